@@ -1,0 +1,81 @@
+# One library target per source folder: src/<a>/<b> becomes varir_<a>_<b>.
+# Sources are picked up by glob so that a new class needs no build edit; a
+# folder's ui/ subfolder becomes a separate target, varir_<a>_<b>_ui, the only
+# one that may link Qt Widgets. A folder without sources yet becomes an
+# interface target, so dependants can name it before it is written.
+
+function(varir_target_name out dir)
+  string(REPLACE "/" "_" name "${dir}")
+  set(${out} "varir_${name}" PARENT_SCOPE)
+endfunction()
+
+function(varir_glob_sources out dir)
+  file(GLOB srcs CONFIGURE_DEPENDS
+    "${PROJECT_SOURCE_DIR}/${dir}/*.cpp"
+    "${PROJECT_SOURCE_DIR}/${dir}/*.h")
+  set(${out} "${srcs}" PARENT_SCOPE)
+endfunction()
+
+function(varir_has_cpp out files)
+  set(found FALSE)
+  foreach(f IN LISTS files)
+    if(f MATCHES "\\.cpp$")
+      set(found TRUE)
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# varir_folder(<dir below src> [DEPS targets...] [UI_DEPS targets...])
+function(varir_folder dir)
+  cmake_parse_arguments(ARG "" "" "DEPS;UI_DEPS" ${ARGN})
+  varir_target_name(target "${dir}")
+  varir_glob_sources(srcs "src/${dir}")
+  varir_has_cpp(has_cpp "${srcs}")
+  if(has_cpp)
+    add_library(${target} STATIC ${srcs})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VARIR_HEADLESS_TARGETS ${target})
+
+  varir_glob_sources(ui_srcs "src/${dir}/ui")
+  varir_has_cpp(has_ui "${ui_srcs}")
+  if(has_ui)
+    add_library(${target}_ui STATIC ${ui_srcs})
+    set_target_properties(${target}_ui PROPERTIES AUTOMOC ON)
+    target_link_libraries(${target}_ui PUBLIC ${target} varir_platform_ui Qt6::Widgets ${ARG_UI_DEPS})
+    set_property(GLOBAL APPEND PROPERTY VARIR_UI_TARGETS ${target}_ui)
+  endif()
+endfunction()
+
+# varir_tests(<dir below tests> LIBS targets... [GUI])
+# Every *.cpp in tests/<dir> goes into one test program; GUI programs run on
+# Qt's offscreen platform.
+function(varir_tests dir)
+  cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
+  if(NOT srcs)
+    return()
+  endif()
+  string(REPLACE "/" "_" name "${dir}")
+  set(exe "test_${name}")
+  add_executable(${exe} ${srcs})
+  set_target_properties(${exe} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    AUTOMOC ON)
+  target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${exe} PRIVATE ${ARG_LIBS} varir_testsupport GTest::gtest GTest::gmock)
+  set(env "VARIR_BIN_DIR=${VARIR_BIN_DIR}" "VARIR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  if(ARG_GUI)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  gtest_discover_tests(${exe}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    PROPERTIES ENVIRONMENT "${env}")
+endfunction()

@@ -1,0 +1,79 @@
+#pragma once
+
+// The named-pipe stand-in: a Unix domain socket server of a given name in
+// $XDG_RUNTIME_DIR (else /tmp), readable only by the user (mode 0600), serving
+// one reader at a time. Writes never block the writer: data a slow or stuck
+// reader has not taken is dropped whole, never cut in the middle.
+
+#include "platform/win/Types.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace win {
+
+class Event;
+
+// The socket file for a pipe name. A Win32 prefix ("\\.\pipe\") is dropped
+// and characters other than letters, digits, '.', '-' and '_' become '_'.
+std::filesystem::path LocalPipePath(std::string_view name);
+
+class LocalPipeServer {
+public:
+    enum class AcceptResult { Connected, Cancelled, TimedOut, Failed };
+
+    LocalPipeServer() = default;
+    ~LocalPipeServer();
+    LocalPipeServer(const LocalPipeServer&) = delete;
+    LocalPipeServer& operator=(const LocalPipeServer&) = delete;
+
+    // Creates the socket (replacing a stale socket file of that name); false
+    // on failure, e.g. a server of that name is already listening.
+    bool Create(std::string_view name);
+    // Waits for a reader; returns Cancelled as soon as `cancel` (may be null)
+    // is set, TimedOut after timeoutMs (INFINITE waits without limit). A reader
+    // already connected is kept: the call returns Connected at once.
+    AcceptResult Accept(Event* cancel, DWORD timeoutMs);
+    // Sends to the connected reader without blocking. False when there is no
+    // reader (it went away: the server is ready to accept another) or the
+    // data was dropped because the reader is not reading.
+    bool Write(std::string_view data);
+    bool IsConnected() const { return client_ >= 0; }
+    // Drops the reader; the server keeps listening.
+    void Disconnect();
+    // Stops listening and removes the socket file.
+    void Close();
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    bool flushPending();
+
+    int listener_ = -1;
+    int client_ = -1;
+    std::filesystem::path path_;
+    std::string pending_; // the unsent tail of a partly sent write
+};
+
+// A reader, for tests and tools.
+class LocalPipeClient {
+public:
+    LocalPipeClient() = default;
+    ~LocalPipeClient();
+    LocalPipeClient(const LocalPipeClient&) = delete;
+    LocalPipeClient& operator=(const LocalPipeClient&) = delete;
+
+    bool Connect(std::string_view name);
+    // Up to `max` bytes that arrive within timeoutMs; empty on time-out or end.
+    std::string Read(size_t max, DWORD timeoutMs);
+    // Shrinks the receive buffer, so a test can fill the pipe quickly.
+    void SetReceiveBufferSize(int bytes);
+    void Close();
+    bool IsConnected() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace win

@@ -1,0 +1,53 @@
+#pragma once
+
+// A thread running a function that returns an exit code, in the role of a
+// Win32 thread handle: it can be waited on (also together with events through
+// Finished()), and its exit code read once it has ended.
+
+#include "platform/win/Event.h"
+#include "platform/win/Types.h"
+
+#include <atomic>
+#include <functional>
+#include <thread>
+
+namespace win {
+
+inline constexpr DWORD STILL_ACTIVE = 259;
+
+// The calling thread's system-wide id.
+DWORD GetCurrentThreadId();
+
+class Thread {
+public:
+    Thread();
+    // Joins a thread still running: a thread never outlives its owner.
+    ~Thread();
+    Thread(const Thread&) = delete;
+    Thread& operator=(const Thread&) = delete;
+
+    // Starts `body`; false when a thread was already started and not joined,
+    // or the system could not start one.
+    bool Start(std::function<DWORD()> body);
+    // True when the thread ended within the time-out.
+    bool Wait(DWORD timeoutMs);
+    // Waits for the end and releases the thread; harmless when not started.
+    void Join();
+
+    bool IsStarted() const { return thread_.joinable(); }
+    bool IsRunning() const;
+    // STILL_ACTIVE while running (or never started), else the body's result.
+    DWORD ExitCode() const;
+    // The system-wide id of the running thread, 0 before it has started.
+    DWORD Id() const { return id_.load(); }
+    // A manual-reset event set when the body has returned.
+    Event& Finished() { return finished_; }
+
+private:
+    std::thread thread_;
+    Event finished_{true};
+    std::atomic<DWORD> exitCode_{STILL_ACTIVE};
+    std::atomic<DWORD> id_{0};
+};
+
+} // namespace win

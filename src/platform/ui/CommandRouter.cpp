@@ -1,0 +1,165 @@
+#include "platform/ui/CommandRouter.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+
+#include <utility>
+
+namespace ui {
+
+namespace {
+constexpr const char* kCommandIdProperty = "varirCommandId";
+constexpr const char* kAttachedProperty = "varirCommandMenu";
+} // namespace
+
+CommandRouter::CommandRouter(QObject* parent) : QObject(parent) {}
+
+CommandRouter::~CommandRouter() = default;
+
+void CommandRouter::SetRouteSource(std::function<CommandRoute()> source)
+{
+    routeSource_ = std::move(source);
+}
+
+CommandRoute CommandRouter::Route() const
+{
+    return routeSource_ ? routeSource_() : CommandRoute{};
+}
+
+QAction* CommandRouter::Action(uint32_t id)
+{
+    QAction*& action = actions_[id];
+    if (action)
+        return action;
+    action = new QAction(this); // owned by the router
+    action->setProperty(kCommandIdProperty, QVariant::fromValue(id));
+    connect(action, &QAction::triggered, this, [this, action, id](bool checked) {
+        // Check marks are drawn by the update rules alone; undo Qt's toggle.
+        if (action->isCheckable())
+            action->setChecked(!checked);
+        Execute(id);
+    });
+    return action;
+}
+
+QAction* CommandRouter::FindAction(uint32_t id) const
+{
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+uint32_t CommandRouter::CommandId(const QAction* action)
+{
+    if (!action)
+        return 0;
+    const QVariant id = action->property(kCommandIdProperty);
+    return id.isValid() ? id.value<uint32_t>() : 0;
+}
+
+bool CommandRouter::Execute(uint32_t id)
+{
+    QPointer<CommandRouter> self(this);
+    const bool ran = Route().Execute(id);
+    // So that a check mark or text follows at once; a command may have
+    // destroyed the window that owns the router.
+    if (self)
+        UpdateAction(id);
+    return ran;
+}
+
+void CommandRouter::UpdateAction(uint32_t id)
+{
+    QAction* action = FindAction(id);
+    if (!action)
+        return;
+    CommandUpdate update(id, false);
+    Route().Update(update);
+    ApplyTo(action, update, nullptr);
+}
+
+void CommandRouter::UpdateMenu(QMenu* menu)
+{
+    if (!menu)
+        return;
+    const CommandRoute route = Route();
+    // A copy: removing items changes the menu's list.
+    const QList<QAction*> items = menu->actions();
+    for (QAction* action : items) {
+        if (QMenu* sub = QMenu::menuInAction(action)) {
+            AttachMenu(sub);
+            continue;
+        }
+        const uint32_t id = CommandId(action);
+        if (id == 0)
+            continue;
+        CommandUpdate update(id, true);
+        route.Update(update);
+        ApplyTo(action, update, menu);
+    }
+}
+
+void CommandRouter::AttachMenu(QMenu* menu)
+{
+    if (!menu || menu->property(kAttachedProperty).toBool())
+        return;
+    menu->setProperty(kAttachedProperty, true);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+    for (QAction* action : menu->actions())
+        if (QMenu* sub = QMenu::menuInAction(action))
+            AttachMenu(sub);
+}
+
+void CommandRouter::UpdateIdle()
+{
+    const CommandRoute route = Route();
+    for (const auto& [id, action] : actions_) {
+        bool outsideMenus = !action->shortcuts().isEmpty();
+        for (QObject* holder : action->associatedObjects())
+            outsideMenus = outsideMenus || !qobject_cast<QMenu*>(holder);
+        if (!outsideMenus)
+            continue;
+        CommandUpdate update(id, false);
+        route.Update(update);
+        ApplyTo(action, update, nullptr);
+    }
+}
+
+void CommandRouter::StartIdleUpdates(int intervalMs)
+{
+    if (!idleTimer_) {
+        idleTimer_ = new QTimer(this); // owned by the router
+        connect(idleTimer_, &QTimer::timeout, this, &CommandRouter::UpdateIdle);
+    }
+    idleTimer_->start(intervalMs);
+}
+
+void CommandRouter::StopIdleUpdates()
+{
+    if (idleTimer_)
+        idleTimer_->stop();
+}
+
+void CommandRouter::ApplyTo(QAction* action, const CommandUpdate& update, QMenu* menu)
+{
+    if (update.Removed() && menu) {
+        menu->removeAction(action);
+        return;
+    }
+    if (update.Enabled())
+        action->setEnabled(*update.Enabled());
+    if (update.Check()) {
+        action->setCheckable(true);
+        action->setChecked(*update.Check() != 0);
+    }
+    if (update.Radio()) {
+        action->setCheckable(true);
+        action->setChecked(*update.Radio());
+    }
+    if (update.Text())
+        action->setText(QString::fromStdString(*update.Text()));
+}
+
+} // namespace ui

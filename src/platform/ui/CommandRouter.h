@@ -1,0 +1,69 @@
+#pragma once
+
+// Commands of the program by numeric id, one QAction each. A triggered action
+// (menu, button or shortcut) is routed along the current CommandRoute; the
+// update rules on that road decide each item's enable, check and text before
+// a menu shows and, for buttons and shortcuts, on an idle pass. A command
+// whose rule disables it at the moment it fires is refused.
+
+#include "platform/ui/CommandRoute.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace ui {
+
+class CommandRouter : public QObject {
+    Q_OBJECT
+public:
+    explicit CommandRouter(QObject* parent = nullptr);
+    ~CommandRouter() override;
+
+    // Tells the router where commands go; asked afresh for every command and
+    // every update, since the active view changes.
+    void SetRouteSource(std::function<CommandRoute()> source);
+    CommandRoute Route() const;
+
+    // The command's action, made on first use and owned by the router; the
+    // caller gives it its text and shortcut and puts it into menus and bars.
+    QAction* Action(uint32_t id);
+    QAction* FindAction(uint32_t id) const;
+    // The command id of an action made here, 0 for any other action.
+    static uint32_t CommandId(const QAction* action);
+
+    // Routes the command unless its rules disable it now; true when a handler
+    // ran. The action's look is refreshed afterwards.
+    bool Execute(uint32_t id);
+
+    // Runs the rules for one command as for a button (no removal) and
+    // applies them to its action.
+    void UpdateAction(uint32_t id);
+    // Runs the rules for every command item of the menu, as for a menu about
+    // to show: items may be removed from it.
+    void UpdateMenu(QMenu* menu);
+    // Makes UpdateMenu run each time the menu (or one of its submenus) is
+    // about to show.
+    void AttachMenu(QMenu* menu);
+    // The idle pass: updates every action that sits outside menus (bar
+    // buttons) or has a shortcut, so a shortcut's state is never stale.
+    void UpdateIdle();
+    // Runs the idle pass every intervalMs while the event loop turns.
+    void StartIdleUpdates(int intervalMs = 100);
+    void StopIdleUpdates();
+
+private:
+    void ApplyTo(QAction* action, const CommandUpdate& update, QMenu* menu);
+
+    std::function<CommandRoute()> routeSource_;
+    std::map<uint32_t, QAction*> actions_; // children of this object
+    QTimer* idleTimer_ = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,69 @@
+#pragma once
+
+// One running copy of the program. The first start holds a lock file of the
+// given name in the runtime folder ($XDG_RUNTIME_DIR, else /tmp) and, once its
+// window is up, listens on a local socket beside it. A later start finds the
+// lock held, asks the first copy through the socket to raise its window and
+// quits without touching any file. A lock left by a crashed copy is taken
+// over, since the lock records its owner's process.
+
+#include <QObject>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+class QLocalServer;
+class QLockFile;
+class QWidget;
+
+namespace ui {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Start {
+        First,  // this process holds the lock
+        Second, // another copy runs
+        Failed, // the lock file could not be made (folder missing or not writable)
+    };
+
+    explicit SingleInstance(const std::string& name, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the lock; the lock is held until this object is destroyed.
+    Start Acquire();
+
+    // For a second start: asks the running copy to raise its window. True
+    // when it answered within timeoutMs (it may still be starting up and not
+    // listening yet, so connecting is retried until then).
+    bool AskFirstToRaise(int timeoutMs = 3000);
+
+    // For the first start, once its main window exists: answers later starts.
+    // False when the socket cannot be made.
+    bool Listen();
+
+    std::filesystem::path LockPath() const { return lockPath_; }
+    std::filesystem::path SocketPath() const { return socketPath_; }
+
+    // The runtime folder: $XDG_RUNTIME_DIR when set, else /tmp.
+    static std::filesystem::path RuntimeFolder();
+
+signals:
+    // A later start asked this copy to come to the front.
+    void RaiseRequested();
+
+private:
+    void OnConnection();
+
+    std::filesystem::path lockPath_;
+    std::filesystem::path socketPath_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr; // child of this object
+};
+
+// Restores a minimised window, brings it to the front and then the modal
+// dialog it shows, if any.
+void RaiseWindow(QWidget* window);
+
+} // namespace ui

@@ -1,0 +1,233 @@
+#include "formats/JpegCodec.h"
+
+#include "formats/JpegEncoder.h"
+#include "platform/win/DebugOutput.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+
+size_t compressLimit(int32_t width, int32_t height)
+{
+    return 3 * static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) + 768;
+}
+
+int32_t compressResult(int code)
+{
+    if (code == 0)
+        return 0;
+    return code == JERR_OUT_OF_MEMORY ? JpegNoMemory : JpegFailed;
+}
+
+// Start of one stream of a two-field frame: SOI, APP0 "JFIF" and a field number.
+bool isFieldStreamStart(const uint8_t* p, size_t available)
+{
+    return available >= 11 && p[0] == 0xFF && p[1] == 0xD8 && p[2] == 0xFF && p[3] == 0xE0
+        && std::memcmp(p + 6, "JFIF", 4) == 0 && (p[10] == 1 || p[10] == 2);
+}
+
+struct Stream {
+    const uint8_t* data = nullptr;
+    size_t length = 0;
+};
+
+// One picture, or the two streams of a two-field frame. Only a stream that
+// starts like a field and is followed by a second such stream counts as a
+// frame: an ordinary JPEG whose thumbnail holds FF D8 stays one picture.
+int splitStreams(const uint8_t* data, size_t length, Stream (&streams)[2])
+{
+    streams[0] = {data, length};
+    if (!isFieldStreamStart(data, length))
+        return 1;
+    for (size_t i = 2; i + 11 <= length; ++i) {
+        if (data[i] == 0xFF && data[i + 1] == 0xD8 && isFieldStreamStart(data + i, length - i)) {
+            streams[0].length = i;
+            streams[1] = {data + i, length - i};
+            return 2;
+        }
+    }
+    return 1;
+}
+
+class Decompressor {
+public:
+    Decompressor()
+    {
+        cinfo_.err = trap_.install();
+        if (setjmp(trap_.jump))
+            return;
+        jpeg_create_decompress(&cinfo_);
+        created_ = true;
+    }
+    ~Decompressor() { jpeg_destroy_decompress(&cinfo_); }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+
+    const jpeg_decompress_struct& info() const { return cinfo_; }
+    int components() const { return cinfo_.out_color_space == JCS_GRAYSCALE ? 1 : 3; }
+
+    // Reads the header and chooses the output colour space: grey stays grey,
+    // YCbCr and RGB become B,G,R; anything else cannot be shown.
+    int readHeader(const Stream& stream, int32_t dct)
+    {
+        if (!created_)
+            return JERR_OUT_OF_MEMORY;
+        if (setjmp(trap_.jump))
+            return trap_.code;
+        jpeg_abort_decompress(&cinfo_);
+        jpeg_mem_src(&cinfo_, stream.data, static_cast<unsigned long>(stream.length));
+        jpeg_read_header(&cinfo_, TRUE);
+        if (cinfo_.jpeg_color_space == JCS_GRAYSCALE && cinfo_.num_components == 1)
+            cinfo_.out_color_space = JCS_GRAYSCALE;
+        else if ((cinfo_.jpeg_color_space == JCS_YCbCr || cinfo_.jpeg_color_space == JCS_RGB)
+                 && cinfo_.num_components == 3)
+            cinfo_.out_color_space = JCS_EXT_BGR;
+        else
+            ERREXIT(&cinfo_, JERR_CONVERSION_NOTIMPL);
+        cinfo_.dct_method = dct == JpegDctFast ? JDCT_IFAST : dct == JpegDctFloat ? JDCT_FLOAT : JDCT_ISLOW;
+        return 0;
+    }
+
+    // Writes the picture's row h-1-k to buffer row fields * k + field.
+    int decode(uint8_t* out, size_t stride, int fields, int field)
+    {
+        JSAMPROW pointers[8];
+        if (setjmp(trap_.jump)) {
+            jpeg_abort_decompress(&cinfo_);
+            return trap_.code;
+        }
+        jpeg_start_decompress(&cinfo_);
+        const size_t used = static_cast<size_t>(cinfo_.output_width) * cinfo_.output_components;
+        const JDIMENSION height = cinfo_.output_height;
+        while (cinfo_.output_scanline < height) {
+            JDIMENSION count = 0;
+            for (; count < 8 && cinfo_.output_scanline + count < height; ++count) {
+                const size_t k = height - 1 - (cinfo_.output_scanline + count);
+                uint8_t* row = out + (static_cast<size_t>(fields) * k + field) * stride;
+                std::memset(row + used, 0, stride - used);
+                pointers[count] = row;
+            }
+            jpeg_read_scanlines(&cinfo_, pointers, count);
+        }
+        jpeg_finish_decompress(&cinfo_);
+        return 0;
+    }
+
+private:
+    jpeg_decompress_struct cinfo_ {};
+    JpegErrorTrap trap_;
+    bool created_ = false;
+};
+
+bool sameLayout(const Decompressor& a, const Decompressor& b)
+{
+    return a.info().image_width == b.info().image_width && a.info().image_height == b.info().image_height
+        && a.components() == b.components();
+}
+
+// Reads the headers of every stream; a second stream that does not match the
+// first makes the data one picture.
+int readLayout(const uint8_t* data, size_t length, int32_t dct, Decompressor (&dec)[2], Stream (&streams)[2],
+               int& fields)
+{
+    if (data == nullptr || length == 0) {
+        win::OutputDebugString("Empty input file\n");
+        return JERR_INPUT_EMPTY;
+    }
+    fields = splitStreams(data, length, streams);
+    if (const int code = dec[0].readHeader(streams[0], dct); code != 0)
+        return code;
+    if (fields == 2 && (dec[1].readHeader(streams[1], dct) != 0 || !sameLayout(dec[0], dec[1]))) {
+        fields = 1;
+        streams[0] = {data, length};
+        return dec[0].readHeader(streams[0], dct);
+    }
+    return 0;
+}
+
+} // namespace
+
+size_t JpegStride(int32_t width, int32_t components)
+{
+    return (static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(components, 0)) + 3) & ~size_t(3);
+}
+
+int32_t CompressJpeg(const uint8_t* pixels, int32_t width, int32_t height, std::vector<uint8_t>& out, int32_t quality,
+                     int32_t dct)
+{
+    out.clear();
+    try {
+        JpegEncoder encoder;
+        const JpegInputRows rows {pixels, width, height, static_cast<std::ptrdiff_t>(JpegStride(width, 3))};
+        return compressResult(encoder.encode(rows, quality, dct, out, compressLimit(width, height)));
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        return JpegNoMemory;
+    }
+}
+
+int32_t CompressJpegFields(const uint8_t* pixels, int32_t width, int32_t frameHeight, std::vector<uint8_t>& out,
+                           int32_t quality, int32_t dct, int32_t orderFlag)
+{
+    out.clear();
+    const int32_t h = frameHeight / 2;
+    const auto stride = static_cast<std::ptrdiff_t>(JpegStride(width, 3));
+    try {
+        JpegEncoder encoder;
+        const JpegInputRows even {pixels, width, h, 2 * stride};
+        const JpegInputRows odd {pixels + stride, width, h, 2 * stride};
+        if (encoder.encode(even, quality, dct, out, compressLimit(width, h)) != 0) {
+            out.clear();
+            return 1;
+        }
+        const size_t second = out.size();
+        if (encoder.encode(odd, quality, dct, out, compressLimit(width, h)) != 0) {
+            out.clear();
+            return 1;
+        }
+        // The library's own APP0 "JFIF" ends with a zero at byte 10.
+        out[10] = orderFlag == 0 ? 1 : 2;
+        out[second + 10] = orderFlag == 0 ? 2 : 1;
+        return 0;
+    } catch (const std::bad_alloc&) {
+        out.clear();
+        return 1;
+    }
+}
+
+int32_t ReadJpegHeader(const uint8_t* data, size_t length, JpegHeader& header)
+{
+    Decompressor dec[2];
+    Stream streams[2];
+    int fields = 1;
+    if (readLayout(data, length, JpegDctAccurate, dec, streams, fields) != 0)
+        return -1;
+    header.width = static_cast<int32_t>(dec[0].info().image_width);
+    header.height = static_cast<int32_t>(dec[0].info().image_height) * fields;
+    header.components = dec[0].components();
+    header.fields = fields;
+    return 0;
+}
+
+int32_t DecodeJpegToBuffer(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct)
+{
+    Decompressor dec[2];
+    Stream streams[2];
+    int fields = 1;
+    if (const int code = readLayout(data, length, dct, dec, streams, fields); code != 0)
+        return code;
+    const size_t stride = JpegStride(static_cast<int32_t>(dec[0].info().image_width), dec[0].components());
+    const size_t needed = stride * dec[0].info().image_height * static_cast<size_t>(fields);
+    if (out == nullptr || needed > outSize) {
+        win::OutputDebugString("JPEG picture larger than its buffer\n");
+        return JpegBufferTooSmall;
+    }
+    for (int i = 0; i < fields; ++i) {
+        const int field = fields == 2 && (streams[i].data[10] & 2) != 0 ? 1 : 0;
+        if (const int code = dec[i].decode(out, stride, fields, field); code != 0)
+            return code;
+    }
+    return 0;
+}

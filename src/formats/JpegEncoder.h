@@ -1,0 +1,49 @@
+#pragma once
+
+// One libjpeg compression object, kept for as many pictures as its owner
+// compresses. Input rows are 24-bit B,G,R pixels handed to the library as row
+// pointers (top of the picture first), so bottom-up DIB rows and the rows of
+// one field of an interlaced frame need no copy. Output is a plain JFIF stream:
+// YCbCr with the library's default sampling, quality scaling without forced
+// baseline tables, density 56 x 56 dots per centimetre.
+
+#include "formats/JpegErrorTrap.h"
+
+#include <cstdint>
+#include <vector>
+
+// Rows of a picture in memory: row i of the picture counted from the bottom
+// starts at bottom + i * step.
+struct JpegInputRows {
+    const uint8_t* bottom = nullptr;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::ptrdiff_t step = 0;
+};
+
+class JpegEncoder {
+public:
+    JpegEncoder();
+    ~JpegEncoder();
+    JpegEncoder(const JpegEncoder&) = delete;
+    JpegEncoder& operator=(const JpegEncoder&) = delete;
+
+    // False when the library could not create its object (no memory).
+    bool isValid() const { return created_; }
+
+    // Appends the JPEG stream to `out`, which may grow by at most `limit`
+    // bytes. Returns 0, or the library's message code of the failure (a stream
+    // larger than the limit fails with JERR_BUFFER_SIZE); `out` then keeps
+    // its earlier size.
+    int encode(const JpegInputRows& rows, int32_t quality, int32_t dct, std::vector<uint8_t>& out, size_t limit);
+    // Writes the stream into out[0 .. capacity); `written` receives its length.
+    int encode(const JpegInputRows& rows, int32_t quality, int32_t dct, uint8_t* out, size_t capacity, size_t& written);
+
+private:
+    struct Destination;
+    int run(const JpegInputRows& rows, int32_t quality, int32_t dct, Destination& dest);
+
+    jpeg_compress_struct cinfo_ {};
+    JpegErrorTrap trap_;
+    bool created_ = false;
+};

@@ -1,0 +1,443 @@
+#include "formats/CJpeg.h"
+#include "formats/CJpeg2.h"
+#include "formats/JpegCodec.h"
+#include "formats/RunTool.h"
+#include "platform/win/DebugOutput.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+using testing_support::RunTool;
+using testing_support::TempDir;
+using testing_support::ToolAvailable;
+
+// A bottom-up 24-bit frame in the DIB layout with smooth content; odd rows
+// carry a different red level so that exchanged fields are visible.
+std::vector<uint8_t> makeFrame(int32_t width, int32_t height, bool markOddRows = false)
+{
+    const size_t stride = JpegStride(width, 3);
+    std::vector<uint8_t> frame(stride * height, 0);
+    for (int32_t y = 0; y < height; ++y) {
+        uint8_t* row = frame.data() + y * stride;
+        for (int32_t x = 0; x < width; ++x) {
+            row[3 * x + 0] = static_cast<uint8_t>(40 + 160 * x / std::max(width - 1, 1));
+            row[3 * x + 1] = static_cast<uint8_t>(30 + 180 * y / std::max(height - 1, 1));
+            row[3 * x + 2] = static_cast<uint8_t>(markOddRows && y % 2 == 1 ? 200 : 60);
+        }
+    }
+    return frame;
+}
+
+struct Difference {
+    double mean = 0;
+    int max = 0;
+};
+
+// Compares rows of two DIB images of the same size, row r of `actual` against
+// row map(r) of `expected`; also fails when a padding byte is not zero.
+template <typename RowMap>
+Difference compare(const std::vector<uint8_t>& expected, const std::vector<uint8_t>& actual, int32_t width,
+                   int32_t height, RowMap map)
+{
+    const size_t stride = JpegStride(width, 3);
+    Difference d;
+    double sum = 0;
+    for (int32_t r = 0; r < height; ++r) {
+        const uint8_t* a = actual.data() + r * stride;
+        const uint8_t* e = expected.data() + map(r) * stride;
+        for (int32_t i = 0; i < width * 3; ++i) {
+            const int diff = std::abs(a[i] - e[i]);
+            sum += diff;
+            d.max = std::max(d.max, diff);
+        }
+        for (size_t i = width * 3; i < stride; ++i)
+            EXPECT_EQ(a[i], 0) << "padding of row " << r;
+    }
+    d.mean = sum / (static_cast<double>(width) * height * 3);
+    return d;
+}
+
+std::vector<uint8_t> decode(const std::vector<uint8_t>& jpeg, int32_t* result = nullptr)
+{
+    JpegHeader header;
+    EXPECT_EQ(ReadJpegHeader(jpeg.data(), jpeg.size(), header), 0);
+    std::vector<uint8_t> out(header.imageSize(), 0xEE);
+    const int32_t r = DecodeJpegToBuffer(jpeg.data(), jpeg.size(), out.data(), out.size(), JpegDctFast);
+    if (result != nullptr)
+        *result = r;
+    else
+        EXPECT_EQ(r, 0);
+    return out;
+}
+
+// A JPEG made with the library directly, for colour spaces our encoder never writes.
+std::vector<uint8_t> libraryJpeg(J_COLOR_SPACE space, int components, int width, int height)
+{
+    jpeg_compress_struct cinfo {};
+    jpeg_error_mgr err {};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = width;
+    cinfo.image_height = height;
+    cinfo.input_components = components;
+    cinfo.in_color_space = space;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_colorspace(&cinfo, space);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<uint8_t> row(width * components);
+    for (int y = 0; y < height; ++y) {
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = static_cast<uint8_t>(y * 10 + i);
+        JSAMPROW p = row.data();
+        jpeg_write_scanlines(&cinfo, &p, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::vector<uint8_t> result(buffer, buffer + size);
+    free(buffer);
+    jpeg_destroy_compress(&cinfo);
+    return result;
+}
+
+class DebugCapture {
+public:
+    DebugCapture() { win::InstallDebugSink([this](const std::string& t) { text += t; }); }
+    ~DebugCapture() { win::RemoveDebugSink(); }
+    std::string text;
+};
+
+TEST(JpegCodec, OnePictureRoundTripsWithinToleranceForEveryDct)
+{
+    // 41 pixels: 123 bytes of pixels and one padding byte a row.
+    const int32_t width = 41, height = 23;
+    const auto frame = makeFrame(width, height);
+    for (int32_t dct : {JpegDctAccurate, JpegDctFast, JpegDctFloat}) {
+        std::vector<uint8_t> jpeg;
+        ASSERT_EQ(CompressJpeg(frame.data(), width, height, jpeg, 90, dct), 0);
+        JpegHeader header;
+        ASSERT_EQ(ReadJpegHeader(jpeg.data(), jpeg.size(), header), 0);
+        EXPECT_EQ(header.width, width);
+        EXPECT_EQ(header.height, height);
+        EXPECT_EQ(header.fields, 1);
+        const auto out = decode(jpeg);
+        const Difference d = compare(frame, out, width, height, [](int32_t r) { return r; });
+        EXPECT_LT(d.mean, 2.0) << "dct " << dct;
+        EXPECT_LE(d.max, 16) << "dct " << dct;
+    }
+}
+
+TEST(JpegCodec, OutputIsJfifWithDensity56PerCentimetre)
+{
+    const auto frame = makeFrame(16, 16);
+    std::vector<uint8_t> jpeg;
+    ASSERT_EQ(CompressJpeg(frame.data(), 16, 16, jpeg, 75, JpegDctFloat), 0);
+    ASSERT_GT(jpeg.size(), 20u);
+    const uint8_t app0[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0};
+    EXPECT_EQ(std::memcmp(jpeg.data(), app0, sizeof app0), 0);
+    EXPECT_EQ(jpeg[13], 2);                     // dots per centimetre
+    EXPECT_EQ((jpeg[14] << 8) | jpeg[15], 56); // horizontal
+    EXPECT_EQ((jpeg[16] << 8) | jpeg[17], 56); // vertical
+    EXPECT_EQ(jpeg[jpeg.size() - 2], 0xFF);
+    EXPECT_EQ(jpeg[jpeg.size() - 1], 0xD9);
+}
+
+TEST(JpegCodec, TwoFieldFrameReadsBackInOrderOrExchanged)
+{
+    const int32_t width = 40, height = 32;
+    const auto frame = makeFrame(width, height, true);
+    struct Case {
+        int32_t orderFlag;
+        uint8_t firstField;
+        bool exchanged;
+    };
+    for (const Case c : {Case {0, 1, false}, Case {1, 2, true}, Case {7, 2, true}}) {
+        std::vector<uint8_t> jpeg;
+        ASSERT_EQ(CompressJpegFields(frame.data(), width, height, jpeg, 90, JpegDctAccurate, c.orderFlag), 0);
+        EXPECT_EQ(jpeg[10], c.firstField);
+        JpegHeader header;
+        ASSERT_EQ(ReadJpegHeader(jpeg.data(), jpeg.size(), header), 0);
+        EXPECT_EQ(header.fields, 2);
+        EXPECT_EQ(header.height, height);
+        const auto out = decode(jpeg);
+        const Difference d = compare(frame, out, width, height, [&](int32_t r) {
+            return c.exchanged ? (r % 2 == 0 ? r + 1 : r - 1) : r;
+        });
+        EXPECT_LT(d.mean, 2.0) << "order " << c.orderFlag;
+        EXPECT_LE(d.max, 16) << "order " << c.orderFlag;
+    }
+}
+
+TEST(JpegCodec, TwoFieldFrameWithOddHeightDropsLastRow)
+{
+    const auto frame = makeFrame(8, 9);
+    std::vector<uint8_t> jpeg;
+    ASSERT_EQ(CompressJpegFields(frame.data(), 8, 9, jpeg, 75, JpegDctFloat, 0), 0);
+    JpegHeader header;
+    ASSERT_EQ(ReadJpegHeader(jpeg.data(), jpeg.size(), header), 0);
+    EXPECT_EQ(header.height, 8);
+}
+
+TEST(JpegCodec, OnlyRealFieldStreamsMakeATwoFieldFrame)
+{
+    const auto frame = makeFrame(24, 16);
+    std::vector<uint8_t> single;
+    ASSERT_EQ(CompressJpeg(frame.data(), 24, 16, single, 80, JpegDctFloat), 0);
+
+    // Byte 10 nonzero without a second stream: one picture.
+    std::vector<uint8_t> marked = single;
+    marked[10] = 1;
+    JpegHeader header;
+    ASSERT_EQ(ReadJpegHeader(marked.data(), marked.size(), header), 0);
+    EXPECT_EQ(header.fields, 1);
+    EXPECT_EQ(header.height, 16);
+
+    // An APP1 segment first (so byte 10 is not a field number) holding a whole
+    // embedded JPEG as a thumbnail: still one picture of the outer size.
+    std::vector<uint8_t> thumb;
+    ASSERT_EQ(CompressJpegFields(frame.data(), 8, 8, thumb, 50, JpegDctFloat, 0), 0);
+    std::vector<uint8_t> exif = {0xFF, 0xD8, 0xFF, 0xE1};
+    const size_t app1Length = 2 + 6 + thumb.size();
+    exif.push_back(static_cast<uint8_t>(app1Length >> 8));
+    exif.push_back(static_cast<uint8_t>(app1Length));
+    exif.insert(exif.end(), {'E', 'x', 'i', 'f', 7, 0});
+    exif.insert(exif.end(), thumb.begin(), thumb.end());
+    exif.insert(exif.end(), single.begin() + 2, single.end());
+    ASSERT_EQ(ReadJpegHeader(exif.data(), exif.size(), header), 0);
+    EXPECT_EQ(header.fields, 1);
+    EXPECT_EQ(header.width, 24);
+    EXPECT_EQ(header.height, 16);
+    int32_t result = -1;
+    decode(exif, &result);
+    EXPECT_EQ(result, 0);
+
+    // Two field streams of different sizes are not one frame.
+    std::vector<uint8_t> other;
+    ASSERT_EQ(CompressJpegFields(frame.data(), 24, 16, other, 80, JpegDctFloat, 0), 0);
+    const uint8_t soiApp0[] = {0xFF, 0xD8, 0xFF, 0xE0};
+    const auto secondStream = [&](const std::vector<uint8_t>& v) {
+        return std::search(v.begin() + 2, v.end(), std::begin(soiApp0), std::end(soiApp0)) - v.begin();
+    };
+    const std::ptrdiff_t thumbFirst = secondStream(thumb);
+    const std::ptrdiff_t otherFirst = secondStream(other);
+    std::vector<uint8_t> mixed;
+    mixed.assign(thumb.begin(), thumb.begin() + thumbFirst);
+    mixed.insert(mixed.end(), other.begin() + otherFirst, other.end());
+    ASSERT_EQ(ReadJpegHeader(mixed.data(), mixed.size(), header), 0);
+    EXPECT_EQ(header.fields, 1);
+    EXPECT_EQ(header.height, 4);
+}
+
+TEST(JpegCodec, GreyDecodesToOneBytePerPixelAndCmykIsRefused)
+{
+    const auto grey = libraryJpeg(JCS_GRAYSCALE, 1, 5, 4);
+    JpegHeader header;
+    ASSERT_EQ(ReadJpegHeader(grey.data(), grey.size(), header), 0);
+    EXPECT_EQ(header.components, 1);
+    EXPECT_EQ(header.imageSize(), 8u * 4);
+    std::vector<uint8_t> out(header.imageSize(), 0xEE);
+    ASSERT_EQ(DecodeJpegToBuffer(grey.data(), grey.size(), out.data(), out.size(), JpegDctFast), 0);
+    for (int r = 0; r < 4; ++r)
+        for (int i = 5; i < 8; ++i)
+            EXPECT_EQ(out[r * 8 + i], 0);
+
+    const auto cmyk = libraryJpeg(JCS_CMYK, 4, 5, 4);
+    std::vector<uint8_t> untouched(1024, 0xEE);
+    EXPECT_NE(DecodeJpegToBuffer(cmyk.data(), cmyk.size(), untouched.data(), untouched.size(), JpegDctFast), 0);
+    EXPECT_EQ(std::count(untouched.begin(), untouched.end(), 0xEE), 1024);
+}
+
+TEST(JpegCodec, CorruptOrOversizedInputFailsCleanly)
+{
+    const int32_t width = 32, height = 16;
+    const auto frame = makeFrame(width, height);
+    std::vector<uint8_t> good;
+    ASSERT_EQ(CompressJpeg(frame.data(), width, height, good, 75, JpegDctFloat), 0);
+    std::vector<uint8_t> fields;
+    ASSERT_EQ(CompressJpegFields(frame.data(), width, height, fields, 75, JpegDctFloat, 0), 0);
+    const size_t sofAt = CJpeg::FindSegment(good.data(), good.data() + good.size(), 0xC0).pData - good.data();
+
+    auto hugeSize = good;
+    hugeSize[sofAt + 5] = 0xFF; // height 65280
+    hugeSize[sofAt + 6] = 0x00;
+    hugeSize[sofAt + 7] = 0xFF; // width 65280
+    hugeSize[sofAt + 8] = 0x00;
+    auto zeroWidth = good;
+    zeroWidth[sofAt + 7] = 0;
+    zeroWidth[sofAt + 8] = 0;
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> data;
+        bool headerReads; // ReadJpegHeader succeeds
+        bool decodes;     // DecodeJpegToBuffer returns 0
+    };
+    const Case cases[] = {
+        {"empty", {}, false, false},
+        {"only SOI", {0xFF, 0xD8}, false, false},
+        {"not a JPEG", std::vector<uint8_t>(64, 0x41), false, false},
+        {"cut in the headers", std::vector<uint8_t>(good.begin(), good.begin() + 100), false, false},
+        // A stream cut in its scan data decodes with an inserted end marker.
+        {"cut in the scan", std::vector<uint8_t>(good.begin(), good.end() - 40), true, true},
+        {"second field cut", std::vector<uint8_t>(fields.begin(), fields.end() - 40), true, true},
+        {"huge declared size", hugeSize, true, false},
+        {"zero width", zeroWidth, false, false},
+    };
+    for (const Case& c : cases) {
+        DebugCapture quiet;
+        JpegHeader header;
+        EXPECT_EQ(ReadJpegHeader(c.data.data(), c.data.size(), header) == 0, c.headerReads) << c.name;
+        std::vector<uint8_t> out(JpegStride(width, 3) * height, 0xEE);
+        const int32_t r = DecodeJpegToBuffer(c.data.data(), c.data.size(), out.data(), out.size(), JpegDctFast);
+        EXPECT_EQ(r == 0, c.decodes) << c.name << " gave " << r;
+    }
+}
+
+TEST(JpegCodec, DecoderRefusesPictureLargerThanBuffer)
+{
+    const auto frame = makeFrame(10, 10);
+    std::vector<uint8_t> jpeg;
+    ASSERT_EQ(CompressJpeg(frame.data(), 10, 10, jpeg, 75, JpegDctFloat), 0);
+    std::vector<uint8_t> out(JpegStride(10, 3) * 10 - 1, 0xEE);
+    DebugCapture quiet;
+    EXPECT_EQ(DecodeJpegToBuffer(jpeg.data(), jpeg.size(), out.data(), out.size(), JpegDctFast), JpegBufferTooSmall);
+    EXPECT_EQ(std::count(out.begin(), out.end(), 0xEE), static_cast<std::ptrdiff_t>(out.size()));
+}
+
+TEST(CJpeg, CompressKeepsOutputAndFindsSegments)
+{
+    const auto frame = makeFrame(32, 16);
+    CJpeg one;
+    ASSERT_EQ(one.Compress(frame.data(), 32, 16, 80, 1, JpegDctFloat), 0);
+    const auto& out = one.Output();
+    for (const JpegSegment* s : {&one.Dqt(), &one.Dht(), &one.Sof(), &one.Sos()}) {
+        ASSERT_TRUE(s->found());
+        EXPECT_EQ(s->pData[0], 0xFF);
+        EXPECT_EQ(s->length, ((s->pData[2] << 8) | s->pData[3]) + 2);
+    }
+    EXPECT_EQ(one.Sof().pData[1], 0xC0);
+    ASSERT_TRUE(one.Odd().found());
+    EXPECT_EQ(one.Odd().pData, one.Sos().pData + one.Sos().length);
+    EXPECT_EQ(one.Odd().pData + one.Odd().length, out.data() + out.size() - 2);
+
+    CJpeg two;
+    ASSERT_EQ(two.Compress(frame.data(), 32, 16, 80, 2, JpegDctFloat), 0);
+    ASSERT_TRUE(two.Even().found());
+    const uint8_t* end = two.Output().data() + two.Output().size();
+    EXPECT_EQ(two.Even().pData + two.Even().length, end - 2);
+    EXPECT_LT(two.Odd().pData + two.Odd().length, two.Even().pData);
+    two.FreeBuffer();
+    EXPECT_TRUE(two.Output().empty());
+    EXPECT_FALSE(two.Even().found());
+}
+
+TEST(CJpeg, CompressWritesItsDebugLineAlsoOnFailure)
+{
+    CJpeg jpeg;
+    DebugCapture capture;
+    const uint8_t pixel[4] = {};
+    EXPECT_NE(jpeg.Compress(pixel, 0, 0, 60, 1, JpegDctFloat), 0);
+    EXPECT_NE(capture.text.find("  RGB  len = 0  JPEG len = 0  [Quality = 60]\n\n"), std::string::npos) << capture.text;
+}
+
+TEST(CJpeg, RestartFieldsSplitOneScanAtFfD0)
+{
+    const auto frame = makeFrame(16, 16);
+    CJpeg source;
+    ASSERT_EQ(source.Compress(frame.data(), 16, 16, 80, 1, JpegDctFloat), 0);
+    const auto& out = source.Output();
+    const size_t headerEnd = source.Odd().pData - out.data();
+    // Headers, then scan AAAA, FF D0, scan BBB, FF D9.
+    std::vector<uint8_t> frameData(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(headerEnd));
+    frameData.insert(frameData.end(), {0x11, 0x22, 0x33, 0x44, 0xFF, 0xD0, 0x55, 0x66, 0x77, 0xFF, 0xD9});
+
+    CJpeg parsed;
+    ASSERT_TRUE(parsed.ParseRestartFields(frameData.data(), frameData.size(), true));
+    EXPECT_EQ(parsed.Odd().length, 4);
+    EXPECT_EQ(parsed.Even().length, 3);
+    EXPECT_EQ(parsed.Even().pData[0], 0x55);
+    EXPECT_FALSE(parsed.Dht().found());
+
+    // Ended by FF D9 instead of FF D0: no second field.
+    auto noRestart = frameData;
+    noRestart[headerEnd + 5] = 0xD9;
+    EXPECT_FALSE(parsed.ParseRestartFields(noRestart.data(), noRestart.size(), true));
+    // Cut anywhere: never a field that runs past the data.
+    for (size_t cut = 0; cut < frameData.size(); ++cut) {
+        if (parsed.ParseRestartFields(frameData.data(), cut, true)) {
+            EXPECT_LE(parsed.Even().pData + parsed.Even().length, frameData.data() + cut);
+        }
+    }
+}
+
+TEST(CJpeg2, CompressesEveryFrameIntoCallerBuffer)
+{
+    const int32_t width = 24, height = 12;
+    CJpeg2 encoder;
+    std::vector<uint8_t> buffer(JpegStride(width, 3) * height + 768);
+    EXPECT_EQ(encoder.Compress(makeFrame(width, height).data(), buffer.data(), buffer.size()), 0); // not created
+    ASSERT_TRUE(encoder.Create(width, height, 90, JpegDctFloat));
+    for (int i = 0; i < 3; ++i) {
+        auto frame = makeFrame(width, height);
+        for (auto& b : frame)
+            b = static_cast<uint8_t>(b + i * 10);
+        const int32_t length = encoder.Compress(frame.data(), buffer.data(), buffer.size());
+        ASSERT_GT(length, 0);
+        // Same settings as a one-off compression, so the same stream.
+        std::vector<uint8_t> oneOff;
+        ASSERT_EQ(CompressJpeg(frame.data(), width, height, oneOff, 90, JpegDctFloat), 0);
+        EXPECT_EQ(std::vector<uint8_t>(buffer.begin(), buffer.begin() + length), oneOff) << "frame " << i;
+        const auto out = decode(oneOff);
+        EXPECT_LT(compare(frame, out, width, height, [](int32_t r) { return r; }).mean, 3.0);
+    }
+    DebugCapture quiet;
+    std::vector<uint8_t> tiny(100);
+    EXPECT_EQ(encoder.Compress(makeFrame(width, height).data(), tiny.data(), tiny.size()), 0);
+    // The object stays usable after a failed frame.
+    EXPECT_GT(encoder.Compress(makeFrame(width, height).data(), buffer.data(), buffer.size()), 0);
+}
+
+std::vector<uint8_t> readFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(JpegCodec, DjpegDecodesOurOutput)
+{
+    if (!ToolAvailable("djpeg"))
+        GTEST_SKIP() << "djpeg is not installed";
+    const int32_t width = 37, height = 20;
+    const auto frame = makeFrame(width, height);
+    std::vector<uint8_t> jpeg;
+    ASSERT_EQ(CompressJpeg(frame.data(), width, height, jpeg, 90, JpegDctFloat), 0);
+    TempDir dir;
+    const auto path = dir.write("frame.jpg", std::string(jpeg.begin(), jpeg.end()));
+    std::string ppm;
+    ASSERT_EQ(RunTool({"djpeg", "-pnm", path.string()}, &ppm), 0);
+    const std::string header = "P6\n" + std::to_string(width) + " " + std::to_string(height) + "\n255\n";
+    ASSERT_EQ(ppm.compare(0, header.size(), header), 0) << ppm.substr(0, 20);
+    ASSERT_EQ(ppm.size(), header.size() + static_cast<size_t>(width) * height * 3);
+    // PPM rows are top-down R,G,B; turn them into our layout to compare.
+    std::vector<uint8_t> dib(JpegStride(width, 3) * height, 0);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                dib[(height - 1 - y) * JpegStride(width, 3) + 3 * x + c]
+                    = static_cast<uint8_t>(ppm[header.size() + (y * width + x) * 3 + 2 - c]);
+    const Difference d = compare(frame, dib, width, height, [](int32_t r) { return r; });
+    EXPECT_LT(d.mean, 2.0);
+    EXPECT_LE(d.max, 16);
+}
+
+} // namespace

@@ -16,12 +16,14 @@ struct FoundFile {
     std::string name;             // the entry's name in its folder
     std::filesystem::path path;   // folder / name
     bool isDirectory = false;
+    bool isHidden = false;        // a name starting with '.', the hidden files here
     uint64_t size = 0;            // 0 for folders
 };
 
 // '*' matches any run of characters (also none), '?' exactly one character;
-// letters compare without case (ASCII). "*.*" matches every name, as on
-// Windows, including names without a point.
+// letters compare without case (ASCII). As on Windows, a pattern ending in
+// ".*" also matches the names without that extension, so "*.*" matches
+// every name.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 // Entries of `folder` whose names match, files and folders alike ("." and

@@ -4,6 +4,7 @@
 // locale: settings files written on a German desktop must still hold "0.5".
 
 #include <cstdarg>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ double ParseDouble(std::string_view text, bool* ok = nullptr);
 
 // Like atof: the longest leading number after blanks, 0 when there is none.
 double ParseLeadingDouble(std::string_view text);
+
+// Like strtod: reads the longest leading number (after blanks) into *value
+// and returns how many bytes it took, 0 when there is no number.
+size_t ParseDoublePrefix(std::string_view text, double* value);
 
 // Like atol: blanks, an optional sign, then leading decimal digits; 0 when
 // there are none. Saturates instead of overflowing.

@@ -1,11 +1,15 @@
 #pragma once
 
 // The parsed form of one ini file, used by the profile functions. Keeps the
-// file's bytes line by line so that edits touch only the lines they change.
+// file's bytes line by line, so that an edit rewrites only the lines it
+// changes. Lines that are not valid UTF-8 are read as CP932; lines that are
+// neither a section header, a "key=value" pair nor a ';' comment are kept but
+// mean nothing.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace win {
@@ -15,18 +19,23 @@ public:
     IniText() = default;
     explicit IniText(std::string_view bytes);
 
-    // Lookups: names compare without letter case, first match wins.
-    // The value is trimmed with one pair of surrounding quotes removed.
+    // Names compare without letter case; the first section of a name is the
+    // one that counts, and in it the first key of a name.
+    // The value is trimmed with one pair of surrounding quotes (" or ') removed.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     bool hasSection(std::string_view section) const;
+    // Named sections in file order (a name used twice is listed twice).
     std::vector<std::string> sectionNames() const;
     std::vector<std::string> keyNames(std::string_view section) const;
-    // Trimmed "key=value" lines (and other non-comment lines) of a section.
+    // "key=value" of every key of the section in file order, quotes kept.
     std::vector<std::string> sectionLines(std::string_view section) const;
 
-    // Edits.
+    // Replaces the first key in place, or adds it after the section's last
+    // key, or adds the section at the end.
     void setValue(std::string_view section, std::string_view key, std::string_view value);
+    // Removes every line of the key in the section.
     void removeKey(std::string_view section, std::string_view key);
+    // Removes every section of the name with its lines.
     void removeSection(std::string_view section);
 
     std::string bytes() const;
@@ -34,17 +43,17 @@ public:
 private:
     enum class Kind { Section, Key, Other };
     struct Line {
-        std::string text; // without the line break
-        std::string eol;  // "\n", "\r\n" or "" for a last line without one
+        std::string raw; // the bytes of the line without its line break
+        std::string eol; // "\n", "\r\n", or "" for a last line without one
         Kind kind = Kind::Other;
-        std::string name; // section name or key name, trimmed
-        std::string value;
+        std::string name;  // section or key name, trimmed, UTF-8
+        std::string value; // key value, trimmed, UTF-8, quotes kept
     };
 
-    static Line parseLine(std::string text, std::string eol);
-    // Index range [first, end) of the lines of the first section named so,
-    // first being its header; nullopt when absent.
+    static Line parseLine(std::string raw, std::string eol, bool first);
+    // [header, end) of the first section so named; nullopt when absent.
     std::optional<std::pair<size_t, size_t>> findSection(std::string_view section) const;
+    size_t sectionEnd(size_t header) const;
     std::string lineBreak() const;
 
     std::vector<Line> lines_;

@@ -2,13 +2,18 @@
 
 // The named-pipe stand-in: a Unix domain socket server of a given name in
 // $XDG_RUNTIME_DIR (else /tmp), readable only by the user (mode 0600), serving
-// one reader at a time. Writes never block the writer: data a slow or stuck
-// reader has not taken is dropped whole, never cut in the middle.
+// one reader at a time; readers of another user are turned away. Writes never
+// block the writer: data a slow or stuck reader has not taken is dropped
+// whole, never cut in the middle.
+//
+// Threads: one thread (the server's) calls Accept in a loop, any thread may
+// Write; Disconnect and Close are for the owner once Accept has returned.
 
 #include "platform/win/Types.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -30,17 +35,19 @@ public:
     LocalPipeServer& operator=(const LocalPipeServer&) = delete;
 
     // Creates the socket (replacing a stale socket file of that name); false
-    // on failure, e.g. a server of that name is already listening.
+    // on failure, e.g. a server of that name is already listening or the
+    // name is taken by something that is not a socket.
     bool Create(std::string_view name);
-    // Waits for a reader; returns Cancelled as soon as `cancel` (may be null)
-    // is set, TimedOut after timeoutMs (INFINITE waits without limit). A reader
-    // already connected is kept: the call returns Connected at once.
+    // Waits until the current reader (if any) has gone and a new one has
+    // connected. Returns Cancelled soon after `cancel` (may be null) is set,
+    // TimedOut after timeoutMs (INFINITE waits without limit).
     AcceptResult Accept(Event* cancel, DWORD timeoutMs);
     // Sends to the connected reader without blocking. False when there is no
-    // reader (it went away: the server is ready to accept another) or the
-    // data was dropped because the reader is not reading.
+    // reader, it went away, or the data was dropped because the reader is not
+    // reading; true when all of it was sent or queued behind a partly sent
+    // earlier write.
     bool Write(std::string_view data);
-    bool IsConnected() const { return client_ >= 0; }
+    bool IsConnected() const;
     // Drops the reader; the server keeps listening.
     void Disconnect();
     // Stops listening and removes the socket file.
@@ -48,10 +55,15 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
 private:
-    bool flushPending();
+    bool flushPendingLocked();
+    void dropClientLocked();
+    // With the lock held: true when the connected reader has gone.
+    bool readerGoneLocked();
 
+    mutable std::mutex mutex_;
     int listener_ = -1;
     int client_ = -1;
+    bool broken_ = false; // a write found the reader gone
     std::filesystem::path path_;
     std::string pending_; // the unsent tail of a partly sent write
 };

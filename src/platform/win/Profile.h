@@ -34,7 +34,7 @@ DWORD GetPrivateProfileString(const char* section, const char* key, const char* 
 int32_t GetPrivateProfileInt(const char* section, const char* key, int32_t def, const char* file);
 
 // Section names in file order as a double-NUL list; returns the length
-// without the final NUL (size - 2 when cut).
+// without the final NUL (size - 2 when cut, the last name cut short).
 DWORD GetPrivateProfileSectionNames(char* buf, DWORD size, const char* file);
 
 // The section's "key=value" lines in file order (values as written, trimmed,
@@ -43,8 +43,11 @@ DWORD GetPrivateProfileSectionNames(char* buf, DWORD size, const char* file);
 DWORD GetPrivateProfileSection(const char* section, char* buf, DWORD size, const char* file);
 
 // Sets a value, creating the file and section if needed. value == nullptr
-// deletes the key, key == nullptr deletes the whole section. Returns FALSE,
-// leaving the file unchanged, when the file cannot be written.
+// deletes the key (every line of it in the section), key == nullptr deletes
+// the section (every section of that name). Returns FALSE, leaving the file
+// unchanged, when the file cannot be written or when a name or value holds a
+// line break (or a section name a ']', a key a '='), which would change other
+// lines of the file. Deleting from a missing file succeeds without creating it.
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
 
 // Convenience forms. `size` is the buffer size the caller would have used

@@ -1,12 +1,12 @@
 #pragma once
 
 // The tree of registry keys and typed values, and the parser of ".reg" text
-// files that fills it. Names compare without letter case; order of keys and
-// values is the file's.
+// files that fills it. Names compare without letter case. Sub-keys are kept
+// sorted by name without case (the order Win32 enumerates them in), values in
+// the order they were set.
 
 #include "platform/win/Types.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,13 +20,13 @@ inline constexpr DWORD REG_EXPAND_SZ = 2;
 inline constexpr DWORD REG_BINARY = 3;
 inline constexpr DWORD REG_DWORD = 4;
 inline constexpr DWORD REG_MULTI_SZ = 7;
+inline constexpr DWORD REG_QWORD = 11;
 
 struct RegistryValue {
     std::string name; // "" is the key's default value
     DWORD type = REG_NONE;
-    // The value's bytes as RegQueryValueEx returns them: strings in UTF-8
-    // with their NUL (a multi-string's list ends with a second NUL), a dword
-    // little-endian.
+    // The bytes RegQueryValueEx returns: strings in UTF-8 with their NUL (a
+    // multi-string's list ends with a second NUL), numbers little-endian.
     std::vector<BYTE> data;
 };
 
@@ -35,37 +35,44 @@ struct RegistryKey {
     std::vector<std::unique_ptr<RegistryKey>> subKeys;
     std::vector<RegistryValue> values;
 
-    RegistryKey* findSubKey(std::string_view name) const;
-    RegistryKey& subKey(std::string_view name); // creates it when missing
-    const RegistryValue* findValue(std::string_view name) const;
-    void setValue(RegistryValue value);
+    RegistryKey* findSubKey(std::string_view keyName) const;
+    RegistryKey& subKey(std::string_view keyName); // created when missing
+    void removeSubKey(std::string_view keyName);
+    const RegistryValue* findValue(std::string_view valueName) const;
+    void setValue(RegistryValue value); // replaces a value of the same name
+    void removeValue(std::string_view valueName);
 };
 
 struct RegistryParseError {
-    int line = 0; // 1-based line number in the file
+    int line = 0; // 1-based number of the (first) line of the entry
     std::string message;
 };
 
 struct RegistryParseResult {
-    bool opened = false; // the file was read and had the version header
+    bool opened = false; // the file could be read (a missing header is only reported)
     std::vector<RegistryParseError> errors;
 };
 
-// Root keys by name ("HKEY_LOCAL_MACHINE", ...); each path is below one.
+// Root keys by name: HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER, HKEY_CLASSES_ROOT,
+// HKEY_USERS, HKEY_CURRENT_CONFIG; paths are "ROOT\\sub\\key".
 class RegistryStore {
 public:
-    // Parses .reg text into the store (adding to what is there). Lines that
-    // cannot be parsed are skipped and listed. `programFolder` replaces the
-    // "%PROGRAM_FOLDER%" placeholder in string values.
+    RegistryStore(); // with every root key, empty
+
+    // Adds the .reg text's keys and values (a "[-key]" line or a "name"=-
+    // value deletes). Entries that cannot be parsed are skipped and listed.
+    // `programFolder` replaces "%PROGRAM_FOLDER%" in string values.
     RegistryParseResult parse(std::string_view text, std::string_view programFolder = {});
 
-    // "HKEY_LOCAL_MACHINE\\SOFTWARE\\x" style paths.
     RegistryKey* find(std::string_view path) const;
-    RegistryKey& create(std::string_view path);
-    RegistryKey* root(std::string_view rootName) const;
+    // nullptr when the path's root is not a known root.
+    RegistryKey* create(std::string_view path);
+    void remove(std::string_view path);
+
+    static bool isRootName(std::string_view name);
 
 private:
-    std::vector<std::unique_ptr<RegistryKey>> roots_;
+    RegistryKey roots_; // its sub-keys are the roots
 };
 
 } // namespace win

@@ -7,9 +7,11 @@
 #include "platform/win/Event.h"
 #include "platform/win/Types.h"
 
+#include <pthread.h>
+
 #include <atomic>
+#include <cstddef>
 #include <functional>
-#include <thread>
 
 namespace win {
 
@@ -26,15 +28,18 @@ public:
     Thread(const Thread&) = delete;
     Thread& operator=(const Thread&) = delete;
 
-    // Starts `body`; false when a thread was already started and not joined,
-    // or the system could not start one.
-    bool Start(std::function<DWORD()> body);
-    // True when the thread ended within the time-out.
+    // Starts `body` (with the given stack size in bytes, 0 for the system's
+    // default); false when a thread was already started and not joined, or the
+    // system could not start one: StartError() then holds the errno value.
+    bool Start(std::function<DWORD()> body, size_t stackSize = 0);
+    int StartError() const { return startError_; }
+    // True when the thread ended within the time-out; a thread not started
+    // yet has not ended.
     bool Wait(DWORD timeoutMs);
     // Waits for the end and releases the thread; harmless when not started.
     void Join();
 
-    bool IsStarted() const { return thread_.joinable(); }
+    bool IsStarted() const { return started_; }
     bool IsRunning() const;
     // STILL_ACTIVE while running (or never started), else the body's result.
     DWORD ExitCode() const;
@@ -44,7 +49,12 @@ public:
     Event& Finished() { return finished_; }
 
 private:
-    std::thread thread_;
+    static void* entry(void* arg);
+
+    pthread_t thread_{};
+    bool started_ = false;
+    int startError_ = 0;
+    std::function<DWORD()> body_;
     Event finished_{true};
     std::atomic<DWORD> exitCode_{STILL_ACTIVE};
     std::atomic<DWORD> id_{0};

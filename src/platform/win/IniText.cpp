@@ -1,0 +1,224 @@
+#include "platform/win/IniText.h"
+
+#include "platform/win/CodePage.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace win {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view unquote(std::string_view v)
+{
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
+    return v;
+}
+
+constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
+
+} // namespace
+
+IniText::IniText(std::string_view bytes)
+{
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        const size_t nl = bytes.find('\n', pos);
+        std::string_view line = bytes.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        std::string eol;
+        if (nl != std::string_view::npos) {
+            eol = "\n";
+            if (!line.empty() && line.back() == '\r') {
+                line.remove_suffix(1);
+                eol = "\r\n";
+            }
+        }
+        lines_.push_back(parseLine(std::string(line), std::move(eol), lines_.empty()));
+        pos = nl == std::string_view::npos ? bytes.size() : nl + 1;
+    }
+}
+
+IniText::Line IniText::parseLine(std::string raw, std::string eol, bool first)
+{
+    Line line;
+    std::string_view view = raw;
+    if (first && view.substr(0, utf8Bom.size()) == utf8Bom)
+        view.remove_prefix(utf8Bom.size());
+    const std::string text = TextToUtf8(view);
+    const std::string_view t = trim(text);
+    if (!t.empty() && t.front() == '[') {
+        const size_t close = t.rfind(']');
+        if (close != std::string_view::npos) {
+            line.kind = Kind::Section;
+            line.name = std::string(trim(t.substr(1, close - 1)));
+        }
+    } else if (!t.empty() && t.front() != ';') {
+        const size_t eq = t.find('=');
+        if (eq != std::string_view::npos) {
+            line.kind = Kind::Key;
+            line.name = std::string(trim(t.substr(0, eq)));
+            line.value = std::string(trim(t.substr(eq + 1)));
+        }
+    }
+    line.raw = std::move(raw);
+    line.eol = std::move(eol);
+    return line;
+}
+
+size_t IniText::sectionEnd(size_t header) const
+{
+    size_t end = header + 1;
+    while (end < lines_.size() && lines_[end].kind != Kind::Section)
+        ++end;
+    return end;
+}
+
+std::optional<std::pair<size_t, size_t>> IniText::findSection(std::string_view section) const
+{
+    const std::string_view wanted = trim(section);
+    for (size_t i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Kind::Section && equalsNoCase(lines_[i].name, wanted))
+            return std::make_pair(i, sectionEnd(i));
+    return std::nullopt;
+}
+
+std::optional<std::string> IniText::value(std::string_view section, std::string_view key) const
+{
+    const auto range = findSection(section);
+    if (!range)
+        return std::nullopt;
+    const std::string_view wanted = trim(key);
+    for (size_t i = range->first + 1; i < range->second; ++i)
+        if (lines_[i].kind == Kind::Key && equalsNoCase(lines_[i].name, wanted))
+            return std::string(unquote(lines_[i].value));
+    return std::nullopt;
+}
+
+bool IniText::hasSection(std::string_view section) const
+{
+    return findSection(section).has_value();
+}
+
+std::vector<std::string> IniText::sectionNames() const
+{
+    std::vector<std::string> names;
+    for (const Line& l : lines_)
+        if (l.kind == Kind::Section && !l.name.empty())
+            names.push_back(l.name);
+    return names;
+}
+
+std::vector<std::string> IniText::keyNames(std::string_view section) const
+{
+    std::vector<std::string> names;
+    if (const auto range = findSection(section))
+        for (size_t i = range->first + 1; i < range->second; ++i)
+            if (lines_[i].kind == Kind::Key)
+                names.push_back(lines_[i].name);
+    return names;
+}
+
+std::vector<std::string> IniText::sectionLines(std::string_view section) const
+{
+    std::vector<std::string> out;
+    if (const auto range = findSection(section))
+        for (size_t i = range->first + 1; i < range->second; ++i)
+            if (lines_[i].kind == Kind::Key)
+                out.push_back(lines_[i].name + "=" + lines_[i].value);
+    return out;
+}
+
+std::string IniText::lineBreak() const
+{
+    for (const Line& l : lines_)
+        if (!l.eol.empty())
+            return l.eol;
+    return "\n";
+}
+
+void IniText::setValue(std::string_view section, std::string_view key, std::string_view value)
+{
+    const std::string_view name = trim(key);
+    const std::string eol = lineBreak();
+    const auto range = findSection(section);
+    if (range) {
+        size_t insertAt = range->first + 1;
+        for (size_t i = range->first + 1; i < range->second; ++i) {
+            if (lines_[i].kind != Kind::Key)
+                continue;
+            if (equalsNoCase(lines_[i].name, name)) {
+                // Keep the key as the file spells it; rewrite only this line.
+                Line& l = lines_[i];
+                l.raw = l.name + "=" + std::string(value);
+                l.value = std::string(trim(value));
+                return;
+            }
+            insertAt = i + 1;
+        }
+        // The line before the new one must end, or the two would run together.
+        Line& before = lines_[insertAt - 1];
+        if (before.eol.empty())
+            before.eol = eol;
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt),
+                      parseLine(std::string(name) + "=" + std::string(value), eol, false));
+        return;
+    }
+    if (!lines_.empty() && lines_.back().eol.empty())
+        lines_.back().eol = eol;
+    lines_.push_back(parseLine("[" + std::string(trim(section)) + "]", eol, false));
+    lines_.push_back(parseLine(std::string(name) + "=" + std::string(value), eol, false));
+}
+
+void IniText::removeKey(std::string_view section, std::string_view key)
+{
+    const auto range = findSection(section);
+    if (!range)
+        return;
+    const std::string_view wanted = trim(key);
+    const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(range->first + 1);
+    const auto last = lines_.begin() + static_cast<std::ptrdiff_t>(range->second);
+    lines_.erase(std::remove_if(first, last,
+                                [&](const Line& l) { return l.kind == Kind::Key && equalsNoCase(l.name, wanted); }),
+                 last);
+}
+
+void IniText::removeSection(std::string_view section)
+{
+    while (const auto range = findSection(section))
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->first),
+                     lines_.begin() + static_cast<std::ptrdiff_t>(range->second));
+}
+
+std::string IniText::bytes() const
+{
+    std::string out;
+    for (const Line& l : lines_) {
+        out += l.raw;
+        out += l.eol;
+    }
+    return out;
+}
+
+} // namespace win

@@ -1,0 +1,380 @@
+#include "platform/win/Profile.h"
+
+#include "platform/win/Format.h"
+#include "platform/win/IniText.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace win {
+
+namespace {
+
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    bool operator==(const FileStamp& o) const
+    {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+FileStamp stampOf(const struct stat& st)
+{
+    FileStamp s;
+    if (!S_ISREG(st.st_mode))
+        return s;
+    s.exists = true;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.modified = st.st_mtim;
+    return s;
+}
+
+FileStamp stampOf(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? stampOf(st) : FileStamp{};
+}
+
+bool readAll(const std::string& path, std::string& out)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    out.clear();
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            out.append(buffer, static_cast<size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n == 0;
+        break;
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool writeAll(int fd, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The mode a new file gets: 0666 less the process's umask, read without
+// changing it (umask() cannot be read without setting it, which would race
+// with other threads creating files).
+mode_t newFileMode()
+{
+    std::string status;
+    mode_t mask = 022;
+    if (readAll("/proc/self/status", status)) {
+        const size_t at = status.find("Umask:");
+        if (at != std::string::npos)
+            mask = static_cast<mode_t>(std::strtoul(status.c_str() + at + 6, nullptr, 8));
+    }
+    return 0666 & ~mask;
+}
+
+// Writes through a temporary file in the same folder and a rename, so readers
+// see either the old or the new file, never a part of it.
+bool replaceFile(const std::string& path, const std::string& bytes, mode_t mode, FileStamp& stamp)
+{
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fstat(fd, &st) == 0;
+    ok = (::close(fd) == 0) && ok;
+    // The rename keeps the inode and its modification time.
+    stamp = stampOf(st);
+    if (ok)
+        ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
+}
+
+// Parsed files by path, checked against the file's stamp on every use.
+class ProfileCache {
+public:
+    // The parsed file, or nullptr when it does not exist or cannot be read.
+    std::shared_ptr<const IniText> get(const std::string& path)
+    {
+        const FileStamp stamp = stampOf(path);
+        std::lock_guard lock(mutex_);
+        if (!stamp.exists) {
+            entries_.erase(path);
+            return nullptr;
+        }
+        const auto it = entries_.find(path);
+        if (it != entries_.end() && it->second.stamp == stamp)
+            return it->second.text;
+        std::string bytes;
+        if (!readAll(path, bytes))
+            return nullptr;
+        auto text = std::make_shared<const IniText>(bytes);
+        // A file that changed while it was read is parsed again next time.
+        if (stampOf(path) == stamp)
+            entries_[path] = Entry{stamp, text};
+        else
+            entries_.erase(path);
+        return text;
+    }
+
+    void put(const std::string& path, const FileStamp& stamp, std::shared_ptr<const IniText> text)
+    {
+        std::lock_guard lock(mutex_);
+        entries_[path] = Entry{stamp, std::move(text)};
+    }
+
+    void forget(const std::string& path)
+    {
+        std::lock_guard lock(mutex_);
+        entries_.erase(path);
+    }
+
+    void clear()
+    {
+        std::lock_guard lock(mutex_);
+        entries_.clear();
+    }
+
+private:
+    struct Entry {
+        FileStamp stamp;
+        std::shared_ptr<const IniText> text;
+    };
+    std::mutex mutex_;
+    std::map<std::string, Entry> entries_;
+};
+
+ProfileCache& cache()
+{
+    static ProfileCache c;
+    return c;
+}
+
+// Serialises the read-edit-replace of writers in this process.
+std::mutex& writeMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+DWORD copyText(const std::string& text, char* buf, DWORD size)
+{
+    if (buf == nullptr || size == 0)
+        return 0;
+    const DWORD n = static_cast<DWORD>(std::min<size_t>(text.size(), size - 1));
+    std::memcpy(buf, text.data(), n);
+    buf[n] = '\0';
+    return n;
+}
+
+// The double-NUL list as Win32 fills it: an entry that does not fit is cut,
+// the list still ends with two NULs, and the result is then size - 2.
+DWORD copyList(const std::vector<std::string>& items, char* buf, DWORD size)
+{
+    if (buf == nullptr || size == 0)
+        return 0;
+    if (size == 1) {
+        buf[0] = '\0';
+        return 0;
+    }
+    size_t room = size - 1;
+    char* out = buf;
+    for (const std::string& item : items) {
+        const size_t need = item.size() + 1;
+        if (need >= room) {
+            if (room > 0) {
+                std::memcpy(out, item.data(), room - 1);
+                out += room - 1;
+                *out++ = '\0';
+            }
+            *out = '\0';
+            return size - 2;
+        }
+        std::memcpy(out, item.c_str(), need);
+        out += need;
+        room -= need;
+    }
+    *out = '\0';
+    return static_cast<DWORD>(out - buf);
+}
+
+std::string trimmedDefault(const char* def)
+{
+    // Win32 drops trailing blanks of the default.
+    std::string d = def != nullptr ? def : "";
+    while (!d.empty() && d.back() == ' ')
+        d.pop_back();
+    return d;
+}
+
+bool holdsLineBreak(const char* s)
+{
+    return s != nullptr && std::strpbrk(s, "\r\n") != nullptr;
+}
+
+// The file a path names after following symbolic links, so that a write
+// replaces the target and keeps the link.
+std::string resolvedPath(const std::string& path)
+{
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr)
+        return path;
+    std::string out(real);
+    std::free(real);
+    return out;
+}
+
+} // namespace
+
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* def, char* buf, DWORD size,
+                              const char* file)
+{
+    if (buf == nullptr || size == 0)
+        return 0;
+    const auto ini = file != nullptr ? cache().get(file) : nullptr;
+    if (section == nullptr)
+        return copyList(ini ? ini->sectionNames() : std::vector<std::string>{}, buf, size);
+    if (key == nullptr)
+        return copyList(ini ? ini->keyNames(section) : std::vector<std::string>{}, buf, size);
+    std::optional<std::string> value;
+    if (ini)
+        value = ini->value(section, key);
+    return copyText(value ? *value : trimmedDefault(def), buf, size);
+}
+
+int32_t GetPrivateProfileInt(const char* section, const char* key, int32_t def, const char* file)
+{
+    if (section == nullptr || key == nullptr || file == nullptr)
+        return def;
+    const auto ini = cache().get(file);
+    const auto value = ini ? ini->value(section, key) : std::nullopt;
+    if (!value || value->empty())
+        return def;
+    return static_cast<int32_t>(static_cast<uint32_t>(ParseLeadingInt(*value)));
+}
+
+DWORD GetPrivateProfileSectionNames(char* buf, DWORD size, const char* file)
+{
+    return GetPrivateProfileString(nullptr, nullptr, nullptr, buf, size, file);
+}
+
+DWORD GetPrivateProfileSection(const char* section, char* buf, DWORD size, const char* file)
+{
+    if (buf == nullptr || size == 0)
+        return 0;
+    const auto ini = (file != nullptr && section != nullptr) ? cache().get(file) : nullptr;
+    return copyList(ini ? ini->sectionLines(section) : std::vector<std::string>{}, buf, size);
+}
+
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file)
+{
+    if (file == nullptr || *file == '\0')
+        return FALSE;
+    if (section == nullptr)
+        return key == nullptr && value == nullptr ? TRUE : FALSE; // a flush request: nothing is buffered
+    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value) || std::strchr(section, ']') ||
+        (key != nullptr && std::strchr(key, '=') != nullptr))
+        return FALSE;
+
+    std::lock_guard lock(writeMutex());
+    const std::string path = resolvedPath(file);
+    std::string before;
+    mode_t mode = 0;
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists) {
+        if (!S_ISREG(st.st_mode) || !readAll(path, before))
+            return FALSE;
+        mode = st.st_mode & 07777;
+    } else if (key == nullptr || value == nullptr) {
+        return TRUE;
+    } else {
+        mode = newFileMode();
+    }
+
+    auto ini = std::make_shared<IniText>(before);
+    if (key == nullptr)
+        ini->removeSection(section);
+    else if (value == nullptr)
+        ini->removeKey(section, key);
+    else
+        ini->setValue(section, key, value);
+
+    const std::string after = ini->bytes();
+    if (exists && after == before)
+        return TRUE;
+    FileStamp stamp;
+    const bool written = replaceFile(path, after, mode, stamp);
+    cache().forget(path);
+    cache().forget(file);
+    if (!written)
+        return FALSE;
+    cache().put(file, stamp, std::move(ini));
+    return TRUE;
+}
+
+std::string GetProfileText(const std::string& section, const std::string& key, const std::string& def,
+                           const std::string& file, DWORD size)
+{
+    std::string buf(std::max<DWORD>(size, 1), '\0');
+    const DWORD n = GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), buf.data(), size, file.c_str());
+    buf.resize(n);
+    return buf;
+}
+
+std::vector<std::string> GetProfileSectionNames(const std::string& file)
+{
+    const auto ini = cache().get(file);
+    return ini ? ini->sectionNames() : std::vector<std::string>{};
+}
+
+std::vector<std::string> GetProfileKeyNames(const std::string& section, const std::string& file)
+{
+    const auto ini = cache().get(file);
+    return ini ? ini->keyNames(section) : std::vector<std::string>{};
+}
+
+std::vector<std::string> GetProfileSectionLines(const std::string& section, const std::string& file)
+{
+    const auto ini = cache().get(file);
+    return ini ? ini->sectionLines(section) : std::vector<std::string>{};
+}
+
+void FlushProfileCache()
+{
+    cache().clear();
+}
+
+} // namespace win

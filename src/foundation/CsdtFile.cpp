@@ -1,0 +1,134 @@
+#include "foundation/CsdtFile.h"
+
+#include "foundation/HexText.h"
+#include "foundation/SplitPath.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+uint32_t ReadLe32(const unsigned char* p)
+{
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+
+void WriteLe32(unsigned char* p, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// The payload length of a valid header, checked against what the file holds
+// so that a corrupt length never decides how much is allocated.
+bool ParseHeader(const unsigned char* header, uint64_t fileSize, uint32_t& payloadLength)
+{
+    if (fileSize < kCsdtHeaderSize)
+        return false;
+    if (ReadLe32(header) != kCsdtMagic || ReadLe32(header + 4) < kCsdtVersion)
+        return false;
+    payloadLength = ReadLe32(header + 8);
+    return payloadLength <= fileSize - kCsdtHeaderSize;
+}
+
+std::string HexOf(const unsigned char* bytes, uint32_t count)
+{
+    std::string text(2 * static_cast<size_t>(count), '\0');
+    BytesToHexText(text.data(), bytes, static_cast<int>(count));
+    return text;
+}
+
+bool WriteAll(int fd, const unsigned char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written <= 0)
+            return false;
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+} // namespace
+
+bool WriteCsdtFile(const std::string& hexText, const std::string& path)
+{
+    const size_t byteCount = hexText.size() / 2;
+    if (hexText.empty() || byteCount > UINT32_MAX || path.empty())
+        return false;
+
+    std::vector<unsigned char> image(kCsdtHeaderSize + byteCount);
+    WriteLe32(image.data(), kCsdtMagic);
+    WriteLe32(image.data() + 4, kCsdtVersion);
+    WriteLe32(image.data() + 8, static_cast<uint32_t>(byteCount));
+    WriteLe32(image.data() + 12, 0);
+    HexTextToBytes(image.data() + kCsdtHeaderSize, hexText.data(), static_cast<int>(2 * byteCount));
+
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    const bool written = WriteAll(fd, image.data(), image.size()) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    std::error_code error;
+    if (written && closed) {
+        std::filesystem::permissions(temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                               std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read,
+                                     error);
+        std::filesystem::rename(temp, path, error);
+        if (!error)
+            return true;
+    }
+    std::filesystem::remove(temp, error);
+    return false;
+}
+
+bool ReadCsdtFile(std::string& hexText, const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::error_code error;
+    const uint64_t fileSize = std::filesystem::file_size(path, error);
+    if (error)
+        return false;
+    unsigned char header[kCsdtHeaderSize];
+    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
+        return false;
+    uint32_t length = 0;
+    if (!ParseHeader(header, fileSize, length))
+        return false;
+    if (length == 0)
+        return true;
+    std::vector<unsigned char> payload(length);
+    if (!in.read(reinterpret_cast<char*>(payload.data()), length))
+        return false;
+    hexText = HexOf(payload.data(), length);
+    return true;
+}
+
+bool DecodeCsdt(std::string_view fileBytes, std::string& hexText)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(fileBytes.data());
+    uint32_t length = 0;
+    if (!ParseHeader(bytes, fileBytes.size(), length))
+        return false;
+    if (length > 0)
+        hexText = HexOf(bytes + kCsdtHeaderSize, length);
+    return true;
+}
+
+void DeleteCsdtFile(const std::string& dataFilePath)
+{
+    std::string drive, folder, name, extension;
+    SplitPath(dataFilePath, drive, folder, name, extension);
+    std::error_code error;
+    std::filesystem::remove(drive + folder + name + ".csdt", error);
+}

@@ -1,13 +1,12 @@
 #include "foundation/CsdtFile.h"
 
 #include "foundation/HexText.h"
+#include "foundation/ReplaceFile.h"
 #include "foundation/SplitPath.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -43,24 +42,12 @@ std::string HexOf(const unsigned char* bytes, uint32_t count)
     return text;
 }
 
-bool WriteAll(int fd, const unsigned char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
-
 } // namespace
 
 bool WriteCsdtFile(const std::string& hexText, const std::string& path)
 {
     const size_t byteCount = hexText.size() / 2;
-    if (hexText.empty() || byteCount > UINT32_MAX || path.empty())
+    if (hexText.empty() || byteCount > INT32_MAX / 2 || path.empty())
         return false;
 
     std::vector<unsigned char> image(kCsdtHeaderSize + byteCount);
@@ -70,24 +57,7 @@ bool WriteCsdtFile(const std::string& hexText, const std::string& path)
     WriteLe32(image.data() + 12, 0);
     HexTextToBytes(image.data() + kCsdtHeaderSize, hexText.data(), static_cast<int>(2 * byteCount));
 
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    const bool written = WriteAll(fd, image.data(), image.size()) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
-    std::error_code error;
-    if (written && closed) {
-        std::filesystem::permissions(temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                               std::filesystem::perms::group_read |
-                                               std::filesystem::perms::others_read,
-                                     error);
-        std::filesystem::rename(temp, path, error);
-        if (!error)
-            return true;
-    }
-    std::filesystem::remove(temp, error);
-    return false;
+    return WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }
 
 bool ReadCsdtFile(std::string& hexText, const std::string& path)

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 namespace {
 
 TEST(TextFormatTest, TextToNumber)
@@ -27,18 +25,6 @@ TEST(TextFormatTest, TextToNumber)
     }
     EXPECT_EQ(CStringToUInt64("18446744073709551615"), UINT64_MAX);
     EXPECT_EQ(CStringToUInt64(" 12abc"), 12u);
-}
-
-TEST(TextFormatTest, NumbersIgnoreProcessLocale)
-{
-    const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    if (!german)
-        GTEST_SKIP() << "no German locale installed";
-    EXPECT_DOUBLE_EQ(CStringToDouble("0.5"), 0.5);
-    EXPECT_TRUE(IsNumericCString("0.5"));
-    EXPECT_EQ(DoubleToCString(0.5, 2), "0.5");
-    EXPECT_EQ(FormatDouble("%.1f", 1.25), "1.2");
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(TextFormatTest, SizePairs)

@@ -1,5 +1,7 @@
 #include "platform/ui/SingleInstance.h"
 
+#include "platform/win/LocalPipe.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLocalServer>
@@ -8,7 +10,6 @@
 #include <QThread>
 #include <QWidget>
 
-#include <cstdlib>
 
 namespace ui {
 
@@ -26,20 +27,13 @@ QString ToQString(const std::filesystem::path& path)
 
 SingleInstance::SingleInstance(const std::string& name, QObject* parent)
     : QObject(parent),
-      lockPath_(RuntimeFolder() / name),
-      socketPath_(RuntimeFolder() / (name + ".socket"))
+      // The local-pipe naming puts both in the runtime folder.
+      lockPath_(win::LocalPipePath(name)),
+      socketPath_(win::LocalPipePath(name + ".socket"))
 {
 }
 
 SingleInstance::~SingleInstance() = default;
-
-std::filesystem::path SingleInstance::RuntimeFolder()
-{
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && *runtime)
-        return runtime;
-    return "/tmp";
-}
 
 SingleInstance::Start SingleInstance::Acquire()
 {

@@ -46,9 +46,6 @@ public:
     std::filesystem::path LockPath() const { return lockPath_; }
     std::filesystem::path SocketPath() const { return socketPath_; }
 
-    // The runtime folder: $XDG_RUNTIME_DIR when set, else /tmp.
-    static std::filesystem::path RuntimeFolder();
-
 signals:
     // A later start asked this copy to come to the front.
     void RaiseRequested();

@@ -1,0 +1,147 @@
+#include "platform/ui/SingleInstance.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+// This test program also plays the later start: run with this variable set,
+// SingleInstanceChild.Run acts out the mode it names and exits with a code.
+constexpr const char* kChildModeVariable = "VARIR_SINGLE_INSTANCE_CHILD";
+constexpr const char* kChildNameVariable = "VARIR_SINGLE_INSTANCE_NAME";
+constexpr int kAskedFirstToRaise = 3;
+constexpr int kUnexpected = 20;
+
+TEST(SingleInstanceChild, Run)
+{
+    const char* mode = std::getenv(kChildModeVariable);
+    if (!mode)
+        GTEST_SKIP() << "runs only as the child of the single-instance tests";
+    ui::SingleInstance instance(std::getenv(kChildNameVariable));
+    const ui::SingleInstance::Start start = instance.Acquire();
+    if (std::string(mode) == "second") {
+        // A later start: must find the first and ask it, then quit.
+        if (start != ui::SingleInstance::Start::Second)
+            std::_Exit(kUnexpected);
+        std::_Exit(instance.AskFirstToRaise(20000) ? kAskedFirstToRaise : kUnexpected + 1);
+    }
+    // "hold": a first start that then hangs until it is killed.
+    if (start != ui::SingleInstance::Start::First || !instance.Listen())
+        std::_Exit(kUnexpected + 2);
+    std::puts("locked");
+    std::fflush(stdout);
+    std::getchar();
+    std::_Exit(0);
+}
+
+class SingleInstanceTest : public ::testing::Test {
+protected:
+    SingleInstanceTest()
+        : name("VARIRtest" + std::to_string(QCoreApplication::applicationPid()))
+    {
+        // Keep the lock and socket in a folder of the test's own; the child
+        // processes inherit it.
+        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(dir.path().string()));
+    }
+    ~SingleInstanceTest() override { qputenv("XDG_RUNTIME_DIR", oldRuntime); }
+
+    void StartChild(QProcess& child, const char* mode)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kChildModeVariable, mode);
+        env.insert(kChildNameVariable, QString::fromStdString(name));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SingleInstanceChild.Run"});
+        ASSERT_TRUE(child.waitForStarted(10000));
+    }
+
+    std::set<std::string> FolderContents() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    testing_support::TempDir dir;
+    std::string name;
+    QByteArray oldRuntime;
+};
+
+TEST_F(SingleInstanceTest, SecondStartAsksTheFirstToRaiseAndTouchesNothing)
+{
+    ui::SingleInstance first(name);
+    ASSERT_EQ(first.Acquire(), ui::SingleInstance::Start::First);
+    EXPECT_EQ(first.LockPath(), dir.path() / name);
+    ASSERT_TRUE(first.Listen());
+
+    QWidget window;
+    window.showMinimized();
+    int raised = 0;
+    QObject::connect(&first, &ui::SingleInstance::RaiseRequested, [&] {
+        ++raised;
+        ui::RaiseWindow(&window);
+    });
+    const std::string lockBefore = testing_support::TempDir::read(first.LockPath());
+    const std::set<std::string> filesBefore = FolderContents();
+
+    QProcess second;
+    StartChild(second, "second");
+    // The event loop must turn meanwhile: the first copy answers through it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), kAskedFirstToRaise) << second.readAllStandardOutput().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raised == 1; }, 10000));
+    EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
+
+    EXPECT_EQ(testing_support::TempDir::read(first.LockPath()), lockBefore);
+    EXPECT_EQ(FolderContents(), filesBefore);
+}
+
+TEST_F(SingleInstanceTest, LockOfACrashedCopyIsTakenOver)
+{
+    QProcess holder;
+    const auto stopHolder = qScopeGuard([&] {
+        holder.kill();
+        holder.waitForFinished(10000);
+    });
+    StartChild(holder, "hold");
+    QByteArray output;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            output += holder.readAllStandardOutput();
+            return output.contains("\nlocked\n") || holder.state() == QProcess::NotRunning;
+        },
+        30000));
+    ASSERT_TRUE(output.contains("\nlocked\n")) << output.toStdString();
+
+    {
+        ui::SingleInstance later(name);
+        EXPECT_EQ(later.Acquire(), ui::SingleInstance::Start::Second);
+        EXPECT_FALSE(later.Listen()); // only the lock holder may take the socket
+    }
+
+    // Killed without any clean-up: its lock file and socket file stay.
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    ui::SingleInstance next(name);
+    ASSERT_TRUE(std::filesystem::exists(next.LockPath()));
+    ASSERT_TRUE(std::filesystem::exists(next.SocketPath()));
+    EXPECT_EQ(next.Acquire(), ui::SingleInstance::Start::First);
+    EXPECT_TRUE(next.Listen());
+}
+
+} // namespace

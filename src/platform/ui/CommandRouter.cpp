@@ -1,5 +1,6 @@
 #include "platform/ui/CommandRouter.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
@@ -70,14 +71,51 @@ bool CommandRouter::Execute(uint32_t id)
     return ran;
 }
 
-void CommandRouter::UpdateAction(uint32_t id)
+CommandUpdate CommandRouter::Query(uint32_t id) const
 {
-    QAction* action = FindAction(id);
-    if (!action)
-        return;
     CommandUpdate update(id, false);
     Route().Update(update);
-    ApplyTo(action, update, nullptr);
+    return update;
+}
+
+void CommandRouter::BindButton(QAbstractButton* button, uint32_t id)
+{
+    if (!button)
+        return;
+    buttons_.push_back({button, id});
+    connect(button, &QAbstractButton::clicked, this, [this, id] { Execute(id); });
+}
+
+void CommandRouter::UpdateAction(uint32_t id)
+{
+    const CommandRoute route = Route();
+    if (QAction* action = FindAction(id)) {
+        CommandUpdate update(id, false);
+        route.Update(update);
+        ApplyTo(action, update, nullptr);
+    }
+    UpdateButtons(route, id);
+}
+
+void CommandRouter::UpdateButtons(const CommandRoute& route, uint32_t onlyId)
+{
+    std::erase_if(buttons_, [](const BoundButton& b) { return b.button.isNull(); });
+    for (const BoundButton& bound : buttons_) {
+        if (onlyId != 0 && bound.id != onlyId)
+            continue;
+        CommandUpdate update(bound.id, false);
+        route.Update(update);
+        QAbstractButton* button = bound.button;
+        if (update.Enabled())
+            button->setEnabled(*update.Enabled());
+        if (update.Check() || update.Radio()) {
+            const bool on = update.Check() ? *update.Check() != 0 : *update.Radio();
+            button->setCheckable(true);
+            button->setChecked(on);
+        }
+        if (update.Text())
+            button->setText(QString::fromStdString(*update.Text()));
+    }
 }
 
 void CommandRouter::UpdateMenu(QMenu* menu)
@@ -125,6 +163,8 @@ void CommandRouter::UpdateIdle()
         route.Update(update);
         ApplyTo(action, update, nullptr);
     }
+    UpdateButtons(route, 0);
+    emit IdleUpdated();
 }
 
 void CommandRouter::StartIdleUpdates(int intervalMs)

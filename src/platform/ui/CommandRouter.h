@@ -9,11 +9,14 @@
 #include "platform/ui/CommandRoute.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
+class QAbstractButton;
 class QAction;
 class QMenu;
 class QTimer;
@@ -42,8 +45,17 @@ public:
     // ran. The action's look is refreshed afterwards.
     bool Execute(uint32_t id);
 
+    // What the rules say now for an id, as for a button (no removal); for
+    // items that are not actions, such as status-bar panes.
+    CommandUpdate Query(uint32_t id) const;
+
+    // A dialog-bar button that sends command id: a click routes the command,
+    // and the idle pass applies the rules to it (so a button whose command
+    // nobody handles is greyed). The binding ends with the button.
+    void BindButton(QAbstractButton* button, uint32_t id);
+
     // Runs the rules for one command as for a button (no removal) and
-    // applies them to its action.
+    // applies them to its action and bound buttons.
     void UpdateAction(uint32_t id);
     // Runs the rules for every command item of the menu, as for a menu about
     // to show: items may be removed from it.
@@ -52,17 +64,31 @@ public:
     // about to show.
     void AttachMenu(QMenu* menu);
     // The idle pass: updates every action that sits outside menus (bar
-    // buttons) or has a shortcut, so a shortcut's state is never stale.
+    // buttons) or has a shortcut, so a shortcut's state is never stale, and
+    // every bound button; then emits IdleUpdated.
     void UpdateIdle();
     // Runs the idle pass every intervalMs while the event loop turns.
     void StartIdleUpdates(int intervalMs = 100);
     void StopIdleUpdates();
 
+signals:
+    // After each idle pass: the place to refresh status-bar panes and other
+    // items that are neither actions nor bound buttons.
+    void IdleUpdated();
+
 private:
+    struct BoundButton {
+        QPointer<QAbstractButton> button;
+        uint32_t id;
+    };
+
     void ApplyTo(QAction* action, const CommandUpdate& update, QMenu* menu);
+    // onlyId 0: every bound button.
+    void UpdateButtons(const CommandRoute& route, uint32_t onlyId);
 
     std::function<CommandRoute()> routeSource_;
     std::map<uint32_t, QAction*> actions_; // children of this object
+    std::vector<BoundButton> buttons_;
     QTimer* idleTimer_ = nullptr;
 };
 

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
 #include <QWidget>
@@ -288,6 +290,67 @@ TEST_F(CommandRouterTest, SubmenusAreUpdatedWhenTheyOpen)
     paneCount = 4;
     router.FindAction(2532)->trigger();
     EXPECT_TRUE(router.FindAction(2532)->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CommandRouterTest, BoundDialogBarButtonsRouteClicksAndFollowTheRules)
+{
+    bool independent = false;
+    road.mainFrame.MapCommand(1297, [&] { independent = true; });
+    road.mainFrame.MapCommand(2601, [&] { independent = false; });
+    road.mainFrame.MapUpdate(1297, [&](CommandUpdate& u) { u.SetCheck(independent ? 1 : 0); });
+    road.mainFrame.MapUpdate(2601, [&](CommandUpdate& u) { u.SetRadio(!independent); });
+
+    QWidget bar;
+    QRadioButton independentPlay(QStringLiteral("Independent Play"), &bar);
+    QRadioButton synchronizedPlay(QStringLiteral("Synchronized Play"), &bar);
+    QPushButton noHandler(QStringLiteral("Preview"), &bar);
+    router.BindButton(&independentPlay, 1297);
+    router.BindButton(&synchronizedPlay, 2601);
+    router.BindButton(&noHandler, 32912);
+    int idlePasses = 0;
+    QObject::connect(&router, &ui::CommandRouter::IdleUpdated, [&] { ++idlePasses; });
+
+    router.UpdateIdle();
+    EXPECT_EQ(idlePasses, 1);
+    EXPECT_FALSE(noHandler.isEnabled());
+    EXPECT_TRUE(synchronizedPlay.isChecked());
+    EXPECT_FALSE(independentPlay.isChecked());
+
+    independentPlay.click();
+    EXPECT_TRUE(independent);
+    EXPECT_TRUE(independentPlay.isChecked());
+    synchronizedPlay.click();
+    EXPECT_FALSE(independent);
+    router.UpdateIdle();
+    EXPECT_FALSE(independentPlay.isChecked());
+    EXPECT_TRUE(synchronizedPlay.isChecked());
+
+    // A button destroyed before the next pass is dropped from the bindings.
+    {
+        QPushButton gone(QStringLiteral("x"), &bar);
+        router.BindButton(&gone, 1297);
+    }
+    router.UpdateIdle();
+    EXPECT_EQ(idlePasses, 3);
+}
+
+TEST_F(CommandRouterTest, QueryAnswersForItemsThatAreNotActions)
+{
+    bool childActive = false;
+    road.mainFrame.MapUpdate(144, [&](CommandUpdate& u) {
+        u.Enable(childActive);
+        if (childActive)
+            u.SetText("  X : ---  Y : ---  ");
+    });
+    EXPECT_EQ(router.Query(144).Enabled(), false);
+    EXPECT_FALSE(router.Query(144).Text());
+    childActive = true;
+    EXPECT_EQ(router.Query(144).Text(), std::optional<std::string>("  X : ---  Y : ---  "));
+    EXPECT_EQ(router.FindAction(144), nullptr);
 }
 
 } // namespace

@@ -14,7 +14,10 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # tools that check that others read what we write
   ffmpeg libjpeg-turbo-progs libtiff-tools imagemagick
+  # a decimal-comma locale, so tests can show that numbers ignore the locale
+  locales
 )
+test_locale="de_DE.UTF-8"
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,12 +25,20 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+have_locale() { locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; }
+[ ${#missing[@]} -eq 0 ] && have_locale && exit 0
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then
   sudo="sudo"
 fi
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+if ! have_locale; then
+  $sudo sed -i "s/^# *\($test_locale UTF-8\)/\1/" /etc/locale.gen
+  grep -q "^$test_locale UTF-8" /etc/locale.gen || echo "$test_locale UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+  $sudo locale-gen >/dev/null
+fi

@@ -191,7 +191,11 @@ LocalPipeServer::AcceptResult LocalPipeServer::Accept(Event* cancel, DWORD timeo
             if (c >= 0) {
                 ucred peer{};
                 socklen_t len = sizeof peer;
-                if (::getsockopt(c, SOL_SOCKET, SO_PEERCRED, &peer, &len) == 0 && peer.uid == ::geteuid()) {
+                // A connection whose other end is already closed (a probe of
+                // Create, a reader that gave up while queued) is no reader.
+                pollfd gone{c, POLLRDHUP, 0};
+                const bool closed = ::poll(&gone, 1, 0) > 0 && (gone.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+                if (!closed && ::getsockopt(c, SOL_SOCKET, SO_PEERCRED, &peer, &len) == 0 && peer.uid == ::geteuid()) {
                     client_ = c;
                     broken_ = false;
                     pending_.clear();

@@ -1,0 +1,58 @@
+#include "platform/win/StringTable.h"
+#include "platform/win/StringTableData.h"
+
+#include <gtest/gtest.h>
+
+using namespace win;
+
+TEST(StringTable, LanguageFallbackAndMissingIds)
+{
+    SetStringLanguage(LANG_ENGLISH_US);
+    EXPECT_EQ(LoadStringText(998), "%d To %d");
+    SetStringLanguage(LANG_JAPANESE);
+    EXPECT_EQ(GetStringLanguage(), LANG_JAPANESE);
+    EXPECT_EQ(LoadStringText(998), "%d\xEF\xBD\x9E%d");
+    EXPECT_EQ(LoadStringText(143).find('\n') != std::string::npos, true); // escapes become line breaks
+    // 185 has no Japanese row: the English text, with its trailing blank.
+    EXPECT_EQ(LoadStringText(185), "Not Found No %s or Nor a necessary key in the registry. ");
+    std::string out = "old";
+    EXPECT_FALSE(LoadStringText(65000, out));
+    EXPECT_TRUE(out.empty());
+    SetStringLanguage(2052); // unknown: English
+    EXPECT_EQ(GetStringLanguage(), LANG_ENGLISH_US);
+    EXPECT_TRUE(LoadStringText(LANG_JAPANESE, 4611, out));
+    EXPECT_EQ(out, "\xE9\x8C\xB2\xE7\x94\xBB\xE9\x80\x9F\xE5\xBA\xA6");
+}
+
+TEST(StringTable, RowsParseWithEscapesAndReportBadLines)
+{
+    std::vector<int> bad;
+    const auto rows = ParseStringTable("# comment\n"
+                                       "1\ta\\tb\\nc\\\\d\\x\r\n"
+                                       "\n"
+                                       "x2\tnot an id\n"
+                                       "3 no tab\n"
+                                       "1\tduplicate\n"
+                                       "70000\ttoo big\n"
+                                       "4\t\n",
+                                       &bad);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].id, 1u);
+    EXPECT_EQ(rows[0].text, "a\tb\nc\\d\\x");
+    EXPECT_EQ(rows[1].id, 4u);
+    EXPECT_EQ(rows[1].text, "");
+    EXPECT_EQ(bad, (std::vector<int>{4, 5, 6, 7}));
+}
+
+TEST(StringTable, ShippedTablesHaveNoBadRows)
+{
+    const struct {
+        const char* name;
+        std::string_view text;
+    } tables[] = {{"en.tsv", string_table_data::English()}, {"ja.tsv", string_table_data::Japanese()}};
+    for (const auto& t : tables) {
+        std::vector<int> bad;
+        EXPECT_FALSE(ParseStringTable(t.text, &bad).empty()) << t.name;
+        EXPECT_TRUE(bad.empty()) << t.name << " line " << (bad.empty() ? 0 : bad.front());
+    }
+}

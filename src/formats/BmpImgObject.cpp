@@ -1,0 +1,213 @@
+#include "formats/BmpImgObject.h"
+
+#include <cstring>
+
+namespace {
+
+int64_t absHeight(int32_t height)
+{
+    return height < 0 ? -static_cast<int64_t>(height) : height;
+}
+
+} // namespace
+
+BmpImgObject::BmpImgObject(int32_t width, int32_t height, int16_t channels, int16_t bitsPerPixel,
+                           const uint8_t* samples, size_t size)
+{
+    if (CreateFromSamples(width, height, channels, bitsPerPixel, samples, size) && channels == 1 && bitsPerPixel == 8)
+        SetGreyPalette();
+}
+
+bool BmpImgObject::SetImage(int32_t width, int32_t height, int16_t channels, int16_t bitsPerPixel,
+                            const uint8_t* samples, size_t size)
+{
+    if (width < 0 || height < 0 || channels <= 0 || bitsPerPixel <= 0 || samples == nullptr)
+        return false;
+    const int bitsPerSample = bitsPerPixel / channels;
+    if (bitsPerPixel < 24 || channels != 3) {
+        const uint64_t bytes = static_cast<uint64_t>(width) * height * bitsPerPixel / 8;
+        if (bytes > size || !Create(width, height, bitsPerPixel))
+            return false;
+        std::memcpy(block_.data(), samples, std::min<size_t>(bytes, block_.size()));
+        return true;
+    }
+    const size_t inSample = bitsPerSample > 16 ? 4 : bitsPerSample > 8 ? 2 : 1;
+    const size_t inRow = static_cast<size_t>(width) * 3 * inSample;
+    const size_t outRow = static_cast<size_t>(width) * 3;
+    if (inRow * height > size || !Allocate(width, height, 3, 24, static_cast<int64_t>(outRow) * height))
+        return false;
+    const int shift = bitsPerSample - 8;
+    for (int32_t i = 0; i < height; ++i) {
+        const uint8_t* in = samples + static_cast<size_t>(i) * inRow;
+        uint8_t* out = block_.data() + static_cast<size_t>(height - 1 - i) * outRow;
+        for (int32_t x = 0; x < width; ++x) {
+            for (int c = 0; c < 3; ++c) {
+                const uint8_t* s = in + (static_cast<size_t>(x) * 3 + c) * inSample;
+                uint32_t v = s[0];
+                if (inSample == 2)
+                    std::memcpy(&v, s, 2), v &= 0xFFFF;
+                else if (inSample == 4)
+                    std::memcpy(&v, s, 4);
+                out[x * 3 + 2 - c] = static_cast<uint8_t>(inSample == 1 ? v : v >> shift);
+            }
+        }
+    }
+    return true;
+}
+
+bool BmpImgObject::CreateFromSamples(int32_t width, int32_t height, int16_t channels, int16_t bitsPerPixel,
+                                     const uint8_t* samples, size_t size)
+{
+    if (samples == nullptr || width < 0)
+        return false;
+    const int64_t rows = absHeight(height);
+    int32_t inRow = 0;
+    if (bitsPerPixel == 32)
+        inRow = width * 4;
+    else if (bitsPerPixel == 24 && channels == 3)
+        inRow = width * 3;
+    else if (bitsPerPixel == 8)
+        inRow = width;
+    else
+        return false;
+    if (static_cast<uint64_t>(inRow) * rows > size || !Create(width, height, bitsPerPixel == 32 ? 24 : bitsPerPixel))
+        return false;
+    const int32_t stride = Bitmap::strideFor(width, bitsPerPixel_);
+    for (int64_t r = 0; r < rows; ++r) {
+        const uint8_t* in = samples + r * inRow;
+        uint8_t* out = block_.data() + r * stride;
+        if (bitsPerPixel == 32) {
+            for (int32_t x = 0; x < width; ++x) {
+                out[3 * x + 0] = in[4 * x + 2];
+                out[3 * x + 1] = in[4 * x + 1];
+                out[3 * x + 2] = in[4 * x + 0];
+            }
+        } else {
+            std::memcpy(out, in, static_cast<size_t>(inRow));
+        }
+    }
+    return true;
+}
+
+bool BmpImgObject::Widen(int32_t width, int32_t height, int16_t channels, int16_t bitsPerPixel,
+                         const uint8_t* samples, size_t size, int16_t targetBits, bool reverse)
+{
+    if (channels != 3 || bitsPerPixel != 24 || targetBits <= 24 || samples == nullptr || width < 0)
+        return false;
+    const int64_t rows = absHeight(height);
+    const int significant = targetBits / 3;
+    if (significant < 9 || static_cast<uint64_t>(width) * 3 * rows > size)
+        return false;
+    const size_t outSample = significant > 16 ? 4 : 2;
+    if (!Allocate(width, height, 3, targetBits, static_cast<int64_t>(width) * 3 * outSample * rows))
+        return false;
+    const int shift = significant - 8;
+    for (int64_t p = 0; p < static_cast<int64_t>(width) * rows; ++p) {
+        for (int c = 0; c < 3; ++c) {
+            const uint32_t v = static_cast<uint32_t>(samples[p * 3 + (reverse ? 2 - c : c)]) << shift;
+            std::memcpy(block_.data() + (p * 3 + c) * outSample, &v, outSample);
+        }
+    }
+    return true;
+}
+
+void BmpImgObject::SetPalette(int16_t bitsPerPixel, const uint32_t* entries, size_t count)
+{
+    size_t size = 0;
+    switch (bitsPerPixel) {
+    case 1: size = 2; break;
+    case 4: size = 16; break;
+    case 8: size = 256; break;
+    case 16: size = 65536; break;
+    default: break;
+    }
+    palette_.assign(size, 0);
+    for (size_t i = 0; i < size && i < count && entries != nullptr; ++i)
+        palette_[i] = entries[i];
+    paletteBits_ = bitsPerPixel;
+}
+
+void BmpImgObject::SetGreyPalette()
+{
+    std::vector<uint32_t> grey(256);
+    for (uint32_t i = 0; i < 256; ++i)
+        grey[i] = i | (i << 8) | (i << 16);
+    SetPalette(8, grey.data(), grey.size());
+}
+
+DibHeader BmpImgObject::GetBitmapInfoHeader() const
+{
+    DibHeader header;
+    header.biWidth = width_;
+    header.biHeight = height_ * direction_;
+    header.biBitCount = static_cast<uint16_t>(bitsPerPixel_);
+    header.biSizeImage = static_cast<uint32_t>(block_.size());
+    return header;
+}
+
+Bitmap BmpImgObject::CreateBitmap() const
+{
+    return CreateDibBitmap(GetBitmapInfoHeader(), palette_.data(), palette_.size(), block_.data(), block_.size());
+}
+
+std::vector<uint8_t> BmpImgObject::GetPackedDib() const
+{
+    if (block_.empty())
+        return {};
+    const size_t entries = bitsPerPixel_ <= 8 ? palette_.size() : 0;
+    std::vector<uint8_t> packed(DibHeader::Size + 4 * entries + block_.size());
+    DibHeader header = GetBitmapInfoHeader();
+    header.biClrUsed = static_cast<uint32_t>(entries);
+    header.Write(packed.data());
+    for (size_t i = 0; i < entries; ++i)
+        std::memcpy(packed.data() + DibHeader::Size + 4 * i, &palette_[i], 4);
+    std::memcpy(packed.data() + DibHeader::Size + 4 * entries, block_.data(), block_.size());
+    return packed;
+}
+
+bool BmpImgObject::GetPixel(int32_t x, int32_t y, uint32_t& value) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || (bitsPerPixel_ != 8 && bitsPerPixel_ != 32))
+        return false;
+    const int32_t row = direction_ > 0 ? height_ - 1 - y : y;
+    const size_t at = static_cast<size_t>(row) * RowBytes() + static_cast<size_t>(x) * (bitsPerPixel_ / 8);
+    if (at + bitsPerPixel_ / 8 > block_.size())
+        return false;
+    if (bitsPerPixel_ == 8) {
+        const uint8_t index = block_[at];
+        value = index < palette_.size() ? palette_[index] : 0;
+    } else {
+        std::memcpy(&value, block_.data() + at, 4);
+    }
+    return true;
+}
+
+bool BmpImgObject::ToGrey()
+{
+    if (bitsPerPixel_ != 8 && bitsPerPixel_ != 24 && bitsPerPixel_ != 32)
+        return false;
+    const auto grey = [](uint32_t r, uint32_t g, uint32_t b) {
+        return static_cast<uint8_t>((4915 * r + 9667 * g + 1802 * b) >> 14);
+    };
+    if (bitsPerPixel_ == 8) {
+        for (uint8_t& index : block_) {
+            const uint32_t e = index < palette_.size() ? palette_[index] : 0;
+            index = grey((e >> 16) & 0xFF, (e >> 8) & 0xFF, e & 0xFF);
+        }
+    } else {
+        const int32_t inStride = RowBytes();
+        const int32_t pixel = bitsPerPixel_ / 8;
+        const int32_t outStride = Bitmap::strideFor(width_, 8);
+        std::vector<uint8_t> out(static_cast<size_t>(outStride) * height_, 0);
+        for (int32_t r = 0; r < height_; ++r) {
+            const uint8_t* in = block_.data() + static_cast<size_t>(r) * inStride;
+            for (int32_t x = 0; x < width_; ++x)
+                out[static_cast<size_t>(r) * outStride + x] = grey(in[x * pixel + 2], in[x * pixel + 1], in[x * pixel]);
+        }
+        block_ = std::move(out);
+        bitsPerPixel_ = 8;
+        channels_ = 1;
+    }
+    SetGreyPalette();
+    return true;
+}

@@ -1,0 +1,146 @@
+#include "formats/StagedFile.h"
+#include "formats/obrFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace {
+
+using testing_support::TempDir;
+
+TEST(obrRWfile, ModesTruncateCreateOrKeep)
+{
+    TempDir dir;
+    const auto existing = dir.write("old.bin", "0123456789");
+    struct Case {
+        int32_t mode;
+        bool opens;
+        std::string after; // file content after opening
+    };
+    const Case cases[] = {{1, true, "0123456789"}, {2, true, ""}, {3, true, "0123456789"}, {0, false, "0123456789"},
+                          {4, false, "0123456789"}};
+    for (const Case& c : cases) {
+        dir.write("old.bin", "0123456789");
+        {
+            obrRWfile file;
+            EXPECT_EQ(file.Open(existing.c_str(), c.mode), c.opens) << c.mode;
+        }
+        EXPECT_EQ(TempDir::read(existing), c.after) << c.mode;
+    }
+    const auto missing = dir / "new.bin";
+    {
+        obrRWfile file;
+        EXPECT_FALSE(file.Open(missing.c_str(), 1));
+        EXPECT_TRUE(file.Open(missing.c_str(), 3));
+    }
+    EXPECT_TRUE(std::filesystem::exists(missing));
+}
+
+TEST(obrRWfile, BothSidesShareOneFile)
+{
+    TempDir dir;
+    const auto path = dir / "rw.bin";
+    obrRWfile file;
+    ASSERT_TRUE(file.Open(path.c_str(), 3));
+    EXPECT_EQ(file.Write("abcdef", 6), 6);
+    file.obrRfile::Seek(2, FILE_BEGIN);
+    char buffer[8] = {};
+    EXPECT_EQ(file.Read(buffer, 8), 4);
+    EXPECT_EQ(std::string(buffer, 4), "cdef");
+    // At the end: nothing more, no exception.
+    EXPECT_EQ(file.Read(buffer, 8), 0);
+}
+
+TEST(obrFile, SeeksPastFourGigabytes)
+{
+    TempDir dir;
+    const auto path = dir / "sparse.bin";
+    const int64_t far = (int64_t(5) << 30) + 7;
+    {
+        obrWfile out;
+        ASSERT_TRUE(out.Open(path.c_str())->IsOpen());
+        EXPECT_EQ(out.Seek(far, FILE_BEGIN), far);
+        EXPECT_EQ(out.Write("x", 1), 1);
+    }
+    obrRfile in;
+    ASSERT_TRUE(in.Open(path.c_str())->IsOpen());
+    in.Seek(-1, FILE_END);
+    EXPECT_EQ(in.Position(), far);
+    char c = 0;
+    EXPECT_EQ(in.Read(&c, 1), 1);
+    EXPECT_EQ(c, 'x');
+}
+
+TEST(obrFile, FailuresThrowTheirSideException)
+{
+    obrRfile in;
+    EXPECT_FALSE(in.Open("/nonexistent/folder/file")->IsOpen());
+    char buffer[4];
+    EXPECT_THROW(in.Read(buffer, 4), obrRfile::XRead);
+    EXPECT_THROW(in.Seek(0, FILE_BEGIN), obrRfile::XSeek);
+    obrWfile out;
+    EXPECT_FALSE(out.Open("/nonexistent/folder/file")->IsOpen());
+    EXPECT_THROW(out.Write(buffer, 4), obrWfile::XWrite);
+    EXPECT_THROW(out.Seek(0, FILE_BEGIN), obrWfile::XSeek);
+
+    TempDir dir;
+    obrWfile file;
+    ASSERT_TRUE(file.Open((dir / "f").c_str())->IsOpen());
+    EXPECT_THROW(file.Seek(-10, FILE_BEGIN), obrWfile::XSeek);
+}
+
+// Makes writes beyond `bytes` fail with EFBIG, as a full disk would, while alive.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_ {};
+};
+
+TEST(StagedFile, FailedOrAbandonedWriteLeavesTargetAsItWas)
+{
+    TempDir dir;
+    const auto target = dir.write("image.bin", "old");
+    const std::string big(100000, 'x');
+    {
+        StagedFile file(target.string());
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(file.Write(big.data(), big.size()));
+        EXPECT_FALSE(file.Commit());
+    }
+    {
+        StagedFile file(target.string());
+        EXPECT_TRUE(file.Write("new", 3));
+        // Not committed.
+    }
+    EXPECT_EQ(TempDir::read(target), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "temporary file left";
+
+    StagedFile file(target.string());
+    EXPECT_TRUE(file.Write(big.data(), big.size()));
+    EXPECT_TRUE(file.Commit());
+    EXPECT_EQ(TempDir::read(target), big);
+    EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::others_read,
+              std::filesystem::perms::others_read);
+
+    // A folder that cannot exist (its parent is a file).
+    StagedFile blocked((target / "x.bin").string());
+    EXPECT_FALSE(blocked.IsOpen());
+    EXPECT_FALSE(blocked.Write("a", 1));
+    EXPECT_FALSE(blocked.Commit());
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+#include "formats/BmpFileRecord.h"
+#include "formats/BmpImgObject.h"
+#include "formats/ByteOrder.h"
+#include "formats/Dib.h"
+#include "formats/YcConverter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Top-down R,G,B file rows without padding, every byte distinct.
+Bytes fileRows(int32_t width, int32_t height)
+{
+    Bytes rows(static_cast<size_t>(width) * height * 3);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = static_cast<uint8_t>(i * 7 + 1);
+    return rows;
+}
+
+TEST(BmpImgObject, SetImageTurnsFileRowsIntoBitmapRowsAndBack)
+{
+    const Bytes rgb = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+    BmpImgObject image;
+    ASSERT_TRUE(image.SetImage(3, 2, 3, 24, rgb.data(), rgb.size()));
+    const Bytes bgrBottomUp = {12, 11, 10, 15, 14, 13, 18, 17, 16, 3, 2, 1, 6, 5, 4, 9, 8, 7};
+    ASSERT_EQ(image.GetSize(), 18);
+    EXPECT_EQ(Bytes(image.GetData(), image.GetData() + 18), bgrBottomUp);
+
+    BmpImgObject back;
+    ASSERT_TRUE(back.SetImage(3, 2, 3, 24, image.GetData(), 18));
+    EXPECT_EQ(Bytes(back.GetData(), back.GetData() + 18), rgb);
+    EXPECT_FALSE(back.SetImage(3, 2, 3, 24, rgb.data(), rgb.size() - 1));
+}
+
+TEST(BmpImgObject, WideSamplesKeepTheirTopEightBits)
+{
+    // One pixel of three 16-bit samples holding 12 significant bits.
+    const uint16_t samples[3] = {0x0FFF << 4, 0x0800 << 4, 0x0010 << 4};
+    BmpImgObject image;
+    ASSERT_TRUE(image.SetImage(1, 1, 3, 48, reinterpret_cast<const uint8_t*>(samples), sizeof samples));
+    EXPECT_EQ(image.GetData()[0], 0x01); // blue, from the third sample
+    EXPECT_EQ(image.GetData()[1], 0x80);
+    EXPECT_EQ(image.GetData()[2], 0xFF);
+}
+
+TEST(BmpImgObject, SamplesBecomePaddedBitmapRowsAtOddWidths)
+{
+    for (int32_t width : {1, 3, 5}) {
+        const int32_t height = 2;
+        const Bytes rows = fileRows(width, height);
+        // Top-down rows in bitmap order: stored as given, padded.
+        BmpImgObject image(width, -height, 3, 24, rows.data(), rows.size());
+        ASSERT_EQ(image.GetDirection(), -1);
+        const int32_t stride = Bitmap::strideFor(width, 24);
+        ASSERT_EQ(image.GetSize(), stride * height);
+        const Bitmap bitmap = image.CreateBitmap();
+        ASSERT_FALSE(bitmap.isNull()) << width;
+        for (int32_t y = 0; y < height; ++y) {
+            EXPECT_EQ(Bytes(bitmap.row(y), bitmap.row(y) + width * 3),
+                      Bytes(rows.begin() + y * width * 3, rows.begin() + (y + 1) * width * 3))
+                << width;
+            for (int32_t i = width * 3; i < stride; ++i)
+                EXPECT_EQ(bitmap.row(y)[i], 0);
+        }
+        // Packed DIB and back gives the same bitmap.
+        const Bytes packed = image.GetPackedDib();
+        EXPECT_EQ(CreatePackedDibBitmap(packed.data(), packed.size()), bitmap) << width;
+    }
+}
+
+TEST(BmpImgObject, GreyTopDownImageGetsGreyPaletteAndPaddedRows)
+{
+    const Bytes grey = {10, 20, 30, 40, 50, 60};
+    BmpImgObject image(3, -2, 1, 8, grey.data(), grey.size());
+    ASSERT_EQ(image.GetSize(), 8);
+    EXPECT_EQ(Bytes(image.GetData(), image.GetData() + 8), (Bytes {10, 20, 30, 0, 40, 50, 60, 0}));
+    ASSERT_EQ(image.GetPalette().size(), 256u);
+    uint32_t value = 0;
+    // Row 1 of a padded 8-bit image starts at byte 4, not 3.
+    ASSERT_TRUE(image.GetPixel(0, 1, value));
+    EXPECT_EQ(value, 0x282828u);
+    EXPECT_FALSE(image.GetPixel(3, 0, value));
+    const Bitmap bitmap = image.CreateBitmap();
+    EXPECT_EQ(bitmap.bitCount(), 8);
+    EXPECT_EQ(bitmap.row(1)[2], 60);
+}
+
+TEST(BmpImgObject, ThirtyTwoBitSamplesDropTheirFourthByte)
+{
+    const Bytes pixels = {1, 2, 3, 4, 5, 6, 7, 8};
+    BmpImgObject image;
+    ASSERT_TRUE(image.CreateFromSamples(2, 1, 3, 32, pixels.data(), pixels.size()));
+    EXPECT_EQ(image.GetBitsPerPixel(), 24);
+    EXPECT_EQ(Bytes(image.GetData(), image.GetData() + 6), (Bytes {3, 2, 1, 7, 6, 5}));
+}
+
+TEST(BmpImgObject, ToGreyUsesLumaWeights)
+{
+    const Bytes red = {0, 0, 255}; // B, G, R
+    BmpImgObject image(1, 1, 3, 24, red.data(), red.size());
+    ASSERT_TRUE(image.ToGrey());
+    EXPECT_EQ(image.GetBitsPerPixel(), 8);
+    EXPECT_EQ(image.GetData()[0], 76);
+    BmpImgObject none;
+    EXPECT_FALSE(none.ToGrey());
+}
+
+TEST(IMGObject, RotateTurnsByQuarterTurnsOnly)
+{
+    // 3x2 one-byte pixels: rows {1,2,3}, {4,5,6}.
+    const Bytes pixels = {1, 2, 3, 4, 5, 6};
+    IMGObject plain(3, 2, 1, 8, 1, 0);
+    std::copy(pixels.begin(), pixels.end(), plain.GetData());
+    EXPECT_FALSE(plain.Rotate(45));
+    EXPECT_FALSE(plain.Rotate(360));
+    ASSERT_TRUE(plain.Rotate(90));
+    EXPECT_EQ(plain.GetWidth(), 2);
+    EXPECT_EQ(plain.GetHeight(), 3);
+    // Stored row y, column x moves to row x, column height-1-y.
+    EXPECT_EQ(Bytes(plain.GetData(), plain.GetData() + 6), (Bytes {4, 1, 5, 2, 6, 3}));
+    ASSERT_TRUE(plain.Rotate(-90));
+    EXPECT_EQ(Bytes(plain.GetData(), plain.GetData() + 6), pixels);
+    ASSERT_TRUE(plain.RotateTo(180));
+    EXPECT_EQ(plain.GetAngle(), 180);
+    EXPECT_EQ(Bytes(plain.GetData(), plain.GetData() + 6), (Bytes {6, 5, 4, 3, 2, 1}));
+    EXPECT_TRUE(plain.RotateTo(180));
+    EXPECT_FALSE(plain.RotateTo(45));
+}
+
+TEST(IMGObject, FlipReversesRowsAndDirection)
+{
+    IMGObject image(2, 3, 1, 8, 1, 0);
+    const Bytes pixels = {1, 2, 3, 4, 5, 6};
+    std::copy(pixels.begin(), pixels.end(), image.GetData());
+    const MemoryObject copy = image.FlipCopy();
+    EXPECT_EQ(Bytes(copy.GetData(), copy.GetData() + 6), (Bytes {5, 6, 3, 4, 1, 2}));
+    image.Flip();
+    EXPECT_EQ(image.GetDirection(), -1);
+    EXPECT_EQ(Bytes(image.GetData(), image.GetData() + 6), (Bytes {5, 6, 3, 4, 1, 2}));
+}
+
+TEST(YcConverter, GroupsBecomeBgrPixels)
+{
+    struct Case {
+        int layout;
+        Bytes group;
+    };
+    for (const Case& c : {Case {0, {100, 200, 128, 128}}, Case {1, {128, 100, 128, 200}}}) {
+        YcConverter converter(2, 1, false, c.layout);
+        const Bitmap bitmap = converter.Convert(c.group.data(), c.group.size());
+        ASSERT_FALSE(bitmap.isNull());
+        EXPECT_EQ(Bytes(bitmap.row(0), bitmap.row(0) + 6), (Bytes {100, 100, 100, 200, 200, 200})) << c.layout;
+    }
+    // Odd width: the last group of each row gives one pixel.
+    const Bytes twoRows = {10, 20, 128, 128, 30, 0, 128, 128, 40, 50, 128, 128, 60, 0, 128, 128};
+    YcConverter odd(3, 2, false, 0);
+    const Bitmap bitmap = odd.Convert(twoRows.data(), twoRows.size());
+    ASSERT_FALSE(bitmap.isNull());
+    EXPECT_EQ(odd.Converted(), 6);
+    EXPECT_EQ(bitmap.row(1)[6], 60);
+    EXPECT_TRUE(odd.Convert(twoRows.data(), twoRows.size() - 1).isNull());
+
+    YcConverter turned(3, 2, false, 0);
+    turned.SetAngle(90);
+    const Bitmap rotated = turned.Convert(twoRows.data(), twoRows.size());
+    EXPECT_EQ(rotated.width(), 2);
+    EXPECT_EQ(rotated.height(), 3);
+    YcConverter stretched(3, 5, true, 0);
+    const Bytes five(4 * 2 * 5, 128);
+    EXPECT_EQ(stretched.Convert(five.data(), five.size()).height(), 8);
+}
+
+TEST(Dib, PackedBitsFollowHeaderAndPalette)
+{
+    struct Case {
+        uint16_t bits;
+        uint32_t clrUsed;
+        size_t bitsAt; // 0: refused
+    };
+    const Case cases[] = {{8, 0, 1064}, {24, 0, 40}, {8, 16, 104}, {8, 70000, 0}, {24, 70000, 0}};
+    for (const Case& c : cases) {
+        DibHeader header;
+        header.biWidth = 2;
+        header.biHeight = 1;
+        header.biBitCount = c.bits;
+        header.biClrUsed = c.clrUsed;
+        Bytes packed(2000, 0);
+        header.Write(packed.data());
+        if (c.bitsAt != 0)
+            packed[c.bitsAt] = 0x5A;
+        const Bitmap bitmap = CreatePackedDibBitmap(packed.data(), packed.size());
+        EXPECT_EQ(bitmap.isNull(), c.bitsAt == 0) << c.bits << "/" << c.clrUsed;
+        if (!bitmap.isNull()) {
+            EXPECT_EQ(bitmap.row(0)[0], 0x5A) << c.bits << "/" << c.clrUsed;
+        }
+    }
+    DibHeader header;
+    header.biWidth = 4;
+    header.biHeight = 4;
+    header.biBitCount = 24;
+    Bytes tooShort(40 + 47, 0);
+    header.Write(tooShort.data());
+    EXPECT_TRUE(CreatePackedDibBitmap(tooShort.data(), tooShort.size()).isNull());
+}
+
+Bytes bmpFile(uint32_t pixelOffset, size_t pixelBytes)
+{
+    Bytes file(std::max<size_t>(pixelOffset, 54) + pixelBytes, 0);
+    file[0] = 'B';
+    file[1] = 'M';
+    byteorder::putU32(file.data() + 2, static_cast<uint32_t>(file.size()), false);
+    byteorder::putU32(file.data() + 10, pixelOffset, false);
+    DibHeader info;
+    info.biWidth = 1;
+    info.biHeight = 1;
+    info.biBitCount = 24;
+    info.Write(file.data() + 14);
+    return file;
+}
+
+TEST(BmpFileRecord, PixelOffsetMustLieBetweenHeadersAndFileEnd)
+{
+    struct Case {
+        const char* name;
+        Bytes file;
+        bool ok;
+    };
+    Bytes noSignature = bmpFile(54, 4);
+    noSignature[0] = 'X';
+    const Case cases[] = {
+        {"plain", bmpFile(54, 4), true},
+        {"palette gap", bmpFile(58, 4), true},
+        {"offset inside headers", bmpFile(20, 40), false},
+        {"offset past the end", [] { Bytes f = bmpFile(54, 4); byteorder::putU32(f.data() + 10, 1000, false); return f; }(), false},
+        {"no signature", noSignature, false},
+        {"short", Bytes(30, 'B'), false},
+    };
+    for (const Case& c : cases) {
+        BmpFileRecord record;
+        EXPECT_EQ(record.Parse(c.file.data(), c.file.size()), c.ok) << c.name;
+    }
+    BmpFileRecord record;
+    const Bytes gap = bmpFile(58, 4);
+    ASSERT_TRUE(record.Parse(gap.data(), gap.size()));
+    EXPECT_EQ(record.Palette().size(), 4u);
+    EXPECT_EQ(record.Pixels().size(), 4u);
+    EXPECT_FALSE(record.ToBitmap().isNull());
+}
+
+} // namespace

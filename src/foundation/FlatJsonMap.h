@@ -1,0 +1,37 @@
+#pragma once
+
+// An ordered map of text keys to text values, written as one flat JSON-like
+// object '{"key":"value",...}' so that a settings record can keep its fields
+// in a single ini value. Not a JSON implementation: no nesting, and the
+// reader only pairs quoted strings.
+//
+// Values are stored escaped: '"' as "&quot;" and '&' as "&amp;", so every
+// value comes back from Get exactly as it was added. Texts from older files
+// with a bare '&' read back unchanged.
+
+#include <string>
+#include <vector>
+
+class FlatJsonMap {
+public:
+    bool Contains(const std::string& key) const;
+    // Refuses (false, map unchanged) an empty key, a key already present and
+    // a key holding a double quote.
+    bool Add(const std::string& key, const std::string& value);
+    // The value as added; "" for an absent key (Contains tells them apart).
+    std::string Get(const std::string& key) const;
+    std::string ToText() const;
+    // Adds the pairs of the text: the 1st, 3rd, ... quoted strings are keys,
+    // the 2nd, 4th, ... their values; everything between them is ignored.
+    // Refused pairs are skipped; a last key without a value is dropped.
+    // False only for a text shorter than 3 characters.
+    bool Parse(const std::string& text);
+
+    const std::vector<std::string>& Keys() const { return keys_; }
+
+private:
+    bool AddStored(const std::string& key, std::string stored);
+
+    std::vector<std::string> keys_;
+    std::vector<std::string> values_; // escaped, parallel to keys_
+};

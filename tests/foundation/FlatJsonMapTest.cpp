@@ -1,0 +1,90 @@
+#include "foundation/FlatJsonMap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FlatJsonMap, ValuesRoundTripThroughAddGetAndText)
+{
+    const std::string values[] = {
+        "plain", "", "x\"y", "\"\"", "&quot;", "&amp;quot;", "a & b", "&", "back\\slash", "line\nbreak",
+        "\xE6\x97\xA5\xE6\x9C\xAC", "{\"k\":\"v\"}", "&&quot;&",
+    };
+    FlatJsonMap map;
+    int n = 0;
+    for (const std::string& v : values)
+        ASSERT_TRUE(map.Add("k" + std::to_string(n++), v));
+
+    FlatJsonMap reread;
+    ASSERT_TRUE(reread.Parse(map.ToText()));
+    n = 0;
+    for (const std::string& v : values) {
+        const std::string key = "k" + std::to_string(n++);
+        EXPECT_EQ(map.Get(key), v);
+        EXPECT_EQ(reread.Get(key), v);
+    }
+    EXPECT_EQ(reread.ToText(), map.ToText());
+}
+
+TEST(FlatJsonMap, TextForm)
+{
+    FlatJsonMap map;
+    EXPECT_EQ(map.ToText(), "{}");
+    map.Add("a", "1");
+    map.Add("b", "2");
+    EXPECT_EQ(map.ToText(), R"({"a":"1","b":"2"})");
+    map.Add("q", "x\"y");
+    EXPECT_EQ(map.ToText(), R"({"a":"1","b":"2","q":"x&quot;y"})");
+}
+
+TEST(FlatJsonMap, RefusedKeys)
+{
+    FlatJsonMap map;
+    EXPECT_TRUE(map.Add("a", "first"));
+    EXPECT_FALSE(map.Add("a", "second"));
+    EXPECT_FALSE(map.Add("", "x"));
+    EXPECT_FALSE(map.Add("k\"ey", "x"));
+    EXPECT_TRUE(map.Add("A", "case counts"));
+    EXPECT_EQ(map.Get("a"), "first");
+    EXPECT_EQ(map.Keys(), (std::vector<std::string>{"a", "A"}));
+    EXPECT_FALSE(map.Contains("missing"));
+    EXPECT_EQ(map.Get("missing"), "");
+}
+
+TEST(FlatJsonMap, ParsePairsQuotedStringsWhateverStandsBetween)
+{
+    struct Case {
+        const char* text;
+        bool result;
+        std::vector<std::pair<std::string, std::string>> pairs;
+    };
+    const Case cases[] = {
+        {R"({"a":"1","b":"2"})", true, {{"a", "1"}, {"b", "2"}}},
+        {"junk \"a\"\n;;\"1\" [ \"b\" \t \"2\"", true, {{"a", "1"}, {"b", "2"}}},
+        {R"({"a":"1","b"})", true, {{"a", "1"}}},
+        {R"({"a":"1","a":"2","":"3","c":"4"})", true, {{"a", "1"}, {"c", "4"}}},
+        {R"({"a":"x&quot;y & z"})", true, {{"a", "x\"y & z"}}},
+        {R"({"a":"1)", true, {}},
+        {"{}", false, {}},
+        {"", false, {}},
+        {"abc", true, {}},
+    };
+    for (const Case& c : cases) {
+        FlatJsonMap map;
+        EXPECT_EQ(map.Parse(c.text), c.result) << c.text;
+        ASSERT_EQ(map.Keys().size(), c.pairs.size()) << c.text;
+        for (const auto& [key, value] : c.pairs)
+            EXPECT_EQ(map.Get(key), value) << c.text;
+    }
+}
+
+TEST(FlatJsonMap, ParseAddsToWhatTheMapHolds)
+{
+    FlatJsonMap map;
+    map.Add("a", "kept");
+    map.Parse(R"({"a":"new","b":"2"})");
+    EXPECT_EQ(map.Get("a"), "kept");
+    EXPECT_EQ(map.Get("b"), "2");
+}
+
+} // namespace

@@ -1,25 +1,28 @@
 #include "docview/DocPathNames.h"
 
-PathParts SplitPath(const std::string& path)
+#include "foundation/SplitPath.h"
+
+namespace {
+
+struct PathParts {
+    std::string drive;
+    std::string folder;
+    std::string name;
+    std::string extension;
+};
+
+PathParts PartsOf(const std::string& path)
 {
-    PathParts parts;
-    const size_t slash = path.rfind('/');
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    parts.folder = path.substr(0, nameStart);
-    const std::string file = path.substr(nameStart);
-    const size_t dot = file.rfind('.');
-    if (dot == std::string::npos) {
-        parts.name = file;
-    } else {
-        parts.name = file.substr(0, dot);
-        parts.extension = file.substr(dot);
-    }
-    return parts;
+    PathParts p;
+    SplitPath(path, p.drive, p.folder, p.name, p.extension);
+    return p;
 }
+
+} // namespace
 
 std::string ReplaceFileExtension(const std::string& path, const std::string& extension)
 {
-    const PathParts p = SplitPath(path);
+    const PathParts p = PartsOf(path);
     return p.drive + p.folder + p.name + "." + extension;
 }
 
@@ -50,7 +53,7 @@ void BuildOutputFileName(bool replace, const std::string& path, const std::strin
 
 void GetPathFolderNoSlash(const std::string& path, std::string& out)
 {
-    const PathParts p = SplitPath(path);
+    const PathParts p = PartsOf(path);
     std::string folder = p.folder;
     if (!folder.empty() && folder.back() == '/')
         folder.pop_back();
@@ -59,7 +62,7 @@ void GetPathFolderNoSlash(const std::string& path, std::string& out)
 
 bool CutNameAtUnderscore(const std::string& path, std::string& out)
 {
-    const PathParts p = SplitPath(path);
+    const PathParts p = PartsOf(path);
     const size_t underscore = p.name.find('_');
     if (underscore == std::string::npos || underscore == 0)
         return false;

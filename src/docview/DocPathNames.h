@@ -2,21 +2,11 @@
 
 // A document's file path cut into its parts, and the names derived from it:
 // candidate names of files that belong to the document under another
-// extension, the folder of a path and name prefixes. Paths are POSIX paths;
-// the drive part is always empty here and kept only so that the parts join
-// back into the path.
+// extension, the folder of a path and name prefixes. Paths are cut with
+// SplitPath, whose drive, folder, name and extension join back into them.
 
 #include <string>
 #include <vector>
-
-struct PathParts {
-    std::string drive;
-    std::string folder;    // ends with '/' when not empty
-    std::string name;      // file name without extension
-    std::string extension; // with its dot, empty when the name has none
-};
-
-PathParts SplitPath(const std::string& path);
 
 // The path with its extension replaced: folder + name + "." + extension.
 std::string ReplaceFileExtension(const std::string& path, const std::string& extension);

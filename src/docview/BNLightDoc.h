@@ -1,0 +1,398 @@
+#pragma once
+
+// The root of every document: the frame positions of a recording, its rate
+// and block list, play state and play-rate table, trigger frames and T=0
+// offsets, frame marks, wave data sets per memory segment, and a large
+// virtual interface whose defaults are neutral so that each kind overrides
+// only what it has. No toolkit type: the document reaches its windows only
+// through a view list, a message target and the small ports of DocPorts.h.
+//
+// The implementation is split by concern: BNLightDoc.cpp (data and
+// construction), BNLightDocPositions.cpp (positions, stepping, T=0, marks),
+// BNLightDocPlayback.cpp (rates and player requests), BNLightDocWave.cpp (wave
+// data and graph hooks), BNLightDocPath.cpp (path parts), BNLightDocInfo.cpp
+// (information texts and snapshots).
+
+#include "docview/AtomicBlockFrame.h"
+#include "docview/BlockFrame.h"
+#include "docview/DocPorts.h"
+#include "docview/FrameMarkSet.h"
+#include "docview/PlayRate.h"
+#include "formats/Bitmap.h"
+#include "foundation/SafeCritSec.h"
+#include "platform/ui/MessageTarget.h"
+#include "platform/ui/ViewList.h"
+#include "platform/win/Types.h"
+#include "recfile/SbiList.h"
+#include "recfile/TrigTimeList.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+// Document-kind codes: the index of the kind's document template.
+enum DocKind : int {
+    kDocRecordedData = 0,
+    kDocAvi = 1,
+    kDocThumbnail = 2,
+    kDocBmp = 3,
+    kDocJpeg = 4,
+    kDocTiff = 5,
+    kDocWmv = 6,
+    kDocWave = 7,
+    kDocCameraFirst = 8,
+};
+
+// Requests to the player.
+enum PlayerRequest : int {
+    kPlayerPlay = 1001,
+    kPlayerStop = 1002,
+    kPlayerRateChanged = 1004,
+    kPlayerSeek = 1005,
+    kPlayerSegmentStep = 1007,
+};
+
+class CBNLightDoc {
+public:
+    CBNLightDoc();
+    virtual ~CBNLightDoc();
+    CBNLightDoc(const CBNLightDoc&) = delete;
+    CBNLightDoc& operator=(const CBNLightDoc&) = delete;
+
+    // ---- document life ----
+    virtual bool OnNewDocument() { return true; }
+    // Each kind opens its data first, then calls this.
+    virtual bool OnOpenDocument(const std::string& path);
+    // Stops the player, then releases the wave data sets.
+    virtual void OnCloseDocument();
+
+    // ---- virtual interface, in the order of the kinds' overrides ----
+    virtual int GetDocType() const = 0;
+    virtual std::string GetPropertyText() const { return propertyText; }
+    virtual void SetPropertyText(const std::string& text) { propertyText = text; }
+    virtual int IsOpened() const { return opened; }
+    virtual std::string GetFileTitle() const { return fileTitle; }
+    virtual int32_t TimeToFrame(double milliseconds, int32_t rate) const;
+    virtual double FrameToTime(int32_t frame, int32_t rate) const;
+    virtual int GetPlayRateTableType() const { return -1; }
+    virtual int GetPlayRates(std::vector<std::string>& out);
+    virtual void GetRecordRateParts(int32_t&, int32_t&, int32_t&) const {}
+    virtual int GetAuxValueA() const { return 0; }
+    virtual int GetAuxValueB() const { return 0; }
+    virtual void SetSiFontSizeType(int type) { siFontSizeType = type; }
+    virtual int GetSiFontSizeType() const { return siFontSizeType; }
+    virtual int GetDocValue() const { return 0; }
+    virtual void SetDocValue(int) {}
+    virtual int GetDisplayValueD() const { return displayValueD; }
+    virtual void RefreshDisplayValueD(int, int) { SetDisplayValueD(0); }
+    virtual void SetDisplayValueD(int value) { displayValueD = value; }
+    virtual void SetFlipTopBottom(int flag) { flipTopBottom = flag; }
+    virtual void SetFlipLeftRight(int flag) { flipLeftRight = flag; }
+    virtual void SetRotation(uint16_t degrees) { rotation = degrees; }
+    virtual void SetBitmap(std::shared_ptr<Bitmap> bitmap);
+    virtual void SetStateCode(int code) { stateCode = code; }
+    virtual win::BOOL SetCurFrame(const BlockFrame& position);
+    virtual win::BOOL SetFirstFrame(const BlockFrame& position);
+    virtual win::BOOL SetLastFrame(const BlockFrame& position);
+    virtual win::BOOL SetStartFrame(const BlockFrame& position);
+    virtual win::BOOL SetEndFrame(const BlockFrame& position);
+    virtual void SetRecordRate(int32_t rate) { recordRate = rate; }
+    virtual int GetFrameCounterMode() const { return frameCounterMode; }
+    virtual std::shared_ptr<Bitmap> GetBitmap() const;
+    virtual int GetImageBufferSize() const;
+    virtual win::BOOL GetImageSize(int32_t& width, int32_t& height) const;
+    virtual std::shared_ptr<Bitmap> CreateImageBitmap();
+    virtual std::string GetStatusText() const = 0;
+    virtual std::string GetStatusDetailText() const = 0;
+    virtual std::string GetExtension() const { return extension; }
+    virtual std::string GetFilePath() const { return filePath; }
+    virtual int GetStateCode() const { return stateCode; }
+    virtual bool IsStateCodeOne() const { return stateCode == 1; }
+    virtual int GetStatusCode() const = 0;
+    virtual BlockFrame GetAuxFrame() const { return auxFrame; }
+    virtual void SetAuxFrame(const BlockFrame& position) { auxFrame = position; }
+    virtual BlockFrame GetCurFrame() const { return curFrame; }
+    virtual BlockFrame GetFirstFrame() const { return firstFrame; }
+    virtual BlockFrame GetLastFrame() const { return lastFrame; }
+    virtual BlockFrame GetStartFrame() const { return startFrame; }
+    virtual BlockFrame GetEndFrame() const { return endFrame; }
+    virtual int32_t GetRecordRate() const { return recordRate; }
+    virtual std::string GetFrameTimeText(const BlockFrame& position, int32_t rate, int decimals) const;
+    virtual void BuildImageMarks();
+    virtual std::string BuildMarkText() const;
+    virtual std::string GetBlockFrameText() const;
+    virtual std::string GetBlockInfoText() const { return {}; }
+    virtual void SetPlaying(int flag);
+    virtual win::BOOL SetPlayRateLabel(const std::string& label);
+    virtual int GetStepSize() const { return 1; }
+    virtual std::string GetPlayRateLabel() const { return playRate.Label(); }
+    virtual int IsBusy() const;
+    virtual void SetPlayRateText(const std::string& text);
+    virtual void SetPlayRate(double rate);
+    virtual void StartPlayer();
+    virtual void StopPlayer();
+    virtual void Play();
+    virtual void Stop();
+    virtual void Seek(void* seekRecord);
+    virtual void StepSegment();
+    virtual void PostRateChanged();
+    virtual int AdjustStepToRate(uint32_t loadMilliseconds);
+    virtual void Lock();
+    virtual void LockForFrame(const BlockFrame& position, double milliseconds);
+    virtual void ShowFrame(const BlockFrame&) {}
+    virtual void Unlock(const BlockFrame& position);
+    virtual std::string BuildInfoText() const;
+    virtual std::string GetInfoText() const;
+    virtual std::string WriteInfoText() const { return BuildInfoText(); }
+    virtual std::string GetInfoTextName() const;
+    virtual bool LoadFrameMarkText(const std::string& text);
+    virtual void SetFrameMarkState(int state) { frameMarkState = state; }
+    virtual int GetFrameMarkState() const { return frameMarkState; }
+    virtual void GetFrameMarkSet(FrameMarkSet& out) const;
+    virtual std::string GetFrameMarkText() const;
+    virtual bool ReadBlockInfo() { return true; }
+    virtual SBILIST GetBlockList() const { return blockList; }
+    virtual SBILIST CopyBlockList() const { return GetBlockList(); }
+    virtual SBILIST* GetBlockListPtr() { return &blockList; }
+    virtual SBILIST* GetConversionBlocks() { return &conversionBlockList; }
+    virtual void RefreshFileText(int, int) {}
+    virtual std::string* GetColorTypeTextRef() { return &colorTypeText; }
+    virtual std::string GetBlockBoundaryText() const;
+    virtual uint16_t GetEstMode() const { return estMode; }
+    virtual bool IsStopped() const { return !IsPlaying(); }
+    virtual int HasNoImageData() const { return 0; }
+    virtual std::string GetDisplayName() const { return displayName; }
+    virtual std::string GetBlockDateTimeText(int16_t block) const;
+    virtual std::string GetTimeText() const;
+    virtual std::string GetBlockDisplayTimeText(int16_t block) const;
+    virtual std::string GetDisplayTimeText() const;
+    virtual int GetDocumentFiles(std::vector<std::string>& out) const;
+    virtual int NextFrame(const BlockFrame& position, BlockFrame& next, double& milliseconds);
+    virtual int BuildBlockMarks(const SBILIST& list);
+    virtual int HasFileSource() const { return 1; }
+    virtual int32_t SetBlockFrameOffset(int16_t block, int32_t value, bool absolute);
+    virtual int32_t SetT0ToBlock(int16_t block, int32_t value);
+    virtual void SetBlockT0AtTrigger(int16_t block);
+    virtual void SetAllT0AtTrigger();
+    virtual void ResetBlockList() {}
+    virtual void ResetBlockListShifted(int32_t) {}
+    virtual int RefreshT0(bool notify);
+    virtual std::string GetTrigMarksText() const;
+    virtual std::string GetSidecarKey() const { return extension + drive + folder + displayName; }
+    virtual win::BOOL GetTrigFrame(int16_t block, int32_t& frame) const;
+    virtual int32_t BlockFrameOffset(int16_t block);
+    virtual bool SaveSnapshot(const std::string& path);
+    virtual bool SaveBitmapAsBmp(const std::string& path, const Bitmap& bitmap);
+    virtual void CheckTimestampInfo() {}
+    virtual std::string GetKindText() const { return {}; }
+    virtual void SetKindText(const std::string&) {}
+    virtual void ChangeKindText(const std::string&) {}
+    virtual uint16_t GetInfoEstMode() const;
+    virtual int GetSegmentCount() const { return 0; }
+    virtual int UsesSegments() const { return 0; }
+    virtual int GetContextSubMenuIndex() const { return 0; }
+    virtual void CollectDisabledMenuItems(std::vector<int>&) const {}
+    virtual int GetFrameMenuIndex() const { return GetContextSubMenuIndex(); }
+    virtual BlockFrame GetPlayPosition() const { return GetCurFrame(); }
+    virtual win::BOOL RoundFramePosition(BlockFrame&, int32_t&) const { return win::TRUE; }
+    virtual void ShowInitialFrame(BlockFrame&) {}
+    virtual void SetBlockList(const SBILIST& list) { blockList = list; }
+    virtual void ParseBlockText(int16_t blockCount, const std::string& text);
+    virtual void AppendBlockInfoLines(std::vector<std::string>&) const {}
+    virtual void BuildBlockInfoLines(std::vector<std::string>&) const {}
+    virtual void SyncBlockListCopy() {}
+    virtual int ReadInfoSidecar() { return 1; }
+    virtual void BuildFileInfoLines(std::vector<std::string>&) const {}
+    virtual void GetRelatedFileNames(const std::string& extension, std::vector<std::string>& list) const;
+    virtual bool HasCurWaveDataSet() const;
+    virtual void ShiftWaveOffsetTime(double milliseconds);
+    virtual void ResetWaveOffset();
+    virtual std::string GetWaveInfoText() const;
+    virtual void SetGViewDiv(int division) { graphDivision = division; }
+    virtual int GetWaveGraphValue() const { return 0; }
+    virtual void RedrawWaveGraph();
+    virtual void ReinitWaveGraph();
+    virtual int32_t TimeToFrameFloor(double milliseconds) const;
+    virtual int ApplyDisplayChange() { return 0; }
+    virtual int GetKindIndex() const { return -1; }
+    virtual double GetT0Offset() const { return 0.0; }
+    virtual win::BOOL SetSecondFrame(const BlockFrame& position);
+    virtual win::BOOL SetThirdFrame(const BlockFrame& position);
+    virtual BlockFrame GetSecondFrame() const { return secondFrame; }
+    virtual BlockFrame GetThirdFrame() const { return thirdFrame; }
+    virtual void SetExposureDisplay(int mode);
+    virtual void OnPlayStopped() {}
+    virtual void OnPlayStarted() {}
+
+    // ---- non-virtual helpers ----
+    bool IsStoredFileKind() const;
+    void FreeBitmap();
+    void SetFrameCounterMode(int mode) { frameCounterMode = mode; }
+    void SetLoopPlay(int flag);
+    int IsPlaying() const { return playing || loopPlay; }
+    bool IsMultiBlock() const { return blockList.mode == 2; }
+    int RebuildBlockMarks() { return BuildBlockMarks(blockList); }
+    bool ParseBlockTextInto(int16_t blockCount, const std::string& text, SBILIST& list) const;
+    void UpdatePlayDirection();
+    void FasterRate();
+    void SlowerRate();
+    void GetPlayRateParts(int16_t& numerator, int16_t& denominator) const;
+    int GetPlayStep() const { return playStep; }
+    void SetPlayStep(int step) { playStep = step; }
+    void SetLimitToRecording(int flag) { limitToRecording = flag; }
+    const CPlayRate& GetPlayRateTable() const { return playRate; }
+
+    // Positions and stepping.
+    int ClampToRecording(BlockFrame& next, int direction) const;
+    double WaveSyncStep(BlockFrame& next, int32_t delta, double waveTime, bool& endFlag) const;
+    int GetWaveCursorTime(double& milliseconds) const;
+    int32_t ApplyOffsetsToList(SBILIST& list, const std::map<int16_t, int32_t>& offsets) const;
+    void RefreshPositions(int16_t previousBlock, int32_t previousOffset, bool notify);
+    bool IsInBlockRange(const BlockFrame& position) const;
+    std::string GetTriggerTimeText(int16_t block, int layout) const;
+    std::string GetCurBlockTimeText(int layout) const;
+    const std::map<int16_t, int32_t>& GetBlockFrameOffsets() const { return blockFrameOffsets; }
+    const std::set<BlockFrame>& GetBlockTrigFrames() const { return blockTrigFrames; }
+    void SetBlockTrigFrames(std::set<BlockFrame> frames) { blockTrigFrames = std::move(frames); }
+    const FrameMarkSet& GetImageMarkSet() const { return imageMarkSet; }
+
+    // Path parts.
+    bool SetPathParts(const std::string& path, bool dropNumber);
+
+    // Wave data sets, one per memory segment.
+    int CurWaveIndex() const;
+    int SegmentCountOf() const;
+    WaveDataPtr GetWaveDataSet(int segment) const;
+    bool HasWaveDataSet(int segment) const;
+    WaveDataPtr GetCurWaveDataSet() const;
+    void SetCurWaveDataSet(const WaveDataPtr& set);
+    void DetachCurWaveDataSet();
+    void ReleaseAllWaveData();
+    void AllocWaveDataSets();
+    void AdoptWaveDataSets(std::vector<WaveDataPtr>& sets);
+    WaveDataPtr AttachWaveFile(const std::string& path);
+    void AttachWaveDataToDoc(const WaveDataPtr& set);
+    bool LoadWavePair(const std::string& path, std::vector<WaveDataPtr>& sets);
+    void SetWaveDataSetsOnFrame(std::vector<WaveDataPtr>& sets);
+    void ReleaseWaveData();
+    void RefreshWaveParts(int flags);
+    std::string GetWaveFilePath() const;
+    int GetWaveDataSetCount() const;
+    void SetTickMaster(int flag) { tickMaster = flag; }
+    int IsTickMaster() const { return tickMaster; }
+    int GetGViewDiv();
+
+    // Wiring to the windows and the subsystems that own the ports.
+    ui::ViewList& Views() { return views; }
+    void SetFrameTarget(ui::MessageTarget* target) { frameTarget = target; }
+    void SetWaveTabView(WaveTabPort* view) { waveTabView = view; }
+    void SetGraphFrame(GraphFramePort* frame) { graphFrame = frame; }
+    static void SetWaveDataFactory(WaveDataFactory* factory);
+    static void SetPlayerFactory(DocPlayerFactory* factory);
+    static void SetAppGViewDiv(int division);
+    static int GetAppGViewDiv();
+
+protected:
+    SafeCritSec frameLock;
+    int isActive = 0;
+    int autoMode = 0;
+    std::shared_ptr<Bitmap> imageBitmap;
+    int stateCode = 0;
+    AtomicBlockFrame curFrame;
+    AtomicBlockFrame firstFrame;
+    AtomicBlockFrame lastFrame;
+    AtomicBlockFrame startFrame;
+    AtomicBlockFrame endFrame;
+    BlockFrame auxFrame;
+    std::atomic<int32_t> recordRate{1000};
+    int frameCounterMode = 0;
+    std::atomic<int> loopPlay{0};
+    std::atomic<int> playing{0};
+    std::atomic<int> playStep{1};
+    std::string propertyText;
+    std::string extension;
+    std::string filePath;
+    std::string drive;
+    std::string folder;
+    std::string fileTitle;
+    std::string dotExtension;
+    std::string displayName;
+    std::string savedPlayRateLabel;
+    CPlayRate playRate{-1};
+    FrameMarkSet frameMarks;
+    int frameMarkState = 0;
+    SBILIST blockList;
+    SBILIST conversionBlockList;
+    CTrigTimeList trigTimeList;
+    CEventTimeList eventTimeList;
+    std::string colorTypeText;
+    int16_t trigMode = -1;
+    uint16_t estMode = 0xFFFE;
+    FrameMarkSet imageMarkSet;
+    std::string rangeText;
+    int opened = 0;
+    std::array<win::COLORREF, 5> baseColors{};
+    std::array<win::COLORREF, 5> statusColors{};
+    int infoFlag = 0;
+    std::atomic<int> limitToRecording{0};
+    std::map<int16_t, int32_t> blockFrameOffsets;
+    std::vector<std::string> infoLines;
+    std::string infoLineText;
+    FrameMarkSet savedFrameMarks;
+    std::set<BlockFrame> blockTrigFrames;
+    int trigTextFormat = 1;
+    int blockTextFormat = 1;
+    std::string recModeText;
+    int exposureDisplay = 0;
+    int frameTimeMode = 0;
+    std::atomic<uint32_t> stepTime{0};
+    std::atomic<uint32_t> loadTime{0};
+    std::atomic<uint32_t> showTime{0};
+    std::atomic<uint32_t> drawTime{0};
+    std::string infoNameText;
+    int flipTopBottom = 0;
+    int flipLeftRight = 0;
+    uint16_t rotation = 0;
+    uint16_t convertRotation = 0;
+    int siFontSizeType = 0;
+    int displayValueD = 0;
+    std::atomic<int> tickMaster{1};
+    int graphDivision = 0;
+    BlockFrame secondFrame;
+    BlockFrame thirdFrame;
+    std::atomic<int> paneDrawFlag{0};
+    int overlayEnabled = 1;
+
+private:
+    void PostToPlayer(int messageId, void* argument = nullptr);
+
+    std::unique_ptr<DocPlayer> player;
+    // Guards the wave set array against the player reading it while the
+    // user-interface thread attaches or releases sets.
+    mutable std::mutex waveLock;
+    std::vector<WaveDataPtr> waveDataSets;
+    ui::ViewList views;
+    ui::MessageTarget* frameTarget = nullptr;
+    WaveTabPort* waveTabView = nullptr;
+    GraphFramePort* graphFrame = nullptr;
+};
+
+// Position and rate helpers that live with the document.
+double GetFrameTime(const BlockFrame& position, const CBNLightDoc& doc);
+bool IsEstSyncOn(uint16_t estMode);
+std::string EstModeText(uint16_t code);
+uint16_t EstModeCodeFromText(const std::string& text);
+int16_t TriggerModeFromText(const std::string& text);
+std::string TriggerModeText(int16_t code);
+void BuildBlockMarkSet(const SBILIST& list, FrameMarkSet& out, const std::set<BlockFrame>& trigFrames);
+std::string BlockBoundaryFramesText(const SBILIST& list);
+// Seconds from the second time stamp to the exposure centre of the frame at
+// the first; -11 or below for texts that do not allow it.
+double TimeOffsetInFrame(const std::string& firstTime, const std::string& secondTime, const std::string& shutter,
+                         const std::string& rateText);

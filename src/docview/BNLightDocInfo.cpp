@@ -1,0 +1,37 @@
+// The information-text and snapshot operations in their root form; the file
+// kinds supply the information lines they read from their files.
+
+#include "docview/BNLightDoc.h"
+
+#include "foundation/StringSplit.h"
+
+std::string CBNLightDoc::GetFrameTimeText(const BlockFrame&, int32_t, int) const { return {}; }
+
+std::string CBNLightDoc::BuildInfoText() const { return infoLineText; }
+
+std::string CBNLightDoc::GetInfoText() const { return "No Information"; }
+
+std::string CBNLightDoc::GetInfoTextName() const { return folder + displayName + "_" + extension + ".txt"; }
+
+int CBNLightDoc::GetDocumentFiles(std::vector<std::string>& out) const
+{
+    if (filePath.empty())
+        return 0;
+    out.push_back(filePath);
+    return 1;
+}
+
+bool CBNLightDoc::SaveSnapshot(const std::string& path)
+{
+    return imageBitmap && SaveBitmapAsBmp(path, *imageBitmap);
+}
+
+uint16_t CBNLightDoc::GetInfoEstMode() const
+{
+    static const std::string kKey = "ESTMode:";
+    for (const std::string& line : infoLines) {
+        if (line.compare(0, kKey.size(), kKey) == 0)
+            return EstModeCodeFromText(TrimText(line.substr(kKey.size())));
+    }
+    return 0xFFFE;
+}

@@ -1,0 +1,538 @@
+// Frame positions: frame/time conversions, the next position of a playback
+// step, per-block T=0 offsets and trigger frames, frame marks and their texts.
+
+#include "docview/BNLightDoc.h"
+
+#include "foundation/StringSplit.h"
+#include "platform/win/Format.h"
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// The thumbnail layout converts in seconds; every other kind in milliseconds.
+double KindScale(const CBNLightDoc& doc) { return doc.GetDocType() == kDocThumbnail ? 1000.0 : 1.0; }
+
+} // namespace
+
+int32_t CBNLightDoc::TimeToFrame(double milliseconds, int32_t rate) const
+{
+    return blockList.TimeToFrame(rate, milliseconds / 1000.0);
+}
+
+double CBNLightDoc::FrameToTime(int32_t frame, int32_t rate) const
+{
+    return blockList.FrameToTime(rate, 0, frame) * 1000.0;
+}
+
+double GetFrameTime(const BlockFrame& position, const CBNLightDoc& doc)
+{
+    return doc.FrameToTime(position.frame, doc.GetRecordRate()) * KindScale(doc);
+}
+
+int32_t CBNLightDoc::TimeToFrameFloor(double milliseconds) const
+{
+    const int32_t rate = GetRecordRate();
+    int32_t f = TimeToFrame(milliseconds, rate);
+    // Rounding to the nearest frame may land one frame late; never later.
+    while (f > INT32_MIN && RelTime(rate, f, 0).ToMilliseconds() > milliseconds)
+        --f;
+    return f;
+}
+
+// ---- stepping ----------------------------------------------------------------
+
+int CBNLightDoc::ClampToRecording(BlockFrame& next, int direction) const
+{
+    if (direction == 1) {
+        const BlockFrame last = GetLastFrame();
+        if (!(next > last))
+            return 1;
+        if (GetCurFrame() == last)
+            return 0;
+        next = last;
+        return 1;
+    }
+    const BlockFrame first = GetFirstFrame();
+    if (!(next < first))
+        return 1;
+    if (GetCurFrame() == first)
+        return 0;
+    next = first;
+    return 1;
+}
+
+double CBNLightDoc::WaveSyncStep(BlockFrame& next, int32_t delta, double waveTime, bool& endFlag) const
+{
+    endFlag = false;
+    const WaveDataPtr set = GetCurWaveDataSet();
+    int32_t sampleRate = 0;
+    int64_t firstSample = 0;
+    int64_t lastSample = 0;
+    if (!set || !set->GetChannelTiming(0, sampleRate, firstSample, lastSample))
+        return waveTime;
+    const double scale = KindScale(*this);
+    const int64_t target = static_cast<int64_t>(TimeToFrame(waveTime / scale, sampleRate)) + delta;
+    const double t = FrameToTime(static_cast<int32_t>(target), sampleRate) * scale;
+    next.frame = TimeToFrameFloor(t);
+    if (delta > 0) {
+        // Just past the end, so that the end rule of NextFrame sees it.
+        if (t > FrameToTime(GetEndFrame().frame, GetRecordRate()))
+            ++next.frame;
+        if (lastSample < target)
+            endFlag = true;
+    } else {
+        if (FrameToTime(GetStartFrame().frame, GetRecordRate()) > t)
+            --next.frame;
+        if (firstSample > target)
+            endFlag = true;
+    }
+    return t;
+}
+
+int CBNLightDoc::NextFrame(const BlockFrame& position, BlockFrame& next, double& milliseconds)
+{
+    const int step = playStep;
+    const int32_t delta = GetStepSize() * step;
+    next = position;
+
+    bool waveSync = false;
+    bool endFlag = false;
+    double waveTime = 0.0;
+    if (!IsTickMaster() && GetWaveCursorTime(waveTime)) {
+        waveSync = true;
+        milliseconds = WaveSyncStep(next, delta, waveTime, endFlag);
+    } else {
+        int32_t index = INT32_MIN;
+        if (!blockList.IsBurstMode()) {
+            blockList.BlockFrameToIndex(next.block, next.frame, index);
+            if (index != INT32_MIN)
+                blockList.IndexToBlockFrame(index + delta, next.block, next.frame);
+        }
+        // A burst list, or a position outside any block: the frame number moves.
+        if (index == INT32_MIN)
+            next.frame += delta;
+        milliseconds = GetFrameTime(next, *this);
+    }
+
+    const bool timeCheck = blockList.mode == 0 && !IsEstSyncOn(GetEstMode());
+    const BlockFrame first = GetFirstFrame();
+    const BlockFrame last = GetLastFrame();
+    const BlockFrame start = GetStartFrame();
+    const BlockFrame end = GetEndFrame();
+    int result = 1;
+    bool changed = false;
+
+    if (step > 0) {
+        if (timeCheck) {
+            const double firstTime = GetFrameTime(first, *this);
+            if (firstTime > milliseconds) {
+                milliseconds = firstTime;
+                next.frame = first.frame;
+                return 1;
+            }
+        }
+        if (limitToRecording && !(waveSync && !(next > last))) {
+            result = ClampToRecording(next, 1);
+            changed = result == 1;
+        }
+        if (result == 1 && next > end && (position <= end || next > last)) {
+            if (loopPlay) {
+                next = start;
+                changed = true;
+            } else if (position == end || position == last) {
+                result = 0;
+            } else {
+                next = position < end ? end : last;
+                changed = true;
+            }
+        }
+    } else {
+        if (timeCheck) {
+            const double lastTime = GetFrameTime(last, *this);
+            if (milliseconds > lastTime) {
+                milliseconds = lastTime;
+                next.frame = last.frame;
+                return 1;
+            }
+        }
+        if (limitToRecording && !(waveSync && !(next < first))) {
+            result = ClampToRecording(next, 0);
+            changed = result == 1;
+        }
+        if (result == 1 && next < start && (position >= start || next < first)) {
+            if (loopPlay) {
+                next = end;
+                changed = true;
+            } else if (position == start || position == first) {
+                result = 0;
+            } else {
+                next = position > start ? start : first;
+                changed = true;
+            }
+        }
+    }
+
+    if (waveSync && loopPlay && !limitToRecording && endFlag)
+        result = 0;
+    if (changed)
+        milliseconds = GetFrameTime(next, *this);
+    if (result == 0)
+        ReinitWaveGraph();
+    return result;
+}
+
+// ---- T=0 offsets and trigger frames -----------------------------------------------
+
+int32_t CBNLightDoc::SetBlockFrameOffset(int16_t block, int32_t value, bool absolute)
+{
+    auto [it, inserted] = blockFrameOffsets.emplace(block, value);
+    if (!inserted)
+        it->second = absolute ? value : it->second + value;
+    return it->second;
+}
+
+int32_t CBNLightDoc::SetT0ToBlock(int16_t block, int32_t value)
+{
+    const int32_t c = SetBlockFrameOffset(block, value, false);
+    int32_t d = 0;
+    for (const BlockFrame& t : blockTrigFrames) {
+        if (t.block == block)
+            d = t.frame;
+    }
+    // Every other block is aligned so that its trigger frame gets the same
+    // T=0-relative number as the given block's.
+    for (const SbiBlock& b : blockList.blocks) {
+        if (!b.IsValid() || b.number == block)
+            continue;
+        for (const BlockFrame& t : blockTrigFrames) {
+            if (t.block == b.number)
+                blockFrameOffsets[b.number] = d + c - t.frame;
+        }
+    }
+    return c;
+}
+
+void CBNLightDoc::SetBlockT0AtTrigger(int16_t block)
+{
+    for (const BlockFrame& t : blockTrigFrames) {
+        if (t.block == block)
+            blockFrameOffsets[block] = -t.frame;
+    }
+}
+
+void CBNLightDoc::SetAllT0AtTrigger()
+{
+    for (const SbiBlock& b : blockList.blocks) {
+        if (b.IsValid())
+            SetBlockT0AtTrigger(b.number);
+    }
+}
+
+win::BOOL CBNLightDoc::GetTrigFrame(int16_t block, int32_t& frame) const
+{
+    for (const BlockFrame& t : blockTrigFrames) {
+        if (t.block == block) {
+            frame = t.frame;
+            return win::TRUE;
+        }
+    }
+    return win::FALSE;
+}
+
+int32_t CBNLightDoc::BlockFrameOffset(int16_t block) { return GetBlockListPtr()->GetBlockFrameOffset(block); }
+
+int32_t CBNLightDoc::ApplyOffsetsToList(SBILIST& list, const std::map<int16_t, int32_t>& offsets) const
+{
+    if (!list.IsMultiTriggerMode() || offsets.empty())
+        return 0;
+    int32_t change = 0;
+    for (const auto& [block, offset] : offsets) {
+        const int32_t before = list.GetBlockFrameOffset(block);
+        list.SetBlockFrameOffset(GetRecordRate(), block, offset);
+        change = list.GetBlockFrameOffset(block) - before;
+    }
+    return change;
+}
+
+int CBNLightDoc::RefreshT0(bool notify)
+{
+    const BlockFrame cur = GetCurFrame();
+    const int32_t previousOffset = blockList.GetBlockFrameOffset(cur.block);
+    ApplyOffsetsToList(blockList, blockFrameOffsets);
+    BuildImageMarks();
+    RefreshPositions(cur.block, previousOffset, notify);
+    return 1;
+}
+
+void CBNLightDoc::RefreshPositions(int16_t previousBlock, int32_t previousOffset, bool notify)
+{
+    // The current position keeps pointing at the same picture.
+    BlockFrame cur = GetCurFrame();
+    cur.frame += blockList.GetBlockFrameOffset(previousBlock) - previousOffset;
+    BlockFrame start = GetStartFrame();
+    BlockFrame end = GetEndFrame();
+    BlockFrame first = GetFirstFrame();
+    BlockFrame last = GetLastFrame();
+    blockList.GetSelectedRange(start, end);
+    blockList.GetFirstLast(first, last);
+    SetFirstFrame(first);
+    SetLastFrame(last);
+    SetStartFrame(start);
+    SetEndFrame(end);
+    SetCurFrame(cur);
+    if (notify)
+        views.UpdateAllViews();
+}
+
+bool CBNLightDoc::IsInBlockRange(const BlockFrame& position) const
+{
+    if (!blockList.IsValid() || blockList.mode != 2)
+        return true;
+    SbiBlock b;
+    return blockList.FindBlock(position.block, b) && b.first <= position.frame && position.frame <= b.last;
+}
+
+// ---- frame marks ---------------------------------------------------------------
+
+std::string CBNLightDoc::GetFrameMarkText() const
+{
+    std::string text;
+    for (const BlockFrame& m : frameMarks)
+        text += win::FormatString("%ld ", static_cast<long>(m.frame));
+    return text;
+}
+
+bool CBNLightDoc::LoadFrameMarkText(const std::string& text)
+{
+    std::vector<std::string> pieces;
+    SplitCString(TrimText(text), ' ', pieces, false);
+    frameMarks.Clear();
+    savedFrameMarks.Clear();
+    for (const std::string& piece : pieces) {
+        const BlockFrame mark(0, static_cast<int32_t>(win::ParseLeadingInt(piece)));
+        frameMarks.Insert(mark);
+        savedFrameMarks.Insert(mark);
+    }
+    if (frameMarks.IsEmpty())
+        return false;
+    frameMarkState = 0;
+    return true;
+}
+
+void CBNLightDoc::GetFrameMarkSet(FrameMarkSet& out) const
+{
+    if (&out != &frameMarks)
+        out = frameMarks;
+}
+
+std::string CBNLightDoc::BuildMarkText() const
+{
+    if (frameMarks.IsEmpty())
+        return "0";
+    std::set<int32_t> frames{0};
+    for (const BlockFrame& m : frameMarks)
+        frames.insert(m.frame);
+    std::string text;
+    for (int32_t f : frames)
+        text += win::FormatString(" %ld", static_cast<long>(f));
+    return text.substr(1);
+}
+
+std::string CBNLightDoc::GetBlockFrameText() const
+{
+    const SBILIST burst(1, GetBlockInfoText(), blockTextFormat);
+    std::string text;
+    for (const SbiBlock& b : burst.blocks) {
+        if (b.IsValid())
+            text += win::FormatString("%d ", b.first);
+    }
+    if (!text.empty())
+        text.pop_back();
+    return text;
+}
+
+void CBNLightDoc::BuildImageMarks()
+{
+    if (!blockList.IsValid())
+        return;
+    if (blockList.IsBurstMode()) {
+        imageMarkSet.ParseList(GetBlockFrameText());
+    } else if (blockList.mode == 2) {
+        imageMarkSet.Clear();
+        for (const SbiBlock& b : blockList.blocks) {
+            if (!b.IsValid())
+                continue;
+            imageMarkSet.Insert(BlockFrame(b.number, 0));
+            for (const BlockFrame& t : blockTrigFrames) {
+                if (t.block == b.number && t.frame != 0)
+                    imageMarkSet.Insert(BlockFrame(b.number, t.frame + blockList.GetBlockFrameOffset(b.number)));
+            }
+        }
+    } else {
+        imageMarkSet.ParseList(BuildMarkText());
+    }
+}
+
+void BuildBlockMarkSet(const SBILIST& list, FrameMarkSet& out, const std::set<BlockFrame>& trigFrames)
+{
+    bool firstValid = true;
+    for (const SbiBlock& b : list.blocks) {
+        if (!b.IsValid())
+            continue;
+        if (!firstValid) {
+            const int32_t f = b.first > 0 ? b.first : (b.last < 0 ? b.last : 0);
+            out.Insert(BlockFrame(b.number, f));
+        }
+        firstValid = false;
+        if (b.refFrame != 0 && trigFrames.count(BlockFrame(b.number, 0)))
+            out.Insert(BlockFrame(b.number, b.refFrame));
+    }
+}
+
+int CBNLightDoc::BuildBlockMarks(const SBILIST& list)
+{
+    if (list.mode != 2)
+        return 0;
+    frameMarks.Clear();
+    BuildBlockMarkSet(list, frameMarks, blockTrigFrames);
+    for (const SbiBlock& b : list.blocks) {
+        if (!b.IsValid())
+            continue;
+        for (const BlockFrame& t : blockTrigFrames) {
+            if (t.block != b.number)
+                continue;
+            frameMarks.Insert(BlockFrame(b.number, 0));
+            if (t.frame != 0)
+                frameMarks.Insert(BlockFrame(b.number, t.frame + list.GetBlockRefFrame(b.number)));
+        }
+    }
+    if (frameMarks.IsEmpty())
+        return 0;
+    frameMarkState = 0;
+    return 1;
+}
+
+std::string CBNLightDoc::GetTrigMarksText() const
+{
+    if (!blockList.IsValid())
+        return {};
+    std::set<BlockFrame> marks;
+    auto trig = blockTrigFrames.begin();
+    for (const SbiBlock& b : blockList.blocks) {
+        if (trig == blockTrigFrames.end())
+            break;
+        const BlockFrame t = *trig++;
+        const int32_t frame = t.frame + b.refFrame;
+        if (t.block == b.number && frame != 0)
+            marks.insert(BlockFrame(b.number, frame));
+    }
+    std::string text;
+    for (const BlockFrame& m : marks)
+        text += win::FormatString("%d:%ld ", m.block, static_cast<long>(m.frame));
+    if (!text.empty())
+        text.pop_back();
+    return text;
+}
+
+std::string BlockBoundaryFramesText(const SBILIST& list)
+{
+    if (!list.IsValid())
+        return {};
+    std::string text;
+    int32_t nextStart = 0;
+    for (size_t i = 0; i < list.blocks.size(); ++i) {
+        const SbiBlock& b = list.blocks[i];
+        const bool hasRange = !(b.first == 0 && b.last == -1);
+        const int32_t startFrame = hasRange ? b.first : nextStart;
+        if (i > 0) {
+            if (!text.empty())
+                text += ' ';
+            text += win::FormatString("%d", startFrame);
+        }
+        if (hasRange)
+            nextStart = b.last + 1;
+    }
+    return text;
+}
+
+std::string CBNLightDoc::GetBlockBoundaryText() const { return BlockBoundaryFramesText(blockList); }
+
+// ---- trigger time texts ------------------------------------------------------------
+
+std::string CBNLightDoc::GetTriggerTimeText(int16_t block, int layout) const
+{
+    std::string text = block >= 0 ? trigTimeList.GetTimeText(static_cast<size_t>(block), layout) : std::string();
+    if (text.empty() && blockList.IsValid() && block >= 0 && block < blockList.GetBlockCount())
+        text = blockList.GetBlock(block).time.Format(layout);
+    return text;
+}
+
+std::string CBNLightDoc::GetBlockDateTimeText(int16_t block) const { return GetTriggerTimeText(block, 2); }
+
+std::string CBNLightDoc::GetBlockDisplayTimeText(int16_t block) const { return GetTriggerTimeText(block, 2); }
+
+std::string CBNLightDoc::GetCurBlockTimeText(int layout) const
+{
+    const int16_t block = (!blockList.IsEmpty() && blockList.mode == 2) ? GetCurFrame().block : int16_t(0);
+    return GetTriggerTimeText(block, layout);
+}
+
+std::string CBNLightDoc::GetTimeText() const { return GetCurBlockTimeText(2); }
+
+std::string CBNLightDoc::GetDisplayTimeText() const { return GetCurBlockTimeText(2); }
+
+// ---- exposure centre offset ---------------------------------------------------------
+
+double TimeOffsetInFrame(const std::string& firstTime, const std::string& secondTime, const std::string& shutter,
+                         const std::string& rateText)
+{
+    const auto unusable = [](const std::string& t) {
+        return t.empty() || t.find("--") != std::string::npos || t.find("__") != std::string::npos;
+    };
+    if (unusable(firstTime) || unusable(secondTime))
+        return -13.0;
+    AbsTime a;
+    AbsTime b;
+    try {
+        a = AbsTime::FromFracText(firstTime, 0, 2);
+        b = AbsTime::FromFracText(secondTime, 0, 2);
+    } catch (const std::exception&) {
+        return -13.0;
+    }
+    const double rate = std::trunc(win::ParseLeadingDouble(rateText));
+    if (rate == 0)
+        return -14.0;
+    const double period = 1.0 / rate;
+
+    double exposure = 0;
+    if (shutter == "OPEN") {
+        exposure = period;
+    } else if (shutter.find('k') != std::string::npos) {
+        const double n = std::trunc(win::ParseLeadingDouble(shutter));
+        if (n == 0)
+            return -14.0;
+        exposure = 1.0 / (n * 1000.0);
+    } else if (shutter.find("us") != std::string::npos) {
+        exposure = std::trunc(win::ParseLeadingDouble(shutter)) / 1000000.0;
+    } else {
+        return -11.0;
+    }
+
+    // Time of day only; a stamp just after midnight against one just before
+    // it counts its hour as 24.
+    int ha = a.date.hour;
+    int hb = b.date.hour;
+    if (ha == 0 && hb == 23)
+        ha = 24;
+    else if (hb == 0 && ha == 23)
+        hb = 24;
+    const auto seconds = [](int h, const AbsTime& t) {
+        return h * 3600.0 + t.date.minute * 60.0 + t.date.second + t.ms / 1e3 + t.us / 1e6;
+    };
+    const double offset = seconds(ha, a) - seconds(hb, b) + exposure * 0.5;
+    if (offset > period * 1.2 || offset < 0)
+        return -12.0;
+    return offset;
+}

@@ -1,0 +1,267 @@
+// Wave data sets per memory segment and the hooks to the graph pane.
+//
+// Sets are shared (std::shared_ptr): the document's array holds one
+// reference, and whoever reads a set (the player following the wave cursor,
+// a graph view) takes its own, so releasing a set here never frees it under
+// a reader. Attach and Detach only keep the set's list of documents.
+
+#include "docview/BNLightDoc.h"
+
+namespace {
+
+constexpr int kMaxSegments = 1024;
+
+WaveDataFactory* g_waveFactory = nullptr;
+int g_appGViewDiv = 0;
+
+} // namespace
+
+void CBNLightDoc::SetWaveDataFactory(WaveDataFactory* factory) { g_waveFactory = factory; }
+
+void CBNLightDoc::SetAppGViewDiv(int division) { g_appGViewDiv = division; }
+
+int CBNLightDoc::GetAppGViewDiv() { return g_appGViewDiv; }
+
+// Only camera documents record several memory segments, and none is created
+// in this program: every other kind shows its set at index 0.
+int CBNLightDoc::CurWaveIndex() const { return 0; }
+
+int CBNLightDoc::SegmentCountOf() const
+{
+    const int kind = GetDocType();
+    if (kind >= kDocCameraFirst)
+        return std::max(GetSegmentCount(), 0);
+    if (kind == kDocThumbnail || kind == kDocWave)
+        return 0;
+    return 1;
+}
+
+int CBNLightDoc::GetWaveDataSetCount() const
+{
+    std::lock_guard lock(waveLock);
+    return static_cast<int>(waveDataSets.size());
+}
+
+WaveDataPtr CBNLightDoc::GetWaveDataSet(int segment) const
+{
+    std::lock_guard lock(waveLock);
+    if (segment < 0 || segment >= static_cast<int>(waveDataSets.size()))
+        return nullptr;
+    return waveDataSets[static_cast<size_t>(segment)];
+}
+
+bool CBNLightDoc::HasWaveDataSet(int segment) const
+{
+    return GetWaveDataSet(UsesSegments() ? segment : 0) != nullptr;
+}
+
+WaveDataPtr CBNLightDoc::GetCurWaveDataSet() const { return GetWaveDataSet(CurWaveIndex()); }
+
+bool CBNLightDoc::HasCurWaveDataSet() const { return GetCurWaveDataSet() != nullptr; }
+
+void CBNLightDoc::SetCurWaveDataSet(const WaveDataPtr& set)
+{
+    WaveDataPtr previous;
+    {
+        std::lock_guard lock(waveLock);
+        const int index = CurWaveIndex();
+        if (index < 0 || index >= static_cast<int>(waveDataSets.size()))
+            return;
+        previous = waveDataSets[static_cast<size_t>(index)];
+        waveDataSets[static_cast<size_t>(index)] = set;
+    }
+    // The set that was there loses this document as a user.
+    if (previous && previous != set)
+        previous->Detach(this);
+    if (set && previous != set)
+        set->Attach(this);
+}
+
+void CBNLightDoc::DetachCurWaveDataSet()
+{
+    WaveDataPtr previous;
+    {
+        std::lock_guard lock(waveLock);
+        const int index = CurWaveIndex();
+        if (index < 0 || index >= static_cast<int>(waveDataSets.size()))
+            return;
+        previous = std::move(waveDataSets[static_cast<size_t>(index)]);
+        waveDataSets[static_cast<size_t>(index)].reset();
+    }
+    if (previous)
+        previous->Detach(this);
+}
+
+void CBNLightDoc::ReleaseAllWaveData()
+{
+    if (graphFrame)
+        graphFrame->UpdateGraphWnd(false);
+    std::vector<WaveDataPtr> released;
+    {
+        std::lock_guard lock(waveLock);
+        released.swap(waveDataSets);
+    }
+    for (const WaveDataPtr& set : released) {
+        if (set)
+            set->Detach(this);
+    }
+}
+
+void CBNLightDoc::AllocWaveDataSets()
+{
+    if (GetWaveDataSetCount() > 0)
+        ReleaseAllWaveData();
+    const int count = SegmentCountOf();
+    if (count < 1 || count > kMaxSegments)
+        return;
+    std::lock_guard lock(waveLock);
+    waveDataSets.assign(static_cast<size_t>(count), nullptr);
+}
+
+void CBNLightDoc::AdoptWaveDataSets(std::vector<WaveDataPtr>& sets)
+{
+    std::vector<WaveDataPtr> previous;
+    {
+        std::lock_guard lock(waveLock);
+        previous.swap(waveDataSets);
+        // The array takes as many entries as there are sets.
+        waveDataSets = sets;
+    }
+    for (const WaveDataPtr& set : previous) {
+        if (set)
+            set->Detach(this);
+    }
+    for (const WaveDataPtr& set : sets) {
+        if (set)
+            set->Attach(this);
+    }
+    sets.clear();
+}
+
+WaveDataPtr CBNLightDoc::AttachWaveFile(const std::string& path)
+{
+    WaveDataPtr set = g_waveFactory ? g_waveFactory->Create() : nullptr;
+    // Loaded before the current set is let go: a file that does not load
+    // leaves the document with the wave data it had.
+    if (!set || !set->LoadFile(path, true)) {
+        if (graphFrame)
+            graphFrame->ShowLoadFailure(path);
+        return nullptr;
+    }
+    DetachCurWaveDataSet();
+    return set;
+}
+
+void CBNLightDoc::AttachWaveDataToDoc(const WaveDataPtr& set)
+{
+    if (!graphFrame)
+        return;
+    SetCurWaveDataSet(set);
+    graphFrame->UpdateGraphWnd(true);
+    graphFrame->SetGraphData({set});
+    graphFrame->RestoreGraphPaneSizes();
+}
+
+bool CBNLightDoc::LoadWavePair(const std::string& path, std::vector<WaveDataPtr>& sets)
+{
+    if (!g_waveFactory)
+        return false;
+    WaveDataPtr timeSet = g_waveFactory->Create();
+    WaveDataPtr sampleSet = g_waveFactory->Create();
+    if (!timeSet || !sampleSet)
+        return false;
+    if (!timeSet->LoadFile(path, false)) {
+        if (graphFrame)
+            graphFrame->ShowLoadFailure(path);
+        return false;
+    }
+    DetachCurWaveDataSet();
+    sets.push_back(timeSet);
+    if (sampleSet->LoadFile(path, true)) {
+        sets.push_back(sampleSet);
+        timeSet->SetChannelName(0, "G-T Graph");
+        sampleSet->SetChannelName(0, "G-S Graph");
+    }
+    return true;
+}
+
+void CBNLightDoc::SetWaveDataSetsOnFrame(std::vector<WaveDataPtr>& sets)
+{
+    if (graphFrame) {
+        const std::vector<WaveDataPtr> list = sets;
+        AdoptWaveDataSets(sets);
+        graphFrame->UpdateGraphWnd(true);
+        graphFrame->SetGraphData(list);
+        graphFrame->RestoreGraphPaneSizes();
+    }
+    sets.clear();
+}
+
+void CBNLightDoc::ReleaseWaveData()
+{
+    if (waveTabView)
+        waveTabView->ClearViews();
+    DetachCurWaveDataSet();
+}
+
+void CBNLightDoc::RefreshWaveParts(int flags)
+{
+    if (HasCurWaveDataSet() && waveTabView)
+        waveTabView->RefreshParts(flags);
+}
+
+std::string CBNLightDoc::GetWaveFilePath() const
+{
+    const WaveDataPtr set = GetCurWaveDataSet();
+    return set ? set->GetPathName() : std::string();
+}
+
+void CBNLightDoc::ShiftWaveOffsetTime(double milliseconds)
+{
+    if (const WaveDataPtr set = GetCurWaveDataSet())
+        set->ShiftOffsetTime(milliseconds);
+}
+
+void CBNLightDoc::ResetWaveOffset()
+{
+    if (const WaveDataPtr set = GetCurWaveDataSet())
+        set->ResetOffset();
+}
+
+std::string CBNLightDoc::GetWaveInfoText() const
+{
+    const WaveDataPtr set = GetCurWaveDataSet();
+    return set ? set->GetHeaderText() : std::string();
+}
+
+void CBNLightDoc::RedrawWaveGraph()
+{
+    if (waveTabView)
+        waveTabView->PlayStarted();
+}
+
+void CBNLightDoc::ReinitWaveGraph()
+{
+    if (waveTabView)
+        waveTabView->PlayEnded();
+}
+
+int CBNLightDoc::GetGViewDiv()
+{
+    if (graphDivision != 0 && graphDivision != 1)
+        SetGViewDiv(GetAppGViewDiv());
+    return graphDivision;
+}
+
+int CBNLightDoc::GetWaveCursorTime(double& milliseconds) const
+{
+    // Wave sync needs a sampled channel 0 to step along; without one the
+    // document steps by its own frames.
+    const WaveDataPtr set = GetCurWaveDataSet();
+    int32_t rate = 0;
+    int64_t first = 0;
+    int64_t last = 0;
+    if (!set || !waveTabView || !set->GetChannelTiming(0, rate, first, last) || rate <= 0)
+        return 0;
+    return waveTabView->GetCursorTime(milliseconds) ? 1 : 0;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// Small concrete documents for the root document's tests.
+
+#include "docview/BNLightDoc.h"
+
+class TestDoc : public CBNLightDoc {
+public:
+    explicit TestDoc(int kind = kDocAvi, int segments = 0) : kind_(kind), segments_(segments) {}
+    int GetDocType() const override { return kind_; }
+    std::string GetStatusText() const override { return {}; }
+    std::string GetStatusDetailText() const override { return {}; }
+    int GetStatusCode() const override { return 4; }
+    int GetSegmentCount() const override { return segments_; }
+
+    // Loads a block list and takes its bounds as the recording and the
+    // selected range, as a kind does after opening its file.
+    void Load(const SBILIST& list)
+    {
+        SetBlockList(list);
+        BlockFrame first;
+        BlockFrame last;
+        list.GetFirstLast(first, last);
+        SetFirstFrame(first);
+        SetLastFrame(last);
+        SetStartFrame(first);
+        SetEndFrame(last);
+        SetCurFrame(first);
+    }
+    void SetEst(uint16_t mode) { estMode = mode; }
+    void SetLoop(int flag) { SetLoopPlay(flag); }
+
+private:
+    int kind_;
+    int segments_;
+};

@@ -1,0 +1,160 @@
+#include "DocTestKinds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SBILIST Single(int32_t first, int32_t last)
+{
+    SBILIST list;
+    list.SetSingleBlock(first, last, "", 0);
+    return list;
+}
+
+// Blocks 0..9, 20..29 and 40..49, one trigger each, 1 s apart.
+SBILIST Gapped()
+{
+    return SBILIST(0,
+                   "3/0 200101120000 000 000 0.9/1 200101120001 000 000 20.29/2 200101120002 000 000 40.49", 1);
+}
+
+SBILIST Burst() { return SBILIST(1, "2/0 200101120000 000 000 0.9/1 200101120001 000 000 20.29", 1); }
+
+struct StepCase {
+    const char* name;
+    SBILIST (*list)();
+    BlockFrame start; // selected range; (0,0)-(0,0) means the whole recording
+    BlockFrame end;
+    BlockFrame position;
+    int step;
+    int loop;
+    int limit;
+    int result;
+    BlockFrame next;
+};
+
+SBILIST Single0to99() { return Single(0, 99); }
+SBILIST Single10to99() { return Single(10, 99); }
+SBILIST OneFrame() { return Single(0, 0); }
+
+const BlockFrame kAll{0, 0};
+
+const StepCase kCases[] = {
+    {"single forward", Single0to99, kAll, kAll, {0, 50}, 1, 0, 0, 1, {0, 51}},
+    {"single reverse", Single0to99, kAll, kAll, {0, 50}, -1, 0, 0, 1, {0, 49}},
+    {"ends exactly on end", Single0to99, kAll, kAll, {0, 99}, 1, 0, 0, 0, {0, 100}},
+    {"larger step clamps to end", Single0to99, kAll, kAll, {0, 97}, 5, 0, 0, 1, {0, 99}},
+    {"loop past end to start", Single0to99, kAll, kAll, {0, 99}, 1, 1, 0, 1, {0, 0}},
+    {"reverse ends on start", Single0to99, kAll, kAll, {0, 0}, -1, 0, 0, 0, {0, -1}},
+    {"reverse clamps to start", Single0to99, kAll, kAll, {0, 2}, -5, 0, 0, 1, {0, 0}},
+    {"reverse loop to end", Single0to99, kAll, kAll, {0, 0}, -1, 1, 0, 1, {0, 99}},
+    {"selection end stops", Single0to99, {0, 10}, {0, 20}, {0, 20}, 1, 0, 0, 0, {0, 21}},
+    {"selection loops", Single0to99, {0, 10}, {0, 20}, {0, 20}, 2, 1, 0, 1, {0, 10}},
+    {"beyond selection plays on", Single0to99, {0, 10}, {0, 20}, {0, 50}, 1, 0, 0, 1, {0, 51}},
+    {"limit clamps to last", Single0to99, {0, 10}, {0, 20}, {0, 97}, 5, 0, 1, 1, {0, 99}},
+    {"time before first snaps", Single10to99, kAll, kAll, {0, 3}, 1, 0, 0, 1, {0, 10}},
+    {"gap forward", Gapped, kAll, kAll, {0, 9}, 1, 0, 0, 1, {1, 20}},
+    {"gap reverse", Gapped, kAll, kAll, {1, 20}, -1, 0, 0, 1, {0, 9}},
+    {"gap step of three", Gapped, kAll, kAll, {0, 8}, 3, 0, 0, 1, {1, 21}},
+    {"two gaps at once", Gapped, kAll, kAll, {0, 5}, 20, 0, 0, 1, {2, 45}},
+    {"last block ends", Gapped, kAll, kAll, {2, 49}, 1, 0, 0, 0, {2, 50}},
+    {"last block loops", Gapped, kAll, kAll, {2, 49}, 1, 1, 0, 1, {0, 0}},
+    {"first block reverse loops", Gapped, kAll, kAll, {0, 0}, -1, 1, 0, 1, {2, 49}},
+    {"one frame forward ends", OneFrame, kAll, kAll, {0, 0}, 1, 0, 0, 0, {0, 1}},
+    {"one frame reverse ends", OneFrame, kAll, kAll, {0, 0}, -1, 0, 0, 0, {0, -1}},
+    {"one frame loops", OneFrame, kAll, kAll, {0, 0}, 1, 1, 0, 1, {0, 0}},
+    {"burst moves the frame number", Burst, kAll, kAll, {0, 9}, 1, 0, 0, 1, {0, 10}},
+};
+
+TEST(Stepping, NextFrameTable)
+{
+    for (const StepCase& c : kCases) {
+        TestDoc doc;
+        doc.Load(c.list());
+        if (c.start != kAll || c.end != kAll) {
+            doc.SetStartFrame(c.start);
+            doc.SetEndFrame(c.end);
+        }
+        doc.SetCurFrame(c.position);
+        doc.SetPlayStep(c.step);
+        doc.SetLoop(c.loop);
+        doc.SetLimitToRecording(c.limit);
+        BlockFrame next;
+        double ms = -1;
+        EXPECT_EQ(doc.NextFrame(c.position, next, ms), c.result) << c.name;
+        EXPECT_EQ(next, c.next) << c.name << " got " << next.block << ":" << next.frame;
+    }
+}
+
+TEST(Stepping, TimeFollowsTheNewPosition)
+{
+    TestDoc doc;
+    doc.Load(Single(0, 99));
+    doc.SetRecordRate(100);
+    BlockFrame next;
+    double ms = 0;
+    doc.SetPlayStep(1);
+    ASSERT_EQ(doc.NextFrame({0, 4}, next, ms), 1);
+    EXPECT_NEAR(ms, 50.0, 1e-6);
+    doc.SetLoop(1);
+    ASSERT_EQ(doc.NextFrame({0, 99}, next, ms), 1);
+    EXPECT_EQ(next, BlockFrame(0, 0));
+    EXPECT_EQ(ms, 0.0);
+}
+
+TEST(Stepping, LimitedStepFromTheLastFrameEnds)
+{
+    TestDoc doc;
+    doc.Load(Single(0, 99));
+    doc.SetEndFrame({0, 20});
+    doc.SetLimitToRecording(1);
+    doc.SetCurFrame({0, 99});
+    BlockFrame next;
+    double ms = 0;
+    EXPECT_EQ(doc.NextFrame({0, 99}, next, ms), 0);
+}
+
+TEST(Stepping, ExternalSyncSkipsTheRecordingTimeCheck)
+{
+    TestDoc doc;
+    doc.Load(Single(10, 99));
+    doc.SetEst(1);
+    BlockFrame next;
+    double ms = 0;
+    EXPECT_EQ(doc.NextFrame({0, 3}, next, ms), 1);
+    EXPECT_EQ(next, BlockFrame(0, 4));
+}
+
+TEST(Stepping, ClampToRecording)
+{
+    TestDoc doc;
+    doc.Load(Single(0, 99));
+    BlockFrame p{0, 120};
+    doc.SetCurFrame({0, 50});
+    EXPECT_EQ(doc.ClampToRecording(p, 1), 1);
+    EXPECT_EQ(p, BlockFrame(0, 99));
+    doc.SetCurFrame({0, 99});
+    p = {0, 120};
+    EXPECT_EQ(doc.ClampToRecording(p, 1), 0);
+    p = {0, -4};
+    EXPECT_EQ(doc.ClampToRecording(p, 0), 1);
+    EXPECT_EQ(p, BlockFrame(0, 0));
+    p = {0, 40};
+    EXPECT_EQ(doc.ClampToRecording(p, 0), 1);
+    EXPECT_EQ(p, BlockFrame(0, 40));
+}
+
+TEST(Stepping, FloorNeverReturnsALaterFrame)
+{
+    TestDoc doc;
+    for (int32_t rate : {3, 7, 30, 1000, 1920}) {
+        doc.SetRecordRate(rate);
+        for (double ms = -50.0; ms < 400.0; ms += 0.37) {
+            const int32_t f = doc.TimeToFrameFloor(ms);
+            EXPECT_LE(RelTime(rate, f, 0).ToMilliseconds(), ms) << rate << " " << ms;
+            EXPECT_GT(RelTime(rate, f + 1, 0).ToMilliseconds(), ms) << rate << " " << ms;
+        }
+    }
+}
+
+} // namespace

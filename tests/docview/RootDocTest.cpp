@@ -1,0 +1,271 @@
+#include "DocTestKinds.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+namespace {
+
+SBILIST Gapped()
+{
+    return SBILIST(0,
+                   "3/0 200101120000 000 000 0.9/1 200101120001 000 000 20.29/2 200101120002 000 000 40.49", 1);
+}
+
+TEST(RootDoc, NewDocumentState)
+{
+    TestDoc doc;
+    int32_t f = -1;
+    EXPECT_TRUE(doc.GetTrigFrame(0, f));
+    EXPECT_EQ(f, 0);
+    EXPECT_FALSE(doc.GetTrigFrame(1, f));
+    EXPECT_EQ(doc.GetRecordRate(), 1000);
+    EXPECT_EQ(doc.GetPlayStep(), 1);
+    EXPECT_EQ(doc.GetPlayRateLabel(), "<-<-<-");
+    EXPECT_EQ(doc.GetWaveDataSetCount(), 2);
+    EXPECT_EQ(doc.IsTickMaster(), 1);
+    EXPECT_EQ(doc.GetImageBufferSize(), 0);
+    EXPECT_EQ(doc.IsBusy(), 1); // not opened
+}
+
+TEST(RootDoc, PlaceholderImageHasTheDefaultSize)
+{
+    TestDoc doc;
+    auto bitmap = doc.CreateImageBitmap();
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->width(), 640);
+    EXPECT_EQ(bitmap->height(), 480);
+    EXPECT_EQ(bitmap->bitCount(), 24);
+    EXPECT_EQ(doc.GetImageBufferSize(), 640 * 480 * 3);
+}
+
+TEST(RootDoc, SnapshotBmpIsWholeOrAbsent)
+{
+    testing_support::TempDir dir;
+    TestDoc doc;
+    Bitmap b(3, 2, 24);
+    b.row(0)[0] = 7;
+    const std::string path = (dir / "shot.bmp").string();
+    ASSERT_TRUE(doc.SaveBitmapAsBmp(path, b));
+    const std::string bytes = testing_support::TempDir::read(path);
+    ASSERT_EQ(bytes.size(), 54u + 12u * 2);
+    EXPECT_EQ(bytes[0], 'B');
+    // Rows bottom-up: the top row's first byte is the last row in the file.
+    EXPECT_EQ(bytes[54 + 12], 7);
+    // A folder that cannot exist (its parent is a file): nothing is written.
+    EXPECT_FALSE(doc.SaveBitmapAsBmp(path + "/x.bmp", b));
+}
+
+TEST(RootDoc, LockIsReentrant)
+{
+    TestDoc doc;
+    doc.Lock();
+    doc.LockForFrame({0, 1}, 1.0);
+    doc.Unlock({0, 1});
+    doc.Unlock({0, 1});
+    bool taken = false;
+    std::thread other([&] {
+        doc.Lock();
+        taken = true;
+        doc.Unlock({});
+    });
+    other.join();
+    EXPECT_TRUE(taken);
+}
+
+TEST(RootDoc, ModeCodesAndTexts)
+{
+    EXPECT_EQ(EstModeCodeFromText("on"), 0xFFFE);
+    EXPECT_EQ(EstModeCodeFromText("SYNC1K"), 4);
+    EXPECT_EQ(TriggerModeFromText(""), -1);
+    EXPECT_EQ(TriggerModeFromText("LINEAR"), 5);
+    EXPECT_EQ(TriggerModeText(6), "");
+    for (uint16_t code : {0, 4, 5, 0xFFFE})
+        EXPECT_FALSE(IsEstSyncOn(code)) << code;
+    for (uint16_t code : {1, 2, 3})
+        EXPECT_TRUE(IsEstSyncOn(code)) << code;
+    EXPECT_EQ(EstModeText(5), "OFF");
+    EXPECT_EQ(EstModeText(9), "---");
+}
+
+TEST(RootDoc, FrameOffsetsInsertAddAndReplace)
+{
+    TestDoc doc;
+    EXPECT_EQ(doc.SetBlockFrameOffset(1, 5, false), 5);
+    EXPECT_EQ(doc.SetBlockFrameOffset(1, 3, false), 8);
+    EXPECT_EQ(doc.SetBlockFrameOffset(1, -2, true), -2);
+    EXPECT_EQ(doc.SetBlockFrameOffset(2, 7, true), 7);
+}
+
+TEST(RootDoc, T0AlignsTriggerFramesOfAllBlocks)
+{
+    TestDoc doc;
+    doc.Load(Gapped());
+    doc.SetBlockTrigFrames({{0, 4}, {1, 25}, {2, 47}});
+    EXPECT_EQ(doc.SetT0ToBlock(0, -4), -4);
+    // Each block's trigger frame gets the same T=0 number as block 0's (0).
+    EXPECT_EQ(doc.GetBlockFrameOffsets().at(1), -25);
+    EXPECT_EQ(doc.GetBlockFrameOffsets().at(2), -47);
+
+    doc.SetCurFrame({1, 25});
+    doc.RefreshT0(false);
+    const SBILIST* list = doc.GetBlockListPtr();
+    EXPECT_EQ(list->GetBlock(1).first, -5);
+    EXPECT_EQ(list->GetBlock(1).last, 4);
+    // The current position still shows the same picture.
+    EXPECT_EQ(doc.GetCurFrame(), BlockFrame(1, 0));
+    EXPECT_EQ(doc.GetFirstFrame(), BlockFrame(0, -4));
+    EXPECT_EQ(doc.GetLastFrame(), BlockFrame(2, 2));
+
+    TestDoc all;
+    all.Load(Gapped());
+    all.SetBlockTrigFrames({{0, 4}, {2, 47}});
+    all.SetAllT0AtTrigger();
+    EXPECT_EQ(all.GetBlockFrameOffsets().at(0), -4);
+    EXPECT_EQ(all.GetBlockFrameOffsets().count(1), 0u);
+    EXPECT_EQ(all.GetBlockFrameOffsets().at(2), -47);
+}
+
+TEST(RootDoc, OffsetsNotAppliedToBurstLists)
+{
+    TestDoc doc;
+    SBILIST burst(1, "2/0 200101120000 000 000 0.9/1 200101120001 000 000 20.29", 1);
+    EXPECT_EQ(doc.ApplyOffsetsToList(burst, {{1, 5}}), 0);
+    EXPECT_EQ(burst.GetBlock(1).first, 20);
+    SBILIST multi = Gapped();
+    EXPECT_EQ(doc.ApplyOffsetsToList(multi, {{0, 2}, {1, -20}}), -20);
+}
+
+TEST(RootDoc, FrameMarkTexts)
+{
+    TestDoc doc;
+    EXPECT_EQ(doc.BuildMarkText(), "0");
+    EXPECT_FALSE(doc.LoadFrameMarkText("   "));
+    ASSERT_TRUE(doc.LoadFrameMarkText("  30 -5 30 12 "));
+    EXPECT_EQ(doc.GetFrameMarkText(), "-5 12 30 ");
+    EXPECT_EQ(doc.BuildMarkText(), "-5 0 12 30");
+    FrameMarkSet copy;
+    doc.GetFrameMarkSet(copy);
+    EXPECT_EQ(copy.Size(), 3u);
+    doc.BuildImageMarks(); // no valid block list: marks unchanged
+    EXPECT_TRUE(doc.GetImageMarkSet().IsEmpty());
+    doc.Load(SBILIST(0, "1/0 200101120000 000 000 -10.99", 1));
+    doc.BuildImageMarks();
+    EXPECT_TRUE(doc.GetImageMarkSet().Contains({0, 0}));
+    EXPECT_TRUE(doc.GetImageMarkSet().Contains({0, -5}));
+}
+
+TEST(RootDoc, BlockMarksOfMultiTriggerLists)
+{
+    TestDoc doc;
+    SBILIST list = Gapped();
+    list.GetBlock(1).refFrame = 3;
+    doc.SetBlockTrigFrames({{0, 0}, {1, 0}, {2, 6}});
+    ASSERT_EQ(doc.BuildBlockMarks(list), 1);
+    FrameMarkSet marks;
+    doc.GetFrameMarkSet(marks);
+    const std::vector<BlockFrame> expected = {{0, 0}, {1, 0}, {1, 3}, {1, 20}, {2, 0}, {2, 6}, {2, 40}};
+    EXPECT_EQ(std::vector<BlockFrame>(marks.begin(), marks.end()), expected);
+    EXPECT_EQ(doc.BuildBlockMarks(SBILIST(1, "1/0 200101120000 000 000 0.9", 1)), 0);
+
+    doc.Load(list);
+    EXPECT_EQ(doc.GetTrigMarksText(), "1:3 2:6");
+    EXPECT_EQ(doc.GetBlockBoundaryText(), "20 40");
+    EXPECT_TRUE(doc.IsInBlockRange({1, 25}));
+    EXPECT_FALSE(doc.IsInBlockRange({1, 35}));
+    EXPECT_FALSE(doc.IsInBlockRange({5, 0}));
+}
+
+TEST(RootDoc, BoundaryOfBlocksWithoutRange)
+{
+    SBILIST list(0, "3/0 200101120000 000 000 0.9/1 200101120001 000 000 0.-1/2 200101120002 000 000 30.39", 1);
+    EXPECT_EQ(BlockBoundaryFramesText(list), "10 30");
+    EXPECT_EQ(BlockBoundaryFramesText(SBILIST()), "");
+}
+
+TEST(RootDoc, TriggerTimeTextFallsBackToTheBlock)
+{
+    TestDoc doc;
+    doc.Load(Gapped());
+    EXPECT_EQ(doc.GetBlockDateTimeText(1), "20/01/01 12:00:01.000000");
+    EXPECT_EQ(doc.GetBlockDateTimeText(7), "");
+    doc.SetCurFrame({2, 41});
+    EXPECT_EQ(doc.GetTimeText(), "20/01/01 12:00:02.000000");
+}
+
+TEST(RootDoc, TimeOffsetInFrame)
+{
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+        const char* shutter;
+        const char* rate;
+        double expected;
+    };
+    const Case cases[] = {
+        {"open shutter", "20/01/01 12:00:00.000200", "20/01/01 12:00:00.000000", "OPEN", "1000", 0.0007},
+        {"across midnight", "20/01/02 00:00:00.000200", "20/01/01 23:59:59.999900", "100us", "1000", 0.00035},
+        {"k shutter of zero", "20/01/01 12:00:00.000000", "20/01/01 12:00:00.000000", "0k", "1000", -14.0},
+        {"rate zero", "20/01/01 12:00:00.000000", "20/01/01 12:00:00.000000", "OPEN", "0fps", -14.0},
+        {"dashes", "--/--/-- --:--:--.------", "20/01/01 12:00:00.000000", "OPEN", "1000", -13.0},
+        {"unknown shutter", "20/01/01 12:00:00.000000", "20/01/01 12:00:00.000000", "1/2", "1000", -11.0},
+        {"too far", "20/01/01 12:00:01.000000", "20/01/01 12:00:00.000000", "OPEN", "1000", -12.0},
+        {"negative", "20/01/01 11:59:59.000000", "20/01/01 12:00:00.000000", "OPEN", "1000", -12.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(TimeOffsetInFrame(c.first, c.second, c.shutter, c.rate), c.expected, 1e-9) << c.name;
+    // Any text that is no time stamp gives a failure value, never an offset.
+    EXPECT_LE(TimeOffsetInFrame("not a time", "20/01/01 12:00:00.000000", "OPEN", "1000"), -11.0);
+}
+
+TEST(RootDoc, PathParts)
+{
+    TestDoc doc;
+    EXPECT_TRUE(doc.SetPathParts("/data/scene+0012.avi", true));
+    EXPECT_EQ(doc.GetDisplayName(), "scene");
+    EXPECT_EQ(doc.GetExtension(), "avi");
+    EXPECT_EQ(doc.GetFileTitle(), "scene+0012");
+    EXPECT_TRUE(doc.SetPathParts("/data/scene+0012.avi", false));
+    EXPECT_EQ(doc.GetDisplayName(), "scene+0012");
+    EXPECT_FALSE(doc.SetPathParts("/data/run/", false));
+    EXPECT_EQ(doc.GetFilePath(), "/data/run/");
+    std::vector<std::string> names;
+    ASSERT_TRUE(doc.SetPathParts("/data/run_01.avi", false));
+    doc.GetRelatedFileNames("zwf", names);
+    EXPECT_EQ(names, (std::vector<std::string>{"/data/run_01.zwf", "/data/run_01_all.zwf", "/data/run.zwf",
+                                               "/data/run_all.zwf"}));
+}
+
+TEST(RootDoc, PlayRatesAndStepAdjustment)
+{
+    TestDoc doc;
+    std::vector<std::string> labels;
+    EXPECT_EQ(doc.GetPlayRates(labels), 26);
+    doc.SetPlayRateText("0.5"); // whole part 0: taken as a label, none matches
+    doc.SetPlayRateText("-2");
+    EXPECT_EQ(doc.GetPlayRateLabel(), "-1.8");
+    EXPECT_TRUE(doc.SetPlayRateLabel("-30"));
+    EXPECT_EQ(doc.GetPlayStep(), -1);
+    doc.SetPlayRate(100);
+    EXPECT_EQ(doc.GetPlayRateLabel(), "120");
+
+    EXPECT_TRUE(doc.SetPlayRateLabel("120"));
+    doc.SetPlayRateText("100");
+    doc.SetPlayRateLabel("120");
+    // 120 fps: 8.333 ms per frame; a 25 ms load needs 4 frames per step.
+    EXPECT_EQ(doc.AdjustStepToRate(25), 8);
+    EXPECT_EQ(doc.GetPlayStep(), 4);
+    doc.SetPlayStep(-1);
+    doc.SetPlayRateLabel("->->->");
+    doc.SetPlayStep(-3);
+    EXPECT_EQ(doc.AdjustStepToRate(50), 0);
+    EXPECT_EQ(doc.GetPlayStep(), -1);
+    doc.FasterRate();
+    EXPECT_EQ(doc.GetPlayRateLabel(), "->->->");
+}
+
+} // namespace

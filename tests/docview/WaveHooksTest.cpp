@@ -1,0 +1,212 @@
+#include "DocTestKinds.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class FakeWave : public DocWaveData {
+public:
+    explicit FakeWave(bool loads = true, int32_t rate = 0) : loads_(loads), rate_(rate) {}
+    void Attach(CBNLightDoc* doc) override { docs.insert(doc); }
+    void Detach(CBNLightDoc* doc) override { docs.erase(doc); }
+    bool LoadFile(const std::string& p, bool) override
+    {
+        path = p;
+        return loads_;
+    }
+    std::string GetPathName() const override { return path; }
+    std::string GetHeaderText() const override { return "header"; }
+    void ShiftOffsetTime(double ms) override { shifted += ms; }
+    void ResetOffset() override { shifted = 0; }
+    int GetChannelCount() const override { return rate_ > 0 ? 1 : 0; }
+    bool GetChannelTiming(int channel, int32_t& rate, int64_t& first, int64_t& last) const override
+    {
+        if (channel != 0 || rate_ <= 0)
+            return false;
+        rate = rate_;
+        first = 0;
+        last = 999;
+        return true;
+    }
+    void SetChannelName(int, const std::string& name) override { names.push_back(name); }
+
+    std::set<CBNLightDoc*> docs;
+    std::string path;
+    double shifted = 0;
+    std::vector<std::string> names;
+
+private:
+    bool loads_;
+    int32_t rate_;
+};
+
+class FakeFactory : public WaveDataFactory {
+public:
+    WaveDataPtr Create() override { return std::make_shared<FakeWave>(loads); }
+    bool loads = true;
+};
+
+class FakeFrame : public GraphFramePort {
+public:
+    void UpdateGraphWnd(bool show) override { shown = show; }
+    void SetGraphData(const std::vector<WaveDataPtr>& sets) override { data = sets; }
+    void RestoreGraphPaneSizes() override { ++restored; }
+    void ShowLoadFailure(const std::string& path) override { failed.push_back(path); }
+    bool shown = false;
+    std::vector<WaveDataPtr> data;
+    int restored = 0;
+    std::vector<std::string> failed;
+};
+
+class FakeTab : public WaveTabPort {
+public:
+    void ClearViews() override {}
+    void RefreshParts(int) override {}
+    void PlayStarted() override {}
+    void PlayEnded() override { ++ended; }
+    void ReinitWave() override {}
+    void UpdateGraphDoc() override {}
+    bool GetCursorTime(double& ms) const override
+    {
+        ms = cursor;
+        return true;
+    }
+    double cursor = 0;
+    int ended = 0;
+};
+
+TEST(WaveHooks, SharedSetOutlivesTheDocumentThatReleasesIt)
+{
+    TestDoc a;
+    TestDoc b;
+    auto set = std::make_shared<FakeWave>();
+    std::weak_ptr<FakeWave> watch = set;
+    a.SetCurWaveDataSet(set);
+    b.SetCurWaveDataSet(set);
+    EXPECT_EQ(set->docs.size(), 2u);
+    // A player of b holds its own reference while reading.
+    WaveDataPtr playerCopy = b.GetCurWaveDataSet();
+    set.reset();
+    a.ReleaseAllWaveData();
+    EXPECT_EQ(a.GetWaveDataSetCount(), 0);
+    ASSERT_FALSE(watch.expired());
+    EXPECT_EQ(watch.lock()->docs.size(), 1u);
+    b.DetachCurWaveDataSet();
+    EXPECT_FALSE(watch.expired()); // still read by the player
+    playerCopy.reset();
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(WaveHooks, ReplacingASetDetachesTheOldOne)
+{
+    TestDoc doc;
+    auto first = std::make_shared<FakeWave>();
+    auto second = std::make_shared<FakeWave>();
+    doc.SetCurWaveDataSet(first);
+    doc.SetCurWaveDataSet(second);
+    EXPECT_TRUE(first->docs.empty());
+    EXPECT_EQ(second->docs.count(&doc), 1u);
+}
+
+TEST(WaveHooks, FailedLoadKeepsTheCurrentSet)
+{
+    FakeFactory factory;
+    CBNLightDoc::SetWaveDataFactory(&factory);
+    TestDoc doc;
+    FakeFrame frame;
+    doc.SetGraphFrame(&frame);
+    auto current = std::make_shared<FakeWave>();
+    doc.AttachWaveDataToDoc(current);
+    EXPECT_TRUE(frame.shown);
+    factory.loads = false;
+    EXPECT_EQ(doc.AttachWaveFile("/x/missing.zwf"), nullptr);
+    EXPECT_EQ(frame.failed, std::vector<std::string>{"/x/missing.zwf"});
+    EXPECT_EQ(doc.GetCurWaveDataSet(), current);
+    std::vector<WaveDataPtr> pair;
+    EXPECT_FALSE(doc.LoadWavePair("/x/missing.zwf", pair));
+    EXPECT_EQ(doc.GetCurWaveDataSet(), current);
+
+    factory.loads = true;
+    ASSERT_TRUE(doc.LoadWavePair("/x/run.zwf", pair));
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_EQ(static_cast<FakeWave&>(*pair[0]).names, std::vector<std::string>{"G-T Graph"});
+    EXPECT_FALSE(doc.HasCurWaveDataSet());
+    doc.SetWaveDataSetsOnFrame(pair);
+    EXPECT_TRUE(pair.empty());
+    EXPECT_EQ(doc.GetWaveDataSetCount(), 2);
+    EXPECT_EQ(frame.data.size(), 2u);
+    CBNLightDoc::SetWaveDataFactory(nullptr);
+}
+
+TEST(WaveHooks, NoFrameNoAttach)
+{
+    TestDoc doc;
+    auto set = std::make_shared<FakeWave>();
+    doc.AttachWaveDataToDoc(set);
+    EXPECT_FALSE(doc.HasCurWaveDataSet());
+    EXPECT_TRUE(set->docs.empty());
+}
+
+TEST(WaveHooks, SegmentArraySizes)
+{
+    TestDoc camera(kDocCameraFirst, 1025);
+    camera.AllocWaveDataSets();
+    EXPECT_EQ(camera.GetWaveDataSetCount(), 0);
+    TestDoc camera4(kDocCameraFirst, 4);
+    camera4.AllocWaveDataSets();
+    EXPECT_EQ(camera4.GetWaveDataSetCount(), 4);
+    TestDoc file(kDocBmp);
+    file.AllocWaveDataSets();
+    EXPECT_EQ(file.GetWaveDataSetCount(), 1);
+    file.SetCurWaveDataSet(std::make_shared<FakeWave>());
+    EXPECT_TRUE(file.HasWaveDataSet(5)); // without segments the index is ignored
+    TestDoc layout(kDocThumbnail);
+    layout.AllocWaveDataSets();
+    EXPECT_EQ(layout.GetWaveDataSetCount(), 0);
+    EXPECT_EQ(layout.GetWaveFilePath(), "");
+}
+
+TEST(WaveHooks, GraphDivisionFallsBackToTheApplication)
+{
+    CBNLightDoc::SetAppGViewDiv(1);
+    TestDoc doc;
+    doc.SetGViewDiv(7);
+    EXPECT_EQ(doc.GetGViewDiv(), 1);
+    doc.SetGViewDiv(0);
+    EXPECT_EQ(doc.GetGViewDiv(), 0);
+    CBNLightDoc::SetAppGViewDiv(0);
+}
+
+TEST(WaveHooks, WaveSyncOnlyWithASampledChannel)
+{
+    TestDoc doc;
+    doc.Load([] {
+        SBILIST l;
+        l.SetSingleBlock(0, 999, "", 0);
+        return l;
+    }());
+    FakeTab tab;
+    tab.cursor = 100.0;
+    doc.SetWaveTabView(&tab);
+    doc.SetTickMaster(0);
+    BlockFrame next;
+    double ms = 0;
+    // A set without channels: the document steps by its own frames.
+    doc.SetCurWaveDataSet(std::make_shared<FakeWave>(true, 0));
+    EXPECT_EQ(doc.NextFrame({0, 10}, next, ms), 1);
+    EXPECT_EQ(next, BlockFrame(0, 11));
+    // A 1 kHz channel: one sample on from the cursor at 100 ms.
+    doc.SetCurWaveDataSet(std::make_shared<FakeWave>(true, 1000));
+    EXPECT_EQ(doc.NextFrame({0, 10}, next, ms), 1);
+    EXPECT_NEAR(ms, 101.0, 1e-6);
+    EXPECT_EQ(next, BlockFrame(0, 101));
+    // Stepping to the end tells the graph that playback ended.
+    EXPECT_EQ(doc.NextFrame({0, 999}, next, ms), 1);
+    doc.SetTickMaster(1);
+    EXPECT_EQ(doc.NextFrame({0, 999}, next, ms), 0);
+    EXPECT_EQ(tab.ended, 1);
+}
+
+} // namespace

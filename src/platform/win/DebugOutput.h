@@ -14,6 +14,8 @@ inline void OutputDebugString(const std::string& text) { OutputDebugString(text.
 
 using DebugSink = std::function<void(const std::string&)>;
 // While a sink is installed every text goes to it (and not to standard error).
+// The sink is called under a lock, one text at a time; it must not call
+// OutputDebugString itself.
 void InstallDebugSink(DebugSink sink);
 void RemoveDebugSink();
 

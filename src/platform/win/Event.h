@@ -12,6 +12,7 @@ namespace win {
 
 class EventWaiter;
 
+// An event must outlive every wait on it.
 class Event {
 public:
     explicit Event(bool manualReset, bool initiallySet = false);

@@ -315,7 +315,8 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     if (exists) {
-        if (!S_ISREG(st.st_mode) || !readAll(path, before))
+        // The rename would replace a read-only file too; honour its mode.
+        if (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0 || !readAll(path, before))
             return FALSE;
         mode = st.st_mode & 07777;
     } else if (key == nullptr || value == nullptr) {

@@ -62,9 +62,11 @@ LONG RegCloseKey(HKEY key);
 LONG RegQueryValueEx(HKEY key, const char* valueName, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size);
 LONG RegSetValueEx(HKEY key, const char* valueName, DWORD reserved, DWORD type, const BYTE* data, DWORD size);
 
-// Sub-keys and values by index in the file's order; ERROR_NO_MORE_ITEMS past
-// the end. *nameSize is the buffer size in characters on entry and the name
-// length without the NUL on return. className and lastWriteTime are unused.
+// Sub-keys by index in name order (without case, as Win32 enumerates them),
+// values in the order they were set; ERROR_NO_MORE_ITEMS past the end.
+// *nameSize is the buffer size in characters on entry and the name length
+// without the NUL on return (ERROR_MORE_DATA when the name does not fit).
+// className and lastWriteTime are unused.
 LONG RegEnumKeyEx(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* reserved, char* className,
                   DWORD* classSize, void* lastWriteTime);
 LONG RegEnumValue(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD* reserved, DWORD* type, BYTE* data,

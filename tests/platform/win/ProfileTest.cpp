@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -249,6 +251,13 @@ TEST(ProfileWrite, FailuresLeaveTheFileUnchanged)
 
     const std::string original = "[S]\nK=1\n[T]\nM=2\n";
     const auto file = dir.write("a.ini", original);
+    if (::geteuid() != 0) {
+        // A read-only file stays as it is (root may write any file, so this
+        // case runs only for other users).
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+        EXPECT_EQ(WritePrivateProfileString("S", "K", "2", file.c_str()), FALSE);
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
     // Texts that would turn into other lines of the file are refused.
     EXPECT_EQ(WritePrivateProfileString("S", "K", "1\n[T]\nM=3", file.c_str()), FALSE);
     EXPECT_EQ(WritePrivateProfileString("S]\n[T", "M", "3", file.c_str()), FALSE);

@@ -244,6 +244,13 @@ bool holdsLineBreak(const char* s)
     return s != nullptr && std::strpbrk(s, "\r\n") != nullptr;
 }
 
+// A key whose line would read back as something else is not written.
+bool isWritableKey(const char* key)
+{
+    const char* first = key + std::strspn(key, " \t");
+    return std::strchr(key, '=') == nullptr && *first != '[' && *first != ';';
+}
+
 // The file a path names after following symbolic links, so that a write
 // replaces the target and keeps the link.
 std::string resolvedPath(const std::string& path)
@@ -305,7 +312,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     if (section == nullptr)
         return key == nullptr && value == nullptr ? TRUE : FALSE; // a flush request: nothing is buffered
     if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value) || std::strchr(section, ']') ||
-        (key != nullptr && std::strchr(key, '=') != nullptr))
+        (key != nullptr && !isWritableKey(key)))
         return FALSE;
 
     std::lock_guard lock(writeMutex());

@@ -46,8 +46,8 @@ DWORD GetPrivateProfileSection(const char* section, char* buf, DWORD size, const
 // deletes the key (every line of it in the section), key == nullptr deletes
 // the section (every section of that name). Returns FALSE, leaving the file
 // unchanged, when the file cannot be written or when a name or value holds a
-// line break (or a section name a ']', a key a '='), which would change other
-// lines of the file. Deleting from a missing file succeeds without creating it.
+// line break (or a section name a ']', a key a '=' or a leading '[' or ';'),
+// which would change other lines of the file or not read back. Deleting from a missing file succeeds without creating it.
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
 
 // Convenience forms. `size` is the buffer size the caller would have used

@@ -262,6 +262,7 @@ TEST(ProfileWrite, FailuresLeaveTheFileUnchanged)
     EXPECT_EQ(WritePrivateProfileString("S", "K", "1\n[T]\nM=3", file.c_str()), FALSE);
     EXPECT_EQ(WritePrivateProfileString("S]\n[T", "M", "3", file.c_str()), FALSE);
     EXPECT_EQ(WritePrivateProfileString("S", "M=3", "x", file.c_str()), FALSE);
+    EXPECT_EQ(WritePrivateProfileString("S", " ;K", "x", file.c_str()), FALSE);
     EXPECT_EQ(TempDir::read(file), original);
     // No temporary file is left behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);

@@ -1,0 +1,579 @@
+#include "obrLib/image/TiffFile.h"
+
+#include "formats/BmpImgObject.h"
+#include "formats/StagedFile.h"
+#include "formats/TagRecord.h"
+#include "formats/YcConverter.h"
+#include "obrLib/image/TiffIfdEntries.h"
+#include "obrLib/utility/obrException.h"
+#include "platform/win/Format.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iomanip>
+#include <iterator>
+#include <limits>
+#include <new>
+
+namespace {
+
+constexpr const char* SourceName = "TiffFile";
+
+[[noreturn]] void raise(int line, int code, const char* text)
+{
+    throw obrException(SourceName, line, code, errno, text);
+}
+
+// Reverses the byte order of every `width`-byte element.
+void swapElements(uint8_t* data, size_t length, uint32_t width)
+{
+    if (width < 2)
+        return;
+    for (size_t i = 0; i + width <= length; i += width)
+        std::reverse(data + i, data + i + width);
+}
+
+// Builds the entry for a directory record whose values start at `values`.
+std::unique_ptr<TiffFile::IFDEntry> createEntry(uint16_t tag, uint16_t type, uint32_t count, const uint8_t* values,
+                                                bool be)
+{
+    using namespace tiff_detail;
+    const auto read = [&](auto sample) {
+        using T = decltype(sample);
+        std::vector<T> v(count);
+        for (uint32_t i = 0; i < count; ++i)
+            readValue(values + i * sizeOf(T()), v[i], be);
+        return std::make_unique<TiffFile::IFDValues<T>>(tag, type, std::move(v));
+    };
+    switch (type) {
+    case TiffFile::BYTE: case TiffFile::SBYTE: case TiffFile::UNDEFINED:
+        return read(uint8_t());
+    case TiffFile::ASCII: {
+        const char* text = reinterpret_cast<const char*>(values);
+        return std::make_unique<TiffFile::IFDStr>(tag, std::string(text, strnlen(text, count)));
+    }
+    case TiffFile::SHORT: case TiffFile::SSHORT:
+        return read(uint16_t());
+    case TiffFile::LONG: case TiffFile::SLONG:
+        return read(uint32_t());
+    case TiffFile::RATIONAL: case TiffFile::SRATIONAL:
+        return read(TiffFile::_Rational());
+    case TiffFile::FLOAT:
+        return read(float());
+    case TiffFile::DOUBLE:
+        return read(double());
+    default:
+        raise(1065, 3, "unknown IFD type.");
+    }
+}
+
+} // namespace
+
+namespace tiff_detail {
+
+void dumpHead(std::ostream& out, const TiffFile::IFDEntry& entry)
+{
+    out << "  Code : " << std::hex << entry.GetTag() << std::dec << "\n";
+    out << "  Type : " << entry.GetType() << "\n";
+    out << "  Size : " << entry.GetCount() << "\n";
+}
+
+} // namespace tiff_detail
+
+uint64_t TiffFile::IFDEntry::GetByteSize() const
+{
+    const int size = TagTypeSize(type_);
+    if (size == 0)
+        raise(356, 1, "unknown IFD type.");
+    return static_cast<uint64_t>(size) * GetCount();
+}
+
+void TiffFile::IFDEntry::WriteEntry(uint8_t* at, bool bigEndian) const
+{
+    byteorder::putU16(at, tag_, bigEndian);
+    byteorder::putU16(at + 2, type_, bigEndian);
+    byteorder::putU32(at + 4, GetCount(), bigEndian);
+    std::memset(at + 8, 0, 4);
+    if (GetByteSize() <= 4)
+        WriteValues(at + 8, bigEndian);
+}
+
+TiffFile::TiffFile()
+{
+    SetStripOffsets(0);
+    SetImageWidth(0);
+    SetImageLength(0);
+}
+
+TiffFile::~TiffFile() = default;
+
+void TiffFile::Replace(std::unique_ptr<IFDEntry> entry)
+{
+    RemoveTag(entry->GetTag());
+    entries_.push_back(std::move(entry));
+}
+
+const TiffFile::IFDEntry* TiffFile::Find(uint16_t tag) const
+{
+    for (const auto& e : entries_)
+        if (e->GetTag() == tag)
+            return e.get();
+    return nullptr;
+}
+
+void TiffFile::RemoveTag(uint16_t tag)
+{
+    std::erase_if(entries_, [tag](const auto& e) { return e->GetTag() == tag; });
+}
+
+void TiffFile::ClearEntries()
+{
+    entries_.clear();
+}
+
+void TiffFile::SetTag(uint16_t tag, uint16_t type, uint32_t value)
+{
+    SetTagValues(tag, type, 1, &value);
+}
+
+void TiffFile::SetTagValues(uint16_t tag, uint16_t type, uint32_t count, const uint32_t* values)
+{
+    switch (type) {
+    case BYTE: case SBYTE: case UNDEFINED:
+        Replace(std::make_unique<IFDByte>(tag, type, std::vector<uint8_t>(values, values + count)));
+        break;
+    case SHORT: case SSHORT:
+        Replace(std::make_unique<IFDWord>(tag, type, std::vector<uint16_t>(values, values + count)));
+        break;
+    case LONG: case SLONG:
+        Replace(std::make_unique<IFDDWord>(tag, type, std::vector<uint32_t>(values, values + count)));
+        break;
+    default:
+        raise(356, 1, "unknown IFD type.");
+    }
+}
+
+void TiffFile::SetText(uint16_t tag, const std::string& text)
+{
+    Replace(std::make_unique<IFDStr>(tag, text));
+}
+
+std::string TiffFile::GetText(uint16_t tag) const
+{
+    const auto* text = dynamic_cast<const IFDStr*>(Find(tag));
+    return text != nullptr ? text->Text() : std::string();
+}
+
+uint32_t TiffFile::GetValue(uint16_t tag) const
+{
+    const IFDEntry* e = Find(tag);
+    return e != nullptr && e->GetCount() > 0 && e->GetType() != ASCII ? e->GetUInt(0) : Missing;
+}
+
+namespace {
+
+bool isIntegerType(uint16_t type)
+{
+    return type == TiffFile::SHORT || type == TiffFile::SSHORT || type == TiffFile::LONG || type == TiffFile::SLONG;
+}
+
+} // namespace
+
+uint32_t TiffFile::GetImageWidth() const
+{
+    const IFDEntry* e = Find(ImageWidth);
+    return e != nullptr && e->GetCount() > 0 && (e->GetType() == SHORT || e->GetType() == LONG) ? e->GetUInt(0) : Missing;
+}
+
+uint32_t TiffFile::GetImageLength() const
+{
+    const IFDEntry* e = Find(ImageLength);
+    return e != nullptr && e->GetCount() > 0 && (e->GetType() == SHORT || e->GetType() == LONG) ? e->GetUInt(0) : Missing;
+}
+
+uint32_t TiffFile::GetStripOffset() const
+{
+    const IFDEntry* e = Find(StripOffsets);
+    return e != nullptr && e->GetCount() > 0 && isIntegerType(e->GetType()) ? e->GetUInt(0) : Missing;
+}
+
+void TiffFile::SetBitsPerSample(uint32_t v)
+{
+    if (v == 24) {
+        const uint32_t three[3] = {8, 8, 8};
+        SetTagValues(BitsPerSample, SHORT, 3, three);
+    } else {
+        SetTag(BitsPerSample, SHORT, v);
+    }
+}
+
+void TiffFile::SetResolution(uint16_t tag, uint32_t numerator, uint32_t denominator)
+{
+    Replace(std::make_unique<IFDRational>(tag, RATIONAL, std::vector<_Rational> {{numerator, denominator}}));
+}
+
+void TiffFile::SetYCbCrCoefficients(const std::vector<_Rational>& values)
+{
+    if (values.size() != 3)
+        raise(867, YCbCrCoefficients, "different YCbCrCofficients parameter count.");
+    Replace(std::make_unique<IFDRational>(YCbCrCoefficients, RATIONAL, values));
+}
+
+void TiffFile::SetReferenceBlackWhite(const std::vector<_Rational>& values)
+{
+    if (values.size() != 6)
+        raise(860, ReferenceBlackWhite, "different Reference BlackWhite parameter count.");
+    Replace(std::make_unique<IFDRational>(ReferenceBlackWhite, RATIONAL, values));
+}
+
+bool TiffFile::GetResolution(uint16_t tag, _Rational& value) const
+{
+    const auto* e = dynamic_cast<const IFDRational*>(Find(tag));
+    if (e == nullptr || e->values.empty())
+        return false;
+    value = e->values[0];
+    return true;
+}
+
+std::string TiffFile::GetResolutionText(uint16_t tag) const
+{
+    _Rational r;
+    return GetResolution(tag, r) ? win::FormatString("%ld/%ld", static_cast<long>(r.numerator), static_cast<long>(r.denominator))
+                                 : std::string();
+}
+
+void TiffFile::SetDateTime(const std::tm& t)
+{
+    SetText(DateTime, win::FormatString("%04d:%02d:%02d %02d:%02d:%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday,
+                                        t.tm_hour, t.tm_min, t.tm_sec));
+}
+
+void TiffFile::SetDateTime(const std::string& text)
+{
+    SetText(DateTime, text);
+}
+
+void TiffFile::GetDateTime(std::tm& time) const
+{
+    if (Find(DateTime) == nullptr)
+        return;
+    const std::string text = GetText(DateTime);
+    const auto field = [&text](size_t at, size_t width) {
+        int value = 0;
+        for (size_t i = at; i < at + width && i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    time.tm_year = field(0, 4) - 1900;
+    time.tm_mon = field(5, 2) - 1;
+    time.tm_mday = field(8, 2);
+    time.tm_hour = field(11, 2);
+    time.tm_min = field(14, 2);
+    time.tm_sec = field(17, 2);
+}
+
+uint32_t TiffFile::GetBitsPerSample() const
+{
+    const IFDEntry* bits = Find(BitsPerSample);
+    if (bits == nullptr)
+        return Missing;
+    if (bits->GetCount() == 1 && Find(SamplesPerPixel) != nullptr)
+        return bits->GetUInt(0) * GetValue(SamplesPerPixel);
+    uint32_t sum = 0;
+    for (uint32_t i = 0; i < bits->GetCount(); ++i)
+        sum += bits->GetUInt(i);
+    return sum;
+}
+
+namespace {
+
+uint32_t samplesPerPixel(const TiffFile& tiff)
+{
+    const uint32_t spp = tiff.GetValue(TiffFile::SamplesPerPixel);
+    return spp == TiffFile::Missing || spp == 0 ? 1 : spp;
+}
+
+} // namespace
+
+uint32_t TiffFile::SampleBytes() const
+{
+    const uint32_t bits = GetBitsPerSample() / samplesPerPixel(*this);
+    return bits > 16 ? 4 : bits > 8 ? 2 : 1;
+}
+
+uint64_t TiffFile::GetImageDataSize() const
+{
+    const uint32_t spp = samplesPerPixel(*this);
+    const uint64_t bytesPerSample = (GetBitsPerSample() / spp + 7) / 8;
+    return static_cast<uint64_t>(GetImageWidth()) * GetImageLength() * spp * bytesPerSample;
+}
+
+uint64_t TiffFile::GetStripByteCount() const
+{
+    const IFDEntry* counts = Find(StripByteCounts);
+    uint64_t sum = 0;
+    for (uint32_t i = 0; counts != nullptr && i < counts->GetCount(); ++i)
+        sum += counts->GetUInt(i);
+    return sum;
+}
+
+bool TiffFile::IsYCbCr() const
+{
+    return Find(YCbCrSubSampling) != nullptr && Find(YCbCrPositioning) != nullptr;
+}
+
+bool TiffFile::Load(const std::string& path, bool swapRgb)
+{
+    entries_.clear();
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::vector<uint8_t> image;
+    try {
+        image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (in.bad())
+        return false;
+    return Parse(image.data(), image.size(), swapRgb, true);
+}
+
+bool TiffFile::Parse(const uint8_t* data, size_t length, bool swapRgb, bool copyPixels)
+{
+    if (data == nullptr || length < 8)
+        return false;
+    if (!(data[0] == 'I' && data[1] == 'I') && !(data[0] == 'M' && data[1] == 'M'))
+        raise(998, 1, "Invalid TIFF Order.");
+    const bool be = data[0] == 'M';
+    if (byteorder::getU16(data + 2, be) != 42)
+        raise(1001, 1, "Invalid TIFF Version.");
+    byteOrder_ = be ? "MM" : "II";
+    version_ = 42;
+    ifdOffset_ = byteorder::getU32(data + 4, be);
+    entries_.clear();
+
+    // Every offset and size is checked against the file before it is read.
+    const uint64_t dir = ifdOffset_;
+    if (dir + 2 > length)
+        return false;
+    const uint32_t count = byteorder::getU16(data + dir, be);
+    if (dir + 2 + 12 * static_cast<uint64_t>(count) > length)
+        return false;
+    // Entries may not claim more value bytes than the file holds, so that
+    // entries pointing at the same bytes cannot multiply the memory taken.
+    uint64_t valueTotal = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t* e = data + dir + 2 + 12 * i;
+        const uint16_t tag = byteorder::getU16(e, be);
+        const uint16_t type = byteorder::getU16(e + 2, be);
+        const uint32_t n = byteorder::getU32(e + 4, be);
+        const int typeSize = TagTypeSize(type);
+        if (typeSize == 0)
+            raise(1065, 3, "unknown IFD type.");
+        const uint64_t bytes = static_cast<uint64_t>(n) * typeSize;
+        const uint8_t* values = e + 8;
+        if (bytes > 4) {
+            const uint64_t at = byteorder::getU32(e + 8, be);
+            valueTotal += bytes;
+            if (at + bytes > length || valueTotal > length)
+                return false;
+            values = data + at;
+        }
+        Replace(createEntry(tag, type, n, values, be));
+    }
+
+    const IFDEntry* offsets = Find(StripOffsets);
+    const IFDEntry* counts = Find(StripByteCounts);
+    const uint64_t width = GetImageWidth();
+    const uint64_t height = GetImageLength();
+    if (offsets == nullptr || offsets->GetCount() == 0 || !isIntegerType(offsets->GetType()) || width == Missing
+        || height == Missing)
+        return false;
+    const uint64_t offset = offsets->GetUInt(0);
+    uint64_t pixelBytes = GetStripByteCount();
+    if (pixelBytes == 0)
+        pixelBytes = ((static_cast<uint64_t>(GetBitsPerSample()) + 7) / 8) * height * width;
+    if (offset == 0 || pixelBytes == 0 || width == 0 || height == 0 || offset + pixelBytes > length)
+        return false;
+    // Several strips only when each follows the previous one directly.
+    if (counts != nullptr && offsets->GetCount() > 1) {
+        if (counts->GetCount() != offsets->GetCount())
+            return false;
+        for (uint32_t i = 1; i < offsets->GetCount(); ++i)
+            if (static_cast<uint64_t>(offsets->GetUInt(i - 1)) + counts->GetUInt(i - 1) != offsets->GetUInt(i))
+                return false;
+    }
+    if (!copyPixels)
+        return true;
+    if (!SetData(data + offset, static_cast<size_t>(pixelBytes), 0) || pixels_.size() != pixelBytes)
+        return false;
+    if (be)
+        swapElements(pixels_.data(), pixels_.size(), SampleBytes());
+    if (swapRgb && !IsYCbCr() && GetBitsPerSample() == 24)
+        for (size_t i = 0; i + 3 <= pixels_.size(); i += 3)
+            std::swap(pixels_[i], pixels_[i + 2]);
+    return true;
+}
+
+bool TiffFile::SetData(const uint8_t* pixels, size_t length, uint32_t significantBits)
+{
+    std::vector<uint8_t>().swap(pixels_);
+    if (length > std::numeric_limits<uint32_t>::max())
+        return false;
+    try {
+        pixels_.assign(length, 0);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    if (pixels == nullptr)
+        return true;
+    const uint32_t bits = GetBitsPerSample();
+    if (significantBits == 0 || significantBits == 8 || significantBits == bits) {
+        std::memcpy(pixels_.data(), pixels, length);
+        return true;
+    }
+    const uint32_t spp = samplesPerPixel(*this);
+    const int shift = static_cast<int>(bits / spp) - static_cast<int>(significantBits);
+    const uint32_t bytes = (bits / 8) / spp + (bits % 8 != 0 ? 1 : 0);
+    if (shift < 0 || (bytes != 1 && bytes != 2 && bytes != 4))
+        return true;
+    for (size_t i = 0; i + bytes <= length; i += bytes) {
+        uint32_t v = 0;
+        std::memcpy(&v, pixels + i, bytes);
+        v <<= shift;
+        std::memcpy(pixels_.data() + i, &v, bytes);
+    }
+    return true;
+}
+
+uint8_t* TiffFile::ReduceSampleBits(uint32_t bits)
+{
+    const uint32_t b = GetBitsPerSample() / samplesPerPixel(*this);
+    const uint32_t size = (b + 7) / 8;
+    if (bits < b && (size == 1 || size == 2 || size == 4)) {
+        const uint64_t count = std::min<uint64_t>(GetStripByteCount(), pixels_.size()) / size;
+        for (uint64_t i = 0; i < count; ++i) {
+            uint32_t v = 0;
+            std::memcpy(&v, pixels_.data() + i * size, size);
+            v >>= (b - bits);
+            std::memcpy(pixels_.data() + i * size, &v, size);
+        }
+    }
+    return pixels_.empty() ? nullptr : pixels_.data();
+}
+
+bool TiffFile::ConvertToGrey()
+{
+    if (GetValue(Compression) != 1 || samplesPerPixel(*this) != 3 || GetBitsPerSample() != 24)
+        return false;
+    const size_t pixels = pixels_.size() / 3;
+    for (size_t i = 0; i < pixels; ++i)
+        pixels_[i] = pixels_[i * 3];
+    pixels_.resize(pixels);
+    SetTag(PhotometricInterpretation, SHORT, 1);
+    SetTag(SamplesPerPixel, SHORT, 1);
+    SetTag(BitsPerSample, SHORT, 8);
+    SetStripByteCounts(static_cast<uint32_t>(pixels));
+    return true;
+}
+
+bool TiffFile::MakeHeaderBlock(std::vector<uint8_t>& block) const
+{
+    const uint32_t length = GetStripOffset();
+    const bool be = BigEndian();
+    const uint64_t n = entries_.size();
+    if (length == Missing || n > 0xFFFF)
+        return false;
+    // The directory with its next-directory offset must end before the value
+    // area; a loaded file's directory that lies elsewhere moves to offset 10.
+    uint64_t next = 26 + 12 * n;
+    const uint32_t dir = ifdOffset_ >= 8 && ifdOffset_ <= 20 ? ifdOffset_ : 10;
+    uint64_t valueBytes = 0;
+    for (const auto& e : entries_)
+        if (e->GetByteSize() > 4)
+            valueBytes += e->GetByteSize();
+    if (next + valueBytes > length)
+        return false;
+    block.assign(length, 0);
+    block[0] = block[1] = be ? 'M' : 'I';
+    byteorder::putU16(block.data() + 2, version_, be);
+    byteorder::putU32(block.data() + 4, dir, be);
+    byteorder::putU16(block.data() + dir, static_cast<uint16_t>(n), be);
+    std::vector<const IFDEntry*> sorted;
+    for (const auto& e : entries_)
+        sorted.push_back(e.get());
+    std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->GetTag() < b->GetTag(); });
+    uint8_t* at = block.data() + dir + 2;
+    for (const IFDEntry* e : sorted) {
+        e->WriteEntry(at, be);
+        if (e->GetByteSize() > 4) {
+            byteorder::putU32(at + 8, static_cast<uint32_t>(next), be);
+            e->WriteValues(block.data() + next, be);
+            next += e->GetByteSize();
+        }
+        at += 12;
+    }
+    return true;
+}
+
+bool TiffFile::Save(const std::string& path)
+{
+    if (Find(StripByteCounts) == nullptr)
+        SetStripByteCounts(static_cast<uint32_t>(std::min<uint64_t>(GetImageDataSize(), 0xFFFFFFFF)));
+    std::vector<uint8_t> header;
+    const uint64_t pixelBytes = GetStripByteCount();
+    if (!MakeHeaderBlock(header) || pixelBytes > pixels_.size())
+        return false;
+    StagedFile file(path);
+    if (!file.Write(header.data(), header.size()))
+        return false;
+    const uint32_t sampleBytes = SampleBytes();
+    if (BigEndian() && sampleBytes > 1) {
+        std::vector<uint8_t> swapped(pixels_.begin(), pixels_.begin() + static_cast<std::ptrdiff_t>(pixelBytes));
+        swapElements(swapped.data(), swapped.size(), sampleBytes);
+        if (!file.Write(swapped.data(), swapped.size()))
+            return false;
+    } else if (!file.Write(pixels_.data(), static_cast<size_t>(pixelBytes))) {
+        return false;
+    }
+    return file.Commit();
+}
+
+Bitmap TiffFile::GetImage() const
+{
+    const uint32_t width = GetImageWidth();
+    const uint32_t height = GetImageLength();
+    const uint32_t bits = GetBitsPerSample();
+    if (width == 0 || height == 0 || width == Missing || height == Missing || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
+        return Bitmap();
+    if (IsYCbCr()) {
+        YcConverter converter(static_cast<int32_t>(width), static_cast<int32_t>(height), false, 0);
+        return converter.Convert(pixels_.data(), pixels_.size());
+    }
+    if (bits != 8 && bits != 24)
+        return Bitmap();
+    const uint32_t orientation = GetValue(Orientation);
+    const bool bottomUp = orientation == 4 || orientation == 3 || orientation == 7;
+    const bool mirrored = orientation == 2 || orientation == 3 || orientation == 6 || orientation == 7;
+    const auto rows = static_cast<int32_t>(height);
+    BmpImgObject image(static_cast<int32_t>(width), bottomUp ? rows : -rows, static_cast<int16_t>(bits / 8),
+                       static_cast<int16_t>(bits), pixels_.data(), pixels_.size());
+    Bitmap bitmap = image.CreateBitmap();
+    if (mirrored && !bitmap.isNull()) {
+        const int32_t pixel = bitmap.bitCount() / 8;
+        for (int32_t y = 0; y < bitmap.height(); ++y) {
+            uint8_t* row = bitmap.row(y);
+            for (int32_t l = 0, r = bitmap.width() - 1; l < r; ++l, --r)
+                std::swap_ranges(row + l * pixel, row + (l + 1) * pixel, row + r * pixel);
+        }
+    }
+    return bitmap;
+}
+
+void TiffFile::Dump(std::ostream& out) const
+{
+    for (const auto& e : entries_)
+        e->Dump(out);
+}

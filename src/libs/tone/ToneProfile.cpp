@@ -1,0 +1,156 @@
+#include "libs/tone/ToneProfile.h"
+
+#include "libs/tone/RawGamma2.h"
+#include "platform/win/Format.h"
+#include "platform/win/Profile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <strings.h>
+
+namespace tone {
+
+namespace {
+
+constexpr const char* section = "TONIX";
+constexpr win::DWORD valueChars = 64;
+
+double ReadDouble(const std::string& path, const char* key, double def)
+{
+    double value = def;
+    const std::string text = win::GetProfileText(section, key, "", path, valueChars);
+    return win::ParseDoublePrefix(text, &value) > 0 ? value : def;
+}
+
+int64_t ReadInt(const std::string& path, const char* key, int64_t def)
+{
+    const std::string text = win::GetProfileText(section, key, "", path, valueChars);
+    double ignored = 0;
+    return win::ParseDoublePrefix(text, &ignored) > 0 ? win::ParseLeadingInt(text) : def;
+}
+
+bool HasProfileSection(const std::string& path)
+{
+    for (const std::string& name : win::GetProfileSectionNames(path)) {
+        if (strcasecmp(name.c_str(), section) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool CopyFileBytes(const std::string& from, int toFd)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return errno == ENOENT;
+    char buffer[8192];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(toFd, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0) {
+                ok = false;
+                break;
+            }
+            done += w;
+        }
+        if (!ok)
+            break;
+    }
+    ::close(in);
+    return ok;
+}
+
+bool WriteKeys(const std::string& file, const ToneParams& p, const LutLevels& levels)
+{
+    const std::pair<const char*, std::string> keys[] = {
+        {"RGain", win::FormatString("%.3f", p.redGain)},
+        {"GGain", win::FormatString("%.3f", p.greenGain)},
+        {"BGain", win::FormatString("%.3f", p.blueGain)},
+        {"B-YGain", win::FormatString("%.3f", p.byGain)},
+        {"R-YGain", win::FormatString("%.3f", p.chromaGain)},
+        {"Hue", win::FormatString("%.3f", p.hue)},
+        {"Brightness", win::FormatString("%d", p.brightOffset)},
+        {"Contrast", win::FormatString("%.3f", p.contrast)},
+        {"GamMin", win::FormatString("%d", levels.lower)},
+        {"GamMax", win::FormatString("%d", levels.upper)},
+        {"GamCoef", win::FormatString("%.3f", static_cast<double>(levels.coefficient))},
+        {"EnhSel", win::FormatString("%d", p.enhanceIndex)},
+    };
+    for (const auto& [key, value] : keys) {
+        if (!win::WritePrivateProfileString(section, key, value.c_str(), file.c_str()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ProfileResult ReadToneProfile(const std::string& path, ToneParams& params, LutLevels& levels)
+{
+    if (path.empty() || !HasProfileSection(path))
+        return ProfileResult::Unreadable;
+    ToneParams p = params;
+    LutLevels l;
+    p.redGain = ReadDouble(path, "RGain", 1.0);
+    p.greenGain = ReadDouble(path, "GGain", 1.0);
+    p.blueGain = ReadDouble(path, "BGain", 1.0);
+    p.byGain = ReadDouble(path, "B-YGain", 1.0);
+    p.chromaGain = ReadDouble(path, "R-YGain", 1.0);
+    p.hue = ReadDouble(path, "Hue", 0.0);
+    p.brightOffset = static_cast<int16_t>(std::clamp<int64_t>(ReadInt(path, "Brightness", 0), INT16_MIN, INT16_MAX));
+    p.contrast = ReadDouble(path, "Contrast", 1.0);
+    const int64_t lower = ReadInt(path, "GamMin", 0);
+    // An absent upper level means the full ramp, not a step at 0 that would
+    // turn the picture white.
+    const int64_t upper = ReadInt(path, "GamMax", 255);
+    l.coefficient = static_cast<float>(ReadDouble(path, "GamCoef", 1.0));
+    const int64_t enhance = ReadInt(path, "EnhSel", 0);
+    if (lower < 0 || lower > RawGamma2::maxLevel || upper < 0 || upper > RawGamma2::maxLevel)
+        return ProfileResult::OutOfRange;
+    l.lower = static_cast<uint16_t>(lower);
+    l.upper = static_cast<uint16_t>(upper);
+    p.enhanceIndex = static_cast<int16_t>(std::clamp<int64_t>(enhance, INT16_MIN, INT16_MAX));
+    // Another index keeps the coefficients and reads back as no level.
+    EnhanceColumn(p.enhanceIndex, p.enhance);
+    params = p;
+    levels = l;
+    return ProfileResult::Ok;
+}
+
+bool WriteToneProfile(const std::string& path, const ToneParams& params, const LutLevels& levels)
+{
+    if (path.empty())
+        return false;
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode))
+        return false;
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0)
+        return false;
+    bool ok = ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) == 0 && CopyFileBytes(path, fd);
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && WriteKeys(temp, params, levels) && ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
+}
+
+} // namespace tone

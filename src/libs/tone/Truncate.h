@@ -1,0 +1,27 @@
+#pragma once
+
+// Floating-point parameters become integers by truncation toward zero. Values
+// beyond the target type saturate and NaN reads as 0, so that a hand-edited
+// profile or an odd argument can never make the conversion undefined.
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace tone {
+
+template <class Int>
+Int TruncTo(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double lo = static_cast<double>(std::numeric_limits<Int>::min());
+    constexpr double hi = static_cast<double>(std::numeric_limits<Int>::max());
+    if (value <= lo)
+        return std::numeric_limits<Int>::min();
+    if (value >= hi)
+        return std::numeric_limits<Int>::max();
+    return static_cast<Int>(value);
+}
+
+} // namespace tone

@@ -1,0 +1,210 @@
+#include "libs/tone/RawGamma2.h"
+#include "libs/tone/TonePipeline.h"
+#include "ReferencePipeline.h"
+#include "ToneImages.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace tone_test;
+using tone::ToneParams;
+using tone::TonePipeline;
+
+namespace {
+
+// The handle's curve as it is after creation: gamma kind 1, then the ramp.
+tone::RawGamma2 Curve(uint16_t lower = 0, uint16_t upper = 255, float coefficient = 1.0f)
+{
+    tone::RawGamma2 curve(coefficient, lower, upper);
+    curve.SelectCurve(1);
+    curve.Build();
+    return curve;
+}
+
+TonePipeline PipelineFor(const ToneParams& p, const tone::RawGamma2& curve)
+{
+    return TonePipeline(p, curve.Table(), curve.InputMin(), curve.LastIndex());
+}
+
+std::vector<uint8_t> Convert(const ToneParams& p, const tone::RawGamma2& curve, std::vector<uint8_t> dib, int w, int h)
+{
+    PipelineFor(p, curve).Convert(tone::BottomUpRows(static_cast<const uint8_t*>(dib.data()), w),
+                                  tone::BottomUpRows(dib.data(), w), w, h);
+    return dib;
+}
+
+struct PixelCase {
+    const char* what;
+    Bgr in;
+    Bgr out;
+};
+
+class NeutralPixels : public testing::TestWithParam<PixelCase> {};
+
+TEST_P(NeutralPixels, MapThroughTheRampAndTheColourMatrix)
+{
+    const PixelCase& c = GetParam();
+    const auto out = Convert(ToneParams{}, Curve(), MakeDib(1, 1, [&](int, int) { return c.in; }), 1, 1);
+    const Bgr p = PixelAt(out, 1, 0, 0);
+    EXPECT_EQ(p.b, c.out.b) << c.what;
+    EXPECT_EQ(p.g, c.out.g) << c.what;
+    EXPECT_EQ(p.r, c.out.r) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ramp, NeutralPixels,
+    testing::Values(PixelCase{"black lifts to 1", {0, 0, 0}, {1, 1, 1}},
+                    PixelCase{"white drops to 254", {255, 255, 255}, {254, 254, 254}},
+                    PixelCase{"mid grey stays", {128, 128, 128}, {128, 128, 128}},
+                    // Y 76, Cb -43, Cr 126 in 1/1024 steps.
+                    PixelCase{"pure red", {0, 0, 255}, {0, 0, 252}}));
+
+TEST(Pipeline, MatchesTheStageByStageConversion)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int round = 0; round < 60; ++round) {
+        const int w = 6 + static_cast<int>(unit(rng) * 13);
+        const int h = 2 + static_cast<int>(unit(rng) * 9);
+        ToneParams p;
+        tone::EnhanceColumn(round % 4, p.enhance);
+        p.enhanceIndex = static_cast<int16_t>(round % 4);
+        if (round % 3 != 0) {
+            p.redGain = unit(rng) * 3;
+            p.greenGain = unit(rng) * 3;
+            p.blueGain = unit(rng) * 3;
+        }
+        if (round % 5 == 1)
+            p.redGain = 255.0; // saturates the after-gain plane
+        if (round % 2 == 1) {
+            p.contrast = unit(rng) * 2.5;
+            p.brightOffset = static_cast<int16_t>(unit(rng) * 200 - 100);
+            p.chromaGain = unit(rng) * 2.5;
+        }
+        if (round % 4 == 2)
+            p.hue = unit(rng) * 90 - 45;
+        const uint16_t lower = static_cast<uint16_t>(unit(rng) * 300);
+        const uint16_t upper = static_cast<uint16_t>(unit(rng) * 1023);
+        const tone::RawGamma2 curve = round % 7 == 3 ? Curve() : Curve(lower, upper, static_cast<float>(0.3 + unit(rng) * 2));
+        const std::vector<uint8_t> dib = RandomDib(w, h, 100 + round);
+        const auto expected = ReferenceConvert(p, curve.Table(), curve.InputMin(), curve.LastIndex(), dib, w, h);
+        ASSERT_EQ(Convert(p, curve, dib, w, h), expected) << "round " << round << " size " << w << "x" << h;
+    }
+}
+
+TEST(Pipeline, UniformPictureGetsNoEnhancementAtAnyLevel)
+{
+    const auto dib = MakeDib(9, 5, [](int, int) { return Bgr{40, 90, 200}; });
+    const auto plain = Convert(ToneParams{}, Curve(), dib, 9, 5);
+    for (int index = 1; index <= 3; ++index) {
+        ToneParams p;
+        tone::EnhanceColumn(index, p.enhance);
+        EXPECT_TRUE(PipelineFor(p, Curve()).EnhancementActive());
+        EXPECT_EQ(Convert(p, Curve(), dib, 9, 5), plain) << "level index " << index;
+    }
+}
+
+TEST(Pipeline, EnhancementSharpensAnEdge)
+{
+    const auto dib = MakeDib(12, 3, [](int x, int) { return x < 6 ? Bgr{60, 60, 60} : Bgr{180, 180, 180}; });
+    ToneParams p;
+    tone::EnhanceColumn(3, p.enhance);
+    const auto out = Convert(p, Curve(), dib, 12, 3);
+    const auto plain = Convert(ToneParams{}, Curve(), dib, 12, 3);
+    EXPECT_LT(PixelAt(out, 12, 5, 1).g, PixelAt(plain, 12, 5, 1).g); // dark side darker
+    EXPECT_GT(PixelAt(out, 12, 6, 1).g, PixelAt(plain, 12, 6, 1).g); // bright side brighter
+    EXPECT_EQ(PixelAt(out, 12, 0, 1).g, PixelAt(plain, 12, 0, 1).g); // far from the edge: untouched
+}
+
+TEST(Pipeline, TinyPicturesTreatTheirEdgesAsMirrors)
+{
+    // Narrower than the enhancement kernel and a single row: every
+    // neighbour is a mirror image of the picture itself.
+    ToneParams p;
+    tone::EnhanceColumn(3, p.enhance);
+    for (auto [w, h] : {std::pair{1, 1}, {2, 1}, {3, 1}, {5, 4}, {1, 6}}) {
+        const auto flat = MakeDib(w, h, [](int, int) { return Bgr{70, 130, 190}; });
+        EXPECT_EQ(Convert(p, Curve(), flat, w, h), Convert(ToneParams{}, Curve(), flat, w, h)) << w << "x" << h;
+        const auto noisy = RandomDib(w, h, 5);
+        EXPECT_EQ(Convert(p, Curve(), noisy, w, h), Convert(p, Curve(), noisy, w, h));
+    }
+}
+
+TEST(Pipeline, LeavesRowPaddingAlone)
+{
+    // Three pixels take 9 bytes; the 3 padding bytes of each row must keep
+    // their marker.
+    ToneParams p;
+    tone::EnhanceColumn(2, p.enhance);
+    p.hue = 30;
+    const auto out = Convert(p, Curve(), RandomDib(3, 4, 11), 3, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int i = 9; i < 12; ++i)
+            EXPECT_EQ(out[y * 12 + i], padMarker) << "row " << y;
+}
+
+TEST(Pipeline, FullGainOnWhiteReachesTheTopOfTheCurve)
+{
+    ToneParams p;
+    p.redGain = p.greenGain = p.blueGain = 255.0;
+    // A ramp over the whole table: only an index at 1023 gives 254.
+    const auto out = Convert(p, Curve(0, 1023), MakeDib(2, 2, [](int, int) { return Bgr{255, 255, 255}; }), 2, 2);
+    const Bgr px = PixelAt(out, 2, 1, 1);
+    EXPECT_EQ(px.b, 254);
+    EXPECT_EQ(px.g, 254);
+    EXPECT_EQ(px.r, 254);
+}
+
+TEST(Pipeline, HueOfZeroSkipsTheRotationAndFullTurnsDoNot)
+{
+    const auto dib = RandomDib(8, 3, 21);
+    ToneParams rotated;
+    rotated.hue = 360;
+    const auto plain = Convert(ToneParams{}, Curve(), dib, 8, 3);
+    EXPECT_EQ(Convert(ToneParams{}, Curve(), dib, 8, 3), ReferenceConvert(ToneParams{}, Curve().Table(), 0, 1023, dib, 8, 3));
+    // 360 degrees with pi as 3.14159 and truncation: close, not identical.
+    EXPECT_EQ(Convert(rotated, Curve(), dib, 8, 3), ReferenceConvert(rotated, Curve().Table(), 0, 1023, dib, 8, 3));
+    EXPECT_NE(Convert(rotated, Curve(), dib, 8, 3), plain);
+}
+
+TEST(Pipeline, TopDownRowsConvertLikeBottomUpRows)
+{
+    const int w = 7;
+    const int h = 5;
+    ToneParams p;
+    tone::EnhanceColumn(1, p.enhance);
+    p.contrast = 1.4;
+    const auto dib = RandomDib(w, h, 3);
+    const auto expected = Convert(p, Curve(), dib, w, h);
+
+    Bitmap src = ToBitmap(dib, w, h);
+    Bitmap dst(w, h, 24);
+    const tone::ConstDibRows from{src.row(h - 1), -static_cast<ptrdiff_t>(src.stride())};
+    const tone::DibRows to{dst.row(h - 1), -static_cast<ptrdiff_t>(dst.stride())};
+    PipelineFor(p, Curve()).Convert(from, to, w, h);
+    const std::vector<uint8_t> back = dst.toBottomUp();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Bgr a = PixelAt(back, w, x, y);
+            const Bgr b = PixelAt(expected, w, x, y);
+            ASSERT_TRUE(a.b == b.b && a.g == b.g && a.r == b.r) << x << "," << y;
+        }
+}
+
+TEST(Pipeline, IndexesBelowTheCurveMinimumTakeTheMinimum)
+{
+    // With lo above hi every index gives lo.
+    std::vector<int16_t> table(1024);
+    for (int i = 0; i < 1024; ++i)
+        table[i] = static_cast<int16_t>(i % 256);
+    const TonePipeline pipeline(ToneParams{}, table, 50, 20);
+    auto dib = MakeDib(1, 1, [](int, int) { return Bgr{0, 128, 255}; });
+    pipeline.Convert(tone::BottomUpRows(static_cast<const uint8_t*>(dib.data()), 1), tone::BottomUpRows(dib.data(), 1), 1, 1);
+    const Bgr p = PixelAt(dib, 1, 0, 0);
+    EXPECT_EQ(p.b, 50);
+    EXPECT_EQ(p.g, 50);
+    EXPECT_EQ(p.r, 50);
+}
+
+} // namespace

@@ -1,0 +1,310 @@
+#include "libs/tone/HistogramCounts.h"
+#include "libs/tone/ToneContext.h"
+#include "libs/tone/ToneHandles.h"
+#include "ToneImages.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace tone_test;
+using tone::ToneContext;
+
+namespace {
+
+TEST(ToneContextSetters, RefuseOutOfRangeValuesAndKeepEveryValue)
+{
+    ToneContext h(4, 4);
+    double r, g, b;
+    EXPECT_EQ(h.SetRGBGain(1.5, 256.0, 0.5), tone::OutOfRange);
+    h.GetRGBGain(r, g, b);
+    EXPECT_EQ(r, 1.0);
+    EXPECT_EQ(g, 1.0);
+    EXPECT_EQ(b, 1.0);
+    EXPECT_EQ(h.SetRGBGain(255.0, 0.0, 0.5), tone::Ok);
+    h.GetRGBGain(r, g, b);
+    EXPECT_EQ(r, 255.0);
+    EXPECT_EQ(g, 0.0);
+    EXPECT_EQ(h.SetRGBGain(-0.01, 1, 1), tone::OutOfRange);
+
+    double brightness, contrast;
+    for (auto [bv, cv, result] : {std::tuple{-1.0, 0.0, tone::Ok}, {1.0, 255.0, tone::Ok}, {1.01, 1.0, tone::OutOfRange},
+                                  {0.0, -0.5, tone::OutOfRange}, {0.0, 255.5, tone::OutOfRange}}) {
+        h.SetBrightCont(0.5, 1.0);
+        EXPECT_EQ(h.SetBrightCont(bv, cv), result) << bv << " " << cv;
+        h.GetBrightCont(brightness, contrast);
+        EXPECT_EQ(contrast, result == tone::Ok ? cv : 1.0);
+    }
+    // Brightness is kept in 1/255 steps, truncated.
+    h.SetBrightCont(0.5, 1.0);
+    h.GetBrightCont(brightness, contrast);
+    EXPECT_EQ(brightness, 127 / 255.0);
+
+    double chroma, hue;
+    EXPECT_EQ(h.SetChroma(255.5, 10), tone::OutOfRange);
+    EXPECT_EQ(h.SetChroma(2.0, 500), tone::Ok); // no range for the hue
+    h.GetChroma(chroma, hue);
+    EXPECT_EQ(chroma, 2.0);
+    EXPECT_EQ(hue, 500);
+}
+
+TEST(ToneContextSetters, EnhanceGainAndGammaAcceptOnlyTheirSteps)
+{
+    ToneContext h(4, 4);
+    int16_t level = 99;
+    EXPECT_EQ(h.GetEnhance(level), tone::Ok);
+    EXPECT_EQ(level, 0);
+    for (int v : {2, 4, 6, 0}) {
+        EXPECT_EQ(h.SetEnhance(v), tone::Ok);
+        h.GetEnhance(level);
+        EXPECT_EQ(level, v);
+    }
+    for (int v : {3, -2, 8})
+        EXPECT_EQ(h.SetEnhance(v), tone::OutOfRange) << v;
+
+    EXPECT_EQ(h.SetGain(6), tone::Ok);
+    EXPECT_EQ(h.GainStep(), 2);
+    EXPECT_EQ(h.SetGain(3), tone::OutOfRange);
+    EXPECT_EQ(h.GainStep(), 2);
+
+    for (int v : {0, 2, 4})
+        EXPECT_EQ(h.SetGamma(v), tone::Ok);
+    EXPECT_EQ(h.State().curveKind, 3);
+    EXPECT_EQ(h.SetGamma(1), tone::OutOfRange);
+}
+
+TEST(ToneContextSetters, LutLevelsOutsideTheTableAreRefused)
+{
+    ToneContext h(4, 4);
+    EXPECT_EQ(h.SetLUT(0, 1023, 2.0), tone::Ok);
+    EXPECT_EQ(h.GetLUT(), (tone::LutLevels{0, 1023, 2.0f}));
+    for (auto [lo, hi] : {std::pair{0, 1024}, {1024, 0}, {-1, 255}, {0, 65535}})
+        EXPECT_EQ(h.SetLUT(lo, hi, 1.0), tone::OutOfRange) << lo << " " << hi;
+    EXPECT_EQ(h.GetLUT(), (tone::LutLevels{0, 1023, 2.0f}));
+}
+
+TEST(ToneContextNeutral, FollowsEveryParameterButTheGammaKind)
+{
+    ToneContext h(4, 4);
+    EXPECT_TRUE(h.IsInitParam());
+    h.SetGamma(2);
+    EXPECT_TRUE(h.IsInitParam());
+    h.SetEnhance(2);
+    EXPECT_FALSE(h.IsInitParam());
+    h.SetEnhance(0);
+    EXPECT_TRUE(h.IsInitParam());
+    h.SetLUT(0, 254, 1.0);
+    EXPECT_FALSE(h.IsInitParam());
+    h.Reset(tone::ToneSettings{});
+    EXPECT_TRUE(h.IsInitParam());
+    h.SetChroma(1.0, 0.5);
+    EXPECT_FALSE(h.IsInitParam());
+}
+
+TEST(ToneContextReset, TakesTheBasesThroughTheSetters)
+{
+    ToneContext h(4, 4);
+    h.SetRGBGain(2, 2, 2);
+    h.SetChroma(2, 20);
+    tone::ToneSettings s;
+    s.red.base = 1.5;
+    s.green.base = 300; // refused by the gain setter: all three gains stay
+    s.hue.base = 7.9;
+    s.contrast.base = 1.25;
+    h.Reset(s);
+    double r, g, b, chroma, hue, brightness, contrast;
+    h.GetRGBGain(r, g, b);
+    EXPECT_EQ(r, 2.0);
+    h.GetChroma(chroma, hue);
+    EXPECT_EQ(chroma, 1.0);
+    EXPECT_EQ(hue, 7.0);
+    h.GetBrightCont(brightness, contrast);
+    EXPECT_EQ(contrast, 1.25);
+}
+
+TEST(ToneContextConvert, RawBuffersConvertInPlaceAndKeepTheirPadding)
+{
+    ToneContext h(3, 2);
+    std::vector<uint8_t> dib = MakeDib(3, 2, [](int x, int) {
+        const uint8_t v = static_cast<uint8_t>(255 * x / 2);
+        return Bgr{v, v, v};
+    });
+    std::vector<uint8_t> out(dib.size(), padMarker);
+    ASSERT_EQ(h.ConvertPtr(dib.data(), out.data()), tone::Ok);
+    ASSERT_EQ(h.ConvertPtr(dib.data(), dib.data()), tone::Ok);
+    EXPECT_EQ(dib, out);
+    EXPECT_EQ(PixelAt(out, 3, 0, 0).b, 1);
+    EXPECT_EQ(PixelAt(out, 3, 2, 1).r, 254);
+    for (int y = 0; y < 2; ++y)
+        for (int i = 9; i < 12; ++i)
+            EXPECT_EQ(out[y * 12 + i], padMarker);
+    EXPECT_EQ(h.ConvertPtr(nullptr, out.data()), tone::Failed);
+}
+
+TEST(ToneContextConvert, BitmapsMustMatchTheHandle)
+{
+    ToneContext h(4, 3);
+    Bitmap src = UniformBitmap(4, 3, {0, 0, 0});
+    Bitmap dst = UniformBitmap(4, 3, {9, 9, 9});
+    Bitmap wrongSize = UniformBitmap(4, 2, {9, 9, 9});
+    Bitmap grey(4, 3, 8);
+    Bitmap none;
+    const Bitmap before = dst;
+    EXPECT_EQ(h.Convert(wrongSize, dst), tone::SourceUnreadable);
+    EXPECT_EQ(h.Convert(grey, dst), tone::SourceUnreadable);
+    EXPECT_EQ(h.Convert(none, dst), tone::SourceUnreadable);
+    EXPECT_EQ(dst, before);
+    EXPECT_EQ(h.Convert(src, wrongSize), tone::DestinationNotWritten);
+    ASSERT_EQ(h.Convert(src, dst), tone::Ok);
+    EXPECT_EQ(dst.row(0)[0], 1);
+    // The same bitmap both ways converts in place.
+    ASSERT_EQ(h.Convert(dst, dst), tone::Ok);
+    EXPECT_EQ(dst.row(2)[11], 2);
+
+    // A new size takes effect for the next frame.
+    EXPECT_EQ(h.SetBitmapSize(4, 2), tone::Ok);
+    EXPECT_EQ(h.Convert(wrongSize, wrongSize), tone::Ok);
+    EXPECT_EQ(h.Convert(src, dst), tone::SourceUnreadable);
+    EXPECT_EQ(h.SetBitmapSize(0, 2), tone::OutOfRange);
+    EXPECT_EQ(h.SetBitmapSize(4, -1), tone::OutOfRange);
+}
+
+TEST(ToneContextWhiteBalance, UnreadableBitmapsChangeNothing)
+{
+    ToneContext h(4, 3);
+    h.SetRGBGain(1.5, 1.5, 1.5);
+    Bitmap wrong = UniformBitmap(5, 3, {80, 100, 160});
+    EXPECT_EQ(h.SetFrameWB(wrong), tone::SourceUnreadable);
+    EXPECT_EQ(h.SetAreaWB(wrong, 0, 0, 2, 2), tone::SourceUnreadable);
+    double r, g, b;
+    h.GetRGBGain(r, g, b);
+    EXPECT_EQ(r, 1.5);
+
+    Bitmap reddish = UniformBitmap(4, 3, {80, 100, 160});
+    EXPECT_EQ(h.SetFrameWB(reddish), tone::Ok);
+    h.GetRGBGain(r, g, b);
+    EXPECT_EQ(r, 91 / 128.0);
+    EXPECT_EQ(g, 1.0);
+    EXPECT_EQ(b, 180 / 128.0);
+    EXPECT_EQ(h.SetAreaWB(reddish, 0, 0, 0, 0), tone::Ok);
+    h.GetRGBGain(r, g, b);
+    EXPECT_EQ(r, 1.0);
+}
+
+TEST(ToneContextProfile, RoundTripsThroughAFileAndRemembersThePath)
+{
+    testing_support::TempDir dir;
+    const std::string path = (dir / "p.ini").string();
+    ToneContext a(4, 4);
+    a.SetRGBGain(1.5, 0.5, 1.25);
+    a.SetEnhance(4);
+    a.SetLUT(20, 700, 0.75);
+    a.SetBrightCont(-0.2, 1.5);
+    a.SetChroma(1.125, -20);
+    ASSERT_EQ(a.WriteProfile(path), tone::Ok);
+    EXPECT_EQ(a.ProfilePath(), path);
+
+    ToneContext b(4, 4);
+    ASSERT_EQ(b.ReadProfile(path), tone::Ok);
+    EXPECT_EQ(b.State().params, a.State().params);
+    EXPECT_EQ(b.GetLUT(), a.GetLUT());
+    EXPECT_EQ(b.ProfilePath(), path);
+
+    // The rebuilt LUT converts as the original does.
+    std::vector<uint8_t> x = RandomDib(4, 4, 1), y = x;
+    a.ConvertPtr(x.data(), x.data());
+    b.ConvertPtr(y.data(), y.data());
+    EXPECT_EQ(x, y);
+
+    ToneContext c(4, 4);
+    EXPECT_EQ(c.ReadProfile((dir / "none.ini").string()), tone::Failed);
+    EXPECT_TRUE(c.IsInitParam());
+    EXPECT_EQ(c.ProfilePath(), "");
+    EXPECT_EQ(c.WriteProfile((dir / "none" / "p.ini").string()), tone::Failed);
+    EXPECT_EQ(c.ProfilePath(), "");
+}
+
+TEST(ToneContextThreads, EachFrameSeesOneWholeSetOfParameters)
+{
+    // Frames converted while another thread switches between two settings
+    // come out exactly as one of the two, never a mix of both.
+    const int w = 64;
+    const int h = 48;
+    const std::vector<uint8_t> source = RandomDib(w, h, 42);
+    ToneContext handle(w, h);
+    auto expectedFor = [&](bool second) {
+        ToneContext reference(w, h);
+        if (second) {
+            reference.SetLUT(255, 0, 0.5);
+            reference.SetRGBGain(2, 0.5, 1);
+        }
+        std::vector<uint8_t> out(source.size());
+        reference.ConvertPtr(source.data(), out.data());
+        return out;
+    };
+    const std::vector<uint8_t> first = expectedFor(false);
+    const std::vector<uint8_t> second = expectedFor(true);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> mixed{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 3; ++t)
+        workers.emplace_back([&] {
+            std::vector<uint8_t> out(source.size());
+            for (int i = 0; i < 150; ++i) {
+                handle.ConvertPtr(source.data(), out.data());
+                if (out != first && out != second)
+                    ++mixed;
+            }
+        });
+    std::thread editor([&] {
+        for (bool flip = true; !stop; flip = !flip) {
+            tone::ToneState state = handle.State();
+            state.levels = flip ? tone::LutLevels{255, 0, 0.5f} : tone::LutLevels{};
+            state.params.redGain = flip ? 2 : 1;
+            state.params.greenGain = flip ? 0.5 : 1;
+            handle.Restore(state);
+        }
+    });
+    for (std::thread& t : workers)
+        t.join();
+    stop = true;
+    editor.join();
+    EXPECT_EQ(mixed, 0);
+}
+
+TEST(ToneHandleRegistry, RefusesPointersItDidNotHandOut)
+{
+    auto handle = tone::CreateHandle(8, 8);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(tone::FindHandle(handle.get()), handle);
+    int unrelated = 0;
+    EXPECT_EQ(tone::FindHandle(&unrelated), nullptr);
+    EXPECT_EQ(tone::FindHandle(nullptr), nullptr);
+    EXPECT_TRUE(tone::ReleaseHandle(handle.get()));
+    EXPECT_EQ(tone::FindHandle(handle.get()), nullptr);
+    EXPECT_FALSE(tone::ReleaseHandle(handle.get()));
+    // Still usable by whoever held it during the release.
+    EXPECT_TRUE(handle->IsInitParam());
+
+    EXPECT_EQ(tone::CreateHandle(0, 8), nullptr);
+    EXPECT_EQ(tone::CreateHandle(8, 70000), nullptr);
+}
+
+TEST(HistogramCountsOf, AGreyPictureGivesOneBarPerChannel)
+{
+    const auto dib = MakeDib(5, 3, [](int, int) { return Bgr{77, 77, 77}; });
+    tone::HistogramCounts counts;
+    counts.Count(tone::BottomUpRows(dib.data(), 5), 5, 3, 1);
+    EXPECT_EQ(counts.samples, 15);
+    EXPECT_EQ(counts.verticalDivisor, 1);
+    EXPECT_EQ(counts.luminance[77], 15);
+    EXPECT_EQ(counts.red[77], 15);
+    EXPECT_EQ(counts.green[77], 15);
+    EXPECT_EQ(counts.blue[77], 15);
+    EXPECT_EQ(counts.red[78] + counts.red[76], 0);
+}
+
+} // namespace

@@ -14,7 +14,7 @@ bool IsSupportedBitCount(int bitCount)
     return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
 }
 
-bool IsUsableHeader(const DibHeader& header)
+bool IsUsableHeader(const DibInfoHeader& header)
 {
     if (header.biWidth <= 0 || header.biHeight == 0 || header.biHeight == INT32_MIN)
         return false;
@@ -25,14 +25,14 @@ bool IsUsableHeader(const DibHeader& header)
     return DibStride(header.biWidth, header.biBitCount) <= kMaxImageBytes / height;
 }
 
-size_t PaletteSize(const DibHeader& header)
+size_t PaletteSize(const DibInfoHeader& header)
 {
     if (header.biClrUsed != 0)
         return header.biClrUsed;
     return header.biBitCount <= 8 ? size_t{1} << header.biBitCount : 0;
 }
 
-DibBitmapPtr Allocate(const DibHeader& header, uint8_t** bits)
+DibBitmapPtr Allocate(const DibInfoHeader& header, uint8_t** bits)
 {
     if (!IsUsableHeader(header))
         return nullptr;
@@ -124,7 +124,7 @@ bool GetBitmapSize(const DibBitmap* bitmap, int& width, int& height)
 
 DibBitmapPtr CreateDibSectionBitmap(int width, int height, int bitCount, uint8_t** bits)
 {
-    DibHeader header;
+    DibInfoHeader header;
     header.biWidth = width;
     header.biHeight = height;
     header.biBitCount = static_cast<uint16_t>(bitCount);
@@ -141,7 +141,7 @@ DibBitmapPtr Create24BitDibSection(int width, int height, uint8_t** bits)
     return CreateDibSectionBitmap(width, height, 24, bits);
 }
 
-DibBitmapPtr CreateBitmapFromBits(const DibHeader& header, const std::vector<uint32_t>& colours,
+DibBitmapPtr CreateBitmapFromBits(const DibInfoHeader& header, const std::vector<uint32_t>& colours,
                                   const uint8_t* source, size_t sourceSize, uint8_t** bits)
 {
     if (!source)
@@ -160,7 +160,7 @@ DibBitmapPtr CreateBitmapFromDib(const uint8_t* packedDib, size_t size, uint8_t*
 {
     if (!packedDib || size < kDibHeaderSize)
         return nullptr;
-    DibHeader header;
+    DibInfoHeader header;
     header.biSize = ReadLe(packedDib, 4);
     header.biWidth = static_cast<int32_t>(ReadLe(packedDib + 4, 4));
     header.biHeight = static_cast<int32_t>(ReadLe(packedDib + 8, 4));

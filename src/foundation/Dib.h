@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-struct DibHeader {
+struct DibInfoHeader {
     uint32_t biSize = 40;
     int32_t biWidth = 0;
     int32_t biHeight = 0; // positive: bottom-up rows
@@ -30,7 +30,7 @@ struct DibHeader {
 inline constexpr size_t kDibHeaderSize = 40;
 
 struct DibBitmap {
-    DibHeader header;
+    DibInfoHeader header;
     std::vector<uint32_t> colours; // 0x00RRGGBB entries, as RGBQUAD bytes B, G, R, 0
     std::vector<uint8_t> bits;
 
@@ -52,7 +52,7 @@ DibBitmapPtr CreateDibSectionBitmap(int width, int height, int bitCount, uint8_t
 DibBitmapPtr Create24BitDibSection(int width, int height, uint8_t** bits);
 // A bitmap of the header's format holding a copy of all rows of `source`;
 // null when the header is unusable or `sourceSize` is short of the rows.
-DibBitmapPtr CreateBitmapFromBits(const DibHeader& header, const std::vector<uint32_t>& colours,
+DibBitmapPtr CreateBitmapFromBits(const DibInfoHeader& header, const std::vector<uint32_t>& colours,
                                   const uint8_t* source, size_t sourceSize, uint8_t** bits);
 // The same from a packed DIB (header, colour table, pixels) of `size` bytes.
 DibBitmapPtr CreateBitmapFromDib(const uint8_t* packedDib, size_t size, uint8_t** bits);

@@ -3,6 +3,7 @@
 #include "platform/win/Format.h"
 #include "platform/win/Module.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 

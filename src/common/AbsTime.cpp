@@ -198,11 +198,12 @@ AbsTime AbsTime::AbsTimePlusFrames(const AbsTime& base, int32_t rate, int64_t fr
 
     // Reduced before multiplying so that huge frame counts cannot overflow;
     // the remainder is the same.
-    int32_t phase = base.phase + static_cast<int32_t>((frames % 840) * PhasePerFrame(rate) % 840);
+    const int64_t framePhase = (frames % kPhasePerMillisecond) * PhasePerFrame(rate) % kPhasePerMillisecond;
+    int32_t phase = base.phase + static_cast<int32_t>(framePhase);
     if (phase < 0)
-        phase += 840;
-    else if (phase >= 840)
-        phase -= 840;
+        phase += kPhasePerMillisecond;
+    else if (phase >= kPhasePerMillisecond)
+        phase -= kPhasePerMillisecond;
     r.phase = phase;
 
     auto normalise = [](int32_t& v) {

@@ -116,9 +116,9 @@ RelTime RelTime::Difference(const AbsTime& a, const AbsTime& b)
 
     r.phase = later.phase - earlier.phase;
     if (r.phase < 0)
-        r.phase += 840;
-    else if (r.phase >= 840)
-        r.phase -= 840;
+        r.phase += kPhasePerMillisecond;
+    else if (r.phase >= kPhasePerMillisecond)
+        r.phase -= kPhasePerMillisecond;
 
     r.ns = later.ns - earlier.ns;
     r.us = later.us - earlier.us - (r.ns < 0 ? 1 : 0);
@@ -147,7 +147,7 @@ RelTime RelTime::PhaseDifference(const AbsTime& a, const AbsTime& b)
     }
     r.ms = later.ms - earlier.ms - (r.phase < 0 ? 1 : 0);
     if (r.phase < 0)
-        r.phase += 840;
+        r.phase += kPhasePerMillisecond;
     r.seconds = static_cast<int64_t>(later.date.ToSeconds()) - static_cast<int64_t>(earlier.date.ToSeconds()) -
                 (r.ms < 0 ? 1 : 0);
     if (r.ms < 0)

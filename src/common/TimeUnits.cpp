@@ -39,7 +39,7 @@ int64_t FramesToNanoseconds(int32_t rate, int64_t frames)
 
 int32_t PhasePerFrame(int32_t rate)
 {
-    return rate <= 0 ? 0 : 840000 / rate;
+    return rate <= 0 ? 0 : kPhasePerMillisecond * 1000 / rate;
 }
 
 NanosecondParts SplitNanoseconds(int64_t ns)

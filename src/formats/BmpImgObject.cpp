@@ -61,21 +61,21 @@ bool BmpImgObject::CreateFromSamples(int32_t width, int32_t height, int16_t chan
     if (samples == nullptr || width < 0)
         return false;
     const int64_t rows = absHeight(height);
-    int32_t inRow = 0;
+    size_t inRow = 0;
     if (bitsPerPixel == 32)
-        inRow = width * 4;
+        inRow = static_cast<size_t>(width) * 4;
     else if (bitsPerPixel == 24 && channels == 3)
-        inRow = width * 3;
+        inRow = static_cast<size_t>(width) * 3;
     else if (bitsPerPixel == 8)
-        inRow = width;
+        inRow = static_cast<size_t>(width);
     else
         return false;
     if (static_cast<uint64_t>(inRow) * rows > size || !Create(width, height, bitsPerPixel == 32 ? 24 : bitsPerPixel))
         return false;
-    const int32_t stride = Bitmap::strideFor(width, bitsPerPixel_);
+    const auto stride = static_cast<size_t>(Bitmap::strideFor(width, bitsPerPixel_));
     for (int64_t r = 0; r < rows; ++r) {
-        const uint8_t* in = samples + r * inRow;
-        uint8_t* out = block_.data() + r * stride;
+        const uint8_t* in = samples + static_cast<size_t>(r) * inRow;
+        uint8_t* out = block_.data() + static_cast<size_t>(r) * stride;
         if (bitsPerPixel == 32) {
             for (int32_t x = 0; x < width; ++x) {
                 out[3 * x + 0] = in[4 * x + 2];
@@ -83,7 +83,7 @@ bool BmpImgObject::CreateFromSamples(int32_t width, int32_t height, int16_t chan
                 out[3 * x + 2] = in[4 * x + 0];
             }
         } else {
-            std::memcpy(out, in, static_cast<size_t>(inRow));
+            std::memcpy(out, in, inRow);
         }
     }
     return true;

@@ -94,6 +94,12 @@ bool Note::Parse(const uint8_t* data, size_t length)
         raw_ = raw;
         return false;
     }
+    // The count record's value ends at byte 24.
+    if (length < 24) {
+        Reset();
+        raw_ = raw;
+        return false;
+    }
     int32_t count = static_cast<int32_t>(byteorder::le32(raw.data() + 20));
     if (count <= 0)
         count = EntryCount;

@@ -204,6 +204,7 @@ TEST(Note, MalformedChunksLeaveTheNoteReset)
     const Case cases[] = {
         {"empty", {}},
         {"20 bytes", Bytes(good.begin(), good.begin() + 20)},
+        {"cut in the count", Bytes(good.begin(), good.begin() + 23)},
         {"wrong first tag", wrongStart},
         {"unknown tag", unknownTag},
         {"unknown type", unknownType},

@@ -94,6 +94,8 @@ TEST(BmpImgObject, ThirtyTwoBitSamplesDropTheirFourthByte)
     ASSERT_TRUE(image.CreateFromSamples(2, 1, 3, 32, pixels.data(), pixels.size()));
     EXPECT_EQ(image.GetBitsPerPixel(), 24);
     EXPECT_EQ(Bytes(image.GetData(), image.GetData() + 6), (Bytes {3, 2, 1, 7, 6, 5}));
+    // A width whose row size overflows 32 bits is refused, not wrapped.
+    EXPECT_FALSE(image.CreateFromSamples(0x40000007, 1, 3, 24, pixels.data(), pixels.size()));
 }
 
 TEST(BmpImgObject, ToGreyUsesLumaWeights)

@@ -10,11 +10,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <iomanip>
-#include <iterator>
 #include <limits>
 #include <new>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +67,22 @@ std::unique_ptr<TiffFile::IFDEntry> createEntry(uint16_t tag, uint16_t type, uin
     default:
         raise(1065, 3, "unknown IFD type.");
     }
+}
+
+// Reads exactly `size` bytes at `offset`.
+bool readAt(int fd, uint8_t* out, size_t size, uint64_t offset)
+{
+    while (size > 0) {
+        const ssize_t n = ::pread(fd, out, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        out += n;
+        size -= static_cast<size_t>(n);
+        offset += static_cast<uint64_t>(n);
+    }
+    return true;
 }
 
 } // namespace
@@ -326,24 +343,74 @@ bool TiffFile::IsYCbCr() const
 bool TiffFile::Load(const std::string& path, bool swapRgb)
 {
     entries_.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    std::vector<uint8_t> image;
-    try {
-        image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::bad_alloc&) {
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer {fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || info.st_size < 0)
         return false;
+    const auto size = static_cast<uint64_t>(info.st_size);
+    // The directory of our own files and of most others lies near the start:
+    // read that much, then the pixels straight into the pixel buffer.
+    std::vector<uint8_t> head(static_cast<size_t>(std::min<uint64_t>(size, 65536)));
+    if (!readAt(fd, head.data(), head.size(), 0))
+        return false;
+    uint64_t offset = 0, bytes = 0;
+    const DirectoryResult result = ParseDirectory(head.data(), head.size(), size, offset, bytes);
+    if (result == DirectoryResult::Refused)
+        return false;
+    if (result == DirectoryResult::NeedMore) {
+        std::vector<uint8_t> image;
+        try {
+            image.resize(static_cast<size_t>(size));
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return readAt(fd, image.data(), image.size(), 0) && Parse(image.data(), image.size(), swapRgb, true);
     }
-    if (in.bad())
+    if (!SetData(nullptr, static_cast<size_t>(bytes), 0) || pixels_.size() != bytes)
         return false;
-    return Parse(image.data(), image.size(), swapRgb, true);
+    const uint64_t inHead = offset < head.size() ? std::min<uint64_t>(head.size() - offset, bytes) : 0;
+    std::memcpy(pixels_.data(), head.data() + offset, static_cast<size_t>(inHead));
+    if (!readAt(fd, pixels_.data() + inHead, static_cast<size_t>(bytes - inHead), offset + inHead))
+        return false;
+    FinishPixels(swapRgb);
+    return true;
 }
 
 bool TiffFile::Parse(const uint8_t* data, size_t length, bool swapRgb, bool copyPixels)
 {
-    if (data == nullptr || length < 8)
+    uint64_t offset = 0, bytes = 0;
+    if (ParseDirectory(data, length, length, offset, bytes) != DirectoryResult::Ok)
         return false;
+    if (!copyPixels)
+        return true;
+    if (!SetData(data + offset, static_cast<size_t>(bytes), 0) || pixels_.size() != bytes)
+        return false;
+    FinishPixels(swapRgb);
+    return true;
+}
+
+void TiffFile::FinishPixels(bool swapRgb)
+{
+    if (BigEndian())
+        swapElements(pixels_.data(), pixels_.size(), SampleBytes());
+    if (swapRgb && !IsYCbCr() && GetBitsPerSample() == 24)
+        for (size_t i = 0; i + 3 <= pixels_.size(); i += 3)
+            std::swap(pixels_[i], pixels_[i + 2]);
+}
+
+TiffFile::DirectoryResult TiffFile::ParseDirectory(const uint8_t* data, size_t available, uint64_t fileLength,
+                                                   uint64_t& pixelOffset, uint64_t& pixelBytes)
+{
+    using R = DirectoryResult;
+    entries_.clear();
+    if (data == nullptr || fileLength < 8 || available < 8)
+        return R::Refused;
     if (!(data[0] == 'I' && data[1] == 'I') && !(data[0] == 'M' && data[1] == 'M'))
         raise(998, 1, "Invalid TIFF Order.");
     const bool be = data[0] == 'M';
@@ -352,15 +419,18 @@ bool TiffFile::Parse(const uint8_t* data, size_t length, bool swapRgb, bool copy
     byteOrder_ = be ? "MM" : "II";
     version_ = 42;
     ifdOffset_ = byteorder::getU32(data + 4, be);
-    entries_.clear();
 
-    // Every offset and size is checked against the file before it is read.
+    // Every offset and size is checked against the file before it is read;
+    // bytes inside the file but past what was read so far ask for more.
+    const auto check = [&](uint64_t at, uint64_t size) {
+        return at + size > fileLength ? R::Refused : at + size > available ? R::NeedMore : R::Ok;
+    };
     const uint64_t dir = ifdOffset_;
-    if (dir + 2 > length)
-        return false;
+    if (const R r = check(dir, 2); r != R::Ok)
+        return r;
     const uint32_t count = byteorder::getU16(data + dir, be);
-    if (dir + 2 + 12 * static_cast<uint64_t>(count) > length)
-        return false;
+    if (const R r = check(dir + 2, 12 * static_cast<uint64_t>(count)); r != R::Ok)
+        return r;
     // Entries may not claim more value bytes than the file holds, so that
     // entries pointing at the same bytes cannot multiply the memory taken.
     uint64_t valueTotal = 0;
@@ -377,8 +447,10 @@ bool TiffFile::Parse(const uint8_t* data, size_t length, bool swapRgb, bool copy
         if (bytes > 4) {
             const uint64_t at = byteorder::getU32(e + 8, be);
             valueTotal += bytes;
-            if (at + bytes > length || valueTotal > length)
-                return false;
+            if (valueTotal > fileLength)
+                return R::Refused;
+            if (const R r = check(at, bytes); r != R::Ok)
+                return r;
             values = data + at;
         }
         Replace(createEntry(tag, type, n, values, be));
@@ -390,31 +462,23 @@ bool TiffFile::Parse(const uint8_t* data, size_t length, bool swapRgb, bool copy
     const uint64_t height = GetImageLength();
     if (offsets == nullptr || offsets->GetCount() == 0 || !isIntegerType(offsets->GetType()) || width == Missing
         || height == Missing)
-        return false;
-    const uint64_t offset = offsets->GetUInt(0);
-    uint64_t pixelBytes = GetStripByteCount();
+        return R::Refused;
+    pixelOffset = offsets->GetUInt(0);
+    pixelBytes = GetStripByteCount();
     if (pixelBytes == 0)
         pixelBytes = ((static_cast<uint64_t>(GetBitsPerSample()) + 7) / 8) * height * width;
-    if (offset == 0 || pixelBytes == 0 || width == 0 || height == 0 || offset + pixelBytes > length)
-        return false;
+    if (pixelOffset == 0 || pixelBytes == 0 || width == 0 || height == 0 || pixelOffset + pixelBytes > fileLength
+        || pixelBytes > std::numeric_limits<uint32_t>::max())
+        return R::Refused;
     // Several strips only when each follows the previous one directly.
     if (counts != nullptr && offsets->GetCount() > 1) {
         if (counts->GetCount() != offsets->GetCount())
-            return false;
+            return R::Refused;
         for (uint32_t i = 1; i < offsets->GetCount(); ++i)
             if (static_cast<uint64_t>(offsets->GetUInt(i - 1)) + counts->GetUInt(i - 1) != offsets->GetUInt(i))
-                return false;
+                return R::Refused;
     }
-    if (!copyPixels)
-        return true;
-    if (!SetData(data + offset, static_cast<size_t>(pixelBytes), 0) || pixels_.size() != pixelBytes)
-        return false;
-    if (be)
-        swapElements(pixels_.data(), pixels_.size(), SampleBytes());
-    if (swapRgb && !IsYCbCr() && GetBitsPerSample() == 24)
-        for (size_t i = 0; i + 3 <= pixels_.size(); i += 3)
-            std::swap(pixels_[i], pixels_[i + 2]);
-    return true;
+    return R::Ok;
 }
 
 bool TiffFile::SetData(const uint8_t* pixels, size_t length, uint32_t significantBits)

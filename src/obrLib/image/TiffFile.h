@@ -174,6 +174,13 @@ public:
     const std::vector<uint8_t>& Pixels() const { return pixels_; }
 
 protected:
+    enum class DirectoryResult { Ok, Refused, NeedMore };
+    // Reads the header and the first directory from the first `available`
+    // bytes of a file of fileLength bytes and locates the pixel block.
+    DirectoryResult ParseDirectory(const uint8_t* data, size_t available, uint64_t fileLength, uint64_t& pixelOffset,
+                                   uint64_t& pixelBytes);
+    // Pixels of a big-endian file to machine order, and 24-bit R,G,B to B,G,R.
+    void FinishPixels(bool swapRgb);
     void Replace(std::unique_ptr<IFDEntry> entry);
     bool BigEndian() const { return byteOrder_ == "MM"; }
     // Bytes of one stored sample (1, 2 or 4).

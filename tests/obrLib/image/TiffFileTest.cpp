@@ -235,6 +235,22 @@ TEST(TiffFile, MissingStripByteCountsIsComputed)
     EXPECT_EQ(tiff.Pixels().size(), 24u);
 }
 
+// A directory behind the pixels and beyond the first read of Load: the file
+// is then read whole.
+TEST(TiffFile, LoadFindsDirectoryAfterLargePixelBlock)
+{
+    TempDir dir;
+    Bytes file = savedTiff(dir, 160, 160, 3, 24);
+    const size_t moved = file.size();
+    file.insert(file.end(), file.begin() + 10, file.begin() + 640);
+    byteorder::putU32(file.data() + 4, static_cast<uint32_t>(moved), false);
+    dir.write("late.tif", std::string(file.begin(), file.end()));
+    TiffFile tiff;
+    ASSERT_TRUE(tiff.Load((dir / "late.tif").string(), false));
+    EXPECT_EQ(tiff.IfdOffset(), moved);
+    EXPECT_EQ(tiff.Pixels(), samples(160 * 160 * 3));
+}
+
 // Finds the directory entry of a tag in a little-endian file of ours.
 size_t entryAt(const Bytes& file, uint16_t tag)
 {

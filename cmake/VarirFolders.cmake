@@ -53,11 +53,11 @@ function(varir_folder dir)
   endif()
 endfunction()
 
-# varir_tests(<dir below tests> LIBS targets... [GUI])
-# Every *.cpp in tests/<dir> goes into one test program; GUI programs run on
-# Qt's offscreen platform.
+# varir_tests(<dir below tests> LIBS targets...)
+# Every *.cpp in tests/<dir> goes into one test program; GUI programs link the
+# GUI test main, which runs them on Qt's offscreen platform.
 function(varir_tests dir)
-  cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
   if(NOT srcs)
     return()
@@ -70,12 +70,10 @@ function(varir_tests dir)
     AUTOMOC ON)
   target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${exe} PRIVATE ${ARG_LIBS} varir_testsupport GTest::gtest GTest::gmock)
-  set(env "VARIR_BIN_DIR=${VARIR_BIN_DIR}" "VARIR_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
-  if(ARG_GUI)
-    list(APPEND env "QT_QPA_PLATFORM=offscreen")
-  endif()
+  # The test mains set the environment the tests rely on (program folder,
+  # test data, offscreen platform), so a test program run by hand behaves as
+  # under CTest.
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ENVIRONMENT "${env}")
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endfunction()

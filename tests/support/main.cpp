@@ -1,3 +1,5 @@
+#include "support/Environment.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -6,5 +8,6 @@ int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "C");
     testing::InitGoogleTest(&argc, argv);
+    testing_support::SetDefaultEnvironment();
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,5 @@
+#include "support/Environment.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,8 +9,8 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    // Widget tests never need a display; CTest also runs this program to list
-    // its tests, without the test environment.
+    testing_support::SetDefaultEnvironment();
+    // Widget tests never need a display.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     // Qt takes LC_NUMERIC from the environment; the program puts it back too.

@@ -483,32 +483,45 @@ TiffFile::DirectoryResult TiffFile::ParseDirectory(const uint8_t* data, size_t a
 
 bool TiffFile::SetData(const uint8_t* pixels, size_t length, uint32_t significantBits)
 {
-    std::vector<uint8_t>().swap(pixels_);
+    PixelBuffer().swap(pixels_);
     if (length > std::numeric_limits<uint32_t>::max())
         return false;
     try {
-        pixels_.assign(length, 0);
+        pixels_.resize(length);
     } catch (const std::bad_alloc&) {
         return false;
     }
+    // No pixels: the caller fills the buffer whole.
     if (pixels == nullptr)
         return true;
     const uint32_t bits = GetBitsPerSample();
-    if (significantBits == 0 || significantBits == 8 || significantBits == bits) {
+    const uint32_t spp = samplesPerPixel(*this);
+    const int shift = static_cast<int>(bits / spp) - static_cast<int>(significantBits);
+    if (significantBits == 0 || significantBits == 8 || significantBits == bits || shift == 0) {
         std::memcpy(pixels_.data(), pixels, length);
         return true;
     }
-    const uint32_t spp = samplesPerPixel(*this);
-    const int shift = static_cast<int>(bits / spp) - static_cast<int>(significantBits);
     const uint32_t bytes = (bits / 8) / spp + (bits % 8 != 0 ? 1 : 0);
-    if (shift < 0 || (bytes != 1 && bytes != 2 && bytes != 4))
+    if (shift < 0 || (bytes != 1 && bytes != 2 && bytes != 4)) {
+        std::fill(pixels_.begin(), pixels_.end(), 0);
         return true;
-    for (size_t i = 0; i + bytes <= length; i += bytes) {
-        uint32_t v = 0;
-        std::memcpy(&v, pixels + i, bytes);
-        v <<= shift;
-        std::memcpy(pixels_.data() + i, &v, bytes);
     }
+    const auto widen = [&](auto element) {
+        using T = decltype(element);
+        for (size_t i = 0; i + sizeof(T) <= length; i += sizeof(T)) {
+            T v;
+            std::memcpy(&v, pixels + i, sizeof(T));
+            v = static_cast<T>(v << shift);
+            std::memcpy(pixels_.data() + i, &v, sizeof(T));
+        }
+        std::fill(pixels_.end() - static_cast<std::ptrdiff_t>(length % sizeof(T)), pixels_.end(), 0);
+    };
+    if (bytes == 1)
+        widen(uint8_t());
+    else if (bytes == 2)
+        widen(uint16_t());
+    else
+        widen(uint32_t());
     return true;
 }
 

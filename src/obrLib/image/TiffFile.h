@@ -20,8 +20,36 @@
 #include <string>
 #include <vector>
 
+// Byte storage whose growth leaves the new bytes uninitialised: a pixel buffer
+// is always overwritten whole, and clearing megabytes first would cost about
+// as much as reading them from the file.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <typename U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept
+    {
+    }
+    template <typename U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 class TiffFile {
 public:
+    using PixelBuffer = std::vector<uint8_t, UninitialisedAllocator<uint8_t>>;
+
     enum Tag : uint16_t {
         NewSubfileType = 254,
         ImageWidth = 256,
@@ -171,7 +199,7 @@ public:
     const std::string& ByteOrder() const { return byteOrder_; }
     void SetByteOrder(const std::string& order) { byteOrder_ = order == "MM" ? "MM" : "II"; }
     uint32_t IfdOffset() const { return ifdOffset_; }
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    const PixelBuffer& Pixels() const { return pixels_; }
 
 protected:
     enum class DirectoryResult { Ok, Refused, NeedMore };
@@ -190,5 +218,5 @@ protected:
     uint16_t version_ = 42;
     uint32_t ifdOffset_ = 10;
     std::vector<std::unique_ptr<IFDEntry>> entries_;
-    std::vector<uint8_t> pixels_;
+    PixelBuffer pixels_;
 };

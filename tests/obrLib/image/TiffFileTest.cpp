@@ -27,6 +27,11 @@ Bytes samples(size_t count)
     return out;
 }
 
+Bytes bytesOf(const TiffFile::PixelBuffer& pixels)
+{
+    return Bytes(pixels.begin(), pixels.end());
+}
+
 Bytes readFile(const std::filesystem::path& path)
 {
     const std::string text = TempDir::read(path);
@@ -158,7 +163,7 @@ TEST(TiffFile, SwapRgbTurnsOnlyColourSamples)
             EXPECT_EQ(tiff.Pixels()[0], pixels[2]);
             EXPECT_EQ(tiff.Pixels()[2], pixels[0]);
         } else {
-            EXPECT_EQ(tiff.Pixels(), pixels);
+            EXPECT_EQ(bytesOf(tiff.Pixels()), pixels);
         }
     }
 }
@@ -248,7 +253,7 @@ TEST(TiffFile, LoadFindsDirectoryAfterLargePixelBlock)
     TiffFile tiff;
     ASSERT_TRUE(tiff.Load((dir / "late.tif").string(), false));
     EXPECT_EQ(tiff.IfdOffset(), moved);
-    EXPECT_EQ(tiff.Pixels(), samples(160 * 160 * 3));
+    EXPECT_EQ(bytesOf(tiff.Pixels()), samples(160 * 160 * 3));
 }
 
 // Finds the directory entry of a tag in a little-endian file of ours.
@@ -456,23 +461,23 @@ TEST(ZevTiffFile, DibInputBecomesTopDownRgbRows)
     header.biBitCount = 24;
     ZevTiffFile tiff;
     ASSERT_TRUE(tiff.SetImageFromDib(header, dib.data(), dib.size()));
-    EXPECT_EQ(tiff.Pixels(), (Bytes {9, 8, 7, 12, 11, 10, 3, 2, 1, 6, 5, 4}));
+    EXPECT_EQ(bytesOf(tiff.Pixels()), (Bytes {9, 8, 7, 12, 11, 10, 3, 2, 1, 6, 5, 4}));
     EXPECT_FALSE(tiff.SetImageFromDib(header, dib.data(), dib.size() - 1));
 
     const Bitmap bitmap = Bitmap::fromBottomUp(dib.data(), dib.size(), 2, 2, 24);
     ZevTiffFile fromBitmap;
     ASSERT_TRUE(fromBitmap.SetImageFromBitmap(bitmap));
-    EXPECT_EQ(fromBitmap.Pixels(), tiff.Pixels());
+    EXPECT_EQ(bytesOf(fromBitmap.Pixels()), bytesOf(tiff.Pixels()));
 
     ZevTiffFile grey;
     ASSERT_TRUE(grey.SetGreyFromDib(header, dib.data(), dib.size()));
-    EXPECT_EQ(grey.Pixels(), (Bytes {7, 10, 1, 4}));
+    EXPECT_EQ(bytesOf(grey.Pixels()), (Bytes {7, 10, 1, 4}));
     // 8-bit rows are turned top-down too.
     const Bytes indexed = {1, 2, 0, 0, 3, 4, 0, 0};
     DibHeader h8 = header;
     h8.biBitCount = 8;
     ASSERT_TRUE(grey.SetGreyFromDib(h8, indexed.data(), indexed.size()));
-    EXPECT_EQ(grey.Pixels(), (Bytes {3, 4, 1, 2}));
+    EXPECT_EQ(bytesOf(grey.Pixels()), (Bytes {3, 4, 1, 2}));
     EXPECT_EQ(grey.GetValue(TiffFile::PhotometricInterpretation), 1u);
 }
 

@@ -7,7 +7,6 @@
 #include "platform/win/Wait.h"
 
 #include <atomic>
-#include <cerrno>
 #include <memory>
 
 class MyThread::ThreadObject : public HandleObject {
@@ -24,15 +23,19 @@ public:
         }
     }
 
-    bool Start(MyThreadHandler* handler)
+    bool Start(MyThreadHandler* handler, size_t stackSize)
     {
-        return thread_.Start([this, handler]() -> win::DWORD {
-            gate_.Wait(win::INFINITE);
-            if (cancelled_)
-                return 0;
-            return handler ? handler->Run() : 0;
-        });
+        return thread_.Start(
+            [this, handler]() -> win::DWORD {
+                gate_.Wait(win::INFINITE);
+                if (cancelled_)
+                    return 0;
+                return handler ? handler->Run() : 0;
+            },
+            stackSize);
     }
+
+    int StartError() const { return thread_.StartError(); }
 
     win::DWORD Resume()
     {
@@ -63,9 +66,8 @@ MyThread::MyThread(MyThreadHandler* handler, const char* name, win::DWORD creati
     : name_(name), handler_(handler)
 {
     auto object = std::make_unique<ThreadObject>((creationFlags & CREATE_SUSPENDED) != 0);
-    errno = 0;
-    if (!object->Start(handler)) {
-        const int err = errno;
+    if (!object->Start(handler, stackSize)) {
+        const int err = object->StartError();
         throw obrException("MyThread.cpp", 17, err, err,
                            win::FormatString("MyThread : Failed begin _beginthreadex. errno %d, _doserrno %d, ss %lu",
                                              err, err, static_cast<unsigned long>(stackSize)));

@@ -20,9 +20,9 @@ public:
 class MyThread : public Handle {
 public:
     // The name and the handler are the caller's and must outlive the thread.
-    // Throws obrException{"MyThread.cpp", 17} when no thread can be started.
-    // The stack size is kept for the failure text only: threads get the
-    // system's default stack.
+    // A stack size of 0 gives the system's default stack. Throws
+    // obrException{"MyThread.cpp", 17} when no thread can be started (for
+    // instance with a stack too small to run on).
     MyThread(MyThreadHandler* handler, const char* name, win::DWORD creationFlags = 0,
              const void* security = nullptr, unsigned stackSize = 0);
     ~MyThread() override;

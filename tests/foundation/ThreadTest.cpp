@@ -1,6 +1,8 @@
 #include "foundation/MyThread.h"
 #include "foundation/SafeCritSec.h"
+#include "obrLib/utility/obrException.h"
 #include "platform/win/Event.h"
+#include "platform/win/Format.h"
 #include "platform/win/Thread.h"
 #include "platform/win/Wait.h"
 
@@ -68,6 +70,28 @@ TEST(MyThreadTest, DestroyingNeverResumedThreadDoesNotRunHandler)
         MyThread thread(&handler, "idle", CREATE_SUSPENDED);
     }
     EXPECT_EQ(handler.runs, 0);
+}
+
+TEST(MyThreadTest, FailedStartThrowsWithTheStartText)
+{
+    // A one-byte stack is below any system's minimum, so no thread can start.
+    CountingHandler handler(1);
+    try {
+        MyThread thread(&handler, "tiny", CREATE_SUSPENDED, nullptr, 1);
+        FAIL() << "a thread started on a one-byte stack";
+    } catch (const obrException& e) {
+        EXPECT_STREQ(e.pFname_, "MyThread.cpp");
+        EXPECT_EQ(e.nLine_, 17);
+        EXPECT_NE(e.nErr_, 0);
+        EXPECT_EQ(e.msg_, win::FormatString("MyThread : Failed begin _beginthreadex. errno %d, _doserrno %d, ss 1",
+                                            e.nErr_, e.nErr_));
+    }
+    EXPECT_EQ(handler.runs, 0);
+
+    // The stack size is passed on: a workable one starts normally.
+    MyThread sized(&handler, "sized", 0, nullptr, 256 * 1024);
+    EXPECT_EQ(sized.Wait(kGenerousMs), win::WAIT_OBJECT_0);
+    EXPECT_EQ(handler.runs, 1);
 }
 
 TEST(SafeCritSecTest, LazyInitAndDoubleDelete)

@@ -158,16 +158,27 @@ void SdbgLog::Rotate(const std::string& folder, const std::string& fileName, int
     fs::rename(dir / fileName, dir / BackupName(base, keepOld), ec);
 }
 
+int32_t CountLogFiles(const std::string& folder, const std::string& base)
+{
+    const std::vector<win::FoundFile> found = win::FindFiles(folder, base + "*.log");
+    if (found.empty())
+        return -1;
+    return static_cast<int32_t>(
+        std::count_if(found.begin(), found.end(), [](const win::FoundFile& f) { return !f.isDirectory; }));
+}
+
+bool InitDebugLog(SdbgLog& log, const fs::path& programPath)
+{
+    if (programPath.empty())
+        return false;
+    log.SetProgramName(programPath.filename().string());
+    return log.Configure(programPath.parent_path().string(), "usrmisc.log", "usrmisc.ini");
+}
+
 SdbgLog& DebugLog()
 {
     static SdbgLog log;
-    static const bool configured = [] {
-        const fs::path program = win::ProgramPath();
-        if (program.empty())
-            return false;
-        log.SetProgramName(program.filename().string());
-        return log.Configure(program.parent_path().string(), "usrmisc.log", "usrmisc.ini");
-    }();
+    static const bool configured = InitDebugLog(log, win::ProgramPath());
     (void)configured;
     return log;
 }

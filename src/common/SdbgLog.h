@@ -8,6 +8,7 @@
 #include "platform/win/CriticalSection.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 class SdbgLog {
@@ -56,8 +57,18 @@ private:
     win::CriticalSection lock_;
 };
 
-// The process's debug log, set up on first use in the program's folder with
-// the program's file name; left not set up when that folder is unknown.
+// The files (not folders) in `folder` whose names match base + "*.log",
+// letter case ignored; -1 when nothing at all matches.
+int32_t CountLogFiles(const std::string& folder, const std::string& base);
+
+// Sets `log` up beside the program: "usrmisc.log" with the limits of
+// "usrmisc.ini" in the program's folder, and the program's file name (with
+// its extension) in every line. False, the log left not set up, for an
+// empty path.
+bool InitDebugLog(SdbgLog& log, const std::filesystem::path& programPath);
+
+// The process's debug log, set up on first use by InitDebugLog with the
+// running program's path.
 SdbgLog& DebugLog();
 
 // Writes "<file> line:<line>, code:0x<code>" to the debug log; nothing for a

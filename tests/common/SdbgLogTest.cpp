@@ -140,6 +140,36 @@ TEST(SdbgLog, GapsInTheBackupNumbersCloseUp)
     EXPECT_EQ(Names(dir.path()).size(), 3u);
 }
 
+TEST(SdbgLog, CountLogFilesCountsFilesOnly)
+{
+    TempDir dir;
+    EXPECT_EQ(CountLogFiles(dir.path().string(), "usrmisc"), -1);
+    fs::create_directory(dir / "usrmisc_dir.log");
+    EXPECT_EQ(CountLogFiles(dir.path().string(), "usrmisc"), 0) << "a folder is found but not counted";
+    for (const char* name :
+         {"usrmisc.log", "usrmisc0.log", "usrmisc_old.log", "USRMISC1.LOG", "other.log", "usrmisc.txt"})
+        dir.write(name, "x");
+    EXPECT_EQ(CountLogFiles(dir.path().string(), "usrmisc"), 4);
+    EXPECT_EQ(CountLogFiles((dir / "missing").string(), "usrmisc"), -1);
+}
+
+TEST(SdbgLog, InitDebugLogSetsUpBesideTheProgram)
+{
+    TempDir dir;
+    dir.write("usrmisc.ini", "[LOG]\nLOGMAX=100\nBACKUPNUM=2\n");
+    SdbgLog log;
+    ASSERT_TRUE(InitDebugLog(log, dir / "Viewer.exe"));
+    EXPECT_EQ(log.Path(), (dir / "usrmisc.log").string());
+    EXPECT_EQ(log.SizeLimit(), 100);
+    EXPECT_EQ(log.BackupCount(), 2);
+    log.Write("hello");
+    EXPECT_NE(TempDir::read(dir / "usrmisc.log").find(" Viewer.exe hello\n"), std::string::npos);
+
+    SdbgLog nowhere;
+    EXPECT_FALSE(InitDebugLog(nowhere, fs::path()));
+    EXPECT_FALSE(nowhere.IsSetUp());
+}
+
 TEST(SdbgLog, ReportDebugErrorWritesToTheProcessLog)
 {
     TempDir dir;

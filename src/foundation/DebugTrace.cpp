@@ -1,12 +1,12 @@
 #include "foundation/DebugTrace.h"
 
 #include "obrLib/utility/WinRegs.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 #include "platform/win/Registry.h"
 
 #include <cstdarg>
-#include <exception>
 
 namespace debug_trace_detail {
 std::atomic<uint32_t> mask{kDefaultDebugTraceMask};
@@ -46,9 +46,8 @@ void LoadDebugTraceMask()
         key.GetDword("common", &value);
     } catch (const RegError&) {
         return;
-    } catch (const std::exception&) {
-        // No window can be assumed here; the developer watching the trace sees it.
-        win::OutputDebugString("c_dwOutputDebugString:: catch exception 0\n");
+    } catch (...) {
+        ui::MessageBox("c_dwOutputDebugString:: catch exception 0\n", ui::MB_OK);
         return;
     }
     SetDebugTraceMask(value);

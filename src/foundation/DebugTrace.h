@@ -26,7 +26,8 @@ void DebugTrace(const char* text, unsigned category);
 void DebugTraceFormat(unsigned category, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // Replaces the mask with the DWORD "common" of HKEY_LOCAL_MACHINE
-// "SOFTWARE\zev\OutputDebugString"; a missing key or value keeps it.
+// "SOFTWARE\zev\OutputDebugString"; a missing key or value keeps it, and
+// any other failure while reading keeps it after a message box.
 void LoadDebugTraceMask();
 
 uint32_t GetDebugTraceMask();

@@ -74,17 +74,9 @@ TEST_F(DebugTraceTest, TextIsSentUnchanged)
     EXPECT_EQ(sent, (std::vector<std::string>{"no newline", "next\n"}));
 }
 
-int g_formatted = 0;
-const char* CountingArgument()
-{
-    ++g_formatted;
-    return "arg";
-}
-
 TEST_F(DebugTraceTest, ClosedCategoryFormatsNothing)
 {
     SetDebugTraceMask(1u << 8);
-    g_formatted = 0;
     DebugTraceFormat(8, "CDoc::Open() %s %d\n", "x", 3);
     DebugTraceFormat(0, "%s", "dropped");
     EXPECT_EQ(sent, (std::vector<std::string>{"CDoc::Open() x 3\n"}));

@@ -89,6 +89,19 @@ bool BmpImgObject::CreateFromSamples(int32_t width, int32_t height, int16_t chan
     return true;
 }
 
+bool BmpImgObject::SetFromBitmap(const Bitmap& bitmap)
+{
+    if (bitmap.isNull())
+        return false;
+    const auto depth = static_cast<int16_t>(bitmap.bitCount());
+    if (!Allocate(bitmap.width(), -bitmap.height(), depth == 8 ? 1 : 3, depth, static_cast<int64_t>(bitmap.byteSize())))
+        return false;
+    std::memcpy(block_.data(), bitmap.bits(), bitmap.byteSize());
+    if (depth == 8)
+        SetPalette(8, bitmap.palette().data(), bitmap.palette().size());
+    return true;
+}
+
 bool BmpImgObject::Widen(int32_t width, int32_t height, int16_t channels, int16_t bitsPerPixel,
                          const uint8_t* samples, size_t size, int16_t targetBits, bool reverse)
 {

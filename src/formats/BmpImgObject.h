@@ -33,6 +33,9 @@ public:
     // the rows. False for other depths or too few samples.
     bool CreateFromSamples(int32_t width, int32_t height, int16_t channels, int16_t bitsPerPixel,
                            const uint8_t* samples, size_t size);
+    // The pixels of a bitmap (rows kept top-down, its palette with 8 bits);
+    // false for a null bitmap.
+    bool SetFromBitmap(const Bitmap& bitmap);
     // 24-bit, 3-channel input widened to 16- or 32-bit samples of
     // targetBits / 3 significant bits; `reverse` also reverses each pixel's
     // samples. False for other input and targets of 24 bits or fewer.

@@ -45,6 +45,44 @@ public:
     // Rotates to the absolute angle 0, 90, 180 or 270.
     bool RotateTo(int16_t angle);
 
+    // Resampling to a new block of the same row size (3-byte pixels for the
+    // first two): rows interpolated linearly at input row r x 0.5 (twice the
+    // height), r / 1.6 (height x 8 / 5), or r x numerator / denominator
+    // (height x denominator / numerator rows); samples truncated and clamped.
+    MemoryObject Stretch2() const;
+    MemoryObject Stretch16() const;
+    MemoryObject StretchBy(int32_t numerator, int32_t denominator) const;
+    // Height x 8 / 5 rows, each a weighted sum of 8 input rows (a cubic
+    // kernel; rows past the edges repeat the edge row).
+    MemoryObject Stretch16Filtered() const;
+    // 16- or 32-bit samples to 8 bits in place keeping the bits just below the
+    // top `headroom` bits; a sample with any of those set becomes 255.
+    bool To8BitWindow(int32_t headroom);
+    // Averages blocks of columns x rows samples in place (8-, 16- or 32-bit
+    // samples); the result has one channel. Nothing when the block is not
+    // smaller than the image.
+    bool Bin(int32_t columns, int32_t rows);
+
+    // Sample arithmetic in place, each result clamped to the sample range;
+    // factors in fixed point (f x 1024, products shifted right by 10). The
+    // other image must hold at least as many samples; its samples may be 8,
+    // 16 or 32 bits wide. A division by zero gives the largest sample value
+    // (zero for 0 / 0). False for other depths or sizes.
+    bool GainOffset(double factor, int64_t offset);
+    bool AddValue(int64_t value);
+    bool SubtractValue(int64_t value);
+    bool AddImage(const IMGObject& other);
+    bool SubtractImage(const IMGObject& other);
+    bool MultiplyImage(const IMGObject& other);
+    bool DivideImage(const IMGObject& other);
+    bool MultiplyImageScaled(const IMGObject& other, double factor);
+    bool DivideImageScaled(const IMGObject& other, double factor);
+    bool Scale(double factor);
+    bool DivideByFactor(double factor);
+    bool AddAt(int32_t x, int32_t y, int64_t value);
+    // Sample i as an unsigned number (by the image's sample width); 0 outside.
+    uint32_t GetSample(size_t index) const;
+
     int32_t GetWidth() const { return width_; }
     int32_t GetHeight() const { return height_; }
     int16_t GetChannels() const { return channels_; }

@@ -37,30 +37,51 @@ void YcConverter::Init(int32_t width, int32_t height, bool stretch)
     rgb_.clear();
 }
 
+void YcConverter::ConvertGroup(const uint8_t* p, size_t row, size_t column)
+{
+    const uint32_t word = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
+    const int32_t cb = static_cast<int32_t>((word >> cb_) & 0xFF) - 128;
+    const int32_t cr = static_cast<int32_t>((word >> cr_) & 0xFF) - 128;
+    const int32_t ys[2] = {static_cast<int32_t>((word >> y0_) & 0xFF), static_cast<int32_t>((word >> y1_) & 0xFF)};
+    uint8_t* out = rgb_.data() + (row * static_cast<size_t>(width_) + column) * 3;
+    for (int k = 0; k < 2 && column + k < static_cast<size_t>(width_); ++k) {
+        const int32_t y = ys[k];
+        *out++ = clamp255(y + ((116130 * cb) >> 16));
+        *out++ = clamp255(y - ((22554 * cb + 46802 * cr) >> 16));
+        *out++ = clamp255(y + ((91881 * cr) >> 16));
+        ++converted_;
+    }
+}
+
 Bitmap YcConverter::Convert(const uint8_t* samples, size_t size)
 {
     converted_ = 0;
+    nextGroup_ = 0;
     const size_t groups = (static_cast<size_t>(width_) + 1) / 2;
     if (samples == nullptr || groups * 4 * height_ > size)
         return Bitmap();
     rgb_.assign(static_cast<size_t>(width_) * height_ * 3, 0);
-    uint8_t* out = rgb_.data();
-    for (int32_t row = 0; row < height_; ++row) {
-        for (size_t g = 0; g < groups; ++g) {
-            const uint8_t* p = samples + (static_cast<size_t>(row) * groups + g) * 4;
-            const uint32_t word = uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-            const int32_t cb = static_cast<int32_t>((word >> cb_) & 0xFF) - 128;
-            const int32_t cr = static_cast<int32_t>((word >> cr_) & 0xFF) - 128;
-            const int32_t ys[2] = {static_cast<int32_t>((word >> y0_) & 0xFF), static_cast<int32_t>((word >> y1_) & 0xFF)};
-            for (int k = 0; k < 2 && g * 2 + k < static_cast<size_t>(width_); ++k) {
-                const int32_t y = ys[k];
-                *out++ = clamp255(y + ((116130 * cb) >> 16));
-                *out++ = clamp255(y - ((22554 * cb + 46802 * cr) >> 16));
-                *out++ = clamp255(y + ((91881 * cr) >> 16));
-                ++converted_;
-            }
-        }
+    for (int32_t row = 0; row < height_; ++row)
+        for (size_t g = 0; g < groups; ++g)
+            ConvertGroup(samples + (static_cast<size_t>(row) * groups + g) * 4, row, g * 2);
+    return MakeBitmap();
+}
+
+Bitmap YcConverter::ConvertPart(const uint8_t* groups, size_t count, bool final)
+{
+    const size_t perRow = (static_cast<size_t>(width_) + 1) / 2;
+    const size_t total = perRow * height_;
+    if (nextGroup_ == 0) {
+        converted_ = 0;
+        rgb_.assign(static_cast<size_t>(width_) * height_ * 3, 0);
     }
+    for (size_t i = 0; i + 4 <= count && groups != nullptr && nextGroup_ < total; i += 4, ++nextGroup_)
+        ConvertGroup(groups + i, nextGroup_ / perRow, (nextGroup_ % perRow) * 2);
+    if (nextGroup_ < total && !final)
+        return Bitmap();
+    if (final && width_ > 0)
+        converted_ = width_ * height_; // the unconverted rest stays zero
+    nextGroup_ = 0;
     return MakeBitmap();
 }
 

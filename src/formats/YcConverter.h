@@ -21,10 +21,18 @@ public:
     // gives one pixel) and makes the bitmap; null when `size` holds fewer
     // groups than the picture needs.
     Bitmap Convert(const uint8_t* samples, size_t size);
+    // Converts the next count / 4 groups, continuing where the last call
+    // stopped (rows continue across calls). Returns the bitmap once the whole
+    // picture is converted, or with `final` (the rest filled with zero);
+    // null before that.
+    Bitmap ConvertPart(const uint8_t* groups, size_t count, bool final);
     int32_t Converted() const { return converted_; }
 
 private:
     Bitmap MakeBitmap() const;
+    // Converts one group into the pixels from `column` of `row`.
+    void ConvertGroup(const uint8_t* group, size_t row, size_t column);
+    size_t nextGroup_ = 0;
 
     int32_t width_ = 0;
     int32_t height_ = 0;

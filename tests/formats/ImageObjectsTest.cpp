@@ -4,6 +4,9 @@
 #include "formats/Dib.h"
 #include "formats/YcConverter.h"
 
+#include <cstring>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -249,6 +252,147 @@ TEST(BmpFileRecord, PixelOffsetMustLieBetweenHeadersAndFileEnd)
     EXPECT_EQ(record.Palette().size(), 4u);
     EXPECT_EQ(record.Pixels().size(), 4u);
     EXPECT_FALSE(record.ToBitmap().isNull());
+}
+
+} // namespace
+
+namespace {
+
+// A one-channel image of the given samples (8, 16 or 32 bits each).
+IMGObject samplesImage(int16_t bits, std::initializer_list<uint32_t> values)
+{
+    IMGObject image(static_cast<int32_t>(values.size()), 1, 1, bits, 1, 0);
+    size_t i = 0;
+    for (uint32_t v : values)
+        std::memcpy(image.GetData() + (i++) * (bits / 8), &v, bits / 8);
+    return image;
+}
+
+std::vector<uint32_t> samplesOf(const IMGObject& image)
+{
+    std::vector<uint32_t> out;
+    for (int32_t i = 0; i < image.GetWidth() * image.GetHeight(); ++i)
+        out.push_back(image.GetSample(i));
+    return out;
+}
+
+TEST(IMGObject, SampleArithmeticClampsToTheSampleRange)
+{
+    using Op = std::function<bool(IMGObject&)>;
+    const IMGObject eight = samplesImage(8, {2, 0, 100});
+    const IMGObject zeros = samplesImage(8, {0, 0, 0});
+    struct Case {
+        const char* name;
+        int16_t bits;
+        std::initializer_list<uint32_t> in;
+        Op op;
+        std::vector<uint32_t> out;
+    };
+    const Case cases[] = {
+        {"gain and offset", 8, {10, 200, 250}, [](IMGObject& i) { return i.GainOffset(2.0, 5); }, {25, 255, 255}},
+        {"add", 8, {10, 200, 250}, [](IMGObject& i) { return i.AddValue(10); }, {20, 210, 255}},
+        {"subtract", 8, {10, 200, 250}, [](IMGObject& i) { return i.SubtractValue(20); }, {0, 180, 230}},
+        {"scale", 8, {10, 200, 250}, [](IMGObject& i) { return i.Scale(0.5); }, {5, 100, 125}},
+        {"divide by factor", 8, {10, 200, 250}, [](IMGObject& i) { return i.DivideByFactor(2.0); }, {5, 100, 125}},
+        {"add 8-bit image to 16-bit", 16, {65535, 7, 1}, [&](IMGObject& i) { return i.AddImage(eight); }, {65535, 7, 101}},
+        {"subtract image", 16, {1, 7, 1000}, [&](IMGObject& i) { return i.SubtractImage(eight); }, {0, 7, 900}},
+        {"multiply image", 16, {40000, 7, 3}, [&](IMGObject& i) { return i.MultiplyImage(eight); }, {65535, 0, 300}},
+        {"divide by zero samples", 16, {5, 0, 8}, [&](IMGObject& i) { return i.DivideImage(zeros); }, {65535, 0, 65535}},
+        {"multiply scaled", 16, {10, 7, 3}, [&](IMGObject& i) { return i.MultiplyImageScaled(eight, 4.0); }, {5, 0, 75}},
+        {"divide scaled", 32, {10, 7, 300}, [&](IMGObject& i) { return i.DivideImageScaled(eight, 2.0); },
+         {10, 4294967295u, 6}},
+        {"add at", 8, {1, 2, 3}, [](IMGObject& i) { return i.AddAt(1, 0, 250); }, {1, 252, 3}},
+    };
+    for (const Case& c : cases) {
+        IMGObject image = samplesImage(c.bits, c.in);
+        EXPECT_TRUE(c.op(image)) << c.name;
+        EXPECT_EQ(samplesOf(image), c.out) << c.name;
+    }
+    IMGObject other = samplesImage(8, {1, 2});
+    IMGObject longer = samplesImage(8, {1, 2, 3});
+    EXPECT_FALSE(longer.AddImage(other)); // fewer samples in the other image
+    IMGObject odd(1, 1, 1, 12, 1, 0);
+    EXPECT_FALSE(odd.AddValue(1));
+    EXPECT_FALSE(longer.AddAt(3, 0, 1));
+}
+
+TEST(IMGObject, WideSamplesWindowToEightBits)
+{
+    IMGObject image = samplesImage(16, {0x0100, 0x8000, 0x00FF});
+    ASSERT_TRUE(image.To8BitWindow(1));
+    EXPECT_EQ(image.GetBitsPerPixel(), 8);
+    EXPECT_EQ(samplesOf(image), (std::vector<uint32_t> {2, 255, 1}));
+    IMGObject eight = samplesImage(8, {1});
+    EXPECT_FALSE(eight.To8BitWindow(1));
+    IMGObject wide = samplesImage(32, {0x01000000, 0x00FFFFFF});
+    ASSERT_TRUE(wide.To8BitWindow(0));
+    EXPECT_EQ(samplesOf(wide), (std::vector<uint32_t> {1, 0}));
+}
+
+TEST(IMGObject, BinAveragesBlocks)
+{
+    IMGObject image(4, 2, 1, 8, 1, 0);
+    const Bytes pixels = {1, 3, 5, 7, 3, 5, 7, 9};
+    std::copy(pixels.begin(), pixels.end(), image.GetData());
+    ASSERT_TRUE(image.Bin(2, 2));
+    EXPECT_EQ(image.GetWidth(), 2);
+    EXPECT_EQ(image.GetHeight(), 1);
+    EXPECT_EQ(samplesOf(image), (std::vector<uint32_t> {3, 7}));
+    // A block as large as the image leaves it.
+    EXPECT_TRUE(image.Bin(2, 1));
+    EXPECT_EQ(image.GetWidth(), 2);
+    EXPECT_EQ(samplesOf(image), (std::vector<uint32_t> {3, 7}));
+}
+
+TEST(IMGObject, StretchesInterpolateRows)
+{
+    IMGObject image(1, 2, 3, 24, 1, 0);
+    const Bytes pixels = {0, 0, 0, 100, 100, 100};
+    std::copy(pixels.begin(), pixels.end(), image.GetData());
+    const MemoryObject twice = image.Stretch2();
+    ASSERT_EQ(twice.GetSize(), 12);
+    EXPECT_EQ(Bytes(twice.GetData(), twice.GetData() + 12), (Bytes {0, 0, 0, 50, 50, 50, 100, 100, 100, 100, 100, 100}));
+    EXPECT_EQ(image.StretchBy(1, 2).GetSize(), 12);
+    EXPECT_EQ(image.StretchBy(0, 2).GetSize(), 0);
+
+    IMGObject flat(2, 5, 3, 24, 1, 0);
+    std::fill(flat.GetData(), flat.GetData() + flat.GetSize(), 77);
+    for (const MemoryObject& stretched : {flat.Stretch16(), flat.Stretch16Filtered()}) {
+        ASSERT_EQ(stretched.GetSize(), 2 * 3 * 8);
+        for (int32_t i = 0; i < stretched.GetSize(); ++i)
+            ASSERT_EQ(stretched.GetData()[i], 77) << i;
+    }
+}
+
+TEST(YcConverter, PartsGiveTheSamePictureAsOneCall)
+{
+    const Bytes groups = {10, 20, 128, 128, 30, 0, 128, 128, 40, 50, 128, 128, 60, 0, 128, 128};
+    YcConverter whole(3, 2, false, 0);
+    const Bitmap expected = whole.Convert(groups.data(), groups.size());
+    YcConverter parts(3, 2, false, 0);
+    EXPECT_TRUE(parts.ConvertPart(groups.data(), 8, false).isNull());
+    EXPECT_EQ(parts.ConvertPart(groups.data() + 8, 8, false), expected);
+    // Ended early: the rest of the picture stays black.
+    YcConverter early(3, 2, false, 0);
+    const Bitmap cut = early.ConvertPart(groups.data(), 8, true);
+    ASSERT_FALSE(cut.isNull());
+    EXPECT_EQ(cut.row(0)[6], 30);
+    EXPECT_EQ(cut.row(1)[0], 0);
+}
+
+TEST(BmpImgObject, BitmapPixelsComeBackAsTheSameBitmap)
+{
+    for (int32_t bits : {8, 24, 32}) {
+        Bitmap bitmap(3, 2, bits);
+        for (size_t i = 0; i < bitmap.byteSize(); ++i)
+            bitmap.bits()[i] = static_cast<uint8_t>(i + 1);
+        if (bits == 8)
+            bitmap.setGreyPalette();
+        BmpImgObject image;
+        ASSERT_TRUE(image.SetFromBitmap(bitmap));
+        EXPECT_EQ(image.CreateBitmap(), bitmap) << bits;
+    }
+    EXPECT_FALSE(BmpImgObject().SetFromBitmap(Bitmap()));
 }
 
 } // namespace

@@ -507,6 +507,25 @@ TEST(TiffInterop, LibtiffToolsListOurTags)
     }
 }
 
+TEST(TiffInterop, ImageMagickReadsOurPixels)
+{
+    if (!ToolAvailable("convert"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    TempDir dir;
+    struct Case {
+        int16_t channels;
+        int16_t bits;
+        const char* order;
+        const char* output; // raw samples, 8 bits each
+    };
+    for (const Case c : {Case {3, 24, "II", "rgb:-"}, Case {3, 24, "MM", "rgb:-"}, Case {1, 8, "II", "gray:-"}}) {
+        savedTiff(dir, 5, 3, c.channels, c.bits, c.order);
+        std::string raw;
+        ASSERT_EQ(RunTool({"convert", (dir / "image.tif").string(), "-depth", "8", c.output}, &raw), 0);
+        EXPECT_EQ(Bytes(raw.begin(), raw.end()), samples(5 * 3 * c.channels)) << c.bits << " " << c.order;
+    }
+}
+
 // Writes a binary PPM (P6) or PGM (P5) of the given samples (8 or 16 bits).
 std::string netpbm(int32_t w, int32_t h, int channels, int bits, const Bytes& big)
 {

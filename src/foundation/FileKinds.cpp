@@ -1,9 +1,7 @@
 #include "foundation/FileKinds.h"
 
 #include "foundation/PathHelpers.h"
-
-#include <algorithm>
-#include <cctype>
+#include "platform/win/AsciiText.h"
 
 std::string GetFileKindExt(int kind)
 {
@@ -20,11 +18,7 @@ std::string GetFileKindExt(int kind)
 
 bool HasFileKindExt(const std::string& path, int kind)
 {
-    const std::string ext = FindPathExtension(path);
-    const std::string want = GetFileKindExt(kind);
-    return std::equal(ext.begin(), ext.end(), want.begin(), want.end(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
+    return win::EqualsNoCase(FindPathExtension(path), GetFileKindExt(kind));
 }
 
 bool IsRecordedDataFile(const std::string& path)

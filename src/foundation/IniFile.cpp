@@ -1,11 +1,11 @@
 #include "foundation/IniFile.h"
 
+#include "platform/win/AsciiText.h"
 #include "platform/win/Format.h"
 #include "platform/win/Module.h"
 #include "platform/win/Profile.h"
 
-#include <algorithm>
-#include <cctype>
+#include <filesystem>
 
 namespace {
 
@@ -28,13 +28,6 @@ std::vector<std::string> FitList(std::vector<std::string> entries)
     return entries;
 }
 
-bool IsExeSuffix(const std::string& ext)
-{
-    return ext.size() == 4 && std::equal(ext.begin(), ext.end(), ".exe", [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-}
-
 } // namespace
 
 std::string IniPathForProgram(const std::string& programPath)
@@ -42,7 +35,7 @@ std::string IniPathForProgram(const std::string& programPath)
     if (programPath.empty())
         return {};
     std::filesystem::path path = programPath;
-    if (IsExeSuffix(path.extension().string()))
+    if (win::EqualsNoCase(path.extension().string(), ".exe"))
         path.replace_extension(".ini");
     else
         path += ".ini";

@@ -1,5 +1,6 @@
 #include "foundation/StringSplit.h"
 
+#include "platform/win/AsciiText.h"
 #include "platform/win/Format.h"
 
 #include <climits>
@@ -9,8 +10,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr const char* kWhiteSpace = " \t\r\n\v\f";
 
 int ToInt(long long value)
 {
@@ -83,11 +82,7 @@ void Tokenize(std::vector<std::string>& out, const char* text, char delimiter, c
 
 std::string TrimText(const std::string& text)
 {
-    const size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string::npos)
-        return {};
-    const size_t last = text.find_last_not_of(kWhiteSpace);
-    return text.substr(first, last - first + 1);
+    return std::string(win::TrimBlanks(text));
 }
 
 bool SplitCString(const std::string& text, char delimiter, std::vector<std::string>& out, bool trim)

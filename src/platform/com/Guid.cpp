@@ -1,33 +1,16 @@
 #include "platform/com/Guid.h"
 
+#include "platform/win/AsciiText.h"
 #include "platform/win/Format.h"
 
 namespace com {
 
 namespace {
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// Reads digits hex digits from text at pos; false on any non-hex character.
+// Reads `digits` hex digits from text at pos; false on any non-hex character.
 bool ReadHex(std::string_view text, size_t pos, size_t digits, uint64_t& value)
 {
-    value = 0;
-    for (size_t i = 0; i < digits; ++i) {
-        const int v = HexValue(text[pos + i]);
-        if (v < 0)
-            return false;
-        value = (value << 4) | static_cast<uint64_t>(v);
-    }
-    return true;
+    return win::ParseHexDigits(text.substr(pos, digits), value);
 }
 
 } // namespace

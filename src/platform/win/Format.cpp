@@ -1,5 +1,7 @@
 #include "platform/win/Format.h"
 
+#include "platform/win/AsciiText.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -28,20 +30,6 @@ public:
 private:
     locale_t previous_;
 };
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 } // namespace
 
@@ -93,7 +81,7 @@ double ParseLeadingDouble(std::string_view text)
 
 double ParseDouble(std::string_view text, bool* ok)
 {
-    const std::string_view t = trimmed(text);
+    const std::string_view t = TrimBlanks(text);
     double v = 0.0;
     const size_t used = t.empty() ? 0 : ParseDoublePrefix(t, &v);
     const bool good = used != 0 && used == t.size();
@@ -104,9 +92,8 @@ double ParseDouble(std::string_view text, bool* ok)
 
 long long ParseLeadingInt(std::string_view text)
 {
+    text = TrimBlanks(text); // blanks after the digits end the number anyway
     size_t i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -124,7 +111,7 @@ long long ParseLeadingInt(std::string_view text)
 
 long long ParseInt(std::string_view text, bool* ok)
 {
-    const std::string_view t = trimmed(text);
+    const std::string_view t = TrimBlanks(text);
     size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))
         ++i;

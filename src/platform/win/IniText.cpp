@@ -1,34 +1,13 @@
 #include "platform/win/IniText.h"
 
+#include "platform/win/AsciiText.h"
 #include "platform/win/CodePage.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace win {
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::string_view unquote(std::string_view v)
 {
@@ -67,19 +46,19 @@ IniText::Line IniText::parseLine(std::string raw, std::string eol, bool first)
     if (first && view.substr(0, utf8Bom.size()) == utf8Bom)
         view.remove_prefix(utf8Bom.size());
     const std::string text = TextToUtf8(view);
-    const std::string_view t = trim(text);
+    const std::string_view t = TrimBlanks(text);
     if (!t.empty() && t.front() == '[') {
         const size_t close = t.rfind(']');
         if (close != std::string_view::npos) {
             line.kind = Kind::Section;
-            line.name = std::string(trim(t.substr(1, close - 1)));
+            line.name = std::string(TrimBlanks(t.substr(1, close - 1)));
         }
     } else if (!t.empty() && t.front() != ';') {
         const size_t eq = t.find('=');
         if (eq != std::string_view::npos) {
             line.kind = Kind::Key;
-            line.name = std::string(trim(t.substr(0, eq)));
-            line.value = std::string(trim(t.substr(eq + 1)));
+            line.name = std::string(TrimBlanks(t.substr(0, eq)));
+            line.value = std::string(TrimBlanks(t.substr(eq + 1)));
         }
     }
     line.raw = std::move(raw);
@@ -97,9 +76,9 @@ size_t IniText::sectionEnd(size_t header) const
 
 std::optional<std::pair<size_t, size_t>> IniText::findSection(std::string_view section) const
 {
-    const std::string_view wanted = trim(section);
+    const std::string_view wanted = TrimBlanks(section);
     for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && equalsNoCase(lines_[i].name, wanted))
+        if (lines_[i].kind == Kind::Section && EqualsNoCase(lines_[i].name, wanted))
             return std::make_pair(i, sectionEnd(i));
     return std::nullopt;
 }
@@ -109,9 +88,9 @@ std::optional<std::string> IniText::value(std::string_view section, std::string_
     const auto range = findSection(section);
     if (!range)
         return std::nullopt;
-    const std::string_view wanted = trim(key);
+    const std::string_view wanted = TrimBlanks(key);
     for (size_t i = range->first + 1; i < range->second; ++i)
-        if (lines_[i].kind == Kind::Key && equalsNoCase(lines_[i].name, wanted))
+        if (lines_[i].kind == Kind::Key && EqualsNoCase(lines_[i].name, wanted))
             return std::string(unquote(lines_[i].value));
     return std::nullopt;
 }
@@ -160,7 +139,7 @@ std::string IniText::lineBreak() const
 
 void IniText::setValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::string_view name = trim(key);
+    const std::string_view name = TrimBlanks(key);
     const std::string eol = lineBreak();
     const auto range = findSection(section);
     if (range) {
@@ -168,11 +147,11 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
         for (size_t i = range->first + 1; i < range->second; ++i) {
             if (lines_[i].kind != Kind::Key)
                 continue;
-            if (equalsNoCase(lines_[i].name, name)) {
+            if (EqualsNoCase(lines_[i].name, name)) {
                 // Keep the key as the file spells it; rewrite only this line.
                 Line& l = lines_[i];
                 l.raw = l.name + "=" + std::string(value);
-                l.value = std::string(trim(value));
+                l.value = std::string(TrimBlanks(value));
                 return;
             }
             insertAt = i + 1;
@@ -187,7 +166,7 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
     }
     if (!lines_.empty() && lines_.back().eol.empty())
         lines_.back().eol = eol;
-    lines_.push_back(parseLine("[" + std::string(trim(section)) + "]", eol, false));
+    lines_.push_back(parseLine("[" + std::string(TrimBlanks(section)) + "]", eol, false));
     lines_.push_back(parseLine(std::string(name) + "=" + std::string(value), eol, false));
 }
 
@@ -196,11 +175,11 @@ void IniText::removeKey(std::string_view section, std::string_view key)
     const auto range = findSection(section);
     if (!range)
         return;
-    const std::string_view wanted = trim(key);
+    const std::string_view wanted = TrimBlanks(key);
     const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(range->first + 1);
     const auto last = lines_.begin() + static_cast<std::ptrdiff_t>(range->second);
     lines_.erase(std::remove_if(first, last,
-                                [&](const Line& l) { return l.kind == Kind::Key && equalsNoCase(l.name, wanted); }),
+                                [&](const Line& l) { return l.kind == Kind::Key && EqualsNoCase(l.name, wanted); }),
                  last);
 }
 

@@ -1,9 +1,10 @@
 #include "platform/win/Module.h"
 
+#include "platform/win/AsciiText.h"
+
 #include <dlfcn.h>
 #include <link.h>
 
-#include <cctype>
 #include <system_error>
 
 namespace win {
@@ -11,16 +12,6 @@ namespace win {
 namespace {
 
 thread_local std::string lastError;
-
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 } // namespace
 
@@ -87,7 +78,7 @@ std::filesystem::path LibraryPathFor(std::string_view name)
     if (!p.has_extension())
         file += ".dll";
     const std::string ext = std::filesystem::path(file).extension().string();
-    if (equalsNoCase(ext, ".dll"))
+    if (EqualsNoCase(ext, ".dll"))
         file = "lib" + file.substr(0, file.size() - ext.size()) + ".so";
     return p.parent_path() / file;
 }

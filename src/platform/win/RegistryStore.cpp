@@ -1,10 +1,10 @@
 #include "platform/win/RegistryStore.h"
 
+#include "platform/win/AsciiText.h"
 #include "platform/win/CodePage.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 namespace win {
@@ -17,34 +17,14 @@ constexpr std::string_view placeholder = "%PROGRAM_FOLDER%";
 
 unsigned char lower(char c)
 {
-    return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return lower(x) == lower(y);
-           });
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b - 'A' + 'a') : b;
 }
 
 bool lessNoCase(std::string_view a, std::string_view b)
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return lower(x) < lower(y); });
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r';
-}
-
-std::string_view trim(std::string_view s)
-{
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 std::vector<std::string_view> splitPath(std::string_view path)
@@ -59,17 +39,6 @@ std::vector<std::string_view> splitPath(std::string_view path)
         pos = next + 1;
     }
     return parts;
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 std::string utf16leToUtf8(const std::vector<BYTE>& bytes)
@@ -155,22 +124,16 @@ std::optional<std::string> quoted(std::string_view s, size_t& used)
 std::optional<std::vector<BYTE>> hexBytes(std::string_view s)
 {
     std::vector<BYTE> out;
-    s = trim(s);
+    s = TrimBlanks(s);
     if (s.empty())
         return out;
     size_t pos = 0;
     while (pos <= s.size()) {
         const size_t comma = std::min(s.find(',', pos), s.size());
-        const std::string_view item = trim(s.substr(pos, comma - pos));
-        if (item.empty() || item.size() > 2)
+        const std::string_view item = TrimBlanks(s.substr(pos, comma - pos));
+        uint64_t v = 0;
+        if (item.size() > 2 || !ParseHexDigits(item, v))
             return std::nullopt;
-        int v = 0;
-        for (char c : item) {
-            const int d = hexDigit(c);
-            if (d < 0)
-                return std::nullopt;
-            v = v * 16 + d;
-        }
         out.push_back(static_cast<BYTE>(v));
         pos = comma + 1;
     }
@@ -199,12 +162,12 @@ std::optional<ParsedValue> parseValue(std::string_view line, bool unicodeFile, s
         }
         pv.name = *name;
     }
-    std::string_view rest = trim(line.substr(used));
+    std::string_view rest = TrimBlanks(line.substr(used));
     if (rest.empty() || rest.front() != '=') {
         error = "missing '=' after the value name";
         return std::nullopt;
     }
-    rest = trim(rest.substr(1));
+    rest = TrimBlanks(rest.substr(1));
     pv.value.name = pv.name;
     if (rest == "-") {
         pv.remove = true;
@@ -213,7 +176,7 @@ std::optional<ParsedValue> parseValue(std::string_view line, bool unicodeFile, s
     if (!rest.empty() && rest.front() == '"') {
         size_t textUsed = 0;
         const auto text = quoted(rest, textUsed);
-        if (!text || !trim(rest.substr(textUsed)).empty()) {
+        if (!text || !TrimBlanks(rest.substr(textUsed)).empty()) {
             error = "malformed string value";
             return std::nullopt;
         }
@@ -226,22 +189,14 @@ std::optional<ParsedValue> parseValue(std::string_view line, bool unicodeFile, s
         error = "unknown value form";
         return std::nullopt;
     }
-    const std::string_view kind = trim(rest.substr(0, colon));
+    const std::string_view kind = TrimBlanks(rest.substr(0, colon));
     const std::string_view data = rest.substr(colon + 1);
-    if (equalsNoCase(kind, "dword")) {
-        const std::string_view digits = trim(data);
-        uint32_t v = 0;
-        if (digits.empty() || digits.size() > 8) {
+    if (EqualsNoCase(kind, "dword")) {
+        const std::string_view digits = TrimBlanks(data);
+        uint64_t v = 0;
+        if (digits.size() > 8 || !ParseHexDigits(digits, v)) {
             error = "dword needs 1 to 8 hex digits";
             return std::nullopt;
-        }
-        for (char c : digits) {
-            const int d = hexDigit(c);
-            if (d < 0) {
-                error = "dword needs 1 to 8 hex digits";
-                return std::nullopt;
-            }
-            v = v * 16 + static_cast<uint32_t>(d);
         }
         pv.value.type = REG_DWORD;
         pv.value.data = {static_cast<BYTE>(v), static_cast<BYTE>(v >> 8), static_cast<BYTE>(v >> 16),
@@ -249,22 +204,19 @@ std::optional<ParsedValue> parseValue(std::string_view line, bool unicodeFile, s
         return pv;
     }
     DWORD type = REG_BINARY;
-    if (kind.size() > 3 && equalsNoCase(kind.substr(0, 3), "hex")) {
+    if (kind.size() > 3 && EqualsNoCase(kind.substr(0, 3), "hex")) {
         // hex(N): N in hex digits between the parentheses.
         if (kind.size() < 6 || kind[3] != '(' || kind.back() != ')') {
             error = "malformed hex(type)";
             return std::nullopt;
         }
-        type = 0;
-        for (char c : kind.substr(4, kind.size() - 5)) {
-            const int d = hexDigit(c);
-            if (d < 0 || type > 0x0FFFFFFF) {
-                error = "malformed hex(type)";
-                return std::nullopt;
-            }
-            type = type * 16 + static_cast<DWORD>(d);
+        uint64_t number = 0;
+        if (!ParseHexDigits(kind.substr(4, kind.size() - 5), number) || number > 0xFFFFFFFFu) {
+            error = "malformed hex(type)";
+            return std::nullopt;
         }
-    } else if (!equalsNoCase(kind, "hex")) {
+        type = static_cast<DWORD>(number);
+    } else if (!EqualsNoCase(kind, "hex")) {
         error = "unknown value type";
         return std::nullopt;
     }
@@ -311,7 +263,7 @@ std::optional<ParsedValue> parseValue(std::string_view line, bool unicodeFile, s
 RegistryKey* RegistryKey::findSubKey(std::string_view keyName) const
 {
     for (const auto& k : subKeys)
-        if (equalsNoCase(k->name, keyName))
+        if (EqualsNoCase(k->name, keyName))
             return k.get();
     return nullptr;
 }
@@ -329,13 +281,13 @@ RegistryKey& RegistryKey::subKey(std::string_view keyName)
 
 void RegistryKey::removeSubKey(std::string_view keyName)
 {
-    std::erase_if(subKeys, [&](const auto& k) { return equalsNoCase(k->name, keyName); });
+    std::erase_if(subKeys, [&](const auto& k) { return EqualsNoCase(k->name, keyName); });
 }
 
 const RegistryValue* RegistryKey::findValue(std::string_view valueName) const
 {
     for (const auto& v : values)
-        if (equalsNoCase(v.name, valueName))
+        if (EqualsNoCase(v.name, valueName))
             return &v;
     return nullptr;
 }
@@ -343,7 +295,7 @@ const RegistryValue* RegistryKey::findValue(std::string_view valueName) const
 void RegistryKey::setValue(RegistryValue value)
 {
     for (auto& v : values) {
-        if (equalsNoCase(v.name, value.name)) {
+        if (EqualsNoCase(v.name, value.name)) {
             v.type = value.type;
             v.data = std::move(value.data);
             return;
@@ -354,7 +306,7 @@ void RegistryKey::setValue(RegistryValue value)
 
 void RegistryKey::removeValue(std::string_view valueName)
 {
-    std::erase_if(values, [&](const auto& v) { return equalsNoCase(v.name, valueName); });
+    std::erase_if(values, [&](const auto& v) { return EqualsNoCase(v.name, valueName); });
 }
 
 RegistryStore::RegistryStore()
@@ -365,7 +317,7 @@ RegistryStore::RegistryStore()
 
 bool RegistryStore::isRootName(std::string_view name)
 {
-    return std::any_of(rootNames.begin(), rootNames.end(), [&](std::string_view r) { return equalsNoCase(r, name); });
+    return std::any_of(rootNames.begin(), rootNames.end(), [&](std::string_view r) { return EqualsNoCase(r, name); });
 }
 
 RegistryKey* RegistryStore::find(std::string_view path) const
@@ -423,7 +375,7 @@ RegistryParseResult RegistryStore::parse(std::string_view bytes, std::string_vie
     while (pos < text.size()) {
         const size_t nl = std::min(text.find('\n', pos), text.size());
         ++lineNo;
-        std::string_view raw = trim(std::string_view(text).substr(pos, nl - pos));
+        std::string_view raw = TrimBlanks(std::string_view(text).substr(pos, nl - pos));
         pos = nl + 1;
         const std::string line = TextToUtf8(raw);
         std::string_view body = line;
@@ -431,7 +383,7 @@ RegistryParseResult RegistryStore::parse(std::string_view bytes, std::string_vie
         if (goesOn)
             body.remove_suffix(1);
         if (continuing)
-            entries.back().text += trim(body);
+            entries.back().text += TrimBlanks(body);
         else
             entries.push_back({lineNo, std::string(body)});
         continuing = goesOn;
@@ -442,7 +394,7 @@ RegistryParseResult RegistryStore::parse(std::string_view bytes, std::string_vie
     RegistryKey* current = nullptr;
     bool inKeyEntry = false; // a key line was seen (valid or not)
     for (const Entry& e : entries) {
-        const std::string_view line = trim(e.text);
+        const std::string_view line = TrimBlanks(e.text);
         if (line.empty() || line.front() == ';')
             continue;
         if (!headerSeen) {

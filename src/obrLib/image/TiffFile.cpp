@@ -376,8 +376,10 @@ bool TiffFile::Load(const std::string& path, bool swapRgb)
         return false;
     const uint64_t inHead = offset < head.size() ? std::min<uint64_t>(head.size() - offset, bytes) : 0;
     std::memcpy(pixels_.data(), head.data() + offset, static_cast<size_t>(inHead));
-    if (!readAt(fd, pixels_.data() + inHead, static_cast<size_t>(bytes - inHead), offset + inHead))
+    if (!readAt(fd, pixels_.data() + inHead, static_cast<size_t>(bytes - inHead), offset + inHead)) {
+        PixelBuffer().swap(pixels_); // never keep bytes that were not read
         return false;
+    }
     FinishPixels(swapRgb);
     return true;
 }

@@ -445,6 +445,13 @@ TEST(TiffFile, GetImageFollowsOrientationAndDepth)
     EXPECT_EQ(gb.palette().size(), 256u);
     EXPECT_EQ(gb.row(0)[2], 30);
 
+    // Pixels fewer than the size asks for: nothing shown, nothing read past them.
+    Bytes shortFile = readFile(dir / "c.tif");
+    byteorder::putU32(shortFile.data() + entryAt(shortFile, 279) + 8, 11, false);
+    TiffFile shortPixels;
+    ASSERT_TRUE(shortPixels.Parse(shortFile.data(), shortFile.size(), true, true));
+    EXPECT_TRUE(shortPixels.GetImage().isNull());
+
     const Bytes wide = samples(2 * 2 * 3 * 2);
     ZevTiffFile w;
     ASSERT_TRUE(w.SetImage(2, 2, 3, 48, wide.data(), wide.size()));

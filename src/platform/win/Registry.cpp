@@ -134,6 +134,31 @@ LONG copyName(const std::string& name, char* buf, DWORD* size)
     return ERROR_SUCCESS;
 }
 
+// Runs `body(state, path, access)` under the registry lock, with the
+// registry loaded and `key` resolved to its path; ERROR_INVALID_HANDLE for a
+// handle that is neither a root nor open.
+template <class Body>
+LONG withKeyPath(HKEY key, Body&& body)
+{
+    RegistryState& s = state();
+    std::lock_guard lock(s.mutex);
+    ensureLoaded(s);
+    std::string path;
+    REGSAM access = 0;
+    if (!pathOf(s, key, path, &access))
+        return ERROR_INVALID_HANDLE;
+    return body(s, path, access);
+}
+
+// The same with the key itself, null when it has gone from the registry.
+template <class Body>
+LONG withKey(HKEY key, Body&& body)
+{
+    return withKeyPath(key, [&](RegistryState& s, const std::string& path, REGSAM) {
+        return body(static_cast<const RegistryKey*>(s.store.find(path)));
+    });
+}
+
 } // namespace
 
 std::filesystem::path RegistryFilePath()
@@ -170,17 +195,13 @@ LONG RegOpenKeyEx(HKEY key, const char* subKey, DWORD, REGSAM access, HKEY* resu
     if (result == nullptr)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
-    RegistryState& s = state();
-    std::lock_guard lock(s.mutex);
-    ensureLoaded(s);
-    std::string path;
-    if (!pathOf(s, key, path))
-        return ERROR_INVALID_HANDLE;
-    path = joined(path, subKey);
-    if (s.store.find(path) == nullptr)
-        return ERROR_FILE_NOT_FOUND;
-    *result = newHandle(s, std::move(path), access);
-    return ERROR_SUCCESS;
+    return withKeyPath(key, [&](RegistryState& s, const std::string& parent, REGSAM) {
+        std::string path = joined(parent, subKey);
+        if (s.store.find(path) == nullptr)
+            return ERROR_FILE_NOT_FOUND;
+        *result = newHandle(s, std::move(path), access);
+        return ERROR_SUCCESS;
+    });
 }
 
 LONG RegCreateKeyEx(HKEY key, const char* subKey, DWORD, char*, DWORD, REGSAM access, void*, HKEY* result,
@@ -189,25 +210,20 @@ LONG RegCreateKeyEx(HKEY key, const char* subKey, DWORD, char*, DWORD, REGSAM ac
     if (result == nullptr)
         return ERROR_INVALID_PARAMETER;
     *result = nullptr;
-    RegistryState& s = state();
-    std::lock_guard lock(s.mutex);
-    ensureLoaded(s);
-    std::string path;
-    REGSAM parentAccess = 0;
-    if (!pathOf(s, key, path, &parentAccess))
-        return ERROR_INVALID_HANDLE;
-    path = joined(path, subKey);
-    const bool existed = s.store.find(path) != nullptr;
-    if (!existed) {
-        if ((parentAccess & KEY_CREATE_SUB_KEY) == 0)
-            return ERROR_ACCESS_DENIED;
-        if (s.store.create(path) == nullptr)
-            return ERROR_FILE_NOT_FOUND;
-    }
-    if (disposition != nullptr)
-        *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
-    *result = newHandle(s, std::move(path), access);
-    return ERROR_SUCCESS;
+    return withKeyPath(key, [&](RegistryState& s, const std::string& parent, REGSAM parentAccess) {
+        std::string path = joined(parent, subKey);
+        const bool existed = s.store.find(path) != nullptr;
+        if (!existed) {
+            if ((parentAccess & KEY_CREATE_SUB_KEY) == 0)
+                return ERROR_ACCESS_DENIED;
+            if (s.store.create(path) == nullptr)
+                return ERROR_FILE_NOT_FOUND;
+        }
+        if (disposition != nullptr)
+            *disposition = existed ? REG_OPENED_EXISTING_KEY : REG_CREATED_NEW_KEY;
+        *result = newHandle(s, std::move(path), access);
+        return ERROR_SUCCESS;
+    });
 }
 
 LONG RegCloseKey(HKEY key)
@@ -221,82 +237,62 @@ LONG RegCloseKey(HKEY key)
 
 LONG RegQueryValueEx(HKEY key, const char* valueName, DWORD*, DWORD* type, BYTE* data, DWORD* size)
 {
-    RegistryState& s = state();
-    std::lock_guard lock(s.mutex);
-    ensureLoaded(s);
-    std::string path;
-    if (!pathOf(s, key, path))
-        return ERROR_INVALID_HANDLE;
-    const RegistryKey* k = s.store.find(path);
-    const RegistryValue* v = k != nullptr ? k->findValue(valueName != nullptr ? valueName : "") : nullptr;
-    if (v == nullptr)
-        return ERROR_FILE_NOT_FOUND;
-    return copyData(*v, type, data, size);
+    return withKey(key, [&](const RegistryKey* k) {
+        const RegistryValue* v = k != nullptr ? k->findValue(valueName != nullptr ? valueName : "") : nullptr;
+        if (v == nullptr)
+            return ERROR_FILE_NOT_FOUND;
+        return copyData(*v, type, data, size);
+    });
 }
 
 LONG RegSetValueEx(HKEY key, const char* valueName, DWORD, DWORD type, const BYTE* data, DWORD size)
 {
     if (data == nullptr && size != 0)
         return ERROR_INVALID_PARAMETER;
-    RegistryState& s = state();
-    std::lock_guard lock(s.mutex);
-    ensureLoaded(s);
-    std::string path;
-    REGSAM access = 0;
-    if (!pathOf(s, key, path, &access))
-        return ERROR_INVALID_HANDLE;
-    if ((access & KEY_SET_VALUE) == 0)
-        return ERROR_ACCESS_DENIED;
-    RegistryKey* k = s.store.find(path);
-    if (k == nullptr)
-        k = s.store.create(path); // a root not mentioned by the file
-    if (k == nullptr)
-        return ERROR_FILE_NOT_FOUND;
-    RegistryValue v;
-    v.name = valueName != nullptr ? valueName : "";
-    v.type = type;
-    if (size != 0)
-        v.data.assign(data, data + size);
-    k->setValue(std::move(v));
-    return ERROR_SUCCESS;
+    return withKeyPath(key, [&](RegistryState& s, const std::string& path, REGSAM access) {
+        if ((access & KEY_SET_VALUE) == 0)
+            return ERROR_ACCESS_DENIED;
+        RegistryKey* k = s.store.find(path);
+        if (k == nullptr)
+            k = s.store.create(path); // a root not mentioned by the file
+        if (k == nullptr)
+            return ERROR_FILE_NOT_FOUND;
+        RegistryValue v;
+        v.name = valueName != nullptr ? valueName : "";
+        v.type = type;
+        if (size != 0)
+            v.data.assign(data, data + size);
+        k->setValue(std::move(v));
+        return ERROR_SUCCESS;
+    });
 }
 
 LONG RegEnumKeyEx(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD*, char*, DWORD*, void*)
 {
-    RegistryState& s = state();
-    std::lock_guard lock(s.mutex);
-    ensureLoaded(s);
-    std::string path;
-    if (!pathOf(s, key, path))
-        return ERROR_INVALID_HANDLE;
-    const RegistryKey* k = s.store.find(path);
-    if (k == nullptr || index >= k->subKeys.size())
-        return ERROR_NO_MORE_ITEMS;
-    return copyName(k->subKeys[index]->name, name, nameSize);
+    return withKey(key, [&](const RegistryKey* k) {
+        if (k == nullptr || index >= k->subKeys.size())
+            return ERROR_NO_MORE_ITEMS;
+        return copyName(k->subKeys[index]->name, name, nameSize);
+    });
 }
 
 LONG RegEnumValue(HKEY key, DWORD index, char* name, DWORD* nameSize, DWORD*, DWORD* type, BYTE* data,
                   DWORD* dataSize)
 {
-    RegistryState& s = state();
-    std::lock_guard lock(s.mutex);
-    ensureLoaded(s);
-    std::string path;
-    if (!pathOf(s, key, path))
-        return ERROR_INVALID_HANDLE;
-    const RegistryKey* k = s.store.find(path);
-    if (k == nullptr || index >= k->values.size())
-        return ERROR_NO_MORE_ITEMS;
-    const RegistryValue& v = k->values[index];
-    const LONG nameStatus = copyName(v.name, name, nameSize);
-    if (nameStatus != ERROR_SUCCESS)
-        return nameStatus;
-    if (data == nullptr && dataSize == nullptr) {
-        if (type != nullptr)
-            *type = v.type;
-        return ERROR_SUCCESS;
-    }
-    return copyData(v, type, data, dataSize);
+    return withKey(key, [&](const RegistryKey* k) {
+        if (k == nullptr || index >= k->values.size())
+            return ERROR_NO_MORE_ITEMS;
+        const RegistryValue& v = k->values[index];
+        const LONG nameStatus = copyName(v.name, name, nameSize);
+        if (nameStatus != ERROR_SUCCESS)
+            return nameStatus;
+        if (data == nullptr && dataSize == nullptr) {
+            if (type != nullptr)
+                *type = v.type;
+            return ERROR_SUCCESS;
+        }
+        return copyData(v, type, data, dataSize);
+    });
 }
 
 } // namespace win

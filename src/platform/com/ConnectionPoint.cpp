@@ -88,30 +88,34 @@ void ConnectionPoint::Fire(DISPID dispid, std::span<const Variant> args) const
     }
 }
 
-HRESULT Advise(IUnknown* source, const IID& iid, std::shared_ptr<IDispatch> sink, uint32_t* cookie)
+namespace {
+
+// The source's connection point for `iid`, or the failure code.
+HRESULT FindPoint(IUnknown* source, const IID& iid, ConnectionPoint*& point)
 {
     if (source == nullptr)
         return E_POINTER;
     auto* container = dynamic_cast<IConnectionPointContainer*>(source);
     if (container == nullptr)
         return E_NOINTERFACE;
-    ConnectionPoint* point = container->FindConnectionPoint(iid);
-    if (point == nullptr)
-        return CONNECT_E_NOCONNECTION;
-    return point->Advise(std::move(sink), cookie);
+    point = container->FindConnectionPoint(iid);
+    return point != nullptr ? S_OK : CONNECT_E_NOCONNECTION;
+}
+
+} // namespace
+
+HRESULT Advise(IUnknown* source, const IID& iid, std::shared_ptr<IDispatch> sink, uint32_t* cookie)
+{
+    ConnectionPoint* point = nullptr;
+    const HRESULT found = FindPoint(source, iid, point);
+    return found == S_OK ? point->Advise(std::move(sink), cookie) : found;
 }
 
 HRESULT Unadvise(IUnknown* source, const IID& iid, uint32_t cookie)
 {
-    if (source == nullptr)
-        return E_POINTER;
-    auto* container = dynamic_cast<IConnectionPointContainer*>(source);
-    if (container == nullptr)
-        return E_NOINTERFACE;
-    ConnectionPoint* point = container->FindConnectionPoint(iid);
-    if (point == nullptr)
-        return CONNECT_E_NOCONNECTION;
-    return point->Unadvise(cookie);
+    ConnectionPoint* point = nullptr;
+    const HRESULT found = FindPoint(source, iid, point);
+    return found == S_OK ? point->Unadvise(cookie) : found;
 }
 
 } // namespace com

@@ -1,6 +1,7 @@
 #include "common/AbsTime.h"
 
 #include "DebugLogCapture.h"
+#include "TimeStamps.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,6 @@
 #include <optional>
 
 namespace {
-
-AbsTime Stamp(YMDhms d, int ms, int us, int ns, bool microsecondMode = true)
-{
-    AbsTime t;
-    t.date.year = d.year;
-    t.date.month = d.month;
-    t.date.day = d.day;
-    t.date.hour = d.hour;
-    t.date.minute = d.minute;
-    t.date.second = d.second;
-    t.ms = ms;
-    t.us = us;
-    t.ns = ns;
-    t.phase = (us * 84 + 50) / 100;
-    t.microsecondMode = microsecondMode;
-    return t;
-}
 
 TEST(AbsTime, ReadsTextWithMicrosecondsOrPhase)
 {

@@ -1,6 +1,8 @@
 #include "common/RelTime.h"
 #include "common/TimeUnits.h"
 
+#include "TimeStamps.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,22 +17,6 @@ RelTime Span(char sign, int64_t seconds, int32_t ms, int32_t us, int32_t ns)
     r.ns = ns;
     r.phase = MicrosecondsToPhase(us);
     return r;
-}
-
-AbsTime Stamp(YMDhms d, int ms, int us, int ns, int phase)
-{
-    AbsTime t;
-    t.date.year = d.year;
-    t.date.month = d.month;
-    t.date.day = d.day;
-    t.date.hour = d.hour;
-    t.date.minute = d.minute;
-    t.date.second = d.second;
-    t.ms = ms;
-    t.us = us;
-    t.ns = ns;
-    t.phase = phase;
-    return t;
 }
 
 TEST(TimeUnits, Conversions)
@@ -157,7 +143,7 @@ TEST(RelTime, RoundedDigitCarriesAtTheLimits)
 
 TEST(RelTime, DifferenceBorrowsThroughTheParts)
 {
-    const AbsTime a = Stamp({26, 1, 15, 10, 20, 30}, 1, 2, 3, 10);
+    const AbsTime a = StampWithPhase({26, 1, 15, 10, 20, 30}, 1, 2, 3, 10);
     const RelTime same = RelTime::Difference(a, a);
     EXPECT_EQ(same.sign, '+');
     EXPECT_EQ(same.TotalNanoseconds(), 0);
@@ -166,8 +152,8 @@ TEST(RelTime, DifferenceBorrowsThroughTheParts)
     EXPECT_TRUE(same.text.empty());
 
     // Across midnight and the year, with a borrow in every part.
-    const AbsTime later = Stamp({0, 1, 1, 0, 0, 1}, 0, 0, 0, 5);
-    const AbsTime earlier = Stamp({99, 12, 31, 23, 59, 59}, 999, 999, 999, 800);
+    const AbsTime later = StampWithPhase({0, 1, 1, 0, 0, 1}, 0, 0, 0, 5);
+    const AbsTime earlier = StampWithPhase({99, 12, 31, 23, 59, 59}, 999, 999, 999, 800);
     const RelTime d = RelTime::Difference(later, earlier);
     EXPECT_EQ(d.sign, '+');
     EXPECT_EQ(d.seconds, 1);
@@ -183,8 +169,8 @@ TEST(RelTime, DifferenceBorrowsThroughTheParts)
 
 TEST(RelTime, PhaseDifferenceBorrowsThroughThePhase)
 {
-    const AbsTime later = Stamp({26, 1, 15, 10, 20, 31}, 0, 0, 0, 100);
-    const AbsTime earlier = Stamp({26, 1, 15, 10, 20, 30}, 999, 0, 0, 520);
+    const AbsTime later = StampWithPhase({26, 1, 15, 10, 20, 31}, 0, 0, 0, 100);
+    const AbsTime earlier = StampWithPhase({26, 1, 15, 10, 20, 30}, 999, 0, 0, 520);
     const RelTime d = RelTime::PhaseDifference(later, earlier);
     EXPECT_EQ(d.sign, '+');
     EXPECT_EQ(d.seconds, 0);
@@ -195,8 +181,8 @@ TEST(RelTime, PhaseDifferenceBorrowsThroughThePhase)
 
 TEST(RelTime, RoundedDifference)
 {
-    const AbsTime a = Stamp({26, 1, 15, 10, 20, 30}, 1, 999, 600, 0);
-    const AbsTime b = Stamp({26, 1, 15, 10, 20, 30}, 0, 0, 400, 0);
+    const AbsTime a = StampWithPhase({26, 1, 15, 10, 20, 30}, 1, 999, 600, 0);
+    const AbsTime b = StampWithPhase({26, 1, 15, 10, 20, 30}, 0, 0, 400, 0);
     EXPECT_EQ(RelTime::RoundedDifference(a, b, 3).TotalNanoseconds(), 2000000);
 }
 

@@ -84,11 +84,8 @@ RelTime RelTime::RelTimeFromSeconds(int32_t frameRate, double secs)
         whole = std::numeric_limits<int64_t>::max();
     else if (magnitude >= 0) // false for NaN
         whole = static_cast<int64_t>(magnitude);
-    const NanosecondParts p = SplitNanoseconds(whole);
-    r.seconds = p.seconds;
-    r.ms = p.ms;
-    r.us = p.us;
-    r.ns = p.ns;
+    SetMagnitude(r, whole);
+    r.phase = 0;
     return r;
 }
 

@@ -2,7 +2,13 @@
 
 // Frames and outside-tool helpers shared by the AVI tests.
 
+#include "formats/AviCountingOutput.h"
+#include "formats/AviInput.h"
+#include "formats/AviOutput.h"
 #include "formats/RunTool.h"
+
+#include <algorithm>
+#include <memory>
 
 #include <cstdint>
 #include <cstdlib>
@@ -116,5 +122,50 @@ inline Difference Compare(const uint8_t* a, const uint8_t* b, size_t size)
     d.mean = size > 0 ? static_cast<double>(sum) / static_cast<double>(size) : 0;
     return d;
 }
+
+// Reads back what a counting output kept, so the structure of a file that
+// was never stored can be parsed; reads of frame data fail.
+class CountingInput : public AviInput {
+public:
+    explicit CountingInput(const AviCountingOutput& output) : output_(output) {}
+    int64_t Size() const override { return output_.Size(); }
+    bool ReadAt(int64_t offset, void* buffer, size_t size) override
+    {
+        std::vector<uint8_t> bytes;
+        if (!output_.ReadBack(offset, size, bytes))
+            return false;
+        std::copy(bytes.begin(), bytes.end(), static_cast<uint8_t*>(buffer));
+        return true;
+    }
+
+private:
+    const AviCountingOutput& output_;
+};
+
+// An output that fails every write reaching past `limit` bytes, as a full
+// disk does; the writes before it go to the wrapped output.
+class FullDiskOutput : public AviOutput {
+public:
+    FullDiskOutput(std::unique_ptr<AviOutput> inner, int64_t limit) : inner_(std::move(inner)), limit_(limit) {}
+    bool Write(const Piece* pieces, size_t count) override
+    {
+        int64_t total = 0;
+        for (size_t i = 0; i < count; ++i)
+            total += static_cast<int64_t>(pieces[i].size);
+        if (inner_->Position() + total > limit_)
+            return false;
+        return inner_->Write(pieces, count);
+    }
+    using AviOutput::Write;
+    bool Seek(int64_t offset) override { return inner_->Seek(offset); }
+    int64_t Position() const override { return inner_->Position(); }
+    bool Truncate(int64_t size) override { return inner_->Truncate(size); }
+    bool Commit() override { return inner_->Commit(); }
+    void Discard() override { inner_->Discard(); }
+
+private:
+    std::unique_ptr<AviOutput> inner_;
+    int64_t limit_;
+};
 
 } // namespace avitest

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -405,12 +404,6 @@ TEST(CJpeg2, CompressesEveryFrameIntoCallerBuffer)
     EXPECT_EQ(encoder.Compress(makeFrame(width, height).data(), tiny.data(), tiny.size()), 0);
     // The object stays usable after a failed frame.
     EXPECT_GT(encoder.Compress(makeFrame(width, height).data(), buffer.data(), buffer.size()), 0);
-}
-
-std::vector<uint8_t> readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(JpegCodec, DjpegDecodesOurOutput)

@@ -1,6 +1,5 @@
 #include "foundation/CsdtFile.h"
 #include "foundation/HexText.h"
-#include "foundation/SplitPath.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -126,31 +125,6 @@ TEST(HexTextTest, Conversions)
         HexTextToBytes(out.data(), c.text.data(), static_cast<int>(c.text.size()));
         EXPECT_EQ(std::vector<uint8_t>(out.begin(), out.end() - 1), c.bytes) << c.text;
         EXPECT_EQ(out.back(), 0xEE) << c.text; // nothing written past the bytes
-    }
-}
-
-TEST(SplitPathTest, Cases)
-{
-    struct Case {
-        std::string path, drive, folder, name, extension;
-    };
-    const Case cases[] = {
-        {"C:\\data\\run1.tvr", "C:", "\\data\\", "run1", ".tvr"},
-        {"\\\\srv\\share\\data\\run1.tvr", "\\\\srv", "\\share\\data\\", "run1", ".tvr"},
-        {"//srv/share/data/run1.tvr", "//srv", "/share/data/", "run1", ".tvr"},
-        {"//srv/run1.tvr", "//srv", "/", "run1", ".tvr"},
-        {"/data/run/a.b.tvr", "", "/data/run/", "a.b", ".tvr"},
-        {"run1.tvr", "", "", "run1", ".tvr"},
-        {"/data/noext", "", "/data/", "noext", ""},
-        {"", "", "", "", ""},
-    };
-    for (const Case& c : cases) {
-        std::string drive = "x", folder = "x", name = "x", extension = "x";
-        SplitPath(c.path, drive, folder, name, extension);
-        EXPECT_EQ(drive, c.drive) << c.path;
-        EXPECT_EQ(folder, c.folder) << c.path;
-        EXPECT_EQ(name, c.name) << c.path;
-        EXPECT_EQ(extension, c.extension) << c.path;
     }
 }
 

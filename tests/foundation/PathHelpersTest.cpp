@@ -1,4 +1,5 @@
 #include "foundation/PathHelpers.h"
+#include "foundation/SplitPath.h"
 
 #include "support/TempDir.h"
 
@@ -12,45 +13,57 @@ namespace {
 
 using testing_support::TempDir;
 
-struct TextCase {
-    const char* path;
-    const char* expected;
-};
-
-TEST(PathHelpers, Root)
-{
-    const TextCase cases[] = {
-        {"/data/run1.tvr", "/"}, {"/", "/"}, {"", ""}, {"//server/share/dir/file", "//server/share/"},
-        {"data/run1.tvr", "data/"}, {"run1.tvr", "run1.tvr"},
-    };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(GetPathRoot(c.path), c.expected) << c.path;
-}
-
-TEST(PathHelpers, FolderNameTitleExtension)
+// Every way of taking a path apart, on the same paths. The helpers know only
+// "/"; SplitPath also reads drive letters and backslashes, as paths kept in
+// settings from elsewhere may hold them.
+TEST(PathHelpers, PathParts)
 {
     struct Case {
         const char* path;
-        const char* folder;
+        const char* root;     // GetPathRoot
+        const char* folder;   // GetPathFolder
+        const char* fileName; // GetPathFileName
+        const char* title;    // GetPathTitle
+        const char* ext;      // FindPathExtension
+        const char* drive;    // SplitPath ...
+        const char* dir;
         const char* name;
-        const char* title;
-        const char* ext;
+        const char* splitExt;
     };
     const Case cases[] = {
-        {"/data/run1.tvr", "/data", "run1.tvr", "run1", ".tvr"},
-        {"/run1.tvr", "/", "run1.tvr", "run1", ".tvr"},
-        {"run1.tvr", "", "run1.tvr", "run1", ".tvr"},
-        {"/data/a.b.c", "/data", "a.b.c", "a", ".c"},
-        {"/data.d/noext", "/data.d", "noext", "noext", ""},
-        {"/data/", "/data", "", "", ""},
-        {"", "", "", "", ""},
+        {"/data/run1.tvr", "/", "/data", "run1.tvr", "run1", ".tvr", "", "/data/", "run1", ".tvr"},
+        {"/run1.tvr", "/", "/", "run1.tvr", "run1", ".tvr", "", "/", "run1", ".tvr"},
+        {"run1.tvr", "run1.tvr", "", "run1.tvr", "run1", ".tvr", "", "", "run1", ".tvr"},
+        {"data/run1.tvr", "data/", "data", "run1.tvr", "run1", ".tvr", "", "data/", "run1", ".tvr"},
+        {"/data/a.b.c", "/", "/data", "a.b.c", "a", ".c", "", "/data/", "a.b", ".c"},
+        {"/data.d/noext", "/", "/data.d", "noext", "noext", "", "", "/data.d/", "noext", ""},
+        {"/data/", "/", "/data", "", "", "", "", "/data/", "", ""},
+        {"/", "/", "/", "", "", "", "", "/", "", ""},
+        {"", "", "", "", "", "", "", "", "", ""},
+        {"//server/share/dir/file", "//server/share/", "//server/share/dir", "file", "file", "", "//server",
+         "/share/dir/", "file", ""},
+        {"C:\\data\\run1.tvr", "C:\\data\\run1.tvr", "", "C:\\data\\run1.tvr", "C:\\data\\run1", ".tvr", "C:",
+         "\\data\\", "run1", ".tvr"},
+        {"\\\\srv\\share\\run1.tvr", "\\\\srv\\share\\run1.tvr", "", "\\\\srv\\share\\run1.tvr",
+         "\\\\srv\\share\\run1", ".tvr", "\\\\srv", "\\share\\", "run1", ".tvr"},
     };
     for (const Case& c : cases) {
+        EXPECT_EQ(GetPathRoot(c.path), c.root) << c.path;
         EXPECT_EQ(GetPathFolder(c.path), c.folder) << c.path;
-        EXPECT_EQ(GetPathFileName(c.path), c.name) << c.path;
+        EXPECT_EQ(GetPathFileName(c.path), c.fileName) << c.path;
         EXPECT_EQ(GetPathTitle(c.path), c.title) << c.path;
         EXPECT_EQ(FindPathExtension(c.path), c.ext) << c.path;
+        std::string drive = "x", dir = "x", name = "x", ext = "x";
+        SplitPath(c.path, drive, dir, name, ext);
+        EXPECT_EQ(drive, c.drive) << c.path;
+        EXPECT_EQ(dir, c.dir) << c.path;
+        EXPECT_EQ(name, c.name) << c.path;
+        EXPECT_EQ(ext, c.splitExt) << c.path;
     }
+    // A server followed directly by the file: the server is the drive, the folder just the separator.
+    std::string drive, dir, name, ext;
+    SplitPath("//srv/run1.tvr", drive, dir, name, ext);
+    EXPECT_EQ(drive + "|" + dir + "|" + name + "|" + ext, "//srv|/|run1|.tvr");
 }
 
 TEST(PathHelpers, CombineJoinsWithExactlyOneSeparator)

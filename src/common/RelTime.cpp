@@ -63,6 +63,20 @@ int64_t FramesFromTotal(__int128 totalNs, int32_t rate, int64_t bias)
     return SaturateTo64((scaled + (scaled < 0 ? -bias : bias)) / kNsPerSecond);
 }
 
+// a - b as the later minus the earlier stamp, with the sign of the order.
+struct Ordered {
+    const AbsTime& later;
+    const AbsTime& earlier;
+    char sign;
+};
+
+Ordered InOrder(const AbsTime& a, const AbsTime& b)
+{
+    if (a < b)
+        return {b, a, '-'};
+    return {a, b, '+'};
+}
+
 } // namespace
 
 RelTime::RelTime(int32_t frameRate, int64_t frames, int layout) : rate(frameRate)
@@ -105,11 +119,9 @@ RelTime RelTime::FromSignedTenths(char signChar, int64_t secs, int32_t millis, i
 
 RelTime RelTime::Difference(const AbsTime& a, const AbsTime& b)
 {
-    const bool negative = a < b;
-    const AbsTime& later = negative ? b : a;
-    const AbsTime& earlier = negative ? a : b;
+    const auto [later, earlier, sign] = InOrder(a, b);
     RelTime r;
-    r.sign = negative ? '-' : '+';
+    r.sign = sign;
 
     r.phase = later.phase - earlier.phase;
     if (r.phase < 0)
@@ -130,11 +142,9 @@ RelTime RelTime::Difference(const AbsTime& a, const AbsTime& b)
 
 RelTime RelTime::PhaseDifference(const AbsTime& a, const AbsTime& b)
 {
-    const bool negative = a < b;
-    const AbsTime& later = negative ? b : a;
-    const AbsTime& earlier = negative ? a : b;
+    const auto [later, earlier, sign] = InOrder(a, b);
     RelTime r;
-    r.sign = negative ? '-' : '+';
+    r.sign = sign;
 
     r.ns = later.ns - earlier.ns;
     r.phase = later.phase - earlier.phase;

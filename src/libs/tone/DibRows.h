@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 namespace tone {
 
@@ -16,6 +17,13 @@ struct DibRowsOf {
     ptrdiff_t stride = 0;
 
     Byte* row(int y) const { return bottom + static_cast<ptrdiff_t>(y) * stride; }
+
+    // Writable rows can always be read.
+    operator DibRowsOf<const Byte>() const
+        requires(!std::is_const_v<Byte>)
+    {
+        return {bottom, stride};
+    }
 };
 
 using DibRows = DibRowsOf<uint8_t>;

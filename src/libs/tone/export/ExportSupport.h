@@ -1,0 +1,32 @@
+#pragma once
+
+// What every export does around its work: finds the handle the caller holds
+// and turns any escaping exception into the failure result, so that nothing
+// unwinds into the caller.
+
+#include "TONIX.h"
+#include "libs/tone/ToneContext.h"
+#include "libs/tone/ToneHandles.h"
+
+#include <memory>
+
+namespace tone::exports {
+
+inline std::shared_ptr<ToneContext> Find(TONIX_HANDLE handle)
+{
+    return handle == nullptr ? nullptr : FindHandle(handle);
+}
+
+// Runs `work` with the handle; 1 for an unknown handle or an exception.
+template <class Work>
+int32_t WithHandle(TONIX_HANDLE handle, Work work)
+{
+    try {
+        const std::shared_ptr<ToneContext> h = Find(handle);
+        return h ? work(*h) : Failed;
+    } catch (...) {
+        return Failed;
+    }
+}
+
+} // namespace tone::exports

@@ -3,6 +3,8 @@
 #include "formats/DibCodec.h"
 #include "formats/MjpegCodec.h"
 
+#include <algorithm>
+
 CodecTable& CodecTable::Instance()
 {
     static CodecTable table;
@@ -64,5 +66,8 @@ std::vector<CodecInfo> CodecTable::List() const
     std::vector<CodecInfo> infos;
     for (const Factory& factory : factories)
         infos.push_back(factory()->Info());
+    std::sort(infos.begin(), infos.end(), [](const CodecInfo& a, const CodecInfo& b) {
+        return FourCCText(a.fccHandler) < FourCCText(b.fccHandler);
+    });
     return infos;
 }

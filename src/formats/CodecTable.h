@@ -31,7 +31,7 @@ public:
     // A decompressor for a stream format (its compression FOURCC, "DIB " for
     // uncompressed formats); null when none decodes it.
     std::unique_ptr<VideoCodec> Locate(const uint8_t* format, size_t formatSize) const;
-    // The codecs in FOURCC order, for a codec chooser.
+    // The codecs in the order of their FOURCC texts, for a codec chooser.
     std::vector<CodecInfo> List() const;
 
 private:

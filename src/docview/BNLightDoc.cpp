@@ -1,5 +1,8 @@
 #include "docview/BNLightDoc.h"
 
+#include "docview/PlaceholderImage.h"
+#include "platform/ui/MessageBox.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,19 +14,11 @@ constexpr win::COLORREF kWindow = win::RGB(255, 255, 255);
 constexpr win::COLORREF kWindowText = win::RGB(0, 0, 0);
 constexpr win::COLORREF kHighlight = win::RGB(0, 120, 215);
 
-// The placeholder shown while a document has no image: a grey checkerboard.
-void FillPlaceholder(Bitmap& bitmap)
-{
-    const int32_t bytes = bitmap.bitCount() / 8;
-    for (int32_t y = 0; y < bitmap.height(); ++y) {
-        uint8_t* row = bitmap.row(y);
-        for (int32_t x = 0; x < bitmap.width(); ++x) {
-            const uint8_t v = ((x / 8 + y / 8) % 2) ? 0xC0 : 0x80;
-            for (int32_t c = 0; c < bytes; ++c)
-                row[x * bytes + c] = v;
-        }
-    }
-}
+// "Failed in the file opening. "
+constexpr uint32_t kStrFileOpenFailed = 232;
+
+std::atomic<MainFramePort*> g_mainFrame{nullptr};
+std::atomic<DocSettingsPort*> g_settings{nullptr};
 
 void PutLE(std::vector<uint8_t>& out, uint32_t v, int bytes)
 {
@@ -37,8 +32,32 @@ CBNLightDoc::CBNLightDoc()
 {
     baseColors = {kWindow, kWindow, kWindowText, kHighlight, kWindow};
     statusColors = baseColors;
+    const DocSettingsPort& settings = AppSettings();
+    frameCounterMode = settings.GetFrameCounterSetting() == 1 ? 1 : 0;
+    DocConversionSettings conversion = settings.GetConversionSettings();
+    settings.GetCodecName(conversion.values[0], conversion.codecFourcc, conversion.codecName);
+    codecName = conversion.codecName;
+    convTypeExt = settings.GetDefConvTypeExt();
+    convValues = conversion.values;
+    codecText = conversion.codecText;
+    convValues2 = conversion.values2;
+    codecFourcc = conversion.codecFourcc;
+    convValue3 = conversion.value3;
     waveDataSets.resize(2);
     blockTrigFrames.insert(BlockFrame(0, 0));
+}
+
+void CBNLightDoc::SetMainFrame(MainFramePort* frame) { g_mainFrame = frame; }
+
+MainFramePort* CBNLightDoc::GetMainFrame() { return g_mainFrame; }
+
+void CBNLightDoc::SetAppSettings(DocSettingsPort* settings) { g_settings = settings; }
+
+DocSettingsPort& CBNLightDoc::AppSettings()
+{
+    static DocSettingsPort defaults;
+    DocSettingsPort* settings = g_settings;
+    return settings ? *settings : defaults;
 }
 
 CBNLightDoc::~CBNLightDoc()
@@ -56,6 +75,15 @@ void CBNLightDoc::OnCloseDocument()
     // it uses goes away.
     StopPlayer();
     ReleaseAllWaveData();
+    if (MainFramePort* frame = GetMainFrame())
+        frame->CloseDocument(*this);
+}
+
+void CBNLightDoc::CloseNow()
+{
+    StopPlayer();
+    DeleteContents();
+    OnCloseDocument();
 }
 
 bool CBNLightDoc::IsStoredFileKind() const
@@ -96,7 +124,7 @@ std::shared_ptr<Bitmap> CBNLightDoc::CreateImageBitmap()
     int32_t h = 0;
     if (!GetImageSize(w, h))
         imageBitmap = std::make_shared<Bitmap>(640, 480, 24);
-    FillPlaceholder(*imageBitmap);
+    imageBitmap = CreatePatternImageBitmap(imageBitmap);
     return imageBitmap;
 }
 
@@ -129,8 +157,10 @@ bool CBNLightDoc::SaveBitmapAsBmp(const std::string& path, const Bitmap& bitmap)
     const std::string temp = path + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
+        if (!out) {
+            ui::MessageBox(kStrFileOpenFailed, ui::MB_OK);
             return false;
+        }
         out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
         out.close();
         if (!out) {
@@ -190,6 +220,23 @@ win::BOOL CBNLightDoc::SetThirdFrame(const BlockFrame& position)
 {
     thirdFrame = position;
     return win::TRUE;
+}
+
+void CBNLightDoc::SetSiFontSizeType(int type)
+{
+    siFontSizeType = type;
+    AppSettings().SetSiFontSizeType(type);
+}
+
+void CBNLightDoc::SetFrameCounterMode(int mode)
+{
+    frameCounterMode = mode;
+    AppSettings().SetFrameCounterSetting(mode == 1 ? 1 : 0);
+}
+
+bool CBNLightDoc::IsNormalOrEventMode() const
+{
+    return recModeText.empty() || recModeText == "NORMAL" || recModeText == "EVENT";
 }
 
 void CBNLightDoc::SetExposureDisplay(int mode)

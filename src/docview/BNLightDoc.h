@@ -16,6 +16,7 @@
 #include "docview/AtomicBlockFrame.h"
 #include "docview/BlockFrame.h"
 #include "docview/DocPorts.h"
+#include "docview/DocSettings.h"
 #include "docview/FrameMarkSet.h"
 #include "docview/PlayRate.h"
 #include "formats/Bitmap.h"
@@ -69,8 +70,12 @@ public:
     virtual bool OnNewDocument() { return true; }
     // Each kind opens its data first, then calls this.
     virtual bool OnOpenDocument(const std::string& path);
-    // Stops the player, then releases the wave data sets.
+    // Stops the player and releases the wave data sets; then, while the main
+    // frame exists, closes the document's windows and deletes the document
+    // (without a main frame the document stays).
     virtual void OnCloseDocument();
+    // Empties the document's data before it closes; the kinds add theirs.
+    virtual void DeleteContents() {}
 
     // ---- virtual interface, in the order of the kinds' overrides ----
     virtual int GetDocType() const = 0;
@@ -85,7 +90,7 @@ public:
     virtual void GetRecordRateParts(int32_t&, int32_t&, int32_t&) const {}
     virtual int GetAuxValueA() const { return 0; }
     virtual int GetAuxValueB() const { return 0; }
-    virtual void SetSiFontSizeType(int type) { siFontSizeType = type; }
+    virtual void SetSiFontSizeType(int type);
     virtual int GetSiFontSizeType() const { return siFontSizeType; }
     virtual int GetDocValue() const { return 0; }
     virtual void SetDocValue(int) {}
@@ -198,6 +203,9 @@ public:
     virtual int UsesSegments() const { return 0; }
     virtual int GetContextSubMenuIndex() const { return 0; }
     virtual void CollectDisabledMenuItems(std::vector<int>&) const {}
+    // Shows the document's popup menu at the rectangle's left and bottom edges.
+    virtual void ShowContextMenu(const win::RECT& screenRect);
+    virtual void AdjustContextMenu(PopupMenu&) {}
     virtual int GetFrameMenuIndex() const { return GetContextSubMenuIndex(); }
     virtual BlockFrame GetPlayPosition() const { return GetCurFrame(); }
     virtual win::BOOL RoundFramePosition(BlockFrame&, int32_t&) const { return win::TRUE; }
@@ -233,9 +241,32 @@ public:
     // ---- non-virtual helpers ----
     bool IsStoredFileKind() const;
     void FreeBitmap();
-    void SetFrameCounterMode(int mode) { frameCounterMode = mode; }
+    // Closes the document now: its contents first, then its windows.
+    void CloseNow();
+    // Closes the document so that its frame stores its pane sizes under the
+    // document's own graph division.
+    void CloseWithOwnGraphDivision();
+    const std::string& GetTitle() const { return title; }
+    void SetTitle(const std::string& text) { title = text; }
+    // Set by the child frame while it is the active window.
+    void SetIsActive(int flag) { isActive = flag; }
+    int IsActive() const { return isActive; }
+    // Also stores whether the mode is 1 as the setting for new documents.
+    void SetFrameCounterMode(int mode);
     void SetLoopPlay(int flag);
     int IsPlaying() const { return playing || loopPlay; }
+    void RefreshToolbarPlayState();
+    void PassPlayRatesToMainFrame();
+    // Milliseconds of the player's last step, frame load and frame display,
+    // and of the view's drawing.
+    void SetFrameTimes(uint32_t step, uint32_t load, uint32_t show);
+    void SetDrawTime(uint32_t draw) { drawTime = draw; }
+    // Reports the frame timings in the title while playing, when the
+    // application traces them.
+    void TraceFrameTiming();
+    // Whether the image at the position gets the frame-mark sign.
+    bool IsImageMarked(const BlockFrame& position) const;
+    bool IsNormalOrEventMode() const;
     bool IsMultiBlock() const { return blockList.mode == 2; }
     int RebuildBlockMarks() { return BuildBlockMarks(blockList); }
     bool ParseBlockTextInto(int16_t blockCount, const std::string& text, SBILIST& list) const;
@@ -284,6 +315,13 @@ public:
     void RefreshWaveParts(int flags);
     std::string GetWaveFilePath() const;
     int GetWaveDataSetCount() const;
+    void ShowCurWaveData(const WaveDataPtr& set);
+    // Attaches the main frame's current set, or loads one of the wave files
+    // (the user chooses when several can be read); empties the list.
+    void AttachRelatedWaveFiles(std::vector<std::string>& paths);
+    void ClearWaveViewsAndReleaseAll();
+    void ReinitWaveView();
+    static void SetWavePosition(CBNLightDoc* doc, const BlockFrame& position);
     void SetTickMaster(int flag) { tickMaster = flag; }
     int IsTickMaster() const { return tickMaster; }
     int GetGViewDiv();
@@ -292,11 +330,18 @@ public:
     ui::ViewList& Views() { return views; }
     void SetFrameTarget(ui::MessageTarget* target) { frameTarget = target; }
     void SetWaveTabView(WaveTabPort* view) { waveTabView = view; }
+    WaveTabPort* GetWaveTabView() const { return waveTabView; }
+    // The frame around the document's view, as far as the document uses it.
     void SetGraphFrame(GraphFramePort* frame) { graphFrame = frame; }
+    GraphFramePort* GetViewFrame() const { return graphFrame; }
     static void SetWaveDataFactory(WaveDataFactory* factory);
     static void SetPlayerFactory(DocPlayerFactory* factory);
-    static void SetAppGViewDiv(int division);
-    static int GetAppGViewDiv();
+    // The application's main frame; null before it exists and after it is gone.
+    static void SetMainFrame(MainFramePort* frame);
+    static MainFramePort* GetMainFrame();
+    // The application settings; without any installed, the defaults.
+    static void SetAppSettings(DocSettingsPort* settings);
+    static DocSettingsPort& AppSettings();
 
 protected:
     SafeCritSec frameLock;
@@ -360,6 +405,7 @@ protected:
     int flipLeftRight = 0;
     uint16_t rotation = 0;
     uint16_t convertRotation = 0;
+    int docValue = 0;
     int siFontSizeType = 0;
     int displayValueD = 0;
     std::atomic<int> tickMaster{1};
@@ -368,10 +414,23 @@ protected:
     BlockFrame thirdFrame;
     std::atomic<int> paneDrawFlag{0};
     int overlayEnabled = 1;
+    // Conversion settings, copied from the application's at construction.
+    std::string codecName;
+    std::string convInfoText;
+    std::string convTypeExt;
+    std::array<int, 4> convValues{};
+    std::string codecText;
+    std::array<int, 2> convValues2{};
+    int imageBits = 24;
+    int imageChannels = 3;
+    std::string colorSpaceText = "RGB";
+    uint32_t codecFourcc = 0;
+    int convValue3 = 0;
 
 private:
     void PostToPlayer(int messageId, void* argument = nullptr);
 
+    std::string title;
     std::unique_ptr<DocPlayer> player;
     // Guards the wave set array against the player reading it while the
     // user-interface thread attaches or releases sets.
@@ -383,8 +442,30 @@ private:
     GraphFramePort* graphFrame = nullptr;
 };
 
+// Play-state notices to the main frame's bars; both may come from the player
+// thread.
+void NotifyPlayState(CBNLightDoc* doc, int flag);
+void SetToolbarPlayState(CBNLightDoc* doc, int step, int playing);
+// Drop-frame icon kind: 0 unless playing is exactly 1; then 1 for a step of
+// one frame, 2 for more, 0 for none.
+int PlayStateIconKind(int step, int playing);
+
+// Wave graph helpers that take any document.
+void AttachWaveDataAndRefresh(CBNLightDoc& doc, const WaveDataPtr& set);
+void UpdateWaveGraphDoc(CBNLightDoc* doc);
+
 // Position and rate helpers that live with the document.
 double GetFrameTime(const BlockFrame& position, const CBNLightDoc& doc);
+// The trigger time of a block as a date-time record; empty for a null
+// document or a text that does not read.
+AbsTime GetBlockTriggerTime(int16_t block, CBNLightDoc* doc);
+// First and last positions of the selected blocks of a file document's list;
+// the block numbers change only in mode 2. (0, 0) twice for a list without
+// selected blocks.
+void GetBlockRange(const SBILIST& list, BlockFrame& first, BlockFrame& last);
+// A burst-mode position as the running frame index of a movie file; false
+// when no block holds the frame. Other lists keep the frame and give true.
+bool FrameToRunningIndex(const SBILIST& list, int32_t& frame);
 bool IsEstSyncOn(uint16_t estMode);
 std::string EstModeText(uint16_t code);
 uint16_t EstModeCodeFromText(const std::string& text);

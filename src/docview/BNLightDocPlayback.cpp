@@ -15,9 +15,84 @@ DocPlayerFactory* g_playerFactory = nullptr;
 
 void CBNLightDoc::SetPlayerFactory(DocPlayerFactory* factory) { g_playerFactory = factory; }
 
-void CBNLightDoc::SetPlaying(int flag) { playing = flag; }
+void CBNLightDoc::SetPlaying(int flag)
+{
+    playing = flag;
+    NotifyPlayState(this, flag);
+}
 
-void CBNLightDoc::SetLoopPlay(int flag) { loopPlay = flag; }
+void CBNLightDoc::SetLoopPlay(int flag)
+{
+    loopPlay = flag;
+    NotifyPlayState(this, flag);
+}
+
+void NotifyPlayState(CBNLightDoc* doc, int flag)
+{
+    if (MainFramePort* frame = CBNLightDoc::GetMainFrame()) {
+        frame->UpdateT0Bars(doc, flag);
+        frame->NotifyT0BarsPlayState(doc, flag);
+    }
+}
+
+int PlayStateIconKind(int step, int playing)
+{
+    if (playing != 1 || step == 0)
+        return 0;
+    return (step == 1 || step == -1) ? 1 : 2;
+}
+
+void SetToolbarPlayState(CBNLightDoc* doc, int step, int playing)
+{
+    const int kind = PlayStateIconKind(step, playing);
+    MainFramePort* frame = CBNLightDoc::GetMainFrame();
+    if (!frame)
+        return;
+    if (CBNLightDoc::AppSettings().GetLayoutMode() == 2 && frame->GetLayoutFlag() == 1) {
+        // Each half of the split bar shows the state of its own pane.
+        for (int half = 0; half < 2; ++half) {
+            if (frame->GetPaneDoc(half) == doc && frame->GetPanePlayFlag(half) != 0)
+                frame->SetPanePlayStateIcon(half, kind);
+        }
+        return;
+    }
+    frame->SetPlayStateIcon(kind);
+}
+
+void CBNLightDoc::RefreshToolbarPlayState() { SetToolbarPlayState(this, playStep, IsPlaying()); }
+
+void CBNLightDoc::PassPlayRatesToMainFrame()
+{
+    std::vector<std::string> labels;
+    GetPlayRates(labels);
+    MainFramePort* frame = GetMainFrame();
+    if (frame && isActive)
+        frame->SetPlayRateLists(labels);
+}
+
+void CBNLightDoc::SetFrameTimes(uint32_t step, uint32_t load, uint32_t show)
+{
+    stepTime = step;
+    loadTime = load;
+    showTime = show;
+}
+
+void CBNLightDoc::TraceFrameTiming()
+{
+    if (!player || !IsPlaying() || !AppSettings().GetFrameTimingTrace())
+        return;
+    const uint32_t step = stepTime;
+    const uint32_t load = loadTime;
+    if (step == 0 || load == 0)
+        return;
+    SetTitle(win::FormatString(
+        "after PlayRate[%0.2lf]Fps\t(Now GetImage[%u]Msec \tJump+DrawImage[%u]Msec\tDrawImage[%u]Msec )",
+        1000.0 / step, load, static_cast<uint32_t>(showTime), static_cast<uint32_t>(drawTime)));
+    stepTime = 0;
+    loadTime = 0;
+    showTime = 0;
+    drawTime = 0;
+}
 
 int CBNLightDoc::GetPlayRates(std::vector<std::string>& out)
 {
@@ -86,6 +161,7 @@ int CBNLightDoc::AdjustStepToRate(uint32_t loadMilliseconds)
         rest = static_cast<int>(static_cast<float>(step) * interval - load);
     }
     playStep = playStep < 0 ? -step : step;
+    RefreshToolbarPlayState();
     return rest;
 }
 
@@ -95,6 +171,8 @@ void CBNLightDoc::StartPlayer()
     if (player || !g_playerFactory)
         return;
     player = g_playerFactory->Start(*this);
+    if (player)
+        SetPlayRateText(AppSettings().GetPlayRateText());
 }
 
 void CBNLightDoc::StopPlayer()

@@ -268,6 +268,9 @@ int CBNLightDoc::RefreshT0(bool notify)
 
 void CBNLightDoc::RefreshPositions(int16_t previousBlock, int32_t previousOffset, bool notify)
 {
+    MainFramePort* frame = GetMainFrame();
+    if (!frame)
+        return;
     // The current position keeps pointing at the same picture.
     BlockFrame cur = GetCurFrame();
     cur.frame += blockList.GetBlockFrameOffset(previousBlock) - previousOffset;
@@ -282,8 +285,69 @@ void CBNLightDoc::RefreshPositions(int16_t previousBlock, int32_t previousOffset
     SetStartFrame(start);
     SetEndFrame(end);
     SetCurFrame(cur);
-    if (notify)
-        views.UpdateAllViews();
+    if (!notify)
+        return;
+    frame->ToolbarSetBlockList(blockList.mode, *GetBlockListPtr());
+    if (frame->GetLayoutFlag() == 1 && AppSettings().GetLayoutMode() == 2) {
+        frame->ToolbarSetSliderRange(GetFirstFrame(), GetLastFrame());
+        frame->ToolbarSetRange(GetStartFrame(), GetEndFrame());
+        frame->ToolbarSetPos(GetCurFrame());
+    }
+    if (IsMultiBlock())
+        frame->SetToolbarSliderText(GetTrigMarksText());
+    else
+        frame->ToolbarSetFrameMarks(GetFrameMarkText());
+}
+
+void GetBlockRange(const SBILIST& list, BlockFrame& first, BlockFrame& last)
+{
+    const int count = list.GetBlockCount();
+    const bool indexed = list.firstBlock >= 0 && list.firstBlock < count && list.lastBlock >= 0 &&
+                         list.lastBlock < count;
+    if (!indexed || list.IsEmpty() || !list.IsValid()) {
+        first = BlockFrame(0, 0);
+        last = BlockFrame(0, 0);
+        return;
+    }
+    const SbiBlock& a = list.GetBlock(list.firstBlock);
+    const SbiBlock& z = list.GetBlock(list.lastBlock);
+    first.frame = a.first;
+    last.frame = z.last;
+    if (list.mode == 2) {
+        first.block = a.number;
+        last.block = z.number;
+    }
+}
+
+bool FrameToRunningIndex(const SBILIST& list, int32_t& frame)
+{
+    if (!list.IsValid() || !list.IsBurstMode())
+        return true;
+    const auto hasRange = [](const SbiBlock& b) { return !(b.first == 0 && b.last == -1); };
+    int64_t f = frame;
+    for (const SbiBlock& b : list.blocks) {
+        if (hasRange(b)) {
+            f += b.first;
+            break;
+        }
+    }
+    int64_t sum = 0;
+    for (const SbiBlock& b : list.blocks) {
+        if (!hasRange(b))
+            continue;
+        if (b.first <= f && f <= b.last) {
+            frame = static_cast<int32_t>(sum + f - b.first);
+            return true;
+        }
+        if (b.last < f)
+            sum += static_cast<int64_t>(b.last) - b.first + 1;
+    }
+    return false;
+}
+
+bool CBNLightDoc::IsImageMarked(const BlockFrame& position) const
+{
+    return imageMarkSet.Contains(position) && AppSettings().GetShowFrameMark();
 }
 
 bool CBNLightDoc::IsInBlockRange(const BlockFrame& position) const
@@ -471,7 +535,18 @@ std::string CBNLightDoc::GetTriggerTimeText(int16_t block, int layout) const
 
 std::string CBNLightDoc::GetBlockDateTimeText(int16_t block) const { return GetTriggerTimeText(block, 2); }
 
-std::string CBNLightDoc::GetBlockDisplayTimeText(int16_t block) const { return GetTriggerTimeText(block, 2); }
+namespace {
+
+// Date-time layout of the displayed block times: with 100-ns digits when the
+// application asks for them.
+int DisplayTimeLayout() { return CBNLightDoc::AppSettings().GetDispTime100ns() ? 6 : 2; }
+
+} // namespace
+
+std::string CBNLightDoc::GetBlockDisplayTimeText(int16_t block) const
+{
+    return GetTriggerTimeText(block, DisplayTimeLayout());
+}
 
 std::string CBNLightDoc::GetCurBlockTimeText(int layout) const
 {
@@ -481,7 +556,24 @@ std::string CBNLightDoc::GetCurBlockTimeText(int layout) const
 
 std::string CBNLightDoc::GetTimeText() const { return GetCurBlockTimeText(2); }
 
-std::string CBNLightDoc::GetDisplayTimeText() const { return GetCurBlockTimeText(2); }
+std::string CBNLightDoc::GetDisplayTimeText() const { return GetCurBlockTimeText(DisplayTimeLayout()); }
+
+AbsTime GetBlockTriggerTime(int16_t block, CBNLightDoc* doc)
+{
+    if (!doc)
+        return {};
+    std::string text = doc->GetBlockDateTimeText(block);
+    if (text.empty()) {
+        const SBILIST* list = doc->GetBlockListPtr();
+        if (list && list->GetBlockCount() > 0)
+            text = list->GetBlock(0).time.Format(2);
+    }
+    try {
+        return AbsTime::FromFracText(text, 0, 2);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
 
 // ---- exposure centre offset ---------------------------------------------------------
 

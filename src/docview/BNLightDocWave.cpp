@@ -7,20 +7,23 @@
 
 #include "docview/BNLightDoc.h"
 
+#include "foundation/PathHelpers.h"
+#include "platform/ui/MessageBox.h"
+
 namespace {
 
 constexpr int kMaxSegments = 1024;
 
+// "Failed to file open.\nPlease check the file."
+constexpr uint32_t kStrWaveOpenFailed = 113;
+
 WaveDataFactory* g_waveFactory = nullptr;
-int g_appGViewDiv = 0;
+
+void ShowWaveOpenFailure() { ui::MessageBox(kStrWaveOpenFailed, ui::MB_OK); }
 
 } // namespace
 
 void CBNLightDoc::SetWaveDataFactory(WaveDataFactory* factory) { g_waveFactory = factory; }
-
-void CBNLightDoc::SetAppGViewDiv(int division) { g_appGViewDiv = division; }
-
-int CBNLightDoc::GetAppGViewDiv() { return g_appGViewDiv; }
 
 // Only camera documents record several memory segments, and none is created
 // in this program: every other kind shows its set at index 0.
@@ -144,8 +147,7 @@ WaveDataPtr CBNLightDoc::AttachWaveFile(const std::string& path)
     // Loaded before the current set is let go: a file that does not load
     // leaves the document with the wave data it had.
     if (!set || !set->LoadFile(path, true)) {
-        if (graphFrame)
-            graphFrame->ShowLoadFailure(path);
+        ShowWaveOpenFailure();
         return nullptr;
     }
     DetachCurWaveDataSet();
@@ -171,8 +173,7 @@ bool CBNLightDoc::LoadWavePair(const std::string& path, std::vector<WaveDataPtr>
     if (!timeSet || !sampleSet)
         return false;
     if (!timeSet->LoadFile(path, false)) {
-        if (graphFrame)
-            graphFrame->ShowLoadFailure(path);
+        ShowWaveOpenFailure();
         return false;
     }
     DetachCurWaveDataSet();
@@ -195,6 +196,83 @@ void CBNLightDoc::SetWaveDataSetsOnFrame(std::vector<WaveDataPtr>& sets)
         graphFrame->RestoreGraphPaneSizes();
     }
     sets.clear();
+}
+
+void AttachWaveDataAndRefresh(CBNLightDoc& doc, const WaveDataPtr& set)
+{
+    doc.AttachWaveDataToDoc(set);
+    doc.ReinitWaveView();
+}
+
+void CBNLightDoc::ShowCurWaveData(const WaveDataPtr& set)
+{
+    if (!graphFrame)
+        return;
+    if (!HasCurWaveDataSet()) {
+        graphFrame->UpdateGraphWnd(false);
+        return;
+    }
+    graphFrame->UpdateGraphWnd(true);
+    graphFrame->SetGraphData({set});
+    graphFrame->RestoreGraphPaneSizes();
+    ReinitWaveView();
+}
+
+void CBNLightDoc::AttachRelatedWaveFiles(std::vector<std::string>& paths)
+{
+    graphDivision = AppSettings().GetAppGViewDiv();
+    MainFramePort* frame = GetMainFrame();
+    if (IsNormalOrEventMode() && frame) {
+        if (const WaveDataPtr current = frame->GetCurWaveDataSet()) {
+            AttachWaveDataToDoc(current);
+            paths.clear();
+            return;
+        }
+        std::vector<std::string> readable;
+        for (const std::string& path : paths) {
+            if (IsExistingFile(path) && g_waveFactory && g_waveFactory->IsReadableWaveFile(path))
+                readable.push_back(path);
+        }
+        std::string chosen;
+        if (readable.size() >= 2) {
+            if (!frame->SelectWaveFile(readable, chosen))
+                chosen.clear();
+        } else if (readable.size() == 1) {
+            chosen = readable.front();
+        }
+        std::vector<WaveDataPtr> sets;
+        if (!chosen.empty() && LoadWavePair(chosen, sets) && !sets.empty()) {
+            if (AppSettings().GetOpenGraphSettingsForNewPair() && graphFrame && sets.size() == 2)
+                graphFrame->RunGraphDisplaySettings(sets);
+            SetWaveDataSetsOnFrame(sets);
+        }
+    }
+    paths.clear();
+}
+
+void CBNLightDoc::ClearWaveViewsAndReleaseAll()
+{
+    if (waveTabView)
+        waveTabView->ClearViews();
+    ReleaseAllWaveData();
+}
+
+void CBNLightDoc::ReinitWaveView()
+{
+    if (waveTabView)
+        waveTabView->ReinitWave();
+}
+
+void CBNLightDoc::SetWavePosition(CBNLightDoc* doc, const BlockFrame& position)
+{
+    if (doc && doc->waveTabView)
+        doc->waveTabView->SetPositionRedraw(position);
+}
+
+void UpdateWaveGraphDoc(CBNLightDoc* doc)
+{
+    if (doc && doc->GetWaveTabView())
+        doc->GetWaveTabView()->UpdateGraphDoc();
 }
 
 void CBNLightDoc::ReleaseWaveData()
@@ -249,8 +327,36 @@ void CBNLightDoc::ReinitWaveGraph()
 int CBNLightDoc::GetGViewDiv()
 {
     if (graphDivision != 0 && graphDivision != 1)
-        SetGViewDiv(GetAppGViewDiv());
+        SetGViewDiv(AppSettings().GetAppGViewDiv());
     return graphDivision;
+}
+
+void CBNLightDoc::CloseWithOwnGraphDivision()
+{
+    if (MainFramePort* frame = GetMainFrame())
+        frame->EnableSysMenuClose(true);
+    // The close may delete this document: only locals after it.
+    DocSettingsPort& settings = AppSettings();
+    const int appDivision = settings.GetAppGViewDiv();
+    const int ownDivision = GetGViewDiv();
+    if (appDivision == ownDivision) {
+        OnCloseDocument();
+        return;
+    }
+    settings.SetAppGViewDiv(ownDivision);
+    OnCloseDocument();
+    settings.SetAppGViewDiv(appDivision);
+}
+
+void CBNLightDoc::ShowContextMenu(const win::RECT& screenRect)
+{
+    std::vector<int> disabled;
+    CollectDisabledMenuItems(disabled);
+    PopupMenu menu = LoadDocContextMenu(GetContextSubMenuIndex());
+    DisableMenuItemsByPosition(menu, disabled);
+    AdjustContextMenu(menu);
+    if (MainFramePort* frame = GetMainFrame())
+        frame->TrackDocContextMenu(menu, screenRect.left, screenRect.bottom);
 }
 
 int CBNLightDoc::GetWaveCursorTime(double& milliseconds) const

@@ -2,10 +2,11 @@
 
 // What a document reaches beyond itself, as small interfaces without toolkit
 // types: the wave data sets it shows, its wave tab view, its child frame's
-// graph pane and its player. The subsystems that own those objects implement
-// the interfaces; tests implement fakes.
+// graph pane, its player, and the main frame with its bars. The subsystems
+// that own those objects implement the interfaces; tests implement fakes.
 
 #include "docview/BlockFrame.h"
+#include "docview/DocContextMenu.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class CBNLightDoc;
+class SBILIST;
 
 // One loaded wave file, shared by every document that shows it. Ownership is
 // shared: a document, its player and the graph views each hold a reference,
@@ -43,6 +45,8 @@ class WaveDataFactory {
 public:
     virtual ~WaveDataFactory() = default;
     virtual WaveDataPtr Create() = 0;
+    // Whether an add-in reads the file.
+    virtual bool IsReadableWaveFile(const std::string& path) const = 0;
 };
 
 // The document's wave tab view (graph and list of its wave data).
@@ -55,6 +59,7 @@ public:
     virtual void PlayEnded() = 0;
     virtual void ReinitWave() = 0;
     virtual void UpdateGraphDoc() = 0;
+    virtual void SetPositionRedraw(const BlockFrame& position) = 0;
     // The graph cursor's time in ms; false when there is none.
     virtual bool GetCursorTime(double& milliseconds) const = 0;
 };
@@ -66,8 +71,8 @@ public:
     virtual void UpdateGraphWnd(bool show) = 0;
     virtual void SetGraphData(const std::vector<WaveDataPtr>& sets) = 0;
     virtual void RestoreGraphPaneSizes() = 0;
-    // Notices that the user must see (a wave file that would not load).
-    virtual void ShowLoadFailure(const std::string& path) = 0;
+    // The graph display settings dialog for a newly loaded pair of sets.
+    virtual void RunGraphDisplaySettings(const std::vector<WaveDataPtr>& pair) = 0;
 };
 
 // The document's player thread. Requests are queued; the player runs them in
@@ -87,4 +92,58 @@ class DocPlayerFactory {
 public:
     virtual ~DocPlayerFactory() = default;
     virtual std::unique_ptr<DocPlayer> Start(CBNLightDoc& doc) = 0;
+};
+
+// The application's main frame and its bars as a document sees them; null
+// (CBNLightDoc::GetMainFrame) before the frame exists and after it is gone.
+// The play-state calls (UpdateT0Bars, NotifyT0BarsPlayState, the icons) also
+// come from a document's player thread: an implementation hands them to the
+// user-interface thread and never blocks the caller on it.
+class MainFramePort {
+public:
+    virtual ~MainFramePort() = default;
+
+    // The T=0 controls of the bars that carry them, for the document (null
+    // clears them) and its play state; the second reaches only visible bars.
+    virtual void UpdateT0Bars(CBNLightDoc* doc, int playFlag) = 0;
+    virtual void NotifyT0BarsPlayState(CBNLightDoc* doc, int playFlag) = 0;
+
+    // Feeders of the playback toolbar.
+    virtual void ToolbarSetBlockList(int32_t mode, const SBILIST& list) = 0;
+    virtual void ToolbarSetSliderRange(const BlockFrame& first, const BlockFrame& last) = 0;
+    virtual void ToolbarSetRange(const BlockFrame& start, const BlockFrame& end) = 0;
+    virtual void ToolbarSetPos(const BlockFrame& position) = 0;
+    virtual void SetToolbarSliderText(const std::string& text) = 0;
+    virtual void ToolbarSetFrameMarks(const std::string& text) = 0;
+    // Rate lists of the playback toolbar and both halves of the split bar.
+    virtual void SetPlayRateLists(const std::vector<std::string>& labels) = 0;
+
+    // Drop-frame icon kind (0 stopped, 1 playing, 2 dropping frames) of the
+    // playback toolbar, and of half 0 or 1 of the split bar.
+    virtual void SetPlayStateIcon(int kind) = 0;
+    virtual void SetPanePlayStateIcon(int half, int kind) = 0;
+    // The first play flag of a half of the split bar.
+    virtual int GetPanePlayFlag(int half) const = 0;
+    // 1 while two documents are shown side by side.
+    virtual int GetLayoutFlag() const = 0;
+    // The document shown in layout pane 0 to 3; null for an empty pane.
+    virtual CBNLightDoc* GetPaneDoc(int pane) const = 0;
+
+    // The wave data set that a newly opened file document receives.
+    virtual WaveDataPtr GetCurWaveDataSet() const = 0;
+    // Offers the wave files (two or more) and gives the chosen one; false when
+    // the user cancels.
+    virtual bool SelectWaveFile(const std::vector<std::string>& paths, std::string& chosen) = 0;
+
+    // Shows the popup menu at a screen point; its commands go to the camera
+    // control bar.
+    virtual void TrackDocContextMenu(const PopupMenu& menu, int32_t x, int32_t y) = 0;
+    // Enables or greys the Close command of the main window.
+    virtual void EnableSysMenuClose(bool enable) = 0;
+    // Dispatches the user-interface thread's pending events (the caller runs
+    // on that thread, inside a long wait).
+    virtual void PumpMessages() = 0;
+    // Closes the document's windows and deletes the document (its template
+    // owns it): the caller must not touch the document afterwards.
+    virtual void CloseDocument(CBNLightDoc& doc) = 0;
 };

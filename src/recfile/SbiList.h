@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+class ComboBoxPort;
+
 struct SbiBlock {
     int16_t number = -1;
     AbsTime time;           // absolute time of frame 0 of the block
@@ -169,6 +171,11 @@ public:
     std::string GetRangeSummaryText() const;
     std::string GetRangeSummaryTextFull() const;
     std::string GetBlockListText(int timeFlag) const;
+
+    // Fills the combos for choosing a block, the first and the last block
+    // (any may be null): the valid blocks 1-based for a multi-trigger list,
+    // else the single item "1". Sets firstBlock and lastBlock when unset.
+    void FillBlockCombos(ComboBoxPort* blockCombo, ComboBoxPort* firstCombo, ComboBoxPort* lastCombo);
 
 private:
     bool CountMatchesBlocks() const { return count > 0 && count == GetBlockCount(); }

@@ -29,6 +29,14 @@ public:
     }
     void SetEst(uint16_t mode) { estMode = mode; }
     void SetLoop(int flag) { SetLoopPlay(flag); }
+    void SetRecModeText(const std::string& text) { recModeText = text; }
+    void SetImageMarks(const std::string& frames) { imageMarkSet.ParseList(frames); }
+    const std::string& CodecName() const { return codecName; }
+    const std::string& CodecText() const { return codecText; }
+    const std::string& ConvTypeExt() const { return convTypeExt; }
+    uint32_t CodecFourcc() const { return codecFourcc; }
+    int ConvValue(int i) const { return convValues[static_cast<size_t>(i)]; }
+    int FrameCounter() const { return frameCounterMode; }
 
 private:
     int kind_;

@@ -1,10 +1,16 @@
 #include "DocTestKinds.h"
+#include "DocTestPorts.h"
 
+#include "platform/ui/MessageBoxAnswers.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include "docview/PlaceholderImage.h"
+
+#include <cstring>
 #include <fstream>
+#include <set>
 #include <thread>
 
 namespace {
@@ -42,6 +48,40 @@ TEST(RootDoc, PlaceholderImageHasTheDefaultSize)
     EXPECT_EQ(doc.GetImageBufferSize(), 640 * 480 * 3);
 }
 
+TEST(RootDoc, PlaceholderRepeatsItsTileFromTheTopLeft)
+{
+    const Bitmap& tile = PlaceholderTile();
+    ASSERT_EQ(tile.width(), 16);
+    // A picture, not a flat fill.
+    std::set<uint32_t> colours;
+    for (int32_t y = 0; y < 16; ++y)
+        for (int32_t x = 0; x < 16; ++x)
+            colours.insert(tile.row(y)[x * 3] | tile.row(y)[x * 3 + 1] << 8 | tile.row(y)[x * 3 + 2] << 16);
+    EXPECT_GE(colours.size(), 4u);
+
+    // A document's own bitmap keeps its size and depth and takes the pattern.
+    auto own = std::make_shared<Bitmap>(37, 21, 32);
+    auto filled = CreatePatternImageBitmap(own);
+    ASSERT_EQ(filled, own);
+    for (auto [x, y] : {std::pair{0, 0}, {5, 3}, {36, 20}, {17, 18}}) {
+        const uint8_t* p = filled->row(y) + x * 4;
+        const uint8_t* t = tile.row(y % 16) + (x % 16) * 3;
+        EXPECT_EQ((std::vector<uint8_t>{p[0], p[1], p[2], p[3]}), (std::vector<uint8_t>{t[0], t[1], t[2], 0}))
+            << x << "," << y;
+    }
+    // Without a bitmap: a new 640 x 480 one.
+    auto fresh = CreatePatternImageBitmap(nullptr);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->width(), 640);
+    EXPECT_EQ(0, std::memcmp(fresh->row(479) + 639 * 3, tile.row(479 % 16) + (639 % 16) * 3, 3));
+
+    // A document that has an image keeps it: the placeholder fills it.
+    TestDoc doc;
+    doc.SetBitmap(std::make_shared<Bitmap>(20, 10, 24));
+    EXPECT_EQ(doc.CreateImageBitmap()->width(), 20);
+    EXPECT_EQ(0, std::memcmp(doc.GetBitmap()->row(9), tile.row(9), 3));
+}
+
 TEST(RootDoc, SnapshotBmpIsWholeOrAbsent)
 {
     testing_support::TempDir dir;
@@ -55,8 +95,11 @@ TEST(RootDoc, SnapshotBmpIsWholeOrAbsent)
     EXPECT_EQ(bytes[0], 'B');
     // Rows bottom-up: the top row's first byte is the last row in the file.
     EXPECT_EQ(bytes[54 + 12], 7);
-    // A folder that cannot exist (its parent is a file): nothing is written.
+    // A folder that cannot exist (its parent is a file): nothing is written
+    // and the user is told.
+    ui::MessageBoxAnswers boxes;
     EXPECT_FALSE(doc.SaveBitmapAsBmp(path + "/x.bmp", b));
+    EXPECT_EQ(boxes.Asked().size(), 1u);
 }
 
 TEST(RootDoc, LockIsReentrant)
@@ -102,6 +145,7 @@ TEST(RootDoc, FrameOffsetsInsertAddAndReplace)
 
 TEST(RootDoc, T0AlignsTriggerFramesOfAllBlocks)
 {
+    FakeMainFrame frame;
     TestDoc doc;
     doc.Load(Gapped());
     doc.SetBlockTrigFrames({{0, 4}, {1, 25}, {2, 47}});

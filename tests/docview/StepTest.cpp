@@ -158,3 +158,74 @@ TEST(Stepping, FloorNeverReturnsALaterFrame)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FilePositions, RunningIndexOfBurstLists)
+{
+    struct Case {
+        const char* name;
+        SBILIST list;
+        int32_t frame;
+        bool result;
+        int32_t index;
+    };
+    const char* kBlocks = "2/0 200101120000 000 000 0.9/1 200101120001 000 000 20.29";
+    const char* kLate = "3/0 200101120000 000 000 0.-1/1 200101120000 000 000 100.109/2 200101120001 000 000 120.129";
+    const Case cases[] = {
+        {"first block", SBILIST(1, kBlocks, 1), 5, true, 5},
+        {"second block counts the first", SBILIST(1, kBlocks, 1), 22, true, 12},
+        {"in the gap", SBILIST(1, kBlocks, 1), 15, false, 15},
+        {"past the end", SBILIST(3, kBlocks, 1), 30, false, 30},
+        {"relative to the first block with frames", SBILIST(1, kLate, 1), 22, true, 12},
+        {"multi-trigger list unchanged", SBILIST(0, kBlocks, 1), 22, true, 22},
+        {"no list unchanged", SBILIST(), 22, true, 22},
+    };
+    for (const Case& c : cases) {
+        int32_t frame = c.frame;
+        EXPECT_EQ(FrameToRunningIndex(c.list, frame), c.result) << c.name;
+        EXPECT_EQ(frame, c.index) << c.name;
+    }
+}
+
+TEST(FilePositions, BlockRangeOfTheSelectedBlocks)
+{
+    BlockFrame first(7, 7);
+    BlockFrame last(7, 7);
+    SBILIST multi = Gapped();
+    GetBlockRange(multi, first, last);
+    EXPECT_EQ(first, BlockFrame(0, 0));
+    EXPECT_EQ(last, BlockFrame(2, 49));
+    multi.firstBlock = 1;
+    GetBlockRange(multi, first, last);
+    EXPECT_EQ(first, BlockFrame(1, 20));
+
+    // Other modes keep the caller's block numbers.
+    first = last = BlockFrame(7, 7);
+    GetBlockRange(Burst(), first, last);
+    EXPECT_EQ(first, BlockFrame(7, 0));
+    EXPECT_EQ(last, BlockFrame(7, 29));
+
+    // No selection, or one past the stored blocks: two zero positions.
+    SBILIST outside = Gapped();
+    outside.lastBlock = 3;
+    for (const SBILIST& list : {SBILIST(), outside}) {
+        first = last = BlockFrame(7, 7);
+        GetBlockRange(list, first, last);
+        EXPECT_EQ(first, BlockFrame(0, 0));
+        EXPECT_EQ(last, BlockFrame(0, 0));
+    }
+}
+
+TEST(FilePositions, BlockTriggerTimeRecord)
+{
+    EXPECT_EQ(GetBlockTriggerTime(0, nullptr).Format(2), AbsTime().Format(2));
+    TestDoc doc;
+    EXPECT_EQ(GetBlockTriggerTime(0, &doc).Format(2), AbsTime().Format(2));
+    doc.Load(Gapped());
+    EXPECT_EQ(GetBlockTriggerTime(1, &doc).Format(2), "20/01/01 12:00:01.000000");
+    // A block without a time falls back to the first block's.
+    EXPECT_EQ(GetBlockTriggerTime(9, &doc).Format(2), "20/01/01 12:00:00.000000");
+}
+
+} // namespace

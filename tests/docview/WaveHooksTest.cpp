@@ -1,4 +1,8 @@
 #include "DocTestKinds.h"
+#include "DocTestPorts.h"
+
+#include "platform/ui/MessageBoxAnswers.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +48,14 @@ private:
 
 class FakeFactory : public WaveDataFactory {
 public:
+    FakeFactory() { CBNLightDoc::SetWaveDataFactory(this); }
+    ~FakeFactory() override { CBNLightDoc::SetWaveDataFactory(nullptr); }
     WaveDataPtr Create() override { return std::make_shared<FakeWave>(loads); }
+    // Add-ins read ".zwf" files only.
+    bool IsReadableWaveFile(const std::string& path) const override
+    {
+        return path.size() > 4 && path.compare(path.size() - 4, 4, ".zwf") == 0;
+    }
     bool loads = true;
 };
 
@@ -53,11 +64,11 @@ public:
     void UpdateGraphWnd(bool show) override { shown = show; }
     void SetGraphData(const std::vector<WaveDataPtr>& sets) override { data = sets; }
     void RestoreGraphPaneSizes() override { ++restored; }
-    void ShowLoadFailure(const std::string& path) override { failed.push_back(path); }
+    void RunGraphDisplaySettings(const std::vector<WaveDataPtr>& pair) override { settingsFor = pair; }
     bool shown = false;
     std::vector<WaveDataPtr> data;
     int restored = 0;
-    std::vector<std::string> failed;
+    std::vector<WaveDataPtr> settingsFor;
 };
 
 class FakeTab : public WaveTabPort {
@@ -66,8 +77,9 @@ public:
     void RefreshParts(int) override {}
     void PlayStarted() override {}
     void PlayEnded() override { ++ended; }
-    void ReinitWave() override {}
-    void UpdateGraphDoc() override {}
+    void ReinitWave() override { ++reinits; }
+    void UpdateGraphDoc() override { ++graphDocUpdates; }
+    void SetPositionRedraw(const BlockFrame& p) override { position = p; }
     bool GetCursorTime(double& ms) const override
     {
         ms = cursor;
@@ -75,6 +87,9 @@ public:
     }
     double cursor = 0;
     int ended = 0;
+    int reinits = 0;
+    int graphDocUpdates = 0;
+    BlockFrame position{-1, -1};
 };
 
 TEST(WaveHooks, SharedSetOutlivesTheDocumentThatReleasesIt)
@@ -112,8 +127,8 @@ TEST(WaveHooks, ReplacingASetDetachesTheOldOne)
 
 TEST(WaveHooks, FailedLoadKeepsTheCurrentSet)
 {
+    ui::MessageBoxAnswers boxes;
     FakeFactory factory;
-    CBNLightDoc::SetWaveDataFactory(&factory);
     TestDoc doc;
     FakeFrame frame;
     doc.SetGraphFrame(&frame);
@@ -122,11 +137,11 @@ TEST(WaveHooks, FailedLoadKeepsTheCurrentSet)
     EXPECT_TRUE(frame.shown);
     factory.loads = false;
     EXPECT_EQ(doc.AttachWaveFile("/x/missing.zwf"), nullptr);
-    EXPECT_EQ(frame.failed, std::vector<std::string>{"/x/missing.zwf"});
     EXPECT_EQ(doc.GetCurWaveDataSet(), current);
     std::vector<WaveDataPtr> pair;
     EXPECT_FALSE(doc.LoadWavePair("/x/missing.zwf", pair));
     EXPECT_EQ(doc.GetCurWaveDataSet(), current);
+    EXPECT_EQ(boxes.Asked().size(), 2u); // one notice per failed file
 
     factory.loads = true;
     ASSERT_TRUE(doc.LoadWavePair("/x/run.zwf", pair));
@@ -137,7 +152,6 @@ TEST(WaveHooks, FailedLoadKeepsTheCurrentSet)
     EXPECT_TRUE(pair.empty());
     EXPECT_EQ(doc.GetWaveDataSetCount(), 2);
     EXPECT_EQ(frame.data.size(), 2u);
-    CBNLightDoc::SetWaveDataFactory(nullptr);
 }
 
 TEST(WaveHooks, NoFrameNoAttach)
@@ -170,13 +184,111 @@ TEST(WaveHooks, SegmentArraySizes)
 
 TEST(WaveHooks, GraphDivisionFallsBackToTheApplication)
 {
-    CBNLightDoc::SetAppGViewDiv(1);
+    FakeSettings settings;
+    settings.appGViewDiv = 1;
     TestDoc doc;
     doc.SetGViewDiv(7);
     EXPECT_EQ(doc.GetGViewDiv(), 1);
     doc.SetGViewDiv(0);
     EXPECT_EQ(doc.GetGViewDiv(), 0);
-    CBNLightDoc::SetAppGViewDiv(0);
+}
+
+TEST(WaveHooks, CurrentSetShownOnlyWhenPresent)
+{
+    TestDoc doc;
+    FakeFrame frame;
+    FakeTab tab;
+    doc.SetGraphFrame(&frame);
+    doc.SetWaveTabView(&tab);
+    auto set = std::make_shared<FakeWave>();
+    frame.shown = true;
+    doc.ShowCurWaveData(set);
+    EXPECT_FALSE(frame.shown);
+    EXPECT_EQ(tab.reinits, 0);
+    AttachWaveDataAndRefresh(doc, set);
+    EXPECT_EQ(tab.reinits, 1);
+    doc.ShowCurWaveData(set);
+    EXPECT_TRUE(frame.shown);
+    EXPECT_EQ(frame.data, std::vector<WaveDataPtr>{set});
+    EXPECT_EQ(tab.reinits, 2);
+
+    CBNLightDoc::SetWavePosition(&doc, {1, 7});
+    EXPECT_EQ(tab.position, BlockFrame(1, 7));
+    UpdateWaveGraphDoc(&doc);
+    UpdateWaveGraphDoc(nullptr);
+    EXPECT_EQ(tab.graphDocUpdates, 1);
+    doc.ClearWaveViewsAndReleaseAll();
+    EXPECT_EQ(doc.GetWaveDataSetCount(), 0);
+    EXPECT_FALSE(frame.shown);
+    EXPECT_TRUE(set->docs.empty());
+}
+
+TEST(WaveHooks, RelatedWaveFiles)
+{
+    testing_support::TempDir dir;
+    const std::string a = dir.write("run.zwf", "x").string();
+    const std::string b = dir.write("run_all.zwf", "x").string();
+    const std::string text = dir.write("run.txt", "x").string();
+    const std::string missing = (dir / "gone.zwf").string();
+
+    struct Case {
+        const char* name;
+        std::string recMode;
+        std::vector<std::string> paths;
+        int choice;
+        bool frameSet;
+        std::vector<std::string> offered;
+        std::string loaded; // "" when nothing loads
+    };
+    const Case cases[] = {
+        {"one readable file", "", {text, a, missing}, 0, false, {}, a},
+        {"user chooses among two", "EVENT", {a, b}, 1, false, {a, b}, b},
+        {"user cancels", "NORMAL", {a, b}, -1, false, {a, b}, ""},
+        {"nothing readable", "", {text, missing}, 0, false, {}, ""},
+        {"other recording mode", "BURST", {a}, 0, false, {}, ""},
+        {"main frame's set wins", "", {a}, 0, true, {}, ""},
+    };
+    for (const Case& c : cases) {
+        FakeSettings settings;
+        settings.appGViewDiv = 1;
+        FakeFactory factory;
+        FakeMainFrame mainFrame;
+        mainFrame.choice = c.choice;
+        auto frameSet = std::make_shared<FakeWave>();
+        if (c.frameSet)
+            mainFrame.curWaveSet = frameSet;
+        TestDoc doc;
+        doc.SetRecModeText(c.recMode);
+        FakeFrame frame;
+        doc.SetGraphFrame(&frame);
+        std::vector<std::string> paths = c.paths;
+        doc.AttachRelatedWaveFiles(paths);
+        EXPECT_TRUE(paths.empty()) << c.name;
+        EXPECT_EQ(doc.GetGViewDiv(), 1) << c.name;
+        EXPECT_EQ(mainFrame.offered, c.offered) << c.name;
+        if (c.frameSet) {
+            EXPECT_EQ(doc.GetCurWaveDataSet(), frameSet) << c.name;
+        } else if (c.loaded.empty()) {
+            EXPECT_FALSE(doc.HasCurWaveDataSet()) << c.name;
+        } else {
+            EXPECT_EQ(doc.GetWaveDataSetCount(), 2) << c.name;
+            EXPECT_EQ(doc.GetWaveFilePath(), c.loaded) << c.name;
+        }
+        EXPECT_TRUE(frame.settingsFor.empty()) << c.name;
+    }
+
+    // The display settings open for a new pair when the option is on.
+    FakeSettings settings;
+    settings.openGraphSettings = true;
+    FakeFactory factory;
+    FakeMainFrame mainFrame;
+    TestDoc doc;
+    FakeFrame frame;
+    doc.SetGraphFrame(&frame);
+    std::vector<std::string> paths = {a};
+    doc.AttachRelatedWaveFiles(paths);
+    EXPECT_EQ(frame.settingsFor.size(), 2u);
+    EXPECT_EQ(frame.data, frame.settingsFor);
 }
 
 TEST(WaveHooks, WaveSyncOnlyWithASampledChannel)

@@ -1,0 +1,69 @@
+#pragma once
+
+// The application settings a document reads and writes, as a small interface
+// without toolkit types. The application shell implements it on its settings
+// store; every operation has a body giving the program's default value, so a
+// document made before the shell (or in a test) behaves as on a first start.
+//
+// Documents read these from the player thread too (the play-rate text, the
+// time-display option): an implementation must be safe to call from any
+// thread.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The conversion settings a new document copies.
+struct DocConversionSettings {
+    uint32_t codecFourcc = 0;
+    // The first value is the built-in Motion-JPEG flag.
+    std::array<int, 4> values{};
+    std::string codecText;
+    std::array<int, 2> values2{};
+    int value3 = 0;
+    std::string codecName;
+};
+
+// The outside program that writes the wave file belonging to a recording.
+struct WaveCreatorSettings {
+    bool create = false; // PROGRAM/DUVAZ_CREATE
+    std::string programPath = "DUvaz.exe";
+    uint32_t waitMilliseconds = 30000;
+    uint32_t pollMilliseconds = 30;
+};
+
+class DocSettingsPort {
+public:
+    virtual ~DocSettingsPort() = default;
+
+    // Frame-counter display of new documents (1: times, else frame numbers).
+    virtual int GetFrameCounterSetting() const { return 0; }
+    virtual void SetFrameCounterSetting(int) {}
+    // CONVERSION/SI_FONTSIZE_TYPE.
+    virtual void SetSiFontSizeType(int) {}
+    // The play-rate text of the main toolbar (PROGRAM/PLAY_RATE).
+    virtual std::string GetPlayRateText() const { return "15"; }
+    // Whether marked frames get the mark sign on their image.
+    virtual bool GetShowFrameMark() const { return false; }
+    // OPTION/DISP_TIME_100NSEC: time texts with 100-ns digits.
+    virtual bool GetDispTime100ns() const { return false; }
+    // Whether the view reports frame timings in the document title.
+    virtual bool GetFrameTimingTrace() const { return false; }
+
+    virtual DocConversionSettings GetConversionSettings() const { return {}; }
+    // Extension of the default conversion type.
+    virtual std::string GetDefConvTypeExt() const { return {}; }
+    // Makes the codec name agree with the FOURCC and the built-in Motion-JPEG
+    // flag (either may be corrected too).
+    virtual void GetCodecName(int& /*mjpegFlag*/, uint32_t& /*fourcc*/, std::string& /*name*/) const {}
+
+    // Graph-pane division of the application (WAVE_VIEW/GDIV_TYPE).
+    virtual int GetAppGViewDiv() const { return 0; }
+    virtual void SetAppGViewDiv(int) {}
+    // Panes of the image layout: 1, 2 or 4 (2 is the two-pane layout).
+    virtual int GetLayoutMode() const { return 1; }
+
+    virtual WaveCreatorSettings GetWaveCreatorSettings() const { return {}; }
+    // Whether a newly loaded pair of wave sets opens the graph display settings.
+    virtual bool GetOpenGraphSettingsForNewPair() const { return false; }
+};

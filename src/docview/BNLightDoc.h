@@ -251,6 +251,16 @@ public:
     // Set by the child frame while it is the active window.
     void SetIsActive(int flag) { isActive = flag; }
     int IsActive() const { return isActive; }
+    // Stored by the open functions from their caller before the player starts;
+    // its readers set it back to 0.
+    void SetAutoMode(int mode) { autoMode = mode; }
+    int GetAutoMode() const { return autoMode; }
+    // The rate label put aside while a long-press step play runs.
+    void SetSavedPlayRateLabel(const std::string& label) { savedPlayRateLabel = label; }
+    const std::string& GetSavedPlayRateLabel() const { return savedPlayRateLabel; }
+    // Cleared for every pane document when independent two-pane play starts.
+    void SetPaneDrawFlag(int flag) { paneDrawFlag = flag; }
+    int GetPaneDrawFlag() const { return paneDrawFlag; }
     // Also stores whether the mode is 1 as the setting for new documents.
     void SetFrameCounterMode(int mode);
     void SetLoopPlay(int flag);

@@ -1,6 +1,7 @@
 #include "libs/tone/TonePipeline.h"
 
 #include "libs/tone/Truncate.h"
+#include "libs/tone/VectorClones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +25,6 @@ int32_t Factor128(double value)
 int32_t Weight(double w) { return TruncTo<int32_t>(w * 65536); }
 int32_t Strength(double s) { return TruncTo<int16_t>(s * 128); }
 
-uint8_t Clamp8(int32_t v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
-
 int32_t Core(int32_t v, int32_t t)
 {
     if (v < -t)
@@ -35,32 +34,39 @@ int32_t Core(int32_t v, int32_t t)
     return 0;
 }
 
-template <bool Adjust, bool Rotate>
-void ColourKernel(const int32_t* __restrict a, const int32_t* __restrict c, const int32_t* __restrict d,
-                  uint8_t* __restrict out, int width, int32_t contrast, int32_t offset, int32_t pivot,
-                  int32_t chroma, int32_t cbCoring, int32_t crCoring, double cosHue, double sinHue)
+// The enhancement output of one row from the green samples of the row and
+// its neighbours above and below (each with mirrored borders of five).
+TONE_VECTOR_CLONES void EnhanceRow(
+    int32_t wVn, int32_t wVc, int32_t sV, int32_t tV, const int32_t* wH, int32_t wHc, int32_t sH, int32_t tH,
+    const int16_t* __restrict up, const int16_t* __restrict mid, const int16_t* __restrict down,
+    int32_t* __restrict e, int width)
 {
+    const int32_t w1 = wH[0], w2 = wH[1], w3 = wH[2], w4 = wH[3], w5 = wH[4];
     for (int x = 0; x < width; ++x) {
-        const int32_t A = a[x];
-        const int32_t C = c[x];
-        const int32_t D = d[x];
-        int32_t y = (306 * A + 601 * C + 117 * D) >> 10;
-        int32_t cb = (512 * D - 339 * C - 173 * A) >> 10;
-        int32_t cr = (512 * A - 429 * C - 83 * D) >> 10;
-        if constexpr (Adjust) {
-            y = (((y - pivot) * contrast) >> 7) + offset + pivot;
-            cb = (cb < 0 ? -cb : cb) < cbCoring ? 0 : (cb * chroma) >> 7;
-            cr = (cr < 0 ? -cr : cr) < crCoring ? 0 : (cr * chroma) >> 7;
-        }
-        if constexpr (Rotate) {
-            const int32_t cb2 = static_cast<int32_t>(cb * cosHue + cr * sinHue);
-            const int32_t cr2 = static_cast<int32_t>(cr * cosHue - cb * sinHue);
-            cb = cb2;
-            cr = cr2;
-        }
-        out[3 * x] = Clamp8(y + ((1815 * cb) >> 10));
-        out[3 * x + 1] = Clamp8(y + ((-352 * cb - 731 * cr) >> 10));
-        out[3 * x + 2] = Clamp8(y + ((1436 * cr) >> 10));
+        const int32_t centre = mid[x];
+        const int16_t vertical = static_cast<int16_t>((wVn * (up[x] + down[x]) + wVc * centre) >> 16);
+        const int32_t v = Core(static_cast<int16_t>((vertical * sV) >> 7), tV);
+        const int32_t sum = wHc * centre + w1 * (mid[x - 1] + mid[x + 1]) + w2 * (mid[x - 2] + mid[x + 2]) +
+                            w3 * (mid[x - 3] + mid[x + 3]) + w4 * (mid[x - 4] + mid[x + 4]) +
+                            w5 * (mid[x - 5] + mid[x + 5]);
+        const int16_t horizontal = static_cast<int16_t>(sum >> 16);
+        const int32_t h = Core(static_cast<int16_t>((horizontal * sH) >> 7), tH);
+        e[x] = static_cast<int16_t>(v + h);
+    }
+}
+
+// The curve outputs of one row's samples, channel by channel.
+template <class T>
+void GatherRow(const uint8_t* s, const std::array<std::array<T, 256>, 3>& direct, T* a, T* c, T* d, int width)
+{
+    const T* red = direct[0].data();
+    const T* green = direct[1].data();
+    const T* blue = direct[2].data();
+#pragma GCC unroll 4
+    for (int x = 0; x < width; ++x) {
+        d[x] = blue[s[3 * x]];
+        c[x] = green[s[3 * x + 1]];
+        a[x] = red[s[3 * x + 2]];
     }
 }
 
@@ -74,6 +80,7 @@ TonePipeline::TonePipeline(const ToneParams& p, const std::vector<int16_t>& tabl
     const int32_t last = static_cast<int32_t>(table_.size()) - 1;
     lo_ = std::clamp(lo, 0, last);
     hi_ = std::clamp(hi, 0, last);
+    byteCurve_ = std::all_of(table_.begin(), table_.end(), [](int16_t v) { return v >= 0 && v <= 255; });
 
     const int32_t q[3] = {std::max(Factor128(p.redGain), 0), std::max(Factor128(p.greenGain), 0),
                           std::max(Factor128(p.blueGain), 0)};
@@ -81,6 +88,7 @@ TonePipeline::TonePipeline(const ToneParams& p, const std::vector<int16_t>& tabl
         for (int v = 0; v < 256; ++v) {
             gained_[ch][v] = std::min((2 * v * q[ch]) >> 7, maxPlaneValue);
             direct_[ch][v] = Lookup(gained_[ch][v] >> 1);
+            direct8_[ch][v] = static_cast<uint8_t>(direct_[ch][v]);
         }
     }
 
@@ -127,53 +135,39 @@ int32_t TonePipeline::Lookup(int32_t index) const
     return table_[std::max(std::min(index, hi_), lo_)];
 }
 
-void TonePipeline::ColourRow(const int32_t* a, const int32_t* c, const int32_t* d, uint8_t* out, int width) const
-{
-    const ColourFactors& f = colour_;
-    if (f.adjust) {
-        if (f.rotate)
-            ColourKernel<true, true>(a, c, d, out, width, f.contrast, f.offset, f.pivot, f.chroma, f.cbCoring,
-                                     f.crCoring, f.cosHue, f.sinHue);
-        else
-            ColourKernel<true, false>(a, c, d, out, width, f.contrast, f.offset, f.pivot, f.chroma, f.cbCoring,
-                                      f.crCoring, 0, 0);
-    } else if (f.rotate) {
-        ColourKernel<false, true>(a, c, d, out, width, 128, 0, f.pivot, 128, 0, 0, f.cosHue, f.sinHue);
-    } else {
-        ColourKernel<false, false>(a, c, d, out, width, 128, 0, f.pivot, 128, 0, 0, 0, 0);
-    }
-}
-
 void TonePipeline::Convert(ConstDibRows src, DibRows dst, int width, int height) const
 {
     if (width <= 0 || height <= 0)
         return;
-    if (enhance_)
-        ConvertEnhanced(src, dst, width, height);
-    else
-        ConvertDirect(src, dst, width, height);
-}
-
-void TonePipeline::ConvertDirect(ConstDibRows src, DibRows dst, int width, int height) const
-{
-    std::vector<int32_t> scratch(3 * static_cast<size_t>(width));
-    int32_t* a = scratch.data();
-    int32_t* c = a + width;
-    int32_t* d = c + width;
-    const auto& red = direct_[0];
-    const auto& green = direct_[1];
-    const auto& blue = direct_[2];
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* s = src.row(y);
-        for (int x = 0; x < width; ++x) {
-            d[x] = blue[s[3 * x]];
-            c[x] = green[s[3 * x + 1]];
-            a[x] = red[s[3 * x + 2]];
-        }
-        ColourRow(a, c, d, dst.row(y), width);
+    if (enhance_) {
+        if (byteCurve_)
+            ConvertEnhanced<uint8_t>(src, dst, width, height);
+        else
+            ConvertEnhanced<int32_t>(src, dst, width, height);
+    } else if (byteCurve_) {
+        ConvertDirect(src, dst, width, height, direct8_);
+    } else {
+        ConvertDirect(src, dst, width, height, direct_);
     }
 }
 
+template <class T>
+void TonePipeline::ConvertDirect(ConstDibRows src, DibRows dst, int width, int height,
+                                 const std::array<std::array<T, 256>, 3>& direct) const
+{
+    // The row's samples are read before it is written, so the conversion
+    // may run in place.
+    std::vector<T> scratch(3 * static_cast<size_t>(width));
+    T* a = scratch.data();
+    T* c = a + width;
+    T* d = c + width;
+    for (int y = 0; y < height; ++y) {
+        GatherRow(src.row(y), direct, a, c, d, width);
+        ColourRow(colour_, a, c, d, dst.row(y), width);
+    }
+}
+
+template <class T>
 void TonePipeline::ConvertEnhanced(ConstDibRows src, DibRows dst, int width, int height) const
 {
     constexpr int border = 5;
@@ -182,11 +176,12 @@ void TonePipeline::ConvertEnhanced(ConstDibRows src, DibRows dst, int width, int
     // borders; row y lives in slot y % 3. Row y + 1 is unpacked before row y
     // is written, so the conversion may run in place.
     std::vector<int16_t> ring(3 * static_cast<size_t>(planeWidth));
-    std::vector<int32_t> scratch(4 * static_cast<size_t>(width));
-    int32_t* a = scratch.data();
-    int32_t* c = a + width;
-    int32_t* d = c + width;
-    int32_t* e = d + width;
+    std::vector<int32_t> enhancement(static_cast<size_t>(width));
+    std::vector<T> scratch(3 * static_cast<size_t>(width));
+    T* a = scratch.data();
+    T* c = a + width;
+    T* d = c + width;
+    int32_t* e = enhancement.data();
     int unpacked = -1;
     auto unpackGreen = [&](int y) {
         int16_t* g = ring.data() + static_cast<size_t>(y % 3) * planeWidth;
@@ -201,6 +196,10 @@ void TonePipeline::ConvertEnhanced(ConstDibRows src, DibRows dst, int width, int
     auto greenRow = [&](int y) { return ring.data() + static_cast<size_t>(y % 3) * planeWidth + border; };
 
     const Kernel& k = kernel_;
+    // Lookup's limits, at hand in the loop.
+    const int16_t* table = table_.data();
+    const int32_t lo = lo_;
+    const int32_t hi = hi_;
     const auto& red = gained_[0];
     const auto& green = gained_[1];
     const auto& blue = gained_[2];
@@ -210,24 +209,14 @@ void TonePipeline::ConvertEnhanced(ConstDibRows src, DibRows dst, int width, int
         const int16_t* up = greenRow(MirrorIndex(y - 1, height));
         const int16_t* mid = greenRow(y);
         const int16_t* down = greenRow(MirrorIndex(y + 1, height));
-        for (int x = 0; x < width; ++x) {
-            const int32_t centre = mid[x];
-            const int16_t vertical = static_cast<int16_t>((k.wVn * (up[x] + down[x]) + k.wVc * centre) >> 16);
-            const int32_t v = Core(static_cast<int16_t>((vertical * k.sV) >> 7), k.tV);
-            int32_t sum = k.wHc * centre;
-            for (int j = 1; j <= border; ++j)
-                sum += k.wH[j - 1] * (mid[x - j] + mid[x + j]);
-            const int16_t horizontal = static_cast<int16_t>(sum >> 16);
-            const int32_t h = Core(static_cast<int16_t>((horizontal * k.sH) >> 7), k.tH);
-            e[x] = static_cast<int16_t>(v + h);
-        }
+        EnhanceRow(k.wVn, k.wVc, k.sV, k.tV, k.wH, k.wHc, k.sH, k.tH, up, mid, down, e, width);
         const uint8_t* s = src.row(y);
         for (int x = 0; x < width; ++x) {
-            d[x] = Lookup((blue[s[3 * x]] + e[x]) >> 1);
-            c[x] = Lookup((green[s[3 * x + 1]] + e[x]) >> 1);
-            a[x] = Lookup((red[s[3 * x + 2]] + e[x]) >> 1);
+            d[x] = static_cast<T>(table[std::max(std::min((blue[s[3 * x]] + e[x]) >> 1, hi), lo)]);
+            c[x] = static_cast<T>(table[std::max(std::min((green[s[3 * x + 1]] + e[x]) >> 1, hi), lo)]);
+            a[x] = static_cast<T>(table[std::max(std::min((red[s[3 * x + 2]] + e[x]) >> 1, hi), lo)]);
         }
-        ColourRow(a, c, d, dst.row(y), width);
+        ColourRow(colour_, a, c, d, dst.row(y), width);
     }
 }
 

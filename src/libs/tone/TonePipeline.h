@@ -10,6 +10,7 @@
 // table and is immutable afterwards, so one handle's frames may be converted
 // from several threads at once while its settings change.
 
+#include "libs/tone/ColourRow.h"
 #include "libs/tone/DibRows.h"
 #include "libs/tone/ToneParams.h"
 
@@ -37,24 +38,24 @@ private:
         int32_t wVn, wVc, sV, tV;
         int32_t wH[5], wHc, sH, tH;
     };
-    struct ColourFactors {
-        int32_t contrast, offset, pivot, chroma, cbCoring, crCoring;
-        double cosHue, sinHue;
-        bool adjust, rotate;
-    };
 
     int32_t Lookup(int32_t index) const;
-    void ConvertDirect(ConstDibRows src, DibRows dst, int width, int height) const;
+    template <class T>
+    void ConvertDirect(ConstDibRows src, DibRows dst, int width, int height,
+                       const std::array<std::array<T, 256>, 3>& direct) const;
+    template <class T>
     void ConvertEnhanced(ConstDibRows src, DibRows dst, int width, int height) const;
-    void ColourRow(const int32_t* a, const int32_t* c, const int32_t* d, uint8_t* out, int width) const;
 
     std::vector<int16_t> table_;
     int32_t lo_ = 0;
     int32_t hi_ = 0;
+    // Whether every curve value is a byte; the colour stage is fastest then.
+    bool byteCurve_ = false;
     // After-gain value of each 8-bit sample, per channel (red, green, blue).
     std::array<std::array<int32_t, 256>, 3> gained_{};
     // Curve output of each 8-bit sample when there is no enhancement.
     std::array<std::array<int32_t, 256>, 3> direct_{};
+    std::array<std::array<uint8_t, 256>, 3> direct8_{};
     Kernel kernel_{};
     bool enhance_ = false;
     ColourFactors colour_{};

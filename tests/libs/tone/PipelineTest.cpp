@@ -60,12 +60,19 @@ INSTANTIATE_TEST_SUITE_P(
                     // Y 76, Cb -43, Cr 126 in 1/1024 steps.
                     PixelCase{"pure red", {0, 0, 255}, {0, 0, 252}}));
 
-TEST(Pipeline, MatchesTheStageByStageConversion)
+// Both with the vector kernels the processor offers and without them.
+class PipelineKernels : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { tone::SetVectorKernels(GetParam()); }
+    void TearDown() override { tone::SetVectorKernels(true); }
+};
+
+TEST_P(PipelineKernels, MatchTheStageByStageConversion)
 {
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     for (int round = 0; round < 60; ++round) {
-        const int w = 6 + static_cast<int>(unit(rng) * 13);
+        const int w = 6 + static_cast<int>(unit(rng) * 29);
         const int h = 2 + static_cast<int>(unit(rng) * 9);
         ToneParams p;
         tone::EnhanceColumn(round % 4, p.enhance);
@@ -92,6 +99,25 @@ TEST(Pipeline, MatchesTheStageByStageConversion)
         ASSERT_EQ(Convert(p, curve, dib, w, h), expected) << "round " << round << " size " << w << "x" << h;
     }
 }
+
+TEST_P(PipelineKernels, CurvesBeyondByteValuesConvertAlike)
+{
+    // A table whose values pass 255 takes the wide path of the colour stage.
+    std::vector<int16_t> table(1024);
+    for (int i = 0; i < 1024; ++i)
+        table[i] = static_cast<int16_t>(i * 600 / 1023);
+    for (int index : {0, 2}) {
+        ToneParams p;
+        tone::EnhanceColumn(index, p.enhance);
+        p.contrast = index == 0 ? 1.0 : 0.8;
+        const std::vector<uint8_t> dib = RandomDib(21, 4, 77);
+        std::vector<uint8_t> out = dib;
+        TonePipeline(p, table, 0, 1023).Convert(tone::BottomUpRows(dib.data(), 21), tone::BottomUpRows(out.data(), 21), 21, 4);
+        EXPECT_EQ(out, ReferenceConvert(p, table, 0, 1023, dib, 21, 4)) << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VectorOrPlain, PipelineKernels, testing::Bool());
 
 TEST(Pipeline, UniformPictureGetsNoEnhancementAtAnyLevel)
 {

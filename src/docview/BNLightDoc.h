@@ -5,7 +5,8 @@
 // offsets, frame marks, wave data sets per memory segment, and a large
 // virtual interface whose defaults are neutral so that each kind overrides
 // only what it has. No toolkit type: the document reaches its windows only
-// through a view list, a message target and the small ports of DocPorts.h.
+// through a view list, a message target and the small ports of DocPorts.h,
+// and the application's settings through DocSettings.h.
 //
 // The implementation is split by concern: BNLightDoc.cpp (data and
 // construction), BNLightDocPositions.cpp (positions, stepping, T=0, marks),

@@ -26,8 +26,8 @@ public:
 
     // Keeps the data and splits it into at most `count` records. Returns the
     // bytes the records took. A record that runs past the data, lacks its end
-    // record or holds a tag of unknown type ends the split (the message
-    // "unknown tag type into CST." goes to the debug output for the latter).
+    // record or holds a tag of unknown type ends the split (the latter also
+    // shows the message box "unknown tag type into CST.").
     size_t Parse(const uint8_t* data, size_t length, int32_t count);
 
     const Bytes& Data() const { return data_; }

@@ -2,7 +2,7 @@
 
 #include "formats/ByteOrder.h"
 #include "formats/TagRecord.h"
-#include "platform/win/DebugOutput.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/win/Format.h"
 
 #include <charconv>
@@ -128,7 +128,7 @@ bool Note::Parse(const uint8_t* data, size_t length)
             const TagRecordRead read = ReadTagRecord(raw.data() + pos, length - pos, record);
             if (read != TagRecordRead::Ok) {
                 if (read == TagRecordRead::UnknownType)
-                    win::OutputDebugString("unknown tag type into NOTE.\n");
+                    ui::MessageBox("unknown tag type into NOTE.", ui::MB_OK);
                 ok = false;
                 break;
             }
@@ -158,7 +158,7 @@ bool Note::Parse(const uint8_t* data, size_t length)
                 break;
             }
             default:
-                win::OutputDebugString("unknown tag type into NOTE.\n");
+                ui::MessageBox("unknown tag type into NOTE.", ui::MB_OK);
                 ok = false;
                 break;
             }

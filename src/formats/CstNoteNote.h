@@ -31,8 +31,8 @@ public:
 
     // Parses a NOTE chunk. A chunk that does not start with tag 1107, is 20
     // bytes or shorter, holds an unknown tag or ends early leaves the note reset
-    // and returns false ("unknown tag type into NOTE." goes to the debug output
-    // for an unknown tag).
+    // and returns false; an unknown tag or type also shows the message box
+    // "unknown tag type into NOTE.".
     bool Parse(const uint8_t* data, size_t length);
     // Writes the fields into the entries' values and returns the chunk, which
     // also becomes the raw data. A note with fewer than 9 entries is padded

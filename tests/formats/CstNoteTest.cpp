@@ -1,7 +1,7 @@
 #include "formats/ByteOrder.h"
 #include "formats/CstNoteCst.h"
 #include "formats/CstNoteNote.h"
-#include "platform/win/DebugOutput.h"
+#include "platform/ui/MessageBoxAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +57,18 @@ Bytes noteChunk(const std::vector<std::string>& values)
     return out;
 }
 
-class QuietDebug {
-public:
-    QuietDebug() { win::InstallDebugSink([this](const std::string& t) { text += t; }); }
-    ~QuietDebug() { win::RemoveDebugSink(); }
-    std::string text;
-};
+// The message boxes a parse showed: their texts, each checked to be a plain
+// OK box without caption.
+std::vector<std::string> boxTexts(const ui::MessageBoxAnswers& boxes)
+{
+    std::vector<std::string> texts;
+    for (const ui::MessageBoxRequest& r : boxes.Asked()) {
+        EXPECT_EQ(r.type, ui::MB_OK);
+        EXPECT_EQ(r.caption, "");
+        texts.push_back(r.text);
+    }
+    return texts;
+}
 
 TEST(Note, EmptyChunkOfNineEntriesIs495Bytes)
 {
@@ -200,21 +206,22 @@ TEST(Note, MalformedChunksLeaveTheNoteReset)
     struct Case {
         const char* name;
         Bytes data;
+        bool box; // shows "unknown tag type into NOTE."
     };
     const Case cases[] = {
-        {"empty", {}},
-        {"20 bytes", Bytes(good.begin(), good.begin() + 20)},
-        {"cut in the count", Bytes(good.begin(), good.begin() + 23)},
-        {"wrong first tag", wrongStart},
-        {"unknown tag", unknownTag},
-        {"unknown type", unknownType},
-        {"count past the data", hugeCount},
-        {"text count past the data", hugeText},
-        {"ends before 1106", Bytes(good.begin(), good.end() - 12)},
-        {"cut inside a record", Bytes(good.begin(), good.end() - 30)},
+        {"empty", {}, false},
+        {"20 bytes", Bytes(good.begin(), good.begin() + 20), false},
+        {"cut in the count", Bytes(good.begin(), good.begin() + 23), false},
+        {"wrong first tag", wrongStart, false},
+        {"unknown tag", unknownTag, true},
+        {"unknown type", unknownType, true},
+        {"count past the data", hugeCount, false},
+        {"text count past the data", hugeText, false},
+        {"ends before 1106", Bytes(good.begin(), good.end() - 12), false},
+        {"cut inside a record", Bytes(good.begin(), good.end() - 30), false},
     };
     for (const Case& c : cases) {
-        QuietDebug quiet;
+        ui::MessageBoxAnswers boxes;
         Note note;
         note.SetSelection(4);
         EXPECT_FALSE(note.Parse(c.data.data(), c.data.size())) << c.name;
@@ -222,11 +229,10 @@ TEST(Note, MalformedChunksLeaveTheNoteReset)
         EXPECT_EQ(note.GetValue(0), "") << c.name;
         EXPECT_EQ(note.GetSelection(), -1) << c.name;
         EXPECT_EQ(note.RawData(), c.data) << c.name;
+        EXPECT_EQ(boxTexts(boxes), c.box ? std::vector<std::string> {"unknown tag type into NOTE."}
+                                         : std::vector<std::string> {})
+            << c.name;
     }
-    QuietDebug capture;
-    Note note;
-    note.Parse(unknownTag.data(), unknownTag.size());
-    EXPECT_NE(capture.text.find("unknown tag type into NOTE."), std::string::npos);
 }
 
 TEST(Note, DateSettersFallBackOutsideTheirRange)
@@ -313,20 +319,24 @@ TEST(Cst, StopsAtRecordsThatDoNotFit)
         Bytes data;
         int32_t count;
         size_t records;
+        bool box; // shows "unknown tag type into CST."
     };
     const Case cases[] = {
-        {"more asked than present", good, 3, 1},
-        {"shorter than a header", Bytes(40, 0), 1, 0},
-        {"no end record", Bytes(good.begin(), good.end() - 12), 1, 0},
-        {"end record cut", Bytes(good.begin(), good.end() - 2), 1, 0},
-        {"unknown type", unknownType, 1, 0},
-        {"count overflows", hugeCount, 1, 0},
-        {"negative count", good, -1, 0},
+        {"more asked than present", good, 3, 1, false},
+        {"shorter than a header", Bytes(40, 0), 1, 0, false},
+        {"no end record", Bytes(good.begin(), good.end() - 12), 1, 0, false},
+        {"end record cut", Bytes(good.begin(), good.end() - 2), 1, 0, false},
+        {"unknown type", unknownType, 1, 0, true},
+        {"count overflows", hugeCount, 1, 0, false},
+        {"negative count", good, -1, 0, false},
     };
     for (const Case& c : cases) {
-        QuietDebug quiet;
+        ui::MessageBoxAnswers boxes;
         Cst cst(c.data, c.count);
         EXPECT_EQ(cst.Records().size(), c.records) << c.name;
+        EXPECT_EQ(boxTexts(boxes), c.box ? std::vector<std::string> {"unknown tag type into CST."}
+                                         : std::vector<std::string> {})
+            << c.name;
     }
 }
 

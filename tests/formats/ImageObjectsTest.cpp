@@ -3,6 +3,7 @@
 #include "formats/ByteOrder.h"
 #include "formats/Dib.h"
 #include "formats/YcConverter.h"
+#include "support/TempDir.h"
 
 #include <cstring>
 #include <functional>
@@ -144,6 +145,101 @@ TEST(IMGObject, FlipReversesRowsAndDirection)
     image.Flip();
     EXPECT_EQ(image.GetDirection(), -1);
     EXPECT_EQ(Bytes(image.GetData(), image.GetData() + 6), (Bytes {5, 6, 3, 4, 1, 2}));
+}
+
+TEST(IMGObject, CropRoundsWidthUpAndKeepsRowsInside)
+{
+    // 10x3 one-byte pixels, pixel (x, y) = 10y + x.
+    IMGObject image(10, 3, 1, 8, 1, 0);
+    for (int i = 0; i < 30; ++i)
+        image.GetData()[i] = static_cast<uint8_t>(i);
+    struct Case {
+        int32_t x, y, width, rows;
+        int32_t cutWidth; // 0: refused
+        int32_t firstX;   // column the cut starts at
+    };
+    const Case cases[] = {
+        {1, 1, 4, 2, 4, 1},
+        {2, 0, 3, 1, 4, 2},  // 3 rounds up to 4
+        {8, 1, 2, 2, 4, 6},  // 2 -> 4 would cross the right edge: moved left
+        {0, 2, 2, 2, 0, 0},  // rows past the bottom
+        {0, 0, 11, 1, 0, 0}, // wider than the image
+    };
+    for (const Case& c : cases) {
+        const auto cut = image.Crop(c.x, c.y, c.width, c.rows);
+        if (c.cutWidth == 0) {
+            EXPECT_EQ(cut, nullptr) << c.x << "," << c.y;
+            continue;
+        }
+        ASSERT_NE(cut, nullptr) << c.x << "," << c.y;
+        EXPECT_EQ(cut->GetAttribute(), 1);
+        ASSERT_EQ(cut->GetWidth(), c.cutWidth);
+        ASSERT_EQ(cut->GetHeight(), c.rows);
+        for (int32_t r = 0; r < c.rows; ++r)
+            for (int32_t x = 0; x < c.cutWidth; ++x)
+                EXPECT_EQ(cut->GetData()[r * c.cutWidth + x], 10 * (c.y + r) + c.firstX + x) << c.x << "," << c.y;
+    }
+}
+
+TEST(BmpImgObject, WidenShiftsSamplesIntoWiderElements)
+{
+    const Bytes pixel = {0x01, 0x80, 0xFF};
+    struct Case {
+        int16_t target;
+        bool reverse;
+        std::vector<uint32_t> samples; // empty: refused
+    };
+    const Case cases[] = {
+        {36, false, {0x010, 0x800, 0xFF0}},       // 12 bits in 16-bit elements
+        {48, true, {0xFF00, 0x8000, 0x0100}},     // 16 bits, order reversed
+        {60, false, {0x1000, 0x80000, 0xFF000}},  // 20 bits in 32-bit elements
+        {24, false, {}},
+    };
+    for (const Case& c : cases) {
+        BmpImgObject image;
+        const bool ok = image.Widen(1, 1, 3, 24, pixel.data(), pixel.size(), c.target, c.reverse);
+        ASSERT_EQ(ok, !c.samples.empty()) << c.target;
+        if (!ok)
+            continue;
+        const size_t element = c.target / 3 > 16 ? 4 : 2;
+        ASSERT_EQ(static_cast<size_t>(image.GetSize()), 3 * element) << c.target;
+        for (size_t i = 0; i < 3; ++i) {
+            uint32_t v = 0;
+            std::memcpy(&v, image.GetData() + i * element, element);
+            EXPECT_EQ(v, c.samples[i]) << c.target << " sample " << i;
+        }
+    }
+    BmpImgObject grey;
+    EXPECT_FALSE(grey.Widen(1, 1, 1, 8, pixel.data(), pixel.size(), 48, false));
+}
+
+TEST(IMGObject, ExtractChannelTakesOneSampleOfEveryPixel)
+{
+    IMGObject image(2, 2, 3, 24, 1, 0);
+    for (int i = 0; i < 12; ++i)
+        image.GetData()[i] = static_cast<uint8_t>(i);
+    for (const bool third : {false, true}) {
+        const auto channel = image.ExtractChannel(third);
+        ASSERT_NE(channel, nullptr);
+        const uint8_t o = third ? 2 : 0;
+        EXPECT_EQ(Bytes(channel->GetData(), channel->GetData() + channel->GetSize()),
+                  (Bytes {o, uint8_t(3 + o), uint8_t(6 + o), uint8_t(9 + o)}));
+    }
+    // A one-channel image is its own channel.
+    EXPECT_EQ(IMGObject(2, 2, 1, 8, 1, 0).ExtractChannel(false), nullptr);
+}
+
+TEST(MemoryObject, SaveToFileReportsFailureAndKeepsTheTarget)
+{
+    testing_support::TempDir dir;
+    MemoryObject block(5);
+    std::memcpy(block.GetData(), "abcde", 5);
+    const auto path = dir / "block.bin";
+    ASSERT_TRUE(block.SaveToFile(path.string()));
+    EXPECT_EQ(testing_support::TempDir::read(path), "abcde");
+    // A folder that is a regular file cannot hold the file.
+    const auto blocker = dir.write("file", "x");
+    EXPECT_FALSE(block.SaveToFile((blocker / "block.bin").string()));
 }
 
 TEST(YcConverter, GroupsBecomeBgrPixels)

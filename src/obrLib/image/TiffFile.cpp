@@ -166,7 +166,21 @@ void TiffFile::SetTagValues(uint16_t tag, uint16_t type, uint32_t count, const u
     case LONG: case SLONG:
         Replace(std::make_unique<IFDDWord>(tag, type, std::vector<uint32_t>(values, values + count)));
         break;
+    case RATIONAL: case SRATIONAL: {
+        std::vector<_Rational> rationals;
+        for (uint32_t i = 0; i < count; ++i)
+            rationals.push_back({values[i], 1});
+        Replace(std::make_unique<IFDRational>(tag, type, std::move(rationals)));
+        break;
+    }
+    case FLOAT:
+        Replace(std::make_unique<IFDFloat>(tag, type, std::vector<float>(values, values + count)));
+        break;
+    case DOUBLE:
+        Replace(std::make_unique<IFDDouble>(tag, type, std::vector<double>(values, values + count)));
+        break;
     default:
+        // A text has no numeric values: SetText makes ASCII entries.
         raise(356, 1, "unknown IFD type.");
     }
 }

@@ -164,6 +164,8 @@ public:
     const std::vector<std::unique_ptr<IFDEntry>>& Entries() const { return entries_; }
     void Dump(std::ostream& out) const;
 
+    // Generic setters of a numeric type (a rational gets the value over 1);
+    // replace the tag's entry. Other types (ASCII too) throw obrException.
     void SetTag(uint16_t tag, uint16_t type, uint32_t value);
     void SetTagValues(uint16_t tag, uint16_t type, uint32_t count, const uint32_t* values);
     void SetText(uint16_t tag, const std::string& text);

@@ -215,6 +215,41 @@ TEST(TiffFile, TagsAreReplacedAndShortTextsStandInline)
     EXPECT_EQ(time.tm_sec, 7);
 }
 
+TEST(TiffFile, GenericSettersAndDumpCoverEveryType)
+{
+    TiffFile tiff;
+    tiff.ClearEntries();
+    const uint32_t two[2] = {'x', 'y'};
+    struct Case {
+        uint16_t tag, type;
+        uint32_t count;
+        const char* dump;
+    };
+    const Case cases[] = {
+        {0x9001, TiffFile::BYTE, 2, "  Code : 9001\n  Type : 1\n  Size : 2\n    Data[0] : x\n    Data[1] : y\n"},
+        {0x9002, TiffFile::SHORT, 1, "  Code : 9002\n  Type : 3\n  Size : 1\n  Data[0] : 120\n"},
+        {0x9003, TiffFile::SLONG, 2, "  Code : 9003\n  Type : 9\n  Size : 2\n  Data[0] : 120\n  Data[1] : 121\n"},
+        {0x9004, TiffFile::RATIONAL, 1, "  Code : 9004\n  Type : 5\n  Size : 1\n  Data[0] : 120 / 1\n"},
+        {0x9005, TiffFile::FLOAT, 1, "  Code : 9005\n  Type : 11\n  Size : 1\n  Data[0] : 120\n"},
+        {0x9006, TiffFile::DOUBLE, 1, "  Code : 9006\n  Type : 12\n  Size : 1\n  Data[0] : 120\n"},
+    };
+    for (const Case& c : cases) {
+        tiff.SetTagValues(c.tag, c.type, c.count, two);
+        const TiffFile::IFDEntry* e = tiff.Find(c.tag);
+        ASSERT_NE(e, nullptr) << c.tag;
+        EXPECT_EQ(e->GetType(), c.type);
+        std::ostringstream out;
+        e->Dump(out);
+        EXPECT_EQ(out.str(), c.dump);
+    }
+    tiff.SetText(TiffFile::Make, "ab");
+    std::ostringstream text;
+    tiff.Find(TiffFile::Make)->Dump(text);
+    EXPECT_EQ(text.str(), "  Code : 10f\n  Type : 2\n  Size : 3\n  Data[0] : ab\n");
+    EXPECT_THROW(tiff.SetTag(0x9007, TiffFile::ASCII, 1), obrException);
+    EXPECT_THROW(tiff.SetTag(0x9007, 13, 1), obrException);
+}
+
 TEST(TiffFile, SavingKeepsOneStripByteCounts)
 {
     TempDir dir;
@@ -265,6 +300,28 @@ size_t entryAt(const Bytes& file, uint16_t tag)
             return 12 + 12 * i;
     ADD_FAILURE() << "no tag " << tag;
     return 0;
+}
+
+TEST(ZevTiffFile, PrivateTagOfAnotherTypeIsReadAsShortAndColourTurnsGrey)
+{
+    TempDir dir;
+    Bytes file = savedTiff(dir, 2, 1, 3, 24);
+    // Another writer's private tag: LONG 12.
+    const size_t at = entryAt(file, 0x7900);
+    byteorder::putU16(file.data() + at + 2, 4, false);
+    byteorder::putU32(file.data() + at + 8, 12, false);
+    ZevTiffFile tiff;
+    ASSERT_TRUE(tiff.ParseWithPrivateTag(file.data(), file.size()));
+    ASSERT_EQ(tiff.Find(0x7900)->GetType(), TiffFile::SHORT);
+    EXPECT_EQ(tiff.GetValue(0x7900), 12u);
+
+    // Colours were swapped to B, G, R: grey keeps the first sample, blue.
+    const Bytes rgb = samples(6);
+    ASSERT_TRUE(tiff.ConvertToGrey());
+    EXPECT_EQ(bytesOf(tiff.Pixels()), (Bytes {rgb[2], rgb[5]}));
+    EXPECT_EQ(tiff.GetValue(TiffFile::PhotometricInterpretation), 1u);
+    EXPECT_EQ(tiff.GetBitsPerSample(), 8u);
+    EXPECT_FALSE(tiff.ConvertToGrey());
 }
 
 TEST(TiffFile, MalformedFilesAreRefused)

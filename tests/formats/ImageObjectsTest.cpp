@@ -247,12 +247,20 @@ TEST(YcConverter, GroupsBecomeBgrPixels)
     struct Case {
         int layout;
         Bytes group;
+        Bytes bgr; // both pixels
     };
-    for (const Case& c : {Case {0, {100, 200, 128, 128}}, Case {1, {128, 100, 128, 200}}}) {
+    const Case cases[] = {
+        {0, {100, 200, 128, 128}, {100, 100, 100, 200, 200, 200}},
+        {1, {128, 100, 128, 200}, {100, 100, 100, 200, 200, 200}},
+        // Cb' 50, Cr' -30: the products are shifted arithmetically (rounded down).
+        {0, {100, 250, 178, 98}, {188, 105, 57, 255, 255, 207}},
+        {1, {178, 100, 98, 250}, {188, 105, 57, 255, 255, 207}},
+    };
+    for (const Case& c : cases) {
         YcConverter converter(2, 1, false, c.layout);
         const Bitmap bitmap = converter.Convert(c.group.data(), c.group.size());
         ASSERT_FALSE(bitmap.isNull());
-        EXPECT_EQ(Bytes(bitmap.row(0), bitmap.row(0) + 6), (Bytes {100, 100, 100, 200, 200, 200})) << c.layout;
+        EXPECT_EQ(Bytes(bitmap.row(0), bitmap.row(0) + 6), c.bgr) << c.layout;
     }
     // Odd width: the last group of each row gives one pixel.
     const Bytes twoRows = {10, 20, 128, 128, 30, 0, 128, 128, 40, 50, 128, 128, 60, 0, 128, 128};

@@ -545,6 +545,33 @@ TEST(ZevTiffFile, DibInputBecomesTopDownRgbRows)
     EXPECT_EQ(grey.GetValue(TiffFile::PhotometricInterpretation), 1u);
 }
 
+// Widths whose DIB rows carry 1, 3 and 1 padding bytes: a bitmap saved as TIFF
+// and loaded again comes back as the same bitmap.
+TEST(ZevTiffFile, BitmapsOfOddWidthsRoundTrip)
+{
+    TempDir dir;
+    for (const int32_t width : {1, 3, 5}) {
+        for (const int32_t bits : {24, 8}) {
+            SCOPED_TRACE(std::to_string(width) + " pixels, " + std::to_string(bits) + " bits");
+            const int32_t height = 3;
+            Bitmap bitmap(width, height, bits);
+            for (int32_t y = 0; y < height; ++y)
+                for (int32_t i = 0; i < width * bits / 8; ++i)
+                    bitmap.row(y)[i] = static_cast<uint8_t>(y * 50 + i * 7 + 1);
+            if (bits == 8)
+                bitmap.setGreyPalette();
+            ZevTiffFile out;
+            ASSERT_TRUE(bits == 24 ? out.SetImageFromBitmap(bitmap) : out.SetGreyFromBitmap(bitmap));
+            const auto path = (dir / "odd.tif").string();
+            ASSERT_TRUE(out.Save(path));
+            ZevTiffFile in;
+            ASSERT_TRUE(in.Load(path, true));
+            EXPECT_EQ(in.Pixels().size(), static_cast<size_t>(width * height * bits / 8));
+            EXPECT_EQ(in.GetImage(), bitmap);
+        }
+    }
+}
+
 bool hasLine(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;

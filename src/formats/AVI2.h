@@ -169,7 +169,6 @@ private:
     uint32_t currentSuper_ = 0;
     uint32_t entriesPerIndex_ = 8192;
     uint32_t spanLimit_ = 0xFFFFFFFFu;
-    uint64_t lastChunkOffset_ = 0;
     int64_t stdEntriesOffset_ = 0;
     bool haveStdHeader_ = false;
     uint64_t stdBaseOffset_ = 0;

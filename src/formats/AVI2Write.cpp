@@ -366,13 +366,21 @@ int32_t AVI2::WriteChunk(const void* data, uint32_t size, uint32_t flags)
     const uint32_t pad = size & 1;
     if (openDml_) {
         const bool full = entriesPerIndex_ == 0 || stdEntries_.size() >= entriesPerIndex_;
-        const bool beyondSpan = lastChunkOffset_ + 8 + size > spanLimit_;
+        const bool nextRiff = riffSize_ > riffThreshold_;
+        // Where this chunk's data would land: after a new RIFF part header
+        // (and the first part's legacy index) when one comes first. Entries
+        // hold 32-bit offsets from the index base, so the index ends before
+        // the data of a chunk would pass that span; the previous chunk's own
+        // size counts, as frames of a codec differ in size.
+        const uint64_t riffHeader = nextRiff ? 24 + (firstRiff_ ? 8 + 16 * uint64_t(legacy_.size()) : 0) : 0;
+        const uint64_t dataOffset = static_cast<uint64_t>(output_->Position()) + riffHeader + 8;
+        const bool beyondSpan = haveStdHeader_ && dataOffset - stdBaseOffset_ + size > spanLimit_;
         const bool newIndex = haveStdHeader_ && (full || beyondSpan);
         // The super index was sized when the stream was made; a standard
         // index it has no entry for would be lost.
         if (newIndex && currentSuper_ + 1 >= superCapacity_)
             return 0;
-        if (riffSize_ > riffThreshold_ && !StartNextRiff()) {
+        if (nextRiff && !StartNextRiff()) {
             broken_ = true;
             return 0;
         }
@@ -385,7 +393,6 @@ int32_t AVI2::WriteChunk(const void* data, uint32_t size, uint32_t flags)
             superEntries_.push_back(SuperEntry());
             ++currentSuper_;
             haveStdHeader_ = false;
-            lastChunkOffset_ = 0;
         }
         if (!haveStdHeader_) {
             const uint32_t E = entriesPerIndex_;
@@ -434,7 +441,6 @@ int32_t AVI2::WriteChunk(const void* data, uint32_t size, uint32_t flags)
     if (openDml_) {
         stdEntries_.push_back({static_cast<uint32_t>(dataOffset - stdBaseOffset_),
                                (flags & AVIIF_KEYFRAME) ? size : (size | 0x80000000u)});
-        lastChunkOffset_ = dataOffset - stdBaseOffset_;
         superEntries_[currentSuper_].dwDuration = static_cast<uint32_t>(stdEntries_.size());
         superEntries_[currentSuper_].dwSize = 8 * entriesPerIndex_ + 24 + 8;
     }

@@ -17,6 +17,8 @@ bool AviCountingOutput::Write(const Piece* pieces, size_t count)
         if (pieces[i].size <= keepLimit_)
             run.bytes.assign(bytes, bytes + size);
         runs_.push_back(std::move(run));
+        longestRun_ = std::max(longestRun_, size);
+        sorted_ = false;
         position_ += size;
         bytesWritten_ += pieces[i].size;
         size_ = std::max(size_, position_);
@@ -40,6 +42,7 @@ bool AviCountingOutput::Truncate(int64_t size)
     position_ = size;
     size_ = size;
     std::erase_if(runs_, [size](const Run& run) { return run.offset >= size; });
+    sorted_ = false;
     for (Run& run : runs_) {
         if (run.offset + run.size > size) {
             run.size = size - run.offset;
@@ -63,9 +66,27 @@ bool AviCountingOutput::ReadBack(int64_t offset, size_t size, std::vector<uint8_
     const int64_t end = offset + static_cast<int64_t>(size);
     if (offset < 0 || end > size_)
         return false;
+    if (!sorted_) {
+        byOffset_.resize(runs_.size());
+        for (size_t i = 0; i < runs_.size(); ++i)
+            byOffset_[i] = i;
+        std::stable_sort(byOffset_.begin(), byOffset_.end(),
+                         [this](size_t a, size_t b) { return runs_[a].offset < runs_[b].offset; });
+        sorted_ = true;
+    }
+    // The runs that may overlap start at most one longest run before `offset`.
+    auto first = std::lower_bound(byOffset_.begin(), byOffset_.end(), offset - longestRun_,
+                                  [this](size_t i, int64_t at) { return runs_[i].offset < at; });
+    std::vector<size_t> overlapping;
+    for (auto it = first; it != byOffset_.end() && runs_[*it].offset < end; ++it)
+        if (runs_[*it].offset + runs_[*it].size > offset)
+            overlapping.push_back(*it);
+    // Later writes win.
+    std::sort(overlapping.begin(), overlapping.end());
     out.assign(size, 0);
     std::vector<bool> known(size, false);
-    for (const Run& run : runs_) {
+    for (const size_t i : overlapping) {
+        const Run& run = runs_[i];
         const int64_t from = std::max(run.offset, offset);
         const int64_t to = std::min(run.offset + run.size, end);
         for (int64_t p = from; p < to; ++p) {

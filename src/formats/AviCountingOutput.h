@@ -49,4 +49,8 @@ private:
         std::vector<uint8_t> bytes;
     };
     std::vector<Run> runs_;
+    // Run numbers ordered by offset, rebuilt when a read finds it stale.
+    mutable std::vector<size_t> byOffset_;
+    mutable bool sorted_ = true;
+    int64_t longestRun_ = 0;
 };

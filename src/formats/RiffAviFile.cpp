@@ -250,7 +250,7 @@ bool RiffAviFile::FileStream::IsKeyFrame(int32_t position)
     if (position < 0)
         return false;
     if (file_->IsWriting())
-        return static_cast<uint32_t>(position) < state().length;
+        return static_cast<size_t>(position) < state().keys.size() && state().keys[static_cast<size_t>(position)];
     const std::vector<AviIndexEntry>& index = model().index;
     return static_cast<size_t>(position) < index.size() && index[static_cast<size_t>(position)].key;
 }
@@ -468,6 +468,7 @@ int32_t RiffAviFile::WriteSample(size_t stream, const void* data, uint32_t size,
     index_.push_back({ckid, flags & AVIIF_KEYFRAME, static_cast<uint32_t>(moviEnd_ - moviOffset_ - 8), size});
     moviEnd_ = end;
     ++s.length;
+    s.keys.push_back((flags & AVIIF_KEYFRAME) != 0);
     s.largest = std::max(s.largest, size);
     return AVIERR_OK;
 }

@@ -78,6 +78,7 @@ private:
         uint32_t twocc = 0;
         uint32_t length = 0;
         uint32_t largest = 0;
+        std::vector<bool> keys;
     };
 
     RiffAviFile() = default;

@@ -16,11 +16,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 using namespace avitest;
 using testing_support::TempDir;
 
 namespace {
+
+constexpr unsigned IndexSpanSeed = 3; // a sequence the span rule of fixed-size frames gets wrong
 
 constexpr uint32_t fcc(const char (&text)[5])
 {
@@ -248,6 +251,35 @@ TEST(AviOpenDmlWriterTest, SplitsIntoAvixPartsPastTheThreshold)
     EXPECT_EQ(index[firstFrames].offset, avix + 24 + 8);
     EXPECT_EQ(model.streams[0].header.dwLength, uint32_t(frames));
     EXPECT_EQ(model.odmlTotalFrames, uint32_t(frames));
+}
+
+// Frames of varying size (as a codec makes them) across the 4 GiB span of a
+// standard index: every entry must still point at its chunk.
+TEST(AviOpenDmlWriterTest, IndexOffsetsStayWithinTheSpanOfTheirBase)
+{
+    CountingAvi c;
+    const AviStreamInfo info = streamInfo(4, 2);
+    ASSERT_NE(c.avi.CreateVideoStream(&info, 0, 1), 0);
+    std::mt19937 random(IndexSpanSeed);
+    std::uniform_int_distribution<int32_t> pick(10, 2000000);
+    const std::vector<uint8_t> data(2000000, 9);
+    std::vector<uint32_t> sizes;
+    uint64_t total = 0;
+    while (total < 4700000000ull) {
+        const int32_t size = pick(random);
+        ASSERT_NE(c.avi.WriteFrame(data.data(), size), 0);
+        sizes.push_back(static_cast<uint32_t>(size));
+        total += static_cast<uint64_t>(size);
+    }
+    ASSERT_EQ(c.avi.FinishWrite(), 1);
+    const AviFileModel model = parse(*c.out);
+    EXPECT_EQ(byteorder::le32(model.streams.at(0).indx.data() + 12), 2u) << "the span ended the first index";
+    const std::vector<AviIndexEntry>& index = model.streams[0].index;
+    ASSERT_EQ(index.size(), sizes.size());
+    for (size_t i = 0; i < index.size(); ++i) {
+        ASSERT_EQ(c.out->ReadU32(index[i].offset - 8), fcc("00db")) << i;
+        ASSERT_EQ(c.out->ReadU32(index[i].offset - 4), sizes[i]) << i;
+    }
 }
 
 // A frame-counting codec that makes every other frame a delta frame.

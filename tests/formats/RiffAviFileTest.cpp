@@ -167,6 +167,8 @@ TEST(RiffAviFileTest, SamplesAreAppendedAndGapsFilled)
     AviStreamInfo info;
     video->Info(info);
     EXPECT_EQ(info.dwLength, 4u) << "positions 0 to 2 become empty samples";
+    EXPECT_FALSE(video->IsKeyFrame(2));
+    EXPECT_TRUE(video->IsKeyFrame(3));
     EXPECT_EQ(video->Write(1, 1, frame.data(), 48, AVIIF_KEYFRAME, nullptr, nullptr), AVIERR_UNSUPPORTED);
     EXPECT_EQ(video->Write(-1, 1, frame.data(), 48, AVIIF_KEYFRAME, nullptr, nullptr), AVIERR_OK);
     EXPECT_EQ(video->Write(5, 0, frame.data(), 48, AVIIF_KEYFRAME, nullptr, nullptr), AVIERR_BADPARAM);

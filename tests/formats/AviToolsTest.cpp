@@ -317,4 +317,43 @@ TEST(AviFfmpegOpenDmlTest, ReadsEveryPartOfALargeFile)
     EXPECT_EQ(avi.FrameCount(0), static_cast<uint32_t>(frames));
 }
 
+// Our OpenDML files past the first RIFF part ('AVIX') play in other tools.
+TEST(AviOpenDmlToolsTest, FfprobeReadsEveryPartOfALargeFile)
+{
+    if (!HaveFfmpeg())
+        GTEST_SKIP() << "ffmpeg/ffprobe not installed";
+    TempDir dir;
+    const std::string path = (dir / "large.avi").string();
+    constexpr int w = 1024, h = 1024, frames = 360;
+    {
+        AVI2 avi(path.c_str(), AVI2::ModeWrite);
+        AviStreamInfo info;
+        InitVideoStreamInfoRect(info, {0, 0, w, h}, 0, fccDIB, 1, 25);
+        ASSERT_NE(avi.CreateVideoStream(&info, 0, 1), 0);
+        std::vector<uint8_t> frame(static_cast<size_t>(w) * h * 3);
+        for (int i = 0; i < frames; ++i) {
+            for (size_t p = 0; p < frame.size(); p += 3) {
+                frame[p] = static_cast<uint8_t>(i);
+                frame[p + 1] = static_cast<uint8_t>(i >> 8);
+                frame[p + 2] = 0x77;
+            }
+            ASSERT_NE(avi.WriteFrame(frame.data(), static_cast<int32_t>(frame.size())), 0);
+        }
+        ASSERT_EQ(avi.FinishWrite(), 1);
+    }
+    Probe probe;
+    ASSERT_TRUE(ProbeFile(path, probe));
+    EXPECT_EQ(probe.frames, frames);
+    EXPECT_EQ(probe.codec, "rawvideo");
+    std::string last;
+    ASSERT_EQ(testing_support::RunTool({"ffmpeg", "-v", "error", "-i", path, "-vf", "select=eq(n\\,359)",
+                                        "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "bgr24", "-"},
+                                       &last),
+              0);
+    ASSERT_EQ(last.size(), size_t(w) * h * 3);
+    EXPECT_EQ(static_cast<uint8_t>(last[0]), uint8_t(359 & 0xFF));
+    EXPECT_EQ(static_cast<uint8_t>(last[1]), uint8_t(359 >> 8));
+    EXPECT_EQ(static_cast<uint8_t>(last[2]), 0x77);
+}
+
 } // namespace

@@ -257,7 +257,7 @@ TEST(AviOpenDmlWriterTest, SplitsIntoAvixPartsPastTheThreshold)
 // standard index: every entry must still point at its chunk.
 TEST(AviOpenDmlWriterTest, IndexOffsetsStayWithinTheSpanOfTheirBase)
 {
-    CountingAvi c;
+    CountingAvi c(size_t(1) << 17); // keeps the indexes, not the frames
     const AviStreamInfo info = streamInfo(4, 2);
     ASSERT_NE(c.avi.CreateVideoStream(&info, 0, 1), 0);
     std::mt19937 random(IndexSpanSeed);

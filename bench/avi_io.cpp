@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -23,6 +24,13 @@ namespace {
 
 constexpr int WriteWidth = 1024, WriteHeight = 1024, WriteFrames = 1000;
 constexpr int ReadWidth = 320, ReadHeight = 240, ReadFileFrames = 10000, ReadFrames = 1000;
+
+// Writes of gigabytes depend on how much of the page cache the system has
+// still to flush, so the fastest of several runs is the comparable figure.
+double fastest(const std::vector<double>& runs)
+{
+    return *std::min_element(runs.begin(), runs.end());
+}
 
 std::string tempPath(const char* name)
 {
@@ -79,7 +87,7 @@ void WriteUncompressedOpenDml(benchmark::State& state)
     state.counters["frames/s"] =
         benchmark::Counter(double(state.iterations()) * WriteFrames, benchmark::Counter::kIsRate);
 }
-BENCHMARK(WriteUncompressedOpenDml)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(WriteUncompressedOpenDml)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ComputeStatistics("min", fastest);
 
 // The ceiling: the same bytes in one write call a frame.
 void WritePlainSequential(benchmark::State& state)
@@ -106,7 +114,7 @@ void WritePlainSequential(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * int64_t(WriteFrames) * int64_t(chunks[0].size()));
 }
-BENCHMARK(WritePlainSequential)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(WritePlainSequential)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ComputeStatistics("min", fastest);
 
 void WriteMotionJpeg(benchmark::State& state)
 {
@@ -130,7 +138,7 @@ void WriteMotionJpeg(benchmark::State& state)
     state.counters["frames/s"] =
         benchmark::Counter(double(state.iterations()) * WriteFrames, benchmark::Counter::kIsRate);
 }
-BENCHMARK(WriteMotionJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(WriteMotionJpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ComputeStatistics("min", fastest);
 
 // The persistent encoder of the OpenDML writer, for comparison.
 void WriteMotionJpegOpenDml(benchmark::State& state)
@@ -153,7 +161,7 @@ void WriteMotionJpegOpenDml(benchmark::State& state)
     state.counters["frames/s"] =
         benchmark::Counter(double(state.iterations()) * WriteFrames, benchmark::Counter::kIsRate);
 }
-BENCHMARK(WriteMotionJpegOpenDml)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(WriteMotionJpegOpenDml)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5)->ComputeStatistics("min", fastest);
 
 // ---- Random reads ----
 

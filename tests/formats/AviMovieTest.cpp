@@ -120,8 +120,9 @@ struct LimitedWriter {
     {
         int64_t fileSize = 0;
         const int32_t result = avi->WriteFrameLimited(position, data.data(), size, nullptr, nullptr, &fileSize);
-        if (result == AVIERR_OK || result == AVIERR_SIZELIMIT)
-            EXPECT_EQ(fileSize > 0 ? fileSize : file->PredictedSize(), file->PredictedSize());
+        if (result == AVIERR_OK) {
+            EXPECT_EQ(fileSize, file->PredictedSize());
+        }
         ++position;
         return result;
     }
@@ -245,10 +246,11 @@ TEST(AviMovieTest, CameraDataChunksOfEveryStream)
             const std::string csts = "CST of stream " + std::to_string(i);
             EXPECT_EQ(stream->WriteData(MakeFourCC("CSTS"), csts.data(), static_cast<int32_t>(csts.size())),
                       AVIERR_OK);
-            if (i == 0 || noteInSecond)
+            if (i == 0 || noteInSecond) {
                 EXPECT_EQ(stream->WriteData(MakeFourCC("NOTE"), noteBytes.data(),
                                             static_cast<int32_t>(noteBytes.size())),
                           AVIERR_OK);
+            }
         }
         EXPECT_EQ(file->Close(), AVIERR_OK);
         return path;

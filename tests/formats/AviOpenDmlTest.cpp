@@ -479,8 +479,9 @@ TEST(AviOpenDmlWriterTest, FullDiskKeepsTheCompleteFramesOrNoFile)
         ASSERT_NE(reader.GetFrame(0, k.frames - 1, nullptr, out.data(), out.size()), 0);
         EXPECT_EQ(out, frame);
         Probe probe;
-        if (HaveFfmpeg() && ProbeFile(path, probe))
+        if (HaveFfmpeg() && ProbeFile(path, probe)) {
             EXPECT_EQ(probe.frames, k.frames);
+        }
     }
 }
 

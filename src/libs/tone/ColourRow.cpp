@@ -1,8 +1,8 @@
 #include "libs/tone/ColourRow.h"
 #include "libs/tone/VectorClones.h"
+#include "libs/tone/VectorKernels.h"
 
 #include <algorithm>
-#include <atomic>
 #include <type_traits>
 
 #if defined(__x86_64__)
@@ -13,14 +13,13 @@ namespace tone {
 
 namespace {
 
-std::atomic<bool> vectorKernels{true};
-
 uint8_t Clamp8(int32_t v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
 template <bool Adjust, bool Rotate, class T>
-TONE_VECTOR_CLONES void Kernel(const T* __restrict a, const T* __restrict c, const T* __restrict d,
-                               uint8_t* __restrict out, int width, int32_t contrast, int32_t offset, int32_t pivot,
-                               int32_t chroma, int32_t cbCoring, int32_t crCoring, double cosHue, double sinHue)
+[[gnu::always_inline]] inline void Kernel(const T* __restrict a, const T* __restrict c, const T* __restrict d,
+                                          uint8_t* __restrict out, int width, int32_t contrast, int32_t offset,
+                                          int32_t pivot, int32_t chroma, int32_t cbCoring, int32_t crCoring,
+                                          double cosHue, double sinHue)
 {
     for (int x = 0; x < width; ++x) {
         const int32_t A = a[x];
@@ -94,23 +93,14 @@ __attribute__((target("avx2"))) int PlainRowAvx2(const uint8_t* a, const uint8_t
     }
     return x;
 }
-
-bool HasAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 #endif
 
-} // namespace
-
-void SetVectorKernels(bool allowed)
-{
-    vectorKernels = allowed;
-}
-
+// The four forms of the matrix for one sample type. Compilers clone only
+// plain functions for the processor's vector extensions, so the clones are
+// these and the forms are inlined into each.
 template <class T>
-void ColourRow(const ColourFactors& f, const T* a, const T* c, const T* d, uint8_t* out, int width)
+[[gnu::always_inline]] inline void Kernels(const ColourFactors& f, const T* a, const T* c, const T* d, uint8_t* out,
+                                           int width)
 {
     if (f.adjust) {
         if (f.rotate)
@@ -119,20 +109,40 @@ void ColourRow(const ColourFactors& f, const T* a, const T* c, const T* d, uint8
         else
             Kernel<true, false>(a, c, d, out, width, f.contrast, f.offset, f.pivot, f.chroma, f.cbCoring, f.crCoring,
                                 0, 0);
-        return;
-    }
-    if (f.rotate) {
+    } else if (f.rotate) {
         Kernel<false, true>(a, c, d, out, width, 128, 0, f.pivot, 128, 0, 0, f.cosHue, f.sinHue);
-        return;
+    } else {
+        Kernel<false, false>(a, c, d, out, width, 128, 0, f.pivot, 128, 0, 0, 0, 0);
     }
-    int done = 0;
-#if defined(__x86_64__)
+}
+
+TONE_VECTOR_CLONES void BytesKernels(const ColourFactors& f, const uint8_t* a, const uint8_t* c, const uint8_t* d,
+                                     uint8_t* out, int width)
+{
+    Kernels(f, a, c, d, out, width);
+}
+
+TONE_VECTOR_CLONES void WideKernels(const ColourFactors& f, const int32_t* a, const int32_t* c, const int32_t* d,
+                                    uint8_t* out, int width)
+{
+    Kernels(f, a, c, d, out, width);
+}
+
+} // namespace
+
+template <class T>
+void ColourRow(const ColourFactors& f, const T* a, const T* c, const T* d, uint8_t* out, int width)
+{
     if constexpr (std::is_same_v<T, uint8_t>) {
-        if (vectorKernels && HasAvx2())
+        int done = 0;
+#if defined(__x86_64__)
+        if (!f.adjust && !f.rotate && UseAvx2())
             done = PlainRowAvx2(a, c, d, out, width);
-    }
 #endif
-    Kernel<false, false>(a + done, c + done, d + done, out + 3 * done, width - done, 128, 0, f.pivot, 128, 0, 0, 0, 0);
+        BytesKernels(f, a + done, c + done, d + done, out + 3 * done, width - done);
+    } else {
+        WideKernels(f, a, c, d, out, width);
+    }
 }
 
 template void ColourRow<uint8_t>(const ColourFactors&, const uint8_t*, const uint8_t*, const uint8_t*, uint8_t*, int);

@@ -31,8 +31,4 @@ extern template void ColourRow<uint8_t>(const ColourFactors&, const uint8_t*, co
 extern template void ColourRow<int32_t>(const ColourFactors&, const int32_t*, const int32_t*, const int32_t*,
                                         uint8_t*, int);
 
-// Whether vector kernels may be used where the processor has them; tests
-// switch them off to check the plain kernels give the same bytes.
-void SetVectorKernels(bool allowed);
-
 } // namespace tone

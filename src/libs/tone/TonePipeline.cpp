@@ -1,5 +1,6 @@
 #include "libs/tone/TonePipeline.h"
 
+#include "libs/tone/GatherRow.h"
 #include "libs/tone/Truncate.h"
 #include "libs/tone/VectorClones.h"
 
@@ -52,21 +53,6 @@ TONE_VECTOR_CLONES void EnhanceRow(
         const int16_t horizontal = static_cast<int16_t>(sum >> 16);
         const int32_t h = Core(static_cast<int16_t>((horizontal * sH) >> 7), tH);
         e[x] = static_cast<int16_t>(v + h);
-    }
-}
-
-// The curve outputs of one row's samples, channel by channel.
-template <class T>
-void GatherRow(const uint8_t* s, const std::array<std::array<T, 256>, 3>& direct, T* a, T* c, T* d, int width)
-{
-    const T* red = direct[0].data();
-    const T* green = direct[1].data();
-    const T* blue = direct[2].data();
-#pragma GCC unroll 4
-    for (int x = 0; x < width; ++x) {
-        d[x] = blue[s[3 * x]];
-        c[x] = green[s[3 * x + 1]];
-        a[x] = red[s[3 * x + 2]];
     }
 }
 

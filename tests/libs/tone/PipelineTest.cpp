@@ -1,5 +1,6 @@
 #include "libs/tone/RawGamma2.h"
 #include "libs/tone/TonePipeline.h"
+#include "libs/tone/VectorKernels.h"
 #include "ReferencePipeline.h"
 #include "ToneImages.h"
 
@@ -97,6 +98,39 @@ TEST_P(PipelineKernels, MatchTheStageByStageConversion)
         const std::vector<uint8_t> dib = RandomDib(w, h, 100 + round);
         const auto expected = ReferenceConvert(p, curve.Table(), curve.InputMin(), curve.LastIndex(), dib, w, h);
         ASSERT_EQ(Convert(p, curve, dib, w, h), expected) << "round " << round << " size " << w << "x" << h;
+    }
+}
+
+TEST_P(PipelineKernels, SettingsWithoutColourChangesMatchTheStageByStageConversion)
+{
+    // The settings a player runs with most: only the curve and the gains
+    // differ from neutral, so the colour matrix is the plain one. Widths
+    // around 8 and 64 pixels take the vector kernels' block loops and their
+    // remainders; the picture is converted in place.
+    tone::RawGamma2 gamma = Curve();
+    gamma.SelectCurve(2);
+    ToneParams neutral;
+    ToneParams gains;
+    gains.redGain = 1.2;
+    gains.blueGain = 0.85;
+    struct Setting {
+        const char* what;
+        ToneParams params;
+        tone::RawGamma2 curve;
+    };
+    const Setting settings[] = {{"defaults", neutral, Curve()},
+                                {"steep ramp", neutral, Curve(20, 230, 0.8f)},
+                                {"inverted ramp", neutral, Curve(230, 20, 1.5f)},
+                                {"gains and gamma", gains, gamma}};
+    for (const Setting& s : settings) {
+        for (int w : {8, 15, 63, 64, 65, 128, 150}) {
+            const int h = 3;
+            const std::vector<uint8_t> dib = RandomDib(w, h, static_cast<uint32_t>(w));
+            ASSERT_FALSE(PipelineFor(s.params, s.curve).EnhancementActive()) << s.what;
+            EXPECT_EQ(Convert(s.params, s.curve, dib, w, h),
+                      ReferenceConvert(s.params, s.curve.Table(), s.curve.InputMin(), s.curve.LastIndex(), dib, w, h))
+                << s.what << ", width " << w;
+        }
     }
 }
 

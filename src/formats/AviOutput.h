@@ -5,6 +5,8 @@
 // (AviCountingOutput) can stand in for gigabytes of disk when the size rules
 // are checked.
 
+#include "foundation/StagedFile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -12,10 +14,7 @@
 
 class AviOutput {
 public:
-    struct Piece {
-        const void* data;
-        size_t size;
-    };
+    using Piece = StagedFile::Piece;
 
     virtual ~AviOutput() = default;
 
@@ -38,18 +37,17 @@ public:
     virtual void Discard() = 0;
 };
 
-// A file written under a temporary name in the target's folder and renamed
-// over the target by Commit, so a failed or abandoned write never leaves a
-// partial file under the target name. Small writes are gathered in memory;
-// frame-sized writes go to the file without a copy.
+// A StagedFile: a failed or abandoned write never leaves a partial file under
+// the target name. Small writes are gathered in memory; frame-sized writes go
+// to the file without a copy.
 class AviFileOutput : public AviOutput {
 public:
     // The output's file is created at once; check IsOpen.
     explicit AviFileOutput(std::string target);
     ~AviFileOutput() override; // discards unless committed
 
-    bool IsOpen() const { return fd_ >= 0; }
-    const std::string& Target() const { return target_; }
+    bool IsOpen() const { return file_.IsOpen(); }
+    const std::string& Target() const { return file_.Target(); }
 
     bool Write(const Piece* pieces, size_t count) override;
     using AviOutput::Write;
@@ -61,11 +59,8 @@ public:
 
 private:
     bool Flush();
-    bool WriteAt(int64_t offset, const Piece* pieces, size_t count);
 
-    std::string target_;
-    std::string temp_;
-    int fd_ = -1;
+    StagedFile file_;
     int64_t position_ = 0;
     // Gathered small writes: bytes for [bufferStart_, bufferStart_ + size).
     std::unique_ptr<uint8_t[]> buffer_;

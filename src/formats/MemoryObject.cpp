@@ -1,6 +1,6 @@
 #include "formats/MemoryObject.h"
 
-#include "formats/StagedFile.h"
+#include "foundation/StagedFile.h"
 
 #include <limits>
 #include <new>

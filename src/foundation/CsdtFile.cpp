@@ -1,8 +1,8 @@
 #include "foundation/CsdtFile.h"
 
 #include "foundation/HexText.h"
-#include "foundation/ReplaceFile.h"
 #include "foundation/SplitPath.h"
+#include "foundation/StagedFile.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "foundation/Dib.h"
 
-#include "foundation/ReplaceFile.h"
+#include "foundation/StagedFile.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "foundation/FileHelpers.h"
 
-#include "foundation/ReplaceFile.h"
+#include "foundation/StagedFile.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/FindFile.h"
 #include "platform/win/Module.h"

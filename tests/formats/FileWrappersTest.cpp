@@ -1,12 +1,9 @@
-#include "formats/StagedFile.h"
 #include "formats/obrFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
-#include <sys/resource.h>
 
 namespace {
 
@@ -91,56 +88,6 @@ TEST(obrFile, FailuresThrowTheirSideException)
     obrWfile file;
     ASSERT_TRUE(file.Open((dir / "f").c_str())->IsOpen());
     EXPECT_THROW(file.Seek(-10, FILE_BEGIN), obrWfile::XSeek);
-}
-
-// Makes writes beyond `bytes` fail with EFBIG, as a full disk would, while alive.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_ {};
-};
-
-TEST(StagedFile, FailedOrAbandonedWriteLeavesTargetAsItWas)
-{
-    TempDir dir;
-    const auto target = dir.write("image.bin", "old");
-    const std::string big(100000, 'x');
-    {
-        StagedFile file(target.string());
-        FileSizeLimit limit(4096);
-        EXPECT_FALSE(file.Write(big.data(), big.size()));
-        EXPECT_FALSE(file.Commit());
-    }
-    {
-        StagedFile file(target.string());
-        EXPECT_TRUE(file.Write("new", 3));
-        // Not committed.
-    }
-    EXPECT_EQ(TempDir::read(target), "old");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "temporary file left";
-
-    StagedFile file(target.string());
-    EXPECT_TRUE(file.Write(big.data(), big.size()));
-    EXPECT_TRUE(file.Commit());
-    EXPECT_EQ(TempDir::read(target), big);
-    EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::others_read,
-              std::filesystem::perms::others_read);
-
-    // A folder that cannot exist (its parent is a file).
-    StagedFile blocked((target / "x.bin").string());
-    EXPECT_FALSE(blocked.IsOpen());
-    EXPECT_FALSE(blocked.Write("a", 1));
-    EXPECT_FALSE(blocked.Commit());
 }
 
 } // namespace

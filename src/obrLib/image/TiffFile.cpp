@@ -1,9 +1,9 @@
 #include "obrLib/image/TiffFile.h"
 
 #include "formats/BmpImgObject.h"
-#include "formats/StagedFile.h"
 #include "formats/TagRecord.h"
 #include "formats/YcConverter.h"
+#include "foundation/StagedFile.h"
 #include "obrLib/image/TiffIfdEntries.h"
 #include "obrLib/utility/obrException.h"
 #include "platform/win/Format.h"

@@ -2,18 +2,18 @@
 #include "formats/RunTool.h"
 #include "obrLib/image/ZevTiffFile.h"
 #include "obrLib/utility/obrException.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <sstream>
-#include <sys/resource.h>
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using testing_support::FileSizeLimit;
 using testing_support::RunTool;
 using testing_support::TempDir;
 using testing_support::ToolAvailable;
@@ -429,23 +429,6 @@ TEST(TiffFile, MalformedFilesAreRefused)
     const Bytes self = with([&](Bytes& f) { put32(f, 4, 0); });
     EXPECT_NO_THROW(tiff.Parse(self.data(), self.size(), false, true));
 }
-
-// Makes writes beyond `bytes` fail with EFBIG, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_ {};
-};
 
 TEST(TiffFile, FailedSaveLeavesNoFileUnderTheName)
 {

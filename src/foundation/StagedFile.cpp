@@ -1,0 +1,118 @@
+#include "foundation/StagedFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+#include <vector>
+
+StagedFile::StagedFile(std::string target) : target_(std::move(target))
+{
+    if (target_.empty())
+        return;
+    temp_ = target_ + ".XXXXXX";
+    fd_ = ::mkstemp(temp_.data());
+    if (fd_ < 0) {
+        temp_.clear();
+        return;
+    }
+    // mkstemp makes the file private; what we write is readable by everyone.
+    ::fchmod(fd_, 0644);
+}
+
+StagedFile::~StagedFile()
+{
+    Discard();
+}
+
+bool StagedFile::Write(const void* data, size_t size)
+{
+    if (fd_ < 0 || failed_)
+        return false;
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            failed_ = true;
+            return false;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool StagedFile::WriteAt(int64_t offset, const Piece* pieces, size_t count)
+{
+    if (fd_ < 0 || offset < 0)
+        return false;
+    std::vector<iovec> parts;
+    parts.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        if (pieces[i].size > 0)
+            parts.push_back({const_cast<void*>(pieces[i].data), pieces[i].size});
+    // Resumes after short writes, a vector limit's worth at a time.
+    size_t first = 0;
+    while (first < parts.size()) {
+        const int n = static_cast<int>(std::min<size_t>(parts.size() - first, IOV_MAX));
+        const ssize_t written = ::pwritev(fd_, parts.data() + first, n, static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        offset += written;
+        size_t left = static_cast<size_t>(written);
+        while (first < parts.size() && left >= parts[first].iov_len) {
+            left -= parts[first].iov_len;
+            ++first;
+        }
+        if (left > 0) {
+            parts[first].iov_base = static_cast<char*>(parts[first].iov_base) + left;
+            parts[first].iov_len -= left;
+        }
+    }
+    return true;
+}
+
+bool StagedFile::Truncate(int64_t size)
+{
+    return fd_ >= 0 && size >= 0 && ::ftruncate(fd_, static_cast<off_t>(size)) == 0;
+}
+
+bool StagedFile::Commit(Durability durability)
+{
+    if (fd_ < 0 || failed_) {
+        Discard();
+        return false;
+    }
+    const bool synced = durability == Durability::Rename || ::fsync(fd_) == 0;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!synced || !closed || std::rename(temp_.c_str(), target_.c_str()) != 0) {
+        Discard();
+        return false;
+    }
+    temp_.clear();
+    return true;
+}
+
+void StagedFile::Discard()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty())
+        ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+bool WriteFileReplacing(const std::string& path, std::string_view bytes)
+{
+    StagedFile file(path);
+    return file.Write(bytes.data(), bytes.size()) && file.Commit(StagedFile::Durability::SyncThenRename);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// A file written under a temporary name beside its target and renamed over
+// the target only by Commit(), so that a write that fails (disk full, no
+// permission) or is abandoned never leaves a partial file under the target
+// name and keeps an existing target as it was. Large outputs are written
+// piece by piece without being gathered in memory first.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class StagedFile {
+public:
+    struct Piece {
+        const void* data;
+        size_t size;
+    };
+    enum class Durability {
+        Rename,        // the rename alone: the data reaches the disk when the system writes it back
+        SyncThenRename // the data is on the disk before the new name can be seen
+    };
+
+    explicit StagedFile(std::string target);
+    ~StagedFile(); // removes the temporary file unless committed
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    // False when the temporary file could not be created.
+    bool IsOpen() const { return fd_ >= 0; }
+    const std::string& Target() const { return target_; }
+
+    // Appends all bytes; false on failure, which also makes Commit fail: a
+    // sequential writer cannot repair what it has lost.
+    bool Write(const void* data, size_t size);
+    // Writes the pieces one after the other from `offset`, leaving the append
+    // position alone. A failure here does not stop the commit: the caller may
+    // cut the file back (Truncate) and go on.
+    bool WriteAt(int64_t offset, const Piece* pieces, size_t count);
+    bool Truncate(int64_t size);
+
+    // Closes and renames over the target; false when any step failed, which
+    // removes the temporary file.
+    bool Commit(Durability durability = Durability::Rename);
+    // Closes and removes the temporary file; the target stays as it was.
+    void Discard();
+
+private:
+    std::string target_;
+    std::string temp_;
+    int fd_ = -1;
+    bool failed_ = false;
+};
+
+// The whole file at once through a StagedFile, synced before the rename.
+bool WriteFileReplacing(const std::string& path, std::string_view bytes);

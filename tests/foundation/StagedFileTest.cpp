@@ -1,0 +1,94 @@
+#include "foundation/StagedFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+
+namespace {
+
+using testing_support::FileSizeLimit;
+using testing_support::TempDir;
+
+size_t FilesIn(const TempDir& dir)
+{
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir.path()), {}));
+}
+
+TEST(StagedFile, FailedOrAbandonedWriteLeavesTargetAsItWas)
+{
+    TempDir dir;
+    const auto target = dir.write("image.bin", "old");
+    const std::string big(100000, 'x');
+    {
+        StagedFile file(target.string());
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(file.Write(big.data(), big.size()));
+        EXPECT_FALSE(file.Commit());
+    }
+    {
+        StagedFile file(target.string());
+        EXPECT_TRUE(file.Write("new", 3));
+        // Not committed.
+    }
+    EXPECT_EQ(TempDir::read(target), "old");
+    EXPECT_EQ(FilesIn(dir), 1u) << "temporary file left";
+
+    StagedFile file(target.string());
+    EXPECT_TRUE(file.Write(big.data(), big.size()));
+    EXPECT_TRUE(file.Commit());
+    EXPECT_EQ(TempDir::read(target), big);
+    EXPECT_EQ(std::filesystem::status(target).permissions() & std::filesystem::perms::others_read,
+              std::filesystem::perms::others_read);
+
+    // A folder that cannot exist (its parent is a file).
+    StagedFile blocked((target / "x.bin").string());
+    EXPECT_FALSE(blocked.IsOpen());
+    EXPECT_FALSE(blocked.Write("a", 1));
+    EXPECT_FALSE(blocked.Commit());
+}
+
+TEST(StagedFile, PositionedWritesPatchAndAFailedOneCanBeCutBack)
+{
+    TempDir dir;
+    const auto target = dir / "movie.bin";
+    StagedFile file(target.string());
+    ASSERT_TRUE(file.Write("0123456789", 10));
+    const StagedFile::Piece patch[] = {{"ab", 2}, {"", 0}, {"cd", 2}};
+    EXPECT_TRUE(file.WriteAt(3, patch, std::size(patch)));
+    EXPECT_FALSE(file.WriteAt(-1, patch, 1));
+    {
+        // The positioned writer repairs a failure itself: it does not spoil the commit.
+        FileSizeLimit limit(4096);
+        const std::string big(10000, 'x');
+        const StagedFile::Piece tail{big.data(), big.size()};
+        EXPECT_FALSE(file.WriteAt(10, &tail, 1));
+    }
+    EXPECT_TRUE(file.Truncate(8));
+    EXPECT_TRUE(file.Commit());
+    EXPECT_EQ(TempDir::read(target), "012abcd7");
+}
+
+TEST(WriteFileReplacing, ReplacesWholeOrKeepsTheOldFile)
+{
+    TempDir dir;
+    const auto target = dir.write("settings.ini", "old");
+    EXPECT_TRUE(WriteFileReplacing(target.string(), "new content"));
+    EXPECT_EQ(TempDir::read(target), "new content");
+    EXPECT_TRUE(WriteFileReplacing(target.string(), ""));
+    EXPECT_EQ(TempDir::read(target), "");
+
+    dir.write("settings.ini", "old");
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(WriteFileReplacing(target.string(), std::string(10000, 'x')));
+    }
+    EXPECT_EQ(TempDir::read(target), "old");
+    EXPECT_FALSE(WriteFileReplacing((target / "x.ini").string(), "a"));
+    EXPECT_FALSE(WriteFileReplacing("", "a"));
+    EXPECT_EQ(FilesIn(dir), 1u) << "temporary file left";
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,14 @@ const WriterCase writerCases[] = {
 };
 
 constexpr int FrameCount = 6;
+
+// Files past the first RIFF part take over a gigabyte of disk each; the split
+// rules themselves are checked on a counting output in every run.
+bool LargeFileTestsWanted()
+{
+    const char* wanted = std::getenv("VARIR_LARGE_FILE_TESTS");
+    return wanted && *wanted && std::strcmp(wanted, "0") != 0;
+}
 
 // Grey frames: 8-bit rows padded to 4 bytes, bottom-up.
 std::vector<uint8_t> greyFrame(int width, int height, int seed)
@@ -282,6 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Files, AviFfmpegFileTest, testing::ValuesIn(readCases),
 // ffmpeg moves to OpenDML (super index, 'AVIX' parts) past 1 GiB.
 TEST(AviFfmpegOpenDmlTest, ReadsEveryPartOfALargeFile)
 {
+    if (!LargeFileTestsWanted())
+        GTEST_SKIP() << "writes over 1 GiB; set VARIR_LARGE_FILE_TESTS=1 to run it";
     if (!HaveFfmpeg())
         GTEST_SKIP() << "ffmpeg/ffprobe not installed";
     TempDir dir;
@@ -320,6 +331,8 @@ TEST(AviFfmpegOpenDmlTest, ReadsEveryPartOfALargeFile)
 // Our OpenDML files past the first RIFF part ('AVIX') play in other tools.
 TEST(AviOpenDmlToolsTest, FfprobeReadsEveryPartOfALargeFile)
 {
+    if (!LargeFileTestsWanted())
+        GTEST_SKIP() << "writes over 1 GiB; set VARIR_LARGE_FILE_TESTS=1 to run it";
     if (!HaveFfmpeg())
         GTEST_SKIP() << "ffmpeg/ffprobe not installed";
     TempDir dir;

@@ -21,6 +21,7 @@
 #include "docview/FrameMarkSet.h"
 #include "docview/PlayRate.h"
 #include "formats/Bitmap.h"
+#include "foundation/PositionDocument.h"
 #include "foundation/SafeCritSec.h"
 #include "platform/ui/MessageTarget.h"
 #include "platform/ui/ViewList.h"
@@ -60,10 +61,10 @@ enum PlayerRequest : int {
     kPlayerSegmentStep = 1007,
 };
 
-class CBNLightDoc {
+class CBNLightDoc : public PositionDocument {
 public:
     CBNLightDoc();
-    virtual ~CBNLightDoc();
+    ~CBNLightDoc() override;
     CBNLightDoc(const CBNLightDoc&) = delete;
     CBNLightDoc& operator=(const CBNLightDoc&) = delete;
 
@@ -103,7 +104,7 @@ public:
     virtual void SetRotation(uint16_t degrees) { rotation = degrees; }
     virtual void SetBitmap(std::shared_ptr<Bitmap> bitmap);
     virtual void SetStateCode(int code) { stateCode = code; }
-    virtual win::BOOL SetCurFrame(const BlockFrame& position);
+    win::BOOL SetCurFrame(const BlockFrame& position) override;
     virtual win::BOOL SetFirstFrame(const BlockFrame& position);
     virtual win::BOOL SetLastFrame(const BlockFrame& position);
     virtual win::BOOL SetStartFrame(const BlockFrame& position);
@@ -123,13 +124,13 @@ public:
     virtual int GetStatusCode() const = 0;
     virtual BlockFrame GetAuxFrame() const { return auxFrame; }
     virtual void SetAuxFrame(const BlockFrame& position) { auxFrame = position; }
-    virtual BlockFrame GetCurFrame() const { return curFrame; }
-    virtual BlockFrame GetFirstFrame() const { return firstFrame; }
-    virtual BlockFrame GetLastFrame() const { return lastFrame; }
+    BlockFrame GetCurFrame() const override { return curFrame; }
+    BlockFrame GetFirstFrame() const override { return firstFrame; }
+    BlockFrame GetLastFrame() const override { return lastFrame; }
     virtual BlockFrame GetStartFrame() const { return startFrame; }
     virtual BlockFrame GetEndFrame() const { return endFrame; }
-    virtual int32_t GetRecordRate() const { return recordRate; }
-    virtual std::string GetFrameTimeText(const BlockFrame& position, int32_t rate, int decimals) const;
+    int32_t GetRecordRate() const override { return recordRate; }
+    std::string GetFrameTimeText(const BlockFrame& position, int32_t rate, int decimals) const override;
     virtual void BuildImageMarks();
     virtual std::string BuildMarkText() const;
     virtual std::string GetBlockFrameText() const;
@@ -238,6 +239,9 @@ public:
     virtual void SetExposureDisplay(int mode);
     virtual void OnPlayStopped() {}
     virtual void OnPlayStarted() {}
+    // The first and last positions of the selected blocks of `blockList`
+    // (the free GetBlockRange below); (0, 0) twice without such a list.
+    void GetBlockRange(BlockFrame& first, BlockFrame& last) const override;
 
     // ---- non-virtual helpers ----
     bool IsStoredFileKind() const;
@@ -291,6 +295,9 @@ public:
     const CPlayRate& GetPlayRateTable() const { return playRate; }
 
     // Positions and stepping.
+    // Sets the position as the current one whatever the kind makes of it;
+    // always true, like the position helper of the same purpose.
+    bool SetCurFrameFwd(const BlockFrame& position);
     int ClampToRecording(BlockFrame& next, int direction) const;
     double WaveSyncStep(BlockFrame& next, int32_t delta, double waveTime, bool& endFlag) const;
     int GetWaveCursorTime(double& milliseconds) const;

@@ -3,6 +3,7 @@
 
 #include "docview/BNLightDoc.h"
 
+#include "foundation/DocPositionHelpers.h"
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
 
@@ -40,6 +41,8 @@ int32_t CBNLightDoc::TimeToFrameFloor(double milliseconds) const
         --f;
     return f;
 }
+
+bool CBNLightDoc::SetCurFrameFwd(const BlockFrame& position) { return SetDocFrame(this, position); }
 
 // ---- stepping ----------------------------------------------------------------
 
@@ -318,6 +321,8 @@ void GetBlockRange(const SBILIST& list, BlockFrame& first, BlockFrame& last)
         last.block = z.number;
     }
 }
+
+void CBNLightDoc::GetBlockRange(BlockFrame& first, BlockFrame& last) const { ::GetBlockRange(blockList, first, last); }
 
 bool FrameToRunningIndex(const SBILIST& list, int32_t& frame)
 {

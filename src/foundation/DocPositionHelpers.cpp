@@ -20,7 +20,7 @@ bool StepDocFrame(PositionDocument* document, int step)
     if (next == wanted.frame)
         return false; // at the end of the number range
     wanted.frame = next;
-    return document->SetCurFrame(wanted) && document->GetCurFrame() == wanted;
+    return document->SetCurFrame(wanted) != win::FALSE && document->GetCurFrame() == wanted;
 }
 
 } // namespace
@@ -68,10 +68,10 @@ void GetDocFrameOffsetAndTime(const PositionDocument* document, int32_t& offset,
     if (!document)
         return;
     BlockFrame first, last;
-    document->GetBlockRange(&first, &last);
+    document->GetBlockRange(first, last);
     const BlockFrame current = document->GetCurFrame();
     offset = AddFrames(current.frame, -static_cast<int64_t>(first.frame));
-    document->GetFrameTimeText(current, document->GetRecordRate(), timeText, 6);
+    timeText = document->GetFrameTimeText(current, document->GetRecordRate(), 6);
 }
 
 uint32_t GetDocFrameCount(const PositionDocument* document)
@@ -79,7 +79,7 @@ uint32_t GetDocFrameCount(const PositionDocument* document)
     if (!document)
         return 0;
     BlockFrame first, last;
-    document->GetBlockRange(&first, &last);
+    document->GetBlockRange(first, last);
     if (last.frame < first.frame)
         return 0;
     return static_cast<uint32_t>(static_cast<int64_t>(last.frame) - first.frame + 1);

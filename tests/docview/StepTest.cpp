@@ -1,5 +1,7 @@
 #include "DocTestKinds.h"
 
+#include "foundation/DocPositionHelpers.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -226,6 +228,75 @@ TEST(FilePositions, BlockTriggerTimeRecord)
     EXPECT_EQ(GetBlockTriggerTime(1, &doc).Format(2), "20/01/01 12:00:01.000000");
     // A block without a time falls back to the first block's.
     EXPECT_EQ(GetBlockTriggerTime(9, &doc).Format(2), "20/01/01 12:00:00.000000");
+}
+
+// A file kind that cannot load a frame outside its recording: it refuses the
+// position and stays where it was.
+class LoadingDoc : public TestDoc {
+public:
+    win::BOOL SetCurFrame(const BlockFrame& position) override
+    {
+        if (position < GetFirstFrame() || GetLastFrame() < position)
+            return win::FALSE;
+        return TestDoc::SetCurFrame(position);
+    }
+};
+
+TEST(PositionHelpers, CompareAndStepOnTheDocument)
+{
+    LoadingDoc doc;
+    doc.Load(Gapped());
+    PositionDocument* document = &doc;
+
+    const std::pair<BlockFrame, int> compares[] = {
+        {{0, -1}, -1}, {{0, 0}, 0}, {{1, 5}, 0}, {{2, 49}, 0}, {{2, 50}, 1}, {{3, 0}, 1},
+    };
+    for (const auto& [position, expected] : compares)
+        EXPECT_EQ(CompareDocPosition(document, position), expected) << position.block << ":" << position.frame;
+
+    EXPECT_TRUE(doc.SetCurFrameFwd({2, 48}));
+    EXPECT_TRUE(StepDocFrameForward(document));
+    EXPECT_EQ(doc.GetCurFrame(), BlockFrame(2, 49));
+    EXPECT_FALSE(StepDocFrameForward(document)); // the kind refuses the frame past the end
+    EXPECT_EQ(doc.GetCurFrame(), BlockFrame(2, 49));
+    EXPECT_TRUE(StepDocFrameBack(document));
+    EXPECT_EQ(doc.GetCurFrame(), BlockFrame(2, 48));
+
+    // Both setters answer true whatever the kind makes of the position.
+    EXPECT_TRUE(doc.SetCurFrameFwd({2, 60}));
+    EXPECT_EQ(doc.GetCurFrame(), BlockFrame(2, 48));
+    EXPECT_TRUE(SetDocFrameFromFirst(document, 5));
+    EXPECT_EQ(doc.GetCurFrame(), BlockFrame(0, 5));
+}
+
+TEST(PositionHelpers, CountAndOffsetFollowTheSelectedBlocks)
+{
+    SBILIST fromSecond = Gapped();
+    fromSecond.firstBlock = 1;
+    struct Case {
+        const char* name;
+        SBILIST list;
+        BlockFrame current;
+        uint32_t count;
+        int32_t offset;
+    };
+    const Case cases[] = {
+        {"single", Single(100, 199), {0, 130}, 100, 30},
+        {"blocks", Gapped(), {2, 45}, 50, 45},
+        {"from the second block", fromSecond, {2, 45}, 30, 25},
+        {"burst", Burst(), {0, 25}, 30, 25},
+        {"no block list", SBILIST(), {0, 7}, 1, 7},
+    };
+    for (const Case& c : cases) {
+        TestDoc doc;
+        doc.Load(c.list);
+        doc.SetCurFrameFwd(c.current);
+        EXPECT_EQ(GetDocFrameCount(&doc), c.count) << c.name;
+        int32_t offset = -1;
+        std::string time;
+        GetDocFrameOffsetAndTime(&doc, offset, time);
+        EXPECT_EQ(offset, c.offset) << c.name;
+    }
 }
 
 } // namespace

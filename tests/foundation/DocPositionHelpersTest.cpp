@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 // A document whose positions lie between `first` and `last`; SetCurFrame
-// clamps into that range, as a document refuses positions it lacks.
+// clamps into that range, as a document refuses positions it lacks, and
+// answers FALSE while `failSets` is set.
 class FakeDocument : public PositionDocument {
 public:
     FakeDocument(BlockFrame first, BlockFrame last) : first_(first), last_(last), current_(first) {}
@@ -16,24 +18,23 @@ public:
     BlockFrame GetCurFrame() const override { return current_; }
     BlockFrame GetFirstFrame() const override { return first_; }
     BlockFrame GetLastFrame() const override { return last_; }
-    int GetRecordRate() const override { return 2000; }
-    void GetFrameTimeText(BlockFrame position, int rate, std::string& text, int decimals) const override
+    int32_t GetRecordRate() const override { return 2000; }
+    std::string GetFrameTimeText(const BlockFrame& position, int32_t rate, int decimals) const override
     {
-        text = std::to_string(position.frame) + "@" + std::to_string(rate) + "/" + std::to_string(decimals);
+        return std::to_string(position.frame) + "@" + std::to_string(rate) + "/" + std::to_string(decimals);
     }
-    bool SetCurFrame(BlockFrame position) override
+    win::BOOL SetCurFrame(const BlockFrame& position) override
     {
-        ++sets;
         current_ = std::clamp(position, first_, last_);
-        return true;
+        return failSets ? win::FALSE : win::TRUE;
     }
-    void GetBlockRange(BlockFrame* first, BlockFrame* last) const override
+    void GetBlockRange(BlockFrame& first, BlockFrame& last) const override
     {
-        first->frame = first_.frame;
-        last->frame = last_.frame;
+        first.frame = first_.frame;
+        last.frame = last_.frame;
     }
 
-    int sets = 0;
+    bool failSets = false;
 
 private:
     BlockFrame first_, last_, current_;
@@ -63,6 +64,10 @@ TEST(DocPositionHelpersTest, StepsSucceedOnlyWhereTheDocumentGoes)
     EXPECT_EQ(doc.GetCurFrame(), (BlockFrame{0, 2}));
     EXPECT_FALSE(StepDocFrameForward(&doc)); // past the last frame
     EXPECT_TRUE(StepDocFrameBack(&doc));
+    // A setter that reports failure fails the step even where the document went.
+    doc.failSets = true;
+    EXPECT_FALSE(StepDocFrameBack(&doc));
+    EXPECT_EQ(doc.GetCurFrame(), (BlockFrame{0, 0}));
     EXPECT_FALSE(StepDocFrameForward(nullptr));
     EXPECT_FALSE(StepDocFrameBack(nullptr));
 }

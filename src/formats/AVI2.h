@@ -19,9 +19,9 @@
 #include "formats/AviTypes.h"
 #include "formats/CJpeg2.h"
 #include "formats/CompVars.h"
-#include "formats/Dib.h"
 #include "formats/RiffAviParser.h"
 #include "formats/VideoCodec.h"
+#include "foundation/Dib.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 // their streams and formats from.
 
 #include "formats/AviTypes.h"
-#include "formats/Dib.h"
+#include "foundation/Dib.h"
 
 void InitBitmapInfoHeader(DibHeader& header, int32_t width, int32_t height, uint32_t imageSize, uint16_t planes = 1,
                           uint16_t bitCount = 24, uint32_t compression = 0, int32_t xPelsPerMeter = 0,

@@ -1,8 +1,8 @@
 #include "formats/CMovie.h"
 
 #include "formats/ByteOrder.h"
-#include "formats/Dib.h"
 #include "formats/VideoCodec.h"
+#include "foundation/Dib.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "formats/RiffAviFile.h"
 
 #include "formats/ByteOrder.h"
-#include "formats/Dib.h"
+#include "foundation/Dib.h"
 #include "platform/win/DebugOutput.h"
 
 #include <algorithm>

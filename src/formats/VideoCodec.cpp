@@ -5,9 +5,7 @@
 
 uint32_t DibRowBytes(int32_t width, int32_t bitCount)
 {
-    if (width < 0 || bitCount <= 0)
-        return 0;
-    const uint64_t row = (static_cast<uint64_t>(width) * static_cast<uint64_t>(bitCount) + 31) / 32 * 4;
+    const size_t row = DibStride(width, bitCount);
     return row > std::numeric_limits<uint32_t>::max() ? 0 : static_cast<uint32_t>(row);
 }
 

@@ -7,7 +7,7 @@
 // padded to 4 bytes). Decoded frames are always 24-bit DIB rows.
 
 #include "formats/AviTypes.h"
-#include "formats/Dib.h"
+#include "foundation/Dib.h"
 
 #include <cstddef>
 #include <cstdint>

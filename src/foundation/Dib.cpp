@@ -14,7 +14,7 @@ bool IsSupportedBitCount(int bitCount)
     return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 || bitCount == 32;
 }
 
-bool IsUsableHeader(const DibInfoHeader& header)
+bool IsUsableHeader(const DibHeader& header)
 {
     if (header.biWidth <= 0 || header.biHeight == 0 || header.biHeight == INT32_MIN)
         return false;
@@ -25,20 +25,13 @@ bool IsUsableHeader(const DibInfoHeader& header)
     return DibStride(header.biWidth, header.biBitCount) <= kMaxImageBytes / height;
 }
 
-size_t PaletteSize(const DibInfoHeader& header)
-{
-    if (header.biClrUsed != 0)
-        return header.biClrUsed;
-    return header.biBitCount <= 8 ? size_t{1} << header.biBitCount : 0;
-}
-
-DibBitmapPtr Allocate(const DibInfoHeader& header, uint8_t** bits)
+DibBitmapPtr Allocate(const DibHeader& header, uint8_t** bits)
 {
     if (!IsUsableHeader(header))
         return nullptr;
     auto bitmap = std::make_unique<DibBitmap>();
     bitmap->header = header;
-    bitmap->header.biSize = kDibHeaderSize;
+    bitmap->header.biSize = DibHeader::Size;
     bitmap->header.biSizeImage = static_cast<uint32_t>(bitmap->Stride() * static_cast<size_t>(bitmap->Height()));
     bitmap->bits.assign(bitmap->header.biSizeImage, 0);
     if (bits)
@@ -54,10 +47,10 @@ uint32_t ReadLe(const uint8_t* p, int bytes)
     return value;
 }
 
-void PutLe(std::string& out, uint32_t value, int bytes)
+void PutLe(uint8_t* out, uint32_t value, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        out[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 // Blue, green, red of the pixel at column x of the row that is seen at
@@ -101,6 +94,65 @@ void RotatedSize(int angle, int width, int height, int& outWidth, int& outHeight
 
 } // namespace
 
+bool DibHeader::Read(const uint8_t* data, size_t size, DibHeader& h)
+{
+    if (data == nullptr || size < Size)
+        return false;
+    h.biSize = ReadLe(data, 4);
+    h.biWidth = static_cast<int32_t>(ReadLe(data + 4, 4));
+    h.biHeight = static_cast<int32_t>(ReadLe(data + 8, 4));
+    h.biPlanes = static_cast<uint16_t>(ReadLe(data + 12, 2));
+    h.biBitCount = static_cast<uint16_t>(ReadLe(data + 14, 2));
+    h.biCompression = ReadLe(data + 16, 4);
+    h.biSizeImage = ReadLe(data + 20, 4);
+    h.biXPelsPerMeter = static_cast<int32_t>(ReadLe(data + 24, 4));
+    h.biYPelsPerMeter = static_cast<int32_t>(ReadLe(data + 28, 4));
+    h.biClrUsed = ReadLe(data + 32, 4);
+    h.biClrImportant = ReadLe(data + 36, 4);
+    return true;
+}
+
+void DibHeader::Write(uint8_t* out) const
+{
+    PutLe(out, biSize, 4);
+    PutLe(out + 4, static_cast<uint32_t>(biWidth), 4);
+    PutLe(out + 8, static_cast<uint32_t>(biHeight), 4);
+    PutLe(out + 12, biPlanes, 2);
+    PutLe(out + 14, biBitCount, 2);
+    PutLe(out + 16, biCompression, 4);
+    PutLe(out + 20, biSizeImage, 4);
+    PutLe(out + 24, static_cast<uint32_t>(biXPelsPerMeter), 4);
+    PutLe(out + 28, static_cast<uint32_t>(biYPelsPerMeter), 4);
+    PutLe(out + 32, biClrUsed, 4);
+    PutLe(out + 36, biClrImportant, 4);
+}
+
+int64_t DibPaletteEntries(const DibHeader& header)
+{
+    const int64_t most = header.biBitCount <= 8 ? (int64_t(1) << header.biBitCount) : 256;
+    if (header.biClrUsed == 0)
+        return header.biBitCount <= 8 ? most : 0;
+    return header.biClrUsed <= most ? header.biClrUsed : -1;
+}
+
+bool ReadPackedDib(const uint8_t* packed, size_t size, PackedDib& dib)
+{
+    DibHeader& header = dib.header;
+    if (!DibHeader::Read(packed, size, header) || header.biSize < DibHeader::Size || header.biSize > size)
+        return false;
+    const int64_t entries = DibPaletteEntries(header);
+    if (entries < 0 || static_cast<uint64_t>(entries) > (size - header.biSize) / 4)
+        return false;
+    dib.colours.resize(static_cast<size_t>(entries));
+    const uint8_t* table = packed + header.biSize;
+    for (size_t i = 0; i < dib.colours.size(); ++i)
+        dib.colours[i] = ReadLe(table + 4 * i, 3);
+    const size_t pixelOffset = header.biSize + 4 * dib.colours.size();
+    dib.pixels = packed + pixelOffset;
+    dib.pixelBytes = size - pixelOffset;
+    return true;
+}
+
 size_t DibStride(int width, int bitCount)
 {
     if (width <= 0 || bitCount <= 0)
@@ -124,7 +176,7 @@ bool GetBitmapSize(const DibBitmap* bitmap, int& width, int& height)
 
 DibBitmapPtr CreateDibSectionBitmap(int width, int height, int bitCount, uint8_t** bits)
 {
-    DibInfoHeader header;
+    DibHeader header;
     header.biWidth = width;
     header.biHeight = height;
     header.biBitCount = static_cast<uint16_t>(bitCount);
@@ -132,7 +184,7 @@ DibBitmapPtr CreateDibSectionBitmap(int width, int height, int bitCount, uint8_t
         return nullptr;
     DibBitmapPtr bitmap = Allocate(header, bits);
     if (bitmap)
-        bitmap->colours.assign(PaletteSize(bitmap->header), 0);
+        bitmap->colours.assign(static_cast<size_t>(DibPaletteEntries(bitmap->header)), 0);
     return bitmap;
 }
 
@@ -141,7 +193,7 @@ DibBitmapPtr Create24BitDibSection(int width, int height, uint8_t** bits)
     return CreateDibSectionBitmap(width, height, 24, bits);
 }
 
-DibBitmapPtr CreateBitmapFromBits(const DibInfoHeader& header, const std::vector<uint32_t>& colours,
+DibBitmapPtr CreateBitmapFromBits(const DibHeader& header, const std::vector<uint32_t>& colours,
                                   const uint8_t* source, size_t sourceSize, uint8_t** bits)
 {
     if (!source)
@@ -158,32 +210,10 @@ DibBitmapPtr CreateBitmapFromBits(const DibInfoHeader& header, const std::vector
 
 DibBitmapPtr CreateBitmapFromDib(const uint8_t* packedDib, size_t size, uint8_t** bits)
 {
-    if (!packedDib || size < kDibHeaderSize)
+    PackedDib dib;
+    if (!ReadPackedDib(packedDib, size, dib))
         return nullptr;
-    DibInfoHeader header;
-    header.biSize = ReadLe(packedDib, 4);
-    header.biWidth = static_cast<int32_t>(ReadLe(packedDib + 4, 4));
-    header.biHeight = static_cast<int32_t>(ReadLe(packedDib + 8, 4));
-    header.biPlanes = static_cast<uint16_t>(ReadLe(packedDib + 12, 2));
-    header.biBitCount = static_cast<uint16_t>(ReadLe(packedDib + 14, 2));
-    header.biCompression = ReadLe(packedDib + 16, 4);
-    header.biSizeImage = ReadLe(packedDib + 20, 4);
-    header.biXPelsPerMeter = static_cast<int32_t>(ReadLe(packedDib + 24, 4));
-    header.biYPelsPerMeter = static_cast<int32_t>(ReadLe(packedDib + 28, 4));
-    header.biClrUsed = ReadLe(packedDib + 32, 4);
-    header.biClrImportant = ReadLe(packedDib + 36, 4);
-    if (header.biSize < kDibHeaderSize || header.biSize > size)
-        return nullptr;
-
-    const size_t paletteEntries = PaletteSize(header);
-    if (paletteEntries > (size - header.biSize) / 4)
-        return nullptr;
-    std::vector<uint32_t> colours(paletteEntries);
-    const uint8_t* table = packedDib + header.biSize;
-    for (size_t i = 0; i < paletteEntries; ++i)
-        colours[i] = ReadLe(table + 4 * i, 3);
-    const size_t pixelOffset = header.biSize + 4 * paletteEntries;
-    return CreateBitmapFromBits(header, colours, packedDib + pixelOffset, size - pixelOffset, bits);
+    return CreateBitmapFromBits(dib.header, dib.colours, dib.pixels, dib.pixelBytes, bits);
 }
 
 DibBitmapPtr RotateBitmap24(DibBitmapPtr source, int angle)
@@ -267,20 +297,22 @@ int SaveBitmapFile(const std::string& path, const DibBitmap& bitmap)
     if (imageSize > kMaxImageBytes)
         return 0;
 
-    std::string file;
-    file.reserve(54 + imageSize);
-    file += "BM";
-    PutLe(file, static_cast<uint32_t>(imageSize + 54), 4);
-    PutLe(file, 0, 4);
-    PutLe(file, 54, 4);
-    PutLe(file, kDibHeaderSize, 4);
-    PutLe(file, static_cast<uint32_t>(w), 4);
-    PutLe(file, static_cast<uint32_t>(h), 4);
-    PutLe(file, bitmap.header.biPlanes, 2);
-    PutLe(file, 24, 2);
-    PutLe(file, 0, 4);
-    PutLe(file, static_cast<uint32_t>(imageSize), 4);
-    file.append(16, '\0'); // resolution and colour counts
+    constexpr size_t FileHeaderSize = 14;
+    constexpr size_t PixelOffset = FileHeaderSize + DibHeader::Size;
+    std::string file(PixelOffset, '\0');
+    file.reserve(PixelOffset + imageSize);
+    auto* head = reinterpret_cast<uint8_t*>(file.data());
+    head[0] = 'B';
+    head[1] = 'M';
+    PutLe(head + 2, static_cast<uint32_t>(PixelOffset + imageSize), 4);
+    PutLe(head + 10, PixelOffset, 4);
+    DibHeader info;
+    info.biWidth = w;
+    info.biHeight = h;
+    info.biPlanes = bitmap.header.biPlanes;
+    info.biBitCount = 24;
+    info.biSizeImage = static_cast<uint32_t>(imageSize);
+    info.Write(head + FileHeaderSize);
 
     std::string row(stride, '\0');
     for (int memoryRow = 0; memoryRow < h; ++memoryRow) {

@@ -13,24 +13,47 @@
 #include <string>
 #include <vector>
 
-struct DibInfoHeader {
-    uint32_t biSize = 40;
+// The 40-byte BITMAPINFOHEADER. Read and Write give its little-endian file
+// layout (BMP files, AVI stream formats, packed frames).
+struct DibHeader {
+    static constexpr size_t Size = 40;
+
+    uint32_t biSize = Size;
     int32_t biWidth = 0;
     int32_t biHeight = 0; // positive: bottom-up rows
     uint16_t biPlanes = 1;
-    uint16_t biBitCount = 24;
-    uint32_t biCompression = 0; // uncompressed (BI_RGB) only
+    uint16_t biBitCount = 0;
+    uint32_t biCompression = 0; // 0: uncompressed (BI_RGB)
     uint32_t biSizeImage = 0;
     int32_t biXPelsPerMeter = 0;
     int32_t biYPelsPerMeter = 0;
     uint32_t biClrUsed = 0;
     uint32_t biClrImportant = 0;
+
+    // False when fewer than 40 bytes are available.
+    static bool Read(const uint8_t* data, size_t size, DibHeader& header);
+    void Write(uint8_t* out) const;
+    friend bool operator==(const DibHeader&, const DibHeader&) = default;
 };
 
-inline constexpr size_t kDibHeaderSize = 40;
+// Colour-table entries a DIB carries: biClrUsed, or 2^bits for up to 8 bits
+// when biClrUsed is 0; -1 when biClrUsed is more than the depth can index.
+int64_t DibPaletteEntries(const DibHeader& header);
+
+// The parts of a packed DIB: header, colour table, then the pixel rows.
+struct PackedDib {
+    DibHeader header;
+    std::vector<uint32_t> colours; // 0x00RRGGBB
+    const uint8_t* pixels = nullptr;
+    size_t pixelBytes = 0; // all bytes after the colour table
+};
+
+// False when the `size` bytes are short of the header or the colour table,
+// or the colour count is more than the depth can index.
+bool ReadPackedDib(const uint8_t* packed, size_t size, PackedDib& dib);
 
 struct DibBitmap {
-    DibInfoHeader header;
+    DibHeader header;
     std::vector<uint32_t> colours; // 0x00RRGGBB entries, as RGBQUAD bytes B, G, R, 0
     std::vector<uint8_t> bits;
 
@@ -52,9 +75,10 @@ DibBitmapPtr CreateDibSectionBitmap(int width, int height, int bitCount, uint8_t
 DibBitmapPtr Create24BitDibSection(int width, int height, uint8_t** bits);
 // A bitmap of the header's format holding a copy of all rows of `source`;
 // null when the header is unusable or `sourceSize` is short of the rows.
-DibBitmapPtr CreateBitmapFromBits(const DibInfoHeader& header, const std::vector<uint32_t>& colours,
+DibBitmapPtr CreateBitmapFromBits(const DibHeader& header, const std::vector<uint32_t>& colours,
                                   const uint8_t* source, size_t sourceSize, uint8_t** bits);
-// The same from a packed DIB (header, colour table, pixels) of `size` bytes.
+// The same from a packed DIB (header, colour table, pixels) of `size` bytes;
+// null also when its colour count is more than its depth can index.
 DibBitmapPtr CreateBitmapFromDib(const uint8_t* packedDib, size_t size, uint8_t** bits);
 
 // Rotates a 24-bit bitmap by 90, 180 or 270 degrees copying pixels in memory

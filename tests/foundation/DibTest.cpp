@@ -63,7 +63,7 @@ TEST(DibTest, CreationAndLimits)
 std::string PackedDib(int width, int height, int bitCount, uint32_t colorsUsed, size_t paletteEntries,
                       size_t pixelBytes)
 {
-    std::string dib(kDibHeaderSize, '\0');
+    std::string dib(DibHeader::Size, '\0');
     auto put = [&](size_t at, uint32_t v, int n) {
         for (int i = 0; i < n; ++i)
             dib[at + i] = static_cast<char>(v >> (8 * i));
@@ -79,6 +79,34 @@ std::string PackedDib(int width, int height, int bitCount, uint32_t colorsUsed, 
     for (size_t i = 0; i < pixelBytes; ++i)
         dib += static_cast<char>(i);
     return dib;
+}
+
+TEST(DibTest, HeaderKeepsTheFileLayout)
+{
+    DibHeader header;
+    header.biWidth = -2;
+    header.biHeight = 0x01020304;
+    header.biPlanes = 0x0506;
+    header.biBitCount = 0x0708;
+    header.biCompression = 0x090A0B0C;
+    header.biSizeImage = 0x0D0E0F10;
+    header.biXPelsPerMeter = 0x11121314;
+    header.biYPelsPerMeter = 0x15161718;
+    header.biClrUsed = 0x191A1B1C;
+    header.biClrImportant = 0x1D1E1F20;
+    uint8_t bytes[DibHeader::Size + 1] = {};
+    header.Write(bytes);
+    const uint8_t expected[DibHeader::Size] = {40,   0,    0,    0,    0xFE, 0xFF, 0xFF, 0xFF, 4,    3,
+                                               2,    1,    6,    5,    8,    7,    0x0C, 0x0B, 0x0A, 9,
+                                               0x10, 0x0F, 0x0E, 0x0D, 0x14, 0x13, 0x12, 0x11, 0x18, 0x17,
+                                               0x16, 0x15, 0x1C, 0x1B, 0x1A, 0x19, 0x20, 0x1F, 0x1E, 0x1D};
+    EXPECT_EQ(0, std::memcmp(bytes, expected, DibHeader::Size));
+    EXPECT_EQ(bytes[DibHeader::Size], 0) << "wrote past the header";
+
+    DibHeader back;
+    ASSERT_TRUE(DibHeader::Read(bytes, DibHeader::Size, back));
+    EXPECT_EQ(back, header);
+    EXPECT_FALSE(DibHeader::Read(bytes, DibHeader::Size - 1, back));
 }
 
 TEST(DibTest, FromPackedDib)
@@ -105,6 +133,7 @@ TEST(DibTest, FromPackedDib)
         {"pixels cut short", PackedDib(2, 2, 24, 0, 0, 15)},
         {"palette cut short", PackedDib(2, 2, 8, 0, 100, 0)},
         {"colour count beyond the data", PackedDib(1, 1, 24, 0x40000000, 0, 4)},
+        {"more colours than 8 bits index", PackedDib(1, 1, 8, 257, 257, 4)},
         {"header only", PackedDib(1, 1, 24, 0, 0, 0).substr(0, 39)},
         {"no width", PackedDib(0, 1, 24, 0, 0, 4)},
     };

@@ -5,7 +5,7 @@
 // private tag 0x7900 holding the source's significant bits per pixel.
 
 #include "formats/Bitmap.h"
-#include "formats/Dib.h"
+#include "foundation/Dib.h"
 #include "obrLib/image/TiffFile.h"
 
 class ZevTiffFile : public TiffFile {

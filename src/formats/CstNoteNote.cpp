@@ -64,6 +64,14 @@ std::string asciiValue(const TagRecordView& record)
     return std::string(chars, strnlen(chars, record.valueBytes));
 }
 
+// A value outside its range becomes the lowest one; the text is the value
+// zero-padded as the note's date and time fields are kept.
+void setDatePart(int32_t& value, std::string& text, int32_t given, int32_t lowest, int32_t highest, const char* format)
+{
+    value = given < lowest || given > highest ? lowest : given;
+    text = win::FormatString(format, value);
+}
+
 } // namespace
 
 Note::Note()
@@ -318,32 +326,27 @@ void Note::SetItem(int index, const std::string& text)
 
 void Note::SetYear(int32_t year)
 {
-    year_ = year < 1990 || year > 9999 ? 1990 : year;
-    yearText_ = win::FormatString("%04d", year_);
+    setDatePart(year_, yearText_, year, 1990, 9999, "%04d");
 }
 
 void Note::SetMonth(int32_t month)
 {
-    month_ = month < 1 || month > 12 ? 1 : month;
-    monthText_ = win::FormatString("%02d", month_);
+    setDatePart(month_, monthText_, month, 1, 12, "%02d");
 }
 
 void Note::SetDay(int32_t day)
 {
-    day_ = day < 1 || day > 31 ? 1 : day;
-    dayText_ = win::FormatString("%02d", day_);
+    setDatePart(day_, dayText_, day, 1, 31, "%02d");
 }
 
 void Note::SetHour(int32_t hour)
 {
-    hour_ = hour < 0 || hour > 23 ? 0 : hour;
-    hourText_ = win::FormatString("%02d", hour_);
+    setDatePart(hour_, hourText_, hour, 0, 23, "%02d");
 }
 
 void Note::SetMinute(int32_t minute)
 {
-    minute_ = minute < 0 || minute > 59 ? 0 : minute;
-    minuteText_ = win::FormatString("%02d", minute_);
+    setDatePart(minute_, minuteText_, minute, 0, 59, "%02d");
 }
 
 void Note::SetFlag(int32_t flag)

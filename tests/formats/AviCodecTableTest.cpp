@@ -2,6 +2,7 @@
 // a compressor choice kept in settings files.
 
 #include "AviTestSupport.h"
+#include "LibraryJpeg.h"
 
 #include "formats/ByteOrder.h"
 #include "formats/CodecTable.h"
@@ -10,10 +11,6 @@
 #include "formats/MjpegCodec.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <jpeglib.h>
 
 using namespace avitest;
 
@@ -137,28 +134,8 @@ TEST(AviCodecTableTest, MotionJpegCompressesAndDecodesOneOrTwoFields)
 TEST(AviCodecTableTest, GreyPicturesDecodeTo24Bit)
 {
     // A one-component JPEG of 8 x 8 pixels of value 0x80.
-    jpeg_compress_struct cinfo {};
-    jpeg_error_mgr jerr {};
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = 8;
-    cinfo.image_height = 8;
-    cinfo.input_components = 1;
-    cinfo.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uint8_t> row(8, 0x80);
-    while (cinfo.next_scanline < 8) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    const std::vector<uint8_t> jpeg(buffer, buffer + size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(buffer);
+    const std::vector<uint8_t> jpeg =
+        jpegtest::LibraryJpeg({}, [](int, std::vector<uint8_t>& row) { std::fill(row.begin(), row.end(), 0x80); });
 
     const std::vector<uint8_t> format = dibFormat(8, 8, 24, fccMJPG);
     const auto codec = CodecTable::Instance().Locate(format.data(), format.size());

@@ -3,6 +3,7 @@
 // two-field JPEG sources on the 640 x 480 canvas.
 
 #include "AviTestSupport.h"
+#include "LibraryJpeg.h"
 
 #include "formats/AviInit.h"
 #include "formats/CAvi.h"
@@ -17,10 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <jpeglib.h>
-
 using namespace avitest;
 using testing_support::TempDir;
 
@@ -346,32 +344,14 @@ TEST(AviFieldSourceTest, CenterOnCanvas)
 // marker: the camera family's way of keeping two fields in one picture.
 std::vector<uint8_t> restartSplitJpeg(uint8_t top, uint8_t bottom)
 {
-    jpeg_compress_struct cinfo {};
-    jpeg_error_mgr jerr {};
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = 640;
-    cinfo.image_height = 480;
-    cinfo.input_components = 1;
-    cinfo.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    cinfo.restart_interval = 80 * 30; // the 8 x 8 blocks of 240 rows
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uint8_t> row(640);
-    while (cinfo.next_scanline < 480) {
-        std::fill(row.begin(), row.end(), cinfo.next_scanline < 240 ? top : bottom);
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::vector<uint8_t> out(buffer, buffer + size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(buffer);
-    return out;
+    jpegtest::LibraryJpegForm form;
+    form.width = 640;
+    form.height = 480;
+    form.quality = 90;
+    form.restartInterval = 80 * 30; // the 8 x 8 blocks of 240 rows
+    return jpegtest::LibraryJpeg(form, [&](int y, std::vector<uint8_t>& row) {
+        std::fill(row.begin(), row.end(), y < 240 ? top : bottom);
+    });
 }
 
 double rowMean(const std::vector<uint8_t>& image, size_t stride, int row, int width)

@@ -1,3 +1,4 @@
+#include "LibraryJpeg.h"
 #include "formats/CJpeg.h"
 #include "formats/CJpeg2.h"
 #include "formats/JpegCodec.h"
@@ -6,8 +7,6 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <jpeglib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -83,32 +82,10 @@ std::vector<uint8_t> decode(const std::vector<uint8_t>& jpeg, int32_t* result = 
 // A JPEG made with the library directly, for colour spaces our encoder never writes.
 std::vector<uint8_t> libraryJpeg(J_COLOR_SPACE space, int components, int width, int height)
 {
-    jpeg_compress_struct cinfo {};
-    jpeg_error_mgr err {};
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = width;
-    cinfo.image_height = height;
-    cinfo.input_components = components;
-    cinfo.in_color_space = space;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_colorspace(&cinfo, space);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uint8_t> row(width * components);
-    for (int y = 0; y < height; ++y) {
+    return jpegtest::LibraryJpeg({space, components, width, height}, [](int y, std::vector<uint8_t>& row) {
         for (size_t i = 0; i < row.size(); ++i)
             row[i] = static_cast<uint8_t>(y * 10 + i);
-        JSAMPROW p = row.data();
-        jpeg_write_scanlines(&cinfo, &p, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::vector<uint8_t> result(buffer, buffer + size);
-    free(buffer);
-    jpeg_destroy_compress(&cinfo);
-    return result;
+    });
 }
 
 class DebugCapture {

@@ -6,10 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 using testing_support::TempDir;
 
 namespace {
+
+// The settings read from a settings file holding the given text.
+tone::ToneSettings ReadSettingsText(const std::string& text)
+{
+    TempDir dir;
+    return tone::ToneSettings::Read(dir.write("TONIX.ini", text).string());
+}
 
 TEST(ToneSettingsFile, MissingFileGivesTheDefaults)
 {
@@ -19,11 +27,9 @@ TEST(ToneSettingsFile, MissingFileGivesTheDefaults)
 
 TEST(ToneSettingsFile, ReadsLimitsAndColoursFieldByField)
 {
-    TempDir dir;
-    const auto path = dir.write("TONIX.ini", "[COLOR]\nHueMin=-90.00\nHueMax=90.00\n"
-                                             "[WB]\nRGainMax=3.5\n"
-                                             "[GUI]\nGamLine=0x0000FF00\nBackCol=255\nHistHigh=4\nTransparency=0.25\n");
-    const tone::ToneSettings s = tone::ToneSettings::Read(path.string());
+    const tone::ToneSettings s = ReadSettingsText("[COLOR]\nHueMin=-90.00\nHueMax=90.00\n"
+                                                  "[WB]\nRGainMax=3.5\n"
+                                                  "[GUI]\nGamLine=0x0000FF00\nBackCol=255\nHistHigh=4\nTransparency=0.25\n");
     EXPECT_EQ(s.hue.min, -90.0);
     EXPECT_EQ(s.hue.max, 90.0);
     EXPECT_EQ(s.hue.base, 0.0);
@@ -41,11 +47,9 @@ TEST(ToneSettingsFile, ReadsLimitsAndColoursFieldByField)
 
 TEST(ToneSettingsFile, BadValuesKeepTheirDefaults)
 {
-    TempDir dir;
-    const auto path = dir.write("TONIX.ini", "[Y]\nBrightMin=0.4\nBrightMax=0.1\nBrightBase=0.2\nContMax=lots\n"
-                                             "[GUI]\nGamMark=0X12\nBackCol=red\nHistR=0x\nHistHigh=0\n"
-                                             "HistWidth=-3\nTransparency=7\n");
-    const tone::ToneSettings s = tone::ToneSettings::Read(path.string());
+    const tone::ToneSettings s = ReadSettingsText("[Y]\nBrightMin=0.4\nBrightMax=0.1\nBrightBase=0.2\nContMax=lots\n"
+                                                  "[GUI]\nGamMark=0X12\nBackCol=red\nHistR=0x\nHistHigh=0\n"
+                                                  "HistWidth=-3\nTransparency=7\n");
     // A range whose maximum is not above its minimum keeps its limits.
     EXPECT_EQ(s.bright.min, -0.5);
     EXPECT_EQ(s.bright.max, 0.5);

@@ -3,17 +3,16 @@
 #include "libs/tone/Truncate.h"
 #include "libs/tone/ui/CustomSlider.h"
 #include "libs/tone/ui/RangeEdit.h"
+#include "libs/tone/ui/SideButtons.h"
 #include "libs/tone/ui/ToneIcons.h"
 #include "libs/tone/ui/ToneTexts.h"
 #include "libs/tone/ui/TypingLimit.h"
 #include "platform/ui/StringText.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -61,17 +60,7 @@ CCustomChromaDlg::CCustomChromaDlg(double& hue, double& chroma, std::function<vo
     grid->addWidget(new QLabel(ui::StringText(text::ChromaChroma), this), 2, 0);
     grid->addWidget(chromaEdit_, 2, 1, Qt::AlignRight);
     grid->addWidget(chromaSlider_, 3, 0, 1, 2);
-    auto* ok = new QPushButton(ui::StringText(text::Ok), this);
-    auto* cancel = new QPushButton(ui::StringText(text::GainCancel), this);
-    for (QPushButton* b : {ok, cancel})
-        b->setAutoDefault(false);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(grid);
-    top->addLayout(buttons);
+    const auto [ok, cancel] = LayOutWithSideButtons(this, grid);
     ok->setFocus();
 
     connect(chromaEdit_, &QLineEdit::textEdited, this, [this] {

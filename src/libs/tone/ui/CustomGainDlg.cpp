@@ -2,13 +2,13 @@
 
 #include "libs/tone/ui/CustomSlider.h"
 #include "libs/tone/ui/HistgramWnd.h"
+#include "libs/tone/ui/SideButtons.h"
 #include "libs/tone/ui/ToneIcons.h"
 #include "libs/tone/ui/ToneTexts.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,20 +73,10 @@ CCustomGainDlg::CCustomGainDlg(int16_t& brightness, double& contrast, std::funct
     brightnessEdit_->setFixedWidth(56);
     contrastEdit_->setFixedWidth(56);
 
-    auto* ok = new QPushButton(ui::StringText(text::Ok), this);
-    auto* cancel = new QPushButton(ui::StringText(text::GainCancel), this);
-    for (QPushButton* b : {ok, cancel})
-        b->setAutoDefault(false);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
     auto* left = new QVBoxLayout;
     left->addLayout(edits);
     left->addWidget(plot);
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(left);
-    top->addLayout(buttons);
+    const auto [ok, cancel] = LayOutWithSideButtons(this, left);
 
     WriteEdits();
     // Entering an edit commits the other one; the dialog opens with the

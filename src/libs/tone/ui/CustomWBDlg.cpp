@@ -2,17 +2,16 @@
 
 #include "libs/tone/ui/CustomSlider.h"
 #include "libs/tone/ui/RangeEdit.h"
+#include "libs/tone/ui/SideButtons.h"
 #include "libs/tone/ui/ToneIcons.h"
 #include "libs/tone/ui/ToneTexts.h"
 #include "libs/tone/ui/TypingLimit.h"
 #include "platform/ui/StringText.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -69,17 +68,7 @@ CCustomWBDlg::CCustomWBDlg(double& red, double& green, double& blue, std::functi
             notify.Post();
         });
     }
-    auto* ok = new QPushButton(ui::StringText(text::Ok), this);
-    auto* cancel = new QPushButton(ui::StringText(text::GainCancel), this);
-    for (QPushButton* b : {ok, cancel})
-        b->setAutoDefault(false);
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addStretch();
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(grid);
-    top->addLayout(buttons);
+    const auto [ok, cancel] = LayOutWithSideButtons(this, grid);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

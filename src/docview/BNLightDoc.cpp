@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace {
@@ -16,6 +17,10 @@ constexpr win::COLORREF kHighlight = win::RGB(0, 120, 215);
 
 // "Failed in the file opening. "
 constexpr uint32_t kStrFileOpenFailed = 232;
+
+// Trigger mode names; a mode's code is its index.
+constexpr const char* kTriggerModes[] = {"START", "CENTER", "END", "CUSTOM", "BURST", "LINEAR"};
+constexpr int16_t kTriggerModeCount = static_cast<int16_t>(std::size(kTriggerModes));
 
 std::atomic<MainFramePort*> g_mainFrame{nullptr};
 std::atomic<DocSettingsPort*> g_settings{nullptr};
@@ -301,9 +306,8 @@ uint16_t EstModeCodeFromText(const std::string& text)
 
 int16_t TriggerModeFromText(const std::string& text)
 {
-    static const char* const kModes[] = {"START", "CENTER", "END", "CUSTOM", "BURST", "LINEAR"};
-    for (int16_t i = 0; i < 6; ++i) {
-        if (text == kModes[i])
+    for (int16_t i = 0; i < kTriggerModeCount; ++i) {
+        if (text == kTriggerModes[i])
             return i;
     }
     return -1;
@@ -311,6 +315,5 @@ int16_t TriggerModeFromText(const std::string& text)
 
 std::string TriggerModeText(int16_t code)
 {
-    static const char* const kModes[] = {"START", "CENTER", "END", "CUSTOM", "BURST", "LINEAR"};
-    return code >= 0 && code < 6 ? kModes[code] : std::string();
+    return code >= 0 && code < kTriggerModeCount ? kTriggerModes[code] : std::string();
 }

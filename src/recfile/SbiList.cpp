@@ -54,6 +54,23 @@ void ReadFrames(const std::string& part, int32_t& first, int32_t& last)
     last = ReadInt32(pieces[1]);
 }
 
+// The selected range becomes the whole block.
+void SelectWholeBlock(SbiBlock& b)
+{
+    b.rangeStart = b.first;
+    b.rangeEnd = b.last;
+    b.rangeStartSet = 1;
+    b.rangeEndSet = 1;
+}
+
+void ClearRange(SbiBlock& b)
+{
+    b.rangeStart = 0;
+    b.rangeEnd = -1;
+    b.rangeStartSet = 0;
+    b.rangeEndSet = 0;
+}
+
 } // namespace
 
 void SplitString(const std::string& text, char separator, std::vector<std::string>& pieces)
@@ -73,20 +90,14 @@ SbiBlock::SbiBlock(const std::string& item, int32_t timeFormat)
     const bool six = parts.size() == 6;
     time = AbsTime::FromParts(parts[1], parts[2], parts[3], six ? parts[4] : std::string(), 0, timeFormat == 1);
     ReadFrames(six ? parts[5] : parts[4], first, last);
-    rangeStart = first;
-    rangeEnd = last;
-    rangeStartSet = 1;
-    rangeEndSet = 1;
+    SelectWholeBlock(*this);
 }
 
 void SbiBlock::ResetFrames()
 {
     first = 0;
     last = -1;
-    rangeStart = 0;
-    rangeStartSet = 0;
-    rangeEnd = -1;
-    rangeEndSet = 0;
+    ClearRange(*this);
 }
 
 void SbiBlock::SetFrameOffset(int32_t rate, int32_t newOffset)
@@ -290,10 +301,7 @@ void SBILIST::SetSingleBlock(int32_t first, int32_t last, const std::string& tim
     b.number = 0;
     b.first = first;
     b.last = last;
-    b.rangeStart = first;
-    b.rangeEnd = last;
-    b.rangeStartSet = 1;
-    b.rangeEndSet = 1;
+    SelectWholeBlock(b);
     blocks.clear();
     count = 0;
     AddBlock(b);
@@ -351,23 +359,29 @@ bool SBILIST::FindBlock(int16_t number, SbiBlock& out) const
     return true;
 }
 
-bool SBILIST::GetFrameRange(int16_t block, int32_t& first, int32_t& last) const
+bool SBILIST::BlockPair(int16_t block, FramePair pair, bool (SBILIST::*burstSpan)(int32_t&, int32_t&) const,
+                        int32_t& lo, int32_t& hi) const
 {
     if (!IsValid())
         return false;
     if (mode == 0) {
-        first = blocks.front().first;
-        last = blocks.front().last;
+        lo = blocks.front().*pair.lo;
+        hi = blocks.front().*pair.hi;
         return true;
     }
     if (IsBurstMode())
-        return GetTotalRange(first, last);
+        return (this->*burstSpan)(lo, hi);
     const SbiBlock* b = FindBlockPtr(block);
-    if (!b || !b->IsValid())
+    if (!b || b->*pair.hi < b->*pair.lo)
         return false;
-    first = b->first;
-    last = b->last;
+    lo = b->*pair.lo;
+    hi = b->*pair.hi;
     return true;
+}
+
+bool SBILIST::GetFrameRange(int16_t block, int32_t& first, int32_t& last) const
+{
+    return BlockPair(block, {&SbiBlock::first, &SbiBlock::last}, &SBILIST::GetTotalRange, first, last);
 }
 
 bool SBILIST::GetTotalRange(int32_t& first, int32_t& last) const
@@ -545,21 +559,7 @@ bool SBILIST::GetBurstRangeSpan(int32_t& start, int32_t& end) const
 
 bool SBILIST::GetRangeFrames(int16_t block, int32_t& start, int32_t& end) const
 {
-    if (!IsValid())
-        return false;
-    if (mode == 0) {
-        start = blocks.front().rangeStart;
-        end = blocks.front().rangeEnd;
-        return true;
-    }
-    if (IsBurstMode())
-        return GetBurstRangeSpan(start, end);
-    const SbiBlock* b = FindBlockPtr(block);
-    if (!b || !b->IsRangeValid())
-        return false;
-    start = b->rangeStart;
-    end = b->rangeEnd;
-    return true;
+    return BlockPair(block, {&SbiBlock::rangeStart, &SbiBlock::rangeEnd}, &SBILIST::GetBurstRangeSpan, start, end);
 }
 
 bool SBILIST::SetRangeStart(int16_t tag, int16_t block, int32_t frame)
@@ -567,10 +567,7 @@ bool SBILIST::SetRangeStart(int16_t tag, int16_t block, int32_t frame)
     bool result = true;
     for (SbiBlock& b : blocks) {
         if (b.number < block) {
-            b.rangeStart = 0;
-            b.rangeEnd = -1;
-            b.rangeStartSet = 0;
-            b.rangeEndSet = 0;
+            ClearRange(b);
             result = NotifyBlockRange(tag, b.number, 0, -1) && result;
         } else if (b.number == block) {
             firstBlock = block;
@@ -585,10 +582,7 @@ bool SBILIST::SetRangeStart(int16_t tag, int16_t block, int32_t frame)
             b.rangeStartSet = 1;
             result = NotifyBlockRange(tag, b.number, f, b.rangeEnd) && result;
         } else if (b.number < lastBlock) {
-            b.rangeStart = b.first;
-            b.rangeEnd = b.last;
-            b.rangeStartSet = 1;
-            b.rangeEndSet = 1;
+            SelectWholeBlock(b);
             result = NotifyBlockRange(tag, b.number, b.first, b.last) && result;
         } else if (b.number == lastBlock) {
             b.rangeStart = b.first;
@@ -603,10 +597,7 @@ bool SBILIST::SetRangeEnd(int16_t tag, int16_t block, int32_t frame)
     bool result = true;
     for (SbiBlock& b : blocks) {
         if (b.number > block) {
-            b.rangeStart = 0;
-            b.rangeEnd = -1;
-            b.rangeStartSet = 0;
-            b.rangeEndSet = 0;
+            ClearRange(b);
             result = NotifyBlockRange(tag, b.number, 0, -1) && result;
         } else if (b.number == block) {
             lastBlock = block;
@@ -621,10 +612,7 @@ bool SBILIST::SetRangeEnd(int16_t tag, int16_t block, int32_t frame)
             b.rangeEndSet = 1;
             result = NotifyBlockRange(tag, b.number, b.rangeStart, f) && result;
         } else if (b.number > firstBlock) {
-            b.rangeStart = b.first;
-            b.rangeEnd = b.last;
-            b.rangeStartSet = 1;
-            b.rangeEndSet = 1;
+            SelectWholeBlock(b);
             result = NotifyBlockRange(tag, b.number, b.first, b.last) && result;
         } else if (b.number == firstBlock) {
             b.rangeEnd = b.last;

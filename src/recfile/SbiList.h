@@ -178,6 +178,16 @@ public:
     void FillBlockCombos(ComboBoxPort* blockCombo, ComboBoxPort* firstCombo, ComboBoxPort* lastCombo);
 
 private:
+    // Two frame fields of a block: its frames or its selected range.
+    struct FramePair {
+        int32_t SbiBlock::*lo;
+        int32_t SbiBlock::*hi;
+    };
+    // The pair for a block: the only block's in a single list, burstSpan's
+    // over the whole list in a burst list, else the numbered block's when
+    // that pair is not empty.
+    bool BlockPair(int16_t block, FramePair pair, bool (SBILIST::*burstSpan)(int32_t&, int32_t&) const,
+                   int32_t& lo, int32_t& hi) const;
     bool CountMatchesBlocks() const { return count > 0 && count == GetBlockCount(); }
     const SbiBlock* FindBlockPtr(int16_t number) const;
     SbiBlock* FindBlockPtr(int16_t number);

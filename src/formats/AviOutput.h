@@ -5,7 +5,7 @@
 // (AviCountingOutput) can stand in for gigabytes of disk when the size rules
 // are checked.
 
-#include "foundation/StagedFile.h"
+#include "platform/win/StagedFile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +14,7 @@
 
 class AviOutput {
 public:
-    using Piece = StagedFile::Piece;
+    using Piece = win::StagedFile::Piece;
 
     virtual ~AviOutput() = default;
 
@@ -60,7 +60,7 @@ public:
 private:
     bool Flush();
 
-    StagedFile file_;
+    win::StagedFile file_;
     int64_t position_ = 0;
     // Gathered small writes: bytes for [bufferStart_, bufferStart_ + size).
     std::unique_ptr<uint8_t[]> buffer_;

@@ -1,6 +1,6 @@
 #include "formats/MemoryObject.h"
 
-#include "foundation/StagedFile.h"
+#include "platform/win/StagedFile.h"
 
 #include <limits>
 #include <new>
@@ -25,6 +25,6 @@ bool MemoryObject::AllocateBlock(int64_t size)
 
 bool MemoryObject::SaveToFile(const std::string& path) const
 {
-    StagedFile file(path);
+    win::StagedFile file(path);
     return file.Write(block_.data(), block_.size()) && file.Commit();
 }

@@ -2,7 +2,7 @@
 
 #include "foundation/HexText.h"
 #include "foundation/SplitPath.h"
-#include "foundation/StagedFile.h"
+#include "platform/win/StagedFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -57,7 +57,7 @@ bool WriteCsdtFile(const std::string& hexText, const std::string& path)
     WriteLe32(image.data() + 12, 0);
     HexTextToBytes(image.data() + kCsdtHeaderSize, hexText.data(), static_cast<int>(2 * byteCount));
 
-    return WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+    return win::WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }
 
 bool ReadCsdtFile(std::string& hexText, const std::string& path)

@@ -1,6 +1,6 @@
 #include "foundation/Dib.h"
 
-#include "foundation/StagedFile.h"
+#include "platform/win/StagedFile.h"
 
 #include <cstring>
 
@@ -321,5 +321,5 @@ int SaveBitmapFile(const std::string& path, const DibBitmap& bitmap)
             PixelAt(bitmap, x, visibleRow, reinterpret_cast<uint8_t*>(row.data()) + 3 * x);
         file += row;
     }
-    return WriteFileReplacing(path, file) ? 1 : 0;
+    return win::WriteFileReplacing(path, file) ? 1 : 0;
 }

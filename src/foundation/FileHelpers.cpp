@@ -1,9 +1,9 @@
 #include "foundation/FileHelpers.h"
 
-#include "foundation/StagedFile.h"
 #include "platform/win/CodePage.h"
 #include "platform/win/FindFile.h"
 #include "platform/win/Module.h"
+#include "platform/win/StagedFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -249,5 +249,5 @@ bool WriteTextFile(const std::string& path, const std::string& text)
             bytes += '\r';
         bytes += c;
     }
-    return WriteFileReplacing(path, bytes);
+    return win::WriteFileReplacing(path, bytes);
 }

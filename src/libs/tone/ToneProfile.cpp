@@ -2,7 +2,9 @@
 
 #include "libs/tone/RawGamma2.h"
 #include "platform/win/Format.h"
+#include "platform/win/IniText.h"
 #include "platform/win/Profile.h"
+#include "platform/win/StagedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,41 +44,30 @@ bool HasProfileSection(const std::string& path)
     return false;
 }
 
-bool CopyFileBytes(const std::string& from, int toFd)
+// The file's bytes, or none when it does not exist.
+bool ReadExisting(const std::string& path, std::string& out)
 {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return errno == ENOENT;
     char buffer[8192];
     bool ok = true;
     for (;;) {
         const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
+        if (n > 0) {
+            out.append(buffer, static_cast<size_t>(n));
+            continue;
         }
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(toFd, buffer + done, static_cast<size_t>(n - done));
-            if (w < 0 && errno == EINTR)
-                continue;
-            if (w <= 0) {
-                ok = false;
-                break;
-            }
-            done += w;
-        }
-        if (!ok)
-            break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n == 0;
+        break;
     }
     ::close(in);
     return ok;
 }
 
-bool WriteKeys(const std::string& file, const ToneParams& p, const LutLevels& levels)
+void WriteKeys(win::IniText& ini, const ToneParams& p, const LutLevels& levels)
 {
     const std::pair<const char*, std::string> keys[] = {
         {"RGain", win::FormatString("%.3f", p.redGain)},
@@ -92,11 +83,8 @@ bool WriteKeys(const std::string& file, const ToneParams& p, const LutLevels& le
         {"GamCoef", win::FormatString("%.3f", static_cast<double>(levels.coefficient))},
         {"EnhSel", win::FormatString("%d", p.enhanceIndex)},
     };
-    for (const auto& [key, value] : keys) {
-        if (!win::WritePrivateProfileString(section, key, value.c_str(), file.c_str()))
-            return false;
-    }
-    return true;
+    for (const auto& [key, value] : keys)
+        ini.setValue(section, key, value);
 }
 
 } // namespace
@@ -139,18 +127,18 @@ bool WriteToneProfile(const std::string& path, const ToneParams& params, const L
         return false;
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode))
+    // The rename would replace a read-only file too; honour its mode.
+    if (exists && (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0))
         return false;
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
+    std::string before;
+    if (!ReadExisting(path, before))
         return false;
-    bool ok = ::fchmod(fd, exists ? (st.st_mode & 07777) : 0644) == 0 && CopyFileBytes(path, fd);
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && WriteKeys(temp, params, levels) && ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    // The other sections and the file's mode stay as they were.
+    win::IniText ini(before);
+    WriteKeys(ini, params, levels);
+    const std::string after = ini.bytes();
+    win::StagedFile file(path, exists ? (st.st_mode & 07777) : 0644);
+    return file.Write(after.data(), after.size()) && file.Commit();
 }
 
 } // namespace tone

@@ -3,10 +3,10 @@
 #include "formats/BmpImgObject.h"
 #include "formats/TagRecord.h"
 #include "formats/YcConverter.h"
-#include "foundation/StagedFile.h"
 #include "obrLib/image/TiffIfdEntries.h"
 #include "obrLib/utility/obrException.h"
 #include "platform/win/Format.h"
+#include "platform/win/StagedFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -619,7 +619,7 @@ bool TiffFile::Save(const std::string& path)
     const uint64_t pixelBytes = GetStripByteCount();
     if (!MakeHeaderBlock(header) || pixelBytes > pixels_.size())
         return false;
-    StagedFile file(path);
+    win::StagedFile file(path);
     if (!file.Write(header.data(), header.size()))
         return false;
     const uint32_t sampleBytes = SampleBytes();

@@ -2,6 +2,7 @@
 
 #include "platform/win/Format.h"
 #include "platform/win/IniText.h"
+#include "platform/win/StagedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -73,20 +74,6 @@ bool readAll(const std::string& path, std::string& out)
     return ok;
 }
 
-bool writeAll(int fd, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // The mode a new file gets: 0666 less the process's umask, read without
 // changing it (umask() cannot be read without setting it, which would race
 // with other threads creating files).
@@ -102,24 +89,15 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-// Writes through a temporary file in the same folder and a rename, so readers
-// see either the old or the new file, never a part of it.
+// Readers see either the old or the new file, never a part of it.
 bool replaceFile(const std::string& path, const std::string& bytes, mode_t mode, FileStamp& stamp)
 {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
+    StagedFile file(path, mode);
     struct stat st {};
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fstat(fd, &st) == 0;
-    ok = (::close(fd) == 0) && ok;
-    // The rename keeps the inode and its modification time.
+    if (!file.Write(bytes.data(), bytes.size()) || !file.Status(st))
+        return false;
     stamp = stampOf(st);
-    if (ok)
-        ok = ::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    return file.Commit();
 }
 
 // Parsed files by path, checked against the file's stamp on every use.

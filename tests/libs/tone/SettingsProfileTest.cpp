@@ -1,13 +1,16 @@
 #include "libs/tone/ToneProfile.h"
 #include "libs/tone/ToneSettings.h"
 #include "platform/win/Profile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
+using testing_support::FileSizeLimit;
 using testing_support::TempDir;
 
 namespace {
@@ -171,6 +174,24 @@ TEST(ToneProfileFile, AFailedWriteReportsItAndLeavesNoFile)
     EXPECT_FALSE(tone::WriteToneProfile(path, SampleParams(), {}));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_FALSE(tone::WriteToneProfile("", SampleParams(), {}));
+}
+
+TEST(ToneProfileFile, AFailedWriteKeepsTheOldProfileAndAGoodOneItsMode)
+{
+    TempDir dir;
+    const std::string original = "[OTHER]\nkeep=1\n";
+    const auto path = dir.write("p.ini", original);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    {
+        FileSizeLimit limit(original.size());
+        EXPECT_FALSE(tone::WriteToneProfile(path.string(), SampleParams(), {}));
+    }
+    EXPECT_EQ(TempDir::read(path), original);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "temporary file left";
+
+    ASSERT_TRUE(tone::WriteToneProfile(path.string(), SampleParams(), {}));
+    EXPECT_EQ(std::filesystem::status(path).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 } // namespace

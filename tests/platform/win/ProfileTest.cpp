@@ -268,6 +268,18 @@ TEST(ProfileWrite, FailuresLeaveTheFileUnchanged)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 
+TEST(ProfileWrite, ReplacedFileKeepsItsMode)
+{
+    TempDir dir;
+    const auto file = dir.write("a.ini", "[S]\nK=1\n");
+    const auto mode = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                      std::filesystem::perms::group_read;
+    std::filesystem::permissions(file, mode);
+    ASSERT_EQ(WritePrivateProfileString("S", "K", "2", file.c_str()), TRUE);
+    EXPECT_EQ(TempDir::read(file), "[S]\nK=2\n");
+    EXPECT_EQ(std::filesystem::status(file).permissions(), mode);
+}
+
 TEST(ProfileWrite, SymbolicLinkKeepsPointingAtTheFile)
 {
     TempDir dir;

@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+
+namespace win {
 
 class StagedFile {
 public:
@@ -22,7 +25,9 @@ public:
         SyncThenRename // the data is on the disk before the new name can be seen
     };
 
-    explicit StagedFile(std::string target);
+    // `mode` is the permission bits the file gets; a failure to set them
+    // makes Commit fail.
+    explicit StagedFile(std::string target, mode_t mode = 0644);
     ~StagedFile(); // removes the temporary file unless committed
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
@@ -30,6 +35,9 @@ public:
     // False when the temporary file could not be created.
     bool IsOpen() const { return fd_ >= 0; }
     const std::string& Target() const { return target_; }
+    // The written file's status as the target will have it after Commit: the
+    // rename keeps the inode, size and modification time.
+    bool Status(struct stat& out) const;
 
     // Appends all bytes; false on failure, which also makes Commit fail: a
     // sequential writer cannot repair what it has lost.
@@ -55,3 +63,5 @@ private:
 
 // The whole file at once through a StagedFile, synced before the rename.
 bool WriteFileReplacing(const std::string& path, std::string_view bytes);
+
+} // namespace win

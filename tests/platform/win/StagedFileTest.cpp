@@ -1,4 +1,4 @@
-#include "foundation/StagedFile.h"
+#include "platform/win/StagedFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
@@ -6,11 +6,14 @@
 
 #include <filesystem>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
 using testing_support::FileSizeLimit;
 using testing_support::TempDir;
+using win::StagedFile;
+using win::WriteFileReplacing;
 
 size_t FilesIn(const TempDir& dir)
 {
@@ -48,6 +51,28 @@ TEST(StagedFile, FailedOrAbandonedWriteLeavesTargetAsItWas)
     EXPECT_FALSE(blocked.IsOpen());
     EXPECT_FALSE(blocked.Write("a", 1));
     EXPECT_FALSE(blocked.Commit());
+}
+
+TEST(StagedFile, TargetGetsTheAskedModeAndTheStatusSeenBeforeCommit)
+{
+    TempDir dir;
+    const auto target = dir.write("a.ini", "old");
+    std::filesystem::permissions(target, std::filesystem::perms::all);
+    StagedFile file(target.string(), 0600);
+    ASSERT_TRUE(file.Write("newer", 5));
+    struct stat staged {};
+    ASSERT_TRUE(file.Status(staged));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_FALSE(file.Status(staged)) << "no file is open after the commit";
+
+    struct stat committed {};
+    ASSERT_EQ(::stat(target.c_str(), &committed), 0);
+    EXPECT_EQ(committed.st_mode & 07777, 0600u);
+    // What a cache keyed on the file's identity and time relies on.
+    EXPECT_EQ(committed.st_ino, staged.st_ino);
+    EXPECT_EQ(committed.st_size, 5);
+    EXPECT_EQ(committed.st_mtim.tv_sec, staged.st_mtim.tv_sec);
+    EXPECT_EQ(committed.st_mtim.tv_nsec, staged.st_mtim.tv_nsec);
 }
 
 TEST(StagedFile, PositionedWritesPatchAndAFailedOneCanBeCutBack)

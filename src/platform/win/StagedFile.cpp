@@ -1,4 +1,4 @@
-#include "foundation/StagedFile.h"
+#include "platform/win/StagedFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
-StagedFile::StagedFile(std::string target) : target_(std::move(target))
+namespace win {
+
+StagedFile::StagedFile(std::string target, mode_t mode) : target_(std::move(target))
 {
     if (target_.empty())
         return;
@@ -19,13 +22,18 @@ StagedFile::StagedFile(std::string target) : target_(std::move(target))
         temp_.clear();
         return;
     }
-    // mkstemp makes the file private; what we write is readable by everyone.
-    ::fchmod(fd_, 0644);
+    // mkstemp makes the file private, whatever the target should be.
+    failed_ = ::fchmod(fd_, mode) != 0;
 }
 
 StagedFile::~StagedFile()
 {
     Discard();
+}
+
+bool StagedFile::Status(struct stat& out) const
+{
+    return fd_ >= 0 && ::fstat(fd_, &out) == 0;
 }
 
 bool StagedFile::Write(const void* data, size_t size)
@@ -116,3 +124,5 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes)
     StagedFile file(path);
     return file.Write(bytes.data(), bytes.size()) && file.Commit(StagedFile::Durability::SyncThenRename);
 }
+
+} // namespace win

@@ -2,16 +2,9 @@
 
 #include "libs/tone/RawGamma2.h"
 #include "platform/win/Format.h"
-#include "platform/win/IniText.h"
 #include "platform/win/Profile.h"
-#include "platform/win/StagedFile.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <strings.h>
 
 namespace tone {
@@ -44,32 +37,9 @@ bool HasProfileSection(const std::string& path)
     return false;
 }
 
-// The file's bytes, or none when it does not exist.
-bool ReadExisting(const std::string& path, std::string& out)
+bool WriteKeys(const std::string& path, const ToneParams& p, const LutLevels& levels)
 {
-    const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return errno == ENOENT;
-    char buffer[8192];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(in, buffer, sizeof buffer);
-        if (n > 0) {
-            out.append(buffer, static_cast<size_t>(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n == 0;
-        break;
-    }
-    ::close(in);
-    return ok;
-}
-
-void WriteKeys(win::IniText& ini, const ToneParams& p, const LutLevels& levels)
-{
-    const std::pair<const char*, std::string> keys[] = {
+    const win::ProfileKey keys[] = {
         {"RGain", win::FormatString("%.3f", p.redGain)},
         {"GGain", win::FormatString("%.3f", p.greenGain)},
         {"BGain", win::FormatString("%.3f", p.blueGain)},
@@ -83,8 +53,7 @@ void WriteKeys(win::IniText& ini, const ToneParams& p, const LutLevels& levels)
         {"GamCoef", win::FormatString("%.3f", static_cast<double>(levels.coefficient))},
         {"EnhSel", win::FormatString("%d", p.enhanceIndex)},
     };
-    for (const auto& [key, value] : keys)
-        ini.setValue(section, key, value);
+    return win::WriteProfileKeys(section, keys, path) != win::FALSE;
 }
 
 } // namespace
@@ -123,22 +92,8 @@ ProfileResult ReadToneProfile(const std::string& path, ToneParams& params, LutLe
 
 bool WriteToneProfile(const std::string& path, const ToneParams& params, const LutLevels& levels)
 {
-    if (path.empty())
-        return false;
-    struct stat st {};
-    const bool exists = ::stat(path.c_str(), &st) == 0;
-    // The rename would replace a read-only file too; honour its mode.
-    if (exists && (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0))
-        return false;
-    std::string before;
-    if (!ReadExisting(path, before))
-        return false;
     // The other sections and the file's mode stay as they were.
-    win::IniText ini(before);
-    WriteKeys(ini, params, levels);
-    const std::string after = ini.bytes();
-    win::StagedFile file(path, exists ? (st.st_mode & 07777) : 0644);
-    return file.Write(after.data(), after.size()) && file.Commit();
+    return !path.empty() && WriteKeys(path, params, levels);
 }
 
 } // namespace tone

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -283,16 +284,13 @@ DWORD GetPrivateProfileSection(const char* section, char* buf, DWORD size, const
     return copyList(ini ? ini->sectionLines(section) : std::vector<std::string>{}, buf, size);
 }
 
-BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file)
-{
-    if (file == nullptr || *file == '\0')
-        return FALSE;
-    if (section == nullptr)
-        return key == nullptr && value == nullptr ? TRUE : FALSE; // a flush request: nothing is buffered
-    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value) || std::strchr(section, ']') ||
-        (key != nullptr && !isWritableKey(key)))
-        return FALSE;
+namespace {
 
+// Applies `edit` to the file's text and writes the result in one step, under
+// the write lock; `createsFile` tells whether the edit may bring a missing
+// file into being (deletions never create one).
+BOOL editProfile(const char* file, bool createsFile, const std::function<void(IniText&)>& edit)
+{
     std::lock_guard lock(writeMutex());
     const std::string path = resolvedPath(file);
     std::string before;
@@ -304,19 +302,14 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
         if (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0 || !readAll(path, before))
             return FALSE;
         mode = st.st_mode & 07777;
-    } else if (key == nullptr || value == nullptr) {
+    } else if (!createsFile) {
         return TRUE;
     } else {
         mode = newFileMode();
     }
 
     auto ini = std::make_shared<IniText>(before);
-    if (key == nullptr)
-        ini->removeSection(section);
-    else if (value == nullptr)
-        ini->removeKey(section, key);
-    else
-        ini->setValue(section, key, value);
+    edit(*ini);
 
     const std::string after = ini->bytes();
     if (exists && after == before)
@@ -329,6 +322,42 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
         return FALSE;
     cache().put(file, stamp, std::move(ini));
     return TRUE;
+}
+
+} // namespace
+
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file)
+{
+    if (file == nullptr || *file == '\0')
+        return FALSE;
+    if (section == nullptr)
+        return key == nullptr && value == nullptr ? TRUE : FALSE; // a flush request: nothing is buffered
+    if (holdsLineBreak(section) || holdsLineBreak(key) || holdsLineBreak(value) || std::strchr(section, ']') ||
+        (key != nullptr && !isWritableKey(key)))
+        return FALSE;
+
+    return editProfile(file, key != nullptr && value != nullptr, [&](IniText& ini) {
+        if (key == nullptr)
+            ini.removeSection(section);
+        else if (value == nullptr)
+            ini.removeKey(section, key);
+        else
+            ini.setValue(section, key, value);
+    });
+}
+
+BOOL WriteProfileKeys(const std::string& section, std::span<const ProfileKey> keys, const std::string& file)
+{
+    if (file.empty() || holdsLineBreak(section.c_str()) || section.find(']') != std::string::npos)
+        return FALSE;
+    for (const ProfileKey& k : keys) {
+        if (holdsLineBreak(k.key.c_str()) || holdsLineBreak(k.value.c_str()) || !isWritableKey(k.key.c_str()))
+            return FALSE;
+    }
+    return editProfile(file.c_str(), true, [&](IniText& ini) {
+        for (const ProfileKey& k : keys)
+            ini.setValue(section, k.key, k.value);
+    });
 }
 
 std::string GetProfileText(const std::string& section, const std::string& key, const std::string& def,

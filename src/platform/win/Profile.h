@@ -15,6 +15,7 @@
 
 #include "platform/win/Types.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,14 @@ DWORD GetPrivateProfileSection(const char* section, char* buf, DWORD size, const
 // line break (or a section name a ']', a key a '=' or a leading '[' or ';'),
 // which would change other lines of the file or not read back. Deleting from a missing file succeeds without creating it.
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
+
+// Sets several values of one section in a single write, so that a failure
+// leaves none of them written. The same refusals as above.
+struct ProfileKey {
+    std::string key;
+    std::string value;
+};
+BOOL WriteProfileKeys(const std::string& section, std::span<const ProfileKey> keys, const std::string& file);
 
 // Convenience forms. `size` is the buffer size the caller would have used
 // with the Win32-style call: the value is cut to size - 1 bytes.

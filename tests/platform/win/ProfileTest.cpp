@@ -268,6 +268,26 @@ TEST(ProfileWrite, FailuresLeaveTheFileUnchanged)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
 }
 
+// Several keys go into the file in one write: all of them, or none when one
+// of them would be refused.
+TEST(ProfileWrite, SeveralKeysAreWrittenTogetherOrNotAtAll)
+{
+    TempDir dir;
+    const auto file = dir.write("a.ini", "[T]\nM=2\n[S]\nB=old\n");
+    const ProfileKey keys[] = {{"A", "1"}, {"B", "2"}};
+    ASSERT_EQ(WriteProfileKeys("S", keys, file.string()), TRUE);
+    EXPECT_EQ(TempDir::read(file), "[T]\nM=2\n[S]\nB=2\nA=1\n");
+    EXPECT_EQ(GetProfileText("S", "A", "", file.string()), "1");
+
+    const ProfileKey refused[] = {{"A", "3"}, {"C=1", "x"}};
+    EXPECT_EQ(WriteProfileKeys("S", refused, file.string()), FALSE);
+    EXPECT_EQ(TempDir::read(file), "[T]\nM=2\n[S]\nB=2\nA=1\n");
+
+    const auto created = dir / "new.ini";
+    ASSERT_EQ(WriteProfileKeys("S", keys, created.string()), TRUE);
+    EXPECT_EQ(TempDir::read(created), "[S]\nA=1\nB=2\n");
+}
+
 TEST(ProfileWrite, ReplacedFileKeepsItsMode)
 {
     TempDir dir;

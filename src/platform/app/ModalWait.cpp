@@ -1,0 +1,40 @@
+#include "platform/app/ModalWait.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace ui {
+
+namespace {
+
+std::atomic<ModalWaiter> installedWaiter{nullptr};
+
+bool PlainWait(const std::function<bool()>& done, uint32_t timeoutMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const bool unlimited = timeoutMs == 0xFFFFFFFF;
+    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (!unlimited && Clock::now() >= end)
+            return done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+} // namespace
+
+bool ModalWait(const std::function<bool()>& done, uint32_t timeoutMs)
+{
+    if (ModalWaiter waiter = installedWaiter.load())
+        return waiter(done, timeoutMs);
+    return PlainWait(done, timeoutMs);
+}
+
+void InstallModalWaiter(ModalWaiter waiter)
+{
+    installedWaiter.store(waiter);
+}
+
+} // namespace ui

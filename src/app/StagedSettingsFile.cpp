@@ -83,8 +83,7 @@ StagedSettingsFile::StagedSettingsFile(const std::string& target) : target_(reso
             return;
         }
         staging_ = name;
-        const bool copied =
-            writeAll(fd, original_) && (!existed_ || ::fchmod(fd, st.st_mode & 07777) == 0) && ::fsync(fd) == 0;
+        const bool copied = writeAll(fd, original_) && (!existed_ || ::fchmod(fd, st.st_mode & 07777) == 0);
         ok_ = ::close(fd) == 0 && copied;
     }
 }

@@ -8,8 +8,11 @@
 #include "foundation/IniFile.h"
 #include "platform/win/Format.h"
 #include "platform/win/Profile.h"
+#include "platform/win/Registry.h"
 #include "support/TempDir.h"
 
+#include <clocale>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +123,19 @@ inline std::string Text(uint16_t v) { return std::to_string(v); }
 inline std::string Text(uint8_t v) { return std::to_string(v); }
 inline std::string Text(double v) { return win::FormatString("%g", v); }
 inline std::string Text(const std::string& v) { return v; }
+
+// The registry holds exactly the given keys while the object lives, then
+// nothing.
+class RegistryContent {
+public:
+    explicit RegistryContent(const std::string& keys = "")
+    {
+        win::LoadRegistryText("Windows Registry Editor Version 5.00\n\n" + keys);
+    }
+    ~RegistryContent() { win::LoadRegistryText("Windows Registry Editor Version 5.00\n"); }
+    RegistryContent(const RegistryContent&) = delete;
+    RegistryContent& operator=(const RegistryContent&) = delete;
+};
 
 // Switches LC_NUMERIC to a locale with a decimal comma for the object's
 // life; Active() is false when none is installed.

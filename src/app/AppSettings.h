@@ -18,9 +18,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+class Bitmap;
 class RIniFile;
 
 // Where the settings live. The defaults are the program's own: the settings
@@ -126,6 +128,10 @@ public:
     void SetWaveListLang(int v) { option.waveListLang = v; }
     int GetWaveGraphSel() const { return waveGraphSel; }
     void SetWaveGraphSel(int v) { waveGraphSel = v; }
+    // The superimpose image and its grey copy; a setter lets go of the
+    // bitmap held before.
+    void SetSpiColorBitmap(std::shared_ptr<const Bitmap> bitmap) { spiColorBitmap = std::move(bitmap); }
+    void SetSpiGrayBitmap(std::shared_ptr<const Bitmap> bitmap) { spiGrayBitmap = std::move(bitmap); }
 
     // The colours of a kind or status name (exact, case-sensitive), or null.
     const KindColors* FindKindColors(const std::string& name) const;
@@ -534,6 +540,8 @@ public:
     int userSettingCount = 3;         // USER_SETTING1 to USER_SETTING<count>
     std::vector<int> channelColors;   // wave-graph channel colours
     int waveGraphSel = 0;             // not in the file
+    std::shared_ptr<const Bitmap> spiColorBitmap; // not in the file
+    std::shared_ptr<const Bitmap> spiGrayBitmap;  // not in the file
 
     RegistryOptions registry;
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace settings_test {
 namespace {
 
@@ -140,6 +142,32 @@ TEST(Language, SettingChoosesTheLocale)
     EXPECT_EQ(LanguageFromSetting(2), win::LANG_JAPANESE);
     for (int other : {0, 3, -1})
         EXPECT_EQ(LanguageFromSetting(other), 0) << other;
+}
+
+} // namespace
+} // namespace settings_test
+
+namespace settings_test {
+namespace {
+
+TEST(RegistryOptions, ShippedRegistryLeavesEveryOptionOff)
+{
+    const char* bin = std::getenv("VARIR_BIN_DIR");
+    if (bin == nullptr)
+        GTEST_SKIP() << "VARIR_BIN_DIR not set";
+    RegistryContent cleanup;
+    const win::RegistryParseResult r = win::LoadRegistryFile(std::filesystem::path(bin) / "registry.reg");
+    ASSERT_TRUE(r.opened);
+    EXPECT_TRUE(r.errors.empty());
+    RegistryOptions options;
+    options.humanErrorEnable = options.outputSaveTime = options.tvrSaveMode = 1;
+    options.ReadHumanErrorEnable();
+    options.ReadOutputSaveTime();
+    EXPECT_EQ(options.ReadTvrSaveMode(), "");
+    EXPECT_EQ(options.humanErrorEnable, 0);
+    EXPECT_EQ(options.outputSaveTime, 0);
+    EXPECT_EQ(options.tvrSaveMode, 0);
+    EXPECT_EQ(RegistryOptions::ReadGuiCompati(), 0);
 }
 
 } // namespace

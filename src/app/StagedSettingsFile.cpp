@@ -5,26 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
-
-bool readFile(int fd, std::string& out)
-{
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            out.append(buffer, static_cast<size_t>(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        return n == 0;
-    }
-}
 
 bool writeAll(int fd, const std::string& bytes)
 {
@@ -42,23 +27,21 @@ bool writeAll(int fd, const std::string& bytes)
 
 bool readPath(const std::string& path, std::string& out)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
         return false;
-    const bool ok = readFile(fd, out);
-    ::close(fd);
-    return ok;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    out = bytes.str();
+    return !in.bad();
 }
 
 // A write replaces the file a symbolic link points to and keeps the link.
 std::string resolved(const std::string& path)
 {
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (real == nullptr)
-        return path;
-    std::string out(real);
-    std::free(real);
-    return out;
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(path, ec);
+    return ec ? path : real.string();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "foundation/IniFile.h"
 #include "foundation/SplitPath.h"
 #include "foundation/TextFormat.h"
+#include "platform/win/Format.h"
 
 #include <algorithm>
 
@@ -84,10 +85,10 @@ std::string FaceName(const std::string& text)
     return text.substr(0, cut);
 }
 
-// AUTOSEQCOUNT: a 64-bit number bounded to 1 .. 4294967295.
+// AUTOSEQCOUNT: a signed 64-bit number (saturating) bounded to 1 .. 4294967295.
 uint32_t AutoSeqCount(const std::string& text)
 {
-    const int64_t v = static_cast<int64_t>(CStringToUInt64(text));
+    const long long v = win::ParseLeadingInt(text);
     if (v <= 0)
         return 1;
     return v > 4294967295LL ? 4294967295u : static_cast<uint32_t>(v);

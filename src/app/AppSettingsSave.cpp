@@ -6,6 +6,8 @@
 #include "foundation/IniFile.h"
 #include "platform/win/Format.h"
 
+#include <algorithm>
+
 namespace {
 
 // Writes of one section, in the order the calls come.
@@ -14,7 +16,13 @@ public:
     Out(StagedSettingsFile& file, const char* section) : file_(file), section_(section) {}
 
     void Int(const char* key, int value) { file_.WriteInt(section_, key, value); }
-    void Text(const char* key, const std::string& value) { file_.WriteString(section_, key, value); }
+    // An ini value ends at the line break; one typed into a text would make
+    // the whole save fail, so it is kept as a blank.
+    void Text(const char* key, std::string value)
+    {
+        std::replace_if(value.begin(), value.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+        file_.WriteString(section_, key, value);
+    }
     void Color(const char* key, win::COLORREF value) { Int(key, static_cast<int>(value)); }
 
 private:

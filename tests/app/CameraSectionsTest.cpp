@@ -93,6 +93,7 @@ const KeyCase kSarnCases[] = {
     {"AutoSeqCountMissingIsOne", "SARN", "AUTOSEQCOUNT", kMissing, MEMBER(sarn.autoSeqCount), "1", "1"},
     {"AutoSeqCountAboveLimit", "SARN", "AUTOSEQCOUNT", "5000000000", MEMBER(sarn.autoSeqCount), "4294967295", "4294967295"},
     {"AutoSeqCountAtLimit", "SARN", "AUTOSEQCOUNT", "4294967295", MEMBER(sarn.autoSeqCount), "4294967295", "4294967295"},
+    {"AutoSeqCountBeyond64Bits", "SARN", "AUTOSEQCOUNT", "99999999999999999999", MEMBER(sarn.autoSeqCount), "4294967295", "4294967295"},
     {"AutoSeqCountPlain", "SARN", "AUTOSEQCOUNT", "12", MEMBER(sarn.autoSeqCount), "12", "12"},
     {"AutoSeqFNameGivenNotTaken", "SARN", "AUTOSEQFNAME", "/seq/mine.ini", MEMBER(sarn.autoSeqFName), "AutoSeq.ini", kKept},
     {"AutoSeqDelayDefault", "SARN", "AUTOSEQDELAY", kMissing, MEMBER(sarn.autoSeqDelay), "1000", "1000"},

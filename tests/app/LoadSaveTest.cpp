@@ -4,6 +4,7 @@
 
 #include "SettingsTestSupport.h"
 #include "app/SettingsValues.h"
+#include "platform/win/IniText.h"
 #include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
@@ -290,6 +291,62 @@ TEST(WaveGetters, RangeAndNameGoToTheMembers)
     EXPECT_EQ(s.waveView.sgcNamYAxis, "mV/s");
     s.SetWaveYAxisName(nullptr);
     EXPECT_EQ(s.GetWaveYAxisName(), "");
+}
+
+} // namespace
+} // namespace settings_test
+
+namespace settings_test {
+namespace {
+
+TEST(DamagedSettingsFile, GivesDefaultsOrBoundedValues)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"binary bytes", std::string("\x00\xff\xfe[OPTION]\x00=\x01\nCONVERT_TYPE\x00=5\n", 30)},
+        {"section never closed", "[OPTION\nCONVERT_TYPE=5\n[SARN]\nAUTOSEQCOUNT=zzz\n"},
+        {"lines without keys", "[OPTION]\n=5\nCONVERT_TYPE\n==\n[WAVE_VIEW]\nSGC_YMIN=--1\n"},
+        {"huge values", "[SARN]\nLOWLIGHT_KT=" + std::string(100000, 'p') + "\n[OPTION]\nCONVERT_TYPE=" +
+                            std::string(5000, '9') + "\n"},
+        {"broken UTF-8", "[CONVERSION]\nCOMPSTR=\xe3\x81\n[OPTION]\nCONVERT_TYPE=-99999999999\n"},
+    };
+    for (const Case& c : cases) {
+        SettingsFolder folder;
+        folder.Write(c.bytes);
+        AppSettingsPorts ports;
+        AppSettings s = folder.Load(ports);
+        EXPECT_GE(s.option.convertType, 0) << c.name;
+        EXPECT_LE(s.option.convertType, 10) << c.name;
+        EXPECT_GE(s.sarn.autoSeqCount, 1u) << c.name;
+        EXPECT_NE(s.sarn.lowlightKt.find("pps"), std::string::npos) << c.name;
+        EXPECT_LE(s.sarn.lowlightKt.size(), 4095u) << c.name;
+        EXPECT_EQ(s.waveView.sgcYMin, 0.0) << c.name;
+        EXPECT_EQ(s.SaveSettings(ports), 1) << c.name;
+        EXPECT_EQ(folder.Load(ports).option.convertType, s.option.convertType) << c.name << ": saved form reads back";
+    }
+}
+
+} // namespace
+} // namespace settings_test
+
+namespace settings_test {
+namespace {
+
+TEST(SettingsTexts, LineBreaksInATextDoNotStopTheSave)
+{
+    SettingsFolder folder;
+    AppSettingsPorts ports;
+    AppSettings s = folder.Load(ports);
+    s.waveView.sgcNamYAxis = "Force\r\n[N]";
+    s.option.convertType = 5;
+    ASSERT_EQ(s.SaveSettings(ports), 1);
+    const AppSettings again = folder.Load(ports);
+    EXPECT_EQ(again.waveView.sgcNamYAxis, "Force  [N]");
+    EXPECT_EQ(again.option.convertType, 5);
+    EXPECT_FALSE(win::IniText(folder.Read()).hasSection("N")) << "no line of the text became a section";
 }
 
 } // namespace

@@ -70,8 +70,9 @@ void CInPlaceCombo::keyPressEvent(QKeyEvent* event)
 void CInPlaceCombo::focusOutEvent(QFocusEvent* event)
 {
     QComboBox::focusOutEvent(event);
-    // Opening the drop-down moves the focus to it; that is still the edit.
-    if (event->reason() != Qt::PopupFocusReason)
+    // The drop-down takes the focus while it is open; that is still the
+    // edit, which ends when the drop-down closes.
+    if (event->reason() != Qt::PopupFocusReason && !view()->isVisible())
         EndEdit();
 }
 

@@ -58,6 +58,7 @@ ListCtrl::ListCtrl(QWidget* parent) : QTreeWidget(parent)
     setAllColumnsShowFocus(true);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
+    header()->setMinimumSectionSize(0);
     setItemDelegate(new ListCellDelegate(this));
 }
 

@@ -1,0 +1,27 @@
+#include "controls/ui/CamSelList.h"
+
+#include <QMouseEvent>
+
+CCamSelList::CCamSelList(QWidget* parent) : CToolTipListCtrl(parent)
+{
+    SetCheckBoxes(true);
+}
+
+void CCamSelList::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    HitTest hit = SubItemHitTest(pos);
+    if (hit.row == -1) {
+        if (hit.column == -1)
+            return;
+        hit.row = RowFromPoint(pos);
+        if (hit.row == -1)
+            return;
+    }
+    if (hit.column == -1)
+        return;
+    // On the box or beside it, the row's box toggles exactly once.
+    SetCheck(hit.row, !GetCheck(hit.row));
+    RedrawRow(hit.row);
+    CToolTipListCtrl::mousePressEvent(event);
+}

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -81,12 +82,26 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     if (text.size() == 1 || (text.size() == 2 && text[0].isHighSurrogate())) {
         const char32_t ch = text.toUcs4().value(0);
-        if (!controls::AcceptTypedChar(m_strAllowedChars.toStdString(), ch)) {
+        // Delete edits like the arrow keys move: it types no character.
+        if (ch != 0x7F && !controls::AcceptTypedChar(m_strAllowedChars.toStdString(), ch)) {
             QApplication::beep();
             return;
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void CInPlaceEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Text composed with an input method is typed text too.
+    const QString commit = event->commitString();
+    if (!commit.isEmpty() && !controls::AcceptPastedText(m_strAllowedChars.toStdString(), commit.toStdString())) {
+        QApplication::beep();
+        QInputMethodEvent dropped(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&dropped);
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void CInPlaceEdit::focusOutEvent(QFocusEvent* event)

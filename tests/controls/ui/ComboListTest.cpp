@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QListView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -127,8 +128,18 @@ TEST_F(ComboList, CharacterFilterDropsLettersAndBadPastes)
     EXPECT_EQ(Edit()->text(), "304123");
     QTest::keyClick(Edit(), Qt::Key_Backspace);
     EXPECT_EQ(Edit()->text(), "30412");
+    QTest::keyClick(Edit(), Qt::Key_Home);
+    QTest::keyClick(Edit(), Qt::Key_Delete);
+    EXPECT_EQ(Edit()->text(), "0412");
+    QInputMethodEvent composed;
+    composed.setCommitString("5\u3042");
+    QApplication::sendEvent(Edit(), &composed);
+    EXPECT_EQ(Edit()->text(), "0412");
+    composed.setCommitString("9");
+    QApplication::sendEvent(Edit(), &composed);
+    EXPECT_EQ(Edit()->text(), "90412");
     QTest::keyClick(Edit(), Qt::Key_Return);
-    EXPECT_EQ(list.GetItemText(3, 1), "30412");
+    EXPECT_EQ(list.GetItemText(3, 1), "90412");
 }
 
 TEST_F(ComboList, WithoutFilterPasteWorksLikeTyping)

@@ -10,15 +10,8 @@ CCamSelList::CCamSelList(QWidget* parent) : CToolTipListCtrl(parent)
 void CCamSelList::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    HitTest hit = SubItemHitTest(pos);
-    if (hit.row == -1) {
-        if (hit.column == -1)
-            return;
-        hit.row = RowFromPoint(pos);
-        if (hit.row == -1)
-            return;
-    }
-    if (hit.column == -1)
+    HitTest hit;
+    if (!CellForClick(pos, hit))
         return;
     // On the box or beside it, the row's box toggles exactly once.
     SetCheck(hit.row, !GetCheck(hit.row));

@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-CInPlaceCombo::CInPlaceCombo(ListCtrl* list) : QComboBox(list->viewport()), list_(list)
+CInPlaceCombo::CInPlaceCombo(ListCtrl* list) : QComboBox(list->viewport()), cell_(list)
 {
     hide();
     setEditable(false);
@@ -17,18 +17,13 @@ bool CInPlaceCombo::OpenOnCell(const QRect& rect, int controlId, int row, int co
                                const std::vector<std::string>& entries, const QString& initialText, int selection,
                                bool horizontalScroll, bool verticalScroll)
 {
-    m_nCellRow = row;
-    m_nCellColumn = column;
-    m_bCancelled = false;
-    controlId_ = controlId;
-    m_strStartText.clear();
+    QString startText;
     if (selection >= 0 && selection < static_cast<int>(entries.size()))
-        m_strStartText = QString::fromStdString(entries[static_cast<size_t>(selection)]);
+        startText = QString::fromStdString(entries[static_cast<size_t>(selection)]);
     else if (!initialText.isEmpty())
-        m_strStartText = initialText;
-    if (!open_) {
-        open_ = true;
-        setFont(list_->font());
+        startText = initialText;
+    if (cell_.Open(controlId, row, column, startText)) {
+        setFont(cell_.List()->font());
         setGeometry(rect);
         show();
         setFocus(Qt::OtherFocusReason);
@@ -47,9 +42,9 @@ void CInPlaceCombo::hidePopup()
 {
     QComboBox::hidePopup();
     // The chosen entry becomes current only after the drop-down has closed.
-    if (open_)
+    if (cell_.IsOpen())
         QTimer::singleShot(0, this, [this] {
-            list_->setFocus(Qt::OtherFocusReason);
+            cell_.List()->setFocus(Qt::OtherFocusReason);
             EndEdit();
         });
 }
@@ -59,8 +54,8 @@ void CInPlaceCombo::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (key == Qt::Key_Escape)
-            m_bCancelled = true;
-        list_->setFocus(Qt::OtherFocusReason);
+            cell_.Cancel();
+        cell_.List()->setFocus(Qt::OtherFocusReason);
         EndEdit();
         return;
     }
@@ -74,19 +69,4 @@ void CInPlaceCombo::focusOutEvent(QFocusEvent* event)
     // edit, which ends when the drop-down closes.
     if (event->reason() != Qt::PopupFocusReason && !view()->isVisible())
         EndEdit();
-}
-
-void CInPlaceCombo::EndEdit()
-{
-    if (!open_)
-        return;
-    open_ = false;
-    controls::ListNotice notice;
-    notice.message = controls::kEndLabelEdit;
-    notice.controlId = controlId_;
-    notice.row = m_nCellRow;
-    notice.column = m_nCellColumn;
-    notice.text = (m_bCancelled ? m_strStartText : currentText()).toStdString();
-    hide();
-    list_->OnEndLabelEdit(notice);
 }

@@ -5,6 +5,8 @@
 // drop-down closes), on Enter, on Escape (with the text it started with) or
 // when it loses the focus.
 
+#include "controls/ui/InPlaceCell.h"
+
 #include <QComboBox>
 
 #include <string>
@@ -22,7 +24,7 @@ public:
     // (-1: none); the start text is that entry's text, else `initialText`.
     bool OpenOnCell(const QRect& rect, int controlId, int row, int column, const std::vector<std::string>& entries,
                     const QString& initialText, int selection, bool horizontalScroll, bool verticalScroll);
-    bool IsOpen() const { return open_; }
+    bool IsOpen() const { return cell_.IsOpen(); }
 
     void hidePopup() override;
 
@@ -31,13 +33,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void EndEdit();
+    void EndEdit() { cell_.End(this, currentText()); }
 
-    ListCtrl* list_;
-    int controlId_ = 0;
-    bool open_ = false;
-    int m_nCellRow = -1;
-    int m_nCellColumn = 0;
-    bool m_bCancelled = false;
-    QString m_strStartText;
+    InPlaceCell cell_;
 };

@@ -29,7 +29,7 @@ bool EndsEdit(const QFocusEvent* event)
 
 } // namespace
 
-CInPlaceEdit::CInPlaceEdit(ListCtrl* list) : QLineEdit(list->viewport()), list_(list)
+CInPlaceEdit::CInPlaceEdit(ListCtrl* list) : QLineEdit(list->viewport()), cell_(list)
 {
     hide();
     setFrame(true);
@@ -40,16 +40,10 @@ CInPlaceEdit::CInPlaceEdit(ListCtrl* list) : QLineEdit(list->viewport()), list_(
 bool CInPlaceEdit::OpenOnCell(const QRect& rect, int controlId, int row, int column, const QString& allowedChars,
                               const QString& initialText)
 {
-    m_nCellRow = row;
-    m_nCellColumn = column;
     m_strAllowedChars = allowedChars;
-    m_strStartText = initialText;
-    m_bCancelled = false;
-    controlId_ = controlId;
-    if (open_)
+    if (!cell_.Open(controlId, row, column, initialText))
         return true;
-    open_ = true;
-    setFont(list_->font());
+    setFont(cell_.List()->font());
     setGeometry(rect);
     show();
     setText(initialText);
@@ -69,8 +63,8 @@ void CInPlaceEdit::keyPressEvent(QKeyEvent* event)
 {
     if (IsEnterOrEscape(event->key())) {
         if (event->key() == Qt::Key_Escape)
-            m_bCancelled = true;
-        list_->setFocus(Qt::OtherFocusReason);
+            cell_.Cancel();
+        cell_.List()->setFocus(Qt::OtherFocusReason);
         // Without a window that can take the focus the report comes from here.
         EndEdit();
         return;
@@ -130,21 +124,6 @@ void CInPlaceEdit::contextMenuEvent(QContextMenuEvent* event)
         }
     }
     menu->exec(event->globalPos());
-}
-
-void CInPlaceEdit::EndEdit()
-{
-    if (!open_)
-        return;
-    open_ = false;
-    controls::ListNotice notice;
-    notice.message = controls::kEndLabelEdit;
-    notice.controlId = controlId_;
-    notice.row = m_nCellRow;
-    notice.column = m_nCellColumn;
-    notice.text = (m_bCancelled ? m_strStartText : text()).toStdString();
-    hide();
-    list_->OnEndLabelEdit(notice);
 }
 
 CEditInPlace::CEditInPlace(QWidget* parent) : QLineEdit(parent) {}

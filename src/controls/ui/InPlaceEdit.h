@@ -9,6 +9,8 @@
 //
 // CEditInPlace hands Enter and Escape to its list, which ends the edit.
 
+#include "controls/ui/InPlaceCell.h"
+
 #include <QLineEdit>
 
 class ListCtrl;
@@ -23,9 +25,7 @@ public:
     // selected and the focus; while open, only updates the cell and texts.
     bool OpenOnCell(const QRect& rect, int controlId, int row, int column, const QString& allowedChars,
                     const QString& initialText);
-    bool IsOpen() const { return open_; }
-    int Row() const { return m_nCellRow; }
-    int Column() const { return m_nCellColumn; }
+    bool IsOpen() const { return cell_.IsOpen(); }
 
     // Pastes the clipboard's text when the filter accepts all of it.
     void PasteFiltered();
@@ -38,16 +38,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void EndEdit();
+    void EndEdit() { cell_.End(this, text()); }
 
-    ListCtrl* list_;
-    int controlId_ = 0;
-    bool open_ = false;
-    int m_nCellRow = -1;
-    int m_nCellColumn = 0;
-    bool m_bCancelled = false;
+    InPlaceCell cell_;
     QString m_strAllowedChars;
-    QString m_strStartText;
 };
 
 class CEditInPlace : public QLineEdit {

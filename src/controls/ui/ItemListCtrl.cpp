@@ -102,15 +102,8 @@ void CItemListCtrl::PaintCell(QPainter& painter, const QStyleOptionViewItem&, in
 void CItemListCtrl::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    HitTest hit = SubItemHitTest(pos);
-    if (hit.row == -1) {
-        if (hit.column == -1)
-            return;
-        hit.row = RowFromPoint(pos);
-        if (hit.row == -1)
-            return;
-    }
-    if (hit.column == -1)
+    HitTest hit;
+    if (!CellForClick(pos, hit))
         return;
     if (event->button() == Qt::RightButton) {
         if (parentWidget())

@@ -347,6 +347,14 @@ ListCtrl::HitTest ListCtrl::SubItemHitTest(const QPoint& pos) const
     return hit;
 }
 
+bool ListCtrl::CellForClick(const QPoint& pos, HitTest& hit) const
+{
+    hit = SubItemHitTest(pos);
+    if (hit.row == -1 && hit.column != -1)
+        hit.row = RowFromPoint(pos);
+    return hit.row != -1 && hit.column != -1;
+}
+
 int ListCtrl::RowFromPoint(const QPoint& pos) const
 {
     for (int r = 0; r < topLevelItemCount(); ++r)

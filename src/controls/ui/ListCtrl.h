@@ -118,6 +118,9 @@ public:
     QRect GetIconRect(int row, int column) const;
     QRect GetLabelRect(int row, int column) const;
     HitTest SubItemHitTest(const QPoint& pos) const;
+    // The cell a click lands on: a point in a row's bounds that the hit
+    // test misses counts for that row. False when there is no cell.
+    bool CellForClick(const QPoint& pos, HitTest& hit) const;
     // The visible row whose bounds hold the point, -1 when none.
     int RowFromPoint(const QPoint& pos) const;
     // From x = 1 to the left edge of the cell's icon, over the icon's height.

@@ -116,6 +116,24 @@ TEST(ChkBoxList, RowsAndCellsPaintInTheirColours)
     EXPECT_EQ(list.GetStateImage(2), 1);
 }
 
+TEST(ChkBoxList, FullRowVariantHighlightsEveryCellOfTheSelectedRow)
+{
+    CFullLowSelOwnListCtrl list;
+    list.SetRowBkColor(win::RGB(192, 192, 192));
+    Fill(list, 3);
+    list.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    list.SetRowSelected(1, true);
+    list.SetSelectedCell(1, 0);
+    const controls::SystemColours sys(list.palette());
+    const QImage image = list.viewport()->grab().toImage();
+    for (int c = 1; c < 3; ++c) {
+        EXPECT_EQ(image.pixelColor(list.GetCellRect(1, c).topLeft() + QPoint(2, 2)), controls::ToQColor(sys.highlight))
+            << "column " << c;
+        EXPECT_EQ(image.pixelColor(list.GetCellRect(2, c).topLeft() + QPoint(2, 2)), QColor(192, 192, 192));
+    }
+}
+
 TEST(ChkBoxList, ShortenedTextEndsInDots)
 {
     ChkBoxListCtrl list;

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QListView>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -110,6 +111,32 @@ TEST_F(ComboList, EachEndOfEditIsReportedOnce)
         EXPECT_EQ(list.GetItemText(2, 1), c.expected);
         EXPECT_FALSE(Edit()->isVisible());
     }
+}
+
+TEST_F(ComboList, ScrollingEndsTheEditFirstAndTheTipFollowsTheText)
+{
+    list.SetColumnWidth(3, 600);
+    Click(2, 1);
+    ASSERT_TRUE(Edit()->IsOpen());
+    QTest::keyClick(Edit(), Qt::Key_End);
+    QTest::keyClick(Edit(), Qt::Key_5);
+    list.horizontalScrollBar()->setValue(40);
+    QApplication::processEvents();
+    EXPECT_FALSE(Edit()->IsOpen());
+    ASSERT_EQ(log.Of(controls::kComboEditEnded).size(), 1u);
+    EXPECT_EQ(list.GetItemText(2, 1), "205");
+    EXPECT_EQ(list.TipTextAt(CellPoint(2, 1)), "205");
+}
+
+TEST_F(ComboList, LongFirstRowTextIsKeptWhole)
+{
+    CComboListCtrl other;
+    other.InsertColumn(0, "A", ListCtrl::kFormatLeft, 50);
+    other.InsertColumn(1, "B", ListCtrl::kFormatLeft, 50);
+    const QString text(300, 'w');
+    other.AddFirstRow(text, false);
+    EXPECT_EQ(other.GetItemText(0, 0), text);
+    EXPECT_FALSE(other.GetCheck(0));
 }
 
 TEST_F(ComboList, CharacterFilterDropsLettersAndBadPastes)

@@ -103,6 +103,7 @@ intptr_t CComboListCtrl::OnEndLabelEdit(controls::ListNotice& notice)
     CToolTipListCtrl::SetItemText(notice.row, notice.column, QString::fromStdString(notice.text));
     controls::ListNotice ended = notice;
     ended.message = controls::kComboEditEnded;
+    ended.controlId = GetDlgCtrlID();
     SendNotice(ended);
     return ended.result;
 }

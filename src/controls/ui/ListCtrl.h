@@ -64,6 +64,10 @@ public:
     explicit ListCtrl(QWidget* parent = nullptr);
     ~ListCtrl() override;
 
+    // The list's id in its dialog, carried by the notices that name the list.
+    void SetDlgCtrlID(int id) { controlId_ = id; }
+    int GetDlgCtrlID() const { return controlId_; }
+
     // Columns are appended; a column index past the end appends too.
     int InsertColumn(int column, const QString& heading, int format, int width);
     int GetColumnCount() const;
@@ -154,6 +158,7 @@ protected:
     static int AlignmentOf(int format);
 
 private:
+    int controlId_ = 0;
     bool checkBoxes_ = false;
     bool gridLines_ = false;
     QList<QIcon> smallIcons_;

@@ -27,8 +27,9 @@ int FormatOf(controls::ColumnAlign align)
 } // namespace
 
 CSceneListCtrl::CSceneListCtrl(QWidget* parent, int controlId)
-    : ChkBoxListCtrl(parent), controlId_(controlId), iniPath_(DefaultIniPath())
+    : ChkBoxListCtrl(parent), iniPath_(DefaultIniPath())
 {
+    SetDlgCtrlID(controlId);
     SetShowSelectionAlways(true);
     SetGridLines(true);
 }
@@ -203,7 +204,7 @@ void CSceneListCtrl::EndSceneEdit()
     StopSceneEdit();
     controls::ListNotice ended;
     ended.message = controls::kEndLabelEdit;
-    ended.controlId = controlId_;
+    ended.controlId = GetDlgCtrlID();
     ended.row = m_nEditRow;
     ended.column = m_nEditColumn;
     ended.text = text.toStdString();
@@ -256,7 +257,7 @@ void CSceneListCtrl::mousePressEvent(QMouseEvent* event)
     if (hit.row >= 0 && IsRowSelected(hit.row) && !m_bEditing && IsEditableColumn(hit.column) == 1) {
         controls::ListNotice begin;
         begin.message = controls::kBeginLabelEdit;
-        begin.controlId = controlId_;
+        begin.controlId = GetDlgCtrlID();
         begin.row = hit.row;
         begin.column = hit.column;
         begin.text = "Edit_OK";

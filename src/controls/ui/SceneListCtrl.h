@@ -83,7 +83,6 @@ private:
     QRect EditRect() const;
     int ColumnOf(controls::SceneColumn role) const;
 
-    int controlId_;
     std::string iniPath_;
     controls::ScenePositionMode mode_;
     bool m_bEditing = false;

@@ -47,6 +47,7 @@ public:
         list.InsertColumn(2, "Choice", ListCtrl::kFormatLeft, 100);
         list.InsertColumn(3, "Notify", ListCtrl::kFormatLeft, 100);
         list.InitList();
+        list.SetDlgCtrlID(1500);
         for (int r = 1; r <= 5; ++r) {
             list.SetCellText(r, 0, QString("row%1").arg(r));
             list.SetCellText(r, 1, QString::number(r * 10));
@@ -105,6 +106,7 @@ TEST_F(ComboList, EachEndOfEditIsReportedOnce)
         QApplication::processEvents();
         const auto ended = log.Of(controls::kComboEditEnded);
         ASSERT_EQ(ended.size(), 1u);
+        EXPECT_EQ(ended[0].controlId, 1500);
         EXPECT_EQ(ended[0].row, 2);
         EXPECT_EQ(ended[0].column, 1);
         EXPECT_EQ(ended[0].text, c.expected.toStdString());

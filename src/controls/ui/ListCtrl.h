@@ -14,7 +14,6 @@
 #include <QList>
 #include <QTreeWidget>
 
-#include <functional>
 #include <vector>
 
 class QStyleOptionViewItem;

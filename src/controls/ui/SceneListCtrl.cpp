@@ -3,7 +3,7 @@
 #include "controls/ColumnWidths.h"
 #include "controls/ui/InPlaceEdit.h"
 #include "foundation/IniFile.h"
-#include "platform/ui/StringText.h"
+#include "platform/win/StringTable.h"
 
 #include <QMouseEvent>
 
@@ -11,6 +11,11 @@ namespace {
 
 constexpr const char* kWidthSection = "DownLoadListWidth";
 constexpr uint32_t kCollectiveId = 542;
+
+QString StringText(uint32_t id)
+{
+    return QString::fromStdString(win::LoadStringText(id));
+}
 
 int FormatOf(controls::ColumnAlign align)
 {
@@ -49,7 +54,7 @@ void CSceneListCtrl::InitColumns()
     for (size_t i = 0; i < columns.size(); ++i) {
         const controls::SceneColumnSpec& c = columns[i];
         const uint32_t id = !mode_.showTimes && c.frameHeadingId != 0 ? c.frameHeadingId : c.headingId;
-        const QString heading = id != 0 ? ui::StringText(id) : QString::fromUtf8(c.heading);
+        const QString heading = id != 0 ? StringText(id) : QString::fromUtf8(c.heading);
         m_ColumnNames.push_back(heading.toStdString());
         InsertColumn(static_cast<int>(i), heading, FormatOf(c.align), widths[i]);
     }
@@ -80,7 +85,7 @@ int CSceneListCtrl::GetColumnAction(int column)
 
 void CSceneListCtrl::AddCollectiveRow()
 {
-    SetCellText(0, 0, ui::StringText(kCollectiveId));
+    SetCellText(0, 0, StringText(kCollectiveId));
     SetCheck(0, true);
     RedrawRow(0);
 }

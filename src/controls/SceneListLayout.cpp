@@ -7,7 +7,7 @@ namespace controls {
 
 namespace {
 
-constexpr SceneColumnSpec kColumns[] = {
+constexpr SceneColumnInfo kColumns[] = {
     {SceneColumn::Name, 651, 0, "", ColumnAlign::Left},
     {SceneColumn::Type, 0, 0, "Type", ColumnAlign::Left},
     {SceneColumn::Camera, 516, 0, "", ColumnAlign::Left},
@@ -50,10 +50,10 @@ std::string PositionText(const SceneListEntry& scene, double seconds, const Scen
 
 } // namespace
 
-std::vector<SceneColumnSpec> SceneColumns(bool showRateColumn)
+std::vector<SceneColumnInfo> SceneColumns(bool showRateColumn)
 {
-    std::vector<SceneColumnSpec> columns;
-    for (const SceneColumnSpec& c : kColumns) {
+    std::vector<SceneColumnInfo> columns;
+    for (const SceneColumnInfo& c : kColumns) {
         if (!showRateColumn && (c.role == SceneColumn::FrameRate || c.role == SceneColumn::SaveIn))
             continue;
         columns.push_back(c);
@@ -135,7 +135,7 @@ std::vector<std::string> SceneRowTexts(const SceneListEntry& scene, bool showRat
                                        const ScenePositionMode& mode)
 {
     std::vector<std::string> texts;
-    for (const SceneColumnSpec& c : SceneColumns(showRateColumn)) {
+    for (const SceneColumnInfo& c : SceneColumns(showRateColumn)) {
         switch (c.role) {
         case SceneColumn::Name: texts.push_back(scene.cameraName); break;
         case SceneColumn::Type: texts.push_back(scene.typeText); break;

@@ -31,7 +31,7 @@ enum class SceneColumn {
 
 enum class ColumnAlign { Left, Right, Centre };
 
-struct SceneColumnSpec {
+struct SceneColumnInfo {
     SceneColumn role;
     uint32_t headingId;       // string id; 0 = `heading`
     uint32_t frameHeadingId;  // used when positions are shown as frame numbers; 0 = headingId
@@ -40,7 +40,7 @@ struct SceneColumnSpec {
 };
 
 // The columns of the layout in use, in column order.
-std::vector<SceneColumnSpec> SceneColumns(bool showRateColumn);
+std::vector<SceneColumnInfo> SceneColumns(bool showRateColumn);
 // Default widths by column position (they stay indexed by position in
 // both layouts).
 std::vector<int> SceneDefaultWidths(bool showRateColumn);

@@ -52,7 +52,7 @@ void CSceneListCtrl::InitColumns()
     const auto columns = controls::SceneColumns(m_bShowRateColumn);
     m_ColumnNames.clear();
     for (size_t i = 0; i < columns.size(); ++i) {
-        const controls::SceneColumnSpec& c = columns[i];
+        const controls::SceneColumnInfo& c = columns[i];
         const uint32_t id = !mode_.showTimes && c.frameHeadingId != 0 ? c.frameHeadingId : c.headingId;
         const QString heading = id != 0 ? StringText(id) : QString::fromUtf8(c.heading);
         m_ColumnNames.push_back(heading.toStdString());

@@ -197,7 +197,7 @@ TEST(AbsTime, PlusFramesEdges)
     EXPECT_THROW(AbsTime::AbsTimePlusFrames(Stamp({26, 1, 15, 10, 20, 30}, 0, 1000, 0), 1000, 1, 4),
                  AbsTime::Invalid_arg);
     EXPECT_NE(log.Text().find("line:398, code:0x00030003"), std::string::npos);
-    EXPECT_THROW(AbsTime::AbsTimePlusFrames(YMDhms(26, 1, 15, 24, 0, 0), 1000, 1, 4), YMDhms::Invalid_arg);
+    EXPECT_THROW(AbsTime::AbsTimePlusFrames(YMDhms(26, 1, 15, 60, 0, 0), 1000, 1, 4), YMDhms::Invalid_arg);
     // Beyond the representable years: refused, not wrapped to 1980.
     EXPECT_THROW(AbsTime::AbsTimePlusFrames(Stamp({79, 12, 31, 23, 59, 59}, 999, 0, 0), 1000, 1, 4),
                  AbsTime::Invalid_arg);

@@ -1,5 +1,7 @@
 #include "formats/obrFile.h"
 
+#include "foundation/FileHelpers.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,7 +47,7 @@ obrRfile* obrRfile::Open(const char* name)
 {
     closeFd(fd_);
     name_ = name != nullptr ? name : "";
-    fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = OpenRegularFileForReading(name_);
     position_ = 0;
     return this;
 }

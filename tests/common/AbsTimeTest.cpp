@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -259,8 +261,15 @@ TEST_P(AbsTimeRounding, RoundsByPlainArithmetic)
     }
 }
 
+// Named after the zone's standard abbreviation (the letters before its offset).
 INSTANTIATE_TEST_SUITE_P(Zones, AbsTimeRounding,
-                         testing::Values("UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0"));
+                         testing::Values("UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0"),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param; std::isalpha(static_cast<unsigned char>(*c)); ++c)
+                                 name += *c;
+                             return name;
+                         });
 
 TEST(AbsTime, RoundingInvalidOrUnsetStamps)
 {

@@ -46,6 +46,7 @@ TEST(GammaGraphLayout, InnerRectangleTicksAndValueMarks)
 }
 
 struct LutCase {
+    const char* name;
     int white, black, gamma;
     bool wide;
     bool builds;
@@ -81,15 +82,16 @@ TEST_P(CustomLutBuild, GivesTheCurveAndWhereItCrosses128)
 
 INSTANTIATE_TEST_SUITE_P(
     Curves, CustomLutBuild,
-    testing::Values(LutCase{255, 0, 100, false, true, 0, 128, 255},   // identity
-                    LutCase{0, 255, 100, false, true, 0, 127, 255},   // inverted identity
-                    LutCase{200, 40, 50, false, true, 40, 80, 200},   // 160 x 0.25 above black
-                    LutCase{41, 40, 100, false, true, 40, 40, 41},    // one step: no 128 in between
-                    LutCase{1023, 0, 100, true, true, 0, 515, 1023},
-                    LutCase{300, 0, 100, false, false, 0, 0, 0},      // past a narrow table
-                    LutCase{100, 100, 100, false, false, 0, 0, 0},
-                    LutCase{255, 0, 0, false, false, 0, 0, 0},
-                    LutCase{255, 0, 1001, false, false, 0, 0, 0}));
+    testing::Values(LutCase{"Identity", 255, 0, 100, false, true, 0, 128, 255},
+                    LutCase{"InvertedIdentity", 0, 255, 100, false, true, 0, 127, 255},
+                    LutCase{"QuarterAboveBlack", 200, 40, 50, false, true, 40, 80, 200}, // 160 x 0.25 above black
+                    LutCase{"OneStepWithout128", 41, 40, 100, false, true, 40, 40, 41},
+                    LutCase{"WideIdentity", 1023, 0, 100, true, true, 0, 515, 1023},
+                    LutCase{"PastANarrowTable", 300, 0, 100, false, false, 0, 0, 0},
+                    LutCase{"WhiteEqualsBlack", 100, 100, 100, false, false, 0, 0, 0},
+                    LutCase{"GammaZero", 255, 0, 0, false, false, 0, 0, 0},
+                    LutCase{"GammaPastItsLimit", 255, 0, 1001, false, false, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CustomLutBuild, ARefusedBuildKeepsThePreviousCurve)
 {

@@ -178,7 +178,7 @@ TEST_F(SingleInstanceTest, ASocketOfAnotherUserIsNotAsked)
         const int c = ::accept(fd, nullptr, nullptr);
         char request[16];
         const ssize_t n = ::read(c, request, sizeof request);
-        (void)!::write(c, "ok\n", 3);
+        (void)!::send(c, "ok\n", 3, MSG_NOSIGNAL); // the asker may be gone
         ::_exit(n > 0 ? 4 : 0); // 4: the request reached the stranger
     }
     char signal = 0;

@@ -166,7 +166,8 @@ int TruncateFile(const std::string& path)
 int TryOpenFile(const std::string& path, unsigned openFlags, std::string& message)
 {
     message.clear();
-    int flags = O_CLOEXEC;
+    // A probe never waits: opening a FIFO would block until its other end opens.
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     switch (openFlags & 0x3) {
     case FileOpen::modeWrite: flags |= O_WRONLY; break;
     case FileOpen::modeReadWrite: flags |= O_RDWR; break;

@@ -93,6 +93,7 @@ TEST(RecordingReaders, RefuseFilesThatAreNotRegular)
         {"AviInput", [](const std::string& p) { return AviFileInput(p).OpenError() == 0; }},
         {"BmpFileRecord", [](const std::string& p) { return BmpFileRecord().Read(p); }},
         {"obrRfile", [](const std::string& p) { return obrRfile().Open(p.c_str())->IsOpen(); }},
+        {"obrRWfile", [](const std::string& p) { return obrRWfile().Open(p.c_str(), 1); }},
     };
     for (const Case& c : readers) {
         EXPECT_FALSE(c.opens(fifo)) << c.name;

@@ -165,6 +165,10 @@ TEST(FileHelpersTest, OnlyRegularFilesOpenForReading)
         std::vector<uint8_t> bytes;
         EXPECT_EQ(ReadRegularFile(c.path, bytes), c.error == 0) << c.name;
     }
+    // Probing a FIFO gives an answer at once, for reading and for writing.
+    std::string message;
+    (void)TryOpenFile(fifo, FileOpen::modeRead, message);
+    EXPECT_NE(TryOpenFile(fifo, FileOpen::modeWrite, message), fileErrorNone); // no reader at its other end
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(ReadRegularFile((dir / "frame.bmp").string(), bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "BM..");

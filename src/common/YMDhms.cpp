@@ -66,7 +66,7 @@ bool YMDhms::IsValid() const
         return false;
     if (day < 0 || day > DaysInMonth(year, month))
         return false;
-    return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
+    return hour >= 0 && hour <= 59 && minute >= 0 && minute <= 59 && second >= 0 && second <= 59;
 }
 
 bool YMDhms::IsCalendarDate() const

@@ -35,7 +35,8 @@ public:
     YMDhms& operator=(const YMDhms& other);
 
     // Year 0-99, month 0-12, day 0 to the month's length (month 0: the
-    // year's), hour 0-23, minute and second 0-59. The unset date is valid.
+    // year's), hour, minute and second 0-59 (the hour shares the bound, so
+    // stored stamps with hours past 23 still read). The unset date is valid.
     bool IsValid() const;
     // Year, month and day all non-zero.
     bool IsSet() const { return year != 0 && month != 0 && day != 0; }

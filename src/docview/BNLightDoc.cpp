@@ -1,13 +1,10 @@
 #include "docview/BNLightDoc.h"
 
 #include "docview/PlaceholderImage.h"
+#include "foundation/Dib.h"
 #include "platform/ui/MessageBox.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <system_error>
 
 namespace {
 
@@ -24,12 +21,6 @@ constexpr int16_t kTriggerModeCount = static_cast<int16_t>(std::size(kTriggerMod
 
 std::atomic<MainFramePort*> g_mainFrame{nullptr};
 std::atomic<DocSettingsPort*> g_settings{nullptr};
-
-void PutLE(std::vector<uint8_t>& out, uint32_t v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
 
 } // namespace
 
@@ -135,51 +126,20 @@ std::shared_ptr<Bitmap> CBNLightDoc::CreateImageBitmap()
 
 bool CBNLightDoc::SaveBitmapAsBmp(const std::string& path, const Bitmap& bitmap)
 {
-    if (bitmap.isNull() || bitmap.bitCount() != 24)
+    if (bitmap.isNull())
         return false;
-    const uint32_t stride = static_cast<uint32_t>(bitmap.stride());
-    const uint32_t imageSize = stride * static_cast<uint32_t>(bitmap.height());
-    std::vector<uint8_t> file;
-    file.reserve(54 + imageSize);
-    file.push_back('B');
-    file.push_back('M');
-    PutLE(file, 54 + imageSize, 4);
-    PutLE(file, 0, 4);
-    PutLE(file, 54, 4);
-    PutLE(file, 40, 4);
-    PutLE(file, static_cast<uint32_t>(bitmap.width()), 4);
-    PutLE(file, static_cast<uint32_t>(bitmap.height()), 4);
-    PutLE(file, 1, 2);
-    PutLE(file, 24, 2);
-    PutLE(file, 0, 4);
-    PutLE(file, imageSize, 4);
-    PutLE(file, 0, 16);
-    const std::vector<uint8_t> rows = bitmap.toBottomUp();
-    file.insert(file.end(), rows.begin(), rows.end());
-
-    // Written beside the target and renamed, so a failed write never leaves
-    // a half file under the final name.
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            ui::MessageBox(kStrFileOpenFailed, ui::MB_OK);
-            return false;
-        }
-        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-        out.close();
-        if (!out) {
-            std::remove(temp.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    // The foundation's writer turns 8- and 32-bit rows into 24-bit ones and
+    // never leaves a half-written file under the name.
+    DibBitmap dib;
+    dib.header.biWidth = bitmap.width();
+    dib.header.biHeight = bitmap.height();
+    dib.header.biBitCount = static_cast<uint16_t>(bitmap.bitCount());
+    dib.colours = bitmap.palette();
+    dib.bits = bitmap.toBottomUp();
+    if (SaveBitmapFile(path, dib))
+        return true;
+    ui::MessageBox(kStrFileOpenFailed, ui::MB_OK);
+    return false;
 }
 
 // ---- positions kept by the document ----------------------------------------------

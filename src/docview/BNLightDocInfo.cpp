@@ -4,12 +4,20 @@
 #include "docview/BNLightDoc.h"
 
 #include "foundation/StringSplit.h"
+#include "platform/win/StringTable.h"
+
+namespace {
+
+// "No Information"
+constexpr uint32_t kStrNoInformation = 74;
+
+} // namespace
 
 std::string CBNLightDoc::GetFrameTimeText(const BlockFrame&, int32_t, int) const { return {}; }
 
 std::string CBNLightDoc::BuildInfoText() const { return infoLineText; }
 
-std::string CBNLightDoc::GetInfoText() const { return "No Information"; }
+std::string CBNLightDoc::GetInfoText() const { return win::LoadStringText(kStrNoInformation); }
 
 std::string CBNLightDoc::GetInfoTextName() const { return folder + displayName + "_" + extension + ".txt"; }
 

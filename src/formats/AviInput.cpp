@@ -1,5 +1,7 @@
 #include "formats/AviInput.h"
 
+#include "foundation/FileHelpers.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -8,16 +10,12 @@
 
 AviFileInput::AviFileInput(const std::string& path)
 {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) {
-        openError_ = errno;
-        return;
-    }
+    fd_ = OpenRegularFileForReading(path);
     struct stat st {};
-    const bool known = ::fstat(fd_, &st) == 0;
-    if (!known || !S_ISREG(st.st_mode)) {
-        openError_ = !known ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd_);
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
+        openError_ = errno;
+        if (fd_ >= 0)
+            ::close(fd_);
         fd_ = -1;
         return;
     }

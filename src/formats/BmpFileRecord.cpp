@@ -1,9 +1,7 @@
 #include "formats/BmpFileRecord.h"
 
 #include "formats/ByteOrder.h"
-
-#include <fstream>
-#include <iterator>
+#include "foundation/FileHelpers.h"
 
 namespace {
 constexpr size_t FileHeaderSize = 14;
@@ -11,11 +9,8 @@ constexpr size_t FileHeaderSize = 14;
 
 bool BmpFileRecord::Read(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    const std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return !in.bad() && Parse(data.data(), data.size());
+    std::vector<uint8_t> data;
+    return ReadRegularFile(path, data) && Parse(data.data(), data.size());
 }
 
 bool BmpFileRecord::Parse(const uint8_t* data, size_t size)

@@ -1,6 +1,7 @@
 #include "formats/BmpImgObject.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -93,10 +94,24 @@ bool BmpImgObject::SetFromBitmap(const Bitmap& bitmap)
 {
     if (bitmap.isNull())
         return false;
+    // The rows go through the sample import without their padding, so a
+    // 32-bit bitmap becomes a 24-bit image like any other samples would. The
+    // import takes 32-bit samples in file order (R, G, B, X); the bitmap's
+    // pixels are B, G, R, X, so they are handed over in file order to keep
+    // red and blue where they are.
     const auto depth = static_cast<int16_t>(bitmap.bitCount());
-    if (!Allocate(bitmap.width(), -bitmap.height(), depth == 8 ? 1 : 3, depth, static_cast<int64_t>(bitmap.byteSize())))
+    const size_t row = static_cast<size_t>(bitmap.width()) * static_cast<size_t>(depth / 8);
+    std::vector<uint8_t> samples(row * static_cast<size_t>(bitmap.height()));
+    for (int32_t y = 0; y < bitmap.height(); ++y) {
+        uint8_t* out = samples.data() + static_cast<size_t>(y) * row;
+        std::memcpy(out, bitmap.row(y), row);
+        if (depth == 32) {
+            for (size_t x = 0; x < row; x += 4)
+                std::swap(out[x], out[x + 2]);
+        }
+    }
+    if (!CreateFromSamples(bitmap.width(), -bitmap.height(), 3, depth, samples.data(), samples.size()))
         return false;
-    std::memcpy(block_.data(), bitmap.bits(), bitmap.byteSize());
     if (depth == 8)
         SetPalette(8, bitmap.palette().data(), bitmap.palette().size());
     return true;
@@ -112,7 +127,10 @@ bool BmpImgObject::Widen(int32_t width, int32_t height, int16_t channels, int16_
     if (significant < 9 || static_cast<uint64_t>(width) * 3 * rows > size)
         return false;
     const size_t outSample = significant > 16 ? 4 : 2;
-    if (!Allocate(width, height, 3, targetBits, static_cast<int64_t>(width) * 3 * outSample * rows))
+    // The channel count is the one Create records for the depth; the block
+    // is sized for the samples written, which Create's own size may not hold.
+    const int16_t recordedChannels = targetBits == 32 ? 3 : 1;
+    if (!Allocate(width, height, recordedChannels, targetBits, static_cast<int64_t>(width) * 3 * outSample * rows))
         return false;
     const int shift = significant - 8;
     for (int64_t p = 0; p < static_cast<int64_t>(width) * rows; ++p) {
@@ -167,11 +185,11 @@ std::vector<uint8_t> BmpImgObject::GetPackedDib() const
 {
     if (block_.empty())
         return {};
-    const size_t entries = bitsPerPixel_ <= 8 ? palette_.size() : 0;
+    // The information header (colour count 0) and the whole palette the
+    // image holds for its depth.
+    const size_t entries = palette_.size();
     std::vector<uint8_t> packed(DibHeader::Size + 4 * entries + block_.size());
-    DibHeader header = GetBitmapInfoHeader();
-    header.biClrUsed = static_cast<uint32_t>(entries);
-    header.Write(packed.data());
+    GetBitmapInfoHeader().Write(packed.data());
     for (size_t i = 0; i < entries; ++i)
         std::memcpy(packed.data() + DibHeader::Size + 4 * i, &palette_[i], 4);
     std::memcpy(packed.data() + DibHeader::Size + 4 * entries, block_.data(), block_.size());

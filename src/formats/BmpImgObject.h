@@ -33,12 +33,15 @@ public:
     // the rows. False for other depths or too few samples.
     bool CreateFromSamples(int32_t width, int32_t height, int16_t channels, int16_t bitsPerPixel,
                            const uint8_t* samples, size_t size);
-    // The pixels of a bitmap (rows kept top-down, its palette with 8 bits);
-    // false for a null bitmap.
+    // The pixels of a bitmap through CreateFromSamples (rows kept top-down,
+    // 32-bit pixels made 24-bit, its palette with 8 bits); false for a null
+    // bitmap.
     bool SetFromBitmap(const Bitmap& bitmap);
     // 24-bit, 3-channel input widened to 16- or 32-bit samples of
     // targetBits / 3 significant bits; `reverse` also reverses each pixel's
-    // samples. False for other input and targets of 24 bits or fewer.
+    // samples. The image records the channel count Create gives the depth
+    // (3 for 32 bits, else 1). False for other input and targets of 24 bits
+    // or fewer.
     bool Widen(int32_t width, int32_t height, int16_t channels, int16_t bitsPerPixel, const uint8_t* samples,
                size_t size, int16_t targetBits, bool reverse);
 
@@ -51,7 +54,8 @@ public:
     DibHeader GetBitmapInfoHeader() const;
     // The image as a Bitmap; null when its depth or size cannot be shown.
     Bitmap CreateBitmap() const;
-    // Header, palette and pixels in one block; empty when there is no image.
+    // Header (colour count 0), the whole palette and the pixels in one
+    // block; empty when there is no image.
     std::vector<uint8_t> GetPackedDib() const;
     // The palette entry of an 8-bit pixel or a 32-bit pixel's value; y counted
     // from the top of the picture. False outside the image and for other depths.

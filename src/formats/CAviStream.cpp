@@ -172,7 +172,8 @@ CAviStream::CGetFrameSoftMJPEG::CGetFrameSoftMJPEG(std::shared_ptr<RiffStream> s
     // The header describes the frame buffer: the stream's size, 24-bit DIB rows.
     DibHeader frame = DecodedFrameFormat(h);
     frame.biPlanes = h.biPlanes;
-    if (frame.biSizeImage == 0 || frame.biSizeImage > RiffGetFrame::MaxFrameBytes)
+    if (frame.biSizeImage == 0 || frame.biSizeImage > RiffGetFrame::MaxFrameBytes ||
+        !RiffGetFrame::StreamCanFill(*m_pStream, frame.biSizeImage))
         throw CMovieException{1, "Failed GetFrameOpen. not codec."};
     m_Frame.assign(DibHeader::Size + frame.biSizeImage, 0);
     frame.Write(m_Frame.data());

@@ -99,13 +99,11 @@ bool Note::Parse(const uint8_t* data, size_t length)
     const std::vector<uint8_t> raw(data, data + (data != nullptr ? length : 0));
     if (length <= 20 || byteorder::le16(raw.data()) != TagStart) {
         Reset();
-        raw_ = raw;
         return false;
     }
     // The count record's value ends at byte 24.
     if (length < 24) {
         Reset();
-        raw_ = raw;
         return false;
     }
     int32_t count = static_cast<int32_t>(byteorder::le32(raw.data() + 20));
@@ -115,7 +113,6 @@ bool Note::Parse(const uint8_t* data, size_t length)
     // cannot be real and must not size the entry list.
     if (static_cast<size_t>(count) > length / 12) {
         Reset();
-        raw_ = raw;
         return false;
     }
     Clear(count);
@@ -178,7 +175,6 @@ bool Note::Parse(const uint8_t* data, size_t length)
     }
     if (!ok) {
         Reset();
-        raw_ = raw;
         return false;
     }
     raw_ = raw;

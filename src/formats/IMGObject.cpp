@@ -52,7 +52,7 @@ int32_t IMGObject::RowBytes() const
 std::unique_ptr<MemoryObject> IMGObject::ExtractChannel(bool third) const
 {
     if (channels_ <= 1)
-        return nullptr;
+        return std::make_unique<MemoryObject>(*this);
     auto channel = std::make_unique<MemoryObject>();
     const int64_t pixels = static_cast<int64_t>(width_) * height_;
     if (!channel->AllocateBlock(pixels))

@@ -27,8 +27,8 @@ public:
     bool Create(int32_t width, int32_t height, int16_t bitsPerPixel);
 
     // Sample 0 (or 2 with `third`) of every pixel; pixels taken one after
-    // another in steps of `channels` bytes. Null for a one-channel image,
-    // which is its own channel.
+    // another in steps of `channels` bytes. A one-channel image is its own
+    // channel: its block as it stands.
     virtual std::unique_ptr<MemoryObject> ExtractChannel(bool third) const;
 
     // Rows in reverse order (rows of channels x width bytes), as a new block.

@@ -14,9 +14,13 @@ int sampleBits(int16_t bitsPerPixel, int16_t channels)
     return bits == 8 || bits == 16 || bits == 32 ? bits : 0;
 }
 
+// The factor in 1/1024, truncated toward zero; held inside 64 bits.
 int64_t fixedPoint(double factor)
 {
-    return static_cast<int64_t>(std::llround(factor * 1024));
+    const double scaled = factor * 1024;
+    if (std::isnan(scaled))
+        return 0;
+    return static_cast<int64_t>(std::clamp(scaled, -9.0e18, 9.0e18));
 }
 
 // a / b, or the largest sample value when dividing a nonzero value by zero.

@@ -51,6 +51,17 @@ int splitStreams(const uint8_t* data, size_t length, Stream (&streams)[2])
     return 1;
 }
 
+// Scans one picture may have. Camera pictures have one (a few dozen at most
+// for a progressive one); each further scan costs a pass over the picture's
+// coefficients, so a crafted file of thousands of scans would take minutes.
+constexpr int kMaxScans = 500;
+
+void limitScans(j_common_ptr cinfo)
+{
+    if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans)
+        ERREXIT1(cinfo, JpegErrorTrap::TooManyScans, kMaxScans);
+}
+
 class Decompressor {
 public:
     Decompressor()
@@ -59,6 +70,8 @@ public:
         if (setjmp(trap_.jump))
             return;
         jpeg_create_decompress(&cinfo_);
+        progress_.progress_monitor = limitScans;
+        cinfo_.progress = &progress_;
         created_ = true;
     }
     ~Decompressor() { jpeg_destroy_decompress(&cinfo_); }
@@ -117,6 +130,7 @@ public:
 
 private:
     jpeg_decompress_struct cinfo_ {};
+    jpeg_progress_mgr progress_ {};
     JpegErrorTrap trap_;
     bool created_ = false;
 };

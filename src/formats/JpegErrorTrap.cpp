@@ -21,11 +21,18 @@ void outputMessage(j_common_ptr cinfo)
     std::longjmp(trap->jump, 1);
 }
 
+const char* const kOwnMessages[] = {
+    "Picture has more than %d scans",
+};
+
 } // namespace
 
 jpeg_error_mgr* JpegErrorTrap::install()
 {
     jpeg_std_error(&mgr);
+    mgr.addon_message_table = kOwnMessages;
+    mgr.first_addon_message = TooManyScans;
+    mgr.last_addon_message = TooManyScans;
     mgr.error_exit = errorExit;
     mgr.output_message = outputMessage;
     // The standard emit_message writes the first warning of an object and,

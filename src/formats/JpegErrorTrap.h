@@ -17,6 +17,12 @@
 #include <jerror.h>
 
 struct JpegErrorTrap {
+    // Message codes of our own, after the library's; their texts are added
+    // to the library's table, so they read like its own messages.
+    enum : int {
+        TooManyScans = 1000, // parameter: the limit
+    };
+
     jpeg_error_mgr mgr; // first member: the library hands back this address
     std::jmp_buf jump;
     int code = 0;

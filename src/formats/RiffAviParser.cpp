@@ -4,6 +4,8 @@
 #include "formats/ByteOrder.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -251,12 +253,22 @@ bool Parser::BuildOpenDmlIndex(AviStreamModel& stream)
         return false;
     const uint32_t inUse = std::min<uint64_t>(byteorder::le32(indx.data() + 12), (indx.size() - 32) / 16);
     std::vector<AviIndexEntry> entries;
+    // Each standard index is read once: a super index that names one again,
+    // or names more index bytes than the file holds, is not trusted (the
+    // movi lists are scanned instead), so reading stays linear in the file.
+    std::unordered_set<int64_t> seen;
+    int64_t indexBytes = 0;
     for (uint32_t i = 0; i < inUse; ++i) {
         const uint8_t* e = indx.data() + 32 + 16 * static_cast<size_t>(i);
         const uint64_t qwOffset = byteorder::getU64(e, false);
         Header ix;
         if (qwOffset > static_cast<uint64_t>(size_) || !ReadHeader(static_cast<int64_t>(qwOffset), size_, ix) ||
             !isIndexChunk(ix.id) || ix.size < 24 || ix.end() > size_)
+            return false;
+        if (!seen.insert(ix.data).second)
+            return false;
+        indexBytes += ix.size;
+        if (indexBytes > size_)
             return false;
         std::vector<uint8_t> body;
         if (!ReadBytes(ix.data, ix.size, body))
@@ -285,9 +297,15 @@ bool Parser::BuildOpenDmlIndex(AviStreamModel& stream)
 
 bool Parser::InMovi(int64_t data, uint32_t size) const
 {
-    return std::any_of(movis_.begin(), movis_.end(), [&](const auto& movi) {
-        return data - 8 >= movi.first && data + static_cast<int64_t>(size) <= movi.second;
-    });
+    // The movi lists were met walking forward through the file, so their
+    // ranges are in order and apart: only the last one starting at or before
+    // the chunk can hold it. A file of thousands of lists stays linear.
+    const auto after = std::upper_bound(movis_.begin(), movis_.end(), data - 8,
+                                        [](int64_t at, const auto& movi) { return at < movi.first; });
+    if (after == movis_.begin())
+        return false;
+    const auto& movi = *std::prev(after);
+    return data - 8 >= movi.first && data + static_cast<int64_t>(size) <= movi.second;
 }
 
 bool Parser::BuildLegacyIndex(const std::vector<bool>& wanted)

@@ -20,7 +20,7 @@ std::unique_ptr<RiffGetFrame> RiffGetFrame::Open(std::shared_ptr<RiffStream> str
         return nullptr;
     reader->decoded_ = DecodedFrameFormat(h);
     const DibHeader& d = reader->decoded_;
-    if (d.biSizeImage == 0 || d.biSizeImage > MaxFrameBytes)
+    if (d.biSizeImage == 0 || d.biSizeImage > MaxFrameBytes || !StreamCanFill(*stream, d.biSizeImage))
         return nullptr;
     if (wanted != nullptr && (wanted->biBitCount != 24 || wanted->biWidth != d.biWidth ||
                               std::abs(wanted->biHeight) != d.biHeight || wanted->biCompression != 0))
@@ -30,6 +30,21 @@ std::unique_ptr<RiffGetFrame> RiffGetFrame::Open(std::shared_ptr<RiffStream> str
         return nullptr;
     reader->stream_ = std::move(stream);
     return reader;
+}
+
+bool RiffGetFrame::StreamCanFill(RiffStream& stream, uint32_t frameBytes)
+{
+    AviStreamInfo info;
+    stream.Info(info); // the length is given also for a stream without its header
+    uint64_t stored = 0;
+    for (uint32_t i = 0; i < info.dwLength && i <= INT32_MAX; ++i) {
+        if (stored * MaxBytesPerStoredByte >= frameBytes)
+            return true;
+        int32_t bytes = 0;
+        if (stream.Read(static_cast<int32_t>(i), 1, nullptr, 0, &bytes, nullptr) == AVIERR_OK && bytes > 0)
+            stored += static_cast<uint64_t>(bytes);
+    }
+    return stored * MaxBytesPerStoredByte >= frameBytes;
 }
 
 const uint8_t* RiffGetFrame::GetFrame(int32_t position)

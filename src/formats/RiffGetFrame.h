@@ -14,9 +14,19 @@ class RiffGetFrame {
 public:
     // Decoded frames larger than this are refused.
     static constexpr uint32_t MaxFrameBytes = 256u << 20;
+    // Decoded bytes one stored byte can give at most: JPEG spends at least a
+    // bit on every 8 x 8 block of a component, of 3 bytes a pixel decoded.
+    static constexpr uint64_t MaxBytesPerStoredByte = 8 * 64 * 3;
 
-    // Null when no codec decodes the stream's format, or `wanted` asks for
-    // anything but 24-bit frames of the stream's size.
+    // Whether the stream's samples together hold enough data to decode to
+    // frames of `frameBytes`, so that a small file claiming huge frames is
+    // refused before their buffer is allocated. Stops reading sample sizes
+    // as soon as they are enough.
+    static bool StreamCanFill(RiffStream& stream, uint32_t frameBytes);
+
+    // Null when no codec decodes the stream's format, its frames are larger
+    // than its samples can fill, or `wanted` asks for anything but 24-bit
+    // frames of the stream's size.
     static std::unique_ptr<RiffGetFrame> Open(std::shared_ptr<RiffStream> stream, const DibHeader* wanted);
 
     // The frame at the position, valid until the next call; null when the

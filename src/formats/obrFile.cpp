@@ -1,5 +1,7 @@
 #include "formats/obrFile.h"
 
+#include "foundation/FileHelpers.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -45,7 +47,7 @@ obrRfile* obrRfile::Open(const char* name)
 {
     closeFd(fd_);
     name_ = name != nullptr ? name : "";
-    fd_ = ::open(name_.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = OpenRegularFileForReading(name_);
     position_ = 0;
     return this;
 }
@@ -135,7 +137,10 @@ bool obrRWfile::Open(const char* name, int32_t mode)
     default: flags = -1; break;
     }
     const std::string path = name != nullptr ? name : "";
-    const int fd = flags < 0 ? -1 : ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    // Reading only: a FIFO or device of the name is refused, not waited on.
+    const int fd = flags < 0               ? -1
+                   : flags == O_RDONLY ? OpenRegularFileForReading(path)
+                                       : ::open(path.c_str(), flags | O_CLOEXEC, 0644);
     obrRfile::fd_ = obrWfile::fd_ = fd;
     obrRfile::name_ = obrWfile::name_ = path;
     obrRfile::position_ = obrWfile::position_ = 0;

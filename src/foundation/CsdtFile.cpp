@@ -1,11 +1,11 @@
 #include "foundation/CsdtFile.h"
 
+#include "foundation/FileHelpers.h"
 #include "foundation/HexText.h"
 #include "foundation/SplitPath.h"
 #include "platform/win/StagedFile.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -62,26 +62,9 @@ bool WriteCsdtFile(const std::string& hexText, const std::string& path)
 
 bool ReadCsdtFile(std::string& hexText, const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::error_code error;
-    const uint64_t fileSize = std::filesystem::file_size(path, error);
-    if (error)
-        return false;
-    unsigned char header[kCsdtHeaderSize];
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
-        return false;
-    uint32_t length = 0;
-    if (!ParseHeader(header, fileSize, length))
-        return false;
-    if (length == 0)
-        return true;
-    std::vector<unsigned char> payload(length);
-    if (!in.read(reinterpret_cast<char*>(payload.data()), length))
-        return false;
-    hexText = HexOf(payload.data(), length);
-    return true;
+    std::vector<uint8_t> bytes;
+    return ReadRegularFile(path, bytes) &&
+           DecodeCsdt(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), hexText);
 }
 
 bool DecodeCsdt(std::string_view fileBytes, std::string& hexText)

@@ -11,8 +11,6 @@ std::string Escape(const std::string& value)
     for (char c : value) {
         if (c == '"')
             out += "&quot;";
-        else if (c == '&')
-            out += "&amp;";
         else
             out += c;
     }
@@ -27,9 +25,6 @@ std::string Unescape(const std::string& stored)
         if (stored.compare(i, 6, "&quot;") == 0) {
             out += '"';
             i += 6;
-        } else if (stored.compare(i, 5, "&amp;") == 0) {
-            out += '&';
-            i += 5;
         } else {
             out += stored[i++];
         }

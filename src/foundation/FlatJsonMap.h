@@ -5,9 +5,9 @@
 // in a single ini value. Not a JSON implementation: no nesting, and the
 // reader only pairs quoted strings.
 //
-// Values are stored escaped: '"' as "&quot;" and '&' as "&amp;", so every
-// value comes back from Get exactly as it was added. Texts from older files
-// with a bare '&' read back unchanged.
+// Values are stored with each '"' as "&quot;" and nothing else changed, the
+// form settings files already hold; Get turns every "&quot;" back into '"'
+// (so a value that held those six characters comes back with a quote).
 
 #include <string>
 #include <vector>
@@ -18,7 +18,8 @@ public:
     // Refuses (false, map unchanged) an empty key, a key already present and
     // a key holding a double quote.
     bool Add(const std::string& key, const std::string& value);
-    // The value as added; "" for an absent key (Contains tells them apart).
+    // The value with every "&quot;" turned back into a double quote; "" for an
+    // absent key (Contains tells them apart).
     std::string Get(const std::string& key) const;
     std::string ToText() const;
     // Adds the pairs of the text: the 1st, 3rd, ... quoted strings are keys,

@@ -29,12 +29,26 @@ double Nudged(double value)
     return value;
 }
 
-// Frames in a span of signed nanoseconds at a rate, rounded half away from zero.
+// Frames in a span of signed nanoseconds at a rate, rounded half away from
+// zero. Limited far beyond any 32-bit frame number, so that adding a frame
+// number to it cannot overflow; callers clamp to 32 bits afterwards.
 int64_t FramesIn(int64_t ns, int32_t rate)
 {
-    const __int128 scaled = static_cast<__int128>(ns < 0 ? -ns : ns) * rate + 500000000;
-    const int64_t frames = static_cast<int64_t>(scaled / 1000000000);
-    return ns < 0 ? -frames : frames;
+    constexpr __int128 kLimit = int64_t{1} << 40;
+    const __int128 magnitude = ns < 0 ? -static_cast<__int128>(ns) : static_cast<__int128>(ns);
+    const __int128 frames = std::min((magnitude * rate + 500000000) / 1000000000, kLimit);
+    return static_cast<int64_t>(ns < 0 ? -frames : frames);
+}
+
+// a - b, held at the 64-bit limits: a time far before or after a list whose
+// first valid block lies years from the first stored block must still land
+// on the right end.
+int64_t SaturatedDifference(int64_t a, int64_t b)
+{
+    int64_t d = 0;
+    if (__builtin_sub_overflow(a, b, &d))
+        return a < b ? INT64_MIN : INT64_MAX;
+    return d;
 }
 
 int64_t SpanNs(int32_t rate, int64_t frames) { return RelTime(rate, frames, 0).TotalNanoseconds(); }
@@ -212,7 +226,14 @@ bool SBILIST::Parse(int32_t mode_, const std::string& s, int32_t timeFormat_)
         return false;
     }
     const long long announced = win::ParseLeadingInt(fields[0]);
-    count = static_cast<int16_t>(std::clamp<long long>(announced, INT16_MIN, INT16_MAX));
+    if (announced > INT16_MAX) {
+        // The count is 16-bit: a larger one would wrap to a small or negative
+        // count that disagrees with the blocks.
+        count = 0;
+        mode = 0;
+        return false;
+    }
+    count = static_cast<int16_t>(std::max<long long>(announced, INT16_MIN));
     if (announced <= 0) {
         mode = 0;
         return false;
@@ -693,9 +714,11 @@ double FrameToTimePrecise(int32_t rate, int32_t frame)
 {
     if (rate == 0)
         return 0.0;
-    // Down to a tenth of a microsecond, as the seven-decimal text holds it.
+    // Down to a tenth of a microsecond, rounded half up on the magnitude as
+    // the seven-decimal time text rounds its last digit.
     const int64_t ns = RelTime(rate, frame, 0).TotalNanoseconds();
-    return Nudged(static_cast<double>(ns / 100) / 1e7);
+    const int64_t tenths = (ns < 0 ? -ns + 50 : ns + 50) / 100;
+    return Nudged(static_cast<double>(ns < 0 ? -tenths : tenths) / 1e7);
 }
 
 double SBILIST::FrameToTime(int32_t rate, int16_t, int32_t frame) const
@@ -759,9 +782,9 @@ int32_t SBILIST::TimeToFrame(int32_t rate, double seconds) const
     const int64_t aRel = a->relTime.TotalNanoseconds();
     const int64_t zEnd = z->relTime.TotalNanoseconds() + SpanNs(rate, static_cast<int64_t>(z->last) - z->first);
     if (t <= aRel)
-        return Clamp32(a->first - FramesIn(aRel - t, rate));
+        return Clamp32(a->first - FramesIn(SaturatedDifference(aRel, t), rate));
     if (t >= zEnd)
-        return Clamp32(z->last + FramesIn(t - zEnd, rate));
+        return Clamp32(z->last + FramesIn(SaturatedDifference(t, zEnd), rate));
 
     int64_t prevEnd = aRel + SpanNs(rate, a->last);
     int32_t prevLast = a->last;

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -197,7 +199,7 @@ TEST(AbsTime, PlusFramesEdges)
     EXPECT_THROW(AbsTime::AbsTimePlusFrames(Stamp({26, 1, 15, 10, 20, 30}, 0, 1000, 0), 1000, 1, 4),
                  AbsTime::Invalid_arg);
     EXPECT_NE(log.Text().find("line:398, code:0x00030003"), std::string::npos);
-    EXPECT_THROW(AbsTime::AbsTimePlusFrames(YMDhms(26, 1, 15, 24, 0, 0), 1000, 1, 4), YMDhms::Invalid_arg);
+    EXPECT_THROW(AbsTime::AbsTimePlusFrames(YMDhms(26, 1, 15, 60, 0, 0), 1000, 1, 4), YMDhms::Invalid_arg);
     // Beyond the representable years: refused, not wrapped to 1980.
     EXPECT_THROW(AbsTime::AbsTimePlusFrames(Stamp({79, 12, 31, 23, 59, 59}, 999, 0, 0), 1000, 1, 4),
                  AbsTime::Invalid_arg);
@@ -259,8 +261,15 @@ TEST_P(AbsTimeRounding, RoundsByPlainArithmetic)
     }
 }
 
+// Named after the zone's standard abbreviation (the letters before its offset).
 INSTANTIATE_TEST_SUITE_P(Zones, AbsTimeRounding,
-                         testing::Values("UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0"));
+                         testing::Values("UTC0", "CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0"),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param; std::isalpha(static_cast<unsigned char>(*c)); ++c)
+                                 name += *c;
+                             return name;
+                         });
 
 TEST(AbsTime, RoundingInvalidOrUnsetStamps)
 {

@@ -55,8 +55,11 @@ TEST(YMDhms, Validity)
         {{23, 0, 366, 0, 0, 0}, false},
         {{24, 13, 1, 0, 0, 0}, false},
         {{24, 1, 1, 23, 59, 59}, true},
-        {{24, 1, 1, 24, 0, 0}, false},   // no hour 24 (or 45)
-        {{24, 1, 1, 45, 0, 0}, false},
+        {{24, 1, 1, 24, 0, 0}, true},    // the hour shares the minute's bound: stored stamps with 24..59 read
+        {{24, 1, 1, 45, 0, 0}, true},
+        {{24, 1, 1, 59, 59, 59}, true},
+        {{24, 1, 1, 60, 0, 0}, false},
+        {{24, 1, 1, -1, 0, 0}, false},
         {{24, 1, 1, 0, 60, 0}, false},
         {{24, 1, 1, 0, 0, 60}, false},
         {{24, 1, -1, 0, 0, 0}, false},

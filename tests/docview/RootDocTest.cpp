@@ -2,6 +2,7 @@
 #include "DocTestPorts.h"
 
 #include "platform/ui/MessageBoxAnswers.h"
+#include "platform/win/StringTable.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "docview/PlaceholderImage.h"
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -100,6 +102,57 @@ TEST(RootDoc, SnapshotBmpIsWholeOrAbsent)
     ui::MessageBoxAnswers boxes;
     EXPECT_FALSE(doc.SaveBitmapAsBmp(path + "/x.bmp", b));
     EXPECT_EQ(boxes.Asked().size(), 1u);
+}
+
+// Every depth is written as an uncompressed 24-bit file: 8-bit pixels through
+// their colour table, 32-bit ones without their fourth byte.
+TEST(RootDoc, SnapshotBmpIsAlways24Bit)
+{
+    struct Case {
+        const char* name;
+        int32_t bitCount;
+    };
+    for (const Case c : {Case{"Indexed", 8}, Case{"Rgb", 24}, Case{"Rgbx", 32}}) {
+        testing_support::TempDir dir;
+        Bitmap b(2, 2, c.bitCount);
+        if (c.bitCount == 8) {
+            b.setPalette({0x000000, 0x112233, 0x445566});
+            b.row(0)[0] = 1; // top left
+            b.row(1)[1] = 2; // bottom right
+        } else {
+            const int bytes = c.bitCount / 8;
+            for (int i = 0; i < bytes; ++i) {
+                b.row(0)[i] = static_cast<uint8_t>(i < 3 ? 0x33 - 0x11 * i : 0xEE);
+                b.row(1)[bytes + i] = static_cast<uint8_t>(i < 3 ? 0x66 - 0x11 * i : 0xEE);
+            }
+        }
+        const std::string path = (dir / "shot.bmp").string();
+        TestDoc doc;
+        ASSERT_TRUE(doc.SaveBitmapAsBmp(path, b)) << c.name;
+        const std::string bytes = testing_support::TempDir::read(path);
+        ASSERT_EQ(bytes.size(), 54u + 8u * 2) << c.name;
+        EXPECT_EQ(bytes[28], 24) << c.name; // bits per pixel
+        EXPECT_EQ(bytes[10], 54) << c.name; // no colour table
+        // Bottom row first: bottom right, then the top row's top left.
+        EXPECT_EQ(bytes.substr(54 + 3, 3), "\x66\x55\x44") << c.name;
+        EXPECT_EQ(bytes.substr(54 + 8, 3), "\x33\x22\x11") << c.name;
+        // Nothing else is left in the folder.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << c.name;
+    }
+}
+
+TEST(RootDoc, InfoTextComesFromTheStringTables)
+{
+    TestDoc doc;
+    const win::WORD before = win::GetStringLanguage();
+    win::SetStringLanguage(win::LANG_ENGLISH_US);
+    EXPECT_EQ(doc.GetInfoText(), "No Information");
+    std::string japanese;
+    ASSERT_TRUE(win::LoadStringText(win::LANG_JAPANESE, 74, japanese));
+    EXPECT_NE(japanese, "No Information"); // its own text, not the fallback
+    win::SetStringLanguage(win::LANG_JAPANESE);
+    EXPECT_EQ(doc.GetInfoText(), japanese);
+    win::SetStringLanguage(before);
 }
 
 TEST(RootDoc, LockIsReentrant)

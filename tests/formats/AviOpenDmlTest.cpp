@@ -158,6 +158,7 @@ TEST(AviOpenDmlWriterTest, OddChunkIsPaddedWithQuestionMark)
 }
 
 struct JunkCase {
+    const char* name;
     int32_t textLength;
     int64_t junkAt;   // -1: no JUNK
     uint32_t junkSize;
@@ -184,10 +185,11 @@ TEST_P(AviOpenDmlJunkTest, MoviListStartsOnA2048ByteBoundary)
 
 // Without OpenDML the header of a 24-bit stream ends at 212 plus the text chunk.
 INSTANTIATE_TEST_SUITE_P(HeaderEnds, AviOpenDmlJunkTest,
-                         testing::Values(JunkCase{0, 212, 2040 - 212, 2048},   // plain header
-                                         JunkCase{1828, -1, 0, 2048},          // ends exactly on 2048
-                                         JunkCase{1824, 2044, 2044, 4096},     // ends 2044 past it
-                                         JunkCase{1826, 2046, 2042, 4096}));   // ends 2046 past it
+                         testing::Values(JunkCase{"PlainHeader", 0, 212, 2040 - 212, 2048},
+                                         JunkCase{"EndsExactlyOn2048", 1828, -1, 0, 2048},
+                                         JunkCase{"Ends2044PastIt", 1824, 2044, 2044, 4096},
+                                         JunkCase{"Ends2046PastIt", 1826, 2046, 2042, 4096}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AviOpenDmlWriterTest, IndexesAreSizedFromTheAnnouncedFrameCount)
 {

@@ -224,11 +224,12 @@ TEST(Note, MalformedChunksLeaveTheNoteReset)
         ui::MessageBoxAnswers boxes;
         Note note;
         note.SetSelection(4);
+        ASSERT_TRUE(note.Parse(good.data(), good.size())) << c.name;
         EXPECT_FALSE(note.Parse(c.data.data(), c.data.size())) << c.name;
         EXPECT_EQ(note.Entries().size(), 9u) << c.name;
         EXPECT_EQ(note.GetValue(0), "") << c.name;
         EXPECT_EQ(note.GetSelection(), -1) << c.name;
-        EXPECT_EQ(note.RawData(), c.data) << c.name;
+        EXPECT_TRUE(note.RawData().empty()) << c.name; // a rejected chunk is not kept
         EXPECT_EQ(boxTexts(boxes), c.box ? std::vector<std::string> {"unknown tag type into NOTE."}
                                          : std::vector<std::string> {})
             << c.name;

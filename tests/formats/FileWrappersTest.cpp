@@ -1,9 +1,15 @@
+#include "formats/AviInput.h"
+#include "formats/BmpFileRecord.h"
 #include "formats/obrFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -70,6 +76,30 @@ TEST(obrFile, SeeksPastFourGigabytes)
     char c = 0;
     EXPECT_EQ(in.Read(&c, 1), 1);
     EXPECT_EQ(c, 'x');
+}
+
+// A FIFO (or device) given a recording's name must be refused at once by
+// every reader: opening one for reading would wait for a writer forever.
+TEST(RecordingReaders, RefuseFilesThatAreNotRegular)
+{
+    TempDir dir;
+    const std::string fifo = (dir / "take.avi").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::function<bool(const std::string&)> opens;
+    };
+    const Case readers[] = {
+        {"AviInput", [](const std::string& p) { return AviFileInput(p).OpenError() == 0; }},
+        {"BmpFileRecord", [](const std::string& p) { return BmpFileRecord().Read(p); }},
+        {"obrRfile", [](const std::string& p) { return obrRfile().Open(p.c_str())->IsOpen(); }},
+        {"obrRWfile", [](const std::string& p) { return obrRWfile().Open(p.c_str(), 1); }},
+    };
+    for (const Case& c : readers) {
+        EXPECT_FALSE(c.opens(fifo)) << c.name;
+        EXPECT_FALSE(c.opens("/dev/zero")) << c.name;
+    }
+    EXPECT_EQ(AviFileInput(fifo).OpenError(), EINVAL);
 }
 
 TEST(obrFile, FailuresThrowTheirSideException)

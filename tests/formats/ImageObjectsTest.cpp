@@ -5,6 +5,7 @@
 #include "formats/YcConverter.h"
 #include "support/TempDir.h"
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 
@@ -89,6 +90,15 @@ TEST(BmpImgObject, GreyTopDownImageGetsGreyPaletteAndPaddedRows)
     const Bitmap bitmap = image.CreateBitmap();
     EXPECT_EQ(bitmap.bitCount(), 8);
     EXPECT_EQ(bitmap.row(1)[2], 60);
+    // Packed: the header with colour count 0 (all 256 for 8 bits), the whole
+    // palette, then the rows.
+    const Bytes packed = image.GetPackedDib();
+    ASSERT_EQ(packed.size(), 40u + 256 * 4 + 8);
+    DibHeader header;
+    ASSERT_TRUE(DibHeader::Read(packed.data(), packed.size(), header));
+    EXPECT_EQ(header.biClrUsed, 0u);
+    EXPECT_EQ(packed[40 + 4 * 40], 40); // grey entry 40
+    EXPECT_EQ(CreatePackedDibBitmap(packed.data(), packed.size()), bitmap);
 }
 
 TEST(BmpImgObject, ThirtyTwoBitSamplesDropTheirFourthByte)
@@ -188,12 +198,14 @@ TEST(BmpImgObject, WidenShiftsSamplesIntoWiderElements)
         int16_t target;
         bool reverse;
         std::vector<uint32_t> samples; // empty: refused
+        int16_t channels;              // as Create records the depth
     };
     const Case cases[] = {
-        {36, false, {0x010, 0x800, 0xFF0}},       // 12 bits in 16-bit elements
-        {48, true, {0xFF00, 0x8000, 0x0100}},     // 16 bits, order reversed
-        {60, false, {0x1000, 0x80000, 0xFF000}},  // 20 bits in 32-bit elements
-        {24, false, {}},
+        {32, false, {0x004, 0x200, 0x3FC}, 3},       // 10 bits in 16-bit elements
+        {36, false, {0x010, 0x800, 0xFF0}, 1},       // 12 bits in 16-bit elements
+        {48, true, {0xFF00, 0x8000, 0x0100}, 1},     // 16 bits, order reversed
+        {60, false, {0x1000, 0x80000, 0xFF000}, 1},  // 20 bits in 32-bit elements
+        {24, false, {}, 0},
     };
     for (const Case& c : cases) {
         BmpImgObject image;
@@ -203,6 +215,8 @@ TEST(BmpImgObject, WidenShiftsSamplesIntoWiderElements)
             continue;
         const size_t element = c.target / 3 > 16 ? 4 : 2;
         ASSERT_EQ(static_cast<size_t>(image.GetSize()), 3 * element) << c.target;
+        EXPECT_EQ(image.GetChannels(), c.channels) << c.target;
+        EXPECT_EQ(image.GetBitsPerPixel(), c.target);
         for (size_t i = 0; i < 3; ++i) {
             uint32_t v = 0;
             std::memcpy(&v, image.GetData() + i * element, element);
@@ -225,8 +239,13 @@ TEST(IMGObject, ExtractChannelTakesOneSampleOfEveryPixel)
         EXPECT_EQ(Bytes(channel->GetData(), channel->GetData() + channel->GetSize()),
                   (Bytes {o, uint8_t(3 + o), uint8_t(6 + o), uint8_t(9 + o)}));
     }
-    // A one-channel image is its own channel.
-    EXPECT_EQ(IMGObject(2, 2, 1, 8, 1, 0).ExtractChannel(false), nullptr);
+    // A one-channel image is its own channel: its block as it stands.
+    IMGObject grey(2, 2, 1, 8, 1, 0);
+    for (int i = 0; i < 4; ++i)
+        grey.GetData()[i] = static_cast<uint8_t>(10 + i);
+    const auto own = grey.ExtractChannel(true);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(Bytes(own->GetData(), own->GetData() + own->GetSize()), (Bytes {10, 11, 12, 13}));
 }
 
 TEST(MemoryObject, SaveToFileReportsFailureAndKeepsTheTarget)
@@ -406,6 +425,15 @@ TEST(IMGObject, SampleArithmeticClampsToTheSampleRange)
         {"divide scaled", 32, {10, 7, 300}, [&](IMGObject& i) { return i.DivideImageScaled(eight, 2.0); },
          {10, 4294967295u, 6}},
         {"add at", 8, {1, 2, 3}, [](IMGObject& i) { return i.AddAt(1, 0, 250); }, {1, 252, 3}},
+        // Factors go to 1/1024 truncated: 1.0009 is 1024/1024, 1.9999 is 2047/1024.
+        {"scale truncates its factor", 16, {60000, 1000, 2}, [](IMGObject& i) { return i.Scale(1.0009); },
+         {60000, 1000, 2}},
+        {"gain truncates its factor", 16, {60000, 1000, 2}, [](IMGObject& i) { return i.GainOffset(1.0009, 1); },
+         {60001, 1001, 3}},
+        {"divide truncates its factor", 16, {60000, 2047, 2}, [](IMGObject& i) { return i.DivideByFactor(1.9999); },
+         {30014, 1024, 1}},
+        {"scale by a huge factor", 16, {0, 1, 2}, [](IMGObject& i) { return i.Scale(1e300); }, {0, 65535, 65535}},
+        {"scale by not a number", 16, {0, 1, 2}, [](IMGObject& i) { return i.Scale(std::nan("")); }, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         IMGObject image = samplesImage(c.bits, c.in);
@@ -484,12 +512,34 @@ TEST(YcConverter, PartsGiveTheSamePictureAsOneCall)
     EXPECT_EQ(cut.row(1)[0], 0);
 }
 
+TEST(BmpImgObject, ThirtyTwoBitBitmapBecomesTwentyFourBitWithItsColours)
+{
+    Bitmap bitmap(3, 2, 32);
+    for (int32_t y = 0; y < 2; ++y)
+        for (int32_t x = 0; x < 3; ++x)
+            for (int32_t c = 0; c < 4; ++c)
+                bitmap.row(y)[4 * x + c] = static_cast<uint8_t>(40 * y + 10 * x + c + 1);
+    BmpImgObject image;
+    ASSERT_TRUE(image.SetFromBitmap(bitmap));
+    EXPECT_EQ(image.GetBitsPerPixel(), 24);
+    EXPECT_EQ(image.GetChannels(), 3);
+    const Bitmap shown = image.CreateBitmap();
+    ASSERT_EQ(shown.bitCount(), 24);
+    for (int32_t y = 0; y < 2; ++y)
+        for (int32_t x = 0; x < 3; ++x)
+            EXPECT_EQ(Bytes(shown.row(y) + 3 * x, shown.row(y) + 3 * x + 3),
+                      Bytes(bitmap.row(y) + 4 * x, bitmap.row(y) + 4 * x + 3))
+                << x << "," << y; // B, G, R kept; the fourth byte dropped
+}
+
 TEST(BmpImgObject, BitmapPixelsComeBackAsTheSameBitmap)
 {
-    for (int32_t bits : {8, 24, 32}) {
+    for (int32_t bits : {8, 24}) {
         Bitmap bitmap(3, 2, bits);
-        for (size_t i = 0; i < bitmap.byteSize(); ++i)
-            bitmap.bits()[i] = static_cast<uint8_t>(i + 1);
+        // Pixels only: the row padding stays zero, as a bitmap's does.
+        for (int32_t y = 0; y < 2; ++y)
+            for (int32_t i = 0; i < 3 * bits / 8; ++i)
+                bitmap.row(y)[i] = static_cast<uint8_t>(16 * y + i + 1);
         if (bits == 8)
             bitmap.setGreyPalette();
         BmpImgObject image;

@@ -258,6 +258,14 @@ TEST(JpegCodec, CorruptOrOversizedInputFailsCleanly)
     auto zeroWidth = good;
     zeroWidth[sofAt + 7] = 0;
     zeroWidth[sofAt + 8] = 0;
+    jpegtest::LibraryJpegForm progressiveForm;
+    progressiveForm.width = width;
+    progressiveForm.height = height;
+    progressiveForm.progressive = true;
+    const auto progressive = jpegtest::LibraryJpeg(progressiveForm, [](int y, std::vector<uint8_t>& row) {
+        for (size_t x = 0; x < row.size(); ++x)
+            row[x] = static_cast<uint8_t>(x * 7 + static_cast<size_t>(y) * 3);
+    });
 
     struct Case {
         const char* name;
@@ -275,6 +283,10 @@ TEST(JpegCodec, CorruptOrOversizedInputFailsCleanly)
         {"second field cut", std::vector<uint8_t>(fields.begin(), fields.end() - 40), true, true},
         {"huge declared size", hugeSize, true, false},
         {"zero width", zeroWidth, false, false},
+        {"progressive", progressive, true, true},
+        {"progressive with a few more scans", jpegtest::WithRepeatedLastScan(progressive, 20), true, true},
+        // Each scan is a pass over the picture: thousands would take minutes.
+        {"progressive with thousands of scans", jpegtest::WithRepeatedLastScan(progressive, 5000), true, false},
     };
     for (const Case& c : cases) {
         DebugCapture quiet;
@@ -284,6 +296,23 @@ TEST(JpegCodec, CorruptOrOversizedInputFailsCleanly)
         const int32_t r = DecodeJpegToBuffer(c.data.data(), c.data.size(), out.data(), out.size(), JpegDctFast);
         EXPECT_EQ(r == 0, c.decodes) << c.name << " gave " << r;
     }
+}
+
+TEST(JpegCodec, ThousandsOfScansStopWithAClearError)
+{
+    jpegtest::LibraryJpegForm form;
+    form.width = 16;
+    form.height = 16;
+    form.progressive = true;
+    const auto picture = jpegtest::LibraryJpeg(form, [](int y, std::vector<uint8_t>& row) {
+        for (size_t x = 0; x < row.size(); ++x)
+            row[x] = static_cast<uint8_t>(x + static_cast<size_t>(y));
+    });
+    const auto crafted = jpegtest::WithRepeatedLastScan(picture, 5000);
+    std::vector<uint8_t> out(JpegStride(16, 1) * 16);
+    DebugCapture capture;
+    EXPECT_NE(DecodeJpegToBuffer(crafted.data(), crafted.size(), out.data(), out.size(), JpegDctFast), 0);
+    EXPECT_NE(capture.text.find("Picture has more than 500 scans"), std::string::npos) << capture.text;
 }
 
 TEST(JpegCodec, DecoderRefusesPictureLargerThanBuffer)

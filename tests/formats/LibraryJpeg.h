@@ -3,6 +3,7 @@
 // JPEG pictures made with the JPEG library directly rather than with our
 // encoder, for the forms the cameras write and our encoder never does.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@ struct LibraryJpegForm {
     int height = 8;
     int quality = 75;
     unsigned restartInterval = 0; // in 8 x 8 blocks; 0 for none
+    bool progressive = false;
 };
 
 // `fill(y, row)` sets the samples of scanline y (width x components bytes).
@@ -40,6 +42,8 @@ inline std::vector<uint8_t> LibraryJpeg(const LibraryJpegForm& form,
     jpeg_set_colorspace(&cinfo, form.space);
     jpeg_set_quality(&cinfo, form.quality, TRUE);
     cinfo.restart_interval = form.restartInterval;
+    if (form.progressive)
+        jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<uint8_t> row(static_cast<size_t>(form.width) * static_cast<size_t>(form.components));
     while (cinfo.next_scanline < cinfo.image_height) {
@@ -52,6 +56,22 @@ inline std::vector<uint8_t> LibraryJpeg(const LibraryJpegForm& form,
     jpeg_destroy_compress(&cinfo);
     std::free(buffer);
     return result;
+}
+
+// The picture with its last scan (from its SOS marker up to the EOI marker)
+// repeated `copies` more times, as a crafted file of many scans has it.
+inline std::vector<uint8_t> WithRepeatedLastScan(const std::vector<uint8_t>& jpeg, size_t copies)
+{
+    size_t sos = 0;
+    for (size_t i = 0; i + 1 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA)
+            sos = i;
+    const size_t eoi = jpeg.size() - 2;
+    std::vector<uint8_t> out(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(eoi));
+    for (size_t n = 0; n < copies; ++n)
+        out.insert(out.end(), jpeg.begin() + static_cast<std::ptrdiff_t>(sos), jpeg.begin() + static_cast<std::ptrdiff_t>(eoi));
+    out.insert(out.end(), {0xFF, 0xD9});
+    return out;
 }
 
 } // namespace jpegtest

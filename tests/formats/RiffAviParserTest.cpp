@@ -9,6 +9,7 @@
 #include "formats/CAviStream.h"
 #include "formats/RiffAviFile.h"
 #include "formats/RiffAviParser.h"
+#include "formats/RiffGetFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,18 @@ const Damage damages[] = {
     {"RiffOfAnotherForm", [](Bytes& b, const AviFileModel&) { std::memcpy(b.data() + 8, "WAVE", 4); },
      AVIERR_BADFORMAT, 0, AviIndexKind::None},
     {"ElevenBytes", [](Bytes& b, const AviFileModel&) { b.resize(11); }, AVIERR_BADFORMAT, 0, AviIndexKind::None},
+    // Each index entry is checked against the movi lists: thousands of them
+    // must not make that a search through all of them per entry.
+    {"ThousandsOfEmptyMoviLists",
+     [](Bytes& b, const AviFileModel& m) {
+         constexpr uint32_t lists = 5000;
+         Bytes empty;
+         for (uint32_t i = 0; i < lists; ++i)
+             empty += list("LIST", "movi", "");
+         b.insert(static_cast<size_t>(m.idx1.offset - 8), empty);
+         putWord(b, 4, getWord(b, 4) + 12 * lists);
+     },
+     AVIERR_OK, 4, AviIndexKind::Legacy},
 };
 
 class RiffAviDamageTest : public testing::TestWithParam<Damage> {};
@@ -238,14 +251,15 @@ Bytes handMade(const Bytes& strlExtra, const Bytes& movi, const Bytes& tail = ""
     return list("RIFF", "AVI ", hdrl + list("LIST", "movi", movi) + tail);
 }
 
-// An OpenDML super index with one entry.
-Bytes superIndex(uint64_t ixOffset, uint32_t inUse)
+// An OpenDML super index with `entries` entries, all naming one standard index.
+Bytes superIndex(uint64_t ixOffset, uint32_t inUse, uint32_t entries = 1)
 {
-    Bytes b(24 + 16, '\0');
+    Bytes b(24 + 16 * static_cast<size_t>(entries), '\0');
     b[0] = 4;
     putWord(b, 4, inUse);
     std::memcpy(b.data() + 8, "00db", 4);
-    std::memcpy(b.data() + 24, &ixOffset, 8);
+    for (uint32_t i = 0; i < entries; ++i)
+        std::memcpy(b.data() + 24 + 16 * static_cast<size_t>(i), &ixOffset, 8);
     return b;
 }
 
@@ -271,7 +285,7 @@ struct Made {
 
 // Offsets in hand-made files: the super index is the last chunk of the
 // stream header list, so the movi list follows it directly.
-Bytes withOpenDmlIndex(uint32_t superInUse, uint32_t stdInUse, uint32_t badOffset)
+Bytes withOpenDmlIndex(uint32_t superInUse, uint32_t stdInUse, uint32_t badOffset, uint32_t superEntries = 1)
 {
     // First pass to learn where the movi data lands.
     const auto build = [&](uint64_t ix, uint64_t base) {
@@ -282,7 +296,7 @@ Bytes withOpenDmlIndex(uint32_t superInUse, uint32_t stdInUse, uint32_t badOffse
         const Bytes ixChunk = chunk("ix00", standardIndex(base, entries, stdInUse));
         for (int i = 0; i < Frames; ++i)
             movi += frameChunk(i);
-        return handMade(chunk("indx", superIndex(ix, superInUse)), movi + ixChunk);
+        return handMade(chunk("indx", superIndex(ix, superInUse, superEntries)), movi + ixChunk);
     };
     const Bytes probe = build(0, 0);
     const size_t moviData = probe.find("movi") + 4;
@@ -295,6 +309,10 @@ const Made made[] = {
     {"OpenDmlCountsLargerThanTheirChunks", [] { return withOpenDmlIndex(0xFFFFFFFFu, 0xFFFFFFFFu, 0); }, 4,
      AviIndexKind::OpenDml},
     {"StandardIndexEntryOutsideTheFile", [] { return withOpenDmlIndex(1, Frames, 0x7FFFFFF0u); }, 4,
+     AviIndexKind::Scanned},
+    // Reading one standard index again and again would make reading
+    // quadratic and repeat its frames: it is not trusted.
+    {"SuperIndexNamingOneIndexThousandsOfTimes", [] { return withOpenDmlIndex(4000, Frames, 0, 4000); }, 4,
      AviIndexKind::Scanned},
     {"SuperIndexPointingOutsideTheFile",
      [] {
@@ -339,6 +357,48 @@ TEST_P(RiffAviMadeTest, FindsTheFrames)
 
 INSTANTIATE_TEST_SUITE_P(Files, RiffAviMadeTest, testing::ValuesIn(made),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A few hundred bytes cannot hold frames of 9000 x 9000 pixels, whatever
+// their codec: no frame reader opens, so no frame buffer is allocated.
+TEST(RiffAviParserTest, FramesLargerThanTheFileCanHoldAreRefused)
+{
+    struct Case {
+        const char* name;
+        const char* compression; // "" for uncompressed
+        int32_t size;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"UncompressedClaimingHugeFrames", "", 9000, false},
+        {"MjpegClaimingHugeFrames", "MJPG", 9000, false},
+        {"UncompressedOfItsRealSize", "", W, true},
+    };
+    for (const Case& c : cases) {
+        Bytes movi;
+        for (int i = 0; i < Frames; ++i)
+            movi += frameChunk(i);
+        Bytes file = handMade("", movi);
+        const size_t strf = file.find("strf") + 8;
+        putWord(file, strf + 4, static_cast<uint32_t>(c.size));
+        putWord(file, strf + 8, static_cast<uint32_t>(c.size));
+        if (*c.compression)
+            std::memcpy(file.data() + strf + 16, c.compression, 4);
+        auto input = std::make_unique<AviMemoryInput>(reinterpret_cast<const uint8_t*>(file.data()), file.size());
+        std::shared_ptr<RiffAviFile> avi;
+        ASSERT_EQ(RiffAviFile::Read(std::move(input), avi), AVIERR_OK) << c.name;
+        std::shared_ptr<RiffStream> stream;
+        ASSERT_EQ(avi->GetStream(0, 0, stream), AVIERR_OK) << c.name;
+        EXPECT_EQ(RiffGetFrame::Open(stream, nullptr) != nullptr, c.opens) << c.name;
+        CAviStream movie(avi, 0);
+        bool softOpens = false;
+        try {
+            CAviStream::CGetFrameSoftMJPEG reader(movie.Handle(), nullptr);
+            softOpens = reader.GetFrame(0) != nullptr;
+        } catch (const CMovieException&) {
+        }
+        EXPECT_EQ(softOpens, c.opens) << c.name;
+    }
+}
 
 TEST(RiffAviParserTest, KeepsAtMostAHundredStreams)
 {

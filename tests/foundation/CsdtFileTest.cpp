@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace {
@@ -89,6 +91,10 @@ TEST(CsdtFileTest, ReaderRefusesBadFiles)
     }
     std::string hex;
     EXPECT_FALSE(ReadCsdtFile(hex, (dir / "missing.csdt").string()));
+    // A FIFO of the side file's name is refused, not waited on.
+    const std::string fifo = (dir / "fifo.csdt").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadCsdtFile(hex, fifo));
 }
 
 TEST(CsdtFileTest, DeleteSideFileOfDataFile)

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <stdexcept>
 
@@ -125,6 +128,50 @@ TEST(FileHelpersTest, TextFilesRoundTripWithCrLf)
     EXPECT_EQ(text, "unchanged");
     const std::string underFile = dir.write("plain", "x").string() + "/t.txt";
     EXPECT_FALSE(WriteTextFile(underFile, "x"));
+}
+
+// A FIFO named like a recording must be refused at once: a blocking open
+// would wait for a writer forever.
+TEST(FileHelpersTest, OnlyRegularFilesOpenForReading)
+{
+    TempDir dir;
+    const std::string fifo = (dir / "take.avi").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::string path;
+        int error; // 0: opens
+    };
+    const Case cases[] = {
+        {"regular file", dir.write("frame.bmp", "BM..").string(), 0},
+        {"empty regular file", dir.write("empty.tif", "").string(), 0},
+        {"fifo", fifo, EINVAL},
+        {"character device", "/dev/null", EINVAL},
+        {"folder", dir.path().string(), EISDIR},
+        {"missing", (dir / "missing.avi").string(), ENOENT},
+    };
+    for (const Case& c : cases) {
+        errno = 0;
+        const int fd = OpenRegularFileForReading(c.path);
+        if (c.error == 0) {
+            EXPECT_GE(fd, 0) << c.name;
+            EXPECT_EQ(::fcntl(fd, F_GETFL) & O_NONBLOCK, 0) << c.name; // reads block as usual
+            EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << c.name;
+            ::close(fd);
+        } else {
+            EXPECT_EQ(fd, -1) << c.name;
+            EXPECT_EQ(errno, c.error) << c.name;
+        }
+        std::vector<uint8_t> bytes;
+        EXPECT_EQ(ReadRegularFile(c.path, bytes), c.error == 0) << c.name;
+    }
+    // Probing a FIFO gives an answer at once, for reading and for writing.
+    std::string message;
+    (void)TryOpenFile(fifo, FileOpen::modeRead, message);
+    EXPECT_NE(TryOpenFile(fifo, FileOpen::modeWrite, message), fileErrorNone); // no reader at its other end
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadRegularFile((dir / "frame.bmp").string(), bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "BM..");
 }
 
 TEST(FileHelpersTest, FileSystemName)

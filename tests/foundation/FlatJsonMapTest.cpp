@@ -7,8 +7,8 @@ namespace {
 TEST(FlatJsonMap, ValuesRoundTripThroughAddGetAndText)
 {
     const std::string values[] = {
-        "plain", "", "x\"y", "\"\"", "&quot;", "&amp;quot;", "a & b", "&", "back\\slash", "line\nbreak",
-        "\xE6\x97\xA5\xE6\x9C\xAC", "{\"k\":\"v\"}", "&&quot;&",
+        "plain", "", "x\"y", "\"\"", "&amp;quot;", "a & b", "&", "back\\slash", "line\nbreak",
+        "\xE6\x97\xA5\xE6\x9C\xAC", "{\"k\":\"v\"}", "&amp;",
     };
     FlatJsonMap map;
     int n = 0;
@@ -24,6 +24,35 @@ TEST(FlatJsonMap, ValuesRoundTripThroughAddGetAndText)
         EXPECT_EQ(reread.Get(key), v);
     }
     EXPECT_EQ(reread.ToText(), map.ToText());
+}
+
+// Only the double quote is substituted: an ampersand is stored as it stands,
+// so texts written by earlier versions (which never escaped it) read back the
+// same, and a value that already held the six characters &quot; comes back
+// with a double quote in their place.
+TEST(FlatJsonMap, OnlyTheDoubleQuoteIsSubstituted)
+{
+    struct Case {
+        const char* added;
+        const char* text;
+        const char* got;
+    };
+    const Case cases[] = {
+        {"a & b", R"({"k":"a & b"})", "a & b"},
+        {"&amp;", R"({"k":"&amp;"})", "&amp;"},
+        {"x\"y", R"({"k":"x&quot;y"})", "x\"y"},
+        {"&quot;", R"({"k":"&quot;"})", "\""},
+        {"&&quot;&", R"({"k":"&&quot;&"})", "&\"&"},
+    };
+    for (const Case& c : cases) {
+        FlatJsonMap map;
+        ASSERT_TRUE(map.Add("k", c.added));
+        EXPECT_EQ(map.ToText(), c.text) << c.added;
+        EXPECT_EQ(map.Get("k"), c.got) << c.added;
+        FlatJsonMap reread;
+        ASSERT_TRUE(reread.Parse(c.text));
+        EXPECT_EQ(reread.Get("k"), c.got) << c.added;
+    }
 }
 
 TEST(FlatJsonMap, TextForm)

@@ -36,6 +36,10 @@ TEST(SbiList, ParseRules)
         {"four parts", 0, "1/0 200101120000 000 0.9", true, 0, 0, 0, 63, 0},
         {"no second frame number", 0, "1/0 200101120000 000 000 7", true, 0, 0, 0, 63, 0},
         {"garbage items", 0, "2/%%%/////", true, 2, 0, 0, 63, 0},
+        // The count is 16-bit: larger counts are refused, not wrapped (65537 would read as 1).
+        {"count just past 16 bits", 1, "32768/0 200101120000 000 000 0.9", false, 0, 0, 0, -1, -1},
+        {"count wrapping to one", 1, "65537/0 200101120000 000 000 0.9", false, 0, 0, 0, -1, -1},
+        {"largest 16-bit count", 1, "32767/0 200101120000 000 000 0.9", true, 1, 1, 1, 0, 0},
     };
     for (const ParseCase& c : cases) {
         SBILIST list;
@@ -159,6 +163,59 @@ TEST(SbiList, FrameTimes)
     // Frame 22 of the second burst lies 1 s + 2 frames after the first trigger.
     EXPECT_NEAR(burst.FrameToTime(100, 0, 22), 1.02, 1e-9);
     EXPECT_EQ(burst.FrameToTime(100, 0, 15), 0.0);
+}
+
+TEST(SbiList, PreciseFrameTimeRoundsTheSeventhDecimalAsTheTimeTextDoes)
+{
+    constexpr double kNudge = 9.999999960041972e-12;
+    struct Case {
+        const char* name;
+        int32_t rate;
+        int32_t frame;
+        double seconds;
+    };
+    const Case cases[] = {
+        {"thirds round up", 3, 20, 66666667 / 1e7 + kNudge},
+        {"negative thirds round up in magnitude", 3, -20, -(66666667 / 1e7 + kNudge)},
+        {"two thirds", 3, 1, 3333333 / 1e7 + kNudge},
+        {"half a tenth rounds up", 20000000, 1, 1 / 1e7 + kNudge},
+        {"below half a tenth is zero", 25000000, 1, 0.0},
+        {"exact", 1000, 1, 10000 / 1e7 + kNudge},
+        {"rate zero", 0, 5, 0.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FrameToTimePrecise(c.rate, c.frame), c.seconds) << c.name;
+
+    // The value is the seven-decimal time text read back as a number.
+    for (int32_t rate : {3, 7, 29, 30000, 1234567}) {
+        for (int32_t frame : {1, 2, 5, 99, 1000, -7}) {
+            const double text = std::stod(RelTime(rate, frame, 0).Format(9));
+            const double nudged = text > 0 ? text + kNudge : text < 0 ? text - kNudge : 0.0;
+            EXPECT_EQ(FrameToTimePrecise(rate, frame), nudged) << rate << " fps, frame " << frame;
+        }
+    }
+}
+
+// The first stored block is invalid and almost a century before the first
+// valid one, so the valid blocks' offsets are near the top of what 64-bit
+// nanoseconds hold: times far outside the list still go to its ends.
+TEST(SbiList, TimeToFrameFarOutsideALateBurstGoesToTheEnds)
+{
+    SBILIST burst(1, "2/0 800101000000 000 000 9.0/1 791231000000 000 000 0.99", 1);
+    ASSERT_EQ(burst.GetBlockCount(), 2);
+    struct Case {
+        const char* name;
+        double seconds;
+        int32_t frame;
+    };
+    const Case cases[] = {
+        {"far before", -1e12, INT32_MIN},
+        {"before the epoch of the list", -9e9, INT32_MIN},
+        {"far after", 1e12, INT32_MAX},
+        {"huge after", 1e300, INT32_MAX},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(burst.TimeToFrame(1000, c.seconds), c.frame) << c.name;
 }
 
 TEST(SbiList, TimeToFrame)

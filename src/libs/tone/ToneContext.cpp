@@ -228,6 +228,19 @@ void ToneContext::GetBrightCont(double& brightness, double& contrast) const
     contrast = params_.contrast;
 }
 
+int16_t ToneContext::BrightOffset() const
+{
+    std::lock_guard lock(mutex_);
+    return params_.brightOffset;
+}
+
+void ToneContext::SetBrightOffsetCont(int16_t offset, double contrast)
+{
+    std::lock_guard lock(mutex_);
+    params_.brightOffset = offset;
+    params_.contrast = contrast;
+}
+
 int32_t ToneContext::SetChroma(double chroma, double hue)
 {
     if (!InRange(chroma, 0, 255))

@@ -68,6 +68,10 @@ public:
     LutLevels GetLUT() const;
     int32_t SetBrightCont(double brightness, double contrast);
     void GetBrightCont(double& brightness, double& contrast) const;
+    // The brightness offset itself (1/255 of full scale), as the brightness
+    // dialog edits it: a whole number, no range check.
+    int16_t BrightOffset() const;
+    void SetBrightOffsetCont(int16_t offset, double contrast);
     int32_t SetChroma(double chroma, double hue);
     void GetChroma(double& chroma, double& hue) const;
     int32_t SetFrameWB(const Bitmap& src);

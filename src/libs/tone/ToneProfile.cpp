@@ -1,10 +1,13 @@
 #include "libs/tone/ToneProfile.h"
 
 #include "libs/tone/RawGamma2.h"
+#include "libs/tone/ToneSettings.h"
 #include "platform/win/Format.h"
 #include "platform/win/Profile.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <strings.h>
 
 namespace tone {
@@ -14,11 +17,11 @@ namespace {
 constexpr const char* section = "TONIX";
 constexpr win::DWORD valueChars = 64;
 
+// A value that is not a finite number reads as the key's default.
 double ReadDouble(const std::string& path, const char* key, double def)
 {
     double value = def;
-    const std::string text = win::GetProfileText(section, key, "", path, valueChars);
-    return win::ParseDoublePrefix(text, &value) > 0 ? value : def;
+    return ParseFiniteNumber(win::GetProfileText(section, key, "", path, valueChars), value) ? value : def;
 }
 
 int64_t ReadInt(const std::string& path, const char* key, int64_t def)
@@ -76,7 +79,10 @@ ProfileResult ReadToneProfile(const std::string& path, ToneParams& params, LutLe
     // An absent upper level means the full ramp, not a step at 0 that would
     // turn the picture white.
     const int64_t upper = ReadInt(path, "GamMax", 255);
-    l.coefficient = static_cast<float>(ReadDouble(path, "GamCoef", 1.0));
+    // The coefficient is kept in single precision: a value beyond its range
+    // reads as the default like any other unusable number.
+    const double coefficient = ReadDouble(path, "GamCoef", 1.0);
+    l.coefficient = std::fabs(coefficient) <= FLT_MAX ? static_cast<float>(coefficient) : 1.0f;
     const int64_t enhance = ReadInt(path, "EnhSel", 0);
     if (lower < 0 || lower > RawGamma2::maxLevel || upper < 0 || upper > RawGamma2::maxLevel)
         return ProfileResult::OutOfRange;

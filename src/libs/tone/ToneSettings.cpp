@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <mutex>
 
 namespace tone {
@@ -32,9 +33,8 @@ std::string ReadText(const char* section, const char* key, const std::string& pa
 
 void ReadDouble(const char* section, const char* key, const std::string& path, double& field)
 {
-    const std::string text = ReadText(section, key, path);
     double value = 0;
-    if (win::ParseDoublePrefix(text, &value) > 0)
+    if (ParseFiniteNumber(ReadText(section, key, path), value))
         field = value;
 }
 
@@ -84,6 +84,15 @@ bool ParseColourText(const std::string& text, int64_t& value)
     if (j >= text.size() || !std::isdigit(static_cast<unsigned char>(text[j])))
         return false;
     value = win::ParseLeadingInt(text.substr(i));
+    return true;
+}
+
+bool ParseFiniteNumber(const std::string& text, double& value)
+{
+    double read = 0;
+    if (win::ParseDoublePrefix(text, &read) == 0 || !std::isfinite(read))
+        return false;
+    value = read;
     return true;
 }
 

@@ -52,6 +52,10 @@ struct ToneSettings {
 // A colour or histogram number: "0x" and hexadecimal digits, else a decimal
 // number ("0X12" reads as the decimal 0); false when neither is there.
 bool ParseColourText(const std::string& text, int64_t& value);
+// A real number at the start of a setting's text (as strtod reads it), only
+// when it is finite: "nan", "inf" and numbers beyond the double range
+// ("1e999") are refused, so they never reach the tone pipeline.
+bool ParseFiniteNumber(const std::string& text, double& value);
 
 // The record shared by all handles, refilled when a handle is created.
 ToneSettings CurrentToneSettings();

@@ -3,6 +3,7 @@
 #include "formats/BmpImgObject.h"
 #include "formats/TagRecord.h"
 #include "formats/YcConverter.h"
+#include "foundation/FileHelpers.h"
 #include "obrLib/image/TiffIfdEntries.h"
 #include "obrLib/utility/obrException.h"
 #include "platform/win/Format.h"
@@ -357,7 +358,7 @@ bool TiffFile::IsYCbCr() const
 bool TiffFile::Load(const std::string& path, bool swapRgb)
 {
     entries_.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFileForReading(path);
     if (fd < 0)
         return false;
     struct Closer {
@@ -450,6 +451,10 @@ TiffFile::DirectoryResult TiffFile::ParseDirectory(const uint8_t* data, size_t a
     // Entries may not claim more value bytes than the file holds, so that
     // entries pointing at the same bytes cannot multiply the memory taken.
     uint64_t valueTotal = 0;
+    // One pass: a tag met again is skipped, so lookups see its first entry
+    // and a directory of 65,535 entries is read in linear time.
+    std::vector<bool> seen(65536, false);
+    entries_.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         const uint8_t* e = data + dir + 2 + 12 * i;
         const uint16_t tag = byteorder::getU16(e, be);
@@ -469,7 +474,10 @@ TiffFile::DirectoryResult TiffFile::ParseDirectory(const uint8_t* data, size_t a
                 return r;
             values = data + at;
         }
-        Replace(createEntry(tag, type, n, values, be));
+        if (seen[tag])
+            continue;
+        seen[tag] = true;
+        entries_.push_back(createEntry(tag, type, n, values, be));
     }
 
     const IFDEntry* offsets = Find(StripOffsets);

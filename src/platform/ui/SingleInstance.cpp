@@ -62,6 +62,10 @@ bool SingleInstance::AskFirstToRaise(int timeoutMs)
         // The first copy holds the lock but is not listening yet.
         QThread::msleep(50);
     }
+    // Only a copy run by this user is asked: another user's program could
+    // have taken the socket's name.
+    if (!win::PeerIsThisUser(static_cast<int>(socket.socketDescriptor())))
+        return false;
     socket.write(kRaiseRequest);
     if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
         return false;

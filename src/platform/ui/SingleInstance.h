@@ -1,11 +1,13 @@
 #pragma once
 
 // One running copy of the program. The first start holds a lock file of the
-// given name in the runtime folder ($XDG_RUNTIME_DIR, else /tmp) and, once its
-// window is up, listens on a local socket beside it. A later start finds the
-// lock held, asks the first copy through the socket to raise its window and
-// quits without touching any file. A lock left by a crashed copy is taken
-// over, since the lock records its owner's process.
+// given name in the user's private runtime folder (win::PrivateRuntimeFolder:
+// $XDG_RUNTIME_DIR, else a folder of the user's own, never the shared /tmp)
+// and, once its window is up, listens on a local socket beside it. A later
+// start finds the lock held, asks the first copy through the socket to raise
+// its window (only when the socket's owner is the same user) and quits
+// without touching any file. A lock left by a crashed copy is taken over,
+// since the lock records its owner's process.
 
 #include <QObject>
 
@@ -25,7 +27,7 @@ public:
     enum class Start {
         First,  // this process holds the lock
         Second, // another copy runs
-        Failed, // the lock file could not be made (folder missing or not writable)
+        Failed, // the lock file could not be made (no private folder, or not writable)
     };
 
     explicit SingleInstance(const std::string& name, QObject* parent = nullptr);

@@ -85,12 +85,38 @@ std::filesystem::path LocalPipePath(std::string_view name)
     }
     if (file.empty() || file == "." || file == "..")
         file = "_" + file;
-    std::filesystem::path folder = "/tmp";
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::filesystem::path folder = PrivateRuntimeFolder(std::getenv("XDG_RUNTIME_DIR"), "/tmp");
+    return folder.empty() ? std::filesystem::path() : folder / file;
+}
+
+std::filesystem::path PrivateRuntimeFolder(const char* runtimeDir, const std::filesystem::path& sharedTemp)
+{
     std::error_code ec;
-    if (runtime != nullptr && *runtime == '/' && std::filesystem::is_directory(runtime, ec))
-        folder = runtime;
-    return folder / file;
+    if (runtimeDir != nullptr && *runtimeDir == '/' && std::filesystem::is_directory(runtimeDir, ec))
+        return runtimeDir;
+    const uid_t uid = ::geteuid();
+    const std::filesystem::path folder = sharedTemp / ("varir-" + std::to_string(uid));
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return {};
+    // Someone else may have made it first: only a folder of ours that no one
+    // else can enter is used. Opened without following a link, so the checks
+    // and the tightening below apply to the folder itself.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat st {};
+    bool ours = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == uid;
+    if (ours && (st.st_mode & 077) != 0)
+        ours = ::fchmod(fd, 0700) == 0;
+    ::close(fd);
+    return ours ? folder : std::filesystem::path();
+}
+
+bool PeerIsThisUser(int socket)
+{
+    ucred peer{};
+    socklen_t len = sizeof peer;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &len) == 0 && peer.uid == ::geteuid();
 }
 
 LocalPipeServer::~LocalPipeServer()
@@ -189,13 +215,11 @@ LocalPipeServer::AcceptResult LocalPipeServer::Accept(Event* cancel, DWORD timeo
             std::lock_guard lock(mutex_);
             const int c = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (c >= 0) {
-                ucred peer{};
-                socklen_t len = sizeof peer;
                 // A connection whose other end is already closed (a probe of
                 // Create, a reader that gave up while queued) is no reader.
                 pollfd gone{c, POLLRDHUP, 0};
                 const bool closed = ::poll(&gone, 1, 0) > 0 && (gone.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
-                if (!closed && ::getsockopt(c, SOL_SOCKET, SO_PEERCRED, &peer, &len) == 0 && peer.uid == ::geteuid()) {
+                if (!closed && PeerIsThisUser(c)) {
                     client_ = c;
                     broken_ = false;
                     pending_.clear();
@@ -294,7 +318,9 @@ bool LocalPipeClient::Connect(std::string_view name)
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd_ < 0)
         return false;
-    if (::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    // A server of another user is not talked to: it could have taken the
+    // name to read what is meant for ours.
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || !PeerIsThisUser(fd_)) {
         Close();
         return false;
     }

@@ -1,10 +1,11 @@
 #pragma once
 
 // The named-pipe stand-in: a Unix domain socket server of a given name in
-// $XDG_RUNTIME_DIR (else /tmp), readable only by the user (mode 0600), serving
-// one reader at a time; readers of another user are turned away. Writes never
-// block the writer: data a slow or stuck reader has not taken is dropped
-// whole, never cut in the middle.
+// the user's runtime folder (PrivateRuntimeFolder), readable only by the user
+// (mode 0600), serving one reader at a time; readers of another user are
+// turned away, and a reader talks only to a server of its own user. Writes
+// never block the writer: data a slow or stuck reader has not taken is
+// dropped whole, never cut in the middle.
 //
 // Threads: one thread (the server's) calls Accept in a loop, any thread may
 // Write; Disconnect and Close are for the owner once Accept has returned.
@@ -21,9 +22,21 @@ namespace win {
 
 class Event;
 
-// The socket file for a pipe name. A Win32 prefix ("\\.\pipe\") is dropped
-// and characters other than letters, digits, '.', '-' and '_' become '_'.
+// The folder for the user's endpoints: `runtimeDir` ($XDG_RUNTIME_DIR) when
+// it is an absolute path to a folder; else "varir-<uid>" in `sharedTemp`,
+// created with mode 0700 and used only while it is a real folder (not a
+// link) owned by the user that no one else may enter. Endpoints never fall
+// back to the shared folder itself. Empty when no such folder can be had.
+std::filesystem::path PrivateRuntimeFolder(const char* runtimeDir, const std::filesystem::path& sharedTemp);
+
+// The socket file for a pipe name in PrivateRuntimeFolder($XDG_RUNTIME_DIR,
+// "/tmp"); empty when there is no private folder. A Win32 prefix
+// ("\\.\pipe\") is dropped and characters other than letters, digits, '.',
+// '-' and '_' become '_'.
 std::filesystem::path LocalPipePath(std::string_view name);
+
+// Whether the other end of a connected local socket runs as this user.
+bool PeerIsThisUser(int socket);
 
 class LocalPipeServer {
 public:

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -12,18 +14,43 @@
 
 namespace win {
 
-StagedFile::StagedFile(std::string target, mode_t mode) : target_(std::move(target))
+namespace {
+
+// The process's umask. Setting it to read it would change it for a moment
+// for every thread, so it is read from the process status where it is given.
+mode_t CurrentUmask()
+{
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status) != nullptr)
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return static_cast<mode_t>(mask);
+    }
+    static std::mutex swap;
+    const std::lock_guard lock(swap);
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+} // namespace
+
+StagedFile::StagedFile(std::string target, std::optional<mode_t> mode) : target_(std::move(target))
 {
     if (target_.empty())
         return;
     temp_ = target_ + ".XXXXXX";
-    fd_ = ::mkstemp(temp_.data());
+    fd_ = ::mkostemp(temp_.data(), O_CLOEXEC);
     if (fd_ < 0) {
         temp_.clear();
         return;
     }
-    // mkstemp makes the file private, whatever the target should be.
-    failed_ = ::fchmod(fd_, mode) != 0;
+    // mkostemp makes the file private, whatever the target should be.
+    failed_ = ::fchmod(fd_, mode ? *mode : 0666 & ~CurrentUmask()) != 0;
 }
 
 StagedFile::~StagedFile()

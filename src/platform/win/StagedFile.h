@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -25,9 +26,11 @@ public:
         SyncThenRename // the data is on the disk before the new name can be seen
     };
 
-    // `mode` is the permission bits the file gets; a failure to set them
-    // makes Commit fail.
-    explicit StagedFile(std::string target, mode_t mode = 0644);
+    // `mode` is the permission bits the file gets (without one: 0666 less the
+    // process's umask, as any newly created file); a failure to set them
+    // makes Commit fail. The temporary file is closed on exec, so a program
+    // started meanwhile never holds it open.
+    explicit StagedFile(std::string target, std::optional<mode_t> mode = std::nullopt);
     ~StagedFile(); // removes the temporary file unless committed
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@ using tone::RawGamma2;
 namespace {
 
 struct RampCase {
+    const char* name;
     uint16_t lower;
     uint16_t upper;
     float coefficient;
@@ -39,17 +41,19 @@ TEST_P(LutRamp, GivesTheRampValuesAtItsKnotsAndEnds)
 INSTANTIATE_TEST_SUITE_P(
     Levels, LutRamp,
     testing::Values(
-        RampCase{0, 255, 1.0f, {{0, 1}, {39, 40}, {128, 128}, {254, 253}, {255, 254}, {1023, 254}}},
-        RampCase{0, 255, 2.0f, {{0, 1}, {40, 7}, {128, 65}, {200, 157}, {255, 254}}},
-        RampCase{0, 255, 0.5f, {{0, 1}, {40, 101}, {128, 180}, {254, 254}}},
-        RampCase{255, 0, 1.0f, {{0, 254}, {128, 127}, {254, 2}, {255, 1}, {1023, 1}}},
-        RampCase{200, 40, 1.0f, {{0, 254}, {39, 254}, {40, 254}, {41, 252}, {128, 115}, {199, 3}, {200, 1}}},
-        RampCase{40, 200, 0.45f, {{39, 1}, {40, 1}, {41, 27}, {128, 194}, {199, 253}, {200, 254}}},
+        RampCase{"Linear", 0, 255, 1.0f, {{0, 1}, {39, 40}, {128, 128}, {254, 253}, {255, 254}, {1023, 254}}},
+        RampCase{"GammaTwo", 0, 255, 2.0f, {{0, 1}, {40, 7}, {128, 65}, {200, 157}, {255, 254}}},
+        RampCase{"GammaHalf", 0, 255, 0.5f, {{0, 1}, {40, 101}, {128, 180}, {254, 254}}},
+        RampCase{"Inverted", 255, 0, 1.0f, {{0, 254}, {128, 127}, {254, 2}, {255, 1}, {1023, 1}}},
+        RampCase{"InvertedNarrow", 200, 40, 1.0f,
+                 {{0, 254}, {39, 254}, {40, 254}, {41, 252}, {128, 115}, {199, 3}, {200, 1}}},
+        RampCase{"NarrowGamma045", 40, 200, 0.45f, {{39, 1}, {40, 1}, {41, 27}, {128, 194}, {199, 253}, {200, 254}}},
         // Equal levels: the upper one moves up by one, or the lower one down
         // at the top of the table.
-        RampCase{100, 100, 1.0f, {{0, 1}, {99, 1}, {100, 1}, {101, 254}, {1023, 254}}},
-        RampCase{1023, 1023, 1.0f, {{0, 1}, {1021, 1}, {1022, 1}, {1023, 254}}},
-        RampCase{0, 1023, 1.0f, {{255, 64}, {511, 127}, {1022, 254}, {1023, 254}}}));
+        RampCase{"EqualLevels", 100, 100, 1.0f, {{0, 1}, {99, 1}, {100, 1}, {101, 254}, {1023, 254}}},
+        RampCase{"EqualLevelsAtTheTop", 1023, 1023, 1.0f, {{0, 1}, {1021, 1}, {1022, 1}, {1023, 254}}},
+        RampCase{"WholeTable", 0, 1023, 1.0f, {{255, 64}, {511, 127}, {1022, 254}, {1023, 254}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LutRampBounds, LevelsBeyondTheTableNeverReachPastIt)
 {
@@ -96,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GammaCase{2, {{0, 0}, {1, 2}, {10, 20}, {24, 48}, {25, 50}, {26, 52}, {64, 97}, {128, 157},
                                   {200, 215}, {254, 254}}},
                     GammaCase{3, {{0, 0}, {1, 4}, {10, 36}, {24, 86}, {25, 90}, {26, 91}, {64, 137}, {128, 187},
-                                  {200, 229}, {254, 255}}}));
+                                  {200, 229}, {254, 255}}}),
+    [](const auto& info) { return "Kind" + std::to_string(info.param.kind); });
 
 TEST(GammaBuild, RefusesAZeroExponentOrInputMaximumAndKeepsTheTable)
 {
@@ -154,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, RawKnee,
     testing::Values(RawCase{1, 1, {{0, 49}, {344, 705}, {345, 706}, {511, 739}, {512, 739}, {1007, 1031}}},
                     RawCase{2, 2, {{0, 49}, {23, 136}, {24, 138}, {408, 712}, {409, 712}, {511, 767}}},
-                    RawCase{3, 3, {{9, 126}, {10, 131}, {371, 708}, {372, 708}, {511, 778}, {1007, 1031}}}));
+                    RawCase{3, 3, {{9, 126}, {10, 131}, {371, 708}, {372, 708}, {511, 778}, {1007, 1031}}}),
+    [](const auto& info) {
+        return "Kind" + std::to_string(info.param.gammaKind) + "Knee" + std::to_string(info.param.knee);
+    });
 
 TEST(RawKneeKinds, OutsideOneToThreeAreRefused)
 {

@@ -3,6 +3,7 @@
 #include "libs/tone/VectorKernels.h"
 #include "ReferencePipeline.h"
 #include "ToneImages.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PixelCase{"white drops to 254", {255, 255, 255}, {254, 254, 254}},
                     PixelCase{"mid grey stays", {128, 128, 128}, {128, 128, 128}},
                     // Y 76, Cb -43, Cr 126 in 1/1024 steps.
-                    PixelCase{"pure red", {0, 0, 255}, {0, 0, 252}}));
+                    PixelCase{"pure red", {0, 0, 255}, {0, 0, 252}}),
+    [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 // Both with the vector kernels the processor offers and without them.
 class PipelineKernels : public testing::TestWithParam<bool> {
@@ -151,7 +153,8 @@ TEST_P(PipelineKernels, CurvesBeyondByteValuesConvertAlike)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(VectorOrPlain, PipelineKernels, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(VectorOrPlain, PipelineKernels, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "VectorKernels" : "PlainKernels"); });
 
 TEST(Pipeline, UniformPictureGetsNoEnhancementAtAnyLevel)
 {

@@ -67,6 +67,30 @@ TEST(ToneSettingsFile, BadValuesKeepTheirDefaults)
     EXPECT_EQ(s.transparency, 1.0);
 }
 
+// Numbers that are not finite never reach the pipeline: they read as
+// absent, in the settings file and in profiles alike.
+TEST(ToneSettingsFile, NumbersThatAreNotFiniteAreRefused)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    for (const Case& c : {Case{"1.5", true, 1.5}, Case{"-0.25x", true, -0.25}, Case{"1e300", true, 1e300},
+                          Case{"nan", false, 0}, Case{"-NaN(1)", false, 0}, Case{"inf", false, 0},
+                          Case{"-Infinity", false, 0}, Case{"1e999", false, 0}, Case{"-1e999", false, 0},
+                          Case{"abc", false, 0}}) {
+        double v = 7;
+        EXPECT_EQ(tone::ParseFiniteNumber(c.text, v), c.ok) << c.text;
+        EXPECT_EQ(v, c.ok ? c.value : 7) << c.text;
+    }
+    const tone::ToneSettings s =
+        ReadSettingsText("[WB]\nRGainMax=inf\nRGainBase=nan\n[Y]\nContMax=1e999\n[GUI]\nTransparency=nan\n");
+    EXPECT_EQ(s.red, tone::ToneSettings{}.red);
+    EXPECT_EQ(s.contrast, tone::ToneSettings{}.contrast);
+    EXPECT_EQ(s.transparency, tone::ToneSettings{}.transparency);
+}
+
 TEST(ColourText, HexadecimalDecimalAndNeither)
 {
     struct Case {
@@ -142,6 +166,23 @@ TEST(ToneProfileFile, MissingKeysTakeDefaultsAndAMissingUpperLevelIsTheFullRamp)
     // An enhancement index outside 0..3 is stored; the coefficients stay.
     EXPECT_EQ(p.enhanceIndex, 7);
     EXPECT_EQ(p.enhance, SampleParams().enhance);
+}
+
+TEST(ToneProfileFile, ValuesThatAreNotFiniteReadAsTheirDefaults)
+{
+    TempDir dir;
+    const auto path = dir.write("p.ini", "[TONIX]\nRGain=nan\nGGain=inf\nBGain=1e999\nHue=-inf\n"
+                                         "Contrast=NAN\nGamCoef=1e300\nB-YGain=2\n");
+    tone::ToneParams p = SampleParams();
+    tone::LutLevels levels{1, 2, 3.0f};
+    ASSERT_EQ(tone::ReadToneProfile(path.string(), p, levels), tone::ProfileResult::Ok);
+    EXPECT_EQ(p.redGain, 1.0);
+    EXPECT_EQ(p.greenGain, 1.0);
+    EXPECT_EQ(p.blueGain, 1.0);
+    EXPECT_EQ(p.hue, 0.0);
+    EXPECT_EQ(p.contrast, 1.0);
+    EXPECT_EQ(p.byGain, 2.0);
+    EXPECT_EQ(levels.coefficient, 1.0f); // 1e300 does not fit the coefficient's single precision
 }
 
 TEST(ToneProfileFile, UnreadableOrOutOfRangeProfilesChangeNothing)

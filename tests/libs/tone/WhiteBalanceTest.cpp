@@ -1,5 +1,6 @@
 #include "libs/tone/WhiteBalance.h"
 #include "ToneImages.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Integer steps oscillate around the balance: the pass limit ends these.
                     FrameCase{"red cast", {80, 100, 160}, 91, 180, 100},
                     FrameCase{"blue cast", {160, 100, 80}, 182, 90, 100},
-                    FrameCase{"dark red", {24, 24, 88}, 66, 245, 100}));
+                    FrameCase{"dark red", {24, 24, 88}, 66, 245, 100}),
+    [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 TEST(FrameWhiteBalanceLimits, GainsStayWithinTheirStepsOnAnyPicture)
 {

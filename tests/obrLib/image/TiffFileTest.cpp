@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -421,6 +424,12 @@ TEST(TiffFile, MalformedFilesAreRefused)
         }
     }
 
+    // Loaded from a FIFO of a frame's name: refused, never waited on.
+    const std::string fifo = (dir / "frame.tif").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    TiffFile fromFifo;
+    EXPECT_FALSE(fromFifo.Load(fifo, false));
+
     // A next-directory offset pointing back at the directory is never followed.
     const Bytes loop = with([&](Bytes& f) { put32(f, 12 + 12 * 18, 10); });
     TiffFile tiff;
@@ -428,6 +437,137 @@ TEST(TiffFile, MalformedFilesAreRefused)
     // A directory at offset 0 reads the header as entries and is refused.
     const Bytes self = with([&](Bytes& f) { put32(f, 4, 0); });
     EXPECT_NO_THROW(tiff.Parse(self.data(), self.size(), false, true));
+}
+
+// One directory entry: tag, SHORT, one value inline.
+Bytes shortEntry(uint16_t tag, uint16_t value)
+{
+    Bytes e(12, 0);
+    byteorder::putU16(e.data(), tag, false);
+    byteorder::putU16(e.data() + 2, TiffFile::SHORT, false);
+    byteorder::putU32(e.data() + 4, 1, false);
+    byteorder::putU16(e.data() + 8, value, false);
+    return e;
+}
+
+// A little-endian file of ours with its directory moved to the end and the
+// given entries added after its own (or, with `first`, before them).
+Bytes withEntries(const Bytes& file, const std::vector<Bytes>& extra, bool first = false)
+{
+    const size_t count = byteorder::le16(file.data() + 10);
+    Bytes own(file.begin() + 12, file.begin() + 12 + static_cast<std::ptrdiff_t>(12 * count));
+    Bytes out = file;
+    const size_t dir = out.size() + (out.size() & 1);
+    out.resize(dir, 0);
+    byteorder::putU32(out.data() + 4, static_cast<uint32_t>(dir), false);
+    Bytes entries;
+    for (const Bytes& e : extra)
+        entries.insert(entries.end(), e.begin(), e.end());
+    Bytes all = first ? entries : own;
+    all.insert(all.end(), first ? own.begin() : entries.begin(), first ? own.end() : entries.end());
+    Bytes n(2, 0);
+    byteorder::putU16(n.data(), static_cast<uint16_t>(count + extra.size()), false);
+    out.insert(out.end(), n.begin(), n.end());
+    out.insert(out.end(), all.begin(), all.end());
+    out.insert(out.end(), 4, 0); // no next directory
+    return out;
+}
+
+// Directories built to be slow: every entry is read once, a repeated tag
+// keeps its first entry (as lookups do), and the picture is the file's own.
+TEST(TiffFile, LargeAndRepeatingDirectoriesReadInOnePass)
+{
+    TempDir dir;
+    const Bytes good = savedTiff(dir, 4, 2, 3, 24);
+    const size_t own = byteorder::le16(good.data() + 10);
+    std::vector<Bytes> filler;
+    for (uint32_t tag = 40000; filler.size() + own < 65535; ++tag)
+        filler.push_back(shortEntry(static_cast<uint16_t>(tag), 1));
+    const std::vector<Bytes> repeatedWidth(60000, shortEntry(TiffFile::ImageWidth, 1));
+    struct Case {
+        const char* name;
+        Bytes file;
+        bool resaves; // a full directory has no room for the tags saving adds
+    };
+    const Case cases[] = {
+        {"FullDirectory", withEntries(good, filler), false},
+        {"WidthRepeatedAfterwards", withEntries(good, repeatedWidth), true},
+        {"OneTagRepeatedBefore", withEntries(good, {shortEntry(40000, 1), shortEntry(40000, 2)}, true), true},
+    };
+    for (const Case& c : cases) {
+        TiffFile tiff;
+        ASSERT_TRUE(tiff.Parse(c.file.data(), c.file.size(), false, true)) << c.name;
+        EXPECT_EQ(tiff.GetImageWidth(), 4u) << c.name;
+        EXPECT_EQ(tiff.GetImageLength(), 2u) << c.name;
+        EXPECT_EQ(bytesOf(tiff.Pixels()), samples(4 * 2 * 3)) << c.name;
+        if (tiff.Find(40000) != nullptr)
+            EXPECT_EQ(tiff.GetValue(40000), 1u) << c.name;
+        if (!c.resaves)
+            continue;
+        // Written again, each tag appears once.
+        const Bytes saved = [&] {
+            const auto path = dir / "again.tif";
+            EXPECT_TRUE(tiff.Save(path.string())) << c.name;
+            return readFile(path);
+        }();
+        TiffFile again;
+        ASSERT_TRUE(again.Parse(saved.data(), saved.size(), false, true)) << c.name;
+        EXPECT_EQ(again.GetImageWidth(), 4u) << c.name;
+    }
+    // Loaded from a file, whose directory lies past the first block read.
+    const auto path = dir / "full.tif";
+    {
+        std::ofstream out(path, std::ios::binary);
+        const Bytes file = withEntries(good, filler);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    }
+    TiffFile loaded;
+    ASSERT_TRUE(loaded.Load(path.string(), false));
+    EXPECT_EQ(bytesOf(loaded.Pixels()), samples(4 * 2 * 3));
+}
+
+// Palette pictures (photometric 3 with a colour map) give a picture of their
+// indices at 8 bits and no picture at depths the bitmap cannot show.
+TEST(TiffFile, PalettePicturesGiveAPictureOrNone)
+{
+    TempDir dir;
+    const Bytes grey = savedTiff(dir, 4, 2, 1, 8);
+    const auto palette = [&](uint16_t bits) {
+        Bytes file = grey;
+        byteorder::putU16(file.data() + entryAt(file, TiffFile::PhotometricInterpretation) + 8, 3, false);
+        byteorder::putU16(file.data() + entryAt(file, TiffFile::BitsPerSample) + 8, bits, false);
+        // The colour map, 3 x 2^bits SHORTs, after the moved directory.
+        const uint32_t entries = 3u << bits;
+        const size_t count = byteorder::le16(file.data() + 10);
+        const size_t dir = file.size() + (file.size() & 1);
+        Bytes map(12, 0);
+        byteorder::putU16(map.data(), 320, false);
+        byteorder::putU16(map.data() + 2, TiffFile::SHORT, false);
+        byteorder::putU32(map.data() + 4, entries, false);
+        byteorder::putU32(map.data() + 8, static_cast<uint32_t>(dir + 2 + 12 * (count + 1) + 4), false);
+        Bytes out = withEntries(file, {map});
+        out.resize(out.size() + 2 * entries, 0x80);
+        return out;
+    };
+    struct Case {
+        const char* name;
+        uint16_t bits;
+        bool picture;
+    };
+    for (const Case c : {Case{"EightBit", 8, true}, Case{"FourBit", 4, false}, Case{"OneBit", 1, false}}) {
+        const Bytes file = palette(c.bits);
+        TiffFile tiff;
+        bool parsed = false;
+        EXPECT_NO_THROW(parsed = tiff.Parse(file.data(), file.size(), false, true)) << c.name;
+        ASSERT_TRUE(parsed) << c.name;
+        ASSERT_NE(tiff.Find(320), nullptr) << c.name;
+        const Bitmap image = tiff.GetImage();
+        EXPECT_EQ(!image.isNull(), c.picture) << c.name;
+        if (c.picture) {
+            EXPECT_EQ(image.width(), 4) << c.name;
+            EXPECT_EQ(image.bitCount(), 8) << c.name;
+        }
+    }
 }
 
 TEST(TiffFile, FailedSaveLeavesNoFileUnderTheName)

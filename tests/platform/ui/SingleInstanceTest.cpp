@@ -10,8 +10,15 @@
 #include <QTest>
 #include <QWidget>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -142,6 +149,46 @@ TEST_F(SingleInstanceTest, LockOfACrashedCopyIsTakenOver)
     ASSERT_TRUE(std::filesystem::exists(next.SocketPath()));
     EXPECT_EQ(next.Acquire(), ui::SingleInstance::Start::First);
     EXPECT_TRUE(next.Listen());
+}
+
+// A socket of the copy's name set up by another user is not talked to: the
+// later start gives up rather than hand its request to a stranger.
+TEST_F(SingleInstanceTest, ASocketOfAnotherUserIsNotAsked)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    ::chmod(dir.path().c_str(), 0777);
+    ui::SingleInstance later(name);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, later.SocketPath().c_str(), sizeof addr.sun_path - 1);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t stranger = ::fork();
+    if (stranger == 0) {
+        // Answers every request as the first copy would.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 4) != 0)
+            ::_exit(3);
+        ::chmod(addr.sun_path, 0777);
+        const char one = 1;
+        (void)!::write(ready[1], &one, 1);
+        const int c = ::accept(fd, nullptr, nullptr);
+        char request[16];
+        const ssize_t n = ::read(c, request, sizeof request);
+        (void)!::send(c, "ok\n", 3, MSG_NOSIGNAL); // the asker may be gone
+        ::_exit(n > 0 ? 4 : 0); // 4: the request reached the stranger
+    }
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    EXPECT_FALSE(later.AskFirstToRaise(2000));
+    int status = 0;
+    ::waitpid(stranger, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ::close(ready[0]);
+    ::close(ready[1]);
 }
 
 } // namespace

@@ -7,10 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 using namespace win;
 using testing_support::TempDir;
@@ -165,4 +172,149 @@ TEST_F(LocalPipeTest, StaleSocketFileIsReplacedOtherFilesAreNot)
     LocalPipeServer refused;
     EXPECT_FALSE(refused.Create("plainfile"));
     EXPECT_EQ(TempDir::read(dir_.path() / "plainfile"), "data");
+}
+
+// Without a runtime folder the endpoints go into a folder of the user's own
+// in the shared temporary folder, never into the shared folder itself, and
+// only while that folder is really private.
+TEST(PrivateRuntimeFolder, IsTheUsersOwnOrNone)
+{
+    const std::string own = "varir-" + std::to_string(::geteuid());
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& base)> prepare;
+        const char* runtime; // relative to the base; nullptr for unset
+        bool usesRuntime;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"RuntimeFolderSet", [](const auto& base) { std::filesystem::create_directory(base / "run"); }, "run", true,
+         true},
+        {"RuntimeFolderMissing", [](const auto&) {}, "run", false, true},
+        {"Unset", [](const auto&) {}, nullptr, false, true},
+        {"OwnFolderLeftOpen",
+         [&](const auto& base) {
+             std::filesystem::create_directory(base / own);
+             ::chmod((base / own).c_str(), 0777);
+         },
+         nullptr, false, true},
+        {"LinkInItsPlace",
+         [&](const auto& base) {
+             std::filesystem::create_directory(base / "elsewhere");
+             ::chmod((base / "elsewhere").c_str(), 0700);
+             std::filesystem::create_directory_symlink(base / "elsewhere", base / own);
+         },
+         nullptr, false, false},
+        {"FileInItsPlace", [&](const auto& base) { std::ofstream(base / own) << "x"; }, nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        TempDir base;
+        c.prepare(base.path());
+        const std::string runtime = c.runtime ? (base.path() / c.runtime).string() : "";
+        const std::filesystem::path folder = PrivateRuntimeFolder(c.runtime ? runtime.c_str() : nullptr, base.path());
+        if (!c.usable) {
+            EXPECT_TRUE(folder.empty()) << c.name;
+            continue;
+        }
+        if (c.usesRuntime) {
+            EXPECT_EQ(folder, runtime) << c.name;
+            continue;
+        }
+        ASSERT_EQ(folder, base.path() / own) << c.name;
+        struct stat st {};
+        ASSERT_EQ(::lstat(folder.c_str(), &st), 0) << c.name;
+        EXPECT_TRUE(S_ISDIR(st.st_mode)) << c.name;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << c.name;
+        EXPECT_EQ(st.st_uid, ::geteuid()) << c.name;
+    }
+    // A relative runtime folder is not a place for sockets.
+    TempDir base;
+    EXPECT_EQ(PrivateRuntimeFolder("run", base.path()), base.path() / own);
+}
+
+namespace {
+
+// Runs `body` in a child process as the unprivileged user 65534 and returns
+// its process id; the child ends with _exit. Only root can do this.
+pid_t AsAnotherUser(const std::function<void()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        body();
+        ::_exit(0);
+    }
+    return child;
+}
+
+int Reap(pid_t child)
+{
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+// Each end of a log pipe talks only to its own user: a reader of another
+// user is turned away by the server, and a server another user set up under
+// the pipe's name is not read from.
+TEST_F(LocalPipeTest, EachEndTalksOnlyToItsOwnUser)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    ::chmod(dir_.path().c_str(), 0777);
+
+    // A server of another user under our pipe's name.
+    const std::filesystem::path path = LocalPipePath("foreign");
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t server = AsAnotherUser([&] {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd, 4) != 0)
+            ::_exit(3);
+        ::chmod(addr.sun_path, 0777);
+        const char one = 1;
+        (void)!::write(ready[1], &one, 1);
+        const int c = ::accept(fd, nullptr, nullptr);
+        char byte = 0;
+        (void)!::read(c, &byte, 1); // until the reader closes
+        ::_exit(0);
+    });
+    char signal = 0;
+    ASSERT_EQ(::read(ready[0], &signal, 1), 1);
+    LocalPipeClient client;
+    EXPECT_FALSE(client.Connect("foreign"));
+    EXPECT_EQ(Reap(server), 0);
+
+    // A reader of another user at our server.
+    LocalPipeServer ours;
+    ASSERT_TRUE(ours.Create("ours"));
+    ::chmod(ours.Path().c_str(), 0777);
+    sockaddr_un oursAddr{};
+    oursAddr.sun_family = AF_UNIX;
+    std::strncpy(oursAddr.sun_path, ours.Path().c_str(), sizeof oursAddr.sun_path - 1);
+    const pid_t reader = AsAnotherUser([&] {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&oursAddr), sizeof oursAddr) != 0)
+            ::_exit(3);
+        char byte = 0;
+        (void)!::read(fd, &byte, 1); // until the server closes
+        ::_exit(0);
+    });
+    EXPECT_EQ(ours.Accept(nullptr, 1000), LocalPipeServer::AcceptResult::TimedOut);
+    ours.Close();
+    EXPECT_EQ(Reap(reader), 0);
+
+    int pair[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    EXPECT_TRUE(PeerIsThisUser(pair[0]));
+    ::close(pair[0]);
+    ::close(pair[1]);
+    ::close(ready[0]);
+    ::close(ready[1]);
 }

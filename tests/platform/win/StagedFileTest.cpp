@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <iterator>
 #include <sys/stat.h>
@@ -73,6 +74,53 @@ TEST(StagedFile, TargetGetsTheAskedModeAndTheStatusSeenBeforeCommit)
     EXPECT_EQ(committed.st_size, 5);
     EXPECT_EQ(committed.st_mtim.tv_sec, staged.st_mtim.tv_sec);
     EXPECT_EQ(committed.st_mtim.tv_nsec, staged.st_mtim.tv_nsec);
+}
+
+// A new file gets the mode any newly created file gets: 0666 less the umask.
+TEST(StagedFile, NewFilesFollowTheUmask)
+{
+    struct Case {
+        const char* name;
+        mode_t umask;
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"Usual", 022, 0644},
+        {"Private", 077, 0600},
+        {"Group", 002, 0664},
+        {"None", 0, 0666},
+    };
+    const mode_t before = ::umask(022);
+    for (const Case& c : cases) {
+        ::umask(c.umask);
+        TempDir dir;
+        const auto target = dir / "new.bin";
+        ASSERT_TRUE(WriteFileReplacing(target.string(), "x")) << c.name;
+        struct stat st {};
+        ASSERT_EQ(::stat(target.c_str(), &st), 0) << c.name;
+        EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+    }
+    ::umask(before);
+}
+
+// A program started while a file is being written must not inherit it.
+TEST(StagedFile, TheTemporaryFileIsClosedOnExec)
+{
+    TempDir dir;
+    const std::string target = (dir / "out.bin").string();
+    StagedFile file(target);
+    ASSERT_TRUE(file.IsOpen());
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string name = std::filesystem::read_symlink(entry.path(), error).string();
+        if (error || name.rfind(target + ".", 0) != 0)
+            continue;
+        ++found;
+        const int fd = std::stoi(entry.path().filename().string());
+        EXPECT_NE(::fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << name;
+    }
+    EXPECT_EQ(found, 1);
 }
 
 TEST(StagedFile, PositionedWritesPatchAndAFailedOneCanBeCutBack)

@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QThread>
 
-#include <cmath>
 
 using namespace tone;
 using tone::exports::WithHandle;
@@ -200,15 +199,18 @@ TONIX_API int32_t TONIX_SetBrightContGUI(TONIX_HANDLE handle, const TONIX_WINDOW
     return RunModal(
         handle, window, message,
         [&](ToneContext& h, QWidget* parent, const Notifier& notify) {
-            // The dialog works in percent of full scale, the handle in 1/255.
+            // The dialog edits the raw offset (1/255 of full scale) as a whole
+            // number; after OK the export reports it as offset / 100, not in
+            // the getter's offset / 255.
             h.GetBrightCont(*brightness, *contrast);
-            int16_t percent = static_cast<int16_t>(std::lround(*brightness * 100));
+            int16_t offset = h.BrightOffset();
             double c = *contrast;
-            CCustomGainDlg dialog(percent, c, [&] { h.SetBrightCont(percent / 100.0, c); }, parent);
+            CCustomGainDlg dialog(offset, c, [&] { h.SetBrightOffsetCont(offset, c); }, parent);
             dialog.notify = notify;
             if (dialog.exec() != QDialog::Accepted)
                 return false;
-            h.GetBrightCont(*brightness, *contrast);
+            *brightness = h.BrightOffset() / 100.0;
+            *contrast = h.State().params.contrast;
             return true;
         },
         [](ToneState& now, const ToneState& saved) {

@@ -27,6 +27,16 @@ win::RECT Grown(const win::RECT& r, int32_t by)
     return {r.left - by, r.top - by, r.right + by, r.bottom + by};
 }
 
+// A horizontal or vertical line that stops one pixel short of `to`, as the
+// axes and ticks are measured: QPainter's drawLine would draw `to` as well.
+void DrawUpToEnd(QPainter& painter, QPoint from, QPoint to)
+{
+    if (from == to)
+        return;
+    const QPoint back((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    painter.drawLine(from, to - back);
+}
+
 int SlotOf(GammaGraph::Handle which)
 {
     switch (which) {
@@ -97,11 +107,11 @@ void GammaGraph::Paint(QPainter& painter, const CustomLut& preview)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1));
     for (const AxisParam& axis : axes_) {
-        painter.drawLine(axis.start.x, axis.start.y, axis.end.x, axis.end.y);
+        DrawUpToEnd(painter, QPoint(axis.start.x, axis.start.y), QPoint(axis.end.x, axis.end.y));
         for (const win::POINT& p : axis.ticks) {
             const int dx = axis.tickSide == AxisParam::Left ? -4 : axis.tickSide == AxisParam::Right ? 4 : 0;
             const int dy = axis.tickSide == AxisParam::Up ? -4 : axis.tickSide == AxisParam::Down ? 4 : 0;
-            painter.drawLine(p.x, p.y, p.x + dx, p.y + dy);
+            DrawUpToEnd(painter, QPoint(p.x, p.y), QPoint(p.x + dx, p.y + dy));
         }
     }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 // The brightness and contrast dialog: a black point and a white point on a
-// two-thumb slider above a histogram window, with edits for brightness (in
-// percent of full scale) and contrast (in percent). Brightness is minus the
-// black point; contrast is 100 x 100 / (white point - black point).
+// two-thumb slider above a histogram window, with edits for brightness (the
+// handle's offset as a whole number) and contrast (in percent). Brightness is
+// minus the black point; contrast is 100 x 100 / (white point - black point).
 
 #include "libs/tone/ui/Notifier.h"
 

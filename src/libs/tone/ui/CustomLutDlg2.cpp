@@ -21,10 +21,19 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tone {
 
 namespace {
+
+// The gamma in hundredths, as the edit shows it: gamma is kept as v / 100 in
+// a float, which truncating would turn into v - 1 for many values (0.29f is
+// 28.99... hundredths), so each drag step would lose one.
+int Hundredths(float gamma)
+{
+    return static_cast<int>(std::lround(static_cast<double>(gamma) * 100));
+}
 
 enum DragMode { NoDrag = 0, LowHandle = 1, ShiftBoth = 2, HighHandle = 3, GammaHandle = 4 };
 
@@ -130,16 +139,29 @@ CCustomLutDlg2::CCustomLutDlg2(const LutLevels& levels, std::function<void(const
 
 std::optional<int> CCustomLutDlg2::ParseGamma(const QString& text)
 {
+    // Read as the decimal text it is, truncated to hundredths: "0.29" is 29,
+    // where a product of floating-point values would give 28.
+    long long whole = 0;
+    int fraction = 0;
+    int fractionDigits = 0;
     int points = 0;
     for (QChar c : text) {
-        if (c == QLatin1Char('.'))
-            ++points;
-        else if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+        if (c == QLatin1Char('.')) {
+            if (++points > 1)
+                return std::nullopt;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            const int digit = c.digitValue();
+            if (points == 0)
+                whole = std::min(whole * 10 + digit, 1000000LL); // far above the gamma limit
+            else if (fractionDigits < 2)
+                fraction = fraction * 10 + digit, ++fractionDigits;
+        } else {
             return std::nullopt;
+        }
     }
-    if (points > 1)
-        return std::nullopt;
-    return static_cast<int>(win::ParseLeadingDouble(text.toStdString()) * 100);
+    if (fractionDigits == 1)
+        fraction *= 10;
+    return static_cast<int>(whole * 100 + fraction);
 }
 
 int CCustomLutDlg2::GammaHundredths() const
@@ -230,7 +252,7 @@ LutLevels CCustomLutDlg2::BuildPreview()
                            static_cast<uint16_t>(inverted_ ? low_ : high_), gamma_};
     preview_.whiteInput = levels.upper * previewScale;
     preview_.blackInput = levels.lower * previewScale;
-    preview_.gamma = static_cast<int>(gamma_ * 100);
+    preview_.gamma = Hundredths(gamma_);
     preview_.wide = true;
     preview_.Build();
     graphArea_->update();
@@ -312,7 +334,7 @@ void CCustomLutDlg2::MouseMove(QMouseEvent* event)
     else if (left && dragMode_ == HighHandle)
         high_ = HighRule(high_ + step);
     else if (left && dragMode_ == GammaHandle)
-        gamma_ = std::clamp(static_cast<int>(gamma_ * 100) + step, 1, 1000) / 100.0f;
+        gamma_ = std::clamp(Hundredths(gamma_) + step, 1, 1000) / 100.0f;
     else if (rightOnly && dragMode_ == ShiftBoth) {
         const int s = std::clamp(step, -low_, maxLevel - high_);
         high_ += s;

@@ -329,22 +329,30 @@ TEST(TonixDialogs, ACancelledModalSetterRestoresAndNotifiesOnceMore)
     TONIX_Term(h);
 }
 
-TEST(TonixDialogs, AnAcceptedGainDialogReportsBrightnessInTheSameUnit)
+// The dialog edits the handle's offset itself: it opens on the offset, what
+// is typed becomes the offset, and OK reports it over 100.
+TEST(TonixDialogs, AnAcceptedGainDialogWritesTheTypedNumberIntoTheOffset)
 {
     TONIX_HANDLE h = TONIX_Init(4, 4, 24);
     TONIX_SetBrightCont(h, 0.2, 1.0);
-    QTimer::singleShot(0, [] {
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
-                d->findChildren<QLineEdit*>().at(0)->setText("-30"); // brightness percent
-                d->findChildren<QPushButton*>().at(0)->click();      // OK commits it
+                opened = d->findChildren<QLineEdit*>().at(0)->text();
+                d->findChildren<QLineEdit*>().at(0)->setText("-30");
+                d->findChildren<QPushButton*>().at(0)->click(); // OK commits it
             }
         }
     });
     double brightness = 0, contrast = 0;
     EXPECT_EQ(TONIX_SetBrightContGUI(h, nullptr, 0, &brightness, &contrast), 0);
-    EXPECT_EQ(brightness, -76 / 255.0); // -30 % of full scale, truncated to 1/255
+    EXPECT_EQ(opened, "51"); // 0.2 of full scale is offset 51
+    EXPECT_EQ(brightness, -30 / 100.0);
     EXPECT_EQ(contrast, 1.0);
+    double nowB = 0, nowC = 0;
+    TONIX_GetBrightCont(h, &nowB, &nowC);
+    EXPECT_EQ(nowB, -30 / 255.0);
     TONIX_Term(h);
 }
 

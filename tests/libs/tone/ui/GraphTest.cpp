@@ -46,6 +46,7 @@ TEST(GammaGraphLayout, InnerRectangleTicksAndValueMarks)
 }
 
 struct LutCase {
+    const char* name;
     int white, black, gamma;
     bool wide;
     bool builds;
@@ -81,15 +82,16 @@ TEST_P(CustomLutBuild, GivesTheCurveAndWhereItCrosses128)
 
 INSTANTIATE_TEST_SUITE_P(
     Curves, CustomLutBuild,
-    testing::Values(LutCase{255, 0, 100, false, true, 0, 128, 255},   // identity
-                    LutCase{0, 255, 100, false, true, 0, 127, 255},   // inverted identity
-                    LutCase{200, 40, 50, false, true, 40, 80, 200},   // 160 x 0.25 above black
-                    LutCase{41, 40, 100, false, true, 40, 40, 41},    // one step: no 128 in between
-                    LutCase{1023, 0, 100, true, true, 0, 515, 1023},
-                    LutCase{300, 0, 100, false, false, 0, 0, 0},      // past a narrow table
-                    LutCase{100, 100, 100, false, false, 0, 0, 0},
-                    LutCase{255, 0, 0, false, false, 0, 0, 0},
-                    LutCase{255, 0, 1001, false, false, 0, 0, 0}));
+    testing::Values(LutCase{"Identity", 255, 0, 100, false, true, 0, 128, 255},
+                    LutCase{"InvertedIdentity", 0, 255, 100, false, true, 0, 127, 255},
+                    LutCase{"QuarterAboveBlack", 200, 40, 50, false, true, 40, 80, 200}, // 160 x 0.25 above black
+                    LutCase{"OneStepWithout128", 41, 40, 100, false, true, 40, 40, 41},
+                    LutCase{"WideIdentity", 1023, 0, 100, true, true, 0, 515, 1023},
+                    LutCase{"PastANarrowTable", 300, 0, 100, false, false, 0, 0, 0},
+                    LutCase{"WhiteEqualsBlack", 100, 100, 100, false, false, 0, 0, 0},
+                    LutCase{"GammaZero", 255, 0, 0, false, false, 0, 0, 0},
+                    LutCase{"GammaPastItsLimit", 255, 0, 1001, false, false, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CustomLutBuild, ARefusedBuildKeepsThePreviousCurve)
 {
@@ -131,6 +133,45 @@ TEST(GammaGraphPaint, DrawsTheCurveAndPlacesTheHandles)
     EXPECT_EQ(image.pixel(2 + 160 * 253 / 256, 254 - atLevel160 * 253 / 256), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(100, 0), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(2, 254 - 4), qRgb(255, 255, 255)); // flat part below black is on the axis only
+}
+
+// Axes run from their start point up to, not including, their end point;
+// ticks are 4 pixels long. The graph sits inside a larger image so that the
+// pixels beyond both ends can be seen.
+TEST(GammaGraphPaint, AxesAndTicksHaveTheirLengths)
+{
+    GammaGraph graph;
+    graph.Layout({10, 10, 110, 110}, {}, 0, 255); // inner 12..108
+    QImage image(130, 130, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        graph.Paint(p, CustomLut());
+    }
+    const auto black = [&](int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); };
+    struct Case {
+        const char* name;
+        int x, y;
+        bool inked;
+    };
+    const Case cases[] = {
+        {"bottom axis start", 10, 110, true},
+        {"bottom axis last pixel", 110, 110, true},
+        {"bottom axis end point", 111, 110, false},
+        {"left axis last pixel", 10, 10, true},
+        {"left axis end point", 10, 9, false},
+        {"right axis last pixel", 110, 10, true},
+        {"bottom tick last pixel", 12 + 96 / 4, 113, true},
+        {"bottom tick end point", 12 + 96 / 4, 114, false},
+        {"left tick last pixel", 7, 12 + 96 / 4, true},
+        {"left tick end point", 6, 12 + 96 / 4, false},
+        {"top tick last pixel", 12 + 96 / 2, 7, true},
+        {"top tick end point", 12 + 96 / 2, 6, false},
+        {"right tick last pixel", 113, 12 + 96 / 2, true},
+        {"right tick end point", 114, 12 + 96 / 2, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(black(c.x, c.y), c.inked) << c.name;
 }
 
 TEST(GammaGraphHitTest, GrownHandlesInOrderStartMiddleEnd)

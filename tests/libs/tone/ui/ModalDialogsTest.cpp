@@ -257,9 +257,44 @@ TEST_F(LutDialog, GammaTextRules)
         Leave(d->GammaEdit());
         EXPECT_EQ(d->GammaEdit()->text(), shown) << typed;
     }
-    EXPECT_EQ(CCustomLutDlg2::ParseGamma(""), 0);
-    EXPECT_EQ(CCustomLutDlg2::ParseGamma("2.5"), 250);
-    EXPECT_FALSE(CCustomLutDlg2::ParseGamma("1.2.3").has_value());
+    struct Case {
+        const char* text;
+        std::optional<int> hundredths;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"2.5", 250},
+        {"0.29", 29}, // 0.29 x 100 in floating point is 28.99...
+        {"0.57", 57},
+        {"1.", 100},
+        {".5", 50},
+        {"0.299", 29}, // truncated, not rounded
+        {"1.2.3", std::nullopt},
+        {"-1", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CCustomLutDlg2::ParseGamma(c.text), c.hundredths) << c.text;
+}
+
+// The arrows step from the hundredths the edit shows, and the middle handle
+// moves the gamma by whole steps there and back without losing any.
+TEST_F(LutDialog, GammaStepsFromTheValueShown)
+{
+    auto d = Open({0, 1023, 0.29f});
+    ASSERT_EQ(d->GammaEdit()->text(), "0.29");
+    d->GammaUpDown()->UpButton()->click();
+    EXPECT_EQ(d->GammaEdit()->text(), "0.30");
+    d->GammaUpDown()->DownButton()->click();
+    EXPECT_EQ(d->GammaEdit()->text(), "0.29");
+
+    d->GraphArea()->repaint(); // places the handles
+    const win::POINT m = d->Graph().HandleCentre(GammaGraph::Middle);
+    Drag(d->GraphArea(), QPoint(m.x, m.y), QPoint(m.x + 10, m.y));
+    EXPECT_EQ(d->GammaEdit()->text(), "0.79");
+    d->GraphArea()->repaint();
+    const win::POINT back = d->Graph().HandleCentre(GammaGraph::Middle);
+    Drag(d->GraphArea(), QPoint(back.x, back.y), QPoint(back.x - 10, back.y));
+    EXPECT_EQ(d->GammaEdit()->text(), "0.29");
 }
 
 TEST_F(LutDialog, OkRefusesBadEditsWithTheirMessage)

@@ -5,9 +5,11 @@
 // graph pane, its player, and the main frame with its bars. The subsystems
 // that own those objects implement the interfaces; tests implement fakes.
 
-#include "docview/BlockFrame.h"
+#include "foundation/BlockFrame.h"
 #include "docview/DocContextMenu.h"
+#include "platform/ui/MessageTarget.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -75,15 +77,29 @@ public:
     virtual void RunGraphDisplaySettings(const std::vector<WaveDataPtr>& pair) = 0;
 };
 
+// A position request to the player (a document's Seek): the player shows
+// the frame when it lies within the recording, sets `done` and posts
+// kMsgPositionShown (DocMessages.h) with the request to `replyTo`.
+struct SeekRequest {
+    BlockFrame position;
+    uint64_t requester = 0;
+    std::shared_ptr<ui::MessageTarget> replyTo;
+    std::atomic<int> done{0};
+};
+
 // The document's player thread. Requests are queued; the player runs them in
-// posting order.
+// posting order. It reads the document's playback state only as published
+// values and reaches the windows only by posting to the document's frame
+// target.
 class DocPlayer {
 public:
     virtual ~DocPlayer() = default;
-    virtual void PostRequest(int messageId, void* argument) = 0;
-    // Posts a stop and returns once the player confirmed it.
-    virtual void StopAndWait() = 0;
-    // Ends the player thread and joins it.
+    virtual void PostRequest(int messageId, std::shared_ptr<SeekRequest> request) = 0;
+    // True while the player is not playing: before the first play, and once
+    // it has carried out a stop. Any thread.
+    virtual bool IsStopped() const = 0;
+    // Ends the player thread and joins it; never waits for the
+    // user-interface thread.
     virtual void Quit() = 0;
 };
 

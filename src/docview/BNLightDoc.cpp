@@ -27,6 +27,7 @@ constexpr int16_t kTriggerModeCount = static_cast<int16_t>(std::size(kTriggerMod
 std::atomic<MainFramePort*> g_mainFrame{nullptr};
 std::atomic<DocSettingsPort*> g_settings{nullptr};
 
+// Up to 4 bytes of v, least significant first.
 void PutLE(std::vector<uint8_t>& out, uint32_t v, int bytes)
 {
     for (int i = 0; i < bytes; ++i)
@@ -177,7 +178,8 @@ bool CBNLightDoc::SaveBitmapAsBmp(const std::string& path, const Bitmap& bitmap)
     PutLE(file, 24, 2);
     PutLE(file, 0, 4);
     PutLE(file, imageSize, 4);
-    PutLE(file, 0, 16);
+    // Resolution and palette counts: all zero.
+    file.insert(file.end(), 16, 0);
     const std::vector<uint8_t> rows = bitmap.toBottomUp();
     file.insert(file.end(), rows.begin(), rows.end());
 
@@ -217,25 +219,29 @@ win::BOOL CBNLightDoc::SetCurFrame(const BlockFrame& position)
 
 win::BOOL CBNLightDoc::SetFirstFrame(const BlockFrame& position)
 {
-    playback.Update([&](PlaybackState& s) { s.first = position; });
+    if (PlaybackSnapshot()->first != position)
+        playback.Update([&](PlaybackState& s) { s.first = position; });
     return win::TRUE;
 }
 
 win::BOOL CBNLightDoc::SetLastFrame(const BlockFrame& position)
 {
-    playback.Update([&](PlaybackState& s) { s.last = position; });
+    if (PlaybackSnapshot()->last != position)
+        playback.Update([&](PlaybackState& s) { s.last = position; });
     return win::TRUE;
 }
 
 win::BOOL CBNLightDoc::SetStartFrame(const BlockFrame& position)
 {
-    playback.Update([&](PlaybackState& s) { s.start = position; });
+    if (PlaybackSnapshot()->start != position)
+        playback.Update([&](PlaybackState& s) { s.start = position; });
     return win::TRUE;
 }
 
 win::BOOL CBNLightDoc::SetEndFrame(const BlockFrame& position)
 {
-    playback.Update([&](PlaybackState& s) { s.end = position; });
+    if (PlaybackSnapshot()->end != position)
+        playback.Update([&](PlaybackState& s) { s.end = position; });
     return win::TRUE;
 }
 

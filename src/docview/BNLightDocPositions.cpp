@@ -330,14 +330,14 @@ void CBNLightDoc::RefreshPositions(int16_t previousBlock, int32_t previousOffset
     BlockFrame last = GetLastFrame();
     blockList.GetSelectedRange(start, end);
     blockList.GetFirstLast(first, last);
-    // The kinds may refuse or adjust a position through their setters; the
-    // player then gets the list, offsets and positions as one value.
+    // The player gets the list, its offsets and the positions as one value;
+    // then the kinds' setters run, which may refuse or adjust a position.
+    PublishPositions(first, last, start, end, cur);
     SetFirstFrame(first);
     SetLastFrame(last);
     SetStartFrame(start);
     SetEndFrame(end);
     SetCurFrame(cur);
-    PublishPositions(GetFirstFrame(), GetLastFrame(), GetStartFrame(), GetEndFrame(), GetCurFrame());
     if (!notify)
         return;
     frame->ToolbarSetBlockList(blockList.mode, *GetBlockListPtr());

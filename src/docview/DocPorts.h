@@ -62,7 +62,10 @@ public:
     virtual void ReinitWave() = 0;
     virtual void UpdateGraphDoc() = 0;
     virtual void SetPositionRedraw(const BlockFrame& position) = 0;
-    // The graph cursor's time in ms; false when there is none.
+    // The graph cursor's time in ms; false when there is none. Asked on the
+    // user-interface thread only: the view calls the document's
+    // RefreshWindowValues when its cursor moves, so the player reads the time
+    // from the published state.
     virtual bool GetCursorTime(double& milliseconds) const = 0;
 };
 
@@ -138,6 +141,9 @@ public:
     // playback toolbar, and of half 0 or 1 of the split bar.
     virtual void SetPlayStateIcon(int kind) = 0;
     virtual void SetPanePlayStateIcon(int half, int kind) = 0;
+    // The getters below are asked on the user-interface thread only; the
+    // main frame calls RefreshWindowValues on the documents concerned when
+    // one of their answers changes.
     // The first play flag of a half of the split bar.
     virtual int GetPanePlayFlag(int half) const = 0;
     // 1 while two documents are shown side by side.

@@ -90,7 +90,7 @@ TEST(PlayerStress, StepsOnPublishedStateWhileTheInterfaceChangesIt)
         ~StopFirst() { doc.StopPlayer(); }
     } stopFirst{doc};
 
-    View view{presented, doc};
+    View view{presented, doc, nullptr};
     const char* labels[] = {"30", "120", "-60", "1000", "-1.8", "15"};
     std::vector<std::string> rates;
     for (int i = 0; i < 3000; ++i) {

@@ -21,13 +21,13 @@
 // data and graph hooks), BNLightDocPath.cpp (path parts), BNLightDocInfo.cpp
 // (information texts and snapshots).
 
-#include "foundation/BlockFrame.h"
 #include "docview/DocPorts.h"
 #include "docview/DocSettings.h"
-#include "docview/PlaybackState.h"
 #include "docview/FrameMarkSet.h"
 #include "docview/PlayRate.h"
+#include "docview/PlaybackState.h"
 #include "formats/Bitmap.h"
+#include "foundation/BlockFrame.h"
 #include "foundation/PositionDocument.h"
 #include "foundation/SafeCritSec.h"
 #include "platform/ui/MessageTarget.h"
@@ -293,7 +293,7 @@ public:
     // Whether the image at the position gets the frame-mark sign.
     bool IsImageMarked(const BlockFrame& position) const;
     bool IsNormalOrEventMode() const;
-    bool IsMultiBlock() const { return PlaybackSnapshot()->blocks->mode == 2; }
+    bool IsMultiBlock() const { return blockList.mode == 2; }
     int RebuildBlockMarks() { return BuildBlockMarks(blockList); }
     bool ParseBlockTextInto(int16_t blockCount, const std::string& text, SBILIST& list) const;
     void UpdatePlayDirection();

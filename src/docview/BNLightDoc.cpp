@@ -87,6 +87,7 @@ void CBNLightDoc::OnCloseDocument()
         closeAfterWait = true;
         return;
     }
+    closeAfterWait = false;
     // The player reads the wave sets and positions: end it before anything
     // it uses goes away.
     StopPlayer();

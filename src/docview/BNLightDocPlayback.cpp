@@ -236,12 +236,12 @@ bool CBNLightDoc::WaitForPlayer(const std::function<bool()>& done)
     ++playerWaits;
     const bool result = ui::ModalWait(done, 0xFFFFFFFF);
     if (--playerWaits == 0 && closeAfterWait) {
-        closeAfterWait = false;
         // The caller still runs on this document: the frame closes it once
-        // the caller has returned.
+        // the caller has returned. Without a frame window the close stays
+        // asked for and the next close carries it out.
         const std::shared_ptr<ui::MessageTarget> target = GetFrameTarget();
-        if (target)
-            target->PostMessage(kMsgCloseDocument);
+        if (target && target->PostMessage(kMsgCloseDocument))
+            closeAfterWait = false;
     }
     return result;
 }

@@ -178,6 +178,27 @@ TEST(PlayerLife, CloseDuringTheStopWaitComesBackAsAMessage)
     EXPECT_EQ(frame.log.back(), "Close");
 }
 
+TEST(PlayerLife, WithoutAFrameWindowTheCloseWaitsForTheNextOne)
+{
+    FakeMainFrame frame;
+    SlowStopFactory players;
+    TestDoc doc;
+    doc.StartPlayer();
+    doc.SetPlaying(1);
+    frame.log.clear();
+
+    ui::InstallModalWaiter(WaiterDeliveringOnce);
+    g_duringWait = [&] { doc.OnCloseDocument(); };
+    doc.Stop();
+    ui::InstallModalWaiter(nullptr);
+    EXPECT_EQ(frame.log, Log{}); // still not under the caller
+
+    doc.SetPlaying(0);
+    frame.log.clear();
+    doc.OnCloseDocument();
+    EXPECT_EQ(frame.log, Log{"Close"});
+}
+
 TEST(PlayerLifeDeathTest, DestroyingADocumentWithARunningPlayerIsAFault)
 {
     SlowStopFactory players;

@@ -149,52 +149,51 @@ bool WaiterDeliveringOnce(const std::function<bool()>& done, uint32_t)
     return true;
 }
 
-TEST(PlayerLife, CloseDuringTheStopWaitComesBackAsAMessage)
-{
+// A playing document whose window the user closes while Stop waits for the
+// player.
+class PlayerLife : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        doc.StartPlayer();
+        doc.SetPlaying(1);
+    }
+
+    void CloseDuringTheStopWait()
+    {
+        frame.log.clear();
+        ui::InstallModalWaiter(WaiterDeliveringOnce);
+        g_duringWait = [this] { doc.OnCloseDocument(); };
+        doc.Stop();
+        ui::InstallModalWaiter(nullptr);
+        // Nothing was closed under the caller of Stop.
+        EXPECT_EQ(frame.log, Log{});
+        EXPECT_EQ(players.last->posted, std::vector<int>{kPlayerStop});
+        doc.SetPlaying(0);
+        frame.log.clear();
+    }
+
     FakeMainFrame frame;
     SlowStopFactory players;
     TestDoc doc;
+};
+
+TEST_F(PlayerLife, CloseDuringTheStopWaitComesBackAsAMessage)
+{
     auto window = std::make_shared<ui::MessageQueue>();
     doc.SetFrameTarget(window);
-    doc.StartPlayer();
-    doc.SetPlaying(1);
-    frame.log.clear();
-
-    ui::InstallModalWaiter(WaiterDeliveringOnce);
-    // The user closes the window while Stop waits for the player.
-    g_duringWait = [&] { doc.OnCloseDocument(); };
-    doc.Stop();
-    ui::InstallModalWaiter(nullptr);
-
-    // Nothing was closed under the caller of Stop...
-    EXPECT_EQ(frame.log, Log{});
-    EXPECT_EQ(players.last->posted, std::vector<int>{kPlayerStop});
-    // ...the frame gets the close to carry out once the caller returned.
+    CloseDuringTheStopWait();
+    // The frame gets the close to carry out once the caller returned.
     const std::vector<ui::MessageQueue::Message> posted = window->Take();
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].msg, kMsgCloseDocument);
-    doc.SetPlaying(0);
     doc.OnCloseDocument();
-    EXPECT_EQ(frame.log.back(), "Close");
+    EXPECT_EQ(frame.log, Log{"Close"});
 }
 
-TEST(PlayerLife, WithoutAFrameWindowTheCloseWaitsForTheNextOne)
+TEST_F(PlayerLife, WithoutAFrameWindowTheCloseWaitsForTheNextOne)
 {
-    FakeMainFrame frame;
-    SlowStopFactory players;
-    TestDoc doc;
-    doc.StartPlayer();
-    doc.SetPlaying(1);
-    frame.log.clear();
-
-    ui::InstallModalWaiter(WaiterDeliveringOnce);
-    g_duringWait = [&] { doc.OnCloseDocument(); };
-    doc.Stop();
-    ui::InstallModalWaiter(nullptr);
-    EXPECT_EQ(frame.log, Log{}); // still not under the caller
-
-    doc.SetPlaying(0);
-    frame.log.clear();
+    CloseDuringTheStopWait();
     doc.OnCloseDocument();
     EXPECT_EQ(frame.log, Log{"Close"});
 }

@@ -1,9 +1,11 @@
 #include "docview/BNLightDoc.h"
 
+#include "docview/DocMessages.h"
 #include "docview/PlaceholderImage.h"
 #include "foundation/Dib.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/win/HeldLocks.h"
 
+#include <cassert>
 #include <iterator>
 
 namespace {
@@ -58,8 +60,10 @@ DocSettingsPort& CBNLightDoc::AppSettings()
 
 CBNLightDoc::~CBNLightDoc()
 {
+    // The player calls the kind's operations: stopping it here, after the
+    // kind is gone, would be too late. Its owner stops it first.
+    assert(!player && "a document's owner stops its player before destroying it");
     frameMarks.Clear();
-    StopPlayer();
     FreeBitmap();
 }
 
@@ -67,6 +71,13 @@ bool CBNLightDoc::OnOpenDocument(const std::string&) { return true; }
 
 void CBNLightDoc::OnCloseDocument()
 {
+    // Closed from inside a wait for the player: the caller of that wait still
+    // runs on this document, so the close comes back later as a message.
+    if (playerWaits > 0) {
+        closeAfterWait = true;
+        return;
+    }
+    closeAfterWait = false;
     // The player reads the wave sets and positions: end it before anything
     // it uses goes away.
     StopPlayer();
@@ -90,18 +101,29 @@ bool CBNLightDoc::IsStoredFileKind() const
 
 // ---- bitmap ----------------------------------------------------------------
 
-void CBNLightDoc::SetBitmap(std::shared_ptr<Bitmap> bitmap) { imageBitmap = std::move(bitmap); }
+void CBNLightDoc::SetBitmap(std::shared_ptr<const Bitmap> bitmap)
+{
+    std::shared_ptr<const Bitmap> previous;
+    std::lock_guard lock(imageLock);
+    previous.swap(imageBitmap);
+    imageBitmap = std::move(bitmap);
+}
 
-std::shared_ptr<Bitmap> CBNLightDoc::GetBitmap() const { return imageBitmap; }
+std::shared_ptr<const Bitmap> CBNLightDoc::GetBitmap() const
+{
+    std::lock_guard lock(imageLock);
+    return imageBitmap;
+}
 
-void CBNLightDoc::FreeBitmap() { imageBitmap.reset(); }
+void CBNLightDoc::FreeBitmap() { SetBitmap(nullptr); }
 
 win::BOOL CBNLightDoc::GetImageSize(int32_t& width, int32_t& height) const
 {
-    if (!imageBitmap || imageBitmap->isNull())
+    const std::shared_ptr<const Bitmap> image = GetBitmap();
+    if (!image || image->isNull())
         return win::FALSE;
-    width = imageBitmap->width();
-    height = imageBitmap->height();
+    width = image->width();
+    height = image->height();
     return win::TRUE;
 }
 
@@ -114,14 +136,17 @@ int CBNLightDoc::GetImageBufferSize() const
     return w * h * 3;
 }
 
-std::shared_ptr<Bitmap> CBNLightDoc::CreateImageBitmap()
+std::shared_ptr<const Bitmap> CBNLightDoc::CreateImageBitmap()
 {
-    int32_t w = 0;
-    int32_t h = 0;
-    if (!GetImageSize(w, h))
-        imageBitmap = std::make_shared<Bitmap>(640, 480, 24);
-    imageBitmap = CreatePatternImageBitmap(imageBitmap);
-    return imageBitmap;
+    // The placeholder goes into a new bitmap of the current one's size and
+    // depth: the current one may be on screen.
+    const std::shared_ptr<const Bitmap> current = GetBitmap();
+    std::shared_ptr<Bitmap> fresh;
+    if (current && !current->isNull())
+        fresh = std::make_shared<Bitmap>(current->width(), current->height(), current->bitCount());
+    std::shared_ptr<const Bitmap> filled = CreatePatternImageBitmap(std::move(fresh));
+    SetBitmap(filled);
+    return filled;
 }
 
 bool CBNLightDoc::SaveBitmapAsBmp(const std::string& path, const Bitmap& bitmap)
@@ -138,7 +163,7 @@ bool CBNLightDoc::SaveBitmapAsBmp(const std::string& path, const Bitmap& bitmap)
     dib.bits = bitmap.toBottomUp();
     if (SaveBitmapFile(path, dib))
         return true;
-    ui::MessageBox(kStrFileOpenFailed, ui::MB_OK);
+    PostError(kStrFileOpenFailed);
     return false;
 }
 
@@ -146,33 +171,143 @@ bool CBNLightDoc::SaveBitmapAsBmp(const std::string& path, const Bitmap& bitmap)
 
 win::BOOL CBNLightDoc::SetCurFrame(const BlockFrame& position)
 {
-    if (curFrame.load() != position)
-        curFrame = position;
+    if (PlaybackSnapshot()->cur != position)
+        playback.Update([&](PlaybackState& s) { s.cur = position; });
     return win::TRUE;
 }
 
 win::BOOL CBNLightDoc::SetFirstFrame(const BlockFrame& position)
 {
-    firstFrame = position;
+    if (PlaybackSnapshot()->first != position)
+        playback.Update([&](PlaybackState& s) { s.first = position; });
     return win::TRUE;
 }
 
 win::BOOL CBNLightDoc::SetLastFrame(const BlockFrame& position)
 {
-    lastFrame = position;
+    if (PlaybackSnapshot()->last != position)
+        playback.Update([&](PlaybackState& s) { s.last = position; });
     return win::TRUE;
 }
 
 win::BOOL CBNLightDoc::SetStartFrame(const BlockFrame& position)
 {
-    startFrame = position;
+    if (PlaybackSnapshot()->start != position)
+        playback.Update([&](PlaybackState& s) { s.start = position; });
     return win::TRUE;
 }
 
 win::BOOL CBNLightDoc::SetEndFrame(const BlockFrame& position)
 {
-    endFrame = position;
+    if (PlaybackSnapshot()->end != position)
+        playback.Update([&](PlaybackState& s) { s.end = position; });
     return win::TRUE;
+}
+
+void CBNLightDoc::SetAuxFrame(const BlockFrame& position)
+{
+    playback.Update([&](PlaybackState& s) { s.aux = position; });
+}
+
+void CBNLightDoc::SetRecordRate(int32_t rate)
+{
+    playback.Update([&](PlaybackState& s) { s.recordRate = rate; });
+}
+
+void CBNLightDoc::SetEstMode(uint16_t mode)
+{
+    playback.Update([&](PlaybackState& s) { s.estMode = mode; });
+}
+
+void CBNLightDoc::SetPlayStep(int step)
+{
+    playback.Update([&](PlaybackState& s) { s.step = step; });
+}
+
+void CBNLightDoc::SetLimitToRecording(int flag)
+{
+    playback.Update([&](PlaybackState& s) { s.limitToRecording = flag; });
+}
+
+void CBNLightDoc::SetTickMaster(int flag)
+{
+    playback.Update([&](PlaybackState& s) { s.tickMaster = flag; });
+}
+
+void CBNLightDoc::SetBlockList(const SBILIST& list)
+{
+    blockList = list;
+    PublishBlockList();
+}
+
+void CBNLightDoc::PublishBlockList()
+{
+    auto published = std::make_shared<const SBILIST>(blockList);
+    playback.Update([&](PlaybackState& s) { s.blocks = published; });
+}
+
+void CBNLightDoc::PublishPositions(const BlockFrame& first, const BlockFrame& last, const BlockFrame& start,
+                                   const BlockFrame& end, const BlockFrame& cur)
+{
+    auto blocks = std::make_shared<const SBILIST>(blockList);
+    auto offsets = std::make_shared<const std::map<int16_t, int32_t>>(blockFrameOffsets);
+    playback.Update([&](PlaybackState& s) {
+        s.blocks = blocks;
+        s.t0Offsets = offsets;
+        s.first = first;
+        s.last = last;
+        s.start = start;
+        s.end = end;
+        s.cur = cur;
+    });
+}
+
+void CBNLightDoc::RefreshWindowValues()
+{
+    PlaybackState values;
+    if (const MainFramePort* frame = GetMainFrame()) {
+        values.layoutFlag = frame->GetLayoutFlag();
+        for (int half = 0; half < 2; ++half) {
+            values.panePlayFlags[static_cast<size_t>(half)] = frame->GetPanePlayFlag(half);
+            values.inPane[static_cast<size_t>(half)] = frame->GetPaneDoc(half) == this;
+        }
+    }
+    values.layoutMode = AppSettings().GetLayoutMode();
+    double cursor = 0.0;
+    values.hasCursorTime = waveTabView && waveTabView->GetCursorTime(cursor);
+    values.cursorTime = values.hasCursorTime ? cursor : 0.0;
+    playback.Update([&](PlaybackState& s) {
+        s.layoutFlag = values.layoutFlag;
+        s.layoutMode = values.layoutMode;
+        s.panePlayFlags = values.panePlayFlags;
+        s.inPane = values.inPane;
+        s.hasCursorTime = values.hasCursorTime;
+        s.cursorTime = values.cursorTime;
+    });
+}
+
+void CBNLightDoc::SetWaveTabView(WaveTabPort* view)
+{
+    waveTabView = view;
+    RefreshWindowValues();
+}
+
+void CBNLightDoc::SetFrameTarget(std::shared_ptr<ui::MessageTarget> target)
+{
+    std::lock_guard lock(targetLock);
+    frameTarget = std::move(target);
+}
+
+std::shared_ptr<ui::MessageTarget> CBNLightDoc::GetFrameTarget() const
+{
+    std::lock_guard lock(targetLock);
+    return frameTarget;
+}
+
+bool CBNLightDoc::PostError(uint32_t stringId) const
+{
+    const std::shared_ptr<ui::MessageTarget> target = GetFrameTarget();
+    return target && target->PostMessage(kMsgDocError, stringId, 0);
 }
 
 win::BOOL CBNLightDoc::SetSecondFrame(const BlockFrame& position)
@@ -213,17 +348,26 @@ void CBNLightDoc::SetExposureDisplay(int mode)
 
 // ---- the frame lock ----------------------------------------------------------
 
-void CBNLightDoc::Lock() { frameLock.Lock(); }
+void CBNLightDoc::Lock()
+{
+    frameLock.Lock();
+    win::NoteLockTaken();
+}
 
 void CBNLightDoc::LockForFrame(const BlockFrame&, double) { Lock(); }
 
-void CBNLightDoc::Unlock(const BlockFrame&) { frameLock.Unlock(); }
+void CBNLightDoc::Unlock(const BlockFrame&)
+{
+    win::NoteLockReleased();
+    frameLock.Unlock();
+}
 
 // ---- block texts ---------------------------------------------------------------
 
 void CBNLightDoc::ParseBlockText(int16_t blockCount, const std::string& text)
 {
     ParseBlockTextInto(blockCount, text, blockList);
+    PublishBlockList();
 }
 
 bool CBNLightDoc::ParseBlockTextInto(int16_t blockCount, const std::string& text, SBILIST& list) const

@@ -8,19 +8,26 @@
 // through a view list, a message target and the small ports of DocPorts.h,
 // and the application's settings through DocSettings.h.
 //
+// Threads: the document belongs to the user-interface thread that made it.
+// Its player thread reads the playback state only as published values
+// (PlaybackState.h) and changes it only through the setters, which publish
+// a new value; everything the player tells the windows goes to them as
+// posted messages (DocMessages.h) or through ports that hand the call over.
+// The owner stops the player before it destroys the document.
+//
 // The implementation is split by concern: BNLightDoc.cpp (data and
 // construction), BNLightDocPositions.cpp (positions, stepping, T=0, marks),
 // BNLightDocPlayback.cpp (rates and player requests), BNLightDocWave.cpp (wave
 // data and graph hooks), BNLightDocPath.cpp (path parts), BNLightDocInfo.cpp
 // (information texts and snapshots).
 
-#include "docview/AtomicBlockFrame.h"
-#include "docview/BlockFrame.h"
 #include "docview/DocPorts.h"
 #include "docview/DocSettings.h"
 #include "docview/FrameMarkSet.h"
 #include "docview/PlayRate.h"
+#include "docview/PlaybackState.h"
 #include "formats/Bitmap.h"
+#include "foundation/BlockFrame.h"
 #include "foundation/PositionDocument.h"
 #include "foundation/SafeCritSec.h"
 #include "platform/ui/MessageTarget.h"
@@ -32,11 +39,13 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Document-kind codes: the index of the kind's document template.
@@ -102,19 +111,21 @@ public:
     virtual void SetFlipTopBottom(int flag) { flipTopBottom = flag; }
     virtual void SetFlipLeftRight(int flag) { flipLeftRight = flag; }
     virtual void SetRotation(uint16_t degrees) { rotation = degrees; }
-    virtual void SetBitmap(std::shared_ptr<Bitmap> bitmap);
+    // The current image is never written once set: a new picture is a new
+    // bitmap, so a view may keep painting the one it holds.
+    virtual void SetBitmap(std::shared_ptr<const Bitmap> bitmap);
     virtual void SetStateCode(int code) { stateCode = code; }
     win::BOOL SetCurFrame(const BlockFrame& position) override;
     virtual win::BOOL SetFirstFrame(const BlockFrame& position);
     virtual win::BOOL SetLastFrame(const BlockFrame& position);
     virtual win::BOOL SetStartFrame(const BlockFrame& position);
     virtual win::BOOL SetEndFrame(const BlockFrame& position);
-    virtual void SetRecordRate(int32_t rate) { recordRate = rate; }
+    virtual void SetRecordRate(int32_t rate);
     virtual int GetFrameCounterMode() const { return frameCounterMode; }
-    virtual std::shared_ptr<Bitmap> GetBitmap() const;
+    virtual std::shared_ptr<const Bitmap> GetBitmap() const;
     virtual int GetImageBufferSize() const;
     virtual win::BOOL GetImageSize(int32_t& width, int32_t& height) const;
-    virtual std::shared_ptr<Bitmap> CreateImageBitmap();
+    virtual std::shared_ptr<const Bitmap> CreateImageBitmap();
     virtual std::string GetStatusText() const = 0;
     virtual std::string GetStatusDetailText() const = 0;
     virtual std::string GetExtension() const { return extension; }
@@ -122,14 +133,14 @@ public:
     virtual int GetStateCode() const { return stateCode; }
     virtual bool IsStateCodeOne() const { return stateCode == 1; }
     virtual int GetStatusCode() const = 0;
-    virtual BlockFrame GetAuxFrame() const { return auxFrame; }
-    virtual void SetAuxFrame(const BlockFrame& position) { auxFrame = position; }
-    BlockFrame GetCurFrame() const override { return curFrame; }
-    BlockFrame GetFirstFrame() const override { return firstFrame; }
-    BlockFrame GetLastFrame() const override { return lastFrame; }
-    virtual BlockFrame GetStartFrame() const { return startFrame; }
-    virtual BlockFrame GetEndFrame() const { return endFrame; }
-    int32_t GetRecordRate() const override { return recordRate; }
+    virtual BlockFrame GetAuxFrame() const { return PlaybackSnapshot()->aux; }
+    virtual void SetAuxFrame(const BlockFrame& position);
+    BlockFrame GetCurFrame() const override { return PlaybackSnapshot()->cur; }
+    BlockFrame GetFirstFrame() const override { return PlaybackSnapshot()->first; }
+    BlockFrame GetLastFrame() const override { return PlaybackSnapshot()->last; }
+    virtual BlockFrame GetStartFrame() const { return PlaybackSnapshot()->start; }
+    virtual BlockFrame GetEndFrame() const { return PlaybackSnapshot()->end; }
+    int32_t GetRecordRate() const override { return PlaybackSnapshot()->recordRate; }
     std::string GetFrameTimeText(const BlockFrame& position, int32_t rate, int decimals) const override;
     virtual void BuildImageMarks();
     virtual std::string BuildMarkText() const;
@@ -138,7 +149,7 @@ public:
     virtual void SetPlaying(int flag);
     virtual win::BOOL SetPlayRateLabel(const std::string& label);
     virtual int GetStepSize() const { return 1; }
-    virtual std::string GetPlayRateLabel() const { return playRate.Label(); }
+    virtual std::string GetPlayRateLabel() const { return PlaybackSnapshot()->rates->Label(); }
     virtual int IsBusy() const;
     virtual void SetPlayRateText(const std::string& text);
     virtual void SetPlayRate(double rate);
@@ -146,7 +157,7 @@ public:
     virtual void StopPlayer();
     virtual void Play();
     virtual void Stop();
-    virtual void Seek(void* seekRecord);
+    virtual void Seek(std::shared_ptr<SeekRequest> request);
     virtual void StepSegment();
     virtual void PostRateChanged();
     virtual int AdjustStepToRate(uint32_t loadMilliseconds);
@@ -171,7 +182,7 @@ public:
     virtual void RefreshFileText(int, int) {}
     virtual std::string* GetColorTypeTextRef() { return &colorTypeText; }
     virtual std::string GetBlockBoundaryText() const;
-    virtual uint16_t GetEstMode() const { return estMode; }
+    virtual uint16_t GetEstMode() const { return PlaybackSnapshot()->estMode; }
     virtual bool IsStopped() const { return !IsPlaying(); }
     virtual int HasNoImageData() const { return 0; }
     virtual std::string GetDisplayName() const { return displayName; }
@@ -212,7 +223,7 @@ public:
     virtual BlockFrame GetPlayPosition() const { return GetCurFrame(); }
     virtual win::BOOL RoundFramePosition(BlockFrame&, int32_t&) const { return win::TRUE; }
     virtual void ShowInitialFrame(BlockFrame&) {}
-    virtual void SetBlockList(const SBILIST& list) { blockList = list; }
+    virtual void SetBlockList(const SBILIST& list);
     virtual void ParseBlockText(int16_t blockCount, const std::string& text);
     virtual void AppendBlockInfoLines(std::vector<std::string>&) const {}
     virtual void BuildBlockInfoLines(std::vector<std::string>&) const {}
@@ -269,7 +280,7 @@ public:
     // Also stores whether the mode is 1 as the setting for new documents.
     void SetFrameCounterMode(int mode);
     void SetLoopPlay(int flag);
-    int IsPlaying() const { return playing || loopPlay; }
+    int IsPlaying() const { return PlaybackSnapshot()->PlaysOrLoops(); }
     void RefreshToolbarPlayState();
     void PassPlayRatesToMainFrame();
     // Milliseconds of the player's last step, frame load and frame display,
@@ -289,10 +300,23 @@ public:
     void FasterRate();
     void SlowerRate();
     void GetPlayRateParts(int16_t& numerator, int16_t& denominator) const;
-    int GetPlayStep() const { return playStep; }
-    void SetPlayStep(int step) { playStep = step; }
-    void SetLimitToRecording(int flag) { limitToRecording = flag; }
-    const CPlayRate& GetPlayRateTable() const { return playRate; }
+    int GetPlayStep() const { return PlaybackSnapshot()->step; }
+    void SetPlayStep(int step);
+    void SetLimitToRecording(int flag);
+    CPlayRate GetPlayRateTable() const { return *PlaybackSnapshot()->rates; }
+
+    // The playback state as last published; any thread.
+    PlaybackStatePtr PlaybackSnapshot() const { return playback.Load(); }
+    // Publishes the block list after a kind changed it in place (through
+    // GetBlockListPtr).
+    void PublishBlockList();
+    // Takes the values of the windows that playback depends on (the main
+    // frame's layout and split-bar play flags, the panes showing this
+    // document, the wave graph's cursor) into the published state. The
+    // windows call it when one of them changes; user-interface thread only.
+    void RefreshWindowValues();
+    // Whether the caller runs on the thread that owns the document.
+    bool OnOwnerThread() const { return std::this_thread::get_id() == ownerThread; }
 
     // Positions and stepping.
     // Sets the position as the current one whatever the kind makes of it;
@@ -340,14 +364,21 @@ public:
     void ClearWaveViewsAndReleaseAll();
     void ReinitWaveView();
     static void SetWavePosition(CBNLightDoc* doc, const BlockFrame& position);
-    void SetTickMaster(int flag) { tickMaster = flag; }
-    int IsTickMaster() const { return tickMaster; }
+    void SetTickMaster(int flag);
+    int IsTickMaster() const { return PlaybackSnapshot()->tickMaster; }
     int GetGViewDiv();
 
     // Wiring to the windows and the subsystems that own the ports.
     ui::ViewList& Views() { return views; }
-    void SetFrameTarget(ui::MessageTarget* target) { frameTarget = target; }
-    void SetWaveTabView(WaveTabPort* view) { waveTabView = view; }
+    // The message target of the document's frame window, held as the
+    // target's handle: it outlives the window, and posting to it fails once
+    // the window is gone.
+    void SetFrameTarget(std::shared_ptr<ui::MessageTarget> target);
+    std::shared_ptr<ui::MessageTarget> GetFrameTarget() const;
+    // Posts one error notice (a string id) to the frame window, which shows
+    // it; false without a living frame window.
+    bool PostError(uint32_t stringId) const;
+    void SetWaveTabView(WaveTabPort* view);
     WaveTabPort* GetWaveTabView() const { return waveTabView; }
     // The frame around the document's view, as far as the document uses it.
     void SetGraphFrame(GraphFramePort* frame) { graphFrame = frame; }
@@ -362,22 +393,13 @@ public:
     static DocSettingsPort& AppSettings();
 
 protected:
-    SafeCritSec frameLock;
+    // For the kinds that read an external-sync mode from their file.
+    void SetEstMode(uint16_t mode);
+
     int isActive = 0;
     int autoMode = 0;
-    std::shared_ptr<Bitmap> imageBitmap;
     int stateCode = 0;
-    AtomicBlockFrame curFrame;
-    AtomicBlockFrame firstFrame;
-    AtomicBlockFrame lastFrame;
-    AtomicBlockFrame startFrame;
-    AtomicBlockFrame endFrame;
-    BlockFrame auxFrame;
-    std::atomic<int32_t> recordRate{1000};
     int frameCounterMode = 0;
-    std::atomic<int> loopPlay{0};
-    std::atomic<int> playing{0};
-    std::atomic<int> playStep{1};
     std::string propertyText;
     std::string extension;
     std::string filePath;
@@ -387,23 +409,23 @@ protected:
     std::string dotExtension;
     std::string displayName;
     std::string savedPlayRateLabel;
-    CPlayRate playRate{-1};
     FrameMarkSet frameMarks;
     int frameMarkState = 0;
+    // The working block list of the user-interface thread; the player reads
+    // the published copy.
     SBILIST blockList;
     SBILIST conversionBlockList;
     CTrigTimeList trigTimeList;
     CEventTimeList eventTimeList;
     std::string colorTypeText;
     int16_t trigMode = -1;
-    uint16_t estMode = 0xFFFE;
     FrameMarkSet imageMarkSet;
     std::string rangeText;
     int opened = 0;
     std::array<win::COLORREF, 5> baseColors{};
     std::array<win::COLORREF, 5> statusColors{};
     int infoFlag = 0;
-    std::atomic<int> limitToRecording{0};
+    // T=0 offsets of the user-interface thread; RefreshT0 publishes them.
     std::map<int16_t, int32_t> blockFrameOffsets;
     std::vector<std::string> infoLines;
     std::string infoLineText;
@@ -414,10 +436,6 @@ protected:
     std::string recModeText;
     int exposureDisplay = 0;
     int frameTimeMode = 0;
-    std::atomic<uint32_t> stepTime{0};
-    std::atomic<uint32_t> loadTime{0};
-    std::atomic<uint32_t> showTime{0};
-    std::atomic<uint32_t> drawTime{0};
     std::string infoNameText;
     int flipTopBottom = 0;
     int flipLeftRight = 0;
@@ -426,11 +444,9 @@ protected:
     int docValue = 0;
     int siFontSizeType = 0;
     int displayValueD = 0;
-    std::atomic<int> tickMaster{1};
     int graphDivision = 0;
     BlockFrame secondFrame;
     BlockFrame thirdFrame;
-    std::atomic<int> paneDrawFlag{0};
     int overlayEnabled = 1;
     // Conversion settings, copied from the application's at construction.
     std::string codecName;
@@ -446,16 +462,43 @@ protected:
     int convValue3 = 0;
 
 private:
-    void PostToPlayer(int messageId, void* argument = nullptr);
+    void PostToPlayer(int messageId, std::shared_ptr<SeekRequest> request = nullptr);
+    void PublishRates(const CPlayRate& rates);
+    void PublishPositions(const BlockFrame& first, const BlockFrame& last, const BlockFrame& start,
+                          const BlockFrame& end, const BlockFrame& cur);
+    // Runs on the player thread too: reads only the given value.
+    double WaveSyncStepIn(const PlaybackState& state, BlockFrame& next, int32_t delta, double waveTime,
+                          bool& endFlag) const;
+    bool WaveCursorTimeIn(const PlaybackState& state, double& milliseconds) const;
+    // Waits on the user-interface thread for the player; a close asked for
+    // meanwhile runs once the wait is over, posted to the frame window.
+    bool WaitForPlayer(const std::function<bool()>& done);
+
+    // State that more than one thread touches.
+    const std::thread::id ownerThread = std::this_thread::get_id();
+    PlaybackStateCell playback;
+    // The lock the player holds while it loads a frame; counted per thread,
+    // so that code which must never run under it can tell.
+    SafeCritSec frameLock;
+    mutable std::mutex imageLock;
+    std::shared_ptr<const Bitmap> imageBitmap;
+    std::atomic<int> paneDrawFlag{0};
+    std::atomic<uint32_t> stepTime{0};
+    std::atomic<uint32_t> loadTime{0};
+    std::atomic<uint32_t> showTime{0};
+    std::atomic<uint32_t> drawTime{0};
+    int playerWaits = 0;
+    bool closeAfterWait = false;
 
     std::string title;
-    std::unique_ptr<DocPlayer> player;
+    std::shared_ptr<DocPlayer> player;
     // Guards the wave set array against the player reading it while the
     // user-interface thread attaches or releases sets.
     mutable std::mutex waveLock;
     std::vector<WaveDataPtr> waveDataSets;
     ui::ViewList views;
-    ui::MessageTarget* frameTarget = nullptr;
+    mutable std::mutex targetLock;
+    std::shared_ptr<ui::MessageTarget> frameTarget;
     WaveTabPort* waveTabView = nullptr;
     GraphFramePort* graphFrame = nullptr;
 };
@@ -474,6 +517,9 @@ void UpdateWaveGraphDoc(CBNLightDoc* doc);
 
 // Position and rate helpers that live with the document.
 double GetFrameTime(const BlockFrame& position, const CBNLightDoc& doc);
+// ClampToRecording on a published value (its first, last and current
+// positions).
+int ClampToRange(const PlaybackState& state, BlockFrame& next, int direction);
 // The trigger time of a block as a date-time record; empty for a null
 // document or a text that does not read.
 AbsTime GetBlockTriggerTime(int16_t block, CBNLightDoc* doc);

@@ -31,7 +31,8 @@ int CBNLightDoc::GetDocumentFiles(std::vector<std::string>& out) const
 
 bool CBNLightDoc::SaveSnapshot(const std::string& path)
 {
-    return imageBitmap && SaveBitmapAsBmp(path, *imageBitmap);
+    const std::shared_ptr<const Bitmap> image = GetBitmap();
+    return image && SaveBitmapAsBmp(path, *image);
 }
 
 uint16_t CBNLightDoc::GetInfoEstMode() const

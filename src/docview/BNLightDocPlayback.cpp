@@ -3,6 +3,8 @@
 
 #include "docview/BNLightDoc.h"
 
+#include "docview/DocMessages.h"
+#include "platform/app/ModalWait.h"
 #include "platform/win/Format.h"
 
 #include <cmath>
@@ -17,13 +19,13 @@ void CBNLightDoc::SetPlayerFactory(DocPlayerFactory* factory) { g_playerFactory 
 
 void CBNLightDoc::SetPlaying(int flag)
 {
-    playing = flag;
+    playback.Update([&](PlaybackState& s) { s.playing = flag; });
     NotifyPlayState(this, flag);
 }
 
 void CBNLightDoc::SetLoopPlay(int flag)
 {
-    loopPlay = flag;
+    playback.Update([&](PlaybackState& s) { s.loopPlay = flag; });
     NotifyPlayState(this, flag);
 }
 
@@ -48,10 +50,14 @@ void SetToolbarPlayState(CBNLightDoc* doc, int step, int playing)
     MainFramePort* frame = CBNLightDoc::GetMainFrame();
     if (!frame)
         return;
-    if (CBNLightDoc::AppSettings().GetLayoutMode() == 2 && frame->GetLayoutFlag() == 1) {
+    // The player calls this too: the layout and the split bar's flags come
+    // from the values the windows published, never from the windows.
+    const PlaybackStatePtr state = doc ? doc->PlaybackSnapshot() : nullptr;
+    if (state && state->layoutMode == 2 && state->layoutFlag == 1) {
         // Each half of the split bar shows the state of its own pane.
         for (int half = 0; half < 2; ++half) {
-            if (frame->GetPaneDoc(half) == doc && frame->GetPanePlayFlag(half) != 0)
+            const auto h = static_cast<size_t>(half);
+            if (state->inPane[h] && state->panePlayFlags[h] != 0)
                 frame->SetPanePlayStateIcon(half, kind);
         }
         return;
@@ -59,7 +65,11 @@ void SetToolbarPlayState(CBNLightDoc* doc, int step, int playing)
     frame->SetPlayStateIcon(kind);
 }
 
-void CBNLightDoc::RefreshToolbarPlayState() { SetToolbarPlayState(this, playStep, IsPlaying()); }
+void CBNLightDoc::RefreshToolbarPlayState()
+{
+    const PlaybackStatePtr state = PlaybackSnapshot();
+    SetToolbarPlayState(this, state->step, state->PlaysOrLoops());
+}
 
 void CBNLightDoc::PassPlayRatesToMainFrame()
 {
@@ -94,15 +104,25 @@ void CBNLightDoc::TraceFrameTiming()
     drawTime = 0;
 }
 
+void CBNLightDoc::PublishRates(const CPlayRate& rates)
+{
+    auto published = std::make_shared<const CPlayRate>(rates);
+    playback.Update([&](PlaybackState& s) { s.rates = published; });
+}
+
 int CBNLightDoc::GetPlayRates(std::vector<std::string>& out)
 {
-    playRate.GetRates(out, GetPlayRateTableType());
+    CPlayRate rates = *PlaybackSnapshot()->rates;
+    rates.GetRates(out, GetPlayRateTableType());
+    PublishRates(rates);
     return static_cast<int>(out.size());
 }
 
 win::BOOL CBNLightDoc::SetPlayRateLabel(const std::string& label)
 {
-    playRate.SelectByLabel(label, GetPlayRateTableType());
+    CPlayRate rates = *PlaybackSnapshot()->rates;
+    rates.SelectByLabel(label, GetPlayRateTableType());
+    PublishRates(rates);
     UpdatePlayDirection();
     PostRateChanged();
     return win::TRUE;
@@ -114,45 +134,55 @@ void CBNLightDoc::SetPlayRateText(const std::string& text)
 {
     const double value = win::ParseLeadingDouble(text);
     if (std::trunc(value) != 0) {
-        playRate.SetIndex(playRate.FindNearest(value));
+        SetPlayRate(value);
         return;
     }
     SetPlayRateLabel(text);
 }
 
-void CBNLightDoc::SetPlayRate(double rate) { playRate.SetIndex(playRate.FindNearest(rate)); }
+void CBNLightDoc::SetPlayRate(double rate)
+{
+    CPlayRate rates = *PlaybackSnapshot()->rates;
+    rates.SetIndex(rates.FindNearest(rate));
+    PublishRates(rates);
+}
 
 void CBNLightDoc::UpdatePlayDirection()
 {
     int16_t num = 0;
     int16_t den = 0;
     GetPlayRateParts(num, den);
-    playStep = num > 0 ? 1 : -1;
+    SetPlayStep(num > 0 ? 1 : -1);
 }
 
 void CBNLightDoc::FasterRate()
 {
-    playRate.Next();
+    CPlayRate rates = *PlaybackSnapshot()->rates;
+    rates.Next();
+    PublishRates(rates);
     UpdatePlayDirection();
     PostRateChanged();
 }
 
 void CBNLightDoc::SlowerRate()
 {
-    playRate.Prev();
+    CPlayRate rates = *PlaybackSnapshot()->rates;
+    rates.Prev();
+    PublishRates(rates);
     UpdatePlayDirection();
     PostRateChanged();
 }
 
 void CBNLightDoc::GetPlayRateParts(int16_t& numerator, int16_t& denominator) const
 {
-    numerator = playRate.GetNumerator();
-    denominator = playRate.GetDenominator();
+    const PlaybackStatePtr state = PlaybackSnapshot();
+    numerator = state->rates->GetNumerator();
+    denominator = state->rates->GetDenominator();
 }
 
 int CBNLightDoc::AdjustStepToRate(uint32_t loadMilliseconds)
 {
-    const float interval = playRate.GetInterval();
+    const float interval = PlaybackSnapshot()->rates->GetInterval();
     int step = 1;
     int rest = 0;
     if (interval > 0.11f) {
@@ -160,8 +190,11 @@ int CBNLightDoc::AdjustStepToRate(uint32_t loadMilliseconds)
         step = static_cast<int>(load / interval + 1.0f);
         rest = static_cast<int>(static_cast<float>(step) * interval - load);
     }
-    playStep = playStep < 0 ? -step : step;
-    RefreshToolbarPlayState();
+    // Only the magnitude is the player's: the direction stays what the
+    // user-interface thread set, even when it changed since the rate was read.
+    const PlaybackStatePtr state =
+        playback.Update([&](PlaybackState& s) { s.step = s.step < 0 ? -step : step; });
+    SetToolbarPlayState(this, state->step, state->PlaysOrLoops());
     return rest;
 }
 
@@ -170,6 +203,7 @@ void CBNLightDoc::StartPlayer()
 {
     if (player || !g_playerFactory)
         return;
+    RefreshWindowValues();
     player = g_playerFactory->Start(*this);
     if (player)
         SetPlayRateText(AppSettings().GetPlayRateText());
@@ -184,26 +218,46 @@ void CBNLightDoc::StopPlayer()
     player.reset();
 }
 
-void CBNLightDoc::PostToPlayer(int messageId, void* argument)
+void CBNLightDoc::PostToPlayer(int messageId, std::shared_ptr<SeekRequest> request)
 {
     if (player)
-        player->PostRequest(messageId, argument);
+        player->PostRequest(messageId, std::move(request));
 }
 
 void CBNLightDoc::Play()
 {
+    RefreshWindowValues();
     RedrawWaveGraph();
     PostToPlayer(kPlayerPlay);
 }
 
+bool CBNLightDoc::WaitForPlayer(const std::function<bool()>& done)
+{
+    ++playerWaits;
+    const bool result = ui::ModalWait(done, 0xFFFFFFFF);
+    if (--playerWaits == 0 && closeAfterWait) {
+        // The caller still runs on this document: the frame closes it once
+        // the caller has returned. Without a frame window the close stays
+        // asked for and the next close carries it out.
+        const std::shared_ptr<ui::MessageTarget> target = GetFrameTarget();
+        if (target && target->PostMessage(kMsgCloseDocument))
+            closeAfterWait = false;
+    }
+    return result;
+}
+
 void CBNLightDoc::Stop()
 {
-    if (player && IsPlaying())
-        player->StopAndWait();
+    if (player && IsPlaying()) {
+        PostToPlayer(kPlayerStop);
+        // Held for the wait: a nested StopPlayer may let go of the player.
+        const std::shared_ptr<DocPlayer> running = player;
+        WaitForPlayer([running] { return running->IsStopped(); });
+    }
     ReinitWaveGraph();
 }
 
-void CBNLightDoc::Seek(void* seekRecord) { PostToPlayer(kPlayerSeek, seekRecord); }
+void CBNLightDoc::Seek(std::shared_ptr<SeekRequest> request) { PostToPlayer(kPlayerSeek, std::move(request)); }
 
 void CBNLightDoc::StepSegment() { PostToPlayer(kPlayerSegmentStep); }
 

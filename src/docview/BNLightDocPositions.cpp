@@ -3,6 +3,7 @@
 
 #include "docview/BNLightDoc.h"
 
+#include "docview/DocMessages.h"
 #include "foundation/DocPositionHelpers.h"
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
@@ -14,6 +15,26 @@ namespace {
 
 // The thumbnail layout converts in seconds; every other kind in milliseconds.
 double KindScale(const CBNLightDoc& doc) { return doc.GetDocType() == kDocThumbnail ? 1000.0 : 1.0; }
+
+// The conversions of the root document on a published value, for the
+// player's step: they read nothing the user-interface thread may be changing.
+double StateFrameToTime(const PlaybackState& s, int32_t frame, int32_t rate)
+{
+    return s.blocks->FrameToTime(rate, 0, frame) * 1000.0;
+}
+
+int32_t StateTimeToFrame(const PlaybackState& s, double milliseconds, int32_t rate)
+{
+    return s.blocks->TimeToFrame(rate, milliseconds / 1000.0);
+}
+
+int32_t StateTimeToFrameFloor(const PlaybackState& s, double milliseconds)
+{
+    int32_t f = StateTimeToFrame(s, milliseconds, s.recordRate);
+    while (f > INT32_MIN && RelTime(s.recordRate, f, 0).ToMilliseconds() > milliseconds)
+        --f;
+    return f;
+}
 
 } // namespace
 
@@ -48,25 +69,36 @@ bool CBNLightDoc::SetCurFrameFwd(const BlockFrame& position) { return SetDocFram
 
 int CBNLightDoc::ClampToRecording(BlockFrame& next, int direction) const
 {
+    const PlaybackStatePtr state = PlaybackSnapshot();
+    return ClampToRange(*state, next, direction);
+}
+
+int ClampToRange(const PlaybackState& s, BlockFrame& next, int direction)
+{
     if (direction == 1) {
-        const BlockFrame last = GetLastFrame();
-        if (!(next > last))
+        if (!(next > s.last))
             return 1;
-        if (GetCurFrame() == last)
+        if (s.cur == s.last)
             return 0;
-        next = last;
+        next = s.last;
         return 1;
     }
-    const BlockFrame first = GetFirstFrame();
-    if (!(next < first))
+    if (!(next < s.first))
         return 1;
-    if (GetCurFrame() == first)
+    if (s.cur == s.first)
         return 0;
-    next = first;
+    next = s.first;
     return 1;
 }
 
 double CBNLightDoc::WaveSyncStep(BlockFrame& next, int32_t delta, double waveTime, bool& endFlag) const
+{
+    const PlaybackStatePtr state = PlaybackSnapshot();
+    return WaveSyncStepIn(*state, next, delta, waveTime, endFlag);
+}
+
+double CBNLightDoc::WaveSyncStepIn(const PlaybackState& s, BlockFrame& next, int32_t delta, double waveTime,
+                                   bool& endFlag) const
 {
     endFlag = false;
     const WaveDataPtr set = GetCurWaveDataSet();
@@ -76,17 +108,17 @@ double CBNLightDoc::WaveSyncStep(BlockFrame& next, int32_t delta, double waveTim
     if (!set || !set->GetChannelTiming(0, sampleRate, firstSample, lastSample))
         return waveTime;
     const double scale = KindScale(*this);
-    const int64_t target = static_cast<int64_t>(TimeToFrame(waveTime / scale, sampleRate)) + delta;
-    const double t = FrameToTime(static_cast<int32_t>(target), sampleRate) * scale;
-    next.frame = TimeToFrameFloor(t);
+    const int64_t target = static_cast<int64_t>(StateTimeToFrame(s, waveTime / scale, sampleRate)) + delta;
+    const double t = StateFrameToTime(s, static_cast<int32_t>(target), sampleRate) * scale;
+    next.frame = StateTimeToFrameFloor(s, t);
     if (delta > 0) {
         // Just past the end, so that the end rule of NextFrame sees it.
-        if (t > FrameToTime(GetEndFrame().frame, GetRecordRate()))
+        if (t > StateFrameToTime(s, s.end.frame, s.recordRate))
             ++next.frame;
         if (lastSample < target)
             endFlag = true;
     } else {
-        if (FrameToTime(GetStartFrame().frame, GetRecordRate()) > t)
+        if (StateFrameToTime(s, s.start.frame, s.recordRate) > t)
             --next.frame;
         if (firstSample > target)
             endFlag = true;
@@ -96,52 +128,60 @@ double CBNLightDoc::WaveSyncStep(BlockFrame& next, int32_t delta, double waveTim
 
 int CBNLightDoc::NextFrame(const BlockFrame& position, BlockFrame& next, double& milliseconds)
 {
-    const int step = playStep;
+    // One published value for the whole step: the user-interface thread may
+    // publish another meanwhile, and the step must not mix the two.
+    const PlaybackStatePtr state = PlaybackSnapshot();
+    const PlaybackState& s = *state;
+    const SBILIST& blocks = *s.blocks;
+    const double scale = KindScale(*this);
+    const auto frameTime = [&](const BlockFrame& p) { return StateFrameToTime(s, p.frame, s.recordRate) * scale; };
+
+    const int step = s.step;
     const int32_t delta = GetStepSize() * step;
     next = position;
 
     bool waveSync = false;
     bool endFlag = false;
     double waveTime = 0.0;
-    if (!IsTickMaster() && GetWaveCursorTime(waveTime)) {
+    if (!s.tickMaster && WaveCursorTimeIn(s, waveTime)) {
         waveSync = true;
-        milliseconds = WaveSyncStep(next, delta, waveTime, endFlag);
+        milliseconds = WaveSyncStepIn(s, next, delta, waveTime, endFlag);
     } else {
         int32_t index = INT32_MIN;
-        if (!blockList.IsBurstMode()) {
-            blockList.BlockFrameToIndex(next.block, next.frame, index);
+        if (!blocks.IsBurstMode()) {
+            blocks.BlockFrameToIndex(next.block, next.frame, index);
             if (index != INT32_MIN)
-                blockList.IndexToBlockFrame(index + delta, next.block, next.frame);
+                blocks.IndexToBlockFrame(index + delta, next.block, next.frame);
         }
         // A burst list, or a position outside any block: the frame number moves.
         if (index == INT32_MIN)
             next.frame += delta;
-        milliseconds = GetFrameTime(next, *this);
+        milliseconds = frameTime(next);
     }
 
-    const bool timeCheck = blockList.mode == 0 && !IsEstSyncOn(GetEstMode());
-    const BlockFrame first = GetFirstFrame();
-    const BlockFrame last = GetLastFrame();
-    const BlockFrame start = GetStartFrame();
-    const BlockFrame end = GetEndFrame();
+    const bool timeCheck = blocks.mode == 0 && !IsEstSyncOn(s.estMode);
+    const BlockFrame first = s.first;
+    const BlockFrame last = s.last;
+    const BlockFrame start = s.start;
+    const BlockFrame end = s.end;
     int result = 1;
     bool changed = false;
 
     if (step > 0) {
         if (timeCheck) {
-            const double firstTime = GetFrameTime(first, *this);
+            const double firstTime = frameTime(first);
             if (firstTime > milliseconds) {
                 milliseconds = firstTime;
                 next.frame = first.frame;
                 return 1;
             }
         }
-        if (limitToRecording && !(waveSync && !(next > last))) {
-            result = ClampToRecording(next, 1);
+        if (s.limitToRecording && !(waveSync && !(next > last))) {
+            result = ClampToRange(s, next, 1);
             changed = result == 1;
         }
         if (result == 1 && next > end && (position <= end || next > last)) {
-            if (loopPlay) {
+            if (s.loopPlay) {
                 next = start;
                 changed = true;
             } else if (position == end || position == last) {
@@ -153,19 +193,19 @@ int CBNLightDoc::NextFrame(const BlockFrame& position, BlockFrame& next, double&
         }
     } else {
         if (timeCheck) {
-            const double lastTime = GetFrameTime(last, *this);
+            const double lastTime = frameTime(last);
             if (milliseconds > lastTime) {
                 milliseconds = lastTime;
                 next.frame = last.frame;
                 return 1;
             }
         }
-        if (limitToRecording && !(waveSync && !(next < first))) {
-            result = ClampToRecording(next, 0);
+        if (s.limitToRecording && !(waveSync && !(next < first))) {
+            result = ClampToRange(s, next, 0);
             changed = result == 1;
         }
         if (result == 1 && next < start && (position >= start || next < first)) {
-            if (loopPlay) {
+            if (s.loopPlay) {
                 next = end;
                 changed = true;
             } else if (position == start || position == first) {
@@ -177,12 +217,19 @@ int CBNLightDoc::NextFrame(const BlockFrame& position, BlockFrame& next, double&
         }
     }
 
-    if (waveSync && loopPlay && !limitToRecording && endFlag)
+    if (waveSync && s.loopPlay && !s.limitToRecording && endFlag)
         result = 0;
     if (changed)
-        milliseconds = GetFrameTime(next, *this);
-    if (result == 0)
-        ReinitWaveGraph();
+        milliseconds = frameTime(next);
+    if (result == 0) {
+        // The wave graph is a window: from the player it hears of the end
+        // through its frame.
+        if (OnOwnerThread()) {
+            ReinitWaveGraph();
+        } else if (const std::shared_ptr<ui::MessageTarget> target = GetFrameTarget()) {
+            target->PostMessage(kMsgPlaybackEnded);
+        }
+    }
     return result;
 }
 
@@ -283,6 +330,9 @@ void CBNLightDoc::RefreshPositions(int16_t previousBlock, int32_t previousOffset
     BlockFrame last = GetLastFrame();
     blockList.GetSelectedRange(start, end);
     blockList.GetFirstLast(first, last);
+    // The player gets the list, its offsets and the positions as one value;
+    // then the kinds' setters run, which may refuse or adjust a position.
+    PublishPositions(first, last, start, end, cur);
     SetFirstFrame(first);
     SetLastFrame(last);
     SetStartFrame(start);

@@ -8,7 +8,6 @@
 #include "docview/BNLightDoc.h"
 
 #include "foundation/PathHelpers.h"
-#include "platform/ui/MessageBox.h"
 
 namespace {
 
@@ -18,8 +17,6 @@ constexpr int kMaxSegments = 1024;
 constexpr uint32_t kStrWaveOpenFailed = 113;
 
 WaveDataFactory* g_waveFactory = nullptr;
-
-void ShowWaveOpenFailure() { ui::MessageBox(kStrWaveOpenFailed, ui::MB_OK); }
 
 } // namespace
 
@@ -147,7 +144,7 @@ WaveDataPtr CBNLightDoc::AttachWaveFile(const std::string& path)
     // Loaded before the current set is let go: a file that does not load
     // leaves the document with the wave data it had.
     if (!set || !set->LoadFile(path, true)) {
-        ShowWaveOpenFailure();
+        PostError(kStrWaveOpenFailed);
         return nullptr;
     }
     DetachCurWaveDataSet();
@@ -173,7 +170,7 @@ bool CBNLightDoc::LoadWavePair(const std::string& path, std::vector<WaveDataPtr>
     if (!timeSet || !sampleSet)
         return false;
     if (!timeSet->LoadFile(path, false)) {
-        ShowWaveOpenFailure();
+        PostError(kStrWaveOpenFailed);
         return false;
     }
     DetachCurWaveDataSet();
@@ -361,13 +358,21 @@ void CBNLightDoc::ShowContextMenu(const win::RECT& screenRect)
 
 int CBNLightDoc::GetWaveCursorTime(double& milliseconds) const
 {
+    const PlaybackStatePtr state = PlaybackSnapshot();
+    return WaveCursorTimeIn(*state, milliseconds) ? 1 : 0;
+}
+
+bool CBNLightDoc::WaveCursorTimeIn(const PlaybackState& state, double& milliseconds) const
+{
     // Wave sync needs a sampled channel 0 to step along; without one the
-    // document steps by its own frames.
+    // document steps by its own frames. The cursor time is the one the wave
+    // graph published.
     const WaveDataPtr set = GetCurWaveDataSet();
     int32_t rate = 0;
     int64_t first = 0;
     int64_t last = 0;
-    if (!set || !waveTabView || !set->GetChannelTiming(0, rate, first, last) || rate <= 0)
-        return 0;
-    return waveTabView->GetCursorTime(milliseconds) ? 1 : 0;
+    if (!set || !state.hasCursorTime || !set->GetChannelTiming(0, rate, first, last) || rate <= 0)
+        return false;
+    milliseconds = state.cursorTime;
+    return true;
 }

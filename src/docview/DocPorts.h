@@ -5,9 +5,11 @@
 // graph pane, its player, and the main frame with its bars. The subsystems
 // that own those objects implement the interfaces; tests implement fakes.
 
-#include "docview/BlockFrame.h"
+#include "foundation/BlockFrame.h"
 #include "docview/DocContextMenu.h"
+#include "platform/ui/MessageTarget.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -60,7 +62,10 @@ public:
     virtual void ReinitWave() = 0;
     virtual void UpdateGraphDoc() = 0;
     virtual void SetPositionRedraw(const BlockFrame& position) = 0;
-    // The graph cursor's time in ms; false when there is none.
+    // The graph cursor's time in ms; false when there is none. Asked on the
+    // user-interface thread only: the view calls the document's
+    // RefreshWindowValues when its cursor moves, so the player reads the time
+    // from the published state.
     virtual bool GetCursorTime(double& milliseconds) const = 0;
 };
 
@@ -75,15 +80,29 @@ public:
     virtual void RunGraphDisplaySettings(const std::vector<WaveDataPtr>& pair) = 0;
 };
 
+// A position request to the player (a document's Seek): the player shows
+// the frame when it lies within the recording, sets `done` and posts
+// kMsgPositionShown (DocMessages.h) with the request to `replyTo`.
+struct SeekRequest {
+    BlockFrame position;
+    uint64_t requester = 0;
+    std::shared_ptr<ui::MessageTarget> replyTo;
+    std::atomic<int> done{0};
+};
+
 // The document's player thread. Requests are queued; the player runs them in
-// posting order.
+// posting order. It reads the document's playback state only as published
+// values and reaches the windows only by posting to the document's frame
+// target.
 class DocPlayer {
 public:
     virtual ~DocPlayer() = default;
-    virtual void PostRequest(int messageId, void* argument) = 0;
-    // Posts a stop and returns once the player confirmed it.
-    virtual void StopAndWait() = 0;
-    // Ends the player thread and joins it.
+    virtual void PostRequest(int messageId, std::shared_ptr<SeekRequest> request) = 0;
+    // True while the player is not playing: before the first play, and once
+    // it has carried out a stop. Any thread.
+    virtual bool IsStopped() const = 0;
+    // Ends the player thread and joins it; never waits for the
+    // user-interface thread.
     virtual void Quit() = 0;
 };
 
@@ -122,6 +141,9 @@ public:
     // playback toolbar, and of half 0 or 1 of the split bar.
     virtual void SetPlayStateIcon(int kind) = 0;
     virtual void SetPanePlayStateIcon(int half, int kind) = 0;
+    // The getters below are asked on the user-interface thread only; the
+    // main frame calls RefreshWindowValues on the documents concerned when
+    // one of their answers changes.
     // The first play flag of a half of the split bar.
     virtual int GetPanePlayFlag(int half) const = 0;
     // 1 while two documents are shown side by side.

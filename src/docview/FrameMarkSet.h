@@ -4,7 +4,7 @@
 // last examined during playback so that "did playback pass a mark since the
 // previous check" can be answered, also across a loop back to the start.
 
-#include "docview/BlockFrame.h"
+#include "foundation/BlockFrame.h"
 
 #include <set>
 #include <string>

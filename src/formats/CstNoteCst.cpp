@@ -2,7 +2,7 @@
 
 #include "formats/ByteOrder.h"
 #include "formats/TagRecord.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/win/DebugOutput.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,7 +24,9 @@ std::optional<size_t> measureRecord(const uint8_t* data, size_t length)
         TagRecordView tag;
         const TagRecordRead read = ReadTagRecord(data + pos, length - pos, tag);
         if (read == TagRecordRead::UnknownType) {
-            ui::MessageBox("unknown tag type into CST.", ui::MB_OK);
+            // Parsing runs on workers too: the fault goes to the trace, the
+            // caller sees the record refused.
+            win::OutputDebugString("unknown tag type into CST.\n");
             return std::nullopt;
         }
         if (read == TagRecordRead::Truncated)

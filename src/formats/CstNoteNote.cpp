@@ -2,7 +2,7 @@
 
 #include "formats/ByteOrder.h"
 #include "formats/TagRecord.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 
 #include <charconv>
@@ -132,8 +132,10 @@ bool Note::Parse(const uint8_t* data, size_t length)
             TagRecordView record;
             const TagRecordRead read = ReadTagRecord(raw.data() + pos, length - pos, record);
             if (read != TagRecordRead::Ok) {
+                // Parsing runs on workers too: the fault goes to the trace,
+                // the caller sees the parse fail.
                 if (read == TagRecordRead::UnknownType)
-                    ui::MessageBox("unknown tag type into NOTE.", ui::MB_OK);
+                    win::OutputDebugString("unknown tag type into NOTE.\n");
                 ok = false;
                 break;
             }
@@ -163,7 +165,7 @@ bool Note::Parse(const uint8_t* data, size_t length)
                 break;
             }
             default:
-                ui::MessageBox("unknown tag type into NOTE.", ui::MB_OK);
+                win::OutputDebugString("unknown tag type into NOTE.\n");
                 ok = false;
                 break;
             }

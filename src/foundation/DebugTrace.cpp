@@ -1,7 +1,6 @@
 #include "foundation/DebugTrace.h"
 
 #include "obrLib/utility/WinRegs.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 #include "platform/win/Registry.h"
@@ -47,7 +46,8 @@ void LoadDebugTraceMask()
     } catch (const RegError&) {
         return;
     } catch (...) {
-        ui::MessageBox("c_dwOutputDebugString:: catch exception 0\n", ui::MB_OK);
+        // Loaded on any thread: the failure is traced, the mask stays as it was.
+        win::OutputDebugString("c_dwOutputDebugString:: catch exception 0\n");
         return;
     }
     SetDebugTraceMask(value);

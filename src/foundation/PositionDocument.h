@@ -4,7 +4,7 @@
 // record rate and time texts. The root document implements it; documents
 // without a block list report a range of two zero positions.
 
-#include "docview/BlockFrame.h"
+#include "foundation/BlockFrame.h"
 #include "platform/win/Types.h"
 
 #include <cstdint>

@@ -13,7 +13,7 @@
 
 #include "common/AbsTime.h"
 #include "common/RelTime.h"
-#include "docview/BlockFrame.h"
+#include "foundation/BlockFrame.h"
 
 #include <cstdint>
 #include <string>

@@ -27,7 +27,7 @@ public:
         SetEndFrame(last);
         SetCurFrame(first);
     }
-    void SetEst(uint16_t mode) { estMode = mode; }
+    void SetEst(uint16_t mode) { SetEstMode(mode); }
     void SetLoop(int flag) { SetLoopPlay(flag); }
     void SetRecModeText(const std::string& text) { recModeText = text; }
     void SetImageMarks(const std::string& frames) { imageMarkSet.ParseList(frames); }

@@ -20,8 +20,8 @@ SBILIST Gapped()
 
 class FakePlayer : public DocPlayer {
 public:
-    void PostRequest(int id, void*) override { posted.push_back(id); }
-    void StopAndWait() override {}
+    void PostRequest(int id, std::shared_ptr<SeekRequest>) override { posted.push_back(id); }
+    bool IsStopped() const override { return true; }
     void Quit() override {}
     std::vector<int> posted;
 };
@@ -92,6 +92,12 @@ TEST(MainFrame, IconGoesToTheBarOfTheDocumentsPane)
             frame.paneDocs[c.pane] = &doc;
             frame.panePlayFlags[c.pane] = c.paneFlag;
         }
+        // The windows publish their layout and flags to the document; the
+        // icon rule reads only what was published.
+        SetToolbarPlayState(&doc, -4, 1);
+        EXPECT_EQ(frame.log, Log{"Icon 2"}) << c.name << ": before the windows published";
+        frame.log.clear();
+        doc.RefreshWindowValues();
         SetToolbarPlayState(&doc, -4, 1);
         EXPECT_EQ(frame.log, c.expected) << c.name;
     }
@@ -228,6 +234,7 @@ TEST(MainFrame, ClosingStopsThePlayerAndReleasesTheWaveSets)
         EXPECT_EQ(doc.GetWaveDataSetCount(), 0);
         doc.StartPlayer(); // the old player is gone: a new one starts
         EXPECT_EQ(players.starts, 2);
+        doc.StopPlayer(); // its owner stops it before the document goes
     }
     FakeMainFrame frame;
     ContentsDoc doc(frame.log);
@@ -263,6 +270,8 @@ TEST(MainFrame, FrameTimingTrace)
     doc.SetFrameTimes(0, 12, 3);
     doc.TraceFrameTiming();
     EXPECT_EQ(doc.GetTitle(), "run.avi");
+    doc.SetPlaying(0);
+    doc.StopPlayer();
 }
 
 TEST(MainFrame, PlayerStartTakesTheToolbarRate)
@@ -277,6 +286,7 @@ TEST(MainFrame, PlayerStartTakesTheToolbarRate)
     doc.StartPlayer(); // the running player is kept
     EXPECT_EQ(players.starts, 1);
     EXPECT_EQ(doc.GetPlayRateLabel(), "30");
+    doc.StopPlayer();
 }
 
 // A stored-file document that greys two items and renames one.

@@ -1,7 +1,9 @@
 #include "DocTestKinds.h"
 #include "DocTestPorts.h"
 
+#include "docview/DocMessages.h"
 #include "platform/ui/MessageBoxAnswers.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/win/StringTable.h"
 #include "support/TempDir.h"
 
@@ -98,10 +100,18 @@ TEST(RootDoc, SnapshotBmpIsWholeOrAbsent)
     // Rows bottom-up: the top row's first byte is the last row in the file.
     EXPECT_EQ(bytes[54 + 12], 7);
     // A folder that cannot exist (its parent is a file): nothing is written
-    // and the user is told.
+    // and the frame window gets one error to show; the document itself never
+    // asks the user (it may run on a worker).
     ui::MessageBoxAnswers boxes;
+    auto frame = std::make_shared<ui::MessageQueue>();
+    EXPECT_FALSE(doc.SaveBitmapAsBmp(path + "/x.bmp", b)); // no frame window: only the result
+    doc.SetFrameTarget(frame);
     EXPECT_FALSE(doc.SaveBitmapAsBmp(path + "/x.bmp", b));
-    EXPECT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_TRUE(boxes.Asked().empty());
+    const std::vector<ui::MessageQueue::Message> posted = frame->Take();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].msg, kMsgDocError);
+    EXPECT_EQ(posted[0].wParam, 232u);
 }
 
 // Every depth is written as an uncompressed 24-bit file: 8-bit pixels through

@@ -1,7 +1,9 @@
 #include "DocTestKinds.h"
 #include "DocTestPorts.h"
 
+#include "docview/DocMessages.h"
 #include "platform/ui/MessageBoxAnswers.h"
+#include "platform/ui/MessageQueue.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +133,8 @@ TEST(WaveHooks, FailedLoadKeepsTheCurrentSet)
     FakeFactory factory;
     TestDoc doc;
     FakeFrame frame;
+    auto window = std::make_shared<ui::MessageQueue>();
+    doc.SetFrameTarget(window);
     doc.SetGraphFrame(&frame);
     auto current = std::make_shared<FakeWave>();
     doc.AttachWaveDataToDoc(current);
@@ -141,7 +145,15 @@ TEST(WaveHooks, FailedLoadKeepsTheCurrentSet)
     std::vector<WaveDataPtr> pair;
     EXPECT_FALSE(doc.LoadWavePair("/x/missing.zwf", pair));
     EXPECT_EQ(doc.GetCurWaveDataSet(), current);
-    EXPECT_EQ(boxes.Asked().size(), 2u); // one notice per failed file
+    // One error per failed file, posted to the frame window; no box from the
+    // document itself.
+    EXPECT_TRUE(boxes.Asked().empty());
+    const std::vector<ui::MessageQueue::Message> errors = window->Take();
+    ASSERT_EQ(errors.size(), 2u);
+    for (const ui::MessageQueue::Message& m : errors) {
+        EXPECT_EQ(m.msg, kMsgDocError);
+        EXPECT_EQ(m.wParam, 113u);
+    }
 
     factory.loads = true;
     ASSERT_TRUE(doc.LoadWavePair("/x/run.zwf", pair));

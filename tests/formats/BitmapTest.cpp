@@ -42,9 +42,9 @@ TEST(Bitmap, BottomUpRoundTripKeepsRowsAndPadding)
 
 TEST(Bitmap, RefusesTooSmallOrInvalidInput)
 {
-    std::vector<uint8_t> dib(15);
-    EXPECT_TRUE(Bitmap::fromBottomUp(dib.data(), dib.size(), 5, 1, 24).isNull()); // needs 16
-    EXPECT_FALSE(Bitmap::fromBottomUp(dib.data(), 16, 5, 1, 24).isNull());
+    std::vector<uint8_t> dib(16);
+    EXPECT_TRUE(Bitmap::fromBottomUp(dib.data(), 15, 5, 1, 24).isNull()); // needs 16
+    EXPECT_FALSE(Bitmap::fromBottomUp(dib.data(), dib.size(), 5, 1, 24).isNull());
     EXPECT_TRUE(Bitmap::fromBottomUp(dib.data(), dib.size(), 1, 1, 16).isNull());
 
     Bitmap bmp(2, 2);

@@ -2,6 +2,7 @@
 #include "formats/CstNoteCst.h"
 #include "formats/CstNoteNote.h"
 #include "platform/ui/MessageBoxAnswers.h"
+#include "platform/win/DebugOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -57,18 +58,25 @@ Bytes noteChunk(const std::vector<std::string>& values)
     return out;
 }
 
-// The message boxes a parse showed: their texts, each checked to be a plain
-// OK box without caption.
-std::vector<std::string> boxTexts(const ui::MessageBoxAnswers& boxes)
-{
-    std::vector<std::string> texts;
-    for (const ui::MessageBoxRequest& r : boxes.Asked()) {
-        EXPECT_EQ(r.type, ui::MB_OK);
-        EXPECT_EQ(r.caption, "");
-        texts.push_back(r.text);
+// What a parse reported: the texts it traced. A parse never asks the user
+// (it may run off the user-interface thread), so no message box may show.
+class ParseReports {
+public:
+    ParseReports() { win::InstallDebugSink([this](const std::string& text) { traced.push_back(text); }); }
+    ~ParseReports() { win::RemoveDebugSink(); }
+    ParseReports(const ParseReports&) = delete;
+    ParseReports& operator=(const ParseReports&) = delete;
+
+    std::vector<std::string> Texts() const
+    {
+        EXPECT_TRUE(boxes.Asked().empty());
+        return traced;
     }
-    return texts;
-}
+
+private:
+    ui::MessageBoxAnswers boxes;
+    std::vector<std::string> traced;
+};
 
 TEST(Note, EmptyChunkOfNineEntriesIs495Bytes)
 {
@@ -206,7 +214,7 @@ TEST(Note, MalformedChunksLeaveTheNoteReset)
     struct Case {
         const char* name;
         Bytes data;
-        bool box; // shows "unknown tag type into NOTE."
+        bool traced; // reports "unknown tag type into NOTE."
     };
     const Case cases[] = {
         {"empty", {}, false},
@@ -221,7 +229,7 @@ TEST(Note, MalformedChunksLeaveTheNoteReset)
         {"cut inside a record", Bytes(good.begin(), good.end() - 30), false},
     };
     for (const Case& c : cases) {
-        ui::MessageBoxAnswers boxes;
+        ParseReports reports;
         Note note;
         note.SetSelection(4);
         ASSERT_TRUE(note.Parse(good.data(), good.size())) << c.name;
@@ -230,7 +238,7 @@ TEST(Note, MalformedChunksLeaveTheNoteReset)
         EXPECT_EQ(note.GetValue(0), "") << c.name;
         EXPECT_EQ(note.GetSelection(), -1) << c.name;
         EXPECT_TRUE(note.RawData().empty()) << c.name; // a rejected chunk is not kept
-        EXPECT_EQ(boxTexts(boxes), c.box ? std::vector<std::string> {"unknown tag type into NOTE."}
+        EXPECT_EQ(reports.Texts(), c.traced ? std::vector<std::string> {"unknown tag type into NOTE.\n"}
                                          : std::vector<std::string> {})
             << c.name;
     }
@@ -320,7 +328,7 @@ TEST(Cst, StopsAtRecordsThatDoNotFit)
         Bytes data;
         int32_t count;
         size_t records;
-        bool box; // shows "unknown tag type into CST."
+        bool traced; // reports "unknown tag type into CST."
     };
     const Case cases[] = {
         {"more asked than present", good, 3, 1, false},
@@ -332,10 +340,10 @@ TEST(Cst, StopsAtRecordsThatDoNotFit)
         {"negative count", good, -1, 0, false},
     };
     for (const Case& c : cases) {
-        ui::MessageBoxAnswers boxes;
+        ParseReports reports;
         Cst cst(c.data, c.count);
         EXPECT_EQ(cst.Records().size(), c.records) << c.name;
-        EXPECT_EQ(boxTexts(boxes), c.box ? std::vector<std::string> {"unknown tag type into CST."}
+        EXPECT_EQ(reports.Texts(), c.traced ? std::vector<std::string> {"unknown tag type into CST.\n"}
                                          : std::vector<std::string> {})
             << c.name;
     }

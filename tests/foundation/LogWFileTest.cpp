@@ -163,7 +163,14 @@ TEST(LogWFilePipe, AReaderThatNeverReadsDoesNotBlockTheWriter)
     for (std::string piece; !(piece = client.Read(65536, 500)).empty();)
         received += piece;
     ASSERT_FALSE(received.empty());
-    EXPECT_TRUE(std::regex_match(received, std::regex(R"((   2 : \d+ : x{200}\d+\n)+)")));
+    // Line by line: one pattern over the whole text recurses once per
+    // character in std::regex and overflows the stack on a long text.
+    ASSERT_EQ(received.back(), '\n');
+    const std::regex line(R"(   2 : \d+ : x{200}\d+)");
+    for (size_t start = 0, end; start < received.size(); start = end + 1) {
+        end = received.find('\n', start);
+        ASSERT_TRUE(std::regex_match(received.substr(start, end - start), line)) << received.substr(start, end - start);
+    }
 }
 
 TEST(LogWFilePipe, ServerStopsWithTheLog)

@@ -3,7 +3,7 @@
 // Draws the frame-mark sign (see FrameMarkSign.h) with a painter, or straight
 // onto a document's bitmap.
 
-#include "docview/BlockFrame.h"
+#include "foundation/BlockFrame.h"
 #include "formats/Bitmap.h"
 
 #include <cstdint>

@@ -11,7 +11,10 @@ namespace {
 
 struct Registry {
     std::mutex mutex;
-    std::unordered_map<const void*, std::shared_ptr<ToneContext>> handles;
+    // The last number handed out; 64 bits never run out, so no number is
+    // given twice.
+    HandleId last = 0;
+    std::unordered_map<HandleId, std::shared_ptr<ToneContext>> handles;
 };
 
 Registry& Handles()
@@ -22,23 +25,24 @@ Registry& Handles()
 
 } // namespace
 
-std::shared_ptr<ToneContext> CreateHandle(int width, int height)
+NewHandle CreateHandle(int width, int height)
 {
-    std::shared_ptr<ToneContext> handle;
+    NewHandle made;
     try {
-        handle = std::make_shared<ToneContext>(width, height);
+        made.context = std::make_shared<ToneContext>(width, height);
         Registry& r = Handles();
         std::lock_guard lock(r.mutex);
-        r.handles.emplace(handle.get(), handle);
+        made.id = ++r.last;
+        r.handles.emplace(made.id, made.context);
     } catch (const std::invalid_argument&) {
-        return nullptr;
+        return {};
     } catch (const std::bad_alloc&) {
-        return nullptr;
+        return {};
     }
-    return handle;
+    return made;
 }
 
-std::shared_ptr<ToneContext> FindHandle(const void* handle)
+std::shared_ptr<ToneContext> FindHandle(HandleId handle)
 {
     Registry& r = Handles();
     std::lock_guard lock(r.mutex);
@@ -46,15 +50,16 @@ std::shared_ptr<ToneContext> FindHandle(const void* handle)
     return it == r.handles.end() ? nullptr : it->second;
 }
 
-bool ReleaseHandle(const void* handle)
+bool ReleaseHandle(HandleId handle)
 {
+    // Declared before the lock: the context is destroyed after the registry
+    // is unlocked.
     std::shared_ptr<ToneContext> released;
     Registry& r = Handles();
     std::lock_guard lock(r.mutex);
     const auto it = r.handles.find(handle);
     if (it == r.handles.end())
         return false;
-    // The handle itself is destroyed outside the registry's lock.
     released = std::move(it->second);
     r.handles.erase(it);
     return true;

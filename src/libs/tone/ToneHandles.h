@@ -1,24 +1,33 @@
 #pragma once
 
-// The handles the library has handed out. Callers hold plain pointers; every
-// export looks its pointer up here, so a stale or foreign pointer is refused
-// instead of being followed, and a handle stays alive until the last export
-// or dialog still using it lets go, even when another thread terminates it.
+// The handles the library has handed out. A handle is an opaque number from a
+// counter that never repeats, never an address: a released handle can never
+// come back as a newer one, and a stale or foreign value is refused instead of
+// being followed. A context stays alive until the last export or dialog still
+// using it lets go, even when another thread terminates its handle.
 
 #include "libs/tone/ToneContext.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace tone {
 
-// A new registered handle; null when the size is out of range or memory
-// runs out.
-std::shared_ptr<ToneContext> CreateHandle(int width, int height);
+using HandleId = uintptr_t;
 
-// The handle behind a pointer, or null when the library does not hold it.
-std::shared_ptr<ToneContext> FindHandle(const void* handle);
+struct NewHandle {
+    HandleId id = 0; // 0: no handle was made
+    std::shared_ptr<ToneContext> context;
+};
+
+// A new registered handle; id 0 and no context when the size is out of range
+// or memory runs out.
+NewHandle CreateHandle(int width, int height);
+
+// The context behind a handle, or null when the library does not hold it.
+std::shared_ptr<ToneContext> FindHandle(HandleId handle);
 
 // Forgets the handle; false when the library does not hold it.
-bool ReleaseHandle(const void* handle);
+bool ReleaseHandle(HandleId handle);
 
 } // namespace tone

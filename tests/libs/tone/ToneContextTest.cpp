@@ -275,22 +275,45 @@ TEST(ToneContextThreads, EachFrameSeesOneWholeSetOfParameters)
     EXPECT_EQ(mixed, 0);
 }
 
-TEST(ToneHandleRegistry, RefusesPointersItDidNotHandOut)
+TEST(ToneHandleRegistry, RefusesHandlesItDidNotHandOut)
 {
-    auto handle = tone::CreateHandle(8, 8);
-    ASSERT_NE(handle, nullptr);
-    EXPECT_EQ(tone::FindHandle(handle.get()), handle);
+    const tone::NewHandle handle = tone::CreateHandle(8, 8);
+    ASSERT_NE(handle.context, nullptr);
+    ASSERT_NE(handle.id, 0u);
+    EXPECT_EQ(tone::FindHandle(handle.id), handle.context);
     int unrelated = 0;
-    EXPECT_EQ(tone::FindHandle(&unrelated), nullptr);
-    EXPECT_EQ(tone::FindHandle(nullptr), nullptr);
-    EXPECT_TRUE(tone::ReleaseHandle(handle.get()));
-    EXPECT_EQ(tone::FindHandle(handle.get()), nullptr);
-    EXPECT_FALSE(tone::ReleaseHandle(handle.get()));
+    EXPECT_EQ(tone::FindHandle(reinterpret_cast<tone::HandleId>(&unrelated)), nullptr);
+    // Not even the context's own address is a handle.
+    EXPECT_EQ(tone::FindHandle(reinterpret_cast<tone::HandleId>(handle.context.get())), nullptr);
+    EXPECT_EQ(tone::FindHandle(0), nullptr);
+    EXPECT_TRUE(tone::ReleaseHandle(handle.id));
+    EXPECT_EQ(tone::FindHandle(handle.id), nullptr);
+    EXPECT_FALSE(tone::ReleaseHandle(handle.id));
     // Still usable by whoever held it during the release.
-    EXPECT_TRUE(handle->IsInitParam());
+    EXPECT_TRUE(handle.context->IsInitParam());
 
-    EXPECT_EQ(tone::CreateHandle(0, 8), nullptr);
-    EXPECT_EQ(tone::CreateHandle(8, 70000), nullptr);
+    for (const auto& [w, h] : {std::pair{0, 8}, {8, 70000}}) {
+        const tone::NewHandle refused = tone::CreateHandle(w, h);
+        EXPECT_EQ(refused.id, 0u) << w << "x" << h;
+        EXPECT_EQ(refused.context, nullptr) << w << "x" << h;
+    }
+}
+
+// A context freed on release may leave its memory to the next one: the
+// released handle must still find nothing, however many handles follow.
+TEST(ToneHandleRegistry, AReleasedHandleNeverComesBack)
+{
+    const tone::HandleId released = tone::CreateHandle(8, 8).id;
+    ASSERT_TRUE(tone::ReleaseHandle(released));
+    std::vector<tone::HandleId> later;
+    for (int i = 0; i < 64; ++i) {
+        const tone::NewHandle next = tone::CreateHandle(8, 8);
+        EXPECT_NE(next.id, released);
+        EXPECT_EQ(tone::FindHandle(released), nullptr);
+        later.push_back(next.id);
+    }
+    for (tone::HandleId id : later)
+        EXPECT_TRUE(tone::ReleaseHandle(id));
 }
 
 TEST(HistogramCountsOf, AGreyPictureGivesOneBarPerChannel)

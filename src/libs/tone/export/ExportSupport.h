@@ -12,9 +12,14 @@
 
 namespace tone::exports {
 
+// Handles travel as the opaque pointer type of the interface but are
+// numbers (ToneHandles.h), never addresses.
+inline TONIX_HANDLE ToExported(HandleId id) { return reinterpret_cast<TONIX_HANDLE>(id); }
+inline HandleId FromExported(TONIX_HANDLE handle) { return reinterpret_cast<HandleId>(handle); }
+
 inline std::shared_ptr<ToneContext> Find(TONIX_HANDLE handle)
 {
-    return handle == nullptr ? nullptr : FindHandle(handle);
+    return handle == nullptr ? nullptr : FindHandle(FromExported(handle));
 }
 
 // Runs `work` with the handle; 1 for an unknown handle or an exception.

@@ -30,7 +30,7 @@ TONIX_API TONIX_HANDLE TONIX_Init(int16_t width, int16_t height, int16_t bitsPer
         return nullptr;
     try {
         SetCurrentToneSettings(ToneSettings::Read(SettingsPath()));
-        return reinterpret_cast<TONIX_HANDLE>(CreateHandle(width, height).get());
+        return tone::exports::ToExported(CreateHandle(width, height).id);
     } catch (...) {
         return nullptr;
     }
@@ -46,7 +46,7 @@ TONIX_API int32_t TONIX_Term(TONIX_HANDLE handle)
     if (handle == nullptr)
         return Ok;
     try {
-        return ReleaseHandle(handle) ? Ok : Failed;
+        return ReleaseHandle(tone::exports::FromExported(handle)) ? Ok : Failed;
     } catch (...) {
         return Failed;
     }

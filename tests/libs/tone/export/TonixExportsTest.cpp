@@ -23,6 +23,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace tone_test;
 namespace fs = std::filesystem;
@@ -157,6 +158,53 @@ TEST(TonixExports, ResultsOfTheSettersAndGetters)
     EXPECT_EQ(TONIX_Term(h), 0);
     EXPECT_EQ(TONIX_Term(h), 1);
     EXPECT_EQ(TONIX_SetRGBGain(h, 1, 1, 1), 1);
+}
+
+// Every export given a terminated handle fails with 1, also after newer
+// handles took over the memory of the old one.
+TEST(TonixExports, ATerminatedHandleFailsForever)
+{
+    struct Call {
+        const char* name;
+        int32_t (*run)(TONIX_HANDLE);
+    };
+    const Call calls[] = {
+        {"SetBitmapSize", [](TONIX_HANDLE h) { return TONIX_SetBitmapSize(h, 16, 8); }},
+        {"SetGain", [](TONIX_HANDLE h) { return TONIX_SetGain(h, 12); }},
+        {"SetRGBGain", [](TONIX_HANDLE h) { return TONIX_SetRGBGain(h, 1, 1, 1); }},
+        {"SetEnhance", [](TONIX_HANDLE h) { return TONIX_SetEnhance(h, 0); }},
+        {"SetGamma", [](TONIX_HANDLE h) { return TONIX_SetGamma(h, 2, 1); }},
+        {"SetBrightCont", [](TONIX_HANDLE h) { return TONIX_SetBrightCont(h, 0, 1); }},
+        {"SetChroma", [](TONIX_HANDLE h) { return TONIX_SetChroma(h, 1, 0); }},
+        {"SetLUT", [](TONIX_HANDLE h) { return TONIX_SetLUT(h, 2, 0, 1023, 1.0); }},
+        {"Reset", [](TONIX_HANDLE h) { return TONIX_Reset(h); }},
+        {"GetEnhance",
+         [](TONIX_HANDLE h) {
+             int16_t level = 0;
+             return TONIX_GetEnhance(h, &level);
+         }},
+        {"ConvertPtr",
+         [](TONIX_HANDLE h) {
+             std::vector<uint8_t> rows(16 * 3 * 8);
+             return TONIX_ConvertPtr(h, rows.data(), rows.data());
+         }},
+        {"SetAllGUIShowStyle", [](TONIX_HANDLE h) { return TONIX_SetAllGUIShowStyle(h, TONIX_SW_HIDE); }},
+        {"Term", [](TONIX_HANDLE h) { return TONIX_Term(h); }},
+    };
+    TONIX_HANDLE released = TONIX_Init(16, 8, 24);
+    ASSERT_NE(released, nullptr);
+    ASSERT_EQ(TONIX_Term(released), 0);
+    std::vector<TONIX_HANDLE> newer;
+    for (int round = 0; round < 8; ++round) {
+        newer.push_back(TONIX_Init(16, 8, 24));
+        ASSERT_NE(newer.back(), nullptr);
+        EXPECT_NE(newer.back(), released);
+        for (const Call& call : calls)
+            EXPECT_EQ(call.run(released), 1) << call.name << " after " << round + 1 << " newer handles";
+        EXPECT_EQ(TONIX_IsInitParam(released), 0);
+    }
+    for (TONIX_HANDLE h : newer)
+        EXPECT_EQ(TONIX_Term(h), 0);
 }
 
 TEST(TonixExports, ConvertsBitmapsAndRawRows)

@@ -33,7 +33,9 @@ protected:
     void SetUp() override
     {
         SetCurrentToneSettings(ToneSettings{});
-        handle = CreateHandle(w, h);
+        const NewHandle made = CreateHandle(w, h);
+        handleId = made.id;
+        handle = made.context;
         auto created = std::make_unique<ToneDialogObject>(handle);
         object = created.get();
         handle->SetDialog(std::move(created));
@@ -42,7 +44,7 @@ protected:
 
     void TearDown() override
     {
-        ReleaseHandle(handle.get());
+        ReleaseHandle(handleId);
         handle.reset();
         QCoreApplication::processEvents();
     }
@@ -65,6 +67,7 @@ protected:
     static constexpr int w = 8;
     static constexpr int h = 6;
     std::shared_ptr<ToneContext> handle;
+    HandleId handleId = 0;
     ToneDialogObject* object = nullptr;
     std::shared_ptr<ui::MessageQueue> queue;
     Bitmap source = ToBitmap(RandomDib(w, h, 9), w, h);
@@ -311,7 +314,7 @@ TEST_F(AdjustmentDialog, TheWindowGoesWithItsHandleAlsoFromAnotherThread)
     const QPointer<CDlgTONIX> window = Open();
     ASSERT_FALSE(window.isNull());
     std::thread worker([this] {
-        ReleaseHandle(handle.get());
+        ReleaseHandle(handleId);
         handle.reset();
     });
     worker.join();

@@ -1,0 +1,36 @@
+#pragma once
+
+// What a document and its player tell the document's frame window: messages
+// posted to the frame's message target, each with a typed payload or none.
+// The frame window handles them on the user-interface thread.
+
+#include "foundation/BlockFrame.h"
+#include "platform/ui/MessageTarget.h"
+
+#include <cstdint>
+#include <memory>
+
+class Bitmap;
+struct SeekRequest;
+
+// The player started or stopped playing (wParam 0, lParam 0).
+inline constexpr uint32_t kMsgPlayStateChanged = ui::WM_APP + 0x12;
+// A decoded frame to show; payload FrameReady. The frame reports back
+// through the player's FramePresented once the picture is on screen.
+inline constexpr uint32_t kMsgFrameReady = ui::WM_APP + 0x70;
+// An error the user should see; wParam is the string id of its text.
+inline constexpr uint32_t kMsgDocError = ui::WM_APP + 0x71;
+// The document was asked to close while it waited for its player; the
+// frame closes it now (no payload).
+inline constexpr uint32_t kMsgCloseDocument = ui::WM_APP + 0x72;
+// The player reached the end of its range: the wave graph ends its play
+// display (no payload).
+inline constexpr uint32_t kMsgPlaybackEnded = ui::WM_APP + 0x73;
+// A seek request was carried out; payload std::shared_ptr<SeekRequest>.
+inline constexpr uint32_t kMsgPositionShown = ui::WM_APP + 0x74;
+
+struct FrameReady {
+    BlockFrame position;
+    double milliseconds = 0.0;
+    std::shared_ptr<const Bitmap> frame;
+};

@@ -1,0 +1,80 @@
+#include "docview/FramePool.h"
+
+#include <algorithm>
+#include <mutex>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+struct FramePool::Core {
+    explicit Core(size_t n) : capacity(std::max<size_t>(n, 1)) {}
+
+    const size_t capacity;
+    mutable std::mutex mutex;
+    std::vector<std::unique_ptr<Bitmap>> free;
+    size_t out = 0;
+};
+
+// Gives a frame back to its pool once its last holder let go. Taking the
+// pool's lock here orders every read of the last holder before the next
+// writer's Acquire.
+struct FramePool::ReturnToPool {
+    std::weak_ptr<Core> pool;
+    void operator()(Bitmap* bitmap) const;
+};
+
+void FramePool::ReturnToPool::operator()(Bitmap* bitmap) const
+{
+    std::unique_ptr<Bitmap> owned(bitmap);
+    if (const std::shared_ptr<Core> core = pool.lock()) {
+        std::lock_guard lock(core->mutex);
+        --core->out;
+        if (owned)
+            core->free.push_back(std::move(owned));
+    }
+}
+
+FramePool::FramePool(size_t capacity) : core_(std::make_shared<Core>(capacity)) {}
+
+FramePool::~FramePool() = default;
+
+std::shared_ptr<Bitmap> FramePool::Acquire(int32_t width, int32_t height, int32_t bitCount)
+{
+    std::unique_ptr<Bitmap> bitmap;
+    {
+        std::lock_guard lock(core_->mutex);
+        if (core_->out >= core_->capacity)
+            return nullptr;
+        if (!core_->free.empty()) {
+            bitmap = std::move(core_->free.back());
+            core_->free.pop_back();
+        }
+        ++core_->out;
+    }
+    const bool fits = bitmap && bitmap->width() == width && bitmap->height() == height &&
+                      bitmap->bitCount() == bitCount;
+    bool ok = fits;
+    if (!fits) {
+        if (!bitmap) {
+            try {
+                bitmap = std::make_unique<Bitmap>();
+            } catch (const std::bad_alloc&) {
+            }
+        }
+        ok = bitmap && bitmap->allocate(width, height, bitCount);
+    }
+    if (!ok) {
+        // Counted out above: give the place back.
+        ReturnToPool{core_}(bitmap.release());
+        return nullptr;
+    }
+    return std::shared_ptr<Bitmap>(bitmap.release(), ReturnToPool{core_});
+}
+
+size_t FramePool::Capacity() const { return core_->capacity; }
+
+size_t FramePool::InUse() const
+{
+    std::lock_guard lock(core_->mutex);
+    return core_->out;
+}

@@ -1,0 +1,106 @@
+// The frame pool and the presented report: a bitmap is handed out for
+// decoding only when nobody holds it any more, and the player's wait ends on
+// a report, on its quit event or at its limit.
+
+#include "docview/FramePool.h"
+#include "docview/FramePresented.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(FramePool, HandsOutOnlyFramesNobodyHolds)
+{
+    FramePool pool(2);
+    std::shared_ptr<Bitmap> first = pool.Acquire(8, 2);
+    std::shared_ptr<Bitmap> second = pool.Acquire(8, 2);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(pool.Acquire(8, 2), nullptr); // both out
+    EXPECT_EQ(pool.InUse(), 2u);
+
+    // Decoded, then handed to a view as an unchangeable picture.
+    const Bitmap* firstPixels = first.get();
+    std::shared_ptr<const Bitmap> onScreen = std::move(first);
+    std::shared_ptr<const Bitmap> inMessage = onScreen;
+    second.reset();
+    // The second came back; the first is still on screen and queued.
+    std::shared_ptr<Bitmap> next = pool.Acquire(8, 2);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next.get(), firstPixels);
+    EXPECT_EQ(pool.Acquire(8, 2), nullptr);
+
+    inMessage.reset();
+    EXPECT_EQ(pool.Acquire(8, 2), nullptr); // the view still paints it
+    onScreen.reset();
+    std::shared_ptr<Bitmap> reused = pool.Acquire(8, 2);
+    EXPECT_EQ(reused.get(), firstPixels);
+}
+
+TEST(FramePool, SizeAndDepthFollowTheRequest)
+{
+    struct Case {
+        const char* name;
+        int32_t width;
+        int32_t height;
+        int32_t bits;
+        bool made;
+    };
+    const Case cases[] = {
+        {"same as before", 8, 2, 24, true},
+        {"wider", 20, 2, 24, true},
+        {"deeper", 8, 2, 32, true},
+        {"unsupported depth", 8, 2, 12, false},
+        {"negative size", -1, 2, 24, false},
+    };
+    FramePool pool(1);
+    pool.Acquire(8, 2).reset();
+    for (const Case& c : cases) {
+        std::shared_ptr<Bitmap> frame = pool.Acquire(c.width, c.height, c.bits);
+        EXPECT_EQ(frame != nullptr, c.made) << c.name;
+        if (frame) {
+            EXPECT_EQ(frame->width(), c.width) << c.name;
+            EXPECT_EQ(frame->height(), c.height) << c.name;
+            EXPECT_EQ(frame->bitCount(), c.bits) << c.name;
+        }
+        frame.reset();
+        // A refused request gives its place back.
+        EXPECT_EQ(pool.InUse(), 0u) << c.name;
+    }
+}
+
+TEST(FramePool, AFrameMayOutliveItsPool)
+{
+    std::shared_ptr<const Bitmap> kept;
+    {
+        FramePool pool(1);
+        kept = pool.Acquire(4, 4);
+    }
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->width(), 4);
+    kept.reset(); // freed, nowhere to return to
+}
+
+TEST(FramePresented, WakesOnReportQuitOrLimit)
+{
+    FramePresented presented;
+    win::Event quit(true);
+    EXPECT_EQ(presented.Wait(quit, 0), FramePresented::Wake::TimedOut);
+    presented.Report();
+    EXPECT_EQ(presented.Wait(quit, 0), FramePresented::Wake::Presented);
+    // A report is taken once.
+    EXPECT_EQ(presented.Wait(quit, 0), FramePresented::Wake::TimedOut);
+
+    // Quit wins over a waiting report and stays set for the player's loop.
+    presented.Report();
+    quit.Set();
+    EXPECT_EQ(presented.Wait(quit, 0), FramePresented::Wake::Quit);
+    EXPECT_TRUE(quit.IsSet());
+    win::Event autoQuit(false, true);
+    EXPECT_EQ(presented.Wait(autoQuit, 0), FramePresented::Wake::Quit);
+    EXPECT_TRUE(autoQuit.IsSet());
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// The end of the play range reached by a step: on the document's own thread
+// the wave graph hears of it at once; from the player thread only through a
+// message to the frame window, never by a call into the graph.
+
+#include "docview/DocTestKinds.h"
+
+#include "docview/DocMessages.h"
+#include "platform/ui/MessageQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+class EndCountingTab : public WaveTabPort {
+public:
+    void ClearViews() override {}
+    void RefreshParts(int) override {}
+    void PlayStarted() override {}
+    void PlayEnded() override { ++ended; }
+    void ReinitWave() override {}
+    void UpdateGraphDoc() override {}
+    void SetPositionRedraw(const BlockFrame&) override {}
+    bool GetCursorTime(double&) const override { return false; }
+    int ended = 0;
+};
+
+TEST(PlaybackEnd, ReachesTheWaveGraphOnlyOnItsOwnThread)
+{
+    TestDoc doc;
+    SBILIST list;
+    list.SetSingleBlock(0, 9, "", 0);
+    doc.Load(list);
+    EndCountingTab tab;
+    doc.SetWaveTabView(&tab);
+    auto window = std::make_shared<ui::MessageQueue>();
+    doc.SetFrameTarget(window);
+
+    BlockFrame next;
+    double ms = 0;
+    int fromPlayer = -1;
+    std::thread player([&] { fromPlayer = doc.NextFrame({0, 9}, next, ms); });
+    player.join();
+    EXPECT_EQ(fromPlayer, 0);
+    EXPECT_EQ(tab.ended, 0);
+    const std::vector<ui::MessageQueue::Message> posted = window->Take();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].msg, kMsgPlaybackEnded);
+
+    EXPECT_EQ(doc.NextFrame({0, 9}, next, ms), 0);
+    EXPECT_EQ(tab.ended, 1);
+    EXPECT_EQ(window->Size(), 0u);
+}
+
+} // namespace

@@ -113,5 +113,5 @@ int32_t FrameSliderModel::XOf(int32_t position, int32_t trackWidth) const
     if (trackWidth <= 1 || max_ == min_)
         return 0;
     const int64_t span = static_cast<int64_t>(max_) - min_;
-    return static_cast<int32_t>((static_cast<int64_t>(Clamp(position)) - min_) * (trackWidth - 1) / span);
+    return static_cast<int32_t>(((static_cast<int64_t>(Clamp(position)) - min_) * (trackWidth - 1) * 2 + span) / (2 * span));
 }

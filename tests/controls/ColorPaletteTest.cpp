@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PopupCase{"PastTheBottomMovesUp", {50, 700, 150, 720}, {0, 0, 1024, 768}, {50, 635}},
                     PopupCase{"PastTheRightMovesLeft", {1000, 50, 1020, 70}, {0, 0, 1024, 768}, {924, 70}},
                     PopupCase{"ScreenLeftOfThePrimary", {-300, 50, -200, 70}, {-1280, 0, 0, 1024}, {-300, 70}},
+                    // Edges are those of the button's own screen, origin included.
+                    PopupCase{"RightEdgeOfALeftScreen", {-60, 50, -40, 70}, {-1280, 0, 0, 1024}, {-100, 70}},
                     PopupCase{"ScreenBelowThePrimary", {50, 1700, 150, 1720}, {0, 768, 1024, 1900}, {50, 1720}}),
     [](const testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.name); });
 

@@ -422,6 +422,11 @@ void CPosInView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const int tool = toolMode;
+    // The common part first: a rectangle zoom done may show the reticle again.
+    repeatTimer_.stop();
+    mouseCaptured = false;
+    if (tool == ToolHandDragging || tool == ToolRectDragging || tool == ToolRegion || tool == ToolRegionDragging)
+        reticle_.reticleShown = false;
     switch (tool) {
     case ToolZoom:
         if (Control().PtInPicture(pressPoint)) {
@@ -450,10 +455,6 @@ void CPosInView::mouseReleaseEvent(QMouseEvent* event)
     }
     default: break;
     }
-    repeatTimer_.stop();
-    mouseCaptured = false;
-    if (tool == ToolHandDragging || tool == ToolRectDragging || tool == ToolRegion || tool == ToolRegionDragging)
-        reticle_.reticleShown = false;
     bandEnd_.reset();
     update();
 }

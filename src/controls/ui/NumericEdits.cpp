@@ -25,6 +25,7 @@ win::BOOL NumericEditBase::AttachDlgItem(int nID, QWidget* pOwner)
 {
     m_nCtrlID = nID;
     m_pOwner = pOwner;
+    EnableFilter();
     if (nID == 0 || !pOwner || !qobject_cast<QDialog*>(pOwner))
         return win::FALSE;
     if (!parentWidget())

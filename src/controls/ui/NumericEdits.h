@@ -32,6 +32,8 @@ public:
 protected:
     virtual NumericKeyOptions KeyOptions() const = 0;
     virtual bool FilterOn() const { return true; }
+    // Attaching turns the key rules on where a class can turn them off.
+    virtual void EnableFilter() {}
     // Called when editing ends (Enter or focus leaving).
     virtual void OnEditingDone() {}
 
@@ -54,6 +56,7 @@ public:
 protected:
     NumericKeyOptions KeyOptions() const override { return {NumericKind::Number}; }
     bool FilterOn() const override { return m_bFilter; }
+    void EnableFilter() override { m_bFilter = win::TRUE; }
 };
 
 class CDecimalEdit : public NumericEditBase {
@@ -78,6 +81,7 @@ public:
 protected:
     NumericKeyOptions KeyOptions() const override { return {NumericKind::Decimal, m_nDecimals}; }
     bool FilterOn() const override { return m_bFilter; }
+    void EnableFilter() override { m_bFilter = win::TRUE; }
     void OnEditingDone() override;
     void focusInEvent(QFocusEvent* event) override;
 

@@ -152,7 +152,9 @@ TEST(NumericEdits, AttachingNeedsAnIdAndADialog)
     QDialog dialog;
     QWidget plain;
     CNumberEdit edit;
+    edit.m_bFilter = win::FALSE;
     EXPECT_FALSE(edit.AttachDlgItem(0, &dialog));
+    EXPECT_TRUE(edit.m_bFilter);
     EXPECT_FALSE(edit.AttachDlgItem(1001, nullptr));
     EXPECT_FALSE(edit.AttachDlgItem(1001, &plain));
     edit.setReadOnly(true);

@@ -1,6 +1,6 @@
 #include "controls/LongPressLogic.h"
 
-LongPressActions PushBtnLongPress::OnPress()
+LongPressActions LongPressBase::StartPress()
 {
     longPressed_ = false;
     LongPressActions a;
@@ -8,7 +8,7 @@ LongPressActions PushBtnLongPress::OnPress()
     return a;
 }
 
-LongPressActions PushBtnLongPress::OnRelease()
+LongPressActions LongPressBase::StopTimer()
 {
     LongPressActions a;
     a.killTimer = timerRunning_;
@@ -18,29 +18,18 @@ LongPressActions PushBtnLongPress::OnRelease()
 
 LongPressActions PushBtnLongPress::OnTimer(uint32_t id, bool buttonDown)
 {
-    LongPressActions a;
     if (id != kPressTimerId)
-        return a;
+        return {};
+    LongPressActions a = StopTimer();
     a.killTimer = true;
-    timerRunning_ = false;
     longPressed_ = true;
     a.endPress = buttonDown;
     return a;
 }
 
-LongPressActions UpDnRegBtnLongPress::OnPress()
-{
-    longPressed_ = false;
-    LongPressActions a;
-    a.startTimer = timerRunning_ = pressDelay != 0;
-    return a;
-}
-
 LongPressActions UpDnRegBtnLongPress::OnRelease()
 {
-    LongPressActions a;
-    a.killTimer = timerRunning_;
-    timerRunning_ = false;
+    LongPressActions a = StopTimer();
     if (longPressed_ && releaseCmd != 0)
         a.postCommand = releaseCmd;
     return a;
@@ -48,18 +37,18 @@ LongPressActions UpDnRegBtnLongPress::OnRelease()
 
 LongPressActions UpDnRegBtnLongPress::OnTimer(uint32_t id, bool buttonDown)
 {
-    LongPressActions a;
     if (id != kPressTimerId)
-        return a;
+        return {};
     if (!buttonDown) {
+        LongPressActions a = StopTimer();
+        a.killTimer = true;
         if (longPressed_ && releaseCmd != 0) {
             longPressed_ = false;
             a.postCommand = releaseCmd;
         }
-        a.killTimer = true;
-        timerRunning_ = false;
         return a;
     }
+    LongPressActions a;
     if (!longPressed_ && pressCmd != 0) {
         longPressed_ = true;
         a.postCommand = pressCmd;

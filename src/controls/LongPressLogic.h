@@ -20,44 +20,44 @@ struct LongPressActions {
     friend bool operator==(const LongPressActions&, const LongPressActions&) = default;
 };
 
-// A press held for the delay releases the button by itself: the click comes
-// while the user still holds it, and the flag tells the owner it was long.
-class PushBtnLongPress {
+// What both buttons share: the press timer and the long-press flag.
+class LongPressBase {
 public:
-    LongPressActions OnPress();
-    LongPressActions OnRelease();
-    LongPressActions OnTimer(uint32_t id, bool buttonDown);
-
     bool IsLongPressed() const { return longPressed_; }
     void ResetLongPress() { longPressed_ = false; }
     bool TimerRunning() const { return timerRunning_; }
 
-    // 0 turns long-press detection off.
+    // Delay (and, for the up-down button, repeat period) of the timer; 0
+    // turns long-press detection off.
     int32_t pressDelay = kDefaultPressDelayMs;
 
-private:
+protected:
+    // A new press clears the flag and starts the timer.
+    LongPressActions StartPress();
+    // Stops the timer if it runs.
+    LongPressActions StopTimer();
+
     bool longPressed_ = false;
     bool timerRunning_ = false;
 };
 
+// A press held for the delay releases the button by itself: the click comes
+// while the user still holds it, and the flag tells the owner it was long.
+class PushBtnLongPress : public LongPressBase {
+public:
+    LongPressActions OnPress() { return StartPress(); }
+    LongPressActions OnRelease() { return StopTimer(); }
+    LongPressActions OnTimer(uint32_t id, bool buttonDown);
+};
+
 // A press held for the delay posts pressCmd; letting go afterwards posts
 // releaseCmd, so an action runs for exactly as long as the button is held.
-class UpDnRegBtnLongPress {
+class UpDnRegBtnLongPress : public LongPressBase {
 public:
-    LongPressActions OnPress();
+    LongPressActions OnPress() { return StartPress(); }
     LongPressActions OnRelease();
     LongPressActions OnTimer(uint32_t id, bool buttonDown);
 
-    bool IsLongPressed() const { return longPressed_; }
-    void ResetLongPress() { longPressed_ = false; }
-    bool TimerRunning() const { return timerRunning_; }
-
     uint32_t pressCmd = 0;
     uint32_t releaseCmd = 0;
-    // Delay and repeat period of the timer; 0 turns it off.
-    int32_t pressDelay = kDefaultPressDelayMs;
-
-private:
-    bool longPressed_ = false;
-    bool timerRunning_ = false;
 };

@@ -219,26 +219,25 @@ double LiveDrawCamParam::GetDisplayRatio() const
     return static_cast<double>(destRect.right - destRect.left) / srcSpan;
 }
 
-double LiveDrawCamParam::ZoomIn(int32_t steps, win::POINT cellAnchorPoint, win::POINT imageAnchorPoint)
+double LiveDrawCamParam::ZoomStep(int32_t steps, win::POINT cellAnchorPoint, win::POINT imageAnchorPoint, bool in)
 {
     cellAnchor = cellAnchorPoint;
     imageAnchor = imageAnchorPoint;
     const double fit = mode == Fit ? GetDisplayRatio() : 0;
     mode = Zoomed;
-    const double ratio = zoom.ZoomIn(steps, fit);
+    const double ratio = in ? zoom.ZoomIn(steps, fit) : zoom.ZoomOut(steps, fit);
     dirty = true;
     return ratio;
 }
 
+double LiveDrawCamParam::ZoomIn(int32_t steps, win::POINT cellAnchorPoint, win::POINT imageAnchorPoint)
+{
+    return ZoomStep(steps, cellAnchorPoint, imageAnchorPoint, true);
+}
+
 double LiveDrawCamParam::ZoomOut(int32_t steps, win::POINT cellAnchorPoint, win::POINT imageAnchorPoint)
 {
-    cellAnchor = cellAnchorPoint;
-    imageAnchor = imageAnchorPoint;
-    const double fit = mode == Fit ? GetDisplayRatio() : 0;
-    mode = Zoomed;
-    const double ratio = zoom.ZoomOut(steps, fit);
-    dirty = true;
-    return ratio;
+    return ZoomStep(steps, cellAnchorPoint, imageAnchorPoint, false);
 }
 
 win::POINT LiveDrawCamParam::Scroll(int32_t dx, int32_t dy)

@@ -67,6 +67,7 @@ private:
     void LayoutActual(win::SIZE image, win::SIZE cell);
     bool LayoutZoomed(win::SIZE image, win::SIZE cell);
     void MoveCloseToCentre(int32_t layoutPanes);
+    double ZoomStep(int32_t steps, win::POINT cellAnchorPoint, win::POINT imageAnchorPoint, bool in);
 
     win::SIZE lastCell_;
 };

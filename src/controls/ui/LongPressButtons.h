@@ -23,6 +23,9 @@ inline constexpr uint32_t kCommandMessage = 0x0111;
 
 class CCustomPushBtn : public QPushButton {
     Q_OBJECT
+    // Declared first: the public settings below refer into it.
+    PushBtnLongPress logic_;
+
 public:
     explicit CCustomPushBtn(QWidget* parent = nullptr);
 
@@ -42,13 +45,15 @@ protected:
 private:
     void Apply(const LongPressActions& actions);
 
-    PushBtnLongPress logic_;
     QTimer timer_;
     bool held_ = false;
 };
 
 class CCustomUpDnRegBtn : public QPushButton {
     Q_OBJECT
+    // Declared first: the public settings below refer into it.
+    UpDnRegBtnLongPress logic_;
+
 public:
     explicit CCustomUpDnRegBtn(QWidget* parent = nullptr);
 
@@ -76,7 +81,6 @@ protected:
 private:
     void Apply(const LongPressActions& actions);
 
-    UpDnRegBtnLongPress logic_;
     QTimer timer_;
     ui::MessageTarget* notifyTarget_ = nullptr;
     bool held_ = false;

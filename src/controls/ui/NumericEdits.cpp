@@ -67,11 +67,12 @@ void NumericEditBase::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString text = event->text();
-    // Keys that type nothing (arrows, Delete, Home) and the dialog keys are
-    // not characters: the rules do not see them.
+    // Keys that type nothing (arrows, Home) and the dialog keys are not
+    // characters: the rules do not see them.
+    // Delete types no character either, though some platforms give it a text.
     const bool dialogKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                            event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab ||
-                           event->key() == Qt::Key_Escape;
+                           event->key() == Qt::Key_Escape || event->key() == Qt::Key_Delete;
     if (text.isEmpty() || dialogKey) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -157,9 +157,9 @@ void CPosInView::FitWindowToImage()
     QWidget* frame = window();
     if (!Control().hasBitmap || frame->isMaximized() || frame->isMinimized() || frame->isFullScreen())
         return;
+    // Sized to the picture the view needs no scroll bars: the whole view counts.
     const win::SIZE needed = geometry_.FitWindowSize();
-    const QSize client = ClientSize();
-    frame->resize(frame->size() + QSize(needed.cx - client.width(), needed.cy - client.height()));
+    frame->resize(frame->size() + QSize(needed.cx - width(), needed.cy - height()));
 }
 
 void CPosInView::CenterOn(int x, int y)

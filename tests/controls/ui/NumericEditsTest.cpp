@@ -51,6 +51,10 @@ TEST(NumericEdits, RefusedKeysBeepAndChangeNothing)
     QTest::keyClick(&edit, Qt::Key_End);
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(edit.text(), "-1");
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClick(&edit, Qt::Key_Delete, Qt::NoModifier);
+    EXPECT_EQ(edit.text(), "1");
+    EXPECT_EQ(edit.beeps, 5);
 }
 
 TEST(NumericEdits, PasteFollowsTheKeyRules)

@@ -263,4 +263,66 @@ TEST_F(PosInViewTest, ANewFrameOfTheSameSizeKeepsZoomAndScroll)
     EXPECT_EQ(view.Control().imageOrigin, (win::POINT{300, 400}));
 }
 
+TEST_F(PosInViewTest, AQuickDragDuringTheGracePeriodStaysAZoomClick)
+{
+    Show(1024, 1024);
+    view.toolMode = CPosInView::ToolZoom;
+    view.repeatInterval = 200;
+    view.dragThreshold = {8, 8};
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_TRUE(view.IsRepeatTimerActive());
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 150), view.mapToGlobal(QPointF(150, 150)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    EXPECT_EQ(view.toolMode, CPosInView::ToolZoom);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    EXPECT_FALSE(view.IsRepeatTimerActive());
+    EXPECT_EQ(Zoom(), "2/1");
+
+    // Once the grace period is over the same drag draws a rectangle.
+    view.SetZoom(1, 1, true);
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    view.OnRepeatTimer();
+    QApplication::sendEvent(&view, &move);
+    EXPECT_EQ(view.toolMode, CPosInView::ToolRectDragging);
+}
+
+TEST_F(PosInViewTest, TheReticleCrossesThePictureAtItsImagePoint)
+{
+    Show(100, 50);
+    CReticleControl& reticle = view.Reticle();
+    reticle.reticleColor = 0x00FF00;
+    reticle.reticlePos = {20, 10}; // client (170, 135)
+    reticle.reticleShown = true;
+    EXPECT_NE(Painted({170, 160}).rgb(), QColor(0, 255, 0).rgb()); // not enabled yet
+    reticle.reticleEnabled = true;
+    EXPECT_EQ(Painted({170, 160}).rgb(), QColor(0, 255, 0).rgb());
+    EXPECT_EQ(Painted({240, 135}).rgb(), QColor(0, 255, 0).rgb());
+    EXPECT_EQ(Painted({100, 135}).rgb(), Background().rgb()); // only across the picture
+}
+
+TEST(PosInView, FitWindowToImageSizesTheWindowToThePicture)
+{
+    TestView view;
+    view.resize(400, 300);
+    view.show();
+    view.fitMode = CPosInView::FitWindowToImageMode;
+    view.SetDisplayImage(Blocks(200, 100));
+    EXPECT_EQ(view.size(), QSize(200, 100));
+    view.SetZoom(2, 1, true);
+    view.UpdateScrollOrigin(0, 0, true);
+    view.FitWindowToImage();
+    EXPECT_EQ(view.size(), QSize(400, 200));
+    EXPECT_EQ(view.ClientSize(), QSize(400, 200)); // no scroll bars left
+    view.UpdateScrollOrigin(100, 50, true);
+    view.resize(150, 80);
+    view.UpdateScrollOrigin(100, 50, true);
+    view.FitWindowToImage(); // from the scroll origin to the end
+    EXPECT_EQ(view.size(), QSize(400 - 2 * view.Control().imageOrigin.x, 200 - 2 * view.Control().imageOrigin.y));
+    view.showMaximized();
+    const QSize maximised = view.size();
+    view.FitWindowToImage();
+    EXPECT_EQ(view.size(), maximised);
+}
+
 } // namespace

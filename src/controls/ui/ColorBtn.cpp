@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -150,6 +151,15 @@ void CColorBtnDlg::showEvent(QShowEvent* event)
     m_nSelected = -1;
     PlaceUnderOwner();
     QDialog::showEvent(event);
+}
+
+void CColorBtnDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (!rect().contains(event->position().toPoint())) {
+        reject();
+        return;
+    }
+    QDialog::mousePressEvent(event);
 }
 
 void CColorBtnDlg::keyPressEvent(QKeyEvent* event)

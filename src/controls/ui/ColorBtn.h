@@ -30,6 +30,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The popup holds the mouse: a press outside it closes it without a choice.
+    void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };
 

@@ -76,6 +76,7 @@ void CPosInView::SetDisplayImage(std::shared_ptr<const Bitmap> bitmap)
     }
     bitmap_ = std::move(bitmap);
     image_ = BitmapImage(*bitmap_);
+    presentPending_ = true;
     const bool changed = geometry_.SetImageSize({bitmap_->width(), bitmap_->height()});
     if (fitMode == FitToWindowMode)
         FitToWindow();
@@ -276,6 +277,10 @@ void CPosInView::paintEvent(QPaintEvent*)
         painter.drawRect(QRect(QPoint(pressPoint.x, pressPoint.y), QPoint(bandEnd_->x, bandEnd_->y)).normalized());
     }
     DrawOverlay(painter);
+    if (presentPending_) {
+        presentPending_ = false;
+        emit FramePresented();
+    }
 }
 
 win::POINT CPosInView::BandEnd(win::POINT client) const

@@ -110,6 +110,11 @@ public:
     bool zoomCentres = true;
     int repeatInterval = 0;
 
+signals:
+    // A bitmap given to SetDisplayImage has been painted (once per bitmap),
+    // so whoever hands out frames can pace on it.
+    void FramePresented();
+
 protected:
     virtual void DrawOverlay(QPainter& painter) = 0;
     virtual void OnZoomChanged() {}
@@ -141,4 +146,5 @@ private:
     QTimer repeatTimer_;
     bool syncingBars_ = false;
     std::optional<win::POINT> bandEnd_;
+    bool presentPending_ = false;
 };

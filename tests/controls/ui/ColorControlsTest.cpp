@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -101,6 +103,51 @@ TEST(ColorBtn, PaletteButtonsChooseTheirIndex)
     ASSERT_NE(other, nullptr);
     EXPECT_FALSE(other->isVisible());
     EXPECT_FALSE(other->isEnabled());
+}
+
+TEST(ColorBtn, AClickOnThePopupChoosesTheColour)
+{
+    QWidget parent;
+    auto* b = new CColorBtn(&parent);
+    parent.show();
+    b->m_nNotifyMsg = 1;
+    QSignalSpy notify(b, &CColorBtn::Notify);
+    // The popup runs its own loop; the click comes from inside it.
+    QTimer::singleShot(0, [] {
+        auto* popup = qobject_cast<CColorBtnDlg*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        QTest::mouseClick(popup->PaletteButton(13), Qt::LeftButton);
+    });
+    b->click();
+    EXPECT_EQ(b->GetColor(), 0x0000FFu);
+    EXPECT_EQ(b->text(), "255");
+    EXPECT_EQ(notify.count(), 1);
+}
+
+TEST(ColorBtn, AClickOutsideThePopupClosesItWithoutAChoice)
+{
+    QWidget parent;
+    parent.resize(300, 300);
+    auto* b = new CColorBtn(&parent);
+    parent.show();
+    b->SetColor(0x00FF00);
+    b->m_nNotifyMsg = 1;
+    QSignalSpy notify(b, &CColorBtn::Notify);
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* open = QApplication::activePopupWidget();
+        ASSERT_NE(open, nullptr);
+        // The popup holds the mouse, so the press reaches it outside its area.
+        QTest::mousePress(open, Qt::LeftButton, Qt::NoModifier, QPoint(-10, open->height() + 10));
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            stillOpen = true;
+            popup->close(); // keeps a failing test from hanging
+        }
+    });
+    b->click();
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(b->GetColor(), 0x00FF00u);
+    EXPECT_EQ(notify.count(), 0);
 }
 
 TEST(ColorBtn, EscapeClosesThePopupWithoutAChoice)

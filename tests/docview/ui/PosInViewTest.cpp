@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -299,6 +300,20 @@ TEST_F(PosInViewTest, TheReticleCrossesThePictureAtItsImagePoint)
     EXPECT_EQ(Painted({170, 160}).rgb(), QColor(0, 255, 0).rgb());
     EXPECT_EQ(Painted({240, 135}).rgb(), QColor(0, 255, 0).rgb());
     EXPECT_EQ(Painted({100, 135}).rgb(), Background().rgb()); // only across the picture
+}
+
+TEST_F(PosInViewTest, EachNewFrameIsReportedOnceItIsPainted)
+{
+    QSignalSpy presented(&view, &CPosInView::FramePresented);
+    Show(64, 64);
+    EXPECT_EQ(presented.count(), 0); // not painted yet
+    view.grab();
+    EXPECT_EQ(presented.count(), 1);
+    view.grab(); // a repaint of the same frame
+    EXPECT_EQ(presented.count(), 1);
+    view.SetDisplayImage(Blocks(64, 64));
+    view.grab();
+    EXPECT_EQ(presented.count(), 2);
 }
 
 TEST(PosInView, FitWindowToImageSizesTheWindowToThePicture)

@@ -4,6 +4,8 @@ CDecimalComboBase::CDecimalComboBase(CDecimalEdit* edit, QWidget* parent) : QCom
 {
     setEditable(true);
     setLineEdit(edit);
+    // Enter ends editing; it does not add the text to the list.
+    setInsertPolicy(QComboBox::NoInsert);
     // Completion would type texts the key rules never saw.
     setCompleter(nullptr);
 }

@@ -25,6 +25,14 @@ CBNLightView::CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const Zoom
     repeatInterval = settings.interval;
     // Zooming keeps the clicked point under the pointer.
     zoomCentres = false;
+    if (doc_)
+        doc_->Views().AddView(this);
+}
+
+CBNLightView::~CBNLightView()
+{
+    if (doc_)
+        doc_->Views().RemoveView(this);
 }
 
 void CBNLightView::OnInitialUpdate()

@@ -8,6 +8,7 @@
 
 #include "docview/ZoomViewSettings.h"
 #include "docview/ui/PosInView.h"
+#include "platform/ui/ViewList.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,8 @@ public:
     virtual std::vector<CBNLightDoc*> OpenDocuments() const = 0;
 };
 
-class CBNLightView : public CPosInView {
+// The view joins its document's view list for its lifetime.
+class CBNLightView : public CPosInView, public ui::DocumentView {
     Q_OBJECT
 public:
     static constexpr uint32_t kDocFrameChanged = 0x8064;
@@ -41,11 +43,12 @@ public:
 
     CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const ZoomViewSettings& settings = {},
                  QWidget* parent = nullptr);
+    ~CBNLightView() override;
 
     CBNLightDoc* GetDocument() const { return doc_; }
 
     virtual void OnInitialUpdate();
-    virtual void OnUpdate() { RefreshImage(); }
+    void OnUpdate(ui::DocumentView*, intptr_t, void*) override { RefreshImage(); }
     // A bitmap whose width or height is below 1 is no picture.
     void SetDisplayImage(std::shared_ptr<const Bitmap> bitmap) override;
 

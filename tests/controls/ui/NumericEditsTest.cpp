@@ -124,6 +124,7 @@ TEST(NumericEdits, DefaultDecimalComboTakesBackZeroWhenEditingEnds)
     EXPECT_EQ(edit->text(), "2.125");
     QTest::keyClicks(edit, "9"); // a fourth decimal
     EXPECT_EQ(edit->text(), "2.125");
+    EXPECT_EQ(combo.count(), 0); // Enter added nothing to the list
 }
 
 TEST(NumericEdits, UnsignedComboRefusesSigns)

@@ -83,6 +83,18 @@ TEST_F(BNLightViewTest, ANewFrameSizeResetsTheScrollPositionAndTheSameSizeKeepsI
     EXPECT_EQ(view.lastImageSize, (win::SIZE{2048, 1024}));
 }
 
+TEST_F(BNLightViewTest, DocumentUpdatesRefreshThePicture)
+{
+    doc.frame = std::make_shared<Bitmap>(32, 16, 24);
+    doc.Views().UpdateAllViews();
+    EXPECT_EQ(view.DisplayImage(), doc.frame);
+    {
+        CBNLightView second(&doc, &frame);
+        EXPECT_EQ(doc.Views().ViewCount(), 2u);
+    }
+    EXPECT_EQ(doc.Views().ViewCount(), 1u); // a closed view leaves the list
+}
+
 TEST_F(BNLightViewTest, OnlyTheThumbnailLayoutRefreshesThroughTheView)
 {
     ViewDoc avi(kDocAvi);

@@ -1,0 +1,150 @@
+#include "docview/ui/BNLightView.h"
+
+#include "docview/BNLightDoc.h"
+#include "platform/win/Tick.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+CBNLightView::CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const ZoomViewSettings& settings,
+                           QWidget* parent)
+    : CPosInView(parent), doc_(doc), frame_(frame)
+{
+    cursors[CursorHand] = QCursor(Qt::OpenHandCursor);
+    cursors[CursorHandDragging] = QCursor(Qt::ClosedHandCursor);
+    cursors[CursorZoom] = QCursor(Qt::PointingHandCursor);
+    cursors[CursorReticleHidden] = QCursor(Qt::ArrowCursor);
+    cursors[CursorRubberBand] = QCursor(Qt::CrossCursor);
+    cursors[CursorRegion] = QCursor(Qt::CrossCursor);
+    cursors[CursorRegionDragging] = QCursor(Qt::CrossCursor);
+    cursors[CursorReticleShown] = QCursor(Qt::CrossCursor);
+    toolMode = ToolPointer;
+    Reticle().reticleShown = false;
+    dragThreshold = {settings.rectModeX, settings.rectModeY};
+    repeatInterval = settings.interval;
+    // Zooming keeps the clicked point under the pointer.
+    zoomCentres = false;
+    if (doc_)
+        doc_->Views().AddView(this);
+}
+
+CBNLightView::~CBNLightView()
+{
+    if (doc_)
+        doc_->Views().RemoveView(this);
+}
+
+void CBNLightView::OnInitialUpdate()
+{
+    if (doc_)
+        doc_->StartPlayer();
+}
+
+void CBNLightView::SetDisplayImage(std::shared_ptr<const Bitmap> bitmap)
+{
+    if (bitmap && (bitmap->width() < 1 || bitmap->height() < 1))
+        bitmap.reset();
+    CPosInView::SetDisplayImage(std::move(bitmap));
+}
+
+void CBNLightView::RefreshImage()
+{
+    // Only the thumbnail layout shows its picture through here; the other
+    // kinds hand their frames to the view themselves.
+    if (!doc_ || doc_->GetDocType() != kDocThumbnail)
+        return;
+    const uint32_t t0 = win::GetTickCount();
+    std::shared_ptr<const Bitmap> bitmap = doc_->GetBitmap();
+    if (bitmap && bitmap->width() >= 1 && bitmap->height() >= 1) {
+        const win::SIZE size{bitmap->width(), bitmap->height()};
+        if (!(size == lastImageSize)) {
+            lastImageSize = size;
+            Geometry().Control().imageOrigin = {};
+        }
+        SetDisplayImage(std::move(bitmap));
+    }
+    update();
+    doc_->SetDrawTime(win::GetTickCount() - t0);
+}
+
+void CBNLightView::ToggleFullScreen()
+{
+    if (frame_)
+        frame_->OnFullScreen();
+}
+
+void CBNLightView::ZoomActualSize()
+{
+    if (frame_)
+        frame_->ZoomTo100();
+}
+
+void CBNLightView::GetZoom(int& numerator, int& denominator) const
+{
+    numerator = ZoomNumerator(Control().zoom);
+    denominator = ZoomDenominator(Control().zoom);
+}
+
+void CBNLightView::OnZoomChanged()
+{
+    int n = 1;
+    int d = 1;
+    GetZoom(n, d);
+    if (frame_ && d != 0)
+        frame_->ShowZoomPercent(n * 100 / d);
+}
+
+void CBNLightView::OnRectZoomDone()
+{
+    toolMode = ToolZoom;
+    Reticle().reticleShown = true;
+    OnZoomChanged();
+}
+
+void CBNLightView::OnRightButtonDown(QMouseEvent* event) { CPosInView::OnRightButtonDown(event); }
+
+void CBNLightView::OnExposureCommand(uint32_t id)
+{
+    if (!doc_)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    switch (id) {
+    case kOverExposure: doc_->SetExposureDisplay(1); break;
+    case kExposureColor: doc_->SetExposureDisplay(2); break;
+    case kOriginalAllOn:
+    case kOverExposureAllOn:
+    case kExposureColorAllOn: {
+        // "All On" applies to every open document, this one included.
+        const int mode = static_cast<int>(id - kOriginalAllOn);
+        std::vector<CBNLightDoc*> docs = frame_ ? frame_->OpenDocuments() : std::vector<CBNLightDoc*>{};
+        if (std::find(docs.begin(), docs.end(), doc_) == docs.end())
+            docs.push_back(doc_);
+        for (CBNLightDoc* doc : docs) {
+            doc->SetExposureDisplay(mode);
+            if (doc != doc_)
+                doc->ApplyDisplayChange();
+        }
+        break;
+    }
+    default: doc_->SetExposureDisplay(0); break;
+    }
+    if (id >= kOverExposure && id <= kExposureColorAllOn)
+        doc_->ApplyDisplayChange();
+    QApplication::restoreOverrideCursor();
+}
+
+bool CBNLightView::OnMessage(uint32_t msg, uintptr_t, intptr_t)
+{
+    if (msg != kDocFrameChanged)
+        return false;
+    try {
+        RefreshImage();
+    } catch (...) {
+        // A frame that cannot be shown must not take the view down; the
+        // next frame tries again.
+    }
+    if (doc_)
+        doc_->TraceFrameTiming();
+    return true;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+// The view of every document kind: binds the image view to its document.
+// It starts the document's player on its first update, refreshes the picture
+// when the frame reports a new document frame (message 0x8064), reports zoom
+// changes to its frame and runs the exposure display commands of the image
+// context menu.
+
+#include "docview/ZoomViewSettings.h"
+#include "docview/ui/PosInView.h"
+#include "platform/ui/ViewList.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CBNLightDoc;
+
+// What the view needs of its child frame.
+class BNLightViewFrame {
+public:
+    virtual ~BNLightViewFrame() = default;
+    virtual void ShowZoomPercent(int percent) = 0;
+    virtual void OnFullScreen() = 0;
+    virtual void ZoomTo100() = 0;
+    // Every open document, for the "All On" exposure commands.
+    virtual std::vector<CBNLightDoc*> OpenDocuments() const = 0;
+};
+
+// The view joins its document's view list for its lifetime.
+class CBNLightView : public CPosInView, public ui::DocumentView {
+    Q_OBJECT
+public:
+    static constexpr uint32_t kDocFrameChanged = 0x8064;
+    enum ExposureCommand : uint32_t {
+        kOverExposure = 33105,
+        kExposureColor = 33106,
+        kOriginalAllOn = 33107,
+        kOverExposureAllOn = 33108,
+        kExposureColorAllOn = 33109,
+    };
+
+    CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const ZoomViewSettings& settings = {},
+                 QWidget* parent = nullptr);
+    ~CBNLightView() override;
+
+    CBNLightDoc* GetDocument() const { return doc_; }
+
+    virtual void OnInitialUpdate();
+    void OnUpdate(ui::DocumentView*, intptr_t, void*) override { RefreshImage(); }
+    // A bitmap whose width or height is below 1 is no picture.
+    void SetDisplayImage(std::shared_ptr<const Bitmap> bitmap) override;
+
+    virtual void RefreshImage();
+    virtual void ToggleFullScreen();
+    virtual void ZoomActualSize();
+    template <class T>
+    static void DeleteObjectPassed(std::unique_ptr<T> object)
+    {
+        object.reset();
+    }
+    void GetZoom(int& numerator, int& denominator) const;
+    virtual void OnExposureCommand(uint32_t id);
+    // Message handling by number: 0x8064 refreshes the picture (an exception
+    // from that is swallowed) and traces the frame timing.
+    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
+
+    // Entry points through which frames and derived views feed pointer events.
+    void OnMouseMoveEntry(QMouseEvent* event) { CPosInView::mouseMoveEvent(event); }
+    void OnLButtonUpEntry(QMouseEvent* event) { CPosInView::mouseReleaseEvent(event); }
+    void OnLButtonDownEntry(QMouseEvent* event) { CPosInView::mousePressEvent(event); }
+
+    win::SIZE lastImageSize;
+
+protected:
+    void DrawOverlay(QPainter&) override {}
+    void OnZoomChanged() override;
+    void OnRectZoomDone() override;
+    void OnRightButtonDown(QMouseEvent* event) override;
+
+private:
+    CBNLightDoc* doc_;
+    BNLightViewFrame* frame_;
+};

@@ -1,0 +1,184 @@
+#include "docview/ui/BNLightView.h"
+
+#include "docview/DocTestKinds.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+class ViewDoc : public TestDoc {
+public:
+    explicit ViewDoc(int kind = kDocThumbnail) : TestDoc(kind) {}
+    std::shared_ptr<const Bitmap> GetBitmap() const override
+    {
+        if (throwOnBitmap)
+            throw std::runtime_error("no frame");
+        return frame;
+    }
+    void StartPlayer() override { ++playerStarts; }
+    void SetExposureDisplay(int mode) override { exposure.push_back(mode); }
+    int ApplyDisplayChange() override { return ++applied; }
+
+    std::shared_ptr<Bitmap> frame;
+    bool throwOnBitmap = false;
+    int playerStarts = 0;
+    std::vector<int> exposure;
+    int applied = 0;
+};
+
+class RecordingFrame : public BNLightViewFrame {
+public:
+    void ShowZoomPercent(int percent) override { shownPercent = percent; }
+    void OnFullScreen() override { ++fullScreen; }
+    void ZoomTo100() override { ++actualSize; }
+    std::vector<CBNLightDoc*> OpenDocuments() const override { return docs; }
+
+    int shownPercent = -1;
+    int fullScreen = 0;
+    int actualSize = 0;
+    std::vector<CBNLightDoc*> docs;
+};
+
+class BNLightViewTest : public testing::Test {
+protected:
+    BNLightViewTest() : view(&doc, &frame) { view.resize(400, 300); }
+
+    ViewDoc doc;
+    RecordingFrame frame;
+    CBNLightView view;
+};
+
+TEST_F(BNLightViewTest, StartsWithThePointerToolAndTheZoomSettings)
+{
+    CBNLightView configured(&doc, &frame, ZoomViewSettings{.rectModeX = 3, .rectModeY = 4, .interval = 50});
+    EXPECT_EQ(configured.toolMode, CPosInView::ToolPointer);
+    EXPECT_FALSE(configured.Reticle().reticleShown);
+    EXPECT_EQ(configured.dragThreshold, (win::SIZE{3, 4}));
+    EXPECT_EQ(configured.repeatInterval, 50);
+    EXPECT_FALSE(configured.zoomCentres);
+    EXPECT_EQ(view.dragThreshold, (win::SIZE{8, 8}));
+    EXPECT_EQ(view.repeatInterval, 200);
+    view.OnInitialUpdate();
+    EXPECT_EQ(doc.playerStarts, 1);
+}
+
+TEST_F(BNLightViewTest, ANewFrameSizeResetsTheScrollPositionAndTheSameSizeKeepsIt)
+{
+    view.show();
+    doc.frame = std::make_shared<Bitmap>(1024, 1024, 24);
+    ASSERT_TRUE(view.OnMessage(CBNLightView::kDocFrameChanged, 0, 0));
+    view.UpdateScrollOrigin(300, 200, true);
+    doc.frame = std::make_shared<Bitmap>(1024, 1024, 24);
+    view.OnMessage(CBNLightView::kDocFrameChanged, 0, 0);
+    EXPECT_EQ(view.Control().imageOrigin, (win::POINT{300, 200}));
+    EXPECT_EQ(view.DisplayImage(), doc.frame);
+    doc.frame = std::make_shared<Bitmap>(2048, 1024, 24);
+    view.OnMessage(CBNLightView::kDocFrameChanged, 0, 0);
+    EXPECT_EQ(view.Control().imageOrigin, (win::POINT{0, 0}));
+    EXPECT_EQ(view.lastImageSize, (win::SIZE{2048, 1024}));
+}
+
+TEST_F(BNLightViewTest, DocumentUpdatesRefreshThePicture)
+{
+    doc.frame = std::make_shared<Bitmap>(32, 16, 24);
+    doc.Views().UpdateAllViews();
+    EXPECT_EQ(view.DisplayImage(), doc.frame);
+    {
+        CBNLightView second(&doc, &frame);
+        EXPECT_EQ(doc.Views().ViewCount(), 2u);
+    }
+    EXPECT_EQ(doc.Views().ViewCount(), 1u); // a closed view leaves the list
+}
+
+TEST_F(BNLightViewTest, OnlyTheThumbnailLayoutRefreshesThroughTheView)
+{
+    ViewDoc avi(kDocAvi);
+    CBNLightView other(&avi, &frame);
+    avi.frame = std::make_shared<Bitmap>(64, 64, 24);
+    other.RefreshImage();
+    EXPECT_EQ(other.DisplayImage(), nullptr);
+}
+
+TEST_F(BNLightViewTest, AFrameOfNoSizeShowsNoPicture)
+{
+    doc.frame = std::make_shared<Bitmap>(64, 64, 24);
+    view.RefreshImage();
+    view.SetDisplayImage(std::make_shared<Bitmap>());
+    EXPECT_EQ(view.DisplayImage(), nullptr);
+    EXPECT_FALSE(view.Control().hasBitmap);
+}
+
+TEST_F(BNLightViewTest, AFailingRefreshIsSwallowed)
+{
+    doc.throwOnBitmap = true;
+    EXPECT_NO_THROW(EXPECT_TRUE(view.OnMessage(CBNLightView::kDocFrameChanged, 0, 0)));
+    EXPECT_FALSE(view.OnMessage(0x8065, 0, 0));
+}
+
+TEST_F(BNLightViewTest, ARectangleZoomLeavesTheZoomToolWithTheReticleAndShowsThePercentage)
+{
+    view.show();
+    doc.frame = std::make_shared<Bitmap>(1024, 1024, 24);
+    view.RefreshImage();
+    view.toolMode = CPosInView::ToolRectZoom;
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 150), view.mapToGlobal(QPointF(150, 150)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&view, &move);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    EXPECT_EQ(view.toolMode, CPosInView::ToolZoom);
+    EXPECT_TRUE(view.Reticle().reticleShown);
+    int n = 0;
+    int d = 0;
+    view.GetZoom(n, d);
+    EXPECT_EQ(frame.shownPercent, n * 100 / d);
+    EXPECT_GT(frame.shownPercent, 100);
+}
+
+TEST_F(BNLightViewTest, AZoomToolClickKeepsThePointUnderThePointer)
+{
+    view.show();
+    doc.frame = std::make_shared<Bitmap>(1024, 1024, 24);
+    view.RefreshImage();
+    view.toolMode = CPosInView::ToolZoom;
+    view.repeatInterval = 0;
+    const win::POINT before = view.Control().ClientToImage({120, 80}, true);
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(120, 80));
+    EXPECT_EQ(frame.shownPercent, 200);
+    EXPECT_EQ(view.Control().ClientToImage({120, 80}, true), before);
+}
+
+TEST_F(BNLightViewTest, ExposureCommandsReachOneOrEveryDocument)
+{
+    ViewDoc second;
+    frame.docs = {&doc, &second};
+    view.OnExposureCommand(CBNLightView::kOverExposure);
+    view.OnExposureCommand(CBNLightView::kExposureColor);
+    EXPECT_EQ(doc.exposure, (std::vector<int>{1, 2}));
+    EXPECT_EQ(doc.applied, 2);
+    view.OnExposureCommand(CBNLightView::kExposureColorAllOn);
+    EXPECT_EQ(second.exposure, (std::vector<int>{2}));
+    EXPECT_EQ(second.applied, 1);
+    EXPECT_EQ(doc.exposure.back(), 2);
+    view.OnExposureCommand(12345);
+    EXPECT_EQ(doc.exposure.back(), 0);
+    EXPECT_EQ(doc.applied, 3);
+}
+
+TEST_F(BNLightViewTest, FrameCommandsGoToTheFrame)
+{
+    view.ToggleFullScreen();
+    view.ZoomActualSize();
+    EXPECT_EQ(frame.fullScreen, 1);
+    EXPECT_EQ(frame.actualSize, 1);
+    CBNLightView lone(&doc, nullptr);
+    lone.ToggleFullScreen();
+    CBNLightView::DeleteObjectPassed(std::make_unique<int>(5));
+}
+
+} // namespace

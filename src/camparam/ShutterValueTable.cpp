@@ -39,6 +39,7 @@ int32_t ShutterValueTable::SetLimit(int32_t value, uint32_t unit)
     Unit = unit;
     Current = value;
     Limit = ToInt32(FrameRateToPeriodUs(value, unit));
+    limitNs_ = FrameRateToPeriodNs(value, unit);
     return Limit;
 }
 
@@ -58,7 +59,7 @@ std::string ShutterValueTable::GetValueText()
     const int32_t v = GetValue();
     const bool ns = Unit == kNanoseconds;
     int64_t t = ns ? FrameRateToPeriodNs(v, Unit) : FrameRateToPeriodUs(v, Unit);
-    t = std::min<int64_t>(t, Limit);
+    t = std::min<int64_t>(t, ns ? limitNs_ : Limit);
     Current = ToInt32(ns ? PeriodNsToFrames(t, Unit) : PeriodUsToFrames(t, Unit));
     if (v < Current)
         Current = v;

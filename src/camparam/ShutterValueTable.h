@@ -28,4 +28,10 @@ public:
     // A missing index reads as 0 (the table is not changed by reading).
     int32_t GetValue() const { return GetValueAt(Index); }
     int32_t GetValueAt(int32_t i) const;
+
+private:
+    // The limit in nanoseconds: with a nanosecond unit the selected value is
+    // compared in nanoseconds, and Limit (microseconds) would cut it to a
+    // thousandth.
+    int64_t limitNs_ = 0;
 };

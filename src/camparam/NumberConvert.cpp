@@ -2,6 +2,7 @@
 
 #include "common/ScanInts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -40,7 +41,8 @@ int32_t TruncToInt32(double value)
 
 int64_t TruncToInt64(double value)
 {
-    return Saturate<int64_t>(value);
+    constexpr double kLimit = 4611686018427387904.0; // 2^62
+    return Saturate<int64_t>(std::clamp(value, -kLimit, kLimit));
 }
 
 int ScanCount(std::string_view text, std::string_view format, std::initializer_list<int32_t*> out)

@@ -14,6 +14,8 @@ namespace camparam {
 
 // Truncation toward zero; NaN gives 0, values beyond the type saturate.
 int32_t TruncToInt32(double value);
+// The same within +-2^62, so that the line counts built on it (a few lines
+// more or less) cannot overflow either.
 int64_t TruncToInt64(double value);
 
 // The result of sscanf for a format of "%d" conversions, blanks and literals:

@@ -4,6 +4,8 @@
 #include "foundation/TextFormat.h"
 #include "platform/win/Format.h"
 
+#include <cstdint>
+
 void CustomValueList::Set(int32_t count, const std::vector<int32_t>& values, const std::string& mode)
 {
     Count = count;
@@ -50,7 +52,8 @@ void IntTripleListParam::Add(int32_t a, int32_t b, int32_t c)
     List1.push_back(a);
     List2.push_back(b);
     List3.push_back(c);
-    ++Count;
+    if (Count < INT32_MAX) // a declared count from a camera text may already be at the top
+        ++Count;
 }
 
 bool IntTripleListParam::Insert(uint32_t index, int32_t a, int32_t b, int32_t c)
@@ -61,7 +64,8 @@ bool IntTripleListParam::Insert(uint32_t index, int32_t a, int32_t b, int32_t c)
     List1.insert(List1.begin() + index, a);
     List2.insert(List2.begin() + index, b);
     List3.insert(List3.begin() + index, c);
-    ++Count;
+    if (Count < INT32_MAX)
+        ++Count;
     return true;
 }
 

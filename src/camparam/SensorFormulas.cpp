@@ -35,6 +35,15 @@ int64_t MaxLinesA(int32_t rate, double x)
     return TruncToInt64((1.0 / rate - 1.52e-6) / x / 2e-8) - 2;
 }
 
+// A value below the step becomes the step; otherwise it is rounded down to a
+// multiple. Returns the incoming value's remainder.
+int32_t AlignDown(int32_t& value, int32_t step)
+{
+    const int32_t remainder = value % step;
+    value = value < step ? step : value - remainder;
+    return remainder;
+}
+
 } // namespace
 
 int32_t Bz3MaxFrameRate(int32_t w, int32_t h)
@@ -210,12 +219,7 @@ int32_t AlignWidth(int32_t& width, const std::string& typeText, int32_t mode)
         step = 32;
     else if (mode == 4)
         step = 64;
-    const int32_t remainder = width % step;
-    if (width < step)
-        width = step;
-    else
-        width -= remainder;
-    return remainder;
+    return AlignDown(width, step);
 }
 
 int32_t AlignHeight(int32_t& height, const std::string& typeText, int32_t mode)
@@ -223,12 +227,7 @@ int32_t AlignHeight(int32_t& height, const std::string& typeText, int32_t mode)
     int32_t step = Contains(typeText, "bz8") ? 4 : 16;
     if (mode == 4)
         step = 32;
-    const int32_t remainder = height % step;
-    if (height < step)
-        height = step;
-    else
-        height -= remainder;
-    return remainder;
+    return AlignDown(height, step);
 }
 
 bool AlignFrameSize(int32_t& width, int32_t& height, const std::string& typeText, int32_t mode,

@@ -49,4 +49,40 @@ inline constexpr win::UINT IDS_OUT_EPO = 4666;
 inline constexpr win::UINT IDS_OUT_THROUGH = 4667;
 inline constexpr win::UINT IDS_OUT_ARM = 4673;
 
+// Warnings of the extended-mode interlocks.
+inline constexpr win::UINT IDS_EX_SETTING_EST = 4211;
+inline constexpr win::UINT IDS_EX_SETTING_TRIGGER_RESET = 4212;
+inline constexpr win::UINT IDS_EX_SETTING_REC_METHOD = 4213;
+inline constexpr win::UINT IDS_EX_SETTING_VFR = 4214;
+inline constexpr win::UINT IDS_EX_SETTING_STRADDLING = 4215;
+inline constexpr win::UINT IDS_EX_SETTING_AEST = 4216;
+inline constexpr win::UINT IDS_EX_SETTING_Y4 = 4217;
+inline constexpr win::UINT IDS_EX_SETTING_Y3 = 4218;
+inline constexpr win::UINT IDS_EX_SETTING_IRIG = 4219;
+inline constexpr win::UINT IDS_EX_SETTING_AE = 4220;
+inline constexpr win::UINT IDS_EX_SETTING_IMAGE_TRIGGER = 4221;
+inline constexpr win::UINT IDS_EX_SETTING_DRES = 4222;
+inline constexpr win::UINT IDS_EX_SETTING_PHASE = 4223;
+inline constexpr win::UINT IDS_EX_SETTING_TIME_STAMP = 4224;
+inline constexpr win::UINT IDS_EX_CAUSE_EST = 4225;
+inline constexpr win::UINT IDS_EX_CAUSE_AEST = 4226;
+inline constexpr win::UINT IDS_EX_CAUSE_TRIGGER_RESET = 4227;
+inline constexpr win::UINT IDS_EX_CAUSE_BURST = 4228;
+inline constexpr win::UINT IDS_EX_CAUSE_VFR = 4229;
+inline constexpr win::UINT IDS_EX_CAUSE_STRADDLING = 4230;
+inline constexpr win::UINT IDS_EX_CAUSE_INTERNAL = 4231;
+inline constexpr win::UINT IDS_EX_CAUSE_Y4 = 4232;
+inline constexpr win::UINT IDS_EX_CAUSE_Y3 = 4233;
+inline constexpr win::UINT IDS_EX_CAUSE_SYNC_INT = 4234;
+inline constexpr win::UINT IDS_EX_CAUSE_AE = 4235;
+inline constexpr win::UINT IDS_EX_INVALID_BECAUSE = 4236;
+inline constexpr win::UINT IDS_EX_SETTING_SYNC_INT = 4238;
+inline constexpr win::UINT IDS_EX_BZ_NATIVE = 4272;
+inline constexpr win::UINT IDS_EX_CAUSE_LINEAR = 4443;
+inline constexpr win::UINT IDS_EX_CAUSE_DUAL = 4445;
+inline constexpr win::UINT IDS_EX_CAUSE_MULTI1 = 4446;
+inline constexpr win::UINT IDS_EX_CAUSE_MULTI3 = 4447;
+inline constexpr win::UINT IDS_EX_CAUSE_SYNC_EXT = 4448;
+inline constexpr win::UINT IDS_EX_SETTING_LINE_NOISE = 4451;
+
 } // namespace camparam

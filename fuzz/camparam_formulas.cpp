@@ -6,6 +6,7 @@
 #include "camparam/Bz8Timing.h"
 #include "camparam/MaxRateTwoChannel.h"
 #include "camparam/MemorySizeText.h"
+#include "camparam/PzExposureLimits.h"
 #include "camparam/SensorFormulas.h"
 #include "camparam/TimeConversions.h"
 
@@ -15,7 +16,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    int32_t v[4] = {};
+    int32_t v[8] = {};
     std::memcpy(v, data, size < sizeof v ? size : sizeof v);
     const int32_t rate = v[0];
     const int32_t w = v[1];
@@ -49,6 +50,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int32_t aw = w;
     int32_t ah = h;
     (void)AlignFrameSize(aw, ah, (mode & 4) ? "bz8" : "pz1", mode, rate, v[3]);
+
+    // The PZ model with values from camera texts (size, rate, mode, clock, storage rate, bit depth).
+    CalcRecParam r;
+    r.Rate = rate;
+    r.Width = w;
+    r.Height = h;
+    r.ReadoutMode = v[4] % 40;
+    r.Clock = v[5];
+    r.DataRate = v[6];
+    r.BitDepth = v[7] % 17;
+    r.Model = (v[3] >> 3) % 17;
+    r.PivMode = (mode & 1) != 0;
+    r.ExtMode = (mode & 2) != 0;
+    r.MinFrameRule = (mode & 4) != 0;
+    r.DoubleLine = IsDoubleLineModel(r.Model);
+    r.Exposure = v[3];
+    (void)r.GetMaxFrameRate();
+    (void)r.GetMaxFrameRateForExposure();
+    (void)r.GetReadoutTimeNs();
+    (void)GetMaxExposure(r);
+    (void)GetMinExposure(r);
+    (void)IsPairAllowed(r, r.Model, rate, "640x480");
+    if (r.Clock >= 1000000 && r.Clock <= 200000000 && r.ReadoutMode < 2)
+        (void)FitSizeToRate(r);
 
     (void)RatioPercent(rate, w);
     (void)PercentToPosition(static_cast<double>(rate) / 7.0, w);

@@ -4,6 +4,7 @@
 
 #include "camparam/CAESettingParam.h"
 #include "camparam/CChpSelParam.h"
+#include "camparam/CIFSZDataManeger.h"
 #include "camparam/CIFSZWParam.h"
 #include "camparam/CustomImageParams.h"
 #include "camparam/DispModeList.h"
@@ -18,6 +19,7 @@
 #include "camparam/StorageUnitRecords.h"
 #include "camparam/ThreeWordParams.h"
 #include "camparam/ValueListParams.h"
+#include "foundation/StringSplit.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -100,6 +102,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     shutters.Parse(text, 1000, 1000000);
     shutters.Index = 1;
     (void)shutters.GetValueText();
+
+    // A camera's size table: comma-separated entries, filtered per mode.
+    std::vector<std::string> items;
+    SplitCString(text, ',', items, false);
+    CIFSZDataManager4PIV piv(items.size() % 2 == 0);
+    CIFSZDataManager4TrigSync trigSync;
+    trigSync.SetBitDepth(static_cast<int32_t>(items.size() % 14));
+    for (const std::string& item : items) {
+        const CIFSZData entry(item);
+        if (entry.IsParsed()) {
+            piv.Add(entry, false);
+            trigSync.Add(entry, true);
+        }
+    }
+    std::vector<std::string> lists;
+    piv.GetRateTexts(lists, true);
+    trigSync.GetAllSizeTexts(lists);
+    (void)piv.FindNearest(text, text, true);
+    (void)trigSync.FindNearest("1000", "640x480", false);
 
     int32_t a = 0, b = 0, c = 0;
     ScanThreeInts(text, a, b, c);

@@ -27,11 +27,13 @@ bool IsNarrowModel(bool narrow, int32_t model)
     return narrow || model == 4 || model == 11;
 }
 
+// The timing terms are taken in 64 bits and the results saturate: a record
+// may hold any size a caller put there, not only the rounded ones.
 struct Common {
-    int32_t wp;
-    int32_t h4;
-    int32_t areaLines;
-    int32_t clockMHz;
+    int64_t wp;
+    int64_t h4;
+    int64_t areaLines;
+    int64_t clockMHz;
 };
 
 Common CommonTerms(const CalcRecParam& r)
@@ -39,23 +41,28 @@ Common CommonTerms(const CalcRecParam& r)
     return {std::max(r.Width, 320), r.Height / 4, r.AllFlag ? (r.NarrowFlag ? 1 : 2) : 0, r.Clock / 1000000};
 }
 
-int32_t LineNsOf(int32_t lineClocks, int32_t clockMHz)
+int32_t Clamp32(int64_t v)
 {
-    return clockMHz > 0 ? lineClocks * 1000 / clockMHz : 0;
+    return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+int32_t LineNsOf(int64_t lineClocks, int64_t clockMHz)
+{
+    return clockMHz > 0 ? Clamp32(lineClocks * 1000 / clockMHz) : 0;
 }
 
 // Column blocks, line groups and the A term shared by the two mode variants.
 struct ModeTerms {
-    int32_t hAdd;
-    int32_t columnBlocks;
-    int32_t lineGroups;
-    int32_t a;
+    int64_t hAdd;
+    int64_t columnBlocks;
+    int64_t lineGroups;
+    int64_t a;
 };
 
 ModeTerms ModeTermsOf(const CalcRecParam& r, bool dbl)
 {
     const Common c = CommonTerms(r);
-    const int32_t mult = dbl ? 2 : 1;
+    const int64_t mult = dbl ? 2 : 1;
     ModeTerms m{};
     m.hAdd = r.HorizontalFlag ? (dbl ? 4 : 2) : 0;
     m.columnBlocks = (c.wp / 32) * mult;
@@ -64,11 +71,11 @@ ModeTerms ModeTermsOf(const CalcRecParam& r, bool dbl)
     return m;
 }
 
-int32_t LineClocksWithDataRate(const CalcRecParam& r, const ModeTerms& m, int32_t t, bool piv, bool sensitive)
+int64_t LineClocksWithDataRate(const CalcRecParam& r, const ModeTerms& m, int64_t t, bool piv, bool sensitive)
 {
-    int32_t l = (r.DataRate > 0 ? 1 : 0) + m.columnBlocks + t + m.hAdd;
+    int64_t l = (r.DataRate > 0 ? 1 : 0) + m.columnBlocks + t + m.hAdd;
     if (r.DataRate > 0)
-        l = std::max(l, MinLineClocksForDataRate(r, piv, sensitive));
+        l = std::max<int64_t>(l, MinLineClocksForDataRate(r, piv, sensitive));
     return l;
 }
 
@@ -91,9 +98,9 @@ int32_t FloorToInt(double v)
 
 // Lines, line clocks and overhead of the paired (straddling) timing.
 struct PairedTerms {
-    int32_t lines;
-    int32_t lc;
-    int32_t c;
+    int64_t lines;
+    int64_t lc;
+    int64_t c;
 };
 
 PairedTerms PairedTermsOf(const CalcRecParam& r)
@@ -243,12 +250,14 @@ int32_t CalcRecParam::GetMinHeight() const
 LineTiming LineTimingSimple(const CalcRecParam& r)
 {
     const Common c = CommonTerms(r);
+    const int64_t lineClocks = c.wp / 32 + (r.HorizontalFlag ? 2 : 0) + 2;
+    const int64_t lineGroups = c.h4 + c.areaLines;
     LineTiming t;
-    t.ColumnBlocks = c.wp / 32;
-    t.LineClocks = c.wp / 32 + (r.HorizontalFlag ? 2 : 0) + 2;
-    t.LineGroups = c.h4 + c.areaLines;
-    t.FrameClocks = t.LineGroups * t.LineClocks + (c.wp >= 640 ? 116 : 36);
-    t.LineNs = LineNsOf(t.LineClocks, c.clockMHz);
+    t.ColumnBlocks = Clamp32(c.wp / 32);
+    t.LineClocks = Clamp32(lineClocks);
+    t.LineGroups = Clamp32(lineGroups);
+    t.FrameClocks = Clamp32(lineGroups * lineClocks + (c.wp >= 640 ? 116 : 36));
+    t.LineNs = LineNsOf(lineClocks, c.clockMHz);
     return t;
 }
 
@@ -256,11 +265,11 @@ LineTiming LineTimingMid(const CalcRecParam& r, bool dbl)
 {
     const Common c = CommonTerms(r);
     const ModeTerms m = ModeTermsOf(r, dbl);
-    const int32_t t = m.lineGroups * 4 >= 320 ? (dbl ? 6 : 3) : (dbl ? 4 : 2);
-    const int32_t l = LineClocksWithDataRate(r, m, t, false, false);
-    const int32_t e = r.ExtMode ? l : 2;
-    const int32_t f = m.lineGroups;
-    int32_t frame = 0;
+    const int64_t t = m.lineGroups * 4 >= 320 ? (dbl ? 6 : 3) : (dbl ? 4 : 2);
+    const int64_t l = LineClocksWithDataRate(r, m, t, false, false);
+    const int64_t e = r.ExtMode ? l : 2;
+    const int64_t f = m.lineGroups;
+    int64_t frame = 0;
     if (!r.ExtMode) {
         if (m.a >= 960)
             frame = (f + 1) * l + e + (dbl ? 60 : 30);
@@ -272,14 +281,14 @@ LineTiming LineTimingMid(const CalcRecParam& r, bool dbl)
         frame = (f + 14) * l + e + (m.a >= 640 ? (dbl ? 136 : 68) : (dbl ? 88 : 44));
     }
     if (r.MinFrameRule) {
-        const int32_t candidate = (f + (r.ExtMode ? 15 : 1)) * l + 212 + (r.Width >= 640 ? 24 : 0) + 1;
+        const int64_t candidate = (f + (r.ExtMode ? 15 : 1)) * l + 212 + (r.Width >= 640 ? 24 : 0) + 1;
         frame = std::max(frame, candidate);
     }
     LineTiming out;
-    out.ColumnBlocks = m.columnBlocks;
-    out.LineGroups = m.lineGroups;
-    out.LineClocks = l;
-    out.FrameClocks = frame;
+    out.ColumnBlocks = Clamp32(m.columnBlocks);
+    out.LineGroups = Clamp32(m.lineGroups);
+    out.LineClocks = Clamp32(l);
+    out.FrameClocks = Clamp32(frame);
     out.LineNs = LineNsOf(l, c.clockMHz);
     return out;
 }
@@ -290,14 +299,14 @@ LineTiming LineTimingWide(const CalcRecParam& r, bool dbl)
     const ModeTerms m = ModeTermsOf(r, dbl);
     const bool tall = IsTallSensor(r.Model);
     const bool smallest = m.a == 320 && m.lineGroups * 4 == 8;
-    const int32_t i = tall ? 68 : (c.wp >= 640 ? 58 : 34);
-    const int32_t t = (smallest && !r.PivMode && !tall) ? (dbl ? 4 : 2) : (dbl ? 6 : 3);
-    const int32_t l = LineClocksWithDataRate(r, m, t, r.PivMode, r.Sensitive);
-    const int32_t e = r.ExtMode ? l : 2;
-    const int32_t f = m.lineGroups;
-    const int32_t g = tall && r.Sensitive ? 1 : 0;
-    const int32_t s = tall && r.Sensitive ? 35 : 0;
-    int32_t frame = 0;
+    const int64_t i = tall ? 68 : (c.wp >= 640 ? 58 : 34);
+    const int64_t t = (smallest && !r.PivMode && !tall) ? (dbl ? 4 : 2) : (dbl ? 6 : 3);
+    const int64_t l = LineClocksWithDataRate(r, m, t, r.PivMode, r.Sensitive);
+    const int64_t e = r.ExtMode ? l : 2;
+    const int64_t f = m.lineGroups;
+    const int64_t g = tall && r.Sensitive ? 1 : 0;
+    const int64_t s = tall && r.Sensitive ? 35 : 0;
+    int64_t frame = 0;
     if (smallest || dbl) {
         if (!r.ExtMode) {
             if (tall)
@@ -327,17 +336,17 @@ LineTiming LineTimingWide(const CalcRecParam& r, bool dbl)
         frame = (f + 14) * l + e + (l < 23 ? 54 : 78);
     }
     if (r.MinFrameRule) {
-        const int32_t base =
+        const int64_t base =
             r.ReadoutMode <= 16 ? 212 : GetModelBlankingA(r.Model) + GetModelBlankingB(r.Model) + (tall ? 70 : 80);
-        const int32_t candidate =
+        const int64_t candidate =
             (f + (r.ExtMode ? 15 : 1)) * l + base + (!tall && r.Width >= 640 ? 24 : 0) + 1;
         frame = std::max(frame, candidate);
     }
     LineTiming out;
-    out.ColumnBlocks = m.columnBlocks;
-    out.LineGroups = m.lineGroups;
-    out.LineClocks = l;
-    out.FrameClocks = frame;
+    out.ColumnBlocks = Clamp32(m.columnBlocks);
+    out.LineGroups = Clamp32(m.lineGroups);
+    out.LineClocks = Clamp32(l);
+    out.FrameClocks = Clamp32(frame);
     out.LineNs = LineNsOf(l, c.clockMHz);
     return out;
 }
@@ -345,7 +354,7 @@ LineTiming LineTimingWide(const CalcRecParam& r, bool dbl)
 int32_t MinLineClocksForDataRate(const CalcRecParam& r, bool piv, bool sensitive)
 {
     const int64_t widthBits = static_cast<int64_t>(r.Width) * r.BitDepth;
-    if (widthBits * r.Height > 262144) {
+    if (static_cast<__int128>(widthBits) * r.Height > 262144) {
         // A line wider than 65536 bits takes the whole budget.
         const int64_t perBlock = std::max<int64_t>(1, 65536 / widthBits);
         return static_cast<int32_t>(std::ceil(1792.0 / static_cast<double>(perBlock)));
@@ -357,7 +366,7 @@ int32_t MinLineClocksForDataRate(const CalcRecParam& r, bool piv, bool sensitive
     plain.PivMode = piv;
     plain.Sensitive = sensitive;
     const LineTiming t = r.ReadoutMode < 17 ? LineTimingMid(plain, r.DoubleLine) : LineTimingWide(plain, r.DoubleLine);
-    return t.LineClocks + 1;
+    return Clamp32(static_cast<int64_t>(t.LineClocks) + 1);
 }
 
 bool ComputeLineTiming(const CalcRecParam& r, LineTiming* out)
@@ -445,8 +454,7 @@ int32_t CalcRecParam::GetReadoutTimeNs() const
     if (Clock < kMinClock)
         return 0;
     const PairedTerms p = PairedTermsOf(*this);
-    const double clocks = static_cast<double>((static_cast<int64_t>(p.lines) * p.lc + p.c) * (DoubleLine ? 2 : 1)) -
-                          OffsetClocks;
+    const double clocks = static_cast<double>((p.lines * p.lc + p.c) * (DoubleLine ? 2 : 1)) - OffsetClocks;
     return FloorToInt(clocks * 1e9 / Clock + 0.5);
 }
 

@@ -155,12 +155,7 @@ void BZ8ExCtrl::ResolveBz()
         ForceSyncClockWord("LINE", 18);
     if (e.IsEstOn() && e.IsSyncClockClk())
         ForceExposureTiming(19);
-    if (e.IsLegacy2())
-        Force(S::ExposurePhase, "0", 20);
-    if (e.IsLegacy1())
-        Force(S::ExposurePhase, "0", 21);
-    if (e.IsSyncSignalInt())
-        Force(S::Irig, "OFF", 22);
+    ForceLegacyAndIrigRules();
     if (e.IsAutoExposureOn())
         Force(S::ImageTrigger, "OFF", 23);
 }
@@ -221,12 +216,7 @@ void BZ8ExCtrl::ResolvePz()
         ForceSyncClock("LINE", 41);
     if (e.IsEstOn() && e.IsSyncClockClk())
         ForceAutoExposureOff(25);
-    if (e.IsLegacy2())
-        Force(S::ExposurePhase, "0", 20);
-    if (e.IsLegacy1())
-        Force(S::ExposurePhase, "0", 21);
-    if (e.IsSyncSignalInt())
-        Force(S::Irig, "OFF", 22);
+    ForceLegacyAndIrigRules();
     if (e.IsAutoExposureOn()) {
         Force(S::ImageTrigger, "OFF", 23);
         Force(S::DresMode, "OFF", 24);
@@ -235,6 +225,17 @@ void BZ8ExCtrl::ResolvePz()
         ForceSyncClock("LINE", 34);
     if (e.IsSensitive())
         Force(S::DresMode, "OFF", 42);
+}
+
+// Rules 20 to 22, the same in both rule sets.
+void BZ8ExCtrl::ForceLegacyAndIrigRules()
+{
+    if (m_edited.IsLegacy2())
+        Force(S::ExposurePhase, "0", 20);
+    if (m_edited.IsLegacy1())
+        Force(S::ExposurePhase, "0", 21);
+    if (m_edited.IsSyncSignalInt())
+        Force(S::Irig, "OFF", 22);
 }
 
 bool BZ8ExCtrl::IsStandardSync() const

@@ -124,6 +124,7 @@ private:
     void ForceAutoExposureOff(int32_t cause);
     void ForceSyncClockWord(const char* value, int32_t cause);
     void ForceSyncClock(const char* value, int32_t cause);
+    void ForceLegacyAndIrigRules();
 
     BZ8ExParam m_current;
     BZ8ExParam m_edited;

@@ -88,13 +88,18 @@ bool CIFSZDataManeger::GetSizeTextsForRate(int32_t rate, std::vector<std::string
 
 int32_t CIFSZDataManeger::FindSize(int32_t rate, const std::string& sizeText) const
 {
+    return FindIndexAbove(rate, sizeText, 0);
+}
+
+int32_t CIFSZDataManeger::FindIndexAbove(int32_t rate, const std::string& sizeText, int32_t reservedUpTo) const
+{
     if (sizeText.find('*') != std::string::npos)
         return 0;
     const auto* group = GroupOf(rate);
     if (group == nullptr)
         return 0;
     for (const CIFSZData& e : *group)
-        if (e.SizeText == sizeText && e.Index != 0)
+        if (e.SizeText == sizeText && (e.Index < 0 || e.Index > reservedUpTo))
             return e.Index;
     return 0;
 }
@@ -342,15 +347,8 @@ bool CIFSZDataManager4TrigSync::IsSizeAligned(int32_t width, int32_t height, int
 
 int32_t CPZIFSZDatMan::FindSize(int32_t rate, const std::string& sizeText) const
 {
-    if (sizeText.find('*') != std::string::npos)
-        return 0;
-    const auto* group = GroupOf(rate);
-    if (group == nullptr)
-        return 0;
-    for (const CIFSZData& e : *group)
-        if (e.SizeText == sizeText && e.Index != 0 && e.Index != 1)
-            return e.Index;
-    return 0;
+    // The PZ tables never answer index 1 either.
+    return FindIndexAbove(rate, sizeText, 1);
 }
 
 bool CPZIFSZDatMan::AcceptForRateList(int32_t rate, const std::string& sizeText) const

@@ -48,6 +48,8 @@ public:
 
 protected:
     const std::vector<CIFSZData>* GroupOf(int32_t rate) const;
+    // The first index of the size at the rate that is not one of 0..reservedUpTo.
+    int32_t FindIndexAbove(int32_t rate, const std::string& sizeText, int32_t reservedUpTo) const;
     // Whether an entry of the rate's group passes IsSizeAllowed.
     bool GroupHasAllowedSize(int32_t rate) const;
 

@@ -79,6 +79,17 @@ int64_t LineClocksWithDataRate(const CalcRecParam& r, const ModeTerms& m, int64_
     return l;
 }
 
+LineTiming ModeTiming(const ModeTerms& m, int64_t lineClocks, int64_t frameClocks, int64_t clockMHz)
+{
+    LineTiming out;
+    out.ColumnBlocks = Clamp32(m.columnBlocks);
+    out.LineGroups = Clamp32(m.lineGroups);
+    out.LineClocks = Clamp32(lineClocks);
+    out.FrameClocks = Clamp32(frameClocks);
+    out.LineNs = LineNsOf(lineClocks, clockMHz);
+    return out;
+}
+
 // The mode's maximum rate without the paired timing or the transfer limit.
 int32_t ModeMaxRate(const CalcRecParam& r)
 {
@@ -284,13 +295,7 @@ LineTiming LineTimingMid(const CalcRecParam& r, bool dbl)
         const int64_t candidate = (f + (r.ExtMode ? 15 : 1)) * l + 212 + (r.Width >= 640 ? 24 : 0) + 1;
         frame = std::max(frame, candidate);
     }
-    LineTiming out;
-    out.ColumnBlocks = Clamp32(m.columnBlocks);
-    out.LineGroups = Clamp32(m.lineGroups);
-    out.LineClocks = Clamp32(l);
-    out.FrameClocks = Clamp32(frame);
-    out.LineNs = LineNsOf(l, c.clockMHz);
-    return out;
+    return ModeTiming(m, l, frame, c.clockMHz);
 }
 
 LineTiming LineTimingWide(const CalcRecParam& r, bool dbl)
@@ -342,13 +347,7 @@ LineTiming LineTimingWide(const CalcRecParam& r, bool dbl)
             (f + (r.ExtMode ? 15 : 1)) * l + base + (!tall && r.Width >= 640 ? 24 : 0) + 1;
         frame = std::max(frame, candidate);
     }
-    LineTiming out;
-    out.ColumnBlocks = Clamp32(m.columnBlocks);
-    out.LineGroups = Clamp32(m.lineGroups);
-    out.LineClocks = Clamp32(l);
-    out.FrameClocks = Clamp32(frame);
-    out.LineNs = LineNsOf(l, c.clockMHz);
-    return out;
+    return ModeTiming(m, l, frame, c.clockMHz);
 }
 
 int32_t MinLineClocksForDataRate(const CalcRecParam& r, bool piv, bool sensitive)

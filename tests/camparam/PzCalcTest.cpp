@@ -119,6 +119,46 @@ TEST(PzRates, PairRule)
     EXPECT_TRUE(IsPairAllowed(r, 1, 909090, "320x16"));
 }
 
+TEST(PzRates, LineTimingOfEachReadoutVariant)
+{
+    struct Case {
+        const char* name;
+        int32_t mode;
+        int32_t model;
+        int32_t width;
+        int32_t height;
+        bool ext;
+        bool sensitive;
+        int32_t lineClocks;
+        int32_t frameClocks;
+        int32_t rate;
+    };
+    const Case cases[] = {
+        {"MidVga", 10, 1, 640, 480, false, false, 23, 2825, 28318},
+        {"MidBelow7KeepsMargin", 5, 1, 640, 480, false, false, 23, 2825, 28315},
+        {"MidStandardSync", 10, 1, 1280, 480, true, false, 43, 5873, 13621},
+        {"MidDoubleLine", 10, 13, 1024, 1024, false, false, 70, 18052, 4431},
+        {"WideVga", 20, 1, 640, 480, false, false, 23, 2835, 28218},
+        {"WideFull", 20, 1, 2560, 1920, false, false, 83, 39955, 2002},
+        {"WideSmallest", 20, 1, 320, 8, false, false, 12, 60, 1333333},
+        {"WideTallSensitive", 20, 15, 640, 480, false, true, 46, 5727, 13968},
+    };
+    for (const Case& c : cases) {
+        CalcRecParam r = SimpleRecord(1000, c.width, c.height);
+        r.ReadoutMode = c.mode;
+        r.Model = c.model;
+        r.DoubleLine = IsDoubleLineModel(c.model);
+        r.ExtMode = c.ext;
+        r.Sensitive = c.sensitive;
+        LineTiming t;
+        ASSERT_TRUE(ComputeLineTiming(r, &t));
+        EXPECT_EQ(t.LineClocks, c.lineClocks) << c.name;
+        EXPECT_EQ(t.FrameClocks, c.frameClocks) << c.name;
+        EXPECT_EQ(MaxRateByMode(r), c.rate) << c.name;
+    }
+    EXPECT_FALSE(ComputeLineTiming(SimpleRecord(1, 640, 480), nullptr));
+}
+
 TEST(PzRates, ModeVariantsGiveMonotonicRates)
 {
     for (int32_t mode : {0, 5, 10, 20}) {
@@ -155,6 +195,23 @@ TEST(PzExposure, Limits)
     EXPECT_GE(GetMinExposure(model15), 1100);
     EXPECT_EQ(MinExposureByModel(13), 400);
     EXPECT_EQ(MinExposureByModel(12), 300);
+}
+
+TEST(PzExposure, PairedTimingAndModeLimits)
+{
+    CalcRecParam piv = SimpleRecord(2000, 640, 480);
+    piv.ReadoutMode = 20;
+    piv.PivMode = 1;
+    EXPECT_EQ(GetMinExposureNoModel(piv), 625);
+    EXPECT_EQ(MaxRatePaired(piv, 625), 27434);
+    EXPECT_EQ(piv.GetMaxFrameRate(), 27420) << "paired rates step by 20";
+    EXPECT_EQ(MaxExposurePaired(piv), 927725);
+    EXPECT_EQ(GetMaxExposure(piv), 499500) << "the smaller of the paired and the mode limit";
+
+    CalcRecParam ext = SimpleRecord(1000, 640, 480);
+    ext.ReadoutMode = 10;
+    ext.ExtMode = 1;
+    EXPECT_EQ(MaxExposureByMode(ext), 998139);
 }
 
 TEST(PzSizeSearch, WidthHeightAndFit)

@@ -12,13 +12,6 @@ namespace {
 
 constexpr size_t kMaxItems = 8;
 
-std::vector<std::string> Fields(const std::string& text, char separator)
-{
-    std::vector<std::string> fields;
-    TokenizeString(fields, text.c_str(), separator, '\0', false);
-    return fields;
-}
-
 std::string TypeWordOf(const CBZ5CamParam& item)
 {
     return TrimText(item.TypeName);
@@ -27,7 +20,7 @@ std::string TypeWordOf(const CBZ5CamParam& item)
 // "unit port type head value" into the item; noneValid tells whether a "NONE" item is accepted.
 void ParseUnitItem(const std::string& itemText, CBZ5CamParam& item, bool noneValid)
 {
-    const std::vector<std::string> f = Fields(itemText, ' ');
+    const std::vector<std::string> f = SplitInfoFields(itemText, ' ');
     if (f.size() != 5 || !IsCamTypeWord(f[2]))
         return;
     item.TypeName = f[2];
@@ -41,6 +34,13 @@ void ParseUnitItem(const std::string& itemText, CBZ5CamParam& item, bool noneVal
 }
 
 } // namespace
+
+std::vector<std::string> SplitInfoFields(const std::string& text, char separator)
+{
+    std::vector<std::string> fields;
+    TokenizeString(fields, text.c_str(), separator, '\0', false);
+    return fields;
+}
 
 int32_t ItemNumber(const std::string& text)
 {
@@ -135,7 +135,7 @@ void CBaseInfoParam::Parse(const std::string& text)
     SourceText = text;
     Items.clear();
     // Every item is followed by a comma: the field after the last one is never an item.
-    const std::vector<std::string> fields = Fields(text, ',');
+    const std::vector<std::string> fields = SplitInfoFields(text, ',');
     const size_t count = fields.empty() ? 0 : std::min(fields.size() - 1, kMaxItems);
     TakeItems(fields, count);
 }
@@ -172,7 +172,7 @@ bool CBaseInfoParam::CoversItems(const CBZ5CamParamList& list) const
 
 void CPoInfoParam::ParseItem(const std::string& itemText, CBZ5CamParam& item) const
 {
-    const std::vector<std::string> f = Fields(itemText, ' ');
+    const std::vector<std::string> f = SplitInfoFields(itemText, ' ');
     if (f.size() != 4 || !IsCamTypeWord(f[1]))
         return;
     item.PortNo = ItemNumber(f[0]);
@@ -198,7 +198,8 @@ CBZ5CamParamList CPoInfoParam::GetParamList() const
             out.push_back(item);
         at->second.Numbers.push_back(item.PortNo);
     }
-    for (const auto& [key, group] : groups) {
+    for (const auto& keyed : groups) {
+        const CBZ5CamParam& group = keyed.second;
         const auto first =
             std::find_if(out.begin(), out.end(), [&](const CBZ5CamParam& e) { return e.PortNo == group.PortNo; });
         if (first != out.end())

@@ -5,17 +5,6 @@
 
 #include <new>
 
-namespace {
-
-std::vector<std::string> Fields(const std::string& text, char separator)
-{
-    std::vector<std::string> fields;
-    TokenizeString(fields, text.c_str(), separator, '\0', false);
-    return fields;
-}
-
-} // namespace
-
 void CamInfoSet::SetName(const std::string& text)
 {
     Name = text;
@@ -89,14 +78,14 @@ std::string BuildCamcfgExText(const std::string& camInfoText, const std::string&
     if (camInfoText.empty() || poInfoText.empty())
         return {};
     try {
-        const std::vector<std::string> ports = Fields(poInfoText, ',');
+        const std::vector<std::string> ports = SplitInfoFields(poInfoText, ',');
         const size_t n = ports.empty() ? 0 : ports.size() - 1;
         std::vector<std::string> entries(n);
         for (size_t i = 0; i < n; ++i)
             entries[i] = win::FormatString("%d %d NONE 0 0", static_cast<int>(i + 1), static_cast<int>(i + 1));
-        const std::vector<std::string> items = Fields(camInfoText, ',');
+        const std::vector<std::string> items = SplitInfoFields(camInfoText, ',');
         for (size_t i = 0; i + 1 < items.size(); ++i) {
-            const std::vector<std::string> f = Fields(items[i], ' ');
+            const std::vector<std::string> f = SplitInfoFields(items[i], ' ');
             if (f.size() != 5 || !IsCamTypeWord(f[2]))
                 continue;
             const int32_t k = ItemNumber(f[1]);

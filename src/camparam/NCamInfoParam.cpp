@@ -7,23 +7,16 @@
 
 namespace {
 
-std::vector<std::string> Fields(const std::string& text, char separator)
-{
-    std::vector<std::string> fields;
-    TokenizeString(fields, text.c_str(), separator, '\0', false);
-    return fields;
-}
-
 // "yymmdd hh:mm:ss.ff" from the camera's "yymmddhhmmss" field and the two
 // fraction fields; empty unless the text has exactly that shape.
 std::string StampOf(const std::vector<std::string>& stampTexts)
 {
     if (stampTexts.empty())
         return {};
-    const std::vector<std::string> slashFields = Fields(stampTexts.front(), '/');
+    const std::vector<std::string> slashFields = SplitInfoFields(stampTexts.front(), '/');
     if (slashFields.size() < 2)
         return {};
-    const std::vector<std::string> parts = Fields(slashFields[1], ' ');
+    const std::vector<std::string> parts = SplitInfoFields(slashFields[1], ' ');
     if (parts.size() != 4 || parts[1].size() != 12)
         return {};
     const std::string& c = parts[1];
@@ -35,7 +28,7 @@ std::string StampOf(const std::vector<std::string>& stampTexts)
 
 void CNCamInfoParam::ParseItem(const std::string& itemText, CBZ5CamParam& item) const
 {
-    const std::vector<std::string> f = Fields(itemText, ' ');
+    const std::vector<std::string> f = SplitInfoFields(itemText, ' ');
     if (f.size() != 6 || !IsCamTypeWord(f[1]))
         return;
     item.TypeName = f[1];
@@ -72,7 +65,7 @@ void CNCamInfoParam::Parse(const std::string& text)
     SourceText = text;
     Items.clear();
     Truncated = false;
-    const std::vector<std::string> fields = Fields(text, '/');
+    const std::vector<std::string> fields = SplitInfoFields(text, '/');
     if (fields.empty())
         return;
     ItemCount = ItemNumber(fields[0]);

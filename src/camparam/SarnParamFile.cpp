@@ -4,12 +4,11 @@
 #include "camparam/StringIds.h"
 #include "foundation/IniFile.h"
 #include "foundation/StringSplit.h"
+#include "platform/win/AsciiText.h"
 #include "platform/win/Format.h"
 #include "platform/win/Profile.h"
 #include "platform/win/StringTable.h"
 
-#include <algorithm>
-#include <cctype>
 #include <new>
 
 namespace {
@@ -53,12 +52,6 @@ const TimingText kExposureTimings[] = {
     {"Y3 COMPATI", "LEGACY1"},
     {"Y4 COMPATI", "LEGACY2"},
 };
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // A loaded record holds the display text of either language; the file keeps the camera's text.
 std::string CameraTimeFileText(const std::string& text)
@@ -205,18 +198,22 @@ bool CSarnParam::IsLSeries() const
 {
     if (DevType.size() < 3)
         return false;
-    const std::string head = Lower(TrimText(DevType.substr(0, 3)));
-    return head == "l1m" || head == "l1v" || head == "l5" || head == "l5_";
+    const std::string head = TrimText(DevType.substr(0, 3));
+    for (const char* type : {"l1m", "l1v", "l5", "l5_"}) {
+        if (win::EqualsNoCase(head, type))
+            return true;
+    }
+    return false;
 }
 
 bool CSarnParam::IsBzSeries() const
 {
-    return DevType.size() >= 2 && Lower(DevType.substr(0, 2)) == "bz";
+    return DevType.size() >= 2 && win::EqualsNoCase(DevType.substr(0, 2), "bz");
 }
 
 bool CSarnParam::IsPzSeries() const
 {
-    return DevType.size() >= 2 && Lower(DevType.substr(0, 2)) == "pz";
+    return DevType.size() >= 2 && win::EqualsNoCase(DevType.substr(0, 2), "pz");
 }
 
 void CSarnParam::SetExposureTimingText(const std::string& text)

@@ -41,7 +41,9 @@ void CVeltranoKtTbl::ParseLine(uint64_t ordinal, const std::string& line)
     const std::string ip = TrimText(pieces[1]);
     const std::string type = TrimText(pieces[2]);
     const std::string cid = TrimText(pieces[3]);
-    if (nickname.empty() || type.empty() || cid.empty()) {
+    // A nickname that starts like a comment (the line began with commas)
+    // would read back as a comment once written without them.
+    if (nickname.empty() || type.empty() || cid.empty() || IsCommentStart(nickname[0])) {
         otherLines_[ordinal] = line;
         return;
     }

@@ -2,10 +2,9 @@
 
 #include "camparam/VeltranoKtTbl.h"
 #include "foundation/StringSplit.h"
+#include "platform/win/AsciiText.h"
 #include "platform/win/Format.h"
 
-#include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -26,22 +25,10 @@ constexpr ModelRow kModels[] = {
     {"l5  ", "L5"}, {"l5_ ", "L5"}, {"NONE", "none"},
 };
 
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-std::string Upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
 // The first n characters lower-cased equal `lower`; false for a shorter code.
 bool StartsLower(const std::string& code, size_t n, const char* lower)
 {
-    return code.size() >= n && Lower(code.substr(0, n)) == lower;
+    return code.size() >= n && win::EqualsNoCase(std::string_view(code).substr(0, n), lower);
 }
 
 // "%-4s" of the type and the CID right-aligned and zero-filled to four
@@ -121,8 +108,11 @@ bool CVeltranoKttblParam::IsNCam() const
 {
     if (DevType.size() < 4)
         return false;
-    const std::string upper = Upper(DevType);
-    return upper == "N1W1" || upper == "N2W2" || upper == "G1R4" || upper == "N-CAM" || upper == "LT-CAM";
+    for (const char* word : {"N1W1", "N2W2", "G1R4", "N-CAM", "LT-CAM"}) {
+        if (win::EqualsNoCase(DevType, word))
+            return true;
+    }
+    return false;
 }
 
 bool CVeltranoKttblParam::IsBz5() const

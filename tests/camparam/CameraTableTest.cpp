@@ -125,6 +125,18 @@ TEST(CameraTable, FailuresLeaveTheOldFileAndSayWhy)
     EXPECT_EQ(TempDir::read(dir / "comments.tbl"), "#a\r\n;b\r\n");
 }
 
+TEST(CameraTable, LeadingCommasNeverTurnAnEntryIntoAComment)
+{
+    CVeltranoKtTbl table;
+    table.Parse(",A, ,bz5,12\n,;B, ,bz5,13\n");
+    ASSERT_EQ(table.size(), 1u) << "an empty leading field vanishes";
+    EXPECT_EQ(table[0].Nickname, "A");
+    EXPECT_EQ(table.OtherLines().at(2), ",;B, ,bz5,13") << "written as an entry it would read back as a comment";
+    CVeltranoKtTbl reread;
+    reread.Parse(table.ToText());
+    EXPECT_TRUE(reread == table);
+}
+
 TEST(CameraTable, CopiesAndComparison)
 {
     CVeltranoKtTbl a;

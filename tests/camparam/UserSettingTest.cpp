@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
 
 namespace {
@@ -114,6 +115,21 @@ const ValueCase kValueCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keys, UserSettingValue, testing::ValuesIn(kValueCases),
                          [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+
+TEST(UserSetting, FilterLimitsHoldUnderADecimalCommaLocale)
+{
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+        GTEST_SKIP() << "no German locale installed";
+    TempDir dir;
+    const std::string path =
+        dir.write("u.ini", "[USER_SETTING1]\nTRIGGER_FILTER=6553.6\nEST_FILTER=0.5\nJCAM_TRIG_DELAY=15999999.95\n").string();
+    CamIoUserSetting set;
+    set.ReadFromIni(RIniFile(path), "1", "");
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(set.TriggerFilter, "20.0") << "a reader stopping at the point would take 6553";
+    EXPECT_EQ(set.EstFilter, "0.5");
+    EXPECT_EQ(set.JcamTrigDelay, "0.0");
+}
 
 TEST(ZevedUduvRecord, DefaultsAndCopies)
 {

@@ -26,10 +26,10 @@ void ParseUnitItem(const std::string& itemText, CBZ5CamParam& item, bool noneVal
     item.TypeName = f[2];
     if (!noneValid && TrimText(f[2]) == "NONE")
         return;
-    item.UnitNo = ItemNumber(f[0]);
-    item.PortNo = ItemNumber(f[1]);
-    item.HeadId = ItemNumber(f[3]);
-    item.Value2 = ItemNumber(f[4]);
+    item.UnitNo = InfoItemNumber(f[0]);
+    item.PortNo = InfoItemNumber(f[1]);
+    item.HeadId = InfoItemNumber(f[3]);
+    item.Value2 = InfoItemNumber(f[4]);
     item.Valid = true;
 }
 
@@ -42,7 +42,7 @@ std::vector<std::string> SplitInfoFields(const std::string& text, char separator
     return fields;
 }
 
-int32_t ItemNumber(const std::string& text)
+int32_t InfoItemNumber(const std::string& text)
 {
     return static_cast<int32_t>(std::clamp<long long>(win::ParseLeadingInt(text), INT_MIN, INT_MAX));
 }
@@ -175,10 +175,10 @@ void CPoInfoParam::ParseItem(const std::string& itemText, CBZ5CamParam& item) co
     const std::vector<std::string> f = SplitInfoFields(itemText, ' ');
     if (f.size() != 4 || !IsCamTypeWord(f[1]))
         return;
-    item.PortNo = ItemNumber(f[0]);
+    item.PortNo = InfoItemNumber(f[0]);
     item.TypeName = f[1];
-    item.HeadId = ItemNumber(f[2]);
-    item.Value2 = ItemNumber(f[3]);
+    item.HeadId = InfoItemNumber(f[2]);
+    item.Value2 = InfoItemNumber(f[3]);
     item.Valid = true;
 }
 

@@ -127,4 +127,4 @@ private:
 // The fields of an information text cut at every separator (empty fields kept).
 std::vector<std::string> SplitInfoFields(const std::string& text, char separator);
 // Reads a decimal integer as the C library does (blanks, sign, digits), kept within 32 bits.
-int32_t ItemNumber(const std::string& text);
+int32_t InfoItemNumber(const std::string& text);

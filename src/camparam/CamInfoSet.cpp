@@ -88,7 +88,7 @@ std::string BuildCamcfgExText(const std::string& camInfoText, const std::string&
             const std::vector<std::string> f = SplitInfoFields(items[i], ' ');
             if (f.size() != 5 || !IsCamTypeWord(f[2]))
                 continue;
-            const int32_t k = ItemNumber(f[1]);
+            const int32_t k = InfoItemNumber(f[1]);
             if (k >= 1 && static_cast<size_t>(k) <= n)
                 entries[static_cast<size_t>(k) - 1] = items[i];
         }

@@ -34,9 +34,9 @@ void CNCamInfoParam::ParseItem(const std::string& itemText, CBZ5CamParam& item) 
     item.TypeName = f[1];
     if (TrimText(f[1]) == "NONE")
         return;
-    item.PortNo = ItemNumber(f[0]);
-    item.HeadId = ItemNumber(f[2]);
-    item.Value3 = ItemNumber(f[3]);
+    item.PortNo = InfoItemNumber(f[0]);
+    item.HeadId = InfoItemNumber(f[2]);
+    item.Value3 = InfoItemNumber(f[3]);
     const std::string& date = f[4];
     if (date.size() == 6)
         item.DateTime = date.substr(0, 2) + "/" + date.substr(2, 2) + "/" + date.substr(4, 2) + " " + f[5];
@@ -68,7 +68,7 @@ void CNCamInfoParam::Parse(const std::string& text)
     const std::vector<std::string> fields = SplitInfoFields(text, '/');
     if (fields.empty())
         return;
-    ItemCount = ItemNumber(fields[0]);
+    ItemCount = InfoItemNumber(fields[0]);
     if (ItemCount == 0)
         return;
     if (ItemCount < 0) {

@@ -111,10 +111,11 @@ TEST(IoSignalSettings, FailedOrImpossibleWritesAreReported)
     EXPECT_FALSE(holder.Save(UnwritablePath(dir, "a.ini")));
 
     // A line break would split the value into a line of its own.
-    holder.GetIoParam(1).TriggerFilter = "1.0\n[OPTION]";
     const std::string path = CopyFixture(dir, "io_settings.ini");
+    ASSERT_TRUE(holder.Load(path));
+    holder.GetIoParam(1).TriggerFilter = "1.0\n[OPTION]";
     EXPECT_FALSE(holder.Save(path));
-    EXPECT_EQ(TempDir::read(path).find("[OPTION]\r"), std::string::npos);
+    EXPECT_EQ(TempDir::read(path), FixtureBytes("io_settings.ini"));
 
     OsdParam osd;
     EXPECT_FALSE(osd.Save(UnwritablePath(dir, "b.ini")));

@@ -1,7 +1,7 @@
 #include "docview/BNLightDoc.h"
 
 #include "docview/PlaceholderImage.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/app/MessageBox.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include "docview/BNLightDoc.h"
 
 #include "foundation/PathHelpers.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/app/MessageBox.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "formats/ByteOrder.h"
 #include "formats/TagRecord.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 
 #include <charconv>

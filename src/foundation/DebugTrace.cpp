@@ -1,7 +1,7 @@
 #include "foundation/DebugTrace.h"
 
 #include "obrLib/utility/WinRegs.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/app/MessageBox.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 #include "platform/win/Registry.h"

@@ -1,7 +1,7 @@
 #include "DocTestKinds.h"
 #include "DocTestPorts.h"
 
-#include "platform/ui/MessageBoxAnswers.h"
+#include "platform/app/MessageBoxAnswers.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // a menu shows and, for buttons and shortcuts, on an idle pass. A command
 // whose rule disables it at the moment it fires is refused.
 
-#include "platform/ui/CommandRoute.h"
+#include "platform/app/CommandRoute.h"
 
 #include <QObject>
 #include <QPointer>

@@ -4,8 +4,8 @@
 // around it, the main frame, then the application. The first target with an
 // entry for the id takes the command or answers the update request.
 
-#include "platform/ui/CommandTarget.h"
-#include "platform/ui/CommandUpdate.h"
+#include "platform/app/CommandTarget.h"
+#include "platform/app/CommandUpdate.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // command handlers and update rules; the router asks the targets in order and
 // the first one that has an entry for the id takes it.
 
-#include "platform/ui/CommandUpdate.h"
+#include "platform/app/CommandUpdate.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 // takes or dispatches them. Headless tests use it in place of a window to see
 // what a document or worker posted; it is thread-safe like the real target.
 
-#include "platform/ui/MessageTarget.h"
+#include "platform/app/MessageTarget.h"
 
 #include <cstddef>
 #include <mutex>

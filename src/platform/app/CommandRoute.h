@@ -1,68 +1,71 @@
 #pragma once
 
-// The road a command travels: the active view, its document, the child frame
-// around it, the main frame, then the application. The first target with an
-// entry for the id takes the command or answers the update request.
+// The road a command travels, as an ordered list of targets. Built from the
+// active frame it is: the active view, its document, the document's
+// template, the child frame around the view, the main frame, then the
+// application; a dialog comes first on its own road, followed by its owner's.
+// The first target with an entry for the id takes the command or answers the
+// update request, unless it declines; then the road goes on.
 
 #include "platform/app/CommandTarget.h"
 #include "platform/app/CommandUpdate.h"
 
-#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 namespace ui {
 
-struct CommandRoute {
-    CommandTarget* view = nullptr;
-    CommandTarget* document = nullptr;
-    CommandTarget* childFrame = nullptr;
-    CommandTarget* mainFrame = nullptr;
-    CommandTarget* application = nullptr;
+class CommandRoute {
+public:
+    CommandRoute() = default;
+    // In routing order; null targets are left out.
+    CommandRoute(std::initializer_list<CommandTarget*> targets);
 
-    // In routing order; absent targets are null.
-    std::array<CommandTarget*, 5> Targets() const { return {view, document, childFrame, mainFrame, application}; }
+    // Adds a target at the end; null and targets already on the road are
+    // left out (a view that is also its own document's target routes once).
+    void Append(CommandTarget* target);
+    void Append(const CommandRoute& rest);
 
-    bool HasCommand(uint32_t id) const
-    {
-        for (CommandTarget* t : Targets())
-            if (t && t->HasCommand(id))
-                return true;
-        return false;
-    }
+    const std::vector<CommandTarget*>& Targets() const { return targets_; }
+    bool Empty() const { return targets_.empty(); }
 
-    // Runs the first update rule on the road. When no rule set the enable
+    bool HasCommand(uint32_t id) const;
+
+    // Runs the update rules until one decides. When no rule set the enable
     // state, the item is enabled exactly when some target handles the
     // command, so an id nobody handles is greyed.
-    void Update(CommandUpdate& update) const
-    {
-        for (CommandTarget* t : Targets())
-            if (t && t->OnUpdate(update))
-                break;
-        if (!update.Enabled())
-            update.Enable(HasCommand(update.Id()));
-    }
+    void Update(CommandUpdate& update) const;
 
     // Whether a command would run now: the update rules are asked again at
     // the moment of the command, since the item's look can be stale (a
     // shortcut fires without its menu being opened).
-    bool IsEnabled(uint32_t id) const
-    {
-        CommandUpdate update(id);
-        Update(update);
-        return *update.Enabled();
-    }
+    bool IsEnabled(uint32_t id) const;
 
-    // Runs the first handler on the road unless the command is disabled now;
-    // true when a handler ran.
-    bool Execute(uint32_t id) const
+    // Runs handlers along the road until one takes the command, unless the
+    // command is disabled now; true when a handler took it.
+    bool Execute(uint32_t id) const;
+
+private:
+    std::vector<CommandTarget*> targets_;
+};
+
+// The targets of the road from an active frame; absent ones stay null.
+struct FrameRoute {
+    CommandTarget* view = nullptr;
+    CommandTarget* document = nullptr;
+    CommandTarget* documentTemplate = nullptr;
+    CommandTarget* childFrame = nullptr;
+    CommandTarget* mainFrame = nullptr;
+    CommandTarget* application = nullptr;
+
+    CommandRoute Route() const
     {
-        if (!IsEnabled(id))
-            return false;
-        for (CommandTarget* t : Targets())
-            if (t && t->OnCommand(id))
-                return true;
-        return false;
+        return {view, document, documentTemplate, childFrame, mainFrame, application};
     }
 };
+
+// A dialog's road: the dialog, then whatever its owner routes to.
+CommandRoute DialogRoute(CommandTarget* dialog, const CommandRoute& ownerRoute);
 
 } // namespace ui

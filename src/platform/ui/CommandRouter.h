@@ -57,11 +57,17 @@ public:
     // Runs the rules for one command as for a button (no removal) and
     // applies them to its action and bound buttons.
     void UpdateAction(uint32_t id);
+    // Adds the command to the menu as an item of that menu alone (its text,
+    // icon and shortcut text taken from the command's action), so that a rule
+    // can hide it there while toolbars and other menus keep the command.
+    QAction* AddMenuItem(QMenu* menu, uint32_t id);
     // Runs the rules for every command item of the menu, as for a menu about
-    // to show: items may be removed from it.
+    // to show: a removed item is hidden in this menu until a later update
+    // keeps it.
     void UpdateMenu(QMenu* menu);
     // Makes UpdateMenu run each time the menu (or one of its submenus) is
-    // about to show.
+    // about to show. The command's own actions found in the menu become
+    // items of the menu (AddMenuItem) in their place.
     void AttachMenu(QMenu* menu);
     // The idle pass: updates every action that sits outside menus (bar
     // buttons) or has a shortcut, so a shortcut's state is never stale, and

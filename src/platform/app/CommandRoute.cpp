@@ -27,7 +27,7 @@ bool CommandRoute::HasCommand(uint32_t id) const
     return std::any_of(targets_.begin(), targets_.end(), [id](CommandTarget* t) { return t->HasCommand(id); });
 }
 
-void CommandRoute::Update(CommandUpdate& update) const
+void CommandRoute::Update(CommandUpdate& update, bool disableIfNoHandler) const
 {
     for (CommandTarget* t : targets_) {
         update.ContinueRouting(false);
@@ -35,7 +35,7 @@ void CommandRoute::Update(CommandUpdate& update) const
             break;
     }
     update.ContinueRouting(false);
-    if (!update.Enabled())
+    if (disableIfNoHandler && !update.Enabled())
         update.Enable(HasCommand(update.Id()));
 }
 

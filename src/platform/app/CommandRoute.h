@@ -34,8 +34,9 @@ public:
 
     // Runs the update rules until one decides. When no rule set the enable
     // state, the item is enabled exactly when some target handles the
-    // command, so an id nobody handles is greyed.
-    void Update(CommandUpdate& update) const;
+    // command, so an id nobody handles is greyed; with disableIfNoHandler
+    // false (status-bar panes, which have no handlers) it is left unset.
+    void Update(CommandUpdate& update, bool disableIfNoHandler = true) const;
 
     // Whether a command would run now: the update rules are asked again at
     // the moment of the command, since the item's look can be stale (a

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QTest>
+#include <QToolBar>
 
 #include <string>
 #include <vector>
@@ -247,6 +248,30 @@ TEST_F(Framework, ContextMenusRunTheSameRulesAndHideRemovedItems)
     // The shared action (toolbars, shortcut) is untouched by the removal.
     EXPECT_TRUE(frame->Bars().Action(kOpen)->isVisible());
     EXPECT_EQ(frame->Bars().Action(kOpen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+}
+
+TEST_F(Framework, ToolbarsAndShortcutsUseTheTablesActions)
+{
+    int opened = 0;
+    bool playable = false;
+    frame->MapCommand(kOpen, [&] { ++opened; });
+    frame->MapCommand(kPlay, [] {});
+    frame->MapUpdate(kPlay, [&](CommandUpdate& u) { u.Enable(playable); });
+    QToolBar* bar = frame->Bars().BuildToolBar({kPlay, 0, kOpen}, QStringLiteral("Playback"), frame.get());
+    frame->addToolBar(bar);
+    ASSERT_EQ(bar->actions().size(), 3);
+    EXPECT_TRUE(bar->actions().at(1)->isSeparator());
+    EXPECT_EQ(bar->actions().at(0), frame->Bars().Action(kPlay));
+
+    frame->Router().UpdateIdle();
+    EXPECT_FALSE(bar->actions().at(0)->isEnabled());
+    playable = true;
+    frame->Router().UpdateIdle();
+    EXPECT_TRUE(bar->actions().at(0)->isEnabled());
+
+    // The table's shortcut works in the main frame without any menu open.
+    QTest::keyClick(frame.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(Framework, StatusPanesShowWhatTheirRulesSay)

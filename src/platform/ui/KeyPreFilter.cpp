@@ -31,7 +31,14 @@ bool KeyPreFilter::eventFilter(QObject* watched, QEvent* event)
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!IsEnterOrEscape(key) || !widget || (widget != root_ && !root_->isAncestorOf(widget)))
         return false;
-    return callback_(key);
+    // A key the focused control ignores travels on to its parents as the
+    // same event; the callback has seen it already.
+    const bool propagated = key == lastKey_ && key->timestamp() == lastTimestamp_ && lastReceiver_ &&
+                            widget != lastReceiver_ && widget->isAncestorOf(lastReceiver_);
+    lastKey_ = key;
+    lastTimestamp_ = key->timestamp();
+    lastReceiver_ = widget;
+    return !propagated && callback_(key);
 }
 
 } // namespace ui

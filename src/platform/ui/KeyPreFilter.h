@@ -30,6 +30,9 @@ protected:
 private:
     QPointer<QWidget> root_;
     std::function<bool(QKeyEvent*)> callback_;
+    const QKeyEvent* lastKey_ = nullptr;
+    quint64 lastTimestamp_ = 0;
+    QPointer<QWidget> lastReceiver_;
 };
 
 } // namespace ui

@@ -21,15 +21,9 @@ QRect PictureRect(QSize image, int numerator, int denominator, QSize viewport, Q
     return QRect(QPoint(x, y), shown);
 }
 
-void FrameChangedSignal::Notify()
-{
-    if (!pending_.exchange(true) && !view_->PostMessage(ViewBase::kFrameChangedMessage))
-        pending_ = false;
-}
-
 ViewBase::ViewBase(Document* document, QWidget* parent)
     : QAbstractScrollArea(parent), document_(document), target_(new MessageQueueTarget(*this, this)),
-      frameChanged_(std::make_shared<FrameChangedSignal>(target_->Handle()))
+      frameChanged_(std::make_shared<FrameChangedSignal>(target_->Handle(), kFrameChangedMessage))
 {
     setFocusPolicy(Qt::StrongFocus);
     if (document_)
@@ -38,6 +32,7 @@ ViewBase::ViewBase(Document* document, QWidget* parent)
 
 ViewBase::~ViewBase()
 {
+    frameChanged_->Detach();
     if (document_)
         document_->Views().RemoveView(this);
 }
@@ -59,14 +54,18 @@ bool ViewBase::OnMessage(uint32_t msg, uintptr_t, intptr_t)
 {
     if (msg != kFrameChangedMessage)
         return false;
-    frameChanged_->Taken();
     RefreshFrame();
     return true;
 }
 
 void ViewBase::RefreshFrame()
 {
+    // Taken before the fetch: a change told while fetching gets a refresh
+    // of its own.
+    const uint64_t number = frameChanged_->Take();
     SetFrame(FetchFrame());
+    frameChanged_->MarkPresented(number);
+    emit Presented(number);
 }
 
 void ViewBase::SetFrame(ViewFrame frame)
@@ -77,15 +76,6 @@ void ViewBase::SetFrame(ViewFrame frame)
         UpdateScrollBars();
     // Painted now, so "presented" means on screen, not merely queued.
     viewport()->repaint();
-    ReportPresented();
-}
-
-void ViewBase::ReportPresented()
-{
-    const uint64_t count = ++presented_;
-    emit Presented(count);
-    if (onPresented_)
-        onPresented_(count);
 }
 
 void ViewBase::SetZoom(int numerator, int denominator)

@@ -6,19 +6,18 @@
 // (a std::shared_ptr<const Bitmap>, say) alive while it paints the QImage
 // that wraps the owner's pixels.
 //
-// "Frame changed" may be told from any thread through FrameChangedSignal();
+// "Frame changed" may be told from any thread through FrameChanged();
 // however often it comes before the view gets to it, the view fetches and
 // paints once, then reports the frame presented, which a player paces on.
 
 #include "platform/app/CommandTarget.h"
+#include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageTarget.h"
 #include "platform/app/ViewList.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
 
-#include <atomic>
-#include <functional>
 #include <memory>
 
 namespace ui {
@@ -37,21 +36,6 @@ struct ViewFrame {
 // smaller than the viewport, else moved by the scroll position.
 QRect PictureRect(QSize image, int numerator, int denominator, QSize viewport, QPoint scroll);
 
-// Tells a view, from any thread, that its document's frame changed; holders
-// may outlive the view (the message is then dropped).
-class FrameChangedSignal {
-public:
-    explicit FrameChangedSignal(std::shared_ptr<MessageTarget> view) : view_(std::move(view)) {}
-    // Posts one refresh unless one is waiting already.
-    void Notify();
-    // The view took the waiting refresh.
-    void Taken() { pending_ = false; }
-
-private:
-    std::shared_ptr<MessageTarget> view_;
-    std::atomic<bool> pending_{false};
-};
-
 class ViewBase : public QAbstractScrollArea, public CommandTarget, public DocumentView, private MessageHandler {
     Q_OBJECT
 public:
@@ -68,12 +52,14 @@ public:
     // The document changed; the base treats every change as a new frame.
     void OnUpdate(DocumentView* sender, intptr_t hint, void* object) override;
 
-    // Thread-safe handle for "frame changed".
+    // Thread-safe handle for "frame changed" and "presented"; it outlives
+    // the view (and then tells nothing).
     std::shared_ptr<FrameChangedSignal> FrameChanged() const { return frameChanged_; }
-    // Fetches the document's frame now and paints it (user-interface thread).
+    // Fetches the document's frame now, paints it and reports it presented
+    // (user-interface thread).
     void RefreshFrame();
 
-    // Shows a frame at once (user-interface thread).
+    // Shows a frame at once (user-interface thread); nothing is reported.
     void SetFrame(ViewFrame frame);
     const ViewFrame& Frame() const { return frame_; }
 
@@ -85,13 +71,9 @@ public:
     QPoint ImageOrigin() const;
     void ScrollToImagePoint(QPoint imagePoint);
 
-    // Frames presented so far (any thread).
-    uint64_t PresentedCount() const { return presented_; }
-    // Called on the user-interface thread after each presented frame.
-    void SetPresentedCallback(std::function<void(uint64_t count)> callback) { onPresented_ = std::move(callback); }
-
 signals:
-    void Presented(quint64 count);
+    // After each painting, with the number of the newest change it shows.
+    void Presented(quint64 number);
 
 protected:
     // The document's current frame; the base has none.
@@ -105,7 +87,6 @@ protected:
 private:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     void UpdateScrollBars();
-    void ReportPresented();
 
     Document* document_;
     MessageQueueTarget* target_; // child of this view
@@ -113,8 +94,6 @@ private:
     ViewFrame frame_;
     int numerator_ = 1;
     int denominator_ = 1;
-    std::atomic<uint64_t> presented_{0};
-    std::function<void(uint64_t)> onPresented_;
 };
 
 } // namespace ui

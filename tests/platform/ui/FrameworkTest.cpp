@@ -13,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QTest>
@@ -72,8 +74,14 @@ struct LoggingFrame : ui::ChildFrameBase {
         ChildFrameBase::OnMdiActivate(active);
         log.push_back(name + (active ? " active" : " inactive"));
     }
+    bool PreTranslateKey(QKeyEvent* key) override
+    {
+        log.push_back(name + (key->key() == Qt::Key_Escape ? " escape" : " enter"));
+        return eatEnter && key->key() != Qt::Key_Escape;
+    }
     Log& log;
     std::string name;
+    bool eatEnter = false;
 };
 
 class Framework : public testing::Test {
@@ -248,6 +256,30 @@ TEST_F(Framework, ContextMenusRunTheSameRulesAndHideRemovedItems)
     // The shared action (toolbars, shortcut) is untouched by the removal.
     EXPECT_TRUE(frame->Bars().Action(kOpen)->isVisible());
     EXPECT_EQ(frame->Bars().Action(kOpen)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+}
+
+TEST_F(Framework, TheFrameSeesEnterBeforeAnEditInsideIt)
+{
+    ASSERT_NE(Open(0), nullptr);
+    auto* child = static_cast<LoggingFrame*>(frame->ActiveFrame());
+    ASSERT_NE(child, nullptr);
+    auto* edit = new QLineEdit(child->widget()); // a bar's edit field
+    edit->show();
+    int returns = 0;
+    QObject::connect(edit, &QLineEdit::returnPressed, [&] { ++returns; });
+    QLineEdit outside; // an edit of another window
+    log.clear();
+
+    child->eatEnter = true;
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(returns, 0);
+    child->eatEnter = false;
+    QTest::keyClick(edit, Qt::Key_Enter);
+    EXPECT_EQ(returns, 1);
+    QTest::keyClick(edit, Qt::Key_X); // other keys go straight to the edit
+    QTest::keyClick(&outside, Qt::Key_Return);
+    EXPECT_EQ(log, (Log{"frame0 enter", "frame0 enter"}));
+    EXPECT_EQ(edit->text(), "x");
 }
 
 TEST_F(Framework, ToolbarsAndShortcutsUseTheTablesActions)

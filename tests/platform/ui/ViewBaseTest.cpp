@@ -4,11 +4,14 @@
 
 #include "platform/ui/ViewBase.h"
 
+#include "platform/ui/QtModalWaiter.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QScrollBar>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -59,22 +62,48 @@ TEST(ViewBase, FrameChangesFromAWorkerAreFetchedAndPresentedOnce)
     QObject::connect(&view, &ui::ViewBase::Presented, [&](quint64 n) { presented.push_back(n); });
 
     const std::shared_ptr<ui::FrameChangedSignal> changed = view.FrameChanged();
-    std::thread worker([changed] {
+    uint64_t last = 0;
+    std::thread worker([&] {
         for (int i = 0; i < 50; ++i)
-            changed->Notify();
+            last = changed->Notify();
+        // Not presented while the view's thread is not looking.
+        EXPECT_FALSE(changed->WaitPresented(last, 0));
     });
     worker.join();
+    EXPECT_EQ(last, 50u);
     EXPECT_EQ(view.fetches, 0); // nothing on the worker's thread
     QCoreApplication::processEvents();
     EXPECT_EQ(view.fetches, 1);
-    EXPECT_EQ(presented, std::vector<quint64>{1});
-    EXPECT_EQ(view.PresentedCount(), 1u);
+    EXPECT_EQ(presented, std::vector<quint64>{50});
+    EXPECT_TRUE(changed->WaitPresented(50, 0));
 
     // The next change after the refresh is a new one.
-    changed->Notify();
+    EXPECT_EQ(changed->Notify(), 51u);
     QCoreApplication::processEvents();
     EXPECT_EQ(view.fetches, 2);
-    EXPECT_EQ(presented, (std::vector<quint64>{1, 2}));
+    EXPECT_EQ(presented, (std::vector<quint64>{50, 51}));
+}
+
+TEST(ViewBase, APlayerPacesOnPresentedAndNeverWaitsForAGoneView)
+{
+    auto view = std::make_unique<CountingView>();
+    const std::shared_ptr<ui::FrameChangedSignal> changed = view->FrameChanged();
+    std::atomic<int> shown{0};
+    // The player: three frames, each waited for until presented.
+    std::thread player([&] {
+        for (int i = 0; i < 3; ++i)
+            if (changed->WaitPresented(changed->Notify(), 60000))
+                ++shown;
+    });
+    ui::QtModalWait([&] { return shown == 3; }, 60000);
+    player.join();
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(view->fetches, 3);
+
+    // Once the view is gone, the player's wait ends at once.
+    view.reset();
+    EXPECT_EQ(changed->Notify(), 0u);
+    EXPECT_FALSE(changed->WaitPresented(4, 60000));
 }
 
 TEST(ViewBase, TheShownFrameIsSharedNotCopied)

@@ -48,6 +48,12 @@ void ChildFrameBase::OnMdiActivate(bool active)
     active_ = active;
 }
 
+void ChildFrameBase::EndActivation()
+{
+    if (active_)
+        OnMdiActivate(false);
+}
+
 void ChildFrameBase::SetActiveView(ViewBase* view)
 {
     activeView_ = view;
@@ -72,6 +78,7 @@ void ChildFrameBase::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    EndActivation();
     QMdiSubWindow::closeEvent(event);
 }
 

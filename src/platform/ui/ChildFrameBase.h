@@ -37,9 +37,12 @@ public:
     virtual void ActivateFrame();
 
     // The frame became the main frame's active one (true) or stopped being
-    // it (false); the main frame has already swapped its menus.
+    // it (false); the main frame has already swapped its menus. An active
+    // frame that closes is told it stops being active first.
     virtual void OnMdiActivate(bool active);
     bool IsActiveFrame() const { return active_; }
+    // Tells an active frame it stops being active (before it goes).
+    void EndActivation();
 
     // The view commands go to; the last one that had the focus.
     ViewBase* ActiveView() const { return activeView_; }

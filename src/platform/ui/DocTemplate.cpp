@@ -59,7 +59,9 @@ void DocTemplate::CloseAllDocuments()
             open_.erase(open_.begin());
             continue;
         }
-        delete first.frames.front();
+        ChildFrameBase* frame = first.frames.front();
+        frame->EndActivation();
+        delete frame;
     }
 }
 

@@ -30,8 +30,11 @@ MainFrameBase::~MainFrameBase()
     // The child frames go while this frame is still whole: their ends may
     // ask for the route.
     disconnect(mdiArea_, nullptr, this, nullptr);
-    for (QMdiSubWindow* w : mdiArea_->subWindowList())
+    for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
+        if (auto* frame = qobject_cast<ChildFrameBase*>(w))
+            frame->EndActivation();
         delete w;
+    }
 }
 
 CommandRoute MainFrameBase::Route() const
@@ -55,7 +58,7 @@ void MainFrameBase::OnSubWindowActivated(QMdiSubWindow* window)
     ChildFrameBase* before = activeFrame_;
     activeFrame_ = next;
     if (before)
-        before->OnMdiActivate(false);
+        before->EndActivation();
     ShowMenus(MenusFor(next));
     if (next)
         next->OnMdiActivate(true);

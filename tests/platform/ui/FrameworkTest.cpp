@@ -188,9 +188,13 @@ TEST_F(Framework, MenusFollowTheKindOfTheActiveFrame)
     EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"File", "Play"}));
     EXPECT_EQ(log.back(), "frame0 active");
 
-    // Closing every frame puts the main frame's menus back.
+    // Closing every frame puts the main frame's menus back; the active one
+    // is told it stops being active before it goes.
+    log.clear();
     frame->MdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "frame0 inactive"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "frame1 inactive"), 1);
     EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"File"}));
     EXPECT_EQ(frame->ActiveFrame(), nullptr);
     EXPECT_TRUE(app.GetDocTemplate(0)->Documents().empty());

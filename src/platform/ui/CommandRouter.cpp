@@ -165,8 +165,20 @@ void CommandRouter::UpdateMenu(QMenu* menu)
             continue;
         CommandUpdate update(id, true);
         route.Update(update);
-        ApplyTo(action, update, menu);
+        ApplyTo(OwnItem(menu, action), update, menu);
     }
+}
+
+QAction* CommandRouter::OwnItem(QMenu* menu, QAction* action)
+{
+    const uint32_t id = CommandId(action);
+    if (id == 0 || action != FindAction(id))
+        return action;
+    QAction* item = AddMenuItem(menu, id);
+    menu->removeAction(item);
+    menu->insertAction(action, item);
+    menu->removeAction(action);
+    return item;
 }
 
 void CommandRouter::AttachMenu(QMenu* menu)
@@ -176,15 +188,8 @@ void CommandRouter::AttachMenu(QMenu* menu)
     menu->setProperty(kAttachedProperty, true);
     // The command's own actions give way to items of this menu, in place.
     const QList<QAction*> items = menu->actions();
-    for (QAction* action : items) {
-        const uint32_t id = CommandId(action);
-        if (id == 0 || action != FindAction(id))
-            continue;
-        QAction* item = AddMenuItem(menu, id);
-        menu->removeAction(item);
-        menu->insertAction(action, item);
-        menu->removeAction(action);
-    }
+    for (QAction* action : items)
+        OwnItem(menu, action);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
     for (QAction* action : menu->actions())
         if (QMenu* sub = QMenu::menuInAction(action))

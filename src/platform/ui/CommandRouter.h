@@ -89,6 +89,10 @@ private:
     };
 
     void ApplyTo(QAction* action, const CommandUpdate& update, QMenu* menu);
+    // A command's shared action found in a menu is replaced there by an item
+    // of the menu's own (so hiding it hides nothing elsewhere); returns the
+    // item, or the action itself when it is not a shared one.
+    QAction* OwnItem(QMenu* menu, QAction* action);
     // onlyId 0: every bound button.
     void UpdateButtons(const CommandRoute& route, uint32_t onlyId);
 

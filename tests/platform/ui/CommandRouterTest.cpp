@@ -255,6 +255,14 @@ TEST_F(CommandRouterTest, RuleRemovesMenuItemsBeforeTheMenuShows)
     EXPECT_EQ(bar.actions().size(), 1);
     EXPECT_TRUE(bar.actions().front()->isVisible());
 
+    // A shared action added to the menu later becomes an item of the menu
+    // too: hiding it there leaves the toolbar's button alone.
+    file.addAction(router.Action(32823));
+    router.UpdateMenu(&file);
+    EXPECT_FALSE(file.actions().at(4)->isVisible());
+    EXPECT_NE(file.actions().at(4), router.FindAction(32823));
+    EXPECT_TRUE(router.FindAction(32823)->isVisible());
+
     // Once the rule keeps the item again, the next opening shows it.
     road.application.MapUpdate(32823, [](CommandUpdate& u) { u.Enable(true); });
     router.UpdateMenu(&file);

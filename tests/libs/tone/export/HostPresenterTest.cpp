@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -36,11 +37,13 @@ TEST(TonixInAHost, TheToneDialogsValidationBoxReachesTheHostsPresenter)
     auto term = reinterpret_cast<decltype(TONIX_Term)*>(dlsym(module, "TONIX_Term"));
     ASSERT_TRUE(init && gammaDialog && term);
 
-    win::SetStringLanguage(win::LANG_ENGLISH_US);
+    // The host's language setting reaches the library's texts too.
+    win::SetStringLanguage(win::LANG_JAPANESE);
     ui::MessageBoxAnswers answers;
     TONIX_HANDLE h = init(4, 4, 24);
     ASSERT_NE(h, nullptr);
     bool dialogSeen = false;
+    std::string title;
     // Once the dialog runs: an empty gamma value and OK, which the dialog
     // refuses with its box; then Cancel.
     QTimer::singleShot(0, [&] {
@@ -49,6 +52,7 @@ TEST(TonixInAHost, TheToneDialogsValidationBoxReachesTheHostsPresenter)
             if (!d || !d->isVisible())
                 continue;
             dialogSeen = true;
+            title = d->windowTitle().toStdString();
             d->findChildren<QLineEdit*>().at(2)->setText(""); // gamma
             d->findChildren<QPushButton*>().front()->click(); // OK
             EXPECT_TRUE(d->isVisible());
@@ -59,12 +63,18 @@ TEST(TonixInAHost, TheToneDialogsValidationBoxReachesTheHostsPresenter)
     double coefficient = 0;
     EXPECT_EQ(gammaDialog(h, nullptr, 0, &lower, &upper, &coefficient), -1);
     EXPECT_TRUE(dialogSeen);
+    std::string japanese, english;
+    win::LoadStringText(win::LANG_JAPANESE, 61041, japanese);
+    win::LoadStringText(win::LANG_ENGLISH_US, 61041, english);
+    EXPECT_EQ(title, japanese);
+    EXPECT_NE(title, english);
     ASSERT_EQ(answers.Asked().size(), 1u);
     // The dialog's text for a bad gamma value.
     EXPECT_EQ(answers.Asked()[0].text, win::LoadStringText(61047));
     EXPECT_FALSE(answers.Asked()[0].text.empty());
     EXPECT_EQ(term(h), 0);
     dlclose(module);
+    win::SetStringLanguage(win::LANG_ENGLISH_US);
 }
 
 } // namespace

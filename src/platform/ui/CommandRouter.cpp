@@ -135,9 +135,11 @@ QAction* CommandRouter::AddMenuItem(QMenu* menu, uint32_t id)
         if (item->isCheckable())
             item->setChecked(!checked);
         QPointer<QAction> alive(item);
+        QPointer<CommandRouter> self(this);
         Execute(id);
-        // The item's look follows at once, unless the command closed its menu.
-        if (alive) {
+        // The item's look follows at once, unless the command closed its
+        // menu or the window that owns the router.
+        if (alive && self) {
             CommandUpdate update(id, true);
             Route().Update(update);
             ApplyTo(item, update, menu);
@@ -153,7 +155,7 @@ void CommandRouter::UpdateMenu(QMenu* menu)
         return;
     AttachMenu(menu);
     const CommandRoute route = Route();
-    // A copy: removing items changes the menu's list.
+    // A copy: replacing shared actions by items changes the menu's list.
     const QList<QAction*> items = menu->actions();
     for (QAction* action : items) {
         if (QMenu* sub = QMenu::menuInAction(action)) {

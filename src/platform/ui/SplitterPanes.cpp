@@ -69,7 +69,15 @@ std::optional<QList<int>> ParsePaneSizes(const std::string& text)
 
 SplitterPanes::SplitterPanes(Qt::Orientation orientation, QWidget* parent) : QSplitter(orientation, parent)
 {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+}
+
+SplitterPanes::~SplitterPanes()
+{
+    // Destroying the panes moves the focus; this object is no splitter of
+    // panes any more by then.
+    disconnect(focusWatch_);
 }
 
 void SplitterPanes::KeepSizes(std::string iniFile, std::string section, std::string key)

@@ -22,6 +22,7 @@ class SplitterPanes : public QSplitter {
     Q_OBJECT
 public:
     explicit SplitterPanes(Qt::Orientation orientation, QWidget* parent = nullptr);
+    ~SplitterPanes() override;
 
     // The index of the pane holding the focus; -1 before any pane had it.
     int ActivePane() const { return activePane_; }
@@ -45,6 +46,7 @@ private:
     void OnFocusChanged(QWidget* now);
     void OnHandleReleased();
 
+    QMetaObject::Connection focusWatch_;
     int activePane_ = -1;
     std::string iniFile_, section_, key_;
     std::function<bool()> mayStore_;

@@ -11,11 +11,8 @@ FrameChangedSignal::FrameChangedSignal(std::shared_ptr<MessageTarget> view, uint
 
 uint64_t FrameChangedSignal::Notify()
 {
-    {
-        std::lock_guard lock(mutex_);
-        if (detached_)
-            return 0;
-    }
+    if (detached_)
+        return 0;
     // Numbered before the post is decided, so a view taking the waiting
     // change meanwhile either sees this number or leaves a new post to come.
     const uint64_t number = ++requested_;
@@ -35,10 +32,9 @@ uint64_t FrameChangedSignal::Take()
 void FrameChangedSignal::MarkPresented(uint64_t number)
 {
     {
-        std::lock_guard lock(mutex_);
-        if (number <= presented_)
-            return;
-        presented_ = number;
+        std::lock_guard lock(mutex_); // the only writer's lock: never goes back
+        if (number > presented_)
+            presented_ = number;
     }
     presentedChanged_.notify_all();
 }
@@ -54,7 +50,6 @@ void FrameChangedSignal::Detach()
 
 uint64_t FrameChangedSignal::Presented() const
 {
-    std::lock_guard lock(mutex_);
     return presented_;
 }
 

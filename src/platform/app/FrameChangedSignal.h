@@ -44,10 +44,12 @@ private:
     const uint32_t msg_;
     std::atomic<uint64_t> requested_{0};
     std::atomic<bool> pending_{false};
-    mutable std::mutex mutex_;
+    // Atomic, so readers need no lock; the mutex only keeps a waiter from
+    // missing a wake-up between its check and its wait.
+    std::atomic<uint64_t> presented_{0};
+    std::atomic<bool> detached_{false};
+    std::mutex mutex_;
     std::condition_variable presentedChanged_;
-    uint64_t presented_ = 0;
-    bool detached_ = false;
 };
 
 } // namespace ui

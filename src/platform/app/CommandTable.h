@@ -19,6 +19,15 @@ enum class CommandStyle {
 };
 
 struct CommandInfo {
+    // A row names only what the command has: {id, textId, promptId, icon,
+    // shortcut, style, group} with the trailing ones left out.
+    CommandInfo(uint32_t id, uint32_t textId = 0, uint32_t promptId = 0, std::string icon = {},
+                std::string shortcut = {}, CommandStyle style = CommandStyle::Plain, uint32_t group = 0)
+        : id(id), textId(textId), promptId(promptId), icon(std::move(icon)), shortcut(std::move(shortcut)),
+          style(style), group(group)
+    {
+    }
+
     uint32_t id = 0;
     // The item's text ("&" before the mnemonic); 0: none.
     uint32_t textId = 0;
@@ -37,7 +46,7 @@ class CommandTable {
 public:
     // A later row for the same id replaces the earlier one.
     void Add(CommandInfo info);
-    void Add(std::initializer_list<CommandInfo> rows)
+    void AddRows(std::initializer_list<CommandInfo> rows)
     {
         for (const CommandInfo& r : rows)
             Add(r);

@@ -10,7 +10,7 @@ namespace {
 TEST(CommandTable, ALaterRowReplacesTheEarlierOne)
 {
     ui::CommandTable table;
-    table.Add({{1045, 100, 0, {}, "Ctrl+H", ui::CommandStyle::Check}, {1046, 101}});
+    table.AddRows({{1045, 100, 0, {}, "Ctrl+H", ui::CommandStyle::Check}, {1046, 101}});
     table.Add({1045, 102, 0, {}, "Ctrl+J"});
     ASSERT_NE(table.Find(1045), nullptr);
     EXPECT_EQ(table.Find(1045)->textId, 102u);

@@ -84,8 +84,9 @@ TEST(DialogBase, ExchangeLoadsAndRefusesBadValuesWithTheirMessage)
         const size_t boxes = answers.Asked().size();
         EXPECT_EQ(dialog.UpdateData(true), c.accepted) << c.name;
         EXPECT_EQ(answers.Asked().size(), boxes + (c.accepted ? 0 : 1)) << c.name;
-        if (!c.accepted)
+        if (!c.accepted) {
             EXPECT_EQ(answers.Asked().back().text, win::LoadStringText(kBadRate)) << c.name;
+        }
     }
     EXPECT_EQ(dialog.rateValue, 60);
     EXPECT_EQ(dialog.gainValue, 2.25);

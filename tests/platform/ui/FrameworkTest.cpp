@@ -88,7 +88,7 @@ class Framework : public testing::Test {
 protected:
     void SetUp() override
     {
-        table.Add({{kOpen, 0, 0, {}, "Ctrl+O"}, {kPlay}, {kZoom}});
+        table.AddRows({{kOpen, 0, 0, {}, "Ctrl+O"}, {kPlay}, {kZoom}});
         for (int kind : {0, 1}) {
             ui::DocTemplate::Parts parts;
             parts.kind = kind;

@@ -28,7 +28,6 @@ public:
     // The template at a position; past the last one the last template; null
     // when there is none.
     DocTemplate* GetDocTemplate(size_t position) const;
-    size_t DocTemplateCount() const { return templates_.size(); }
 
     MainFrameBase* MainFrame() const { return mainFrame_; }
     void SetMainFrame(MainFrameBase* frame) { mainFrame_ = frame; }

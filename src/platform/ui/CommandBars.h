@@ -49,7 +49,6 @@ public:
     // one of its commands was chosen.
     bool ShowContextMenu(const MenuSpec& spec, const QPoint& globalPos);
 
-    CommandRouter& Router() { return router_; }
 
 private:
     void Fill(QMenu* menu, const std::vector<MenuEntry>& entries);

@@ -91,12 +91,4 @@ void DocTemplate::FrameGone(ChildFrameBase* frame, Document& document)
     }
 }
 
-std::vector<ChildFrameBase*> DocTemplate::FramesOf(const Document& document) const
-{
-    for (const Open& o : open_)
-        if (o.document.get() == &document)
-            return o.frames;
-    return {};
-}
-
 } // namespace ui

@@ -65,8 +65,6 @@ public:
     // last frame.
     void FrameMade(ChildFrameBase* frame, Document& document);
     void FrameGone(ChildFrameBase* frame, Document& document);
-    // The frames showing a document.
-    std::vector<ChildFrameBase*> FramesOf(const Document& document) const;
 
     // The menus built for this kind, kept while the template lives.
     QList<QMenu*>& BuiltMenus() { return menus_; }

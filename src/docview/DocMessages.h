@@ -5,7 +5,7 @@
 // The frame window handles them on the user-interface thread.
 
 #include "foundation/BlockFrame.h"
-#include "platform/ui/MessageTarget.h"
+#include "platform/app/MessageTarget.h"
 
 #include <cstdint>
 #include <memory>

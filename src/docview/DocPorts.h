@@ -7,7 +7,7 @@
 
 #include "foundation/BlockFrame.h"
 #include "docview/DocContextMenu.h"
-#include "platform/ui/MessageTarget.h"
+#include "platform/app/MessageTarget.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,30 +1,13 @@
 #include "docview/RelatedWaveCreator.h"
 
 #include "docview/BNLightDoc.h"
+#include "platform/app/ModalWait.h"
 #include "platform/win/Module.h"
 
-#include <chrono>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
-
-uint64_t RealPollWait::NowMilliseconds()
-{
-    return static_cast<uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count());
-}
-
-void RealPollWait::Pause(uint32_t milliseconds)
-{
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-void RealPollWait::PumpMessages()
-{
-    if (MainFramePort* frame = CBNLightDoc::GetMainFrame())
-        frame->PumpMessages();
-}
+#include <memory>
 
 std::vector<std::string> WaveCreatorArguments(const std::string& recordingPath)
 {
@@ -32,39 +15,29 @@ std::vector<std::string> WaveCreatorArguments(const std::string& recordingPath)
 }
 
 bool RunRelatedWaveCreator(const std::string& recordingPath, const WaveCreatorSettings& settings,
-                           ProcessLauncher& launcher, PollWait& wait)
+                           win::ProcessLauncher& launcher)
 {
     if (!settings.create || settings.programPath.empty())
         return false;
     std::filesystem::path program(settings.programPath);
     if (program.is_relative())
         program = win::ProgramFolder() / program;
-    const std::unique_ptr<ChildProcess> process =
-        launcher.Start(program.string(), WaveCreatorArguments(recordingPath));
+    // Shared with the launcher's report, which may come after we stop waiting.
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    const std::unique_ptr<win::ChildProcess> process =
+        launcher.Start({program, WaveCreatorArguments(recordingPath), {}, {}}, [ended](int) { *ended = true; });
     if (!process)
         return false;
-
-    const uint64_t start = wait.NowMilliseconds();
-    bool running = true;
-    while (wait.NowMilliseconds() - start <= settings.waitMilliseconds) {
-        wait.Pause(settings.pollMilliseconds);
-        if (!running) {
-            // The program's file is complete; give the file system a moment
-            // before the caller opens it.
-            std::fflush(nullptr);
-            wait.Pause(1000);
-            return true;
-        }
-        wait.PumpMessages();
-        if (!process->ReadRunning(running))
-            return false;
-    }
-    return false;
+    if (!ui::ModalWait([&] { return ended->load(); }, settings.waitMilliseconds))
+        return false;
+    // The program has exited, so its file is complete; our own streams are
+    // flushed before the caller opens it.
+    std::fflush(nullptr);
+    return true;
 }
 
 bool RunRelatedWaveCreator(const std::string& recordingPath)
 {
-    SpawnLauncher launcher;
-    RealPollWait wait;
-    return RunRelatedWaveCreator(recordingPath, CBNLightDoc::AppSettings().GetWaveCreatorSettings(), launcher, wait);
+    return RunRelatedWaveCreator(recordingPath, CBNLightDoc::AppSettings().GetWaveCreatorSettings(),
+                                 win::DefaultProcessLauncher());
 }

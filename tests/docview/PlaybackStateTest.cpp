@@ -7,7 +7,7 @@
 
 #include "docview/DocMessages.h"
 #include "platform/app/ModalWait.h"
-#include "platform/ui/MessageQueue.h"
+#include "platform/app/MessageQueue.h"
 #include "platform/win/HeldLocks.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 #include "DocTestPorts.h"
 
 #include "docview/DocMessages.h"
-#include "platform/ui/MessageBoxAnswers.h"
-#include "platform/ui/MessageQueue.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "platform/app/MessageQueue.h"
 #include "platform/win/StringTable.h"
 #include "support/TempDir.h"
 

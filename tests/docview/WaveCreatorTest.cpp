@@ -1,5 +1,6 @@
 // The outside program that writes a recording's wave file: started with an
-// argument vector, polled until it ends or the wait time runs out.
+// argument vector, waited for until it reports its end or the wait time runs
+// out.
 
 #include "docview/RelatedWaveCreator.h"
 
@@ -9,96 +10,76 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace {
 
-// A program that runs for a given number of state reads.
-class FakeProcess : public ChildProcess {
+class FakeProcess : public win::ChildProcess {
 public:
-    FakeProcess(int runningReads, int failAtRead) : runningReads_(runningReads), failAtRead_(failAtRead) {}
-    bool ReadRunning(bool& running) override
-    {
-        if (++reads_ == failAtRead_)
-            return false;
-        running = reads_ <= runningReads_;
-        return true;
-    }
-
-private:
-    int runningReads_;
-    int failAtRead_;
-    int reads_ = 0;
+    bool HasEnded() const override { return false; }
+    int ExitCode() const override { return -1; }
 };
 
-class FakeLauncher : public ProcessLauncher {
+// Ends the program at once, from a worker, or never.
+class FakeLauncher : public win::ProcessLauncher {
 public:
-    std::unique_ptr<ChildProcess> Start(const std::string& p, const std::vector<std::string>& a) override
+    enum class Ending { AtOnce, OnAWorker, Never };
+
+    std::unique_ptr<win::ChildProcess> Start(const win::ProcessStart& start, win::ProcessEnded ended) override
     {
-        program = p;
-        arguments = a;
+        program = start.program;
+        arguments = start.arguments;
         ++starts;
-        if (!starts_)
+        if (!startsOk)
             return nullptr;
-        return std::make_unique<FakeProcess>(runningReads, failAtRead);
+        if (ending == Ending::AtOnce)
+            ended(0);
+        else if (ending == Ending::OnAWorker)
+            worker = std::thread([ended] { ended(0); });
+        return std::make_unique<FakeProcess>();
     }
-    bool starts_ = true;
-    int runningReads = 0;
-    int failAtRead = -1;
-    int starts = 0;
-    std::string program;
-    std::vector<std::string> arguments;
-};
-
-// Time passes only in pauses.
-class FakeWait : public PollWait {
-public:
-    uint64_t NowMilliseconds() override { return now; }
-    void Pause(uint32_t ms) override
+    ~FakeLauncher() override
     {
-        pauses.push_back(ms);
-        now += ms;
+        if (worker.joinable())
+            worker.join();
     }
-    void PumpMessages() override { ++pumps; }
-    uint64_t now = 5000;
-    std::vector<uint32_t> pauses;
-    int pumps = 0;
+
+    bool startsOk = true;
+    Ending ending = Ending::AtOnce;
+    int starts = 0;
+    std::filesystem::path program;
+    std::vector<std::string> arguments;
+    std::thread worker;
 };
 
-TEST(WaveCreator, PollsUntilTheProgramEnds)
+TEST(WaveCreator, WaitsForTheProgramsEnd)
 {
+    using Ending = FakeLauncher::Ending;
     struct Case {
         const char* name;
         bool create;
         bool starts;
-        int runningReads; // reads that still find it running
-        int failAtRead;
+        Ending ending;
+        uint32_t waitMs;
         bool result;
-        std::vector<uint32_t> pauses;
-        int pumps;
     };
     const Case cases[] = {
-        {"creation off", false, true, 0, -1, false, {}, 0},
-        {"cannot start", true, false, 0, -1, false, {}, 0},
-        {"ends at once", true, true, 0, -1, true, {40, 40, 1000}, 1},
-        {"ends after one more poll", true, true, 1, -1, true, {40, 40, 40, 1000}, 2},
-        {"state unreadable", true, true, 5, 2, false, {40, 40}, 2},
-        // 100 ms with 40 ms polls: pauses at 0, 40 and 80 ms elapsed.
-        {"still running at the end", true, true, 1000, -1, false, {40, 40, 40}, 3},
+        {"creation off", false, true, Ending::AtOnce, 100, false},
+        {"cannot start", true, false, Ending::AtOnce, 100, false},
+        {"ends at once", true, true, Ending::AtOnce, 0, true},
+        {"ends on another thread", true, true, Ending::OnAWorker, 0xFFFFFFFF, true},
+        // No wait time left: the program is left running.
+        {"still running at the end", true, true, Ending::Never, 0, false},
     };
     for (const Case& c : cases) {
         WaveCreatorSettings settings;
         settings.create = c.create;
         settings.programPath = "/opt/tools/DUvaz.exe";
-        settings.waitMilliseconds = 100;
-        settings.pollMilliseconds = 40;
+        settings.waitMilliseconds = c.waitMs;
         FakeLauncher launcher;
-        launcher.starts_ = c.starts;
-        launcher.runningReads = c.runningReads;
-        launcher.failAtRead = c.failAtRead;
-        FakeWait wait;
-        EXPECT_EQ(RunRelatedWaveCreator("/rec/run.tvr", settings, launcher, wait), c.result) << c.name;
-        EXPECT_EQ(wait.pauses, c.pauses) << c.name;
-        EXPECT_EQ(wait.pumps, c.pumps) << c.name;
+        launcher.startsOk = c.starts;
+        launcher.ending = c.ending;
+        EXPECT_EQ(RunRelatedWaveCreator("/rec/run.tvr", settings, launcher), c.result) << c.name;
         EXPECT_EQ(launcher.starts, c.create ? 1 : 0) << c.name;
     }
 }
@@ -108,11 +89,10 @@ TEST(WaveCreator, ArgumentsAreNeverReparsed)
     WaveCreatorSettings settings;
     settings.create = true;
     FakeLauncher launcher;
-    FakeWait wait;
     const std::string path = "/rec/a \"b\" /NX c.tvr";
-    EXPECT_TRUE(RunRelatedWaveCreator(path, settings, launcher, wait));
+    EXPECT_TRUE(RunRelatedWaveCreator(path, settings, launcher));
     // The default relative program is taken beside the executable.
-    EXPECT_EQ(launcher.program, (win::ProgramFolder() / "DUvaz.exe").string());
+    EXPECT_EQ(launcher.program, win::ProgramFolder() / "DUvaz.exe");
     EXPECT_EQ(launcher.arguments, (std::vector<std::string>{"/GTotal", "/NX", path}));
 }
 
@@ -128,27 +108,14 @@ TEST(WaveCreator, SpawnedProgramReceivesItsArgumentVector)
     WaveCreatorSettings settings;
     settings.create = true;
     settings.programPath = script.string();
-    // Far more time than the script needs; only the poll count depends on it.
-    settings.waitMilliseconds = 600000;
-    settings.pollMilliseconds = 1;
-    SpawnLauncher launcher;
-    // A real pause between polls, but no second waited after the end.
-    class ShortWait : public FakeWait {
-    public:
-        void Pause(uint32_t ms) override
-        {
-            FakeWait::Pause(ms);
-            if (ms < 1000)
-                RealPollWait().Pause(ms);
-        }
-    } wait;
+    settings.waitMilliseconds = 600000; // far more than the script needs
+    win::SpawnLauncher launcher;
     const std::string path = (dir / "it's a \"run\".tvr").string();
-    ASSERT_TRUE(RunRelatedWaveCreator(path, settings, launcher, wait));
-    EXPECT_EQ(wait.pauses.back(), 1000u);
+    ASSERT_TRUE(RunRelatedWaveCreator(path, settings, launcher));
     EXPECT_EQ(testing_support::TempDir::read(out), "/GTotal\n/NX\n" + path + "\n");
 
     settings.programPath = (dir / "missing").string();
-    EXPECT_FALSE(RunRelatedWaveCreator(path, settings, launcher, wait));
+    EXPECT_FALSE(RunRelatedWaveCreator(path, settings, launcher));
 }
 
 } // namespace

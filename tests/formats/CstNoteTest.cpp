@@ -1,7 +1,7 @@
 #include "formats/ByteOrder.h"
 #include "formats/CstNoteCst.h"
 #include "formats/CstNoteNote.h"
-#include "platform/ui/MessageBoxAnswers.h"
+#include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/DebugOutput.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "controls/ui/LongPressButtons.h"
 
-#include "platform/ui/MessageTarget.h"
+#include "platform/app/MessageTarget.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -8,7 +8,7 @@
 
 #include "docview/ZoomViewSettings.h"
 #include "docview/ui/PosInView.h"
-#include "platform/ui/ViewList.h"
+#include "platform/app/ViewList.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,7 @@
 #include "platform/app/ModalWait.h"
 
+#include "platform/app/UiThread.h"
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -27,7 +29,9 @@ bool PlainWait(const std::function<bool()>& done, uint32_t timeoutMs)
 
 bool ModalWait(const std::function<bool()>& done, uint32_t timeoutMs)
 {
-    if (ModalWaiter waiter = installedWaiter.load())
+    // The installed waiter runs the user-interface thread's event loop; any
+    // other thread waits plainly.
+    if (ModalWaiter waiter = installedWaiter.load(); waiter && !OffUserInterfaceThread())
         return waiter(done, timeoutMs);
     return PlainWait(done, timeoutMs);
 }

@@ -118,12 +118,44 @@ void CommandRouter::UpdateButtons(const CommandRoute& route, uint32_t onlyId)
     }
 }
 
+QAction* CommandRouter::AddMenuItem(QMenu* menu, uint32_t id)
+{
+    QAction* command = Action(id);
+    auto* item = new QAction(menu); // owned by the menu
+    item->setProperty(kCommandIdProperty, QVariant::fromValue(id));
+    QString text = command->text();
+    if (!command->shortcut().isEmpty())
+        text += QLatin1Char('\t') + command->shortcut().toString(QKeySequence::NativeText);
+    item->setText(text);
+    item->setIcon(command->icon());
+    item->setStatusTip(command->statusTip());
+    item->setCheckable(command->isCheckable());
+    connect(item, &QAction::triggered, this, [this, item, menu, id](bool checked) {
+        // Check marks are drawn by the update rules alone; undo Qt's toggle.
+        if (item->isCheckable())
+            item->setChecked(!checked);
+        QPointer<QAction> alive(item);
+        QPointer<CommandRouter> self(this);
+        Execute(id);
+        // The item's look follows at once, unless the command closed its
+        // menu or the window that owns the router.
+        if (alive && self) {
+            CommandUpdate update(id, true);
+            Route().Update(update);
+            ApplyTo(item, update, menu);
+        }
+    });
+    menu->addAction(item);
+    return item;
+}
+
 void CommandRouter::UpdateMenu(QMenu* menu)
 {
     if (!menu)
         return;
+    AttachMenu(menu);
     const CommandRoute route = Route();
-    // A copy: removing items changes the menu's list.
+    // A copy: replacing shared actions by items changes the menu's list.
     const QList<QAction*> items = menu->actions();
     for (QAction* action : items) {
         if (QMenu* sub = QMenu::menuInAction(action)) {
@@ -135,8 +167,20 @@ void CommandRouter::UpdateMenu(QMenu* menu)
             continue;
         CommandUpdate update(id, true);
         route.Update(update);
-        ApplyTo(action, update, menu);
+        ApplyTo(OwnItem(menu, action), update, menu);
     }
+}
+
+QAction* CommandRouter::OwnItem(QMenu* menu, QAction* action)
+{
+    const uint32_t id = CommandId(action);
+    if (id == 0 || action != FindAction(id))
+        return action;
+    QAction* item = AddMenuItem(menu, id);
+    menu->removeAction(item);
+    menu->insertAction(action, item);
+    menu->removeAction(action);
+    return item;
 }
 
 void CommandRouter::AttachMenu(QMenu* menu)
@@ -144,6 +188,10 @@ void CommandRouter::AttachMenu(QMenu* menu)
     if (!menu || menu->property(kAttachedProperty).toBool())
         return;
     menu->setProperty(kAttachedProperty, true);
+    // The command's own actions give way to items of this menu, in place.
+    const QList<QAction*> items = menu->actions();
+    for (QAction* action : items)
+        OwnItem(menu, action);
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
     for (QAction* action : menu->actions())
         if (QMenu* sub = QMenu::menuInAction(action))
@@ -184,9 +232,10 @@ void CommandRouter::StopIdleUpdates()
 
 void CommandRouter::ApplyTo(QAction* action, const CommandUpdate& update, QMenu* menu)
 {
-    if (update.Removed() && menu) {
-        menu->removeAction(action);
-        return;
+    if (menu) {
+        action->setVisible(!update.Removed());
+        if (update.Removed())
+            return;
     }
     if (update.Enabled())
         action->setEnabled(*update.Enabled());

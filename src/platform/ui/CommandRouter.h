@@ -6,7 +6,7 @@
 // a menu shows and, for buttons and shortcuts, on an idle pass. A command
 // whose rule disables it at the moment it fires is refused.
 
-#include "platform/ui/CommandRoute.h"
+#include "platform/app/CommandRoute.h"
 
 #include <QObject>
 #include <QPointer>
@@ -57,11 +57,17 @@ public:
     // Runs the rules for one command as for a button (no removal) and
     // applies them to its action and bound buttons.
     void UpdateAction(uint32_t id);
+    // Adds the command to the menu as an item of that menu alone (its text,
+    // icon and shortcut text taken from the command's action), so that a rule
+    // can hide it there while toolbars and other menus keep the command.
+    QAction* AddMenuItem(QMenu* menu, uint32_t id);
     // Runs the rules for every command item of the menu, as for a menu about
-    // to show: items may be removed from it.
+    // to show: a removed item is hidden in this menu until a later update
+    // keeps it.
     void UpdateMenu(QMenu* menu);
     // Makes UpdateMenu run each time the menu (or one of its submenus) is
-    // about to show.
+    // about to show. The command's own actions found in the menu become
+    // items of the menu (AddMenuItem) in their place.
     void AttachMenu(QMenu* menu);
     // The idle pass: updates every action that sits outside menus (bar
     // buttons) or has a shortcut, so a shortcut's state is never stale, and
@@ -83,6 +89,10 @@ private:
     };
 
     void ApplyTo(QAction* action, const CommandUpdate& update, QMenu* menu);
+    // A command's shared action found in a menu is replaced there by an item
+    // of the menu's own (so hiding it hides nothing elsewhere); returns the
+    // item, or the action itself when it is not a shared one.
+    QAction* OwnItem(QMenu* menu, QAction* action);
     // onlyId 0: every bound button.
     void UpdateButtons(const CommandRoute& route, uint32_t onlyId);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/MessageQueueTarget.h"
 
+#include "platform/app/RunnablePayload.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QThread>
@@ -153,6 +155,8 @@ bool MessageQueueTarget::event(QEvent* e)
     if (e->type() != MessageEventType())
         return QObject::event(e);
     auto* m = static_cast<MessageEvent*>(e);
+    if (RunIfWork(m->msg, m->payload.get()))
+        return true;
     const bool handled = m->payload ? handler_.OnPayloadMessage(m->msg, m->wParam, m->lParam, m->payload)
                                     : handler_.OnMessage(m->msg, m->wParam, m->lParam);
     if (m->reply)

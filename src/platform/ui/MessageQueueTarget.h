@@ -6,7 +6,7 @@
 // valid after the window is gone; posting to it then fails and frees the
 // payload.
 
-#include "platform/ui/MessageTarget.h"
+#include "platform/app/MessageTarget.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 // The message box presenter of the program: a modal dialog over the active
 // window, with the buttons, icon and default button the box type asks for.
 
-#include "platform/ui/MessageBox.h"
+#include "platform/app/MessageBox.h"
 
 namespace ui {
 

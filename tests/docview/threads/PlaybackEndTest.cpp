@@ -5,7 +5,7 @@
 #include "docview/DocTestKinds.h"
 
 #include "docview/DocMessages.h"
-#include "platform/ui/MessageQueue.h"
+#include "platform/app/MessageQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "docview/DocTestKinds.h"
 #include "docview/DocTestPorts.h"
-#include "platform/ui/MessageQueue.h"
+#include "platform/app/MessageQueue.h"
 
 #include <gtest/gtest.h>
 

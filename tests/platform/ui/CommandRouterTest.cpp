@@ -90,8 +90,7 @@ TEST(CommandRoute, FirstUpdateRuleDecidesAndDisabledCommandsAreRefused)
     // Without the child frame on the road (no document window open) the
     // main frame's rule enables it and the application's handler runs.
     road.log.clear();
-    CommandRoute noChild = road.Route();
-    noChild.view = noChild.document = noChild.childFrame = nullptr;
+    const CommandRoute noChild{&road.mainFrame, &road.application};
     EXPECT_TRUE(noChild.Execute(40297));
     EXPECT_EQ(road.log, (std::vector<std::string>{"rule:mainFrame", "application"}));
 }
@@ -240,15 +239,34 @@ TEST_F(CommandRouterTest, RuleRemovesMenuItemsBeforeTheMenuShows)
     ASSERT_EQ(file.actions().size(), 4);
     file.popup(QPoint(10, 10));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&file));
-    std::vector<uint32_t> left;
+    // Removed items are hidden in this menu, not destroyed.
+    std::vector<uint32_t> shown;
     for (QAction* a : file.actions())
-        left.push_back(ui::CommandRouter::CommandId(a));
-    EXPECT_EQ(left, (std::vector<uint32_t>{2529, 33073}));
+        if (a->isVisible())
+            shown.push_back(ui::CommandRouter::CommandId(a));
+    EXPECT_EQ(shown, (std::vector<uint32_t>{2529, 33073}));
+    EXPECT_EQ(file.actions().size(), 4);
     file.hide();
 
+    // Another menu and the toolbar keep the command.
     EXPECT_EQ(other.actions().size(), 1);
+    EXPECT_TRUE(other.actions().front()->isVisible());
     router.UpdateIdle();
     EXPECT_EQ(bar.actions().size(), 1);
+    EXPECT_TRUE(bar.actions().front()->isVisible());
+
+    // A shared action added to the menu later becomes an item of the menu
+    // too: hiding it there leaves the toolbar's button alone.
+    file.addAction(router.Action(32823));
+    router.UpdateMenu(&file);
+    EXPECT_FALSE(file.actions().at(4)->isVisible());
+    EXPECT_NE(file.actions().at(4), router.FindAction(32823));
+    EXPECT_TRUE(router.FindAction(32823)->isVisible());
+
+    // Once the rule keeps the item again, the next opening shows it.
+    road.application.MapUpdate(32823, [](CommandUpdate& u) { u.Enable(true); });
+    router.UpdateMenu(&file);
+    EXPECT_TRUE(file.actions().at(2)->isVisible());
     EXPECT_FALSE(router.FindAction(57601)->isEnabled());
     EXPECT_TRUE(router.FindAction(2529)->isEnabled());
 }
@@ -274,22 +292,24 @@ TEST_F(CommandRouterTest, SubmenusAreUpdatedWhenTheyOpen)
     window.show();
 
     router.UpdateMenu(&view);
-    EXPECT_EQ(router.FindAction(40165)->text(), QStringLiteral("Manual (Japanese)\tF1"));
-    EXPECT_FALSE(router.FindAction(40165)->isEnabled()); // nobody handles it
+    QAction* manual = view.actions().at(1);
+    EXPECT_EQ(manual->text(), QStringLiteral("Manual (Japanese)\tF1"));
+    EXPECT_FALSE(manual->isEnabled()); // nobody handles it
 
     layout->popup(QPoint(0, 0));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(layout));
-    EXPECT_FALSE(router.FindAction(2529)->isChecked());
-    EXPECT_TRUE(router.FindAction(2530)->isChecked());
+    const QList<QAction*> items = layout->actions();
+    EXPECT_FALSE(items.at(0)->isChecked());
+    EXPECT_TRUE(items.at(1)->isChecked());
     layout->hide();
 
     // Triggering a checked item does not flip its mark by itself: the rule
     // draws it (here the pane count does not change).
-    router.FindAction(2530)->trigger();
-    EXPECT_TRUE(router.FindAction(2530)->isChecked());
+    items.at(1)->trigger();
+    EXPECT_TRUE(items.at(1)->isChecked());
     paneCount = 4;
-    router.FindAction(2532)->trigger();
-    EXPECT_TRUE(router.FindAction(2532)->isChecked());
+    items.at(2)->trigger();
+    EXPECT_TRUE(items.at(2)->isChecked());
 }
 
 } // namespace

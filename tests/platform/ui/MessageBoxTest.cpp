@@ -1,5 +1,5 @@
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/MessageBoxAnswers.h"
+#include "platform/app/MessageBox.h"
+#include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/QtMessageBoxPresenter.h"
 
 #include "platform/win/StringTable.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/MessageQueue.h"
+#include "platform/app/MessageQueue.h"
 #include "platform/ui/MessageQueueTarget.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,11 @@
 
 using namespace win;
 
+static int CodeOfThisProgram()
+{
+    return 1;
+}
+
 TEST(Module, ProgramPathIsTheRealExecutable)
 {
     const auto path = ProgramPath();
@@ -15,7 +20,9 @@ TEST(Module, ProgramPathIsTheRealExecutable)
     EXPECT_EQ(ProgramFolder(), path.parent_path());
     // The address of code in this program gives the program, whatever the
     // current folder or the name it was started by.
-    EXPECT_EQ(ModulePath(reinterpret_cast<const void*>(&ProgramPath)), path);
+    EXPECT_EQ(ModulePath(reinterpret_cast<const void*>(&CodeOfThisProgram)), path);
+    // The platform layer itself answers with its shared library.
+    EXPECT_EQ(ModulePath(reinterpret_cast<const void*>(&ProgramPath)).filename(), "libvarir_platform.so");
     EXPECT_TRUE(ModulePath(nullptr).empty());
 }
 

@@ -11,10 +11,8 @@
 #include "libs/tone/ui/CustomWBDlg.h"
 #include "libs/tone/ui/DlgTONIX.h"
 #include "libs/tone/ui/ToneDialogObject.h"
-#include "platform/win/StringTable.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QPointer>
 #include <QThread>
 
@@ -28,13 +26,6 @@ bool OnUiThread()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr &&
            QThread::currentThread() == QCoreApplication::instance()->thread();
-}
-
-// The library has its own string tables; it speaks the language the host
-// chose for its locale.
-void SelectLanguage()
-{
-    win::SetStringLanguage(QLocale().language() == QLocale::Japanese ? win::LANG_JAPANESE : win::LANG_ENGLISH_US);
 }
 
 ToneDialogObject* DialogOf(ToneContext& h)
@@ -57,7 +48,6 @@ int32_t Show(const std::shared_ptr<ToneContext>& h, Bitmap* source, Bitmap* dest
             dialog->DestroyWindow();
         return Ok;
     }
-    SelectLanguage();
     if (dialog == nullptr) {
         auto created = std::make_unique<ToneDialogObject>(h);
         dialog = created.get();
@@ -96,7 +86,6 @@ int32_t RunModal(TONIX_HANDLE handle, const TONIX_WINDOW* window, uint32_t messa
     return WithHandle(handle, [&](ToneContext& h) {
         if (!OnUiThread())
             return static_cast<int32_t>(Failed);
-        SelectLanguage();
         const ToneState saved = h.State();
         Notifier notify{window ? window->target : nullptr, message};
         if (run(h, window ? window->widget : nullptr, notify))

@@ -14,8 +14,9 @@
 //
 // Any thread may convert and set values; the dialogs run on the thread of
 // the caller's QApplication, and their news reaches the caller only as
-// messages posted to the window's message target. The dialogs speak
-// Japanese when the default QLocale is Japanese, else English.
+// messages posted to the window's message target. The dialogs speak the
+// language of the host's string tables (the platform library's, which the
+// host and this library share).
 
 #include <cstdint>
 #include <memory>

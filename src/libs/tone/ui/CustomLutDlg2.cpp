@@ -3,7 +3,7 @@
 #include "libs/tone/ui/ToneTexts.h"
 #include "libs/tone/ui/TypingLimit.h"
 #include "libs/tone/ui/UpDown.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
 

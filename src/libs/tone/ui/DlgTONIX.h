@@ -10,7 +10,7 @@
 #include "libs/tone/SliderPositions.h"
 #include "libs/tone/ToneContext.h"
 #include "libs/tone/ToneSettings.h"
-#include "platform/ui/MessageTarget.h"
+#include "platform/app/MessageTarget.h"
 
 #include <QDialog>
 

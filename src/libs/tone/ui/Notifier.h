@@ -4,7 +4,7 @@
 // the caller's window, so the caller converts and redraws after the
 // dialog's handler has returned.
 
-#include "platform/ui/MessageTarget.h"
+#include "platform/app/MessageTarget.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 
 #include "TONIX.h"
 #include "formats/Bitmap.h"
-#include "platform/ui/MessageQueue.h"
+#include "platform/app/MessageQueue.h"
 #include "support/TempDir.h"
 #include "../ToneImages.h"
 
@@ -73,9 +73,14 @@ TEST(TonixLibrary, ResolvesEveryExportOfTheOrdinalTableByName)
     EXPECT_EQ(ordinals.size(), 32u);
     for (int unassigned : {1, 7, 8, 9, 10, 25})
         EXPECT_EQ(ordinals.count(unassigned), 0u);
-    // The linked-in code stays inside.
+    // The linked-in code stays inside; the platform layer is the shared
+    // library beside it, not a copy of its own.
     EXPECT_EQ(lib.Symbol("_ZN4tone12CreateHandleEii"), nullptr);
-    EXPECT_EQ(lib.Symbol("_ZN3win23GetPrivateProfileStringEPKcS1_S1_PcjS1_"), nullptr);
+    void* platform = lib.Symbol("_ZN3win23GetPrivateProfileStringEPKcS1_S1_PcjS1_");
+    Dl_info where{};
+    ASSERT_NE(platform, nullptr);
+    ASSERT_NE(dladdr(platform, &where), 0);
+    EXPECT_EQ(fs::path(where.dli_fname).filename(), "libvarir_platform.so");
 }
 
 TEST(TonixLibrary, ReadsTheSettingsFileBesideItself)

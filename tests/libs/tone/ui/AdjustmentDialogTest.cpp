@@ -4,7 +4,7 @@
 #include "libs/tone/ui/GamHistWnd.h"
 #include "libs/tone/ui/RangeEdit.h"
 #include "libs/tone/ui/ToneDialogObject.h"
-#include "platform/ui/MessageQueue.h"
+#include "platform/app/MessageQueue.h"
 #include "support/TempDir.h"
 #include "../ToneImages.h"
 #include "UiHelpers.h"

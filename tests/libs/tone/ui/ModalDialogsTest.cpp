@@ -6,8 +6,8 @@
 #include "libs/tone/ui/RangeEdit.h"
 #include "libs/tone/ui/ToneTexts.h"
 #include "libs/tone/ui/UpDown.h"
-#include "platform/ui/MessageBoxAnswers.h"
-#include "platform/ui/MessageQueue.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "platform/app/MessageQueue.h"
 #include "platform/win/StringTable.h"
 #include "UiHelpers.h"
 

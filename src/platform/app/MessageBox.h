@@ -11,7 +11,6 @@
 
 #include "platform/win/StringTable.h"
 
-#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -90,39 +89,23 @@ public:
     virtual int Show(const MessageBoxRequest& request) = 0;
 };
 
-namespace detail {
-inline std::atomic<MessageBoxPresenter*>& CurrentMessageBoxPresenter()
-{
-    static std::atomic<MessageBoxPresenter*> presenter{nullptr};
-    return presenter;
-}
-} // namespace detail
-
-// Installs the presenter (null: none) and returns the previous one.
-inline MessageBoxPresenter* SetMessageBoxPresenter(MessageBoxPresenter* presenter)
-{
-    return detail::CurrentMessageBoxPresenter().exchange(presenter);
-}
-
-inline MessageBoxPresenter* GetMessageBoxPresenter()
-{
-    return detail::CurrentMessageBoxPresenter().load();
-}
+// Installs the presenter (null: none) and returns the previous one. The
+// presenter is one for the whole process, libraries included.
+MessageBoxPresenter* SetMessageBoxPresenter(MessageBoxPresenter* presenter);
+MessageBoxPresenter* GetMessageBoxPresenter();
 
 // Shows text with the buttons and icon of type; returns the result (IDOK ...).
-inline int MessageBox(const std::string& text, uint32_t type = MB_OK, const std::string& caption = {})
-{
-    MessageBoxRequest request{text, caption, type};
-    if (MessageBoxPresenter* presenter = GetMessageBoxPresenter())
-        return presenter->Show(request);
-    return MessageBoxDefaultAnswer(type);
-}
+// Debug builds stop the program when the box is asked off the user-interface
+// thread or while the calling thread holds a document lock: either would
+// freeze or deadlock a real run.
+int MessageBox(const std::string& text, uint32_t type = MB_OK, const std::string& caption = {});
 
 // The same with the text of a string-table id in the current language (an
 // id missing from the tables shows an empty box).
-inline int MessageBox(uint32_t stringId, uint32_t type = MB_OK)
-{
-    return MessageBox(win::LoadStringText(stringId), type);
-}
+int MessageBox(uint32_t stringId, uint32_t type = MB_OK);
+
+// Why a box may not be shown now (empty when it may): the rules above, for
+// callers and tests that check before asking.
+std::string MessageBoxMisuse();
 
 } // namespace ui

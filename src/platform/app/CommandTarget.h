@@ -5,7 +5,7 @@
 // command handlers and update rules; the router asks the targets in order and
 // the first one that has an entry for the id takes it.
 
-#include "platform/ui/CommandUpdate.h"
+#include "platform/app/CommandUpdate.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,9 +22,25 @@ public:
     // class that maps an id in its constructor overrides its base's entry.
     void MapCommand(uint32_t id, std::function<void()> handler)
     {
-        commands_.push_back({id, id, [h = std::move(handler)](uint32_t) { h(); }});
+        commands_.push_back({id, id, [h = std::move(handler)](uint32_t) {
+                                 h();
+                                 return true;
+                             }});
     }
     void MapCommandRange(uint32_t first, uint32_t last, std::function<void(uint32_t id)> handler)
+    {
+        commands_.push_back({first, last, [h = std::move(handler)](uint32_t id) {
+                                 h(id);
+                                 return true;
+                             }});
+    }
+    // A handler that may decline: when it returns false the command goes on
+    // to the next target of the route, as if this one had no entry.
+    void MapCommandOrDecline(uint32_t id, std::function<bool()> handler)
+    {
+        commands_.push_back({id, id, [h = std::move(handler)](uint32_t) { return h(); }});
+    }
+    void MapCommandRangeOrDecline(uint32_t first, uint32_t last, std::function<bool(uint32_t id)> handler)
     {
         commands_.push_back({first, last, std::move(handler)});
     }
@@ -41,7 +57,8 @@ public:
     // overrides OnCommand overrides this too.
     virtual bool HasCommand(uint32_t id) const { return FindCommand(id) != nullptr; }
 
-    // Runs the handler for id; false when this target has none.
+    // Runs the handler for id; false when this target has none or its
+    // handler declined.
     virtual bool OnCommand(uint32_t id)
     {
         const CommandEntry* entry = FindCommand(id);
@@ -49,11 +66,11 @@ public:
             return false;
         // Copied: the handler may remap commands of this very target.
         auto handler = entry->run;
-        handler(id);
-        return true;
+        return handler(id);
     }
 
-    // Runs the update rule for the request's id; false when this target has none.
+    // Runs the update rule for the request's id; false when this target has
+    // none. A rule that calls the request's ContinueRouting passes it on.
     virtual bool OnUpdate(CommandUpdate& update)
     {
         const UpdateEntry* entry = FindUpdate(update.Id());
@@ -68,7 +85,7 @@ private:
     struct CommandEntry {
         uint32_t first;
         uint32_t last;
-        std::function<void(uint32_t)> run;
+        std::function<bool(uint32_t)> run;
     };
     struct UpdateEntry {
         uint32_t first;

@@ -1,4 +1,4 @@
-#include "platform/ui/ViewList.h"
+#include "platform/app/ViewList.h"
 
 #include <gtest/gtest.h>
 

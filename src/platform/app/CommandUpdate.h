@@ -35,6 +35,12 @@ public:
             removed_ = true;
     }
 
+    // The rule leaves the decision to the targets after its own: the route
+    // goes on asking (what this rule set so far stays unless a later rule
+    // changes it).
+    void ContinueRouting(bool on = true) { continueRouting_ = on; }
+    bool ContinuesRouting() const { return continueRouting_; }
+
     // What the rule said; empty where it said nothing.
     std::optional<bool> Enabled() const { return enabled_; }
     std::optional<int> Check() const { return check_; }
@@ -50,6 +56,7 @@ private:
     std::optional<bool> radio_;
     std::optional<std::string> text_;
     bool removed_ = false;
+    bool continueRouting_ = false;
 };
 
 } // namespace ui

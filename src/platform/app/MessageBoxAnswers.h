@@ -4,7 +4,7 @@
 // lives it is the presenter; it records every box asked and gives the queued
 // answers in order, then the box's default button.
 
-#include "platform/ui/MessageBox.h"
+#include "platform/app/MessageBox.h"
 
 #include <deque>
 #include <initializer_list>

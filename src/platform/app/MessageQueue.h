@@ -4,7 +4,8 @@
 // takes or dispatches them. Headless tests use it in place of a window to see
 // what a document or worker posted; it is thread-safe like the real target.
 
-#include "platform/ui/MessageTarget.h"
+#include "platform/app/MessageTarget.h"
+#include "platform/app/RunnablePayload.h"
 
 #include <cstddef>
 #include <mutex>
@@ -74,16 +75,19 @@ public:
     }
 
     // Hands every queued message to the handler in order, including those the
-    // handler posts while it runs; returns how many were delivered.
+    // handler posts while it runs (work posted with PostWork runs instead);
+    // returns how many were delivered.
     size_t DispatchTo(MessageHandler& handler)
     {
         size_t count = 0;
         for (std::vector<Message> batch = Take(); !batch.empty(); batch = Take()) {
             for (Message& m : batch) {
-                if (m.payload)
-                    handler.OnPayloadMessage(m.msg, m.wParam, m.lParam, m.payload);
-                else
-                    handler.OnMessage(m.msg, m.wParam, m.lParam);
+                if (!RunIfWork(m.msg, m.payload.get())) {
+                    if (m.payload)
+                        handler.OnPayloadMessage(m.msg, m.wParam, m.lParam, m.payload);
+                    else
+                        handler.OnMessage(m.msg, m.wParam, m.lParam);
+                }
                 ++count;
             }
         }

@@ -1,0 +1,83 @@
+#pragma once
+
+// One kind of document and the windows that show it: how to make the
+// document, its child frame and its view, and the menus shown while one of
+// its frames is active. The template owns its open documents; a document
+// goes when its last frame closes. It is a command target on the route, after
+// the document and before the child frame.
+
+#include "platform/app/CommandTable.h"
+#include "platform/app/CommandTarget.h"
+#include "platform/app/Document.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QList>
+
+class QMenu;
+class QWidget;
+
+namespace ui {
+
+class ChildFrameBase;
+class MainFrameBase;
+class ViewBase;
+
+class DocTemplate : public CommandTarget {
+public:
+    struct Parts {
+        int kind = 0;
+        std::function<std::unique_ptr<Document>()> makeDocument;
+        // The frame for a document (its view is made by the frame, through
+        // makeView); null gives a plain child frame.
+        std::function<ChildFrameBase*(Document&, DocTemplate&)> makeFrame;
+        std::function<ViewBase*(Document&, QWidget* parent)> makeView;
+        // Menus while one of this kind's frames is active; empty: the main
+        // frame's own.
+        MenuSpec menu;
+    };
+
+    explicit DocTemplate(Parts parts);
+    ~DocTemplate() override;
+    DocTemplate(const DocTemplate&) = delete;
+    DocTemplate& operator=(const DocTemplate&) = delete;
+
+    int Kind() const { return parts_.kind; }
+    const MenuSpec& Menu() const { return parts_.menu; }
+
+    // Opens the file (an empty path: a new, untitled document) in a new
+    // child frame of the main frame; the frame is shown when makeVisible.
+    // Null when the document refuses the file or a window cannot be made.
+    Document* OpenDocumentFile(const std::string& path, bool makeVisible, MainFrameBase& mainFrame);
+
+    // Open documents in opening order.
+    std::vector<Document*> Documents() const;
+    // Closes every frame of every document; the documents go with them.
+    void CloseAllDocuments();
+
+    // The view made by the template's view maker (null without one).
+    ViewBase* MakeView(Document& document, QWidget* parent) const;
+
+    // Frames report their start and end here; the document goes with its
+    // last frame.
+    void FrameMade(ChildFrameBase* frame, Document& document);
+    void FrameGone(ChildFrameBase* frame, Document& document);
+
+    // The menus built for this kind, kept while the template lives.
+    QList<QMenu*>& BuiltMenus() { return menus_; }
+
+private:
+    struct Open {
+        std::unique_ptr<Document> document;
+        std::vector<ChildFrameBase*> frames;
+    };
+
+    Parts parts_;
+    std::vector<Open> open_;
+    QList<QMenu*> menus_;
+};
+
+} // namespace ui

@@ -1,0 +1,3 @@
+#include <QString>
+#include <QImage>
+#include "platform/app/MessageBox.h"

@@ -1,6 +1,7 @@
 #include "camparam/NumberConvert.h"
 
 #include "common/ScanInts.h"
+#include "common/Truncate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,20 +10,6 @@
 namespace camparam {
 
 namespace {
-
-template <class Int>
-Int Saturate(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    constexpr double lo = static_cast<double>(std::numeric_limits<Int>::min());
-    constexpr double hi = static_cast<double>(std::numeric_limits<Int>::max());
-    if (value <= lo)
-        return std::numeric_limits<Int>::min();
-    if (value >= hi)
-        return std::numeric_limits<Int>::max();
-    return static_cast<Int>(value);
-}
 
 bool OnlyBlanks(std::string_view text)
 {
@@ -36,13 +23,13 @@ bool OnlyBlanks(std::string_view text)
 
 int32_t TruncToInt32(double value)
 {
-    return Saturate<int32_t>(value);
+    return TruncTo<int32_t>(value);
 }
 
 int64_t TruncToInt64(double value)
 {
     constexpr double kLimit = 4611686018427387904.0; // 2^62
-    return Saturate<int64_t>(std::clamp(value, -kLimit, kLimit));
+    return TruncTo<int64_t>(std::clamp(value, -kLimit, kLimit));
 }
 
 int ScanCount(std::string_view text, std::string_view format, std::initializer_list<int32_t*> out)

@@ -1,6 +1,6 @@
 #include "libs/tone/SliderPositions.h"
 
-#include "libs/tone/Truncate.h"
+#include "common/Truncate.h"
 
 #include <cmath>
 

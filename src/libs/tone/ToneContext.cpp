@@ -3,7 +3,7 @@
 #include "formats/Bitmap.h"
 #include "libs/tone/HistogramCounts.h"
 #include "libs/tone/ToneProfile.h"
-#include "libs/tone/Truncate.h"
+#include "common/Truncate.h"
 #include "libs/tone/WhiteBalance.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "libs/tone/TonePipeline.h"
 
 #include "libs/tone/GatherRow.h"
-#include "libs/tone/Truncate.h"
+#include "common/Truncate.h"
 #include "libs/tone/VectorClones.h"
 
 #include <algorithm>

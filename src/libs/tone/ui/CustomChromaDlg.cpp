@@ -1,6 +1,6 @@
 #include "libs/tone/ui/CustomChromaDlg.h"
 
-#include "libs/tone/Truncate.h"
+#include "common/Truncate.h"
 #include "libs/tone/ui/CustomSlider.h"
 #include "libs/tone/ui/RangeEdit.h"
 #include "libs/tone/ui/SideButtons.h"

@@ -1,7 +1,7 @@
 #include "libs/tone/ui/GamHistWnd.h"
 
 #include "libs/tone/ToneSettings.h"
-#include "libs/tone/Truncate.h"
+#include "common/Truncate.h"
 
 #include <QMouseEvent>
 #include <QPainter>

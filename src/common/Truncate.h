@@ -1,14 +1,13 @@
 #pragma once
 
-// Floating-point parameters become integers by truncation toward zero. Values
+// Floating-point values become integers by truncation toward zero. Values
 // beyond the target type saturate and NaN reads as 0, so that a hand-edited
-// profile or an odd argument can never make the conversion undefined.
+// file, a camera reply or an odd argument can never make the conversion
+// undefined.
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
-
-namespace tone {
 
 template <class Int>
 Int TruncTo(double value)
@@ -23,5 +22,3 @@ Int TruncTo(double value)
         return std::numeric_limits<Int>::max();
     return static_cast<Int>(value);
 }
-
-} // namespace tone

@@ -1,0 +1,31 @@
+#pragma once
+
+// What a playback bar asks of the window that owns it: the bar holds no
+// document, so positions it reads from its slider or edits go back through
+// these operations, which apply them to the active document (the single
+// bar) or to a layout pane's document (a half of the two-pane bar; pane 0
+// or 1).
+
+#include "foundation/BlockFrame.h"
+
+#include <cstdint>
+
+class PlaybarOwner {
+public:
+    virtual ~PlaybarOwner() = default;
+
+    // The frame the active document (pane < 0) or the pane's document shows
+    // for a position; a document with nothing to adjust gives the frame back.
+    virtual int32_t RoundFrameNumber(int pane, const BlockFrame& position) = 0;
+    // Moves the document there.
+    virtual void SetDocPosition(int pane, const BlockFrame& position) = 0;
+    // Keeps the frame as the current one without moving the document.
+    virtual void NoteCurrentFrame(const BlockFrame& position) = 0;
+    // The play range's start and end.
+    virtual void SetDocPlayStart(int pane, const BlockFrame& position) = 0;
+    virtual void SetDocPlayEnd(int pane, const BlockFrame& position) = 0;
+    virtual void BeginBusyCursor() = 0;
+    virtual void ResetBusyCursor() = 0;
+    // A message the owner deferred while the bar committed a typed range.
+    virtual void PostDeferred(uint32_t message) = 0;
+};

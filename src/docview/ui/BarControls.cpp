@@ -1,0 +1,106 @@
+#include "docview/ui/BarControls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+
+QWidget* BarControl(const QWidget* window, int id)
+{
+    if (!window)
+        return nullptr;
+    return window->findChild<QWidget*>(QString::number(id));
+}
+
+void SetBarControlId(QWidget* control, int id)
+{
+    control->setObjectName(QString::number(id));
+}
+
+void EnableBarControl(const QWidget* window, int id, bool enable)
+{
+    if (QWidget* control = BarControl(window, id))
+        control->setEnabled(enable);
+}
+
+bool CheckBarControl(const QWidget* window, int id, bool checked)
+{
+    auto* button = BarControlAs<QAbstractButton>(window, id);
+    if (!button)
+        return false;
+    button->setChecked(checked);
+    return true;
+}
+
+void SetBarControlText(const QWidget* window, int id, const QString& text)
+{
+    QWidget* control = BarControl(window, id);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+}
+
+QRect DialogUnitRect(int x, int y, int width, int height)
+{
+    // The usual dialog base units of an 8-point face: 6 x 13 pixels per 4 x 8 units.
+    const auto px = [](int units) { return units * 3 / 2; };
+    const auto py = [](int units) { return units * 13 / 8; };
+    return {px(x), py(y), px(width), py(height)};
+}
+
+namespace {
+
+QIcon Lamp(const QColor& colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::darkGray);
+    p.setBrush(colour);
+    p.drawEllipse(2, 2, 12, 12);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+QIcon BarIcon(int iconId)
+{
+    QStyle* style = QApplication::style();
+    switch (iconId) {
+    case 203: // jump to start
+        return style->standardIcon(QStyle::SP_MediaSkipBackward);
+    case 189: // step back
+        return style->standardIcon(QStyle::SP_MediaSeekBackward);
+    case 198: // stop
+        return style->standardIcon(QStyle::SP_MediaStop);
+    case 199: // play
+        return style->standardIcon(QStyle::SP_MediaPlay);
+    case 209: // reverse play
+        return style->standardIcon(QStyle::SP_ArrowBack);
+    case 197: // step forward
+        return style->standardIcon(QStyle::SP_MediaSeekForward);
+    case 194: // jump to end
+        return style->standardIcon(QStyle::SP_MediaSkipForward);
+    case 205: // trigger
+        return style->standardIcon(QStyle::SP_ArrowDown);
+    case 211: // set start
+        return style->standardIcon(QStyle::SP_ArrowRight);
+    case 210: // set end
+        return style->standardIcon(QStyle::SP_ArrowLeft);
+    case 284: // playing without dropped frames
+        return Lamp(Qt::green);
+    case 285: // playing with dropped frames
+        return Lamp(Qt::yellow);
+    case 202: // drop-frame warning off
+        return Lamp(Qt::black);
+    case 407: // full screen
+        return style->standardIcon(QStyle::SP_TitleBarMaxButton);
+    default:
+        return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+    }
+}

@@ -1,0 +1,59 @@
+#include "docview/ui/PreViewBar.h"
+
+#include "controls/ui/ColorStatic.h"
+#include "docview/ui/BarControls.h"
+#include "docview/ui/PlaybarButtons.h"
+#include "platform/ui/CommandRouter.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+constexpr win::COLORREF kGreen = 0x00FF00;
+constexpr int kLabelId = 1280;
+constexpr int kConvertId = 32827;
+constexpr int kCloseId = 32912;
+
+} // namespace
+
+CPreViewBar::CPreViewBar(QWidget* parent) : QWidget(parent)
+{
+}
+
+int CPreViewBar::Create(ui::CommandRouter* router)
+{
+    SetBarControlId(this, 113);
+    label_ = new CColorStatic(this);
+    SetBarControlId(label_, kLabelId);
+    label_->setText(QStringLiteral("Preview"));
+    label_->setGeometry(DialogUnitRect(8, 4, 69, 13));
+    label_->SetFont(16, 700, 0);
+    label_->SetBackColor(kGreen);
+    label_->SetTextColor(0);
+    const struct {
+        int id;
+        const char* text;
+        QRect place;
+    } buttons[] = {{kConvertId, "Format Conversion", DialogUnitRect(84, 1, 66, 19)},
+                   {kCloseId, "Close", DialogUnitRect(157, 1, 66, 19)}};
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.text), this);
+        SetBarControlId(button, b.id);
+        button->setGeometry(b.place);
+        SetBarTips(button, b.id);
+        if (router)
+            router->BindButton(button, static_cast<uint32_t>(b.id));
+    }
+    return 0;
+}
+
+QSize CPreViewBar::sizeHint() const
+{
+    return DialogUnitRect(0, 0, 330, 22).size();
+}
+
+void CPreViewBar::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), QColor(0, 255, 0));
+}

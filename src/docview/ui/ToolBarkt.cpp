@@ -1,0 +1,154 @@
+#include "docview/ui/ToolBarkt.h"
+
+#include "docview/ui/BarControls.h"
+#include "docview/ui/PlaybarButtons.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+QRect Du(int x, int y, int w, int h)
+{
+    return DialogUnitRect(x, y, w, h);
+}
+
+// Controls that follow bit 23 of the enable mask (those the bar has).
+constexpr int kMaskedControls[] = {1032, 1050, 1233, 1234, 1235, 32973, 1023, 1110, 1026, 1542};
+constexpr uint32_t kMaskBit = 1u << 23;
+
+void AddLabel(QWidget* bar, const char* text, const QRect& place, Qt::Alignment align)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), bar);
+    label->setGeometry(place);
+    label->setAlignment(align | Qt::AlignVCenter);
+}
+
+} // namespace
+
+CToolBarkt::CToolBarkt(QWidget* parent) : QWidget(parent), half_(kMainBarIds, -1, this)
+{
+}
+
+CToolBarkt::~CToolBarkt() = default;
+
+int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basicMode, bool time100ns)
+{
+    SetBarControlId(this, 136);
+    half_.SetOwner(owner);
+    half_.Model().time100ns = time100ns;
+    buttons_ = new PlaybarButtons(this, router);
+    buttons_->Add(1033, 203, Du(4, 5, 17, 17), BarButtonKind::Push);
+    buttons_->Add(1035, 189, Du(22, 5, 17, 17), BarButtonKind::PressCommands, 1394, 1396);
+    buttons_->Add(1036, 198, Du(40, 5, 17, 17), BarButtonKind::Push);
+    buttons_->Add(1037, 199, Du(58, 5, 17, 17), BarButtonKind::LongPress);
+    buttons_->Add(1038, 197, Du(76, 5, 17, 17), BarButtonKind::PressCommands, 1393, 1395);
+    buttons_->Add(1039, 194, Du(94, 5, 17, 17), BarButtonKind::Push);
+    buttons_->Add(1042, 206, Du(112, 5, 17, 17), BarButtonKind::Push)->hide();
+    buttons_->Add(1044, 205, Du(113, 5, 17, 17), BarButtonKind::Push);
+    buttons_->AddText(1043, QStringLiteral("SetT=0"), Du(132, 5, 26, 17));
+    buttons_->Add(1111, 211, Du(4, 23, 17, 17), BarButtonKind::Push);
+    buttons_->Add(1113, 210, Du(562, 24, 17, 17), BarButtonKind::Push);
+
+    PlaybarHalf::Places places;
+    places.slider = Du(21, 26, 543, 18);
+    places.curBlock = Du(161, 10, 24, 14);
+    places.startBlock = Du(237, 9, 24, 14);
+    places.endBlock = Du(313, 9, 24, 14);
+    places.curEdit = Du(186, 10, 47, 12);
+    places.startEdit = Du(262, 10, 47, 12);
+    places.endEdit = Du(338, 10, 47, 12);
+    places.playRate = Du(393, 9, 36, 14);
+    places.playState = Du(434, 1, 20, 20);
+    places.units = {Du(226, 2, 16, 8), Du(296, 2, 16, 8), Du(371, 2, 16, 8)};
+    half_.Build(this, places);
+    AddLabel(this, "Current Frame", Du(177, 2, 47, 8), Qt::AlignRight);
+    AddLabel(this, "Start Frame", Du(255, 2, 40, 8), Qt::AlignLeft);
+    AddLabel(this, "End Frame", Du(328, 2, 40, 8), Qt::AlignLeft);
+    AddLabel(this, "Play Rate", Du(395, 1, 40, 8), Qt::AlignLeft);
+    for (int id : {kMainBarIds.curEdit, kMainBarIds.startEdit, kMainBarIds.endEdit, kMainBarIds.curBlock,
+                   kMainBarIds.startBlock, kMainBarIds.endBlock, kMainBarIds.playRate, kMainBarIds.playState})
+        SetBarTips(BarControl(this, id), id);
+
+    // The view tools: hidden in this bar, kept for the frames that switch them.
+    auto* view = new QGroupBox(QStringLiteral("View"), this);
+    view->setGeometry(Du(459, 1, 121, 25));
+    view->hide();
+    view->lower();
+    buttons_->Add(1046, 208, Du(459, 6, 15, 15), BarButtonKind::Check)->hide();
+    auto* zoom = new QLineEdit(this);
+    SetBarControlId(zoom, 1032);
+    zoom->setGeometry(Du(476, 8, 31, 12));
+    SetBarTips(zoom, 1032);
+    zoom->hide();
+    auto* spin = new QSpinBox(this);
+    SetBarControlId(spin, 1050);
+    spin->setGeometry(Du(480, 11, 9, 10));
+    spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    spin->hide();
+    connect(spin, &QSpinBox::valueChanged, zoom, [zoom](int value) { zoom->setText(QString::number(value)); });
+    buttons_->Add(1204, 287, Du(511, 6, 15, 15), BarButtonKind::Check)->hide();
+    buttons_->Add(1045, 196, Du(526, 6, 15, 15), BarButtonKind::Check)->hide();
+    buttons_->Add(1088, 193, Du(542, 6, 15, 15), BarButtonKind::Check)->hide();
+    buttons_->Add(32973, 407, Du(558, 6, 15, 15), BarButtonKind::Check)->hide();
+
+    SetEnableMask(0xFFFFFF, 0);
+    ShowBasicModeControls(basicMode);
+    LimitFrameText(time100ns ? 13 : 12);
+    return 0;
+}
+
+QSize CToolBarkt::sizeHint() const
+{
+    const QRect all = DialogUnitRect(0, 0, 584, 46);
+    return all.size();
+}
+
+bool CToolBarkt::SetButtonIcon(int iconId, int controlId)
+{
+    auto* button = BarControlAs<QAbstractButton>(this, controlId);
+    if (!button)
+        return false;
+    button->setIcon(BarIcon(iconId));
+    return true;
+}
+
+int CToolBarkt::GetButtonState(int controlId) const
+{
+    return buttons_ ? buttons_->GetButtonState(controlId) : 0;
+}
+
+void CToolBarkt::ResetButton(int controlId)
+{
+    if (buttons_)
+        buttons_->ResetButton(controlId);
+}
+
+void CToolBarkt::SetEnableMask(uint32_t clearBits, uint32_t setBits)
+{
+    enableMask_ = ((enableMask_ & ~clearBits) | setBits) & 0xFFFFFFu;
+    const bool on = (enableMask_ & kMaskBit) != 0;
+    for (int id : kMaskedControls)
+        EnableBarControl(this, id, on);
+    half_.EnableSlider(on);
+}
+
+void CToolBarkt::ShowBasicModeControls(bool basicMode)
+{
+    for (int id : {1204, 1088, 1233, 1234, 1235})
+        ShowItem(id, !basicMode);
+}
+
+void CToolBarkt::ShowItem(int controlId, bool show)
+{
+    if (QWidget* control = BarControl(this, controlId))
+        control->setVisible(show);
+}
+
+void EnableWndItem(QWidget* window, int controlId, bool enable)
+{
+    EnableBarControl(window, controlId, enable);
+}

@@ -1,0 +1,691 @@
+#include "docview/ui/BNLightChildFrame.h"
+
+#include "controls/ui/ParamList.h"
+#include "docview/BNLightDoc.h"
+#include "docview/DocMessages.h"
+#include "docview/PlaybarIds.h"
+#include "docview/ui/BarControls.h"
+#include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/PreViewBar.h"
+#include "docview/ui/ToolBarSubkt.h"
+#include "docview/ui/ToolBarkt.h"
+#include "foundation/DebugTrace.h"
+#include "platform/app/CommandUpdate.h"
+#include "platform/app/Document.h"
+#include "platform/ui/CommandRouter.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/MainFrameBase.h"
+#include "platform/ui/MessageQueueTarget.h"
+#include "platform/ui/SplitterPanes.h"
+#include "platform/ui/ViewBase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr uint32_t kStopCommand = 1036;
+
+// The pane sizes the user last chose, graph below and graph beside.
+struct GraphPaneSizes {
+    QList<int> rows;
+    QList<int> columns;
+};
+GraphPaneSizes& StoredPaneSizes()
+{
+    static GraphPaneSizes sizes; // user-interface thread only
+    return sizes;
+}
+
+QString ControlText(const QWidget* control)
+{
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    return {};
+}
+
+void ApplyEnable(ui::CommandUpdate& cmd, const EnableAnswer& answer)
+{
+    if (answer.enable)
+        cmd.Enable(*answer.enable);
+}
+
+} // namespace
+
+CBNLightChildFrame::CBNLightChildFrame(ui::Document& document, ui::DocTemplate& docTemplate)
+    : ui::ChildFrameBase(document, docTemplate), target_(new ui::MessageQueueTarget(*this, this))
+{
+    // Always maximised, without a system menu.
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setSystemMenu(nullptr);
+    if (CBNLightDoc* doc = GetDoc()) {
+        doc->SetFrameTarget(target_->Handle());
+        doc->SetGraphFrame(this);
+    }
+}
+
+CBNLightChildFrame::~CBNLightChildFrame()
+{
+    if (CBNLightDoc* doc = GetDoc(); doc && doc->GetViewFrame() == this)
+        doc->SetGraphFrame(nullptr);
+}
+
+CBNLightDoc* CBNLightChildFrame::GetDoc() const
+{
+    return dynamic_cast<CBNLightDoc*>(&GetDocument());
+}
+
+std::shared_ptr<ui::MessageTarget> CBNLightChildFrame::FrameTarget() const
+{
+    return target_->Handle();
+}
+
+MainFramePlaybars* CBNLightChildFrame::Bars() const
+{
+    return MainFramePlaybars::Of(this);
+}
+
+ui::CommandRouter* CBNLightChildFrame::Router() const
+{
+    QMdiArea* area = mdiArea();
+    auto* main = area ? dynamic_cast<ui::MainFrameBase*>(area->window()) : nullptr;
+    return main ? &main->Router() : nullptr;
+}
+
+CToolBarkt* CBNLightChildFrame::GetMainPlayToolBar() const
+{
+    MainFramePlaybars* bars = Bars();
+    return bars ? bars->MainBar() : nullptr;
+}
+
+CToolBarSubkt* CBNLightChildFrame::GetSubPlayToolBar() const
+{
+    MainFramePlaybars* bars = Bars();
+    return bars ? bars->SubBar() : nullptr;
+}
+
+QWidget* CBNLightChildFrame::GetCamCtrlBar() const
+{
+    MainFramePlaybars* bars = Bars();
+    return bars ? bars->CamCtrlBar() : nullptr;
+}
+
+ui::ViewBase* CBNLightChildFrame::GetImageView() const
+{
+    return ActiveView();
+}
+
+bool CBNLightChildFrame::OnCreateClient()
+{
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    previewBar_ = new CPreViewBar(body);
+    previewBar_->Create(Router());
+    previewBar_->hide();
+    layout->addWidget(previewBar_);
+    splitter_ = new ui::SplitterPanes(Qt::Vertical, body);
+    layout->addWidget(splitter_, 1);
+    // The graph bars' row belongs to the wave graph; it shows with the pane.
+    graphBars_ = new QWidget(body);
+    graphBars_->hide();
+    layout->addWidget(graphBars_);
+
+    ui::ViewBase* view = Template().MakeView(GetDocument(), splitter_);
+    if (!view) {
+        delete body;
+        return false;
+    }
+    splitter_->addWidget(view);
+    graphPane_ = new QWidget(splitter_);
+    graphPane_->setObjectName(QStringLiteral("GraphPane"));
+    splitter_->addWidget(graphPane_);
+    splitter_->setCollapsible(0, false);
+    // Sizes are kept only for documents that show a graph.
+    splitter_->SetStoreRule([this] {
+        CBNLightDoc* doc = GetDoc();
+        return doc && doc->HasCurWaveDataSet();
+    });
+    connect(splitter_, &ui::SplitterPanes::SizesChosen, this, [this](const QList<int>& sizes) {
+        CBNLightDoc* doc = GetDoc();
+        if (!doc || !doc->HasCurWaveDataSet() || sizes.size() < 2 || sizes[1] <= sizes[0])
+            return;
+        (splitter_->orientation() == Qt::Vertical ? StoredPaneSizes().rows : StoredPaneSizes().columns) = sizes;
+    });
+    setWidget(body);
+    SetActiveView(view);
+    EnableGraphWnd(false, 0);
+    return true;
+}
+
+void CBNLightChildFrame::ActivateFrame()
+{
+    ui::ChildFrameBase::ActivateFrame();
+    if (MainFramePlaybars* bars = Bars())
+        bars->RefreshPlayState();
+    CBNLightDoc* doc = GetDoc();
+    if (firstActivation_ && doc && doc->HasCurWaveDataSet() && doc->GetDocType() != 18 && doc->GetDocType() != 9) {
+        RestoreGraphPaneSizes();
+        DebugTrace("CWaveGraphView::ReinitWave\n", 0);
+        doc->ReinitWaveView();
+    }
+    firstActivation_ = false;
+}
+
+void CBNLightChildFrame::OnMdiActivate(bool active)
+{
+    ui::ChildFrameBase::OnMdiActivate(active);
+    CBNLightDoc* doc = GetDoc();
+    if (!doc)
+        return;
+    const ActivationFeed feed = FeedForActivation(active, doc->IsOpened() != 0, doc->HasCurWaveDataSet());
+    doc->SetIsActive(feed.isActive);
+    if (feed.takeWaveSettings)
+        CBNLightDoc::AppSettings().SetAppGViewDiv(doc->GetGViewDiv());
+    if (active)
+        if (ui::ViewBase* view = GetImageView())
+            view->viewport()->update();
+    UpdateMainFrameBars(feed.barsActive);
+}
+
+bool CBNLightChildFrame::OnClose()
+{
+    CBNLightDoc* doc = GetDoc();
+    if (doc && doc->IsPlaying())
+        StopPlayback();
+    return true;
+}
+
+bool CBNLightChildFrame::PreTranslateKey(QKeyEvent* key)
+{
+    if (key->type() != QEvent::KeyPress)
+        return false;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return OnEnterKey();
+    return false;
+}
+
+void CBNLightChildFrame::StopPlayback()
+{
+    ui::CommandRouter* router = Router();
+    if (router && router->Route().HasCommand(kStopCommand) && router->Execute(kStopCommand))
+        return;
+    if (CBNLightDoc* doc = GetDoc())
+        doc->Stop();
+}
+
+// ---- enabling rules -------------------------------------------------------
+
+DocEnableState CBNLightChildFrame::EnableStateOf(const CBNLightDoc* doc) const
+{
+    if (!doc)
+        return {};
+    return {true, doc->IsPlaying() != 0, doc->IsOpened() != 0, doc->HasNoImageData() == 1};
+}
+
+bool CBNLightChildFrame::CanEnableCommand(ui::CommandUpdate& cmd)
+{
+    const EnableAnswer answer = CanEnableCommandRule(EnableStateOf(GetDoc()));
+    ApplyEnable(cmd, answer);
+    return answer.result;
+}
+
+bool CBNLightChildFrame::CanEnablePaneCommand(ui::CommandUpdate& cmd, int pane)
+{
+    MainFramePlaybars* bars = Bars();
+    CBNLightDoc* doc = bars ? bars->paneDoc(pane) : nullptr;
+    CToolBarSubkt* sub = GetSubPlayToolBar();
+    const bool halfPlaying = sub && (pane == 0 || pane == 1) && sub->panePlayFlags[static_cast<size_t>(pane)][0] != 0;
+    const EnableAnswer answer = CanEnablePaneCommandRule(EnableStateOf(doc), pane, halfPlaying);
+    ApplyEnable(cmd, answer);
+    return answer.result;
+}
+
+bool CBNLightChildFrame::EnablePaneNavigation(ui::CommandUpdate& cmd, int pane)
+{
+    MainFramePlaybars* bars = Bars();
+    const EnableAnswer answer = EnablePaneNavigationRule(EnableStateOf(bars ? bars->paneDoc(pane) : nullptr));
+    ApplyEnable(cmd, answer);
+    return answer.result;
+}
+
+bool CBNLightChildFrame::EnableIfNotEmpty(ui::CommandUpdate& cmd)
+{
+    const EnableAnswer answer = EnableIfNotEmptyRule(EnableStateOf(GetDoc()));
+    ApplyEnable(cmd, answer);
+    return answer.result;
+}
+
+bool CBNLightChildFrame::IsDocBusy() const
+{
+    CBNLightDoc* doc = GetDoc();
+    return doc && doc->IsBusy();
+}
+
+bool CBNLightChildFrame::IsNotLayoutDoc() const
+{
+    CBNLightDoc* doc = GetDoc();
+    return !doc || doc->GetDocType() != kDocThumbnail;
+}
+
+// ---- Enter in the bars ---------------------------------------------------
+
+bool CBNLightChildFrame::OnEnterKey()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return false;
+    CToolBarkt* main = GetMainPlayToolBar();
+    CToolBarSubkt* sub = GetSubPlayToolBar();
+    for (int id : BarIds::kEnterEdits) {
+        QWidget* control = BarControl(main, id);
+        if (!control)
+            control = BarControl(sub, id);
+        if (!control || control != focus)
+            continue;
+        // The text of the edit that has the focus, in whichever bar holds it.
+        CommitBarEdit(id, ControlText(control).toStdString());
+        return true;
+    }
+    QWidget* camCtrl = GetCamCtrlBar();
+    for (int id : BarIds::kEnterCamEdits) {
+        QWidget* control = BarControl(camCtrl, id);
+        if (control && control == focus) {
+            CommitBarEdit(id, ControlText(control).toStdString());
+            return true;
+        }
+    }
+    return false;
+}
+
+void CBNLightChildFrame::CommitBarEdit(int controlId, const std::string& text)
+{
+    CToolBarkt* bar = GetMainPlayToolBar();
+    CBNLightDoc* doc = GetDoc();
+    if (!bar)
+        return;
+    const auto selectAll = [bar, controlId] {
+        if (auto* edit = BarControlAs<QLineEdit>(bar, controlId))
+            edit->selectAll();
+    };
+    switch (controlId) {
+    case BarIds::kCurFrame: {
+        if (!doc)
+            return;
+        BlockFrame p = bar->ParseFrameText(controlId, text);
+        int32_t frame = p.frame;
+        doc->RoundFramePosition(p, frame);
+        p.frame = frame;
+        const BlockFrame current = doc->GetCurFrame();
+        if (AcceptsCurrent(p, doc->IsInBlockRange(p), doc->GetFirstFrame(), doc->GetLastFrame())) {
+            doc->SetCurFrame(p);
+            bar->ShowCurrentPosition(p);
+        } else {
+            bar->ShowCurrentPosition(current);
+        }
+        selectAll();
+        return;
+    }
+    case BarIds::kStartFrame:
+    case BarIds::kEndFrame: {
+        if (!doc)
+            return;
+        const BlockFrame p = bar->ParseFrameText(controlId, text);
+        const bool start = controlId == BarIds::kStartFrame;
+        const bool ok = start ? AcceptsStart(p, doc->GetFirstFrame(), doc->GetEndFrame())
+                              : AcceptsEnd(p, doc->GetStartFrame(), doc->GetLastFrame());
+        if (ok) {
+            if (start)
+                bar->SetSelStart(p);
+            else
+                bar->SetSelEnd(p);
+        } else {
+            bar->ShowPlayRange(doc->GetStartFrame(), doc->GetEndFrame());
+        }
+        selectAll();
+        return;
+    }
+    case BarIds::kZoomEdit: {
+        ui::ViewBase* view = GetImageView();
+        if (!view) {
+            SetBarControlText(bar, BarIds::kZoomEdit, QStringLiteral("0"));
+        } else {
+            const int shown = ZoomPercent(view->ZoomNumerator(), view->ZoomDenominator());
+            const int typed = ParseZoomPercent(text);
+            if (typed != shown && typed > 0)
+                view->SetZoom(typed, 100);
+            SetBarControlText(bar, BarIds::kZoomEdit,
+                              QString::number(ZoomPercent(view->ZoomNumerator(), view->ZoomDenominator())));
+        }
+        selectAll();
+        return;
+    }
+    default:
+        break;
+    }
+    // The two-pane bar's edits: its own commit, as when the edit is left.
+    if (CToolBarSubkt* sub = GetSubPlayToolBar()) {
+        for (int half = 0; half < 2; ++half) {
+            PlaybarHalf& h = sub->Half(half);
+            if (controlId == h.Ids().curEdit)
+                h.ParseCurFrameText(h.BlockCombo(0)->currentText().toStdString(), text, true);
+            else if (controlId == h.Ids().startEdit)
+                h.ParseStartFrameText(h.BlockCombo(1)->currentText().toStdString(), text, true);
+            else if (controlId == h.Ids().endEdit)
+                h.ParseEndFrameText(h.BlockCombo(2)->currentText().toStdString(), text, true);
+        }
+    }
+}
+
+void CBNLightChildFrame::ShowZoomPercent(int value)
+{
+    CommitBarEdit(BarIds::kZoomEdit, std::to_string(value));
+    repaint();
+}
+
+// ---- bar helpers -----------------------------------------------------------
+
+bool CBNLightChildFrame::CheckBarButton(int id, bool checked)
+{
+    return CheckBarControl(GetMainPlayToolBar(), id, checked);
+}
+
+void CBNLightChildFrame::EnableToolbarControl(int id, bool enable)
+{
+    EnableBarControl(GetMainPlayToolBar(), id, enable);
+}
+
+void CBNLightChildFrame::EnableCamCtrlControl(int id, bool enable)
+{
+    EnableBarControl(GetCamCtrlBar(), id, enable);
+}
+
+void CBNLightChildFrame::SetFrameEditsReadOnly(QWidget* bar, bool readOnly)
+{
+    for (int id : {BarIds::kCurFrame, BarIds::kStartFrame, BarIds::kEndFrame})
+        if (auto* edit = BarControlAs<QLineEdit>(bar, id))
+            edit->setReadOnly(readOnly);
+}
+
+void CBNLightChildFrame::EnableFrameEdits(bool multiBlock, bool enable)
+{
+    CToolBarkt* bar = GetMainPlayToolBar();
+    if (!bar)
+        return;
+    // Focus changes caused by switching the edits must not commit them.
+    bar->EnableEditInput(false);
+    for (int id : {BarIds::kCurFrame, BarIds::kStartFrame, BarIds::kEndFrame})
+        EnableBarControl(bar, id, enable);
+    for (int id : {BarIds::kCurBlock, BarIds::kStartBlock, BarIds::kEndBlock}) {
+        if (multiBlock)
+            bar->EnableBlockCombo(id, enable);
+        else
+            EnableBarControl(bar, id, false);
+    }
+    bar->EnableEditInput(true);
+}
+
+void CBNLightChildFrame::EnableSplitBarControls(bool enable)
+{
+    if (CToolBarSubkt* sub = GetSubPlayToolBar())
+        sub->EnableControls(enable);
+}
+
+void CBNLightChildFrame::SelectPlayRateLabel(CBNLightDoc* doc)
+{
+    if (CToolBarkt* bar = GetMainPlayToolBar(); bar && doc)
+        bar->SelectPlayRate(doc->GetPlayRateLabel());
+}
+
+void CBNLightChildFrame::ShowPlayRateLabel(CBNLightDoc* doc)
+{
+    MainFramePlaybars* bars = Bars();
+    if (!bars || !doc || bars->IndependentTwoPane())
+        return;
+    const std::string label = doc->GetPlayRateLabel();
+    bars->MainBar()->SelectPlayRate(label);
+    bars->SubBar()->Left().SelectPlayRate(label);
+    bars->SubBar()->Right().SelectPlayRate(label);
+}
+
+void CBNLightChildFrame::ShowHalfPlayRateLabel(int half, CBNLightDoc* doc)
+{
+    MainFramePlaybars* bars = Bars();
+    if (!bars || !doc || (half != 0 && half != 1))
+        return;
+    const std::string label = doc->GetPlayRateLabel();
+    bars->SubBar()->Half(half).SelectPlayRate(label);
+    if (bars->layoutMode() != 2)
+        return;
+    const bool samePane = bars->paneDoc(0) == bars->paneDoc(1);
+    if (bars->camCtrlPlayMode == 0 || samePane)
+        bars->SubBar()->Half(1 - half).SelectPlayRate(label);
+}
+
+// ---- feeding and emptying the bars -----------------------------------------
+
+void CBNLightChildFrame::UpdateMainFrameBars(bool active)
+{
+    MainFramePlaybars* bars = Bars();
+    if (!bars)
+        return;
+    bars->MainBar()->EnableSlider(active);
+    bars->SubBar()->EnableSlider(active);
+    bars->ParamList()->EnableControls(false);
+    if (CParamList* multi = bars->MultiCamParamList())
+        multi->EnableControls(false);
+    CBNLightDoc* doc = GetDoc();
+    if (!doc)
+        return;
+    if (active)
+        FeedBars(doc);
+    else
+        EmptyBars(doc);
+}
+
+void CBNLightChildFrame::FeedBars(CBNLightDoc* doc)
+{
+    MainFramePlaybars* bars = Bars();
+    CToolBarkt* main = bars->MainBar();
+    CToolBarSubkt* sub = bars->SubBar();
+    main->SetSliderActive(true);
+    sub->SetSliderActive(true);
+    const int param8 = SliderParam8ForKind(doc->GetDocType());
+    main->SetSliderParam8(param8);
+    sub->Left().SetSliderParam8(param8);
+    sub->Right().SetSliderParam8(param8);
+
+    const SBILIST list = doc->GetBlockList();
+    // The record rate goes first: the texts below are made at it.
+    if (doc->GetFrameCounterMode() == 1)
+        bars->SetRecordRate(doc->GetRecordRate());
+    bars->ToolbarSetBlockList(list.mode, list);
+    if (doc->IsMultiBlock())
+        bars->SetToolbarSliderText(doc->GetTrigMarksText());
+    else
+        bars->ToolbarSetFrameMarks(doc->GetFrameMarkText());
+    bars->ToolbarSetSliderRange(doc->GetFirstFrame(), doc->GetLastFrame());
+    bars->ToolbarSetPos(doc->GetCurFrame());
+    if (doc->GetDocType() != 9)
+        bars->ToolbarSetRange(doc->GetStartFrame(), doc->GetEndFrame());
+    bars->SyncBarsToFirstPane();
+
+    EnableToolbarControl(BarIds::kNoHandler, false);
+    for (int id : BarIds::kActiveDisabled)
+        EnableToolbarControl(id, false);
+    for (int id : BarIds::kCamCtrlSwitched)
+        EnableCamCtrlControl(id, false);
+    EnableToolbarControl(BarIds::kZoomEdit, true);
+    EnableToolbarControl(BarIds::kZoomSpin, true);
+    const bool noImage = doc->HasNoImageData() != 0;
+    EnableToolbarControl(BarIds::kPlayRate, !noImage);
+    if (auto* spin = BarControlAs<QSpinBox>(main, BarIds::kZoomSpin))
+        spin->setRange(0, 1600);
+    if (ui::ViewBase* view = GetImageView())
+        SetBarControlText(main, BarIds::kZoomEdit,
+                          QString::number(ZoomPercent(view->ZoomNumerator(), view->ZoomDenominator())));
+    if (noImage) {
+        SetFrameEditsReadOnly(main, true);
+    } else {
+        SetFrameEditsReadOnly(main, false);
+        EnableFrameEdits(doc->IsMultiBlock(), true);
+        EnableSplitBarControls(true);
+    }
+    main->SetPlayStateIcon(0);
+    sub->Left().SetPlayStateIcon(0);
+    sub->Right().SetPlayStateIcon(0);
+    EnableToolbarControl(BarIds::kCamView, true);
+
+    // Filling the rate lists may move the table's entry: the one in use is
+    // chosen again afterwards.
+    const std::string rate = doc->GetPlayRateLabel();
+    std::vector<std::string> labels;
+    doc->GetPlayRates(labels);
+    bars->SetPlayRateLists(labels);
+    if (doc->GetPlayRateLabel() != rate)
+        doc->SetPlayRateLabel(rate);
+    ShowPlayRateLabel(doc);
+    if (MainFramePort* port = CBNLightDoc::GetMainFrame())
+        port->UpdateT0Bars(doc, doc->IsPlaying());
+}
+
+void CBNLightChildFrame::EmptyBars(CBNLightDoc* doc)
+{
+    MainFramePlaybars* bars = Bars();
+    CToolBarkt* main = bars->MainBar();
+    CToolBarSubkt* sub = bars->SubBar();
+    main->SetSliderParam8(200);
+    bars->SetRecordRate(0);
+    bars->ToolbarSetSliderRange({}, {});
+    bars->ToolbarSetRange({}, {});
+    bars->ToolbarSetPos({});
+    SetBarControlText(main, BarIds::kCamView, QStringLiteral("0"));
+    bars->SetToolbarSliderText({});
+    bars->ToolbarSetBlockList(0, SBILIST());
+    sub->Left().SetSliderParam8(200);
+    sub->Right().SetSliderParam8(200);
+    bars->ClearSubBars();
+    SetBarControlText(sub, BarIds::kCamView, QStringLiteral("0"));
+    sub->Left().SetBlockList(0, SBILIST());
+    sub->Right().SetBlockList(0, SBILIST());
+    EnableSplitBarControls(false);
+    if (doc->IsPlaying())
+        StopPlayback();
+    EnableToolbarControl(BarIds::kMeasure, false);
+    for (int id : {BarIds::kHandTool, BarIds::kThirdTool, BarIds::kZoomTool})
+        CheckBarButton(id, false);
+    for (int id : BarIds::kEmptyDisabled)
+        EnableToolbarControl(id, false);
+    for (int id : BarIds::kCamCtrlSwitched)
+        EnableCamCtrlControl(id, false);
+    EnableToolbarControl(BarIds::kPlayRate, false);
+    for (int id : BarIds::kCamCtrlRate)
+        EnableCamCtrlControl(id, false);
+    if (MainFramePort* port = CBNLightDoc::GetMainFrame())
+        port->UpdateT0Bars(nullptr, 0);
+}
+
+// ---- positions reported by the document ------------------------------------
+
+void CBNLightChildFrame::OnDocFrameChanged(CBNLightDoc* doc)
+{
+    if (!doc)
+        return;
+    MainFramePlaybars* bars = Bars();
+    if (bars && doc->IsActive() && bars->camCtrlPlayMode == 0)
+        bars->MainBar()->ShowCurrentPosition(doc->GetCurFrame());
+    if (ui::ViewBase* view = GetImageView())
+        view->RefreshFrame();
+}
+
+void CBNLightChildFrame::OnDocPositionChanged(CBNLightDoc* doc, double)
+{
+    OnDocFrameChanged(doc);
+}
+
+BlockFrame CBNLightChildFrame::MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc)
+{
+    out = position;
+    if (doc) {
+        doc->ShowFrame(position);
+        OnDocFrameChanged(doc);
+    }
+    return position;
+}
+
+bool CBNLightChildFrame::OnMessage(uint32_t msg, uintptr_t, intptr_t)
+{
+    // The player's play start and stop take the default handling here;
+    // camera frames handle them.
+    return msg == kMsgPlayStateChanged;
+}
+
+bool CBNLightChildFrame::OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
+                                          std::unique_ptr<ui::MessagePayload>& payload)
+{
+    if (msg == kMsgFrameReady) {
+        if (FrameReady* ready = ui::PayloadValue<FrameReady>(payload.get()))
+            OnDocPositionChanged(GetDoc(), ready->milliseconds);
+        return true;
+    }
+    return OnMessage(msg, wParam, lParam);
+}
+
+// ---- graph pane --------------------------------------------------------------
+
+void CBNLightChildFrame::EnableGraphWnd(bool show, int division)
+{
+    DebugTraceFormat(0, "EnableGraphWnd開始 gvdiv = %d\n", division);
+    if (splitter_ && graphPane_) {
+        if (const std::optional<GraphSplit> split = GraphSplitOf(division)) {
+            splitter_->setOrientation(*split == GraphSplit::Below ? Qt::Vertical : Qt::Horizontal);
+            graphPane_->setVisible(show);
+        }
+    }
+    if (graphBars_)
+        graphBars_->setVisible(show);
+    graphShown_ = show;
+    DebugTrace("EnableGraphWnd終了\n", 0);
+}
+
+void CBNLightChildFrame::UpdateGraphWnd(bool show)
+{
+    CBNLightDoc* doc = GetDoc();
+    int division = 0;
+    if (doc) {
+        division = doc->GetGViewDiv();
+        DebugTraceFormat(0, "pDoc->GetGViewDiv() gvdiv = %d\n", division);
+    } else {
+        division = CBNLightDoc::AppSettings().GetAppGViewDiv();
+        DebugTraceFormat(0, "pApp->GetAppGViewDiv() gvdiv = %d\n", division);
+    }
+    EnableGraphWnd(show, division);
+}
+
+void CBNLightChildFrame::RestoreGraphPaneSizes()
+{
+    if (!splitter_)
+        return;
+    const std::optional<GraphSplit> split = GraphSplitOf(CBNLightDoc::AppSettings().GetAppGViewDiv());
+    if (!split)
+        return;
+    const QList<int>& sizes = *split == GraphSplit::Below ? StoredPaneSizes().rows : StoredPaneSizes().columns;
+    if (sizes.size() == splitter_->count())
+        splitter_->setSizes(sizes);
+}
+
+void CBNLightChildFrame::HideGraphPane()
+{
+    if (!splitter_ || !graphPane_)
+        return;
+    const int whole = splitter_->orientation() == Qt::Vertical ? splitter_->height() : splitter_->width();
+    splitter_->setSizes({whole, 0});
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+// The child frame every document window stands on: the image view and the
+// graph pane in splitter panes whose orientation follows the graph
+// division, the preview bar (hidden unless a frame shows it) and the graph
+// bars' row below. It is always shown maximised and has no system menu. When
+// it becomes the active frame it feeds the main frame's playback bars with
+// its document; when it stops being active it empties them. It commits what
+// is typed into the bars' edits on Enter, and shows the positions its
+// document's player reports (posted to its message target; no widget is
+// touched from the player's thread).
+
+#include "docview/ChildFrameRules.h"
+#include "docview/DocPorts.h"
+#include "platform/app/MessageTarget.h"
+#include "platform/ui/ChildFrameBase.h"
+
+#include <memory>
+#include <string>
+
+class CBNLightDoc;
+class CPreViewBar;
+class CToolBarSubkt;
+class CToolBarkt;
+class MainFramePlaybars;
+
+namespace ui {
+class CommandRouter;
+class CommandUpdate;
+class MessageQueueTarget;
+class SplitterPanes;
+class ViewBase;
+}
+
+class CBNLightChildFrame : public ui::ChildFrameBase, public GraphFramePort, private ui::MessageHandler {
+    Q_OBJECT
+public:
+    CBNLightChildFrame(ui::Document& document, ui::DocTemplate& docTemplate);
+    ~CBNLightChildFrame() override;
+
+    // The document this frame shows, as the root document; null for a
+    // document of another family.
+    CBNLightDoc* GetDoc() const;
+
+    // The image view in the first pane and the graph pane in the second,
+    // the graph pane switched off.
+    bool OnCreateClient() override;
+    void ActivateFrame() override;
+    void OnMdiActivate(bool active) override;
+    bool OnClose() override;
+    bool PreTranslateKey(QKeyEvent* key) override;
+
+    // ---- enabling rules (the command-update handlers use them) ----
+    virtual bool CanEnablePaneCommand(ui::CommandUpdate& cmd, int pane);
+    virtual bool CanEnableCommand(ui::CommandUpdate& cmd);
+    virtual bool EnablePaneNavigation(ui::CommandUpdate& cmd, int pane);
+    virtual bool EnableIfNotEmpty(ui::CommandUpdate& cmd);
+    virtual bool OnEnterKey();
+
+    // ---- the main frame's bars ----
+    virtual void UpdateMainFrameBars(bool active);
+    virtual void CommitBarEdit(int controlId, const std::string& text);
+    // The document reached a position: its bar and its view follow.
+    virtual void OnDocFrameChanged(CBNLightDoc* doc);
+    virtual void OnDocPositionChanged(CBNLightDoc* doc, double milliseconds);
+    virtual BlockFrame MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc);
+    virtual bool IsDocBusy() const;
+
+    CToolBarkt* GetMainPlayToolBar() const;
+    CToolBarSubkt* GetSubPlayToolBar() const;
+    QWidget* GetCamCtrlBar() const;
+    void ShowZoomPercent(int value);
+    bool CheckBarButton(int id, bool checked);
+    void EnableToolbarControl(int id, bool enable);
+    void EnableCamCtrlControl(int id, bool enable);
+    void SetFrameEditsReadOnly(QWidget* bar, bool readOnly);
+    void EnableFrameEdits(bool multiBlock, bool enable);
+    void EnableSplitBarControls(bool enable);
+    void SelectPlayRateLabel(CBNLightDoc* doc);
+    void ShowPlayRateLabel(CBNLightDoc* doc);
+    void ShowHalfPlayRateLabel(int half, CBNLightDoc* doc);
+    // Runs the Stop command (the document stops when nobody handles it).
+    void StopPlayback();
+
+    // ---- graph pane ----
+    void EnableGraphWnd(bool show, int division);
+    void UpdateGraphWnd(bool show) override;
+    void SetGraphData(const std::vector<WaveDataPtr>&) override {}
+    void RestoreGraphPaneSizes() override;
+    void RunGraphDisplaySettings(const std::vector<WaveDataPtr>&) override {}
+    void HideGraphPane();
+    bool IsGraphShown() const { return graphShown_; }
+    bool IsNotLayoutDoc() const;
+
+    ui::SplitterPanes* Splitter() const { return splitter_; }
+    QWidget* GraphPane() const { return graphPane_; }
+    CPreViewBar* PreviewBar() const { return previewBar_; }
+    ui::ViewBase* GetImageView() const;
+    // Where the document's player posts (held by the document).
+    std::shared_ptr<ui::MessageTarget> FrameTarget() const;
+
+private:
+    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+    bool OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
+                          std::unique_ptr<ui::MessagePayload>& payload) override;
+    MainFramePlaybars* Bars() const;
+    ui::CommandRouter* Router() const;
+    DocEnableState EnableStateOf(const CBNLightDoc* doc) const;
+    void EmptyBars(CBNLightDoc* doc);
+    void FeedBars(CBNLightDoc* doc);
+
+    ui::MessageQueueTarget* target_;  // child of this frame
+    CPreViewBar* previewBar_ = nullptr;
+    ui::SplitterPanes* splitter_ = nullptr; // in the frame's widget
+    QWidget* graphPane_ = nullptr;
+    QWidget* graphBars_ = nullptr;
+    bool firstActivation_ = true;
+    bool graphShown_ = false;
+};

@@ -1,0 +1,229 @@
+#include "docview/ui/MainFramePlaybars.h"
+
+#include "controls/ui/ParamList.h"
+#include "docview/BNLightDoc.h"
+#include "docview/ui/ToolBarSubkt.h"
+#include "docview/ui/ToolBarkt.h"
+#include "platform/app/Document.h"
+#include "platform/ui/MainFrameBase.h"
+
+#include "platform/ui/KeyPreFilter.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QDockWidget>
+#include <QToolBar>
+
+namespace {
+
+QToolBar* BottomBar(QMainWindow& window, QWidget* content, const QString& title)
+{
+    auto* host = new QToolBar(title, &window);
+    host->setObjectName(title);
+    host->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    host->addWidget(content);
+    window.addToolBar(Qt::BottomToolBarArea, host);
+    return host;
+}
+
+} // namespace
+
+MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& options)
+    : QObject(&frame), frame_(frame), mainBar_(new CToolBarkt), subBar_(new CToolBarSubkt),
+      paramList_(new CParamList), paramPanel_(new CParamListCtrl)
+{
+    setObjectName(QStringLiteral("MainFramePlaybars"));
+    mainBar_->Create(&frame.Router(), this, options.basicMode, options.time100ns);
+    mainBar_->SetPositionUnit(options.timeDisplay);
+    subBar_->Create(&frame.Router(), this, options.time100ns);
+    subBar_->SetPositionUnit(options.timeDisplay);
+    paramList_->Create(options.altBarLayout);
+    paramPanel_->Create(options.altBarLayout);
+
+    mainHost_ = BottomBar(frame, mainBar_, QStringLiteral("PlaybackBar"));
+    subHost_ = BottomBar(frame, subBar_, QStringLiteral("TwoPanePlaybackBar"));
+    paramHost_ = BottomBar(frame, paramList_, QStringLiteral("ParameterBar"));
+    mainHost_->hide();
+    subHost_->hide();
+    panelDock_ = new QDockWidget(paramPanel_->windowTitle(), &frame);
+    panelDock_->setObjectName(QStringLiteral("ParameterPanel"));
+    panelDock_->setWidget(paramPanel_);
+    frame.addDockWidget(Qt::RightDockWidgetArea, panelDock_);
+    panelDock_->setFloating(true);
+    panelDock_->hide();
+
+    // Enter in a bar's edit is the active frame's to commit.
+    for (QWidget* bar : {static_cast<QWidget*>(mainBar_), static_cast<QWidget*>(subBar_)})
+        new ui::KeyPreFilter(bar, [this](QKeyEvent* key) { // owned by the bar
+            ui::ChildFrameBase* child = frame_.ActiveFrame();
+            return child && child->PreTranslateKey(key);
+        });
+}
+
+MainFramePlaybars::~MainFramePlaybars() = default;
+
+MainFramePlaybars* MainFramePlaybars::Of(const QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    const QWidget* window = widget->window();
+    // A frame not yet placed in an MDI area has no main window above it.
+    if (auto* sub = qobject_cast<const QMdiSubWindow*>(widget); sub && sub->mdiArea())
+        window = sub->mdiArea()->window();
+    return window ? window->findChild<MainFramePlaybars*>(QStringLiteral("MainFramePlaybars")) : nullptr;
+}
+
+CBNLightDoc* MainFramePlaybars::ActiveDoc() const
+{
+    ui::ChildFrameBase* child = frame_.ActiveFrame();
+    return child ? dynamic_cast<CBNLightDoc*>(&child->GetDocument()) : nullptr;
+}
+
+CBNLightDoc* MainFramePlaybars::DocOf(int pane) const
+{
+    return pane < 0 ? ActiveDoc() : paneDoc(pane);
+}
+
+void MainFramePlaybars::ToolbarSetBlockList(int32_t mode, const SBILIST& list)
+{
+    mainBar_->SetBlockList(mode, list);
+}
+
+void MainFramePlaybars::ToolbarSetSliderRange(const BlockFrame& first, const BlockFrame& last)
+{
+    mainBar_->SetSliderRange(first, last);
+}
+
+void MainFramePlaybars::ToolbarSetRange(const BlockFrame& start, const BlockFrame& end)
+{
+    mainBar_->ShowPlayRange(start, end);
+}
+
+void MainFramePlaybars::ToolbarSetPos(const BlockFrame& position)
+{
+    mainBar_->ShowCurrentPosition(position);
+}
+
+void MainFramePlaybars::SetToolbarSliderText(const std::string& text)
+{
+    mainBar_->SetSliderText(text);
+}
+
+void MainFramePlaybars::ToolbarSetFrameMarks(const std::string& text)
+{
+    mainBar_->SetFrameMarks(text);
+}
+
+void MainFramePlaybars::SetRecordRate(int32_t rate)
+{
+    mainBar_->SetRecordRate(rate);
+}
+
+void MainFramePlaybars::SetPlayRateLists(const std::vector<std::string>& labels)
+{
+    mainBar_->SetPlayRateList(labels);
+    subBar_->SetPlayRateList(0, labels);
+    subBar_->SetPlayRateList(1, labels);
+}
+
+void MainFramePlaybars::SetPlayStateIcon(int kind)
+{
+    mainBar_->SetPlayStateIcon(kind);
+}
+
+void MainFramePlaybars::SyncBarsToFirstPane()
+{
+    if (!IndependentTwoPane())
+        return;
+    CBNLightDoc* doc = paneDoc(0);
+    if (!doc)
+        return;
+    PlaybarHalf& half = subBar_->Left();
+    half.SetRecordRate(doc->GetFrameCounterMode() == 1 ? doc->GetRecordRate() : 0);
+    half.SetBlockList(doc->GetBlockList().mode, doc->GetBlockList());
+    half.SetSliderRange(doc->GetFirstFrame(), doc->GetLastFrame());
+    half.ShowCurrentPosition(doc->GetCurFrame());
+    half.ShowPlayRange(doc->GetStartFrame(), doc->GetEndFrame());
+}
+
+void MainFramePlaybars::ClearSubBars()
+{
+    for (int i = 0; i < 2; ++i) {
+        PlaybarHalf& half = subBar_->Half(i);
+        half.SetRecordRate(0);
+        half.ShowPlayRange({}, {});
+        half.SetSliderRange({}, {});
+        half.ShowCurrentPosition({});
+    }
+}
+
+void MainFramePlaybars::RefreshPlayState()
+{
+    CBNLightDoc* doc = ActiveDoc();
+    if (!doc)
+        return;
+    if (doc->IsPlaying()) {
+        doc->Stop();
+        doc->Play();
+    } else if (doc->GetDocType() == kDocThumbnail) {
+        doc->SetCurFrame(doc->GetCurFrame());
+    }
+}
+
+int32_t MainFramePlaybars::RoundFrameNumber(int pane, const BlockFrame& position)
+{
+    CBNLightDoc* doc = DocOf(pane);
+    if (!doc)
+        return pane < 0 ? position.frame : 0;
+    BlockFrame p = position;
+    int32_t frame = position.frame;
+    doc->RoundFramePosition(p, frame);
+    return frame;
+}
+
+void MainFramePlaybars::SetDocPosition(int pane, const BlockFrame& position)
+{
+    CBNLightDoc* doc = DocOf(pane);
+    if (!doc || !ActiveDoc())
+        return;
+    doc->SetCurFrame(position);
+    currentFrame_ = position.frame;
+}
+
+void MainFramePlaybars::NoteCurrentFrame(const BlockFrame& position)
+{
+    if (ActiveDoc())
+        currentFrame_ = position.frame;
+}
+
+void MainFramePlaybars::SetDocPlayStart(int pane, const BlockFrame& position)
+{
+    if (CBNLightDoc* doc = DocOf(pane))
+        doc->SetStartFrame(position);
+}
+
+void MainFramePlaybars::SetDocPlayEnd(int pane, const BlockFrame& position)
+{
+    if (CBNLightDoc* doc = DocOf(pane))
+        doc->SetEndFrame(position);
+}
+
+void MainFramePlaybars::BeginBusyCursor()
+{
+    if (busy_++ == 0)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void MainFramePlaybars::ResetBusyCursor()
+{
+    while (busy_ > 0) {
+        --busy_;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void MainFramePlaybars::PostDeferred(uint32_t message)
+{
+    emit DeferredMessage(message);
+}

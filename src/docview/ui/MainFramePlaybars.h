@@ -1,0 +1,121 @@
+#pragma once
+
+// The main frame's playback and parameter bars: the single playback bar and
+// the two-pane bar docked at the bottom (docking at top or bottom), the
+// parameter strip, and the floating parameter panel, all made hidden or
+// switched off. It feeds the bars for the main frame and carries out what
+// the bars ask of the active document or of a layout pane's document.
+// The child frames find it through their main window (Of).
+
+#include "docview/PlaybarOwner.h"
+#include "foundation/BlockFrame.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CBNLightDoc;
+class CParamList;
+class CParamListCtrl;
+class CToolBarSubkt;
+class CToolBarkt;
+class QDockWidget;
+class QToolBar;
+class SBILIST;
+
+namespace ui {
+class MainFrameBase;
+}
+
+class MainFramePlaybars : public QObject, public PlaybarOwner {
+    Q_OBJECT
+public:
+    struct Options {
+        bool timeDisplay = true; // positions as times (else frame numbers)
+        bool basicMode = false;  // OPTION/BASIC_MODE
+        bool time100ns = false;  // OPTION/DISP_TIME_100NSEC
+        bool altBarLayout = false;
+    };
+    MainFramePlaybars(ui::MainFrameBase& frame, const Options& options);
+    ~MainFramePlaybars() override;
+
+    // The bars of the main window that holds the widget; null outside one.
+    static MainFramePlaybars* Of(const QWidget* widget);
+
+    CToolBarkt* MainBar() const { return mainBar_; }
+    CToolBarSubkt* SubBar() const { return subBar_; }
+    CParamList* ParamList() const { return paramList_; }
+    CParamListCtrl* ParamPanel() const { return paramPanel_; }
+    QToolBar* MainBarHost() const { return mainHost_; }
+    QToolBar* SubBarHost() const { return subHost_; }
+    // The camera-selector bar and the multi-camera bar's parameter list,
+    // when the program has them; controls are found by id.
+    void SetCamCtrlBar(QWidget* bar) { camCtrl_ = bar; }
+    QWidget* CamCtrlBar() const { return camCtrl_; }
+    void SetMultiCamParamList(CParamList* list) { multiCamParams_ = list; }
+    CParamList* MultiCamParamList() const { return multiCamParams_; }
+    // The camera-selector bar's play mode: 1 independent, 0 synchronised.
+    int camCtrlPlayMode = 0;
+    // The application's layout mode (2: two panes) and its pane documents.
+    std::function<int()> layoutMode = [] { return 1; };
+    std::function<CBNLightDoc*(int pane)> paneDoc = [](int) { return nullptr; };
+
+    // The active child frame's document; null with none.
+    CBNLightDoc* ActiveDoc() const;
+    bool IndependentTwoPane() const { return layoutMode() == 2 && camCtrlPlayMode == 1; }
+
+    // Feeders of the single playback bar.
+    void ToolbarSetBlockList(int32_t mode, const SBILIST& list);
+    void ToolbarSetSliderRange(const BlockFrame& first, const BlockFrame& last);
+    void ToolbarSetRange(const BlockFrame& start, const BlockFrame& end);
+    void ToolbarSetPos(const BlockFrame& position);
+    void SetToolbarSliderText(const std::string& text);
+    void ToolbarSetFrameMarks(const std::string& text);
+    void SetRecordRate(int32_t rate);
+    // Rate lists of the single bar and both halves.
+    void SetPlayRateLists(const std::vector<std::string>& labels);
+    void SetPlayStateIcon(int kind);
+    // Copies the first pane's document into the two-pane bar, in
+    // independent two-pane mode only.
+    void SyncBarsToFirstPane();
+    // Zero positions, ranges and record rates for both halves.
+    void ClearSubBars();
+    // A playing active document is stopped and played again.
+    void RefreshPlayState();
+    // The frame number last kept as current.
+    int32_t CurrentFrame() const { return currentFrame_; }
+
+    // PlaybarOwner.
+    int32_t RoundFrameNumber(int pane, const BlockFrame& position) override;
+    void SetDocPosition(int pane, const BlockFrame& position) override;
+    void NoteCurrentFrame(const BlockFrame& position) override;
+    void SetDocPlayStart(int pane, const BlockFrame& position) override;
+    void SetDocPlayEnd(int pane, const BlockFrame& position) override;
+    void BeginBusyCursor() override;
+    void ResetBusyCursor() override;
+    void PostDeferred(uint32_t message) override;
+
+signals:
+    // A main-frame message held back while a typed range was committed.
+    void DeferredMessage(uint32_t message);
+
+private:
+    CBNLightDoc* DocOf(int pane) const;
+
+    ui::MainFrameBase& frame_;
+    CToolBarkt* mainBar_;      // children of their hosts
+    CToolBarSubkt* subBar_;
+    CParamList* paramList_;
+    CParamListCtrl* paramPanel_;
+    QToolBar* mainHost_;       // children of the main window
+    QToolBar* subHost_;
+    QToolBar* paramHost_;
+    QDockWidget* panelDock_;
+    QPointer<QWidget> camCtrl_;
+    CParamList* multiCamParams_ = nullptr;
+    int32_t currentFrame_ = 0;
+    int busy_ = 0;
+};

@@ -1,0 +1,342 @@
+// The playback bars as the main frame drives them: positions pushed in,
+// slider moves travelling back to the document as posted messages, typed
+// positions and ranges checked, and the two-pane bar's halves kept apart.
+
+#include "controls/ui/ExSlider.h"
+#include "controls/ui/FrameNoEdit.h"
+#include "docview/PlaybarOwner.h"
+#include "docview/ui/BarControls.h"
+#include "docview/ui/ToolBarSubkt.h"
+#include "docview/ui/ToolBarkt.h"
+#include "platform/app/CommandRoute.h"
+#include "platform/ui/CommandRouter.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FakeOwner : PlaybarOwner {
+    struct Call {
+        std::string what;
+        int pane;
+        BlockFrame position;
+    };
+    std::vector<Call> calls;
+    int32_t roundBy = 0; // the document shows frames this much later
+
+    int32_t RoundFrameNumber(int, const BlockFrame& p) override { return p.frame + roundBy; }
+    void SetDocPosition(int pane, const BlockFrame& p) override { calls.push_back({"position", pane, p}); }
+    void NoteCurrentFrame(const BlockFrame& p) override { calls.push_back({"note", -1, p}); }
+    void SetDocPlayStart(int pane, const BlockFrame& p) override { calls.push_back({"start", pane, p}); }
+    void SetDocPlayEnd(int pane, const BlockFrame& p) override { calls.push_back({"end", pane, p}); }
+    void BeginBusyCursor() override {}
+    void ResetBusyCursor() override {}
+    void PostDeferred(uint32_t message) override { calls.push_back({"deferred", static_cast<int>(message), {}}); }
+
+    size_t Count(const std::string& what) const
+    {
+        return static_cast<size_t>(std::count_if(calls.begin(), calls.end(), [&](const Call& c) { return c.what == what; }));
+    }
+};
+
+SbiBlock Block(int16_t number, int32_t first, int32_t last)
+{
+    SbiBlock b;
+    b.number = number;
+    b.first = first;
+    b.last = last;
+    return b;
+}
+
+SBILIST Single(int32_t first, int32_t last)
+{
+    SBILIST list;
+    list.SetSingleBlock(first, last, "", 0);
+    return list;
+}
+
+SBILIST ThreeBlocks()
+{
+    SBILIST list;
+    list.mode = 2;
+    list.AddBlock(Block(0, 0, 9));
+    list.AddBlock(Block(1, 0, 9));
+    list.AddBlock(Block(2, 0, 9));
+    return list;
+}
+
+void Pump()
+{
+    QCoreApplication::processEvents();
+}
+
+class Playbar : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        bar.Create(nullptr, &owner);
+        Load(Single(0, 999));
+    }
+
+    void Load(const SBILIST& list)
+    {
+        BlockFrame first;
+        BlockFrame last;
+        list.GetFirstLast(first, last);
+        bar.SetBlockList(list.mode, list);
+        bar.SetSliderRange(first, last);
+        bar.ShowPlayRange(first, last);
+        Pump();
+        owner.calls.clear();
+    }
+
+    QString EditText(int id) const { return BarControlAs<QLineEdit>(&bar, id)->text(); }
+    CExSlider* Slider() const { return bar.Half().Slider(); }
+
+    FakeOwner owner;
+    CToolBarkt bar;
+};
+
+TEST_F(Playbar, ShownPositionMovesTheDocumentOnlyAfterTheSliderEvent)
+{
+    owner.roundBy = 1;
+    bar.ShowPosition({0, 40});
+    // The slider's event is a posted message: nothing moved yet.
+    EXPECT_EQ(owner.Count("position"), 0u);
+    Pump();
+    ASSERT_EQ(owner.Count("position"), 1u);
+    EXPECT_EQ(owner.calls[0].position, BlockFrame(0, 41));
+    EXPECT_EQ(owner.calls[0].pane, -1);
+    EXPECT_EQ(EditText(1015), "+00000041");
+    // The thumb stays where the slider put it.
+    EXPECT_EQ(Slider()->GetPosition(), 40);
+}
+
+TEST_F(Playbar, DocumentPositionMovesTheThumbWithoutMovingTheDocument)
+{
+    bar.ShowCurrentPosition({0, 123});
+    Pump();
+    EXPECT_EQ(owner.Count("position"), 0u);
+    EXPECT_EQ(Slider()->GetPosition(), 123);
+    EXPECT_EQ(EditText(1015), "+00000123");
+}
+
+TEST_F(Playbar, UnlistedBlockLeavesTheDocumentWhereItIs)
+{
+    Load(ThreeBlocks());
+    bar.ShowCurrentPosition({1, 5});
+    bar.ShowPosition({7, 3});
+    Pump();
+    EXPECT_EQ(owner.Count("position"), 0u);
+    EXPECT_EQ(Slider()->GetPosition(), 15);
+}
+
+TEST_F(Playbar, MultiBlockPositionShowsItsBlock)
+{
+    Load(ThreeBlocks());
+    bar.ShowCurrentPosition({2, 7});
+    EXPECT_EQ(BarControlAs<QComboBox>(&bar, 1233)->currentText(), "3");
+    EXPECT_EQ(EditText(1015), "+00000007");
+}
+
+TEST_F(Playbar, TypedCurrentFrame)
+{
+    bar.ShowCurrentPosition({0, 10});
+    struct Case {
+        const char* typed;
+        const char* shown;
+        bool moves;
+    } cases[] = {{"12a", "+00000010", false}, {"", "+00000010", false}, {"0.5", "+00000010", false},
+                 {"10", "+00000010", false}, {"77", "+00000010", true}};
+    for (const Case& c : cases) {
+        owner.calls.clear();
+        const BlockFrame p = bar.ParseCurFrameText("", c.typed, true);
+        Pump();
+        EXPECT_EQ(owner.Count("position"), c.moves ? 1u : 0u) << c.typed;
+        if (!c.moves) {
+            EXPECT_EQ(p, BlockFrame(0, 10)) << c.typed;
+            EXPECT_EQ(EditText(1015), c.shown) << c.typed;
+        } else {
+            EXPECT_EQ(owner.calls.back().position, BlockFrame(0, 77));
+            bar.ShowCurrentPosition({0, 10});
+        }
+    }
+}
+
+TEST_F(Playbar, TypedSecondsAtTheRecordRate)
+{
+    bar.SetRecordRate(1000);
+    bar.ShowCurrentPosition({0, 10});
+    bar.ParseCurFrameText("", "0.5", true);
+    Pump();
+    ASSERT_EQ(owner.Count("position"), 1u);
+    EXPECT_EQ(owner.calls.back().position, BlockFrame(0, 500));
+}
+
+TEST_F(Playbar, LeavingTheCurrentEditNotesTheRoundedFrame)
+{
+    owner.roundBy = 2;
+    bar.ShowCurrentPosition({0, 10});
+    bar.Half().Edit(0)->setText("12a");
+    bar.Half().Edit(0)->setEnabled(true);
+    bar.Half().Edit(0)->setFocus();
+    bar.Half().Edit(1)->setEnabled(true);
+    bar.Half().Edit(1)->setFocus(); // leaves the current-frame edit
+    QEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(bar.Half().Edit(0), &out);
+    EXPECT_EQ(EditText(1015), "+00000010");
+    ASSERT_GE(owner.Count("note"), 1u);
+    EXPECT_EQ(owner.calls.back().position, BlockFrame(0, 12));
+}
+
+TEST_F(Playbar, RangeEditsAreChecked)
+{
+    bar.ShowPlayRange({0, 100}, {0, 200});
+    Pump();
+    owner.calls.clear();
+    // A start behind the end is refused; the band stays.
+    bar.SetSelStart({0, 300});
+    Pump();
+    EXPECT_EQ(Slider()->GetSelStart(), 100);
+    EXPECT_EQ(owner.Count("start"), 1u);
+    EXPECT_EQ(owner.calls.back().position, BlockFrame(0, 100));
+    // An end equal to the start is accepted.
+    bar.SetSelEnd({0, 100});
+    Pump();
+    EXPECT_EQ(Slider()->GetSelEnd(), 100);
+    EXPECT_EQ(owner.calls.back().what, "end");
+    EXPECT_EQ(owner.calls.back().position, BlockFrame(0, 100));
+}
+
+TEST_F(Playbar, WholeBlockPlayRangeShowsNoBand)
+{
+    Load(ThreeBlocks());
+    bar.ShowPlayRange({1, 0}, {1, -1});
+    EXPECT_EQ(Slider()->GetSelStart(), Slider()->GetMin());
+    EXPECT_EQ(Slider()->GetSelEnd(), Slider()->GetMin());
+}
+
+TEST_F(Playbar, PlayStateIconChangesWithTheKindOnly)
+{
+    EXPECT_EQ(bar.Half().PlayStateIcon(), -1);
+    bar.SetPlayStateIcon(0);
+    EXPECT_EQ(bar.Half().PlayStateIcon(), 0);
+    auto* icon = BarControlAs<QLabel>(&bar, 1199);
+    const qint64 stopped = icon->pixmap().cacheKey();
+    bar.SetPlayStateIcon(0);
+    EXPECT_EQ(icon->pixmap().cacheKey(), stopped);
+    bar.SetPlayStateIcon(1);
+    EXPECT_NE(icon->pixmap().cacheKey(), stopped);
+}
+
+TEST_F(Playbar, BlockComboWithOneItemStaysDisabled)
+{
+    bar.EnableBlockCombo(1233, true);
+    EXPECT_FALSE(BarControl(&bar, 1233)->isEnabled());
+    Load(ThreeBlocks());
+    bar.EnableBlockCombo(1233, true);
+    EXPECT_TRUE(BarControl(&bar, 1233)->isEnabled());
+}
+
+TEST_F(Playbar, FrameMarksInsideTheRecordingReachTheSlider)
+{
+    Load(Single(0, 1000));
+    bar.SetFrameMarks("5 10 1000");
+    EXPECT_EQ(bar.GetSliderText(), "5 10");
+    EXPECT_EQ(Slider()->Control()->Model().Marks(), (std::vector<int32_t>{5, 10}));
+}
+
+TEST_F(Playbar, PendingMessageIsPostedOnce)
+{
+    bar.SetPendingMessage(0x8064);
+    bar.PostPendingMessage();
+    bar.PostPendingMessage();
+    EXPECT_EQ(owner.Count("deferred"), 1u);
+}
+
+TEST(PlaybarButtons, CommandsWithoutAHandlerAreGreyed)
+{
+    ui::CommandTarget target;
+    int stops = 0;
+    target.MapCommand(1036, [&] { ++stops; });
+    ui::CommandRouter router;
+    router.SetRouteSource([&] { return ui::CommandRoute{&target}; });
+    CToolBarkt bar;
+    bar.Create(&router, nullptr);
+    router.UpdateIdle();
+    auto* stop = BarControlAs<QAbstractButton>(&bar, 1036);
+    auto* play = BarControlAs<QAbstractButton>(&bar, 1037);
+    ASSERT_TRUE(stop && play);
+    EXPECT_TRUE(stop->isEnabled());
+    EXPECT_FALSE(play->isEnabled());
+    stop->click();
+    EXPECT_EQ(stops, 1);
+}
+
+class TwoPaneBar : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        bar.Create(nullptr, &owner);
+        for (int half = 0; half < 2; ++half) {
+            PlaybarHalf& h = bar.Half(half);
+            h.SetBlockList(0, Single(0, 99));
+            h.SetSliderRange({0, 0}, {0, 99});
+        }
+        Pump();
+        owner.calls.clear();
+    }
+    FakeOwner owner;
+    CToolBarSubkt bar;
+};
+
+TEST_F(TwoPaneBar, RightHalfMovesOnlyPaneOne)
+{
+    bar.Right().ShowPosition({0, 30});
+    Pump();
+    ASSERT_EQ(owner.Count("position"), 1u);
+    EXPECT_EQ(owner.calls[0].pane, 1);
+    EXPECT_EQ(bar.Left().Slider()->GetPosition(), 0);
+    EXPECT_EQ(bar.GetCurrentFrame(1), 30);
+    EXPECT_EQ(bar.GetCurrentFrame(0), 0);
+}
+
+TEST_F(TwoPaneBar, RateListSelectsTheNormalRate)
+{
+    bar.SetPlayRateList(0, {"<-", "->->->", "->"});
+    bar.SetPlayRateList(1, {"<-", "->"});
+    EXPECT_EQ(bar.Left().RateCombo()->currentText(), "->->->");
+    EXPECT_EQ(bar.Right().RateCombo()->currentIndex(), 0);
+}
+
+TEST_F(TwoPaneBar, SliderRangeKeepsTheFrameOffset)
+{
+    bar.Left().SetBlockList(0, Single(100, 300));
+    bar.Left().SetSliderRange({0, 100}, {0, 300});
+    EXPECT_EQ(bar.Left().FrameOffset(), -100);
+}
+
+TEST_F(TwoPaneBar, EnablingLeavesSlidersAndBlockCombos)
+{
+    bar.EnableSlider(true);
+    BarControl(&bar, 2550)->setEnabled(true);
+    bar.EnableControls(false);
+    EXPECT_TRUE(bar.Left().Slider()->GetEnabled());
+    EXPECT_TRUE(BarControl(&bar, 2550)->isEnabled());
+    EXPECT_FALSE(BarControl(&bar, 2551)->isEnabled());
+    EXPECT_FALSE(BarControl(&bar, 2576)->isEnabled());
+    EXPECT_FALSE(BarControl(&bar, 2563)->isEnabled());
+    bar.EnableControls(true);
+    EXPECT_TRUE(BarControl(&bar, 2575)->isEnabled());
+    EXPECT_TRUE(bar.Right().EditInput());
+}
+
+} // namespace

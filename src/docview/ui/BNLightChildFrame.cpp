@@ -129,7 +129,7 @@ bool CBNLightChildFrame::OnCreateClient()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     previewBar_ = new CPreViewBar(body);
-    previewBar_->Create(Router());
+    previewBar_->Create();
     previewBar_->hide();
     layout->addWidget(previewBar_);
     splitter_ = new ui::SplitterPanes(Qt::Vertical, body);
@@ -169,6 +169,8 @@ bool CBNLightChildFrame::OnCreateClient()
 void CBNLightChildFrame::ActivateFrame()
 {
     ui::ChildFrameBase::ActivateFrame();
+    if (ui::CommandRouter* router = Router(); router && previewBar_)
+        previewBar_->BindCommands(*router);
     if (MainFramePlaybars* bars = Bars())
         bars->RefreshPlayState();
     CBNLightDoc* doc = GetDoc();

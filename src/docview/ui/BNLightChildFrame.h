@@ -10,10 +10,12 @@
 // document's player reports (posted to its message target; no widget is
 // touched from the player's thread).
 
+// Qt first: the meta-object compiler reads <compare> only after Qt has.
+#include "platform/ui/ChildFrameBase.h"
+
 #include "docview/ChildFrameRules.h"
 #include "docview/DocPorts.h"
 #include "platform/app/MessageTarget.h"
-#include "platform/ui/ChildFrameBase.h"
 
 #include <memory>
 #include <string>

@@ -7,10 +7,12 @@
 // the bars ask of the active document or of a layout pane's document.
 // The child frames find it through their main window (Of).
 
+// Qt first: the meta-object compiler reads <compare> only after Qt has.
+#include <QObject>
+
 #include "docview/PlaybarOwner.h"
 #include "foundation/BlockFrame.h"
 
-#include <QObject>
 #include <QPointer>
 
 #include <functional>

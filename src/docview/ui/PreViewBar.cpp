@@ -21,7 +21,7 @@ CPreViewBar::CPreViewBar(QWidget* parent) : QWidget(parent)
 {
 }
 
-int CPreViewBar::Create(ui::CommandRouter* router)
+int CPreViewBar::Create()
 {
     SetBarControlId(this, 113);
     label_ = new CColorStatic(this);
@@ -42,10 +42,18 @@ int CPreViewBar::Create(ui::CommandRouter* router)
         SetBarControlId(button, b.id);
         button->setGeometry(b.place);
         SetBarTips(button, b.id);
-        if (router)
-            router->BindButton(button, static_cast<uint32_t>(b.id));
     }
     return 0;
+}
+
+void CPreViewBar::BindCommands(ui::CommandRouter& router)
+{
+    if (bound_)
+        return;
+    bound_ = true;
+    for (int id : {kConvertId, kCloseId})
+        if (auto* button = BarControlAs<QPushButton>(this, id))
+            router.BindButton(button, static_cast<uint32_t>(id));
 }
 
 QSize CPreViewBar::sizeHint() const

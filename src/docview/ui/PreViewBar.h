@@ -18,8 +18,10 @@ class CPreViewBar : public QWidget {
 public:
     explicit CPreViewBar(QWidget* parent = nullptr);
 
-    // Makes the label and the buttons (router may be null); returns 0.
-    int Create(ui::CommandRouter* router);
+    // Makes the label and the buttons; returns 0.
+    int Create();
+    // The buttons send their commands through the router from now on.
+    void BindCommands(ui::CommandRouter& router);
     CColorStatic* Label() const { return label_; }
 
     QSize sizeHint() const override;
@@ -29,4 +31,5 @@ protected:
 
 private:
     CColorStatic* label_ = nullptr; // child of this bar
+    bool bound_ = false;
 };

@@ -1,0 +1,262 @@
+// A document's child frame in the main window: opened maximised with its
+// graph pane hidden, feeding the playback bar while active and emptying it
+// when it stops being active, committing typed positions on Enter, and
+// following the positions its player posts.
+
+#include "docview/DocMessages.h"
+#include "docview/DocTestKinds.h"
+#include "docview/ui/BNLightChildFrame.h"
+#include "docview/ui/BarControls.h"
+#include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/PreViewBar.h"
+#include "docview/ui/ToolBarkt.h"
+#include "controls/ui/ExSlider.h"
+#include "platform/app/Document.h"
+#include "platform/ui/AppBase.h"
+#include "platform/ui/MainFrameBase.h"
+#include "platform/ui/SplitterPanes.h"
+#include "platform/ui/ViewBase.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+// A recording in one block, opened at once (or, with openedFlag 0, still
+// opening).
+class BarDoc : public TestDoc, public ui::Document {
+public:
+    BarDoc(int32_t frames, int openedFlag) : frames_(frames), openedFlag_(openedFlag) {}
+    bool OnOpenDocument(const std::string& path) override
+    {
+        SBILIST list;
+        list.SetSingleBlock(0, frames_ - 1, "", 0);
+        Load(list);
+        opened = openedFlag_;
+        return CBNLightDoc::OnOpenDocument(path);
+    }
+
+private:
+    int32_t frames_;
+    int openedFlag_;
+};
+
+class ChildFrame : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        table.AddRows({{1036}, {1033}});
+        ui::DocTemplate::Parts parts;
+        parts.kind = kDocAvi;
+        parts.makeDocument = [this] { return std::make_unique<BarDoc>(nextFrames, nextOpened); };
+        parts.makeFrame = [](ui::Document& d, ui::DocTemplate& t) { return new CBNLightChildFrame(d, t); };
+        parts.makeView = [](ui::Document& d, QWidget* parent) { return new ui::ViewBase(&d, parent); };
+        app.AddDocTemplate(std::move(parts));
+        frame = std::make_unique<ui::MainFrameBase>(app, table, ui::MenuSpec{});
+        bars = new MainFramePlaybars(*frame, {.timeDisplay = false});
+        frame->resize(1200, 700);
+        frame->show();
+        QApplication::setActiveWindow(frame.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    }
+    void TearDown() override
+    {
+        frame->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+
+    BarDoc* Open(int32_t frames)
+    {
+        nextFrames = frames;
+        auto* doc = dynamic_cast<BarDoc*>(app.GetDocTemplate(0)->OpenDocumentFile("/rec/run.avi", true, *frame));
+        QCoreApplication::processEvents();
+        return doc;
+    }
+    CBNLightChildFrame* Active() const { return dynamic_cast<CBNLightChildFrame*>(frame->ActiveFrame()); }
+    QLineEdit* Edit(int id) const { return BarControlAs<QLineEdit>(bars->MainBar(), id); }
+    CExSlider* Slider() const { return bars->MainBar()->Half().Slider(); }
+
+    int32_t nextFrames = 100;
+    int nextOpened = 1;
+    ui::CommandTable table;
+    ui::AppBase app;
+    std::unique_ptr<ui::MainFrameBase> frame;
+    MainFramePlaybars* bars = nullptr; // child of the main frame
+};
+
+TEST_F(ChildFrame, OpensMaximisedWithTheGraphPaneHidden)
+{
+    BarDoc* doc = Open(100);
+    ASSERT_NE(doc, nullptr);
+    CBNLightChildFrame* child = Active();
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->isMaximized());
+    EXPECT_EQ(child->systemMenu(), nullptr);
+    EXPECT_FALSE(child->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_EQ(child->Splitter()->orientation(), Qt::Vertical);
+    EXPECT_FALSE(child->GraphPane()->isVisible());
+    EXPECT_FALSE(child->IsGraphShown());
+    EXPECT_FALSE(child->PreviewBar()->isVisible());
+    EXPECT_EQ(doc->IsActive(), 1);
+}
+
+TEST_F(ChildFrame, GraphPaneFollowsTheDivision)
+{
+    Open(100);
+    CBNLightChildFrame* child = Active();
+    struct Case {
+        int division;
+        Qt::Orientation orientation;
+    } cases[] = {{1, Qt::Horizontal}, {0, Qt::Vertical}, {3, Qt::Horizontal}, {2, Qt::Vertical}, {4, Qt::Vertical}};
+    for (const Case& c : cases) {
+        child->EnableGraphWnd(true, c.division);
+        EXPECT_EQ(child->Splitter()->orientation(), c.orientation) << c.division;
+        EXPECT_TRUE(child->GraphPane()->isVisible()) << c.division;
+    }
+    // An unknown division leaves the panes as they are.
+    child->EnableGraphWnd(false, 9);
+    EXPECT_EQ(child->Splitter()->orientation(), Qt::Vertical);
+    EXPECT_TRUE(child->GraphPane()->isVisible());
+    EXPECT_FALSE(child->IsGraphShown());
+}
+
+TEST_F(ChildFrame, ActiveDocumentFeedsTheBar)
+{
+    BarDoc* doc = Open(100);
+    doc->SetCurFrame({0, 7});
+    Active()->UpdateMainFrameBars(true);
+    EXPECT_EQ(Slider()->GetMin(), 0);
+    EXPECT_EQ(Slider()->GetMax(), 99);
+    EXPECT_EQ(Slider()->GetPosition(), 7);
+    EXPECT_EQ(Edit(1015)->text(), "+00000007");
+    EXPECT_EQ(Edit(1105)->text(), "+00000099");
+    EXPECT_TRUE(Edit(1015)->isEnabled());
+    EXPECT_TRUE(Slider()->GetEnabled());
+}
+
+TEST_F(ChildFrame, ActivationSwitchesTheBarBetweenDocuments)
+{
+    BarDoc* first = Open(100);
+    BarDoc* second = Open(500);
+    EXPECT_EQ(first->IsActive(), 0);
+    EXPECT_EQ(second->IsActive(), 1);
+    EXPECT_EQ(Slider()->GetMax(), 499);
+    frame->MdiArea()->activatePreviousSubWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first->IsActive(), 1);
+    EXPECT_EQ(second->IsActive(), 0);
+    EXPECT_EQ(Slider()->GetMax(), 99);
+}
+
+TEST_F(ChildFrame, EnterInTheCurrentFrameEditMovesTheDocument)
+{
+    BarDoc* doc = Open(100);
+    struct Case {
+        const char* typed;
+        BlockFrame now;
+        const char* shown;
+    } cases[] = {{"42", {0, 42}, "+00000042"}, {"150", {0, 42}, "+00000042"}, {"-1", {0, 42}, "+00000042"},
+                 {"0", {0, 0}, "+00000000"}};
+    QLineEdit* edit = Edit(1015);
+    for (const Case& c : cases) {
+        edit->setFocus();
+        edit->setText(c.typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(doc->GetCurFrame(), c.now) << c.typed;
+        EXPECT_EQ(edit->text(), c.shown) << c.typed;
+        EXPECT_EQ(edit->selectedText(), edit->text()) << c.typed;
+    }
+}
+
+TEST_F(ChildFrame, DraggedSliderMovesTheDocument)
+{
+    BarDoc* doc = Open(100);
+    Slider()->SetPosition(64);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, 64));
+}
+
+TEST_F(ChildFrame, PlayerPositionsReachTheBarAsMessages)
+{
+    BarDoc* doc = Open(100);
+    CBNLightChildFrame* child = Active();
+    doc->SetCurFrame({0, 33});
+    FrameReady ready;
+    ready.position = {0, 33};
+    ready.milliseconds = 33.0;
+    ASSERT_TRUE(child->FrameTarget()->PostMessage(kMsgFrameReady, 0, 0, ui::MakePayload(ready)));
+    EXPECT_EQ(Edit(1015)->text(), "+00000000");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Edit(1015)->text(), "+00000033");
+    EXPECT_EQ(Slider()->GetPosition(), 33);
+}
+
+TEST_F(ChildFrame, BarButtonsFollowThePlayState)
+{
+    BarDoc* doc = Open(100);
+    // A navigation command on the frame, enabled by the frame's rule.
+    CBNLightChildFrame* child = Active();
+    child->MapCommand(1033, [doc] { doc->SetCurFrame(doc->GetFirstFrame()); });
+    child->MapUpdate(1033, [child](ui::CommandUpdate& cmd) {
+        if (child->CanEnableCommand(cmd))
+            cmd.Enable(true);
+    });
+    auto* jump = BarControlAs<QAbstractButton>(bars->MainBar(), 1033);
+    auto* stop = BarControlAs<QAbstractButton>(bars->MainBar(), 1036);
+    frame->Router().UpdateIdle();
+    EXPECT_TRUE(jump->isEnabled());
+    EXPECT_FALSE(stop->isEnabled()); // nobody handles Stop here
+    doc->SetPlaying(1);
+    frame->Router().UpdateIdle();
+    EXPECT_FALSE(jump->isEnabled());
+    doc->SetPlaying(0);
+    doc->SetLoopPlay(1);
+    frame->Router().UpdateIdle();
+    EXPECT_FALSE(jump->isEnabled());
+    doc->SetLoopPlay(0);
+    frame->Router().UpdateIdle();
+    EXPECT_TRUE(jump->isEnabled());
+}
+
+TEST_F(ChildFrame, ClosingAPlayingChildStopsItAndEmptiesTheBar)
+{
+    BarDoc* doc = Open(100);
+    doc->SetCurFrame({0, 50});
+    Active()->UpdateMainFrameBars(true);
+    int stops = 0;
+    frame->MapCommand(1036, [&] {
+        ++stops;
+        doc->SetPlaying(0);
+    });
+    doc->SetPlaying(1);
+    ASSERT_TRUE(frame->ActiveFrame()->close());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(frame->ActiveFrame(), nullptr);
+    EXPECT_EQ(Slider()->GetMax(), 0);
+    EXPECT_EQ(Slider()->GetPosition(), 0);
+    EXPECT_EQ(Edit(1015)->text(), "+00000000");
+    EXPECT_FALSE(Slider()->GetEnabled());
+    EXPECT_FALSE(BarControl(bars->MainBar(), 1295)->isEnabled());
+}
+
+TEST_F(ChildFrame, NotOpenedDocumentGetsTheEmptyBar)
+{
+    Open(100);
+    EXPECT_EQ(Slider()->GetMax(), 99);
+    nextOpened = 0;
+    BarDoc* closed = Open(300);
+    ASSERT_NE(closed, nullptr);
+    EXPECT_EQ(closed->IsActive(), 1);
+    EXPECT_EQ(Slider()->GetMax(), 0);
+    EXPECT_FALSE(Slider()->GetEnabled());
+}
+
+} // namespace

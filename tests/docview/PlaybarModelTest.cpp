@@ -1,3 +1,4 @@
+#include "docview/BlockLists.h"
 #include "docview/PlaybarIds.h"
 #include "docview/PlaybarModel.h"
 
@@ -5,38 +6,22 @@
 
 namespace {
 
-SbiBlock Block(int16_t number, int32_t first, int32_t last)
-{
-    SbiBlock b;
-    b.number = number;
-    b.first = first;
-    b.last = last;
-    return b;
-}
-
 // Three trigger blocks: 0 holds -10..9, 1 holds 0..4, 2 holds 100..199.
 SBILIST MultiBlock()
 {
-    SBILIST list;
-    list.mode = 2;
-    list.AddBlock(Block(0, -10, 9));
-    list.AddBlock(Block(1, 0, 4));
-    list.AddBlock(Block(2, 100, 199));
-    return list;
+    return MultiList({{-10, 9}, {0, 4}, {100, 199}});
 }
 
 SBILIST Single(int32_t first, int32_t last)
 {
-    SBILIST list;
-    list.SetSingleBlock(first, last, "", 0);
-    return list;
+    return SingleList(first, last);
 }
 
 SBILIST Burst(int32_t first, int32_t last)
 {
     SBILIST list;
     list.mode = 1;
-    list.AddBlock(Block(0, first, last));
+    list.AddBlock(ListBlock(0, first, last));
     return list;
 }
 

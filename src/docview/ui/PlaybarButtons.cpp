@@ -88,6 +88,15 @@ void PlaybarButtons::ResetButton(int id)
         updown->ResetLongPress();
 }
 
+bool PlaybarButtons::SetButtonIcon(int iconId, int id)
+{
+    auto* button = BarControlAs<QAbstractButton>(bar_, id);
+    if (!button)
+        return false;
+    button->setIcon(BarIcon(iconId));
+    return true;
+}
+
 bool PlaybarButtons::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t)
 {
     if (msg != kCommandMessage)

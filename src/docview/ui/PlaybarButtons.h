@@ -44,6 +44,8 @@ public:
     // The long-press flag of a long-press button with the id; 0 for others.
     int GetButtonState(int id) const;
     void ResetButton(int id);
+    // Sets the icon as the image of the button with the id; false without one.
+    bool SetButtonIcon(int iconId, int id);
 
 private:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;

@@ -315,38 +315,15 @@ void PlaybarHalf::NotifySelEnd(int32_t index)
 
 void PlaybarHalf::SetSelStart(const BlockFrame& position)
 {
-    if (!slider_)
-        return;
-    const int32_t s = slider_->GetSelStart();
-    const int32_t e = slider_->GetSelEnd();
-    int32_t lo = 0;
-    int32_t hi = 0;
-    slider_->GetRange(lo, hi);
-    const std::optional<int32_t> index = model_.IndexOf(position);
-    // A position without a slider index is refused like one outside the range.
-    const SelectionMove move = index ? CheckSelStart(*index, s, e, lo, hi) : SelectionMove::Rejected;
-    switch (move) {
-    case SelectionMove::Accepted:
-        if (s != *index) {
-            slider_->SetSelStart(*index);
-            NotifySelStart(*index);
-        }
-        break;
-    case SelectionMove::Restored:
-        if (s != *index) {
-            slider_->SetSelStart(s);
-            NotifySelStart(s);
-        }
-        break;
-    case SelectionMove::Rejected:
-        NotifySelStart(s);
-        if (editInput_)
-            target_->PostMessage(ids_.SelectEditText(), 0, ids_.startEdit);
-        break;
-    }
+    MoveSelection(true, position);
 }
 
 void PlaybarHalf::SetSelEnd(const BlockFrame& position)
+{
+    MoveSelection(false, position);
+}
+
+void PlaybarHalf::MoveSelection(bool start, const BlockFrame& position)
 {
     if (!slider_)
         return;
@@ -356,24 +333,40 @@ void PlaybarHalf::SetSelEnd(const BlockFrame& position)
     int32_t hi = 0;
     slider_->GetRange(lo, hi);
     const std::optional<int32_t> index = model_.IndexOf(position);
-    const SelectionMove move = index ? CheckSelEnd(*index, s, e, lo, hi) : SelectionMove::Rejected;
+    // A position without a slider index is refused like one outside the range.
+    SelectionMove move = SelectionMove::Rejected;
+    if (index)
+        move = start ? CheckSelStart(*index, s, e, lo, hi) : CheckSelEnd(*index, s, e, lo, hi);
+    const int32_t old = start ? s : e;
+    const auto write = [&](int32_t value) {
+        if (start)
+            slider_->SetSelStart(value);
+        else
+            slider_->SetSelEnd(value);
+    };
+    const auto notify = [&](int32_t value) {
+        if (start)
+            NotifySelStart(value);
+        else
+            NotifySelEnd(value);
+    };
     switch (move) {
     case SelectionMove::Accepted:
-        if (e != *index) {
-            slider_->SetSelEnd(*index);
-            NotifySelEnd(*index);
+        if (old != *index) {
+            write(*index);
+            notify(*index);
         }
         break;
     case SelectionMove::Restored:
-        if (e != *index) {
-            slider_->SetSelEnd(e);
-            NotifySelEnd(e);
+        if (old != *index) {
+            write(old);
+            notify(old);
         }
         break;
     case SelectionMove::Rejected:
-        NotifySelEnd(e);
+        notify(old);
         if (editInput_)
-            target_->PostMessage(ids_.SelectEditText(), 0, ids_.endEdit);
+            target_->PostMessage(ids_.SelectEditText(), 0, start ? ids_.startEdit : ids_.endEdit);
         break;
     }
 }

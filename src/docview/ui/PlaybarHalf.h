@@ -112,6 +112,8 @@ private:
     void OnPositionChanged(int32_t index);
     void OnSelStartChanged(int32_t index);
     void OnSelEndChanged(int32_t index);
+    // The checked move of the band's start (or end) to a position.
+    void MoveSelection(bool start, const BlockFrame& position);
     void NotifySelStart(int32_t index);
     void NotifySelEnd(int32_t index);
     void ShowTexts(int which, const PositionTexts& texts);

@@ -158,11 +158,7 @@ void CToolBarSubkt::ResetButton(int controlId)
 
 bool CToolBarSubkt::SetButtonIcon(int iconId, int controlId)
 {
-    auto* button = BarControlAs<QAbstractButton>(this, controlId);
-    if (!button)
-        return false;
-    button->setIcon(BarIcon(iconId));
-    return true;
+    return buttons_ && buttons_->SetButtonIcon(iconId, controlId);
 }
 
 void CToolBarSubkt::EnableControls(bool enable)

@@ -109,11 +109,7 @@ QSize CToolBarkt::sizeHint() const
 
 bool CToolBarkt::SetButtonIcon(int iconId, int controlId)
 {
-    auto* button = BarControlAs<QAbstractButton>(this, controlId);
-    if (!button)
-        return false;
-    button->setIcon(BarIcon(iconId));
-    return true;
+    return buttons_ && buttons_->SetButtonIcon(iconId, controlId);
 }
 
 int CToolBarkt::GetButtonState(int controlId) const

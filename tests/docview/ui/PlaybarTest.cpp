@@ -4,6 +4,7 @@
 
 #include "controls/ui/ExSlider.h"
 #include "controls/ui/FrameNoEdit.h"
+#include "docview/BlockLists.h"
 #include "docview/PlaybarOwner.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/ToolBarSubkt.h"
@@ -47,30 +48,14 @@ struct FakeOwner : PlaybarOwner {
     }
 };
 
-SbiBlock Block(int16_t number, int32_t first, int32_t last)
-{
-    SbiBlock b;
-    b.number = number;
-    b.first = first;
-    b.last = last;
-    return b;
-}
-
 SBILIST Single(int32_t first, int32_t last)
 {
-    SBILIST list;
-    list.SetSingleBlock(first, last, "", 0);
-    return list;
+    return SingleList(first, last);
 }
 
 SBILIST ThreeBlocks()
 {
-    SBILIST list;
-    list.mode = 2;
-    list.AddBlock(Block(0, 0, 9));
-    list.AddBlock(Block(1, 0, 9));
-    list.AddBlock(Block(2, 0, 9));
-    return list;
+    return MultiList({{0, 9}, {0, 9}, {0, 9}});
 }
 
 void Pump()

@@ -30,7 +30,7 @@ QToolBar* BottomBar(QMainWindow& window, QWidget* content, const QString& title)
 } // namespace
 
 MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& options)
-    : QObject(&frame), frame_(frame), mainBar_(new CToolBarkt), subBar_(new CToolBarSubkt),
+    : QObject(&frame), mainBar_(new CToolBarkt), subBar_(new CToolBarSubkt),
       paramList_(new CParamList), paramPanel_(new CParamListCtrl)
 {
     setObjectName(QStringLiteral("MainFramePlaybars"));
@@ -53,15 +53,26 @@ MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& op
     panelDock_->setFloating(true);
     panelDock_->hide();
 
+    // Kept here rather than asked of the main window, which bars may still
+    // call back while it is being destroyed.
+    connect(&frame, &ui::MainFrameBase::ActiveFrameChanged, this,
+            [this](ui::ChildFrameBase* now, ui::ChildFrameBase*) { activeFrame_ = now; });
     // Enter in a bar's edit is the active frame's to commit.
     for (QWidget* bar : {static_cast<QWidget*>(mainBar_), static_cast<QWidget*>(subBar_)})
         new ui::KeyPreFilter(bar, [this](QKeyEvent* key) { // owned by the bar
-            ui::ChildFrameBase* child = frame_.ActiveFrame();
+            ui::ChildFrameBase* child = activeFrame_.data();
             return child && child->PreTranslateKey(key);
         });
 }
 
-MainFramePlaybars::~MainFramePlaybars() = default;
+MainFramePlaybars::~MainFramePlaybars()
+{
+    // The bars may outlive this object while the main window goes: they
+    // must not call back.
+    mainBar_->Half().SetOwner(nullptr);
+    subBar_->Left().SetOwner(nullptr);
+    subBar_->Right().SetOwner(nullptr);
+}
 
 MainFramePlaybars* MainFramePlaybars::Of(const QWidget* widget)
 {
@@ -76,7 +87,7 @@ MainFramePlaybars* MainFramePlaybars::Of(const QWidget* widget)
 
 CBNLightDoc* MainFramePlaybars::ActiveDoc() const
 {
-    ui::ChildFrameBase* child = frame_.ActiveFrame();
+    ui::ChildFrameBase* child = activeFrame_.data();
     return child ? dynamic_cast<CBNLightDoc*>(&child->GetDocument()) : nullptr;
 }
 

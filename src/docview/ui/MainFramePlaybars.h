@@ -29,6 +29,7 @@ class QToolBar;
 class SBILIST;
 
 namespace ui {
+class ChildFrameBase;
 class MainFrameBase;
 }
 
@@ -107,7 +108,7 @@ signals:
 private:
     CBNLightDoc* DocOf(int pane) const;
 
-    ui::MainFrameBase& frame_;
+    QPointer<ui::ChildFrameBase> activeFrame_;
     CToolBarkt* mainBar_;      // children of their hosts
     CToolBarSubkt* subBar_;
     CParamList* paramList_;

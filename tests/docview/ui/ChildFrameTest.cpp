@@ -9,6 +9,7 @@
 #include "docview/ui/BarControls.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/PreViewBar.h"
+#include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
 #include "controls/ui/ExSlider.h"
 #include "platform/app/Document.h"
@@ -173,6 +174,26 @@ TEST_F(ChildFrame, EnterInTheCurrentFrameEditMovesTheDocument)
         EXPECT_EQ(edit->text(), c.shown) << c.typed;
         EXPECT_EQ(edit->selectedText(), edit->text()) << c.typed;
     }
+}
+
+TEST_F(ChildFrame, EnterInATwoPaneEditCommitsThatHalfsText)
+{
+    BarDoc* doc = Open(100);
+    bars->paneDoc = [doc](int pane) { return pane == 1 ? doc : nullptr; };
+    PlaybarHalf& right = bars->SubBar()->Right();
+    right.SetBlockList(0, doc->GetBlockList());
+    right.SetSliderRange(doc->GetFirstFrame(), doc->GetLastFrame());
+    bars->SubBarHost()->show();
+    QLineEdit* edit = BarControlAs<QLineEdit>(bars->SubBar(), 2571);
+    ASSERT_NE(edit, nullptr);
+    edit->setEnabled(true);
+    edit->setFocus();
+    edit->setText("12");
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, 12));
+    EXPECT_EQ(right.Slider()->GetPosition(), 12);
+    EXPECT_EQ(bars->SubBar()->Left().Slider()->GetPosition(), 0);
 }
 
 TEST_F(ChildFrame, DraggedSliderMovesTheDocument)

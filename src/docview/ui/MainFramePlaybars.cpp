@@ -7,7 +7,9 @@
 #include "platform/app/Document.h"
 #include "platform/ui/MainFrameBase.h"
 
+#include "platform/app/UiThread.h"
 #include "platform/ui/KeyPreFilter.h"
+#include "platform/ui/MessageQueueTarget.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -17,21 +19,33 @@
 
 namespace {
 
-QToolBar* BottomBar(QMainWindow& window, QWidget* content, const QString& title)
+// A drop-frame icon kind from another thread: wParam the half plus one (0
+// for the single bar), lParam the kind.
+constexpr uint32_t kPlayStateIconMessage = ui::WM_APP + 0x75;
+
+// The bar in the main window's dock for it, or in a tool bar of its own at
+// the bottom (docking at top or bottom).
+QWidget* PlaceBar(QMainWindow& window, QWidget* bar, int barId, const QString& title,
+                  const MainFramePlaybars::BarShells& shells)
 {
+    if (QDockWidget* dock = shells ? shells(barId) : nullptr) {
+        delete dock->widget(); // the empty shell
+        dock->setWidget(bar);
+        return dock;
+    }
     auto* host = new QToolBar(title, &window);
     host->setObjectName(title);
     host->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
-    host->addWidget(content);
+    host->addWidget(bar);
     window.addToolBar(Qt::BottomToolBarArea, host);
     return host;
 }
 
 } // namespace
 
-MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& options)
-    : QObject(&frame), mainBar_(new CToolBarkt), subBar_(new CToolBarSubkt),
-      paramList_(new CParamList), paramPanel_(new CParamListCtrl)
+MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& options, BarShells shells)
+    : QObject(&frame), mainBar_(new CToolBarkt), subBar_(new CToolBarSubkt), paramList_(new CParamList),
+      paramPanel_(new CParamListCtrl), target_(new ui::MessageQueueTarget(*this, this))
 {
     setObjectName(QStringLiteral("MainFramePlaybars"));
     mainBar_->Create(&frame.Router(), this, options.basicMode, options.time100ns);
@@ -41,17 +55,26 @@ MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& op
     paramList_->Create(options.altBarLayout);
     paramPanel_->Create(options.altBarLayout);
 
-    mainHost_ = BottomBar(frame, mainBar_, QStringLiteral("PlaybackBar"));
-    subHost_ = BottomBar(frame, subBar_, QStringLiteral("TwoPanePlaybackBar"));
-    paramHost_ = BottomBar(frame, paramList_, QStringLiteral("ParameterBar"));
-    mainHost_->hide();
-    subHost_->hide();
-    panelDock_ = new QDockWidget(paramPanel_->windowTitle(), &frame);
-    panelDock_->setObjectName(QStringLiteral("ParameterPanel"));
-    panelDock_->setWidget(paramPanel_);
-    frame.addDockWidget(Qt::RightDockWidgetArea, panelDock_);
-    panelDock_->setFloating(true);
-    panelDock_->hide();
+    mainHost_ = PlaceBar(frame, mainBar_, 136, QStringLiteral("PlaybackBar"), shells);
+    subHost_ = PlaceBar(frame, subBar_, 1106, QStringLiteral("TwoPanePlaybackBar"), shells);
+    paramHost_ = PlaceBar(frame, paramList_, 132, QStringLiteral("ParameterBar"), shells);
+    if (QDockWidget* dock = shells ? shells(376) : nullptr) {
+        delete dock->widget();
+        dock->setWidget(paramPanel_);
+        panelHost_ = dock;
+    } else {
+        auto* panel = new QDockWidget(paramPanel_->windowTitle(), &frame);
+        panel->setObjectName(QStringLiteral("ParameterPanel"));
+        panel->setWidget(paramPanel_);
+        frame.addDockWidget(Qt::RightDockWidgetArea, panel);
+        panel->setFloating(true);
+        panel->hide();
+        panelHost_ = panel;
+        // Made here, the playback bars start hidden; a main window with
+        // shells decides itself.
+        mainHost_->hide();
+        subHost_->hide();
+    }
 
     // Kept here rather than asked of the main window, which bars may still
     // call back while it is being destroyed.
@@ -140,7 +163,27 @@ void MainFramePlaybars::SetPlayRateLists(const std::vector<std::string>& labels)
 
 void MainFramePlaybars::SetPlayStateIcon(int kind)
 {
-    mainBar_->SetPlayStateIcon(kind);
+    SetPanePlayStateIcon(-1, kind);
+}
+
+void MainFramePlaybars::SetPanePlayStateIcon(int half, int kind)
+{
+    if (ui::OffUserInterfaceThread()) {
+        target_->PostMessage(kPlayStateIconMessage, static_cast<uintptr_t>(half + 1), kind);
+        return;
+    }
+    if (half < 0)
+        mainBar_->SetPlayStateIcon(kind);
+    else if (half < 2)
+        subBar_->Half(half).SetPlayStateIcon(kind);
+}
+
+bool MainFramePlaybars::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
+{
+    if (msg != kPlayStateIconMessage)
+        return false;
+    SetPanePlayStateIcon(static_cast<int>(wParam) - 1, static_cast<int>(lParam));
+    return true;
 }
 
 void MainFramePlaybars::SyncBarsToFirstPane()

@@ -12,6 +12,7 @@
 
 #include "docview/PlaybarOwner.h"
 #include "foundation/BlockFrame.h"
+#include "platform/app/MessageTarget.h"
 
 #include <QPointer>
 
@@ -31,9 +32,10 @@ class SBILIST;
 namespace ui {
 class ChildFrameBase;
 class MainFrameBase;
+class MessageQueueTarget;
 }
 
-class MainFramePlaybars : public QObject, public PlaybarOwner {
+class MainFramePlaybars : public QObject, public PlaybarOwner, private ui::MessageHandler {
     Q_OBJECT
 public:
     struct Options {
@@ -42,7 +44,11 @@ public:
         bool time100ns = false;  // OPTION/DISP_TIME_100NSEC
         bool altBarLayout = false;
     };
-    MainFramePlaybars(ui::MainFrameBase& frame, const Options& options);
+    // Where the main window keeps a bar by its template id (136, 1106, 132,
+    // 376): a dock whose widget the bar becomes. Without one the bar gets a
+    // tool bar of its own (the parameter panel a floating dock).
+    using BarShells = std::function<QDockWidget*(int barId)>;
+    MainFramePlaybars(ui::MainFrameBase& frame, const Options& options, BarShells shells = {});
     ~MainFramePlaybars() override;
 
     // The bars of the main window that holds the widget; null outside one.
@@ -52,8 +58,9 @@ public:
     CToolBarSubkt* SubBar() const { return subBar_; }
     CParamList* ParamList() const { return paramList_; }
     CParamListCtrl* ParamPanel() const { return paramPanel_; }
-    QToolBar* MainBarHost() const { return mainHost_; }
-    QToolBar* SubBarHost() const { return subHost_; }
+    // The windows that show and hide the bars.
+    QWidget* MainBarHost() const { return mainHost_; }
+    QWidget* SubBarHost() const { return subHost_; }
     // The camera-selector bar and the multi-camera bar's parameter list,
     // when the program has them; controls are found by id.
     void SetCamCtrlBar(QWidget* bar) { camCtrl_ = bar; }
@@ -80,7 +87,10 @@ public:
     void SetRecordRate(int32_t rate);
     // Rate lists of the single bar and both halves.
     void SetPlayRateLists(const std::vector<std::string>& labels);
+    // The drop-frame icon of the single bar, or of half 0 or 1; from any
+    // thread (a player's call is carried over to the user-interface thread).
     void SetPlayStateIcon(int kind);
+    void SetPanePlayStateIcon(int half, int kind);
     // Copies the first pane's document into the two-pane bar, in
     // independent two-pane mode only.
     void SyncBarsToFirstPane();
@@ -106,6 +116,7 @@ signals:
     void DeferredMessage(uint32_t message);
 
 private:
+    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     CBNLightDoc* DocOf(int pane) const;
 
     QPointer<ui::ChildFrameBase> activeFrame_;
@@ -113,10 +124,11 @@ private:
     CToolBarSubkt* subBar_;
     CParamList* paramList_;
     CParamListCtrl* paramPanel_;
-    QToolBar* mainHost_;       // children of the main window
-    QToolBar* subHost_;
-    QToolBar* paramHost_;
-    QDockWidget* panelDock_;
+    ui::MessageQueueTarget* target_; // child of this object
+    QWidget* mainHost_;       // children of the main window
+    QWidget* subHost_;
+    QWidget* paramHost_;
+    QWidget* panelHost_;
     QPointer<QWidget> camCtrl_;
     CParamList* multiCamParams_ = nullptr;
     int32_t currentFrame_ = 0;

@@ -3,6 +3,8 @@
 // when it stops being active, committing typed positions on Enter, and
 // following the positions its player posts.
 
+#include "controls/ui/ExSlider.h"
+#include "controls/ui/ParamList.h"
 #include "docview/DocMessages.h"
 #include "docview/DocTestKinds.h"
 #include "docview/ui/BNLightChildFrame.h"
@@ -11,8 +13,8 @@
 #include "docview/ui/PreViewBar.h"
 #include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
-#include "controls/ui/ExSlider.h"
 #include "platform/app/Document.h"
+#include "platform/app/UiThread.h"
 #include "platform/ui/AppBase.h"
 #include "platform/ui/MainFrameBase.h"
 #include "platform/ui/SplitterPanes.h"
@@ -22,10 +24,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTest>
 #include <QToolBar>
+
+#include <map>
+#include <thread>
 
 namespace {
 
@@ -278,6 +284,38 @@ TEST_F(ChildFrame, NotOpenedDocumentGetsTheEmptyBar)
     EXPECT_EQ(closed->IsActive(), 1);
     EXPECT_EQ(Slider()->GetMax(), 0);
     EXPECT_FALSE(Slider()->GetEnabled());
+}
+
+TEST_F(ChildFrame, PlayerThreadIconReachesTheBarAsAMessage)
+{
+    ui::SetUserInterfaceThread();
+    std::thread player([this] { bars->SetPanePlayStateIcon(-1, 2); });
+    player.join();
+    EXPECT_NE(bars->MainBar()->Half().PlayStateIcon(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bars->MainBar()->Half().PlayStateIcon(), 2);
+    bars->SetPanePlayStateIcon(1, 1);
+    EXPECT_EQ(bars->SubBar()->Right().PlayStateIcon(), 1);
+    ui::ClearUserInterfaceThread();
+}
+
+TEST(MainFrameBars, FillTheMainWindowsShells)
+{
+    ui::CommandTable table;
+    ui::AppBase app;
+    ui::MainFrameBase frame(app, table, ui::MenuSpec{});
+    std::map<int, QDockWidget*> shells;
+    for (int id : {136, 1106, 132, 376}) {
+        shells[id] = new QDockWidget(&frame);
+        shells[id]->setWidget(new QWidget);
+    }
+    auto* bars = new MainFramePlaybars(frame, {}, [&](int id) { return shells.count(id) ? shells[id] : nullptr; });
+    EXPECT_EQ(shells[136]->widget(), bars->MainBar());
+    EXPECT_EQ(shells[1106]->widget(), bars->SubBar());
+    EXPECT_EQ(shells[132]->widget(), static_cast<QWidget*>(bars->ParamList()));
+    EXPECT_EQ(shells[376]->widget(), static_cast<QWidget*>(bars->ParamPanel()));
+    EXPECT_EQ(bars->MainBarHost(), shells[136]);
+    EXPECT_TRUE(frame.findChildren<QToolBar*>().empty());
 }
 
 } // namespace

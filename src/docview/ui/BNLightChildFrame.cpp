@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QSpinBox>
+#include <QToolBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -166,11 +168,46 @@ bool CBNLightChildFrame::OnCreateClient()
     return true;
 }
 
+void CBNLightChildFrame::BuildGraphToolBar(ui::CommandRouter& router)
+{
+    if (!graphBars_ || graphToolBar_)
+        return;
+    graphToolBar_ = new QToolBar(graphBars_);
+    graphToolBar_->setObjectName(QString::number(0xE800));
+    graphToolBar_->setIconSize({16, 15});
+    auto* row = new QHBoxLayout(graphBars_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1); // the graph control bar's place
+    row->addWidget(graphToolBar_);
+    // Cursor kinds, zoom to the play range, drag kinds, and a switch.
+    const struct {
+        uint32_t id; // 0: a separator
+        bool checkable;
+    } buttons[] = {{33232, true}, {33233, true}, {33234, true}, {0, false}, {33016, false}, {33017, false},
+                   {0, false},    {33018, true}, {33019, true}, {33020, true}, {33021, true}};
+    for (const auto& b : buttons) {
+        if (b.id == 0) {
+            graphToolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = router.Action(b.id);
+        action->setCheckable(b.checkable);
+        if (action->icon().isNull())
+            action->setIcon(BarIcon(static_cast<int>(b.id)));
+        graphToolBar_->addAction(action);
+    }
+    // The middle drag kind starts checked.
+    router.Action(33019)->setChecked(true);
+}
+
 void CBNLightChildFrame::ActivateFrame()
 {
     ui::ChildFrameBase::ActivateFrame();
-    if (ui::CommandRouter* router = Router(); router && previewBar_)
-        previewBar_->BindCommands(*router);
+    if (ui::CommandRouter* router = Router()) {
+        if (previewBar_)
+            previewBar_->BindCommands(*router);
+        BuildGraphToolBar(*router);
+    }
     if (MainFramePlaybars* bars = Bars())
         bars->RefreshPlayState();
     CBNLightDoc* doc = GetDoc();

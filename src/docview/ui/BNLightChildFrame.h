@@ -25,6 +25,7 @@ class CPreViewBar;
 class CToolBarSubkt;
 class CToolBarkt;
 class MainFramePlaybars;
+class QToolBar;
 
 namespace ui {
 class CommandRouter;
@@ -109,6 +110,9 @@ private:
     ui::CommandRouter* Router() const;
     DocEnableState EnableStateOf(const CBNLightDoc* doc) const;
     void EmptyBars(CBNLightDoc* doc);
+    // The graph pane's tool bar in the row below the panes; its buttons are
+    // the router's commands, so it is made once the frame is in the main window.
+    void BuildGraphToolBar(ui::CommandRouter& router);
     void FeedBars(CBNLightDoc* doc);
 
     ui::MessageQueueTarget* target_;  // child of this frame
@@ -116,6 +120,7 @@ private:
     ui::SplitterPanes* splitter_ = nullptr; // in the frame's widget
     QWidget* graphPane_ = nullptr;
     QWidget* graphBars_ = nullptr;
+    QToolBar* graphToolBar_ = nullptr;
     bool firstActivation_ = true;
     bool graphShown_ = false;
 };

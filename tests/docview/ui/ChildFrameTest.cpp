@@ -111,6 +111,14 @@ TEST_F(ChildFrame, OpensMaximisedWithTheGraphPaneHidden)
     EXPECT_FALSE(child->IsGraphShown());
     EXPECT_FALSE(child->PreviewBar()->isVisible());
     EXPECT_EQ(doc->IsActive(), 1);
+    // The graph tool bar waits, hidden, for a wave data set.
+    auto* graphTools = child->findChild<QToolBar*>(QString::number(0xE800));
+    ASSERT_NE(graphTools, nullptr);
+    EXPECT_EQ(graphTools->actions().size(), 11);
+    EXPECT_FALSE(graphTools->isVisible());
+    child->UpdateGraphWnd(true);
+    EXPECT_TRUE(graphTools->isVisible());
+    EXPECT_TRUE(child->GraphPane()->isVisible());
 }
 
 TEST_F(ChildFrame, GraphPaneFollowsTheDivision)

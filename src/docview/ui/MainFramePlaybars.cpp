@@ -79,7 +79,11 @@ MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& op
     // Kept here rather than asked of the main window, which bars may still
     // call back while it is being destroyed.
     connect(&frame, &ui::MainFrameBase::ActiveFrameChanged, this,
-            [this](ui::ChildFrameBase* now, ui::ChildFrameBase*) { activeFrame_ = now; });
+            [this](ui::ChildFrameBase* now, ui::ChildFrameBase*) {
+                activeFrame_ = now;
+                // The playback bar comes and goes with the active document.
+                mainHost_->setVisible(now != nullptr);
+            });
     // Enter in a bar's edit is the active frame's to commit.
     for (QWidget* bar : {static_cast<QWidget*>(mainBar_), static_cast<QWidget*>(subBar_)})
         new ui::KeyPreFilter(bar, [this](QKeyEvent* key) { // owned by the bar

@@ -104,6 +104,7 @@ TEST_F(ChildFrame, OpensMaximisedWithTheGraphPaneHidden)
     CBNLightChildFrame* child = Active();
     ASSERT_NE(child, nullptr);
     EXPECT_TRUE(child->isMaximized());
+    EXPECT_TRUE(bars->MainBarHost()->isVisible());
     EXPECT_EQ(child->systemMenu(), nullptr);
     EXPECT_FALSE(child->windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_EQ(child->Splitter()->orientation(), Qt::Vertical);
@@ -275,6 +276,7 @@ TEST_F(ChildFrame, ClosingAPlayingChildStopsItAndEmptiesTheBar)
     QCoreApplication::processEvents();
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(frame->ActiveFrame(), nullptr);
+    EXPECT_FALSE(bars->MainBarHost()->isVisible());
     EXPECT_EQ(Slider()->GetMax(), 0);
     EXPECT_EQ(Slider()->GetPosition(), 0);
     EXPECT_EQ(Edit(1015)->text(), "+00000000");

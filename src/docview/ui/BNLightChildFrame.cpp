@@ -514,7 +514,8 @@ void CBNLightChildFrame::ShowHalfPlayRateLabel(int half, CBNLightDoc* doc)
 void CBNLightChildFrame::UpdateMainFrameBars(bool active)
 {
     MainFramePlaybars* bars = Bars();
-    if (!bars)
+    // The bars go before the frames when the main window closes.
+    if (!bars || !bars->MainBar() || !bars->SubBar())
         return;
     bars->MainBar()->EnableSlider(active);
     bars->SubBar()->EnableSlider(active);

@@ -82,7 +82,8 @@ MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& op
             [this](ui::ChildFrameBase* now, ui::ChildFrameBase*) {
                 activeFrame_ = now;
                 // The playback bar comes and goes with the active document.
-                mainHost_->setVisible(now != nullptr);
+                if (mainBar_)
+                    mainHost_->setVisible(now != nullptr);
             });
     // Enter in a bar's edit is the active frame's to commit.
     for (QWidget* bar : {static_cast<QWidget*>(mainBar_), static_cast<QWidget*>(subBar_)})
@@ -96,9 +97,12 @@ MainFramePlaybars::~MainFramePlaybars()
 {
     // The bars may outlive this object while the main window goes: they
     // must not call back.
-    mainBar_->Half().SetOwner(nullptr);
-    subBar_->Left().SetOwner(nullptr);
-    subBar_->Right().SetOwner(nullptr);
+    if (mainBar_)
+        mainBar_->Half().SetOwner(nullptr);
+    if (subBar_) {
+        subBar_->Left().SetOwner(nullptr);
+        subBar_->Right().SetOwner(nullptr);
+    }
 }
 
 MainFramePlaybars* MainFramePlaybars::Of(const QWidget* widget)
@@ -125,41 +129,57 @@ CBNLightDoc* MainFramePlaybars::DocOf(int pane) const
 
 void MainFramePlaybars::ToolbarSetBlockList(int32_t mode, const SBILIST& list)
 {
+    if (!mainBar_)
+        return;
     mainBar_->SetBlockList(mode, list);
 }
 
 void MainFramePlaybars::ToolbarSetSliderRange(const BlockFrame& first, const BlockFrame& last)
 {
+    if (!mainBar_)
+        return;
     mainBar_->SetSliderRange(first, last);
 }
 
 void MainFramePlaybars::ToolbarSetRange(const BlockFrame& start, const BlockFrame& end)
 {
+    if (!mainBar_)
+        return;
     mainBar_->ShowPlayRange(start, end);
 }
 
 void MainFramePlaybars::ToolbarSetPos(const BlockFrame& position)
 {
+    if (!mainBar_)
+        return;
     mainBar_->ShowCurrentPosition(position);
 }
 
 void MainFramePlaybars::SetToolbarSliderText(const std::string& text)
 {
+    if (!mainBar_)
+        return;
     mainBar_->SetSliderText(text);
 }
 
 void MainFramePlaybars::ToolbarSetFrameMarks(const std::string& text)
 {
+    if (!mainBar_)
+        return;
     mainBar_->SetFrameMarks(text);
 }
 
 void MainFramePlaybars::SetRecordRate(int32_t rate)
 {
+    if (!mainBar_)
+        return;
     mainBar_->SetRecordRate(rate);
 }
 
 void MainFramePlaybars::SetPlayRateLists(const std::vector<std::string>& labels)
 {
+    if (!mainBar_ || !subBar_)
+        return;
     mainBar_->SetPlayRateList(labels);
     subBar_->SetPlayRateList(0, labels);
     subBar_->SetPlayRateList(1, labels);
@@ -176,9 +196,9 @@ void MainFramePlaybars::SetPanePlayStateIcon(int half, int kind)
         target_->PostMessage(kPlayStateIconMessage, static_cast<uintptr_t>(half + 1), kind);
         return;
     }
-    if (half < 0)
+    if (half < 0 && mainBar_)
         mainBar_->SetPlayStateIcon(kind);
-    else if (half < 2)
+    else if (half >= 0 && half < 2 && subBar_)
         subBar_->Half(half).SetPlayStateIcon(kind);
 }
 
@@ -192,6 +212,8 @@ bool MainFramePlaybars::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lPara
 
 void MainFramePlaybars::SyncBarsToFirstPane()
 {
+    if (!subBar_)
+        return;
     if (!IndependentTwoPane())
         return;
     CBNLightDoc* doc = paneDoc(0);
@@ -207,6 +229,8 @@ void MainFramePlaybars::SyncBarsToFirstPane()
 
 void MainFramePlaybars::ClearSubBars()
 {
+    if (!subBar_)
+        return;
     for (int i = 0; i < 2; ++i) {
         PlaybarHalf& half = subBar_->Half(i);
         half.SetRecordRate(0);

@@ -54,8 +54,8 @@ public:
     // The bars of the main window that holds the widget; null outside one.
     static MainFramePlaybars* Of(const QWidget* widget);
 
-    CToolBarkt* MainBar() const { return mainBar_; }
-    CToolBarSubkt* SubBar() const { return subBar_; }
+    CToolBarkt* MainBar() const { return mainBar_.data(); }
+    CToolBarSubkt* SubBar() const { return subBar_.data(); }
     CParamList* ParamList() const { return paramList_; }
     CParamListCtrl* ParamPanel() const { return paramPanel_; }
     // The windows that show and hide the bars.
@@ -120,8 +120,9 @@ private:
     CBNLightDoc* DocOf(int pane) const;
 
     QPointer<ui::ChildFrameBase> activeFrame_;
-    CToolBarkt* mainBar_;      // children of their hosts
-    CToolBarSubkt* subBar_;
+    // Children of their hosts, which may go before this object.
+    QPointer<CToolBarkt> mainBar_;
+    QPointer<CToolBarSubkt> subBar_;
     CParamList* paramList_;
     CParamListCtrl* paramPanel_;
     ui::MessageQueueTarget* target_; // child of this object

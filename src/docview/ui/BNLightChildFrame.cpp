@@ -5,7 +5,9 @@
 #include "docview/DocMessages.h"
 #include "docview/PlaybarIds.h"
 #include "docview/ui/BarControls.h"
+#include "docview/ZoomWord.h"
 #include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/PosInView.h"
 #include "docview/ui/PreViewBar.h"
 #include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/SplitterPanes.h"
 #include "platform/ui/ViewBase.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -32,6 +35,11 @@
 namespace {
 
 constexpr uint32_t kStopCommand = 1036;
+constexpr uint32_t kHandToolCommand = 1045;
+constexpr uint32_t kZoomToolCommand = 1046;
+constexpr uint32_t kFullScreenCommand = 32973;
+constexpr uint32_t kZoomInCommand = 1125;
+constexpr uint32_t kZoomOutCommand = 1127;
 
 // The pane sizes the user last chose, graph below and graph beside.
 struct GraphPaneSizes {
@@ -71,6 +79,16 @@ CBNLightChildFrame::CBNLightChildFrame(ui::Document& document, ui::DocTemplate& 
         doc->SetFrameTarget(target_->Handle());
         doc->SetGraphFrame(this);
     }
+    MapCommand(kFullScreenCommand, [this] { OnFullScreen(); });
+    MapUpdate(kFullScreenCommand, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
+    MapCommand(kHandToolCommand, [this] { ApplyHandTool(); });
+    MapUpdate(kHandToolCommand, [this](ui::CommandUpdate& cmd) { OnUpdateHandTool(cmd); });
+    MapCommand(kZoomToolCommand, [this] { ApplyZoomTool(); });
+    MapUpdate(kZoomToolCommand, [this](ui::CommandUpdate& cmd) { OnUpdateZoomTool(cmd); });
+    MapCommand(kZoomInCommand, [this] { ZoomIn(); });
+    MapCommand(kZoomOutCommand, [this] { ZoomOut(); });
+    for (uint32_t id : {kZoomInCommand, kZoomOutCommand})
+        MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(GetPosInView() != nullptr && CanEnableCommand(cmd)); });
 }
 
 CBNLightChildFrame::~CBNLightChildFrame()
@@ -332,6 +350,12 @@ bool CBNLightChildFrame::OnEnterKey()
             continue;
         // The text of the edit that has the focus, in whichever bar holds it.
         CommitBarEdit(id, ControlText(control).toStdString());
+        if (CPosInView* view = GetPosInView(); view && id == BarIds::kZoomEdit) {
+            if (view->fitMode != CPosInView::FitFree)
+                OnFullScreen();
+            if (view->toolMode != CPosInView::ToolRegion)
+                view->toolMode = CPosInView::ToolPointer;
+        }
         return true;
     }
     QWidget* camCtrl = GetCamCtrlBar();
@@ -393,17 +417,12 @@ void CBNLightChildFrame::CommitBarEdit(int controlId, const std::string& text)
         return;
     }
     case BarIds::kZoomEdit: {
-        ui::ViewBase* view = GetImageView();
-        if (!view) {
-            SetBarControlText(bar, BarIds::kZoomEdit, QStringLiteral("0"));
-        } else {
-            const int shown = ZoomPercent(view->ZoomNumerator(), view->ZoomDenominator());
-            const int typed = ParseZoomPercent(text);
-            if (typed != shown && typed > 0)
-                view->SetZoom(typed, 100);
-            SetBarControlText(bar, BarIds::kZoomEdit,
-                              QString::number(ZoomPercent(view->ZoomNumerator(), view->ZoomDenominator())));
-        }
+        // A value the view refuses (not on its list of ratios) shows the
+        // ratio in force again.
+        const int typed = ParseZoomPercent(text);
+        if (CPosInView* view = GetPosInView(); view && typed > 0 && typed != ViewZoomPercent())
+            view->SetZoom(typed, 100, true);
+        SetBarControlText(bar, BarIds::kZoomEdit, QString::number(ViewZoomPercent()));
         selectAll();
         return;
     }
@@ -569,9 +588,7 @@ void CBNLightChildFrame::FeedBars(CBNLightDoc* doc)
     EnableToolbarControl(BarIds::kPlayRate, !noImage);
     if (auto* spin = BarControlAs<QSpinBox>(main, BarIds::kZoomSpin))
         spin->setRange(0, 1600);
-    if (ui::ViewBase* view = GetImageView())
-        SetBarControlText(main, BarIds::kZoomEdit,
-                          QString::number(ZoomPercent(view->ZoomNumerator(), view->ZoomDenominator())));
+    SetBarControlText(main, BarIds::kZoomEdit, QString::number(ViewZoomPercent()));
     if (noImage) {
         SetFrameEditsReadOnly(main, true);
     } else {
@@ -620,6 +637,8 @@ void CBNLightChildFrame::EmptyBars(CBNLightDoc* doc)
     if (doc->IsPlaying())
         StopPlayback();
     EnableToolbarControl(BarIds::kMeasure, false);
+    if (CPosInView* view = GetPosInView())
+        view->toolMode = CPosInView::ToolPointer;
     for (int id : {BarIds::kHandTool, BarIds::kThirdTool, BarIds::kZoomTool})
         CheckBarButton(id, false);
     for (int id : BarIds::kEmptyDisabled)
@@ -631,6 +650,140 @@ void CBNLightChildFrame::EmptyBars(CBNLightDoc* doc)
         EnableCamCtrlControl(id, false);
     if (MainFramePort* port = CBNLightDoc::GetMainFrame())
         port->UpdateT0Bars(nullptr, 0);
+}
+
+// ---- view tools and zoom ------------------------------------------------------
+
+CPosInView* CBNLightChildFrame::GetPosInView() const
+{
+    return dynamic_cast<CPosInView*>(ActiveView());
+}
+
+int CBNLightChildFrame::ViewZoomPercent() const
+{
+    if (CPosInView* view = GetPosInView())
+        return ZoomPercent(ZoomNumerator(view->Control().zoom), ZoomDenominator(view->Control().zoom));
+    if (ui::ViewBase* view = GetImageView())
+        return ZoomPercent(view->ZoomNumerator(), view->ZoomDenominator());
+    return 0;
+}
+
+void CBNLightChildFrame::SetFullScreenMode(bool on, CBNLightDoc* doc)
+{
+    CPosInView* view = GetPosInView();
+    bool left = false;
+    if (doc && view) {
+        if (view->fitMode == CPosInView::FitToWindowMode && !on) {
+            view->SetZoom(ZoomNumerator(savedZoom_), ZoomDenominator(savedZoom_), true);
+            view->UpdateScrollOrigin(savedScroll_.x(), savedScroll_.y(), true);
+            view->fitMode = CPosInView::FitFree;
+            left = true;
+        } else if (view->fitMode != CPosInView::FitToWindowMode && on) {
+            savedZoom_ = view->Control().zoom;
+            savedScroll_ = {view->Control().imageOrigin.x, view->Control().imageOrigin.y};
+            view->fitMode = CPosInView::FitToWindowMode;
+            view->FitToWindow();
+        }
+    }
+    // The zoom box is for a free zoom only.
+    EnableToolbarControl(BarIds::kZoomEdit, left);
+}
+
+void CBNLightChildFrame::OnFullScreen()
+{
+    // Every kind of image view fits its picture to the window; a second
+    // time brings back the zoom in force before.
+    CPosInView* view = GetPosInView();
+    if (!view)
+        return;
+    SetFullScreenMode(view->fitMode != CPosInView::FitToWindowMode, GetDoc());
+    SetBarControlText(GetMainPlayToolBar(), BarIds::kZoomEdit, QString::number(ViewZoomPercent()));
+}
+
+void CBNLightChildFrame::ApplyHandTool()
+{
+    CPosInView* view = GetPosInView();
+    if (!view || !GetDoc())
+        return;
+    const bool off = view->toolMode == CPosInView::ToolHand || view->toolMode == CPosInView::ToolHandDragging;
+    CheckBarButton(BarIds::kHandTool, !off);
+    view->toolMode = off ? CPosInView::ToolPointer : CPosInView::ToolHand;
+    view->setFocus();
+}
+
+void CBNLightChildFrame::ApplyZoomTool()
+{
+    CPosInView* view = GetPosInView();
+    if (!view)
+        return;
+    if (view->fitMode == CPosInView::FitToWindowMode)
+        OnFullScreen();
+    const bool off = view->toolMode == CPosInView::ToolZoom;
+    CheckBarButton(BarIds::kZoomTool, !off);
+    view->toolMode = off ? CPosInView::ToolPointer : CPosInView::ToolZoom;
+    view->setFocus();
+}
+
+void CBNLightChildFrame::OnUpdateHandTool(ui::CommandUpdate& cmd)
+{
+    CPosInView* view = GetPosInView();
+    cmd.SetCheck(view && (view->toolMode == CPosInView::ToolHand || view->toolMode == CPosInView::ToolHandDragging));
+    // The hand tool belongs to the thumbnail layout.
+    MainFramePlaybars* bars = Bars();
+    CBNLightDoc* layout = bars ? bars->thumbnailDoc() : nullptr;
+    cmd.Enable(layout && layout->IsOpened());
+}
+
+void CBNLightChildFrame::OnUpdateZoomTool(ui::CommandUpdate& cmd)
+{
+    if (!CanEnableCommand(cmd))
+        return;
+    CPosInView* view = GetPosInView();
+    if (!view)
+        return;
+    const bool on = view->toolMode == CPosInView::ToolZoom;
+    cmd.SetCheck(on ? 1 : 0);
+    if (UsesBarToolState()) {
+        auto* button = BarControlAs<QAbstractButton>(GetMainPlayToolBar(), BarIds::kZoomTool);
+        cmd.Enable(button && button->isChecked());
+    } else {
+        cmd.Enable(true);
+    }
+}
+
+void CBNLightChildFrame::ZoomIn()
+{
+    CPosInView* view = GetPosInView();
+    if (!view)
+        return;
+    if (view->fitMode == CPosInView::FitToWindowMode)
+        OnFullScreen();
+    view->ZoomIn();
+    SetBarControlText(GetMainPlayToolBar(), BarIds::kZoomEdit, QString::number(ViewZoomPercent()));
+}
+
+void CBNLightChildFrame::ZoomOut()
+{
+    CPosInView* view = GetPosInView();
+    if (!view)
+        return;
+    if (view->fitMode == CPosInView::FitToWindowMode)
+        OnFullScreen();
+    view->ZoomOut();
+    SetBarControlText(GetMainPlayToolBar(), BarIds::kZoomEdit, QString::number(ViewZoomPercent()));
+}
+
+void CBNLightChildFrame::ZoomTo100()
+{
+    CPosInView* view = GetPosInView();
+    if (!view)
+        return;
+    if (view->fitMode == CPosInView::FitToWindowMode)
+        OnFullScreen();
+    const win::POINT centre = view->GetViewCentre();
+    view->SetZoom(1, 1, true);
+    view->CenterOn(centre.x, centre.y);
+    SetBarControlText(GetMainPlayToolBar(), BarIds::kZoomEdit, QStringLiteral("100"));
 }
 
 // ---- positions reported by the document ------------------------------------

@@ -17,10 +17,13 @@
 #include "docview/DocPorts.h"
 #include "platform/app/MessageTarget.h"
 
+#include <QPoint>
+
 #include <memory>
 #include <string>
 
 class CBNLightDoc;
+class CPosInView;
 class CPreViewBar;
 class CToolBarSubkt;
 class CToolBarkt;
@@ -95,6 +98,24 @@ public:
     bool IsGraphShown() const { return graphShown_; }
     bool IsNotLayoutDoc() const;
 
+    // ---- view tools and zoom ----
+    // The image view as the zoomable view it is; null for another view.
+    CPosInView* GetPosInView() const;
+    // Fitting the image to the window (true) keeps the zoom and scroll
+    // position in force, which leaving it (false) brings back.
+    virtual void SetFullScreenMode(bool on, CBNLightDoc* doc);
+    void OnFullScreen();
+    virtual void ApplyHandTool();
+    virtual void ApplyZoomTool();
+    virtual void OnUpdateHandTool(ui::CommandUpdate& cmd);
+    virtual void OnUpdateZoomTool(ui::CommandUpdate& cmd);
+    virtual bool UsesBarToolState() const { return false; }
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomTo100();
+    // The image view's zoom in percent (0 without a view).
+    int ViewZoomPercent() const;
+
     ui::SplitterPanes* Splitter() const { return splitter_; }
     QWidget* GraphPane() const { return graphPane_; }
     CPreViewBar* PreviewBar() const { return previewBar_; }
@@ -122,5 +143,8 @@ private:
     QWidget* graphBars_ = nullptr;
     QToolBar* graphToolBar_ = nullptr;
     bool firstActivation_ = true;
+    // The zoom word and scroll position kept while the image is fitted.
+    uint32_t savedZoom_ = 0x00010001;
+    QPoint savedScroll_;
     bool graphShown_ = false;
 };

@@ -72,6 +72,8 @@ public:
     // The application's layout mode (2: two panes) and its pane documents.
     std::function<int()> layoutMode = [] { return 1; };
     std::function<CBNLightDoc*(int pane)> paneDoc = [](int) { return nullptr; };
+    // The thumbnail layout's document, while it exists.
+    std::function<CBNLightDoc*()> thumbnailDoc = [] { return nullptr; };
 
     // The active child frame's document; null with none.
     CBNLightDoc* ActiveDoc() const;

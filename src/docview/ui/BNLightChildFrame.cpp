@@ -795,8 +795,10 @@ void CBNLightChildFrame::OnDocFrameChanged(CBNLightDoc* doc)
     MainFramePlaybars* bars = Bars();
     if (bars && doc->IsActive() && bars->camCtrlPlayMode == 0)
         bars->MainBar()->ShowCurrentPosition(doc->GetCurFrame());
+    // The view repaints on its own message, once however many changes
+    // came meanwhile, and reports the picture presented.
     if (ui::ViewBase* view = GetImageView())
-        view->RefreshFrame();
+        view->FrameChanged()->Notify();
 }
 
 void CBNLightChildFrame::OnDocPositionChanged(CBNLightDoc* doc, double)

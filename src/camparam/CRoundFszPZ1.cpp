@@ -76,9 +76,10 @@ int32_t CRoundFszPZ1::GetMaxHeight(int32_t rate, int32_t width, int32_t height) 
 
 int32_t CRoundFszPZ1::GetMaxRate(int32_t rate, int32_t width, int32_t height) const
 {
+    // A model that knows no maximum (camera offline) answers with the rate asked about.
     const CPzCalcFszParam c = Calculator(rate, width, height);
-    const int32_t rounded = RoundModelFrameRate(c.GetMaxFrameRate(), c.PivMode, c.HalfRateMode, c.Model);
-    return rounded != 0 ? rounded : rate;
+    const int32_t max = c.GetMaxFrameRate();
+    return max != 0 ? RoundModelFrameRate(max, c.PivMode, c.HalfRateMode, c.Model) : rate;
 }
 
 int32_t CRoundFszPZ1::GetMinRate() const

@@ -105,7 +105,7 @@ std::string CExFszCheckTrigSync::CameraLine(int number, const CameraDocQuery& do
            "\n";
 }
 
-bool CExFszCheckTrigSync::CheckAll()
+std::string CExFszCheckTrigSync::CollectChanges(bool startFromCurrent, std::vector<CameraDocQuery*>* changed)
 {
     m_changes.Clear();
     std::string list;
@@ -115,12 +115,21 @@ bool CExFszCheckTrigSync::CheckAll()
         if (doc == nullptr || !doc->HasTriggerReset())
             continue;
         const CamFszParam current = *m_cameras.GetCurrent(i);
-        CamFszParam next;
+        CamFszParam next = startFromCurrent ? current : CamFszParam();
         const bool changes = CheckOne(*doc, current, next) == 0;
-        if (changes)
+        if (changes) {
             m_changes.Add(doc, current, next);
+            if (changed != nullptr)
+                changed->push_back(doc);
+        }
         list += CameraLine(++number, *doc, current, next, changes);
     }
+    return list;
+}
+
+bool CExFszCheckTrigSync::CheckAll()
+{
+    const std::string list = CollectChanges(false, nullptr);
     if (m_changes.GetCount() == 0)
         return true;
     m_message = m_reason == kInternalSyncReason ? win::LoadStringText(IDS_FSZ_TRIGGER_RESET_INTERNAL) : std::string();
@@ -133,16 +142,7 @@ bool CExFszCheckTrigSync::CheckAll()
 
 bool CExFszCheckTrigSync::GetChangeList(CamFszChangeList& out)
 {
-    m_changes.Clear();
-    for (int i = 0; i < m_cameras.GetCount(); ++i) {
-        CameraDocQuery* doc = m_cameras.GetDoc(i);
-        if (doc == nullptr || !doc->HasTriggerReset())
-            continue;
-        const CamFszParam current = *m_cameras.GetCurrent(i);
-        CamFszParam next;
-        if (CheckOne(*doc, current, next) == 0)
-            m_changes.Add(doc, current, next);
-    }
+    CollectChanges(false, nullptr);
     out = m_changes;
     return m_changes.GetCount() == 0;
 }
@@ -198,30 +198,19 @@ int CExFszCheckTrigSyncSBKor::CheckOne(CameraDocQuery& doc, const CamFszParam& c
 
 bool CExFszCheckTrigSyncSBKor::CheckAll()
 {
-    m_changes.Clear();
+    std::vector<CameraDocQuery*> changed;
+    const std::string list = CollectChanges(true, &changed);
+    if (changed.empty())
+        return true;
+    // Which function forces a change is named from each camera's own settings.
     bool trigger = false;
     bool storage = false;
-    std::string list;
-    int number = 0;
-    for (int i = 0; i < m_cameras.GetCount(); ++i) {
-        CameraDocQuery* doc = m_cameras.GetDoc(i);
-        if (doc == nullptr || !doc->HasTriggerReset())
-            continue;
-        const CamFszParam current = *m_cameras.GetCurrent(i);
-        CamFszParam next = current;
-        const bool changes = CheckOne(*doc, current, next) == 0;
-        if (changes) {
-            m_changes.Add(doc, current, next);
-            // Which function forces the change is named from the camera's own settings.
-            BZ8ExCtrl ctrl(*doc);
-            ctrl.Resolve();
-            trigger = trigger || ctrl.GetEdited().IsTriggerResetOn();
-            storage = storage || doc->GetSBKorModeText() == "ON";
-        }
-        list += CameraLine(++number, *doc, current, next, changes);
+    for (const CameraDocQuery* doc : changed) {
+        BZ8ExCtrl ctrl(*doc);
+        ctrl.Resolve();
+        trigger = trigger || ctrl.GetEdited().IsTriggerResetOn();
+        storage = storage || doc->GetSBKorModeText() == "ON";
     }
-    if (m_changes.GetCount() == 0)
-        return true;
     std::string names = trigger ? win::LoadStringText(IDS_TIME_TRIGGER_RESET) : std::string();
     if (storage)
         names += names.empty() ? "SB-Kor" : ", SB-Kor";

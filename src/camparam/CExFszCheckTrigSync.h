@@ -48,6 +48,9 @@ protected:
     bool TurnsTriggerResetOn(const CameraDocQuery& doc) const;
     int32_t BitDepthOf(const CameraDocQuery& doc) const;
     // The camera's line of the warning; next is used only when it must change.
+    // Checks every camera with the trigger-reset function into m_changes (the
+    // new setting starting empty, or as the present one) and returns their lines.
+    std::string CollectChanges(bool startFromCurrent, std::vector<CameraDocQuery*>* changed);
     std::string CameraLine(int number, const CameraDocQuery& doc, const CamFszParam& current,
                            const CamFszParam& next, bool changes) const;
 

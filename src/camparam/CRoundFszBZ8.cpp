@@ -168,24 +168,25 @@ std::unique_ptr<CIFSZDataManeger> CRoundFszBZ8::CreateSizeTableFrom(size_t first
     return table;
 }
 
-int32_t CRoundFszBZ8::GetWidthGrid(int ask, int32_t bitDepth) const
+int32_t CRoundFszBZ8::GridStep(int ask, int32_t bitDepth, bool wide, bool width, int32_t grid) const
 {
     if (ask == 0)
-        return 16;
+        return grid;
     int32_t widthStep = 0;
     int32_t heightStep = 0;
-    m_doc.GetFrameSizeSteps(widthStep, heightStep, bitDepth, false);
-    return widthStep > 0 ? widthStep : 16;
+    m_doc.GetFrameSizeSteps(widthStep, heightStep, bitDepth, wide);
+    const int32_t step = width ? widthStep : heightStep;
+    return step > 0 ? step : grid;
+}
+
+int32_t CRoundFszBZ8::GetWidthGrid(int ask, int32_t bitDepth) const
+{
+    return GridStep(ask, bitDepth, false, true, 16);
 }
 
 int32_t CRoundFszBZ8::GetHeightGrid(int ask, int32_t bitDepth) const
 {
-    if (ask == 0)
-        return 4;
-    int32_t widthStep = 0;
-    int32_t heightStep = 0;
-    m_doc.GetFrameSizeSteps(widthStep, heightStep, bitDepth, false);
-    return heightStep > 0 ? heightStep : 4;
+    return GridStep(ask, bitDepth, false, false, 4);
 }
 
 int32_t CRoundFszBZ8::TriggerSyncMaxRate(int32_t width, int32_t height, int32_t sbkorDataRate,

@@ -58,6 +58,8 @@ public:
 protected:
     // Size-table entries from this token on (0-based).
     std::unique_ptr<CIFSZDataManeger> CreateSizeTableFrom(size_t firstToken) const;
+    // The grid; with ask set, the camera's step of the side for the depth (the grid when it gives none).
+    int32_t GridStep(int ask, int32_t bitDepth, bool wide, bool width, int32_t grid) const;
     void ListSearch(int32_t& rate, int32_t& width, int32_t& height, int ratePriority) const;
     void CustomSearch(int32_t& rate, int32_t& width, int32_t& height, int ratePriority, int wide) const;
     // The document's trigger-reset maximum rate of a size; 0 when unknown.

@@ -105,22 +105,10 @@ std::unique_ptr<CIFSZDataManeger> CRoundFszPZ1::CreateSizeTable() const
 
 int32_t CRoundFszPZ1::GetWidthGrid(int ask, int32_t bitDepth) const
 {
-    const int32_t grid = m_customMode != 0 ? 128 : 64;
-    if (ask == 0)
-        return grid;
-    int32_t widthStep = 0;
-    int32_t heightStep = 0;
-    m_doc.GetFrameSizeSteps(widthStep, heightStep, bitDepth, m_customMode != 0);
-    return widthStep > 0 ? widthStep : grid;
+    return GridStep(ask, bitDepth, m_customMode != 0, true, m_customMode != 0 ? 128 : 64);
 }
 
 int32_t CRoundFszPZ1::GetHeightGrid(int ask, int32_t bitDepth) const
 {
-    const int32_t grid = m_customMode != 0 ? 16 : 8;
-    if (ask == 0)
-        return grid;
-    int32_t widthStep = 0;
-    int32_t heightStep = 0;
-    m_doc.GetFrameSizeSteps(widthStep, heightStep, bitDepth, m_customMode != 0);
-    return heightStep > 0 ? heightStep : grid;
+    return GridStep(ask, bitDepth, m_customMode != 0, false, m_customMode != 0 ? 16 : 8);
 }

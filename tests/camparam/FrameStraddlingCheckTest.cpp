@@ -1,18 +1,14 @@
 // Frame-straddling and shutter-line checks: which cameras must change, the
 // warning text, the confirmation and the values written back.
 
-#include "FakeCameraDoc.h"
 #include "FakeWarningPresenter.h"
+#include "RoundingCameras.h"
 
 #include "camparam/CExFszCheckPIV.h"
 #include "camparam/CRoundFszPZ1.h"
-#include "camparam/RoundFszEntryPoints.h"
-#include "platform/win/StringTable.h"
 
 #include <gtest/gtest.h>
 
-#include <list>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,44 +25,17 @@ const std::string kReason4 =
 const std::string kCannot = "The Frame Straddling function is cannot be selected by a present setting.\n"
                             "The Frame Straddling function is turned ON by the following setting.\n\n";
 
-// Cameras with their rounding tables; the documents stay where they are.
-class Cameras {
+class Cameras : public RoundingCameras {
 public:
     FakeCameraDoc& AddBz8(const std::string& name, const std::string& rate, const std::string& size,
                           const std::string& straddling = "ON")
     {
-        FakeCameraDoc& doc = docs_.emplace_back();
-        doc.bz8 = true;
-        doc.bzSeries = true;
-        doc.texts = {{"name", name},          {"rate", rate},         {"size", size},
-                     {"shutter", "1/20000"},  {"straddling", straddling}, {"vfr", "ON"},
-                     {"est", "OFF"},          {"reset", "OFF"},       {"trigger", "START"},
-                     {"clock", "CLK"},        {"timing", "STANDARD"}, {"ae", "OFF FULL"},
-                     {"imageTrigger", "OFF"}, {"sizeTable", kBz8Table}};
-        tables_.push_back(std::make_unique<RoundFszEntryPoints>(doc, RoundFszEntryPoints::Family::Bz8));
-        doc.rounding = tables_.back().get();
-        pointers_.push_back(&doc);
-        return doc;
+        return RoundingCameras::AddBz8({{"name", name},          {"rate", rate},         {"size", size},
+                                        {"shutter", "1/20000"},  {"straddling", straddling}, {"vfr", "ON"},
+                                        {"est", "OFF"},          {"reset", "OFF"},       {"trigger", "START"},
+                                        {"clock", "CLK"},        {"timing", "STANDARD"}, {"ae", "OFF FULL"},
+                                        {"imageTrigger", "OFF"}, {"sizeTable", kBz8Table}});
     }
-
-    const std::vector<CameraDocQuery*>& List() const { return pointers_; }
-
-private:
-    std::list<FakeCameraDoc> docs_;
-    std::vector<std::unique_ptr<RoundFszEntryPoints>> tables_;
-    std::vector<CameraDocQuery*> pointers_;
-};
-
-class LanguageScope {
-public:
-    explicit LanguageScope(win::WORD language) : previous_(win::GetStringLanguage())
-    {
-        win::SetStringLanguage(language);
-    }
-    ~LanguageScope() { win::SetStringLanguage(previous_); }
-
-private:
-    win::WORD previous_;
 };
 
 TEST(CheckFrameStraddling, ListsOnlyTheCamerasThatMustChange)

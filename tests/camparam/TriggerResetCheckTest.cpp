@@ -1,17 +1,13 @@
 // Trigger-reset and SB-Kor checks: the numbered camera lines, the warning
 // text, the confirmation and the values written back.
 
-#include "FakeCameraDoc.h"
 #include "FakeWarningPresenter.h"
+#include "RoundingCameras.h"
 
 #include "camparam/CExFszCheckTrigSync.h"
-#include "camparam/RoundFszEntryPoints.h"
-#include "platform/win/StringTable.h"
 
 #include <gtest/gtest.h>
 
-#include <list>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,31 +29,18 @@ std::string Line(int number, const std::string& name, const std::string& rate, c
            " \tType: BZ8 \tFrameRate:  " + rate + " \tFrameSize: " + size + "\n";
 }
 
-class Cameras {
+class Cameras : public RoundingCameras {
 public:
     // reset: the camera's trigger-reset setting ("---": no such function).
     FakeCameraDoc& Add(const std::string& name, const std::string& rate, const std::string& size,
                        const std::string& reset = "OFF")
     {
-        FakeCameraDoc& doc = docs_.emplace_back();
-        doc.bz8 = true;
-        doc.bzSeries = true;
+        FakeCameraDoc& doc = AddBz8({{"name", name},       {"model", "BZ8"},  {"rate", rate},   {"size", size},
+                                     {"shutter", "1/1000"}, {"reset", reset},  {"est", "OFF"},   {"vfr", "OFF"},
+                                     {"straddling", "OFF"}, {"bitDepth", "8"}, {"sbkor", "OFF"}, {"sizeTable", kTable}});
         doc.areaUnit = 1024;
-        doc.texts = {{"name", name},       {"model", "BZ8"},   {"rate", rate},       {"size", size},
-                     {"shutter", "1/1000"}, {"reset", reset},   {"est", "OFF"},       {"vfr", "OFF"},
-                     {"straddling", "OFF"}, {"bitDepth", "8"},  {"sbkor", "OFF"},     {"sizeTable", kTable}};
-        tables_.push_back(std::make_unique<RoundFszEntryPoints>(doc, RoundFszEntryPoints::Family::Bz8));
-        doc.rounding = tables_.back().get();
-        pointers_.push_back(&doc);
         return doc;
     }
-
-    const std::vector<CameraDocQuery*>& List() const { return pointers_; }
-
-private:
-    std::list<FakeCameraDoc> docs_;
-    std::vector<std::unique_ptr<RoundFszEntryPoints>> tables_;
-    std::vector<CameraDocQuery*> pointers_;
 };
 
 TEST(TriggerResetCheck, NumbersEveryCameraWithTheFunction)
@@ -140,8 +123,7 @@ TEST(TriggerResetCheck, AnswerDecidesWhetherTheValuesAreWritten)
 
 TEST(TriggerResetCheck, JapaneseButtons)
 {
-    const win::WORD previous = win::GetStringLanguage();
-    win::SetStringLanguage(win::LANG_JAPANESE);
+    LanguageScope japanese(win::LANG_JAPANESE);
     Cameras cameras;
     cameras.Add("Cam A", "1000", "800x600");
     CExFszCheckTrigSync check(cameras.List(), 0);
@@ -149,7 +131,6 @@ TEST(TriggerResetCheck, JapaneseButtons)
     check.CheckAll();
     FakeWarningPresenter presenter;
     check.ShowWarning(presenter);
-    win::SetStringLanguage(previous);
     ASSERT_EQ(presenter.shown.size(), 1u);
     EXPECT_EQ(presenter.shown[0].firstButton, "はい");
     EXPECT_EQ(presenter.shown[0].secondButton, "いいえ");

@@ -174,7 +174,7 @@ bool CAviDoc::LoadInfoText()
             line.pop_back();
     }
     std::vector<std::string> sidecar;
-    const bool read = ReadInfoTextLines(drive + folder + GetInfoTextName(), sidecar);
+    const bool read = ReadInfoTextLines(drive + GetInfoTextName(), sidecar);
     if (!read)
         infoLineText.clear();
     infoLines = MergeInfoLines(embedded, sidecar, infoKeys);

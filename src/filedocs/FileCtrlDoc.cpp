@@ -5,6 +5,7 @@
 #include "filedocs/InfoText.h"
 #include "platform/win/StringTable.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -329,6 +330,18 @@ void CFileCtrlDoc::CollectDisabledMenuItems(std::vector<int>& items) const
 // ---- information -------------------------------------------------------------------
 
 std::string CFileCtrlDoc::GetInfoText() const { return infoLineText; }
+
+std::string CFileCtrlDoc::GetInfoTextName() const
+{
+    std::string part = "_" + extension;
+    if (!extension.empty() && extension.front() == '.') {
+        part = extension;
+        std::replace(part.begin(), part.end(), '.', '_');
+    }
+    if (!displayName.empty() && displayName.back() == '_' && !part.empty() && part.front() == '_')
+        part.erase(0, 1);
+    return folder + displayName + part + ".txt";
+}
 
 std::string CFileCtrlDoc::GetBlockInfoText() const
 {

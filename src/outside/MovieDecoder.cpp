@@ -163,6 +163,8 @@ MovieDecoder::~MovieDecoder() = default;
 bool MovieDecoder::Open(const std::string& path)
 {
     Close();
+    // Damaged frames are reported as failed reads, not on standard error.
+    av_log_set_level(AV_LOG_FATAL);
     auto impl = std::make_unique<Impl>();
     AVFormatContext* format = nullptr;
     if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0)
@@ -199,6 +201,17 @@ bool MovieDecoder::Open(const std::string& path)
         impl->duration = static_cast<double>(format->duration) / AV_TIME_BASE;
     impl->frameCount = stream->nb_frames > 0 ? stream->nb_frames
                                              : static_cast<int64_t>(impl->rate * impl->duration + 0.001);
+    // Frame 0 is the first frame the decoder gives: its time is where the
+    // numbering starts (a container may give the first frame a time past the
+    // stream's start, as AVI files with B-frames do).
+    if (!impl->DecodeNext())
+        return false;
+    if (impl->frame->best_effort_timestamp != AV_NOPTS_VALUE)
+        impl->startPts = impl->frame->best_effort_timestamp;
+    av_frame_move_ref(impl->last.get(), impl->frame.get());
+    impl->haveLast = true;
+    impl->lastIndex = 0;
+    impl->counted = 1;
     impl_ = std::move(impl);
     return true;
 }
@@ -226,7 +239,7 @@ bool MovieDecoder::ReadFrame(int64_t n, uint8_t* out, size_t size)
     if (d.haveLast && n == d.lastIndex)
         return d.Convert(out, size);
     const bool forward = d.haveLast && n > d.lastIndex && n - d.lastIndex <= kForwardWindow;
-    if (!forward && !(n == 0 && !d.haveLast && d.counted == 0 && !d.ended))
+    if (!forward)
         d.Seek(n);
     if (!d.DecodeTo(n))
         return false;

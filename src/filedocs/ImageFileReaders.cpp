@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -37,6 +38,15 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& data)
     data.resize(static_cast<size_t>(size));
     in.seekg(0);
     return static_cast<bool>(in.read(reinterpret_cast<char*>(data.data()), size));
+}
+
+bool Missing(const std::string& path, uint32_t& error)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(path, ignored))
+        return false;
+    error = kStrFileMissing;
+    return true;
 }
 
 std::shared_ptr<const Bitmap> Shared(Bitmap&& bitmap)
@@ -68,6 +78,8 @@ std::shared_ptr<const Bitmap> ReadImageWithQt(const std::string& path)
 std::shared_ptr<const Bitmap> ReadBmpImage(const std::string& path, uint32_t& error)
 {
     error = 0;
+    if (Missing(path, error))
+        return nullptr;
     BmpFileRecord record;
     if (record.Read(path)) {
         if (auto bitmap = Shared(record.ToBitmap()))
@@ -75,16 +87,18 @@ std::shared_ptr<const Bitmap> ReadBmpImage(const std::string& path, uint32_t& er
     }
     if (auto bitmap = ReadImageWithQt(path))
         return bitmap;
-    error = record.FileSize() == 0 ? kStrFileMissing : kStrBmpDepth;
+    error = kStrBmpDepth;
     return nullptr;
 }
 
 std::shared_ptr<const Bitmap> ReadJpegImage(const std::string& path, uint32_t& error)
 {
     error = 0;
+    if (Missing(path, error))
+        return nullptr;
     std::vector<uint8_t> data;
     if (!ReadWholeFile(path, data)) {
-        error = kStrFileMissing;
+        error = kStrNoResource;
         return nullptr;
     }
     JpegHeader header;
@@ -108,9 +122,11 @@ std::shared_ptr<const Bitmap> ReadJpegImage(const std::string& path, uint32_t& e
 std::shared_ptr<const Bitmap> ReadTiffImage(const std::string& path, uint32_t& error)
 {
     error = 0;
+    if (Missing(path, error))
+        return nullptr;
     TiffFile tiff;
     try {
-        if (tiff.Load(path, false) && (tiff.GetValue(TiffFile::Compression) == 1 ||
+        if (tiff.Load(path, true) && (tiff.GetValue(TiffFile::Compression) == 1 ||
                                        tiff.GetValue(TiffFile::Compression) == TiffFile::Missing)) {
             const uint32_t bits = tiff.GetBitsPerSample();
             if (bits != 8 && bits != 24 && !tiff.IsYCbCr()) {

@@ -9,10 +9,14 @@
 #include "formats/AviTestSupport.h"
 #include "formats/Bitmap.h"
 #include "outside/OutsideClasses.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>

@@ -51,12 +51,44 @@ int32_t AviFilter::Open(const std::string& path)
         reader_ = RiffGetFrame::Open(video_, nullptr);
     if (reader_ != nullptr) {
         frameBytes_ = static_cast<uint32_t>(DibHeader::Size) + reader_->FrameFormat().biSizeImage;
+        DibHeader stored;
+        if (DibHeader::Read(format.data(), format.size(), stored) && stored.biCompression != 0)
+            StartReadAhead();
         return AVIERR_OK;
     }
     if (OpenFallback())
         return AVIERR_OK;
     Close();
     return AVIERR_NOCOMPRESSOR;
+}
+
+void AviFilter::StartReadAhead()
+{
+    // The worker's own reader: nothing of it is shared with this thread's.
+    struct WorkerReader {
+        std::shared_ptr<RiffAviFile> file;
+        std::unique_ptr<RiffGetFrame> reader;
+    };
+    auto worker = std::make_shared<WorkerReader>();
+    auto decode = [worker, path = path_](int32_t n, std::vector<std::byte>& frame) {
+        if (worker->reader == nullptr) {
+            std::shared_ptr<RiffStream> stream;
+            if (RiffAviFile::Open(path, OF_READ, worker->file) != AVIERR_OK ||
+                worker->file->GetStream(streamtypeVIDEO, 0, stream) != AVIERR_OK)
+                return false;
+            worker->reader = RiffGetFrame::Open(stream, nullptr);
+            if (worker->reader == nullptr)
+                return false;
+        }
+        const uint8_t* bytes = worker->reader->GetFrame(n);
+        if (bytes == nullptr)
+            return false;
+        const auto* begin = reinterpret_cast<const std::byte*>(bytes);
+        frame.assign(begin, begin + worker->reader->FrameSize());
+        return true;
+    };
+    constexpr size_t kDepth = 3;
+    readAhead_ = std::make_unique<FrameReadAhead>(std::move(decode), static_cast<int32_t>(info_.dwLength), kDepth);
 }
 
 bool AviFilter::OpenFallback()
@@ -71,6 +103,7 @@ bool AviFilter::OpenFallback()
 
 void AviFilter::Close()
 {
+    readAhead_.reset();
     reader_.reset();
     fallback_.reset();
     video_.reset();
@@ -108,6 +141,8 @@ bool AviFilter::ReadFrame(int32_t index, std::span<std::byte> out)
     if (!IsOpen() || index < first || index >= end || out.size() < frameBytes_)
         return false;
     const int32_t sample = index - first;
+    if (readAhead_ != nullptr && readAhead_->Take(sample, out))
+        return true;
     if (reader_ != nullptr) {
         const uint8_t* frame = reader_->GetFrame(sample);
         if (frame == nullptr || reader_->FrameSize() > out.size())

@@ -7,11 +7,15 @@
 // decoding is switched off, through FFmpeg. The recording text is the "txts"
 // chunk of a stream header list, else the first sample of a "txts" stream.
 //
+// Frames of compressed streams asked for in order (playing) are decoded a few
+// ahead on a worker with its own reader of the file.
+//
 // AviFilter is the engine; AviFilterObject answers the dispatch ids the
 // document calls (AviFilterDispatch.h). One object serves one thread at a time.
 
 #include "formats/RiffAviFile.h"
 #include "formats/RiffGetFrame.h"
+#include "outside/FrameReadAhead.h"
 #include "outside/MovieDecoder.h"
 
 #include <cstddef>
@@ -56,12 +60,15 @@ public:
 
 private:
     bool OpenFallback();
+    void StartReadAhead();
 
     std::string path_;
     std::shared_ptr<RiffAviFile> file_;
     std::shared_ptr<RiffStream> video_;
     std::unique_ptr<RiffGetFrame> reader_;
     std::unique_ptr<MovieDecoder> fallback_;
+    // Compressed frames asked for in order are decoded ahead on a worker.
+    std::unique_ptr<FrameReadAhead> readAhead_;
     AviStreamInfo info_{};
     int32_t softMjpeg_ = 1;
     uint32_t frameBytes_ = 0;

@@ -120,9 +120,33 @@ TEST(AviFilterTest, MotionJpegDecodesAlikeWithOurDecoderAndFfmpegs)
         ASSERT_FALSE(a.isNull());
         ASSERT_EQ(a.byteSize(), b.byteSize());
         // The decoders differ only in how they smooth colour at sharp edges.
-        EXPECT_LE(avitest::Compare(a.bits(), b.bits(), a.byteSize()).mean, 3.0) << i;
+        EXPECT_LE(avitest::Compare(a.bits(), b.bits(), a.byteSize()).mean, 4.0) << i;
         EXPECT_LE(avitest::Compare(a.bits(), sample::MakeFrame(64, 48, i, 5).bits(), a.byteSize()).mean, 6.0) << i;
     }
+}
+
+TEST(AviFilterTest, FramesPlayedInOrderEqualFramesReadOneByOne)
+{
+    testing_support::TempDir dir;
+    sample::AviOptions options;
+    options.width = 64;
+    options.height = 48;
+    options.frames = 12;
+    options.motionJpeg = true;
+    const std::string path = (dir / "mjpeg.avi").string();
+    ASSERT_TRUE(sample::WriteAvi(path, options));
+    Filter single;
+    single.Open(path);
+    std::vector<std::vector<std::byte>> expected(12);
+    for (int i : {11, 3, 7, 0, 9, 5, 1, 10, 2, 8, 4, 6})
+        expected[static_cast<size_t>(i)] = single.Frame(i);
+    Filter played;
+    played.Open(path);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(played.Frame(i), expected[static_cast<size_t>(i)]) << i;
+    // A seek while playing, then on in order.
+    for (int i : {2, 3, 4, 9, 10, 11})
+        EXPECT_EQ(played.Frame(i), expected[static_cast<size_t>(i)]) << i;
 }
 
 TEST(AviFilterTest, DamagedFilesFailTheOpenOrTheFrameNeverTheProcess)

@@ -14,8 +14,6 @@ namespace {
 
 // "The specified file does not exist.\n%s"
 constexpr uint32_t kStrFileNotFound = 674;
-// "There is not enough resource to display the image."
-constexpr uint32_t kStrNoResource = 4028;
 // "Could not open file."
 constexpr uint32_t kStrCannotOpenMovie = 4342;
 
@@ -37,12 +35,17 @@ CAviDoc::~CAviDoc()
     FreeBitmap();
 }
 
+void CAviDoc::FileRange(int32_t& first, int32_t& end)
+{
+    filter.InvokeHelper(outside::kAviFilterRange, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_I4, VTS_PI4, VTS_PI4},
+                        0, &first, &end);
+}
+
 int32_t CAviDoc::GetFileFirstFrame()
 {
     int32_t first = 0;
     int32_t end = 0;
-    filter.InvokeHelper(outside::kAviFilterRange, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_I4, VTS_PI4, VTS_PI4},
-                        0, &first, &end);
+    FileRange(first, end);
     return first;
 }
 
@@ -50,8 +53,7 @@ int32_t CAviDoc::GetFileEndFrame()
 {
     int32_t first = 0;
     int32_t end = 0;
-    filter.InvokeHelper(outside::kAviFilterRange, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_I4, VTS_PI4, VTS_PI4},
-                        0, &first, &end);
+    FileRange(first, end);
     return end;
 }
 
@@ -87,8 +89,7 @@ bool CAviDoc::OpenMovie(const std::string& path)
         filter.GetProperty(outside::kAviFilterSoftMjpeg, VT_I4, &soft);
         int32_t first = 0;
         int32_t end = 0;
-        filter.InvokeHelper(outside::kAviFilterRange, DISPATCH_METHOD, VT_EMPTY, nullptr,
-                            {VTS_I4, VTS_PI4, VTS_PI4}, 0, &first, &end);
+        FileRange(first, end);
         int32_t bytes = 0;
         filter.InvokeHelper(outside::kAviFilterFrameSize, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_I4, VTS_PI4},
                             first, &bytes);
@@ -201,32 +202,10 @@ SBILIST* CAviDoc::GetBlockListPtr()
     return &blockListCopy;
 }
 
-win::BOOL CAviDoc::SetCurFrame(const BlockFrame& position)
-{
-    Lock();
-    CBNLightDoc::SetCurFrame(position);
-    ShowFrame(position);
-    Unlock(position);
-    if (OnOwnerThread())
-        Views().UpdateAllViews();
-    return win::TRUE;
-}
-
 void CAviDoc::ShowFrame(const BlockFrame& position)
 {
-    const SBILIST blocks = blockList;
     int32_t index = 0;
-    if (blocks.IsMultiTriggerMode()) {
-        if (!blocks.BlockFrameToIndex(position.block, position.frame, index)) {
-            ShowPlaceholder();
-            return;
-        }
-        if (blocks.mode == 0)
-            index += firstFrameOffset;
-    } else {
-        index = position.frame - GetFirstFrame().frame;
-    }
-    if (!FrameToRunningIndex(blocks, index) || frameBuffer.empty()) {
+    if (!FileFrameIndex(position, firstFrameOffset, index) || frameBuffer.empty()) {
         ShowPlaceholder();
         return;
     }
@@ -238,17 +217,11 @@ void CAviDoc::ShowFrame(const BlockFrame& position)
         ShowPlaceholder();
         return;
     }
-    auto bitmap = std::make_shared<Bitmap>();
     DibHeader header;
     const auto* packed = reinterpret_cast<const uint8_t*>(frameBuffer.data());
+    std::shared_ptr<const Bitmap> frame;
     if (DibHeader::Read(packed, frameBuffer.size(), header) && header.biBitCount == 24 && header.biHeight > 0)
-        *bitmap = Bitmap::fromBottomUp(packed + DibHeader::Size, frameBuffer.size() - DibHeader::Size,
-                                       header.biWidth, header.biHeight, 24);
-    if (bitmap->isNull()) {
-        ReportFrameError(kStrNoResource);
-        ShowPlaceholder();
-        return;
-    }
-    ClearFrameError();
-    SetBitmap(std::move(bitmap));
+        frame = std::make_shared<const Bitmap>(Bitmap::fromBottomUp(
+            packed + DibHeader::Size, frameBuffer.size() - DibHeader::Size, header.biWidth, header.biHeight, 24));
+    ShowDecodedFrame(std::move(frame));
 }

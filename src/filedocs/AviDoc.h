@@ -19,7 +19,6 @@ public:
 
     int GetDocType() const override { return kDocAvi; }
     bool OnOpenDocument(const std::string& path) override;
-    win::BOOL SetCurFrame(const BlockFrame& position) override;
     SBILIST* GetBlockListPtr() override;
 
     // ---- added virtual operations ----
@@ -45,6 +44,8 @@ protected:
     void BuildSingleBlockListShifted(int32_t offset) override;
     // The recording text embedded in the file; empty when there is none.
     std::string ReadEmbeddedText();
+    // The first frame and one past the last, as the filter gives them.
+    void FileRange(int32_t& first, int32_t& end);
 
     com::DispatchDriver filter;
     SBILIST blockListCopy;

@@ -126,34 +126,13 @@ SBILIST* CBmpDoc::GetBlockListPtr()
     return &blockListCopy;
 }
 
-win::BOOL CBmpDoc::SetCurFrame(const BlockFrame& position)
-{
-    Lock();
-    ShowFrame(position);
-    CBNLightDoc::SetCurFrame(position);
-    Unlock(position);
-    if (OnOwnerThread())
-        Views().UpdateAllViews();
-    return win::TRUE;
-}
-
 void CBmpDoc::ShowFrame(const BlockFrame& position)
 {
-    const SBILIST blocks = blockList;
     int32_t index = 0;
-    if (blocks.IsMultiTriggerMode()) {
-        if (!blocks.BlockFrameToIndex(position.block, position.frame, index)) {
-            ShowPlaceholder();
-            return;
-        }
-    } else {
-        index = position.frame - GetFirstFrame().frame;
-    }
-    if (!FrameToRunningIndex(blocks, index)) {
-        ShowPlaceholder();
-        return;
-    }
-    std::shared_ptr<const Bitmap> bitmap = ReadFrame(index);
+    std::shared_ptr<const Bitmap> bitmap;
+    if (FileFrameIndex(position, 0, index))
+        bitmap = ReadFrame(index);
+    // A gap, or a file that cannot be read (ReadFrame told the user why).
     if (!bitmap) {
         ShowPlaceholder();
         return;

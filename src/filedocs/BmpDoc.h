@@ -21,7 +21,6 @@ public:
 
     int GetDocType() const override { return kDocBmp; }
     bool OnOpenDocument(const std::string& path) override;
-    win::BOOL SetCurFrame(const BlockFrame& position) override;
     void ShowFrame(const BlockFrame& position) override;
     std::string GetFileTitle() const override;
     std::string GetDisplayName() const override { return GetFileTitle(); }

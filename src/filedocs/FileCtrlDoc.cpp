@@ -10,6 +10,8 @@
 
 namespace {
 
+// "There is not enough resource to display the image."
+constexpr uint32_t kStrNoResource = 4028;
 // "Color", "B/W"
 constexpr uint32_t kStrColor = 4114;
 constexpr uint32_t kStrBlackWhite = 4115;
@@ -38,6 +40,48 @@ CFileCtrlDoc::~CFileCtrlDoc()
 {
     std::lock_guard lock(pipelineLock);
     TermToneHandle();
+}
+
+// ---- frames ------------------------------------------------------------------------
+
+win::BOOL CFileCtrlDoc::SetCurFrame(const BlockFrame& position)
+{
+    Lock();
+    CBNLightDoc::SetCurFrame(position);
+    ShowFrame(position);
+    Unlock(position);
+    if (OnOwnerThread())
+        Views().UpdateAllViews();
+    return win::TRUE;
+}
+
+bool CFileCtrlDoc::FileFrameIndex(const BlockFrame& position, int32_t firstOffset, int32_t& index) const
+{
+    // The published list: the player calls this too, while the user-interface
+    // thread may be changing its working list.
+    const std::shared_ptr<const SBILIST> published = PlaybackSnapshot()->blocks;
+    const SBILIST& blocks = published ? *published : blockList;
+    index = 0;
+    if (blocks.IsMultiTriggerMode()) {
+        if (!blocks.BlockFrameToIndex(position.block, position.frame, index))
+            return false;
+        if (blocks.mode == 0)
+            index += firstOffset;
+    } else {
+        index = position.frame - GetFirstFrame().frame;
+    }
+    return FrameToRunningIndex(blocks, index);
+}
+
+void CFileCtrlDoc::ShowDecodedFrame(std::shared_ptr<const Bitmap> frame)
+{
+    if (!frame || frame->isNull()) {
+        ReportFrameError(kStrNoResource);
+        ShowPlaceholder();
+        return;
+    }
+    ClearFrameError();
+    SetBitmap(std::move(frame));
 }
 
 // ---- display pipeline ----------------------------------------------------------
@@ -138,59 +182,44 @@ int CFileCtrlDoc::GetSourceBitDepth() const
 
 // ---- turning, mirroring, trimming ------------------------------------------------
 
-void CFileCtrlDoc::TurnTrimRect(const win::RECT& before, int32_t width, int32_t height, bool leftRight,
-                                bool topBottom, int turn)
+void CFileCtrlDoc::ChangeDisplay(const std::function<void()>& apply, bool leftRight, bool topBottom, int turn)
 {
-    win::RECT r = before;
+    // The area lies in the picture as shown before the change.
+    int32_t w = 0;
+    int32_t h = 0;
+    GetSourceImageSize(w, h);
+    TurnedSize(DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()), w, h, w, h);
+    win::RECT r = GetTrimRect();
+    apply();
     if (topBottom)
-        r = MirrorRectVertical(r, height);
+        r = MirrorRectVertical(r, h);
     if (leftRight)
-        r = MirrorRectHorizontal(r, width);
+        r = MirrorRectHorizontal(r, w);
     if (turn != 0)
-        r = TurnRect(r, turn, width, height);
+        r = TurnRect(r, turn, w, h);
     std::lock_guard lock(pipelineLock);
     trimRect = r;
 }
 
 void CFileCtrlDoc::SetFlipTopBottom(int flag)
 {
-    if ((flag != 0) == (flipTopBottom != 0))
-        return;
-    int32_t w = 0;
-    int32_t h = 0;
-    GetSourceImageSize(w, h);
-    TurnedSize(DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()), w, h, w, h);
-    const win::RECT before = GetTrimRect();
-    CBNLightDoc::SetFlipTopBottom(flag);
-    TurnTrimRect(before, w, h, false, true, 0);
+    if ((flag != 0) != (flipTopBottom != 0))
+        ChangeDisplay([&] { CBNLightDoc::SetFlipTopBottom(flag); }, false, true, 0);
 }
 
 void CFileCtrlDoc::SetFlipLeftRight(int flag)
 {
-    if ((flag != 0) == (flipLeftRight != 0))
-        return;
-    int32_t w = 0;
-    int32_t h = 0;
-    GetSourceImageSize(w, h);
-    TurnedSize(DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()), w, h, w, h);
-    const win::RECT before = GetTrimRect();
-    CBNLightDoc::SetFlipLeftRight(flag);
-    TurnTrimRect(before, w, h, true, false, 0);
+    if ((flag != 0) != (flipLeftRight != 0))
+        ChangeDisplay([&] { CBNLightDoc::SetFlipLeftRight(flag); }, true, false, 0);
 }
 
 void CFileCtrlDoc::SetRotation(uint16_t degrees)
 {
     if (degrees == rotation)
         return;
-    int32_t w = 0;
-    int32_t h = 0;
-    GetSourceImageSize(w, h);
-    TurnedSize(DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()), w, h, w, h);
     // The picture turns from (display - conversion) to (requested - conversion).
     const int turn = DisplayTurnAngle(static_cast<int16_t>(degrees), GetDisplayAngle());
-    const win::RECT before = GetTrimRect();
-    CBNLightDoc::SetRotation(degrees);
-    TurnTrimRect(before, w, h, false, false, turn);
+    ChangeDisplay([&] { CBNLightDoc::SetRotation(degrees); }, false, false, turn);
 }
 
 void CFileCtrlDoc::SetTrimRect(const win::RECT& rect)

@@ -20,6 +20,7 @@
 #include "TONIX.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -45,6 +46,10 @@ public:
     virtual int GetFirstFileNumber() const { return 0; }
     virtual std::string GetSourceFilePath() const { return filePath; }
     virtual bool IsDualTrigger() const { return trigModeText == "DUAL"; }
+
+    // Under the document's lock: the position, then the kind's ShowFrame;
+    // the views follow when called on the user-interface thread.
+    win::BOOL SetCurFrame(const BlockFrame& position) override;
 
     // ---- display pipeline ----
     std::shared_ptr<const Bitmap> GetBitmap() const override;
@@ -125,6 +130,14 @@ protected:
     void SetPositionsFromBlocks();
     // Puts the placeholder in place of a frame that cannot be shown.
     void ShowPlaceholder() { CreateImageBitmap(); }
+    // The frame index of a position in the file: through the block list in
+    // the multi-trigger modes (plus `firstOffset` in mode 0), else counted
+    // from the first position; then through the blocks of a burst list.
+    // False when no block holds the position.
+    bool FileFrameIndex(const BlockFrame& position, int32_t firstOffset, int32_t& index) const;
+    // Shows a frame the kind decoded, or the placeholder and one notice of
+    // "not enough resource" when it gave none.
+    void ShowDecodedFrame(std::shared_ptr<const Bitmap> frame);
     // Tells the frame window once about a failure that repeats on every frame.
     void ReportFrameError(uint32_t stringId) const;
     void ClearFrameError() const { lastFrameError.store(0); }
@@ -141,8 +154,9 @@ private:
     // Under pipelineLock.
     bool InitToneHandle(int32_t width, int32_t height) const;
     void TermToneHandle() const;
-    void TurnTrimRect(const win::RECT& before, int32_t width, int32_t height, bool leftRight, bool topBottom,
-                      int turn);
+    // Changes a display setting with `apply` and moves the trimming area with
+    // the picture (mirrored and then turned as given).
+    void ChangeDisplay(const std::function<void()>& apply, bool leftRight, bool topBottom, int turn);
 
     mutable std::mutex pipelineLock;
     mutable FramePool turnedPool{3};

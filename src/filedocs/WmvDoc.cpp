@@ -8,8 +8,6 @@ namespace {
 
 // "Could not open file."
 constexpr uint32_t kStrCannotOpenMovie = 4342;
-// "There is not enough resource to display the image."
-constexpr uint32_t kStrNoResource = 4028;
 
 } // namespace
 
@@ -90,42 +88,15 @@ SBILIST* CWmvDoc::GetBlockListPtr()
     return &blockListCopy;
 }
 
-win::BOOL CWmvDoc::SetCurFrame(const BlockFrame& position)
-{
-    Lock();
-    CBNLightDoc::SetCurFrame(position);
-    ShowFrame(position);
-    Unlock(position);
-    if (OnOwnerThread())
-        Views().UpdateAllViews();
-    return win::TRUE;
-}
-
 void CWmvDoc::ShowFrame(const BlockFrame& position)
 {
-    const SBILIST blocks = blockList;
     int32_t index = 0;
-    if (blocks.IsMultiTriggerMode()) {
-        if (!blocks.BlockFrameToIndex(position.block, position.frame, index)) {
-            ShowPlaceholder();
-            return;
-        }
-    } else {
-        index = position.frame - GetFirstFrame().frame;
-    }
-    if (!FrameToRunningIndex(blocks, index) || frameBuffer.empty() ||
+    if (!FileFrameIndex(position, 0, index) || frameBuffer.empty() ||
         !detector.ReadFrame(index, frameBuffer.data(), frameBuffer.size())) {
         ShowPlaceholder();
         return;
     }
-    auto bitmap = std::make_shared<Bitmap>(Bitmap::fromBottomUp(frameBuffer.data() + DibHeader::Size,
-                                                                 frameBuffer.size() - DibHeader::Size, frameWidth,
-                                                                 frameHeight, 24));
-    if (bitmap->isNull()) {
-        ReportFrameError(kStrNoResource);
-        ShowPlaceholder();
-        return;
-    }
-    ClearFrameError();
-    SetBitmap(std::move(bitmap));
+    ShowDecodedFrame(std::make_shared<const Bitmap>(Bitmap::fromBottomUp(frameBuffer.data() + DibHeader::Size,
+                                                                         frameBuffer.size() - DibHeader::Size,
+                                                                         frameWidth, frameHeight, 24)));
 }

@@ -17,7 +17,6 @@ public:
 
     int GetDocType() const override { return kDocWmv; }
     bool OnOpenDocument(const std::string& path) override;
-    win::BOOL SetCurFrame(const BlockFrame& position) override;
     SBILIST* GetBlockListPtr() override;
     std::string GetInfoText() const override { return {}; }
 

@@ -70,6 +70,19 @@ Bitmap FromPacked(const std::vector<std::byte>& packed)
     return Bitmap::fromBottomUp(data + DibHeader::Size, packed.size() - DibHeader::Size, h.biWidth, h.biHeight, 24);
 }
 
+// A 64 x 48 Motion-JPEG movie of the sample pictures.
+std::string WriteMotionJpeg(const testing_support::TempDir& dir, int frames)
+{
+    sample::AviOptions options;
+    options.width = 64;
+    options.height = 48;
+    options.frames = frames;
+    options.motionJpeg = true;
+    const std::string path = (dir / "mjpeg.avi").string();
+    EXPECT_TRUE(sample::WriteAvi(path, options));
+    return path;
+}
+
 TEST(AviFilterTest, AnswersRangeRateFramesAndText)
 {
     testing_support::TempDir dir;
@@ -103,13 +116,7 @@ TEST(AviFilterTest, AnswersRangeRateFramesAndText)
 TEST(AviFilterTest, MotionJpegDecodesAlikeWithOurDecoderAndFfmpegs)
 {
     testing_support::TempDir dir;
-    sample::AviOptions options;
-    options.width = 64;
-    options.height = 48;
-    options.frames = 5;
-    options.motionJpeg = true;
-    const std::string path = (dir / "mjpeg.avi").string();
-    ASSERT_TRUE(sample::WriteAvi(path, options));
+    const std::string path = WriteMotionJpeg(dir, 5);
     Filter own;
     own.Open(path, 1);
     Filter ffmpeg;
@@ -128,13 +135,7 @@ TEST(AviFilterTest, MotionJpegDecodesAlikeWithOurDecoderAndFfmpegs)
 TEST(AviFilterTest, FramesPlayedInOrderEqualFramesReadOneByOne)
 {
     testing_support::TempDir dir;
-    sample::AviOptions options;
-    options.width = 64;
-    options.height = 48;
-    options.frames = 12;
-    options.motionJpeg = true;
-    const std::string path = (dir / "mjpeg.avi").string();
-    ASSERT_TRUE(sample::WriteAvi(path, options));
+    const std::string path = WriteMotionJpeg(dir, 12);
     Filter single;
     single.Open(path);
     std::vector<std::vector<std::byte>> expected(12);

@@ -6,6 +6,7 @@
 
 #include "SampleRecordings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string folder = argv[1];
-    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 240;
     const int size = argc > 3 ? std::max(16, std::atoi(argv[3])) : 1024;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
@@ -43,18 +44,23 @@ int main(int argc, char** argv)
         return 1;
     }
     const int rate = 30;
-    sample::AviOptions raw;
-    raw.width = size;
-    raw.height = size;
-    raw.frames = frames;
-    raw.rate = rate;
-    raw.text = RecordingText("Uncompressed", frames, rate);
-    sample::AviOptions mjpeg = raw;
+    sample::AviOptions mjpeg;
+    mjpeg.width = size;
+    mjpeg.height = size;
+    mjpeg.frames = frames;
+    mjpeg.rate = rate;
     mjpeg.motionJpeg = true;
     mjpeg.text = RecordingText("Motion JPEG", frames, rate);
+    // Uncompressed frames of 1024 x 1024 take 3 MB each: fewer of them keep
+    // the folder small.
+    sample::AviOptions raw = mjpeg;
+    raw.motionJpeg = false;
+    raw.frames = std::min(frames, 60);
+    raw.text = RecordingText("Uncompressed", raw.frames, rate);
 
     // Image sequences hold fewer frames: each is a file of its own.
-    const int stills = std::min(frames, 100);
+    const int stills = std::min(frames, 60);
+    const int bitmaps = std::min(frames, 20);
     struct Step {
         const char* what;
         bool done;
@@ -63,7 +69,7 @@ int main(int argc, char** argv)
         {"Sample_MJPEG.avi", sample::WriteAvi(folder + "/Sample_MJPEG.avi", mjpeg)},
         {"Sample_Tif_*.tif", sample::WriteSequence(folder, "Sample_Tif_", "tif", size, size, 0, stills)},
         {"Sample_Jpg_*.jpg", sample::WriteSequence(folder, "Sample_Jpg_", "jpg", size, size, 0, stills)},
-        {"Sample_Bmp_*.bmp", sample::WriteSequence(folder, "Sample_Bmp_", "bmp", size, size, 0, stills)},
+        {"Sample_Bmp_*.bmp", sample::WriteSequence(folder, "Sample_Bmp_", "bmp", size, size, 0, bitmaps)},
     };
     int failed = 0;
     for (const Step& step : steps) {

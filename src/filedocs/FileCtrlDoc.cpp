@@ -188,8 +188,11 @@ void CFileCtrlDoc::ChangeDisplay(const std::function<void()>& apply, bool leftRi
     int32_t w = 0;
     int32_t h = 0;
     GetSourceImageSize(w, h);
+    // The pipeline reads the settings on the player thread too: they change
+    // under its lock.
+    std::lock_guard lock(pipelineLock);
     TurnedSize(DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()), w, h, w, h);
-    win::RECT r = GetTrimRect();
+    win::RECT r = trimRect;
     apply();
     if (topBottom)
         r = MirrorRectVertical(r, h);
@@ -197,7 +200,6 @@ void CFileCtrlDoc::ChangeDisplay(const std::function<void()>& apply, bool leftRi
         r = MirrorRectHorizontal(r, w);
     if (turn != 0)
         r = TurnRect(r, turn, w, h);
-    std::lock_guard lock(pipelineLock);
     trimRect = r;
 }
 

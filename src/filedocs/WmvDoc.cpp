@@ -47,7 +47,6 @@ void CWmvDoc::PostOpen()
     infoLines.clear();
     ApplyInfoText();
     SetRecordRate(static_cast<int32_t>(frameRate + 0.5));
-    SetPlayRate(frameRate);
     int cameraRate = 0;
     int t0 = 0;
     if (FindTestCamera(cameraRate, t0))

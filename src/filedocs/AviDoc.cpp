@@ -194,11 +194,8 @@ void CAviDoc::BuildSingleBlockListShifted(int32_t offset)
 
 SBILIST* CAviDoc::GetBlockListPtr()
 {
-    if (!blockListCopy.IsValid()) {
-        blockListCopy = SBILIST();
-        blockListCopy.mode = blockList.mode;
+    if (!blockListCopy.IsValid())
         blockListCopy = blockList;
-    }
     return &blockListCopy;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/win/Format.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -125,6 +126,10 @@ std::vector<std::string> MergeInfoLines(const std::vector<std::string>& embedded
 
 bool ReadInfoTextLines(const std::string& path, std::vector<std::string>& lines)
 {
+    // A pipe under the sidecar's name would block the read.
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored))
+        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;

@@ -3,6 +3,7 @@
 #include "foundation/Dib.h"
 
 #include <cmath>
+#include <filesystem>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -165,6 +166,10 @@ bool MovieDecoder::Open(const std::string& path)
     Close();
     // Damaged frames are reported as failed reads, not on standard error.
     av_log_set_level(AV_LOG_FATAL);
+    // A pipe or device under a movie's name would block the open.
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored))
+        return false;
     auto impl = std::make_unique<Impl>();
     AVFormatContext* format = nullptr;
     if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0)

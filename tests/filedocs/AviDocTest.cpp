@@ -4,7 +4,12 @@
 #include "SampleRecordings.h"
 #include "filedocs/FileDocSettings.h"
 
+#include "outside/AviFilterDispatch.h"
+#include "platform/com/ClassRegistry.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,6 +96,40 @@ TEST(AviDocTest, RecordingTextAndSidecarAreMergedAndApplied)
     EXPECT_NE(avi.doc->GetInfoText().find("Trigger Frame: 0,3,sidecar,"), std::string::npos);
 }
 
+TEST(AviDocTest, APipeUnderTheSidecarsNameIsNoSidecar)
+{
+    testing_support::TempDir dir;
+    const std::string path = WriteMovie(dir, "Piped.avi", "Type: CAM\n");
+    ASSERT_EQ(::mkfifo((dir / "Piped_avi.txt").c_str(), 0600), 0);
+    Opened<CAviDoc> avi;
+    ASSERT_TRUE(avi.Open(path));
+    EXPECT_EQ(avi.doc->GetInfoLines(), std::vector<std::string>{"Type: CAM"});
+}
+
+TEST(AviDocTest, WithoutTheFilterTheOpenFailsWithAMessage)
+{
+    outside::RegisterOutsideClasses();
+    // The filter taken out of the class table, as when it is not installed.
+    struct Uninstalled {
+        Uninstalled() { com::UnregisterClassFactory(outside::kAviFilterClsid); }
+        ~Uninstalled()
+        {
+            com::RegisterClassFactory(outside::kAviFilterClsid, outside::kAviFilterProgId, [] {
+                return std::static_pointer_cast<com::IUnknown>(std::make_shared<outside::AviFilterObject>());
+            });
+        }
+    };
+    testing_support::TempDir dir;
+    const std::string path = WriteMovie(dir, "m.avi");
+    std::unique_ptr<Opened<CAviDoc>> avi;
+    {
+        Uninstalled uninstalled;
+        avi = std::make_unique<Opened<CAviDoc>>();
+    }
+    EXPECT_FALSE(avi->Open(path));
+    EXPECT_EQ(avi->errors->Errors(), std::vector<uint32_t>{4342});
+}
+
 TEST(AviDocTest, TestCameraNamedLikeTheFileGivesRateAndT0)
 {
     struct Cameras : FileDocSettingsPort {
@@ -133,6 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DamagedCase{"missing file", [](const auto& d) { return (d / "none.avi").string(); }, 674},
                     DamagedCase{"not an avi file",
                                 [](const auto& d) { return d.write("text.avi", "RIFF....AVI not really").string(); },
+                                4342},
+                    DamagedCase{"pipe under the name",
+                                [](const auto& d) {
+                                    const std::string fifo = (d / "pipe.avi").string();
+                                    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+                                    return fifo;
+                                },
                                 4342},
                     DamagedCase{"header only",
                                 [](const auto& d) {

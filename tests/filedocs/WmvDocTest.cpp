@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using filedocs_test::MaxDifference;
@@ -95,7 +97,10 @@ TEST_F(WmvDocTest, FilesWithoutPicturesDoNotOpen)
     Opened<CWmvDoc> wmv;
     EXPECT_FALSE(wmv.Open(audio));
     EXPECT_FALSE(wmv.Open(dir.write("junk.wmv", std::string(2048, '\x30')).string()));
-    EXPECT_EQ(wmv.errors->Errors(), (std::vector<uint32_t>{4342, 4342}));
+    const std::string fifo = (dir / "pipe.wmv").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(wmv.Open(fifo));
+    EXPECT_EQ(wmv.errors->Errors(), (std::vector<uint32_t>{4342, 4342, 4342}));
 }
 
 } // namespace

@@ -98,8 +98,13 @@ std::shared_ptr<const Bitmap> CFileCtrlDoc::GetBitmap() const
     std::lock_guard lock(pipelineLock);
     if (!source || source->isNull()) {
         displayed = source;
+        displayedFrom = nullptr;
         return displayed;
     }
+    // Tone parameters change in the tone dialog without telling the document.
+    const bool toneStage = toneEnabled && toneHandle != nullptr;
+    if (!toneStage && source == displayedFrom && displayedVersion == settingsVersion)
+        return displayed;
     std::shared_ptr<const Bitmap> image = source;
 
     if (NeedsRotateFlip()) {
@@ -147,6 +152,8 @@ std::shared_ptr<const Bitmap> CFileCtrlDoc::GetBitmap() const
         sourceHeight = source->height();
     }
     displayed = image;
+    displayedFrom = source;
+    displayedVersion = settingsVersion;
     return displayed;
 }
 
@@ -201,6 +208,7 @@ void CFileCtrlDoc::ChangeDisplay(const std::function<void()>& apply, bool leftRi
     if (turn != 0)
         r = TurnRect(r, turn, w, h);
     trimRect = r;
+    ++settingsVersion;
 }
 
 void CFileCtrlDoc::SetFlipTopBottom(int flag)
@@ -228,6 +236,7 @@ void CFileCtrlDoc::SetTrimRect(const win::RECT& rect)
 {
     std::lock_guard lock(pipelineLock);
     trimRect = rect;
+    ++settingsVersion;
 }
 
 win::RECT CFileCtrlDoc::GetTrimRect() const
@@ -240,6 +249,7 @@ void CFileCtrlDoc::SetTrimEnabled(bool on)
 {
     std::lock_guard lock(pipelineLock);
     trimEnabled = on;
+    ++settingsVersion;
 }
 
 bool CFileCtrlDoc::IsTrimEnabled() const
@@ -276,6 +286,7 @@ void CFileCtrlDoc::SetToneEnabled(bool on)
     const std::shared_ptr<const Bitmap> source = GetSourceBitmap();
     std::lock_guard lock(pipelineLock);
     toneEnabled = on;
+    ++settingsVersion;
     if (!on || toneHandle != nullptr)
         return;
     if (source && !source->isNull()) {
@@ -416,15 +427,20 @@ void CFileCtrlDoc::ApplyInfoText()
 void CFileCtrlDoc::ApplyInfoLines(int32_t frameOffset)
 {
     const std::string topBottom = FindInfoValue(infoLines, "TB_REVERS=");
-    if (!topBottom.empty())
-        CBNLightDoc::SetFlipTopBottom(std::atoi(topBottom.c_str()) != 0);
     const std::string leftRight = FindInfoValue(infoLines, "LR_REVERS=");
-    if (!leftRight.empty())
-        CBNLightDoc::SetFlipLeftRight(std::atoi(leftRight.c_str()) != 0);
     const std::string angle = FindInfoValue(infoLines, "CONVERT_ANGLE=");
-    if (!angle.empty()) {
-        convertRotation = static_cast<uint16_t>(static_cast<int16_t>(std::atoi(angle.c_str())));
-        CBNLightDoc::SetRotation(convertRotation);
+    {
+        std::lock_guard lock(pipelineLock);
+        if (!topBottom.empty())
+            CBNLightDoc::SetFlipTopBottom(std::atoi(topBottom.c_str()) != 0);
+        if (!leftRight.empty())
+            CBNLightDoc::SetFlipLeftRight(std::atoi(leftRight.c_str()) != 0);
+        if (!angle.empty()) {
+            // Written at that angle and shown as written.
+            convertRotation = static_cast<uint16_t>(static_cast<int16_t>(std::atoi(angle.c_str())));
+            CBNLightDoc::SetRotation(convertRotation);
+        }
+        ++settingsVersion;
     }
     BuildSingleBlockListShifted(frameOffset);
 }

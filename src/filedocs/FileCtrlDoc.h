@@ -163,6 +163,11 @@ private:
     mutable FramePool tonePool{3};
     mutable FramePool trimPool{3};
     mutable std::shared_ptr<const Bitmap> displayed;
+    // The source and settings `displayed` was made from: views ask for the
+    // picture on every paint, and the same frame need not be turned again.
+    mutable std::shared_ptr<const Bitmap> displayedFrom;
+    mutable uint64_t displayedVersion = 0;
+    uint64_t settingsVersion = 1;
     mutable int sourceBitDepth = 0;
     mutable int32_t sourceWidth = 0;
     mutable int32_t sourceHeight = 0;

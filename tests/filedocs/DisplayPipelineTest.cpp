@@ -49,6 +49,12 @@ TEST_F(DisplayPipelineTest, TurningSwapsTheSizeAndMovesThePixels)
     EXPECT_EQ(shown->height(), kWidth);
     // The top-left pixel of the source is now at the top right.
     EXPECT_EQ(Pixel(*shown, kHeight - 1, 0), Pixel(source, 0, 0));
+    // Asked again for the same frame, the same picture; a new setting, a new one.
+    EXPECT_EQ(avi.doc->GetBitmap(), shown);
+    avi.doc->SetFlipTopBottom(1);
+    const std::shared_ptr<const Bitmap> flipped = avi.doc->GetBitmap();
+    EXPECT_NE(flipped, shown);
+    EXPECT_EQ(Pixel(*flipped, kHeight - 1, kWidth - 1), Pixel(source, 0, 0));
     int32_t w = 0;
     int32_t h = 0;
     ASSERT_TRUE(avi.doc->GetImageSize(w, h));

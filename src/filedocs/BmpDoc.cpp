@@ -1,5 +1,6 @@
 #include "filedocs/BmpDoc.h"
 
+#include "docview/DocPathNames.h"
 #include "filedocs/FileDocSettings.h"
 #include "filedocs/ImageFileReaders.h"
 #include "filedocs/InfoText.h"
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace {
 
@@ -170,6 +172,15 @@ int CBmpDoc::GetDocumentFiles(std::vector<std::string>& out) const
     if (FileExists(sidecar))
         out.push_back(sidecar);
     return IsOpened();
+}
+
+void CBmpDoc::GetRelatedFileNames(const std::string& ext, std::vector<std::string>& list) const
+{
+    std::string folderPath;
+    GetPathFolderNoSlash(filePath, folderPath);
+    if (folderPath.empty())
+        throw std::invalid_argument("an image sequence without a folder has no output names");
+    BuildOutputFileName(false, folderPath, ext, list);
 }
 
 std::string CBmpDoc::GetSourceFilePath() const

@@ -27,6 +27,8 @@ public:
     std::string GetInfoText() const override;
     SBILIST* GetBlockListPtr() override;
     int GetDocumentFiles(std::vector<std::string>& out) const override;
+    // Output names are made from the sequence's folder, not one of its files.
+    void GetRelatedFileNames(const std::string& extension, std::vector<std::string>& list) const override;
 
     bool IsBitmapSequence() const override { return true; }
     bool CheckConvertSource(uint32_t& messageId) const override;

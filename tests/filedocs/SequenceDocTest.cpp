@@ -100,6 +100,10 @@ TEST(SequenceDocTest, SidecarGivesRateAndModes)
     EXPECT_TRUE(seq.doc->IsDualTrigger());
     EXPECT_EQ(seq.doc->GetColorTypeText(), "B/W");
     EXPECT_EQ(seq.doc->GetTimeText(), "2026/12/17 10:00:00.000");
+    std::vector<std::string> outputs;
+    seq.doc->GetRelatedFileNames("avi", outputs);
+    ASSERT_FALSE(outputs.empty());
+    EXPECT_EQ(outputs[0], dir.path().string() + ".avi");
     std::vector<std::string> files;
     EXPECT_EQ(seq.doc->GetDocumentFiles(files), 1);
     EXPECT_EQ(files.size(), 3u);

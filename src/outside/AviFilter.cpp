@@ -64,31 +64,36 @@ int32_t AviFilter::Open(const std::string& path)
 
 void AviFilter::StartReadAhead()
 {
-    // The worker's own reader: nothing of it is shared with this thread's.
-    struct WorkerReader {
-        std::shared_ptr<RiffAviFile> file;
-        std::unique_ptr<RiffGetFrame> reader;
-    };
-    auto worker = std::make_shared<WorkerReader>();
-    auto decode = [worker, path = path_](int32_t n, std::vector<std::byte>& frame) {
-        if (worker->reader == nullptr) {
-            std::shared_ptr<RiffStream> stream;
-            if (RiffAviFile::Open(path, OF_READ, worker->file) != AVIERR_OK ||
-                worker->file->GetStream(streamtypeVIDEO, 0, stream) != AVIERR_OK)
+    // Each worker reads the file through its own reader: nothing is shared
+    // with another worker or with this thread's reader.
+    auto factory = [path = path_]() -> FrameReadAhead::Decoder {
+        struct WorkerReader {
+            std::shared_ptr<RiffAviFile> file;
+            std::unique_ptr<RiffGetFrame> reader;
+        };
+        auto worker = std::make_shared<WorkerReader>();
+        return [worker, path](int32_t n, std::vector<std::byte>& frame) {
+            if (worker->reader == nullptr) {
+                std::shared_ptr<RiffStream> stream;
+                if (RiffAviFile::Open(path, OF_READ, worker->file) != AVIERR_OK ||
+                    worker->file->GetStream(streamtypeVIDEO, 0, stream) != AVIERR_OK)
+                    return false;
+                worker->reader = RiffGetFrame::Open(stream, nullptr);
+                if (worker->reader == nullptr)
+                    return false;
+            }
+            const uint8_t* bytes = worker->reader->GetFrame(n);
+            if (bytes == nullptr)
                 return false;
-            worker->reader = RiffGetFrame::Open(stream, nullptr);
-            if (worker->reader == nullptr)
-                return false;
-        }
-        const uint8_t* bytes = worker->reader->GetFrame(n);
-        if (bytes == nullptr)
-            return false;
-        const auto* begin = reinterpret_cast<const std::byte*>(bytes);
-        frame.assign(begin, begin + worker->reader->FrameSize());
-        return true;
+            const auto* begin = reinterpret_cast<const std::byte*>(bytes);
+            frame.assign(begin, begin + worker->reader->FrameSize());
+            return true;
+        };
     };
-    constexpr size_t kDepth = 3;
-    readAhead_ = std::make_unique<FrameReadAhead>(std::move(decode), static_cast<int32_t>(info_.dwLength), kDepth);
+    constexpr size_t kDepth = 4;
+    constexpr size_t kWorkers = 2;
+    readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), static_cast<int32_t>(info_.dwLength), kDepth,
+                                                  kWorkers);
 }
 
 bool AviFilter::OpenFallback()

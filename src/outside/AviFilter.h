@@ -8,7 +8,7 @@
 // chunk of a stream header list, else the first sample of a "txts" stream.
 //
 // Frames of compressed streams asked for in order (playing) are decoded a few
-// ahead on a worker with its own reader of the file.
+// ahead on two workers, each with its own reader of the file.
 //
 // AviFilter is the engine; AviFilterObject answers the dispatch ids the
 // document calls (AviFilterDispatch.h). One object serves one thread at a time.

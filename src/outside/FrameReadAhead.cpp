@@ -5,9 +5,11 @@
 
 namespace outside {
 
-FrameReadAhead::FrameReadAhead(Decoder decoder, int32_t end, size_t depth)
-    : decoder_(std::move(decoder)), end_(end), depth_(std::max<size_t>(1, depth)), worker_([this] { Run(); })
+FrameReadAhead::FrameReadAhead(DecoderFactory factory, int32_t end, size_t depth, size_t workers)
+    : end_(end), depth_(std::max<size_t>(1, depth))
 {
+    for (size_t i = 0; i < std::max<size_t>(1, workers); ++i)
+        workers_.emplace_back([this, factory] { Run(factory); });
 }
 
 FrameReadAhead::~FrameReadAhead()
@@ -17,7 +19,16 @@ FrameReadAhead::~FrameReadAhead()
         quit_ = true;
     }
     wake_.notify_all();
-    worker_.join();
+    for (std::thread& worker : workers_)
+        worker.join();
+}
+
+void FrameReadAhead::Restart(int32_t from)
+{
+    ready_.clear();
+    ++generation_;
+    next_ = from >= 0 && from < end_ ? from : -1;
+    wake_.notify_all();
 }
 
 bool FrameReadAhead::Take(int32_t n, std::span<std::byte> out)
@@ -26,63 +37,51 @@ bool FrameReadAhead::Take(int32_t n, std::span<std::byte> out)
     const bool inOrder = n == lastTaken_ + 1;
     lastTaken_ = n;
     if (!inOrder) {
-        ready_.clear();
-        ++generation_;
-        next_ = -1;
         // Reading ahead starts with the second frame asked for in order.
+        Restart(-1);
         return false;
     }
-    if (next_ < 0 && ready_.empty() && busy_ != n) {
-        next_ = n + 1 < end_ ? n + 1 : -1;
-        wake_.notify_all();
+    if (next_ < 0 && ready_.empty() && decoding_.count(n) == 0) {
+        Restart(n + 1);
         return false;
     }
-    auto dropPassed = [&] {
-        while (!ready_.empty() && ready_.front().n < n)
-            ready_.pop_front();
-    };
-    // Frames before n were skipped; dropping them makes room for the worker,
-    // which then reaches n.
-    dropPassed();
+    // Frames before n were skipped; dropping them makes room for the
+    // workers, which then reach n.
+    ready_.erase(ready_.begin(), ready_.lower_bound(n));
     wake_.notify_all();
-    wake_.wait(lock, [&] { return quit_ || (busy_ != n && next_ != n); });
-    dropPassed();
-    bool taken = false;
-    if (!ready_.empty() && ready_.front().n == n && ready_.front().bytes.size() <= out.size()) {
-        std::memcpy(out.data(), ready_.front().bytes.data(), ready_.front().bytes.size());
-        ready_.pop_front();
-        taken = true;
+    wake_.wait(lock, [&] { return quit_ || (decoding_.count(n) == 0 && !(next_ >= 0 && next_ <= n)); });
+    ready_.erase(ready_.begin(), ready_.lower_bound(n));
+    const auto found = ready_.find(n);
+    if (found == ready_.end() || found->second.size() > out.size()) {
+        // No worker could decode it: start again behind this frame.
+        Restart(n + 1);
+        return false;
     }
-    if (!taken) {
-        // The worker could not decode it: start again behind this frame.
-        ready_.clear();
-        ++generation_;
-        next_ = n + 1 < end_ ? n + 1 : -1;
-    }
+    std::memcpy(out.data(), found->second.data(), found->second.size());
+    ready_.erase(found);
     wake_.notify_all();
-    return taken;
+    return true;
 }
 
-void FrameReadAhead::Run()
+void FrameReadAhead::Run(const DecoderFactory& factory)
 {
+    const Decoder decode = factory();
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [&] { return quit_ || (next_ >= 0 && ready_.size() < depth_); });
+        wake_.wait(lock, [&] { return quit_ || (next_ >= 0 && ready_.size() + decoding_.size() < depth_); });
         if (quit_)
             return;
         const int32_t n = next_;
+        next_ = n + 1 < end_ ? n + 1 : -1;
         const uint64_t generation = generation_;
-        busy_ = n;
+        decoding_.insert(n);
         lock.unlock();
-        Frame frame{n, {}};
-        const bool decoded = decoder_(n, frame.bytes);
+        std::vector<std::byte> frame;
+        const bool decoded = decode(n, frame);
         lock.lock();
-        busy_ = -1;
-        if (generation == generation_) {
-            if (decoded)
-                ready_.push_back(std::move(frame));
-            next_ = decoded && n + 1 < end_ ? n + 1 : -1;
-        }
+        decoding_.erase(decoding_.find(n));
+        if (decoded && generation == generation_ && n >= lastTaken_)
+            ready_.emplace(n, std::move(frame));
         wake_.notify_all();
     }
 }

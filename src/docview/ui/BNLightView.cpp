@@ -25,6 +25,8 @@ CBNLightView::CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const Zoom
     repeatInterval = settings.interval;
     // Zooming keeps the clicked point under the pointer.
     zoomCentres = false;
+    // The image context menu's exposure commands reach the view along the
+    // route while its frame is the active one.
     MapCommandRange(kOverExposure, kExposureColorAllOn, [this](uint32_t id) { OnExposureCommand(id); });
     if (doc_)
         doc_->Views().AddView(this);

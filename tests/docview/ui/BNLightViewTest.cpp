@@ -236,17 +236,18 @@ TEST_F(BNLightViewTest, FrameChangesFromThePlayerShowTheDocumentsFrameOnceAndAre
 
 TEST(BNLightViewOnTheRoute, ExposureCommandsReachTheViewOfTheActiveFrame)
 {
-    ViewDoc doc;
+    ViewDoc first;
+    ViewDoc second;
     RecordingFrame viewFrame;
     ui::CommandTable table;
     table.AddRows({{CBNLightView::kOverExposure}, {CBNLightView::kExposureColor}});
     ui::AppBase app;
-    CBNLightView* made = nullptr;
+    std::vector<CBNLightView*> made;
     ui::DocTemplate::Parts parts;
     parts.makeDocument = [] { return std::make_unique<ui::Document>(); };
     parts.makeView = [&](ui::Document&, QWidget* parent) {
-        made = new CBNLightView(&doc, &viewFrame, {}, parent);
-        return made;
+        made.push_back(new CBNLightView(made.empty() ? &first : &second, &viewFrame, {}, parent));
+        return made.back();
     };
     app.AddDocTemplate(std::move(parts));
     ui::MainFrameBase main(app, table, ui::MenuSpec{});
@@ -256,21 +257,31 @@ TEST(BNLightViewOnTheRoute, ExposureCommandsReachTheViewOfTheActiveFrame)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
 
     EXPECT_FALSE(main.Router().Execute(CBNLightView::kOverExposure)); // no frame, no view
-    ASSERT_NE(app.GetDocTemplate(0)->OpenDocumentFile("/rec/run.avi", true, main), nullptr);
+    for (const char* path : {"/rec/a.avi", "/rec/b.avi"})
+        ASSERT_NE(app.GetDocTemplate(0)->OpenDocumentFile(path, true, main), nullptr);
     QCoreApplication::processEvents();
-    ASSERT_NE(made, nullptr);
-    ASSERT_NE(made->ParentFrame(), nullptr);
-    EXPECT_EQ(made->ParentFrame()->ActiveView(), made);
-    EXPECT_TRUE(main.Router().Execute(CBNLightView::kOverExposure));
-    EXPECT_EQ(doc.exposure, std::vector<int>{1});
-    EXPECT_EQ(doc.applied, 1);
+    ASSERT_EQ(made.size(), 2u);
+    for (CBNLightView* view : made) {
+        ASSERT_NE(view->ParentFrame(), nullptr);
+        EXPECT_EQ(view->ParentFrame()->ActiveView(), view);
+    }
 
-    // With its frame closed the view is off the route and out of the list.
+    // The frame opened last is active: its view takes the command.
+    EXPECT_TRUE(main.Router().Execute(CBNLightView::kOverExposure));
+    EXPECT_EQ(second.exposure, std::vector<int>{1});
+    EXPECT_TRUE(first.exposure.empty());
+    main.MdiArea()->setActiveSubWindow(made.front()->ParentFrame());
+    EXPECT_TRUE(main.Router().Execute(CBNLightView::kExposureColor));
+    EXPECT_EQ(first.exposure, std::vector<int>{2});
+    EXPECT_EQ(second.exposure, std::vector<int>{1});
+
+    // With their frames closed the views are off the route and out of the lists.
     main.MdiArea()->closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(main.Router().Execute(CBNLightView::kExposureColor));
-    EXPECT_EQ(doc.exposure, std::vector<int>{1});
-    EXPECT_EQ(doc.Views().ViewCount(), 0u);
+    EXPECT_EQ(first.exposure, std::vector<int>{2});
+    EXPECT_EQ(first.Views().ViewCount(), 0u);
+    EXPECT_EQ(second.Views().ViewCount(), 0u);
 }
 
 } // namespace

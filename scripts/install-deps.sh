@@ -7,7 +7,7 @@ packages=(
   # build
   cmake ninja-build g++ ccache pkg-config
   # libraries
-  qt6-base-dev libgl-dev libjpeg62-turbo-dev
+  qt6-base-dev qt6-image-formats-plugins libgl-dev libjpeg62-turbo-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libzip-dev libpugixml-dev
   # tests and benchmarks

@@ -19,10 +19,10 @@ constexpr uint32_t kConnectionGroup = 6;
 constexpr uint32_t kRotateGroup = 7;
 
 // Popup titles.
-constexpr uint32_t kFile = 120001, kView = 120002, kAviSettings = 120003, kControl = 120004, kSettings = 120005,
-                   kHelp = 120006, kSuperimpose = 120007, kFrameDisplay = 120008, kCommentPosition = 120009,
-                   kImageSize = 120010, kImagePosition = 120011, kCutout = 120012, kTools = 128001,
-                   kLayout = 128002, kRotate = 128003, kReverse = 128004, kTrimming = 128005;
+constexpr uint32_t kFile = 62001, kView = 62002, kAviSettings = 62003, kControl = 62004, kSettings = 62005,
+                   kHelp = 62006, kSuperimpose = 62007, kFrameDisplay = 62008, kCommentPosition = 62009,
+                   kImageSize = 62010, kImagePosition = 62011, kCutout = 62012, kTools = 63001,
+                   kLayout = 63002, kRotate = 63003, kReverse = 63004, kTrimming = 63005;
 
 MenuEntry C(uint32_t id)
 {
@@ -71,47 +71,47 @@ void AddAppCommands(ui::CommandTable& table)
     // the accelerator table below.
     table.AddRows({
         // File
-        {2529, 120101, 0, {}, {}, Check}, {2530, 120102, 0, {}, {}, Check}, {2532, 120103, 0, {}, {}, Check},
-        {57601, 120104}, {32823, 120105}, {32892, 120106}, {33027, 120107},
-        {32824, 120108}, {32825, 120109}, {40226, 120110}, {40283, 120111},
-        {57616, 120112}, {57665, 120113, 0, {}, "Alt+F4"},
-        {40190, 128101}, {40297, 128102}, {32871, 128103}, {40223, 128104}, {40224, 128105},
+        {2529, 62101, 0, {}, {}, Check}, {2530, 62102, 0, {}, {}, Check}, {2532, 62103, 0, {}, {}, Check},
+        {57601, 62104}, {32823, 62105}, {32892, 62106}, {33027, 62107},
+        {32824, 62108}, {32825, 62109}, {40226, 62110}, {40283, 62111},
+        {57616, 62112}, {57665, 62113, 0, {}, "Alt+F4"},
+        {40190, 63101}, {40297, 63102}, {32871, 63103}, {40223, 63104}, {40224, 63105},
         // View
-        {59394, 120201, 0, {}, {}, Check}, {32885, 120202, 0, {}, {}, Check}, {40171, 120203, 0, {}, {}, Check},
-        {40169, 120204}, {32946, 120205, 0, {}, {}, Check}, {1088, 120206},
-        {33065, 120207, 0, {}, {}, Check}, {33073, 120208, 0, {}, {}, Check},
-        {40271, 128201, 0, {}, {}, Check}, {40282, 128202, 0, {}, {}, Check},
-        {32963, 128203, 0, {}, {}, Radio, kRotateGroup}, {32964, 128204, 0, {}, {}, Radio, kRotateGroup},
-        {32965, 128205, 0, {}, {}, Radio, kRotateGroup}, {32966, 128206, 0, {}, {}, Radio, kRotateGroup},
-        {32974, 128207, 0, {}, {}, Check}, {32975, 128208, 0, {}, {}, Check},
-        {40268, 128209, 0, {}, {}, Check}, {40269, 128210}, {33049, 128211, 0, {}, {}, Check},
+        {59394, 62201, 0, {}, {}, Check}, {32885, 62202, 0, {}, {}, Check}, {40171, 62203, 0, {}, {}, Check},
+        {40169, 62204}, {32946, 62205, 0, {}, {}, Check}, {1088, 62206},
+        {33065, 62207, 0, {}, {}, Check}, {33073, 62208, 0, {}, {}, Check},
+        {40271, 63201, 0, {}, {}, Check}, {40282, 63202, 0, {}, {}, Check},
+        {32963, 63203, 0, {}, {}, Radio, kRotateGroup}, {32964, 63204, 0, {}, {}, Radio, kRotateGroup},
+        {32965, 63205, 0, {}, {}, Radio, kRotateGroup}, {32966, 63206, 0, {}, {}, Radio, kRotateGroup},
+        {32974, 63207, 0, {}, {}, Check}, {32975, 63208, 0, {}, {}, Check},
+        {40268, 63209, 0, {}, {}, Check}, {40269, 63210}, {33049, 63211, 0, {}, {}, Check},
         // AVISettings
-        {32902, 120301, 0, {}, {}, Radio, kSuperimposeGroup}, {32903, 120302, 0, {}, {}, Radio, kSuperimposeGroup},
-        {32904, 120303, 0, {}, {}, Radio, kSuperimposeGroup}, {32905, 120304, 0, {}, {}, Radio, kSuperimposeGroup},
-        {32906, 120305, 0, {}, {}, Check},
-        {32907, 120306, 0, {}, {}, Radio, kFrameDisplayGroup}, {32908, 120307, 0, {}, {}, Radio, kFrameDisplayGroup},
-        {32909, 120308, 0, {}, {}, Radio, kFrameDisplayGroup}, {32910, 120309, 0, {}, {}, Radio, kFrameDisplayGroup},
-        {32911, 120310, 0, {}, {}, Radio, kFrameDisplayGroup},
-        {33100, 120311, 0, {}, {}, Radio, kCommentPositionGroup}, {33101, 120312, 0, {}, {}, Radio, kCommentPositionGroup},
-        {33102, 120313, 0, {}, {}, Radio, kCommentPositionGroup}, {33103, 120314, 0, {}, {}, Radio, kCommentPositionGroup},
-        {33037, 120315, 0, {}, {}, Check}, {33038, 120316},
-        {33039, 120317, 0, {}, {}, Radio, kImageSizeGroup}, {33040, 120318, 0, {}, {}, Radio, kImageSizeGroup},
-        {33041, 120319, 0, {}, {}, Radio, kImageSizeGroup}, {33042, 120320, 0, {}, {}, Radio, kImageSizeGroup},
-        {33043, 120321, 0, {}, {}, Radio, kImagePositionGroup}, {33044, 120322, 0, {}, {}, Radio, kImagePositionGroup},
-        {33045, 120323, 0, {}, {}, Radio, kImagePositionGroup}, {33046, 120324, 0, {}, {}, Radio, kImagePositionGroup},
-        {33064, 120325, 0, {}, {}, Check}, {32913, 120326},
+        {32902, 62301, 0, {}, {}, Radio, kSuperimposeGroup}, {32903, 62302, 0, {}, {}, Radio, kSuperimposeGroup},
+        {32904, 62303, 0, {}, {}, Radio, kSuperimposeGroup}, {32905, 62304, 0, {}, {}, Radio, kSuperimposeGroup},
+        {32906, 62305, 0, {}, {}, Check},
+        {32907, 62306, 0, {}, {}, Radio, kFrameDisplayGroup}, {32908, 62307, 0, {}, {}, Radio, kFrameDisplayGroup},
+        {32909, 62308, 0, {}, {}, Radio, kFrameDisplayGroup}, {32910, 62309, 0, {}, {}, Radio, kFrameDisplayGroup},
+        {32911, 62310, 0, {}, {}, Radio, kFrameDisplayGroup},
+        {33100, 62311, 0, {}, {}, Radio, kCommentPositionGroup}, {33101, 62312, 0, {}, {}, Radio, kCommentPositionGroup},
+        {33102, 62313, 0, {}, {}, Radio, kCommentPositionGroup}, {33103, 62314, 0, {}, {}, Radio, kCommentPositionGroup},
+        {33037, 62315, 0, {}, {}, Check}, {33038, 62316},
+        {33039, 62317, 0, {}, {}, Radio, kImageSizeGroup}, {33040, 62318, 0, {}, {}, Radio, kImageSizeGroup},
+        {33041, 62319, 0, {}, {}, Radio, kImageSizeGroup}, {33042, 62320, 0, {}, {}, Radio, kImageSizeGroup},
+        {33043, 62321, 0, {}, {}, Radio, kImagePositionGroup}, {33044, 62322, 0, {}, {}, Radio, kImagePositionGroup},
+        {33045, 62323, 0, {}, {}, Radio, kImagePositionGroup}, {33046, 62324, 0, {}, {}, Radio, kImagePositionGroup},
+        {33064, 62325, 0, {}, {}, Check}, {32913, 62326},
         // Control
-        {32826, 120401}, {32945, 120402}, {1421, 120403, 0, {}, {}, Check}, {40004, 120404, 0, {}, {}, Check},
-        {40215, 128401}, {40216, 128402},
+        {32826, 62401}, {32945, 62402}, {1421, 62403, 0, {}, {}, Check}, {40004, 62404, 0, {}, {}, Check},
+        {40215, 63401}, {40216, 63402},
         // Tools
-        {40285, 128501}, {40186, 128502}, {40187, 128503}, {40188, 128504}, {40178, 128505},
+        {40285, 63501}, {40186, 63502}, {40187, 63503}, {40188, 63504}, {40178, 63505},
         // Settings
-        {32776, 120501},
-        {32873, 120502, 0, {}, {}, Radio, kConnectionGroup}, {32874, 120503, 0, {}, {}, Radio, kConnectionGroup},
-        {32875, 120504, 0, {}, {}, Radio, kConnectionGroup},
-        {32828, 120505}, {33122, 120506},
+        {32776, 62501},
+        {32873, 62502, 0, {}, {}, Radio, kConnectionGroup}, {32874, 62503, 0, {}, {}, Radio, kConnectionGroup},
+        {32875, 62504, 0, {}, {}, Radio, kConnectionGroup},
+        {32828, 62505}, {33122, 62506},
         // Help
-        {40165, 120601}, {57664, 120602},
+        {40165, 62601}, {57664, 62602},
     });
     for (const Accelerator& a : AcceleratorTable120()) {
         const ui::CommandInfo* known = table.Find(a.id);
@@ -142,9 +142,9 @@ ui::MenuSpec LayoutMenu128()
                                    Sep(), C(57665)}),
         MenuEntry::SubMenu(kView,
                            {C(59394), C(32885), C(40171), C(40169), Sep(),
-                            MenuEntry::SubMenu(kLayout, {MenuEntry::Command(2529, 128301),
-                                                         MenuEntry::Command(2530, 128302),
-                                                         MenuEntry::Command(2532, 128303), Sep(), C(40271), C(40282)}),
+                            MenuEntry::SubMenu(kLayout, {MenuEntry::Command(2529, 63301),
+                                                         MenuEntry::Command(2530, 63302),
+                                                         MenuEntry::Command(2532, 63303), Sep(), C(40271), C(40282)}),
                             MenuEntry::SubMenu(kRotate, {C(32963), C(32964), C(32965), C(32966)}),
                             MenuEntry::SubMenu(kReverse, {C(32974), C(32975)}),
                             MenuEntry::SubMenu(kTrimming, {C(40268), C(40269)}), Sep(), C(33049)}),
@@ -152,6 +152,6 @@ ui::MenuSpec LayoutMenu128()
         MenuEntry::SubMenu(kControl, {C(40215), C(40216)}),
         MenuEntry::SubMenu(kTools, {C(40285), C(40186), C(40187), C(40188), C(40178)}),
         MenuEntry::SubMenu(kSettings, {C(32776)}),
-        MenuEntry::SubMenu(kHelp, {C(40165), Sep(), MenuEntry::Command(57664, 128601)}),
+        MenuEntry::SubMenu(kHelp, {C(40165), Sep(), MenuEntry::Command(57664, 63601)}),
     };
 }

@@ -3,7 +3,8 @@
 // The program's commands and its two menu bars: menu 120, shown while no
 // document window is open, and menu 128, shown with the thumbnail layout of
 // an open test; with the accelerator table 120 as the commands' shortcuts.
-// Texts are string ids in the 120000 and 128000 blocks of the string tables.
+// Texts are string ids of the 62000 (menu 120) and 63000 (menu 128) blocks of
+// the string tables.
 
 #include "platform/app/CommandTable.h"
 

@@ -75,20 +75,20 @@ bool CMainFrame::OnCreate()
     MapUpdateRange(59137, 59139, [](ui::CommandUpdate& update) { update.Enable(false); });
 
     const Qt::DockWidgetAreas topBottom = Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea;
-    QDockWidget* mainPlayback = AddDockBar(kMainPlaybackBar, 120901, topBottom);
-    QDockWidget* subPlayback = AddDockBar(kSubPlaybackBar, 120902, topBottom);
+    QDockWidget* mainPlayback = AddDockBar(kMainPlaybackBar, 62901, topBottom);
+    QDockWidget* subPlayback = AddDockBar(kSubPlaybackBar, 62902, topBottom);
     // The multi-camera bar is never shown: a hidden window holds its place.
     auto* multiCamera = new QWidget(this); // owned by this window
     multiCamera->setObjectName(QStringLiteral("Bar%1").arg(kMultiCameraBar));
     multiCamera->hide();
     bars_[kMultiCameraBar] = multiCamera;
-    QDockWidget* cameraControl = AddDockBar(kCameraControlBar, 120904, topBottom);
+    QDockWidget* cameraControl = AddDockBar(kCameraControlBar, 62904, topBottom);
     QDockWidget* cameraInfo =
-        AddDockBar(kCameraInfoBar, 120905, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    QDockWidget* parameter = AddDockBar(kParameterBar, 120906, topBottom);
-    QDockWidget* parameterList = AddDockBar(kParameterListBar, 120907, Qt::NoDockWidgetArea);
-    QDockWidget* overExposure = AddDockBar(kOverExposureBar, 120908, topBottom);
-    QDockWidget* exposureColor = AddDockBar(kExposureColorBar, 120909, topBottom);
+        AddDockBar(kCameraInfoBar, 62905, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    QDockWidget* parameter = AddDockBar(kParameterBar, 62906, topBottom);
+    QDockWidget* parameterList = AddDockBar(kParameterListBar, 62907, Qt::NoDockWidgetArea);
+    QDockWidget* overExposure = AddDockBar(kOverExposureBar, 62908, topBottom);
+    QDockWidget* exposureColor = AddDockBar(kExposureColorBar, 62909, topBottom);
 
     for (QDockWidget* bar : {overExposure, exposureColor, cameraControl, subPlayback, mainPlayback})
         addDockWidget(Qt::BottomDockWidgetArea, bar);

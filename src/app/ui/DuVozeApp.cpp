@@ -14,6 +14,9 @@
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/StringLanguage.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -98,7 +101,7 @@ bool CDuVozeApp::InitInstance()
     singleInstanceName_ = env_.programName + env_.programName + "multi";
     instance_ = std::make_unique<ui::SingleInstance>(singleInstanceName_);
     if (instance_->Acquire() == ui::SingleInstance::Start::Second) {
-        instance_->AskFirstToRaise(1000);
+        raisedFirst_ = instance_->AskFirstToRaise(1000);
         secondInstance_ = true;
         return false;
     }
@@ -143,6 +146,10 @@ bool CDuVozeApp::InitInstance()
     commandLine_ = ParseCommandLine(env_.arguments);
     commandLine_.shellCommand = CommandLineInfo::ShellCommand::FileNothing;
 
+    // Without a window manager a maximised window keeps its size: give it
+    // the screen's room first.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        frame_->setGeometry(screen->availableGeometry());
     frame_->showMaximized();
     QObject::connect(instance_.get(), &ui::SingleInstance::RaiseRequested, frame_.get(),
                      [this] { ui::RaiseWindow(frame_.get()); });

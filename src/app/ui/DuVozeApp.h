@@ -71,6 +71,8 @@ public:
     const std::string& SingleInstanceName() const { return singleInstanceName_; }
     const std::string& ExeFolder() const { return exeFolder_; }
     bool IsSecondInstance() const { return secondInstance_; }
+    // For a second copy: the running copy answered the request to come forward.
+    bool RaisedFirstCopy() const { return raisedFirst_; }
     bool StartupComplete() const { return startupComplete_; }
     int ImageProtect() const { return imgProtect_; }
     const VersionGateResult& VersionGates() const { return versionGates_; }
@@ -82,6 +84,7 @@ private:
 
     StartupEnvironment env_;
     bool secondInstance_ = false;
+    bool raisedFirst_ = false;
     std::string exeFolder_;
     std::string singleInstanceName_;
     AppSettings settings_;

@@ -43,7 +43,19 @@ private:
 // menu that shows them, unless an earlier target of the route answers them.
 constexpr uint32_t kPrunedIds[] = {57601, 57602, 57616, 1088, 32823, 32892, 33065, 33073, 33122};
 
+CDuVozeApp* theApp = nullptr;
+
 } // namespace
+
+CDuVozeApp* TheApp()
+{
+    return theApp;
+}
+
+CMainFrame* GetMainFrame()
+{
+    return theApp ? theApp->GetMainFrame() : nullptr;
+}
 
 StartupEnvironment StartupEnvironment::ForProgram(const std::vector<std::string>& arguments)
 {
@@ -71,9 +83,15 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
         env_.adapters = ReadQtNetworkAdapters;
     AddAppCommands(commands_);
     MapAppCommands();
+    theApp = this;
 }
 
-CDuVozeApp::~CDuVozeApp() = default;
+CDuVozeApp::~CDuVozeApp()
+{
+    frame_.reset();
+    if (theApp == this)
+        theApp = nullptr;
+}
 
 CMainFrame* CDuVozeApp::GetMainFrame() const
 {

@@ -48,6 +48,12 @@ struct StartupEnvironment {
     static StartupEnvironment ForProgram(const std::vector<std::string>& arguments);
 };
 
+// The one application object while it exists (every subsystem reads the
+// settings from it), and its main window; null before and after.
+class CDuVozeApp;
+CDuVozeApp* TheApp();
+CMainFrame* GetMainFrame();
+
 class CDuVozeApp : public ui::AppBase {
 public:
     explicit CDuVozeApp(StartupEnvironment environment);

@@ -73,6 +73,9 @@ bool CMainFrame::OnCreate()
         status.AddPane(id, ui::StringText(id));
     // The key-lock states cannot be read here; the indicators stay greyed.
     MapUpdateRange(59137, 59139, [](ui::CommandUpdate& update) { update.Enable(false); });
+    // "Open Other..." and "Camera Registration..." leave any menu that shows them.
+    for (uint32_t id : {33027u, 32828u})
+        MapUpdate(id, [](ui::CommandUpdate& update) { update.Remove(); });
 
     const Qt::DockWidgetAreas topBottom = Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea;
     QDockWidget* mainPlayback = AddDockBar(kMainPlaybackBar, 62901, topBottom);

@@ -12,10 +12,12 @@
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/StatusPanes.h"
 #include "platform/ui/StringLanguage.h"
+#include "platform/ui/ViewBase.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QEventLoop>
@@ -147,7 +149,8 @@ TEST(Startup, MainWindowWithMenusStatusPanesAndBars)
     for (QAction* a : file->actions())
         if (!a->isSeparator() && !a->isVisible())
             hidden.push_back(ui::CommandRouter::CommandId(a));
-    EXPECT_EQ(hidden, (std::vector<uint32_t>{57601, 32823, 32892, 57616}));
+    EXPECT_EQ(hidden, (std::vector<uint32_t>{57601, 32823, 32892, 33027, 57616}));
+    EXPECT_EQ(GetMainFrame(), frame);
 
     const std::vector<std::string> avi = MenuOutline(frame->ShownMenus()[2]);
     ASSERT_GE(avi.size(), 6u);
@@ -340,6 +343,56 @@ TEST(Startup, JapaneseSettingShowsJapaneseMenus)
     EXPECT_EQ(app.GetMainFrame()->ShownMenus()[0]->actions()[0]->text().toStdString(),
               "1分割レイアウトでテストを開く\tCtrl+1");
     app.ExitInstance();
+}
+
+// A document layer with the thumbnail layout's kind only; its Close All
+// fails while the test "plays".
+class LayoutDocuments : public OpenPort {
+public:
+    bool busy = false;
+    int closeAllCalls = 0;
+    void RegisterDocTemplates() override
+    {
+        ui::DocTemplate::Parts parts;
+        parts.kind = 2;
+        parts.makeDocument = [] { return std::make_unique<ui::Document>(); };
+        parts.makeView = [](ui::Document& d, QWidget* parent) { return new ui::ViewBase(&d, parent); };
+        layout = &TheApp()->AddDocTemplate(std::move(parts));
+    }
+    int DocumentKind(const ui::Document&) const override { return 2; }
+    void CloseAll() override
+    {
+        ++closeAllCalls;
+        if (!busy)
+            layout->CloseAllDocuments();
+    }
+    ui::DocTemplate* layout = nullptr;
+};
+
+TEST(Startup, CloseWithAnOpenTestClosesTheTestFirst)
+{
+    for (const bool busy : {false, true}) {
+        ProgramFolder program;
+        LayoutDocuments documents;
+        documents.busy = busy;
+        StartupEnvironment env = program.Environment();
+        env.documents = &documents;
+        CDuVozeApp app(std::move(env));
+        ASSERT_TRUE(app.InitInstance());
+        CMainFrame* frame = app.GetMainFrame();
+        QApplication::setActiveWindow(frame);
+        ASSERT_NE(documents.layout->OpenDocumentFile("", true, *frame), nullptr);
+        QCoreApplication::processEvents();
+        ASSERT_NE(frame->ActiveFrame(), nullptr);
+
+        EXPECT_FALSE(frame->close()) << "the close waits for the test";
+        EXPECT_TRUE(frame->ClosePending());
+        EXPECT_EQ(documents.closeAllCalls, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame->isVisible(), busy) << "busy: " << busy;
+        EXPECT_EQ(frame->ClosePending(), busy) << "a test that cannot close keeps the close pending";
+        app.ExitInstance();
+    }
 }
 
 // The second copy, run as a child process by the test below.

@@ -1,5 +1,6 @@
 #include "app/CameraSdkRegistry.h"
 
+#include "app/RegistryKeyProbe.h"
 #include "obrLib/utility/WinRegs.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
@@ -11,10 +12,8 @@ namespace {
 
 bool HasSdkKey(const char* subKey)
 {
-    win::HKEY probe = nullptr;
-    if (win::RegOpenKeyEx(win::HKEY_LOCAL_MACHINE, subKey, 0, win::KEY_READ, &probe) != 0)
+    if (!KeyExists(win::HKEY_LOCAL_MACHINE, subKey))
         return false;
-    win::RegCloseKey(probe);
     try {
         CRreg key(subKey, win::HKEY_LOCAL_MACHINE);
         for (const char* name : {"ActLogPath", "TtCmdDb", "TtPrmDb"}) {

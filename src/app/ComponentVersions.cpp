@@ -1,5 +1,6 @@
 #include "app/ComponentVersions.h"
 
+#include "app/RegistryKeyProbe.h"
 #include "foundation/StringSplit.h"
 #include "foundation/VersionInfo.h"
 #include "obrLib/utility/WinRegs.h"
@@ -16,10 +17,8 @@ constexpr const char* kConverterClassKey = "CLSID\\{2038FB37-B369-46F8-99B5-21E1
 
 std::string InstalledComponentVersions::ConverterServerPath() const
 {
-    win::HKEY probe = nullptr;
-    if (win::RegOpenKeyEx(win::HKEY_CLASSES_ROOT, kConverterClassKey, 0, win::KEY_READ, &probe) != 0)
+    if (!KeyExists(win::HKEY_CLASSES_ROOT, kConverterClassKey))
         return {};
-    win::RegCloseKey(probe);
     try {
         CRreg key(kConverterClassKey, win::HKEY_CLASSES_ROOT);
         std::string path;

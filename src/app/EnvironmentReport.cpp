@@ -1,5 +1,6 @@
 #include "app/EnvironmentReport.h"
 
+#include "app/RegistryKeyProbe.h"
 #include "foundation/AppLog.h"
 #include "foundation/FileSearch.h"
 #include "foundation/LogMgr.h"
@@ -118,10 +119,8 @@ void WriteReportBlock2(CAppLog& log, const std::string& dazeParamPath, const std
 bool ReadCameraNicMacs(std::vector<std::string>& macs)
 {
     constexpr const char* kKey = "SOFTWARE\\zev\\NIC";
-    win::HKEY probe = nullptr;
-    if (win::RegOpenKeyEx(win::HKEY_LOCAL_MACHINE, kKey, 0, win::KEY_READ, &probe) != 0)
+    if (!KeyExists(win::HKEY_LOCAL_MACHINE, kKey))
         return false;
-    win::RegCloseKey(probe);
     try {
         CRreg key(kKey, win::HKEY_LOCAL_MACHINE);
         win::DWORD count = 0;

@@ -50,6 +50,7 @@ CMainFrame::CMainFrame(CDuVozeApp& app, const ui::CommandTable& table, std::uniq
 
 CMainFrame::~CMainFrame()
 {
+    diskCheck_.reset();
     if (dio_.IsOpen()) {
         dio_.WriteSignalsOff();
         dio_.Close();
@@ -114,6 +115,15 @@ bool CMainFrame::OnCreate()
     LoadBarState();
     HideStartHiddenBars();
     ReloadBarState(true);
+
+    // Full-resolution live needs a connected camera document, which this
+    // program never has; the mark shows the setting.
+    MapUpdate(40004, [this](ui::CommandUpdate& update) {
+        update.Enable(false);
+        update.SetCheck(theApp_.Settings().sarn.fullResolutionLive != 0 ? 1 : 0);
+    });
+    diskCheck_ = std::make_unique<CDiskCheck>(theApp_.Settings().sarn.dloadMargin, theApp_.Settings().sarn.diskCheckTime);
+    diskCheck_->Suspend();
     return true;
 }
 

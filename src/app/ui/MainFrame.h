@@ -6,6 +6,7 @@
 // be refused or deferred until the open test has closed.
 
 #include "app/PacDio.h"
+#include "foundation/DiskCheck.h"
 #include "platform/app/MessageTarget.h"
 #include "platform/ui/MainFrameBase.h"
 
@@ -64,6 +65,8 @@ public:
     // null for an unknown id.
     QWidget* Bar(int id) const;
     CVoDuvePacDio& Dio() { return dio_; }
+    // The free-space watcher, stopped until a conversion or save starts it.
+    CDiskCheck* DiskCheck() const { return diskCheck_.get(); }
     bool ClosePending() const { return closePending_; }
 
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
@@ -79,6 +82,7 @@ private:
 
     CDuVozeApp& theApp_;
     CVoDuvePacDio dio_;
+    std::unique_ptr<CDiskCheck> diskCheck_;
     std::map<int, QWidget*> bars_; // children of this window
     ui::MessageQueueTarget* messages_; // child of this window
     bool closePending_ = false;

@@ -196,6 +196,8 @@ TEST(Startup, MainWindowWithMenusStatusPanesAndBars)
     EXPECT_TRUE(paramList->isFloating());
     EXPECT_FALSE(paramList->isVisible());
     EXPECT_EQ(app.Settings().conversion.siCheck, 0) << "the full mode clears SI_CHECK";
+    ASSERT_NE(frame->DiskCheck(), nullptr);
+    EXPECT_FALSE(frame->DiskCheck()->IsRunning());
 
     const std::string log = TempDir::read(program.dir / (program.name + "Info.log"));
     EXPECT_EQ(log.rfind("// VARIR 64bit AP LOG\n", 0), 0u);

@@ -6,6 +6,7 @@
 #include "app/PacDio.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/QtNetworkAdapters.h"
+#include "app/ui/StartupSettingsPorts.h"
 #include "foundation/AppLog.h"
 #include "foundation/DebugTrace.h"
 #include "foundation/FileHelpers.h"
@@ -24,20 +25,6 @@
 
 namespace {
 
-// Settings problems reach the log at once and the user once the window is up.
-class StartupSettingsPorts : public AppSettingsPorts {
-public:
-    explicit StartupSettingsPorts(CDuVozeApp& app) : app_(app) {}
-    void WriteLog(const std::string& text) override
-    {
-        if (CAppLog* log = app_.AppLog())
-            log->WriteLine(text);
-    }
-    void ReportError(const std::string& text) override { ui::MessageBox(text); }
-
-private:
-    CDuVozeApp& app_;
-};
 
 // The application's menu pruning: items the program does not offer leave a
 // menu that shows them, unless an earlier target of the route answers them.
@@ -70,7 +57,10 @@ StartupEnvironment StartupEnvironment::ForProgram(const std::vector<std::string>
 }
 
 CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
-    : env_(std::move(environment)), settingsPorts_(std::make_unique<StartupSettingsPorts>(*this)),
+    : env_(std::move(environment)), settingsPorts_(std::make_unique<StartupSettingsPorts>([this](const std::string& text) {
+          if (appLog_)
+              appLog_->WriteLine(text);
+      })),
       versions_(env_.versions ? env_.versions : &installedVersions_),
       documents_(env_.documents ? env_.documents : &noDocuments_),
       cameraBar_(env_.cameraBar ? env_.cameraBar : &dormantBar_)
@@ -172,6 +162,7 @@ bool CDuVozeApp::InitInstance()
     QObject::connect(instance_.get(), &ui::SingleInstance::RaiseRequested, frame_.get(),
                      [this] { ui::RaiseWindow(frame_.get()); });
     instance_->Listen();
+    settingsPorts_->ShowErrors();
 
     LogNetworkAdapters(*appLog_, env_.adapters);
     appLog_->close();

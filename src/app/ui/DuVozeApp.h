@@ -25,6 +25,7 @@
 
 class CAppLog;
 class CMainFrame;
+class StartupSettingsPorts;
 
 namespace ui {
 class SingleInstance;
@@ -94,7 +95,7 @@ private:
     std::string exeFolder_;
     std::string singleInstanceName_;
     AppSettings settings_;
-    std::unique_ptr<AppSettingsPorts> settingsPorts_;
+    std::unique_ptr<StartupSettingsPorts> settingsPorts_;
     InstalledComponentVersions installedVersions_;
     const ComponentVersions* versions_;
     OpenPort noDocuments_;

@@ -246,7 +246,9 @@ TEST(Startup, CloseWritesSettingsAndBarLayout)
         CMainFrame* frame = app.GetMainFrame();
         // The user moves the camera information bar to the right.
         frame->addDockWidget(Qt::RightDockWidgetArea, qobject_cast<QDockWidget*>(frame->Bar(CMainFrame::kCameraInfoBar)));
-        EXPECT_TRUE(frame->close());
+        // File/Exit closes the window through its close procedure.
+        EXPECT_TRUE(frame->Router().Execute(57665));
+        EXPECT_FALSE(frame->isVisible());
         app.ExitInstance();
     }
     const RIniFile ini(program.IniPath().string());

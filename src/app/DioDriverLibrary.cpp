@@ -23,77 +23,68 @@ void Trace(const std::string& text)
     DebugTrace(text.c_str(), 0);
 }
 
-class Dio98Driver : public DioDriver {
-public:
-    using OpenEx = long (*)(const char*, intptr_t*);
-    using Close1 = long (*)(intptr_t);
+// The API-DIO(98/PC) entry points: a device handle and a port record.
+struct Api98 {
+    static constexpr uint8_t kKind = 0;
     using Transfer = long (*)(intptr_t, PortRecord*);
+    long (*openEx)(const char*, intptr_t*);
+    long (*close)(intptr_t);
+    Transfer out;
+    Transfer echo;
 
-    Dio98Driver(win::Library library, OpenEx openEx, Close1 close, Transfer out, Transfer echo)
-        : library_(std::move(library)), openEx_(openEx), close_(close), out_(out), echo_(echo)
-    {
-    }
-    uint8_t InterfaceKind() const override { return 0; }
-    long Open(const std::string& name, intptr_t& handle) override { return openEx_(name.c_str(), &handle); }
-    long Close(intptr_t handle) override { return close_(handle); }
-    long WriteOutputs(intptr_t handle, const uint8_t bytes[2]) override
-    {
-        uint8_t data[2] = {bytes[0], bytes[1]};
-        return Transfer2(out_, handle, data);
-    }
-    long EchoBack(intptr_t handle, uint8_t bytes[2]) override { return Transfer2(echo_, handle, bytes); }
-
-private:
-    static long Transfer2(Transfer fn, intptr_t handle, uint8_t* data)
+    long Open(const std::string& name, intptr_t& handle) const { return openEx(name.c_str(), &handle); }
+    long Close(intptr_t handle) const { return close(handle); }
+    static long Ports(Transfer fn, intptr_t handle, uint8_t* data)
     {
         int16_t ports[2] = {0, 1};
         PortRecord record{ports, 2, data};
         return fn(handle, &record);
     }
-    win::Library library_;
-    OpenEx openEx_;
-    Close1 close_;
-    Transfer out_;
-    Transfer echo_;
 };
 
-class DioWdmDriver : public DioDriver {
-public:
-    using Init = long (*)(const char*, int16_t*);
-    using Exit = long (*)(int16_t);
-    using Multi = long (*)(int16_t, int16_t*, int16_t, uint8_t*);
+// The API-DIO(WDM) entry points: a 16-bit device id and port arrays.
+struct ApiWdm {
+    static constexpr uint8_t kKind = 1;
+    using Transfer = long (*)(int16_t, int16_t*, int16_t, uint8_t*);
+    long (*init)(const char*, int16_t*);
+    long (*exit)(int16_t);
+    Transfer out;
+    Transfer echo;
 
-    DioWdmDriver(win::Library library, Init init, Exit exit, Multi out, Multi echo)
-        : library_(std::move(library)), init_(init), exit_(exit), out_(out), echo_(echo)
-    {
-    }
-    uint8_t InterfaceKind() const override { return 1; }
-    long Open(const std::string& name, intptr_t& handle) override
+    long Open(const std::string& name, intptr_t& handle) const
     {
         int16_t id = 0;
-        const long result = init_(name.c_str(), &id);
+        const long result = init(name.c_str(), &id);
         handle = id;
         return result;
     }
-    long Close(intptr_t handle) override { return exit_(static_cast<int16_t>(handle)); }
-    long WriteOutputs(intptr_t handle, const uint8_t bytes[2]) override
-    {
-        uint8_t data[2] = {bytes[0], bytes[1]};
-        return Multi2(out_, handle, data);
-    }
-    long EchoBack(intptr_t handle, uint8_t bytes[2]) override { return Multi2(echo_, handle, bytes); }
-
-private:
-    static long Multi2(Multi fn, intptr_t handle, uint8_t* data)
+    long Close(intptr_t handle) const { return exit(static_cast<int16_t>(handle)); }
+    static long Ports(Transfer fn, intptr_t handle, uint8_t* data)
     {
         int16_t ports[2] = {0, 1};
         return fn(static_cast<int16_t>(handle), ports, 2, data);
     }
+};
+
+// A loaded driver library of either generation; every transfer moves ports
+// 0 and 1 together.
+template <class Api>
+class LibraryDriver : public DioDriver {
+public:
+    LibraryDriver(win::Library library, Api api) : library_(std::move(library)), api_(api) {}
+    uint8_t InterfaceKind() const override { return Api::kKind; }
+    long Open(const std::string& name, intptr_t& handle) override { return api_.Open(name, handle); }
+    long Close(intptr_t handle) override { return api_.Close(handle); }
+    long WriteOutputs(intptr_t handle, const uint8_t bytes[2]) override
+    {
+        uint8_t data[2] = {bytes[0], bytes[1]};
+        return Api::Ports(api_.out, handle, data);
+    }
+    long EchoBack(intptr_t handle, uint8_t bytes[2]) override { return Api::Ports(api_.echo, handle, bytes); }
+
+private:
     win::Library library_;
-    Init init_;
-    Exit exit_;
-    Multi out_;
-    Multi echo_;
+    Api api_;
 };
 
 std::unique_ptr<DioDriver> Bind98(win::Library& library)
@@ -103,11 +94,10 @@ std::unique_ptr<DioDriver> Bind98(win::Library& library)
         if (!library.Symbol(name))
             return nullptr;
     Trace("INFORMATION: API-DIO(98/PC) Get function address success !!\n");
-    auto openEx = library.Function<Dio98Driver::OpenEx>("DioOpenEx");
-    auto close = library.Function<Dio98Driver::Close1>("DioClose");
-    auto out = library.Function<Dio98Driver::Transfer>("DioOut");
-    auto echo = library.Function<Dio98Driver::Transfer>("DioEchoBack");
-    return std::make_unique<Dio98Driver>(std::move(library), openEx, close, out, echo);
+    const Api98 api{library.Function<long (*)(const char*, intptr_t*)>("DioOpenEx"),
+                    library.Function<long (*)(intptr_t)>("DioClose"), library.Function<Api98::Transfer>("DioOut"),
+                    library.Function<Api98::Transfer>("DioEchoBack")};
+    return std::make_unique<LibraryDriver<Api98>>(std::move(library), api);
 }
 
 std::unique_ptr<DioDriver> BindWdm(win::Library& library)
@@ -116,11 +106,11 @@ std::unique_ptr<DioDriver> BindWdm(win::Library& library)
         if (!library.Symbol(name))
             return nullptr;
     Trace("INFORMATION: API-DIO(WDM) Get function address success !!\n");
-    auto init = library.Function<DioWdmDriver::Init>("DioInit");
-    auto exit = library.Function<DioWdmDriver::Exit>("DioExit");
-    auto out = library.Function<DioWdmDriver::Multi>("DioOutMultiByte");
-    auto echo = library.Function<DioWdmDriver::Multi>("DioEchoBackMultiByte");
-    return std::make_unique<DioWdmDriver>(std::move(library), init, exit, out, echo);
+    const ApiWdm api{library.Function<long (*)(const char*, int16_t*)>("DioInit"),
+                     library.Function<long (*)(int16_t)>("DioExit"),
+                     library.Function<ApiWdm::Transfer>("DioOutMultiByte"),
+                     library.Function<ApiWdm::Transfer>("DioEchoBackMultiByte")};
+    return std::make_unique<LibraryDriver<ApiWdm>>(std::move(library), api);
 }
 
 } // namespace

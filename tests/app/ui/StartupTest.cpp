@@ -6,6 +6,7 @@
 #include "app/FakeComponentVersions.h"
 #include "app/FakeDioDriver.h"
 #include "app/SettingsTestSupport.h"
+#include "app/AppMenus.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
 #include "platform/app/MessageBoxAnswers.h"
@@ -28,6 +29,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -157,6 +159,14 @@ TEST(Startup, MainWindowWithMenusStatusPanesAndBars)
     EXPECT_EQ(std::vector<std::string>(avi.begin(), avi.begin() + 6),
               (std::vector<std::string>{"Super&impose {", "32902 &None", "32903 &Frame no.", "32904 &All",
                                         "32905 &CUSTOM", "}"}));
+
+    // Menu 128 names the layout commands its own way, keeping their keys.
+    const QList<QMenu*> layoutMenus = frame->Bars().BuildMenus(LayoutMenu128(), frame);
+    ASSERT_EQ(layoutMenus.size(), 7);
+    const std::vector<std::string> view = MenuOutline(layoutMenus[1]);
+    const std::vector<std::string> layoutChoices = {"Layout {", "2529 1 division\tCtrl+1", "2530 2 division\tCtrl+2",
+                                                    "2532 4 division\tCtrl+4"};
+    EXPECT_NE(std::search(view.begin(), view.end(), layoutChoices.begin(), layoutChoices.end()), view.end());
 
     ui::StatusPanes& status = frame->Status();
     const std::map<uint32_t, std::string> panes = {{144, "  X : ----.--  Y : ----.--  "},

@@ -14,6 +14,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # tools that check that others read what we write
   ffmpeg libjpeg-turbo-progs libtiff-tools imagemagick
+  # a virtual display, to look at the running program, and a font for the
+  # Japanese texts
+  xvfb xauth fonts-ipafont-gothic
   # a decimal-comma locale, so tests can show that numbers ignore the locale
   locales
 )

@@ -1,5 +1,7 @@
 #include "controls/ui/MsgDlg.h"
 
+#include "controls/BusyOperation.h"
+
 #include "controls/ui/NoticeWindow.h"
 #include "platform/ui/MessageQueueTarget.h"
 
@@ -88,18 +90,21 @@ bool CMsgDlg::OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
     return OnMessage(msg, wParam, lParam);
 }
 
-CSarnBusyDlg::CSarnBusyDlg(const QString& text, QWidget* parent) : CMsgDlg(parent), busyText(text)
+CSarnBusyDlg::CSarnBusyDlg(const QString& text, QWidget* parent)
+    : CMsgDlg(parent), request_(std::make_unique<BusyRequest>()), busyText(text)
 {
     setModal(true);
 }
 
+CSarnBusyDlg::~CSarnBusyDlg() = default;
+
 int CSarnBusyDlg::DoModal(BusyRequest request)
 {
-    request_ = std::move(request);
+    *request_ = std::move(request);
     return exec();
 }
 
-int CSarnBusyDlg::DoModalSetStart(CameraDocPort* doc, BlockFrame position)
+int CSarnBusyDlg::DoModalSetStart(CameraDocPort* doc, const BlockFrame& position)
 {
     BusyRequest r;
     r.mode = kBusySetStart;
@@ -108,7 +113,7 @@ int CSarnBusyDlg::DoModalSetStart(CameraDocPort* doc, BlockFrame position)
     return DoModal(std::move(r));
 }
 
-int CSarnBusyDlg::DoModalSetEnd(CameraDocPort* doc, BlockFrame position)
+int CSarnBusyDlg::DoModalSetEnd(CameraDocPort* doc, const BlockFrame& position)
 {
     BusyRequest r;
     r.mode = kBusySetEnd;
@@ -119,7 +124,7 @@ int CSarnBusyDlg::DoModalSetEnd(CameraDocPort* doc, BlockFrame position)
 
 namespace {
 
-BusyRequest RangeRequest(int mode, CameraDocPort* doc, BlockFrame start, BlockFrame end)
+BusyRequest RangeRequest(int mode, CameraDocPort* doc, const BlockFrame& start, const BlockFrame& end)
 {
     BusyRequest r;
     r.mode = mode;
@@ -140,17 +145,17 @@ BusyRequest ArgRequest(int mode, CameraDocPort* doc, int arg)
 
 } // namespace
 
-int CSarnBusyDlg::DoModalSaveRange(CameraDocPort* doc, BlockFrame start, BlockFrame end)
+int CSarnBusyDlg::DoModalSaveRange(CameraDocPort* doc, const BlockFrame& start, const BlockFrame& end)
 {
     return DoModal(RangeRequest(kBusySaveRange, doc, start, end));
 }
 
-int CSarnBusyDlg::DoModalRangeCommand(CameraDocPort* doc, BlockFrame start, BlockFrame end)
+int CSarnBusyDlg::DoModalRangeCommand(CameraDocPort* doc, const BlockFrame& start, const BlockFrame& end)
 {
     return DoModal(RangeRequest(kBusyRangeCommand, doc, start, end));
 }
 
-int CSarnBusyDlg::DoModalSavePZ(CameraDocPort* doc, BlockFrame start, BlockFrame end)
+int CSarnBusyDlg::DoModalSavePZ(CameraDocPort* doc, const BlockFrame& start, const BlockFrame& end)
 {
     return DoModal(RangeRequest(kBusySavePZ, doc, start, end));
 }
@@ -223,7 +228,7 @@ void CSarnBusyDlg::OnOK()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SetMessage(busyText);
-    const int result = RunBusyOperation(request_, relay_);
+    const int result = RunBusyOperation(*request_, relay_);
     QApplication::restoreOverrideCursor();
     done(result);
 }

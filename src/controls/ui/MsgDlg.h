@@ -7,7 +7,6 @@
 // CSarnBusyDlg: the modal notice that runs one camera operation once it is
 // visible and closes with the operation's result.
 
-#include "controls/BusyOperation.h"
 #include "platform/app/MessageTarget.h"
 #include "platform/ui/DialogBase.h"
 #include "platform/win/Types.h"
@@ -17,6 +16,12 @@
 #include <memory>
 
 class QLabel;
+struct BlockFrame;
+class BusyCommand;
+class CameraDocPort;
+class CameraRelayPort;
+class SBILIST;
+struct BusyRequest;
 
 namespace ui {
 class MessageQueueTarget;
@@ -60,20 +65,21 @@ class CSarnBusyDlg : public CMsgDlg {
     Q_OBJECT
 public:
     explicit CSarnBusyDlg(const QString& busyText, QWidget* parent = nullptr);
+    ~CSarnBusyDlg() override;
 
     // The multi-camera bar's side of modes 5, 6, 11 and 12.
     void SetRelay(CameraRelayPort* relay) { relay_ = relay; }
 
-    int DoModalSetStart(CameraDocPort* doc, BlockFrame position);
-    int DoModalSetEnd(CameraDocPort* doc, BlockFrame position);
-    int DoModalSaveRange(CameraDocPort* doc, BlockFrame start, BlockFrame end);
-    int DoModalRangeCommand(CameraDocPort* doc, BlockFrame start, BlockFrame end);
+    int DoModalSetStart(CameraDocPort* doc, const BlockFrame& position);
+    int DoModalSetEnd(CameraDocPort* doc, const BlockFrame& position);
+    int DoModalSaveRange(CameraDocPort* doc, const BlockFrame& start, const BlockFrame& end);
+    int DoModalRangeCommand(CameraDocPort* doc, const BlockFrame& start, const BlockFrame& end);
     int DoModalBlockCommand(int value, double time, int64_t wide, const SBILIST& blocks);
     int DoModalDocCommand(CameraDocPort* doc, int arg);
     int DoModalContSave(BusyCommand* command);
     int DoModalSave(CameraDocPort* doc);
     int DoModalQueryCheck(CameraDocPort* doc, int64_t a, int64_t b);
-    int DoModalSavePZ(CameraDocPort* doc, BlockFrame start, BlockFrame end);
+    int DoModalSavePZ(CameraDocPort* doc, const BlockFrame& start, const BlockFrame& end);
     int DoModalSegmentChange(CameraDocPort* doc, int arg);
     int DoModalDocCommand2(CameraDocPort* doc, int arg);
 
@@ -87,7 +93,7 @@ protected:
 private:
     void OnOK();
 
-    BusyRequest request_;
+    std::unique_ptr<BusyRequest> request_;
     CameraRelayPort* relay_ = nullptr;
     QString busyText;
     int started = 0;

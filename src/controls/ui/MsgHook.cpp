@@ -36,7 +36,7 @@ bool CMsgHook::WindowProc(QEvent* event)
 
 bool CMsgHook::Default()
 {
-    return currentEvent ? WindowProc(currentEvent) : false;
+    return currentEvent ? CMsgHook::WindowProc(currentEvent) : false;
 }
 
 CMsgHookMap& CMsgHookMap::GetHookMap()

@@ -22,6 +22,9 @@ class QWidget;
 class CMsgHook {
 public:
     virtual ~CMsgHook();
+    CMsgHook() = default;
+    CMsgHook(const CMsgHook&) = delete;
+    CMsgHook& operator=(const CMsgHook&) = delete;
 
     // Non-null: becomes the window's newest hook. Null: leaves its window.
     win::BOOL HookWindow(QWidget* window);
@@ -31,7 +34,8 @@ public:
     // The hook's handler: true swallows the event. The base hands it down
     // the chain (the next older hook, else the window).
     virtual bool WindowProc(QEvent* event);
-    // Hands the event being dispatched now down from this hook.
+    // Hands the event being dispatched now down the chain from this hook
+    // (for handlers that first do their own part).
     bool Default();
 
 private:

@@ -13,13 +13,18 @@
 
 class CameraDocPort;
 
-// The multi-camera bar's side: retried document calls and per-block settings.
+// The multi-camera bar's side: retried document calls, per-block settings
+// and the follow-ups of a frame-counter change.
 class CameraRelayPort {
 public:
     virtual ~CameraRelayPort() = default;
     // which: 331, 332 or 333.
     virtual int RetryDocCall(int /*which*/, int /*value*/, CameraDocPort* /*doc*/) { return 0; }
     virtual int BlockCommand(int /*value*/, double /*time*/, int64_t /*wide*/, const SBILIST& /*blocks*/) { return 0; }
+    // After a frame-counter parameter changed: ask about dual recordings,
+    // then rebuild the camera status list.
+    virtual void AskFrameCounterForDualRecording() {}
+    virtual void BuildCameraStatusList() {}
 };
 
 // An object whose one operation a busy dialog runs (mode 7).

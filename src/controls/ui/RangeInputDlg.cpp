@@ -182,9 +182,10 @@ RecSceneDlg::RecSceneDlg(std::vector<CameraDocPort*> documents, QWidget* parent)
 }
 
 CurSegmentDlg::CurSegmentDlg(int id, std::vector<CameraDocPort*> documents, QWidget* parent)
-    : CRangeInputDlg2(573, id, 1, LargestSegmentCount(documents), std::move(documents), parent)
+    : CRangeInputDlg2(573, id, 1, 1, std::move(documents), parent)
 {
-    validate = win::TRUE;
+    SetRange(1, LargestSegmentCount(docs), win::TRUE);
+    rangeText = RangeOf(minValue, maxValue);
 }
 
 int CurSegmentDlg::DoModal()

@@ -6,9 +6,13 @@
 #include "controls/ui/CmdUiDlg.h"
 #include "controls/ui/MsgDlg.h"
 #include "controls/ui/MsgDlg3Btn.h"
+#include "controls/ui/NoticeWindow.h"
 #include "controls/ui/PasswordDlg.h"
 
+#include "controls/ui/CustomMsgDlg.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/app/UiThread.h"
+#include "platform/win/HeldLocks.h"
 #include "platform/win/StringTable.h"
 
 #include <gtest/gtest.h>
@@ -185,5 +189,33 @@ TEST(PasswordDlg, RefusesOtherCharactersThenComparesAndClosesOnAMatch)
     EXPECT_EQ(dlg.result(), ui::IDOK);
     EXPECT_EQ(boxes.Asked().size(), 2u);
 }
+
+#ifndef NDEBUG
+// A notice asked for in the wrong place stops a debug build at once: off the
+// user-interface thread it would touch widgets from a worker, under a
+// document lock it could deadlock against the player.
+TEST(NoticeDeathTest, ANoticeFromAWorkerStopsADebugBuild)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(
+        {
+            ui::SetUserInterfaceThread();
+            std::thread([] { controls::CheckNoticeMayShow("notice"); }).join();
+        },
+        "notice shown off the user-interface thread");
+}
+
+TEST(NoticeDeathTest, AMessageBoxUnderADocumentLockStopsADebugBuild)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(
+        {
+            win::NoteLockTaken();
+            CCustomMsgDlg box(nullptr, "T", "M", 1);
+            box.show();
+        },
+        "message box shown while a document lock is held");
+}
+#endif
 
 } // namespace

@@ -2,20 +2,15 @@
 
 #include "controls/CameraDocPort.h"
 #include "controls/CommentFilter.h"
-#include "controls/ui/RangeInputDlg.h"
 #include "platform/app/MessageBox.h"
-#include "platform/ui/OkCancelLayout.h"
 #include "platform/ui/StringText.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CCommentEdit::CCommentEdit(QWidget* parent) : QLineEdit(parent)
@@ -83,9 +78,8 @@ void CCommentEdit::contextMenuEvent(QContextMenuEvent* event)
 }
 
 CCommentDlg::CCommentDlg(int id, std::vector<CameraDocPort*> documents, QWidget* parent)
-    : CButtonLockDlg(375, win::FALSE, parent), docs(std::move(documents)), paramId(id),
-      commentEdit(new CCommentEdit(this)), heading_(new QLabel(QStringLiteral("Static"), this)),
-      group_(new QGroupBox(QStringLiteral("Comment"), this))
+    : CCameraSetupDlg(375, win::FALSE, QStringLiteral("Comment"), parent), docs(std::move(documents)), paramId(id),
+      commentEdit(new CCommentEdit(this))
 {
     for (const CameraDocPort* doc : docs)
         docTexts.push_back(doc->GetParamText(paramId));
@@ -93,37 +87,7 @@ CCommentDlg::CCommentDlg(int id, std::vector<CameraDocPort*> documents, QWidget*
         comment = QString::fromStdString(docTexts.front());
     heading = RangeHeadingText(docs.size());
     title = groupLabel = ui::StringText(82);
-
-    auto* inGroup = new QVBoxLayout(group_);
-    inGroup->addWidget(commentEdit);
-    auto* controls = new QVBoxLayout;
-    controls->addWidget(heading_);
-    controls->addWidget(group_);
-    const ui::OkCancelButtons buttons = ui::LayOutWithOkCancel(this, controls, "OK", "Cancel");
-    SetControlId(ui::IDOK, buttons.ok);
-    SetControlId(ui::IDCANCEL, buttons.cancel);
-    SetControlId(1096, heading_);
-    SetControlId(1010, group_);
-    connect(buttons.ok, &QPushButton::clicked, this, &CCommentDlg::accept);
-    connect(buttons.cancel, &QPushButton::clicked, this, &CCommentDlg::reject);
-}
-
-void CCommentDlg::SetTitle(const QString& text)
-{
-    title = text;
-    setWindowTitle(text);
-}
-
-void CCommentDlg::SetHeading(const QString& text)
-{
-    heading = text;
-    heading_->setText(text);
-}
-
-void CCommentDlg::SetGroupLabel(const QString& text)
-{
-    groupLabel = text;
-    group_->setTitle(text);
+    GroupLayout()->addWidget(commentEdit);
 }
 
 void CCommentDlg::SetComment(const QString& text)
@@ -134,10 +98,7 @@ void CCommentDlg::SetComment(const QString& text)
 
 win::BOOL CCommentDlg::OnInitDialog()
 {
-    CButtonLockDlg::OnInitDialog();
-    SetTitle(title);
-    SetHeading(heading);
-    SetGroupLabel(groupLabel);
+    CCameraSetupDlg::OnInitDialog();
     commentEdit->Attach(1144, this);
     commentEdit->setAttribute(Qt::WA_InputMethodEnabled, false);
     SetComment(comment);

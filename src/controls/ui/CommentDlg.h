@@ -5,7 +5,7 @@
 // character, typed or pasted; a paste keeps only the allowed characters and
 // replaces the whole comment.
 
-#include "controls/ui/ButtonLockDlg.h"
+#include "controls/ui/CameraSetupDlg.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -14,8 +14,6 @@
 #include <vector>
 
 class CameraDocPort;
-class QGroupBox;
-class QLabel;
 
 class CCommentEdit : public QLineEdit {
     Q_OBJECT
@@ -36,14 +34,11 @@ private:
     bool attached_ = false;
 };
 
-class CCommentDlg : public CButtonLockDlg {
+class CCommentDlg : public CCameraSetupDlg {
     Q_OBJECT
 public:
     CCommentDlg(int paramId, std::vector<CameraDocPort*> docs, QWidget* parent = nullptr);
 
-    void SetTitle(const QString& text);
-    void SetHeading(const QString& text);
-    void SetGroupLabel(const QString& text);
     void SetComment(const QString& text);
     QString Comment() const { return comment; }
     const std::vector<std::string>& DocTexts() const { return docTexts; }
@@ -56,13 +51,8 @@ protected:
 
 private:
     QString comment;
-    QString title;
-    QString groupLabel;
-    QString heading;
     std::vector<CameraDocPort*> docs;
     std::vector<std::string> docTexts;
     int paramId;
     CCommentEdit* commentEdit;
-    QLabel* heading_;
-    QGroupBox* group_;
 };

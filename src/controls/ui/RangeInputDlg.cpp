@@ -6,15 +6,11 @@
 #include "controls/ui/FrameNoEdit.h"
 #include "controls/ui/SpinButtons.h"
 #include "platform/app/MessageBox.h"
-#include "platform/ui/OkCancelLayout.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -45,13 +41,6 @@ int LargestSegmentCount(const std::vector<CameraDocPort*>& docs)
 
 } // namespace
 
-QString RangeHeadingText(size_t documentCount)
-{
-    const std::string online = win::LoadStringText(533);
-    const std::string scope = win::LoadStringText(documentCount > 1 ? 542 : 544);
-    return QString::fromStdString(win::FormatString(win::LoadStringText(535).c_str(), online.c_str(), scope.c_str()));
-}
-
 CRangeInputDlg::CRangeInputDlg(int id, std::vector<CameraDocPort*> documents, QWidget* parent)
     : CRangeInputDlg(id, 0, 0, std::move(documents), parent)
 {
@@ -59,33 +48,21 @@ CRangeInputDlg::CRangeInputDlg(int id, std::vector<CameraDocPort*> documents, QW
 
 CRangeInputDlg::CRangeInputDlg(int id, int minimum, int maximum, std::vector<CameraDocPort*> documents,
                                QWidget* parent)
-    : CButtonLockDlg(kTemplate, win::TRUE, parent), valueEdit(new CFrameNoEdit(this)), minValue(minimum),
-      maxValue(maximum), paramId(id), docs(std::move(documents)), heading_(new QLabel(QStringLiteral("Static"), this)),
-      group_(new QGroupBox(QStringLiteral("Play End"), this)), spin_(new CSpinButtons(this)),
+    : CCameraSetupDlg(kTemplate, win::TRUE, QStringLiteral("Play End"), parent), valueEdit(new CFrameNoEdit(this)),
+      minValue(minimum), maxValue(maximum), paramId(id), docs(std::move(documents)), spin_(new CSpinButtons(this)),
       range_(new QLabel(QStringLiteral("00000000 TO 0000000"), this))
 {
     setWindowTitle(QStringLiteral("Range setup"));
     auto* entry = new QHBoxLayout;
     entry->addWidget(valueEdit);
     entry->addWidget(spin_);
-    auto* inGroup = new QVBoxLayout(group_);
-    inGroup->addLayout(entry);
-    inGroup->addWidget(range_);
-    auto* controls = new QVBoxLayout;
-    controls->addWidget(heading_);
-    controls->addWidget(group_);
-    const ui::OkCancelButtons buttons = ui::LayOutWithOkCancel(this, controls, "OK", "Cancel");
-    SetControlId(ui::IDOK, buttons.ok);
-    SetControlId(ui::IDCANCEL, buttons.cancel);
-    SetControlId(1096, heading_);
-    SetControlId(1010, group_);
+    GroupLayout()->addLayout(entry);
+    GroupLayout()->addWidget(range_);
     SetControlId(1317, valueEdit);
     SetControlId(2141, spin_);
     SetControlId(1014, range_);
     valueEdit->AttachDlgItem(1317, this);
     spin_->SetBuddy(valueEdit);
-    connect(buttons.ok, &QPushButton::clicked, this, &CRangeInputDlg::accept);
-    connect(buttons.cancel, &QPushButton::clicked, this, &CRangeInputDlg::reject);
     connect(spin_, &CSpinButtons::deltaPos, this, &CRangeInputDlg::OnSpin);
 }
 
@@ -96,37 +73,16 @@ void CRangeInputDlg::SetRange(int minimum, int maximum, win::BOOL check)
     validate = check;
 }
 
-void CRangeInputDlg::SetTitle(const QString& text)
-{
-    title = text;
-    setWindowTitle(text);
-}
-
-void CRangeInputDlg::SetHeading(const QString& text)
-{
-    heading = text;
-    heading_->setText(text);
-}
-
 void CRangeInputDlg::SetRangeText(const QString& text)
 {
     rangeText = text;
     range_->setText(text);
 }
 
-void CRangeInputDlg::SetGroupLabel(const QString& text)
-{
-    groupLabel = text;
-    group_->setTitle(text);
-}
-
 win::BOOL CRangeInputDlg::OnInitDialog()
 {
-    CButtonLockDlg::OnInitDialog();
-    SetTitle(title);
-    SetHeading(heading);
+    CCameraSetupDlg::OnInitDialog();
     SetRangeText(rangeText);
-    SetGroupLabel(groupLabel);
     if (docs.size() == 1) {
         valueEdit->setText(QString::fromStdString(docs.front()->GetParamText(paramId)));
     } else {

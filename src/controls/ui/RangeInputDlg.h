@@ -5,7 +5,7 @@
 // and a range text. OK checks the entry when asked to and hands the trimmed
 // text to every document; the guarded buttons keep it from running twice.
 
-#include "controls/ui/ButtonLockDlg.h"
+#include "controls/ui/CameraSetupDlg.h"
 
 #include <QString>
 
@@ -15,10 +15,9 @@ class CameraDocPort;
 class CameraRelayPort;
 class CFrameNoEdit;
 class CSpinButtons;
-class QGroupBox;
 class QLabel;
 
-class CRangeInputDlg : public CButtonLockDlg {
+class CRangeInputDlg : public CCameraSetupDlg {
     Q_OBJECT
 public:
     CRangeInputDlg(int paramId, std::vector<CameraDocPort*> docs, QWidget* parent = nullptr);
@@ -26,10 +25,7 @@ public:
                    QWidget* parent = nullptr);
 
     void SetRange(int minimum, int maximum, win::BOOL validate);
-    void SetTitle(const QString& text);
-    void SetHeading(const QString& text);
     void SetRangeText(const QString& text);
-    void SetGroupLabel(const QString& text);
     void SetUnitText(const QString& text) { unitText = text; }
     // The multi-camera bar, told after a frame-counter parameter changed.
     void SetRelay(CameraRelayPort* relay) { relay_ = relay; }
@@ -54,23 +50,15 @@ protected:
     win::BOOL validate = win::FALSE;
     QString unitText;
     int paramId;
-    QString title;
-    QString heading;
     QString rangeText;
-    QString groupLabel;
     std::vector<CameraDocPort*> docs;
     int curValue = 0;
 
 private:
-    QLabel* heading_;
-    QGroupBox* group_;
     CSpinButtons* spin_;
     QLabel* range_;
     CameraRelayPort* relay_ = nullptr;
 };
-
-// "%sSetup(%s)": online setup of one document or of several.
-QString RangeHeadingText(size_t documentCount);
 
 class CRangeInputDlg2 : public CRangeInputDlg {
     Q_OBJECT

@@ -9,8 +9,9 @@
 #include "controls/ui/RangeInputDlg.h"
 #include "controls/ui/SpinButtons.h"
 
+#include "MessageLog.h"
+
 #include "platform/app/MessageBoxAnswers.h"
-#include "platform/app/MessageTarget.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 
@@ -30,24 +31,6 @@
 
 namespace {
 
-class SendLog : public ui::MessageTarget {
-public:
-    bool PostMessage(uint32_t, uintptr_t, intptr_t) override { return true; }
-    bool PostMessage(uint32_t, uintptr_t, intptr_t, std::unique_ptr<ui::MessagePayload>) override { return true; }
-    bool SendMessage(uint32_t msg, uintptr_t w, intptr_t l) override
-    {
-        sent.push_back({msg, w, l});
-        return true;
-    }
-    bool IsAlive() const override { return true; }
-    struct Sent {
-        uint32_t msg;
-        uintptr_t w;
-        intptr_t l;
-    };
-    std::vector<Sent> sent;
-};
-
 class FakeCamera : public CameraDocPort {
 public:
     std::map<int, std::string> params;
@@ -61,7 +44,7 @@ public:
     std::string mode = "SINGLE";
     std::string multiParam = "--- ---";
     std::vector<std::string> setCalls;
-    SendLog frame;
+    MessageLog frame;
 
     int GetDocType() const override { return kind; }
     std::string GetParamText(int id) const override
@@ -92,7 +75,7 @@ public:
         return 1;
     }
     int NodeNumber() const override { return 3; }
-    ui::MessageTarget* ViewFrame() const override { return const_cast<SendLog*>(&frame); }
+    ui::MessageTarget* ViewFrame() const override { return const_cast<MessageLog*>(&frame); }
 };
 
 void ClickSpin(CRangeInputDlg& dlg, bool up, int times = 1)
@@ -308,8 +291,8 @@ TEST(MultiExposureDlg, SingleSetsTheModeAndNotifiesWithoutReadingNumbers)
     EXPECT_EQ(f.cam.setCalls, (std::vector<std::string>{"mode SINGLE"}));
     ASSERT_EQ(f.cam.frame.sent.size(), 1u);
     EXPECT_EQ(f.cam.frame.sent[0].msg, 0x8004u);
-    EXPECT_EQ(f.cam.frame.sent[0].w, 3u);
-    EXPECT_EQ(f.cam.frame.sent[0].l, 2054);
+    EXPECT_EQ(f.cam.frame.sent[0].wParam, 3u);
+    EXPECT_EQ(f.cam.frame.sent[0].lParam, 2054);
     EXPECT_TRUE(f.other.setCalls.empty());
 }
 
@@ -341,7 +324,7 @@ TEST(MultiExposureDlg, MultiWritesParametersThenModeAndNotifies)
     dlg.accept();
     EXPECT_EQ(f.cam.setCalls, (std::vector<std::string>{"param 8 9990000", "mode MULTI"}));
     ASSERT_EQ(f.cam.frame.sent.size(), 1u);
-    EXPECT_EQ(f.cam.frame.sent[0].l, 2055);
+    EXPECT_EQ(f.cam.frame.sent[0].lParam, 2055);
     EXPECT_EQ(dlg.Frequency(), 8);
 }
 

@@ -6,8 +6,9 @@
 #include "controls/ui/DlgLayout.h"
 #include "controls/ui/ListDialog.h"
 
+#include "MessageLog.h"
+
 #include "platform/app/MessageBox.h"
-#include "platform/app/MessageTarget.h"
 #include "platform/ui/OkCancelLayout.h"
 
 #include <gtest/gtest.h>
@@ -126,26 +127,9 @@ TEST(ShowCloseBoxDlg, WithoutCloseBoxKeepsACaptionOnly)
     EXPECT_TRUE(dlg.windowFlags() & Qt::WindowTitleHint);
 }
 
-class PostLog : public ui::MessageTarget {
-public:
-    bool PostMessage(uint32_t msg, uintptr_t, intptr_t) override
-    {
-        posted.push_back(msg);
-        return true;
-    }
-    bool PostMessage(uint32_t msg, uintptr_t w, intptr_t l, std::unique_ptr<ui::MessagePayload>) override
-    {
-        return PostMessage(msg, w, l);
-    }
-    bool SendMessage(uint32_t, uintptr_t, intptr_t) override { return false; }
-    bool IsAlive() const override { return alive; }
-    std::vector<uint32_t> posted;
-    bool alive = true;
-};
-
 TEST(CancelDlg, EnterAndEscapeDoNothingCancelPostsOnceAndDisablesItself)
 {
-    PostLog target;
+    MessageLog target;
     CCancelDlg dlg(0x8123, &target);
     dlg.Create();
     dlg.ShowFront();
@@ -155,7 +139,7 @@ TEST(CancelDlg, EnterAndEscapeDoNothingCancelPostsOnceAndDisablesItself)
     EXPECT_TRUE(target.posted.empty());
     auto* cancel = dlg.ControlAs<QPushButton>(ui::IDCANCEL);
     QTest::mouseClick(cancel, Qt::LeftButton);
-    EXPECT_EQ(target.posted, (std::vector<uint32_t>{0x8123}));
+    EXPECT_EQ(target.posted, (std::vector<LoggedMessage>{{0x8123, 0, 0}}));
     EXPECT_TRUE(dlg.m_bCancelled);
     EXPECT_FALSE(cancel->isEnabled());
     EXPECT_FALSE(dlg.isVisible());
@@ -165,7 +149,7 @@ TEST(CancelDlg, EnterAndEscapeDoNothingCancelPostsOnceAndDisablesItself)
 
 TEST(CancelDlg, NoPostToAGoneWindowOrWithMessageZero)
 {
-    PostLog target;
+    MessageLog target;
     target.alive = false;
     CCancelDlg gone(0x8123, &target);
     gone.OnCancel();

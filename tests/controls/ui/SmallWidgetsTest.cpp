@@ -4,7 +4,8 @@
 #include "controls/ui/FontSetDialog.h"
 #include "controls/ui/PresetCombos.h"
 
-#include "platform/app/MessageTarget.h"
+#include "MessageLog.h"
+
 #include "platform/ui/StringLanguage.h"
 #include "platform/win/StringTable.h"
 
@@ -144,25 +145,9 @@ TEST(ColorComboBox, ItemsPaintInTheirOwnColoursOrTheHighlightWhenSelected)
     EXPECT_EQ(PaintItem(plain, 0, QStyle::State_None).pixelColor(55, 2), QColor(255, 255, 255));
 }
 
-class Posts : public ui::MessageTarget {
-public:
-    bool PostMessage(uint32_t msg, uintptr_t w, intptr_t) override
-    {
-        posted.emplace_back(msg, w);
-        return true;
-    }
-    bool PostMessage(uint32_t msg, uintptr_t w, intptr_t l, std::unique_ptr<ui::MessagePayload>) override
-    {
-        return PostMessage(msg, w, l);
-    }
-    bool SendMessage(uint32_t, uintptr_t, intptr_t) override { return false; }
-    bool IsAlive() const override { return true; }
-    std::vector<std::pair<uint32_t, uintptr_t>> posted;
-};
-
 TEST(CustomUpDnRegBtn2, RepeatsWhileHeldAfterALongPressThenReleases)
 {
-    Posts target;
+    MessageLog target;
     CCustomUpDnRegBtn2 button;
     button.SetParams(&target, 500, 100, 0x8200, 3001, 3002);
     button.SetControlId(1201);
@@ -178,14 +163,14 @@ TEST(CustomUpDnRegBtn2, RepeatsWhileHeldAfterALongPressThenReleases)
     button.OnRepeatTimer(CCustomUpDnRegBtn2::kRepeatTimerId);
     QTest::mouseRelease(&button, Qt::LeftButton);
     EXPECT_FALSE(button.IsRepeatTimerActive());
-    const std::vector<std::pair<uint32_t, uintptr_t>> expected{
-        {kCommandMessage, 3001}, {0x8200, 1201}, {0x8200, 1201}, {kCommandMessage, 3002}};
+    const std::vector<LoggedMessage> expected{
+        {kCommandMessage, 3001, 0}, {0x8200, 1201, 0}, {0x8200, 1201, 0}, {kCommandMessage, 3002, 0}};
     EXPECT_EQ(target.posted, expected);
 }
 
 TEST(CustomUpDnRegBtn2, AShortPressNeitherRepeatsNorPosts)
 {
-    Posts target;
+    MessageLog target;
     CCustomUpDnRegBtn2 button(&target);
     button.SetParams(&target, 500, 100, 0x8200, 3001, 3002);
     button.resize(40, 20);

@@ -20,7 +20,8 @@ int RunBusyOperation(const BusyRequest& r, CameraRelayPort* relay)
     case kBusyDocCommand: return doc && relay ? relay->RetryDocCall(331, r.arg, doc) : 0;
     case kBusyContSave: return r.command ? r.command->Run() : 0;
     case kBusySave: return doc ? doc->SaveStart() : 0;
-    case kBusyQueryCheck: return doc && QueryTextPasses(doc->QueryText(r.queryA, r.queryB), doc->QueryLimit()) ? 1 : 0;
+    case kBusyQueryCheck:
+        return doc && QueryTextPasses(doc->QueryText(r.queryA, r.queryB), doc->QueryLimit()) ? 1 : 0;
     case kBusySavePZ: {
         if (!doc)
             return 0;
@@ -28,8 +29,9 @@ int RunBusyOperation(const BusyRequest& r, CameraRelayPort* relay)
         if (doc->InLiveViewNeedingStop()) {
             const long code = doc->StopLiveView();
             if (code != 0) {
-                win::OutputDebugString(win::FormatString("SaveStart Before TvrsLiveStop Failed rslt = %ld, CID = %s!!\n",
-                                                         code, doc->CameraId().c_str()));
+                const std::string cid = doc->CameraId();
+                const char* format = "SaveStart Before TvrsLiveStop Failed rslt = %ld, CID = %s!!\n";
+                win::OutputDebugString(win::FormatString(format, code, cid.c_str()));
                 result = 0;
             }
         }

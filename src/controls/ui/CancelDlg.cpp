@@ -9,7 +9,8 @@
 #include <QVBoxLayout>
 
 CCancelDlg::CCancelDlg(uint32_t notifyMsg, ui::MessageTarget* notifyWnd, QWidget* parent)
-    : ui::DialogBase(parent), m_nNotifyMsg(notifyMsg), m_pNotifyWnd(notifyWnd), text_(new QLabel(this)),
+    : ui::DialogBase(parent), m_nNotifyMsg(notifyMsg), m_pNotifyWnd(notifyWnd),
+      text_(new QLabel(QStringLiteral("Please Wait...."), this)),
       cancel_(new QPushButton(QStringLiteral("Cancel"), this))
 {
     setWindowTitle(QStringLiteral("Connect Cancel"));
@@ -27,7 +28,7 @@ CCancelDlg::CCancelDlg(uint32_t notifyMsg, ui::MessageTarget* notifyWnd, QWidget
 
 win::BOOL CCancelDlg::Create()
 {
-    SetMessage(m_strMessage.isEmpty() ? QStringLiteral("Please Wait....") : m_strMessage);
+    SetMessage(m_strMessage);
     return win::TRUE;
 }
 

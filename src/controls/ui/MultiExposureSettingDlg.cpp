@@ -26,7 +26,8 @@ constexpr int kMultiParam = 2055;
 
 CMultiExposureSettingDlg2::CMultiExposureSettingDlg2(int value, std::vector<CameraDocPort*>& docs, QWidget* parent)
     : ui::DialogBase(parent), m_docs(std::move(docs)), m_value(value),
-      single_(new QRadioButton(QStringLiteral("Single"), this)), multi_(new QRadioButton(QStringLiteral("Multi"), this)),
+      single_(new QRadioButton(QStringLiteral("Single"), this)),
+      multi_(new QRadioButton(QStringLiteral("Multi"), this)),
       frequencyLabel_(new QLabel(QStringLiteral("Repetition Frequency"), this)),
       intervalLabel_(new QLabel(QStringLiteral("Interval"), this)), frequency_(new CNumberEdit(this)),
       interval_(new CNumberEdit(this)), m_spin(new CSpinButtons(this))

@@ -79,7 +79,10 @@ public:
     std::string log;
 
 protected:
-    void OnTabActivated(int tab, int data) override { log += "on" + std::to_string(tab) + ":" + std::to_string(data) + ";"; }
+    void OnTabActivated(int tab, int data) override
+    {
+        log += "on" + std::to_string(tab) + ":" + std::to_string(data) + ";";
+    }
     void OnTabDeactivating(int tab, int) override { log += "off" + std::to_string(tab) + ";"; }
     void OnTabRemoving(int tab, int) override { log += "rm" + std::to_string(tab) + ";"; }
 };

@@ -16,7 +16,7 @@ struct SeekRequest;
 // The player started or stopped playing (wParam 0, lParam 0).
 inline constexpr uint32_t kMsgPlayStateChanged = ui::WM_APP + 0x12;
 // A decoded frame to show; payload FrameReady. The frame reports back
-// through the player's FramePresented once the picture is on screen.
+// through the frame-changed signal once the picture is on screen.
 inline constexpr uint32_t kMsgFrameReady = ui::WM_APP + 0x70;
 // An error the user should see; wParam is the string id of its text.
 inline constexpr uint32_t kMsgDocError = ui::WM_APP + 0x71;

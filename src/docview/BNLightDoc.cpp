@@ -304,6 +304,18 @@ std::shared_ptr<ui::MessageTarget> CBNLightDoc::GetFrameTarget() const
     return frameTarget;
 }
 
+void CBNLightDoc::SetFrameChangedSignal(std::shared_ptr<ui::FrameChangedSignal> signal)
+{
+    std::lock_guard lock(targetLock);
+    frameChanged = std::move(signal);
+}
+
+std::shared_ptr<ui::FrameChangedSignal> CBNLightDoc::GetFrameChangedSignal() const
+{
+    std::lock_guard lock(targetLock);
+    return frameChanged;
+}
+
 bool CBNLightDoc::PostError(uint32_t stringId) const
 {
     const std::shared_ptr<ui::MessageTarget> target = GetFrameTarget();

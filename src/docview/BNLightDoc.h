@@ -30,6 +30,7 @@
 #include "foundation/BlockFrame.h"
 #include "foundation/PositionDocument.h"
 #include "foundation/SafeCritSec.h"
+#include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageTarget.h"
 #include "platform/app/ViewList.h"
 #include "platform/win/Types.h"
@@ -375,6 +376,11 @@ public:
     // the window is gone.
     void SetFrameTarget(std::shared_ptr<ui::MessageTarget> target);
     std::shared_ptr<ui::MessageTarget> GetFrameTarget() const;
+    // The "frame changed" signal of the view that shows the played frames;
+    // the player notifies it per frame and paces on its "presented". Null
+    // (no view): the player steps without telling anyone.
+    void SetFrameChangedSignal(std::shared_ptr<ui::FrameChangedSignal> signal);
+    std::shared_ptr<ui::FrameChangedSignal> GetFrameChangedSignal() const;
     // Posts one error notice (a string id) to the frame window, which shows
     // it; false without a living frame window.
     bool PostError(uint32_t stringId) const;
@@ -499,6 +505,7 @@ private:
     ui::ViewList views;
     mutable std::mutex targetLock;
     std::shared_ptr<ui::MessageTarget> frameTarget;
+    std::shared_ptr<ui::FrameChangedSignal> frameChanged;
     WaveTabPort* waveTabView = nullptr;
     GraphFramePort* graphFrame = nullptr;
 };

@@ -26,6 +26,9 @@ inline constexpr uint32_t kMsgCloseDocument = ui::WM_APP + 0x72;
 // The player reached the end of its range: the wave graph ends its play
 // display (no payload).
 inline constexpr uint32_t kMsgPlaybackEnded = ui::WM_APP + 0x73;
+// The player met the end of the play range and stops: the frame puts its
+// play controls back and clears the document's loop flag (no payload).
+inline constexpr uint32_t kMsgPlayEnded = ui::WM_APP + 0x75;
 // A seek request was carried out; payload std::shared_ptr<SeekRequest>.
 inline constexpr uint32_t kMsgPositionShown = ui::WM_APP + 0x74;
 

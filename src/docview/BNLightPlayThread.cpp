@@ -173,6 +173,8 @@ void CBNLightPlayThread::OnPlayStart()
     // Not stopped before the document reads as playing: a stop asked for as
     // soon as it does waits for this player.
     stopped_ = false;
+    // A frame still on its way from before counts from now, not from then.
+    stepStart_ = showStart_ = clock_.Now();
     UpdateInterval();
     handler_.waitTimeout = static_cast<uint32_t>(interval_);
     doc_.SetPlaying(1);

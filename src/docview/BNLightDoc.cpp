@@ -67,7 +67,7 @@ CBNLightDoc::~CBNLightDoc()
     FreeBitmap();
 }
 
-bool CBNLightDoc::OnOpenDocument(const std::string&) { return true; }
+bool CBNLightDoc::OnOpenDocument(const std::string& path) { return ui::Document::OnOpenDocument(path); }
 
 void CBNLightDoc::OnCloseDocument()
 {
@@ -355,7 +355,7 @@ void CBNLightDoc::SetExposureDisplay(int mode)
 {
     exposureDisplay = mode;
     SetCurFrame(GetCurFrame());
-    views.UpdateAllViews();
+    Views().UpdateAllViews();
 }
 
 // ---- the frame lock ----------------------------------------------------------

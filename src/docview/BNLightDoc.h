@@ -30,6 +30,7 @@
 #include "foundation/BlockFrame.h"
 #include "foundation/PositionDocument.h"
 #include "foundation/SafeCritSec.h"
+#include "platform/app/Document.h"
 #include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageTarget.h"
 #include "platform/app/ViewList.h"
@@ -71,7 +72,7 @@ enum PlayerRequest : int {
     kPlayerSegmentStep = 1007,
 };
 
-class CBNLightDoc : public PositionDocument {
+class CBNLightDoc : public PositionDocument, public ui::Document {
 public:
     CBNLightDoc();
     ~CBNLightDoc() override;
@@ -79,13 +80,13 @@ public:
     CBNLightDoc& operator=(const CBNLightDoc&) = delete;
 
     // ---- document life ----
-    virtual bool OnNewDocument() { return true; }
+    bool OnNewDocument() override { return true; }
     // Each kind opens its data first, then calls this.
-    virtual bool OnOpenDocument(const std::string& path);
+    bool OnOpenDocument(const std::string& path) override;
     // Stops the player and releases the wave data sets; then, while the main
     // frame exists, closes the document's windows and deletes the document
     // (without a main frame the document stays).
-    virtual void OnCloseDocument();
+    void OnCloseDocument() override;
     // Empties the document's data before it closes; the kinds add theirs.
     virtual void DeleteContents() {}
 
@@ -370,7 +371,6 @@ public:
     int GetGViewDiv();
 
     // Wiring to the windows and the subsystems that own the ports.
-    ui::ViewList& Views() { return views; }
     // The message target of the document's frame window, held as the
     // target's handle: it outlives the window, and posting to it fails once
     // the window is gone.
@@ -502,7 +502,6 @@ private:
     // user-interface thread attaches or releases sets.
     mutable std::mutex waveLock;
     std::vector<WaveDataPtr> waveDataSets;
-    ui::ViewList views;
     mutable std::mutex targetLock;
     std::shared_ptr<ui::MessageTarget> frameTarget;
     std::shared_ptr<ui::FrameChangedSignal> frameChanged;

@@ -1,5 +1,6 @@
 #include "controls/FileDialogRules.h"
 
+#include "foundation/FileKinds.h"
 #include "foundation/PathHelpers.h"
 
 #include <algorithm>
@@ -98,4 +99,12 @@ FileListMode FileListModeFor(int viewMode)
     default:
         return FileListMode::Unchanged;
     }
+}
+
+std::string OpenableKindsPattern()
+{
+    std::string pattern;
+    for (int kind : {kFileKindRecordedData, kFileKindAvi, kFileKindWmv, kFileKindBmp, kFileKindJpeg, kFileKindTiff})
+        pattern += "*" + GetFileKindExt(kind) + ";";
+    return pattern;
 }

@@ -4,6 +4,7 @@
 // the extension a typed name gets from the selected filter, and the view
 // mode a dialog asks for.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -47,3 +48,19 @@ TypedName ResolveTypedName(const std::string& path, const std::vector<FileFilter
 // modes leave the dialog as it is.
 enum class FileListMode { Unchanged, List, Detail };
 FileListMode FileListModeFor(int viewMode);
+
+// The open/save flags the dialogs take, with their values of old.
+inline constexpr uint32_t OFN_OVERWRITEPROMPT = 0x2;
+inline constexpr uint32_t OFN_HIDEREADONLY = 0x4;
+inline constexpr uint32_t OFN_NOCHANGEDIR = 0x8;
+inline constexpr uint32_t OFN_ENABLEHOOK = 0x20;
+inline constexpr uint32_t OFN_ALLOWMULTISELECT = 0x200;
+inline constexpr uint32_t OFN_PATHMUSTEXIST = 0x800;
+inline constexpr uint32_t OFN_FILEMUSTEXIST = 0x1000;
+inline constexpr uint32_t OFN_EXPLORER = 0x80000;
+inline constexpr uint32_t OFN_ENABLESIZING = 0x800000;
+
+// The folder picker's single filter in file mode: every openable kind's
+// extension ("*.tvr;*.avi;*.wmv;*.bmp;*.jpg;*.tif;"), in the order the
+// application offers them.
+std::string OpenableKindsPattern();

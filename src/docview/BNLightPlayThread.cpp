@@ -299,9 +299,12 @@ void CBNLightPlayThread::ShowRequestedFrame(const CMsgObject& message)
                 signal->Notify();
         }
     }
+    // Let go of the reply target first: the reply carries the request, and
+    // a request holding its own reply queue would keep both alive for good.
+    const std::shared_ptr<ui::MessageTarget> replyTo = std::move(request->replyTo);
     request->done = 1;
-    if (request->replyTo)
-        request->replyTo->PostMessage(kMsgPositionShown, 0, 0, ui::MakePayload(request));
+    if (replyTo)
+        replyTo->PostMessage(kMsgPositionShown, 0, 0, ui::MakePayload(request));
 }
 
 void CBNLightPlayThread::SegmentStep()

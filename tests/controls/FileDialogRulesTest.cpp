@@ -17,7 +17,8 @@ TEST(FileFilters, SplitsBarAndNulFormsAlike)
     const std::vector<FileFilter> bars = SplitFileFilter(kMixed);
     ASSERT_EQ(bars.size(), 3u);
     EXPECT_EQ(bars[1], (FileFilter{"All Files (*.*)", "*.*"}));
-    const std::string nul("TVRS File (*.tvr;*.kof)\0*.tvr;*.kof\0image file(*.tvr;*.kof;)\0*.tvr;*.kof;\0\0", 79);
+    static const char kNul[] = "TVRS File (*.tvr;*.kof)\0*.tvr;*.kof\0image file(*.tvr;*.kof;)\0*.tvr;*.kof;\0";
+    const std::string nul(kNul, sizeof kNul); // with the closing NULs
     const std::vector<FileFilter> nuls = SplitFileFilter(nul);
     ASSERT_EQ(nuls.size(), 2u);
     EXPECT_EQ(nuls[1], (FileFilter{"image file(*.tvr;*.kof;)", "*.tvr;*.kof;"}));

@@ -49,7 +49,8 @@ TEST_F(DocFileDialogs, OpenTakesEveryChosenFileAndRemembersTheFolder)
 {
     std::ofstream(dir + "/a.avi") << "x";
     std::ofstream(dir + "/b.AVI") << "x";
-    const std::string filter("AVI File (*.avi)\0*.avi\0image file(*.avi;)\0*.avi;\0\0", 48);
+    static const char kFilter[] = "AVI File (*.avi)\0*.avi\0image file(*.avi;)\0*.avi;\0";
+    const std::string filter(kFilter, sizeof kFilter);
     std::string folder = dir;
     std::vector<std::string> paths{"/earlier.tvr"};
     WhenShown([](CFileDlg2& d) {

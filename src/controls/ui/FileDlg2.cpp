@@ -7,6 +7,7 @@
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -83,6 +84,15 @@ int CFileDlg2::DoModal()
     }
     setDirectory(QString::fromStdString(initialFolder_));
     return exec() == QDialog::Accepted ? ui::IDOK : ui::IDCANCEL;
+}
+
+QCheckBox* CFileDlg2::AddCheckBox(const QString& text, bool checked)
+{
+    auto* box = new QCheckBox(text, this);
+    box->setChecked(checked);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
 }
 
 std::vector<std::string> CFileDlg2::GetPaths() const

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QRadioButton;
 
 class CFileDlg2 : public QFileDialog {
@@ -29,6 +30,10 @@ public:
     const std::string& InitialFolder() const { return initialFolder_; }
     // Checks the first folder, then shows the dialog; IDOK or IDCANCEL.
     virtual int DoModal();
+
+    // Adds a check box under the file controls (the save dialogs' extra
+    // option); the dialog owns it.
+    QCheckBox* AddCheckBox(const QString& text, bool checked);
 
     // The chosen files, and the selected filter (1-based).
     std::vector<std::string> GetPaths() const;

@@ -7,6 +7,7 @@
 #include "platform/app/MessageBoxAnswers.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -78,11 +79,16 @@ TEST_F(FileDialogs, ATypedNameGetsTheSelectedFiltersExtension)
     ui::MessageBoxAnswers boxes;
     CFileDlg2Ex dialog(false, "", "", OFN_OVERWRITEPROMPT, "Text (*.txt)|*.txt|All Files (*.*)|*.*||");
     dialog.SetInitialFolder(dir);
-    WhenShown([this](QFileDialog& d) {
+    // The save dialogs' extra option sits in the dialog and keeps its tick.
+    QCheckBox* option = dialog.AddCheckBox("Save the header", false);
+    WhenShown([this, option](QFileDialog& d) {
+        EXPECT_TRUE(option->isVisible());
+        option->setChecked(true);
         TypeName(d, "list");
         Accept(d);
     });
     ASSERT_EQ(dialog.DoModal(), ui::IDOK);
+    EXPECT_TRUE(option->isChecked());
     EXPECT_EQ(dialog.GetPath(), dir + "/list.txt");
     EXPECT_EQ(dialog.GetExt(), ".txt");
     EXPECT_TRUE(boxes.Asked().empty());

@@ -111,8 +111,6 @@ public:
 
     // True while not playing; any thread.
     bool IsStopped() const { return stopped_; }
-    int Interval() const { return interval_; }
-    const CBNLightPlayHandler& Handler() const { return handler_; }
 
 private:
     friend class CBNLightPlayHandler;

@@ -65,7 +65,7 @@ void BM_PlayerStep(benchmark::State& state)
     doc.SetStartFrame(BlockFrame(0, 0));
     doc.SetEndFrame(BlockFrame(0, frames));
     doc.StartPlayer();
-    doc.SetPlayRateLabel("1000");
+    doc.SetPlayRateLabel("960");
 
     for (auto _ : state) {
         doc.SetCurFrame(BlockFrame(0, 0));

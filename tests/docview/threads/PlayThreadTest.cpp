@@ -270,12 +270,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayThreadSlow,
                                            SlowCase{"LoadAndPaintShareTheInterval", 20, 20, 2, 26}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PlayThread, ARateChangeCountsFromTheNextStep)
+{
+    Bench bench(0, 0, true, 1000000);
+    bench.Start("30");
+    bench.doc.Play();
+    ASSERT_TRUE(ui::ModalWait([&] { return bench.doc.ShownCount() > 20; }, kWaitMs));
+    bench.doc.SetPlayRateLabel("960");
+    const size_t changedAt = bench.doc.ShownCount();
+    ASSERT_TRUE(ui::ModalWait([&] { return bench.doc.ShownCount() > changedAt + 20; }, kWaitMs));
+    bench.doc.Stop();
+    // The frame clock ran at the old interval until a step measured the new
+    // one, and never went back.
+    const std::vector<uint32_t> waits = bench.clock.Waits();
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(waits.front(), 33u);
+    EXPECT_EQ(waits.back(), 1u);
+    for (size_t i = 1; i < waits.size(); ++i) {
+        EXPECT_TRUE(waits[i] == 33u || waits[i] == 1u) << waits[i];
+        EXPECT_LE(waits[i], waits[i - 1]) << "wait " << i;
+    }
+}
+
+TEST(PlayThread, CommandsOutOfTheirStateChangeNothing)
+{
+    Bench bench(0, 0, true, 29);
+    std::unique_ptr<DocPlayer> player = bench.players.Start(bench.doc);
+    ASSERT_NE(player, nullptr);
+    // Ready: stop and segment step do nothing; a seek is answered.
+    player->PostRequest(kPlayerStop, nullptr);
+    player->PostRequest(kPlayerSegmentStep, nullptr);
+    auto request = std::make_shared<SeekRequest>();
+    request->position = BlockFrame(0, 3);
+    player->PostRequest(kPlayerSeek, request);
+    ASSERT_TRUE(ui::ModalWait([&] { return request->done == 1; }, kWaitMs));
+    EXPECT_TRUE(bench.frameWindow->Take().empty());
+    EXPECT_TRUE(player->IsStopped());
+    // Play twice: one start; the range's end stops it once.
+    bench.doc.SetCurFrame(BlockFrame(0, 0));
+    player->PostRequest(kPlayerPlay, nullptr);
+    player->PostRequest(kPlayerPlay, nullptr);
+    ASSERT_TRUE(bench.WaitPlayStates(2));
+    ASSERT_TRUE(ui::ModalWait([&] { return player->IsStopped(); }, kWaitMs));
+    EXPECT_EQ(bench.playStates, 2);
+    EXPECT_EQ(bench.ends, 1);
+    player->Quit();
+}
+
 TEST(PlayThread, StopsWithinOneStep)
 {
     Bench bench(1, 1, true, 1000000);
     CountingFactory counting(bench.players, bench.doc);
     CBNLightDoc::SetPlayerFactory(&counting);
-    bench.Start("1000");
+    bench.Start("960");
     bench.doc.Play();
     ASSERT_TRUE(ui::ModalWait([&] { return bench.doc.ShownCount() > 50; }, kWaitMs));
     bench.doc.Stop();

@@ -1,11 +1,11 @@
 // Painting a 1024 x 1024 frame the way the image view does (display
-// rectangles from the zoom, the bitmap wrapped without a copy, nearest-pixel
-// drawing) against a bare QPainter::drawImage of the same frame into the
+// rectangles from the zoom through the view base's geometry, the bitmap
+// wrapped without a copy, nearest-pixel drawing) against a bare QPainter::drawImage of the same frame into the
 // same place, at 1/1 and at the zoom that fits an 800 x 600 view. The view's
 // own work per paint should stay within a few percent of the bare draw.
 
 #include "docview/PosInViewGeometry.h"
-#include "docview/ui/PosInViewPainter.h"
+#include "docview/ui/PosInViewPlacement.h"
 #include "formats/Bitmap.h"
 #include "formats/ui/BitmapImage.h"
 
@@ -41,11 +41,12 @@ PosInViewGeometry ViewOf(win::SIZE client, bool fit)
 void ViewPaint(benchmark::State& state, win::SIZE client, bool fit)
 {
     const Bitmap frame = Frame();
-    const PosInViewGeometry g = ViewOf(client, fit);
+    PosInViewGeometry g = ViewOf(client, fit);
+    const PosInViewPlacement placement(g);
     QImage target(client.cx, client.cy, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter painter(&target);
-        PaintDisplayedImage(painter, g.Control(), BitmapImage(frame));
+        ui::PaintViewFrame(painter, placement, BitmapImage(frame));
         benchmark::DoNotOptimize(target.constBits());
     }
 }

@@ -46,7 +46,8 @@ function(varir_qt_free_scan out_var widget_headers_dir)
   set(${out_var} "${offences}" PARENT_SCOPE)
 endfunction()
 
-# Every target a target links, through the whole tree of project targets.
+# Every target a target links, through the whole tree of project targets
+# (for shared libraries, only what they pass on to their users).
 function(varir_linked_closure out_var target)
   set(seen)
   set(queue ${target})
@@ -65,7 +66,13 @@ function(varir_linked_closure out_var target)
     endif()
     get_target_property(type ${t} TYPE)
     set(libs)
-    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    # A shared library's own links stay behind its C interface (the tone
+    # library's dialogs, say); only what it passes on reaches its users.
+    set(behind_interface FALSE)
+    if(NOT t STREQUAL target AND type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+      set(behind_interface TRUE)
+    endif()
+    if(NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT behind_interface)
       get_target_property(direct ${t} LINK_LIBRARIES)
       if(direct)
         list(APPEND libs ${direct})

@@ -7,13 +7,16 @@ packages=(
   # build
   cmake ninja-build g++ ccache pkg-config
   # libraries
-  qt6-base-dev libgl-dev libjpeg62-turbo-dev
+  qt6-base-dev qt6-image-formats-plugins libgl-dev libjpeg62-turbo-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libzip-dev libpugixml-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # tools that check that others read what we write
   ffmpeg libjpeg-turbo-progs libtiff-tools imagemagick
+  # a virtual display, to look at the running program, and a font for the
+  # Japanese texts
+  xvfb xauth fonts-ipafont-gothic
   # a decimal-comma locale, so tests can show that numbers ignore the locale
   locales
 )

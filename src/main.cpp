@@ -1,58 +1,47 @@
-#include "foundation/IniFile.h"
-#include "platform/app/CommandTable.h"
-#include "platform/app/StartupLanguage.h"
-#include "platform/ui/AppBase.h"
-#include "platform/ui/MainFrameBase.h"
+#include "app/ui/DuVozeApp.h"
 #include "platform/ui/QtMessageBoxPresenter.h"
 #include "platform/ui/QtModalWaiter.h"
-#include "platform/ui/SingleInstance.h"
-#include "platform/ui/StringLanguage.h"
-#include "platform/win/Module.h"
-#include "platform/win/Profile.h"
 
 #include <QApplication>
 #include <QLocale>
 
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 
 namespace {
 
-// The executable's name, again, "multi" and its extension (none here).
-std::string SingleInstanceName()
+// A call of a pure virtual function (or any other fatal error) ends the
+// program with a failure code, not as a normal exit.
+[[noreturn]] void FatalErrorHandler()
 {
-    const std::string name = win::ProgramPath().stem().string();
-    return name + name + "multi";
+    std::fputs("In _purecall_handler.\npure virtual function call. (R6025)\n", stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::set_terminate(FatalErrorHandler);
     QApplication qapp(argc, argv);
     // Qt takes LC_NUMERIC from the environment; numbers in files and texts are
     // always written with a point.
     std::setlocale(LC_NUMERIC, "C");
-
-    ui::SingleInstance instance(SingleInstanceName());
-    if (instance.Acquire() == ui::SingleInstance::Start::Second) {
-        instance.AskFirstToRaise();
-        return 0;
-    }
-
     ui::InstallQtModalWaiter();
     ui::InstallQtMessageBoxPresenter();
-    const int localization =
-        win::GetPrivateProfileInt("PROGRAM", "LocalizationUS", 0, DefaultIniPath().c_str());
-    ui::InstallStringLanguage(
-        ui::StartupLanguage(localization, QLocale::system().language() == QLocale::Japanese));
 
-    ui::AppBase app;
-    const ui::CommandTable commands;
-    ui::MainFrameBase frame(app, commands, {});
-    frame.setWindowTitle(QStringLiteral("VARIR"));
-    frame.Router().StartIdleUpdates();
-    frame.showMaximized();
-    QObject::connect(&instance, &ui::SingleInstance::RaiseRequested, &frame, [&frame] { ui::RaiseWindow(&frame); });
-    instance.Listen();
-    return qapp.exec();
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    StartupEnvironment environment = StartupEnvironment::ForProgram(arguments);
+    environment.desktopLocale = QLocale::system().language() == QLocale::Japanese ? 1041 : 1033;
+
+    CDuVozeApp app(std::move(environment));
+    int code = 0;
+    if (app.InitInstance())
+        code = qapp.exec();
+    app.ExitInstance();
+    return code;
 }

@@ -1,5 +1,6 @@
 #include "app/RegistryOptions.h"
 
+#include "app/RegistryKeyProbe.h"
 #include "obrLib/utility/WinRegs.h"
 #include "platform/win/Format.h"
 
@@ -9,17 +10,6 @@ constexpr const char* kDuVozeKey = "SOFTWARE\\zev\\DuVoze";
 constexpr const char* kVarirKey = "SOFTWARE\\zev\\VARIR";
 constexpr const char* kDownloadKey = "SOFTWARE\\zev\\AVI_DOWNLOAD";
 constexpr const char* kDAzeServerKey = "CLSID\\{34BAE52A-5306-4939-A751-0768CD0102E4}\\InprocServer32";
-
-// Probes the key with a plain open first: a missing key keeps the defaults
-// without an exception being raised.
-bool KeyExists(win::HKEY root, const char* subKey)
-{
-    win::HKEY key = nullptr;
-    if (win::RegOpenKeyEx(root, subKey, 0, win::KEY_READ, &key) != win::ERROR_SUCCESS)
-        return false;
-    win::RegCloseKey(key);
-    return true;
-}
 
 // The value's four bytes, 0 when the value is missing; nullopt-like false
 // when the key is missing. RegError passes to the caller.

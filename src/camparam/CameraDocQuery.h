@@ -43,6 +43,8 @@ public:
     virtual bool IsConnected() const { return false; }
     virtual bool IsSpecialSizeModel() const { return false; }
     virtual bool IsWindowMoveDoc() const { return false; }
+    // Whether the type text of the camera's table entry names a "jcam" camera (IsJCamTypeText).
+    virtual bool IsStoreCamType() const { return false; }
     virtual bool IsHalfRateMode() const { return false; }
     virtual int IsWindowModeOn() const { return 0; }
 

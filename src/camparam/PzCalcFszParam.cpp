@@ -1,6 +1,7 @@
 #include "camparam/PzCalcFszParam.h"
 
 #include "camparam/BZ8ExParam.h"
+#include "camparam/CRoundFszPrm.h"
 #include "camparam/CameraDocQuery.h"
 #include "camparam/NumberConvert.h"
 #include "camparam/PzExposureLimits.h"
@@ -502,17 +503,15 @@ CPzCalcFszParam::CPzCalcFszParam(const CameraDocQuery& doc)
     Sensitive = doc.GetSensitivityMode() == "SENSITIVE";
 }
 
-CPzCalcFszParam::CPzCalcFszParam(const CameraDocQuery& doc, int32_t straddling, int32_t standardSync,
-                                 int32_t triggerReset, int32_t bitDepth)
-    : CPzCalcFszParam(doc)
+CPzCalcFszParam::CPzCalcFszParam(const CameraDocQuery& doc, const CRoundFszPrm& request) : CPzCalcFszParam(doc)
 {
-    ApplyPivFlag(straddling);
-    if (standardSync == 0 || standardSync == 1)
-        ExtMode = static_cast<int16_t>(standardSync);
-    if (triggerReset == 0 || triggerReset == 1)
-        TrigSyncMode = static_cast<int16_t>(triggerReset);
-    if (bitDepth != -1)
-        BitDepth = bitDepth;
+    ApplyPivFlag(request.m_straddling);
+    if (request.m_extCtrlOverride == 0 || request.m_extCtrlOverride == 1)
+        ExtMode = static_cast<int16_t>(request.m_extCtrlOverride);
+    if (request.m_trigSyncOverride == 0 || request.m_trigSyncOverride == 1)
+        TrigSyncMode = static_cast<int16_t>(request.m_trigSyncOverride);
+    if (request.m_overrideBitDepth != -1)
+        BitDepth = request.m_overrideBitDepth;
 }
 
 void CPzCalcFszParam::ApplyPivFlag(int32_t flag)

@@ -13,6 +13,7 @@
 #include <string>
 
 class CameraDocQuery;
+struct CRoundFszPrm;
 
 struct CalcRecParam {
     int32_t ReadoutMode = 0;
@@ -61,8 +62,7 @@ public:
     explicit CPzCalcFszParam(const CameraDocQuery& doc);
     // With the overrides of a rounding request: straddling and standard-sync
     // flags and trigger reset apply when 0 or 1, the bit depth unless -1.
-    CPzCalcFszParam(const CameraDocQuery& doc, int32_t straddling, int32_t standardSync, int32_t triggerReset,
-                    int32_t bitDepth);
+    CPzCalcFszParam(const CameraDocQuery& doc, const CRoundFszPrm& request);
     CPzCalcFszParam(const CPzCalcFszParam&) = default;
     CPzCalcFszParam& operator=(const CPzCalcFszParam&) = default;
     virtual ~CPzCalcFszParam() = default;

@@ -67,7 +67,7 @@ CBNLightDoc::~CBNLightDoc()
     FreeBitmap();
 }
 
-bool CBNLightDoc::OnOpenDocument(const std::string&) { return true; }
+bool CBNLightDoc::OnOpenDocument(const std::string& path) { return ui::Document::OnOpenDocument(path); }
 
 void CBNLightDoc::OnCloseDocument()
 {
@@ -304,6 +304,18 @@ std::shared_ptr<ui::MessageTarget> CBNLightDoc::GetFrameTarget() const
     return frameTarget;
 }
 
+void CBNLightDoc::SetFrameChangedSignal(std::shared_ptr<ui::FrameChangedSignal> signal)
+{
+    std::lock_guard lock(targetLock);
+    frameChanged = std::move(signal);
+}
+
+std::shared_ptr<ui::FrameChangedSignal> CBNLightDoc::GetFrameChangedSignal() const
+{
+    std::lock_guard lock(targetLock);
+    return frameChanged;
+}
+
 bool CBNLightDoc::PostError(uint32_t stringId) const
 {
     const std::shared_ptr<ui::MessageTarget> target = GetFrameTarget();
@@ -343,7 +355,7 @@ void CBNLightDoc::SetExposureDisplay(int mode)
 {
     exposureDisplay = mode;
     SetCurFrame(GetCurFrame());
-    views.UpdateAllViews();
+    Views().UpdateAllViews();
 }
 
 // ---- the frame lock ----------------------------------------------------------

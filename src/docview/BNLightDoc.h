@@ -30,6 +30,8 @@
 #include "foundation/BlockFrame.h"
 #include "foundation/PositionDocument.h"
 #include "foundation/SafeCritSec.h"
+#include "platform/app/Document.h"
+#include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageTarget.h"
 #include "platform/app/ViewList.h"
 #include "platform/win/Types.h"
@@ -70,7 +72,7 @@ enum PlayerRequest : int {
     kPlayerSegmentStep = 1007,
 };
 
-class CBNLightDoc : public PositionDocument {
+class CBNLightDoc : public PositionDocument, public ui::Document {
 public:
     CBNLightDoc();
     ~CBNLightDoc() override;
@@ -78,13 +80,13 @@ public:
     CBNLightDoc& operator=(const CBNLightDoc&) = delete;
 
     // ---- document life ----
-    virtual bool OnNewDocument() { return true; }
+    bool OnNewDocument() override { return true; }
     // Each kind opens its data first, then calls this.
-    virtual bool OnOpenDocument(const std::string& path);
+    bool OnOpenDocument(const std::string& path) override;
     // Stops the player and releases the wave data sets; then, while the main
     // frame exists, closes the document's windows and deletes the document
     // (without a main frame the document stays).
-    virtual void OnCloseDocument();
+    void OnCloseDocument() override;
     // Empties the document's data before it closes; the kinds add theirs.
     virtual void DeleteContents() {}
 
@@ -369,12 +371,16 @@ public:
     int GetGViewDiv();
 
     // Wiring to the windows and the subsystems that own the ports.
-    ui::ViewList& Views() { return views; }
     // The message target of the document's frame window, held as the
     // target's handle: it outlives the window, and posting to it fails once
     // the window is gone.
     void SetFrameTarget(std::shared_ptr<ui::MessageTarget> target);
     std::shared_ptr<ui::MessageTarget> GetFrameTarget() const;
+    // The "frame changed" signal of the view that shows the played frames;
+    // the player notifies it per frame and paces on its "presented". Null
+    // (no view): the player steps without telling anyone.
+    void SetFrameChangedSignal(std::shared_ptr<ui::FrameChangedSignal> signal);
+    std::shared_ptr<ui::FrameChangedSignal> GetFrameChangedSignal() const;
     // Posts one error notice (a string id) to the frame window, which shows
     // it; false without a living frame window.
     bool PostError(uint32_t stringId) const;
@@ -496,9 +502,9 @@ private:
     // user-interface thread attaches or releases sets.
     mutable std::mutex waveLock;
     std::vector<WaveDataPtr> waveDataSets;
-    ui::ViewList views;
     mutable std::mutex targetLock;
     std::shared_ptr<ui::MessageTarget> frameTarget;
+    std::shared_ptr<ui::FrameChangedSignal> frameChanged;
     WaveTabPort* waveTabView = nullptr;
     GraphFramePort* graphFrame = nullptr;
 };

@@ -2,6 +2,7 @@
 // kinds supply the information lines they read from their files.
 
 #include "docview/BNLightDoc.h"
+#include "docview/SnapshotExport.h"
 
 #include "foundation/StringSplit.h"
 #include "platform/win/StringTable.h"
@@ -32,7 +33,19 @@ int CBNLightDoc::GetDocumentFiles(std::vector<std::string>& out) const
 bool CBNLightDoc::SaveSnapshot(const std::string& path)
 {
     const std::shared_ptr<const Bitmap> image = GetBitmap();
-    return image && SaveBitmapAsBmp(path, *image);
+    if (!image)
+        return false;
+    switch (SnapshotFormatOf(path)) {
+    case SnapshotFormat::Bmp:
+        return SaveBitmapAsBmp(path, *image);
+    case SnapshotFormat::Jpeg:
+        return SaveBitmapAsJpeg(*this, path, *image, AppSettings().GetJpegQuality());
+    case SnapshotFormat::Tiff:
+        return SaveBitmapAsTiff(*this, path, *image);
+    case SnapshotFormat::None:
+        break;
+    }
+    return false;
 }
 
 uint16_t CBNLightDoc::GetInfoEstMode() const

@@ -4,6 +4,7 @@
 #include "docview/BNLightDoc.h"
 
 #include "docview/DocMessages.h"
+#include "docview/PlaybackMath.h"
 #include "platform/app/ModalWait.h"
 #include "platform/win/Format.h"
 
@@ -152,7 +153,7 @@ void CBNLightDoc::UpdatePlayDirection()
     int16_t num = 0;
     int16_t den = 0;
     GetPlayRateParts(num, den);
-    SetPlayStep(num > 0 ? 1 : -1);
+    SetPlayStep(PlayDirection(num));
 }
 
 void CBNLightDoc::FasterRate()
@@ -182,14 +183,7 @@ void CBNLightDoc::GetPlayRateParts(int16_t& numerator, int16_t& denominator) con
 
 int CBNLightDoc::AdjustStepToRate(uint32_t loadMilliseconds)
 {
-    const float interval = PlaybackSnapshot()->rates->GetInterval();
-    int step = 1;
-    int rest = 0;
-    if (interval > 0.11f) {
-        const float load = static_cast<float>(loadMilliseconds);
-        step = static_cast<int>(load / interval + 1.0f);
-        rest = static_cast<int>(static_cast<float>(step) * interval - load);
-    }
+    const auto [step, rest] = StepToRate(PlaybackSnapshot()->rates->GetInterval(), loadMilliseconds);
     // Only the magnitude is the player's: the direction stays what the
     // user-interface thread set, even when it changed since the rate was read.
     const PlaybackStatePtr state =

@@ -16,7 +16,7 @@ struct SeekRequest;
 // The player started or stopped playing (wParam 0, lParam 0).
 inline constexpr uint32_t kMsgPlayStateChanged = ui::WM_APP + 0x12;
 // A decoded frame to show; payload FrameReady. The frame reports back
-// through the player's FramePresented once the picture is on screen.
+// through the frame-changed signal once the picture is on screen.
 inline constexpr uint32_t kMsgFrameReady = ui::WM_APP + 0x70;
 // An error the user should see; wParam is the string id of its text.
 inline constexpr uint32_t kMsgDocError = ui::WM_APP + 0x71;
@@ -26,6 +26,9 @@ inline constexpr uint32_t kMsgCloseDocument = ui::WM_APP + 0x72;
 // The player reached the end of its range: the wave graph ends its play
 // display (no payload).
 inline constexpr uint32_t kMsgPlaybackEnded = ui::WM_APP + 0x73;
+// The player met the end of the play range and stops: the frame puts its
+// play controls back and clears the document's loop flag (no payload).
+inline constexpr uint32_t kMsgPlayEnded = ui::WM_APP + 0x75;
 // A seek request was carried out; payload std::shared_ptr<SeekRequest>.
 inline constexpr uint32_t kMsgPositionShown = ui::WM_APP + 0x74;
 

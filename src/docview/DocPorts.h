@@ -82,7 +82,8 @@ public:
 
 // A position request to the player (a document's Seek): the player shows
 // the frame when it lies within the recording, sets `done` and posts
-// kMsgPositionShown (DocMessages.h) with the request to `replyTo`.
+// kMsgPositionShown (DocMessages.h) with the request to `replyTo`, which it
+// empties first (the request travels in the reply).
 struct SeekRequest {
     BlockFrame position;
     uint64_t requester = 0;

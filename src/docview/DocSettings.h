@@ -43,6 +43,10 @@ public:
     virtual void SetSiFontSizeType(int) {}
     // The play-rate text of the main toolbar (PROGRAM/PLAY_RATE).
     virtual std::string GetPlayRateText() const { return "15"; }
+    // The folder snapshots are offered in, and the JPEG quality setting
+    // (below 100 as it is, else hundredfold).
+    virtual std::string GetSnapshotFolder() const { return {}; }
+    virtual uint32_t GetJpegQuality() const { return 85; }
     // Whether marked frames get the mark sign on their image.
     virtual bool GetShowFrameMark() const { return false; }
     // OPTION/DISP_TIME_100NSEC: time texts with 100-ns digits.

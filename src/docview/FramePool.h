@@ -5,7 +5,7 @@
 // posted message); it comes back only when its last holder lets go of it. So
 // the pool never hands out for decoding a bitmap that a view may still be
 // painting: a player that finds every frame held waits for a view to report
-// one presented (FramePresented.h).
+// one presented (platform/app/FrameChangedSignal.h).
 
 #include "formats/Bitmap.h"
 

@@ -4,7 +4,10 @@
 // every call that would change the camera is recorded in `sent`.
 
 #include "camparam/CameraDocQuery.h"
+#include "camparam/JCamType.h"
+#include "camparam/RoundFszEntryPoints.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,7 +38,29 @@ public:
     int32_t offsetClocks = 0;
     bool readoutValid = false;
 
+    // Series, kind and functions.
+    bool bzSeries = false;
+    bool lSeries = false;
+    bool windowMoveDoc = false;
+    bool specialSizeModel = false;
+    bool hasLineNoiseCorrect = false;
+    bool halveDisplayRate = false;
+    int32_t param2006 = 0;
+    // Frame-size steps and limits (the base answers by default).
+    int32_t areaUnit = 1;
+    int32_t widthStep = 0, heightStep = 0;
+    bool hasMinSize = false;
+    int32_t minWidth = 0, minHeight = 0;
+    int32_t customWidthStep = 16, customHeightStep = 4;
+    std::function<int32_t(int32_t width, int32_t height)> triggerSyncMaxRate; // 0 when unset
+    // The document's rounding table, when the test gives it one (not owned);
+    // else a scripted rounding by entry point name; else the base's answers.
+    RoundFszEntryPoints* rounding = nullptr;
+    std::function<int(const std::string& entry, int32_t& rate, int32_t& width, int32_t& height)> roundScript;
+
     std::vector<std::string> sent;
+
+    static bool IsOnOrOff(const std::string& text) { return text == "ON" || text == "OFF"; }
 
     std::string Text(const std::string& name, const std::string& fallback = "---") const
     {
@@ -51,6 +76,13 @@ public:
     std::string GetCamParam1032() const override { return Text("version"); }
     std::string GetDevType() const override { return Text("type"); }
     bool IsPzSeries() const override { return pzSeries; }
+    bool IsBzSeries() const override { return bzSeries; }
+    bool IsLSeries() const override { return lSeries; }
+    bool IsWindowMoveDoc() const override { return windowMoveDoc; }
+    bool IsSpecialSizeModel() const override { return specialSizeModel; }
+    bool IsStoreCamType() const override { return IsJCamTypeText(Text("tableType", "")); }
+    std::string GetCameraName() const override { return Text("name", ""); }
+    std::string GetModelText() const override { return Text("model", ""); }
     bool IsConnected() const override { return connected; }
     int IsWindowModeOn() const override { return windowMode; }
     std::string GetParamText(int32_t id) const override
@@ -83,6 +115,85 @@ public:
     std::string GetTimeStamp() const override { return Text("stamp"); }
     std::string GetTriggerReset() const override { return Text("reset"); }
     std::string GetVariableFrameRate() const override { return Text("vfr"); }
+    int SetVariableFrameRate(const std::string& text) override
+    {
+        sent.push_back("SetVariableFrameRate " + text);
+        return setResult;
+    }
+    int32_t GetRecParam2006() const override { return param2006; }
+    int SetRecParam2006(int32_t value) override
+    {
+        sent.push_back("SetRecParam2006 " + std::to_string(value));
+        return setResult;
+    }
+    std::string GetRecParam2078() const override { return Text("2078", ""); }
+    int SetRecParam2078(const std::string& text) override
+    {
+        sent.push_back("SetRecParam2078 " + text);
+        return setResult;
+    }
+    // The BZ8 and PZ documents have a function when its setting reads "ON" or "OFF".
+    bool HasFrameStraddling() const override { return bz8 && IsOnOrOff(Text("straddling")); }
+    bool IsFrameStraddlingOn() const override { return bz8 && Text("straddling") == "ON"; }
+    bool HasTriggerReset() const override { return bz8 && IsOnOrOff(Text("reset")); }
+    bool HasShutterLineNoiseCorrect() const override { return hasLineNoiseCorrect; }
+    std::string GetFrameSizeTableText() const override { return Text("sizeTable", ""); }
+    int32_t ToDisplayRate(int32_t rate) const override { return halveDisplayRate ? rate / 2 : rate; }
+    int32_t GetFrameAreaUnit(int32_t) const override { return areaUnit; }
+    void GetFrameSizeSteps(int32_t& w, int32_t& h, int32_t, bool) const override
+    {
+        w = widthStep;
+        h = heightStep;
+    }
+    void GetMinFrameSize(int32_t& w, int32_t& h, bool) const override
+    {
+        if (hasMinSize) {
+            w = minWidth;
+            h = minHeight;
+        }
+    }
+
+    int RoundFrameSize(int32_t& r, int32_t& w, int32_t& h) override
+    {
+        if (roundScript && !rounding)
+            return roundScript("RoundFrameSize", r, w, h);
+        return rounding ? rounding->RoundFrameSize(r, w, h) : CameraDocQuery::RoundFrameSize(r, w, h);
+    }
+    int RoundFrameSizeEx(int32_t& r, int32_t& w, int32_t& h, int priority) override
+    {
+        if (roundScript && !rounding)
+            return roundScript("RoundFrameSizeEx", r, w, h);
+        return rounding ? rounding->RoundFrameSizeEx(r, w, h, priority)
+                        : CameraDocQuery::RoundFrameSizeEx(r, w, h, priority);
+    }
+    int RoundRecSetting(int32_t& r, int32_t& w, int32_t& h, int priority, int straddling) override
+    {
+        if (roundScript && !rounding)
+            return roundScript("RoundRecSetting", r, w, h);
+        return rounding ? rounding->RoundRecSetting(r, w, h, priority, straddling)
+                        : CameraDocQuery::RoundRecSetting(r, w, h, priority, straddling);
+    }
+    int RoundRecSettingWith(int32_t& r, int32_t& w, int32_t& h, int priority, const CRoundFszPrm& prm) override
+    {
+        if (roundScript && !rounding)
+            return roundScript("RoundRecSettingWith", r, w, h);
+        return rounding ? rounding->RoundRecSettingWith(r, w, h, priority, prm)
+                        : CameraDocQuery::RoundRecSettingWith(r, w, h, priority, prm);
+    }
+    int RoundTriggerSyncCustom(int32_t& r, int32_t& w, int32_t& h, int32_t depth, int32_t dataRate) override
+    {
+        if (roundScript && !rounding)
+            return roundScript("RoundTriggerSyncCustom", r, w, h);
+        return rounding ? rounding->RoundTriggerSyncCustom(r, w, h, depth, dataRate)
+                        : CameraDocQuery::RoundTriggerSyncCustom(r, w, h, depth, dataRate);
+    }
+    int RoundTriggerSyncToList(int32_t& r, int32_t& w, int32_t& h, int32_t depth, int32_t dataRate) override
+    {
+        if (roundScript && !rounding)
+            return roundScript("RoundTriggerSyncToList", r, w, h);
+        return rounding ? rounding->RoundTriggerSyncToList(r, w, h, depth, dataRate)
+                        : CameraDocQuery::RoundTriggerSyncToList(r, w, h, depth, dataRate);
+    }
 
     std::string GetRecFrameRateStr() const override { return Text("rate", ""); }
     std::string GetRecFrameSizeStr() const override { return Text("size", ""); }
@@ -123,10 +234,13 @@ public:
     }
 
     // BZ8 family.
-    int32_t GetCustomWidthStep(bool) const override { return 16; }
-    int32_t GetCustomHeightStep(bool) const override { return 4; }
+    int32_t GetCustomWidthStep(bool) const override { return customWidthStep; }
+    int32_t GetCustomHeightStep(bool) const override { return customHeightStep; }
     int32_t GetOffsetClocks() const override { return offsetClocks; }
-    int32_t GetTriggerSyncMaxRate(int32_t, int32_t, bool, bool, int32_t, int32_t, int32_t) const override { return 0; }
+    int32_t GetTriggerSyncMaxRate(int32_t w, int32_t h, bool, bool, int32_t, int32_t, int32_t) const override
+    {
+        return triggerSyncMaxRate ? triggerSyncMaxRate(w, h) : 0;
+    }
 
     // PZ1 family.
     CIFSZWParam2 ComputeWindowSizeList() const override { return computedList; }
@@ -140,7 +254,12 @@ public:
         return windowSource;
     }
     bool IsReadoutAreaValid() const override { return readoutValid; }
-    int SetRoundedWindowSize(int32_t, int32_t, int32_t, int32_t) override { return setResult; }
+    int SetRoundedWindowSize(int32_t rate, int32_t width, int32_t height, int32_t mode) override
+    {
+        sent.push_back("SetRoundedWindowSize " + std::to_string(rate) + " " + std::to_string(width) + "x" +
+                       std::to_string(height) + " " + std::to_string(mode));
+        return setResult;
+    }
     int32_t VariantValue() const override { return variant; }
 
     // SDK-v5 family.

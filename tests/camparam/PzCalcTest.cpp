@@ -3,6 +3,7 @@
 
 #include "FakeCameraDoc.h"
 
+#include "camparam/CRoundFszPrm.h"
 #include "camparam/PzCalcFszParam.h"
 #include "camparam/PzExposureLimits.h"
 
@@ -272,7 +273,7 @@ TEST(PzCalculator, BuiltFromTheDocument)
     EXPECT_EQ(calc.BitDepth, 12);
     EXPECT_EQ(calc.Sensitive, 1);
 
-    const CPzCalcFszParam overridden(doc, 0, 1, 1, 8);
+    const CPzCalcFszParam overridden(doc, CRoundFszPrm(0, 1, 1, 8));
     EXPECT_EQ(overridden.PivMode, 0);
     EXPECT_EQ(overridden.ExtMode, 1);
     EXPECT_EQ(overridden.TrigSyncMode, 1);

@@ -106,6 +106,7 @@ public:
     void SetFrameCounterSetting(int v) override { frameCounter = v; }
     void SetSiFontSizeType(int v) override { siFontSizeType = v; }
     std::string GetPlayRateText() const override { return playRateText; }
+    uint32_t GetJpegQuality() const override { return jpegQuality; }
     bool GetShowFrameMark() const override { return showFrameMark; }
     bool GetDispTime100ns() const override { return dispTime100ns; }
     bool GetFrameTimingTrace() const override { return frameTimingTrace; }
@@ -127,6 +128,7 @@ public:
     int frameCounter = 0;
     int siFontSizeType = 0;
     std::string playRateText = "15";
+    uint32_t jpegQuality = 85;
     bool showFrameMark = false;
     bool dispTime100ns = false;
     bool frameTimingTrace = false;

@@ -3,7 +3,6 @@
 // a report, on its quit event or at its limit.
 
 #include "docview/FramePool.h"
-#include "docview/FramePresented.h"
 
 #include <gtest/gtest.h>
 
@@ -81,26 +80,6 @@ TEST(FramePool, AFrameMayOutliveItsPool)
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->width(), 4);
     kept.reset(); // freed, nowhere to return to
-}
-
-TEST(FramePresented, WakesOnReportQuitOrLimit)
-{
-    FramePresented presented;
-    win::Event quit(true);
-    EXPECT_EQ(presented.Wait(quit, 0), FramePresented::Wake::TimedOut);
-    presented.Report();
-    EXPECT_EQ(presented.Wait(quit, 0), FramePresented::Wake::Presented);
-    // A report is taken once.
-    EXPECT_EQ(presented.Wait(quit, 0), FramePresented::Wake::TimedOut);
-
-    // Quit wins over a waiting report and stays set for the player's loop.
-    presented.Report();
-    quit.Set();
-    EXPECT_EQ(presented.Wait(quit, 0), FramePresented::Wake::Quit);
-    EXPECT_TRUE(quit.IsSet());
-    win::Event autoQuit(false, true);
-    EXPECT_EQ(presented.Wait(autoQuit, 0), FramePresented::Wake::Quit);
-    EXPECT_TRUE(autoQuit.IsSet());
 }
 
 } // namespace

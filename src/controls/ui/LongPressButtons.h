@@ -77,6 +77,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool IsHeld() const { return held_; }
+    // For a derived button that times the rest of the press itself.
+    void StopPressTimer() { timer_.stop(); }
 
 private:
     void Apply(const LongPressActions& actions);

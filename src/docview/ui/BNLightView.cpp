@@ -9,7 +9,7 @@
 
 CBNLightView::CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const ZoomViewSettings& settings,
                            QWidget* parent)
-    : CPosInView(parent), doc_(doc), frame_(frame)
+    : CPosInView(nullptr, parent), doc_(doc), frame_(frame)
 {
     cursors[CursorHand] = QCursor(Qt::OpenHandCursor);
     cursors[CursorHandDragging] = QCursor(Qt::ClosedHandCursor);
@@ -25,6 +25,9 @@ CBNLightView::CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const Zoom
     repeatInterval = settings.interval;
     // Zooming keeps the clicked point under the pointer.
     zoomCentres = false;
+    // The image context menu's exposure commands reach the view along the
+    // route while its frame is the active one.
+    MapCommandRange(kOverExposure, kExposureColorAllOn, [this](uint32_t id) { OnExposureCommand(id); });
     if (doc_)
         doc_->Views().AddView(this);
 }
@@ -41,31 +44,32 @@ void CBNLightView::OnInitialUpdate()
         doc_->StartPlayer();
 }
 
-void CBNLightView::SetDisplayImage(std::shared_ptr<const Bitmap> bitmap)
+bool CBNLightView::ShowsDocumentBitmap() const
 {
-    if (bitmap && (bitmap->width() < 1 || bitmap->height() < 1))
-        bitmap.reset();
-    CPosInView::SetDisplayImage(std::move(bitmap));
+    return doc_ && doc_->GetDocType() == kDocThumbnail;
+}
+
+ui::ViewFrame CBNLightView::FetchFrame()
+{
+    if (!ShowsDocumentBitmap())
+        return CPosInView::FetchFrame();
+    std::shared_ptr<const Bitmap> bitmap = doc_->GetBitmap();
+    if (!bitmap || bitmap->width() < 1 || bitmap->height() < 1)
+        return CPosInView::FetchFrame();
+    const win::SIZE size{bitmap->width(), bitmap->height()};
+    if (!(size == lastImageSize)) {
+        lastImageSize = size;
+        Geometry().Control().imageOrigin = {};
+    }
+    return FrameOf(std::move(bitmap));
 }
 
 void CBNLightView::RefreshImage()
 {
-    // Only the thumbnail layout shows its picture through here; the other
-    // kinds hand their frames to the view themselves.
-    if (!doc_ || doc_->GetDocType() != kDocThumbnail)
-        return;
     const uint32_t t0 = win::GetTickCount();
-    std::shared_ptr<const Bitmap> bitmap = doc_->GetBitmap();
-    if (bitmap && bitmap->width() >= 1 && bitmap->height() >= 1) {
-        const win::SIZE size{bitmap->width(), bitmap->height()};
-        if (!(size == lastImageSize)) {
-            lastImageSize = size;
-            Geometry().Control().imageOrigin = {};
-        }
-        SetDisplayImage(std::move(bitmap));
-    }
-    update();
-    doc_->SetDrawTime(win::GetTickCount() - t0);
+    RefreshFrame();
+    if (ShowsDocumentBitmap())
+        doc_->SetDrawTime(win::GetTickCount() - t0);
 }
 
 void CBNLightView::ToggleFullScreen()
@@ -134,16 +138,11 @@ void CBNLightView::OnExposureCommand(uint32_t id)
     QApplication::restoreOverrideCursor();
 }
 
-bool CBNLightView::OnMessage(uint32_t msg, uintptr_t, intptr_t)
+bool CBNLightView::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
-    if (msg != kDocFrameChanged)
-        return false;
-    try {
-        RefreshImage();
-    } catch (...) {
-        // A frame that cannot be shown must not take the view down; the
-        // next frame tries again.
-    }
+    if (msg != kFrameChangedMessage)
+        return CPosInView::OnMessage(msg, wParam, lParam);
+    RefreshImage();
     if (doc_)
         doc_->TraceFrameTiming();
     return true;

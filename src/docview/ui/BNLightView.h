@@ -2,13 +2,13 @@
 
 // The view of every document kind: binds the image view to its document.
 // It starts the document's player on its first update, refreshes the picture
-// when the frame reports a new document frame (message 0x8064), reports zoom
-// changes to its frame and runs the exposure display commands of the image
-// context menu.
+// when its frame tells that the document's frame changed (the view base's
+// frame-changed message, 0x8064, which reports the picture presented),
+// reports zoom changes to its frame and runs the exposure display commands
+// of the image context menu, which reach it along the command route.
 
 #include "docview/ZoomViewSettings.h"
 #include "docview/ui/PosInView.h"
-#include "platform/app/ViewList.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,11 +28,11 @@ public:
     virtual std::vector<CBNLightDoc*> OpenDocuments() const = 0;
 };
 
-// The view joins its document's view list for its lifetime.
-class CBNLightView : public CPosInView, public ui::DocumentView {
+// The view joins its document's view list for its lifetime. The document is
+// no framework document (ui::Document), so the view base is given none.
+class CBNLightView : public CPosInView {
     Q_OBJECT
 public:
-    static constexpr uint32_t kDocFrameChanged = 0x8064;
     enum ExposureCommand : uint32_t {
         kOverExposure = 33105,
         kExposureColor = 33106,
@@ -49,9 +49,9 @@ public:
 
     virtual void OnInitialUpdate();
     void OnUpdate(ui::DocumentView*, intptr_t, void*) override { RefreshImage(); }
-    // A bitmap whose width or height is below 1 is no picture.
-    void SetDisplayImage(std::shared_ptr<const Bitmap> bitmap) override;
 
+    // Shows the document's picture now (RefreshFrame) and records the time
+    // it took as the document's draw time.
     virtual void RefreshImage();
     virtual void ToggleFullScreen();
     virtual void ZoomActualSize();
@@ -62,9 +62,10 @@ public:
     }
     void GetZoom(int& numerator, int& denominator) const;
     virtual void OnExposureCommand(uint32_t id);
-    // Message handling by number: 0x8064 refreshes the picture (an exception
-    // from that is swallowed) and traces the frame timing.
-    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
+    // Message handling by number: the frame-changed message refreshes the
+    // picture (a picture that cannot be fetched keeps the one shown) and
+    // traces the frame timing.
+    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 
     // Entry points through which frames and derived views feed pointer events.
     void OnMouseMoveEntry(QMouseEvent* event) { CPosInView::mouseMoveEvent(event); }
@@ -74,12 +75,17 @@ public:
     win::SIZE lastImageSize;
 
 protected:
+    // The thumbnail layout's picture; the other kinds hand their frames to
+    // the view themselves (SetDisplayImage), so the frame shown stays.
+    ui::ViewFrame FetchFrame() override;
     void DrawOverlay(QPainter&) override {}
     void OnZoomChanged() override;
     void OnRectZoomDone() override;
     void OnRightButtonDown(QMouseEvent* event) override;
 
 private:
+    bool ShowsDocumentBitmap() const;
+
     CBNLightDoc* doc_;
     BNLightViewFrame* frame_;
 };

@@ -1,12 +1,10 @@
 #include "docview/ui/PosInView.h"
 
 #include "controls/ui/ColorRef.h"
-#include "docview/ui/PosInViewPainter.h"
 #include "formats/ui/BitmapImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -38,8 +36,7 @@ void CReticleControl::DrawAt(QPainter& painter, win::POINT c, const win::RECT& p
     painter.restore();
 }
 
-CPosInView::CPosInView(QWidget* parent)
-    : QWidget(parent), hbar_(new QScrollBar(Qt::Horizontal, this)), vbar_(new QScrollBar(Qt::Vertical, this))
+CPosInView::CPosInView(ui::Document* document, QWidget* parent) : ViewBase(document, parent)
 {
     cursors[CursorReticleShown] = QCursor(Qt::CrossCursor);
     cursors[CursorHand] = QCursor(Qt::SizeAllCursor);
@@ -49,81 +46,78 @@ CPosInView::CPosInView(QWidget* parent)
     cursors[CursorReticleHidden] = QCursor(Qt::CrossCursor);
     cursors[CursorRegion] = QCursor(Qt::CrossCursor);
     cursors[CursorRegionDragging] = QCursor(Qt::CrossCursor);
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    hbar_->hide();
-    vbar_->hide();
-    connect(hbar_, &QScrollBar::valueChanged, this, [this] { OnBarMoved(PosInViewGeometry::Axis::Horizontal, hbar_); });
-    connect(vbar_, &QScrollBar::valueChanged, this, [this] { OnBarMoved(PosInViewGeometry::Axis::Vertical, vbar_); });
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     repeatTimer_.setSingleShot(true);
     geometry_.SetClientSize({0, 0});
+    SetGeometry(&placement_);
 }
 
-QSize CPosInView::ClientSize() const
+ui::ViewFrame CPosInView::FrameOf(std::shared_ptr<const Bitmap> bitmap)
 {
-    return QSize(width() - (vbar_->isVisible() ? vbar_->sizeHint().width() : 0),
-                 height() - (hbar_->isVisible() ? hbar_->sizeHint().height() : 0));
+    if (!bitmap || bitmap->isNull() || bitmap->width() < 1 || bitmap->height() < 1)
+        return {};
+    QImage image = BitmapImage(*bitmap);
+    return {std::move(bitmap), std::move(image)};
 }
 
 void CPosInView::SetDisplayImage(std::shared_ptr<const Bitmap> bitmap)
 {
-    if (!bitmap || bitmap->isNull() || bitmap->width() < 1 || bitmap->height() < 1) {
-        bitmap_.reset();
-        image_ = QImage();
-        geometry_.SetImageSize({0, 0});
-        update();
+    SetFrame(FrameOf(std::move(bitmap)));
+}
+
+void CPosInView::SetFrame(ui::ViewFrame frame)
+{
+    if (frame.image.isNull() || frame.image.width() < 1 || frame.image.height() < 1)
+        frame = {};
+    // The base lays the bars out again for a new size; the fit modes then
+    // fit the zoom or the window to the picture.
+    ViewBase::SetFrame(std::move(frame));
+    if (Frame().image.isNull())
         return;
-    }
-    bitmap_ = std::move(bitmap);
-    image_ = BitmapImage(*bitmap_);
-    presentPending_ = true;
-    const bool changed = geometry_.SetImageSize({bitmap_->width(), bitmap_->height()});
     if (fitMode == FitToWindowMode)
         FitToWindow();
     else if (fitMode == FitWindowToImageMode)
         FitWindowToImage();
-    else if (changed)
-        RefreshImageLayout();
-    update();
 }
 
 void CPosInView::RefreshImageLayout()
 {
-    LayoutBars();
-    update();
+    LayoutScrollBars();
+    viewport()->update();
 }
 
 bool CPosInView::SetZoom(int numerator, int denominator, bool redraw)
 {
     inZoomChange = true;
     const bool inRange = geometry_.SetZoom(numerator, denominator);
-    LayoutBars();
+    LayoutScrollBars();
     inZoomChange = false;
     if (redraw)
-        update();
+        viewport()->update();
     return inRange;
 }
 
 void CPosInView::SetZoomAt(int x, int y, uint32_t zoomWord)
 {
     geometry_.SetZoomAt({x, y}, zoomWord, zoomCentres);
-    LayoutBars();
-    update();
+    LayoutScrollBars();
+    viewport()->update();
 }
 
 void CPosInView::ZoomInAt(int x, int y)
 {
     if (geometry_.ZoomInAt({x, y}, zoomCentres)) {
-        LayoutBars();
-        update();
+        LayoutScrollBars();
+        viewport()->update();
     }
 }
 
 void CPosInView::ZoomOutAt(int x, int y)
 {
     if (geometry_.ZoomOutAt({x, y}, zoomCentres)) {
-        LayoutBars();
-        update();
+        LayoutScrollBars();
+        viewport()->update();
     }
 }
 
@@ -142,15 +136,14 @@ void CPosInView::ZoomOut()
 void CPosInView::FitToWindow()
 {
     inZoomChange = true;
-    // With the whole picture in view no bar is needed: the whole widget counts.
-    hbar_->hide();
-    vbar_->hide();
-    geometry_.SetClientSize({width(), height()});
-    const bool changed = geometry_.FitToWindow({width(), height()});
-    LayoutBars();
+    // With the whole picture in view no bar is needed: the whole view counts.
+    const win::SIZE room{contentsRect().width(), contentsRect().height()};
+    geometry_.SetClientSize(room);
+    const bool changed = geometry_.FitToWindow(room);
+    LayoutScrollBars();
     inZoomChange = false;
     if (changed)
-        update();
+        viewport()->update();
 }
 
 void CPosInView::FitWindowToImage()
@@ -166,16 +159,16 @@ void CPosInView::FitWindowToImage()
 void CPosInView::CenterOn(int x, int y)
 {
     geometry_.CenterOn({x, y});
-    SyncBars();
-    update();
+    SyncScrollBars();
+    viewport()->update();
 }
 
 void CPosInView::ScrollToPlace(int x, int y, int clientX, int clientY, bool updateBars)
 {
     geometry_.ScrollToPlace({x, y}, {clientX, clientY});
     if (updateBars) {
-        SyncBars();
-        update();
+        SyncScrollBars();
+        viewport()->update();
     }
 }
 
@@ -183,65 +176,14 @@ void CPosInView::UpdateScrollOrigin(int x, int y, bool updateBars)
 {
     geometry_.UpdateScrollOrigin({x, y});
     if (updateBars) {
-        SyncBars();
-        update();
+        SyncScrollBars();
+        viewport()->update();
     }
 }
 
-void CPosInView::LayoutBars()
+void CPosInView::resizeEvent(QResizeEvent* event)
 {
-    // Which bars are needed depends on the room the other one leaves.
-    const win::SIZE total = geometry_.ScrollSize();
-    const bool image = Control().hasBitmap;
-    bool needH = false;
-    bool needV = false;
-    for (int pass = 0; pass < 2; ++pass) {
-        const int w = width() - (needV ? vbar_->sizeHint().width() : 0);
-        const int h = height() - (needH ? hbar_->sizeHint().height() : 0);
-        needH = image && total.cx > w;
-        needV = image && total.cy > h;
-    }
-    syncingBars_ = true;
-    hbar_->setVisible(needH);
-    vbar_->setVisible(needV);
-    const QSize client = ClientSize();
-    hbar_->setGeometry(0, height() - hbar_->sizeHint().height(), client.width(), hbar_->sizeHint().height());
-    vbar_->setGeometry(width() - vbar_->sizeHint().width(), 0, vbar_->sizeHint().width(), client.height());
-    syncingBars_ = false;
-    geometry_.SetClientSize({client.width(), client.height()});
-    geometry_.UpdateScrollOrigin(Control().imageOrigin);
-    SyncBars();
-}
-
-void CPosInView::SyncBars()
-{
-    const win::SIZE total = geometry_.ScrollSize();
-    const win::SIZE line = geometry_.ScrollLineSize();
-    const win::POINT pos = geometry_.ScrollPosition();
-    const QSize client = ClientSize();
-    syncingBars_ = true;
-    hbar_->setRange(0, std::max(0, total.cx - client.width()));
-    hbar_->setPageStep(std::max(1, client.width()));
-    hbar_->setSingleStep(line.cx);
-    hbar_->setValue(pos.x);
-    vbar_->setRange(0, std::max(0, total.cy - client.height()));
-    vbar_->setPageStep(std::max(1, client.height()));
-    vbar_->setSingleStep(line.cy);
-    vbar_->setValue(pos.y);
-    syncingBars_ = false;
-}
-
-void CPosInView::OnBarMoved(PosInViewGeometry::Axis axis, QScrollBar* bar)
-{
-    if (syncingBars_)
-        return;
-    geometry_.ScrollBarTo(axis, bar->value(), bar->value() == bar->maximum());
-    update();
-}
-
-void CPosInView::resizeEvent(QResizeEvent*)
-{
-    LayoutBars();
+    ViewBase::resizeEvent(event);
     if (inZoomChange)
         return;
     if (fitMode == FitToWindowMode || fitMode == FitWindowToImageMode) {
@@ -251,18 +193,11 @@ void CPosInView::resizeEvent(QResizeEvent*)
             FitWindowToImage();
         OnZoomChanged();
     }
-    update();
+    viewport()->update();
 }
 
-void CPosInView::paintEvent(QPaintEvent*)
+void CPosInView::PaintOverlay(QPainter& painter)
 {
-    QPainter painter(this);
-    const QSize client = ClientSize();
-    painter.fillRect(QRect(QPoint(0, 0), client), palette().color(QPalette::Dark));
-    if (!bitmap_)
-        return;
-    painter.setClipRect(QRect(QPoint(0, 0), client));
-    PaintDisplayedImage(painter, Control(), image_);
     win::RECT source;
     win::RECT picture;
     Control().GetDisplayRects(source, picture);
@@ -277,10 +212,6 @@ void CPosInView::paintEvent(QPaintEvent*)
         painter.drawRect(QRect(QPoint(pressPoint.x, pressPoint.y), QPoint(bandEnd_->x, bandEnd_->y)).normalized());
     }
     DrawOverlay(painter);
-    if (presentPending_) {
-        presentPending_ = false;
-        emit FramePresented();
-    }
 }
 
 win::POINT CPosInView::BandEnd(win::POINT client) const
@@ -299,7 +230,7 @@ void CPosInView::UpdateToolCursor(win::POINT client)
 {
     overImage = Control().hasBitmap && Control().PtInPicture(client);
     if (!overImage) {
-        unsetCursor();
+        viewport()->unsetCursor();
         return;
     }
     int slot = CursorIdle;
@@ -319,7 +250,7 @@ void CPosInView::UpdateToolCursor(win::POINT client)
     }
     // A slot without a cursor keeps the one last set.
     if (cursors[slot])
-        setCursor(*cursors[slot]);
+        viewport()->setCursor(*cursors[slot]);
 }
 
 void CPosInView::mousePressEvent(QMouseEvent* event)
@@ -378,32 +309,32 @@ void CPosInView::mouseMoveEvent(QMouseEvent* event)
                     reticle_.reticleShown = true;
                     if (bandEnd_) {
                         bandEnd_.reset();
-                        update();
+                        viewport()->update();
                     }
                 } else if (Control().PtInPicture(pressPoint)) {
                     toolMode = ToolRectDragging;
                     reticle_.reticleShown = false;
                     bandEnd_ = BandEnd(p);
-                    update();
+                    viewport()->update();
                 }
             }
             break;
         case ToolRectDragging:
         case ToolRegionDragging:
             bandEnd_ = toolMode == ToolRegionDragging ? geometry_.ClientToImageClamped(p, clampRect) : BandEnd(p);
-            update();
+            viewport()->update();
             break;
         case ToolRegion:
             if (Control().PtInPicture(pressPoint)) {
                 toolMode = ToolRegionDragging;
                 bandEnd_ = geometry_.ClientToImageClamped(p, clampRect);
-                update();
+                viewport()->update();
             }
             break;
         case ToolHandDragging:
             if (geometry_.HandDrag(pressPoint, p)) {
-                SyncBars();
-                update();
+                SyncScrollBars();
+                viewport()->update();
                 pressPoint = p;
             }
             break;
@@ -461,14 +392,14 @@ void CPosInView::mouseReleaseEvent(QMouseEvent* event)
     default: break;
     }
     bandEnd_.reset();
-    update();
+    viewport()->update();
 }
 
 void CPosInView::wheelEvent(QWheelEvent* event)
 {
     if (geometry_.Wheel(event->angleDelta().y())) {
-        SyncBars();
-        update();
+        SyncScrollBars();
+        viewport()->update();
     }
     event->accept();
 }

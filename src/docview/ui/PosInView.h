@@ -4,22 +4,21 @@
 // bitmap at a zoom taken from the ratio list, scrolls over it with its bars
 // and the wheel, and offers the pointer tools (zoom by click, zoom to a
 // dragged rectangle, pan by dragging, region selection, a cross-hair
-// reticle). The geometry is PosInViewGeometry's; this widget applies it.
+// reticle). The geometry is PosInViewGeometry's: the view base lays out its
+// scroll bars and paints by it, this view applies it to the pointer tools.
 // The bitmap is shared and never written: a new frame is a new bitmap.
 
 #include "docview/PosInViewGeometry.h"
+#include "docview/ui/PosInViewPlacement.h"
 #include "formats/Bitmap.h"
+#include "platform/ui/ViewBase.h"
 #include "platform/win/Types.h"
 
 #include <QCursor>
-#include <QImage>
 #include <QTimer>
-#include <QWidget>
 
 #include <memory>
 #include <optional>
-
-class QScrollBar;
 
 // The cross-hair drawn over the picture at an image point.
 class CReticleControl {
@@ -35,7 +34,7 @@ public:
     win::POINT reticlePos; // image pixels
 };
 
-class CPosInView : public QWidget {
+class CPosInView : public ui::ViewBase {
     Q_OBJECT
 public:
     enum ToolMode {
@@ -65,12 +64,16 @@ public:
     };
     static constexpr int kRepeatTimerId = 100;
 
-    explicit CPosInView(QWidget* parent = nullptr);
+    explicit CPosInView(ui::Document* document = nullptr, QWidget* parent = nullptr);
+
+    // The frame of a bitmap: its pixels wrapped without a copy, kept alive
+    // by the frame; none for a bitmap of no size.
+    static ui::ViewFrame FrameOf(std::shared_ptr<const Bitmap> bitmap);
 
     // A bitmap of no size is no picture. A new size rebuilds the layout
     // (and the fit mode applies); the same size keeps zoom and scroll.
     virtual void SetDisplayImage(std::shared_ptr<const Bitmap> bitmap);
-    const std::shared_ptr<const Bitmap>& DisplayImage() const { return bitmap_; }
+    void SetFrame(ui::ViewFrame frame) override;
 
     // False when the ratio had to be clamped to the list.
     bool SetZoom(int numerator, int denominator, bool redraw);
@@ -91,7 +94,7 @@ public:
     const BmpDspControl& Control() const { return geometry_.Control(); }
     CReticleControl& Reticle() { return reticle_; }
     // The picture's area in widget coordinates, without the scroll bars.
-    QSize ClientSize() const;
+    QSize ClientSize() const { return ViewportSize(); }
     bool IsRepeatTimerActive() const { return repeatTimer_.isActive(); }
     void OnRepeatTimer() { repeatTimer_.stop(); }
 
@@ -110,18 +113,16 @@ public:
     bool zoomCentres = true;
     int repeatInterval = 0;
 
-signals:
-    // A bitmap given to SetDisplayImage has been painted (once per bitmap),
-    // so whoever hands out frames can pace on it.
-    void FramePresented();
-
 protected:
+    // The view is handed its frames (SetDisplayImage): a frame change shows
+    // the one it has.
+    ui::ViewFrame FetchFrame() override { return Frame(); }
     virtual void DrawOverlay(QPainter& painter) = 0;
     virtual void OnZoomChanged() {}
     virtual void OnRectZoomDone() { OnZoomChanged(); }
     virtual void OnRightButtonDown(QMouseEvent* event);
 
-    void paintEvent(QPaintEvent* event) override;
+    void PaintOverlay(QPainter& painter) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -132,19 +133,11 @@ protected:
     void UpdateToolCursor(win::POINT client);
 
 private:
-    void LayoutBars();
-    void SyncBars();
-    void OnBarMoved(PosInViewGeometry::Axis axis, QScrollBar* bar);
     win::POINT BandEnd(win::POINT client) const;
 
     PosInViewGeometry geometry_;
+    PosInViewPlacement placement_{geometry_};
     CReticleControl reticle_;
-    std::shared_ptr<const Bitmap> bitmap_;
-    QImage image_; // over bitmap_'s pixels
-    QScrollBar* hbar_;
-    QScrollBar* vbar_;
     QTimer repeatTimer_;
-    bool syncingBars_ = false;
     std::optional<win::POINT> bandEnd_;
-    bool presentPending_ = false;
 };

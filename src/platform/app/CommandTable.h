@@ -74,8 +74,15 @@ struct MenuEntry {
     uint32_t id = 0;     // the command (Command) or the text's string id (SubMenu)
     std::string text;    // a submenu's text when it has no string id
     std::vector<MenuEntry> entries; // a submenu's entries
+    // A command item's own text in this menu (string id), where one menu
+    // names a command otherwise than the table does; 0: the table's text.
+    uint32_t itemTextId = 0;
 
     static MenuEntry Command(uint32_t commandId) { return {Kind::Command, commandId, {}, {}}; }
+    static MenuEntry Command(uint32_t commandId, uint32_t itemTextId)
+    {
+        return {Kind::Command, commandId, {}, {}, itemTextId};
+    }
     static MenuEntry Separator() { return {}; }
     static MenuEntry SubMenu(uint32_t textId, std::vector<MenuEntry> entries)
     {

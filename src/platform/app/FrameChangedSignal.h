@@ -14,6 +14,11 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <vector>
+
+namespace win {
+class Event;
+}
 
 namespace ui {
 
@@ -39,7 +44,16 @@ public:
     // first or the view went away.
     bool WaitPresented(uint64_t number, uint32_t timeoutMs);
 
+    enum class Wake { Presented, Quit, Other, TimedOut, ViewGone };
+    // The same wait for a thread that must stay interruptible: it also ends
+    // when `quit` is set (left set, for the caller's own loop) or `other`
+    // (may be null; taken when it is an auto-reset event, as any wait takes
+    // it). Quit wins over everything else that is ready at once.
+    Wake WaitPresented(uint64_t number, win::Event& quit, win::Event* other, uint32_t timeoutMs);
+
 private:
+    bool PresentedOrGone(uint64_t number) const { return presented_ >= number || detached_; }
+
     std::shared_ptr<MessageTarget> view_;
     const uint32_t msg_;
     std::atomic<uint64_t> requested_{0};
@@ -50,6 +64,9 @@ private:
     std::atomic<bool> detached_{false};
     std::mutex mutex_;
     std::condition_variable presentedChanged_;
+    // Events of the interruptible waits in progress, set on every change
+    // (guarded by mutex_).
+    std::vector<win::Event*> wakeEvents_;
 };
 
 } // namespace ui

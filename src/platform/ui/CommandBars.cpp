@@ -103,6 +103,12 @@ void CommandBars::Fill(QMenu* menu, const std::vector<MenuEntry>& entries)
         case MenuEntry::Kind::Command: {
             Action(entry.id); // the item copies the command's look
             QAction* item = router_.AddMenuItem(menu, entry.id);
+            if (entry.itemTextId != 0) {
+                // The shortcut column stays the command's.
+                const QString shown = item->text();
+                const qsizetype tab = shown.indexOf(QLatin1Char('\t'));
+                item->setText(StringText(entry.itemTextId) + (tab >= 0 ? shown.mid(tab) : QString()));
+            }
             const CommandInfo* info = table_.Find(entry.id);
             if (info && info->style == CommandStyle::Radio && info->group != 0) {
                 QActionGroup*& group = groups[info->group];

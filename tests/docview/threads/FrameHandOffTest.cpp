@@ -3,7 +3,9 @@
 // must never wait past its limit for a view that does not answer.
 
 #include "docview/FramePool.h"
-#include "docview/FramePresented.h"
+#include "platform/app/FrameChangedSignal.h"
+#include "platform/app/MessageQueue.h"
+#include "platform/win/Event.h"
 #include "platform/win/Wait.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +68,7 @@ TEST(FrameHandOff, NoFrameChangesWhileAViewPaintsIt)
 {
     constexpr int kFrames = 2000;
     FramePool pool(3);
-    FramePresented presented;
+    ui::FrameChangedSignal presented(std::make_shared<ui::MessageQueue>(), 0x8064);
     win::Event quit(true);
     Mailbox mailbox;
     std::atomic<int> torn{0};
@@ -83,8 +85,7 @@ TEST(FrameHandOff, NoFrameChangesWhileAViewPaintsIt)
             onScreen = std::move(frame);
             if (!whole || !Uniform(*onScreen, stamp))
                 ++torn;
-            ++painted;
-            presented.Report();
+            presented.MarkPresented(static_cast<uint64_t>(++painted));
         }
     });
 
@@ -94,13 +95,15 @@ TEST(FrameHandOff, NoFrameChangesWhileAViewPaintsIt)
         std::shared_ptr<Bitmap> frame = pool.Acquire(64, 16);
         while (!frame) {
             ++waits;
-            ASSERT_NE(presented.Wait(quit, 1000), FramePresented::Wake::Quit);
+            ASSERT_NE(presented.WaitPresented(presented.Presented() + 1, quit, nullptr, 1000),
+                      ui::FrameChangedSignal::Wake::Quit);
             frame = pool.Acquire(64, 16);
         }
         const auto stamp = static_cast<uint8_t>(i);
         for (int32_t y = 0; y < frame->height(); ++y)
             std::memset(frame->row(y), stamp, static_cast<size_t>(frame->stride()));
         mailbox.Put(std::move(frame), stamp);
+        presented.Notify();
         ++sent;
     }
     mailbox.Close();
@@ -113,13 +116,14 @@ TEST(FrameHandOff, NoFrameChangesWhileAViewPaintsIt)
 
 TEST(FrameHandOff, AViewThatNeverAnswersHoldsThePlayerOnlyToItsLimit)
 {
-    FramePresented presented;
+    ui::FrameChangedSignal presented(std::make_shared<ui::MessageQueue>(), 0x8064);
     win::Event quit(true);
+    const uint64_t number = presented.Notify();
     // Nobody reports: the wait ends at its limit.
-    EXPECT_EQ(presented.Wait(quit, 5), FramePresented::Wake::TimedOut);
+    EXPECT_EQ(presented.WaitPresented(number, quit, nullptr, 5), ui::FrameChangedSignal::Wake::TimedOut);
     // The owner's quit ends a wait that would otherwise not end.
     std::thread owner([&] { quit.Set(); });
-    EXPECT_EQ(presented.Wait(quit, win::INFINITE), FramePresented::Wake::Quit);
+    EXPECT_EQ(presented.WaitPresented(number, quit, nullptr, win::INFINITE), ui::FrameChangedSignal::Wake::Quit);
     owner.join();
 }
 

@@ -3,13 +3,13 @@
 // A player as the playback subsystem builds one, reduced to what touches the
 // document: a thread that steps with NextFrame on the published state, paces
 // with AdjustStepToRate, decodes each frame into a bitmap of a FramePool,
-// posts it to the document's frame target and waits (bounded, with its quit
-// event) for the frame to be reported presented.
+// posts it to the document's frame target, numbers it on a frame-changed
+// signal and waits (bounded, with its quit event) for it to be presented.
 
 #include "docview/BNLightDoc.h"
 #include "docview/DocMessages.h"
 #include "docview/FramePool.h"
-#include "docview/FramePresented.h"
+#include "platform/app/FrameChangedSignal.h"
 #include "platform/win/Event.h"
 
 #include <atomic>
@@ -24,7 +24,7 @@ class PlayerStandIn {
 public:
     // Every step must land in one of the two ranges [a0, a1] and [b0, b1]
     // that the test publishes.
-    PlayerStandIn(CBNLightDoc& doc, FramePool& pool, FramePresented& presented, uint32_t waitLimitMs,
+    PlayerStandIn(CBNLightDoc& doc, FramePool& pool, ui::FrameChangedSignal& presented, uint32_t waitLimitMs,
                   BlockFrame a0, BlockFrame a1, BlockFrame b0, BlockFrame b1)
         : rangeA{a0, a1}, rangeB{b0, b1}, doc_(doc), pool_(pool), presented_(presented), waitLimitMs_(waitLimitMs)
     {
@@ -75,7 +75,7 @@ private:
             if (!frame) {
                 // Every frame is still on screen or on its way there.
                 ++poolEmpty_;
-                if (presented_.Wait(quit_, waitLimitMs_) == FramePresented::Wake::Quit)
+                if (Wait(presented_.Presented() + 1))
                     break;
                 continue;
             }
@@ -89,14 +89,21 @@ private:
                 target->PostMessage(kMsgFrameReady, 0, 0, ui::MakePayload(std::move(ready)));
             position = next;
             ++steps_;
-            if (presented_.Wait(quit_, waitLimitMs_) == FramePresented::Wake::Quit)
+            if (Wait(presented_.Notify()))
                 break;
         }
     }
 
+    // Waits until frame `number` is presented; true when asked to quit.
+    bool Wait(uint64_t number)
+    {
+        return presented_.WaitPresented(number, quit_, nullptr, waitLimitMs_) ==
+               ui::FrameChangedSignal::Wake::Quit;
+    }
+
     CBNLightDoc& doc_;
     FramePool& pool_;
-    FramePresented& presented_;
+    ui::FrameChangedSignal& presented_;
     const uint32_t waitLimitMs_;
     win::Event quit_{true};
     std::atomic<int> steps_{0};

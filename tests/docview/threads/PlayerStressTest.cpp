@@ -25,7 +25,7 @@ SBILIST Single(int32_t first, int32_t last)
 // The view: paints each frame it is handed (checks every pixel), keeps the
 // last one as its picture, and reports it presented.
 struct View {
-    FramePresented& presented;
+    ui::FrameChangedSignal& presented;
     CBNLightDoc& doc;
     std::shared_ptr<const Bitmap> onScreen;
     int painted = 0;
@@ -56,7 +56,8 @@ struct View {
             onScreen = ready->frame;
             doc.SetBitmap(onScreen);
             ++painted;
-            presented.Report();
+            // Frames come in the order they were numbered.
+            presented.MarkPresented(static_cast<uint64_t>(painted));
         }
     }
 };
@@ -75,7 +76,7 @@ TEST(PlayerStress, StepsOnPublishedStateWhileTheInterfaceChangesIt)
     doc.SetLoopPlay(1);
 
     FramePool pool(3);
-    FramePresented presented;
+    ui::FrameChangedSignal presented(std::make_shared<ui::MessageQueue>(), kMsgFrameReady);
     StandInPlayerFactory players([&](CBNLightDoc& d) {
         // The T=0 offsets below move either recording up to 4 frames on.
         return std::make_shared<PlayerStandIn>(d, pool, presented, 20, BlockFrame(0, 0), BlockFrame(0, 103),

@@ -1,13 +1,22 @@
 #include "docview/ui/BNLightView.h"
 
 #include "docview/DocTestKinds.h"
+#include "platform/app/CommandTable.h"
+#include "platform/app/Document.h"
+#include "platform/ui/AppBase.h"
+#include "platform/ui/ChildFrameBase.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/MainFrameBase.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -16,6 +25,7 @@ public:
     explicit ViewDoc(int kind = kDocThumbnail) : TestDoc(kind) {}
     std::shared_ptr<const Bitmap> GetBitmap() const override
     {
+        ++fetches;
         if (throwOnBitmap)
             throw std::runtime_error("no frame");
         return frame;
@@ -29,6 +39,7 @@ public:
     int playerStarts = 0;
     std::vector<int> exposure;
     int applied = 0;
+    mutable int fetches = 0;
 };
 
 class RecordingFrame : public BNLightViewFrame {
@@ -71,14 +82,14 @@ TEST_F(BNLightViewTest, ANewFrameSizeResetsTheScrollPositionAndTheSameSizeKeepsI
 {
     view.show();
     doc.frame = std::make_shared<Bitmap>(1024, 1024, 24);
-    ASSERT_TRUE(view.OnMessage(CBNLightView::kDocFrameChanged, 0, 0));
+    ASSERT_TRUE(view.OnMessage(CBNLightView::kFrameChangedMessage, 0, 0));
     view.UpdateScrollOrigin(300, 200, true);
     doc.frame = std::make_shared<Bitmap>(1024, 1024, 24);
-    view.OnMessage(CBNLightView::kDocFrameChanged, 0, 0);
+    view.OnMessage(CBNLightView::kFrameChangedMessage, 0, 0);
     EXPECT_EQ(view.Control().imageOrigin, (win::POINT{300, 200}));
-    EXPECT_EQ(view.DisplayImage(), doc.frame);
+    EXPECT_EQ(view.Frame().owner, doc.frame);
     doc.frame = std::make_shared<Bitmap>(2048, 1024, 24);
-    view.OnMessage(CBNLightView::kDocFrameChanged, 0, 0);
+    view.OnMessage(CBNLightView::kFrameChangedMessage, 0, 0);
     EXPECT_EQ(view.Control().imageOrigin, (win::POINT{0, 0}));
     EXPECT_EQ(view.lastImageSize, (win::SIZE{2048, 1024}));
 }
@@ -87,7 +98,7 @@ TEST_F(BNLightViewTest, DocumentUpdatesRefreshThePicture)
 {
     doc.frame = std::make_shared<Bitmap>(32, 16, 24);
     doc.Views().UpdateAllViews();
-    EXPECT_EQ(view.DisplayImage(), doc.frame);
+    EXPECT_EQ(view.Frame().owner, doc.frame);
     {
         CBNLightView second(&doc, &frame);
         EXPECT_EQ(doc.Views().ViewCount(), 2u);
@@ -101,7 +112,8 @@ TEST_F(BNLightViewTest, OnlyTheThumbnailLayoutRefreshesThroughTheView)
     CBNLightView other(&avi, &frame);
     avi.frame = std::make_shared<Bitmap>(64, 64, 24);
     other.RefreshImage();
-    EXPECT_EQ(other.DisplayImage(), nullptr);
+    EXPECT_EQ(other.Frame().owner, nullptr);
+    EXPECT_EQ(avi.fetches, 0);
 }
 
 TEST_F(BNLightViewTest, AFrameOfNoSizeShowsNoPicture)
@@ -109,14 +121,19 @@ TEST_F(BNLightViewTest, AFrameOfNoSizeShowsNoPicture)
     doc.frame = std::make_shared<Bitmap>(64, 64, 24);
     view.RefreshImage();
     view.SetDisplayImage(std::make_shared<Bitmap>());
-    EXPECT_EQ(view.DisplayImage(), nullptr);
+    EXPECT_EQ(view.Frame().owner, nullptr);
     EXPECT_FALSE(view.Control().hasBitmap);
 }
 
-TEST_F(BNLightViewTest, AFailingRefreshIsSwallowed)
+TEST_F(BNLightViewTest, AFailingRefreshIsSwallowedKeepsThePictureAndIsStillReported)
 {
+    doc.frame = std::make_shared<Bitmap>(64, 64, 24);
+    view.RefreshImage();
+    QSignalSpy presented(&view, &ui::ViewBase::Presented);
     doc.throwOnBitmap = true;
-    EXPECT_NO_THROW(EXPECT_TRUE(view.OnMessage(CBNLightView::kDocFrameChanged, 0, 0)));
+    EXPECT_NO_THROW(EXPECT_TRUE(view.OnMessage(CBNLightView::kFrameChangedMessage, 0, 0)));
+    EXPECT_EQ(view.Frame().owner, doc.frame);
+    EXPECT_EQ(presented.count(), 1);
     EXPECT_FALSE(view.OnMessage(0x8065, 0, 0));
 }
 
@@ -126,11 +143,11 @@ TEST_F(BNLightViewTest, ARectangleZoomLeavesTheZoomToolWithTheReticleAndShowsThe
     doc.frame = std::make_shared<Bitmap>(1024, 1024, 24);
     view.RefreshImage();
     view.toolMode = CPosInView::ToolRectZoom;
-    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
-    QMouseEvent move(QEvent::MouseMove, QPointF(150, 150), view.mapToGlobal(QPointF(150, 150)), Qt::NoButton,
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 150), view.viewport()->mapToGlobal(QPointF(150, 150)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&view, &move);
-    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    QApplication::sendEvent(view.viewport(), &move);
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
     EXPECT_EQ(view.toolMode, CPosInView::ToolZoom);
     EXPECT_TRUE(view.Reticle().reticleShown);
     int n = 0;
@@ -148,7 +165,7 @@ TEST_F(BNLightViewTest, AZoomToolClickKeepsThePointUnderThePointer)
     view.toolMode = CPosInView::ToolZoom;
     view.repeatInterval = 0;
     const win::POINT before = view.Control().ClientToImage({120, 80}, true);
-    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(120, 80));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 80));
     EXPECT_EQ(frame.shownPercent, 200);
     EXPECT_EQ(view.Control().ClientToImage({120, 80}, true), before);
 }
@@ -179,6 +196,92 @@ TEST_F(BNLightViewTest, FrameCommandsGoToTheFrame)
     CBNLightView lone(&doc, nullptr);
     lone.ToggleFullScreen();
     CBNLightView::DeleteObjectPassed(std::make_unique<int>(5));
+}
+
+// A view that counts its paintings.
+class PaintCountingView : public CBNLightView {
+public:
+    using CBNLightView::CBNLightView;
+    int paints = 0;
+
+protected:
+    void DrawOverlay(QPainter&) override { ++paints; }
+};
+
+TEST_F(BNLightViewTest, FrameChangesFromThePlayerShowTheDocumentsFrameOnceAndAreReportedPresented)
+{
+    PaintCountingView shown(&doc, &frame);
+    shown.resize(200, 100);
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+    doc.frame = std::make_shared<Bitmap>(32, 16, 24);
+    QSignalSpy presented(&shown, &ui::ViewBase::Presented);
+    const std::shared_ptr<ui::FrameChangedSignal> changed = shown.FrameChanged();
+    uint64_t last = 0;
+    std::thread player([&] {
+        for (int i = 0; i < 5; ++i)
+            last = changed->Notify();
+    });
+    player.join();
+    EXPECT_EQ(doc.fetches, 0); // nothing runs on the player's thread
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc.fetches, 1);
+    EXPECT_EQ(shown.paints, 1);
+    ASSERT_EQ(presented.count(), 1);
+    EXPECT_EQ(presented.at(0).at(0).toULongLong(), last);
+    EXPECT_TRUE(changed->WaitPresented(last, 0));
+    EXPECT_EQ(shown.Frame().owner, doc.frame);
+    EXPECT_EQ(shown.Frame().image.constBits(), doc.frame->bits()); // wrapped, not copied
+}
+
+TEST(BNLightViewOnTheRoute, ExposureCommandsReachTheViewOfTheActiveFrame)
+{
+    ViewDoc first;
+    ViewDoc second;
+    RecordingFrame viewFrame;
+    ui::CommandTable table;
+    table.AddRows({{CBNLightView::kOverExposure}, {CBNLightView::kExposureColor}});
+    ui::AppBase app;
+    std::vector<CBNLightView*> made;
+    ui::DocTemplate::Parts parts;
+    parts.makeDocument = [] { return std::make_unique<ui::Document>(); };
+    parts.makeView = [&](ui::Document&, QWidget* parent) {
+        made.push_back(new CBNLightView(made.empty() ? &first : &second, &viewFrame, {}, parent));
+        return made.back();
+    };
+    app.AddDocTemplate(std::move(parts));
+    ui::MainFrameBase main(app, table, ui::MenuSpec{});
+    main.resize(800, 600);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    EXPECT_FALSE(main.Router().Execute(CBNLightView::kOverExposure)); // no frame, no view
+    for (const char* path : {"/rec/a.avi", "/rec/b.avi"})
+        ASSERT_NE(app.GetDocTemplate(0)->OpenDocumentFile(path, true, main), nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(made.size(), 2u);
+    for (CBNLightView* view : made) {
+        ASSERT_NE(view->ParentFrame(), nullptr);
+        EXPECT_EQ(view->ParentFrame()->ActiveView(), view);
+    }
+
+    // The frame opened last is active: its view takes the command.
+    EXPECT_TRUE(main.Router().Execute(CBNLightView::kOverExposure));
+    EXPECT_EQ(second.exposure, std::vector<int>{1});
+    EXPECT_TRUE(first.exposure.empty());
+    main.MdiArea()->setActiveSubWindow(made.front()->ParentFrame());
+    EXPECT_TRUE(main.Router().Execute(CBNLightView::kExposureColor));
+    EXPECT_EQ(first.exposure, std::vector<int>{2});
+    EXPECT_EQ(second.exposure, std::vector<int>{1});
+
+    // With their frames closed the views are off the route and out of the lists.
+    main.MdiArea()->closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(main.Router().Execute(CBNLightView::kExposureColor));
+    EXPECT_EQ(first.exposure, std::vector<int>{2});
+    EXPECT_EQ(first.Views().ViewCount(), 0u);
+    EXPECT_EQ(second.Views().ViewCount(), 0u);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -36,14 +37,30 @@ std::shared_ptr<const Bitmap> Blocks(int w, int h)
     return b;
 }
 
+std::shared_ptr<const Bitmap> Solid(int w, int h, QColor c)
+{
+    auto b = std::make_shared<Bitmap>(w, h, 24);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            b->row(y)[3 * x] = static_cast<uint8_t>(c.blue());
+            b->row(y)[3 * x + 1] = static_cast<uint8_t>(c.green());
+            b->row(y)[3 * x + 2] = static_cast<uint8_t>(c.red());
+        }
+    return b;
+}
+
 class TestView : public CPosInView {
 public:
     using CPosInView::CPosInView;
     int zoomChanges = 0;
     int rectZooms = 0;
+    int paints = 0;
+    // The frame a frame change brings; without one the frame shown stays.
+    std::shared_ptr<const Bitmap> next;
 
 protected:
-    void DrawOverlay(QPainter&) override {}
+    void DrawOverlay(QPainter&) override { ++paints; }
+    ui::ViewFrame FetchFrame() override { return next ? FrameOf(next) : CPosInView::FetchFrame(); }
     void OnZoomChanged() override { ++zoomChanges; }
     void OnRectZoomDone() override
     {
@@ -97,11 +114,11 @@ protected:
 
     void Drag(win::POINT from, win::POINT to, Qt::MouseButton button = Qt::LeftButton)
     {
-        QTest::mousePress(&view, button, Qt::NoModifier, QPoint(from.x, from.y));
-        QMouseEvent move(QEvent::MouseMove, QPointF(to.x, to.y), view.mapToGlobal(QPointF(to.x, to.y)), Qt::NoButton,
+        QTest::mousePress(view.viewport(), button, Qt::NoModifier, QPoint(from.x, from.y));
+        QMouseEvent move(QEvent::MouseMove, QPointF(to.x, to.y), view.viewport()->mapToGlobal(QPointF(to.x, to.y)), Qt::NoButton,
                          button, Qt::NoModifier);
-        QApplication::sendEvent(&view, &move);
-        QTest::mouseRelease(&view, button, Qt::NoModifier, QPoint(to.x, to.y));
+        QApplication::sendEvent(view.viewport(), &move);
+        QTest::mouseRelease(view.viewport(), button, Qt::NoModifier, QPoint(to.x, to.y));
     }
 
     TestView view;
@@ -113,7 +130,8 @@ TEST_F(PosInViewTest, ASmallPictureIsCentredOnTheBackground)
     EXPECT_EQ(Painted({160, 130}).rgb(), BlockColour(10, 5).rgb());
     EXPECT_EQ(Painted({249, 174}).rgb(), BlockColour(99, 49).rgb());
     EXPECT_EQ(Painted({10, 10}).rgb(), Background().rgb());
-    EXPECT_FALSE(view.findChild<QScrollBar*>()->isVisible());
+    EXPECT_FALSE(view.horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view.verticalScrollBar()->isVisible());
 }
 
 TEST_F(PosInViewTest, ZoomStepsRedrawTheBitmapAtEachRatio)
@@ -150,9 +168,9 @@ TEST_F(PosInViewTest, TheWheelScrollsByWholeNotches)
 {
     Show(1024, 1024);
     const auto wheel = [&](int delta) {
-        QWheelEvent e(QPointF(100, 100), view.mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, delta),
+        QWheelEvent e(QPointF(100, 100), view.viewport()->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, delta),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(&view, &e);
+        QApplication::sendEvent(view.viewport(), &e);
     };
     view.UpdateScrollOrigin(0, 500, true);
     wheel(60);
@@ -160,7 +178,7 @@ TEST_F(PosInViewTest, TheWheelScrollsByWholeNotches)
     wheel(240);
     EXPECT_EQ(view.Control().imageOrigin, (win::POINT{0, 480}));
     ExpectBlockShown(0, 480);
-    EXPECT_EQ(view.findChildren<QScrollBar*>().at(1)->value(), 480);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 480);
 }
 
 TEST_F(PosInViewTest, TheHandToolDragsThePicture)
@@ -199,11 +217,11 @@ TEST_F(PosInViewTest, AZoomToolClickZoomsOneStepAtThePoint)
 {
     Show(1024, 1024);
     view.toolMode = CPosInView::ToolZoom;
-    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
     EXPECT_EQ(Zoom(), "2/1");
     EXPECT_EQ(view.GetViewCentre(), (win::POINT{300, 200})); // the base view centres the point
     EXPECT_EQ(view.zoomChanges, 1);
-    QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, QPoint(200, 150));
+    QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(200, 150));
     EXPECT_EQ(Zoom(), "1/1");
     EXPECT_EQ(view.zoomChanges, 2);
 }
@@ -230,8 +248,8 @@ TEST_F(PosInViewTest, TheRegionToolSelectsWholeImagePixels)
 TEST_F(PosInViewTest, ScrollBarsFollowAndMoveTheOrigin)
 {
     Show(1024, 1024);
-    QScrollBar* h = view.findChildren<QScrollBar*>().at(0);
-    QScrollBar* v = view.findChildren<QScrollBar*>().at(1);
+    QScrollBar* h = view.horizontalScrollBar();
+    QScrollBar* v = view.verticalScrollBar();
     ASSERT_TRUE(h->isVisible());
     ASSERT_TRUE(v->isVisible());
     EXPECT_EQ(h->maximum(), 1024 - view.ClientSize().width());
@@ -270,21 +288,21 @@ TEST_F(PosInViewTest, AQuickDragDuringTheGracePeriodStaysAZoomClick)
     view.toolMode = CPosInView::ToolZoom;
     view.repeatInterval = 200;
     view.dragThreshold = {8, 8};
-    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     EXPECT_TRUE(view.IsRepeatTimerActive());
-    QMouseEvent move(QEvent::MouseMove, QPointF(150, 150), view.mapToGlobal(QPointF(150, 150)), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, QPointF(150, 150), view.viewport()->mapToGlobal(QPointF(150, 150)), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&view, &move);
+    QApplication::sendEvent(view.viewport(), &move);
     EXPECT_EQ(view.toolMode, CPosInView::ToolZoom);
-    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 150));
     EXPECT_FALSE(view.IsRepeatTimerActive());
     EXPECT_EQ(Zoom(), "2/1");
 
     // Once the grace period is over the same drag draws a rectangle.
     view.SetZoom(1, 1, true);
-    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
     view.OnRepeatTimer();
-    QApplication::sendEvent(&view, &move);
+    QApplication::sendEvent(view.viewport(), &move);
     EXPECT_EQ(view.toolMode, CPosInView::ToolRectDragging);
 }
 
@@ -302,19 +320,125 @@ TEST_F(PosInViewTest, TheReticleCrossesThePictureAtItsImagePoint)
     EXPECT_EQ(Painted({100, 135}).rgb(), Background().rgb()); // only across the picture
 }
 
-TEST_F(PosInViewTest, EachNewFrameIsReportedOnceItIsPainted)
+TEST_F(PosInViewTest, AFrameChangeFromAWorkerIsPaintedOnceAndReportedPresented)
 {
-    QSignalSpy presented(&view, &CPosInView::FramePresented);
+    QSignalSpy presented(&view, &ui::ViewBase::Presented);
     Show(64, 64);
-    EXPECT_EQ(presented.count(), 0); // not painted yet
-    view.grab();
-    EXPECT_EQ(presented.count(), 1);
-    view.grab(); // a repaint of the same frame
-    EXPECT_EQ(presented.count(), 1);
-    view.SetDisplayImage(Blocks(64, 64));
-    view.grab();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    view.grab(); // painting the frame it was handed reports nothing
+    EXPECT_EQ(presented.count(), 0);
+
+    const QColor green(0, 200, 0);
+    view.next = Solid(64, 64, green);
+    view.paints = 0;
+    const std::shared_ptr<ui::FrameChangedSignal> changed = view.FrameChanged();
+    const std::shared_ptr<const void> before = view.Frame().owner;
+    uint64_t last = 0;
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i)
+            last = changed->Notify();
+    });
+    worker.join();
+    EXPECT_EQ(view.Frame().owner, before); // nothing fetched on the worker's thread
+    EXPECT_EQ(presented.count(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.paints, 1);
+    ASSERT_EQ(presented.count(), 1);
+    EXPECT_EQ(presented.at(0).at(0).toULongLong(), last);
+    EXPECT_TRUE(changed->WaitPresented(last, 0));
+    EXPECT_EQ(view.Frame().owner, view.next);
+    EXPECT_EQ(Painted({200, 150}).rgb(), green.rgb());
+
+    // A change with nothing new keeps the frame shown and is still reported,
+    // so a player pacing on the view goes on.
+    const std::shared_ptr<const Bitmap> shown = view.next;
+    view.next.reset();
+    changed->Notify();
+    QCoreApplication::processEvents();
     EXPECT_EQ(presented.count(), 2);
+    EXPECT_EQ(view.Frame().owner, shown);
 }
+
+// Whatever the zoom and scroll position, the view sizes its bars by the
+// geometry's scroll extent and paints the picture exactly onto the client
+// rectangle the geometry gives, with the background around it.
+struct PlacementCase {
+    const char* name;
+    QSize image;
+    int numerator;
+    int denominator;
+    QSize view;
+    win::POINT origin;
+    const char* zoom;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+class PosInViewPlacementTest : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(PosInViewPlacementTest, BarsAndPictureFollowTheGeometry)
+{
+    const PlacementCase& c = GetParam();
+    TestView view;
+    view.resize(c.view);
+    view.show();
+    view.SetDisplayImage(Blocks(c.image.width(), c.image.height()));
+    view.SetZoom(c.numerator, c.denominator, true);
+    view.UpdateScrollOrigin(c.origin.x, c.origin.y, true);
+    const uint32_t w = view.Control().zoom;
+    EXPECT_EQ(std::to_string(ZoomNumerator(w)) + "/" + std::to_string(ZoomDenominator(w)), c.zoom);
+
+    const QSize room = view.ClientSize();
+    EXPECT_EQ(view.Control().clientSize, (win::SIZE{room.width(), room.height()}));
+    const win::SIZE extent = view.Geometry().ScrollSize();
+    const win::POINT position = view.Geometry().ScrollPosition();
+    EXPECT_EQ(view.horizontalScrollBar()->isVisible(), extent.cx > room.width());
+    EXPECT_EQ(view.verticalScrollBar()->isVisible(), extent.cy > room.height());
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), std::max(0, extent.cx - room.width()));
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), std::max(0, extent.cy - room.height()));
+    // At the far end the origin's display position may pass the bar's last
+    // value by the rounding of the zoom; the bar then sits at its end.
+    EXPECT_EQ(view.horizontalScrollBar()->value(), std::min(position.x, view.horizontalScrollBar()->maximum()));
+    EXPECT_EQ(view.verticalScrollBar()->value(), std::min(position.y, view.verticalScrollBar()->maximum()));
+
+    win::RECT source;
+    win::RECT target;
+    view.Control().GetDisplayRects(source, target);
+    const QImage painted = view.grab().toImage();
+    const QRgb background = view.palette().color(QPalette::Dark).rgb();
+    const auto at = [&](int x, int y) { return painted.pixelColor(x, y).rgb(); };
+    for (const win::POINT corner : {win::POINT{target.left, target.top}, win::POINT{target.right - 1, target.top},
+                                    win::POINT{target.left, target.bottom - 1},
+                                    win::POINT{target.right - 1, target.bottom - 1}})
+        EXPECT_NE(at(corner.x, corner.y), background) << corner.x << "," << corner.y;
+    if (target.left > 0) {
+        EXPECT_EQ(at(target.left - 1, target.top), background);
+    }
+    if (target.top > 0) {
+        EXPECT_EQ(at(target.left, target.top - 1), background);
+    }
+    if (target.right < room.width()) {
+        EXPECT_EQ(at(target.right, target.bottom - 1), background);
+    }
+    if (target.bottom < room.height()) {
+        EXPECT_EQ(at(target.right - 1, target.bottom), background);
+    }
+    const win::POINT centre = view.GetViewCentre();
+    const win::POINT client = view.Control().ImageToClient(centre, true);
+    EXPECT_EQ(at(client.x, client.y), BlockColour(centre.x, centre.y).rgb());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zooms, PosInViewPlacementTest,
+    testing::Values(PlacementCase{"SmallerBothWaysIsCentred", {100, 50}, 1, 1, {300, 250}, {0, 0}, "1/1"},
+                    PlacementCase{"ZoomedInWiderThanTheView", {100, 50}, 2, 1, {150, 150}, {10, 0}, "2/1"},
+                    PlacementCase{"ZoomedOutTallerThanTheView", {640, 480}, 1, 4, {200, 100}, {0, 8}, "1/4"},
+                    PlacementCase{"ExactFit", {200, 100}, 1, 1, {200, 100}, {0, 0}, "1/1"},
+                    PlacementCase{"ScrolledPastTheEndStopsAtIt", {1024, 1024}, 3, 1, {400, 300}, {5000, 5000},
+                                  "3/1"},
+                    PlacementCase{"ZoomBelowTheListIsClamped", {1024, 1024}, 1, 32, {400, 300}, {0, 0}, "1/16"},
+                    PlacementCase{"RatioBetweenListEntriesStays", {300, 200}, 3, 2, {400, 300}, {40, 30}, "3/2"}),
+    [](const testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 TEST(PosInView, FitWindowToImageSizesTheWindowToThePicture)
 {

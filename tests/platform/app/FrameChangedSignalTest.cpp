@@ -4,6 +4,7 @@
 
 #include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageQueue.h"
+#include "platform/win/Event.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,48 @@ TEST(FrameChangedSignal, WaitingForPresented)
     EXPECT_FALSE(signal.WaitPresented(number + 1, 60000));
     ending.join();
     EXPECT_EQ(signal.Notify(), 0u);
+}
+
+TEST(FrameChangedSignal, InterruptibleWaitEndsOnPresentedQuitOtherOrLimit)
+{
+    using Wake = ui::FrameChangedSignal::Wake;
+    auto view = std::make_shared<ui::MessageQueue>();
+    ui::FrameChangedSignal signal(view, kChanged);
+    win::Event quit(true);
+    win::Event queue(false);
+    const uint64_t number = signal.Notify();
+    EXPECT_EQ(signal.WaitPresented(number, quit, &queue, 0), Wake::TimedOut);
+
+    // Another thread presents while the wait runs.
+    std::thread viewThread([&] { signal.MarkPresented(signal.Take()); });
+    EXPECT_EQ(signal.WaitPresented(number, quit, &queue, 60000), Wake::Presented);
+    viewThread.join();
+
+    // The other event ends the wait and is taken, as any wait takes it.
+    const uint64_t second = signal.Notify();
+    std::thread poster([&] { queue.Set(); });
+    EXPECT_EQ(signal.WaitPresented(second, quit, &queue, 60000), Wake::Other);
+    poster.join();
+    EXPECT_FALSE(queue.IsSet());
+
+    // Quit wins over a frame already presented and stays set for the
+    // caller's loop, manual or auto reset.
+    signal.MarkPresented(second);
+    queue.Set();
+    quit.Set();
+    EXPECT_EQ(signal.WaitPresented(second, quit, &queue, 0), Wake::Quit);
+    EXPECT_TRUE(quit.IsSet());
+    win::Event autoQuit(false);
+    std::thread quitter([&] { autoQuit.Set(); });
+    EXPECT_EQ(signal.WaitPresented(second + 1, autoQuit, nullptr, 60000), Wake::Quit);
+    quitter.join();
+    EXPECT_TRUE(autoQuit.IsSet());
+
+    // A view that goes ends the wait for good.
+    win::Event idle(true);
+    std::thread ending([&] { signal.Detach(); });
+    EXPECT_EQ(signal.WaitPresented(second + 1, idle, nullptr, 60000), Wake::ViewGone);
+    ending.join();
 }
 
 TEST(FrameChangedSignal, AGoneWindowTakesNoChange)

@@ -1,10 +1,11 @@
-// The view base: the picture's place for a zoom and scroll, the shared frame
-// kept alive while shown, and "frame changed" told from a worker many times
-// fetched and presented once.
+// The view base: scroll bars and painting by the geometry the view kind
+// hands in, the shared frame kept alive while shown, and "frame changed"
+// told from a worker many times fetched and presented once.
 
 #include "platform/ui/ViewBase.h"
 
 #include "platform/ui/QtModalWaiter.h"
+#include "platform/ui/ViewGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -12,31 +13,12 @@
 #include <QScrollBar>
 
 #include <atomic>
+#include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
-
-TEST(PictureRect, CentredWhereSmallerScrolledWhereLarger)
-{
-    struct Case {
-        const char* name;
-        QSize image;
-        int num, den;
-        QSize viewport;
-        QPoint scroll;
-        QRect expected;
-    };
-    const Case cases[] = {
-        {"smaller both ways", {100, 50}, 1, 1, {300, 250}, {}, {100, 100, 100, 50}},
-        {"zoomed in, wider than the view", {100, 50}, 2, 1, {150, 150}, {10, 0}, {-10, 25, 200, 100}},
-        {"zoomed out", {640, 480}, 1, 4, {200, 100}, {0, 7}, {20, -7, 160, 120}},
-        {"exact fit", {200, 100}, 1, 1, {200, 100}, {0, 0}, {0, 0, 200, 100}},
-        {"no picture", {0, 0}, 3, 2, {80, 60}, {}, {40, 30, 0, 0}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ui::PictureRect(c.image, c.num, c.den, c.viewport, c.scroll), c.expected) << c.name;
-}
 
 // A view whose document's frame is a counted shared picture.
 class CountingView : public ui::ViewBase {
@@ -118,21 +100,122 @@ TEST(ViewBase, TheShownFrameIsSharedNotCopied)
     EXPECT_TRUE(first.expired());
 }
 
-TEST(ViewBase, ZoomSetsTheScrollRangeAndTheImageOrigin)
+// Zoom and scroll maths with fixed answers that records what it is told.
+class FixedGeometry : public ui::ViewGeometry {
+public:
+    bool SetImageSize(QSize size) override
+    {
+        const bool changed = size != image;
+        image = size;
+        return changed;
+    }
+    void SetViewportSize(QSize size) override { viewport = size; }
+    void DisplayRects(QRect& from, QRect& to) const override
+    {
+        from = source;
+        to = target;
+    }
+    QSize ScrollSize() const override { return extent; }
+    QPoint ScrollPosition() const override { return position; }
+    QSize ScrollLineSize() const override { return {5, 7}; }
+    void ScrollBarTo(Qt::Orientation orientation, int at, bool atEnd) override
+    {
+        moves.emplace_back(orientation, at, atEnd);
+    }
+
+    QSize image;
+    QSize viewport;
+    QRect source{0, 0, 16, 8};
+    QRect target{10, 10, 32, 16}; // two screen pixels to an image pixel
+    QSize extent{300, 200};
+    QPoint position{40, 30};
+    std::vector<std::tuple<Qt::Orientation, int, bool>> moves;
+};
+
+class GeometryView : public CountingView {
+public:
+    GeometryView() { SetGeometry(&geometry); }
+    FixedGeometry geometry;
+};
+
+// Bars only where the geometry's extent exceeds the room the other bar
+// leaves; the geometry is told that room.
+struct BarCase {
+    const char* name;
+    QSize extent;
+    bool horizontal;
+    bool vertical;
+};
+
+void PrintTo(const BarCase& c, std::ostream* os) { *os << c.name; }
+
+class ViewBaseBars : public testing::TestWithParam<BarCase> {};
+
+TEST_P(ViewBaseBars, FollowTheGeometrysExtent)
+{
+    const BarCase& c = GetParam();
+    GeometryView view;
+    view.geometry.extent = c.extent;
+    view.resize(100, 80);
+    view.RefreshFrame();
+    EXPECT_EQ(view.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.horizontal);
+    EXPECT_EQ(view.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.vertical);
+    const QSize room = view.ViewportSize();
+    EXPECT_EQ(view.geometry.viewport, room);
+    EXPECT_EQ(room.width(), 100 - (c.vertical ? view.verticalScrollBar()->sizeHint().width() : 0));
+    EXPECT_EQ(room.height(), 80 - (c.horizontal ? view.horizontalScrollBar()->sizeHint().height() : 0));
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), std::max(0, c.extent.width() - room.width()));
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), std::max(0, c.extent.height() - room.height()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Extents, ViewBaseBars,
+                         testing::Values(BarCase{"FitsNeedsNone", {100, 80}, false, false},
+                                         BarCase{"WiderOnly", {300, 40}, true, false},
+                                         BarCase{"TallerOnly", {60, 200}, false, true},
+                                         BarCase{"TallerLeavesTooLittleWidth", {99, 200}, true, true},
+                                         BarCase{"Both", {300, 200}, true, true}),
+                         [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+
+TEST(ViewBase, ScrollsAndPaintsByTheGeometryItIsGiven)
+{
+    GeometryView view;
+    view.resize(100, 80);
+    view.show();
+    view.RefreshFrame();
+    EXPECT_EQ(view.geometry.image, QSize(64, 32));
+    QScrollBar* h = view.horizontalScrollBar();
+    EXPECT_EQ(h->value(), 40);
+    EXPECT_EQ(h->singleStep(), 5);
+    EXPECT_EQ(view.verticalScrollBar()->value(), 30);
+    EXPECT_EQ(view.verticalScrollBar()->singleStep(), 7);
+    EXPECT_TRUE(view.geometry.moves.empty()); // setting the bars is not a move
+    h->setValue(55);
+    h->setValue(h->maximum());
+    using Move = std::tuple<Qt::Orientation, int, bool>;
+    EXPECT_EQ(view.geometry.moves, (std::vector<Move>{{Qt::Horizontal, 55, false}, {Qt::Horizontal, h->maximum(), true}}));
+
+    const QImage painted = view.grab().toImage();
+    const QRgb picture = qRgb(0x80, 0x80, 0x80);
+    const QRgb background = view.palette().color(QPalette::Dark).rgb();
+    EXPECT_EQ(painted.pixel(10, 10), picture);
+    EXPECT_EQ(painted.pixel(41, 25), picture);
+    EXPECT_EQ(painted.pixel(9, 10), background);
+    EXPECT_EQ(painted.pixel(42, 25), background);
+    EXPECT_EQ(painted.pixel(41, 26), background);
+}
+
+TEST(ViewBase, WithoutAGeometryTheFrameShowsAtItsOwnSizeAndNothingScrolls)
 {
     CountingView view;
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view.resize(40, 20);
     view.show();
     view.RefreshFrame();
-    view.SetZoom(2, 1); // 128 x 64 shown in 40 x 20
-    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 128 - view.viewport()->width());
-    view.ScrollToImagePoint(QPoint(10, 5));
-    EXPECT_EQ(view.ImageOrigin(), QPoint(10, 5));
-    view.SetZoom(0, 0); // refused values become 1/1
-    EXPECT_EQ(view.ZoomNumerator(), 1);
-    EXPECT_EQ(view.ZoomDenominator(), 1);
+    EXPECT_EQ(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(view.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(view.ViewportSize(), QSize(40, 20));
+    const QImage painted = view.grab().toImage();
+    EXPECT_EQ(painted.pixel(0, 0), qRgb(0x80, 0x80, 0x80));
+    EXPECT_EQ(painted.pixel(39, 19), qRgb(0x80, 0x80, 0x80));
 }
 
 } // namespace

@@ -1,0 +1,87 @@
+// What the player thread itself costs per frame: a document that loads
+// nothing, a view that presents at once and a frame clock that never
+// sleeps, so the time per frame is the queue, state machine, stepping,
+// published-state and presented-signal work of one step.
+
+#include "docview/BNLightDoc.h"
+#include "docview/BNLightPlayThread.h"
+#include "platform/app/ModalWait.h"
+#include "platform/win/Wait.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A frame clock whose waits end at once unless a command is waiting.
+class InstantClock : public SteadyPlayerClock {
+public:
+    win::DWORD Wait(CWaitObjects& objects, win::DWORD timeoutMs) override
+    {
+        return objects.Wait(false, timeoutMs == win::INFINITE ? win::INFINITE : 0);
+    }
+};
+
+class InstantDoc : public CBNLightDoc {
+public:
+    int GetDocType() const override { return kDocAvi; }
+    std::string GetStatusText() const override { return {}; }
+    std::string GetStatusDetailText() const override { return {}; }
+    int GetStatusCode() const override { return 4; }
+    void ShowFrame(const BlockFrame& position) override { SetCurFrame(position); }
+};
+
+class InstantView : public ui::MessageTarget {
+public:
+    bool PostMessage(uint32_t, uintptr_t, intptr_t) override
+    {
+        signal->MarkPresented(signal->Take());
+        return true;
+    }
+    bool PostMessage(uint32_t msg, uintptr_t w, intptr_t l, std::unique_ptr<ui::MessagePayload>) override
+    {
+        return PostMessage(msg, w, l);
+    }
+    bool SendMessage(uint32_t, uintptr_t, intptr_t) override { return true; }
+    bool IsAlive() const override { return true; }
+    ui::FrameChangedSignal* signal = nullptr;
+};
+
+void BM_PlayerStep(benchmark::State& state)
+{
+    const auto frames = static_cast<int32_t>(state.range(0));
+    InstantClock clock;
+    BNLightPlayerFactory players(clock);
+    CBNLightDoc::SetPlayerFactory(&players);
+    InstantDoc doc;
+    auto view = std::make_shared<InstantView>();
+    auto signal = std::make_shared<ui::FrameChangedSignal>(view, 0x8064);
+    view->signal = signal.get();
+    doc.SetFrameChangedSignal(signal);
+    SBILIST list;
+    list.SetSingleBlock(0, frames, "", 0);
+    doc.SetBlockList(list);
+    doc.SetFirstFrame(BlockFrame(0, 0));
+    doc.SetLastFrame(BlockFrame(0, frames));
+    doc.SetStartFrame(BlockFrame(0, 0));
+    doc.SetEndFrame(BlockFrame(0, frames));
+    doc.StartPlayer();
+    doc.SetPlayRateLabel("960");
+
+    for (auto _ : state) {
+        doc.SetCurFrame(BlockFrame(0, 0));
+        const uint64_t before = signal->Presented();
+        doc.Play();
+        // Played to the end and stopped by itself.
+        ui::ModalWait([&] { return signal->Presented() >= before + static_cast<uint64_t>(frames) && !doc.IsPlaying(); },
+                      0xFFFFFFFF);
+    }
+    state.SetItemsProcessed(state.iterations() * frames);
+    state.counters["per_frame"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    doc.StopPlayer();
+    CBNLightDoc::SetPlayerFactory(nullptr);
+}
+
+BENCHMARK(BM_PlayerStep)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+// The program's commands and its two menu bars: menu 120, shown while no
+// document window is open, and menu 128, shown with the thumbnail layout of
+// an open test; with the accelerator table 120 as the commands' shortcuts.
+// Texts are string ids of the 62000 (menu 120) and 63000 (menu 128) blocks of
+// the string tables.
+
+#include "platform/app/CommandTable.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Adds every command of the two menus to the table, with its text, shortcut
+// and check or radio style.
+void AddAppCommands(ui::CommandTable& table);
+
+ui::MenuSpec MainMenu120();
+ui::MenuSpec LayoutMenu128();
+
+// The accelerator table 120: a command id and its key text.
+struct Accelerator {
+    uint32_t id;
+    std::string key;
+};
+const std::vector<Accelerator>& AcceleratorTable120();

@@ -1,0 +1,216 @@
+#include "app/ui/DuVozeApp.h"
+
+#include "app/AppMenus.h"
+#include "app/CameraSdkRegistry.h"
+#include "app/DownloadStateTexts.h"
+#include "app/PacDio.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/QtNetworkAdapters.h"
+#include "app/ui/StartupSettingsPorts.h"
+#include "foundation/AppLog.h"
+#include "foundation/DebugTrace.h"
+#include "foundation/FileHelpers.h"
+#include "platform/app/MessageBox.h"
+#include "platform/app/StartupLanguage.h"
+#include "platform/ui/SingleInstance.h"
+#include "platform/ui/StringLanguage.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+
+// The application's menu pruning: items the program does not offer leave a
+// menu that shows them, unless an earlier target of the route answers them.
+constexpr uint32_t kPrunedIds[] = {57601, 57602, 57616, 1088, 32823, 32892, 33065, 33073, 33122};
+
+CDuVozeApp* theApp = nullptr;
+
+} // namespace
+
+CDuVozeApp* TheApp()
+{
+    return theApp;
+}
+
+CMainFrame* GetMainFrame()
+{
+    return theApp ? theApp->GetMainFrame() : nullptr;
+}
+
+StartupEnvironment StartupEnvironment::ForProgram(const std::vector<std::string>& arguments)
+{
+    StartupEnvironment env;
+    env.programFolder = GetExeFolder();
+    char path[4096] = {};
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (n > 0)
+        env.programName = std::filesystem::path(std::string(path, static_cast<size_t>(n))).stem().string();
+    env.arguments = arguments;
+    return env;
+}
+
+CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
+    : env_(std::move(environment)), settingsPorts_(std::make_unique<StartupSettingsPorts>([this](const std::string& text) {
+          if (appLog_)
+              appLog_->WriteLine(text);
+      })),
+      versions_(env_.versions ? env_.versions : &installedVersions_),
+      documents_(env_.documents ? env_.documents : &noDocuments_),
+      cameraBar_(env_.cameraBar ? env_.cameraBar : &dormantBar_)
+{
+    if (env_.programFolder.empty())
+        env_.programFolder = GetExeFolder();
+    if (!env_.programFolder.empty() && env_.programFolder.back() != '/')
+        env_.programFolder += '/';
+    if (!env_.adapters)
+        env_.adapters = ReadQtNetworkAdapters;
+    AddAppCommands(commands_);
+    MapAppCommands();
+    theApp = this;
+}
+
+CDuVozeApp::~CDuVozeApp()
+{
+    frame_.reset();
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+CMainFrame* CDuVozeApp::GetMainFrame() const
+{
+    return frame_.get();
+}
+
+void CDuVozeApp::MapAppCommands()
+{
+    for (uint32_t id : kPrunedIds) {
+        MapUpdate(id, [](ui::CommandUpdate& update) {
+            if (update.FromMenu())
+                update.Remove();
+            else
+                update.Enable(false);
+        });
+    }
+    MapCommand(57665, [this] {
+        if (frame_)
+            frame_->close();
+    });
+}
+
+bool CDuVozeApp::InitInstance()
+{
+    singleInstanceName_ = env_.programName + env_.programName + "multi";
+    instance_ = std::make_unique<ui::SingleInstance>(singleInstanceName_);
+    if (instance_->Acquire() == ui::SingleInstance::Start::Second) {
+        raisedFirst_ = instance_->AskFirstToRaise(1000);
+        secondInstance_ = true;
+        return false;
+    }
+
+    exeFolder_ = env_.programFolder;
+    if (!exeFolder_.empty() && chdir(exeFolder_.c_str()) != 0)
+        std::perror("VARIR: program folder");
+
+    // The log of the previous run goes; this run's starts with the machine.
+    const std::string logName = env_.programName + "Info";
+    appLog_ = std::make_unique<CAppLog>(logName.c_str(), "ALOG");
+    std::error_code ignored;
+    std::filesystem::remove(appLog_->GetFolder() + logName + ".log", ignored);
+    appLog_->Open(appLog_->GetFolder().c_str());
+    WriteReportBlock1(*appLog_, ReadOsDescription(), env_.desktopLocale, *versions_);
+
+    SettingsLocation where{exeFolder_ + env_.programName + ".ini", exeFolder_};
+    settings_.LoadSettings(where, *settingsPorts_);
+    WriteReportBlock2(*appLog_, RegistryOptions::GetDAzeParamPath(), exeFolder_);
+    settings_.registry.ReadOutputSaveTime();
+    settings_.registry.ReadHumanErrorEnable();
+    if (settings_.option.imgProtect != 0 || settings_.registry.humanErrorEnable != 0)
+        imgProtect_ = 1;
+
+    ui::InstallStringLanguage(ui::StartupLanguage(settings_.program.localizationUS, env_.desktopLocale == 1041));
+    LoadDownloadStateTexts();
+    CleanSdkLogFolders(settings_.sarn.logSaveDays);
+    LoadDebugTraceMask();
+    documents_->RegisterDocTemplates();
+
+    if (!CreateMainFrame())
+        return false;
+    if (!ReadSdkV5Registry() || !ReadSdkV3Registry())
+        return false;
+    const std::string v5 = cameraBar_->GetV5SdkVersion();
+    if (!v5.empty() && !IsVersionAtLeast(v5, settings_.sarn.sarnV5CorrespondVer))
+        ui::MessageBox(241, ui::MB_OK | ui::MB_ICONERROR);
+    frame_->ReloadBarState(false);
+
+    // A file named on the command line is not opened, and no empty document
+    // is made either.
+    commandLine_ = ParseCommandLine(env_.arguments);
+    commandLine_.shellCommand = CommandLineInfo::ShellCommand::FileNothing;
+
+    // Without a window manager a maximised window keeps its size: give it
+    // the screen's room first.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        frame_->setGeometry(screen->availableGeometry());
+    frame_->showMaximized();
+    QObject::connect(instance_.get(), &ui::SingleInstance::RaiseRequested, frame_.get(),
+                     [this] { ui::RaiseWindow(frame_.get()); });
+    instance_->Listen();
+    settingsPorts_->ShowErrors();
+
+    LogNetworkAdapters(*appLog_, env_.adapters);
+    appLog_->close();
+    appLog_->Open(appLog_->GetFolder().c_str());
+
+    versionGates_ = ApplyVersionGates(settings_.option.convertType, *versions_);
+    if (!versionGates_.text.empty())
+        ui::MessageBox(versionGates_.text, ui::MB_OK, "VARIR");
+
+    if (!ProcessShellCommand(commandLine_, *documents_))
+        return false;
+    startupComplete_ = true;
+    frame_->activateWindow();
+    frame_->Router().StartIdleUpdates();
+    return true;
+}
+
+bool CDuVozeApp::CreateMainFrame()
+{
+    std::unique_ptr<DioDriver> driver;
+    const std::string dioSetting = GetDioSettingPath(exeFolder_);
+    if (env_.dioDriver) {
+        driver = env_.dioDriver(dioSetting);
+    } else {
+        const std::string library = ReadDioDriverPath(dioSetting);
+        if (!library.empty())
+            driver = LoadDioDriverLibrary(library);
+    }
+    frame_ = std::make_unique<CMainFrame>(*this, commands_, std::move(driver), dioSetting);
+    if (!frame_->OnCreate()) {
+        frame_.reset();
+        return false;
+    }
+    return true;
+}
+
+int CDuVozeApp::ExitInstance()
+{
+    if (secondInstance_)
+        return 0;
+    // A frame still here belongs to a failed start-up: it goes without its
+    // close procedure, but its digital I/O outputs still return to off.
+    frame_.reset();
+    if (settings_.SaveSettings(*settingsPorts_) != 1 && appLog_)
+        appLog_->WriteLine("The settings could not be written: " + settings_.SettingsPath());
+    if (appLog_) {
+        appLog_->close();
+        appLog_.reset();
+    }
+    return 0;
+}

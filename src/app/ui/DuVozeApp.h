@@ -1,0 +1,113 @@
+#pragma once
+
+// The application object: the start-up in its fixed order (one running
+// copy, the application log and the environment report, the settings, the
+// language, the main frame, the camera SDK registry check, the version
+// gates, the maximised window) and the shutdown that writes the settings
+// back. It owns the settings, the log and the main frame.
+
+#include "app/AppSettings.h"
+#include "app/CommandLineInfo.h"
+#include "app/ComponentVersions.h"
+#include "app/DioDriver.h"
+#include "app/EnvironmentReport.h"
+#include "app/MultiCameraBarPort.h"
+#include "app/OpenPort.h"
+#include "app/VersionGates.h"
+#include "platform/app/CommandTable.h"
+#include "platform/ui/AppBase.h"
+#include "platform/ui/MainFrameBase.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CAppLog;
+class CMainFrame;
+class StartupSettingsPorts;
+
+namespace ui {
+class SingleInstance;
+}
+
+// What a start-up runs against: the program folder and name, the command
+// line, the desktop's language and the outside world. Empty members take
+// the program's own (ForProgram fills the rest).
+struct StartupEnvironment {
+    std::string programFolder;          // ends with '/'; empty: the executable's
+    std::string programName = "VARIR";  // the executable's name without folder
+    std::vector<std::string> arguments; // the command line after the program
+    unsigned desktopLocale = 1033;      // 1041 on a Japanese desktop
+    const ComponentVersions* versions = nullptr; // null: as installed
+    NetworkAdapterSource adapters;      // empty: the system's interfaces
+    OpenPort* documents = nullptr;      // null: no document layer yet
+    MultiCameraBarPort* cameraBar = nullptr; // null: the dormant bar
+    // The digital I/O driver for DioSetting.ini; empty: the library it names.
+    std::function<std::unique_ptr<DioDriver>(const std::string& dioSettingPath)> dioDriver;
+
+    static StartupEnvironment ForProgram(const std::vector<std::string>& arguments);
+};
+
+// The one application object while it exists (every subsystem reads the
+// settings from it), and its main window; null before and after.
+class CDuVozeApp;
+CDuVozeApp* TheApp();
+CMainFrame* GetMainFrame();
+
+class CDuVozeApp : public ui::AppBase {
+public:
+    explicit CDuVozeApp(StartupEnvironment environment);
+    ~CDuVozeApp() override;
+
+    // True when the message loop is to run. False for a second copy (which
+    // asked the first one to come forward and touched no file) and for a
+    // failed start-up; ExitInstance runs in both cases.
+    bool InitInstance();
+    // Destroys a main frame still there, writes the settings back and closes
+    // the log; nothing for a second copy.
+    int ExitInstance();
+
+    CMainFrame* GetMainFrame() const;
+    AppSettings& Settings() { return settings_; }
+    OpenPort& Documents() { return *documents_; }
+    MultiCameraBarPort& CameraBar() { return *cameraBar_; }
+    const ui::CommandTable& Commands() const { return commands_; }
+    CAppLog* AppLog() const { return appLog_.get(); }
+
+    const std::string& SingleInstanceName() const { return singleInstanceName_; }
+    const std::string& ExeFolder() const { return exeFolder_; }
+    bool IsSecondInstance() const { return secondInstance_; }
+    // For a second copy: the running copy answered the request to come forward.
+    bool RaisedFirstCopy() const { return raisedFirst_; }
+    bool StartupComplete() const { return startupComplete_; }
+    int ImageProtect() const { return imgProtect_; }
+    const VersionGateResult& VersionGates() const { return versionGates_; }
+    const CommandLineInfo& CommandLine() const { return commandLine_; }
+
+private:
+    bool CreateMainFrame();
+    void MapAppCommands();
+
+    StartupEnvironment env_;
+    bool secondInstance_ = false;
+    bool raisedFirst_ = false;
+    std::string exeFolder_;
+    std::string singleInstanceName_;
+    AppSettings settings_;
+    std::unique_ptr<StartupSettingsPorts> settingsPorts_;
+    InstalledComponentVersions installedVersions_;
+    const ComponentVersions* versions_;
+    OpenPort noDocuments_;
+    OpenPort* documents_;
+    MultiCameraBarPort dormantBar_;
+    MultiCameraBarPort* cameraBar_;
+    int imgProtect_ = 0;
+    VersionGateResult versionGates_;
+    bool startupComplete_ = false;
+    CommandLineInfo commandLine_;
+    std::unique_ptr<CAppLog> appLog_;
+    std::unique_ptr<ui::SingleInstance> instance_;
+    ui::CommandTable commands_;
+    std::unique_ptr<CMainFrame> frame_;
+};

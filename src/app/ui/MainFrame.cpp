@@ -1,0 +1,233 @@
+#include "app/ui/MainFrame.h"
+
+#include "app/AppMenus.h"
+#include "app/ui/DuVozeApp.h"
+#include "platform/ui/MessageQueueTarget.h"
+#include "platform/ui/StatusPanes.h"
+#include "platform/ui/StringText.h"
+#include "platform/win/Profile.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+
+namespace {
+
+// The bars hidden whenever the program starts.
+constexpr int kStartHidden[] = {CMainFrame::kMultiCameraBar, CMainFrame::kOverExposureBar,
+                                CMainFrame::kExposureColorBar, CMainFrame::kCameraControlBar,
+                                CMainFrame::kSubPlaybackBar,   CMainFrame::kMainPlaybackBar,
+                                CMainFrame::kParameterListBar};
+
+// An empty bar body, tall enough to see where the bar sits.
+QWidget* BarShell(QWidget* parent)
+{
+    auto* shell = new QWidget(parent); // owned by the dock
+    shell->setMinimumSize(120, 28);
+    return shell;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CDuVozeApp& app, const ui::CommandTable& table, std::unique_ptr<DioDriver> dioDriver,
+                       const std::string& dioSettingPath)
+    : ui::MainFrameBase(app, table, MainMenu120()), theApp_(app), dio_(std::move(dioDriver)),
+      messages_(new ui::MessageQueueTarget(*this, this))
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    setWindowTitle(QStringLiteral("VARIR"));
+    // Only the device name decides whether the card opens.
+    if (!dioSettingPath.empty())
+        dio_.ReadSettings(dioSettingPath);
+    if (!dio_.deviceName.empty()) {
+        dio_.Open(dio_.deviceName);
+        // The outputs keep the states the open read back from the card.
+        dio_.WriteOutputs();
+    }
+}
+
+CMainFrame::~CMainFrame()
+{
+    diskCheck_.reset();
+    if (dio_.IsOpen()) {
+        dio_.WriteSignalsOff();
+        dio_.Close();
+    }
+}
+
+QDockWidget* CMainFrame::AddDockBar(int id, uint32_t titleId, Qt::DockWidgetAreas allowed)
+{
+    auto* dock = new QDockWidget(ui::StringText(titleId), this); // owned by this window
+    dock->setObjectName(QStringLiteral("Bar%1").arg(id));
+    dock->setWidget(BarShell(dock));
+    dock->setAllowedAreas(allowed);
+    bars_[id] = dock;
+    return dock;
+}
+
+bool CMainFrame::OnCreate()
+{
+    ui::StatusPanes& status = Status();
+    for (uint32_t id : kIndicators)
+        status.AddPane(id, ui::StringText(id));
+    // The key-lock states cannot be read here; the indicators stay greyed.
+    MapUpdateRange(59137, 59139, [](ui::CommandUpdate& update) { update.Enable(false); });
+    // "Open Other..." and "Camera Registration..." leave any menu that shows them.
+    for (uint32_t id : {33027u, 32828u})
+        MapUpdate(id, [](ui::CommandUpdate& update) { update.Remove(); });
+
+    const Qt::DockWidgetAreas topBottom = Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea;
+    QDockWidget* mainPlayback = AddDockBar(kMainPlaybackBar, 62901, topBottom);
+    QDockWidget* subPlayback = AddDockBar(kSubPlaybackBar, 62902, topBottom);
+    // The multi-camera bar is never shown: a hidden window holds its place.
+    auto* multiCamera = new QWidget(this); // owned by this window
+    multiCamera->setObjectName(QStringLiteral("Bar%1").arg(kMultiCameraBar));
+    multiCamera->hide();
+    bars_[kMultiCameraBar] = multiCamera;
+    QDockWidget* cameraControl = AddDockBar(kCameraControlBar, 62904, topBottom);
+    QDockWidget* cameraInfo =
+        AddDockBar(kCameraInfoBar, 62905, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    QDockWidget* parameter = AddDockBar(kParameterBar, 62906, topBottom);
+    QDockWidget* parameterList = AddDockBar(kParameterListBar, 62907, Qt::NoDockWidgetArea);
+    QDockWidget* overExposure = AddDockBar(kOverExposureBar, 62908, topBottom);
+    QDockWidget* exposureColor = AddDockBar(kExposureColorBar, 62909, topBottom);
+
+    for (QDockWidget* bar : {overExposure, exposureColor, cameraControl, subPlayback, mainPlayback})
+        addDockWidget(Qt::BottomDockWidgetArea, bar);
+    addDockWidget(Qt::LeftDockWidgetArea, cameraInfo);
+    addDockWidget(Qt::BottomDockWidgetArea, parameter);
+    addDockWidget(Qt::TopDockWidgetArea, parameterList);
+    parameterList->setFloating(true);
+    parameterList->move(0, 0);
+
+    // Until the over-exposure bar has stored its key, the two exposure bars
+    // go to the start of the bottom row.
+    const std::string& ini = theApp_.Settings().SettingsPath();
+    if (win::GetPrivateProfileInt("OPTION", "EXPOSURE_COLOR", -1, ini.c_str()) == -1) {
+        for (QDockWidget* bar : {overExposure, exposureColor}) {
+            removeDockWidget(bar);
+            addDockWidget(Qt::BottomDockWidgetArea, bar);
+            splitDockWidget(bar, cameraControl, Qt::Horizontal);
+        }
+    }
+    LoadBarState();
+    HideStartHiddenBars();
+    ReloadBarState(true);
+
+    // Full-resolution live needs a connected camera document, which this
+    // program never has; the mark shows the setting.
+    MapUpdate(40004, [this](ui::CommandUpdate& update) {
+        update.Enable(false);
+        update.SetCheck(theApp_.Settings().sarn.fullResolutionLive != 0 ? 1 : 0);
+    });
+    diskCheck_ = std::make_unique<CDiskCheck>(theApp_.Settings().sarn.dloadMargin, theApp_.Settings().sarn.diskCheckTime);
+    diskCheck_->Suspend();
+    return true;
+}
+
+void CMainFrame::HideStartHiddenBars()
+{
+    for (int id : kStartHidden)
+        if (QWidget* bar = Bar(id))
+            bar->hide();
+}
+
+QWidget* CMainFrame::Bar(int id) const
+{
+    const auto it = bars_.find(id);
+    return it == bars_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::ReloadBarState(bool refresh)
+{
+    AppSettings& settings = theApp_.Settings();
+    if (refresh)
+        if (QWidget* bar = Bar(kParameterBar))
+            bar->setVisible(settings.option.basicMode == 0);
+    if (settings.option.basicMode == 0)
+        settings.conversion.siCheck = 0;
+    if (refresh)
+        theApp_.CameraBar().RefreshActiveCameraFrame();
+    // The layout is only saved here: the one left at the last close was
+    // restored when the bars were created.
+    SaveBarState();
+    update();
+}
+
+void CMainFrame::ShowParamListBar(bool show)
+{
+    if (QWidget* bar = Bar(kParameterListBar))
+        bar->setVisible(show);
+    SaveBarState();
+    update();
+}
+
+void CMainFrame::SaveBarState()
+{
+    const std::string& ini = theApp_.Settings().SettingsPath();
+    if (ini.empty())
+        return;
+    const QByteArray state = saveState().toBase64();
+    win::WritePrivateProfileString((std::string(kBarStateName) + "-Summary").c_str(), "State",
+                                   state.constData(), ini.c_str());
+}
+
+bool CMainFrame::LoadBarState()
+{
+    const std::string& ini = theApp_.Settings().SettingsPath();
+    const std::string text =
+        win::GetProfileText(std::string(kBarStateName) + "-Summary", "State", std::string(), ini, 4096);
+    if (text.empty())
+        return false;
+    return restoreState(QByteArray::fromBase64(QByteArray::fromStdString(text)));
+}
+
+bool CMainFrame::OnClose()
+{
+    // No camera document can hold unsaved recordings here, so nothing asks
+    // to confirm a detach.
+    if (ui::ChildFrameBase* frame = ActiveFrame()) {
+        if (theApp_.Documents().DocumentKind(frame->GetDocument()) == 2) {
+            closePending_ = true;
+            messages_->PostMessage(kCloseTestsMessage);
+            return false;
+        }
+    }
+    SaveBarState();
+    theApp_.Documents().CloseAll();
+    if (theApp_.CameraBar().IsContinuousSaving())
+        return false;
+    theApp_.CameraBar().DeleteControls();
+    for (QMdiSubWindow* child : MdiArea()->subWindowList())
+        child->close();
+    return MdiArea()->subWindowList().isEmpty();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (closing_ || OnClose()) {
+        closing_ = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool CMainFrame::OnMessage(uint32_t msg, uintptr_t, intptr_t)
+{
+    if (msg != kCloseTestsMessage)
+        return false;
+    // The test closes first; a close deferred for it then goes on.
+    theApp_.Documents().CloseAll();
+    // A test that could not close (it plays or converts) keeps the close
+    // pending until the next request.
+    if (ActiveFrame() && theApp_.Documents().DocumentKind(ActiveFrame()->GetDocument()) == 2)
+        return true;
+    if (closePending_) {
+        closePending_ = false;
+        close();
+    }
+    return true;
+}

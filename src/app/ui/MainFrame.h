@@ -1,0 +1,90 @@
+#pragma once
+
+// The program's main window: the MDI frame with the status bar, the control
+// bars docked at their places (shells that the bars' own code fills), menu
+// 120 and the accelerators, the digital I/O binding, and the close that can
+// be refused or deferred until the open test has closed.
+
+#include "app/PacDio.h"
+#include "foundation/DiskCheck.h"
+#include "platform/app/MessageTarget.h"
+#include "platform/ui/MainFrameBase.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+class QDockWidget;
+class QWidget;
+class CDuVozeApp;
+
+namespace ui {
+class MessageQueueTarget;
+}
+
+class CMainFrame : public ui::MainFrameBase, public ui::MessageHandler {
+    Q_OBJECT
+public:
+    // Dialog-bar template ids, which name the bars.
+    enum BarId : int {
+        kMainPlaybackBar = 136,
+        kSubPlaybackBar = 1106,
+        kMultiCameraBar = 131,
+        kCameraControlBar = 135,
+        kCameraInfoBar = 1403,
+        kParameterBar = 132,
+        kParameterListBar = 376,
+        kOverExposureBar = 486,
+        kExposureColorBar = 485,
+    };
+    // Status-bar indicators after the message pane, in order.
+    static constexpr uint32_t kIndicators[] = {144, 142, 59137, 59138, 59139};
+    // Where the bar layout is kept in the settings file.
+    static constexpr const char* kBarStateName = "COTROLBAR";
+    static constexpr uint32_t kCloseTestsMessage = ui::WM_APP + 103;
+
+    // Reads DioSetting.ini and, when it names a device, opens it through
+    // the driver and writes the outputs once.
+    CMainFrame(CDuVozeApp& app, const ui::CommandTable& table, std::unique_ptr<DioDriver> dioDriver,
+               const std::string& dioSettingPath);
+    // Returns the digital I/O outputs to their off levels and closes the card.
+    ~CMainFrame() override;
+
+    // Builds the status bar and the bars and restores the bar layout; false
+    // when the window must not be created.
+    bool OnCreate();
+    // Shows the parameter bar by the basic mode (when refresh is set),
+    // applies the basic mode and saves the bar layout.
+    void ReloadBarState(bool refresh);
+    void ShowParamListBar(bool show);
+    void SaveBarState();
+    // False when the settings file holds no layout.
+    bool LoadBarState();
+
+    // The bar with the template id (the multi-camera bar is a hidden window);
+    // null for an unknown id.
+    QWidget* Bar(int id) const;
+    CVoDuvePacDio& Dio() { return dio_; }
+    // The free-space watcher, stopped until a conversion or save starts it.
+    CDiskCheck* DiskCheck() const { return diskCheck_.get(); }
+    bool ClosePending() const { return closePending_; }
+
+    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QDockWidget* AddDockBar(int id, uint32_t titleId, Qt::DockWidgetAreas allowed);
+    // The close procedure; true when the window may go.
+    bool OnClose();
+    void HideStartHiddenBars();
+
+    CDuVozeApp& theApp_;
+    CVoDuvePacDio dio_;
+    std::unique_ptr<CDiskCheck> diskCheck_;
+    std::map<int, QWidget*> bars_; // children of this window
+    ui::MessageQueueTarget* messages_; // child of this window
+    bool closePending_ = false;
+    bool closing_ = false;
+};

@@ -1,0 +1,117 @@
+#include "controls/ui/FolderDialogs.h"
+
+#include "controls/FileDialogRules.h"
+#include "controls/FolderChecks.h"
+#include "foundation/PathHelpers.h"
+#include "platform/win/StringTable.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+// "Folder(N):"
+constexpr uint32_t kStrFolderLabel = 59804;
+
+std::string g_newFolderCaption = "New Folder";
+
+} // namespace
+
+CSHBFolder::CSHBFolder() { g_newFolderCaption = "New Folder"; }
+
+CSHBFolder::CSHBFolder(const std::string& startFolder) : m_strFolder(startFolder)
+{
+    g_newFolderCaption = "New Folder";
+}
+
+void CSHBFolder::SetNewFolderCaption(const char* caption) { g_newFolderCaption = caption ? caption : ""; }
+
+const std::string& CSHBFolder::NewFolderCaption() { return g_newFolderCaption; }
+
+std::string BrowseStartFolder(const std::string& folder)
+{
+    if (folder.size() > 1 && folder.back() == '/')
+        return folder.substr(0, folder.size() - 1);
+    return folder;
+}
+
+bool CSHBFolder::Browse(const std::string& title, std::string& result, QWidget* owner)
+{
+    result.clear();
+    QFileDialog dialog(owner, QString::fromStdString(title), QString::fromStdString(BrowseStartFolder(m_strFolder)));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    // Without the button the box offers no way to make or change folders.
+    dialog.setOption(QFileDialog::ReadOnly, !m_bNewFolderButton);
+    if (auto* button = dialog.findChild<QToolButton*>("newFolderButton"))
+        button->setToolTip(QString::fromStdString(g_newFolderCaption));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    const std::string chosen = dialog.selectedFiles().front().toStdString();
+    if (chosen.empty())
+        return false;
+    m_strFolder = chosen;
+    result = chosen;
+    return true;
+}
+
+CFolderDialog::CFolderDialog(bool openFile, const std::string& defaultExt, const std::string& fileName,
+                             uint32_t flags, const std::string& filter, QWidget* parent)
+    : QFileDialog(parent)
+{
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(openFile ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::Directory);
+    setOption(QFileDialog::ShowDirsOnly);
+    if (!(flags & OFN_OVERWRITEPROMPT))
+        setOption(QFileDialog::DontConfirmOverwrite);
+    if (!filter.empty())
+        setNameFilters(QStringList{QString::fromStdString(QtNameFilters(SplitFileFilter(filter)).front())});
+    if (!defaultExt.empty())
+        setDefaultSuffix(QString::fromStdString(defaultExt));
+    if (!fileName.empty())
+        selectFile(QString::fromStdString(fileName));
+    if (parent) {
+        // No file types in a folder chooser; the name label names a folder.
+        if (auto* types = findChild<QWidget*>("fileTypeCombo"))
+            types->hide();
+        if (auto* typesLabel = findChild<QWidget*>("fileTypeLabel"))
+            typesLabel->hide();
+        setLabelText(QFileDialog::FileName, QString::fromStdString(win::LoadStringText(kStrFolderLabel)));
+    }
+}
+
+bool ShowOpenFolderDialog(uint32_t titleId, std::string& path, int nMode, QWidget* owner)
+{
+    return ShowOpenFolderDialog(titleId ? win::LoadStringText(titleId) : std::string(), path, nMode, owner);
+}
+
+bool ShowOpenFolderDialog(const std::string& title, std::string& path, int nMode, QWidget* owner)
+{
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const std::string folder = GetPathFolder(path);
+    if (!folder.empty() && IsExistingFolder(folder)) {
+        dialog.setDirectory(QString::fromStdString(folder));
+        dialog.selectFile(QString::fromStdString(GetPathFileName(path)));
+    }
+    if (nMode == 0) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        const std::vector<std::string> filter = QtNameFilters({{"all files", OpenableKindsPattern()}});
+        dialog.setNameFilters(QStringList{QString::fromStdString(filter.front())});
+        dialog.setLabelText(QFileDialog::Accept, "Open Folder");
+    }
+    if (!title.empty())
+        dialog.setWindowTitle(QString::fromStdString(title));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    const std::string chosen = dialog.selectedFiles().front().toStdString();
+    if (chosen.empty())
+        return false; // nothing came back: the caller's text stays
+    path = nMode == 0 ? chosen : FolderOfChosenFile(chosen);
+    return true;
+}

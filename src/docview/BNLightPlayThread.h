@@ -1,0 +1,161 @@
+#pragma once
+
+// A document's player thread. Its loop waits on its command queue and its
+// quit event with the frame interval as time-out; a time-out steps one frame.
+// Commands go to a two-state machine (Ready, Play). The player touches only
+// the document, through its locks and published state; everything meant for
+// windows is posted to the document's frame target. After telling the view
+// that the frame changed it waits for the view to present it, for its queue
+// and for quit together, bounded: slow painting makes the steps larger, and
+// a stop or quit always gets through.
+
+#include "docview/DocPorts.h"
+#include "docview/PlayerClock.h"
+#include "docview/PlayerQueue.h"
+#include "foundation/MyThread.h"
+#include "foundation/StateMachine.h"
+#include "platform/app/FrameChangedSignal.h"
+#include "obrLib/utility/obrException.h"
+#include "platform/win/Event.h"
+
+#include <atomic>
+#include <cstdint>
+
+class CBNLightDoc;
+class CBNLightPlayThread;
+
+// Command ids of the player's queue beyond the documents' requests.
+inline constexpr int kPlayerFrameShown = 1006;
+
+class CBNLightPlayHandler : public MyThreadHandler {
+public:
+    CBNLightPlayHandler(CBNLightPlayThread& owner, const char* playerName);
+    unsigned Run() override;
+    virtual int GetEventId(const CMsgObject& message) const { return message.id; }
+
+    // Serves every queued command in order.
+    void ServeQueue();
+
+    CMessageQueue queue;
+    CWaitObjects waitObjects;
+    bool stopRequested = false;
+    CBNLightPlayThread& thread;
+    // The frame clock; written by the player thread only.
+    uint32_t waitTimeout = 0xFFFFFFFF;
+    const char* name;
+    win::Event quitEvent{false};
+    win::Event startedEvent{false};
+    // Set when Run has ended; the owner's join is bounded by it.
+    win::Event endedEvent{true};
+    // A wait for "presented" took the queue's event: serve the queue first.
+    bool queueWoken = false;
+};
+
+class CImagePlayStateBase : public CxState {
+public:
+    CImagePlayStateBase(const char* stateName, CBNLightPlayThread& owner);
+
+protected:
+    // Runs a step or state operation; an exception ends in OnError, and the
+    // loop goes on.
+    template <class Op>
+    void Guarded(Op&& op);
+
+    CBNLightPlayThread& thread;
+};
+
+class CImgPlayerReady : public CImagePlayStateBase {
+public:
+    explicit CImgPlayerReady(CBNLightPlayThread& owner) : CImagePlayStateBase("Ready", owner) {}
+
+protected:
+    void OnEnter(void* param) override;
+    void OnUnhandled(int event, void* param) override;
+};
+
+class CImgPlayerPlay : public CImagePlayStateBase {
+public:
+    explicit CImgPlayerPlay(CBNLightPlayThread& owner) : CImagePlayStateBase("Play", owner) {}
+
+protected:
+    void OnEnter(void* param) override;
+    void OnUnhandled(int event, void* param) override;
+};
+
+class CBNLightPlayThread : public MyThread {
+public:
+    // Made suspended: the owner resumes it and then calls WaitStarted.
+    // presentLimitMs bounds each wait for the view (0: a few frame
+    // intervals, PresentWaitLimitMs).
+    CBNLightPlayThread(const char* name, CBNLightDoc& doc, PlayerClock& clock, uint32_t presentLimitMs = 0);
+    ~CBNLightPlayThread() override;
+
+    // Posts a command (priority 5, in posting order).
+    void Post(int id, std::shared_ptr<SeekRequest> request = nullptr, const char* sender = "BNLightDoc");
+
+    // The loop ends after its current wait.
+    virtual void Quit();
+    virtual void WaitStarted();
+    // Waits at most timeoutMs for the loop to end; false when it has not.
+    bool WaitEnded(uint32_t timeoutMs);
+    // Logs the error and stops playing: a failed step must not leave the
+    // document playing silently.
+    virtual void OnError(const obrException& error);
+    virtual void OnPlayStart();
+    virtual void OnPlayStop();
+    virtual void UpdateInterval();
+    virtual void StepFrame();
+    virtual void ShowRequestedFrame(const CMsgObject& message);
+    virtual void OnFrameShown(const CMsgObject&) {}
+    void SegmentStep();
+
+    // True while not playing; any thread.
+    bool IsStopped() const { return stopped_; }
+
+private:
+    friend class CBNLightPlayHandler;
+    friend class CImgPlayerReady;
+    friend class CImgPlayerPlay;
+
+    enum class Presented { Yes, No, Quit };
+    // Waits, bounded, for the pending notice to be presented, the queue or
+    // quit.
+    Presented WaitPresented();
+    // The frame is on screen: the step's times go to the document, which
+    // sizes the next step and gives the rest of the interval to wait.
+    void FinishStep();
+    void PostToFrame(uint32_t msg) const;
+
+    CBNLightPlayHandler handler_;
+    CImgPlayerReady ready_;
+    CImgPlayerPlay play_;
+    CxState* state_;
+    int interval_ = 0;
+    std::atomic<bool> stopped_{true};
+    CBNLightDoc& doc_;
+    PlayerClock& clock_;
+    const uint32_t presentLimitMs_;
+    // The newest frame notice and its signal; pending_ while it is not
+    // presented. Player thread only.
+    std::shared_ptr<ui::FrameChangedSignal> noticeSignal_;
+    uint64_t notice_ = 0;
+    bool pending_ = false;
+    uint32_t stepStart_ = 0;
+    uint32_t showStart_ = 0;
+    uint32_t loadTime_ = 0;
+};
+
+// The documents' player: a CBNLightPlayThread per document, joined within a
+// bound when the document lets go of it.
+class BNLightPlayerFactory : public DocPlayerFactory {
+public:
+    // The clock must outlive every player; presentLimitMs as for the thread;
+    // joinLimitMs bounds the wait for a quitting player.
+    explicit BNLightPlayerFactory(PlayerClock& clock, uint32_t presentLimitMs = 0, uint32_t joinLimitMs = 10000);
+    std::unique_ptr<DocPlayer> Start(CBNLightDoc& doc) override;
+
+private:
+    PlayerClock& clock_;
+    const uint32_t presentLimitMs_;
+    const uint32_t joinLimitMs_;
+};

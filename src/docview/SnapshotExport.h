@@ -1,0 +1,38 @@
+#pragma once
+
+// Saving the picture a document shows as one still file: 24-bit BMP, JPEG or
+// 24-bit TIFF, chosen by the file's extension. Every writer leaves either
+// the whole file or nothing under the name, and reports a failure to the
+// user.
+
+#include <cstdint>
+#include <string>
+
+class Bitmap;
+class CBNLightDoc;
+
+enum class SnapshotFormat { None, Bmp, Jpeg, Tiff };
+
+// The save dialog's filter ("name|pattern|...||") and default extension.
+inline constexpr const char* kSnapshotFilter =
+    "Bitmap File (*.bmp)|*.bmp|JPEG Sequence (*.jpg)|*.jpg|TIFF Sequence (*.tif)|*.tif||";
+inline constexpr const char* kSnapshotDefaultExt = "bmp";
+
+// By the extension, letter case ignored ("BMP" typed in capitals writes a
+// BMP); None for any other.
+SnapshotFormat SnapshotFormatOf(const std::string& path);
+
+// The JPEG quality from the application's setting: a value below 100 as it
+// is, 100 as 100, larger values are hundredfold (8500 gives 85).
+int SnapshotJpegQuality(uint32_t setting);
+
+// The dialog's first name: the snapshot folder, "/" and the document's
+// display name when the folder is valid; otherwise empty.
+std::string SnapshotInitialName(const std::string& folder, bool folderValid, const std::string& displayName);
+
+// A 24-bit copy of an 8-, 24- or 32-bit bitmap (8 bits through its
+// palette, grey without one); null for anything else.
+Bitmap SnapshotPixels24(const Bitmap& bitmap);
+
+bool SaveBitmapAsJpeg(CBNLightDoc& doc, const std::string& path, const Bitmap& bitmap, uint32_t qualitySetting);
+bool SaveBitmapAsTiff(CBNLightDoc& doc, const std::string& path, const Bitmap& bitmap);

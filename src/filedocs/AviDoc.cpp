@@ -1,0 +1,224 @@
+#include "filedocs/AviDoc.h"
+
+#include "filedocs/FileDocSettings.h"
+#include "foundation/FileSearch.h"
+#include "formats/AviTypes.h"
+#include "outside/AviFilterDispatch.h"
+#include "platform/com/ComException.h"
+#include "platform/com/ParamTypes.h"
+#include "platform/win/DebugOutput.h"
+
+#include <span>
+
+namespace {
+
+// "The specified file does not exist.\n%s"
+constexpr uint32_t kStrFileNotFound = 674;
+// "Could not open file."
+constexpr uint32_t kStrCannotOpenMovie = 4342;
+
+using namespace com;
+
+} // namespace
+
+CAviDoc::CAviDoc() : infoKeys(BuildAviInfoKeys())
+{
+    extension = "avi";
+    // A filter that cannot be created leaves the driver empty; the open then fails.
+    filter.CreateDispatch(outside::kAviFilterProgId);
+}
+
+CAviDoc::~CAviDoc()
+{
+    CloseMovie();
+    filter.ReleaseDispatch();
+    FreeBitmap();
+}
+
+void CAviDoc::FileRange(int32_t& first, int32_t& end)
+{
+    filter.InvokeHelper(outside::kAviFilterRange, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_I4, VTS_PI4, VTS_PI4},
+                        0, &first, &end);
+}
+
+int32_t CAviDoc::GetFileFirstFrame()
+{
+    int32_t first = 0;
+    int32_t end = 0;
+    FileRange(first, end);
+    return first;
+}
+
+int32_t CAviDoc::GetFileEndFrame()
+{
+    int32_t first = 0;
+    int32_t end = 0;
+    FileRange(first, end);
+    return end;
+}
+
+bool CAviDoc::OnOpenDocument(const std::string& path)
+{
+    opened = 0;
+    SetPathParts(path, false);
+    if (!FileExists(path)) {
+        PostError(kStrFileNotFound);
+        return false;
+    }
+    if (!OpenMovie(path))
+        return false;
+    opened = 1;
+    if (frameBuffer.empty())
+        return false;
+    PostOpenDoc();
+    return CFileCtrlDoc::OnOpenDocument(path);
+}
+
+bool CAviDoc::OpenMovie(const std::string& path)
+{
+    if (!filter.Dispatch()) {
+        // No filter: nothing could be read, so the open fails instead of
+        // showing an empty document.
+        PostError(kStrCannotOpenMovie);
+        return false;
+    }
+    try {
+        filter.SetProperty(outside::kAviFilterSoftMjpeg, VT_I4, int32_t{FileDocSettings().GetSoftMjpegDecoding()});
+        filter.InvokeHelper(outside::kAviFilterOpen, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_BSTR}, path);
+        int32_t soft = 0;
+        filter.GetProperty(outside::kAviFilterSoftMjpeg, VT_I4, &soft);
+        int32_t first = 0;
+        int32_t end = 0;
+        FileRange(first, end);
+        int32_t bytes = 0;
+        filter.InvokeHelper(outside::kAviFilterFrameSize, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_I4, VTS_PI4},
+                            first, &bytes);
+        int32_t rate = 0;
+        filter.InvokeHelper(outside::kAviFilterRate, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_PI4}, &rate);
+        firstFrameOffset = first;
+        SetPlayRate(rate);
+        frameBuffer.assign(bytes > 0 ? static_cast<size_t>(bytes) : 0, std::byte{0});
+        return true;
+    } catch (const com::Exception&) {
+        PostError(kStrCannotOpenMovie);
+    } catch (const std::exception&) {
+        PostError(kStrCannotOpenMovie);
+    }
+    return false;
+}
+
+bool CAviDoc::CloseMovie()
+{
+    try {
+        filter.InvokeHelper(outside::kAviFilterClose, DISPATCH_METHOD, VT_EMPTY, nullptr, {});
+    } catch (const com::Exception&) {
+        // Closing a file the filter no longer holds changes nothing.
+    }
+    frameBuffer.clear();
+    frameBuffer.shrink_to_fit();
+    return true;
+}
+
+void CAviDoc::GetFrameSize(int32_t out[2]) const
+{
+    DibHeader header;
+    if (!DibHeader::Read(reinterpret_cast<const uint8_t*>(frameBuffer.data()), frameBuffer.size(), header))
+        return;
+    out[0] = header.biWidth;
+    out[1] = header.biHeight;
+}
+
+void CAviDoc::PostOpenDoc()
+{
+    win::OutputDebugString("CAviDoc::post_open_doc()開始\n");
+    LoadInfoText();
+    ApplyInfoText();
+    int rate = 0;
+    int t0 = 0;
+    if (FindTestCamera(rate, t0)) {
+        SetRecordRate(rate);
+        ApplyInfoLines(t0);
+    }
+    SetPositionsFromBlocks();
+    SetCurFrame(GetFirstFrame());
+    win::OutputDebugString("CAviDoc::post_open_doc()終了\n");
+}
+
+std::string CAviDoc::ReadEmbeddedText()
+{
+    if (!opened)
+        return {};
+    try {
+        int32_t length = 0;
+        filter.InvokeHelper(outside::kAviFilterStreamData, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                            {VTS_I4, VTS_BLOB, VTS_PI4}, static_cast<int32_t>(streamtypeTEXT),
+                            std::span<std::byte>(), &length);
+        if (length < 1)
+            return {};
+        std::vector<std::byte> text(static_cast<size_t>(length) + 1, std::byte{0});
+        filter.InvokeHelper(outside::kAviFilterStreamData, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                            {VTS_I4, VTS_BLOB, VTS_PI4}, static_cast<int32_t>(streamtypeTEXT),
+                            std::span<std::byte>(text), &length);
+        return std::string(reinterpret_cast<const char*>(text.data()));
+    } catch (const com::Exception&) {
+        return {};
+    }
+}
+
+bool CAviDoc::LoadInfoText()
+{
+    infoLines.clear();
+    std::vector<std::string> embedded;
+    SplitString(ReadEmbeddedText(), '\n', embedded);
+    for (std::string& line : embedded) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+    }
+    std::vector<std::string> sidecar;
+    const bool read = ReadInfoTextLines(drive + GetInfoTextName(), sidecar);
+    if (!read)
+        infoLineText.clear();
+    infoLines = MergeInfoLines(embedded, sidecar, infoKeys);
+    return read;
+}
+
+void CAviDoc::BuildSingleBlockListShifted(int32_t offset)
+{
+    SBILIST list;
+    const int32_t first = GetFileFirstFrame();
+    const int32_t end = GetFileEndFrame();
+    list.SetSingleBlock(first - offset, end - offset - 1, std::string(), 1);
+    SetBlockList(list);
+    blockListCopy = SBILIST();
+}
+
+SBILIST* CAviDoc::GetBlockListPtr()
+{
+    if (!blockListCopy.IsValid())
+        blockListCopy = blockList;
+    return &blockListCopy;
+}
+
+void CAviDoc::ShowFrame(const BlockFrame& position)
+{
+    int32_t index = 0;
+    if (!FileFrameIndex(position, firstFrameOffset, index) || frameBuffer.empty()) {
+        ShowPlaceholder();
+        return;
+    }
+    int32_t size = static_cast<int32_t>(frameBuffer.size());
+    try {
+        filter.InvokeHelper(outside::kAviFilterReadFrame, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                            {VTS_I4, VTS_BLOB, VTS_PI4}, index, std::span<std::byte>(frameBuffer), &size);
+    } catch (const com::Exception&) {
+        ShowPlaceholder();
+        return;
+    }
+    DibHeader header;
+    const auto* packed = reinterpret_cast<const uint8_t*>(frameBuffer.data());
+    std::shared_ptr<const Bitmap> frame;
+    if (DibHeader::Read(packed, frameBuffer.size(), header) && header.biBitCount == 24 && header.biHeight > 0)
+        frame = std::make_shared<const Bitmap>(Bitmap::fromBottomUp(
+            packed + DibHeader::Size, frameBuffer.size() - DibHeader::Size, header.biWidth, header.biHeight, 24));
+    ShowDecodedFrame(std::move(frame));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// An AVI movie read through the AVI automation filter, with the recording
+// information that travels with it: the text embedded in the file merged with
+// its sidecar text file. Document kind 1; the recorded-data document derives
+// from it.
+
+#include "filedocs/FileCtrlDoc.h"
+#include "filedocs/InfoText.h"
+#include "platform/com/DispatchDriver.h"
+
+#include <cstddef>
+#include <vector>
+
+class CAviDoc : public CFileCtrlDoc {
+public:
+    CAviDoc();
+    ~CAviDoc() override;
+
+    int GetDocType() const override { return kDocAvi; }
+    bool OnOpenDocument(const std::string& path) override;
+    SBILIST* GetBlockListPtr() override;
+
+    // ---- added virtual operations ----
+    virtual int32_t GetFileFirstFrame();
+    virtual int32_t GetFileEndFrame();
+    virtual bool OpenMovie(const std::string& path);
+    virtual bool CloseMovie();
+    virtual void GetFrameSize(int32_t out[2]) const;
+    virtual void GetFrameRange(BlockFrame& first, BlockFrame& last) const { GetBlockRange(first, last); }
+    virtual BlockFrame GetCurFramePos() const { return GetCurFrame(); }
+    virtual int32_t GetMovieRate() const { return GetRecordRate(); }
+    virtual std::string GetOpenedPath() const { return filePath; }
+    virtual void ShowFrame(const BlockFrame& position) override;
+    virtual void PostOpenDoc();
+    // Rebuilds the information lines from the embedded text and the sidecar;
+    // false when the sidecar cannot be read.
+    virtual bool LoadInfoText();
+
+    // The single block over the movie's frames.
+    void BuildSingleBlockList() { BuildSingleBlockListShifted(0); }
+
+protected:
+    void BuildSingleBlockListShifted(int32_t offset) override;
+    // The recording text embedded in the file; empty when there is none.
+    std::string ReadEmbeddedText();
+    // The first frame and one past the last, as the filter gives them.
+    void FileRange(int32_t& first, int32_t& end);
+
+    com::DispatchDriver filter;
+    SBILIST blockListCopy;
+    int32_t firstFrameOffset = 0;
+    std::vector<AviInfoKey> infoKeys;
+    // The one frame buffer, written under the document's lock.
+    std::vector<std::byte> frameBuffer;
+};

@@ -1,0 +1,212 @@
+#include "filedocs/BmpDoc.h"
+
+#include "docview/DocPathNames.h"
+#include "filedocs/FileDocSettings.h"
+#include "filedocs/ImageFileReaders.h"
+#include "filedocs/InfoText.h"
+#include "foundation/FileSearch.h"
+#include "platform/win/DebugOutput.h"
+#include "platform/win/StringTable.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+// "No Information"
+constexpr uint32_t kStrNoInformation = 74;
+constexpr uint32_t kStrNotBmp24 = 4267;
+constexpr uint32_t kStrNotMultipleOfFour = 4268;
+constexpr uint32_t kStrConvTypeUnsupported = 4269;
+
+} // namespace
+
+CBmpDoc::CBmpDoc() { extension = "bmp"; }
+
+CBmpDoc::~CBmpDoc()
+{
+    FreeBitmap();
+    if (firstFileHandle >= 0)
+        ::close(firstFileHandle);
+}
+
+std::shared_ptr<const Bitmap> CBmpDoc::ReadFrameFile(const std::string& path, uint32_t& error)
+{
+    return ReadBmpImage(path, error);
+}
+
+std::shared_ptr<const Bitmap> CJpegDoc::ReadFrameFile(const std::string& path, uint32_t& error)
+{
+    return ReadJpegImage(path, error);
+}
+
+std::shared_ptr<const Bitmap> CTiffDoc::ReadFrameFile(const std::string& path, uint32_t& error)
+{
+    return ReadTiffImage(path, error);
+}
+
+bool CBmpDoc::OnOpenDocument(const std::string& pathIn)
+{
+    std::string path = pathIn;
+    if (path.find('/') == std::string::npos)
+        path = std::filesystem::current_path().string() + "/" + path;
+    SetPathParts(path, true);
+    std::string number;
+    SplitNameNumber(fileTitle, displayName, number, false);
+
+    uint32_t error = 0;
+    if (!ReadFrameFile(path, error)) {
+        if (error != 0)
+            PostError(error);
+        return false;
+    }
+    LoadInfoText();
+    std::vector<std::string> names;
+    if (EnumSequenceFiles(drive + folder + fileTitle, dotExtension, names) < 0 || names.empty())
+        return false;
+    int32_t first = 0;
+    BuildFrameMap(drive + folder, names, frameMap, first);
+    SetFirstFileNumber(first);
+    if (!frameMap.empty())
+        firstFileHandle = ::open(frameMap.begin()->second.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (GetMainFrame() == nullptr)
+        return false;
+    opened = 1;
+    ApplyInfoText();
+    SetPositionsFromBlocks();
+    SetCurFrame(GetFirstFrame());
+    return CFileCtrlDoc::OnOpenDocument(path);
+}
+
+bool CBmpDoc::LoadInfoText()
+{
+    std::vector<std::string> lines;
+    if (!ReadInfoTextLines(drive + GetInfoTextName(), lines)) {
+        infoText = win::LoadStringText(kStrNoInformation);
+        return true;
+    }
+    infoText.clear();
+    for (const std::string& line : lines)
+        infoText += line + "\n";
+    infoLines = lines;
+    return true;
+}
+
+std::string CBmpDoc::GetInfoText() const
+{
+    return infoLineText.empty() ? win::LoadStringText(kStrNoInformation) : infoLineText;
+}
+
+std::string CBmpDoc::GetFileTitle() const
+{
+    std::string title = displayName;
+    if (!title.empty() && title.back() == '_')
+        title.pop_back();
+    return title;
+}
+
+void CBmpDoc::BuildSingleBlockListShifted(int32_t offset)
+{
+    SBILIST list;
+    if (!frameMap.empty())
+        list.SetSingleBlock(frameMap.begin()->first - offset, frameMap.rbegin()->first - offset, std::string(), 1);
+    SetBlockList(list);
+    blockListCopy = SBILIST();
+}
+
+SBILIST* CBmpDoc::GetBlockListPtr()
+{
+    if (!blockListCopy.IsValid()) {
+        blockListCopy = SBILIST();
+        blockListCopy.count = blockList.count;
+        blockList.CopyValidBlocks(blockListCopy);
+    }
+    return &blockListCopy;
+}
+
+void CBmpDoc::ShowFrame(const BlockFrame& position)
+{
+    int32_t index = 0;
+    std::shared_ptr<const Bitmap> bitmap;
+    if (FileFrameIndex(position, 0, index))
+        bitmap = ReadFrame(index);
+    // A gap, or a file that cannot be read (ReadFrame told the user why).
+    if (!bitmap) {
+        ShowPlaceholder();
+        return;
+    }
+    SetBitmap(std::move(bitmap));
+}
+
+std::shared_ptr<const Bitmap> CBmpDoc::ReadFrame(int32_t frame)
+{
+    const auto found = frameMap.find(frame);
+    if (found == frameMap.end())
+        return nullptr; // a gap in the numbering
+    uint32_t error = 0;
+    try {
+        std::shared_ptr<const Bitmap> bitmap = ReadFrameFile(found->second, error);
+        if (bitmap) {
+            ClearFrameError();
+            return bitmap;
+        }
+    } catch (const std::exception&) {
+        win::OutputDebugString("Error CBmpDoc::ReadFrame\n");
+        return nullptr;
+    }
+    if (error != 0)
+        ReportFrameError(error);
+    return nullptr;
+}
+
+int CBmpDoc::GetDocumentFiles(std::vector<std::string>& out) const
+{
+    out.clear();
+    for (const auto& entry : frameMap)
+        out.push_back(entry.second);
+    const std::string sidecar = drive + GetInfoTextName();
+    if (FileExists(sidecar))
+        out.push_back(sidecar);
+    return IsOpened();
+}
+
+void CBmpDoc::GetRelatedFileNames(const std::string& ext, std::vector<std::string>& list) const
+{
+    std::string folderPath;
+    GetPathFolderNoSlash(filePath, folderPath);
+    if (folderPath.empty())
+        throw std::invalid_argument("an image sequence without a folder has no output names");
+    BuildOutputFileName(false, folderPath, ext, list);
+}
+
+std::string CBmpDoc::GetSourceFilePath() const
+{
+    return frameMap.empty() ? std::string() : frameMap.begin()->second;
+}
+
+bool CBmpDoc::CheckConvertSource(uint32_t& messageId) const
+{
+    const std::shared_ptr<const Bitmap> source = GetSourceBitmap();
+    if (!source || source->bitCount() < 24) {
+        messageId = kStrNotBmp24;
+        return false;
+    }
+    if (source->width() % 4 != 0 || source->height() % 4 != 0) {
+        messageId = kStrNotMultipleOfFour;
+        return false;
+    }
+    return true;
+}
+
+bool CBmpDoc::CheckConvertSetting(uint32_t& messageId) const
+{
+    const int type = FileDocSettings().GetDefaultConversionType();
+    if (type == 1 || type == 11)
+        return true;
+    messageId = kStrConvTypeUnsupported;
+    return false;
+}

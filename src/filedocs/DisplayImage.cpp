@@ -1,0 +1,127 @@
+#include "filedocs/DisplayImage.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+int QuarterTurns(int angle)
+{
+    if (angle % 90 != 0)
+        return 0;
+    return ((angle / 90) % 4 + 4) % 4;
+}
+
+} // namespace
+
+int DisplayTurnAngle(int displayAngle, int convertAngle)
+{
+    int d = (displayAngle - convertAngle) % 360;
+    if (d > 180)
+        d -= 360;
+    if (d < -180)
+        d += 360;
+    return d;
+}
+
+void TurnedSize(int angle, int32_t width, int32_t height, int32_t& outWidth, int32_t& outHeight)
+{
+    const bool swap = QuarterTurns(angle) % 2 == 1;
+    outWidth = swap ? height : width;
+    outHeight = swap ? width : height;
+}
+
+bool TurnAndMirror(const Bitmap& source, int angle, bool leftRight, bool topBottom, Bitmap& out)
+{
+    const int32_t w = source.width();
+    const int32_t h = source.height();
+    int32_t ow = 0;
+    int32_t oh = 0;
+    TurnedSize(angle, w, h, ow, oh);
+    if (source.isNull() || out.width() != ow || out.height() != oh || out.bitCount() != source.bitCount())
+        return false;
+    const int turns = QuarterTurns(angle);
+    const size_t bpp = static_cast<size_t>(source.bitCount() / 8);
+    for (int32_t dy = 0; dy < oh; ++dy) {
+        uint8_t* row = out.row(dy);
+        const int32_t my = topBottom ? oh - 1 - dy : dy;
+        for (int32_t dx = 0; dx < ow; ++dx) {
+            // The mirrored point of the turned picture, then where it came from.
+            const int32_t mx = leftRight ? ow - 1 - dx : dx;
+            int32_t sx = mx;
+            int32_t sy = my;
+            switch (turns) {
+            case 1:
+                sx = my;
+                sy = h - 1 - mx;
+                break;
+            case 2:
+                sx = w - 1 - mx;
+                sy = h - 1 - my;
+                break;
+            case 3:
+                sx = w - 1 - my;
+                sy = mx;
+                break;
+            default:
+                break;
+            }
+            std::memcpy(row + static_cast<size_t>(dx) * bpp, source.row(sy) + static_cast<size_t>(sx) * bpp, bpp);
+        }
+    }
+    out.setPalette(source.palette());
+    return true;
+}
+
+win::RECT TrimRectInImage(const win::RECT& trim, bool enabled, int32_t width, int32_t height)
+{
+    const win::RECT image{0, 0, width, height};
+    const bool empty = trim.right <= trim.left || trim.bottom <= trim.top;
+    if (!enabled || empty)
+        return image;
+    win::RECT r{std::max(trim.left, image.left), std::max(trim.top, image.top), std::min(trim.right, image.right),
+                std::min(trim.bottom, image.bottom)};
+    if (r.right <= r.left || r.bottom <= r.top)
+        return image;
+    return r;
+}
+
+bool CopyBitmapArea(const Bitmap& source, const win::RECT& area, Bitmap& out)
+{
+    const int32_t w = area.right - area.left;
+    const int32_t h = area.bottom - area.top;
+    if (source.isNull() || area.left < 0 || area.top < 0 || area.right > source.width() ||
+        area.bottom > source.height() || w <= 0 || h <= 0 || out.width() != w || out.height() != h ||
+        out.bitCount() != source.bitCount())
+        return false;
+    const size_t bpp = static_cast<size_t>(source.bitCount() / 8);
+    for (int32_t y = 0; y < h; ++y)
+        std::memcpy(out.row(y), source.row(area.top + y) + static_cast<size_t>(area.left) * bpp,
+                    static_cast<size_t>(w) * bpp);
+    out.setPalette(source.palette());
+    return true;
+}
+
+win::RECT MirrorRectHorizontal(const win::RECT& r, int32_t width)
+{
+    return {width - r.right, r.top, width - r.left, r.bottom};
+}
+
+win::RECT MirrorRectVertical(const win::RECT& r, int32_t height)
+{
+    return {r.left, height - r.bottom, r.right, height - r.top};
+}
+
+win::RECT TurnRect(const win::RECT& r, int angle, int32_t width, int32_t height)
+{
+    switch (QuarterTurns(angle)) {
+    case 1:
+        return {height - r.bottom, r.left, height - r.top, r.right};
+    case 2:
+        return {width - r.right, height - r.bottom, width - r.left, height - r.top};
+    case 3:
+        return {r.top, width - r.right, r.bottom, width - r.left};
+    default:
+        return r;
+    }
+}

@@ -1,0 +1,476 @@
+#include "filedocs/FileCtrlDoc.h"
+
+#include "filedocs/DisplayImage.h"
+#include "filedocs/FileDocSettings.h"
+#include "filedocs/InfoText.h"
+#include "platform/win/StringTable.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// "There is not enough resource to display the image."
+constexpr uint32_t kStrNoResource = 4028;
+// "Color", "B/W"
+constexpr uint32_t kStrColor = 4114;
+constexpr uint32_t kStrBlackWhite = 4115;
+
+// Positions of the "FILE" popup.
+constexpr int kMenuOpenRelatedWave = 1;
+constexpr int kMenuOutputConvSetting = 2;
+
+std::shared_ptr<Bitmap> Acquire(FramePool& pool, int32_t width, int32_t height, int32_t bitCount)
+{
+    std::shared_ptr<Bitmap> bitmap = pool.Acquire(width, height, bitCount);
+    if (bitmap)
+        return bitmap;
+    // Every pooled picture is still shown somewhere: this one is extra.
+    auto fresh = std::make_shared<Bitmap>();
+    return fresh->allocate(width, height, bitCount) ? fresh : nullptr;
+}
+
+bool SameSize(const Bitmap& a, int32_t width, int32_t height) { return a.width() == width && a.height() == height; }
+
+} // namespace
+
+CFileCtrlDoc::CFileCtrlDoc() = default;
+
+CFileCtrlDoc::~CFileCtrlDoc()
+{
+    std::lock_guard lock(pipelineLock);
+    TermToneHandle();
+}
+
+// ---- frames ------------------------------------------------------------------------
+
+win::BOOL CFileCtrlDoc::SetCurFrame(const BlockFrame& position)
+{
+    Lock();
+    CBNLightDoc::SetCurFrame(position);
+    ShowFrame(position);
+    Unlock(position);
+    if (OnOwnerThread())
+        Views().UpdateAllViews();
+    return win::TRUE;
+}
+
+bool CFileCtrlDoc::FileFrameIndex(const BlockFrame& position, int32_t firstOffset, int32_t& index) const
+{
+    // The published list: the player calls this too, while the user-interface
+    // thread may be changing its working list.
+    const std::shared_ptr<const SBILIST> published = PlaybackSnapshot()->blocks;
+    const SBILIST& blocks = published ? *published : blockList;
+    index = 0;
+    if (blocks.IsMultiTriggerMode()) {
+        if (!blocks.BlockFrameToIndex(position.block, position.frame, index))
+            return false;
+        if (blocks.mode == 0)
+            index += firstOffset;
+    } else {
+        index = position.frame - GetFirstFrame().frame;
+    }
+    return FrameToRunningIndex(blocks, index);
+}
+
+void CFileCtrlDoc::ShowDecodedFrame(std::shared_ptr<const Bitmap> frame)
+{
+    if (!frame || frame->isNull()) {
+        ReportFrameError(kStrNoResource);
+        ShowPlaceholder();
+        return;
+    }
+    ClearFrameError();
+    SetBitmap(std::move(frame));
+}
+
+// ---- display pipeline ----------------------------------------------------------
+
+bool CFileCtrlDoc::NeedsRotateFlip() const
+{
+    return GetDocType() != kDocRecordedData &&
+           (DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()) != 0 || flipTopBottom || flipLeftRight);
+}
+
+std::shared_ptr<const Bitmap> CFileCtrlDoc::GetBitmap() const
+{
+    const std::shared_ptr<const Bitmap> source = GetSourceBitmap();
+    std::lock_guard lock(pipelineLock);
+    if (!source || source->isNull()) {
+        displayed = source;
+        displayedFrom = nullptr;
+        return displayed;
+    }
+    // Tone parameters change in the tone dialog without telling the document.
+    const bool toneStage = toneEnabled && toneHandle != nullptr;
+    if (!toneStage && source == displayedFrom && displayedVersion == settingsVersion)
+        return displayed;
+    std::shared_ptr<const Bitmap> image = source;
+
+    if (NeedsRotateFlip()) {
+        const int turn = DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle());
+        int32_t w = 0;
+        int32_t h = 0;
+        TurnedSize(turn, image->width(), image->height(), w, h);
+        std::shared_ptr<Bitmap> turned = Acquire(turnedPool, w, h, image->bitCount());
+        if (turned && TurnAndMirror(*image, turn, flipLeftRight != 0, flipTopBottom != 0, *turned))
+            image = std::move(turned);
+    }
+
+    if (toneEnabled && toneHandle != nullptr && sourceBitDepth == 24 && TONIX_IsInitParam(toneHandle) == 0) {
+        if (!SameSize(*image, toneWidth, toneHeight)) {
+            // A new size (a new turn, another frame size): a handle for it,
+            // with the dialog shown again as it was.
+            const bool shown = toneDialogShown;
+            TermToneHandle();
+            InitToneHandle(image->width(), image->height());
+            toneDialogReshow = shown;
+        }
+        if (toneDialogReshow && OnOwnerThread() && toneHandle != nullptr) {
+            toneDialogReshow = false;
+            TONIX_ShowAllGUI(toneHandle, const_cast<Bitmap*>(image.get()), nullptr, &toneParent, kMsgToneConverted,
+                             kMsgToneOk, kMsgToneCancel, 1);
+            toneDialogShown = true;
+        }
+        std::shared_ptr<Bitmap> toned = toneHandle ? Acquire(tonePool, image->width(), image->height(), 24) : nullptr;
+        // The converter only reads the source.
+        if (toned && TONIX_Convert(toneHandle, const_cast<Bitmap*>(image.get()), toned.get()) == 0)
+            image = std::move(toned);
+    }
+
+    if (trimEnabled) {
+        const win::RECT area = TrimRectInImage(trimRect, true, image->width(), image->height());
+        std::shared_ptr<Bitmap> trimmed =
+            Acquire(trimPool, area.right - area.left, area.bottom - area.top, image->bitCount());
+        if (trimmed && CopyBitmapArea(*image, area, *trimmed))
+            image = std::move(trimmed);
+    }
+
+    sourceBitDepth = source->bitCount();
+    if (!SameSize(*source, sourceWidth, sourceHeight)) {
+        sourceWidth = source->width();
+        sourceHeight = source->height();
+    }
+    displayed = image;
+    displayedFrom = source;
+    displayedVersion = settingsVersion;
+    return displayed;
+}
+
+win::BOOL CFileCtrlDoc::GetImageSize(int32_t& width, int32_t& height) const
+{
+    const std::shared_ptr<const Bitmap> image = GetBitmap();
+    if (!image || image->isNull())
+        return CBNLightDoc::GetImageSize(width, height);
+    width = image->width();
+    height = image->height();
+    return win::TRUE;
+}
+
+bool CFileCtrlDoc::GetSourceImageSize(int32_t& width, int32_t& height) const
+{
+    const std::shared_ptr<const Bitmap> source = GetSourceBitmap();
+    std::lock_guard lock(pipelineLock);
+    // Measured again for a frame of another size: a sequence may mix sizes.
+    if (source && !source->isNull() && !SameSize(*source, sourceWidth, sourceHeight)) {
+        sourceWidth = source->width();
+        sourceHeight = source->height();
+    }
+    width = sourceWidth;
+    height = sourceHeight;
+    return sourceWidth != 0 && sourceHeight != 0;
+}
+
+int CFileCtrlDoc::GetSourceBitDepth() const
+{
+    std::lock_guard lock(pipelineLock);
+    return sourceBitDepth;
+}
+
+// ---- turning, mirroring, trimming ------------------------------------------------
+
+void CFileCtrlDoc::ChangeDisplay(const std::function<void()>& apply, bool leftRight, bool topBottom, int turn)
+{
+    // The area lies in the picture as shown before the change.
+    int32_t w = 0;
+    int32_t h = 0;
+    GetSourceImageSize(w, h);
+    // The pipeline reads the settings on the player thread too: they change
+    // under its lock.
+    std::lock_guard lock(pipelineLock);
+    TurnedSize(DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()), w, h, w, h);
+    win::RECT r = trimRect;
+    apply();
+    if (topBottom)
+        r = MirrorRectVertical(r, h);
+    if (leftRight)
+        r = MirrorRectHorizontal(r, w);
+    if (turn != 0)
+        r = TurnRect(r, turn, w, h);
+    trimRect = r;
+    ++settingsVersion;
+}
+
+void CFileCtrlDoc::SetFlipTopBottom(int flag)
+{
+    if ((flag != 0) != (flipTopBottom != 0))
+        ChangeDisplay([&] { CBNLightDoc::SetFlipTopBottom(flag); }, false, true, 0);
+}
+
+void CFileCtrlDoc::SetFlipLeftRight(int flag)
+{
+    if ((flag != 0) != (flipLeftRight != 0))
+        ChangeDisplay([&] { CBNLightDoc::SetFlipLeftRight(flag); }, true, false, 0);
+}
+
+void CFileCtrlDoc::SetRotation(uint16_t degrees)
+{
+    if (degrees == rotation)
+        return;
+    // The picture turns from (display - conversion) to (requested - conversion).
+    const int turn = DisplayTurnAngle(static_cast<int16_t>(degrees), GetDisplayAngle());
+    ChangeDisplay([&] { CBNLightDoc::SetRotation(degrees); }, false, false, turn);
+}
+
+void CFileCtrlDoc::SetTrimRect(const win::RECT& rect)
+{
+    std::lock_guard lock(pipelineLock);
+    trimRect = rect;
+    ++settingsVersion;
+}
+
+win::RECT CFileCtrlDoc::GetTrimRect() const
+{
+    std::lock_guard lock(pipelineLock);
+    return trimRect;
+}
+
+void CFileCtrlDoc::SetTrimEnabled(bool on)
+{
+    std::lock_guard lock(pipelineLock);
+    trimEnabled = on;
+    ++settingsVersion;
+}
+
+bool CFileCtrlDoc::IsTrimEnabled() const
+{
+    std::lock_guard lock(pipelineLock);
+    return trimEnabled;
+}
+
+// ---- tone --------------------------------------------------------------------------
+
+bool CFileCtrlDoc::InitToneHandle(int32_t width, int32_t height) const
+{
+    toneHandle = nullptr;
+    if (sourceBitDepth != 24 || width <= 0 || height <= 0 || width > INT16_MAX || height > INT16_MAX)
+        return false;
+    toneHandle = TONIX_Init(static_cast<int16_t>(width), static_cast<int16_t>(height), 24);
+    toneWidth = toneHandle ? width : 0;
+    toneHeight = toneHandle ? height : 0;
+    return toneHandle != nullptr;
+}
+
+void CFileCtrlDoc::TermToneHandle() const
+{
+    if (toneHandle != nullptr)
+        TONIX_Term(toneHandle);
+    toneHandle = nullptr;
+    toneWidth = 0;
+    toneHeight = 0;
+    toneDialogShown = false;
+}
+
+void CFileCtrlDoc::SetToneEnabled(bool on)
+{
+    const std::shared_ptr<const Bitmap> source = GetSourceBitmap();
+    std::lock_guard lock(pipelineLock);
+    toneEnabled = on;
+    ++settingsVersion;
+    if (!on || toneHandle != nullptr)
+        return;
+    if (source && !source->isNull()) {
+        sourceBitDepth = source->bitCount();
+        int32_t w = source->width();
+        int32_t h = source->height();
+        if (NeedsRotateFlip())
+            TurnedSize(DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()), w, h, w, h);
+        InitToneHandle(w, h);
+    }
+    if (toneHandle == nullptr)
+        toneEnabled = false;
+}
+
+bool CFileCtrlDoc::IsToneEnabled() const
+{
+    std::lock_guard lock(pipelineLock);
+    return toneEnabled;
+}
+
+void CFileCtrlDoc::ShowToneDialog(const TONIX_WINDOW& parent, bool show)
+{
+    const std::shared_ptr<const Bitmap> source = GetSourceBitmap();
+    std::lock_guard lock(pipelineLock);
+    toneParent = parent;
+    if (!toneEnabled || toneHandle == nullptr)
+        return;
+    if (TONIX_GetAllGUIHandle(toneHandle) != nullptr)
+        TONIX_SetAllGUIShowStyle(toneHandle, show ? TONIX_SW_SHOW : TONIX_SW_HIDE);
+    else
+        TONIX_ShowAllGUI(toneHandle, const_cast<Bitmap*>(source.get()), nullptr, &toneParent, kMsgToneConverted,
+                         kMsgToneOk, kMsgToneCancel, show ? 1 : 0);
+    toneDialogShown = show;
+}
+
+void CFileCtrlDoc::HideToneDialog()
+{
+    std::lock_guard lock(pipelineLock);
+    if (toneHandle != nullptr)
+        TONIX_SetAllGUIShowStyle(toneHandle, TONIX_SW_HIDE);
+    toneDialogShown = false;
+}
+
+void CFileCtrlDoc::CloseToneDialog()
+{
+    std::lock_guard lock(pipelineLock);
+    if (toneHandle == nullptr || TONIX_GetAllGUIHandle(toneHandle) == nullptr)
+        return;
+    TONIX_SetAllGUIShowStyle(toneHandle, TONIX_SW_HIDE);
+    TONIX_ShowAllGUI(toneHandle, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+    toneDialogShown = false;
+}
+
+bool CFileCtrlDoc::HasToneDialog() const
+{
+    std::lock_guard lock(pipelineLock);
+    return toneHandle != nullptr && TONIX_GetAllGUIHandle(toneHandle) != nullptr;
+}
+
+bool CFileCtrlDoc::IsToneNeutral() const
+{
+    std::lock_guard lock(pipelineLock);
+    return toneHandle != nullptr && TONIX_IsInitParam(toneHandle) != 0;
+}
+
+TONIX_HANDLE CFileCtrlDoc::GetToneHandle() const
+{
+    std::lock_guard lock(pipelineLock);
+    return toneHandle;
+}
+
+// ---- context menu --------------------------------------------------------------------
+
+void CFileCtrlDoc::CollectDisabledMenuItems(std::vector<int>& items) const
+{
+    items.clear();
+    if (!IsNormalOrEventMode())
+        items.push_back(kMenuOpenRelatedWave);
+    if (!IsBitmapSequence())
+        items.push_back(kMenuOutputConvSetting);
+}
+
+// ---- information -------------------------------------------------------------------
+
+std::string CFileCtrlDoc::GetInfoText() const { return infoLineText; }
+
+std::string CFileCtrlDoc::GetInfoTextName() const
+{
+    std::string part = "_" + extension;
+    if (!extension.empty() && extension.front() == '.') {
+        part = extension;
+        std::replace(part.begin(), part.end(), '.', '_');
+    }
+    if (!displayName.empty() && displayName.back() == '_' && !part.empty() && part.front() == '_')
+        part.erase(0, 1);
+    return folder + displayName + part + ".txt";
+}
+
+std::string CFileCtrlDoc::GetBlockInfoText() const
+{
+    // Block times in microseconds are read only where the camera type gives them.
+    const std::string microseconds = cameraType.empty() ? std::string() : FindInfoValue(infoLines, "BlockInfoUS:");
+    return microseconds.empty() ? FindInfoValue(infoLines, "BlockInfo:") : microseconds;
+}
+
+double CFileCtrlDoc::GetTriggerOffset() const { return TriggerOffsetFromLines(infoLines, GetRecordRate()); }
+
+void CFileCtrlDoc::ApplyInfoText()
+{
+    infoFlag = infoLines.empty() ? 0 : 1;
+    if (const int rate = PositiveInfoNumber(FindInfoValue(infoLines, "Frame_Rate:")))
+        SetRecordRate(rate);
+    cameraType = FindInfoValue(infoLines, "Type: ");
+    if (const int rate = PositiveInfoNumber(FindInfoValue(infoLines, "FRAME_RATE=")))
+        SetRecordRate(rate);
+    trigModeText = FindInfoValue(infoLines, "Rec Trigger Mode: ");
+    if (trigModeText.empty())
+        trigModeText = "NORMAL";
+    recTimeText = FindInfoValue(infoLines, "Rec_Time_NS:");
+    if (recTimeText.empty())
+        recTimeText = FindInfoValue(infoLines, "Rec_Time:");
+    ApplyInfoLines(0);
+    const std::string est = FindInfoValue(infoLines, "ESTMode:");
+    if (!est.empty())
+        SetEstMode(EstModeCodeFromText(est));
+    infoLineText.clear();
+    for (const std::string& line : infoLines) {
+        if (line.find("BlockInfoUS:") != 0)
+            infoLineText += line + "\n";
+    }
+    sensorFilterText = FindInfoValue(infoLines, "Sensor Filter: ");
+    if (sensorFilterText == "BW")
+        colorTypeText = win::LoadStringText(kStrBlackWhite);
+    else if (!sensorFilterText.empty())
+        colorTypeText = win::LoadStringText(kStrColor);
+}
+
+void CFileCtrlDoc::ApplyInfoLines(int32_t frameOffset)
+{
+    const std::string topBottom = FindInfoValue(infoLines, "TB_REVERS=");
+    const std::string leftRight = FindInfoValue(infoLines, "LR_REVERS=");
+    const std::string angle = FindInfoValue(infoLines, "CONVERT_ANGLE=");
+    {
+        std::lock_guard lock(pipelineLock);
+        if (!topBottom.empty())
+            CBNLightDoc::SetFlipTopBottom(std::atoi(topBottom.c_str()) != 0);
+        if (!leftRight.empty())
+            CBNLightDoc::SetFlipLeftRight(std::atoi(leftRight.c_str()) != 0);
+        if (!angle.empty()) {
+            // Written at that angle and shown as written.
+            convertRotation = static_cast<uint16_t>(static_cast<int16_t>(std::atoi(angle.c_str())));
+            CBNLightDoc::SetRotation(convertRotation);
+        }
+        ++settingsVersion;
+    }
+    BuildSingleBlockListShifted(frameOffset);
+}
+
+void CFileCtrlDoc::SetPositionsFromBlocks()
+{
+    BlockFrame first;
+    BlockFrame last;
+    ::GetBlockRange(blockList, first, last);
+    SetFirstFrame(first);
+    SetLastFrame(last);
+    SetStartFrame(first);
+    SetEndFrame(last);
+}
+
+bool CFileCtrlDoc::FindTestCamera(int& rate, int& t0) const
+{
+    bool found = false;
+    for (const TestCamera& camera : FileDocSettings().GetTestCameras()) {
+        if (camera.name == fileTitle) {
+            rate = camera.frameRate;
+            t0 = camera.t0;
+            found = true;
+        }
+    }
+    return found;
+}
+
+void CFileCtrlDoc::ReportFrameError(uint32_t stringId) const
+{
+    if (lastFrameError.exchange(stringId) != stringId)
+        PostError(stringId);
+}

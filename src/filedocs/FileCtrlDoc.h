@@ -1,0 +1,185 @@
+#pragma once
+
+// The base of every document that shows a stored image or movie file. It
+// turns the frame the kind has just read (the source bitmap) into the picture
+// views draw: turned and mirrored as the user asks, tone-corrected through the
+// tone converter, and cut to the trimming area. It also applies the recording
+// information lines the kinds read, and answers the context menu.
+//
+// Threads: GetBitmap runs on the user-interface thread, the player thread and
+// export workers. The pipeline is serialised by its own lock, and every
+// picture it hands out is a bitmap nobody writes again (each stage draws into
+// a bitmap of its own pool that no holder still has), so a view may keep
+// painting the picture it holds. The tone dialog is shown only on the
+// user-interface thread.
+
+#include "docview/BNLightDoc.h"
+#include "docview/FramePool.h"
+#include "platform/win/Types.h"
+
+#include "TONIX.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// Message ids the tone dialog posts to its parent: converted, OK, cancel.
+inline constexpr uint32_t kMsgToneConverted = 8024;
+inline constexpr uint32_t kMsgToneOk = 8025;
+inline constexpr uint32_t kMsgToneCancel = 8026;
+
+class CFileCtrlDoc : public CBNLightDoc {
+public:
+    CFileCtrlDoc();
+    ~CFileCtrlDoc() override;
+
+    // ---- added virtual operations ----
+    virtual bool IsBitmapSequence() const { return false; }
+    // Each may replace the string id of the message the caller shows and
+    // refuse the batch conversion of the document.
+    virtual bool CheckConvertSource(uint32_t& /*messageId*/) const { return true; }
+    virtual bool CheckConvertSetting(uint32_t& /*messageId*/) const { return true; }
+    virtual void SetFirstFileNumber(int) {}
+    virtual int GetFirstFileNumber() const { return 0; }
+    virtual std::string GetSourceFilePath() const { return filePath; }
+    virtual bool IsDualTrigger() const { return trigModeText == "DUAL"; }
+
+    // Under the document's lock: the position, then the kind's ShowFrame;
+    // the views follow when called on the user-interface thread.
+    win::BOOL SetCurFrame(const BlockFrame& position) override;
+
+    // ---- display pipeline ----
+    std::shared_ptr<const Bitmap> GetBitmap() const override;
+    win::BOOL GetImageSize(int32_t& width, int32_t& height) const override;
+    // The frame as read, before the pipeline.
+    std::shared_ptr<const Bitmap> GetSourceBitmap() const { return CBNLightDoc::GetBitmap(); }
+    // Size of the frames as read; measured again whenever a frame of another
+    // size arrives.
+    bool GetSourceImageSize(int32_t& width, int32_t& height) const;
+    int GetSourceBitDepth() const;
+    bool NeedsRotateFlip() const;
+
+    // Turning and mirroring as shown; the trimming area follows the picture.
+    void SetFlipTopBottom(int flag) override;
+    void SetFlipLeftRight(int flag) override;
+    void SetRotation(uint16_t degrees) override;
+    int GetDisplayAngle() const { return static_cast<int16_t>(rotation); }
+    int GetConvertAngle() const { return static_cast<int16_t>(convertRotation); }
+
+    // Trimming (right and bottom exclusive).
+    void SetTrimRect(const win::RECT& rect);
+    win::RECT GetTrimRect() const;
+    void SetTrimEnabled(bool on);
+    bool IsTrimEnabled() const;
+    void SetTrimEditing(bool on) { trimEditing = on; }
+    bool IsTrimEditing() const { return trimEditing; }
+
+    // ---- tone ----
+    // Switching on makes a handle for a 24-bit source; without one the flag
+    // stays off. Switching off keeps the handle.
+    void SetToneEnabled(bool on);
+    bool IsToneEnabled() const;
+    // User-interface thread: shows or hides the tone dialog under the parent.
+    void ShowToneDialog(const TONIX_WINDOW& parent, bool show);
+    void HideToneDialog();
+    void CloseToneDialog();
+    bool HasToneDialog() const;
+    bool IsToneNeutral() const;
+    TONIX_HANDLE GetToneHandle() const;
+
+    // ---- context menu: popup "FILE" ----
+    int GetContextSubMenuIndex() const override { return 1; }
+    void CollectDisabledMenuItems(std::vector<int>& items) const override;
+
+    // ---- information ----
+    std::string GetInfoText() const override;
+    // The sidecar text of the file, beside it (folder and name): the display
+    // name, "_" and the extension (no second "_" after a name ending in one),
+    // ".txt".
+    std::string GetInfoTextName() const override;
+    std::string GetTimeText() const override { return recTimeText; }
+    std::string GetBlockInfoText() const override;
+    const std::vector<std::string>& GetInfoLines() const { return infoLines; }
+    const std::string& GetTriggerModeText() const { return trigModeText; }
+    const std::string& GetCameraType() const { return cameraType; }
+    const std::string& GetSensorFilterText() const { return sensorFilterText; }
+    const std::string& GetColorTypeText() const { return colorTypeText; }
+    bool HasInformation() const { return infoFlag != 0; }
+    // Seconds from the recording time to the trigger frame's exposure centre;
+    // -10.0 without the lines it needs.
+    virtual double GetTriggerOffset() const;
+
+    int GetStatusCode() const override { return 4; }
+    std::string GetStatusText() const override { return {}; }
+    std::string GetStatusDetailText() const override { return {}; }
+
+protected:
+    // The kind's single block over its frames, shifted by a T=0 offset.
+    virtual void BuildSingleBlockListShifted(int32_t offset) = 0;
+    // Applies the information lines: rate, camera type, trigger mode,
+    // recording time, display settings, block list, EST mode, sensor filter
+    // and colour type; rebuilds the information text.
+    void ApplyInfoText();
+    // The display settings and the block list of the lines, frame numbers
+    // taken relative to `frameOffset`.
+    void ApplyInfoLines(int32_t frameOffset);
+    // Sets first, last, start and end to the block list's range.
+    void SetPositionsFromBlocks();
+    // Puts the placeholder in place of a frame that cannot be shown.
+    void ShowPlaceholder() { CreateImageBitmap(); }
+    // The frame index of a position in the file: through the block list in
+    // the multi-trigger modes (plus `firstOffset` in mode 0), else counted
+    // from the first position; then through the blocks of a burst list.
+    // False when no block holds the position.
+    bool FileFrameIndex(const BlockFrame& position, int32_t firstOffset, int32_t& index) const;
+    // Shows a frame the kind decoded, or the placeholder and one notice of
+    // "not enough resource" when it gave none.
+    void ShowDecodedFrame(std::shared_ptr<const Bitmap> frame);
+    // Tells the frame window once about a failure that repeats on every frame.
+    void ReportFrameError(uint32_t stringId) const;
+    void ClearFrameError() const { lastFrameError.store(0); }
+    // The record rate of the test camera named like the file, with its T=0
+    // offset; false when no camera matches (the later of two matches wins).
+    bool FindTestCamera(int& rate, int& t0) const;
+
+    std::string trigModeText = "NORMAL";
+    std::string recTimeText;
+    std::string cameraType;
+    std::string sensorFilterText;
+
+private:
+    // Under pipelineLock.
+    bool InitToneHandle(int32_t width, int32_t height) const;
+    void TermToneHandle() const;
+    // Changes a display setting with `apply` and moves the trimming area with
+    // the picture (mirrored and then turned as given).
+    void ChangeDisplay(const std::function<void()>& apply, bool leftRight, bool topBottom, int turn);
+
+    mutable std::mutex pipelineLock;
+    mutable FramePool turnedPool{3};
+    mutable FramePool tonePool{3};
+    mutable FramePool trimPool{3};
+    mutable std::shared_ptr<const Bitmap> displayed;
+    // The source and settings `displayed` was made from: views ask for the
+    // picture on every paint, and the same frame need not be turned again.
+    mutable std::shared_ptr<const Bitmap> displayedFrom;
+    mutable uint64_t displayedVersion = 0;
+    uint64_t settingsVersion = 1;
+    mutable int sourceBitDepth = 0;
+    mutable int32_t sourceWidth = 0;
+    mutable int32_t sourceHeight = 0;
+    bool toneEnabled = false;
+    mutable TONIX_HANDLE toneHandle = nullptr;
+    mutable int32_t toneWidth = 0;
+    mutable int32_t toneHeight = 0;
+    mutable bool toneDialogShown = false;
+    mutable bool toneDialogReshow = false;
+    TONIX_WINDOW toneParent;
+    bool trimEnabled = false;
+    bool trimEditing = false;
+    win::RECT trimRect{};
+    mutable std::atomic<uint32_t> lastFrameError{0};
+};

@@ -1,0 +1,146 @@
+#include "filedocs/ImageFileReaders.h"
+
+#include "formats/BmpFileRecord.h"
+#include "formats/JpegCodec.h"
+#include "obrLib/image/TiffFile.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+// "This file doesn't exist. "
+constexpr uint32_t kStrFileMissing = 256;
+// "Bitmap file support is limited to 8bit or 24bit color only"
+constexpr uint32_t kStrBmpDepth = 33;
+// "TIFF file support is limited to 8bit or 24bit color only"
+constexpr uint32_t kStrTiffDepth = 34;
+// "There is not enough resource to display the image."
+constexpr uint32_t kStrNoResource = 4028;
+
+// Files larger than this are not read whole into memory.
+constexpr std::streamoff kMaxImageFile = 1LL << 30;
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& data)
+{
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        return false;
+    const std::streamoff size = in.tellg();
+    if (size <= 0 || size > kMaxImageFile)
+        return false;
+    data.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(reinterpret_cast<char*>(data.data()), size));
+}
+
+bool Missing(const std::string& path, uint32_t& error)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(path, ignored))
+        return false;
+    error = kStrFileMissing;
+    return true;
+}
+
+std::shared_ptr<const Bitmap> Shared(Bitmap&& bitmap)
+{
+    if (bitmap.isNull())
+        return nullptr;
+    return std::make_shared<const Bitmap>(std::move(bitmap));
+}
+
+} // namespace
+
+std::shared_ptr<const Bitmap> ReadImageWithQt(const std::string& path)
+{
+    QImageReader reader(QString::fromStdString(path));
+    reader.setAutoTransform(true);
+    const QImage read = reader.read();
+    if (read.isNull())
+        return nullptr;
+    const QImage image = read.convertToFormat(QImage::Format_BGR888);
+    Bitmap bitmap;
+    if (!bitmap.allocate(image.width(), image.height(), 24))
+        return nullptr;
+    const size_t rowBytes = static_cast<size_t>(image.width()) * 3;
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(bitmap.row(y), image.constScanLine(y), rowBytes);
+    return Shared(std::move(bitmap));
+}
+
+std::shared_ptr<const Bitmap> ReadBmpImage(const std::string& path, uint32_t& error)
+{
+    error = 0;
+    if (Missing(path, error))
+        return nullptr;
+    BmpFileRecord record;
+    if (record.Read(path)) {
+        if (auto bitmap = Shared(record.ToBitmap()))
+            return bitmap;
+    }
+    if (auto bitmap = ReadImageWithQt(path))
+        return bitmap;
+    error = kStrBmpDepth;
+    return nullptr;
+}
+
+std::shared_ptr<const Bitmap> ReadJpegImage(const std::string& path, uint32_t& error)
+{
+    error = 0;
+    if (Missing(path, error))
+        return nullptr;
+    std::vector<uint8_t> data;
+    if (!ReadWholeFile(path, data)) {
+        error = kStrNoResource;
+        return nullptr;
+    }
+    JpegHeader header;
+    if (ReadJpegHeader(data.data(), data.size(), header) == 0 && header.components == 3) {
+        std::vector<uint8_t> pixels(header.imageSize());
+        if (!pixels.empty() &&
+            DecodeJpegToBuffer(data.data(), data.size(), pixels.data(), pixels.size(), JpegDctFast) == 0) {
+            if (auto bitmap = Shared(Bitmap::fromBottomUp(pixels.data(), pixels.size(), header.width, header.height, 24)))
+                return bitmap;
+            error = kStrNoResource;
+            return nullptr;
+        }
+    }
+    // Grey, CMYK and pictures our decoder refuses.
+    if (auto bitmap = ReadImageWithQt(path))
+        return bitmap;
+    error = kStrNoResource;
+    return nullptr;
+}
+
+std::shared_ptr<const Bitmap> ReadTiffImage(const std::string& path, uint32_t& error)
+{
+    error = 0;
+    if (Missing(path, error))
+        return nullptr;
+    TiffFile tiff;
+    try {
+        if (tiff.Load(path, true) && (tiff.GetValue(TiffFile::Compression) == 1 ||
+                                       tiff.GetValue(TiffFile::Compression) == TiffFile::Missing)) {
+            const uint32_t bits = tiff.GetBitsPerSample();
+            if (bits != 8 && bits != 24 && !tiff.IsYCbCr()) {
+                error = kStrTiffDepth;
+                return nullptr;
+            }
+            if (auto bitmap = Shared(tiff.GetImage()))
+                return bitmap;
+        }
+    } catch (const std::exception&) {
+        // A malformed file: Qt's reader may still take it.
+    }
+    if (auto bitmap = ReadImageWithQt(path))
+        return bitmap;
+    error = kStrNoResource;
+    return nullptr;
+}

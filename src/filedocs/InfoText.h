@@ -1,0 +1,46 @@
+#pragma once
+
+// The recording-information lines of stored files: looking values up, merging
+// the text embedded in an AVI file with its sidecar, and the values the
+// documents derive from them. Pure functions of the lines.
+
+#include <string>
+#include <vector>
+
+// A key of the merge and where its line is looked for first: 0 the embedded
+// text, 1 the sidecar.
+struct AviInfoKey {
+    std::string key;
+    int preference = 0;
+};
+
+// The fixed key table of the merge, in its order.
+std::vector<AviInfoKey> BuildAviInfoKeys();
+
+// The rest of the first line that begins with the key and whose rest is not
+// empty, without surrounding blanks; empty when no line qualifies.
+std::string FindInfoValue(const std::vector<std::string>& lines, const std::string& key);
+
+// A value read as strtol reads it; 0 unless it is a number above 0.
+int PositiveInfoNumber(const std::string& value);
+
+// The merged information lines of an AVI file from its embedded lines and its
+// sidecar lines.
+std::vector<std::string> MergeInfoLines(const std::vector<std::string>& embedded,
+                                        const std::vector<std::string>& sidecar, const std::vector<AviInfoKey>& keys);
+
+// The non-empty lines of a text file (a trailing carriage return dropped);
+// false when the file cannot be opened.
+bool ReadInfoTextLines(const std::string& path, std::vector<std::string>& lines);
+
+// The exposure text of a "ShutterSpeed" value: what stands strictly between
+// its first "(" and the next ")" (from the start without "("; empty without ")").
+std::string ShutterExposureText(const std::string& value);
+// The trigger time text of a "Trigger Frame" value: between its second and
+// third comma; before the first comma when there is no second one; empty when
+// no comma follows the second one (or there is no comma at all).
+std::string TriggerFrameTimeText(const std::string& value);
+// Seconds from the recording time to the trigger's exposure centre, from the
+// "Trigger Frame", "Rec_Time:" and "ShutterSpeed" lines; -10.0 when one of
+// them is missing.
+double TriggerOffsetFromLines(const std::vector<std::string>& lines, int recordRate);

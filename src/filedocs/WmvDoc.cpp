@@ -1,0 +1,101 @@
+#include "filedocs/WmvDoc.h"
+
+#include "foundation/Dib.h"
+
+#include <cmath>
+
+namespace {
+
+// "Could not open file."
+constexpr uint32_t kStrCannotOpenMovie = 4342;
+
+} // namespace
+
+CWmvDoc::CWmvDoc() { extension = "wmv"; }
+
+CWmvDoc::~CWmvDoc()
+{
+    CloseMovie();
+    FreeBitmap();
+}
+
+bool CWmvDoc::OnOpenDocument(const std::string& path)
+{
+    opened = 0;
+    if (!detector.Open(path) || detector.FrameRate() <= 0.0 || detector.FrameBytes() == 0) {
+        detector.Close();
+        PostError(kStrCannotOpenMovie);
+        return false;
+    }
+    opened = 1;
+    SetPathParts(path, false);
+    PostOpen();
+    frameBuffer.assign(detector.FrameBytes(), 0);
+    SetCurFrame(GetFirstFrame());
+    return CFileCtrlDoc::OnOpenDocument(path);
+}
+
+void CWmvDoc::PostOpen()
+{
+    frameWidth = detector.Width();
+    frameHeight = detector.Height();
+    const double rate = detector.FrameRate();
+    if (rate <= 0.0)
+        return;
+    lastFrame = static_cast<int32_t>(rate * detector.Duration() + 0.001) - 1;
+    frameRate = std::trunc(rate * 1000.0) / 1000.0;
+    infoLines.clear();
+    ApplyInfoText();
+    SetRecordRate(static_cast<int32_t>(frameRate + 0.5));
+    int cameraRate = 0;
+    int t0 = 0;
+    if (FindTestCamera(cameraRate, t0))
+        SetRecordRate(cameraRate);
+    ApplyInfoLines(t0);
+    SetFirstFrame(BlockFrame{0, -t0});
+    SetStartFrame(BlockFrame{0, -t0});
+    SetLastFrame(BlockFrame{0, lastFrame - t0});
+    SetEndFrame(BlockFrame{0, lastFrame - t0});
+}
+
+bool CWmvDoc::CloseMovie()
+{
+    detector.Close();
+    frameBuffer.clear();
+    frameBuffer.shrink_to_fit();
+    return true;
+}
+
+void CWmvDoc::GetFrameSize(int32_t out[2]) const
+{
+    out[0] = frameWidth;
+    out[1] = frameHeight;
+}
+
+void CWmvDoc::BuildSingleBlockListShifted(int32_t offset)
+{
+    SBILIST list;
+    list.SetSingleBlock(-offset, lastFrame - offset, std::string(), 1);
+    SetBlockList(list);
+    blockListCopy = SBILIST();
+}
+
+SBILIST* CWmvDoc::GetBlockListPtr()
+{
+    if (!blockListCopy.IsValid())
+        blockListCopy = blockList;
+    return &blockListCopy;
+}
+
+void CWmvDoc::ShowFrame(const BlockFrame& position)
+{
+    int32_t index = 0;
+    if (!FileFrameIndex(position, 0, index) || frameBuffer.empty() ||
+        !detector.ReadFrame(index, frameBuffer.data(), frameBuffer.size())) {
+        ShowPlaceholder();
+        return;
+    }
+    ShowDecodedFrame(std::make_shared<const Bitmap>(Bitmap::fromBottomUp(frameBuffer.data() + DibHeader::Size,
+                                                                         frameBuffer.size() - DibHeader::Size,
+                                                                         frameWidth, frameHeight, 24)));
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// The AVI automation filter ("Clipvox.AVIFilter") the AVI document reads its
+// movies through, on our own AVI reader. Uncompressed and Motion-JPEG frames
+// (one or two fields, AVI 1.0 or OpenDML) decode through the program's codec
+// table; frames of codecs the table lacks, and Motion-JPEG when software
+// decoding is switched off, through FFmpeg. The recording text is the "txts"
+// chunk of a stream header list, else the first sample of a "txts" stream.
+//
+// Frames of compressed streams asked for in order (playing) are decoded a few
+// ahead on two workers, each with its own reader of the file.
+//
+// AviFilter is the engine; AviFilterObject answers the dispatch ids the
+// document calls (AviFilterDispatch.h). One object serves one thread at a time.
+
+#include "formats/RiffAviFile.h"
+#include "formats/RiffGetFrame.h"
+#include "outside/FrameReadAhead.h"
+#include "outside/MovieDecoder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace outside {
+
+class AviFilter {
+public:
+    AviFilter();
+    ~AviFilter();
+    AviFilter(const AviFilter&) = delete;
+    AviFilter& operator=(const AviFilter&) = delete;
+
+    // AVIERR_OK, AVIERR_FILEOPEN (cannot be read), AVIERR_BADFORMAT (not an
+    // AVI file or no video stream) or AVIERR_NOCOMPRESSOR (no decoder for
+    // its frames). Closes any earlier file first.
+    int32_t Open(const std::string& path);
+    void Close();
+    bool IsOpen() const { return file_ != nullptr; }
+
+    // Frames per second, rounded to the nearest integer; 0 without a file.
+    int32_t Rate() const;
+    // The first frame and one past the last of the video stream.
+    void Range(int32_t& first, int32_t& end) const;
+    // Bytes of one frame as a packed DIB (40-byte header, 24-bit rows).
+    uint32_t FrameBytes() const;
+    // Frame `index` as a packed DIB into `out`; false when the index is out of
+    // range, `out` is too small or the frame cannot be read or decoded.
+    bool ReadFrame(int32_t index, std::span<std::byte> out);
+    // The data of the first stream of a type ("txts": the recording text).
+    // Its length; copies min(length, out.size()) bytes when out is not empty.
+    // 0 when there is none.
+    int32_t StreamData(uint32_t type, std::span<std::byte> out);
+
+    // Software Motion-JPEG decoding (the program's own decoder): 1 on, 0 off.
+    void SetSoftMjpeg(int32_t on) { softMjpeg_ = on; }
+    int32_t SoftMjpeg() const { return softMjpeg_; }
+
+private:
+    bool OpenFallback();
+    void StartReadAhead();
+
+    std::string path_;
+    std::shared_ptr<RiffAviFile> file_;
+    std::shared_ptr<RiffStream> video_;
+    std::unique_ptr<RiffGetFrame> reader_;
+    std::unique_ptr<MovieDecoder> fallback_;
+    // Compressed frames asked for in order are decoded ahead on a worker.
+    std::unique_ptr<FrameReadAhead> readAhead_;
+    AviStreamInfo info_{};
+    int32_t softMjpeg_ = 1;
+    uint32_t frameBytes_ = 0;
+};
+
+} // namespace outside

@@ -1,0 +1,81 @@
+#include "outside/AviFilterDispatch.h"
+
+#include "platform/com/ComException.h"
+
+namespace outside {
+
+using com::DISPATCH_METHOD;
+using com::DISPATCH_PROPERTYGET;
+using com::DISPATCH_PROPERTYPUT;
+using com::Variant;
+
+const com::CLSID kAviFilterClsid = *com::Guid::Parse("{6C1A7F52-3B0E-4D8A-9A61-2F5E0C7B9D14}");
+
+namespace {
+
+std::string OpenErrorText(int32_t code)
+{
+    switch (code) {
+    case AVIERR_FILEOPEN:
+        return "The AVI file cannot be opened.";
+    case AVIERR_NOCOMPRESSOR:
+        return "No decompressor is available for the video stream of the AVI file.";
+    case AVIERR_FILEREAD:
+        return "The AVI file cannot be read.";
+    default:
+        return "The file is not a readable AVI file.";
+    }
+}
+
+void SetRef(Variant& slot, int32_t value)
+{
+    if (Variant* target = slot.RefTarget())
+        *target = Variant(value);
+}
+
+} // namespace
+
+AviFilterObject::AviFilterObject()
+{
+    using com::VT_BLOB;
+    using com::VT_BSTR;
+    using com::VT_BYREF;
+    using com::VT_I4;
+    AddMember(kAviFilterOpen, DISPATCH_METHOD, {VT_BSTR}, [this](std::span<Variant> args, Variant&) {
+        const int32_t code = filter_.Open(args[0].Bstr());
+        if (code != AVIERR_OK)
+            throw com::DispatchException(OpenErrorText(code), code, kAviFilterProgId);
+    });
+    AddMember(kAviFilterClose, DISPATCH_METHOD, {}, [this](std::span<Variant>, Variant&) { filter_.Close(); });
+    AddMember(kAviFilterRate, DISPATCH_METHOD, {VT_BYREF | VT_I4},
+              [this](std::span<Variant> args, Variant&) { SetRef(args[0], filter_.Rate()); });
+    AddMember(kAviFilterRange, DISPATCH_METHOD, {VT_I4, VT_BYREF | VT_I4, VT_BYREF | VT_I4},
+              [this](std::span<Variant> args, Variant&) {
+                  int32_t first = 0;
+                  int32_t end = 0;
+                  if (args[0].I4() == 0)
+                      filter_.Range(first, end);
+                  SetRef(args[1], first);
+                  SetRef(args[2], end);
+              });
+    AddMember(kAviFilterReadFrame, DISPATCH_METHOD, {VT_I4, VT_BLOB, VT_BYREF | VT_I4},
+              [this](std::span<Variant> args, Variant&) {
+                  if (!filter_.ReadFrame(args[0].I4(), args[1].Blob()))
+                      throw com::DispatchException("The frame cannot be read.", AVIERR_FILEREAD, kAviFilterProgId);
+                  SetRef(args[2], static_cast<int32_t>(filter_.FrameBytes()));
+              });
+    AddMember(kAviFilterFrameSize, DISPATCH_METHOD, {VT_I4, VT_BYREF | VT_I4},
+              [this](std::span<Variant> args, Variant&) {
+                  SetRef(args[1], static_cast<int32_t>(filter_.FrameBytes()));
+              });
+    AddMember(kAviFilterStreamData, DISPATCH_METHOD, {VT_I4, VT_BLOB, VT_BYREF | VT_I4},
+              [this](std::span<Variant> args, Variant&) {
+                  SetRef(args[2], filter_.StreamData(static_cast<uint32_t>(args[0].I4()), args[1].Blob()));
+              });
+    AddMember(kAviFilterSoftMjpeg, DISPATCH_PROPERTYGET, {},
+              [this](std::span<Variant>, Variant& result) { result = Variant(filter_.SoftMjpeg()); });
+    AddMember(kAviFilterSoftMjpeg, DISPATCH_PROPERTYPUT, {VT_I4},
+              [this](std::span<Variant> args, Variant&) { filter_.SetSoftMjpeg(args[0].I4()); });
+}
+
+} // namespace outside

@@ -1,0 +1,34 @@
+#pragma once
+
+// The automation face of the AVI filter: the dispatch ids the AVI document
+// calls, each answered by the engine (AviFilter.h). Frame and data buffers are
+// the caller's memory, passed with their size, so the filter never writes past
+// them.
+
+#include "outside/AviFilter.h"
+#include "platform/com/DispatchObject.h"
+#include "platform/com/Guid.h"
+
+namespace outside {
+
+inline constexpr com::DISPID kAviFilterOpen = 2;
+inline constexpr com::DISPID kAviFilterClose = 3;
+inline constexpr com::DISPID kAviFilterRate = 11;
+inline constexpr com::DISPID kAviFilterRange = 12;
+inline constexpr com::DISPID kAviFilterReadFrame = 14;
+inline constexpr com::DISPID kAviFilterFrameSize = 15;
+inline constexpr com::DISPID kAviFilterStreamData = 16;
+inline constexpr com::DISPID kAviFilterSoftMjpeg = 17;
+
+inline constexpr const char* kAviFilterProgId = "Clipvox.AVIFilter";
+extern const com::CLSID kAviFilterClsid;
+
+class AviFilterObject : public com::DispatchObject {
+public:
+    AviFilterObject();
+
+private:
+    AviFilter filter_;
+};
+
+} // namespace outside

@@ -1,0 +1,63 @@
+#pragma once
+
+// Decodes the next frames of a movie on workers while the caller shows the
+// current one, so playing is paced by the decoders, not by the decoder plus
+// the caller; with two workers, faster than one decoder alone. It reads ahead
+// only while frames are asked for in order; any other request drops what was
+// decoded ahead and waits for the next run in order. At most `depth` frames
+// are held or being decoded.
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <span>
+#include <thread>
+#include <vector>
+
+namespace outside {
+
+class FrameReadAhead {
+public:
+    // Decodes frame n into the buffer (resized by the decoder); false when it
+    // cannot.
+    using Decoder = std::function<bool(int32_t n, std::vector<std::byte>& frame)>;
+    // Makes the decoder of one worker, on that worker: decoders share nothing
+    // with each other or with the caller's own decoding.
+    using DecoderFactory = std::function<Decoder()>;
+
+    // Frames 0 .. end - 1 exist.
+    FrameReadAhead(DecoderFactory factory, int32_t end, size_t depth, size_t workers);
+    ~FrameReadAhead();
+    FrameReadAhead(const FrameReadAhead&) = delete;
+    FrameReadAhead& operator=(const FrameReadAhead&) = delete;
+
+    // Copies frame n into `out` when it was decoded ahead (waiting for it when
+    // a worker is on it); false when the caller must decode it itself. Either
+    // way a request in order sends the workers on ahead of n.
+    bool Take(int32_t n, std::span<std::byte> out);
+
+private:
+    void Run(const DecoderFactory& factory);
+    // Drops everything decoded ahead; the workers wait for a new run.
+    void Restart(int32_t from);
+
+    const int32_t end_;
+    const size_t depth_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::map<int32_t, std::vector<std::byte>> ready_;
+    // Frames being decoded; a frame of a dropped run may be decoded again
+    // for the new run meanwhile, so one frame may stand twice.
+    std::multiset<int32_t> decoding_;
+    int32_t next_ = -1; // the frame a worker takes next; -1 for none
+    int32_t lastTaken_ = -2;
+    uint64_t generation_ = 0; // bumped when the run in order breaks
+    bool quit_ = false;
+    std::vector<std::thread> workers_;
+};
+
+} // namespace outside

@@ -1,0 +1,155 @@
+// The two menu bars as data: their popups and items in order, every item's
+// text in both languages, and the accelerator table.
+
+#include "app/AppMenus.h"
+#include "platform/win/StringTable.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+std::string Text(win::WORD language, uint32_t id)
+{
+    std::string text;
+    win::LoadStringText(language, id, text);
+    return text;
+}
+
+// "text" for a popup, "#id" for a command, "-" for a separator, depth-first.
+std::vector<std::string> Outline(const std::vector<ui::MenuEntry>& entries)
+{
+    std::vector<std::string> out;
+    for (const ui::MenuEntry& e : entries) {
+        switch (e.kind) {
+        case ui::MenuEntry::Kind::Separator: out.push_back("-"); break;
+        case ui::MenuEntry::Kind::Command: out.push_back("#" + std::to_string(e.id)); break;
+        case ui::MenuEntry::Kind::SubMenu: {
+            out.push_back(Text(win::LANG_ENGLISH_US, e.id) + " {");
+            for (const std::string& s : Outline(e.entries))
+                out.push_back(s);
+            out.push_back("}");
+            break;
+        }
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> Titles(const ui::MenuSpec& spec)
+{
+    std::vector<std::string> titles;
+    for (const ui::MenuEntry& e : spec)
+        titles.push_back(Text(win::LANG_ENGLISH_US, e.id));
+    return titles;
+}
+
+void ForEachCommand(const std::vector<ui::MenuEntry>& entries, const std::function<void(const ui::MenuEntry&)>& f)
+{
+    for (const ui::MenuEntry& e : entries) {
+        if (e.kind == ui::MenuEntry::Kind::Command)
+            f(e);
+        else if (e.kind == ui::MenuEntry::Kind::SubMenu)
+            ForEachCommand(e.entries, f);
+    }
+}
+
+std::string English(uint32_t id)
+{
+    return Text(win::LANG_ENGLISH_US, id);
+}
+
+TEST(AppMenus, PopupsInOrder)
+{
+    EXPECT_EQ(Titles(MainMenu120()),
+              (std::vector<std::string>{"&File", "&View", "&AVISettings", "&Control", "&Settings", "&Help"}));
+    EXPECT_EQ(Titles(LayoutMenu128()), (std::vector<std::string>{"&File", "&View", "&AVISettings", "&Control",
+                                                                  "&Tools", "&Settings", "&Help"}));
+}
+
+TEST(AppMenus, MainFileAndSettingsMenus)
+{
+    const ui::MenuSpec menu = MainMenu120();
+    EXPECT_EQ(Outline(menu[0].entries),
+              (std::vector<std::string>{"#2529", "#2530", "#2532", "-", "#57601", "#32823", "#32892", "#33027", "-",
+                                        "#32824", "#32825", "-", "#40226", "#40283", "-", "#57616", "-", "#57665"}));
+    // The main frame's pruning removes position 1 of Settings with the
+    // connection items: a separator must sit there.
+    EXPECT_EQ(Outline(menu[4].entries), (std::vector<std::string>{"#32776", "-", "#32873", "#32874", "#32875", "-",
+                                                                   "#32828", "#33122"}));
+}
+
+TEST(AppMenus, ItemTexts)
+{
+    ui::CommandTable table;
+    AddAppCommands(table);
+    const struct {
+        uint32_t id;
+        const char* text;
+        const char* key;
+    } rows[] = {
+        {2529, "Open Test by 1 divided layout", "Ctrl+1"},
+        {57665, "E&xit VARIR", "Alt+F4"},
+        {59394, "Main Toolbar", "F7"},
+        {40171, "Camera Info Bar", "F8"},
+        {32885, "Item Toolbar", "F9"},
+        {32911, "Relative Time(&CUSTOM)", ""},
+        {33122, "Settings at beginning of &camera connection...", "Ctrl+Shift+C"},
+        {40165, "Manual (Japanese)", "F1"},
+        {57664, "&About VARIR...", ""},
+        {32871, "Close &All Test", "Ctrl+W"},
+    };
+    for (const auto& r : rows) {
+        const ui::CommandInfo* info = table.Find(r.id);
+        ASSERT_NE(info, nullptr) << r.id;
+        EXPECT_EQ(English(info->textId), r.text) << r.id;
+        EXPECT_EQ(info->shortcut, r.key) << r.id;
+    }
+}
+
+TEST(AppMenus, LayoutMenuNamesTheLayoutChoicesItsOwnWay)
+{
+    const ui::MenuSpec menu = LayoutMenu128();
+    const ui::MenuEntry& layout = menu[1].entries[5];
+    ASSERT_EQ(English(layout.id), "Layout");
+    std::vector<std::string> texts;
+    for (const ui::MenuEntry& e : layout.entries)
+        if (e.kind == ui::MenuEntry::Kind::Command && e.itemTextId != 0)
+            texts.push_back(English(e.itemTextId));
+    EXPECT_EQ(texts, (std::vector<std::string>{"1 division", "2 division", "4 division"}));
+    EXPECT_EQ(English(menu.back().entries.back().itemTextId), "About VARIR...");
+}
+
+TEST(AppMenus, EveryItemHasATextInBothLanguages)
+{
+    ui::CommandTable table;
+    AddAppCommands(table);
+    std::set<uint32_t> missing;
+    for (const ui::MenuSpec& spec : {MainMenu120(), LayoutMenu128()}) {
+        ForEachCommand(spec, [&](const ui::MenuEntry& e) {
+            const ui::CommandInfo* info = table.Find(e.id);
+            const uint32_t text = e.itemTextId ? e.itemTextId : (info ? info->textId : 0);
+            std::string en, ja;
+            if (!win::LoadStringText(win::LANG_ENGLISH_US, text, en) || en.empty() ||
+                !win::LoadStringText(win::LANG_JAPANESE, text, ja) || ja.empty())
+                missing.insert(e.id);
+        });
+    }
+    EXPECT_TRUE(missing.empty()) << "first item without texts: " << *missing.begin();
+    EXPECT_EQ(Text(win::LANG_JAPANESE, MainMenu120()[4].id), "設定(&S)");
+}
+
+TEST(AppMenus, AcceleratorKeysAreUnique)
+{
+    std::set<std::string> keys;
+    for (const Accelerator& a : AcceleratorTable120())
+        EXPECT_TRUE(keys.insert(a.key).second) << a.key << " twice";
+    ui::CommandTable table;
+    AddAppCommands(table);
+    for (const Accelerator& a : AcceleratorTable120())
+        EXPECT_EQ(table.Find(a.id)->shortcut, a.key) << a.id;
+}
+
+} // namespace

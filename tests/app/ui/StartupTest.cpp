@@ -1,0 +1,462 @@
+// The application object started against a program folder of the test's:
+// the main window's menus, status panes and bars, the missing-key stop, the
+// settings written at the close, the digital I/O outputs, the Japanese
+// start and a second copy handing over to the first.
+
+#include "app/FakeComponentVersions.h"
+#include "app/FakeDioDriver.h"
+#include "app/SettingsTestSupport.h"
+#include "app/AppMenus.h"
+#include "app/ui/DuVozeApp.h"
+#include "app/ui/MainFrame.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "platform/ui/CommandRouter.h"
+#include "platform/ui/StatusPanes.h"
+#include "platform/ui/StringLanguage.h"
+#include "platform/ui/ViewBase.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <map>
+
+namespace {
+
+using settings_test::RegistryContent;
+using testing_support::TempDir;
+
+const char* const kSdkKeys = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V5]\n"
+                             "\"ActLogPath\"=\"/nonexistent/v5\"\n\"TtCmdDb\"=\"c\"\n\"TtPrmDb\"=\"p\"\n"
+                             "[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V3]\n"
+                             "\"ActLogPath\"=\"/nonexistent/v3\"\n\"TtCmdDb\"=\"c\"\n\"TtPrmDb\"=\"p\"\n";
+
+// A program name of this run's own, so single-instance locks never meet
+// another test's.
+std::string UniqueProgramName()
+{
+    static std::atomic<int> counter{0};
+    return "VARIRT" + std::to_string(getpid()) + "x" + std::to_string(counter++);
+}
+
+// A program folder with its settings file, registry, outside components
+// (all at the versions the gates want) and a fake digital I/O card.
+struct ProgramFolder {
+    TempDir dir;
+    std::string name = UniqueProgramName();
+    RegistryContent registry;
+    FakeComponentVersions versions = FakeComponentVersions::Installed({4, 0, 7, 63}, {1, 3, 2, 0});
+    std::shared_ptr<FakeDioLog> dio = std::make_shared<FakeDioLog>();
+    std::array<uint8_t, 2> card{0, 0};
+
+    explicit ProgramFolder(const std::string& ini = "", const std::string& keys = kSdkKeys) : registry(keys)
+    {
+        if (!ini.empty())
+            dir.write(name + ".ini", ini);
+    }
+    std::string Folder() const { return dir.path().string() + "/"; }
+    std::filesystem::path IniPath() const { return dir / (name + ".ini"); }
+
+    StartupEnvironment Environment()
+    {
+        StartupEnvironment env;
+        env.programFolder = Folder();
+        env.programName = name;
+        env.versions = &versions;
+        env.adapters = [](std::vector<NetworkAdapter>& list) {
+            NetworkAdapter a;
+            a.description = "test0";
+            list.push_back(a);
+            return true;
+        };
+        env.dioDriver = [this](const std::string&) { return std::make_unique<FakeDioDriver>(dio, card); };
+        return env;
+    }
+};
+
+// "-" separators, "title {" ... "}" submenus, "id text" items.
+std::vector<std::string> MenuOutline(QMenu* menu)
+{
+    std::vector<std::string> out;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            out.push_back("-");
+        } else if (QMenu* sub = action->menu()) {
+            out.push_back(sub->title().toStdString() + " {");
+            for (const std::string& s : MenuOutline(sub))
+                out.push_back(s);
+            out.push_back("}");
+        } else {
+            out.push_back(std::to_string(ui::CommandRouter::CommandId(action)) + " " + action->text().toStdString());
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> MenuTitles(const CMainFrame& frame)
+{
+    std::vector<std::string> titles;
+    for (QMenu* menu : frame.ShownMenus())
+        titles.push_back(menu->title().toStdString());
+    return titles;
+}
+
+// Restores English for the tests that follow a Japanese start.
+struct EnglishAfterwards {
+    ~EnglishAfterwards() { ui::InstallStringLanguage(win::LANG_ENGLISH_US); }
+};
+
+TEST(Startup, MainWindowWithMenusStatusPanesAndBars)
+{
+    ProgramFolder program("[OPTION]\nBASIC_MODE=0\n");
+    ui::MessageBoxAnswers boxes;
+    CDuVozeApp app(program.Environment());
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame* frame = app.GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(app.StartupComplete());
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+    EXPECT_EQ(app.SingleInstanceName(), program.name + program.name + "multi");
+    EXPECT_TRUE(frame->isMaximized());
+
+    EXPECT_EQ(MenuTitles(*frame),
+              (std::vector<std::string>{"&File", "&View", "&AVISettings", "&Control", "&Settings", "&Help"}));
+    QMenu* file = frame->ShownMenus()[0];
+    EXPECT_EQ(MenuOutline(file),
+              (std::vector<std::string>{"2529 Open Test by 1 divided layout\tCtrl+1",
+                                        "2530 Open Test by 2 divided layout\tCtrl+2",
+                                        "2532 Open Test by 4 divided layout\tCtrl+4", "-",
+                                        "57601 &Open File...\tCtrl+O", "32823 Open Ca&mera...\tCtrl+C",
+                                        "32892 Open &Data Cartridge...", "33027 Open Other...", "-",
+                                        "32824 Do&wnload...\tCtrl+L", "32825 Au&to Download...", "-",
+                                        "40226 &Open Snapshot Folder\tCtrl+Alt+S",
+                                        "40283 O&pen video export folder\tCtrl+Alt+V", "-", "57616 Recent File", "-",
+                                        "57665 E&xit VARIR\tAlt+F4"}));
+    // Opening the menu takes away what the program does not offer.
+    frame->Router().UpdateMenu(file);
+    std::vector<uint32_t> hidden;
+    for (QAction* a : file->actions())
+        if (!a->isSeparator() && !a->isVisible())
+            hidden.push_back(ui::CommandRouter::CommandId(a));
+    EXPECT_EQ(hidden, (std::vector<uint32_t>{57601, 32823, 32892, 33027, 57616}));
+    EXPECT_EQ(GetMainFrame(), frame);
+
+    const std::vector<std::string> avi = MenuOutline(frame->ShownMenus()[2]);
+    ASSERT_GE(avi.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(avi.begin(), avi.begin() + 6),
+              (std::vector<std::string>{"Super&impose {", "32902 &None", "32903 &Frame no.", "32904 &All",
+                                        "32905 &CUSTOM", "}"}));
+
+    // Menu 128 names the layout commands its own way, keeping their keys.
+    const QList<QMenu*> layoutMenus = frame->Bars().BuildMenus(LayoutMenu128(), frame);
+    ASSERT_EQ(layoutMenus.size(), 7);
+    const std::vector<std::string> view = MenuOutline(layoutMenus[1]);
+    const std::vector<std::string> layoutChoices = {"Layout {", "2529 1 division\tCtrl+1", "2530 2 division\tCtrl+2",
+                                                    "2532 4 division\tCtrl+4"};
+    EXPECT_NE(std::search(view.begin(), view.end(), layoutChoices.begin(), layoutChoices.end()), view.end());
+
+    ui::StatusPanes& status = frame->Status();
+    const std::map<uint32_t, std::string> panes = {{144, "  X : ----.--  Y : ----.--  "},
+                                                   {142, "  R : ---  G : ---  B : ---  "},
+                                                   {59137, "CAP"},
+                                                   {59138, "NUM"},
+                                                   {59139, "SCRL"}};
+    for (const auto& [id, text] : panes) {
+        ASSERT_NE(status.Pane(id), nullptr) << id;
+        EXPECT_EQ(status.Pane(id)->text().toStdString(), text) << id;
+    }
+
+    struct BarCase {
+        int id;
+        bool visible;
+        Qt::DockWidgetArea area;
+    };
+    const BarCase bars[] = {
+        {CMainFrame::kMainPlaybackBar, false, Qt::BottomDockWidgetArea},
+        {CMainFrame::kSubPlaybackBar, false, Qt::BottomDockWidgetArea},
+        {CMainFrame::kCameraControlBar, false, Qt::BottomDockWidgetArea},
+        {CMainFrame::kCameraInfoBar, true, Qt::LeftDockWidgetArea},
+        {CMainFrame::kParameterBar, true, Qt::BottomDockWidgetArea}, // shown in the full mode
+        {CMainFrame::kOverExposureBar, false, Qt::BottomDockWidgetArea},
+        {CMainFrame::kExposureColorBar, false, Qt::BottomDockWidgetArea},
+    };
+    for (const BarCase& b : bars) {
+        auto* dock = qobject_cast<QDockWidget*>(frame->Bar(b.id));
+        ASSERT_NE(dock, nullptr) << b.id;
+        EXPECT_EQ(dock->isVisible(), b.visible) << b.id;
+        EXPECT_EQ(frame->dockWidgetArea(dock), b.area) << b.id;
+    }
+    ASSERT_NE(frame->Bar(CMainFrame::kMultiCameraBar), nullptr);
+    EXPECT_FALSE(frame->Bar(CMainFrame::kMultiCameraBar)->isVisible());
+    auto* paramList = qobject_cast<QDockWidget*>(frame->Bar(CMainFrame::kParameterListBar));
+    ASSERT_NE(paramList, nullptr);
+    EXPECT_TRUE(paramList->isFloating());
+    EXPECT_FALSE(paramList->isVisible());
+    EXPECT_EQ(app.Settings().conversion.siCheck, 0) << "the full mode clears SI_CHECK";
+    ASSERT_NE(frame->DiskCheck(), nullptr);
+    EXPECT_FALSE(frame->DiskCheck()->IsRunning());
+
+    const std::string log = TempDir::read(program.dir / (program.name + "Info.log"));
+    EXPECT_EQ(log.rfind("// VARIR 64bit AP LOG\n", 0), 0u);
+    EXPECT_NE(log.find("\n// NIC Information\n(unused), test0, "), std::string::npos) << log;
+    frame->close();
+    app.ExitInstance();
+}
+
+TEST(Startup, BasicModeHidesTheParameterBar)
+{
+    ProgramFolder program("[OPTION]\nBASIC_MODE=1\n[CONVERSION]\nSI_CHECK=1\n");
+    CDuVozeApp app(program.Environment());
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_FALSE(app.GetMainFrame()->Bar(CMainFrame::kParameterBar)->isVisible());
+    EXPECT_EQ(app.Settings().conversion.siCheck, 1);
+    app.ExitInstance();
+}
+
+TEST(Startup, MissingV5KeyStopsWithItsMessageAndStillWritesTheSettings)
+{
+    // Only the V3 key: the V5 message shows and V3 is not examined.
+    ProgramFolder program("[OPTION]\nCONVERT_TYPE=3\n",
+                          "[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V3]\n\"ActLogPath\"=\"a\"\n");
+    ui::MessageBoxAnswers boxes;
+    program.card = {0x00, 0x00};
+    program.dir.write("DioSetting.ini", "[DIO]\nDEVNAME=DIO000\nVALID_PORT=20\n");
+    CDuVozeApp app(program.Environment());
+    EXPECT_FALSE(app.InitInstance());
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text, "Not Found No SARN_V5 or Nor a necessary key in the registry. ");
+    EXPECT_FALSE(app.StartupComplete());
+    app.ExitInstance();
+    EXPECT_EQ(app.GetMainFrame(), nullptr);
+    // Written back, though no close ran.
+    EXPECT_EQ(RIniFile(program.IniPath().string()).GetInt("OPTION", "CONVERT_TYPE", -1), 3);
+    EXPECT_EQ(program.dio->closes, 1) << "the frame's end still closes the card";
+}
+
+TEST(Startup, CloseWritesSettingsAndBarLayout)
+{
+    ProgramFolder program("[OPTION]\nBASIC_MODE=0\n");
+    {
+        CDuVozeApp app(program.Environment());
+        ASSERT_TRUE(app.InitInstance());
+        app.Settings().option.convertType = 10;
+        CMainFrame* frame = app.GetMainFrame();
+        // The user moves the camera information bar to the right.
+        frame->addDockWidget(Qt::RightDockWidgetArea, qobject_cast<QDockWidget*>(frame->Bar(CMainFrame::kCameraInfoBar)));
+        // File/Exit closes the window through its close procedure.
+        EXPECT_TRUE(frame->Router().Execute(57665));
+        EXPECT_FALSE(frame->isVisible());
+        app.ExitInstance();
+    }
+    const RIniFile ini(program.IniPath().string());
+    EXPECT_EQ(ini.GetInt("OPTION", "CONVERT_TYPE", -1), 10);
+    EXPECT_FALSE(ini.GetString("COTROLBAR-Summary", "State", "").empty());
+
+    // The next start finds the bar where the last one left it.
+    CDuVozeApp again(program.Environment());
+    ASSERT_TRUE(again.InitInstance());
+    CMainFrame* frame = again.GetMainFrame();
+    EXPECT_EQ(frame->dockWidgetArea(qobject_cast<QDockWidget*>(frame->Bar(CMainFrame::kCameraInfoBar))),
+              Qt::RightDockWidgetArea);
+    EXPECT_FALSE(frame->Bar(CMainFrame::kMainPlaybackBar)->isVisible()) << "test bars start hidden";
+    again.ExitInstance();
+}
+
+TEST(Startup, DigitalOutputsOpenKeepingTheirStatesAndEndOff)
+{
+    ProgramFolder program;
+    program.card = {0x0F, 0x02};
+    program.dir.write("DioSetting.ini",
+                      "[DIO]\nDEVNAME=DIO000\nARM_PORT=25\nARM_PORT_ON=0\nVALID_PORT=31\nVALID_PORT_ON=1\n");
+    CDuVozeApp app(program.Environment());
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(program.dio->opened, std::vector<std::string>{"DIO000"});
+    ASSERT_EQ(program.dio->writes.size(), 1u);
+    EXPECT_EQ(program.dio->writes[0], (std::array<uint8_t, 2>{0x0F, 0x02}));
+    app.GetMainFrame()->close();
+    app.ExitInstance();
+    ASSERT_EQ(program.dio->writes.size(), 2u);
+    // ARM off sets bit 5 (its on-level is 0); VALID off clears bit 1 of port 1.
+    EXPECT_EQ(program.dio->writes[1], (std::array<uint8_t, 2>{0x2F, 0x00}));
+    EXPECT_EQ(program.dio->closes, 1);
+}
+
+TEST(Startup, NoDeviceNameOpensNothing)
+{
+    ProgramFolder program;
+    program.dir.write("DioSetting.ini", "[DIO]\nARM_PORT=25\n");
+    CDuVozeApp app(program.Environment());
+    ASSERT_TRUE(app.InitInstance());
+    app.ExitInstance();
+    EXPECT_TRUE(program.dio->opened.empty());
+    EXPECT_TRUE(program.dio->writes.empty());
+}
+
+TEST(Startup, VersionGatesShowOneBoxAndLowerTheMethod)
+{
+    ProgramFolder program("[OPTION]\nCONVERT_TYPE=8\n");
+    program.versions = FakeComponentVersions::Installed({4, 0, 7, 62}, {1, 3, 1, 0});
+    ui::MessageBoxAnswers boxes;
+    CDuVozeApp app(program.Environment());
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text,
+              "Could not use Method B(B2).\nCould not use Method D(D2).\nchanges into D(D1).");
+    EXPECT_EQ(boxes.Asked()[0].caption, "VARIR");
+    app.ExitInstance();
+    EXPECT_EQ(RIniFile(program.IniPath().string()).GetInt("OPTION", "CONVERT_TYPE", -1), 4);
+}
+
+TEST(Startup, CommandLineFileOpensNothing)
+{
+    class Documents : public OpenPort {
+    public:
+        int registered = 0;
+        std::vector<std::string> opened;
+        void RegisterDocTemplates() override { ++registered; }
+        bool OpenDocumentFile(const std::string& path) override
+        {
+            opened.push_back(path);
+            return true;
+        }
+    } documents;
+    ProgramFolder program;
+    StartupEnvironment env = program.Environment();
+    env.documents = &documents;
+    env.arguments = {"/data/picture.bmp"};
+    CDuVozeApp app(std::move(env));
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(documents.registered, 1);
+    EXPECT_TRUE(documents.opened.empty());
+    EXPECT_EQ(app.CommandLine().fileName, "/data/picture.bmp");
+    app.ExitInstance();
+}
+
+TEST(Startup, JapaneseSettingShowsJapaneseMenus)
+{
+    EnglishAfterwards english;
+    ProgramFolder program("[PROGRAM]\nLocalizationUS=2\n");
+    CDuVozeApp app(program.Environment());
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(MenuTitles(*app.GetMainFrame()),
+              (std::vector<std::string>{"ファイル(&F)", "表示(&V)", "AVI設定(&A)", "コントロール(&C)", "設定(&S)",
+                                        "ヘルプ(&H)"}));
+    EXPECT_EQ(app.GetMainFrame()->ShownMenus()[0]->actions()[0]->text().toStdString(),
+              "1分割レイアウトでテストを開く\tCtrl+1");
+    app.ExitInstance();
+}
+
+// A document layer with the thumbnail layout's kind only; its Close All
+// fails while the test "plays".
+class LayoutDocuments : public OpenPort {
+public:
+    bool busy = false;
+    int closeAllCalls = 0;
+    void RegisterDocTemplates() override
+    {
+        ui::DocTemplate::Parts parts;
+        parts.kind = 2;
+        parts.makeDocument = [] { return std::make_unique<ui::Document>(); };
+        parts.makeView = [](ui::Document& d, QWidget* parent) { return new ui::ViewBase(&d, parent); };
+        layout = &TheApp()->AddDocTemplate(std::move(parts));
+    }
+    int DocumentKind(const ui::Document&) const override { return 2; }
+    void CloseAll() override
+    {
+        ++closeAllCalls;
+        if (!busy)
+            layout->CloseAllDocuments();
+    }
+    ui::DocTemplate* layout = nullptr;
+};
+
+TEST(Startup, CloseWithAnOpenTestClosesTheTestFirst)
+{
+    for (const bool busy : {false, true}) {
+        ProgramFolder program;
+        LayoutDocuments documents;
+        documents.busy = busy;
+        StartupEnvironment env = program.Environment();
+        env.documents = &documents;
+        CDuVozeApp app(std::move(env));
+        ASSERT_TRUE(app.InitInstance());
+        CMainFrame* frame = app.GetMainFrame();
+        QApplication::setActiveWindow(frame);
+        ASSERT_NE(documents.layout->OpenDocumentFile("", true, *frame), nullptr);
+        QCoreApplication::processEvents();
+        ASSERT_NE(frame->ActiveFrame(), nullptr);
+
+        EXPECT_FALSE(frame->close()) << "the close waits for the test";
+        EXPECT_TRUE(frame->ClosePending());
+        EXPECT_EQ(documents.closeAllCalls, 0);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frame->isVisible(), busy) << "busy: " << busy;
+        EXPECT_EQ(frame->ClosePending(), busy) << "a test that cannot close keeps the close pending";
+        app.ExitInstance();
+    }
+}
+
+// The second copy, run as a child process by the test below.
+TEST(SecondStart, ChildProcess)
+{
+    const char* folder = std::getenv("VARIR_SECOND_START_FOLDER");
+    const char* name = std::getenv("VARIR_SECOND_START_NAME");
+    if (!folder || !name)
+        GTEST_SKIP() << "runs only as the second copy";
+    StartupEnvironment env;
+    env.programFolder = folder;
+    env.programName = name;
+    CDuVozeApp app(std::move(env));
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(app.IsSecondInstance());
+    EXPECT_TRUE(app.RaisedFirstCopy());
+    EXPECT_EQ(app.ExitInstance(), 0);
+}
+
+std::map<std::string, std::string> FolderContent(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> content;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        content[entry.path().string()] = entry.is_regular_file() ? TempDir::read(entry.path()) : "<folder>";
+    return content;
+}
+
+TEST(SecondStart, RaisesTheFirstWindowAndTouchesNoFile)
+{
+    ProgramFolder program;
+    CDuVozeApp app(program.Environment());
+    ASSERT_TRUE(app.InitInstance());
+    const auto before = FolderContent(program.dir.path());
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VARIR_SECOND_START_FOLDER", QString::fromStdString(program.Folder()));
+    env.insert("VARIR_SECOND_START_NAME", QString::fromStdString(program.name));
+    child.setProcessEnvironment(env);
+    QEventLoop loop;
+    QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SecondStart.ChildProcess"});
+    // The first copy keeps answering while the second asks.
+    loop.exec();
+    ASSERT_EQ(child.state(), QProcess::NotRunning) << "the second copy did not end";
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    EXPECT_EQ(FolderContent(program.dir.path()), before);
+    app.ExitInstance();
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// The frame-size checks' confirmation box on the offscreen platform.
+
+#include "camparam/ui/QtFszWarningPresenter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
+
+namespace {
+
+struct Seen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QWidget* parent = nullptr;
+};
+
+// Shows the box; once it is up, `act` presses something on it.
+int ShowAndAct(QtFszWarningPresenter& presenter, const FszWarningBox& request,
+               const std::function<void(QMessageBox*)>& act, Seen* seen = nullptr)
+{
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        if (seen) {
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            seen->icon = box->icon();
+            seen->parent = box->parentWidget();
+            for (QAbstractButton* b : box->buttons())
+                seen->buttons << b->text();
+        }
+        act(box);
+    });
+    poll.start();
+    return presenter.Show(request);
+}
+
+std::function<void(QMessageBox*)> ClickText(const QString& text)
+{
+    return [text](QMessageBox* box) {
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == text) {
+                b->click();
+                return;
+            }
+        ADD_FAILURE() << "no button " << text.toStdString();
+        box->reject();
+    };
+}
+
+std::function<void(QMessageBox*)> Key(Qt::Key key)
+{
+    return [key](QMessageBox* box) { QTest::keyClick(box, key); };
+}
+
+const FszWarningBox kBox{"VARIR", "Line one.\r\nLine two.\n", "YES", "NO"};
+
+TEST(QtFszWarningPresenter, ButtonsAndKeysAnswerFirstOrSecond)
+{
+    QWidget window;
+    QtFszWarningPresenter presenter(&window);
+    struct Case {
+        const char* name;
+        std::function<void(QMessageBox*)> act;
+        int expected;
+    } cases[] = {
+        {"FirstButton", ClickText("YES"), 1},
+        {"SecondButton", ClickText("NO"), 2},
+        {"EnterPressesTheFirst", Key(Qt::Key_Return), 1},
+        {"EscapeIsTheSecond", Key(Qt::Key_Escape), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ShowAndAct(presenter, kBox, c.act), c.expected);
+    }
+}
+
+TEST(QtFszWarningPresenter, WarningBoxWithTheChecksTexts)
+{
+    QWidget window;
+    QtFszWarningPresenter presenter(&window);
+    Seen seen;
+    ShowAndAct(presenter, {"VARIR", "現在の設定では\r\nできません。", "OK", "ｷｬﾝｾﾙ"}, ClickText("OK"), &seen);
+    EXPECT_EQ(seen.title, QStringLiteral("VARIR"));
+    EXPECT_EQ(seen.text, QStringLiteral("現在の設定では\nできません。"));
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.parent, &window);
+    seen.buttons.sort();
+    EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")}));
+
+    // Empty texts keep the box's own buttons.
+    Seen plain;
+    EXPECT_EQ(ShowAndAct(presenter, {"VARIR", "text", "", ""}, Key(Qt::Key_Escape), &plain), 2);
+    EXPECT_EQ(plain.buttons.size(), 2);
+}
+
+TEST(QtFszWarningPresenter, OffTheUserInterfaceThreadNothingIsShown)
+{
+    QtFszWarningPresenter presenter;
+    int answer = 0;
+    std::thread worker([&] { answer = presenter.Show(kBox); });
+    worker.join();
+    EXPECT_EQ(answer, 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace

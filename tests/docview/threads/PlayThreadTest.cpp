@@ -1,0 +1,425 @@
+// The player thread against a document whose loading and a view whose
+// painting take the time a fake clock says: pacing, frame skipping, stops,
+// quits and seeks, with the player's real thread and queue.
+
+#include "docview/BNLightPlayThread.h"
+#include "docview/DocMessages.h"
+#include "docview/DocTestKinds.h"
+#include "docview/DocTestPorts.h"
+#include "platform/app/MessageQueue.h"
+#include "platform/app/ModalWait.h"
+#include "platform/win/Wait.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kWaitMs = 60000; // only ever reached when the player is broken
+
+// Time moves only when the document loads, the view paints or the player's
+// frame clock runs out; a wait that finds an event set takes no time.
+class FakeClock : public PlayerClock {
+public:
+    uint32_t Now() override { return now_; }
+    win::DWORD Wait(CWaitObjects& objects, win::DWORD timeoutMs) override
+    {
+        const win::DWORD polled = objects.Wait(false, 0);
+        if (polled != win::WAIT_TIMEOUT || timeoutMs == 0)
+            return polled;
+        if (timeoutMs == win::INFINITE)
+            return objects.Wait(false, win::INFINITE);
+        now_ += timeoutMs;
+        std::lock_guard lock(mutex_);
+        waits_.push_back(timeoutMs);
+        return win::WAIT_TIMEOUT;
+    }
+    void Advance(uint32_t ms) { now_ += ms; }
+    std::vector<uint32_t> Waits() const
+    {
+        std::lock_guard lock(mutex_);
+        return waits_;
+    }
+
+private:
+    std::atomic<uint32_t> now_{5000};
+    mutable std::mutex mutex_;
+    std::vector<uint32_t> waits_;
+};
+
+// A document whose frame takes loadMs to load.
+class PacedDoc : public TestDoc {
+public:
+    PacedDoc(FakeClock& clock, uint32_t loadMs) : clock_(clock), loadMs_(loadMs) {}
+    void LockForFrame(const BlockFrame& position, double milliseconds) override
+    {
+        CBNLightDoc::LockForFrame(position, milliseconds);
+        clock_.Advance(loadMs_);
+    }
+    void ShowFrame(const BlockFrame& position) override
+    {
+        if (throwOnShow)
+            throw std::runtime_error("decoder failed");
+        SetCurFrame(position);
+        std::lock_guard lock(mutex_);
+        shown_.push_back(position.frame);
+        if (stopAsked)
+            ++shownAfterStop;
+    }
+    std::vector<int32_t> Shown() const
+    {
+        std::lock_guard lock(mutex_);
+        return shown_;
+    }
+    size_t ShownCount() const { return Shown().size(); }
+
+    std::atomic<bool> stopAsked{false};
+    std::atomic<int> shownAfterStop{0};
+    std::atomic<bool> throwOnShow{false};
+
+private:
+    FakeClock& clock_;
+    const uint32_t loadMs_;
+    mutable std::mutex mutex_;
+    std::vector<int32_t> shown_;
+};
+
+// The view: paints each frame it is told of in paintMs, or never.
+class FakeView : public ui::MessageTarget {
+public:
+    FakeView(FakeClock& clock, uint32_t paintMs, bool presents) : clock_(clock), paintMs_(paintMs), presents_(presents)
+    {
+    }
+    bool PostMessage(uint32_t, uintptr_t, intptr_t) override
+    {
+        ++posts;
+        if (presents_) {
+            clock_.Advance(paintMs_);
+            signal->MarkPresented(signal->Take());
+        }
+        return true;
+    }
+    bool PostMessage(uint32_t msg, uintptr_t w, intptr_t l, std::unique_ptr<ui::MessagePayload>) override
+    {
+        return PostMessage(msg, w, l);
+    }
+    bool SendMessage(uint32_t, uintptr_t, intptr_t) override { return true; }
+    bool IsAlive() const override { return true; }
+
+    ui::FrameChangedSignal* signal = nullptr;
+    std::atomic<int> posts{0};
+
+private:
+    FakeClock& clock_;
+    const uint32_t paintMs_;
+    const bool presents_;
+};
+
+struct Bench {
+    Bench(uint32_t loadMs, uint32_t paintMs, bool presents, int32_t lastFrame, uint32_t presentLimitMs = 0)
+        : doc(clock, loadMs), view(std::make_shared<FakeView>(clock, paintMs, presents)),
+          signal(std::make_shared<ui::FrameChangedSignal>(view, 0x8064)), players(clock, presentLimitMs)
+    {
+        view->signal = signal.get();
+        SBILIST list;
+        list.SetSingleBlock(0, lastFrame, "", 0);
+        doc.Load(list);
+        doc.SetFrameChangedSignal(signal);
+        doc.SetFrameTarget(frameWindow);
+        CBNLightDoc::SetPlayerFactory(&players);
+    }
+    ~Bench()
+    {
+        doc.StopPlayer();
+        CBNLightDoc::SetPlayerFactory(nullptr);
+    }
+
+    void Start(const char* rate)
+    {
+        doc.StartPlayer();
+        doc.SetPlayRateLabel(rate);
+    }
+    // Plays from the start until the player stops itself at the end.
+    void PlayToEnd()
+    {
+        doc.Play();
+        ASSERT_TRUE(WaitPlayStates(2)); // started, stopped
+    }
+    // Waits until the frame window was told of n play-state changes.
+    bool WaitPlayStates(int n)
+    {
+        return ui::ModalWait(
+            [&] {
+                for (const ui::MessageQueue::Message& m : frameWindow->Take()) {
+                    ends += m.msg == kMsgPlayEnded;
+                    playStates += m.msg == kMsgPlayStateChanged;
+                }
+                return playStates >= n;
+            },
+            kWaitMs);
+    }
+
+    FakeSettings settings;
+    FakeClock clock;
+    PacedDoc doc;
+    std::shared_ptr<FakeView> view;
+    std::shared_ptr<ui::FrameChangedSignal> signal;
+    std::shared_ptr<ui::MessageQueue> frameWindow = std::make_shared<ui::MessageQueue>();
+    BNLightPlayerFactory players;
+    int playStates = 0;
+    int ends = 0;
+};
+
+// Counts the players it starts, and marks the document once a stop request
+// is in the player's queue.
+class CountingFactory : public DocPlayerFactory {
+public:
+    CountingFactory(DocPlayerFactory& inner, PacedDoc& doc) : inner_(inner), doc_(doc) {}
+    std::unique_ptr<DocPlayer> Start(CBNLightDoc& doc) override
+    {
+        ++starts;
+        return std::make_unique<Marking>(inner_.Start(doc), doc_);
+    }
+    int starts = 0;
+
+private:
+    struct Marking : DocPlayer {
+        Marking(std::unique_ptr<DocPlayer> p, PacedDoc& d) : inner(std::move(p)), doc(d) {}
+        void PostRequest(int id, std::shared_ptr<SeekRequest> request) override
+        {
+            inner->PostRequest(id, std::move(request));
+            if (id == kPlayerStop)
+                doc.stopAsked = true;
+        }
+        bool IsStopped() const override { return inner->IsStopped(); }
+        void Quit() override { inner->Quit(); }
+        std::unique_ptr<DocPlayer> inner;
+        PacedDoc& doc;
+    };
+
+    DocPlayerFactory& inner_;
+    PacedDoc& doc_;
+};
+
+std::vector<int32_t> Steps(const std::vector<int32_t>& shown)
+{
+    std::vector<int32_t> steps;
+    for (size_t i = 1; i < shown.size(); ++i)
+        steps.push_back(shown[i] - shown[i - 1]);
+    return steps;
+}
+
+TEST(PlayThread, PlaysThirtyFramesASecondWithAnInstantDocument)
+{
+    Bench bench(0, 0, true, 29);
+    bench.Start("30");
+    bench.PlayToEnd();
+
+    std::vector<int32_t> expected;
+    for (int32_t f = 1; f <= 29; ++f)
+        expected.push_back(f);
+    EXPECT_EQ(bench.doc.Shown(), expected);
+    // Interval 1000/30 truncated; every step waits the whole of it: one wait
+    // before each of the 29 frames and one before the step that met the end.
+    const std::vector<uint32_t> waits = bench.clock.Waits();
+    ASSERT_EQ(waits.size(), 30u);
+    for (uint32_t w : waits)
+        EXPECT_EQ(w, 33u);
+    // The end stopped the player and told the frame.
+    EXPECT_TRUE(bench.doc.IsStopped());
+    EXPECT_EQ(bench.ends, 1);
+}
+
+struct SlowCase {
+    const char* name;
+    uint32_t loadMs;
+    uint32_t paintMs;
+    int32_t step;   // frames per step once the player has measured one
+    uint32_t waitMs; // what is left of that many intervals
+};
+
+class PlayThreadSlow : public ::testing::TestWithParam<SlowCase> {};
+
+TEST_P(PlayThreadSlow, SkipsFramesToKeepTheRate)
+{
+    const SlowCase& c = GetParam();
+    Bench bench(c.loadMs, c.paintMs, true, 200);
+    bench.Start("30");
+    bench.PlayToEnd();
+
+    const std::vector<int32_t> shown = bench.doc.Shown();
+    ASSERT_GT(shown.size(), 10u);
+    EXPECT_EQ(shown.front(), 1); // the first step has nothing measured yet
+    const std::vector<int32_t> steps = Steps(shown);
+    // Every full step has the size the time taken calls for (the last may be
+    // cut short by the end of the range).
+    for (size_t i = 0; i + 1 < steps.size(); ++i)
+        EXPECT_EQ(steps[i], c.step) << "step " << i;
+    const std::vector<uint32_t> waits = bench.clock.Waits();
+    ASSERT_GT(waits.size(), 2u);
+    for (size_t i = 1; i + 1 < waits.size(); ++i)
+        EXPECT_EQ(waits[i], c.waitMs) << "wait " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayThreadSlow,
+                         ::testing::Values(SlowCase{"SlowLoader", 100, 0, 4, 33},
+                                           SlowCase{"SlowPainting", 0, 70, 3, 30},
+                                           SlowCase{"LoadAndPaintShareTheInterval", 20, 20, 2, 26}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayThread, ARateChangeCountsFromTheNextStep)
+{
+    Bench bench(0, 0, true, 1000000);
+    bench.Start("30");
+    bench.doc.Play();
+    ASSERT_TRUE(ui::ModalWait([&] { return bench.doc.ShownCount() > 20; }, kWaitMs));
+    bench.doc.SetPlayRateLabel("960");
+    const size_t changedAt = bench.doc.ShownCount();
+    ASSERT_TRUE(ui::ModalWait([&] { return bench.doc.ShownCount() > changedAt + 20; }, kWaitMs));
+    bench.doc.Stop();
+    // The frame clock ran at the old interval until a step measured the new
+    // one, and never went back.
+    const std::vector<uint32_t> waits = bench.clock.Waits();
+    ASSERT_FALSE(waits.empty());
+    EXPECT_EQ(waits.front(), 33u);
+    EXPECT_EQ(waits.back(), 1u);
+    for (size_t i = 1; i < waits.size(); ++i) {
+        EXPECT_TRUE(waits[i] == 33u || waits[i] == 1u) << waits[i];
+        EXPECT_LE(waits[i], waits[i - 1]) << "wait " << i;
+    }
+}
+
+TEST(PlayThread, CommandsOutOfTheirStateChangeNothing)
+{
+    Bench bench(0, 0, true, 29);
+    std::unique_ptr<DocPlayer> player = bench.players.Start(bench.doc);
+    ASSERT_NE(player, nullptr);
+    // Ready: stop and segment step do nothing; a seek is answered.
+    player->PostRequest(kPlayerStop, nullptr);
+    player->PostRequest(kPlayerSegmentStep, nullptr);
+    auto request = std::make_shared<SeekRequest>();
+    request->position = BlockFrame(0, 3);
+    player->PostRequest(kPlayerSeek, request);
+    ASSERT_TRUE(ui::ModalWait([&] { return request->done == 1; }, kWaitMs));
+    EXPECT_TRUE(bench.frameWindow->Take().empty());
+    EXPECT_TRUE(player->IsStopped());
+    // Play twice: one start; the range's end stops it once.
+    bench.doc.SetCurFrame(BlockFrame(0, 0));
+    player->PostRequest(kPlayerPlay, nullptr);
+    player->PostRequest(kPlayerPlay, nullptr);
+    ASSERT_TRUE(bench.WaitPlayStates(2));
+    ASSERT_TRUE(ui::ModalWait([&] { return player->IsStopped(); }, kWaitMs));
+    EXPECT_EQ(bench.playStates, 2);
+    EXPECT_EQ(bench.ends, 1);
+    player->Quit();
+}
+
+TEST(PlayThread, StopsWithinOneStep)
+{
+    Bench bench(1, 1, true, 1000000);
+    CountingFactory counting(bench.players, bench.doc);
+    CBNLightDoc::SetPlayerFactory(&counting);
+    bench.Start("960");
+    bench.doc.Play();
+    ASSERT_TRUE(ui::ModalWait([&] { return bench.doc.ShownCount() > 50; }, kWaitMs));
+    bench.doc.Stop();
+    // At most the step that was running when the stop came.
+    EXPECT_LE(bench.doc.shownAfterStop, 1);
+    const size_t stoppedAt = bench.doc.ShownCount();
+    EXPECT_FALSE(bench.doc.IsPlaying());
+    // Nothing steps after the stop: the next request is served at once.
+    auto reply = std::make_shared<ui::MessageQueue>();
+    auto request = std::make_shared<SeekRequest>();
+    request->position = BlockFrame(0, 7);
+    request->replyTo = reply;
+    bench.doc.Seek(request);
+    ASSERT_TRUE(ui::ModalWait([&] { return request->done == 1; }, kWaitMs));
+    EXPECT_EQ(bench.doc.ShownCount(), stoppedAt + 1);
+}
+
+TEST(PlayThread, StopGetsThroughWhileTheViewNeverPresents)
+{
+    // No limit on the wait for the view: only the stop can end it.
+    Bench bench(0, 0, false, 100, win::INFINITE);
+    bench.Start("30");
+    bench.doc.Play();
+    ASSERT_TRUE(ui::ModalWait([&] { return bench.view->posts >= 1; }, kWaitMs));
+    bench.doc.Stop();
+    EXPECT_FALSE(bench.doc.IsPlaying());
+    // One notice, never a second while the first is not presented.
+    EXPECT_EQ(bench.view->posts, 1);
+    EXPECT_EQ(bench.doc.ShownCount(), 1u);
+}
+
+TEST(PlayThread, QuitEndsAWaitForTheView)
+{
+    Bench bench(0, 0, false, 100, win::INFINITE);
+    std::unique_ptr<DocPlayer> player = bench.players.Start(bench.doc);
+    ASSERT_NE(player, nullptr);
+    player->PostRequest(kPlayerPlay, nullptr);
+    ASSERT_TRUE(ui::ModalWait([&] { return bench.view->posts >= 1; }, kWaitMs));
+    player->Quit(); // joins; a hang here is the failure
+    player.reset();
+    EXPECT_EQ(bench.view->posts, 1);
+    bench.doc.SetPlaying(0);
+}
+
+
+TEST(PlayThread, StartingTwiceKeepsOnePlayer)
+{
+    Bench bench(0, 0, true, 29);
+    CountingFactory counting(bench.players, bench.doc);
+    CBNLightDoc::SetPlayerFactory(&counting);
+    bench.doc.StartPlayer();
+    bench.doc.StartPlayer();
+    EXPECT_EQ(counting.starts, 1);
+    bench.doc.SetPlayRateLabel("30");
+    bench.PlayToEnd();
+    EXPECT_EQ(bench.doc.ShownCount(), 29u); // one player stepped, not two
+}
+
+TEST(PlayThread, SeekWhileReadyShowsOnlyFramesOfTheRecording)
+{
+    Bench bench(0, 0, true, 29);
+    bench.Start("30");
+    auto reply = std::make_shared<ui::MessageQueue>();
+    std::vector<std::shared_ptr<SeekRequest>> requests;
+    for (int32_t frame : {12, 30, -1}) {
+        auto request = std::make_shared<SeekRequest>();
+        request->position = BlockFrame(0, frame);
+        request->replyTo = reply;
+        bench.doc.Seek(request);
+        requests.push_back(request);
+    }
+    ASSERT_TRUE(ui::ModalWait([&] { return requests.back()->done == 1; }, kWaitMs));
+    EXPECT_EQ(bench.doc.Shown(), std::vector<int32_t>{12});
+    // Every request is answered, in order, shown or not.
+    std::vector<ui::MessageQueue::Message> replies = reply->Take();
+    ASSERT_EQ(replies.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(replies[i].msg, kMsgPositionShown);
+        auto* answered = ui::PayloadValue<std::shared_ptr<SeekRequest>>(replies[i].payload.get());
+        ASSERT_NE(answered, nullptr);
+        EXPECT_EQ(answered->get(), requests[i].get());
+        EXPECT_EQ(requests[i]->done, 1);
+    }
+}
+
+TEST(PlayThread, AFailingStepReleasesTheFrameLockAndStops)
+{
+    Bench bench(0, 0, true, 100);
+    bench.Start("30");
+    bench.doc.throwOnShow = true;
+    bench.doc.Play();
+    ASSERT_TRUE(bench.WaitPlayStates(2)); // the error stopped the player
+    EXPECT_FALSE(bench.doc.IsPlaying());
+    // The lock is free again: this thread takes it at once.
+    bench.doc.Lock();
+    bench.doc.Unlock(BlockFrame());
+    EXPECT_EQ(bench.doc.ShownCount(), 0u);
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+#include "filedocs/AviDoc.h"
+
+#include "FileDocFixtures.h"
+#include "SampleRecordings.h"
+#include "filedocs/FileDocSettings.h"
+
+#include "outside/AviFilterDispatch.h"
+#include "platform/com/ClassRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using filedocs_test::MaxDifference;
+using filedocs_test::Opened;
+
+constexpr int32_t kWidth = 48;
+constexpr int32_t kHeight = 32;
+constexpr int kFrames = 8;
+
+std::string WriteMovie(const testing_support::TempDir& dir, const std::string& name, const std::string& text = {},
+                       bool mjpeg = false)
+{
+    sample::AviOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.frames = kFrames;
+    options.rate = 250;
+    options.text = text;
+    options.motionJpeg = mjpeg;
+    const std::string path = (dir / name).string();
+    EXPECT_TRUE(sample::WriteAvi(path, options));
+    return path;
+}
+
+TEST(AviDocTest, StepsThroughTheFramesOfOurAvi)
+{
+    testing_support::TempDir dir;
+    Opened<CAviDoc> avi;
+    ASSERT_TRUE(avi.Open(WriteMovie(dir, "Movie.avi")));
+    EXPECT_EQ(avi.doc->GetDocType(), kDocAvi);
+    EXPECT_EQ(avi.doc->GetFirstFrame(), BlockFrame(0, 0));
+    EXPECT_EQ(avi.doc->GetLastFrame(), BlockFrame(0, kFrames - 1));
+    EXPECT_EQ(avi.doc->GetEndFrame(), BlockFrame(0, kFrames - 1));
+    EXPECT_EQ(avi.doc->GetPlayRateLabel(), avi.doc->GetPlayRateTable().Label());
+    int32_t size[2] = {0, 0};
+    avi.doc->GetFrameSize(size);
+    EXPECT_EQ(size[0], kWidth);
+    EXPECT_EQ(size[1], kHeight);
+    for (int n : {0, 1, 7, 3})
+        EXPECT_EQ(avi.Frame(n), sample::MakeFrame(kWidth, kHeight, n, kFrames)) << n;
+    EXPECT_TRUE(avi.errors->Errors().empty());
+    // Without text and sidecar: no information, trigger mode NORMAL.
+    EXPECT_FALSE(avi.doc->HasInformation());
+    EXPECT_EQ(avi.doc->GetTriggerModeText(), "NORMAL");
+    EXPECT_EQ(avi.doc->GetTriggerOffset(), -10.0);
+    EXPECT_EQ(avi.doc->GetRecordRate(), 1000);
+}
+
+TEST(AviDocTest, AFrameOutsideTheMovieShowsThePlaceholder)
+{
+    testing_support::TempDir dir;
+    Opened<CAviDoc> avi;
+    ASSERT_TRUE(avi.Open(WriteMovie(dir, "Movie.avi")));
+    const Bitmap placeholder = avi.Frame(kFrames + 5);
+    EXPECT_EQ(placeholder.width(), kWidth); // the placeholder keeps the picture's size
+    EXPECT_NE(placeholder, sample::MakeFrame(kWidth, kHeight, kFrames - 1, kFrames));
+    EXPECT_EQ(avi.Frame(2), sample::MakeFrame(kWidth, kHeight, 2, kFrames));
+}
+
+TEST(AviDocTest, RecordingTextAndSidecarAreMergedAndApplied)
+{
+    testing_support::TempDir dir;
+    const std::string text = "Type: CAM-X\nRec Trigger Mode: START\nFile Type : AVI\nFrame_Rate: 500\n"
+                             "Trigger Frame: 0,3,embedded,\nVideo codec : none\n";
+    const std::string path = WriteMovie(dir, "Shot.AVI", text);
+    dir.write("Shot_AVI.txt", "; File Information ------------------------\nTrigger Frame: 0,3,sidecar,\n"
+                              "FRAME_RATE=2000\nRec_Time: 2026/12/17 12:00:00.000\n");
+    Opened<CAviDoc> avi;
+    ASSERT_TRUE(avi.Open(path));
+    const std::vector<std::string>& lines = avi.doc->GetInfoLines();
+    const std::vector<std::string> expected{"Type: CAM-X",
+                                            "Rec Trigger Mode: START",
+                                            "; File Information ------------------------",
+                                            "File Type : AVI",
+                                            "Frame_Rate: 500",
+                                            "Trigger Frame: 0,3,sidecar,",
+                                            "Video codec : none"};
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(avi.doc->HasInformation());
+    EXPECT_EQ(avi.doc->GetRecordRate(), 500); // "FRAME_RATE=" is in the sidecar only, not merged
+    EXPECT_EQ(avi.doc->GetCameraType(), "CAM-X");
+    EXPECT_EQ(avi.doc->GetTriggerModeText(), "START");
+    EXPECT_NE(avi.doc->GetInfoText().find("Trigger Frame: 0,3,sidecar,"), std::string::npos);
+}
+
+TEST(AviDocTest, APipeUnderTheSidecarsNameIsNoSidecar)
+{
+    testing_support::TempDir dir;
+    const std::string path = WriteMovie(dir, "Piped.avi", "Type: CAM\n");
+    ASSERT_EQ(::mkfifo((dir / "Piped_avi.txt").c_str(), 0600), 0);
+    Opened<CAviDoc> avi;
+    ASSERT_TRUE(avi.Open(path));
+    EXPECT_EQ(avi.doc->GetInfoLines(), std::vector<std::string>{"Type: CAM"});
+}
+
+TEST(AviDocTest, WithoutTheFilterTheOpenFailsWithAMessage)
+{
+    outside::RegisterOutsideClasses();
+    // The filter taken out of the class table, as when it is not installed.
+    struct Uninstalled {
+        Uninstalled() { com::UnregisterClassFactory(outside::kAviFilterClsid); }
+        ~Uninstalled()
+        {
+            com::RegisterClassFactory(outside::kAviFilterClsid, outside::kAviFilterProgId, [] {
+                return std::static_pointer_cast<com::IUnknown>(std::make_shared<outside::AviFilterObject>());
+            });
+        }
+    };
+    testing_support::TempDir dir;
+    const std::string path = WriteMovie(dir, "m.avi");
+    std::unique_ptr<Opened<CAviDoc>> avi;
+    {
+        Uninstalled uninstalled;
+        avi = std::make_unique<Opened<CAviDoc>>();
+    }
+    EXPECT_FALSE(avi->Open(path));
+    EXPECT_EQ(avi->errors->Errors(), std::vector<uint32_t>{4342});
+}
+
+TEST(AviDocTest, TestCameraNamedLikeTheFileGivesRateAndT0)
+{
+    struct Cameras : FileDocSettingsPort {
+        std::vector<TestCamera> GetTestCameras() const override
+        {
+            return {{"Cam1", 100, 1}, {"Other", 50, 9}, {"Cam1", 300, 2}};
+        }
+    } cameras;
+    SetFileDocSettings(&cameras);
+    testing_support::TempDir dir;
+    Opened<CAviDoc> avi;
+    const bool opened = avi.Open(WriteMovie(dir, "Cam1.avi"));
+    SetFileDocSettings(nullptr);
+    ASSERT_TRUE(opened);
+    // The later of two matches wins; frames run from -T0.
+    EXPECT_EQ(avi.doc->GetRecordRate(), 300);
+    EXPECT_EQ(avi.doc->GetFirstFrame(), BlockFrame(0, -2));
+    EXPECT_EQ(avi.doc->GetLastFrame(), BlockFrame(0, kFrames - 3));
+    EXPECT_EQ(avi.Frame(-2), sample::MakeFrame(kWidth, kHeight, 0, kFrames));
+}
+
+struct DamagedCase {
+    const char* name;
+    std::function<std::string(const testing_support::TempDir&)> make;
+    uint32_t error; // string id posted to the frame window
+};
+
+class AviDocDamagedTest : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(AviDocDamagedTest, OpenFailsWithTheMessage)
+{
+    testing_support::TempDir dir;
+    Opened<CAviDoc> avi;
+    EXPECT_FALSE(avi.Open(GetParam().make(dir)));
+    EXPECT_EQ(avi.errors->Errors(), std::vector<uint32_t>{GetParam().error});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AviDocDamagedTest,
+    testing::Values(DamagedCase{"missing file", [](const auto& d) { return (d / "none.avi").string(); }, 674},
+                    DamagedCase{"not an avi file",
+                                [](const auto& d) { return d.write("text.avi", "RIFF....AVI not really").string(); },
+                                4342},
+                    DamagedCase{"pipe under the name",
+                                [](const auto& d) {
+                                    const std::string fifo = (d / "pipe.avi").string();
+                                    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+                                    return fifo;
+                                },
+                                4342},
+                    DamagedCase{"header only",
+                                [](const auto& d) {
+                                    const std::string whole = testing_support::TempDir::read(WriteMovie(d, "w.avi"));
+                                    return d.write("cut.avi", whole.substr(0, 100)).string();
+                                },
+                                4342}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+TEST(AviDocTest, TruncatedMovieOpensWithTheFramesItHolds)
+{
+    testing_support::TempDir dir;
+    const std::string whole = testing_support::TempDir::read(WriteMovie(dir, "w.avi"));
+    const size_t frameBytes = static_cast<size_t>(kWidth) * 3 * kHeight;
+    const std::string cut = dir.write("cut.avi", whole.substr(0, whole.size() - 3 * (frameBytes + 8))).string();
+    Opened<CAviDoc> avi;
+    ASSERT_TRUE(avi.Open(cut));
+    const int32_t last = avi.doc->GetLastFrame().frame;
+    EXPECT_GE(last, 3);
+    EXPECT_LT(last, kFrames - 1);
+    EXPECT_EQ(avi.Frame(last), sample::MakeFrame(kWidth, kHeight, last, kFrames));
+}
+
+TEST(AviDocTest, FfmpegsMpeg4AviDecodesThroughFfmpeg)
+{
+    if (!testing_support::ToolAvailable("ffmpeg"))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    testing_support::TempDir dir;
+    const std::string source = WriteMovie(dir, "source.avi");
+    const std::string movie = (dir / "mpeg4.avi").string();
+    ASSERT_TRUE(avitest::RunFfmpeg({"-i", source, "-c:v", "mpeg4", "-q:v", "2", movie}));
+    std::string frames;
+    ASSERT_TRUE(avitest::FfmpegFrames(movie, frames));
+    Opened<CAviDoc> avi;
+    ASSERT_TRUE(avi.Open(movie));
+    for (int n : {0, 5, 2})
+        EXPECT_LE(MaxDifference(avi.Frame(n), filedocs_test::FfmpegFrame(frames, kWidth, kHeight, n)), 2) << n;
+}
+
+TEST(AviDocTest, MotionJpegFramesStayCloseToTheRecording)
+{
+    testing_support::TempDir dir;
+    Opened<CAviDoc> avi;
+    ASSERT_TRUE(avi.Open(WriteMovie(dir, "mj.avi", {}, true)));
+    for (int n : {0, 4, 7}) {
+        const Bitmap frame = avi.Frame(n);
+        const Bitmap expected = sample::MakeFrame(kWidth, kHeight, n, kFrames);
+        ASSERT_EQ(frame.byteSize(), expected.byteSize());
+        // The drawn digits have hard edges, which JPEG rings around.
+        EXPECT_LE(avitest::Compare(frame.bits(), expected.bits(), frame.byteSize()).mean, 8.0) << n;
+    }
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "filedocs/AviDoc.h"
+#include "filedocs/BmpDoc.h"
+#include "foundation/Dib.h"
+
+#include "FileDocFixtures.h"
+#include "SampleRecordings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using filedocs_test::Opened;
+using filedocs_test::Pixel;
+
+constexpr int32_t kWidth = 40;
+constexpr int32_t kHeight = 24;
+
+class DisplayPipelineTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sample::AviOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.frames = 4;
+        ASSERT_TRUE(sample::WriteAvi((dir / "m.avi").string(), options));
+        ASSERT_TRUE(avi.Open((dir / "m.avi").string()));
+        source = sample::MakeFrame(kWidth, kHeight, 0, 4);
+    }
+
+    testing_support::TempDir dir;
+    Opened<CAviDoc> avi;
+    Bitmap source;
+};
+
+TEST_F(DisplayPipelineTest, NoTurnNoMirrorHandsTheSourceOn)
+{
+    EXPECT_FALSE(avi.doc->NeedsRotateFlip());
+    EXPECT_EQ(avi.doc->GetBitmap(), avi.doc->GetSourceBitmap());
+}
+
+TEST_F(DisplayPipelineTest, TurningSwapsTheSizeAndMovesThePixels)
+{
+    avi.doc->SetRotation(90);
+    ASSERT_TRUE(avi.doc->NeedsRotateFlip());
+    const std::shared_ptr<const Bitmap> shown = avi.doc->GetBitmap();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->width(), kHeight);
+    EXPECT_EQ(shown->height(), kWidth);
+    // The top-left pixel of the source is now at the top right.
+    EXPECT_EQ(Pixel(*shown, kHeight - 1, 0), Pixel(source, 0, 0));
+    // Asked again for the same frame, the same picture; a new setting, a new one.
+    EXPECT_EQ(avi.doc->GetBitmap(), shown);
+    avi.doc->SetFlipTopBottom(1);
+    const std::shared_ptr<const Bitmap> flipped = avi.doc->GetBitmap();
+    EXPECT_NE(flipped, shown);
+    EXPECT_EQ(Pixel(*flipped, kHeight - 1, kWidth - 1), Pixel(source, 0, 0));
+    int32_t w = 0;
+    int32_t h = 0;
+    ASSERT_TRUE(avi.doc->GetImageSize(w, h));
+    EXPECT_EQ(w, kHeight);
+    ASSERT_TRUE(avi.doc->GetSourceImageSize(w, h));
+    EXPECT_EQ(w, kWidth);
+}
+
+TEST_F(DisplayPipelineTest, APictureHandedOutIsNeverDrawnIntoAgain)
+{
+    avi.doc->SetFlipLeftRight(1);
+    const std::shared_ptr<const Bitmap> first = avi.doc->GetBitmap();
+    const Bitmap copy = *first;
+    for (int n = 1; n < 4; ++n) {
+        avi.Frame(n);
+        avi.doc->GetBitmap();
+    }
+    EXPECT_EQ(*first, copy);
+    EXPECT_EQ(Pixel(copy, kWidth - 1, 0), Pixel(source, 0, 0));
+}
+
+TEST_F(DisplayPipelineTest, TrimmingCutsTheAreaAndFollowsAMirror)
+{
+    avi.doc->SetTrimEnabled(true);
+    avi.doc->SetTrimRect({2, 3, 12, 9});
+    std::shared_ptr<const Bitmap> shown = avi.doc->GetBitmap();
+    ASSERT_EQ(shown->width(), 10);
+    ASSERT_EQ(shown->height(), 6);
+    EXPECT_EQ(Pixel(*shown, 0, 0), Pixel(source, 2, 3));
+    // Mirroring moves the area with the picture: it still shows the same pixels.
+    avi.doc->SetFlipLeftRight(1);
+    EXPECT_EQ(avi.doc->GetTrimRect(), (win::RECT{kWidth - 12, 3, kWidth - 2, 9}));
+    shown = avi.doc->GetBitmap();
+    EXPECT_EQ(Pixel(*shown, 9, 0), Pixel(source, 2, 3));
+    // An empty area keeps the whole picture, last row and column too.
+    avi.doc->SetTrimRect({});
+    EXPECT_EQ(avi.doc->GetBitmap()->width(), kWidth);
+}
+
+TEST_F(DisplayPipelineTest, ToneConvertsOnlyWhenNotNeutral)
+{
+    avi.doc->SetToneEnabled(true);
+    ASSERT_TRUE(avi.doc->IsToneEnabled());
+    ASSERT_NE(avi.doc->GetToneHandle(), nullptr);
+    EXPECT_TRUE(avi.doc->IsToneNeutral());
+    EXPECT_EQ(avi.doc->GetBitmap(), avi.doc->GetSourceBitmap());
+    ASSERT_EQ(TONIX_SetBrightCont(avi.doc->GetToneHandle(), 0.3, 1.0), 0);
+    const std::shared_ptr<const Bitmap> toned = avi.doc->GetBitmap();
+    EXPECT_NE(toned, avi.doc->GetSourceBitmap());
+    EXPECT_GT(Pixel(*toned, kWidth / 2, kHeight - 1)[0], Pixel(source, kWidth / 2, kHeight - 1)[0]);
+    // A turn gives the handle the new size.
+    avi.doc->SetRotation(90);
+    const std::shared_ptr<const Bitmap> turned = avi.doc->GetBitmap();
+    EXPECT_EQ(turned->width(), kHeight);
+    EXPECT_NE(avi.doc->GetToneHandle(), nullptr);
+}
+
+TEST(DisplayPipelineKindTest, EightBitSourceGetsNoTone)
+{
+    testing_support::TempDir dir;
+    // An 8-bit grey BMP sequence of one frame.
+    DibBitmap dib;
+    dib.header.biWidth = 8;
+    dib.header.biHeight = 4;
+    dib.header.biBitCount = 8;
+    for (int i = 0; i < 256; ++i)
+        dib.colours.push_back(static_cast<uint32_t>(i * 0x010101));
+    dib.bits.assign(32, 7);
+    std::vector<uint8_t> file(14 + 40 + 1024 + 32);
+    // Written by hand: the BMP writer of the program writes 24-bit files only.
+    auto le32 = [&](size_t at, uint32_t v) {
+        for (int b = 0; b < 4; ++b)
+            file[at + b] = static_cast<uint8_t>(v >> (8 * b));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    le32(2, static_cast<uint32_t>(file.size()));
+    le32(10, 14 + 40 + 1024);
+    dib.header.Write(file.data() + 14);
+    for (size_t i = 0; i < 256; ++i)
+        le32(54 + 4 * i, dib.colours[i]);
+    std::copy(dib.bits.begin(), dib.bits.end(), file.begin() + 54 + 1024);
+    dir.write("g_0.bmp", std::string(file.begin(), file.end()));
+
+    Opened<CBmpDoc> seq;
+    ASSERT_TRUE(seq.Open((dir / "g_0.bmp").string()));
+    EXPECT_EQ(seq.doc->GetSourceBitmap()->bitCount(), 8);
+    seq.doc->SetToneEnabled(true);
+    EXPECT_FALSE(seq.doc->IsToneEnabled());
+    uint32_t id = 0;
+    EXPECT_FALSE(seq.doc->CheckConvertSource(id));
+    EXPECT_EQ(id, 4267u);
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+#include "outside/AviFilterDispatch.h"
+#include "outside/OutsideClasses.h"
+
+#include "SampleRecordings.h"
+#include "formats/AviTestSupport.h"
+#include "foundation/Dib.h"
+#include "platform/com/ComException.h"
+#include "platform/com/DispatchDriver.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using namespace com;
+
+// The filter as the AVI document drives it: by ProgID and dispatch id.
+struct Filter {
+    Filter()
+    {
+        outside::RegisterOutsideClasses();
+        EXPECT_TRUE(driver.CreateDispatch("Clipvox.AVIFilter"));
+    }
+    void Open(const std::string& path, int32_t soft = 1)
+    {
+        driver.SetProperty(outside::kAviFilterSoftMjpeg, VT_I4, soft);
+        driver.InvokeHelper(outside::kAviFilterOpen, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_BSTR}, path);
+    }
+    std::pair<int32_t, int32_t> Range()
+    {
+        int32_t first = -1;
+        int32_t end = -1;
+        driver.InvokeHelper(outside::kAviFilterRange, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_I4, VTS_PI4, VTS_PI4},
+                            0, &first, &end);
+        return {first, end};
+    }
+    int32_t FrameBytes()
+    {
+        int32_t size = 0;
+        driver.InvokeHelper(outside::kAviFilterFrameSize, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_I4, VTS_PI4}, 0,
+                            &size);
+        return size;
+    }
+    std::vector<std::byte> Frame(int32_t index)
+    {
+        std::vector<std::byte> buffer(static_cast<size_t>(FrameBytes()));
+        int32_t size = 0;
+        driver.InvokeHelper(outside::kAviFilterReadFrame, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                            {VTS_I4, VTS_BLOB, VTS_PI4}, index, std::span<std::byte>(buffer), &size);
+        return buffer;
+    }
+    int32_t TextLength(std::span<std::byte> out = {})
+    {
+        int32_t length = -1;
+        driver.InvokeHelper(outside::kAviFilterStreamData, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                            {VTS_I4, VTS_BLOB, VTS_PI4}, static_cast<int32_t>(streamtypeTEXT), out, &length);
+        return length;
+    }
+    DispatchDriver driver;
+};
+
+Bitmap FromPacked(const std::vector<std::byte>& packed)
+{
+    DibHeader h;
+    const auto* data = reinterpret_cast<const uint8_t*>(packed.data());
+    if (!DibHeader::Read(data, packed.size(), h))
+        return Bitmap();
+    return Bitmap::fromBottomUp(data + DibHeader::Size, packed.size() - DibHeader::Size, h.biWidth, h.biHeight, 24);
+}
+
+// A 64 x 48 Motion-JPEG movie of the sample pictures.
+std::string WriteMotionJpeg(const testing_support::TempDir& dir, int frames)
+{
+    sample::AviOptions options;
+    options.width = 64;
+    options.height = 48;
+    options.frames = frames;
+    options.motionJpeg = true;
+    const std::string path = (dir / "mjpeg.avi").string();
+    EXPECT_TRUE(sample::WriteAvi(path, options));
+    return path;
+}
+
+TEST(AviFilterTest, AnswersRangeRateFramesAndText)
+{
+    testing_support::TempDir dir;
+    sample::AviOptions options;
+    options.width = 33; // odd widths have padded rows
+    options.height = 20;
+    options.frames = 7;
+    options.rate = 500;
+    options.text = "Frame_Rate: 500\nType: X";
+    const std::string path = (dir / "movie.avi").string();
+    ASSERT_TRUE(sample::WriteAvi(path, options));
+
+    Filter f;
+    f.Open(path);
+    EXPECT_EQ(f.Range(), (std::pair{0, 7}));
+    int32_t rate = 0;
+    f.driver.InvokeHelper(outside::kAviFilterRate, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_PI4}, &rate);
+    EXPECT_EQ(rate, 500);
+    EXPECT_EQ(f.FrameBytes(), 40 + 100 * 20);
+    for (int i : {0, 6, 3})
+        EXPECT_EQ(FromPacked(f.Frame(i)), sample::MakeFrame(33, 20, i, 7)) << i;
+    EXPECT_THROW(f.Frame(7), DispatchException);
+
+    const int32_t length = f.TextLength();
+    ASSERT_GE(length, static_cast<int32_t>(options.text.size()));
+    std::vector<std::byte> text(static_cast<size_t>(length) + 1);
+    f.TextLength(text);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(text.data())), options.text);
+}
+
+TEST(AviFilterTest, MotionJpegDecodesAlikeWithOurDecoderAndFfmpegs)
+{
+    testing_support::TempDir dir;
+    const std::string path = WriteMotionJpeg(dir, 5);
+    Filter own;
+    own.Open(path, 1);
+    Filter ffmpeg;
+    ffmpeg.Open(path, 0);
+    for (int i = 0; i < 5; ++i) {
+        const Bitmap a = FromPacked(own.Frame(i));
+        const Bitmap b = FromPacked(ffmpeg.Frame(i));
+        ASSERT_FALSE(a.isNull());
+        ASSERT_EQ(a.byteSize(), b.byteSize());
+        // The decoders differ only in how they smooth colour at sharp edges.
+        EXPECT_LE(avitest::Compare(a.bits(), b.bits(), a.byteSize()).mean, 4.0) << i;
+        EXPECT_LE(avitest::Compare(a.bits(), sample::MakeFrame(64, 48, i, 5).bits(), a.byteSize()).mean, 6.0) << i;
+    }
+}
+
+TEST(AviFilterTest, FramesPlayedInOrderEqualFramesReadOneByOne)
+{
+    testing_support::TempDir dir;
+    const std::string path = WriteMotionJpeg(dir, 12);
+    Filter single;
+    single.Open(path);
+    std::vector<std::vector<std::byte>> expected(12);
+    for (int i : {11, 3, 7, 0, 9, 5, 1, 10, 2, 8, 4, 6})
+        expected[static_cast<size_t>(i)] = single.Frame(i);
+    Filter played;
+    played.Open(path);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(played.Frame(i), expected[static_cast<size_t>(i)]) << i;
+    // A seek while playing, then on in order.
+    for (int i : {2, 3, 4, 9, 10, 11})
+        EXPECT_EQ(played.Frame(i), expected[static_cast<size_t>(i)]) << i;
+}
+
+TEST(AviFilterTest, DamagedFilesFailTheOpenOrTheFrameNeverTheProcess)
+{
+    testing_support::TempDir dir;
+    sample::AviOptions options;
+    options.width = 40;
+    options.height = 30;
+    options.frames = 10;
+    const std::string path = (dir / "whole.avi").string();
+    ASSERT_TRUE(sample::WriteAvi(path, options));
+    const std::string bytes = testing_support::TempDir::read(path);
+
+    Filter f;
+    EXPECT_THROW(f.Open((dir / "missing.avi").string()), DispatchException);
+    EXPECT_THROW(f.Open(dir.write("text.avi", "RIFF not really an AVI file").string()), DispatchException);
+    // Cut inside the sixth frame: the frames that are whole stay readable.
+    const size_t frameBytes = 40 * 3 * 30;
+    const std::string cut = dir.write("cut.avi", bytes.substr(0, bytes.size() - 4 * (frameBytes + 8) - 600)).string();
+    f.Open(cut);
+    const auto [first, end] = f.Range();
+    EXPECT_EQ(first, 0);
+    EXPECT_GE(end, 4);
+    EXPECT_LT(end, 10);
+    EXPECT_EQ(FromPacked(f.Frame(end - 1)), sample::MakeFrame(40, 30, end - 1, 10));
+}
+
+} // namespace

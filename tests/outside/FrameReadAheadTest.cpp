@@ -1,0 +1,83 @@
+#include "outside/FrameReadAhead.h"
+
+#include "support/CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <set>
+
+namespace {
+
+// Decoders whose frames hold their own number; they count their work.
+struct CountingDecoders {
+    std::mutex mutex;
+    std::multiset<int32_t> decoded;
+    std::set<int32_t> failing;
+
+    outside::FrameReadAhead::DecoderFactory Factory()
+    {
+        return [this] {
+            return [this](int32_t n, std::vector<std::byte>& frame) {
+                std::lock_guard lock(mutex);
+                decoded.insert(n);
+                if (failing.count(n) != 0)
+                    return false;
+                frame.assign(4, static_cast<std::byte>(n));
+                return true;
+            };
+        };
+    }
+};
+
+int32_t Taken(outside::FrameReadAhead& ahead, int32_t n)
+{
+    std::vector<std::byte> out(4, std::byte{0xEE});
+    return ahead.Take(n, out) ? static_cast<int32_t>(out[0]) : -1;
+}
+
+class FrameReadAheadTest : public testing::TestWithParam<size_t> {};
+
+TEST_P(FrameReadAheadTest, FramesInOrderComeFromTheWorkersInOrder)
+{
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), 50, 3, GetParam());
+    EXPECT_EQ(Taken(ahead, 0), -1); // the caller decodes the first frames itself
+    EXPECT_EQ(Taken(ahead, 1), -1);
+    for (int32_t n = 2; n < 50; ++n)
+        EXPECT_EQ(Taken(ahead, n), n);
+    std::lock_guard lock(decoders.mutex);
+    EXPECT_EQ(decoders.decoded.count(49), 1u);
+    EXPECT_EQ(decoders.decoded.count(50), 0u); // never past the end
+}
+
+TEST_P(FrameReadAheadTest, AJumpDropsWhatWasReadAheadAndNeverGivesAStaleFrame)
+{
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), 100, 4, GetParam());
+    for (int32_t n = 0; n < 6; ++n)
+        Taken(ahead, n);
+    EXPECT_EQ(Taken(ahead, 40), -1);
+    EXPECT_EQ(Taken(ahead, 3), -1);
+    EXPECT_EQ(Taken(ahead, 4), -1);
+    EXPECT_EQ(Taken(ahead, 5), 5);
+    EXPECT_EQ(Taken(ahead, 6), 6);
+}
+
+TEST_P(FrameReadAheadTest, AFrameNoWorkerCanDecodeFallsBackToTheCaller)
+{
+    CountingDecoders decoders;
+    decoders.failing = {7};
+    outside::FrameReadAhead ahead(decoders.Factory(), 20, 2, GetParam());
+    for (int32_t n = 0; n < 7; ++n)
+        Taken(ahead, n);
+    EXPECT_EQ(Taken(ahead, 7), -1);
+    // The workers went on behind the frame they could not decode.
+    EXPECT_EQ(Taken(ahead, 8), 8);
+    EXPECT_EQ(Taken(ahead, 9), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Workers, FrameReadAheadTest, testing::Values(size_t{1}, size_t{2}, size_t{3}),
+                         [](const auto& info) { return testing_support::CaseName(std::to_string(info.param) + " workers"); });
+
+} // namespace

@@ -1,0 +1,82 @@
+// Writes the sample test folder: an uncompressed and a Motion-JPEG AVI with
+// recording text, and a TIFF, a JPEG and a BMP sequence, all with a moving bar
+// and the frame number drawn in.
+//
+// Usage: make_sample_test <folder> [frames] [size]
+
+#include "SampleRecordings.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::string RecordingText(const std::string& name, int frames, int rate)
+{
+    return "Type: SAMPLE\n"
+           "Rec Trigger Mode: START\n"
+           "Rec_Time: 2026/12/17 12:00:00.000000\n"
+           "; File Information ------------------------\n"
+           "File Type : AVI\n"
+           "Frame_Rate: " + std::to_string(rate) + "\n"
+           "Conversion Range : 0 - " + std::to_string(frames - 1) + "\n"
+           "Video codec : " + name + "\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <folder> [frames] [size]\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 240;
+    const int size = argc > 3 ? std::max(16, std::atoi(argv[3])) : 1024;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::fprintf(stderr, "cannot create %s: %s\n", folder.c_str(), error.message().c_str());
+        return 1;
+    }
+    const int rate = 30;
+    sample::AviOptions mjpeg;
+    mjpeg.width = size;
+    mjpeg.height = size;
+    mjpeg.frames = frames;
+    mjpeg.rate = rate;
+    mjpeg.motionJpeg = true;
+    mjpeg.text = RecordingText("Motion JPEG", frames, rate);
+    // Uncompressed frames of 1024 x 1024 take 3 MB each: fewer of them keep
+    // the folder small.
+    sample::AviOptions raw = mjpeg;
+    raw.motionJpeg = false;
+    raw.frames = std::min(frames, 60);
+    raw.text = RecordingText("Uncompressed", raw.frames, rate);
+
+    // Image sequences hold fewer frames: each is a file of its own.
+    const int stills = std::min(frames, 60);
+    const int bitmaps = std::min(frames, 20);
+    struct Step {
+        const char* what;
+        bool done;
+    } steps[] = {
+        {"Sample_Raw.avi", sample::WriteAvi(folder + "/Sample_Raw.avi", raw)},
+        {"Sample_MJPEG.avi", sample::WriteAvi(folder + "/Sample_MJPEG.avi", mjpeg)},
+        {"Sample_Tif_*.tif", sample::WriteSequence(folder, "Sample_Tif_", "tif", size, size, 0, stills)},
+        {"Sample_Jpg_*.jpg", sample::WriteSequence(folder, "Sample_Jpg_", "jpg", size, size, 0, stills)},
+        {"Sample_Bmp_*.bmp", sample::WriteSequence(folder, "Sample_Bmp_", "bmp", size, size, 0, bitmaps)},
+    };
+    int failed = 0;
+    for (const Step& step : steps) {
+        if (!step.done) {
+            std::fprintf(stderr, "could not write %s in %s\n", step.what, folder.c_str());
+            ++failed;
+        }
+    }
+    return failed == 0 ? 0 : 1;
+}

@@ -14,12 +14,15 @@
 #include "foundation/DebugTrace.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/Document.h"
+#include "platform/ui/AppBase.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MainFrameBase.h"
 #include "platform/ui/MessageQueueTarget.h"
 #include "platform/ui/SplitterPanes.h"
 #include "platform/ui/ViewBase.h"
+
+#include <numeric>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -97,6 +100,14 @@ CBNLightChildFrame::~CBNLightChildFrame()
         doc->SetGraphFrame(nullptr);
 }
 
+BNLightViewFrame* CBNLightChildFrame::ViewFrameOf(QWidget* parent)
+{
+    for (QWidget* w = parent; w; w = w->parentWidget())
+        if (auto* frame = dynamic_cast<CBNLightChildFrame*>(w))
+            return frame;
+    return nullptr;
+}
+
 CBNLightDoc* CBNLightChildFrame::GetDoc() const
 {
     return dynamic_cast<CBNLightDoc*>(&GetDocument());
@@ -144,7 +155,9 @@ ui::ViewBase* CBNLightChildFrame::GetImageView() const
 
 bool CBNLightChildFrame::OnCreateClient()
 {
-    auto* body = new QWidget;
+    // A child of the frame from the start, so the view made below finds
+    // its frame among its parents (ViewFrameOf).
+    auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -420,8 +433,10 @@ void CBNLightChildFrame::CommitBarEdit(int controlId, const std::string& text)
         // A value the view refuses (not on its list of ratios) shows the
         // ratio in force again.
         const int typed = ParseZoomPercent(text);
-        if (CPosInView* view = GetPosInView(); view && typed > 0 && typed != ViewZoomPercent())
-            view->SetZoom(typed, 100, true);
+        if (CPosInView* view = GetPosInView(); view && typed > 0 && typed != ViewZoomPercent()) {
+            const int common = std::gcd(typed, 100);
+            view->SetZoom(typed / common, 100 / common, true);
+        }
         SetBarControlText(bar, BarIds::kZoomEdit, QString::number(ViewZoomPercent()));
         selectAll();
         return;
@@ -663,8 +678,6 @@ int CBNLightChildFrame::ViewZoomPercent() const
 {
     if (CPosInView* view = GetPosInView())
         return ZoomPercent(ZoomNumerator(view->Control().zoom), ZoomDenominator(view->Control().zoom));
-    if (ui::ViewBase* view = GetImageView())
-        return ZoomPercent(view->ZoomNumerator(), view->ZoomDenominator());
     return 0;
 }
 
@@ -784,6 +797,27 @@ void CBNLightChildFrame::ZoomTo100()
     view->SetZoom(1, 1, true);
     view->CenterOn(centre.x, centre.y);
     SetBarControlText(GetMainPlayToolBar(), BarIds::kZoomEdit, QStringLiteral("100"));
+}
+
+std::vector<CBNLightDoc*> CBNLightChildFrame::OpenDocuments() const
+{
+    std::vector<CBNLightDoc*> docs;
+    QMdiArea* area = mdiArea();
+    auto* main = area ? dynamic_cast<ui::MainFrameBase*>(area->window()) : nullptr;
+    if (!main)
+        return docs;
+    // Past the last position the application answers its last template again.
+    const ui::DocTemplate* previous = nullptr;
+    for (size_t i = 0;; ++i) {
+        const ui::DocTemplate* docTemplate = main->App().GetDocTemplate(i);
+        if (!docTemplate || docTemplate == previous)
+            break;
+        previous = docTemplate;
+        for (ui::Document* doc : docTemplate->Documents())
+            if (auto* root = dynamic_cast<CBNLightDoc*>(doc))
+                docs.push_back(root);
+    }
+    return docs;
 }
 
 // ---- positions reported by the document ------------------------------------

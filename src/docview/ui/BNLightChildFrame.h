@@ -15,6 +15,7 @@
 
 #include "docview/ChildFrameRules.h"
 #include "docview/DocPorts.h"
+#include "docview/ui/BNLightView.h"
 #include "platform/app/MessageTarget.h"
 
 #include <QPoint>
@@ -38,11 +39,18 @@ class SplitterPanes;
 class ViewBase;
 }
 
-class CBNLightChildFrame : public ui::ChildFrameBase, public GraphFramePort, private ui::MessageHandler {
+class CBNLightChildFrame : public ui::ChildFrameBase,
+                           public GraphFramePort,
+                           public BNLightViewFrame,
+                           private ui::MessageHandler {
     Q_OBJECT
 public:
     CBNLightChildFrame(ui::Document& document, ui::DocTemplate& docTemplate);
     ~CBNLightChildFrame() override;
+
+    // The frame a view made inside it reports to (the templates' view
+    // makers are handed the parent widget); null outside a frame.
+    static BNLightViewFrame* ViewFrameOf(QWidget* parent);
 
     // The document this frame shows, as the root document; null for a
     // document of another family.
@@ -75,7 +83,7 @@ public:
     CToolBarkt* GetMainPlayToolBar() const;
     CToolBarSubkt* GetSubPlayToolBar() const;
     QWidget* GetCamCtrlBar() const;
-    void ShowZoomPercent(int value);
+    void ShowZoomPercent(int value) override;
     bool CheckBarButton(int id, bool checked);
     void EnableToolbarControl(int id, bool enable);
     void EnableCamCtrlControl(int id, bool enable);
@@ -104,7 +112,7 @@ public:
     // Fitting the image to the window (true) keeps the zoom and scroll
     // position in force, which leaving it (false) brings back.
     virtual void SetFullScreenMode(bool on, CBNLightDoc* doc);
-    void OnFullScreen();
+    void OnFullScreen() override;
     virtual void ApplyHandTool();
     virtual void ApplyZoomTool();
     virtual void OnUpdateHandTool(ui::CommandUpdate& cmd);
@@ -112,7 +120,9 @@ public:
     virtual bool UsesBarToolState() const { return false; }
     void ZoomIn();
     void ZoomOut();
-    void ZoomTo100();
+    void ZoomTo100() override;
+    // Every open document of the program's templates.
+    std::vector<CBNLightDoc*> OpenDocuments() const override;
     // The image view's zoom in percent (0 without a view).
     int ViewZoomPercent() const;
 

@@ -7,7 +7,9 @@
 #include "controls/ui/ParamList.h"
 #include "docview/DocMessages.h"
 #include "docview/DocTestKinds.h"
+#include "docview/ZoomWord.h"
 #include "docview/ui/BNLightChildFrame.h"
+#include "docview/ui/BNLightView.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/PreViewBar.h"
@@ -37,7 +39,7 @@ namespace {
 
 // A recording in one block, opened at once (or, with openedFlag 0, still
 // opening).
-class BarDoc : public TestDoc, public ui::Document {
+class BarDoc : public TestDoc {
 public:
     BarDoc(int32_t frames, int openedFlag) : frames_(frames), openedFlag_(openedFlag) {}
     bool OnOpenDocument(const std::string& path) override
@@ -307,6 +309,41 @@ TEST_F(ChildFrame, PlayerThreadIconReachesTheBarAsAMessage)
     bars->SetPanePlayStateIcon(1, 1);
     EXPECT_EQ(bars->SubBar()->Right().PlayStateIcon(), 1);
     ui::ClearUserInterfaceThread();
+}
+
+TEST_F(ChildFrame, ZoomBoxAndFittingGoThroughTheImageView)
+{
+    // This kind's view is the program's image view, reporting to its frame.
+    ui::DocTemplate::Parts parts;
+    parts.kind = kDocBmp;
+    parts.makeDocument = [] { return std::make_unique<BarDoc>(1, 1); };
+    parts.makeFrame = [](ui::Document& d, ui::DocTemplate& t) { return new CBNLightChildFrame(d, t); };
+    parts.makeView = [](ui::Document& d, QWidget* parent) {
+        return new CBNLightView(dynamic_cast<CBNLightDoc*>(&d), CBNLightChildFrame::ViewFrameOf(parent), {}, parent);
+    };
+    app.AddDocTemplate(std::move(parts));
+    ASSERT_NE(app.GetDocTemplate(1)->OpenDocumentFile("/rec/one.bmp", true, *frame), nullptr);
+    QCoreApplication::processEvents();
+    CBNLightChildFrame* child = Active();
+    CPosInView* view = child->GetPosInView();
+    ASSERT_NE(view, nullptr);
+    view->SetDisplayImage(std::make_shared<Bitmap>(64, 48, 24));
+    child->CommitBarEdit(1032, "200");
+    EXPECT_EQ(view->Control().zoom, MakeZoomWord(2, 1));
+    EXPECT_EQ(Edit(1032)->text(), "200");
+    child->CommitBarEdit(1032, "x");
+    EXPECT_EQ(Edit(1032)->text(), "200");
+    // Fitting keeps the zoom in force and gives it back.
+    child->OnFullScreen();
+    EXPECT_EQ(view->fitMode, CPosInView::FitToWindowMode);
+    EXPECT_FALSE(Edit(1032)->isEnabled());
+    child->OnFullScreen();
+    EXPECT_EQ(view->fitMode, CPosInView::FitFree);
+    EXPECT_EQ(view->Control().zoom, MakeZoomWord(2, 1));
+    EXPECT_TRUE(Edit(1032)->isEnabled());
+    child->ZoomTo100();
+    EXPECT_EQ(view->Control().zoom, MakeZoomWord(1, 1));
+    EXPECT_EQ(Edit(1032)->text(), "100");
 }
 
 TEST(MainFrameBars, FillTheMainWindowsShells)

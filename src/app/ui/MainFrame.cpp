@@ -2,6 +2,7 @@
 
 #include "app/AppMenus.h"
 #include "app/ui/DuVozeApp.h"
+#include "docview/ui/MainFramePlaybars.h"
 #include "platform/ui/MessageQueueTarget.h"
 #include "platform/ui/StatusPanes.h"
 #include "platform/ui/StringText.h"
@@ -101,6 +102,12 @@ bool CMainFrame::OnCreate()
     addDockWidget(Qt::TopDockWidgetArea, parameterList);
     parameterList->setFloating(true);
     parameterList->move(0, 0);
+    // The playback and parameter bars take the places kept for them.
+    const AppSettings::Option& option = theApp_.Settings().option;
+    new MainFramePlaybars(*this, // owned by this window
+                          {.timeDisplay = true, .basicMode = option.basicMode != 0,
+                           .time100ns = option.dispTime100nsec != 0},
+                          [this](int id) { return qobject_cast<QDockWidget*>(Bar(id)); });
 
     // Until the over-exposure bar has stored its key, the two exposure bars
     // go to the start of the bottom row.

@@ -105,6 +105,16 @@ MainFramePlaybars::~MainFramePlaybars()
     }
 }
 
+CToolBarkt* MainFramePlaybars::MainBar() const
+{
+    return mainBar_.data();
+}
+
+CToolBarSubkt* MainFramePlaybars::SubBar() const
+{
+    return subBar_.data();
+}
+
 MainFramePlaybars* MainFramePlaybars::Of(const QWidget* widget)
 {
     if (!widget)

@@ -54,8 +54,9 @@ public:
     // The bars of the main window that holds the widget; null outside one.
     static MainFramePlaybars* Of(const QWidget* widget);
 
-    CToolBarkt* MainBar() const { return mainBar_.data(); }
-    CToolBarSubkt* SubBar() const { return subBar_.data(); }
+    // Null once the main window has let them go.
+    CToolBarkt* MainBar() const;
+    CToolBarSubkt* SubBar() const;
     CParamList* ParamList() const { return paramList_; }
     CParamListCtrl* ParamPanel() const { return paramPanel_; }
     // The windows that show and hide the bars.

@@ -76,7 +76,7 @@ DocumentLayer::DocumentLayer() { CBNLightDoc::SetPlayerFactory(&players_); }
 
 DocumentLayer::~DocumentLayer()
 {
-    StopAllPlayers();
+    // The templates went with the application object before this.
     if (CBNLightDoc::GetMainFrame() == &mainFramePort_)
         CBNLightDoc::SetMainFrame(nullptr);
     CBNLightDoc::SetPlayerFactory(nullptr);

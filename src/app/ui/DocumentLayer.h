@@ -46,7 +46,8 @@ public:
     void OnFileOpen();
     // Every open document, in kind order.
     std::vector<CBNLightDoc*> OpenDocuments() const;
-    // Stops every document's player (before the windows go).
+    // Stops every document's player; before the windows and the
+    // application object go.
     void StopAllPlayers();
 
 private:

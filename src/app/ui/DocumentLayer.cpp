@@ -110,6 +110,7 @@ void DocumentLayer::RegisterDocTemplates()
     }
     // Later entries win over the application's own removal of the item.
     app->MapCommand(kCmdFileOpen, [this] { OnFileOpen(); });
+    app->MapUpdate(kCmdFileOpen, [](ui::CommandUpdate& update) { update.Enable(true); });
 }
 
 DocTemplateRegistry* DocumentLayer::Registry()

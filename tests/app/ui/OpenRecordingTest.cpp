@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 
 #include <unistd.h>
@@ -243,6 +244,35 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   kDocTiff}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+TEST(OpenRecording, FileOpenStaysOfferedAndADocumentErrorIsShownToTheUser)
+{
+    ui::MessageBoxAnswers boxes{ui::IDOK};
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    // With the documents there, the File menu keeps its Open File item.
+    QMenu* file = program.MainFrame().ShownMenus()[0];
+    program.MainFrame().Router().UpdateMenu(file);
+    bool offered = false;
+    for (QAction* action : file->actions())
+        if (ui::CommandRouter::CommandId(action) == DocumentLayer::kCmdFileOpen)
+            offered = action->isVisible() && action->isEnabled();
+    EXPECT_TRUE(offered);
+
+    const std::string path = (program.Folder() / "errors").string() + "/bitmap_000000.bmp";
+    std::filesystem::create_directories(program.Folder() / "errors");
+    ASSERT_TRUE(sample::WriteSequence((program.Folder() / "errors").string(), "bitmap_", "bmp", 64, 48, 0, 3));
+    ASSERT_TRUE(program.Documents().OpenDocumentFile(path));
+    ASSERT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+    // A document's error, told from any thread, reaches the user as a box.
+    constexpr uint32_t kStrCannotOpen = 113;
+    EXPECT_TRUE(program.ActiveFrame()->Doc().PostError(kStrCannotOpen));
+    EXPECT_TRUE(boxes.Asked().empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked().front().text, "Failed to file open.\nPlease check the file.");
+    program.Documents().CloseAll();
+}
 
 struct RefusedCase {
     const char* name;

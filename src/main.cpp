@@ -1,4 +1,7 @@
+#include "app/ui/AppFileDocSettings.h"
+#include "app/ui/DocumentLayer.h"
 #include "app/ui/DuVozeApp.h"
+#include "outside/OutsideClasses.h"
 #include "platform/ui/QtMessageBoxPresenter.h"
 #include "platform/ui/QtModalWaiter.h"
 
@@ -31,17 +34,26 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     ui::InstallQtModalWaiter();
     ui::InstallQtMessageBoxPresenter();
+    // The movie documents reach their decoders through these classes.
+    outside::RegisterOutsideClasses();
 
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
     StartupEnvironment environment = StartupEnvironment::ForProgram(arguments);
     environment.desktopLocale = QLocale::system().language() == QLocale::Japanese ? 1041 : 1033;
+    DocumentLayer documents;
+    environment.documents = &documents;
 
     CDuVozeApp app(std::move(environment));
+    AppFileDocSettings fileDocSettings(app.Settings());
+    SetFileDocSettings(&fileDocSettings);
     int code = 0;
     if (app.InitInstance())
         code = qapp.exec();
+    // No player may step a document while the windows go.
+    documents.StopAllPlayers();
     app.ExitInstance();
+    SetFileDocSettings(nullptr);
     return code;
 }

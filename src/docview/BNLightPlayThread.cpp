@@ -234,6 +234,9 @@ void CBNLightPlayThread::StepFrame()
             ~Unlock() { doc.Unlock(position); }
         } unlock{doc_, next};
         doc_.ShowFrame(next);
+        // The frame shown is the document's position from now on; the root's
+        // setter only publishes it, where a kind's would load the frame again.
+        doc_.CBNLightDoc::SetCurFrame(next);
     }
     loadTime_ = clock_.Now() - t1;
 

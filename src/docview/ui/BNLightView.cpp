@@ -9,7 +9,7 @@
 
 CBNLightView::CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const ZoomViewSettings& settings,
                            QWidget* parent)
-    : CPosInView(nullptr, parent), doc_(doc), frame_(frame)
+    : CPosInView(doc, parent), doc_(doc), frame_(frame)
 {
     cursors[CursorHand] = QCursor(Qt::OpenHandCursor);
     cursors[CursorHandDragging] = QCursor(Qt::ClosedHandCursor);
@@ -28,15 +28,9 @@ CBNLightView::CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const Zoom
     // The image context menu's exposure commands reach the view along the
     // route while its frame is the active one.
     MapCommandRange(kOverExposure, kExposureColorAllOn, [this](uint32_t id) { OnExposureCommand(id); });
-    if (doc_)
-        doc_->Views().AddView(this);
 }
 
-CBNLightView::~CBNLightView()
-{
-    if (doc_)
-        doc_->Views().RemoveView(this);
-}
+CBNLightView::~CBNLightView() = default;
 
 void CBNLightView::OnInitialUpdate()
 {

@@ -28,8 +28,8 @@ public:
     virtual std::vector<CBNLightDoc*> OpenDocuments() const = 0;
 };
 
-// The view joins its document's view list for its lifetime. The document is
-// no framework document (ui::Document), so the view base is given none.
+// The view joins its document's view list (through the view base) for its
+// lifetime.
 class CBNLightView : public CPosInView {
     Q_OBJECT
 public:

@@ -1,0 +1,64 @@
+#pragma once
+
+// The documents of the application: the kinds' templates in their fixed
+// order, opening files through the template registry (the kind is chosen
+// by the extension, without regard to case), File > Open, the documents'
+// player, and closing everything. Installed into the start-up through
+// StartupEnvironment::documents; it must outlive the application object.
+
+#include "app/OpenPort.h"
+#include "app/ui/DocMainFramePort.h"
+#include "docview/BNLightPlayThread.h"
+#include "docview/PlayerClock.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CBNLightDoc;
+namespace ui {
+class DocTemplate;
+}
+class DocTemplateRegistry;
+
+class DocumentLayer : public OpenPort {
+public:
+    // The File > Open command.
+    static constexpr uint32_t kCmdFileOpen = 57601;
+
+    // Installs the documents' player.
+    DocumentLayer();
+    ~DocumentLayer() override;
+    DocumentLayer(const DocumentLayer&) = delete;
+    DocumentLayer& operator=(const DocumentLayer&) = delete;
+
+    // Adds the kinds that have a document to the application's templates
+    // and answers File > Open on the application. The recorded-data and
+    // thumbnail layout kinds keep their places without one: a recorded-data
+    // file then fails to open with the usual message.
+    void RegisterDocTemplates() override;
+    bool OpenDocumentFile(const std::string& path) override;
+    int DocumentKind(const ui::Document& document) const override;
+    void CloseAll() override;
+
+    // Asks for files over the kinds' filter and opens each one chosen.
+    void OnFileOpen();
+    // Every open document, in kind order.
+    std::vector<CBNLightDoc*> OpenDocuments() const;
+    // Stops every document's player; before the windows and the
+    // application object go.
+    void StopAllPlayers();
+
+private:
+    // Built once the main frame exists; null before.
+    DocTemplateRegistry* Registry();
+
+    SteadyPlayerClock clock_;
+    BNLightPlayerFactory players_{clock_};
+    DocMainFramePort mainFramePort_{[this] { return OpenDocuments(); }};
+    // The application's templates with their kind codes.
+    std::vector<std::pair<int, ui::DocTemplate*>> templates_;
+    std::unique_ptr<DocTemplateRegistry> registry_;
+    std::string openFolder_;
+};

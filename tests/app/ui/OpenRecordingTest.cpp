@@ -1,0 +1,324 @@
+// The whole program from the user's side: the application started against
+// a program folder of the test's with the document layer, recordings of the
+// sample writer opened through it, shown in a child frame, stepped and
+// played through the commands of the main window's route, and closed; a
+// damaged or unknown file gives the open failure message and nothing else.
+// With VARIR_SCREENSHOT_DIR set, the main window is saved there as PNGs.
+
+#include "app/FakeComponentVersions.h"
+#include "app/FakeDioDriver.h"
+#include "app/SettingsTestSupport.h"
+#include "app/ui/AppFileDocSettings.h"
+#include "app/ui/DocChildFrame.h"
+#include "app/ui/DocImageView.h"
+#include "app/ui/DocumentLayer.h"
+#include "app/ui/DuVozeApp.h"
+#include "app/ui/MainFrame.h"
+#include "docview/BNLightDoc.h"
+#include "outside/OutsideClasses.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "platform/ui/CommandRouter.h"
+#include "support/CaseName.h"
+#include "support/TempDir.h"
+
+#include "SampleRecordings.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using testing_support::TempDir;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 240;
+constexpr int kFrames = 60;
+
+std::string UniqueProgramName()
+{
+    static std::atomic<int> counter{0};
+    return "VARIRO" + std::to_string(getpid()) + "x" + std::to_string(counter++);
+}
+
+// The application running with the document layer against a program
+// folder of its own, with the recordings written into that folder.
+class RunningProgram {
+public:
+    RunningProgram()
+        : registry_("[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V5]\n"
+                    "\"ActLogPath\"=\"/nonexistent/v5\"\n\"TtCmdDb\"=\"c\"\n\"TtPrmDb\"=\"p\"\n"
+                    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V3]\n"
+                    "\"ActLogPath\"=\"/nonexistent/v3\"\n\"TtCmdDb\"=\"c\"\n\"TtPrmDb\"=\"p\"\n")
+    {
+        outside::RegisterOutsideClasses();
+        StartupEnvironment env;
+        env.programFolder = dir_.path().string() + "/";
+        env.programName = UniqueProgramName();
+        env.versions = &versions_;
+        env.adapters = [](std::vector<NetworkAdapter>& list) {
+            list.push_back(NetworkAdapter{});
+            return true;
+        };
+        env.dioDriver = [this](const std::string&) { return std::make_unique<FakeDioDriver>(dio_, card_); };
+        env.documents = &documents_;
+        app_ = std::make_unique<CDuVozeApp>(std::move(env));
+        fileDocSettings_ = std::make_unique<AppFileDocSettings>(app_->Settings());
+        SetFileDocSettings(fileDocSettings_.get());
+        started_ = app_->InitInstance();
+    }
+    ~RunningProgram()
+    {
+        documents_.StopAllPlayers();
+        app_->ExitInstance();
+        app_.reset();
+        SetFileDocSettings(nullptr);
+    }
+
+    bool Started() const { return started_; }
+    DocumentLayer& Documents() { return documents_; }
+    CMainFrame& MainFrame() const { return *app_->GetMainFrame(); }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    const TempDir& Folder() const { return dir_; }
+
+    bool Command(uint32_t id) { return MainFrame().Router().Execute(id); }
+
+    DocChildFrame* ActiveFrame() const
+    {
+        return dynamic_cast<DocChildFrame*>(MainFrame().MdiArea()->activeSubWindow());
+    }
+    DocImageView* ActiveView() const
+    {
+        DocChildFrame* frame = ActiveFrame();
+        return frame ? dynamic_cast<DocImageView*>(frame->ActiveView()) : nullptr;
+    }
+
+    // The main window as the user sees it, when screenshots are asked for.
+    void Screenshot(const std::string& name) const
+    {
+        const char* folder = std::getenv("VARIR_SCREENSHOT_DIR");
+        if (!folder || !*folder)
+            return;
+        QCoreApplication::processEvents();
+        const std::string path = std::string(folder) + "/" + name + ".png";
+        EXPECT_TRUE(MainFrame().grab().save(QString::fromStdString(path))) << path;
+    }
+
+private:
+    TempDir dir_;
+    settings_test::RegistryContent registry_;
+    FakeComponentVersions versions_ = FakeComponentVersions::Installed({4, 0, 7, 63}, {1, 3, 2, 0});
+    std::shared_ptr<FakeDioLog> dio_ = std::make_shared<FakeDioLog>();
+    std::array<uint8_t, 2> card_{0, 0};
+    DocumentLayer documents_;
+    std::unique_ptr<CDuVozeApp> app_;
+    std::unique_ptr<AppFileDocSettings> fileDocSettings_;
+    bool started_ = false;
+};
+
+// What the view has on screen, painted now.
+QImage Painted(DocImageView& view)
+{
+    return view.grab().toImage();
+}
+
+// The picture the view holds, kept after the view lets go of it.
+QImage Picture(const DocImageView& view)
+{
+    return view.Frame().image.copy();
+}
+
+struct RecordingCase {
+    const char* name;
+    // Writes the recording into the folder and returns the path to open.
+    std::function<std::string(const RunningProgram&)> write;
+    int kind;
+};
+
+class OpenRecordingTest : public testing::TestWithParam<RecordingCase> {};
+
+TEST_P(OpenRecordingTest, ShowsStepsAndPlaysTheRecording)
+{
+    ui::MessageBoxAnswers boxes;
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    const std::string path = GetParam().write(program);
+    ASSERT_FALSE(path.empty());
+
+    ASSERT_TRUE(program.Documents().OpenDocumentFile(path)) << (boxes.Asked().empty() ? "" : boxes.Asked().front().text);
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+    DocChildFrame* frame = program.ActiveFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(program.Documents().DocumentKind(frame->Doc()), GetParam().kind);
+    DocImageView* view = program.ActiveView();
+    ASSERT_NE(view, nullptr);
+    CBNLightDoc& doc = frame->Doc();
+    EXPECT_EQ(doc.GetCurFrame(), BlockFrame(0, 0));
+    EXPECT_EQ(doc.GetLastFrame(), BlockFrame(0, kFrames - 1));
+    ASSERT_FALSE(view->Frame().image.isNull());
+    EXPECT_EQ(view->Frame().image.size(), QSize(kWidth, kHeight));
+    // Opening the same path again brings no second window.
+    ASSERT_TRUE(program.Documents().OpenDocumentFile(path));
+    EXPECT_EQ(program.MainFrame().MdiArea()->subWindowList().size(), 1);
+    program.Screenshot(std::string(GetParam().name) + "_opened");
+    QCoreApplication::processEvents();
+    const QImage first = Painted(*view);
+    const QImage firstPicture = Picture(*view);
+
+    // A step through the main window's route: frame 1, another picture.
+    EXPECT_TRUE(program.Command(kCmdStepForward));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc.GetCurFrame(), BlockFrame(0, 1));
+    const QImage second = Painted(*view);
+    EXPECT_NE(first, second);
+    program.Screenshot(std::string(GetParam().name) + "_stepped");
+    EXPECT_TRUE(program.Command(kCmdStepBackward));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc.GetCurFrame(), BlockFrame(0, 0));
+    EXPECT_EQ(Picture(*view), firstPicture);
+    // No step before the first frame.
+    EXPECT_TRUE(program.Command(kCmdStepBackward));
+    EXPECT_EQ(doc.GetCurFrame(), BlockFrame(0, 0));
+
+    // The real player steps and the view reports each picture presented.
+    const uint64_t presentedBefore = view->FrameChanged()->Presented();
+    EXPECT_TRUE(program.Command(kCmdPlay));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return doc.GetCurFrame().frame >= 3 && view->FrameChanged()->Presented() >= presentedBefore + 3; },
+        20000));
+    EXPECT_TRUE(program.Command(kCmdStopPlaying));
+    EXPECT_FALSE(doc.IsPlaying());
+    const BlockFrame stoppedAt = doc.GetCurFrame();
+    EXPECT_GT(stoppedAt.frame, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc.GetCurFrame(), stoppedAt);
+    EXPECT_NE(Picture(*view), firstPicture);
+    program.Screenshot(std::string(GetParam().name) + "_played");
+
+    EXPECT_TRUE(program.Command(kCmdJumpToEnd));
+    EXPECT_EQ(doc.GetCurFrame(), doc.GetEndFrame());
+    EXPECT_TRUE(program.Command(kCmdJumpToStart));
+    EXPECT_EQ(doc.GetCurFrame(), doc.GetStartFrame());
+    EXPECT_EQ(Picture(*view), firstPicture);
+
+    program.Documents().CloseAll();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(program.MainFrame().MdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(program.Documents().OpenDocuments().empty());
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, OpenRecordingTest,
+    testing::Values(RecordingCase{"motion jpeg avi",
+                                  [](const RunningProgram& p) {
+                                      sample::AviOptions options;
+                                      options.width = kWidth;
+                                      options.height = kHeight;
+                                      options.frames = kFrames;
+                                      options.motionJpeg = true;
+                                      // The extension's case does not matter.
+                                      const std::string path = p.Path("Sample.AVI");
+                                      return sample::WriteAvi(path, options) ? path : std::string();
+                                  },
+                                  kDocAvi},
+                    RecordingCase{"tiff sequence",
+                                  [](const RunningProgram& p) {
+                                      const std::string folder = p.Path("tiffs");
+                                      std::filesystem::create_directories(folder);
+                                      return sample::WriteSequence(folder, "shot", "tif", kWidth, kHeight, 0, kFrames)
+                                                 ? folder + "/shot000000.tif"
+                                                 : std::string();
+                                  },
+                                  kDocTiff}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+TEST(OpenRecording, FileOpenStaysOfferedAndADocumentErrorIsShownToTheUser)
+{
+    ui::MessageBoxAnswers boxes{ui::IDOK};
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    // With the documents there, the File menu keeps its Open File item.
+    QMenu* file = program.MainFrame().ShownMenus()[0];
+    program.MainFrame().Router().UpdateMenu(file);
+    bool offered = false;
+    for (QAction* action : file->actions())
+        if (ui::CommandRouter::CommandId(action) == DocumentLayer::kCmdFileOpen)
+            offered = action->isVisible() && action->isEnabled();
+    EXPECT_TRUE(offered);
+
+    const std::string path = (program.Folder() / "errors").string() + "/bitmap_000000.bmp";
+    std::filesystem::create_directories(program.Folder() / "errors");
+    ASSERT_TRUE(sample::WriteSequence((program.Folder() / "errors").string(), "bitmap_", "bmp", 64, 48, 0, 3));
+    ASSERT_TRUE(program.Documents().OpenDocumentFile(path));
+    ASSERT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+    // A document's error, told from any thread, reaches the user as a box.
+    constexpr uint32_t kStrCannotOpen = 113;
+    EXPECT_TRUE(program.ActiveFrame()->Doc().PostError(kStrCannotOpen));
+    EXPECT_TRUE(boxes.Asked().empty());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked().front().text, "Failed to file open.\nPlease check the file.");
+    program.Documents().CloseAll();
+}
+
+struct RefusedCase {
+    const char* name;
+    std::function<std::string(const RunningProgram&)> write;
+};
+
+class RefusedFileTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedFileTest, GivesTheOpenFailureMessageAndNoWindow)
+{
+    ui::MessageBoxAnswers boxes{ui::IDOK};
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    const std::string path = GetParam().write(program);
+
+    EXPECT_FALSE(program.Documents().OpenDocumentFile(path));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked().front().text, "Failed in the file opening. \n" + path);
+    EXPECT_TRUE(program.MainFrame().MdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(program.Documents().OpenDocuments().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFileTest,
+    testing::Values(RefusedCase{"damaged avi",
+                                [](const RunningProgram& p) {
+                                    return p.Folder().write("broken.avi", "RIFF....AVI LIST broken").string();
+                                }},
+                    RefusedCase{"truncated avi header",
+                                [](const RunningProgram& p) {
+                                    sample::AviOptions options;
+                                    options.motionJpeg = true;
+                                    const std::string whole = p.Path("whole.avi");
+                                    EXPECT_TRUE(sample::WriteAvi(whole, options));
+                                    return p.Folder()
+                                        .write("cut.avi", TempDir::read(whole).substr(0, 100))
+                                        .string();
+                                }},
+                    // Recorded-data files have no document yet.
+                    RefusedCase{"recorded data file",
+                                [](const RunningProgram& p) {
+                                    return p.Folder().write("rec.tvr", std::string(512, '\0')).string();
+                                }},
+                    RefusedCase{"unknown extension",
+                                [](const RunningProgram& p) { return p.Folder().write("notes.txt", "x").string(); }}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+} // namespace

@@ -3,7 +3,6 @@
 #include "docview/BNLightDoc.h"
 #include "docview/DocMessages.h"
 #include "platform/app/MessageBox.h"
-#include "platform/ui/MessageQueueTarget.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -23,10 +22,8 @@ constexpr PlaybackKey kPlaybackKeys[] = {
 } // namespace
 
 DocChildFrame::DocChildFrame(CBNLightDoc& doc, ui::DocTemplate& docTemplate, DocumentList openDocuments)
-    : ui::ChildFrameBase(doc, docTemplate), doc_(doc), openDocuments_(std::move(openDocuments)),
-      target_(new ui::MessageQueueTarget(*this, this))
+    : CBNLightChildFrame(doc, docTemplate), doc_(doc), openDocuments_(std::move(openDocuments))
 {
-    doc_.SetFrameTarget(target_->Handle());
     MapPlaybackCommands();
     for (const PlaybackKey& key : kPlaybackKeys) {
         auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.key)), this); // owned by this frame
@@ -35,24 +32,14 @@ DocChildFrame::DocChildFrame(CBNLightDoc& doc, ui::DocTemplate& docTemplate, Doc
     }
 }
 
-DocChildFrame::~DocChildFrame()
-{
-    // Notices posted from now on find no window and are dropped.
-    doc_.SetFrameTarget(nullptr);
-}
-
-void DocChildFrame::ZoomTo100()
-{
-    if (auto* view = dynamic_cast<CPosInView*>(ActiveView()))
-        view->SetZoom(1, 1, true);
-}
+DocChildFrame::~DocChildFrame() = default;
 
 std::vector<CBNLightDoc*> DocChildFrame::OpenDocuments() const
 {
     return openDocuments_ ? openDocuments_() : std::vector<CBNLightDoc*>{&doc_};
 }
 
-bool DocChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t)
+bool DocChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     switch (msg) {
     case kMsgDocError:
@@ -73,7 +60,7 @@ bool DocChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t)
         close();
         return true;
     default:
-        return false;
+        return CBNLightChildFrame::OnMessage(msg, wParam, lParam);
     }
 }
 

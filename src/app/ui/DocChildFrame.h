@@ -5,19 +5,13 @@
 // close asked for while the player was busy) and the playback commands,
 // which reach it along the command route while it is the active frame.
 
-#include "docview/ui/BNLightView.h"
+#include "docview/ui/BNLightChildFrame.h"
 #include "foundation/BlockFrame.h"
-#include "platform/app/MessageTarget.h"
-#include "platform/ui/ChildFrameBase.h"
 
 #include <functional>
 #include <vector>
 
 class CBNLightDoc;
-
-namespace ui {
-class MessageQueueTarget;
-}
 
 // The playback commands and their keys.
 enum PlaybackCommand : uint32_t {
@@ -30,7 +24,7 @@ enum PlaybackCommand : uint32_t {
     kCmdReversePlay = 1112,
 };
 
-class DocChildFrame : public ui::ChildFrameBase, public BNLightViewFrame, protected ui::MessageHandler {
+class DocChildFrame : public CBNLightChildFrame {
     Q_OBJECT
 public:
     using DocumentList = std::function<std::vector<CBNLightDoc*>()>;
@@ -39,10 +33,6 @@ public:
 
     CBNLightDoc& Doc() const { return doc_; }
 
-    // BNLightViewFrame: there is no zoom display or full-screen window yet.
-    void ShowZoomPercent(int) override {}
-    void OnFullScreen() override {}
-    void ZoomTo100() override;
     std::vector<CBNLightDoc*> OpenDocuments() const override;
 
 protected:
@@ -58,5 +48,4 @@ private:
 
     CBNLightDoc& doc_;
     DocumentList openDocuments_;
-    ui::MessageQueueTarget* target_; // owned by this frame
 };

@@ -104,7 +104,7 @@ void DocumentLayer::RegisterDocTemplates()
             auto* root = dynamic_cast<CBNLightDoc*>(&doc);
             if (!root)
                 return nullptr;
-            return new DocImageView(*root, dynamic_cast<BNLightViewFrame*>(parent), parent); // owned by its frame
+            return new DocImageView(*root, CBNLightChildFrame::ViewFrameOf(parent), parent); // owned by its frame
         };
         templates_.emplace_back(entry.kind, &app->AddDocTemplate(std::move(parts)));
     }

@@ -96,6 +96,9 @@ CBNLightChildFrame::CBNLightChildFrame(ui::Document& document, ui::DocTemplate& 
 
 CBNLightChildFrame::~CBNLightChildFrame()
 {
+    // Notices posted from now on find no window and are dropped.
+    if (CBNLightDoc* doc = GetDoc())
+        doc->SetFrameTarget(nullptr);
     if (CBNLightDoc* doc = GetDoc(); doc && doc->GetViewFrame() == this)
         doc->SetGraphFrame(nullptr);
 }
@@ -178,6 +181,8 @@ bool CBNLightChildFrame::OnCreateClient()
         return false;
     }
     splitter_->addWidget(view);
+    // Every frame the player shows is presented by the view: the bar follows.
+    connect(view, &ui::ViewBase::Presented, this, [this] { ShowDocPosition(GetDoc()); });
     graphPane_ = new QWidget(splitter_);
     graphPane_->setObjectName(QStringLiteral("GraphPane"));
     splitter_->addWidget(graphPane_);
@@ -822,13 +827,18 @@ std::vector<CBNLightDoc*> CBNLightChildFrame::OpenDocuments() const
 
 // ---- positions reported by the document ------------------------------------
 
+void CBNLightChildFrame::ShowDocPosition(CBNLightDoc* doc)
+{
+    MainFramePlaybars* bars = Bars();
+    if (doc && bars && bars->MainBar() && doc->IsActive() && bars->camCtrlPlayMode == 0)
+        bars->MainBar()->ShowCurrentPosition(doc->GetCurFrame());
+}
+
 void CBNLightChildFrame::OnDocFrameChanged(CBNLightDoc* doc)
 {
     if (!doc)
         return;
-    MainFramePlaybars* bars = Bars();
-    if (bars && doc->IsActive() && bars->camCtrlPlayMode == 0)
-        bars->MainBar()->ShowCurrentPosition(doc->GetCurFrame());
+    ShowDocPosition(doc);
     // The view repaints on its own message, once however many changes
     // came meanwhile, and reports the picture presented.
     if (ui::ViewBase* view = GetImageView())

@@ -42,7 +42,7 @@ class ViewBase;
 class CBNLightChildFrame : public ui::ChildFrameBase,
                            public GraphFramePort,
                            public BNLightViewFrame,
-                           private ui::MessageHandler {
+                           protected ui::MessageHandler {
     Q_OBJECT
 public:
     CBNLightChildFrame(ui::Document& document, ui::DocTemplate& docTemplate);
@@ -77,6 +77,9 @@ public:
     // The document reached a position: its bar and its view follow.
     virtual void OnDocFrameChanged(CBNLightDoc* doc);
     virtual void OnDocPositionChanged(CBNLightDoc* doc, double milliseconds);
+    // The document's position on the playback bar, while it is the active
+    // document (the image view shows every frame it presents this way).
+    void ShowDocPosition(CBNLightDoc* doc);
     virtual BlockFrame MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc);
     virtual bool IsDocBusy() const;
 
@@ -133,8 +136,11 @@ public:
     // Where the document's player posts (held by the document).
     std::shared_ptr<ui::MessageTarget> FrameTarget() const;
 
-private:
+protected:
+    // The notices the document and its player post to the frame.
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+
+private:
     bool OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
                           std::unique_ptr<ui::MessagePayload>& payload) override;
     MainFramePlaybars* Bars() const;

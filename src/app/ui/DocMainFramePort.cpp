@@ -3,6 +3,7 @@
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
 #include "docview/BNLightDoc.h"
+#include "docview/ui/MainFramePlaybars.h"
 #include "platform/ui/ChildFrameBase.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,70 @@
 #include <QMdiSubWindow>
 
 #include <algorithm>
+
+namespace {
+
+// The main window's playback bars; these feeders run on the user-interface
+// thread.
+MainFramePlaybars* Bars()
+{
+    return MainFramePlaybars::Of(GetMainFrame());
+}
+
+} // namespace
+
+void DocMainFramePort::ToolbarSetBlockList(int32_t mode, const SBILIST& list)
+{
+    if (MainFramePlaybars* bars = Bars())
+        bars->ToolbarSetBlockList(mode, list);
+}
+
+void DocMainFramePort::ToolbarSetSliderRange(const BlockFrame& first, const BlockFrame& last)
+{
+    if (MainFramePlaybars* bars = Bars())
+        bars->ToolbarSetSliderRange(first, last);
+}
+
+void DocMainFramePort::ToolbarSetRange(const BlockFrame& start, const BlockFrame& end)
+{
+    if (MainFramePlaybars* bars = Bars())
+        bars->ToolbarSetRange(start, end);
+}
+
+void DocMainFramePort::ToolbarSetPos(const BlockFrame& position)
+{
+    if (MainFramePlaybars* bars = Bars())
+        bars->ToolbarSetPos(position);
+}
+
+void DocMainFramePort::SetToolbarSliderText(const std::string& text)
+{
+    if (MainFramePlaybars* bars = Bars())
+        bars->SetToolbarSliderText(text);
+}
+
+void DocMainFramePort::ToolbarSetFrameMarks(const std::string& text)
+{
+    if (MainFramePlaybars* bars = Bars())
+        bars->ToolbarSetFrameMarks(text);
+}
+
+void DocMainFramePort::SetPlayRateLists(const std::vector<std::string>& labels)
+{
+    if (MainFramePlaybars* bars = Bars())
+        bars->SetPlayRateLists(labels);
+}
+
+// The players call these: posted, never a look at a window.
+void DocMainFramePort::SetPlayStateIcon(int kind)
+{
+    MainFramePlaybars::PostPlayStateIcon(-1, kind);
+}
+
+void DocMainFramePort::SetPanePlayStateIcon(int half, int kind)
+{
+    MainFramePlaybars::PostPlayStateIcon(half, kind);
+}
 
 void DocMainFramePort::EnableSysMenuClose(bool enable)
 {

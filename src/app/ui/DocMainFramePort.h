@@ -1,7 +1,7 @@
 #pragma once
 
-// What the documents ask of the main window while the playback bars and the
-// layout panes are not there: the bar feeders change nothing, no pane shows
+// What the documents ask of the main window: the bar feeders reach the
+// playback bars (the drop-frame icons from any thread); no layout pane shows
 // a document, no wave data set is current. Closing a document closes its
 // windows; waiting documents keep the user-interface thread's events going.
 
@@ -18,15 +18,15 @@ public:
 
     void UpdateT0Bars(CBNLightDoc*, int) override {}
     void NotifyT0BarsPlayState(CBNLightDoc*, int) override {}
-    void ToolbarSetBlockList(int32_t, const SBILIST&) override {}
-    void ToolbarSetSliderRange(const BlockFrame&, const BlockFrame&) override {}
-    void ToolbarSetRange(const BlockFrame&, const BlockFrame&) override {}
-    void ToolbarSetPos(const BlockFrame&) override {}
-    void SetToolbarSliderText(const std::string&) override {}
-    void ToolbarSetFrameMarks(const std::string&) override {}
-    void SetPlayRateLists(const std::vector<std::string>&) override {}
-    void SetPlayStateIcon(int) override {}
-    void SetPanePlayStateIcon(int, int) override {}
+    void ToolbarSetBlockList(int32_t mode, const SBILIST& list) override;
+    void ToolbarSetSliderRange(const BlockFrame& first, const BlockFrame& last) override;
+    void ToolbarSetRange(const BlockFrame& start, const BlockFrame& end) override;
+    void ToolbarSetPos(const BlockFrame& position) override;
+    void SetToolbarSliderText(const std::string& text) override;
+    void ToolbarSetFrameMarks(const std::string& text) override;
+    void SetPlayRateLists(const std::vector<std::string>& labels) override;
+    void SetPlayStateIcon(int kind) override;
+    void SetPanePlayStateIcon(int half, int kind) override;
     int GetPanePlayFlag(int) const override { return 0; }
     int GetLayoutFlag() const override { return 0; }
     CBNLightDoc* GetPaneDoc(int) const override { return nullptr; }

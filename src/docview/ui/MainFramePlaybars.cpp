@@ -12,6 +12,8 @@
 #include "platform/ui/MessageQueueTarget.h"
 
 #include <QApplication>
+
+#include <mutex>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QDockWidget>
@@ -22,6 +24,10 @@ namespace {
 // A drop-frame icon kind from another thread: wParam the half plus one (0
 // for the single bar), lParam the kind.
 constexpr uint32_t kPlayStateIconMessage = ui::WM_APP + 0x75;
+
+// Where players post the icon kinds: the living bars' message target.
+std::mutex g_iconTargetLock;
+std::shared_ptr<ui::MessageTarget> g_iconTarget;
 
 // The bar in the main window's dock for it, or in a tool bar of its own at
 // the bottom (docking at top or bottom).
@@ -48,6 +54,10 @@ MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& op
       paramPanel_(new CParamListCtrl), target_(new ui::MessageQueueTarget(*this, this))
 {
     setObjectName(QStringLiteral("MainFramePlaybars"));
+    {
+        std::lock_guard lock(g_iconTargetLock);
+        g_iconTarget = target_->Handle();
+    }
     mainBar_->Create(&frame.Router(), this, options.basicMode, options.time100ns);
     mainBar_->SetPositionUnit(options.timeDisplay);
     subBar_->Create(&frame.Router(), this, options.time100ns);
@@ -95,6 +105,10 @@ MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& op
 
 MainFramePlaybars::~MainFramePlaybars()
 {
+    {
+        std::lock_guard lock(g_iconTargetLock);
+        g_iconTarget.reset();
+    }
     // The bars may outlive this object while the main window goes: they
     // must not call back.
     if (mainBar_)
@@ -210,6 +224,17 @@ void MainFramePlaybars::SetPanePlayStateIcon(int half, int kind)
         mainBar_->SetPlayStateIcon(kind);
     else if (half >= 0 && half < 2 && subBar_)
         subBar_->Half(half).SetPlayStateIcon(kind);
+}
+
+void MainFramePlaybars::PostPlayStateIcon(int half, int kind)
+{
+    std::shared_ptr<ui::MessageTarget> target;
+    {
+        std::lock_guard lock(g_iconTargetLock);
+        target = g_iconTarget;
+    }
+    if (target)
+        target->PostMessage(kPlayStateIconMessage, static_cast<uintptr_t>(half + 1), kind);
 }
 
 bool MainFramePlaybars::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)

@@ -94,6 +94,9 @@ public:
     // thread (a player's call is carried over to the user-interface thread).
     void SetPlayStateIcon(int kind);
     void SetPanePlayStateIcon(int half, int kind);
+    // The same for the main window's bars, from any thread and without a
+    // pointer to them: posted, and dropped once the bars are gone.
+    static void PostPlayStateIcon(int half, int kind);
     // Copies the first pane's document into the two-pane bar, in
     // independent two-pane mode only.
     void SyncBarsToFirstPane();

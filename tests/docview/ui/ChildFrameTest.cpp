@@ -308,6 +308,11 @@ TEST_F(ChildFrame, PlayerThreadIconReachesTheBarAsAMessage)
     EXPECT_EQ(bars->MainBar()->Half().PlayStateIcon(), 2);
     bars->SetPanePlayStateIcon(1, 1);
     EXPECT_EQ(bars->SubBar()->Right().PlayStateIcon(), 1);
+    // Without a pointer to the bars, as the documents' port reaches them.
+    std::thread other([] { MainFramePlaybars::PostPlayStateIcon(0, 2); });
+    other.join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bars->SubBar()->Left().PlayStateIcon(), 2);
     ui::ClearUserInterfaceThread();
 }
 

@@ -42,7 +42,7 @@ public:
     // idle pass.
     QToolBar* BuildToolBar(const std::vector<uint32_t>& ids, const QString& title, QWidget* parent);
 
-    // A context menu from the spec, with the same update rules as any menu
+    // A context menu built from its MenuSpec, with the same update rules as any menu
     // (items a rule removes are hidden); the caller shows it.
     std::unique_ptr<QMenu> BuildContextMenu(const MenuSpec& spec);
     // Shows it at the global position and returns once it closed; true when

@@ -2,6 +2,7 @@
 #include "platform/com/DispatchObject.h"
 #include "platform/com/FakeCounter.h"
 #include "platform/com/VariantPrint.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,8 @@ const Call kCalls[] = {
     {"exception reported by the member", fake::kDivide, DISPATCH_METHOD, {Int(0)}, DISP_E_EXCEPTION},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, CounterCalls, testing::ValuesIn(kCalls));
+INSTANTIATE_TEST_SUITE_P(Table, CounterCalls, testing::ValuesIn(kCalls),
+                         [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 TEST(DispatchObject, ReportsTheMembersExceptionInformation)
 {

@@ -1,6 +1,7 @@
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
 #include "platform/com/VariantPrint.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ const Conversion kConversions[] = {
     // reals to integers round half to even
     {"2.5 to I4", Variant(2.5), VT_I4, S_OK, Variant(int32_t{2})},
     {"3.5 to I4", Variant(3.5), VT_I4, S_OK, Variant(int32_t{4})},
-    {"-2.5 to I4", Variant(-2.5), VT_I4, S_OK, Variant(int32_t{-2})},
+    {"minus 2.5 to I4", Variant(-2.5), VT_I4, S_OK, Variant(int32_t{-2})},
     {"2.6 to I2", Variant(2.6), VT_I2, S_OK, Variant(int16_t{3})},
     {"R8 beyond I4", Variant(3e9), VT_I4, DISP_E_OVERFLOW, {}},
     {"R8 2^63 to I8", Variant(9223372036854775808.0), VT_I8, DISP_E_OVERFLOW, {}},
@@ -99,7 +100,8 @@ const Conversion kConversions[] = {
     {"unknown target type", Variant(int32_t{1}), 0x0400, DISP_E_BADVARTYPE, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, VariantConversion, testing::ValuesIn(kConversions));
+INSTANTIATE_TEST_SUITE_P(Table, VariantConversion, testing::ValuesIn(kConversions),
+                         [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 TEST(Variant, ConversionIgnoresTheProcessLocale)
 {

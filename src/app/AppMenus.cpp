@@ -121,7 +121,7 @@ void AddAppCommands(ui::CommandTable& table)
     }
 }
 
-ui::MenuSpec MainMenu120()
+ui::MenuItems MainMenu120()
 {
     return {
         MenuEntry::SubMenu(kFile, {C(2529), C(2530), C(2532), Sep(), C(57601), C(32823), C(32892), C(33027), Sep(),
@@ -135,7 +135,7 @@ ui::MenuSpec MainMenu120()
     };
 }
 
-ui::MenuSpec LayoutMenu128()
+ui::MenuItems LayoutMenu128()
 {
     return {
         MenuEntry::SubMenu(kFile, {C(40190), C(40297), C(32871), Sep(), C(40223), C(40224), Sep(), C(40226), C(40283),

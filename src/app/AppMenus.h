@@ -16,8 +16,8 @@
 // and check or radio style.
 void AddAppCommands(ui::CommandTable& table);
 
-ui::MenuSpec MainMenu120();
-ui::MenuSpec LayoutMenu128();
+ui::MenuItems MainMenu120();
+ui::MenuItems LayoutMenu128();
 
 // The accelerator table 120: a command id and its key text.
 struct Accelerator {

@@ -23,7 +23,7 @@ struct ParamPanelLayout {
     friend bool operator==(const ParamPanelLayout&, const ParamPanelLayout&) = default;
 };
 
-struct ParamBarSpec {
+struct ParamBarControls {
     int templateId;
     // The control whose client size is the bar's fixed size, and for the
     // panel the one whose height is used with the alternative layout.
@@ -34,8 +34,8 @@ struct ParamBarSpec {
 };
 
 // The strip (template 132) and the panel (template 376).
-const ParamBarSpec& ParamStripSpec();
-const ParamBarSpec& ParamPanelSpec();
+const ParamBarControls& ParamStripControls();
+const ParamBarControls& ParamPanelControls();
 
 // Icon buttons shown normally, and the same icons as plain pictures shown
 // with the alternative bar layout; a bar has only some of them.

@@ -38,10 +38,10 @@ std::vector<std::string> Outline(const std::vector<ui::MenuEntry>& entries)
     return out;
 }
 
-std::vector<std::string> Titles(const ui::MenuSpec& spec)
+std::vector<std::string> Titles(const ui::MenuItems& items)
 {
     std::vector<std::string> titles;
-    for (const ui::MenuEntry& e : spec)
+    for (const ui::MenuEntry& e : items)
         titles.push_back(Text(win::LANG_ENGLISH_US, e.id));
     return titles;
 }
@@ -71,7 +71,7 @@ TEST(AppMenus, PopupsInOrder)
 
 TEST(AppMenus, MainFileAndSettingsMenus)
 {
-    const ui::MenuSpec menu = MainMenu120();
+    const ui::MenuItems menu = MainMenu120();
     EXPECT_EQ(Outline(menu[0].entries),
               (std::vector<std::string>{"#2529", "#2530", "#2532", "-", "#57601", "#32823", "#32892", "#33027", "-",
                                         "#32824", "#32825", "-", "#40226", "#40283", "-", "#57616", "-", "#57665"}));
@@ -111,7 +111,7 @@ TEST(AppMenus, ItemTexts)
 
 TEST(AppMenus, LayoutMenuNamesTheLayoutChoicesItsOwnWay)
 {
-    const ui::MenuSpec menu = LayoutMenu128();
+    const ui::MenuItems menu = LayoutMenu128();
     const ui::MenuEntry& layout = menu[1].entries[5];
     ASSERT_EQ(English(layout.id), "Layout");
     std::vector<std::string> texts;
@@ -127,8 +127,8 @@ TEST(AppMenus, EveryItemHasATextInBothLanguages)
     ui::CommandTable table;
     AddAppCommands(table);
     std::set<uint32_t> missing;
-    for (const ui::MenuSpec& spec : {MainMenu120(), LayoutMenu128()}) {
-        ForEachCommand(spec, [&](const ui::MenuEntry& e) {
+    for (const ui::MenuItems& items : {MainMenu120(), LayoutMenu128()}) {
+        ForEachCommand(items, [&](const ui::MenuEntry& e) {
             const ui::CommandInfo* info = table.Find(e.id);
             const uint32_t text = e.itemTextId ? e.itemTextId : (info ? info->textId : 0);
             std::string en, ja;

@@ -25,18 +25,18 @@ TEST(ParamBarLayout, EveryIconButtonIsSwitchedWithTheBar)
     // An icon button left out of the switched list would stay clickable
     // after the bars are switched off; the lowlight picture is switched
     // apart, as on the strip.
-    for (const ParamBarSpec* spec : {&ParamStripSpec(), &ParamPanelSpec()})
-        for (const ParamBarIcon& icon : spec->icons)
-            EXPECT_TRUE(Holds(spec->switchedControls, icon.control)) << spec->templateId << " " << icon.control;
+    for (const ParamBarControls* bar : {&ParamStripControls(), &ParamPanelControls()})
+        for (const ParamBarIcon& icon : bar->icons)
+            EXPECT_TRUE(Holds(bar->switchedControls, icon.control)) << bar->templateId << " " << icon.control;
 }
 
 TEST(ParamBarLayout, FrameControls)
 {
-    EXPECT_EQ(ParamStripSpec().templateId, 132);
-    EXPECT_EQ(ParamStripSpec().frameControl, 1883);
-    EXPECT_EQ(ParamPanelSpec().templateId, 376);
-    EXPECT_EQ(ParamPanelSpec().frameControl, 1884);
-    EXPECT_EQ(ParamPanelSpec().altFrameControl, 1885);
+    EXPECT_EQ(ParamStripControls().templateId, 132);
+    EXPECT_EQ(ParamStripControls().frameControl, 1883);
+    EXPECT_EQ(ParamPanelControls().templateId, 376);
+    EXPECT_EQ(ParamPanelControls().frameControl, 1884);
+    EXPECT_EQ(ParamPanelControls().altFrameControl, 1885);
 }
 
 } // namespace

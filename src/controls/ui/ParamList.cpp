@@ -90,14 +90,14 @@ void CParamList::BuildControls()
 
 void CParamList::SetIcons()
 {
-    for (const ParamBarIcon& icon : Spec().icons)
+    for (const ParamBarIcon& icon : BarControls().icons)
         SetButtonIcon(icon.icon, icon.control);
     EnableControls(false);
 }
 
 void CParamList::EnableControls(bool enable)
 {
-    for (int id : Spec().switchedControls)
+    for (int id : BarControls().switchedControls)
         EnableItem(id, enable);
 }
 
@@ -153,12 +153,12 @@ void CParamList::ApplyLayoutForKind(int kind)
 
 QSize CParamList::FixedSize() const
 {
-    const QWidget* frame = Find(this, Spec().frameControl);
+    const QWidget* frame = Find(this, BarControls().frameControl);
     if (!frame)
         return {};
     QSize size = frame->size();
-    if (altLayout_ && Spec().altFrameControl != Spec().frameControl)
-        if (const QWidget* alt = Find(this, Spec().altFrameControl))
+    if (altLayout_ && BarControls().altFrameControl != BarControls().frameControl)
+        if (const QWidget* alt = Find(this, BarControls().altFrameControl))
             size.setHeight(alt->height());
     return size;
 }

@@ -20,7 +20,7 @@ public:
     // Returns 0.
     virtual int Create(bool altBarLayout);
     virtual void SetIcons();
-    virtual int GetTemplateId() const { return Spec().templateId; }
+    virtual int GetTemplateId() const { return BarControls().templateId; }
 
     // Switches the bar's own set of controls.
     void EnableControls(bool enable);
@@ -36,7 +36,7 @@ public:
     QSize sizeHint() const override { return FixedSize(); }
 
 protected:
-    virtual const ParamBarSpec& Spec() const { return ParamStripSpec(); }
+    virtual const ParamBarControls& BarControls() const { return ParamStripControls(); }
     // Makes the template's controls.
     virtual void BuildControls();
     void ShowControl(int id, bool show);
@@ -51,6 +51,6 @@ public:
     int Create(bool altBarLayout) override;
 
 protected:
-    const ParamBarSpec& Spec() const override { return ParamPanelSpec(); }
+    const ParamBarControls& BarControls() const override { return ParamPanelControls(); }
     void BuildControls() override;
 };

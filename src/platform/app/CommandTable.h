@@ -95,6 +95,6 @@ struct MenuEntry {
 };
 
 // A menu bar or a context menu: its top-level entries.
-using MenuSpec = std::vector<MenuEntry>;
+using MenuItems = std::vector<MenuEntry>;
 
 } // namespace ui

@@ -67,10 +67,10 @@ void CommandBars::AddShortcutsTo(QWidget* window)
             window->addAction(Action(info.id));
 }
 
-QList<QMenu*> CommandBars::BuildMenus(const MenuSpec& spec, QWidget* parent)
+QList<QMenu*> CommandBars::BuildMenus(const MenuItems& items, QWidget* parent)
 {
     QList<QMenu*> menus;
-    for (const MenuEntry& entry : spec) {
+    for (const MenuEntry& entry : items) {
         if (entry.kind == MenuEntry::Kind::SubMenu)
             menus.append(BuildMenu(entry, parent));
         else if (entry.kind == MenuEntry::Kind::Command)
@@ -136,18 +136,18 @@ QToolBar* CommandBars::BuildToolBar(const std::vector<uint32_t>& ids, const QStr
     return bar;
 }
 
-std::unique_ptr<QMenu> CommandBars::BuildContextMenu(const MenuSpec& spec)
+std::unique_ptr<QMenu> CommandBars::BuildContextMenu(const MenuItems& items)
 {
     // No parent: the caller owns it, whatever happens to the window.
     auto menu = std::make_unique<QMenu>();
-    Fill(menu.get(), spec);
+    Fill(menu.get(), items);
     router_.AttachMenu(menu.get());
     return menu;
 }
 
-bool CommandBars::ShowContextMenu(const MenuSpec& spec, const QPoint& globalPos)
+bool CommandBars::ShowContextMenu(const MenuItems& items, const QPoint& globalPos)
 {
-    const std::unique_ptr<QMenu> menu = BuildContextMenu(spec);
+    const std::unique_ptr<QMenu> menu = BuildContextMenu(items);
     // The chosen command ran through the item's own trigger.
     QAction* chosen = menu->exec(globalPos);
     return chosen && CommandRouter::CommandId(chosen) != 0;

@@ -35,19 +35,19 @@ public:
     // One menu per top-level entry (a command at the top level gets a menu
     // of its own, as a submenu would), owned by parent; each updates on
     // opening.
-    QList<QMenu*> BuildMenus(const MenuSpec& spec, QWidget* parent);
+    QList<QMenu*> BuildMenus(const MenuItems& items, QWidget* parent);
     QMenu* BuildMenu(const MenuEntry& subMenu, QWidget* parent);
 
     // A toolbar of shared actions (0 stands for a separator), updated by the
     // idle pass.
     QToolBar* BuildToolBar(const std::vector<uint32_t>& ids, const QString& title, QWidget* parent);
 
-    // A context menu built from its MenuSpec, with the same update rules as any menu
+    // A context menu built from its MenuItems, with the same update rules as any menu
     // (items a rule removes are hidden); the caller shows it.
-    std::unique_ptr<QMenu> BuildContextMenu(const MenuSpec& spec);
+    std::unique_ptr<QMenu> BuildContextMenu(const MenuItems& items);
     // Shows it at the global position and returns once it closed; true when
     // one of its commands was chosen.
-    bool ShowContextMenu(const MenuSpec& spec, const QPoint& globalPos);
+    bool ShowContextMenu(const MenuItems& items, const QPoint& globalPos);
 
 
 private:

@@ -37,7 +37,7 @@ public:
         std::function<ViewBase*(Document&, QWidget* parent)> makeView;
         // Menus while one of this kind's frames is active; empty: the main
         // frame's own.
-        MenuSpec menu;
+        MenuItems menu;
     };
 
     explicit DocTemplate(Parts parts);
@@ -46,7 +46,7 @@ public:
     DocTemplate& operator=(const DocTemplate&) = delete;
 
     int Kind() const { return parts_.kind; }
-    const MenuSpec& Menu() const { return parts_.menu; }
+    const MenuItems& Menu() const { return parts_.menu; }
 
     // Opens the file (an empty path: a new, untitled document) in a new
     // child frame of the main frame; the frame is shown when makeVisible.

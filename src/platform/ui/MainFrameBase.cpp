@@ -12,15 +12,15 @@
 
 namespace ui {
 
-MainFrameBase::MainFrameBase(AppBase& app, const CommandTable& table, MenuSpec mainMenu, QWidget* parent)
+MainFrameBase::MainFrameBase(AppBase& app, const CommandTable& table, MenuItems mainMenu, QWidget* parent)
     : QMainWindow(parent), app_(app), mdiArea_(new QMdiArea(this)), router_(this), bars_(router_, table),
-      status_(new StatusPanes(statusBar(), router_)), mainMenuSpec_(std::move(mainMenu))
+      status_(new StatusPanes(statusBar(), router_)), mainMenuItems_(std::move(mainMenu))
 {
     setCentralWidget(mdiArea_);
     app_.SetMainFrame(this);
     router_.SetRouteSource([this] { return Route(); });
     bars_.AddShortcutsTo(this);
-    mainMenus_ = bars_.BuildMenus(mainMenuSpec_, this);
+    mainMenus_ = bars_.BuildMenus(mainMenuItems_, this);
     ShowMenus(mainMenus_);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &MainFrameBase::OnSubWindowActivated);
 }

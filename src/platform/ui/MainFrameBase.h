@@ -35,7 +35,7 @@ public:
     // mainMenu: the menus shown while no child frame is active, and for
     // kinds without menus of their own. Registers itself as the
     // application's main frame.
-    MainFrameBase(AppBase& app, const CommandTable& table, MenuSpec mainMenu, QWidget* parent = nullptr);
+    MainFrameBase(AppBase& app, const CommandTable& table, MenuItems mainMenu, QWidget* parent = nullptr);
     ~MainFrameBase() override;
 
     AppBase& App() const { return app_; }
@@ -71,7 +71,7 @@ private:
     CommandRouter router_;
     CommandBars bars_;
     StatusPanes* status_; // child of the status bar
-    MenuSpec mainMenuSpec_;
+    MenuItems mainMenuItems_;
     QList<QMenu*> mainMenus_; // children of this window
     QList<QMenu*> shownMenus_;
     QPointer<ChildFrameBase> activeFrame_;

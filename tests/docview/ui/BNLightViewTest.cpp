@@ -250,7 +250,7 @@ TEST(BNLightViewOnTheRoute, ExposureCommandsReachTheViewOfTheActiveFrame)
         return made.back();
     };
     app.AddDocTemplate(std::move(parts));
-    ui::MainFrameBase main(app, table, ui::MenuSpec{});
+    ui::MainFrameBase main(app, table, ui::MenuItems{});
     main.resize(800, 600);
     main.show();
     QApplication::setActiveWindow(&main);

@@ -67,7 +67,7 @@ protected:
         parts.makeFrame = [](ui::Document& d, ui::DocTemplate& t) { return new CBNLightChildFrame(d, t); };
         parts.makeView = [](ui::Document& d, QWidget* parent) { return new ui::ViewBase(&d, parent); };
         app.AddDocTemplate(std::move(parts));
-        frame = std::make_unique<ui::MainFrameBase>(app, table, ui::MenuSpec{});
+        frame = std::make_unique<ui::MainFrameBase>(app, table, ui::MenuItems{});
         bars = new MainFramePlaybars(*frame, {.timeDisplay = false});
         frame->resize(1200, 700);
         frame->show();
@@ -355,7 +355,7 @@ TEST(MainFrameBars, FillTheMainWindowsShells)
 {
     ui::CommandTable table;
     ui::AppBase app;
-    ui::MainFrameBase frame(app, table, ui::MenuSpec{});
+    ui::MainFrameBase frame(app, table, ui::MenuItems{});
     std::map<int, QDockWidget*> shells;
     for (int id : {136, 1106, 132, 376}) {
         shells[id] = new QDockWidget(&frame);

@@ -108,7 +108,7 @@ protected:
         }
         Logging{&log, "application", &takers}.Map(app, kZoom);
         frame = std::make_unique<ui::MainFrameBase>(app, table,
-                                                    ui::MenuSpec{MenuEntry::SubMenu("File", {MenuEntry::Command(kOpen)})});
+                                                    ui::MenuItems{MenuEntry::SubMenu("File", {MenuEntry::Command(kOpen)})});
         Logging{&log, "main", &takers}.Map(*frame, kZoom);
         for (size_t kind : {0u, 1u})
             Logging{&log, "template", &takers}.Map(*app.GetDocTemplate(kind), kZoom);
@@ -242,9 +242,9 @@ TEST_F(Framework, ContextMenusRunTheSameRulesAndHideRemovedItems)
             u.Remove();
     });
     frame->MapCommand(kOpen, [] {});
-    const ui::MenuSpec spec = {MenuEntry::Command(kOpen), MenuEntry::Separator(), MenuEntry::Command(kPlay)};
+    const ui::MenuItems items = {MenuEntry::Command(kOpen), MenuEntry::Separator(), MenuEntry::Command(kPlay)};
 
-    std::unique_ptr<QMenu> menu = frame->Bars().BuildContextMenu(spec);
+    std::unique_ptr<QMenu> menu = frame->Bars().BuildContextMenu(items);
     menu->popup(QPoint(20, 20));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu.get()));
     EXPECT_TRUE(menu->actions().at(0)->isVisible());

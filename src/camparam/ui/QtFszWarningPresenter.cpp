@@ -1,25 +1,21 @@
 #include "camparam/ui/QtFszWarningPresenter.h"
 
+#include "controls/ui/CustomMsgDlg.h"
 #include "platform/win/DebugOutput.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QThread>
 
 namespace {
 
-constexpr int kFirstButton = 1;
 constexpr int kSecondButton = 2;
+// The box shows its first and second buttons only.
+constexpr int kTwoButtons = 2;
 
-QPushButton* AddButton(QMessageBox& box, const std::string& text, QMessageBox::StandardButton standard,
-                       QMessageBox::ButtonRole role)
+const char* TextOrNull(const std::string& text)
 {
-    // An empty text keeps the box's own button.
-    if (text.empty())
-        return box.addButton(standard);
-    return box.addButton(QString::fromStdString(text), role);
+    // No text keeps the box's own button text.
+    return text.empty() ? nullptr : text.c_str();
 }
 
 } // namespace
@@ -31,15 +27,7 @@ int QtFszWarningPresenter::Show(const FszWarningBox& request)
         win::OutputDebugString("frame-size warning asked off the user-interface thread: " + request.message + "\n");
         return kSecondButton;
     }
-    QString message = QString::fromStdString(request.message);
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(request.caption), message, QMessageBox::NoButton,
-                    parent_.data());
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* first = AddButton(box, request.firstButton, QMessageBox::Ok, QMessageBox::AcceptRole);
-    QPushButton* second = AddButton(box, request.secondButton, QMessageBox::Cancel, QMessageBox::RejectRole);
-    box.setDefaultButton(first);
-    box.setEscapeButton(second);
-    box.exec();
-    return box.clickedButton() == first ? kFirstButton : kSecondButton;
+    CCustomMsgDlg box(parent_.data(), request.caption.c_str(), request.message.c_str(), kTwoButtons,
+                      TextOrNull(request.firstButton), TextOrNull(request.secondButton));
+    return box.exec();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The frame-size checks' confirmation box on screen: a modal warning box
-// over the given window, with the check's two button texts.
+// The frame-size checks' confirmation box on screen: the program's own
+// warning box, modal over the given window, with the check's two button
+// texts.
 
 #include "camparam/FszWarningPresenter.h"
 

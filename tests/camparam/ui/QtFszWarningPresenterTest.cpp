@@ -2,8 +2,11 @@
 
 #include "camparam/ui/QtFszWarningPresenter.h"
 
+#include "controls/ui/CustomMsgDlg.h"
+
 #include <QApplication>
-#include <QMessageBox>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,34 +15,45 @@
 
 #include <functional>
 #include <thread>
+#include <vector>
 
 namespace {
 
 struct Seen {
     QString title;
     QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool warningIcon = false;
     QStringList buttons;
     QWidget* parent = nullptr;
 };
 
+std::vector<QPushButton*> VisibleButtons(CCustomMsgDlg* box)
+{
+    std::vector<QPushButton*> shown;
+    for (QPushButton* b : box->findChildren<QPushButton*>())
+        if (b->isVisible())
+            shown.push_back(b);
+    return shown;
+}
+
 // Shows the box; once it is up, `act` presses something on it.
 int ShowAndAct(QtFszWarningPresenter& presenter, const FszWarningBox& request,
-               const std::function<void(QMessageBox*)>& act, Seen* seen = nullptr)
+               const std::function<void(CCustomMsgDlg*)>& act, Seen* seen = nullptr)
 {
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<CCustomMsgDlg*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
         poll.stop();
         if (seen) {
             seen->title = box->windowTitle();
-            seen->text = box->text();
-            seen->icon = box->icon();
+            seen->text = box->MessageEdit()->toPlainText();
+            const auto* icon = qobject_cast<const QLabel*>(box->Control(1095));
+            seen->warningIcon = icon && icon->isVisible() && !icon->pixmap().isNull();
             seen->parent = box->parentWidget();
-            for (QAbstractButton* b : box->buttons())
+            for (const QPushButton* b : VisibleButtons(box))
                 seen->buttons << b->text();
         }
         act(box);
@@ -48,22 +62,22 @@ int ShowAndAct(QtFszWarningPresenter& presenter, const FszWarningBox& request,
     return presenter.Show(request);
 }
 
-std::function<void(QMessageBox*)> ClickText(const QString& text)
+std::function<void(CCustomMsgDlg*)> ClickText(const QString& text)
 {
-    return [text](QMessageBox* box) {
-        for (QAbstractButton* b : box->buttons())
+    return [text](CCustomMsgDlg* box) {
+        for (QPushButton* b : VisibleButtons(box))
             if (b->text() == text) {
                 b->click();
                 return;
             }
         ADD_FAILURE() << "no button " << text.toStdString();
-        box->reject();
+        box->done(ui::IDCANCEL);
     };
 }
 
-std::function<void(QMessageBox*)> Key(Qt::Key key)
+std::function<void(CCustomMsgDlg*)> Key(Qt::Key key)
 {
-    return [key](QMessageBox* box) { QTest::keyClick(box, key); };
+    return [key](CCustomMsgDlg* box) { QTest::keyClick(box, key); };
 }
 
 const FszWarningBox kBox{"VARIR", "Line one.\r\nLine two.\n", "YES", "NO"};
@@ -74,7 +88,7 @@ TEST(QtFszWarningPresenter, ButtonsAndKeysAnswerFirstOrSecond)
     QtFszWarningPresenter presenter(&window);
     struct Case {
         const char* name;
-        std::function<void(QMessageBox*)> act;
+        std::function<void(CCustomMsgDlg*)> act;
         int expected;
     } cases[] = {
         {"FirstButton", ClickText("YES"), 1},
@@ -96,7 +110,7 @@ TEST(QtFszWarningPresenter, WarningBoxWithTheChecksTexts)
     ShowAndAct(presenter, {"VARIR", "現在の設定では\r\nできません。", "OK", "ｷｬﾝｾﾙ"}, ClickText("OK"), &seen);
     EXPECT_EQ(seen.title, QStringLiteral("VARIR"));
     EXPECT_EQ(seen.text, QStringLiteral("現在の設定では\nできません。"));
-    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_TRUE(seen.warningIcon);
     EXPECT_EQ(seen.parent, &window);
     seen.buttons.sort();
     EXPECT_EQ(seen.buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("ｷｬﾝｾﾙ")}));

@@ -368,6 +368,12 @@ void CBNLightDoc::Lock()
 
 void CBNLightDoc::LockForFrame(const BlockFrame&, double) { Lock(); }
 
+void CBNLightDoc::PlayFrame(const BlockFrame& position)
+{
+    ShowFrame(position);
+    CBNLightDoc::SetCurFrame(position);
+}
+
 void CBNLightDoc::Unlock(const BlockFrame&)
 {
     win::NoteLockReleased();

@@ -166,6 +166,10 @@ public:
     virtual void Lock();
     virtual void LockForFrame(const BlockFrame& position, double milliseconds);
     virtual void ShowFrame(const BlockFrame&) {}
+    // The player's step, between LockForFrame and Unlock: the kind shows the
+    // frame, then the root takes it as the position (a kind's SetCurFrame
+    // would load it a second time and take the lock itself).
+    virtual void PlayFrame(const BlockFrame& position);
     virtual void Unlock(const BlockFrame& position);
     virtual std::string BuildInfoText() const;
     virtual std::string GetInfoText() const;

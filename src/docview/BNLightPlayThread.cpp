@@ -233,10 +233,7 @@ void CBNLightPlayThread::StepFrame()
             const BlockFrame& position;
             ~Unlock() { doc.Unlock(position); }
         } unlock{doc_, next};
-        doc_.ShowFrame(next);
-        // The frame shown is the document's position from now on; the root's
-        // setter only publishes it, where a kind's would load the frame again.
-        doc_.CBNLightDoc::SetCurFrame(next);
+        doc_.PlayFrame(next);
     }
     loadTime_ = clock_.Now() - t1;
 

@@ -186,13 +186,16 @@ void DocumentLayer::StopAllPlayers()
 void DocumentLayer::OnFileOpen()
 {
     DocTemplateRegistry* registry = Registry();
-    if (!registry)
+    CDuVozeApp* app = TheApp();
+    if (!registry || !app)
         return;
     const std::string filter = registry->BuildOpenFileFilter(kOpenFilterKinds, true);
     std::vector<std::string> paths;
     // The last entry lists every kind.
     const int allEntry = static_cast<int>(kOpenFilterKinds.size()) + 1;
-    if (!AskOpenFiles({}, filter, allEntry, openFolder_, paths, GetMainFrame()))
+    // The dialog starts in the application's file-dialog start folder (the
+    // image folder after the settings load) and keeps the folder chosen.
+    if (!AskOpenFiles({}, filter, allEntry, app->Settings().folders[0], paths, GetMainFrame()))
         return;
     for (const std::string& path : paths)
         OpenDocumentFile(path);

@@ -60,5 +60,4 @@ private:
     // The application's templates with their kind codes.
     std::vector<std::pair<int, ui::DocTemplate*>> templates_;
     std::unique_ptr<DocTemplateRegistry> registry_;
-    std::string openFolder_;
 };

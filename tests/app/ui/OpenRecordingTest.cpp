@@ -25,7 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QImage>
+#include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -87,6 +90,7 @@ public:
     }
 
     bool Started() const { return started_; }
+    AppSettings& Settings() { return app_->Settings(); }
     DocumentLayer& Documents() { return documents_; }
     CMainFrame& MainFrame() const { return *app_->GetMainFrame(); }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
@@ -272,6 +276,34 @@ TEST(OpenRecording, FileOpenStaysOfferedAndADocumentErrorIsShownToTheUser)
     ASSERT_EQ(boxes.Asked().size(), 1u);
     EXPECT_EQ(boxes.Asked().front().text, "Failed to file open.\nPlease check the file.");
     program.Documents().CloseAll();
+}
+
+// File > Open starts in the application's file-dialog start folder (the
+// image folder), so a user never meets "The setup folder does not exist."
+// on a normal start, and the folder of the chosen file is kept for next time.
+TEST(OpenRecording, FileOpenStartsInTheImageFolder)
+{
+    ui::MessageBoxAnswers boxes{ui::IDCANCEL};
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    const std::string imageFolder = program.Folder().path().string();
+    program.Settings().folders[0] = imageFolder;
+
+    QString shownFolder;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        shownFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    poll.start();
+    EXPECT_TRUE(program.Command(DocumentLayer::kCmdFileOpen));
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+    EXPECT_EQ(shownFolder.toStdString(), std::filesystem::canonical(imageFolder).string());
 }
 
 struct RefusedCase {

@@ -61,37 +61,14 @@ DocSettingsPort& CBNLightDoc::AppSettings()
 CBNLightDoc::~CBNLightDoc()
 {
     // The player calls the kind's operations: stopping it here, after the
-    // kind is gone, would be too late. Its owner stops it first.
+    // kind is gone, would be too late. The close stops it first.
     assert(!player && "a document's owner stops its player before destroying it");
+    assert(pins.load() == 0 && "a pinned document must not be destroyed");
     frameMarks.Clear();
     FreeBitmap();
 }
 
 bool CBNLightDoc::OnOpenDocument(const std::string& path) { return ui::Document::OnOpenDocument(path); }
-
-void CBNLightDoc::OnCloseDocument()
-{
-    // Closed from inside a wait for the player: the caller of that wait still
-    // runs on this document, so the close comes back later as a message.
-    if (playerWaits > 0) {
-        closeAfterWait = true;
-        return;
-    }
-    closeAfterWait = false;
-    // The player reads the wave sets and positions: end it before anything
-    // it uses goes away.
-    StopPlayer();
-    ReleaseAllWaveData();
-    if (MainFramePort* frame = GetMainFrame())
-        frame->CloseDocument(*this);
-}
-
-void CBNLightDoc::CloseNow()
-{
-    StopPlayer();
-    DeleteContents();
-    OnCloseDocument();
-}
 
 bool CBNLightDoc::IsStoredFileKind() const
 {
@@ -100,22 +77,6 @@ bool CBNLightDoc::IsStoredFileKind() const
 }
 
 // ---- bitmap ----------------------------------------------------------------
-
-void CBNLightDoc::SetBitmap(std::shared_ptr<const Bitmap> bitmap)
-{
-    std::shared_ptr<const Bitmap> previous;
-    std::lock_guard lock(imageLock);
-    previous.swap(imageBitmap);
-    imageBitmap = std::move(bitmap);
-}
-
-std::shared_ptr<const Bitmap> CBNLightDoc::GetBitmap() const
-{
-    std::lock_guard lock(imageLock);
-    return imageBitmap;
-}
-
-void CBNLightDoc::FreeBitmap() { SetBitmap(nullptr); }
 
 win::BOOL CBNLightDoc::GetImageSize(int32_t& width, int32_t& height) const
 {
@@ -304,18 +265,6 @@ std::shared_ptr<ui::MessageTarget> CBNLightDoc::GetFrameTarget() const
     return frameTarget;
 }
 
-void CBNLightDoc::SetFrameChangedSignal(std::shared_ptr<ui::FrameChangedSignal> signal)
-{
-    std::lock_guard lock(targetLock);
-    frameChanged = std::move(signal);
-}
-
-std::shared_ptr<ui::FrameChangedSignal> CBNLightDoc::GetFrameChangedSignal() const
-{
-    std::lock_guard lock(targetLock);
-    return frameChanged;
-}
-
 bool CBNLightDoc::PostError(uint32_t stringId) const
 {
     const std::shared_ptr<ui::MessageTarget> target = GetFrameTarget();
@@ -367,12 +316,6 @@ void CBNLightDoc::Lock()
 }
 
 void CBNLightDoc::LockForFrame(const BlockFrame&, double) { Lock(); }
-
-void CBNLightDoc::PlayFrame(const BlockFrame& position)
-{
-    ShowFrame(position);
-    CBNLightDoc::SetCurFrame(position);
-}
 
 void CBNLightDoc::Unlock(const BlockFrame&)
 {

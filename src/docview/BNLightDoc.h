@@ -13,7 +13,16 @@
 // (PlaybackState.h) and changes it only through the setters, which publish
 // a new value; everything the player tells the windows goes to them as
 // posted messages (DocMessages.h) or through ports that hand the call over.
-// The owner stops the player before it destroys the document.
+//
+// Many consumers share a document: its views, the layout's players,
+// conversion and tracking workers. Frames load into it only through
+// LoadFrame, under the document's lock; ReadFrame reads a frame for a
+// consumer and changes nothing; the picture shown is published together with
+// its position (ShownPicture.h), and every frame receiver is told of a new
+// one. A close is a request posted to the frame window (RequestClose); while
+// a consumer holds a pin (Pin) the close waits for it. The player is stopped,
+// acknowledged and joined when the document closes, before any destructor
+// runs, so destruction never waits.
 //
 // The implementation is split by concern: BNLightDoc.cpp (data and
 // construction), BNLightDocPositions.cpp (positions, stepping, T=0, marks),
@@ -26,6 +35,7 @@
 #include "docview/FrameMarkSet.h"
 #include "docview/PlayRate.h"
 #include "docview/PlaybackState.h"
+#include "docview/ShownPicture.h"
 #include "formats/Bitmap.h"
 #include "foundation/BlockFrame.h"
 #include "foundation/PositionDocument.h"
@@ -83,9 +93,8 @@ public:
     bool OnNewDocument() override { return true; }
     // Each kind opens its data first, then calls this.
     bool OnOpenDocument(const std::string& path) override;
-    // Stops the player and releases the wave data sets; then, while the main
-    // frame exists, closes the document's windows and deletes the document
-    // (without a main frame the document stays).
+    // The document goes now (its windows are closed): stops and joins the
+    // player and releases the wave data sets.
     void OnCloseDocument() override;
     // Empties the document's data before it closes; the kinds add theirs.
     virtual void DeleteContents() {}
@@ -113,7 +122,9 @@ public:
     virtual void SetFlipTopBottom(int flag) { flipTopBottom = flag; }
     virtual void SetFlipLeftRight(int flag) { flipLeftRight = flag; }
     virtual void SetRotation(uint16_t degrees) { rotation = degrees; }
-    // The current image is never written once set: a new picture is a new
+    // The frame as read. Inside a frame load it becomes the picture that
+    // load publishes; anywhere else it is published at once, at the shown
+    // position. A bitmap is never written once set: a new picture is a new
     // bitmap, so a view may keep painting the one it holds.
     virtual void SetBitmap(std::shared_ptr<const Bitmap> bitmap);
     virtual void SetStateCode(int code) { stateCode = code; }
@@ -124,6 +135,7 @@ public:
     virtual win::BOOL SetEndFrame(const BlockFrame& position);
     virtual void SetRecordRate(int32_t rate);
     virtual int GetFrameCounterMode() const { return frameCounterMode; }
+    // The shown picture's image, as shown; never computed here.
     virtual std::shared_ptr<const Bitmap> GetBitmap() const;
     virtual int GetImageBufferSize() const;
     virtual win::BOOL GetImageSize(int32_t& width, int32_t& height) const;
@@ -165,11 +177,6 @@ public:
     virtual int AdjustStepToRate(uint32_t loadMilliseconds);
     virtual void Lock();
     virtual void LockForFrame(const BlockFrame& position, double milliseconds);
-    virtual void ShowFrame(const BlockFrame&) {}
-    // The player's step, between LockForFrame and Unlock: the kind shows the
-    // frame, then the root takes it as the position (a kind's SetCurFrame
-    // would load it a second time and take the lock itself).
-    virtual void PlayFrame(const BlockFrame& position);
     virtual void Unlock(const BlockFrame& position);
     virtual std::string BuildInfoText() const;
     virtual std::string GetInfoText() const;
@@ -260,10 +267,63 @@ public:
     // (the free GetBlockRange below); (0, 0) twice without such a list.
     void GetBlockRange(BlockFrame& first, BlockFrame& last) const override;
 
+    // ---- frames for many consumers ----
+    // Loads the frame at the position as the shown picture: under the
+    // document's lock the kind reads it, the display pipeline makes the
+    // picture, and picture and position are published together; then every
+    // frame receiver is told. The one way a frame is loaded into the
+    // document; any thread, never under another document's lock. Returns
+    // the notice of the receiver that paces the player.
+    struct FrameNotice {
+        std::shared_ptr<ui::FrameChangedSignal> pacer;
+        uint64_t number = 0; // 0: no pacer, or its view is gone
+    };
+    FrameNotice LoadFrame(const BlockFrame& position, double milliseconds = 0.0);
+    // The frame at the position as read (display false) or as it would be
+    // shown with the present display settings; null where the kind has no
+    // frames or the frame cannot be read. Changes neither the shown picture
+    // nor the position; any thread.
+    virtual std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position, bool display);
+    // The shown picture with its position, time and number; never null.
+    ShownPicturePtr GetShownPicture() const;
+    // Makes the shown picture again from its source after a display setting
+    // changed (same position, a new number), and tells the receivers.
+    void RefreshDisplay();
+    // Receivers of "a new picture is shown". At most one paces the player
+    // (the first added with pacesPlayer that is still there); the others are
+    // told as well. Any thread.
+    void AddFrameReceiver(std::shared_ptr<ui::FrameChangedSignal> receiver, bool pacesPlayer);
+    void RemoveFrameReceiver(const std::shared_ptr<ui::FrameChangedSignal>& receiver);
+    size_t FrameReceiverCount() const;
+
+    // ---- closing and pins ----
+    // Asks the frame window to close the document: always posted, carried
+    // out on the user-interface thread once no pin holds the document.
+    // wParam of the message: kCloseWithOwnGraphDivision or 0. False without
+    // a frame window. Any thread.
+    static constexpr uintptr_t kCloseWithOwnGraphDivision = 1;
+    bool RequestClose(uintptr_t how = 0);
+    // Keeps the document open while the token lives: a close asked meanwhile
+    // is carried out when the last pin goes. For whoever reads the document
+    // outside the user interface's own calls (layout players, conversion,
+    // tracking) and across any wait. Any thread.
+    std::shared_ptr<void> Pin();
+    bool IsPinned() const { return pins.load() > 0; }
+    // The frame window found the document pinned: the close is asked again
+    // when the last pin goes.
+    void DeferClose(uintptr_t how);
+    // The frame window's side of a close request: while pinned the close is
+    // deferred (false); else closeWindows runs (it may delete the document),
+    // for kCloseWithOwnGraphDivision with the application's graph division
+    // set to the document's meanwhile, so the frame stores its pane sizes
+    // under it. User-interface thread.
+    bool CarryOutClose(uintptr_t how, const std::function<void()>& closeWindows);
+
     // ---- non-virtual helpers ----
     bool IsStoredFileKind() const;
     void FreeBitmap();
-    // Closes the document now: its contents first, then its windows.
+    // Closes the document: the player stops and the contents go now, the
+    // windows on the posted request.
     void CloseNow();
     // Closes the document so that its frame stores its pane sizes under the
     // document's own graph division.
@@ -380,11 +440,6 @@ public:
     // the window is gone.
     void SetFrameTarget(std::shared_ptr<ui::MessageTarget> target);
     std::shared_ptr<ui::MessageTarget> GetFrameTarget() const;
-    // The "frame changed" signal of the view that shows the played frames;
-    // the player notifies it per frame and paces on its "presented". Null
-    // (no view): the player steps without telling anyone.
-    void SetFrameChangedSignal(std::shared_ptr<ui::FrameChangedSignal> signal);
-    std::shared_ptr<ui::FrameChangedSignal> GetFrameChangedSignal() const;
     // Posts one error notice (a string id) to the frame window, which shows
     // it; false without a living frame window.
     bool PostError(uint32_t stringId) const;
@@ -405,6 +460,18 @@ public:
 protected:
     // For the kinds that read an external-sync mode from their file.
     void SetEstMode(uint16_t mode);
+    // The kind reads the frame at the position and shows it (SetBitmap);
+    // called by LoadFrame only, under the document's lock.
+    virtual void ShowFrame(const BlockFrame&) {}
+    // The frame load between LockForFrame and Unlock: the kind shows the
+    // frame, then the root publishes the picture with the position.
+    virtual void PlayFrame(const BlockFrame& position, double milliseconds);
+    // The kind's display pipeline on a frame as read; the root shows frames
+    // as read. Runs where the frame loads, never on the paint path.
+    virtual std::shared_ptr<const Bitmap> RenderDisplay(const std::shared_ptr<const Bitmap>& source) const
+    {
+        return source;
+    }
 
     int isActive = 0;
     int autoMode = 0;
@@ -473,6 +540,11 @@ protected:
 
 private:
     void PostToPlayer(int messageId, std::shared_ptr<SeekRequest> request = nullptr);
+    // Publishes a picture made from the source at the position (under
+    // imageLock).
+    void PublishPictureLocked(std::shared_ptr<const Bitmap> source, const BlockFrame& position, double milliseconds);
+    // Tells every receiver; returns the pacer's notice.
+    FrameNotice NotifyFrameReceivers();
     void PublishRates(const CPlayRate& rates);
     void PublishPositions(const BlockFrame& first, const BlockFrame& last, const BlockFrame& start,
                           const BlockFrame& end, const BlockFrame& cur);
@@ -480,9 +552,6 @@ private:
     double WaveSyncStepIn(const PlaybackState& state, BlockFrame& next, int32_t delta, double waveTime,
                           bool& endFlag) const;
     bool WaveCursorTimeIn(const PlaybackState& state, double& milliseconds) const;
-    // Waits on the user-interface thread for the player; a close asked for
-    // meanwhile runs once the wait is over, posted to the frame window.
-    bool WaitForPlayer(const std::function<bool()>& done);
 
     // State that more than one thread touches.
     const std::thread::id ownerThread = std::this_thread::get_id();
@@ -490,15 +559,22 @@ private:
     // The lock the player holds while it loads a frame; counted per thread,
     // so that code which must never run under it can tell.
     SafeCritSec frameLock;
+    // Guards the shown picture and the frame a load is making.
     mutable std::mutex imageLock;
-    std::shared_ptr<const Bitmap> imageBitmap;
+    ShownPicturePtr picture;
+    uint64_t pictureSequence = 0;
+    // The thread loading a frame (under frameLock) and the source it read.
+    std::atomic<std::thread::id> loadingThread{};
+    std::shared_ptr<const Bitmap> loadedSource;
+    bool sourceLoaded = false;
     std::atomic<int> paneDrawFlag{0};
     std::atomic<uint32_t> stepTime{0};
     std::atomic<uint32_t> loadTime{0};
     std::atomic<uint32_t> showTime{0};
     std::atomic<uint32_t> drawTime{0};
-    int playerWaits = 0;
-    bool closeAfterWait = false;
+    std::atomic<int> pins{0};
+    std::atomic<bool> closeDeferred{false};
+    std::atomic<uintptr_t> deferredCloseHow{0};
 
     std::string title;
     std::shared_ptr<DocPlayer> player;
@@ -508,7 +584,11 @@ private:
     std::vector<WaveDataPtr> waveDataSets;
     mutable std::mutex targetLock;
     std::shared_ptr<ui::MessageTarget> frameTarget;
-    std::shared_ptr<ui::FrameChangedSignal> frameChanged;
+    struct FrameReceiver {
+        std::shared_ptr<ui::FrameChangedSignal> signal;
+        bool pacesPlayer = false;
+    };
+    std::vector<FrameReceiver> frameReceivers;
     WaveTabPort* waveTabView = nullptr;
     GraphFramePort* graphFrame = nullptr;
 };

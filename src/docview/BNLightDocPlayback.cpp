@@ -5,14 +5,20 @@
 
 #include "docview/DocMessages.h"
 #include "docview/PlaybackMath.h"
-#include "platform/app/ModalWait.h"
+#include "common/SdbgLog.h"
 #include "platform/win/Format.h"
+#include "platform/win/HeldLocks.h"
 
+#include <cassert>
 #include <cmath>
 
 namespace {
 
 DocPlayerFactory* g_playerFactory = nullptr;
+
+// How long the user-interface thread waits for its player to carry out a
+// stop: a frame load and a step, generously.
+constexpr uint32_t kPlayerAnswerLimitMs = 10000;
 
 } // namespace
 
@@ -183,13 +189,14 @@ void CBNLightDoc::GetPlayRateParts(int16_t& numerator, int16_t& denominator) con
 
 int CBNLightDoc::AdjustStepToRate(uint32_t loadMilliseconds)
 {
-    const auto [step, rest] = StepToRate(PlaybackSnapshot()->rates->GetInterval(), loadMilliseconds);
+    const auto stepAndRest = StepToRate(PlaybackSnapshot()->rates->GetInterval(), loadMilliseconds);
+    const int step = stepAndRest.step;
     // Only the magnitude is the player's: the direction stays what the
     // user-interface thread set, even when it changed since the rate was read.
     const PlaybackStatePtr state =
         playback.Update([&](PlaybackState& s) { s.step = s.step < 0 ? -step : step; });
     SetToolbarPlayState(this, state->step, state->PlaysOrLoops());
-    return rest;
+    return stepAndRest.remainingMs;
 }
 
 // A document owns at most one player: a second start keeps the running one.
@@ -225,29 +232,15 @@ void CBNLightDoc::Play()
     PostToPlayer(kPlayerPlay);
 }
 
-bool CBNLightDoc::WaitForPlayer(const std::function<bool()>& done)
-{
-    ++playerWaits;
-    const bool result = ui::ModalWait(done, 0xFFFFFFFF);
-    if (--playerWaits == 0 && closeAfterWait) {
-        // The caller still runs on this document: the frame closes it once
-        // the caller has returned. Without a frame window the close stays
-        // asked for and the next close carries it out.
-        const std::shared_ptr<ui::MessageTarget> target = GetFrameTarget();
-        if (target && target->PostMessage(kMsgCloseDocument))
-            closeAfterWait = false;
-    }
-    return result;
-}
-
 void CBNLightDoc::Stop()
 {
-    if (player && IsPlaying()) {
-        PostToPlayer(kPlayerStop);
-        // Held for the wait: a nested StopPlayer may let go of the player.
-        const std::shared_ptr<DocPlayer> running = player;
-        WaitForPlayer([running] { return running->IsStopped(); });
-    }
+    // Always asked, whatever the published flag says: a play still queued
+    // (asked just before) is carried out first and then stopped. The player
+    // never waits for this thread, so waiting for its answer here is
+    // bounded; a document lock held here could stall it.
+    assert(win::LocksHeldByThisThread() == 0 && "a player is stopped without a document lock held");
+    if (player && !player->Stop(kPlayerAnswerLimitMs))
+        DebugLog().Write("Player: no answer to stop within the limit");
     ReinitWaveGraph();
 }
 

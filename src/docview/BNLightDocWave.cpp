@@ -332,17 +332,9 @@ void CBNLightDoc::CloseWithOwnGraphDivision()
 {
     if (MainFramePort* frame = GetMainFrame())
         frame->EnableSysMenuClose(true);
-    // The close may delete this document: only locals after it.
-    DocSettingsPort& settings = AppSettings();
-    const int appDivision = settings.GetAppGViewDiv();
-    const int ownDivision = GetGViewDiv();
-    if (appDivision == ownDivision) {
-        OnCloseDocument();
-        return;
-    }
-    settings.SetAppGViewDiv(ownDivision);
-    OnCloseDocument();
-    settings.SetAppGViewDiv(appDivision);
+    // The frame window stores its pane sizes under this document's division
+    // when it carries the close out.
+    RequestClose(kCloseWithOwnGraphDivision);
 }
 
 void CBNLightDoc::ShowContextMenu(const win::RECT& screenRect)

@@ -51,6 +51,7 @@ unsigned CBNLightPlayHandler::Run()
         }
     }
     DebugTraceFormat(0, "%s Done !\n", name);
+    MarkServed(UINT64_MAX);
     endedEvent.Set();
     return 0;
 }
@@ -62,7 +63,17 @@ void CBNLightPlayHandler::ServeQueue()
         const int id = GetEventId(message);
         DebugTraceFormat(0, "    event:: from %s => %s:[%d]\n", message.sender ? message.sender : "(NULL)", name, id);
         thread.state_ = thread.state_->Dispatch(id, &message);
+        MarkServed(message.ticket);
     }
+}
+
+void CBNLightPlayHandler::MarkServed(uint64_t ticket)
+{
+    {
+        std::lock_guard lock(thread.servedMutex_);
+        thread.served_ = std::max(thread.served_, ticket);
+    }
+    thread.servedChanged_.notify_all();
 }
 
 // ---- states --------------------------------------------------------------------
@@ -147,9 +158,20 @@ CBNLightPlayThread::CBNLightPlayThread(const char* name, CBNLightDoc& doc, Playe
 
 CBNLightPlayThread::~CBNLightPlayThread() { win::timeEndPeriod(kTimerPeriodMs); }
 
-void CBNLightPlayThread::Post(int id, std::shared_ptr<SeekRequest> request, const char* sender)
+uint64_t CBNLightPlayThread::Post(int id, std::shared_ptr<SeekRequest> request, const char* sender)
 {
-    handler_.queue.Post(CMsgObject(sender, id, 0, std::move(request)), kPriority, true);
+    CMsgObject message(sender, id, 0, std::move(request));
+    // Numbered and queued in one step, so tickets are served in their order.
+    std::lock_guard lock(postMutex_);
+    message.ticket = ++posted_;
+    handler_.queue.Post(message, kPriority, true);
+    return message.ticket;
+}
+
+bool CBNLightPlayThread::WaitServed(uint64_t ticket, uint32_t timeoutMs)
+{
+    std::unique_lock lock(servedMutex_);
+    return servedChanged_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return served_ >= ticket; });
 }
 
 void CBNLightPlayThread::Quit() { handler_.quitEvent.Set(); }
@@ -225,21 +247,12 @@ void CBNLightPlayThread::StepFrame()
     }
 
     const uint32_t t1 = clock_.Now();
-    {
-        doc_.LockForFrame(next, milliseconds);
-        // Released also when the kind's loader throws.
-        struct Unlock {
-            CBNLightDoc& doc;
-            const BlockFrame& position;
-            ~Unlock() { doc.Unlock(position); }
-        } unlock{doc_, next};
-        doc_.PlayFrame(next);
-    }
+    const CBNLightDoc::FrameNotice notice = doc_.LoadFrame(next, milliseconds);
     loadTime_ = clock_.Now() - t1;
 
     showStart_ = clock_.Now();
-    noticeSignal_ = doc_.GetFrameChangedSignal();
-    notice_ = noticeSignal_ ? noticeSignal_->Notify() : 0;
+    noticeSignal_ = notice.pacer;
+    notice_ = notice.number;
     pending_ = notice_ != 0;
     if (pending_) {
         const Presented presented = WaitPresented();
@@ -290,15 +303,9 @@ void CBNLightPlayThread::ShowRequestedFrame(const CMsgObject& message)
     if (!request)
         return; // a time-out while ready
     const BlockFrame position = request->position;
-    if (doc_.GetFirstFrame() <= position && position <= doc_.GetLastFrame()) {
-        doc_.ShowFrame(position);
-        // Not paced: a notice still on its way shows this frame too, as the
-        // view fetches the document's frame when it paints.
-        if (!pending_) {
-            if (const auto signal = doc_.GetFrameChangedSignal())
-                signal->Notify();
-        }
-    }
+    // Not paced: the receivers fetch the newest picture when they paint.
+    if (doc_.GetFirstFrame() <= position && position <= doc_.GetLastFrame())
+        doc_.LoadFrame(position, GetFrameTime(position, doc_));
     // Let go of the reply target first: the reply carries the request, and
     // a request holding its own reply queue would keep both alive for good.
     const std::shared_ptr<ui::MessageTarget> replyTo = std::move(request->replyTo);
@@ -342,23 +349,29 @@ public:
     }
     bool IsStopped() const override { return !thread_ || thread_->IsStopped(); }
 
+    bool Stop(uint32_t timeoutMs) override
+    {
+        if (!thread_)
+            return true;
+        return thread_->WaitServed(thread_->Post(kPlayerStop), timeoutMs);
+    }
+
     void Quit() override
     {
         if (!thread_)
             return;
         thread_->Quit();
-        if (thread_->WaitEnded(joinLimitMs_)) {
-            thread_.reset();
-            return;
+        if (!thread_->WaitEnded(joinLimitMs_)) {
+            // Every wait of the player ends on quit, so only a frame read
+            // that takes this long gets here. The document it reads must
+            // outlive it: the join goes on.
+            const std::string text =
+                win::FormatString("%s: did not end within %u ms after quit", thread_->Name(), joinLimitMs_);
+            DebugTraceFormat(0, "%s\n", text.c_str());
+            DebugLog().Write(text);
+            thread_->WaitEnded(win::INFINITE);
         }
-        // Every wait of the player ends on quit, so only a document that
-        // never returns from loading a frame gets here. Its objects stay
-        // (deliberately lost) rather than be freed under the running thread.
-        const std::string text =
-            win::FormatString("%s: did not end within %u ms after quit", thread_->Name(), joinLimitMs_);
-        DebugTraceFormat(0, "%s\n", text.c_str());
-        DebugLog().Write(text);
-        static_cast<void>(thread_.release());
+        thread_.reset();
     }
 
 private:

@@ -19,7 +19,9 @@
 #include "platform/win/Event.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 class CBNLightDoc;
 class CBNLightPlayThread;
@@ -35,6 +37,9 @@ public:
 
     // Serves every queued command in order.
     void ServeQueue();
+    // Reports commands up to the ticket served (all of them once the loop
+    // ends).
+    void MarkServed(uint64_t ticket);
 
     CMessageQueue queue;
     CWaitObjects waitObjects;
@@ -90,8 +95,11 @@ public:
     CBNLightPlayThread(const char* name, CBNLightDoc& doc, PlayerClock& clock, uint32_t presentLimitMs = 0);
     ~CBNLightPlayThread() override;
 
-    // Posts a command (priority 5, in posting order).
-    void Post(int id, std::shared_ptr<SeekRequest> request = nullptr, const char* sender = "BNLightDoc");
+    // Posts a command (priority 5, in posting order); returns its ticket.
+    uint64_t Post(int id, std::shared_ptr<SeekRequest> request = nullptr, const char* sender = "BNLightDoc");
+    // Waits, bounded, until the command of the ticket and all before it are
+    // served, or the loop has ended; false when neither happened in time.
+    bool WaitServed(uint64_t ticket, uint32_t timeoutMs);
 
     // The loop ends after its current wait.
     virtual void Quit();
@@ -135,6 +143,12 @@ private:
     CBNLightDoc& doc_;
     PlayerClock& clock_;
     const uint32_t presentLimitMs_;
+    // Tickets of the commands posted and served.
+    std::mutex postMutex_;
+    uint64_t posted_ = 0;
+    std::mutex servedMutex_;
+    std::condition_variable servedChanged_;
+    uint64_t served_ = 0;
     // The newest frame notice and its signal; pending_ while it is not
     // presented. Player thread only.
     std::shared_ptr<ui::FrameChangedSignal> noticeSignal_;
@@ -150,7 +164,8 @@ private:
 class BNLightPlayerFactory : public DocPlayerFactory {
 public:
     // The clock must outlive every player; presentLimitMs as for the thread;
-    // joinLimitMs bounds the wait for a quitting player.
+    // joinLimitMs: after it a player that has not ended is reported, and
+    // the join goes on.
     explicit BNLightPlayerFactory(PlayerClock& clock, uint32_t presentLimitMs = 0, uint32_t joinLimitMs = 10000);
     std::unique_ptr<DocPlayer> Start(CBNLightDoc& doc) override;
 

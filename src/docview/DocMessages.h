@@ -10,18 +10,14 @@
 #include <cstdint>
 #include <memory>
 
-class Bitmap;
 struct SeekRequest;
 
 // The player started or stopped playing (wParam 0, lParam 0).
 inline constexpr uint32_t kMsgPlayStateChanged = ui::WM_APP + 0x12;
-// A decoded frame to show; payload FrameReady. The frame reports back
-// through the frame-changed signal once the picture is on screen.
-inline constexpr uint32_t kMsgFrameReady = ui::WM_APP + 0x70;
 // An error the user should see; wParam is the string id of its text.
 inline constexpr uint32_t kMsgDocError = ui::WM_APP + 0x71;
-// The document was asked to close while it waited for its player; the
-// frame closes it now (no payload).
+// A request to close the document (CBNLightDoc::RequestClose); wParam says
+// how. The frame window carries it out unless a pin holds the document.
 inline constexpr uint32_t kMsgCloseDocument = ui::WM_APP + 0x72;
 // The player reached the end of its range: the wave graph ends its play
 // display (no payload).
@@ -31,9 +27,3 @@ inline constexpr uint32_t kMsgPlaybackEnded = ui::WM_APP + 0x73;
 inline constexpr uint32_t kMsgPlayEnded = ui::WM_APP + 0x75;
 // A seek request was carried out; payload std::shared_ptr<SeekRequest>.
 inline constexpr uint32_t kMsgPositionShown = ui::WM_APP + 0x74;
-
-struct FrameReady {
-    BlockFrame position;
-    double milliseconds = 0.0;
-    std::shared_ptr<const Bitmap> frame;
-};

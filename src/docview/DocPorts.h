@@ -102,8 +102,14 @@ public:
     // True while the player is not playing: before the first play, and once
     // it has carried out a stop. Any thread.
     virtual bool IsStopped() const = 0;
-    // Ends the player thread and joins it; never waits for the
-    // user-interface thread.
+    // Queues a stop behind every request before it and waits until the
+    // player has carried it out; false when it has not within the limit.
+    // The player never waits for the user-interface thread, so that thread
+    // may block here.
+    virtual bool Stop(uint32_t timeoutMs) = 0;
+    // Ends the player thread and joins it, cancelling a frame read it is
+    // stuck in; never waits for the user-interface thread. The document the
+    // player uses outlives the join.
     virtual void Quit() = 0;
 };
 
@@ -163,10 +169,4 @@ public:
     virtual void TrackDocContextMenu(const PopupMenu& menu, int32_t x, int32_t y) = 0;
     // Enables or greys the Close command of the main window.
     virtual void EnableSysMenuClose(bool enable) = 0;
-    // Dispatches the user-interface thread's pending events (the caller runs
-    // on that thread, inside a long wait).
-    virtual void PumpMessages() = 0;
-    // Closes the document's windows and deletes the document (its template
-    // owns it): the caller must not touch the document afterwards.
-    virtual void CloseDocument(CBNLightDoc& doc) = 0;
 };

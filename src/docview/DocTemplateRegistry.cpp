@@ -108,7 +108,7 @@ int DocTemplateRegistry::CloseDocsOfTemplate(DocKindTemplate* kind)
 void DocTemplateRegistry::CloseDocumentIfAny(CBNLightDoc* doc)
 {
     if (doc)
-        doc->OnCloseDocument();
+        doc->RequestClose();
 }
 
 CBNLightDoc* DocTemplateRegistry::FinishOpen(CBNLightDoc* doc, int autoValue, bool startPlayer)

@@ -71,6 +71,18 @@ std::shared_ptr<Bitmap> FramePool::Acquire(int32_t width, int32_t height, int32_
     return std::shared_ptr<Bitmap>(bitmap.release(), ReturnToPool{core_});
 }
 
+std::shared_ptr<Bitmap> FramePool::AcquireOrAllocate(int32_t width, int32_t height, int32_t bitCount)
+{
+    if (std::shared_ptr<Bitmap> pooled = Acquire(width, height, bitCount))
+        return pooled;
+    try {
+        auto fresh = std::make_shared<Bitmap>();
+        return fresh->allocate(width, height, bitCount) ? fresh : nullptr;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
 size_t FramePool::Capacity() const { return core_->capacity; }
 
 size_t FramePool::InUse() const

@@ -25,6 +25,9 @@ public:
     // alone to write; null when all frames are still held, or when the size
     // cannot be allocated. Its pixels are whatever it held before. Any thread.
     std::shared_ptr<Bitmap> Acquire(int32_t width, int32_t height, int32_t bitCount = 24);
+    // The same, but when every pooled frame is still held, a new bitmap
+    // outside the pool; null only when the size cannot be allocated.
+    std::shared_ptr<Bitmap> AcquireOrAllocate(int32_t width, int32_t height, int32_t bitCount = 24);
 
     size_t Capacity() const;
     // Frames handed out and not yet come back.

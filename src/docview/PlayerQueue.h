@@ -33,6 +33,8 @@ struct CMsgObject {
     const char* sender = nullptr;
     int id = 0;
     int arg = 0;
+    // The posting order's number, which the player reports served.
+    uint64_t ticket = 0;
     // The position request of a seek; null otherwise. Shared, so a request
     // outlives a requester that went away before the player answered.
     std::shared_ptr<SeekRequest> data;

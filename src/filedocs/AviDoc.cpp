@@ -68,7 +68,7 @@ bool CAviDoc::OnOpenDocument(const std::string& path)
     if (!OpenMovie(path))
         return false;
     opened = 1;
-    if (frameBuffer.empty())
+    if (!frames.IsOpen())
         return false;
     PostOpenDoc();
     return CFileCtrlDoc::OnOpenDocument(path);
@@ -97,7 +97,7 @@ bool CAviDoc::OpenMovie(const std::string& path)
         filter.InvokeHelper(outside::kAviFilterRate, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_PI4}, &rate);
         firstFrameOffset = first;
         SetPlayRate(rate);
-        frameBuffer.assign(bytes > 0 ? static_cast<size_t>(bytes) : 0, std::byte{0});
+        frames.Open(bytes > 0 ? static_cast<size_t>(bytes) : 0);
         return true;
     } catch (const com::Exception&) {
         PostError(kStrCannotOpenMovie);
@@ -114,19 +114,11 @@ bool CAviDoc::CloseMovie()
     } catch (const com::Exception&) {
         // Closing a file the filter no longer holds changes nothing.
     }
-    frameBuffer.clear();
-    frameBuffer.shrink_to_fit();
+    frames.Close();
     return true;
 }
 
-void CAviDoc::GetFrameSize(int32_t out[2]) const
-{
-    DibHeader header;
-    if (!DibHeader::Read(reinterpret_cast<const uint8_t*>(frameBuffer.data()), frameBuffer.size(), header))
-        return;
-    out[0] = header.biWidth;
-    out[1] = header.biHeight;
-}
+void CAviDoc::GetFrameSize(int32_t out[2]) const { frames.LastFrameSize(out[0], out[1]); }
 
 void CAviDoc::PostOpenDoc()
 {
@@ -199,26 +191,22 @@ SBILIST* CAviDoc::GetBlockListPtr()
     return &blockListCopy;
 }
 
-void CAviDoc::ShowFrame(const BlockFrame& position)
+std::shared_ptr<const Bitmap> CAviDoc::DecodeFrame(const BlockFrame& position, uint32_t& error)
 {
     int32_t index = 0;
-    if (!FileFrameIndex(position, firstFrameOffset, index) || frameBuffer.empty()) {
-        ShowPlaceholder();
-        return;
-    }
-    int32_t size = static_cast<int32_t>(frameBuffer.size());
-    try {
-        filter.InvokeHelper(outside::kAviFilterReadFrame, DISPATCH_METHOD, VT_EMPTY, nullptr,
-                            {VTS_I4, VTS_BLOB, VTS_PI4}, index, std::span<std::byte>(frameBuffer), &size);
-    } catch (const com::Exception&) {
-        ShowPlaceholder();
-        return;
-    }
-    DibHeader header;
-    const auto* packed = reinterpret_cast<const uint8_t*>(frameBuffer.data());
-    std::shared_ptr<const Bitmap> frame;
-    if (DibHeader::Read(packed, frameBuffer.size(), header) && header.biBitCount == 24 && header.biHeight > 0)
-        frame = std::make_shared<const Bitmap>(Bitmap::fromBottomUp(
-            packed + DibHeader::Size, frameBuffer.size() - DibHeader::Size, header.biWidth, header.biHeight, 24));
-    ShowDecodedFrame(std::move(frame));
+    if (!FileFrameIndex(position, firstFrameOffset, index))
+        return nullptr; // no block holds the position
+    std::shared_ptr<const Bitmap> frame = frames.Read(index, [this](int32_t n, std::span<std::byte> packed) {
+        int32_t size = static_cast<int32_t>(packed.size());
+        try {
+            filter.InvokeHelper(outside::kAviFilterReadFrame, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                                {VTS_I4, VTS_BLOB, VTS_PI4}, n, packed, &size);
+            return true;
+        } catch (const com::Exception&) {
+            return false;
+        }
+    });
+    if (!frame)
+        error = kStrNoResource;
+    return frame;
 }

@@ -7,6 +7,7 @@
 
 #include "filedocs/FileCtrlDoc.h"
 #include "filedocs/InfoText.h"
+#include "filedocs/MovieFrameSource.h"
 #include "platform/com/DispatchDriver.h"
 
 #include <cstddef>
@@ -31,7 +32,6 @@ public:
     virtual BlockFrame GetCurFramePos() const { return GetCurFrame(); }
     virtual int32_t GetMovieRate() const { return GetRecordRate(); }
     virtual std::string GetOpenedPath() const { return filePath; }
-    virtual void ShowFrame(const BlockFrame& position) override;
     virtual void PostOpenDoc();
     // Rebuilds the information lines from the embedded text and the sidecar;
     // false when the sidecar cannot be read.
@@ -41,6 +41,7 @@ public:
     void BuildSingleBlockList() { BuildSingleBlockListShifted(0); }
 
 protected:
+    std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;
     void BuildSingleBlockListShifted(int32_t offset) override;
     // The recording text embedded in the file; empty when there is none.
     std::string ReadEmbeddedText();
@@ -51,6 +52,5 @@ protected:
     SBILIST blockListCopy;
     int32_t firstFrameOffset = 0;
     std::vector<AviInfoKey> infoKeys;
-    // The one frame buffer, written under the document's lock.
-    std::vector<std::byte> frameBuffer;
+    MovieFrameSource frames;
 };

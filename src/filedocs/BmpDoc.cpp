@@ -128,39 +128,25 @@ SBILIST* CBmpDoc::GetBlockListPtr()
     return &blockListCopy;
 }
 
-void CBmpDoc::ShowFrame(const BlockFrame& position)
+std::shared_ptr<const Bitmap> CBmpDoc::DecodeFrame(const BlockFrame& position, uint32_t& error)
 {
     int32_t index = 0;
-    std::shared_ptr<const Bitmap> bitmap;
-    if (FileFrameIndex(position, 0, index))
-        bitmap = ReadFrame(index);
-    // A gap, or a file that cannot be read (ReadFrame told the user why).
-    if (!bitmap) {
-        ShowPlaceholder();
-        return;
-    }
-    SetBitmap(std::move(bitmap));
+    if (!FileFrameIndex(position, 0, index))
+        return nullptr;
+    return ReadFrame(index, error);
 }
 
-std::shared_ptr<const Bitmap> CBmpDoc::ReadFrame(int32_t frame)
+std::shared_ptr<const Bitmap> CBmpDoc::ReadFrame(int32_t frame, uint32_t& error)
 {
     const auto found = frameMap.find(frame);
     if (found == frameMap.end())
         return nullptr; // a gap in the numbering
-    uint32_t error = 0;
     try {
-        std::shared_ptr<const Bitmap> bitmap = ReadFrameFile(found->second, error);
-        if (bitmap) {
-            ClearFrameError();
-            return bitmap;
-        }
+        return ReadFrameFile(found->second, error);
     } catch (const std::exception&) {
         win::OutputDebugString("Error CBmpDoc::ReadFrame\n");
         return nullptr;
     }
-    if (error != 0)
-        ReportFrameError(error);
-    return nullptr;
 }
 
 int CBmpDoc::GetDocumentFiles(std::vector<std::string>& out) const

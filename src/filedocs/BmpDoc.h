@@ -21,7 +21,6 @@ public:
 
     int GetDocType() const override { return kDocBmp; }
     bool OnOpenDocument(const std::string& path) override;
-    void ShowFrame(const BlockFrame& position) override;
     std::string GetFileTitle() const override;
     std::string GetDisplayName() const override { return GetFileTitle(); }
     std::string GetInfoText() const override;
@@ -41,9 +40,10 @@ public:
     virtual BlockFrame GetCurFramePos() const { return GetCurFrame(); }
     virtual int32_t GetSequenceRate() const { return GetRecordRate(); }
     virtual std::string GetOpenedPath() const { return filePath; }
-    // The bitmap of a frame; null for a frame without a file (a gap) or one
-    // that cannot be read.
-    virtual std::shared_ptr<const Bitmap> ReadFrame(int32_t frame);
+    using CFileCtrlDoc::ReadFrame;
+    // The bitmap of a frame; null for a frame without a file (a gap, error
+    // 0) or one that cannot be read (error: the string id of the reason).
+    virtual std::shared_ptr<const Bitmap> ReadFrame(int32_t frame, uint32_t& error);
     // One file as a bitmap; null with the string id of the reason.
     virtual std::shared_ptr<const Bitmap> ReadFrameFile(const std::string& path, uint32_t& error);
     // Reads the sidecar into the information text and lines; always true.
@@ -52,6 +52,7 @@ public:
     const FrameMap& GetFrameMap() const { return frameMap; }
 
 protected:
+    std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;
     void BuildSingleBlockListShifted(int32_t offset) override;
 
 private:

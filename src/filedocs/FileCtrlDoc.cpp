@@ -10,8 +10,6 @@
 
 namespace {
 
-// "There is not enough resource to display the image."
-constexpr uint32_t kStrNoResource = 4028;
 // "Color", "B/W"
 constexpr uint32_t kStrColor = 4114;
 constexpr uint32_t kStrBlackWhite = 4115;
@@ -19,16 +17,6 @@ constexpr uint32_t kStrBlackWhite = 4115;
 // Positions of the "FILE" popup.
 constexpr int kMenuOpenRelatedWave = 1;
 constexpr int kMenuOutputConvSetting = 2;
-
-std::shared_ptr<Bitmap> Acquire(FramePool& pool, int32_t width, int32_t height, int32_t bitCount)
-{
-    std::shared_ptr<Bitmap> bitmap = pool.Acquire(width, height, bitCount);
-    if (bitmap)
-        return bitmap;
-    // Every pooled picture is still shown somewhere: this one is extra.
-    auto fresh = std::make_shared<Bitmap>();
-    return fresh->allocate(width, height, bitCount) ? fresh : nullptr;
-}
 
 bool SameSize(const Bitmap& a, int32_t width, int32_t height) { return a.width() == width && a.height() == height; }
 
@@ -46,13 +34,19 @@ CFileCtrlDoc::~CFileCtrlDoc()
 
 win::BOOL CFileCtrlDoc::SetCurFrame(const BlockFrame& position)
 {
-    Lock();
-    CBNLightDoc::SetCurFrame(position);
-    ShowFrame(position);
-    Unlock(position);
+    LoadFrame(position, GetFrameTime(position, *this));
     if (OnOwnerThread())
         Views().UpdateAllViews();
     return win::TRUE;
+}
+
+std::shared_ptr<const Bitmap> CFileCtrlDoc::ReadFrame(const BlockFrame& position, bool display)
+{
+    uint32_t error = 0;
+    std::shared_ptr<const Bitmap> frame = DecodeFrame(position, error);
+    if (!frame || frame->isNull())
+        return nullptr;
+    return display ? RenderDisplay(frame) : frame;
 }
 
 bool CFileCtrlDoc::FileFrameIndex(const BlockFrame& position, int32_t firstOffset, int32_t& index) const
@@ -73,15 +67,20 @@ bool CFileCtrlDoc::FileFrameIndex(const BlockFrame& position, int32_t firstOffse
     return FrameToRunningIndex(blocks, index);
 }
 
-void CFileCtrlDoc::ShowDecodedFrame(std::shared_ptr<const Bitmap> frame)
+void CFileCtrlDoc::ShowFrame(const BlockFrame& position)
 {
-    if (!frame || frame->isNull()) {
-        ReportFrameError(kStrNoResource);
-        ShowPlaceholder();
+    uint32_t error = 0;
+    std::shared_ptr<const Bitmap> frame = DecodeFrame(position, error);
+    if (frame && !frame->isNull()) {
+        ClearFrameError();
+        SetBitmap(std::move(frame));
         return;
     }
-    ClearFrameError();
-    SetBitmap(std::move(frame));
+    // A gap shows the placeholder quietly; a failure that repeats on every
+    // frame is told once.
+    if (error != 0)
+        ReportFrameError(error);
+    ShowPlaceholder();
 }
 
 // ---- display pipeline ----------------------------------------------------------
@@ -92,18 +91,14 @@ bool CFileCtrlDoc::NeedsRotateFlip() const
            (DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()) != 0 || flipTopBottom || flipLeftRight);
 }
 
-std::shared_ptr<const Bitmap> CFileCtrlDoc::GetBitmap() const
+std::shared_ptr<const Bitmap> CFileCtrlDoc::RenderDisplay(const std::shared_ptr<const Bitmap>& source) const
 {
-    const std::shared_ptr<const Bitmap> source = GetSourceBitmap();
     std::lock_guard lock(pipelineLock);
-    if (!source || source->isNull()) {
-        displayed = source;
-        displayedFrom = nullptr;
-        return displayed;
-    }
-    // Tone parameters change in the tone dialog without telling the document.
-    const bool toneStage = toneEnabled && toneHandle != nullptr;
-    if (!toneStage && source == displayedFrom && displayedVersion == settingsVersion)
+    if (!source || source->isNull())
+        return source;
+    // Made once per frame and setting: a reader asking for the shown frame
+    // again, or a refresh without a change, gets the same picture.
+    if (source == displayedFrom && displayedVersion == settingsVersion)
         return displayed;
     std::shared_ptr<const Bitmap> image = source;
 
@@ -112,27 +107,27 @@ std::shared_ptr<const Bitmap> CFileCtrlDoc::GetBitmap() const
         int32_t w = 0;
         int32_t h = 0;
         TurnedSize(turn, image->width(), image->height(), w, h);
-        std::shared_ptr<Bitmap> turned = Acquire(turnedPool, w, h, image->bitCount());
+        std::shared_ptr<Bitmap> turned = turnedPool.AcquireOrAllocate(w, h, image->bitCount());
         if (turned && TurnAndMirror(*image, turn, flipLeftRight != 0, flipTopBottom != 0, *turned))
             image = std::move(turned);
     }
 
+    sourceBitDepth = source->bitCount();
     if (toneEnabled && toneHandle != nullptr && sourceBitDepth == 24 && TONIX_IsInitParam(toneHandle) == 0) {
         if (!SameSize(*image, toneWidth, toneHeight)) {
-            // A new size (a new turn, another frame size): a handle for it,
-            // with the dialog shown again as it was.
+            // A new size (a new turn, another frame size): a handle for it;
+            // the frame window shows the dialog again as it was.
             const bool shown = toneDialogShown;
             TermToneHandle();
             InitToneHandle(image->width(), image->height());
-            toneDialogReshow = shown;
+            if (shown && toneHandle != nullptr) {
+                toneDialogReshow = true;
+                if (const std::shared_ptr<ui::MessageTarget> target = GetFrameTarget())
+                    target->PostMessage(kMsgToneDialogReshow);
+            }
         }
-        if (toneDialogReshow && OnOwnerThread() && toneHandle != nullptr) {
-            toneDialogReshow = false;
-            TONIX_ShowAllGUI(toneHandle, const_cast<Bitmap*>(image.get()), nullptr, &toneParent, kMsgToneConverted,
-                             kMsgToneOk, kMsgToneCancel, 1);
-            toneDialogShown = true;
-        }
-        std::shared_ptr<Bitmap> toned = toneHandle ? Acquire(tonePool, image->width(), image->height(), 24) : nullptr;
+        std::shared_ptr<Bitmap> toned =
+            toneHandle ? tonePool.AcquireOrAllocate(image->width(), image->height(), 24) : nullptr;
         // The converter only reads the source.
         if (toned && TONIX_Convert(toneHandle, const_cast<Bitmap*>(image.get()), toned.get()) == 0)
             image = std::move(toned);
@@ -141,12 +136,11 @@ std::shared_ptr<const Bitmap> CFileCtrlDoc::GetBitmap() const
     if (trimEnabled) {
         const win::RECT area = TrimRectInImage(trimRect, true, image->width(), image->height());
         std::shared_ptr<Bitmap> trimmed =
-            Acquire(trimPool, area.right - area.left, area.bottom - area.top, image->bitCount());
+            trimPool.AcquireOrAllocate(area.right - area.left, area.bottom - area.top, image->bitCount());
         if (trimmed && CopyBitmapArea(*image, area, *trimmed))
             image = std::move(trimmed);
     }
 
-    sourceBitDepth = source->bitCount();
     if (!SameSize(*source, sourceWidth, sourceHeight)) {
         sourceWidth = source->width();
         sourceHeight = source->height();
@@ -195,20 +189,23 @@ void CFileCtrlDoc::ChangeDisplay(const std::function<void()>& apply, bool leftRi
     int32_t w = 0;
     int32_t h = 0;
     GetSourceImageSize(w, h);
-    // The pipeline reads the settings on the player thread too: they change
-    // under its lock.
-    std::lock_guard lock(pipelineLock);
-    TurnedSize(DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()), w, h, w, h);
-    win::RECT r = trimRect;
-    apply();
-    if (topBottom)
-        r = MirrorRectVertical(r, h);
-    if (leftRight)
-        r = MirrorRectHorizontal(r, w);
-    if (turn != 0)
-        r = TurnRect(r, turn, w, h);
-    trimRect = r;
-    ++settingsVersion;
+    {
+        // The pipeline reads the settings on the player thread too: they
+        // change under its lock.
+        std::lock_guard lock(pipelineLock);
+        TurnedSize(DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()), w, h, w, h);
+        win::RECT r = trimRect;
+        apply();
+        if (topBottom)
+            r = MirrorRectVertical(r, h);
+        if (leftRight)
+            r = MirrorRectHorizontal(r, w);
+        if (turn != 0)
+            r = TurnRect(r, turn, w, h);
+        trimRect = r;
+        ++settingsVersion;
+    }
+    RefreshDisplay();
 }
 
 void CFileCtrlDoc::SetFlipTopBottom(int flag)
@@ -234,9 +231,12 @@ void CFileCtrlDoc::SetRotation(uint16_t degrees)
 
 void CFileCtrlDoc::SetTrimRect(const win::RECT& rect)
 {
-    std::lock_guard lock(pipelineLock);
-    trimRect = rect;
-    ++settingsVersion;
+    {
+        std::lock_guard lock(pipelineLock);
+        trimRect = rect;
+        ++settingsVersion;
+    }
+    RefreshDisplay();
 }
 
 win::RECT CFileCtrlDoc::GetTrimRect() const
@@ -247,9 +247,12 @@ win::RECT CFileCtrlDoc::GetTrimRect() const
 
 void CFileCtrlDoc::SetTrimEnabled(bool on)
 {
-    std::lock_guard lock(pipelineLock);
-    trimEnabled = on;
-    ++settingsVersion;
+    {
+        std::lock_guard lock(pipelineLock);
+        trimEnabled = on;
+        ++settingsVersion;
+    }
+    RefreshDisplay();
 }
 
 bool CFileCtrlDoc::IsTrimEnabled() const
@@ -284,21 +287,45 @@ void CFileCtrlDoc::TermToneHandle() const
 void CFileCtrlDoc::SetToneEnabled(bool on)
 {
     const std::shared_ptr<const Bitmap> source = GetSourceBitmap();
-    std::lock_guard lock(pipelineLock);
-    toneEnabled = on;
-    ++settingsVersion;
-    if (!on || toneHandle != nullptr)
-        return;
-    if (source && !source->isNull()) {
-        sourceBitDepth = source->bitCount();
-        int32_t w = source->width();
-        int32_t h = source->height();
-        if (NeedsRotateFlip())
-            TurnedSize(DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()), w, h, w, h);
-        InitToneHandle(w, h);
+    {
+        std::lock_guard lock(pipelineLock);
+        toneEnabled = on;
+        ++settingsVersion;
+        if (on && toneHandle == nullptr) {
+            if (source && !source->isNull()) {
+                sourceBitDepth = source->bitCount();
+                int32_t w = source->width();
+                int32_t h = source->height();
+                if (NeedsRotateFlip())
+                    TurnedSize(DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()), w, h, w, h);
+                InitToneHandle(w, h);
+            }
+            if (toneHandle == nullptr)
+                toneEnabled = false;
+        }
     }
-    if (toneHandle == nullptr)
-        toneEnabled = false;
+    RefreshDisplay();
+}
+
+void CFileCtrlDoc::OnToneChanged()
+{
+    {
+        std::lock_guard lock(pipelineLock);
+        ++settingsVersion;
+    }
+    RefreshDisplay();
+}
+
+void CFileCtrlDoc::ReshowToneDialog()
+{
+    const std::shared_ptr<const Bitmap> shown = GetBitmap();
+    std::lock_guard lock(pipelineLock);
+    if (!toneDialogReshow || toneHandle == nullptr)
+        return;
+    toneDialogReshow = false;
+    TONIX_ShowAllGUI(toneHandle, const_cast<Bitmap*>(shown.get()), nullptr, &toneParent, kMsgToneConverted, kMsgToneOk,
+                     kMsgToneCancel, 1);
+    toneDialogShown = true;
 }
 
 bool CFileCtrlDoc::IsToneEnabled() const
@@ -442,6 +469,7 @@ void CFileCtrlDoc::ApplyInfoLines(int32_t frameOffset)
         }
         ++settingsVersion;
     }
+    RefreshDisplay();
     BuildSingleBlockListShifted(frameOffset);
 }
 

@@ -6,12 +6,15 @@
 // tone converter, and cut to the trimming area. It also applies the recording
 // information lines the kinds read, and answers the context menu.
 //
-// Threads: GetBitmap runs on the user-interface thread, the player thread and
-// export workers. The pipeline is serialised by its own lock, and every
-// picture it hands out is a bitmap nobody writes again (each stage draws into
-// a bitmap of its own pool that no holder still has), so a view may keep
-// painting the picture it holds. The tone dialog is shown only on the
-// user-interface thread.
+// Threads: the pipeline runs where a frame loads (the player thread, the
+// user-interface thread's own loads) and for readers on any thread; a view
+// only fetches the finished picture. It is serialised by its own lock, its
+// result is kept until the frame or a setting changes (the tone dialog tells
+// the document through OnToneChanged), and every picture it hands out is a
+// bitmap nobody writes again (each stage draws into a bitmap of its own pool
+// that no holder still has), so a view may keep painting the picture it
+// holds. The tone dialog is shown only on the user-interface thread, never
+// from inside the pipeline.
 
 #include "docview/BNLightDoc.h"
 #include "docview/FramePool.h"
@@ -30,6 +33,9 @@
 inline constexpr uint32_t kMsgToneConverted = 8024;
 inline constexpr uint32_t kMsgToneOk = 8025;
 inline constexpr uint32_t kMsgToneCancel = 8026;
+// Posted to the frame window when the pipeline made a new tone handle (a new
+// picture size) while the dialog was shown: the frame shows it again.
+inline constexpr uint32_t kMsgToneDialogReshow = ui::WM_APP + 0x76;
 
 class CFileCtrlDoc : public CBNLightDoc {
 public:
@@ -47,15 +53,15 @@ public:
     virtual std::string GetSourceFilePath() const { return filePath; }
     virtual bool IsDualTrigger() const { return trigModeText == "DUAL"; }
 
-    // Under the document's lock: the position, then the kind's ShowFrame;
-    // the views follow when called on the user-interface thread.
+    // Loads the frame (LoadFrame); the views follow when called on the
+    // user-interface thread.
     win::BOOL SetCurFrame(const BlockFrame& position) override;
+    std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position, bool display) override;
 
     // ---- display pipeline ----
-    std::shared_ptr<const Bitmap> GetBitmap() const override;
     win::BOOL GetImageSize(int32_t& width, int32_t& height) const override;
-    // The frame as read, before the pipeline.
-    std::shared_ptr<const Bitmap> GetSourceBitmap() const { return CBNLightDoc::GetBitmap(); }
+    // The shown frame as read, before the pipeline.
+    std::shared_ptr<const Bitmap> GetSourceBitmap() const { return GetShownPicture()->source; }
     // Size of the frames as read; measured again whenever a frame of another
     // size arrives.
     bool GetSourceImageSize(int32_t& width, int32_t& height) const;
@@ -89,6 +95,11 @@ public:
     bool HasToneDialog() const;
     bool IsToneNeutral() const;
     TONIX_HANDLE GetToneHandle() const;
+    // The tone dialog converted with new values: the picture is made again.
+    void OnToneChanged();
+    // User-interface thread: shows the dialog again after the pipeline
+    // replaced its handle (kMsgToneDialogReshow).
+    void ReshowToneDialog();
 
     // ---- context menu: popup "FILE" ----
     int GetContextSubMenuIndex() const override { return 1; }
@@ -117,6 +128,13 @@ public:
     std::string GetStatusDetailText() const override { return {}; }
 
 protected:
+    // The kind reads the frame at the position; null with the string id of
+    // what the user should be told (0: nothing, as for a gap). Any thread,
+    // beside a load: it changes nothing of the document.
+    virtual std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) = 0;
+    // Shows what DecodeFrame read, or the placeholder and the error once.
+    void ShowFrame(const BlockFrame& position) override;
+    std::shared_ptr<const Bitmap> RenderDisplay(const std::shared_ptr<const Bitmap>& source) const override;
     // The kind's single block over its frames, shifted by a T=0 offset.
     virtual void BuildSingleBlockListShifted(int32_t offset) = 0;
     // Applies the information lines: rate, camera type, trigger mode,
@@ -135,9 +153,6 @@ protected:
     // from the first position; then through the blocks of a burst list.
     // False when no block holds the position.
     bool FileFrameIndex(const BlockFrame& position, int32_t firstOffset, int32_t& index) const;
-    // Shows a frame the kind decoded, or the placeholder and one notice of
-    // "not enough resource" when it gave none.
-    void ShowDecodedFrame(std::shared_ptr<const Bitmap> frame);
     // Tells the frame window once about a failure that repeats on every frame.
     void ReportFrameError(uint32_t stringId) const;
     void ClearFrameError() const { lastFrameError.store(0); }
@@ -157,6 +172,8 @@ private:
     // Changes a display setting with `apply` and moves the trimming area with
     // the picture (mirrored and then turned as given).
     void ChangeDisplay(const std::function<void()>& apply, bool leftRight, bool topBottom, int turn);
+    // A setting changed under pipelineLock: a new picture (outside it).
+    void SettingChanged();
 
     mutable std::mutex pipelineLock;
     mutable FramePool turnedPool{3};

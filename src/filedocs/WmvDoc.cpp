@@ -1,6 +1,5 @@
 #include "filedocs/WmvDoc.h"
 
-#include "foundation/Dib.h"
 
 #include <cmath>
 
@@ -30,7 +29,7 @@ bool CWmvDoc::OnOpenDocument(const std::string& path)
     opened = 1;
     SetPathParts(path, false);
     PostOpen();
-    frameBuffer.assign(detector.FrameBytes(), 0);
+    frames.Open(detector.FrameBytes());
     SetCurFrame(GetFirstFrame());
     return CFileCtrlDoc::OnOpenDocument(path);
 }
@@ -60,9 +59,8 @@ void CWmvDoc::PostOpen()
 
 bool CWmvDoc::CloseMovie()
 {
+    frames.Close();
     detector.Close();
-    frameBuffer.clear();
-    frameBuffer.shrink_to_fit();
     return true;
 }
 
@@ -87,15 +85,15 @@ SBILIST* CWmvDoc::GetBlockListPtr()
     return &blockListCopy;
 }
 
-void CWmvDoc::ShowFrame(const BlockFrame& position)
+std::shared_ptr<const Bitmap> CWmvDoc::DecodeFrame(const BlockFrame& position, uint32_t& error)
 {
     int32_t index = 0;
-    if (!FileFrameIndex(position, 0, index) || frameBuffer.empty() ||
-        !detector.ReadFrame(index, frameBuffer.data(), frameBuffer.size())) {
-        ShowPlaceholder();
-        return;
-    }
-    ShowDecodedFrame(std::make_shared<const Bitmap>(Bitmap::fromBottomUp(frameBuffer.data() + DibHeader::Size,
-                                                                         frameBuffer.size() - DibHeader::Size,
-                                                                         frameWidth, frameHeight, 24)));
+    if (!FileFrameIndex(position, 0, index))
+        return nullptr; // no block holds the position
+    std::shared_ptr<const Bitmap> frame = frames.Read(index, [this](int32_t n, std::span<std::byte> packed) {
+        return detector.ReadFrame(n, reinterpret_cast<uint8_t*>(packed.data()), packed.size());
+    });
+    if (!frame)
+        error = kStrNoResource;
+    return frame;
 }

@@ -5,6 +5,7 @@
 // the stream and from the test's camera list. Document kind 6.
 
 #include "filedocs/FileCtrlDoc.h"
+#include "filedocs/MovieFrameSource.h"
 #include "outside/MovieDecoder.h"
 
 #include <cstdint>
@@ -29,13 +30,13 @@ public:
     virtual BlockFrame GetCurFramePos() const { return GetCurFrame(); }
     virtual int32_t GetMovieRate() const { return GetRecordRate(); }
     virtual std::string GetOpenedPath() const { return filePath; }
-    void ShowFrame(const BlockFrame& position) override;
     virtual void PostOpen();
 
     // Frames per second, cut to three decimals.
     double GetFrameRate() const { return frameRate; }
 
 protected:
+    std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;
     void BuildSingleBlockListShifted(int32_t offset) override;
 
 private:
@@ -45,6 +46,5 @@ private:
     int32_t frameWidth = 0;
     int32_t frameHeight = 0;
     SBILIST blockListCopy;
-    // The one frame buffer, written under the document's lock.
-    std::vector<uint8_t> frameBuffer;
+    MovieFrameSource frames;
 };

@@ -66,13 +66,6 @@ public:
         Log("Track %d %d", x, y);
     }
     void EnableSysMenuClose(bool enable) override { Log("SysMenuClose %d", enable ? 1 : 0); }
-    void PumpMessages() override { ++pumps; }
-    void CloseDocument(CBNLightDoc&) override
-    {
-        log.push_back("Close");
-        if (onClose)
-            onClose();
-    }
 
     std::vector<std::string> log;
     std::vector<CBNLightDoc*> t0Docs;
@@ -84,8 +77,6 @@ public:
     int choice = 0; // index of the offered file the user picks; -1 cancels
     std::vector<std::string> offered;
     PopupMenu trackedMenu;
-    int pumps = 0;
-    std::function<void()> onClose;
 
 private:
     template <class... Args>

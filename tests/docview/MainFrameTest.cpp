@@ -3,6 +3,8 @@
 
 #include "DocTestKinds.h"
 #include "DocTestPorts.h"
+#include "docview/DocMessages.h"
+#include "platform/app/MessageQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,11 @@ class FakePlayer : public DocPlayer {
 public:
     void PostRequest(int id, std::shared_ptr<SeekRequest>) override { posted.push_back(id); }
     bool IsStopped() const override { return true; }
+    bool Stop(uint32_t) override
+    {
+        posted.push_back(kPlayerStop);
+        return true;
+    }
     void Quit() override {}
     std::vector<int> posted;
 };
@@ -182,35 +189,39 @@ TEST(MainFrame, PositionsAreKeptWithoutAMainFrame)
     EXPECT_EQ(doc.GetFirstFrame(), BlockFrame(0, 0));
 }
 
+// The frame window carries a close out; it closes its windows under the
+// document's own graph division when the request asks for that.
 TEST(MainFrame, CloseStoresPanesUnderTheDocumentsDivision)
 {
     FakeSettings settings;
     settings.appGViewDiv = 0;
     FakeMainFrame frame;
+    auto window = std::make_shared<ui::MessageQueue>();
     auto doc = std::make_unique<TestDoc>();
+    doc->SetFrameTarget(window);
     doc->SetGViewDiv(1);
+    doc->CloseWithOwnGraphDivision();
+    EXPECT_EQ(frame.log, (Log{"SysMenuClose 1"}));
+    const std::vector<ui::MessageQueue::Message> posted = window->Take();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].msg, kMsgCloseDocument);
     int divisionAtClose = -1;
-    frame.onClose = [&] {
+    EXPECT_TRUE(doc->CarryOutClose(posted[0].wParam, [&] {
         divisionAtClose = settings.appGViewDiv;
         doc.reset(); // the frame deletes the document
-    };
-    TestDoc* raw = doc.get();
-    raw->CloseWithOwnGraphDivision();
+    }));
     EXPECT_EQ(doc, nullptr);
     EXPECT_EQ(divisionAtClose, 1);
     EXPECT_EQ(settings.appGViewDiv, 0);
-    EXPECT_EQ(frame.log, (Log{"SysMenuClose 1", "Close"}));
 
     // A division outside 0 and 1 is the application's: nothing to swap.
     settings.appGViewDiv = 1;
-    frame.log.clear();
     TestDoc same;
     same.SetGViewDiv(7);
-    frame.onClose = [&] { divisionAtClose = settings.appGViewDiv; };
-    same.CloseWithOwnGraphDivision();
+    EXPECT_TRUE(same.CarryOutClose(CBNLightDoc::kCloseWithOwnGraphDivision,
+                                   [&] { divisionAtClose = settings.appGViewDiv; }));
     EXPECT_EQ(divisionAtClose, 1);
     EXPECT_EQ(settings.appGViewDiv, 1);
-    EXPECT_EQ(frame.log, (Log{"SysMenuClose 1", "Close"}));
 }
 
 class ContentsDoc : public TestDoc {
@@ -226,8 +237,7 @@ TEST(MainFrame, ClosingStopsThePlayerAndReleasesTheWaveSets)
 {
     FakePlayerFactory players;
     {
-        // Without a main frame the document stays open, but lets go of its
-        // player and wave sets.
+        // The close lets go of the player and the wave sets.
         TestDoc doc;
         doc.StartPlayer();
         doc.OnCloseDocument();
@@ -236,10 +246,17 @@ TEST(MainFrame, ClosingStopsThePlayerAndReleasesTheWaveSets)
         EXPECT_EQ(players.starts, 2);
         doc.StopPlayer(); // its owner stops it before the document goes
     }
+    // Closing now empties the document at once and asks its frame window to
+    // close it.
     FakeMainFrame frame;
+    auto window = std::make_shared<ui::MessageQueue>();
     ContentsDoc doc(frame.log);
+    doc.SetFrameTarget(window);
     doc.CloseNow();
-    EXPECT_EQ(frame.log, (Log{"DeleteContents", "Close"}));
+    EXPECT_EQ(frame.log, (Log{"DeleteContents"}));
+    const std::vector<ui::MessageQueue::Message> posted = window->Take();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].msg, kMsgCloseDocument);
 }
 
 TEST(MainFrame, FrameTimingTrace)

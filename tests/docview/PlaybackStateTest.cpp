@@ -109,98 +109,65 @@ TEST(PlaybackState, TheFrameLockIsCounted)
     EXPECT_EQ(win::LocksHeldByThisThread(), before);
 }
 
-// A player that stops only after the user-interface thread waited a while.
-class SlowStopPlayer : public DocPlayer {
+// A player that never plays.
+class IdlePlayer : public DocPlayer {
 public:
-    void PostRequest(int id, std::shared_ptr<SeekRequest>) override { posted.push_back(id); }
-    bool IsStopped() const override { return polls-- <= 0; }
-    void Quit() override { ++quits; }
-    std::vector<int> posted;
-    mutable int polls = 3;
-    int quits = 0;
+    void PostRequest(int, std::shared_ptr<SeekRequest>) override {}
+    bool IsStopped() const override { return true; }
+    bool Stop(uint32_t) override { return true; }
+    void Quit() override {}
 };
 
-class SlowStopFactory : public DocPlayerFactory {
+class IdlePlayers : public DocPlayerFactory {
 public:
-    SlowStopFactory() { CBNLightDoc::SetPlayerFactory(this); }
-    ~SlowStopFactory() override { CBNLightDoc::SetPlayerFactory(nullptr); }
-    std::unique_ptr<DocPlayer> Start(CBNLightDoc&) override
-    {
-        auto p = std::make_unique<SlowStopPlayer>();
-        last = p.get();
-        return p;
-    }
-    SlowStopPlayer* last = nullptr;
+    IdlePlayers() { CBNLightDoc::SetPlayerFactory(this); }
+    ~IdlePlayers() override { CBNLightDoc::SetPlayerFactory(nullptr); }
+    std::unique_ptr<DocPlayer> Start(CBNLightDoc&) override { return std::make_unique<IdlePlayer>(); }
 };
 
-// The waits run through the installed waiter; this one delivers what the
-// test queued for "during the wait" on the first call.
-std::function<void()> g_duringWait;
-
-bool WaiterDeliveringOnce(const std::function<bool()>& done, uint32_t)
-{
-    if (g_duringWait) {
-        auto deliver = std::move(g_duringWait);
-        g_duringWait = nullptr;
-        deliver();
-    }
-    while (!done()) {
-    }
-    return true;
-}
-
-// A playing document whose window the user closes while Stop waits for the
-// player.
-class PlayerLife : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        doc.StartPlayer();
-        doc.SetPlaying(1);
-    }
-
-    void CloseDuringTheStopWait()
-    {
-        frame.log.clear();
-        ui::InstallModalWaiter(WaiterDeliveringOnce);
-        g_duringWait = [this] { doc.OnCloseDocument(); };
-        doc.Stop();
-        ui::InstallModalWaiter(nullptr);
-        // Nothing was closed under the caller of Stop.
-        EXPECT_EQ(frame.log, Log{});
-        EXPECT_EQ(players.last->posted, std::vector<int>{kPlayerStop});
-        doc.SetPlaying(0);
-        frame.log.clear();
-    }
-
-    FakeMainFrame frame;
-    SlowStopFactory players;
-    TestDoc doc;
-};
-
-TEST_F(PlayerLife, CloseDuringTheStopWaitComesBackAsAMessage)
+// A close asked while a consumer pins the document waits for the pin, also
+// when the request arrives during a modal wait of the pin's holder.
+TEST(PlaybackState, APinnedDocumentClosesWhenItsLastPinGoes)
 {
     auto window = std::make_shared<ui::MessageQueue>();
+    TestDoc doc;
     doc.SetFrameTarget(window);
-    CloseDuringTheStopWait();
-    // The frame gets the close to carry out once the caller returned.
-    const std::vector<ui::MessageQueue::Message> posted = window->Take();
-    ASSERT_EQ(posted.size(), 1u);
-    EXPECT_EQ(posted[0].msg, kMsgCloseDocument);
-    doc.OnCloseDocument();
-    EXPECT_EQ(frame.log, Log{"Close"});
-}
+    int closes = 0;
+    const auto carryOut = [&] {
+        for (const ui::MessageQueue::Message& m : window->Take())
+            if (m.msg == kMsgCloseDocument)
+                doc.CarryOutClose(m.wParam, [&] { ++closes; });
+    };
+    std::shared_ptr<void> conversion = doc.Pin();
+    std::shared_ptr<void> layout = doc.Pin();
+    EXPECT_TRUE(doc.IsPinned());
+    ASSERT_TRUE(doc.RequestClose());
+    ui::ModalWait([&] {
+        carryOut();
+        return true;
+    }, 0xFFFFFFFF);
+    EXPECT_EQ(closes, 0);
+    conversion.reset();
+    carryOut();
+    EXPECT_EQ(closes, 0); // the layout still reads it
+    layout.reset();
+    EXPECT_FALSE(doc.IsPinned());
+    carryOut();
+    EXPECT_EQ(closes, 1);
 
-TEST_F(PlayerLife, WithoutAFrameWindowTheCloseWaitsForTheNextOne)
-{
-    CloseDuringTheStopWait();
-    doc.OnCloseDocument();
-    EXPECT_EQ(frame.log, Log{"Close"});
+    // Unpinned, the request is carried out at once, and only once.
+    ASSERT_TRUE(doc.RequestClose());
+    carryOut();
+    carryOut();
+    EXPECT_EQ(closes, 2);
+    // Without a frame window nobody can carry a close out.
+    doc.SetFrameTarget(nullptr);
+    EXPECT_FALSE(doc.RequestClose());
 }
 
 TEST(PlayerLifeDeathTest, DestroyingADocumentWithARunningPlayerIsAFault)
 {
-    SlowStopFactory players;
+    IdlePlayers players;
     EXPECT_DEBUG_DEATH(
         {
             TestDoc doc;

@@ -102,6 +102,10 @@ TEST_F(DisplayPipelineTest, ToneConvertsOnlyWhenNotNeutral)
     EXPECT_TRUE(avi.doc->IsToneNeutral());
     EXPECT_EQ(avi.doc->GetBitmap(), avi.doc->GetSourceBitmap());
     ASSERT_EQ(TONIX_SetBrightCont(avi.doc->GetToneHandle(), 0.3, 1.0), 0);
+    // The picture is made where the frame loads and kept until the tone
+    // dialog tells the document of new values.
+    EXPECT_EQ(avi.doc->GetBitmap(), avi.doc->GetSourceBitmap());
+    avi.doc->OnToneChanged();
     const std::shared_ptr<const Bitmap> toned = avi.doc->GetBitmap();
     EXPECT_NE(toned, avi.doc->GetSourceBitmap());
     EXPECT_GT(Pixel(*toned, kWidth / 2, kHeight - 1)[0], Pixel(source, kWidth / 2, kHeight - 1)[0]);

@@ -12,9 +12,9 @@ namespace {
 
 using filedocs_test::Opened;
 
-// A player thread steps the movie under the document's lock while the
-// user-interface thread keeps asking for the picture and changing how it is
-// shown: every picture the player got is a whole frame of the movie.
+// A player thread loads the movie's frames while the user-interface thread
+// keeps asking for the picture and changing how it is shown: every picture
+// published is made from the frame of the position published with it.
 TEST(PlayWhileShownTest, PlayerFramesStayWholeWhileTheDisplayChanges)
 {
     testing_support::TempDir dir;
@@ -36,14 +36,11 @@ TEST(PlayWhileShownTest, PlayerFramesStayWholeWhileTheDisplayChanges)
     std::thread player([&] {
         for (int round = 0; round < 3; ++round) {
             for (int n = 0; n < kFrames; ++n) {
-                const BlockFrame position{0, n};
-                avi.doc->LockForFrame(position, 0.0);
-                avi.doc->SetCurFrame(position);
-                const std::shared_ptr<const Bitmap> source = avi.doc->GetSourceBitmap();
-                avi.doc->Unlock(position);
-                if (!source || *source != expected[static_cast<size_t>(n)])
+                avi.doc->LoadFrame(BlockFrame{0, n});
+                const ShownPicturePtr shown = avi.doc->GetShownPicture();
+                const auto at = static_cast<size_t>(shown->position.frame);
+                if (!shown->source || at >= expected.size() || *shown->source != expected[at] || !shown->image)
                     ++wrong;
-                avi.doc->GetBitmap();
             }
         }
         done = true;

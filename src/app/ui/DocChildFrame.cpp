@@ -2,6 +2,7 @@
 
 #include "docview/BNLightDoc.h"
 #include "docview/DocMessages.h"
+#include "filedocs/FileCtrlDoc.h"
 #include "platform/app/MessageBox.h"
 
 #include <QKeySequence>
@@ -55,9 +56,18 @@ bool DocChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
         return true;
     case kMsgPlaybackEnded:
         return true; // no wave graph shows the play
+    case kMsgToneConverted:
+        if (auto* fileDoc = dynamic_cast<CFileCtrlDoc*>(&doc_))
+            fileDoc->OnToneChanged();
+        return true;
+    case kMsgToneDialogReshow:
+        if (auto* fileDoc = dynamic_cast<CFileCtrlDoc*>(&doc_))
+            fileDoc->ReshowToneDialog();
+        return true;
     case kMsgCloseDocument:
-        // Not from inside this frame's own message: the frame goes later.
-        close();
+        // A posted request, so never inside the code that asked for it; a
+        // pinned document closes when its last pin goes.
+        doc_.CarryOutClose(wParam, [this] { close(); });
         return true;
     default:
         return CBNLightChildFrame::OnMessage(msg, wParam, lParam);

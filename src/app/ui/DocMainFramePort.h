@@ -34,8 +34,6 @@ public:
     bool SelectWaveFile(const std::vector<std::string>&, std::string&) override { return false; }
     void TrackDocContextMenu(const PopupMenu&, int32_t, int32_t) override {}
     void EnableSysMenuClose(bool enable) override;
-    void PumpMessages() override;
-    void CloseDocument(CBNLightDoc& doc) override;
 
 private:
     DocumentList openDocuments_;

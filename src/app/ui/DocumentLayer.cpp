@@ -1,7 +1,7 @@
 #include "app/ui/DocumentLayer.h"
 
 #include "app/ui/DocChildFrame.h"
-#include "app/ui/DocImageView.h"
+#include "docview/ui/BNLightView.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
 #include "docview/DocTemplateRegistry.h"
@@ -104,7 +104,7 @@ void DocumentLayer::RegisterDocTemplates()
             auto* root = dynamic_cast<CBNLightDoc*>(&doc);
             if (!root)
                 return nullptr;
-            return new DocImageView(*root, CBNLightChildFrame::ViewFrameOf(parent), parent); // owned by its frame
+            return new CBNLightView(root, CBNLightChildFrame::ViewFrameOf(parent), {}, parent); // owned by its frame
         };
         templates_.emplace_back(entry.kind, &app->AddDocTemplate(std::move(parts)));
     }

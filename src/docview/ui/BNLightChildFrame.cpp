@@ -4,6 +4,7 @@
 #include "docview/BNLightDoc.h"
 #include "docview/DocMessages.h"
 #include "docview/PlaybarIds.h"
+#include "docview/ui/BNLightView.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ZoomWord.h"
 #include "docview/ui/MainFramePlaybars.h"
@@ -274,6 +275,12 @@ void CBNLightChildFrame::OnMdiActivate(bool active)
 bool CBNLightChildFrame::OnClose()
 {
     CBNLightDoc* doc = GetDoc();
+    if (doc && doc->IsPinned()) {
+        // Someone still reads the document (a conversion, the layout): it
+        // closes once they let go.
+        doc->DeferClose(0);
+        return false;
+    }
     if (doc && doc->IsPlaying())
         StopPlayback();
     return true;
@@ -830,31 +837,25 @@ std::vector<CBNLightDoc*> CBNLightChildFrame::OpenDocuments() const
 void CBNLightChildFrame::ShowDocPosition(CBNLightDoc* doc)
 {
     MainFramePlaybars* bars = Bars();
-    if (doc && bars && bars->MainBar() && doc->IsActive() && bars->camCtrlPlayMode == 0)
-        bars->MainBar()->ShowCurrentPosition(doc->GetCurFrame());
-}
-
-void CBNLightChildFrame::OnDocFrameChanged(CBNLightDoc* doc)
-{
-    if (!doc)
+    if (!doc || !bars || !bars->MainBar() || !doc->IsActive() || bars->camCtrlPlayMode != 0)
         return;
-    ShowDocPosition(doc);
-    // The view repaints on its own message, once however many changes
-    // came meanwhile, and reports the picture presented.
-    if (ui::ViewBase* view = GetImageView())
-        view->FrameChanged()->Notify();
+    // The picture's own position: the player may have moved on since.
+    auto* view = dynamic_cast<CBNLightView*>(GetImageView());
+    ShownPicturePtr shown = view ? view->PresentedPicture() : nullptr;
+    if (!shown)
+        shown = doc->GetShownPicture();
+    bars->MainBar()->ShowCurrentPosition(shown->sequence != 0 ? shown->position : doc->GetCurFrame());
 }
 
-void CBNLightChildFrame::OnDocPositionChanged(CBNLightDoc* doc, double)
-{
-    OnDocFrameChanged(doc);
-}
+void CBNLightChildFrame::OnDocFrameChanged(CBNLightDoc* doc) { ShowDocPosition(doc); }
+
+void CBNLightChildFrame::OnDocPositionChanged(CBNLightDoc* doc, double) { OnDocFrameChanged(doc); }
 
 BlockFrame CBNLightChildFrame::MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc)
 {
     out = position;
     if (doc) {
-        doc->ShowFrame(position);
+        doc->LoadFrame(position, GetFrameTime(position, *doc));
         OnDocFrameChanged(doc);
     }
     return position;
@@ -865,17 +866,6 @@ bool CBNLightChildFrame::OnMessage(uint32_t msg, uintptr_t, intptr_t)
     // The player's play start and stop take the default handling here;
     // camera frames handle them.
     return msg == kMsgPlayStateChanged;
-}
-
-bool CBNLightChildFrame::OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
-                                          std::unique_ptr<ui::MessagePayload>& payload)
-{
-    if (msg == kMsgFrameReady) {
-        if (FrameReady* ready = ui::PayloadValue<FrameReady>(payload.get()))
-            OnDocPositionChanged(GetDoc(), ready->milliseconds);
-        return true;
-    }
-    return OnMessage(msg, wParam, lParam);
 }
 
 // ---- graph pane --------------------------------------------------------------

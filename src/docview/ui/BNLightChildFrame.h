@@ -74,11 +74,13 @@ public:
     // ---- the main frame's bars ----
     virtual void UpdateMainFrameBars(bool active);
     virtual void CommitBarEdit(int controlId, const std::string& text);
-    // The document reached a position: its bar and its view follow.
+    // The document reached a position: its bar follows (its view is told
+    // by the document).
     virtual void OnDocFrameChanged(CBNLightDoc* doc);
     virtual void OnDocPositionChanged(CBNLightDoc* doc, double milliseconds);
-    // The document's position on the playback bar, while it is the active
-    // document (the image view shows every frame it presents this way).
+    // The position of the picture on screen on the playback bar, while the
+    // document is the active one (the image view reports every picture it
+    // presents this way).
     void ShowDocPosition(CBNLightDoc* doc);
     virtual BlockFrame MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc);
     virtual bool IsDocBusy() const;
@@ -141,8 +143,6 @@ protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 
 private:
-    bool OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
-                          std::unique_ptr<ui::MessagePayload>& payload) override;
     MainFramePlaybars* Bars() const;
     ui::CommandRouter* Router() const;
     DocEnableState EnableStateOf(const CBNLightDoc* doc) const;

@@ -28,9 +28,16 @@ CBNLightView::CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const Zoom
     // The image context menu's exposure commands reach the view along the
     // route while its frame is the active one.
     MapCommandRange(kOverExposure, kExposureColorAllOn, [this](uint32_t id) { OnExposureCommand(id); });
+    if (doc_)
+        doc_->AddFrameReceiver(FrameChanged(), true);
 }
 
-CBNLightView::~CBNLightView() = default;
+CBNLightView::~CBNLightView()
+{
+    // Nobody paces on, or tells, a view that is gone.
+    if (doc_)
+        doc_->RemoveFrameReceiver(FrameChanged());
+}
 
 void CBNLightView::OnInitialUpdate()
 {
@@ -38,23 +45,20 @@ void CBNLightView::OnInitialUpdate()
         doc_->StartPlayer();
 }
 
-bool CBNLightView::ShowsDocumentBitmap() const
-{
-    return doc_ && doc_->GetDocType() == kDocThumbnail;
-}
-
 ui::ViewFrame CBNLightView::FetchFrame()
 {
-    if (!ShowsDocumentBitmap())
-        return CPosInView::FetchFrame();
-    std::shared_ptr<const Bitmap> bitmap = doc_->GetBitmap();
+    if (!doc_)
+        return Frame();
+    ShownPicturePtr shown = doc_->GetShownPicture();
+    std::shared_ptr<const Bitmap> bitmap = shown->image;
     if (!bitmap || bitmap->width() < 1 || bitmap->height() < 1)
-        return CPosInView::FetchFrame();
+        return Frame();
     const win::SIZE size{bitmap->width(), bitmap->height()};
     if (!(size == lastImageSize)) {
         lastImageSize = size;
         Geometry().Control().imageOrigin = {};
     }
+    presented_ = std::move(shown);
     return FrameOf(std::move(bitmap));
 }
 
@@ -62,7 +66,7 @@ void CBNLightView::RefreshImage()
 {
     const uint32_t t0 = win::GetTickCount();
     RefreshFrame();
-    if (ShowsDocumentBitmap())
+    if (doc_)
         doc_->SetDrawTime(win::GetTickCount() - t0);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
 // The view of every document kind: binds the image view to its document.
-// It starts the document's player on its first update, refreshes the picture
-// when its frame tells that the document's frame changed (the view base's
-// frame-changed message, 0x8064, which reports the picture presented),
-// reports zoom changes to its frame and runs the exposure display commands
-// of the image context menu, which reach it along the command route.
+// It is one of the document's frame receivers, the one that paces the
+// player when it came first; it starts the document's player on its first
+// update, shows the document's published picture whenever a new one is told
+// (the view base's frame-changed message, 0x8064, which reports the picture
+// presented), reports zoom changes to its frame and runs the exposure display
+// commands of the image context menu, which reach it along the command route.
 
 #include "docview/ZoomViewSettings.h"
 #include "docview/ui/PosInView.h"
@@ -16,6 +17,8 @@
 #include <vector>
 
 class CBNLightDoc;
+// Forward only: moc cannot parse the position type's comparisons.
+struct ShownPicture;
 
 // What the view needs of its child frame.
 class BNLightViewFrame {
@@ -46,6 +49,9 @@ public:
     ~CBNLightView() override;
 
     CBNLightDoc* GetDocument() const { return doc_; }
+    // The document's picture the view shows now, with its position; null
+    // before it showed one.
+    std::shared_ptr<const ShownPicture> PresentedPicture() const { return presented_; }
 
     virtual void OnInitialUpdate();
     void OnUpdate(ui::DocumentView*, intptr_t, void*) override { RefreshImage(); }
@@ -75,8 +81,8 @@ public:
     win::SIZE lastImageSize;
 
 protected:
-    // The thumbnail layout's picture; the other kinds hand their frames to
-    // the view themselves (SetDisplayImage), so the frame shown stays.
+    // The document's published picture; without one (a document that hands
+    // its frames to the view itself, SetDisplayImage) the frame shown stays.
     ui::ViewFrame FetchFrame() override;
     void DrawOverlay(QPainter&) override {}
     void OnZoomChanged() override;
@@ -84,8 +90,7 @@ protected:
     void OnRightButtonDown(QMouseEvent* event) override;
 
 private:
-    bool ShowsDocumentBitmap() const;
-
     CBNLightDoc* doc_;
     BNLightViewFrame* frame_;
+    std::shared_ptr<const ShownPicture> presented_;
 };

@@ -1,9 +1,12 @@
 #include "platform/app/ModalWait.h"
 
 #include "platform/app/UiThread.h"
+#include "platform/win/HeldLocks.h"
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 namespace ui {
@@ -29,6 +32,17 @@ bool PlainWait(const std::function<bool()>& done, uint32_t timeoutMs)
 
 bool ModalWait(const std::function<bool()>& done, uint32_t timeoutMs)
 {
+    // Whatever the wait lets through (painting, posted messages) may need the
+    // lock the caller holds: a wait under it could never end. Debug builds
+    // stop at the caller; release builds refuse the wait.
+    if (win::LocksHeldByThisThread() > 0) {
+#ifndef NDEBUG
+        std::fprintf(stderr, "modal wait asked while a document lock is held\n");
+        std::abort();
+#else
+        return done();
+#endif
+    }
     // The installed waiter runs the user-interface thread's event loop; any
     // other thread waits plainly.
     if (ModalWaiter waiter = installedWaiter.load(); waiter && !OffUserInterfaceThread())

@@ -4,12 +4,15 @@
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/ui/MessageQueueTarget.h"
 #include "platform/ui/ViewGeometry.h"
+#include "platform/win/DebugOutput.h"
 
 #include <QResizeEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 namespace ui {
 
@@ -65,9 +68,12 @@ void ViewBase::RefreshFrame()
     const uint64_t number = frameChanged_->Take();
     try {
         SetFrame(FetchFrame());
-    } catch (...) {
+    } catch (const std::exception& error) {
         // A frame that cannot be fetched must not take the view down: the
         // one shown stays, and the next change tries again.
+        win::OutputDebugString(std::string("View: the frame could not be fetched: ") + error.what() + "\n");
+    } catch (...) {
+        win::OutputDebugString("View: the frame could not be fetched\n");
     }
     // Painted now, so "presented" means on screen, not merely queued.
     viewport()->repaint();

@@ -10,7 +10,7 @@
 #include "app/SettingsTestSupport.h"
 #include "app/ui/AppFileDocSettings.h"
 #include "app/ui/DocChildFrame.h"
-#include "app/ui/DocImageView.h"
+#include "docview/ui/BNLightView.h"
 #include "app/ui/DocumentLayer.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
@@ -102,10 +102,10 @@ public:
     {
         return dynamic_cast<DocChildFrame*>(MainFrame().MdiArea()->activeSubWindow());
     }
-    DocImageView* ActiveView() const
+    CBNLightView* ActiveView() const
     {
         DocChildFrame* frame = ActiveFrame();
-        return frame ? dynamic_cast<DocImageView*>(frame->ActiveView()) : nullptr;
+        return frame ? dynamic_cast<CBNLightView*>(frame->ActiveView()) : nullptr;
     }
 
     // The main window as the user sees it, when screenshots are asked for.
@@ -132,13 +132,13 @@ private:
 };
 
 // What the view has on screen, painted now.
-QImage Painted(DocImageView& view)
+QImage Painted(CBNLightView& view)
 {
     return view.grab().toImage();
 }
 
 // The picture the view holds, kept after the view lets go of it.
-QImage Picture(const DocImageView& view)
+QImage Picture(const CBNLightView& view)
 {
     return view.Frame().image.copy();
 }
@@ -166,7 +166,7 @@ TEST_P(OpenRecordingTest, ShowsStepsAndPlaysTheRecording)
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(program.Documents().DocumentKind(frame->Doc()), GetParam().kind);
-    DocImageView* view = program.ActiveView();
+    CBNLightView* view = program.ActiveView();
     ASSERT_NE(view, nullptr);
     CBNLightDoc& doc = frame->Doc();
     EXPECT_EQ(doc.GetCurFrame(), BlockFrame(0, 0));

@@ -127,7 +127,7 @@ struct Bench {
         SBILIST list;
         list.SetSingleBlock(0, lastFrame, "", 0);
         doc.Load(list);
-        doc.SetFrameChangedSignal(signal);
+        doc.AddFrameReceiver(signal, true);
         doc.SetFrameTarget(frameWindow);
         CBNLightDoc::SetPlayerFactory(&players);
     }
@@ -195,6 +195,14 @@ private:
                 doc.stopAsked = true;
         }
         bool IsStopped() const override { return inner->IsStopped(); }
+        bool Stop(uint32_t timeoutMs) override
+        {
+            // Marked once a stop is queued; the second stop, carried out
+            // in the ready state, is only the acknowledgement.
+            inner->PostRequest(kPlayerStop, nullptr);
+            doc.stopAsked = true;
+            return inner->Stop(timeoutMs);
+        }
         void Quit() override { inner->Quit(); }
         std::unique_ptr<DocPlayer> inner;
         PacedDoc& doc;

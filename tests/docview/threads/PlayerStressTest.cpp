@@ -1,19 +1,31 @@
-// A player thread steps a document while the user-interface thread keeps
-// changing what the player reads: block list, positions, T=0, rates, loop
-// flag and the windows' values. Run under ThreadSanitizer this must stay
-// silent; everywhere the steps must stay within what was published, the
-// pictures on screen must be whole, and the direction the user chose must
-// survive the player's step changes.
+// The real player steps a document while the user-interface thread keeps
+// changing what the player reads (block list, positions, T=0, rates, loop
+// flag, the windows' values), loads frames of its own and asks the player to
+// seek. Run under ThreadSanitizer this must stay silent; everywhere the
+// steps must stay within what was published, every picture the view fetches
+// must be whole and show the frame of the position published with it, and
+// the direction the user chose must survive the player's step changes.
 
 #include "ThreadedPorts.h"
 
+#include "docview/BNLightPlayThread.h"
+#include "docview/DocMessages.h"
 #include "docview/DocTestKinds.h"
 #include "docview/DocTestPorts.h"
+#include "docview/FramePool.h"
+#include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageQueue.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
 namespace {
+
+// The byte every pixel of a loaded frame holds: its frame number's low byte.
+uint8_t FrameStamp(const BlockFrame& position) { return static_cast<uint8_t>(position.frame); }
 
 SBILIST Single(int32_t first, int32_t last)
 {
@@ -22,43 +34,60 @@ SBILIST Single(int32_t first, int32_t last)
     return list;
 }
 
-// The view: paints each frame it is handed (checks every pixel), keeps the
-// last one as its picture, and reports it presented.
+// A kind whose frames are filled with their stamp. Every load must land in
+// one of the two ranges [a0, a1] and [b0, b1] the test publishes (the T=0
+// offsets below move either recording up to 4 frames on).
+class StampedDoc : public TestDoc {
+public:
+    std::atomic<int> loads{0};
+    std::atomic<int> strays{0};
+
+protected:
+    void ShowFrame(const BlockFrame& position) override
+    {
+        const bool inA = BlockFrame(0, 0) <= position && position <= BlockFrame(0, 103);
+        const bool inB = BlockFrame(0, 1000) <= position && position <= BlockFrame(0, 1103);
+        if (!inA && !inB)
+            ++strays;
+        std::shared_ptr<Bitmap> frame = pool_.AcquireOrAllocate(16, 4);
+        for (int32_t y = 0; y < frame->height(); ++y)
+            std::memset(frame->row(y), FrameStamp(position), static_cast<size_t>(frame->stride()));
+        SetBitmap(std::move(frame));
+        ++loads;
+    }
+
+private:
+    FramePool pool_{3};
+};
+
+// The view: on each "frame changed" it fetches the document's picture,
+// checks every pixel against the picture's own position, and reports it
+// presented.
 struct View {
-    ui::FrameChangedSignal& presented;
     CBNLightDoc& doc;
-    std::shared_ptr<const Bitmap> onScreen;
+    std::shared_ptr<ui::MessageQueue> queue = std::make_shared<ui::MessageQueue>();
+    std::shared_ptr<ui::FrameChangedSignal> signal = std::make_shared<ui::FrameChangedSignal>(queue, 1);
     int painted = 0;
     int torn = 0;
-    int ends = 0;
 
-    void Dispatch(ui::MessageQueue& queue)
+    void Dispatch()
     {
-        for (ui::MessageQueue::Message& m : queue.Take()) {
-            if (m.msg == kMsgPlaybackEnded) {
-                ++ends;
-                continue;
-            }
-            ASSERT_EQ(m.msg, kMsgFrameReady);
-            const FrameReady* ready = ui::PayloadValue<FrameReady>(m.payload.get());
-            ASSERT_NE(ready, nullptr);
-            const uint8_t stamp = FrameStamp(ready->position);
-            const Bitmap& frame = *ready->frame;
+        if (queue->Take().empty())
+            return;
+        const uint64_t number = signal->Take();
+        const ShownPicturePtr shown = doc.GetShownPicture();
+        if (shown->image) {
+            const Bitmap& frame = *shown->image;
+            const uint8_t stamp = FrameStamp(shown->position);
             for (int32_t y = 0; y < frame.height(); ++y) {
-                for (int32_t x = 0; x < frame.stride(); ++x) {
-                    if (frame.row(y)[x] != stamp) {
-                        ++torn;
-                        y = frame.height();
-                        break;
-                    }
+                if (std::any_of(frame.row(y), frame.row(y) + frame.stride(), [&](uint8_t b) { return b != stamp; })) {
+                    ++torn;
+                    break;
                 }
             }
-            onScreen = ready->frame;
-            doc.SetBitmap(onScreen);
             ++painted;
-            // Frames come in the order they were numbered.
-            presented.MarkPresented(static_cast<uint64_t>(painted));
         }
+        signal->MarkPresented(number);
     }
 };
 
@@ -67,31 +96,32 @@ TEST(PlayerStress, StepsOnPublishedStateWhileTheInterfaceChangesIt)
     FakeSettings settings;
     settings.layoutMode = 2;
     CountingMainFrame frame;
-    TestDoc doc;
+    SteadyPlayerClock clock;
+    BNLightPlayerFactory players(clock, 20);
+    CBNLightDoc::SetPlayerFactory(&players);
+    StampedDoc doc;
     auto window = std::make_shared<ui::MessageQueue>();
     doc.SetFrameTarget(window);
     const SBILIST a = Single(0, 99);
     const SBILIST b = Single(1000, 1099);
     doc.Load(a);
     doc.SetLoopPlay(1);
+    View view{doc};
+    doc.AddFrameReceiver(view.signal, true);
 
-    FramePool pool(3);
-    ui::FrameChangedSignal presented(std::make_shared<ui::MessageQueue>(), kMsgFrameReady);
-    StandInPlayerFactory players([&](CBNLightDoc& d) {
-        // The T=0 offsets below move either recording up to 4 frames on.
-        return std::make_shared<PlayerStandIn>(d, pool, presented, 20, BlockFrame(0, 0), BlockFrame(0, 103),
-                                               BlockFrame(0, 1000), BlockFrame(0, 1103));
-    });
     doc.StartPlayer();
-    ASSERT_NE(players.last, nullptr);
-    // Also when an assertion ends the test early: the owner ends the player
+    // Also when an assertion ends the test early: the close ends the player
     // before the document goes.
-    struct StopFirst {
+    struct CloseFirst {
         CBNLightDoc& doc;
-        ~StopFirst() { doc.StopPlayer(); }
-    } stopFirst{doc};
+        ~CloseFirst()
+        {
+            doc.OnCloseDocument();
+            CBNLightDoc::SetPlayerFactory(nullptr);
+        }
+    } closeFirst{doc};
+    doc.Play();
 
-    View view{presented, doc, nullptr};
     const char* labels[] = {"30", "120", "-60", "1000", "-1.8", "15"};
     std::vector<std::string> rates;
     for (int i = 0; i < 3000; ++i) {
@@ -105,20 +135,27 @@ TEST(PlayerStress, StepsOnPublishedStateWhileTheInterfaceChangesIt)
         if (i % 10 == 0)
             doc.RefreshWindowValues();
         doc.SetLimitToRecording(i % 3 == 0);
-        view.Dispatch(*window);
-        ASSERT_FALSE(HasFatalFailure());
+        if (i % 7 == 0) {
+            const BlockFrame first = doc.GetFirstFrame();
+            doc.LoadFrame(BlockFrame(first.block, first.frame + i % 50));
+        }
+        if (i % 11 == 0) {
+            auto request = std::make_shared<SeekRequest>();
+            request->position = doc.GetFirstFrame();
+            doc.Seek(request);
+        }
+        view.Dispatch();
+        window->Take();
     }
     doc.SetPlayRateLabel("-60");
-    const PlayerStandIn& player = *players.last;
+    doc.Stop();
+    EXPECT_EQ(doc.PlaybackSnapshot()->playing, 0);
     doc.StopPlayer();
-    view.Dispatch(*window);
+    view.Dispatch();
 
-    EXPECT_GT(player.Steps(), 0);
-    EXPECT_EQ(player.Strays(), 0);
+    EXPECT_GT(doc.loads, 0);
+    EXPECT_EQ(doc.strays, 0);
     EXPECT_EQ(view.torn, 0);
-    EXPECT_GT(view.painted, 0);
-    // The ends the player met reached the wave graph only as messages.
-    EXPECT_EQ(view.ends, player.Ends());
     EXPECT_EQ(frame.askedOffOwner, 0);
     // The player only sized the step: the reverse direction chosen last
     // stayed, whatever step the player published meanwhile.

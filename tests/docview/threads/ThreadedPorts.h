@@ -2,10 +2,7 @@
 
 // Ports for tests where a player thread runs against a document: a main
 // frame whose bars only count what reaches them (the player's play-state
-// calls come from its own thread), and a player factory that hands the
-// document a stand-in it stops on request.
-
-#include "PlayerStandIn.h"
+// calls come from its own thread).
 
 #include "docview/BNLightDoc.h"
 
@@ -39,8 +36,6 @@ public:
     bool SelectWaveFile(const std::vector<std::string>&, std::string&) override { return false; }
     void TrackDocContextMenu(const PopupMenu&, int32_t, int32_t) override {}
     void EnableSysMenuClose(bool) override {}
-    void PumpMessages() override {}
-    void CloseDocument(CBNLightDoc&) override {}
 
     std::atomic<int> notices{0};
     std::atomic<int> icons{0};
@@ -56,36 +51,4 @@ private:
     }
 
     const std::thread::id owner_ = std::this_thread::get_id();
-};
-
-// Hands the document a player that starts a thread through `make` and ends
-// it on Quit.
-class StandInPlayerFactory : public DocPlayerFactory {
-public:
-    using Make = std::function<std::shared_ptr<PlayerStandIn>(CBNLightDoc&)>;
-    explicit StandInPlayerFactory(Make make) : make_(std::move(make)) { CBNLightDoc::SetPlayerFactory(this); }
-    ~StandInPlayerFactory() override { CBNLightDoc::SetPlayerFactory(nullptr); }
-    StandInPlayerFactory(const StandInPlayerFactory&) = delete;
-    StandInPlayerFactory& operator=(const StandInPlayerFactory&) = delete;
-
-    std::unique_ptr<DocPlayer> Start(CBNLightDoc& doc) override
-    {
-        last = make_(doc);
-        return std::make_unique<Player>(last);
-    }
-
-    // The last player started; kept after the document let go of it, so that
-    // a test reads its results.
-    std::shared_ptr<PlayerStandIn> last;
-
-private:
-    struct Player : DocPlayer {
-        explicit Player(std::shared_ptr<PlayerStandIn> p) : standIn(std::move(p)) {}
-        void PostRequest(int, std::shared_ptr<SeekRequest>) override {}
-        bool IsStopped() const override { return true; }
-        void Quit() override { standIn->Quit(); }
-        std::shared_ptr<PlayerStandIn> standIn;
-    };
-
-    Make make_;
 };

@@ -23,23 +23,35 @@ namespace {
 class ViewDoc : public TestDoc {
 public:
     explicit ViewDoc(int kind = kDocThumbnail) : TestDoc(kind) {}
-    std::shared_ptr<const Bitmap> GetBitmap() const override
+    // Publishes a picture of the size; returns it.
+    std::shared_ptr<const Bitmap> Show(int32_t width, int32_t height)
     {
-        ++fetches;
-        if (throwOnBitmap)
-            throw std::runtime_error("no frame");
-        return frame;
+        auto picture = std::make_shared<const Bitmap>(width, height, 24);
+        SetBitmap(picture);
+        return picture;
     }
     void StartPlayer() override { ++playerStarts; }
     void SetExposureDisplay(int mode) override { exposure.push_back(mode); }
     int ApplyDisplayChange() override { return ++applied; }
 
-    std::shared_ptr<Bitmap> frame;
-    bool throwOnBitmap = false;
     int playerStarts = 0;
     std::vector<int> exposure;
     int applied = 0;
-    mutable int fetches = 0;
+};
+
+// A view whose fetch fails when asked to.
+class FailingView : public CBNLightView {
+public:
+    using CBNLightView::CBNLightView;
+    bool failFetch = false;
+
+protected:
+    ui::ViewFrame FetchFrame() override
+    {
+        if (failFetch)
+            throw std::runtime_error("no frame");
+        return CBNLightView::FetchFrame();
+    }
 };
 
 class RecordingFrame : public BNLightViewFrame {
@@ -81,14 +93,14 @@ TEST_F(BNLightViewTest, StartsWithThePointerToolAndTheZoomSettings)
 TEST_F(BNLightViewTest, ANewFrameSizeResetsTheScrollPositionAndTheSameSizeKeepsIt)
 {
     view.show();
-    doc.frame = std::make_shared<Bitmap>(1024, 1024, 24);
+    doc.Show(1024, 1024);
     ASSERT_TRUE(view.OnMessage(CBNLightView::kFrameChangedMessage, 0, 0));
     view.UpdateScrollOrigin(300, 200, true);
-    doc.frame = std::make_shared<Bitmap>(1024, 1024, 24);
+    const std::shared_ptr<const Bitmap> same = doc.Show(1024, 1024);
     view.OnMessage(CBNLightView::kFrameChangedMessage, 0, 0);
     EXPECT_EQ(view.Control().imageOrigin, (win::POINT{300, 200}));
-    EXPECT_EQ(view.Frame().owner, doc.frame);
-    doc.frame = std::make_shared<Bitmap>(2048, 1024, 24);
+    EXPECT_EQ(view.Frame().owner, same);
+    doc.Show(2048, 1024);
     view.OnMessage(CBNLightView::kFrameChangedMessage, 0, 0);
     EXPECT_EQ(view.Control().imageOrigin, (win::POINT{0, 0}));
     EXPECT_EQ(view.lastImageSize, (win::SIZE{2048, 1024}));
@@ -96,9 +108,9 @@ TEST_F(BNLightViewTest, ANewFrameSizeResetsTheScrollPositionAndTheSameSizeKeepsI
 
 TEST_F(BNLightViewTest, DocumentUpdatesRefreshThePicture)
 {
-    doc.frame = std::make_shared<Bitmap>(32, 16, 24);
+    const std::shared_ptr<const Bitmap> picture = doc.Show(32, 16);
     doc.Views().UpdateAllViews();
-    EXPECT_EQ(view.Frame().owner, doc.frame);
+    EXPECT_EQ(view.Frame().owner, picture);
     {
         CBNLightView second(&doc, &frame);
         EXPECT_EQ(doc.Views().ViewCount(), 2u);
@@ -106,19 +118,33 @@ TEST_F(BNLightViewTest, DocumentUpdatesRefreshThePicture)
     EXPECT_EQ(doc.Views().ViewCount(), 1u); // a closed view leaves the list
 }
 
-TEST_F(BNLightViewTest, OnlyTheThumbnailLayoutRefreshesThroughTheView)
+// Every kind shows its document's published picture, with its position; a
+// document without one keeps the frame handed to the view.
+TEST_F(BNLightViewTest, EveryKindShowsThePublishedPictureWithItsPosition)
 {
     ViewDoc avi(kDocAvi);
     CBNLightView other(&avi, &frame);
-    avi.frame = std::make_shared<Bitmap>(64, 64, 24);
+    const auto handed = std::make_shared<const Bitmap>(8, 8, 24);
+    other.SetDisplayImage(handed);
     other.RefreshImage();
-    EXPECT_EQ(other.Frame().owner, nullptr);
-    EXPECT_EQ(avi.fetches, 0);
+    EXPECT_EQ(other.Frame().owner, handed);
+    EXPECT_EQ(other.PresentedPicture(), nullptr);
+
+    avi.LoadFrame({0, 12});
+    const std::shared_ptr<const Bitmap> picture = avi.Show(64, 64);
+    other.RefreshImage();
+    EXPECT_EQ(other.Frame().owner, picture);
+    ASSERT_NE(other.PresentedPicture(), nullptr);
+    EXPECT_EQ(other.PresentedPicture()->position, BlockFrame(0, 12));
+    // The view is one of the document's receivers while it lives, and the
+    // first one paces the player.
+    EXPECT_EQ(avi.FrameReceiverCount(), 1u);
+    EXPECT_EQ(avi.LoadFrame({0, 13}).pacer, other.FrameChanged());
 }
 
 TEST_F(BNLightViewTest, AFrameOfNoSizeShowsNoPicture)
 {
-    doc.frame = std::make_shared<Bitmap>(64, 64, 24);
+    doc.Show(64, 64);
     view.RefreshImage();
     view.SetDisplayImage(std::make_shared<Bitmap>());
     EXPECT_EQ(view.Frame().owner, nullptr);
@@ -127,20 +153,22 @@ TEST_F(BNLightViewTest, AFrameOfNoSizeShowsNoPicture)
 
 TEST_F(BNLightViewTest, AFailingRefreshIsSwallowedKeepsThePictureAndIsStillReported)
 {
-    doc.frame = std::make_shared<Bitmap>(64, 64, 24);
-    view.RefreshImage();
-    QSignalSpy presented(&view, &ui::ViewBase::Presented);
-    doc.throwOnBitmap = true;
-    EXPECT_NO_THROW(EXPECT_TRUE(view.OnMessage(CBNLightView::kFrameChangedMessage, 0, 0)));
-    EXPECT_EQ(view.Frame().owner, doc.frame);
+    FailingView failing(&doc, &frame);
+    const std::shared_ptr<const Bitmap> picture = doc.Show(64, 64);
+    failing.RefreshImage();
+    QSignalSpy presented(&failing, &ui::ViewBase::Presented);
+    failing.failFetch = true;
+    doc.Show(32, 32);
+    EXPECT_NO_THROW(EXPECT_TRUE(failing.OnMessage(CBNLightView::kFrameChangedMessage, 0, 0)));
+    EXPECT_EQ(failing.Frame().owner, picture);
     EXPECT_EQ(presented.count(), 1);
-    EXPECT_FALSE(view.OnMessage(0x8065, 0, 0));
+    EXPECT_FALSE(failing.OnMessage(0x8065, 0, 0));
 }
 
 TEST_F(BNLightViewTest, ARectangleZoomLeavesTheZoomToolWithTheReticleAndShowsThePercentage)
 {
     view.show();
-    doc.frame = std::make_shared<Bitmap>(1024, 1024, 24);
+    doc.Show(1024, 1024);
     view.RefreshImage();
     view.toolMode = CPosInView::ToolRectZoom;
     QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
@@ -160,7 +188,7 @@ TEST_F(BNLightViewTest, ARectangleZoomLeavesTheZoomToolWithTheReticleAndShowsThe
 TEST_F(BNLightViewTest, AZoomToolClickKeepsThePointUnderThePointer)
 {
     view.show();
-    doc.frame = std::make_shared<Bitmap>(1024, 1024, 24);
+    doc.Show(1024, 1024);
     view.RefreshImage();
     view.toolMode = CPosInView::ToolZoom;
     view.repeatInterval = 0;
@@ -203,35 +231,46 @@ class PaintCountingView : public CBNLightView {
 public:
     using CBNLightView::CBNLightView;
     int paints = 0;
+    int fetches = 0;
 
 protected:
     void DrawOverlay(QPainter&) override { ++paints; }
+    ui::ViewFrame FetchFrame() override
+    {
+        ++fetches;
+        return CBNLightView::FetchFrame();
+    }
 };
 
-TEST_F(BNLightViewTest, FrameChangesFromThePlayerShowTheDocumentsFrameOnceAndAreReportedPresented)
+TEST_F(BNLightViewTest, FramesLoadedByThePlayerShowOnceAndAreReportedPresented)
 {
-    PaintCountingView shown(&doc, &frame);
+    ViewDoc played(kDocAvi);
+    PaintCountingView shown(&played, &frame);
     shown.resize(200, 100);
     shown.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
-    doc.frame = std::make_shared<Bitmap>(32, 16, 24);
+    const std::shared_ptr<const Bitmap> picture = played.Show(32, 16);
+    QCoreApplication::processEvents();
+    const int fetchesBefore = shown.fetches;
+    const int paintsBefore = shown.paints;
     QSignalSpy presented(&shown, &ui::ViewBase::Presented);
-    const std::shared_ptr<ui::FrameChangedSignal> changed = shown.FrameChanged();
     uint64_t last = 0;
     std::thread player([&] {
         for (int i = 0; i < 5; ++i)
-            last = changed->Notify();
+            last = played.LoadFrame({0, i}).number;
     });
     player.join();
-    EXPECT_EQ(doc.fetches, 0); // nothing runs on the player's thread
+    EXPECT_EQ(shown.fetches, fetchesBefore); // nothing runs on the player's thread
     QCoreApplication::processEvents();
-    EXPECT_EQ(doc.fetches, 1);
-    EXPECT_EQ(shown.paints, 1);
+    EXPECT_EQ(shown.fetches, fetchesBefore + 1);
+    EXPECT_EQ(shown.paints, paintsBefore + 1);
     ASSERT_EQ(presented.count(), 1);
+    // The first view paces the player: its notices are the loads' numbers.
     EXPECT_EQ(presented.at(0).at(0).toULongLong(), last);
-    EXPECT_TRUE(changed->WaitPresented(last, 0));
-    EXPECT_EQ(shown.Frame().owner, doc.frame);
-    EXPECT_EQ(shown.Frame().image.constBits(), doc.frame->bits()); // wrapped, not copied
+    EXPECT_TRUE(shown.FrameChanged()->WaitPresented(last, 0));
+    EXPECT_EQ(shown.PresentedPicture()->position, BlockFrame(0, 4));
+    EXPECT_EQ(shown.Frame().owner, picture);
+    EXPECT_EQ(shown.Frame().image.constBits(), picture->bits()); // wrapped, not copied
 }
 
 TEST(BNLightViewOnTheRoute, ExposureCommandsReachTheViewOfTheActiveFrame)

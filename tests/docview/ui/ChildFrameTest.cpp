@@ -65,7 +65,9 @@ protected:
         parts.kind = kDocAvi;
         parts.makeDocument = [this] { return std::make_unique<BarDoc>(nextFrames, nextOpened); };
         parts.makeFrame = [](ui::Document& d, ui::DocTemplate& t) { return new CBNLightChildFrame(d, t); };
-        parts.makeView = [](ui::Document& d, QWidget* parent) { return new ui::ViewBase(&d, parent); };
+        parts.makeView = [](ui::Document& d, QWidget* parent) {
+            return new CBNLightView(dynamic_cast<CBNLightDoc*>(&d), CBNLightChildFrame::ViewFrameOf(parent), {}, parent);
+        };
         app.AddDocTemplate(std::move(parts));
         frame = std::make_unique<ui::MainFrameBase>(app, table, ui::MenuItems{});
         bars = new MainFramePlaybars(*frame, {.timeDisplay = false});
@@ -221,15 +223,11 @@ TEST_F(ChildFrame, DraggedSliderMovesTheDocument)
     EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, 64));
 }
 
-TEST_F(ChildFrame, PlayerPositionsReachTheBarAsMessages)
+TEST_F(ChildFrame, APictureLoadedByThePlayerMovesTheBarOnceItIsPresented)
 {
     BarDoc* doc = Open(100);
-    CBNLightChildFrame* child = Active();
-    doc->SetCurFrame({0, 33});
-    FrameReady ready;
-    ready.position = {0, 33};
-    ready.milliseconds = 33.0;
-    ASSERT_TRUE(child->FrameTarget()->PostMessage(kMsgFrameReady, 0, 0, ui::MakePayload(ready)));
+    std::thread player([doc] { doc->LoadFrame({0, 33}, 33.0); });
+    player.join();
     EXPECT_EQ(Edit(1015)->text(), "+00000000");
     QCoreApplication::processEvents();
     EXPECT_EQ(Edit(1015)->text(), "+00000033");

@@ -1,11 +1,8 @@
-#include "foundation/ui/PumpMessages.h"
 #include "foundation/ui/WidgetLookup.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QMenu>
 #include <QTabWidget>
-#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -60,17 +57,6 @@ TEST(WidgetLookupTest, ComboTexts)
     EXPECT_EQ(GetComboText(&combo), "typed");
     EXPECT_EQ(GetComboText(nullptr), "");
     SelectComboText(nullptr);
-}
-
-TEST(PumpMessagesTest, DispatchesPendingEventsAndReturnsWhenIdle)
-{
-    int ran = 0;
-    QTimer::singleShot(0, [&] { ++ran; });
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { ++ran; }, Qt::QueuedConnection);
-    PumpMessages();
-    EXPECT_EQ(ran, 2);
-    PumpMessages(); // nothing pending: returns at once
-    EXPECT_EQ(ran, 2);
 }
 
 } // namespace

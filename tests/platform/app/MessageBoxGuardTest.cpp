@@ -2,6 +2,7 @@
 // program: on the user-interface thread, with no document lock held.
 
 #include "platform/app/MessageBox.h"
+#include "platform/app/ModalWait.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/app/UiThread.h"
 #include "platform/win/HeldLocks.h"
@@ -68,6 +69,17 @@ TEST_F(MessageBoxGuardDeathTest, DebugBuildsStopOnABoxUnderADocumentLock)
             ui::MessageBox("under the lock", ui::MB_OK);
         },
         "under the lock.*document lock");
+}
+
+TEST_F(MessageBoxGuardDeathTest, DebugBuildsStopOnAModalWaitUnderADocumentLock)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(
+        {
+            win::NoteLockTaken();
+            ui::ModalWait([] { return false; }, 0xFFFFFFFF);
+        },
+        "modal wait.*document lock");
 }
 #endif
 

@@ -1,0 +1,27 @@
+#pragma once
+
+// The picture a document shows, together with what it shows: the frame's
+// position and time and a number that grows with every new picture. It is
+// published as one immutable value, so a bar, an overlay or a frame-number
+// text drawn with the picture reads the position of that picture, never a
+// later one the player has moved on to.
+
+#include "foundation/BlockFrame.h"
+#include "formats/Bitmap.h"
+
+#include <cstdint>
+#include <memory>
+
+struct ShownPicture {
+    // As shown: after the kind's display pipeline (turn, mirror, tone, trim).
+    std::shared_ptr<const Bitmap> image;
+    // As read from the file, before the pipeline.
+    std::shared_ptr<const Bitmap> source;
+    BlockFrame position;
+    // The time of the position in ms, as the loader gave it.
+    double milliseconds = 0.0;
+    // 0 for the empty picture a document starts with.
+    uint64_t sequence = 0;
+};
+
+using ShownPicturePtr = std::shared_ptr<const ShownPicture>;

@@ -1,6 +1,7 @@
 #include "filedocs/DisplayImage.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -31,6 +32,33 @@ void TurnedSize(int angle, int32_t width, int32_t height, int32_t& outWidth, int
     outHeight = swap ? width : height;
 }
 
+namespace {
+
+// Copies out(dx, dy) = the source pixel at byte offset first + dx * stepX +
+// dy * stepY, in square tiles, so that a turn reading the source down its
+// columns stays within the cache.
+template <size_t Bpp>
+void CopyAffine(const uint8_t* source, ptrdiff_t first, ptrdiff_t stepX, ptrdiff_t stepY, Bitmap& out)
+{
+    constexpr int32_t kTile = 64;
+    const int32_t ow = out.width();
+    const int32_t oh = out.height();
+    for (int32_t ty = 0; ty < oh; ty += kTile) {
+        const int32_t ey = std::min(ty + kTile, oh);
+        for (int32_t tx = 0; tx < ow; tx += kTile) {
+            const int32_t ex = std::min(tx + kTile, ow);
+            for (int32_t dy = ty; dy < ey; ++dy) {
+                uint8_t* to = out.row(dy) + static_cast<size_t>(tx) * Bpp;
+                ptrdiff_t from = first + dy * stepY + tx * stepX;
+                for (int32_t dx = tx; dx < ex; ++dx, to += Bpp, from += stepX)
+                    std::memcpy(to, source + from, Bpp);
+            }
+        }
+    }
+}
+
+} // namespace
+
 bool TurnAndMirror(const Bitmap& source, int angle, bool leftRight, bool topBottom, Bitmap& out)
 {
     const int32_t w = source.width();
@@ -41,33 +69,40 @@ bool TurnAndMirror(const Bitmap& source, int angle, bool leftRight, bool topBott
     if (source.isNull() || out.width() != ow || out.height() != oh || out.bitCount() != source.bitCount())
         return false;
     const int turns = QuarterTurns(angle);
-    const size_t bpp = static_cast<size_t>(source.bitCount() / 8);
-    for (int32_t dy = 0; dy < oh; ++dy) {
-        uint8_t* row = out.row(dy);
+    const auto bpp = static_cast<ptrdiff_t>(source.bitCount() / 8);
+    const auto stride = static_cast<ptrdiff_t>(source.stride());
+    // The byte offset in the source of the pixel shown at (dx, dy): mirrored
+    // in the turned picture, then turned back. It is affine in dx and dy.
+    const auto offsetOf = [&](int32_t dx, int32_t dy) {
+        const int32_t mx = leftRight ? ow - 1 - dx : dx;
         const int32_t my = topBottom ? oh - 1 - dy : dy;
-        for (int32_t dx = 0; dx < ow; ++dx) {
-            // The mirrored point of the turned picture, then where it came from.
-            const int32_t mx = leftRight ? ow - 1 - dx : dx;
-            int32_t sx = mx;
-            int32_t sy = my;
-            switch (turns) {
-            case 1:
-                sx = my;
-                sy = h - 1 - mx;
-                break;
-            case 2:
-                sx = w - 1 - mx;
-                sy = h - 1 - my;
-                break;
-            case 3:
-                sx = w - 1 - my;
-                sy = mx;
-                break;
-            default:
-                break;
-            }
-            std::memcpy(row + static_cast<size_t>(dx) * bpp, source.row(sy) + static_cast<size_t>(sx) * bpp, bpp);
+        int32_t sx = mx;
+        int32_t sy = my;
+        switch (turns) {
+        case 1:
+            sx = my;
+            sy = h - 1 - mx;
+            break;
+        case 2:
+            sx = w - 1 - mx;
+            sy = h - 1 - my;
+            break;
+        case 3:
+            sx = w - 1 - my;
+            sy = mx;
+            break;
+        default:
+            break;
         }
+        return static_cast<ptrdiff_t>(sy) * stride + static_cast<ptrdiff_t>(sx) * bpp;
+    };
+    const ptrdiff_t first = offsetOf(0, 0);
+    const ptrdiff_t stepX = offsetOf(1, 0) - first;
+    const ptrdiff_t stepY = offsetOf(0, 1) - first;
+    switch (bpp) {
+    case 1: CopyAffine<1>(source.bits(), first, stepX, stepY, out); break;
+    case 3: CopyAffine<3>(source.bits(), first, stepX, stepY, out); break;
+    default: CopyAffine<4>(source.bits(), first, stepX, stepY, out); break;
     }
     out.setPalette(source.palette());
     return true;

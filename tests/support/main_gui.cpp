@@ -1,3 +1,4 @@
+#include "platform/ui/QtModalWaiter.h"
 #include "support/Environment.h"
 
 #include <gtest/gtest.h>
@@ -15,5 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Qt takes LC_NUMERIC from the environment; the program puts it back too.
     std::setlocale(LC_NUMERIC, "C");
+    // Waits on this thread run the event loop, as in the program.
+    ui::InstallQtModalWaiter();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,78 @@
+// Stepping a 1024x1024 Motion-JPEG movie through its document, frame by
+// frame as the user-interface thread and the player load them: plain, and
+// with the display pipeline turning each frame by 90 degrees and applying a
+// tone curve. The pipeline runs where the frame loads, so the second case
+// costs the turn and the tone once per frame and nothing on painting.
+
+#include "filedocs/AviDoc.h"
+#include "outside/OutsideClasses.h"
+
+#include "SampleRecordings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kFrames = 60;
+
+const std::string& MoviePath()
+{
+    static const std::string path = [] {
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                          ("varir-bench-stepping-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        sample::AviOptions options;
+        options.width = 1024;
+        options.height = 1024;
+        options.frames = kFrames;
+        options.rate = 1000;
+        options.motionJpeg = true;
+        const std::string file = (dir / "steps.avi").string();
+        sample::WriteAvi(file, options);
+        return file;
+    }();
+    return path;
+}
+
+void Step(benchmark::State& state, bool turn, bool tone)
+{
+    outside::RegisterOutsideClasses();
+    CAviDoc doc;
+    if (!doc.OnOpenDocument(MoviePath())) {
+        state.SkipWithError("the movie did not open");
+        return;
+    }
+    if (turn)
+        doc.SetRotation(90);
+    if (tone) {
+        doc.SetToneEnabled(true);
+        TONIX_SetGamma(doc.GetToneHandle(), 180, 0);
+        TONIX_SetBrightCont(doc.GetToneHandle(), 0.1, 1.2);
+        doc.OnToneChanged();
+    }
+    int32_t frame = 0;
+    for (auto _ : state) {
+        doc.LoadFrame(BlockFrame(0, frame));
+        benchmark::DoNotOptimize(doc.GetBitmap());
+        frame = (frame + 1) % kFrames;
+    }
+    state.SetItemsProcessed(state.iterations());
+    doc.OnCloseDocument();
+}
+
+void BM_StepPlain(benchmark::State& state) { Step(state, false, false); }
+void BM_StepTurned(benchmark::State& state) { Step(state, true, false); }
+void BM_StepToned(benchmark::State& state) { Step(state, false, true); }
+void BM_StepTurnedAndToned(benchmark::State& state) { Step(state, true, true); }
+
+BENCHMARK(BM_StepPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepTurned)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepToned)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StepTurnedAndToned)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "common/Truncate.h"
 #include "foundation/TextFormat.h"
+#include "platform/win/Format.h"
 
 #include <cmath>
 #include <cstdint>
@@ -72,6 +73,11 @@ bool IsOperatorToken(const std::string& token, std::string_view operators)
 
 std::string Formatted(double value)
 {
+    // From 2^53 on a double is a whole number; it is written with all its
+    // digits, which the shared formatter cannot do beyond its 64-bit integer
+    // part.
+    if (std::isfinite(value) && std::fabs(value) >= 9007199254740992.0)
+        return win::FormatString("%.0f", value);
     return DoubleToCString(value, -1);
 }
 

@@ -1,6 +1,7 @@
 #include "overlay/OverlayList.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 OverlayList::~OverlayList()
@@ -237,33 +238,34 @@ bool OverlayList::MouseAction(int pane, int action, const win::POINT& p, int asp
 
 void OverlayList::MirrorImageBoundX(const GdiRect& imageRect)
 {
-    for (const auto& obj : objects_) {
-        if (!obj || obj->imageBound == 0)
-            continue;
-        OverlayShape mirrored = obj->shape;
-        mirrored.MirrorCentreX(imageRect);
-        mirrored.FlipWidth();
-        obj->shape = mirrored;
-    }
+    ReshapeImageBound([&](OverlayShape& s) {
+        s.MirrorCentreX(imageRect);
+        s.FlipWidth();
+    });
 }
 
 void OverlayList::MirrorImageBoundY(const GdiRect& imageRect)
 {
-    for (const auto& obj : objects_) {
-        if (!obj || obj->imageBound == 0)
-            continue;
-        OverlayShape mirrored = obj->shape;
-        mirrored.MirrorCentreY(imageRect);
-        mirrored.FlipHeight();
-        obj->shape = mirrored;
-    }
+    ReshapeImageBound([&](OverlayShape& s) {
+        s.MirrorCentreY(imageRect);
+        s.FlipHeight();
+    });
 }
 
 void OverlayList::RotateImageBound(const GdiRect& imageRect, int quarterAngle)
 {
-    for (const auto& obj : objects_)
-        if (obj && obj->imageBound != 0)
-            obj->shape = obj->shape.RotateInImage(imageRect, quarterAngle);
+    ReshapeImageBound([&](OverlayShape& s) { s = s.RotateInImage(imageRect, quarterAngle); });
+}
+
+void OverlayList::ReshapeImageBound(const std::function<void(OverlayShape&)>& change)
+{
+    for (const auto& obj : objects_) {
+        if (!obj || obj->imageBound == 0)
+            continue;
+        OverlayShape reshaped = obj->shape;
+        change(reshaped);
+        obj->shape = reshaped;
+    }
 }
 
 std::unique_ptr<COverlayObject> CreatePartitionSplitter()

@@ -13,6 +13,7 @@
 #include "overlay/OverlayObject.h"
 #include "platform/win/Types.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ public:
 private:
     // Takes the object at k out and puts it at target (appended when asked).
     void MoveTo(int k, int target, bool append);
+    // Applies a change to a copy of every image-bound shape, then replaces it.
+    void ReshapeImageBound(const std::function<void(OverlayShape&)>& change);
 
     std::vector<std::unique_ptr<COverlayObject>> objects_;
 };

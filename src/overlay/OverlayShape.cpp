@@ -188,44 +188,34 @@ void OverlayShape::ReadBackFromCorners()
     height_ = HeightFromCorners();
 }
 
-void OverlayShape::MoveTopLeftTo(const win::POINT& p)
+void OverlayShape::MoveCorner(int moved, const win::POINT& p, int acrossTaker, int alongTaker)
 {
     const double a = DegToRad(angle_);
-    const Displacement d = Split(corners_[0], p, angle_);
-    corners_[0] = p;
-    TakeAcross(corners_[1], d, a);
-    TakeAlong(corners_[3], d, a);
+    const Displacement d = Split(corners_[static_cast<size_t>(moved)], p, angle_);
+    corners_[static_cast<size_t>(moved)] = p;
+    TakeAcross(corners_[static_cast<size_t>(acrossTaker)], d, a);
+    TakeAlong(corners_[static_cast<size_t>(alongTaker)], d, a);
     ReadBackFromCorners();
+}
+
+void OverlayShape::MoveTopLeftTo(const win::POINT& p)
+{
+    MoveCorner(0, p, 1, 3);
 }
 
 void OverlayShape::MoveTopRightTo(const win::POINT& p)
 {
-    const double a = DegToRad(angle_);
-    const Displacement d = Split(corners_[1], p, angle_);
-    corners_[1] = p;
-    TakeAcross(corners_[0], d, a);
-    TakeAlong(corners_[2], d, a);
-    ReadBackFromCorners();
+    MoveCorner(1, p, 0, 2);
 }
 
 void OverlayShape::MoveBottomLeftTo(const win::POINT& p)
 {
-    const double a = DegToRad(angle_);
-    const Displacement d = Split(corners_[3], p, angle_);
-    corners_[3] = p;
-    TakeAlong(corners_[0], d, a);
-    TakeAcross(corners_[2], d, a);
-    ReadBackFromCorners();
+    MoveCorner(3, p, 2, 0);
 }
 
 void OverlayShape::MoveBottomRightTo(const win::POINT& p)
 {
-    const double a = DegToRad(angle_);
-    const Displacement d = Split(corners_[2], p, angle_);
-    corners_[2] = p;
-    TakeAlong(corners_[1], d, a);
-    TakeAcross(corners_[3], d, a);
-    ReadBackFromCorners();
+    MoveCorner(2, p, 3, 1);
 }
 
 void OverlayShape::ResizeByHandle(int code, const win::POINT& delta, int lockAspect)

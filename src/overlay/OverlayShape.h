@@ -99,6 +99,10 @@ public:
 
 private:
     void ReadBackFromCorners();
+    // The moved corner takes p exactly; one neighbour takes the displacement
+    // across the shape's own x axis, the other the part along it; the
+    // opposite corner stays.
+    void MoveCorner(int moved, const win::POINT& p, int acrossTaker, int alongTaker);
 
     win::POINT position_;
     double width_ = 0;

@@ -203,29 +203,43 @@ std::string ApplyBinary(char op, const std::string& leftText, const std::string&
     }
 }
 
+// Each pass walks the list once from the left. A unary operator acts on the
+// token after it, whatever that is, so in !!1 the first "!" reads the second
+// as 0; an operator in the last place stays.
 void ReduceUnary(std::vector<std::string>& tokens)
 {
-    for (size_t i = 0; tokens.size() >= 2 && i + 1 < tokens.size();) {
-        if (!IsOperatorToken(tokens[i], kUnaryOperators)) {
+    std::vector<std::string> out;
+    out.reserve(tokens.size());
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        if (i + 1 < tokens.size() && IsOperatorToken(tokens[i], kUnaryOperators)) {
+            out.push_back(ApplyUnary(tokens[i][0], CStringToDouble(tokens[i + 1])));
             ++i;
-            continue;
+        } else {
+            out.push_back(std::move(tokens[i]));
         }
-        tokens[i + 1] = ApplyUnary(tokens[i][0], CStringToDouble(tokens[i + 1]));
-        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i));
     }
+    tokens = std::move(out);
 }
 
+// The result of each operator becomes the left operand of the next one of
+// the pass, so operators of one pass group from the left. The first token is
+// never an operator of the pass, nor is the last.
 void ReduceBinary(std::vector<std::string>& tokens, std::string_view operators)
 {
-    for (size_t i = 1; tokens.size() >= 3 && i + 1 < tokens.size();) {
-        if (!IsOperatorToken(tokens[i], operators)) {
+    if (tokens.size() < 3)
+        return;
+    std::vector<std::string> out;
+    out.reserve(tokens.size());
+    out.push_back(std::move(tokens[0]));
+    for (size_t i = 1; i < tokens.size(); ++i) {
+        if (i + 1 < tokens.size() && IsOperatorToken(tokens[i], operators)) {
+            out.back() = ApplyBinary(tokens[i][0], out.back(), tokens[i + 1]);
             ++i;
-            continue;
+        } else {
+            out.push_back(std::move(tokens[i]));
         }
-        tokens[i - 1] = ApplyBinary(tokens[i][0], tokens[i - 1], tokens[i + 1]);
-        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(i),
-                     tokens.begin() + static_cast<std::ptrdiff_t>(i + 2));
     }
+    tokens = std::move(out);
 }
 
 double Evaluate(std::string text, int depth)

@@ -234,6 +234,9 @@ TEST(ShapeGeometry, HandlesAndPolygonsNeedEnoughPoints)
 TEST(ShapeTransforms, InflateMirrorAndTurnInTheImage)
 {
     const OverlayShape s({10, 20}, 30, 40, 0);
+    EXPECT_TRUE(s.IntersectsRect({35, 55, 100, 100}));
+    // Touching the bounding rectangle's edge is not overlapping it.
+    EXPECT_FALSE(s.IntersectsRect({40, 0, 50, 100}));
     const OverlayShape grown = s.Inflated(2);
     EXPECT_EQ(grown.GetPosition(), (win::POINT{8, 18}));
     EXPECT_DOUBLE_EQ(grown.GetWidth(), 34);

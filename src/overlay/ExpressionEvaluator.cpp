@@ -1,9 +1,11 @@
 #include "overlay/ExpressionEvaluator.h"
 
 #include "common/Truncate.h"
+#include "foundation/StringSplit.h"
 #include "foundation/TextFormat.h"
 #include "platform/win/Format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -17,24 +19,11 @@ struct Unreadable {};
 constexpr std::string_view kBinaryOperators = "+-*/%^><=GLao";
 constexpr std::string_view kUnaryOperators = "ASCFR!";
 
-bool IsCSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
+// Blanks anywhere go; other white space counts only at the ends.
 std::string Normalise(const std::string& text)
 {
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && IsCSpace(text[first]))
-        ++first;
-    while (last > first && IsCSpace(text[last - 1]))
-        --last;
-    std::string result;
-    result.reserve(last - first);
-    for (size_t i = first; i < last; ++i)
-        if (text[i] != ' ')
-            result.push_back(text[i]);
+    std::string result = TrimText(text);
+    result.erase(std::remove(result.begin(), result.end(), ' '), result.end());
     return result;
 }
 

@@ -32,6 +32,8 @@ QFont BaseFont(const SiFont& font)
     q.setItalic(font.italic);
     // GDI's extents add up glyph advances without kerning.
     q.setKerning(false);
+    // GDI advances are whole pixels per glyph; fully hinted glyphs advance the same way.
+    q.setHintingPreference(QFont::PreferFullHinting);
     q.setStyleStrategy(QFont::PreferAntialias);
     return q;
 }

@@ -1,13 +1,13 @@
 #include "overlay/SpiPainter.h"
 
+#include "overlay/SpiTextCache.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPolygon>
 #include <QRect>
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 namespace {
 
@@ -22,67 +22,21 @@ QRect ToQRect(const win::RECT& rect)
     return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
-QFont BaseFont(const SiFont& font)
-{
-    QFont q;
-    // Windows faces are named as they are stored; the metric-compatible family
-    // the scripts install stands in where the named one is missing.
-    q.setFamilies({QString::fromStdString(font.faceName), QStringLiteral("Liberation Sans")});
-    q.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight > 0 ? font.weight : 400, 1, 1000)));
-    q.setItalic(font.italic);
-    // GDI's extents add up glyph advances without kerning.
-    q.setKerning(false);
-    // GDI advances are whole pixels per glyph; fully hinted glyphs advance the same way.
-    q.setHintingPreference(QFont::PreferFullHinting);
-    q.setStyleStrategy(QFont::PreferAntialias);
-    return q;
-}
-
-// Cell height per pixel of character height, per face and style: GDI sizes a
-// positive height as the whole cell, Qt's pixel size as the character.
-double CellPerEm(const QFont& base)
-{
-    using Key = std::tuple<QString, int, bool>;
-    thread_local std::map<Key, double> cache;
-    Key key{base.families().join(QLatin1Char(',')), base.weight(), base.italic()};
-    auto it = cache.find(key);
-    if (it != cache.end())
-        return it->second;
-    QFont probe = base;
-    constexpr int kProbe = 1000;
-    probe.setPixelSize(kProbe);
-    QFontMetricsF metrics(probe);
-    double ratio = (metrics.ascent() + metrics.descent()) / kProbe;
-    if (!(ratio > 0.1 && ratio < 10))
-        ratio = 1.0;
-    cache.emplace(key, ratio);
-    return ratio;
-}
-
-QString Elided(const QString& text, const QFontMetrics& metrics, int width)
-{
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    static const QString dots = QStringLiteral("...");
-    // Longest head that fits with the dots; binary search over the length.
-    int low = 0;
-    int high = static_cast<int>(text.size()) - 1;
-    while (low < high) {
-        int mid = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(text.left(mid) + dots) <= width)
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    return text.left(low) + dots;
-}
-
 } // namespace
 
 SpiPainter::SpiPainter(QImage& image)
 {
     if (!image.isNull() && image.format() != QImage::Format_Indexed8 && image.format() != QImage::Format_Mono &&
-        image.format() != QImage::Format_MonoLSB && painter_.begin(&image)) {
+        image.format() != QImage::Format_MonoLSB) {
+        if (image.format() == QImage::Format_BGR888 || image.format() == QImage::Format_RGB32) {
+            bits_ = image.bits();
+            bytesPerLine_ = image.bytesPerLine();
+            bytesPerPixel_ = image.format() == QImage::Format_BGR888 ? 3 : 4;
+        }
+        if (!painter_.begin(&image)) {
+            bits_ = nullptr;
+            return;
+        }
         width_ = image.width();
         height_ = image.height();
         painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -100,15 +54,49 @@ SpiPainter::~SpiPainter()
 
 void SpiPainter::SetAlpha(int alpha)
 {
-    if (IsValid())
-        painter_.setOpacity(std::clamp(alpha, 0, 255) / 255.0);
+    if (!IsValid())
+        return;
+    alpha = std::clamp(alpha, 0, 255);
+    painter_.setOpacity(alpha / 255.0);
+    opaque_ = alpha == 255;
 }
 
 void SpiPainter::FillRect(const win::RECT& rect, win::COLORREF color)
 {
     if (!IsValid() || color == kSpiTransparent || rect.right <= rect.left || rect.bottom <= rect.top)
         return;
-    painter_.fillRect(ToQRect(rect), ToQColor(color));
+    if (!FillDirect(rect, color))
+        painter_.fillRect(ToQRect(rect), ToQColor(color));
+}
+
+bool SpiPainter::FillDirect(const win::RECT& rect, win::COLORREF color)
+{
+    if (bits_ == nullptr || !opaque_)
+        return false;
+    const int left = std::max(rect.left, 0);
+    const int top = std::max(rect.top, 0);
+    const int right = std::min(rect.right, width_);
+    const int bottom = std::min(rect.bottom, height_);
+    if (left >= right || top >= bottom)
+        return true;
+    const uint8_t r = win::GetRValue(color);
+    const uint8_t g = win::GetGValue(color);
+    const uint8_t b = win::GetBValue(color);
+    for (int y = top; y < bottom; ++y) {
+        uchar* p = bits_ + y * bytesPerLine_ + static_cast<qsizetype>(left) * bytesPerPixel_;
+        if (bytesPerPixel_ == 3) {
+            // Blue, green, red in memory, as a DIB row.
+            for (int x = left; x < right; ++x, p += 3) {
+                p[0] = b;
+                p[1] = g;
+                p[2] = r;
+            }
+        } else {
+            const uint32_t pixel = 0xFF000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | b;
+            std::fill_n(reinterpret_cast<uint32_t*>(p), right - left, pixel);
+        }
+    }
+    return true;
 }
 
 void SpiPainter::DrawLine(win::POINT from, win::POINT to, win::COLORREF color)
@@ -164,32 +152,33 @@ void SpiPainter::DrawText(const std::string& text, const win::RECT& box, const S
 {
     if (!IsValid() || text.empty() || box.right <= box.left || box.bottom <= box.top)
         return;
-    QFont qfont = ToQFont(font);
-    QFontMetrics metrics(qfont);
-    QRect area = ToQRect(box);
+    const auto entry = SpiCachedFont(font);
+    const QRect area = ToQRect(box);
     painter_.save();
     painter_.setClipRect(area);
-    painter_.setFont(qfont);
+    painter_.setFont(entry->font);
     painter_.setPen(ToQColor(color));
-    QString line = QString::fromStdString(text);
     if ((flags & kSpiTextWordBreak) != 0) {
-        int align = Qt::TextWordWrap | Qt::AlignTop | ((flags & kSpiTextCentred) != 0 ? Qt::AlignHCenter : Qt::AlignLeft);
+        const QString lines = QString::fromStdString(text);
+        const int align =
+            Qt::TextWordWrap | Qt::AlignTop | ((flags & kSpiTextCentred) != 0 ? Qt::AlignHCenter : Qt::AlignLeft);
         if (back != kSpiTransparent)
-            painter_.fillRect(painter_.boundingRect(area, align, line), ToQColor(back));
-        painter_.drawText(area, align, line);
+            painter_.fillRect(painter_.boundingRect(area, align, lines), ToQColor(back));
+        painter_.drawText(area, align, lines);
     } else {
-        if ((flags & kSpiTextEndEllipsis) != 0)
-            line = Elided(line, metrics, area.width());
-        int width = metrics.horizontalAdvance(line);
+        const SpiPreparedLine line =
+            SpiCachedLine(font, text, (flags & kSpiTextEndEllipsis) != 0 ? area.width() : -1);
+        const int lineHeight = entry->metrics.height();
         int x = area.left();
         int top = area.top();
         if ((flags & kSpiTextCentred) != 0) {
-            x += (area.width() - width) / 2;
-            top += (area.height() - metrics.height()) / 2;
+            x += (area.width() - line.width) / 2;
+            top += (area.height() - lineHeight) / 2;
         }
         if (back != kSpiTransparent)
-            painter_.fillRect(QRect(x, top, width, metrics.height()), ToQColor(back));
-        painter_.drawText(QPoint(x, top + metrics.ascent()), line);
+            painter_.fillRect(QRect(x, top, line.width, lineHeight), ToQColor(back));
+        // A static text is placed by the top of its line.
+        painter_.drawStaticText(QPoint(x, top), line.text);
     }
     painter_.restore();
 }
@@ -202,20 +191,10 @@ void SpiPainter::DrawImage(int x, int y, const QImage& picture)
 
 win::SIZE SpiPainter::MeasureText(const std::string& text, const SiFont& font)
 {
-    QFontMetrics metrics(ToQFont(font));
-    return win::SIZE{metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+    return win::SIZE{SpiCachedLine(font, text, -1).width, SpiCachedFont(font)->metrics.height()};
 }
 
 QFont SpiPainter::ToQFont(const SiFont& font)
 {
-    QFont q = BaseFont(font);
-    // Heights come from settings files; a wild one must not ask for a giant glyph cache.
-    constexpr double kMaxPixels = 4096;
-    double pixels = 12;
-    if (font.height < 0)
-        pixels = -static_cast<double>(font.height);
-    else if (font.height > 0)
-        pixels = font.height / CellPerEm(q);
-    q.setPixelSize(static_cast<int>(std::clamp(pixels + 0.5, 1.0, kMaxPixels)));
-    return q;
+    return SpiCachedFont(font)->font;
 }

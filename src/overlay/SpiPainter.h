@@ -77,7 +77,16 @@ public:
     static QFont ToQFont(const SiFont& font);
 
 private:
+    // Opaque fills of the common frame formats go straight to memory: a
+    // frame's rows of boxes are most of what is drawn, and QPainter converts
+    // every span of a BGR888 image to and fro.
+    bool FillDirect(const win::RECT& rect, win::COLORREF color);
+
     QPainter painter_;
+    uchar* bits_ = nullptr;
+    qsizetype bytesPerLine_ = 0;
+    int bytesPerPixel_ = 0;
+    bool opaque_ = true;
     int width_ = 0;
     int height_ = 0;
     SiFont currentFont_;

@@ -196,8 +196,9 @@ TEST(SpiItemSet, OverlayPictureAtItsCornerOnlyWhenItFits)
         }
         EXPECT_EQ(image.pixel(c.x, c.y), qRgb(255, 0, 0)) << c.position;
         EXPECT_EQ(image.pixel(c.x + c.width - 1, c.y + c.height - 1), qRgb(255, 0, 0)) << c.position;
-        if (c.x > 0)
+        if (c.x > 0) {
             EXPECT_EQ(image.pixel(c.x - 1, c.y), kGrey) << c.position;
+        }
     }
 }
 

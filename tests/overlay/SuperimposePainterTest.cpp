@@ -37,6 +37,27 @@ TEST(SpiPainter, FillRectLeavesRightAndBottomEdgesOut)
     EXPECT_EQ(image.pixel(5, 6), qRgb(255, 0, 0));
 }
 
+TEST(SpiPainter, FillsOfFrameFormatsKeepTheirColourAndClip)
+{
+    for (QImage::Format format : {QImage::Format_BGR888, QImage::Format_RGB32, QImage::Format_RGB888}) {
+        QImage image(12, 10, format);
+        image.fill(kGrey);
+        {
+            SpiPainter dc(image);
+            dc.FillRect({-5, -5, 3, 2}, win::RGB(255, 0, 0));
+            dc.FillRect({10, 8, 40, 40}, win::RGB(0, 0, 255));
+            dc.SetAlpha(128);
+            dc.FillRect({5, 5, 6, 6}, win::RGB(255, 255, 255));
+        }
+        EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0)) << format;
+        EXPECT_EQ(image.pixel(2, 1), qRgb(255, 0, 0)) << format;
+        EXPECT_EQ(image.pixel(3, 1), kGrey) << format;
+        EXPECT_EQ(image.pixel(11, 9), qRgb(0, 0, 255)) << format;
+        EXPECT_EQ(image.pixel(9, 9), kGrey) << format;
+        EXPECT_NEAR(qRed(image.pixel(5, 5)), 192, 2) << format;
+    }
+}
+
 TEST(SpiPainter, TransparentColourAndEmptyRectsPaintNothing)
 {
     QImage image = Canvas();

@@ -2,6 +2,8 @@
 #include "overlay/SpiParam.h"
 
 #include "formats/Bitmap.h"
+#include "foundation/DebugTrace.h"
+#include "platform/win/DebugOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +262,34 @@ TEST(SpiItemSet, AllItemsDrawnOverAFrame)
     EXPECT_EQ(image.pixel(639, 463), qRgb(0, 0, 0));       // the comment, one row above the bottom row
     EXPECT_EQ(image.pixel(125, 0), kGrey);
     EXPECT_EQ(image.pixel(300, 240), kGrey);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SpiItemSet, RenderTracesItsLinesOnlyUnderItsCategory)
+{
+    std::vector<std::string> lines;
+    win::InstallDebugSink([&](const std::string& text) { lines.push_back(text); });
+    const uint32_t mask = GetDebugTraceMask();
+    SpiItemSet set;
+    set.SetFrameTexts("Frame", "42");
+    set.SetTarget(nullptr, 640, 480);
+    SetDebugTraceMask(0);
+    set.ApplyPreset(1);
+    const size_t closed = lines.size();
+    SetDebugTraceMask(1u << 17);
+    set.ApplyPreset(1);
+    SetDebugTraceMask(mask);
+    // The comment, still without a message, is 0 wide at the right edge.
+    win::RemoveDebugSink();
+    EXPECT_EQ(closed, 0u);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "SpiType=1 FontType=0 Pos=4  =>  cod=(640,464)\n");
+    EXPECT_EQ(lines[1], " ,string,x1,x2,y1,y2,w,h,cw,ch,Italic,nFontSel\n");
+    EXPECT_EQ(lines[2], "SiText::SiText(),Frame,504,534,0,16,31,17,400,14,0,0\n");
+    EXPECT_EQ(lines[3], "SiText::SiText(),42,534,624,0,16,91,17,400,14,0,0\n");
 }
 
 } // namespace

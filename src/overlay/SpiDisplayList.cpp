@@ -22,7 +22,6 @@ SiText::SiText(int16_t left, int16_t top, int16_t right, int16_t bottom, win::CO
 
 int SiText::Draw(SpiPainter& dc, const SiFont& customFont) const
 {
-    dc.FillRect(rect, backColor);
     SiFont font;
     if (fontMode == kTargetFont) {
         font = dc.CurrentFont();
@@ -32,7 +31,7 @@ int SiText::Draw(SpiPainter& dc, const SiFont& customFont) const
     } else {
         font = SiFont{.height = fontHeight, .weight = weight, .italic = italic, .faceName = faceName};
     }
-    dc.DrawText(text, rect, font, textColor, backColor, kSpiTextCentred | kSpiTextEndEllipsis);
+    dc.FillTextBox(rect, backColor, text, font, textColor, kSpiTextCentred | kSpiTextEndEllipsis);
     return 1;
 }
 

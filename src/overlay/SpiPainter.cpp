@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -32,6 +33,7 @@ SpiPainter::SpiPainter(QImage& image)
             bits_ = image.bits();
             bytesPerLine_ = image.bytesPerLine();
             bytesPerPixel_ = image.format() == QImage::Format_BGR888 ? 3 : 4;
+            format_ = image.format();
         }
         if (!painter_.begin(&image)) {
             bits_ = nullptr;
@@ -183,6 +185,43 @@ void SpiPainter::DrawText(const std::string& text, const win::RECT& box, const S
     painter_.restore();
 }
 
+void SpiPainter::FillTextBox(const win::RECT& box, win::COLORREF back, const std::string& text, const SiFont& font,
+                              win::COLORREF color, unsigned flags)
+{
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    // A box with its text looks the same wherever it stands; boxes come back
+    // on every frame, so each is drawn once into a tile of a format QPainter
+    // draws text on quickly, and copied from there. Boxes of absurd size
+    // (coordinates come from settings) are drawn in place instead.
+    constexpr int64_t kMaxTilePixels = 1 << 22;
+    if (bits_ != nullptr && opaque_ && back != kSpiTransparent && width > 0 && height > 0 &&
+        int64_t{width} * height <= kMaxTilePixels && (flags & kSpiTextWordBreak) == 0) {
+        const QImage tile = SpiCachedTextBox(width, height, back, text, font, color, flags, format_);
+        if (!tile.isNull()) {
+            CopyDirect(box.left, box.top, tile);
+            return;
+        }
+    }
+    FillRect(box, back);
+    DrawText(text, box, font, color, back, flags);
+}
+
+void SpiPainter::CopyDirect(int x, int y, const QImage& tile)
+{
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = std::min(x + tile.width(), width_);
+    const int bottom = std::min(y + tile.height(), height_);
+    if (left >= right || tile.format() != format_)
+        return;
+    const size_t bytes = static_cast<size_t>(right - left) * static_cast<size_t>(bytesPerPixel_);
+    for (int row = top; row < bottom; ++row) {
+        const uchar* source = tile.constScanLine(row - y) + static_cast<qsizetype>(left - x) * bytesPerPixel_;
+        std::memcpy(bits_ + row * bytesPerLine_ + static_cast<qsizetype>(left) * bytesPerPixel_, source, bytes);
+    }
+}
+
 void SpiPainter::DrawImage(int x, int y, const QImage& picture)
 {
     if (IsValid() && !picture.isNull())
@@ -192,9 +231,4 @@ void SpiPainter::DrawImage(int x, int y, const QImage& picture)
 win::SIZE SpiPainter::MeasureText(const std::string& text, const SiFont& font)
 {
     return win::SIZE{SpiCachedLine(font, text, -1).width, SpiCachedFont(font)->metrics.height()};
-}
-
-QFont SpiPainter::ToQFont(const SiFont& font)
-{
-    return SpiCachedFont(font)->font;
 }

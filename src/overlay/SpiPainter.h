@@ -7,17 +7,17 @@
 // rectangles exclude their right and bottom edges, a line excludes its end
 // point, a single text line is centred and cut with "..." at its end, and
 // colours are 0x00BBGGRR values, where 1 << 24 means "nothing" (a
-// transparent text background, or no pen or brush).
+// transparent text background, or no pen or brush). Texts need a
+// QGuiApplication: fonts come from the platform's font database.
 
 #include "platform/win/Types.h"
 
-#include <QFont>
+#include <QImage>
 #include <QPainter>
 
 #include <span>
 #include <string>
 
-class QImage;
 
 inline constexpr win::COLORREF kSpiTransparent = 1u << 24;
 
@@ -69,23 +69,28 @@ public:
     // kSpiTransparent.
     void DrawText(const std::string& text, const win::RECT& box, const SiFont& font, win::COLORREF color,
                   win::COLORREF back, unsigned flags);
+    // FillRect(box, back), then DrawText(text, box, font, color, back, flags).
+    void FillTextBox(const win::RECT& box, win::COLORREF back, const std::string& text, const SiFont& font,
+                     win::COLORREF color, unsigned flags);
     // The picture at its own size with its top-left corner at (x, y).
     void DrawImage(int x, int y, const QImage& picture);
 
     // GetTextExtentPoint32: advance width and cell height of one line.
     static win::SIZE MeasureText(const std::string& text, const SiFont& font);
-    static QFont ToQFont(const SiFont& font);
 
 private:
     // Opaque fills of the common frame formats go straight to memory: a
     // frame's rows of boxes are most of what is drawn, and QPainter converts
     // every span of a BGR888 image to and fro.
     bool FillDirect(const win::RECT& rect, win::COLORREF color);
+    // Copies a picture of the frame's format into the frame's memory, clipped to the frame.
+    void CopyDirect(int x, int y, const QImage& tile);
 
     QPainter painter_;
     uchar* bits_ = nullptr;
     qsizetype bytesPerLine_ = 0;
     int bytesPerPixel_ = 0;
+    QImage::Format format_ = QImage::Format_Invalid;
     bool opaque_ = true;
     int width_ = 0;
     int height_ = 0;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr size_t kMaxFonts = 64;
 constexpr size_t kMaxLines = 1024;
+// Tiles of the largest font run to a few hundred kilobytes each.
+constexpr qsizetype kMaxTileBytes = 16 * 1024 * 1024;
 
 QFont BaseFont(const SiFont& font)
 {
@@ -116,4 +118,36 @@ SpiPreparedLine SpiCachedLine(const SiFont& font, const std::string& text, int f
     prepared.width = width;
     lines.emplace(std::move(key), prepared);
     return prepared;
+}
+
+QImage SpiCachedTextBox(int width, int height, win::COLORREF back, const std::string& text, const SiFont& font,
+                        win::COLORREF color, unsigned flags, QImage::Format format)
+{
+    thread_local std::unordered_map<std::string, QImage> tiles;
+    thread_local qsizetype tileBytes = 0;
+    std::string key = FontKey(font) + '\x1f' + std::to_string(width) + 'x' + std::to_string(height) + '\x1f' +
+                      std::to_string(back) + '/' + std::to_string(color) + '/' + std::to_string(flags) + '/' +
+                      std::to_string(static_cast<int>(format)) + '\x1f' + text;
+    auto it = tiles.find(key);
+    if (it != tiles.end())
+        return it->second;
+    // Text is drawn on RGB32, which QPainter handles natively, then kept in
+    // the frame's own format so that a copy is a plain copy of rows.
+    QImage tile(width, height, QImage::Format_RGB32);
+    if (tile.isNull())
+        return tile;
+    {
+        SpiPainter painter(tile);
+        painter.FillRect(win::RECT{0, 0, width, height}, back);
+        painter.DrawText(text, win::RECT{0, 0, width, height}, font, color, back, flags);
+    }
+    if (format != QImage::Format_RGB32)
+        tile = tile.convertToFormat(format);
+    if (tileBytes + tile.sizeInBytes() > kMaxTileBytes) {
+        tiles.clear();
+        tileBytes = 0;
+    }
+    tileBytes += tile.sizeInBytes();
+    tiles.emplace(std::move(key), tile);
+    return tile;
 }

@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QStaticText>
 
 #include <memory>
@@ -26,5 +27,9 @@ struct SpiPreparedLine {
 };
 
 std::shared_ptr<const SpiFontEntry> SpiCachedFont(const SiFont& font);
+// A box of `back` with the text drawn in it as SpiPainter::DrawText draws
+// it, as a picture of the box's size in `format` (RGB32 or BGR888).
+QImage SpiCachedTextBox(int width, int height, win::COLORREF back, const std::string& text, const SiFont& font,
+                        win::COLORREF color, unsigned flags, QImage::Format format);
 // The line in the font, cut to "head..." when wider than a non-negative `fitWidth`.
 SpiPreparedLine SpiCachedLine(const SiFont& font, const std::string& text, int fitWidth);

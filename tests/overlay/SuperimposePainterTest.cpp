@@ -58,6 +58,29 @@ TEST(SpiPainter, FillsOfFrameFormatsKeepTheirColourAndClip)
     }
 }
 
+TEST(SpiPainter, TextBoxesLookTheSameOnEveryFrameFormat)
+{
+    // Boxes inside, across the left and top edges, and across the bottom-right corner.
+    const win::RECT boxes[] = {{10, 10, 70, 26}, {-20, -5, 40, 11}, {60, 40, 130, 60}};
+    auto draw = [&](QImage::Format format) {
+        QImage image(100, 50, format);
+        image.fill(kGrey);
+        {
+            SpiPainter dc(image);
+            for (const win::RECT& box : boxes)
+                dc.FillTextBox(box, 0x000000, "Trigger Time", SiFont{.height = 14}, 0xFFFF80,
+                               kSpiTextCentred | kSpiTextEndEllipsis);
+        }
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage reference = draw(QImage::Format_ARGB32); // drawn by QPainter in place
+    EXPECT_EQ(draw(QImage::Format_RGB32), reference);
+    EXPECT_EQ(draw(QImage::Format_BGR888), reference);
+    EXPECT_EQ(reference.pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(reference.pixel(61, 40), qRgb(0, 0, 0));
+    EXPECT_EQ(reference.pixel(9, 25), kGrey);
+}
+
 TEST(SpiPainter, TransparentColourAndEmptyRectsPaintNothing)
 {
     QImage image = Canvas();

@@ -44,8 +44,6 @@ SpiPainter::SpiPainter(QImage& image)
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setRenderHint(QPainter::TextAntialiasing, true);
     }
-    currentFont_.height = 16;
-    currentFont_.weight = 700;
 }
 
 SpiPainter::~SpiPainter()

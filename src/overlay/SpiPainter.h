@@ -94,5 +94,5 @@ private:
     bool opaque_ = true;
     int width_ = 0;
     int height_ = 0;
-    SiFont currentFont_;
+    SiFont currentFont_{.height = 16, .weight = 700};
 };

@@ -3,8 +3,6 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 

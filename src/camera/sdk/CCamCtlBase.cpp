@@ -100,10 +100,7 @@ bool CCamCtlBase::PumpWaitMessages()
 {
     // Messages are handled inside the modal wait itself; what is left to do
     // is to hand their outcome to the waiting loop.
-    if (slots_->TakeInterrupted())
-        return false;
-    slots_->TakeCompletionArrived();
-    return true;
+    return slots_->TakePassOutcome();
 }
 
 void CCamCtlBase::OnCommandEnd(int16_t node, int32_t code, int32_t value)
@@ -191,11 +188,18 @@ win::BOOL CCamCtlBase::RunArmed(int16_t node, int32_t code, const std::function<
 {
     if (node != 0 && !IsConnected(node))
         return win::FALSE;
+    return ArmedRequest(node, code, "", request);
+}
+
+win::BOOL CCamCtlBase::ArmedRequest(int16_t node, int32_t code, const char* value,
+                                    const std::function<win::BOOL(int16_t)>& request)
+{
     const std::weak_ptr<const void> owner = alive_;
     bool attention = false;
     win::BOOL result = win::FALSE;
     try {
-        const win::BOOL armed = SetParamArmed(node, code, "", &attention);
+        // Refused while another wait is armed; that wait is left alone.
+        const win::BOOL armed = SetParamArmed(node, code, value, &attention);
         if (armed) {
             result = request(node);
             if (result)
@@ -258,29 +262,8 @@ win::BOOL CCamCtlBase::SetParamAndWait(int16_t node, int16_t id, const char* tex
 {
     if (!IsConnected(node))
         return win::FALSE;
-    const std::weak_ptr<const void> owner = alive_;
     const std::string value = text != nullptr ? text : "";
-    bool attention = false;
-    win::BOOL result = win::FALSE;
-    try {
-        // Refused while another wait is armed; that wait is left alone.
-        const win::BOOL armed = SetParamArmed(node, id, value.c_str(), &attention);
-        if (armed) {
-            result = SendParam(node, id, value);
-            if (result)
-                result = WaitArmed(node, attention);
-        }
-        if (owner.expired())
-            return win::FALSE;
-        if (armed && !result)
-            ClearNodeEvents(true);
-    } catch (const std::exception&) {
-        if (owner.expired())
-            return win::FALSE;
-        ClearNodeEvents(true);
-        result = win::FALSE;
-    }
-    return result;
+    return ArmedRequest(node, id, value.c_str(), [&](int16_t n) { return SendParam(n, id, value); });
 }
 
 std::string CCamCtlBase::GetParam(int16_t node, int16_t id)

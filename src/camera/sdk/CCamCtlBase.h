@@ -110,8 +110,13 @@ protected:
     void PrepareSlots(size_t n, const NodeMap& map);
     // True when every value (slot 0 included) passes SetExpectedEvent.
     bool CheckNodeValues(int32_t code);
-    // Runs arm, request and wait with the recovery every runner shares.
+    // A runner: refused for an unconnected node other than 0, else as
+    // ArmedRequest with an empty value.
     win::BOOL RunArmed(int16_t node, int32_t code, const std::function<win::BOOL(int16_t)>& request);
+    // Arms code, runs the request and waits, returning the control to idle
+    // when any step fails.
+    win::BOOL ArmedRequest(int16_t node, int32_t code, const char* value,
+                           const std::function<win::BOOL(int16_t)>& request);
 
     int16_t lastUnacceptedValue_ = 0;
     std::shared_ptr<ui::MessageTarget> notifyWindow_;

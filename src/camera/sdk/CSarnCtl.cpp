@@ -27,40 +27,31 @@ CSarnCtl::~CSarnCtl()
 
 win::BOOL CSarnCtl::RunCommand(int16_t node, int32_t code, const std::function<win::BOOL()>& call)
 {
-    if (!SetWaitEvent(code))
-        return 0;
-    const std::weak_ptr<const void> owner = alive_;
-    try {
-        PrepareNodeEvents(node);
-        const win::BOOL result = call();
-        if (!result) {
-            ClearNodeEvents(true);
-            return 0;
-        }
-        const win::BOOL waited = WaitNodes(node);
-        if (owner.expired())
-            return 0;
-        return waited ? result : 0;
-    } catch (const std::exception&) {
-        if (owner.expired())
-            return 0;
-        ClearNodeEvents(true);
-        return 0;
-    }
+    return CallAndWait(node, code, call, false);
 }
 
 win::BOOL CSarnCtl::WriteParam(int16_t node, int32_t id, const std::function<win::BOOL()>& call)
 {
     if (!IsNodeIdle(node))
         return 0;
-    if (!SetWaitEvent(id))
+    // A refused write is still waited for: the camera may report the
+    // completion anyway, and otherwise the time-out text tells the user.
+    return CallAndWait(node, id, call, true);
+}
+
+win::BOOL CSarnCtl::CallAndWait(int16_t node, int32_t code, const std::function<win::BOOL()>& call,
+                                bool waitWhenRefused)
+{
+    if (!SetWaitEvent(code))
         return 0;
     const std::weak_ptr<const void> owner = alive_;
     try {
         PrepareNodeEvents(node);
-        // A refused write is still waited for: the camera may report the
-        // completion anyway, and otherwise the time-out text tells the user.
         const win::BOOL result = call();
+        if (!result && !waitWhenRefused) {
+            ClearNodeEvents(true);
+            return 0;
+        }
         const win::BOOL waited = WaitNodes(node);
         if (owner.expired())
             return 0;

@@ -149,6 +149,7 @@ public:
 private:
     win::BOOL RunCommand(int16_t node, int32_t code, const std::function<win::BOOL()>& call);
     win::BOOL WriteParam(int16_t node, int32_t id, const std::function<win::BOOL()>& call);
+    win::BOOL CallAndWait(int16_t node, int32_t code, const std::function<win::BOOL()>& call, bool waitWhenRefused);
 
     const WaitContext context_;
     uint32_t waitLimitMs_ = 30000;

@@ -48,10 +48,7 @@ bool CSarnCtl::PumpWaitMessages()
 {
     // Messages are handled inside the modal wait itself; what is left to do
     // is to hand their outcome to the waiting loop.
-    if (slots_->TakeInterrupted())
-        return false;
-    slots_->TakeCompletionArrived();
-    return true;
+    return slots_->TakePassOutcome();
 }
 
 bool CSarnCtl::SetExpectedEvent(int32_t value)

@@ -115,16 +115,13 @@ std::optional<size_t> CompletionSlots::TakeSignalled()
     return std::nullopt;
 }
 
-bool CompletionSlots::TakeInterrupted()
+bool CompletionSlots::TakePassOutcome()
 {
     std::lock_guard guard(lock_);
-    return std::exchange(interrupted_, false);
-}
-
-bool CompletionSlots::TakeCompletionArrived()
-{
-    std::lock_guard guard(lock_);
-    return std::exchange(completionArrived_, false);
+    if (std::exchange(interrupted_, false))
+        return false;
+    completionArrived_ = false;
+    return true;
 }
 
 std::optional<std::vector<int32_t>> CompletionSlots::Values() const

@@ -47,9 +47,10 @@ public:
     bool AnySignalled() const;
     // The lowest slot with an unseen report, now seen.
     std::optional<size_t> TakeSignalled();
-    // The flags a message pass leaves for the waiting loop; each read clears.
-    bool TakeInterrupted();
-    bool TakeCompletionArrived();
+    // What the messages handled since the last look left for the waiting
+    // loop: false after an interruption, true otherwise; both flags cleared
+    // as they are read.
+    bool TakePassOutcome();
     // The reported values; none when the slots do not exist.
     std::optional<std::vector<int32_t>> Values() const;
 

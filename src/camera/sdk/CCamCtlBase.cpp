@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 
 #include "camera/sdk/CompletionWait.h"
 
@@ -15,13 +14,6 @@ constexpr int32_t kCommand9Code = 5002;
 constexpr int32_t kCommand10Code = 5003;
 constexpr int32_t kSaveStartCode = 5004;
 constexpr int32_t kLiveRedrawCode = 1900;
-
-// (n - 1) x limit, kept below the "no limit" value of the modal wait.
-uint32_t BlockTime(uint32_t limitMs, size_t n)
-{
-    const uint64_t total = static_cast<uint64_t>(limitMs) * (n > 0 ? n - 1 : 0);
-    return static_cast<uint32_t>(std::min<uint64_t>(total, std::numeric_limits<uint32_t>::max() - 1));
-}
 
 } // namespace
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 
 #include "camera/sdk/CompletionWait.h"
 
@@ -90,8 +89,7 @@ win::BOOL CSarnCtl::WaitNodes(int16_t node)
     const int32_t code = slots->ArmedCode();
     const uint32_t limit = waitLimitMs_;
     const size_t n = slots->Exists() ? slots->Count() : 0;
-    const uint64_t total64 = static_cast<uint64_t>(limit) * (n > 0 ? n - 1 : 0);
-    const auto total = static_cast<uint32_t>(std::min<uint64_t>(total64, std::numeric_limits<uint32_t>::max() - 1));
+    const uint32_t total = BlockTime(limit, n);
     const uint32_t start = context.now();
     std::vector<bool> done(n, false);
     std::string text;

@@ -6,6 +6,9 @@
 #include "platform/win/StringTable.h"
 #include "platform/win/Tick.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace camsdk {
 
 WaitContext DefaultWaitContext()
@@ -21,6 +24,18 @@ std::string CommandEndTimeoutText(uint32_t ms, int32_t code)
     // The milliseconds print as a signed int, as the message always has.
     return win::FormatString(win::LoadStringText(IDS_COMMAND_END_TIMEOUT).c_str(), static_cast<int>(ms),
                              static_cast<int>(code));
+}
+
+std::string AttentionTimeoutText(uint32_t ms, int32_t eventId)
+{
+    return win::FormatString(win::LoadStringText(IDS_ATTENTION_TIMEOUT).c_str(), static_cast<int>(ms),
+                             static_cast<int>(eventId));
+}
+
+uint32_t BlockTime(uint32_t limitMs, size_t slots)
+{
+    const uint64_t total = static_cast<uint64_t>(limitMs) * (slots > 0 ? slots - 1 : 0);
+    return static_cast<uint32_t>(std::min<uint64_t>(total, std::numeric_limits<uint32_t>::max() - 1));
 }
 
 bool AllNodesDone(const std::vector<bool>& bits)

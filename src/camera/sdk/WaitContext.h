@@ -4,6 +4,7 @@
 // modal-wait helper. Both are injected so that tests drive time and the
 // arrival of camera reports step by step.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +26,12 @@ WaitContext DefaultWaitContext();
 
 // The text of string 4305 for a completion wait that ran out.
 std::string CommandEndTimeoutText(uint32_t ms, int32_t code);
+// The text of string 4306 for an attention wait that ran out.
+std::string AttentionTimeoutText(uint32_t ms, int32_t eventId);
+
+// The longest single blocking wait of a completion wait over n slots:
+// (n - 1) x the per-node limit, kept below the modal wait's "no limit".
+uint32_t BlockTime(uint32_t limitMs, size_t slots);
 
 // True when every node slot (1 to n-1) is in bits, or the interrupt slot 0 is.
 bool AllNodesDone(const std::vector<bool>& bits);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -245,6 +246,28 @@ TEST(V3ControlReads, GuardedProperty178SwallowsTheControlsFailures)
     control->onCall = [](const camtest::V3Call&) { throw com::OleException(com::E_FAIL); };
     EXPECT_EQ(ctl.GetPropBool178Guarded(), 0);
     EXPECT_NO_THROW(ctl.PutPropBool178Guarded(0));
+}
+
+} // namespace
+
+#include "camera/sdk/V3ControlEvents.h"
+
+namespace {
+
+TEST(V3ControlEvents, EveryEventCarriesTheNodeFirst)
+{
+    std::set<com::DISPID> ids;
+    for (const auto& event : camsdk::kV3Events) {
+        EXPECT_TRUE(ids.insert(event.dispid).second) << event.dispid;
+        ASSERT_GE(event.paramCount, 1) << event.dispid;
+        EXPECT_EQ(event.params[0], com::VT_I2) << event.dispid;
+    }
+    EXPECT_EQ(ids.size(), 26u);
+    EXPECT_FALSE(ids.contains(23));
+    EXPECT_EQ(*ids.rbegin(), 27);
+    const auto commandEnd = std::find_if(std::begin(camsdk::kV3Events), std::end(camsdk::kV3Events),
+                                         [](const auto& e) { return e.dispid == camsdk::V3_EVENT_COMMAND_END; });
+    EXPECT_EQ(commandEnd->paramCount, 3);
 }
 
 } // namespace

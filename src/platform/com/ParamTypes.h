@@ -21,6 +21,7 @@
 #include "platform/com/ComException.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/Variant.h"
+#include "platform/com/VariantBool.h"
 
 namespace com {
 
@@ -49,7 +50,8 @@ inline constexpr uint8_t VTS_BLOB = 0x41;
 // By reference: a pointer to the caller's variable of exactly the type
 // named (int16_t*, int32_t*, float*, double*, std::string*,
 // std::shared_ptr<IDispatch>*, bool*, Variant*, uint8_t*, uint16_t*,
-// uint32_t*, int64_t*, uint64_t*), or a null pointer. The object sees a
+// uint32_t*, int64_t*, uint64_t*, VARIANT_BOOL* for VTS_PBOOL as well as
+// bool*), or a null pointer. The object sees a
 // slot holding the variable's value and whatever it writes there is
 // stored back when the call succeeds. 0x4E is read as VTS_PBSTR.
 inline constexpr uint8_t VTS_PI2 = 0x42;
@@ -111,7 +113,7 @@ constexpr VARTYPE TypeOf()
         return VT_BSTR;
     else if constexpr (std::is_same_v<T, std::shared_ptr<IDispatch>>)
         return VT_DISPATCH;
-    else if constexpr (std::is_same_v<T, bool>)
+    else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, VARIANT_BOOL>)
         return VT_BOOL;
     else if constexpr (std::is_same_v<T, Variant>)
         return VT_VARIANT;
@@ -157,6 +159,8 @@ T Take(Variant& v)
         return v.Dispatch();
     else if constexpr (std::is_same_v<T, bool>)
         return v.Bool();
+    else if constexpr (std::is_same_v<T, VARIANT_BOOL>)
+        return v.Bool() ? VARIANT_TRUE : VARIANT_FALSE;
     else if constexpr (std::is_same_v<T, Variant>)
         return std::move(v);
     else if constexpr (std::is_same_v<T, uint8_t>)
@@ -208,8 +212,12 @@ Variant Pack(size_t index, uint8_t code, Arg&& arg, Variant& holder)
         if constexpr (std::is_pointer_v<T>) {
             using P = std::remove_pointer_t<T>;
             if (TypeOf<P>() == (type & ~VT_BYREF)) {
-                if (arg != nullptr)
+                if constexpr (std::is_same_v<P, VARIANT_BOOL>) {
+                    if (arg != nullptr)
+                        holder = Variant(*arg != VARIANT_FALSE);
+                } else if (arg != nullptr) {
                     holder = Variant(*arg);
+                }
                 return Variant::Ref(arg != nullptr ? &holder : nullptr, type);
             }
         }
@@ -224,6 +232,9 @@ Variant Pack(size_t index, uint8_t code, Arg&& arg, Variant& holder)
     } else if (type == VT_VARIANT) {
         if constexpr (std::is_same_v<T, Variant>)
             return arg;
+    } else if constexpr (std::is_same_v<T, VARIANT_BOOL>) {
+        if (type == VT_BOOL)
+            return Variant(arg != VARIANT_FALSE);
     } else if constexpr (std::is_arithmetic_v<T>) {
         switch (type) {
         case VT_I2: return Variant(static_cast<int16_t>(arg));

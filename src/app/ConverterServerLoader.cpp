@@ -29,9 +29,11 @@ bool LoadConverterServer(const std::string& serverPath)
         return false;
     static std::mutex mutex;
     static win::Library library;
+    static std::string loadedPath;
     std::scoped_lock lock(mutex);
+    // One server per process: its class is registered once.
     if (library.IsLoaded())
-        return true;
+        return loadedPath == serverPath;
     win::Library candidate{std::filesystem::path(serverPath)};
     using Register = int32_t (*)();
     using Version = const char* (*)(const char*);
@@ -48,5 +50,6 @@ bool LoadConverterServer(const std::string& serverPath)
         RegisterFileVersionInfo(GetConverterLibPath(serverPath), BlockOf(text, "ZADavi"));
     // The server's objects live as long as the process: the library stays.
     library = std::move(candidate);
+    loadedPath = serverPath;
     return true;
 }

@@ -139,7 +139,9 @@ tvrs::PropertyMap Properties(const Options& o)
         triggers += "/" + std::to_string(b) + " " + ItemTime(BlockTime(b));
         // One event per block, two frames after its trigger.
         events += "/" + std::to_string(2) + " " + ItemTime(FrameTime(o, b, 2));
-        eventFrames += (b ? " " : "") + std::to_string(2);
+        if (b > 0)
+            eventFrames += ' ';
+        eventFrames += '2';
     }
     p[91] = blockInfo;
     p[117] = triggers;

@@ -8,6 +8,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/uio.h>
+#include <climits>
+#include <cstring>
 #include <unistd.h>
 
 namespace tvrs {
@@ -221,6 +224,41 @@ void ContainerReader::ReadFrame(size_t i, std::span<std::byte> out) const
     const IndexEntry& e = data_.index[i];
     if (out.size() < e.size || !ReadAt(fd_, e.offset, out.first(e.size)))
         Fail(kErrFrameRead, "frame data cannot be read", errno);
+}
+
+void ContainerReader::ReadFrameBottomUp(size_t i, std::span<std::byte> out, size_t stride) const
+{
+    if (fd_ < 0 || i >= data_.index.size())
+        Fail(kErrFrameRead, "no such frame");
+    const Header& h = data_.header;
+    const size_t rowBytes = size_t{h.width} * BytesPerPixel(h.format);
+    const size_t rows = h.height;
+    if (stride < rowBytes || out.size() < stride * rows)
+        Fail(kErrFrameRead, "the frame buffer is too small");
+    const IndexEntry& e = data_.index[i];
+    std::vector<iovec> vectors(std::min<size_t>(rows, IOV_MAX));
+    size_t row = 0;
+    while (row < rows) {
+        const size_t n = std::min(vectors.size(), rows - row);
+        for (size_t k = 0; k < n; ++k) {
+            std::byte* dst = out.data() + stride * (rows - 1 - (row + k));
+            std::memset(dst + rowBytes, 0, stride - rowBytes);
+            vectors[k] = {dst, rowBytes};
+        }
+        // A short read (interrupted or cut file) falls back to reading the
+        // rest row by row.
+        const uint64_t at = e.offset + uint64_t{row} * rowBytes;
+        ssize_t got = ::preadv(fd_, vectors.data(), static_cast<int>(n), static_cast<off_t>(at));
+        if (got == static_cast<ssize_t>(n * rowBytes)) {
+            row += n;
+            continue;
+        }
+        for (size_t k = 0; k < n; ++k, ++row) {
+            const auto dst = std::span(static_cast<std::byte*>(vectors[k].iov_base), rowBytes);
+            if (!ReadAt(fd_, e.offset + uint64_t{row} * rowBytes, dst))
+                Fail(kErrFrameRead, "frame data cannot be read", errno);
+        }
+    }
 }
 
 ContainerWriter::ContainerWriter(const std::string& path, const Header& header)

@@ -60,6 +60,10 @@ public:
     // Reads the frame data of index position i into out (FrameBytes long);
     // throws ConverterError (frame read 9) when the bytes cannot be read.
     void ReadFrame(size_t i, std::span<std::byte> out) const;
+    // The same, each stored row going straight to its place in bottom-up
+    // rows of `stride` bytes (padding zeroed): one vectored read instead of
+    // a read and a copy. `out` holds height x stride bytes.
+    void ReadFrameBottomUp(size_t i, std::span<std::byte> out, size_t stride) const;
 
 private:
     int fd_ = -1;

@@ -68,6 +68,12 @@ void ConverterObject::AddFrameHandlers(std::map<Key, Handler>& h)
         const std::span<std::byte> out = a[0].Blob();
         if (out.size() < GeometryOf(settings_, hd.format, hd.width, hd.height).TotalBytes())
             throw ConverterError(ErrorKind::Utility, kErrFrameRead, 0, "the frame buffer is too small");
+        if (renderer_.IsPassThrough(hd.format)) {
+            const size_t bits = renderer_.WriteHeader(hd.format, hd.width, hd.height, out);
+            reader_.ReadFrameBottomUp(SelectedIndex(), out.subspan(bits),
+                                      GeometryOf(settings_, hd.format, hd.width, hd.height).stride);
+            return;
+        }
         renderer_.Render(LoadFrame(SelectedIndex()), hd.format, hd.width, hd.height, out);
     };
     h[{82, DISPATCH_METHOD}] = [this](Args a, Variant&) {

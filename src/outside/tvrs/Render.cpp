@@ -43,7 +43,7 @@ uint16_t To12(uint8_t v)
     return static_cast<uint16_t>((v << 4) | (v >> 4));
 }
 
-void WriteHeader(const RenderGeometry& g, std::byte* out)
+void WriteDibHeader(const RenderGeometry& g, std::byte* out)
 {
     DibHeader header;
     header.biWidth = g.width;
@@ -123,6 +123,24 @@ void Renderer::SetSettings(const RenderSettings& settings)
     identity_ = IsIdentity(lut_);
 }
 
+bool Renderer::IsPassThrough(PixelFormat format) const
+{
+    const RenderSettings& s = settings_;
+    const bool plainColour = format != PixelFormat::Bgr24 || (s.wbRGain == 1.0 && s.wbBGain == 1.0 && s.chroma == 100);
+    const bool whole = s.cutout.right < s.cutout.left || s.cutout.bottom < s.cutout.top;
+    return identity_ && plainColour && whole && s.binning != 1 && s.binning != 2 && s.angle == 0 &&
+           format != PixelFormat::Mono16;
+}
+
+size_t Renderer::WriteHeader(PixelFormat format, uint32_t w, uint32_t h, std::span<std::byte> out) const
+{
+    const RenderGeometry g = GeometryOf(settings_, format, w, h);
+    if (out.size() < g.TotalBytes())
+        return 0;
+    WriteDibHeader(g, out.data());
+    return 40 + g.paletteBytes;
+}
+
 size_t Renderer::Render(std::span<const std::byte> frame, PixelFormat format, uint32_t w, uint32_t h,
                         std::span<std::byte> out) const
 {
@@ -132,7 +150,7 @@ size_t Renderer::Render(std::span<const std::byte> frame, PixelFormat format, ui
     const uint32_t bpp = BytesPerPixel(format);
     if (out.size() < total || frame.size() < size_t{w} * h * bpp)
         return 0;
-    WriteHeader(g, out.data());
+    WriteDibHeader(g, out.data());
     std::byte* bits = out.data() + 40 + g.paletteBytes;
     const Region r = RegionOf(s, w, h);
     const bool whole = r.x0 == 0 && r.y0 == 0 && r.w == static_cast<int32_t>(w) && r.h == static_cast<int32_t>(h);

@@ -67,6 +67,13 @@ public:
     const RenderSettings& Settings() const { return settings_; }
     const Lut& EffectiveLut() const { return lut_; }
 
+    // True when the settings leave stored rows as they are: the bitmap is
+    // then its header and the stored rows bottom-up (WriteHeader and a
+    // direct read), with no pass over the pixels.
+    bool IsPassThrough(PixelFormat format) const;
+    // Writes the header and colour table; returns where the rows begin.
+    size_t WriteHeader(PixelFormat format, uint32_t w, uint32_t h, std::span<std::byte> out) const;
+
     // Renders `frame` (stored bytes of a w x h image) into `out` as a packed
     // DIB; returns the bytes written, 0 when `out` is too small.
     size_t Render(std::span<const std::byte> frame, PixelFormat format, uint32_t w, uint32_t h,

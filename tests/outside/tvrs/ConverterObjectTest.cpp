@@ -93,8 +93,9 @@ TEST_F(ConverterObjectTest, EveryMemberAnswersWithItsDeclaredTypes)
         ASSERT_EQ(hr, com::S_OK) << info.description;
         EXPECT_EQ(result.Type(), spec.result);
         for (size_t i = 0; i < spec.paramCount; ++i) {
-            if (spec.params[i] & com::VT_BYREF && spec.params[i] != com::VT_BLOB)
+            if ((spec.params[i] & com::VT_BYREF) != 0 && spec.params[i] != com::VT_BLOB) {
                 EXPECT_EQ(holders[i].Type(), spec.params[i] & ~com::VT_BYREF) << "argument " << i;
+            }
         }
     }
 }

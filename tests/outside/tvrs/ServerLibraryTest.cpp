@@ -60,6 +60,19 @@ TEST(ServerLibrary, LoadsRegistersItsClassAndPassesTheStartUpVersionGates)
     EXPECT_TRUE(std::dynamic_pointer_cast<tvrs::ConverterEvents>(driver.Dispatch()));
 }
 
+TEST(ServerLibrary, TheShippedRegistryNamesTheLibraryBesideTheProgram)
+{
+    if (ServerPath().empty())
+        GTEST_SKIP() << "VARIR_BIN_DIR not set";
+    // The class key's default value, with the program folder left as the
+    // placeholder the registry file uses for it.
+    const std::string registry =
+        testing_support::TempDir::read(std::filesystem::path(ServerPath()).parent_path() / "registry.reg");
+    const std::string key = "[HKEY_CLASSES_ROOT\\CLSID\\{2038FB37-B369-46F8-99B5-21E1C0B1FE3E}\\InprocServer32]\n"
+                            "@=\"%PROGRAM_FOLDER%/libKT_TVRS_FC.so\"";
+    EXPECT_NE(registry.find(key), std::string::npos);
+}
+
 TEST(ServerLibrary, AnEmptyOrWrongPathLoadsNothing)
 {
     EXPECT_FALSE(LoadConverterServer(""));

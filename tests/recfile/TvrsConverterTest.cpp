@@ -229,6 +229,19 @@ TEST_F(TvrsConverterOnFixtures, BlockTriggerAndEventTextsParseWithTheProgramsLis
     EXPECT_EQ(events.entries[0].time.ms, 2);
 }
 
+TEST_F(TvrsConverterOnFixtures, EveryCameraFamilyFixtureOpensAsItsCameraType)
+{
+    int n = 0;
+    for (const std::string& type : tvrsfix::FamilyCameraTypes()) {
+        tvrsfix::Options options;
+        options.cameraType = type;
+        options.parts = 2;
+        CTvrsConverter c = Open(options, "family" + std::to_string(n++) + ".tvr");
+        EXPECT_EQ(c.GetCameraTypeText(), type);
+        EXPECT_EQ(c.GetValue27(), 4711) << type;
+    }
+}
+
 TEST_F(TvrsConverterOnFixtures, SplitPartsDescribeThemselvesAndTheWholeRecording)
 {
     tvrsfix::Options options;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 using namespace tvrs;
 using com::DISPATCH_METHOD;
 using com::DISPATCH_PROPERTYGET;
@@ -271,6 +273,29 @@ TEST_F(ConverterObjectTest, AutoWhiteBalanceEvensTheChannelsOfTheSampleArea)
     Call(84, DISPATCH_PROPERTYGET, {}, &b);
     EXPECT_GT(r.R8(), 1.5) << "red is stored at half the green";
     EXPECT_LT(b.R8(), 1.0) << "blue is stored above the green";
+}
+
+// The player and the tracker read frames from their own threads.
+TEST_F(ConverterObjectTest, TwoThreadsReadFramesFromOneObject)
+{
+    Open(path_);
+    Variant size;
+    ASSERT_EQ(Call(65, DISPATCH_PROPERTYGET, {}, &size), com::S_OK);
+    auto reader = [&](int32_t frame, int16_t angle) {
+        std::vector<std::byte> buffer(static_cast<size_t>(size.I4()));
+        for (int i = 0; i < 40; ++i) {
+            std::vector<Variant> select = {Variant(int32_t{0}), Variant(frame)};
+            std::vector<Variant> read = {Variant(std::span<std::byte>(buffer))};
+            std::vector<Variant> rotate = {Variant(angle)};
+            EXPECT_EQ(object_->Invoke(116, DISPATCH_METHOD, select, nullptr, nullptr), com::S_OK);
+            EXPECT_EQ(object_->Invoke(93, DISPATCH_PROPERTYPUT, rotate, nullptr, nullptr), com::S_OK);
+            EXPECT_EQ(object_->Invoke(66, DISPATCH_METHOD, read, nullptr, nullptr), com::S_OK);
+        }
+    };
+    std::thread player(reader, 3, int16_t{0});
+    std::thread tracker(reader, -5, int16_t{90});
+    player.join();
+    tracker.join();
 }
 
 TEST_F(ConverterObjectTest, RotationOutsideTheFourAnglesIsRefused)

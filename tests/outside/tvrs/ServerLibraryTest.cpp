@@ -5,6 +5,7 @@
 #include "obrLib/utility/obrException.h"
 #include "outside/tvrs/ConverterEvents.h"
 #include "platform/com/DispatchDriver.h"
+#include "platform/win/Registry.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,15 @@ TEST(ServerLibrary, TheShippedRegistryNamesTheLibraryBesideTheProgram)
     const std::string key = "[HKEY_CLASSES_ROOT\\CLSID\\{2038FB37-B369-46F8-99B5-21E1C0B1FE3E}\\InprocServer32]\n"
                             "@=\"%PROGRAM_FOLDER%/libKT_TVRS_FC.so\"";
     EXPECT_NE(registry.find(key), std::string::npos);
+
+    // Read back as the start-up reads it, the value names the library.
+    std::string text = registry;
+    const std::string placeholder = "%PROGRAM_FOLDER%";
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder))
+        text.replace(at, placeholder.size(), std::filesystem::path(ServerPath()).parent_path().string());
+    ASSERT_TRUE(win::LoadRegistryText(text).errors.empty());
+    EXPECT_EQ(InstalledComponentVersions().ConverterServerPath(), ServerPath());
+    win::LoadRegistryText("");
 }
 
 TEST(ServerLibrary, AnEmptyOrWrongPathLoadsNothing)

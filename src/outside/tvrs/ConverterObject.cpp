@@ -97,24 +97,24 @@ ConverterObject::ConverterObject()
     AddHandlers(handlers);
     AddSettingHandlers(handlers);
     AddFrameHandlers(handlers);
-    for (const MemberSpec& spec : kMembers) {
-        const auto found = handlers.find({spec.dispid, spec.kind});
+    for (const MemberSpec& entry : kMembers) {
+        const auto found = handlers.find({entry.dispid, entry.kind});
         if (found != handlers.end()) {
-            Install(spec, found->second);
+            Install(entry, found->second);
             continue;
         }
         // Members without behaviour of their own: a get answers the value
         // last put, else the file's stored value; a put keeps the value; a
         // method leaves its outputs at zero.
-        const com::DISPID dispid = spec.dispid;
-        const com::VARTYPE resultType = spec.result;
-        if (spec.kind == DISPATCH_PROPERTYGET) {
-            Install(spec, [this, dispid, resultType](Args, Variant& result) { result = StoredValue(dispid, resultType); });
-        } else if (spec.kind == DISPATCH_PROPERTYPUT) {
-            Install(spec, [this, dispid](Args args, Variant&) { values_[dispid] = args[0]; });
+        const com::DISPID dispid = entry.dispid;
+        const com::VARTYPE resultType = entry.result;
+        if (entry.kind == DISPATCH_PROPERTYGET) {
+            Install(entry, [this, dispid, resultType](Args, Variant& result) { result = StoredValue(dispid, resultType); });
+        } else if (entry.kind == DISPATCH_PROPERTYPUT) {
+            Install(entry, [this, dispid](Args args, Variant&) { values_[dispid] = args[0]; });
         } else {
-            std::vector<com::VARTYPE> params(spec.params.begin(), spec.params.begin() + spec.paramCount);
-            Install(spec, [params, resultType](Args args, Variant& result) {
+            std::vector<com::VARTYPE> params(entry.params.begin(), entry.params.begin() + entry.paramCount);
+            Install(entry, [params, resultType](Args args, Variant& result) {
                 for (size_t i = 0; i < params.size(); ++i) {
                     if (params[i] & com::VT_BYREF)
                         SetRef(args[i], Zero(static_cast<com::VARTYPE>(params[i] & ~com::VT_BYREF)));
@@ -142,11 +142,11 @@ bool ConverterObject::Unadvise(uint32_t cookie)
     return callbacks_.erase(cookie) > 0;
 }
 
-void ConverterObject::Install(const MemberSpec& spec, Handler handler)
+void ConverterObject::Install(const MemberSpec& entry, Handler handler)
 {
-    std::vector<com::VARTYPE> params(spec.params.begin(), spec.params.begin() + spec.paramCount);
-    AddName(spec.name, spec.dispid);
-    AddMember(spec.dispid, spec.kind, std::move(params), [this, handler = std::move(handler)](Args args, Variant& result) {
+    std::vector<com::VARTYPE> params(entry.params.begin(), entry.params.begin() + entry.paramCount);
+    AddName(entry.name, entry.dispid);
+    AddMember(entry.dispid, entry.kind, std::move(params), [this, handler = std::move(handler)](Args args, Variant& result) {
         std::optional<ConverterEvent> event;
         {
             std::unique_lock lock(mutex_);

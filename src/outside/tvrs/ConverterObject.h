@@ -36,7 +36,7 @@ private:
     using Args = std::span<com::Variant>;
     using Handler = std::function<void(Args, com::Variant&)>;
 
-    void Install(const struct MemberSpec& spec, Handler handler);
+    void Install(const struct MemberSpec& entry, Handler handler);
     void AddHandlers(std::map<std::pair<com::DISPID, com::DispatchFlags>, Handler>& handlers);
     void AddSettingHandlers(std::map<std::pair<com::DISPID, com::DispatchFlags>, Handler>& handlers);
     void AddFrameHandlers(std::map<std::pair<com::DISPID, com::DispatchFlags>, Handler>& handlers);

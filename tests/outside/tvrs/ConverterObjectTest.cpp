@@ -65,38 +65,38 @@ TEST_F(ConverterObjectTest, EveryMemberAnswersWithItsDeclaredTypes)
 {
     Open(path_);
     std::vector<std::byte> buffer(1 << 20);
-    for (const MemberSpec& spec : kMembers) {
-        if (spec.dispid == 1 || spec.dispid == 2 || spec.dispid == 132 || spec.dispid == 97)
+    for (const MemberSpec& entry : kMembers) {
+        if (entry.dispid == 1 || entry.dispid == 2 || entry.dispid == 132 || entry.dispid == 97)
             continue;
-        SCOPED_TRACE(spec.name);
-        std::vector<Variant> holders(spec.paramCount);
+        SCOPED_TRACE(entry.name);
+        std::vector<Variant> holders(entry.paramCount);
         std::vector<Variant> args;
-        for (size_t i = 0; i < spec.paramCount; ++i) {
-            const com::VARTYPE t = spec.params[i];
+        for (size_t i = 0; i < entry.paramCount; ++i) {
+            const com::VARTYPE t = entry.params[i];
             if (t == com::VT_BLOB) {
                 args.emplace_back(std::span<std::byte>(buffer));
             } else if (t & com::VT_BYREF) {
                 const auto target = static_cast<com::VARTYPE>(t & ~com::VT_BYREF);
                 holders[i] = ZeroOf(target);
-                if (spec.dispid == 206)
+                if (entry.dispid == 206)
                     holders[i] = Variant(int32_t{4096});
                 args.push_back(Variant::Ref(&holders[i], target));
-            } else if (spec.dispid == 207 && i == 0) {
+            } else if (entry.dispid == 207 && i == 0) {
                 args.emplace_back(int32_t{4096});
             } else {
                 args.push_back(ZeroOf(t));
             }
         }
-        if (spec.dispid == 207)
+        if (entry.dispid == 207)
             std::fill(buffer.begin(), buffer.begin() + 8192, std::byte{0});
         Variant result;
         com::ExcepInfo info;
-        const com::HRESULT hr = Call(spec.dispid, spec.kind, args, spec.result != com::VT_EMPTY ? &result : nullptr, &info);
+        const com::HRESULT hr = Call(entry.dispid, entry.kind, args, entry.result != com::VT_EMPTY ? &result : nullptr, &info);
         ASSERT_EQ(hr, com::S_OK) << info.description;
-        EXPECT_EQ(result.Type(), spec.result);
-        for (size_t i = 0; i < spec.paramCount; ++i) {
-            if ((spec.params[i] & com::VT_BYREF) != 0 && spec.params[i] != com::VT_BLOB) {
-                EXPECT_EQ(holders[i].Type(), spec.params[i] & ~com::VT_BYREF) << "argument " << i;
+        EXPECT_EQ(result.Type(), entry.result);
+        for (size_t i = 0; i < entry.paramCount; ++i) {
+            if ((entry.params[i] & com::VT_BYREF) != 0 && entry.params[i] != com::VT_BLOB) {
+                EXPECT_EQ(holders[i].Type(), entry.params[i] & ~com::VT_BYREF) << "argument " << i;
             }
         }
     }

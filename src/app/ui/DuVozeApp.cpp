@@ -125,9 +125,6 @@ bool CDuVozeApp::InitInstance()
     std::error_code ignored;
     std::filesystem::remove(appLog_->GetFolder() + logName + ".log", ignored);
     appLog_->Open(appLog_->GetFolder().c_str());
-    // The converter server registers its class and version blocks as it
-    // loads; the environment report and the version gates read them.
-    LoadConverterServer(versions_->ConverterServerPath());
     WriteReportBlock1(*appLog_, ReadOsDescription(), env_.desktopLocale, *versions_);
 
     SettingsLocation where{exeFolder_ + env_.programName + ".ini", exeFolder_};
@@ -172,6 +169,9 @@ bool CDuVozeApp::InitInstance()
     appLog_->close();
     appLog_->Open(appLog_->GetFolder().c_str());
 
+    // The converter server registers its class and version blocks as it
+    // loads; the version gates read them.
+    LoadConverterServer(versions_->ConverterServerPath());
     versionGates_ = ApplyVersionGates(settings_.option.convertType, *versions_);
     if (!versionGates_.text.empty())
         ui::MessageBox(versionGates_.text, ui::MB_OK, "VARIR");

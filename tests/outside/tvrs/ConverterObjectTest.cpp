@@ -275,6 +275,31 @@ TEST_F(ConverterObjectTest, AutoWhiteBalanceEvensTheChannelsOfTheSampleArea)
     EXPECT_LT(b.R8(), 1.0) << "blue is stored above the green";
 }
 
+// With the default settings ReadFrame reads rows straight into the bitmap;
+// the result must be the renderer's, padding included (odd widths).
+TEST_F(ConverterObjectTest, DirectReadEqualsTheRenderedBitmap)
+{
+    for (const PixelFormat format : {PixelFormat::Mono8, PixelFormat::Bgr24}) {
+        tvrsfix::Options odd = options_;
+        odd.format = format;
+        odd.width = 10;
+        odd.height = 7;
+        const std::string path = (dir_ / ("odd" + std::to_string(static_cast<int>(format)) + ".tvr")).string();
+        ASSERT_FALSE(tvrsfix::WriteRecording(path, odd).empty());
+        Open(path);
+        ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{1}), Variant(int32_t{3})}), com::S_OK);
+        std::vector<std::byte> direct(MaxFrameBufferSize(10, 7), std::byte{0x5A});
+        ASSERT_EQ(Call(66, DISPATCH_METHOD, {Variant(std::span<std::byte>(direct))}), com::S_OK);
+
+        std::vector<std::byte> rendered(direct.size(), std::byte{0x5A});
+        Renderer renderer;
+        const size_t n = renderer.Render(tvrsfix::MakeFrame(odd, 20 + 8 + 3), format, 10, 7, rendered);
+        ASSERT_GT(n, 0u);
+        EXPECT_TRUE(std::equal(rendered.begin(), rendered.begin() + static_cast<std::ptrdiff_t>(n), direct.begin()))
+            << static_cast<int>(format);
+    }
+}
+
 // The player and the tracker read frames from their own threads.
 TEST_F(ConverterObjectTest, TwoThreadsReadFramesFromOneObject)
 {

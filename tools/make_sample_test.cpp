@@ -1,16 +1,20 @@
 // Writes the sample test folder: an uncompressed and a Motion-JPEG AVI with
 // recording text, and a TIFF, a JPEG and a BMP sequence, all with a moving bar
-// and the frame number drawn in.
+// and the frame number drawn in; and two recorded-data files of 1024 x 1024
+// (whatever the size given), at 1000 and 2000 frames per second with several
+// blocks, the second split into two parts.
 //
 // Usage: make_sample_test <folder> [frames] [size]
 
 #include "SampleRecordings.h"
+#include "TvrsFixtures.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +28,19 @@ std::string RecordingText(const std::string& name, int frames, int rate)
            "Frame_Rate: " + std::to_string(rate) + "\n"
            "Conversion Range : 0 - " + std::to_string(frames - 1) + "\n"
            "Video codec : " + name + "\n";
+}
+
+bool WriteTvr(const std::string& path, int32_t rate, std::vector<int32_t> blocks, int parts)
+{
+    tvrsfix::Options options;
+    options.width = 1024;
+    options.height = 1024;
+    options.rate = rate;
+    options.blockFrames = std::move(blocks);
+    options.parts = parts;
+    options.cameraType = "kt7";
+    options.recordingId = static_cast<uint64_t>(rate);
+    return !tvrsfix::WriteRecording(path, options).empty();
 }
 
 } // namespace
@@ -70,6 +87,8 @@ int main(int argc, char** argv)
         {"Sample_Tif_*.tif", sample::WriteSequence(folder, "Sample_Tif_", "tif", size, size, 0, stills)},
         {"Sample_Jpg_*.jpg", sample::WriteSequence(folder, "Sample_Jpg_", "jpg", size, size, 0, stills)},
         {"Sample_Bmp_*.bmp", sample::WriteSequence(folder, "Sample_Bmp_", "bmp", size, size, 0, bitmaps)},
+        {"Sample_1000fps.tvr", WriteTvr(folder + "/Sample_1000fps.tvr", 1000, {100, 60, 40}, 1)},
+        {"Sample_2000fps.tvr", WriteTvr(folder + "/Sample_2000fps.tvr", 2000, {120, 80, 60, 40}, 2)},
     };
     int failed = 0;
     for (const Step& step : steps) {

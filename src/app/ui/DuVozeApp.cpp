@@ -2,6 +2,7 @@
 
 #include "app/AppMenus.h"
 #include "app/CameraSdkRegistry.h"
+#include "app/ConverterServerLoader.h"
 #include "app/DownloadStateTexts.h"
 #include "app/PacDio.h"
 #include "app/ui/MainFrame.h"
@@ -168,6 +169,9 @@ bool CDuVozeApp::InitInstance()
     appLog_->close();
     appLog_->Open(appLog_->GetFolder().c_str());
 
+    // The converter server registers its class and version blocks as it
+    // loads; the version gates read them.
+    LoadConverterServer(versions_->ConverterServerPath());
     versionGates_ = ApplyVersionGates(settings_.option.convertType, *versions_);
     if (!versionGates_.text.empty())
         ui::MessageBox(versionGates_.text, ui::MB_OK, "VARIR");

@@ -1,0 +1,100 @@
+// The viewer's frame path through the converter: SelectFrame then ReadFrame
+// of 1024 x 1024 recordings (mono 8-bit and 24-bit colour) with the default
+// settings, through the driver and the dispatch layer as the program calls
+// them, beside a bare pread of the same frame bytes from the same files into
+// a buffer. Frames per second are the items per second.
+
+#include "TvrsFixtures.h"
+#include "outside/tvrs/ConverterClass.h"
+#include "recfile/TvrsConverter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kBlockFrames = 16;
+
+struct Recordings {
+    std::filesystem::path dir;
+    std::string mono;
+    std::string colour;
+
+    Recordings()
+    {
+        dir = std::filesystem::temp_directory_path() / ("varir-bench-tvrs-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        tvrsfix::Options o;
+        o.width = 1024;
+        o.height = 1024;
+        o.blockFrames = {kBlockFrames, kBlockFrames};
+        mono = (dir / "mono.tvr").string();
+        tvrsfix::WriteRecording(mono, o);
+        o.format = tvrs::PixelFormat::Bgr24;
+        colour = (dir / "colour.tvr").string();
+        tvrsfix::WriteRecording(colour, o);
+        tvrs::RegisterConverterClass();
+    }
+    ~Recordings() { std::filesystem::remove_all(dir); }
+};
+
+const Recordings& Files()
+{
+    static const Recordings recordings;
+    return recordings;
+}
+
+const std::string& PathOf(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? Files().mono : Files().colour;
+}
+
+void BM_SelectAndReadFrame(benchmark::State& state)
+{
+    const std::string& path = PathOf(state); // writes the files and registers the class first
+    CTvrsConverter converter;
+    if (!converter.CreateConverter()) {
+        state.SkipWithError("no converter");
+        return;
+    }
+    converter.Open(path);
+    std::vector<std::byte> buffer(static_cast<size_t>(converter.GetFrameBufferSize()));
+    int i = 0;
+    for (auto _ : state) {
+        const int block = (i / kBlockFrames) % 2;
+        const int frame = i % kBlockFrames - kBlockFrames / 2;
+        converter.SelectFrame(block, frame);
+        converter.ReadFrame(buffer);
+        benchmark::DoNotOptimize(buffer.data());
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+    converter.Close();
+}
+
+void BM_BarePread(benchmark::State& state)
+{
+    tvrs::ContainerReader reader;
+    reader.Open(PathOf(state), false);
+    const std::vector<tvrs::IndexEntry> index = reader.Data().index;
+    const int fd = ::open(PathOf(state).c_str(), O_RDONLY | O_CLOEXEC);
+    std::vector<std::byte> buffer(index.front().size);
+    size_t i = 0;
+    for (auto _ : state) {
+        const tvrs::IndexEntry& e = index[i % index.size()];
+        if (::pread(fd, buffer.data(), e.size, static_cast<off_t>(e.offset)) != static_cast<ssize_t>(e.size))
+            state.SkipWithError("short read");
+        benchmark::DoNotOptimize(buffer.data());
+        ++i;
+    }
+    ::close(fd);
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace
+
+BENCHMARK(BM_SelectAndReadFrame)->ArgName("rgb24")->Arg(0)->Arg(1);
+BENCHMARK(BM_BarePread)->ArgName("rgb24")->Arg(0)->Arg(1);

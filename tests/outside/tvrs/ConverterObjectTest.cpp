@@ -1,0 +1,332 @@
+#include "TvrsFixtures.h"
+#include "foundation/Dib.h"
+#include "outside/tvrs/ConverterError.h"
+#include "outside/tvrs/ConverterObject.h"
+#include "outside/tvrs/DispatchTable.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace tvrs;
+using com::DISPATCH_METHOD;
+using com::DISPATCH_PROPERTYGET;
+using com::DISPATCH_PROPERTYPUT;
+using com::Variant;
+using testing_support::TempDir;
+
+namespace {
+
+Variant ZeroOf(com::VARTYPE type)
+{
+    switch (type) {
+    case com::VT_I2:
+        return Variant(int16_t{0});
+    case com::VT_UI2:
+        return Variant(uint16_t{0});
+    case com::VT_I4:
+        return Variant(int32_t{0});
+    case com::VT_R4:
+        return Variant(0.0f);
+    case com::VT_R8:
+        return Variant(0.0);
+    default:
+        return Variant(std::string());
+    }
+}
+
+class ConverterObjectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        options_.blockFrames = {20, 16};
+        path_ = (dir_ / "rec.tvr").string();
+        ASSERT_FALSE(tvrsfix::WriteRecording(path_, options_).empty());
+        object_ = std::make_shared<ConverterObject>();
+    }
+
+    com::HRESULT Call(com::DISPID dispid, com::DispatchFlags kind, std::vector<Variant> args, Variant* result = nullptr,
+                 com::ExcepInfo* info = nullptr)
+    {
+        return object_->Invoke(dispid, kind, args, result, info);
+    }
+    void Open(const std::string& path) { ASSERT_EQ(Call(1, DISPATCH_METHOD, {Variant(path)}), com::S_OK); }
+
+    TempDir dir_;
+    tvrsfix::Options options_;
+    std::string path_;
+    std::shared_ptr<ConverterObject> object_;
+};
+
+// Every member of the table answers on an open file, with its result and
+// its by-reference outputs of exactly the declared types.
+TEST_F(ConverterObjectTest, EveryMemberAnswersWithItsDeclaredTypes)
+{
+    Open(path_);
+    std::vector<std::byte> buffer(1 << 20);
+    for (const MemberSpec& entry : kMembers) {
+        if (entry.dispid == 1 || entry.dispid == 2 || entry.dispid == 132 || entry.dispid == 97)
+            continue;
+        SCOPED_TRACE(entry.name);
+        std::vector<Variant> holders(entry.paramCount);
+        std::vector<Variant> args;
+        for (size_t i = 0; i < entry.paramCount; ++i) {
+            const com::VARTYPE t = entry.params[i];
+            if (t == com::VT_BLOB) {
+                args.emplace_back(std::span<std::byte>(buffer));
+            } else if (t & com::VT_BYREF) {
+                const auto target = static_cast<com::VARTYPE>(t & ~com::VT_BYREF);
+                holders[i] = ZeroOf(target);
+                if (entry.dispid == 206)
+                    holders[i] = Variant(int32_t{4096});
+                args.push_back(Variant::Ref(&holders[i], target));
+            } else if (entry.dispid == 207 && i == 0) {
+                args.emplace_back(int32_t{4096});
+            } else {
+                args.push_back(ZeroOf(t));
+            }
+        }
+        if (entry.dispid == 207)
+            std::fill(buffer.begin(), buffer.begin() + 8192, std::byte{0});
+        Variant result;
+        com::ExcepInfo info;
+        const com::HRESULT hr = Call(entry.dispid, entry.kind, args, entry.result != com::VT_EMPTY ? &result : nullptr, &info);
+        ASSERT_EQ(hr, com::S_OK) << info.description;
+        EXPECT_EQ(result.Type(), entry.result);
+        for (size_t i = 0; i < entry.paramCount; ++i) {
+            if ((entry.params[i] & com::VT_BYREF) != 0 && entry.params[i] != com::VT_BLOB) {
+                EXPECT_EQ(holders[i].Type(), entry.params[i] & ~com::VT_BYREF) << "argument " << i;
+            }
+        }
+    }
+}
+
+TEST_F(ConverterObjectTest, AKindTheTableLacksIsNotAMember)
+{
+    EXPECT_EQ(Call(4, DISPATCH_PROPERTYPUT, {Variant(std::string("x"))}), com::DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(Call(212, DISPATCH_PROPERTYGET, {}), com::DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(Call(233, DISPATCH_METHOD, {}), com::DISP_E_MEMBERNOTFOUND);
+}
+
+TEST_F(ConverterObjectTest, FileValuesNeedAnOpenFileAndTheLastErrorSaysWhy)
+{
+    Variant result;
+    com::ExcepInfo info;
+    EXPECT_EQ(Call(20, DISPATCH_PROPERTYGET, {}, &result, &info), com::DISP_E_EXCEPTION);
+    Variant code(int32_t{0}), os(int32_t{0}), detail(int32_t{0}), text{std::string()};
+    ASSERT_EQ(Call(219, DISPATCH_METHOD,
+                   {Variant::Ref(&code, com::VT_I4), Variant::Ref(&os, com::VT_I4), Variant::Ref(&detail, com::VT_I4),
+                    Variant::Ref(&text, com::VT_BSTR)}),
+              com::S_OK);
+    EXPECT_EQ(code.I4(), kErrIllegalOperation);
+    EXPECT_FALSE(text.Bstr().empty());
+}
+
+TEST_F(ConverterObjectTest, SelectingAFrameTheFileLacksThrowsTheNoImageRecord)
+{
+    Open(path_);
+    try {
+        Call(116, DISPATCH_METHOD, {Variant(int32_t{0}), Variant(int32_t{10})});
+        FAIL() << "no error";
+    } catch (const obrException& e) {
+        EXPECT_EQ(e.nErr_, kErrFileRead);
+    }
+    try {
+        Call(116, DISPATCH_METHOD, {Variant(int32_t{70000}), Variant(int32_t{0})});
+        FAIL() << "a block number wider than 16 bits selected something";
+    } catch (const obrException& e) {
+        EXPECT_EQ(e.nErr_, kErrFileRead);
+    }
+}
+
+TEST_F(ConverterObjectTest, RequestedImageArrivesThroughTheCallbackAfterTheLockIsReleased)
+{
+    Open(path_);
+    ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{1}), Variant(int32_t{0})}), com::S_OK);
+    std::vector<ConverterEvent> events;
+    const uint32_t cookie = object_->Advise([&](const ConverterEvent& e) {
+        events.push_back(e);
+        // Calling back in must not deadlock.
+        Variant block;
+        object_->Invoke(96, DISPATCH_PROPERTYGET, {}, &block, nullptr);
+        EXPECT_EQ(block.I2(), 1);
+    });
+    ASSERT_EQ(Call(55, DISPATCH_METHOD, {}), com::S_OK);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].dispid, 1);
+    EXPECT_NE(events[0].argument, 0);
+    ASSERT_TRUE(events[0].image);
+    PackedDib dib;
+    ASSERT_TRUE(ReadPackedDib(reinterpret_cast<const uint8_t*>(events[0].image->data()), events[0].image->size(), dib));
+    EXPECT_EQ(dib.header.biWidth, 64);
+    // Frame 0 of block 1 (frames -8 to 7) is running frame 28: the blob sits
+    // at its centre.
+    const auto [cx, cy] = tvrsfix::BlobCentre(options_, 28);
+    const size_t stride = DibStride(64, 8);
+    EXPECT_EQ(dib.pixels[stride * static_cast<size_t>(47 - cy) + static_cast<size_t>(cx)], 240);
+    EXPECT_TRUE(object_->Unadvise(cookie));
+    EXPECT_FALSE(object_->Unadvise(cookie));
+    ASSERT_EQ(Call(55, DISPATCH_METHOD, {}), com::S_OK);
+    EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(ConverterObjectTest, ConvertToFileWritesTheRangeAsANewRecording)
+{
+    Open(path_);
+    const std::string out = (dir_ / "range.tvr").string();
+    ASSERT_EQ(Call(97, DISPATCH_METHOD,
+                   {Variant(out), Variant(int16_t{0}), Variant(int32_t{5}), Variant(int16_t{1}), Variant(int32_t{-3})}),
+              com::S_OK);
+    ContainerReader reader;
+    reader.Open(out, true);
+    const Recording& r = reader.Data();
+    ASSERT_EQ(r.blocks.size(), 2u);
+    EXPECT_EQ(r.blocks[0].first, 5);
+    EXPECT_EQ(r.blocks[0].last, 9);
+    EXPECT_EQ(r.blocks[1].first, -8);
+    EXPECT_EQ(r.blocks[1].last, -3);
+    EXPECT_EQ(r.header.frameCount, 11u);
+    EXPECT_EQ(r.properties.at(95), "2");
+    std::vector<std::byte> frame(r.header.FrameBytes());
+    reader.ReadFrame(0, frame);
+    EXPECT_EQ(frame, tvrsfix::MakeFrame(options_, 15)) << "frame 5 of block 0 is running frame 15";
+
+    // A reversed range writes nothing.
+    EXPECT_THROW(Call(97, DISPATCH_METHOD,
+                      {Variant((dir_ / "bad.tvr").string()), Variant(int16_t{1}), Variant(int32_t{0}),
+                       Variant(int16_t{0}), Variant(int32_t{0})}),
+                 ConverterError);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "bad.tvr"));
+}
+
+TEST_F(ConverterObjectTest, WriteModeRewritesTriggerFramesOnCloseAndTheFileReopens)
+{
+    ASSERT_EQ(Call(132, DISPATCH_METHOD, {Variant(path_), Variant(int16_t{kOpenModeWrite})}), com::S_OK);
+    ASSERT_EQ(Call(96, DISPATCH_PROPERTYPUT, {Variant(int16_t{1})}), com::S_OK);
+    ASSERT_EQ(Call(131, DISPATCH_PROPERTYPUT, {Variant(int32_t{-4})}), com::S_OK);
+    // Until the close, the file on disk is the original.
+    {
+        ContainerReader before;
+        before.Open(path_, true);
+        EXPECT_EQ(before.Data().blocks[1].triggerFrame, 0);
+    }
+    ASSERT_EQ(Call(2, DISPATCH_METHOD, {}), com::S_OK);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1) << "no temporary file left";
+
+    Open(path_);
+    ASSERT_EQ(Call(96, DISPATCH_PROPERTYPUT, {Variant(int16_t{1})}), com::S_OK);
+    Variant trigger;
+    ASSERT_EQ(Call(131, DISPATCH_PROPERTYGET, {}, &trigger), com::S_OK);
+    EXPECT_EQ(trigger.I4(), -4);
+    ContainerReader after;
+    after.Open(path_, true);
+    std::vector<std::byte> frame(after.Data().header.FrameBytes());
+    after.ReadFrame(35, frame);
+    EXPECT_EQ(frame, tvrsfix::MakeFrame(options_, 35)) << "frames survive the rewrite";
+}
+
+TEST_F(ConverterObjectTest, ReadModeNeverWritesTheFile)
+{
+    const auto before = std::filesystem::last_write_time(path_);
+    Open(path_);
+    ASSERT_EQ(Call(131, DISPATCH_PROPERTYPUT, {Variant(int32_t{3})}), com::S_OK);
+    ASSERT_EQ(Call(2, DISPATCH_METHOD, {}), com::S_OK);
+    EXPECT_EQ(std::filesystem::last_write_time(path_), before);
+}
+
+TEST_F(ConverterObjectTest, SplitPartOfAnotherCameraIsRefused)
+{
+    tvrsfix::Options mine = options_;
+    mine.parts = 2;
+    ASSERT_EQ(tvrsfix::WriteRecording((dir_ / "a.tvr").string(), mine).size(), 2u);
+    tvrsfix::Options other = mine;
+    other.cameraType = "bz8";
+    other.recordingId = 99;
+    ASSERT_EQ(tvrsfix::WriteRecording((dir_ / "b.tvr").string(), other).size(), 2u);
+    Open((dir_ / "a-V2.tvr").string());
+    std::filesystem::copy_file(dir_ / "b-V2.tvr", dir_ / "a-V2.tvr", std::filesystem::copy_options::overwrite_existing);
+    try {
+        Call(1, DISPATCH_METHOD, {Variant((dir_ / "a-V2.tvr").string())});
+        FAIL() << "opened a part of another recording";
+    } catch (const ConverterError& e) {
+        EXPECT_EQ(e.nErr_, kErrTag);
+    }
+    // And nothing stays open.
+    EXPECT_EQ(Call(20, DISPATCH_PROPERTYGET, {}, nullptr), com::DISP_E_EXCEPTION);
+}
+
+TEST_F(ConverterObjectTest, AutoWhiteBalanceEvensTheChannelsOfTheSampleArea)
+{
+    tvrsfix::Options colour = options_;
+    colour.format = PixelFormat::Bgr24;
+    const std::string path = (dir_ / "colour.tvr").string();
+    ASSERT_FALSE(tvrsfix::WriteRecording(path, colour).empty());
+    Open(path);
+    ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{0}), Variant(int32_t{0})}), com::S_OK);
+    // A corner of background only, away from the blob.
+    ASSERT_EQ(Call(56, DISPATCH_METHOD, {Variant(int16_t{0}), Variant(int16_t{40})}), com::S_OK);
+    ASSERT_EQ(Call(85, DISPATCH_METHOD, {Variant(int16_t{4}), Variant(int16_t{4})}), com::S_OK);
+    ASSERT_EQ(Call(89, DISPATCH_METHOD, {}), com::S_OK);
+    Variant r, b;
+    Call(83, DISPATCH_PROPERTYGET, {}, &r);
+    Call(84, DISPATCH_PROPERTYGET, {}, &b);
+    EXPECT_GT(r.R8(), 1.5) << "red is stored at half the green";
+    EXPECT_LT(b.R8(), 1.0) << "blue is stored above the green";
+}
+
+// With the default settings ReadFrame reads rows straight into the bitmap;
+// the result must be the renderer's, padding included (odd widths).
+TEST_F(ConverterObjectTest, DirectReadEqualsTheRenderedBitmap)
+{
+    for (const PixelFormat format : {PixelFormat::Mono8, PixelFormat::Bgr24}) {
+        tvrsfix::Options odd = options_;
+        odd.format = format;
+        odd.width = 10;
+        odd.height = 7;
+        const std::string path = (dir_ / ("odd" + std::to_string(static_cast<int>(format)) + ".tvr")).string();
+        ASSERT_FALSE(tvrsfix::WriteRecording(path, odd).empty());
+        Open(path);
+        ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{1}), Variant(int32_t{3})}), com::S_OK);
+        std::vector<std::byte> direct(MaxFrameBufferSize(10, 7), std::byte{0x5A});
+        ASSERT_EQ(Call(66, DISPATCH_METHOD, {Variant(std::span<std::byte>(direct))}), com::S_OK);
+
+        std::vector<std::byte> rendered(direct.size(), std::byte{0x5A});
+        Renderer renderer;
+        const size_t n = renderer.Render(tvrsfix::MakeFrame(odd, 20 + 8 + 3), format, 10, 7, rendered);
+        ASSERT_GT(n, 0u);
+        EXPECT_TRUE(std::equal(rendered.begin(), rendered.begin() + static_cast<std::ptrdiff_t>(n), direct.begin()))
+            << static_cast<int>(format);
+    }
+}
+
+// The player and the tracker read frames from their own threads.
+TEST_F(ConverterObjectTest, TwoThreadsReadFramesFromOneObject)
+{
+    Open(path_);
+    Variant size;
+    ASSERT_EQ(Call(65, DISPATCH_PROPERTYGET, {}, &size), com::S_OK);
+    auto reader = [&](int32_t frame, int16_t angle) {
+        std::vector<std::byte> buffer(static_cast<size_t>(size.I4()));
+        for (int i = 0; i < 40; ++i) {
+            std::vector<Variant> select = {Variant(int32_t{0}), Variant(frame)};
+            std::vector<Variant> read = {Variant(std::span<std::byte>(buffer))};
+            std::vector<Variant> rotate = {Variant(angle)};
+            EXPECT_EQ(object_->Invoke(116, DISPATCH_METHOD, select, nullptr, nullptr), com::S_OK);
+            EXPECT_EQ(object_->Invoke(93, DISPATCH_PROPERTYPUT, rotate, nullptr, nullptr), com::S_OK);
+            EXPECT_EQ(object_->Invoke(66, DISPATCH_METHOD, read, nullptr, nullptr), com::S_OK);
+        }
+    };
+    std::thread player(reader, 3, int16_t{0});
+    std::thread tracker(reader, -5, int16_t{90});
+    player.join();
+    tracker.join();
+}
+
+TEST_F(ConverterObjectTest, RotationOutsideTheFourAnglesIsRefused)
+{
+    EXPECT_EQ(Call(93, DISPATCH_PROPERTYPUT, {Variant(int16_t{45})}), com::DISP_E_EXCEPTION);
+    EXPECT_EQ(Call(171, DISPATCH_PROPERTYPUT, {Variant(int16_t{2})}), com::DISP_E_EXCEPTION);
+}
+
+} // namespace

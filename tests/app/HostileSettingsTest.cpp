@@ -17,20 +17,6 @@ std::string KindNames(const AppSettings& s)
     return out;
 }
 
-std::string ErrorCodes(const AppSettings& s)
-{
-    std::string out;
-    for (int code : s.clientDll.errorCodes)
-        out += (out.empty() ? "" : ",") + std::to_string(code);
-    return out;
-}
-
-std::string Rect(const AppSettings& s)
-{
-    const StatusWindowRect& r = s.atnWin0.rect;
-    return win::FormatString("%d,%d,%d,%d", r.left, r.top, r.right, r.bottom);
-}
-
 constexpr const char* kTwoKinds = "MODE0=VIEW\nBKCOLOR0=0x00800000\nMODE1=ARM\n";
 
 const KeyCase kCountCases[] = {

@@ -22,11 +22,12 @@ constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
 
 IniText::IniText(std::string_view bytes, Indexing indexing) : indexed_(indexing == Indexing::Now)
 {
+    lines_.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     size_t pos = 0;
     while (pos < bytes.size()) {
         const size_t nl = bytes.find('\n', pos);
         std::string_view line = bytes.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-        std::string eol;
+        std::string_view eol;
         if (nl != std::string_view::npos) {
             eol = "\n";
             if (!line.empty() && line.back() == '\r') {
@@ -34,7 +35,7 @@ IniText::IniText(std::string_view bytes, Indexing indexing) : indexed_(indexing 
                 eol = "\r\n";
             }
         }
-        lines_.push_back(parseLine(std::string(line), std::move(eol), lines_.empty()));
+        lines_.push_back(parseLine(std::string(line), std::string(eol), lines_.empty()));
         pos = nl == std::string_view::npos ? bytes.size() : nl + 1;
     }
     reindex();

@@ -1,7 +1,9 @@
 // JPEG encode and decode of a 1024x1024 24-bit bottom-up frame through our
 // codec, each beside a baseline that drives libjpeg directly on the same
 // buffer with the same settings (BGR input, row pointers, same DCT method,
-// same quality and density), so the two differ only by our wrapper.
+// same quality and density), so the two differ only by our wrapper. Last, a
+// crafted progressive picture of 8192 x 8192 pixels and 5000 scans, which the
+// decoder must refuse at its scan cap without first decoding 500 of them.
 
 #include "formats/CJpeg2.h"
 #include "formats/JpegCodec.h"
@@ -169,5 +171,59 @@ void BM_Decode_LibjpegBaseline(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Decode_LibjpegBaseline)->Apply(qualities);
+
+} // namespace
+
+namespace {
+
+// A uniform grey progressive picture whose last scan is repeated until the
+// picture has `scans` scans, as a crafted file has it.
+std::vector<uint8_t> manyScans(JDIMENSION side, size_t scans)
+{
+    jpeg_compress_struct cinfo {};
+    jpeg_error_mgr err {};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = side;
+    cinfo.image_height = side;
+    cinfo.input_components = 1;
+    cinfo.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&cinfo);
+    jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<uint8_t> row(side, 128);
+    JSAMPROW rows[1] = {row.data()};
+    while (cinfo.next_scanline < cinfo.image_height)
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    jpeg_finish_compress(&cinfo);
+    const std::vector<uint8_t> picture(buffer, buffer + size);
+    jpeg_destroy_compress(&cinfo);
+    std::free(buffer);
+    size_t last = 0;
+    size_t written = 0;
+    for (size_t i = 0; i + 1 < picture.size(); ++i)
+        if (picture[i] == 0xFF && picture[i + 1] == 0xDA) {
+            last = i;
+            ++written;
+        }
+    std::vector<uint8_t> out(picture.begin(), picture.end() - 2);
+    for (; written < scans; ++written)
+        out.insert(out.end(), picture.begin() + static_cast<std::ptrdiff_t>(last), picture.end() - 2);
+    out.insert(out.end(), {0xFF, 0xD9});
+    return out;
+}
+
+void BM_Decode_RefusesThousandsOfScans(benchmark::State& state)
+{
+    constexpr JDIMENSION side = 8192;
+    const std::vector<uint8_t> crafted = manyScans(side, 5000);
+    std::vector<uint8_t> out(JpegStride(side, 1) * side);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecodeJpegToBuffer(crafted.data(), crafted.size(), out.data(), out.size(), JpegDctFast));
+}
+BENCHMARK(BM_Decode_RefusesThousandsOfScans)->Unit(benchmark::kMillisecond);
 
 } // namespace

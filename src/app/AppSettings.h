@@ -14,6 +14,7 @@
 
 #include "app/AppSettingsPorts.h"
 #include "app/RegistryOptions.h"
+#include "common/Truncate.h"
 #include "platform/win/Types.h"
 
 #include <cstdint>
@@ -83,11 +84,22 @@ struct VideoSaveRecord {
 };
 
 // The rectangle of the camera status window; right and bottom exclusive.
+// The file holds a position and a size: edges and sizes beyond int saturate.
 struct StatusWindowRect {
     int left = 60;
     int top = 50;
     int right = 60 + 512;
     int bottom = 50 + 264;
+
+    static StatusWindowRect FromPositionAndSize(int left, int top, int width, int height)
+    {
+        return {left, top, Sum(left, width), Sum(top, height)};
+    }
+    int Width() const { return Sum(right, -static_cast<int64_t>(left)); }
+    int Height() const { return Sum(bottom, -static_cast<int64_t>(top)); }
+
+private:
+    static int Sum(int64_t a, int64_t b) { return TruncTo<int>(static_cast<double>(a + b)); }
 };
 
 class AppSettings {

@@ -19,6 +19,9 @@ public:
     Section(const RIniFile& ini, const char* name) : ini_(ini), name_(name) {}
 
     int Int(const char* key, int def) const { return ini_.GetInt(name_, key, def); }
+    // The entries a count read from the section may visit: never more than
+    // the keys the section holds.
+    int Backed(int count) const { return CountBackedBy(count, ini_.CountKeys(name_)); }
     std::string Text(const char* key, const std::string& def) const { return ini_.GetString(name_, key, def.c_str()); }
 
     void Get(const char* key, int& m) const { m = Int(key, m); }
@@ -73,6 +76,12 @@ private:
     const RIniFile& ini_;
     const char* name_;
 };
+
+// Seconds from the file as milliseconds; beyond int they saturate.
+int Milliseconds(int seconds)
+{
+    return TruncTo<int>(static_cast<double>(seconds) * 1000.0);
+}
 
 // The face name of a logical font holds 31 bytes; a cut never splits a character.
 std::string FaceName(const std::string& text)
@@ -238,7 +247,7 @@ void LoadColors(AppSettings& s, const RIniFile& ini)
             s.kindColors[b.name] = KindColors{b.background, b.textBackground, b.text, 0, 0};
         return;
     }
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0, n = c.Backed(count); i < n; ++i) {
         const std::string name = c.Text(("MODE" + std::to_string(i)).c_str(), "");
         if (name.empty())
             continue;
@@ -505,16 +514,16 @@ void LoadClientDll(AppSettings& s, const RIniFile& ini)
     const int count = c.Int("ERR_CHECK_CNT", 0);
     if (count < 1)
         m.errorCodes.push_back(99);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0, n = c.Backed(count); i < n; ++i) {
         const int code = c.Int(("ERR_CODE" + std::to_string(i)).c_str(), 0);
         if (code > 0)
             m.errorCodes.push_back(code);
     }
     c.Get("ERR_RETRY", m.errRetry);
-    m.errWaitMs = c.Int("ERR_WAIT", m.errWaitMs / 1000) * 1000;
-    m.saveEndWaitMs = c.Int("SAVEEND_WAIT", m.saveEndWaitMs / 1000) * 1000;
+    m.errWaitMs = Milliseconds(c.Int("ERR_WAIT", m.errWaitMs / 1000));
+    m.saveEndWaitMs = Milliseconds(c.Int("SAVEEND_WAIT", m.saveEndWaitMs / 1000));
     c.Get("NETWORK_ERR_RETRY", m.networkErrRetry);
-    m.networkErrWaitMs = c.Int("NETWORK_ERR_WAIT", m.networkErrWaitMs / 1000) * 1000;
+    m.networkErrWaitMs = Milliseconds(c.Int("NETWORK_ERR_WAIT", m.networkErrWaitMs / 1000));
 }
 
 void LoadWaveView(AppSettings& s, const RIniFile& ini)
@@ -541,9 +550,9 @@ void LoadAtnWin0(AppSettings& s, const RIniFile& ini)
     StatusWindowRect& r = m.rect;
     const int left = a.Int("CSTS_DISP_POSITION_X", r.left);
     const int top = a.Int("CSTS_DISP_POSITION_Y", r.top);
-    const int width = a.Int("CSTS_DISP_SIZE_X", r.right - r.left);
-    const int height = a.Int("CSTS_DISP_SIZE_Y", r.bottom - r.top);
-    r = StatusWindowRect{left, top, left + width, top + height};
+    const int width = a.Int("CSTS_DISP_SIZE_X", r.Width());
+    const int height = a.Int("CSTS_DISP_SIZE_Y", r.Height());
+    r = StatusWindowRect::FromPositionAndSize(left, top, width, height);
 }
 
 } // namespace

@@ -341,8 +341,8 @@ int AppSettings::SaveSettings(AppSettingsPorts& ports)
     atn.Int("CSTS_DISP_ENABLE", atnWin0.cstsDispEnable);
     atn.Int("CSTS_DISP_POSITION_X", atnWin0.rect.left);
     atn.Int("CSTS_DISP_POSITION_Y", atnWin0.rect.top);
-    atn.Int("CSTS_DISP_SIZE_X", atnWin0.rect.right - atnWin0.rect.left);
-    atn.Int("CSTS_DISP_SIZE_Y", atnWin0.rect.bottom - atnWin0.rect.top);
+    atn.Int("CSTS_DISP_SIZE_X", atnWin0.rect.Width());
+    atn.Int("CSTS_DISP_SIZE_Y", atnWin0.rect.Height());
     Out(file, "SARN").Int("FULL_RESOLUTION_LIVE", sarn.fullResolutionLive);
     opt.Int("REF_LUMI_DISP_POSITION_X", option.refLumiDispPositionX);
     opt.Int("REF_LUMI_DISP_POSITION_Y", option.refLumiDispPositionY);

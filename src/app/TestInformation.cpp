@@ -1,5 +1,6 @@
 #include "app/TestInformation.h"
 
+#include "common/Truncate.h"
 #include "foundation/IniFile.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFormat.h"
@@ -47,7 +48,11 @@ int TestInformation::ReadTestInformation(const std::string& path)
         c.frameRate = ini.GetInt(cam, "FrameRate", 0);
         c.t0 = ini.GetInt(cam, "T0", 0);
         // Frames are numbered from the trigger frame: -T0 up to the last one.
-        c.rangeText = win::FormatString(rangeFormat.c_str(), -c.t0, c.frames - c.t0 - 1);
+        // Both ends are worked out in 64 bits; beyond int they saturate.
+        const int64_t first = -static_cast<int64_t>(c.t0);
+        const int64_t last = static_cast<int64_t>(c.frames) - c.t0 - 1;
+        c.rangeText = win::FormatString(rangeFormat.c_str(), TruncTo<int>(static_cast<double>(first)),
+                                        TruncTo<int>(static_cast<double>(last)));
     }
     return 1;
 }

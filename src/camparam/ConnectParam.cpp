@@ -113,9 +113,10 @@ bool CAutoConnectParam::Read(const std::string& path)
 {
     if (path.empty() || !FileExists(path))
         return false;
-    const int count = RIniFile(path).GetInt("CONNECT_PARAM", "COUNT", 0);
+    const RIniFile reader(path);
+    const int count = reader.GetInt("CONNECT_PARAM", "COUNT", 0);
     // A count beyond the sections the file holds is damage, not cameras.
-    if (count < 1 || static_cast<size_t>(count) > win::GetProfileSectionNames(path).size())
+    if (count < 1 || CountBackedBy(count, reader.CountSections()) < count)
         return false;
     bool all = true;
     for (int n = 0; n < count; ++n) {

@@ -255,7 +255,7 @@ bool CSarnParamFile::Load(const std::string& path)
     const int count = reader.GetInt("PARAM", "CAMCOUNT", 0);
     // A count beyond the sections the file holds is damage, not cameras: it
     // would build millions of empty records.
-    if (count < 1 || static_cast<size_t>(count) > win::GetProfileSectionNames(path).size())
+    if (count < 1 || CountBackedBy(count, reader.CountSections()) < count)
         return false;
     clear();
     try {

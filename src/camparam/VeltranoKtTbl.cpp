@@ -2,6 +2,7 @@
 
 #include "foundation/StringSplit.h"
 #include "platform/win/Module.h"
+#include "platform/win/RegularFile.h"
 #include "platform/win/StagedFile.h"
 
 #include <cerrno>
@@ -82,15 +83,9 @@ bool CVeltranoKtTbl::Load(const std::string& path)
     clear();
     otherLines_.clear();
     const std::string file = path.empty() ? GetDefaultPath() : path;
-    std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!in)
-        return false;
+    // A FIFO or device given the table's name is refused, not waited on.
     std::string bytes;
-    char buffer[65536];
-    size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in.get())) > 0)
-        bytes.append(buffer, n);
-    if (std::ferror(in.get()))
+    if (!win::ReadRegularFile(file, bytes))
         return false;
     Parse(bytes);
     return true;

@@ -10,7 +10,8 @@ std::vector<int> LoadListColumnWidths(const std::string& section, const std::str
 {
     const RIniFile ini(iniPath);
     std::vector<int> widths;
-    const int count = ini.GetInt(section.c_str(), "Items", 0);
+    // A count beyond the keys of the section is damage: it is cut to them.
+    const int count = CountBackedBy(ini.GetInt(section.c_str(), "Items", 0), ini.CountKeys(section.c_str()));
     for (int i = 0; i < count; ++i) {
         const std::string key = win::FormatString("ItemWidth%d", i);
         if (ini.GetInt(section, key, -1) == -1)

@@ -65,6 +65,16 @@ Bitmap Bitmap::fromBottomUp(const uint8_t* dib, size_t size, int32_t width, int3
     return result;
 }
 
+Bitmap Bitmap::fromTopDown(const uint8_t* dib, size_t size, int32_t width, int32_t height, int32_t bitCount)
+{
+    const int64_t needed = imageBytes(width, height, bitCount);
+    Bitmap result;
+    if (dib == nullptr || needed < 0 || size < static_cast<uint64_t>(needed) || !result.allocate(width, height, bitCount))
+        return Bitmap();
+    std::memcpy(result.pixels_.data(), dib, result.pixels_.size());
+    return result;
+}
+
 bool Bitmap::copyToBottomUp(uint8_t* dib, size_t size) const
 {
     if (dib == nullptr || size < pixels_.size())

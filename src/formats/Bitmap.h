@@ -31,6 +31,9 @@ public:
     // A bitmap from DIB rows stored bottom-up with the DIB stride; `size` is the
     // bytes available at `dib`. Null when they are too few or allocation fails.
     static Bitmap fromBottomUp(const uint8_t* dib, size_t size, int32_t width, int32_t height, int32_t bitCount);
+    // The same for rows stored top-down. Both check the bytes against the
+    // claimed size before allocating anything.
+    static Bitmap fromTopDown(const uint8_t* dib, size_t size, int32_t width, int32_t height, int32_t bitCount);
     // Writes the rows bottom-up with the DIB stride; false when `size` is too small.
     bool copyToBottomUp(uint8_t* dib, size_t size) const;
     std::vector<uint8_t> toBottomUp() const;

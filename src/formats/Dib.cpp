@@ -10,15 +10,8 @@ Bitmap CreateDibBitmap(const DibHeader& header, const uint32_t* palette, size_t 
         || header.biHeight == 0 || header.biHeight == std::numeric_limits<int32_t>::min())
         return Bitmap();
     const int32_t height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
-    Bitmap result;
-    if (header.biHeight > 0) {
-        result = Bitmap::fromBottomUp(bits, bitsSize, header.biWidth, height, header.biBitCount);
-    } else if (result.allocate(header.biWidth, height, header.biBitCount) && bits != nullptr
-               && bitsSize >= result.byteSize()) {
-        std::memcpy(result.bits(), bits, result.byteSize());
-    } else {
-        result = Bitmap();
-    }
+    Bitmap result = header.biHeight > 0 ? Bitmap::fromBottomUp(bits, bitsSize, header.biWidth, height, header.biBitCount)
+                                        : Bitmap::fromTopDown(bits, bitsSize, header.biWidth, height, header.biBitCount);
     if (!result.isNull() && header.biBitCount == 8) {
         std::vector<uint32_t> entries(256, 0);
         for (size_t i = 0; i < paletteEntries && i < 256 && palette != nullptr; ++i)

@@ -56,6 +56,45 @@ int splitStreams(const uint8_t* data, size_t length, Stream (&streams)[2])
 // coefficients, so a crafted file of thousands of scans would take minutes.
 constexpr int kMaxScans = 500;
 
+bool isRestartMarker(uint8_t m)
+{
+    return m >= 0xD0 && m <= 0xD7;
+}
+
+// The scans (SOS markers) of a stream, counted up to one past `limit`, the way
+// the decoder meets them: marker segments are skipped by their length, the
+// coded data of a scan runs to the next marker that is neither a stuffed zero
+// nor a restart. One pass over the bytes, so a picture with too many scans is
+// refused before a single scan is decoded (the decoder reads every scan of a
+// progressive picture when it starts).
+int countScans(const Stream& stream, int limit)
+{
+    const uint8_t* p = stream.data;
+    const size_t n = stream.length;
+    int scans = 0;
+    size_t i = 2; // after SOI
+    while (i + 3 < n && scans <= limit) {
+        const uint8_t m = p[i + 1];
+        if (p[i] != 0xFF || m == 0xFF) {
+            ++i; // bytes between segments, or fill before a marker
+            continue;
+        }
+        if (m == 0x00 || m == 0x01 || isRestartMarker(m)) {
+            i += 2;
+            continue;
+        }
+        if (m == 0xD9)
+            break;
+        i += 2 + ((static_cast<size_t>(p[i + 2]) << 8) | p[i + 3]);
+        if (m != 0xDA)
+            continue;
+        ++scans;
+        while (i + 1 < n && !(p[i] == 0xFF && p[i + 1] != 0x00 && !isRestartMarker(p[i + 1])))
+            ++i;
+    }
+    return scans;
+}
+
 void limitScans(j_common_ptr cinfo)
 {
     if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans)
@@ -99,6 +138,7 @@ public:
             cinfo_.out_color_space = JCS_EXT_BGR;
         else
             ERREXIT(&cinfo_, JERR_CONVERSION_NOTIMPL);
+        stream_ = stream;
         cinfo_.dct_method = dct == JpegDctFast ? JDCT_IFAST : dct == JpegDctFloat ? JDCT_FLOAT : JDCT_ISLOW;
         return 0;
     }
@@ -111,6 +151,8 @@ public:
             jpeg_abort_decompress(&cinfo_);
             return trap_.code;
         }
+        if (countScans(stream_, kMaxScans) > kMaxScans)
+            ERREXIT1(&cinfo_, JpegErrorTrap::TooManyScans, kMaxScans);
         jpeg_start_decompress(&cinfo_);
         const size_t used = static_cast<size_t>(cinfo_.output_width) * cinfo_.output_components;
         const JDIMENSION height = cinfo_.output_height;
@@ -131,6 +173,7 @@ public:
 private:
     jpeg_decompress_struct cinfo_ {};
     jpeg_progress_mgr progress_ {};
+    Stream stream_;
     JpegErrorTrap trap_;
     bool created_ = false;
 };

@@ -196,7 +196,11 @@ DibBitmapPtr Create24BitDibSection(int width, int height, uint8_t** bits)
 DibBitmapPtr CreateBitmapFromBits(const DibHeader& header, const std::vector<uint32_t>& colours,
                                   const uint8_t* source, size_t sourceSize, uint8_t** bits)
 {
-    if (!source)
+    if (!source || !IsUsableHeader(header))
+        return nullptr;
+    // The rows the header claims must be there before any memory is taken.
+    const int64_t rows = header.biHeight < 0 ? -static_cast<int64_t>(header.biHeight) : header.biHeight;
+    if (sourceSize / DibStride(header.biWidth, header.biBitCount) < static_cast<uint64_t>(rows))
         return nullptr;
     DibBitmapPtr bitmap = Allocate(header, nullptr);
     if (!bitmap || sourceSize < bitmap->bits.size())

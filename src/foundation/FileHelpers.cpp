@@ -5,6 +5,7 @@
 #include "platform/win/Module.h"
 #include "platform/win/StagedFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -222,68 +223,24 @@ bool GetFileSystemName(const std::string& path, std::string& name)
     return true;
 }
 
-int OpenRegularFileForReading(const std::string& path)
-{
-    // Non-blocking, so that opening a FIFO without a writer returns at once
-    // instead of waiting for one.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return -1;
-    struct stat st {};
-    const bool known = ::fstat(fd, &st) == 0;
-    if (!known || !S_ISREG(st.st_mode)) {
-        const int error = !known ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        errno = error;
-        return -1;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return fd;
-}
-
-bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& bytes)
-{
-    const int fd = OpenRegularFileForReading(path);
-    if (fd < 0)
-        return false;
-    std::vector<uint8_t> read;
-    uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return false;
-        }
-        if (n == 0)
-            break;
-        read.insert(read.end(), buffer, buffer + n);
-    }
-    ::close(fd);
-    bytes = std::move(read);
-    return true;
-}
-
 bool ReadTextFile(const std::string& path, std::string& text)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string raw;
+    if (!ReadRegularFile(path, raw))
         return false;
     std::string bytes;
-    std::string line;
-    while (std::getline(in, line)) {
+    bytes.reserve(raw.size() + 1);
+    for (size_t pos = 0; pos < raw.size();) {
+        const size_t nl = std::min(raw.find('\n', pos), raw.size());
+        std::string_view line(raw.data() + pos, nl - pos);
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+            line.remove_suffix(1);
         bytes += line;
         bytes += '\n';
+        pos = nl + 1;
     }
     text = win::TextToUtf8(bytes);
-    return !in.bad();
+    return true;
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text)

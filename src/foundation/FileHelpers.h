@@ -3,6 +3,8 @@
 // Folder and file helpers. Failures are results (false, an empty text, a
 // cause code); none throws or shows a message.
 
+#include "platform/win/RegularFile.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -55,14 +57,9 @@ enum FileErrorCause : int {
 // Opens and closes the file with the flags; 0 on success, else the cause with
 // a text about it (at most 1023 characters) in message.
 int TryOpenFile(const std::string& path, unsigned openFlags, std::string& message);
-// Opens an existing regular file for reading (close-on-exec) without ever
-// blocking: a FIFO, device or socket given a recording's name is refused
-// with errno EINVAL, a folder with EISDIR. The descriptor (blocking reads),
-// or -1 with errno set.
-int OpenRegularFileForReading(const std::string& path);
-// The whole content of a regular file opened as above; false (errno set)
-// when it cannot be opened or read.
-bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& bytes);
+// Regular files only, never blocking on a FIFO (platform/win/RegularFile.h).
+using win::OpenRegularFileForReading;
+using win::ReadRegularFile;
 // The type of the file system holding the path ("ext4", "tmpfs", ...).
 bool GetFileSystemName(const std::string& path, std::string& name);
 // Every line of the file followed by "\n" (a CR before a line feed is

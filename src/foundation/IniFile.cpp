@@ -90,6 +90,23 @@ std::vector<std::string> RIniFile::GetSection(const char* section) const
     return FitList(win::GetProfileSectionLines(section, path_));
 }
 
+size_t RIniFile::CountSections() const
+{
+    return path_.empty() ? 0 : win::GetProfileSectionNames(path_).size();
+}
+
+size_t RIniFile::CountKeys(const char* section) const
+{
+    return path_.empty() || !section ? 0 : win::GetProfileKeyNames(section, path_).size();
+}
+
+int CountBackedBy(int count, size_t held)
+{
+    if (count < 1)
+        return 0;
+    return static_cast<size_t>(count) > held ? static_cast<int>(held) : count;
+}
+
 win::BOOL WIniFile::WriteInt(const char* section, const char* key, int value) const
 {
     if (path_.empty())

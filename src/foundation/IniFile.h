@@ -36,10 +36,19 @@ public:
     // The "key=value" lines of a section in file order, as many as fit a 4096-byte list.
     std::vector<std::string> GetSection(const char* section) const;
     std::vector<std::string> GetSection(const std::string& section) const { return GetSection(section.c_str()); }
+    // Every section and every key of a section, without the list limit above.
+    size_t CountSections() const;
+    size_t CountKeys(const char* section) const;
 
 private:
     std::string path_;
 };
+
+// The iterations a count read from a file may drive: each counted item needs
+// an entry of its own (a section or a key), so a count above the entries the
+// file holds is damage and is cut to them. 0 for a count below 1. Loaders that
+// refuse such a file test CountBackedBy(count, held) < count.
+int CountBackedBy(int count, size_t held);
 
 class WIniFile {
 public:

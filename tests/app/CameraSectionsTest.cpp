@@ -7,20 +7,6 @@
 namespace settings_test {
 namespace {
 
-std::string ErrorCodes(const AppSettings& s)
-{
-    std::string out;
-    for (int code : s.clientDll.errorCodes)
-        out += (out.empty() ? "" : ",") + std::to_string(code);
-    return out;
-}
-
-std::string Rect(const AppSettings& s)
-{
-    const StatusWindowRect& r = s.atnWin0.rect;
-    return win::FormatString("%d,%d,%d,%d", r.left, r.top, r.right, r.bottom);
-}
-
 const KeyCase kSarnCases[] = {
     {"LowlightKtWithoutPps", "SARN", "LOWLIGHT_KT", "60", MEMBER(sarn.lowlightKt), "100pps", "100pps"},
     {"LowlightKtWithPps", "SARN", "LOWLIGHT_KT", "60pps", MEMBER(sarn.lowlightKt), "60pps", "60pps"},

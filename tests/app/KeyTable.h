@@ -33,6 +33,22 @@ inline std::string CaseName(const testing::TestParamInfo<KeyCase>& info)
     return info.param.name;
 }
 
+// [CLIENT_DLL] error codes as "5,6".
+inline std::string ErrorCodes(const AppSettings& s)
+{
+    std::string out;
+    for (int code : s.clientDll.errorCodes)
+        out += (out.empty() ? "" : ",") + std::to_string(code);
+    return out;
+}
+
+// The status window's rectangle as "left,top,right,bottom".
+inline std::string Rect(const AppSettings& s)
+{
+    const StatusWindowRect& r = s.atnWin0.rect;
+    return win::FormatString("%d,%d,%d,%d", r.left, r.top, r.right, r.bottom);
+}
+
 } // namespace settings_test
 
 // The loaded value of a member as text.

@@ -114,4 +114,37 @@ TEST(TestInformation, NextTestKeepsEntriesBeyondItsCount)
     EXPECT_EQ(info.cameras[0].rangeText, "0～-1");
 }
 
+// The frame range is worked out from numbers anyone can write in the file:
+// every value in range gives -T0 To Frames-T0-1, and the ends of int give a
+// saturated range instead of an overflow.
+TEST(TestInformation, FrameRangeOfExtremeNumbers)
+{
+    struct Case {
+        const char* name;
+        const char* frames;
+        const char* t0;
+        const char* range;
+    };
+    const Case cases[] = {
+        {"ordinary", "100", "10", "-10 To 89"},
+        {"trigger after the end", "5", "-20", "20 To 24"},
+        {"largest count from the trigger", "2147483647", "0", "0 To 2147483646"},
+        {"T0 of int min", "0", "-2147483648", "2147483647 To 2147483647"},
+        {"T0 of int max", "-2147483648", "2147483647", "-2147483647 To -2147483648"},
+        {"frames of int max before the trigger", "2147483647", "-2147483648", "2147483647 To 2147483647"},
+        {"frames of int min", "-2147483648", "1", "-1 To -2147483648"},
+    };
+    LanguageScope english(win::LANG_ENGLISH_US);
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string path =
+            dir.write("test.ini", std::string("[TestInformation]\nCamera_Num=1\n[Cam_0]\nFrames=") + c.frames +
+                                      "\nT0=" + c.t0 + "\n")
+                .string();
+        TestInformation info;
+        ASSERT_EQ(info.ReadTestInformation(path), 1) << c.name;
+        EXPECT_EQ(info.cameras[0].rangeText, c.range) << c.name;
+    }
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 namespace {
@@ -21,6 +23,23 @@ std::vector<std::string> Nicknames(const CVeltranoKtTbl& table)
     for (const CVeltranoKttblParam& e : table)
         names.push_back(e.Nickname);
     return names;
+}
+
+// Only a regular file is read as the table: a FIFO named like it (with no
+// writer, on which a plain open would wait for ever), a folder or a device
+// fails at once and leaves the table empty.
+TEST(CameraTable, WhatIsNotARegularFileFailsAtOnce)
+{
+    TempDir dir;
+    const std::string fifo = (dir / "fifo.tbl").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, dir.path().string(), std::string("/dev/null")}) {
+        CVeltranoKtTbl table;
+        EXPECT_FALSE(table.Load(path)) << path;
+        EXPECT_TRUE(table.empty()) << path;
+    }
+    CVeltranoKtTbl table;
+    EXPECT_TRUE(table.Load(CopyFixture(dir, "VELTRANO.tbl")));
 }
 
 TEST(CameraTable, FixtureLoadsEntriesAndKeepsOtherLinesAtTheirPlace)

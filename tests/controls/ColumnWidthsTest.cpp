@@ -26,6 +26,19 @@ TEST(ColumnWidths, MissingWidthKeyShiftsLaterWidthsLeft)
     EXPECT_EQ(widths, (std::vector<int>{40, 77, 20}));
 }
 
+// The count comes from the file: it never visits more widths than the
+// section has keys, so a huge one loads as fast as the real one.
+TEST(ColumnWidths, CountBeyondTheKeysIsCutToThem)
+{
+    testing_support::TempDir dir;
+    for (const char* count : {"2", "2147483647"}) {
+        const auto ini =
+            dir.write("VARIR.ini", std::string("[DownLoadListWidth]\nItems=") + count + "\nItemWidth0=40\nItemWidth1=50\n")
+                .string();
+        EXPECT_EQ(LoadListColumnWidths("DownLoadListWidth", ini), (std::vector<int>{40, 50})) << count;
+    }
+}
+
 TEST(ColumnWidths, MissingSectionOrFileLoadsNothing)
 {
     testing_support::TempDir dir;

@@ -5,6 +5,8 @@
 #include "formats/YcConverter.h"
 #include "support/TempDir.h"
 
+#include <sys/resource.h>
+
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -547,6 +549,58 @@ TEST(BmpImgObject, BitmapPixelsComeBackAsTheSameBitmap)
         EXPECT_EQ(image.CreateBitmap(), bitmap) << bits;
     }
     EXPECT_FALSE(BmpImgObject().SetFromBitmap(Bitmap()));
+}
+
+// The peak memory of the process so far, in kilobytes.
+long PeakKilobytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A file's header may claim any size: the pixel bytes it holds are checked
+// against the claim before any memory is taken, whichever way its rows run.
+// A 70-byte file claiming 23,405 x 30,580 pixels of 24 bits would otherwise
+// take just under 2 GB, which shows in the process's peak memory.
+TEST(BmpFileRecord, ClaimedSizeIsCheckedBeforeAllocating)
+{
+    struct Case {
+        const char* name;
+        int32_t width;
+        int32_t height; // negative: rows top-down
+        size_t pixelBytes;
+        bool converts;
+    };
+    const Case cases[] = {
+        {"top-down claim of 23405 x 30580", 23405, -30580, 16, false},
+        {"bottom-up claim of 23405 x 30580", 23405, 30580, 16, false},
+        {"top-down one row short", 4, -3, 32, false},
+        {"top-down whole", 4, -3, 36, true},
+        {"bottom-up whole", 4, 3, 36, true},
+    };
+    for (const Case& c : cases) {
+        Bytes file = bmpFile(54, c.pixelBytes);
+        DibHeader info;
+        info.biWidth = c.width;
+        info.biHeight = c.height;
+        info.biBitCount = 24;
+        info.Write(file.data() + 14);
+        for (size_t i = 54; i < file.size(); ++i)
+            file[i] = static_cast<uint8_t>(i);
+        const long before = PeakKilobytes();
+        BmpFileRecord record;
+        ASSERT_TRUE(record.Parse(file.data(), file.size())) << c.name;
+        const Bitmap bitmap = record.ToBitmap();
+        EXPECT_LT(PeakKilobytes() - before, 256 * 1024) << c.name;
+        EXPECT_EQ(!bitmap.isNull(), c.converts) << c.name;
+        if (c.converts) {
+            // The first row of the file is the top row of a top-down bitmap.
+            const int32_t fileTop = c.height < 0 ? 0 : bitmap.height() - 1;
+            EXPECT_EQ(bitmap.row(fileTop)[0], 54) << c.name;
+        }
+    }
+    EXPECT_EQ(bmpFile(54, 16).size(), 70u);
 }
 
 } // namespace

@@ -298,7 +298,11 @@ TEST(JpegCodec, CorruptOrOversizedInputFailsCleanly)
     }
 }
 
-TEST(JpegCodec, ThousandsOfScansStopWithAClearError)
+// Each scan costs the decoder a pass over the whole picture, so the scans are
+// counted from the markers before decoding starts: a picture of more than 500
+// is refused at once (bench/jpeg_codec.cpp times one of 8192 x 8192 pixels and
+// 5000 scans), one of exactly 500 still decodes. The header reads either way.
+TEST(JpegCodec, ThousandsOfScansAreRefusedWhileReadingMarkers)
 {
     jpegtest::LibraryJpegForm form;
     form.width = 16;
@@ -308,11 +312,31 @@ TEST(JpegCodec, ThousandsOfScansStopWithAClearError)
         for (size_t x = 0; x < row.size(); ++x)
             row[x] = static_cast<uint8_t>(x + static_cast<size_t>(y));
     });
-    const auto crafted = jpegtest::WithRepeatedLastScan(picture, 5000);
-    std::vector<uint8_t> out(JpegStride(16, 1) * 16);
-    DebugCapture capture;
-    EXPECT_NE(DecodeJpegToBuffer(crafted.data(), crafted.size(), out.data(), out.size(), JpegDctFast), 0);
-    EXPECT_NE(capture.text.find("Picture has more than 500 scans"), std::string::npos) << capture.text;
+    size_t scans = 0;
+    for (size_t i = 0; i + 1 < picture.size(); ++i)
+        scans += picture[i] == 0xFF && picture[i + 1] == 0xDA ? 1 : 0;
+    ASSERT_GT(scans, 1u);
+    struct Case {
+        const char* name;
+        size_t scans;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"as written", scans, true},
+        {"at the cap", 500, true},
+        {"one past the cap", 501, false},
+        {"thousands", 5000, false},
+    };
+    for (const Case& c : cases) {
+        const auto crafted = jpegtest::WithRepeatedLastScan(picture, c.scans - scans);
+        JpegHeader header;
+        DebugCapture capture;
+        EXPECT_EQ(ReadJpegHeader(crafted.data(), crafted.size(), header), 0) << c.name;
+        std::vector<uint8_t> out(JpegStride(16, 1) * 16);
+        const int32_t decoded = DecodeJpegToBuffer(crafted.data(), crafted.size(), out.data(), out.size(), JpegDctFast);
+        EXPECT_EQ(decoded == 0, c.decodes) << c.name << " gave " << decoded;
+        EXPECT_EQ(capture.text.find("Picture has more than 500 scans") != std::string::npos, !c.decodes) << c.name;
+    }
 }
 
 TEST(JpegCodec, DecoderRefusesPictureLargerThanBuffer)

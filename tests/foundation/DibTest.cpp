@@ -136,6 +136,9 @@ TEST(DibTest, FromPackedDib)
         {"more colours than 8 bits index", PackedDib(1, 1, 8, 257, 257, 4)},
         {"header only", PackedDib(1, 1, 24, 0, 0, 0).substr(0, 39)},
         {"no width", PackedDib(0, 1, 24, 0, 0, 4)},
+        // Refused before the 2 GB the claim stands for is taken.
+        {"top-down claim of 23405 x 30580", PackedDib(23405, -30580, 24, 0, 0, 16)},
+        {"bottom-up claim of 23405 x 30580", PackedDib(23405, 30580, 24, 0, 0, 16)},
     };
     for (const Bad& b : bad)
         EXPECT_FALSE(CreateBitmapFromDib(reinterpret_cast<const uint8_t*>(b.bytes.data()), b.bytes.size(), nullptr))

@@ -132,6 +132,38 @@ public:
     int value = 0;
 };
 
+// A count read from a file drives at most as many reads as the file has
+// entries to back it.
+TEST(IniFileTest, CountsAreBackedByTheEntriesHeld)
+{
+    struct Case {
+        const char* name;
+        int count;
+        size_t held;
+        int expected;
+    };
+    const Case cases[] = {
+        {"as written", 3, 7, 3},
+        {"equal to the entries", 7, 7, 7},
+        {"above the entries", 8, 7, 7},
+        {"int max", 2147483647, 7, 7},
+        {"nothing held", 5, 0, 0},
+        {"zero", 0, 7, 0},
+        {"negative", -1, 7, 0},
+        {"int min", -2147483647 - 1, 7, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CountBackedBy(c.count, c.held), c.expected) << c.name;
+
+    TempDir dir;
+    const RIniFile ini(dir.write("a.ini", "[A]\nk=1\nK=2\n; note\nj=3\n[B]\n[a]\nx=1\n").string());
+    EXPECT_EQ(ini.CountSections(), 3u);
+    // Every key line of the first section of the name, as the loaders read it.
+    EXPECT_EQ(ini.CountKeys("a"), 3u);
+    EXPECT_EQ(ini.CountKeys("B"), 0u);
+    EXPECT_EQ(ini.CountKeys("none"), 0u);
+}
+
 TEST(ParamFileTest, SamenessAndReset)
 {
     SampleRecord loaded;

@@ -6,12 +6,17 @@
 // CP932 bytes through unchanged.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace win {
 
 // Equal when the letters A-Z match a-z; every other byte must match exactly.
 bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// The text with A-Z as a-z: two texts are EqualsNoCase exactly when their
+// folded forms are equal, so the folded form can key a lookup table.
+std::string FoldCase(std::string_view text);
 
 // Without the white space (blank, tab, CR, LF, vertical tab, form feed) at both ends.
 std::string_view TrimBlanks(std::string_view text);

@@ -20,13 +20,14 @@ constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
 
 } // namespace
 
-IniText::IniText(std::string_view bytes)
+IniText::IniText(std::string_view bytes, Indexing indexing) : indexed_(indexing == Indexing::Now)
 {
+    lines_.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     size_t pos = 0;
     while (pos < bytes.size()) {
         const size_t nl = bytes.find('\n', pos);
         std::string_view line = bytes.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-        std::string eol;
+        std::string_view eol;
         if (nl != std::string_view::npos) {
             eol = "\n";
             if (!line.empty() && line.back() == '\r') {
@@ -34,9 +35,46 @@ IniText::IniText(std::string_view bytes)
                 eol = "\r\n";
             }
         }
-        lines_.push_back(parseLine(std::string(line), std::move(eol), lines_.empty()));
+        lines_.push_back(parseLine(std::string(line), std::string(eol), lines_.empty()));
         pos = nl == std::string_view::npos ? bytes.size() : nl + 1;
     }
+    reindex();
+}
+
+void IniText::buildIndex()
+{
+    indexed_ = true;
+    reindex();
+}
+
+void IniText::reindex()
+{
+    sections_.clear();
+    if (!indexed_)
+        return;
+    SectionIndex* current = nullptr;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& l = lines_[i];
+        if (l.kind == Kind::Section) {
+            if (current != nullptr)
+                current->end = i;
+            // A later section of a name already seen is not looked into.
+            const auto [it, added] = sections_.try_emplace(FoldCase(l.name));
+            current = added ? &it->second : nullptr;
+            if (current != nullptr)
+                current->header = i;
+        } else if (l.kind == Kind::Key && current != nullptr) {
+            current->keys.try_emplace(FoldCase(l.name), i);
+        }
+    }
+    if (current != nullptr)
+        current->end = lines_.size();
+}
+
+const IniText::SectionIndex* IniText::indexOf(std::string_view section) const
+{
+    const auto it = sections_.find(FoldCase(TrimBlanks(section)));
+    return it != sections_.end() ? &it->second : nullptr;
 }
 
 IniText::Line IniText::parseLine(std::string raw, std::string eol, bool first)
@@ -66,20 +104,37 @@ IniText::Line IniText::parseLine(std::string raw, std::string eol, bool first)
     return line;
 }
 
-size_t IniText::sectionEnd(size_t header) const
-{
-    size_t end = header + 1;
-    while (end < lines_.size() && lines_[end].kind != Kind::Section)
-        ++end;
-    return end;
-}
-
 std::optional<std::pair<size_t, size_t>> IniText::findSection(std::string_view section) const
 {
+    if (indexed_) {
+        if (const SectionIndex* index = indexOf(section))
+            return std::make_pair(index->header, index->end);
+        return std::nullopt;
+    }
     const std::string_view wanted = TrimBlanks(section);
-    for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].kind == Kind::Section && EqualsNoCase(lines_[i].name, wanted))
-            return std::make_pair(i, sectionEnd(i));
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].kind != Kind::Section || !EqualsNoCase(lines_[i].name, wanted))
+            continue;
+        size_t end = i + 1;
+        while (end < lines_.size() && lines_[end].kind != Kind::Section)
+            ++end;
+        return std::make_pair(i, end);
+    }
+    return std::nullopt;
+}
+
+// The line of the first key of the name in the section's lines.
+std::optional<size_t> IniText::keyLine(std::pair<size_t, size_t> range, std::string_view key) const
+{
+    const std::string_view wanted = TrimBlanks(key);
+    if (indexed_) {
+        const auto& keys = sections_.at(FoldCase(lines_[range.first].name)).keys;
+        const auto it = keys.find(FoldCase(wanted));
+        return it != keys.end() ? std::optional<size_t>(it->second) : std::nullopt;
+    }
+    for (size_t i = range.first + 1; i < range.second; ++i)
+        if (lines_[i].kind == Kind::Key && EqualsNoCase(lines_[i].name, wanted))
+            return i;
     return std::nullopt;
 }
 
@@ -88,11 +143,10 @@ std::optional<std::string> IniText::value(std::string_view section, std::string_
     const auto range = findSection(section);
     if (!range)
         return std::nullopt;
-    const std::string_view wanted = TrimBlanks(key);
-    for (size_t i = range->first + 1; i < range->second; ++i)
-        if (lines_[i].kind == Kind::Key && EqualsNoCase(lines_[i].name, wanted))
-            return std::string(unquote(lines_[i].value));
-    return std::nullopt;
+    const auto line = keyLine(*range, key);
+    if (!line)
+        return std::nullopt;
+    return std::string(unquote(lines_[*line].value));
 }
 
 bool IniText::hasSection(std::string_view section) const
@@ -162,12 +216,31 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
             before.eol = eol;
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt),
                       parseLine(std::string(name) + "=" + std::string(value), eol, false));
+        // A key added at the end of the file moves no other line: files
+        // written record by record stay linear in their length.
+        if (indexed_ && insertAt + 1 == lines_.size() && lines_[insertAt].kind == Kind::Key) {
+            SectionIndex& index = sections_.at(FoldCase(TrimBlanks(section)));
+            index.end = lines_.size();
+            index.keys.try_emplace(FoldCase(lines_[insertAt].name), insertAt);
+        } else {
+            reindex();
+        }
         return;
     }
     if (!lines_.empty() && lines_.back().eol.empty())
         lines_.back().eol = eol;
     lines_.push_back(parseLine("[" + std::string(TrimBlanks(section)) + "]", eol, false));
     lines_.push_back(parseLine(std::string(name) + "=" + std::string(value), eol, false));
+    const size_t header = lines_.size() - 2;
+    if (!indexed_ || lines_[header].kind != Kind::Section || lines_[header + 1].kind != Kind::Key ||
+        sections_.count(FoldCase(lines_[header].name)) != 0) {
+        reindex();
+        return;
+    }
+    SectionIndex& index = sections_[FoldCase(lines_[header].name)];
+    index.header = header;
+    index.end = lines_.size();
+    index.keys.try_emplace(FoldCase(lines_[header + 1].name), header + 1);
 }
 
 void IniText::removeKey(std::string_view section, std::string_view key)
@@ -181,13 +254,19 @@ void IniText::removeKey(std::string_view section, std::string_view key)
     lines_.erase(std::remove_if(first, last,
                                 [&](const Line& l) { return l.kind == Kind::Key && EqualsNoCase(l.name, wanted); }),
                  last);
+    reindex();
 }
 
 void IniText::removeSection(std::string_view section)
 {
-    while (const auto range = findSection(section))
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(range->first),
-                     lines_.begin() + static_cast<std::ptrdiff_t>(range->second));
+    const std::string wanted = FoldCase(TrimBlanks(section));
+    bool inside = false;
+    std::erase_if(lines_, [&](const Line& l) {
+        if (l.kind == Kind::Section)
+            inside = FoldCase(l.name) == wanted;
+        return inside;
+    });
+    reindex();
 }
 
 std::string IniText::bytes() const

@@ -4,11 +4,13 @@
 // file's bytes line by line, so that an edit rewrites only the lines it
 // changes. Lines that are not valid UTF-8 are read as CP932; lines that are
 // neither a section header, a "key=value" pair nor a ';' comment are kept but
-// mean nothing.
+// mean nothing. Sections and their keys are indexed once per parse or edit, so
+// a lookup costs the same in a file of ten sections as in one of thousands.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,8 +18,15 @@ namespace win {
 
 class IniText {
 public:
+    // Read lookups go through an index of the sections and keys, built with
+    // the parse. A text parsed only to be edited a few times and written can
+    // do without it (`Later`): its lookups then scan the lines.
+    enum class Indexing { Now, Later };
+
     IniText() = default;
-    explicit IniText(std::string_view bytes);
+    explicit IniText(std::string_view bytes, Indexing indexing = Indexing::Now);
+    // Builds the index of a text parsed with `Later`.
+    void buildIndex();
 
     // Names compare without letter case; the first section of a name is the
     // one that counts, and in it the first key of a name.
@@ -50,13 +59,25 @@ private:
         std::string value; // key value, trimmed, UTF-8, quotes kept
     };
 
+    // The first section of a name: its header line, the line after its last
+    // one, and the line of the first key of each name in it (folded names).
+    struct SectionIndex {
+        size_t header = 0;
+        size_t end = 0;
+        std::unordered_map<std::string, size_t> keys;
+    };
+
     static Line parseLine(std::string raw, std::string eol, bool first);
+    void reindex();
+    const SectionIndex* indexOf(std::string_view section) const;
+    std::optional<size_t> keyLine(std::pair<size_t, size_t> range, std::string_view key) const;
     // [header, end) of the first section so named; nullopt when absent.
     std::optional<std::pair<size_t, size_t>> findSection(std::string_view section) const;
-    size_t sectionEnd(size_t header) const;
     std::string lineBreak() const;
 
     std::vector<Line> lines_;
+    bool indexed_ = true;
+    std::unordered_map<std::string, SectionIndex> sections_;
 };
 
 } // namespace win

@@ -2,6 +2,7 @@
 
 #include "platform/win/Format.h"
 #include "platform/win/IniText.h"
+#include "platform/win/RegularFile.h"
 #include "platform/win/StagedFile.h"
 
 #include <fcntl.h>
@@ -52,27 +53,10 @@ FileStamp stampOf(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 ? stampOf(st) : FileStamp{};
 }
 
+// Only a regular file is read: a FIFO named like a settings file fails at once.
 bool readAll(const std::string& path, std::string& out)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    out.clear();
-    char buffer[65536];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            out.append(buffer, static_cast<size_t>(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n == 0;
-        break;
-    }
-    ::close(fd);
-    return ok;
+    return ReadRegularFile(path, out);
 }
 
 // The mode a new file gets: 0666 less the process's umask, read without
@@ -308,7 +292,8 @@ BOOL editProfile(const char* file, bool createsFile, const std::function<void(In
         mode = newFileMode();
     }
 
-    auto ini = std::make_shared<IniText>(before);
+    // A few edits scan the lines; the index is built only for the cache.
+    auto ini = std::make_shared<IniText>(before, IniText::Indexing::Later);
     edit(*ini);
 
     const std::string after = ini->bytes();
@@ -320,6 +305,7 @@ BOOL editProfile(const char* file, bool createsFile, const std::function<void(In
     cache().forget(file);
     if (!written)
         return FALSE;
+    ini->buildIndex();
     cache().put(file, stamp, std::move(ini));
     return TRUE;
 }
@@ -363,10 +349,15 @@ BOOL WriteProfileKeys(const std::string& section, std::span<const ProfileKey> ke
 std::string GetProfileText(const std::string& section, const std::string& key, const std::string& def,
                            const std::string& file, DWORD size)
 {
-    std::string buf(std::max<DWORD>(size, 1), '\0');
-    const DWORD n = GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), buf.data(), size, file.c_str());
-    buf.resize(n);
-    return buf;
+    // As GetPrivateProfileString with a buffer of `size`, without filling one.
+    if (size == 0)
+        return {};
+    const auto ini = cache().get(file);
+    const auto value = ini ? ini->value(section, key) : std::nullopt;
+    std::string text = value ? *value : trimmedDefault(def.c_str());
+    if (text.size() > size - 1)
+        text.resize(size - 1);
+    return text;
 }
 
 std::vector<std::string> GetProfileSectionNames(const std::string& file)

@@ -1,13 +1,12 @@
 #include "platform/win/Registry.h"
 
 #include "platform/win/Module.h"
+#include "platform/win/RegularFile.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 namespace win {
 
@@ -49,14 +48,11 @@ RegistryParseResult loadFileLocked(RegistryState& s, const std::filesystem::path
 {
     s.store = RegistryStore();
     s.loaded = true;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    // A FIFO or device given the file's name is refused, not waited on.
+    std::string bytes;
+    if (!ReadRegularFile(file.string(), bytes))
         return {};
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return {};
-    return s.store.parse(bytes.str(), ProgramFolder().string());
+    return s.store.parse(bytes, ProgramFolder().string());
 }
 
 void ensureLoaded(RegistryState& s)

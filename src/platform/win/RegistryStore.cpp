@@ -14,6 +14,8 @@ namespace {
 constexpr std::array<std::string_view, 5> rootNames = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER",
                                                         "HKEY_LOCAL_MACHINE", "HKEY_USERS", "HKEY_CURRENT_CONFIG"};
 constexpr std::string_view placeholder = "%PROGRAM_FOLDER%";
+// Entries a key scans for a name before it keeps an index of them.
+constexpr size_t kScanLimit = 8;
 
 unsigned char lower(char c)
 {
@@ -86,14 +88,21 @@ std::string fileText(std::string_view bytes)
     return std::string(bytes);
 }
 
-std::string expand(std::string text, std::string_view programFolder)
+// One pass over the text: a string of many placeholders costs no more than
+// its length.
+std::string expand(const std::string& text, std::string_view programFolder)
 {
     if (programFolder.empty())
         return text;
-    for (size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + programFolder.size()))
-        text.replace(at, placeholder.size(), programFolder);
-    return text;
+    std::string out;
+    size_t from = 0;
+    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, from)) {
+        out.append(text, from, at - from);
+        out += programFolder;
+        from = at + placeholder.size();
+    }
+    out.append(text, from);
+    return out;
 }
 
 std::vector<BYTE> stringData(const std::string& text)
@@ -260,53 +269,183 @@ std::optional<ParsedValue> parseValue(std::string_view line, bool unicodeFile, s
 
 } // namespace
 
+RegistryKey::~RegistryKey()
+{
+    // Each key is freed after its sub-keys were taken from it, so a chain
+    // nested hundreds of thousands deep never recurses.
+    std::vector<std::unique_ptr<RegistryKey>> pending = std::move(subKeys);
+    while (!pending.empty()) {
+        std::unique_ptr<RegistryKey> key = std::move(pending.back());
+        pending.pop_back();
+        if (!key)
+            continue;
+        for (auto& sub : key->subKeys)
+            pending.push_back(std::move(sub));
+        key->subKeys.clear();
+    }
+}
+
+std::optional<size_t> RegistryKey::subKeyAt(std::string_view keyName) const
+{
+    if (index_) {
+        const auto it = index_->keys.find(FoldCase(keyName));
+        return it != index_->keys.end() ? std::optional<size_t>(it->second) : std::nullopt;
+    }
+    for (size_t i = 0; i < subKeys.size(); ++i)
+        if (subKeys[i] && EqualsNoCase(subKeys[i]->name, keyName))
+            return i;
+    return std::nullopt;
+}
+
+std::optional<size_t> RegistryKey::valueAt(std::string_view valueName) const
+{
+    if (index_) {
+        const auto it = index_->values.find(FoldCase(valueName));
+        return it != index_->values.end() ? std::optional<size_t>(it->second) : std::nullopt;
+    }
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!removedValue(i) && EqualsNoCase(values[i].name, valueName))
+            return i;
+    return std::nullopt;
+}
+
+// Builds the index of a key once it has more entries than a scan handles
+// cheaply, or again after positions moved.
+void RegistryKey::reindex()
+{
+    if (!index_ && subKeys.size() + values.size() <= kScanLimit)
+        return;
+    index_ = std::make_unique<Index>();
+    for (size_t i = 0; i < subKeys.size(); ++i)
+        if (subKeys[i])
+            index_->keys.emplace(FoldCase(subKeys[i]->name), i);
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!removedValue(i))
+            index_->values.emplace(FoldCase(values[i].name), i);
+}
+
 RegistryKey* RegistryKey::findSubKey(std::string_view keyName) const
 {
-    for (const auto& k : subKeys)
-        if (EqualsNoCase(k->name, keyName))
-            return k.get();
-    return nullptr;
+    const auto at = subKeyAt(keyName);
+    return at ? subKeys[*at].get() : nullptr;
 }
 
 RegistryKey& RegistryKey::subKey(std::string_view keyName)
 {
-    if (RegistryKey* k = findSubKey(keyName))
-        return *k;
+    return addSubKey(keyName, false);
+}
+
+RegistryKey& RegistryKey::addSubKey(std::string_view keyName, bool parsing)
+{
+    if (const auto at = subKeyAt(keyName))
+        return *subKeys[*at];
     auto key = std::make_unique<RegistryKey>();
     key->name = std::string(keyName);
+    RegistryKey& added = *key;
+    if (parsing) {
+        // Sorted once the whole file is read: a sorted insert per key would
+        // make a file of many siblings quadratic.
+        subKeys.push_back(std::move(key));
+        unsettled_ = true;
+        if (index_)
+            index_->keys.emplace(FoldCase(keyName), subKeys.size() - 1);
+        else
+            reindex();
+        return added;
+    }
+    settle();
     const auto at = std::upper_bound(subKeys.begin(), subKeys.end(), keyName,
                                      [](std::string_view n, const auto& k) { return lessNoCase(n, k->name); });
-    return **subKeys.insert(at, std::move(key));
+    subKeys.insert(at, std::move(key));
+    reindex();
+    return added;
 }
 
 void RegistryKey::removeSubKey(std::string_view keyName)
 {
-    std::erase_if(subKeys, [&](const auto& k) { return EqualsNoCase(k->name, keyName); });
+    dropSubKey(keyName, false);
+}
+
+void RegistryKey::dropSubKey(std::string_view keyName, bool parsing)
+{
+    const auto at = subKeyAt(keyName);
+    if (!at)
+        return;
+    if (parsing) {
+        subKeys[*at].reset();
+        unsettled_ = true;
+        if (index_)
+            index_->keys.erase(FoldCase(keyName));
+        return;
+    }
+    subKeys.erase(subKeys.begin() + static_cast<std::ptrdiff_t>(*at));
+    reindex();
 }
 
 const RegistryValue* RegistryKey::findValue(std::string_view valueName) const
 {
-    for (const auto& v : values)
-        if (EqualsNoCase(v.name, valueName))
-            return &v;
-    return nullptr;
+    const auto at = valueAt(valueName);
+    return at ? &values[*at] : nullptr;
 }
 
 void RegistryKey::setValue(RegistryValue value)
 {
-    for (auto& v : values) {
-        if (EqualsNoCase(v.name, value.name)) {
-            v.type = value.type;
-            v.data = std::move(value.data);
-            return;
-        }
+    if (const auto at = valueAt(value.name)) {
+        values[*at].type = value.type;
+        values[*at].data = std::move(value.data);
+        return;
     }
+    removedValues_.resize(values.size());
     values.push_back(std::move(value));
+    removedValues_.push_back(false);
+    if (index_)
+        index_->values.emplace(FoldCase(values.back().name), values.size() - 1);
+    else
+        reindex();
 }
 
 void RegistryKey::removeValue(std::string_view valueName)
 {
-    std::erase_if(values, [&](const auto& v) { return EqualsNoCase(v.name, valueName); });
+    dropValue(valueName, false);
+}
+
+void RegistryKey::dropValue(std::string_view valueName, bool parsing)
+{
+    const auto at = valueAt(valueName);
+    if (!at)
+        return;
+    removedValues_.resize(values.size());
+    if (parsing) {
+        removedValues_[*at] = true;
+        values[*at].data = {};
+        unsettled_ = true;
+        if (index_)
+            index_->values.erase(FoldCase(valueName));
+        return;
+    }
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(*at));
+    removedValues_.erase(removedValues_.begin() + static_cast<std::ptrdiff_t>(*at));
+    reindex();
+}
+
+void RegistryKey::settle()
+{
+    if (!unsettled_)
+        return;
+    unsettled_ = false;
+    size_t kept = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        if (removedValue(i))
+            continue;
+        if (kept != i)
+            values[kept] = std::move(values[i]);
+        ++kept;
+    }
+    values.resize(kept);
+    removedValues_.assign(kept, false);
+    std::erase_if(subKeys, [](const auto& k) { return !k; });
+    std::sort(subKeys.begin(), subKeys.end(), [](const auto& a, const auto& b) { return lessNoCase(a->name, b->name); });
+    reindex();
 }
 
 RegistryStore::RegistryStore()
@@ -333,28 +472,36 @@ RegistryKey* RegistryStore::find(std::string_view path) const
 
 RegistryKey* RegistryStore::create(std::string_view path)
 {
+    return create(path, false);
+}
+
+RegistryKey* RegistryStore::create(std::string_view path, bool parsing)
+{
     const auto parts = splitPath(path);
     if (parts.empty() || !isRootName(parts.front()))
         return nullptr;
     // Roots always exist, so the walk starts below them.
     RegistryKey* key = &roots_;
     for (std::string_view part : parts)
-        key = &key->subKey(part);
+        key = &key->addSubKey(part, parsing);
     return key;
 }
 
 void RegistryStore::remove(std::string_view path)
 {
-    auto parts = splitPath(path);
-    if (parts.size() < 2)
+    remove(path, false);
+}
+
+void RegistryStore::remove(std::string_view path, bool parsing)
+{
+    const auto parts = splitPath(path);
+    if (parts.size() < 2 || !isRootName(parts.front()))
         return;
-    const std::string_view last = parts.back();
-    parts.pop_back();
-    std::string parent;
-    for (std::string_view p : parts)
-        (parent += p) += '\\';
-    if (RegistryKey* key = find(parent))
-        key->removeSubKey(last);
+    RegistryKey* key = roots_.findSubKey(parts.front());
+    for (size_t i = 1; key != nullptr && i + 1 < parts.size(); ++i)
+        key = key->findSubKey(parts[i]);
+    if (key != nullptr)
+        key->dropSubKey(parts.back(), parsing);
 }
 
 RegistryParseResult RegistryStore::parse(std::string_view bytes, std::string_view programFolder)
@@ -424,9 +571,9 @@ RegistryParseResult RegistryStore::parse(std::string_view bytes, std::string_vie
                 continue;
             }
             if (remove)
-                this->remove(path);
+                this->remove(path, true);
             else
-                current = create(path);
+                current = create(path, true);
             continue;
         }
         if (line.front() != '"' && line.front() != '@') {
@@ -445,9 +592,19 @@ RegistryParseResult RegistryStore::parse(std::string_view bytes, std::string_vie
             continue;
         }
         if (pv->remove)
-            current->removeValue(pv->name);
+            current->dropValue(pv->name, true);
         else
             current->setValue(std::move(pv->value));
+    }
+    // Sorts the keys the file added to and closes the places of removed
+    // entries, walking the tree without recursion.
+    std::vector<RegistryKey*> pending{&roots_};
+    while (!pending.empty()) {
+        RegistryKey* key = pending.back();
+        pending.pop_back();
+        key->settle();
+        for (const auto& sub : key->subKeys)
+            pending.push_back(sub.get());
     }
     if (!headerSeen)
         result.errors.push_back({1, "missing header \"Windows Registry Editor Version 5.00\""});

@@ -3,13 +3,17 @@
 // The tree of registry keys and typed values, and the parser of ".reg" text
 // files that fills it. Names compare without letter case. Sub-keys are kept
 // sorted by name without case (the order Win32 enumerates them in), values in
-// the order they were set.
+// the order they were set. The file is text anyone can edit: a parse costs time
+// in proportion to the file however many siblings a key has, and neither
+// loading nor freeing a tree recurses, however deep its keys are nested.
 
 #include "platform/win/Types.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace win {
@@ -31,6 +35,11 @@ struct RegistryValue {
 };
 
 struct RegistryKey {
+    RegistryKey() = default;
+    RegistryKey(RegistryKey&&) noexcept = default;
+    RegistryKey& operator=(RegistryKey&&) noexcept = default;
+    ~RegistryKey(); // frees the keys below one by one, not by recursion
+
     std::string name;
     std::vector<std::unique_ptr<RegistryKey>> subKeys;
     std::vector<RegistryValue> values;
@@ -41,6 +50,31 @@ struct RegistryKey {
     const RegistryValue* findValue(std::string_view valueName) const;
     void setValue(RegistryValue value); // replaces a value of the same name
     void removeValue(std::string_view valueName);
+
+private:
+    friend class RegistryStore;
+
+    // A key of many entries finds them by folded name instead of a scan:
+    // positions in `subKeys` and `values`.
+    struct Index {
+        std::unordered_map<std::string, size_t> keys;
+        std::unordered_map<std::string, size_t> values;
+    };
+
+    // While a file is parsed, new sub-keys are appended unsorted and removed
+    // sub-keys and values leave empty places; `settle` sorts and closes them.
+    RegistryKey& addSubKey(std::string_view keyName, bool parsing);
+    void dropSubKey(std::string_view keyName, bool parsing);
+    void dropValue(std::string_view valueName, bool parsing);
+    void settle();
+    std::optional<size_t> subKeyAt(std::string_view keyName) const;
+    std::optional<size_t> valueAt(std::string_view valueName) const;
+    void reindex();
+    bool removedValue(size_t i) const { return i < removedValues_.size() && removedValues_[i]; }
+
+    std::unique_ptr<Index> index_;
+    std::vector<bool> removedValues_; // parallel to `values` while unsettled
+    bool unsettled_ = false;
 };
 
 struct RegistryParseError {
@@ -72,6 +106,9 @@ public:
     static bool isRootName(std::string_view name);
 
 private:
+    RegistryKey* create(std::string_view path, bool parsing);
+    void remove(std::string_view path, bool parsing);
+
     RegistryKey roots_; // its sub-keys are the roots
 };
 

@@ -1,0 +1,81 @@
+#include "platform/win/RegularFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace win {
+
+namespace {
+
+// `blocking` clears O_NONBLOCK again: it means nothing for a regular file,
+// but the descriptor may be handed to code that expects plain reads.
+int openRegular(const std::string& path, bool blocking)
+{
+    // Non-blocking, so that opening a FIFO without a writer returns at once
+    // instead of waiting for one.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        const int error = !known ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    if (blocking) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0)
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    }
+    return fd;
+}
+
+template <class Bytes>
+bool readWhole(const std::string& path, Bytes& bytes)
+{
+    const int fd = openRegular(path, false);
+    if (fd < 0)
+        return false;
+    Bytes read;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return false;
+        }
+        if (n == 0)
+            break;
+        read.insert(read.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    bytes = std::move(read);
+    return true;
+}
+
+} // namespace
+
+int OpenRegularFileForReading(const std::string& path)
+{
+    return openRegular(path, true);
+}
+
+bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    return readWhole(path, bytes);
+}
+
+bool ReadRegularFile(const std::string& path, std::string& bytes)
+{
+    return readWhole(path, bytes);
+}
+
+} // namespace win

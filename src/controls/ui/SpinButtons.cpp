@@ -1,37 +1,19 @@
 #include "controls/ui/SpinButtons.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
-CSpinButtons::CSpinButtons(QWidget* parent) : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this))
+CSpinButtons::CSpinButtons(QWidget* parent) : ui::UpDownArrows(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    for (QToolButton* button : {up_, down_}) {
-        button->setAutoRepeat(true);
-        button->setFixedSize(16, 11);
-        button->setFocusPolicy(Qt::NoFocus);
-        layout->addWidget(button);
-    }
-    up_->setArrowType(Qt::UpArrow);
-    down_->setArrowType(Qt::DownArrow);
-    connect(up_, &QToolButton::clicked, this, [this] { Step(-1); });
-    connect(down_, &QToolButton::clicked, this, [this] { Step(1); });
+    // The up arrow steps by -1, as the Windows control of this role does.
+    connect(this, &ui::UpDownArrows::arrowed, this, [this](int up) { Step(-up); });
 }
 
 void CSpinButtons::SetBuddy(QLineEdit* edit, bool buddyInt)
 {
-    if (buddy_)
-        buddy_->removeEventFilter(this);
-    buddy_ = edit;
+    SetBuddyEdit(edit);
     buddyInt_ = buddyInt;
-    if (buddy_)
-        buddy_->installEventFilter(this);
 }
 
 void CSpinButtons::SetRange(int min, int max)
@@ -48,23 +30,11 @@ void CSpinButtons::SetPos(int pos)
 
 void CSpinButtons::Step(int delta)
 {
-    if (buddyInt_ && buddy_) {
+    if (buddyInt_ && BuddyEdit()) {
         bool ok = false;
-        const int typed = buddy_->text().trimmed().toInt(&ok);
+        const int typed = BuddyEdit()->text().trimmed().toInt(&ok);
         pos_ = std::clamp((ok ? typed : pos_) - delta, min_, max_);
-        buddy_->setText(QString::number(pos_));
+        BuddyEdit()->setText(QString::number(pos_));
     }
     emit deltaPos(delta);
-}
-
-bool CSpinButtons::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == buddy_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            Step(key == Qt::Key_Up ? -1 : 1);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

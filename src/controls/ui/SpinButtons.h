@@ -5,12 +5,11 @@
 // the up arrow's step is negative, so owners subtract it. With a buddy
 // number the arrows also step the buddy's integer within the range.
 
-#include <QWidget>
+#include "platform/ui/UpDownArrows.h"
 
 class QLineEdit;
-class QToolButton;
 
-class CSpinButtons : public QWidget {
+class CSpinButtons : public ui::UpDownArrows {
     Q_OBJECT
 public:
     explicit CSpinButtons(QWidget* parent = nullptr);
@@ -19,21 +18,13 @@ public:
     void SetRange(int min, int max);
     void SetPos(int pos);
     int GetPos() const { return pos_; }
-    QToolButton* UpButton() const { return up_; }
-    QToolButton* DownButton() const { return down_; }
 
 signals:
     void deltaPos(int delta);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Step(int delta);
 
-    QToolButton* up_;
-    QToolButton* down_;
-    QLineEdit* buddy_ = nullptr;
     bool buddyInt_ = false;
     int min_ = 0;
     int max_ = 100;

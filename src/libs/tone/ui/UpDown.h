@@ -1,37 +1,23 @@
 #pragma once
 
-// A pair of arrow buttons that step a value: each press, each auto-repeat
-// while an arrow is held, and the Up and Down keys in the buddy edit report
-// a step of +1 or -1.
+// The tone dialogs' arrows beside an edit: a step of +1 for up, -1 for down.
 
-#include <QWidget>
+#include "platform/ui/UpDownArrows.h"
 
 class QLineEdit;
-class QToolButton;
 
 namespace tone {
 
-class UpDown : public QWidget {
+class UpDown : public ui::UpDownArrows {
     Q_OBJECT
 public:
     explicit UpDown(QWidget* parent = nullptr);
 
     // The edit whose Up and Down keys also step.
-    void SetBuddy(QLineEdit* edit);
-
-    QToolButton* UpButton() const { return up_; }
-    QToolButton* DownButton() const { return down_; }
+    void SetBuddy(QLineEdit* edit) { SetBuddyEdit(edit); }
 
 signals:
     void deltaPos(int delta);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QToolButton* up_;
-    QToolButton* down_;
-    QLineEdit* buddy_ = nullptr;
 };
 
 } // namespace tone

@@ -6,7 +6,9 @@
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 
+#include <climits>
 #include <cmath>
+#include <filesystem>
 #include <mutex>
 
 namespace conversion {
@@ -64,11 +66,11 @@ bool FCParam::IsImageSequence() const
 
 std::string FCParam::GetStatusText() const
 {
-    const std::lock_guard lock(statusMutex);
+    std::unique_lock lock(statusMutex);
     if (statusTexts.empty()) {
-        for (win::UINT id : {IDS_STATUS_NOT_CONVERTING, IDS_STATUS_CONVERTING, IDS_STATUS_FINISHED,
-                             IDS_STATUS_FAILED, IDS_STATUS_STOPPED, IDS_STATUS_BAD_RANGE})
-            statusTexts.push_back(win::LoadStringText(id));
+        lock.unlock();
+        BuildStatusTexts();
+        lock.lock();
     }
     if (status < 0 || static_cast<size_t>(status) >= statusTexts.size())
         return {};
@@ -109,6 +111,103 @@ int64_t FCParam::GetFrameCount() const
                        : static_cast<int64_t>(std::trunc(end * x)) - static_cast<int64_t>(std::trunc(begin * x)) + 1;
     }
     return total;
+}
+
+double FCParam::FrameToTime(int32_t frame) const
+{
+    if (blocks.IsValid() && blocks.IsBurstMode())
+        return blocks.FrameToTime(recRate, 0, frame);
+    return FrameToTimePrecise(recRate, frame);
+}
+
+int32_t FCParam::TimeToFrame(double time) const
+{
+    if (blocks.IsValid())
+        return blocks.TimeToFrame(recRate, time);
+    return MsecToFrames(time * 1000.0, recRate);
+}
+
+void FCParam::SetFirstFrame(int32_t frame)
+{
+    firstFrame = frame;
+    firstTime = FrameToTime(frame);
+}
+
+void FCParam::SetLastFrame(int32_t frame)
+{
+    lastFrame = frame;
+    lastTime = FrameToTime(frame);
+}
+
+void FCParam::SetBeginFrame(int32_t frame)
+{
+    beginFrame = frame;
+    beginTime = frame == INT_MIN ? kNoBeginTime : FrameToTime(frame);
+}
+
+void FCParam::SetEndFrame(int32_t frame)
+{
+    endFrame = frame;
+    endTime = frame == INT_MAX ? kNoEndTime : FrameToTime(frame);
+}
+
+void FCParam::SetBeginTime(double time, int32_t state)
+{
+    beginTime = time;
+    beginState = state;
+    beginFrame = time == kNoBeginTime ? INT_MIN : TimeToFrame(time);
+}
+
+void FCParam::SetEndTime(double time, int32_t state)
+{
+    endTime = time;
+    endState = state;
+    endFrame = time == kNoEndTime ? INT_MAX : TimeToFrame(time);
+}
+
+std::string FCParam::MakeDstName() const
+{
+    const std::string ext = GetFileExt();
+    std::string drive, folder, name, typedExt;
+    SplitPath(dstFolder + "/" + dstName, drive, folder, name, typedExt);
+    const std::string base = drive + folder + name;
+    if (!IsImageSequence()) {
+        std::error_code ec;
+        if (!dstName.empty() && !std::filesystem::exists(base + "." + ext, ec))
+            return name + "." + ext;
+        return MakeDefaultOutputName(srcName, dstFolder, ext);
+    }
+    const std::string sequence = typedExt.empty() ? dstName : name;
+    std::error_code ec;
+    if (!sequence.empty() && !std::filesystem::is_directory(drive + folder + sequence, ec))
+        return sequence;
+    return MakeDefaultOutputName(srcName, dstFolder, ext);
+}
+
+std::string MakeDefaultOutputName(const std::string& srcName, const std::string& folder, const std::string& ext)
+{
+    const int32_t type = ExtToOutputType(ext);
+    const bool container = type == kTypeAvi || type == kTypeRecorded;
+    const std::string suffix = container ? "." + ext : std::string();
+    auto taken = [&](const std::string& candidate) {
+        std::error_code ec;
+        return std::filesystem::exists(std::filesystem::path(folder) / (candidate + suffix), ec);
+    };
+    if (!taken(srcName))
+        return srcName + suffix;
+    int32_t highest = 0;
+    std::error_code ec;
+    const std::string prefix = srcName + "-N";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() <= prefix.size() + suffix.size() || file.compare(0, prefix.size(), prefix) != 0
+            || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+        if (digits.find_first_not_of("0123456789") == std::string::npos && digits.size() <= 9)
+            highest = std::max(highest, static_cast<int32_t>(std::stol(digits)));
+    }
+    return win::FormatString("%s-N%03d", srcName.c_str(), highest + 1) + suffix;
 }
 
 } // namespace conversion

@@ -95,6 +95,28 @@ struct FCParam {
     std::string GetFramePath(int32_t n) const;
     // The frames the job writes over its range at its conversion rate.
     int64_t GetFrameCount() const;
+
+    // The job's time base: its block list when that is a valid burst list,
+    // else the recording rate. Recorded-data sources whose file carries a
+    // second block text are timed by the caller through that list.
+    double FrameToTime(int32_t frame) const;
+    int32_t TimeToFrame(double time) const;
+    void SetFirstFrame(int32_t frame);
+    void SetLastFrame(int32_t frame);
+    void SetBeginFrame(int32_t frame);
+    void SetEndFrame(int32_t frame);
+    void SetBeginTime(double time, int32_t state);
+    void SetEndTime(double time, int32_t state);
+
+    // A name for the output that names nothing existing in the folder yet.
+    std::string MakeDstName() const;
 };
+
+// The default output name of a source in a folder: the source name, then
+// "-N" and a three-digit number when the plain name is taken (the lowest
+// number above every one in use), then ".avi" or ".tvr" for the container
+// types; image sequences, whose frames go into a folder of that name, get no
+// extension.
+std::string MakeDefaultOutputName(const std::string& srcName, const std::string& folder, const std::string& ext);
 
 } // namespace conversion

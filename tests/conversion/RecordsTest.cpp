@@ -2,6 +2,7 @@
 
 #include "conversion/CodecNames.h"
 #include "conversion/ConvFileName.h"
+#include "conversion/JobList.h"
 #include "conversion/JobRecords.h"
 #include "conversion/OutputNaming.h"
 #include "conversion/OutputTypes.h"
@@ -9,8 +10,12 @@
 #include "conversion/WriterChoice.h"
 #include "platform/win/StringTable.h"
 #include "support/CaseName.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
 
 using namespace conversion;
 
@@ -164,6 +169,77 @@ TEST(WriterChoice, ExtensionPicksTheWriterAndTheComposite)
     EXPECT_EQ(ChooseWriter("tif", wave).compositeKind, 0);
     EXPECT_EQ(ChooseWriter("tvr", wave).compositeKind, 0);
     EXPECT_EQ(ChooseWriter("bmp", {}).compositeKind, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(JobRecords, OutputNamesNeverNameAnExistingOutput)
+{
+    testing_support::TempDir dir;
+    const std::string folder = dir.path().string();
+    EXPECT_EQ(MakeDefaultOutputName("rec", folder, "avi"), "rec.avi");
+    dir.write("rec.avi", "x");
+    dir.write("rec-N004.avi", "x");
+    EXPECT_EQ(MakeDefaultOutputName("rec", folder, "avi"), "rec-N005.avi");
+    EXPECT_EQ(MakeDefaultOutputName("rec", folder, "jpg"), "rec");
+
+    FCParam job;
+    job.srcName = "rec";
+    job.SetDstFolder(folder);
+    job.typeParam.type = kTypeAvi;
+    job.dstName = "take.mov";
+    EXPECT_EQ(job.MakeDstName(), "take.avi");
+    dir.write("take.avi", "x");
+    EXPECT_EQ(job.MakeDstName(), "rec-N005.avi");
+    job.typeParam.type = kTypeJpeg;
+    job.dstName = "seq.jpg";
+    EXPECT_EQ(job.MakeDstName(), "seq");
+    std::filesystem::create_directories(dir / "seq");
+    EXPECT_EQ(job.MakeDstName(), "rec");
+}
+
+TEST(JobRecords, FramesAndTimesStayPairedThroughTheTimeBase)
+{
+    FCParam job;
+    job.recRate = 1000;
+    job.SetBeginFrame(INT_MIN);
+    EXPECT_EQ(job.beginTime, kNoBeginTime);
+    job.SetEndTime(kNoEndTime, 0);
+    EXPECT_EQ(job.endFrame, INT_MAX);
+    job.SetBeginTime(0.0125, 1);
+    EXPECT_EQ(job.beginFrame, 13);
+    EXPECT_EQ(job.beginState, 1);
+    job.SetLastFrame(500);
+    EXPECT_NEAR(job.lastTime, 0.5, 1e-9);
+}
+
+TEST(JobList, AppliedFolderAndTypeRenameOnlySelectedJobs)
+{
+    testing_support::TempDir dir;
+    ContFCParams list;
+    for (const char* name : {"a", "b"}) {
+        FCParam job;
+        job.srcName = name;
+        job.dstName = std::string(name) + ".avi";
+        job.SetDstFolder(dir.path().string());
+        list.jobs.push_back(job);
+    }
+    list.jobs[1].enabled = 0;
+    list.ApplyFolder(dir.path().string() + "/");
+    EXPECT_EQ(list.folderSet, 1);
+    EXPECT_EQ(list.jobs[0].dstFolder, dir.path().string());
+    FCTypeParam jpeg;
+    jpeg.type = kTypeJpeg;
+    list.ApplyType(jpeg);
+    EXPECT_EQ(list.jobs[0].dstName, "a");
+    EXPECT_EQ(list.jobs[1].dstName, "b.avi");
+    list.rangeSet = 1;
+    list.Clear();
+    EXPECT_EQ(list.rangeSet, 1);
+    EXPECT_EQ(list.typeSet, 0);
+    EXPECT_THROW(list.GetJob(0), std::out_of_range);
 }
 
 } // namespace

@@ -189,3 +189,69 @@ TEST(JpegSequence, DroppedFrameLeavesNoFile)
 }
 
 } // namespace
+
+#include "conversion/ConversionSetup.h"
+
+namespace {
+
+class GreyRamp : public ConversionSource {
+public:
+    int32_t GetRecordRate() const override { return 1000; }
+    SBILIST GetBlockList() const override
+    {
+        SBILIST list;
+        SbiBlock block;
+        block.number = 0;
+        block.first = 0;
+        block.last = 99;
+        list.blocks.push_back(block);
+        list.count = 1;
+        return list;
+    }
+    BlockRangeList GetSelectedRanges() const override { return {{0, 0, 99}}; }
+    std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position) const override
+    {
+        return Solid(64, 48, static_cast<uint8_t>(position.frame));
+    }
+    std::string GetFilePath() const override { return "ramp.tvr"; }
+};
+
+TEST(ConversionSetup, JpegOutputOfTheChosenNameOpensAsASequence)
+{
+    testing_support::TempDir dir;
+    ConversionRequest request;
+    request.outPath = (dir / "Ramp.JPG").string();
+    request.outputPps = 100;
+    request.imageWidth = 64;
+    request.imageHeight = 48;
+    request.diskMarginBytes = 0;
+    std::string error;
+    auto setup = PrepareConversion(request, error);
+    ASSERT_TRUE(setup) << error;
+    GreyRamp source;
+    ConversionRun run(source, *setup->composite, *setup->writer, setup->diskWatch.get(), setup->settings, {});
+    const auto outcome = run.Write();
+    ASSERT_TRUE(outcome.result);
+    EXPECT_EQ(outcome.framesWritten, 10);
+    EXPECT_EQ(setup->writer->ResultPath(), (dir / "Ramp_00000000.JPG").string());
+    for (int i = 0; i < 10; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Ramp_%08d.JPG", i);
+        const std::string bytes = testing_support::TempDir::read(dir / name);
+        JpegHeader header;
+        EXPECT_EQ(ReadJpegHeader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), header), 0) << name;
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "Ramp_JPG.txt"));
+}
+
+TEST(ConversionSetup, OutputsWithoutAWriterAreRefusedByExtension)
+{
+    ConversionRequest request;
+    request.outPath = "/tmp/x.avi";
+    request.imageWidth = request.imageHeight = 8;
+    std::string error;
+    EXPECT_FALSE(PrepareConversion(request, error));
+    EXPECT_EQ(error, "not support conversiontype avi");
+}
+
+} // namespace

@@ -1,11 +1,13 @@
 #include "conversion/SequenceWriters.h"
 
+#include "conversion/ConversionStringIds.h"
 #include "conversion/OutputTypes.h"
 #include "formats/JpegCodec.h"
 #include "formats/JpegEncoder.h"
 #include "foundation/Dib.h"
 #include "foundation/SystemError.h"
 #include "platform/win/StagedFile.h"
+#include "platform/win/StringTable.h"
 
 #include <cerrno>
 #include <cstring>
@@ -15,7 +17,19 @@ namespace {
 
 struct StagedFrame : EncodedFrame {
     std::unique_ptr<win::StagedFile> file;
+    // The output's file system refused the frame: the run ends as at a full
+    // disk instead of failing block after block.
+    win::UINT limitCause = 0;
 };
+
+win::UINT LimitCauseOf(int errorNumber)
+{
+    if (errorNumber == ENOSPC || errorNumber == EDQUOT)
+        return IDS_CAUSE_DISK_FULL;
+    if (errorNumber == EFBIG)
+        return IDS_CAUSE_FS_LIMIT;
+    return 0;
+}
 
 std::string SystemErrorText(int errorNumber)
 {
@@ -53,7 +67,11 @@ std::unique_ptr<EncodedFrame> SequenceWriter::Encode(const Bitmap& frame, int32_
     auto staged = std::make_unique<StagedFrame>();
     staged->file = std::make_unique<win::StagedFile>(naming_.MakeFrameFileName(frameIndex));
     if (!staged->file->IsOpen() || !staged->file->Write(bytes.data(), bytes.size())) {
-        error = SystemErrorText(errno) + kCannotCreateFrame;
+        const int errorNumber = errno;
+        staged->file.reset();
+        if ((staged->limitCause = LimitCauseOf(errorNumber)) != 0)
+            return staged;
+        error = SystemErrorText(errorNumber) + kCannotCreateFrame;
         return nullptr;
     }
     return staged;
@@ -62,8 +80,17 @@ std::unique_ptr<EncodedFrame> SequenceWriter::Encode(const Bitmap& frame, int32_
 CommitResult SequenceWriter::Commit(EncodedFrame& frame, std::string& error)
 {
     auto& staged = static_cast<StagedFrame&>(frame);
+    if (staged.limitCause != 0) {
+        error = win::LoadStringText(staged.limitCause);
+        return CommitResult::OutputLimit;
+    }
     if (!staged.file || !staged.file->Commit()) {
-        error = SystemErrorText(errno) + kCannotCreateFrame;
+        const int errorNumber = errno;
+        if (const win::UINT cause = LimitCauseOf(errorNumber); cause != 0) {
+            error = win::LoadStringText(cause);
+            return CommitResult::OutputLimit;
+        }
+        error = SystemErrorText(errorNumber) + kCannotCreateFrame;
         return CommitResult::Failed;
     }
     return CommitResult::Done;

@@ -5,6 +5,7 @@
 #include "conversion/SequenceWriters.h"
 #include "formats/BmpFileRecord.h"
 #include "platform/win/StringTable.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,22 @@ TEST_F(ConversionRunTest, FullDiskEndsTheRunKeepsTheOutputAndWritesTheInformatio
     // Sources of a partial output are never deleted.
     EXPECT_TRUE(std::filesystem::exists(recording));
     EXPECT_FALSE(kept.closed);
+}
+
+TEST_F(ConversionRunTest, FileSystemRefusingTheFramesEndsTheWholeRun)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    ConversionOutcome outcome;
+    {
+        const testing_support::FileSizeLimit limit(100); // below one frame's file
+        outcome = Run(source);
+    }
+    EXPECT_TRUE(outcome.outputLimitHit);
+    EXPECT_EQ(outcome.framesWritten, 0);
+    ASSERT_EQ(statuses.size(), 1u); // once, not once per block
+    EXPECT_EQ(statuses[0].first, OutPath() + " Cause : Limitation of size of file of filesystem.");
+    EXPECT_FALSE(std::filesystem::exists(FramePath(0)));
+    EXPECT_FALSE(std::filesystem::exists(FramePath(50)));
 }
 
 TEST_F(ConversionRunTest, CompleteOutputDeletesTheSourcesWhenAsked)

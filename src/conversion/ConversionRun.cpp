@@ -108,10 +108,18 @@ private:
             result.blockPos = job.blockPos;
             result.frameIndex = job.frameIndex;
             if (job.generation == current && !cancelled_.load()) {
-                if (job.frame)
-                    result.encoded = writer_.Encode(*job.frame, job.frameIndex, job.frameNumber, result.error);
-                else
+                try {
+                    if (job.frame)
+                        result.encoded = writer_.Encode(*job.frame, job.frameIndex, job.frameNumber, result.error);
+                    else
+                        result.error = kCannotCreateFrame;
+                } catch (const std::bad_alloc&) {
+                    result.encoded.reset();
+                    result.error = kMemoryAllocationFailed;
+                } catch (const std::exception&) {
+                    result.encoded.reset();
                     result.error = kCannotCreateFrame;
+                }
             }
             {
                 const std::lock_guard lock(mutex_);
@@ -192,7 +200,7 @@ ConversionOutcome ConversionRun::Write()
     bool stopped = false;
     RemainingTime estimate;
     int64_t lastTick = settings_.clockMs();
-    {
+    try {
         Pipeline pipeline(writer_, workers, cancelled_);
         uint64_t generation = pipeline.NewGeneration();
         uint64_t nextSeq = 0, nextCommit = 0;
@@ -244,6 +252,12 @@ ConversionOutcome ConversionRun::Write()
             --inFlight;
             if (stopped || done.generation != generation)
                 continue;
+            if (cancelled_.load()) {
+                outcome.cancelled = true;
+                result = false;
+                stop();
+                continue;
+            }
             if (diskWatch_ && diskWatch_->IsFull()) {
                 if (callbacks_.status)
                     callbacks_.status(settings_.outPath + " " + win::LoadStringText(IDS_CAUSE_DISK_FULL),
@@ -293,6 +307,12 @@ ConversionOutcome ConversionRun::Write()
                 stop();
             }
         }
+    } catch (const std::exception& error) {
+        // A frame that cannot be read or composed ends the run; the output
+        // so far is closed and kept, as after a cancel.
+        result = false;
+        if (callbacks_.message)
+            callbacks_.message(error.what());
     }
 
     composite_.EndCompose();

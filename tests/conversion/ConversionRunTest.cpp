@@ -14,6 +14,7 @@
 #include <fstream>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 
 using namespace conversion;
 using conversion_test::MakeList;
@@ -47,6 +48,8 @@ public:
         }
         if (unreadable.count(position) != 0)
             return nullptr;
+        if (broken.count(position) != 0)
+            throw std::runtime_error("the recording cannot be read");
         const bool wrongSize = oversized.count(position) != 0;
         auto frame = std::make_shared<Bitmap>(wrongSize ? kWidth + 4 : kWidth, kHeight, 24);
         uint8_t* px = frame->row(0);
@@ -59,6 +62,7 @@ public:
 
     std::set<BlockFrame> unreadable;
     std::set<BlockFrame> oversized;
+    std::set<BlockFrame> broken;
     mutable std::vector<BlockFrame> reads;
     bool closed = false;
 
@@ -294,6 +298,20 @@ TEST_F(ConversionRunTest, UnreadableFrameIsSkippedAndTheNextTakesItsNumber)
     EXPECT_EQ(DecodePosition(FramePath(1)), (BlockFrame {0, -92}));
     EXPECT_FALSE(std::filesystem::exists(FramePath(87)));
     EXPECT_EQ(steps.front(), 87);
+}
+
+TEST_F(ConversionRunTest, FrameThatCannotBeReadEndsTheRunAndKeepsWhatWasCommitted)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    source.broken.insert({1, 0});
+    const auto outcome = Run(source);
+    EXPECT_FALSE(outcome.result);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "the recording cannot be read");
+    EXPECT_TRUE(infoText.empty());
+    for (const auto& name : Files())
+        EXPECT_EQ(name.rfind("take_000000", 0), 0u) << name; // finished frames only, nothing staged
+    EXPECT_LE(outcome.framesWritten, 50);
 }
 
 TEST_F(ConversionRunTest, RemainingTimeNeverRisesAndEndsAtZero)

@@ -191,6 +191,7 @@ TEST(JpegSequence, DroppedFrameLeavesNoFile)
 } // namespace
 
 #include "conversion/ConversionSetup.h"
+#include "formats/RunTool.h"
 
 namespace {
 
@@ -242,6 +243,17 @@ TEST(ConversionSetup, JpegOutputOfTheChosenNameOpensAsASequence)
         EXPECT_EQ(ReadJpegHeader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), header), 0) << name;
     }
     EXPECT_TRUE(std::filesystem::exists(dir / "Ramp_JPG.txt"));
+    if (!testing_support::ToolAvailable("ffprobe"))
+        return;
+    std::string probe;
+    ASSERT_EQ(testing_support::RunTool({"ffprobe", "-v", "error", "-f", "image2", "-count_frames", "-show_entries",
+                                        "stream=codec_name,width,height,nb_read_frames", "-of",
+                                        "default=noprint_wrappers=1", (dir / "Ramp_%08d.JPG").string()},
+                                       &probe),
+              0);
+    EXPECT_NE(probe.find("codec_name=mjpeg"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("width=64"), std::string::npos) << probe;
+    EXPECT_NE(probe.find("nb_read_frames=10"), std::string::npos) << probe;
 }
 
 TEST(ConversionSetup, OutputsWithoutAWriterAreRefusedByExtension)

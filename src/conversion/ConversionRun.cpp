@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -208,6 +209,7 @@ ConversionOutcome ConversionRun::Write()
         size_t blockPos = 0;
         uint64_t index = 0;
         int32_t frameIndex = 0;
+        std::set<std::pair<size_t, uint64_t>> skipped;
 
         auto stop = [&] {
             stopped = true;
@@ -233,7 +235,9 @@ ConversionOutcome ConversionRun::Write()
                 const auto frame = To24Bit(source_.ReadFrame(BlockFrame(block.blockNo, entry.srcFrame)));
                 if (!frame) {
                     // An unreadable frame is skipped: it takes no file number.
-                    --remaining;
+                    // A block read again after a failure counts its skips once.
+                    if (skipped.emplace(entryBlock, entry.index).second)
+                        --remaining;
                     continue;
                 }
                 Pipeline::Job job;

@@ -90,12 +90,14 @@ ConversionCallbacks ConvertingDlg::Callbacks()
     return callbacks;
 }
 
-ConversionOutcome ConvertingDlg::Execute(ConversionRun& run)
+ConversionOutcome ConvertingDlg::Execute(ConversionRun& run, bool visible)
 {
     run_ = &run;
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    raise();
+    if (visible) {
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        raise();
+    }
     ConversionOutcome outcome;
     QEventLoop loop;
     std::thread worker([&] {

@@ -38,9 +38,9 @@ public:
 
     // Callbacks for the run this window is to show; they post to the window.
     ConversionCallbacks Callbacks();
-    // Runs the conversion on a worker while the window shows its progress;
-    // returns when the run has ended.
-    ConversionOutcome Execute(ConversionRun& run);
+    // Runs the conversion on a worker while the window shows its progress
+    // (a batch run keeps it hidden); returns when the run has ended.
+    ConversionOutcome Execute(ConversionRun& run, bool visible = true);
 
     // The texts the run asked to show, in order (frame failures and the like),
     // and the bar notes it made.

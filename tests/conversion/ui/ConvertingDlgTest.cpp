@@ -122,6 +122,19 @@ TEST(ConvertingDlg, InterruptionStopsTheRunAfterTheFrameInHand)
     EXPECT_EQ(outcome.framesWritten, 3);
 }
 
+TEST(ConvertingDlg, BatchRunStaysHidden)
+{
+    TenFrames source;
+    ConvExNormal composite(4, 4);
+    HeldWriter writer(1000);
+    ConvertingDlg dlg;
+    ConversionRun run(source, composite, writer, nullptr, Settings(), dlg.Callbacks());
+    bool seenVisible = false;
+    QObject::connect(&dlg, &ConvertingDlg::stepped, &dlg, [&](qint64) { seenVisible |= dlg.isVisible(); });
+    EXPECT_TRUE(dlg.Execute(run, false).result);
+    EXPECT_FALSE(seenVisible);
+}
+
 TEST(ConvertingDlg, CannotBeClosedWhileConverting)
 {
     ConvertingDlg dlg;

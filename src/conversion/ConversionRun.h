@@ -1,0 +1,95 @@
+#pragma once
+
+// One conversion of a recording into an output: builds the frame plan, reads
+// and composes the planned frames in order, compresses them on a pool of
+// workers, and commits them in order through the format's writer. It never
+// touches a widget: progress, texts to show and bar notes leave through the
+// callbacks, which run on the thread that called Write.
+//
+// Stops: Cancel (from any thread) ends the run after the frame in hand; a
+// full output drive (the disk watch, polled before every frame) or a writer
+// at its size limit ends the whole run with the output kept as a result. A
+// failed frame ends its block; the run goes on with the next one.
+
+#include "conversion/DiskWatch.h"
+#include "conversion/FrameComposite.h"
+#include "conversion/FrameWriter.h"
+#include "conversion/ConversionSource.h"
+#include "conversion/PlanBuilder.h"
+#include "platform/win/Types.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace conversion {
+
+struct ConversionCallbacks {
+    // The step count (selected frames at first, then the planned frames).
+    std::function<void(int64_t total)> started;
+    // A frame was written; `remaining` counts it still.
+    std::function<void(int64_t remaining)> stepped;
+    std::function<void(const std::string& text)> timeText;
+    // A text the user is to see (a frame's failure, the plan missing the
+    // selection, an information file that cannot be written).
+    std::function<void(const std::string& text)> message;
+    // A note for the main frame's bar: the cause text and the string id
+    // that heads it.
+    std::function<void(const std::string& text, win::UINT id)> status;
+};
+
+struct ConversionSettings {
+    std::string outPath;
+    int32_t outputPps = 0;
+    bool hiddenMode = false;      // batch runs write no information file
+    bool deleteSources = false;   // only after a complete output
+    unsigned workers = 0;         // 0: one per core
+    size_t queueDepth = 0;        // frames in flight; 0: two per worker
+    std::string paramText;        // the conversion settings for the information file
+    std::function<int64_t()> clockMs; // monotonic milliseconds; the system tick when empty
+};
+
+struct ConversionOutcome {
+    bool result = false;
+    bool outputLimitHit = false;
+    bool cancelled = false;
+    int64_t framesWritten = 0;
+    // One "%s : %s\n" line per source file that could not be deleted.
+    std::string deleteFailures;
+};
+
+class ConversionRun {
+public:
+    ConversionRun(ConversionSource& source, ConvExBase& composite, FrameWriter& writer, DiskWatch* diskWatch,
+                  ConversionSettings settings, ConversionCallbacks callbacks);
+    ~ConversionRun();
+    ConversionRun(const ConversionRun&) = delete;
+    ConversionRun& operator=(const ConversionRun&) = delete;
+
+    // Runs the whole conversion on the calling thread (and the pool).
+    ConversionOutcome Write();
+    // Safe from any thread, also before Write starts.
+    void Cancel() { cancelled_.store(true); }
+    bool IsCancelled() const { return cancelled_.load(); }
+
+    const PlanOutputs& Plan() const { return plan_; }
+
+private:
+    class Pipeline;
+
+    bool WriteInfoFile();
+    void DeleteSources(ConversionOutcome& outcome);
+
+    ConversionSource& source_;
+    ConvExBase& composite_;
+    FrameWriter& writer_;
+    DiskWatch* diskWatch_;
+    ConversionSettings settings_;
+    ConversionCallbacks callbacks_;
+    std::atomic<bool> cancelled_ {false};
+    PlanOutputs plan_;
+};
+
+} // namespace conversion

@@ -1,0 +1,47 @@
+#pragma once
+
+// Everything one conversion needs besides its source, made from the output
+// the user chose: the writer of the output's extension, the composite and
+// the disk watch of the output folder. The caller then runs
+//   ConversionRun run(source, *setup.composite, *setup.writer, setup.diskWatch.get(), setup.settings, callbacks);
+
+#include "conversion/ConversionRun.h"
+#include "conversion/WriterChoice.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace conversion {
+
+struct ConversionRequest {
+    std::string outPath;
+    int32_t outputPps = 0;      // 0: every recorded frame
+    int32_t quality = 7500;     // JPEG quality, percent x 100
+    int32_t outputDepth = 24;   // 8 writes grey BMP files
+    int32_t imageWidth = 0;     // the frames' size as the source reads them
+    int32_t imageHeight = 0;
+    WriterChoiceInputs choice;
+    GraphImageSource* graph = nullptr; // the wave view's export, when compositing
+    GraphPlacement placement = GraphPlacement::Below;
+    double effectiveRecordRate = 0;
+    bool hiddenMode = false;
+    bool deleteSources = false;
+    std::string paramText;
+    uint64_t diskMarginBytes = 100ull << 20;
+    unsigned workers = 0;
+};
+
+struct ConversionSetup {
+    std::unique_ptr<ConvExBase> composite;
+    std::unique_ptr<FrameWriter> writer;
+    std::unique_ptr<DiskWatch> diskWatch;
+    ConversionSettings settings;
+};
+
+// Null with `error` ("not support conversiontype " and the extension) when
+// no writer of this program takes the output's extension.
+std::optional<ConversionSetup> PrepareConversion(const ConversionRequest& request, std::string& error);
+
+} // namespace conversion

@@ -1,0 +1,32 @@
+#pragma once
+
+// Whether the output's file system is full, polled by the conversion between
+// frames.
+
+#include "foundation/DiskCheck.h"
+
+#include <cstdint>
+#include <string>
+
+namespace conversion {
+
+class DiskWatch {
+public:
+    virtual ~DiskWatch() = default;
+    virtual bool IsFull() = 0;
+};
+
+// Full when less than the margin is free at the folder, or the free space
+// cannot be read.
+class StatvfsDiskWatch : public DiskWatch {
+public:
+    StatvfsDiskWatch(std::string folder, uint64_t marginBytes, FreeSpaceSource source = FreeSpaceByStatvfs);
+    bool IsFull() override;
+
+private:
+    std::string folder_;
+    uint64_t margin_;
+    FreeSpaceSource source_;
+};
+
+} // namespace conversion

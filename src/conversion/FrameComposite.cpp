@@ -1,0 +1,142 @@
+#include "conversion/FrameComposite.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace conversion {
+namespace {
+
+int32_t RoundUp4(int32_t value)
+{
+    return (value + 3) / 4 * 4;
+}
+
+// Copies `from` (24-bit) into `to` (24-bit) with its top-left corner at
+// (x, y), clipped to `to`.
+void Blit(const Bitmap& from, Bitmap& to, int32_t x, int32_t y)
+{
+    const int32_t x0 = std::max(0, x), x1 = std::min(to.width(), x + from.width());
+    if (x1 <= x0)
+        return;
+    for (int32_t row = std::max(0, y); row < std::min(to.height(), y + from.height()); ++row)
+        std::memcpy(to.row(row) + 3 * x0, from.row(row - y) + 3 * (x0 - x), static_cast<size_t>(3 * (x1 - x0)));
+}
+
+} // namespace
+
+int64_t Dib24Bytes(int32_t width, int32_t height)
+{
+    return 40 + static_cast<int64_t>(height) * ((static_cast<int64_t>(width) * 3 + 3) / 4 * 4);
+}
+
+std::shared_ptr<const Bitmap> To24Bit(const std::shared_ptr<const Bitmap>& frame)
+{
+    if (!frame || frame->isNull() || frame->bitCount() == 24)
+        return frame;
+    auto out = std::make_shared<Bitmap>();
+    if (!out->allocate(frame->width(), frame->height(), 24))
+        return nullptr;
+    const auto& palette = frame->palette();
+    for (int32_t y = 0; y < frame->height(); ++y) {
+        const uint8_t* in = frame->row(y);
+        uint8_t* px = out->row(y);
+        for (int32_t x = 0; x < frame->width(); ++x, px += 3) {
+            if (frame->bitCount() == 32) {
+                std::memcpy(px, in + 4 * x, 3);
+            } else if (in[x] < palette.size()) {
+                const uint32_t c = palette[in[x]];
+                px[0] = static_cast<uint8_t>(c);
+                px[1] = static_cast<uint8_t>(c >> 8);
+                px[2] = static_cast<uint8_t>(c >> 16);
+            } else {
+                px[0] = px[1] = px[2] = in[x];
+            }
+        }
+    }
+    return out;
+}
+
+int64_t ConvExNormal::GetOutputSize(int32_t& width, int32_t& height) const
+{
+    width = width_;
+    height = height_;
+    return Dib24Bytes(width, height);
+}
+
+std::shared_ptr<const Bitmap> ConvExNormal::Compose(const std::shared_ptr<const Bitmap>& frame, int32_t)
+{
+    return frame;
+}
+
+ConvExWave::ConvExWave(int32_t imageWidth, int32_t imageHeight, GraphImageSource* graph, GraphPlacement placement,
+                       double effectiveRecordRate)
+    : imageWidth_(imageWidth), imageHeight_(imageHeight), graph_(graph), placement_(placement),
+      rate_(effectiveRecordRate)
+{
+    if (graph_)
+        graph_->GetGraphImageSize(graphWidth_, graphHeight_);
+}
+
+bool ConvExWave::BeginCompose()
+{
+    if (graph_)
+        graph_->BeginImageExport();
+    return true;
+}
+
+bool ConvExWave::EndCompose()
+{
+    return graph_ && graph_->EndImageExport();
+}
+
+int64_t ConvExWave::GetOutputSize(int32_t& width, int32_t& height) const
+{
+    if (placement_ == GraphPlacement::Right) {
+        width = RoundUp4(graphWidth_ + imageWidth_);
+        height = RoundUp4(std::max(graphHeight_, imageHeight_));
+    } else {
+        width = RoundUp4(std::max(graphWidth_, imageWidth_));
+        height = RoundUp4(graphHeight_ + imageHeight_);
+    }
+    return Dib24Bytes(width, height);
+}
+
+std::shared_ptr<const Bitmap> ConvExWave::Compose(const std::shared_ptr<const Bitmap>& frame, int32_t frameNumber)
+{
+    int32_t W = 0, H = 0;
+    GetOutputSize(W, H);
+    auto out = std::make_shared<Bitmap>();
+    if (!out->allocate(W, H, 24))
+        return nullptr;
+    for (int32_t y = 0; y < H; ++y)
+        std::memset(out->row(y), 180, static_cast<size_t>(3 * W));
+    const bool right = placement_ == GraphPlacement::Right;
+    if (const auto image = To24Bit(frame)) {
+        if (right)
+            Blit(*image, *out, 0, (H - image->height()) / 2);
+        else
+            Blit(*image, *out, (W - image->width()) / 2, 0);
+    }
+    if (graph_ && rate_ > 0) {
+        if (const auto picture = To24Bit(graph_->RenderGraphImage(frameNumber * 1000.0 / rate_))) {
+            if (right)
+                Blit(*picture, *out, W - picture->width(), (H - picture->height()) / 2);
+            else
+                Blit(*picture, *out, (W - picture->width()) / 2, H - picture->height());
+        }
+    }
+    return out;
+}
+
+std::unique_ptr<ConvExBase> CreateComposite(int kind, int32_t imageWidth, int32_t imageHeight,
+                                            GraphImageSource* graph, GraphPlacement placement,
+                                            double effectiveRecordRate)
+{
+    if (kind == 0)
+        return std::make_unique<ConvExNormal>(imageWidth, imageHeight);
+    if (kind == 1)
+        return std::make_unique<ConvExWave>(imageWidth, imageHeight, graph, placement, effectiveRecordRate);
+    return nullptr;
+}
+
+} // namespace conversion

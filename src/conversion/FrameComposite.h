@@ -1,0 +1,84 @@
+#pragma once
+
+// Turns the frame the conversion read into the frame it writes: unchanged
+// (ConvExNormal), or side by side with the recording's wave graph at that
+// frame's time (ConvExWave). Compose makes a new frame and keeps no state
+// between frames, so its results can travel to the compressing workers.
+
+#include "formats/Bitmap.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace conversion {
+
+// The picture of the wave graph, as the wave view exports it.
+class GraphImageSource {
+public:
+    virtual ~GraphImageSource() = default;
+    virtual bool BeginImageExport() = 0;
+    // False when any chart failed.
+    virtual bool EndImageExport() = 0;
+    // False (sizes unchanged) without a graph view.
+    virtual bool GetGraphImageSize(int32_t& width, int32_t& height) = 0;
+    // The graph at `ms`; null when it cannot be drawn for that time.
+    virtual std::shared_ptr<const Bitmap> RenderGraphImage(double ms) = 0;
+};
+
+// 24-bit DIB bytes of a frame: 40 + height x (width x 3 rounded up to 4).
+int64_t Dib24Bytes(int32_t width, int32_t height);
+
+class ConvExBase {
+public:
+    virtual ~ConvExBase() = default;
+    virtual bool BeginCompose() { return true; }
+    virtual bool EndCompose() { return true; }
+    // The output frame size; returns its 24-bit DIB byte size.
+    virtual int64_t GetOutputSize(int32_t& width, int32_t& height) const = 0;
+    // The frame to write for `frame`, which carries output number frameNumber.
+    virtual std::shared_ptr<const Bitmap> Compose(const std::shared_ptr<const Bitmap>& frame, int32_t frameNumber) = 0;
+};
+
+class ConvExNormal : public ConvExBase {
+public:
+    ConvExNormal(int32_t width, int32_t height) : width_(width), height_(height) {}
+    int64_t GetOutputSize(int32_t& width, int32_t& height) const override;
+    std::shared_ptr<const Bitmap> Compose(const std::shared_ptr<const Bitmap>& frame, int32_t frameNumber) override;
+
+private:
+    int32_t width_;
+    int32_t height_;
+};
+
+enum class GraphPlacement { Below = 0, Right = 1 };
+
+class ConvExWave : public ConvExBase {
+public:
+    // The graph size is read here once and holds for the whole conversion.
+    ConvExWave(int32_t imageWidth, int32_t imageHeight, GraphImageSource* graph, GraphPlacement placement,
+               double effectiveRecordRate);
+    bool BeginCompose() override;
+    bool EndCompose() override;
+    int64_t GetOutputSize(int32_t& width, int32_t& height) const override;
+    std::shared_ptr<const Bitmap> Compose(const std::shared_ptr<const Bitmap>& frame, int32_t frameNumber) override;
+
+private:
+    int32_t imageWidth_;
+    int32_t imageHeight_;
+    GraphImageSource* graph_; // not owned
+    GraphPlacement placement_;
+    double rate_;
+    int32_t graphWidth_ = 0;
+    int32_t graphHeight_ = 0;
+};
+
+// Kind 0 plain, 1 wave; null for any other kind (or kind 1 without a graph source).
+std::unique_ptr<ConvExBase> CreateComposite(int kind, int32_t imageWidth, int32_t imageHeight,
+                                            GraphImageSource* graph, GraphPlacement placement,
+                                            double effectiveRecordRate);
+
+// A 24-bit copy of an 8- or 32-bit frame (8-bit through its colour table,
+// grey without one); the frame itself when it is 24-bit already.
+std::shared_ptr<const Bitmap> To24Bit(const std::shared_ptr<const Bitmap>& frame);
+
+} // namespace conversion

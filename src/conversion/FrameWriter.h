@@ -1,0 +1,43 @@
+#pragma once
+
+// The writer of one output format. Encode runs on the conversion's workers,
+// several frames at a time, and must be safe to call concurrently; Commit
+// runs on one thread in frame order. Image sequences do all their work in
+// Encode (compressing and writing a staged file) and only rename it in
+// Commit, so a frame that is dropped (cancel, a failed block) never leaves a
+// file under a finished name. Containers compress in Encode and append in
+// Commit.
+
+#include "formats/Bitmap.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace conversion {
+
+struct EncodedFrame {
+    virtual ~EncodedFrame() = default;
+};
+
+enum class CommitResult { Done, Failed, OutputLimit };
+
+class FrameWriter {
+public:
+    virtual ~FrameWriter() = default;
+
+    virtual bool Open(std::string& error) = 0;
+    // Null with `error` (possibly empty) when the frame cannot be written.
+    virtual std::unique_ptr<EncodedFrame> Encode(const Bitmap& frame, int32_t frameIndex, int32_t frameNumber,
+                                                 std::string& error) const = 0;
+    virtual CommitResult Commit(EncodedFrame& frame, std::string& error) = 0;
+    virtual bool Close() = 0;
+
+    // What the information text reports.
+    virtual int32_t GetCodecHandler() const { return 0; }
+    virtual int32_t GetQuality() const { return 0; }
+    // The file a viewer opens to show the result.
+    virtual std::string ResultPath() const = 0;
+};
+
+} // namespace conversion

@@ -1,0 +1,41 @@
+#pragma once
+
+// A list of conversion jobs with the collective row whose type, folder and
+// range are applied to every selected job.
+
+#include "conversion/JobRecords.h"
+
+#include <vector>
+
+namespace conversion {
+
+struct ContFCParams {
+    int32_t rangeSet = 0;
+    int32_t typeSet = 0;
+    int32_t folderSet = 0;
+    FCParam common;
+    std::vector<FCParam> jobs;
+
+    // Removes the jobs; the applied range and the collective row stay.
+    void Clear();
+    // Throws std::out_of_range for an index outside the list.
+    FCParam& GetJob(size_t index) { return jobs.at(index); }
+    const FCParam& GetJob(size_t index) const { return jobs.at(index); }
+
+    bool GetCommonRange(double& begin, double& end) const;
+    bool GetCommonType(FCTypeParam& type) const;
+    bool GetCommonFolder(std::string& folder) const;
+    bool GetCommonFolderName(std::string& name) const;
+
+    // Gives every selected job the type; a job whose extension changes gets
+    // a new output name.
+    void ApplyType(const FCTypeParam& type);
+    // Gives every selected job the folder; a job whose folder text differs
+    // from the one given gets a new output name.
+    void ApplyFolder(const std::string& folder);
+    // The earliest first and latest last position over the selected jobs:
+    // times, or frame numbers when timeDisplay is false.
+    void GetJobsSpan(double& first, double& last, bool timeDisplay) const;
+};
+
+} // namespace conversion

@@ -1,0 +1,168 @@
+#include "conversion/ui/ConvertingDlg.h"
+
+#include "conversion/ConversionStringIds.h"
+#include "platform/ui/StringText.h"
+#include "platform/win/Format.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <thread>
+
+namespace conversion {
+namespace {
+
+QString CountTextOf(qint64 count)
+{
+    return QString::fromStdString(win::FormatString(win::LoadStringText(IDS_FRAMES_REMAINING).c_str(),
+                                                    static_cast<long>(count)));
+}
+
+} // namespace
+
+ConvertingDlg::ConvertingDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(ui::StringText(IDS_CONVERT));
+    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
+    message_ = new QLabel(tr("Please wait for a while."), this);
+    message_->setAlignment(Qt::AlignCenter);
+    updateView_ = new QCheckBox(tr("Update image view"), this);
+    progress_ = new QProgressBar(this);
+    progress_->setTextVisible(false);
+    timeText_ = new QLabel(this);
+    countText_ = new QLabel(this);
+    interruption_ = new QPushButton(tr("Interruption"), this);
+    const std::pair<QWidget*, int> ids[] = {{message_, kMessageId},   {updateView_, kUpdateViewId},
+                                            {progress_, kProgressId}, {timeText_, kTimeTextId},
+                                            {countText_, kCountTextId}, {interruption_, kInterruptionId}};
+    for (const auto& [widget, id] : ids)
+        widget->setObjectName(QStringLiteral("control%1").arg(id));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(message_);
+    layout->addWidget(updateView_);
+    layout->addWidget(progress_);
+    auto* texts = new QHBoxLayout;
+    texts->addWidget(timeText_);
+    texts->addStretch();
+    texts->addWidget(countText_);
+    layout->addLayout(texts);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(interruption_);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(interruption_, &QPushButton::clicked, this, &ConvertingDlg::Interrupt);
+    OnStarted(1);
+}
+
+ConvertingDlg::~ConvertingDlg() = default;
+
+ConversionCallbacks ConvertingDlg::Callbacks()
+{
+    ConversionCallbacks callbacks;
+    callbacks.started = [this](int64_t total) {
+        QMetaObject::invokeMethod(this, [this, total] { OnStarted(total); }, Qt::QueuedConnection);
+    };
+    callbacks.stepped = [this](int64_t remaining) {
+        QMetaObject::invokeMethod(this, [this, remaining] { OnStepped(remaining); }, Qt::QueuedConnection);
+    };
+    callbacks.timeText = [this](const std::string& text) {
+        QMetaObject::invokeMethod(
+            this, [this, text = QString::fromStdString(text)] { timeText_->setText(text); }, Qt::QueuedConnection);
+    };
+    callbacks.message = [this](const std::string& text) {
+        QMetaObject::invokeMethod(
+            this, [this, text = QString::fromStdString(text)] { messages_.push_back(text); }, Qt::QueuedConnection);
+    };
+    callbacks.status = [this](const std::string& text, win::UINT id) {
+        QMetaObject::invokeMethod(
+            this, [this, text = QString::fromStdString(text), id] { statusNotes_.emplace_back(text, id); },
+            Qt::QueuedConnection);
+    };
+    return callbacks;
+}
+
+ConversionOutcome ConvertingDlg::Execute(ConversionRun& run, bool visible)
+{
+    run_ = &run;
+    if (visible) {
+        setWindowModality(Qt::ApplicationModal);
+        show();
+        raise();
+    }
+    ConversionOutcome outcome;
+    QEventLoop loop;
+    std::thread worker([&] {
+        outcome = run.Write();
+        QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    loop.exec();
+    worker.join();
+    // Updates the worker posted before it ended arrive before the window hides.
+    QCoreApplication::sendPostedEvents(this);
+    run_ = nullptr;
+    hide();
+    if (waitCursor_)
+        QApplication::restoreOverrideCursor();
+    waitCursor_ = false;
+    return outcome;
+}
+
+QString ConvertingDlg::CountText() const
+{
+    return countText_->text();
+}
+
+QString ConvertingDlg::TimeText() const
+{
+    return timeText_->text();
+}
+
+int ConvertingDlg::Progress() const
+{
+    return progress_->value();
+}
+
+void ConvertingDlg::OnStarted(qint64 total)
+{
+    total_ = total;
+    progress_->setRange(0, static_cast<int>(std::min<qint64>(total, INT32_MAX)));
+    progress_->setValue(0);
+    countText_->setText(CountTextOf(total));
+}
+
+void ConvertingDlg::OnStepped(qint64 remaining)
+{
+    countText_->setText(CountTextOf(remaining));
+    progress_->setValue(std::min(progress_->maximum(), progress_->value() + 1));
+    emit stepped(remaining);
+}
+
+void ConvertingDlg::Interrupt()
+{
+    if (!run_ || run_->IsCancelled())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    waitCursor_ = true;
+    run_->Cancel();
+}
+
+void ConvertingDlg::reject()
+{
+    Interrupt();
+}
+
+void ConvertingDlg::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+} // namespace conversion

@@ -1,0 +1,80 @@
+#pragma once
+
+// The progress window of a conversion: a message, the progress bar, the
+// frames still to go, the remaining time and the "Interruption" button. The
+// conversion itself runs on a worker thread; its callbacks reach this window
+// as queued calls, so nothing here is touched off the UI thread. While it
+// runs the window is application-modal: the recording being converted can be
+// neither stepped nor closed, and the window itself closes only through
+// Interruption.
+
+#include "conversion/ConversionRun.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace conversion {
+
+class ConvertingDlg : public QDialog {
+    Q_OBJECT
+public:
+    // Control ids of the window's template.
+    static constexpr int kInterruptionId = 2;
+    static constexpr int kProgressId = 1109;
+    static constexpr int kMessageId = 1025;
+    static constexpr int kUpdateViewId = 1934;
+    static constexpr int kTimeTextId = 234;
+    static constexpr int kCountTextId = 235;
+
+    explicit ConvertingDlg(QWidget* parent = nullptr);
+    ~ConvertingDlg() override;
+
+    // Callbacks for the run this window is to show; they post to the window.
+    ConversionCallbacks Callbacks();
+    // Runs the conversion on a worker while the window shows its progress
+    // (a batch run keeps it hidden); returns when the run has ended.
+    ConversionOutcome Execute(ConversionRun& run, bool visible = true);
+
+    // The texts the run asked to show, in order (frame failures and the like),
+    // and the bar notes it made.
+    const std::vector<QString>& Messages() const { return messages_; }
+    const std::vector<std::pair<QString, unsigned>>& StatusNotes() const { return statusNotes_; }
+
+    QString CountText() const;
+    QString TimeText() const;
+    int Progress() const;
+    QPushButton* InterruptionButton() const { return interruption_; }
+
+signals:
+    void stepped(qint64 remaining);
+
+protected:
+    void reject() override; // Esc interrupts, as the button does
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnStarted(qint64 total);
+    void OnStepped(qint64 remaining);
+    void Interrupt();
+
+    QLabel* message_ = nullptr;
+    QCheckBox* updateView_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* timeText_ = nullptr;
+    QLabel* countText_ = nullptr;
+    QPushButton* interruption_ = nullptr;
+    ConversionRun* run_ = nullptr;
+    qint64 total_ = 1;
+    bool waitCursor_ = false;
+    std::vector<QString> messages_;
+    std::vector<std::pair<QString, unsigned>> statusNotes_;
+};
+
+} // namespace conversion

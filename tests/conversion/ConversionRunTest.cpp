@@ -1,0 +1,339 @@
+#include "PlanFixtures.h"
+
+#include "conversion/ConversionRun.h"
+#include "conversion/ConversionStringIds.h"
+#include "conversion/SequenceWriters.h"
+#include "formats/BmpFileRecord.h"
+#include "platform/win/StringTable.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+
+using namespace conversion;
+using conversion_test::MakeList;
+using conversion_test::SelectAll;
+
+namespace {
+
+constexpr int32_t kWidth = 16;
+constexpr int32_t kHeight = 8;
+
+// A 3-block recording at 1000 frames per second whose frames tell their
+// position in their first pixel: blue = block, green and red = frame + 1000.
+class FakeRecording : public ConversionSource {
+public:
+    explicit FakeRecording(std::string path) : path_(std::move(path)) {}
+
+    int32_t GetRecordRate() const override { return 1000; }
+    SBILIST GetBlockList() const override { return list_; }
+    BlockRangeList GetSelectedRanges() const override { return SelectAll(list_); }
+    std::vector<int32_t> GetEventFrames() const override { return {-50}; }
+    std::string GetFilePath() const override { return path_; }
+    std::string GetInfoText() const override { return "Camera : fake"; }
+    std::string GetRecModeText() const override { return "MULTI"; }
+    void CloseFiles() override { closed = true; }
+
+    std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position) const override
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            reads.push_back(position);
+        }
+        if (unreadable.count(position) != 0)
+            return nullptr;
+        if (broken.count(position) != 0)
+            throw std::runtime_error("the recording cannot be read");
+        const bool wrongSize = oversized.count(position) != 0;
+        auto frame = std::make_shared<Bitmap>(wrongSize ? kWidth + 4 : kWidth, kHeight, 24);
+        uint8_t* px = frame->row(0);
+        px[0] = static_cast<uint8_t>(position.block);
+        const int32_t coded = position.frame + 1000;
+        px[1] = static_cast<uint8_t>(coded & 0xFF);
+        px[2] = static_cast<uint8_t>(coded >> 8);
+        return frame;
+    }
+
+    std::set<BlockFrame> unreadable;
+    std::set<BlockFrame> oversized;
+    std::set<BlockFrame> broken;
+    mutable std::vector<BlockFrame> reads;
+    bool closed = false;
+
+private:
+    SBILIST list_ = MakeList(2, {{-100, 99}, {0, 99}, {0, 49}});
+    std::string path_;
+    mutable std::mutex mutex_;
+};
+
+class FullAfter : public DiskWatch {
+public:
+    explicit FullAfter(int polls) : left_(polls) {}
+    bool IsFull() override { return left_-- <= 0; }
+
+private:
+    int left_;
+};
+
+BlockFrame DecodePosition(const std::filesystem::path& file)
+{
+    BmpFileRecord bmp;
+    if (!bmp.Read(file.string()))
+        return {-1, -1};
+    // File rows run bottom-up: the picture's top row is the last one.
+    const size_t rowBytes = (3 * kWidth + 3) / 4 * 4;
+    const uint8_t* top = bmp.Pixels().data() + rowBytes * (kHeight - 1);
+    return {static_cast<int16_t>(top[0]), top[1] + 256 * top[2] - 1000};
+}
+
+// Sources the plan converts, in order: every 4th frame of each block.
+std::vector<BlockFrame> ExpectedOrder()
+{
+    std::vector<BlockFrame> order;
+    for (int32_t f = -100; f <= 96; f += 4)
+        order.push_back({0, f});
+    for (int32_t f = 0; f <= 96; f += 4)
+        order.push_back({1, f});
+    for (int32_t f = 0; f <= 48; f += 4)
+        order.push_back({2, f});
+    return order;
+}
+
+class ConversionRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { win::SetStringLanguage(0x0409); }
+
+    std::string OutPath() const { return (dir / "take.bmp").string(); }
+    std::filesystem::path FramePath(int index) const
+    {
+        char name[64];
+        std::snprintf(name, sizeof name, "take_%08d.bmp", index);
+        return dir / name;
+    }
+    std::set<std::string> Files() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    ConversionOutcome Run(FakeRecording& source, DiskWatch* watch = nullptr, unsigned workers = 4,
+                          std::function<void(ConversionRun&, int64_t)> onStep = {})
+    {
+        ConvExNormal composite(kWidth, kHeight);
+        BmpSequenceWriter writer(OutputNaming(OutPath(), false), kWidth, kHeight, 24);
+        ConversionSettings settings;
+        settings.outPath = OutPath();
+        settings.outputPps = 250;
+        settings.workers = workers;
+        settings.deleteSources = deleteSources;
+        settings.paramText = "[CONV_PARAM]\nCONV_PPS=250";
+        int64_t clock = 0;
+        settings.clockMs = [&clock] { return clock += 40; };
+        ConversionCallbacks callbacks;
+        ConversionRun* self = nullptr;
+        callbacks.started = [&](int64_t total) { totals.push_back(total); };
+        callbacks.stepped = [&](int64_t remaining) {
+            steps.push_back(remaining);
+            if (onStep)
+                onStep(*self, remaining);
+        };
+        callbacks.timeText = [&](const std::string& text) { times.push_back(text); };
+        callbacks.message = [&](const std::string& text) { messages.push_back(text); };
+        callbacks.status = [&](const std::string& text, win::UINT id) { statuses.emplace_back(text, id); };
+        ConversionRun run(source, composite, writer, watch, settings, callbacks);
+        self = &run;
+        auto outcome = run.Write();
+        infoText = testing_support::TempDir::read(dir / "take_bmp.txt");
+        return outcome;
+    }
+
+    testing_support::TempDir dir;
+    bool deleteSources = false;
+    std::vector<int64_t> totals;
+    std::vector<int64_t> steps;
+    std::vector<std::string> times;
+    std::vector<std::string> messages;
+    std::vector<std::pair<std::string, win::UINT>> statuses;
+    std::string infoText;
+};
+
+TEST_F(ConversionRunTest, ThreeBlocksAt250ppsWriteEveryFourthFrameInOrder)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    const auto outcome = Run(source);
+    ASSERT_TRUE(outcome.result);
+    EXPECT_FALSE(outcome.outputLimitHit);
+    const auto expected = ExpectedOrder();
+    ASSERT_EQ(outcome.framesWritten, static_cast<int64_t>(expected.size()));
+    EXPECT_EQ(totals, (std::vector<int64_t> {200 + 100 + 50, 88}));
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(DecodePosition(FramePath(static_cast<int>(i))), expected[i]) << "file " << i;
+    EXPECT_FALSE(std::filesystem::exists(FramePath(88)));
+    EXPECT_EQ(steps.front(), 88);
+    EXPECT_EQ(steps.back(), 1);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConversionRunTest, InformationTextMapsBlocksAndMarksToOutputNumbers)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    ASSERT_TRUE(Run(source).result);
+    EXPECT_EQ(infoText.rfind("Camera : fake\n", 0), 0u) << infoText;
+    EXPECT_NE(infoText.find("Frame_Rate: 250\n"), std::string::npos);
+    EXPECT_NE(infoText.find("1 : -00000025 TO +00000024\n"), std::string::npos) << infoText;
+    EXPECT_NE(infoText.find("2 : +00000000 TO +00000024\n"), std::string::npos);
+    EXPECT_NE(infoText.find("3 : +00000000 TO +00000012\n"), std::string::npos);
+    EXPECT_NE(infoText.find("Mark Frames (source) : -48 \n"), std::string::npos);
+    EXPECT_NE(infoText.find("Mark Frames (output) : -12 \n"), std::string::npos);
+    EXPECT_NE(infoText.find("\nCONV_PPS=250\n"), std::string::npos);
+}
+
+TEST_F(ConversionRunTest, SingleWorkerWritesTheSameFiles)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    ASSERT_TRUE(Run(source, nullptr, 1).result);
+    const auto expected = ExpectedOrder();
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(DecodePosition(FramePath(static_cast<int>(i))), expected[i]) << "file " << i;
+}
+
+TEST_F(ConversionRunTest, CancelKeepsWrittenFramesAndLeavesNoOtherFile)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    const auto outcome = Run(source, nullptr, 4, [](ConversionRun& run, int64_t remaining) {
+        if (remaining == 88 - 9)
+            run.Cancel();
+    });
+    EXPECT_FALSE(outcome.result);
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_EQ(outcome.framesWritten, 10);
+    std::set<std::string> expected;
+    for (int i = 0; i < 10; ++i)
+        expected.insert(FramePath(i).filename().string());
+    EXPECT_EQ(Files(), expected); // no information file, no staged leftovers
+}
+
+TEST_F(ConversionRunTest, FullDiskEndsTheRunKeepsTheOutputAndWritesTheInformation)
+{
+    deleteSources = true;
+    std::filesystem::create_directories(dir / "src");
+    const std::string recording = (dir / "src" / "rec.tvr").string();
+    std::ofstream(recording) << "x";
+    FakeRecording kept(recording);
+    FullAfter watch(30);
+    const auto outcome = Run(kept, &watch);
+    EXPECT_TRUE(outcome.outputLimitHit);
+    EXPECT_TRUE(outcome.result); // the partial output counts once its information is written
+    EXPECT_EQ(outcome.framesWritten, 30);
+    ASSERT_EQ(statuses.size(), 1u);
+    EXPECT_EQ(statuses[0].first, OutPath() + " Cause : Disk Full.");
+    EXPECT_EQ(statuses[0].second, IDS_CONVERSION_ABORTED);
+    EXPECT_FALSE(infoText.empty());
+    EXPECT_FALSE(std::filesystem::exists(FramePath(30)));
+    // Sources of a partial output are never deleted.
+    EXPECT_TRUE(std::filesystem::exists(recording));
+    EXPECT_FALSE(kept.closed);
+}
+
+TEST_F(ConversionRunTest, FileSystemRefusingTheFramesEndsTheWholeRun)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    ConversionOutcome outcome;
+    {
+        const testing_support::FileSizeLimit limit(100); // below one frame's file
+        outcome = Run(source);
+    }
+    EXPECT_TRUE(outcome.outputLimitHit);
+    EXPECT_EQ(outcome.framesWritten, 0);
+    ASSERT_EQ(statuses.size(), 1u); // once, not once per block
+    EXPECT_EQ(statuses[0].first, OutPath() + " Cause : Limitation of size of file of filesystem.");
+    EXPECT_FALSE(std::filesystem::exists(FramePath(0)));
+    EXPECT_FALSE(std::filesystem::exists(FramePath(50)));
+}
+
+TEST_F(ConversionRunTest, CompleteOutputDeletesTheSourcesWhenAsked)
+{
+    std::filesystem::create_directories(dir / "src");
+    const std::string recording = (dir / "src" / "rec.tvr").string();
+    std::ofstream(recording) << "x";
+    FakeRecording source(recording);
+    deleteSources = true;
+    const auto outcome = Run(source);
+    ASSERT_TRUE(outcome.result);
+    EXPECT_TRUE(source.closed);
+    EXPECT_FALSE(std::filesystem::exists(recording));
+    EXPECT_TRUE(outcome.deleteFailures.empty());
+}
+
+TEST_F(ConversionRunTest, FailedFrameEndsItsBlockAndTheNextBlockTakesTheNextNumber)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    source.oversized.insert({1, 8}); // third frame of block 2
+    const auto outcome = Run(source);
+    EXPECT_TRUE(outcome.result); // the last frame attempted was written
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], kCannotCreateFrame);
+    EXPECT_EQ(DecodePosition(FramePath(51)), (BlockFrame {1, 4}));
+    EXPECT_FALSE(std::filesystem::exists(FramePath(52)));
+    EXPECT_EQ(DecodePosition(FramePath(53)), (BlockFrame {2, 0}));
+    EXPECT_EQ(DecodePosition(FramePath(65)), (BlockFrame {2, 48}));
+    EXPECT_FALSE(std::filesystem::exists(FramePath(66)));
+}
+
+TEST_F(ConversionRunTest, UnreadableFrameIsSkippedAndTheNextTakesItsNumber)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    source.unreadable.insert({0, -96});
+    const auto outcome = Run(source);
+    ASSERT_TRUE(outcome.result);
+    EXPECT_EQ(outcome.framesWritten, 87);
+    EXPECT_EQ(DecodePosition(FramePath(1)), (BlockFrame {0, -92}));
+    EXPECT_FALSE(std::filesystem::exists(FramePath(87)));
+    EXPECT_EQ(steps.front(), 87);
+}
+
+TEST_F(ConversionRunTest, FrameThatCannotBeReadEndsTheRunAndKeepsWhatWasCommitted)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    source.broken.insert({1, 0});
+    const auto outcome = Run(source);
+    EXPECT_FALSE(outcome.result);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "the recording cannot be read");
+    EXPECT_TRUE(infoText.empty());
+    for (const auto& name : Files())
+        EXPECT_EQ(name.rfind("take_000000", 0), 0u) << name; // finished frames only, nothing staged
+    EXPECT_LE(outcome.framesWritten, 50);
+}
+
+TEST_F(ConversionRunTest, RemainingTimeNeverRisesAndEndsAtZero)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    ASSERT_TRUE(Run(source).result);
+    ASSERT_EQ(times.size(), 88u);
+    EXPECT_EQ(times.front(), "0min 4sec remaining"); // 87 frames x 40 ms, rounded up
+    EXPECT_EQ(times[85], "0min 1sec remaining");     // 2 frames left: 80 ms still shows a second
+    EXPECT_EQ(times.back(), "0min 0sec remaining");
+}
+
+TEST_F(ConversionRunTest, NoSelectionWritesNothing)
+{
+    class Unselected : public FakeRecording {
+    public:
+        using FakeRecording::FakeRecording;
+        BlockRangeList GetSelectedRanges() const override { return {{-1, 0, -1}}; }
+    } source((dir / "rec.tvr").string());
+    EXPECT_FALSE(Run(source).result);
+    EXPECT_TRUE(Files().empty());
+    EXPECT_TRUE(totals.empty());
+}
+
+} // namespace

@@ -56,7 +56,7 @@ void BM_PlayerStep(benchmark::State& state)
     auto view = std::make_shared<InstantView>();
     auto signal = std::make_shared<ui::FrameChangedSignal>(view, 0x8064);
     view->signal = signal.get();
-    doc.SetFrameChangedSignal(signal);
+    doc.AddFrameReceiver(signal, true);
     SBILIST list;
     list.SetSingleBlock(0, frames, "", 0);
     doc.SetBlockList(list);

@@ -1,6 +1,7 @@
 #include "filedocs/AviDoc.h"
 
 #include "filedocs/FileDocSettings.h"
+#include "filedocs/FileDocStringIds.h"
 #include "foundation/FileSearch.h"
 #include "formats/AviTypes.h"
 #include "outside/AviFilterDispatch.h"
@@ -14,8 +15,6 @@ namespace {
 
 // "The specified file does not exist.\n%s"
 constexpr uint32_t kStrFileNotFound = 674;
-// "Could not open file."
-constexpr uint32_t kStrCannotOpenMovie = 4342;
 
 using namespace com;
 

@@ -1,5 +1,6 @@
 #include "filedocs/ImageFileReaders.h"
 
+#include "filedocs/FileDocStringIds.h"
 #include "formats/BmpFileRecord.h"
 #include "formats/JpegCodec.h"
 #include "obrLib/image/TiffFile.h"
@@ -21,8 +22,6 @@ constexpr uint32_t kStrFileMissing = 256;
 constexpr uint32_t kStrBmpDepth = 33;
 // "TIFF file support is limited to 8bit or 24bit color only"
 constexpr uint32_t kStrTiffDepth = 34;
-// "There is not enough resource to display the image."
-constexpr uint32_t kStrNoResource = 4028;
 
 // Files larger than this are not read whole into memory.
 constexpr std::streamoff kMaxImageFile = 1LL << 30;

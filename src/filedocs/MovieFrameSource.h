@@ -7,6 +7,7 @@
 // each ask for frames, and the readers behind serve one caller at a time.
 
 #include "docview/FramePool.h"
+#include "filedocs/FileDocStringIds.h"
 #include "foundation/Dib.h"
 
 #include <cstddef>
@@ -16,9 +17,6 @@
 #include <mutex>
 #include <span>
 #include <vector>
-
-// "There is not enough resource to display the image."
-inline constexpr uint32_t kStrNoResource = 4028;
 
 class MovieFrameSource {
 public:

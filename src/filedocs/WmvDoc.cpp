@@ -1,14 +1,8 @@
 #include "filedocs/WmvDoc.h"
 
+#include "filedocs/FileDocStringIds.h"
 
 #include <cmath>
-
-namespace {
-
-// "Could not open file."
-constexpr uint32_t kStrCannotOpenMovie = 4342;
-
-} // namespace
 
 CWmvDoc::CWmvDoc() { extension = "wmv"; }
 

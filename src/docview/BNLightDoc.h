@@ -540,9 +540,12 @@ protected:
 
 private:
     void PostToPlayer(int messageId, std::shared_ptr<SeekRequest> request = nullptr);
-    // Publishes a picture made from the source at the position (under
-    // imageLock).
-    void PublishPictureLocked(std::shared_ptr<const Bitmap> source, const BlockFrame& position, double milliseconds);
+    // A picture made from the source at the position, through the pipeline;
+    // never under imageLock, so readers of the shown picture never wait for
+    // it. Publish numbers it and makes it the shown one.
+    std::shared_ptr<ShownPicture> MakePicture(std::shared_ptr<const Bitmap> source, const BlockFrame& position,
+                                              double milliseconds) const;
+    void Publish(std::shared_ptr<ShownPicture> next);
     // Tells every receiver; returns the pacer's notice.
     FrameNotice NotifyFrameReceivers();
     void PublishRates(const CPlayRate& rates);

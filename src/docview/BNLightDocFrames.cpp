@@ -29,29 +29,38 @@ ShownPicturePtr CBNLightDoc::GetShownPicture() const
 
 std::shared_ptr<const Bitmap> CBNLightDoc::GetBitmap() const { return GetShownPicture()->image; }
 
-void CBNLightDoc::PublishPictureLocked(std::shared_ptr<const Bitmap> source, const BlockFrame& position,
-                                       double milliseconds)
+std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bitmap> source,
+                                                      const BlockFrame& position, double milliseconds) const
 {
     auto next = std::make_shared<ShownPicture>();
     next->image = source ? RenderDisplay(source) : nullptr;
     next->source = std::move(source);
     next->position = position;
     next->milliseconds = milliseconds;
+    return next;
+}
+
+void CBNLightDoc::Publish(std::shared_ptr<ShownPicture> next)
+{
+    std::lock_guard lock(imageLock);
     next->sequence = ++pictureSequence;
     picture = std::move(next);
 }
 
 void CBNLightDoc::SetBitmap(std::shared_ptr<const Bitmap> bitmap)
 {
-    std::lock_guard lock(imageLock);
-    if (loadingThread.load() == std::this_thread::get_id()) {
-        // Published by the load, with the position it loads.
-        loadedSource = std::move(bitmap);
-        sourceLoaded = true;
-        return;
+    ShownPicturePtr shown;
+    {
+        std::lock_guard lock(imageLock);
+        if (loadingThread.load() == std::this_thread::get_id()) {
+            // Published by the load, with the position it loads.
+            loadedSource = std::move(bitmap);
+            sourceLoaded = true;
+            return;
+        }
+        shown = picture ? picture : EmptyPicture();
     }
-    const ShownPicturePtr shown = picture ? picture : EmptyPicture();
-    PublishPictureLocked(std::move(bitmap), shown->position, shown->milliseconds);
+    Publish(MakePicture(std::move(bitmap), shown->position, shown->milliseconds));
 }
 
 void CBNLightDoc::FreeBitmap() { SetBitmap(nullptr); }
@@ -61,14 +70,9 @@ void CBNLightDoc::RefreshDisplay()
     // The load lock first: a frame being loaded is published with the
     // settings it was read under, then this one with the new ones.
     Lock();
-    BlockFrame position;
-    {
-        std::lock_guard lock(imageLock);
-        const ShownPicturePtr shown = picture ? picture : EmptyPicture();
-        position = shown->position;
-        PublishPictureLocked(shown->source, shown->position, shown->milliseconds);
-    }
-    Unlock(position);
+    const ShownPicturePtr shown = GetShownPicture();
+    Publish(MakePicture(shown->source, shown->position, shown->milliseconds));
+    Unlock(shown->position);
     NotifyFrameReceivers();
 }
 
@@ -102,15 +106,17 @@ void CBNLightDoc::PlayFrame(const BlockFrame& position, double milliseconds)
         loadedSource = nullptr;
     }
     ShowFrame(position);
+    std::shared_ptr<const Bitmap> source;
     {
         std::lock_guard lock(imageLock);
         // A kind that shows nothing of its own keeps its picture, now at the
         // new position.
-        std::shared_ptr<const Bitmap> source =
-            sourceLoaded ? std::move(loadedSource) : (picture ? picture->source : nullptr);
+        source = sourceLoaded ? std::move(loadedSource) : (picture ? picture->source : nullptr);
         sourceLoaded = false;
-        PublishPictureLocked(std::move(source), position, milliseconds);
     }
+    // Made outside the picture's lock: a view fetching the shown picture
+    // never waits for the pipeline.
+    Publish(MakePicture(std::move(source), position, milliseconds));
     CBNLightDoc::SetCurFrame(position);
 }
 

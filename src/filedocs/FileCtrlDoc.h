@@ -172,8 +172,6 @@ private:
     // Changes a display setting with `apply` and moves the trimming area with
     // the picture (mirrored and then turned as given).
     void ChangeDisplay(const std::function<void()>& apply, bool leftRight, bool topBottom, int turn);
-    // A setting changed under pipelineLock: a new picture (outside it).
-    void SettingChanged();
 
     mutable std::mutex pipelineLock;
     mutable FramePool turnedPool{3};

@@ -2,8 +2,7 @@
 
 // What the documents ask of the main window: the bar feeders reach the
 // playback bars (the drop-frame icons from any thread); no layout pane shows
-// a document, no wave data set is current. Closing a document closes its
-// windows; waiting documents keep the user-interface thread's events going.
+// a document, no wave data set is current.
 
 #include "docview/DocPorts.h"
 

@@ -1,5 +1,7 @@
 #include "outside/tvrs/ContainerFormat.h"
 
+#include "formats/ByteOrder.h"
+
 #include <array>
 #include <cstring>
 
@@ -7,20 +9,30 @@ namespace tvrs {
 
 namespace {
 
+// The container is little-endian throughout: the formats' byte-order
+// helpers by the field's width.
 template <class T>
 void Put(std::byte* at, T value)
 {
-    for (size_t i = 0; i < sizeof(T); ++i)
-        at[i] = static_cast<std::byte>((static_cast<uint64_t>(value) >> (8 * i)) & 0xFF);
+    auto* p = reinterpret_cast<uint8_t*>(at);
+    if constexpr (sizeof(T) == 2)
+        byteorder::putU16(p, static_cast<uint16_t>(value), false);
+    else if constexpr (sizeof(T) == 4)
+        byteorder::putU32(p, static_cast<uint32_t>(value), false);
+    else
+        byteorder::putU64(p, static_cast<uint64_t>(value), false);
 }
 
 template <class T>
 T Get(const std::byte* at)
 {
-    uint64_t value = 0;
-    for (size_t i = 0; i < sizeof(T); ++i)
-        value |= static_cast<uint64_t>(at[i]) << (8 * i);
-    return static_cast<T>(value);
+    const auto* p = reinterpret_cast<const uint8_t*>(at);
+    if constexpr (sizeof(T) == 2)
+        return static_cast<T>(byteorder::getU16(p, false));
+    else if constexpr (sizeof(T) == 4)
+        return static_cast<T>(byteorder::getU32(p, false));
+    else
+        return static_cast<T>(byteorder::getU64(p, false));
 }
 
 std::array<uint32_t, 256> MakeCrcTable()

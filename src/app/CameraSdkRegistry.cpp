@@ -5,6 +5,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 #include "platform/win/Registry.h"
+#include "strings/StringIds.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ bool RequireSdkKey(const char* subKey, const char* shortName)
 {
     if (HasSdkKey(subKey))
         return true;
-    ui::MessageBox(win::FormatString(win::LoadStringText(185).c_str(), shortName));
+    ui::MessageBox(win::FormatString(win::LoadStringText(IDS_REGISTRY_KEY_MISSING).c_str(), shortName));
     return false;
 }
 

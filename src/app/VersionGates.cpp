@@ -2,6 +2,7 @@
 
 #include "foundation/StringSplit.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -59,18 +60,18 @@ VersionGateResult ApplyVersionGates(int& conversionMethod, const ComponentVersio
     const std::string server = versions.ConverterServerPath();
     if (!IsFileVersionAtLeast("1.3.2.0", GetConverterLibPath(server), versions)) {
         result.zadaviPassed = false;
-        message1 = win::LoadStringText(4471);
+        message1 = win::LoadStringText(IDS_METHOD_B2_UNUSABLE);
         if (conversionMethod == 5 || conversionMethod == 6 || conversionMethod == 9) {
             conversionMethod = 2;
-            message1 += "\n" + win::LoadStringText(4472);
+            message1 += "\n" + win::LoadStringText(IDS_METHOD_B_FALLBACK);
         }
     }
     if (!IsFileVersionAtLeast("4.0.7.63", server, versions)) {
         result.converterPassed = false;
-        message2 = win::LoadStringText(4474);
+        message2 = win::LoadStringText(IDS_METHOD_D2_UNUSABLE);
         if (conversionMethod == 7 || conversionMethod == 8 || conversionMethod == 10) {
             conversionMethod = 4;
-            message2 += "\n" + win::LoadStringText(4475);
+            message2 += "\n" + win::LoadStringText(IDS_METHOD_D_FALLBACK);
         }
     }
     result.text = message1.empty() ? message2 : message1 + "\n" + message2;

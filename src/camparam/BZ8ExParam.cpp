@@ -3,7 +3,7 @@
 #include "camparam/CAESettingParam.h"
 #include "camparam/CameraDocQuery.h"
 #include "camparam/SettingWords.h"
-#include "camparam/StringIds.h"
+#include "strings/StringIds.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 

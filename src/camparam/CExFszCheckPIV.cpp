@@ -2,7 +2,7 @@
 
 #include "camparam/CRoundFszPrm.h"
 #include "camparam/CameraDocQuery.h"
-#include "camparam/FszCheckStringIds.h"
+#include "strings/StringIds.h"
 #include "camparam/FszWarningPresenter.h"
 #include "foundation/StringSplit.h"
 #include "foundation/TextFormat.h"

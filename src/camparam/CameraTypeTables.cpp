@@ -1,6 +1,6 @@
 #include "camparam/CameraTypeTables.h"
 
-#include "camparam/StringIds.h"
+#include "strings/StringIds.h"
 #include "foundation/StringSplit.h"
 #include "platform/win/StringTable.h"
 

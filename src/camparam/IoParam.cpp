@@ -2,7 +2,7 @@
 
 #include "camparam/ProfileBatch.h"
 #include "camparam/SettingWords.h"
-#include "camparam/StringIds.h"
+#include "strings/StringIds.h"
 #include "foundation/IniFile.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"

@@ -1,7 +1,7 @@
 #include "camparam/RecParamTexts.h"
 
 #include "camparam/NumberConvert.h"
-#include "camparam/StringIds.h"
+#include "strings/StringIds.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 

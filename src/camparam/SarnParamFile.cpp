@@ -1,7 +1,7 @@
 #include "camparam/SarnParamFile.h"
 
 #include "camparam/ProfileBatch.h"
-#include "camparam/StringIds.h"
+#include "strings/StringIds.h"
 #include "foundation/IniFile.h"
 #include "foundation/StringSplit.h"
 #include "platform/win/AsciiText.h"

@@ -1,6 +1,6 @@
 #include "camparam/SettingWords.h"
 
-#include "camparam/StringIds.h"
+#include "strings/StringIds.h"
 #include "foundation/TextFormat.h"
 #include "platform/win/StringTable.h"
 

@@ -4,7 +4,7 @@
 
 #include "camparam/BzIOSignalParam.h"
 #include "camparam/OsdParam.h"
-#include "camparam/StringIds.h"
+#include "strings/StringIds.h"
 #include "platform/win/StringTable.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "camparam/ConnectParam.h"
 #include "camparam/RecPlayParam.h"
 #include "camparam/SarnParamFile.h"
-#include "camparam/StringIds.h"
+#include "strings/StringIds.h"
 #include "platform/win/StringTable.h"
 
 #include <gtest/gtest.h>

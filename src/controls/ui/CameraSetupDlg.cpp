@@ -3,6 +3,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/ui/OkCancelLayout.h"
 #include "platform/win/Format.h"
+#include "strings/StringIds.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -11,9 +12,9 @@
 
 QString RangeHeadingText(size_t documentCount)
 {
-    const std::string online = win::LoadStringText(533);
+    const std::string online = win::LoadStringText(IDS_ONLINE);
     const std::string scope = win::LoadStringText(documentCount > 1 ? 542 : 544);
-    return QString::fromStdString(win::FormatString(win::LoadStringText(535).c_str(), online.c_str(), scope.c_str()));
+    return QString::fromStdString(win::FormatString(win::LoadStringText(IDS_CAMERA_SETUP_TITLE).c_str(), online.c_str(), scope.c_str()));
 }
 
 CCameraSetupDlg::CCameraSetupDlg(int templateId, win::BOOL showCloseBox, const QString& groupText, QWidget* parent)

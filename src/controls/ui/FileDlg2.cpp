@@ -6,6 +6,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,13 +16,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-// "The setup folder does not exist.\n%s"
-constexpr uint32_t kStrNoSetupFolder = 532;
-// "file '%s' already exists.\n Overwrite?."
-constexpr uint32_t kStrOverwrite = 75;
-// "The file extension is not specified.\n\nInput the file extension."
-constexpr uint32_t kStrNoExtension = 958;
 
 constexpr const char* kImageFilter = "BMP JPEG TIF(*.bmp;*.jpg;*.tif)|*.bmp;*.jpg;*.tif||";
 constexpr uint32_t kImageFlags = OFN_ENABLESIZING | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
@@ -76,7 +70,7 @@ int CFileDlg2::DoModal()
     if (!desktop.isEmpty())
         m_strFallbackFolder = desktop.toStdString();
     while (!IsValidFolder(initialFolder_)) {
-        const std::string text = win::FormatString(win::LoadStringText(kStrNoSetupFolder).c_str(), initialFolder_.c_str());
+        const std::string text = win::FormatString(win::LoadStringText(IDS_NO_SETUP_FOLDER).c_str(), initialFolder_.c_str());
         if (ui::MessageBox(text, ui::MB_RETRYCANCEL | ui::MB_ICONERROR) == ui::IDCANCEL) {
             initialFolder_ = m_strFallbackFolder;
             break;
@@ -122,10 +116,10 @@ void CFileDlg2Ex::accept()
     const TypedName name = ResolveTypedName(files.front().toStdString(), Filters(), FilterIndex(), &PathExists);
     switch (name.action) {
     case TypedName::Action::NoExtension:
-        ui::MessageBox(kStrNoExtension, ui::MB_OK);
+        ui::MessageBox(IDS_NO_EXTENSION, ui::MB_OK);
         return;
     case TypedName::Action::AskOverwrite:
-        if (ui::MessageBox(win::FormatString(win::LoadStringText(kStrOverwrite).c_str(), name.path.c_str()),
+        if (ui::MessageBox(win::FormatString(win::LoadStringText(IDS_FILE_OVERWRITE).c_str(), name.path.c_str()),
                            ui::MB_YESNO) == ui::IDNO)
             return;
         break;

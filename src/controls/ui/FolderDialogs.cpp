@@ -4,14 +4,12 @@
 #include "controls/FolderChecks.h"
 #include "foundation/PathHelpers.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <QLabel>
 #include <QToolButton>
 
 namespace {
-
-// "Folder(N):"
-constexpr uint32_t kStrFolderLabel = 59804;
 
 std::string g_newFolderCaption = "New Folder";
 
@@ -78,7 +76,7 @@ CFolderDialog::CFolderDialog(bool openFile, const std::string& defaultExt, const
             types->hide();
         if (auto* typesLabel = findChild<QWidget*>("fileTypeLabel"))
             typesLabel->hide();
-        setLabelText(QFileDialog::FileName, QString::fromStdString(win::LoadStringText(kStrFolderLabel)));
+        setLabelText(QFileDialog::FileName, QString::fromStdString(win::LoadStringText(IDS_FOLDER_LABEL)));
     }
 }
 

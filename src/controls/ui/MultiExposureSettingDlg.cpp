@@ -8,6 +8,7 @@
 #include "platform/app/MessageTarget.h"
 #include "platform/ui/OkCancelLayout.h"
 #include "platform/win/Format.h"
+#include "strings/StringIds.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -111,7 +112,7 @@ void CMultiExposureSettingDlg2::Notify(CameraDocPort* doc, int paramId)
 void CMultiExposureSettingDlg2::ShowInputError(QLabel* label, uint32_t limitsId)
 {
     const std::string text = label->text().toStdString();
-    const std::string error = win::LoadStringText(826);
+    const std::string error = win::LoadStringText(IDS_INPUT_ERROR);
     const std::string limits = win::LoadStringText(limitsId);
     ui::MessageBox(win::FormatString("%s\n%s %s ", text.c_str(), error.c_str(), limits.c_str()), ui::MB_OK);
 }

@@ -3,6 +3,7 @@
 #include "controls/PasswordCheck.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/OkCancelLayout.h"
+#include "strings/StringIds.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,8 +31,8 @@ void CPasswordDlg::accept()
 {
     switch (controls::CheckPassword(edit_->text().toStdString(), expected_)) {
     case controls::PasswordVerdict::Accepted: done(ui::IDOK); return;
-    case controls::PasswordVerdict::NotAlphanumeric: ui::MessageBox(4044); break;
-    case controls::PasswordVerdict::Different: ui::MessageBox(4046); break;
+    case controls::PasswordVerdict::NotAlphanumeric: ui::MessageBox(IDS_PASSWORD_NOT_ALNUM); break;
+    case controls::PasswordVerdict::Different: ui::MessageBox(IDS_PASSWORD_DIFFERENT); break;
     }
     edit_->setFocus();
 }

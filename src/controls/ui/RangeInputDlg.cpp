@@ -8,6 +8,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
+#include "strings/StringIds.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +21,7 @@ constexpr int kTemplate = 374;
 
 QString RangeOf(int minimum, int maximum)
 {
-    return QString::fromStdString(win::FormatString(win::LoadStringText(68).c_str(), static_cast<long>(minimum),
+    return QString::fromStdString(win::FormatString(win::LoadStringText(IDS_RANGE_LONGS).c_str(), static_cast<long>(minimum),
                                                     static_cast<long>(maximum)));
 }
 
@@ -109,7 +110,7 @@ win::BOOL CRangeInputDlg::OnLockedOK()
     if (validate && !controls::RangeEntryAccepted(text, minValue, maxValue)) {
         const std::string low = std::to_string(minValue);
         const std::string high = std::to_string(maxValue);
-        ui::MessageBox(win::FormatString(win::LoadStringText(868).c_str(), low.c_str(), high.c_str()), ui::MB_OK);
+        ui::MessageBox(win::FormatString(win::LoadStringText(IDS_VALUE_OUT_OF_LIMITS).c_str(), low.c_str(), high.c_str()), ui::MB_OK);
         return win::FALSE;
     }
     const std::string entry = controls::TrimmedEntry(text);

@@ -4,13 +4,13 @@
 #include "controls/ui/InPlaceEdit.h"
 #include "foundation/IniFile.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <QMouseEvent>
 
 namespace {
 
 constexpr const char* kWidthSection = "DownLoadListWidth";
-constexpr uint32_t kCollectiveId = 542;
 
 QString StringText(uint32_t id)
 {
@@ -85,7 +85,7 @@ int CSceneListCtrl::GetColumnAction(int column)
 
 void CSceneListCtrl::AddCollectiveRow()
 {
-    SetCellText(0, 0, StringText(kCollectiveId));
+    SetCellText(0, 0, StringText(IDS_COLLECTIVE));
     SetCheck(0, true);
     RedrawRow(0);
 }

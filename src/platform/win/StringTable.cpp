@@ -62,6 +62,25 @@ std::string unescape(std::string_view text)
     return out;
 }
 
+// A C++ name, possibly qualified by namespaces ("tone::text::Ok").
+bool isIdName(std::string_view name)
+{
+    bool atStart = true;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == ':' && !atStart && i + 1 < name.size() && name[i + 1] == ':') {
+            ++i;
+            atStart = true;
+            continue;
+        }
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        if (!letter && (atStart || c < '0' || c > '9'))
+            return false;
+        atStart = false;
+    }
+    return !atStart;
+}
+
 } // namespace
 
 void SetStringLanguage(WORD language)
@@ -124,8 +143,19 @@ std::vector<StringTableRow> ParseStringTable(std::string_view tsv, std::vector<i
                 badLines->push_back(lineNo);
             continue;
         }
+        std::string_view rest = line.substr(tab + 1);
+        // An optional name between the id and the text: the code's constant
+        // for the id, generated into one header from the English table.
+        if (const size_t second = rest.find('\t'); second != std::string_view::npos) {
+            if (!isIdName(rest.substr(0, second))) {
+                if (badLines != nullptr)
+                    badLines->push_back(lineNo);
+                continue;
+            }
+            rest.remove_prefix(second + 1);
+        }
         seen[id] = true;
-        rows.push_back({id, unescape(line.substr(tab + 1))});
+        rows.push_back({id, unescape(rest)});
     }
     return rows;
 }

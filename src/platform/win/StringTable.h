@@ -25,9 +25,11 @@ std::string LoadStringText(UINT id);
 // The text in a given language, with the same fallback.
 bool LoadStringText(WORD language, UINT id, std::string& out);
 
-// One table file's rows: "id<TAB>text" with \t, \n, \r, \\ escapes in the
-// text; '#' starts a comment line; blank lines are skipped. Unparseable lines
-// are skipped and their 1-based numbers listed in badLines.
+// One table file's rows: "id<TAB>text" or "id<TAB>name<TAB>text", with \t,
+// \n, \r, \\ escapes in the text; the name is the code's constant for the id
+// (the build generates them into one header from the English table). '#'
+// starts a comment line; blank lines are skipped. Unparseable lines are
+// skipped and their 1-based numbers listed in badLines.
 struct StringTableRow {
     UINT id = 0;
     std::string text;

@@ -34,14 +34,21 @@ TEST(StringTable, RowsParseWithEscapesAndReportBadLines)
                                        "3 no tab\n"
                                        "1\tduplicate\n"
                                        "70000\ttoo big\n"
-                                       "4\t\n",
+                                       "4\t\n"
+                                       "5\tIDS_FIVE\tnamed\n"
+                                       "6\ttone::text::Ok\tqualified\n"
+                                       "7\tnot a name\ttext\n"
+                                       "8\t9lives\ttext\n"
+                                       "9\tns:::x\ttext\n",
                                        &bad);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].id, 1u);
     EXPECT_EQ(rows[0].text, "a\tb\nc\\d\\x");
     EXPECT_EQ(rows[1].id, 4u);
     EXPECT_EQ(rows[1].text, "");
-    EXPECT_EQ(bad, (std::vector<int>{4, 5, 6, 7}));
+    EXPECT_EQ(rows[2].text, "named");
+    EXPECT_EQ(rows[3].text, "qualified");
+    EXPECT_EQ(bad, (std::vector<int>{4, 5, 6, 7, 11, 12, 13}));
 }
 
 TEST(StringTable, ShippedTablesHaveNoBadRows)

@@ -5,7 +5,7 @@
 #include "libs/tone/ui/RangeEdit.h"
 #include "libs/tone/ui/SideButtons.h"
 #include "libs/tone/ui/ToneIcons.h"
-#include "libs/tone/ui/ToneTexts.h"
+#include "strings/StringIds.h"
 #include "libs/tone/ui/TypingLimit.h"
 #include "platform/ui/StringText.h"
 

@@ -4,7 +4,7 @@
 #include "libs/tone/ui/HistgramWnd.h"
 #include "libs/tone/ui/SideButtons.h"
 #include "libs/tone/ui/ToneIcons.h"
-#include "libs/tone/ui/ToneTexts.h"
+#include "strings/StringIds.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
 

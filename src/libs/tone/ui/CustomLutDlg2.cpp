@@ -1,6 +1,6 @@
 #include "libs/tone/ui/CustomLutDlg2.h"
 
-#include "libs/tone/ui/ToneTexts.h"
+#include "strings/StringIds.h"
 #include "libs/tone/ui/TypingLimit.h"
 #include "libs/tone/ui/UpDown.h"
 #include "platform/app/MessageBox.h"

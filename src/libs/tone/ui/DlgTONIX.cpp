@@ -6,7 +6,7 @@
 #include "libs/tone/ui/RangeEdit.h"
 #include "libs/tone/ui/ToneDialogObject.h"
 #include "libs/tone/ui/ToneIcons.h"
-#include "libs/tone/ui/ToneTexts.h"
+#include "strings/StringIds.h"
 #include "platform/ui/MessageQueueTarget.h"
 #include "platform/ui/StringText.h"
 

@@ -1,6 +1,6 @@
 #include "libs/tone/ui/SideButtons.h"
 
-#include "libs/tone/ui/ToneTexts.h"
+#include "strings/StringIds.h"
 #include "platform/ui/OkCancelLayout.h"
 #include "platform/ui/StringText.h"
 

@@ -4,7 +4,7 @@
 #include "libs/tone/ui/CustomSlider.h"
 #include "libs/tone/ui/CustomWBDlg.h"
 #include "libs/tone/ui/RangeEdit.h"
-#include "libs/tone/ui/ToneTexts.h"
+#include "strings/StringIds.h"
 #include "libs/tone/ui/UpDown.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/app/MessageQueue.h"

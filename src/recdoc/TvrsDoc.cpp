@@ -1,0 +1,475 @@
+#include "recdoc/TvrsDoc.h"
+
+#include "foundation/Dib.h"
+#include "outside/tvrs/ConverterError.h"
+#include "platform/com/ComException.h"
+#include "recfile/ConverterMode.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// "There is no image data at the specified frame."
+constexpr uint32_t kStrNoImageAtFrame = 871;
+// "The operation of the GPU board is unstable. ..."
+constexpr uint32_t kStrGpuUnstable = 4102;
+// "Because the error occurred while converting TVRS, the image cannot be displayed. ..."
+constexpr uint32_t kStrConversionError = 4302;
+constexpr int32_t kErrGpu = 221;
+constexpr int32_t kErrNoImage = 3;
+
+// The frame as the converter delivers it: a packed DIB, 8-bit with its
+// colour table or 24-bit, rows bottom-up.
+std::shared_ptr<const Bitmap> FromPackedDib(const std::vector<std::byte>& packed)
+{
+    PackedDib dib;
+    if (!ReadPackedDib(reinterpret_cast<const uint8_t*>(packed.data()), packed.size(), dib))
+        return nullptr;
+    const int32_t bits = dib.header.biBitCount;
+    if ((bits != 8 && bits != 24) || dib.header.biCompression != 0 || dib.header.biHeight <= 0)
+        return nullptr;
+    auto frame = std::make_shared<Bitmap>(
+        Bitmap::fromBottomUp(dib.pixels, dib.pixelBytes, dib.header.biWidth, dib.header.biHeight, bits));
+    if (frame->isNull())
+        return nullptr;
+    if (bits == 8)
+        frame->setPalette(dib.colours.empty() ? std::vector<uint32_t>() : dib.colours);
+    if (bits == 8 && frame->palette().empty())
+        frame->setGreyPalette();
+    return frame;
+}
+
+// Blue, green, red of pixel x of a row.
+void Pixel(const Bitmap& b, const uint8_t* row, int32_t x, uint8_t out[3])
+{
+    if (b.bitCount() == 24) {
+        std::memcpy(out, row + 3 * x, 3);
+        return;
+    }
+    const uint32_t c = b.palette()[row[x]];
+    out[0] = static_cast<uint8_t>(c & 0xFF);
+    out[1] = static_cast<uint8_t>((c >> 8) & 0xFF);
+    out[2] = static_cast<uint8_t>((c >> 16) & 0xFF);
+}
+
+// The document's block list: the combined list with each block's frames
+// running over all parts (the merged range), selected whole.
+SBILIST WholeRecording(const SBILIST& combined)
+{
+    SBILIST whole = combined;
+    int16_t smallest = INT16_MAX, largest = -1;
+    for (SbiBlock& b : whole.blocks) {
+        if (b.IsRangeValid()) {
+            b.first = b.rangeStart;
+            b.last = b.rangeEnd;
+        }
+        if (b.IsValid()) {
+            smallest = std::min(smallest, b.number);
+            largest = std::max(largest, b.number);
+        }
+    }
+    // Part 1 alone named the blocks in use; now every part's blocks count.
+    if (largest >= 0) {
+        whole.firstBlock = smallest;
+        whole.lastBlock = largest;
+    }
+    return whole;
+}
+
+} // namespace
+
+CTvrsDoc::CTvrsDoc()
+{
+    extension = "tvr";
+}
+
+CTvrsDoc::~CTvrsDoc()
+{
+    CloseMedia();
+}
+
+bool CTvrsDoc::OpenFiles(const std::string& path)
+{
+    SetPathParts(path, false);
+    SBILIST blocks;
+    int32_t rate = 0;
+    int32_t size = 0;
+    {
+        // Only the converter work under its lock: the document's own setters
+        // take the document lock, which a loading player holds while it
+        // waits for this one.
+        std::lock_guard lock(converterLock_);
+        fileSet_.Clear();
+        filesOpen_ = false;
+        const auto open = [this](const std::string& file, bool alone) {
+            if (!(alone ? fileSet_.AddSingleFile(file) : fileSet_.AddFile(file, false, -1, -1)))
+                return false;
+            try {
+                fileSet_.OpenAll();
+            } catch (...) {
+                fileSet_.Clear();
+                return false;
+            }
+            return true;
+        };
+        if (!open(path, false))
+            return false;
+        std::string offending;
+        splitCode_ = fileSet_.CheckSplitSet(offending);
+        // Parts that do not continue each other, or belong to another
+        // recording: the file the user chose is shown alone.
+        if (splitCode_ == RecordFileSet::kSplitDiscontinuous || splitCode_ == RecordFileSet::kSplitOtherRecording) {
+            fileSet_.Clear();
+            if (!open(path, true))
+                return false;
+        }
+        filesOpen_ = true;
+        blocks = WholeRecording(fileSet_.CombinedBlocks());
+        rate = fileSet_.GetRecordRateInt();
+        size = fileSet_.GetImageSize();
+    }
+    opened = 1;
+    SetBlockList(blocks);
+    SetRecordRate(rate);
+    CutoutSettings s = GetCutoutSettings();
+    s.imageWidth = (size >> 16) & 0xFFFF;
+    s.imageHeight = size & 0xFFFF;
+    {
+        std::lock_guard settings(settingsLock_);
+        cutoutOffset_ = CenterInCutoutWindow(s);
+    }
+    SetPositionsFromBlocks();
+    return true;
+}
+
+bool CTvrsDoc::CloseMedia()
+{
+    std::lock_guard lock(converterLock_);
+    if (filesOpen_)
+        fileSet_.Clear();
+    filesOpen_ = false;
+    return true;
+}
+
+int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
+{
+    std::lock_guard lock(converterLock_);
+    error = 0;
+    // The converter numbers frames as recorded; T=0 offsets shift ours.
+    const int32_t inFile = frame - readBlocks_.GetBlockFrameOffset(block);
+    try {
+        fileSet_.SelectFrame(block, inFile);
+        return 1;
+    } catch (const tvrs::ConverterError& e) {
+        if (e.kind == tvrs::ErrorKind::Gpu) {
+            error = kStrConversionError;
+            return 1;
+        }
+        if (e.kind == tvrs::ErrorKind::Dispatch)
+            return 1;
+        error = e.nErr_ == kErrGpu ? kStrGpuUnstable : 0;
+        return 0;
+    } catch (const obrException& e) {
+        error = e.nErr_ == kErrGpu ? kStrGpuUnstable : 0;
+        return 0;
+    } catch (const com::DispatchException&) {
+        int32_t code = 0;
+        try {
+            fileSet_.Operation219(&code, nullptr, nullptr, nullptr);
+        } catch (...) {
+            code = 0;
+        }
+        error = code == kErrGpu ? kStrConversionError : 0;
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::DecodeFrame(const BlockFrame& position, uint32_t& error)
+{
+    std::lock_guard lock(converterLock_);
+    error = 0;
+    if (!filesOpen_ || !readBlocks_.IsValid())
+        return nullptr;
+    if (SelectFrameInFile(position.block, position.frame, error) == 0)
+        return nullptr;
+    const int32_t inFile = position.frame - readBlocks_.GetBlockFrameOffset(position.block);
+    std::vector<std::byte> packed;
+    try {
+        const int32_t size = fileSet_.GetFrameBufferSize();
+        if (size <= 0)
+            return nullptr;
+        packed.resize(static_cast<size_t>(size));
+        fileSet_.ReadFrame(position.block, inFile, packed);
+    } catch (...) {
+        // The frame cannot be read: the placeholder, without a message.
+        return nullptr;
+    }
+    std::shared_ptr<const Bitmap> frame = FromPackedDib(packed);
+    if (!frame)
+        error = kStrNoImageAtFrame;
+    return frame;
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::RenderDisplay(const std::shared_ptr<const Bitmap>& source) const
+{
+    if (!source || source->isNull())
+        return CFileCtrlDoc::RenderDisplay(source);
+    uint64_t version = 0;
+    {
+        std::lock_guard lock(settingsLock_);
+        version = settingsVersion_;
+    }
+    std::shared_ptr<const Bitmap> composed;
+    {
+        std::lock_guard lock(displayLock_);
+        if (source == composedFrom_ && composedVersion_ == version)
+            composed = composed_;
+    }
+    if (!composed) {
+        composed = Compose(*source);
+        std::lock_guard lock(displayLock_);
+        composedFrom_ = source;
+        composedVersion_ = version;
+        composed_ = composed;
+    }
+    // Tone correction and the base's own stages follow.
+    return CFileCtrlDoc::RenderDisplay(composed);
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::Compose(const Bitmap& frame) const
+{
+    const CutoutSettings s = GetCutoutSettings();
+    const CutPoint offset = GetCutoutOffset();
+    uint32_t background = 0;
+    {
+        std::lock_guard lock(settingsLock_);
+        background = backColour_;
+    }
+    const int32_t w = frame.width(), h = frame.height();
+    const bool mirror = s.flipTopBottom || s.flipLeftRight;
+    if (!mirror && !s.cutoutOn)
+        return std::make_shared<const Bitmap>(frame);
+
+    // Mirrored and zoomed in one pass: each target pixel takes its source
+    // pixel (nearest, as a colour-on-colour stretch does).
+    const int z = s.cutoutOn ? s.zoomPercent : 100;
+    const int32_t zw = std::max<int32_t>(1, w * z / 100), zh = std::max<int32_t>(1, h * z / 100);
+    const bool fit = s.cutoutOn && (zw < s.windowWidth || zh < s.windowHeight);
+    const int32_t outW = fit ? s.windowWidth : zw, outH = fit ? s.windowHeight : zh;
+    const bool grey = frame.bitCount() == 8 && !fit;
+    auto out = std::make_shared<Bitmap>(outW, outH, grey ? 8 : 24);
+    if (grey)
+        out->setPalette(frame.palette());
+    int32_t ox = 0, oy = 0;
+    if (fit) {
+        for (int32_t y = 0; y < outH; ++y) {
+            uint8_t* row = out->row(y);
+            for (int32_t x = 0; x < outW; ++x) {
+                // The colour is 0x00BBGGRR; pixels are blue, green, red.
+                row[3 * x] = static_cast<uint8_t>((background >> 16) & 0xFF);
+                row[3 * x + 1] = static_cast<uint8_t>((background >> 8) & 0xFF);
+                row[3 * x + 2] = static_cast<uint8_t>(background & 0xFF);
+            }
+        }
+        ox = zw == s.windowWidth ? 0 : offset.x;
+        oy = zh == s.windowHeight ? 0 : offset.y;
+    }
+    std::vector<int32_t> columns(static_cast<size_t>(zw));
+    for (int32_t x = 0; x < zw; ++x) {
+        const int32_t sx = static_cast<int32_t>(int64_t{x} * w / zw);
+        columns[static_cast<size_t>(x)] = s.flipLeftRight ? w - 1 - sx : sx;
+    }
+    const int bpp = grey ? 1 : 3;
+    for (int32_t y = 0; y < zh; ++y) {
+        const int32_t ty = y + oy;
+        if (ty < 0 || ty >= outH)
+            continue;
+        const int32_t sy = static_cast<int32_t>(int64_t{y} * h / zh);
+        const uint8_t* src = frame.row(s.flipTopBottom ? h - 1 - sy : sy);
+        uint8_t* dst = out->row(ty);
+        for (int32_t x = 0; x < zw; ++x) {
+            const int32_t tx = x + ox;
+            if (tx < 0 || tx >= outW)
+                continue;
+            const int32_t sx = columns[static_cast<size_t>(x)];
+            if (grey)
+                dst[tx] = src[sx];
+            else
+                Pixel(frame, src, sx, dst + bpp * tx);
+        }
+    }
+    return out;
+}
+
+void CTvrsDoc::SetBlockList(const SBILIST& list)
+{
+    CAviDoc::SetBlockList(list);
+    std::lock_guard lock(converterLock_);
+    readBlocks_ = list;
+}
+
+void CTvrsDoc::SettingsChanged()
+{
+    {
+        std::lock_guard lock(settingsLock_);
+        ++settingsVersion_;
+    }
+    SetCurFrame(GetCurFrame());
+}
+
+void CTvrsDoc::SetFlipTopBottom(int on)
+{
+    CBNLightDoc::SetFlipTopBottom(on);
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetFlipLeftRight(int on)
+{
+    CBNLightDoc::SetFlipLeftRight(on);
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetRotation(uint16_t degrees)
+{
+    CBNLightDoc::SetRotation(degrees);
+    {
+        std::lock_guard lock(converterLock_);
+        fileSet_.SetConvertAngle(static_cast<int16_t>(degrees));
+    }
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetCutoutMode(int mode)
+{
+    {
+        std::lock_guard lock(settingsLock_);
+        cutoutMode_ = mode;
+    }
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetZoom(int percent)
+{
+    if (percent != 100 && percent != 50 && percent != 25)
+        return;
+    {
+        std::lock_guard lock(settingsLock_);
+        if (percent == zoomPercent_)
+            return;
+        zoomPercent_ = percent;
+    }
+    // The zoomed image is centred again, and the converter told what the
+    // window now shows.
+    const CenteredCutout centred = CenterCutout(GetCutoutSettings());
+    {
+        std::lock_guard lock(settingsLock_);
+        cutoutOffset_ = centred.origin;
+    }
+    if (centred.hasRect) {
+        std::lock_guard lock(converterLock_);
+        fileSet_.SetCutout(static_cast<int16_t>(centred.rect.x0), static_cast<int16_t>(centred.rect.y0),
+                           static_cast<int16_t>(centred.rect.x1), static_cast<int16_t>(centred.rect.y1));
+    }
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetCutoutWindow(int width, int height)
+{
+    {
+        std::lock_guard lock(settingsLock_);
+        windowWidth_ = std::max(1, width);
+        windowHeight_ = std::max(1, height);
+    }
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetCutoutOffset(CutPoint offset)
+{
+    {
+        std::lock_guard lock(settingsLock_);
+        cutoutOffset_ = offset;
+    }
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetCutoutBackground(uint32_t colour)
+{
+    {
+        std::lock_guard lock(settingsLock_);
+        backColour_ = colour;
+    }
+    SettingsChanged();
+}
+
+CutoutSettings CTvrsDoc::GetCutoutSettings() const
+{
+    CutoutSettings s;
+    int32_t w = 0, h = 0;
+    if (GetSourceImageSize(w, h)) {
+        s.imageWidth = w;
+        s.imageHeight = h;
+    }
+    s.rotation = static_cast<int16_t>(rotation);
+    s.flipTopBottom = flipTopBottom != 0;
+    s.flipLeftRight = flipLeftRight != 0;
+    std::lock_guard lock(settingsLock_);
+    s.windowWidth = windowWidth_;
+    s.windowHeight = windowHeight_;
+    s.zoomPercent = zoomPercent_;
+    s.cutoutOn = cutoutMode_ == 1 || cutoutMode_ == 2;
+    return s;
+}
+
+CutPoint CTvrsDoc::GetCutoutOffset() const
+{
+    std::lock_guard lock(settingsLock_);
+    return cutoutOffset_;
+}
+
+bool CTvrsDoc::GetConverterMode(int& mode)
+{
+    std::lock_guard lock(converterLock_);
+    return ::GetConverterMode(fileSet_, mode);
+}
+
+bool CTvrsDoc::SetConverterMode(int mode)
+{
+    SBILIST blocks;
+    {
+        std::lock_guard lock(converterLock_);
+        if (!::SetConverterMode(fileSet_, mode))
+            return false;
+        blocks = WholeRecording(fileSet_.CombinedBlocks());
+    }
+    SetBlockList(blocks);
+    return true;
+}
+
+bool CTvrsDoc::HasConverterMode()
+{
+    std::lock_guard lock(converterLock_);
+    return ::HasConverterMode(fileSet_);
+}
+
+void CTvrsDoc::OnFileSetNotify(int64_t, const std::shared_ptr<const std::vector<std::byte>>&)
+{
+    // The viewer reads frames directly and never asks the converter for an
+    // image: a notice shows nothing new here.
+}
+
+void CTvrsDoc::BuildSingleBlockListShifted(int32_t offset)
+{
+    int start = 0, end = 0;
+    {
+        std::lock_guard lock(converterLock_);
+        start = fileSet_.GetStartFrame();
+        end = fileSet_.GetEndFrame();
+    }
+    SBILIST list;
+    list.SetSingleBlock(start - offset, end - offset, std::string(), 1);
+    SetBlockList(list);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+// The document of one recording in the recorded-data format (".tvr", one
+// file or split into parts). Every frame and every value comes from the
+// converter server through the document's file set. A frame is selected in
+// the converter and read as the converter renders it (rotation, cut-out
+// rectangle, binning and the image-quality settings are the converter's);
+// the document mirrors it, zooms it and places it in the cut-out window.
+//
+// Threads: frames load through the root document's locked entry (player
+// thread or user-interface thread) and are read without side effects by
+// other readers; the converter's select-then-read pair is serialised by the
+// document's converter lock, so two readers never interleave their pairs.
+// The display stage is cached per frame and setting, so a view repainting
+// the shown frame costs nothing.
+
+#include "filedocs/AviDoc.h"
+#include "recdoc/CutoutGeometry.h"
+#include "recfile/RecordFileSet.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+
+class CTvrsDoc : public CAviDoc, public RecordFileSetOwner {
+public:
+    CTvrsDoc();
+    ~CTvrsDoc() override;
+
+    int GetDocType() const override { return kDocRecordedData; }
+
+    // Opens the recording path belongs to, every part of it (or the file
+    // alone when its parts do not form one recording), takes the combined
+    // block list and the rate, and shows the first frame. False, nothing
+    // open, when the converter cannot open it.
+    bool OpenFiles(const std::string& path);
+    // Closes every file of the set; true.
+    bool CloseMedia();
+    bool FilesOpen() const { return filesOpen_; }
+    // The split check of the last open (0 when the parts formed one recording).
+    int LastSplitCode() const { return splitCode_; }
+
+    // 1 when the frame may be read, 0 when the converter has no image there
+    // (error then names what the user should be told, 0 for nothing).
+    int SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error);
+
+    // ---- image settings: each shows the current frame again ----
+    void SetFlipTopBottom(int on) override;
+    void SetFlipLeftRight(int on) override;
+    // Stored and sent to the converter unchanged.
+    void SetRotation(uint16_t degrees) override;
+    // Cut-out window on (mode 1 or 2) or off (0), and its zoom (100, 50, 25).
+    void SetCutoutMode(int mode);
+    void SetZoom(int percent);
+    void SetCutoutWindow(int width, int height);
+    void SetCutoutOffset(CutPoint offset);
+    // Background of the window around a smaller image (0x00BBGGRR).
+    void SetCutoutBackground(uint32_t colour);
+    CutoutSettings GetCutoutSettings() const;
+    CutPoint GetCutoutOffset() const;
+
+    // The converter's two-state mode of the files.
+    bool GetConverterMode(int& mode);
+    bool SetConverterMode(int mode);
+    bool HasConverterMode();
+
+    // Direct access for the document's own commands and dialogs; callers on
+    // other threads go through ReadFrame.
+    RecordFileSet& FileSet() { return fileSet_; }
+
+    // Also kept for the frame reads, which run on the player thread.
+    void SetBlockList(const SBILIST& list) override;
+
+    // ---- file set owner ----
+    BlockFrame FileSetPosition() const override { return GetCurFrame(); }
+    void OnFileSetNotify(int64_t value, const std::shared_ptr<const std::vector<std::byte>>& image) override;
+
+protected:
+    std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;
+    std::shared_ptr<const Bitmap> RenderDisplay(const std::shared_ptr<const Bitmap>& source) const override;
+    void BuildSingleBlockListShifted(int32_t offset) override;
+
+private:
+    // Mirrored, zoomed and placed in the window, as the settings say.
+    std::shared_ptr<const Bitmap> Compose(const Bitmap& frame) const;
+    void SettingsChanged();
+
+    mutable std::recursive_mutex converterLock_;
+    RecordFileSet fileSet_{this};
+    SBILIST readBlocks_; // the block list as the reads use it
+    bool filesOpen_ = false;
+    int splitCode_ = 0;
+
+    // Display settings, read by the display stage on any thread.
+    mutable std::mutex settingsLock_;
+    int cutoutMode_ = 0;
+    int zoomPercent_ = 100;
+    int windowWidth_ = 640;
+    int windowHeight_ = 480;
+    CutPoint cutoutOffset_;
+    uint32_t backColour_ = 0x808080;
+    uint64_t settingsVersion_ = 1;
+
+    mutable std::mutex displayLock_;
+    mutable std::shared_ptr<const Bitmap> composedFrom_;
+    mutable uint64_t composedVersion_ = 0;
+    mutable std::shared_ptr<const Bitmap> composed_;
+};

@@ -4,6 +4,7 @@
 #include "outside/tvrs/ConverterError.h"
 #include "platform/com/ComException.h"
 #include "recfile/ConverterMode.h"
+#include "recfile/TvrsConverter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -126,6 +127,14 @@ bool CTvrsDoc::OpenFiles(const std::string& path)
                 return false;
         }
         filesOpen_ = true;
+        std::string type;
+        GuardConverterCall(ConverterCatch::E5, "GetCameraTypeText", [&] {
+            if (CTvrsConverter* c = fileSet_.GetCurrentConverter())
+                type = c->GetCameraTypeText();
+        });
+        koFamily_ = type == "ko" || type == "PJ2";
+        pzFamily_ = type.rfind("pz", 0) == 0;
+        frameTimeModel_ = pzFamily_ || type.rfind("bz", 0) == 0 || type.rfind("l", 0) == 0;
         blocks = WholeRecording(fileSet_.CombinedBlocks());
         rate = fileSet_.GetRecordRateInt();
         size = fileSet_.GetImageSize();

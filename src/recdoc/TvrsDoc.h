@@ -65,6 +65,47 @@ public:
     bool SetConverterMode(int mode);
     bool HasConverterMode();
 
+    // ---- texts ----
+    // The recording rate, or the rate cap when one is set below it.
+    int GetEffectiveRecordRate();
+    std::string GetShutterText();
+    std::string GetExposureText();
+    std::string GetShutterUsText(const std::string& shutterText, int rate);
+    std::string GetRecModeText();
+    bool IsBurstRecording();
+    bool IsLinearRecording();
+    bool IsMultiRecording();
+    // "NORMAL", "LINEAR", "CUSTOM" or "TABLE"; false, empty, for anything else.
+    bool GetLuminanceEncodingText(std::string& text);
+    void SetLuminanceEncodingText(const std::string& text);
+    std::string GetExposureTimesText();
+    std::string GetIIGateText();
+    std::string GetTrigTimeListText();
+    std::string GetEventTimeListText();
+    bool IsRateSwitchOn();
+    // False without files or when the converter has no error to tell.
+    bool GetLastConverterError(int32_t& code, int32_t& systemError, int32_t& number, std::string& text);
+    bool GetFrameTimeText(int16_t block, int32_t frame, std::string& text, int32_t& numerator, int32_t& denominator);
+    // The same, false for a text the converter marks as missing.
+    bool GetValidFrameTimeText(int16_t block, int32_t frame, std::string& text, int32_t& numerator,
+                               int32_t& denominator);
+    std::string GetTrigFramesText();
+    std::string GetWarningText() const;
+    void SetWarningText(const std::string& text);
+    void UpdateWarningText(const std::string& text);
+    // The rate cap for display (0: none).
+    void SetRateCap(int32_t cap) { rateCap_ = cap; }
+
+    // ---- trigger frames, in the converter ----
+    win::BOOL GetTrigFrame(int16_t block, int32_t& frame) const override;
+    int32_t GetTrigFrameValue(int16_t block) const;
+    bool SetTrigFrame(int16_t block, int32_t frame);
+    // Whether the files can hold trigger frames written back.
+    bool HasTrigFrameList();
+    // First and last frame of the whole recording; 0 without files.
+    int GetFirstFramePosition();
+    int GetLastFramePosition();
+
     // Direct access for the document's own commands and dialogs; callers on
     // other threads go through ReadFrame.
     RecordFileSet& FileSet() { return fileSet_; }
@@ -86,11 +127,19 @@ private:
     std::shared_ptr<const Bitmap> Compose(const Bitmap& frame) const;
     void SettingsChanged();
 
+    // Converter calls are reads for the document's const queries too.
     mutable std::recursive_mutex converterLock_;
-    RecordFileSet fileSet_{this};
+    mutable RecordFileSet fileSet_{this};
     SBILIST readBlocks_; // the block list as the reads use it
     bool filesOpen_ = false;
     int splitCode_ = 0;
+    // Camera families of the file (from its camera type code).
+    bool koFamily_ = false;
+    bool pzFamily_ = false;
+    bool frameTimeModel_ = false; // bz, pz and l families record per-frame times
+    int32_t rateCap_ = 0;
+    mutable std::mutex textLock_;
+    std::string warningText_;
 
     // Display settings, read by the display stage on any thread.
     mutable std::mutex settingsLock_;

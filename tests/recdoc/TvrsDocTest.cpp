@@ -267,3 +267,81 @@ TEST_F(TvrsDocTest, ConverterModeRereadsTheDocumentsBlocks)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TvrsDocTest, RecordingTextsOfTheFixture)
+{
+    tvrsfix::Options o;
+    o.cameraType = "bz8";
+    o.parts = 2;
+    Write(o);
+    ASSERT_TRUE(doc_.OpenFiles(Path("rec.tvr")));
+    EXPECT_EQ(doc_.GetShutterText(), "2k");
+    EXPECT_EQ(doc_.GetShutterUsText("2k", 1000), "500.0");
+    EXPECT_EQ(doc_.GetExposureText(), "500.0us");
+    EXPECT_EQ(doc_.GetRecModeText(), "MULTI");
+    EXPECT_TRUE(doc_.IsMultiRecording());
+    EXPECT_FALSE(doc_.IsBurstRecording());
+    EXPECT_EQ(doc_.GetEffectiveRecordRate(), 1000);
+    doc_.SetRateCap(250);
+    EXPECT_EQ(doc_.GetEffectiveRecordRate(), 250);
+    EXPECT_EQ(doc_.GetExposureTimesText(), "OFF");
+    EXPECT_FALSE(doc_.IsRateSwitchOn());
+    EXPECT_TRUE(doc_.HasTrigFrameList());
+    std::string luminance;
+    ASSERT_TRUE(doc_.GetLuminanceEncodingText(luminance));
+    EXPECT_EQ(luminance, "NORMAL");
+    doc_.SetLuminanceEncodingText("TABLE");
+    ASSERT_TRUE(doc_.GetLuminanceEncodingText(luminance));
+    EXPECT_EQ(luminance, "TABLE");
+    doc_.SetLuminanceEncodingText("OTHER");
+    ASSERT_TRUE(doc_.GetLuminanceEncodingText(luminance));
+    EXPECT_EQ(luminance, "TABLE") << "an unknown name sends nothing";
+    std::string time;
+    int32_t num = 0, den = 0;
+    ASSERT_TRUE(doc_.GetValidFrameTimeText(1, 7, time, num, den)) << "from the second part";
+    EXPECT_EQ(time.substr(0, 19), "2026/12/17 12:00:01");
+    EXPECT_EQ(num, 500000);
+    EXPECT_FALSE(doc_.GetValidFrameTimeText(1, 100, time, num, den));
+    EXPECT_EQ(doc_.GetFirstFramePosition(), -10);
+}
+
+TEST_F(TvrsDocTest, IntensifierTextsOfTheKtFamily)
+{
+    tvrsfix::Options o;
+    Write(o);
+    ASSERT_TRUE(doc_.OpenFiles(Path("rec.tvr")));
+    EXPECT_EQ(doc_.GetIIGateText(), "20.0ns");
+    EXPECT_EQ(doc_.GetExposureText(), "---");
+}
+
+TEST_F(TvrsDocTest, TriggerFramesGoToThePartsHoldingTheBlock)
+{
+    tvrsfix::Options o;
+    o.parts = 3;
+    Write(o);
+    ASSERT_TRUE(doc_.OpenFiles(Path("rec.tvr")));
+    EXPECT_EQ(doc_.GetTrigFramesText(), "");
+    ASSERT_TRUE(doc_.SetTrigFrame(1, -3));
+    int32_t frame = 0;
+    ASSERT_TRUE(doc_.GetTrigFrame(1, frame));
+    EXPECT_EQ(frame, -3);
+    EXPECT_EQ(doc_.GetTrigFramesText(), "2:-3");
+    EXPECT_FALSE(doc_.GetTrigFrame(9, frame));
+    EXPECT_EQ(frame, 0);
+    doc_.CloseMedia();
+    EXPECT_FALSE(doc_.GetTrigFrame(1, frame));
+    EXPECT_FALSE(doc_.SetTrigFrame(1, 2));
+}
+
+TEST_F(TvrsDocTest, WarningTextChangesOnlyWhenDifferent)
+{
+    EXPECT_EQ(doc_.GetWarningText(), "");
+    doc_.UpdateWarningText("Linearity");
+    EXPECT_EQ(doc_.GetWarningText(), "Linearity");
+    EXPECT_EQ(doc_.GetShutterText(), "") << "no files: empty texts";
+    EXPECT_EQ(doc_.GetEffectiveRecordRate(), 0);
+}
+
+} // namespace

@@ -55,6 +55,61 @@ void Pixel(const Bitmap& b, const uint8_t* row, int32_t x, uint8_t out[3])
     out[2] = static_cast<uint8_t>((c >> 16) & 0xFF);
 }
 
+// The frame mirrored as the flips say, zoomed (with the cut-out on) and
+// placed at origin on a canvas of the given size filled with background
+// (0x00BBGGRR) where the image does not cover it. The frame itself when
+// nothing changes it.
+std::shared_ptr<const Bitmap> Place(const std::shared_ptr<const Bitmap>& frame, const CutoutSettings& s,
+                                    int32_t canvasW, int32_t canvasH, CutPoint origin, uint32_t background)
+{
+    const int32_t w = frame->width(), h = frame->height();
+    const int z = s.cutoutOn ? s.zoomPercent : 100;
+    const int32_t zw = std::max<int32_t>(1, w * z / 100), zh = std::max<int32_t>(1, h * z / 100);
+    const bool covers = canvasW == zw && canvasH == zh;
+    if (covers && zw == w && zh == h && !s.flipTopBottom && !s.flipLeftRight)
+        return frame;
+    const bool grey = frame->bitCount() == 8 && covers;
+    auto out = std::make_shared<Bitmap>(canvasW, canvasH, grey ? 8 : 24);
+    if (grey)
+        out->setPalette(frame->palette());
+    if (!covers) {
+        // Pixels are blue, green, red.
+        const uint8_t bgr[3] = {static_cast<uint8_t>((background >> 16) & 0xFF),
+                                static_cast<uint8_t>((background >> 8) & 0xFF), static_cast<uint8_t>(background & 0xFF)};
+        for (int32_t y = 0; y < canvasH; ++y) {
+            uint8_t* row = out->row(y);
+            for (int32_t x = 0; x < canvasW; ++x)
+                std::memcpy(row + 3 * x, bgr, 3);
+        }
+    }
+    // Mirrored and zoomed in one pass: each target pixel takes its source
+    // pixel (nearest, as a colour-on-colour stretch does).
+    std::vector<int32_t> columns(static_cast<size_t>(zw));
+    for (int32_t x = 0; x < zw; ++x) {
+        const int32_t sx = static_cast<int32_t>(int64_t{x} * w / zw);
+        columns[static_cast<size_t>(x)] = s.flipLeftRight ? w - 1 - sx : sx;
+    }
+    for (int32_t y = 0; y < zh; ++y) {
+        const int32_t ty = y + origin.y;
+        if (ty < 0 || ty >= canvasH)
+            continue;
+        const int32_t sy = static_cast<int32_t>(int64_t{y} * h / zh);
+        const uint8_t* src = frame->row(s.flipTopBottom ? h - 1 - sy : sy);
+        uint8_t* dst = out->row(ty);
+        for (int32_t x = 0; x < zw; ++x) {
+            const int32_t tx = x + origin.x;
+            if (tx < 0 || tx >= canvasW)
+                continue;
+            const int32_t sx = columns[static_cast<size_t>(x)];
+            if (grey)
+                dst[tx] = src[sx];
+            else
+                Pixel(*frame, src, sx, dst + 3 * tx);
+        }
+    }
+    return out;
+}
+
 // The document's block list: the combined list with each block's frames
 // running over all parts (the merged range), selected whole.
 SBILIST WholeRecording(const SBILIST& combined)
@@ -239,7 +294,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::RenderDisplay(const std::shared_ptr<cons
             composed = composed_;
     }
     if (!composed) {
-        composed = Compose(*source);
+        composed = Compose(source);
         std::lock_guard lock(displayLock_);
         composedFrom_ = source;
         composedVersion_ = version;
@@ -249,7 +304,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::RenderDisplay(const std::shared_ptr<cons
     return CFileCtrlDoc::RenderDisplay(composed);
 }
 
-std::shared_ptr<const Bitmap> CTvrsDoc::Compose(const Bitmap& frame) const
+std::shared_ptr<const Bitmap> CTvrsDoc::Compose(const std::shared_ptr<const Bitmap>& frame) const
 {
     const CutoutSettings s = GetCutoutSettings();
     const CutPoint offset = GetCutoutOffset();
@@ -258,60 +313,16 @@ std::shared_ptr<const Bitmap> CTvrsDoc::Compose(const Bitmap& frame) const
         std::lock_guard lock(settingsLock_);
         background = backColour_;
     }
-    const int32_t w = frame.width(), h = frame.height();
-    const bool mirror = s.flipTopBottom || s.flipLeftRight;
-    if (!mirror && !s.cutoutOn)
-        return std::make_shared<const Bitmap>(frame);
-
-    // Mirrored and zoomed in one pass: each target pixel takes its source
-    // pixel (nearest, as a colour-on-colour stretch does).
     const int z = s.cutoutOn ? s.zoomPercent : 100;
-    const int32_t zw = std::max<int32_t>(1, w * z / 100), zh = std::max<int32_t>(1, h * z / 100);
-    const bool fit = s.cutoutOn && (zw < s.windowWidth || zh < s.windowHeight);
-    const int32_t outW = fit ? s.windowWidth : zw, outH = fit ? s.windowHeight : zh;
-    const bool grey = frame.bitCount() == 8 && !fit;
-    auto out = std::make_shared<Bitmap>(outW, outH, grey ? 8 : 24);
-    if (grey)
-        out->setPalette(frame.palette());
-    int32_t ox = 0, oy = 0;
-    if (fit) {
-        for (int32_t y = 0; y < outH; ++y) {
-            uint8_t* row = out->row(y);
-            for (int32_t x = 0; x < outW; ++x) {
-                // The colour is 0x00BBGGRR; pixels are blue, green, red.
-                row[3 * x] = static_cast<uint8_t>((background >> 16) & 0xFF);
-                row[3 * x + 1] = static_cast<uint8_t>((background >> 8) & 0xFF);
-                row[3 * x + 2] = static_cast<uint8_t>(background & 0xFF);
-            }
-        }
-        ox = zw == s.windowWidth ? 0 : offset.x;
-        oy = zh == s.windowHeight ? 0 : offset.y;
+    const int32_t zw = std::max<int32_t>(1, frame->width() * z / 100);
+    const int32_t zh = std::max<int32_t>(1, frame->height() * z / 100);
+    // A zoomed image smaller than the window sits in it at the offset (0 in
+    // a direction where it fills the window exactly).
+    if (s.cutoutOn && (zw < s.windowWidth || zh < s.windowHeight)) {
+        const CutPoint origin{zw == s.windowWidth ? 0 : offset.x, zh == s.windowHeight ? 0 : offset.y};
+        return Place(frame, s, s.windowWidth, s.windowHeight, origin, background);
     }
-    std::vector<int32_t> columns(static_cast<size_t>(zw));
-    for (int32_t x = 0; x < zw; ++x) {
-        const int32_t sx = static_cast<int32_t>(int64_t{x} * w / zw);
-        columns[static_cast<size_t>(x)] = s.flipLeftRight ? w - 1 - sx : sx;
-    }
-    const int bpp = grey ? 1 : 3;
-    for (int32_t y = 0; y < zh; ++y) {
-        const int32_t ty = y + oy;
-        if (ty < 0 || ty >= outH)
-            continue;
-        const int32_t sy = static_cast<int32_t>(int64_t{y} * h / zh);
-        const uint8_t* src = frame.row(s.flipTopBottom ? h - 1 - sy : sy);
-        uint8_t* dst = out->row(ty);
-        for (int32_t x = 0; x < zw; ++x) {
-            const int32_t tx = x + ox;
-            if (tx < 0 || tx >= outW)
-                continue;
-            const int32_t sx = columns[static_cast<size_t>(x)];
-            if (grey)
-                dst[tx] = src[sx];
-            else
-                Pixel(frame, src, sx, dst + bpp * tx);
-        }
-    }
-    return out;
+    return Place(frame, s, zw, zh, {0, 0}, background);
 }
 
 void CTvrsDoc::SetBlockList(const SBILIST& list)

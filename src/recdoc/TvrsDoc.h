@@ -124,7 +124,7 @@ protected:
 
 private:
     // Mirrored, zoomed and placed in the window, as the settings say.
-    std::shared_ptr<const Bitmap> Compose(const Bitmap& frame) const;
+    std::shared_ptr<const Bitmap> Compose(const std::shared_ptr<const Bitmap>& frame) const;
     void SettingsChanged();
 
     // Converter calls are reads for the document's const queries too.

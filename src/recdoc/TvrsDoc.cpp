@@ -344,18 +344,30 @@ void CTvrsDoc::SettingsChanged()
 void CTvrsDoc::SetFlipTopBottom(int on)
 {
     CBNLightDoc::SetFlipTopBottom(on);
+    {
+        std::lock_guard lock(settingsLock_);
+        flipTopBottom_ = on != 0;
+    }
     SettingsChanged();
 }
 
 void CTvrsDoc::SetFlipLeftRight(int on)
 {
     CBNLightDoc::SetFlipLeftRight(on);
+    {
+        std::lock_guard lock(settingsLock_);
+        flipLeftRight_ = on != 0;
+    }
     SettingsChanged();
 }
 
 void CTvrsDoc::SetRotation(uint16_t degrees)
 {
     CBNLightDoc::SetRotation(degrees);
+    {
+        std::lock_guard lock(settingsLock_);
+        rotation_ = static_cast<int16_t>(degrees);
+    }
     {
         std::lock_guard lock(converterLock_);
         fileSet_.SetConvertAngle(static_cast<int16_t>(degrees));
@@ -433,10 +445,10 @@ CutoutSettings CTvrsDoc::GetCutoutSettings() const
         s.imageWidth = w;
         s.imageHeight = h;
     }
-    s.rotation = static_cast<int16_t>(rotation);
-    s.flipTopBottom = flipTopBottom != 0;
-    s.flipLeftRight = flipLeftRight != 0;
     std::lock_guard lock(settingsLock_);
+    s.rotation = rotation_;
+    s.flipTopBottom = flipTopBottom_;
+    s.flipLeftRight = flipLeftRight_;
     s.windowWidth = windowWidth_;
     s.windowHeight = windowHeight_;
     s.zoomPercent = zoomPercent_;

@@ -141,8 +141,12 @@ private:
     mutable std::mutex textLock_;
     std::string warningText_;
 
-    // Display settings, read by the display stage on any thread.
+    // Display settings, read by the display stage on any thread (the base's
+    // flip and rotation members are the user-interface thread's).
     mutable std::mutex settingsLock_;
+    bool flipTopBottom_ = false;
+    bool flipLeftRight_ = false;
+    int16_t rotation_ = 0;
     int cutoutMode_ = 0;
     int zoomPercent_ = 100;
     int windowWidth_ = 640;

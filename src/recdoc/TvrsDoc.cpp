@@ -19,7 +19,8 @@ constexpr uint32_t kStrGpuUnstable = 4102;
 // "Because the error occurred while converting TVRS, the image cannot be displayed. ..."
 constexpr uint32_t kStrConversionError = 4302;
 constexpr int32_t kErrGpu = 221;
-constexpr int32_t kErrNoImage = 3;
+// The canvas around a converted image that does not fill it.
+constexpr uint32_t kCanvasColour = 0x808080;
 
 // The frame as the converter delivers it: a packed DIB, 8-bit with its
 // colour table or 24-bit, rows bottom-up.
@@ -487,10 +488,119 @@ bool CTvrsDoc::HasConverterMode()
     return ::HasConverterMode(fileSet_);
 }
 
-void CTvrsDoc::OnFileSetNotify(int64_t, const std::shared_ptr<const std::vector<std::byte>>&)
+void CTvrsDoc::OnFileSetNotify(int64_t, const std::shared_ptr<const std::vector<std::byte>>& image)
 {
-    // The viewer reads frames directly and never asks the converter for an
-    // image: a notice shows nothing new here.
+    // Only a conversion read asks the converter for images; the viewer reads
+    // frames directly, so a notice nobody waits for changes nothing.
+    std::lock_guard lock(converterLock_);
+    if (!frameRequestPending_)
+        return;
+    deliveredFrame_ = image ? FromPackedDib(*image) : nullptr;
+    frameEvent_.Set();
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::RequestFrameBitmap(int16_t block, int32_t frame)
+{
+    // The event is reset before every request, so each wait is for its own
+    // image, and the wait is bounded: a converter that never answers costs
+    // one frame, not the conversion.
+    frameEvent_.Reset();
+    deliveredFrame_.reset();
+    frameRequestPending_ = true;
+    try {
+        fileSet_.RequestFrameImage(block, frame);
+    } catch (...) {
+        frameRequestPending_ = false;
+        return nullptr;
+    }
+    const bool delivered = frameEvent_.Wait(frameWaitMs_);
+    frameRequestPending_ = false;
+    return delivered ? deliveredFrame_ : nullptr;
+}
+
+void CTvrsDoc::SetupConversionCanvas()
+{
+    std::lock_guard lock(converterLock_);
+    fileSet_.ClearImageDelivered();
+    conversionFrame_.reset();
+    imageOrigin_ = {0, 0};
+    CutoutSettings s = GetCutoutSettings();
+    const int32_t size = fileSet_.GetImageSize();
+    s.imageWidth = (size >> 16) & 0xFFFF;
+    s.imageHeight = size & 0xFFFF;
+    int32_t binning = 0;
+    GuardConverterCall(ConverterCatch::E5, "GetCutoutEnable", [&] { binning = fileSet_.GetCutoutEnable(); });
+    const int half = binning == 1 || binning == 2 ? 2 : 1;
+    const double scale = s.cutoutOn ? 100.0 / s.zoomPercent : 1.0;
+    const int32_t w = static_cast<int32_t>(OutputWidth(s) / half / scale);
+    const int32_t h = static_cast<int32_t>(OutputHeight(s) / half / scale);
+    if (!s.cutoutOn) {
+        canvasWidth_ = w;
+        canvasHeight_ = h;
+        return;
+    }
+    canvasWidth_ = s.windowWidth;
+    canvasHeight_ = s.windowHeight;
+    const CutPoint offset = GetCutoutOffset();
+    if (w < s.windowWidth)
+        imageOrigin_.x = offset.x;
+    if (h < s.windowHeight)
+        imageOrigin_.y = offset.y;
+}
+
+int CTvrsDoc::ReadConversionFrame(int16_t block, int32_t frame, std::shared_ptr<const Bitmap>& image)
+{
+    image.reset();
+    std::lock_guard lock(converterLock_);
+    if (!filesOpen_ || canvasWidth_ <= 0 || canvasHeight_ <= 0)
+        return -1;
+    const int32_t inFile = frame - readBlocks_.GetBlockFrameOffset(block);
+    std::shared_ptr<const Bitmap> read;
+    if (fileSet_.IsImageDelivered(block, inFile)) {
+        // Later frames of the part in the geometry of the frame delivered
+        // last; none was ever delivered: no image, without another wait.
+        if (!conversionFrame_)
+            return -1;
+        const Bitmap& shape = *conversionFrame_;
+        std::vector<std::byte> rows(shape.byteSize());
+        try {
+            fileSet_.ReadFrameData(block, inFile, rows, static_cast<int32_t>(rows.size()));
+        } catch (...) {
+            return -1;
+        }
+        auto direct = std::make_shared<Bitmap>(Bitmap::fromBottomUp(reinterpret_cast<const uint8_t*>(rows.data()),
+                                                                    rows.size(), shape.width(), shape.height(),
+                                                                    shape.bitCount()));
+        direct->setPalette(shape.palette());
+        read = std::move(direct);
+    } else {
+        read = RequestFrameBitmap(block, inFile);
+        fileSet_.SetImageDelivered(block, inFile);
+        if (read)
+            conversionFrame_ = read;
+    }
+    if (!read || read->isNull())
+        return -1;
+    CutoutSettings s = GetCutoutSettings();
+    image = Place(read, s, canvasWidth_, canvasHeight_, imageOrigin_, kCanvasColour);
+    return static_cast<int>(image->byteSize());
+}
+
+int CTvrsDoc::GetOutputDibSize(int& width, int& height)
+{
+    CutoutSettings s = GetCutoutSettings();
+    if (s.cutoutOn) {
+        width = s.windowWidth;
+        height = s.windowHeight;
+    } else {
+        std::lock_guard lock(converterLock_);
+        const int32_t size = filesOpen_ ? fileSet_.GetImageSize() : 0;
+        s.imageWidth = (size >> 16) & 0xFFFF;
+        s.imageHeight = size & 0xFFFF;
+        width = OutputWidth(s);
+        height = OutputHeight(s);
+    }
+    return static_cast<int>(DibStride(width, 24)) * height + 40;
 }
 
 void CTvrsDoc::BuildSingleBlockListShifted(int32_t offset)

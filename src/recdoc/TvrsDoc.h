@@ -16,6 +16,7 @@
 
 #include "filedocs/AviDoc.h"
 #include "recdoc/CutoutGeometry.h"
+#include "platform/win/Event.h"
 #include "recfile/RecordFileSet.h"
 
 #include <cstdint>
@@ -44,6 +45,21 @@ public:
     // 1 when the frame may be read, 0 when the converter has no image there
     // (error then names what the user should be told, 0 for nothing).
     int SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error);
+
+    // ---- conversion reads ----
+    // Before a conversion reads frames: every part delivers its first frame
+    // through the converter's event again, and the canvas is measured.
+    void SetupConversionCanvas();
+    // The composed image of a frame selected before (SelectFrameInFile) for
+    // a conversion: the first frame of each part comes through the
+    // converter's event, later ones are read directly. The byte size of its
+    // pixels, or -1 when no image came (also when the event does not arrive
+    // within the wait limit).
+    int ReadConversionFrame(int16_t block, int32_t frame, std::shared_ptr<const Bitmap>& image);
+    // Size of the converted image and the bytes of a packed 24-bit DIB of it.
+    int GetOutputDibSize(int& width, int& height);
+    // How long a conversion read waits for the converter's image.
+    void SetFrameWaitLimit(uint32_t milliseconds) { frameWaitMs_ = milliseconds; }
 
     // ---- image settings: each shows the current frame again ----
     void SetFlipTopBottom(int on) override;
@@ -123,6 +139,9 @@ protected:
     void BuildSingleBlockListShifted(int32_t offset) override;
 
 private:
+    // Asks the part at the position for the frame through its event; the
+    // delivered frame, or null after the wait limit.
+    std::shared_ptr<const Bitmap> RequestFrameBitmap(int16_t block, int32_t frame);
     // Mirrored, zoomed and placed in the window, as the settings say.
     std::shared_ptr<const Bitmap> Compose(const std::shared_ptr<const Bitmap>& frame) const;
     void SettingsChanged();
@@ -154,6 +173,16 @@ private:
     CutPoint cutoutOffset_;
     uint32_t backColour_ = 0x808080;
     uint64_t settingsVersion_ = 1;
+
+    // Conversion reads (under converterLock_, the event on the same thread).
+    win::Event frameEvent_{true};
+    bool frameRequestPending_ = false;
+    std::shared_ptr<const Bitmap> deliveredFrame_;
+    std::shared_ptr<const Bitmap> conversionFrame_; // geometry of the direct reads
+    int32_t canvasWidth_ = 0;
+    int32_t canvasHeight_ = 0;
+    CutPoint imageOrigin_;
+    uint32_t frameWaitMs_ = 5000;
 
     mutable std::mutex displayLock_;
     mutable std::shared_ptr<const Bitmap> composedFrom_;

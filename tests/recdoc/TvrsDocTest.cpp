@@ -345,3 +345,73 @@ TEST_F(TvrsDocTest, WarningTextChangesOnlyWhenDifferent)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TvrsDocTest, ConversionReadsFirstFramePerPartByEventThenDirectly)
+{
+    tvrsfix::Options o;
+    o.format = tvrs::PixelFormat::Bgr24;
+    o.parts = 3;
+    Write(o);
+    ASSERT_TRUE(doc_.OpenFiles(Path("rec.tvr")));
+    doc_.SetupConversionCanvas();
+    int width = 0, height = 0;
+    EXPECT_EQ(doc_.GetOutputDibSize(width, height), 64 * 3 * 48 + 40);
+    int64_t running = 0;
+    for (int16_t block = 0; block < 2; ++block) {
+        const int32_t n = o.blockFrames[static_cast<size_t>(block)];
+        for (int32_t frame = -(n / 2); frame < n - n / 2; ++frame, ++running) {
+            uint32_t error = 0;
+            ASSERT_EQ(doc_.SelectFrameInFile(block, frame, error), 1);
+            std::shared_ptr<const Bitmap> image;
+            ASSERT_EQ(doc_.ReadConversionFrame(block, frame, image), 64 * 3 * 48) << block << "/" << frame;
+            ExpectFrame(o, *image, running, [](int32_t x, int32_t y, int32_t& wx, int32_t& wy) {
+                wx = x;
+                wy = y;
+                return true;
+            });
+        }
+    }
+    for (size_t part = 0; part < 3; ++part)
+        EXPECT_EQ(doc_.FileSet().Files()[part].imageDelivered, 1) << "part " << part + 1;
+}
+
+TEST_F(TvrsDocTest, ConversionCanvasHoldsTheMirroredFrameAtTheWindowOffset)
+{
+    tvrsfix::Options o;
+    Write(o);
+    ASSERT_TRUE(doc_.OpenFiles(Path("rec.tvr")));
+    doc_.SetCutoutWindow(80, 60);
+    doc_.SetCutoutOffset({8, 4});
+    doc_.SetCutoutMode(1);
+    doc_.SetFlipLeftRight(1);
+    doc_.SetupConversionCanvas();
+    int width = 0, height = 0;
+    doc_.GetOutputDibSize(width, height);
+    EXPECT_EQ(width, 80);
+    EXPECT_EQ(height, 60);
+    for (int32_t frame : {0, 1, 2}) {
+        uint32_t error = 0;
+        ASSERT_EQ(doc_.SelectFrameInFile(0, frame, error), 1);
+        std::shared_ptr<const Bitmap> image;
+        ASSERT_GT(doc_.ReadConversionFrame(0, frame, image), 0);
+        ASSERT_EQ(image->width(), 80);
+        ExpectFrame(o, *image, 10 + frame,
+                    [](int32_t x, int32_t y, int32_t& wx, int32_t& wy) {
+                        wx = 63 - (x - 8);
+                        wy = y - 4;
+                        return x >= 8 && x < 72 && y >= 4 && y < 52;
+                    },
+                    Bgr{0x80, 0x80, 0x80});
+    }
+}
+
+TEST_F(TvrsDocTest, ConversionReadWithoutCanvasOrFilesHasNoImage)
+{
+    std::shared_ptr<const Bitmap> image;
+    EXPECT_EQ(doc_.ReadConversionFrame(0, 0, image), -1);
+    EXPECT_EQ(image, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+// A converter that never delivers the image a conversion asks for: the read
+// gives up after its wait limit and answers no image, every time.
+
+#include "platform/app/MessageBoxAnswers.h"
+#include "recdoc/TvrsDoc.h"
+#include "recfile/FakeConverter.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TvrsDocWait, ImageThatNeverComesIsNoImage)
+{
+    testing_support::TempDir dir;
+    ui::MessageBoxAnswers boxes;
+    fake::Server server;
+    server.Script(0, [](fake::Converter& c) {
+        c.answers[4] = com::Variant(std::string("kt7"));
+        c.answers[20] = com::Variant(int32_t{(64 << 16) | 48});
+        c.answers[91] = com::Variant(std::string("1/0 261217120000 000 000 0.9"));
+        c.answers[98] = c.answers[91];
+    });
+    CTvrsDoc doc;
+    ASSERT_TRUE(doc.OpenFiles(dir.write("rec.tvr", "x").string()));
+    doc.SetFrameWaitLimit(20);
+    doc.SetupConversionCanvas();
+    for (int round = 0; round < 2; ++round) {
+        std::shared_ptr<const Bitmap> image;
+        EXPECT_EQ(doc.ReadConversionFrame(0, 3, image), -1) << "round " << round;
+        EXPECT_EQ(image, nullptr);
+    }
+    EXPECT_EQ(server[0].CallsOf(55, com::DISPATCH_METHOD).size(), 1u) << "asked once; then read directly";
+    // A notice that is not awaited changes nothing.
+    server[0].Fire(4);
+    std::shared_ptr<const Bitmap> image;
+    EXPECT_EQ(doc.ReadConversionFrame(0, 3, image), -1);
+}
+
+} // namespace

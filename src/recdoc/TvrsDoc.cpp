@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -23,23 +24,30 @@ constexpr int32_t kErrGpu = 221;
 constexpr uint32_t kCanvasColour = 0x808080;
 
 // The frame as the converter delivers it: a packed DIB, 8-bit with its
-// colour table or 24-bit, rows bottom-up.
-std::shared_ptr<const Bitmap> FromPackedDib(const std::vector<std::byte>& packed)
+// colour table or 24-bit, rows bottom-up. Into a bitmap of the pool when
+// one is given: a frame a second costs no fresh pages.
+std::shared_ptr<const Bitmap> FromPackedDib(std::span<const std::byte> packed, FramePool* pool = nullptr)
 {
     PackedDib dib;
     if (!ReadPackedDib(reinterpret_cast<const uint8_t*>(packed.data()), packed.size(), dib))
         return nullptr;
     const int32_t bits = dib.header.biBitCount;
-    if ((bits != 8 && bits != 24) || dib.header.biCompression != 0 || dib.header.biHeight <= 0)
+    const int32_t w = dib.header.biWidth, h = dib.header.biHeight;
+    if ((bits != 8 && bits != 24) || dib.header.biCompression != 0 || h <= 0 || w <= 0)
         return nullptr;
-    auto frame = std::make_shared<Bitmap>(
-        Bitmap::fromBottomUp(dib.pixels, dib.pixelBytes, dib.header.biWidth, dib.header.biHeight, bits));
-    if (frame->isNull())
+    const size_t stride = static_cast<size_t>(Bitmap::strideFor(w, bits));
+    if (dib.pixelBytes < stride * static_cast<size_t>(h))
         return nullptr;
-    if (bits == 8)
-        frame->setPalette(dib.colours.empty() ? std::vector<uint32_t>() : dib.colours);
-    if (bits == 8 && frame->palette().empty())
-        frame->setGreyPalette();
+    std::shared_ptr<Bitmap> frame = pool ? pool->AcquireOrAllocate(w, h, bits) : std::make_shared<Bitmap>(w, h, bits);
+    if (!frame || frame->isNull() || static_cast<size_t>(frame->stride()) != stride)
+        return nullptr;
+    for (int32_t y = 0; y < h; ++y)
+        std::memcpy(frame->row(y), dib.pixels + static_cast<size_t>(h - 1 - y) * stride, stride);
+    if (bits == 8) {
+        frame->setPalette(dib.colours);
+        if (frame->palette().size() < 256)
+            frame->setGreyPalette();
+    }
     return frame;
 }
 
@@ -160,6 +168,7 @@ bool CTvrsDoc::OpenFiles(const std::string& path)
         std::lock_guard lock(converterLock_);
         fileSet_.Clear();
         filesOpen_ = false;
+        frameBufferSize_ = 0;
         const auto open = [this](const std::string& file, bool alone) {
             if (!(alone ? fileSet_.AddSingleFile(file) : fileSet_.AddFile(file, false, -1, -1)))
                 return false;
@@ -262,18 +271,20 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeFrame(const BlockFrame& position, 
     if (SelectFrameInFile(position.block, position.frame, error) == 0)
         return nullptr;
     const int32_t inFile = position.frame - readBlocks_.GetBlockFrameOffset(position.block);
-    std::vector<std::byte> packed;
     try {
-        const int32_t size = fileSet_.GetFrameBufferSize();
-        if (size <= 0)
+        // The buffer is sized once per open for the largest frame the
+        // converter may render, and kept: no pages are zeroed per frame.
+        if (frameBufferSize_ <= 0)
+            frameBufferSize_ = fileSet_.GetFrameBufferSize();
+        if (frameBufferSize_ <= 0)
             return nullptr;
-        packed.resize(static_cast<size_t>(size));
-        fileSet_.ReadFrame(position.block, inFile, packed);
+        packed_.resize(static_cast<size_t>(frameBufferSize_));
+        fileSet_.ReadFrame(position.block, inFile, packed_);
     } catch (...) {
         // The frame cannot be read: the placeholder, without a message.
         return nullptr;
     }
-    std::shared_ptr<const Bitmap> frame = FromPackedDib(packed);
+    std::shared_ptr<const Bitmap> frame = FromPackedDib(packed_, &framePool_);
     if (!frame)
         error = kStrNoImageAtFrame;
     return frame;

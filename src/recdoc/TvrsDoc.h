@@ -14,6 +14,7 @@
 // The display stage is cached per frame and setting, so a view repainting
 // the shown frame costs nothing.
 
+#include "docview/FramePool.h"
 #include "filedocs/AviDoc.h"
 #include "recdoc/CutoutGeometry.h"
 #include "platform/win/Event.h"
@@ -150,6 +151,11 @@ private:
     mutable std::recursive_mutex converterLock_;
     mutable RecordFileSet fileSet_{this};
     SBILIST readBlocks_; // the block list as the reads use it
+    std::vector<std::byte> packed_;
+    int32_t frameBufferSize_ = 0;
+    // Frames as read; at most the player's frame, a view's and a reader's
+    // are held at once, more come from outside the pool.
+    FramePool framePool_{4};
     bool filesOpen_ = false;
     int splitCode_ = 0;
     // Camera families of the file (from its camera type code).

@@ -4,7 +4,9 @@
 #include "platform/win/Format.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -110,4 +112,41 @@ std::string TrigFramesText(const std::vector<std::pair<int16_t, int32_t>>& trigg
     while (!text.empty() && text.back() == ' ')
         text.pop_back();
     return text;
+}
+
+bool FrameZeroAndTriggerTimes(const std::string& frameTimeText, const std::string& triggerList,
+                              std::string& frameTime, std::string& triggerTime)
+{
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0, us = 0;
+    if (std::sscanf(frameTimeText.c_str(), "%4d/%2d/%2d %2d:%2d:%2d %3d %3d", &y, &mo, &d, &h, &mi, &s, &ms, &us) != 8)
+        return false;
+    frameTime = win::FormatString("%02d/%02d/%02d %02d:%02d:%02d.%03d%03d", y % 100, mo, d, h, mi, s, ms, us);
+    // The first item after the count: block, date-time digits, ms, us.
+    const size_t slash = triggerList.find('/');
+    if (slash == std::string::npos)
+        return false;
+    int block = 0;
+    char digits[13] = {};
+    int tms = 0, tus = 0;
+    if (std::sscanf(triggerList.c_str() + slash + 1, "%d %12[0-9] %3d %3d", &block, digits, &tms, &tus) != 4 ||
+        std::strlen(digits) != 12)
+        return false;
+    const std::string t(digits);
+    triggerTime = t.substr(0, 2) + "/" + t.substr(2, 2) + "/" + t.substr(4, 2) + " " + t.substr(6, 2) + ":" +
+                  t.substr(8, 2) + ":" + t.substr(10, 2) + win::FormatString(".%03d%03d", tms, tus);
+    return true;
+}
+
+int EstimateConversionMemory(int64_t inUse, int64_t openUse, int64_t value143, const std::string& extension)
+{
+    const int64_t d = value143 * 16;
+    int64_t c = 0;
+    if (extension == "tvr")
+        c = openUse;
+    else if (extension == "avi" || extension == "jpg" || extension == "tif" || extension == "bmp")
+        c = 8000000;
+    if (c + d + inUse <= 1999999999)
+        return 0;
+    // What opening took is given back before the conversion's own memory.
+    return inUse + d - openUse <= 2000000000 ? 1 : 2;
 }

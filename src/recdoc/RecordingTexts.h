@@ -46,3 +46,16 @@ std::string IIGateText(const std::string& digits);
 // "block:frame" (blocks counted from 1) for every block given with a trigger
 // frame other than 0, separated by blanks.
 std::string TrigFramesText(const std::vector<std::pair<int16_t, int32_t>>& triggers);
+
+// From a frame time text ("YYYY/MM/DD hh:mm:ss mmm uuu...") and a trigger
+// time list ("N/block YYMMDDhhmmss mmm uuu/..."), the frame's time and the
+// first trigger's time as "YY/MM/DD hh:mm:ss.mmmuuu". The fields are read,
+// not cut at fixed places; false when either text does not hold them.
+bool FrameZeroAndTriggerTimes(const std::string& frameTimeText, const std::string& triggerList,
+                              std::string& frameTime, std::string& triggerTime);
+
+// Whether a conversion to the extension may start, by the process memory in
+// use, what opening the recording took and the converter's per-frame value
+// (property 143): 0 yes, 1 and 2 the two levels of too much. Signed
+// 64-bit arithmetic throughout.
+int EstimateConversionMemory(int64_t inUse, int64_t openUse, int64_t value143, const std::string& extension);

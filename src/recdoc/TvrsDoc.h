@@ -107,6 +107,18 @@ public:
     bool GetValidFrameTimeText(int16_t block, int32_t frame, std::string& text, int32_t& numerator,
                                int32_t& denominator);
     std::string GetTrigFramesText();
+    // Seconds from the first trigger to frame 0; -10.0 when the texts do not
+    // give it.
+    double GetTrigToFrameZeroSeconds();
+    // The camera's display name, "(I.I.)" after it with an image intensifier.
+    std::string GetCameraName();
+    // Where a custom trigger lies in the recording, in percent; false when
+    // the file does not say.
+    bool GetTrigPositionPercent(int& percent);
+    // Memory check before a conversion to the extension (0: it may start).
+    int EstimateConversionMemory(const std::string& extension);
+    // The process memory that opening took (measured by the opening).
+    void SetOpenMemoryUse(uint64_t bytes) { openMemoryUse_ = bytes; }
     std::string GetWarningText() const;
     void SetWarningText(const std::string& text);
     void UpdateWarningText(const std::string& text);
@@ -163,6 +175,7 @@ private:
     bool pzFamily_ = false;
     bool frameTimeModel_ = false; // bz, pz and l families record per-frame times
     int32_t rateCap_ = 0;
+    uint64_t openMemoryUse_ = 0;
     mutable std::mutex textLock_;
     std::string warningText_;
 

@@ -5,7 +5,9 @@
 #include "recdoc/TvrsDoc.h"
 
 #include "camparam/TimeConversions.h"
+#include "foundation/CameraModelNames.h"
 #include "foundation/DebugTrace.h"
+#include "foundation/ProcessMemory.h"
 #include "recdoc/RecordingTexts.h"
 #include "recfile/TvrsConverter.h"
 
@@ -346,4 +348,64 @@ int CTvrsDoc::GetLastFramePosition()
 {
     std::lock_guard lock(converterLock_);
     return filesOpen_ ? fileSet_.GetEndFrame() : 0;
+}
+
+double CTvrsDoc::GetTrigToFrameZeroSeconds()
+{
+    std::string frameText;
+    int32_t numerator = 0, denominator = 0;
+    if (!GetValidFrameTimeText(0, 0, frameText, numerator, denominator))
+        return -10.0;
+    const std::string shutter = GetShutterText();
+    const std::string rate = std::to_string(GetRecordRate());
+    std::string frameTime, triggerTime;
+    if (shutter.empty() || !FrameZeroAndTriggerTimes(frameText, GetTrigTimeListText(), frameTime, triggerTime))
+        return -10.0;
+    return TimeOffsetInFrame(triggerTime, frameTime, shutter, rate);
+}
+
+std::string CTvrsDoc::GetCameraName()
+{
+    std::string type;
+    bool intensifier = false;
+    {
+        std::lock_guard lock(converterLock_);
+        if (!filesOpen_)
+            return {};
+        GuardConverterCall(ConverterCatch::E5, "GetCameraName", [&] {
+            if (CTvrsConverter* c = fileSet_.GetCurrentConverter())
+                type = c->GetCameraTypeText();
+            intensifier = fileSet_.GetValue120() != 0;
+        });
+    }
+    std::string name;
+    GetCameraModelDisplayName(type, name);
+    return intensifier ? name + "(I.I.)" : name;
+}
+
+bool CTvrsDoc::GetTrigPositionPercent(int& percent)
+{
+    percent = 0;
+    std::lock_guard lock(converterLock_);
+    if (!filesOpen_)
+        return false;
+    int32_t frames = 0, trigger = 0;
+    GuardConverterCall(ConverterCatch::E5, "GetValue143", [&] { frames = fileSet_.GetValue143(); });
+    if (frames == 0)
+        return false;
+    GuardConverterCall(ConverterCatch::E5, "GetValue17", [&] { trigger = fileSet_.GetValue17(); });
+    percent = static_cast<int>(RatioPercent(trigger, frames - 1));
+    return true;
+}
+
+int CTvrsDoc::EstimateConversionMemory(const std::string& extension)
+{
+    int32_t value143 = 0;
+    {
+        std::lock_guard lock(converterLock_);
+        if (filesOpen_)
+            GuardConverterCall(ConverterCatch::E5, "GetValue143", [&] { value143 = fileSet_.GetValue143(); });
+    }
+    return ::EstimateConversionMemory(static_cast<int64_t>(GetProcessPagefileUsage()),
+                                      static_cast<int64_t>(openMemoryUse_), value143, extension);
 }

@@ -74,3 +74,33 @@ TEST(RecordingTexts, TriggerFramesLeaveOutZeros)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RecordingTexts, FrameZeroAndTriggerTimesAreReadByField)
+{
+    std::string frame, trigger;
+    ASSERT_TRUE(FrameZeroAndTriggerTimes("2026/12/17 12:00:00 004 500", "12/10 261217115959 990 250/11 x", frame,
+                                         trigger))
+        << "two-digit count and block";
+    EXPECT_EQ(frame, "26/12/17 12:00:00.004500");
+    EXPECT_EQ(trigger, "26/12/17 11:59:59.990250");
+    EXPECT_FALSE(FrameZeroAndTriggerTimes("", "1/0 261217115959 990 250", frame, trigger));
+    EXPECT_FALSE(FrameZeroAndTriggerTimes("2026/12/17 12:00:00 004 500", "1", frame, trigger));
+    EXPECT_FALSE(FrameZeroAndTriggerTimes("2026/12/17 12:00:00 004 500", "1/0 2612 990 250", frame, trigger));
+}
+
+TEST(RecordingTexts, ConversionMemoryInSignedArithmetic)
+{
+    const int64_t gb = 1000000000;
+    EXPECT_EQ(EstimateConversionMemory(gb * 3 / 2, 0, 0, "avi"), 0);
+    EXPECT_EQ(EstimateConversionMemory(gb * 2, 0, 0, "avi"), 1);
+    EXPECT_EQ(EstimateConversionMemory(gb * 3, 0, 0, "avi"), 2);
+    EXPECT_EQ(EstimateConversionMemory(gb * 2, gb, 0, "tvr"), 1);
+    EXPECT_EQ(EstimateConversionMemory(gb * 19 / 10, 0, 0, "png"), 0) << "other extensions add nothing";
+    // Opening took more than is in use now: not "too much" by a wrapped
+    // subtraction.
+    EXPECT_EQ(EstimateConversionMemory(gb / 2, gb * 2, 0, "tvr"), 1);
+}
+
+} // namespace

@@ -415,3 +415,24 @@ TEST_F(TvrsDocTest, ConversionReadWithoutCanvasOrFilesHasNoImage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TvrsDocTest, CameraNameTriggerPositionAndTimeToFrameZero)
+{
+    tvrsfix::Options o;
+    o.cameraType = "bz8";
+    Write(o);
+    ASSERT_TRUE(doc_.OpenFiles(Path("rec.tvr")));
+    EXPECT_FALSE(doc_.GetCameraName().empty());
+    int percent = 7;
+    EXPECT_FALSE(doc_.GetTrigPositionPercent(percent)) << "the file gives no frame count (143)";
+    EXPECT_EQ(percent, 0);
+    // The trigger of block 0 is the time of its frame 0.
+    const double seconds = doc_.GetTrigToFrameZeroSeconds();
+    EXPECT_GT(seconds, -10.0);
+    EXPECT_LT(std::abs(seconds), 0.01);
+    EXPECT_EQ(doc_.EstimateConversionMemory("avi"), 0);
+}
+
+} // namespace

@@ -139,6 +139,13 @@ public:
     // other threads go through ReadFrame.
     RecordFileSet& FileSet() { return fileSet_; }
 
+    // ---- selected range: kept on the block list of a multi-trigger
+    // recording as well as in the root document ----
+    win::BOOL SetStartFrame(const BlockFrame& position) override;
+    win::BOOL SetEndFrame(const BlockFrame& position) override;
+    BlockFrame GetStartFrame() const override;
+    BlockFrame GetEndFrame() const override;
+
     // Also kept for the frame reads, which run on the player thread.
     void SetBlockList(const SBILIST& list) override;
 

@@ -436,3 +436,24 @@ TEST_F(TvrsDocTest, CameraNameTriggerPositionAndTimeToFrameZero)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TvrsDocTest, SelectedRangeOfAMultiTriggerRecordingLivesOnItsBlocks)
+{
+    tvrsfix::Options o;
+    o.parts = 2;
+    Write(o);
+    ASSERT_TRUE(doc_.OpenFiles(Path("rec.tvr")));
+    EXPECT_EQ(doc_.GetStartFrame(), BlockFrame(0, -10));
+    EXPECT_EQ(doc_.GetEndFrame(), BlockFrame(1, 7));
+    doc_.SetStartFrame({0, -4});
+    doc_.SetEndFrame({1, 3});
+    EXPECT_EQ(doc_.GetStartFrame(), BlockFrame(0, -4));
+    EXPECT_EQ(doc_.GetEndFrame(), BlockFrame(1, 3));
+    SbiBlock first;
+    ASSERT_TRUE(doc_.GetBlockList().FindBlock(0, first));
+    EXPECT_EQ(first.GetRangeStart(), -4) << "kept on the block";
+}
+
+} // namespace

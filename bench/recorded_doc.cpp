@@ -70,6 +70,23 @@ void BM_DocumentLoadFrame(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The frame as read, without the display stage and the load's publishing.
+void BM_DocumentReadFrame(benchmark::State& state)
+{
+    const std::string& path = PathOf(state);
+    CTvrsDoc doc;
+    if (!doc.OpenFiles(path)) {
+        state.SkipWithError("cannot open");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(doc.ReadFrame(Position(i), false));
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_ConverterSelectAndRead(benchmark::State& state)
 {
     const std::string& path = PathOf(state);
@@ -95,4 +112,5 @@ void BM_ConverterSelectAndRead(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_DocumentLoadFrame)->ArgName("rgb24")->Arg(0)->Arg(1);
+BENCHMARK(BM_DocumentReadFrame)->ArgName("rgb24")->Arg(0)->Arg(1);
 BENCHMARK(BM_ConverterSelectAndRead)->ArgName("rgb24")->Arg(0)->Arg(1);

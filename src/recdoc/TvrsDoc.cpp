@@ -17,8 +17,6 @@ namespace {
 constexpr uint32_t kStrNoImageAtFrame = 871;
 // "The operation of the GPU board is unstable. ..."
 constexpr uint32_t kStrGpuUnstable = 4102;
-// "Because the error occurred while converting TVRS, the image cannot be displayed. ..."
-constexpr uint32_t kStrConversionError = 4302;
 constexpr int32_t kErrGpu = 221;
 // The canvas around a converted image that does not fill it.
 constexpr uint32_t kCanvasColour = 0x808080;
@@ -44,6 +42,7 @@ std::shared_ptr<const Bitmap> FromPackedDib(std::span<const std::byte> packed, F
     for (int32_t y = 0; y < h; ++y)
         std::memcpy(frame->row(y), dib.pixels + static_cast<size_t>(h - 1 - y) * stride, stride);
     if (bits == 8) {
+        // A shorter colour table would leave pixel values without a colour.
         frame->setPalette(dib.colours);
         if (frame->palette().size() < 256)
             frame->setGreyPalette();
@@ -237,11 +236,9 @@ int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
         fileSet_.SelectFrame(block, inFile);
         return 1;
     } catch (const tvrs::ConverterError& e) {
-        if (e.kind == tvrs::ErrorKind::Gpu) {
-            error = kStrConversionError;
-            return 1;
-        }
-        if (e.kind == tvrs::ErrorKind::Dispatch)
+        // A GPU failure's message carries its values, which a string id
+        // alone cannot: the frame is tried, the message left to the caller.
+        if (e.kind == tvrs::ErrorKind::Gpu)
             return 1;
         error = e.nErr_ == kErrGpu ? kStrGpuUnstable : 0;
         return 0;
@@ -249,13 +246,7 @@ int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
         error = e.nErr_ == kErrGpu ? kStrGpuUnstable : 0;
         return 0;
     } catch (const com::DispatchException&) {
-        int32_t code = 0;
-        try {
-            fileSet_.Operation219(&code, nullptr, nullptr, nullptr);
-        } catch (...) {
-            code = 0;
-        }
-        error = code == kErrGpu ? kStrConversionError : 0;
+        // The converter's last error tells more; the read goes on.
         return 1;
     } catch (...) {
         return 0;

@@ -38,3 +38,35 @@ TEST(TvrsDocWait, ImageThatNeverComesIsNoImage)
 }
 
 } // namespace
+
+namespace {
+
+struct SelectCase {
+    fake::Failure failure;
+    int answer;
+};
+
+TEST(TvrsDocSelect, ConverterFailuresDecideWhetherTheFrameIsRead)
+{
+    const SelectCase cases[] = {
+        {fake::Failure::None, 1},     {fake::Failure::Utility, 0}, {fake::Failure::Gpu, 1},
+        {fake::Failure::Dispatch, 1}, {fake::Failure::Std, 0},
+    };
+    for (const SelectCase& c : cases) {
+        testing_support::TempDir dir;
+        ui::MessageBoxAnswers boxes;
+        fake::Server server;
+        server.Script(0, [&c](fake::Converter& conv) {
+            conv.answers[91] = com::Variant(std::string("1/0 261217120000 000 000 0.9"));
+            conv.answers[98] = conv.answers[91];
+            conv.failures[116] = c.failure;
+        });
+        CTvrsDoc doc;
+        ASSERT_TRUE(doc.OpenFiles(dir.write("rec.tvr", "x").string()));
+        uint32_t error = 7;
+        EXPECT_EQ(doc.SelectFrameInFile(0, 2, error), c.answer) << fake::FailureName(c.failure);
+        EXPECT_EQ(error, 0u) << "no image at a frame is not told while viewing";
+    }
+}
+
+} // namespace

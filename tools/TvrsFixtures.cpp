@@ -112,7 +112,7 @@ tvrs::PropertyMap Properties(const Options& o)
     p[24] = std::to_string(o.rate * 2);
     p[25] = "36";
     p[26] = "INTERNAL";
-    p[27] = "4711";
+    p[27] = std::to_string(o.serial);
     p[64] = "500000";
     p[69] = "1000000000";
     p[68] = "500";
@@ -175,62 +175,93 @@ tvrs::PropertyMap Properties(const Options& o)
     return p;
 }
 
-std::vector<std::string> WriteRecording(const std::string& path, const Options& o)
+namespace {
+
+struct Pos {
+    int block;
+    int32_t frame;
+};
+
+std::vector<Pos> AllFrames(const Options& o)
 {
-    struct Pos {
-        int block;
-        int32_t frame;
-    };
     std::vector<Pos> all;
     for (size_t b = 0; b < o.blockFrames.size(); ++b) {
         const int32_t first = FirstFrame(o.blockFrames[b]);
         for (int32_t i = 0; i < o.blockFrames[b]; ++i)
             all.push_back({static_cast<int>(b), first + i});
     }
-    const int parts = std::clamp(o.parts, 1, static_cast<int>(all.size()));
-    const tvrs::PropertyMap properties = Properties(o);
-    const std::filesystem::path base(path);
-    std::vector<std::string> written;
-    size_t begin = 0;
-    for (int part = 1; part <= parts; ++part) {
-        const size_t end = all.size() * static_cast<size_t>(part) / static_cast<size_t>(parts);
-        std::filesystem::path file = base;
-        if (part > 1)
-            file.replace_filename(base.stem().string() + "-V" + std::to_string(part) + base.extension().string());
-        tvrs::Header header;
-        header.format = o.format;
-        header.width = o.width;
-        header.height = o.height;
-        header.partNumber = static_cast<uint32_t>(part);
-        header.recordingId = o.recordingId;
-        tvrs::ContainerWriter writer(file.string(), header);
-        std::vector<tvrs::BlockRecord> blocks;
-        for (size_t i = begin; i < end; ++i) {
-            const Pos& pos = all[i];
-            tvrs::IndexEntry e;
-            e.block = static_cast<int16_t>(pos.block);
-            e.frame = pos.frame;
-            e.exposureNs = 500'000;
-            e.timeUs = FrameTime(o, pos.block, pos.frame);
-            // Event mark on the event frame, a signal on every tenth frame,
-            // and every stamp valid.
-            e.flags = static_cast<uint16_t>(tvrs::kFlagTimeValid | (pos.frame == 2 ? 1 : 0) |
-                                            (pos.frame % 10 == 0 ? 0x04 : 0));
-            if (!writer.AddFrame(e, MakeFrame(o, static_cast<int64_t>(i))))
-                return {};
-            if (blocks.empty() || blocks.back().number != pos.block) {
-                tvrs::BlockRecord b;
-                b.number = static_cast<int16_t>(pos.block);
-                b.first = pos.frame;
-                b.triggerFrame = 0;
-                b.timeUs = BlockTime(pos.block);
-                blocks.push_back(b);
-            }
-            blocks.back().last = pos.frame;
+    return all;
+}
+
+} // namespace
+
+int64_t FrameCount(const Options& o)
+{
+    return static_cast<int64_t>(AllFrames(o).size());
+}
+
+bool WritePart(const std::string& file, const Options& o, int part, int64_t begin, int64_t end)
+{
+    const std::vector<Pos> all = AllFrames(o);
+    begin = std::clamp<int64_t>(begin, 0, static_cast<int64_t>(all.size()));
+    end = std::clamp<int64_t>(end, begin, static_cast<int64_t>(all.size()));
+    if (begin == end)
+        return false;
+    tvrs::Header header;
+    header.format = o.format;
+    header.width = o.width;
+    header.height = o.height;
+    header.partNumber = static_cast<uint32_t>(part);
+    header.recordingId = o.recordingId;
+    tvrs::ContainerWriter writer(file, header);
+    std::vector<tvrs::BlockRecord> blocks;
+    for (int64_t i = begin; i < end; ++i) {
+        const Pos& pos = all[static_cast<size_t>(i)];
+        tvrs::IndexEntry e;
+        e.block = static_cast<int16_t>(pos.block);
+        e.frame = pos.frame;
+        e.exposureNs = 500'000;
+        e.timeUs = FrameTime(o, pos.block, pos.frame);
+        // Event mark on the event frame, a signal on every tenth frame,
+        // and every stamp valid.
+        e.flags = static_cast<uint16_t>(tvrs::kFlagTimeValid | (pos.frame == 2 ? 1 : 0) |
+                                        (pos.frame % 10 == 0 ? 0x04 : 0));
+        if (!writer.AddFrame(e, MakeFrame(o, i)))
+            return false;
+        if (blocks.empty() || blocks.back().number != pos.block) {
+            tvrs::BlockRecord b;
+            b.number = static_cast<int16_t>(pos.block);
+            b.first = pos.frame;
+            b.triggerFrame = 0;
+            b.timeUs = BlockTime(pos.block);
+            blocks.push_back(b);
         }
-        if (!writer.Finish(properties, blocks))
+        blocks.back().last = pos.frame;
+    }
+    return writer.Finish(Properties(o), blocks);
+}
+
+std::string PartPath(const std::string& path, int part)
+{
+    if (part <= 1)
+        return path;
+    std::filesystem::path file(path);
+    file.replace_filename(file.stem().string() + "-V" + std::to_string(part) + file.extension().string());
+    return file.string();
+}
+
+std::vector<std::string> WriteRecording(const std::string& path, const Options& o)
+{
+    const int64_t count = FrameCount(o);
+    const int parts = static_cast<int>(std::clamp<int64_t>(o.parts, 1, count));
+    std::vector<std::string> written;
+    int64_t begin = 0;
+    for (int part = 1; part <= parts; ++part) {
+        const int64_t end = count * part / parts;
+        const std::string file = PartPath(path, part);
+        if (!WritePart(file, o, part, begin, end))
             return {};
-        written.push_back(file.string());
+        written.push_back(file);
         begin = end;
     }
     return written;

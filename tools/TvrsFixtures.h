@@ -27,6 +27,8 @@ struct Options {
     // Camera type code; the family decides the extra properties.
     std::string cameraType = "kt7";
     uint64_t recordingId = 0x5641524952ull;
+    // The camera's serial number (property 27).
+    int32_t serial = 4711;
 };
 
 // The camera type codes of the families the property texts tell apart.
@@ -34,6 +36,14 @@ std::vector<std::string> FamilyCameraTypes();
 
 // Writes the recording; the part paths in order, empty when a write failed.
 std::vector<std::string> WriteRecording(const std::string& path, const Options& options);
+
+// The frames of the whole recording, over all blocks.
+int64_t FrameCount(const Options& options);
+// Writes frames [begin, end) of the recording (running numbers over all
+// blocks) as part `part` into file; false when nothing was written.
+bool WritePart(const std::string& file, const Options& options, int part, int64_t begin, int64_t end);
+// name.tvr for part 1, name-Vn.tvr for part n.
+std::string PartPath(const std::string& path, int part);
 
 // The blob's centre in frame number `running` (0 for the first frame of the
 // recording, counting over all blocks).

@@ -184,8 +184,10 @@ void ConverterObject::AddFrameHandlers(std::map<Key, Handler>& h)
             std::memcpy(positionData_.data() + 14, &part, 2);
         }
         SetRef(a[2], Variant(static_cast<int16_t>(positionData_.size())));
+        // The size query comes without a buffer.
         const std::span<std::byte> out = a[3].Blob();
-        std::memcpy(out.data(), positionData_.data(), std::min(out.size(), positionData_.size()));
+        if (!out.empty())
+            std::memcpy(out.data(), positionData_.data(), std::min(out.size(), positionData_.size()));
     };
     h[{178, DISPATCH_METHOD}] = [this](Args a, Variant&) {
         RequireOpen();

@@ -230,6 +230,40 @@ std::string ConverterObject::BlockText(bool sixParts, bool recordingWide) const
     return text;
 }
 
+std::string ConverterObject::PartOfRecordingText(bool sixParts) const
+{
+    // A block this part does not hold keeps its place with no frames
+    // ("0.-1"): the program finds blocks by number up to the list's count
+    // and lays the parts' lists over each other.
+    const auto stored = Rec().properties.find(91);
+    if (stored == Rec().properties.end())
+        return BlockText(sixParts, false);
+    std::vector<std::string> items;
+    for (size_t at = 0, next = 0; at <= stored->second.size(); at = next + 1) {
+        next = std::min(stored->second.find('/', at), stored->second.size());
+        items.push_back(stored->second.substr(at, next - at));
+    }
+    std::string text = std::to_string(items.size() - 1);
+    for (size_t i = 1; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        const int number = std::atoi(item.c_str());
+        const auto own = std::find_if(Rec().blocks.begin(), Rec().blocks.end(),
+                                      [number](const BlockRecord& b) { return b.number == number; });
+        if (own != Rec().blocks.end()) {
+            text += Format("/%d ", number) + ItemTime(own->timeUs) + (sixParts ? " 000" : "") +
+                    Format(" %d.%d", own->first, own->last);
+            continue;
+        }
+        // The stored item's time, without its frame range.
+        const size_t timeAt = item.find(' ');
+        const size_t rangeAt = item.rfind(' ');
+        const std::string time =
+            timeAt < rangeAt ? item.substr(timeAt + 1, rangeAt - timeAt - 1) : std::string("000000000000 000 000");
+        text += Format("/%d ", number) + time + (sixParts ? " 000" : "") + " 0.-1";
+    }
+    return text;
+}
+
 const BlockRecord& ConverterObject::CurrentBlock() const
 {
     for (const BlockRecord& b : Rec().blocks) {
@@ -407,7 +441,7 @@ void ConverterObject::AddHandlers(std::map<Key, Handler>& h)
     };
     h[{98, DISPATCH_PROPERTYGET}] = [this](Args, Variant& r) {
         RequireOpen();
-        r = Variant(BlockText(converterMode_ == 1, false));
+        r = Variant(PartOfRecordingText(converterMode_ == 1));
     };
     h[{195, DISPATCH_PROPERTYGET}] = h[{98, DISPATCH_PROPERTYGET}];
     h[{194, DISPATCH_PROPERTYGET}] = [this](Args, Variant& r) {

@@ -48,6 +48,8 @@ private:
     const Recording& Rec() const { return reader_.Data(); }
     com::Variant StoredValue(com::DISPID dispid, com::VARTYPE type) const;
     std::string BlockText(bool sixParts, bool recordingWide) const;
+    // Every block of the recording with the frames this part holds of it.
+    std::string PartOfRecordingText(bool sixParts) const;
     const BlockRecord& CurrentBlock() const;
     size_t SelectedIndex() const;
     // Reads the stored frame at index position i into scratch_.

@@ -1,0 +1,619 @@
+#include "recdoc/TvrsDoc.h"
+
+#include "foundation/Dib.h"
+#include "outside/tvrs/ConverterError.h"
+#include "platform/com/ComException.h"
+#include "recfile/ConverterMode.h"
+#include "recfile/TvrsConverter.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <span>
+
+namespace {
+
+// "There is no image data at the specified frame."
+constexpr uint32_t kStrNoImageAtFrame = 871;
+// "The operation of the GPU board is unstable. ..."
+constexpr uint32_t kStrGpuUnstable = 4102;
+constexpr int32_t kErrGpu = 221;
+// The canvas around a converted image that does not fill it.
+constexpr uint32_t kCanvasColour = 0x808080;
+
+// The frame as the converter delivers it: a packed DIB, 8-bit with its
+// colour table or 24-bit, rows bottom-up. Into a bitmap of the pool when
+// one is given: a frame a second costs no fresh pages.
+std::shared_ptr<const Bitmap> FromPackedDib(std::span<const std::byte> packed, FramePool* pool = nullptr)
+{
+    PackedDib dib;
+    if (!ReadPackedDib(reinterpret_cast<const uint8_t*>(packed.data()), packed.size(), dib))
+        return nullptr;
+    const int32_t bits = dib.header.biBitCount;
+    const int32_t w = dib.header.biWidth, h = dib.header.biHeight;
+    if ((bits != 8 && bits != 24) || dib.header.biCompression != 0 || h <= 0 || w <= 0)
+        return nullptr;
+    const size_t stride = static_cast<size_t>(Bitmap::strideFor(w, bits));
+    if (dib.pixelBytes < stride * static_cast<size_t>(h))
+        return nullptr;
+    std::shared_ptr<Bitmap> frame = pool ? pool->AcquireOrAllocate(w, h, bits) : std::make_shared<Bitmap>(w, h, bits);
+    if (!frame || frame->isNull() || static_cast<size_t>(frame->stride()) != stride)
+        return nullptr;
+    for (int32_t y = 0; y < h; ++y)
+        std::memcpy(frame->row(y), dib.pixels + static_cast<size_t>(h - 1 - y) * stride, stride);
+    if (bits == 8) {
+        // A shorter colour table would leave pixel values without a colour.
+        frame->setPalette(dib.colours);
+        if (frame->palette().size() < 256)
+            frame->setGreyPalette();
+    }
+    return frame;
+}
+
+// Blue, green, red of pixel x of a row.
+void Pixel(const Bitmap& b, const uint8_t* row, int32_t x, uint8_t out[3])
+{
+    if (b.bitCount() == 24) {
+        std::memcpy(out, row + 3 * x, 3);
+        return;
+    }
+    const uint32_t c = b.palette()[row[x]];
+    out[0] = static_cast<uint8_t>(c & 0xFF);
+    out[1] = static_cast<uint8_t>((c >> 8) & 0xFF);
+    out[2] = static_cast<uint8_t>((c >> 16) & 0xFF);
+}
+
+// The frame mirrored as the flips say, zoomed (with the cut-out on) and
+// placed at origin on a canvas of the given size filled with background
+// (0x00BBGGRR) where the image does not cover it. The frame itself when
+// nothing changes it.
+std::shared_ptr<const Bitmap> Place(const std::shared_ptr<const Bitmap>& frame, const CutoutSettings& s,
+                                    int32_t canvasW, int32_t canvasH, CutPoint origin, uint32_t background)
+{
+    const int32_t w = frame->width(), h = frame->height();
+    const int z = s.cutoutOn ? s.zoomPercent : 100;
+    const int32_t zw = std::max<int32_t>(1, w * z / 100), zh = std::max<int32_t>(1, h * z / 100);
+    const bool covers = canvasW == zw && canvasH == zh;
+    if (covers && zw == w && zh == h && !s.flipTopBottom && !s.flipLeftRight)
+        return frame;
+    const bool grey = frame->bitCount() == 8 && covers;
+    auto out = std::make_shared<Bitmap>(canvasW, canvasH, grey ? 8 : 24);
+    if (grey)
+        out->setPalette(frame->palette());
+    if (!covers) {
+        // Pixels are blue, green, red.
+        const uint8_t bgr[3] = {static_cast<uint8_t>((background >> 16) & 0xFF),
+                                static_cast<uint8_t>((background >> 8) & 0xFF), static_cast<uint8_t>(background & 0xFF)};
+        for (int32_t y = 0; y < canvasH; ++y) {
+            uint8_t* row = out->row(y);
+            for (int32_t x = 0; x < canvasW; ++x)
+                std::memcpy(row + 3 * x, bgr, 3);
+        }
+    }
+    // Mirrored and zoomed in one pass: each target pixel takes its source
+    // pixel (nearest, as a colour-on-colour stretch does).
+    std::vector<int32_t> columns(static_cast<size_t>(zw));
+    for (int32_t x = 0; x < zw; ++x) {
+        const int32_t sx = static_cast<int32_t>(int64_t{x} * w / zw);
+        columns[static_cast<size_t>(x)] = s.flipLeftRight ? w - 1 - sx : sx;
+    }
+    for (int32_t y = 0; y < zh; ++y) {
+        const int32_t ty = y + origin.y;
+        if (ty < 0 || ty >= canvasH)
+            continue;
+        const int32_t sy = static_cast<int32_t>(int64_t{y} * h / zh);
+        const uint8_t* src = frame->row(s.flipTopBottom ? h - 1 - sy : sy);
+        uint8_t* dst = out->row(ty);
+        for (int32_t x = 0; x < zw; ++x) {
+            const int32_t tx = x + origin.x;
+            if (tx < 0 || tx >= canvasW)
+                continue;
+            const int32_t sx = columns[static_cast<size_t>(x)];
+            if (grey)
+                dst[tx] = src[sx];
+            else
+                Pixel(*frame, src, sx, dst + 3 * tx);
+        }
+    }
+    return out;
+}
+
+// The document's block list: the combined list with each block's frames
+// running over all parts (the merged range), selected whole.
+SBILIST WholeRecording(const SBILIST& combined)
+{
+    SBILIST whole = combined;
+    int16_t smallest = INT16_MAX, largest = -1;
+    for (SbiBlock& b : whole.blocks) {
+        if (b.IsRangeValid()) {
+            b.first = b.rangeStart;
+            b.last = b.rangeEnd;
+        }
+        if (b.IsValid()) {
+            smallest = std::min(smallest, b.number);
+            largest = std::max(largest, b.number);
+        }
+    }
+    // Part 1 alone named the blocks in use; now every part's blocks count.
+    if (largest >= 0) {
+        whole.firstBlock = smallest;
+        whole.lastBlock = largest;
+    }
+    return whole;
+}
+
+} // namespace
+
+CTvrsDoc::CTvrsDoc()
+{
+    extension = "tvr";
+}
+
+CTvrsDoc::~CTvrsDoc()
+{
+    CloseMedia();
+}
+
+bool CTvrsDoc::OpenFiles(const std::string& path)
+{
+    SetPathParts(path, false);
+    SBILIST blocks;
+    int32_t rate = 0;
+    int32_t size = 0;
+    {
+        // Only the converter work under its lock: the document's own setters
+        // take the document lock, which a loading player holds while it
+        // waits for this one.
+        std::lock_guard lock(converterLock_);
+        fileSet_.Clear();
+        filesOpen_ = false;
+        frameBufferSize_ = 0;
+        const auto open = [this](const std::string& file, bool alone) {
+            if (!(alone ? fileSet_.AddSingleFile(file) : fileSet_.AddFile(file, false, -1, -1)))
+                return false;
+            try {
+                fileSet_.OpenAll();
+            } catch (...) {
+                fileSet_.Clear();
+                return false;
+            }
+            return true;
+        };
+        if (!open(path, false))
+            return false;
+        std::string offending;
+        splitCode_ = fileSet_.CheckSplitSet(offending);
+        // Parts that do not continue each other, or belong to another
+        // recording: the file the user chose is shown alone.
+        if (splitCode_ == RecordFileSet::kSplitDiscontinuous || splitCode_ == RecordFileSet::kSplitOtherRecording) {
+            fileSet_.Clear();
+            if (!open(path, true))
+                return false;
+        }
+        filesOpen_ = true;
+        std::string type;
+        GuardConverterCall(ConverterCatch::E5, "GetCameraTypeText", [&] {
+            if (CTvrsConverter* c = fileSet_.GetCurrentConverter())
+                type = c->GetCameraTypeText();
+        });
+        koFamily_ = type == "ko" || type == "PJ2";
+        pzFamily_ = type.rfind("pz", 0) == 0;
+        frameTimeModel_ = pzFamily_ || type.rfind("bz", 0) == 0 || type.rfind("l", 0) == 0;
+        blocks = WholeRecording(fileSet_.CombinedBlocks());
+        rate = fileSet_.GetRecordRateInt();
+        size = fileSet_.GetImageSize();
+    }
+    opened = 1;
+    SetBlockList(blocks);
+    SetRecordRate(rate);
+    CutoutSettings s = GetCutoutSettings();
+    s.imageWidth = (size >> 16) & 0xFFFF;
+    s.imageHeight = size & 0xFFFF;
+    {
+        std::lock_guard settings(settingsLock_);
+        cutoutOffset_ = CenterInCutoutWindow(s);
+    }
+    SetPositionsFromBlocks();
+    return true;
+}
+
+bool CTvrsDoc::CloseMedia()
+{
+    std::lock_guard lock(converterLock_);
+    if (filesOpen_)
+        fileSet_.Clear();
+    filesOpen_ = false;
+    return true;
+}
+
+int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
+{
+    std::lock_guard lock(converterLock_);
+    error = 0;
+    // The converter numbers frames as recorded; T=0 offsets shift ours.
+    const int32_t inFile = frame - readBlocks_.GetBlockFrameOffset(block);
+    try {
+        fileSet_.SelectFrame(block, inFile);
+        return 1;
+    } catch (const tvrs::ConverterError& e) {
+        // A GPU failure's message carries its values, which a string id
+        // alone cannot: the frame is tried, the message left to the caller.
+        if (e.kind == tvrs::ErrorKind::Gpu)
+            return 1;
+        error = e.nErr_ == kErrGpu ? kStrGpuUnstable : 0;
+        return 0;
+    } catch (const obrException& e) {
+        error = e.nErr_ == kErrGpu ? kStrGpuUnstable : 0;
+        return 0;
+    } catch (const com::DispatchException&) {
+        // The converter's last error tells more; the read goes on.
+        return 1;
+    } catch (...) {
+        return 0;
+    }
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::DecodeFrame(const BlockFrame& position, uint32_t& error)
+{
+    std::lock_guard lock(converterLock_);
+    error = 0;
+    if (!filesOpen_ || !readBlocks_.IsValid())
+        return nullptr;
+    if (SelectFrameInFile(position.block, position.frame, error) == 0)
+        return nullptr;
+    const int32_t inFile = position.frame - readBlocks_.GetBlockFrameOffset(position.block);
+    try {
+        // The buffer is sized once per open for the largest frame the
+        // converter may render, and kept: no pages are zeroed per frame.
+        if (frameBufferSize_ <= 0)
+            frameBufferSize_ = fileSet_.GetFrameBufferSize();
+        if (frameBufferSize_ <= 0)
+            return nullptr;
+        packed_.resize(static_cast<size_t>(frameBufferSize_));
+        fileSet_.ReadFrame(position.block, inFile, packed_);
+    } catch (...) {
+        // The frame cannot be read: the placeholder, without a message.
+        return nullptr;
+    }
+    std::shared_ptr<const Bitmap> frame = FromPackedDib(packed_, &framePool_);
+    if (!frame)
+        error = kStrNoImageAtFrame;
+    return frame;
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::RenderDisplay(const std::shared_ptr<const Bitmap>& source) const
+{
+    if (!source || source->isNull())
+        return CFileCtrlDoc::RenderDisplay(source);
+    uint64_t version = 0;
+    {
+        std::lock_guard lock(settingsLock_);
+        version = settingsVersion_;
+    }
+    std::shared_ptr<const Bitmap> composed;
+    {
+        std::lock_guard lock(displayLock_);
+        if (source == composedFrom_ && composedVersion_ == version)
+            composed = composed_;
+    }
+    if (!composed) {
+        composed = Compose(source);
+        std::lock_guard lock(displayLock_);
+        composedFrom_ = source;
+        composedVersion_ = version;
+        composed_ = composed;
+    }
+    // Tone correction and the base's own stages follow.
+    return CFileCtrlDoc::RenderDisplay(composed);
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::Compose(const std::shared_ptr<const Bitmap>& frame) const
+{
+    const CutoutSettings s = GetCutoutSettings();
+    const CutPoint offset = GetCutoutOffset();
+    uint32_t background = 0;
+    {
+        std::lock_guard lock(settingsLock_);
+        background = backColour_;
+    }
+    const int z = s.cutoutOn ? s.zoomPercent : 100;
+    const int32_t zw = std::max<int32_t>(1, frame->width() * z / 100);
+    const int32_t zh = std::max<int32_t>(1, frame->height() * z / 100);
+    // A zoomed image smaller than the window sits in it at the offset (0 in
+    // a direction where it fills the window exactly).
+    if (s.cutoutOn && (zw < s.windowWidth || zh < s.windowHeight)) {
+        const CutPoint origin{zw == s.windowWidth ? 0 : offset.x, zh == s.windowHeight ? 0 : offset.y};
+        return Place(frame, s, s.windowWidth, s.windowHeight, origin, background);
+    }
+    return Place(frame, s, zw, zh, {0, 0}, background);
+}
+
+void CTvrsDoc::SetBlockList(const SBILIST& list)
+{
+    CAviDoc::SetBlockList(list);
+    std::lock_guard lock(converterLock_);
+    readBlocks_ = list;
+}
+
+void CTvrsDoc::SettingsChanged()
+{
+    {
+        std::lock_guard lock(settingsLock_);
+        ++settingsVersion_;
+    }
+    SetCurFrame(GetCurFrame());
+}
+
+void CTvrsDoc::SetFlipTopBottom(int on)
+{
+    CBNLightDoc::SetFlipTopBottom(on);
+    {
+        std::lock_guard lock(settingsLock_);
+        flipTopBottom_ = on != 0;
+    }
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetFlipLeftRight(int on)
+{
+    CBNLightDoc::SetFlipLeftRight(on);
+    {
+        std::lock_guard lock(settingsLock_);
+        flipLeftRight_ = on != 0;
+    }
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetRotation(uint16_t degrees)
+{
+    CBNLightDoc::SetRotation(degrees);
+    {
+        std::lock_guard lock(settingsLock_);
+        rotation_ = static_cast<int16_t>(degrees);
+    }
+    {
+        std::lock_guard lock(converterLock_);
+        fileSet_.SetConvertAngle(static_cast<int16_t>(degrees));
+    }
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetCutoutMode(int mode)
+{
+    {
+        std::lock_guard lock(settingsLock_);
+        cutoutMode_ = mode;
+    }
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetZoom(int percent)
+{
+    if (percent != 100 && percent != 50 && percent != 25)
+        return;
+    {
+        std::lock_guard lock(settingsLock_);
+        if (percent == zoomPercent_)
+            return;
+        zoomPercent_ = percent;
+    }
+    // The zoomed image is centred again, and the converter told what the
+    // window now shows.
+    const CenteredCutout centred = CenterCutout(GetCutoutSettings());
+    {
+        std::lock_guard lock(settingsLock_);
+        cutoutOffset_ = centred.origin;
+    }
+    if (centred.hasRect) {
+        std::lock_guard lock(converterLock_);
+        fileSet_.SetCutout(static_cast<int16_t>(centred.rect.x0), static_cast<int16_t>(centred.rect.y0),
+                           static_cast<int16_t>(centred.rect.x1), static_cast<int16_t>(centred.rect.y1));
+    }
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetCutoutWindow(int width, int height)
+{
+    {
+        std::lock_guard lock(settingsLock_);
+        windowWidth_ = std::max(1, width);
+        windowHeight_ = std::max(1, height);
+    }
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetCutoutOffset(CutPoint offset)
+{
+    {
+        std::lock_guard lock(settingsLock_);
+        cutoutOffset_ = offset;
+    }
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetCutoutBackground(uint32_t colour)
+{
+    {
+        std::lock_guard lock(settingsLock_);
+        backColour_ = colour;
+    }
+    SettingsChanged();
+}
+
+CutoutSettings CTvrsDoc::GetCutoutSettings() const
+{
+    CutoutSettings s;
+    int32_t w = 0, h = 0;
+    if (GetSourceImageSize(w, h)) {
+        s.imageWidth = w;
+        s.imageHeight = h;
+    }
+    std::lock_guard lock(settingsLock_);
+    s.rotation = rotation_;
+    s.flipTopBottom = flipTopBottom_;
+    s.flipLeftRight = flipLeftRight_;
+    s.windowWidth = windowWidth_;
+    s.windowHeight = windowHeight_;
+    s.zoomPercent = zoomPercent_;
+    s.cutoutOn = cutoutMode_ == 1 || cutoutMode_ == 2;
+    return s;
+}
+
+CutPoint CTvrsDoc::GetCutoutOffset() const
+{
+    std::lock_guard lock(settingsLock_);
+    return cutoutOffset_;
+}
+
+bool CTvrsDoc::GetConverterMode(int& mode)
+{
+    std::lock_guard lock(converterLock_);
+    return ::GetConverterMode(fileSet_, mode);
+}
+
+bool CTvrsDoc::SetConverterMode(int mode)
+{
+    SBILIST blocks;
+    {
+        std::lock_guard lock(converterLock_);
+        if (!::SetConverterMode(fileSet_, mode))
+            return false;
+        blocks = WholeRecording(fileSet_.CombinedBlocks());
+    }
+    SetBlockList(blocks);
+    return true;
+}
+
+bool CTvrsDoc::HasConverterMode()
+{
+    std::lock_guard lock(converterLock_);
+    return ::HasConverterMode(fileSet_);
+}
+
+void CTvrsDoc::OnFileSetNotify(int64_t, const std::shared_ptr<const std::vector<std::byte>>& image)
+{
+    // Only a conversion read asks the converter for images; the viewer reads
+    // frames directly, so a notice nobody waits for changes nothing.
+    std::lock_guard lock(converterLock_);
+    if (!frameRequestPending_)
+        return;
+    deliveredFrame_ = image ? FromPackedDib(*image) : nullptr;
+    frameEvent_.Set();
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::RequestFrameBitmap(int16_t block, int32_t frame)
+{
+    // The event is reset before every request, so each wait is for its own
+    // image, and the wait is bounded: a converter that never answers costs
+    // one frame, not the conversion.
+    frameEvent_.Reset();
+    deliveredFrame_.reset();
+    frameRequestPending_ = true;
+    try {
+        fileSet_.RequestFrameImage(block, frame);
+    } catch (...) {
+        frameRequestPending_ = false;
+        return nullptr;
+    }
+    const bool delivered = frameEvent_.Wait(frameWaitMs_);
+    frameRequestPending_ = false;
+    return delivered ? deliveredFrame_ : nullptr;
+}
+
+void CTvrsDoc::SetupConversionCanvas()
+{
+    std::lock_guard lock(converterLock_);
+    fileSet_.ClearImageDelivered();
+    conversionFrame_.reset();
+    imageOrigin_ = {0, 0};
+    CutoutSettings s = GetCutoutSettings();
+    const int32_t size = fileSet_.GetImageSize();
+    s.imageWidth = (size >> 16) & 0xFFFF;
+    s.imageHeight = size & 0xFFFF;
+    int32_t binning = 0;
+    GuardConverterCall(ConverterCatch::E5, "GetCutoutEnable", [&] { binning = fileSet_.GetCutoutEnable(); });
+    const int half = binning == 1 || binning == 2 ? 2 : 1;
+    const double scale = s.cutoutOn ? 100.0 / s.zoomPercent : 1.0;
+    const int32_t w = static_cast<int32_t>(OutputWidth(s) / half / scale);
+    const int32_t h = static_cast<int32_t>(OutputHeight(s) / half / scale);
+    if (!s.cutoutOn) {
+        canvasWidth_ = w;
+        canvasHeight_ = h;
+        return;
+    }
+    canvasWidth_ = s.windowWidth;
+    canvasHeight_ = s.windowHeight;
+    const CutPoint offset = GetCutoutOffset();
+    if (w < s.windowWidth)
+        imageOrigin_.x = offset.x;
+    if (h < s.windowHeight)
+        imageOrigin_.y = offset.y;
+}
+
+int CTvrsDoc::ReadConversionFrame(int16_t block, int32_t frame, std::shared_ptr<const Bitmap>& image)
+{
+    image.reset();
+    std::lock_guard lock(converterLock_);
+    if (!filesOpen_ || canvasWidth_ <= 0 || canvasHeight_ <= 0)
+        return -1;
+    const int32_t inFile = frame - readBlocks_.GetBlockFrameOffset(block);
+    std::shared_ptr<const Bitmap> read;
+    if (fileSet_.IsImageDelivered(block, inFile)) {
+        // Later frames of the part in the geometry of the frame delivered
+        // last; none was ever delivered: no image, without another wait.
+        if (!conversionFrame_)
+            return -1;
+        const Bitmap& shape = *conversionFrame_;
+        std::vector<std::byte> rows(shape.byteSize());
+        try {
+            fileSet_.ReadFrameData(block, inFile, rows, static_cast<int32_t>(rows.size()));
+        } catch (...) {
+            return -1;
+        }
+        auto direct = std::make_shared<Bitmap>(Bitmap::fromBottomUp(reinterpret_cast<const uint8_t*>(rows.data()),
+                                                                    rows.size(), shape.width(), shape.height(),
+                                                                    shape.bitCount()));
+        direct->setPalette(shape.palette());
+        read = std::move(direct);
+    } else {
+        read = RequestFrameBitmap(block, inFile);
+        fileSet_.SetImageDelivered(block, inFile);
+        if (read)
+            conversionFrame_ = read;
+    }
+    if (!read || read->isNull())
+        return -1;
+    CutoutSettings s = GetCutoutSettings();
+    image = Place(read, s, canvasWidth_, canvasHeight_, imageOrigin_, kCanvasColour);
+    return static_cast<int>(image->byteSize());
+}
+
+int CTvrsDoc::GetOutputDibSize(int& width, int& height)
+{
+    CutoutSettings s = GetCutoutSettings();
+    if (s.cutoutOn) {
+        width = s.windowWidth;
+        height = s.windowHeight;
+    } else {
+        std::lock_guard lock(converterLock_);
+        const int32_t size = filesOpen_ ? fileSet_.GetImageSize() : 0;
+        s.imageWidth = (size >> 16) & 0xFFFF;
+        s.imageHeight = size & 0xFFFF;
+        width = OutputWidth(s);
+        height = OutputHeight(s);
+    }
+    return static_cast<int>(DibStride(width, 24)) * height + 40;
+}
+
+void CTvrsDoc::BuildSingleBlockListShifted(int32_t offset)
+{
+    int start = 0, end = 0;
+    {
+        std::lock_guard lock(converterLock_);
+        start = fileSet_.GetStartFrame();
+        end = fileSet_.GetEndFrame();
+    }
+    SBILIST list;
+    list.SetSingleBlock(start - offset, end - offset, std::string(), 1);
+    SetBlockList(list);
+}

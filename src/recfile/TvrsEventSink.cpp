@@ -1,0 +1,37 @@
+#include "recfile/TvrsEventSink.h"
+
+#include "recfile/RecordFileSet.h"
+
+CktTVRSEvents::CktTVRSEvents()
+{
+    // One argument of any type; its value word is the notice.
+    AddMember(1, com::DISPATCH_METHOD, {com::VT_VARIANT}, [this](std::span<com::Variant> args, com::Variant&) {
+        com::Variant value = args[0];
+        Notify(value.ChangeType(com::VT_I8) == com::S_OK ? value.I8() : 0, nullptr);
+    });
+}
+
+void CktTVRSEvents::SetOwner(RecordFileSet* owner)
+{
+    std::scoped_lock lock(mutex_);
+    owner_ = owner;
+}
+
+void CktTVRSEvents::Deliver(const tvrs::ConverterEvent& event)
+{
+    if (event.dispid == 1)
+        Notify(event.argument, event.image);
+}
+
+void CktTVRSEvents::Notify(int64_t value, const Image& image)
+{
+    RecordFileSet* owner = nullptr;
+    {
+        std::scoped_lock lock(mutex_);
+        owner = owner_;
+    }
+    // The owner runs outside the sink's lock: the document may ask the
+    // converter for the next image from inside the notice.
+    if (owner)
+        owner->OnConvertNotify(value, this, image);
+}

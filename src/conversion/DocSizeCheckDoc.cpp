@@ -6,7 +6,8 @@ namespace conversion {
 
 std::string DocSizeCheckDoc::GetInfoText() const
 {
-    return doc_.GetInfoText();
+    // The text the conversion writes into its information file.
+    return doc_.GetPropertyText();
 }
 
 } // namespace conversion

@@ -2,8 +2,11 @@
 // chosen type, refusals keep the dialog open, and Save runs the conversion
 // of the chosen range, whose files read back.
 
+#include "conversion/CodecChoice.h"
 #include "conversion/DocSizeCheckDoc.h"
 #include "conversion/SaveCheckStringIds.h"
+#include "conversion/ui/AutoConvFileSaveDlg.h"
+#include "conversion/ui/CodecChooserDlg.h"
 #include "conversion/ui/ConvFileSave.h"
 #include "conversion/ui/DocConvertCommand.h"
 #include "docview/DocTestPorts.h"
@@ -20,11 +23,15 @@
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace conversion;
@@ -230,6 +237,113 @@ TEST_F(ConvFileSaveTest, RatesAndSizesShowAsTheCallerSetThem)
     EXPECT_NE(dialog->AvailableText(), "---");
     dialog->SetFrameRate(0);
     EXPECT_EQ(dialog->GetConvFrameRate(), 0);
+}
+
+constexpr uint32_t kMjpg = 0x47504A4D; // "MJPG"
+
+TEST(CodecChoice, OffersUncompressedFirstAndTheProgramsCompressors)
+{
+    win::SetStringLanguage(win::LANG_ENGLISH_US);
+    const std::vector<CodecInfo> list = ChoosableCompressors();
+    ASSERT_GE(list.size(), 2u);
+    EXPECT_EQ(list.front().fccHandler, kFourccDib);
+    EXPECT_EQ(list.front().szDescription, "(Uncompressed)");
+    EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const CodecInfo& i) { return i.fccHandler == kMjpg; }));
+    EXPECT_TRUE(CompressesRgb24(kFourccDib, 7, 3));
+    EXPECT_TRUE(CompressesRgb24(kMjpg, 32, 16));
+    EXPECT_FALSE(CompressesRgb24(0x34363258, 32, 16)); // "X264": not in the table
+    EXPECT_FALSE(CompressesRgb24(kMjpg, 0, 16));
+}
+
+TEST_F(ConvFileSaveTest, ACompressorChosenInTheProgramsOwnListReplacesTheCodecSettings)
+{
+    settings.defConvType = 1;
+    auto dialog = MakeDialog();
+    dialog->SetQuality(7500);
+    dialog->show();
+    auto* name = qobject_cast<QLineEdit*>(dialog->ControlById(CConvFileSave::kCodecName));
+    auto* quality = qobject_cast<QLineEdit*>(dialog->ControlById(CConvFileSave::kQuality));
+    auto* ratio = dialog->ControlById(CConvFileSave::kRatio);
+    ASSERT_TRUE(name && quality && ratio);
+    EXPECT_EQ(name->text(), "(Uncompressed)");
+    EXPECT_EQ(quality->text(), "---");
+    EXPECT_FALSE(ratio->isEnabled());
+
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<CodecChooserDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        for (int i = 0; i < chooser->List()->count(); ++i)
+            if (chooser->List()->item(i)->data(Qt::UserRole).toUInt() == kMjpg)
+                chooser->List()->setCurrentRow(i);
+        chooser->QualityBox()->setValue(60);
+        chosen = true;
+        chooser->accept();
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(dialog->ControlById(CConvFileSave::kSettings)), Qt::LeftButton);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(dialog->GetFourcc(), kMjpg);
+    EXPECT_EQ(dialog->GetQuality(), 6000);
+    EXPECT_EQ(quality->text(), "60");
+    EXPECT_NE(name->text(), "(Uncompressed)");
+    EXPECT_TRUE(ratio->isEnabled());
+
+    // The built-in Motion-JPEG radio names it and keeps the quality.
+    qobject_cast<QRadioButton*>(dialog->ControlById(CConvFileSave::kMjpeg))->click();
+    EXPECT_EQ(dialog->m_softMjpeg, 1);
+    EXPECT_EQ(name->text(), "MJPEG");
+}
+
+TEST_F(ConvFileSaveTest, InTimeDisplayTheArrowsHideAndTypedSecondsBecomeFrames)
+{
+    settings.timeDisplay = true;
+    auto dialog = MakeDialog();
+    dialog->show();
+    auto* start = qobject_cast<QLineEdit*>(dialog->ControlById(CConvFileSave::kStartEdit));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->text(), "0.000000");
+    EXPECT_FALSE(dialog->ControlById(CConvFileSave::kStartSpin)->isVisible());
+    EXPECT_FALSE(dialog->ControlById(CConvFileSave::kEndSpin)->isEnabled());
+    // A single-block movie: the block combos show "1" and stay disabled.
+    auto* block = qobject_cast<QComboBox*>(dialog->ControlById(CConvFileSave::kStartBlock));
+    EXPECT_EQ(block->currentText(), "1");
+    EXPECT_FALSE(block->isEnabled());
+    Type(start, "0.1"); // 3 frames at 30 per second
+    Type(dialog->ControlById(CConvFileSave::kEndEdit), "0.3");
+    dialog->FileNameBox()->setText("take");
+    QTest::mouseClick(SaveButton(dialog.get()), Qt::LeftButton);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    BlockFrame from, to;
+    dialog->GetSelRange(from, to);
+    EXPECT_EQ(from, BlockFrame(0, 3));
+    EXPECT_EQ(to, BlockFrame(0, 9));
+}
+
+TEST_F(ConvFileSaveTest, TheAutomaticVariantChecksWithItsPrimedPendingBytesAndEstimatesRealFrames)
+{
+    const std::string folder = dir.path().string() + "/";
+    VolumeProbe probe;
+    probe.freeBytes = [](const std::string&) { return std::optional<uint64_t>(uint64_t {1} << 30); };
+    probe.kind = [](const std::string&) { return VolumeKind::Other; };
+    FCParam job;
+    job.SetSrcFile((dir / "movie.avi").string());
+    CAutoConvFileSaveDlg dialog(nullptr, job, settings, sizeDoc.get(), {{folder, int64_t {1} << 30}}, false, probe);
+    dialog.SetFullRange(movie().GetFirstFrame(), movie().GetLastFrame());
+    dialog.SetSelRange(movie().GetFirstFrame(), movie().GetLastFrame());
+    dialog.m_width = kWidth;
+    dialog.m_height = kHeight;
+    dialog.m_srcFrameBytes = kWidth * kHeight * 3;
+    dialog.m_sourceRate = 30;
+    dialog.SelectDefaultFormat("");
+    dialog.SetFrameRate(0);
+    dialog.setDirectory(QString::fromStdString(dir.path().string()));
+    dialog.show();
+    EXPECT_EQ(dialog.GetSourceDocument(), sizeDoc.get());
+    // 12 JPEG frames of 32 x 16 x 3 bytes at ratio 10, each with its header.
+    EXPECT_EQ(dialog.EstimateOutputSize(12, 10), 12u * (768 + 153));
+    std::string message;
+    EXPECT_EQ(dialog.CheckOutputSize(folder + "take_00000000.jpg", message), 0);
+    EXPECT_NE(message.find(win::LoadStringText(IDS_DISK_FULL)), std::string::npos) << message;
 }
 
 } // namespace

@@ -94,7 +94,6 @@ CConvFileSave::CConvFileSave(QWidget* parent, const FCParam& job, const ConvSave
     : CFileDlg2(false, "", "", OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY, BuildConvFilter(), parent),
       settings_(settings), job_(job)
 {
-    setWindowTitle(QString::fromStdString(win::LoadStringText(IDS_CONV_FORMAT)));
     BuildControls();
     connect(this, &QFileDialog::filterSelected, this, [this] { OnTypeChanged(); });
     connect(this, &QFileDialog::directoryEntered, this, &CConvFileSave::OnFolderChanged);
@@ -161,6 +160,9 @@ void CConvFileSave::BuildControls()
     groupGrid->addWidget(playbackRate_, 3, 1, 1, 2);
     avi2_ = Tagged(new QCheckBox(tr("Conv. AVI2.0"), group), kAvi2);
     groupGrid->addWidget(avi2_, 4, 0, 1, 3);
+    // The range rows keep their height beside the taller group.
+    grid->setRowStretch(row, 1);
+    ++row;
     grid->addWidget(group, 0, 3, row, 1);
 
     composite_ = Tagged(
@@ -550,7 +552,8 @@ void CConvFileSave::RefreshCodec()
 void CConvFileSave::ShowCodec()
 {
     codecNameEdit_->setText(QString::fromStdString(codecName_));
-    if (m_softMjpeg || fourcc_ != kFourccDib)
+    // JPEG output has a quality whatever the movie codec is.
+    if (m_softMjpeg || fourcc_ != kFourccDib || outputType_ == kTypeJpeg)
         qualityEdit_->setText(QString::number(static_cast<uint32_t>(quality_) / 100));
     else
         qualityEdit_->setText(QStringLiteral("---"));
@@ -680,6 +683,7 @@ void CConvFileSave::OnTypeChanged()
 {
     ReadOutputType();
     EnableTypeControls();
+    ShowCodec();
     UpdateRatioControls(outputType_, codecName_);
     UpdateSizeInfo();
     SyncFileName();

@@ -267,6 +267,12 @@ TEST_F(ConvFileSaveTest, ACompressorChosenInTheProgramsOwnListReplacesTheCodecSe
     ASSERT_TRUE(name && quality && ratio);
     EXPECT_EQ(name->text(), "(Uncompressed)");
     EXPECT_EQ(quality->text(), "---");
+    // JPEG output shows its quality whatever the movie codec.
+    dialog->SelectType(4);
+    emit dialog->filterSelected(dialog->selectedNameFilter());
+    EXPECT_EQ(quality->text(), "75");
+    dialog->SelectType(1);
+    emit dialog->filterSelected(dialog->selectedNameFilter());
     EXPECT_FALSE(ratio->isEnabled());
 
     bool chosen = false;

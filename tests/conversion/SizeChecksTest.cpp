@@ -343,4 +343,23 @@ TEST_F(SizeChecks, FramesOfNoSizeFitNothing)
     EXPECT_EQ(check.GetFramesThatFit(1, item), 0u);
 }
 
+TEST_F(SizeChecks, TheExplanationsListWhatFailedWithItsSizes)
+{
+    FakeVolumes volumes;
+    volumes.free["/a/"] = 1048576;
+    volumes.kinds["/f/"] = VolumeKind::Fat32;
+    std::string message;
+    std::vector<std::string> failed;
+    EXPECT_FALSE(CheckFreeSpace({{"/a/", 3 * 1048576}, {"/b/", 1}}, volumes.Probe(), message, failed));
+    EXPECT_EQ(message, "Disk Full\nSpace : 1.0 MB. Download Size : 3.0 MB. Folder : /a/\n");
+    EXPECT_EQ(failed, std::vector<std::string> {"/a/"});
+    message.clear();
+    failed.clear();
+    EXPECT_FALSE(CheckFileSystemLimits({{"/f/big.avi", 5000000000}, {"/f/small.avi", 10}}, volumes.Probe(), message,
+                                       failed));
+    EXPECT_EQ(message, win::LoadStringText(IDS_FS_LIMIT_EXCEEDED) + "\n" + win::LoadStringText(IDS_FAT32_LIMIT)
+                           + "\n\t/f/big.avi\t5.000 GB\n\n" + win::LoadStringText(IDS_FS_LIMIT_ADVICE));
+    EXPECT_EQ(failed, std::vector<std::string> {"/f/big.avi"});
+}
+
 } // namespace

@@ -385,21 +385,23 @@ void CConvFileSave::InitControls()
     RefreshCodec();
     (m_softMjpeg ? mjpeg_ : codec_)->setChecked(true);
 
-    SetSpinRanges(first_.block, last_.block);
     ComboBoxAdapter startCombo(startBlock_), endCombo(endBlock_);
     SBILIST blocks = docBlocks_;
     blocks.FillBlockCombos(nullptr, &startCombo, &endCombo);
-    ComboSelectByText(&startCombo, std::to_string(first_.block + 1));
-    ComboSelectByText(&endCombo, std::to_string(last_.block + 1));
     const bool unset = start_.block == end_.block && start_.frame == 0 && end_.frame == -1;
     if (!unset && (start_ < first_ || end_ > last_)) {
         start_ = first_;
         end_ = last_;
     }
+    // The combos show the blocks of the range the frame fields show, so that
+    // Save converts that range.
+    ComboSelectByText(&startCombo, std::to_string(start_.block + 1));
+    ComboSelectByText(&endCombo, std::to_string(end_.block + 1));
     if (docBlocks_.GetBlockCount() == 0) {
         ComboSetSingleItem(&startCombo);
         ComboSetSingleItem(&endCombo);
     }
+    SetSpinRanges(start_.block, end_.block);
     startEdit_->setText(QString::fromStdString(RangeText(start_.frame, true)));
     endEdit_->setText(QString::fromStdString(RangeText(end_.frame, false)));
     if (settings_.timeDisplay) {

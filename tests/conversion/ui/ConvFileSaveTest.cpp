@@ -2,6 +2,7 @@
 // chosen type, refusals keep the dialog open, and Save runs the conversion
 // of the chosen range, whose files read back.
 
+#include "controls/ui/SpinButtons.h"
 #include "conversion/CodecChoice.h"
 #include "conversion/DocSizeCheckDoc.h"
 #include "conversion/SaveCheckStringIds.h"
@@ -350,6 +351,48 @@ TEST_F(ConvFileSaveTest, TheAutomaticVariantChecksWithItsPrimedPendingBytesAndEs
     std::string message;
     EXPECT_EQ(dialog.CheckOutputSize(folder + "take_00000000.jpg", message), 0);
     EXPECT_NE(message.find(win::LoadStringText(IDS_DISK_FULL)), std::string::npos) << message;
+}
+
+TEST_F(ConvFileSaveTest, TriggerBlocksShowInTheCombosAndTheRangeKeepsItsBlocks)
+{
+    SBILIST list;
+    list.mode = 2;
+    for (auto [number, last] : {std::pair {0, 99}, std::pair {1, 49}}) {
+        SbiBlock block;
+        block.number = static_cast<int16_t>(number);
+        block.first = 0;
+        block.last = last;
+        list.blocks.push_back(block);
+    }
+    list.count = 2;
+    auto dialog = MakeDialog();
+    dialog->SetDocBlockList(list);
+    dialog->SetFileBlockList(list);
+    dialog->SetFullRange(BlockFrame(0, 0), BlockFrame(1, 49));
+    dialog->SetSelRange(BlockFrame(1, 5), BlockFrame(1, 20));
+    dialog->show();
+    auto* startBlock = qobject_cast<QComboBox*>(dialog->ControlById(CConvFileSave::kStartBlock));
+    auto* endBlock = qobject_cast<QComboBox*>(dialog->ControlById(CConvFileSave::kEndBlock));
+    ASSERT_TRUE(startBlock && endBlock);
+    EXPECT_TRUE(startBlock->isEnabled());
+    EXPECT_EQ(startBlock->count(), 2);
+    EXPECT_EQ(startBlock->currentText(), "2");
+    EXPECT_EQ(endBlock->currentText(), "2");
+    // The arrows stop at the end of the block.
+    auto* start = qobject_cast<QLineEdit*>(dialog->ControlById(CConvFileSave::kStartEdit));
+    start->setText("48");
+    auto* arrows = qobject_cast<CSpinButtons*>(dialog->ControlById(CConvFileSave::kStartSpin));
+    ASSERT_NE(arrows, nullptr);
+    emit arrows->deltaPos(-5);
+    EXPECT_EQ(start->text(), "49");
+    start->setText("5");
+    dialog->FileNameBox()->setText("take");
+    QTest::mouseClick(SaveButton(dialog.get()), Qt::LeftButton);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    BlockFrame from, to;
+    dialog->GetSelRange(from, to);
+    EXPECT_EQ(from, BlockFrame(1, 5));
+    EXPECT_EQ(to, BlockFrame(1, 20));
 }
 
 } // namespace

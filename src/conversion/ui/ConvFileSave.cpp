@@ -425,6 +425,8 @@ void CConvFileSave::InitControls()
     initialised_ = true;
     UpdateRatioControls(outputType_, codecName_);
     UpdateSizeInfo();
+    // The name offered is free in the folder: never the source itself.
+    SyncFileName();
     adjustSize();
 }
 

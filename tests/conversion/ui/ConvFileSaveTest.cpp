@@ -395,4 +395,13 @@ TEST_F(ConvFileSaveTest, TriggerBlocksShowInTheCombosAndTheRangeKeepsItsBlocks)
     EXPECT_EQ(to, BlockFrame(1, 20));
 }
 
+TEST_F(ConvFileSaveTest, TheNameOfferedAtOpeningIsNeverTheSourceItself)
+{
+    settings.defConvType = 1;
+    auto dialog = MakeDialog();
+    dialog->SetInitialName("movie");
+    dialog->show();
+    EXPECT_TRUE(dialog->FileNameBox()->text().startsWith("movie-N")) << dialog->FileNameBox()->text().toStdString();
+}
+
 } // namespace

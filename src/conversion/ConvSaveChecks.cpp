@@ -13,6 +13,8 @@
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 
+#include <filesystem>
+
 #include <strings.h>
 
 namespace conversion {
@@ -33,6 +35,12 @@ int Refuse(unsigned stringId, uint32_t type = ui::MB_OK)
 int DeepTiffCode(int32_t type)
 {
     return type == kTypeTiff16Raw ? 0 : type == kTypeTiff16Mono ? 4 : 6;
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ec;
+    return a == b || std::filesystem::equivalent(a, b, ec);
 }
 
 bool InSomeBlock(const SBILIST& blocks, int32_t frame)
@@ -169,6 +177,12 @@ int ValidateOutput(const SaveCheckInput& in, SaveCheckPort& port, SaveCheckOutpu
         return Refuse(IDS_RATE_ABOVE_RECORDING);
 
     const SaveOutputPaths paths = BuildSaveOutputPaths(out.outPath, out.outputExt, in.waveRelated, in.waveExt);
+    // Writing over a file the conversion reads would destroy it.
+    for (const std::string& source : in.sourcePaths)
+        if (SameFile(paths.existencePath, source)) {
+            ui::MessageBox(win::FormatString(win::LoadStringText(IDS_SAME_AS_SOURCE).c_str(), source.c_str()));
+            return 1;
+        }
     if (!in.wholeFile) {
         std::string text;
         if (port.CheckOutputSize(paths.sizePath, text) == 0

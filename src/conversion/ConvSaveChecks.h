@@ -42,6 +42,8 @@ struct SaveCheckInput {
     SBILIST blocks; // the document's block list
     bool timeDisplay = true;
     int32_t sourceRate = 0;
+    // The files the conversion reads; the output may not be one of them.
+    std::vector<std::string> sourcePaths;
     // The main frame's active document.
     bool activeIsRecordedData = false;
     int activeFileCount = 1;

@@ -206,6 +206,14 @@ INSTANTIATE_TEST_SUITE_P(
                    IDS_CONTINUE_CONVERSION},
         ChainCase {"TooLittleSpaceAndTheUserGoesOn", [](auto&, auto& port) { port.fits = false; }, {Yes}, 0,
                    IDS_CONTINUE_CONVERSION},
+        ChainCase {"TheSourceItselfAsOutput",
+                   [](auto& in, auto& port) {
+                       in.outputType = 1;
+                       in.typedName = "movie.avi";
+                       in.sourcePaths = {"/rec/a.avi", "/out/movie.avi"};
+                       port.existing.insert("/out/movie.avi");
+                   },
+                   {Yes}, 1, IDS_SAME_AS_SOURCE},
         ChainCase {"AnExistingOutputKept",
                    [](auto&, auto& port) { port.existing.insert("/out/run1_00000000.jpg"); }, {No}, 1,
                    IDS_FILE_EXISTS},

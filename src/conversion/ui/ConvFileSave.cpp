@@ -775,6 +775,7 @@ void CConvFileSave::accept()
     in.blocks = docBlocks_;
     in.timeDisplay = settings_.timeDisplay;
     in.sourceRate = m_sourceRate;
+    in.sourcePaths = m_sourcePaths;
     in.activeIsRecordedData = m_activeIsRecordedData;
     in.activeFileCount = m_activeFileCount;
     DialogPort port(*this, m_deepTiffSupport);

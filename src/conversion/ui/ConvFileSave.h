@@ -81,6 +81,8 @@ public:
     int32_t m_wholeFile = 0;
     const SizeCheckDoc* m_sourceDoc = nullptr;
     bool m_koSeries = false;
+    // The files of the source, which the output may not overwrite.
+    std::vector<std::string> m_sourcePaths;
     // The main frame's active document, for the split-file check.
     bool m_activeIsRecordedData = false;
     int m_activeFileCount = 1;

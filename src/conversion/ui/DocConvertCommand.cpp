@@ -47,6 +47,7 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
     dialog.m_maxConvRate = rate > 0 ? rate : 2147483647;
     dialog.m_sourceRate = rate;
     dialog.m_sourceDoc = &sizeDoc;
+    doc.GetDocumentFiles(dialog.m_sourcePaths);
     dialog.SetInitialFolder(drive + folder);
     dialog.SetInitialName(name);
     if (dialog.DoModal() != ui::IDOK)

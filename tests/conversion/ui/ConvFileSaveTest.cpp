@@ -404,4 +404,23 @@ TEST_F(ConvFileSaveTest, TheNameOfferedAtOpeningIsNeverTheSourceItself)
     EXPECT_TRUE(dialog->FileNameBox()->text().startsWith("movie-N")) << dialog->FileNameBox()->text().toStdString();
 }
 
+TEST_F(ConvFileSaveTest, TheCommandRefusesToWriteOverTheMovieItConverts)
+{
+    settings.defConvType = 1;
+    ui::MessageBoxAnswers boxes {ui::IDYES, ui::IDYES};
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CConvFileSave*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->FileNameBox()->setText("movie.avi");
+        QTest::mouseClick(SaveButton(dialog), Qt::LeftButton);
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->reject();
+    });
+    const auto before = std::filesystem::file_size(dir / "movie.avi");
+    EXPECT_EQ(RunDocumentConversion(movie(), settings, nullptr), ConvertCommandResult::Cancelled);
+    ASSERT_FALSE(boxes.Asked().empty());
+    EXPECT_NE(boxes.Asked().back().text.find("the files after conversion is same"), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(dir / "movie.avi"), before);
+}
+
 } // namespace

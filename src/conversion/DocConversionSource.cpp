@@ -7,11 +7,15 @@
 namespace conversion {
 
 DocConversionSource::DocConversionSource(CBNLightDoc& doc, bool display)
+    : DocConversionSource(doc, display, doc.GetStartFrame(), doc.GetEndFrame())
+{
+}
+
+DocConversionSource::DocConversionSource(CBNLightDoc& doc, bool display, const BlockFrame& start,
+                                         const BlockFrame& end)
     : doc_(doc), pin_(doc.Pin()), display_(display), rate_(doc.GetRecordRate()), blocks_(doc.GetBlockList()),
       path_(doc.GetFilePath()), info_(doc.GetPropertyText())
 {
-    const BlockFrame start = doc.GetStartFrame();
-    const BlockFrame end = doc.GetEndFrame();
     if (blocks_.IsBurstMode() && !blocks_.blocks.empty()) {
         ranges_.push_back({0, start.frame, end.frame});
     } else {

@@ -22,6 +22,8 @@ public:
     // `display`: frames as the document shows them (turned, toned, trimmed),
     // else as read from the file.
     DocConversionSource(CBNLightDoc& doc, bool display);
+    // The range from start to end instead of the document's own.
+    DocConversionSource(CBNLightDoc& doc, bool display, const BlockFrame& start, const BlockFrame& end);
 
     int32_t GetRecordRate() const override { return rate_; }
     SBILIST GetBlockList() const override { return blocks_; }

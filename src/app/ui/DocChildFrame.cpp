@@ -1,5 +1,7 @@
 #include "app/ui/DocChildFrame.h"
 
+#include "app/ui/DuVozeApp.h"
+#include "conversion/ui/DocConvertCommand.h"
 #include "docview/BNLightDoc.h"
 #include "docview/DocMessages.h"
 #include "filedocs/FileCtrlDoc.h"
@@ -7,6 +9,8 @@
 
 #include <QKeySequence>
 #include <QShortcut>
+
+#include <tuple>
 
 namespace {
 
@@ -17,8 +21,30 @@ struct PlaybackKey {
 // The keys the playback bar names in its tips.
 constexpr PlaybackKey kPlaybackKeys[] = {
     {kCmdJumpToStart, "Ctrl+Home"}, {kCmdStepBackward, "Ctrl+Left"}, {kCmdPlay, "Ctrl+Space"},
-    {kCmdStepForward, "Ctrl+Right"}, {kCmdJumpToEnd, "Ctrl+End"},
+    {kCmdStepForward, "Ctrl+Right"}, {kCmdJumpToEnd, "Ctrl+End"}, {kCmdFormatConversion, "Ctrl+Shift+F"},
 };
+
+// The conversion save dialog starts from the program's settings and gives
+// the user's choices back to them.
+void ConvertDocument(CBNLightDoc& doc, QWidget* parent)
+{
+    CDuVozeApp* app = TheApp();
+    if (!app)
+        return;
+    auto& c = app->Settings().conversion;
+    conversion::ConvSaveSettings s{c.defConvType, c.compRatio, c.burstWriteTvr != 0, app->Settings().sarn.dloadMargin,
+                                   app->Settings().sarn.fileSystemMrgn, doc.GetFrameCounterMode() == 1,
+                                   app->Settings().option.dispTime100nsec != 0, c.compStr, static_cast<uint32_t>(c.fcc),
+                                   c.quality, c.compKeyFrm, c.compBps, c.compState, c.applyMjpeg, c.aviFpsScale,
+                                   c.aviFpsRate, c.convPps, c.applyAvi2};
+    if (conversion::RunDocumentConversion(doc, s, parent) == conversion::ConvertCommandResult::Cancelled)
+        return;
+    std::tie(c.compRatio, c.compStr, c.quality, c.compKeyFrm, c.compBps, c.compState, c.applyMjpeg, c.aviFpsScale,
+             c.aviFpsRate, c.convPps, c.applyAvi2) = std::tie(s.compRatio, s.compStr, s.quality, s.keyFrame,
+                                                              s.bitRate, s.compState, s.softMjpeg, s.aviFpsScale,
+                                                              s.aviFpsRate, s.convPps, s.avi2);
+    c.fcc = static_cast<int>(s.fourcc);
+}
 
 } // namespace
 
@@ -83,6 +109,7 @@ void DocChildFrame::MapPlaybackCommands()
     MapCommand(kCmdStepBackward, [this] { Step(-1); });
     MapCommand(kCmdJumpToStart, [this] { JumpTo(doc_.GetStartFrame()); });
     MapCommand(kCmdJumpToEnd, [this] { JumpTo(doc_.GetEndFrame()); });
+    MapCommand(kCmdFormatConversion, [this] { ConvertDocument(doc_, this); });
 }
 
 void DocChildFrame::PlayIn(int direction)

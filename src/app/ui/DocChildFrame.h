@@ -22,6 +22,8 @@ enum PlaybackCommand : uint32_t {
     kCmdStepForward = 1038,
     kCmdJumpToEnd = 1039,
     kCmdReversePlay = 1112,
+    // Converts the document through the conversion save dialog.
+    kCmdFormatConversion = 32827,
 };
 
 class DocChildFrame : public CBNLightChildFrame {

@@ -1,0 +1,252 @@
+#include "filedocs/ThumbnailRender.h"
+
+#include "docview/PlaceholderImage.h"
+#include "foundation/FileKinds.h"
+#include "foundation/PathHelpers.h"
+#include "overlay/OverlayImageSuperimpose.h"
+#include "overlay/OverlayList.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPolygon>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTitleTextMargin = 3;
+constexpr int kSuperimposeTintOpacity = 30;
+
+// A bitmap's own pixels as an image; 8-bit pixels through its colour table.
+QImage PixelsOf(const Bitmap& bitmap)
+{
+    if (bitmap.bitCount() == 8) {
+        QImage image(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.stride(), QImage::Format_Indexed8);
+        QList<QRgb> table;
+        for (uint32_t entry : bitmap.palette())
+            table.append(0xFF000000u | entry);
+        image.setColorTable(table);
+        return image;
+    }
+    return QImage(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.stride(),
+                  bitmap.bitCount() == 32 ? QImage::Format_RGB32 : QImage::Format_BGR888);
+}
+
+// The 24-bit picture's pixels, for drawing into it.
+QImage CanvasOf(Bitmap& picture)
+{
+    return QImage(picture.bits(), picture.width(), picture.height(), picture.stride(), QImage::Format_BGR888);
+}
+
+QRect ToQRect(const win::RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
+bool IsSequenceFile(const std::string& path) { return IsBmpFile(path) || IsTiffFile(path) || IsJpegFile(path); }
+
+void DrawTitleBox(QPainter& painter, const QRect& box, const QColor& fill, const std::string& text)
+{
+    painter.fillRect(box, ToQColor(kLayoutFrameColor));
+    painter.fillRect(box.adjusted(1, 1, -1, -1), fill);
+    const QRect inner = box.adjusted(kTitleTextMargin, kTitleTextMargin, -kTitleTextMargin, -kTitleTextMargin);
+    const QString elided =
+        painter.fontMetrics().elidedText(QString::fromStdString(text), Qt::ElideRight, std::max(0, inner.width()));
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+}
+
+// The pane's image: the part shown (source rectangle) into its place in the cell.
+void DrawPaneImage(QPainter& painter, const LiveDrawCamParam& item, const Bitmap& image, bool smooth)
+{
+    if (!item.valid || image.isNull())
+        return;
+    const QImage source = PixelsOf(image);
+    const PixelRect& s = item.srcRect;
+    const PixelRect& d = item.destRect;
+    const QRect from(s.left, s.top, s.Width(), s.Height());
+    const QRect to(d.left, d.top, d.Width(), d.Height());
+    const bool scaled = item.mode != LiveDrawCamParam::Actual && from.size() != to.size();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled && smooth);
+    painter.drawImage(to, source, from);
+}
+
+// An overlay shape in cell pixels: image-bound shapes through the pane's
+// placement, the others as they are.
+QPolygon ShapeInCell(const LiveDrawCamParam& item, const COverlayObject& object)
+{
+    QPolygon polygon;
+    const PixelRect& s = item.srcRect;
+    const PixelRect& d = item.destRect;
+    const double sx = s.Width() > 0 ? static_cast<double>(d.Width()) / s.Width() : 1.0;
+    const double sy = s.Height() > 0 ? static_cast<double>(d.Height()) / s.Height() : 1.0;
+    for (const win::POINT& c : object.shape.Corners()) {
+        if (object.imageBound)
+            polygon << QPoint(d.left + static_cast<int>((c.x - s.left) * sx), d.top + static_cast<int>((c.y - s.top) * sy));
+        else
+            polygon << QPoint(c.x, c.y);
+    }
+    return polygon;
+}
+
+void DrawOverlayRect(QPainter& painter, const LiveDrawCamParam& item, const COverlayRect& object)
+{
+    const QPolygon shape = ShapeInCell(item, object);
+    if (!shape.boundingRect().intersects(painter.viewport()))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (const auto* superimpose = dynamic_cast<const COverlayImageSuperimpose*>(&object)) {
+        if (superimpose->fillArea) {
+            painter.setOpacity(kSuperimposeTintOpacity / 255.0);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(ToQColor(object.backColor));
+            painter.drawPolygon(shape);
+        }
+        painter.restore();
+        return;
+    }
+    if (object.alpha > 0) {
+        painter.setOpacity(std::min(object.alpha, 255) / 255.0);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ToQColor(object.backColor));
+        painter.drawPolygon(shape);
+        painter.setOpacity(1.0);
+    }
+    if (object.borderWidth > 0) {
+        painter.setPen(QPen(ToQColor(object.borderColor), object.borderWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(shape);
+    }
+    if (!object.text.empty() && object.fontSize > 0) {
+        QFont font = painter.font();
+        font.setPixelSize(object.fontSize);
+        painter.setFont(font);
+        painter.setPen(ToQColor(object.fontColor));
+        const QRect box = shape.boundingRect().adjusted(object.borderWidth, object.borderWidth, -object.borderWidth,
+                                                        -object.borderWidth);
+        painter.drawText(box.normalized(), Qt::TextWordWrap, QString::fromStdString(object.text));
+    }
+    if (object.selected) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(shape);
+    }
+    painter.restore();
+}
+
+} // namespace
+
+QColor ToQColor(win::COLORREF colour)
+{
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+uint32_t CharSum(const std::string& text)
+{
+    int32_t sum = 0;
+    for (char c : text)
+        sum += static_cast<signed char>(c);
+    return static_cast<uint32_t>(sum);
+}
+
+win::COLORREF TitleColor(const std::string& testName)
+{
+    const uint32_t s = CharSum(testName);
+    const uint32_t b = 240 - 15 * (s % 5);
+    const auto rgb = [](uint32_t r, uint32_t g, uint32_t bl) { return r | (g << 8) | (bl << 16); };
+    switch (s % 7) {
+    case 0: return rgb(b, 255, 255);
+    case 1: return rgb(255, b, 255);
+    case 2: return rgb(255, 255, b);
+    case 3: return rgb(b, b, 255);
+    case 4: return rgb(255, b, b);
+    case 5: return rgb(b, 255, b);
+    default: return rgb(b, b, b);
+    }
+}
+
+std::string LayoutTestName(const std::string& path)
+{
+    std::string folder = GetPathFolder(path);
+    if (IsSequenceFile(path))
+        folder = GetPathFolder(folder);
+    return GetPathFileName(folder);
+}
+
+std::string LayoutFileText(const std::string& path)
+{
+    return IsSequenceFile(path) ? GetPathFileName(GetPathFolder(path)) : GetPathTitle(path);
+}
+
+Bitmap BuildLayoutBackground(const LiveBackParam& layout, int paneCount, const std::array<PaneTitle, 4>& titles,
+                             bool showTitles)
+{
+    const int32_t width = std::max(1, layout.clientRect.right - layout.clientRect.left);
+    const int32_t height = std::max(1, layout.clientRect.bottom - layout.clientRect.top);
+    Bitmap picture(width, height, 24);
+    QImage image = CanvasOf(picture);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), ToQColor(kLayoutBackground));
+    for (int pane = 0; pane < std::min(paneCount, 4); ++pane) {
+        const QRect cell = ToQRect(layout.GetCellRect(pane)).adjusted(-1, -1, 1, 1);
+        painter.setPen(ToQColor(kLayoutFrameColor));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+        const PaneTitle& title = titles[static_cast<size_t>(pane)];
+        if (!showTitles || !title.present)
+            continue;
+        const QColor fill = ToQColor(TitleColor(title.testName));
+        const QRect box = ToQRect(layout.GetTitleRect(pane));
+        if (box.height() <= 0)
+            continue;
+        painter.setPen(Qt::black);
+        DrawTitleBox(painter, box, fill, title.testName);
+        painter.setPen(Qt::black);
+        DrawTitleBox(painter, box.translated(box.width(), 0), fill, title.fileText);
+    }
+    return picture;
+}
+
+QImage RenderPaneCell(const LiveBackParam& layout, int pane, const PaneCellInput& input)
+{
+    const win::SIZE size = layout.GetCellSize();
+    QImage cell(std::max(1, size.cx), std::max(1, size.cy), QImage::Format_BGR888);
+    cell.fill(ToQColor(kLayoutBackground));
+    const LiveDrawCamParam* item = layout.GetItem(pane);
+    if (!item)
+        return cell;
+    QPainter painter(&cell);
+    std::shared_ptr<const Bitmap> image = input.image;
+    if (input.placeholder || !image || image->isNull()) {
+        auto pattern = std::make_shared<Bitmap>();
+        if (image && !image->isNull())
+            pattern->allocate(image->width(), image->height(), 24);
+        image = CreatePatternImageBitmap(std::move(pattern));
+    }
+    DrawPaneImage(painter, *item, *image, input.smooth);
+    if (input.overlays) {
+        for (int i = 0; i < input.overlays->GetCount(); ++i) {
+            const auto* object = dynamic_cast<const COverlayRect*>(input.overlays->GetAt(i));
+            if (object && object->visible)
+                DrawOverlayRect(painter, *item, *object);
+        }
+    }
+    if (input.selected) {
+        painter.setOpacity(1.0);
+        QPen pen(ToQColor(kSelectedPaneColor), kSelectedPaneFrameWidth);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const int half = kSelectedPaneFrameWidth / 2;
+        painter.drawRect(QRect(half, half, cell.width() - 2 * half - 1, cell.height() - 2 * half - 1));
+    }
+    return cell;
+}
+
+void PutPaneCell(Bitmap& picture, const LiveBackParam& layout, int pane, const QImage& cell)
+{
+    if (picture.isNull() || cell.isNull())
+        return;
+    QImage target = CanvasOf(picture);
+    QPainter painter(&target);
+    const win::RECT r = layout.GetCellRect(pane);
+    painter.drawImage(QPoint(r.left, r.top), cell);
+}

@@ -69,25 +69,19 @@ void DrawPaneImage(QPainter& painter, const LiveDrawCamParam& item, const Bitmap
 
 // An overlay shape in cell pixels: image-bound shapes through the pane's
 // placement, the others as they are.
-QPolygon ShapeInCell(const LiveDrawCamParam& item, const COverlayObject& object)
+QPolygon ShapeInCell(const LiveBackParam& layout, int pane, const COverlayObject& object)
 {
     QPolygon polygon;
-    const PixelRect& s = item.srcRect;
-    const PixelRect& d = item.destRect;
-    const double sx = s.Width() > 0 ? static_cast<double>(d.Width()) / s.Width() : 1.0;
-    const double sy = s.Height() > 0 ? static_cast<double>(d.Height()) / s.Height() : 1.0;
     for (const win::POINT& c : object.shape.Corners()) {
-        if (object.imageBound)
-            polygon << QPoint(d.left + static_cast<int>((c.x - s.left) * sx), d.top + static_cast<int>((c.y - s.top) * sy));
-        else
-            polygon << QPoint(c.x, c.y);
+        const win::POINT p = object.imageBound ? layout.ImageToViewPoint(pane, c) : c;
+        polygon << QPoint(p.x, p.y);
     }
     return polygon;
 }
 
-void DrawOverlayRect(QPainter& painter, const LiveDrawCamParam& item, const COverlayRect& object)
+void DrawOverlayRect(QPainter& painter, const LiveBackParam& layout, int pane, const COverlayRect& object)
 {
-    const QPolygon shape = ShapeInCell(item, object);
+    const QPolygon shape = ShapeInCell(layout, pane, object);
     if (!shape.boundingRect().intersects(painter.viewport()))
         return;
     painter.save();
@@ -226,7 +220,7 @@ QImage RenderPaneCell(const LiveBackParam& layout, int pane, const PaneCellInput
         for (int i = 0; i < input.overlays->GetCount(); ++i) {
             const auto* object = dynamic_cast<const COverlayRect*>(input.overlays->GetAt(i));
             if (object && object->visible)
-                DrawOverlayRect(painter, *item, *object);
+                DrawOverlayRect(painter, layout, pane, *object);
         }
     }
     if (input.selected) {

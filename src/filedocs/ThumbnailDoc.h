@@ -20,9 +20,12 @@
 // geometry, the picture being composed and the overlay lists.
 
 #include "docview/BNLightDoc.h"
+#include "docview/FramePool.h"
 #include "docview/LiveBackParam.h"
 #include "filedocs/LayoutPanes.h"
 #include "filedocs/LayoutTime.h"
+
+#include <QImage>
 
 #include <array>
 #include <atomic>
@@ -170,4 +173,8 @@ private:
     LiveBackParam imageLayout_;
     Bitmap picture_;
     std::array<std::unique_ptr<OverlayList>, kMaxPanes> overlays_;
+    // Each pane's cell, reused from drawing to drawing.
+    std::array<QImage, kMaxPanes> cells_;
+    // The published pictures, reused once no view holds them.
+    FramePool published_{3};
 };

@@ -7,6 +7,7 @@
 #include "filedocs/ThumbnailRender.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -95,10 +96,9 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
             std::lock_guard state(stateLock_);
             placeholders = placeholder_;
         }
-        std::vector<QImage> cells(panes.size());
         std::vector<std::function<void()>> tasks;
-        for (size_t n = 0; n < panes.size(); ++n) {
-            const int pane = panes[n];
+        std::vector<int> drawn;
+        for (const int pane : panes) {
             CBNLightDoc* doc = GetLayoutPaneDoc(pane);
             if (!doc || pane >= ActivePaneCount())
                 continue;
@@ -108,13 +108,16 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
             input.smooth = options.smoothScaling;
             input.selected = pane == selected;
             input.overlays = GetPaneOverlayList(pane);
-            tasks.push_back([this, pane, input, &cell = cells[n]] { cell = RenderPaneCell(imageLayout_, pane, input); });
+            tasks.push_back([this, pane, input] { RenderPaneCell(imageLayout_, pane, input, cells_[static_cast<size_t>(pane)]); });
+            drawn.push_back(pane);
         }
         workers_->RunAll(tasks);
-        for (size_t n = 0; n < panes.size(); ++n)
-            if (!cells[n].isNull())
-                PutPaneCell(picture_, imageLayout_, panes[n], cells[n]);
-        published = std::make_shared<const Bitmap>(picture_);
+        for (int pane : drawn)
+            PutPaneCell(picture_, imageLayout_, pane, cells_[static_cast<size_t>(pane)]);
+        std::shared_ptr<Bitmap> copy = published_.AcquireOrAllocate(picture_.width(), picture_.height(), 24);
+        if (copy && copy->byteSize() == picture_.byteSize())
+            std::memcpy(copy->bits(), picture_.bits(), picture_.byteSize());
+        published = std::move(copy);
     }
     SetBitmap(std::move(published));
 }

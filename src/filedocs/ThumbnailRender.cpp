@@ -11,6 +11,8 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,72 @@ void DrawTitleBox(QPainter& painter, const QRect& box, const QColor& fill, const
     const QString elided =
         painter.fontMetrics().elidedText(QString::fromStdString(text), Qt::ElideRight, std::max(0, inner.width()));
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
+}
+
+// One axis of a stretch: for each destination pixel the source pixel at or
+// before its centre and the weight (0..256) of the next one.
+struct Taps {
+    std::vector<int32_t> index;
+    std::vector<int32_t> weight;
+};
+
+Taps AxisTaps(int32_t from, int32_t count, int32_t to, bool smooth)
+{
+    Taps taps;
+    taps.index.resize(static_cast<size_t>(to));
+    taps.weight.resize(static_cast<size_t>(to));
+    const double scale = static_cast<double>(count) / to;
+    for (int32_t d = 0; d < to; ++d) {
+        const double centre = smooth ? (d + 0.5) * scale - 0.5 : d * scale;
+        const double clamped = std::clamp(centre, 0.0, static_cast<double>(count - 1));
+        const auto base = static_cast<int32_t>(clamped);
+        taps.index[static_cast<size_t>(d)] = from + base;
+        const bool last = base + 1 >= count;
+        taps.weight[static_cast<size_t>(d)] =
+            smooth && !last ? static_cast<int32_t>((clamped - base) * 256.0 + 0.5) : 0;
+    }
+    return taps;
+}
+
+// Stretches the source rectangle of a 24-bit picture into the destination
+// rectangle of a 24-bit cell: nearest pixel, or bilinear when smooth. The
+// destination is clipped to the cell.
+void StretchInto(QImage& cell, const PixelRect& d, const Bitmap& source, const PixelRect& s, bool smooth)
+{
+    const int32_t dw = d.Width();
+    const int32_t dh = d.Height();
+    const int32_t sw = std::min(s.Width(), source.width() - s.left);
+    const int32_t sh = std::min(s.Height(), source.height() - s.top);
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || s.left < 0 || s.top < 0)
+        return;
+    const Taps xs = AxisTaps(s.left, sw, dw, smooth);
+    const Taps ys = AxisTaps(s.top, sh, dh, smooth);
+    const int32_t x0 = std::max(0, -d.left);
+    const int32_t x1 = std::min(dw, cell.width() - d.left);
+    for (int32_t y = std::max(0, -d.top); y < dh && d.top + y < cell.height(); ++y) {
+        const auto sy = static_cast<size_t>(y);
+        const uint8_t* row0 = source.row(ys.index[sy]);
+        const uint8_t* row1 = ys.weight[sy] ? source.row(ys.index[sy] + 1) : row0;
+        const int32_t wy = ys.weight[sy];
+        uint8_t* out = cell.scanLine(d.top + y) + 3 * static_cast<size_t>(d.left + x0);
+        for (int32_t x = x0; x < x1; ++x, out += 3) {
+            const auto sx = static_cast<size_t>(x);
+            const size_t i = 3 * static_cast<size_t>(xs.index[sx]);
+            const int32_t wx = xs.weight[sx];
+            if (!wx && !wy) {
+                out[0] = row0[i];
+                out[1] = row0[i + 1];
+                out[2] = row0[i + 2];
+                continue;
+            }
+            const size_t j = wx ? i + 3 : i;
+            for (int c = 0; c < 3; ++c) {
+                const int32_t top = row0[i + c] * (256 - wx) + row0[j + c] * wx;
+                const int32_t bottom = row1[i + c] * (256 - wx) + row1[j + c] * wx;
+                out[c] = static_cast<uint8_t>((top * (256 - wy) + bottom * wy + (1 << 15)) >> 16);
+            }
+        }
+    }
 }
 
 // The pane's image: the part shown (source rectangle) into its place in the cell.
@@ -199,15 +267,16 @@ Bitmap BuildLayoutBackground(const LiveBackParam& layout, int paneCount, const s
     return picture;
 }
 
-QImage RenderPaneCell(const LiveBackParam& layout, int pane, const PaneCellInput& input)
+void RenderPaneCell(const LiveBackParam& layout, int pane, const PaneCellInput& input, QImage& cell)
 {
     const win::SIZE size = layout.GetCellSize();
-    QImage cell(std::max(1, size.cx), std::max(1, size.cy), QImage::Format_BGR888);
+    const QSize wanted(std::max(1, size.cx), std::max(1, size.cy));
+    if (cell.size() != wanted || cell.format() != QImage::Format_BGR888)
+        cell = QImage(wanted, QImage::Format_BGR888);
     cell.fill(ToQColor(kLayoutBackground));
     const LiveDrawCamParam* item = layout.GetItem(pane);
     if (!item)
-        return cell;
-    QPainter painter(&cell);
+        return;
     std::shared_ptr<const Bitmap> image = input.image;
     if (input.placeholder || !image || image->isNull()) {
         auto pattern = std::make_shared<Bitmap>();
@@ -215,7 +284,17 @@ QImage RenderPaneCell(const LiveBackParam& layout, int pane, const PaneCellInput
             pattern->allocate(image->width(), image->height(), 24);
         image = CreatePatternImageBitmap(std::move(pattern));
     }
-    DrawPaneImage(painter, *item, *image, input.smooth);
+    // 24-bit pictures (nearly all) are stretched straight into the cell's rows.
+    const bool direct = image->bitCount() == 24 && item->valid;
+    if (direct) {
+        const bool scaled = item->mode != LiveDrawCamParam::Actual &&
+                            (item->srcRect.Width() != item->destRect.Width() ||
+                             item->srcRect.Height() != item->destRect.Height());
+        StretchInto(cell, item->destRect, *image, item->srcRect, scaled && input.smooth);
+    }
+    QPainter painter(&cell);
+    if (!direct)
+        DrawPaneImage(painter, *item, *image, input.smooth);
     if (input.overlays) {
         for (int i = 0; i < input.overlays->GetCount(); ++i) {
             const auto* object = dynamic_cast<const COverlayRect*>(input.overlays->GetAt(i));
@@ -232,15 +311,18 @@ QImage RenderPaneCell(const LiveBackParam& layout, int pane, const PaneCellInput
         const int half = kSelectedPaneFrameWidth / 2;
         painter.drawRect(QRect(half, half, cell.width() - 2 * half - 1, cell.height() - 2 * half - 1));
     }
-    return cell;
 }
 
 void PutPaneCell(Bitmap& picture, const LiveBackParam& layout, int pane, const QImage& cell)
 {
     if (picture.isNull() || cell.isNull())
         return;
-    QImage target = CanvasOf(picture);
-    QPainter painter(&target);
     const win::RECT r = layout.GetCellRect(pane);
-    painter.drawImage(QPoint(r.left, r.top), cell);
+    if (cell.format() != QImage::Format_BGR888 || r.left < 0 || r.top < 0)
+        return;
+    const int32_t width = std::min(cell.width(), picture.width() - r.left);
+    for (int32_t y = 0; y < cell.height() && r.top + y < picture.height(); ++y)
+        if (width > 0)
+            std::memcpy(picture.row(r.top + y) + 3 * static_cast<size_t>(r.left), cell.constScanLine(y),
+                        3 * static_cast<size_t>(width));
 }

@@ -56,8 +56,9 @@ struct PaneCellInput {
     const OverlayList* overlays = nullptr;
 };
 
-// The pane's cell (the size of the layout's cells), composed in layers.
-QImage RenderPaneCell(const LiveBackParam& layout, int pane, const PaneCellInput& input);
+// The pane's cell (the size of the layout's cells), composed in layers into
+// `cell` (made again when its size or format differs, else reused).
+void RenderPaneCell(const LiveBackParam& layout, int pane, const PaneCellInput& input, QImage& cell);
 
 // Copies the cell 1:1 into the picture at the pane's cell rectangle.
 void PutPaneCell(Bitmap& picture, const LiveBackParam& layout, int pane, const QImage& cell);

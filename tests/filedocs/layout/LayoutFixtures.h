@@ -96,9 +96,12 @@ struct Layout {
         doc.UpdateLayoutBar();
         doc.SetSynchronising(false);
     }
-    // The layout first: it stops its player before the panes go.
+    // The layout first: it stops its player before the panes go. On the heap,
+    // as in the program: the sanitizer then tells the locks of one test's
+    // layout from the next one's.
     std::vector<std::unique_ptr<PaneDoc>> panes;
-    CThumbnailDoc doc;
+    std::unique_ptr<CThumbnailDoc> owned = std::make_unique<CThumbnailDoc>();
+    CThumbnailDoc& doc = *owned;
 };
 
 inline std::vector<std::unique_ptr<PaneDoc>> Docs(std::initializer_list<std::array<int32_t, 3>> rateFirstLast)

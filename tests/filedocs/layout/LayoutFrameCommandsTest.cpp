@@ -32,7 +32,8 @@ struct MovieLayout {
     }
     testing_support::TempDir dir;
     std::array<std::unique_ptr<CAviDoc>, 4> docs;
-    CThumbnailDoc layout;
+    std::unique_ptr<CThumbnailDoc> owned = std::make_unique<CThumbnailDoc>();
+    CThumbnailDoc& layout = *owned;
 };
 
 TEST(LayoutFrameCommandsTest, RotatingTurnsEveryPaneAndTheMarkFollows)

@@ -142,7 +142,8 @@ TEST(LayoutRenderTest, AnAnnotationOfThePaneIsDrawnOverItsImage)
 
 TEST(OverlayListsTest, EachPaneStartsWithTheSystemObjectsAndCanBeSwapped)
 {
-    CThumbnailDoc doc;
+    auto owned = std::make_unique<CThumbnailDoc>();
+    CThumbnailDoc& doc = *owned;
     OverlayList* first = doc.GetPaneOverlayList(0);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->GetCount(), 6);

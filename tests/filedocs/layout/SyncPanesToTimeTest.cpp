@@ -115,7 +115,8 @@ TEST(LayoutPositionTest, ACancelledSynchronisationReportsFailure)
 
 TEST(LayoutBlockListTest, WithoutAnyPaneEverythingIsZero)
 {
-    CThumbnailDoc doc;
+    auto owned = std::make_unique<CThumbnailDoc>();
+    CThumbnailDoc& doc = *owned;
     doc.UpdateLayoutBar();
     EXPECT_EQ(doc.GetMaxPaneRecordRate(), 0);
     EXPECT_EQ(doc.GetFirstFrame(), BlockFrame(0, 0));

@@ -209,6 +209,7 @@ bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
             syncedTime_ = seconds;
         }
         std::array<bool, kMaxPanes> outside{};
+        std::atomic<bool> failed{false};
         std::vector<std::function<void()>> loads;
         std::vector<int> drawn;
         for (size_t pane = 0; pane < timings.size(); ++pane) {
@@ -224,10 +225,16 @@ bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
             // placeholder; nothing is read for it.
             if (!target.inRange)
                 continue;
-            loads.push_back([this, doc, target] {
+            loads.push_back([this, doc, target, &failed] {
                 if (cancelSync_)
                     return;
-                doc->LoadFrame(target.position, GetFrameTime(target.position, *doc));
+                // A pane that cannot be read fails this synchronisation, not
+                // the worker.
+                try {
+                    doc->LoadFrame(target.position, GetFrameTime(target.position, *doc));
+                } catch (...) {
+                    failed = true;
+                }
             });
         }
         workers_->RunAll(loads);
@@ -242,7 +249,8 @@ bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
             ok = false;
         else
             DrawPanes(drawn);
-    } catch (const std::exception&) {
+        ok = ok && !failed;
+    } catch (...) {
         ok = false;
     }
     Unlock(position);

@@ -108,7 +108,14 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
             input.smooth = options.smoothScaling;
             input.selected = pane == selected;
             input.overlays = GetPaneOverlayList(pane);
-            tasks.push_back([this, pane, input] { RenderPaneCell(imageLayout_, pane, input, cells_[static_cast<size_t>(pane)]); });
+            tasks.push_back([this, pane, input] {
+                QImage& cell = cells_[static_cast<size_t>(pane)];
+                try {
+                    RenderPaneCell(imageLayout_, pane, input, cell);
+                } catch (...) {
+                    cell = QImage(); // the cell keeps the background
+                }
+            });
             drawn.push_back(pane);
         }
         workers_->RunAll(tasks);

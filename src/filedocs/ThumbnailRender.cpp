@@ -318,7 +318,7 @@ void PutPaneCell(Bitmap& picture, const LiveBackParam& layout, int pane, const Q
     if (picture.isNull() || cell.isNull())
         return;
     const win::RECT r = layout.GetCellRect(pane);
-    if (cell.format() != QImage::Format_BGR888 || r.left < 0 || r.top < 0)
+    if (cell.isNull() || cell.format() != QImage::Format_BGR888 || r.left < 0 || r.top < 0)
         return;
     const int32_t width = std::min(cell.width(), picture.width() - r.left);
     for (int32_t y = 0; y < cell.height() && r.top + y < picture.height(); ++y)

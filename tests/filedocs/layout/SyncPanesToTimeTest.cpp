@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <thread>
+
 namespace {
 
 using layout_test::Docs;
@@ -111,6 +114,30 @@ TEST(LayoutPositionTest, ACancelledSynchronisationReportsFailure)
     layout.doc.SetCancelSync(false);
     EXPECT_TRUE(layout.doc.SyncPanesToTime({0, 100}, 0.1));
     EXPECT_EQ(layout.panes[1]->GetCurFrame(), BlockFrame(0, 100));
+}
+
+// A pane whose frames cannot be read.
+class BrokenPane : public layout_test::PaneDoc {
+public:
+    using PaneDoc::PaneDoc;
+
+protected:
+    void ShowFrame(const BlockFrame&) override { throw std::runtime_error("unreadable frame"); }
+};
+
+TEST(LayoutPositionTest, APaneThatThrowsFailsTheSynchronisationAndLeavesTheLayoutUsable)
+{
+    std::vector<std::unique_ptr<layout_test::PaneDoc>> docs;
+    docs.push_back(std::make_unique<layout_test::PaneDoc>(1000, 0, 999));
+    docs.push_back(std::make_unique<BrokenPane>(1000, 0, 999));
+    Layout layout(std::move(docs), 2);
+    EXPECT_FALSE(layout.doc.SyncPanesToTime({0, 300}, 0.3));
+    EXPECT_FALSE(layout.doc.IsSynchronising());
+    EXPECT_EQ(layout.panes[0]->GetCurFrame(), BlockFrame(0, 300));
+    // The layout's lock was let go: another thread can still move it.
+    std::thread other([&] { layout.doc.SyncPanesToTime({0, 400}, 0.4); });
+    other.join();
+    EXPECT_EQ(layout.panes[0]->GetCurFrame(), BlockFrame(0, 400));
 }
 
 TEST(LayoutBlockListTest, WithoutAnyPaneEverythingIsZero)

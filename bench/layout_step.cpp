@@ -93,6 +93,25 @@ void BM_FourPaneLayoutStep(benchmark::State& state)
 }
 BENCHMARK(BM_FourPaneLayoutStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Pane documents' own frame loads one after another (1 or 4 panes), in order (read, decode, display
+// pipeline, publish), for the breakdown of a layout step.
+void BM_OnePaneLoad(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<CAviDoc>> docs = OpenMovies();
+    if (docs.empty()) {
+        state.SkipWithError("movies did not open");
+        return;
+    }
+    const auto panes = static_cast<size_t>(state.range(0));
+    int32_t frame = 0;
+    for (auto _ : state) {
+        for (size_t n = 0; n < panes; ++n)
+            docs[n]->LoadFrame(BlockFrame(0, frame));
+        frame = (frame + 1) % kFrames;
+    }
+}
+BENCHMARK(BM_OnePaneLoad)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The drawing alone: the four panes' pictures into the layout's picture.
 void BM_FourPaneLayoutDraw(benchmark::State& state)
 {

@@ -87,3 +87,15 @@ bool LayoutPaneTable::SwapPanes(int a, int b)
     std::swap(docs_[static_cast<size_t>(a)], docs_[static_cast<size_t>(b)]);
     return true;
 }
+
+void LayoutPaneTable::SetMaximisedPane(int pane)
+{
+    std::lock_guard lock(mutex_);
+    maximisedPane_ = pane;
+}
+
+int LayoutPaneTable::GetMaximisedPane() const
+{
+    std::lock_guard lock(mutex_);
+    return maximisedPane_;
+}

@@ -54,6 +54,10 @@ public:
     void SetOptions(const LayoutOptions& options);
     // Exchanges the documents of two panes; false for a pane outside 0..3.
     bool SwapPanes(int a, int b);
+    // While one pane of a larger layout is maximised: the former index of the
+    // pane swapped into pane 0; -1 otherwise.
+    void SetMaximisedPane(int pane);
+    int GetMaximisedPane() const;
 
 private:
     mutable std::mutex mutex_;
@@ -61,5 +65,6 @@ private:
     int count_ = 4;
     int countAtOpening_ = 0;
     bool independent_ = false;
+    int maximisedPane_ = -1;
     LayoutOptions options_;
 };

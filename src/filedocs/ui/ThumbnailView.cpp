@@ -23,6 +23,7 @@ constexpr uint32_t kTopBottomText = 63207;
 constexpr uint32_t kLeftRightText = 63208;
 constexpr uint32_t kActualSizeText = 62320;
 constexpr uint32_t kImageQualityText = 63505;
+constexpr uint32_t kSwapFailed = 64679;
 constexpr uint32_t kToneUnsupported = 59702;
 constexpr int kWheelStep = 120;
 
@@ -253,13 +254,12 @@ void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
         const int opened = layout_->PanesPort().GetCountAtOpening();
         if (!table || opened <= 1)
             return;
-        static std::map<const CThumbnailDoc*, int> remembered;
         const bool maximised = table->GetLayoutCount() != opened;
-        const int a = maximised ? remembered[layout_] : pane;
+        const int a = maximised ? table->GetMaximisedPane() : pane;
         table->SwapPanes(0, a);
         if (!layout_->SwapPaneOverlays(0, a))
-            ui::MessageBox("Failed to swap OverlayObjectManager.", ui::MB_OK);
-        remembered[layout_] = maximised ? -1 : a;
+            ui::MessageBox(kSwapFailed, ui::MB_OK);
+        table->SetMaximisedPane(maximised ? -1 : a);
         table->SetLayoutCount(maximised ? opened : 1);
         layout_->StopPanesAndRebuild();
         layout_->ResyncPanes();

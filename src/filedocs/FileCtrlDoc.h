@@ -73,6 +73,8 @@ public:
     void SetFlipLeftRight(int flag) override;
     void SetRotation(uint16_t degrees) override;
     int GetDisplayAngle() const { return static_cast<int16_t>(rotation); }
+    int GetFlipTopBottom() const { return flipTopBottom; }
+    int GetFlipLeftRight() const { return flipLeftRight; }
     int GetConvertAngle() const { return static_cast<int16_t>(convertRotation); }
 
     // Trimming (right and bottom exclusive).

@@ -1,0 +1,159 @@
+// Stepping a four-pane thumbnail layout of 1024 x 1024 Motion-JPEG movies:
+// each step moves the four panes to the next time (each pane reads and
+// decodes its frame on a worker of its own) and draws the layout picture.
+// The anchor in the same run: the same four frames decoded one after
+// another on one thread, with nothing drawn. The layout should step at
+// least three times as fast as the anchor decodes.
+
+#include "SampleRecordings.h"
+#include "filedocs/AviDoc.h"
+#include "filedocs/ThumbnailDoc.h"
+#include "formats/JpegCodec.h"
+#include "outside/OutsideClasses.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFrames = 24;
+constexpr int32_t kSize = 1024;
+
+// Four Motion-JPEG movies, written once per run.
+const std::vector<std::string>& Movies()
+{
+    static const std::vector<std::string> paths = [] {
+        // The layout draws its titles with the application's fonts.
+        static int argc = 1;
+        static char name[] = "bench_layout_step";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication application(argc, argv);
+        outside::RegisterOutsideClasses();
+        const std::filesystem::path folder = std::filesystem::temp_directory_path() / "varir_bench_layout";
+        std::filesystem::create_directories(folder);
+        std::vector<std::string> out;
+        for (int n = 0; n < 4; ++n) {
+            const std::string path = (folder / ("pane" + std::to_string(n) + ".avi")).string();
+            sample::AviOptions options;
+            options.width = kSize;
+            options.height = kSize;
+            options.frames = kFrames;
+            options.rate = 1000;
+            options.motionJpeg = true;
+            if (!std::filesystem::exists(path))
+                sample::WriteAvi(path, options);
+            out.push_back(path);
+        }
+        return out;
+    }();
+    return paths;
+}
+
+std::vector<std::unique_ptr<CAviDoc>> OpenMovies()
+{
+    std::vector<std::unique_ptr<CAviDoc>> docs;
+    for (const std::string& path : Movies()) {
+        docs.push_back(std::make_unique<CAviDoc>());
+        if (!docs.back()->OnOpenDocument(path))
+            return {};
+    }
+    return docs;
+}
+
+void BM_FourPaneLayoutStep(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<CAviDoc>> docs = OpenMovies();
+    if (docs.size() != 4) {
+        state.SkipWithError("movies did not open");
+        return;
+    }
+    {
+        CThumbnailDoc layout;
+        for (int n = 0; n < 4; ++n)
+            layout.Panes()->SetPaneDoc(n, docs[static_cast<size_t>(n)].get());
+        layout.Panes()->SetLayoutCount(4);
+        layout.SetViewRect({0, 0, 1400, 900});
+        layout.UpdateLayoutBar();
+        layout.SetSynchronising(false);
+        const int32_t last = layout.GetLastFrame().frame;
+        int32_t frame = 0;
+        for (auto _ : state) {
+            layout.SetCurFrame(BlockFrame(0, frame));
+            frame = frame >= last ? 0 : frame + 1;
+        }
+        state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                           benchmark::Counter::kIsRate);
+    }
+}
+BENCHMARK(BM_FourPaneLayoutStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Pane documents' own frame loads one after another (1 or 4 panes), in order (read, decode, display
+// pipeline, publish), for the breakdown of a layout step.
+void BM_OnePaneLoad(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<CAviDoc>> docs = OpenMovies();
+    if (docs.empty()) {
+        state.SkipWithError("movies did not open");
+        return;
+    }
+    const auto panes = static_cast<size_t>(state.range(0));
+    int32_t frame = 0;
+    for (auto _ : state) {
+        for (size_t n = 0; n < panes; ++n)
+            docs[n]->LoadFrame(BlockFrame(0, frame));
+        frame = (frame + 1) % kFrames;
+    }
+}
+BENCHMARK(BM_OnePaneLoad)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The drawing alone: the four panes' pictures into the layout's picture.
+void BM_FourPaneLayoutDraw(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<CAviDoc>> docs = OpenMovies();
+    if (docs.size() != 4) {
+        state.SkipWithError("movies did not open");
+        return;
+    }
+    CThumbnailDoc layout;
+    for (int n = 0; n < 4; ++n)
+        layout.Panes()->SetPaneDoc(n, docs[static_cast<size_t>(n)].get());
+    layout.Panes()->SetLayoutCount(4);
+    layout.SetViewRect({0, 0, 1400, 900});
+    layout.UpdateLayoutBar();
+    layout.SetSynchronising(false);
+    layout.SetCurFrame(BlockFrame(0, 1));
+    for (auto _ : state)
+        layout.DrawAllPanes();
+}
+BENCHMARK(BM_FourPaneLayoutDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The anchor: the four panes' Motion-JPEG frames (compressed as the movies'
+// are) decoded one after another on this thread, as the movie reader decodes
+// them, with nothing else done.
+void BM_FourSequentialDecodes(benchmark::State& state)
+{
+    std::vector<std::vector<uint8_t>> samples(4);
+    for (int n = 0; n < 4; ++n) {
+        const std::vector<uint8_t> rows = sample::MakeFrame(kSize, kSize, n, kFrames).toBottomUp();
+        if (CompressJpeg(rows.data(), kSize, kSize, samples[static_cast<size_t>(n)], 90, JpegDctFloat) != 0) {
+            state.SkipWithError("no JPEG");
+            return;
+        }
+    }
+    std::vector<uint8_t> out(JpegStride(kSize, 3) * kSize);
+    for (auto _ : state) {
+        for (const std::vector<uint8_t>& sample : samples)
+            benchmark::DoNotOptimize(DecodeJpegToBuffer(sample.data(), sample.size(), out.data(), out.size(), JpegDctFast));
+    }
+    state.counters["steps_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FourSequentialDecodes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

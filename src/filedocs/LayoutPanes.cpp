@@ -1,0 +1,101 @@
+#include "filedocs/LayoutPanes.h"
+
+#include <utility>
+
+int LayoutPanesPort::CountPaneDocs() const
+{
+    int count = 0;
+    for (int pane = 0; pane < kMaxPanes; ++pane)
+        count += GetPaneDoc(pane) != nullptr;
+    return count;
+}
+
+CBNLightDoc* LayoutPaneTable::GetPaneDoc(int pane) const
+{
+    if (pane < 0 || pane >= kMaxPanes)
+        return nullptr;
+    std::lock_guard lock(mutex_);
+    return docs_[static_cast<size_t>(pane)];
+}
+
+int LayoutPaneTable::GetLayoutCount() const
+{
+    std::lock_guard lock(mutex_);
+    return count_;
+}
+
+int LayoutPaneTable::GetCountAtOpening() const
+{
+    std::lock_guard lock(mutex_);
+    return countAtOpening_ ? countAtOpening_ : count_;
+}
+
+bool LayoutPaneTable::IsIndependentPlay() const
+{
+    std::lock_guard lock(mutex_);
+    return independent_;
+}
+
+LayoutOptions LayoutPaneTable::GetOptions() const
+{
+    std::lock_guard lock(mutex_);
+    return options_;
+}
+
+void LayoutPaneTable::SetPaneDoc(int pane, CBNLightDoc* doc)
+{
+    if (pane < 0 || pane >= kMaxPanes)
+        return;
+    std::lock_guard lock(mutex_);
+    docs_[static_cast<size_t>(pane)] = doc;
+}
+
+bool LayoutPaneTable::SetLayoutCount(int count)
+{
+    if (count != 1 && count != 2 && count != 4)
+        return false;
+    std::lock_guard lock(mutex_);
+    count_ = count;
+    if (!countAtOpening_)
+        countAtOpening_ = count;
+    return true;
+}
+
+void LayoutPaneTable::SetCountAtOpening(int count)
+{
+    std::lock_guard lock(mutex_);
+    countAtOpening_ = count;
+}
+
+void LayoutPaneTable::SetIndependentPlay(bool independent)
+{
+    std::lock_guard lock(mutex_);
+    independent_ = independent;
+}
+
+void LayoutPaneTable::SetOptions(const LayoutOptions& options)
+{
+    std::lock_guard lock(mutex_);
+    options_ = options;
+}
+
+bool LayoutPaneTable::SwapPanes(int a, int b)
+{
+    if (a < 0 || a >= kMaxPanes || b < 0 || b >= kMaxPanes)
+        return false;
+    std::lock_guard lock(mutex_);
+    std::swap(docs_[static_cast<size_t>(a)], docs_[static_cast<size_t>(b)]);
+    return true;
+}
+
+void LayoutPaneTable::SetMaximisedPane(int pane)
+{
+    std::lock_guard lock(mutex_);
+    maximisedPane_ = pane;
+}
+
+int LayoutPaneTable::GetMaximisedPane() const
+{
+    std::lock_guard lock(mutex_);
+    return maximisedPane_;
+}

@@ -1,0 +1,369 @@
+// The layout document: panes, time axis, synchronisation and positions.
+
+#include "filedocs/ThumbnailDoc.h"
+
+#include "filedocs/PaneWorkers.h"
+#include "overlay/OverlayImageSuperimpose.h"
+#include "overlay/OverlayList.h"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+
+namespace {
+
+// Pane workers besides the thread that synchronises: with it, one per pane.
+constexpr size_t kPaneWorkerThreads = 3;
+
+const char* const kRenderObjectNames[] = {"ImageSuperimposeRenderTopLeft", "ImageSuperimposeRenderTopRight",
+                                          "ImageSuperimposeRenderBottomLeft", "ImageSuperimposeRenderBottomRight"};
+constexpr win::COLORREF kRenderAreaColour = 0xFF0000;
+constexpr win::COLORREF kSourceAreaColour = 0x00FFFF;
+
+// Wave documents keep no frames on the layout's time axis.
+bool TakesPartInBlockTiming(const CBNLightDoc& doc) { return doc.GetDocType() != kDocWave; }
+
+std::unique_ptr<OverlayList> MakePaneOverlayList()
+{
+    auto list = std::make_unique<OverlayList>();
+    const auto inert = [](std::unique_ptr<COverlayImageSuperimpose> object, win::COLORREF colour) {
+        object->backColor = colour;
+        object->visible = 0;
+        object->interactive = 0;
+        object->imageBound = 1;
+        return object;
+    };
+    for (const char* name : kRenderObjectNames)
+        list->Add(inert(std::make_unique<COverlayImageSuperimpose>(name), kRenderAreaColour));
+    auto source = inert(std::make_unique<COverlayImageSuperimpose>("ImageSuperimposeSourceArea"), kSourceAreaColour);
+    source->rotatable = 0;
+    list->Add(std::move(source));
+    list->Add(CreatePartitionSplitter());
+    return list;
+}
+
+} // namespace
+
+CThumbnailDoc::CThumbnailDoc(std::shared_ptr<LayoutPanesPort> panes)
+    : workers_(std::make_unique<PaneWorkers>(kPaneWorkerThreads))
+{
+    if (!panes) {
+        auto table = std::make_shared<LayoutPaneTable>();
+        table_ = table.get();
+        panes = std::move(table);
+    }
+    panes_ = std::move(panes);
+    for (auto& list : overlays_)
+        list = MakePaneOverlayList();
+    SetRecordRate(0);
+    opened = 1;
+}
+
+CThumbnailDoc::~CThumbnailDoc()
+{
+    // The player steps through the panes and the workers: it ends first.
+    StopPlayer();
+    workers_.reset();
+}
+
+// ---- panes ------------------------------------------------------------------------------
+
+int CThumbnailDoc::ActivePaneCount() const { return std::clamp(panes_->GetLayoutCount(), 0, kMaxPanes); }
+
+int32_t CThumbnailDoc::GetMaxPaneRecordRate() const
+{
+    int32_t rate = 0;
+    for (int pane = 0; pane < ActivePaneCount(); ++pane)
+        if (const CBNLightDoc* doc = GetLayoutPaneDoc(pane))
+            rate = std::max(rate, doc->GetRecordRate());
+    return rate;
+}
+
+bool CThumbnailDoc::IsPanePlaying(int pane) const
+{
+    const CBNLightDoc* doc = GetLayoutPaneDoc(pane);
+    return doc && doc->IsPlaying();
+}
+
+bool CThumbnailDoc::IsAnyPlaying() const
+{
+    if (IsPlaying())
+        return true;
+    for (int pane = 0; pane < ActivePaneCount(); ++pane)
+        if (IsPanePlaying(pane))
+            return true;
+    return false;
+}
+
+bool CThumbnailDoc::PaneShowsPlaceholder(int pane) const
+{
+    if (pane < 0 || pane >= kMaxPanes)
+        return false;
+    std::lock_guard lock(stateLock_);
+    return placeholder_[static_cast<size_t>(pane)];
+}
+
+std::vector<PaneTiming> CThumbnailDoc::PaneTimings(std::vector<std::shared_ptr<void>>* pins) const
+{
+    std::vector<PaneTiming> timings(static_cast<size_t>(ActivePaneCount()));
+    for (size_t pane = 0; pane < timings.size(); ++pane) {
+        CBNLightDoc* doc = GetLayoutPaneDoc(static_cast<int>(pane));
+        if (!doc || !doc->IsOpened() || !TakesPartInBlockTiming(*doc))
+            continue;
+        if (pins)
+            pins->push_back(doc->Pin());
+        const PlaybackStatePtr state = doc->PlaybackSnapshot();
+        timings[pane] = {true, state->recordRate, state->blocks};
+    }
+    return timings;
+}
+
+// ---- time axis ----------------------------------------------------------------------------
+
+int32_t CThumbnailDoc::TimeToFrame(double seconds, int32_t rate) const
+{
+    return LayoutTimeToFrame(*PlaybackSnapshot()->blocks, seconds, rate);
+}
+
+double CThumbnailDoc::FrameToTime(int32_t frame, int32_t rate) const { return LayoutFrameToTime(frame, rate); }
+
+void CThumbnailDoc::BuildLayoutBlockList(int32_t rate, BlockFrame& first, BlockFrame& last)
+{
+    LayoutBlocks built = BuildLayoutBlocks(PaneTimings(nullptr), rate);
+    blockList = std::move(built.list);
+    PublishBlockList();
+    first = built.first;
+    last = built.last;
+    SetFirstFrame(first);
+    SetStartFrame(first);
+    SetLastFrame(last);
+    SetEndFrame(last);
+    if (blockList.mode == 2)
+        RebuildBlockMarks();
+}
+
+void CThumbnailDoc::RebuildBlockList(int32_t rate)
+{
+    BlockFrame first;
+    BlockFrame last;
+    BuildLayoutBlockList(rate, first, last);
+}
+
+void CThumbnailDoc::UpdateLayoutBar()
+{
+    const int32_t rate = GetMaxPaneRecordRate();
+    SetRecordRate(rate);
+    const BlockFrame current = GetCurFrame();
+    BlockFrame first;
+    BlockFrame last;
+    BuildLayoutBlockList(rate, first, last);
+    if (MainFramePort* frame = GetMainFrame()) {
+        frame->ToolbarSetBlockList(blockList.mode, blockList);
+        frame->ToolbarSetSliderRange(first, last);
+        frame->ToolbarSetRange(first, last);
+        frame->ToolbarSetPos(current);
+    }
+    SetLayoutStale();
+}
+
+void CThumbnailDoc::StopPanesAndRebuild()
+{
+    for (int pane = 0; pane < ActivePaneCount(); ++pane) {
+        CBNLightDoc* doc = GetLayoutPaneDoc(pane);
+        if (doc && !doc->IsTickMaster() && doc->IsPlaying()) {
+            doc->Stop();
+            doc->SetLoopPlay(0);
+        }
+    }
+    SetLayoutStale();
+    opened = 1;
+    UpdateLayoutBar();
+}
+
+void CThumbnailDoc::StopLinkedPlayback()
+{
+    // Panes that play on their own are stopped too: a close or a rebuild must
+    // not leave one playing.
+    if (IsPlaying())
+        Stop();
+    for (int pane = 0; pane < ActivePaneCount(); ++pane)
+        if (CBNLightDoc* doc = GetLayoutPaneDoc(pane); doc && doc->IsPlaying())
+            doc->Stop();
+    ReinitWaveGraph();
+}
+
+// ---- synchronisation ------------------------------------------------------------------------
+
+bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
+{
+    synchronising_ = true;
+    Lock();
+    bool ok = true;
+    try {
+        std::vector<std::shared_ptr<void>> pins;
+        const std::vector<PaneTiming> timings = PaneTimings(&pins);
+        const std::shared_ptr<const SBILIST> layoutList = PlaybackSnapshot()->blocks;
+        {
+            std::lock_guard lock(stateLock_);
+            synced_ = position;
+            syncedTime_ = seconds;
+        }
+        std::array<bool, kMaxPanes> outside{};
+        std::atomic<bool> failed{false};
+        std::vector<std::function<void()>> loads;
+        std::vector<int> drawn;
+        for (size_t pane = 0; pane < timings.size(); ++pane) {
+            CBNLightDoc* doc = GetLayoutPaneDoc(static_cast<int>(pane));
+            if (!doc)
+                continue;
+            drawn.push_back(static_cast<int>(pane));
+            if (!timings[pane].present)
+                continue;
+            const PaneTarget target = PaneTargetForTime(*layoutList, timings[pane], position, seconds);
+            outside[pane] = !target.inRange;
+            // A pane outside its recording keeps its frame and shows the
+            // placeholder; nothing is read for it.
+            if (!target.inRange)
+                continue;
+            loads.push_back([this, doc, target, &failed] {
+                if (cancelSync_)
+                    return;
+                // A pane that cannot be read fails this synchronisation, not
+                // the worker.
+                try {
+                    doc->LoadFrame(target.position, GetFrameTime(target.position, *doc));
+                } catch (...) {
+                    failed = true;
+                }
+            });
+        }
+        workers_->RunAll(loads);
+        {
+            std::lock_guard lock(stateLock_);
+            const bool independent = panes_->IsIndependentPlay() && ActivePaneCount() == 2;
+            for (size_t pane = 0; pane < kMaxPanes; ++pane)
+                placeholder_[pane] = !independent && outside[pane];
+        }
+        CBNLightDoc::SetCurFrame(position);
+        if (cancelSync_)
+            ok = false;
+        else
+            DrawPanes(drawn);
+        ok = ok && !failed;
+    } catch (...) {
+        ok = false;
+    }
+    Unlock(position);
+    synchronising_ = false;
+    return ok && !cancelSync_;
+}
+
+bool CThumbnailDoc::ResyncPanes() { return SyncPanesToTime(SyncedPosition(), SyncedTime()); }
+
+BlockFrame CThumbnailDoc::RequestedPosition() const
+{
+    std::lock_guard lock(stateLock_);
+    return requested_;
+}
+
+BlockFrame CThumbnailDoc::SyncedPosition() const
+{
+    std::lock_guard lock(stateLock_);
+    return synced_;
+}
+
+double CThumbnailDoc::SyncedTime() const
+{
+    std::lock_guard lock(stateLock_);
+    return syncedTime_;
+}
+
+void CThumbnailDoc::ShowFrame(const BlockFrame& position)
+{
+    SyncPanesToTime(position, FrameToTime(position.frame, GetRecordRate()));
+}
+
+bool CThumbnailDoc::MoveNow(const BlockFrame& position)
+{
+    const int32_t rate = GetRecordRate();
+    LoadFrame(position, FrameToTime(position.frame, rate) * 1000.0);
+    if (OnOwnerThread())
+        Views().UpdateAllViews();
+    return !cancelSync_;
+}
+
+win::BOOL CThumbnailDoc::SetCurFrame(BlockFrame& position)
+{
+    const PlaybackStatePtr state = PlaybackSnapshot();
+    position.frame = std::clamp(position.frame, state->first.frame, std::max(state->first.frame, state->last.frame));
+    {
+        std::lock_guard lock(stateLock_);
+        requested_ = position;
+    }
+    if (synchronising_)
+        return win::FALSE;
+    if (IsPlaying()) {
+        CBNLightDoc::SetCurFrame(position);
+        auto request = std::make_shared<SeekRequest>();
+        request->position = position;
+        Seek(std::move(request));
+        return win::TRUE;
+    }
+    MoveNow(position);
+    // A request that came in meanwhile is carried out once, now.
+    const BlockFrame latest = RequestedPosition();
+    if (latest != position)
+        MoveNow(latest);
+    return win::TRUE;
+}
+
+win::BOOL CThumbnailDoc::SetCurFrame(const BlockFrame& position)
+{
+    BlockFrame copy = position;
+    return SetCurFrame(copy);
+}
+
+bool CThumbnailDoc::SeekPosition(const BlockFrame& position)
+{
+    if (synchronising_)
+        return false;
+    if (IsPlaying()) {
+        CBNLightDoc::SetCurFrame(position);
+        auto request = std::make_shared<SeekRequest>();
+        request->position = position;
+        Seek(std::move(request));
+        return true;
+    }
+    return MoveNow(position);
+}
+
+void CThumbnailDoc::SeekToTime(double milliseconds)
+{
+    if (IsPlaying())
+        return;
+    const int32_t frame = TimeToFrame(milliseconds / 1000.0, GetRecordRate());
+    SetCurFrame(BlockFrame(0, frame));
+}
+
+int CThumbnailDoc::NextFrame(const BlockFrame& position, BlockFrame& next, double& milliseconds)
+{
+    const int result = CBNLightDoc::NextFrame(position, next, milliseconds);
+    milliseconds = FrameToTime(next.frame, PlaybackSnapshot()->recordRate) * 1000.0;
+    return result;
+}
+
+// ---- overlays -------------------------------------------------------------------------------
+
+OverlayList* CThumbnailDoc::GetPaneOverlayList(int pane) const
+{
+    return pane >= 0 && pane < kMaxPanes ? overlays_[static_cast<size_t>(pane)].get() : nullptr;
+}
+
+bool CThumbnailDoc::SwapPaneOverlays(int a, int b)
+{
+    if (a < 0 || a >= kMaxPanes || b < 0 || b >= kMaxPanes)
+        return false;
+    auto lock = LockPicture();
+    std::swap(overlays_[static_cast<size_t>(a)], overlays_[static_cast<size_t>(b)]);
+    return true;
+}

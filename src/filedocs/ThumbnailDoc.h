@@ -1,0 +1,180 @@
+#pragma once
+
+// The document of the "Test" window: the recordings of a test side by side in
+// one, two or four panes, played on one time axis. It opens no file: the
+// panes' documents belong to their own windows and the test list
+// (LayoutPanes.h); the layout only refers to them, pinned while it reads them.
+//
+// Its positions are frame numbers at the highest pane rate, its times
+// seconds. Every position change goes through the root's frame load
+// (LoadFrame): ShowFrame moves each pane to the frame that shows the same time
+// at its own rate (SyncPanesToTime; the panes read and decode in parallel, on
+// the layout's workers) and draws the panes into the layout's picture, which
+// is published like any document's, so the view repaints through the
+// frame-changed path. Playing runs the root's player ("MultiPlayer") on the
+// layout; each step synchronises all panes.
+//
+// Locks: the layout's own frame lock (the root's) for a whole
+// synchronisation; each pane's frame lock only inside that pane's own load,
+// never two on one thread; the picture lock (LockPicture) around the
+// geometry, the picture being composed and the overlay lists.
+
+#include "docview/BNLightDoc.h"
+#include "docview/FramePool.h"
+#include "docview/LiveBackParam.h"
+#include "filedocs/LayoutPanes.h"
+#include "filedocs/LayoutTime.h"
+
+#include <QImage>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+class OverlayList;
+class PaneWorkers;
+
+class CThumbnailDoc : public CBNLightDoc {
+public:
+    static constexpr int kMaxPanes = LayoutPanesPort::kMaxPanes;
+
+    // `panes` null: the layout keeps its own table (Panes()).
+    explicit CThumbnailDoc(std::shared_ptr<LayoutPanesPort> panes = nullptr);
+    ~CThumbnailDoc() override;
+
+    // ---- the root's interface ----
+    int GetDocType() const override { return kDocThumbnail; }
+    std::string GetStatusText() const override { return {}; }
+    std::string GetStatusDetailText() const override { return {}; }
+    int GetStatusCode() const override { return 0; }
+    std::string GetTimeText() const override { return {}; }
+    // Seconds, through the layout's block list.
+    int32_t TimeToFrame(double seconds, int32_t rate) const override;
+    // Seconds to a tenth of a microsecond; 0 for rate 0.
+    double FrameToTime(int32_t frame, int32_t rate) const override;
+    // Clamps the frame into the layout's first..last frames (the caller's
+    // position takes the clamped value). While a synchronisation runs the
+    // request is only kept (RequestedPosition) and the answer is FALSE; while
+    // the layout plays the player is asked to seek; else the panes move now.
+    win::BOOL SetCurFrame(BlockFrame& position);
+    win::BOOL SetCurFrame(const BlockFrame& position) override;
+    // The root's step, with the step's time in milliseconds.
+    int NextFrame(const BlockFrame& position, BlockFrame& next, double& milliseconds) override;
+
+    // ---- panes ----
+    LayoutPanesPort& PanesPort() const { return *panes_; }
+    // The layout's own table; null when another port was given.
+    LayoutPaneTable* Panes() const { return table_; }
+    CBNLightDoc* GetLayoutPaneDoc(int pane) const { return panes_->GetPaneDoc(pane); }
+    int GetLayoutCount() const { return panes_->GetLayoutCount(); }
+    // Highest recording rate among the documents of the active panes; 0 for none.
+    int32_t GetMaxPaneRecordRate() const;
+    bool IsPanePlaying(int pane) const;
+    bool IsAnyPlaying() const;
+    // Whether pane i showed the placeholder at the last synchronisation.
+    bool PaneShowsPlaceholder(int pane) const;
+
+    // ---- time axis ----
+    // Rebuilds the layout's block list from the panes and publishes first,
+    // last, start and end; the current position is kept.
+    void BuildLayoutBlockList(int32_t rate, BlockFrame& first, BlockFrame& last);
+    void RebuildBlockList(int32_t rate);
+    // The pane rates may have changed (documents in, out, T=0): the rate and
+    // block list again, and the layout is drawn anew.
+    void UpdateLayoutBar();
+    // Moves every pane to the time and draws the panes. Takes the layout's
+    // lock; false when cancelled (SetCancelSync) or a pane failed.
+    bool SyncPanesToTime(const BlockFrame& position, double seconds);
+    bool ResyncPanes();
+    // The layout frame's position slot: FALSE while synchronising; a seek
+    // while playing; else the panes move now.
+    bool SeekPosition(const BlockFrame& position);
+    // Milliseconds; nothing while the layout plays.
+    void SeekToTime(double milliseconds);
+    bool IsSynchronising() const { return synchronising_.load(); }
+    // Until cleared, SetCurFrame does nothing (the layout's creator clears it
+    // once the window exists).
+    void SetSynchronising(bool flag) { synchronising_ = flag; }
+    void SetCancelSync(bool flag) { cancelSync_ = flag; }
+    BlockFrame RequestedPosition() const;
+    BlockFrame SyncedPosition() const;
+    double SyncedTime() const;
+    // Stops the panes that play on their own, marks the layout for a rebuild
+    // and updates the time axis (the layout count changed).
+    void StopPanesAndRebuild();
+    void StopLinkedPlayback();
+
+    // ---- drawing (ThumbnailDocDraw.cpp) ----
+    // The view's client rectangle; an empty one means 640 x 480.
+    void SetViewRect(const win::RECT& rect);
+    win::RECT GetViewRect() const;
+    // Draws one pane (placeholder when `placeholder`) into the picture and
+    // publishes it; FALSE for an empty pane.
+    bool DrawPaneImage(int pane, bool placeholder);
+    // Every active pane, with its placeholder state.
+    void DrawAllPanes();
+    void SetLayoutStale() { layoutStale_ = true; }
+    void SetGeometryStale() { geometryStale_ = true; }
+    // The image layout as now (a copy, taken under the picture lock).
+    LiveBackParam GetImageLayout() const;
+    // Changes the image layout under the picture lock; the geometry is
+    // computed again before the next drawing when the change answers true.
+    bool EditImageLayout(const std::function<bool(LiveBackParam&)>& edit);
+    int GetSelectedPane() const { return selectedPane_.load(); }
+    void SetSelectedPane(int pane) { selectedPane_ = pane; }
+    bool IsPaneSelection() const { return paneSelection_.load(); }
+    void SetPaneSelection(bool on) { paneSelection_ = on; }
+    // Held around anything that touches the overlay lists or the picture
+    // being composed (the view's overlay edits too).
+    std::unique_lock<std::recursive_mutex> LockPicture() const { return std::unique_lock(pictureLock_); }
+
+    // ---- overlays ----
+    OverlayList* GetPaneOverlayList(int pane) const;
+    // Exchanges the overlay lists of two panes; false for a pane outside 0..3.
+    bool SwapPaneOverlays(int a, int b);
+
+protected:
+    // The load of a layout position: all panes to its time, then drawn.
+    void ShowFrame(const BlockFrame& position) override;
+
+private:
+    struct PaneState;
+    // The panes as the time axis sees them, pinned for the caller.
+    std::vector<PaneTiming> PaneTimings(std::vector<std::shared_ptr<void>>* pins) const;
+    int ActivePaneCount() const;
+    // Draws the panes given (placeholder flags per pane) and publishes.
+    void DrawPanes(const std::vector<int>& panes);
+    void EnsureLayout();
+    bool MoveNow(const BlockFrame& position);
+
+    std::shared_ptr<LayoutPanesPort> panes_;
+    LayoutPaneTable* table_ = nullptr;
+    std::unique_ptr<PaneWorkers> workers_;
+
+    mutable std::mutex stateLock_;
+    win::RECT viewRect_{0, 0, 640, 480};
+    BlockFrame requested_;
+    BlockFrame synced_;
+    double syncedTime_ = 0.0;
+    std::array<bool, kMaxPanes> placeholder_{};
+
+    std::atomic<bool> synchronising_{true};
+    std::atomic<bool> cancelSync_{false};
+    std::atomic<int> selectedPane_{-1};
+    std::atomic<bool> paneSelection_{false};
+    std::atomic<bool> geometryStale_{true};
+    std::atomic<bool> layoutStale_{true};
+
+    // Under pictureLock_.
+    mutable std::recursive_mutex pictureLock_;
+    LiveBackParam imageLayout_;
+    Bitmap picture_;
+    std::array<std::unique_ptr<OverlayList>, kMaxPanes> overlays_;
+    // Each pane's cell, reused from drawing to drawing.
+    std::array<QImage, kMaxPanes> cells_;
+    // The published pictures, reused once no view holds them.
+    FramePool published_{3};
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+// The pieces of the thumbnail layout's picture, drawn with QPainter on QImages
+// (any thread): the silver background with the pane frames and the title
+// boxes, and one pane's cell with its image (or the placeholder pattern), its
+// overlay objects and the red selection frame. The layout document puts the
+// cells into its picture (ThumbnailDoc.h).
+
+#include "docview/LiveBackParam.h"
+#include "formats/Bitmap.h"
+#include "platform/win/Types.h"
+
+#include <QImage>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class OverlayList;
+
+inline constexpr win::COLORREF kLayoutBackground = 0xC0C0C0;
+inline constexpr win::COLORREF kLayoutFrameColor = 0x606060;
+inline constexpr win::COLORREF kSelectedPaneColor = 0x0000FF;
+inline constexpr int kSelectedPaneFrameWidth = 5;
+
+// The sum of the text's characters as signed bytes, as an unsigned number.
+uint32_t CharSum(const std::string& text);
+// The pale colour of a test's titles, from the character sum s of its name:
+// level b = 240 - 15 (s mod 5), colour by s mod 7.
+win::COLORREF TitleColor(const std::string& testName);
+
+// The test's name for a recording: the folder that holds it (for an image
+// sequence, the folder that holds the sequence's folder).
+std::string LayoutTestName(const std::string& path);
+// The file text of a title: the sequence folder's name for BMP, TIFF and
+// JPEG files, else the file name without its extension.
+std::string LayoutFileText(const std::string& path);
+
+struct PaneTitle {
+    bool present = false;
+    std::string testName;
+    std::string fileText;
+};
+
+// A new 24-bit picture of the layout rectangle: silver, each active pane's cell
+// framed 1 pixel outside in dark grey, and with `showTitles` the test name and
+// file text boxes of each pane in the test's colour.
+Bitmap BuildLayoutBackground(const LiveBackParam& layout, int paneCount, const std::array<PaneTitle, 4>& titles,
+                             bool showTitles);
+
+struct PaneCellInput {
+    std::shared_ptr<const Bitmap> image; // as shown; null: the placeholder pattern
+    bool placeholder = false;            // the pane's recording does not cover the time
+    bool smooth = true;                  // smooth scaling (else nearest pixel)
+    bool selected = false;               // framed in red
+    const OverlayList* overlays = nullptr;
+};
+
+// The pane's cell (the size of the layout's cells), composed in layers into
+// `cell` (made again when its size or format differs, else reused).
+void RenderPaneCell(const LiveBackParam& layout, int pane, const PaneCellInput& input, QImage& cell);
+
+// Copies the cell 1:1 into the picture at the pane's cell rectangle.
+void PutPaneCell(Bitmap& picture, const LiveBackParam& layout, int pane, const QImage& cell);
+
+QColor ToQColor(win::COLORREF colour);

@@ -1,0 +1,304 @@
+#include "filedocs/ui/ThumbnailView.h"
+
+#include "filedocs/FileCtrlDoc.h"
+#include "filedocs/ThumbnailDoc.h"
+#include "overlay/OverlayList.h"
+#include "overlay/OverlayOperations.h"
+#include "platform/app/MessageBox.h"
+#include "platform/ui/StringText.h"
+#include "platform/win/Format.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QWheelEvent>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr uint32_t kRotateMenu = 63003;
+constexpr uint32_t kReverseMenu = 63004;
+constexpr uint32_t kTopBottomText = 63207;
+constexpr uint32_t kLeftRightText = 63208;
+constexpr uint32_t kActualSizeText = 62320;
+constexpr uint32_t kImageQualityText = 63505;
+constexpr uint32_t kSwapFailed = 64679;
+constexpr uint32_t kToneUnsupported = 59702;
+constexpr int kWheelStep = 120;
+
+win::POINT ToPoint(QPoint p) { return {p.x(), p.y()}; }
+
+QAction* AddCommand(QMenu& menu, const QString& text, uint32_t id, bool checked)
+{
+    QAction* action = menu.addAction(text);
+    action->setData(static_cast<uint>(id));
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
+}
+
+} // namespace
+
+CThumbnailView::CThumbnailView(CThumbnailDoc* layout, BNLightViewFrame* frame, QWidget* parent)
+    : CBNLightView(layout, frame, {}, parent), layout_(layout)
+{
+    toolMode = ToolNone;
+    ShowWholePicture();
+}
+
+void CThumbnailView::ShowWholePicture() { SetZoom(1, 1, false); }
+
+void CThumbnailView::RefreshPane(int pane, bool updateViews)
+{
+    if (!layout_ || layout_->IsPlaying())
+        return;
+    layout_->DrawPaneImage(pane, layout_->PaneShowsPlaceholder(pane));
+    if (updateViews)
+        RefreshImage();
+}
+
+void CThumbnailView::RefreshPanes(bool updateViews)
+{
+    if (!layout_)
+        return;
+    layout_->DrawAllPanes();
+    if (updateViews)
+        RefreshImage();
+}
+
+void CThumbnailView::RefreshIfIdle(bool updateViews)
+{
+    if (layout_ && !layout_->IsPlaying())
+        RefreshPanes(updateViews);
+}
+
+void CThumbnailView::FitAllPanes(bool changedOnly)
+{
+    if (!layout_)
+        return;
+    layout_->EditImageLayout([&](LiveBackParam& geometry) {
+        for (LiveDrawCamParam& item : geometry.panes) {
+            if (changedOnly && item.mode != LiveDrawCamParam::Fit)
+                continue;
+            item.mode = LiveDrawCamParam::Fit;
+            item.dirty = true;
+        }
+        geometry.dirty = true;
+        return true;
+    });
+    RefreshIfIdle(true);
+}
+
+void CThumbnailView::resizeEvent(QResizeEvent* event)
+{
+    CBNLightView::resizeEvent(event);
+    if (!layout_)
+        return;
+    const QSize size = ClientSize();
+    layout_->SetViewRect({0, 0, size.width(), size.height()});
+    ShowWholePicture();
+    RefreshIfIdle(true);
+}
+
+void CThumbnailView::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+    if (!layout_ || panning_ || (event->buttons() & (Qt::LeftButton | Qt::MiddleButton)))
+        return;
+    const win::POINT at = ToPoint(event->position().toPoint());
+    const int pane = layout_->GetImageLayout().HitTestImage(at);
+    const int delta = event->angleDelta().y();
+    const int steps = std::abs(delta) / kWheelStep;
+    if (pane < 0 || steps == 0)
+        return;
+    if (layout_->EditImageLayout([&](LiveBackParam& g) { return delta < 0 ? g.ZoomOutAt(at, steps) : g.ZoomInAt(at, steps); }))
+        RefreshPane(pane, true);
+}
+
+void CThumbnailView::mousePressEvent(QMouseEvent* event)
+{
+    if (!layout_)
+        return;
+    const win::POINT at = ToPoint(event->position().toPoint());
+    const LiveBackParam geometry = layout_->GetImageLayout();
+    if (event->button() == Qt::MiddleButton) {
+        panPane_ = geometry.HitTestImage(at);
+        panning_ = panPane_ >= 0;
+        lastPan_ = event->position().toPoint();
+        return;
+    }
+    if (event->button() == Qt::RightButton) {
+        OnRightButtonDown(event);
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int cell = geometry.HitTest(geometry.paneCount, at);
+    if (layout_->IsPaneSelection() && cell >= 0 && cell != layout_->GetSelectedPane())
+        layout_->SetSelectedPane(cell);
+    bool changed = false;
+    {
+        auto lock = layout_->LockPicture();
+        changed = OverlayMouseAction(cell, OverlayMouse::Press, at, event->modifiers() & Qt::ShiftModifier ? 1 : 0);
+    }
+    if (changed || layout_->IsPaneSelection())
+        RefreshIfIdle(true);
+}
+
+void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!layout_)
+        return;
+    if (panning_) {
+        const QPoint p = event->position().toPoint();
+        const QPoint delta = p - lastPan_;
+        lastPan_ = p;
+        layout_->EditImageLayout([&](LiveBackParam& g) {
+            g.ScrollPane(panPane_, -delta.x(), -delta.y());
+            return true;
+        });
+        RefreshPane(panPane_, true);
+        return;
+    }
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const win::POINT at = ToPoint(event->position().toPoint());
+    const int cell = layout_->GetImageLayout().HitTest(layout_->GetLayoutCount(), at);
+    bool changed = false;
+    {
+        auto lock = layout_->LockPicture();
+        changed = OverlayMouseAction(cell, OverlayMouse::Move, at, event->modifiers() & Qt::ShiftModifier ? 1 : 0);
+    }
+    if (changed)
+        RefreshIfIdle(true);
+}
+
+void CThumbnailView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!layout_)
+        return;
+    if (event->button() == Qt::MiddleButton) {
+        panning_ = false;
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    const win::POINT at = ToPoint(event->position().toPoint());
+    const int cell = layout_->GetImageLayout().HitTest(layout_->GetLayoutCount(), at);
+    bool changed = false;
+    {
+        auto lock = layout_->LockPicture();
+        changed = OverlayMouseAction(cell, OverlayMouse::Release, at, 0);
+    }
+    if (changed)
+        RefreshIfIdle(true);
+}
+
+void CThumbnailView::BuildPaneMenu(QMenu& menu, QPoint point)
+{
+    if (!layout_)
+        return;
+    const LiveBackParam geometry = layout_->GetImageLayout();
+    const win::POINT at = ToPoint(point);
+    const int cell = geometry.HitTest(geometry.paneCount, at);
+    if (cell < 0)
+        return;
+    layout_->SetSelectedPane(cell);
+    const int pane = geometry.HitTestImage(at);
+    if (pane < 0)
+        return;
+    AddCommand(menu, ui::StringText(kFullScreen), kFullScreen, geometry.IsFitAt(at));
+    AddCommand(menu, ui::StringText(kActualSizeText), kActualSize, geometry.IsActualAt(at));
+    QAction* maximize = AddCommand(menu, ui::StringText(kMaximize), kMaximize, layout_->GetLayoutCount() == 1);
+    maximize->setEnabled(layout_->PanesPort().GetCountAtOpening() > 1 && layout_->Panes());
+    CBNLightDoc* doc = layout_->GetLayoutPaneDoc(pane);
+    if (!doc)
+        return;
+    const auto* file = dynamic_cast<const CFileCtrlDoc*>(doc);
+    QMenu* rotate = menu.addMenu(ui::StringText(kRotateMenu));
+    for (int k = 0; k < 4; ++k)
+        AddCommand(*rotate, QString::number(90 * k), kRotate0 + static_cast<uint32_t>(k),
+                   file && file->GetDisplayAngle() == 90 * k);
+    QMenu* reverse = menu.addMenu(ui::StringText(kReverseMenu));
+    AddCommand(*reverse, ui::StringText(kTopBottomText), kTopBottom, file && file->GetFlipTopBottom());
+    AddCommand(*reverse, ui::StringText(kLeftRightText), kLeftRight, file && file->GetFlipLeftRight());
+    menu.addAction(ui::StringText(kImageQualityText))->setData(static_cast<uint>(kImageQuality));
+}
+
+void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
+{
+    if (!layout_)
+        return;
+    const win::POINT at = ToPoint(point);
+    const int pane = layout_->GetImageLayout().HitTestImage(at);
+    CBNLightDoc* doc = layout_->GetLayoutPaneDoc(pane);
+    switch (id) {
+    case kFullScreen:
+    case kActualSize:
+        if (layout_->EditImageLayout([&](LiveBackParam& g) { return id == kFullScreen ? g.SetFitAt(at) : g.SetActualAt(at); }))
+            RefreshIfIdle(true);
+        return;
+    case kTopBottom:
+    case kLeftRight:
+        if (auto* file = dynamic_cast<CFileCtrlDoc*>(doc)) {
+            if (id == kTopBottom)
+                file->SetFlipTopBottom(!file->GetFlipTopBottom());
+            else
+                file->SetFlipLeftRight(!file->GetFlipLeftRight());
+        }
+        RefreshPane(pane, true);
+        return;
+    case kMaximize: {
+        LayoutPaneTable* table = layout_->Panes();
+        const int opened = layout_->PanesPort().GetCountAtOpening();
+        if (!table || opened <= 1)
+            return;
+        const bool maximised = table->GetLayoutCount() != opened;
+        const int a = maximised ? table->GetMaximisedPane() : pane;
+        table->SwapPanes(0, a);
+        if (!layout_->SwapPaneOverlays(0, a))
+            ui::MessageBox(kSwapFailed, ui::MB_OK);
+        table->SetMaximisedPane(maximised ? -1 : a);
+        table->SetLayoutCount(maximised ? opened : 1);
+        layout_->StopPanesAndRebuild();
+        layout_->ResyncPanes();
+        RefreshImage();
+        return;
+    }
+    case kImageQuality:
+        if (auto* file = dynamic_cast<CFileCtrlDoc*>(doc)) {
+            file->SetToneEnabled(true);
+            if (file->IsToneEnabled()) {
+                layout_->SetPaneSelection(true);
+                layout_->SetSelectedPane(pane);
+                file->ShowToneDialog(TONIX_WINDOW{this, nullptr}, true);
+            } else {
+                ui::MessageBox(win::FormatString(win::LoadStringText(kToneUnsupported).c_str(), file->GetSourceBitDepth()),
+                               ui::MB_ICONINFORMATION);
+            }
+        }
+        RefreshIfIdle(true);
+        return;
+    default:
+        if (id >= kRotate0 && id < kRotate0 + 4) {
+            if (doc)
+                doc->SetRotation(static_cast<uint16_t>(90 * (id - kRotate0)));
+            layout_->SetLayoutStale();
+            RefreshIfIdle(true);
+        }
+        return;
+    }
+}
+
+void CThumbnailView::OnRightButtonDown(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    QMenu menu(this);
+    BuildPaneMenu(menu, point);
+    RefreshIfIdle(true);
+    if (menu.isEmpty())
+        return;
+    if (QAction* chosen = menu.exec(mapToGlobal(point)))
+        RunPaneCommand(chosen->data().toUInt(), point);
+}

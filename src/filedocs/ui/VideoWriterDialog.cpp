@@ -1,0 +1,279 @@
+#include "filedocs/ui/VideoWriterDialog.h"
+
+#include "filedocs/ThumbnailDoc.h"
+#include "filedocs/VideoExportChecks.h"
+#include "formats/AviTypes.h"
+#include "formats/CodecTable.h"
+#include "formats/CompressorChooser.h"
+#include "platform/app/MessageBox.h"
+#include "platform/ui/StringText.h"
+#include "platform/win/Format.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+enum StringId : uint32_t {
+    kUncompressed = 30,
+    kLargeFileWarning = 219,
+    kCreateFailed = 40228,
+    kExporting = 59806,
+    kFolderMissing = 59807,
+    kNameEmpty = 59808,
+    kOverwrite = 59809,
+    kCaption = 64660,
+    kSaveGroup = 64661,
+    kFolder = 64662,
+    kFileName = 64663,
+    kTypeGroup = 64664,
+    kSaveFormat = 64665,
+    kFrameSize = 64666,
+    kPlaybackRate = 64667,
+    kCompressGroup = 64668,
+    kCompressProgram = 64669,
+    kCompressQuality = 64670,
+    kSettings = 64671,
+    kOptions = 64672,
+    kIncludeGraph = 64673,
+    kPlayRangeOnly = 64674,
+    kLockAspect = 64675,
+    kImageAreaOnly = 64676,
+    kAviFiles = 64677,
+    kCancel = 64678,
+};
+
+const char* const kFrameSizes[] = {"1920x1080", "1280x1080", "1280x720", "640x480", "320x240"};
+const char* const kRates[] = {"30", "25", "24", "15", "12", "10", "6", "5", "4", "3", "2", "1"};
+
+std::string SizeText(int32_t w, int32_t h) { return std::to_string(w) + "x" + std::to_string(h); }
+
+} // namespace
+
+VideoExportRecord& VideoWriterDialog::LastUsed()
+{
+    static VideoExportRecord last;
+    return last;
+}
+
+VideoWriterDialog::VideoWriterDialog(CThumbnailDoc& layout, QWidget* parent)
+    : QDialog(parent), layout_(layout), compressor_(LastUsed().compressor)
+{
+    setWindowTitle(ui::StringText(kCaption));
+    const VideoExportRecord& last = LastUsed();
+    auto* top = new QVBoxLayout(this);
+
+    auto* save = new QGroupBox(ui::StringText(kSaveGroup), this);
+    auto* saveForm = new QFormLayout(save);
+    folderEdit = new QLineEdit(QString::fromStdString(std::filesystem::path(last.path).parent_path().string()), save);
+    auto* folderButton = new QPushButton("...", save);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(folderEdit);
+    folderRow->addWidget(folderButton);
+    saveForm->addRow(ui::StringText(kFolder), folderRow);
+    nameEdit = new QLineEdit(save);
+    saveForm->addRow(ui::StringText(kFileName), nameEdit);
+    top->addWidget(save);
+
+    auto* type = new QGroupBox(ui::StringText(kTypeGroup), this);
+    auto* typeForm = new QFormLayout(type);
+    auto* format = new QLineEdit(ui::StringText(kAviFiles), type);
+    format->setReadOnly(true);
+    typeForm->addRow(ui::StringText(kSaveFormat), format);
+    sizeBox = new QComboBox(type);
+    sizeBox->setEditable(true);
+    for (const char* size : kFrameSizes)
+        sizeBox->addItem(size);
+    sizeBox->setEditText(QString::fromStdString(SizeText(last.width, last.height)));
+    typeForm->addRow(ui::StringText(kFrameSize), sizeBox);
+    rateBox = new QComboBox(type);
+    rateBox->setEditable(true);
+    for (const char* rate : kRates)
+        rateBox->addItem(rate);
+    rateBox->setEditText(QString::number(last.rate));
+    typeForm->addRow(ui::StringText(kPlaybackRate), rateBox);
+    auto* compress = new QGroupBox(ui::StringText(kCompressGroup), type);
+    auto* compressForm = new QFormLayout(compress);
+    compressorEdit_ = new QLineEdit(compress);
+    compressorEdit_->setReadOnly(true);
+    qualityEdit_ = new QLineEdit(compress);
+    qualityEdit_->setReadOnly(true);
+    auto* settings = new QPushButton(ui::StringText(kSettings), compress);
+    compressForm->addRow(ui::StringText(kCompressProgram), compressorEdit_);
+    compressForm->addRow(ui::StringText(kCompressQuality), qualityEdit_);
+    compressForm->addRow(settings);
+    typeForm->addRow(compress);
+    top->addWidget(type);
+
+    auto* options = new QGroupBox(ui::StringText(kOptions), this);
+    auto* optionGrid = new QVBoxLayout(options);
+    graphBox_ = new QCheckBox(ui::StringText(kIncludeGraph), options);
+    rangeBox_ = new QCheckBox(ui::StringText(kPlayRangeOnly), options);
+    aspectBox_ = new QCheckBox(ui::StringText(kLockAspect), options);
+    areaBox_ = new QCheckBox(ui::StringText(kImageAreaOnly), options);
+    graphBox_->setChecked(last.includeGraph);
+    rangeBox_->setChecked(last.playRangeOnly);
+    aspectBox_->setChecked(last.keepAspect);
+    areaBox_->setChecked(last.imageAreaOnly);
+    for (QCheckBox* box : {graphBox_, rangeBox_, aspectBox_, areaBox_})
+        optionGrid->addWidget(box);
+    top->addWidget(options);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Cancel)->setText(ui::StringText(kCancel));
+    top->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(folderButton, &QPushButton::clicked, this, [this] { ChooseFolder(); });
+    connect(settings, &QPushButton::clicked, this, [this] { ChooseCompressor(); });
+    connect(nameEdit, &QLineEdit::editingFinished, this, [this] { CheckName(); });
+    connect(sizeBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { CheckSize(); });
+    connect(rateBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { CheckRate(); });
+    ShowCompressor();
+    nameEdit->setFocus();
+}
+
+void VideoWriterDialog::ChooseFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, {}, folderEdit->text());
+    if (!folder.isEmpty())
+        folderEdit->setText(folder);
+}
+
+void VideoWriterDialog::ChooseCompressor()
+{
+    AviStreamInfo stream;
+    stream.fccType = streamtypeVIDEO;
+    stream.rcFrame = {0, 0, 640, 480};
+    AviCompressOptions options;
+    options.fccType = streamtypeVIDEO;
+    options.fccHandler = compressor_.fccHandler;
+    options.dwQuality = static_cast<uint32_t>(compressor_.lQ);
+    options.dwKeyFrameEvery = static_cast<uint32_t>(compressor_.lKey);
+    options.dwBytesPerSecond = static_cast<uint32_t>(compressor_.lDataRate);
+    std::vector<AviCompressOptions> chosen{options};
+    if (::ChooseCompressor(this, 3, {stream}, chosen) && !chosen.empty()) {
+        compressor_.fccHandler = chosen[0].fccHandler;
+        compressor_.lQ = static_cast<int32_t>(chosen[0].dwQuality);
+        compressor_.lKey = static_cast<int32_t>(chosen[0].dwKeyFrameEvery);
+        compressor_.lDataRate = static_cast<int32_t>(chosen[0].dwBytesPerSecond);
+    }
+    ShowCompressor();
+}
+
+void VideoWriterDialog::ShowCompressor()
+{
+    if (compressor_.fccHandler == fccDIB) {
+        compressorEdit_->setText(ui::StringText(kUncompressed));
+        qualityEdit_->setText("---");
+        return;
+    }
+    QString name;
+    for (const CodecInfo& codec : CodecTable::Instance().List())
+        if (codec.fccHandler == compressor_.fccHandler)
+            name = QString::fromStdString(codec.szDescription);
+    compressorEdit_->setText(name);
+    qualityEdit_->setText(QString::number(compressor_.lQ / 100));
+}
+
+void VideoWriterDialog::CheckName()
+{
+    const std::string name = ExportFileName(nameEdit->text().toStdString());
+    nameEdit->setText(QString::fromStdString(name));
+}
+
+void VideoWriterDialog::CheckSize()
+{
+    if (!ParseFrameSize(sizeBox->currentText().toStdString()))
+        sizeBox->setEditText(QString::fromStdString(SizeText(LastUsed().width, LastUsed().height)));
+}
+
+void VideoWriterDialog::CheckRate()
+{
+    if (!ParsePlaybackRate(rateBox->currentText().toStdString()))
+        rateBox->setEditText(QString::number(LastUsed().rate));
+}
+
+VideoExportRecord VideoWriterDialog::Record() const
+{
+    VideoExportRecord record;
+    const std::string name = ExportFileName(nameEdit->text().toStdString());
+    record.path = (std::filesystem::path(folderEdit->text().toStdString()) / name).string();
+    const std::optional<FrameSizeText> size = ParseFrameSize(sizeBox->currentText().toStdString());
+    record.width = size ? size->width : LastUsed().width;
+    record.height = size ? size->height : LastUsed().height;
+    record.rate = ParsePlaybackRate(rateBox->currentText().toStdString()).value_or(LastUsed().rate);
+    record.compressor = compressor_;
+    record.includeGraph = graphBox_->isChecked();
+    record.playRangeOnly = rangeBox_->isChecked();
+    record.keepAspect = aspectBox_->isChecked();
+    record.imageAreaOnly = areaBox_->isChecked();
+    return record;
+}
+
+void VideoWriterDialog::accept()
+{
+    const std::string folder = folderEdit->text().toStdString();
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
+        ui::MessageBox(win::FormatString(win::LoadStringText(kFolderMissing).c_str(), folder.c_str()), ui::MB_ICONERROR);
+        return;
+    }
+    const std::string name = ExportFileName(nameEdit->text().toStdString());
+    if (std::filesystem::path(name).stem().empty() || std::filesystem::path(name).stem() == ".avi") {
+        ui::MessageBox(kNameEmpty, ui::MB_ICONERROR);
+        return;
+    }
+    const VideoExportRecord record = Record();
+    if (std::filesystem::exists(record.path, error) &&
+        ui::MessageBox(win::LoadStringText(kOverwrite), ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
+        return;
+    if (record.compressor.fccHandler == fccDIB)
+        ui::MessageBox(win::LoadStringText(kLargeFileWarning), ui::MB_OK | ui::MB_ICONWARNING);
+    LastUsed() = record;
+    if (RunLayoutVideoExport(layout_, record, this) == LayoutVideoExport::Result::Failed)
+        ui::MessageBox(win::FormatString(win::LoadStringText(kCreateFailed).c_str(), record.path.c_str()), ui::MB_ICONERROR);
+    QDialog::accept();
+}
+
+LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const VideoExportRecord& record,
+                                               QWidget* parent)
+{
+    layout.StopLinkedPlayback();
+    LayoutVideoExport job(layout, record);
+    LayoutVideoExport::Result result = LayoutVideoExport::Result::Failed;
+    QProgressDialog progress(ui::StringText(kExporting), ui::StringText(kCancel), 0, 1, parent);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    std::atomic<bool> finished{false};
+    std::thread worker([&] {
+        result = job.Run();
+        finished = true;
+    });
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
+        progress.setMaximum(std::max(1, job.Total()));
+        progress.setValue(std::min(job.Done(), std::max(1, job.Total()) - 1));
+        if (finished)
+            progress.accept();
+    });
+    QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&] { job.Stop(); });
+    poll.start(50);
+    progress.exec();
+    job.Stop();
+    worker.join();
+    return result;
+}

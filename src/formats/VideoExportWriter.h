@@ -1,0 +1,52 @@
+#pragma once
+
+// The AVI file of a video export: one video stream of 24-bit frames, written
+// through the compressor of the user's choice (uncompressed or Motion-JPEG
+// from the codec table), kept at or below 2 GiB. The frames go to a file
+// beside the output; only Commit puts the finished file under the output's
+// name, so a cancelled or failed export leaves nothing there (and an older
+// file of that name stays until the new one is complete).
+
+#include "formats/Bitmap.h"
+#include "formats/CompVars.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class CVideoAvi;
+
+class VideoExportWriter {
+public:
+    VideoExportWriter();
+    ~VideoExportWriter(); // abandons a file not committed
+    VideoExportWriter(const VideoExportWriter&) = delete;
+    VideoExportWriter& operator=(const VideoExportWriter&) = delete;
+
+    // False for a size or rate of 0 or less, no frames, a compressor the
+    // program lacks, or a file that cannot be created.
+    bool Open(const std::string& path, int32_t width, int32_t height, int32_t total, uint32_t rate,
+              const CompVars& compressor);
+    // Frame `index` (from 0): a 24-bit bitmap of the opened size. False when
+    // the writer is not open, the bitmap does not fit, the write failed, or
+    // the file would pass 2 GiB (the writer is then full: commit or abandon).
+    bool WriteFrame(int32_t index, const Bitmap& frame);
+    // Finishes the file and moves it under the output's name; false (and no
+    // file left) when any write failed or nothing was written.
+    bool Commit();
+    // Removes what was written.
+    void Abandon();
+
+    bool IsOpen() const { return avi_ != nullptr; }
+    int32_t FramesWritten() const { return written_; }
+    const std::string& TemporaryPath() const { return temporary_; }
+
+private:
+    std::unique_ptr<CVideoAvi> avi_;
+    std::string path_;
+    std::string temporary_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    int32_t written_ = 0;
+    bool failed_ = false;
+};

@@ -1,0 +1,161 @@
+#include "LayoutFixtures.h"
+
+#include "filedocs/ThumbnailRender.h"
+#include "overlay/OverlayList.h"
+#include "overlay/OverlayRect.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using layout_test::Docs;
+using layout_test::Layout;
+
+// Blue, green, red of a picture pixel as a COLORREF (0x00BBGGRR).
+win::COLORREF PixelAt(const Bitmap& picture, int32_t x, int32_t y)
+{
+    const uint8_t* p = picture.row(y) + 3 * x;
+    return static_cast<win::COLORREF>(p[2]) | static_cast<win::COLORREF>(p[1]) << 8 |
+           static_cast<win::COLORREF>(p[0]) << 16;
+}
+
+win::COLORREF PaneColour(uint8_t mark, int32_t frame)
+{
+    return 0x20u | static_cast<win::COLORREF>(mark) << 8 |
+           static_cast<win::COLORREF>(layout_test::PaneDoc::FrameBlue(frame)) << 16;
+}
+
+win::POINT ImageCentre(const LiveBackParam& geometry, int pane)
+{
+    const PixelRect r = geometry.GetImageRect(pane);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+TEST(TitleColourTest, FollowsTheCharacterSumOfTheTestName)
+{
+    // Sums divisible by 35 give the palest cyan.
+    EXPECT_EQ(TitleColor(std::string(1, static_cast<char>(35))), 0xFFFFF0u);
+    EXPECT_EQ(TitleColor(std::string(1, static_cast<char>(70))), 0xFFFFF0u);
+    // Same sum, same colour.
+    EXPECT_EQ(TitleColor("ab"), TitleColor("ba"));
+    // s = 1: level 225, colour case 1 -> RGB(255, 225, 255).
+    EXPECT_EQ(TitleColor(std::string(1, '\1')), 0xFFE1FFu);
+    // Bytes above 127 count as negative.
+    EXPECT_EQ(CharSum(std::string(1, static_cast<char>(0xFF))), 0xFFFFFFFFu);
+}
+
+TEST(TitleTextTest, TestAndFileNamesFromThePath)
+{
+    EXPECT_EQ(LayoutTestName("/data/Test_000123/run1.avi"), "Test_000123");
+    EXPECT_EQ(LayoutFileText("/data/Test_000123/run1.avi"), "run1");
+    EXPECT_EQ(LayoutTestName("/data/Test_7/seq/frame000001.bmp"), "Test_7");
+    EXPECT_EQ(LayoutFileText("/data/Test_7/seq/frame000001.JPG"), "seq");
+}
+
+TEST(LayoutRenderTest, FourPanesWithTitlesBackgroundAndImages)
+{
+    Layout layout(Docs({{1000, 0, 99}, {1000, 0, 99}, {1000, 0, 99}, {1000, 50, 99}}), 4, {0, 0, 900, 700});
+    layout.doc.SetCurFrame(BlockFrame(0, 10));
+    const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width(), 900);
+    ASSERT_EQ(picture->height(), 700);
+    const LiveBackParam geometry = layout.doc.GetImageLayout();
+
+    // Silver to the right of the two title boxes of pane 0.
+    EXPECT_EQ(PixelAt(*picture, 2 * LiveBackParam::kTitleWidth + 20, 12), kLayoutBackground);
+    // The title boxes in the test's colour, inside their grey border.
+    const win::COLORREF title = TitleColor("Test_A");
+    const win::RECT box = geometry.GetTitleRect(0);
+    EXPECT_EQ(PixelAt(*picture, box.left + 2, box.top + 2), title);
+    EXPECT_EQ(PixelAt(*picture, box.right + 2, box.top + 2), title);
+    EXPECT_EQ(PixelAt(*picture, box.left + 5, box.top), kLayoutFrameColor);
+    // The frame outside the cell.
+    const win::RECT cell = geometry.GetCellRect(2);
+    EXPECT_EQ(PixelAt(*picture, cell.left + 10, cell.top - 1), kLayoutFrameColor);
+
+    for (int pane = 0; pane < 3; ++pane) {
+        SCOPED_TRACE("pane " + std::to_string(pane));
+        const win::POINT c = ImageCentre(geometry, pane);
+        EXPECT_EQ(PixelAt(*picture, c.x, c.y), PaneColour(layout.panes[static_cast<size_t>(pane)]->mark, 10));
+    }
+    // Pane 3 starts at frame 50: at frame 10 it shows the placeholder.
+    EXPECT_TRUE(layout.doc.PaneShowsPlaceholder(3));
+    const win::POINT c3 = ImageCentre(geometry, 3);
+    EXPECT_NE(PixelAt(*picture, c3.x, c3.y), PaneColour(layout.panes[3]->mark, 10));
+
+    layout.doc.SetCurFrame(BlockFrame(0, 60));
+    const std::shared_ptr<const Bitmap> later = layout.doc.GetBitmap();
+    EXPECT_FALSE(layout.doc.PaneShowsPlaceholder(3));
+    EXPECT_EQ(PixelAt(*later, c3.x, c3.y), PaneColour(layout.panes[3]->mark, 60));
+}
+
+TEST(LayoutRenderTest, WithTitlesHiddenThereIsNoTitleStrip)
+{
+    Layout layout(Docs({{1000, 0, 99}, {1000, 0, 99}}), 2, {0, 0, 600, 300});
+    LayoutOptions options;
+    options.showTitles = false;
+    layout.doc.Panes()->SetOptions(options);
+    layout.doc.SetLayoutStale();
+    layout.doc.SetCurFrame(BlockFrame(0, 5));
+    const LiveBackParam geometry = layout.doc.GetImageLayout();
+    EXPECT_EQ(geometry.GetCellRect(0).top, 1);
+    const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
+    // Where the first title box would be, the picture shows the pane's cell.
+    EXPECT_NE(PixelAt(*picture, 10, 12), TitleColor("Test_A"));
+}
+
+TEST(LayoutRenderTest, TheSelectedPaneIsFramedInRed)
+{
+    Layout layout(Docs({{1000, 0, 99}, {1000, 0, 99}, {1000, 0, 99}, {1000, 0, 99}}), 4, {0, 0, 800, 600});
+    layout.doc.SetPaneSelection(true);
+    layout.doc.SetSelectedPane(1);
+    layout.doc.SetCurFrame(BlockFrame(0, 3));
+    const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
+    const LiveBackParam geometry = layout.doc.GetImageLayout();
+    const win::RECT selected = geometry.GetCellRect(1);
+    for (int inset = 0; inset < kSelectedPaneFrameWidth; ++inset)
+        EXPECT_EQ(PixelAt(*picture, selected.left + inset, selected.top + 40), kSelectedPaneColor) << inset;
+    EXPECT_NE(PixelAt(*picture, selected.left + kSelectedPaneFrameWidth, selected.top + 40), kSelectedPaneColor);
+    const win::RECT other = geometry.GetCellRect(0);
+    EXPECT_NE(PixelAt(*picture, other.left + 1, other.top + 40), kSelectedPaneColor);
+}
+
+TEST(LayoutRenderTest, AnAnnotationOfThePaneIsDrawnOverItsImage)
+{
+    Layout layout(Docs({{1000, 0, 99}}), 1, {0, 0, 500, 400});
+    {
+        auto lock = layout.doc.LockPicture();
+        auto note = std::make_unique<COverlayRect>("MANUAL_ANNOTATION");
+        note->shape = OverlayShape(win::POINT{60, 80}, 40, 30, 0);
+        note->backColor = 0x00FF00;
+        note->alpha = 255;
+        note->borderWidth = 0;
+        note->text.clear();
+        layout.doc.GetPaneOverlayList(0)->Add(std::move(note));
+    }
+    layout.doc.SetCurFrame(BlockFrame(0, 1));
+    const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
+    const win::POINT offset = layout.doc.GetImageLayout().GetCellOffset(0);
+    EXPECT_EQ(PixelAt(*picture, offset.x + 70, offset.y + 88), 0x00FF00u);
+}
+
+TEST(OverlayListsTest, EachPaneStartsWithTheSystemObjectsAndCanBeSwapped)
+{
+    auto owned = std::make_unique<CThumbnailDoc>();
+    CThumbnailDoc& doc = *owned;
+    OverlayList* first = doc.GetPaneOverlayList(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetCount(), 6);
+    EXPECT_EQ(first->GetAt(0)->GetName(), "ImageSuperimposeRenderTopLeft");
+    EXPECT_EQ(first->GetAt(4)->GetName(), "ImageSuperimposeSourceArea");
+    EXPECT_EQ(first->GetAt(5)->GetName(), kPartitionSplitterName);
+    OverlayList* third = doc.GetPaneOverlayList(2);
+    EXPECT_TRUE(doc.SwapPaneOverlays(0, 2));
+    EXPECT_EQ(doc.GetPaneOverlayList(0), third);
+    EXPECT_EQ(doc.GetPaneOverlayList(2), first);
+    EXPECT_FALSE(doc.SwapPaneOverlays(0, 4));
+    EXPECT_EQ(doc.GetPaneOverlayList(0), third);
+}
+
+} // namespace

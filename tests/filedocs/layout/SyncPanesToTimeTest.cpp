@@ -1,0 +1,213 @@
+#include "LayoutFixtures.h"
+
+#include "support/CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using layout_test::Docs;
+using layout_test::Layout;
+
+struct PaneCase {
+    int32_t rate;
+    int32_t first;
+    int32_t last;
+    bool inRange;        // expected at the layout frame
+    int32_t frame;       // the pane's frame then (in range only)
+};
+
+struct SyncCase {
+    std::string name;
+    std::vector<PaneCase> panes;
+    int32_t layoutRate;
+    BlockFrame layoutFirst;
+    BlockFrame layoutLast;
+    int32_t layoutFrame;
+};
+
+std::ostream& operator<<(std::ostream& out, const SyncCase& c) { return out << c.name; }
+
+class SyncPanesToTimeTest : public testing::TestWithParam<SyncCase> {};
+
+TEST_P(SyncPanesToTimeTest, EachPaneShowsItsFrameForTheSharedTime)
+{
+    const SyncCase& c = GetParam();
+    std::vector<std::unique_ptr<layout_test::PaneDoc>> docs;
+    for (const PaneCase& p : c.panes)
+        docs.push_back(std::make_unique<layout_test::PaneDoc>(p.rate, p.first, p.last));
+    Layout layout(std::move(docs));
+    EXPECT_EQ(layout.doc.GetRecordRate(), c.layoutRate);
+    EXPECT_EQ(layout.doc.GetFirstFrame(), c.layoutFirst);
+    EXPECT_EQ(layout.doc.GetLastFrame(), c.layoutLast);
+
+    BlockFrame position(0, c.layoutFrame);
+    layout.doc.SetCurFrame(position);
+    EXPECT_EQ(layout.doc.GetCurFrame(), position);
+    for (size_t i = 0; i < c.panes.size(); ++i) {
+        SCOPED_TRACE("pane " + std::to_string(i));
+        const layout_test::PaneDoc& pane = *layout.panes[i];
+        EXPECT_EQ(layout.doc.PaneShowsPlaceholder(static_cast<int>(i)), !c.panes[i].inRange);
+        if (c.panes[i].inRange) {
+            EXPECT_EQ(pane.GetCurFrame(), BlockFrame(0, c.panes[i].frame));
+            ASSERT_FALSE(pane.Loaded().empty());
+            EXPECT_EQ(pane.Loaded().back(), c.panes[i].frame);
+        } else {
+            // Nothing is read for a pane outside its recording.
+            EXPECT_EQ(pane.LoadCount(), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SyncPanesToTimeTest,
+    testing::Values(
+        SyncCase{"RatesOf30_250_1000_10000AtHalfASecond",
+                 {{30, 0, 29, true, 15}, {250, 0, 249, true, 125}, {1000, 0, 999, true, 500}, {10000, 0, 9999, true, 5000}},
+                 10000, {0, 0}, {0, 9999}, 5000},
+        SyncCase{"ThePaneAt500AskedThroughTheLayoutAt1000",
+                 {{1000, 0, 2000, true, 1001}, {500, 0, 1000, true, 501}}, 1000, {0, 0}, {0, 2000}, 1001},
+        SyncCase{"APaneBeforeItsRecordingShowsThePlaceholder",
+                 {{1000, 0, 2000, false, 0}, {1000, 1000, 3000, true, 2500}}, 1000, {0, 0}, {0, 3000}, 2500},
+        SyncCase{"PreTriggerFramesOnTheNegativeTimeAxis",
+                 {{1000, 0, 999, false, 0}, {250, -250, 249, true, -125}}, 1000, {0, -1000}, {0, 999}, -500},
+        SyncCase{"TheSlowestPaneReachesItsLastFrameJustBeforeItsTime",
+                 {{30, 0, 29, true, 29}, {10000, 0, 9999, true, 9666}}, 10000, {0, 0}, {0, 9999}, 9666},
+        SyncCase{"PastTheTimeOfItsLastFrameTheSlowestPaneLeaves",
+                 {{30, 0, 29, false, 0}, {10000, 0, 9999, true, 9667}}, 10000, {0, 0}, {0, 9999}, 9667},
+        SyncCase{"TheSlowPaneEndsBeforeTheLayout",
+                 {{30, 0, 14, false, 0}, {1000, 0, 999, true, 800}}, 1000, {0, 0}, {0, 999}, 800}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+TEST(LayoutPositionTest, AFrameBeyondTheLastIsClampedAndTheCallerSeesIt)
+{
+    Layout layout(Docs({{1000, 0, 999}, {500, 0, 499}}));
+    BlockFrame position(0, 5000);
+    layout.doc.SetCurFrame(position);
+    EXPECT_EQ(position, BlockFrame(0, 999));
+    EXPECT_EQ(layout.doc.GetCurFrame(), BlockFrame(0, 999));
+    // The slower pane's last frame (0.998 s) lies before the layout's last time.
+    EXPECT_TRUE(layout.doc.PaneShowsPlaceholder(1));
+    EXPECT_FALSE(layout.doc.PaneShowsPlaceholder(0));
+    EXPECT_EQ(layout.panes[0]->GetCurFrame(), BlockFrame(0, 999));
+}
+
+TEST(LayoutPositionTest, NothingMovesUntilTheCreatorClearsSynchronising)
+{
+    Layout layout(Docs({{1000, 0, 999}}));
+    layout.doc.SetSynchronising(true);
+    BlockFrame position(0, 400);
+    EXPECT_EQ(layout.doc.SetCurFrame(position), win::FALSE);
+    EXPECT_EQ(layout.panes[0]->LoadCount(), 0);
+    EXPECT_EQ(layout.doc.RequestedPosition(), position);
+}
+
+TEST(LayoutPositionTest, ACancelledSynchronisationReportsFailure)
+{
+    Layout layout(Docs({{1000, 0, 999}, {1000, 0, 999}}));
+    layout.doc.SetCancelSync(true);
+    EXPECT_FALSE(layout.doc.SyncPanesToTime({0, 100}, 0.1));
+    EXPECT_FALSE(layout.doc.IsSynchronising());
+    layout.doc.SetCancelSync(false);
+    EXPECT_TRUE(layout.doc.SyncPanesToTime({0, 100}, 0.1));
+    EXPECT_EQ(layout.panes[1]->GetCurFrame(), BlockFrame(0, 100));
+}
+
+// A pane whose frames cannot be read.
+class BrokenPane : public layout_test::PaneDoc {
+public:
+    using PaneDoc::PaneDoc;
+
+protected:
+    void ShowFrame(const BlockFrame&) override { throw std::runtime_error("unreadable frame"); }
+};
+
+TEST(LayoutPositionTest, APaneThatThrowsFailsTheSynchronisationAndLeavesTheLayoutUsable)
+{
+    std::vector<std::unique_ptr<layout_test::PaneDoc>> docs;
+    docs.push_back(std::make_unique<layout_test::PaneDoc>(1000, 0, 999));
+    docs.push_back(std::make_unique<BrokenPane>(1000, 0, 999));
+    Layout layout(std::move(docs), 2);
+    EXPECT_FALSE(layout.doc.SyncPanesToTime({0, 300}, 0.3));
+    EXPECT_FALSE(layout.doc.IsSynchronising());
+    EXPECT_EQ(layout.panes[0]->GetCurFrame(), BlockFrame(0, 300));
+    // The layout's lock was let go: another thread can still move it.
+    std::thread other([&] { layout.doc.SyncPanesToTime({0, 400}, 0.4); });
+    other.join();
+    EXPECT_EQ(layout.panes[0]->GetCurFrame(), BlockFrame(0, 400));
+}
+
+TEST(LayoutBlockListTest, WithoutAnyPaneEverythingIsZero)
+{
+    auto owned = std::make_unique<CThumbnailDoc>();
+    CThumbnailDoc& doc = *owned;
+    doc.UpdateLayoutBar();
+    EXPECT_EQ(doc.GetMaxPaneRecordRate(), 0);
+    EXPECT_EQ(doc.GetFirstFrame(), BlockFrame(0, 0));
+    EXPECT_EQ(doc.GetLastFrame(), BlockFrame(0, 0));
+    EXPECT_EQ(doc.GetBlockList().mode, 0);
+    EXPECT_EQ(doc.GetBlockList().GetBlockCount(), 0);
+    EXPECT_DOUBLE_EQ(doc.FrameToTime(25, 0), 0.0);
+}
+
+TEST(LayoutBlockListTest, EmptyAndInvertedBlocksAddNothing)
+{
+    SBILIST list;
+    list.mode = 2;
+    SbiBlock empty;
+    empty.number = 0;
+    empty.first = 0;
+    empty.last = -1;
+    SbiBlock inverted;
+    inverted.number = 1;
+    inverted.first = 50;
+    inverted.last = 10;
+    SbiBlock fine;
+    fine.number = 2;
+    fine.first = 100;
+    fine.last = 199;
+    list.AddBlock(empty);
+    list.AddBlock(inverted);
+    list.AddBlock(fine);
+    PaneTiming pane{true, 100, std::make_shared<const SBILIST>(list)};
+    const LayoutBlocks built = BuildLayoutBlocks({pane}, 1000);
+    // One valid block, so one entry: the first non-empty block (frames
+    // running backwards) takes it and spans nothing; the valid block after it
+    // lies beyond the entries and is left out.
+    ASSERT_EQ(built.list.GetBlockCount(), 0);
+    EXPECT_EQ(built.first, BlockFrame(0, 0));
+}
+
+TEST(LayoutBlockListTest, TwoBlocksOfTwoPanesJoinByTime)
+{
+    const auto twoBlocks = [](int32_t rate, int32_t a0, int32_t a1, int32_t b0, int32_t b1) {
+        SBILIST list;
+        list.mode = 2;
+        SbiBlock a;
+        a.number = 0;
+        a.first = a0;
+        a.last = a1;
+        SbiBlock b = a;
+        b.number = 1;
+        b.first = b0;
+        b.last = b1;
+        list.AddBlock(a);
+        list.AddBlock(b);
+        return PaneTiming{true, rate, std::make_shared<const SBILIST>(list)};
+    };
+    const LayoutBlocks built =
+        BuildLayoutBlocks({twoBlocks(1000, 0, 499, -100, 99), twoBlocks(500, -50, 100, 0, 400)}, 1000);
+    EXPECT_EQ(built.list.mode, 2);
+    ASSERT_EQ(built.list.GetBlockCount(), 2);
+    EXPECT_EQ(built.list.GetBlock(0).first, -100);
+    EXPECT_EQ(built.list.GetBlock(0).last, 499);
+    EXPECT_EQ(built.list.GetBlock(1).first, -100);
+    EXPECT_EQ(built.list.GetBlock(1).last, 800);
+    EXPECT_EQ(built.first, BlockFrame(0, -100));
+    EXPECT_EQ(built.last, BlockFrame(1, 800));
+}
+
+} // namespace

@@ -51,7 +51,7 @@ void Step(benchmark::State& state, bool turn, bool tone)
         doc.SetRotation(90);
     if (tone) {
         doc.SetToneEnabled(true);
-        TONIX_SetGamma(doc.GetToneHandle(), 180, 0);
+        TONIX_SetGamma(doc.GetToneHandle(), 2, 0);
         TONIX_SetBrightCont(doc.GetToneHandle(), 0.1, 1.2);
         doc.OnToneChanged();
     }

@@ -60,7 +60,7 @@ void BM_Baseline_TablePerChannel(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline_TablePerChannel)->Unit(benchmark::kMillisecond);
 
-enum class Setting { Default, LutOnly, WhiteBalanceAndGamma, Everything };
+enum class Setting { Default, LutOnly, WhiteBalanceAndGamma, GammaBrightContrast, Everything };
 
 std::unique_ptr<tone::ToneContext> Handle(Setting setting)
 {
@@ -74,6 +74,11 @@ std::unique_ptr<tone::ToneContext> Handle(Setting setting)
     case Setting::WhiteBalanceAndGamma:
         h->SetRGBGain(1.2, 1.0, 0.85);
         h->SetGamma(2);
+        break;
+    case Setting::GammaBrightContrast:
+        // The settings of the document stepping benchmark.
+        h->SetGamma(2);
+        h->SetBrightCont(0.1, 1.2);
         break;
     case Setting::Everything:
         h->SetRGBGain(1.2, 1.0, 0.85);
@@ -101,6 +106,7 @@ void BM_Pipeline(benchmark::State& state, Setting setting)
 BENCHMARK_CAPTURE(BM_Pipeline, Default, Setting::Default)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pipeline, LutOnly, Setting::LutOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pipeline, WhiteBalanceAndGamma, Setting::WhiteBalanceAndGamma)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pipeline, GammaBrightContrast, Setting::GammaBrightContrast)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pipeline, Everything, Setting::Everything)->Unit(benchmark::kMillisecond);
 
 // One frame per thread: with four threads, four frames are converted at

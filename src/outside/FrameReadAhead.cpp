@@ -1,6 +1,7 @@
 #include "outside/FrameReadAhead.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace outside {
@@ -23,38 +24,48 @@ FrameReadAhead::~FrameReadAhead()
         worker.join();
 }
 
-void FrameReadAhead::Restart(int32_t from)
+void FrameReadAhead::Restart(int64_t from)
 {
     ready_.clear();
     ++generation_;
-    next_ = from >= 0 && from < end_ ? from : -1;
+    next_ = from >= 0 && from < end_ ? static_cast<int32_t>(from) : -1;
     wake_.notify_all();
+}
+
+void FrameReadAhead::DropBefore(int32_t n)
+{
+    if (stride_ > 0)
+        ready_.erase(ready_.begin(), ready_.lower_bound(n));
+    else
+        ready_.erase(ready_.upper_bound(n), ready_.end());
 }
 
 bool FrameReadAhead::Take(int32_t n, std::span<std::byte> out)
 {
     std::unique_lock lock(mutex_);
-    const bool inOrder = n == lastTaken_ + 1;
+    const int32_t step = taken_ ? n - lastTaken_ : 0;
     lastTaken_ = n;
-    if (!inOrder) {
-        // Reading ahead starts with the second frame asked for in order.
-        Restart(-1);
+    taken_ = true;
+    if (step == 0 || step != stride_) {
+        // A new run: the next request is guessed at the same step.
+        stride_ = step != 0 && std::abs(step) <= kMaxStride ? step : 0;
+        Restart(stride_ != 0 ? int64_t{n} + stride_ : -1);
         return false;
     }
     if (next_ < 0 && ready_.empty() && decoding_.count(n) == 0) {
-        Restart(n + 1);
+        Restart(int64_t{n} + stride_);
         return false;
     }
-    // Frames before n were skipped; dropping them makes room for the
+    // Frames the run passed were skipped; dropping them makes room for the
     // workers, which then reach n.
-    ready_.erase(ready_.begin(), ready_.lower_bound(n));
+    DropBefore(n);
     wake_.notify_all();
-    wake_.wait(lock, [&] { return quit_ || (decoding_.count(n) == 0 && !(next_ >= 0 && next_ <= n)); });
-    ready_.erase(ready_.begin(), ready_.lower_bound(n));
+    wake_.wait(lock, [&] { return quit_ || (decoding_.count(n) == 0 && !(next_ >= 0 && !Before(n, next_))); });
+    DropBefore(n);
     const auto found = ready_.find(n);
     if (found == ready_.end() || found->second.size() > out.size()) {
         // No worker could decode it: start again behind this frame.
-        Restart(n + 1);
+        Restart(int64_t{n} + stride_);
         return false;
     }
     std::memcpy(out.data(), found->second.data(), found->second.size());
@@ -72,7 +83,8 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
         if (quit_)
             return;
         const int32_t n = next_;
-        next_ = n + 1 < end_ ? n + 1 : -1;
+        const int64_t after = static_cast<int64_t>(n) + stride_;
+        next_ = after >= 0 && after < end_ ? static_cast<int32_t>(after) : -1;
         const uint64_t generation = generation_;
         decoding_.insert(n);
         lock.unlock();
@@ -80,7 +92,7 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
         const bool decoded = decode(n, frame);
         lock.lock();
         decoding_.erase(decoding_.find(n));
-        if (decoded && generation == generation_ && n >= lastTaken_)
+        if (decoded && generation == generation_ && !Before(n, lastTaken_))
             ready_.emplace(n, std::move(frame));
         wake_.notify_all();
     }

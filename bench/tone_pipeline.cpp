@@ -37,7 +37,7 @@ void SetBytes(benchmark::State& state)
 
 void BM_Baseline_TablePerChannel(benchmark::State& state)
 {
-    const std::vector<uint8_t> src = Frame(1);
+    const std::vector<uint8_t> src = Frame(static_cast<uint32_t>(state.thread_index() + 1));
     std::vector<uint8_t> dst(src.size());
     std::array<std::array<uint8_t, 256>, 3> table;
     for (int c = 0; c < 3; ++c)
@@ -59,6 +59,8 @@ void BM_Baseline_TablePerChannel(benchmark::State& state)
     SetBytes(state);
 }
 BENCHMARK(BM_Baseline_TablePerChannel)->Unit(benchmark::kMillisecond);
+// The anchor of the threaded runs below: one frame per thread.
+BENCHMARK(BM_Baseline_TablePerChannel)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 enum class Setting { Default, LutOnly, WhiteBalanceAndGamma, GammaBrightContrast, Everything };
 
@@ -123,6 +125,6 @@ void BM_PipelineThreads(benchmark::State& state)
     }
     SetBytes(state);
 }
-BENCHMARK(BM_PipelineThreads)->Threads(1)->Threads(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipelineThreads)->Threads(1)->Threads(4)->Threads(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace outside {
 
@@ -24,9 +25,23 @@ FrameReadAhead::~FrameReadAhead()
         worker.join();
 }
 
+void FrameReadAhead::Recycle(std::vector<std::byte>&& frame)
+{
+    if (spare_.size() < depth_ && frame.capacity() != 0)
+        spare_.push_back(std::move(frame));
+}
+
+void FrameReadAhead::Drop(std::map<int32_t, std::vector<std::byte>>::iterator from,
+                          std::map<int32_t, std::vector<std::byte>>::iterator to)
+{
+    for (auto it = from; it != to; ++it)
+        Recycle(std::move(it->second));
+    ready_.erase(from, to);
+}
+
 void FrameReadAhead::Restart(int64_t from)
 {
-    ready_.clear();
+    Drop(ready_.begin(), ready_.end());
     ++generation_;
     next_ = from >= 0 && from < end_ ? static_cast<int32_t>(from) : -1;
     wake_.notify_all();
@@ -35,9 +50,9 @@ void FrameReadAhead::Restart(int64_t from)
 void FrameReadAhead::DropBefore(int32_t n)
 {
     if (stride_ > 0)
-        ready_.erase(ready_.begin(), ready_.lower_bound(n));
+        Drop(ready_.begin(), ready_.lower_bound(n));
     else
-        ready_.erase(ready_.upper_bound(n), ready_.end());
+        Drop(ready_.upper_bound(n), ready_.end());
 }
 
 bool FrameReadAhead::Take(int32_t n, std::span<std::byte> out)
@@ -69,7 +84,7 @@ bool FrameReadAhead::Take(int32_t n, std::span<std::byte> out)
         return false;
     }
     std::memcpy(out.data(), found->second.data(), found->second.size());
-    ready_.erase(found);
+    Drop(found, std::next(found));
     wake_.notify_all();
     return true;
 }
@@ -87,13 +102,21 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
         next_ = after >= 0 && after < end_ ? static_cast<int32_t>(after) : -1;
         const uint64_t generation = generation_;
         decoding_.insert(n);
-        lock.unlock();
+        // A buffer of a frame taken before: decoding into it touches no
+        // fresh memory.
         std::vector<std::byte> frame;
+        if (!spare_.empty()) {
+            frame = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        lock.unlock();
         const bool decoded = decode(n, frame);
         lock.lock();
         decoding_.erase(decoding_.find(n));
         if (decoded && generation == generation_ && !Before(n, lastTaken_))
             ready_.emplace(n, std::move(frame));
+        else
+            Recycle(std::move(frame));
         wake_.notify_all();
     }
 }

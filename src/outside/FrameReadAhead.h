@@ -53,12 +53,18 @@ private:
     bool Before(int32_t a, int32_t b) const { return stride_ > 0 ? a < b : a > b; }
     // Drops the frames decoded ahead that the run has passed by n.
     void DropBefore(int32_t n);
+    // Drops the frames in [from, to), keeping their buffers for reuse.
+    void Drop(std::map<int32_t, std::vector<std::byte>>::iterator from,
+              std::map<int32_t, std::vector<std::byte>>::iterator to);
+    void Recycle(std::vector<std::byte>&& frame);
 
     const int32_t end_;
     const size_t depth_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::map<int32_t, std::vector<std::byte>> ready_;
+    // Buffers of frames taken or dropped, for the next decodes.
+    std::vector<std::vector<std::byte>> spare_;
     // Frames being decoded; a frame of a dropped run may be decoded again
     // for the new run meanwhile, so one frame may stand twice.
     std::multiset<int32_t> decoding_;

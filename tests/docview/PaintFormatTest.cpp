@@ -16,8 +16,9 @@ Bitmap Numbered24(int32_t w, int32_t h)
 
 TEST(PaintFormat, TwentyFourBitPixelsKeepTheirColoursInThirtyTwoBits)
 {
-    // Widths with and without row padding; tall enough to be cut in bands.
-    for (int32_t w : {1, 5, 1024}) {
+    // Widths with and without row padding, of the vector loop with and
+    // without a rest; tall enough to be cut in bands.
+    for (int32_t w : {1, 5, 17, 1024}) {
         const auto image = std::make_shared<const Bitmap>(Numbered24(w, 300));
         FramePool pool(2);
         const std::shared_ptr<const Bitmap> paint = PaintFormatOf(image, pool);

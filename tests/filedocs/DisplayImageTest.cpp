@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -86,6 +87,18 @@ TEST_P(TurnAndMirrorTest, BandsOfRowsMakeTheWholePicture)
     for (size_t i = 0; i + 1 < std::size(cuts); ++i)
         ASSERT_TRUE(TurnAndMirrorRows(source, c.angle, c.leftRight, c.topBottom, banded, cuts[i + 1], cuts[i]));
     EXPECT_EQ(banded, whole);
+    // Every pixel lies where the rectangle transforms put it.
+    for (int32_t y = 0; y < source.height(); ++y)
+        for (int32_t x = 0; x < source.width(); ++x) {
+            win::RECT r{x, y, x + 1, y + 1};
+            if (c.angle != 0)
+                r = TurnRect(r, c.angle, source.width(), source.height());
+            if (c.topBottom)
+                r = MirrorRectVertical(r, h);
+            if (c.leftRight)
+                r = MirrorRectHorizontal(r, w);
+            ASSERT_EQ(std::memcmp(whole.row(r.top) + 3 * r.left, source.row(y) + 3 * x, 3), 0) << x << "," << y;
+        }
     // Rows outside the picture are refused.
     EXPECT_FALSE(TurnAndMirrorRows(source, c.angle, c.leftRight, c.topBottom, banded, 0, h + 1));
     EXPECT_FALSE(TurnAndMirrorRows(source, c.angle, c.leftRight, c.topBottom, banded, 2, 1));

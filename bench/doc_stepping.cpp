@@ -3,6 +3,10 @@
 // with the display pipeline turning each frame by 90 degrees and applying a
 // tone curve. The pipeline runs where the frame loads, so the second case
 // costs the turn and the tone once per frame and nothing on painting.
+// Beside the frames per second, the counter process_cpu_ms_per_frame gives the
+// processor time of every thread of the process (the read-ahead's and the
+// pipeline's workers too) per frame: on a machine busy with other work the
+// wall-clock figures scatter, this one much less.
 
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
@@ -11,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,6 +45,13 @@ const std::string& MoviePath()
     return path;
 }
 
+double ProcessCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void Step(benchmark::State& state, bool turn, bool tone)
 {
     outside::RegisterOutsideClasses();
@@ -51,16 +64,19 @@ void Step(benchmark::State& state, bool turn, bool tone)
         doc.SetRotation(90);
     if (tone) {
         doc.SetToneEnabled(true);
-        TONIX_SetGamma(doc.GetToneHandle(), 180, 0);
+        TONIX_SetGamma(doc.GetToneHandle(), 2, 0);
         TONIX_SetBrightCont(doc.GetToneHandle(), 0.1, 1.2);
         doc.OnToneChanged();
     }
     int32_t frame = 0;
+    const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         doc.LoadFrame(BlockFrame(0, frame));
         benchmark::DoNotOptimize(doc.GetBitmap());
         frame = (frame + 1) % kFrames;
     }
+    state.counters["process_cpu_ms_per_frame"] =
+        (ProcessCpuMs() - cpuBefore) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.SetItemsProcessed(state.iterations());
     doc.OnCloseDocument();
 }

@@ -37,7 +37,7 @@ void SetBytes(benchmark::State& state)
 
 void BM_Baseline_TablePerChannel(benchmark::State& state)
 {
-    const std::vector<uint8_t> src = Frame(1);
+    const std::vector<uint8_t> src = Frame(static_cast<uint32_t>(state.thread_index() + 1));
     std::vector<uint8_t> dst(src.size());
     std::array<std::array<uint8_t, 256>, 3> table;
     for (int c = 0; c < 3; ++c)
@@ -59,8 +59,10 @@ void BM_Baseline_TablePerChannel(benchmark::State& state)
     SetBytes(state);
 }
 BENCHMARK(BM_Baseline_TablePerChannel)->Unit(benchmark::kMillisecond);
+// The anchor of the threaded runs below: one frame per thread.
+BENCHMARK(BM_Baseline_TablePerChannel)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-enum class Setting { Default, LutOnly, WhiteBalanceAndGamma, Everything };
+enum class Setting { Default, LutOnly, WhiteBalanceAndGamma, GammaBrightContrast, Everything };
 
 std::unique_ptr<tone::ToneContext> Handle(Setting setting)
 {
@@ -74,6 +76,11 @@ std::unique_ptr<tone::ToneContext> Handle(Setting setting)
     case Setting::WhiteBalanceAndGamma:
         h->SetRGBGain(1.2, 1.0, 0.85);
         h->SetGamma(2);
+        break;
+    case Setting::GammaBrightContrast:
+        // The settings of the document stepping benchmark.
+        h->SetGamma(2);
+        h->SetBrightCont(0.1, 1.2);
         break;
     case Setting::Everything:
         h->SetRGBGain(1.2, 1.0, 0.85);
@@ -101,6 +108,7 @@ void BM_Pipeline(benchmark::State& state, Setting setting)
 BENCHMARK_CAPTURE(BM_Pipeline, Default, Setting::Default)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pipeline, LutOnly, Setting::LutOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pipeline, WhiteBalanceAndGamma, Setting::WhiteBalanceAndGamma)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pipeline, GammaBrightContrast, Setting::GammaBrightContrast)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pipeline, Everything, Setting::Everything)->Unit(benchmark::kMillisecond);
 
 // One frame per thread: with four threads, four frames are converted at
@@ -117,6 +125,6 @@ void BM_PipelineThreads(benchmark::State& state)
     }
     SetBytes(state);
 }
-BENCHMARK(BM_PipelineThreads)->Threads(1)->Threads(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PipelineThreads)->Threads(1)->Threads(4)->Threads(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -33,6 +33,7 @@
 #include "docview/DocPorts.h"
 #include "docview/DocSettings.h"
 #include "docview/FrameMarkSet.h"
+#include "docview/FramePool.h"
 #include "docview/PlayRate.h"
 #include "docview/PlaybackState.h"
 #include "docview/ShownPicture.h"
@@ -546,6 +547,9 @@ private:
     std::shared_ptr<ShownPicture> MakePicture(std::shared_ptr<const Bitmap> source, const BlockFrame& position,
                                               double milliseconds) const;
     void Publish(std::shared_ptr<ShownPicture> next);
+    // The pictures in the views' format: the shown one, the one being made,
+    // and one a view may still be painting.
+    mutable FramePool paintPool{3};
     // Tells every receiver; returns the pacer's notice.
     FrameNotice NotifyFrameReceivers();
     void PublishRates(const CPlayRate& rates);

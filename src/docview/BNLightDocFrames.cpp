@@ -5,6 +5,7 @@
 #include "docview/BNLightDoc.h"
 
 #include "docview/DocMessages.h"
+#include "docview/PaintFormat.h"
 #include "platform/app/FrameChangedSignal.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bit
 {
     auto next = std::make_shared<ShownPicture>();
     next->image = source ? RenderDisplay(source) : nullptr;
+    next->paint = PaintFormatOf(next->image, paintPool);
     next->source = std::move(source);
     next->position = position;
     next->milliseconds = milliseconds;

@@ -36,21 +36,34 @@ namespace {
 
 // Copies out(dx, dy) = the source pixel at byte offset first + dx * stepX +
 // dy * stepY, in square tiles, so that a turn reading the source down its
-// columns stays within the cache.
+// columns stays within the cache (tiles of 32: with rows 3 KB apart, larger
+// ones spill the cache's sets). A 24-bit pixel goes as four bytes, the
+// fourth landing on the next pixel, which is written after it; the last
+// pixel of a run, and any whose fourth byte would lie past the source, go as
+// three.
 template <size_t Bpp>
-void CopyAffine(const uint8_t* source, ptrdiff_t first, ptrdiff_t stepX, ptrdiff_t stepY, Bitmap& out)
+void CopyAffine(const uint8_t* source, size_t sourceBytes, ptrdiff_t first, ptrdiff_t stepX, ptrdiff_t stepY,
+                Bitmap& out, int32_t top, int32_t bottom)
 {
-    constexpr int32_t kTile = 64;
+    constexpr int32_t kTile = 32;
     const int32_t ow = out.width();
-    const int32_t oh = out.height();
-    for (int32_t ty = 0; ty < oh; ty += kTile) {
-        const int32_t ey = std::min(ty + kTile, oh);
+    for (int32_t ty = top; ty < bottom; ty += kTile) {
+        const int32_t ey = std::min(ty + kTile, bottom);
         for (int32_t tx = 0; tx < ow; tx += kTile) {
             const int32_t ex = std::min(tx + kTile, ow);
             for (int32_t dy = ty; dy < ey; ++dy) {
                 uint8_t* to = out.row(dy) + static_cast<size_t>(tx) * Bpp;
                 ptrdiff_t from = first + dy * stepY + tx * stepX;
-                for (int32_t dx = tx; dx < ex; ++dx, to += Bpp, from += stepX)
+                int32_t dx = tx;
+                if constexpr (Bpp == 3) {
+                    for (; dx + 1 < ex; ++dx, to += Bpp, from += stepX) {
+                        if (static_cast<size_t>(from) + 4 <= sourceBytes)
+                            std::memcpy(to, source + from, 4);
+                        else
+                            std::memcpy(to, source + from, Bpp);
+                    }
+                }
+                for (; dx < ex; ++dx, to += Bpp, from += stepX)
                     std::memcpy(to, source + from, Bpp);
             }
         }
@@ -61,12 +74,19 @@ void CopyAffine(const uint8_t* source, ptrdiff_t first, ptrdiff_t stepX, ptrdiff
 
 bool TurnAndMirror(const Bitmap& source, int angle, bool leftRight, bool topBottom, Bitmap& out)
 {
+    return TurnAndMirrorRows(source, angle, leftRight, topBottom, out, 0, out.height());
+}
+
+bool TurnAndMirrorRows(const Bitmap& source, int angle, bool leftRight, bool topBottom, Bitmap& out, int32_t top,
+                       int32_t bottom)
+{
     const int32_t w = source.width();
     const int32_t h = source.height();
     int32_t ow = 0;
     int32_t oh = 0;
     TurnedSize(angle, w, h, ow, oh);
-    if (source.isNull() || out.width() != ow || out.height() != oh || out.bitCount() != source.bitCount())
+    if (source.isNull() || out.width() != ow || out.height() != oh || out.bitCount() != source.bitCount() ||
+        top < 0 || bottom > oh || top > bottom)
         return false;
     const int turns = QuarterTurns(angle);
     const auto bpp = static_cast<ptrdiff_t>(source.bitCount() / 8);
@@ -100,11 +120,13 @@ bool TurnAndMirror(const Bitmap& source, int angle, bool leftRight, bool topBott
     const ptrdiff_t stepX = offsetOf(1, 0) - first;
     const ptrdiff_t stepY = offsetOf(0, 1) - first;
     switch (bpp) {
-    case 1: CopyAffine<1>(source.bits(), first, stepX, stepY, out); break;
-    case 3: CopyAffine<3>(source.bits(), first, stepX, stepY, out); break;
-    default: CopyAffine<4>(source.bits(), first, stepX, stepY, out); break;
+    case 1: CopyAffine<1>(source.bits(), source.byteSize(), first, stepX, stepY, out, top, bottom); break;
+    case 3: CopyAffine<3>(source.bits(), source.byteSize(), first, stepX, stepY, out, top, bottom); break;
+    default: CopyAffine<4>(source.bits(), source.byteSize(), first, stepX, stepY, out, top, bottom); break;
     }
-    out.setPalette(source.palette());
+    // Once per picture: the bands of the other rows may be running meanwhile.
+    if (top == 0)
+        out.setPalette(source.palette());
     return true;
 }
 

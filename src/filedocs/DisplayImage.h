@@ -22,6 +22,10 @@ void TurnedSize(int angle, int32_t width, int32_t height, int32_t& outWidth, int
 // `out`, which must already have the turned size and the source's depth.
 // False when they do not fit.
 bool TurnAndMirror(const Bitmap& source, int angle, bool leftRight, bool topBottom, Bitmap& out);
+// The same for rows top .. bottom - 1 of `out` only, so that bands of one
+// picture may be turned on several threads.
+bool TurnAndMirrorRows(const Bitmap& source, int angle, bool leftRight, bool topBottom, Bitmap& out, int32_t top,
+                       int32_t bottom);
 
 // The trimming area clipped to a picture of the size; the whole picture when
 // trimming is off or the area is empty.

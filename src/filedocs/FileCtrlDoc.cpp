@@ -1,5 +1,6 @@
 #include "filedocs/FileCtrlDoc.h"
 
+#include "docview/ParallelBands.h"
 #include "filedocs/DisplayImage.h"
 #include "filedocs/FileDocSettings.h"
 #include "filedocs/InfoText.h"
@@ -101,36 +102,72 @@ std::shared_ptr<const Bitmap> CFileCtrlDoc::RenderDisplay(const std::shared_ptr<
     if (source == displayedFrom && displayedVersion == settingsVersion)
         return displayed;
     std::shared_ptr<const Bitmap> image = source;
-
-    if (NeedsRotateFlip()) {
-        const int turn = DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle());
-        int32_t w = 0;
-        int32_t h = 0;
-        TurnedSize(turn, image->width(), image->height(), w, h);
-        std::shared_ptr<Bitmap> turned = turnedPool.AcquireOrAllocate(w, h, image->bitCount());
-        if (turned && TurnAndMirror(*image, turn, flipLeftRight != 0, flipTopBottom != 0, *turned))
-            image = std::move(turned);
-    }
-
     sourceBitDepth = source->bitCount();
-    if (toneEnabled && toneHandle != nullptr && sourceBitDepth == 24 && TONIX_IsInitParam(toneHandle) == 0) {
-        if (!SameSize(*image, toneWidth, toneHeight)) {
-            // A new size (a new turn, another frame size): a handle for it;
-            // the frame window shows the dialog again as it was.
-            const bool shown = toneDialogShown;
-            TermToneHandle();
-            InitToneHandle(image->width(), image->height());
-            if (shown && toneHandle != nullptr) {
-                toneDialogReshow = true;
-                if (const std::shared_ptr<ui::MessageTarget> target = GetFrameTarget())
-                    target->PostMessage(kMsgToneDialogReshow);
-            }
+    const bool turning = NeedsRotateFlip();
+    const int turn = turning ? DisplayTurnAngle(GetDisplayAngle(), GetConvertAngle()) : 0;
+    int32_t w = source->width();
+    int32_t h = source->height();
+    TurnedSize(turn, w, h, w, h);
+    bool toning = toneEnabled && toneHandle != nullptr && sourceBitDepth == 24 && TONIX_IsInitParam(toneHandle) == 0;
+    if (toning && (w != toneWidth || h != toneHeight)) {
+        // A new size (a new turn, another frame size): a handle for it;
+        // the frame window shows the dialog again as it was.
+        const bool shown = toneDialogShown;
+        TermToneHandle();
+        InitToneHandle(w, h);
+        toning = toneHandle != nullptr;
+        if (shown && toning) {
+            toneDialogReshow = true;
+            if (const std::shared_ptr<ui::MessageTarget> target = GetFrameTarget())
+                target->PostMessage(kMsgToneDialogReshow);
         }
-        std::shared_ptr<Bitmap> toned =
-            toneHandle ? tonePool.AcquireOrAllocate(image->width(), image->height(), 24) : nullptr;
-        // The converter only reads the source.
-        if (toned && TONIX_Convert(toneHandle, const_cast<Bitmap*>(image.get()), toned.get()) == 0)
-            image = std::move(toned);
+    }
+    // Turned and toned in one bitmap, band by band on the shared workers: a
+    // band is toned while its turned rows are still in the cache.
+    std::shared_ptr<Bitmap> out;
+    if (turning)
+        out = turnedPool.AcquireOrAllocate(w, h, source->bitCount());
+    else if (toning)
+        out = tonePool.AcquireOrAllocate(w, h, 24);
+    if (out) {
+        const bool leftRight = flipLeftRight != 0;
+        const bool topBottom = flipTopBottom != 0;
+        const auto turnBand = [&](int32_t count, int32_t i) {
+            int32_t first = 0;
+            int32_t end = 0;
+            ParallelBands::BandRows(i, count, h, first, end);
+            TurnAndMirrorRows(*source, turn, leftRight, topBottom, *out, first, end);
+        };
+        const auto turnAll = [&] {
+            const int32_t count = ParallelBands::CountFor(h);
+            ParallelBands::Run(count, [&](int32_t i) { turnBand(count, i); });
+        };
+        bool made = false;
+        if (toning) {
+            const TONIX_BAND_RUNNER run = [&](int32_t count, const std::function<void(int32_t)>& convert,
+                                              bool independent) {
+                if (turning && independent) {
+                    ParallelBands::Run(count, [&](int32_t i) {
+                        turnBand(count, i);
+                        convert(i);
+                    });
+                    return;
+                }
+                if (turning)
+                    turnAll();
+                ParallelBands::Run(count, convert);
+            };
+            // The converter only reads the source.
+            Bitmap* from = turning ? out.get() : const_cast<Bitmap*>(source.get());
+            made = TONIX_ConvertBands(toneHandle, from, out.get(), ParallelBands::CountFor(h), run) == 0;
+        }
+        if (!made && turning) {
+            // Shown turned even when the tone cannot be applied.
+            turnAll();
+            made = true;
+        }
+        if (made)
+            image = std::move(out);
     }
 
     if (trimEnabled) {

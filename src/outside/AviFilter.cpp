@@ -51,9 +51,9 @@ int32_t AviFilter::Open(const std::string& path)
         reader_ = RiffGetFrame::Open(video_, nullptr);
     if (reader_ != nullptr) {
         frameBytes_ = static_cast<uint32_t>(DibHeader::Size) + reader_->FrameFormat().biSizeImage;
-        DibHeader stored;
-        if (DibHeader::Read(format.data(), format.size(), stored) && stored.biCompression != 0)
-            StartReadAhead();
+        // Stored frames are read ahead too: the workers' reads overlap the
+        // caller's work on the frame before.
+        StartReadAhead();
         return AVIERR_OK;
     }
     if (OpenFallback())

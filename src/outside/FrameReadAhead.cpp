@@ -1,7 +1,9 @@
 #include "outside/FrameReadAhead.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace outside {
 
@@ -23,42 +25,66 @@ FrameReadAhead::~FrameReadAhead()
         worker.join();
 }
 
-void FrameReadAhead::Restart(int32_t from)
+void FrameReadAhead::Recycle(std::vector<std::byte>&& frame)
 {
-    ready_.clear();
+    if (spare_.size() < depth_ && frame.capacity() != 0)
+        spare_.push_back(std::move(frame));
+}
+
+void FrameReadAhead::Drop(std::map<int32_t, std::vector<std::byte>>::iterator from,
+                          std::map<int32_t, std::vector<std::byte>>::iterator to)
+{
+    for (auto it = from; it != to; ++it)
+        Recycle(std::move(it->second));
+    ready_.erase(from, to);
+}
+
+void FrameReadAhead::Restart(int64_t from)
+{
+    Drop(ready_.begin(), ready_.end());
     ++generation_;
-    next_ = from >= 0 && from < end_ ? from : -1;
+    next_ = from >= 0 && from < end_ ? static_cast<int32_t>(from) : -1;
     wake_.notify_all();
+}
+
+void FrameReadAhead::DropBefore(int32_t n)
+{
+    if (stride_ > 0)
+        Drop(ready_.begin(), ready_.lower_bound(n));
+    else
+        Drop(ready_.upper_bound(n), ready_.end());
 }
 
 bool FrameReadAhead::Take(int32_t n, std::span<std::byte> out)
 {
     std::unique_lock lock(mutex_);
-    const bool inOrder = n == lastTaken_ + 1;
+    const int32_t step = taken_ ? n - lastTaken_ : 0;
     lastTaken_ = n;
-    if (!inOrder) {
-        // Reading ahead starts with the second frame asked for in order.
-        Restart(-1);
+    taken_ = true;
+    if (step == 0 || step != stride_) {
+        // A new run: the next request is guessed at the same step.
+        stride_ = step != 0 && std::abs(step) <= kMaxStride ? step : 0;
+        Restart(stride_ != 0 ? int64_t{n} + stride_ : -1);
         return false;
     }
     if (next_ < 0 && ready_.empty() && decoding_.count(n) == 0) {
-        Restart(n + 1);
+        Restart(int64_t{n} + stride_);
         return false;
     }
-    // Frames before n were skipped; dropping them makes room for the
+    // Frames the run passed were skipped; dropping them makes room for the
     // workers, which then reach n.
-    ready_.erase(ready_.begin(), ready_.lower_bound(n));
+    DropBefore(n);
     wake_.notify_all();
-    wake_.wait(lock, [&] { return quit_ || (decoding_.count(n) == 0 && !(next_ >= 0 && next_ <= n)); });
-    ready_.erase(ready_.begin(), ready_.lower_bound(n));
+    wake_.wait(lock, [&] { return quit_ || (decoding_.count(n) == 0 && !(next_ >= 0 && !Before(n, next_))); });
+    DropBefore(n);
     const auto found = ready_.find(n);
     if (found == ready_.end() || found->second.size() > out.size()) {
         // No worker could decode it: start again behind this frame.
-        Restart(n + 1);
+        Restart(int64_t{n} + stride_);
         return false;
     }
     std::memcpy(out.data(), found->second.data(), found->second.size());
-    ready_.erase(found);
+    Drop(found, std::next(found));
     wake_.notify_all();
     return true;
 }
@@ -72,16 +98,25 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
         if (quit_)
             return;
         const int32_t n = next_;
-        next_ = n + 1 < end_ ? n + 1 : -1;
+        const int64_t after = static_cast<int64_t>(n) + stride_;
+        next_ = after >= 0 && after < end_ ? static_cast<int32_t>(after) : -1;
         const uint64_t generation = generation_;
         decoding_.insert(n);
-        lock.unlock();
+        // A buffer of a frame taken before: decoding into it touches no
+        // fresh memory.
         std::vector<std::byte> frame;
+        if (!spare_.empty()) {
+            frame = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        lock.unlock();
         const bool decoded = decode(n, frame);
         lock.lock();
         decoding_.erase(decoding_.find(n));
-        if (decoded && generation == generation_ && n >= lastTaken_)
+        if (decoded && generation == generation_ && !Before(n, lastTaken_))
             ready_.emplace(n, std::move(frame));
+        else
+            Recycle(std::move(frame));
         wake_.notify_all();
     }
 }

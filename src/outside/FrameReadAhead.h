@@ -2,10 +2,11 @@
 
 // Decodes the next frames of a movie on workers while the caller shows the
 // current one, so playing is paced by the decoders, not by the decoder plus
-// the caller; with two workers, faster than one decoder alone. It reads ahead
-// only while frames are asked for in order; any other request drops what was
-// decoded ahead and waits for the next run in order. At most `depth` frames
-// are held or being decoded.
+// the caller; with two workers, faster than one decoder alone. It follows the
+// caller's step and direction: after a request k frames from the one before
+// (forward or backward, up to kMaxStride frames), it decodes n + k, n + 2k and
+// so on; a request at another step drops what was decoded ahead and starts a
+// run at the new step. At most `depth` frames are held or being decoded.
 
 #include <condition_variable>
 #include <cstddef>
@@ -29,6 +30,9 @@ public:
     // with each other or with the caller's own decoding.
     using DecoderFactory = std::function<Decoder()>;
 
+    // The largest step followed; a longer jump is a seek, not a run.
+    static constexpr int32_t kMaxStride = 1024;
+
     // Frames 0 .. end - 1 exist.
     FrameReadAhead(DecoderFactory factory, int32_t end, size_t depth, size_t workers);
     ~FrameReadAhead();
@@ -37,24 +41,37 @@ public:
 
     // Copies frame n into `out` when it was decoded ahead (waiting for it when
     // a worker is on it); false when the caller must decode it itself. Either
-    // way a request in order sends the workers on ahead of n.
+    // way the workers go on ahead of n at the step of this request.
     bool Take(int32_t n, std::span<std::byte> out);
 
 private:
     void Run(const DecoderFactory& factory);
-    // Drops everything decoded ahead; the workers wait for a new run.
-    void Restart(int32_t from);
+    // Drops everything decoded ahead; the workers start a new run at
+    // `from` (none when outside the frames).
+    void Restart(int64_t from);
+    // Whether frame a comes before frame b in the run's direction.
+    bool Before(int32_t a, int32_t b) const { return stride_ > 0 ? a < b : a > b; }
+    // Drops the frames decoded ahead that the run has passed by n.
+    void DropBefore(int32_t n);
+    // Drops the frames in [from, to), keeping their buffers for reuse.
+    void Drop(std::map<int32_t, std::vector<std::byte>>::iterator from,
+              std::map<int32_t, std::vector<std::byte>>::iterator to);
+    void Recycle(std::vector<std::byte>&& frame);
 
     const int32_t end_;
     const size_t depth_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::map<int32_t, std::vector<std::byte>> ready_;
+    // Buffers of frames taken or dropped, for the next decodes.
+    std::vector<std::vector<std::byte>> spare_;
     // Frames being decoded; a frame of a dropped run may be decoded again
     // for the new run meanwhile, so one frame may stand twice.
     std::multiset<int32_t> decoding_;
     int32_t next_ = -1; // the frame a worker takes next; -1 for none
-    int32_t lastTaken_ = -2;
+    int32_t lastTaken_ = -1;
+    bool taken_ = false;  // whether lastTaken_ holds a request
+    int32_t stride_ = 0;  // the run's step; 0 for none
     uint64_t generation_ = 0; // bumped when the run in order breaks
     bool quit_ = false;
     std::vector<std::thread> workers_;

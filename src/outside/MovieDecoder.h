@@ -7,6 +7,9 @@
 // so playing costs one decode a frame; any other frame seeks to the key frame
 // before it and decodes forward to it.
 //
+// FFmpeg itself lives in a module the first open loads (MovieEngine.h), so a
+// program that opens no such movie never loads it.
+//
 // One object is used by one thread at a time.
 
 #include <cstddef>
@@ -15,6 +18,8 @@
 #include <string>
 
 namespace outside {
+
+class MovieEngine;
 
 class MovieDecoder {
 public:
@@ -46,8 +51,7 @@ public:
     bool ReadFrame(int64_t n, uint8_t* out, size_t size);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<MovieEngine> engine_;
 };
 
 } // namespace outside

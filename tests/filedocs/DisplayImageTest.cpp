@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
+
 namespace {
 
 // A 3 x 2 picture whose pixels carry their own coordinates: blue x, green y.
@@ -64,6 +67,42 @@ INSTANTIATE_TEST_SUITE_P(
                     TurnCase{"mirrored top bottom", 0, false, true, 0, 1, 2, 0},
                     TurnCase{"turned then mirrored", 90, true, false, 0, 0, 1, 2}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+TEST_P(TurnAndMirrorTest, BandsOfRowsMakeTheWholePicture)
+{
+    // A picture larger than a copy tile, turned band by band in an order of
+    // its own, equals the picture turned at once.
+    const TurnCase& c = GetParam();
+    Bitmap source(150, 70, 24);
+    for (int32_t y = 0; y < source.height(); ++y)
+        for (int32_t i = 0; i < 3 * source.width(); ++i)
+            source.row(y)[i] = static_cast<uint8_t>(i * 7 + y * 13);
+    int32_t w = 0;
+    int32_t h = 0;
+    TurnedSize(c.angle, source.width(), source.height(), w, h);
+    Bitmap whole(w, h, 24);
+    ASSERT_TRUE(TurnAndMirror(source, c.angle, c.leftRight, c.topBottom, whole));
+    Bitmap banded(w, h, 24);
+    const int32_t cuts[] = {h, h * 2 / 3, h / 3 + 1, 1, 0};
+    for (size_t i = 0; i + 1 < std::size(cuts); ++i)
+        ASSERT_TRUE(TurnAndMirrorRows(source, c.angle, c.leftRight, c.topBottom, banded, cuts[i + 1], cuts[i]));
+    EXPECT_EQ(banded, whole);
+    // Every pixel lies where the rectangle transforms put it.
+    for (int32_t y = 0; y < source.height(); ++y)
+        for (int32_t x = 0; x < source.width(); ++x) {
+            win::RECT r{x, y, x + 1, y + 1};
+            if (c.angle != 0)
+                r = TurnRect(r, c.angle, source.width(), source.height());
+            if (c.topBottom)
+                r = MirrorRectVertical(r, h);
+            if (c.leftRight)
+                r = MirrorRectHorizontal(r, w);
+            ASSERT_EQ(std::memcmp(whole.row(r.top) + 3 * r.left, source.row(y) + 3 * x, 3), 0) << x << "," << y;
+        }
+    // Rows outside the picture are refused.
+    EXPECT_FALSE(TurnAndMirrorRows(source, c.angle, c.leftRight, c.topBottom, banded, 0, h + 1));
+    EXPECT_FALSE(TurnAndMirrorRows(source, c.angle, c.leftRight, c.topBottom, banded, 2, 1));
+}
 
 TEST(DisplayImageTest, TurnAngleIsTheDifferenceBroughtIntoHalfCircles)
 {

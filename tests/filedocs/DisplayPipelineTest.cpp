@@ -1,5 +1,6 @@
 #include "filedocs/AviDoc.h"
 #include "filedocs/BmpDoc.h"
+#include "filedocs/DisplayImage.h"
 #include "foundation/Dib.h"
 
 #include "FileDocFixtures.h"
@@ -115,6 +116,47 @@ TEST_F(DisplayPipelineTest, ToneConvertsOnlyWhenNotNeutral)
     EXPECT_EQ(turned->width(), kHeight);
     EXPECT_NE(avi.doc->GetToneHandle(), nullptr);
 }
+
+// The document turns and tones band by band in one bitmap; the picture is
+// the one a turn and then a separate tone conversion make. With enhancement
+// a band reads its neighbours' rows, so the whole picture is turned first.
+class DisplayPipelineToneTest : public DisplayPipelineTest, public testing::WithParamInterface<int16_t> {};
+
+TEST_P(DisplayPipelineToneTest, TurnedAndTonedEqualsTurningThenToning)
+{
+    const int16_t enhance = GetParam();
+    const auto setUp = [&](TONIX_HANDLE h) {
+        return TONIX_SetGamma(h, 2, 0) == 0 && TONIX_SetBrightCont(h, 0.1, 1.2) == 0 && TONIX_SetEnhance(h, enhance) == 0;
+    };
+    avi.doc->SetRotation(90);
+    avi.doc->SetToneEnabled(true);
+    ASSERT_TRUE(setUp(avi.doc->GetToneHandle()));
+    avi.doc->OnToneChanged();
+    const std::shared_ptr<const Bitmap> shown = avi.doc->GetBitmap();
+    ASSERT_TRUE(shown);
+
+    Bitmap turned(kHeight, kWidth, 24);
+    ASSERT_TRUE(TurnAndMirror(*avi.doc->GetSourceBitmap(), 90, false, false, turned));
+    TONIX_HANDLE reference = TONIX_Init(kHeight, kWidth, 24);
+    ASSERT_NE(reference, nullptr);
+    ASSERT_TRUE(setUp(reference));
+    Bitmap expected(kHeight, kWidth, 24);
+    ASSERT_EQ(TONIX_Convert(reference, &turned, &expected), 0);
+    TONIX_Term(reference);
+    EXPECT_EQ(*shown, expected);
+
+    // The views get the same pixels in their 32-bit format.
+    const ShownPicturePtr picture = avi.doc->GetShownPicture();
+    ASSERT_TRUE(picture->paint);
+    ASSERT_EQ(picture->paint->bitCount(), 32);
+    for (int32_t y = 0; y < expected.height(); ++y)
+        for (int32_t x = 0; x < expected.width(); ++x)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(picture->paint->row(y)[4 * x + c], expected.row(y)[3 * x + c]) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Enhancement, DisplayPipelineToneTest, testing::Values(int16_t{0}, int16_t{4}),
+                         [](const auto& info) { return std::string(info.param ? "Enhanced" : "NotEnhanced"); });
 
 TEST(DisplayPipelineKindTest, EightBitSourceGetsNoTone)
 {

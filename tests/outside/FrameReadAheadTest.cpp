@@ -6,6 +6,8 @@
 
 #include <mutex>
 #include <set>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -75,6 +77,60 @@ TEST_P(FrameReadAheadTest, AFrameNoWorkerCanDecodeFallsBackToTheCaller)
     // The workers went on behind the frame they could not decode.
     EXPECT_EQ(Taken(ahead, 8), 8);
     EXPECT_EQ(Taken(ahead, 9), 9);
+}
+
+// Runs at a step other than one frame forward: backward, every third frame
+// forward and backward, every tenth. After the first two requests set the
+// step, every frame comes from the workers, and nothing between the steps
+// is decoded.
+struct StrideRun {
+    const char* name;
+    int32_t first;
+    int32_t step;
+};
+
+class FrameReadAheadStrideTest : public testing::TestWithParam<std::tuple<StrideRun, size_t>> {};
+
+TEST_P(FrameReadAheadStrideTest, FollowsTheCallersStepAndDirection)
+{
+    const auto [run, workers] = GetParam();
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), 100, 3, workers);
+    EXPECT_EQ(Taken(ahead, run.first), -1);
+    EXPECT_EQ(Taken(ahead, run.first + run.step), -1);
+    for (int32_t n = run.first + 2 * run.step; n >= 0 && n < 100; n += run.step)
+        EXPECT_EQ(Taken(ahead, n), n);
+    std::lock_guard lock(decoders.mutex);
+    for (int32_t n : decoders.decoded) {
+        EXPECT_EQ((n - run.first) % run.step, 0) << n << " lies between the steps";
+        EXPECT_TRUE(n >= 0 && n < 100) << n << " lies past an end";
+    }
+}
+
+constexpr StrideRun kStrideRuns[] = {
+    {"backward", 99, -1},
+    {"every third forward", 1, 3},
+    {"every third backward", 98, -3},
+    {"every tenth", 0, 10},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, FrameReadAheadStrideTest,
+                         testing::Combine(testing::ValuesIn(kStrideRuns), testing::Values(size_t{1}, size_t{2})),
+                         [](const auto& info) {
+                             return testing_support::CaseName(std::string(std::get<0>(info.param).name) + " " +
+                                                              std::to_string(std::get<1>(info.param)) + " workers");
+                         });
+
+TEST(FrameReadAheadStride, TurningBackDropsTheFramesAheadAndFollowsTheNewDirection)
+{
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), 100, 4, 2);
+    for (int32_t n = 10; n < 20; ++n)
+        Taken(ahead, n);
+    EXPECT_EQ(Taken(ahead, 18), -1); // the step changed: a new run
+    EXPECT_EQ(Taken(ahead, 17), 17);
+    EXPECT_EQ(Taken(ahead, 16), 16);
+    EXPECT_EQ(Taken(ahead, 15), 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Workers, FrameReadAheadTest, testing::Values(size_t{1}, size_t{2}, size_t{3}),

@@ -68,6 +68,15 @@ QDockWidget* CMainFrame::AddDockBar(int id, uint32_t titleId, Qt::DockWidgetArea
     return dock;
 }
 
+void CMainFrame::FloatHidden(QDockWidget* bar)
+{
+    // Hidden first: a bar made to float while not hidden shows its window.
+    bar->hide();
+    addDockWidget(Qt::TopDockWidgetArea, bar);
+    bar->setFloating(true);
+    bar->move(0, 0);
+}
+
 bool CMainFrame::OnCreate()
 {
     ui::StatusPanes& status = Status();
@@ -99,9 +108,7 @@ bool CMainFrame::OnCreate()
         addDockWidget(Qt::BottomDockWidgetArea, bar);
     addDockWidget(Qt::LeftDockWidgetArea, cameraInfo);
     addDockWidget(Qt::BottomDockWidgetArea, parameter);
-    addDockWidget(Qt::TopDockWidgetArea, parameterList);
-    parameterList->setFloating(true);
-    parameterList->move(0, 0);
+    FloatHidden(parameterList);
     // The playback and parameter bars take the places kept for them.
     const AppSettings::Option& option = theApp_.Settings().option;
     new MainFramePlaybars(*this, // owned by this window
@@ -119,7 +126,13 @@ bool CMainFrame::OnCreate()
             splitDockWidget(bar, cameraControl, Qt::Horizontal);
         }
     }
+    // The list bar floats: a window of its own, which a layout restored as
+    // visible would show on the spot. Without its name during the restore
+    // the layout passes it by, so no window flashes at start.
+    const QString listName = parameterList->objectName();
+    parameterList->setObjectName(QString());
     LoadBarState();
+    parameterList->setObjectName(listName);
     HideStartHiddenBars();
     ReloadBarState(true);
 

@@ -76,6 +76,8 @@ protected:
 
 private:
     QDockWidget* AddDockBar(int id, uint32_t titleId, Qt::DockWidgetAreas allowed);
+    // Docks the bar and makes it float, hidden, at the screen's corner.
+    void FloatHidden(QDockWidget* bar);
     // The close procedure; true when the window may go.
     bool OnClose();
     void HideStartHiddenBars();

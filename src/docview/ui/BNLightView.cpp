@@ -58,8 +58,10 @@ ui::ViewFrame CBNLightView::FetchFrame()
         lastImageSize = size;
         Geometry().Control().imageOrigin = {};
     }
+    // Drawn in the format made where the frame loaded: the paint converts nothing.
+    std::shared_ptr<const Bitmap> paint = shown->paint ? shown->paint : std::move(bitmap);
     presented_ = std::move(shown);
-    return FrameOf(std::move(bitmap));
+    return FrameOf(std::move(paint));
 }
 
 void CBNLightView::RefreshImage()

@@ -76,9 +76,10 @@ MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& op
         auto* panel = new QDockWidget(paramPanel_->windowTitle(), &frame);
         panel->setObjectName(QStringLiteral("ParameterPanel"));
         panel->setWidget(paramPanel_);
+        // Hidden before it floats: a floating bar not hidden shows its window.
+        panel->hide();
         frame.addDockWidget(Qt::RightDockWidgetArea, panel);
         panel->setFloating(true);
-        panel->hide();
         panelHost_ = panel;
         // Made here, the playback bars start hidden; a main window with
         // shells decides itself.

@@ -6,6 +6,7 @@
 #include "common/Truncate.h"
 #include "libs/tone/WhiteBalance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -117,6 +118,39 @@ int32_t ToneContext::Convert(Bitmap& src, Bitmap& dst)
     lock.unlock();
     pipeline.Convert(RowsOf(static_cast<const Bitmap&>(src)), RowsOf(dst), dst.width(), dst.height());
     Converted(&src, &dst, RowsOf(static_cast<const Bitmap&>(dst)), dst.width(), dst.height());
+    return Ok;
+}
+
+int32_t ToneContext::ConvertBands(Bitmap& src, Bitmap& dst, int32_t bands, const BandRunner& run)
+{
+    std::unique_lock lock(mutex_);
+    if (!Fits(src))
+        return SourceUnreadable;
+    if (!Fits(dst))
+        return DestinationNotWritten;
+    const TonePipeline pipeline = Pipeline();
+    lock.unlock();
+    const int width = dst.width();
+    const int height = dst.height();
+    const bool independent = !pipeline.EnhancementActive();
+    // Enhanced bands read their neighbours' source rows: in place, one band
+    // converts the picture in order.
+    const int32_t count = independent || &src != &dst ? std::clamp(bands, 1, height) : 1;
+    const ConstDibRows from = RowsOf(static_cast<const Bitmap&>(src));
+    const DibRows to = RowsOf(dst);
+    run(count,
+        [&](int32_t i) {
+            // Top-down rows first .. end - 1 are DIB rows height - end .. height - first - 1.
+            const auto first = static_cast<int>(static_cast<int64_t>(height) * i / count);
+            const auto end = static_cast<int>(static_cast<int64_t>(height) * (i + 1) / count);
+            pipeline.ConvertRows(from, to, width, height, height - end, height - first);
+        },
+        independent);
+    // Converted in place, the source is gone: the dialog keeps converting
+    // from the pictures it was given.
+    const bool inPlace = &src == &dst;
+    Converted(inPlace ? nullptr : &src, inPlace ? nullptr : &dst, RowsOf(static_cast<const Bitmap&>(dst)), width,
+              height);
     return Ok;
 }
 

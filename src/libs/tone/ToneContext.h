@@ -15,6 +15,7 @@
 #include "libs/tone/ToneSettings.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -57,6 +58,16 @@ public:
     int32_t ConvertPtr(const uint8_t* src, uint8_t* dst);
     // 24-bit bitmaps of the handle's size; may be the same bitmap.
     int32_t Convert(Bitmap& src, Bitmap& dst);
+    // Hands out the work of one Convert (the same settings for the whole
+    // picture) as `bands` bands of rows (band i: rows height * i / bands up
+    // to height * (i + 1) / bands, top down). `run(count, convert,
+    // independent)` must call convert(i) once for each i below count, on any
+    // threads; count may be fewer than asked for. `independent` says that a
+    // band reads only its own rows of the source, so it may be converted as
+    // soon as those are ready; else the whole source must be ready first.
+    using BandRunner =
+        std::function<void(int32_t count, const std::function<void(int32_t)>& convert, bool independent)>;
+    int32_t ConvertBands(Bitmap& src, Bitmap& dst, int32_t bands, const BandRunner& run);
 
     int32_t SetGain(int gain);
     int32_t SetRGBGain(double red, double green, double blue);

@@ -123,22 +123,29 @@ int32_t TonePipeline::Lookup(int32_t index) const
 
 void TonePipeline::Convert(ConstDibRows src, DibRows dst, int width, int height) const
 {
-    if (width <= 0 || height <= 0)
+    ConvertRows(src, dst, width, height, 0, height);
+}
+
+void TonePipeline::ConvertRows(ConstDibRows src, DibRows dst, int width, int height, int first, int end) const
+{
+    first = std::max(first, 0);
+    end = std::min(end, height);
+    if (width <= 0 || first >= end)
         return;
     if (enhance_) {
         if (byteCurve_)
-            ConvertEnhanced<uint8_t>(src, dst, width, height);
+            ConvertEnhanced<uint8_t>(src, dst, width, height, first, end);
         else
-            ConvertEnhanced<int32_t>(src, dst, width, height);
+            ConvertEnhanced<int32_t>(src, dst, width, height, first, end);
     } else if (byteCurve_) {
-        ConvertDirect(src, dst, width, height, direct8_);
+        ConvertDirect(src, dst, width, first, end, direct8_);
     } else {
-        ConvertDirect(src, dst, width, height, direct_);
+        ConvertDirect(src, dst, width, first, end, direct_);
     }
 }
 
 template <class T>
-void TonePipeline::ConvertDirect(ConstDibRows src, DibRows dst, int width, int height,
+void TonePipeline::ConvertDirect(ConstDibRows src, DibRows dst, int width, int first, int end,
                                  const std::array<std::array<T, 256>, 3>& direct) const
 {
     // The row's samples are read before it is written, so the conversion
@@ -147,14 +154,15 @@ void TonePipeline::ConvertDirect(ConstDibRows src, DibRows dst, int width, int h
     T* a = scratch.data();
     T* c = a + width;
     T* d = c + width;
-    for (int y = 0; y < height; ++y) {
+    for (int y = first; y < end; ++y) {
         GatherRow(src.row(y), direct, a, c, d, width);
         ColourRow(colour_, a, c, d, dst.row(y), width);
     }
 }
 
 template <class T>
-void TonePipeline::ConvertEnhanced(ConstDibRows src, DibRows dst, int width, int height) const
+void TonePipeline::ConvertEnhanced(ConstDibRows src, DibRows dst, int width, int height, int first,
+                                   int end) const
 {
     constexpr int border = 5;
     const int planeWidth = width + 2 * border;
@@ -168,7 +176,9 @@ void TonePipeline::ConvertEnhanced(ConstDibRows src, DibRows dst, int width, int
     T* c = a + width;
     T* d = c + width;
     int32_t* e = enhancement.data();
-    int unpacked = -1;
+    // The row above the first one (mirrored at the picture's edge) is
+    // unpacked first.
+    int unpacked = std::max(first - 2, -1);
     auto unpackGreen = [&](int y) {
         int16_t* g = ring.data() + static_cast<size_t>(y % 3) * planeWidth;
         const uint8_t* s = src.row(y);
@@ -189,7 +199,7 @@ void TonePipeline::ConvertEnhanced(ConstDibRows src, DibRows dst, int width, int
     const auto& red = gained_[0];
     const auto& green = gained_[1];
     const auto& blue = gained_[2];
-    for (int y = 0; y < height; ++y) {
+    for (int y = first; y < end; ++y) {
         while (unpacked < std::min(y + 1, height - 1))
             unpackGreen(++unpacked);
         const int16_t* up = greenRow(MirrorIndex(y - 1, height));

@@ -30,6 +30,11 @@ public:
     // Converts width x height pixels; the source and destination may be the
     // same rows. Padding bytes after each row are neither read nor written.
     void Convert(ConstDibRows src, DibRows dst, int width, int height) const;
+    // Converts only rows first .. end - 1 (DIB order) of the picture. With
+    // enhancement a row reads the source rows next to it, so bands of one
+    // picture converted at once must not convert in place; without it each
+    // row reads only itself.
+    void ConvertRows(ConstDibRows src, DibRows dst, int width, int height, int first, int end) const;
 
     bool EnhancementActive() const { return enhance_; }
 
@@ -41,10 +46,10 @@ private:
 
     int32_t Lookup(int32_t index) const;
     template <class T>
-    void ConvertDirect(ConstDibRows src, DibRows dst, int width, int height,
+    void ConvertDirect(ConstDibRows src, DibRows dst, int width, int first, int end,
                        const std::array<std::array<T, 256>, 3>& direct) const;
     template <class T>
-    void ConvertEnhanced(ConstDibRows src, DibRows dst, int width, int height) const;
+    void ConvertEnhanced(ConstDibRows src, DibRows dst, int width, int height, int first, int end) const;
 
     std::vector<int16_t> table_;
     int32_t lo_ = 0;

@@ -275,6 +275,42 @@ TEST(Startup, CloseWritesSettingsAndBarLayout)
     again.ExitInstance();
 }
 
+// No bar shows a window of its own on the way to the main window: not the
+// floating parameter list, not even when it was left shown at the last close.
+TEST(Startup, NoBarWindowFlashesOnTheWayToTheMainWindow)
+{
+    ProgramFolder program("[OPTION]\nBASIC_MODE=0\n");
+    {
+        CDuVozeApp app(program.Environment());
+        ASSERT_TRUE(app.InitInstance());
+        CMainFrame* frame = app.GetMainFrame();
+        frame->ShowParamListBar(true);
+        EXPECT_TRUE(frame->Router().Execute(57665));
+        app.ExitInstance();
+    }
+    struct BarWindowsShown : QObject {
+        int count = 0;
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            const auto* dock = qobject_cast<QDockWidget*>(object);
+            if (event->type() == QEvent::Show && dock != nullptr && dock->isWindow())
+                ++count;
+            return false;
+        }
+    } shown;
+    qApp->installEventFilter(&shown);
+    CDuVozeApp again(program.Environment());
+    const bool started = again.InitInstance();
+    qApp->removeEventFilter(&shown);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(shown.count, 0);
+    auto* paramList = qobject_cast<QDockWidget*>(again.GetMainFrame()->Bar(CMainFrame::kParameterListBar));
+    ASSERT_NE(paramList, nullptr);
+    EXPECT_TRUE(paramList->isFloating());
+    EXPECT_FALSE(paramList->isVisible());
+    again.ExitInstance();
+}
+
 TEST(Startup, DigitalOutputsOpenKeepingTheirStatesAndEndOff)
 {
     ProgramFolder program;

@@ -1,6 +1,7 @@
 #include "docview/ui/BNLightView.h"
 
 #include "docview/DocTestKinds.h"
+#include "formats/ui/BitmapImage.h"
 #include "platform/app/CommandTable.h"
 #include "platform/app/Document.h"
 #include "platform/ui/AppBase.h"
@@ -67,6 +68,10 @@ public:
     std::vector<CBNLightDoc*> docs;
 };
 
+// What a view draws of a document's published picture: the picture in the
+// views' 32-bit format, made where the frame loaded.
+std::shared_ptr<const Bitmap> Drawn(const CBNLightDoc& doc) { return doc.GetShownPicture()->paint; }
+
 class BNLightViewTest : public testing::Test {
 protected:
     BNLightViewTest() : view(&doc, &frame) { view.resize(400, 300); }
@@ -96,10 +101,10 @@ TEST_F(BNLightViewTest, ANewFrameSizeResetsTheScrollPositionAndTheSameSizeKeepsI
     doc.Show(1024, 1024);
     ASSERT_TRUE(view.OnMessage(CBNLightView::kFrameChangedMessage, 0, 0));
     view.UpdateScrollOrigin(300, 200, true);
-    const std::shared_ptr<const Bitmap> same = doc.Show(1024, 1024);
+    doc.Show(1024, 1024);
     view.OnMessage(CBNLightView::kFrameChangedMessage, 0, 0);
     EXPECT_EQ(view.Control().imageOrigin, (win::POINT{300, 200}));
-    EXPECT_EQ(view.Frame().owner, same);
+    EXPECT_EQ(view.Frame().owner, Drawn(doc));
     doc.Show(2048, 1024);
     view.OnMessage(CBNLightView::kFrameChangedMessage, 0, 0);
     EXPECT_EQ(view.Control().imageOrigin, (win::POINT{0, 0}));
@@ -108,9 +113,9 @@ TEST_F(BNLightViewTest, ANewFrameSizeResetsTheScrollPositionAndTheSameSizeKeepsI
 
 TEST_F(BNLightViewTest, DocumentUpdatesRefreshThePicture)
 {
-    const std::shared_ptr<const Bitmap> picture = doc.Show(32, 16);
+    doc.Show(32, 16);
     doc.Views().UpdateAllViews();
-    EXPECT_EQ(view.Frame().owner, picture);
+    EXPECT_EQ(view.Frame().owner, Drawn(doc));
     {
         CBNLightView second(&doc, &frame);
         EXPECT_EQ(doc.Views().ViewCount(), 2u);
@@ -131,9 +136,9 @@ TEST_F(BNLightViewTest, EveryKindShowsThePublishedPictureWithItsPosition)
     EXPECT_EQ(other.PresentedPicture(), nullptr);
 
     avi.LoadFrame({0, 12});
-    const std::shared_ptr<const Bitmap> picture = avi.Show(64, 64);
+    avi.Show(64, 64);
     other.RefreshImage();
-    EXPECT_EQ(other.Frame().owner, picture);
+    EXPECT_EQ(other.Frame().owner, Drawn(avi));
     ASSERT_NE(other.PresentedPicture(), nullptr);
     EXPECT_EQ(other.PresentedPicture()->position, BlockFrame(0, 12));
     // The view is one of the document's receivers while it lives, and the
@@ -154,7 +159,8 @@ TEST_F(BNLightViewTest, AFrameOfNoSizeShowsNoPicture)
 TEST_F(BNLightViewTest, AFailingRefreshIsSwallowedKeepsThePictureAndIsStillReported)
 {
     FailingView failing(&doc, &frame);
-    const std::shared_ptr<const Bitmap> picture = doc.Show(64, 64);
+    doc.Show(64, 64);
+    const std::shared_ptr<const Bitmap> picture = Drawn(doc);
     failing.RefreshImage();
     QSignalSpy presented(&failing, &ui::ViewBase::Presented);
     failing.failFetch = true;
@@ -249,7 +255,7 @@ TEST_F(BNLightViewTest, FramesLoadedByThePlayerShowOnceAndAreReportedPresented)
     shown.resize(200, 100);
     shown.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
-    const std::shared_ptr<const Bitmap> picture = played.Show(32, 16);
+    played.Show(32, 16);
     QCoreApplication::processEvents();
     const int fetchesBefore = shown.fetches;
     const int paintsBefore = shown.paints;
@@ -269,8 +275,14 @@ TEST_F(BNLightViewTest, FramesLoadedByThePlayerShowOnceAndAreReportedPresented)
     EXPECT_EQ(presented.at(0).at(0).toULongLong(), last);
     EXPECT_TRUE(shown.FrameChanged()->WaitPresented(last, 0));
     EXPECT_EQ(shown.PresentedPicture()->position, BlockFrame(0, 4));
-    EXPECT_EQ(shown.Frame().owner, picture);
-    EXPECT_EQ(shown.Frame().image.constBits(), picture->bits()); // wrapped, not copied
+    // Drawn in the format made where the frame loaded, wrapped, not copied,
+    // with the picture's own pixels.
+    const std::shared_ptr<const Bitmap> drawn = Drawn(played);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(shown.Frame().owner, drawn);
+    EXPECT_EQ(shown.Frame().image.constBits(), drawn->bits());
+    EXPECT_EQ(shown.Frame().image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(shown.Frame().image, BitmapImage(*played.GetShownPicture()->image).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST(BNLightViewOnTheRoute, ExposureCommandsReachTheViewOfTheActiveFrame)

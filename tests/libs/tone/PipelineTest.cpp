@@ -153,6 +153,42 @@ TEST_P(PipelineKernels, CurvesBeyondByteValuesConvertAlike)
     }
 }
 
+TEST_P(PipelineKernels, AdjustedColourMatchesTheStageByStageConversion)
+{
+    // Contrast, brightness, chroma and coring without hue: the adjusting
+    // vector kernel, whose colour differences may pass 16 bits, at widths
+    // around its eight-pixel blocks.
+    struct Setting {
+        const char* what;
+        double contrast;
+        int16_t offset;
+        double chroma;
+        int16_t coring;
+    };
+    const Setting settings[] = {{"brighter and steeper", 1.2, 25, 1.0, 0},
+                                {"flat and dark", 0.2, -80, 1.0, 0},
+                                {"strongest chroma", 1.0, 0, 255.0, 0},
+                                {"strongest contrast", 255.0, 0, 1.0, 0},
+                                {"coring", 1.5, 10, 2.5, 40},
+                                {"no chroma", 1.0, 0, 0.0, 3}};
+    for (const Setting& s : settings) {
+        ToneParams p;
+        p.contrast = s.contrast;
+        p.brightOffset = s.offset;
+        p.chromaGain = s.chroma;
+        p.cbCoring = s.coring;
+        p.crCoring = static_cast<int16_t>(s.coring / 2);
+        for (int w : {7, 8, 9, 16, 31, 64, 100}) {
+            const int h = 3;
+            const std::vector<uint8_t> dib = RandomDib(w, h, static_cast<uint32_t>(w + 11));
+            const tone::RawGamma2 curve = Curve(10, 240, 1.3f);
+            EXPECT_EQ(Convert(p, curve, dib, w, h),
+                      ReferenceConvert(p, curve.Table(), curve.InputMin(), curve.LastIndex(), dib, w, h))
+                << s.what << ", width " << w;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(VectorOrPlain, PipelineKernels, testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "VectorKernels" : "PlainKernels"); });
 
@@ -269,5 +305,60 @@ TEST(Pipeline, IndexesBelowTheCurveMinimumTakeTheMinimum)
     EXPECT_EQ(p.g, 50);
     EXPECT_EQ(p.r, 50);
 }
+
+} // namespace
+
+namespace {
+
+// Bands of rows converted one by one, in an order of their own, give the
+// bytes of the whole picture converted at once: with and without
+// enhancement (which reads the rows next to each band), into another buffer.
+struct BandSplit {
+    const char* what;
+    int enhanceLevel;
+    std::vector<int> cuts; // first rows of the bands after the first
+    bool backward;
+};
+
+class PipelineBands : public testing::TestWithParam<BandSplit> {};
+
+TEST_P(PipelineBands, ConvertLikeTheWholePicture)
+{
+    const BandSplit& split = GetParam();
+    const int w = 37;
+    const int h = 23;
+    ToneParams p;
+    tone::EnhanceColumn(split.enhanceLevel, p.enhance);
+    p.enhanceIndex = static_cast<int16_t>(split.enhanceLevel);
+    p.contrast = 1.3;
+    const tone::RawGamma2 curve = Curve(5, 250, 0.9f);
+    const TonePipeline pipeline = PipelineFor(p, curve);
+    const std::vector<uint8_t> dib = RandomDib(w, h, 5);
+    std::vector<uint8_t> whole(dib.size(), 0);
+    pipeline.Convert(tone::BottomUpRows(dib.data(), w), tone::BottomUpRows(whole.data(), w), w, h);
+
+    std::vector<int> edges{0};
+    edges.insert(edges.end(), split.cuts.begin(), split.cuts.end());
+    edges.push_back(h);
+    std::vector<uint8_t> banded(dib.size(), 0);
+    const int bands = static_cast<int>(edges.size()) - 1;
+    for (int k = 0; k < bands; ++k) {
+        const int i = split.backward ? bands - 1 - k : k;
+        pipeline.ConvertRows(tone::BottomUpRows(dib.data(), w), tone::BottomUpRows(banded.data(), w), w, h, edges[i],
+                             edges[i + 1]);
+    }
+    EXPECT_EQ(banded, whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Splits, PipelineBands,
+    testing::Values(BandSplit{"plain in halves", 0, {11}, false},
+                    BandSplit{"plain in single rows backward", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                                                                    16, 17, 18, 19, 20, 21, 22},
+                              true},
+                    BandSplit{"enhanced in halves", 3, {12}, false},
+                    BandSplit{"enhanced with a band of one row at each edge", 2, {1, 22}, true},
+                    BandSplit{"enhanced in thirds backward", 1, {7, 15}, true}),
+    [](const auto& info) { return testing_support::CaseName(info.param.what); });
 
 } // namespace

@@ -2,12 +2,15 @@
 #include "libs/tone/ToneContext.h"
 #include "libs/tone/ToneHandles.h"
 #include "ToneImages.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
+#include <vector>
 
 using namespace tone_test;
 using tone::ToneContext;
@@ -169,6 +172,74 @@ TEST(ToneContextConvert, BitmapsMustMatchTheHandle)
     EXPECT_EQ(h.Convert(src, dst), tone::SourceUnreadable);
     EXPECT_EQ(h.SetBitmapSize(0, 2), tone::OutOfRange);
     EXPECT_EQ(h.SetBitmapSize(4, -1), tone::OutOfRange);
+}
+
+// A picture converted in bands on threads, in place or into another bitmap,
+// with or without enhancement, comes out as one Convert makes it; the runner
+// learns whether a band may go as soon as its own rows are ready.
+struct BandedConvert {
+    const char* what;
+    int enhance;
+    bool inPlace;
+    int32_t bands;
+    int32_t expectedCount;
+    bool expectedIndependent;
+};
+
+class ToneContextBands : public testing::TestWithParam<BandedConvert> {};
+
+TEST_P(ToneContextBands, ConvertLikeOneConvert)
+{
+    const BandedConvert& c = GetParam();
+    const int w = 40;
+    const int h = 30;
+    ToneContext handle(w, h);
+    ASSERT_EQ(handle.SetEnhance(c.enhance), tone::Ok);
+    handle.SetBrightCont(0.1, 1.2);
+    const Bitmap source = ToBitmap(RandomDib(w, h, 9), w, h);
+    Bitmap whole = source;
+    Bitmap wholeIn = source;
+    ASSERT_EQ(handle.Convert(wholeIn, whole), tone::Ok);
+
+    Bitmap in = source;
+    Bitmap separate = UniformBitmap(w, h, {0, 0, 0});
+    Bitmap& out = c.inPlace ? in : separate;
+    int32_t count = -1;
+    bool independent = !c.expectedIndependent;
+    const ToneContext::BandRunner run = [&](int32_t n, const std::function<void(int32_t)>& convert, bool alone) {
+        count = n;
+        independent = alone;
+        std::vector<std::thread> threads;
+        for (int32_t i = n - 1; i >= 0; --i)
+            threads.emplace_back([&, i] { convert(i); });
+        for (std::thread& t : threads)
+            t.join();
+    };
+    ASSERT_EQ(handle.ConvertBands(in, out, c.bands, run), tone::Ok);
+    EXPECT_EQ(count, c.expectedCount);
+    EXPECT_EQ(independent, c.expectedIndependent);
+    EXPECT_EQ(out, whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToneContextBands,
+    testing::Values(BandedConvert{"plain in place", 0, true, 4, 4, true},
+                    BandedConvert{"plain into another bitmap", 0, false, 7, 7, true},
+                    BandedConvert{"more bands than rows", 0, false, 99, 30, true},
+                    BandedConvert{"enhanced into another bitmap", 4, false, 4, 4, false},
+                    BandedConvert{"enhanced in place goes in one band", 4, true, 4, 1, false}),
+    [](const auto& info) { return testing_support::CaseName(info.param.what); });
+
+TEST(ToneContextBandsRefuse, BitmapsThatDoNotMatchTheHandle)
+{
+    ToneContext handle(4, 3);
+    Bitmap src = UniformBitmap(4, 3, {0, 0, 0});
+    Bitmap wrong = UniformBitmap(4, 2, {9, 9, 9});
+    bool ran = false;
+    const ToneContext::BandRunner run = [&](int32_t, const std::function<void(int32_t)>&, bool) { ran = true; };
+    EXPECT_EQ(handle.ConvertBands(wrong, src, 2, run), tone::SourceUnreadable);
+    EXPECT_EQ(handle.ConvertBands(src, wrong, 2, run), tone::DestinationNotWritten);
+    EXPECT_FALSE(ran);
 }
 
 TEST(ToneContextWhiteBalance, UnreadableBitmapsChangeNothing)

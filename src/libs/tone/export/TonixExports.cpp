@@ -63,6 +63,20 @@ TONIX_API int32_t TONIX_Convert(TONIX_HANDLE handle, Bitmap* source, Bitmap* des
     });
 }
 
+TONIX_API int32_t TONIX_ConvertBands(TONIX_HANDLE handle, Bitmap* source, Bitmap* destination, int32_t bands,
+                                     const TONIX_BAND_RUNNER& run)
+{
+    return WithHandle(handle, [&](ToneContext& h) {
+        if (source == nullptr)
+            return static_cast<int32_t>(SourceUnreadable);
+        if (destination == nullptr)
+            return static_cast<int32_t>(DestinationNotWritten);
+        if (!run)
+            return h.Convert(*source, *destination);
+        return h.ConvertBands(*source, *destination, bands, run);
+    });
+}
+
 TONIX_API int32_t TONIX_ConvertPtr(TONIX_HANDLE handle, const void* source, void* destination)
 {
     return WithHandle(handle, [&](ToneContext& h) {

@@ -19,6 +19,7 @@
 // host and this library share).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class Bitmap;
@@ -55,6 +56,17 @@ TONIX_API TONIX_HANDLE TONIX_Init(int16_t width, int16_t height, int16_t bitsPer
 TONIX_API int32_t TONIX_SetBitmapSize(TONIX_HANDLE handle, int16_t width, int16_t height);
 TONIX_API int32_t TONIX_Term(TONIX_HANDLE handle);
 TONIX_API int32_t TONIX_Convert(TONIX_HANDLE handle, Bitmap* source, Bitmap* destination);
+// TONIX_Convert with its work cut into bands of rows that the caller's
+// runner spreads over threads (and may combine with its own work on the same
+// rows): run(count, convert, independent) calls convert(i) once for each i
+// below count. Band i holds the rows height * i / count up to
+// height * (i + 1) / count, top down; count is `bands` or fewer. When
+// `independent` is false a band reads rows outside its own, so the whole
+// source must be ready before the first band is converted.
+using TONIX_BAND_RUNNER =
+    std::function<void(int32_t count, const std::function<void(int32_t)>& convert, bool independent)>;
+TONIX_API int32_t TONIX_ConvertBands(TONIX_HANDLE handle, Bitmap* source, Bitmap* destination, int32_t bands,
+                                     const TONIX_BAND_RUNNER& run);
 TONIX_API int32_t TONIX_ConvertPtr(TONIX_HANDLE handle, const void* source, void* destination);
 TONIX_API int32_t TONIX_SetGain(TONIX_HANDLE handle, int16_t gain);
 TONIX_API int32_t TONIX_SetRGBGain(TONIX_HANDLE handle, double red, double green, double blue);
@@ -95,7 +107,8 @@ TONIX_API int32_t TONIX_IsInitParam(TONIX_HANDLE handle);
 
 // The library's export numbers. Shared objects export by name only; the
 // numbers are kept so that the table of exports stays as published
-// (1, 7 to 10 and 25 are not assigned).
+// (1, 7 to 10 and 25 are not assigned). TONIX_ConvertBands came later and has
+// no number.
 struct TONIX_Ordinal {
     int ordinal;
     const char* name;

@@ -1,0 +1,87 @@
+// Memory an open 1024x1024 Motion-JPEG document holds while it is stepped
+// through, plain and with the display pipeline turning and toning each
+// frame: the growth of the process's resident memory from before the open
+// to after the steps, in frames of the movie (24-bit, 3 MB), less the one
+// frame shown. Reported as the counter frames_beyond_shown.
+
+#include "filedocs/AviDoc.h"
+#include "outside/OutsideClasses.h"
+
+#include "SampleRecordings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSide = 1024;
+constexpr int kFrames = 40;
+
+const std::string& MoviePath()
+{
+    static const std::string path = [] {
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                          ("varir-bench-memory-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        sample::AviOptions options;
+        options.width = kSide;
+        options.height = kSide;
+        options.frames = kFrames;
+        options.rate = 1000;
+        options.motionJpeg = true;
+        const std::string file = (dir / "memory.avi").string();
+        sample::WriteAvi(file, options);
+        return file;
+    }();
+    return path;
+}
+
+double ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+void Hold(benchmark::State& state, bool pipeline)
+{
+    outside::RegisterOutsideClasses();
+    MoviePath();
+    double beyond = 0;
+    for (auto _ : state) {
+        const double before = ResidentBytes();
+        {
+            CAviDoc doc;
+            if (!doc.OnOpenDocument(MoviePath())) {
+                state.SkipWithError("the movie did not open");
+                return;
+            }
+            if (pipeline) {
+                doc.SetRotation(90);
+                doc.SetToneEnabled(true);
+                TONIX_SetBrightCont(doc.GetToneHandle(), 0.1, 1.2);
+                doc.OnToneChanged();
+            }
+            for (int n = 0; n < 2 * kFrames; ++n)
+                doc.LoadFrame(BlockFrame(0, n % kFrames));
+            const double grown = ResidentBytes() - before;
+            beyond = grown / (3.0 * kSide * kSide) - 1.0;
+            doc.OnCloseDocument();
+        }
+    }
+    state.counters["frames_beyond_shown"] = beyond;
+}
+
+void BM_MemoryPlain(benchmark::State& state) { Hold(state, false); }
+void BM_MemoryTurnedAndToned(benchmark::State& state) { Hold(state, true); }
+
+BENCHMARK(BM_MemoryPlain)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryTurnedAndToned)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

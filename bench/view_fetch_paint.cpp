@@ -1,0 +1,93 @@
+// The view's part of showing a 1024x1024 frame: fetching the document's
+// published picture and drawing it 1:1, as the image view does on a paint,
+// against a bare drawImage of a 32-bit image of the same size. The picture
+// is published in the format the paint draws without converting; the third
+// case draws the 24-bit picture itself, as a view that converts on every
+// paint would.
+
+#include "filedocs/AviDoc.h"
+#include "formats/ui/BitmapImage.h"
+#include "outside/OutsideClasses.h"
+
+#include "SampleRecordings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kSide = 1024;
+
+const std::string& MoviePath()
+{
+    static const std::string path = [] {
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                          ("varir-bench-paint-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        sample::AviOptions options;
+        options.width = kSide;
+        options.height = kSide;
+        options.frames = 4;
+        options.rate = 1000;
+        options.motionJpeg = true;
+        const std::string file = (dir / "paint.avi").string();
+        sample::WriteAvi(file, options);
+        return file;
+    }();
+    return path;
+}
+
+QImage Target() { return QImage(kSide, kSide, QImage::Format_ARGB32_Premultiplied); }
+
+void Draw(QImage& target, const QImage& image)
+{
+    QPainter painter(&target);
+    painter.drawImage(QPoint(0, 0), image);
+}
+
+// Fetch and draw through the document, of `paint` (the view's format) or
+// of the 24-bit picture.
+void ViewFetchAndDraw(benchmark::State& state, bool paint)
+{
+    outside::RegisterOutsideClasses();
+    CAviDoc doc;
+    if (!doc.OnOpenDocument(MoviePath())) {
+        state.SkipWithError("the movie did not open");
+        return;
+    }
+    doc.LoadFrame(BlockFrame(0, 1));
+    QImage target = Target();
+    for (auto _ : state) {
+        const ShownPicturePtr shown = doc.GetShownPicture();
+        const std::shared_ptr<const Bitmap>& bitmap = paint && shown->paint ? shown->paint : shown->image;
+        Draw(target, BitmapImage(*bitmap));
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    doc.OnCloseDocument();
+}
+
+void BM_BareDrawImage32(benchmark::State& state)
+{
+    QImage image(kSide, kSide, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QImage target = Target();
+    for (auto _ : state) {
+        Draw(target, image);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+
+void BM_ViewFetchAndDraw(benchmark::State& state) { ViewFetchAndDraw(state, true); }
+void BM_ViewFetchAndDraw24(benchmark::State& state) { ViewFetchAndDraw(state, false); }
+
+BENCHMARK(BM_BareDrawImage32)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ViewFetchAndDraw)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ViewFetchAndDraw24)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace

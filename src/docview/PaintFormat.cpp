@@ -1,0 +1,100 @@
+#include "docview/PaintFormat.h"
+
+#include "docview/ParallelBands.h"
+
+#include <array>
+#include <cstddef>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+#if defined(__x86_64__)
+// Eight pixels at a time: each 128-bit half takes four pixels (12 of the 16
+// bytes it loads) and spreads them to four 32-bit ones. The loads stay
+// within the row: the last ten pixels are left to the plain loop. Returns how
+// many pixels it converted.
+__attribute__((target("avx2"))) int32_t RowFrom24Avx2(const uint8_t* from, uint32_t* to, int32_t width)
+{
+    const __m256i spread = _mm256_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1, 0, 1, 2, -1, 3, 4, 5,
+                                            -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int32_t>(kOpaque));
+    int32_t x = 0;
+    for (; x + 10 <= width; x += 8) {
+        const uint8_t* p = from + 3 * static_cast<ptrdiff_t>(x);
+        const __m256i pixels = _mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 12)),
+                                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x),
+                            _mm256_or_si256(_mm256_shuffle_epi8(pixels, spread), opaque));
+    }
+    return x;
+}
+#endif
+
+void RowFrom24(const uint8_t* from, uint32_t* to, int32_t width)
+{
+    int32_t x = 0;
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
+        x = RowFrom24Avx2(from, to, width);
+#endif
+    for (from += 3 * static_cast<ptrdiff_t>(x); x < width; ++x, from += 3)
+        to[x] = kOpaque | static_cast<uint32_t>(from[0]) | static_cast<uint32_t>(from[1]) << 8 |
+                static_cast<uint32_t>(from[2]) << 16;
+}
+
+void RowFrom8(const uint8_t* from, uint32_t* to, int32_t width, const std::array<uint32_t, 256>& colours)
+{
+    for (int32_t x = 0; x < width; ++x)
+        to[x] = colours[from[x]];
+}
+
+} // namespace
+
+bool ConvertToPaintRows(const Bitmap& image, Bitmap& out, int32_t top, int32_t bottom)
+{
+    const int32_t bits = image.bitCount();
+    if (image.isNull() || (bits != 24 && bits != 8) || out.bitCount() != 32 || out.width() != image.width() ||
+        out.height() != image.height() || top < 0 || bottom > image.height() || top > bottom)
+        return false;
+    const int32_t width = image.width();
+    std::array<uint32_t, 256> colours{};
+    if (bits == 8) {
+        const auto& palette = image.palette();
+        for (size_t i = 0; i < colours.size(); ++i) {
+            const auto grey = static_cast<uint32_t>(i);
+            colours[i] = kOpaque | (i < palette.size() ? palette[i] : grey | grey << 8 | grey << 16);
+        }
+    }
+    for (int32_t y = top; y < bottom; ++y) {
+        auto* to = reinterpret_cast<uint32_t*>(out.row(y));
+        if (bits == 24)
+            RowFrom24(image.row(y), to, width);
+        else
+            RowFrom8(image.row(y), to, width, colours);
+    }
+    return true;
+}
+
+std::shared_ptr<const Bitmap> PaintFormatOf(const std::shared_ptr<const Bitmap>& image, FramePool& pool)
+{
+    if (!image || image->isNull() || (image->bitCount() != 24 && image->bitCount() != 8))
+        return image;
+    std::shared_ptr<Bitmap> out = pool.AcquireOrAllocate(image->width(), image->height(), 32);
+    if (!out)
+        return nullptr;
+    const int32_t height = image->height();
+    const int32_t count = ParallelBands::CountFor(height);
+    ParallelBands::Run(count, [&](int32_t i) {
+        int32_t first = 0;
+        int32_t end = 0;
+        ParallelBands::BandRows(i, count, height, first, end);
+        ConvertToPaintRows(*image, *out, first, end);
+    });
+    return out;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+// The picture as the views draw it: 32 bits a pixel (B, G, R and an unused
+// byte set to 255), the format a paint draws without converting. Made once
+// where a frame loads, off the user-interface thread, so that a paint only
+// copies pixels to the screen.
+
+#include "docview/FramePool.h"
+#include "formats/Bitmap.h"
+
+#include <cstdint>
+#include <memory>
+
+// Rows top .. bottom - 1 of a 24-bit or 8-bit picture (8-bit through its
+// palette, grey without one) into `out`, a 32-bit bitmap of its size; false
+// when they do not fit.
+bool ConvertToPaintRows(const Bitmap& image, Bitmap& out, int32_t top, int32_t bottom);
+
+// The picture in the paint format: the picture itself when it is neither
+// 24-bit nor 8-bit (32-bit already, or a depth the paint converts), else a bitmap of the pool converted in bands on the shared
+// workers; null for no picture or when no bitmap can be had.
+std::shared_ptr<const Bitmap> PaintFormatOf(const std::shared_ptr<const Bitmap>& image, FramePool& pool);

@@ -1,0 +1,133 @@
+#include "docview/ParallelBands.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace ParallelBands {
+
+namespace {
+
+constexpr int32_t kMaxThreads = 4;
+constexpr int32_t kMinBandRows = 64;
+
+int32_t Threads()
+{
+    static const int32_t threads =
+        std::clamp(static_cast<int32_t>(std::thread::hardware_concurrency()), 1, kMaxThreads);
+    return threads;
+}
+
+// One caller's bands. Workers hold it while they work on it, so one that
+// comes late to a finished run only finds its bands all taken.
+struct Job {
+    Job(int32_t n, const std::function<void(int32_t)>& f) : count(n), band(f) {}
+    const int32_t count;
+    const std::function<void(int32_t)>& band;
+    std::atomic<int32_t> next{0};
+    int32_t done = 0; // under the workers' lock
+};
+
+class Workers {
+public:
+    Workers()
+    {
+        for (int32_t i = 1; i < Threads(); ++i)
+            threads_.emplace_back([this] { Serve(); });
+    }
+
+    ~Workers()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+    }
+
+    // False when another caller has the workers.
+    bool TryRun(int32_t count, const std::function<void(int32_t)>& band)
+    {
+        std::unique_lock busy(busy_, std::try_to_lock);
+        if (!busy.owns_lock())
+            return false;
+        auto job = std::make_shared<Job>(count, band);
+        {
+            std::lock_guard lock(mutex_);
+            job_ = job;
+        }
+        wake_.notify_all();
+        const int32_t mine = Work(*job);
+        std::unique_lock lock(mutex_);
+        job->done += mine;
+        finished_.wait(lock, [&] { return job->done == count; });
+        job_.reset();
+        return true;
+    }
+
+private:
+    // Takes bands until none is left; returns how many it ran.
+    static int32_t Work(Job& job)
+    {
+        int32_t ran = 0;
+        for (int32_t i = job.next.fetch_add(1); i < job.count; i = job.next.fetch_add(1)) {
+            job.band(i);
+            ++ran;
+        }
+        return ran;
+    }
+
+    void Serve()
+    {
+        std::shared_ptr<Job> seen;
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [&] { return quit_ || (job_ && job_ != seen); });
+            if (quit_)
+                return;
+            seen = job_;
+            lock.unlock();
+            const int32_t ran = Work(*seen);
+            lock.lock();
+            seen->done += ran;
+            if (seen->done == seen->count)
+                finished_.notify_all();
+        }
+    }
+
+    std::mutex busy_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    std::shared_ptr<Job> job_;
+    bool quit_ = false;
+    std::vector<std::thread> threads_;
+};
+
+Workers& Shared()
+{
+    static Workers workers;
+    return workers;
+}
+
+} // namespace
+
+void Run(int32_t count, const std::function<void(int32_t)>& band)
+{
+    if (count <= 0)
+        return;
+    if (count > 1 && Threads() > 1 && Shared().TryRun(count, band))
+        return;
+    for (int32_t i = 0; i < count; ++i)
+        band(i);
+}
+
+int32_t CountFor(int32_t rows) { return std::clamp(rows / kMinBandRows, 1, Threads()); }
+
+} // namespace ParallelBands

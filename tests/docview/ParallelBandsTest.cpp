@@ -1,0 +1,65 @@
+#include "docview/ParallelBands.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(ParallelBands, EveryBandRunsExactlyOnce)
+{
+    for (int32_t count : {0, 1, 2, 5, 64}) {
+        std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
+        ParallelBands::Run(count, [&](int32_t i) { ++runs[static_cast<size_t>(i)]; });
+        for (int32_t i = 0; i < count; ++i)
+            EXPECT_EQ(runs[static_cast<size_t>(i)].load(), 1) << "band " << i << " of " << count;
+    }
+}
+
+TEST(ParallelBands, CallersAtOnceEachGetTheirOwnBandsDone)
+{
+    // Players of several documents cut their pictures at the same time: one
+    // has the workers, the others do their bands alone, and every call
+    // returns with all of its own bands done.
+    constexpr int kCallers = 4;
+    constexpr int kRounds = 200;
+    constexpr int32_t kBands = 6;
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> callers;
+    for (int c = 0; c < kCallers; ++c)
+        callers.emplace_back([&] {
+            for (int round = 0; round < kRounds; ++round) {
+                std::vector<int> done(kBands, 0);
+                ParallelBands::Run(kBands, [&](int32_t i) { done[static_cast<size_t>(i)] += 1; });
+                for (int v : done)
+                    if (v != 1)
+                        ++wrong;
+            }
+        });
+    for (std::thread& t : callers)
+        t.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST(ParallelBands, BandsCoverTheRowsWithoutGapOrOverlap)
+{
+    for (int32_t rows : {1, 7, 64, 1000, 1024}) {
+        const int32_t count = ParallelBands::CountFor(rows);
+        ASSERT_GE(count, 1);
+        ASSERT_LE(count, rows);
+        int32_t expectedFirst = 0;
+        for (int32_t i = 0; i < count; ++i) {
+            int32_t first = -1;
+            int32_t end = -1;
+            ParallelBands::BandRows(i, count, rows, first, end);
+            EXPECT_EQ(first, expectedFirst) << rows << " rows, band " << i;
+            EXPECT_GT(end, first) << rows << " rows, band " << i;
+            expectedFirst = end;
+        }
+        EXPECT_EQ(expectedFirst, rows);
+    }
+}
+
+} // namespace

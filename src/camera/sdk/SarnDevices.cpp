@@ -4,18 +4,8 @@ namespace camsdk {
 
 CSarnV6Device& CSarnV6Device::operator=(const CSarnV6Device& other)
 {
-    nodeNumber = other.nodeNumber;
-    address = other.address;
-    deviceType = other.deviceType;
-    cid = other.cid;
-    searchMode = other.searchMode;
-    connected = other.connected;
-    unitNumber = other.unitNumber;
-    statusWord = other.statusWord;
-    unitKind = other.unitKind;
-    present = other.present;
+    SarnUnitRecord::operator=(other);
     reserved = other.reserved;
-    lastConnectionResult = other.lastConnectionResult;
     return *this;
 }
 

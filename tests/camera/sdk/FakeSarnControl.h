@@ -8,6 +8,7 @@
 // `outValue`.
 
 #include "camera/sdk/DispatchMember.h"
+#include "MemberTableCheck.h"
 #include "platform/com/DispatchObject.h"
 #include "platform/com/ParamTypes.h"
 
@@ -28,13 +29,10 @@ struct SarnCall {
 
 class FakeSarnControl : public com::DispatchObject {
 public:
-    explicit FakeSarnControl(std::span<const camsdk::DispatchMember> table) : table_(table)
+    explicit FakeSarnControl(std::span<const camsdk::DispatchMember> table) : check_(table)
     {
         for (const camsdk::DispatchMember& row : table) {
-            std::vector<com::VARTYPE> params;
-            for (uint8_t code : row.Params())
-                params.push_back(com::detail::TypeOfCode(code));
-            AddMember(row.dispid, row.Flags(), params,
+            AddMember(row.dispid, row.Flags(), ParamTypesOf(row),
                       [this, row](std::span<com::Variant> args, com::Variant& result) { Answer(row, args, result); });
         }
     }
@@ -42,7 +40,7 @@ public:
     com::HRESULT Invoke(com::DISPID dispid, com::DispatchFlags flags, std::span<com::Variant> args,
                         com::Variant* result, com::ExcepInfo* excepInfo) override
     {
-        CheckAgainstTable(dispid, flags, args);
+        check_.Check(dispid, flags, args);
         return DispatchObject::Invoke(dispid, flags, args, result, excepInfo);
     }
 
@@ -56,34 +54,9 @@ public:
         std::lock_guard guard(lock_);
         return calls_;
     }
-    std::vector<std::string> Mistakes() const
-    {
-        std::lock_guard guard(lock_);
-        return mistakes_;
-    }
+    std::vector<std::string> Mistakes() const { return check_.Mistakes(); }
 
 private:
-    void CheckAgainstTable(com::DISPID dispid, com::DispatchFlags flags, std::span<com::Variant> args)
-    {
-        for (const camsdk::DispatchMember& row : table_) {
-            if (row.dispid != dispid || row.Flags() != flags)
-                continue;
-            bool exact = args.size() == row.paramCount;
-            for (size_t i = 0; exact && i < args.size(); ++i)
-                exact = args[i].Type() == com::detail::TypeOfCode(row.params[i]);
-            if (!exact)
-                Note(std::string("arguments of ") + row.name + " differ from the table");
-            return;
-        }
-        Note("no member " + std::to_string(dispid) + " of kind " + std::to_string(flags));
-    }
-
-    void Note(std::string mistake)
-    {
-        std::lock_guard guard(lock_);
-        mistakes_.push_back(std::move(mistake));
-    }
-
     void Answer(const camsdk::DispatchMember& row, std::span<com::Variant> args, com::Variant& result)
     {
         SarnCall call{row.dispid, row.kind, std::vector<com::Variant>(args.begin(), args.end())};
@@ -108,10 +81,9 @@ private:
         }
     }
 
-    std::span<const camsdk::DispatchMember> table_;
+    MemberTableCheck check_;
     mutable std::mutex lock_;
     std::vector<SarnCall> calls_;
-    std::vector<std::string> mistakes_;
 };
 
 } // namespace camtest

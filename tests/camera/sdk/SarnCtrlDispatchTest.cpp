@@ -10,6 +10,8 @@
 
 #include "platform/com/ClassRegistry.h"
 
+#include "CallWithDefaults.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,25 +32,7 @@ using camtest::FakeSarnControl;
 
 namespace {
 
-template <class T>
-struct ArgHolder {
-    using Value = std::remove_cvref_t<T>;
-    Value value{};
-    T Get() { return value; }
-};
-
-template <class T>
-struct ArgHolder<T*> {
-    T value{};
-    T* Get() { return &value; }
-};
-
-template <class D, class R, class... Args>
-R CallWithDefaults(const D& driver, R (D::*member)(Args...) const)
-{
-    std::tuple<ArgHolder<Args>...> holders;
-    return std::apply([&](auto&... h) { return (driver.*member)(h.Get()...); }, holders);
-}
+using camtest::CallWithDefaults;
 
 // Calls every member of a driver in list order; each result goes to check.
 #define VARIR_TEST_CALL(Kind, id, R, ...) \

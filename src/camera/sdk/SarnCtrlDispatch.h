@@ -18,18 +18,12 @@
 #include <utility>
 
 #include "camera/sdk/SarnCtrlInterfaces.h"
+#include "camera/sdk/SarnGeneration.h"
 #include "platform/com/DispatchDriver.h"
 #include "platform/com/ParamTypes.h"
 #include "platform/win/Types.h"
 
 namespace camsdk {
-
-enum class SarnGeneration { V5, V6, V7 };
-
-// The ProgID of a generation's control object: "SarnV6.SarnV6Ctrl", or
-// "SarnV6.SarnV6CtrlEx" for the extended form. A node creates the one its
-// camera control asks for and never falls back to the other.
-const char* SarnControlProgId(SarnGeneration generation, bool extended);
 
 // The call every generated member makes.
 class SarnCtrlDriver : public com::DispatchDriver {

@@ -1,4 +1,4 @@
-#include "camera/sdk/SarnCtrlDispatch.h"
+#include "camera/sdk/SarnGeneration.h"
 
 namespace camsdk {
 

@@ -116,6 +116,28 @@ std::vector<std::string> ReadCameraAdapterList()
     return list;
 }
 
+std::vector<std::string> GetCameraAdapterAddresses(const std::vector<std::string>& cameraAdapters,
+                                                   const AdapterSource& source)
+{
+    std::vector<AdapterRecord> adapters;
+    std::vector<std::string> out;
+    if (!source.Adapters(adapters))
+        return out;
+    for (const std::string& entry : cameraAdapters) {
+        for (const AdapterRecord& adapter : adapters) {
+            if (MacText(adapter.hardwareAddress) != entry)
+                continue;
+            for (const auto& address : adapter.addresses) {
+                if (Ipv4FromText(address.first) != 0) {
+                    out.push_back(address.first);
+                    break;
+                }
+            }
+        }
+    }
+    return out;
+}
+
 std::vector<Ipv4> CollectSearchAddresses(const std::vector<std::string>& cameraAdapters, const AdapterSource& source)
 {
     std::vector<AdapterRecord> adapters;

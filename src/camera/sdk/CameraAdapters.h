@@ -63,6 +63,11 @@ std::string MacText(std::span<const uint8_t> hardwareAddress);
 // the key is missing.
 std::vector<std::string> ReadCameraAdapterList();
 
+// The seventh generation's search addresses: for each listed MAC text in
+// order, for each adapter with that text, its first non-zero IPv4 address.
+std::vector<std::string> GetCameraAdapterAddresses(const std::vector<std::string>& cameraAdapters,
+                                                   const AdapterSource& source);
+
 // The ordered set of search addresses: each once, ascending by the address
 // bytes read as a little-endian number (the last octet decides first).
 std::vector<Ipv4> CollectSearchAddresses(const std::vector<std::string>& cameraAdapters, const AdapterSource& source);

@@ -12,8 +12,8 @@ namespace camsdk {
 
 namespace {
 
-constexpr const char* kV6Key = "SOFTWARE\\ZEV\\SARN_V6";
-constexpr const char* kV5Key = "SOFTWARE\\ZEV\\SARN_V5";
+const char* const kV6Key = SarnSettingsKey(SarnGeneration::V6);
+const char* const kV5Key = SarnSettingsKey(SarnGeneration::V5);
 
 struct SearchSettings {
     int32_t port = 2200;

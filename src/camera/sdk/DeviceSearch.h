@@ -23,6 +23,7 @@
 #include "camera/sdk/CameraAdapters.h"
 #include "camera/sdk/SarnConnectParam.h"
 #include "camera/sdk/SarnDevices.h"
+#include "camera/sdk/SarnGeneration.h"
 #include "camera/sdk/SearchSocket.h"
 
 namespace camsdk {

@@ -12,4 +12,14 @@ const char* SarnControlProgId(SarnGeneration generation, bool extended)
     return extended ? "SarnV7.SarnV7CtrlEx" : "SarnV7.SarnV7Ctrl";
 }
 
+const char* SarnSettingsKey(SarnGeneration generation)
+{
+    switch (generation) {
+    case SarnGeneration::V5: return "SOFTWARE\\ZEV\\SARN_V5";
+    case SarnGeneration::V6: return "SOFTWARE\\ZEV\\SARN_V6";
+    case SarnGeneration::V7: break;
+    }
+    return "SOFTWARE\\ZEV\\SARN_V7";
+}
+
 } // namespace camsdk

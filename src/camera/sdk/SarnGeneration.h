@@ -11,4 +11,8 @@ enum class SarnGeneration { V5, V6, V7 };
 // camera control asks for and never falls back to the other.
 const char* SarnControlProgId(SarnGeneration generation, bool extended);
 
+// The generation's settings key below HKEY_LOCAL_MACHINE:
+// "SOFTWARE\ZEV\SARN_V5", "SOFTWARE\ZEV\SARN_V6" or "SOFTWARE\ZEV\SARN_V7".
+const char* SarnSettingsKey(SarnGeneration generation);
+
 } // namespace camsdk

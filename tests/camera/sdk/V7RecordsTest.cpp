@@ -3,7 +3,7 @@
 
 #include "camera/sdk/CameraAdapters.h"
 #include "camera/sdk/V7SearchRecords.h"
-#include "camera/sdk/V7Settings.h"
+#include "camera/sdk/SdkLogFolder.h"
 
 #include "platform/win/Registry.h"
 
@@ -162,7 +162,7 @@ TEST(SplitText, KeepsEmptyPiecesButNotAnEmptyTail)
     EXPECT_EQ(camsdk::SplitText("abc", out, ','), 1);
 }
 
-TEST(V7LogFolder, PathThenTheTimeFolder)
+TEST(SdkLogFolder, PathThenTheTimeFolder)
 {
     EXPECT_EQ(camsdk::AddTrailingBackslash("/var/log"), "/var/log/");
     EXPECT_EQ(camsdk::AddTrailingBackslash("/var/log/"), "/var/log/");
@@ -176,22 +176,24 @@ TEST(V7LogFolder, PathThenTheTimeFolder)
     t.tm_hour = 9;
     t.tm_min = 5;
     t.tm_sec = 3;
-    EXPECT_EQ(camsdk::V7LogFolder("/logs/v7", t), "/logs/v7/20261207 090503/");
+    EXPECT_EQ(camsdk::SdkLogFolder("/logs/v7", t), "/logs/v7/20261207 090503/");
 }
 
-TEST(V7LogFolder, ReadFromTheRegistry)
+TEST(SdkLogFolder, ReadFromTheGenerationsKey)
 {
+    using camsdk::SarnGeneration;
     std::string folder = "kept";
     win::LoadRegistryText("Windows Registry Editor Version 5.00\n");
-    EXPECT_FALSE(camsdk::ReadV7LogFolder(folder));
+    EXPECT_FALSE(camsdk::ReadSdkLogFolder(SarnGeneration::V7, folder));
     EXPECT_EQ(folder, "kept");
     win::LoadRegistryText("Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V7]\n"
                           "\"ActLogPath\"=\"/data/sdklog\"\n");
-    EXPECT_TRUE(camsdk::ReadV7LogFolder(folder));
+    EXPECT_FALSE(camsdk::ReadSdkLogFolder(SarnGeneration::V6, folder)) << "another generation's key";
+    EXPECT_TRUE(camsdk::ReadSdkLogFolder(SarnGeneration::V7, folder));
     EXPECT_EQ(folder.rfind("/data/sdklog/", 0), 0u) << folder;
     EXPECT_EQ(folder.size(), std::string("/data/sdklog/20261207 090503/").size());
     win::LoadRegistryText("Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V7]\n");
-    EXPECT_TRUE(camsdk::ReadV7LogFolder(folder));
+    EXPECT_TRUE(camsdk::ReadSdkLogFolder(SarnGeneration::V7, folder));
     EXPECT_EQ(folder.front(), '/') << "a missing value gives the time folder alone";
     win::LoadRegistryText("Windows Registry Editor Version 5.00\n");
 }

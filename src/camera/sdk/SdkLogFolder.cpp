@@ -1,4 +1,4 @@
-#include "camera/sdk/V7Settings.h"
+#include "camera/sdk/SdkLogFolder.h"
 
 #include "obrLib/utility/WinRegs.h"
 #include "platform/win/Format.h"
@@ -18,18 +18,18 @@ std::string AddTrailingBackslash(const char* path)
     return text;
 }
 
-std::string V7LogFolder(const std::string& actLogPath, const std::tm& t)
+std::string SdkLogFolder(const std::string& actLogPath, const std::tm& t)
 {
     return AddTrailingBackslash(actLogPath.c_str()) +
            win::FormatString("%d%02d%02d %02d%02d%02d/", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour,
                              t.tm_min, t.tm_sec);
 }
 
-bool ReadV7LogFolder(std::string& folder)
+bool ReadSdkLogFolder(SarnGeneration generation, std::string& folder)
 {
     std::string path;
     try {
-        CRreg key("SOFTWARE\\ZEV\\SARN_V7", win::HKEY_LOCAL_MACHINE);
+        CRreg key(SarnSettingsKey(generation), win::HKEY_LOCAL_MACHINE);
         if (key.GetString("ActLogPath", path) != win::ERROR_SUCCESS)
             path.clear();
     } catch (const RegError&) {
@@ -38,7 +38,7 @@ bool ReadV7LogFolder(std::string& folder)
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    folder = V7LogFolder(path, local);
+    folder = SdkLogFolder(path, local);
     return true;
 }
 

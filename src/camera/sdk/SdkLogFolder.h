@@ -1,12 +1,15 @@
 #pragma once
 
-// The seventh-generation manager's settings: the folder the control objects
-// write their action logs to, from HKEY_LOCAL_MACHINE "SOFTWARE\ZEV\SARN_V7"
-// "ActLogPath", with a folder per start named by the local time. Paths use
-// "/" as their separator.
+// The folder the camera control objects write their action logs to: the
+// generation's "ActLogPath" (HKEY_LOCAL_MACHINE "SOFTWARE\ZEV\SARN_V5", "_V6"
+// or "_V7"), with a folder per connection named by the local time. The
+// managers put it to every control they create. Paths use "/" as their
+// separator.
 
 #include <ctime>
 #include <string>
+
+#include "camera/sdk/SarnGeneration.h"
 
 namespace camsdk {
 
@@ -17,11 +20,11 @@ std::string AddTrailingBackslash(const char* path);
 
 // AddTrailingBackslash(actLogPath) followed by "%d%02d%02d %02d%02d%02d/" of
 // the time (year, month, day, blank, hour, minute, second).
-std::string V7LogFolder(const std::string& actLogPath, const std::tm& localTime);
+std::string SdkLogFolder(const std::string& actLogPath, const std::tm& localTime);
 
 // Builds the log folder from the registry and the current local time into
 // folder. A missing key leaves folder as it was and gives false; a missing
 // or over-long value counts as an empty path.
-bool ReadV7LogFolder(std::string& folder);
+bool ReadSdkLogFolder(SarnGeneration generation, std::string& folder);
 
 } // namespace camsdk

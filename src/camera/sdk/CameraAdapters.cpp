@@ -47,7 +47,8 @@ win::DWORD CountValues()
     char name[256];
     for (;; ++count) {
         win::DWORD size = sizeof name;
-        if (win::RegEnumValue(key, count, name, &size, nullptr, nullptr, nullptr, nullptr) == win::ERROR_NO_MORE_ITEMS)
+        const win::LONG status = win::RegEnumValue(key, count, name, &size, nullptr, nullptr, nullptr, nullptr);
+        if (status != win::ERROR_SUCCESS && status != win::ERROR_MORE_DATA)
             break;
     }
     win::RegCloseKey(key);

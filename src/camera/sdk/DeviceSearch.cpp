@@ -117,14 +117,9 @@ bool FindDevices(int32_t mode, std::vector<Device>& list, const SearchEnvironmen
 
 } // namespace
 
-SearchEnvironment SystemSearchEnvironment()
+std::vector<Ipv4> SystemSearchAddresses()
 {
-    SearchEnvironment environment;
-    environment.searchAddresses = [] {
-        return CollectSearchAddresses(ReadCameraAdapterList(), SystemAdapterSource());
-    };
-    environment.openSocket = OpenUdpSocket;
-    return environment;
+    return CollectSearchAddresses(ReadCameraAdapterList(), SystemAdapterSource());
 }
 
 FindDevice::FindDevice(std::string request, SocketFactory openSocket)
@@ -136,8 +131,8 @@ std::unique_ptr<DatagramSocket> SendSearchRequest(const SocketFactory& openSocke
                                                   int32_t wait, const std::string& request, std::string& logLine,
                                                   int32_t& error)
 {
-    int code = 0;
-    std::unique_ptr<DatagramSocket> socket = openSocket(&code);
+    int code = 10022;
+    std::unique_ptr<DatagramSocket> socket = openSocket ? openSocket(&code) : nullptr;
     if (!socket) {
         logLine = win::FormatString("socket(SOCK_DGRAM, IPPROTO_UDP) faild.error code [%ld]", long(code));
         error = code;
@@ -210,7 +205,8 @@ bool FindDevice::SearchAddress()
 bool FindUdpSearch::Find(FindDevice& device)
 {
     device.lastError = -1;
-    for (Ipv4 address : searchAddresses_()) {
+    const std::vector<Ipv4> addresses = searchAddresses_ ? searchAddresses_() : std::vector<Ipv4>();
+    for (Ipv4 address : addresses) {
         device.destination = address;
         device.SearchAddress();
     }

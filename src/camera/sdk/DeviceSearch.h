@@ -31,13 +31,16 @@ namespace camsdk {
 // Receive buffer of one datagram; a longer one is not kept.
 inline constexpr size_t kSearchDatagramCapacity = 2012;
 
-// Where a search sends and how: the addresses to ask (the camera adapters'
-// broadcast addresses in a normal run) and the sockets to ask through.
+// The camera adapters' broadcast addresses (CollectSearchAddresses over the
+// registry list and this PC's adapters).
+std::vector<Ipv4> SystemSearchAddresses();
+
+// Where a search sends and how: the addresses to ask and the sockets to ask
+// through; this PC's by default.
 struct SearchEnvironment {
-    std::function<std::vector<Ipv4>()> searchAddresses;
-    SocketFactory openSocket;
+    std::function<std::vector<Ipv4>()> searchAddresses = SystemSearchAddresses;
+    SocketFactory openSocket = OpenUdpSocket;
 };
-SearchEnvironment SystemSearchEnvironment();
 
 // The parameters and the collected answers of one search.
 class FindDevice {
@@ -149,8 +152,8 @@ public:
 // mode empties the list and fills it with one record per camera unit; the
 // result is the search's.
 bool FindV6Devices(int32_t mode, std::vector<CSarnV6Device>& list,
-                   const SearchEnvironment& environment = SystemSearchEnvironment());
+                   const SearchEnvironment& environment = SearchEnvironment());
 bool FindV5Devices(int32_t mode, std::vector<CSarnV5Device>& list,
-                   const SearchEnvironment& environment = SystemSearchEnvironment());
+                   const SearchEnvironment& environment = SearchEnvironment());
 
 } // namespace camsdk

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 
+#include "camera/sdk/DispatchMember.h"
 #include "camera/sdk/V3ControlInterface.h"
 #include "platform/com/Dispatch.h"
 #include "platform/com/ParamTypes.h"
@@ -18,44 +19,12 @@
 
 namespace camsdk {
 
-enum class V3Kind : uint8_t { Get, Put, Method };
-
-struct V3Member {
-    com::DISPID dispid;
-    V3Kind kind;
-    uint8_t paramCount;
-    std::array<uint8_t, 4> params;
-    com::VARTYPE result;
-    const char* name;
-
-    std::span<const uint8_t> Params() const { return {params.data(), paramCount}; }
-    com::DispatchFlags Flags() const
-    {
-        return kind == V3Kind::Get   ? com::DISPATCH_PROPERTYGET
-               : kind == V3Kind::Put ? com::DISPATCH_PROPERTYPUT
-                                     : com::DISPATCH_METHOD;
-    }
-};
-
+using V3Kind = MemberKind;
+using V3Member = DispatchMember;
 namespace v3detail {
-
-struct ParamList {
-    uint8_t count;
-    std::array<uint8_t, 4> codes;
-};
-
-template <class... Codes>
-constexpr ParamList MakeParams(Codes... codes)
-{
-    static_assert(sizeof...(Codes) <= 4);
-    return {static_cast<uint8_t>(sizeof...(Codes)), {static_cast<uint8_t>(codes)...}};
-}
-
-constexpr V3Member Row(com::DISPID dispid, V3Kind kind, ParamList params, com::VARTYPE result, const char* name)
-{
-    return {dispid, kind, params.count, params.codes, result, name};
-}
-
+using memberdetail::MakeParams;
+using memberdetail::ParamList;
+using memberdetail::Row;
 } // namespace v3detail
 
 // C++ and automation types of the property type words and method results.

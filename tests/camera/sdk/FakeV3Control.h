@@ -6,6 +6,7 @@
 // so a wrapper that passes the wrong type cannot hide behind conversion.
 
 #include "camera/sdk/V3ControlTable.h"
+#include "MemberTableCheck.h"
 #include "platform/com/DispatchObject.h"
 #include "platform/com/ParamTypes.h"
 
@@ -29,10 +30,7 @@ public:
     FakeV3Control()
     {
         for (const camsdk::V3Member& row : camsdk::V3Members()) {
-            std::vector<com::VARTYPE> params;
-            for (uint8_t code : row.Params())
-                params.push_back(com::detail::TypeOfCode(code));
-            AddMember(row.dispid, row.Flags(), params,
+            AddMember(row.dispid, row.Flags(), ParamTypesOf(row),
                       [this, row](std::span<com::Variant> args, com::Variant& result) { Answer(row, args, result); });
         }
     }
@@ -40,7 +38,7 @@ public:
     com::HRESULT Invoke(com::DISPID dispid, com::DispatchFlags flags, std::span<com::Variant> args,
                         com::Variant* result, com::ExcepInfo* excepInfo) override
     {
-        CheckAgainstTable(dispid, flags, args);
+        check_.Check(dispid, flags, args);
         return DispatchObject::Invoke(dispid, flags, args, result, excepInfo);
     }
 
@@ -61,11 +59,7 @@ public:
         std::lock_guard guard(lock_);
         return calls_;
     }
-    std::vector<std::string> Mistakes() const
-    {
-        std::lock_guard guard(lock_);
-        return mistakes_;
-    }
+    std::vector<std::string> Mistakes() const { return check_.Mistakes(); }
     // The dispatch ids of the method calls made, in order.
     std::vector<com::DISPID> MethodIds() const
     {
@@ -78,27 +72,6 @@ public:
     }
 
 private:
-    void CheckAgainstTable(com::DISPID dispid, com::DispatchFlags flags, std::span<com::Variant> args)
-    {
-        for (const camsdk::V3Member& row : camsdk::V3Members()) {
-            if (row.dispid != dispid || row.Flags() != flags)
-                continue;
-            bool exact = args.size() == row.paramCount;
-            for (size_t i = 0; exact && i < args.size(); ++i)
-                exact = args[i].Type() == com::detail::TypeOfCode(row.params[i]);
-            if (!exact)
-                Note("arguments of " + std::string(row.name) + " differ from the table");
-            return;
-        }
-        Note("no member " + std::to_string(dispid) + " of kind " + std::to_string(flags));
-    }
-
-    void Note(std::string mistake)
-    {
-        std::lock_guard guard(lock_);
-        mistakes_.push_back(std::move(mistake));
-    }
-
     void Answer(const camsdk::V3Member& row, std::span<com::Variant> args, com::Variant& result)
     {
         V3Call call{row.dispid, row.kind, std::vector<com::Variant>(args.begin(), args.end())};
@@ -143,7 +116,7 @@ private:
 
     mutable std::mutex lock_;
     std::vector<V3Call> calls_;
-    std::vector<std::string> mistakes_;
+    MemberTableCheck check_{camsdk::V3Members()};
 };
 
 } // namespace camtest

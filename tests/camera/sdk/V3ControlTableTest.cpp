@@ -8,6 +8,8 @@
 
 #include "platform/com/ClassRegistry.h"
 
+#include "CallWithDefaults.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,34 +80,7 @@ TEST(V3ControlTable, ParameterAccessRowsTakeNodeAndIdThenTheValue)
     }
 }
 
-// Calls a wrapper with a value of each parameter type; pointer parameters
-// point at a variable of their own.
-template <class T>
-struct ArgHolder {
-    using Value = std::remove_cvref_t<T>;
-    Value value{};
-    T Get() { return value; }
-};
-
-template <class T>
-struct ArgHolder<T*> {
-    T value{};
-    T* Get() { return &value; }
-};
-
-template <class R, class... Args>
-R CallWithDefaults(CSarnAx3& ax, R (CSarnAx3::*member)(Args...))
-{
-    std::tuple<ArgHolder<Args>...> holders;
-    return std::apply([&](auto&... h) { return (ax.*member)(h.Get()...); }, holders);
-}
-
-template <class R, class... Args>
-R CallWithDefaults(CSarnAx3& ax, R (CSarnAx3::*member)(Args...) const)
-{
-    std::tuple<ArgHolder<Args>...> holders;
-    return std::apply([&](auto&... h) { return (ax.*member)(h.Get()...); }, holders);
-}
+using camtest::CallWithDefaults;
 
 // Runs every wrapper in table order; each result is handed to check.
 template <class Check>

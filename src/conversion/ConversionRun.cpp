@@ -184,6 +184,7 @@ ConversionOutcome ConversionRun::Write()
     if (callbacks_.started)
         callbacks_.started(total);
 
+    writer_.Prepare(total, MakeConversionInfo(InfoInputs(false), plan_));
     std::string error;
     if (!writer_.Open(error)) {
         if (!error.empty() && callbacks_.message)
@@ -320,7 +321,13 @@ ConversionOutcome ConversionRun::Write()
     }
 
     composite_.EndCompose();
-    writer_.Close();
+    if (!writer_.Close() && (result || outcome.outputLimitHit)) {
+        // The frames are written but the output could not be finished.
+        result = false;
+        outcome.outputLimitHit = false;
+        if (callbacks_.message)
+            callbacks_.message(kCannotCreateFrame);
+    }
     if ((result || outcome.outputLimitHit) && !settings_.hiddenMode)
         result = WriteInfoFile();
     outcome.result = result;
@@ -329,7 +336,7 @@ ConversionOutcome ConversionRun::Write()
     return outcome;
 }
 
-bool ConversionRun::WriteInfoFile()
+ConversionInfoInputs ConversionRun::InfoInputs(bool withSettings) const
 {
     ConversionInfoInputs info;
     info.propertyText = source_.GetInfoText();
@@ -338,9 +345,15 @@ bool ConversionRun::WriteInfoFile()
     info.outputRate = EffectiveOutputRate(source_.GetRecordRate(), settings_.outputPps);
     info.codecHandler = writer_.GetCodecHandler();
     info.quality = writer_.GetQuality();
-    info.paramText = settings_.paramText;
+    if (withSettings)
+        info.paramText = settings_.paramText;
+    return info;
+}
+
+bool ConversionRun::WriteInfoFile()
+{
     const std::string path = OutputNaming(settings_.outPath, settings_.hiddenMode).InfoFilePath();
-    if (win::WriteFileReplacing(path, MakeConversionInfo(info, plan_)))
+    if (win::WriteFileReplacing(path, MakeConversionInfo(InfoInputs(true), plan_)))
         return true;
     if (callbacks_.message)
         callbacks_.message(path + " : " + std::strerror(errno) + "\n");

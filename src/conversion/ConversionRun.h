@@ -11,6 +11,7 @@
 // at its size limit ends the whole run with the output kept as a result. A
 // failed frame ends its block; the run goes on with the next one.
 
+#include "conversion/ConversionInfo.h"
 #include "conversion/DiskWatch.h"
 #include "conversion/FrameComposite.h"
 #include "conversion/FrameWriter.h"
@@ -79,6 +80,7 @@ public:
 private:
     class Pipeline;
 
+    ConversionInfoInputs InfoInputs(bool withSettings) const;
     bool WriteInfoFile();
     void DeleteSources(ConversionOutcome& outcome);
 

@@ -61,6 +61,14 @@ struct ConversionOutcome {
     std::string deleteFailures;
 };
 
+// The plan's inputs from the source, and the frames its selection holds.
+PlanInputs SourcePlanInputs(const ConversionSource& source, int32_t outputPps);
+int64_t SelectedFrameCount(const PlanInputs& in);
+// The information text beside the output (info.outPath); false with the
+// text to show when it cannot be written.
+bool WriteConversionInfoFile(const ConversionInfoInputs& info, const PlanOutputs& plan, bool hiddenMode,
+                             std::string& error);
+
 class ConversionRun {
 public:
     ConversionRun(ConversionSource& source, ConvExBase& composite, FrameWriter& writer, DiskWatch* diskWatch,

@@ -17,13 +17,6 @@ namespace {
 
 constexpr size_t kTextLimit = 4095; // what the reader gives of one value
 
-std::string Fixed(double value, int decimals)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("-1");
-}
-
 // The leading sign and digits of a value; 0 when there are none.
 int32_t LeadingInt(const std::string& text)
 {
@@ -54,38 +47,6 @@ double LeadingDouble(const std::string& text)
         return 0.0;
     return negative ? -value : value;
 }
-
-// The section of one file, read once.
-class IniReader {
-public:
-    explicit IniReader(const std::string& bytes) : text_(bytes) {}
-    std::optional<std::string> Raw(const char* key) const
-    {
-        auto value = text_.value(kConvParamSection, key);
-        if (value && value->size() > kTextLimit)
-            value->resize(kTextLimit);
-        return value;
-    }
-    int32_t Int(const char* key, int32_t absent) const
-    {
-        const auto value = Raw(key);
-        return value && !value->empty() ? LeadingInt(*value) : absent;
-    }
-    int16_t Short(const char* key, int16_t absent) const { return static_cast<int16_t>(Int(key, absent)); }
-    std::string Text(const char* key, const char* absent = "") const
-    {
-        const auto value = Raw(key);
-        return value ? *value : std::string(absent);
-    }
-    double Decimal(const char* key) const
-    {
-        const std::string value = Text(key);
-        return value.empty() ? -1.0 : LeadingDouble(value);
-    }
-
-private:
-    win::IniText text_;
-};
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
@@ -153,6 +114,41 @@ constexpr const char* kGainWords[] = {"LOW", "NORMAL", "HIGH"};
 constexpr const char* kGainDecibels[] = {"0db", "+6db", "+12db"};
 
 } // namespace
+
+IniSection::IniSection(const std::string& bytes) : text_(bytes) {}
+
+std::optional<std::string> IniSection::Raw(const char* key) const
+{
+    auto value = text_.value(kConvParamSection, key);
+    if (value && value->size() > kTextLimit)
+        value->resize(kTextLimit);
+    return value;
+}
+
+int32_t IniSection::Int(const char* key, int32_t absent) const
+{
+    const auto value = Raw(key);
+    return value && !value->empty() ? LeadingInt(*value) : absent;
+}
+
+std::string IniSection::Text(const char* key, const char* absent) const
+{
+    const auto value = Raw(key);
+    return value ? *value : std::string(absent);
+}
+
+double IniSection::Decimal(const char* key) const
+{
+    const std::string value = Text(key);
+    return value.empty() ? -1.0 : LeadingDouble(value);
+}
+
+std::string FixedText(double value, int decimals)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string("-1");
+}
 
 bool IniBuilder::Commit(const std::string& path) const
 {
@@ -307,7 +303,7 @@ void CConvParam::PutKeys(IniBuilder& ini, const std::string& path) const
     ini.SetInt("HUE", hue);
     ini.SetInt("CONTRAST", contrast);
     ini.SetInt("BRIGHTNESS", brightness);
-    ini.Set("GAMMA_COEFF", Fixed(gammaCoeff, 2));
+    ini.Set("GAMMA_COEFF", FixedText(gammaCoeff, 2));
     ini.SetInt("ENH_IDX", enhIdx);
     ini.SetInt("LPF_IDX", lpfIdx);
     ini.Set("LUT_SEL", lutSel);
@@ -318,11 +314,11 @@ void CConvParam::PutKeys(IniBuilder& ini, const std::string& path) const
     ini.SetInt("CONVERT_ANGLE", convertAngle);
     ini.SetInt("TB_REVERS", tbRevers);
     ini.SetInt("LR_REVERS", lrRevers);
-    ini.Set("WB_RGAIN", Fixed(wbRGain, 7));
-    ini.Set("WB_BGAIN", Fixed(wbBGain, 7));
-    ini.Set("WB_YRGAIN", Fixed(wbYRGain, 7));
-    ini.Set("WB_YBGAIN", Fixed(wbYBGain, 7));
-    ini.Set("WB_YGGAIN", Fixed(wbYGGain, 7));
+    ini.Set("WB_RGAIN", FixedText(wbRGain, 7));
+    ini.Set("WB_BGAIN", FixedText(wbBGain, 7));
+    ini.Set("WB_YRGAIN", FixedText(wbYRGain, 7));
+    ini.Set("WB_YBGAIN", FixedText(wbYBGain, 7));
+    ini.Set("WB_YGGAIN", FixedText(wbYGGain, 7));
     ini.SetInt("SOFT_MJPEG", softMjpeg);
     ini.SetInt("AVI_FPS_SCALE", aviFpsScale);
     ini.SetInt("AVI_FPS_RATE", aviFpsRate);
@@ -359,7 +355,14 @@ bool CConvParam::Read(const std::string& path)
     if (!bytes)
         return false;
     path_ = path;
-    const IniReader in(*bytes);
+    ReadKeys(IniSection(*bytes), *bytes);
+    loaded_ = true;
+    return true;
+}
+
+void CConvParam::ReadKeys(const IniSection& in, const std::string& bytes)
+{
+    const std::string& path = path_;
     resizeSel = in.Short("RESIZE_SEL", -1);
     cutSel = in.Short("CUT_SEL", -1);
     if (cutSel == 0)
@@ -379,7 +382,7 @@ bool CConvParam::Read(const std::string& path)
     siRecComment = in.Int("SI_REC_COMMENT", -1);
     siFrameType = in.Short("SI_FRAME_TYPE", -1);
     siFontSizeType = in.Short("SI_FONTSIZE_TYPE", -1);
-    ReadRange(*bytes);
+    ReadRange(bytes);
     fileType = in.Text("FILE_TYPE");
     videoCodec = in.Text("VIDEO_CODEC");
     fccHandler = in.Int("FCC_HANDLER", 0);
@@ -428,13 +431,11 @@ bool CConvParam::Read(const std::string& path)
     chCount = in.Short("CH_COUNT", 3);
     imageType = in.Text("IMAGE_TYPE", "RGB");
     binning = in.Int("BINNING", -1);
-    loaded_ = true;
-    return true;
 }
 
 void CConvParam::ReadRange(const std::string& bytes)
 {
-    const IniReader in(bytes);
+    const IniSection in(bytes);
     beginFrame = in.Int("BEGIN_FRAME", kUnsetFirst);
     if (beginFrame != kUnsetFirst)
         rangeKind_ = kRangeAcross;

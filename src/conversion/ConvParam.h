@@ -19,6 +19,7 @@
 #include <cfloat>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ inline constexpr size_t kLongIniTextMax = 510;
 inline constexpr int kConvParamBlocks = 64;
 
 class IniBuilder;
+class IniSection;
 
 class CConvParam {
 public:
@@ -185,8 +187,12 @@ public:
     int32_t binning = -1;
 
 protected:
-    // The keys of this class, in order, into the file being built.
-    void PutKeys(IniBuilder& ini, const std::string& path) const;
+    // The keys of this class, in order, into the file being built; a
+    // variant adds its own after them.
+    virtual void PutKeys(IniBuilder& ini, const std::string& path) const;
+    // The keys of this class from the file's section (bytes: the whole file).
+    virtual void ReadKeys(const IniSection& in, const std::string& bytes);
+    void ResetBlocks();
 
     template <typename T>
     static bool Given(const T& value, const T& unset, T& out)
@@ -214,8 +220,7 @@ protected:
     std::array<int32_t, kConvParamBlocks> blockT0_ {};
 
 private:
-    void ResetBlocks();
-    void ReadRange(const std::string& path);
+    void ReadRange(const std::string& bytes);
 };
 
 // A text setting that may live in a side file: above 510 characters the
@@ -229,6 +234,26 @@ std::string ReadLongIniText(const std::string& iniPath, const std::string& folde
 
 // An ini file built in memory, with the profile functions' layout, and put
 // in place in one rename.
+// The section of one parameter file, read once: values as the profile
+// functions give them (at most 4095 characters; numbers from their leading
+// sign and digits, the default for a missing or empty value).
+class IniSection {
+public:
+    explicit IniSection(const std::string& bytes);
+    std::optional<std::string> Raw(const char* key) const;
+    int32_t Int(const char* key, int32_t absent) const;
+    int16_t Short(const char* key, int16_t absent) const { return static_cast<int16_t>(Int(key, absent)); }
+    std::string Text(const char* key, const char* absent = "") const;
+    // A decimal number; -1.0 for a missing or empty value.
+    double Decimal(const char* key) const;
+
+private:
+    win::IniText text_;
+};
+
+// A number in fixed notation with that many decimals, whatever the locale.
+std::string FixedText(double value, int decimals);
+
 class IniBuilder {
 public:
     void Set(const std::string& key, const std::string& value) { text_.setValue(kConvParamSection, key, value); }

@@ -1,8 +1,10 @@
 // The conversion parameter file: what a new set writes, how keys read back
 // (unset, absent and legacy keys, the range kinds, the typed lookups), the
-// side file of a long compressor state and the refusals.
+// side file of a long compressor state, the refusals, and the variants
+// with their own keys.
 
 #include "conversion/ConvParam.h"
+#include "conversion/ConvParamVariants.h"
 #include "foundation/CsdtFile.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
@@ -129,11 +131,11 @@ TEST(ConvParamFile, EverySettingRoundTrips)
     ASSERT_TRUE(in.GetBlockT0Offset(4, t0));
     EXPECT_EQ(t0, -7);
     EXPECT_EQ(in.t0Offset, 25);
-    in.Read(path); // a second read changes nothing
-    out.convertType = 2;
     CConvParam again(1);
     again.convertType = 2;
-    again.Read(path);
+    ASSERT_TRUE(again.Read(path));
+    EXPECT_TRUE(in.IsEqual(again));
+    ASSERT_TRUE(in.Read(path)); // a second read changes nothing
     EXPECT_TRUE(in.IsEqual(again));
 }
 
@@ -327,6 +329,108 @@ TEST(ConvParamFile, RefusalsChangeNothing)
     if (!written) { // root may write anyway
         EXPECT_EQ(testing_support::TempDir::read(path), "[CONV_PARAM]\nQUALITY=5\n");
     }
+}
+
+} // namespace
+
+// ---- The variants ----
+
+namespace {
+
+TEST(ConvParamVariants, JpegSequenceQualityIsWrittenInPercent)
+{
+    testing_support::TempDir dir;
+    CConvPeldParam out;
+    out.jpegSeqQuality = 7500;
+    const std::string path = (dir / "p.fcv").string();
+    ASSERT_TRUE(out.Write(path));
+    EXPECT_TRUE(Holds(Lines(dir / "p.fcv"), "JPEGSEQ_QUALITY=75"));
+    CConvPeldParam in;
+    ASSERT_TRUE(in.Read(path));
+    int32_t q = 0;
+    ASSERT_TRUE(in.GetJpegSeqQuality(q));
+    EXPECT_EQ(q, 7500);
+
+    const auto full = dir.write("f.fcv", "[CONV_PARAM]\nJPEGSEQ_QUALITY=100\n");
+    ASSERT_TRUE(in.Read(full.string()));
+    ASSERT_TRUE(in.GetJpegSeqQuality(q));
+    EXPECT_EQ(q, 10000);
+    const auto fromQuality = dir.write("q.fcv", "[CONV_PARAM]\nQUALITY=80\nNODE_TITLE=\nSPI_IMG_SET=5\n");
+    ASSERT_TRUE(in.Read(fromQuality.string()));
+    ASSERT_TRUE(in.GetJpegSeqQuality(q));
+    EXPECT_EQ(q, 8000);
+    EXPECT_EQ(in.nodeTitle, " ");
+    EXPECT_EQ(in.spiImgSet, 1);
+}
+
+TEST(ConvParamVariants, AnUnsetQualityIsLeftOutNotWrittenAsAHugeNumber)
+{
+    testing_support::TempDir dir;
+    CConvPeldParam out;
+    ASSERT_TRUE(out.Write((dir / "u.fcv").string()));
+    EXPECT_FALSE(HoldsKey(Lines(dir / "u.fcv"), "JPEGSEQ_QUALITY"));
+    CConvPeldParam in;
+    ASSERT_TRUE(in.Read((dir / "u.fcv").string()));
+    int32_t q = 0;
+    EXPECT_FALSE(in.GetJpegSeqQuality(q));
+}
+
+TEST(ConvParamVariants, TheVariantsOwnT0OffsetReplacesThePlainOneInPlace)
+{
+    testing_support::TempDir dir;
+    CConvPeldParam out;
+    out.SetBlockT0Offset(0, 25);
+    const std::string path = (dir / "t.fcv").string();
+    ASSERT_TRUE(out.Write(path));
+    const auto lines = Lines(dir / "t.fcv");
+    EXPECT_TRUE(Holds(lines, "T0_OFFSET=0"));
+    EXPECT_TRUE(Holds(lines, "T0_OFFSET1=25"));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("T0_OFFSET=", 0) == 0; }),
+              1);
+    CConvPeldParam in;
+    ASSERT_TRUE(in.Read(path));
+    EXPECT_EQ(in.ownT0Offset, 0);
+    int32_t t0 = 0;
+    ASSERT_TRUE(in.GetBlockT0Offset(0, t0));
+    EXPECT_EQ(t0, 25);
+}
+
+TEST(ConvParamVariants, ABatchSetSwitchesResizeRotationAndMirroringOff)
+{
+    testing_support::TempDir dir;
+    CConvBatParam batch;
+    CConvPeldParam plain;
+    ASSERT_TRUE(batch.Write((dir / "b.fcv").string()));
+    ASSERT_TRUE(plain.Write((dir / "p.fcv").string()));
+    for (const char* key : {"RESIZE_SEL", "CONVERT_ANGLE", "TB_REVERS", "LR_REVERS"}) {
+        EXPECT_TRUE(Holds(Lines(dir / "b.fcv"), std::string(key) + "=0")) << key;
+        EXPECT_TRUE(Holds(Lines(dir / "p.fcv"), std::string(key) + "=-1")) << key;
+    }
+    EXPECT_FALSE(batch.IsEqual(plain));
+    plain.AssignIfDifferent(batch);
+    EXPECT_TRUE(plain.IsEqual(batch));
+}
+
+TEST(ConvParamVariants, AutomaticWhiteBalanceGains)
+{
+    testing_support::TempDir dir;
+    CTmpConvParam in;
+    const auto none = dir.write("n.fcv", "[CONV_PARAM]\nQUALITY=1\n");
+    ASSERT_TRUE(in.Read(none.string()));
+    double gain = 0;
+    EXPECT_FALSE(in.GetWbAutoRGain(gain));
+    EXPECT_FALSE(in.GetWbAutoYGGain(gain));
+    const auto some = dir.write("s.fcv", "[CONV_PARAM]\nWB_AUTO_BGAIN=1.2500000\n");
+    ASSERT_TRUE(in.Read(some.string()));
+    ASSERT_TRUE(in.GetWbAutoBGain(gain));
+    EXPECT_DOUBLE_EQ(gain, 1.25);
+    CTmpConvParam out;
+    out.wbAutoYRGain = 0.5;
+    out.compState = std::string(600, 'A'); // variants keep long states beside the file
+    ASSERT_TRUE(out.Write((dir / "w.fcv").string()));
+    EXPECT_TRUE(Holds(Lines(dir / "w.fcv"), "WB_AUTO_YRGAIN=0.5000000"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "w.csdt"));
+    EXPECT_FALSE(out.Write(""));
 }
 
 } // namespace

@@ -110,7 +110,7 @@ CommitResult AviWriter::Commit(EncodedFrame& frame, std::string& error)
         // The frame is in the file; the next one might not fit its file system.
         if (ReachesFileLimit(totalBytes, settings_.marginBytes, fileLimit_)) {
             error = win::LoadStringText(IDS_CAUSE_FS_LIMIT);
-            return CommitResult::OutputLimit;
+            return CommitResult::DoneAtLimit;
         }
         return CommitResult::Done;
     }
@@ -119,13 +119,21 @@ CommitResult AviWriter::Commit(EncodedFrame& frame, std::string& error)
         return CommitResult::Failed;
     }
     // Frames are appended: a frame dropped before leaves no gap in the stream.
-    const int32_t code = avi1_->WriteFrame(stored_, stored.bytes.data(), static_cast<int32_t>(stored.bytes.size()));
+    int32_t samples = 0, bytes = 0;
+    int64_t fileSize = 0;
+    const int32_t code = avi1_->WriteFrameLimited(stored_, stored.bytes.data(),
+                                                  static_cast<int32_t>(stored.bytes.size()), &samples, &bytes, &fileSize);
     if (code == AVIERR_OK) {
         ++stored_;
         return CommitResult::Done;
     }
     if (code == AVIERR_SIZELIMIT) {
+        // Either this frame would pass 2 GiB, or it is in and the next would.
         error = win::LoadStringText(IDS_CAUSE_AVI_LIMIT);
+        if (samples > 0) {
+            ++stored_;
+            return CommitResult::DoneAtLimit;
+        }
         return CommitResult::OutputLimit;
     }
     error = kCannotCreateFrame;

@@ -298,7 +298,13 @@ ConversionOutcome ConversionRun::Write()
             CommitResult committed = CommitResult::Failed;
             if (done.encoded)
                 committed = writer_.Commit(*done.encoded, frameError);
-            if (committed == CommitResult::OutputLimit) {
+            if (committed == CommitResult::OutputLimit || committed == CommitResult::DoneAtLimit) {
+                if (committed == CommitResult::DoneAtLimit) {
+                    ++outcome.framesWritten;
+                    if (callbacks_.stepped)
+                        callbacks_.stepped(remaining);
+                    --remaining;
+                }
                 if (callbacks_.status)
                     callbacks_.status(settings_.outPath + " " + frameError, IDS_CONVERSION_ABORTED);
                 outcome.outputLimitHit = true;

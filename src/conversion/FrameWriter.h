@@ -20,7 +20,9 @@ struct EncodedFrame {
     virtual ~EncodedFrame() = default;
 };
 
-enum class CommitResult { Done, Failed, OutputLimit };
+// OutputLimit: the frame does not fit the output and was not written;
+// DoneAtLimit: it was written, but nothing more fits. Both end the run.
+enum class CommitResult { Done, Failed, OutputLimit, DoneAtLimit };
 
 class FrameWriter {
 public:

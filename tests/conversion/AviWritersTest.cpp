@@ -242,6 +242,9 @@ TEST_P(AviStops, EndTheRunAsTheOutputAllows)
     ASSERT_TRUE(r.prepared);
     EXPECT_EQ(r.outcome.result, c.result);
     EXPECT_EQ(r.outcome.outputLimitHit, c.limitHit);
+    if (c.framesInFile >= 0) {
+        EXPECT_EQ(r.outcome.framesWritten, c.framesInFile);
+    }
     if (c.message == Said::Nothing) {
         EXPECT_TRUE(r.messages.empty()) << r.messages.front();
     } else {

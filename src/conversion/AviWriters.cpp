@@ -4,7 +4,6 @@
 #include "conversion/OutputTypes.h"
 #include "conversion/SequenceWriters.h"
 #include "formats/AVI2.h"
-#include "formats/AviInit.h"
 #include "formats/CMjpegAvi.h"
 #include "formats/CMovieException.h"
 #include "formats/CVideoAvi.h"
@@ -154,13 +153,19 @@ bool AviWriter::Close()
     return ok;
 }
 
-bool AviWriter::DibRows(const Bitmap& frame, int32_t bitCount, std::vector<uint8_t>& rows, std::string& error) const
+bool AviWriter::FitsStream(const Bitmap& frame, std::string& error) const
 {
     // The stream was made for the planned size; another frame would not fit it.
-    if (frame.width() != settings_.width || frame.height() != settings_.height || frame.bitCount() != 24) {
-        error = kCannotCreateFrame;
+    if (frame.width() == settings_.width && frame.height() == settings_.height && frame.bitCount() == 24)
+        return true;
+    error = kCannotCreateFrame;
+    return false;
+}
+
+bool AviWriter::DibRows(const Bitmap& frame, int32_t bitCount, std::vector<uint8_t>& rows, std::string& error) const
+{
+    if (!FitsStream(frame, error))
         return false;
-    }
     if (bitCount == 24) {
         rows = frame.toBottomUp();
         return true;
@@ -178,10 +183,8 @@ bool AviWriter::DibRows(const Bitmap& frame, int32_t bitCount, std::vector<uint8
 
 std::unique_ptr<EncodedFrame> MjpegAviWriter::Encode(const Bitmap& frame, int32_t, int32_t, std::string& error) const
 {
-    if (frame.width() != settings_.width || frame.height() != settings_.height || frame.bitCount() != 24) {
-        error = kCannotCreateFrame;
+    if (!FitsStream(frame, error))
         return nullptr;
-    }
     JpegEncoder encoder;
     if (!encoder.isValid()) {
         error = kMemoryAllocationFailed;

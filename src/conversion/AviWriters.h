@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AVI2;
 class CSizeLimitAviBase;
@@ -71,6 +72,8 @@ protected:
     virtual std::unique_ptr<CSizeLimitAviBase> CreateAvi1(std::string& error) = 0;
     // Stores one frame in an AVI 2.0 file; 0 when it failed.
     virtual int32_t StoreAvi2(AVI2& file, const Stored& frame, uint32_t& chunkSize, uint64_t& totalBytes) = 0;
+    // False with `error` for a frame of another size than the stream's.
+    bool FitsStream(const Bitmap& frame, std::string& error) const;
     // Bottom-up DIB rows of a frame of the planned size; false with `error`.
     bool DibRows(const Bitmap& frame, int32_t bitCount, std::vector<uint8_t>& rows, std::string& error) const;
 

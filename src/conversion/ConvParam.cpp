@@ -6,7 +6,6 @@
 #include "platform/win/StagedFile.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>

@@ -1,15 +1,21 @@
-// A 300-frame 1024x1024 recording converted to a JPEG sequence through the
-// conversion run: the pool of workers against a single worker. Frames come
-// from memory, so the figures are reading-free: compression, file writes and
-// the in-order commit. Files go to a folder under the system temp folder
+// A 300-frame 1024x1024 recording converted through the conversion run: to
+// a JPEG sequence with the pool of workers against a single worker, and to a
+// Motion-JPEG AVI 2.0 file against ffmpeg encoding the same raw frames with
+// all its threads (-threads 0) in the same run. Frames come from memory, so
+// the figures are reading-free: compression, file writes and the in-order
+// commit. Files go to a folder under the system temp folder
 // (VARIR_BENCH_DIR overrides it, to measure another file system).
 
+#include "conversion/AviWriters.h"
 #include "conversion/ConversionRun.h"
 #include "conversion/SequenceWriters.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
 #include <filesystem>
 #include <thread>
 #include <unistd.h>
@@ -105,3 +111,71 @@ void BM_JpegSequence(benchmark::State& state)
 
 // 1: one worker; 0: one per core.
 BENCHMARK(BM_JpegSequence)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+namespace {
+
+void BM_MjpegAvi2(benchmark::State& state)
+{
+    static const MemoryRecording recording;
+    const auto folder = OutputFolder();
+    const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+    for (auto _ : state) {
+        MemoryRecording& source = const_cast<MemoryRecording&>(recording);
+        ConvExNormal composite(Size, Size);
+        AviWriterSettings movie;
+        movie.path = (folder / "bench.avi").string();
+        movie.width = Size;
+        movie.height = Size;
+        movie.scale = 1;
+        movie.rate = 30;
+        movie.quality = 7500;
+        movie.avi2 = true;
+        MjpegAviWriter writer(movie);
+        ConversionSettings settings;
+        settings.outPath = movie.path;
+        settings.workers = workers;
+        settings.hiddenMode = true;
+        ConversionRun run(source, composite, writer, nullptr, settings, {});
+        const auto outcome = run.Write();
+        if (!outcome.result || outcome.framesWritten != Frames)
+            state.SkipWithError("not every frame was written");
+    }
+    std::filesystem::remove_all(folder);
+    state.counters["workers"] = workers;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(Frames) * state.iterations(),
+                                               benchmark::Counter::kIsRate);
+}
+
+// The anchor: ffmpeg turns the same 300 raw frames (B, G, R rows, top row
+// first, read from a file in the page cache) into a Motion-JPEG AVI at the
+// same quality step.
+void BM_FfmpegMjpeg(benchmark::State& state)
+{
+    static const MemoryRecording recording;
+    const auto folder = OutputFolder();
+    const std::string raw = (folder / "frames.bgr").string();
+    {
+        std::ofstream out(raw, std::ios::binary);
+        for (int32_t f = 0; f < Frames; ++f) {
+            const auto frame = recording.ReadFrame(BlockFrame(0, f));
+            for (int32_t y = 0; y < Size; ++y)
+                out.write(reinterpret_cast<const char*>(frame->row(y)), 3 * Size);
+        }
+    }
+    const std::string size = std::to_string(Size) + "x" + std::to_string(Size);
+    const std::string command = "ffmpeg -v error -y -f rawvideo -pix_fmt bgr24 -s " + size + " -r 30 -i '" + raw +
+                                "' -threads 0 -c:v mjpeg -q:v 3 '" + (folder / "ffmpeg.avi").string() + "'";
+    for (auto _ : state) {
+        const int status = std::system(command.c_str());
+        if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            state.SkipWithError("ffmpeg failed");
+    }
+    std::filesystem::remove_all(folder);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(Frames) * state.iterations(),
+                                               benchmark::Counter::kIsRate);
+}
+
+} // namespace
+
+BENCHMARK(BM_MjpegAvi2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_FfmpegMjpeg)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);

@@ -13,7 +13,7 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # tools that check that others read what we write
-  ffmpeg libjpeg-turbo-progs libtiff-tools imagemagick
+  ffmpeg libjpeg-turbo-progs libtiff-tools libtiff-dev imagemagick
   # a virtual display, to look at the running program, and a font for the
   # Japanese texts
   xvfb xauth fonts-ipafont-gothic

@@ -142,6 +142,39 @@ private:
     std::vector<std::thread> threads_;
 };
 
+PlanInputs SourcePlanInputs(const ConversionSource& source, int32_t outputPps)
+{
+    PlanInputs in;
+    in.blocks = source.GetBlockList();
+    in.selected = source.GetSelectedRanges();
+    in.recordRate = source.GetRecordRate();
+    in.outputPps = outputPps;
+    in.eventFrames = source.GetEventFrames();
+    for (int b = 0; b < in.blocks.GetBlockCount(); ++b)
+        in.triggerFrames.push_back(source.GetTrigFrame(static_cast<int16_t>(b)));
+    in.whiteBalanceFrame = source.GetWhiteBalanceFrame();
+    return in;
+}
+
+int64_t SelectedFrameCount(const PlanInputs& in)
+{
+    int64_t selected = 0;
+    for (const auto& range : in.selected)
+        if (range.block != -1 && range.end >= range.start)
+            selected += static_cast<int64_t>(range.end) - range.start + 1;
+    return selected;
+}
+
+bool WriteConversionInfoFile(const ConversionInfoInputs& info, const PlanOutputs& plan, bool hiddenMode,
+                             std::string& error)
+{
+    const std::string path = OutputNaming(info.outPath, hiddenMode).InfoFilePath();
+    if (win::WriteFileReplacing(path, MakeConversionInfo(info, plan)))
+        return true;
+    error = path + " : " + std::strerror(errno) + "\n";
+    return false;
+}
+
 ConversionRun::ConversionRun(ConversionSource& source, ConvExBase& composite, FrameWriter& writer,
                              DiskWatch* diskWatch, ConversionSettings settings, ConversionCallbacks callbacks)
     : source_(source), composite_(composite), writer_(writer), diskWatch_(diskWatch), settings_(std::move(settings)),
@@ -156,24 +189,13 @@ ConversionRun::~ConversionRun() = default;
 ConversionOutcome ConversionRun::Write()
 {
     ConversionOutcome outcome;
-    PlanInputs in;
-    in.blocks = source_.GetBlockList();
-    in.selected = source_.GetSelectedRanges();
-    int64_t selected = 0;
-    for (const auto& range : in.selected)
-        if (range.block != -1 && range.end >= range.start)
-            selected += static_cast<int64_t>(range.end) - range.start + 1;
+    const PlanInputs in = SourcePlanInputs(source_, settings_.outputPps);
+    const int64_t selected = SelectedFrameCount(in);
     if (selected <= 0)
         return outcome;
     if (callbacks_.started)
         callbacks_.started(selected);
 
-    in.recordRate = source_.GetRecordRate();
-    in.outputPps = settings_.outputPps;
-    in.eventFrames = source_.GetEventFrames();
-    for (int b = 0; b < in.blocks.GetBlockCount(); ++b)
-        in.triggerFrames.push_back(source_.GetTrigFrame(static_cast<int16_t>(b)));
-    in.whiteBalanceFrame = source_.GetWhiteBalanceFrame();
     const int64_t total = BuildFramePlan(in, plan_);
     if (total == 0) {
         if (!plan_.rateMissMessage.empty() && callbacks_.message)
@@ -184,6 +206,7 @@ ConversionOutcome ConversionRun::Write()
     if (callbacks_.started)
         callbacks_.started(total);
 
+    writer_.Prepare(total, MakeConversionInfo(InfoInputs(false), plan_));
     std::string error;
     if (!writer_.Open(error)) {
         if (!error.empty() && callbacks_.message)
@@ -275,7 +298,13 @@ ConversionOutcome ConversionRun::Write()
             CommitResult committed = CommitResult::Failed;
             if (done.encoded)
                 committed = writer_.Commit(*done.encoded, frameError);
-            if (committed == CommitResult::OutputLimit) {
+            if (committed == CommitResult::OutputLimit || committed == CommitResult::DoneAtLimit) {
+                if (committed == CommitResult::DoneAtLimit) {
+                    ++outcome.framesWritten;
+                    if (callbacks_.stepped)
+                        callbacks_.stepped(remaining);
+                    --remaining;
+                }
                 if (callbacks_.status)
                     callbacks_.status(settings_.outPath + " " + frameError, IDS_CONVERSION_ABORTED);
                 outcome.outputLimitHit = true;
@@ -320,7 +349,13 @@ ConversionOutcome ConversionRun::Write()
     }
 
     composite_.EndCompose();
-    writer_.Close();
+    if (!writer_.Close() && (result || outcome.outputLimitHit)) {
+        // The frames are written but the output could not be finished.
+        result = false;
+        outcome.outputLimitHit = false;
+        if (callbacks_.message)
+            callbacks_.message(kCannotCreateFrame);
+    }
     if ((result || outcome.outputLimitHit) && !settings_.hiddenMode)
         result = WriteInfoFile();
     outcome.result = result;
@@ -329,7 +364,7 @@ ConversionOutcome ConversionRun::Write()
     return outcome;
 }
 
-bool ConversionRun::WriteInfoFile()
+ConversionInfoInputs ConversionRun::InfoInputs(bool withSettings) const
 {
     ConversionInfoInputs info;
     info.propertyText = source_.GetInfoText();
@@ -338,12 +373,18 @@ bool ConversionRun::WriteInfoFile()
     info.outputRate = EffectiveOutputRate(source_.GetRecordRate(), settings_.outputPps);
     info.codecHandler = writer_.GetCodecHandler();
     info.quality = writer_.GetQuality();
-    info.paramText = settings_.paramText;
-    const std::string path = OutputNaming(settings_.outPath, settings_.hiddenMode).InfoFilePath();
-    if (win::WriteFileReplacing(path, MakeConversionInfo(info, plan_)))
+    if (withSettings)
+        info.paramText = settings_.paramText;
+    return info;
+}
+
+bool ConversionRun::WriteInfoFile()
+{
+    std::string error;
+    if (WriteConversionInfoFile(InfoInputs(true), plan_, settings_.hiddenMode, error))
         return true;
     if (callbacks_.message)
-        callbacks_.message(path + " : " + std::strerror(errno) + "\n");
+        callbacks_.message(error);
     return false;
 }
 

@@ -11,6 +11,7 @@
 // at its size limit ends the whole run with the output kept as a result. A
 // failed frame ends its block; the run goes on with the next one.
 
+#include "conversion/ConversionInfo.h"
 #include "conversion/DiskWatch.h"
 #include "conversion/FrameComposite.h"
 #include "conversion/FrameWriter.h"
@@ -60,6 +61,14 @@ struct ConversionOutcome {
     std::string deleteFailures;
 };
 
+// The plan's inputs from the source, and the frames its selection holds.
+PlanInputs SourcePlanInputs(const ConversionSource& source, int32_t outputPps);
+int64_t SelectedFrameCount(const PlanInputs& in);
+// The information text beside the output (info.outPath); false with the
+// text to show when it cannot be written.
+bool WriteConversionInfoFile(const ConversionInfoInputs& info, const PlanOutputs& plan, bool hiddenMode,
+                             std::string& error);
+
 class ConversionRun {
 public:
     ConversionRun(ConversionSource& source, ConvExBase& composite, FrameWriter& writer, DiskWatch* diskWatch,
@@ -79,6 +88,7 @@ public:
 private:
     class Pipeline;
 
+    ConversionInfoInputs InfoInputs(bool withSettings) const;
     bool WriteInfoFile();
     void DeleteSources(ConversionOutcome& outcome);
 

@@ -21,8 +21,23 @@ std::optional<ConversionSetup> PrepareConversion(const ConversionRequest& reques
     int32_t width = 0, height = 0;
     if (setup.composite)
         setup.composite->GetOutputSize(width, height);
-    setup.writer = CreateWriter(choice.kind, OutputNaming(request.outPath, request.hiddenMode), width, height,
-                                request.quality, request.outputDepth);
+    WriterParams params;
+    params.width = width;
+    params.height = height;
+    params.quality = request.quality;
+    params.outputDepth = request.outputDepth;
+    AviWriterSettings& movie = params.movie;
+    movie.avi2 = request.avi2;
+    // The Motion-JPEG AVI 1.0 writer keeps the job's own rate.
+    const bool recordingRate = request.recRateAvi && (choice.kind != WriterKind::MjpegAvi || request.avi2);
+    AviRateOf(request.fpsScale, request.fpsRate, recordingRate, request.recordRate, movie.scale, movie.rate);
+    movie.handler = request.codecHandler;
+    movie.keyFrameEvery = request.keyFrameEvery;
+    movie.bytesPerSecond = request.bytesPerSecond;
+    movie.stateText = request.codecState;
+    movie.marginBytes = request.fileSystemMarginBytes;
+    movie.fileLimit = request.fileLimit;
+    setup.writer = CreateWriter(choice.kind, OutputNaming(request.outPath, request.hiddenMode), params);
     if (!setup.composite || !setup.writer) {
         error = "not support conversiontype " + lower;
         return std::nullopt;

@@ -19,7 +19,7 @@ struct ConversionRequest {
     std::string outPath;
     int32_t outputPps = 0;      // 0: every recorded frame
     int32_t quality = 7500;     // JPEG quality, percent x 100
-    int32_t outputDepth = 24;   // 8 writes grey BMP files
+    int32_t outputDepth = 24;   // 8 writes grey BMP and TIFF files, monochrome AVI
     int32_t imageWidth = 0;     // the frames' size as the source reads them
     int32_t imageHeight = 0;
     WriterChoiceInputs choice;
@@ -30,6 +30,20 @@ struct ConversionRequest {
     bool deleteSources = false;
     std::string paramText;
     uint64_t diskMarginBytes = 100ull << 20;
+    // Movies: AVI 2.0 or 1.0, the playback rate (the job's scale and rate,
+    // or the recording rate with recRateAvi), the compressor of the codec
+    // writer and the room kept below a FAT volume's file limit.
+    bool avi2 = false;
+    int32_t fpsScale = 1;
+    int32_t fpsRate = 30;
+    bool recRateAvi = false;
+    int32_t recordRate = 0;
+    uint32_t codecHandler = 0; // FOURCC; 0 or "DIB ": uncompressed
+    int32_t keyFrameEvery = 0;
+    int32_t bytesPerSecond = 0;
+    std::string codecState; // hexadecimal
+    uint64_t fileSystemMarginBytes = 100ull << 20;
+    FileLimitSource fileLimit; // by the folder's file system when empty
     unsigned workers = 0;
 };
 

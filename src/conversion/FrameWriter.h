@@ -20,17 +20,23 @@ struct EncodedFrame {
     virtual ~EncodedFrame() = default;
 };
 
-enum class CommitResult { Done, Failed, OutputLimit };
+// OutputLimit: the frame does not fit the output and was not written;
+// DoneAtLimit: it was written, but nothing more fits. Both end the run.
+enum class CommitResult { Done, Failed, OutputLimit, DoneAtLimit };
 
 class FrameWriter {
 public:
     virtual ~FrameWriter() = default;
 
+    // Before Open: the frames the plan holds and the conversion information
+    // (without the settings) that a container stores inside itself.
+    virtual void Prepare(int64_t /*plannedFrames*/, const std::string& /*conversionInfo*/) {}
     virtual bool Open(std::string& error) = 0;
     // Null with `error` (possibly empty) when the frame cannot be written.
     virtual std::unique_ptr<EncodedFrame> Encode(const Bitmap& frame, int32_t frameIndex, int32_t frameNumber,
                                                  std::string& error) const = 0;
     virtual CommitResult Commit(EncodedFrame& frame, std::string& error) = 0;
+    // False when what was written could not be finished.
     virtual bool Close() = 0;
 
     // What the information text reports.

@@ -5,6 +5,7 @@
 #include "formats/JpegCodec.h"
 #include "formats/JpegEncoder.h"
 #include "foundation/Dib.h"
+#include "obrLib/image/ZevTiffFile.h"
 #include "foundation/SystemError.h"
 #include "platform/win/StagedFile.h"
 #include "platform/win/StringTable.h"
@@ -164,6 +165,22 @@ bool BmpSequenceWriter::MakeFile(const Bitmap& frame, std::vector<uint8_t>& file
         } else {
             std::memcpy(row, in, static_cast<size_t>(3 * frame.width()));
         }
+    }
+    return true;
+}
+
+TiffSequenceWriter::TiffSequenceWriter(const OutputNaming& naming, int32_t width, int32_t height, int32_t bitCount)
+    : SequenceWriter(naming, width, height), bitCount_(bitCount == 8 ? 8 : 24)
+{
+}
+
+bool TiffSequenceWriter::MakeFile(const Bitmap& frame, std::vector<uint8_t>& file, std::string& error) const
+{
+    ZevTiffFile tiff;
+    const bool made = bitCount_ == 8 ? tiff.SetGreyFromBitmap(frame) : tiff.SetImageFromBitmap(frame);
+    if (!made || !tiff.MakeFileImage(file)) {
+        error = kCannotCreateFrame;
+        return false;
     }
     return true;
 }

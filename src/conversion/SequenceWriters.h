@@ -1,7 +1,7 @@
 #pragma once
 
-// JPEG and BMP image sequences: one complete file per output frame, named by
-// the output's numbering.
+// JPEG, BMP and TIFF image sequences: one complete file per output frame,
+// named by the output's numbering.
 
 #include "conversion/FrameWriter.h"
 #include "conversion/OutputNaming.h"
@@ -49,6 +49,19 @@ class BmpSequenceWriter : public SequenceWriter {
 public:
     // bitCount 8 writes grey (the blue byte of each pixel), 24 the colour frame.
     BmpSequenceWriter(const OutputNaming& naming, int32_t width, int32_t height, int32_t bitCount);
+
+protected:
+    bool MakeFile(const Bitmap& frame, std::vector<uint8_t>& file, std::string& error) const override;
+
+private:
+    int32_t bitCount_;
+};
+
+class TiffSequenceWriter : public SequenceWriter {
+public:
+    // bitCount 8 writes grey (the blue byte of each pixel, one sample), 24
+    // the colour frame (R, G, B samples); rows from the top.
+    TiffSequenceWriter(const OutputNaming& naming, int32_t width, int32_t height, int32_t bitCount);
 
 protected:
     bool MakeFile(const Bitmap& frame, std::vector<uint8_t>& file, std::string& error) const override;

@@ -21,14 +21,27 @@ WriterChoice ChooseWriter(const std::string& ext, const WriterChoiceInputs& in)
     return {};
 }
 
-std::unique_ptr<FrameWriter> CreateWriter(WriterKind kind, const OutputNaming& naming, int32_t width,
-                                          int32_t height, int32_t quality, int32_t outputDepth)
+std::unique_ptr<FrameWriter> CreateWriter(WriterKind kind, const OutputNaming& naming, const WriterParams& params)
 {
+    const int32_t width = params.width, height = params.height;
+    const int32_t depth = params.outputDepth == 8 ? 8 : 24;
+    AviWriterSettings movie = params.movie;
+    movie.path = naming.OutPath();
+    movie.width = width;
+    movie.height = height;
+    movie.quality = params.quality;
+    movie.outputDepth = depth;
     switch (kind) {
     case WriterKind::Jpeg:
-        return std::make_unique<JpegSequenceWriter>(naming, width, height, quality);
+        return std::make_unique<JpegSequenceWriter>(naming, width, height, params.quality);
     case WriterKind::Bmp:
-        return std::make_unique<BmpSequenceWriter>(naming, width, height, outputDepth == 8 ? 8 : 24);
+        return std::make_unique<BmpSequenceWriter>(naming, width, height, depth);
+    case WriterKind::Tiff:
+        return std::make_unique<TiffSequenceWriter>(naming, width, height, depth);
+    case WriterKind::MjpegAvi:
+        return std::make_unique<MjpegAviWriter>(std::move(movie));
+    case WriterKind::Avi:
+        return std::make_unique<CodecAviWriter>(std::move(movie));
     default:
         return nullptr;
     }

@@ -3,6 +3,7 @@
 // Which writer converts to an output, from the output's extension (lower
 // case, without its dot), and whether it gets the wave-graph composite.
 
+#include "conversion/AviWriters.h"
 #include "conversion/FrameWriter.h"
 #include "conversion/OutputNaming.h"
 
@@ -29,10 +30,20 @@ struct WriterChoiceInputs {
 // The extension compares exactly: "AVI" gives no writer.
 WriterChoice ChooseWriter(const std::string& ext, const WriterChoiceInputs& in);
 
-// The writer of a choice for frames of width x height; null for the kinds
-// this program does not write yet (movies, TIFF, recorded-data files).
-// quality is on the 0..10000 scale; outputDepth 8 writes grey BMP files.
-std::unique_ptr<FrameWriter> CreateWriter(WriterKind kind, const OutputNaming& naming, int32_t width,
-                                          int32_t height, int32_t quality, int32_t outputDepth);
+// What a writer is made with. width and height are the composite's output
+// size, quality is on the 0..10000 scale, outputDepth 8 writes grey BMP and
+// TIFF files and monochrome AVI; `movie` holds the rest of an AVI writer's
+// settings (its path, size, quality and depth come from here).
+struct WriterParams {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t quality = 7500;
+    int32_t outputDepth = 24;
+    AviWriterSettings movie;
+};
+
+// The writer of a choice; null for the kinds that do not write frame by
+// frame through a conversion run (deep TIFF, recorded-data files).
+std::unique_ptr<FrameWriter> CreateWriter(WriterKind kind, const OutputNaming& naming, const WriterParams& params);
 
 } // namespace conversion

@@ -60,6 +60,12 @@ public:
     // or when the super index has no room for another standard index.
     int32_t WriteFrame(const void* pixels, int32_t size, uint32_t* chunkSize, uint64_t* totalBytes);
     int32_t WriteFrame(const void* pixels, int32_t size);
+    // One frame compressed already by the caller, in the stream's stored
+    // form (a JPEG for an own-encoder stream, DIB rows for an uncompressed
+    // one), kept as a key frame. Compression can then run on other threads
+    // while frames are stored in order. 0 for a codec stream, which
+    // compresses its frames itself, and as WriteFrame otherwise.
+    int32_t WriteCompressedFrame(const void* data, int32_t size, uint32_t* chunkSize, uint64_t* totalBytes);
     // 1 when the file is complete; 0 when nothing was being written or any
     // write failed (a read-side object: ends decompression, returns 1).
     int32_t FinishWrite();
@@ -128,6 +134,8 @@ private:
     bool PutWord(uint32_t value);
     bool PatchWord(int64_t offset, uint32_t value);
     int32_t WriteChunk(const void* data, uint32_t size, uint32_t flags);
+    // Writes a frame's chunk and counts its bytes.
+    int32_t StoreFrame(const void* data, uint32_t length, uint32_t flags, uint32_t* chunkSize, uint64_t* totalBytes);
     bool StartNextRiff();
     bool FlushStandardIndex();
     bool WriteLegacyIndex();

@@ -345,18 +345,34 @@ int32_t AVI2::WriteFrame(const void* pixels, int32_t size, uint32_t* chunkSize, 
             length = static_cast<uint32_t>(coded.size());
             flags = key ? AVIIF_KEYFRAME : 0;
         }
-        const int32_t result = WriteChunk(data, length, flags);
-        if (result == 0)
-            return 0;
-        totalBytes_ += length;
-        if (chunkSize != nullptr)
-            *chunkSize = length;
-        if (totalBytes != nullptr)
-            *totalBytes = totalBytes_;
-        return result;
+        return StoreFrame(data, length, flags, chunkSize, totalBytes);
     } catch (...) {
         return 0;
     }
+}
+
+int32_t AVI2::WriteCompressedFrame(const void* data, int32_t size, uint32_t* chunkSize, uint64_t* totalBytes)
+{
+    if (!writing_ || failed_ || !Usable() || data == nullptr || size <= 0 || codec_ != nullptr)
+        return 0;
+    try {
+        return StoreFrame(data, static_cast<uint32_t>(size), FlagsOwnFrame, chunkSize, totalBytes);
+    } catch (...) {
+        return 0;
+    }
+}
+
+int32_t AVI2::StoreFrame(const void* data, uint32_t length, uint32_t flags, uint32_t* chunkSize, uint64_t* totalBytes)
+{
+    const int32_t result = WriteChunk(data, length, flags);
+    if (result == 0)
+        return 0;
+    totalBytes_ += length;
+    if (chunkSize != nullptr)
+        *chunkSize = length;
+    if (totalBytes != nullptr)
+        *totalBytes = totalBytes_;
+    return result;
 }
 
 int32_t AVI2::WriteChunk(const void* data, uint32_t size, uint32_t flags)

@@ -259,11 +259,11 @@ TEST(ConversionSetup, JpegOutputOfTheChosenNameOpensAsASequence)
 TEST(ConversionSetup, OutputsWithoutAWriterAreRefusedByExtension)
 {
     ConversionRequest request;
-    request.outPath = "/tmp/x.avi";
+    request.outPath = "/tmp/x.tvr";
     request.imageWidth = request.imageHeight = 8;
     std::string error;
     EXPECT_FALSE(PrepareConversion(request, error));
-    EXPECT_EQ(error, "not support conversiontype avi");
+    EXPECT_EQ(error, "not support conversiontype tvr");
 }
 
 } // namespace

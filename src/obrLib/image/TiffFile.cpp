@@ -619,13 +619,28 @@ bool TiffFile::MakeHeaderBlock(std::vector<uint8_t>& block) const
     return true;
 }
 
-bool TiffFile::Save(const std::string& path)
+bool TiffFile::PrepareSave(std::vector<uint8_t>& header, uint64_t& pixelBytes)
 {
     if (Find(StripByteCounts) == nullptr)
         SetStripByteCounts(static_cast<uint32_t>(std::min<uint64_t>(GetImageDataSize(), 0xFFFFFFFF)));
+    pixelBytes = GetStripByteCount();
+    return MakeHeaderBlock(header) && pixelBytes <= pixels_.size();
+}
+
+bool TiffFile::MakeFileImage(std::vector<uint8_t>& file)
+{
+    uint64_t pixelBytes = 0;
+    if ((BigEndian() && SampleBytes() > 1) || !PrepareSave(file, pixelBytes))
+        return false;
+    file.insert(file.end(), pixels_.begin(), pixels_.begin() + static_cast<std::ptrdiff_t>(pixelBytes));
+    return true;
+}
+
+bool TiffFile::Save(const std::string& path)
+{
     std::vector<uint8_t> header;
-    const uint64_t pixelBytes = GetStripByteCount();
-    if (!MakeHeaderBlock(header) || pixelBytes > pixels_.size())
+    uint64_t pixelBytes = 0;
+    if (!PrepareSave(header, pixelBytes))
         return false;
     win::StagedFile file(path);
     if (!file.Write(header.data(), header.size()))

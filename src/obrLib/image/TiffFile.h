@@ -147,6 +147,9 @@ public:
     // Writes the file through a temporary file renamed over the target; false
     // (and no file under the name) when any step fails.
     bool Save(const std::string& path);
+    // The bytes Save writes, in memory, for a little-endian file (or one of
+    // 8-bit samples); false when the directory does not fit.
+    bool MakeFileImage(std::vector<uint8_t>& file);
     // The bytes before the pixels, as long as the first StripOffsets value;
     // false when the directory and values do not fit.
     bool MakeHeaderBlock(std::vector<uint8_t>& block) const;
@@ -212,6 +215,8 @@ protected:
     // Pixels of a big-endian file to machine order, and 24-bit R,G,B to B,G,R.
     void FinishPixels(bool swapRgb);
     void Replace(std::unique_ptr<IFDEntry> entry);
+    // The strip byte count entry completed and the bytes before the pixels.
+    bool PrepareSave(std::vector<uint8_t>& header, uint64_t& pixelBytes);
     bool BigEndian() const { return byteOrder_ == "MM"; }
     // Bytes of one stored sample (1, 2 or 4).
     uint32_t SampleBytes() const;

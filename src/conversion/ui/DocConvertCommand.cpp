@@ -78,6 +78,12 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
     request.choice.imageDepth = dialog.GetBitDepth();
     request.choice.waveComposite = dialog.m_composite != 0;
     request.effectiveRecordRate = rate;
+    request.avi2 = dialog.m_avi2 != 0;
+    dialog.GetFpsScaleRate(request.fpsScale, request.fpsRate);
+    request.codecHandler = dialog.GetFourcc();
+    request.keyFrameEvery = dialog.GetKeyFrame();
+    request.bytesPerSecond = dialog.GetBitRate();
+    request.codecState = dialog.GetCompState();
     std::string error;
     std::optional<ConversionSetup> setup = PrepareConversion(request, error);
     if (!setup) {

@@ -5,6 +5,7 @@
 #include "controls/ui/SpinButtons.h"
 #include "conversion/CodecChoice.h"
 #include "conversion/DocSizeCheckDoc.h"
+#include "conversion/OutputTypes.h"
 #include "conversion/SaveCheckStringIds.h"
 #include "conversion/ui/AutoConvFileSaveDlg.h"
 #include "conversion/ui/CodecChooserDlg.h"
@@ -12,6 +13,7 @@
 #include "conversion/ui/DocConvertCommand.h"
 #include "docview/DocTestPorts.h"
 #include "filedocs/AviDoc.h"
+#include "formats/AviTestSupport.h"
 #include "outside/OutsideClasses.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/StringTable.h"
@@ -141,6 +143,38 @@ TEST_F(ConvFileSaveTest, AJpegSequenceOfTheChosenRangeIsWrittenAndReadsBack)
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "take_00000005.jpg"));
     EXPECT_EQ(settings.compRatio, 10);
+}
+
+TEST_F(ConvFileSaveTest, AMotionJpegAviOfTheChosenRangeIsWrittenAndReadsBack)
+{
+    if (!testing_support::ToolAvailable("ffprobe"))
+        GTEST_SKIP() << "ffprobe is not installed";
+    settings.defConvType = kTypeAvi;
+    ui::MessageBoxAnswers boxes;
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CConvFileSave*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        driven = true;
+        EXPECT_EQ(dialog->GetSelectedType(), kTypeAvi);
+        qobject_cast<QRadioButton*>(dialog->ControlById(CConvFileSave::kMjpeg))->click();
+        EXPECT_EQ(dialog->m_softMjpeg, 1);
+        Type(dialog->ControlById(CConvFileSave::kStartEdit), "2");
+        Type(dialog->ControlById(CConvFileSave::kEndEdit), "6");
+        dialog->FileNameBox()->setText("take");
+        QTest::mouseClick(SaveButton(dialog), Qt::LeftButton);
+    });
+    const ConvertCommandResult result = RunDocumentConversion(movie(), settings, nullptr);
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(result, ConvertCommandResult::Converted);
+    for (const auto& asked : boxes.Asked())
+        ADD_FAILURE() << "unexpected box: " << asked.text;
+    avitest::Probe probe;
+    ASSERT_TRUE(avitest::ProbeFile((dir / "take.avi").string(), probe));
+    EXPECT_EQ(probe.codec, "mjpeg");
+    EXPECT_EQ(probe.width, kWidth);
+    EXPECT_EQ(probe.height, kHeight);
+    EXPECT_EQ(probe.frames, 5);
 }
 
 TEST_F(ConvFileSaveTest, ARangeOutsideTheRecordingIsRefusedAndTheDialogStaysOpen)

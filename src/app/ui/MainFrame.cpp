@@ -138,13 +138,15 @@ bool CMainFrame::OnCreate()
                           [this](int id) { return qobject_cast<QDockWidget*>(Bar(id)); });
 
     // Until the over-exposure bar has stored its key, the two exposure bars
-    // go to the start of the bottom row.
+    // go to the start of the bottom row: the over-exposure bar first, then
+    // the exposure colour bar, ahead of the bars docked after them.
     const std::string& ini = theApp_.Settings().SettingsPath();
     if (win::GetPrivateProfileInt("OPTION", "EXPOSURE_COLOR", -1, ini.c_str()) == -1) {
-        for (QDockWidget* bar : {overExposure, exposureColor}) {
+        for (QDockWidget* bar : {overExposure, exposureColor, cameraControl, subPlayback, mainPlayback, parameter}) {
+            const bool shown = !bar->isHidden();
             removeDockWidget(bar);
-            addDockWidget(Qt::BottomDockWidgetArea, bar);
-            splitDockWidget(bar, cameraControl, Qt::Horizontal);
+            addDockWidget(Qt::BottomDockWidgetArea, bar, Qt::Horizontal);
+            bar->setVisible(shown);
         }
     }
     LoadBarState();

@@ -255,9 +255,12 @@ void PlaybarHalf::SetRecordRate(int32_t rate)
 void PlaybarHalf::SetPositionUnit(bool timeDisplay)
 {
     const QString text = ui::StringText(timeDisplay ? kUnitSecondsText : kUnitFramesText);
-    for (QLabel* unit : units_)
-        if (unit)
+    for (QLabel* unit : units_) {
+        if (unit) {
             unit->setText(text);
+            FitLabelToText(unit);
+        }
+    }
 }
 
 BlockFrame PlaybarHalf::ParseCurFrameText(const std::string& blockText, const std::string& frameText,

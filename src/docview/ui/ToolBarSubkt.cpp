@@ -72,6 +72,7 @@ void BuildHalf(QWidget* bar, PlaybarHalf& half, const HalfLayout& l, const Split
     for (size_t i = 0; i < 4; ++i) {
         auto* label = new QLabel(ui::StringText(texts[i]), bar);
         label->setGeometry(Du(l.labelX[i], 4, l.labelW[i], 8));
+        FitLabelToText(label);
     }
 }
 
@@ -87,6 +88,7 @@ CToolBarSubkt::~CToolBarSubkt() = default;
 int CToolBarSubkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool time100ns)
 {
     SetBarControlId(this, 1106);
+    UseBarFont(this);
     buttons_ = new PlaybarButtons(this, router);
     for (PlaybarHalf* half : {&left_, &right_}) {
         half->SetOwner(owner);

@@ -33,6 +33,7 @@ void AddLabel(QWidget* bar, uint32_t textId, const QRect& place, Qt::Alignment a
     auto* label = new QLabel(ui::StringText(textId), bar);
     label->setGeometry(place);
     label->setAlignment(align | Qt::AlignVCenter);
+    FitLabelToText(label);
 }
 
 } // namespace
@@ -46,6 +47,7 @@ CToolBarkt::~CToolBarkt() = default;
 int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basicMode, bool time100ns)
 {
     SetBarControlId(this, 136);
+    UseBarFont(this);
     half_.SetOwner(owner);
     half_.Model().time100ns = time100ns;
     buttons_ = new PlaybarButtons(this, router);

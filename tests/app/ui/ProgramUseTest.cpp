@@ -22,7 +22,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
 #include <filesystem>
@@ -118,6 +121,14 @@ const UseCase kCases[] = {
          EXPECT_NE(&s.Doc(), nullptr);
          EXPECT_EQ(s.Doc().GetPlayRateLabel(), rate.toStdString());
          EXPECT_EQ(s.RateBox().currentText(), rate);
+     }},
+    {"the keys go to the document just opened",
+     [](Session& s) {
+         s.Bar().Half().Edit(0)->setFocus();
+         ASSERT_TRUE(s.program.Documents().OpenDocumentFile(s.Write("Second.avi")));
+         QWidget* focus = QApplication::focusWidget();
+         ASSERT_NE(focus, nullptr);
+         EXPECT_TRUE(s.program.ActiveFrame()->isAncestorOf(focus)) << focus->metaObject()->className();
      }},
     {"the close command closes the document and its window",
      [](Session& s) {
@@ -219,6 +230,22 @@ const UseCase kCases[] = {
          s.program.MainFrame().ReloadBarState(true);
          EXPECT_FALSE(BarControl(&s.Bar(), 1233)->isHidden());
      }},
+    {"on a first run the exposure bars lead the bottom row",
+     [](Session& s) {
+         CMainFrame& main = s.program.MainFrame();
+         const std::vector<int> order = {CMainFrame::kOverExposureBar, CMainFrame::kExposureColorBar,
+                                         CMainFrame::kCameraControlBar};
+         for (int id : order)
+             main.Bar(id)->show();
+         QCoreApplication::processEvents();
+         int left = -1;
+         for (int id : order) {
+             QWidget* bar = main.Bar(id);
+             EXPECT_EQ(main.dockWidgetArea(qobject_cast<QDockWidget*>(bar)), Qt::BottomDockWidgetArea) << id;
+             EXPECT_GT(bar->x(), left) << id;
+             left = bar->x();
+         }
+     }},
     {"the full screen display is kept for the next document",
      [](Session& s) {
          EXPECT_TRUE(s.program.Command(32973));
@@ -252,5 +279,73 @@ TEST(ProgramStart, MakesTheImageFolderTheFileDialogsStartIn)
     else
         unsetenv("HOME");
 }
+
+} // namespace
+
+namespace {
+
+// Where a label's text lies within the label, by its alignment.
+QRect TextArea(const QLabel& label)
+{
+    const int width = label.fontMetrics().horizontalAdvance(label.text());
+    QRect area = label.geometry();
+    if (label.alignment() & Qt::AlignRight)
+        area.setLeft(area.right() - width + 1);
+    else
+        area.setWidth(width);
+    return area;
+}
+
+struct LanguageCase {
+    const char* name;
+    const char* ini;
+};
+
+class PlaybarReadingTest : public testing::TestWithParam<LanguageCase> {};
+
+// Every label of the playback bar shows its whole text, none runs into
+// another, and a position shows with its sign in the frame edits.
+TEST_P(PlaybarReadingTest, LabelsAndPositionsShowWhole)
+{
+    ui::MessageBoxAnswers boxes;
+    RunningProgram program(GetParam().ini);
+    ASSERT_TRUE(program.Started());
+    sample::AviOptions options;
+    options.frames = 10;
+    options.motionJpeg = true;
+    ASSERT_TRUE(sample::WriteAvi(program.Path("s.avi"), options));
+    ASSERT_TRUE(program.Documents().OpenDocumentFile(program.Path("s.avi")));
+    QCoreApplication::processEvents();
+    CToolBarkt& bar = *MainFramePlaybars::Of(&program.MainFrame())->MainBar();
+    program.Screenshot(std::string("playbar_") + GetParam().name);
+
+    std::vector<const QLabel*> labels;
+    for (const QLabel* label : bar.findChildren<QLabel*>())
+        if (label->isVisibleTo(&bar) && !label->text().isEmpty())
+            labels.push_back(label);
+    ASSERT_GE(labels.size(), 7u);
+    for (const QLabel* label : labels) {
+        const std::string text = label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << text;
+        EXPECT_LE(label->fontMetrics().height(), label->height()) << text;
+        for (const QLabel* other : labels)
+            if (other != label)
+                EXPECT_FALSE(TextArea(*label).intersects(TextArea(*other)))
+                    << text << " runs into " << other->text().toStdString();
+    }
+    for (int which = 0; which < 3; ++which) {
+        const QLineEdit* edit = bar.Half().Edit(which);
+        EXPECT_EQ(edit->text().toStdString(), which == 2 ? "+00000009" : "+00000000");
+        const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+        const int room = edit->width() - 2 * frame - 4; // the edit's own margins
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), room) << which;
+    }
+    program.Documents().CloseAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlaybarReadingTest,
+                         testing::Values(LanguageCase{"english", ""},
+                                         LanguageCase{"japanese", "[PROGRAM]\nLocalizationUS=2\n"}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
 } // namespace

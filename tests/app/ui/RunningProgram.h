@@ -17,6 +17,8 @@
 #include "filedocs/FileDocSettings.h"
 #include "outside/OutsideClasses.h"
 #include "platform/ui/CommandRouter.h"
+#include "platform/ui/StringLanguage.h"
+#include "platform/win/StringTable.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +48,8 @@ inline std::string UniqueProgramName()
 // folder of its own, with the recordings written into that folder.
 class RunningProgram {
 public:
-    RunningProgram()
+    // `ini`: the settings file the program finds on its start (none when empty).
+    explicit RunningProgram(const std::string& ini = {})
         : registry_("[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V5]\n"
                     "\"ActLogPath\"=\"/nonexistent/v5\"\n\"TtCmdDb\"=\"c\"\n\"TtPrmDb\"=\"p\"\n"
                     "[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V3]\n"
@@ -56,6 +59,8 @@ public:
         StartupEnvironment env;
         env.programFolder = dir_.path().string() + "/";
         env.programName = UniqueProgramName();
+        if (!ini.empty())
+            dir_.write(env.programName + ".ini", ini);
         env.versions = &versions_;
         env.adapters = [](std::vector<NetworkAdapter>& list) {
             list.push_back(NetworkAdapter{});
@@ -74,6 +79,8 @@ public:
         app_->ExitInstance();
         app_.reset();
         SetFileDocSettings(nullptr);
+        // The next program in the process starts in English again.
+        ui::InstallStringLanguage(win::LANG_ENGLISH_US);
     }
 
     bool Started() const { return started_; }

@@ -297,24 +297,27 @@ void CMainFrame::SetColorInfo(uint8_t r, uint8_t g, uint8_t b, bool valid)
     Status().Update();
 }
 
+void CMainFrame::ShowNoDocument()
+{
+    setWindowTitle(QStringLiteral("VARIR"));
+    pointer_.valid = false;
+}
+
 void CMainFrame::OnActiveFrameChanged(ui::ChildFrameBase* now, ui::ChildFrameBase* before)
 {
     ui::MainFrameBase::OnActiveFrameChanged(now, before);
-    const QString program = QStringLiteral("VARIR");
     if (!now) {
-        setWindowTitle(program);
-        pointer_.valid = false;
+        ShowNoDocument();
         return;
     }
     // The last window may go without another becoming active.
+    disconnect(now, &QObject::destroyed, this, nullptr);
     connect(now, &QObject::destroyed, this, [this] {
-        if (MdiArea()->subWindowList().isEmpty()) {
-            setWindowTitle(QStringLiteral("VARIR"));
-            pointer_.valid = false;
-        }
+        if (MdiArea()->subWindowList().isEmpty())
+            ShowNoDocument();
     }, Qt::QueuedConnection);
     QString name = now->windowTitle();
     if (name.isEmpty())
         name = QFileInfo(QString::fromStdString(now->GetDocument().PathName())).fileName();
-    setWindowTitle(name.isEmpty() ? program : program + QStringLiteral(" - [") + name + QStringLiteral("]"));
+    setWindowTitle(name.isEmpty() ? QStringLiteral("VARIR") : QStringLiteral("VARIR - [") + name + QStringLiteral("]"));
 }

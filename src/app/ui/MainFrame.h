@@ -86,6 +86,8 @@ private:
     // The close procedure; true when the window may go.
     bool OnClose();
     void HideStartHiddenBars();
+    // The title and pointer record without a document window.
+    void ShowNoDocument();
 
     CDuVozeApp& theApp_;
     CVoDuvePacDio dio_;

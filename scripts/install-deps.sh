@@ -17,6 +17,8 @@ packages=(
   # a virtual display, to look at the running program, and a font for the
   # Japanese texts
   xvfb xauth fonts-ipafont-gothic
+  # Qt's own texts (file dialogs, standard buttons) in Japanese
+  qt6-translations-l10n
   # the metric-compatible stand-in for the "Arial" the superimposed texts name
   fonts-liberation2
   # a decimal-comma locale, so tests can show that numbers ignore the locale

@@ -28,7 +28,10 @@ bool LoadConverterServer(const std::string& serverPath)
     if (serverPath.empty())
         return false;
     static std::mutex mutex;
-    static win::Library library;
+    // Never unloaded: the class table's entry for the server's class holds
+    // code of the library, and the table goes among the static objects at
+    // exit, after any static library object would have unloaded it.
+    static win::Library& library = *new win::Library;
     static std::string loadedPath;
     std::scoped_lock lock(mutex);
     // One server per process: its class is registered once.

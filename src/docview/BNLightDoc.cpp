@@ -3,6 +3,8 @@
 #include "docview/DocMessages.h"
 #include "docview/PlaceholderImage.h"
 #include "foundation/Dib.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/StringTable.h"
 #include "platform/win/HeldLocks.h"
 
 #include <cassert>
@@ -263,6 +265,20 @@ std::shared_ptr<ui::MessageTarget> CBNLightDoc::GetFrameTarget() const
 {
     std::lock_guard lock(targetLock);
     return frameTarget;
+}
+
+std::string CBNLightDoc::FileErrorText(uint32_t stringId, const std::string& path)
+{
+    std::string text = win::LoadStringText(stringId);
+    // The path is never read as a format.
+    if (const size_t at = text.find("%s"); at != std::string::npos)
+        return text.replace(at, 2, path);
+    return path + "\n" + text;
+}
+
+void CBNLightDoc::ShowOpenError(uint32_t stringId, const std::string& path)
+{
+    ui::MessageBox(FileErrorText(stringId, path), ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
 bool CBNLightDoc::PostError(uint32_t stringId) const

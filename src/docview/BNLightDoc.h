@@ -444,6 +444,13 @@ public:
     // Posts one error notice (a string id) to the frame window, which shows
     // it; false without a living frame window.
     bool PostError(uint32_t stringId) const;
+    // Tells the user at once why `path` does not open: the string's text
+    // with the file's name (FileErrorText). User-interface thread; the
+    // open's own failure message follows it.
+    static void ShowOpenError(uint32_t stringId, const std::string& path);
+    // A message about a file: the string's "%s" becomes the path; a text
+    // without one gets the path on the line before it.
+    static std::string FileErrorText(uint32_t stringId, const std::string& path);
     void SetWaveTabView(WaveTabPort* view);
     WaveTabPort* GetWaveTabView() const { return waveTabView; }
     // The frame around the document's view, as far as the document uses it.

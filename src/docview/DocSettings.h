@@ -43,6 +43,11 @@ public:
     virtual void SetSiFontSizeType(int) {}
     // The play-rate text of the main toolbar (PROGRAM/PLAY_RATE).
     virtual std::string GetPlayRateText() const { return "15"; }
+    virtual void SetPlayRateText(const std::string&) {}
+    // Whether images are shown fitted to their windows (the full-screen
+    // display); a frame that becomes active takes it over.
+    virtual bool GetFullScreen() const { return false; }
+    virtual void SetFullScreen(bool) {}
     // The folder snapshots are offered in, and the JPEG quality setting
     // (below 100 as it is, else hundredfold).
     virtual std::string GetSnapshotFolder() const { return {}; }

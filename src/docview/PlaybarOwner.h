@@ -9,6 +9,7 @@
 #include "foundation/BlockFrame.h"
 
 #include <cstdint>
+#include <string>
 
 class PlaybarOwner {
 public:
@@ -24,6 +25,8 @@ public:
     // The play range's start and end.
     virtual void SetDocPlayStart(int pane, const BlockFrame& position) = 0;
     virtual void SetDocPlayEnd(int pane, const BlockFrame& position) = 0;
+    // The user chose a play rate in the bar's rate box.
+    virtual void SetDocPlayRate(int pane, const std::string& label) = 0;
     virtual void BeginBusyCursor() = 0;
     virtual void ResetBusyCursor() = 0;
     // A message the owner deferred while the bar committed a typed range.

@@ -7,6 +7,7 @@
 #include "outside/AviFilterDispatch.h"
 #include "platform/com/ComException.h"
 #include "platform/com/ParamTypes.h"
+#include "platform/app/MessageBox.h"
 #include "platform/win/DebugOutput.h"
 
 #include <span>
@@ -61,7 +62,7 @@ bool CAviDoc::OnOpenDocument(const std::string& path)
     opened = 0;
     SetPathParts(path, false);
     if (!FileExists(path)) {
-        PostError(kStrFileNotFound);
+        ShowOpenError(kStrFileNotFound, path);
         return false;
     }
     if (!OpenMovie(path))
@@ -78,7 +79,7 @@ bool CAviDoc::OpenMovie(const std::string& path)
     if (!filter.Dispatch()) {
         // No filter: nothing could be read, so the open fails instead of
         // showing an empty document.
-        PostError(kStrCannotOpenMovie);
+        ShowOpenError(kStrCannotOpenMovie, path);
         return false;
     }
     try {
@@ -98,10 +99,11 @@ bool CAviDoc::OpenMovie(const std::string& path)
         SetPlayRate(rate);
         frames.Open(bytes > 0 ? static_cast<size_t>(bytes) : 0);
         return true;
-    } catch (const com::Exception&) {
-        PostError(kStrCannotOpenMovie);
+    } catch (const com::Exception& error) {
+        // The filter's own message, then the file.
+        ui::MessageBox(std::string(error.what()) + "\n" + path, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     } catch (const std::exception&) {
-        PostError(kStrCannotOpenMovie);
+        ui::MessageBox("Can't open " + path, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     }
     return false;
 }

@@ -61,7 +61,7 @@ bool CBmpDoc::OnOpenDocument(const std::string& pathIn)
     uint32_t error = 0;
     if (!ReadFrameFile(path, error)) {
         if (error != 0)
-            PostError(error);
+            ShowOpenError(error, path);
         return false;
     }
     LoadInfoText();

@@ -73,12 +73,10 @@ void CFileCtrlDoc::ShowFrame(const BlockFrame& position)
     uint32_t error = 0;
     std::shared_ptr<const Bitmap> frame = DecodeFrame(position, error);
     if (frame && !frame->isNull()) {
-        ClearFrameError();
         SetBitmap(std::move(frame));
         return;
     }
-    // A gap shows the placeholder quietly; a failure that repeats on every
-    // frame is told once.
+    // A gap shows the placeholder quietly; a failure is told once.
     if (error != 0)
         ReportFrameError(error);
     ShowPlaceholder();
@@ -536,6 +534,10 @@ bool CFileCtrlDoc::FindTestCamera(int& rate, int& t0) const
 
 void CFileCtrlDoc::ReportFrameError(uint32_t stringId) const
 {
-    if (lastFrameError.exchange(stringId) != stringId)
-        PostError(stringId);
+    {
+        std::lock_guard lock(frameErrorLock);
+        if (!reportedFrameErrors.insert(stringId).second)
+            return;
+    }
+    PostError(stringId);
 }

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -155,9 +156,9 @@ protected:
     // from the first position; then through the blocks of a burst list.
     // False when no block holds the position.
     bool FileFrameIndex(const BlockFrame& position, int32_t firstOffset, int32_t& index) const;
-    // Tells the frame window once about a failure that repeats on every frame.
+    // Tells the frame window about a failure to show a frame once for the
+    // document: a damaged frame met again (played in a loop) stays quiet.
     void ReportFrameError(uint32_t stringId) const;
-    void ClearFrameError() const { lastFrameError.store(0); }
     // The record rate of the test camera named like the file, with its T=0
     // offset; false when no camera matches (the later of two matches wins).
     bool FindTestCamera(int& rate, int& t0) const;
@@ -198,5 +199,6 @@ private:
     bool trimEnabled = false;
     bool trimEditing = false;
     win::RECT trimRect{};
-    mutable std::atomic<uint32_t> lastFrameError{0};
+    mutable std::mutex frameErrorLock; // guards reportedFrameErrors
+    mutable std::set<uint32_t> reportedFrameErrors;
 };

@@ -17,7 +17,7 @@ bool CWmvDoc::OnOpenDocument(const std::string& path)
     opened = 0;
     if (!detector.Open(path) || detector.FrameRate() <= 0.0 || detector.FrameBytes() == 0) {
         detector.Close();
-        PostError(kStrCannotOpenMovie);
+        ShowOpenError(kStrCannotOpenMovie, path);
         return false;
     }
     opened = 1;

@@ -5,6 +5,7 @@
 #include "filedocs/FileDocSettings.h"
 
 #include "outside/AviFilterDispatch.h"
+#include "platform/app/MessageBoxAnswers.h"
 #include "platform/com/ClassRegistry.h"
 
 #include <gtest/gtest.h>
@@ -126,8 +127,10 @@ TEST(AviDocTest, WithoutTheFilterTheOpenFailsWithAMessage)
         Uninstalled uninstalled;
         avi = std::make_unique<Opened<CAviDoc>>();
     }
+    ui::MessageBoxAnswers boxes;
     EXPECT_FALSE(avi->Open(path));
-    EXPECT_EQ(avi->errors->Errors(), std::vector<uint32_t>{4342});
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked().front().text, path + "\nCould not open file.");
 }
 
 TEST(AviDocTest, TestCameraNamedLikeTheFileGivesRateAndT0)
@@ -154,7 +157,9 @@ TEST(AviDocTest, TestCameraNamedLikeTheFileGivesRateAndT0)
 struct DamagedCase {
     const char* name;
     std::function<std::string(const testing_support::TempDir&)> make;
-    uint32_t error; // string id posted to the frame window
+    // The message shown while the file fails to open, before its path;
+    // empty: the AVI filter's own message.
+    const char* message;
 };
 
 class AviDocDamagedTest : public testing::TestWithParam<DamagedCase> {};
@@ -163,29 +168,43 @@ TEST_P(AviDocDamagedTest, OpenFailsWithTheMessage)
 {
     testing_support::TempDir dir;
     Opened<CAviDoc> avi;
-    EXPECT_FALSE(avi.Open(GetParam().make(dir)));
-    EXPECT_EQ(avi.errors->Errors(), std::vector<uint32_t>{GetParam().error});
+    ui::MessageBoxAnswers boxes;
+    const std::string path = GetParam().make(dir);
+    EXPECT_FALSE(avi.Open(path));
+    // Told at once, with the file's name: the frame window goes with the
+    // failed open.
+    EXPECT_TRUE(avi.errors->Errors().empty());
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    const std::string& text = boxes.Asked().front().text;
+    if (*GetParam().message) {
+        EXPECT_EQ(text, GetParam().message + path);
+    } else {
+        ASSERT_GT(text.size(), path.size() + 1);
+        EXPECT_EQ(text.substr(text.size() - path.size() - 1), "\n" + path);
+        EXPECT_EQ(text.find("%s"), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AviDocDamagedTest,
-    testing::Values(DamagedCase{"missing file", [](const auto& d) { return (d / "none.avi").string(); }, 674},
+    testing::Values(DamagedCase{"missing file", [](const auto& d) { return (d / "none.avi").string(); },
+                                "The specified file does not exist.\n"},
                     DamagedCase{"not an avi file",
                                 [](const auto& d) { return d.write("text.avi", "RIFF....AVI not really").string(); },
-                                4342},
+                                ""},
                     DamagedCase{"pipe under the name",
                                 [](const auto& d) {
                                     const std::string fifo = (d / "pipe.avi").string();
                                     EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
                                     return fifo;
                                 },
-                                4342},
+                                ""},
                     DamagedCase{"header only",
                                 [](const auto& d) {
                                     const std::string whole = testing_support::TempDir::read(WriteMovie(d, "w.avi"));
                                     return d.write("cut.avi", whole.substr(0, 100)).string();
                                 },
-                                4342}),
+                                ""}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
 TEST(AviDocTest, TruncatedMovieOpensWithTheFramesItHolds)

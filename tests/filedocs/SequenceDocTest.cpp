@@ -1,6 +1,7 @@
 #include "filedocs/BmpDoc.h"
 
 #include "FileDocFixtures.h"
+#include "platform/app/MessageBoxAnswers.h"
 #include "SampleRecordings.h"
 #include "obrLib/image/ZevTiffFile.h"
 
@@ -126,7 +127,10 @@ TEST(SequenceDocTest, DamagedOrVanishedFilesShowThePlaceholderAndOneMessage)
     seq.Frame(2);
     seq.Frame(2);
     EXPECT_EQ(seq.Frame(3), sample::MakeFrame(kWidth, kHeight, 3, 4));
-    // One notice per failure, not one per frame shown.
+    // Played again, as in a loop: the damaged frames stay quiet.
+    seq.Frame(1);
+    seq.Frame(2);
+    // One notice per failure and document, not one per frame shown.
     EXPECT_EQ(seq.errors->Errors(), (std::vector<uint32_t>{4028, 256}));
 }
 
@@ -139,8 +143,13 @@ TEST(SequenceDocTest, UncompressedSixteenBitTiffGivesTheDepthMessage)
                               pixels.size() * 2));
     ASSERT_TRUE(tiff.Save((dir / "deep_0.tif").string()));
     Opened<CTiffDoc> seq;
-    EXPECT_FALSE(seq.Open((dir / "deep_0.tif").string()));
-    EXPECT_EQ(seq.errors->Errors(), std::vector<uint32_t>{34});
+    ui::MessageBoxAnswers boxes;
+    const std::string path = (dir / "deep_0.tif").string();
+    EXPECT_FALSE(seq.Open(path));
+    // Told at once, with the file's name.
+    EXPECT_TRUE(seq.errors->Errors().empty());
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked().front().text, path + "\nTIFF file support is limited to 8bit or 24bit color only");
 }
 
 TEST(SequenceDocTest, CompressedTiffOpensThroughQtsReader)

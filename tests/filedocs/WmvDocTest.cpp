@@ -3,6 +3,7 @@
 #include "FileDocFixtures.h"
 #include "SampleRecordings.h"
 #include "filedocs/FileDocSettings.h"
+#include "platform/app/MessageBoxAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -95,12 +96,20 @@ TEST_F(WmvDocTest, FilesWithoutPicturesDoNotOpen)
     const std::string audio = (dir / "sound.wmv").string();
     ASSERT_TRUE(avitest::RunFfmpeg({"-f", "lavfi", "-i", "sine=duration=0.3", "-c:a", "wmav2", audio}));
     Opened<CWmvDoc> wmv;
+    ui::MessageBoxAnswers boxes;
     EXPECT_FALSE(wmv.Open(audio));
-    EXPECT_FALSE(wmv.Open(dir.write("junk.wmv", std::string(2048, '\x30')).string()));
+    const std::string junk = dir.write("junk.wmv", std::string(2048, '\x30')).string();
+    EXPECT_FALSE(wmv.Open(junk));
     const std::string fifo = (dir / "pipe.wmv").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     EXPECT_FALSE(wmv.Open(fifo));
-    EXPECT_EQ(wmv.errors->Errors(), (std::vector<uint32_t>{4342, 4342, 4342}));
+    // Each told at once with the file's name.
+    EXPECT_TRUE(wmv.errors->Errors().empty());
+    ASSERT_EQ(boxes.Asked().size(), 3u);
+    const std::string message = "\nCould not open file.";
+    EXPECT_EQ(boxes.Asked()[0].text, audio + message);
+    EXPECT_EQ(boxes.Asked()[1].text, junk + message);
+    EXPECT_EQ(boxes.Asked()[2].text, fifo + message);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "app/ui/DocChildFrame.h"
 
 #include "app/ui/DuVozeApp.h"
+#include "app/ui/MainFrame.h"
 #include "conversion/ui/DocConvertCommand.h"
+#include "docview/ui/PosInView.h"
 #include "docview/BNLightDoc.h"
 #include "docview/DocMessages.h"
 #include "filedocs/FileCtrlDoc.h"
 #include "platform/app/MessageBox.h"
+#include "platform/win/StringTable.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -66,12 +69,34 @@ std::vector<CBNLightDoc*> DocChildFrame::OpenDocuments() const
     return openDocuments_ ? openDocuments_() : std::vector<CBNLightDoc*>{&doc_};
 }
 
+bool DocChildFrame::OnCreateClient()
+{
+    if (!CBNLightChildFrame::OnCreateClient())
+        return false;
+    if (CPosInView* view = GetPosInView()) {
+        connect(view, &CPosInView::PointerOver, this, [](bool onPicture, double x, double y, QRgb colour) {
+            CMainFrame* main = GetMainFrame();
+            if (!main)
+                return;
+            main->SetPointerInfo(x, y, onPicture);
+            main->SetColorInfo(static_cast<uint8_t>(qRed(colour)), static_cast<uint8_t>(qGreen(colour)),
+                               static_cast<uint8_t>(qBlue(colour)), onPicture);
+        });
+    }
+    return true;
+}
+
 bool DocChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     switch (msg) {
-    case kMsgDocError:
-        ui::MessageBox(static_cast<uint32_t>(wParam), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    case kMsgDocError: {
+        // A message about the file names the document's file.
+        const auto id = static_cast<uint32_t>(wParam);
+        const std::string text = win::LoadStringText(id);
+        ui::MessageBox(text.find("%s") == std::string::npos ? text : CBNLightDoc::FileErrorText(id, doc_.PathName()),
+                       ui::MB_OK | ui::MB_ICONEXCLAMATION);
         return true;
+    }
     case kMsgPlayEnded:
         // The end of the range ends a loop as well.
         doc_.SetLoopPlay(0);

@@ -36,6 +36,8 @@ public:
     CBNLightDoc& Doc() const { return doc_; }
 
     std::vector<CBNLightDoc*> OpenDocuments() const override;
+    // The base's panes; the image view reports the pointer to the status bar.
+    bool OnCreateClient() override;
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;

@@ -58,13 +58,18 @@ private:
     std::string docStrings_;
 };
 
-// The kinds open their documents hidden; the user sees the one just opened.
+// The kinds open their documents hidden; the user sees the one just opened,
+// with the keyboard focus in its view.
 void ShowFrameOf(CBNLightDoc* doc, ui::MainFrameBase& mainFrame)
 {
     for (QMdiSubWindow* window : mainFrame.MdiArea()->subWindowList()) {
         auto* frame = dynamic_cast<ui::ChildFrameBase*>(window);
         if (frame && &frame->GetDocument() == doc) {
             frame->ActivateFrame();
+            // The keys go to the document just opened, not to the control
+            // that had them before the open dialog.
+            if (ui::ViewBase* view = frame->ActiveView())
+                view->setFocus(Qt::OtherFocusReason);
             return;
         }
     }

@@ -5,7 +5,10 @@
 #include "app/ConverterServerLoader.h"
 #include "app/DownloadStateTexts.h"
 #include "app/PacDio.h"
+#include "app/SettingsValues.h"
+#include "app/ui/AppDocSettings.h"
 #include "app/ui/MainFrame.h"
+#include "docview/BNLightDoc.h"
 #include "app/ui/QtNetworkAdapters.h"
 #include "app/ui/StartupSettingsPorts.h"
 #include "foundation/AppLog.h"
@@ -17,6 +20,7 @@
 #include "platform/ui/StringLanguage.h"
 
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QScreen>
 
 #include <unistd.h>
@@ -30,6 +34,8 @@ namespace {
 // The application's menu pruning: items the program does not offer leave a
 // menu that shows them, unless an earlier target of the route answers them.
 constexpr uint32_t kPrunedIds[] = {57601, 57602, 57616, 1088, 32823, 32892, 33065, 33073, 33122};
+
+constexpr uint32_t kCmdCloseAll = 32871;
 
 CDuVozeApp* theApp = nullptr;
 
@@ -74,12 +80,16 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
         env_.adapters = ReadQtNetworkAdapters;
     AddAppCommands(commands_);
     MapAppCommands();
+    docSettings_ = std::make_unique<AppDocSettings>(settings_);
+    CBNLightDoc::SetAppSettings(docSettings_.get());
     theApp = this;
 }
 
 CDuVozeApp::~CDuVozeApp()
 {
     frame_.reset();
+    if (&CBNLightDoc::AppSettings() == docSettings_.get())
+        CBNLightDoc::SetAppSettings(nullptr);
     if (theApp == this)
         theApp = nullptr;
 }
@@ -102,6 +112,11 @@ void CDuVozeApp::MapAppCommands()
     MapCommand(57665, [this] {
         if (frame_)
             frame_->close();
+    });
+    // Close All (Ctrl+W): every test and document.
+    MapCommand(kCmdCloseAll, [this] { documents_->CloseAll(); });
+    MapUpdate(kCmdCloseAll, [this](ui::CommandUpdate& update) {
+        update.Enable(frame_ && !frame_->MdiArea()->subWindowList().isEmpty());
     });
 }
 
@@ -129,6 +144,12 @@ bool CDuVozeApp::InitInstance()
 
     SettingsLocation where{exeFolder_ + env_.programName + ".ini", exeFolder_};
     settings_.LoadSettings(where, *settingsPorts_);
+    // The file dialogs start in the image folder: the program's own one is
+    // made on the first start (a folder the settings name is left alone).
+    if (settings_.folders[0] == DefaultImageFolder()) {
+        std::error_code notMade;
+        std::filesystem::create_directories(settings_.folders[0], notMade);
+    }
     WriteReportBlock2(*appLog_, RegistryOptions::GetDAzeParamPath(), exeFolder_);
     settings_.registry.ReadOutputSaveTime();
     settings_.registry.ReadHumanErrorEnable();

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+class AppDocSettings;
 class CAppLog;
 class CMainFrame;
 class StartupSettingsPorts;
@@ -95,6 +96,7 @@ private:
     std::string exeFolder_;
     std::string singleInstanceName_;
     AppSettings settings_;
+    std::unique_ptr<AppDocSettings> docSettings_; // the documents' view of settings_
     std::unique_ptr<StartupSettingsPorts> settingsPorts_;
     InstalledComponentVersions installedVersions_;
     const ComponentVersions* versions_;

@@ -3,18 +3,33 @@
 #include "app/AppMenus.h"
 #include "app/ui/DuVozeApp.h"
 #include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/ToolBarkt.h"
 #include "platform/ui/MessageQueueTarget.h"
 #include "platform/ui/StatusPanes.h"
 #include "platform/ui/StringText.h"
+#include "platform/app/Document.h"
+#include "platform/ui/ChildFrameBase.h"
+#include "platform/win/Format.h"
 #include "platform/win/Profile.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcut>
 #include <QStatusBar>
 
 namespace {
+
+// The status panes of the pointer position and of the colour under it.
+constexpr uint32_t kPanePointer = 144;
+constexpr uint32_t kPaneColor = 142;
+
+constexpr uint32_t kCmdCameraInfoBar = 40171;
+
+// The active document window's Close.
+constexpr uint32_t kCmdCloseWindow = 57602;
 
 // The bars hidden whenever the program starts.
 constexpr int kStartHidden[] = {CMainFrame::kMultiCameraBar, CMainFrame::kOverExposureBar,
@@ -82,6 +97,19 @@ bool CMainFrame::OnCreate()
     ui::StatusPanes& status = Status();
     for (uint32_t id : kIndicators)
         status.AddPane(id, ui::StringText(id));
+    // Where the pointer is over the active document's picture, and its colour.
+    MapUpdate(kPanePointer, [this](ui::CommandUpdate& update) {
+        update.Enable(ActiveFrame() != nullptr);
+        if (!ActiveFrame())
+            return;
+        update.SetText(pointer_.valid ? win::FormatString("  X : %.2lf  Y : %.2lf  ", pointer_.x, pointer_.y)
+                                      : std::string("  X : ---  Y : ---  "));
+    });
+    MapUpdate(kPaneColor, [this](ui::CommandUpdate& update) {
+        update.Enable(true);
+        update.SetText(color_.valid ? win::FormatString("  R : %03d  G : %03d  B : %03d  ", color_.r, color_.g, color_.b)
+                                    : std::string("  R : ---  G : ---  B : ---  "));
+    });
     // The key-lock states cannot be read here; the indicators stay greyed.
     MapUpdateRange(59137, 59139, [](ui::CommandUpdate& update) { update.Enable(false); });
     // "Open Other..." and "Camera Registration..." leave any menu that shows them.
@@ -117,13 +145,15 @@ bool CMainFrame::OnCreate()
                           [this](int id) { return qobject_cast<QDockWidget*>(Bar(id)); });
 
     // Until the over-exposure bar has stored its key, the two exposure bars
-    // go to the start of the bottom row.
+    // go to the start of the bottom row: the over-exposure bar first, then
+    // the exposure colour bar, ahead of the bars docked after them.
     const std::string& ini = theApp_.Settings().SettingsPath();
     if (win::GetPrivateProfileInt("OPTION", "EXPOSURE_COLOR", -1, ini.c_str()) == -1) {
-        for (QDockWidget* bar : {overExposure, exposureColor}) {
+        for (QDockWidget* bar : {overExposure, exposureColor, cameraControl, subPlayback, mainPlayback, parameter}) {
+            const bool shown = !bar->isHidden();
             removeDockWidget(bar);
-            addDockWidget(Qt::BottomDockWidgetArea, bar);
-            splitDockWidget(bar, cameraControl, Qt::Horizontal);
+            addDockWidget(Qt::BottomDockWidgetArea, bar, Qt::Horizontal);
+            bar->setVisible(shown);
         }
     }
     // The list bar floats: a window of its own, which a layout restored as
@@ -142,6 +172,20 @@ bool CMainFrame::OnCreate()
         update.Enable(false);
         update.SetCheck(theApp_.Settings().sarn.fullResolutionLive != 0 ? 1 : 0);
     });
+    // View > Camera Info Bar shows and hides the bar; its check follows the
+    // bar, however it was shown or closed.
+    MapCommand(kCmdCameraInfoBar, [this] {
+        if (QWidget* bar = Bar(kCameraInfoBar))
+            bar->setVisible(!bar->isVisible());
+    });
+    MapUpdate(kCmdCameraInfoBar, [this](ui::CommandUpdate& update) {
+        QWidget* bar = Bar(kCameraInfoBar);
+        update.Enable(bar != nullptr);
+        update.SetCheck(bar && bar->isVisible() ? 1 : 0);
+    });
+    // Ctrl+F4 closes the active document window, as in any MDI program.
+    auto* closeChild = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F4")), this); // owned by this window
+    connect(closeChild, &QShortcut::activated, this, [this] { Router().Execute(kCmdCloseWindow); });
     diskCheck_ = std::make_unique<CDiskCheck>(theApp_.Settings().sarn.dloadMargin, theApp_.Settings().sarn.diskCheckTime);
     diskCheck_->Suspend();
     return true;
@@ -168,6 +212,8 @@ void CMainFrame::ReloadBarState(bool refresh)
             bar->setVisible(settings.option.basicMode == 0);
     if (settings.option.basicMode == 0)
         settings.conversion.siCheck = 0;
+    if (MainFramePlaybars* bars = MainFramePlaybars::Of(this); bars && bars->MainBar())
+        bars->MainBar()->ShowBasicModeControls(settings.option.basicMode != 0);
     if (refresh)
         theApp_.CameraBar().RefreshActiveCameraFrame();
     // The layout is only saved here: the one left at the last close was
@@ -250,4 +296,41 @@ bool CMainFrame::OnMessage(uint32_t msg, uintptr_t, intptr_t)
         close();
     }
     return true;
+}
+
+void CMainFrame::SetPointerInfo(double x, double y, bool valid)
+{
+    pointer_ = {x, y, valid};
+    Status().Update();
+}
+
+void CMainFrame::SetColorInfo(uint8_t r, uint8_t g, uint8_t b, bool valid)
+{
+    color_ = {r, g, b, valid};
+    Status().Update();
+}
+
+void CMainFrame::ShowNoDocument()
+{
+    setWindowTitle(QStringLiteral("VARIR"));
+    pointer_.valid = false;
+}
+
+void CMainFrame::OnActiveFrameChanged(ui::ChildFrameBase* now, ui::ChildFrameBase* before)
+{
+    ui::MainFrameBase::OnActiveFrameChanged(now, before);
+    if (!now) {
+        ShowNoDocument();
+        return;
+    }
+    // The last window may go without another becoming active.
+    disconnect(now, &QObject::destroyed, this, nullptr);
+    connect(now, &QObject::destroyed, this, [this] {
+        if (MdiArea()->subWindowList().isEmpty())
+            ShowNoDocument();
+    }, Qt::QueuedConnection);
+    QString name = now->windowTitle();
+    if (name.isEmpty())
+        name = QFileInfo(QString::fromStdString(now->GetDocument().PathName())).fileName();
+    setWindowTitle(name.isEmpty() ? QStringLiteral("VARIR") : QStringLiteral("VARIR - [") + name + QStringLiteral("]"));
 }

@@ -71,8 +71,15 @@ public:
 
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 
+    // What lies under the pointer over a picture, for the status bar's X/Y
+    // and R/G/B panes; the image views report it as the pointer moves.
+    void SetPointerInfo(double x, double y, bool valid);
+    void SetColorInfo(uint8_t r, uint8_t g, uint8_t b, bool valid);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The title names the active document: "VARIR - [name]".
+    void OnActiveFrameChanged(ui::ChildFrameBase* now, ui::ChildFrameBase* before) override;
 
 private:
     QDockWidget* AddDockBar(int id, uint32_t titleId, Qt::DockWidgetAreas allowed);
@@ -81,12 +88,22 @@ private:
     // The close procedure; true when the window may go.
     bool OnClose();
     void HideStartHiddenBars();
+    // The title and pointer record without a document window.
+    void ShowNoDocument();
 
     CDuVozeApp& theApp_;
     CVoDuvePacDio dio_;
     std::unique_ptr<CDiskCheck> diskCheck_;
     std::map<int, QWidget*> bars_; // children of this window
     ui::MessageQueueTarget* messages_; // child of this window
+    struct {
+        double x = 0, y = 0;
+        bool valid = false;
+    } pointer_;
+    struct {
+        uint8_t r = 0, g = 0, b = 0;
+        bool valid = false;
+    } color_;
     bool closePending_ = false;
     bool closing_ = false;
 };

@@ -39,6 +39,7 @@
 namespace {
 
 constexpr uint32_t kStopCommand = 1036;
+constexpr uint32_t kCloseCommand = 57602;
 constexpr uint32_t kHandToolCommand = 1045;
 constexpr uint32_t kZoomToolCommand = 1046;
 constexpr uint32_t kFullScreenCommand = 32973;
@@ -83,6 +84,14 @@ CBNLightChildFrame::CBNLightChildFrame(ui::Document& document, ui::DocTemplate& 
         doc->SetFrameTarget(target_->Handle());
         doc->SetGraphFrame(this);
     }
+    // Close (the context menu, Ctrl+F4): through the document's close request,
+    // which waits for whoever still reads it.
+    MapCommand(kCloseCommand, [this] {
+        CBNLightDoc* doc = GetDoc();
+        if (!doc || !doc->RequestClose())
+            close();
+    });
+    MapUpdate(kCloseCommand, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
     MapCommand(kFullScreenCommand, [this] { OnFullScreen(); });
     MapUpdate(kFullScreenCommand, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
     MapCommand(kHandToolCommand, [this] { ApplyHandTool(); });
@@ -239,6 +248,8 @@ void CBNLightChildFrame::BuildGraphToolBar(ui::CommandRouter& router)
 
 void CBNLightChildFrame::ActivateFrame()
 {
+    if (CBNLightDoc* doc = GetDoc())
+        SetFullScreenMode(CBNLightDoc::AppSettings().GetFullScreen(), doc);
     ui::ChildFrameBase::ActivateFrame();
     if (ui::CommandRouter* router = Router()) {
         if (previewBar_)
@@ -526,8 +537,13 @@ void CBNLightChildFrame::EnableSplitBarControls(bool enable)
 
 void CBNLightChildFrame::SelectPlayRateLabel(CBNLightDoc* doc)
 {
-    if (CToolBarkt* bar = GetMainPlayToolBar(); bar && doc)
-        bar->SelectPlayRate(doc->GetPlayRateLabel());
+    if (!doc)
+        return;
+    const std::string label = doc->GetPlayRateLabel();
+    if (CToolBarkt* bar = GetMainPlayToolBar())
+        bar->SelectPlayRate(label);
+    // The rate a document starts its player with.
+    CBNLightDoc::AppSettings().SetPlayRateText(label);
 }
 
 void CBNLightChildFrame::ShowPlayRateLabel(CBNLightDoc* doc)
@@ -712,6 +728,7 @@ void CBNLightChildFrame::SetFullScreenMode(bool on, CBNLightDoc* doc)
     }
     // The zoom box is for a free zoom only.
     EnableToolbarControl(BarIds::kZoomEdit, left);
+    CBNLightDoc::AppSettings().SetFullScreen(on);
 }
 
 void CBNLightChildFrame::OnFullScreen()

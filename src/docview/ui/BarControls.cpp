@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -50,6 +52,34 @@ QRect DialogUnitRect(int x, int y, int width, int height)
     const auto px = [](int units) { return units * 3 / 2; };
     const auto py = [](int units) { return units * 13 / 8; };
     return {px(x), py(y), px(width), py(height)};
+}
+
+void UseBarFont(QWidget* bar)
+{
+    // Arial's metrics (a metric-compatible face where Arial itself is
+    // missing); other scripts fall back to a face that has them.
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    bar->setFont(font);
+}
+
+void FitLabelToText(QLabel* label)
+{
+    if (!label)
+        return;
+    const QFontMetrics metrics = label->fontMetrics();
+    QRect place = label->geometry();
+    const int width = metrics.horizontalAdvance(label->text()) + 1;
+    if (width > place.width()) {
+        if (label->alignment() & Qt::AlignRight)
+            place.setLeft(place.right() - width + 1);
+        else
+            place.setWidth(width);
+    }
+    if (metrics.height() > place.height())
+        place.setHeight(metrics.height());
+    label->setGeometry(place);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QRect>
 
+class QLabel;
 class QWidget;
 
 // The child of `window` with the id; null when it has none.
@@ -27,6 +28,13 @@ void SetBarControlText(const QWidget* window, int id, const QString& text);
 
 // A rectangle given in dialog units, in pixels of the bar.
 QRect DialogUnitRect(int x, int y, int width, int height);
+// The face the dialog units are measured for (an 11-pixel sans serif),
+// given to a bar before its controls are made.
+void UseBarFont(QWidget* bar);
+// A label whose text is wider or taller than its place grows away from the
+// side its text is aligned to, so the text shows whole (the texts of
+// another language may be longer than the place was made for).
+void FitLabelToText(QLabel* label);
 
 // The picture of an icon resource id of the bars (our own artwork); a
 // neutral picture for an id without one.

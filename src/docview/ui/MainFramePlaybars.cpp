@@ -2,6 +2,7 @@
 
 #include "controls/ui/ParamList.h"
 #include "docview/BNLightDoc.h"
+#include "docview/ui/BNLightChildFrame.h"
 #include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/Document.h"
@@ -9,9 +10,12 @@
 
 #include "platform/app/UiThread.h"
 #include "platform/ui/KeyPreFilter.h"
+#include "platform/ui/ShortcutFirstFilter.h"
 #include "platform/ui/MessageQueueTarget.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QShortcut>
 
 #include <mutex>
 #include <QMdiArea>
@@ -96,12 +100,18 @@ MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& op
                 if (mainBar_)
                     mainHost_->setVisible(now != nullptr);
             });
-    // Enter in a bar's edit is the active frame's to commit.
-    for (QWidget* bar : {static_cast<QWidget*>(mainBar_), static_cast<QWidget*>(subBar_)})
+    // Enter in a bar's edit is the active frame's to commit; the keys of the
+    // window's and the active frame's shortcuts stay theirs while a bar's
+    // control has the focus.
+    for (QWidget* bar : {static_cast<QWidget*>(mainBar_), static_cast<QWidget*>(subBar_)}) {
         new ui::KeyPreFilter(bar, [this](QKeyEvent* key) { // owned by the bar
             ui::ChildFrameBase* child = activeFrame_.data();
             return child && child->PreTranslateKey(key);
         });
+        new ui::ShortcutFirstFilter( // owned by the bar
+            bar, [this, &frame](const QKeySequence& key) { return RunShortcut(frame, key, false); },
+            [this, &frame](const QKeySequence& key) { return RunShortcut(frame, key, true); });
+    }
 }
 
 MainFramePlaybars::~MainFramePlaybars()
@@ -325,6 +335,44 @@ void MainFramePlaybars::SetDocPlayEnd(int pane, const BlockFrame& position)
 {
     if (CBNLightDoc* doc = DocOf(pane))
         doc->SetEndFrame(position);
+}
+
+void MainFramePlaybars::SetDocPlayRate(int pane, const std::string& label)
+{
+    CBNLightDoc* doc = DocOf(pane);
+    if (!doc)
+        return;
+    const std::string before = doc->GetPlayRateLabel();
+    if (!doc->SetPlayRateLabel(label))
+        doc->SetPlayRateLabel(before);
+    if (pane >= 0) {
+        if (subBar_)
+            subBar_->Half(pane).SelectPlayRate(doc->GetPlayRateLabel());
+        return;
+    }
+    if (auto* frame = dynamic_cast<CBNLightChildFrame*>(activeFrame_.data()))
+        frame->SelectPlayRateLabel(doc);
+}
+
+bool MainFramePlaybars::RunShortcut(QWidget& window, const QKeySequence& key, bool run)
+{
+    if (ui::ChildFrameBase* child = activeFrame_.data()) {
+        for (QShortcut* shortcut : child->findChildren<QShortcut*>()) {
+            if (!shortcut->isEnabled() || !shortcut->keys().contains(key))
+                continue;
+            if (run)
+                emit shortcut->activated();
+            return true;
+        }
+    }
+    for (QAction* action : window.actions()) {
+        if (!action->isEnabled() || !action->shortcuts().contains(key))
+            continue;
+        if (run)
+            action->trigger();
+        return true;
+    }
+    return false;
 }
 
 void MainFramePlaybars::BeginBusyCursor()

@@ -26,6 +26,7 @@ class CParamListCtrl;
 class CToolBarSubkt;
 class CToolBarkt;
 class QDockWidget;
+class QKeySequence;
 class QToolBar;
 class SBILIST;
 
@@ -113,6 +114,9 @@ public:
     void NoteCurrentFrame(const BlockFrame& position) override;
     void SetDocPlayStart(int pane, const BlockFrame& position) override;
     void SetDocPlayEnd(int pane, const BlockFrame& position) override;
+    // The document takes the rate at once (a refused label leaves its own);
+    // the bar then shows the rate in use, which new documents start with.
+    void SetDocPlayRate(int pane, const std::string& label) override;
     void BeginBusyCursor() override;
     void ResetBusyCursor() override;
     void PostDeferred(uint32_t message) override;
@@ -124,6 +128,9 @@ signals:
 private:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     CBNLightDoc* DocOf(int pane) const;
+    // Whether the key is a shortcut of the active frame or of the window
+    // that is enabled; with `run` it is carried out too.
+    bool RunShortcut(QWidget& window, const QKeySequence& key, bool run);
 
     QPointer<ui::ChildFrameBase> activeFrame_;
     // Children of their hosts, which may go before this object.

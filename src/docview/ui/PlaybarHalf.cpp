@@ -101,6 +101,12 @@ void PlaybarHalf::Build(QWidget* bar, const Places& places)
     SetBarControlId(rateCombo_, ids_.playRate);
     rateCombo_->setGeometry(places.playRate);
     rateCombo_->setEnabled(false);
+    // Only a choice of the user's: filling or selecting by the program
+    // changes no document.
+    connect(rateCombo_, &QComboBox::activated, this, [this](int index) {
+        if (owner_ && index >= 0)
+            owner_->SetDocPlayRate(pane_, rateCombo_->itemText(index).toStdString());
+    });
     stateIcon_ = new QLabel(bar);
     SetBarControlId(stateIcon_, ids_.playState);
     stateIcon_->setGeometry(places.playState);
@@ -204,6 +210,8 @@ void PlaybarHalf::SetBlockList(int32_t mode, const SBILIST& list)
         model_.blockList.FillBlockCombos(&cur, &start, &end);
     }
     sliderText_.clear();
+    // The texts of the list's positions are times only at a record rate.
+    SetPositionUnit(model_.recordRate > 0);
     if (slider_)
         slider_->SetBlockListText(static_cast<int16_t>(mode), list.GetBlockListText(0));
 }
@@ -238,12 +246,21 @@ void PlaybarHalf::RefreshFromSlider()
     SetPositionUnit(model_.recordRate > 0);
 }
 
+void PlaybarHalf::SetRecordRate(int32_t rate)
+{
+    model_.recordRate = rate;
+    SetPositionUnit(rate > 0);
+}
+
 void PlaybarHalf::SetPositionUnit(bool timeDisplay)
 {
     const QString text = ui::StringText(timeDisplay ? kUnitSecondsText : kUnitFramesText);
-    for (QLabel* unit : units_)
-        if (unit)
+    for (QLabel* unit : units_) {
+        if (unit) {
             unit->setText(text);
+            FitLabelToText(unit);
+        }
+    }
 }
 
 BlockFrame PlaybarHalf::ParseCurFrameText(const std::string& blockText, const std::string& frameText,

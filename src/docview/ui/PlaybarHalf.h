@@ -64,7 +64,9 @@ public:
     const std::string& GetSliderText() const { return sliderText_; }
     void RefreshFromSlider();
     void SetPositionUnit(bool timeDisplay);
-    void SetRecordRate(int32_t rate) { model_.recordRate = rate; }
+    // Positions show as times at a record rate, else as frame numbers; the
+    // unit labels follow.
+    void SetRecordRate(int32_t rate);
 
     BlockFrame ParseCurFrameText(const std::string& blockText, const std::string& frameText, bool timeInput);
     int32_t ParseStartFrameText(const std::string& blockText, const std::string& frameText, bool timeInput);

@@ -296,9 +296,23 @@ void CPosInView::mousePressEvent(QMouseEvent* event)
 
 void CPosInView::OnRightButtonDown(QMouseEvent* event) { rightPressPoint = PointOf(event); }
 
+void CPosInView::leaveEvent(QEvent* event)
+{
+    emit PointerOver(false, 0, 0, 0);
+    ViewBase::leaveEvent(event);
+}
+
 void CPosInView::mouseMoveEvent(QMouseEvent* event)
 {
     const win::POINT p = PointOf(event);
+    const QImage& image = Frame().image;
+    if (Control().PtInPicture(p) && !image.isNull()) {
+        const ImagePointF at = Control().ClientToImageF(p, true);
+        const QPoint pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+        emit PointerOver(true, at.x, at.y, image.valid(pixel) ? image.pixel(pixel) : 0);
+    } else {
+        emit PointerOver(false, 0, 0, 0);
+    }
     if (event->buttons() & Qt::LeftButton) {
         switch (toolMode) {
         case ToolZoom:

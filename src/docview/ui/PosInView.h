@@ -14,6 +14,7 @@
 #include "platform/ui/ViewBase.h"
 #include "platform/win/Types.h"
 
+#include <QColor>
 #include <QCursor>
 #include <QTimer>
 
@@ -113,6 +114,11 @@ public:
     bool zoomCentres = true;
     int repeatInterval = 0;
 
+signals:
+    // The pointer moved over the picture (image pixels, and the colour of
+    // the pixel there), or left it (onPicture false).
+    void PointerOver(bool onPicture, double x, double y, QRgb colour);
+
 protected:
     // The view is handed its frames (SetDisplayImage): a frame change shows
     // the one it has.
@@ -126,6 +132,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 

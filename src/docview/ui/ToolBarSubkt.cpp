@@ -4,6 +4,7 @@
 #include "controls/ui/FrameNoEdit.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/PlaybarButtons.h"
+#include "platform/ui/StringText.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -66,10 +67,12 @@ void BuildHalf(QWidget* bar, PlaybarHalf& half, const HalfLayout& l, const Split
     places.playState = Du(l.state.x(), l.state.y(), l.state.width(), l.state.height());
     places.units = {Du(l.unitX[0], 4, 16, 8), Du(l.unitX[1], 4, 16, 8), Du(l.unitX[2], 4, 16, 8)};
     half.Build(bar, places);
-    const std::array<const char*, 4> texts{"Current", "Start", "End", "Play Rate"};
+    // "Current", "Start", "End", "Play Rate".
+    const std::array<uint32_t, 4> texts{62915, 62916, 62917, 62913};
     for (size_t i = 0; i < 4; ++i) {
-        auto* label = new QLabel(QString::fromLatin1(texts[i]), bar);
+        auto* label = new QLabel(ui::StringText(texts[i]), bar);
         label->setGeometry(Du(l.labelX[i], 4, l.labelW[i], 8));
+        FitLabelToText(label);
     }
 }
 
@@ -85,6 +88,7 @@ CToolBarSubkt::~CToolBarSubkt() = default;
 int CToolBarSubkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool time100ns)
 {
     SetBarControlId(this, 1106);
+    UseBarFont(this);
     buttons_ = new PlaybarButtons(this, router);
     for (PlaybarHalf* half : {&left_, &right_}) {
         half->SetOwner(owner);

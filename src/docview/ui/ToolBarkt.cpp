@@ -2,6 +2,7 @@
 
 #include "docview/ui/BarControls.h"
 #include "docview/ui/PlaybarButtons.h"
+#include "platform/ui/StringText.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -20,11 +21,19 @@ QRect Du(int x, int y, int w, int h)
 constexpr int kMaskedControls[] = {1032, 1050, 1233, 1234, 1235, 32973, 1023, 1110, 1026, 1542};
 constexpr uint32_t kMaskBit = 1u << 23;
 
-void AddLabel(QWidget* bar, const char* text, const QRect& place, Qt::Alignment align)
+// Texts of the bar's labels.
+constexpr uint32_t kLabelCurrentFrame = 62910;
+constexpr uint32_t kLabelStartFrame = 62911;
+constexpr uint32_t kLabelEndFrame = 62912;
+constexpr uint32_t kLabelPlayRate = 62913;
+constexpr uint32_t kLabelView = 62914;
+
+void AddLabel(QWidget* bar, uint32_t textId, const QRect& place, Qt::Alignment align)
 {
-    auto* label = new QLabel(QString::fromLatin1(text), bar);
+    auto* label = new QLabel(ui::StringText(textId), bar);
     label->setGeometry(place);
     label->setAlignment(align | Qt::AlignVCenter);
+    FitLabelToText(label);
 }
 
 } // namespace
@@ -38,6 +47,7 @@ CToolBarkt::~CToolBarkt() = default;
 int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basicMode, bool time100ns)
 {
     SetBarControlId(this, 136);
+    UseBarFont(this);
     half_.SetOwner(owner);
     half_.Model().time100ns = time100ns;
     buttons_ = new PlaybarButtons(this, router);
@@ -65,16 +75,16 @@ int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basi
     places.playState = Du(434, 1, 20, 20);
     places.units = {Du(226, 2, 16, 8), Du(296, 2, 16, 8), Du(371, 2, 16, 8)};
     half_.Build(this, places);
-    AddLabel(this, "Current Frame", Du(177, 2, 47, 8), Qt::AlignRight);
-    AddLabel(this, "Start Frame", Du(255, 2, 40, 8), Qt::AlignLeft);
-    AddLabel(this, "End Frame", Du(328, 2, 40, 8), Qt::AlignLeft);
-    AddLabel(this, "Play Rate", Du(395, 1, 40, 8), Qt::AlignLeft);
+    AddLabel(this, kLabelCurrentFrame, Du(177, 2, 47, 8), Qt::AlignRight);
+    AddLabel(this, kLabelStartFrame, Du(255, 2, 40, 8), Qt::AlignLeft);
+    AddLabel(this, kLabelEndFrame, Du(328, 2, 40, 8), Qt::AlignLeft);
+    AddLabel(this, kLabelPlayRate, Du(395, 1, 40, 8), Qt::AlignLeft);
     for (int id : {kMainBarIds.curEdit, kMainBarIds.startEdit, kMainBarIds.endEdit, kMainBarIds.curBlock,
                    kMainBarIds.startBlock, kMainBarIds.endBlock, kMainBarIds.playRate, kMainBarIds.playState})
         SetBarTips(BarControl(this, id), id);
 
     // The view tools: hidden in this bar, kept for the frames that switch them.
-    auto* view = new QGroupBox(QStringLiteral("View"), this);
+    auto* view = new QGroupBox(ui::StringText(kLabelView), this);
     view->setGeometry(Du(459, 1, 121, 25));
     view->hide();
     view->lower();

@@ -5,15 +5,12 @@
 // damaged or unknown file gives the open failure message and nothing else.
 // With VARIR_SCREENSHOT_DIR set, the main window is saved there as PNGs.
 
-#include "app/FakeComponentVersions.h"
-#include "app/FakeDioDriver.h"
-#include "app/SettingsTestSupport.h"
-#include "app/ui/AppFileDocSettings.h"
+#include "RunningProgram.h"
+
 #include "app/ui/DocChildFrame.h"
-#include "docview/ui/BNLightView.h"
 #include "app/ui/DocumentLayer.h"
-#include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
+#include "docview/ui/BNLightView.h"
 #include "docview/BNLightDoc.h"
 #include "outside/OutsideClasses.h"
 #include "platform/app/MessageBoxAnswers.h"
@@ -43,93 +40,13 @@
 
 namespace {
 
+using program_test::RunningProgram;
 using testing_support::TempDir;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 constexpr int kFrames = 60;
 
-std::string UniqueProgramName()
-{
-    static std::atomic<int> counter{0};
-    return "VARIRO" + std::to_string(getpid()) + "x" + std::to_string(counter++);
-}
-
-// The application running with the document layer against a program
-// folder of its own, with the recordings written into that folder.
-class RunningProgram {
-public:
-    RunningProgram()
-        : registry_("[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V5]\n"
-                    "\"ActLogPath\"=\"/nonexistent/v5\"\n\"TtCmdDb\"=\"c\"\n\"TtPrmDb\"=\"p\"\n"
-                    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V3]\n"
-                    "\"ActLogPath\"=\"/nonexistent/v3\"\n\"TtCmdDb\"=\"c\"\n\"TtPrmDb\"=\"p\"\n")
-    {
-        outside::RegisterOutsideClasses();
-        StartupEnvironment env;
-        env.programFolder = dir_.path().string() + "/";
-        env.programName = UniqueProgramName();
-        env.versions = &versions_;
-        env.adapters = [](std::vector<NetworkAdapter>& list) {
-            list.push_back(NetworkAdapter{});
-            return true;
-        };
-        env.dioDriver = [this](const std::string&) { return std::make_unique<FakeDioDriver>(dio_, card_); };
-        env.documents = &documents_;
-        app_ = std::make_unique<CDuVozeApp>(std::move(env));
-        fileDocSettings_ = std::make_unique<AppFileDocSettings>(app_->Settings());
-        SetFileDocSettings(fileDocSettings_.get());
-        started_ = app_->InitInstance();
-    }
-    ~RunningProgram()
-    {
-        documents_.StopAllPlayers();
-        app_->ExitInstance();
-        app_.reset();
-        SetFileDocSettings(nullptr);
-    }
-
-    bool Started() const { return started_; }
-    AppSettings& Settings() { return app_->Settings(); }
-    DocumentLayer& Documents() { return documents_; }
-    CMainFrame& MainFrame() const { return *app_->GetMainFrame(); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    const TempDir& Folder() const { return dir_; }
-
-    bool Command(uint32_t id) { return MainFrame().Router().Execute(id); }
-
-    DocChildFrame* ActiveFrame() const
-    {
-        return dynamic_cast<DocChildFrame*>(MainFrame().MdiArea()->activeSubWindow());
-    }
-    CBNLightView* ActiveView() const
-    {
-        DocChildFrame* frame = ActiveFrame();
-        return frame ? dynamic_cast<CBNLightView*>(frame->ActiveView()) : nullptr;
-    }
-
-    // The main window as the user sees it, when screenshots are asked for.
-    void Screenshot(const std::string& name) const
-    {
-        const char* folder = std::getenv("VARIR_SCREENSHOT_DIR");
-        if (!folder || !*folder)
-            return;
-        QCoreApplication::processEvents();
-        const std::string path = std::string(folder) + "/" + name + ".png";
-        EXPECT_TRUE(MainFrame().grab().save(QString::fromStdString(path))) << path;
-    }
-
-private:
-    TempDir dir_;
-    settings_test::RegistryContent registry_;
-    FakeComponentVersions versions_ = FakeComponentVersions::Installed({4, 0, 7, 63}, {1, 3, 2, 0});
-    std::shared_ptr<FakeDioLog> dio_ = std::make_shared<FakeDioLog>();
-    std::array<uint8_t, 2> card_{0, 0};
-    DocumentLayer documents_;
-    std::unique_ptr<CDuVozeApp> app_;
-    std::unique_ptr<AppFileDocSettings> fileDocSettings_;
-    bool started_ = false;
-};
 
 // What the view has on screen, painted now.
 QImage Painted(CBNLightView& view)
@@ -309,6 +226,9 @@ TEST(OpenRecording, FileOpenStartsInTheImageFolder)
 struct RefusedCase {
     const char* name;
     std::function<std::string(const RunningProgram&)> write;
+    // The kind's own message before the open failure's: its start (empty:
+    // any text); null when the kind tells nothing of its own.
+    const char* kindMessage;
 };
 
 class RefusedFileTest : public testing::TestWithParam<RefusedCase> {};
@@ -322,8 +242,16 @@ TEST_P(RefusedFileTest, GivesTheOpenFailureMessageAndNoWindow)
 
     EXPECT_FALSE(program.Documents().OpenDocumentFile(path));
     QCoreApplication::processEvents();
-    ASSERT_EQ(boxes.Asked().size(), 1u);
-    EXPECT_EQ(boxes.Asked().front().text, "Failed in the file opening. \n" + path);
+    ASSERT_EQ(boxes.Asked().size(), GetParam().kindMessage ? 2u : 1u);
+    // What failed, with the file's name, then the open's failure.
+    if (GetParam().kindMessage) {
+        const std::string kindMessage = GetParam().kindMessage;
+        const std::string& told = boxes.Asked().front().text;
+        EXPECT_EQ(told.substr(0, kindMessage.size()), kindMessage) << told;
+        EXPECT_NE(told.find(path), std::string::npos) << told;
+        EXPECT_EQ(told.find("%s"), std::string::npos) << told;
+    }
+    EXPECT_EQ(boxes.Asked().back().text, "Failed in the file opening. \n" + path);
     EXPECT_TRUE(program.MainFrame().MdiArea()->subWindowList().isEmpty());
     EXPECT_TRUE(program.Documents().OpenDocuments().empty());
 }
@@ -333,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RefusedCase{"damaged avi",
                                 [](const RunningProgram& p) {
                                     return p.Folder().write("broken.avi", "RIFF....AVI LIST broken").string();
-                                }},
+                                },
+                                ""},
                     RefusedCase{"truncated avi header",
                                 [](const RunningProgram& p) {
                                     sample::AviOptions options;
@@ -343,14 +272,19 @@ INSTANTIATE_TEST_SUITE_P(
                                     return p.Folder()
                                         .write("cut.avi", TempDir::read(whole).substr(0, 100))
                                         .string();
-                                }},
+                                },
+                                ""},
                     // Recorded-data files have no document yet.
                     RefusedCase{"recorded data file",
                                 [](const RunningProgram& p) {
                                     return p.Folder().write("rec.tvr", std::string(512, '\0')).string();
-                                }},
+                                },
+                                nullptr},
                     RefusedCase{"unknown extension",
-                                [](const RunningProgram& p) { return p.Folder().write("notes.txt", "x").string(); }}),
+                                [](const RunningProgram& p) { return p.Folder().write("notes.txt", "x").string(); },
+                                nullptr},
+                    RefusedCase{"missing avi", [](const RunningProgram& p) { return p.Path("gone.avi"); },
+                                "The specified file does not exist.\n/"}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
 } // namespace

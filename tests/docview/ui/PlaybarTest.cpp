@@ -38,6 +38,10 @@ struct FakeOwner : PlaybarOwner {
     void NoteCurrentFrame(const BlockFrame& p) override { calls.push_back({"note", -1, p}); }
     void SetDocPlayStart(int pane, const BlockFrame& p) override { calls.push_back({"start", pane, p}); }
     void SetDocPlayEnd(int pane, const BlockFrame& p) override { calls.push_back({"end", pane, p}); }
+    void SetDocPlayRate(int pane, const std::string& label) override
+    {
+        calls.push_back({"rate " + label, pane, {}});
+    }
     void BeginBusyCursor() override {}
     void ResetBusyCursor() override {}
     void PostDeferred(uint32_t message) override { calls.push_back({"deferred", static_cast<int>(message), {}}); }

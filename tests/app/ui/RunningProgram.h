@@ -1,0 +1,128 @@
+#pragma once
+
+// The whole program in a test: the application started against a program
+// folder of the test's with the document layer installed, as main() starts
+// it; the folder is the test's to write recordings into. With
+// VARIR_SCREENSHOT_DIR set, Screenshot saves the main window there as PNGs.
+
+#include "app/FakeComponentVersions.h"
+#include "app/FakeDioDriver.h"
+#include "app/SettingsTestSupport.h"
+#include "app/ui/AppFileDocSettings.h"
+#include "app/ui/DocChildFrame.h"
+#include "app/ui/DocumentLayer.h"
+#include "app/ui/DuVozeApp.h"
+#include "app/ui/MainFrame.h"
+#include "docview/ui/BNLightView.h"
+#include "filedocs/FileDocSettings.h"
+#include "outside/OutsideClasses.h"
+#include "platform/ui/CommandRouter.h"
+#include "platform/ui/StringLanguage.h"
+#include "platform/win/StringTable.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace program_test {
+
+using testing_support::TempDir;
+
+inline std::string UniqueProgramName()
+{
+    static std::atomic<int> counter{0};
+    return "VARIRO" + std::to_string(getpid()) + "x" + std::to_string(counter++);
+}
+
+// The application running with the document layer against a program
+// folder of its own, with the recordings written into that folder.
+class RunningProgram {
+public:
+    // `ini`: the settings file the program finds on its start (none when empty).
+    explicit RunningProgram(const std::string& ini = {})
+        : registry_("[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V5]\n"
+                    "\"ActLogPath\"=\"/nonexistent/v5\"\n\"TtCmdDb\"=\"c\"\n\"TtPrmDb\"=\"p\"\n"
+                    "[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V3]\n"
+                    "\"ActLogPath\"=\"/nonexistent/v3\"\n\"TtCmdDb\"=\"c\"\n\"TtPrmDb\"=\"p\"\n")
+    {
+        outside::RegisterOutsideClasses();
+        StartupEnvironment env;
+        env.programFolder = dir_.path().string() + "/";
+        env.programName = UniqueProgramName();
+        if (!ini.empty())
+            dir_.write(env.programName + ".ini", ini);
+        env.versions = &versions_;
+        env.adapters = [](std::vector<NetworkAdapter>& list) {
+            list.push_back(NetworkAdapter{});
+            return true;
+        };
+        env.dioDriver = [this](const std::string&) { return std::make_unique<FakeDioDriver>(dio_, card_); };
+        env.documents = &documents_;
+        app_ = std::make_unique<CDuVozeApp>(std::move(env));
+        fileDocSettings_ = std::make_unique<AppFileDocSettings>(app_->Settings());
+        SetFileDocSettings(fileDocSettings_.get());
+        started_ = app_->InitInstance();
+    }
+    ~RunningProgram()
+    {
+        documents_.StopAllPlayers();
+        app_->ExitInstance();
+        app_.reset();
+        SetFileDocSettings(nullptr);
+        // The next program in the process starts in English again.
+        ui::InstallStringLanguage(win::LANG_ENGLISH_US);
+    }
+
+    bool Started() const { return started_; }
+    AppSettings& Settings() { return app_->Settings(); }
+    DocumentLayer& Documents() { return documents_; }
+    CMainFrame& MainFrame() const { return *app_->GetMainFrame(); }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    const TempDir& Folder() const { return dir_; }
+
+    bool Command(uint32_t id) { return MainFrame().Router().Execute(id); }
+
+    DocChildFrame* ActiveFrame() const
+    {
+        return dynamic_cast<DocChildFrame*>(MainFrame().MdiArea()->activeSubWindow());
+    }
+    CBNLightView* ActiveView() const
+    {
+        DocChildFrame* frame = ActiveFrame();
+        return frame ? dynamic_cast<CBNLightView*>(frame->ActiveView()) : nullptr;
+    }
+
+    // The main window as the user sees it, when screenshots are asked for.
+    void Screenshot(const std::string& name) const
+    {
+        const char* folder = std::getenv("VARIR_SCREENSHOT_DIR");
+        if (!folder || !*folder)
+            return;
+        QCoreApplication::processEvents();
+        const std::string path = std::string(folder) + "/" + name + ".png";
+        EXPECT_TRUE(MainFrame().grab().save(QString::fromStdString(path))) << path;
+    }
+
+private:
+    TempDir dir_;
+    settings_test::RegistryContent registry_;
+    FakeComponentVersions versions_ = FakeComponentVersions::Installed({4, 0, 7, 63}, {1, 3, 2, 0});
+    std::shared_ptr<FakeDioLog> dio_ = std::make_shared<FakeDioLog>();
+    std::array<uint8_t, 2> card_{0, 0};
+    DocumentLayer documents_;
+    std::unique_ptr<CDuVozeApp> app_;
+    std::unique_ptr<AppFileDocSettings> fileDocSettings_;
+    bool started_ = false;
+};
+
+} // namespace program_test

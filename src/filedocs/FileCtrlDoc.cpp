@@ -400,18 +400,6 @@ void CFileCtrlDoc::CollectDisabledMenuItems(std::vector<int>& items) const
 
 std::string CFileCtrlDoc::GetInfoText() const { return infoLineText; }
 
-std::string CFileCtrlDoc::GetInfoTextName() const
-{
-    std::string part = "_" + extension;
-    if (!extension.empty() && extension.front() == '.') {
-        part = extension;
-        std::replace(part.begin(), part.end(), '.', '_');
-    }
-    if (!displayName.empty() && displayName.back() == '_' && !part.empty() && part.front() == '_')
-        part.erase(0, 1);
-    return folder + displayName + part + ".txt";
-}
-
 std::string CFileCtrlDoc::GetBlockInfoText() const
 {
     // Block times in microseconds are read only where the camera type gives them.
@@ -439,11 +427,15 @@ void CFileCtrlDoc::ApplyInfoText()
     const std::string est = FindInfoValue(infoLines, "ESTMode:");
     if (!est.empty())
         SetEstMode(EstModeCodeFromText(est));
-    infoLineText.clear();
-    for (const std::string& line : infoLines) {
-        if (line.find("BlockInfoUS:") != 0)
-            infoLineText += line + "\n";
+    if (infoFlag) {
+        // The T=0 settings the lines keep, and the sections a converted file
+        // may lack.
+        LoadFileT0();
+        ApplyBlockOffsets();
+        CompleteInfoLines(blockList);
     }
+    infoLineText.clear();
+    BuildBlockInfoLines(infoLineText);
     sensorFilterText = FindInfoValue(infoLines, "Sensor Filter: ");
     if (sensorFilterText == "BW")
         colorTypeText = win::LoadStringText(kStrBlackWhite);

@@ -107,13 +107,8 @@ public:
 
     // ---- information ----
     std::string GetInfoText() const override;
-    // The sidecar text of the file, beside it (folder and name): the display
-    // name, "_" and the extension (no second "_" after a name ending in one),
-    // ".txt".
-    std::string GetInfoTextName() const override;
     std::string GetTimeText() const override { return recTimeText; }
     std::string GetBlockInfoText() const override;
-    const std::vector<std::string>& GetInfoLines() const { return infoLines; }
     const std::string& GetTriggerModeText() const { return trigModeText; }
     const std::string& GetCameraType() const { return cameraType; }
     const std::string& GetSensorFilterText() const { return sensorFilterText; }

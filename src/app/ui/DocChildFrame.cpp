@@ -5,32 +5,9 @@
 #include "filedocs/FileCtrlDoc.h"
 #include "platform/app/MessageBox.h"
 
-#include <QKeySequence>
-#include <QShortcut>
-
-namespace {
-
-struct PlaybackKey {
-    uint32_t id;
-    const char* key;
-};
-// The keys the playback bar names in its tips.
-constexpr PlaybackKey kPlaybackKeys[] = {
-    {kCmdJumpToStart, "Ctrl+Home"}, {kCmdStepBackward, "Ctrl+Left"}, {kCmdPlay, "Ctrl+Space"},
-    {kCmdStepForward, "Ctrl+Right"}, {kCmdJumpToEnd, "Ctrl+End"},
-};
-
-} // namespace
-
 DocChildFrame::DocChildFrame(CBNLightDoc& doc, ui::DocTemplate& docTemplate, DocumentList openDocuments)
     : CBNLightChildFrame(doc, docTemplate), doc_(doc), openDocuments_(std::move(openDocuments))
 {
-    MapPlaybackCommands();
-    for (const PlaybackKey& key : kPlaybackKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.key)), this); // owned by this frame
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, id = key.id] { OnCommand(id); });
-    }
 }
 
 DocChildFrame::~DocChildFrame() = default;
@@ -45,11 +22,6 @@ bool DocChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
     switch (msg) {
     case kMsgDocError:
         ui::MessageBox(static_cast<uint32_t>(wParam), ui::MB_OK | ui::MB_ICONEXCLAMATION);
-        return true;
-    case kMsgPlayEnded:
-        // The end of the range ends a loop as well.
-        doc_.SetLoopPlay(0);
-        doc_.RefreshToolbarPlayState();
         return true;
     case kMsgPlayStateChanged:
         doc_.RefreshToolbarPlayState();
@@ -72,46 +44,4 @@ bool DocChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
     default:
         return CBNLightChildFrame::OnMessage(msg, wParam, lParam);
     }
-}
-
-void DocChildFrame::MapPlaybackCommands()
-{
-    MapCommand(kCmdPlay, [this] { PlayIn(1); });
-    MapCommand(kCmdReversePlay, [this] { PlayIn(-1); });
-    MapCommand(kCmdStopPlaying, [this] { doc_.Stop(); });
-    MapCommand(kCmdStepForward, [this] { Step(1); });
-    MapCommand(kCmdStepBackward, [this] { Step(-1); });
-    MapCommand(kCmdJumpToStart, [this] { JumpTo(doc_.GetStartFrame()); });
-    MapCommand(kCmdJumpToEnd, [this] { JumpTo(doc_.GetEndFrame()); });
-}
-
-void DocChildFrame::PlayIn(int direction)
-{
-    if (doc_.IsPlaying())
-        return;
-    doc_.SetPlayStep(direction);
-    doc_.Play();
-}
-
-void DocChildFrame::Step(int direction)
-{
-    if (doc_.IsPlaying()) {
-        if (direction > 0)
-            doc_.FasterRate();
-        else
-            doc_.SlowerRate();
-        return;
-    }
-    BlockFrame next = doc_.GetCurFrame();
-    next.frame += direction;
-    if (next < doc_.GetFirstFrame() || next > doc_.GetLastFrame())
-        return;
-    doc_.SetCurFrame(next);
-}
-
-void DocChildFrame::JumpTo(const BlockFrame& position)
-{
-    if (doc_.IsPlaying())
-        doc_.Stop();
-    doc_.SetCurFrame(position);
 }

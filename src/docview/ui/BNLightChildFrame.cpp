@@ -93,6 +93,9 @@ CBNLightChildFrame::CBNLightChildFrame(ui::Document& document, ui::DocTemplate& 
     MapCommand(kZoomOutCommand, [this] { ZoomOut(); });
     for (uint32_t id : {kZoomInCommand, kZoomOutCommand})
         MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(GetPosInView() != nullptr && CanEnableCommand(cmd)); });
+    MapPlaybackCommands();
+    MapViewerCommands();
+    MapGraphCommands();
 }
 
 CBNLightChildFrame::~CBNLightChildFrame()
@@ -863,6 +866,10 @@ BlockFrame CBNLightChildFrame::MoveDocPosition(BlockFrame& out, const BlockFrame
 
 bool CBNLightChildFrame::OnMessage(uint32_t msg, uintptr_t, intptr_t)
 {
+    if (msg == kMsgPlayEnded) {
+        OnPlayEnded();
+        return true;
+    }
     // The player's play start and stop take the default handling here;
     // camera frames handle them.
     return msg == kMsgPlayStateChanged;

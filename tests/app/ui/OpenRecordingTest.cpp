@@ -211,9 +211,12 @@ TEST_P(OpenRecordingTest, ShowsStepsAndPlaysTheRecording)
     EXPECT_NE(Picture(*view), firstPicture);
     program.Screenshot(std::string(GetParam().name) + "_played");
 
+    // Jumps travel through the playback bar, which moves the document.
     EXPECT_TRUE(program.Command(kCmdJumpToEnd));
+    QCoreApplication::processEvents();
     EXPECT_EQ(doc.GetCurFrame(), doc.GetEndFrame());
     EXPECT_TRUE(program.Command(kCmdJumpToStart));
+    QCoreApplication::processEvents();
     EXPECT_EQ(doc.GetCurFrame(), doc.GetStartFrame());
     EXPECT_EQ(Picture(*view), firstPicture);
 

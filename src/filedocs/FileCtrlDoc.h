@@ -139,6 +139,9 @@ protected:
     // The display settings and the block list of the lines, frame numbers
     // taken relative to `frameOffset`.
     void ApplyInfoLines(int32_t frameOffset);
+    // The trigger mode, time formats, trigger and event time lists, trigger
+    // frames and frame marks the lines keep.
+    void RestoreRecordingState();
     // Sets first, last, start and end to the block list's range.
     void SetPositionsFromBlocks();
     // Puts the placeholder in place of a frame that cannot be shown.

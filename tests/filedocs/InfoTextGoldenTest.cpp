@@ -89,6 +89,19 @@ TEST(InfoTextGolden, AT0ChangeRewritesTheLinesAndTheSidecarWhole)
     EXPECT_TRUE(avi.errors->Errors().empty());
 }
 
+TEST(InfoTextGolden, TheLinesGiveTheTriggerModeAndTheMarks)
+{
+    testing_support::TempDir dir;
+    const std::string lines = kConvertedLines + "TriggerSelect: END\nTriggerFrameList: 0\nEventFrameList: 3 5\n";
+    Opened<CAviDoc> avi;
+    ASSERT_TRUE(avi.Open(WriteMovie(dir, "Marked.avi", lines)));
+    // The trigger frame at the range start is no mark of its own.
+    EXPECT_EQ(avi.doc->GetFrameMarkText(), "3 5 ");
+    int32_t trigger = -1;
+    EXPECT_TRUE(avi.doc->GetTrigFrame(0, trigger));
+    EXPECT_EQ(trigger, 0);
+}
+
 TEST(InfoTextGolden, AnUnwritableSidecarIsReportedAndTheOldOneKept)
 {
     testing_support::TempDir dir;

@@ -867,7 +867,14 @@ BlockFrame CBNLightChildFrame::MoveDocPosition(BlockFrame& out, const BlockFrame
 bool CBNLightChildFrame::OnMessage(uint32_t msg, uintptr_t, intptr_t)
 {
     if (msg == kMsgPlayEnded) {
-        OnPlayEnded();
+        // In independent two-pane play the halves showing this document idle.
+        if (IndependentTwoPane()) {
+            for (int half = 0; half < 2; ++half)
+                if (PaneDoc(half) == GetDoc())
+                    OnPlayEndedHalf(half);
+        } else {
+            OnPlayEnded();
+        }
         return true;
     }
     // The player's play start and stop take the default handling here;

@@ -506,6 +506,28 @@ TEST_F(FrameCommands, PlayLoopAndStopDriveThePlayer)
     EXPECT_EQ(doc->GetPlayStep(), -1);
 }
 
+TEST_F(FrameCommands, TheEndOfARunPutsThePlayControlsBack)
+{
+    BarDoc* doc = Open(100);
+    EXPECT_TRUE(Run(32982)); // loop playback
+    EXPECT_EQ(doc->PlaybackSnapshot()->loopPlay, 1);
+    EXPECT_TRUE(Edit(1015)->isReadOnly());
+    Active()->FrameTarget()->PostMessage(kMsgPlayEnded, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc->PlaybackSnapshot()->loopPlay, 0);
+    EXPECT_FALSE(Edit(1015)->isReadOnly());
+
+    // In independent two-pane play the half showing the document idles.
+    bars->layoutMode = [] { return 2; };
+    bars->camCtrlPlayMode = 1;
+    bars->paneDoc = [doc](int pane) -> CBNLightDoc* { return pane == 1 ? doc : nullptr; };
+    EXPECT_TRUE(Run(2563));
+    EXPECT_EQ(bars->SubBar()->panePlayFlags[1][0], 1);
+    Active()->FrameTarget()->PostMessage(kMsgPlayEnded, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bars->SubBar()->panePlayFlags[1][0], 0);
+}
+
 TEST_F(FrameCommands, StepsWhilePlayingChangeTheRate)
 {
     BarDoc* doc = Open(100);

@@ -58,20 +58,22 @@ std::string CBNLightDoc::BuildInfoText() const
         type.resize(kTypeFieldLength);
     const std::string title = GetDisplayName() + dotExtension;
     const std::string path = GetFilePath();
+    const auto format = [](uint32_t id) { return win::LoadStringText(id); };
     std::string text;
     if (!HasNoImageData()) {
         int32_t width = 0;
         int32_t height = 0;
         GetImageSize(width, height);
+        const long w = width;
+        const long h = height;
         if (infoFlag)
-            text = win::FormatString(win::LoadStringText(kStrSummaryWithRate).c_str(), title.c_str(), type.c_str(), path.c_str(),
-                                       static_cast<long>(width), static_cast<long>(height), GetRecordRate());
+            text = win::FormatString(format(kStrSummaryWithRate).c_str(), title.c_str(), type.c_str(), path.c_str(),
+                                     w, h, GetRecordRate());
         else
-            text = win::FormatString(win::LoadStringText(kStrSummary).c_str(), title.c_str(), type.c_str(), path.c_str(),
-                                       static_cast<long>(width), static_cast<long>(height));
+            text = win::FormatString(format(kStrSummary).c_str(), title.c_str(), type.c_str(), path.c_str(), w, h);
     } else {
-        text = win::FormatString(win::LoadStringText(kStrSummaryNoImage).c_str(), title.c_str(), type.c_str(), path.c_str(),
-                                   win::LoadStringText(kStrNoImageData).c_str(), GetRecordRate());
+        text = win::FormatString(format(kStrSummaryNoImage).c_str(), title.c_str(), type.c_str(), path.c_str(),
+                                 format(kStrNoImageData).c_str(), GetRecordRate());
     }
     const std::string info = GetInfoText();
     if (!info.empty())

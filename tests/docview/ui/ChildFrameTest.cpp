@@ -4,6 +4,7 @@
 // following the positions its player posts.
 
 #include "controls/ui/ExSlider.h"
+#include "controls/ui/LongPressButtons.h"
 #include "controls/ui/ParamList.h"
 #include "docview/DocMessages.h"
 #include "docview/DocTestKinds.h"
@@ -526,6 +527,28 @@ TEST_F(FrameCommands, TheEndOfARunPutsThePlayControlsBack)
     Active()->FrameTarget()->PostMessage(kMsgPlayEnded, 0, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(bars->SubBar()->panePlayFlags[1][0], 0);
+}
+
+TEST_F(FrameCommands, ALongPressOnAStepButtonPlaysUntilItsRelease)
+{
+    BarDoc* doc = Open(100);
+    auto* forward = BarControlAs<CCustomUpDnRegBtn>(bars->MainBar(), 1038);
+    ASSERT_NE(forward, nullptr);
+    forward->pressDelay = 50;
+    const std::string rate = doc->GetPlayRateLabel();
+    QTest::mousePress(forward, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !doc->GetSavedPlayRateLabel().empty(); }, 2000));
+    EXPECT_EQ(doc->GetSavedPlayRateLabel(), rate);
+    EXPECT_EQ(players.log(), std::vector<int>{kPlayerPlay});
+    doc->SetPlaying(1);
+    // Steps do nothing while the press plays.
+    EXPECT_TRUE(Run(1038));
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, 0));
+    QTest::mouseRelease(forward, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doc->GetSavedPlayRateLabel().empty(); }, 2000));
+    EXPECT_EQ(doc->GetPlayRateLabel(), rate);
+    EXPECT_EQ(players.log().back(), kPlayerStop);
+    EXPECT_EQ(doc->IsPlaying(), 0);
 }
 
 TEST_F(FrameCommands, StepsWhilePlayingChangeTheRate)

@@ -121,6 +121,9 @@ public:
     void OnLongPressBegin();
     void OnLongPressEnd();
     void OnPlayRateBox();
+    // A block chosen in the current, start or end block box (1233-1235):
+    // the position moves into that block, its frame clamped.
+    void OnBlockBox(int comboId);
     // The split bar's halves (0 left, 1 right) on their pane documents.
     void OnHalfPlay(int half);
     void OnHalfReversePlay(int half);

@@ -124,6 +124,7 @@ void CBNLightChildFrame::MapPlaybackCommands()
     MapCommandRange(1393, 1394, [this](uint32_t) { OnLongPressBegin(); });
     MapCommandRange(1395, 1396, [this](uint32_t) { OnLongPressEnd(); });
     MapCommand(1295, [this] { OnPlayRateBox(); });
+    MapCommandRange(1233, 1235, [this](uint32_t id) { OnBlockBox(static_cast<int>(id)); });
 
     const auto opened = [this] {
         CBNLightDoc* doc = GetDoc();
@@ -605,6 +606,28 @@ void CBNLightChildFrame::OnPlayRateBox()
                 apply(other);
     }
     SelectPlayRateLabel(doc);
+}
+
+void CBNLightChildFrame::OnBlockBox(int comboId)
+{
+    CBNLightDoc* doc = GetDoc();
+    CToolBarkt* bar = GetMainPlayToolBar();
+    auto* combo = bar ? BarControlAs<QComboBox>(bar, comboId) : nullptr;
+    if (!doc || !combo || combo->currentIndex() < 0)
+        return;
+    const BlockFrame position = comboId == BarIds::kCurBlock     ? doc->GetCurFrame()
+                                : comboId == BarIds::kStartBlock ? doc->GetStartFrame()
+                                                                 : doc->GetEndFrame();
+    const std::string blockText = combo->currentText().toStdString();
+    const auto number = static_cast<int16_t>(win::ParseLeadingInt(blockText));
+    const int32_t frame = doc->GetBlockList().ClampFrame(static_cast<int16_t>(number - 1), position.frame);
+    const std::string frameText = win::FormatString("%ld", static_cast<long>(frame));
+    if (comboId == BarIds::kCurBlock)
+        bar->ParseCurFrameText(blockText, frameText, false);
+    else if (comboId == BarIds::kStartBlock)
+        bar->Half().ParseStartFrameText(blockText, frameText, false);
+    else
+        bar->Half().ParseEndFrameText(blockText, frameText, false);
 }
 
 void CBNLightChildFrame::OnPlayEnded()

@@ -6,6 +6,7 @@
 #include "controls/ui/ExSlider.h"
 #include "controls/ui/LongPressButtons.h"
 #include "controls/ui/ParamList.h"
+#include "docview/BlockLists.h"
 #include "docview/DocMessages.h"
 #include "docview/DocTestKinds.h"
 #include "docview/ZoomWord.h"
@@ -28,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -549,6 +551,23 @@ TEST_F(FrameCommands, ALongPressOnAStepButtonPlaysUntilItsRelease)
     EXPECT_EQ(doc->GetPlayRateLabel(), rate);
     EXPECT_EQ(players.log().back(), kPlayerStop);
     EXPECT_EQ(doc->IsPlaying(), 0);
+}
+
+TEST_F(FrameCommands, AChosenBlockMovesThePositionIntoIt)
+{
+    BarDoc* doc = Open(100);
+    doc->Load(MultiList({{0, 99}, {0, 49}}));
+    Active()->UpdateMainFrameBars(true);
+    Slider()->SetPosition(80);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(doc->GetCurFrame(), BlockFrame(0, 80));
+    auto* blocks = BarControlAs<QComboBox>(bars->MainBar(), 1233);
+    ASSERT_NE(blocks, nullptr);
+    ASSERT_EQ(blocks->count(), 2);
+    blocks->setCurrentIndex(1);
+    EXPECT_TRUE(Run(1233));
+    // Frame 80 lies beyond block 2's last frame.
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(1, 49));
 }
 
 TEST_F(FrameCommands, StepsWhilePlayingChangeTheRate)

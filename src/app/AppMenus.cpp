@@ -22,7 +22,8 @@ constexpr uint32_t kRotateGroup = 7;
 constexpr uint32_t kFile = 62001, kView = 62002, kAviSettings = 62003, kControl = 62004, kSettings = 62005,
                    kHelp = 62006, kSuperimpose = 62007, kFrameDisplay = 62008, kCommentPosition = 62009,
                    kImageSize = 62010, kImagePosition = 62011, kCutout = 62012, kTools = 63001,
-                   kLayout = 63002, kRotate = 63003, kReverse = 63004, kTrimming = 63005;
+                   kLayout = 63002, kRotate = 63003, kReverse = 63004, kTrimming = 63005,
+                   kFrameCounter = 64001, kFontSize = 64002;
 
 MenuEntry C(uint32_t id)
 {
@@ -61,6 +62,11 @@ const std::vector<Accelerator>& AcceleratorTable120()
         {59394, "F7"},           {40171, "F8"},           {32885, "F9"},          {40226, "Ctrl+Alt+S"},
         {40283, "Ctrl+Alt+V"},   {32824, "Ctrl+L"},       {57601, "Ctrl+O"},      {1088, "Ctrl+M"},
         {32823, "Ctrl+C"},       {33122, "Ctrl+Shift+C"}, {32828, "Ctrl+Shift+R"},
+        // The document windows' playback and view keys.
+        {1965, "Ctrl+Space"},    {33178, "Ctrl+Shift+Space"}, {1966, "Ctrl+Right"}, {1967, "Ctrl+Left"},
+        {1968, "Ctrl+T"},        {1969, "Ctrl+Home"},     {1970, "Ctrl+End"},     {33181, "Ctrl+Shift+Home"},
+        {33180, "Ctrl+Shift+End"}, {1090, "Ctrl+D"},      {1045, "Ctrl+H"},       {1046, "Ctrl+Z"},
+        {32973, "Ctrl+F"},       {32872, "Ctrl+A"},       {32786, "Ctrl+P"},
     };
     return table;
 }
@@ -112,6 +118,13 @@ void AddAppCommands(ui::CommandTable& table)
         {32828, 62505}, {33122, 62506},
         // Help
         {40165, 62601}, {57664, 62602},
+        // The document window's menu
+        {32786, 64111}, {33008, 64112},
+        {32981, 64101}, {32982, 64102}, {1036, 64103}, {1035, 64104}, {1038, 64105},
+        {1033, 64106}, {1039, 64107}, {1044, 64108}, {1111, 64109}, {1113, 64110},
+        {32919, 64113, 0, {}, {}, Check}, {32920, 64114, 0, {}, {}, Check},
+        {32968, 64115}, {32969, 64116}, {32970, 64117}, {33224, 64118},
+        {1125, 64119}, {1127, 64120},
     });
     for (const Accelerator& a : AcceleratorTable120()) {
         const ui::CommandInfo* known = table.Find(a.id);
@@ -153,5 +166,19 @@ ui::MenuItems LayoutMenu128()
         MenuEntry::SubMenu(kTools, {C(40285), C(40186), C(40187), C(40188), C(40178)}),
         MenuEntry::SubMenu(kSettings, {C(32776)}),
         MenuEntry::SubMenu(kHelp, {C(40165), Sep(), MenuEntry::Command(57664, 63601)}),
+    };
+}
+
+ui::MenuItems ViewerMenu()
+{
+    return {
+        MenuEntry::SubMenu(kFile, {C(57601), Sep(), C(32786), C(33008), Sep(), C(32871), Sep(), C(57665)}),
+        MenuEntry::SubMenu(kView, {C(1125), C(1127), Sep(), C(33073),
+                                   MenuEntry::SubMenu(kFrameCounter, {C(32919), C(32920)}),
+                                   MenuEntry::SubMenu(kFontSize, {C(32968), C(32969), C(32970), C(33224)}), Sep(),
+                                   C(33049)}),
+        MenuEntry::SubMenu(kControl, {C(32981), C(32982), C(1036), Sep(), C(1035), C(1038), Sep(), C(1033),
+                                      C(1039), C(1044), Sep(), C(1111), C(1113)}),
+        MenuEntry::SubMenu(kHelp, {C(40165), Sep(), C(57664)}),
     };
 }

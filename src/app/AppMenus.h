@@ -1,8 +1,9 @@
 #pragma once
 
-// The program's commands and its two menu bars: menu 120, shown while no
-// document window is open, and menu 128, shown with the thumbnail layout of
-// an open test; with the accelerator table 120 as the commands' shortcuts.
+// The program's commands and its menu bars: menu 120, shown while no
+// document window is open, menu 128, shown with the thumbnail layout of an
+// open test, and the document windows' menu; with the accelerator table 120
+// as the commands' shortcuts.
 // Texts are string ids of the 62000 (menu 120) and 63000 (menu 128) blocks of
 // the string tables.
 
@@ -18,6 +19,9 @@ void AddAppCommands(ui::CommandTable& table);
 
 ui::MenuItems MainMenu120();
 ui::MenuItems LayoutMenu128();
+// The menus while a document window is active: its file, view and playback
+// commands.
+ui::MenuItems ViewerMenu();
 
 // The accelerator table 120: a command id and its key text.
 struct Accelerator {

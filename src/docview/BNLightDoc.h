@@ -182,7 +182,26 @@ public:
     virtual std::string BuildInfoText() const;
     virtual std::string GetInfoText() const;
     virtual std::string WriteInfoText() const { return BuildInfoText(); }
+    // The sidecar's file name (InfoTextFileName); GetInfoTextPath puts it
+    // in the document's folder.
     virtual std::string GetInfoTextName() const;
+    std::string GetInfoTextPath() const { return drive + folder + GetInfoTextName(); }
+    // After a T=0 change: the lines, the information text from scratch.
+    void RebuildInfoText();
+    // Replaces the sidecar with the lines' text (the fine block times kept);
+    // a failure is posted to the frame window and leaves the old file.
+    bool WriteInfoTextFile();
+    // The recording information table of a list: form 0 the recording's
+    // frames, form 1 the conversion ranges; empty for a list that is not valid.
+    std::string BuildRecordingInfoText(const SBILIST& list, int form) const;
+    // Completes the information lines with the sections they lack, the
+    // recording table made of the restored list.
+    bool CompleteInfoLines(const SBILIST& restored);
+    // Applies the T=0 settings the "File T0" lines hold.
+    void LoadFileT0();
+    // Applies the T=0 settings to the block list and the marks; the current
+    // position's block with the offset it had before.
+    BlockFrame ApplyBlockOffsets();
     virtual bool LoadFrameMarkText(const std::string& text);
     virtual void SetFrameMarkState(int state) { frameMarkState = state; }
     virtual int GetFrameMarkState() const { return frameMarkState; }
@@ -239,11 +258,14 @@ public:
     virtual void ShowInitialFrame(BlockFrame&) {}
     virtual void SetBlockList(const SBILIST& list);
     virtual void ParseBlockText(int16_t blockCount, const std::string& text);
-    virtual void AppendBlockInfoLines(std::vector<std::string>&) const {}
-    virtual void BuildBlockInfoLines(std::vector<std::string>&) const {}
+    // Rewrites the range-table rows of the "File Information" section.
+    virtual void AppendBlockInfoLines();
+    // Appends the information text of the lines.
+    virtual void BuildBlockInfoLines(std::string& text) const;
     virtual void SyncBlockListCopy() {}
     virtual int ReadInfoSidecar() { return 1; }
-    virtual void BuildFileInfoLines(std::vector<std::string>&) const {}
+    // Rewrites the "File T0" lines, then the range-table rows.
+    virtual void BuildFileInfoLines();
     virtual void GetRelatedFileNames(const std::string& extension, std::vector<std::string>& list) const;
     virtual bool HasCurWaveDataSet() const;
     virtual void ShiftWaveOffsetTime(double milliseconds);
@@ -386,6 +408,9 @@ public:
     bool OnOwnerThread() const { return std::this_thread::get_id() == ownerThread; }
 
     // Positions and stepping.
+    // The recording-information lines the file brought, as completed.
+    const std::vector<std::string>& GetInfoLines() const { return infoLines; }
+
     // Sets the position as the current one whatever the kind makes of it;
     // always true, like the position helper of the same purpose.
     bool SetCurFrameFwd(const BlockFrame& position);
@@ -635,6 +660,8 @@ void GetBlockRange(const SBILIST& list, BlockFrame& first, BlockFrame& last);
 // when no block holds the frame. Other lists keep the frame and give true.
 bool FrameToRunningIndex(const SBILIST& list, int32_t& frame);
 bool IsEstSyncOn(uint16_t estMode);
+// Whether the lines say the time stamp was on ("TimeStamp :" reads "ON").
+bool IsInfoTimeStampOn(const CBNLightDoc& doc);
 std::string EstModeText(uint16_t code);
 uint16_t EstModeCodeFromText(const std::string& text);
 int16_t TriggerModeFromText(const std::string& text);

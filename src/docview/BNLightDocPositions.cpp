@@ -306,13 +306,25 @@ int32_t CBNLightDoc::ApplyOffsetsToList(SBILIST& list, const std::map<int16_t, i
     return change;
 }
 
-int CBNLightDoc::RefreshT0(bool notify)
+BlockFrame CBNLightDoc::ApplyBlockOffsets()
 {
     const BlockFrame cur = GetCurFrame();
     const int32_t previousOffset = blockList.GetBlockFrameOffset(cur.block);
     ApplyOffsetsToList(blockList, blockFrameOffsets);
     BuildImageMarks();
-    RefreshPositions(cur.block, previousOffset, notify);
+    return BlockFrame(cur.block, previousOffset);
+}
+
+int CBNLightDoc::RefreshT0(bool notify)
+{
+    const BlockFrame previous = ApplyBlockOffsets();
+    // Lines and sidecar follow the T=0 settings; a document whose file
+    // brought no lines has no sidecar to keep in step.
+    if (!infoLines.empty()) {
+        RebuildInfoText();
+        WriteInfoTextFile();
+    }
+    RefreshPositions(previous.block, previous.frame, notify);
     return 1;
 }
 

@@ -38,6 +38,11 @@ public:
     virtual bool GetChannelTiming(int channel, int32_t& sampleRate, int64_t& firstSample,
                                   int64_t& lastSample) const = 0;
     virtual void SetChannelName(int channel, const std::string& name) = 0;
+    // The set's own output name for a recording's path (a free name beside
+    // it); empty where the set gives none.
+    virtual std::string MakeUniqueFileName(const std::string&) const { return {}; }
+    // Writes the set, whole or the time range (seconds); false on failure.
+    virtual bool SaveFile(const std::string&, bool /*range*/, double /*from*/, double /*to*/) { return false; }
 };
 
 using WaveDataPtr = std::shared_ptr<DocWaveData>;
@@ -67,6 +72,24 @@ public:
     // RefreshWindowValues when its cursor moves, so the player reads the time
     // from the published state.
     virtual bool GetCursorTime(double& milliseconds) const = 0;
+    // The time (ms) a step command is about to show: the graph's cursor
+    // goes there when the picture arrives.
+    virtual void SetPendingTime(double) {}
+    // What the graph pane's commands ask of the views; times in seconds.
+    virtual void ZoomToTimeRange(double /*from*/, double /*to*/) {}
+    virtual void ResetZoom() {}
+    virtual void SetDragMode(int) {}
+    virtual void SetCursorStyle(int) {}
+    virtual void SetLegend(bool) {}
+    virtual void SetTimeInNanoseconds(bool) {}
+    virtual void RecalculateFrameTimes() {}
+    virtual void Print() {}
+    // The list's rows, all or those of the time range, with the separator.
+    virtual bool SaveList(const std::string& /*path*/, char /*separator*/) { return false; }
+    virtual bool SaveListRange(const std::string& /*path*/, char /*separator*/, double /*from*/, double /*to*/)
+    {
+        return false;
+    }
 };
 
 // The graph pane of the document's child frame.

@@ -32,6 +32,18 @@ struct WaveCreatorSettings {
     uint32_t pollMilliseconds = 30;
 };
 
+// The graph settings every graph shares (WAVE_VIEW) and the folders the
+// graph's exports start in.
+struct WaveViewSettings {
+    int dragMode = 3;    // 1 band zoom, 2 rectangular zoom, 3 move current frame
+    int cursorStyle = 2; // 1 vertical line, 2 cross, 3 square
+    bool legend = true;
+    bool timeInNanoseconds = false;
+    bool englishList = false;
+    std::string exportFolder;
+    std::string waveFileFolder;
+};
+
 class DocSettingsPort {
 public:
     virtual ~DocSettingsPort() = default;
@@ -52,8 +64,10 @@ public:
     // (below 100 as it is, else hundredfold).
     virtual std::string GetSnapshotFolder() const { return {}; }
     virtual uint32_t GetJpegQuality() const { return 85; }
-    // Whether marked frames get the mark sign on their image.
-    virtual bool GetShowFrameMark() const { return false; }
+    // Whether marked frames get the mark sign on their image (the event-mark
+    // display); without an application's own store the flag lives here.
+    virtual bool GetShowFrameMark() const { return showFrameMark_; }
+    virtual void SetShowFrameMark(bool on) { showFrameMark_ = on; }
     // OPTION/DISP_TIME_100NSEC: time texts with 100-ns digits.
     virtual bool GetDispTime100ns() const { return false; }
     // Whether the view reports frame timings in the document title.
@@ -75,4 +89,19 @@ public:
     virtual WaveCreatorSettings GetWaveCreatorSettings() const { return {}; }
     // Whether a newly loaded pair of wave sets opens the graph display settings.
     virtual bool GetOpenGraphSettingsForNewPair() const { return false; }
+
+    // Whether the keyboard shortcuts of the viewer's accelerator table act.
+    virtual bool GetKeyboardShortcut() const { return true; }
+    // The rate a long press on a step button plays at (PROGRAM/STEP_PLAY_RATE).
+    virtual std::string GetStepPlayRateText() const { return "1"; }
+    virtual WaveViewSettings GetWaveViewSettings() const { return waveView_; }
+    virtual void SetWaveViewSettings(const WaveViewSettings& settings) { waveView_ = settings; }
+    // The warning-display flag of the application.
+    virtual int GetWarningDisplay() const { return warningDisplay_; }
+    virtual void SetWarningDisplay(int flag) { warningDisplay_ = flag; }
+
+private:
+    bool showFrameMark_ = false;
+    int warningDisplay_ = 0;
+    WaveViewSettings waveView_;
 };

@@ -168,7 +168,7 @@ bool CAviDoc::LoadInfoText()
             line.pop_back();
     }
     std::vector<std::string> sidecar;
-    const bool read = ReadInfoTextLines(drive + GetInfoTextName(), sidecar);
+    const bool read = ReadInfoTextLines(GetInfoTextPath(), sidecar);
     if (!read)
         infoLineText.clear();
     infoLines = MergeInfoLines(embedded, sidecar, infoKeys);

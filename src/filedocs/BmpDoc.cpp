@@ -85,7 +85,7 @@ bool CBmpDoc::OnOpenDocument(const std::string& pathIn)
 bool CBmpDoc::LoadInfoText()
 {
     std::vector<std::string> lines;
-    if (!ReadInfoTextLines(drive + GetInfoTextName(), lines)) {
+    if (!ReadInfoTextLines(GetInfoTextPath(), lines)) {
         infoText = win::LoadStringText(kStrNoInformation);
         return true;
     }
@@ -154,7 +154,7 @@ int CBmpDoc::GetDocumentFiles(std::vector<std::string>& out) const
     out.clear();
     for (const auto& entry : frameMap)
         out.push_back(entry.second);
-    const std::string sidecar = drive + GetInfoTextName();
+    const std::string sidecar = GetInfoTextPath();
     if (FileExists(sidecar))
         out.push_back(sidecar);
     return IsOpened();

@@ -1,5 +1,6 @@
 #include "filedocs/FileCtrlDoc.h"
 
+#include "docview/InfoRestore.h"
 #include "docview/ParallelBands.h"
 #include "filedocs/DisplayImage.h"
 #include "filedocs/FileDocSettings.h"
@@ -435,18 +436,6 @@ void CFileCtrlDoc::CollectDisabledMenuItems(std::vector<int>& items) const
 
 std::string CFileCtrlDoc::GetInfoText() const { return infoLineText; }
 
-std::string CFileCtrlDoc::GetInfoTextName() const
-{
-    std::string part = "_" + extension;
-    if (!extension.empty() && extension.front() == '.') {
-        part = extension;
-        std::replace(part.begin(), part.end(), '.', '_');
-    }
-    if (!displayName.empty() && displayName.back() == '_' && !part.empty() && part.front() == '_')
-        part.erase(0, 1);
-    return folder + displayName + part + ".txt";
-}
-
 std::string CFileCtrlDoc::GetBlockInfoText() const
 {
     // Block times in microseconds are read only where the camera type gives them.
@@ -474,16 +463,52 @@ void CFileCtrlDoc::ApplyInfoText()
     const std::string est = FindInfoValue(infoLines, "ESTMode:");
     if (!est.empty())
         SetEstMode(EstModeCodeFromText(est));
-    infoLineText.clear();
-    for (const std::string& line : infoLines) {
-        if (line.find("BlockInfoUS:") != 0)
-            infoLineText += line + "\n";
+    if (infoFlag) {
+        RestoreRecordingState();
+        // The T=0 settings the lines keep, and the sections a converted file
+        // may lack.
+        LoadFileT0();
+        ApplyBlockOffsets();
+        CompleteInfoLines(blockList);
     }
+    infoLineText.clear();
+    BuildBlockInfoLines(infoLineText);
     sensorFilterText = FindInfoValue(infoLines, "Sensor Filter: ");
     if (sensorFilterText == "BW")
         colorTypeText = win::LoadStringText(kStrBlackWhite);
     else if (!sensorFilterText.empty())
         colorTypeText = win::LoadStringText(kStrColor);
+}
+
+void CFileCtrlDoc::RestoreRecordingState()
+{
+    const std::string trigger = FindInfoValue(infoLines, "TriggerSelect:");
+    if (!trigger.empty())
+        trigMode = TriggerModeFromText(trigger);
+    const int32_t listType = InfoListType(trigMode, std::atoi(FindInfoValue(infoLines, "Blocks :").c_str()));
+    trigTextFormat = UsesFineListTimes(infoLines);
+    blockTextFormat = UsesFineBlockTimes(infoLines, listType);
+    std::string times = FindInfoValue(infoLines, "TriggerTimeList_NS : ");
+    if (times.empty())
+        times = FindInfoValue(infoLines, "TriggerTimeList : ");
+    if (!times.empty())
+        trigTimeList.Parse(times, trigTextFormat);
+    times = FindInfoValue(infoLines, "Event AbsTime List_NS:");
+    if (times.empty())
+        times = FindInfoValue(infoLines, "Event AbsTime List:");
+    if (!times.empty())
+        eventTimeList.Parse(times, trigTextFormat);
+    blockTrigFrames = TriggerFramesFromLines(infoLines);
+    // The marks of a recording converted over a range; a multi-trigger
+    // recording marks its blocks instead.
+    int32_t start = 0;
+    int32_t end = -1;
+    if (listType != 2 && ParseRangeValue(FindInfoValue(infoLines, "Conversion Range :"), start, end)) {
+        const int32_t refFrame = blockList.blocks.empty() ? 0 : blockList.GetBlock(0).refFrame;
+        const std::string marks = FrameMarkTextFromLines(infoLines, refFrame, start);
+        if (!marks.empty())
+            LoadFrameMarkText(marks);
+    }
 }
 
 void CFileCtrlDoc::ApplyInfoLines(int32_t frameOffset)

@@ -110,13 +110,8 @@ public:
 
     // ---- information ----
     std::string GetInfoText() const override;
-    // The sidecar text of the file, beside it (folder and name): the display
-    // name, "_" and the extension (no second "_" after a name ending in one),
-    // ".txt".
-    std::string GetInfoTextName() const override;
     std::string GetTimeText() const override { return recTimeText; }
     std::string GetBlockInfoText() const override;
-    const std::vector<std::string>& GetInfoLines() const { return infoLines; }
     const std::string& GetTriggerModeText() const { return trigModeText; }
     const std::string& GetCameraType() const { return cameraType; }
     const std::string& GetSensorFilterText() const { return sensorFilterText; }
@@ -147,6 +142,9 @@ protected:
     // The display settings and the block list of the lines, frame numbers
     // taken relative to `frameOffset`.
     void ApplyInfoLines(int32_t frameOffset);
+    // The trigger mode, time formats, trigger and event time lists, trigger
+    // frames and frame marks the lines keep.
+    void RestoreRecordingState();
     // Sets first, last, start and end to the block list's range.
     void SetPositionsFromBlocks();
     // Puts the placeholder in place of a frame that cannot be shown.

@@ -71,18 +71,6 @@ std::vector<AviInfoKey> BuildAviInfoKeys()
     return keys;
 }
 
-std::string FindInfoValue(const std::vector<std::string>& lines, const std::string& key)
-{
-    for (const std::string& line : lines) {
-        if (!BeginsWith(line, key))
-            continue;
-        const std::string rest = TrimText(line.substr(key.size()));
-        if (!rest.empty())
-            return rest;
-    }
-    return {};
-}
-
 int PositiveInfoNumber(const std::string& value)
 {
     const long number = std::strtol(value.c_str(), nullptr, 10);

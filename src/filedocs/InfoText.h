@@ -4,6 +4,8 @@
 // the text embedded in an AVI file with its sidecar, and the values the
 // documents derive from them. Pure functions of the lines.
 
+#include "docview/InfoSections.h"
+
 #include <string>
 #include <vector>
 
@@ -16,10 +18,6 @@ struct AviInfoKey {
 
 // The fixed key table of the merge, in its order.
 std::vector<AviInfoKey> BuildAviInfoKeys();
-
-// The rest of the first line that begins with the key and whose rest is not
-// empty, without surrounding blanks; empty when no line qualifies.
-std::string FindInfoValue(const std::vector<std::string>& lines, const std::string& key);
 
 // A value read as strtol reads it; 0 unless it is a number above 0.
 int PositiveInfoNumber(const std::string& value);

@@ -127,7 +127,7 @@ TEST(AppMenus, EveryItemHasATextInBothLanguages)
     ui::CommandTable table;
     AddAppCommands(table);
     std::set<uint32_t> missing;
-    for (const ui::MenuItems& items : {MainMenu120(), LayoutMenu128()}) {
+    for (const ui::MenuItems& items : {MainMenu120(), LayoutMenu128(), ViewerMenu()}) {
         ForEachCommand(items, [&](const ui::MenuEntry& e) {
             const ui::CommandInfo* info = table.Find(e.id);
             const uint32_t text = e.itemTextId ? e.itemTextId : (info ? info->textId : 0);
@@ -139,6 +139,29 @@ TEST(AppMenus, EveryItemHasATextInBothLanguages)
     }
     EXPECT_TRUE(missing.empty()) << "first item without texts: " << *missing.begin();
     EXPECT_EQ(Text(win::LANG_JAPANESE, MainMenu120()[4].id), "設定(&S)");
+}
+
+TEST(AppMenus, TheDocumentWindowsMenuAndKeys)
+{
+    const ui::MenuItems menu = ViewerMenu();
+    EXPECT_EQ(Titles(menu), (std::vector<std::string>{"&File", "&View", "&Control", "&Help"}));
+    EXPECT_EQ(Outline(menu[2].entries), (std::vector<std::string>{"#32981", "#32982", "#1036", "-", "#1035", "#1038",
+                                                                   "-", "#1033", "#1039", "#1044", "-", "#1111",
+                                                                   "#1113"}));
+    ui::CommandTable table;
+    AddAppCommands(table);
+    // Ctrl+Space stops or plays (1965); the Playback item only names the key.
+    const std::pair<uint32_t, const char*> keys[] = {
+        {1965, "Ctrl+Space"}, {33178, "Ctrl+Shift+Space"}, {1966, "Ctrl+Right"},      {1967, "Ctrl+Left"},
+        {1968, "Ctrl+T"},     {1969, "Ctrl+Home"},        {1970, "Ctrl+End"},         {33181, "Ctrl+Shift+Home"},
+        {33180, "Ctrl+Shift+End"}, {1045, "Ctrl+H"},      {1046, "Ctrl+Z"},           {32973, "Ctrl+F"},
+        {1090, "Ctrl+D"},     {32872, "Ctrl+A"},          {32786, "Ctrl+P"},          {32981, ""}};
+    for (const auto& [id, key] : keys) {
+        const ui::CommandInfo* info = table.Find(id);
+        ASSERT_NE(info, nullptr) << id;
+        EXPECT_EQ(info->shortcut, key) << id;
+    }
+    EXPECT_EQ(English(table.Find(32981)->textId), "&Playback\tCtrl+Space");
 }
 
 TEST(AppMenus, AcceleratorKeysAreUnique)

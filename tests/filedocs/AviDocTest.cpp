@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace {
@@ -81,7 +83,12 @@ TEST(AviDocTest, RecordingTextAndSidecarAreMergedAndApplied)
                               "FRAME_RATE=2000\nRec_Time: 2026/12/17 12:00:00.000\n");
     Opened<CAviDoc> avi;
     ASSERT_TRUE(avi.Open(path));
-    const std::vector<std::string>& lines = avi.doc->GetInfoLines();
+    // The merged lines, less the recording information section the lines
+    // lacked, which goes before "File Type".
+    std::vector<std::string> lines = avi.doc->GetInfoLines();
+    const auto section = std::find(lines.begin(), lines.end(), "; Recording Information -------------------");
+    ASSERT_NE(section, lines.end());
+    lines.erase(section, std::find(section, lines.end(), "File Type : AVI"));
     const std::vector<std::string> expected{"Type: CAM-X",
                                             "Rec Trigger Mode: START",
                                             "; File Information ------------------------",
@@ -104,7 +111,10 @@ TEST(AviDocTest, APipeUnderTheSidecarsNameIsNoSidecar)
     ASSERT_EQ(::mkfifo((dir / "Piped_avi.txt").c_str(), 0600), 0);
     Opened<CAviDoc> avi;
     ASSERT_TRUE(avi.Open(path));
-    EXPECT_EQ(avi.doc->GetInfoLines(), std::vector<std::string>{"Type: CAM"});
+    // The embedded line alone, completed with the sections it lacks.
+    ASSERT_FALSE(avi.doc->GetInfoLines().empty());
+    EXPECT_EQ(avi.doc->GetInfoLines().front(), "Type: CAM");
+    EXPECT_EQ(std::count(avi.doc->GetInfoLines().begin(), avi.doc->GetInfoLines().end(), "Type: CAM"), 1);
 }
 
 TEST(AviDocTest, WithoutTheFilterTheOpenFailsWithAMessage)

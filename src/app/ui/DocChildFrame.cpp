@@ -17,16 +17,6 @@
 
 namespace {
 
-struct PlaybackKey {
-    uint32_t id;
-    const char* key;
-};
-// The keys the playback bar names in its tips.
-constexpr PlaybackKey kPlaybackKeys[] = {
-    {kCmdJumpToStart, "Ctrl+Home"}, {kCmdStepBackward, "Ctrl+Left"}, {kCmdPlay, "Ctrl+Space"},
-    {kCmdStepForward, "Ctrl+Right"}, {kCmdJumpToEnd, "Ctrl+End"}, {kCmdFormatConversion, "Ctrl+Shift+F"},
-};
-
 // The conversion save dialog starts from the program's settings and gives
 // the user's choices back to them.
 void ConvertDocument(CBNLightDoc& doc, QWidget* parent)
@@ -54,12 +44,9 @@ void ConvertDocument(CBNLightDoc& doc, QWidget* parent)
 DocChildFrame::DocChildFrame(CBNLightDoc& doc, ui::DocTemplate& docTemplate, DocumentList openDocuments)
     : CBNLightChildFrame(doc, docTemplate), doc_(doc), openDocuments_(std::move(openDocuments))
 {
-    MapPlaybackCommands();
-    for (const PlaybackKey& key : kPlaybackKeys) {
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.key)), this); // owned by this frame
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, id = key.id] { OnCommand(id); });
-    }
+    MapCommand(kCmdFormatConversion, [this] { ConvertDocument(doc_, this); });
+    auto* convert = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")), this);
+    connect(convert, &QShortcut::activated, this, [this] { OnCommand(kCmdFormatConversion); });
 }
 
 DocChildFrame::~DocChildFrame() = default;
@@ -97,11 +84,6 @@ bool DocChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
                        ui::MB_OK | ui::MB_ICONEXCLAMATION);
         return true;
     }
-    case kMsgPlayEnded:
-        // The end of the range ends a loop as well.
-        doc_.SetLoopPlay(0);
-        doc_.RefreshToolbarPlayState();
-        return true;
     case kMsgPlayStateChanged:
         doc_.RefreshToolbarPlayState();
         return true;
@@ -123,47 +105,4 @@ bool DocChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
     default:
         return CBNLightChildFrame::OnMessage(msg, wParam, lParam);
     }
-}
-
-void DocChildFrame::MapPlaybackCommands()
-{
-    MapCommand(kCmdPlay, [this] { PlayIn(1); });
-    MapCommand(kCmdReversePlay, [this] { PlayIn(-1); });
-    MapCommand(kCmdStopPlaying, [this] { doc_.Stop(); });
-    MapCommand(kCmdStepForward, [this] { Step(1); });
-    MapCommand(kCmdStepBackward, [this] { Step(-1); });
-    MapCommand(kCmdJumpToStart, [this] { JumpTo(doc_.GetStartFrame()); });
-    MapCommand(kCmdJumpToEnd, [this] { JumpTo(doc_.GetEndFrame()); });
-    MapCommand(kCmdFormatConversion, [this] { ConvertDocument(doc_, this); });
-}
-
-void DocChildFrame::PlayIn(int direction)
-{
-    if (doc_.IsPlaying())
-        return;
-    doc_.SetPlayStep(direction);
-    doc_.Play();
-}
-
-void DocChildFrame::Step(int direction)
-{
-    if (doc_.IsPlaying()) {
-        if (direction > 0)
-            doc_.FasterRate();
-        else
-            doc_.SlowerRate();
-        return;
-    }
-    BlockFrame next = doc_.GetCurFrame();
-    next.frame += direction;
-    if (next < doc_.GetFirstFrame() || next > doc_.GetLastFrame())
-        return;
-    doc_.SetCurFrame(next);
-}
-
-void DocChildFrame::JumpTo(const BlockFrame& position)
-{
-    if (doc_.IsPlaying())
-        doc_.Stop();
-    doc_.SetCurFrame(position);
 }

@@ -1,5 +1,6 @@
 #include "app/ui/DocumentLayer.h"
 
+#include "app/AppMenus.h"
 #include "app/ui/DocChildFrame.h"
 #include "docview/ui/BNLightView.h"
 #include "app/ui/DuVozeApp.h"
@@ -98,6 +99,7 @@ void DocumentLayer::RegisterDocTemplates()
         ui::DocTemplate::Parts parts;
         parts.kind = entry.kind;
         parts.makeDocument = entry.makeDocument;
+        parts.menu = ViewerMenu();
         parts.makeFrame = [this](ui::Document& doc, ui::DocTemplate& docTemplate) -> ui::ChildFrameBase* {
             auto* root = dynamic_cast<CBNLightDoc*>(&doc);
             if (!root)

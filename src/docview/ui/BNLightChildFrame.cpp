@@ -102,6 +102,9 @@ CBNLightChildFrame::CBNLightChildFrame(ui::Document& document, ui::DocTemplate& 
     MapCommand(kZoomOutCommand, [this] { ZoomOut(); });
     for (uint32_t id : {kZoomInCommand, kZoomOutCommand})
         MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(GetPosInView() != nullptr && CanEnableCommand(cmd)); });
+    MapPlaybackCommands();
+    MapViewerCommands();
+    MapGraphCommands();
 }
 
 CBNLightChildFrame::~CBNLightChildFrame()
@@ -880,6 +883,17 @@ BlockFrame CBNLightChildFrame::MoveDocPosition(BlockFrame& out, const BlockFrame
 
 bool CBNLightChildFrame::OnMessage(uint32_t msg, uintptr_t, intptr_t)
 {
+    if (msg == kMsgPlayEnded) {
+        // In independent two-pane play the halves showing this document idle.
+        if (IndependentTwoPane()) {
+            for (int half = 0; half < 2; ++half)
+                if (PaneDoc(half) == GetDoc())
+                    OnPlayEndedHalf(half);
+        } else {
+            OnPlayEnded();
+        }
+        return true;
+    }
     // The player's play start and stop take the default handling here;
     // camera frames handle them.
     return msg == kMsgPlayStateChanged;

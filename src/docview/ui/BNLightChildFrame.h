@@ -101,6 +101,59 @@ public:
     // Runs the Stop command (the document stops when nobody handles it).
     void StopPlayback();
 
+    // ---- playback and navigation commands ----
+    // Starts the document's player in the direction of its play rate (the
+    // other way for reverse play) and shows the rate label.
+    void StartPlayback(CBNLightDoc* doc, bool reverse = false);
+    virtual void OnPlay();
+    virtual void OnReversePlay();
+    virtual void OnLoopSwitch();
+    virtual void OnLoopPlayback();
+    virtual void OnStop();
+    // One step back (-1) or forward (+1); while playing, one rate step.
+    virtual void OnStep(int direction);
+    enum class JumpTarget { Start, End, Mark, First, Last };
+    virtual void OnJump(JumpTarget target);
+    // The current position becomes the start (true) or the end of the range.
+    virtual void OnSetRangeEdge(bool start);
+    // Stops a playing document, else plays it (loop: loop playback).
+    void OnStopOrPlay(bool loop);
+    void OnLongPressBegin();
+    void OnLongPressEnd();
+    void OnPlayRateBox();
+    // A block chosen in the current, start or end block box (1233-1235):
+    // the position moves into that block, its frame clamped.
+    void OnBlockBox(int comboId);
+    // The split bar's halves (0 left, 1 right) on their pane documents.
+    void OnHalfPlay(int half);
+    void OnHalfReversePlay(int half);
+    void OnHalfLoopSwitch(int half);
+    void OnHalfLoopPlayback(int half);
+    void OnHalfStop(int half);
+    void OnHalfStep(int half, int direction);
+    void OnHalfJump(int half, JumpTarget target);
+    void OnHalfSetRangeEdge(int half, bool start);
+    void OnHalfPlayRateBox(int half);
+    // The player ended a run: the bar (or a half of the split bar) idles.
+    void OnPlayEnded();
+    void OnPlayEndedHalf(int half);
+    // Shows the document's information text in the property dialog.
+    virtual void OnProperty();
+    virtual void OnSnapshot();
+    // Stores the event-mark display flag and shows the position again so
+    // that the marks follow.
+    void SetEventMarkDisplay(bool on);
+
+    // ---- graph pane commands ----
+    // Whether the document shows wave data in the graph pane.
+    bool HasGraphData() const;
+    enum class ExportScope { All, Range, Whole };
+    // The graph's list and the wave data set as files the user names.
+    void SaveGraphList(ExportScope scope);
+    void SaveWaveData(ExportScope scope);
+    // Asks for the wave file recorded with the document and shows it.
+    void OpenRelatedWaveFile();
+
     // ---- graph pane ----
     void EnableGraphWnd(bool show, int division);
     void UpdateGraphWnd(bool show) override;
@@ -143,6 +196,19 @@ protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 
 private:
+    void MapPlaybackCommands();
+    void MapHalfCommands();
+    void MapViewerCommands();
+    void MapGraphCommands();
+    // Whether the commands act on the split bar's halves.
+    bool IndependentTwoPane() const;
+    // The pane document of a half; null for an empty pane.
+    CBNLightDoc* PaneDoc(int half) const;
+    int HalfPlayFlag(int half) const;
+    void SetHalfFlags(int half, int playing, int looping);
+    // The frame edits of the playback bar read-only while playing.
+    void LockFrameEdits(bool locked);
+    bool ShortcutsOn() const;
     MainFramePlaybars* Bars() const;
     ui::CommandRouter* Router() const;
     DocEnableState EnableStateOf(const CBNLightDoc* doc) const;
@@ -163,4 +229,6 @@ private:
     uint32_t savedZoom_ = 0x00010001;
     QPoint savedScroll_;
     bool graphShown_ = false;
+    // Set while Ctrl+Space or Ctrl+Shift+Space runs, which must not re-enter.
+    bool inPlayToggle_ = false;
 };

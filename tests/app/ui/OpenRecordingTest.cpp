@@ -98,6 +98,12 @@ TEST_P(OpenRecordingTest, ShowsStepsAndPlaysTheRecording)
     const QImage first = Painted(*view);
     const QImage firstPicture = Picture(*view);
 
+    // The document window's menu is shown while it is active.
+    QStringList titles;
+    for (const QMenu* menu : program.MainFrame().ShownMenus())
+        titles << menu->title();
+    EXPECT_EQ(titles, (QStringList{"&File", "&View", "&Control", "&Help"}));
+
     // A step through the main window's route: frame 1, another picture.
     EXPECT_TRUE(program.Command(kCmdStepForward));
     QCoreApplication::processEvents();
@@ -111,6 +117,13 @@ TEST_P(OpenRecordingTest, ShowsStepsAndPlaysTheRecording)
     EXPECT_EQ(Picture(*view), firstPicture);
     // No step before the first frame.
     EXPECT_TRUE(program.Command(kCmdStepBackward));
+    EXPECT_EQ(doc.GetCurFrame(), BlockFrame(0, 0));
+    // The keys of the accelerator table: Ctrl+Right steps, Ctrl+Home goes back.
+    QTest::keyClick(view, Qt::Key_Right, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc.GetCurFrame(), BlockFrame(0, 1));
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QCoreApplication::processEvents();
     EXPECT_EQ(doc.GetCurFrame(), BlockFrame(0, 0));
 
     // The real player steps and the view reports each picture presented.
@@ -128,9 +141,12 @@ TEST_P(OpenRecordingTest, ShowsStepsAndPlaysTheRecording)
     EXPECT_NE(Picture(*view), firstPicture);
     program.Screenshot(std::string(GetParam().name) + "_played");
 
+    // Jumps travel through the playback bar, which moves the document.
     EXPECT_TRUE(program.Command(kCmdJumpToEnd));
+    QCoreApplication::processEvents();
     EXPECT_EQ(doc.GetCurFrame(), doc.GetEndFrame());
     EXPECT_TRUE(program.Command(kCmdJumpToStart));
+    QCoreApplication::processEvents();
     EXPECT_EQ(doc.GetCurFrame(), doc.GetStartFrame());
     EXPECT_EQ(Picture(*view), firstPicture);
 

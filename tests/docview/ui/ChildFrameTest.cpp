@@ -4,7 +4,9 @@
 // following the positions its player posts.
 
 #include "controls/ui/ExSlider.h"
+#include "controls/ui/LongPressButtons.h"
 #include "controls/ui/ParamList.h"
+#include "docview/BlockLists.h"
 #include "docview/DocMessages.h"
 #include "docview/DocTestKinds.h"
 #include "docview/ZoomWord.h"
@@ -13,6 +15,7 @@
 #include "docview/ui/BarControls.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/PreViewBar.h"
+#include "docview/ui/PropertyDlg.h"
 #include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/Document.h"
@@ -26,10 +29,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <map>
@@ -267,7 +272,8 @@ TEST_F(ChildFrame, ClosingAPlayingChildStopsItAndEmptiesTheBar)
     doc->SetCurFrame({0, 50});
     Active()->UpdateMainFrameBars(true);
     int stops = 0;
-    frame->MapCommand(1036, [&] {
+    // Counted where the Stop command goes first: the frame's own entry.
+    Active()->MapCommand(1036, [&] {
         ++stops;
         doc->SetPlaying(0);
     });
@@ -366,6 +372,297 @@ TEST(MainFrameBars, FillTheMainWindowsShells)
     EXPECT_EQ(shells[376]->widget(), static_cast<QWidget*>(bars->ParamPanel()));
     EXPECT_EQ(bars->MainBarHost(), shells[136]);
     EXPECT_TRUE(frame.findChildren<QToolBar*>().empty());
+}
+
+// ---- the frame's playback and navigation commands ------------------------------
+
+// A player that notes what it is asked; a stop clears the document's play
+// flag as a real player's would.
+class NotingPlayer : public DocPlayer {
+public:
+    NotingPlayer(CBNLightDoc& doc, std::shared_ptr<std::vector<int>> log) : doc_(doc), log_(std::move(log)) {}
+    void PostRequest(int id, std::shared_ptr<SeekRequest>) override { log_->push_back(id); }
+    bool IsStopped() const override { return true; }
+    bool Stop(uint32_t) override
+    {
+        log_->push_back(kPlayerStop);
+        doc_.SetPlaying(0);
+        return true;
+    }
+    void Quit() override {}
+
+private:
+    CBNLightDoc& doc_;
+    std::shared_ptr<std::vector<int>> log_;
+};
+
+class NotingPlayers : public DocPlayerFactory {
+public:
+    NotingPlayers() { CBNLightDoc::SetPlayerFactory(this); }
+    ~NotingPlayers() override { CBNLightDoc::SetPlayerFactory(nullptr); }
+    std::unique_ptr<DocPlayer> Start(CBNLightDoc& doc) override { return std::make_unique<NotingPlayer>(doc, noted); }
+    // Shared with the players: the documents, and their players, go after
+    // this factory.
+    std::shared_ptr<std::vector<int>> noted = std::make_shared<std::vector<int>>();
+    const std::vector<int>& log() const { return *noted; }
+};
+
+class FrameCommands : public ChildFrame {
+protected:
+    // Runs the command through the main window's router, as a button, a menu
+    // item or a key does, and lets the bar's posted position come back.
+    bool Run(uint32_t id)
+    {
+        const bool ran = frame->Router().Execute(id);
+        QCoreApplication::processEvents();
+        return ran;
+    }
+    bool Enabled(uint32_t id) const { return frame->Router().Query(id).Enabled().value_or(false); }
+    // A document with its player, as the program's views start it.
+    BarDoc* Open(int32_t frames)
+    {
+        BarDoc* doc = ChildFrame::Open(frames);
+        if (doc)
+            doc->StartPlayer();
+        return doc;
+    }
+
+    NotingPlayers players; // before the documents, which start their players
+};
+
+struct CommandStep {
+    uint32_t id;
+    int32_t frame; // where the document stands afterwards
+};
+
+TEST_F(FrameCommands, StepsAndJumpsMoveTheDocumentThroughTheBar)
+{
+    BarDoc* doc = Open(100);
+    // Buttons, then the accelerator commands of the same actions.
+    const CommandStep steps[] = {{1038, 1},  {1038, 2},  {1035, 1},   {1035, 0},     {1035, 0},
+                                 {1039, 99}, {1038, 99}, {1033, 0},   {1966, 1},     {1967, 0},
+                                 {1970, 99}, {1969, 0},  {33180, 99}, {33181, 0}};
+    for (const CommandStep& step : steps) {
+        EXPECT_TRUE(Run(step.id)) << step.id;
+        EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, step.frame)) << step.id;
+        EXPECT_EQ(Slider()->GetPosition(), step.frame) << step.id;
+    }
+}
+
+TEST_F(FrameCommands, TheRangeEdgesFollowTheCurrentFrame)
+{
+    BarDoc* doc = Open(100);
+    Slider()->SetPosition(30);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Run(1111));
+    EXPECT_EQ(doc->GetStartFrame(), BlockFrame(0, 30));
+    Slider()->SetPosition(60);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Run(1113));
+    EXPECT_EQ(doc->GetEndFrame(), BlockFrame(0, 60));
+    EXPECT_TRUE(Run(1033));
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, 30));
+    EXPECT_TRUE(Run(1039));
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, 60));
+    // Past the end the end cannot become the start.
+    Slider()->SetPosition(80);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Enabled(1111));
+    EXPECT_TRUE(Enabled(1113));
+}
+
+TEST_F(FrameCommands, TheTriggerCommandCyclesThroughTheMarks)
+{
+    BarDoc* doc = Open(100);
+    doc->LoadFrameMarkText("20 40 250");
+    const CommandStep steps[] = {{1044, 0}, {1044, 20}, {1044, 40}, {1968, 0}, {1044, 20}};
+    for (const CommandStep& step : steps) {
+        EXPECT_TRUE(Run(step.id)) << step.id;
+        EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, step.frame)) << step.id;
+    }
+}
+
+TEST_F(FrameCommands, PlayLoopAndStopDriveThePlayer)
+{
+    BarDoc* doc = Open(100);
+    EXPECT_TRUE(Enabled(1037));
+    EXPECT_FALSE(Enabled(1036));
+    EXPECT_TRUE(Run(1037));
+    EXPECT_EQ(players.log(), std::vector<int>{kPlayerPlay});
+    EXPECT_EQ(doc->GetPlayStep(), 1);
+    EXPECT_TRUE(Edit(1015)->isReadOnly());
+    doc->SetPlaying(1); // the player started
+    EXPECT_FALSE(Enabled(32981));
+    EXPECT_TRUE(Enabled(1036));
+    // Play while playing restarts the run as a loop.
+    EXPECT_TRUE(Run(1037));
+    EXPECT_EQ(doc->PlaybackSnapshot()->loopPlay, 1);
+    EXPECT_EQ(players.log().back(), kPlayerPlay);
+    EXPECT_FALSE(Enabled(1037));
+    EXPECT_TRUE(Run(1036));
+    EXPECT_EQ(players.log().back(), kPlayerStop);
+    EXPECT_EQ(doc->IsPlaying(), 0);
+    EXPECT_FALSE(Edit(1015)->isReadOnly());
+    // Reverse plays the other way.
+    EXPECT_TRUE(Run(1112));
+    EXPECT_EQ(players.log().back(), kPlayerPlay);
+    EXPECT_EQ(doc->GetPlayStep(), -1);
+}
+
+TEST_F(FrameCommands, TheEndOfARunPutsThePlayControlsBack)
+{
+    BarDoc* doc = Open(100);
+    EXPECT_TRUE(Run(32982)); // loop playback
+    EXPECT_EQ(doc->PlaybackSnapshot()->loopPlay, 1);
+    EXPECT_TRUE(Edit(1015)->isReadOnly());
+    Active()->FrameTarget()->PostMessage(kMsgPlayEnded, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc->PlaybackSnapshot()->loopPlay, 0);
+    EXPECT_FALSE(Edit(1015)->isReadOnly());
+
+    // In independent two-pane play the half showing the document idles.
+    bars->layoutMode = [] { return 2; };
+    bars->camCtrlPlayMode = 1;
+    bars->paneDoc = [doc](int pane) -> CBNLightDoc* { return pane == 1 ? doc : nullptr; };
+    EXPECT_TRUE(Run(2563));
+    EXPECT_EQ(bars->SubBar()->panePlayFlags[1][0], 1);
+    Active()->FrameTarget()->PostMessage(kMsgPlayEnded, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bars->SubBar()->panePlayFlags[1][0], 0);
+}
+
+TEST_F(FrameCommands, ALongPressOnAStepButtonPlaysUntilItsRelease)
+{
+    BarDoc* doc = Open(100);
+    auto* forward = BarControlAs<CCustomUpDnRegBtn>(bars->MainBar(), 1038);
+    ASSERT_NE(forward, nullptr);
+    forward->pressDelay = 50;
+    const std::string rate = doc->GetPlayRateLabel();
+    QTest::mousePress(forward, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !doc->GetSavedPlayRateLabel().empty(); }, 2000));
+    EXPECT_EQ(doc->GetSavedPlayRateLabel(), rate);
+    EXPECT_EQ(players.log(), std::vector<int>{kPlayerPlay});
+    doc->SetPlaying(1);
+    // Steps do nothing while the press plays.
+    EXPECT_TRUE(Run(1038));
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, 0));
+    QTest::mouseRelease(forward, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doc->GetSavedPlayRateLabel().empty(); }, 2000));
+    EXPECT_EQ(doc->GetPlayRateLabel(), rate);
+    EXPECT_EQ(players.log().back(), kPlayerStop);
+    EXPECT_EQ(doc->IsPlaying(), 0);
+}
+
+TEST_F(FrameCommands, AChosenBlockMovesThePositionIntoIt)
+{
+    BarDoc* doc = Open(100);
+    doc->Load(MultiList({{0, 99}, {0, 49}}));
+    Active()->UpdateMainFrameBars(true);
+    Slider()->SetPosition(80);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(doc->GetCurFrame(), BlockFrame(0, 80));
+    auto* blocks = BarControlAs<QComboBox>(bars->MainBar(), 1233);
+    ASSERT_NE(blocks, nullptr);
+    ASSERT_EQ(blocks->count(), 2);
+    blocks->setCurrentIndex(1);
+    EXPECT_TRUE(Run(1233));
+    // Frame 80 lies beyond block 2's last frame.
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(1, 49));
+}
+
+TEST_F(FrameCommands, StepsWhilePlayingChangeTheRate)
+{
+    BarDoc* doc = Open(100);
+    Slider()->SetPosition(50);
+    QCoreApplication::processEvents();
+    const std::string rate = doc->GetPlayRateLabel();
+    doc->SetPlaying(1);
+    EXPECT_TRUE(Run(1038));
+    EXPECT_NE(doc->GetPlayRateLabel(), rate);
+    EXPECT_TRUE(Run(1035));
+    EXPECT_EQ(doc->GetPlayRateLabel(), rate);
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, 50));
+}
+
+TEST_F(FrameCommands, CtrlSpaceStopsAPlayingDocumentElsePlaysIt)
+{
+    BarDoc* doc = Open(100);
+    EXPECT_TRUE(Run(1965));
+    EXPECT_EQ(players.log(), std::vector<int>{kPlayerPlay});
+    doc->SetPlaying(1);
+    EXPECT_TRUE(Run(1965));
+    EXPECT_EQ(players.log().back(), kPlayerStop);
+    EXPECT_EQ(doc->IsPlaying(), 0);
+    EXPECT_TRUE(Run(33178));
+    EXPECT_EQ(doc->PlaybackSnapshot()->loopPlay, 1);
+}
+
+TEST_F(FrameCommands, NavigationWaitsForAnOpenedDocument)
+{
+    nextOpened = 0;
+    BarDoc* doc = Open(100);
+    ASSERT_NE(doc, nullptr);
+    for (uint32_t id : {1033u, 1035u, 1037u, 1038u, 1039u, 1044u, 1965u})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_FALSE(Run(1038));
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, 0));
+}
+
+TEST_F(FrameCommands, IndependentTwoPaneCommandsMoveBothPaneDocuments)
+{
+    BarDoc* left = Open(100);
+    BarDoc* right = Open(50);
+    bars->layoutMode = [] { return 2; };
+    bars->camCtrlPlayMode = 1;
+    bars->paneDoc = [left, right](int pane) -> CBNLightDoc* { return pane == 0 ? left : right; };
+    for (int half = 0; half < 2; ++half) {
+        CBNLightDoc* doc = half == 0 ? left : right;
+        PlaybarHalf& bar = bars->SubBar()->Half(half);
+        bar.SetBlockList(0, doc->GetBlockList());
+        bar.SetSliderRange(doc->GetFirstFrame(), doc->GetLastFrame());
+    }
+    EXPECT_TRUE(Run(1039));
+    EXPECT_EQ(left->GetCurFrame(), BlockFrame(0, 99));
+    EXPECT_EQ(right->GetCurFrame(), BlockFrame(0, 49));
+    EXPECT_TRUE(Run(1035));
+    EXPECT_EQ(left->GetCurFrame(), BlockFrame(0, 98));
+    EXPECT_EQ(right->GetCurFrame(), BlockFrame(0, 48));
+    // Play and stop go to both halves.
+    EXPECT_TRUE(Run(1037));
+    EXPECT_EQ(bars->SubBar()->panePlayFlags[0][0], 1);
+    EXPECT_EQ(bars->SubBar()->panePlayFlags[1][0], 1);
+    EXPECT_TRUE(Enabled(1036));
+    EXPECT_TRUE(Run(1036));
+    EXPECT_EQ(bars->SubBar()->panePlayFlags[0][0], 0);
+    EXPECT_EQ(bars->SubBar()->panePlayFlags[1][0], 0);
+}
+
+TEST_F(FrameCommands, PropertyShowsTheDocumentsSummary)
+{
+    Open(100)->SetPathParts("/rec/run.avi", false);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CPropertyDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->Text();
+        EXPECT_EQ(dialog->IconId(), 1368);
+        dialog->accept();
+    });
+    EXPECT_TRUE(Run(32786));
+    EXPECT_TRUE(shown.startsWith("Title:run.avi\nType:"));
+    EXPECT_TRUE(shown.contains("FilePath:/rec/run.avi\n"));
+    EXPECT_TRUE(shown.endsWith("No Information\n"));
+}
+
+TEST_F(FrameCommands, EventMarkDisplayTogglesTheApplicationFlag)
+{
+    Open(100);
+    const bool before = CBNLightDoc::AppSettings().GetShowFrameMark();
+    EXPECT_TRUE(Run(33073));
+    EXPECT_NE(CBNLightDoc::AppSettings().GetShowFrameMark(), before);
+    EXPECT_EQ(frame->Router().Query(33073).Check().value_or(-1), before ? 0 : 1);
+    EXPECT_TRUE(Run(33073));
+    EXPECT_EQ(CBNLightDoc::AppSettings().GetShowFrameMark(), before);
 }
 
 } // namespace

@@ -1,0 +1,886 @@
+// The frame's playback and navigation commands: play, reverse and loop play,
+// stop, steps, jumps, the trigger-mark cycle, the range edges, the long
+// press on a step button and the play-rate box, on the active document and
+// the playback bar, or on the split bar's halves in independent two-pane
+// mode; and the viewer commands of the document window's menu.
+
+#include "docview/ui/BNLightChildFrame.h"
+
+#include "common/SdbgLog.h"
+#include "docview/BNLightDoc.h"
+#include "docview/DocMessages.h"
+#include "docview/FrameNavigation.h"
+#include "docview/ui/BarControls.h"
+#include "docview/ui/DocFileDialogs.h"
+#include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/PropertyDlg.h"
+#include "docview/ui/ToolBarSubkt.h"
+#include "docview/ui/ToolBarkt.h"
+#include "platform/app/CommandUpdate.h"
+#include "platform/win/Format.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+// Icons of the play buttons.
+constexpr int kIconPlayIdle = 199;
+constexpr int kIconReverseIdle = 209;
+constexpr int kIconPlayRunning = 215;
+constexpr int kIconReverseRunning = 216;
+constexpr int kIconLoopRunning = 1349;
+constexpr int kIconLoopPlayback = 1106;
+
+// Buttons of the playback bar.
+constexpr int kBtnStepBack = 1035;
+constexpr int kBtnStop = 1036;
+constexpr int kBtnPlay = 1037;
+constexpr int kBtnStepForward = 1038;
+constexpr int kBtnReverse = 1112;
+
+// One half of the split bar: its play, reverse and stop buttons, its step
+// buttons (back, forward) and the commands that act on it.
+struct HalfIds {
+    int play, reverse, stop, stepBack, stepForward;
+    uint32_t cmdPlay, cmdPlayOnly, cmdReverse, cmdLoopSwitch, cmdLoop, cmdStop, cmdBack, cmdForward;
+    uint32_t cmdStart, cmdEnd, cmdMark, cmdSetStart, cmdSetEnd, cmdRate;
+};
+constexpr HalfIds kHalves[2] = {
+    {2546, 2590, 2545, 2543, 2547, 2546, 2596, 2590, 2594, 2598, 2545, 2543, 2547, 2541, 2548, 2549, 2557, 2558, 2556},
+    {2563, 2591, 2562, 2561, 2564, 2563, 2597, 2591, 2595, 2599, 2562, 2561, 2564, 2560, 2565, 2567, 2568, 2577, 2576},
+};
+
+// Icons of the property dialog by document kind.
+int PropertyIconOf(int kind)
+{
+    switch (kind) {
+    case 8:
+        return 1393;
+    case 9:
+    case 13:
+    case 15:
+    case 16:
+    case 17:
+        return 126;
+    case 18:
+        return 125;
+    default:
+        return 1368;
+    }
+}
+
+// The process's committed virtual memory in bytes, as the property command
+// notes it in the log.
+unsigned long long CommitSize()
+{
+    std::ifstream statm("/proc/self/statm");
+    unsigned long long pages = 0;
+    statm >> pages;
+    return pages * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE));
+}
+
+// The Close item of the main window's system menu: greyed while a document plays.
+void EnableMainClose(bool enable)
+{
+    if (MainFramePort* frame = CBNLightDoc::GetMainFrame())
+        frame->EnableSysMenuClose(enable);
+}
+
+bool Loops(const CBNLightDoc* doc) { return doc && doc->PlaybackSnapshot()->loopPlay != 0; }
+bool Plays(const CBNLightDoc* doc) { return doc && doc->PlaybackSnapshot()->playing != 0; }
+
+} // namespace
+
+// ---- wiring ------------------------------------------------------------------
+
+void CBNLightChildFrame::MapPlaybackCommands()
+{
+    MapCommand(1037, [this] { OnPlay(); });
+    MapCommand(32981, [this] { OnPlay(); });
+    MapCommand(1112, [this] { OnReversePlay(); });
+    MapCommand(32980, [this] { OnLoopSwitch(); });
+    MapCommand(32982, [this] { OnLoopPlayback(); });
+    MapCommand(1036, [this] { OnStop(); });
+    for (uint32_t id : {1035u, 1967u})
+        MapCommand(id, [this] { OnStep(-1); });
+    for (uint32_t id : {1038u, 1966u})
+        MapCommand(id, [this] { OnStep(1); });
+    for (uint32_t id : {1033u, 1969u})
+        MapCommand(id, [this] { OnJump(JumpTarget::Start); });
+    for (uint32_t id : {1039u, 1970u})
+        MapCommand(id, [this] { OnJump(JumpTarget::End); });
+    for (uint32_t id : {1044u, 1968u})
+        MapCommand(id, [this] { OnJump(JumpTarget::Mark); });
+    MapCommand(33181, [this] { OnJump(JumpTarget::First); });
+    MapCommand(33180, [this] { OnJump(JumpTarget::Last); });
+    MapCommand(1111, [this] { OnSetRangeEdge(true); });
+    MapCommand(1113, [this] { OnSetRangeEdge(false); });
+    MapCommand(1965, [this] { OnStopOrPlay(false); });
+    MapCommand(33178, [this] { OnStopOrPlay(true); });
+    MapCommandRange(1393, 1394, [this](uint32_t) { OnLongPressBegin(); });
+    MapCommandRange(1395, 1396, [this](uint32_t) { OnLongPressEnd(); });
+    MapCommand(1295, [this] { OnPlayRateBox(); });
+    MapCommandRange(1233, 1235, [this](uint32_t id) { OnBlockBox(static_cast<int>(id)); });
+
+    const auto opened = [this] {
+        CBNLightDoc* doc = GetDoc();
+        return doc && doc->IsOpened() != 0;
+    };
+    const auto hasImage = [this] {
+        CBNLightDoc* doc = GetDoc();
+        return doc && doc->HasNoImageData() != 1;
+    };
+    MapUpdate(1037, [=, this](ui::CommandUpdate& cmd) { cmd.Enable(opened() && !Loops(GetDoc()) && hasImage()); });
+    MapUpdate(32981, [=, this](ui::CommandUpdate& cmd) {
+        cmd.Enable(opened() && !Loops(GetDoc()) && hasImage() && !Plays(GetDoc()));
+    });
+    MapUpdate(32980, [=, this](ui::CommandUpdate& cmd) {
+        cmd.SetCheck(!opened() || Loops(GetDoc()) || !hasImage() ? 1 : 0);
+    });
+    MapUpdate(32982, [this](ui::CommandUpdate& cmd) { cmd.Enable(!Loops(GetDoc())); });
+    MapUpdate(1036, [this](ui::CommandUpdate& cmd) {
+        if (IndependentTwoPane())
+            cmd.Enable(HalfPlayFlag(0) != 0 || HalfPlayFlag(1) != 0);
+        else
+            cmd.Enable(GetDoc() && GetDoc()->IsPlaying() != 0);
+    });
+    for (uint32_t id : {1035u, 1038u})
+        MapUpdate(id, [this](ui::CommandUpdate& cmd) { EnableIfNotEmpty(cmd); });
+    for (uint32_t id : {1966u, 1967u})
+        MapUpdate(id, [this](ui::CommandUpdate& cmd) {
+            if (EnableIfNotEmpty(cmd) && !ShortcutsOn())
+                cmd.Enable(false);
+        });
+    for (uint32_t id : {1033u, 1039u, 1044u})
+        MapUpdate(id, [this](ui::CommandUpdate& cmd) { CanEnableCommand(cmd); });
+    for (uint32_t id : {1968u, 1969u, 1970u, 33180u, 33181u})
+        MapUpdate(id, [this](ui::CommandUpdate& cmd) {
+            if (CanEnableCommand(cmd) && !ShortcutsOn())
+                cmd.Enable(false);
+        });
+    MapUpdate(1111, [this](ui::CommandUpdate& cmd) {
+        if (CanEnableCommand(cmd) && GetDoc())
+            cmd.Enable(GetDoc()->GetCurFrame() <= GetDoc()->GetEndFrame());
+    });
+    MapUpdate(1113, [this](ui::CommandUpdate& cmd) {
+        if (CanEnableCommand(cmd) && GetDoc())
+            cmd.Enable(GetDoc()->GetCurFrame() >= GetDoc()->GetStartFrame());
+    });
+    for (uint32_t id : {1965u, 33178u})
+        MapUpdate(id, [=, this](ui::CommandUpdate& cmd) { cmd.Enable(opened() && ShortcutsOn()); });
+    MapUpdateRange(1393, 1394, [this](ui::CommandUpdate& cmd) { cmd.Enable(!Plays(GetDoc())); });
+    MapUpdateRange(1395, 1396, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
+    MapHalfCommands();
+}
+
+void CBNLightChildFrame::MapHalfCommands()
+{
+    for (int half = 0; half < 2; ++half) {
+        const HalfIds& h = kHalves[half];
+        MapCommand(h.cmdPlay, [this, half] { OnHalfPlay(half); });
+        MapCommand(h.cmdPlayOnly, [this, half] { OnHalfPlay(half); });
+        MapCommand(h.cmdReverse, [this, half] { OnHalfReversePlay(half); });
+        MapCommand(h.cmdLoopSwitch, [this, half] { OnHalfLoopSwitch(half); });
+        MapCommand(h.cmdLoop, [this, half] { OnHalfLoopPlayback(half); });
+        MapCommand(h.cmdStop, [this, half] { OnHalfStop(half); });
+        MapCommand(h.cmdBack, [this, half] { OnHalfStep(half, -1); });
+        MapCommand(h.cmdForward, [this, half] { OnHalfStep(half, 1); });
+        MapCommand(h.cmdStart, [this, half] { OnHalfJump(half, JumpTarget::Start); });
+        MapCommand(h.cmdEnd, [this, half] { OnHalfJump(half, JumpTarget::End); });
+        MapCommand(h.cmdMark, [this, half] { OnHalfJump(half, JumpTarget::Mark); });
+        MapCommand(h.cmdSetStart, [this, half] { OnHalfSetRangeEdge(half, true); });
+        MapCommand(h.cmdSetEnd, [this, half] { OnHalfSetRangeEdge(half, false); });
+        MapCommand(h.cmdRate, [this, half] { OnHalfPlayRateBox(half); });
+
+        const auto paneOpenedWithImage = [this, half] {
+            CBNLightDoc* d = PaneDoc(half);
+            return d && d->IsOpened() != 0 && d->HasNoImageData() != 1;
+        };
+        MapUpdate(h.cmdPlay, [=, this](ui::CommandUpdate& cmd) {
+            cmd.Enable(paneOpenedWithImage() && !(Loops(PaneDoc(half)) && HalfPlayFlag(half) != 0));
+        });
+        MapUpdate(h.cmdPlayOnly,
+                  [=, this](ui::CommandUpdate& cmd) { cmd.Enable(paneOpenedWithImage() && HalfPlayFlag(half) == 0); });
+        MapUpdate(h.cmdLoopSwitch, [=, this](ui::CommandUpdate& cmd) {
+            cmd.SetCheck(!paneOpenedWithImage() || Loops(PaneDoc(half)) ? 1 : 0);
+        });
+        MapUpdate(h.cmdLoop, [this, half](ui::CommandUpdate& cmd) { cmd.Enable(!Loops(PaneDoc(half))); });
+        MapUpdate(h.cmdStop, [this, half](ui::CommandUpdate& cmd) {
+            cmd.Enable(PaneDoc(half) != nullptr && HalfPlayFlag(half) != 0);
+        });
+        for (uint32_t id : {h.cmdBack, h.cmdForward})
+            MapUpdate(id, [this, half](ui::CommandUpdate& cmd) { EnablePaneNavigation(cmd, half); });
+        for (uint32_t id : {h.cmdStart, h.cmdEnd, h.cmdMark})
+            MapUpdate(id, [this, half](ui::CommandUpdate& cmd) { CanEnablePaneCommand(cmd, half); });
+        MapUpdate(h.cmdSetStart, [this, half](ui::CommandUpdate& cmd) {
+            if (CanEnablePaneCommand(cmd, half) && PaneDoc(half))
+                cmd.Enable(PaneDoc(half)->GetCurFrame() <= PaneDoc(half)->GetEndFrame());
+        });
+        MapUpdate(h.cmdSetEnd, [this, half](ui::CommandUpdate& cmd) {
+            if (CanEnablePaneCommand(cmd, half) && PaneDoc(half))
+                cmd.Enable(PaneDoc(half)->GetCurFrame() >= PaneDoc(half)->GetStartFrame());
+        });
+    }
+}
+
+void CBNLightChildFrame::MapViewerCommands()
+{
+    MapCommand(32786, [this] { OnProperty(); });
+    MapUpdate(32786, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
+    MapCommand(33008, [this] { OnSnapshot(); });
+    MapUpdate(33008, [this](ui::CommandUpdate& cmd) {
+        MainFramePlaybars* bars = Bars();
+        const bool layoutOpen = bars && bars->thumbnailDoc() != nullptr;
+        cmd.Enable(GetDoc() && !layoutOpen && !Plays(GetDoc()) && !Loops(GetDoc()));
+    });
+    MapCommand(33073, [this] { SetEventMarkDisplay(!CBNLightDoc::AppSettings().GetShowFrameMark()); });
+    MapUpdate(33073, [this](ui::CommandUpdate& cmd) {
+        cmd.SetCheck(CBNLightDoc::AppSettings().GetShowFrameMark() ? 1 : 0);
+        cmd.Enable(GetDoc() && GetDoc()->IsPlaying() == 0);
+    });
+    MapUpdate(32919, [this](ui::CommandUpdate& cmd) {
+        cmd.SetCheck(GetDoc() && GetDoc()->GetFrameCounterMode() == 0 ? 1 : 0);
+        cmd.Enable(!IsDocBusy());
+    });
+    MapUpdate(32920, [this](ui::CommandUpdate& cmd) {
+        cmd.SetCheck(GetDoc() && GetDoc()->GetFrameCounterMode() == 1 ? 1 : 0);
+        cmd.Enable(!IsDocBusy());
+    });
+    for (int size = 0; size < 3; ++size)
+        MapCommand(static_cast<uint32_t>(32968 + size), [this, size] {
+            if (CBNLightDoc* doc = GetDoc())
+                doc->SetSiFontSizeType(size);
+        });
+    MapCommand(33224, [this] {
+        if (CBNLightDoc* doc = GetDoc())
+            doc->SetSiFontSizeType(3);
+    });
+    MapCommand(33049, [] { CBNLightDoc::AppSettings().SetWarningDisplay(1); });
+    MapUpdate(33049, [this](ui::CommandUpdate& cmd) {
+        cmd.SetCheck(0);
+        // Camera documents answer for their own connection.
+        cmd.Enable(GetDoc() && GetDoc()->GetDocType() == kDocRecordedData && !IsDocBusy());
+    });
+    MapUpdate(1012, [this](ui::CommandUpdate& cmd) {
+        CanEnableCommand(cmd);
+        cmd.Enable(false);
+    });
+    for (uint32_t id : {1704u, 1706u, 1707u})
+        MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
+}
+
+// ---- helpers -------------------------------------------------------------------
+
+bool CBNLightChildFrame::IndependentTwoPane() const
+{
+    MainFramePlaybars* bars = Bars();
+    return bars && bars->IndependentTwoPane();
+}
+
+CBNLightDoc* CBNLightChildFrame::PaneDoc(int half) const
+{
+    MainFramePlaybars* bars = Bars();
+    return bars ? bars->paneDoc(half) : nullptr;
+}
+
+int CBNLightChildFrame::HalfPlayFlag(int half) const
+{
+    CToolBarSubkt* sub = GetSubPlayToolBar();
+    return sub ? sub->panePlayFlags[static_cast<size_t>(half)][0] : 0;
+}
+
+void CBNLightChildFrame::SetHalfFlags(int half, int playing, int looping)
+{
+    if (CToolBarSubkt* sub = GetSubPlayToolBar()) {
+        auto& flags = sub->panePlayFlags[static_cast<size_t>(half)];
+        if (playing >= 0)
+            flags[0] = playing;
+        if (looping >= 0)
+            flags[1] = looping;
+    }
+}
+
+void CBNLightChildFrame::LockFrameEdits(bool locked)
+{
+    if (CToolBarkt* bar = GetMainPlayToolBar())
+        SetFrameEditsReadOnly(bar, locked);
+}
+
+bool CBNLightChildFrame::ShortcutsOn() const { return CBNLightDoc::AppSettings().GetKeyboardShortcut(); }
+
+void CBNLightChildFrame::StartPlayback(CBNLightDoc* doc, bool reverse)
+{
+    if (!doc)
+        return;
+    int16_t numerator = 0;
+    int16_t denominator = 0;
+    doc->GetPlayRateParts(numerator, denominator);
+    if (denominator != 0)
+        doc->SetPlayRate(static_cast<double>(numerator) / denominator);
+    const int direction = numerator > 0 ? 1 : -1;
+    doc->SetPlayStep(reverse ? -direction : direction);
+    ShowPlayRateLabel(doc);
+    doc->Play();
+}
+
+// ---- the single bar ------------------------------------------------------------
+
+void CBNLightChildFrame::OnPlay()
+{
+    if (IndependentTwoPane()) {
+        OnHalfPlay(0);
+        OnHalfPlay(1);
+        return;
+    }
+    CBNLightDoc* doc = GetDoc();
+    CToolBarkt* bar = GetMainPlayToolBar();
+    if (!doc || !bar)
+        return;
+    const bool longPressed = bar->GetButtonState(kBtnPlay) != 0;
+    bar->ResetButton(kBtnPlay);
+    if (Plays(doc) || longPressed) {
+        // Play again while playing: the run restarts as a loop.
+        doc->SetPlaying(0);
+        doc->SetLoopPlay(1);
+        bar->SetButtonIcon(kIconPlayRunning, kBtnPlay);
+        StartPlayback(doc);
+        bar->SetButtonIcon(kIconLoopRunning, kBtnPlay);
+    } else {
+        bar->SetButtonIcon(kIconPlayRunning, kBtnPlay);
+        StartPlayback(doc);
+    }
+    LockFrameEdits(true);
+    doc->SetFrameMarkState(0);
+    EnableMainClose(false);
+}
+
+void CBNLightChildFrame::OnReversePlay()
+{
+    CBNLightDoc* doc = GetDoc();
+    CToolBarkt* bar = GetMainPlayToolBar();
+    if (!doc || !bar)
+        return;
+    const bool longPressed = bar->GetButtonState(kBtnReverse) != 0;
+    bar->ResetButton(kBtnReverse);
+    if (Plays(doc)) {
+        // Reverse while playing turns the run into a loop without a restart.
+        doc->SetPlaying(0);
+        doc->SetLoopPlay(1);
+    } else {
+        bar->SetButtonIcon(kIconReverseRunning, kBtnReverse);
+        StartPlayback(doc, true);
+        if (longPressed) {
+            doc->SetPlaying(0);
+            doc->SetLoopPlay(1);
+        }
+    }
+    LockFrameEdits(true);
+    doc->SetFrameMarkState(0);
+}
+
+void CBNLightChildFrame::OnLoopSwitch()
+{
+    CBNLightDoc* doc = GetDoc();
+    CToolBarkt* bar = GetMainPlayToolBar();
+    if (!doc || !bar)
+        return;
+    const bool wasPlaying = Plays(doc);
+    if (wasPlaying)
+        doc->SetPlaying(0);
+    doc->SetLoopPlay(1);
+    if (!wasPlaying) {
+        bar->SetButtonIcon(kIconPlayRunning, kBtnPlay);
+        StartPlayback(doc);
+    }
+    bar->SetButtonIcon(kIconLoopRunning, kBtnPlay);
+    LockFrameEdits(true);
+    doc->SetFrameMarkState(0);
+}
+
+void CBNLightChildFrame::OnLoopPlayback()
+{
+    if (IndependentTwoPane()) {
+        OnHalfLoopPlayback(0);
+        OnHalfLoopPlayback(1);
+        return;
+    }
+    CBNLightDoc* doc = GetDoc();
+    CToolBarkt* bar = GetMainPlayToolBar();
+    if (!doc || !bar)
+        return;
+    bar->SetButtonIcon(kIconLoopPlayback, kBtnPlay);
+    doc->SetPlaying(0);
+    doc->SetLoopPlay(1);
+    StartPlayback(doc);
+    LockFrameEdits(true);
+    doc->SetFrameMarkState(0);
+    EnableMainClose(false);
+}
+
+void CBNLightChildFrame::OnStop()
+{
+    if (IndependentTwoPane()) {
+        OnHalfStop(0);
+        OnHalfStop(1);
+        return;
+    }
+    CBNLightDoc* doc = GetDoc();
+    CToolBarkt* bar = GetMainPlayToolBar();
+    if (!doc)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (bar) {
+        EnableBarControl(bar, kBtnStop, false);
+        bar->SetButtonIcon(kIconPlayIdle, kBtnPlay);
+        bar->SetButtonIcon(kIconReverseIdle, kBtnReverse);
+    }
+    LockFrameEdits(false);
+    doc->Stop();
+    doc->SetLoopPlay(0);
+    doc->SetFrameMarkState(0);
+    EnableMainClose(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void CBNLightChildFrame::OnStep(int direction)
+{
+    if (IndependentTwoPane()) {
+        OnHalfStep(0, direction);
+        OnHalfStep(1, direction);
+        return;
+    }
+    CBNLightDoc* doc = GetDoc();
+    CToolBarkt* bar = GetMainPlayToolBar();
+    if (!doc || !bar || !doc->GetSavedPlayRateLabel().empty())
+        return;
+    if (doc->IsPlaying()) {
+        if (direction > 0)
+            doc->FasterRate();
+        else
+            doc->SlowerRate();
+        SelectPlayRateLabel(doc);
+        return;
+    }
+    const TimedPosition target = direction > 0 ? GetStepForwardTarget(*doc) : GetStepBackTarget(*doc);
+    if (WaveTabPort* graph = doc->GetWaveTabView())
+        graph->SetPendingTime(target.time);
+    bar->ShowPosition(target.position);
+    bar->repaint();
+}
+
+void CBNLightChildFrame::OnJump(JumpTarget target)
+{
+    if (IndependentTwoPane()) {
+        OnHalfJump(0, target);
+        OnHalfJump(1, target);
+        return;
+    }
+    CBNLightDoc* doc = GetDoc();
+    CToolBarkt* bar = GetMainPlayToolBar();
+    if (!doc || !bar)
+        return;
+    switch (target) {
+    case JumpTarget::Start:
+        bar->ShowPosition(doc->GetStartFrame());
+        break;
+    case JumpTarget::End:
+        bar->ShowPosition(doc->GetEndFrame());
+        break;
+    case JumpTarget::Mark:
+        bar->ShowPosition(GetNextMarkFrame(*doc));
+        break;
+    case JumpTarget::First:
+        bar->ShowPosition(doc->GetFirstFrame());
+        break;
+    case JumpTarget::Last:
+        bar->ShowPosition(doc->GetLastFrame());
+        break;
+    }
+}
+
+void CBNLightChildFrame::OnSetRangeEdge(bool start)
+{
+    if (IndependentTwoPane()) {
+        OnHalfSetRangeEdge(0, start);
+        OnHalfSetRangeEdge(1, start);
+        return;
+    }
+    CBNLightDoc* doc = GetDoc();
+    CToolBarkt* bar = GetMainPlayToolBar();
+    if (!doc || !bar)
+        return;
+    if (start)
+        bar->SetSelStart(doc->GetCurFrame());
+    else
+        bar->SetSelEnd(doc->GetCurFrame());
+    doc->SetFrameMarkState(0);
+}
+
+void CBNLightChildFrame::OnStopOrPlay(bool loop)
+{
+    if (inPlayToggle_)
+        return;
+    MainFramePlaybars* bars = Bars();
+    // The layout's document decides; without a layout, the active one.
+    CBNLightDoc* layoutDoc = bars ? bars->thumbnailDoc() : nullptr;
+    CBNLightDoc* doc = layoutDoc ? layoutDoc : GetDoc();
+    if (!doc)
+        return;
+    inPlayToggle_ = true;
+    if (doc->IsPlaying())
+        OnStop();
+    else if (loop)
+        OnLoopPlayback();
+    else
+        OnPlay();
+    inPlayToggle_ = false;
+}
+
+void CBNLightChildFrame::OnLongPressBegin()
+{
+    CBNLightDoc* doc = GetDoc();
+    CToolBarkt* bar = GetMainPlayToolBar();
+    if (!doc || !bar)
+        return;
+    doc->SetSavedPlayRateLabel(doc->GetPlayRateLabel());
+    const std::string stepRate = CBNLightDoc::AppSettings().GetStepPlayRateText();
+    std::string rate;
+    if (bar->GetButtonState(kBtnStepBack) != 0)
+        rate = "-" + stepRate;
+    else if (bar->GetButtonState(kBtnStepForward) != 0)
+        rate = stepRate;
+    if (!rate.empty())
+        doc->SetLimitToRecording(1);
+    if (doc->IsPlaying()) {
+        bar->ResetButton(kBtnStepBack);
+        bar->ResetButton(kBtnStepForward);
+    }
+    doc->SetPlayRateText(rate);
+    bar->SetButtonIcon(kIconPlayRunning, kBtnPlay);
+    StartPlayback(doc);
+    LockFrameEdits(true);
+    doc->SetFrameMarkState(0);
+}
+
+void CBNLightChildFrame::OnLongPressEnd()
+{
+    CBNLightDoc* doc = GetDoc();
+    CToolBarkt* bar = GetMainPlayToolBar();
+    if (!doc || !bar)
+        return;
+    if (bar->GetButtonState(kBtnStepBack) != 0 || bar->GetButtonState(kBtnStepForward) != 0) {
+        bar->ResetButton(kBtnStepBack);
+        bar->ResetButton(kBtnStepForward);
+    }
+    if (!doc->GetSavedPlayRateLabel().empty()) {
+        const std::string saved = doc->GetSavedPlayRateLabel();
+        doc->SetSavedPlayRateLabel({});
+        doc->SetPlayRateText(saved);
+        ShowPlayRateLabel(doc);
+        OnStop();
+    }
+    doc->SetLimitToRecording(0);
+}
+
+void CBNLightChildFrame::OnPlayRateBox()
+{
+    CToolBarkt* bar = GetMainPlayToolBar();
+    CBNLightDoc* doc = GetDoc();
+    QComboBox* box = bar ? bar->Half().RateCombo() : nullptr;
+    if (!doc || !box)
+        return;
+    const std::string label = box->currentText().toStdString();
+    const auto apply = [&label](CBNLightDoc* d) {
+        const std::string previous = d->GetPlayRateLabel();
+        if (!d->SetPlayRateLabel(label))
+            d->SetPlayRateLabel(previous);
+    };
+    apply(doc);
+    if (!IndependentTwoPane()) {
+        for (CBNLightDoc* other : OpenDocuments())
+            if (other != doc)
+                apply(other);
+    }
+    SelectPlayRateLabel(doc);
+}
+
+void CBNLightChildFrame::OnBlockBox(int comboId)
+{
+    CBNLightDoc* doc = GetDoc();
+    CToolBarkt* bar = GetMainPlayToolBar();
+    auto* combo = bar ? BarControlAs<QComboBox>(bar, comboId) : nullptr;
+    if (!doc || !combo || combo->currentIndex() < 0)
+        return;
+    const BlockFrame position = comboId == BarIds::kCurBlock     ? doc->GetCurFrame()
+                                : comboId == BarIds::kStartBlock ? doc->GetStartFrame()
+                                                                 : doc->GetEndFrame();
+    const std::string blockText = combo->currentText().toStdString();
+    const auto number = static_cast<int16_t>(win::ParseLeadingInt(blockText));
+    const int32_t frame = doc->GetBlockList().ClampFrame(static_cast<int16_t>(number - 1), position.frame);
+    const std::string frameText = win::FormatString("%ld", static_cast<long>(frame));
+    if (comboId == BarIds::kCurBlock)
+        bar->ParseCurFrameText(blockText, frameText, false);
+    else if (comboId == BarIds::kStartBlock)
+        bar->Half().ParseStartFrameText(blockText, frameText, false);
+    else
+        bar->Half().ParseEndFrameText(blockText, frameText, false);
+}
+
+void CBNLightChildFrame::OnPlayEnded()
+{
+    CBNLightDoc* doc = GetDoc();
+    if (!doc)
+        return;
+    LockFrameEdits(false);
+    if (CToolBarkt* bar = GetMainPlayToolBar()) {
+        bar->SetButtonIcon(kIconPlayIdle, kBtnPlay);
+        bar->SetButtonIcon(kIconReverseIdle, kBtnReverse);
+    }
+    doc->SetLoopPlay(0);
+    doc->RefreshToolbarPlayState();
+    EnableMainClose(true);
+}
+
+// ---- the split bar's halves ----------------------------------------------------
+
+void CBNLightChildFrame::OnHalfPlay(int half)
+{
+    CBNLightDoc* d = PaneDoc(half);
+    CToolBarSubkt* sub = GetSubPlayToolBar();
+    if (!d || !sub)
+        return;
+    const HalfIds& h = kHalves[half];
+    OnHalfPlayRateBox(half);
+    const bool longPressed = sub->GetButtonState(h.play) != 0;
+    sub->ResetButton(h.play);
+    if (HalfPlayFlag(half) != 0 || longPressed) {
+        d->SetPlaying(0);
+        SetHalfFlags(half, -1, 1);
+        d->SetLoopPlay(1);
+        if (!Plays(d)) {
+            sub->SetButtonIcon(kIconPlayRunning, h.play);
+            StartPlayback(d);
+        }
+        sub->SetButtonIcon(kIconLoopRunning, h.play);
+    } else {
+        sub->SetButtonIcon(kIconPlayRunning, h.play);
+        StartPlayback(d);
+    }
+    SetHalfFlags(half, 1, -1);
+    d->SetFrameMarkState(0);
+    EnableMainClose(false);
+}
+
+void CBNLightChildFrame::OnHalfReversePlay(int half)
+{
+    CBNLightDoc* d = PaneDoc(half);
+    CToolBarSubkt* sub = GetSubPlayToolBar();
+    if (!d || !sub)
+        return;
+    const HalfIds& h = kHalves[half];
+    const bool longPressed = sub->GetButtonState(h.reverse) != 0;
+    sub->ResetButton(h.reverse);
+    if (HalfPlayFlag(half) == 0 && !longPressed) {
+        sub->SetButtonIcon(kIconReverseRunning, h.reverse);
+        StartPlayback(d, true);
+    } else {
+        if (!Plays(d)) {
+            sub->SetButtonIcon(kIconReverseRunning, h.reverse);
+            StartPlayback(d, true);
+        }
+        d->SetPlaying(0);
+        d->SetLoopPlay(1);
+    }
+    d->SetFrameMarkState(0);
+}
+
+void CBNLightChildFrame::OnHalfLoopSwitch(int half)
+{
+    CBNLightDoc* d = PaneDoc(half);
+    CToolBarSubkt* sub = GetSubPlayToolBar();
+    if (!d || !sub)
+        return;
+    const HalfIds& h = kHalves[half];
+    if (HalfPlayFlag(half) != 0) {
+        d->SetPlaying(0);
+        d->SetLoopPlay(1);
+    } else {
+        d->SetLoopPlay(1);
+        SetHalfFlags(half, -1, 1);
+    }
+    if (!Plays(d)) {
+        sub->SetButtonIcon(kIconPlayRunning, h.play);
+        StartPlayback(d);
+    }
+    sub->SetButtonIcon(kIconLoopRunning, h.play);
+    SetHalfFlags(half, 1, -1);
+    d->SetFrameMarkState(0);
+}
+
+void CBNLightChildFrame::OnHalfLoopPlayback(int half)
+{
+    CBNLightDoc* d = PaneDoc(half);
+    CToolBarSubkt* sub = GetSubPlayToolBar();
+    if (!d || !sub)
+        return;
+    const bool wasPlaying = HalfPlayFlag(half) != 0;
+    sub->SetButtonIcon(kIconLoopPlayback, kHalves[half].play);
+    d->SetPlaying(0);
+    d->SetLoopPlay(1);
+    SetHalfFlags(half, -1, 1);
+    if (!wasPlaying)
+        StartPlayback(d);
+    SetHalfFlags(half, 1, -1);
+    d->SetFrameMarkState(0);
+    EnableMainClose(false);
+}
+
+void CBNLightChildFrame::OnHalfStop(int half)
+{
+    CBNLightDoc* d = PaneDoc(half);
+    CToolBarSubkt* sub = GetSubPlayToolBar();
+    if (!d || !sub || HalfPlayFlag(half) == 0)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const HalfIds& h = kHalves[half];
+    sub->SetButtonIcon(kIconPlayIdle, h.play);
+    sub->SetButtonIcon(kIconReverseIdle, h.reverse);
+    // One document in both panes keeps running while the other half plays it.
+    const bool sharedAndBothPlay = PaneDoc(0) == PaneDoc(1) && HalfPlayFlag(0) != 0 && HalfPlayFlag(1) != 0;
+    if (!sharedAndBothPlay) {
+        d->Stop();
+        d->SetLoopPlay(0);
+        d->SetFrameMarkState(0);
+    }
+    SetHalfFlags(half, 0, 0);
+    EnableMainClose(true);
+    QApplication::restoreOverrideCursor();
+}
+
+void CBNLightChildFrame::OnHalfStep(int half, int direction)
+{
+    CBNLightDoc* d = PaneDoc(half);
+    CToolBarSubkt* sub = GetSubPlayToolBar();
+    if (!d || !sub || !d->GetSavedPlayRateLabel().empty())
+        return;
+    if (d->IsPlaying()) {
+        if (direction > 0)
+            d->FasterRate();
+        else
+            d->SlowerRate();
+        ShowHalfPlayRateLabel(half, d);
+        return;
+    }
+    TimedPosition target = direction > 0 ? GetStepForwardTarget(*d) : GetStepBackTarget(*d);
+    if (IndependentTwoPane() && PaneDoc(0) == PaneDoc(1))
+        target.position = BlockFrame(0, sub->GetCurrentFrame(half) + direction);
+    else if (WaveTabPort* graph = d->GetWaveTabView(); graph && !IndependentTwoPane())
+        graph->SetPendingTime(target.time);
+    sub->Half(half).ShowPosition(target.position);
+    sub->repaint();
+}
+
+void CBNLightChildFrame::OnHalfJump(int half, JumpTarget target)
+{
+    CBNLightDoc* d = PaneDoc(half);
+    CToolBarSubkt* sub = GetSubPlayToolBar();
+    if (!d || !sub)
+        return;
+    PlaybarHalf& bar = sub->Half(half);
+    switch (target) {
+    case JumpTarget::Start:
+        bar.ShowPosition(d->GetStartFrame());
+        break;
+    case JumpTarget::End:
+        bar.ShowPosition(d->GetEndFrame());
+        break;
+    case JumpTarget::Mark:
+        bar.ShowPosition(GetNextMarkFrame(*d));
+        break;
+    case JumpTarget::First:
+        bar.ShowPosition(d->GetFirstFrame());
+        break;
+    case JumpTarget::Last:
+        bar.ShowPosition(d->GetLastFrame());
+        break;
+    }
+}
+
+void CBNLightChildFrame::OnHalfSetRangeEdge(int half, bool start)
+{
+    CBNLightDoc* d = PaneDoc(half);
+    CToolBarSubkt* sub = GetSubPlayToolBar();
+    if (!d || !sub)
+        return;
+    if (start)
+        sub->Half(half).SetSelStart(d->GetCurFrame());
+    else
+        sub->Half(half).SetSelEnd(d->GetCurFrame());
+    d->SetFrameMarkState(0);
+}
+
+void CBNLightChildFrame::OnHalfPlayRateBox(int half)
+{
+    CBNLightDoc* d = PaneDoc(half);
+    CToolBarSubkt* sub = GetSubPlayToolBar();
+    QComboBox* box = sub ? sub->Half(half).RateCombo() : nullptr;
+    if (!d || !box || box->currentIndex() < 0)
+        return;
+    const std::string previous = d->GetPlayRateLabel();
+    if (!d->SetPlayRateLabel(box->currentText().toStdString()))
+        d->SetPlayRateLabel(previous);
+    if (IndependentTwoPane() && PaneDoc(0) == PaneDoc(1))
+        if (QComboBox* other = sub->Half(1 - half).RateCombo())
+            other->setCurrentIndex(box->currentIndex());
+}
+
+void CBNLightChildFrame::OnPlayEndedHalf(int half)
+{
+    CBNLightDoc* d = PaneDoc(half);
+    CToolBarSubkt* sub = GetSubPlayToolBar();
+    if (!d || !sub)
+        return;
+    sub->SetButtonIcon(kIconPlayIdle, kHalves[half].play);
+    sub->SetButtonIcon(kIconReverseIdle, kHalves[half].reverse);
+    SetHalfFlags(half, 0, -1);
+    d->SetLoopPlay(0);
+    EnableMainClose(true);
+}
+
+// ---- viewer commands -----------------------------------------------------------
+
+void CBNLightChildFrame::OnProperty()
+{
+    MainFramePlaybars* bars = Bars();
+    CBNLightDoc* doc = GetDoc();
+    // The layout shows its first pane's document.
+    if (doc && doc->GetDocType() == kDocThumbnail && bars && bars->layoutMode() == 1 && bars->paneDoc(0))
+        doc = bars->paneDoc(0);
+    if (!doc)
+        return;
+    DebugLog().Write(win::FormatString("\n ### commit size: %llu\n", CommitSize()));
+    const std::string text = doc->WriteInfoText();
+    DebugLog().Write("\n// Property");
+    DebugLog().Write(text);
+    CPropertyDlg dialog(this);
+    dialog.SetText(text);
+    dialog.SetIconId(PropertyIconOf(doc->GetDocType()));
+    dialog.exec();
+}
+
+void CBNLightChildFrame::OnSnapshot()
+{
+    if (CBNLightDoc* doc = GetDoc())
+        RunSnapshotDialog(*doc, this);
+}
+
+void CBNLightChildFrame::SetEventMarkDisplay(bool on)
+{
+    CBNLightDoc::AppSettings().SetShowFrameMark(on);
+    if (CBNLightDoc* doc = GetDoc())
+        doc->SetCurFrame(doc->GetCurFrame());
+}

@@ -5,57 +5,23 @@
 // frames through the driver in the same run. Frames per second are the
 // items per second; the document's own work is the difference.
 
-#include "TvrsFixtures.h"
-#include "outside/tvrs/ConverterClass.h"
+#include "BenchRecordings.h"
 #include "recdoc/TvrsDoc.h"
 #include "recfile/TvrsConverter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
-constexpr int kBlockFrames = 16;
-
-struct Recordings {
-    std::filesystem::path dir;
-    std::string mono;
-    std::string colour;
-
-    Recordings()
-    {
-        dir = std::filesystem::temp_directory_path() / ("varir-bench-recdoc-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        tvrsfix::Options o;
-        o.width = 1024;
-        o.height = 1024;
-        o.blockFrames = {kBlockFrames, kBlockFrames};
-        mono = (dir / "mono.tvr").string();
-        tvrsfix::WriteRecording(mono, o);
-        o.format = tvrs::PixelFormat::Bgr24;
-        colour = (dir / "colour.tvr").string();
-        tvrsfix::WriteRecording(colour, o);
-        tvrs::RegisterConverterClass();
-    }
-    ~Recordings() { std::filesystem::remove_all(dir); }
-};
-
-const std::string& PathOf(const benchmark::State& state)
-{
-    static const Recordings recordings;
-    return state.range(0) == 0 ? recordings.mono : recordings.colour;
-}
-
 BlockFrame Position(int i)
 {
-    return {static_cast<int16_t>((i / kBlockFrames) % 2), i % kBlockFrames - kBlockFrames / 2};
+    return {static_cast<int16_t>((i / bench::kBlockFrames) % 2), i % bench::kBlockFrames - bench::kBlockFrames / 2};
 }
 
 void BM_DocumentLoadFrame(benchmark::State& state)
 {
-    const std::string& path = PathOf(state);
+    const std::string& path = bench::RecordingOf(state);
     CTvrsDoc doc;
     if (!doc.OpenFiles(path)) {
         state.SkipWithError("cannot open");
@@ -73,7 +39,7 @@ void BM_DocumentLoadFrame(benchmark::State& state)
 // The frame as read, without the display stage and the load's publishing.
 void BM_DocumentReadFrame(benchmark::State& state)
 {
-    const std::string& path = PathOf(state);
+    const std::string& path = bench::RecordingOf(state);
     CTvrsDoc doc;
     if (!doc.OpenFiles(path)) {
         state.SkipWithError("cannot open");
@@ -89,7 +55,7 @@ void BM_DocumentReadFrame(benchmark::State& state)
 
 void BM_ConverterSelectAndRead(benchmark::State& state)
 {
-    const std::string& path = PathOf(state);
+    const std::string& path = bench::RecordingOf(state);
     CTvrsConverter converter;
     if (!converter.CreateConverter()) {
         state.SkipWithError("no converter");

@@ -4,8 +4,7 @@
 // them, beside a bare pread of the same frame bytes from the same files into
 // a buffer. Frames per second are the items per second.
 
-#include "TvrsFixtures.h"
-#include "outside/tvrs/ConverterClass.h"
+#include "BenchRecordings.h"
 #include "recfile/TvrsConverter.h"
 
 #include <benchmark/benchmark.h>
@@ -16,45 +15,9 @@
 
 namespace {
 
-constexpr int kBlockFrames = 16;
-
-struct Recordings {
-    std::filesystem::path dir;
-    std::string mono;
-    std::string colour;
-
-    Recordings()
-    {
-        dir = std::filesystem::temp_directory_path() / ("varir-bench-tvrs-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        tvrsfix::Options o;
-        o.width = 1024;
-        o.height = 1024;
-        o.blockFrames = {kBlockFrames, kBlockFrames};
-        mono = (dir / "mono.tvr").string();
-        tvrsfix::WriteRecording(mono, o);
-        o.format = tvrs::PixelFormat::Bgr24;
-        colour = (dir / "colour.tvr").string();
-        tvrsfix::WriteRecording(colour, o);
-        tvrs::RegisterConverterClass();
-    }
-    ~Recordings() { std::filesystem::remove_all(dir); }
-};
-
-const Recordings& Files()
-{
-    static const Recordings recordings;
-    return recordings;
-}
-
-const std::string& PathOf(const benchmark::State& state)
-{
-    return state.range(0) == 0 ? Files().mono : Files().colour;
-}
-
 void BM_SelectAndReadFrame(benchmark::State& state)
 {
-    const std::string& path = PathOf(state); // writes the files and registers the class first
+    const std::string& path = bench::RecordingOf(state); // writes the files and registers the class first
     CTvrsConverter converter;
     if (!converter.CreateConverter()) {
         state.SkipWithError("no converter");
@@ -64,8 +27,8 @@ void BM_SelectAndReadFrame(benchmark::State& state)
     std::vector<std::byte> buffer(static_cast<size_t>(converter.GetFrameBufferSize()));
     int i = 0;
     for (auto _ : state) {
-        const int block = (i / kBlockFrames) % 2;
-        const int frame = i % kBlockFrames - kBlockFrames / 2;
+        const int block = (i / bench::kBlockFrames) % 2;
+        const int frame = i % bench::kBlockFrames - bench::kBlockFrames / 2;
         converter.SelectFrame(block, frame);
         converter.ReadFrame(buffer);
         benchmark::DoNotOptimize(buffer.data());
@@ -78,9 +41,9 @@ void BM_SelectAndReadFrame(benchmark::State& state)
 void BM_BarePread(benchmark::State& state)
 {
     tvrs::ContainerReader reader;
-    reader.Open(PathOf(state), false);
+    reader.Open(bench::RecordingOf(state), false);
     const std::vector<tvrs::IndexEntry> index = reader.Data().index;
-    const int fd = ::open(PathOf(state).c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(bench::RecordingOf(state).c_str(), O_RDONLY | O_CLOEXEC);
     std::vector<std::byte> buffer(index.front().size);
     size_t i = 0;
     for (auto _ : state) {

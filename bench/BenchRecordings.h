@@ -1,0 +1,51 @@
+#pragma once
+
+// Two 1024 x 1024 recordings (mono 8-bit and 24-bit colour, two blocks of
+// kBlockFrames frames each) written once per benchmark program into a folder
+// of its own under the system temp folder, with the converter class
+// registered; range(0) of a benchmark picks one: 0 mono, 1 colour.
+
+#include "TvrsFixtures.h"
+#include "outside/tvrs/ConverterClass.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace bench {
+
+inline constexpr int kBlockFrames = 16;
+
+struct Recordings {
+    std::filesystem::path dir;
+    std::string mono;
+    std::string colour;
+
+    Recordings()
+    {
+        dir = std::filesystem::temp_directory_path() / ("varir-bench-recordings-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        tvrsfix::Options o;
+        o.width = 1024;
+        o.height = 1024;
+        o.blockFrames = {kBlockFrames, kBlockFrames};
+        mono = (dir / "mono.tvr").string();
+        tvrsfix::WriteRecording(mono, o);
+        o.format = tvrs::PixelFormat::Bgr24;
+        colour = (dir / "colour.tvr").string();
+        tvrsfix::WriteRecording(colour, o);
+        tvrs::RegisterConverterClass();
+    }
+    ~Recordings() { std::filesystem::remove_all(dir); }
+};
+
+// Writes the files and registers the class at the first call.
+inline const std::string& RecordingOf(const benchmark::State& state)
+{
+    static const Recordings recordings;
+    return state.range(0) == 0 ? recordings.mono : recordings.colour;
+}
+
+} // namespace bench

@@ -75,8 +75,10 @@ void DocMainFramePort::SetPanePlayStateIcon(int half, int kind)
     MainFramePlaybars::PostPlayStateIcon(half, kind);
 }
 
-void DocMainFramePort::EnableSysMenuClose(bool enable)
+void DocMainFramePort::EnableSysMenuClose(bool)
 {
-    if (CMainFrame* frame = GetMainFrame())
-        frame->setWindowFlag(Qt::WindowCloseButtonHint, enable);
+    // The main window's close button stays: Qt hides a shown top-level window
+    // whose flags change, so greying it while playing would unmap the program
+    // at every start of play; closing while playing is safe, since a document
+    // stops its player before any window goes.
 }

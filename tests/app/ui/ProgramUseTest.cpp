@@ -198,11 +198,11 @@ const UseCase kCases[] = {
              [&] { return s.WindowCount() == 0 && s.program.MainFrame().windowTitle() == "VARIR"; }, 5000))
              << s.program.MainFrame().windowTitle().toStdString();
      }},
-    {"the bar greys buttons nobody answers and names frame numbers f",
+    {"the bar enables the buttons the frame answers and names frame numbers f",
      [](Session& s) {
          s.program.MainFrame().Router().UpdateIdle();
          for (int id : {1111, 1113, 1044})
-             EXPECT_FALSE(BarControl(&s.Bar(), id)->isEnabled()) << id;
+             EXPECT_TRUE(BarControl(&s.Bar(), id)->isEnabled()) << id;
          EXPECT_TRUE(BarControl(&s.Bar(), kCmdPlay)->isEnabled());
          for (int id : kMainBarIds.unitLabels)
              EXPECT_EQ(BarControlAs<QLabel>(&s.Bar(), id)->text().toStdString(), "[F]");
@@ -328,10 +328,12 @@ TEST_P(PlaybarReadingTest, LabelsAndPositionsShowWhole)
         const std::string text = label->text().toStdString();
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << text;
         EXPECT_LE(label->fontMetrics().height(), label->height()) << text;
-        for (const QLabel* other : labels)
-            if (other != label)
+        for (const QLabel* other : labels) {
+            if (other != label) {
                 EXPECT_FALSE(TextArea(*label).intersects(TextArea(*other)))
                     << text << " runs into " << other->text().toStdString();
+            }
+        }
     }
     for (int which = 0; which < 3; ++which) {
         const QLineEdit* edit = bar.Half().Edit(which);

@@ -142,6 +142,8 @@ private:
     std::vector<std::thread> threads_;
 };
 
+namespace {
+
 PlanInputs SourcePlanInputs(const ConversionSource& source, int32_t outputPps)
 {
     PlanInputs in;
@@ -163,6 +165,29 @@ int64_t SelectedFrameCount(const PlanInputs& in)
         if (range.block != -1 && range.end >= range.start)
             selected += static_cast<int64_t>(range.end) - range.start + 1;
     return selected;
+}
+
+} // namespace
+
+int64_t StartFramePlan(const ConversionSource& source, int32_t outputPps, const ConversionCallbacks& callbacks,
+                       PlanOutputs& plan, bool& selectedAny)
+{
+    const PlanInputs in = SourcePlanInputs(source, outputPps);
+    const int64_t selected = SelectedFrameCount(in);
+    selectedAny = selected > 0;
+    if (!selectedAny)
+        return 0;
+    if (callbacks.started)
+        callbacks.started(selected);
+    const int64_t total = BuildFramePlan(in, plan);
+    if (total == 0) {
+        if (!plan.rateMissMessage.empty() && callbacks.message)
+            callbacks.message(plan.rateMissMessage);
+        return 0;
+    }
+    if (callbacks.started)
+        callbacks.started(total);
+    return total;
 }
 
 bool WriteConversionInfoFile(const ConversionInfoInputs& info, const PlanOutputs& plan, bool hiddenMode,
@@ -189,22 +214,13 @@ ConversionRun::~ConversionRun() = default;
 ConversionOutcome ConversionRun::Write()
 {
     ConversionOutcome outcome;
-    const PlanInputs in = SourcePlanInputs(source_, settings_.outputPps);
-    const int64_t selected = SelectedFrameCount(in);
-    if (selected <= 0)
-        return outcome;
-    if (callbacks_.started)
-        callbacks_.started(selected);
-
-    const int64_t total = BuildFramePlan(in, plan_);
+    bool selectedAny = false;
+    const int64_t total = StartFramePlan(source_, settings_.outputPps, callbacks_, plan_, selectedAny);
     if (total == 0) {
-        if (!plan_.rateMissMessage.empty() && callbacks_.message)
-            callbacks_.message(plan_.rateMissMessage);
-        writer_.Close();
+        if (selectedAny)
+            writer_.Close();
         return outcome;
     }
-    if (callbacks_.started)
-        callbacks_.started(total);
 
     writer_.Prepare(total, MakeConversionInfo(InfoInputs(false), plan_));
     std::string error;

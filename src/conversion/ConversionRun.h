@@ -61,9 +61,13 @@ struct ConversionOutcome {
     std::string deleteFailures;
 };
 
-// The plan's inputs from the source, and the frames its selection holds.
-PlanInputs SourcePlanInputs(const ConversionSource& source, int32_t outputPps);
-int64_t SelectedFrameCount(const PlanInputs& in);
+// The frame plan of a run over the source's selection, told to the
+// callbacks as a run tells it: the selected frame count, then the planned
+// one, or the message of a plan that misses the selection. Answers the
+// planned count; 0 when there is nothing to write, with `selectedAny` false
+// when the selection holds no frame at all.
+int64_t StartFramePlan(const ConversionSource& source, int32_t outputPps, const ConversionCallbacks& callbacks,
+                       PlanOutputs& plan, bool& selectedAny);
 // The information text beside the output (info.outPath); false with the
 // text to show when it cannot be written.
 bool WriteConversionInfoFile(const ConversionInfoInputs& info, const PlanOutputs& plan, bool hiddenMode,

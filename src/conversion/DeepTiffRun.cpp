@@ -101,20 +101,10 @@ DeepTiffRun::DeepTiffRun(ConversionSource& source, ConverterPort& converter, Dis
 ConversionOutcome DeepTiffRun::Write()
 {
     ConversionOutcome outcome;
-    const PlanInputs in = SourcePlanInputs(source_, settings_.outputPps);
-    const int64_t selected = SelectedFrameCount(in);
-    if (selected <= 0)
+    bool selectedAny = false;
+    const int64_t total = StartFramePlan(source_, settings_.outputPps, callbacks_, plan_, selectedAny);
+    if (total == 0)
         return outcome;
-    if (callbacks_.started)
-        callbacks_.started(selected);
-    const int64_t total = BuildFramePlan(in, plan_);
-    if (total == 0) {
-        if (!plan_.rateMissMessage.empty() && callbacks_.message)
-            callbacks_.message(plan_.rateMissMessage);
-        return outcome;
-    }
-    if (callbacks_.started)
-        callbacks_.started(total);
     const int16_t form = DeepTiffForm(settings_.bitDepth, settings_.colorType);
     if (form < 0 || (form == kFormRaw && settings_.rawRestricted))
         return outcome;

@@ -6,7 +6,11 @@
 // document layer implements it; until then nothing is registered and
 // nothing opens.
 
+#include <memory>
 #include <string>
+
+class CBNLightDoc;
+class LayoutPanesPort;
 
 namespace ui {
 class Document;
@@ -25,4 +29,20 @@ public:
     virtual int DocumentKind(const ui::Document& /*document*/) const { return -1; }
     // Closes every test and document, as Close All does.
     virtual void CloseAll() {}
+
+    // ---- the documents of an open test ----
+    // A recording opened without a window of its own, at its first frame;
+    // null when it cannot be opened (the user has been told).
+    virtual CBNLightDoc* OpenRecording(const std::string& /*path*/) { return nullptr; }
+    // The layout window's document while one is open.
+    virtual CBNLightDoc* LayoutDoc() const { return nullptr; }
+    // A new layout window whose panes are read from `panes`; null when none
+    // can be made.
+    virtual CBNLightDoc* OpenLayout(std::shared_ptr<LayoutPanesPort> /*panes*/) { return nullptr; }
+    virtual void CloseLayouts() {}
+    // The documents of the recording kinds: TIFF, JPEG, BMP, AVI, WMV and
+    // recorded data, in this order.
+    virtual void CloseRecordings() {}
+    // One document, through its close request.
+    virtual void CloseDocument(CBNLightDoc* /*doc*/) {}
 };

@@ -53,6 +53,9 @@ CThumbnailDoc::CThumbnailDoc(std::shared_ptr<LayoutPanesPort> panes)
         panes = std::move(table);
     }
     panes_ = std::move(panes);
+    // A table handed in (the application's test list) is the layout's own.
+    if (!table_)
+        table_ = dynamic_cast<LayoutPaneTable*>(panes_.get());
     for (auto& list : overlays_)
         list = MakePaneOverlayList();
     SetRecordRate(0);

@@ -41,7 +41,8 @@ class CThumbnailDoc : public CBNLightDoc {
 public:
     static constexpr int kMaxPanes = LayoutPanesPort::kMaxPanes;
 
-    // `panes` null: the layout keeps its own table (Panes()).
+    // `panes` null: the layout keeps its own table (Panes()); a table given
+    // is its table too.
     explicit CThumbnailDoc(std::shared_ptr<LayoutPanesPort> panes = nullptr);
     ~CThumbnailDoc() override;
 
@@ -66,7 +67,7 @@ public:
 
     // ---- panes ----
     LayoutPanesPort& PanesPort() const { return *panes_; }
-    // The layout's own table; null when another port was given.
+    // The layout's table; null when the port given is not a table.
     LayoutPaneTable* Panes() const { return table_; }
     CBNLightDoc* GetLayoutPaneDoc(int pane) const { return panes_->GetPaneDoc(pane); }
     int GetLayoutCount() const { return panes_->GetLayoutCount(); }

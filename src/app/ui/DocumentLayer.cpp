@@ -6,10 +6,13 @@
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
 #include "docview/DocTemplateRegistry.h"
-#include "docview/ui/DocFileDialogs.h"
 #include "docview/ui/FrameworkDocKind.h"
 #include "filedocs/AviDoc.h"
 #include "filedocs/BmpDoc.h"
+#include "foundation/FileKinds.h"
+#include "filedocs/ThumbnailDoc.h"
+#include "filedocs/ui/ThumbnailChildFrame.h"
+#include "filedocs/ui/ThumbnailView.h"
 #include "filedocs/WmvDoc.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/win/StringTable.h"
@@ -41,9 +44,6 @@ const std::vector<KindEntry>& Kinds()
     };
     return kinds;
 }
-
-// The open dialog lists the kinds in this order, then all of them.
-const std::vector<int> kOpenFilterKinds = {kDocRecordedData, kDocAvi, kDocWmv, kDocBmp, kDocJpeg, kDocTiff};
 
 // A kind that keeps its place and its document string but has no document:
 // nothing is open, nothing opens.
@@ -94,6 +94,8 @@ void DocumentLayer::RegisterDocTemplates()
     if (!app || !templates_.empty())
         return;
     for (const KindEntry& entry : Kinds()) {
+        if (entry.kind == kDocThumbnail)
+            AddLayoutTemplate(*app);
         if (!entry.makeDocument)
             continue;
         ui::DocTemplate::Parts parts;
@@ -115,9 +117,27 @@ void DocumentLayer::RegisterDocTemplates()
         };
         templates_.emplace_back(entry.kind, &app->AddDocTemplate(std::move(parts)));
     }
-    // Later entries win over the application's own removal of the item.
-    app->MapCommand(kCmdFileOpen, [this] { OnFileOpen(); });
-    app->MapUpdate(kCmdFileOpen, [](ui::CommandUpdate& update) { update.Enable(true); });
+}
+
+void DocumentLayer::AddLayoutTemplate(CDuVozeApp& app)
+{
+    ui::DocTemplate::Parts parts;
+    parts.kind = kDocThumbnail;
+    parts.makeDocument = [this] { return std::make_unique<CThumbnailDoc>(layoutPanes_); };
+    parts.menu = LayoutMenu128();
+    parts.makeFrame = [this](ui::Document& doc, ui::DocTemplate& docTemplate) -> ui::ChildFrameBase* {
+        auto* layout = dynamic_cast<CThumbnailDoc*>(&doc);
+        if (!layout)
+            return nullptr;
+        return new CThumbnailChildFrame(*layout, docTemplate, [this] { return OpenDocuments(); });
+    };
+    parts.makeView = [](ui::Document& doc, QWidget* parent) -> ui::ViewBase* {
+        auto* layout = dynamic_cast<CThumbnailDoc*>(&doc);
+        if (!layout)
+            return nullptr;
+        return new CThumbnailView(layout, CBNLightChildFrame::ViewFrameOf(parent), parent); // owned by its frame
+    };
+    templates_.emplace_back(kDocThumbnail, &app.AddDocTemplate(std::move(parts)));
 }
 
 DocTemplateRegistry* DocumentLayer::Registry()
@@ -190,20 +210,63 @@ void DocumentLayer::StopAllPlayers()
         doc->StopPlayer();
 }
 
-void DocumentLayer::OnFileOpen()
+CBNLightDoc* DocumentLayer::OpenRecording(const std::string& path)
 {
     DocTemplateRegistry* registry = Registry();
-    CDuVozeApp* app = TheApp();
-    if (!registry || !app)
+    if (!registry) {
+        ShowOpenFailed(path);
+        return nullptr;
+    }
+    CBNLightDoc* doc = nullptr;
+    if (IsRecordedDataFile(path))
+        doc = registry->OpenRecordedFileDoc(path, false, 0, {}, 0);
+    else if (IsAviFile(path))
+        doc = registry->OpenKindDoc(kDocAvi, path, 0);
+    else if (IsBmpFile(path))
+        doc = registry->OpenKindDoc(kDocBmp, path, 0);
+    else if (IsJpegFile(path))
+        doc = registry->OpenKindDoc(kDocJpeg, path, 0);
+    else if (IsTiffFile(path))
+        doc = registry->OpenKindDoc(kDocTiff, path, 0);
+    else if (IsWmvFile(path))
+        doc = registry->OpenKindDoc(kDocWmv, path, 0);
+    if (doc)
+        doc->SetCurFrame(doc->GetFirstFrame());
+    return doc;
+}
+
+CBNLightDoc* DocumentLayer::LayoutDoc() const
+{
+    return registry_ ? registry_->GetThumbnailDoc() : nullptr;
+}
+
+CBNLightDoc* DocumentLayer::OpenLayout(std::shared_ptr<LayoutPanesPort> panes)
+{
+    DocTemplateRegistry* registry = Registry();
+    if (!registry)
+        return nullptr;
+    layoutPanes_ = std::move(panes);
+    CBNLightDoc* layout = registry->OpenThumbnailDoc();
+    if (layout)
+        ShowFrameOf(layout, *GetMainFrame());
+    return layout;
+}
+
+void DocumentLayer::CloseLayouts()
+{
+    if (registry_)
+        registry_->CloseDocsOfKind(kDocThumbnail);
+}
+
+void DocumentLayer::CloseRecordings()
+{
+    if (!registry_)
         return;
-    const std::string filter = registry->BuildOpenFileFilter(kOpenFilterKinds, true);
-    std::vector<std::string> paths;
-    // The last entry lists every kind.
-    const int allEntry = static_cast<int>(kOpenFilterKinds.size()) + 1;
-    // The dialog starts in the application's file-dialog start folder (the
-    // image folder after the settings load) and keeps the folder chosen.
-    if (!AskOpenFiles({}, filter, allEntry, app->Settings().folders[0], paths, GetMainFrame()))
-        return;
-    for (const std::string& path : paths)
-        OpenDocumentFile(path);
+    for (int kind : {kDocTiff, kDocJpeg, kDocBmp, kDocAvi, kDocWmv, kDocRecordedData})
+        registry_->CloseDocsOfKind(kind);
+}
+
+void DocumentLayer::CloseDocument(CBNLightDoc* doc)
+{
+    DocTemplateRegistry::CloseDocumentIfAny(doc);
 }

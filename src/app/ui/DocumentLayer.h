@@ -2,9 +2,10 @@
 
 // The documents of the application: the kinds' templates in their fixed
 // order, opening files through the template registry (the kind is chosen
-// by the extension, without regard to case), File > Open, the documents'
-// player, and closing everything. Installed into the start-up through
-// StartupEnvironment::documents; it must outlive the application object.
+// by the extension, without regard to case), the layout window of an open
+// test, the documents' player, and closing everything. Installed into the
+// start-up through StartupEnvironment::documents; it must outlive the
+// application object.
 
 #include "app/OpenPort.h"
 #include "app/ui/DocMainFramePort.h"
@@ -20,30 +21,33 @@ class CBNLightDoc;
 namespace ui {
 class DocTemplate;
 }
+class CDuVozeApp;
 class DocTemplateRegistry;
+class LayoutPanesPort;
 
 class DocumentLayer : public OpenPort {
 public:
-    // The File > Open command.
-    static constexpr uint32_t kCmdFileOpen = 57601;
-
     // Installs the documents' player.
     DocumentLayer();
     ~DocumentLayer() override;
     DocumentLayer(const DocumentLayer&) = delete;
     DocumentLayer& operator=(const DocumentLayer&) = delete;
 
-    // Adds the kinds that have a document to the application's templates
-    // and answers File > Open on the application. The recorded-data and
-    // thumbnail layout kinds keep their places without one: a recorded-data
-    // file then fails to open with the usual message.
+    // Adds the kinds that have a document, and the layout, to the
+    // application's templates. The recorded-data kind keeps its place
+    // without one: a recorded-data file then fails to open with the usual
+    // message.
     void RegisterDocTemplates() override;
     bool OpenDocumentFile(const std::string& path) override;
     int DocumentKind(const ui::Document& document) const override;
     void CloseAll() override;
+    CBNLightDoc* OpenRecording(const std::string& path) override;
+    CBNLightDoc* LayoutDoc() const override;
+    CBNLightDoc* OpenLayout(std::shared_ptr<LayoutPanesPort> panes) override;
+    void CloseLayouts() override;
+    void CloseRecordings() override;
+    void CloseDocument(CBNLightDoc* doc) override;
 
-    // Asks for files over the kinds' filter and opens each one chosen.
-    void OnFileOpen();
     // Every open document, in kind order.
     std::vector<CBNLightDoc*> OpenDocuments() const;
     // Stops every document's player; before the windows and the
@@ -53,6 +57,9 @@ public:
 private:
     // Built once the main frame exists; null before.
     DocTemplateRegistry* Registry();
+    // The layout kind's template: its document reads the panes handed to
+    // OpenLayout.
+    void AddLayoutTemplate(CDuVozeApp& app);
 
     SteadyPlayerClock clock_;
     BNLightPlayerFactory players_{clock_};
@@ -60,4 +67,5 @@ private:
     // The application's templates with their kind codes.
     std::vector<std::pair<int, ui::DocTemplate*>> templates_;
     std::unique_ptr<DocTemplateRegistry> registry_;
+    std::shared_ptr<LayoutPanesPort> layoutPanes_;
 };

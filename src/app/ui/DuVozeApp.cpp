@@ -7,6 +7,9 @@
 #include "app/PacDio.h"
 #include "app/SettingsValues.h"
 #include "app/ui/AppDocSettings.h"
+#include "app/ui/FileDropFilter.h"
+#include "app/ui/HelpCommands.h"
+#include "app/ui/TestCommands.h"
 #include "app/ui/MainFrame.h"
 #include "docview/BNLightDoc.h"
 #include "app/ui/QtNetworkAdapters.h"
@@ -34,8 +37,6 @@ namespace {
 // The application's menu pruning: items the program does not offer leave a
 // menu that shows them, unless an earlier target of the route answers them.
 constexpr uint32_t kPrunedIds[] = {57601, 57602, 57616, 1088, 32823, 32892, 33065, 33073, 33122};
-
-constexpr uint32_t kCmdCloseAll = 32871;
 
 CDuVozeApp* theApp = nullptr;
 
@@ -80,6 +81,9 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
         env_.adapters = ReadQtNetworkAdapters;
     AddAppCommands(commands_);
     MapAppCommands();
+    tests_ = std::make_unique<AppTestCommands>(*this, *documents_);
+    tests_->MapCommands();
+    MapHelpCommands(*this);
     docSettings_ = std::make_unique<AppDocSettings>(settings_);
     CBNLightDoc::SetAppSettings(docSettings_.get());
     theApp = this;
@@ -113,11 +117,11 @@ void CDuVozeApp::MapAppCommands()
         if (frame_)
             frame_->close();
     });
-    // Close All (Ctrl+W): every test and document.
-    MapCommand(kCmdCloseAll, [this] { documents_->CloseAll(); });
-    MapUpdate(kCmdCloseAll, [this](ui::CommandUpdate& update) {
-        update.Enable(frame_ && !frame_->MdiArea()->subWindowList().isEmpty());
-    });
+}
+
+void CDuVozeApp::OnCloseAll()
+{
+    tests_->OnCloseAll();
 }
 
 bool CDuVozeApp::InitInstance()
@@ -150,6 +154,7 @@ bool CDuVozeApp::InitInstance()
         std::error_code notMade;
         std::filesystem::create_directories(settings_.folders[0], notMade);
     }
+    tests_->Options().defaultImageInputFolder = settings_.folders[0];
     WriteReportBlock2(*appLog_, RegistryOptions::GetDAzeParamPath(), exeFolder_);
     settings_.registry.ReadOutputSaveTime();
     settings_.registry.ReadHumanErrorEnable();
@@ -221,6 +226,10 @@ bool CDuVozeApp::CreateMainFrame()
         frame_.reset();
         return false;
     }
+    tests_->AttachToMainFrame(*frame_);
+    new FileDropFilter( // owned by the frame
+        frame_.get(), [this](QWidget*, const QPoint& at) { return tests_->PaneAt(at); },
+        [this](const std::vector<std::string>& paths, int pane) { tests_->OpenDroppedPaths(paths, pane); });
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 class AppDocSettings;
+class AppTestCommands;
 class CAppLog;
 class CMainFrame;
 class StartupSettingsPorts;
@@ -75,6 +76,10 @@ public:
     MultiCameraBarPort& CameraBar() { return *cameraBar_; }
     const ui::CommandTable& Commands() const { return commands_; }
     CAppLog* AppLog() const { return appLog_.get(); }
+    // The open tests: the layout commands, the test list and the test bars.
+    AppTestCommands& Tests() { return *tests_; }
+    // Close All: every test and document.
+    void OnCloseAll();
 
     const std::string& SingleInstanceName() const { return singleInstanceName_; }
     const std::string& ExeFolder() const { return exeFolder_; }
@@ -111,5 +116,7 @@ private:
     std::unique_ptr<CAppLog> appLog_;
     std::unique_ptr<ui::SingleInstance> instance_;
     ui::CommandTable commands_;
+    // Before the frame, which goes first.
+    std::unique_ptr<AppTestCommands> tests_;
     std::unique_ptr<CMainFrame> frame_;
 };

@@ -262,7 +262,7 @@ bool CMainFrame::OnClose()
         }
     }
     SaveBarState();
-    theApp_.Documents().CloseAll();
+    theApp_.OnCloseAll();
     if (theApp_.CameraBar().IsContinuousSaving())
         return false;
     theApp_.CameraBar().DeleteControls();
@@ -286,7 +286,7 @@ bool CMainFrame::OnMessage(uint32_t msg, uintptr_t, intptr_t)
     if (msg != kCloseTestsMessage)
         return false;
     // The test closes first; a close deferred for it then goes on.
-    theApp_.Documents().CloseAll();
+    theApp_.OnCloseAll();
     // A test that could not close (it plays or converts) keeps the close
     // pending until the next request.
     if (ActiveFrame() && theApp_.Documents().DocumentKind(ActiveFrame()->GetDocument()) == 2)

@@ -182,19 +182,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   kDocTiff}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
-TEST(OpenRecording, FileOpenStaysOfferedAndADocumentErrorIsShownToTheUser)
+TEST(OpenRecording, FileOpenLeavesTheMenuAndADocumentErrorIsShownToTheUser)
 {
     ui::MessageBoxAnswers boxes{ui::IDOK};
     RunningProgram program;
     ASSERT_TRUE(program.Started());
-    // With the documents there, the File menu keeps its Open File item.
+    // Recordings open through the layout's test commands: the File menu
+    // drops its Open File item.
+    constexpr uint32_t kCmdFileOpen = 57601;
     QMenu* file = program.MainFrame().ShownMenus()[0];
     program.MainFrame().Router().UpdateMenu(file);
-    bool offered = false;
     for (QAction* action : file->actions())
-        if (ui::CommandRouter::CommandId(action) == DocumentLayer::kCmdFileOpen)
-            offered = action->isVisible() && action->isEnabled();
-    EXPECT_TRUE(offered);
+        if (ui::CommandRouter::CommandId(action) == kCmdFileOpen)
+            EXPECT_FALSE(action->isVisible());
 
     const std::string path = (program.Folder() / "errors").string() + "/bitmap_000000.bmp";
     std::filesystem::create_directories(program.Folder() / "errors");
@@ -211,16 +211,16 @@ TEST(OpenRecording, FileOpenStaysOfferedAndADocumentErrorIsShownToTheUser)
     program.Documents().CloseAll();
 }
 
-// File > Open starts in the application's file-dialog start folder (the
-// image folder), so a user never meets "The setup folder does not exist."
-// on a normal start, and the folder of the chosen file is kept for next time.
-TEST(OpenRecording, FileOpenStartsInTheImageFolder)
+// The test folder chooser of the layout commands starts on the
+// application's image folder (its parent shown, its name preset), so a user
+// never meets "The setup folder does not exist." on a normal start.
+TEST(OpenRecording, TheTestFolderChooserStartsOnTheImageFolder)
 {
     ui::MessageBoxAnswers boxes{ui::IDCANCEL};
     RunningProgram program;
     ASSERT_TRUE(program.Started());
     const std::string imageFolder = program.Folder().path().string();
-    program.Settings().folders[0] = imageFolder;
+    program.Tests().Options().defaultImageInputFolder = imageFolder;
 
     QString shownFolder;
     QTimer poll;
@@ -234,9 +234,10 @@ TEST(OpenRecording, FileOpenStartsInTheImageFolder)
         dialog->reject();
     });
     poll.start();
-    EXPECT_TRUE(program.Command(DocumentLayer::kCmdFileOpen));
+    EXPECT_TRUE(program.Command(2529));
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
-    EXPECT_EQ(shownFolder.toStdString(), std::filesystem::canonical(imageFolder).string());
+    EXPECT_EQ(shownFolder.toStdString(), std::filesystem::canonical(imageFolder).parent_path().string());
+    EXPECT_EQ(program.Tests().PaneCount(), 0) << "a cancelled chooser opens nothing";
 }
 
 struct RefusedCase {

@@ -13,6 +13,7 @@
 #include "app/ui/DocumentLayer.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/TestCommands.h"
 #include "docview/ui/BNLightView.h"
 #include "filedocs/FileDocSettings.h"
 #include "outside/OutsideClasses.h"
@@ -86,6 +87,7 @@ public:
     bool Started() const { return started_; }
     AppSettings& Settings() { return app_->Settings(); }
     DocumentLayer& Documents() { return documents_; }
+    AppTestCommands& Tests() { return app_->Tests(); }
     CMainFrame& MainFrame() const { return *app_->GetMainFrame(); }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     const TempDir& Folder() const { return dir_; }

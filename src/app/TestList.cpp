@@ -1,0 +1,236 @@
+#include "app/TestList.h"
+
+#include "app/TestFolders.h"
+#include "foundation/PathHelpers.h"
+
+#include <algorithm>
+
+namespace {
+
+bool InPanes(int pane)
+{
+    return static_cast<unsigned>(pane) < static_cast<unsigned>(TestList::kPanes);
+}
+
+} // namespace
+
+TestList::TestList(TestListDocs& docs) : opener_(docs) {}
+
+std::string TestList::GetPath(int index) const
+{
+    return index >= 0 && index < GetTestCount() ? paths_[static_cast<size_t>(index)] : std::string();
+}
+
+CBNLightDoc* TestList::GetDoc(int index) const
+{
+    return index >= 0 && index < GetDocCount() ? documents_[static_cast<size_t>(index)] : nullptr;
+}
+
+CBNLightDoc* TestList::GetPaneDoc(int pane) const
+{
+    return table_->GetPaneDoc(pane);
+}
+
+int TestList::FindDoc(const CBNLightDoc* doc) const
+{
+    const auto it = std::find(documents_.begin(), documents_.end(), doc);
+    return it == documents_.end() ? -1 : static_cast<int>(it - documents_.begin());
+}
+
+int TestList::FindPane(const CBNLightDoc* doc) const
+{
+    for (int pane = 0; pane < kPanes; ++pane)
+        if (GetPaneDoc(pane) == doc)
+            return pane;
+    return -1;
+}
+
+bool TestList::IsPaneDoc(int pane, const CBNLightDoc* doc) const
+{
+    return InPanes(pane) && GetPaneDoc(pane) == doc;
+}
+
+bool TestList::IsSamePaneDoc(int a, int b) const
+{
+    return GetPaneDoc(a) == GetPaneDoc(b);
+}
+
+bool TestList::ShowsDoc(const CBNLightDoc* doc) const
+{
+    return FindPane(doc) >= 0;
+}
+
+int TestList::CountPaneDocs() const
+{
+    return table_->CountPaneDocs();
+}
+
+int TestList::FindEntry(const std::string& path) const
+{
+    const std::string key = GetSearchKey(path);
+    for (int i = GetTestCount() - 1; i >= 0; --i)
+        if (paths_[static_cast<size_t>(i)].find(key) != std::string::npos)
+            return i;
+    return -1;
+}
+
+bool TestList::HasOpenDoc(const std::string& path) const
+{
+    const int index = FindEntry(path);
+    return index >= 0 && GetDoc(index) != nullptr;
+}
+
+int TestList::CollectTestNames(std::vector<std::string>& names) const
+{
+    names.clear();
+    for (const std::string& path : paths_) {
+        std::string name = GetTestNameFromPath(path);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    }
+    return static_cast<int>(names.size());
+}
+
+bool TestList::PaneChanged(int pane) const
+{
+    return InPanes(pane) && counters_[static_cast<size_t>(pane)] != previous_[static_cast<size_t>(pane)];
+}
+
+int TestList::AddFile(const std::string& path)
+{
+    if (!IsExistingFile(path) || !IsSupportedFileKind(path) || FindEntry(path) >= 0)
+        return -1;
+    const std::string name = GetTestNameFromPath(path);
+    for (int i = GetTestCount() - 1; i >= 0; --i) {
+        if (GetTestNameFromPath(paths_[static_cast<size_t>(i)]) == name) {
+            const int at = i + 1;
+            paths_.insert(paths_.begin() + at, path);
+            documents_.insert(documents_.begin() + std::min(at, GetDocCount()), nullptr);
+            return at;
+        }
+    }
+    paths_.push_back(path);
+    documents_.push_back(nullptr);
+    return GetTestCount() - 1;
+}
+
+void TestList::SetDoc(int index, CBNLightDoc* doc)
+{
+    if (index < 0)
+        return;
+    if (index < GetDocCount()) {
+        documents_[static_cast<size_t>(index)] = doc;
+        return;
+    }
+    documents_.resize(static_cast<size_t>(index), nullptr);
+    documents_.push_back(doc);
+}
+
+void TestList::SetPaneDoc(int pane, CBNLightDoc* doc)
+{
+    if (!InPanes(pane))
+        return;
+    if (GetPaneDoc(pane) != doc)
+        opener_.PaneDocChanging();
+    table_->SetPaneDoc(pane, doc);
+    previous_ = counters_;
+    ++counters_[static_cast<size_t>(pane)];
+}
+
+void TestList::SwapPanes(int a, int b)
+{
+    CBNLightDoc* first = GetPaneDoc(a);
+    SetPaneDoc(a, GetPaneDoc(b));
+    SetPaneDoc(b, first);
+}
+
+void TestList::TouchAllPanes()
+{
+    for (size_t p = 0; p < kPanes; ++p) {
+        previous_[p] = counters_[p];
+        ++counters_[p];
+    }
+}
+
+bool TestList::EnsureDocLoaded(int index)
+{
+    if (GetDoc(index))
+        return true;
+    const std::string path = GetPath(index);
+    if (path.empty())
+        return false;
+    if (CBNLightDoc* doc = opener_.OpenFileDoc(path)) {
+        SetDoc(index, doc);
+        return true;
+    }
+    RemoveEntry(index);
+    opener_.EntryDropped();
+    return false;
+}
+
+bool TestList::AssignPane(int pane, int index)
+{
+    if (!EnsureDocLoaded(index) || !GetDoc(index))
+        return false;
+    SetPaneDoc(pane, GetDoc(index));
+    return true;
+}
+
+void TestList::RemoveEntry(int index)
+{
+    if (index < 0)
+        return;
+    if (index < GetTestCount())
+        paths_.erase(paths_.begin() + index);
+    if (index < GetDocCount()) {
+        CBNLightDoc* doc = documents_[static_cast<size_t>(index)];
+        documents_.erase(documents_.begin() + index);
+        if (doc)
+            opener_.CloseDoc(doc);
+    }
+}
+
+void TestList::ClosePane(int pane)
+{
+    CBNLightDoc* doc = GetPaneDoc(pane);
+    if (!doc)
+        return;
+    for (int p = 0; p < kPanes; ++p)
+        if (GetPaneDoc(p) == doc)
+            SetPaneDoc(p, nullptr);
+    RemoveEntry(FindDoc(doc));
+}
+
+int TestList::CloseTest(const std::string& testName)
+{
+    for (int i = GetTestCount() - 1; i >= 0; --i) {
+        const std::string path = GetPath(i);
+        if (GetTestNameFromPath(path) != testName)
+            continue;
+        const int pane = HasOpenDoc(path) ? FindPane(GetDoc(i)) : -1;
+        if (pane >= 0)
+            ClosePane(pane);
+        else
+            RemoveEntry(i);
+    }
+    return 1;
+}
+
+void TestList::Clear()
+{
+    paths_.clear();
+    documents_.clear();
+    counters_.fill(0);
+    previous_.fill(0);
+    for (int pane = 0; pane < kPanes; ++pane)
+        table_->SetPaneDoc(pane, nullptr);
+}
+
+void TestList::CloseAll()
+{
+    // The layout must not read a pane whose document is going.
+    for (int pane = 0; pane < kPanes; ++pane)
+        table_->SetPaneDoc(pane, nullptr);
+    opener_.CloseKindDocuments();
+    Clear();
+}

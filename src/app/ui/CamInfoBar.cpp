@@ -1,0 +1,109 @@
+#include "app/ui/CamInfoBar.h"
+
+#include "platform/ui/StringText.h"
+#include "platform/win/StringTable.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr uint32_t kIdsFrameRate = 4611, kIdsRecordedRange = 708;
+
+struct ButtonRow {
+    int id;
+    const char* text;
+};
+
+} // namespace
+
+CCamInfoDlg::CCamInfoDlg(std::function<void(uint32_t id)> command, QWidget* parent)
+    : QWidget(parent), command_(std::move(command))
+{
+    setObjectName(QStringLiteral("CCamInfoDlg"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 4, 4, 4);
+
+    auto* open = new QGroupBox(QStringLiteral("Open Test / Layout"), this);
+    auto* openColumn = new QVBoxLayout(open);
+    auto* layouts = new QHBoxLayout;
+    openColumn->addLayout(layouts);
+    const auto addButton = [this](QBoxLayout* into, int id, const char* text) {
+        auto* button = new QPushButton(QString::fromLatin1(text), this); // owned by the bar
+        button->setObjectName(QString::number(id));
+        const QString tip = ui::StringText(static_cast<uint32_t>(id));
+        if (!tip.isEmpty() && !tip.contains(QLatin1Char('\n')))
+            button->setToolTip(tip);
+        into->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, id] {
+            if (command_)
+                command_(static_cast<uint32_t>(id));
+        });
+    };
+    for (const ButtonRow& b : {ButtonRow{2529, "1"}, ButtonRow{2530, "2"}, ButtonRow{2532, "4"}})
+        addButton(layouts, b.id, b.text);
+    for (const ButtonRow& b : {ButtonRow{32871, "Close All Tests"}, ButtonRow{40223, "Snapshot"},
+                               ButtonRow{40224, "Export Video"}})
+        addButton(openColumn, b.id, b.text);
+    column->addWidget(open);
+
+    auto* info = new QGroupBox(QStringLiteral("Test Info."), this);
+    auto* form = new QFormLayout(info);
+    for (const ButtonRow& e : {ButtonRow{kTestName, "Test Name"}, ButtonRow{kDate, "Test Date"},
+                               ButtonRow{kTestNo, "Test No."}, ButtonRow{kTestType, "Test Type"},
+                               ButtonRow{kProject, "Project"}, ButtonRow{kComment, "Comment"}}) {
+        auto* edit = new QLineEdit(info); // owned by the group
+        edit->setObjectName(QString::number(e.id));
+        edit->setReadOnly(true);
+        form->addRow(QString::fromLatin1(e.text), edit);
+    }
+    column->addWidget(info);
+
+    auto* cameras = new QGroupBox(QStringLiteral("Camera Info."), this);
+    auto* camerasColumn = new QVBoxLayout(cameras);
+    cameras_ = new QPlainTextEdit(cameras);
+    cameras_->setObjectName(QString::number(kCameraText));
+    cameras_->setReadOnly(true);
+    camerasColumn->addWidget(cameras_);
+    column->addWidget(cameras, 1);
+}
+
+QLineEdit* CCamInfoDlg::Edit(int id) const
+{
+    return findChild<QLineEdit*>(QString::number(id));
+}
+
+void CCamInfoDlg::ShowTestInformation(const TestInformation& info)
+{
+    for (const auto& [id, text] : {std::pair{kDate, &info.date}, std::pair{kTestNo, &info.testNo},
+                                   std::pair{kTestName, &info.testName}, std::pair{kTestType, &info.testType},
+                                   std::pair{kProject, &info.project}, std::pair{kComment, &info.comments}}) {
+        Edit(id)->setText(QString::fromStdString(*text));
+        Edit(id)->setReadOnly(true);
+    }
+    std::string text;
+    const std::string rate = win::LoadStringText(kIdsFrameRate);
+    const std::string range = win::LoadStringText(kIdsRecordedRange);
+    for (int i = 0; i < info.cameraCount && i < TestInformation::kMaxCameras; ++i) {
+        const TestCameraInfo& camera = info.cameras[static_cast<size_t>(i)];
+        if (camera.name.empty())
+            continue;
+        text += "[" + camera.name + "]\n";
+        text += "  " + rate + " : " + std::to_string(camera.frameRate) + "[pps]\n";
+        text += "  " + range + " : " + camera.rangeText + "[F]\n";
+    }
+    cameras_->setPlainText(QString::fromStdString(text));
+}
+
+void CCamInfoDlg::Clear()
+{
+    for (int id : {kDate, kTestNo, kTestName, kTestType, kProject, kComment}) {
+        Edit(id)->clear();
+        Edit(id)->setReadOnly(true);
+    }
+    cameras_->clear();
+}

@@ -1,0 +1,66 @@
+#include "app/ui/HelpCommands.h"
+
+#include "app/ui/DuVozeApp.h"
+#include "app/ui/MainFrame.h"
+#include "docview/BNLightDoc.h"
+#include "foundation/PathHelpers.h"
+#include "foundation/VersionInfo.h"
+#include "platform/app/CommandUpdate.h"
+#include "platform/app/MessageBox.h"
+#include "platform/ui/ChildFrameBase.h"
+#include "platform/win/Format.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+constexpr uint32_t kCmdOptions = 32776, kCmdManual = 40165, kCmdAbout = 57664, kCmdExit = 57665;
+constexpr uint32_t kCmdConnectTcp = 32873, kCmdConnectGbit = 32875;
+
+bool ActiveDocPlays(CDuVozeApp& app)
+{
+    CMainFrame* frame = app.GetMainFrame();
+    ui::ChildFrameBase* child = frame ? frame->ActiveFrame() : nullptr;
+    auto* doc = child ? dynamic_cast<CBNLightDoc*>(&child->GetDocument()) : nullptr;
+    return doc && doc->IsPlaying();
+}
+
+} // namespace
+
+std::string AboutVersionText(const std::string& version)
+{
+    int major = 0, minor = 0, third = 0;
+    if (std::sscanf(version.c_str(), "%d.%d.%d", &major, &minor, &third) != 3)
+        return {};
+    return win::FormatString("VARIR Version %d.%d%d", major, minor, third);
+}
+
+void MapHelpCommands(CDuVozeApp& app)
+{
+    // The options dialog is not built: its item stays, disabled.
+    app.MapUpdate(kCmdOptions, [](ui::CommandUpdate& cmd) { cmd.Enable(false); });
+    app.MapCommand(kCmdManual, [&app] {
+        // A manual that cannot be shown is not reported.
+        const std::string manual = CombinePath(app.ExeFolder(), "VARIR_Manual.pdf");
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual)));
+    });
+    app.MapCommand(kCmdAbout, [] {
+        std::string text = AboutVersionText(OwnVersionText());
+        if (text.empty())
+            text = "VARIR";
+        ui::MessageBox(text, ui::MB_OK | ui::MB_ICONINFORMATION, "About VARIR");
+    });
+    app.MapUpdate(kCmdExit, [&app](ui::CommandUpdate& cmd) { cmd.Enable(!ActiveDocPlays(app)); });
+    app.MapCommandRange(kCmdConnectTcp, kCmdConnectGbit, [&app](uint32_t id) {
+        app.Settings().option.connectKtType = static_cast<int>(id - kCmdConnectTcp);
+    });
+    for (uint32_t id = kCmdConnectTcp; id <= kCmdConnectGbit; ++id)
+        app.MapUpdate(id, [&app, id](ui::CommandUpdate& cmd) {
+            if (app.GetMainFrame())
+                cmd.Enable(true);
+            cmd.SetCheck(app.Settings().option.connectKtType == static_cast<int>(id - kCmdConnectTcp) ? 1 : 0);
+        });
+}

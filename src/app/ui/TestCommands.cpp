@@ -1,0 +1,525 @@
+#include "app/ui/TestCommands.h"
+
+#include "app/OpenPort.h"
+#include "app/PaneStep.h"
+#include "app/TestFolders.h"
+#include "app/ui/CamCtrlBar.h"
+#include "app/ui/CamInfoBar.h"
+#include "app/ui/DuVozeApp.h"
+#include "app/ui/MainFrame.h"
+#include "controls/ui/FolderDialogs.h"
+#include "controls/ui/ListDialog.h"
+#include "docview/ui/MainFramePlaybars.h"
+#include "filedocs/ThumbnailDoc.h"
+#include "filedocs/ui/ThumbnailChildFrame.h"
+#include "filedocs/ui/ThumbnailView.h"
+#include "foundation/FileKinds.h"
+#include "foundation/PathHelpers.h"
+#include "platform/app/CommandUpdate.h"
+#include "platform/app/MessageBox.h"
+#include "platform/ui/StringText.h"
+
+#include <QAbstractButton>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+namespace {
+
+// "The specified folder did not exist or the file could not be opened ..."
+constexpr uint32_t kIdsNoTestFiles = 143;
+constexpr uint32_t kIdsSelectTestFolder = 59805;
+constexpr uint32_t kIdsSelectTestsToClose = 159;
+constexpr uint32_t kIdsImageFile = 29;
+
+bool IsPane(int pane)
+{
+    return pane >= 0 && pane < TestList::kPanes;
+}
+
+// The open dialog's filter: every kind a test may hold, in one entry.
+QString RecordingFilter()
+{
+    QStringList patterns;
+    for (int kind : GetSupportedFileKinds())
+        patterns << QStringLiteral("*") + QString::fromStdString(GetFileKindExt(kind));
+    QString name = ui::StringText(kIdsImageFile);
+    if (name.isEmpty())
+        name = QStringLiteral("image file");
+    return name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(")");
+}
+
+} // namespace
+
+AppTestCommands::AppTestCommands(CDuVozeApp& app, OpenPort& documents)
+    : app_(app), documents_(documents), list_(*this)
+{
+}
+
+AppTestCommands::~AppTestCommands() = default;
+
+int AppTestCommands::PaneCount() const
+{
+    return testOpen_ ? list_.Panes()->GetLayoutCount() : 0;
+}
+
+int AppTestCommands::ChosenPaneCount() const
+{
+    return testOpen_ ? list_.Panes()->GetCountAtOpening() : 0;
+}
+
+CThumbnailDoc* AppTestCommands::LayoutDoc() const
+{
+    return dynamic_cast<CThumbnailDoc*>(documents_.LayoutDoc());
+}
+
+CThumbnailChildFrame* AppTestCommands::LayoutFrame() const
+{
+    if (!frame_)
+        return nullptr;
+    for (QMdiSubWindow* window : frame_->MdiArea()->subWindowList())
+        if (auto* layout = dynamic_cast<CThumbnailChildFrame*>(window))
+            return layout;
+    return nullptr;
+}
+
+MainFramePlaybars* AppTestCommands::Bars() const
+{
+    return frame_ ? MainFramePlaybars::Of(frame_) : nullptr;
+}
+
+void AppTestCommands::RunCommand(uint32_t id)
+{
+    if (frame_)
+        frame_->Router().Execute(id);
+}
+
+void AppTestCommands::MapCommands()
+{
+    for (const auto& [id, count] : {std::pair{kCmdLayout1, 1}, std::pair{kCmdLayout2, 2}, std::pair{kCmdLayout4, 4}}) {
+        const int panes = count;
+        app_.MapCommand(id, [this, panes] { OnLayout(panes); });
+        app_.MapUpdate(id, [this, panes](ui::CommandUpdate& cmd) {
+            cmd.Enable(true);
+            cmd.SetCheck(PaneCount() == panes ? 1 : 0);
+        });
+    }
+    const auto whileOpen = [this](ui::CommandUpdate& cmd) { cmd.Enable(testOpen_); };
+    app_.MapCommand(kCmdAppendTest, [this] { OpenTestFolder(PaneCount(), {}, -1); });
+    app_.MapUpdate(kCmdAppendTest, whileOpen);
+    app_.MapCommand(kCmdCloseTest, [this] { OnCloseTest(); });
+    app_.MapUpdate(kCmdCloseTest, whileOpen);
+    app_.MapCommand(kCmdCloseAll, [this] { OnCloseAll(); });
+    // Documents opened outside a test close with it too.
+    app_.MapUpdate(kCmdCloseAll, [this](ui::CommandUpdate& cmd) {
+        cmd.Enable(testOpen_ || (frame_ && !frame_->MdiArea()->subWindowList().isEmpty()));
+    });
+}
+
+void AppTestCommands::AttachToMainFrame(CMainFrame& frame)
+{
+    frame_ = &frame;
+    if (auto* dock = qobject_cast<QDockWidget*>(frame.Bar(CMainFrame::kCameraControlBar))) {
+        camCtrl_ = new CCamCtrl({.selectorChosen = [this](int pane, int item) { OnSelectorChosen(pane, item); },
+                                 .step = [this](int pane, int direction) { OnStepPane(pane, direction); },
+                                 .playModeChosen = [this](int mode) { OnPlayModeChosen(mode); },
+                                 .command = [this](uint32_t id) { RunCommand(id); }},
+                                dock); // owned by the dock
+        dock->setWidget(camCtrl_);
+    }
+    if (auto* dock = qobject_cast<QDockWidget*>(frame.Bar(CMainFrame::kCameraInfoBar))) {
+        camInfo_ = new CCamInfoDlg([this](uint32_t id) { RunCommand(id); }, dock); // owned by the dock
+        dock->setWidget(camInfo_);
+    }
+    if (MainFramePlaybars* bars = Bars()) {
+        bars->SetCamCtrlBar(camCtrl_);
+        bars->layoutMode = [this] { return PaneCount(); };
+        bars->paneDoc = [this](int pane) { return list_.GetPaneDoc(pane); };
+        bars->thumbnailDoc = [this] { return documents_.LayoutDoc(); };
+    }
+}
+
+void AppTestCommands::OnLayout(int paneCount)
+{
+    if (CThumbnailDoc* layout = LayoutDoc(); layout && testOpen_) {
+        // One pane maximised: the panes come back first.
+        CThumbnailChildFrame* frame = LayoutFrame();
+        CThumbnailView* view = frame ? frame->LayoutView() : nullptr;
+        if (view && ChosenPaneCount() != PaneCount()) {
+            const PixelRect cell = layout->GetImageLayout().GetImageRect(0);
+            view->RunPaneCommand(CThumbnailView::kMaximize,
+                                 QPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+        }
+        if (PaneCount() == paneCount)
+            return;
+    }
+    options_.layoutScreenDiv = paneCount;
+    if (list_.GetDocCount() > 0) {
+        list_.TouchAllPanes();
+        SetLayout(paneCount, true);
+    } else {
+        OpenTestFolder(paneCount, {}, -1);
+    }
+}
+
+int AppTestCommands::AddFiles(const std::vector<std::string>& paths, bool& added)
+{
+    int first = -1;
+    added = false;
+    for (const std::string& path : paths) {
+        const int index = list_.AddFile(path);
+        if (index < 0)
+            continue;
+        added = true;
+        if (first < 0)
+            first = index;
+    }
+    return first;
+}
+
+int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
+{
+    if (folder.empty()) {
+        folder = options_.defaultImageInputFolder;
+        if (!ShowOpenFolderDialog(kIdsSelectTestFolder, folder, 0, frame_))
+            return 0;
+    }
+    std::vector<std::string> files;
+    if (!IsExistingFolder(folder) || CollectTestFiles(folder, files) == 0) {
+        ui::MessageBox(kIdsNoTestFiles, ui::MB_OK);
+        return 0;
+    }
+    bool added = false;
+    const int first = AddFiles(files, added);
+    if (options_.saveLastSelectedFolder)
+        options_.defaultImageInputFolder = folder;
+    if (!testOpen_) {
+        if (!AssignDefaultPanes()) {
+            ui::MessageBox(kIdsNoTestFiles, ui::MB_OK);
+            return 0;
+        }
+        std::vector<std::string> infos;
+        if (CollectTestInfoFiles(folder, infos) > 0)
+            info_.ReadTestInformation(infos.back());
+        ShowTestInformation();
+    }
+    if (IsPane(pane) && first >= 0)
+        list_.AssignPane(pane, first);
+    SetLayout(paneCount, true);
+    return 1;
+}
+
+int AppTestCommands::OpenTestFiles(int paneCount, const std::vector<std::string>& paths, int pane)
+{
+    bool added = false;
+    const int first = AddFiles(paths, added);
+    if (!added) {
+        ui::MessageBox(kIdsNoTestFiles, ui::MB_OK);
+        return 0;
+    }
+    // No layout without a document to show (every file failed to open).
+    if (!testOpen_ && !AssignDefaultPanes())
+        return 0;
+    if (IsPane(pane) && first >= 0)
+        list_.AssignPane(pane, first);
+    SetLayout(paneCount, true);
+    return 1;
+}
+
+int AppTestCommands::AssignDefaultPanes()
+{
+    for (int pane = 0; pane < TestList::kPanes && list_.GetTestCount() > 0;) {
+        const int index = pane < list_.GetTestCount() ? pane : 0;
+        // A file that fails to open leaves the list: the pane tries again.
+        if (!list_.AssignPane(pane, index))
+            continue;
+        if (CBNLightDoc* doc = list_.GetPaneDoc(pane))
+            doc->SetCurFrame(doc->GetStartFrame());
+        ++pane;
+    }
+    if (list_.GetTestCount() == 0)
+        return 0;
+    testOpen_ = true;
+    ShowTestBars();
+    if (!LayoutDoc() && documents_.OpenLayout(list_.Panes())) {
+        // Closing the layout window closes the test.
+        if (CThumbnailChildFrame* frame = LayoutFrame()) {
+            connect(frame, &QObject::destroyed, this, [this] {
+                if (!closingAll_ && testOpen_)
+                    QTimer::singleShot(0, this, [this] { OnCloseAll(); });
+            });
+        }
+    }
+    return 1;
+}
+
+void AppTestCommands::SetLayout(int paneCount, bool remember)
+{
+    if (CThumbnailDoc* layout = LayoutDoc())
+        layout->StopLinkedPlayback();
+    list_.Panes()->SetLayoutCount(paneCount);
+    if (remember)
+        list_.Panes()->SetCountAtOpening(paneCount);
+    ApplyLayout();
+}
+
+void AppTestCommands::ApplyLayout()
+{
+    CThumbnailDoc* layout = LayoutDoc();
+    if (!frame_ || !layout)
+        return;
+    layout->StopLinkedPlayback();
+    HideLayoutDialogs();
+    if (camCtrl_)
+        camCtrl_->ShowForPaneCount(PaneCount());
+    FillPaneSelectors();
+    layout->StopPanesAndRebuild();
+    layout->SetSynchronising(false);
+    layout->SetCurFrame(layout->GetCurFrame());
+    CThumbnailChildFrame* frame = LayoutFrame();
+    if (frame && frame->LayoutView())
+        frame->LayoutView()->RefreshPanes(true);
+    ApplyPlayMode(PaneCount() == 2 ? twoPanePlayMode_ : 0);
+    // The playback bar takes the layout's range and position.
+    if (frame && frame_->ActiveFrame() == frame)
+        frame->UpdateMainFrameBars(true);
+}
+
+void AppTestCommands::ApplyPlayMode(int mode)
+{
+    if (camCtrl_)
+        camCtrl_->SetPlayMode(mode);
+    list_.Panes()->SetIndependentPlay(mode == 1);
+    MainFramePlaybars* bars = Bars();
+    if (!bars)
+        return;
+    bars->camCtrlPlayMode = mode;
+    if (testOpen_) {
+        if (QWidget* main = bars->MainBarHost())
+            main->setVisible(mode == 0);
+        if (QWidget* sub = bars->SubBarHost())
+            sub->setVisible(mode == 1);
+    }
+    if (mode == 1)
+        bars->SyncBarsToFirstPane();
+}
+
+void AppTestCommands::OnPlayModeChosen(int mode)
+{
+    if (camCtrl_ && camCtrl_->PlayMode() == mode)
+        return;
+    if (CThumbnailChildFrame* frame = LayoutFrame())
+        frame->StopPlayback();
+    twoPanePlayMode_ = mode;
+    ApplyPlayMode(mode);
+    if (CThumbnailChildFrame* frame = LayoutFrame(); frame && frame_->ActiveFrame() == frame)
+        frame->UpdateMainFrameBars(true);
+}
+
+void AppTestCommands::HideLayoutDialogs()
+{
+    if (CThumbnailChildFrame* frame = LayoutFrame())
+        frame->HideVideoWriterDlg();
+}
+
+void AppTestCommands::ShowTestBars()
+{
+    if (!frame_)
+        return;
+    if (QWidget* bar = frame_->Bar(CMainFrame::kCameraControlBar))
+        bar->show();
+    if (MainFramePlaybars* bars = Bars()) {
+        if (QWidget* main = bars->MainBarHost())
+            main->show();
+        if (QWidget* sub = bars->SubBarHost())
+            sub->hide();
+    }
+}
+
+void AppTestCommands::HideTestBars()
+{
+    if (camCtrl_) {
+        camCtrl_->ClearSelectors();
+        camCtrl_->SetPlayMode(0);
+        camCtrl_->ShowForPaneCount(0);
+    }
+    if (!frame_)
+        return;
+    if (QWidget* bar = frame_->Bar(CMainFrame::kCameraControlBar))
+        bar->hide();
+    if (MainFramePlaybars* bars = Bars()) {
+        bars->camCtrlPlayMode = 0;
+        if (QWidget* sub = bars->SubBarHost())
+            sub->hide();
+        if (QWidget* main = bars->MainBarHost())
+            main->hide();
+    }
+}
+
+void AppTestCommands::OnCloseTest()
+{
+    std::vector<std::string> names;
+    if (list_.CollectTestNames(names) <= 1) {
+        OnCloseAll();
+        return;
+    }
+    CListDialog dialog;
+    dialog.m_strCaption = ui::StringText(kIdsSelectTestsToClose);
+    dialog.m_items = names;
+    dialog.m_bMultiSelect = win::TRUE;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    std::vector<std::string> chosen;
+    dialog.GetSelected(chosen);
+    if (chosen.empty())
+        return;
+    if (chosen.size() == names.size()) {
+        OnCloseAll();
+        return;
+    }
+    ApplyLayout();
+    for (const std::string& name : chosen)
+        list_.CloseTest(name);
+    for (int pane = 0; pane < TestList::kPanes; ++pane)
+        if (!list_.IsPaneFilled(pane))
+            list_.AssignPane(pane, 0);
+    ApplyLayout();
+}
+
+void AppTestCommands::OnCloseAll()
+{
+    if (closingAll_)
+        return;
+    closingAll_ = true;
+    testOpen_ = false;
+    ClearTestInformation();
+    documents_.CloseLayouts();
+    list_.CloseAll();
+    documents_.CloseAll();
+    HideTestBars();
+    closingAll_ = false;
+}
+
+void AppTestCommands::FillPaneSelectors()
+{
+    if (!camCtrl_)
+        return;
+    std::vector<CCamCtrl::Item> items;
+    for (int i = 0; i < list_.GetTestCount(); ++i) {
+        const std::string path = list_.GetPath(i);
+        const std::string test = GetTestNameFromPath(path);
+        items.push_back({GetRecordingName(path) + " [" + test + "]", GetTestColor(test)});
+    }
+    std::array<int, 4> selected{};
+    for (int pane = 0; pane < TestList::kPanes; ++pane) {
+        CBNLightDoc* doc = list_.GetPaneDoc(pane);
+        selected[static_cast<size_t>(pane)] = doc ? list_.FindDoc(doc) : -1;
+    }
+    camCtrl_->FillSelectors(PaneCount(), items, selected);
+}
+
+void AppTestCommands::OnSelectorChosen(int pane, int item)
+{
+    const int count = list_.GetTestCount();
+    if (item == count) {
+        const QStringList chosen = QFileDialog::getOpenFileNames(
+            frame_, QString(), QString::fromStdString(options_.defaultImageInputFolder), RecordingFilter());
+        std::vector<std::string> paths;
+        for (const QString& path : chosen)
+            paths.push_back(path.toStdString());
+        if (!paths.empty() && options_.saveLastSelectedFolder)
+            options_.defaultImageInputFolder = GetPathFolder(paths.front());
+        if (paths.empty() || OpenTestFiles(PaneCount(), paths, pane) == 0)
+            FillPaneSelectors();
+    } else if (item == count + 1) {
+        if (OpenTestFolder(PaneCount(), {}, pane) == 0)
+            FillPaneSelectors();
+    } else if (item >= 0 && item < count) {
+        list_.AssignPane(pane, item);
+        ApplyLayout();
+    }
+}
+
+void AppTestCommands::OnStepPane(int pane, int direction)
+{
+    std::vector<std::string> tests;
+    for (int i = 0; i < list_.GetTestCount(); ++i)
+        tests.push_back(GetTestNameFromPath(list_.GetPath(i)));
+    CBNLightDoc* doc = list_.GetPaneDoc(pane);
+    const int current = doc ? list_.FindDoc(doc) : -1;
+    const int next = StepPaneEntry(current, direction, tests, options_.selectCurrentTestOnlyByUpdown);
+    if (next < 0)
+        return;
+    list_.AssignPane(pane, next);
+    ApplyLayout();
+}
+
+void AppTestCommands::OpenDroppedPaths(const std::vector<std::string>& paths, int pane)
+{
+    const int paneCount = options_.layoutScreenDiv;
+    std::vector<std::string> files;
+    for (const std::string& path : paths) {
+        if (IsExistingFolder(path)) {
+            if (OpenTestFolder(paneCount, path, pane))
+                pane = -1;
+        } else if (IsExistingFile(path) && IsSupportedFileKind(path)) {
+            files.push_back(path);
+        }
+    }
+    if (!files.empty())
+        OpenTestFiles(paneCount, files, pane);
+}
+
+int AppTestCommands::PaneAt(const QPoint& globalPoint) const
+{
+    CThumbnailChildFrame* frame = LayoutFrame();
+    CThumbnailView* view = frame ? frame->LayoutView() : nullptr;
+    if (!testOpen_ || !view || !LayoutDoc())
+        return -1;
+    const QPoint at = view->viewport()->mapFromGlobal(globalPoint);
+    const LiveBackParam geometry = LayoutDoc()->GetImageLayout();
+    return geometry.HitTest(geometry.paneCount, win::POINT{at.x(), at.y()});
+}
+
+void AppTestCommands::ShowTestInformation()
+{
+    if (camInfo_)
+        camInfo_->ShowTestInformation(info_);
+}
+
+void AppTestCommands::ClearTestInformation()
+{
+    if (CThumbnailChildFrame* frame = LayoutFrame())
+        frame->StopPlayback();
+    if (camInfo_)
+        camInfo_->Clear();
+    if (camCtrl_) {
+        camCtrl_->ClearSelectors();
+        for (int id : {1046, 1045, 32973})
+            if (QAbstractButton* button = camCtrl_->Button(id))
+                button->setEnabled(false);
+    }
+    info_ = TestInformation{};
+}
+
+CBNLightDoc* AppTestCommands::OpenFileDoc(const std::string& path)
+{
+    return documents_.OpenRecording(path);
+}
+
+void AppTestCommands::CloseDoc(CBNLightDoc* doc)
+{
+    documents_.CloseDocument(doc);
+}
+
+void AppTestCommands::CloseKindDocuments()
+{
+    documents_.CloseRecordings();
+}
+
+void AppTestCommands::EntryDropped()
+{
+    FillPaneSelectors();
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+// The road a test takes through the program: the layout commands (1, 2 and
+// 4 panes) that ask for a test folder when no test is open, appending a
+// test, opening dropped files and folders, the panes' selectors and step
+// buttons, closing some or all tests, and the test information shown on the
+// camera information bar. It owns the test list; the layout window's
+// document reads its panes from the list's pane table.
+
+#include "app/TestInformation.h"
+#include "app/TestList.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CBNLightDoc;
+#include "app/ui/CamCtrlBar.h"
+#include "app/ui/CamInfoBar.h"
+class CDuVozeApp;
+class CMainFrame;
+class CThumbnailChildFrame;
+class CThumbnailDoc;
+class MainFramePlaybars;
+class OpenPort;
+
+// What the layout commands read of the options.
+struct TestOpenOptions {
+    std::string defaultImageInputFolder; // where the folder chooser starts
+    bool saveLastSelectedFolder = false; // the chosen folder becomes the start
+    int layoutScreenDiv = 4;             // the pane count chosen last
+    bool selectCurrentTestOnlyByUpdown = false;
+};
+
+class AppTestCommands : public QObject, public TestListDocs {
+    Q_OBJECT
+public:
+    static constexpr uint32_t kCmdLayout1 = 2529, kCmdLayout2 = 2530, kCmdLayout4 = 2532, kCmdAppendTest = 40190,
+                              kCmdCloseTest = 40297, kCmdCloseAll = 32871;
+
+    AppTestCommands(CDuVozeApp& app, OpenPort& documents);
+    ~AppTestCommands() override;
+
+    // Maps the commands on the application object.
+    void MapCommands();
+    // Puts the two bars into the main frame's places and connects the
+    // playback bars to the list.
+    void AttachToMainFrame(CMainFrame& frame);
+
+    TestList& List() { return list_; }
+    TestOpenOptions& Options() { return options_; }
+    const TestInformation& Information() const { return info_; }
+    CCamCtrl* CamCtrl() const { return camCtrl_; }
+    CCamInfoDlg* CamInfo() const { return camInfo_; }
+    // 0 while no test is open, else the panes shown (1 while one is maximised).
+    int PaneCount() const;
+    // The count the user chose last; 0 while no test is open.
+    int ChosenPaneCount() const;
+    CThumbnailDoc* LayoutDoc() const;
+    CThumbnailChildFrame* LayoutFrame() const;
+
+    void OnLayout(int paneCount);
+    // 1 when the folder's recordings were opened or appended, 0 when
+    // cancelled or failed. An empty path asks for the folder.
+    int OpenTestFolder(int paneCount, std::string folder, int pane);
+    // 1 when at least one file was added.
+    int OpenTestFiles(int paneCount, const std::vector<std::string>& paths, int pane);
+    int AssignDefaultPanes();
+    void SetLayout(int paneCount, bool remember);
+    void ApplyLayout();
+    void OnCloseTest();
+    void OnCloseAll();
+    void FillPaneSelectors();
+    // The pane's selector item chosen, or its down (+1) or up (-1) button.
+    void OnSelectorChosen(int pane, int item);
+    void OnStepPane(int pane, int direction);
+    void OnPlayModeChosen(int mode);
+    // Dropped paths: folders open as tests, files collected and opened
+    // together, into the pane under the drop (-1 for none).
+    void OpenDroppedPaths(const std::vector<std::string>& paths, int pane);
+    // The layout pane under a screen point; -1 outside the panes or without a test.
+    int PaneAt(const QPoint& globalPoint) const;
+
+    // TestListDocs.
+    CBNLightDoc* OpenFileDoc(const std::string& path) override;
+    void CloseDoc(CBNLightDoc* doc) override;
+    void CloseKindDocuments() override;
+    void EntryDropped() override;
+
+private:
+    void ShowTestInformation();
+    void ClearTestInformation();
+    void HideLayoutDialogs();
+    void HideTestBars();
+    void ShowTestBars();
+    void ApplyPlayMode(int mode);
+    MainFramePlaybars* Bars() const;
+    void RunCommand(uint32_t id);
+    // The first added entry, or -1; `added` tells whether any was.
+    int AddFiles(const std::vector<std::string>& paths, bool& added);
+
+    CDuVozeApp& app_;
+    OpenPort& documents_;
+    TestList list_;
+    TestOpenOptions options_;
+    TestInformation info_;
+    bool testOpen_ = false;
+    bool closingAll_ = false;
+    // The play mode two panes start in: the last one chosen.
+    int twoPanePlayMode_ = 0;
+    QPointer<CMainFrame> frame_;
+    QPointer<CCamCtrl> camCtrl_;
+    QPointer<CCamInfoDlg> camInfo_;
+};

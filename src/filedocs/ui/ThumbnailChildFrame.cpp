@@ -1,0 +1,127 @@
+#include "filedocs/ui/ThumbnailChildFrame.h"
+
+#include "docview/DocMessages.h"
+#include "filedocs/LayoutFrameCommands.h"
+#include "filedocs/ThumbnailDoc.h"
+#include "filedocs/ui/ThumbnailView.h"
+#include "filedocs/ui/VideoWriterDialog.h"
+#include "platform/app/CommandUpdate.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/StringTable.h"
+
+namespace {
+
+// Items of the document windows' menus that the layout does not offer.
+constexpr uint32_t kRemovedIds[] = {1125, 1127, 57601, 57602, 57616, 32823, 32824, 32827, 32869, 32892, 57642};
+
+// "Unable to export video in independent play mode. ..."
+constexpr uint32_t kIdsNoExportInIndependentPlay = 220;
+constexpr uint32_t kIdsProgramName = 120;
+
+} // namespace
+
+CThumbnailChildFrame::CThumbnailChildFrame(CThumbnailDoc& layout, ui::DocTemplate& docTemplate,
+                                           DocumentList openDocuments)
+    : CBNLightChildFrame(layout, docTemplate), layout_(layout), openDocuments_(std::move(openDocuments))
+{
+    setObjectName(QStringLiteral("CThumbnailChildFrame"));
+    MapLayoutCommands();
+}
+
+CThumbnailChildFrame::~CThumbnailChildFrame() = default;
+
+CThumbnailView* CThumbnailChildFrame::LayoutView() const
+{
+    return dynamic_cast<CThumbnailView*>(GetImageView());
+}
+
+std::vector<CBNLightDoc*> CThumbnailChildFrame::OpenDocuments() const
+{
+    return openDocuments_ ? openDocuments_() : std::vector<CBNLightDoc*>{&layout_};
+}
+
+void CThumbnailChildFrame::MapLayoutCommands()
+{
+    for (uint32_t id : kRemovedIds)
+        MapUpdate(id, [](ui::CommandUpdate& cmd) {
+            if (cmd.FromMenu())
+                cmd.Remove();
+            else
+                cmd.Enable(false);
+        });
+    const auto refresh = [this] {
+        if (CThumbnailView* view = LayoutView())
+            view->RefreshIfIdle(true);
+    };
+    for (int step = 0; step < 4; ++step) {
+        const uint32_t id = kRotate0 + static_cast<uint32_t>(step);
+        const int angle = step * 90;
+        MapCommand(id, [this, angle, refresh] {
+            RotateAllPanes(layout_, angle);
+            refresh();
+        });
+        MapUpdate(id, [this, angle](ui::CommandUpdate& cmd) {
+            cmd.Enable(true);
+            cmd.SetCheck(AllPanesAtAngle(layout_, angle) ? 1 : 0);
+        });
+    }
+    for (const auto& [id, topBottom] : {std::pair{kTopBottom, true}, std::pair{kLeftRight, false}}) {
+        const bool flag = topBottom;
+        MapCommand(id, [this, flag, refresh] {
+            FlipAllPanes(layout_, flag);
+            refresh();
+        });
+        MapUpdate(id, [this, flag](ui::CommandUpdate& cmd) {
+            cmd.Enable(true);
+            cmd.SetCheck(AllPanesFlipped(layout_, flag) ? 1 : 0);
+        });
+    }
+    MapCommand(kShowTitles, [this, refresh] {
+        ToggleLayoutTitles(layout_);
+        refresh();
+    });
+    MapUpdate(kShowTitles, [this](ui::CommandUpdate& cmd) {
+        cmd.Enable(true);
+        cmd.SetCheck(layout_.PanesPort().GetOptions().showTitles ? 1 : 0);
+    });
+    MapCommand(kCentring, [this, refresh] {
+        ToggleLayoutCentring(layout_);
+        refresh();
+    });
+    MapUpdate(kCentring, [this](ui::CommandUpdate& cmd) {
+        cmd.Enable(true);
+        cmd.SetCheck(layout_.PanesPort().GetOptions().alignCenter ? 1 : 0);
+    });
+    MapCommand(kExportVideo, [this] { OnExportVideo(); });
+    MapUpdate(kExportVideo, [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
+    MapCommand(kSnapshot, [this] { OnSnapshot(); });
+    MapUpdate(kSnapshot, [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
+}
+
+void CThumbnailChildFrame::OnExportVideo()
+{
+    if (!CanExportVideo(layout_)) {
+        ui::MessageBox(win::LoadStringText(kIdsNoExportInIndependentPlay), ui::MB_OK | ui::MB_ICONEXCLAMATION,
+                       win::LoadStringText(kIdsProgramName));
+        return;
+    }
+    if (!exportDialog_)
+        exportDialog_ = new VideoWriterDialog(layout_, this); // owned by this frame
+    exportDialog_->show();
+    exportDialog_->raise();
+}
+
+void CThumbnailChildFrame::HideVideoWriterDlg()
+{
+    if (exportDialog_ && exportDialog_->isVisible())
+        exportDialog_->hide();
+}
+
+bool CThumbnailChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
+{
+    if (msg == kMsgCloseDocument) {
+        layout_.CarryOutClose(wParam, [this] { close(); });
+        return true;
+    }
+    return CBNLightChildFrame::OnMessage(msg, wParam, lParam);
+}

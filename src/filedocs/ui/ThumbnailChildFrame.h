@@ -1,0 +1,54 @@
+#pragma once
+
+// The "Test" window: the layout view of an open test, the layout menu's
+// commands over all panes (turning, mirroring, titles, centring), the video
+// export dialog, and the items of other windows that this menu does not
+// offer. Stepping and playing are the root frame's; the layout document
+// moves its panes with every position.
+
+#include "docview/ui/BNLightChildFrame.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+class CThumbnailDoc;
+class CThumbnailView;
+#include "filedocs/ui/VideoWriterDialog.h"
+
+class CThumbnailChildFrame : public CBNLightChildFrame {
+    Q_OBJECT
+public:
+    enum Command : uint32_t {
+        kRotate0 = 32963, // to kRotate0 + 3 for 270 degrees
+        kTopBottom = 32974,
+        kLeftRight = 32975,
+        kShowTitles = 40271,
+        kCentring = 40282,
+        kSnapshot = 40223,
+        kExportVideo = 40224,
+    };
+    using DocumentList = std::function<std::vector<CBNLightDoc*>()>;
+    CThumbnailChildFrame(CThumbnailDoc& layout, ui::DocTemplate& docTemplate, DocumentList openDocuments);
+    ~CThumbnailChildFrame() override;
+
+    CThumbnailDoc& Layout() const { return layout_; }
+    CThumbnailView* LayoutView() const;
+    std::vector<CBNLightDoc*> OpenDocuments() const override;
+
+    // "Export Video": refused in independent play; else the dialog, made once.
+    void OnExportVideo();
+    VideoWriterDialog* ExportDialog() const { return exportDialog_; }
+    void HideVideoWriterDlg();
+
+protected:
+    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+
+private:
+    void MapLayoutCommands();
+
+    CThumbnailDoc& layout_;
+    DocumentList openDocuments_;
+    QPointer<VideoWriterDialog> exportDialog_;
+};

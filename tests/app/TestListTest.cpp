@@ -1,0 +1,377 @@
+// The test list and the test-folder scans on small fixture folders: the
+// order a folder's recordings are collected in, how entries of one test stay
+// together, sequence members found by their search key, panes and their
+// change counters, and what closing a pane or a test closes.
+
+#include "app/TestFolders.h"
+#include "app/PaneStep.h"
+#include "app/TestList.h"
+#include "filedocs/SequenceFiles.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::TempDir;
+
+// Folders and empty files under a temporary root.
+struct Fixture {
+    TempDir dir;
+    std::string Make(const std::string& relative) const
+    {
+        const std::filesystem::path path = dir / relative;
+        std::filesystem::create_directories(path.parent_path());
+        dir.write(relative, "x");
+        return path.string();
+    }
+    std::string Folder(const std::string& relative) const
+    {
+        std::filesystem::create_directories(dir / relative);
+        return (dir / relative).string();
+    }
+    std::string Relative(const std::string& path) const
+    {
+        return std::filesystem::relative(path, dir.path()).string();
+    }
+};
+
+// The documents are plain markers: the opener hands out distinct addresses
+// and records what it opened and closed.
+class FakeOpener : public TestListDocs {
+public:
+    CBNLightDoc* OpenFileDoc(const std::string& path) override
+    {
+        opened.push_back(path);
+        if (path.find("broken") != std::string::npos)
+            return nullptr;
+        markers.push_back(std::make_unique<char>());
+        return reinterpret_cast<CBNLightDoc*>(markers.back().get());
+    }
+    void CloseDoc(CBNLightDoc* doc) override { closed.push_back(doc); }
+    void CloseKindDocuments() override { ++kindCloses; }
+    void PaneDocChanging() override { ++paneChanges; }
+    void EntryDropped() override { ++dropped; }
+
+    std::vector<std::string> opened;
+    std::vector<CBNLightDoc*> closed;
+    std::vector<std::unique_ptr<char>> markers;
+    int kindCloses = 0;
+    int paneChanges = 0;
+    int dropped = 0;
+};
+
+std::vector<std::string> Collected(const Fixture& f, const std::string& folder)
+{
+    std::vector<std::string> paths;
+    const int count = CollectTestFiles(f.dir.path().string() + "/" + folder, paths);
+    EXPECT_EQ(count, static_cast<int>(paths.size()));
+    std::vector<std::string> relative;
+    for (const std::string& p : paths)
+        relative.push_back(f.Relative(p));
+    return relative;
+}
+
+TEST(CollectTestFilesTest, MoviesByKindThenTheFirstImageOfEachSequenceFolder)
+{
+    Fixture f;
+    for (const char* name : {"T/c.tvr", "T/b.wmv", "T/z.AVI", "T/a.avi", "T/notes.txt", "T/cam2/x0002.jpg",
+                             "T/cam2/x0001.jpg", "T/cam1/x0002.tif", "T/cam1/x0001.tif", "T/cam1/y.bmp",
+                             "T/empty/readme.txt", "T/cam1/deeper/q0001.tif"})
+        f.Make(name);
+    const std::vector<std::string> expected = {"T/a.avi", "T/z.AVI", "T/b.wmv", "T/c.tvr", "T/cam1/x0001.tif",
+                                               "T/cam2/x0001.jpg"};
+    EXPECT_EQ(Collected(f, "T"), expected);
+}
+
+TEST(CollectTestFilesTest, AMissingOrEmptyFolderHasNoRecordings)
+{
+    Fixture f;
+    f.Folder("Empty/sub");
+    EXPECT_TRUE(Collected(f, "Missing").empty());
+    EXPECT_TRUE(Collected(f, "Empty").empty());
+}
+
+TEST(TestFolderTest, InformationAndWaveFiles)
+{
+    Fixture f;
+    f.dir.write("T/placeholder", "");
+    std::filesystem::create_directories(f.dir / "T");
+    f.dir.write("T/b.ini", "[TestInformation]\nTestName=B\n");
+    f.dir.write("T/a.ini", "[TestInfomation]\nTestName=A\n");
+    f.dir.write("T/c.ini", "[testinformation]\nTestName=C\n");
+    f.dir.write("T/w2.zwf", "");
+    f.dir.write("T/w1.csv", "");
+    std::vector<std::string> infos;
+    EXPECT_EQ(CollectTestInfoFiles((f.dir / "T").string(), infos), 2);
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(f.Relative(infos[0]), "T/a.ini");
+    EXPECT_EQ(f.Relative(infos[1]), "T/b.ini");
+    EXPECT_FALSE(HasTestInfoSection((f.dir / "T/c.ini").string())) << "section names compare exactly";
+    std::vector<std::string> waves;
+    EXPECT_EQ(CollectWaveFiles((f.dir / "T").string(), waves), 2);
+    EXPECT_EQ(f.Relative(waves[0]), "T/w1.csv");
+    EXPECT_EQ(f.Relative(waves[1]), "T/w2.zwf");
+}
+
+struct NameCase {
+    const char* name;
+    const char* path;
+    const char* testName;
+    const char* recording;
+    const char* key;
+};
+
+class RecordingNamesTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(RecordingNamesTest, TestNameRecordingNameAndSearchKey)
+{
+    const NameCase& c = GetParam();
+    EXPECT_EQ(GetTestNameFromPath(c.path), c.testName);
+    EXPECT_EQ(GetRecordingName(c.path), c.recording);
+    EXPECT_EQ(GetSearchKey(c.path), c.key);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, RecordingNamesTest,
+    testing::Values(NameCase{"Movie", "/d/T1/run.a.avi", "T1", "run", "/d/T1/run.a.avi"},
+                    NameCase{"SequenceMember", "/d/T1/cam1/img0001.tif", "T1", "cam1", "/d/T1/cam1/img"},
+                    NameCase{"SignedNumber", "/d/T1/cam1/run-12.JPG", "T1", "cam1", "/d/T1/cam1/run"},
+                    NameCase{"MovieInTheRoot", "/x.avi", "/", "x", "/x.avi"},
+                    NameCase{"OtherKind", "/d/T1/notes.txt", "T1", "notes", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SplitCase {
+    const char* name;
+    const char* input;
+    bool dropExtension;
+    const char* leading;
+    const char* number;
+};
+
+class SplitNameNumberTest : public testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitNameNumberTest, SplitsTheTrailingNumber)
+{
+    std::string leading = "old", number = "old";
+    SplitNameNumber(GetParam().input, leading, number, GetParam().dropExtension);
+    EXPECT_EQ(leading, GetParam().leading);
+    EXPECT_EQ(number, GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SplitNameNumberTest,
+                         testing::Values(SplitCase{"Digits", "img0001", false, "img", "0001"},
+                                         SplitCase{"Signed", "run-12", false, "run", "-12"},
+                                         SplitCase{"DroppedExtension", "img0001.tif", true, "img", "0001"},
+                                         SplitCase{"FirstCharacterStays", "0042", false, "0", "042"},
+                                         SplitCase{"OneCharacter", "a", false, "a", ""},
+                                         SplitCase{"SignWithoutDigits", "run-", false, "run-", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TestColourTest, OneTestOneColourFromItsCharacterSum)
+{
+    EXPECT_EQ(GetTestColor("Test_A"), GetTestColor("Test_A"));
+    EXPECT_NE(GetTestColor("Test_A"), GetTestColor("Test_B"));
+    // "A" sums to 65: 65 mod 5 = 0 gives level 240, 65 mod 7 = 2 gives (255, 255, level).
+    EXPECT_EQ(GetTestColor("A"), win::RGB(255, 255, 240));
+    // Characters count as signed bytes: "\xE3\xE3" sums to 2^32 - 58 (5 gives
+    // the rest 3, 7 the rest 2), not to 454 (rests 4 and 6).
+    EXPECT_EQ(GetTestColor("\xE3\xE3"), win::RGB(255, 255, 195));
+}
+
+struct ListFixture : Fixture {
+    FakeOpener opener;
+    TestList list{opener};
+    int Add(const std::string& relative) { return list.AddFile(Make(relative)); }
+    std::vector<std::string> Order() const
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < list.GetTestCount(); ++i)
+            out.push_back(Relative(list.GetPath(i)));
+        return out;
+    }
+};
+
+TEST(TestListTest, EntriesOfOneTestStayTogether)
+{
+    ListFixture f;
+    EXPECT_EQ(f.Add("T1/a.avi"), 0);
+    EXPECT_EQ(f.Add("T2/b.avi"), 1);
+    EXPECT_EQ(f.Add("T1/c.avi"), 1);
+    EXPECT_EQ(f.Order(), (std::vector<std::string>{"T1/a.avi", "T1/c.avi", "T2/b.avi"}));
+    EXPECT_EQ(f.list.GetDocCount(), 3);
+    std::vector<std::string> names;
+    EXPECT_EQ(f.list.CollectTestNames(names), 2);
+    EXPECT_EQ(names, (std::vector<std::string>{"T1", "T2"}));
+}
+
+TEST(TestListTest, RefusesMissingUnsupportedAndListedFiles)
+{
+    ListFixture f;
+    EXPECT_EQ(f.Add("T1/a.avi"), 0);
+    EXPECT_EQ(f.list.AddFile(f.list.GetPath(0)), -1) << "the same path twice";
+    EXPECT_EQ(f.list.AddFile((f.dir / "T1/missing.avi").string()), -1);
+    EXPECT_EQ(f.Add("T1/notes.txt"), -1);
+    EXPECT_EQ(f.Add("T1/A.avi"), 1) << "another letter case is another file";
+    // A second member of a sequence is found by the first one's key.
+    EXPECT_EQ(f.Add("T1/cam1/img0001.tif"), 2);
+    EXPECT_EQ(f.Add("T1/cam1/img0002.tif"), -1);
+    EXPECT_EQ(f.list.GetTestCount(), 3);
+}
+
+TEST(TestListTest, AFileThatFailsToOpenLeavesTheList)
+{
+    ListFixture f;
+    f.Add("T1/a.avi");
+    f.Add("T1/broken.avi");
+    EXPECT_FALSE(f.list.AssignPane(0, 1));
+    EXPECT_EQ(f.list.GetTestCount(), 1);
+    EXPECT_EQ(f.list.GetDocCount(), 1);
+    EXPECT_EQ(f.opener.dropped, 1);
+    EXPECT_FALSE(f.list.AssignPane(0, 5)) << "outside the list nothing opens";
+    EXPECT_EQ(f.opener.opened.size(), 1u);
+}
+
+TEST(TestListTest, APaneOpensItsEntryOnceAndFeedsTheLayoutTable)
+{
+    ListFixture f;
+    f.Add("T1/a.avi");
+    f.Add("T1/b.avi");
+    ASSERT_TRUE(f.list.AssignPane(0, 0));
+    ASSERT_TRUE(f.list.AssignPane(2, 0));
+    ASSERT_TRUE(f.list.AssignPane(1, 1));
+    EXPECT_EQ(f.opener.opened.size(), 2u);
+    EXPECT_EQ(f.list.GetPaneDoc(0), f.list.GetDoc(0));
+    EXPECT_TRUE(f.list.IsSamePaneDoc(0, 2));
+    EXPECT_EQ(f.list.CountPaneDocs(), 3);
+    EXPECT_EQ(f.list.GetPaneDoc(4), nullptr);
+    EXPECT_EQ(f.list.GetPaneDoc(-1), nullptr);
+    for (int pane = 0; pane < 4; ++pane)
+        EXPECT_EQ(f.list.Panes()->GetPaneDoc(pane), f.list.GetPaneDoc(pane)) << pane;
+}
+
+TEST(TestListTest, ASwapLeavesOnlyTheSecondPaneChanged)
+{
+    ListFixture f;
+    f.Add("T1/a.avi");
+    f.Add("T1/b.avi");
+    f.list.AssignPane(0, 0);
+    f.list.AssignPane(1, 1);
+    f.list.SwapPanes(0, 1);
+    EXPECT_EQ(f.list.GetPaneDoc(0), f.list.GetDoc(1));
+    EXPECT_EQ(f.list.GetPaneDoc(1), f.list.GetDoc(0));
+    EXPECT_FALSE(f.list.PaneChanged(0));
+    EXPECT_TRUE(f.list.PaneChanged(1));
+    f.list.TouchAllPanes();
+    for (int pane = 0; pane < 4; ++pane)
+        EXPECT_TRUE(f.list.PaneChanged(pane)) << pane;
+}
+
+TEST(TestListTest, ClosingATestShownInTwoPanesClosesItsDocumentOnce)
+{
+    ListFixture f;
+    f.Add("T1/a.avi");
+    f.Add("T2/b.avi");
+    f.Add("T1/c.avi");
+    f.list.AssignPane(0, 0);
+    f.list.AssignPane(2, 0);
+    f.list.AssignPane(1, 2);
+    CBNLightDoc* a = f.list.GetDoc(0);
+    EXPECT_EQ(f.list.CloseTest("T1"), 1);
+    EXPECT_EQ(f.Order(), (std::vector<std::string>{"T2/b.avi"}));
+    EXPECT_EQ(f.list.GetPaneDoc(0), nullptr);
+    EXPECT_EQ(f.list.GetPaneDoc(2), nullptr);
+    EXPECT_EQ(f.list.GetPaneDoc(1), f.list.GetDoc(0));
+    ASSERT_EQ(f.opener.closed.size(), 1u) << "c.avi was never opened";
+    EXPECT_EQ(f.opener.closed[0], a);
+    EXPECT_EQ(f.list.Panes()->GetPaneDoc(0), nullptr);
+}
+
+TEST(TestListTest, ClosePaneEmptiesEveryPaneOfItsDocument)
+{
+    ListFixture f;
+    f.Add("T1/a.avi");
+    f.list.AssignPane(1, 0);
+    f.list.AssignPane(3, 0);
+    f.list.ClosePane(3);
+    EXPECT_EQ(f.list.GetTestCount(), 0);
+    EXPECT_FALSE(f.list.AnyPaneDoc());
+    EXPECT_EQ(f.opener.closed.size(), 1u);
+    f.list.ClosePane(3);
+    EXPECT_EQ(f.opener.closed.size(), 1u) << "an empty pane closes nothing";
+}
+
+TEST(TestListTest, CloseAllClosesTheKindsAndForgetsEverything)
+{
+    ListFixture f;
+    f.Add("T1/a.avi");
+    f.list.AssignPane(0, 0);
+    f.list.CloseAll();
+    EXPECT_EQ(f.opener.kindCloses, 1);
+    EXPECT_TRUE(f.opener.closed.empty()) << "the kinds close their documents, not the list";
+    EXPECT_EQ(f.list.GetTestCount(), 0);
+    EXPECT_EQ(f.list.GetDocCount(), 0);
+    for (int pane = 0; pane < 4; ++pane) {
+        EXPECT_EQ(f.list.GetPaneDoc(pane), nullptr);
+        EXPECT_FALSE(f.list.PaneChanged(pane));
+        EXPECT_EQ(f.list.Panes()->GetPaneDoc(pane), nullptr);
+    }
+}
+
+TEST(TestListTest, SetDocGrowsTheDocumentsWithEmptySlots)
+{
+    ListFixture f;
+    auto marker = std::make_unique<char>();
+    auto* doc = reinterpret_cast<CBNLightDoc*>(marker.get());
+    f.list.SetDoc(-1, doc);
+    EXPECT_EQ(f.list.GetDocCount(), 0);
+    f.list.SetDoc(2, doc);
+    EXPECT_EQ(f.list.GetDocCount(), 3);
+    EXPECT_EQ(f.list.GetDoc(0), nullptr);
+    EXPECT_EQ(f.list.GetDoc(2), doc);
+    EXPECT_EQ(f.list.FindDoc(doc), 2);
+}
+
+} // namespace
+
+namespace {
+
+struct StepCase {
+    const char* name;
+    int current;
+    int direction;
+    std::vector<std::string> tests;
+    bool sameTestOnly;
+    int expected;
+};
+
+class PaneStepTest : public testing::TestWithParam<StepCase> {};
+
+TEST_P(PaneStepTest, TheNextEntryOfAPane)
+{
+    const StepCase& c = GetParam();
+    EXPECT_EQ(StepPaneEntry(c.current, c.direction, c.tests, c.sameTestOnly), c.expected);
+}
+
+const std::vector<std::string> kThree = {"A", "A", "A"};
+const std::vector<std::string> kMixed = {"A", "B", "A"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, PaneStepTest,
+    testing::Values(StepCase{"DownWrapsToTheFirst", 2, +1, kThree, false, 0},
+                    StepCase{"UpFromTheLast", 2, -1, kThree, false, 1},
+                    StepCase{"UpWrapsToTheLast", 0, -1, kThree, false, 2},
+                    StepCase{"NoEntryDownGivesTheFirst", -1, +1, kThree, false, 0},
+                    StepCase{"NoEntryUpGivesTheOneBeforeLast", -1, -1, kThree, false, 1},
+                    StepCase{"SameTestSkipsOthers", 0, +1, kMixed, true, 2},
+                    StepCase{"SameTestWrapsBack", 2, +1, kMixed, true, 0},
+                    StepCase{"OnlyEntryOfItsTestStays", 1, +1, kMixed, true, 1},
+                    StepCase{"EmptyList", -1, +1, {}, false, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,5 +1,6 @@
 // Writes the sample test folder: an uncompressed and a Motion-JPEG AVI with
-// recording text, and a TIFF, a JPEG and a BMP sequence, all with a moving bar
+// recording text, and a TIFF, a JPEG and a BMP sequence (each in a folder of
+// its own inside the test folder), all with a moving bar
 // and the frame number drawn in; and two recorded-data files of 1024 x 1024
 // (whatever the size given), at 1000 and 2000 frames per second with several
 // blocks, the second split into two parts.
@@ -75,18 +76,25 @@ int main(int argc, char** argv)
     raw.frames = std::min(frames, 60);
     raw.text = RecordingText("Uncompressed", raw.frames, rate);
 
-    // Image sequences hold fewer frames: each is a file of its own.
+    // Image sequences hold fewer frames: each is a file of its own. Each
+    // sequence is a camera's folder inside the test folder, where a test's
+    // sequences are looked for.
     const int stills = std::min(frames, 60);
     const int bitmaps = std::min(frames, 20);
+    for (const char* camera : {"/Sample_Tif", "/Sample_Jpg", "/Sample_Bmp"})
+        std::filesystem::create_directories(folder + camera, error);
     struct Step {
         const char* what;
         bool done;
     } steps[] = {
         {"Sample_Raw.avi", sample::WriteAvi(folder + "/Sample_Raw.avi", raw)},
         {"Sample_MJPEG.avi", sample::WriteAvi(folder + "/Sample_MJPEG.avi", mjpeg)},
-        {"Sample_Tif_*.tif", sample::WriteSequence(folder, "Sample_Tif_", "tif", size, size, 0, stills)},
-        {"Sample_Jpg_*.jpg", sample::WriteSequence(folder, "Sample_Jpg_", "jpg", size, size, 0, stills)},
-        {"Sample_Bmp_*.bmp", sample::WriteSequence(folder, "Sample_Bmp_", "bmp", size, size, 0, bitmaps)},
+        {"Sample_Tif/Sample_Tif_*.tif",
+         sample::WriteSequence(folder + "/Sample_Tif", "Sample_Tif_", "tif", size, size, 0, stills)},
+        {"Sample_Jpg/Sample_Jpg_*.jpg",
+         sample::WriteSequence(folder + "/Sample_Jpg", "Sample_Jpg_", "jpg", size, size, 0, stills)},
+        {"Sample_Bmp/Sample_Bmp_*.bmp",
+         sample::WriteSequence(folder + "/Sample_Bmp", "Sample_Bmp_", "bmp", size, size, 0, bitmaps)},
         {"Sample_1000fps.tvr", WriteTvr(folder + "/Sample_1000fps.tvr", 1000, {100, 60, 40}, 1)},
         {"Sample_2000fps.tvr", WriteTvr(folder + "/Sample_2000fps.tvr", 2000, {120, 80, 60, 40}, 2)},
     };

@@ -247,8 +247,10 @@ CBNLightDoc* DocumentLayer::OpenLayout(std::shared_ptr<LayoutPanesPort> panes)
         return nullptr;
     layoutPanes_ = std::move(panes);
     CBNLightDoc* layout = registry->OpenThumbnailDoc();
-    if (layout)
+    if (layout) {
+        layout->StartPlayer();
         ShowFrameOf(layout, *GetMainFrame());
+    }
     return layout;
 }
 

@@ -9,6 +9,7 @@
 #include "app/ui/AppDocSettings.h"
 #include "app/ui/FileDropFilter.h"
 #include "app/ui/HelpCommands.h"
+#include "app/ui/MainFrameServices.h"
 #include "app/ui/TestCommands.h"
 #include "app/ui/MainFrame.h"
 #include "docview/BNLightDoc.h"
@@ -226,6 +227,7 @@ bool CDuVozeApp::CreateMainFrame()
         frame_.reset();
         return false;
     }
+    new MainFrameServices(frame_.get(), frame_->DiskCheck()); // owned by the frame
     tests_->AttachToMainFrame(*frame_);
     new FileDropFilter( // owned by the frame
         frame_.get(), [this](QWidget*, const QPoint& at) { return tests_->PaneAt(at); },

@@ -7,6 +7,7 @@
 #include "app/ui/CamInfoBar.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/MainFrameServices.h"
 #include "controls/ui/FolderDialogs.h"
 #include "controls/ui/ListDialog.h"
 #include "docview/ui/MainFramePlaybars.h"
@@ -33,6 +34,26 @@ constexpr uint32_t kIdsNoTestFiles = 143;
 constexpr uint32_t kIdsSelectTestFolder = 59805;
 constexpr uint32_t kIdsSelectTestsToClose = 159;
 constexpr uint32_t kIdsImageFile = 29;
+
+// The wait cursor while recordings open.
+class BusyCursor {
+public:
+    explicit BusyCursor(QWidget* window) : services_(MainFrameServices::Of(window))
+    {
+        if (services_)
+            services_->BeginBusyCursor();
+    }
+    ~BusyCursor()
+    {
+        if (services_)
+            services_->EndBusyCursor();
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    MainFrameServices* services_;
+};
 
 bool IsPane(int pane)
 {
@@ -191,6 +212,7 @@ int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
         ui::MessageBox(kIdsNoTestFiles, ui::MB_OK);
         return 0;
     }
+    BusyCursor busy(frame_);
     bool added = false;
     const int first = AddFiles(files, added);
     if (options_.saveLastSelectedFolder)
@@ -213,6 +235,7 @@ int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
 
 int AppTestCommands::OpenTestFiles(int paneCount, const std::vector<std::string>& paths, int pane)
 {
+    BusyCursor busy(frame_);
     bool added = false;
     const int first = AddFiles(paths, added);
     if (!added) {

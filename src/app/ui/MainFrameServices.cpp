@@ -1,0 +1,78 @@
+#include "app/ui/MainFrameServices.h"
+
+#include "controls/ui/MsgDlg.h"
+#include "foundation/DiskCheck.h"
+#include "foundation/PathHelpers.h"
+
+#include <QApplication>
+#include <QWidget>
+
+MainFrameServices::MainFrameServices(QWidget* window, CDiskCheck* diskCheck)
+    : QObject(window), window_(window), diskCheck_(diskCheck)
+{
+}
+
+MainFrameServices* MainFrameServices::Of(const QWidget* window)
+{
+    return window ? window->findChild<MainFrameServices*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+MainFrameServices::~MainFrameServices()
+{
+    ResetBusyCursor();
+}
+
+int MainFrameServices::BeginBusyCursor()
+{
+    if (busy_++ == 0)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    return busy_;
+}
+
+int MainFrameServices::EndBusyCursor()
+{
+    if (busy_ <= 0)
+        return 0;
+    if (--busy_ == 0)
+        QApplication::restoreOverrideCursor();
+    return busy_;
+}
+
+int MainFrameServices::ResetBusyCursor()
+{
+    while (EndBusyCursor() > 0) {
+    }
+    return 0;
+}
+
+void MainFrameServices::SetMessageDlgText(const std::string& text, QWidget* parent)
+{
+    if (!messageDlg_) {
+        messageDlg_ = new CMsgDlg(parent ? parent : window_); // owned by its parent
+        messageDlg_->Create(parent ? parent : window_);
+        messageDlg_->ShowFront();
+    }
+    messageDlg_->SetMessage(QString::fromStdString(text));
+}
+
+void MainFrameServices::ShowMessageDlg()
+{
+    if (messageDlg_)
+        messageDlg_->ShowFront();
+}
+
+void MainFrameServices::CloseMessageDlg()
+{
+    if (!messageDlg_)
+        return;
+    messageDlg_->hide();
+    delete messageDlg_.data();
+}
+
+std::shared_ptr<win::Event> MainFrameServices::WatchOutputDrive(const std::string& path)
+{
+    if (!diskCheck_)
+        return nullptr;
+    // The folder the output goes to: its file system is the one that fills.
+    return diskCheck_->AddDrive(IsExistingFolder(path) ? TrimTrailingBackslashes(path) : GetPathFolder(path));
+}

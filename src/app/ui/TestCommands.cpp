@@ -351,13 +351,24 @@ void AppTestCommands::ShowTestBars()
 {
     if (!frame_)
         return;
-    if (QWidget* bar = frame_->Bar(CMainFrame::kCameraControlBar))
-        bar->show();
-    if (MainFramePlaybars* bars = Bars()) {
-        if (QWidget* main = bars->MainBarHost())
-            main->show();
+    auto* layoutBar = qobject_cast<QDockWidget*>(frame_->Bar(CMainFrame::kCameraControlBar));
+    MainFramePlaybars* bars = Bars();
+    auto* mainBar = bars ? qobject_cast<QDockWidget*>(bars->MainBarHost()) : nullptr;
+    if (layoutBar)
+        layoutBar->show();
+    if (bars) {
+        if (mainBar)
+            mainBar->show();
         if (QWidget* sub = bars->SubBarHost())
             sub->hide();
+    }
+    // The layout bar takes a row of its own below the playback bar, so
+    // neither squeezes the other's controls.
+    if (layoutBar && mainBar && frame_->dockWidgetArea(layoutBar) == frame_->dockWidgetArea(mainBar) &&
+        !layoutBar->isFloating() && !mainBar->isFloating()) {
+        frame_->splitDockWidget(mainBar, layoutBar, Qt::Vertical);
+        frame_->resizeDocks({mainBar, layoutBar}, {mainBar->sizeHint().height(), layoutBar->sizeHint().height()},
+                            Qt::Vertical);
     }
 }
 

@@ -4,6 +4,8 @@
 // cursor, the one modeless message box, and the free-space watch of an
 // output folder.
 
+#include "controls/ui/MsgDlg.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -11,7 +13,6 @@
 #include <string>
 
 class CDiskCheck;
-#include "controls/ui/MsgDlg.h"
 class QWidget;
 
 namespace win {

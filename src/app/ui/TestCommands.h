@@ -9,6 +9,8 @@
 
 #include "app/TestInformation.h"
 #include "app/TestList.h"
+#include "app/ui/CamCtrlBar.h"
+#include "app/ui/CamInfoBar.h"
 
 #include <QObject>
 #include <QPoint>
@@ -19,8 +21,6 @@
 #include <vector>
 
 class CBNLightDoc;
-#include "app/ui/CamCtrlBar.h"
-#include "app/ui/CamInfoBar.h"
 class CDuVozeApp;
 class CMainFrame;
 class CThumbnailChildFrame;

@@ -7,6 +7,7 @@
 // moves its panes with every position.
 
 #include "docview/ui/BNLightChildFrame.h"
+#include "filedocs/ui/VideoWriterDialog.h"
 
 #include <QPointer>
 
@@ -15,7 +16,6 @@
 
 class CThumbnailDoc;
 class CThumbnailView;
-#include "filedocs/ui/VideoWriterDialog.h"
 
 class CThumbnailChildFrame : public CBNLightChildFrame {
     Q_OBJECT

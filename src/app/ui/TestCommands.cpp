@@ -429,9 +429,16 @@ void AppTestCommands::OnCloseAll()
     closingAll_ = true;
     testOpen_ = false;
     ClearTestInformation();
+    // The active window goes inactive first, so the main menu comes back
+    // with it; one that refused to close is active again.
+    QPointer<QMdiSubWindow> active = frame_ ? frame_->MdiArea()->activeSubWindow() : nullptr;
+    if (active)
+        frame_->MdiArea()->setActiveSubWindow(nullptr);
     documents_.CloseLayouts();
     list_.CloseAll();
     documents_.CloseAll();
+    if (active && frame_)
+        frame_->MdiArea()->setActiveSubWindow(active);
     HideTestBars();
     closingAll_ = false;
 }

@@ -19,6 +19,7 @@ namespace {
 
 constexpr uint32_t kCmdOptions = 32776, kCmdManual = 40165, kCmdAbout = 57664, kCmdExit = 57665;
 constexpr uint32_t kCmdConnectTcp = 32873, kCmdConnectGbit = 32875;
+constexpr uint32_t kCmdSelectConvParamFile = 32891, kCmdConvParamFromSettings = 32896;
 
 bool ActiveDocPlays(CDuVozeApp& app)
 {
@@ -40,8 +41,10 @@ std::string AboutVersionText(const std::string& version)
 
 void MapHelpCommands(CDuVozeApp& app)
 {
-    // The options dialog is not built: its item stays, disabled.
-    app.MapUpdate(kCmdOptions, [](ui::CommandUpdate& cmd) { cmd.Enable(false); });
+    // The options dialog and the conversion parameter file's record are not
+    // built: their commands stay, disabled.
+    for (uint32_t id : {kCmdOptions, kCmdSelectConvParamFile, kCmdConvParamFromSettings})
+        app.MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(false); });
     app.MapCommand(kCmdManual, [&app] {
         // A manual that cannot be shown is not reported.
         const std::string manual = CombinePath(app.ExeFolder(), "VARIR_Manual.pdf");

@@ -2,9 +2,9 @@
 
 // The application's Help and Settings commands that need no document: the
 // manual through the desktop, the About box with the program's version, the
-// options (whose dialog the program does not have yet: the item is
-// disabled) and the camera connection type, and the Exit rule that keeps the
-// program from ending while the active document plays.
+// camera connection type, and the Exit rule that keeps the program from
+// ending while the active document plays. The options dialog and the
+// conversion parameter file are not built yet: their commands are disabled.
 
 #include <string>
 

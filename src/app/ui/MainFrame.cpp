@@ -281,8 +281,25 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
 }
 
-bool CMainFrame::OnMessage(uint32_t msg, uintptr_t, intptr_t)
+bool CMainFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
+    switch (msg) {
+    case kRebuildGraphMessage: // no document here has a wave graph
+    case kNothingMessage:
+        return true;
+    case kReopenMessage:
+        // An open test closes (sent, then posted once more); nothing is
+        // reopened. A single document keeps its division until it is opened
+        // again.
+        if (theApp_.Documents().LayoutDoc()) {
+            OnMessage(kCloseTestsMessage, wParam, lParam);
+            messages_->PostMessage(kCloseTestsMessage);
+        }
+        ReloadBarState(false);
+        return true;
+    default:
+        break;
+    }
     if (msg != kCloseTestsMessage)
         return false;
     // The test closes first; a close deferred for it then goes on.

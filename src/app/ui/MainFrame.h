@@ -42,6 +42,12 @@ public:
     // Where the bar layout is kept in the settings file.
     static constexpr const char* kBarStateName = "COTROLBAR";
     static constexpr uint32_t kCloseTestsMessage = ui::WM_APP + 103;
+    // Rebuild the active document's wave graph; nothing; reopen the active
+    // document with a new graph division. No part of this program sends the
+    // first two.
+    static constexpr uint32_t kRebuildGraphMessage = ui::WM_APP + 102;
+    static constexpr uint32_t kNothingMessage = ui::WM_APP + 104;
+    static constexpr uint32_t kReopenMessage = ui::WM_APP + 105;
 
     // Reads DioSetting.ini and, when it names a device, opens it through
     // the driver and writes the outputs once.

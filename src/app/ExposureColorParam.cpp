@@ -7,8 +7,13 @@
 #include "platform/win/Profile.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -36,18 +41,109 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
-// Each entry holds the three bytes a pixel stores, so a pixel is written
-// with one 3-byte copy.
+// The brightness in 16-bit steps: each weight split into its high and low
+// byte, (256 h + l) >> 16 equals (h + (l >> 8)) >> 8 exactly, and neither
+// sum passes 65535 for byte values.
+uint8_t Brightness16(uint16_t red, uint16_t green, uint16_t blue)
+{
+    const auto high = static_cast<uint16_t>(red * 76 + green * 150 + blue * 29);
+    const auto low = static_cast<uint16_t>(red * 139 + green * 70 + blue * 47);
+    return static_cast<uint8_t>(static_cast<uint16_t>(high + (low >> 8)) >> 8);
+}
+
+// Each table entry holds the bytes a pixel stores (blue, green, red) in its
+// low three bytes; four pixels are twelve bytes, written as one 8-byte and
+// one 4-byte store.
+inline void WriteFourPixels(uint8_t* p, const std::array<uint32_t, 256>& lut, const uint8_t* brightness)
+{
+    static_assert(std::endian::native == std::endian::little, "table entries are stored as little-endian words");
+    const uint32_t c0 = lut[brightness[0]], c1 = lut[brightness[1]];
+    const uint32_t c2 = lut[brightness[2]], c3 = lut[brightness[3]];
+    const uint64_t first = c0 | (static_cast<uint64_t>(c1) << 24) | (static_cast<uint64_t>(c2) << 48);
+    const uint32_t last = (c2 >> 16) | (c3 << 8);
+    std::memcpy(p, &first, 8);
+    std::memcpy(p + 8, &last, 4);
+}
+
+void FalseColourPixels(uint8_t* p, int32_t count, const std::array<uint32_t, 256>& lut)
+{
+    for (int32_t i = 0; i < count; ++i, p += 3) {
+        const uint32_t value = lut[Brightness16(p[2], p[1], p[0])];
+        std::memcpy(p, &value, 3);
+    }
+}
+
+#if defined(__x86_64__)
+// For each channel, the bytes of the three 16-byte loads of sixteen pixels
+// that hold it; -128 clears a byte.
+alignas(16) constexpr int8_t kPick[3][3][16] = {
+    {{0, 3, 6, 9, 12, 15, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128},
+     {-128, -128, -128, -128, -128, -128, 2, 5, 8, 11, 14, -128, -128, -128, -128, -128},
+     {-128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, 1, 4, 7, 10, 13}},
+    {{1, 4, 7, 10, 13, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128},
+     {-128, -128, -128, -128, -128, 0, 3, 6, 9, 12, 15, -128, -128, -128, -128, -128},
+     {-128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, 2, 5, 8, 11, 14}},
+    {{2, 5, 8, 11, 14, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128, -128},
+     {-128, -128, -128, -128, -128, 1, 4, 7, 10, 13, -128, -128, -128, -128, -128, -128},
+     {-128, -128, -128, -128, -128, -128, -128, -128, -128, -128, 0, 3, 6, 9, 12, 15}},
+};
+
+__attribute__((target("ssse3"))) inline __m128i PickChannel(__m128i a, __m128i b, __m128i c, int channel)
+{
+    const __m128i* masks = reinterpret_cast<const __m128i*>(kPick[channel]);
+    return _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a, _mm_load_si128(masks)),
+                                     _mm_shuffle_epi8(b, _mm_load_si128(masks + 1))),
+                        _mm_shuffle_epi8(c, _mm_load_si128(masks + 2)));
+}
+
+__attribute__((target("ssse3"))) inline __m128i Brightness8x16(__m128i r, __m128i g, __m128i b)
+{
+    const __m128i high = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(r, _mm_set1_epi16(76)),
+                                                     _mm_mullo_epi16(g, _mm_set1_epi16(150))),
+                                       _mm_mullo_epi16(b, _mm_set1_epi16(29)));
+    const __m128i low = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(r, _mm_set1_epi16(139)),
+                                                    _mm_mullo_epi16(g, _mm_set1_epi16(70))),
+                                      _mm_mullo_epi16(b, _mm_set1_epi16(47)));
+    return _mm_srli_epi16(_mm_add_epi16(high, _mm_srli_epi16(low, 8)), 8);
+}
+
+// Sixteen pixels (48 bytes) at a time: the bytes sorted into blue, green and
+// red vectors with byte shuffles, the brightness by the 16-bit sums above,
+// then the look-ups while the pixels are still in the first-level cache.
+__attribute__((target("ssse3"))) void FalseColourPixelsSsse3(uint8_t* p, int32_t count,
+                                                            const std::array<uint32_t, 256>& lut)
+{
+    const __m128i zero = _mm_setzero_si128();
+    alignas(16) uint8_t brightness[16];
+    int32_t i = 0;
+    for (; i + 16 <= count; i += 16, p += 48) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+        const __m128i blue = PickChannel(a, b, c, 0);
+        const __m128i green = PickChannel(a, b, c, 1);
+        const __m128i red = PickChannel(a, b, c, 2);
+        const __m128i lo = Brightness8x16(_mm_unpacklo_epi8(red, zero), _mm_unpacklo_epi8(green, zero),
+                                          _mm_unpacklo_epi8(blue, zero));
+        const __m128i hi = Brightness8x16(_mm_unpackhi_epi8(red, zero), _mm_unpackhi_epi8(green, zero),
+                                          _mm_unpackhi_epi8(blue, zero));
+        _mm_store_si128(reinterpret_cast<__m128i*>(brightness), _mm_packus_epi16(lo, hi));
+        for (int k = 0; k < 16; k += 4)
+            WriteFourPixels(p + 3 * k, lut, brightness + k);
+    }
+    FalseColourPixels(p, count - i, lut);
+}
+#endif
+
 void FalseColour24(Bitmap& bitmap, const std::array<uint32_t, 256>& lut)
 {
-    const int32_t width = bitmap.width();
-    for (int32_t y = 0; y < bitmap.height(); ++y) {
-        uint8_t* p = bitmap.row(y);
-        for (int32_t x = 0; x < width; ++x, p += 3) {
-            const uint32_t value = lut[PixelBrightness(p[2], p[1], p[0])];
-            std::memcpy(p, &value, 3);
-        }
-    }
+    auto convertRow = FalseColourPixels;
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("ssse3"))
+        convertRow = FalseColourPixelsSsse3;
+#endif
+    for (int32_t y = 0; y < bitmap.height(); ++y)
+        convertRow(bitmap.row(y), bitmap.width(), lut);
 }
 
 void MarkOverExposure24(Bitmap& bitmap, uint32_t threshold)

@@ -238,3 +238,50 @@ TEST(ExposureBandTest, BandsGiveTheirRangesAndSingleValueBandsNone)
 }
 
 } // namespace
+
+namespace {
+
+// With 256 one-value bands whose colour is their brightness, the red byte
+// of every converted pixel is the brightness the converter computed: every
+// colour of 24 bits is checked against the formula, in frames wide enough
+// for the converter's sixteen-pixel steps and with a row end left over.
+TEST(ExposureExactnessTest, EveryColourGetsTheBrightnessOfTheFormula)
+{
+    std::string section = "[EXPOSURE_COLOR]\nTABLE=256\n";
+    for (int n = 1; n <= 256; ++n)
+        section += "ExPosurePitch" + std::to_string(n) + "=" + std::to_string(n - 1) + "\nExPosureColor" +
+                   std::to_string(n) + "=" + std::to_string(n - 1) + "\n";
+    TempDir dir;
+    CExposureColorParam param;
+    param.ReadIniFile(dir.write("VARIR.ini", section).string());
+    ASSERT_EQ(param.Table().size(), 256u);
+
+    // 256 x 257 pixels: green and blue run through every pair; one pixel
+    // more per row than sixteen-pixel steps cover.
+    constexpr int kWidth = 257;
+    Bitmap frame(kWidth, 256, 24);
+    int mismatches = 0;
+    for (int red = 0; red < 256; ++red) {
+        for (int y = 0; y < 256; ++y) {
+            uint8_t* p = frame.row(y);
+            for (int x = 0; x < kWidth; ++x, p += 3) {
+                p[0] = static_cast<uint8_t>(x & 0xFF); // blue
+                p[1] = static_cast<uint8_t>(y);        // green
+                p[2] = static_cast<uint8_t>(red);
+            }
+        }
+        param.ConvertExposureColorFast(frame);
+        for (int y = 0; y < 256 && mismatches < 5; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const uint32_t expected = PixelBrightness(static_cast<uint32_t>(red), static_cast<uint32_t>(y),
+                                                          static_cast<uint32_t>(x & 0xFF));
+                const Rgb got = PixelAt(frame, x, y);
+                if (got != Rgb{static_cast<uint8_t>(expected), 0, 0} && ++mismatches <= 5)
+                    ADD_FAILURE() << "r" << red << " g" << y << " b" << (x & 0xFF) << " gave " << int(got[0]);
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+} // namespace

@@ -1,5 +1,10 @@
 #include "app/DerivedSettings.h"
 
+#include "foundation/DebugTrace.h"
+
+#include <QString>
+#include <QStringList>
+
 #include <cstdlib>
 
 namespace {
@@ -117,4 +122,35 @@ int GetChannelColor(const AppSettings& settings, int index)
         return 0;
     const auto n = static_cast<int>(colors.size());
     return colors[static_cast<size_t>(((index % n) + n) % n)];
+}
+
+bool DebugTraceIf(const AppSettings& settings, unsigned bit, const std::string& text)
+{
+    if (bit >= 32 || ((settings.debug.output >> bit) & 1u) == 0)
+        return false;
+    DebugTrace(text.c_str(), 0);
+    return true;
+}
+
+int RateRecordedDataPath(const std::string& path, const std::vector<std::string>& openPaths,
+                         const std::string& filterExtensions, int& open)
+{
+    open = -1;
+    const QString wanted = QString::fromStdString(path);
+    for (size_t i = 0; i < openPaths.size(); ++i) {
+        if (QString::fromStdString(openPaths[i]).compare(wanted, Qt::CaseInsensitive) == 0) {
+            open = static_cast<int>(i);
+            return 5;
+        }
+    }
+    const auto dot = path.rfind('.');
+    if (dot != std::string::npos) {
+        const QString extension = QString::fromStdString(path.substr(dot));
+        for (QString part : QString::fromStdString(filterExtensions).split(u';')) {
+            part.remove(u'*');
+            if (!part.isEmpty() && part.compare(extension, Qt::CaseInsensitive) == 0)
+                return 4;
+        }
+    }
+    return 3;
 }

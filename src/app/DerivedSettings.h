@@ -9,6 +9,7 @@
 #include "app/AppSettings.h"
 
 #include <string>
+#include <vector>
 
 // The no-value marks of a download range's start and end.
 inline constexpr double kDloadRangeNoBegin = -1073.741824;
@@ -40,6 +41,17 @@ std::string GetSyncOnText(const AppSettings& settings);
 std::string GetSyncIntText(const AppSettings& settings);
 std::string GetSyncEstViewText(const AppSettings& settings);
 std::string GetKtSyncSignalText(const AppSettings& settings);
+
+// The application's own trace gate: the text goes to the debug trace
+// (category 0) when `bit` is below 32 and set in [DEBUG] OUTPUT.
+bool DebugTraceIf(const AppSettings& settings, unsigned bit, const std::string& text);
+
+// How sure the recorded-data kind is that it opens `path`: 5 when one of its
+// open documents has that path (without regard to letter case; `open` then
+// names it), 4 when the path's extension is one of the kind's filter
+// extensions (";"-separated, "*" ignored, letter case ignored), else 3.
+int RateRecordedDataPath(const std::string& path, const std::vector<std::string>& openPaths,
+                         const std::string& filterExtensions, int& open);
 
 // Element (index mod length) of the channel colour list; 0 while it is empty.
 int GetChannelColor(const AppSettings& settings, int index);

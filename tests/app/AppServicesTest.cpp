@@ -217,3 +217,45 @@ TEST(DerivedSettingsTest, FrameTextFormatAndTexts)
 }
 
 } // namespace
+
+namespace {
+
+struct RatingCase {
+    const char* name;
+    const char* path;
+    const char* filter;
+    int rating;
+    int open;
+};
+
+class RecordedDataRatingTest : public testing::TestWithParam<RatingCase> {};
+
+TEST_P(RecordedDataRatingTest, OpenThenNativeThenForeign)
+{
+    const std::vector<std::string> open = {"/data/T1/RUN0.tvr", "/data/T1/Run1.tvr"};
+    int which = -2;
+    EXPECT_EQ(RateRecordedDataPath(GetParam().path, open, GetParam().filter, which), GetParam().rating);
+    EXPECT_EQ(which, GetParam().open);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, RecordedDataRatingTest,
+    testing::Values(RatingCase{"an open document in any letter case", "/DATA/t1/run1.TVR", ".tvr;*.kof", 5, 1},
+                    RatingCase{"kof with the English filter", "/d/T1/RUN1.KOF", ".tvr;*.kof", 4, -1},
+                    RatingCase{"kof with the Japanese filter", "/d/T1/RUN1.KOF", ".tvr", 3, -1},
+                    RatingCase{"another extension", "/d/T1/RUN1.avi", ".tvr;*.kof", 3, -1},
+                    RatingCase{"no extension", "/d/T1/RUN1", ".tvr;*.kof", 3, -1},
+                    RatingCase{"an empty filter", "/d/T1/RUN1.tvr", "", 3, -1}),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+TEST(DebugTraceIfTest, OnlyBitsOfTheOutputMask)
+{
+    AppSettings settings;
+    settings.debug.output = 0x5;
+    EXPECT_TRUE(DebugTraceIf(settings, 0, "a\n"));
+    EXPECT_FALSE(DebugTraceIf(settings, 1, "b\n"));
+    EXPECT_TRUE(DebugTraceIf(settings, 2, "c\n"));
+    EXPECT_FALSE(DebugTraceIf(settings, 32, "d\n"));
+}
+
+} // namespace

@@ -151,6 +151,7 @@ bool CDuVozeApp::InitInstance()
         std::error_code notMade;
         std::filesystem::create_directories(settings_.folders[0], notMade);
     }
+    camCtrlLayout_ = BuildCamCtrlLayoutTable(settings_.program.ktGuiCompati != 0);
     autoConnectList_.clear();
     WriteReportBlock2(*appLog_, RegistryOptions::GetDAzeParamPath(), exeFolder_);
     settings_.registry.ReadOutputSaveTime();

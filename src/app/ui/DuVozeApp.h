@@ -7,6 +7,7 @@
 // back. It owns the settings, the log and the main frame.
 
 #include "app/AppSettings.h"
+#include "app/CamCtrlLayoutTable.h"
 #include "app/CameraTableServices.h"
 #include "app/CollectedMessages.h"
 #include "app/CommandLineInfo.h"
@@ -90,6 +91,9 @@ public:
     const CommandLineInfo& CommandLine() const { return commandLine_; }
     // The superimpose image and its overlays.
     SpiImage& SuperimposeImage() { return spiImage_; }
+    // Where the camera control panels place their controls; rebuilt with
+    // every settings load.
+    const std::vector<CGuiParam>& CamCtrlLayout() const { return camCtrlLayout_; }
     // Problems of a batch, shown together when it is over.
     CollectedMessages& Collected() { return collected_; }
     // The automatic camera connection over the list (run at start-up when
@@ -120,6 +124,7 @@ private:
     CommandLineInfo commandLine_;
     SpiImage spiImage_;
     CollectedMessages collected_;
+    std::vector<CGuiParam> camCtrlLayout_;
     // Emptied once the settings are read: nothing in this program fills it.
     std::vector<AutoConnectEntry> autoConnectList_;
     std::unique_ptr<CAppLog> appLog_;

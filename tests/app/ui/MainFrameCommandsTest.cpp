@@ -194,3 +194,22 @@ TEST(MainFrameExposureBarsTest, TheBarsHoldTheConverterAndTheThreshold)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StartupServicesTest, TheStartUpLaysOutTheCameraControlsAndEmptiesTheCollectedList)
+{
+    ui::MessageBoxAnswers boxes;
+    program_test::RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    const std::vector<CGuiParam>& table = TheApp()->CamCtrlLayout();
+    ASSERT_EQ(table.size(), 83u);
+    EXPECT_EQ(table[1].m_nID, 1398);
+    EXPECT_TRUE(TheApp()->Collected().Texts().empty());
+    // No camera list is kept, so the automatic connection opens nothing
+    // and asks nothing.
+    EXPECT_EQ(TheApp()->AutoConnectCameras(), 0);
+    EXPECT_TRUE(boxes.Asked().empty());
+}
+
+} // namespace

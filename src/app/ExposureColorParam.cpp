@@ -73,6 +73,17 @@ void FalseColourPixels(uint8_t* p, int32_t count, const std::array<uint32_t, 256
     }
 }
 
+void MarkOverExposurePixels(uint8_t* p, int32_t count, uint32_t threshold)
+{
+    for (int32_t i = 0; i < count; ++i, p += 3) {
+        if (PixelBrightness(p[2], p[1], p[0]) >= threshold) {
+            p[0] = 0;
+            p[1] = 0;
+            p[2] = 255;
+        }
+    }
+}
+
 #if defined(__x86_64__)
 // For each channel, the bytes of the three 16-byte loads of sixteen pixels
 // that hold it; -128 clears a byte.
@@ -107,31 +118,73 @@ __attribute__((target("ssse3"))) inline __m128i Brightness8x16(__m128i r, __m128
     return _mm_srli_epi16(_mm_add_epi16(high, _mm_srli_epi16(low, 8)), 8);
 }
 
-// Sixteen pixels (48 bytes) at a time: the bytes sorted into blue, green and
-// red vectors with byte shuffles, the brightness by the 16-bit sums above,
-// then the look-ups while the pixels are still in the first-level cache.
+// The brightness of sixteen pixels (48 bytes): the bytes sorted into blue,
+// green and red vectors with byte shuffles, then the 16-bit sums above.
+__attribute__((target("ssse3"))) inline __m128i Brightness16Pixels(const uint8_t* p)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
+    const __m128i blue = PickChannel(a, b, c, 0);
+    const __m128i green = PickChannel(a, b, c, 1);
+    const __m128i red = PickChannel(a, b, c, 2);
+    const __m128i lo = Brightness8x16(_mm_unpacklo_epi8(red, zero), _mm_unpacklo_epi8(green, zero),
+                                      _mm_unpacklo_epi8(blue, zero));
+    const __m128i hi = Brightness8x16(_mm_unpackhi_epi8(red, zero), _mm_unpackhi_epi8(green, zero),
+                                      _mm_unpackhi_epi8(blue, zero));
+    return _mm_packus_epi16(lo, hi);
+}
+
+// The look-ups follow each sixteen pixels while they are still in the
+// first-level cache.
 __attribute__((target("ssse3"))) void FalseColourPixelsSsse3(uint8_t* p, int32_t count,
                                                             const std::array<uint32_t, 256>& lut)
 {
-    const __m128i zero = _mm_setzero_si128();
     alignas(16) uint8_t brightness[16];
     int32_t i = 0;
     for (; i + 16 <= count; i += 16, p += 48) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
-        const __m128i blue = PickChannel(a, b, c, 0);
-        const __m128i green = PickChannel(a, b, c, 1);
-        const __m128i red = PickChannel(a, b, c, 2);
-        const __m128i lo = Brightness8x16(_mm_unpacklo_epi8(red, zero), _mm_unpacklo_epi8(green, zero),
-                                          _mm_unpacklo_epi8(blue, zero));
-        const __m128i hi = Brightness8x16(_mm_unpackhi_epi8(red, zero), _mm_unpackhi_epi8(green, zero),
-                                          _mm_unpackhi_epi8(blue, zero));
-        _mm_store_si128(reinterpret_cast<__m128i*>(brightness), _mm_packus_epi16(lo, hi));
+        _mm_store_si128(reinterpret_cast<__m128i*>(brightness), Brightness16Pixels(p));
         for (int k = 0; k < 16; k += 4)
             WriteFourPixels(p + 3 * k, lut, brightness + k);
     }
     FalseColourPixels(p, count - i, lut);
+}
+
+// For the 48 bytes of sixteen pixels: the pixel each byte belongs to, and
+// the bytes of pure red (blue 0, green 0, red 255).
+alignas(16) constexpr int8_t kSpread[3][16] = {
+    {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5},
+    {5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10},
+    {10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15},
+};
+alignas(16) constexpr uint8_t kRed[3][16] = {
+    {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0},
+    {0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0},
+    {255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255},
+};
+
+// Sixteen pixels at a time: a byte mask of the pixels at or above the
+// threshold, spread over their three bytes, selects red.
+__attribute__((target("ssse3"))) void MarkOverExposurePixelsSsse3(uint8_t* p, int32_t count, uint32_t threshold)
+{
+    if (threshold > 255)
+        return;
+    const __m128i limit = _mm_set1_epi8(static_cast<char>(threshold));
+    int32_t i = 0;
+    for (; i + 16 <= count; i += 16, p += 48) {
+        const __m128i y = Brightness16Pixels(p);
+        const __m128i over = _mm_cmpeq_epi8(_mm_max_epu8(y, limit), y);
+        if (_mm_movemask_epi8(over) == 0)
+            continue;
+        for (int v = 0; v < 3; ++v) {
+            auto* at = reinterpret_cast<__m128i*>(p + 16 * v);
+            const __m128i mask = _mm_shuffle_epi8(over, _mm_load_si128(reinterpret_cast<const __m128i*>(kSpread[v])));
+            const __m128i red = _mm_load_si128(reinterpret_cast<const __m128i*>(kRed[v]));
+            _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(mask, _mm_loadu_si128(at)), _mm_and_si128(mask, red)));
+        }
+    }
+    MarkOverExposurePixels(p, count - i, threshold);
 }
 #endif
 
@@ -148,17 +201,13 @@ void FalseColour24(Bitmap& bitmap, const std::array<uint32_t, 256>& lut)
 
 void MarkOverExposure24(Bitmap& bitmap, uint32_t threshold)
 {
-    const int32_t width = bitmap.width();
-    for (int32_t y = 0; y < bitmap.height(); ++y) {
-        uint8_t* p = bitmap.row(y);
-        for (int32_t x = 0; x < width; ++x, p += 3) {
-            if (PixelBrightness(p[2], p[1], p[0]) >= threshold) {
-                p[0] = 0;
-                p[1] = 0;
-                p[2] = 255;
-            }
-        }
-    }
+    auto markRow = MarkOverExposurePixels;
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("ssse3"))
+        markRow = MarkOverExposurePixelsSsse3;
+#endif
+    for (int32_t y = 0; y < bitmap.height(); ++y)
+        markRow(bitmap.row(y), bitmap.width(), threshold);
 }
 
 } // namespace

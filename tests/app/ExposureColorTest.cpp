@@ -285,3 +285,39 @@ TEST(ExposureExactnessTest, EveryColourGetsTheBrightnessOfTheFormula)
 }
 
 } // namespace
+
+namespace {
+
+// Every colour of 24 bits against the threshold 128, through the
+// sixteen-pixel path and the row tail: marked red exactly when its
+// brightness reaches the threshold, otherwise left as it was.
+TEST(ExposureExactnessTest, EveryColourIsMarkedExactlyWhenItReachesTheThreshold)
+{
+    constexpr int kWidth = 257;
+    constexpr uint32_t kThreshold = 128;
+    Bitmap frame(kWidth, 256, 24);
+    int mismatches = 0;
+    for (int red = 0; red < 256; ++red) {
+        for (int y = 0; y < 256; ++y) {
+            uint8_t* p = frame.row(y);
+            for (int x = 0; x < kWidth; ++x, p += 3) {
+                p[0] = static_cast<uint8_t>(x & 0xFF);
+                p[1] = static_cast<uint8_t>(y);
+                p[2] = static_cast<uint8_t>(red);
+            }
+        }
+        CExposureColorParam::ConvertOverExposureFast(frame, kThreshold);
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Rgb in = {static_cast<uint8_t>(red), static_cast<uint8_t>(y), static_cast<uint8_t>(x & 0xFF)};
+                const bool over = PixelBrightness(in[0], in[1], in[2]) >= kThreshold;
+                const Rgb got = PixelAt(frame, x, y);
+                if (got != (over ? Rgb{255, 0, 0} : in) && ++mismatches <= 5)
+                    ADD_FAILURE() << "r" << red << " g" << y << " b" << (x & 0xFF);
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+} // namespace

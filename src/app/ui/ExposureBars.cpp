@@ -89,6 +89,12 @@ void CBaseImageStatic::UpdateTip(QPoint point)
     ShowTip(point, text);
 }
 
+void CBaseImageStatic::UpdateTipNow(QPoint point)
+{
+    moveCounter_ = 2;
+    UpdateTip(point);
+}
+
 void CBaseImageStatic::ShowTip(QPoint point, const QString& text)
 {
     tipText_ = text;
@@ -194,7 +200,8 @@ void COverExpoImageStatic::mouseReleaseEvent(QMouseEvent* event)
         update();
         emit Released();
     }
-    UpdateTip(event->position().toPoint());
+    // A click that stepped the value shows the new one.
+    UpdateTipNow(event->position().toPoint());
 }
 
 void COverExpoImageStatic::UpdateCursor()

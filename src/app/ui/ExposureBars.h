@@ -37,6 +37,8 @@ protected:
     // Asks for the text at the point: shows the tooltip, moves it (every
     // third move), or hides it.
     void UpdateTip(QPoint point);
+    // The same, with the tooltip moved and its text renewed at once.
+    void UpdateTipNow(QPoint point);
     void HideTip();
     // A framed cell: a one-pixel outline through the four corners, the inside filled.
     static void DrawCell(QPainter& painter, const QRect& rect, const QColor& outline, const QColor& fill);

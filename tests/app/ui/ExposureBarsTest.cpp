@@ -55,8 +55,11 @@ TEST(OverExposureScaleTest, AClickBesideTheMarkerStepsByOneWithoutADrag)
     QSignalSpy changed(f.bar.get(), &COverExposureBar::ThresholdChanged);
     QTest::mouseClick(&f.Scale(), Qt::LeftButton, {}, f.At(f.MarkerX() + 20));
     EXPECT_EQ(f.Scale().Threshold(), 101u);
+    EXPECT_EQ(f.Scale().TipText(), QStringLiteral("101"));
     QTest::mouseClick(&f.Scale(), Qt::LeftButton, {}, f.At(2));
     EXPECT_EQ(f.Scale().Threshold(), 100u);
+    // The tooltip follows the step at once, not after further moves.
+    EXPECT_EQ(f.Scale().TipText(), QStringLiteral("100"));
     EXPECT_EQ(changed.count(), 0);
 }
 

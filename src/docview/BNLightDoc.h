@@ -202,6 +202,9 @@ public:
     // Applies the T=0 settings to the block list and the marks; the current
     // position's block with the offset it had before.
     BlockFrame ApplyBlockOffsets();
+    // Multi-trigger lists mark their blocks again; other lists move the saved
+    // marks by `delta` frames and mark them, frame 0 left out.
+    void ApplyMarkOffset(const SBILIST& list, int32_t delta);
     virtual bool LoadFrameMarkText(const std::string& text);
     virtual void SetFrameMarkState(int state) { frameMarkState = state; }
     virtual int GetFrameMarkState() const { return frameMarkState; }

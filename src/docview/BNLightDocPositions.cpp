@@ -310,9 +310,31 @@ BlockFrame CBNLightDoc::ApplyBlockOffsets()
 {
     const BlockFrame cur = GetCurFrame();
     const int32_t previousOffset = blockList.GetBlockFrameOffset(cur.block);
-    ApplyOffsetsToList(blockList, blockFrameOffsets);
+    const int32_t change = ApplyOffsetsToList(blockList, blockFrameOffsets);
+    ApplyMarkOffset(blockList, change);
+    SyncBlockListCopy();
+    SetFrameMarkState(0);
     BuildImageMarks();
     return BlockFrame(cur.block, previousOffset);
+}
+
+void CBNLightDoc::ApplyMarkOffset(const SBILIST& list, int32_t delta)
+{
+    if (list.mode == 2) {
+        BuildBlockMarks(list);
+        return;
+    }
+    // The marks follow the frame numbers, so that they keep marking the
+    // same pictures; a mark on frame 0 (the T=0 frame) is no mark of its own.
+    FrameMarkSet moved;
+    frameMarks.Clear();
+    for (const BlockFrame& mark : savedFrameMarks) {
+        const BlockFrame position(mark.block, mark.frame + delta);
+        moved.Insert(position);
+        if (position.frame != 0)
+            frameMarks.Insert(position);
+    }
+    savedFrameMarks = moved;
 }
 
 int CBNLightDoc::RefreshT0(bool notify)

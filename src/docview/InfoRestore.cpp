@@ -4,6 +4,7 @@
 #include "platform/win/Format.h"
 #include "recfile/SbiList.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -106,4 +107,137 @@ std::string FrameMarkTextFromLines(const InfoLines& lines, int32_t refFrame, int
     for (int32_t frame : frames)
         text += win::FormatString("%ld ", static_cast<long>(frame));
     return DropLeadingFrame(rangeStart, TrimText(text));
+}
+
+namespace {
+
+// The range line of block index `n` (0 for block 0), as the conversion
+// writes it.
+std::string RangeLineKey(int n)
+{
+    std::string key;
+    ConversionRangeLabel(n, key);
+    return key;
+}
+
+// Keeps the block's frames within start..end; false when none is left.
+bool CutBlock(SbiBlock& block, int32_t start, int32_t end)
+{
+    block.first = std::max(block.first, start);
+    block.last = std::min(block.last, end);
+    return block.IsValid();
+}
+
+void SetRange(SbiBlock& block, int32_t start, int32_t end)
+{
+    block.rangeStart = start;
+    block.rangeEnd = end;
+    block.rangeStartSet = 1;
+    block.rangeEndSet = 1;
+}
+
+} // namespace
+
+SBILIST RestoreMultiTriggerList(const SBILIST& parsed, const InfoLines& lines)
+{
+    SBILIST list;
+    list.timeFormat = parsed.timeFormat;
+    list.count = 0;
+    int16_t smallest = INT16_MAX;
+    int16_t largest = INT16_MIN;
+    constexpr int kLastBlockIndex = 63;
+    for (int n = 0; n <= kLastBlockIndex; ++n) {
+        SbiBlock block;
+        if (!parsed.FindBlock(static_cast<int16_t>(n), block))
+            continue;
+        const std::string value = FindInfoValue(lines, RangeLineKey(n));
+        if (value.empty()) {
+            block.ResetFrames();
+        } else {
+            int32_t start = 0;
+            int32_t end = -1;
+            if (ParseRangeValue(value, start, end)) {
+                SetRange(block, start, end);
+                if (!CutBlock(block, start, end))
+                    block.ResetFrames();
+            }
+            smallest = std::min(smallest, block.number);
+            largest = std::max(largest, block.number);
+        }
+        list.AddBlock(block);
+    }
+    list.mode = 2;
+    list.firstBlock = smallest;
+    list.lastBlock = largest;
+    return list;
+}
+
+void ClipBlocksToRange(SBILIST& list, int32_t start, int32_t end, int32_t rate)
+{
+    int16_t smallest = 63;
+    int16_t largest = 0;
+    for (SbiBlock& block : list.blocks) {
+        if (!block.IsValid())
+            continue;
+        if (block.last < start || block.first > end) {
+            block.ResetFrames();
+            continue;
+        }
+        if (block.first < start) {
+            const int32_t moved = start - block.first;
+            block.first = start;
+            block.rangeStart = start;
+            block.relTime = RelTime::Sum(block.relTime, RelTime(rate, moved, 0));
+            try {
+                block.time = AbsTime::AbsTimePlusFrames(block.time, rate, moved, 2);
+            } catch (const std::exception&) {
+                // A block without a usable time stamp keeps the one it has.
+            }
+        }
+        if (block.last > end) {
+            block.last = end;
+            block.rangeEnd = end;
+        }
+        smallest = std::min(smallest, block.number);
+        largest = std::max(largest, block.number);
+    }
+    list.firstBlock = smallest;
+    list.lastBlock = largest;
+}
+
+SBILIST SingleRangeList(const SBILIST& parsed, int32_t start, int32_t end)
+{
+    SBILIST list;
+    list.SetSingleBlock(start, end, std::string(), 1);
+    if (!parsed.blocks.empty()) {
+        list.GetBlock(0).time = parsed.GetBlock(0).time;
+        list.GetBlock(0).refFrame = parsed.GetBlock(0).refFrame;
+    }
+    return list;
+}
+
+void ApplyConversionBlockInfo(SBILIST& list, const std::string& value)
+{
+    std::vector<std::string> fields;
+    SplitCString(value, '/', fields, false);
+    for (size_t i = 1; i < fields.size(); ++i) {
+        long number = -1;
+        long first = 0;
+        long last = -1;
+        std::sscanf(fields[i].c_str(), "%ld %ld..%ld", &number, &first, &last);
+        for (SbiBlock& block : list.blocks) {
+            if (block.number != number)
+                continue;
+            block.first = static_cast<int32_t>(first);
+            block.last = static_cast<int32_t>(last);
+            block.rangeStart = block.first;
+            block.rangeEnd = block.last;
+        }
+    }
+}
+
+uint16_t ConvertAngleFromText(const std::string& value)
+{
+    const long angle = std::strtol(value.c_str(), nullptr, 10);
+    return angle == 90 || angle == 180 || angle == 270 ? static_cast<uint16_t>(angle) : 0;
 }

@@ -32,3 +32,31 @@ std::set<BlockFrame> TriggerFramesFromLines(const InfoLines& lines);
 // The frame-mark text of the event and trigger frames (the latter moved by
 // the reference frame), in order, without a first frame at the range start.
 std::string FrameMarkTextFromLines(const InfoLines& lines, int32_t refFrame, int32_t rangeStart);
+
+class SBILIST;
+
+// The block list of a multi-trigger file. Each block of the parsed list
+// (block 0, then blocks 1 to 63) gets the selected range of its line
+// ("Conversion Range :" for block 0, "Conversion Range%d :" with the block
+// number plus one); the file holds the converted frames alone, so a block
+// keeps only the frames of its range, a block without a line keeps none,
+// and a range that does not read (no numbers: the block was converted
+// whole) leaves the block whole. The first and last block numbers are those of the blocks with a
+// line (32767 and -32768 when none has one).
+SBILIST RestoreMultiTriggerList(const SBILIST& parsed, const InfoLines& lines);
+// Cuts a burst list to start..end: a valid block wholly outside is cleared,
+// one crossing an edge is cut there (frames and range), and a block whose
+// first frame moved has its times moved on by those frames at the rate. The
+// first and last block numbers are recomputed over the blocks left (63 and 0
+// when none is).
+void ClipBlocksToRange(SBILIST& list, int32_t start, int32_t end, int32_t rate);
+// The single block start..end of a recording converted over that range,
+// with the time and reference frame of the parsed list's first block.
+SBILIST SingleRangeList(const SBILIST& parsed, int32_t start, int32_t end);
+// Applies a "ConversionBlockInfo :" value of a burst list ("count/block
+// first..last/..."): every block with a field's number gets its frames as
+// frames and selected range.
+void ApplyConversionBlockInfo(SBILIST& list, const std::string& value);
+// The rotation a "CONVERT_ANGLE=" value gives: 0, 90, 180 or 270 as read,
+// anything else 0.
+uint16_t ConvertAngleFromText(const std::string& value);

@@ -1,20 +1,14 @@
 #include "filedocs/FileCtrlDoc.h"
 
-#include "docview/InfoRestore.h"
+#include "docview/InfoSections.h"
 #include "docview/ParallelBands.h"
 #include "filedocs/DisplayImage.h"
 #include "filedocs/FileDocSettings.h"
 #include "filedocs/InfoText.h"
-#include "platform/win/StringTable.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
-
-// "Color", "B/W"
-constexpr uint32_t kStrColor = 4114;
-constexpr uint32_t kStrBlackWhite = 4115;
 
 // Positions of the "FILE" popup.
 constexpr int kMenuOpenRelatedWave = 1;
@@ -444,94 +438,6 @@ std::string CFileCtrlDoc::GetBlockInfoText() const
 }
 
 double CFileCtrlDoc::GetTriggerOffset() const { return TriggerOffsetFromLines(infoLines, GetRecordRate()); }
-
-void CFileCtrlDoc::ApplyInfoText()
-{
-    infoFlag = infoLines.empty() ? 0 : 1;
-    if (const int rate = PositiveInfoNumber(FindInfoValue(infoLines, "Frame_Rate:")))
-        SetRecordRate(rate);
-    cameraType = FindInfoValue(infoLines, "Type: ");
-    if (const int rate = PositiveInfoNumber(FindInfoValue(infoLines, "FRAME_RATE=")))
-        SetRecordRate(rate);
-    trigModeText = FindInfoValue(infoLines, "Rec Trigger Mode: ");
-    if (trigModeText.empty())
-        trigModeText = "NORMAL";
-    recTimeText = FindInfoValue(infoLines, "Rec_Time_NS:");
-    if (recTimeText.empty())
-        recTimeText = FindInfoValue(infoLines, "Rec_Time:");
-    ApplyInfoLines(0);
-    const std::string est = FindInfoValue(infoLines, "ESTMode:");
-    if (!est.empty())
-        SetEstMode(EstModeCodeFromText(est));
-    if (infoFlag) {
-        RestoreRecordingState();
-        // The T=0 settings the lines keep, and the sections a converted file
-        // may lack.
-        LoadFileT0();
-        ApplyBlockOffsets();
-        CompleteInfoLines(blockList);
-    }
-    infoLineText.clear();
-    BuildBlockInfoLines(infoLineText);
-    sensorFilterText = FindInfoValue(infoLines, "Sensor Filter: ");
-    if (sensorFilterText == "BW")
-        colorTypeText = win::LoadStringText(kStrBlackWhite);
-    else if (!sensorFilterText.empty())
-        colorTypeText = win::LoadStringText(kStrColor);
-}
-
-void CFileCtrlDoc::RestoreRecordingState()
-{
-    const std::string trigger = FindInfoValue(infoLines, "TriggerSelect:");
-    if (!trigger.empty())
-        trigMode = TriggerModeFromText(trigger);
-    const int32_t listType = InfoListType(trigMode, std::atoi(FindInfoValue(infoLines, "Blocks :").c_str()));
-    trigTextFormat = UsesFineListTimes(infoLines);
-    blockTextFormat = UsesFineBlockTimes(infoLines, listType);
-    std::string times = FindInfoValue(infoLines, "TriggerTimeList_NS : ");
-    if (times.empty())
-        times = FindInfoValue(infoLines, "TriggerTimeList : ");
-    if (!times.empty())
-        trigTimeList.Parse(times, trigTextFormat);
-    times = FindInfoValue(infoLines, "Event AbsTime List_NS:");
-    if (times.empty())
-        times = FindInfoValue(infoLines, "Event AbsTime List:");
-    if (!times.empty())
-        eventTimeList.Parse(times, trigTextFormat);
-    blockTrigFrames = TriggerFramesFromLines(infoLines);
-    // The marks of a recording converted over a range; a multi-trigger
-    // recording marks its blocks instead.
-    int32_t start = 0;
-    int32_t end = -1;
-    if (listType != 2 && ParseRangeValue(FindInfoValue(infoLines, "Conversion Range :"), start, end)) {
-        const int32_t refFrame = blockList.blocks.empty() ? 0 : blockList.GetBlock(0).refFrame;
-        const std::string marks = FrameMarkTextFromLines(infoLines, refFrame, start);
-        if (!marks.empty())
-            LoadFrameMarkText(marks);
-    }
-}
-
-void CFileCtrlDoc::ApplyInfoLines(int32_t frameOffset)
-{
-    const std::string topBottom = FindInfoValue(infoLines, "TB_REVERS=");
-    const std::string leftRight = FindInfoValue(infoLines, "LR_REVERS=");
-    const std::string angle = FindInfoValue(infoLines, "CONVERT_ANGLE=");
-    {
-        std::lock_guard lock(pipelineLock);
-        if (!topBottom.empty())
-            CBNLightDoc::SetFlipTopBottom(std::atoi(topBottom.c_str()) != 0);
-        if (!leftRight.empty())
-            CBNLightDoc::SetFlipLeftRight(std::atoi(leftRight.c_str()) != 0);
-        if (!angle.empty()) {
-            // Written at that angle and shown as written.
-            convertRotation = static_cast<uint16_t>(static_cast<int16_t>(std::atoi(angle.c_str())));
-            CBNLightDoc::SetRotation(convertRotation);
-        }
-        ++settingsVersion;
-    }
-    RefreshDisplay();
-    BuildSingleBlockListShifted(frameOffset);
-}
 
 void CFileCtrlDoc::SetPositionsFromBlocks()
 {

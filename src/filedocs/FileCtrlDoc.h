@@ -136,15 +136,22 @@ protected:
     // The kind's single block over its frames, shifted by a T=0 offset.
     virtual void BuildSingleBlockListShifted(int32_t offset) = 0;
     // Applies the information lines: rate, camera type, trigger mode,
-    // recording time, display settings, block list, EST mode, sensor filter
+    // recording time, EST mode, the recording state (BuildInfoLines) of a
+    // file that brought lines, else one block over the file; sensor filter
     // and colour type; rebuilds the information text.
     void ApplyInfoText();
-    // The display settings and the block list of the lines, frame numbers
-    // taken relative to `frameOffset`.
+    // Restores the recording state the lines keep: trigger mode and time
+    // formats, display settings, the block list with its conversion ranges
+    // (a converted file's blocks, positions and frames as the source had
+    // them), trigger and event times, trigger frames and marks, the T=0
+    // settings; completes the lines with the sections they lack.
+    void BuildInfoLines();
+    // The lighter restore of a file re-opened with a frame offset: one block
+    // over the file shifted by the offset, with the display settings, time
+    // formats, T=0 settings and trigger times of the lines.
     void ApplyInfoLines(int32_t frameOffset);
-    // The trigger mode, time formats, trigger and event time lists, trigger
-    // frames and frame marks the lines keep.
-    void RestoreRecordingState();
+    void ResetBlockList() override { BuildSingleBlockListShifted(0); }
+    void ResetBlockListShifted(int32_t offset) override { BuildSingleBlockListShifted(offset); }
     // Sets first, last, start and end to the block list's range.
     void SetPositionsFromBlocks();
     // Puts the placeholder in place of a frame that cannot be shown.
@@ -167,6 +174,15 @@ protected:
     std::string sensorFilterText;
 
 private:
+    // Steps of the restore: the trigger mode and time formats (the list
+    // type); flips and rotation; the block list, frame marks, trigger frames
+    // and event times (the list as the lines describe the recording); the
+    // trigger times; the T=0 settings, completed lines and conversion blocks.
+    int32_t RestoreListType();
+    void ApplyDisplayLines();
+    SBILIST RestoreBlockList(int32_t listType);
+    void RestoreTriggerTimes();
+    void FinishRestore(const SBILIST& restored);
     // Under pipelineLock.
     bool InitToneHandle(int32_t width, int32_t height) const;
     void TermToneHandle() const;

@@ -14,6 +14,76 @@ void AppDocSettings::SetPlayRateText(const std::string& text)
     settings_.program.playRate = text;
 }
 
-bool AppDocSettings::GetFullScreen() const { return fullScreen_; }
+bool AppDocSettings::GetFullScreen() const
+{
+    std::lock_guard guard(lock_);
+    return fullScreen_;
+}
 
-void AppDocSettings::SetFullScreen(bool on) { fullScreen_ = on; }
+void AppDocSettings::SetFullScreen(bool on)
+{
+    std::lock_guard guard(lock_);
+    fullScreen_ = on;
+}
+
+bool AppDocSettings::GetKeyboardShortcut() const
+{
+    std::lock_guard guard(lock_);
+    return settings_.option.shortcutKeyVarir != 0;
+}
+
+std::string AppDocSettings::GetStepPlayRateText() const
+{
+    std::lock_guard guard(lock_);
+    return settings_.program.stepPlayRate;
+}
+
+bool AppDocSettings::GetShowFrameMark() const
+{
+    std::lock_guard guard(lock_);
+    return settings_.program.dspEvtMk != 0;
+}
+
+void AppDocSettings::SetShowFrameMark(bool on)
+{
+    std::lock_guard guard(lock_);
+    settings_.program.dspEvtMk = on ? 1 : 0;
+}
+
+WaveViewSettings AppDocSettings::GetWaveViewSettings() const
+{
+    std::lock_guard guard(lock_);
+    WaveViewSettings s;
+    s.dragMode = settings_.waveView.gzType;
+    s.cursorStyle = settings_.waveView.gcsType;
+    s.legend = settings_.waveView.lgndDisp != 0;
+    s.timeInNanoseconds = settings_.waveView.dispNsec != 0;
+    s.englishList = settings_.option.waveListLang != 0;
+    s.exportFolder = exportFolder_;
+    s.waveFileFolder = waveFileFolder_;
+    return s;
+}
+
+void AppDocSettings::SetWaveViewSettings(const WaveViewSettings& s)
+{
+    std::lock_guard guard(lock_);
+    settings_.waveView.gzType = s.dragMode;
+    settings_.waveView.gcsType = s.cursorStyle;
+    settings_.waveView.lgndDisp = s.legend ? 1 : 0;
+    settings_.waveView.dispNsec = s.timeInNanoseconds ? 1 : 0;
+    settings_.option.waveListLang = s.englishList ? 1 : 0;
+    exportFolder_ = s.exportFolder;
+    waveFileFolder_ = s.waveFileFolder;
+}
+
+int AppDocSettings::GetAppGViewDiv() const
+{
+    std::lock_guard guard(lock_);
+    return settings_.waveView.gdivType;
+}
+
+void AppDocSettings::SetAppGViewDiv(int division)
+{
+    std::lock_guard guard(lock_);
+    settings_.waveView.gdivType = division;
+}

@@ -18,6 +18,7 @@
 #include "foundation/AppLog.h"
 #include "foundation/DebugTrace.h"
 #include "foundation/FileHelpers.h"
+#include "foundation/PathHelpers.h"
 #include "platform/app/MessageBox.h"
 #include "platform/app/StartupLanguage.h"
 #include "platform/ui/SingleInstance.h"
@@ -156,6 +157,8 @@ bool CDuVozeApp::InitInstance()
         std::filesystem::create_directories(settings_.folders[0], notMade);
     }
     tests_->Options().defaultImageInputFolder = settings_.folders[0];
+    camCtrlLayout_ = BuildCamCtrlLayoutTable(settings_.program.ktGuiCompati != 0);
+    autoConnectList_.clear();
     WriteReportBlock2(*appLog_, RegistryOptions::GetDAzeParamPath(), exeFolder_);
     settings_.registry.ReadOutputSaveTime();
     settings_.registry.ReadHumanErrorEnable();
@@ -176,6 +179,9 @@ bool CDuVozeApp::InitInstance()
     if (!v5.empty() && !IsVersionAtLeast(v5, settings_.sarn.sarnV5CorrespondVer))
         ui::MessageBox(241, ui::MB_OK | ui::MB_ICONERROR);
     frame_->ReloadBarState(false);
+    const std::string& spiPath = settings_.conversion.spiImgFileName;
+    if (!spiPath.empty() && IsExistingFile(spiPath) && IsSpiImageFileName(spiPath))
+        spiImage_.Load(spiPath, false, settings_);
 
     // A file named on the command line is not opened, and no empty document
     // is made either.
@@ -205,10 +211,37 @@ bool CDuVozeApp::InitInstance()
 
     if (!ProcessShellCommand(commandLine_, *documents_))
         return false;
+    if (settings_.sarn.autoSeq != 0)
+        AutoConnectCameras();
     startupComplete_ = true;
     frame_->activateWindow();
     frame_->Router().StartIdleUpdates();
     return true;
+}
+
+namespace {
+
+// The camera layer as this program has it: no camera template is
+// registered, so nothing opens, and the multi-camera bar, holding no
+// camera, reports that the connection failed.
+class DormantCameraConnect : public CameraConnectPort {
+public:
+    explicit DormantCameraConnect(OpenPort& documents) : documents_(documents) {}
+    void CloseAllDocuments() override { documents_.CloseAll(); }
+    void* OpenCameraDocument(int, const CVeltranoKttblParam&, bool) override { return nullptr; }
+    void RegisterDocument(void*, int) override {}
+    void ConnectAll() override { ui::MessageBox(70, ui::MB_OK); }
+
+private:
+    OpenPort& documents_;
+};
+
+} // namespace
+
+int CDuVozeApp::AutoConnectCameras()
+{
+    DormantCameraConnect port(*documents_);
+    return ::AutoConnectCameras(autoConnectList_, port);
 }
 
 bool CDuVozeApp::CreateMainFrame()

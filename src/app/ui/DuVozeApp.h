@@ -7,12 +7,16 @@
 // back. It owns the settings, the log and the main frame.
 
 #include "app/AppSettings.h"
+#include "app/CamCtrlLayoutTable.h"
+#include "app/CameraTableServices.h"
+#include "app/CollectedMessages.h"
 #include "app/CommandLineInfo.h"
 #include "app/ComponentVersions.h"
 #include "app/DioDriver.h"
 #include "app/EnvironmentReport.h"
 #include "app/MultiCameraBarPort.h"
 #include "app/OpenPort.h"
+#include "app/SpiImage.h"
 #include "app/VersionGates.h"
 #include "platform/app/CommandTable.h"
 #include "platform/ui/AppBase.h"
@@ -90,6 +94,16 @@ public:
     int ImageProtect() const { return imgProtect_; }
     const VersionGateResult& VersionGates() const { return versionGates_; }
     const CommandLineInfo& CommandLine() const { return commandLine_; }
+    // The superimpose image and its overlays.
+    SpiImage& SuperimposeImage() { return spiImage_; }
+    // Where the camera control panels place their controls; rebuilt with
+    // every settings load.
+    const std::vector<CGuiParam>& CamCtrlLayout() const { return camCtrlLayout_; }
+    // Problems of a batch, shown together when it is over.
+    CollectedMessages& Collected() { return collected_; }
+    // The automatic camera connection over the list (run at start-up when
+    // [SARN] AUTOSEQ is on); the number of camera documents opened.
+    int AutoConnectCameras();
 
 private:
     bool CreateMainFrame();
@@ -113,6 +127,11 @@ private:
     VersionGateResult versionGates_;
     bool startupComplete_ = false;
     CommandLineInfo commandLine_;
+    SpiImage spiImage_;
+    CollectedMessages collected_;
+    std::vector<CGuiParam> camCtrlLayout_;
+    // Emptied once the settings are read: nothing in this program fills it.
+    std::vector<AutoConnectEntry> autoConnectList_;
     std::unique_ptr<CAppLog> appLog_;
     std::unique_ptr<ui::SingleInstance> instance_;
     ui::CommandTable commands_;

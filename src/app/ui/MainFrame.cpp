@@ -2,6 +2,7 @@
 
 #include "app/AppMenus.h"
 #include "app/ui/DuVozeApp.h"
+#include "app/ui/MainFrameCommands.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/ui/MessageQueueTarget.h"
@@ -165,6 +166,7 @@ bool CMainFrame::OnCreate()
     parameterList->setObjectName(listName);
     HideStartHiddenBars();
     ReloadBarState(true);
+    MapMainFrameCommands(*this, theApp_);
 
     // Full-resolution live needs a connected camera document, which this
     // program never has; the mark shows the setting.

@@ -124,6 +124,9 @@ public:
     // A block chosen in the current, start or end block box (1233-1235):
     // the position moves into that block, its frame clamped.
     void OnBlockBox(int comboId);
+    // The zoom box (1032) was left: a ratio other than the view's is applied
+    // and ends the fitting to the window.
+    void OnZoomBoxLeft();
     // The split bar's halves (0 left, 1 right) on their pane documents.
     void OnHalfPlay(int half);
     void OnHalfReversePlay(int half);

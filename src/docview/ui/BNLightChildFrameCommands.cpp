@@ -13,6 +13,7 @@
 #include "docview/ui/BarControls.h"
 #include "docview/ui/DocFileDialogs.h"
 #include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/PosInView.h"
 #include "docview/ui/PropertyDlg.h"
 #include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
@@ -21,6 +22,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <fstream>
 #include <unistd.h>
@@ -125,6 +127,7 @@ void CBNLightChildFrame::MapPlaybackCommands()
     MapCommandRange(1395, 1396, [this](uint32_t) { OnLongPressEnd(); });
     MapCommand(1295, [this] { OnPlayRateBox(); });
     MapCommandRange(1233, 1235, [this](uint32_t id) { OnBlockBox(static_cast<int>(id)); });
+    MapCommand(BarIds::kZoomEdit, [this] { OnZoomBoxLeft(); });
 
     const auto opened = [this] {
         CBNLightDoc* doc = GetDoc();
@@ -628,6 +631,19 @@ void CBNLightChildFrame::OnBlockBox(int comboId)
         bar->Half().ParseStartFrameText(blockText, frameText, false);
     else
         bar->Half().ParseEndFrameText(blockText, frameText, false);
+}
+
+void CBNLightChildFrame::OnZoomBoxLeft()
+{
+    CPosInView* view = GetPosInView();
+    auto* box = BarControlAs<QLineEdit>(GetMainPlayToolBar(), BarIds::kZoomEdit);
+    if (!view || !box)
+        return;
+    const std::string text = box->text().toStdString();
+    if (text == std::to_string(ViewZoomPercent()))
+        return;
+    CommitBarEdit(BarIds::kZoomEdit, text);
+    view->fitMode = CPosInView::FitFree;
 }
 
 void CBNLightChildFrame::OnPlayEnded()

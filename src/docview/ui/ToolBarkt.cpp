@@ -2,13 +2,19 @@
 
 #include "docview/ui/BarControls.h"
 #include "docview/ui/PlaybarButtons.h"
+#include "platform/ui/CommandRouter.h"
 #include "platform/ui/StringText.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
+
+#include <array>
 
 namespace {
 
@@ -27,6 +33,26 @@ constexpr uint32_t kLabelStartFrame = 62911;
 constexpr uint32_t kLabelEndFrame = 62912;
 constexpr uint32_t kLabelPlayRate = 62913;
 constexpr uint32_t kLabelView = 62914;
+
+// Sends a command through the router when the watched control loses the
+// keyboard focus (the edit's kill-focus notification).
+class FocusLeaveCommand : public QObject {
+public:
+    FocusLeaveCommand(QObject* parent, ui::CommandRouter* router, uint32_t id)
+        : QObject(parent), router_(router), id_(id)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut && router_)
+            router_->Execute(id_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<ui::CommandRouter> router_;
+    uint32_t id_;
+};
 
 void AddLabel(QWidget* bar, uint32_t textId, const QRect& place, Qt::Alignment align)
 {
@@ -79,6 +105,15 @@ int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basi
     AddLabel(this, kLabelStartFrame, Du(255, 2, 40, 8), Qt::AlignLeft);
     AddLabel(this, kLabelEndFrame, Du(328, 2, 40, 8), Qt::AlignLeft);
     AddLabel(this, kLabelPlayRate, Du(395, 1, 40, 8), Qt::AlignLeft);
+    // A block the user chooses is a command of the frame (the selection
+    // change); the bar's own selections of a block move nothing.
+    const std::array<int, 3> blockIds{kMainBarIds.curBlock, kMainBarIds.startBlock, kMainBarIds.endBlock};
+    for (size_t which = 0; which < blockIds.size(); ++which) {
+        const auto id = static_cast<uint32_t>(blockIds[which]);
+        if (router)
+            connect(half_.BlockCombo(static_cast<int>(which)), &QComboBox::activated, router,
+                    [router, id] { router->Execute(id); });
+    }
     for (int id : {kMainBarIds.curEdit, kMainBarIds.startEdit, kMainBarIds.endEdit, kMainBarIds.curBlock,
                    kMainBarIds.startBlock, kMainBarIds.endBlock, kMainBarIds.playRate, kMainBarIds.playState})
         SetBarTips(BarControl(this, id), id);
@@ -93,6 +128,7 @@ int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basi
     SetBarControlId(zoom, 1032);
     zoom->setGeometry(Du(476, 8, 31, 12));
     SetBarTips(zoom, 1032);
+    zoom->installEventFilter(new FocusLeaveCommand(zoom, router, 1032));
     zoom->hide();
     auto* spin = new QSpinBox(this);
     SetBarControlId(spin, 1050);

@@ -570,6 +570,90 @@ TEST_F(FrameCommands, AChosenBlockMovesThePositionIntoIt)
     EXPECT_EQ(doc->GetCurFrame(), BlockFrame(1, 49));
 }
 
+TEST_F(FrameCommands, BlockBoxesChosenWithTheKeyboardMoveTheirPositions)
+{
+    BarDoc* doc = Open(100);
+    doc->Load(MultiList({{0, 99}, {0, 49}, {10, 59}}));
+    Active()->UpdateMainFrameBars(true);
+    Slider()->SetPosition(80);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(doc->GetCurFrame(), BlockFrame(0, 80));
+    auto* current = BarControlAs<QComboBox>(bars->MainBar(), 1233);
+    auto* end = BarControlAs<QComboBox>(bars->MainBar(), 1235);
+    ASSERT_NE(current, nullptr);
+    ASSERT_NE(end, nullptr);
+    ASSERT_TRUE(current->isEnabled());
+    // The bar's own selection of a block changes nothing.
+    current->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, 80));
+    current->setCurrentIndex(0);
+    current->setFocus();
+    QTest::keyClick(current, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    // Frame 80 lies beyond block 2's last frame.
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(1, 49));
+    EXPECT_EQ(current->currentText(), "2");
+    QTest::keyClick(current, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(2, 49));
+    // The end of the play range moves into the chosen block, at its frame
+    // clamped there.
+    end->setFocus();
+    QTest::keyClick(end, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(doc->GetEndFrame(), BlockFrame(1, 49));
+}
+
+TEST_F(ChildFrame, LeavingTheZoomBoxAppliesAChangedRatio)
+{
+    ui::DocTemplate::Parts parts;
+    parts.kind = kDocBmp;
+    parts.makeDocument = [] { return std::make_unique<BarDoc>(1, 1); };
+    parts.makeFrame = [](ui::Document& d, ui::DocTemplate& t) { return new CBNLightChildFrame(d, t); };
+    parts.makeView = [](ui::Document& d, QWidget* parent) {
+        return new CBNLightView(dynamic_cast<CBNLightDoc*>(&d), CBNLightChildFrame::ViewFrameOf(parent), {}, parent);
+    };
+    app.AddDocTemplate(std::move(parts));
+    ASSERT_NE(app.GetDocTemplate(1)->OpenDocumentFile("/rec/one.bmp", true, *frame), nullptr);
+    QCoreApplication::processEvents();
+    CPosInView* view = Active()->GetPosInView();
+    ASSERT_NE(view, nullptr);
+    view->SetDisplayImage(std::make_shared<Bitmap>(64, 48, 24));
+    // The bar keeps the box among its hidden view tools; a frame that
+    // shows it gets this behaviour.
+    QLineEdit* box = Edit(1032);
+    box->show();
+    ASSERT_TRUE(box->isEnabled());
+    const struct {
+        const char* typed;
+        uint32_t zoom;
+        const char* shown;
+    } cases[] = {{"300", MakeZoomWord(3, 1), "300"}, {"abc", MakeZoomWord(3, 1), "300"},
+                 {"50", MakeZoomWord(1, 2), "50"}};
+    for (const auto& c : cases) {
+        box->setFocus();
+        box->setText(c.typed);
+        Edit(1015)->setEnabled(true);
+        Edit(1015)->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(view->Control().zoom, c.zoom) << c.typed;
+        EXPECT_EQ(box->text().toStdString(), c.shown) << c.typed;
+    }
+    // Leaving it unchanged keeps the view as it is, fitted or not.
+    view->fitMode = CPosInView::FitWindowToImageMode;
+    box->setFocus();
+    Edit(1015)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->fitMode, CPosInView::FitWindowToImageMode);
+    box->setFocus();
+    box->setText("100");
+    Edit(1015)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->fitMode, CPosInView::FitFree);
+    EXPECT_EQ(view->Control().zoom, MakeZoomWord(1, 1));
+}
+
 TEST_F(FrameCommands, StepsWhilePlayingChangeTheRate)
 {
     BarDoc* doc = Open(100);

@@ -1,0 +1,440 @@
+#include "app/ui/MainFrameCommands.h"
+
+#include "app/SpiImage.h"
+#include "app/ui/DuVozeApp.h"
+#include "app/ui/ExposureBars.h"
+#include "app/ui/MainFrame.h"
+#include "docview/BNLightDoc.h"
+#include "docview/ui/MainFramePlaybars.h"
+#include "foundation/PathHelpers.h"
+#include "foundation/TextFormat.h"
+#include "foundation/ui/OpenInExplorer.h"
+#include "platform/app/MessageBox.h"
+#include "platform/ui/ChildFrameBase.h"
+#include "platform/win/Format.h"
+
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <filesystem>
+
+namespace {
+
+enum : uint32_t {
+    kCmdMainToolbar = 59394,
+    kCmdItemToolbar = 32885,
+    kCmdResetBars = 40169,
+    kCmdControl = 32946,
+    kCmdIrigView = 33065,
+    kCmdIrigSettings = 33064,
+    kCmdSuperimposeNone = 32902,
+    kCmdSuperimposeAll = 32904,
+    kCmdSuperimposeCustom = 32905,
+    kCmdCommentDisplay = 32906,
+    kCmdFrameNumber = 32907,
+    kCmdFrameAbsolute = 32910,
+    kCmdFrameCustom = 32911,
+    kCmdCutoutOff = 32913,
+    kCmdCommentUpperLeft = 33100,
+    kCmdCommentLowerRight = 33103,
+    kCmdSpiImage = 33037,
+    kCmdSpiImageFile = 33038,
+    kCmdSpiSizeSmall = 33039,
+    kCmdSpiSizeActual = 33042,
+    kCmdSpiPosUpperLeft = 33043,
+    kCmdSpiPosLowerRight = 33046,
+    kCmdInfoSuperimposed = 1320,
+    kCmdOpenOther = 33027,
+    kCmdSnapshotFolder = 40226,
+    kCmdVideoExportFolder = 40283,
+    kCmdFormatConversion = 32827,
+    kCmdT0Setting = 32971,
+    kCmdT0Reset = 32972,
+    kCmdFrameNumberSetting = 33097,
+    kCmdDownload = 32824,
+    kCmdAutoDownload = 32825,
+    kCmdAttachDetach = 32826,
+    kCmdSyncing = 32945,
+    kCmdAllVideoOn = 1421,
+};
+
+constexpr uint32_t kFileMissing = 256;
+constexpr uint32_t kFileFormat = 257;
+constexpr uint32_t kOpenFailed = 232;
+constexpr uint32_t kSnapshotFolderMissing = 57666;
+constexpr uint32_t kExportFolderMissing = 40229;
+constexpr uint32_t kConnectText = 19;
+constexpr uint32_t kCameraConnectionFailed = 70;
+constexpr int kKindRecordedData = 0;
+constexpr int kKindThumbnail = 2;
+
+// "Frame Number", "Relative Time(sec)", "Relative Time(msec)", "Absolute
+// Time" in id order: the frame types they set.
+constexpr int16_t kFrameTypeOfId[] = {0, 1, 3, 2};
+
+// A child of the frame: the handlers it maps there capture it.
+class Commands : public QObject {
+public:
+    Commands(CMainFrame& frame, CDuVozeApp& app) : QObject(&frame), frame_(frame), app_(app) {}
+
+    void Map();
+
+private:
+    AppSettings& Settings() const { return app_.Settings(); }
+    AppSettings::Conversion& Conversion() const { return app_.Settings().conversion; }
+
+    CBNLightDoc* ActiveDoc() const
+    {
+        ui::ChildFrameBase* child = frame_.ActiveFrame();
+        return child ? dynamic_cast<CBNLightDoc*>(&child->GetDocument()) : nullptr;
+    }
+    int Kind(const CBNLightDoc& doc) const { return app_.Documents().DocumentKind(doc); }
+    // An active document that is not playing or otherwise busy.
+    bool IdleActiveDoc() const
+    {
+        const CBNLightDoc* doc = ActiveDoc();
+        return doc && doc->IsBusy() == 0;
+    }
+    // No active document, or one that is not busy.
+    bool NoBusyActiveDoc() const
+    {
+        const CBNLightDoc* doc = ActiveDoc();
+        return !doc || doc->IsBusy() == 0;
+    }
+    // The open test's layout window.
+    CBNLightDoc* LayoutDoc() const
+    {
+        for (QMdiSubWindow* child : frame_.MdiArea()->subWindowList())
+            if (auto* base = dynamic_cast<ui::ChildFrameBase*>(child))
+                if (auto* doc = dynamic_cast<CBNLightDoc*>(&base->GetDocument()); doc && Kind(*doc) == kKindThumbnail)
+                    return doc;
+        return nullptr;
+    }
+    bool TestOpen() const { return LayoutDoc() != nullptr; }
+
+    // Documents read these settings whenever they draw a frame: the one in
+    // view draws its frame again.
+    void RefreshLayoutCurFrame() const
+    {
+        CBNLightDoc* doc = LayoutDoc();
+        if (!doc)
+            doc = ActiveDoc();
+        if (!doc)
+            return;
+        doc->SetCurFrame(doc->GetCurFrame());
+        doc->Views().UpdateAllViews();
+    }
+
+    QWidget* Bar(int id) const { return frame_.Bar(id); }
+    // The playback bar Main Toolbar shows: the main bar in synchronised
+    // play, the two-pane bar in independent play.
+    QWidget* PlaybackBar() const
+    {
+        MainFramePlaybars* bars = MainFramePlaybars::Of(&frame_);
+        if (!bars)
+            return nullptr;
+        switch (bars->camCtrlPlayMode) {
+        case 0: return Bar(CMainFrame::kMainPlaybackBar);
+        case 1: return Bar(CMainFrame::kSubPlaybackBar);
+        default: return nullptr;
+        }
+    }
+    static void Toggle(QWidget* bar)
+    {
+        if (bar)
+            bar->setVisible(!bar->isVisible());
+    }
+
+    void MapBars();
+    void MapSuperimpose();
+    void MapSuperimposeImage();
+    void MapFilesAndFolders();
+    void MapDisabledEntries();
+    void MapCameraCommands();
+    void InstallExposureBars();
+
+    void SelectSpiImageFile();
+    void OpenFolder(const std::string& folder, uint32_t missingText) const;
+    void OpenOther();
+
+    CMainFrame& frame_;
+    CDuVozeApp& app_;
+};
+
+void Commands::Map()
+{
+    InstallExposureBars();
+    MapBars();
+    MapSuperimpose();
+    MapSuperimposeImage();
+    MapFilesAndFolders();
+    MapDisabledEntries();
+    MapCameraCommands();
+}
+
+void Commands::InstallExposureBars()
+{
+    const std::string& ini = Settings().SettingsPath();
+    if (auto* dock = qobject_cast<QDockWidget*>(Bar(CMainFrame::kOverExposureBar))) {
+        auto* bar = new COverExposureBar(ini, dock); // owned by the dock
+        // Scale clicks wait while the layout plays.
+        bar->Scale().SetEditAllowed([this] {
+            const CBNLightDoc* layout = LayoutDoc();
+            return !layout || layout->IsPlaying() == 0;
+        });
+        // The active document draws again, with the new threshold when it
+        // shows over-exposure.
+        QObject::connect(bar, &COverExposureBar::ThresholdChanged, &frame_, [this] {
+            if (CBNLightDoc* doc = ActiveDoc())
+                doc->Views().UpdateAllViews();
+        });
+        dock->setWidget(bar);
+    }
+    if (auto* dock = qobject_cast<QDockWidget*>(Bar(CMainFrame::kExposureColorBar)))
+        dock->setWidget(new CExposureColorBar(ini, dock)); // owned by the dock
+}
+
+void Commands::MapBars()
+{
+    frame_.MapCommand(kCmdMainToolbar, [this] { Toggle(PlaybackBar()); });
+    frame_.MapUpdate(kCmdMainToolbar, [this](ui::CommandUpdate& update) {
+        // The mark follows the main bar, whichever bar the command toggles.
+        QWidget* bar = Bar(CMainFrame::kMainPlaybackBar);
+        update.SetCheck(bar && bar->isVisible() ? 1 : 0);
+        update.Enable(TestOpen());
+    });
+    frame_.MapCommand(kCmdItemToolbar, [this] { Toggle(Bar(CMainFrame::kCameraControlBar)); });
+    frame_.MapUpdate(kCmdItemToolbar, [this](ui::CommandUpdate& update) {
+        QWidget* bar = Bar(CMainFrame::kCameraControlBar);
+        update.SetCheck(bar && bar->isVisible() ? 1 : 0);
+        update.Enable(TestOpen());
+    });
+    frame_.MapCommand(kCmdResetBars, [this] {
+        const std::pair<int, Qt::DockWidgetArea> places[] = {
+            {CMainFrame::kCameraInfoBar, Qt::RightDockWidgetArea},
+            {CMainFrame::kCameraControlBar, Qt::BottomDockWidgetArea},
+            {CMainFrame::kSubPlaybackBar, Qt::BottomDockWidgetArea},
+            {CMainFrame::kMainPlaybackBar, Qt::BottomDockWidgetArea},
+        };
+        for (const auto& [id, area] : places) {
+            if (auto* dock = qobject_cast<QDockWidget*>(Bar(id))) {
+                const bool shown = !dock->isHidden();
+                dock->setFloating(false);
+                frame_.addDockWidget(area, dock);
+                dock->setVisible(shown);
+            }
+        }
+    });
+    frame_.MapCommand(kCmdControl, [this] {
+        if (QWidget* bar = Bar(CMainFrame::kParameterListBar))
+            frame_.ShowParamListBar(!bar->isVisible());
+    });
+    frame_.MapUpdate(kCmdControl, [this](ui::CommandUpdate& update) {
+        QWidget* bar = Bar(CMainFrame::kParameterListBar);
+        update.SetCheck(bar && bar->isVisible() ? 1 : 0);
+        // Needs a connected camera, which this program never has.
+        update.Enable(false);
+    });
+}
+
+void Commands::MapSuperimpose()
+{
+    frame_.MapCommandRange(kCmdSuperimposeNone, kCmdSuperimposeAll, [this](uint32_t id) {
+        Conversion().siType = static_cast<int16_t>(id - kCmdSuperimposeNone);
+        RefreshLayoutCurFrame();
+    });
+    frame_.MapUpdateRange(kCmdSuperimposeNone, kCmdSuperimposeCustom, [this](ui::CommandUpdate& update) {
+        update.SetCheck(Conversion().siType + kCmdSuperimposeNone == update.Id() ? 1 : 0);
+        // The custom item editor is not part of this program yet.
+        update.Enable(update.Id() != kCmdSuperimposeCustom && NoBusyActiveDoc());
+    });
+    frame_.MapCommand(kCmdCommentDisplay, [this] {
+        Conversion().siRecComment = Conversion().siRecComment == 0 ? 1 : 0;
+        RefreshLayoutCurFrame();
+    });
+    frame_.MapUpdate(kCmdCommentDisplay, [this](ui::CommandUpdate& update) {
+        update.SetCheck(Conversion().siRecComment != 0 ? 1 : 0);
+        update.Enable(NoBusyActiveDoc());
+    });
+    frame_.MapCommandRange(kCmdFrameNumber, kCmdFrameAbsolute, [this](uint32_t id) {
+        Conversion().siFrameType = kFrameTypeOfId[id - kCmdFrameNumber];
+        RefreshLayoutCurFrame();
+    });
+    frame_.MapUpdateRange(kCmdFrameNumber, kCmdFrameCustom, [this](ui::CommandUpdate& update) {
+        const bool custom = update.Id() == kCmdFrameCustom;
+        const int16_t type = custom ? 4 : kFrameTypeOfId[update.Id() - kCmdFrameNumber];
+        update.SetCheck(Conversion().siFrameType == type ? 1 : 0);
+        // The custom time format's editor is not part of this program yet.
+        update.Enable(!custom && NoBusyActiveDoc());
+    });
+    frame_.MapCommandRange(kCmdCommentUpperLeft, kCmdCommentLowerRight, [this](uint32_t id) {
+        Conversion().spiCommentPosition = static_cast<int>(id - kCmdCommentUpperLeft + 1);
+        RefreshLayoutCurFrame();
+    });
+    // Items inside a greyed submenu keep their marks.
+    frame_.MapUpdateRange(kCmdCommentUpperLeft, kCmdCommentLowerRight, [this](ui::CommandUpdate& update) {
+        update.SetCheck(Conversion().spiCommentPosition == static_cast<int>(update.Id() - kCmdCommentUpperLeft + 1));
+        update.Enable(IdleActiveDoc());
+    });
+    frame_.MapCommand(kCmdInfoSuperimposed, [this] {
+        AppSettings::Conversion& c = Conversion();
+        const int on = c.siCheck == 0 ? 1 : 0;
+        c.siCheck = on;
+        c.siType = static_cast<int16_t>(on ? 2 : 0);
+        c.siRecComment = on;
+        c.spiImgSet = on;
+        RefreshLayoutCurFrame();
+    });
+    frame_.MapUpdate(kCmdInfoSuperimposed, [this](ui::CommandUpdate& update) {
+        update.SetCheck(Conversion().siCheck != 0 ? 1 : 0);
+        update.Enable(NoBusyActiveDoc());
+    });
+    for (uint32_t id : {kCmdIrigView, kCmdIrigSettings}) {
+        frame_.MapCommand(id, [this] {
+            Settings().sarn.irigLockEvent2 = Settings().sarn.irigLockEvent2 == 0 ? 1 : 0;
+            RefreshLayoutCurFrame();
+        });
+        frame_.MapUpdate(id, [this](ui::CommandUpdate& update) {
+            update.SetCheck(Settings().sarn.irigLockEvent2 != 0 ? 1 : 0);
+            update.Enable(IdleActiveDoc());
+        });
+    }
+    // The Cutout submenu belongs to recorded-data documents.
+    frame_.MapUpdate(kCmdCutoutOff, [this](ui::CommandUpdate& update) {
+        const CBNLightDoc* doc = ActiveDoc();
+        update.Enable(!doc || Kind(*doc) == kKindRecordedData);
+    });
+}
+
+void Commands::MapSuperimposeImage()
+{
+    frame_.MapCommand(kCmdSpiImage, [this] {
+        Conversion().spiImgSet = Conversion().spiImgSet == 0 ? 1 : 0;
+        RefreshLayoutCurFrame();
+    });
+    frame_.MapUpdate(kCmdSpiImage, [this](ui::CommandUpdate& update) {
+        update.SetCheck(Conversion().spiImgSet != 0 ? 1 : 0);
+        update.Enable(app_.SuperimposeImage().IsLoaded() && IdleActiveDoc());
+    });
+    frame_.MapCommand(kCmdSpiImageFile, [this] { SelectSpiImageFile(); });
+    frame_.MapUpdate(kCmdSpiImageFile, [this](ui::CommandUpdate& update) { update.Enable(IdleActiveDoc()); });
+    frame_.MapCommandRange(kCmdSpiSizeSmall, kCmdSpiSizeActual, [this](uint32_t id) {
+        Conversion().spiImgSize = static_cast<int>(id - kCmdSpiSizeSmall);
+        RefreshLayoutCurFrame();
+    });
+    frame_.MapUpdateRange(kCmdSpiSizeSmall, kCmdSpiSizeActual, [this](ui::CommandUpdate& update) {
+        update.SetCheck(Conversion().spiImgSize == static_cast<int>(update.Id() - kCmdSpiSizeSmall) ? 1 : 0);
+        update.Enable(app_.SuperimposeImage().IsLoaded() && IdleActiveDoc());
+    });
+    frame_.MapCommandRange(kCmdSpiPosUpperLeft, kCmdSpiPosLowerRight, [this](uint32_t id) {
+        Conversion().spiImgPosition = static_cast<int>(id - kCmdSpiPosUpperLeft + 1);
+        RefreshLayoutCurFrame();
+    });
+    frame_.MapUpdateRange(kCmdSpiPosUpperLeft, kCmdSpiPosLowerRight, [this](ui::CommandUpdate& update) {
+        update.SetCheck(Conversion().spiImgPosition == static_cast<int>(update.Id() - kCmdSpiPosUpperLeft + 1) ? 1 : 0);
+        update.Enable(app_.SuperimposeImage().IsLoaded() && IdleActiveDoc());
+    });
+}
+
+void Commands::SelectSpiImageFile()
+{
+    const QString chosen =
+        QFileDialog::getOpenFileName(&frame_, {}, QString::fromStdString(Settings().folders[0]),
+                                     QStringLiteral("BMP JPEG(*.bmp *.jpg)"));
+    const std::string path = chosen.toStdString();
+    if (!path.empty()) {
+        if (!std::filesystem::exists(path))
+            ui::MessageBox(kFileMissing, ui::MB_OK);
+        else if (!IsSpiImageFileName(path))
+            ui::MessageBox(kFileFormat, ui::MB_OK);
+        // The name is kept only for an image that loaded, so the setting
+        // never names a picture the program could not show.
+        else if (app_.SuperimposeImage().Load(path, true, Settings()))
+            Conversion().spiImgFileName = path;
+    }
+    RefreshLayoutCurFrame();
+}
+
+void Commands::MapFilesAndFolders()
+{
+    frame_.MapCommand(kCmdSnapshotFolder,
+                      [this] { OpenFolder(Settings().option.snapRootFolder, kSnapshotFolderMissing); });
+    frame_.MapUpdate(kCmdSnapshotFolder, [](ui::CommandUpdate& update) { update.Enable(true); });
+    frame_.MapCommand(kCmdVideoExportFolder, [this] { OpenFolder(Settings().folders[0], kExportFolderMissing); });
+    frame_.MapUpdate(kCmdVideoExportFolder, [](ui::CommandUpdate& update) { update.Enable(true); });
+    // Reached by its key only: the item leaves every menu (MainFrame).
+    frame_.MapCommand(kCmdOpenOther, [this] { OpenOther(); });
+}
+
+void Commands::OpenFolder(const std::string& folder, uint32_t missingText) const
+{
+    if (IsExistingFolder(folder))
+        OpenInExplorer(folder, false);
+    else
+        ui::MessageBox(win::FormatString(LoadResString(missingText).c_str(), folder.c_str()), ui::MB_OK);
+}
+
+void Commands::OpenOther()
+{
+    const QString chosen = QFileDialog::getOpenFileName(&frame_, {}, QString::fromStdString(Settings().folders[0]));
+    const std::string path = chosen.toStdString();
+    if (path.empty())
+        return;
+    // Wave files open through the template that takes them.
+    if (!app_.Documents().OpenDocumentFile(path))
+        ui::MessageBox(LoadResString(kOpenFailed) + "\n" + path, ui::MB_OK);
+}
+
+void Commands::MapDisabledEntries()
+{
+    // Format conversion of a recorded-data document: stored-file windows
+    // answer the id themselves; here it needs an idle recorded-data
+    // document, and none is given to the continuous-conversion window.
+    frame_.MapUpdate(kCmdFormatConversion, [this](ui::CommandUpdate& update) {
+        const CBNLightDoc* doc = ActiveDoc();
+        update.Enable(Settings().program.fcDispType != 1 && doc && Kind(*doc) == kKindRecordedData &&
+                      doc->IsPlaying() == 0);
+    });
+    // The T=0 and frame-number dialogs come with the recorded-data
+    // documents, which this program does not open yet.
+    frame_.MapUpdateRange(kCmdT0Setting, kCmdT0Reset, [](ui::CommandUpdate& update) {
+        update.Enable(false);
+        update.SetCheck(0);
+    });
+    frame_.MapUpdate(kCmdFrameNumberSetting, [](ui::CommandUpdate& update) {
+        update.Enable(false);
+        update.SetCheck(0);
+    });
+}
+
+void Commands::MapCameraCommands()
+{
+    // Without a connected camera, Download, Syncing and All Video ON are
+    // off; the video output's mark still shows the setting.
+    for (uint32_t id : {kCmdDownload, kCmdSyncing})
+        frame_.MapUpdate(id, [](ui::CommandUpdate& update) { update.Enable(false); });
+    frame_.MapUpdate(kCmdAllVideoOn, [this](ui::CommandUpdate& update) {
+        update.SetCheck(Settings().sarn.videoOut != 0 ? 1 : 0);
+        update.Enable(false);
+    });
+    // Arming needs the multi-camera bar's scene list, which is empty without
+    // cameras, so the command only ever disarms.
+    frame_.MapCommand(kCmdAutoDownload, [this] { Settings().sarn.autoDload = 0; });
+    frame_.MapUpdate(kCmdAutoDownload, [](ui::CommandUpdate& update) { update.Enable(true); });
+    // No camera is connected: the command connects, and with no camera
+    // registered the multi-camera bar reports that the connection failed.
+    frame_.MapCommand(kCmdAttachDetach, [] { ui::MessageBox(kCameraConnectionFailed, ui::MB_OK); });
+    frame_.MapUpdate(kCmdAttachDetach, [](ui::CommandUpdate& update) {
+        update.SetText(LoadResString(kConnectText));
+        update.Enable(true);
+    });
+}
+
+} // namespace
+
+void MapMainFrameCommands(CMainFrame& frame, CDuVozeApp& app)
+{
+    (new Commands(frame, app))->Map(); // owned by the frame
+}

@@ -1,0 +1,215 @@
+// The main window's own commands on the running program with a recording
+// open: what each command changes, and the check marks and enabled states
+// its update rule gives before and after. The exposure bars sit in their
+// docks with the converter and the threshold the documents read.
+
+#include "RunningProgram.h"
+
+#include "SampleRecordings.h"
+#include "app/ui/ExposureBars.h"
+#include "docview/BNLightDoc.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/StringTable.h"
+#include "support/CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <QDockWidget>
+#include <QImage>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using program_test::RunningProgram;
+using testing_support::CaseName;
+
+struct Session {
+    ui::MessageBoxAnswers boxes;
+    RunningProgram program;
+
+    Session()
+    {
+        EXPECT_TRUE(program.Started());
+        sample::AviOptions options;
+        options.width = 160;
+        options.height = 120;
+        options.frames = 10;
+        options.motionJpeg = true;
+        const std::string path = program.Path("Sample.avi");
+        EXPECT_TRUE(sample::WriteAvi(path, options));
+        EXPECT_TRUE(program.Documents().OpenDocumentFile(path));
+        QCoreApplication::processEvents();
+    }
+    ui::CommandUpdate Rule(uint32_t id) const { return program.MainFrame().Router().Query(id); }
+    int Check(uint32_t id) const { return Rule(id).Check().value_or(-1); }
+    bool Enabled(uint32_t id) const { return Rule(id).Enabled().value_or(false); }
+    AppSettings::Conversion& Conversion() { return program.Settings().conversion; }
+};
+
+struct CommandCase {
+    const char* name;
+    std::function<void(Session&)> actAndCheck;
+};
+
+class MainFrameCommandsTest : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(MainFrameCommandsTest, ChangesTheSettingAndItsMark)
+{
+    Session session;
+    ASSERT_NE(session.program.ActiveFrame(), nullptr);
+    GetParam().actAndCheck(session);
+    session.program.Documents().CloseAll();
+    QCoreApplication::processEvents();
+}
+
+const CommandCase kCases[] = {
+    {"superimpose All is the one item checked",
+     [](Session& s) {
+         EXPECT_TRUE(s.Enabled(32904));
+         ASSERT_TRUE(s.program.Command(32904));
+         EXPECT_EQ(s.Conversion().siType, 2);
+         EXPECT_EQ(s.Check(32904), 1);
+         EXPECT_EQ(s.Check(32902), 0);
+         EXPECT_EQ(s.Check(32903), 0);
+         ASSERT_TRUE(s.program.Command(32902));
+         EXPECT_EQ(s.Conversion().siType, 0);
+         EXPECT_EQ(s.Check(32902), 1);
+     }},
+    {"frame display items set their own frame types",
+     [](Session& s) {
+         const std::pair<uint32_t, int> items[] = {{32908, 1}, {32909, 3}, {32910, 2}, {32907, 0}};
+         for (const auto& [id, type] : items) {
+             ASSERT_TRUE(s.program.Command(id)) << id;
+             EXPECT_EQ(s.Conversion().siFrameType, type) << id;
+             EXPECT_EQ(s.Check(id), 1) << id;
+         }
+         EXPECT_EQ(s.Check(32909), 0);
+     }},
+    {"information superimposed switches four settings together",
+     [](Session& s) {
+         s.Conversion().siType = 1;
+         s.Conversion().siRecComment = 0;
+         s.Conversion().spiImgSet = 0;
+         ASSERT_TRUE(s.program.Command(1320));
+         EXPECT_EQ(s.Conversion().siCheck, 1);
+         EXPECT_EQ(s.Conversion().siType, 2);
+         EXPECT_EQ(s.Conversion().siRecComment, 1);
+         EXPECT_EQ(s.Conversion().spiImgSet, 1);
+         EXPECT_EQ(s.Check(1320), 1);
+         // Switched off one by one and back on: the next command turns all off.
+         ASSERT_TRUE(s.program.Command(32906));
+         EXPECT_EQ(s.Conversion().siRecComment, 0);
+         ASSERT_TRUE(s.program.Command(1320));
+         EXPECT_EQ(s.Conversion().siCheck, 0);
+         EXPECT_EQ(s.Conversion().siType, 0);
+         EXPECT_EQ(s.Conversion().spiImgSet, 0);
+         EXPECT_EQ(s.Check(1320), 0);
+     }},
+    {"comment position and irig display",
+     [](Session& s) {
+         ASSERT_TRUE(s.program.Command(33102));
+         EXPECT_EQ(s.Conversion().spiCommentPosition, 3);
+         EXPECT_EQ(s.Check(33102), 1);
+         EXPECT_EQ(s.Check(33100), 0);
+         const int irig = s.program.Settings().sarn.irigLockEvent2;
+         ASSERT_TRUE(s.program.Command(33064));
+         EXPECT_EQ(s.program.Settings().sarn.irigLockEvent2, irig == 0 ? 1 : 0);
+         EXPECT_EQ(s.Check(33065), irig == 0 ? 1 : 0);
+     }},
+    {"superimpose image items wait for an image",
+     [](Session& s) {
+         EXPECT_FALSE(s.Enabled(33037));
+         EXPECT_FALSE(s.Enabled(33040));
+         EXPECT_FALSE(s.program.Command(33040));
+         EXPECT_TRUE(s.Enabled(33038));
+         QImage picture(640, 480, QImage::Format_RGB32);
+         picture.fill(Qt::gray);
+         const std::string path = s.program.Path("logo.bmp");
+         ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
+         ASSERT_TRUE(TheApp()->SuperimposeImage().Load(path, true, s.program.Settings()));
+         EXPECT_TRUE(s.Enabled(33037));
+         ASSERT_TRUE(s.program.Command(33040));
+         EXPECT_EQ(s.Conversion().spiImgSize, 1);
+         EXPECT_EQ(s.Check(33040), 1);
+         ASSERT_TRUE(s.program.Command(33046));
+         EXPECT_EQ(s.Conversion().spiImgPosition, 4);
+         const int shown = s.Conversion().spiImgSet;
+         ASSERT_TRUE(s.program.Command(33037));
+         EXPECT_EQ(s.Conversion().spiImgSet, shown == 0 ? 1 : 0);
+     }},
+    {"custom editors conversion and T0 dialogs are not offered",
+     [](Session& s) {
+         for (uint32_t id : {32905u, 32911u, 32827u, 32971u, 32972u, 33097u, 32824u, 32945u, 1421u, 32946u})
+             EXPECT_FALSE(s.Enabled(id)) << id;
+         EXPECT_FALSE(s.program.Command(32971));
+         // A stored-file window is not a recorded-data document.
+         EXPECT_FALSE(s.Enabled(32913));
+     }},
+    {"main and item toolbars need an open test",
+     [](Session& s) {
+         EXPECT_FALSE(s.Enabled(59394));
+         EXPECT_FALSE(s.Enabled(32885));
+     }},
+    {"connect reports that no camera answered",
+     [](Session& s) {
+         EXPECT_EQ(s.Rule(32826).Text().value_or(""), win::LoadStringText(19));
+         ASSERT_TRUE(s.program.Command(32826));
+         ASSERT_EQ(s.boxes.Asked().size(), 1u);
+         EXPECT_EQ(s.boxes.Asked()[0].text, "Camera Connection Failed");
+     }},
+    {"a missing snapshot folder is named in the message",
+     [](Session& s) {
+         s.program.Settings().option.snapRootFolder = s.program.Path("no such folder");
+         ASSERT_TRUE(s.program.Command(40226));
+         ASSERT_EQ(s.boxes.Asked().size(), 1u);
+         EXPECT_EQ(s.boxes.Asked()[0].text,
+                   "Selected snapshot distination folder is not found.\n" + s.program.Path("no such folder"));
+     }},
+    {"auto download disarms",
+     [](Session& s) {
+         s.program.Settings().sarn.autoDload = 1;
+         ASSERT_TRUE(s.program.Command(32825));
+         EXPECT_EQ(s.program.Settings().sarn.autoDload, 0);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, MainFrameCommandsTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return CaseName(info.param.name); });
+
+TEST(MainFrameExposureBarsTest, TheBarsHoldTheConverterAndTheThreshold)
+{
+    ui::MessageBoxAnswers boxes;
+    RunningProgram program("[OPTION]\nEXPOSURE_COLOR=100\n");
+    ASSERT_TRUE(program.Started());
+    CMainFrame& frame = program.MainFrame();
+    ASSERT_NE(OverExposureBarOf(frame), nullptr);
+    ASSERT_NE(ExposureColorBarOf(frame), nullptr);
+    EXPECT_EQ(OverExposureThresholdOf(frame), 100u);
+    const CExposureColorParam* param = ExposureColorParamOf(frame);
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->Table().size(), 256u);
+    EXPECT_EQ(param->IniPath(), program.Settings().SettingsPath());
+}
+
+} // namespace
+
+namespace {
+
+TEST(StartupServicesTest, TheStartUpLaysOutTheCameraControlsAndEmptiesTheCollectedList)
+{
+    ui::MessageBoxAnswers boxes;
+    program_test::RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    const std::vector<CGuiParam>& table = TheApp()->CamCtrlLayout();
+    ASSERT_EQ(table.size(), 83u);
+    EXPECT_EQ(table[1].m_nID, 1398);
+    EXPECT_TRUE(TheApp()->Collected().Texts().empty());
+    // No camera list is kept, so the automatic connection opens nothing
+    // and asks nothing.
+    EXPECT_EQ(TheApp()->AutoConnectCameras(), 0);
+    EXPECT_TRUE(boxes.Asked().empty());
+}
+
+} // namespace

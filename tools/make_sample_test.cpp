@@ -27,7 +27,8 @@ std::string RecordingText(const std::string& name, int frames, int rate)
            "; File Information ------------------------\n"
            "File Type : AVI\n"
            "Frame_Rate: " + std::to_string(rate) + "\n"
-           "Conversion Range : 0 - " + std::to_string(frames - 1) + "\n"
+           // The range as the program writes it ("first  -> last").
+           "Conversion Range : 0  -> " + std::to_string(frames - 1) + "\n"
            "Video codec : " + name + "\n";
 }
 

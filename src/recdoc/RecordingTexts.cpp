@@ -18,16 +18,6 @@ double LeadingNumber(const std::string& text)
 
 } // namespace
 
-std::string FormatMillisRate(int32_t v)
-{
-    if (v / 1000 == 0)
-        return win::FormatString("%ld", static_cast<long>(v));
-    const int tenths = (v % 1000) / 100;
-    if (tenths != 0)
-        return win::FormatString("%ld.%dk", static_cast<long>(v / 1000), tenths);
-    return win::FormatString("%ldk", static_cast<long>(v / 1000));
-}
-
 std::string ExposureText(int32_t n, int32_t d, bool intensifier, bool koFamily)
 {
     if (intensifier)

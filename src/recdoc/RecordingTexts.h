@@ -5,14 +5,13 @@
 // image-intensifier gate, trigger frames. "---" stands for a value that
 // cannot be computed (a rate or shutter of 0, a text without digits).
 
+#include "recfile/PropertyValueTexts.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Below 1000 as it is; else thousands with one decimal unless it is 0:
-// 500 -> "500", 1000 -> "1k", 1500 -> "1.5k", 12345 -> "12.3k".
-std::string FormatMillisRate(int32_t value);
 
 // The exposure from numerator n and denominator d (seconds): "---" with an
 // image intensifier, "?us" for d = 0 or the ko family, tenths of a

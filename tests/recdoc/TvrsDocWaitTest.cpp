@@ -15,7 +15,7 @@ TEST(TvrsDocWait, ImageThatNeverComesIsNoImage)
     testing_support::TempDir dir;
     ui::MessageBoxAnswers boxes;
     fake::Server server;
-    server.Script(0, [](fake::Converter& c) {
+    server.ScriptEvery([](fake::Converter& c) {
         c.answers[4] = com::Variant(std::string("kt7"));
         c.answers[20] = com::Variant(int32_t{(64 << 16) | 48});
         c.answers[91] = com::Variant(std::string("1/0 261217120000 000 000 0.9"));
@@ -30,9 +30,10 @@ TEST(TvrsDocWait, ImageThatNeverComesIsNoImage)
         EXPECT_EQ(doc.ReadConversionFrame(0, 3, image), -1) << "round " << round;
         EXPECT_EQ(image, nullptr);
     }
-    EXPECT_EQ(server[0].CallsOf(55, com::DISPATCH_METHOD).size(), 1u) << "asked once; then read directly";
+    fake::Converter& opened = *server.Made().back();
+    EXPECT_EQ(opened.CallsOf(55, com::DISPATCH_METHOD).size(), 1u) << "asked once; then read directly";
     // A notice that is not awaited changes nothing.
-    server[0].Fire(4);
+    opened.Fire(4);
     std::shared_ptr<const Bitmap> image;
     EXPECT_EQ(doc.ReadConversionFrame(0, 3, image), -1);
 }
@@ -56,7 +57,7 @@ TEST(TvrsDocSelect, ConverterFailuresDecideWhetherTheFrameIsRead)
         testing_support::TempDir dir;
         ui::MessageBoxAnswers boxes;
         fake::Server server;
-        server.Script(0, [&c](fake::Converter& conv) {
+        server.ScriptEvery([&c](fake::Converter& conv) {
             conv.answers[91] = com::Variant(std::string("1/0 261217120000 000 000 0.9"));
             conv.answers[98] = conv.answers[91];
             conv.failures[116] = c.failure;

@@ -141,6 +141,8 @@ public:
               if (mute)
                   return std::make_shared<Mute>();
               auto made = std::make_shared<Converter>();
+              for (const auto& script : every_)
+                  script(*made);
               // Scripts set up before the object exists apply to it.
               if (made_.size() < pending_.size())
                   for (const auto& script : pending_[made_.size()])
@@ -159,6 +161,9 @@ public:
         pending_[index].push_back(std::move(script));
     }
 
+    // Adds a script every object runs when it is made (before its own).
+    void ScriptEvery(std::function<void(Converter&)> script) { every_.push_back(std::move(script)); }
+
     const std::vector<std::shared_ptr<Converter>>& Made() const { return made_; }
     Converter& operator[](size_t i) const { return *made_.at(i); }
 
@@ -170,6 +175,7 @@ private:
     }
 
     std::vector<std::vector<std::function<void(Converter&)>>> pending_;
+    std::vector<std::function<void(Converter&)>> every_;
     std::vector<std::shared_ptr<Converter>> made_;
     com::ClassRegistration registration_;
 };

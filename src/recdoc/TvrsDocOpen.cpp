@@ -263,7 +263,9 @@ bool CTvrsDoc::OpenAttempt(const std::string& path, OpenAttemptState& state, std
         family_ = ClassifyCameraFamily(code);
         if (family_.pz)
             fileSet_.SetValue203(8);
-        if ((family_.bz || family_.pz || family_.l) && state.method == 1 && IsRateSwitchOn()) {
+        const std::string rateSwitch = fileSet_.GetText152();
+        if ((family_.bz || family_.pz || family_.l) && state.method == 1 && !rateSwitch.empty() &&
+            rateSwitch != "OFF") {
             error = path + ", " + win::LoadStringText(kStrDresMethodA);
             stop = true;
             return false;

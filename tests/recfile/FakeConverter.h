@@ -68,6 +68,7 @@ public:
     std::vector<Call> calls;
     std::map<com::DISPID, com::Variant> answers;  // gets and by-reference outputs
     std::map<com::DISPID, Failure> failures;      // any kind of the dispatch id
+    std::map<com::DISPID, std::function<void()>> throwers; // a failure of its own
     std::map<uint32_t, Callback> sinks;
     uint32_t nextCookie = 1;
     int unadvised = 0;
@@ -79,6 +80,8 @@ public:
         for (com::Variant& a : args)
             call.types.push_back(a.Type());
         calls.push_back(call);
+        if (const auto t = throwers.find(dispid); t != throwers.end())
+            t->second();
         if (const auto f = failures.find(dispid); f != failures.end() && f->second != Failure::None)
             Throw(f->second);
         const auto answer = answers.find(dispid);

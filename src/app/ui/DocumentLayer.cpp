@@ -13,6 +13,7 @@
 #include "filedocs/WmvDoc.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/win/StringTable.h"
+#include "recdoc/TvrsDoc.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -31,7 +32,7 @@ struct KindEntry {
 const std::vector<KindEntry>& Kinds()
 {
     static const std::vector<KindEntry> kinds = {
-        {kDocRecordedData, 127, {}},
+        {kDocRecordedData, 127, [] { return std::make_unique<CTvrsDoc>(); }},
         {kDocAvi, 124, [] { return std::make_unique<CAviDoc>(); }},
         {kDocThumbnail, 128, {}},
         {kDocBmp, 121, [] { return std::make_unique<CBmpDoc>(); }},
@@ -93,6 +94,11 @@ void DocumentLayer::RegisterDocTemplates()
     CDuVozeApp* app = TheApp();
     if (!app || !templates_.empty())
         return;
+    const AppSettings& s = app->Settings();
+    CTvrsDoc::SetOpenOptions({s.option.convertType, static_cast<int16_t>(s.option.frameTime), s.option.relativeTime,
+                              s.conversion.koOpenA != 0, s.conversion.reopenB1 != 0, s.debug.enableDefect,
+                              s.debug.enableFpn, s.debug.debug != 0, s.conversion.evalInterpolateType,
+                              s.conversion.rgbMatrix});
     for (const KindEntry& entry : Kinds()) {
         if (!entry.makeDocument)
             continue;
@@ -151,6 +157,7 @@ bool DocumentLayer::OpenDocumentFile(const std::string& path)
         return false;
     }
     CBNLightDoc* doc = registry->OpenDocumentFile(path);
+    CTvrsDoc::ShowOpenErrors();
     if (!doc)
         return false;
     ShowFrameOf(doc, *GetMainFrame());

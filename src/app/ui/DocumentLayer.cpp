@@ -160,6 +160,9 @@ bool DocumentLayer::OpenDocumentFile(const std::string& path)
     CTvrsDoc::ShowOpenErrors();
     if (!doc)
         return false;
+    // A recording opened visible gets its player here (its kind's open
+    // leaves that to a view's first update); a second start keeps the first.
+    doc->StartPlayer();
     ShowFrameOf(doc, *GetMainFrame());
     return true;
 }

@@ -273,7 +273,6 @@ public:
     bool PropertyLFurther() const override { return family_.l1m || family_.l1v; }
     int PropertyEffectiveRecordRate() override { return GetEffectiveRecordRate(); }
     std::string PropertyTriggerTimeNsText() override;
-    std::string PropertyTimeTable(const SBILIST& list, bool frameTable) const override;
 
 protected:
     std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;

@@ -107,8 +107,3 @@ std::string CTvrsDoc::PropertyRecTimeText() { return filesOpen_ ? CBNLightDoc::G
 std::string CTvrsDoc::PropertyInfoValue(const std::string& label) const { return FindInfoValue(infoLines, label); }
 
 std::string CTvrsDoc::PropertyTriggerTimeNsText() { return GetTriggerTimeText(GetCurFrame().block, 4); }
-
-std::string CTvrsDoc::PropertyTimeTable(const SBILIST& list, bool frameTable) const
-{
-    return BuildRecordingInfoText(list, frameTable ? 0 : 1);
-}

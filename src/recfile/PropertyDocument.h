@@ -39,8 +39,6 @@ public:
     // The trigger time of the block holding the current frame, with
     // nanoseconds.
     virtual std::string PropertyTriggerTimeNsText() = 0;
-    // The time table of a list: per block (table false) or per frame.
-    virtual std::string PropertyTimeTable(const SBILIST& list, bool frameTable) const = 0;
     // The time stamp layout the application shows (2 or 3).
     virtual int PropertyTimeTextLayout() const { return 3; }
     // The block information form the application asks for (7 or 8).

@@ -313,13 +313,13 @@ void CTvrsPropetyBase::ReadRecordingTable()
     if (info.empty())
         info = doc_.PropertyInfoValue("BlockInfo:");
     SBILIST list(docList.mode, info, timeFormat);
-    if (!list.IsValid()) {
-        recordingBody_.Hide();
+    // The table's rows are the file information export's; the kind and the
+    // header are said here.
+    recordingBody_.Hide();
+    if (!list.IsValid())
         return;
-    }
     const std::string r = files_.GetRecModeText();
     if (list.mode != 0) {
-        recordingBody_.Set(doc_.PropertyTimeTable(list, false));
         const char* burstHeader = "Top Frame,Top Time,Bottom Frame,Bottom Time,Burst Start Time,Burst Interval,"
                                   "Top Absolute Time,Burst Relative Time";
         if (r.find("BURST") != std::string::npos) {
@@ -335,7 +335,6 @@ void CTvrsPropetyBase::ReadRecordingTable()
         }
         return;
     }
-    recordingBody_.Set(doc_.PropertyTimeTable(list, true));
     if (r.find("EVENT") != std::string::npos) {
         recordingMode_.Set("Event");
         recordingHeader_.Set("Frame No.,Absolute Time,Relative Time,Event Time");

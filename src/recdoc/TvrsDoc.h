@@ -20,6 +20,7 @@
 #include "recdoc/TvrsOpenRules.h"
 #include "platform/win/Event.h"
 #include "recfile/PropertyDocument.h"
+#include "recfile/TvrsConversionInfo.h"
 #include "recfile/RecordFileSet.h"
 #include "recfile/TvrsOpenErrMsgList.h"
 
@@ -96,6 +97,9 @@ public:
     bool UpdatePropertyLines();
     // The property text of the file's camera series ("" without files).
     std::string BuildPropertyText();
+    // The same for a converted range, as the converting dialog writes it
+    // beside its output ("" without files or when the converter fails).
+    std::string BuildConversionPropertyText(const ConversionRange& range);
     std::string GetInfoText() const override;
 
     // ---- blocks ----

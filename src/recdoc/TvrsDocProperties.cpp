@@ -6,6 +6,7 @@
 
 #include "docview/InfoSections.h"
 #include "recfile/ConverterGuard.h"
+#include "recfile/TvrsConversionInfo.h"
 #include "recfile/TvrsPropetySeries.h"
 
 #include <memory>
@@ -38,7 +39,50 @@ std::unique_ptr<CTvrsPropetyBase> MakePropertyObject(PropertyDocument& doc, cons
     return std::make_unique<CTvrsPropetyBase>(doc, 0);
 }
 
+// The converting dialog's choice: the L series by its two five-models.
+std::unique_ptr<CTvrsPropetyBase> MakeConversionInfo(PropertyDocument& doc, const CameraFamily& f,
+                                                     const std::string& code, const ConversionRange& range)
+{
+    if (f.bza0)
+        return std::make_unique<CTvrsConversionInfoTP562>(doc, range);
+    if (f.kt)
+        return std::make_unique<CTvrsConversionInfoKt>(doc, range);
+    if (f.bz) {
+        if (code == "bz5 " || code == "bz5f")
+            return std::make_unique<CTvrsConversionInfoBz5>(doc, range);
+        if (code == "bz8 " || code == "bz8f")
+            return std::make_unique<CTvrsConversionInfoBz8>(doc, range);
+        return std::make_unique<CTvrsConversionInfoBz>(doc, range, 0);
+    }
+    if (f.pz)
+        return std::make_unique<CTvrsConversionInfoPz>(doc, range);
+    if (f.l) {
+        if (code == "l5v " || code == "l5  ")
+            return std::make_unique<CTvrsConversionInfoL5v>(doc, range);
+        return std::make_unique<CTvrsConversionInfoDAze>(doc, range, 1);
+    }
+    if (f.jcam)
+        return std::make_unique<CTvrsConversionInfoX9>(doc, range);
+    return std::make_unique<CTvrsConversionInfo>(doc, range, 0);
+}
+
 } // namespace
+
+std::string CTvrsDoc::BuildConversionPropertyText(const ConversionRange& range)
+{
+    std::lock_guard lock(converterLock_);
+    if (!filesOpen_)
+        return {};
+    try {
+        std::unique_ptr<CTvrsPropetyBase> info = MakeConversionInfo(*this, family_, CurrentCameraType(), range);
+        info->ReadAllProperties();
+        return info->GetJoinedText();
+    } catch (const std::exception& e) {
+        TraceDroppedConverterError("conversion information", e.what());
+    } catch (...) {
+    }
+    return {};
+}
 
 std::string CTvrsDoc::BuildPropertyText()
 {

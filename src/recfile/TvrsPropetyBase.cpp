@@ -524,6 +524,33 @@ void CTvrsPropetyBase::MakeEventLists(PropertyEntry& frames, PropertyEntry& time
     }
 }
 
+void CTvrsPropetyBase::MakeRangeEventLists(const SBILIST& blocks, const std::string& outputFrames,
+                                           const std::string& sourceFrames, PropertyEntry& frames,
+                                           PropertyEntry& times)
+{
+    try {
+        const int32_t mode = doc_.PropertyBlockList().mode;
+        if (mode == 2) {
+            frames.Hide();
+            times.Hide();
+            return;
+        }
+        if (mode == 0) {
+            frames.Set(outputFrames);
+            times.Set(FrameNumberTimes(sourceFrames));
+            return;
+        }
+        std::string boundaries;
+        for (int i = 1; i < blocks.GetBlockCount(); ++i)
+            boundaries += (boundaries.empty() ? "" : " ") + Num(blocks.blocks[static_cast<size_t>(i)].first);
+        frames.Set(boundaries);
+        times.Set(BlockTimeOffsets(blocks));
+    } catch (const com::Exception&) {
+    } catch (const obrException&) {
+    } catch (const std::exception&) {
+    }
+}
+
 PropertyEntry CTvrsPropetyBase::MakeBlocksEntry()
 {
     const SBILIST list = doc_.PropertyBlockList();

@@ -84,6 +84,10 @@ public:
 
     // The frame and time entries of the event lists.
     void MakeEventLists(PropertyEntry& frames, PropertyEntry& times);
+    // The same for a converted range: the output frames of its events with
+    // the times of their source frames, or the range's block boundaries.
+    void MakeRangeEventLists(const SBILIST& blocks, const std::string& outputFrames,
+                             const std::string& sourceFrames, PropertyEntry& frames, PropertyEntry& times);
     PropertyEntry MakeBlocksEntry();
 
 protected:

@@ -1,6 +1,8 @@
 #include "recdoc/RecordingTexts.h"
 
 #include "camparam/TimeConversions.h"
+#include "foundation/SystemError.h"
+#include "platform/win/StringTable.h"
 #include "platform/win/Format.h"
 
 #include <cctype>
@@ -139,4 +141,12 @@ int EstimateConversionMemory(int64_t inUse, int64_t openUse, int64_t value143, c
         return 0;
     // What opening took is given back before the conversion's own memory.
     return inUse + d - openUse <= 2000000000 ? 1 : 2;
+}
+
+std::string GpuFailureText(uint32_t stringId, int32_t code, int32_t number, const std::string& text)
+{
+    std::string system;
+    FormatSystemError(static_cast<win::DWORD>(code), system);
+    return win::FormatString(win::LoadStringText(stringId).c_str(), static_cast<int>(code), system.c_str(),
+                             static_cast<int>(number), text.c_str());
 }

@@ -58,3 +58,7 @@ bool FrameZeroAndTriggerTimes(const std::string& frameTimeText, const std::strin
 // (property 143): 0 yes, 1 and 2 the two levels of too much. Signed
 // 64-bit arithmetic throughout.
 int EstimateConversionMemory(int64_t inUse, int64_t openUse, int64_t value143, const std::string& extension);
+
+// A GPU failure's message (string id of a text taking the code, the code's
+// system text, a number and the converter's text) with its values.
+std::string GpuFailureText(uint32_t stringId, int32_t code, int32_t number, const std::string& text);

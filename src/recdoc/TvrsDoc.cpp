@@ -1,6 +1,8 @@
 #include "recdoc/TvrsDoc.h"
 
 #include "foundation/Dib.h"
+#include "recdoc/RecordingTexts.h"
+#include "recfile/ConverterGuard.h"
 #include "outside/tvrs/ConverterError.h"
 #include "platform/com/ComException.h"
 #include "recfile/ConverterMode.h"
@@ -18,6 +20,9 @@ constexpr uint32_t kStrNoImageAtFrame = 871;
 // "The operation of the GPU board is unstable. ..."
 constexpr uint32_t kStrGpuUnstable = 4102;
 constexpr int32_t kErrGpu = 221;
+// "Because the error occurred while converting TVRS, the image cannot be
+// displayed. ..."
+constexpr uint32_t kStrConvertingError = 4302;
 // The canvas around a converted image that does not fill it.
 constexpr uint32_t kCanvasColour = 0x808080;
 
@@ -164,9 +169,12 @@ int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
         return 1;
     } catch (const tvrs::ConverterError& e) {
         // A GPU failure's message carries its values, which a string id
-        // alone cannot: the frame is tried, the message left to the caller.
-        if (e.kind == tvrs::ErrorKind::Gpu)
+        // cannot: it becomes the document's warning text (this may run on
+        // the player thread, where no box is shown); the frame is tried.
+        if (e.kind == tvrs::ErrorKind::Gpu) {
+            UpdateWarningText(GpuFailureText(kStrConvertingError, e.nErr_, static_cast<int32_t>(e.detailNumber), e.detailText));
             return 1;
+        }
         error = e.nErr_ == kErrGpu ? kStrGpuUnstable : 0;
         return 0;
     } catch (const obrException& e) {
@@ -174,6 +182,12 @@ int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
         return 0;
     } catch (const com::DispatchException&) {
         // The converter's last error tells more; the read goes on.
+        int32_t code = 0, osError = 0, number = 0;
+        std::string text;
+        GuardConverterCall(ConverterCatch::E5, "Operation219",
+                           [&] { fileSet_.Operation219(&code, &osError, &number, &text); });
+        if (code == kErrGpu)
+            UpdateWarningText(GpuFailureText(kStrConvertingError, osError, number, text));
         return 1;
     } catch (...) {
         return 0;

@@ -7,13 +7,13 @@
 #include "recdoc/TvrsDoc.h"
 
 #include "foundation/FileSearch.h"
-#include "foundation/SystemError.h"
 #include "outside/tvrs/ConverterError.h"
 #include "platform/app/MessageBox.h"
 #include "platform/com/ComException.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "recdoc/RecordingTexts.h"
 #include "recfile/ConvFcOpenErr2Str.h"
 #include "recfile/ConverterMode.h"
 #include "recfile/TvrsConverter.h"
@@ -46,19 +46,6 @@ TvrsOpenOptions openOptions;
 // Touched by opening and closing documents on the user-interface thread;
 // atomic so that tests closing documents elsewhere stay sound.
 std::atomic<int> openFileCount{0};
-
-std::string SystemText(int32_t code)
-{
-    std::string text;
-    FormatSystemError(static_cast<win::DWORD>(code), text);
-    return text;
-}
-
-std::string MethodDUnusableText(int32_t code, int32_t number, const std::string& text)
-{
-    return win::FormatString(win::LoadStringText(kStrMethodDUnusable).c_str(), static_cast<int>(code),
-                             SystemText(code).c_str(), static_cast<int>(number), text.c_str());
-}
 
 } // namespace
 
@@ -291,7 +278,7 @@ bool CTvrsDoc::OpenAttempt(const std::string& path, OpenAttemptState& state, std
         if (code == kErrCrc) {
             state.crcCheck = 0;
         } else if (code == kErrGpu) {
-            SetWarningText(MethodDUnusableText(osError, number, text));
+            SetWarningText(GpuFailureText(kStrMethodDUnusable, osError, number, text));
             error = path;
         } else {
             error = messages.GetMessage(path, code, osError, static_cast<uint32_t>(number), text, state.method);
@@ -303,7 +290,7 @@ bool CTvrsDoc::OpenAttempt(const std::string& path, OpenAttemptState& state, std
     } catch (const tvrs::ConverterError& e) {
         const ConverterErrorRecord record{e.nErr_, e.osErr_, e.detailNumber, e.detailText};
         if (e.kind == tvrs::ErrorKind::Gpu) {
-            SetWarningText(MethodDUnusableText(e.nErr_, static_cast<int32_t>(e.detailNumber), e.detailText));
+            SetWarningText(GpuFailureText(kStrMethodDUnusable, e.nErr_, static_cast<int32_t>(e.detailNumber), e.detailText));
             error = path;
         } else if (e.kind == tvrs::ErrorKind::UtilityWithDetail) {
             error = messages.GetMessageOfRecord(path, record);

@@ -349,11 +349,14 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
 void CTvrsDoc::LoadOpenedBlocks()
 {
     int32_t rate = 0;
+    int16_t est = 0;
     {
         std::lock_guard lock(converterLock_);
         rate = fileSet_.GetRecordRateInt();
+        est = fileSet_.GetEstMode();
     }
     SetRecordRate(rate);
+    SetEstMode(static_cast<uint16_t>(est));
     ReloadBlockInfo();
 }
 

@@ -363,6 +363,8 @@ void CTvrsDoc::LoadOpenedBlocks()
 void CTvrsDoc::PostOpenSetup()
 {
     opened = 1;
+    // The play rate the application keeps, before a window shows it.
+    SetPlayRateText(AppSettings().GetPlayRateText());
     RefreshRecordingInformation();
     BuildPropertyLines();
     SetPositionsFromBlocks();

@@ -61,9 +61,9 @@ public:
 
     int GetDocType() const override { return kDocRecordedData; }
 
-    // The framework's open: a missing file is told at once; a recording the
-    // converter cannot open leaves its line in OpenErrors() for the caller
-    // to show after the open (never a box from here).
+    // The framework's open: a missing file is told at once; the lines of a
+    // recording the converter cannot open are shown in one box after the
+    // open has released the converter (never from a worker or under a lock).
     bool OnOpenDocument(const std::string& path) override;
     // Opens the recording path belongs to, every part of it (or the file
     // alone when its parts do not form one recording): a probe open to learn
@@ -73,7 +73,7 @@ public:
     // displaySetup 0 for re-opens.
     bool OpenFiles(const std::string& path, std::string& error, int displaySetup);
     // OpenFiles, then the set-up after an open (property lines, positions,
-    // the first frame); false, the error collected, when it fails.
+    // the first frame); false, the error collected (not shown), when it fails.
     bool OpenFiles(const std::string& path);
     // The lines of failed opens collected since they were last shown.
     static CTvrsOpenErrMsgList& OpenErrors();

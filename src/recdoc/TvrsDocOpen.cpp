@@ -93,10 +93,15 @@ bool CTvrsDoc::OnOpenDocument(const std::string& path)
     opened = 0;
     SetPathParts(path, false);
     bool result = false;
-    if (!FileExists(path))
+    if (!FileExists(path)) {
         ShowOpenError(kStrFileNotFound, path);
-    else
+    } else {
         result = OpenFiles(path);
+        // The collected lines are told once the converter is free, before
+        // the framework's own failure message.
+        if (!result)
+            ShowOpenErrors();
+    }
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     win::OutputDebugString(
@@ -190,6 +195,13 @@ bool CTvrsDoc::OpenFiles(const std::string& path, std::string& error, int displa
     bool blockTimesValid = true;
     {
         std::lock_guard lock(converterLock_);
+        // A converter that cannot be made is told once, in the open's line.
+        struct Quiet {
+            RecordFileSet& files;
+            ~Quiet() { files.SetReportFailures(true); }
+        } quiet{fileSet_};
+        fileSet_.SetReportFailures(false);
+        probeFrameTimeOff_ = false;
         packed_.clear();
         frameBufferSize_ = 0;
         state.method = ProbeConversionMethod(path, blockTimesValid);
@@ -222,8 +234,14 @@ bool CTvrsDoc::OpenAttempt(const std::string& path, OpenAttemptState& state, std
     const TvrsOpenOptions o = GetOpenOptions();
     CConvFcOpenErr2Str messages;
     try {
-        if (!fileSet_.AddFile(path, false, openFileCount.load(), kOpenFileLimit))
+        if (!fileSet_.AddFile(path, false, openFileCount.load(), kOpenFileLimit)) {
+            // A converter that cannot be made now will not be made by a
+            // second attempt either.
+            const std::string& why = fileSet_.LastFailureText();
+            error = why.empty() ? path : path + ", " + why;
+            stop = !why.empty();
             return false;
+        }
         const std::string firstPath = fileSet_.GetFirstFilePath();
         SendOpenSettings(&state);
         fileSet_.OpenAll();

@@ -157,7 +157,6 @@ bool DocumentLayer::OpenDocumentFile(const std::string& path)
         return false;
     }
     CBNLightDoc* doc = registry->OpenDocumentFile(path);
-    CTvrsDoc::ShowOpenErrors();
     if (!doc)
         return false;
     // A recording opened visible gets its player here (its kind's open

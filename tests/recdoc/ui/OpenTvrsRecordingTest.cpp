@@ -99,6 +99,7 @@ TEST_F(OpenTvrsRecording, UnreadableRecordingIsNamedInOneBox)
         if (asked.text.rfind("Could not open file.\n" + path, 0) == 0)
             ++naming;
     EXPECT_EQ(naming, 1);
+    EXPECT_EQ(boxes.Asked().front().text.rfind("Could not open file.\n", 0), 0u) << "before the framework's message";
     EXPECT_TRUE(CTvrsDoc::OpenErrors().empty());
 }
 

@@ -1,6 +1,8 @@
 #include "recdoc/RecordingTexts.h"
 
 #include "camparam/TimeConversions.h"
+#include "foundation/SystemError.h"
+#include "platform/win/StringTable.h"
 #include "platform/win/Format.h"
 
 #include <cctype>
@@ -17,16 +19,6 @@ double LeadingNumber(const std::string& text)
 }
 
 } // namespace
-
-std::string FormatMillisRate(int32_t v)
-{
-    if (v / 1000 == 0)
-        return win::FormatString("%ld", static_cast<long>(v));
-    const int tenths = (v % 1000) / 100;
-    if (tenths != 0)
-        return win::FormatString("%ld.%dk", static_cast<long>(v / 1000), tenths);
-    return win::FormatString("%ldk", static_cast<long>(v / 1000));
-}
 
 std::string ExposureText(int32_t n, int32_t d, bool intensifier, bool koFamily)
 {
@@ -149,4 +141,12 @@ int EstimateConversionMemory(int64_t inUse, int64_t openUse, int64_t value143, c
         return 0;
     // What opening took is given back before the conversion's own memory.
     return inUse + d - openUse <= 2000000000 ? 1 : 2;
+}
+
+std::string GpuFailureText(uint32_t stringId, int32_t code, int32_t number, const std::string& text)
+{
+    std::string system;
+    FormatSystemError(static_cast<win::DWORD>(code), system);
+    return win::FormatString(win::LoadStringText(stringId).c_str(), static_cast<int>(code), system.c_str(),
+                             static_cast<int>(number), text.c_str());
 }

@@ -5,14 +5,13 @@
 // image-intensifier gate, trigger frames. "---" stands for a value that
 // cannot be computed (a rate or shutter of 0, a text without digits).
 
+#include "recfile/PropertyValueTexts.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
-// Below 1000 as it is; else thousands with one decimal unless it is 0:
-// 500 -> "500", 1000 -> "1k", 1500 -> "1.5k", 12345 -> "12.3k".
-std::string FormatMillisRate(int32_t value);
 
 // The exposure from numerator n and denominator d (seconds): "---" with an
 // image intensifier, "?us" for d = 0 or the ko family, tenths of a
@@ -59,3 +58,7 @@ bool FrameZeroAndTriggerTimes(const std::string& frameTimeText, const std::strin
 // (property 143): 0 yes, 1 and 2 the two levels of too much. Signed
 // 64-bit arithmetic throughout.
 int EstimateConversionMemory(int64_t inUse, int64_t openUse, int64_t value143, const std::string& extension);
+
+// A GPU failure's message (string id of a text taking the code, the code's
+// system text, a number and the converter's text) with its values.
+std::string GpuFailureText(uint32_t stringId, int32_t code, int32_t number, const std::string& text);

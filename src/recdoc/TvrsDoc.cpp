@@ -1,6 +1,8 @@
 #include "recdoc/TvrsDoc.h"
 
 #include "foundation/Dib.h"
+#include "recdoc/RecordingTexts.h"
+#include "recfile/ConverterGuard.h"
 #include "outside/tvrs/ConverterError.h"
 #include "platform/com/ComException.h"
 #include "recfile/ConverterMode.h"
@@ -18,6 +20,9 @@ constexpr uint32_t kStrNoImageAtFrame = 871;
 // "The operation of the GPU board is unstable. ..."
 constexpr uint32_t kStrGpuUnstable = 4102;
 constexpr int32_t kErrGpu = 221;
+// "Because the error occurred while converting TVRS, the image cannot be
+// displayed. ..."
+constexpr uint32_t kStrConvertingError = 4302;
 // The canvas around a converted image that does not fill it.
 constexpr uint32_t kCanvasColour = 0x808080;
 
@@ -118,8 +123,8 @@ std::shared_ptr<const Bitmap> Place(const std::shared_ptr<const Bitmap>& frame, 
     return out;
 }
 
-// The document's block list: the combined list with each block's frames
-// running over all parts (the merged range), selected whole.
+} // namespace
+
 SBILIST WholeRecording(const SBILIST& combined)
 {
     SBILIST whole = combined;
@@ -142,88 +147,15 @@ SBILIST WholeRecording(const SBILIST& combined)
     return whole;
 }
 
-} // namespace
-
 CTvrsDoc::CTvrsDoc()
 {
     extension = "tvr";
+    conversionMethod_ = GetOpenOptions().convertType;
 }
 
 CTvrsDoc::~CTvrsDoc()
 {
     CloseMedia();
-}
-
-bool CTvrsDoc::OpenFiles(const std::string& path)
-{
-    SetPathParts(path, false);
-    SBILIST blocks;
-    int32_t rate = 0;
-    int32_t size = 0;
-    {
-        // Only the converter work under its lock: the document's own setters
-        // take the document lock, which a loading player holds while it
-        // waits for this one.
-        std::lock_guard lock(converterLock_);
-        fileSet_.Clear();
-        filesOpen_ = false;
-        frameBufferSize_ = 0;
-        const auto open = [this](const std::string& file, bool alone) {
-            if (!(alone ? fileSet_.AddSingleFile(file) : fileSet_.AddFile(file, false, -1, -1)))
-                return false;
-            try {
-                fileSet_.OpenAll();
-            } catch (...) {
-                fileSet_.Clear();
-                return false;
-            }
-            return true;
-        };
-        if (!open(path, false))
-            return false;
-        std::string offending;
-        splitCode_ = fileSet_.CheckSplitSet(offending);
-        // Parts that do not continue each other, or belong to another
-        // recording: the file the user chose is shown alone.
-        if (splitCode_ == RecordFileSet::kSplitDiscontinuous || splitCode_ == RecordFileSet::kSplitOtherRecording) {
-            fileSet_.Clear();
-            if (!open(path, true))
-                return false;
-        }
-        filesOpen_ = true;
-        std::string type;
-        GuardConverterCall(ConverterCatch::E5, "GetCameraTypeText", [&] {
-            if (CTvrsConverter* c = fileSet_.GetCurrentConverter())
-                type = c->GetCameraTypeText();
-        });
-        koFamily_ = type == "ko" || type == "PJ2";
-        pzFamily_ = type.rfind("pz", 0) == 0;
-        frameTimeModel_ = pzFamily_ || type.rfind("bz", 0) == 0 || type.rfind("l", 0) == 0;
-        blocks = WholeRecording(fileSet_.CombinedBlocks());
-        rate = fileSet_.GetRecordRateInt();
-        size = fileSet_.GetImageSize();
-    }
-    opened = 1;
-    SetBlockList(blocks);
-    SetRecordRate(rate);
-    CutoutSettings s = GetCutoutSettings();
-    s.imageWidth = (size >> 16) & 0xFFFF;
-    s.imageHeight = size & 0xFFFF;
-    {
-        std::lock_guard settings(settingsLock_);
-        cutoutOffset_ = CenterInCutoutWindow(s);
-    }
-    SetPositionsFromBlocks();
-    return true;
-}
-
-bool CTvrsDoc::CloseMedia()
-{
-    std::lock_guard lock(converterLock_);
-    if (filesOpen_)
-        fileSet_.Clear();
-    filesOpen_ = false;
-    return true;
 }
 
 int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
@@ -237,9 +169,12 @@ int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
         return 1;
     } catch (const tvrs::ConverterError& e) {
         // A GPU failure's message carries its values, which a string id
-        // alone cannot: the frame is tried, the message left to the caller.
-        if (e.kind == tvrs::ErrorKind::Gpu)
+        // cannot: it becomes the document's warning text (this may run on
+        // the player thread, where no box is shown); the frame is tried.
+        if (e.kind == tvrs::ErrorKind::Gpu) {
+            UpdateWarningText(GpuFailureText(kStrConvertingError, e.nErr_, static_cast<int32_t>(e.detailNumber), e.detailText));
             return 1;
+        }
         error = e.nErr_ == kErrGpu ? kStrGpuUnstable : 0;
         return 0;
     } catch (const obrException& e) {
@@ -247,6 +182,12 @@ int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
         return 0;
     } catch (const com::DispatchException&) {
         // The converter's last error tells more; the read goes on.
+        int32_t code = 0, osError = 0, number = 0;
+        std::string text;
+        GuardConverterCall(ConverterCatch::E5, "Operation219",
+                           [&] { fileSet_.Operation219(&code, &osError, &number, &text); });
+        if (code == kErrGpu)
+            UpdateWarningText(GpuFailureText(kStrConvertingError, osError, number, text));
         return 1;
     } catch (...) {
         return 0;

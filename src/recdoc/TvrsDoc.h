@@ -17,26 +17,112 @@
 #include "docview/FramePool.h"
 #include "filedocs/AviDoc.h"
 #include "recdoc/CutoutGeometry.h"
+#include "recdoc/TvrsOpenRules.h"
 #include "platform/win/Event.h"
+#include "recfile/PropertyDocument.h"
+#include "recfile/TvrsConversionInfo.h"
 #include "recfile/RecordFileSet.h"
+#include "recfile/TvrsOpenErrMsgList.h"
 
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <mutex>
 #include <string>
 
-class CTvrsDoc : public CAviDoc, public RecordFileSetOwner {
+// The application's settings that opening a recording reads.
+struct TvrsOpenOptions {
+    int32_t convertType = 2;  // conversion method asked for (0-10)
+    int16_t frameTime = 0;    // frame-time display, sent to the converter
+    int relativeTime = 0;     // frame-counter mode
+    bool koOpenA = false;     // ko cameras open with Method A
+    bool reopenB1 = true;     // a failed GPU method falls back to 2
+    int32_t enableDefect = 2; // 2: the converter's own default
+    int32_t enableFpn = 1;
+    bool debug = false;
+    int32_t evalInterpolateType = 0;
+    int32_t rgbMatrix = 0;
+};
+
+// A valid list whose every block has a valid time stamp.
+bool BlockTimesValid(const SBILIST& list);
+
+// The document's block list: the combined list of the parts with each
+// block's frames running over all parts (the merged range), selected whole.
+SBILIST WholeRecording(const SBILIST& combined);
+
+class CTvrsDoc : public CAviDoc, public RecordFileSetOwner, public PropertyDocument {
 public:
+    // Recorded-data files open in all documents at most.
+    static constexpr int kOpenFileLimit = 50;
+
     CTvrsDoc();
     ~CTvrsDoc() override;
 
     int GetDocType() const override { return kDocRecordedData; }
 
+    // The framework's open: a missing file is told at once; the lines of a
+    // recording the converter cannot open are shown in one box after the
+    // open has released the converter (never from a worker or under a lock).
+    bool OnOpenDocument(const std::string& path) override;
     // Opens the recording path belongs to, every part of it (or the file
-    // alone when its parts do not form one recording), takes the combined
-    // block list and the rate, and shows the first frame. False, nothing
-    // open, when the converter cannot open it.
+    // alone when its parts do not form one recording): a probe open to learn
+    // the camera model and the conversion method it allows, then at most
+    // two attempts, each failure's kind deciding what the next one changes.
+    // False with the text to report in error; true with error emptied.
+    // displaySetup 0 for re-opens.
+    bool OpenFiles(const std::string& path, std::string& error, int displaySetup);
+    // OpenFiles, then the set-up after an open (property lines, positions,
+    // the first frame); false, the error collected (not shown), when it fails.
     bool OpenFiles(const std::string& path);
+    // The lines of failed opens collected since they were last shown.
+    static CTvrsOpenErrMsgList& OpenErrors();
+    // Shows the collected lines in one box under the heading "Could not open
+    // file." and empties the list; nothing when it is empty. User-interface
+    // thread, outside every document lock.
+    static void ShowOpenErrors();
+    // Recorded-data files open now, in all documents.
+    static int OpenFileCount();
+    static void SetOpenOptions(const TvrsOpenOptions& options);
+    static TvrsOpenOptions GetOpenOptions();
+    // What the open found out.
+    const CameraFamily& Family() const { return family_; }
+    int32_t ConversionMethod() const { return conversionMethod_; }
+    int64_t FrameBufferBytes() const { return static_cast<int64_t>(packed_.size()); }
+
+    // ---- properties and information lines ----
+    // The information lines from the property text of the file's camera
+    // series; false, the lines kept, when the text is empty.
+    bool BuildPropertyLines();
+    bool UpdatePropertyLines();
+    // The property text of the file's camera series ("" without files).
+    std::string BuildPropertyText();
+    // The same for a converted range, as the converting dialog writes it
+    // beside its output ("" without files or when the converter fails).
+    std::string BuildConversionPropertyText(const ConversionRange& range);
+    std::string GetInfoText() const override;
+
+    // ---- blocks ----
+    // Reloads the block lists and the trigger and event time lists from the
+    // converter's block information.
+    bool ReloadBlockInfo();
+    void LoadBlockInformation(int32_t mode, const std::string& text);
+    // The second block list is valid and every block's time stamp is a time.
+    bool AreBlockTimesValid() const;
+    // Seeds the frame marks from a multi-trigger list: (block, trigger
+    // frame) and (block, 0) for every valid block.
+    bool InitFrameMarks(const SBILIST& list);
+    // Saved per-block ranges (frames, or seconds when no frames are given)
+    // applied to the block list; false when no block took one.
+    bool ApplyBlockRanges(const std::map<int16_t, std::pair<int32_t, int32_t>>& frameRanges,
+                          const std::map<int16_t, std::pair<double, double>>& timeRanges, BlockFrame* firstStart,
+                          BlockFrame* position);
+    BlockFrame FrameToBlockOffset(int32_t frame) const;
+    // The frame-number list with block 0's trigger frame merged in, the rate
+    // read again.
+    void RefreshRecordingInformation();
+    // The recording's frame numbers (events) with block 0's trigger frame.
+    const std::string& GetFrameNumberText() const { return frameNumberText_; }
     // Closes every file of the set; true.
     bool CloseMedia();
     bool FilesOpen() const { return filesOpen_; }
@@ -99,6 +185,24 @@ public:
     std::string GetIIGateText();
     std::string GetTrigTimeListText();
     std::string GetEventTimeListText();
+    std::string GetTrigTimeListTextAlt();
+    std::string GetEventTimeListTextAlt();
+    // The block list's time text for burst and linear recordings, else the
+    // file's recording time text.
+    std::string GetRecordTimeText();
+    // The mode code of the block operations: 1 burst, 2 multi, 3 linear, 0.
+    int32_t RecordingModeCode();
+    // The three time texts of a frame (cameras that give three); false
+    // unless all three are there.
+    bool GetTripleTimeTexts(int16_t block, int32_t frame, std::string& first, std::string& second,
+                            std::string& third);
+    // The frame's times: the three texts, or the one time text three times.
+    bool GetFrameTimes(int16_t block, int32_t frame, AbsTime& first, AbsTime& second, AbsTime& third, int layout);
+    // From the first to the third time of the frame.
+    bool GetExposureDuration(int16_t block, int32_t frame, RelTime& out);
+    // The frame's time relative to a reference frame (or to the trigger).
+    bool GetRelativeTimeText(int16_t block, int32_t frame, int rate, int16_t refBlock, int32_t refFrame,
+                             RelTime& out, bool fromTrigger, int layout);
     bool IsRateSwitchOn();
     // False without files or when the converter has no error to tell.
     bool GetLastConverterError(int32_t& code, int32_t& systemError, int32_t& number, std::string& text);
@@ -153,12 +257,52 @@ public:
     BlockFrame FileSetPosition() const override { return GetCurFrame(); }
     void OnFileSetNotify(int64_t value, const std::shared_ptr<const std::vector<std::byte>>& image) override;
 
+    // ---- what the property texts ask of the document ----
+    RecordFileSet& PropertyFiles() override { return fileSet_; }
+    void PropertyImageSize(int32_t& width, int32_t& height) const override;
+    SBILIST PropertyBlockList() const override { return blockList; }
+    SBILIST PropertyOriginalBlockList() const override { return fileBlocks_; }
+    int32_t PropertyListTimeFormat() const override { return family_.kt ? 0 : 1; }
+    std::string PropertyShutterUsText(const std::string& shutterText, int rate) override
+    {
+        return GetShutterUsText(shutterText, rate);
+    }
+    bool PropertyTrigFrame(int16_t block, int32_t& frame) override { return GetTrigFrame(block, frame) != 0; }
+    bool PropertyHasTrigFrameList() override { return HasTrigFrameList(); }
+    std::string PropertyRecTimeText() override;
+    bool PropertyLuminanceEncodingText(std::string& text) override { return GetLuminanceEncodingText(text); }
+    std::string PropertyInfoValue(const std::string& label) const override;
+    bool PropertyKtSeries() const override { return family_.kt; }
+    bool PropertyLSeries() const override { return family_.l; }
+    bool PropertyLFurther() const override { return family_.l1m || family_.l1v; }
+    int PropertyEffectiveRecordRate() override { return GetEffectiveRecordRate(); }
+    std::string PropertyTriggerTimeNsText() override;
+
 protected:
     std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;
     std::shared_ptr<const Bitmap> RenderDisplay(const std::shared_ptr<const Bitmap>& source) const override;
     void BuildSingleBlockListShifted(int32_t offset) override;
 
 private:
+    // One attempt of the real open; false when it did not open (error then
+    // says why, state what the next attempt changes).
+    bool OpenAttempt(const std::string& path, OpenAttemptState& state, std::string& error, bool& stop);
+    // The converter's settings sent before every open of the files.
+    void SendOpenSettings(const OpenAttemptState* state);
+    // The probe open: the method the camera model allows.
+    int32_t ProbeConversionMethod(const std::string& path, bool& blockTimesValid);
+    // The block lists, rate and time lists of the files just opened.
+    void LoadOpenedBlocks();
+    // The file's recording block text (the alternative form first) as a
+    // list in the mode of the main list.
+    SBILIST FileBlockList();
+    // The current file's camera type code as the converter gives it (it
+    // throws when the converter does).
+    std::string CurrentCameraType();
+    // Sets up the document after an attempt opened the files.
+    void SetUpOpenedFiles(int32_t method);
+    // The document-side set-up once the files are open.
+    void PostOpenSetup();
     // Asks the part at the position for the frame through its event; the
     // delivered frame, or null after the wait limit.
     std::shared_ptr<const Bitmap> RequestFrameBitmap(int16_t block, int32_t frame);
@@ -177,10 +321,16 @@ private:
     FramePool framePool_{4};
     bool filesOpen_ = false;
     int splitCode_ = 0;
-    // Camera families of the file (from its camera type code).
-    bool koFamily_ = false;
-    bool pzFamily_ = false;
-    bool frameTimeModel_ = false; // bz, pz and l families record per-frame times
+    // Camera family of the file (from its camera type code).
+    CameraFamily family_;
+    int32_t conversionMethod_ = 2;
+    int converterModeFlag_ = 0;
+    int filesCounted_ = 0; // files of this document in the open-file count
+    std::string frameNumberText_;
+    bool probeFrameTimeOff_ = false; // the frame times are off for this open
+    // The block list as the file gives it (before T=0 offsets and
+    // selections).
+    SBILIST fileBlocks_;
     int32_t rateCap_ = 0;
     uint64_t openMemoryUse_ = 0;
     mutable std::mutex textLock_;

@@ -58,7 +58,7 @@ std::string CTvrsDoc::GetExposureText()
         return {};
     std::string text;
     GuardConverterCall(ConverterCatch::E5, "GetExposureText", [&] {
-        text = ExposureText(fileSet_.GetValue64(), fileSet_.GetValue69(), fileSet_.GetValue120() != 0, koFamily_);
+        text = ExposureText(fileSet_.GetValue64(), fileSet_.GetValue69(), fileSet_.GetValue120() != 0, family_.ko);
     });
     return text;
 }
@@ -88,7 +88,7 @@ std::string CTvrsDoc::GetShutterUsText(const std::string& shutterText, int rate)
     ShutterUsInput in;
     in.shutterText = shutterText;
     in.rate = rate;
-    in.frameTimeModel = frameTimeModel_;
+    in.frameTimeModel = family_.FrameTimeModel();
     {
         std::lock_guard lock(converterLock_);
         if (!filesOpen_)
@@ -194,6 +194,18 @@ std::string CTvrsDoc::GetEventTimeListText()
     return filesOpen_ ? fileSet_.GetText113() : std::string();
 }
 
+std::string CTvrsDoc::GetTrigTimeListTextAlt()
+{
+    std::lock_guard lock(converterLock_);
+    return filesOpen_ ? fileSet_.GetText200() : std::string();
+}
+
+std::string CTvrsDoc::GetEventTimeListTextAlt()
+{
+    std::lock_guard lock(converterLock_);
+    return filesOpen_ ? fileSet_.GetText197() : std::string();
+}
+
 bool CTvrsDoc::IsRateSwitchOn()
 {
     std::lock_guard lock(converterLock_);
@@ -223,7 +235,7 @@ bool CTvrsDoc::GetFrameTimeText(int16_t block, int32_t frame, std::string& text,
     if (!filesOpen_)
         return false;
     return GuardConverterCall(ConverterCatch::E5, "GetFrameTimeText", [&] {
-        if (pzFamily_)
+        if (family_.pz)
             fileSet_.QueryFrame196(block, frame, &text, &numerator, &denominator);
         else
             fileSet_.QueryFrame151(block, frame, &text, &numerator, &denominator);

@@ -65,29 +65,32 @@ bool RecordFileSet::CreateConverter(std::shared_ptr<CTvrsConverter>& converter, 
 {
     converter = std::make_shared<CTvrsConverter>();
     sink = nullptr;
+    const auto fail = [this](const std::string& text) {
+        lastFailure_ = text;
+        if (reportFailures_)
+            ui::MessageBox(text);
+        else
+            TraceDroppedConverterError("CreateConverter", text.c_str());
+        return false;
+    };
     try {
         com::HRESULT error = com::S_OK;
-        if (!converter->CreateConverter(&error)) {
-            ui::MessageBox(win::FormatString("TVRS CreateDispatch Failed[%d].", static_cast<int>(error)));
-            return false;
-        }
+        if (!converter->CreateConverter(&error))
+            return fail(win::FormatString("TVRS CreateDispatch Failed[%d].", static_cast<int>(error)));
         auto events = std::make_shared<CktTVRSEvents>();
         tvrs::ConverterEvents* source = EventsOf(*converter);
-        if (!source) {
-            ui::MessageBox("TVRS Event AtlAdvise Failed.");
-            return false;
-        }
+        if (!source)
+            return fail("TVRS Event AtlAdvise Failed.");
         // From here on only the connection holds the sink.
         cookie = source->Advise([events](const tvrs::ConverterEvent& event) { events->Deliver(event); });
         events->SetOwner(this);
         sink = events.get();
         return true;
     } catch (const com::Exception& e) {
-        ui::MessageBox(e.what());
+        return fail(e.what());
     } catch (...) {
-        ui::MessageBox("Can't create KT_TVRS_FC!!");
+        return fail("Can't create KT_TVRS_FC!!");
     }
-    return false;
 }
 
 void RecordFileSet::ReleaseConverter(CTvrsConverter* converter, CktTVRSEvents* sink, uint32_t cookie)
@@ -117,6 +120,7 @@ void RecordFileSet::ReleaseConverters()
 
 bool RecordFileSet::AddFile(const std::string& path, bool singleFile, int openCount, int openLimit)
 {
+    lastFailure_.clear();
     if (!FileExists(path))
         return false;
     ReleaseConverters();

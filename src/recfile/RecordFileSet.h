@@ -71,6 +71,11 @@ public:
     // or a converter object cannot be made.
     bool AddFile(const std::string& path, bool singleFile, int openCount, int openLimit);
     bool AddSingleFile(const std::string& path) { return AddFile(path, true, -1, -1); }
+    // Whether a converter object that cannot be made is told in a box (the
+    // default) or only traced, its text kept for the caller until the next
+    // AddFile.
+    void SetReportFailures(bool report) { reportFailures_ = report; }
+    const std::string& LastFailureText() const { return lastFailure_; }
     // Opens every part, then loads the block lists and links the parts. A
     // converter failure reaches the caller; the parts opened before it stay
     // open until Clear.
@@ -345,6 +350,8 @@ private:
     template <class T, class Get>
     T CurrentGetGuarded(ConverterCatch set, const char* what, T noPart, T onFailure, Get&& get);
 
+    bool reportFailures_ = true;
+    std::string lastFailure_;
     std::vector<TvrsFileData> files_;
     SBILIST combined_;
     CTvrsConverter* current_ = nullptr;

@@ -1,12 +1,16 @@
 // A converter that never delivers the image a conversion asks for: the read
-// gives up after its wait limit and answers no image, every time.
+// gives up after its wait limit and answers no image, every time. Frame
+// selection failures: which are read anyway, and the GPU's message.
 
+#include "outside/tvrs/ConverterError.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "recdoc/TvrsDoc.h"
 #include "recfile/FakeConverter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -15,7 +19,7 @@ TEST(TvrsDocWait, ImageThatNeverComesIsNoImage)
     testing_support::TempDir dir;
     ui::MessageBoxAnswers boxes;
     fake::Server server;
-    server.Script(0, [](fake::Converter& c) {
+    server.ScriptEvery([](fake::Converter& c) {
         c.answers[4] = com::Variant(std::string("kt7"));
         c.answers[20] = com::Variant(int32_t{(64 << 16) | 48});
         c.answers[91] = com::Variant(std::string("1/0 261217120000 000 000 0.9"));
@@ -30,9 +34,10 @@ TEST(TvrsDocWait, ImageThatNeverComesIsNoImage)
         EXPECT_EQ(doc.ReadConversionFrame(0, 3, image), -1) << "round " << round;
         EXPECT_EQ(image, nullptr);
     }
-    EXPECT_EQ(server[0].CallsOf(55, com::DISPATCH_METHOD).size(), 1u) << "asked once; then read directly";
+    fake::Converter& opened = *server.Made().back();
+    EXPECT_EQ(opened.CallsOf(55, com::DISPATCH_METHOD).size(), 1u) << "asked once; then read directly";
     // A notice that is not awaited changes nothing.
-    server[0].Fire(4);
+    opened.Fire(4);
     std::shared_ptr<const Bitmap> image;
     EXPECT_EQ(doc.ReadConversionFrame(0, 3, image), -1);
 }
@@ -56,7 +61,7 @@ TEST(TvrsDocSelect, ConverterFailuresDecideWhetherTheFrameIsRead)
         testing_support::TempDir dir;
         ui::MessageBoxAnswers boxes;
         fake::Server server;
-        server.Script(0, [&c](fake::Converter& conv) {
+        server.ScriptEvery([&c](fake::Converter& conv) {
             conv.answers[91] = com::Variant(std::string("1/0 261217120000 000 000 0.9"));
             conv.answers[98] = conv.answers[91];
             conv.failures[116] = c.failure;
@@ -66,6 +71,50 @@ TEST(TvrsDocSelect, ConverterFailuresDecideWhetherTheFrameIsRead)
         uint32_t error = 7;
         EXPECT_EQ(doc.SelectFrameInFile(0, 2, error), c.answer) << fake::FailureName(c.failure);
         EXPECT_EQ(error, 0u) << "no image at a frame is not told while viewing";
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TvrsDocSelect, GpuFailureTellsItsValuesInTheWarningText)
+{
+    struct Case {
+        const char* name;
+        std::function<void(fake::Converter&)> script;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a GPU exception",
+         [](fake::Converter& c) {
+             c.throwers[116] = [] { throw tvrs::ConverterError(tvrs::ErrorKind::Gpu, 2, 0, "cuda says", 35); };
+         },
+         "image cannot be displayed. 2.,"},
+        {"a dispatch failure whose last error is the GPU's",
+         [](fake::Converter& c) {
+             c.failures[116] = fake::Failure::Dispatch;
+             c.answers[219] = com::Variant(int32_t{221});
+         },
+         "image cannot be displayed. 221.,"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir dir;
+        ui::MessageBoxAnswers boxes;
+        fake::Server server;
+        server.ScriptEvery([](fake::Converter& conv) {
+            conv.answers[91] = com::Variant(std::string("1/0 261217120000 000 000 0.9"));
+            conv.answers[98] = conv.answers[91];
+        });
+        server.Script(1, c.script);
+        CTvrsDoc doc;
+        ASSERT_TRUE(doc.OpenFiles(dir.write("rec.tvr", "x").string())) << c.name;
+        uint32_t error = 7;
+        EXPECT_EQ(doc.SelectFrameInFile(0, 2, error), 1) << c.name << ": the frame is still tried";
+        EXPECT_EQ(error, 0u);
+        EXPECT_NE(doc.GetWarningText().find(c.expected), std::string::npos) << c.name << ": " << doc.GetWarningText();
+        EXPECT_NE(doc.GetWarningText().find("CUDA Runtime Error"), std::string::npos);
+        EXPECT_TRUE(boxes.Asked().empty()) << "no box from the frame path";
     }
 }
 

@@ -68,6 +68,7 @@ public:
     std::vector<Call> calls;
     std::map<com::DISPID, com::Variant> answers;  // gets and by-reference outputs
     std::map<com::DISPID, Failure> failures;      // any kind of the dispatch id
+    std::map<com::DISPID, std::function<void()>> throwers; // a failure of its own
     std::map<uint32_t, Callback> sinks;
     uint32_t nextCookie = 1;
     int unadvised = 0;
@@ -79,6 +80,8 @@ public:
         for (com::Variant& a : args)
             call.types.push_back(a.Type());
         calls.push_back(call);
+        if (const auto t = throwers.find(dispid); t != throwers.end())
+            t->second();
         if (const auto f = failures.find(dispid); f != failures.end() && f->second != Failure::None)
             Throw(f->second);
         const auto answer = answers.find(dispid);
@@ -141,6 +144,8 @@ public:
               if (mute)
                   return std::make_shared<Mute>();
               auto made = std::make_shared<Converter>();
+              for (const auto& script : every_)
+                  script(*made);
               // Scripts set up before the object exists apply to it.
               if (made_.size() < pending_.size())
                   for (const auto& script : pending_[made_.size()])
@@ -159,6 +164,9 @@ public:
         pending_[index].push_back(std::move(script));
     }
 
+    // Adds a script every object runs when it is made (before its own).
+    void ScriptEvery(std::function<void(Converter&)> script) { every_.push_back(std::move(script)); }
+
     const std::vector<std::shared_ptr<Converter>>& Made() const { return made_; }
     Converter& operator[](size_t i) const { return *made_.at(i); }
 
@@ -170,6 +178,7 @@ private:
     }
 
     std::vector<std::vector<std::function<void(Converter&)>>> pending_;
+    std::vector<std::function<void(Converter&)>> every_;
     std::vector<std::shared_ptr<Converter>> made_;
     com::ClassRegistration registration_;
 };

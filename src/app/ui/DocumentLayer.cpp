@@ -16,6 +16,7 @@
 #include "filedocs/WmvDoc.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/win/StringTable.h"
+#include "recdoc/TvrsDoc.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -34,7 +35,7 @@ struct KindEntry {
 const std::vector<KindEntry>& Kinds()
 {
     static const std::vector<KindEntry> kinds = {
-        {kDocRecordedData, 127, {}},
+        {kDocRecordedData, 127, [] { return std::make_unique<CTvrsDoc>(); }},
         {kDocAvi, 124, [] { return std::make_unique<CAviDoc>(); }},
         {kDocThumbnail, 128, {}},
         {kDocBmp, 121, [] { return std::make_unique<CBmpDoc>(); }},
@@ -93,6 +94,11 @@ void DocumentLayer::RegisterDocTemplates()
     CDuVozeApp* app = TheApp();
     if (!app || !templates_.empty())
         return;
+    const AppSettings& s = app->Settings();
+    CTvrsDoc::SetOpenOptions({s.option.convertType, static_cast<int16_t>(s.option.frameTime), s.option.relativeTime,
+                              s.conversion.koOpenA != 0, s.conversion.reopenB1 != 0, s.debug.enableDefect,
+                              s.debug.enableFpn, s.debug.debug != 0, s.conversion.evalInterpolateType,
+                              s.conversion.rgbMatrix});
     for (const KindEntry& entry : Kinds()) {
         if (entry.kind == kDocThumbnail)
             AddLayoutTemplate(*app);
@@ -173,6 +179,9 @@ bool DocumentLayer::OpenDocumentFile(const std::string& path)
     CBNLightDoc* doc = registry->OpenDocumentFile(path);
     if (!doc)
         return false;
+    // A recording opened visible gets its player here (its kind's open
+    // leaves that to a view's first update); a second start keeps the first.
+    doc->StartPlayer();
     ShowFrameOf(doc, *GetMainFrame());
     return true;
 }

@@ -291,12 +291,13 @@ INSTANTIATE_TEST_SUITE_P(
                                         .string();
                                 },
                                 ""},
-                    // Recorded-data files have no document yet.
+                    // The recording's own reason (here: no converter server in
+                    // the test's program folder) comes first.
                     RefusedCase{"recorded data file",
                                 [](const RunningProgram& p) {
                                     return p.Folder().write("rec.tvr", std::string(512, '\0')).string();
                                 },
-                                nullptr},
+                                "Could not open file.\n"},
                     RefusedCase{"unknown extension",
                                 [](const RunningProgram& p) { return p.Folder().write("notes.txt", "x").string(); },
                                 nullptr},

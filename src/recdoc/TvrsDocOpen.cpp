@@ -1,0 +1,403 @@
+// Opening a recording: the open-file limit, the probe open that learns the
+// camera model, at most two attempts whose failures decide what the next
+// one changes, the camera family and what the document sets up from it.
+// Failures become one line each in the collected open errors, which the
+// caller shows after the open.
+
+#include "recdoc/TvrsDoc.h"
+
+#include "foundation/FileSearch.h"
+#include "outside/tvrs/ConverterError.h"
+#include "platform/app/MessageBox.h"
+#include "platform/com/ComException.h"
+#include "platform/win/DebugOutput.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "recdoc/RecordingTexts.h"
+#include "recfile/ConvFcOpenErr2Str.h"
+#include "recfile/ConverterMode.h"
+#include "recfile/TvrsConverter.h"
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+
+namespace {
+
+// "The number of the TVRS image \r\nwhich can be displayed simultaneously is %d."
+constexpr uint32_t kStrOpenLimit = 514;
+// "The CRC error detected in the TVRS file.: %s\n"
+constexpr uint32_t kStrCrcError = 827;
+// "The Tvrs file of DRES mode does not open out in Method A."
+constexpr uint32_t kStrDresMethodA = 4470;
+// "Method D of Conversion Algorithm cannot be used. ..."
+constexpr uint32_t kStrMethodDUnusable = 4301;
+// "Could not open file."
+constexpr uint32_t kStrCouldNotOpen = 4342;
+// "Trigger time is Illegal. ..."
+constexpr uint32_t kStrTriggerTimeIllegal = 290;
+// "The specified file does not exist.\n%s"
+constexpr uint32_t kStrFileNotFound = 674;
+constexpr int32_t kErrCrc = 4;
+constexpr int32_t kErrGpu = 221;
+
+std::mutex optionsLock;
+TvrsOpenOptions openOptions;
+// Touched by opening and closing documents on the user-interface thread;
+// atomic so that tests closing documents elsewhere stay sound.
+std::atomic<int> openFileCount{0};
+
+} // namespace
+
+CTvrsOpenErrMsgList& CTvrsDoc::OpenErrors()
+{
+    static CTvrsOpenErrMsgList list;
+    return list;
+}
+
+void CTvrsDoc::ShowOpenErrors()
+{
+    CTvrsOpenErrMsgList& list = OpenErrors();
+    if (list.empty())
+        return;
+    // The list is emptied first: a box that runs its own event loop may see
+    // another open end.
+    CTvrsOpenErrMsgList shown;
+    shown.swap(list);
+    shown.ShowMessages(win::LoadStringText(kStrCouldNotOpen));
+}
+
+int CTvrsDoc::OpenFileCount() { return openFileCount.load(); }
+
+void CTvrsDoc::SetOpenOptions(const TvrsOpenOptions& options)
+{
+    std::lock_guard lock(optionsLock);
+    openOptions = options;
+}
+
+TvrsOpenOptions CTvrsDoc::GetOpenOptions()
+{
+    std::lock_guard lock(optionsLock);
+    return openOptions;
+}
+
+std::string CTvrsDoc::CurrentCameraType()
+{
+    CTvrsConverter* c = fileSet_.GetCurrentConverter();
+    return c ? c->GetCameraTypeText() : std::string();
+}
+
+bool CTvrsDoc::OnOpenDocument(const std::string& path)
+{
+    const auto started = std::chrono::steady_clock::now();
+    opened = 0;
+    SetPathParts(path, false);
+    bool result = false;
+    if (!FileExists(path)) {
+        ShowOpenError(kStrFileNotFound, path);
+    } else {
+        result = OpenFiles(path);
+        // The collected lines are told once the converter is free, before
+        // the framework's own failure message.
+        if (!result)
+            ShowOpenErrors();
+    }
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    win::OutputDebugString(
+        win::FormatString("CTvrsDoc::OnOpenDocument  [%ld]msec\n", static_cast<long>(elapsed.count())));
+    return result;
+}
+
+bool CTvrsDoc::OpenFiles(const std::string& path)
+{
+    SetFrameCounterMode(GetOpenOptions().relativeTime);
+    std::string error;
+    if (!OpenFiles(path, error, 1)) {
+        if (!error.empty())
+            OpenErrors().push_back(error);
+        return false;
+    }
+    CutoutSettings s = GetCutoutSettings();
+    {
+        std::lock_guard lock(converterLock_);
+        const int32_t size = fileSet_.GetImageSize();
+        s.imageWidth = (size >> 16) & 0xFFFF;
+        s.imageHeight = size & 0xFFFF;
+    }
+    {
+        std::lock_guard settings(settingsLock_);
+        cutoutOffset_ = CenterInCutoutWindow(s);
+    }
+    PostOpenSetup();
+    return true;
+}
+
+void CTvrsDoc::SendOpenSettings(const OpenAttemptState* state)
+{
+    const TvrsOpenOptions o = GetOpenOptions();
+    if (state) {
+        fileSet_.SetValue118(state->crcCheck);
+        fileSet_.SetConvertType(static_cast<int16_t>(state->method));
+        fileSet_.SetValue119(probeFrameTimeOff_ ? int16_t{0} : o.frameTime);
+    }
+    if (o.enableDefect != 2)
+        fileSet_.SetValue102(o.enableDefect);
+}
+
+int32_t CTvrsDoc::ProbeConversionMethod(const std::string& path, bool& blockTimesValid)
+{
+    const TvrsOpenOptions o = GetOpenOptions();
+    int32_t method = 2;
+    try {
+        if (!fileSet_.AddFile(path, false, openFileCount.load(), kOpenFileLimit))
+            return method;
+        OpenAttemptState probe;
+        probe.crcCheck = 0;
+        probe.method = 2;
+        SendOpenSettings(&probe);
+        fileSet_.OpenAll();
+        if (o.enableFpn == 0)
+            fileSet_.SetValue58(0);
+        blockTimesValid = BlockTimesValid(FileBlockList());
+        if (!blockTimesValid)
+            probeFrameTimeOff_ = true;
+        method = ChooseConversionMethod(conversionMethod_, TrimmedCode(CurrentCameraType()));
+        fileSet_.Clear();
+    } catch (const std::exception& e) {
+        // The probe only chooses; its failures are for the trace.
+        win::OutputDebugString(win::FormatString("probe open of %s: %s\n", path.c_str(), e.what()));
+        fileSet_.Clear();
+    } catch (...) {
+        win::OutputDebugString("probe open: other exception\n");
+        fileSet_.Clear();
+    }
+    return method;
+}
+
+bool CTvrsDoc::OpenFiles(const std::string& path, std::string& error, int displaySetup)
+{
+    {
+        std::lock_guard lock(converterLock_);
+        filesOpen_ = false;
+        if (filesCounted_ > 0) {
+            openFileCount -= filesCounted_;
+            filesCounted_ = 0;
+        }
+    }
+    const int count = openFileCount.load();
+    if (kOpenFileLimit > 0 && count >= kOpenFileLimit) {
+        ui::MessageBox(win::FormatString(win::LoadStringText(kStrOpenLimit).c_str(), kOpenFileLimit), ui::MB_OK);
+        return false;
+    }
+    OpenAttemptState state;
+    bool opened = false;
+    bool blockTimesValid = true;
+    {
+        std::lock_guard lock(converterLock_);
+        // A converter that cannot be made is told once, in the open's line.
+        struct Quiet {
+            RecordFileSet& files;
+            ~Quiet() { files.SetReportFailures(true); }
+        } quiet{fileSet_};
+        fileSet_.SetReportFailures(false);
+        probeFrameTimeOff_ = false;
+        packed_.clear();
+        frameBufferSize_ = 0;
+        state.method = ProbeConversionMethod(path, blockTimesValid);
+        for (int attempt = 0; attempt < 2 && !opened; ++attempt) {
+            bool stop = false;
+            opened = OpenAttempt(path, state, error, stop);
+            if (stop)
+                return false;
+        }
+        if (!opened)
+            return false;
+        error.clear();
+        filesOpen_ = true;
+        conversionMethod_ = fileSet_.GetConvertType();
+        filesCounted_ = static_cast<int>(fileSet_.Files().size());
+        openFileCount += filesCounted_;
+    }
+    if (!blockTimesValid) {
+        // Shown once the converter is free: the counter shows frames.
+        ui::MessageBox(kStrTriggerTimeIllegal, ui::MB_OK | ui::MB_ICONERROR);
+        SetFrameCounterMode(0);
+    }
+    LoadOpenedBlocks();
+    (void)displaySetup; // the split check's report is the caller's to show
+    return true;
+}
+
+bool CTvrsDoc::OpenAttempt(const std::string& path, OpenAttemptState& state, std::string& error, bool& stop)
+{
+    const TvrsOpenOptions o = GetOpenOptions();
+    CConvFcOpenErr2Str messages;
+    try {
+        if (!fileSet_.AddFile(path, false, openFileCount.load(), kOpenFileLimit)) {
+            // A converter that cannot be made now will not be made by a
+            // second attempt either.
+            const std::string& why = fileSet_.LastFailureText();
+            error = why.empty() ? path : path + ", " + why;
+            stop = !why.empty();
+            return false;
+        }
+        const std::string firstPath = fileSet_.GetFirstFilePath();
+        SendOpenSettings(&state);
+        fileSet_.OpenAll();
+        if (o.enableFpn == 0)
+            fileSet_.SetValue58(0);
+        std::string problems;
+        splitCode_ = fileSet_.CheckSplitSet(problems);
+        if (splitCode_ == RecordFileSet::kSplitDiscontinuous || splitCode_ == RecordFileSet::kSplitOtherRecording) {
+            // The chosen file alone, with the converter's own settings.
+            fileSet_.Clear();
+            fileSet_.AddSingleFile(path);
+            SendOpenSettings(nullptr);
+            fileSet_.OpenAll();
+            if (o.enableFpn == 0)
+                fileSet_.SetValue58(0);
+        } else if (!firstPath.empty()) {
+            SetPathParts(firstPath, false);
+        }
+        if (o.debug)
+            fileSet_.SetValue209(o.evalInterpolateType);
+        if (state.crcCheck == 0)
+            ui::MessageBox(win::FormatString(win::LoadStringText(kStrCrcError).c_str(), path.c_str()), ui::MB_OK);
+        const std::string code = TrimmedCode(CurrentCameraType());
+        family_ = ClassifyCameraFamily(code);
+        if (family_.pz)
+            fileSet_.SetValue203(8);
+        const std::string rateSwitch = fileSet_.GetText152();
+        if ((family_.bz || family_.pz || family_.l) && state.method == 1 && !rateSwitch.empty() &&
+            rateSwitch != "OFF") {
+            error = path + ", " + win::LoadStringText(kStrDresMethodA);
+            stop = true;
+            return false;
+        }
+        if (family_.ko && o.koOpenA && state.method != 1) {
+            // The next attempt opens with Method A.
+            state.method = 1;
+            fileSet_.CloseAll();
+            return false;
+        }
+        SetUpOpenedFiles(state.method);
+        return true;
+    } catch (const com::OleException&) {
+        error = path;
+        fileSet_.CloseAll();
+    } catch (const com::DispatchException&) {
+        int32_t code = 0, osError = 0, number = 0;
+        std::string text;
+        try {
+            fileSet_.Operation219(&code, &osError, &number, &text);
+        } catch (...) {
+        }
+        if (code == kErrCrc) {
+            state.crcCheck = 0;
+        } else if (code == kErrGpu) {
+            SetWarningText(GpuFailureText(kStrMethodDUnusable, osError, number, text));
+            error = path;
+        } else {
+            error = messages.GetMessage(path, code, osError, static_cast<uint32_t>(number), text, state.method);
+            fileSet_.CloseAll();
+        }
+    } catch (const com::Exception&) {
+        error = path;
+        fileSet_.CloseAll();
+    } catch (const tvrs::ConverterError& e) {
+        const ConverterErrorRecord record{e.nErr_, e.osErr_, e.detailNumber, e.detailText};
+        if (e.kind == tvrs::ErrorKind::Gpu) {
+            SetWarningText(GpuFailureText(kStrMethodDUnusable, e.nErr_, static_cast<int32_t>(e.detailNumber), e.detailText));
+            error = path;
+        } else if (e.kind == tvrs::ErrorKind::UtilityWithDetail) {
+            error = messages.GetMessageOfRecord(path, record);
+            fileSet_.CloseAll();
+        } else {
+            error = messages.GetMessageOf(path, record, state.method);
+            fileSet_.CloseAll();
+            RecoverAfterRecordError(state, e.nErr_, o.koOpenA, o.reopenB1);
+        }
+    } catch (const obrException& e) {
+        error = messages.GetMessageOf(path, ConverterErrorRecord{e.nErr_, e.osErr_, 0, {}}, state.method);
+        fileSet_.CloseAll();
+        RecoverAfterRecordError(state, e.nErr_, o.koOpenA, o.reopenB1);
+    } catch (...) {
+        error = path;
+    }
+    return false;
+}
+
+void CTvrsDoc::SetUpOpenedFiles(int32_t method)
+{
+    const TvrsOpenOptions o = GetOpenOptions();
+    if (family_.bz || family_.pz || family_.l || family_.jcam || family_.bza0) {
+        converterModeFlag_ = 1;
+        ::SetConverterMode(fileSet_, 1);
+    } else if (family_.kt) {
+        int mode = 0;
+        converterModeFlag_ = ::GetConverterMode(fileSet_, mode) ? 1 : 0;
+        if (converterModeFlag_)
+            ::SetConverterMode(fileSet_, 1);
+    }
+    int32_t w = 0, h = 0;
+    const int32_t openSize = family_.pz ? fileSet_.GetValue19() : fileSet_.GetImageSize();
+    w = (openSize >> 16) & 0xFFFF;
+    h = openSize & 0xFFFF;
+    packed_.assign(static_cast<size_t>(::FrameBufferBytes(w, h)), std::byte{0});
+    if (family_.kt)
+        fileSet_.SetRgbMatrix(o.rgbMatrix);
+    conversionMethod_ = method;
+    fileSet_.ClearImageDelivered();
+    recModeText = fileSet_.GetRecModeText();
+    colorTypeText = fileSet_.GetText92();
+    if (colorTypeText == "BW" || method == 1)
+        fileSet_.SetLowPassFilter(1);
+    // The converter turns the other way when exactly one flip is on.
+    int16_t angle = rotation_;
+    if (flipTopBottom_ != flipLeftRight_) {
+        if (angle == 90)
+            angle = 270;
+        else if (angle == 270)
+            angle = 90;
+    }
+    fileSet_.SetConvertAngle(angle);
+}
+
+void CTvrsDoc::LoadOpenedBlocks()
+{
+    int32_t rate = 0;
+    int16_t est = 0;
+    {
+        std::lock_guard lock(converterLock_);
+        rate = fileSet_.GetRecordRateInt();
+        est = fileSet_.GetEstMode();
+    }
+    SetRecordRate(rate);
+    SetEstMode(static_cast<uint16_t>(est));
+    ReloadBlockInfo();
+}
+
+void CTvrsDoc::PostOpenSetup()
+{
+    opened = 1;
+    // The play rate the application keeps, before a window shows it.
+    SetPlayRateText(AppSettings().GetPlayRateText());
+    RefreshRecordingInformation();
+    BuildPropertyLines();
+    SetPositionsFromBlocks();
+    SetCurFrame(GetFirstFrame());
+}
+
+bool CTvrsDoc::CloseMedia()
+{
+    std::lock_guard lock(converterLock_);
+    if (filesOpen_)
+        fileSet_.Clear();
+    filesOpen_ = false;
+    if (filesCounted_ > 0) {
+        openFileCount -= filesCounted_;
+        filesCounted_ = 0;
+    }
+    return true;
+}

@@ -1,0 +1,141 @@
+// The block side of an open recording: saved per-block ranges applied and
+// clamped, frame marks seeded from the blocks, the frame-number list with
+// the trigger frame merged in, and the times of single frames (three time
+// texts, exposure, time from the trigger).
+
+#include "TvrsFixtures.h"
+#include "outside/tvrs/ConverterClass.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "recdoc/TvrsDoc.h"
+#include "recfile/FakeConverter.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TvrsDocBlocks : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK); }
+    static void TearDownTestSuite() { tvrs::UnregisterConverterClass(); }
+
+    void Open(const tvrsfix::Options& o)
+    {
+        const std::string path = (dir_ / "rec.tvr").string();
+        ASSERT_FALSE(tvrsfix::WriteRecording(path, o).empty());
+        ASSERT_TRUE(doc_.OpenFiles(path));
+    }
+
+    testing_support::TempDir dir_;
+    ui::MessageBoxAnswers boxes_;
+    CTvrsDoc doc_;
+};
+
+TEST_F(TvrsDocBlocks, SavedRangesAreClampedToTheirBlocks)
+{
+    Open(tvrsfix::Options{}); // blocks 0: -10..9, 1: -8..7
+    BlockFrame first, position;
+    ASSERT_TRUE(doc_.ApplyBlockRanges({{0, {-5, 3}}, {1, {-100, 100}}}, {}, &first, &position));
+    EXPECT_EQ(first, BlockFrame(0, -5));
+    EXPECT_EQ(position, BlockFrame(1, 7));
+    const SBILIST list = doc_.GetBlockList();
+    EXPECT_EQ(list.blocks[0].rangeStart, -5);
+    EXPECT_EQ(list.blocks[0].rangeEnd, 3);
+    EXPECT_EQ(list.blocks[1].rangeStart, -8) << "clamped to the block";
+    EXPECT_EQ(list.blocks[1].rangeEnd, 7);
+    EXPECT_EQ(doc_.GetStartFrame(), BlockFrame(0, -5));
+    EXPECT_EQ(doc_.GetEndFrame(), BlockFrame(1, 7));
+}
+
+TEST_F(TvrsDocBlocks, RangesInSecondsBecomeFrames)
+{
+    Open(tvrsfix::Options{});
+    BlockFrame first, position;
+    // Block 1 only: 2 ms to 5 ms after its frame 0 at 1000 frames a second.
+    ASSERT_TRUE(doc_.ApplyBlockRanges({}, {{1, {0.002, 0.005}}}, &first, &position));
+    EXPECT_EQ(first, BlockFrame(1, 2));
+    EXPECT_EQ(position, BlockFrame(1, 5));
+    EXPECT_FALSE(doc_.GetBlockList().blocks[0].IsRangeValid()) << "a block without a range is reset";
+}
+
+TEST_F(TvrsDocBlocks, NoSavedRangeAnswersFalse)
+{
+    Open(tvrsfix::Options{});
+    BlockFrame first{9, 9}, position{9, 9};
+    EXPECT_FALSE(doc_.ApplyBlockRanges({}, {}, &first, &position));
+    EXPECT_EQ(position.frame, -1);
+}
+
+TEST_F(TvrsDocBlocks, FrameMarksAtEveryBlocksFrameZero)
+{
+    Open(tvrsfix::Options{});
+    ASSERT_TRUE(doc_.InitFrameMarks(doc_.GetBlockList()));
+    FrameMarkSet marks;
+    doc_.GetFrameMarkSet(marks);
+    const std::set<BlockFrame> expected{{0, 0}, {1, 0}};
+    EXPECT_EQ(std::set<BlockFrame>(marks.GetMarks().begin(), marks.GetMarks().end()), expected);
+    SBILIST single;
+    single.SetSingleBlock(0, 9, std::string(), 1);
+    EXPECT_FALSE(doc_.InitFrameMarks(single)) << "only multi-trigger lists";
+}
+
+TEST_F(TvrsDocBlocks, FrameNumberListHoldsTheTriggerFrame)
+{
+    tvrsfix::Options o;
+    o.blockFrames = {20};
+    Open(o);
+    EXPECT_EQ(doc_.GetFrameNumberText(), "0 2") << "the event frame and block 0's trigger frame";
+    EXPECT_EQ(doc_.GetRecordTimeText(), "2");
+}
+
+TEST(TvrsDocTimes, ThreeTimeTextsOnlyForTheCamerasThatGiveThem)
+{
+    ui::MessageBoxAnswers boxes;
+    testing_support::TempDir dir;
+    for (const char* camera : {"bza0", "kt7"}) {
+        fake::Server server;
+        server.ScriptEvery([camera](fake::Converter& c) {
+            c.answers[4] = com::Variant(std::string(camera));
+            c.answers[20] = com::Variant(int32_t{(64 << 16) | 48});
+            c.answers[91] = com::Variant(std::string("1/0 261217120000 000 000 0.9"));
+            c.answers[98] = c.answers[91];
+            c.answers[142] = com::Variant(std::string("2026/12/17 12:00:00 002 500"));
+        });
+        CTvrsDoc doc;
+        ASSERT_TRUE(doc.OpenFiles(dir.write("rec.tvr", "x").string()));
+        std::string a, b, c;
+        const bool three = std::string(camera) == "bza0";
+        EXPECT_EQ(doc.GetTripleTimeTexts(0, 1, a, b, c), three) << camera;
+        if (!three)
+            continue;
+        EXPECT_EQ(a, "2026/12/17 12:00:00 002 500");
+        RelTime exposure;
+        ASSERT_TRUE(doc.GetExposureDuration(0, 1, exposure));
+        EXPECT_EQ(exposure.seconds, 0);
+        EXPECT_EQ(exposure.ms, 0);
+    }
+}
+
+TEST(TvrsDocTimes, TimeFromTheTrigger)
+{
+    ui::MessageBoxAnswers boxes;
+    testing_support::TempDir dir;
+    fake::Server server;
+    server.ScriptEvery([](fake::Converter& c) {
+        c.answers[4] = com::Variant(std::string("bz8"));
+        c.answers[20] = com::Variant(int32_t{(64 << 16) | 48});
+        c.answers[91] = com::Variant(std::string("1/0 261217120000 000 000 0.9"));
+        c.answers[98] = c.answers[91];
+        c.answers[117] = com::Variant(std::string("1/0 261217120000 000 000"));
+        c.answers[151] = com::Variant(std::string("2026/12/17 12:00:00 002 000"));
+    });
+    CTvrsDoc doc;
+    ASSERT_TRUE(doc.OpenFiles(dir.write("rec.tvr", "x").string()));
+    RelTime t;
+    ASSERT_TRUE(doc.GetRelativeTimeText(0, 2, 1000, 0, 0, t, true, 2));
+    EXPECT_EQ(t.sign, '+');
+    EXPECT_EQ(t.seconds, 0);
+    EXPECT_EQ(t.ms, 2);
+}
+
+} // namespace

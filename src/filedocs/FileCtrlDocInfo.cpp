@@ -136,9 +136,10 @@ SBILIST CFileCtrlDoc::RestoreBlockList(int32_t listType)
     int32_t start = 0;
     int32_t end = -1;
     const std::string range = FindInfoValue(infoLines, "Conversion Range :");
-    if (range.empty())
+    // A range that does not read cannot say which frames the file holds: it
+    // keeps its own.
+    if (range.empty() || !ParseRangeValue(range, start, end))
         return blockList;
-    ParseRangeValue(range, start, end);
     SBILIST restored;
     const SBILIST parsed(listType, blockText, blockTextFormat);
     if ((listType == 1 || listType == 3) && !blockText.empty()) {

@@ -129,6 +129,21 @@ const std::vector<ConvertedCase> kCases = {
      {BlockFrame(0, 0)},
      "",
      {{BlockFrame(0, 0), 0}, {BlockFrame(0, 11), 11}}},
+    // A range written in another form does not read: the file keeps its own
+    // frames instead of none.
+    {"SingleWithUnreadableRange",
+     kHead + "TriggerSelect: CENTER\nBlocks : 1\n"
+             "BlockInfo: 1/0 261217 120000 000 000 -50..49\n"
+             "TriggerFrameList: 0\n"
+             "; File Information ------------------------\n"
+             "File Type : AVI\nConversion Range : 0 - 11\nVideo codec : DIB\n",
+     12,
+     {{0, 0, 11}},
+     BlockFrame(0, 0),
+     BlockFrame(0, 11),
+     {BlockFrame(0, 0)},
+     "",
+     {{BlockFrame(0, 0), 0}, {BlockFrame(0, 11), 11}}},
     // Multi-trigger lines that name no converted block cannot place the
     // file's frames: they stay one block over the file.
     {"MultiTriggerWithoutRanges",

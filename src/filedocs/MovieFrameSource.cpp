@@ -8,12 +8,35 @@ void MovieFrameSource::Open(size_t frameBytes)
     buffer_.assign(frameBytes, std::byte{0});
     if (frameBytes == 0)
         buffer_.shrink_to_fit();
+    width_ = 0;
+    height_ = 0;
+}
+
+void MovieFrameSource::OpenRows(int32_t width, int32_t height)
+{
+    Open(0);
+    std::lock_guard lock(lock_);
+    if (width > 0 && height > 0) {
+        width_ = width;
+        height_ = height;
+    }
 }
 
 bool MovieFrameSource::IsOpen() const
 {
     std::lock_guard lock(lock_);
-    return !buffer_.empty();
+    return !buffer_.empty() || width_ > 0;
+}
+
+std::shared_ptr<const Bitmap> MovieFrameSource::ReadRows(int32_t index, const RowReader& reader)
+{
+    std::lock_guard lock(lock_);
+    if (width_ <= 0)
+        return nullptr;
+    std::shared_ptr<Bitmap> frame = pool_.AcquireOrAllocate(width_, height_, 24);
+    if (!frame || !reader(index, std::span<std::byte>(reinterpret_cast<std::byte*>(frame->bits()), frame->byteSize())))
+        return nullptr;
+    return frame;
 }
 
 std::shared_ptr<const Bitmap> MovieFrameSource::Read(int32_t index, const PackedReader& reader)
@@ -43,6 +66,11 @@ std::shared_ptr<const Bitmap> MovieFrameSource::Read(int32_t index, const Packed
 bool MovieFrameSource::LastFrameSize(int32_t& width, int32_t& height) const
 {
     std::lock_guard lock(lock_);
+    if (width_ > 0) {
+        width = width_;
+        height = height_;
+        return true;
+    }
     DibHeader header;
     if (!DibHeader::Read(reinterpret_cast<const uint8_t*>(buffer_.data()), buffer_.size(), header) ||
         header.biWidth == 0)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 
 namespace outside {
@@ -55,7 +54,7 @@ void FrameReadAhead::DropBefore(int32_t n)
         Drop(ready_.upper_bound(n), ready_.end());
 }
 
-bool FrameReadAhead::Take(int32_t n, std::span<std::byte> out)
+bool FrameReadAhead::Take(int32_t n, const Consumer& use)
 {
     std::unique_lock lock(mutex_);
     const int32_t step = taken_ ? n - lastTaken_ : 0;
@@ -78,15 +77,17 @@ bool FrameReadAhead::Take(int32_t n, std::span<std::byte> out)
     wake_.wait(lock, [&] { return quit_ || (decoding_.count(n) == 0 && !(next_ >= 0 && !Before(n, next_))); });
     DropBefore(n);
     const auto found = ready_.find(n);
-    if (found == ready_.end() || found->second.size() > out.size()) {
+    if (found == ready_.end()) {
         // No worker could decode it: start again behind this frame.
         Restart(int64_t{n} + stride_);
         return false;
     }
-    std::memcpy(out.data(), found->second.data(), found->second.size());
+    // Used while the lock is held: the buffer counts against the depth
+    // until it is back, so no more than `depth` frames ever exist.
+    const bool used = use(found->second);
     Drop(found, std::next(found));
     wake_.notify_all();
-    return true;
+    return used;
 }
 
 void FrameReadAhead::Run(const DecoderFactory& factory)

@@ -39,10 +39,15 @@ public:
     FrameReadAhead(const FrameReadAhead&) = delete;
     FrameReadAhead& operator=(const FrameReadAhead&) = delete;
 
-    // Copies frame n into `out` when it was decoded ahead (waiting for it when
-    // a worker is on it); false when the caller must decode it itself. Either
-    // way the workers go on ahead of n at the step of this request.
-    bool Take(int32_t n, std::span<std::byte> out);
+    // Takes the frame as the decoder left it; false when it cannot (the
+    // caller then decodes the frame itself).
+    using Consumer = std::function<bool(std::span<const std::byte> frame)>;
+
+    // Hands frame n to `use` when it was decoded ahead (waiting for it when a
+    // worker is on it), and its buffer back to the workers after; false when
+    // the caller must decode it itself. Either way the workers go on ahead of
+    // n at the step of this request.
+    bool Take(int32_t n, const Consumer& use);
 
 private:
     void Run(const DecoderFactory& factory);

@@ -34,8 +34,12 @@ struct CountingDecoders {
 
 int32_t Taken(outside::FrameReadAhead& ahead, int32_t n)
 {
-    std::vector<std::byte> out(4, std::byte{0xEE});
-    return ahead.Take(n, out) ? static_cast<int32_t>(out[0]) : -1;
+    int32_t frame = -1;
+    const bool taken = ahead.Take(n, [&](std::span<const std::byte> bytes) {
+        frame = bytes.size() == 4 ? static_cast<int32_t>(bytes[0]) : -2;
+        return true;
+    });
+    return taken ? frame : -1;
 }
 
 class FrameReadAheadTest : public testing::TestWithParam<size_t> {};

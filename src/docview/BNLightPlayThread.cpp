@@ -197,6 +197,7 @@ void CBNLightPlayThread::OnPlayStart()
     stopped_ = false;
     // A frame still on its way from before counts from now, not from then.
     stepStart_ = showStart_ = clock_.Now();
+    steadyLoad_.Reset();
     UpdateInterval();
     handler_.waitTimeout = static_cast<uint32_t>(interval_);
     doc_.SetPlaying(1);
@@ -272,7 +273,9 @@ void CBNLightPlayThread::FinishStep()
     const uint32_t now = clock_.Now();
     const uint32_t stepTime = now - stepStart_;
     doc_.SetFrameTimes(stepTime, loadTime_, now - showStart_);
-    handler_.waitTimeout = static_cast<uint32_t>(doc_.AdjustStepToRate(stepTime));
+    // The step is sized by the longest of the last steps, the wait by this
+    // one: real time is kept, and the step changes seldom.
+    handler_.waitTimeout = static_cast<uint32_t>(doc_.AdjustStepToRate(stepTime, steadyLoad_.Add(stepTime)));
 }
 
 CBNLightPlayThread::Presented CBNLightPlayThread::WaitPresented()

@@ -67,18 +67,22 @@ void AviFilter::StartReadAhead()
     // Each worker reads the file through its own reader: nothing is shared
     // with another worker or with this thread's reader.
     auto factory = [path = path_]() -> FrameReadAhead::Decoder {
-        auto reader = std::shared_ptr<AviFrameReader>(AviFrameReader::OpenFile(path));
-        return [reader](int32_t n, std::vector<std::byte>& frame) {
-            if (reader == nullptr)
+        // Opened at the worker's first frame: an open that only shows one
+        // frame never reads the file's index more than once.
+        auto reader = std::make_shared<std::unique_ptr<AviFrameReader>>();
+        return [reader, path](int32_t n, std::vector<std::byte>& frame) {
+            if (*reader == nullptr)
+                *reader = AviFrameReader::OpenFile(path);
+            if (*reader == nullptr)
                 return false;
             // A recycled buffer already has the size: nothing is cleared.
-            frame.resize(reader->ImageBytes());
-            return reader->Decode(n, reinterpret_cast<uint8_t*>(frame.data()), frame.size());
+            frame.resize((*reader)->ImageBytes());
+            return (*reader)->Decode(n, reinterpret_cast<uint8_t*>(frame.data()), frame.size());
         };
     };
-    // Two frames held or being decoded keep both workers busy while the
-    // caller copies a third; more would only cost memory.
-    constexpr size_t kDepth = 3;
+    // A frame held or being decoded per worker keeps both busy; more would
+    // only cost memory (each is a whole frame).
+    constexpr size_t kDepth = 2;
     constexpr size_t kWorkers = 2;
     readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), static_cast<int32_t>(info_.dwLength), kDepth,
                                                   kWorkers);

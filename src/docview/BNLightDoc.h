@@ -175,10 +175,7 @@ public:
     virtual void Seek(std::shared_ptr<SeekRequest> request);
     virtual void StepSegment();
     virtual void PostRateChanged();
-    virtual int AdjustStepToRate(uint32_t loadMilliseconds) { return AdjustStepToRate(loadMilliseconds, 0); }
-    // The same with the step sized for `sizingMilliseconds` when longer (the
-    // player's longest recent step), the wait for this load.
-    virtual int AdjustStepToRate(uint32_t loadMilliseconds, uint32_t sizingMilliseconds);
+    virtual int AdjustStepToRate(uint32_t loadMilliseconds);
     virtual void Lock();
     virtual void LockForFrame(const BlockFrame& position, double milliseconds);
     virtual void Unlock(const BlockFrame& position);

@@ -187,10 +187,9 @@ void CBNLightDoc::GetPlayRateParts(int16_t& numerator, int16_t& denominator) con
     denominator = state->rates->GetDenominator();
 }
 
-int CBNLightDoc::AdjustStepToRate(uint32_t loadMilliseconds, uint32_t sizingMilliseconds)
+int CBNLightDoc::AdjustStepToRate(uint32_t loadMilliseconds)
 {
-    const auto stepAndRest =
-        StepToRate(PlaybackSnapshot()->rates->GetInterval(), loadMilliseconds, sizingMilliseconds);
+    const auto stepAndRest = StepToRate(PlaybackSnapshot()->rates->GetInterval(), loadMilliseconds);
     const int step = stepAndRest.step;
     // Only the magnitude is the player's: the direction stays what the
     // user-interface thread set, even when it changed since the rate was read.

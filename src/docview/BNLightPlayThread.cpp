@@ -197,7 +197,6 @@ void CBNLightPlayThread::OnPlayStart()
     stopped_ = false;
     // A frame still on its way from before counts from now, not from then.
     stepStart_ = showStart_ = clock_.Now();
-    steadyLoad_.Reset();
     UpdateInterval();
     handler_.waitTimeout = static_cast<uint32_t>(interval_);
     doc_.SetPlaying(1);
@@ -273,9 +272,7 @@ void CBNLightPlayThread::FinishStep()
     const uint32_t now = clock_.Now();
     const uint32_t stepTime = now - stepStart_;
     doc_.SetFrameTimes(stepTime, loadTime_, now - showStart_);
-    // The step is sized by the longest of the last steps, the wait by this
-    // one: real time is kept, and the step changes seldom.
-    handler_.waitTimeout = static_cast<uint32_t>(doc_.AdjustStepToRate(stepTime, steadyLoad_.Add(stepTime)));
+    handler_.waitTimeout = static_cast<uint32_t>(doc_.AdjustStepToRate(stepTime));
 }
 
 CBNLightPlayThread::Presented CBNLightPlayThread::WaitPresented()

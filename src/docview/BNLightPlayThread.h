@@ -10,7 +10,6 @@
 // a stop or quit always gets through.
 
 #include "docview/DocPorts.h"
-#include "docview/PlaybackMath.h"
 #include "docview/PlayerClock.h"
 #include "docview/PlayerQueue.h"
 #include "foundation/MyThread.h"
@@ -158,8 +157,6 @@ private:
     uint32_t stepStart_ = 0;
     uint32_t showStart_ = 0;
     uint32_t loadTime_ = 0;
-    // Sizes the step, so it stays steady while frame times scatter.
-    SteadyLoad steadyLoad_;
 };
 
 // The documents' player: a CBNLightPlayThread per document, joined within a

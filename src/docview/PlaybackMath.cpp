@@ -21,23 +21,6 @@ StepForLoad StepToRate(float intervalMs, uint32_t loadMs)
     return result;
 }
 
-uint32_t SteadyLoad::Add(uint32_t ms)
-{
-    times_[next_] = ms;
-    next_ = (next_ + 1) % kSteps;
-    count_ = std::min(count_ + 1, kSteps);
-    return *std::max_element(times_.begin(), times_.begin() + static_cast<std::ptrdiff_t>(count_));
-}
-
-StepForLoad StepToRate(float intervalMs, uint32_t loadMs, uint32_t sizingMs)
-{
-    StepForLoad result = StepToRate(intervalMs, std::max(loadMs, sizingMs));
-    if (intervalMs > 0.11f)
-        result.remainingMs = std::max(
-            0, static_cast<int>(static_cast<float>(result.step) * intervalMs - static_cast<float>(loadMs)));
-    return result;
-}
-
 int PlayDirection(int16_t numerator) { return numerator > 0 ? 1 : -1; }
 
 uint32_t PresentWaitLimitMs(int intervalMs)

@@ -52,45 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{"TinyIntervalNeverWaits", 0.11f, 500, 1, 0}, LoadCase{"NoInterval", 0.0f, 5, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct SizedCase {
-    const char* name;
-    float interval;
-    uint32_t load;
-    uint32_t sizing;
-    int step;
-    int rest;
-};
-
-class StepSizedByRecentLoads : public ::testing::TestWithParam<SizedCase> {};
-
-TEST_P(StepSizedByRecentLoads, StepFromTheLongerTimeWaitFromThisOne)
-{
-    const StepForLoad got = StepToRate(GetParam().interval, GetParam().load, GetParam().sizing);
-    EXPECT_EQ(got.step, GetParam().step);
-    EXPECT_EQ(got.remainingMs, GetParam().rest);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StepSizedByRecentLoads,
-    ::testing::Values(SizedCase{"ShortLoadKeepsTheLongStepAndWaitsForIt", 10.0f, 5, 25, 3, 25},
-                      SizedCase{"LongerLoadThanTheSizingSizesItself", 10.0f, 25, 5, 3, 5},
-                      SizedCase{"NoSizingIsTheLoadAlone", 10.0f, 25, 0, 3, 5},
-                      SizedCase{"TinyIntervalNeverWaits", 0.11f, 0, 500, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(PlaybackMath, SteadyLoadRisesAtOnceAndFallsOnlyAfterTheLongTimesPass)
-{
-    SteadyLoad load;
-    EXPECT_EQ(load.Add(3), 3u);
-    EXPECT_EQ(load.Add(9), 9u); // a longer step counts at once
-    for (size_t i = 2; i < SteadyLoad::kSteps; ++i)
-        EXPECT_EQ(load.Add(2), 9u) << i;
-    EXPECT_EQ(load.Add(2), 9u);  // the 9 is still among the last kSteps
-    EXPECT_EQ(load.Add(2), 2u);  // now it has passed
-    load.Reset();
-    EXPECT_EQ(load.Add(1), 1u); // nothing from before the reset
-}
-
 TEST(PlaybackMath, DirectionFollowsTheNumeratorSign)
 {
     EXPECT_EQ(PlayDirection(30), 1);

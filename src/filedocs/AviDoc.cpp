@@ -99,7 +99,7 @@ bool CAviDoc::OpenMovie(const std::string& path)
         firstFrameOffset = first;
         SetPlayRate(rate);
         // The filter writes each frame straight into a pooled bitmap's rows.
-        frames.OpenRows(width, height);
+        frames.Open(width, height);
         return true;
     } catch (const com::Exception& error) {
         // The filter's own message, then the file.
@@ -121,7 +121,7 @@ bool CAviDoc::CloseMovie()
     return true;
 }
 
-void CAviDoc::GetFrameSize(int32_t out[2]) const { frames.LastFrameSize(out[0], out[1]); }
+void CAviDoc::GetFrameSize(int32_t out[2]) const { frames.FrameSize(out[0], out[1]); }
 
 void CAviDoc::PostOpenDoc()
 {
@@ -199,7 +199,7 @@ std::shared_ptr<const Bitmap> CAviDoc::DecodeFrame(const BlockFrame& position, u
     int32_t index = 0;
     if (!FileFrameIndex(position, firstFrameOffset, index))
         return nullptr; // no block holds the position
-    std::shared_ptr<const Bitmap> frame = frames.ReadRows(index, [this](int32_t n, std::span<std::byte> rows) {
+    std::shared_ptr<const Bitmap> frame = frames.Read(index, [this](int32_t n, std::span<std::byte> rows) {
         try {
             filter.InvokeHelper(outside::kAviFilterReadFrameRows, DISPATCH_METHOD, VT_EMPTY, nullptr,
                                 {VTS_I4, VTS_BLOB}, n, rows);

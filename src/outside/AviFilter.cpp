@@ -103,7 +103,6 @@ void AviFilter::Close()
     readAhead_.reset();
     reader_.reset();
     fallback_.reset();
-    fallbackFrame_ = {};
     video_.reset();
     file_.reset();
     path_.clear();
@@ -203,13 +202,7 @@ bool AviFilter::ReadFrameRows(int32_t index, std::span<std::byte> out)
         FlipRowsInPlace(rows, stride, height);
         return true;
     }
-    if (fallback_ == nullptr)
-        return false;
-    fallbackFrame_.resize(frameBytes_);
-    if (!fallback_->ReadFrame(sample, reinterpret_cast<uint8_t*>(fallbackFrame_.data()), fallbackFrame_.size()))
-        return false;
-    CopyRowsFlipped(reinterpret_cast<const uint8_t*>(fallbackFrame_.data()) + DibHeader::Size, rows, stride, height);
-    return true;
+    return fallback_ != nullptr && fallback_->ReadFrameRows(sample, rows, out.size());
 }
 
 int32_t AviFilter::StreamData(uint32_t type, std::span<std::byte> out)

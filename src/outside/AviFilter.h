@@ -79,7 +79,6 @@ private:
     std::shared_ptr<RiffStream> video_;
     std::unique_ptr<AviFrameReader> reader_;
     std::unique_ptr<MovieDecoder> fallback_;
-    std::vector<std::byte> fallbackFrame_; // the packed frame FFmpeg gives
     std::unique_ptr<FrameReadAhead> readAhead_;
     AviStreamInfo info_{};
     int32_t softMjpeg_ = 1;

@@ -48,7 +48,7 @@ int32_t AviFilter::Open(const std::string& path)
         video_->ReadFormat(0, format.data(), &size);
     }
     if (softMjpeg_ != 0 || !IsMotionJpeg(format))
-        reader_ = AviFrameReader::Open(video_);
+        reader_ = AviFrameReader::Open(file_, path_);
     if (reader_ != nullptr) {
         frameBytes_ = static_cast<uint32_t>(DibHeader::Size + reader_->ImageBytes());
         // Stored frames are read ahead too: the workers' reads overlap the
@@ -186,21 +186,17 @@ bool AviFilter::ReadFrameRows(int32_t index, std::span<std::byte> out)
     if (stride * height != image)
         return false;
     if (reader_ != nullptr) {
-        // The one pass from the decoder's output to the caller's rows: the
-        // flipped copy of a frame read ahead, or an in-place flip of one
-        // decoded into the rows.
+        // The one pass from the decoder's output (or the file) to the
+        // caller's rows: the flipped copy of a frame read ahead, else the
+        // reader's own into the rows.
         const auto copy = [&](std::span<const std::byte> frame) {
             if (frame.size() != image)
                 return false;
             CopyRowsFlipped(reinterpret_cast<const uint8_t*>(frame.data()), rows, stride, height);
             return true;
         };
-        if (readAhead_ != nullptr && readAhead_->Take(sample, copy))
-            return true;
-        if (!reader_->Decode(sample, rows, out.size()))
-            return false;
-        FlipRowsInPlace(rows, stride, height);
-        return true;
+        return (readAhead_ != nullptr && readAhead_->Take(sample, copy)) ||
+               reader_->DecodeRows(sample, rows, out.size());
     }
     return fallback_ != nullptr && fallback_->ReadFrameRows(sample, rows, out.size());
 }

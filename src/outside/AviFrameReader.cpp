@@ -1,11 +1,15 @@
 #include "outside/AviFrameReader.h"
 
 #include "formats/CodecTable.h"
-#include "formats/RiffAviFile.h"
 #include "formats/RiffGetFrame.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
 
 namespace outside {
 
@@ -37,17 +41,39 @@ std::unique_ptr<AviFrameReader> AviFrameReader::Open(std::shared_ptr<RiffStream>
     return reader;
 }
 
+std::unique_ptr<AviFrameReader> AviFrameReader::Open(const std::shared_ptr<RiffAviFile>& file, const std::string& path)
+{
+    std::shared_ptr<RiffStream> stream;
+    if (file == nullptr || file->GetStream(streamtypeVIDEO, 0, stream) != AVIERR_OK)
+        return nullptr;
+    std::unique_ptr<AviFrameReader> reader = Open(std::move(stream));
+    if (reader == nullptr)
+        return nullptr;
+    reader->file_ = file;
+    // The stream GetStream gave: the first video stream of the model.
+    for (const AviStreamModel& model : file->Model().streams) {
+        if (model.header.fccType == streamtypeVIDEO) {
+            reader->index_ = &model.index;
+            break;
+        }
+    }
+    if (reader->stored_ && reader->index_ != nullptr)
+        reader->fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return reader;
+}
+
 std::unique_ptr<AviFrameReader> AviFrameReader::OpenFile(const std::string& path)
 {
     std::shared_ptr<RiffAviFile> file;
-    std::shared_ptr<RiffStream> stream;
-    if (RiffAviFile::Open(path, OF_READ, file) != AVIERR_OK ||
-        file->GetStream(streamtypeVIDEO, 0, stream) != AVIERR_OK)
+    if (RiffAviFile::Open(path, OF_READ, file) != AVIERR_OK)
         return nullptr;
-    std::unique_ptr<AviFrameReader> reader = Open(std::move(stream));
-    if (reader != nullptr)
-        reader->file_ = std::move(file);
-    return reader;
+    return Open(file, path);
+}
+
+AviFrameReader::~AviFrameReader()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 bool AviFrameReader::Decode(int32_t n, uint8_t* out, size_t size)
@@ -71,6 +97,43 @@ bool AviFrameReader::Decode(int32_t n, uint8_t* out, size_t size)
         return false;
     return codec_->Decompress(format_.data(), format_.size(), sample_.data(), sample_.size(), out, image) ==
            AVIERR_OK;
+}
+
+bool AviFrameReader::ReadStoredRows(int32_t n, uint8_t* rows)
+{
+    const size_t image = decoded_.biSizeImage;
+    if (fd_ < 0 || index_ == nullptr || n < 0 || static_cast<size_t>(n) >= index_->size())
+        return false;
+    const AviIndexEntry& entry = (*index_)[static_cast<size_t>(n)];
+    if (entry.size != image)
+        return false;
+    // The file holds the rows bottom-up: each goes to its place counted
+    // from the bottom, a batch of rows a read.
+    const size_t stride = DibRowBytes(decoded_.biWidth, 24);
+    const auto height = static_cast<size_t>(decoded_.biHeight);
+    std::array<iovec, 256> rowsOfRead;
+    int64_t offset = entry.offset;
+    for (size_t first = 0; first < height;) {
+        const size_t count = std::min(rowsOfRead.size(), height - first);
+        for (size_t i = 0; i < count; ++i)
+            rowsOfRead[i] = {rows + (height - 1 - first - i) * stride, stride};
+        const auto bytes = static_cast<ssize_t>(count * stride);
+        if (::preadv(fd_, rowsOfRead.data(), static_cast<int>(count), offset) != bytes)
+            return false;
+        offset += bytes;
+        first += count;
+    }
+    return true;
+}
+
+bool AviFrameReader::DecodeRows(int32_t n, uint8_t* rows, size_t size)
+{
+    if (rows != nullptr && size >= decoded_.biSizeImage && ReadStoredRows(n, rows))
+        return true;
+    if (!Decode(n, rows, size))
+        return false;
+    FlipRowsInPlace(rows, DibRowBytes(decoded_.biWidth, 24), static_cast<size_t>(decoded_.biHeight));
+    return true;
 }
 
 void CopyRowsFlipped(const uint8_t* bottomUp, uint8_t* topDown, size_t stride, size_t rows)

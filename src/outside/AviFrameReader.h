@@ -9,6 +9,7 @@
 //
 // One object serves one thread at a time.
 
+#include "formats/RiffAviFile.h"
 #include "formats/RiffStream.h"
 #include "formats/VideoCodec.h"
 #include "foundation/Dib.h"
@@ -23,11 +24,15 @@ namespace outside {
 
 class AviFrameReader {
 public:
-    // Null when no codec decodes the stream's format or its frames are larger
-    // than its samples can fill (RiffGetFrame's rules).
-    static std::unique_ptr<AviFrameReader> Open(std::shared_ptr<RiffStream> stream);
-    // The same on the first video stream of its own open of the file.
+    // The first video stream of an open file, read again at `path` for
+    // DecodeRows. Null when no codec decodes the stream's format or its
+    // frames are larger than its samples can fill (RiffGetFrame's rules).
+    static std::unique_ptr<AviFrameReader> Open(const std::shared_ptr<RiffAviFile>& file, const std::string& path);
+    // The same on its own open of the file.
     static std::unique_ptr<AviFrameReader> OpenFile(const std::string& path);
+    ~AviFrameReader();
+    AviFrameReader(const AviFrameReader&) = delete;
+    AviFrameReader& operator=(const AviFrameReader&) = delete;
 
     // The decoded frames: 24 bits, bottom-up, the stream's width and height.
     const DibHeader& FrameFormat() const { return decoded_; }
@@ -36,11 +41,21 @@ public:
     // Frame n into out[0 .. ImageBytes()); false when the buffer is smaller,
     // or the sample cannot be read or decoded.
     bool Decode(int32_t n, uint8_t* out, size_t size);
+    // Frame n as rows from the top of the picture down (the program's
+    // bitmaps). A whole stored frame is read from the file straight into
+    // its rows, each where it belongs; others decode and turn in place.
+    bool DecodeRows(int32_t n, uint8_t* rows, size_t size);
 
 private:
     AviFrameReader() = default;
+    static std::unique_ptr<AviFrameReader> Open(std::shared_ptr<RiffStream> stream);
 
-    std::shared_ptr<void> file_; // keeps the stream's file open
+    // Reads a whole stored frame into the rows through the file's index.
+    bool ReadStoredRows(int32_t n, uint8_t* rows);
+
+    std::shared_ptr<RiffAviFile> file_; // keeps the stream's file open
+    const std::vector<AviIndexEntry>* index_ = nullptr; // the stream's samples in the file
+    int fd_ = -1; // the file, for reading rows in place
     std::shared_ptr<RiffStream> stream_;
     std::vector<uint8_t> format_;
     std::unique_ptr<VideoCodec> codec_;

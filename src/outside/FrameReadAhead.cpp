@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 namespace outside {
 
 FrameReadAhead::FrameReadAhead(DecoderFactory factory, int32_t end, size_t depth, size_t workers)
-    : end_(end), depth_(std::max<size_t>(1, depth))
+    : factory_(std::move(factory)), workerCount_(std::max<size_t>(1, workers)), end_(end),
+      depth_(std::max<size_t>(1, depth))
 {
-    for (size_t i = 0; i < std::max<size_t>(1, workers); ++i)
-        workers_.emplace_back([this, factory] { Run(factory); });
+}
+
+void FrameReadAhead::StartWorkers()
+{
+    if (!workers_.empty())
+        return;
+    for (size_t i = 0; i < workerCount_; ++i)
+        workers_.emplace_back([this] { Run(factory_); });
 }
 
 FrameReadAhead::~FrameReadAhead()
@@ -43,6 +51,8 @@ void FrameReadAhead::Restart(int64_t from)
     Drop(ready_.begin(), ready_.end());
     ++generation_;
     next_ = from >= 0 && from < end_ ? static_cast<int32_t>(from) : -1;
+    if (next_ >= 0)
+        StartWorkers();
     wake_.notify_all();
 }
 

@@ -7,6 +7,8 @@
 // (forward or backward, up to kMaxStride frames), it decodes n + k, n + 2k and
 // so on; a request at another step drops what was decoded ahead and starts a
 // run at the new step. At most `depth` frames are held or being decoded.
+// The workers start with the first run: a movie only looked at, a frame here
+// and there, never starts them.
 
 #include <condition_variable>
 #include <cstddef>
@@ -51,6 +53,8 @@ public:
 
 private:
     void Run(const DecoderFactory& factory);
+    // Starts the workers when they have not started yet. Under the lock.
+    void StartWorkers();
     // Drops everything decoded ahead; the workers start a new run at
     // `from` (none when outside the frames).
     void Restart(int64_t from);
@@ -63,6 +67,8 @@ private:
               std::map<int32_t, std::vector<std::byte>>::iterator to);
     void Recycle(std::vector<std::byte>&& frame);
 
+    const DecoderFactory factory_;
+    const size_t workerCount_;
     const int32_t end_;
     const size_t depth_;
     std::mutex mutex_;

@@ -204,6 +204,8 @@ struct RowsCase {
     bool motionJpeg;
     int32_t soft; // 0: Motion-JPEG through FFmpeg
     std::vector<int32_t> order;
+    int32_t width = 37; // odd: rows padded to 4 bytes
+    int32_t height = 21;
 };
 
 class AviFilterRowsTest : public testing::TestWithParam<RowsCase> {};
@@ -213,8 +215,8 @@ TEST_P(AviFilterRowsTest, RowsAreThePackedFrameTopDown)
     const RowsCase& c = GetParam();
     testing_support::TempDir dir;
     sample::AviOptions options;
-    options.width = 37; // odd: rows padded to 4 bytes
-    options.height = 21;
+    options.width = c.width;
+    options.height = c.height;
     options.frames = 16;
     options.motionJpeg = c.motionJpeg;
     const std::string path = (dir / "movie.avi").string();
@@ -224,13 +226,13 @@ TEST_P(AviFilterRowsTest, RowsAreThePackedFrameTopDown)
     packed.Open(path, c.soft);
     Filter rows;
     rows.Open(path, c.soft);
-    EXPECT_EQ(rows.Dims(), (std::pair{37, 21}));
+    EXPECT_EQ(rows.Dims(), (std::pair{c.width, c.height}));
     for (int32_t n : c.order) {
         const Bitmap expected = FromPacked(packed.Frame(n));
         ASSERT_FALSE(expected.isNull()) << n;
         EXPECT_EQ(rows.Rows(n), expected) << n;
         if (!c.motionJpeg)
-            EXPECT_EQ(expected, sample::MakeFrame(37, 21, n, 16)) << n;
+            EXPECT_EQ(expected, sample::MakeFrame(c.width, c.height, n, 16)) << n;
     }
     EXPECT_THROW(rows.Rows(16), DispatchException);
     EXPECT_THROW(rows.Rows(-1), DispatchException);
@@ -249,6 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RowsCase{"stored in order", false, 1, Run(0, 1, 16)},
                     RowsCase{"stored every third backwards", false, 1, Run(15, -3, 6)},
                     RowsCase{"stored at random", false, 1, {9, 2, 14, 0, 7, 8}},
+                    // More rows than one read places: the rows go in batches.
+                    RowsCase{"stored tall frames at random", false, 1, {5, 11, 0, 15}, 6, 600},
                     RowsCase{"motion jpeg in order", true, 1, Run(0, 1, 16)},
                     RowsCase{"motion jpeg every second", true, 1, Run(1, 2, 8)},
                     RowsCase{"motion jpeg through ffmpeg", true, 0, {0, 1, 2, 3, 11, 5}}),

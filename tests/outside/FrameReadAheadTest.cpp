@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <string>
@@ -124,6 +125,23 @@ INSTANTIATE_TEST_SUITE_P(Runs, FrameReadAheadStrideTest,
                              return testing_support::CaseName(std::string(std::get<0>(info.param).name) + " " +
                                                               std::to_string(std::get<1>(info.param)) + " workers");
                          });
+
+TEST(FrameReadAhead, NoWorkerStartsBeforeARun)
+{
+    std::atomic<int> made{0};
+    {
+        outside::FrameReadAhead ahead(
+            [&made] {
+                ++made;
+                return outside::FrameReadAhead::Decoder([](int32_t, std::vector<std::byte>&) { return false; });
+            },
+            100, 2, 2);
+        // One frame looked at, then one beyond any run's step: no run.
+        EXPECT_EQ(Taken(ahead, 7), -1);
+        EXPECT_EQ(Taken(ahead, 7 + outside::FrameReadAhead::kMaxStride + 1), -1);
+    }
+    EXPECT_EQ(made, 0); // the workers are joined by now: none was started
+}
 
 TEST(FrameReadAheadStride, TurningBackDropsTheFramesAheadAndFollowsTheNewDirection)
 {

@@ -2,7 +2,9 @@
 // through, plain and with the display pipeline turning and toning each
 // frame: the growth of the process's resident memory from before the open
 // to after the steps, in frames of the movie (24-bit, 3 MB), less the one
-// frame shown. Reported as the counter frames_beyond_shown.
+// frame shown. Reported as the counter frames_beyond_shown; beside it
+// frames_beyond_shown_and_paint also leaves out the shown picture's 32-bit
+// copy the views draw (4/3 of a frame).
 
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
@@ -54,6 +56,7 @@ void Hold(benchmark::State& state, bool pipeline)
     outside::RegisterOutsideClasses();
     MoviePath();
     double beyond = 0;
+    constexpr double kPaintFrames = 4.0 / 3.0;
     for (auto _ : state) {
         const double before = ResidentBytes();
         {
@@ -76,6 +79,7 @@ void Hold(benchmark::State& state, bool pipeline)
         }
     }
     state.counters["frames_beyond_shown"] = beyond;
+    state.counters["frames_beyond_shown_and_paint"] = beyond - kPaintFrames;
 }
 
 void BM_MemoryPlain(benchmark::State& state) { Hold(state, false); }

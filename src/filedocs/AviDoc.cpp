@@ -90,14 +90,16 @@ bool CAviDoc::OpenMovie(const std::string& path)
         int32_t first = 0;
         int32_t end = 0;
         FileRange(first, end);
-        int32_t bytes = 0;
-        filter.InvokeHelper(outside::kAviFilterFrameSize, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_I4, VTS_PI4},
-                            first, &bytes);
+        int32_t width = 0;
+        int32_t height = 0;
+        filter.InvokeHelper(outside::kAviFilterFrameDims, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_PI4, VTS_PI4},
+                            &width, &height);
         int32_t rate = 0;
         filter.InvokeHelper(outside::kAviFilterRate, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_PI4}, &rate);
         firstFrameOffset = first;
         SetPlayRate(rate);
-        frames.Open(bytes > 0 ? static_cast<size_t>(bytes) : 0);
+        // The filter writes each frame straight into a pooled bitmap's rows.
+        frames.Open(width, height);
         return true;
     } catch (const com::Exception& error) {
         // The filter's own message, then the file.
@@ -119,7 +121,7 @@ bool CAviDoc::CloseMovie()
     return true;
 }
 
-void CAviDoc::GetFrameSize(int32_t out[2]) const { frames.LastFrameSize(out[0], out[1]); }
+void CAviDoc::GetFrameSize(int32_t out[2]) const { frames.FrameSize(out[0], out[1]); }
 
 void CAviDoc::PostOpenDoc()
 {
@@ -197,11 +199,10 @@ std::shared_ptr<const Bitmap> CAviDoc::DecodeFrame(const BlockFrame& position, u
     int32_t index = 0;
     if (!FileFrameIndex(position, firstFrameOffset, index))
         return nullptr; // no block holds the position
-    std::shared_ptr<const Bitmap> frame = frames.Read(index, [this](int32_t n, std::span<std::byte> packed) {
-        int32_t size = static_cast<int32_t>(packed.size());
+    std::shared_ptr<const Bitmap> frame = frames.Read(index, [this](int32_t n, std::span<std::byte> rows) {
         try {
-            filter.InvokeHelper(outside::kAviFilterReadFrame, DISPATCH_METHOD, VT_EMPTY, nullptr,
-                                {VTS_I4, VTS_BLOB, VTS_PI4}, n, packed, &size);
+            filter.InvokeHelper(outside::kAviFilterReadFrameRows, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                                {VTS_I4, VTS_BLOB}, n, rows);
             return true;
         } catch (const com::Exception&) {
             return false;

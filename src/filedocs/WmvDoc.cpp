@@ -23,7 +23,7 @@ bool CWmvDoc::OnOpenDocument(const std::string& path)
     opened = 1;
     SetPathParts(path, false);
     PostOpen();
-    frames.Open(detector.FrameBytes());
+    frames.Open(detector.Width(), detector.Height());
     SetCurFrame(GetFirstFrame());
     return CFileCtrlDoc::OnOpenDocument(path);
 }
@@ -84,8 +84,8 @@ std::shared_ptr<const Bitmap> CWmvDoc::DecodeFrame(const BlockFrame& position, u
     int32_t index = 0;
     if (!FileFrameIndex(position, 0, index))
         return nullptr; // no block holds the position
-    std::shared_ptr<const Bitmap> frame = frames.Read(index, [this](int32_t n, std::span<std::byte> packed) {
-        return detector.ReadFrame(n, reinterpret_cast<uint8_t*>(packed.data()), packed.size());
+    std::shared_ptr<const Bitmap> frame = frames.Read(index, [this](int32_t n, std::span<std::byte> rows) {
+        return detector.ReadFrameRows(n, reinterpret_cast<uint8_t*>(rows.data()), rows.size());
     });
     if (!frame)
         error = kStrNoResource;

@@ -48,9 +48,9 @@ int32_t AviFilter::Open(const std::string& path)
         video_->ReadFormat(0, format.data(), &size);
     }
     if (softMjpeg_ != 0 || !IsMotionJpeg(format))
-        reader_ = RiffGetFrame::Open(video_, nullptr);
+        reader_ = AviFrameReader::Open(file_, path_);
     if (reader_ != nullptr) {
-        frameBytes_ = static_cast<uint32_t>(DibHeader::Size) + reader_->FrameFormat().biSizeImage;
+        frameBytes_ = static_cast<uint32_t>(DibHeader::Size + reader_->ImageBytes());
         // Stored frames are read ahead too: the workers' reads overlap the
         // caller's work on the frame before.
         StartReadAhead();
@@ -67,30 +67,22 @@ void AviFilter::StartReadAhead()
     // Each worker reads the file through its own reader: nothing is shared
     // with another worker or with this thread's reader.
     auto factory = [path = path_]() -> FrameReadAhead::Decoder {
-        struct WorkerReader {
-            std::shared_ptr<RiffAviFile> file;
-            std::unique_ptr<RiffGetFrame> reader;
-        };
-        auto worker = std::make_shared<WorkerReader>();
-        return [worker, path](int32_t n, std::vector<std::byte>& frame) {
-            if (worker->reader == nullptr) {
-                std::shared_ptr<RiffStream> stream;
-                if (RiffAviFile::Open(path, OF_READ, worker->file) != AVIERR_OK ||
-                    worker->file->GetStream(streamtypeVIDEO, 0, stream) != AVIERR_OK)
-                    return false;
-                worker->reader = RiffGetFrame::Open(stream, nullptr);
-                if (worker->reader == nullptr)
-                    return false;
-            }
-            const uint8_t* bytes = worker->reader->GetFrame(n);
-            if (bytes == nullptr)
+        // Opened at the worker's first frame: an open that only shows one
+        // frame never reads the file's index more than once.
+        auto reader = std::make_shared<std::unique_ptr<AviFrameReader>>();
+        return [reader, path](int32_t n, std::vector<std::byte>& frame) {
+            if (*reader == nullptr)
+                *reader = AviFrameReader::OpenFile(path);
+            if (*reader == nullptr)
                 return false;
-            const auto* begin = reinterpret_cast<const std::byte*>(bytes);
-            frame.assign(begin, begin + worker->reader->FrameSize());
-            return true;
+            // A recycled buffer already has the size: nothing is cleared.
+            frame.resize((*reader)->ImageBytes());
+            return (*reader)->Decode(n, reinterpret_cast<uint8_t*>(frame.data()), frame.size());
         };
     };
-    constexpr size_t kDepth = 4;
+    // A frame held or being decoded per worker keeps both busy; more would
+    // only cost memory (each is a whole frame).
+    constexpr size_t kDepth = 2;
     constexpr size_t kWorkers = 2;
     readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), static_cast<int32_t>(info_.dwLength), kDepth,
                                                   kWorkers);
@@ -138,24 +130,75 @@ void AviFilter::Range(int32_t& first, int32_t& end) const
 
 uint32_t AviFilter::FrameBytes() const { return frameBytes_; }
 
-bool AviFilter::ReadFrame(int32_t index, std::span<std::byte> out)
+DibHeader AviFilter::FrameFormat() const
+{
+    DibHeader header;
+    if (reader_ != nullptr)
+        return reader_->FrameFormat();
+    if (fallback_ != nullptr) {
+        header.biWidth = fallback_->Width();
+        header.biHeight = fallback_->Height();
+        header.biBitCount = 24;
+        header.biSizeImage = frameBytes_ - static_cast<uint32_t>(DibHeader::Size);
+    }
+    return header;
+}
+
+bool AviFilter::Sample(int32_t index, std::span<std::byte> out, size_t bytes, int32_t& sample) const
 {
     int32_t first = 0;
     int32_t end = 0;
     Range(first, end);
-    if (!IsOpen() || index < first || index >= end || out.size() < frameBytes_)
+    if (!IsOpen() || index < first || index >= end || out.size() < bytes)
         return false;
-    const int32_t sample = index - first;
-    if (readAhead_ != nullptr && readAhead_->Take(sample, out))
-        return true;
+    sample = index - first;
+    return true;
+}
+
+bool AviFilter::ReadFrame(int32_t index, std::span<std::byte> out)
+{
+    int32_t sample = 0;
+    if (!Sample(index, out, frameBytes_, sample))
+        return false;
+    auto* packed = reinterpret_cast<uint8_t*>(out.data());
     if (reader_ != nullptr) {
-        const uint8_t* frame = reader_->GetFrame(sample);
-        if (frame == nullptr || reader_->FrameSize() > out.size())
-            return false;
-        std::memcpy(out.data(), frame, reader_->FrameSize());
-        return true;
+        reader_->FrameFormat().Write(packed);
+        const auto copy = [&](std::span<const std::byte> frame) {
+            std::memcpy(packed + DibHeader::Size, frame.data(), std::min(frame.size(), reader_->ImageBytes()));
+            return frame.size() == reader_->ImageBytes();
+        };
+        return (readAhead_ != nullptr && readAhead_->Take(sample, copy)) ||
+               reader_->Decode(sample, packed + DibHeader::Size, out.size() - DibHeader::Size);
     }
-    return fallback_ != nullptr && fallback_->ReadFrame(sample, reinterpret_cast<uint8_t*>(out.data()), out.size());
+    return fallback_ != nullptr && fallback_->ReadFrame(sample, packed, out.size());
+}
+
+bool AviFilter::ReadFrameRows(int32_t index, std::span<std::byte> out)
+{
+    const size_t image = frameBytes_ - std::min<size_t>(frameBytes_, DibHeader::Size);
+    int32_t sample = 0;
+    if (!Sample(index, out, image, sample))
+        return false;
+    auto* rows = reinterpret_cast<uint8_t*>(out.data());
+    const DibHeader format = FrameFormat();
+    const size_t stride = DibRowBytes(format.biWidth, 24);
+    const auto height = static_cast<size_t>(format.biHeight);
+    if (stride * height != image)
+        return false;
+    if (reader_ != nullptr) {
+        // The one pass from the decoder's output (or the file) to the
+        // caller's rows: the flipped copy of a frame read ahead, else the
+        // reader's own into the rows.
+        const auto copy = [&](std::span<const std::byte> frame) {
+            if (frame.size() != image)
+                return false;
+            CopyRowsFlipped(reinterpret_cast<const uint8_t*>(frame.data()), rows, stride, height);
+            return true;
+        };
+        return (readAhead_ != nullptr && readAhead_->Take(sample, copy)) ||
+               reader_->DecodeRows(sample, rows, out.size());
+    }
+    return fallback_ != nullptr && fallback_->ReadFrameRows(sample, rows, out.size());
 }
 
 int32_t AviFilter::StreamData(uint32_t type, std::span<std::byte> out)

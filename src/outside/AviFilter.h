@@ -7,14 +7,15 @@
 // decoding is switched off, through FFmpeg. The recording text is the "txts"
 // chunk of a stream header list, else the first sample of a "txts" stream.
 //
-// Frames of compressed streams asked for in order (playing) are decoded a few
-// ahead on two workers, each with its own reader of the file.
+// Frames asked for at a steady step (playing) are decoded a few ahead on two
+// workers, each with its own reader of the file. A frame reaches the caller's
+// buffer in one pass from the file or the decoder's output.
 //
 // AviFilter is the engine; AviFilterObject answers the dispatch ids the
 // document calls (AviFilterDispatch.h). One object serves one thread at a time.
 
 #include "formats/RiffAviFile.h"
-#include "formats/RiffGetFrame.h"
+#include "outside/AviFrameReader.h"
 #include "outside/FrameReadAhead.h"
 #include "outside/MovieDecoder.h"
 
@@ -23,6 +24,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace outside {
 
@@ -49,6 +51,13 @@ public:
     // Frame `index` as a packed DIB into `out`; false when the index is out of
     // range, `out` is too small or the frame cannot be read or decoded.
     bool ReadFrame(int32_t index, std::span<std::byte> out);
+    // The decoded frames' format (24 bits, the stream's width and height);
+    // zero without a file.
+    DibHeader FrameFormat() const;
+    // Frame `index` as 24-bit rows from the top of the picture down, each
+    // padded to 4 bytes (the program's bitmaps), into `out`; false as
+    // ReadFrame.
+    bool ReadFrameRows(int32_t index, std::span<std::byte> out);
     // The data of the first stream of a type ("txts": the recording text).
     // Its length; copies min(length, out.size()) bytes when out is not empty.
     // 0 when there is none.
@@ -61,13 +70,15 @@ public:
 private:
     bool OpenFallback();
     void StartReadAhead();
+    // The frame's index in the stream; false when it is outside it or `out`
+    // holds less than `bytes`.
+    bool Sample(int32_t index, std::span<std::byte> out, size_t bytes, int32_t& sample) const;
 
     std::string path_;
     std::shared_ptr<RiffAviFile> file_;
     std::shared_ptr<RiffStream> video_;
-    std::unique_ptr<RiffGetFrame> reader_;
+    std::unique_ptr<AviFrameReader> reader_;
     std::unique_ptr<MovieDecoder> fallback_;
-    // Compressed frames asked for in order are decoded ahead on a worker.
     std::unique_ptr<FrameReadAhead> readAhead_;
     AviStreamInfo info_{};
     int32_t softMjpeg_ = 1;

@@ -64,6 +64,16 @@ AviFilterObject::AviFilterObject()
                       throw com::DispatchException("The frame cannot be read.", AVIERR_FILEREAD, kAviFilterProgId);
                   SetRef(args[2], static_cast<int32_t>(filter_.FrameBytes()));
               });
+    AddMember(kAviFilterReadFrameRows, DISPATCH_METHOD, {VT_I4, VT_BLOB}, [this](std::span<Variant> args, Variant&) {
+        if (!filter_.ReadFrameRows(args[0].I4(), args[1].Blob()))
+            throw com::DispatchException("The frame cannot be read.", AVIERR_FILEREAD, kAviFilterProgId);
+    });
+    AddMember(kAviFilterFrameDims, DISPATCH_METHOD, {VT_BYREF | VT_I4, VT_BYREF | VT_I4},
+              [this](std::span<Variant> args, Variant&) {
+                  const DibHeader format = filter_.FrameFormat();
+                  SetRef(args[0], format.biWidth);
+                  SetRef(args[1], format.biHeight);
+              });
     AddMember(kAviFilterFrameSize, DISPATCH_METHOD, {VT_I4, VT_BYREF | VT_I4},
               [this](std::span<Variant> args, Variant&) {
                   SetRef(args[1], static_cast<int32_t>(filter_.FrameBytes()));

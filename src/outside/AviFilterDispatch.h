@@ -19,6 +19,11 @@ inline constexpr com::DISPID kAviFilterReadFrame = 14;
 inline constexpr com::DISPID kAviFilterFrameSize = 15;
 inline constexpr com::DISPID kAviFilterStreamData = 16;
 inline constexpr com::DISPID kAviFilterSoftMjpeg = 17;
+// The program's own additions: a frame straight into a bitmap's rows (top
+// down, 24 bits, rows padded to 4 bytes), and the width and height that
+// bitmap needs.
+inline constexpr com::DISPID kAviFilterReadFrameRows = 18;
+inline constexpr com::DISPID kAviFilterFrameDims = 19;
 
 inline constexpr const char* kAviFilterProgId = "Clipvox.AVIFilter";
 extern const com::CLSID kAviFilterClsid;

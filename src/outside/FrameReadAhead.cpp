@@ -2,16 +2,23 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace outside {
 
 FrameReadAhead::FrameReadAhead(DecoderFactory factory, int32_t end, size_t depth, size_t workers)
-    : end_(end), depth_(std::max<size_t>(1, depth))
+    : factory_(std::move(factory)), workerCount_(std::max<size_t>(1, workers)), end_(end),
+      depth_(std::max<size_t>(1, depth))
 {
-    for (size_t i = 0; i < std::max<size_t>(1, workers); ++i)
-        workers_.emplace_back([this, factory] { Run(factory); });
+}
+
+void FrameReadAhead::StartWorkers()
+{
+    if (!workers_.empty())
+        return;
+    for (size_t i = 0; i < workerCount_; ++i)
+        workers_.emplace_back([this] { Run(factory_); });
 }
 
 FrameReadAhead::~FrameReadAhead()
@@ -44,6 +51,8 @@ void FrameReadAhead::Restart(int64_t from)
     Drop(ready_.begin(), ready_.end());
     ++generation_;
     next_ = from >= 0 && from < end_ ? static_cast<int32_t>(from) : -1;
+    if (next_ >= 0)
+        StartWorkers();
     wake_.notify_all();
 }
 
@@ -55,7 +64,7 @@ void FrameReadAhead::DropBefore(int32_t n)
         Drop(ready_.upper_bound(n), ready_.end());
 }
 
-bool FrameReadAhead::Take(int32_t n, std::span<std::byte> out)
+bool FrameReadAhead::Take(int32_t n, const Consumer& use)
 {
     std::unique_lock lock(mutex_);
     const int32_t step = taken_ ? n - lastTaken_ : 0;
@@ -78,15 +87,17 @@ bool FrameReadAhead::Take(int32_t n, std::span<std::byte> out)
     wake_.wait(lock, [&] { return quit_ || (decoding_.count(n) == 0 && !(next_ >= 0 && !Before(n, next_))); });
     DropBefore(n);
     const auto found = ready_.find(n);
-    if (found == ready_.end() || found->second.size() > out.size()) {
+    if (found == ready_.end()) {
         // No worker could decode it: start again behind this frame.
         Restart(int64_t{n} + stride_);
         return false;
     }
-    std::memcpy(out.data(), found->second.data(), found->second.size());
+    // Used while the lock is held: the buffer counts against the depth
+    // until it is back, so no more than `depth` frames ever exist.
+    const bool used = use(found->second);
     Drop(found, std::next(found));
     wake_.notify_all();
-    return true;
+    return used;
 }
 
 void FrameReadAhead::Run(const DecoderFactory& factory)

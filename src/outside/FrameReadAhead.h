@@ -7,6 +7,8 @@
 // (forward or backward, up to kMaxStride frames), it decodes n + k, n + 2k and
 // so on; a request at another step drops what was decoded ahead and starts a
 // run at the new step. At most `depth` frames are held or being decoded.
+// The workers start with the first run: a movie only looked at, a frame here
+// and there, never starts them.
 
 #include <condition_variable>
 #include <cstddef>
@@ -39,13 +41,20 @@ public:
     FrameReadAhead(const FrameReadAhead&) = delete;
     FrameReadAhead& operator=(const FrameReadAhead&) = delete;
 
-    // Copies frame n into `out` when it was decoded ahead (waiting for it when
-    // a worker is on it); false when the caller must decode it itself. Either
-    // way the workers go on ahead of n at the step of this request.
-    bool Take(int32_t n, std::span<std::byte> out);
+    // Takes the frame as the decoder left it; false when it cannot (the
+    // caller then decodes the frame itself).
+    using Consumer = std::function<bool(std::span<const std::byte> frame)>;
+
+    // Hands frame n to `use` when it was decoded ahead (waiting for it when a
+    // worker is on it), and its buffer back to the workers after; false when
+    // the caller must decode it itself. Either way the workers go on ahead of
+    // n at the step of this request.
+    bool Take(int32_t n, const Consumer& use);
 
 private:
     void Run(const DecoderFactory& factory);
+    // Starts the workers when they have not started yet. Under the lock.
+    void StartWorkers();
     // Drops everything decoded ahead; the workers start a new run at
     // `from` (none when outside the frames).
     void Restart(int64_t from);
@@ -58,6 +67,8 @@ private:
               std::map<int32_t, std::vector<std::byte>>::iterator to);
     void Recycle(std::vector<std::byte>&& frame);
 
+    const DecoderFactory factory_;
+    const size_t workerCount_;
     const int32_t end_;
     const size_t depth_;
     std::mutex mutex_;

@@ -59,4 +59,9 @@ bool MovieDecoder::ReadFrame(int64_t n, uint8_t* out, size_t size)
     return engine_ != nullptr && engine_->ReadFrame(n, out, size);
 }
 
+bool MovieDecoder::ReadFrameRows(int64_t n, uint8_t* rows, size_t size)
+{
+    return engine_ != nullptr && engine_->ReadFrameRows(n, rows, size);
+}
+
 } // namespace outside

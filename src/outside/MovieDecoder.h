@@ -49,6 +49,10 @@ public:
     // Frame n as a packed DIB into out[0 .. size); false when n is outside the
     // stream, the buffer is too small or the frame does not decode.
     bool ReadFrame(int64_t n, uint8_t* out, size_t size);
+    // Frame n as 24-bit rows from the top of the picture down, each padded
+    // to 4 bytes (the program's bitmaps), into rows[0 .. size); false as
+    // ReadFrame.
+    bool ReadFrameRows(int64_t n, uint8_t* rows, size_t size);
 
 private:
     std::unique_ptr<MovieEngine> engine_;

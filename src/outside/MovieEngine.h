@@ -20,6 +20,7 @@ public:
     virtual int32_t Height() const = 0;
     virtual size_t FrameBytes() const = 0;
     virtual bool ReadFrame(int64_t n, uint8_t* out, size_t size) = 0;
+    virtual bool ReadFrameRows(int64_t n, uint8_t* rows, size_t size) = 0;
 };
 
 // The module's entry: the movie at `path` opened, or null when it cannot be.

@@ -7,6 +7,7 @@
 #include "outside/AviFilterDispatch.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/com/ClassRegistry.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,44 @@ TEST(AviDocTest, StepsThroughTheFramesOfOurAvi)
     EXPECT_EQ(avi.doc->GetTriggerOffset(), -10.0);
     EXPECT_EQ(avi.doc->GetRecordRate(), 1000);
 }
+
+// Frames come from the filter straight into the document's pooled bitmaps,
+// read ahead while the positions go at a steady step: every frame exact in
+// any order, and a frame still held is never written over by later ones.
+struct StepCase {
+    const char* name;
+    std::vector<int> order;
+};
+
+class AviDocStepTest : public testing::TestWithParam<StepCase> {};
+
+TEST_P(AviDocStepTest, FramesAreExactAndHeldFramesStayAsTheyWere)
+{
+    testing_support::TempDir dir;
+    Opened<CAviDoc> avi;
+    ASSERT_TRUE(avi.Open(WriteMovie(dir, "Movie.avi")));
+    std::vector<std::shared_ptr<const Bitmap>> held;
+    for (int n : GetParam().order) {
+        avi.doc->SetCurFrame(BlockFrame{0, n});
+        const std::shared_ptr<const Bitmap> image = avi.doc->GetBitmap();
+        ASSERT_TRUE(image) << n;
+        EXPECT_EQ(*image, sample::MakeFrame(kWidth, kHeight, n, kFrames)) << n;
+        if (held.size() < 3)
+            held.push_back(image);
+    }
+    for (size_t i = 0; i < held.size(); ++i) {
+        const int n = GetParam().order[i];
+        EXPECT_EQ(*held[i], sample::MakeFrame(kWidth, kHeight, n, kFrames)) << n;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, AviDocStepTest,
+                         testing::Values(StepCase{"forward one by one twice", {0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7}},
+                                         StepCase{"backward every second", {7, 5, 3, 1, 6, 4, 2, 0}},
+                                         StepCase{"steps that change", {0, 1, 2, 4, 6, 7, 5, 3, 2, 1}}),
+                         [](const testing::TestParamInfo<StepCase>& info) {
+                             return testing_support::CaseName(info.param.name);
+                         });
 
 TEST(AviDocTest, AFrameOutsideTheMovieShowsThePlaceholder)
 {

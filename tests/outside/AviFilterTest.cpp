@@ -6,6 +6,7 @@
 #include "foundation/Dib.h"
 #include "platform/com/ComException.h"
 #include "platform/com/DispatchDriver.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,24 @@ struct Filter {
         driver.InvokeHelper(outside::kAviFilterReadFrame, DISPATCH_METHOD, VT_EMPTY, nullptr,
                             {VTS_I4, VTS_BLOB, VTS_PI4}, index, std::span<std::byte>(buffer), &size);
         return buffer;
+    }
+    std::pair<int32_t, int32_t> Dims()
+    {
+        int32_t width = -1;
+        int32_t height = -1;
+        driver.InvokeHelper(outside::kAviFilterFrameDims, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_PI4, VTS_PI4},
+                            &width, &height);
+        return {width, height};
+    }
+    // Frame `index` read into a bitmap's own rows, as the document reads it.
+    Bitmap Rows(int32_t index)
+    {
+        const auto [width, height] = Dims();
+        Bitmap frame(width, height, 24);
+        std::fill(frame.bits(), frame.bits() + frame.byteSize(), uint8_t{0xA5}); // no zeros to lean on
+        driver.InvokeHelper(outside::kAviFilterReadFrameRows, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_I4, VTS_BLOB},
+                            index, std::span<std::byte>(reinterpret_cast<std::byte*>(frame.bits()), frame.byteSize()));
+        return frame;
     }
     int32_t TextLength(std::span<std::byte> out = {})
     {
@@ -173,6 +192,87 @@ TEST(AviFilterTest, DamagedFilesFailTheOpenOrTheFrameNeverTheProcess)
     EXPECT_GE(end, 4);
     EXPECT_LT(end, 10);
     EXPECT_EQ(FromPacked(f.Frame(end - 1)), sample::MakeFrame(40, 30, end - 1, 10));
+    EXPECT_EQ(f.Rows(end - 1), sample::MakeFrame(40, 30, end - 1, 10));
+    EXPECT_THROW(f.Rows(end), DispatchException);
+}
+
+// Frames read straight into a bitmap's rows are the packed frames, turned
+// the right way up, whichever way they come: decoded by the caller, read
+// ahead by the workers at a step either way, stored or decoded.
+struct RowsCase {
+    const char* name;
+    bool motionJpeg;
+    int32_t soft; // 0: Motion-JPEG through FFmpeg
+    std::vector<int32_t> order;
+    int32_t width = 37; // odd: rows padded to 4 bytes
+    int32_t height = 21;
+};
+
+class AviFilterRowsTest : public testing::TestWithParam<RowsCase> {};
+
+TEST_P(AviFilterRowsTest, RowsAreThePackedFrameTopDown)
+{
+    const RowsCase& c = GetParam();
+    testing_support::TempDir dir;
+    sample::AviOptions options;
+    options.width = c.width;
+    options.height = c.height;
+    options.frames = 16;
+    options.motionJpeg = c.motionJpeg;
+    const std::string path = (dir / "movie.avi").string();
+    ASSERT_TRUE(sample::WriteAvi(path, options));
+
+    Filter packed;
+    packed.Open(path, c.soft);
+    Filter rows;
+    rows.Open(path, c.soft);
+    EXPECT_EQ(rows.Dims(), (std::pair{c.width, c.height}));
+    for (int32_t n : c.order) {
+        const Bitmap expected = FromPacked(packed.Frame(n));
+        ASSERT_FALSE(expected.isNull()) << n;
+        EXPECT_EQ(rows.Rows(n), expected) << n;
+        if (!c.motionJpeg)
+            EXPECT_EQ(expected, sample::MakeFrame(c.width, c.height, n, 16)) << n;
+    }
+    EXPECT_THROW(rows.Rows(16), DispatchException);
+    EXPECT_THROW(rows.Rows(-1), DispatchException);
+}
+
+std::vector<int32_t> Run(int32_t first, int32_t step, int32_t count)
+{
+    std::vector<int32_t> order;
+    for (int32_t i = 0; i < count; ++i)
+        order.push_back(first + i * step);
+    return order;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, AviFilterRowsTest,
+    testing::Values(RowsCase{"stored in order", false, 1, Run(0, 1, 16)},
+                    RowsCase{"stored every third backwards", false, 1, Run(15, -3, 6)},
+                    RowsCase{"stored at random", false, 1, {9, 2, 14, 0, 7, 8}},
+                    // More rows than one read places: the rows go in batches.
+                    RowsCase{"stored tall frames at random", false, 1, {5, 11, 0, 15}, 6, 600},
+                    RowsCase{"motion jpeg in order", true, 1, Run(0, 1, 16)},
+                    RowsCase{"motion jpeg every second", true, 1, Run(1, 2, 8)},
+                    RowsCase{"motion jpeg through ffmpeg", true, 0, {0, 1, 2, 3, 11, 5}}),
+    [](const testing::TestParamInfo<RowsCase>& info) { return testing_support::CaseName(info.param.name); });
+
+TEST(AviFilterTest, RowsRefuseABufferSmallerThanTheFrame)
+{
+    testing_support::TempDir dir;
+    sample::AviOptions options;
+    options.width = 8;
+    options.height = 4;
+    options.frames = 2;
+    const std::string path = (dir / "small.avi").string();
+    ASSERT_TRUE(sample::WriteAvi(path, options));
+    Filter f;
+    f.Open(path);
+    std::vector<std::byte> rows(8 * 3 * 4 - 1);
+    EXPECT_THROW(f.driver.InvokeHelper(outside::kAviFilterReadFrameRows, DISPATCH_METHOD, VT_EMPTY, nullptr,
+                                       {VTS_I4, VTS_BLOB}, 0, std::span<std::byte>(rows)),
+                 DispatchException);
 }
 
 } // namespace

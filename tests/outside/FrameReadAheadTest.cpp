@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <set>
 #include <string>
@@ -34,8 +35,12 @@ struct CountingDecoders {
 
 int32_t Taken(outside::FrameReadAhead& ahead, int32_t n)
 {
-    std::vector<std::byte> out(4, std::byte{0xEE});
-    return ahead.Take(n, out) ? static_cast<int32_t>(out[0]) : -1;
+    int32_t frame = -1;
+    const bool taken = ahead.Take(n, [&](std::span<const std::byte> bytes) {
+        frame = bytes.size() == 4 ? static_cast<int32_t>(bytes[0]) : -2;
+        return true;
+    });
+    return taken ? frame : -1;
 }
 
 class FrameReadAheadTest : public testing::TestWithParam<size_t> {};
@@ -120,6 +125,23 @@ INSTANTIATE_TEST_SUITE_P(Runs, FrameReadAheadStrideTest,
                              return testing_support::CaseName(std::string(std::get<0>(info.param).name) + " " +
                                                               std::to_string(std::get<1>(info.param)) + " workers");
                          });
+
+TEST(FrameReadAhead, NoWorkerStartsBeforeARun)
+{
+    std::atomic<int> made{0};
+    {
+        outside::FrameReadAhead ahead(
+            [&made] {
+                ++made;
+                return outside::FrameReadAhead::Decoder([](int32_t, std::vector<std::byte>&) { return false; });
+            },
+            100, 2, 2);
+        // One frame looked at, then one beyond any run's step: no run.
+        EXPECT_EQ(Taken(ahead, 7), -1);
+        EXPECT_EQ(Taken(ahead, 7 + outside::FrameReadAhead::kMaxStride + 1), -1);
+    }
+    EXPECT_EQ(made, 0); // the workers are joined by now: none was started
+}
 
 TEST(FrameReadAheadStride, TurningBackDropsTheFramesAheadAndFollowsTheNewDirection)
 {

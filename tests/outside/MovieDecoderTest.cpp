@@ -2,6 +2,7 @@
 
 #include "SampleRecordings.h"
 #include "formats/AviTestSupport.h"
+#include "formats/Bitmap.h"
 #include "foundation/Dib.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
@@ -87,6 +88,26 @@ TEST_P(MovieDecoderTest, EveryFrameInAnyOrderIsFfmpegsFrameN)
     }
     EXPECT_FALSE(decoder.ReadFrame(kFrames, frame.data(), frame.size()));
     EXPECT_FALSE(decoder.ReadFrame(0, frame.data(), frame.size() - 1));
+}
+
+TEST_P(MovieDecoderTest, RowsTopDownAreThePackedFrameTurnedUpright)
+{
+    outside::MovieDecoder packed;
+    outside::MovieDecoder rows;
+    ASSERT_TRUE(packed.Open(movie));
+    ASSERT_TRUE(rows.Open(movie));
+    std::vector<uint8_t> frame(packed.FrameBytes());
+    Bitmap bitmap(kWidth, kHeight, 24);
+    for (const int n : {0, 1, 9, 4, 23}) {
+        ASSERT_TRUE(packed.ReadFrame(n, frame.data(), frame.size())) << n;
+        std::fill(bitmap.bits(), bitmap.bits() + bitmap.byteSize(), uint8_t{0xA5});
+        ASSERT_TRUE(rows.ReadFrameRows(n, bitmap.bits(), bitmap.byteSize())) << n;
+        EXPECT_EQ(bitmap, Bitmap::fromBottomUp(frame.data() + DibHeader::Size, frame.size() - DibHeader::Size, kWidth,
+                                               kHeight, 24))
+            << n;
+    }
+    EXPECT_FALSE(rows.ReadFrameRows(kFrames, bitmap.bits(), bitmap.byteSize()));
+    EXPECT_FALSE(rows.ReadFrameRows(0, bitmap.bits(), bitmap.byteSize() - 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -131,32 +131,48 @@ struct Movie final : MovieEngine {
         return false;
     }
 
-    bool Convert(uint8_t* out, size_t size)
+    // The last decoded frame as 24-bit rows with the DIB stride into
+    // `pixels`: from the bottom of the picture up (a DIB) or from the top down
+    // (the program's bitmaps).
+    bool Convert(uint8_t* pixels, bool bottomUp)
     {
         const int32_t stride = static_cast<int32_t>(DibStride(width, 24));
-        const size_t image = static_cast<size_t>(stride) * static_cast<size_t>(height);
-        if (size < DibHeader::Size + image)
-            return false;
         scale.reset(sws_getCachedContext(scale.release(), last->width, last->height,
                                          static_cast<AVPixelFormat>(last->format), width, height, AV_PIX_FMT_BGR24,
                                          SWS_BICUBIC, nullptr, nullptr, nullptr));
         if (!scale)
             return false;
-        DibHeader header;
-        header.biWidth = width;
-        header.biHeight = height;
-        header.biBitCount = 24;
-        header.biSizeImage = static_cast<uint32_t>(image);
-        header.Write(out);
-        // DIB rows run bottom-up: start at the last row and step back.
-        uint8_t* pixels = out + DibHeader::Size;
-        uint8_t* planes[4] = {pixels + static_cast<size_t>(stride) * static_cast<size_t>(height - 1), nullptr,
-                              nullptr, nullptr};
-        const int strides[4] = {-stride, 0, 0, 0};
+        // Bottom-up rows: start at the last row and step back.
+        uint8_t* planes[4] = {bottomUp ? pixels + static_cast<size_t>(stride) * static_cast<size_t>(height - 1)
+                                       : pixels,
+                              nullptr, nullptr, nullptr};
+        const int strides[4] = {bottomUp ? -stride : stride, 0, 0, 0};
         for (int32_t y = 0; y < height; ++y) // the padding bytes of each row
             std::fill(pixels + static_cast<size_t>(y) * stride + static_cast<size_t>(width) * 3,
                       pixels + static_cast<size_t>(y + 1) * stride, uint8_t{0});
         return sws_scale(scale.get(), last->data, last->linesize, 0, last->height, planes, strides) == height;
+    }
+
+    size_t ImageBytes() const { return DibStride(width, 24) * static_cast<size_t>(height); }
+
+    // Decodes up to frame n, which is then the last frame decoded.
+    bool Reach(int64_t n)
+    {
+        if (haveLast && n == lastIndex)
+            return true;
+        const bool forward = haveLast && n > lastIndex && n - lastIndex <= kForwardWindow;
+        if (!forward)
+            Seek(n);
+        if (!DecodeTo(n))
+            return false;
+        if (lastIndex > n) {
+            // The seek landed after the frame (a key frame index that points
+            // too far): start again from the beginning of the stream.
+            Seek(0);
+            if (!DecodeTo(n) || lastIndex != n)
+                return false;
+        }
+        return true;
     }
 
     double FrameRate() const override { return rate; }
@@ -172,23 +188,20 @@ struct Movie final : MovieEngine {
 
     bool ReadFrame(int64_t n, uint8_t* out, size_t size) override
     {
-        if (n < 0 || out == nullptr || size < FrameBytes())
+        if (n < 0 || out == nullptr || size < FrameBytes() || !Reach(n))
             return false;
-        if (haveLast && n == lastIndex)
-            return Convert(out, size);
-        const bool forward = haveLast && n > lastIndex && n - lastIndex <= kForwardWindow;
-        if (!forward)
-            Seek(n);
-        if (!DecodeTo(n))
-            return false;
-        if (lastIndex > n) {
-            // The seek landed after the frame (a key frame index that points
-            // too far): start again from the beginning of the stream.
-            Seek(0);
-            if (!DecodeTo(n) || lastIndex != n)
-                return false;
-        }
-        return Convert(out, size);
+        DibHeader header;
+        header.biWidth = width;
+        header.biHeight = height;
+        header.biBitCount = 24;
+        header.biSizeImage = static_cast<uint32_t>(ImageBytes());
+        header.Write(out);
+        return Convert(out + DibHeader::Size, true);
+    }
+
+    bool ReadFrameRows(int64_t n, uint8_t* rows, size_t size) override
+    {
+        return n >= 0 && rows != nullptr && size >= ImageBytes() && Reach(n) && Convert(rows, false);
     }
 };
 

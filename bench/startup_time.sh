@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Start-up time: from starting a program to its main window mapped on an X
+# server of its own (Xvfb), for the program and for the smallest Qt program
+# with a main window and a menu bar, alternately, in the same run.
+# Usage: bench/startup_time.sh <build dir> [runs]   (a release build)
+set -euo pipefail
+build=${1:?build directory}
+runs=${2:-10}
+program="$build/bin/VARIR"
+anchor="$build/bench/bench_minimal_qt"
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+home=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; rm -rf "$home"' EXIT
+export DISPLAY=$display QT_QPA_PLATFORM=xcb HOME=$home
+sleep 1
+
+# Seconds from start to the first mapped window of the process.
+mapped() {
+    local start end pid
+    start=$(date +%s.%N)
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    # xdotool's own --sync looks only every half second.
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+        sleep 0.002
+    done
+    end=$(date +%s.%N)
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "$end - $start" | bc
+}
+
+# One unmeasured start of each fills the caches.
+mapped "$program" >/dev/null
+mapped "$anchor" >/dev/null
+p=(); a=()
+for ((i = 0; i < runs; i++)); do
+    p+=("$(mapped "$program")")
+    a+=("$(mapped "$anchor")")
+done
+median() { printf '%s\n' "$@" | sort -g | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
+pm=$(median "${p[@]}")
+am=$(median "${a[@]}")
+echo "program to main window mapped: median $pm s of $runs"
+echo "minimal Qt program:            median $am s of $runs"
+echo "ratio: $(echo "scale=2; $pm / $am" | bc)"

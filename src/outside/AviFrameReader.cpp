@@ -1,0 +1,153 @@
+#include "outside/AviFrameReader.h"
+
+#include "formats/CodecTable.h"
+#include "formats/RiffGetFrame.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+namespace outside {
+
+std::unique_ptr<AviFrameReader> AviFrameReader::Open(std::shared_ptr<RiffStream> stream)
+{
+    if (stream == nullptr)
+        return nullptr;
+    int32_t size = 0;
+    if (stream->ReadFormat(0, nullptr, &size) != AVIERR_OK || size <= 0)
+        return nullptr;
+    std::unique_ptr<AviFrameReader> reader(new AviFrameReader());
+    reader->format_.resize(static_cast<size_t>(size));
+    if (stream->ReadFormat(0, reader->format_.data(), &size) != AVIERR_OK)
+        return nullptr;
+    DibHeader stored;
+    if (!DibHeader::Read(reader->format_.data(), reader->format_.size(), stored))
+        return nullptr;
+    reader->decoded_ = DecodedFrameFormat(stored);
+    const DibHeader& d = reader->decoded_;
+    if (d.biSizeImage == 0 || d.biSizeImage > RiffGetFrame::MaxFrameBytes ||
+        !RiffGetFrame::StreamCanFill(*stream, d.biSizeImage))
+        return nullptr;
+    reader->codec_ = CodecTable::Instance().Locate(reader->format_.data(), reader->format_.size());
+    if (reader->codec_ == nullptr)
+        return nullptr;
+    reader->stored_ = (stored.biCompression == 0 || stored.biCompression == fccDIB) && stored.biBitCount == 24 &&
+                      stored.biHeight > 0;
+    reader->stream_ = std::move(stream);
+    return reader;
+}
+
+std::unique_ptr<AviFrameReader> AviFrameReader::Open(const std::shared_ptr<RiffAviFile>& file, const std::string& path)
+{
+    std::shared_ptr<RiffStream> stream;
+    if (file == nullptr || file->GetStream(streamtypeVIDEO, 0, stream) != AVIERR_OK)
+        return nullptr;
+    std::unique_ptr<AviFrameReader> reader = Open(std::move(stream));
+    if (reader == nullptr)
+        return nullptr;
+    reader->file_ = file;
+    // The stream GetStream gave: the first video stream of the model.
+    for (const AviStreamModel& model : file->Model().streams) {
+        if (model.header.fccType == streamtypeVIDEO) {
+            reader->index_ = &model.index;
+            break;
+        }
+    }
+    if (reader->stored_ && reader->index_ != nullptr)
+        reader->fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return reader;
+}
+
+std::unique_ptr<AviFrameReader> AviFrameReader::OpenFile(const std::string& path)
+{
+    std::shared_ptr<RiffAviFile> file;
+    if (RiffAviFile::Open(path, OF_READ, file) != AVIERR_OK)
+        return nullptr;
+    return Open(file, path);
+}
+
+AviFrameReader::~AviFrameReader()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool AviFrameReader::Decode(int32_t n, uint8_t* out, size_t size)
+{
+    const size_t image = decoded_.biSizeImage;
+    int32_t bytes = 0;
+    if (out == nullptr || size < image || stream_->Read(n, 1, nullptr, 0, &bytes, nullptr) != AVIERR_OK ||
+        bytes < 0)
+        return false;
+    const auto stored = static_cast<size_t>(bytes);
+    if (stored_ && stored <= image) {
+        // The sample is the frame's rows: read into place. A short sample
+        // gives its rows and black above them, as the "DIB " codec does.
+        if (stream_->Read(n, 1, out, bytes, &bytes, nullptr) != AVIERR_OK)
+            return false;
+        std::memset(out + stored, 0, image - stored);
+        return true;
+    }
+    sample_.resize(stored);
+    if (stream_->Read(n, 1, sample_.data(), bytes, &bytes, nullptr) != AVIERR_OK)
+        return false;
+    return codec_->Decompress(format_.data(), format_.size(), sample_.data(), sample_.size(), out, image) ==
+           AVIERR_OK;
+}
+
+bool AviFrameReader::ReadStoredRows(int32_t n, uint8_t* rows)
+{
+    const size_t image = decoded_.biSizeImage;
+    if (fd_ < 0 || index_ == nullptr || n < 0 || static_cast<size_t>(n) >= index_->size())
+        return false;
+    const AviIndexEntry& entry = (*index_)[static_cast<size_t>(n)];
+    if (entry.size != image)
+        return false;
+    // The file holds the rows bottom-up: each goes to its place counted
+    // from the bottom, a batch of rows a read.
+    const size_t stride = DibRowBytes(decoded_.biWidth, 24);
+    const auto height = static_cast<size_t>(decoded_.biHeight);
+    std::array<iovec, 256> rowsOfRead;
+    int64_t offset = entry.offset;
+    for (size_t first = 0; first < height;) {
+        const size_t count = std::min(rowsOfRead.size(), height - first);
+        for (size_t i = 0; i < count; ++i)
+            rowsOfRead[i] = {rows + (height - 1 - first - i) * stride, stride};
+        const auto bytes = static_cast<ssize_t>(count * stride);
+        if (::preadv(fd_, rowsOfRead.data(), static_cast<int>(count), offset) != bytes)
+            return false;
+        offset += bytes;
+        first += count;
+    }
+    return true;
+}
+
+bool AviFrameReader::DecodeRows(int32_t n, uint8_t* rows, size_t size)
+{
+    if (rows != nullptr && size >= decoded_.biSizeImage && ReadStoredRows(n, rows))
+        return true;
+    if (!Decode(n, rows, size))
+        return false;
+    FlipRowsInPlace(rows, DibRowBytes(decoded_.biWidth, 24), static_cast<size_t>(decoded_.biHeight));
+    return true;
+}
+
+void CopyRowsFlipped(const uint8_t* bottomUp, uint8_t* topDown, size_t stride, size_t rows)
+{
+    for (size_t y = 0; y < rows; ++y)
+        std::memcpy(topDown + (rows - 1 - y) * stride, bottomUp + y * stride, stride);
+}
+
+void FlipRowsInPlace(uint8_t* rows, size_t stride, size_t count)
+{
+    for (size_t top = 0, bottom = count; top + 1 < bottom; ++top) {
+        --bottom;
+        std::swap_ranges(rows + top * stride, rows + (top + 1) * stride, rows + bottom * stride);
+    }
+}
+
+} // namespace outside

@@ -1,0 +1,73 @@
+#pragma once
+
+// Decodes the frames of an AVI video stream straight into memory the caller
+// holds: 24-bit DIB rows, bottom-up, as the codec table decodes them. Stored
+// 24-bit bottom-up frames are read from the file into that memory as they
+// lie; others decode from the stored sample, whose buffer the reader keeps
+// and reuses. So a frame costs one pass between the file (or the decoder)
+// and the caller's buffer, never a copy through the reader's own.
+//
+// One object serves one thread at a time.
+
+#include "formats/RiffAviFile.h"
+#include "formats/RiffStream.h"
+#include "formats/VideoCodec.h"
+#include "foundation/Dib.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace outside {
+
+class AviFrameReader {
+public:
+    // The first video stream of an open file, read again at `path` for
+    // DecodeRows. Null when no codec decodes the stream's format or its
+    // frames are larger than its samples can fill (RiffGetFrame's rules).
+    static std::unique_ptr<AviFrameReader> Open(const std::shared_ptr<RiffAviFile>& file, const std::string& path);
+    // The same on its own open of the file.
+    static std::unique_ptr<AviFrameReader> OpenFile(const std::string& path);
+    ~AviFrameReader();
+    AviFrameReader(const AviFrameReader&) = delete;
+    AviFrameReader& operator=(const AviFrameReader&) = delete;
+
+    // The decoded frames: 24 bits, bottom-up, the stream's width and height.
+    const DibHeader& FrameFormat() const { return decoded_; }
+    size_t ImageBytes() const { return decoded_.biSizeImage; }
+
+    // Frame n into out[0 .. ImageBytes()); false when the buffer is smaller,
+    // or the sample cannot be read or decoded.
+    bool Decode(int32_t n, uint8_t* out, size_t size);
+    // Frame n as rows from the top of the picture down (the program's
+    // bitmaps). A whole stored frame is read from the file straight into
+    // its rows, each where it belongs; others decode and turn in place.
+    bool DecodeRows(int32_t n, uint8_t* rows, size_t size);
+
+private:
+    AviFrameReader() = default;
+    static std::unique_ptr<AviFrameReader> Open(std::shared_ptr<RiffStream> stream);
+
+    // Reads a whole stored frame into the rows through the file's index.
+    bool ReadStoredRows(int32_t n, uint8_t* rows);
+
+    std::shared_ptr<RiffAviFile> file_; // keeps the stream's file open
+    const std::vector<AviIndexEntry>* index_ = nullptr; // the stream's samples in the file
+    int fd_ = -1; // the file, for reading rows in place
+    std::shared_ptr<RiffStream> stream_;
+    std::vector<uint8_t> format_;
+    std::unique_ptr<VideoCodec> codec_;
+    DibHeader decoded_;
+    bool stored_ = false; // samples are the decoded rows as they lie
+    std::vector<uint8_t> sample_;
+};
+
+// Bottom-up rows into top-down ones (the program's bitmaps), `stride` bytes a
+// row; the two buffers must not overlap.
+void CopyRowsFlipped(const uint8_t* bottomUp, uint8_t* topDown, size_t stride, size_t rows);
+// Reverses the order of the rows in place.
+void FlipRowsInPlace(uint8_t* rows, size_t stride, size_t count);
+
+} // namespace outside

@@ -118,7 +118,12 @@ std::shared_ptr<const Bitmap> ConvExWave::Compose(const std::shared_ptr<const Bi
             Blit(*image, *out, (W - image->width()) / 2, 0);
     }
     if (graph_ && rate_ > 0) {
-        if (const auto picture = To24Bit(graph_->RenderGraphImage(frameNumber * 1000.0 / rate_))) {
+        std::shared_ptr<const Bitmap> rendered;
+        {
+            const std::lock_guard lock(graphLock_);
+            rendered = graph_->RenderGraphImage(frameNumber * 1000.0 / rate_);
+        }
+        if (const auto picture = To24Bit(rendered)) {
             if (right)
                 Blit(*picture, *out, W - picture->width(), (H - picture->height()) / 2);
             else

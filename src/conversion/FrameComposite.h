@@ -3,12 +3,13 @@
 // Turns the frame the conversion read into the frame it writes: unchanged
 // (ConvExNormal), or side by side with the recording's wave graph at that
 // frame's time (ConvExWave). Compose makes a new frame and keeps no state
-// between frames, so its results can travel to the compressing workers.
+// between frames; a conversion calls it from several workers at once.
 
 #include "formats/Bitmap.h"
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 namespace conversion {
 
@@ -55,6 +56,7 @@ enum class GraphPlacement { Below = 0, Right = 1 };
 class ConvExWave : public ConvExBase {
 public:
     // The graph size is read here once and holds for the whole conversion.
+    // The graph is asked for one picture at a time.
     ConvExWave(int32_t imageWidth, int32_t imageHeight, GraphImageSource* graph, GraphPlacement placement,
                double effectiveRecordRate);
     bool BeginCompose() override;
@@ -66,6 +68,7 @@ private:
     int32_t imageWidth_;
     int32_t imageHeight_;
     GraphImageSource* graph_; // not owned
+    std::mutex graphLock_;
     GraphPlacement placement_;
     double rate_;
     int32_t graphWidth_ = 0;

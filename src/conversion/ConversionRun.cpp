@@ -1,7 +1,6 @@
 #include "conversion/ConversionRun.h"
 
 #include "conversion/ConversionInfo.h"
-#include "conversion/ConversionStringIds.h"
 #include "conversion/FramePipeline.h"
 #include "conversion/OutputNaming.h"
 #include "conversion/RemainingTime.h"
@@ -10,6 +9,7 @@
 #include "platform/win/StagedFile.h"
 #include "platform/win/StringTable.h"
 #include "platform/win/Tick.h"
+#include "strings/StringIds.h"
 
 #include <cerrno>
 #include <cstring>

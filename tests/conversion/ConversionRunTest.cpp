@@ -1,10 +1,10 @@
 #include "PlanFixtures.h"
 
 #include "conversion/ConversionRun.h"
-#include "conversion/ConversionStringIds.h"
 #include "conversion/SequenceWriters.h"
 #include "formats/BmpFileRecord.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 #include "support/CaseName.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"

@@ -117,7 +117,7 @@ ConversionOutcome ConversionRun::Write()
     RemainingTime estimate;
     int64_t lastTick = settings_.clockMs();
     try {
-        FramePipeline pipeline(source_, composite_, writer_, workers, cancelled_);
+        FramePipeline pipeline(source_, composite_, writer_, workers, depth, cancelled_);
         size_t inFlight = 0;
         size_t blockPos = 0;
         uint64_t index = 0;

@@ -5,6 +5,7 @@
 // frame's time (ConvExWave). Compose makes a new frame and keeps no state
 // between frames; a conversion calls it from several workers at once.
 
+#include "docview/FramePool.h"
 #include "formats/Bitmap.h"
 
 #include <cstdint>
@@ -81,7 +82,8 @@ std::unique_ptr<ConvExBase> CreateComposite(int kind, int32_t imageWidth, int32_
                                             double effectiveRecordRate);
 
 // A 24-bit copy of an 8- or 32-bit frame (8-bit through its colour table,
-// grey without one); the frame itself when it is 24-bit already.
-std::shared_ptr<const Bitmap> To24Bit(const std::shared_ptr<const Bitmap>& frame);
+// grey without one); the frame itself when it is 24-bit already. With a
+// pool the copy is made in one of its bitmaps (a new one when all are held).
+std::shared_ptr<const Bitmap> To24Bit(const std::shared_ptr<const Bitmap>& frame, FramePool* pool = nullptr);
 
 } // namespace conversion

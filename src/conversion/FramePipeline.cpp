@@ -5,8 +5,8 @@
 namespace conversion {
 
 FramePipeline::FramePipeline(const ConversionSource& source, ConvExBase& composite, const FrameWriter& writer,
-                             unsigned threads, const std::atomic<bool>& cancelled)
-    : source_(source), composite_(composite), writer_(writer), cancelled_(cancelled)
+                             unsigned threads, size_t inFlight, const std::atomic<bool>& cancelled)
+    : source_(source), composite_(composite), writer_(writer), cancelled_(cancelled), widened_(inFlight + threads)
 {
     for (unsigned i = 1; i < threads; ++i)
         threads_.emplace_back([this] { Work(); });
@@ -123,10 +123,10 @@ bool FramePipeline::RunOne(std::unique_lock<std::mutex>& lock)
     return false;
 }
 
-void FramePipeline::Read(Job& job) const
+void FramePipeline::Read(Job& job)
 {
     try {
-        const auto frame = To24Bit(source_.ReadFrame(job.entry.position));
+        const auto frame = To24Bit(source_.ReadFrame(job.entry.position), &widened_);
         job.readable = frame != nullptr;
         if (frame)
             job.frame = composite_.Compose(frame, job.entry.frameNumber);

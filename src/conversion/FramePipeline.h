@@ -54,9 +54,10 @@ public:
     };
 
     // `threads` counts the thread that takes the results: threads - 1
-    // workers are started.
+    // workers are started. `inFlight`: the most frames submitted and not
+    // yet taken, for which frames widened to 24 bits are kept for reuse.
     FramePipeline(const ConversionSource& source, ConvExBase& composite, const FrameWriter& writer,
-                  unsigned threads, const std::atomic<bool>& cancelled);
+                  unsigned threads, size_t inFlight, const std::atomic<bool>& cancelled);
     ~FramePipeline();
     FramePipeline(const FramePipeline&) = delete;
     FramePipeline& operator=(const FramePipeline&) = delete;
@@ -89,7 +90,7 @@ private:
     void JobQueued();
     // Runs one queued job, encodes first; false when none is queued.
     bool RunOne(std::unique_lock<std::mutex>& lock);
-    void Read(Job& job) const;
+    void Read(Job& job);
     void Encode(const Job& job, Result& result) const;
     // Numbers the read frames that are next in plan order.
     void NumberInOrder();
@@ -99,6 +100,9 @@ private:
     ConvExBase& composite_;
     const FrameWriter& writer_;
     const std::atomic<bool>& cancelled_;
+    // Fresh memory for every widened frame costs page faults that stall
+    // every thread of the process.
+    FramePool widened_;
 
     std::mutex mutex_;
     std::condition_variable jobReady_;

@@ -97,23 +97,37 @@ std::filesystem::path OutputFolder()
     return folder;
 }
 
+// Range 0: threads (0: one per core); range 1: 1 when every frame replaces
+// the file of the run before, 0 for new files (the folder is emptied
+// between runs, outside the timing).
 void JpegSequence(benchmark::State& state, const MemoryRecording& recording)
 {
     const unsigned workers = state.range(0) == 0 ? std::max(1u, std::thread::hardware_concurrency())
                                                  : static_cast<unsigned>(state.range(0));
+    const bool replacing = state.range(1) != 0;
     const auto folder = OutputFolder();
-    for (auto _ : state) {
+    const std::string out = (folder / "bench.jpg").string();
+    const auto convert = [&] {
         MemoryRecording& source = const_cast<MemoryRecording&>(recording);
         ConvExNormal composite(Size, Size);
-        const std::string out = (folder / "bench.jpg").string();
         JpegSequenceWriter writer(OutputNaming(out, false), Size, Size, 7500);
         ConversionSettings settings;
         settings.outPath = out;
         settings.workers = workers;
         settings.hiddenMode = true;
         ConversionRun run(source, composite, writer, nullptr, settings, {});
-        const auto outcome = run.Write();
-        if (outcome.framesWritten != Frames)
+        return run.Write().framesWritten;
+    };
+    if (replacing)
+        convert();
+    for (auto _ : state) {
+        if (!replacing) {
+            state.PauseTiming();
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                std::filesystem::remove(entry.path());
+            state.ResumeTiming();
+        }
+        if (convert() != Frames)
             state.SkipWithError("not every frame was written");
     }
     std::filesystem::remove_all(folder);
@@ -136,16 +150,24 @@ void BM_JpegSequenceFromMono(benchmark::State& state)
 
 } // namespace
 
-// 1: the run's own thread alone; 0: one thread per core.
-BENCHMARK(BM_JpegSequence)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_JpegSequenceFromMono)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2.0);
+// Threads 1 (the run's own alone), 2, 4, one per core, to new files; one
+// per core replacing files. The CPU column is the whole process's time, so
+// the work a frame costs can be compared while other programs share the
+// cores.
+void JpegSequenceArgs(benchmark::internal::Benchmark* bench)
+{
+    for (const int64_t threads : {1, 2, 4, 0})
+        bench->Args({threads, 0});
+    bench->Args({0, 1});
+    bench->ArgNames({"threads", "replacing"})
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->MinTime(2.0);
+}
+
+BENCHMARK(BM_JpegSequence)->Apply(JpegSequenceArgs);
+BENCHMARK(BM_JpegSequenceFromMono)->Apply(JpegSequenceArgs);
 
 namespace {
 

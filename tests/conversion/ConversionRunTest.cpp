@@ -440,6 +440,53 @@ TEST_P(ConversionRunWorkersTest, CancelWritesExactlyTheFramesBeforeIt)
     EXPECT_EQ(steps.back(), 88 - 20);
 }
 
+TEST_P(ConversionRunWorkersTest, JpegFilesMatchTheOneThreadRunByteForByte)
+{
+    // 8-bit frames whose every pixel tells the position: widened while
+    // reading, then compressed, on whichever thread comes first.
+    class Patterned : public FakeRecording {
+    public:
+        using FakeRecording::FakeRecording;
+        std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position) const override
+        {
+            if (!FakeRecording::ReadFrame(position))
+                return nullptr;
+            auto frame = std::make_shared<Bitmap>(kWidth, kHeight, 8);
+            for (int32_t y = 0; y < kHeight; ++y)
+                for (int32_t x = 0; x < kWidth; ++x)
+                    frame->row(y)[x] = static_cast<uint8_t>(position.frame * 7 + position.block * 50 + x * y);
+            return frame;
+        }
+    };
+    const auto convert = [](const std::filesystem::path& folder, unsigned workers, size_t depth) {
+        Patterned source((folder / "rec.tvr").string());
+        source.jitter = true;
+        source.unreadable = {{0, -96}, {2, 0}};
+        ConvExNormal composite(kWidth, kHeight);
+        const std::string out = (folder / "take.jpg").string();
+        JpegSequenceWriter writer(OutputNaming(out, false), kWidth, kHeight, 7500);
+        ConversionSettings settings;
+        settings.outPath = out;
+        settings.outputPps = 250;
+        settings.workers = workers;
+        settings.queueDepth = depth;
+        settings.hiddenMode = true;
+        ConversionRun run(source, composite, writer, nullptr, settings, {});
+        return run.Write().framesWritten;
+    };
+    const testing_support::TempDir one;
+    ASSERT_EQ(convert(one.path(), 1, 0), 86);
+    ASSERT_EQ(convert(dir.path(), GetParam().workers, GetParam().queueDepth), 86);
+    size_t compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(one.path())) {
+        const auto name = entry.path().filename();
+        EXPECT_EQ(testing_support::TempDir::read(dir / name), testing_support::TempDir::read(entry.path())) << name;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 86u);
+    EXPECT_EQ(Files().size(), 86u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pools, ConversionRunWorkersTest,
                          ::testing::Values(WorkerCase {"one worker", 1, 0}, WorkerCase {"two workers", 2, 0},
                                            WorkerCase {"eight workers", 8, 0},

@@ -1,10 +1,12 @@
 // A 300-frame 1024x1024 recording converted through the conversion run: to
-// a JPEG sequence with the pool of workers against a single worker, and to a
-// Motion-JPEG AVI 2.0 file against ffmpeg encoding the same raw frames with
-// all its threads (-threads 0) in the same run. Frames come from memory, so
-// the figures are reading-free: compression, file writes and the in-order
-// commit. Files go to a folder under the system temp folder
-// (VARIR_BENCH_DIR overrides it, to measure another file system).
+// a JPEG sequence with 1, 2, 4 and one thread per core, from a colour
+// recording and from a monochrome one (whose 8-bit frames the run widens to
+// 24 bits while reading), and to a Motion-JPEG AVI 2.0 file against ffmpeg
+// encoding the same raw frames with all its threads (-threads 0) in the same
+// run. Frames come from memory, so the figures leave out the file reading:
+// widening, compression, file writes and the in-order commit. Files go to a
+// folder under the system temp folder (VARIR_BENCH_DIR overrides it, to
+// measure another file system).
 
 #include "conversion/AviWriters.h"
 #include "conversion/ConversionRun.h"
@@ -44,12 +46,26 @@ std::shared_ptr<const Bitmap> Picture(int32_t seedBase)
     return bitmap;
 }
 
+// The blue bytes of a colour picture as an 8-bit grey frame.
+std::shared_ptr<const Bitmap> Grey(const Bitmap& colour)
+{
+    auto grey = std::make_shared<Bitmap>(Size, Size, 8);
+    std::vector<uint32_t> palette(256);
+    for (uint32_t i = 0; i < 256; ++i)
+        palette[i] = i * 0x010101u;
+    grey->setPalette(std::move(palette));
+    for (int32_t y = 0; y < Size; ++y)
+        for (int32_t x = 0; x < Size; ++x)
+            grey->row(y)[x] = colour.row(y)[3 * x];
+    return grey;
+}
+
 class MemoryRecording : public ConversionSource {
 public:
-    MemoryRecording()
+    explicit MemoryRecording(bool mono = false)
     {
         for (int i = 0; i < 8; ++i)
-            pictures_.push_back(Picture(i));
+            pictures_.push_back(mono ? Grey(*Picture(i)) : Picture(i));
         SbiBlock block;
         block.number = 0;
         block.first = 0;
@@ -81,24 +97,37 @@ std::filesystem::path OutputFolder()
     return folder;
 }
 
-void BM_JpegSequence(benchmark::State& state)
+// Range 0: threads (0: one per core); range 1: 1 when every frame replaces
+// the file of the run before, 0 for new files (the folder is emptied
+// between runs, outside the timing).
+void JpegSequence(benchmark::State& state, const MemoryRecording& recording)
 {
     const unsigned workers = state.range(0) == 0 ? std::max(1u, std::thread::hardware_concurrency())
                                                  : static_cast<unsigned>(state.range(0));
-    static const MemoryRecording recording;
+    const bool replacing = state.range(1) != 0;
     const auto folder = OutputFolder();
-    for (auto _ : state) {
+    const std::string out = (folder / "bench.jpg").string();
+    const auto convert = [&] {
         MemoryRecording& source = const_cast<MemoryRecording&>(recording);
         ConvExNormal composite(Size, Size);
-        const std::string out = (folder / "bench.jpg").string();
         JpegSequenceWriter writer(OutputNaming(out, false), Size, Size, 7500);
         ConversionSettings settings;
         settings.outPath = out;
         settings.workers = workers;
         settings.hiddenMode = true;
         ConversionRun run(source, composite, writer, nullptr, settings, {});
-        const auto outcome = run.Write();
-        if (outcome.framesWritten != Frames)
+        return run.Write().framesWritten;
+    };
+    if (replacing)
+        convert();
+    for (auto _ : state) {
+        if (!replacing) {
+            state.PauseTiming();
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                std::filesystem::remove(entry.path());
+            state.ResumeTiming();
+        }
+        if (convert() != Frames)
             state.SkipWithError("not every frame was written");
     }
     std::filesystem::remove_all(folder);
@@ -107,10 +136,38 @@ void BM_JpegSequence(benchmark::State& state)
                                                benchmark::Counter::kIsRate);
 }
 
+void BM_JpegSequence(benchmark::State& state)
+{
+    static const MemoryRecording recording;
+    JpegSequence(state, recording);
+}
+
+void BM_JpegSequenceFromMono(benchmark::State& state)
+{
+    static const MemoryRecording recording(true);
+    JpegSequence(state, recording);
+}
+
 } // namespace
 
-// 1: one worker; 0: one per core.
-BENCHMARK(BM_JpegSequence)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Threads 1 (the run's own alone), 2, 4, one per core, to new files; one
+// per core replacing files. The CPU column is the whole process's time, so
+// the work a frame costs can be compared while other programs share the
+// cores.
+void JpegSequenceArgs(benchmark::internal::Benchmark* bench)
+{
+    for (const int64_t threads : {1, 2, 4, 0})
+        bench->Args({threads, 0});
+    bench->Args({0, 1});
+    bench->ArgNames({"threads", "replacing"})
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->MinTime(2.0);
+}
+
+BENCHMARK(BM_JpegSequence)->Apply(JpegSequenceArgs);
+BENCHMARK(BM_JpegSequenceFromMono)->Apply(JpegSequenceArgs);
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "conversion/AviWriters.h"
 
-#include "conversion/ConversionStringIds.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/SequenceWriters.h"
 #include "formats/AVI2.h"
@@ -13,6 +12,7 @@
 #include "foundation/HexText.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 #include <cerrno>

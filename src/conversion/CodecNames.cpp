@@ -1,9 +1,9 @@
 #include "conversion/CodecNames.h"
 
-#include "conversion/ConversionStringIds.h"
 #include "formats/CodecTable.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 namespace conversion {
 namespace {

@@ -1,17 +1,16 @@
 #include "conversion/ConvSaveChecks.h"
 
 #include "conversion/ConvFileName.h"
-#include "conversion/ConversionStringIds.h"
 #include "conversion/OutputNaming.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/RateTables.h"
-#include "conversion/SaveCheckStringIds.h"
 #include "docview/DocPathNames.h"
 #include "foundation/FileSearch.h"
 #include "foundation/SplitPath.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <filesystem>
 
@@ -169,9 +168,9 @@ int ValidateOutput(const SaveCheckInput& in, SaveCheckPort& port, SaveCheckOutpu
 
     if (!in.burstWriteTvr && out.outputExt == "tvr" && !in.wholeFile) {
         if (in.recModeText.find("BURST") != std::string::npos)
-            return Refuse(IDS_BURST_TVR, ui::MB_ICONERROR);
+            return Refuse(IDS_NO_CUT_BURST, ui::MB_ICONERROR);
         if (EqualNoCase(in.recModeText, "LINEAR"))
-            return Refuse(IDS_LINEAR_TVR, ui::MB_ICONERROR);
+            return Refuse(IDS_NO_CUT_LINEAR, ui::MB_ICONERROR);
     }
     if (!IsConvRateAllowed(type, in.convRateText, in.maxConvRate))
         return Refuse(IDS_RATE_ABOVE_RECORDING);
@@ -191,7 +190,7 @@ int ValidateOutput(const SaveCheckInput& in, SaveCheckPort& port, SaveCheckOutpu
             return 1;
     }
     if (port.FileExists(paths.existencePath)
-        && ui::MessageBox(win::FormatString(win::LoadStringText(IDS_FILE_EXISTS).c_str(), paths.existencePath.c_str()),
+        && ui::MessageBox(win::FormatString(win::LoadStringText(IDS_FILE_OVERWRITE).c_str(), paths.existencePath.c_str()),
                           ui::MB_YESNO) == ui::IDNO)
         return 1;
     if (!in.composite && !paths.waveCandidates.empty()) {

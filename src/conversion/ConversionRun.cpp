@@ -1,7 +1,7 @@
 #include "conversion/ConversionRun.h"
 
 #include "conversion/ConversionInfo.h"
-#include "conversion/ConversionStringIds.h"
+#include "conversion/FramePipeline.h"
 #include "conversion/OutputNaming.h"
 #include "conversion/RemainingTime.h"
 #include "conversion/SequenceWriters.h"
@@ -9,138 +9,14 @@
 #include "platform/win/StagedFile.h"
 #include "platform/win/StringTable.h"
 #include "platform/win/Tick.h"
+#include "strings/StringIds.h"
 
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <filesystem>
-#include <map>
-#include <mutex>
-#include <set>
 #include <thread>
-#include <vector>
 
 namespace conversion {
-
-// Workers that encode frames handed over in order. Every job carries the
-// generation it was submitted in; when the run drops what is in flight (a
-// failed block, a stop) it moves to a new generation and workers skip the
-// stale jobs without encoding them, so a cancel reaches every worker within
-// the frame it is encoding.
-class ConversionRun::Pipeline {
-public:
-    struct Job {
-        uint64_t seq = 0;
-        uint64_t generation = 0;
-        size_t blockPos = 0;
-        int32_t frameIndex = 0;
-        int32_t frameNumber = 0;
-        std::shared_ptr<const Bitmap> frame;
-    };
-    struct Result {
-        uint64_t generation = 0;
-        size_t blockPos = 0;
-        int32_t frameIndex = 0;
-        std::unique_ptr<EncodedFrame> encoded;
-        std::string error;
-    };
-
-    Pipeline(const FrameWriter& writer, unsigned workers, const std::atomic<bool>& cancelled)
-        : writer_(writer), cancelled_(cancelled)
-    {
-        for (unsigned i = 0; i < workers; ++i)
-            threads_.emplace_back([this] { Work(); });
-    }
-
-    ~Pipeline()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            quit_ = true;
-        }
-        jobReady_.notify_all();
-        for (auto& thread : threads_)
-            thread.join();
-    }
-
-    void Submit(Job job)
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            jobs_.push_back(std::move(job));
-        }
-        jobReady_.notify_one();
-    }
-
-    // Waits for the result of job `seq`.
-    Result Take(uint64_t seq)
-    {
-        std::unique_lock lock(mutex_);
-        resultReady_.wait(lock, [&] { return results_.count(seq) != 0; });
-        auto node = results_.extract(seq);
-        return std::move(node.mapped());
-    }
-
-    // Jobs submitted before this call are dropped unencoded.
-    uint64_t NewGeneration()
-    {
-        const std::lock_guard lock(mutex_);
-        return ++generation_;
-    }
-
-private:
-    void Work()
-    {
-        for (;;) {
-            Job job;
-            uint64_t current = 0;
-            {
-                std::unique_lock lock(mutex_);
-                jobReady_.wait(lock, [&] { return quit_ || !jobs_.empty(); });
-                if (jobs_.empty())
-                    return;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-                current = generation_;
-            }
-            Result result;
-            result.generation = job.generation;
-            result.blockPos = job.blockPos;
-            result.frameIndex = job.frameIndex;
-            if (job.generation == current && !cancelled_.load()) {
-                try {
-                    if (job.frame)
-                        result.encoded = writer_.Encode(*job.frame, job.frameIndex, job.frameNumber, result.error);
-                    else
-                        result.error = kCannotCreateFrame;
-                } catch (const std::bad_alloc&) {
-                    result.encoded.reset();
-                    result.error = kMemoryAllocationFailed;
-                } catch (const std::exception&) {
-                    result.encoded.reset();
-                    result.error = kCannotCreateFrame;
-                }
-            }
-            {
-                const std::lock_guard lock(mutex_);
-                results_.emplace(job.seq, std::move(result));
-            }
-            resultReady_.notify_all();
-        }
-    }
-
-    const FrameWriter& writer_;
-    const std::atomic<bool>& cancelled_;
-    std::mutex mutex_;
-    std::condition_variable jobReady_;
-    std::condition_variable resultReady_;
-    std::deque<Job> jobs_;
-    std::map<uint64_t, Result> results_;
-    uint64_t generation_ = 0;
-    bool quit_ = false;
-    std::vector<std::thread> threads_;
-};
 
 namespace {
 
@@ -241,64 +117,47 @@ ConversionOutcome ConversionRun::Write()
     RemainingTime estimate;
     int64_t lastTick = settings_.clockMs();
     try {
-        Pipeline pipeline(writer_, workers, cancelled_);
-        uint64_t generation = pipeline.NewGeneration();
-        uint64_t nextSeq = 0, nextCommit = 0;
+        FramePipeline pipeline(source_, composite_, writer_, workers, depth, cancelled_);
         size_t inFlight = 0;
         size_t blockPos = 0;
         uint64_t index = 0;
-        int32_t frameIndex = 0;
-        std::set<std::pair<size_t, uint64_t>> skipped;
-
-        auto stop = [&] {
-            stopped = true;
-            generation = pipeline.NewGeneration();
-        };
 
         for (;;) {
-            // Read and compose ahead, in plan order, as far as the queue allows.
+            // Hand out the planned frames in order, as far as the queue allows.
             while (!stopped && inFlight < depth && blockPos < plan_.plan.size()) {
-                if (cancelled_.load()) {
-                    outcome.cancelled = true;
-                    result = false;
-                    stop();
-                    break;
-                }
                 const ConvFnoBlock& block = plan_.plan[blockPos];
-                const size_t entryBlock = blockPos;
                 const ConvFno entry = block.GetFno(index);
+                pipeline.Submit({BlockFrame(block.blockNo, entry.srcFrame), entry.outFrame, blockPos});
+                ++inFlight;
                 if (++index >= block.count) {
                     ++blockPos;
                     index = 0;
                 }
-                const auto frame = To24Bit(source_.ReadFrame(BlockFrame(block.blockNo, entry.srcFrame)));
-                if (!frame) {
-                    // An unreadable frame is skipped: it takes no file number.
-                    // A block read again after a failure counts its skips once.
-                    if (skipped.emplace(entryBlock, entry.index).second)
-                        --remaining;
-                    continue;
-                }
-                Pipeline::Job job;
-                job.seq = nextSeq++;
-                job.generation = generation;
-                job.blockPos = entryBlock;
-                job.frameIndex = frameIndex++;
-                job.frameNumber = entry.outFrame;
-                job.frame = composite_.Compose(frame, entry.outFrame);
-                pipeline.Submit(std::move(job));
-                ++inFlight;
             }
-            if (inFlight == 0)
-                break;
-            Pipeline::Result done = pipeline.Take(nextCommit++);
+            if (inFlight == 0 || stopped)
+                break; // what is still in work is dropped with the pipeline
+            FramePipeline::Result done = pipeline.Take();
             --inFlight;
-            if (stopped || done.generation != generation)
-                continue;
             if (cancelled_.load()) {
                 outcome.cancelled = true;
                 result = false;
-                stop();
+                stopped = true;
+                continue;
+            }
+            if (done.outcome == FramePipeline::Outcome::Dropped)
+                continue; // read beyond a failed frame
+            if (done.outcome == FramePipeline::Outcome::Unreadable) {
+                // Skipped: it takes no file number and is not written.
+                --remaining;
+                continue;
+            }
+            if (done.outcome == FramePipeline::Outcome::Broken) {
+                // A frame that cannot be read or composed ends the run; the
+                // output so far is closed and kept, as after a cancel.
+                result = false;
+                if (callbacks_.message)
+                    callbacks_.message(done.error);
+                stopped = true;
                 continue;
             }
             if (diskWatch_ && diskWatch_->IsFull()) {
@@ -307,7 +166,7 @@ ConversionOutcome ConversionRun::Write()
                                       IDS_CONVERSION_ABORTED);
                 outcome.outputLimitHit = true;
                 result = false;
-                stop();
+                stopped = true;
                 continue;
             }
             std::string frameError = done.error;
@@ -325,7 +184,7 @@ ConversionOutcome ConversionRun::Write()
                     callbacks_.status(settings_.outPath + " " + frameError, IDS_CONVERSION_ABORTED);
                 outcome.outputLimitHit = true;
                 result = false;
-                stop();
+                stopped = true;
                 continue;
             }
             if (committed == CommitResult::Failed) {
@@ -334,10 +193,9 @@ ConversionOutcome ConversionRun::Write()
                 result = false;
                 if (!frameError.empty() && callbacks_.message)
                     callbacks_.message(frameError);
-                generation = pipeline.NewGeneration();
+                pipeline.Restart(done.frameIndex + 1);
                 blockPos = done.blockPos + 1;
                 index = 0;
-                frameIndex = done.frameIndex + 1;
                 continue;
             }
             result = true;
@@ -353,7 +211,7 @@ ConversionOutcome ConversionRun::Write()
             if (cancelled_.load()) {
                 outcome.cancelled = true;
                 result = false;
-                stop();
+                stopped = true;
             }
         }
     } catch (const std::exception& error) {

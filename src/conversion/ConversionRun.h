@@ -1,9 +1,10 @@
 #pragma once
 
-// One conversion of a recording into an output: builds the frame plan, reads
-// and composes the planned frames in order, compresses them on a pool of
-// workers, and commits them in order through the format's writer. It never
-// touches a widget: progress, texts to show and bar notes leave through the
+// One conversion of a recording into an output: builds the frame plan,
+// reads, composes and compresses the planned frames on a pool of workers
+// (the calling thread among them), numbers them in plan order and commits
+// them in that order through the format's writer. It never touches a
+// widget: progress, texts to show and bar notes leave through the
 // callbacks, which run on the thread that called Write.
 //
 // Stops: Cancel (from any thread) ends the run after the frame in hand; a
@@ -46,7 +47,7 @@ struct ConversionSettings {
     int32_t outputPps = 0;
     bool hiddenMode = false;      // batch runs write no information file
     bool deleteSources = false;   // only after a complete output
-    unsigned workers = 0;         // 0: one per core
+    unsigned workers = 0;         // threads on frames, the calling one counted; 0: one per core
     size_t queueDepth = 0;        // frames in flight; 0: two per worker
     std::string paramText;        // the conversion settings for the information file
     std::function<int64_t()> clockMs; // monotonic milliseconds; the system tick when empty
@@ -90,8 +91,6 @@ public:
     const PlanOutputs& Plan() const { return plan_; }
 
 private:
-    class Pipeline;
-
     ConversionInfoInputs InfoInputs(bool withSettings) const;
     bool WriteInfoFile();
     void DeleteSources(ConversionOutcome& outcome);

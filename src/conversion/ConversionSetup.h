@@ -44,7 +44,7 @@ struct ConversionRequest {
     std::string codecState; // hexadecimal
     uint64_t fileSystemMarginBytes = 100ull << 20;
     FileLimitSource fileLimit; // by the folder's file system when empty
-    unsigned workers = 0;
+    unsigned workers = 0;      // threads on frames, the run's own counted; 0: one per core
 };
 
 struct ConversionSetup {

@@ -1,12 +1,12 @@
 #include "conversion/DeepTiffRun.h"
 
-#include "conversion/ConversionStringIds.h"
 #include "conversion/OutputNaming.h"
 #include "conversion/RemainingTime.h"
 #include "conversion/SequenceWriters.h"
 #include "obrLib/image/ZevTiffFile.h"
 #include "platform/win/StringTable.h"
 #include "platform/win/Tick.h"
+#include "strings/StringIds.h"
 
 #include <exception>
 #include <new>

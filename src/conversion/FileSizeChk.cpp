@@ -1,10 +1,10 @@
 #include "conversion/FileSizeChk.h"
 
-#include "conversion/ConversionStringIds.h"
 #include "conversion/OutputTypes.h"
 #include "foundation/OutputSizeParams.h"
 #include "foundation/SplitPath.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 

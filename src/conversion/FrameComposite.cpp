@@ -29,29 +29,48 @@ int64_t Dib24Bytes(int32_t width, int32_t height)
     return 40 + static_cast<int64_t>(height) * ((static_cast<int64_t>(width) * 3 + 3) / 4 * 4);
 }
 
-std::shared_ptr<const Bitmap> To24Bit(const std::shared_ptr<const Bitmap>& frame)
+std::shared_ptr<const Bitmap> To24Bit(const std::shared_ptr<const Bitmap>& frame, FramePool* pool)
 {
     if (!frame || frame->isNull() || frame->bitCount() == 24)
         return frame;
-    auto out = std::make_shared<Bitmap>();
-    if (!out->allocate(frame->width(), frame->height(), 24))
+    const int32_t width = frame->width();
+    std::shared_ptr<Bitmap> out;
+    if (pool) {
+        out = pool->AcquireOrAllocate(width, frame->height(), 24);
+    } else {
+        out = std::make_shared<Bitmap>();
+        if (!out->allocate(width, frame->height(), 24))
+            out.reset();
+    }
+    if (!out)
         return nullptr;
+    // A pooled bitmap's row padding still holds an earlier frame's bytes.
+    if (const size_t pad = static_cast<size_t>(out->stride()) - 3 * static_cast<size_t>(width); pad != 0)
+        for (int32_t y = 0; y < out->height(); ++y)
+            std::memset(out->row(y) + 3 * width, 0, pad);
+    if (frame->bitCount() == 32) {
+        for (int32_t y = 0; y < frame->height(); ++y) {
+            const uint8_t* in = frame->row(y);
+            uint8_t* px = out->row(y);
+            for (int32_t x = 0; x < width; ++x, px += 3, in += 4)
+                std::memcpy(px, in, 3);
+        }
+        return out;
+    }
+    // Through the colour table; an index beyond it is a grey level.
     const auto& palette = frame->palette();
+    uint8_t colours[256][3];
+    for (size_t i = 0; i < 256; ++i) {
+        const uint32_t c = i < palette.size() ? palette[i] : static_cast<uint32_t>(i * 0x010101u);
+        colours[i][0] = static_cast<uint8_t>(c);
+        colours[i][1] = static_cast<uint8_t>(c >> 8);
+        colours[i][2] = static_cast<uint8_t>(c >> 16);
+    }
     for (int32_t y = 0; y < frame->height(); ++y) {
         const uint8_t* in = frame->row(y);
         uint8_t* px = out->row(y);
-        for (int32_t x = 0; x < frame->width(); ++x, px += 3) {
-            if (frame->bitCount() == 32) {
-                std::memcpy(px, in + 4 * x, 3);
-            } else if (in[x] < palette.size()) {
-                const uint32_t c = palette[in[x]];
-                px[0] = static_cast<uint8_t>(c);
-                px[1] = static_cast<uint8_t>(c >> 8);
-                px[2] = static_cast<uint8_t>(c >> 16);
-            } else {
-                px[0] = px[1] = px[2] = in[x];
-            }
-        }
+        for (int32_t x = 0; x < width; ++x, px += 3)
+            std::memcpy(px, colours[in[x]], 3);
     }
     return out;
 }
@@ -118,7 +137,12 @@ std::shared_ptr<const Bitmap> ConvExWave::Compose(const std::shared_ptr<const Bi
             Blit(*image, *out, (W - image->width()) / 2, 0);
     }
     if (graph_ && rate_ > 0) {
-        if (const auto picture = To24Bit(graph_->RenderGraphImage(frameNumber * 1000.0 / rate_))) {
+        std::shared_ptr<const Bitmap> rendered;
+        {
+            const std::lock_guard lock(graphLock_);
+            rendered = graph_->RenderGraphImage(frameNumber * 1000.0 / rate_);
+        }
+        if (const auto picture = To24Bit(rendered)) {
             if (right)
                 Blit(*picture, *out, W - picture->width(), (H - picture->height()) / 2);
             else

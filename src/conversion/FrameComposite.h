@@ -3,12 +3,14 @@
 // Turns the frame the conversion read into the frame it writes: unchanged
 // (ConvExNormal), or side by side with the recording's wave graph at that
 // frame's time (ConvExWave). Compose makes a new frame and keeps no state
-// between frames, so its results can travel to the compressing workers.
+// between frames; a conversion calls it from several workers at once.
 
+#include "docview/FramePool.h"
 #include "formats/Bitmap.h"
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 namespace conversion {
 
@@ -55,6 +57,7 @@ enum class GraphPlacement { Below = 0, Right = 1 };
 class ConvExWave : public ConvExBase {
 public:
     // The graph size is read here once and holds for the whole conversion.
+    // The graph is asked for one picture at a time.
     ConvExWave(int32_t imageWidth, int32_t imageHeight, GraphImageSource* graph, GraphPlacement placement,
                double effectiveRecordRate);
     bool BeginCompose() override;
@@ -66,6 +69,7 @@ private:
     int32_t imageWidth_;
     int32_t imageHeight_;
     GraphImageSource* graph_; // not owned
+    std::mutex graphLock_;
     GraphPlacement placement_;
     double rate_;
     int32_t graphWidth_ = 0;
@@ -78,7 +82,8 @@ std::unique_ptr<ConvExBase> CreateComposite(int kind, int32_t imageWidth, int32_
                                             double effectiveRecordRate);
 
 // A 24-bit copy of an 8- or 32-bit frame (8-bit through its colour table,
-// grey without one); the frame itself when it is 24-bit already.
-std::shared_ptr<const Bitmap> To24Bit(const std::shared_ptr<const Bitmap>& frame);
+// grey without one); the frame itself when it is 24-bit already. With a
+// pool the copy is made in one of its bitmaps (a new one when all are held).
+std::shared_ptr<const Bitmap> To24Bit(const std::shared_ptr<const Bitmap>& frame, FramePool* pool = nullptr);
 
 } // namespace conversion

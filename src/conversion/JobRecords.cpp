@@ -1,10 +1,10 @@
 #include "conversion/JobRecords.h"
 
-#include "conversion/ConversionStringIds.h"
 #include "conversion/OutputTypes.h"
 #include "foundation/SplitPath.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <climits>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "conversion/OutputLimitChecks.h"
 
-#include "conversion/SaveCheckStringIds.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
 #include "conversion/PlanBuilder.h"
 
-#include "conversion/ConversionStringIds.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 #include <cmath>

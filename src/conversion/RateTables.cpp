@@ -1,8 +1,8 @@
 #include "conversion/RateTables.h"
 
-#include "conversion/ConversionStringIds.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <cstdlib>
 

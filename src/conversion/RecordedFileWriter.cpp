@@ -1,9 +1,9 @@
 #include "conversion/RecordedFileWriter.h"
 
-#include "conversion/ConversionStringIds.h"
 #include "foundation/DebugTrace.h"
 #include "obrLib/utility/obrException.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,5 @@
 #include "conversion/SequenceWriters.h"
 
-#include "conversion/ConversionStringIds.h"
 #include "conversion/OutputTypes.h"
 #include "formats/JpegCodec.h"
 #include "formats/JpegEncoder.h"
@@ -9,6 +8,7 @@
 #include "foundation/SystemError.h"
 #include "platform/win/StagedFile.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <cerrno>
 #include <cstring>

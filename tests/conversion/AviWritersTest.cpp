@@ -4,11 +4,11 @@
 // stopped.
 
 #include "WriterFixtures.h"
-#include "conversion/ConversionStringIds.h"
 #include "conversion/SequenceWriters.h"
 #include "formats/AVI2.h"
 #include "formats/RunTool.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 #include "support/CaseName.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"

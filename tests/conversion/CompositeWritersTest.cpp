@@ -2,10 +2,12 @@
 #include "conversion/SequenceWriters.h"
 #include "formats/BmpFileRecord.h"
 #include "formats/JpegCodec.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 
@@ -111,6 +113,61 @@ Written Encode(const FrameWriter& writer, const Bitmap& frame)
     Written w;
     w.frame = writer.Encode(frame, 0, 0, w.error);
     return w;
+}
+
+// Frames of other depths widened to 24 bits, into a fresh bitmap or into a
+// pooled one that still holds an earlier frame's bytes.
+struct WideningCase {
+    const char* words;
+    int32_t bitCount;
+    std::vector<uint32_t> palette;
+    std::vector<uint8_t> pixel;      // the bytes of every source pixel
+    std::array<uint8_t, 3> expected; // blue, green, red
+};
+
+class Widening : public ::testing::TestWithParam<WideningCase> {};
+
+TEST_P(Widening, GivesTheColourAndCleanRowPadding)
+{
+    const auto& c = GetParam();
+    constexpr int32_t w = 5, h = 2; // 15 bytes of pixels in a 16-byte row
+    auto source = std::make_shared<Bitmap>(w, h, c.bitCount);
+    source->setPalette(c.palette);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            std::memcpy(source->row(y) + x * c.pixel.size(), c.pixel.data(), c.pixel.size());
+    FramePool pool(1);
+    {
+        auto dirty = pool.Acquire(w, h, 24);
+        ASSERT_TRUE(dirty);
+        for (int32_t y = 0; y < h; ++y)
+            std::memset(dirty->row(y), 0xEE, static_cast<size_t>(dirty->stride()));
+    }
+    for (FramePool* into : {static_cast<FramePool*>(nullptr), &pool}) {
+        const auto wide = To24Bit(source, into);
+        ASSERT_TRUE(wide);
+        ASSERT_EQ(wide->bitCount(), 24);
+        for (int32_t y = 0; y < h; ++y) {
+            for (int32_t x = 0; x < w; ++x)
+                EXPECT_EQ(0, std::memcmp(wide->row(y) + 3 * x, c.expected.data(), 3)) << x << "," << y;
+            EXPECT_EQ(wide->row(y)[15], 0) << "padding of row " << y << (into ? ", pooled" : "");
+        }
+    }
+    EXPECT_EQ(pool.InUse(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, Widening,
+    ::testing::Values(WideningCase {"grey without a colour table", 8, {}, {0x5A}, {0x5A, 0x5A, 0x5A}},
+                      WideningCase {"through the colour table", 8, {0x000000, 0x00112233}, {1}, {0x33, 0x22, 0x11}},
+                      WideningCase {"beyond the colour table is grey", 8, {0x000000, 0x00112233}, {7}, {7, 7, 7}},
+                      WideningCase {"thirty two bits drop the fourth byte", 32, {}, {1, 2, 3, 4}, {1, 2, 3}}),
+    [](const auto& info) { return testing_support::CaseName(info.param.words); });
+
+TEST(Widening, TwentyFourBitFrameIsHandedOnItself)
+{
+    const auto frame = Solid(4, 4, 9);
+    EXPECT_EQ(To24Bit(frame), frame);
 }
 
 TEST(BmpSequence, GreyFileOfOddWidthPadsRowsAndHoldsTheBlueByte)

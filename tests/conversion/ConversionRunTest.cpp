@@ -1,10 +1,11 @@
 #include "PlanFixtures.h"
 
 #include "conversion/ConversionRun.h"
-#include "conversion/ConversionStringIds.h"
 #include "conversion/SequenceWriters.h"
 #include "formats/BmpFileRecord.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+#include "support/CaseName.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
@@ -15,6 +16,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 using namespace conversion;
 using conversion_test::MakeList;
@@ -46,6 +48,9 @@ public:
             const std::lock_guard lock(mutex_);
             reads.push_back(position);
         }
+        // Reads that take uneven times finish out of order on many workers.
+        if (jitter)
+            std::this_thread::sleep_for(std::chrono::microseconds(300 * ((position.frame / 4 + position.block) % 4)));
         if (unreadable.count(position) != 0)
             return nullptr;
         if (broken.count(position) != 0)
@@ -64,6 +69,7 @@ public:
     std::set<BlockFrame> oversized;
     std::set<BlockFrame> broken;
     mutable std::vector<BlockFrame> reads;
+    bool jitter = false;
     bool closed = false;
 
 private:
@@ -133,6 +139,7 @@ protected:
         settings.outPath = OutPath();
         settings.outputPps = 250;
         settings.workers = workers;
+        settings.queueDepth = queueDepth;
         settings.deleteSources = deleteSources;
         settings.paramText = "[CONV_PARAM]\nCONV_PPS=250";
         int64_t clock = 0;
@@ -157,6 +164,7 @@ protected:
 
     testing_support::TempDir dir;
     bool deleteSources = false;
+    size_t queueDepth = 0;
     std::vector<int64_t> totals;
     std::vector<int64_t> steps;
     std::vector<std::string> times;
@@ -194,15 +202,6 @@ TEST_F(ConversionRunTest, InformationTextMapsBlocksAndMarksToOutputNumbers)
     EXPECT_NE(infoText.find("Mark Frames (source) : -48 \n"), std::string::npos);
     EXPECT_NE(infoText.find("Mark Frames (output) : -12 \n"), std::string::npos);
     EXPECT_NE(infoText.find("\nCONV_PPS=250\n"), std::string::npos);
-}
-
-TEST_F(ConversionRunTest, SingleWorkerWritesTheSameFiles)
-{
-    FakeRecording source((dir / "rec.tvr").string());
-    ASSERT_TRUE(Run(source, nullptr, 1).result);
-    const auto expected = ExpectedOrder();
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(DecodePosition(FramePath(static_cast<int>(i))), expected[i]) << "file " << i;
 }
 
 TEST_F(ConversionRunTest, CancelKeepsWrittenFramesAndLeavesNoOtherFile)
@@ -297,7 +296,11 @@ TEST_F(ConversionRunTest, UnreadableFrameIsSkippedAndTheNextTakesItsNumber)
     EXPECT_EQ(outcome.framesWritten, 87);
     EXPECT_EQ(DecodePosition(FramePath(1)), (BlockFrame {0, -92}));
     EXPECT_FALSE(std::filesystem::exists(FramePath(87)));
-    EXPECT_EQ(steps.front(), 87);
+    // The skip counts where it falls, as if the frames were read one by one.
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps[0], 88);
+    EXPECT_EQ(steps[1], 86);
+    EXPECT_EQ(steps.back(), 1);
 }
 
 TEST_F(ConversionRunTest, FrameThatCannotBeReadEndsTheRunAndKeepsWhatWasCommitted)
@@ -335,5 +338,160 @@ TEST_F(ConversionRunTest, NoSelectionWritesNothing)
     EXPECT_TRUE(Files().empty());
     EXPECT_TRUE(totals.empty());
 }
+
+// The same run on pools of every shape: frames are read, composed and
+// encoded out of order, yet files, numbers and progress come out as if the
+// frames were taken one by one.
+struct WorkerCase {
+    const char* words;
+    unsigned workers;
+    size_t queueDepth; // 0: the run's own
+};
+
+class ConversionRunWorkersTest : public ConversionRunTest, public ::testing::WithParamInterface<WorkerCase> {
+protected:
+    ConversionOutcome RunJittered(FakeRecording& source, std::function<void(ConversionRun&, int64_t)> onStep = {})
+    {
+        source.jitter = true;
+        queueDepth = GetParam().queueDepth;
+        return Run(source, nullptr, GetParam().workers, std::move(onStep));
+    }
+};
+
+TEST_P(ConversionRunWorkersTest, ReadableFramesKeepPlanOrderNumbersAndExactProgress)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    source.unreadable = {{0, -96}, {1, 0}, {1, 4}, {2, 48}};
+    const auto outcome = RunJittered(source);
+    ASSERT_TRUE(outcome.result);
+    std::vector<BlockFrame> written;
+    std::vector<int64_t> expectedSteps;
+    int64_t remaining = 88;
+    for (const auto& position : ExpectedOrder()) {
+        if (source.unreadable.count(position) == 0) {
+            written.push_back(position);
+            expectedSteps.push_back(remaining);
+        }
+        --remaining;
+    }
+    ASSERT_EQ(outcome.framesWritten, 84);
+    std::set<std::string> expectedFiles {"take_bmp.txt"};
+    for (size_t i = 0; i < written.size(); ++i) {
+        EXPECT_EQ(DecodePosition(FramePath(static_cast<int>(i))), written[i]) << "file " << i;
+        expectedFiles.insert(FramePath(static_cast<int>(i)).filename().string());
+    }
+    EXPECT_EQ(Files(), expectedFiles); // nothing staged left, no number skipped
+    EXPECT_EQ(steps, expectedSteps);
+    EXPECT_EQ(times.size(), 84u);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_P(ConversionRunWorkersTest, FailedFrameEndsItsBlockAndTheNextBlockTakesTheNextNumber)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    source.oversized.insert({1, 8});
+    source.unreadable.insert({2, 0});
+    const auto outcome = RunJittered(source);
+    EXPECT_TRUE(outcome.result);
+    EXPECT_EQ(messages, (std::vector<std::string> {kCannotCreateFrame}));
+    EXPECT_EQ(outcome.framesWritten, 64);
+    EXPECT_EQ(DecodePosition(FramePath(49)), (BlockFrame {0, 96}));
+    EXPECT_EQ(DecodePosition(FramePath(51)), (BlockFrame {1, 4}));
+    EXPECT_FALSE(std::filesystem::exists(FramePath(52))); // the failed frame's number
+    EXPECT_EQ(DecodePosition(FramePath(53)), (BlockFrame {2, 4}));
+    EXPECT_EQ(DecodePosition(FramePath(64)), (BlockFrame {2, 48}));
+    EXPECT_FALSE(std::filesystem::exists(FramePath(65)));
+    // Block 2's frames after the failure are never counted; the skip at the
+    // start of block 3 is, once.
+    ASSERT_EQ(steps.size(), 64u);
+    EXPECT_EQ(steps[49], 39);
+    EXPECT_EQ(steps[51], 37);
+    EXPECT_EQ(steps[52], 35);
+    EXPECT_EQ(steps.back(), 24);
+}
+
+TEST_P(ConversionRunWorkersTest, FrameThatCannotBeReadEndsTheRunAfterEveryFrameBeforeIt)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    source.broken.insert({1, 0});
+    const auto outcome = RunJittered(source);
+    EXPECT_FALSE(outcome.result);
+    EXPECT_EQ(messages, (std::vector<std::string> {"the recording cannot be read"}));
+    EXPECT_EQ(outcome.framesWritten, 50);
+    std::set<std::string> expected;
+    for (int i = 0; i < 50; ++i)
+        expected.insert(FramePath(i).filename().string());
+    EXPECT_EQ(Files(), expected);
+}
+
+TEST_P(ConversionRunWorkersTest, CancelWritesExactlyTheFramesBeforeIt)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    const auto outcome = RunJittered(source, [](ConversionRun& run, int64_t remaining) {
+        if (remaining == 88 - 20)
+            run.Cancel();
+    });
+    EXPECT_TRUE(outcome.cancelled);
+    EXPECT_EQ(outcome.framesWritten, 21);
+    std::set<std::string> expected;
+    for (int i = 0; i < 21; ++i)
+        expected.insert(FramePath(i).filename().string());
+    EXPECT_EQ(Files(), expected);
+    EXPECT_EQ(steps.back(), 88 - 20);
+}
+
+TEST_P(ConversionRunWorkersTest, JpegFilesMatchTheOneThreadRunByteForByte)
+{
+    // 8-bit frames whose every pixel tells the position: widened while
+    // reading, then compressed, on whichever thread comes first.
+    class Patterned : public FakeRecording {
+    public:
+        using FakeRecording::FakeRecording;
+        std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position) const override
+        {
+            if (!FakeRecording::ReadFrame(position))
+                return nullptr;
+            auto frame = std::make_shared<Bitmap>(kWidth, kHeight, 8);
+            for (int32_t y = 0; y < kHeight; ++y)
+                for (int32_t x = 0; x < kWidth; ++x)
+                    frame->row(y)[x] = static_cast<uint8_t>(position.frame * 7 + position.block * 50 + x * y);
+            return frame;
+        }
+    };
+    const auto convert = [](const std::filesystem::path& folder, unsigned workers, size_t depth) {
+        Patterned source((folder / "rec.tvr").string());
+        source.jitter = true;
+        source.unreadable = {{0, -96}, {2, 0}};
+        ConvExNormal composite(kWidth, kHeight);
+        const std::string out = (folder / "take.jpg").string();
+        JpegSequenceWriter writer(OutputNaming(out, false), kWidth, kHeight, 7500);
+        ConversionSettings settings;
+        settings.outPath = out;
+        settings.outputPps = 250;
+        settings.workers = workers;
+        settings.queueDepth = depth;
+        settings.hiddenMode = true;
+        ConversionRun run(source, composite, writer, nullptr, settings, {});
+        return run.Write().framesWritten;
+    };
+    const testing_support::TempDir one;
+    ASSERT_EQ(convert(one.path(), 1, 0), 86);
+    ASSERT_EQ(convert(dir.path(), GetParam().workers, GetParam().queueDepth), 86);
+    size_t compared = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(one.path())) {
+        const auto name = entry.path().filename();
+        EXPECT_EQ(testing_support::TempDir::read(dir / name), testing_support::TempDir::read(entry.path())) << name;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 86u);
+    EXPECT_EQ(Files().size(), 86u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pools, ConversionRunWorkersTest,
+                         ::testing::Values(WorkerCase {"one worker", 1, 0}, WorkerCase {"two workers", 2, 0},
+                                           WorkerCase {"eight workers", 8, 0},
+                                           WorkerCase {"twelve workers three frames in flight", 12, 3},
+                                           WorkerCase {"sixteen workers sixty four frames in flight", 16, 64}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.words); });
 
 } // namespace

@@ -4,7 +4,6 @@
 
 #include "PlanFixtures.h"
 #include "TvrsFixtures.h"
-#include "conversion/ConversionStringIds.h"
 #include "conversion/DeepTiffRun.h"
 #include "conversion/RecordedFileWriter.h"
 #include "conversion/SequenceWriters.h"
@@ -13,6 +12,7 @@
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/win/StringTable.h"
 #include "recfile/TvrsConverter.h"
+#include "strings/StringIds.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 

@@ -3,10 +3,10 @@
 // stay open with the named message, or to go on.
 
 #include "conversion/ConvSaveChecks.h"
-#include "conversion/SaveCheckStringIds.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -173,14 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
                        in.burstWriteTvr = false;
                        in.recModeText = "BURST2";
                    },
-                   {}, 1, IDS_BURST_TVR},
+                   {}, 1, IDS_NO_CUT_BURST},
         ChainCase {"ALinearRecordingInAnyCaseToRecordedData",
                    [](auto& in, auto&) {
                        in.outputType = 5;
                        in.burstWriteTvr = false;
                        in.recModeText = "Linear";
                    },
-                   {}, 1, IDS_LINEAR_TVR},
+                   {}, 1, IDS_NO_CUT_LINEAR},
         ChainCase {"AMultiRecordingToRecordedDataIsAccepted",
                    [](auto& in, auto&) {
                        in.outputType = 5;
@@ -216,10 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {Yes}, 1, IDS_SAME_AS_SOURCE},
         ChainCase {"AnExistingOutputKept",
                    [](auto&, auto& port) { port.existing.insert("/out/run1_00000000.jpg"); }, {No}, 1,
-                   IDS_FILE_EXISTS},
+                   IDS_FILE_OVERWRITE},
         ChainCase {"AnExistingOutputOverwritten",
                    [](auto&, auto& port) { port.existing.insert("/out/run1_00000000.jpg"); }, {Yes}, 0,
-                   IDS_FILE_EXISTS},
+                   IDS_FILE_OVERWRITE},
         ChainCase {"AWaveFileInAnotherFolderKeptApart",
                    [](auto& in, auto&) {
                        in.waveRelated = true;

@@ -3,8 +3,8 @@
 // the FAT limits, through a probe that gives any free space and file system.
 
 #include "conversion/FileSizeChk.h"
-#include "conversion/SaveCheckStringIds.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,6 @@
 #include "conversion/ConvSaveChecks.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/RateTables.h"
-#include "conversion/SaveCheckStringIds.h"
 #include "conversion/ui/CodecChooserDlg.h"
 #include "docview/DocPathNames.h"
 #include "docview/ui/ComboBoxAdapter.h"
@@ -18,6 +17,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "conversion/ui/ConvertingDlg.h"
 
-#include "conversion/ConversionStringIds.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
+#include "strings/StringIds.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,7 +6,6 @@
 #include "conversion/CodecChoice.h"
 #include "conversion/DocSizeCheckDoc.h"
 #include "conversion/OutputTypes.h"
-#include "conversion/SaveCheckStringIds.h"
 #include "conversion/ui/AutoConvFileSaveDlg.h"
 #include "conversion/ui/CodecChooserDlg.h"
 #include "conversion/ui/ConvFileSave.h"
@@ -17,6 +16,7 @@
 #include "outside/OutsideClasses.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include "SampleRecordings.h"
 #include "support/TempDir.h"

@@ -1,0 +1,189 @@
+#include "conversion/FramePipeline.h"
+
+#include "conversion/SequenceWriters.h"
+
+namespace conversion {
+
+FramePipeline::FramePipeline(const ConversionSource& source, ConvExBase& composite, const FrameWriter& writer,
+                             unsigned threads, size_t inFlight, const std::atomic<bool>& cancelled)
+    : source_(source), composite_(composite), writer_(writer), cancelled_(cancelled), widened_(inFlight + threads)
+{
+    for (unsigned i = 1; i < threads; ++i)
+        threads_.emplace_back([this] { Work(); });
+}
+
+FramePipeline::~FramePipeline()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        quit_ = true;
+        ++generation_;
+    }
+    jobReady_.notify_all();
+    for (auto& thread : threads_)
+        thread.join();
+}
+
+void FramePipeline::Submit(const Entry& entry)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        Job job;
+        job.seq = nextSubmit_++;
+        job.generation = generation_;
+        job.entry = entry;
+        reads_.push_back(std::move(job));
+    }
+    jobReady_.notify_one();
+}
+
+FramePipeline::Result FramePipeline::Take()
+{
+    std::unique_lock lock(mutex_);
+    const uint64_t seq = nextTake_++;
+    for (;;) {
+        if (const auto found = results_.find(seq); found != results_.end()) {
+            Done done = std::move(found->second);
+            results_.erase(found);
+            if (done.generation != generation_) {
+                // Encoded before a Restart: dropped with its staged output.
+                lock.unlock();
+                done.result.encoded.reset();
+                done.result.outcome = Outcome::Dropped;
+            }
+            return std::move(done.result);
+        }
+        if (!RunOne(lock)) {
+            takerWaiting_ = true;
+            resultReady_.wait(lock);
+            takerWaiting_ = false;
+        }
+    }
+}
+
+void FramePipeline::Restart(int32_t nextFrameIndex)
+{
+    const std::lock_guard lock(mutex_);
+    ++generation_;
+    nextFrameIndex_ = nextFrameIndex;
+}
+
+void FramePipeline::Work()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        jobReady_.wait(lock, [&] { return quit_ || !reads_.empty() || !encodes_.empty(); });
+        if (quit_)
+            return;
+        RunOne(lock);
+    }
+}
+
+void FramePipeline::JobQueued()
+{
+    jobReady_.notify_one();
+    // The taker works too while it waits.
+    if (takerWaiting_)
+        resultReady_.notify_one();
+}
+
+bool FramePipeline::RunOne(std::unique_lock<std::mutex>& lock)
+{
+    // Encodes first: they free their frames and bring the next commit.
+    if (!encodes_.empty()) {
+        Job job = std::move(encodes_.front());
+        encodes_.pop_front();
+        Done done;
+        done.generation = job.generation;
+        done.result.blockPos = job.entry.blockPos;
+        done.result.frameIndex = job.frameIndex;
+        if (!Stale(job)) {
+            lock.unlock();
+            Encode(job, done.result);
+            job.frame.reset();
+            lock.lock();
+        }
+        results_.emplace(job.seq, std::move(done));
+        resultReady_.notify_one();
+        return true;
+    }
+    if (!reads_.empty()) {
+        Job job = std::move(reads_.front());
+        reads_.pop_front();
+        if (!Stale(job)) {
+            lock.unlock();
+            Read(job);
+            lock.lock();
+        }
+        const uint64_t seq = job.seq;
+        readDone_.emplace(seq, std::move(job));
+        NumberInOrder();
+        return true;
+    }
+    return false;
+}
+
+void FramePipeline::Read(Job& job)
+{
+    try {
+        const auto frame = To24Bit(source_.ReadFrame(job.entry.position), &widened_);
+        job.readable = frame != nullptr;
+        if (frame)
+            job.frame = composite_.Compose(frame, job.entry.frameNumber);
+    } catch (const std::exception& error) {
+        job.broken = true;
+        job.error = error.what();
+    } catch (...) {
+        job.broken = true;
+        job.error = kCannotCreateFrame;
+    }
+}
+
+void FramePipeline::Encode(const Job& job, Result& result) const
+{
+    try {
+        result.encoded = writer_.Encode(*job.frame, job.frameIndex, job.entry.frameNumber, result.error);
+    } catch (const std::bad_alloc&) {
+        result.encoded.reset();
+        result.error = kMemoryAllocationFailed;
+    } catch (...) {
+        result.encoded.reset();
+        result.error = kCannotCreateFrame;
+    }
+    result.outcome = result.encoded ? Outcome::Encoded : Outcome::Failed;
+}
+
+void FramePipeline::NumberInOrder()
+{
+    for (auto next = readDone_.find(nextNumber_); next != readDone_.end(); next = readDone_.find(nextNumber_)) {
+        Job job = std::move(next->second);
+        readDone_.erase(next);
+        ++nextNumber_;
+        Done done;
+        done.generation = job.generation;
+        done.result.blockPos = job.entry.blockPos;
+        if (Stale(job)) {
+            done.result.outcome = Outcome::Dropped;
+        } else if (job.broken) {
+            done.result.outcome = Outcome::Broken;
+            done.result.error = std::move(job.error);
+        } else if (!job.readable) {
+            done.result.outcome = Outcome::Unreadable;
+        } else {
+            job.frameIndex = nextFrameIndex_++;
+            done.result.frameIndex = job.frameIndex;
+            if (job.frame) {
+                encodes_.push_back(std::move(job));
+                JobQueued();
+                continue;
+            }
+            // Composing gave nothing to encode.
+            done.result.outcome = Outcome::Failed;
+            done.result.error = kCannotCreateFrame;
+        }
+        results_.emplace(job.seq, std::move(done));
+        resultReady_.notify_one();
+    }
+}
+
+} // namespace conversion

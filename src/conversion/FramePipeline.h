@@ -1,0 +1,124 @@
+#pragma once
+
+// The frame work of a conversion spread over threads. Each planned frame is
+// read and composed on any worker; the frames are then numbered in plan
+// order (a frame that cannot be read takes no file number) and encoded on
+// any worker; the run takes the results back in plan order and commits them
+// itself. The thread that takes the results works on queued frames while
+// the one it waits for is not done, so it counts as one of the workers.
+//
+// Every frame belongs to the generation it was submitted in. Restart moves
+// to a new generation: what is queued or in work from an older one is
+// dropped without being read, numbered or encoded any further. Once the
+// run's cancel flag is set no frame is read or encoded any more.
+
+#include "conversion/ConversionSource.h"
+#include "conversion/FrameComposite.h"
+#include "conversion/FrameWriter.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace conversion {
+
+class FramePipeline {
+public:
+    struct Entry {
+        BlockFrame position;     // the source frame to read
+        int32_t frameNumber = 0; // the output frame number it carries
+        size_t blockPos = 0;     // the plan block it belongs to
+    };
+
+    enum class Outcome {
+        Encoded,    // ready for the writer's Commit
+        Failed,     // numbered, but could not be encoded; `error` may say why
+        Unreadable, // the source had no frame: skipped without a number
+        Broken,     // reading or composing threw; `error` holds its text
+        Dropped     // cancelled, or submitted before a Restart
+    };
+
+    struct Result {
+        Outcome outcome = Outcome::Dropped;
+        size_t blockPos = 0;
+        int32_t frameIndex = -1; // the frame's file number, once numbered
+        std::unique_ptr<EncodedFrame> encoded;
+        std::string error;
+    };
+
+    // `threads` counts the thread that takes the results: threads - 1
+    // workers are started. `inFlight`: the most frames submitted and not
+    // yet taken, for which frames widened to 24 bits are kept for reuse.
+    FramePipeline(const ConversionSource& source, ConvExBase& composite, const FrameWriter& writer,
+                  unsigned threads, size_t inFlight, const std::atomic<bool>& cancelled);
+    ~FramePipeline();
+    FramePipeline(const FramePipeline&) = delete;
+    FramePipeline& operator=(const FramePipeline&) = delete;
+
+    // Queues the next planned frame; frames are taken back in this order.
+    void Submit(const Entry& entry);
+    // The result of the oldest frame not yet taken, once it is known.
+    Result Take();
+    // Drops every frame submitted so far; the frames submitted next are
+    // numbered from `nextFrameIndex`.
+    void Restart(int32_t nextFrameIndex);
+
+private:
+    struct Job {
+        uint64_t seq = 0;
+        uint64_t generation = 0;
+        Entry entry;
+        int32_t frameIndex = -1;
+        std::shared_ptr<const Bitmap> frame; // the composed frame, for an encode
+        bool readable = false;
+        std::string error;
+        bool broken = false;
+    };
+    struct Done {
+        uint64_t generation = 0;
+        Result result;
+    };
+
+    void Work();
+    void JobQueued();
+    // Runs one queued job, encodes first; false when none is queued.
+    bool RunOne(std::unique_lock<std::mutex>& lock);
+    void Read(Job& job);
+    void Encode(const Job& job, Result& result) const;
+    // Numbers the read frames that are next in plan order.
+    void NumberInOrder();
+    bool Stale(const Job& job) const { return job.generation != generation_ || cancelled_.load(); }
+
+    const ConversionSource& source_;
+    ConvExBase& composite_;
+    const FrameWriter& writer_;
+    const std::atomic<bool>& cancelled_;
+    // Fresh memory for every widened frame costs page faults that stall
+    // every thread of the process.
+    FramePool widened_;
+
+    std::mutex mutex_;
+    std::condition_variable jobReady_;
+    std::condition_variable resultReady_;
+    std::deque<Job> reads_;
+    std::deque<Job> encodes_;
+    std::map<uint64_t, Job> readDone_; // read out of order, waiting for their number
+    std::map<uint64_t, Done> results_;
+    uint64_t nextSubmit_ = 0;
+    uint64_t nextNumber_ = 0;
+    uint64_t nextTake_ = 0;
+    uint64_t generation_ = 0;
+    int32_t nextFrameIndex_ = 0;
+    bool takerWaiting_ = false;
+    bool quit_ = false;
+    std::vector<std::thread> threads_;
+};
+
+} // namespace conversion

@@ -220,7 +220,7 @@ bool CSarnV7Manage::FindDevices(std::vector<CSarnV7Device>& found, V7SearchMap& 
     for (const std::string& address : SearchAddresses()) {
         std::fill(records.begin(), records.end(), std::byte{0});
         const std::unique_ptr<CSarnV7Node> node = SearchNode(extended);
-        if (node->Control() == nullptr)
+        if (!node->HasObject())
             continue;
         uint32_t count = 0;
         try {
@@ -247,7 +247,7 @@ bool CSarnV7Manage::FindDevicesEx(std::vector<CSarnV7Device>& found, V7SearchMap
     for (const std::string& address : SearchAddresses()) {
         std::fill(records.begin(), records.end(), std::byte{0});
         const std::unique_ptr<CSarnV7Node> node = SearchNode(extended);
-        if (node->Control() == nullptr)
+        if (!node->HasObject())
             continue;
         uint32_t count = 0;
         try {
@@ -270,7 +270,7 @@ bool CSarnV7Manage::ForceIP(const std::vector<ForceIpRequest>& requests, std::ve
 {
     results.assign(requests.size(), ForceIpResult{});
     const std::unique_ptr<CSarnV7Node> node = SearchNode(extended);
-    if (node->Control() == nullptr)
+    if (!node->HasObject())
         return true;
     for (size_t i = 0; i < requests.size(); ++i) {
         const ForceIpRequest& r = requests[i];

@@ -122,6 +122,8 @@ public:
 
     Sink* EventSink() const { return sink_.get(); }
     Driver* Control() const { return control_.get(); }
+    // Whether the control holds an object (its component is installed).
+    bool HasObject() const { return control_ && control_->Dispatch(); }
     const std::shared_ptr<Driver>& SharedControl() const { return control_; }
     // A relayed node uses its main node's control.
     void ShareControl(const std::shared_ptr<Driver>& control) { control_ = control; }

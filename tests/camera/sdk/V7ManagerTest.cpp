@@ -495,3 +495,35 @@ TEST(V7Lifetime, NodesDeletedWhileTheCameraFiresAreNeverTouched)
 }
 
 } // namespace
+
+namespace {
+
+TEST(V7ForceIp, OneCallPerRequestWithTheResultsTheCameraWrites)
+{
+    V7Scenario s;
+    std::vector<ForceIpRequest> requests{{"00 11 22 33 44 55", "10.0.0.1", "10.0.0.20", "255.0.0.0", "10.0.0.254"},
+                                         {"00 11 22 33 44 56", "10.0.0.1", "10.0.0.21", "255.0.0.0", "10.0.0.254"}};
+    std::vector<ForceIpResult> results;
+    EXPECT_TRUE(s.manager->ForceIP(requests, results, false));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1].words[1], 1u);
+    const auto calls = s.sim.Camera(0)->CallsOf(76);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].args[0].Bstr(), "10.0.0.1");
+    EXPECT_EQ(calls[0].args[1].Bstr(), "00 11 22 33 44 55");
+    EXPECT_EQ(calls[1].args[2].Bstr(), "10.0.0.21");
+    // The temporary node stays out of the node list.
+    EXPECT_EQ(s.manager->NodeCount(), 0u);
+}
+
+TEST(V7ForceIp, WithoutTheComponentTheResultsStayPreset)
+{
+    CSarnV7Manage manager;
+    std::vector<ForceIpResult> results;
+    EXPECT_TRUE(manager.ForceIP({ForceIpRequest{}}, results, false));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].words[0], 1u);
+    EXPECT_EQ(results[0].words[1], 0u);
+}
+
+} // namespace

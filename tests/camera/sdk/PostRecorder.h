@@ -61,7 +61,12 @@ public:
     {
         PostedMessage posted = Plain(msg, wParam, lParam);
         posted.sent = true;
-        posted.save = *reinterpret_cast<const camsdk::CSaveData*>(lParam);
+        // The controls' wait messages carry their text; the sinks' save
+        // progress its record.
+        if (msg == 0x8018 || msg == 0x8019 || msg == 0x8022)
+            posted.text = *reinterpret_cast<const std::string*>(lParam);
+        else
+            posted.save = *reinterpret_cast<const camsdk::CSaveData*>(lParam);
         return Add(std::move(posted));
     }
 

@@ -24,12 +24,14 @@ static_assert(sizeof(DibHeader) == kDibHeaderSize);
 constexpr size_t kPlanesAt = 12;
 constexpr size_t kSizeImageAt = 20;
 
-uint64_t ImageSize(const DibHeader& h)
+uint64_t ImageSize(const DibHeader& h, bool rowPadded)
 {
     if (h.sizeImage != 0)
         return h.sizeImage;
-    return static_cast<uint64_t>(h.bitCount / 8) * static_cast<uint64_t>(h.height) *
-           static_cast<uint64_t>(h.width);
+    uint64_t row = static_cast<uint64_t>(h.bitCount / 8) * static_cast<uint64_t>(h.width);
+    if (rowPadded)
+        row = (row + 3) / 4 * 4;
+    return row * static_cast<uint64_t>(h.height);
 }
 
 std::optional<DibHeader> ReadHeader(std::span<const std::byte> image)
@@ -49,26 +51,26 @@ std::optional<DibHeader> ReadHeader(std::span<const std::byte> image)
 
 } // namespace
 
-std::optional<size_t> DibByteCount(std::span<const std::byte> image)
+std::optional<size_t> DibByteCount(std::span<const std::byte> image, bool rowPadded)
 {
     const std::optional<DibHeader> h = ReadHeader(image);
     if (!h)
         return std::nullopt;
     const uint64_t colours = h->clrUsed != 0 ? h->clrUsed : (h->bitCount <= 8 ? (1u << h->bitCount) : 0u);
-    const uint64_t count = static_cast<uint64_t>(h->size) + ImageSize(*h) + 4 * colours;
+    const uint64_t count = static_cast<uint64_t>(h->size) + ImageSize(*h, rowPadded) + 4 * colours;
     if (count > image.size())
         return std::nullopt;
     return static_cast<size_t>(count);
 }
 
-void CompleteDibHeader(std::span<std::byte> copy)
+void CompleteDibHeader(std::span<std::byte> copy, bool rowPadded)
 {
     const std::optional<DibHeader> h = ReadHeader(copy);
     if (!h)
         return;
     const uint16_t planes = 1;
     std::memcpy(copy.data() + kPlanesAt, &planes, sizeof planes);
-    const uint32_t sizeImage = static_cast<uint32_t>(ImageSize(*h));
+    const uint32_t sizeImage = static_cast<uint32_t>(ImageSize(*h, rowPadded));
     std::memcpy(copy.data() + kSizeImageAt, &sizeImage, sizeof sizeImage);
 }
 

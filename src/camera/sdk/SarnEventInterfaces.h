@@ -1,6 +1,6 @@
 #pragma once
 
-// The event interfaces of the sixth- and seventh-generation camera control
+// The event interfaces of the fifth-, sixth- and seventh-generation camera control
 // objects: dispatch id and argument types in declaration order. The nodes'
 // event sinks answer exactly these, and the simulated cameras raise exactly
 // these. Image addresses travel as blobs (the image bytes, valid during the
@@ -25,6 +25,7 @@ struct SarnEvent {
 };
 
 // The event interface ids the nodes advise their sinks on.
+extern const com::IID kSarnV5EventsIid;
 extern const com::IID kSarnV6EventsIid;
 extern const com::IID kSarnV7EventsIid;
 
@@ -61,6 +62,11 @@ inline constexpr com::VARTYPE IMG = com::VT_BLOB;
     {20, 0, {}}, \
     {21, 1, {sarnevent::S}}, \
     {22, 1, {sarnevent::IMG}}
+
+// The fifth generation has no event 23.
+inline constexpr SarnEvent kSarnV5Events[] = {
+    VARIR_SARN_EVENTS_1_TO_22,
+};
 
 inline constexpr SarnEvent kSarnV6Events[] = {
     VARIR_SARN_EVENTS_1_TO_22,

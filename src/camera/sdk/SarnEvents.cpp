@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "camera/sdk/CLiveData.h"
+#include "camera/sdk/CSarnV5Node.h"
 #include "camera/sdk/CSarnV6Node.h"
 #include "camera/sdk/CSarnV7Node.h"
 #include "camera/sdk/DibImage.h"
@@ -13,6 +14,7 @@
 
 namespace camsdk {
 
+const com::IID kSarnV5EventsIid = *com::Guid::Parse("{93F0B1C2-5A6E-4D10-8B2C-4E9F7A0D5B31}");
 const com::IID kSarnV6EventsIid = *com::Guid::Parse("{A4E1C2D0-6B7F-4E21-9C3D-5F0A8B1E6C42}");
 const com::IID kSarnV7EventsIid = *com::Guid::Parse("{B7D2E3F1-7C80-4F32-8D4E-6A1B9C2F7D53}");
 
@@ -34,8 +36,10 @@ std::span<const SarnEvent> EventsOf()
 {
     if constexpr (Node::kGeneration == SarnGeneration::V7)
         return kSarnV7Events;
-    else
+    else if constexpr (Node::kGeneration != SarnGeneration::V7)
         return kSarnV6Events;
+    else
+        return kSarnV5Events;
 }
 
 std::span<const std::byte> ImageOf(const com::Variant& v)
@@ -66,7 +70,7 @@ com::HRESULT SarnEvents<Node>::Invoke(com::DISPID dispid, com::DispatchFlags fla
         std::lock_guard lock(run_);
         if (detached_)
             return com::S_OK;
-        if constexpr (Node::kGeneration == SarnGeneration::V6) {
+        if constexpr (Node::kGeneration != SarnGeneration::V7) {
             if (host_->SequenceMode() != 0 && dispid != 1 && dispid != 2 && dispid != 4)
                 return com::S_OK;
         }
@@ -253,7 +257,7 @@ void SarnEvents<Node>::OnConnection(int32_t result)
         }
         if (adjusted == 0)
             selectedUnit_ = node->unitNumber;
-        if constexpr (Node::kGeneration == SarnGeneration::V6) {
+        if constexpr (Node::kGeneration != SarnGeneration::V7) {
             if (host_->SequenceMode() != 0) {
                 host_->SequenceStep(*node, SequenceEvent::Connected, 0);
                 continue;
@@ -273,7 +277,7 @@ void SarnEvents<Node>::OnDisconnection(int32_t index, int32_t result)
             if (result == 0)
                 node->connected = 0;
         }
-        if constexpr (Node::kGeneration == SarnGeneration::V6) {
+        if constexpr (Node::kGeneration != SarnGeneration::V7) {
             if (host_->SequenceMode() != 0) {
                 host_->SequenceStep(*node, SequenceEvent::Disconnected, 0);
                 continue;
@@ -290,7 +294,7 @@ void SarnEvents<Node>::OnCompletion(int16_t id, int32_t result)
     if (target == nullptr)
         return;
     bool posted = true;
-    if constexpr (Node::kGeneration == SarnGeneration::V6) {
+    if constexpr (Node::kGeneration != SarnGeneration::V7) {
         if (host_->SequenceMode() != 0) {
             host_->SequenceStep(*target, SequenceEvent::Completion, id);
             posted = false;
@@ -341,7 +345,7 @@ void SarnEvents<Node>::OnLiveImage(const std::string& status, std::span<const st
     const int unit = unitField.empty() ? 1 : static_cast<int>(ReadSarnNumber(unitField));
     size_t bytes = 0;
     if (!image.empty()) {
-        const std::optional<size_t> count = DibByteCount(image);
+        const std::optional<size_t> count = DibByteCount(image, Node::kGeneration == SarnGeneration::V5);
         if (!count || *count > static_cast<size_t>(LiveBufferCapacity(Node::kGeneration))) {
             node_->LiveBuffers().Put(0, status, nullptr, 0); // counted as dropped
             return;
@@ -359,9 +363,9 @@ void SarnEvents<Node>::OnImageCopy(std::span<const std::byte> image)
     if (target == nullptr)
         return;
     if (!image.empty()) {
-        if (const std::optional<size_t> count = DibByteCount(image)) {
+        if (const std::optional<size_t> count = DibByteCount(image, Node::kGeneration == SarnGeneration::V5)) {
             auto copy = std::make_shared<std::vector<std::byte>>(image.begin(), image.begin() + *count);
-            CompleteDibHeader(*copy);
+            CompleteDibHeader(*copy, Node::kGeneration == SarnGeneration::V5);
             imageCopy_ = std::move(copy);
         }
     }
@@ -477,6 +481,7 @@ void SarnEvents<Node>::Handle(com::DISPID dispid, std::span<com::Variant> a)
     }
 }
 
+template class SarnEvents<CSarnV5Node>;
 template class SarnEvents<CSarnV6Node>;
 template class SarnEvents<CSarnV7Node>;
 

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "camera/sdk/CSarnV5Node.h"
 #include "camera/sdk/CSarnV6Node.h"
 #include "camera/sdk/CSarnV7Node.h"
 #include "camera/sdk/FcpsHandOver.h"
@@ -14,6 +15,18 @@ namespace {
 
 constexpr int16_t kUnitProperty = 19;
 constexpr bool IsV7(SarnGeneration g) { return g == SarnGeneration::V7; }
+
+// The command codes of SendCommand: 0 to 12 for the sixth generation, no 11
+// for the seventh, neither 11 nor 12 for the fifth.
+template <SarnGeneration G>
+bool KnownCodeOf(int32_t code)
+{
+    if (code < 0 || code > 12)
+        return false;
+    if (code == 11)
+        return G == SarnGeneration::V6;
+    return code != 12 || G != SarnGeneration::V5;
+}
 
 } // namespace
 
@@ -58,6 +71,8 @@ void SarnManager<Node>::PutUnit(Node& node, int32_t unit)
     bool multiUnit = false;
     if constexpr (IsV7(kGeneration))
         multiUnit = node.IsL5Family();
+    else if constexpr (kGeneration == SarnGeneration::V5)
+        multiUnit = node.IsBz5Family();
     else
         multiUnit = node.unitNumber >= 1;
     if (!multiUnit || !Connected(node) || node.Control() == nullptr)
@@ -99,16 +114,26 @@ bool SarnManager<Node>::SendText(int16_t n, const std::string& text)
 }
 
 template <class Node>
+bool SarnManager<Node>::KnownCode(int32_t code)
+{
+    return KnownCodeOf<kGeneration>(code);
+}
+
+template <class Node>
 bool SarnManager<Node>::SendOne(Node& node, int32_t code, bool& known)
 {
     SelectUnit(node);
     Register(node);
     Driver* c = node.Control();
     if (c == nullptr) {
-        known = code >= 0 && code <= 12 && (code != 11 || !IsV7(kGeneration));
+        known = KnownCode(code);
         return true;
     }
     known = true;
+    if (!KnownCode(code)) {
+        known = false;
+        return true;
+    }
     return Try(
         [&] {
             switch (code) {
@@ -125,7 +150,7 @@ bool SarnManager<Node>::SendOne(Node& node, int32_t code, bool& known)
             case 10: c->Method16(); break;
             case 12: c->Method12(5007, std::string()); break;
             case 11:
-                if constexpr (!IsV7(kGeneration)) {
+                if constexpr (kGeneration == SarnGeneration::V6) {
                     c->Method89();
                     break;
                 }
@@ -546,6 +571,35 @@ void SarnManager<Node>::ReleaseLiveData(int32_t n, CLiveData* record)
 }
 
 template <class Node>
+void SarnManager<Node>::GetAllLiveData(int32_t n, std::vector<CLiveData*>& records, std::vector<int32_t>& flags)
+{
+    if (NodeAt(n) == nullptr)
+        return;
+    Node* owner = FindOwnerNode(n);
+    if (owner == nullptr)
+        owner = NodeAt(n);
+    for (size_t i = 1; i <= owner->LiveBuffers().Count(); ++i) {
+        int32_t flag = 0;
+        records.push_back(owner->GetLiveData(static_cast<int>(i), &flag));
+        flags.push_back(flag);
+    }
+}
+
+template <class Node>
+void SarnManager<Node>::ReleaseAllLiveData(int32_t n, std::vector<CLiveData*>& records)
+{
+    if (NodeAt(n) != nullptr) {
+        Node* owner = FindOwnerNode(n);
+        if (owner == nullptr)
+            owner = NodeAt(n);
+        for (size_t i = 0; i < records.size(); ++i)
+            owner->ReleaseLiveData(static_cast<int>(i + 1), records[i]);
+    }
+    records.clear();
+    records.shrink_to_fit();
+}
+
+template <class Node>
 bool SarnManager<Node>::Disconnect(int16_t n)
 {
     if (n == 0) {
@@ -600,6 +654,7 @@ void SarnManager<Node>::StoreNode(int32_t n, std::unique_ptr<Node> node)
         nodes_[static_cast<size_t>(n) - 1] = std::move(node);
 }
 
+template class SarnManager<CSarnV5Node>;
 template class SarnManager<CSarnV6Node>;
 template class SarnManager<CSarnV7Node>;
 

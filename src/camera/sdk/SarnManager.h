@@ -77,6 +77,11 @@ public:
     CLiveData* GetLiveData(int32_t node, int32_t* flag);
     void RequestLiveRepeat(int32_t node);
     void ReleaseLiveData(int32_t node, CLiveData* record);
+    // Every live buffer of the node's main node, appended in buffer order
+    // with their flags; nothing for a node outside the list.
+    void GetAllLiveData(int32_t node, std::vector<CLiveData*>& records, std::vector<int32_t>& flags);
+    // Releases record i to buffer i + 1 and empties the list.
+    void ReleaseAllLiveData(int32_t node, std::vector<CLiveData*>& records);
 
     // Method 3 (close) on every node with a sink (node 0) or on one node.
     bool Disconnect(int16_t node);
@@ -131,6 +136,7 @@ protected:
     std::vector<std::unique_ptr<Node>> nodes_;
 
 private:
+    static bool KnownCode(int32_t code);
     bool SendOne(Node& node, int32_t code, bool& known);
     int LiveIndex(int32_t node, Node*& owner) const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// One connected camera unit of the sixth or seventh generation. The main node
+// One connected camera unit of the fifth, sixth or seventh generation. The main node
 // of a camera creates the control object by ProgID, advises its event sink
 // and owns the live buffers (one per unit position); the further units of the
 // same camera (relayed nodes) share the main node's control, have no sink and
@@ -95,12 +95,15 @@ public:
         control_.reset();
     }
 
-    // v6: 8 buffers for a unit of a multi-unit camera, else 1; v7: 4 for the
-    // l5 family, else 1.
+    // v5: 8 buffers for the BZ5 family, else 1; v6: 8 for a unit of a
+    // multi-unit camera, else 1; v7: 4 for the l5 family, else 1.
     void CreateLiveBuffers()
     {
         if constexpr (G == SarnGeneration::V7) {
             live_.Create(this->IsL5Family() ? 4 : 1, this->deviceType, this->deviceNumber,
+                         LiveBufferCapacity(G));
+        } else if constexpr (G == SarnGeneration::V5) {
+            live_.Create(this->IsBz5Family() ? 8 : 1, this->deviceType, static_cast<int16_t>(this->cid),
                          LiveBufferCapacity(G));
         } else {
             live_.Create(this->unitNumber >= 1 ? 8 : 1, this->deviceType, static_cast<int16_t>(this->cid),
@@ -137,7 +140,12 @@ public:
 
     static const com::IID& EventsIid()
     {
-        return G == SarnGeneration::V7 ? kSarnV7EventsIid : kSarnV6EventsIid;
+        if constexpr (G == SarnGeneration::V7)
+            return kSarnV7EventsIid;
+        else if constexpr (G == SarnGeneration::V6)
+            return kSarnV6EventsIid;
+        else
+            return kSarnV5EventsIid;
     }
 
 private:

@@ -17,14 +17,22 @@ std::span<const camsdk::DispatchMember> MembersOf(camsdk::SarnGeneration generat
 {
     if (generation == camsdk::SarnGeneration::V7)
         return camsdk::kSarnV7Members;
-    return camsdk::kSarnV6Members;
+    if (generation == camsdk::SarnGeneration::V6)
+        return camsdk::kSarnV6Members;
+    return camsdk::kSarnV5Members;
 }
 
 const com::IID& EventsIidOf(camsdk::SarnGeneration generation)
 {
-    return generation == camsdk::SarnGeneration::V7 ? camsdk::kSarnV7EventsIid : camsdk::kSarnV6EventsIid;
+    if (generation == camsdk::SarnGeneration::V7)
+        return camsdk::kSarnV7EventsIid;
+    if (generation == camsdk::SarnGeneration::V6)
+        return camsdk::kSarnV6EventsIid;
+    return camsdk::kSarnV5EventsIid;
 }
 
+const com::CLSID kSimV5Clsid = *com::Guid::Parse("{5E0B7A35-2C4D-4F6E-8A19-3D7C5B2E9F60}");
+const com::CLSID kSimV5ExClsid = *com::Guid::Parse("{5E0B7A36-2C4D-4F6E-8A19-3D7C5B2E9F60}");
 const com::CLSID kSimV6Clsid = *com::Guid::Parse("{5E0B7A31-2C4D-4F6E-8A19-3D7C5B2E9F60}");
 const com::CLSID kSimV6ExClsid = *com::Guid::Parse("{5E0B7A32-2C4D-4F6E-8A19-3D7C5B2E9F60}");
 const com::CLSID kSimV7Clsid = *com::Guid::Parse("{5E0B7A33-2C4D-4F6E-8A19-3D7C5B2E9F60}");
@@ -88,8 +96,10 @@ void SimulatedSarnCamera::Answer(const camsdk::DispatchMember& row, std::span<co
         calls_.push_back({row.dispid, row.kind, std::move(recorded)});
     }
     if (row.kind == camsdk::MemberKind::Get && row.dispid == 1) {
-        result = com::Variant(std::string(generation_ == camsdk::SarnGeneration::V7 ? "SimulatedSarn V7"
-                                                                                     : "SimulatedSarn V6"));
+        const char* name = generation_ == camsdk::SarnGeneration::V7   ? "SimulatedSarn V7"
+                           : generation_ == camsdk::SarnGeneration::V6 ? "SimulatedSarn V6"
+                                                                       : "SimulatedSarn V5";
+        result = com::Variant(std::string(name));
         return;
     }
     if (row.kind != camsdk::MemberKind::Method) {
@@ -266,11 +276,12 @@ SimulatedCameraInstaller::SimulatedCameraInstaller(camsdk::SarnGeneration genera
     : generation_(generation), faults_(std::move(faults)), search_(std::make_shared<SimSearchRecords>())
 {
     const bool v7 = generation == camsdk::SarnGeneration::V7;
+    const bool v6 = generation == camsdk::SarnGeneration::V6;
     registrations_.push_back(std::make_unique<com::ClassRegistration>(
-        v7 ? kSimV7Clsid : kSimV6Clsid, camsdk::SarnControlProgId(generation, false),
+        v7 ? kSimV7Clsid : (v6 ? kSimV6Clsid : kSimV5Clsid), camsdk::SarnControlProgId(generation, false),
         [this] { return Create(false); }));
     registrations_.push_back(std::make_unique<com::ClassRegistration>(
-        v7 ? kSimV7ExClsid : kSimV6ExClsid, camsdk::SarnControlProgId(generation, true),
+        v7 ? kSimV7ExClsid : (v6 ? kSimV6ExClsid : kSimV5ExClsid), camsdk::SarnControlProgId(generation, true),
         [this] { return Create(true); }));
 }
 

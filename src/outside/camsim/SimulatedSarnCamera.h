@@ -1,6 +1,6 @@
 #pragma once
 
-// A simulated sixth- or seventh-generation camera control object, for tests
+// A simulated fifth-, sixth- or seventh-generation camera control object, for tests
 // of the camera managers: it answers the generation's dispatch interface,
 // records every call, keeps the parameter texts it is given, and raises its
 // events from a thread of its own, as a real camera does. It answers a

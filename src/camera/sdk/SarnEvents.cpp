@@ -36,7 +36,7 @@ std::span<const SarnEvent> EventsOf()
 {
     if constexpr (Node::kGeneration == SarnGeneration::V7)
         return kSarnV7Events;
-    else if constexpr (Node::kGeneration != SarnGeneration::V7)
+    else if constexpr (Node::kGeneration == SarnGeneration::V6)
         return kSarnV6Events;
     else
         return kSarnV5Events;

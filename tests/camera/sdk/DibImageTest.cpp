@@ -61,6 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
                       CountRow{"ShortHeadersAreRefused", {4, 2, 24, 0, 0}, 20, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DibHeader, RowPaddedSizesRoundEachRowUpToFourBytes)
+{
+    const std::vector<std::byte> image = Image({3, 2, 8, 0, 0}, 40 + 1024 + 8);
+    EXPECT_EQ(DibByteCount(image, true), 40u + 1024u + 8u);
+    EXPECT_EQ(DibByteCount(image, false), 40u + 1024u + 6u);
+    std::vector<std::byte> copy = image;
+    CompleteDibHeader(copy, true);
+    uint32_t sizeImage = 0;
+    std::memcpy(&sizeImage, copy.data() + 20, 4);
+    EXPECT_EQ(sizeImage, 8u);
+}
+
 TEST(DibHeader, TheCopyGetsOnePlaneAndItsImageSize)
 {
     std::vector<std::byte> copy = Image({4, 2, 24, 0, 0}, 64);

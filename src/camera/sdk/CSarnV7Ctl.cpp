@@ -32,28 +32,12 @@ CSarnV7Ctl::~CSarnV7Ctl()
 
 int CSarnV7Ctl::MapNodes(int16_t node, NodeMap& map)
 {
-    if (node != 0) {
-        map[node] = 1;
-        return 2;
-    }
-    const size_t count = v7_->NodeCount();
-    for (size_t i = 0; i < count; ++i)
-        map[static_cast<int16_t>(i + 1)] = static_cast<int32_t>(i + 1);
-    return static_cast<int>(count) + 1;
-}
-
-void CSarnV7Ctl::MapNodeList(const std::vector<int16_t>& nodes, NodeMap& map)
-{
-    for (const int16_t p : nodes)
-        map[p] = p;
+    return MapListNodes(node, map, v7_->NodeCount());
 }
 
 bool CSarnV7Ctl::ReportWaitMessage(int16_t node, std::string& text)
 {
-    if (notifyWindow_)
-        notifyWindow_->SendMessage(WM_SARN_V7_WAIT_MESSAGE, static_cast<uintptr_t>(static_cast<intptr_t>(node)),
-                                   reinterpret_cast<intptr_t>(&text));
-    return true;
+    return SendWaitMessage(WM_SARN_V7_WAIT_MESSAGE, node, text);
 }
 
 void CSarnV7Ctl::OnCommandEnd(int16_t node, int32_t code, int32_t value)

@@ -46,7 +46,6 @@ public:
     int32_t CallMethod85(int16_t node, int32_t* a, int32_t* b) override;
     int32_t CallMethod87(int16_t node, int32_t a) override;
     int32_t CallMethod86(int16_t node, int32_t a, int64_t b, int32_t* c) override;
-    void MapNodeList(const std::vector<int16_t>& nodes, NodeMap& map) override;
     int32_t CallMethod74(int16_t node, int32_t a, int32_t b) override;
     int32_t CallMethod75(int16_t node, int32_t a, uint32_t* out) override;
 

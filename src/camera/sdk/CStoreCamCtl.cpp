@@ -334,7 +334,30 @@ win::BOOL CStoreCamCtl::ArmListWait(const std::vector<int16_t>& nodes, int32_t c
     return win::TRUE;
 }
 
-void CStoreCamCtl::MapNodeList(const std::vector<int16_t>&, NodeMap&) {}
+void CStoreCamCtl::MapNodeList(const std::vector<int16_t>& nodes, NodeMap& map)
+{
+    for (const int16_t p : nodes)
+        map[p] = p;
+}
+
+int CStoreCamCtl::MapListNodes(int16_t node, NodeMap& map, size_t count)
+{
+    if (node != 0) {
+        map[node] = 1;
+        return 2;
+    }
+    for (size_t i = 0; i < count; ++i)
+        map[static_cast<int16_t>(i + 1)] = static_cast<int32_t>(i + 1);
+    return static_cast<int>(count) + 1;
+}
+
+bool CStoreCamCtl::SendWaitMessage(uint32_t message, int16_t node, std::string& text)
+{
+    if (notifyWindow_)
+        notifyWindow_->SendMessage(message, static_cast<uintptr_t>(static_cast<intptr_t>(node)),
+                                   reinterpret_cast<intptr_t>(&text));
+    return true;
+}
 
 int32_t CStoreCamCtl::CallMethod74(int16_t, int32_t, int32_t) { return 0; }
 int32_t CStoreCamCtl::CallMethod75(int16_t, int32_t, uint32_t*) { return 0; }

@@ -91,7 +91,8 @@ public:
     virtual int32_t CallMethod87(int16_t node, int32_t a);
     virtual int32_t CallMethod86(int16_t node, int32_t a, int64_t b, int32_t* c);
     virtual win::BOOL ArmListWait(const std::vector<int16_t>& nodes, int32_t code, bool* attentionArmed);
-    // Node position p of the manager's list gets slot p.
+    // Node position p of the manager's list gets slot p (the same for every
+    // generation's control).
     virtual void MapNodeList(const std::vector<int16_t>& nodes, NodeMap& map);
     virtual int32_t CallMethod74(int16_t node, int32_t a, int32_t b);
     virtual int32_t CallMethod75(int16_t node, int32_t a, uint32_t* out);
@@ -123,6 +124,11 @@ public:
 
 protected:
     CSarnManageBase& Manager() const { return *manager_; }
+    // MapNodes over a node list of count nodes: node 0 maps position i to
+    // slot i, another node gets slot 1.
+    static int MapListNodes(int16_t node, NodeMap& map, size_t count);
+    // Sends a wait text to the bar with the text's address in lParam.
+    bool SendWaitMessage(uint32_t message, int16_t node, std::string& text);
     // The runners' shape: arm code, send, wait.
     win::BOOL RunWithCode(int16_t node, int32_t code, int32_t command);
 

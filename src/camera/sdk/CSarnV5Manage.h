@@ -10,8 +10,11 @@
 
 namespace camsdk {
 
-class CSarnV5Manage : public SarnUnitManager<CSarnV5Node> {
+class CSarnV5Manage final : public SarnUnitManager<CSarnV5Node> {
 public:
+    // The nodes go first: their sinks may still be answering the camera.
+    ~CSarnV5Manage() override { DeleteAllNodes(); }
+
     void ResetAllNodes() { CloseNodes(); }
 };
 

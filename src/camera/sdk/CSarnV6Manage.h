@@ -14,7 +14,7 @@
 
 namespace camsdk {
 
-class CSarnV6Manage : public SarnUnitManager<CSarnV6Node> {
+class CSarnV6Manage final : public SarnUnitManager<CSarnV6Node> {
 public:
     CSarnV6Manage() = default;
     ~CSarnV6Manage() override;

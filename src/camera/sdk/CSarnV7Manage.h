@@ -34,9 +34,11 @@ struct ForceIpResult {
     uint32_t words[3] = {1, 0, 0};
 };
 
-class CSarnV7Manage : public SarnManager<CSarnV7Node> {
+class CSarnV7Manage final : public SarnManager<CSarnV7Node> {
 public:
     CSarnV7Manage();
+    // The nodes go first: their sinks may still be answering the camera.
+    ~CSarnV7Manage() override { DeleteAllNodes(); }
 
     // Creates a node per device (the further units of an l5 camera relayed
     // through its first one), then connects each main node through method 2

@@ -105,6 +105,60 @@ win::BOOL CSarnV6Ctl::RunList(const std::vector<int16_t>& nodes, bool command11)
     return result;
 }
 
+CSarnV6Ctl::~CSarnV6Ctl()
+{
+    group2_->Release(true);
+}
+
+void CSarnV6Ctl::OnCommandEnd(int16_t node, int32_t code, int32_t value)
+{
+    const int32_t group2Code = group2_->ArmedCode();
+    if (group2Code != 0 && code == group2Code) {
+        if (group2_->Exists()) {
+            lastGroup2Value_ = value;
+            group2_->Report(group2Node_, code, value);
+        } else {
+            group2_->Disarm();
+        }
+        return;
+    }
+    if (code == GetArmedCode())
+        SarnUnitCtl::OnCommandEnd(node, code, value);
+}
+
+void CSarnV6Ctl::AbandonWait(int32_t code)
+{
+    if (code != 0 && code == group2_->ArmedCode())
+        group2_->Release(true);
+    else if (code == GetArmedCode())
+        ClearNodeEvents(true);
+}
+
+win::BOOL CSarnV6Ctl::OnGroup2(int16_t node, int16_t id, const std::function<win::BOOL()>& send)
+{
+    if (!IsConnected(node) || !group2_->Arm(id))
+        return win::FALSE;
+    group2Node_ = node;
+    group2_->Prepare(2, 0, -1, {{node, 1}});
+    try {
+        if (send() && WaitOnSlots(node, group2_))
+            return win::TRUE;
+    } catch (const std::exception&) {
+    }
+    group2_->Release(true);
+    return win::FALSE;
+}
+
+win::BOOL CSarnV6Ctl::SetParamOnGroup2(int16_t node, int16_t id, const std::string& text)
+{
+    return OnGroup2(node, id, [&] { return SendParam(node, id, text); });
+}
+
+win::BOOL CSarnV6Ctl::SetParam2OnGroup2(int16_t node, int16_t id, const std::string& text)
+{
+    return OnGroup2(node, id, [&] { return UnitManager().SetParam2(node, id, text); });
+}
+
 win::BOOL CSarnV6Ctl::RunListCommand11(const std::vector<int16_t>& nodes)
 {
     return RunList(nodes, true);

@@ -108,3 +108,33 @@ TEST_F(V6CtlTest, ASettingCompletesThroughTheBarsReport)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(V6CtlTest, GroupTwoTakesItsReportWhileTheBaseGroupWaitsForAnother)
+{
+    ASSERT_TRUE(ctl.SetWaitEvent(1502));
+    ctl.PrepareNodeEvents(3);
+    win::BOOL nested = win::TRUE;
+    script.Then([&] {
+        nested = ctl.SetParamOnGroup2(3, 1101, "busy");
+        ctl.OnCommandEnd(3, 1100, 0);
+    });
+    EXPECT_TRUE(ctl.SetParamOnGroup2(3, 1100, "x"));
+    EXPECT_FALSE(nested);
+    EXPECT_EQ(ctl.Group2Code(), 0);
+    EXPECT_EQ(ctl.GetArmedCode(), 1502);
+    EXPECT_EQ(ctl.GetEventCount(), 2u);
+    ctl.ClearNodeEvents(true);
+}
+
+TEST_F(V6CtlTest, GroupTwoRefusedValueFailsAndFreesTheGroup)
+{
+    script.Then([&] { ctl.OnCommandEnd(3, 1100, 105); });
+    EXPECT_FALSE(ctl.SetParam2OnGroup2(3, 1100, "x"));
+    EXPECT_EQ(ctl.LastGroup2Value(), 105);
+    EXPECT_EQ(ctl.Group2Code(), 0);
+    EXPECT_FALSE(ctl.SetParamOnGroup2(7, 1100, "x")) << "no such node";
+}
+
+} // namespace

@@ -347,7 +347,7 @@ void SarnEvents<Node>::OnLiveImage(const std::string& status, std::span<const st
     if (!image.empty()) {
         const std::optional<size_t> count = DibByteCount(image, Node::kGeneration == SarnGeneration::V5);
         if (!count || *count > static_cast<size_t>(LiveBufferCapacity(Node::kGeneration))) {
-            node_->LiveBuffers().Put(0, status, nullptr, 0); // counted as dropped
+            node_->LiveBuffers().CountDropped();
             return;
         }
         bytes = *count;

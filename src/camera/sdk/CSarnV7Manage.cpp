@@ -138,6 +138,7 @@ int32_t CSarnV7Manage::ReconnectUnits(V7ConnectionMap& entries, std::vector<CSar
     }
     DeleteAllNodes();
     devices_.clear();
+    ClearInformation();
     entries.clear();
 
     std::vector<CSarnV7Device> found;
@@ -288,6 +289,56 @@ bool CSarnV7Manage::ForceIP(const std::vector<ForceIpRequest>& requests, std::ve
         }
     }
     return true;
+}
+
+void CSarnV7Manage::ReadCameraInformation()
+{
+    CSarnV7Node* node = nullptr;
+    for (const auto& candidate : nodes_) {
+        if (candidate && Connected(*candidate)) {
+            node = candidate.get();
+            break;
+        }
+    }
+    if (node == nullptr)
+        return;
+    CSarnV7Node* owner = FindOwnerNode(node->nodeNumber);
+    const auto asked = static_cast<int16_t>(owner != nullptr ? owner->nodeNumber : node->nodeNumber);
+    auto read = [&](int16_t id) {
+        std::string text;
+        GetParam(asked, id, text);
+        return text;
+    };
+    CamInfoSet set;
+    set.PoInfo = CPoInfoParam(read(1564));
+    set.CamInfo = CCamInfoParam(read(1100));
+    set.CamcfgEx = CCamcfgExParam(read(1103));
+    set.NCamInfo = CNCamInfoParam(read(3073));
+    std::string type = node->deviceType;
+    if (type.rfind("l5_", 0) == 0)
+        type.erase(2, 1);
+    set.TypeText = type;
+    set.SetName(win::FormatString("%d", static_cast<int>(node->deviceNumber)));
+    set.SetPartsText3(read(1104));
+    AddInformation(set);
+}
+
+void CSarnV7Manage::ClearInformation()
+{
+    std::lock_guard lock(InformationLock());
+    information_.clear();
+}
+
+std::vector<CamInfoSet> CSarnV7Manage::Information() const
+{
+    std::lock_guard lock(InformationLock());
+    return information_;
+}
+
+void CSarnV7Manage::AddInformation(const CamInfoSet& set)
+{
+    std::lock_guard lock(InformationLock());
+    information_.push_back(set);
 }
 
 uint32_t CSarnV7Manage::CallMethod74(int16_t n, uint32_t a, uint32_t b)

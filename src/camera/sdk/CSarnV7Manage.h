@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "camera/sdk/CSarnV7Node.h"
+#include "camparam/CamInfoSet.h"
 #include "camera/sdk/CameraAdapters.h"
 #include "camera/sdk/SarnManager.h"
 #include "camera/sdk/V7SearchRecords.h"
@@ -64,6 +65,13 @@ public:
     bool ForceIP(const std::vector<ForceIpRequest>& requests, std::vector<ForceIpResult>& results, bool extended);
     void ReadSettings();
 
+    // Reads the camera information of the first connected node (through its
+    // main node) and appends it to the information list.
+    void ReadCameraInformation();
+    void ClearInformation();
+    std::vector<CamInfoSet> Information() const;
+    void AddInformation(const CamInfoSet& set);
+
     uint32_t CallMethod74(int16_t node, uint32_t a, uint32_t b);
     uint32_t CallMethod75(int16_t node, uint32_t a, uint32_t* out);
 
@@ -83,6 +91,7 @@ private:
     std::string logFolder_;
     int32_t reconnectMode_ = 0;
     std::vector<CSarnV7Device> devices_;
+    std::vector<CamInfoSet> information_;
     SystemAdapterSource systemAdapters_;
     const AdapterSource* adapters_ = &systemAdapters_;
 };

@@ -115,3 +115,35 @@ TEST_F(V7Search, NothingWantedIsNothingReconnected)
 }
 
 } // namespace
+
+namespace {
+
+TEST(V7Information, IsReadThroughTheMainNodeOfTheFirstConnectedUnit)
+{
+    V7Scenario s;
+    std::vector<CSarnV7Device> devices{CSarnV7Device("l5_ ", 12, "127.0.0.1", "", 1, 0, 2, 1001),
+                                       CSarnV7Device("l5_ ", 12, "127.0.0.1", "", 2, 0, 2, 1002)};
+    V7ConnectionMap entries;
+    entries.emplace("127.0.0.1,l5_ ,12", std::vector<std::byte>(kV7ExtendedRecordSize));
+    ASSERT_EQ(s.manager->Connect(devices, entries, false), 1);
+    s.Settle();
+    s.sim.Camera(0)->SetParamText(1104, "second name");
+    s.manager->ReadCameraInformation();
+    const std::vector<CamInfoSet> information = s.manager->Information();
+    ASSERT_EQ(information.size(), 1u);
+    EXPECT_EQ(information[0].TypeText, "l5 ");
+    EXPECT_EQ(information[0].Name, "12");
+    std::vector<int16_t> asked;
+    for (const auto& call : s.sim.Camera(0)->CallsOf(11))
+        asked.push_back(call.args[0].I2());
+    EXPECT_EQ(asked, (std::vector<int16_t>{1564, 1100, 1103, 3073, 1104}));
+}
+
+TEST(V7Information, NothingWithoutAConnectedNode)
+{
+    V7Scenario s;
+    s.manager->ReadCameraInformation();
+    EXPECT_TRUE(s.manager->Information().empty());
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -59,10 +60,20 @@ public:
     virtual int32_t CallMethod87(int32_t node, int32_t a) = 0;
     virtual int32_t CallMethod86(int32_t node, int32_t a, int64_t b, int32_t* c) = 0;
 
-    const std::string& UnitMask() const { return unitMask_; }
-    void SetUnitMask(const std::string& mask) { unitMask_ = mask; }
+    // The end of a connection sequence sets the mask on the camera's thread.
+    std::string UnitMask() const
+    {
+        std::lock_guard lock(maskLock_);
+        return unitMask_;
+    }
+    void SetUnitMask(const std::string& mask)
+    {
+        std::lock_guard lock(maskLock_);
+        unitMask_ = mask;
+    }
 
 private:
+    mutable std::mutex maskLock_;
     std::string unitMask_ = kAllUnitsMask;
 };
 

@@ -3,7 +3,7 @@
 // The sixth-generation manager: the nodes of the "SarnV6.SarnV6Ctrl" objects
 // connected from the records of the device search (the further units of a
 // camera, same CID, relayed through its first one), and the connection
-// sequence of mode 1 its sinks may run.
+// sequences of modes 1 and 2 its sinks may run.
 
 #include <cstdint>
 #include <string>
@@ -25,6 +25,15 @@ public:
     void CloseAllNodes();
 
 private:
+    // The new state of a node after one step of mode 1 or 2; everyUnit tells
+    // whether the main node and every relayed node take it too.
+    int32_t ModeOneStep(CSarnV6Node& node, CSarnV6Node& main, SequenceEvent kind);
+    int32_t ModeTwoStep(CSarnV6Node& node, CSarnV6Node& main, SequenceEvent kind, int16_t id, bool& everyUnit);
+    void SetStates(CSarnV6Node& node, CSarnV6Node& main, int32_t state, bool withMain);
+    void Close(CSarnV6Node& node);
+    void SetEmpty(CSarnV6Node& node, int16_t id, const std::string& text);
+    std::string Read(CSarnV6Node& node, int16_t id);
+
     std::vector<int32_t> sequenceIds_;
     std::vector<std::string> sequenceTexts_;
 };

@@ -109,6 +109,31 @@ bool SarnEvents<Node>::HoldsRelayed(int32_t nodeNumber) const
 }
 
 template <class Node>
+size_t SarnEvents<Node>::RelayedCount() const
+{
+    std::lock_guard lock(run_);
+    return relayed_.size();
+}
+
+template <class Node>
+size_t SarnEvents<Node>::RelayedPosition(int32_t nodeNumber) const
+{
+    std::lock_guard lock(run_);
+    for (size_t i = 0; i < relayed_.size(); ++i) {
+        if (relayed_[i]->nodeNumber == nodeNumber)
+            return i + 1;
+    }
+    return 0;
+}
+
+template <class Node>
+Node* SarnEvents<Node>::RelayedAt(size_t index) const
+{
+    std::lock_guard lock(run_);
+    return index < relayed_.size() ? relayed_[index] : nullptr;
+}
+
+template <class Node>
 void SarnEvents<Node>::Detach()
 {
     std::lock_guard lock(run_);

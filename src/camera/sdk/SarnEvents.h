@@ -44,6 +44,11 @@ public:
     void AddRelayed(Node& node);
     bool HasRelayed() const;
     bool HoldsRelayed(int32_t nodeNumber) const;
+    size_t RelayedCount() const;
+    // 1-based position of a node in the relayed list; 0 when it is not there.
+    size_t RelayedPosition(int32_t nodeNumber) const;
+    // The relayed node at a 0-based index, or null.
+    Node* RelayedAt(size_t index) const;
     // Under the manager's pending lock.
     void AddPending(Node& node) { pending_.push_back(&node); }
     size_t PendingCount() const { return pending_.size(); }

@@ -137,6 +137,9 @@ public:
     // The v6 connection-sequence state, or the v7 reconnection state.
     int32_t State() const { return state_.load(); }
     void SetState(int32_t state) { state_ = state; }
+    // The v6 mode-2 sequence's countdown (a main node's).
+    int32_t SequenceCountdown() const { return countdown_.load(); }
+    void SetSequenceCountdown(int32_t value) { countdown_ = value; }
 
     static const com::IID& EventsIid()
     {
@@ -156,6 +159,7 @@ private:
     const SarnEventTable* table_;
     bool ownsControl_;
     std::atomic<int32_t> state_{0};
+    std::atomic<int32_t> countdown_{0};
     NodeLiveBuffers live_;
 };
 

@@ -198,3 +198,28 @@ TEST(V6Live, ARelayedUnitReadsItsBufferInTheMainNode)
 }
 
 } // namespace
+
+namespace {
+
+TEST(V6Sequence, ModeTwoReadsTheCameraInformationChainAndEndsWithIndex24)
+{
+    V6Scenario s;
+    s.manager->SetSequenceMode(2);
+    std::vector<CSarnV6Device> devices{Unit(40, -1)};
+    ASSERT_TRUE(s.manager->Connect(devices, false));
+    const auto posted = s.bar->WaitFor(1);
+    for (int i = 0; i < 3; ++i)
+        s.Settle();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].msg, 0x2B29u);
+    EXPECT_FALSE(s.manager->IsSequenceMode());
+    std::vector<int16_t> set;
+    for (const auto& call : s.sim.Camera(0)->CallsOf(13))
+        set.push_back(call.args[0].I2());
+    EXPECT_EQ(set, (std::vector<int16_t>{3073, 1100, 1103, 1104, 1564, 3035, 3015, 3018, 3046, 3095}));
+    const auto countdown = s.sim.Camera(0)->CallsOf(13).at(6);
+    EXPECT_EQ(countdown.args[1].Bstr(), "0");
+    EXPECT_EQ(s.sim.Camera(0)->CallsOf(3).size(), 1u);
+}
+
+} // namespace

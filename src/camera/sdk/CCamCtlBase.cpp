@@ -102,7 +102,12 @@ void CCamCtlBase::OnCommandEnd(int16_t node, int32_t code, int32_t value)
 
 bool CCamCtlBase::CheckNodeValues(int32_t code)
 {
-    const auto values = slots_->Values();
+    return CheckValues(code, *slots_);
+}
+
+bool CCamCtlBase::CheckValues(int32_t code, const CompletionSlots& slots)
+{
+    const auto values = slots.Values();
     if (!values)
         return false;
     if (!NeedsWait(code))
@@ -113,8 +118,12 @@ bool CCamCtlBase::CheckNodeValues(int32_t code)
 
 win::BOOL CCamCtlBase::WaitNodes(int16_t node)
 {
+    return WaitOnSlots(node, slots_);
+}
+
+win::BOOL CCamCtlBase::WaitOnSlots(int16_t node, std::shared_ptr<CompletionSlots> slots)
+{
     const std::weak_ptr<const void> owner = alive_;
-    const std::shared_ptr<CompletionSlots> slots = slots_;
     const WaitContext context = context_;
     const int32_t code = slots->ArmedCode();
     const uint32_t limit = nodeTimeLimitMs_;
@@ -152,7 +161,7 @@ win::BOOL CCamCtlBase::WaitNodes(int16_t node)
                         accepted = SetExpectedEvent(static_cast<int16_t>((*values)[j]));
                 }
                 if (accepted)
-                    result = CheckNodeValues(code) ? win::TRUE : win::FALSE;
+                    result = CheckValues(code, *slots) ? win::TRUE : win::FALSE;
                 break;
             }
             if (static_cast<uint32_t>(context.now() - start) > limit) {
@@ -161,7 +170,7 @@ win::BOOL CCamCtlBase::WaitNodes(int16_t node)
             }
             // An interruption noticed while messages were handled still
             // succeeds when every node has already passed.
-            if (!PumpWaitMessages() && CheckNodeValues(code)) {
+            if (!slots->TakePassOutcome() && CheckValues(code, *slots)) {
                 result = win::TRUE;
                 break;
             }

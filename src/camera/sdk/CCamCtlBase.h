@@ -110,6 +110,10 @@ protected:
     void PrepareSlots(size_t n, const NodeMap& map);
     // True when every value (slot 0 included) passes SetExpectedEvent.
     bool CheckNodeValues(int32_t code);
+    bool CheckValues(int32_t code, const CompletionSlots& slots);
+    // The completion wait over a group of slots of the control's own (the
+    // base group is WaitNodes').
+    win::BOOL WaitOnSlots(int16_t node, std::shared_ptr<CompletionSlots> slots);
     // A runner: refused for an unconnected node other than 0, else as
     // ArmedRequest with an empty value.
     win::BOOL RunArmed(int16_t node, int32_t code, const std::function<win::BOOL(int16_t)>& request);

@@ -45,6 +45,9 @@ public:
     bool GetRepeatFlag() const { return repeat_; }
     void SetRepeatFlag(bool repeat) { repeat_ = repeat; }
     uint64_t DroppedFrames() const { return dropped_; }
+    // A frame refused before it reached a buffer (an image that does not
+    // fit, for example).
+    void CountDropped() { ++dropped_; }
 
 private:
     CLiveDataBuff* Buffer(int index) const;

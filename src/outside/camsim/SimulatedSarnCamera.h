@@ -1,0 +1,138 @@
+#pragma once
+
+// A simulated fifth-, sixth- or seventh-generation camera control object, for tests
+// of the camera managers: it answers the generation's dispatch interface,
+// records every call, keeps the parameter texts it is given, and raises its
+// events from a thread of its own, as a real camera does. It answers a
+// connection (method 2) with event 1, a close (method 3) with event 2 and a
+// parameter setting (methods 12 and 13) with the completion event 4; other
+// events are raised by the test. Faults can be injected: a refused
+// connection, a refused parameter, a completion that never comes, a
+// disconnection in place of a completion.
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "camera/sdk/DispatchMember.h"
+#include "camera/sdk/SarnGeneration.h"
+#include "platform/com/ClassRegistry.h"
+#include "platform/com/ConnectionPoint.h"
+#include "platform/com/DispatchObject.h"
+
+namespace camsim {
+
+// One call as the camera received it; blob arguments are kept as their bytes
+// (VT_ARRAY | VT_UI1).
+struct SimCall {
+    com::DISPID dispid;
+    camsdk::MemberKind kind;
+    std::vector<com::Variant> args;
+};
+
+struct SimFaults {
+    // Method 2 fails with a dispatch exception.
+    bool refuseConnect = false;
+    // The result event 1 reports.
+    int32_t connectResult = 0;
+    // Settings of these ids complete with refusedResult.
+    std::set<int16_t> refusedParams;
+    int32_t refusedResult = 105;
+    // Settings of these ids never complete.
+    std::set<int16_t> silentParams;
+    // The n-th completion (1-based) becomes a disconnection (event 2).
+    int disconnectAtCompletion = 0;
+};
+
+// What a search (methods 73 and 100) finds on each adapter address: whole
+// records of the method's size.
+using SimSearchRecords = std::map<std::string, std::vector<std::vector<std::byte>>>;
+
+class SimulatedSarnCamera : public com::DispatchObject, public com::IConnectionPointContainer {
+public:
+    SimulatedSarnCamera(camsdk::SarnGeneration generation, bool extended, SimFaults faults,
+                        std::shared_ptr<const SimSearchRecords> search);
+    ~SimulatedSarnCamera() override;
+    SimulatedSarnCamera(const SimulatedSarnCamera&) = delete;
+    SimulatedSarnCamera& operator=(const SimulatedSarnCamera&) = delete;
+
+    com::HRESULT Invoke(com::DISPID dispid, com::DispatchFlags flags, std::span<com::Variant> args,
+                        com::Variant* result, com::ExcepInfo* excepInfo) override;
+    com::ConnectionPoint* FindConnectionPoint(const com::IID& iid) override;
+
+    // Queues an event; the camera's thread raises it.
+    void Raise(com::DISPID dispid, std::vector<com::Variant> args);
+    // Events 10 (live frame) and 22 (still image) with image bytes that stay
+    // valid while the event is delivered.
+    void RaiseLiveFrame(const std::string& status, std::vector<std::byte> image);
+    void RaiseImage(std::vector<std::byte> image);
+    // Returns once every event queued so far has been delivered.
+    void Drain();
+
+    std::vector<SimCall> Calls() const;
+    std::vector<SimCall> CallsOf(com::DISPID dispid) const;
+    void SetParamText(int16_t id, const std::string& text);
+    std::string ParamText(int16_t id) const;
+    bool Extended() const { return extended_; }
+    size_t Connections() const { return events_.ConnectionCount(); }
+
+private:
+    void Answer(const camsdk::DispatchMember& row, std::span<com::Variant> args, com::Variant& result);
+    void Complete(int16_t id);
+    void Queue(std::function<void()> event);
+    void Run();
+
+    const camsdk::SarnGeneration generation_;
+    const bool extended_;
+    const SimFaults faults_;
+    const std::shared_ptr<const SimSearchRecords> search_;
+    com::ConnectionPoint events_;
+
+    mutable std::mutex lock_;
+    std::vector<SimCall> calls_;
+    std::map<int16_t, std::string> params_;
+    int completions_ = 0;
+
+    std::mutex queueLock_;
+    std::condition_variable queueChanged_;
+    std::deque<std::function<void()>> queue_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+// Registers the simulated camera under the generation's ProgIDs (plain and
+// extended form) for its own lifetime and keeps every camera it creates, in
+// creation order. Only tests install it.
+class SimulatedCameraInstaller {
+public:
+    explicit SimulatedCameraInstaller(camsdk::SarnGeneration generation, SimFaults faults = {});
+    ~SimulatedCameraInstaller();
+
+    std::vector<std::shared_ptr<SimulatedSarnCamera>> Cameras() const;
+    std::shared_ptr<SimulatedSarnCamera> Camera(size_t index) const;
+    // Faults of the cameras created from now on.
+    void SetFaults(const SimFaults& faults);
+    void SetSearchRecords(SimSearchRecords records);
+
+private:
+    std::shared_ptr<com::IUnknown> Create(bool extended);
+
+    const camsdk::SarnGeneration generation_;
+    mutable std::mutex lock_;
+    SimFaults faults_;
+    std::shared_ptr<const SimSearchRecords> search_;
+    std::vector<std::shared_ptr<SimulatedSarnCamera>> cameras_;
+    std::vector<std::unique_ptr<com::ClassRegistration>> registrations_;
+};
+
+} // namespace camsim

@@ -1,0 +1,112 @@
+#include "SarnScenario.h"
+
+#include "camera/sdk/CSarnV5Manage.h"
+#include "platform/com/HResult.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace camsdk;
+
+namespace {
+
+using V5Scenario = camtest::SarnScenario<CSarnV5Manage, SarnGeneration::V5>;
+
+CSarnV5Device Unit(const std::string& type, uint16_t cid, int32_t unit)
+{
+    CSarnV5Device device;
+    device.address = "127.0.0.1";
+    device.deviceType = type;
+    device.cid = cid;
+    device.unitNumber = unit;
+    device.present = 1;
+    return device;
+}
+
+struct SharingRow {
+    const char* name;
+    std::string type;
+    size_t objects;
+    size_t firstBuffers;
+};
+
+class V5Sharing : public ::testing::TestWithParam<SharingRow> {};
+
+TEST_P(V5Sharing, ByDeviceTypeNotByUnitNumber)
+{
+    V5Scenario s;
+    std::vector<CSarnV5Device> devices{Unit(GetParam().type, 40, 1), Unit(GetParam().type, 40, 2)};
+    EXPECT_TRUE(s.manager->Connect(devices, false));
+    EXPECT_EQ(s.sim.Cameras().size(), GetParam().objects);
+    EXPECT_EQ(s.manager->GetOpenDevices().size(), GetParam().objects);
+    EXPECT_EQ(s.manager->NodeAt(1)->LiveBuffers().Count(), GetParam().firstBuffers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, V5Sharing,
+                         ::testing::Values(SharingRow{"Bz5f", "bz5f", 1, 8}, SharingRow{"Bz5Blank", "bz5 ", 1, 8},
+                                           SharingRow{"Bz8", "bz8", 2, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(V5Units, ABz5UnitIsSelectedEvenAsMinusOneAndOtherTypesNever)
+{
+    V5Scenario s;
+    std::vector<CSarnV5Device> devices{Unit("bz5 ", 40, -1), Unit("bz8", 41, 2)};
+    s.manager->Connect(devices, false);
+    s.Settle();
+    ASSERT_TRUE(s.manager->IsConnected(1));
+    ASSERT_TRUE(s.manager->IsConnected(2));
+    s.manager->SendText(1, "a");
+    s.manager->SendText(2, "b");
+    const auto units = s.sim.Camera(0)->CallsOf(19);
+    ASSERT_EQ(units.size(), 1u);
+    EXPECT_EQ(units[0].args[0].I2(), -1);
+    EXPECT_TRUE(s.sim.Camera(1)->CallsOf(19).empty());
+}
+
+TEST(V5Commands, Codes11And12AreNotInItsTable)
+{
+    V5Scenario s;
+    std::vector<CSarnV5Device> devices{Unit("bz8", 41, -1)};
+    s.manager->Connect(devices, false);
+    EXPECT_FALSE(s.manager->SendCommand(1, 11));
+    EXPECT_FALSE(s.manager->SendCommand(1, 12));
+    EXPECT_TRUE(s.sim.Camera(0)->CallsOf(12).empty());
+    EXPECT_TRUE(s.manager->SendCommand(1, 7));
+}
+
+TEST(V5Events, TableEndsAt28AndTheSinkKnowsNoEvent23)
+{
+    V5Scenario s;
+    EXPECT_EQ(s.manager->EventTable().Message(28), 0x2B2D);
+    EXPECT_FALSE(s.manager->SetEventMessage(29, 0x8729));
+    std::vector<CSarnV5Device> devices{Unit("bz8", 41, -1)};
+    s.manager->Connect(devices, false);
+    std::vector<com::Variant> args{com::Variant("x")};
+    EXPECT_EQ(s.manager->NodeAt(1)->EventSink()->Invoke(23, com::DISPATCH_METHOD, args, nullptr, nullptr),
+              com::DISP_E_MEMBERNOTFOUND);
+}
+
+TEST(V5Events, ImagesCountRowsPaddedToFourBytes)
+{
+    V5Scenario s;
+    std::vector<CSarnV5Device> devices{Unit("bz8", 41, -1)};
+    s.manager->Connect(devices, false);
+    s.Settle();
+    s.bar->Clear();
+    // 3 x 2 pixels of 8 bits, image size left 0: rows of 4 bytes.
+    std::vector<std::byte> image(40 + 1024 + 8, std::byte{0});
+    const uint32_t size = 40;
+    const int32_t width = 3, height = 2;
+    const uint16_t bits = 8;
+    std::memcpy(image.data(), &size, 4);
+    std::memcpy(image.data() + 4, &width, 4);
+    std::memcpy(image.data() + 8, &height, 4);
+    std::memcpy(image.data() + 14, &bits, 2);
+    s.sim.Camera(0)->RaiseImage(image);
+    s.Settle();
+    ASSERT_EQ(s.bar->Messages().size(), 1u);
+    EXPECT_EQ(s.bar->Messages()[0].imageBytes, 40u + 1024u + 8u);
+}
+
+} // namespace

@@ -3,14 +3,9 @@
 #include "app/ExposureColorParam.h"
 #include "formats/Bitmap.h"
 #include "platform/app/MessageBox.h"
+#include "strings/StringIds.h"
 
 #include <cstring>
-
-namespace {
-
-constexpr uint32_t kLoadFailed = 258;
-
-} // namespace
 
 void GetSpiImageSize(const AppSettings::Conversion& settings, int& width, int& height)
 {
@@ -77,7 +72,7 @@ bool SpiImage::Load(const std::string& path, bool showError, AppSettings& settin
     QImage trial(QString::fromStdString(path));
     if (trial.isNull()) {
         if (showError)
-            ui::MessageBox(kLoadFailed, ui::MB_OK);
+            ui::MessageBox(IDS_SPI_LOAD_FAILED, ui::MB_OK);
         return false;
     }
     image_ = std::move(trial);

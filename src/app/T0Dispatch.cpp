@@ -3,15 +3,12 @@
 #include "app/CollectedMessages.h"
 #include "foundation/TextFormat.h"
 #include "platform/app/MessageBox.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace {
-
-constexpr uint32_t kOutOfRange = 4038;
-constexpr uint32_t kFailureHeading = 884;
-constexpr uint32_t kSyncDisplayReset = 869;
 
 uint32_t OldFormatText(T0Mode mode)
 {
@@ -72,7 +69,7 @@ void ApplyToAllFiles(T0Document& requester, const T0Arguments& args, const std::
                 std::clamp<int64_t>(static_cast<int64_t>(doc->CurrentPosition().frame) + offset,
                                     std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
             if (!FitsRange(*doc, true, number)) {
-                messages.Add(doc->Name() + ": " + LoadResString(kOutOfRange));
+                messages.Add(doc->Name() + ": " + LoadResString(IDS_T0_OUT_OF_RANGE));
                 continue;
             }
             doc->SetT0AllBlocks(doc->CurrentPosition(), offset, number);
@@ -108,7 +105,7 @@ void SetT0ForDoc(T0Document* doc, const T0Arguments& args, const std::vector<T0D
     case T0Request::SetBlock:
         if (supported && !burst) {
             if (!FitsRange(*doc, false, args.number)) {
-                ui::MessageBox(kOutOfRange, ui::MB_OK);
+                ui::MessageBox(IDS_T0_OUT_OF_RANGE, ui::MB_OK);
                 return;
             }
             ShiftWaveData(*doc, position.block, offset);
@@ -118,7 +115,7 @@ void SetT0ForDoc(T0Document* doc, const T0Arguments& args, const std::vector<T0D
     case T0Request::SetAllBlocks:
         // The range is tested before the format.
         if (!FitsRange(*doc, true, args.number)) {
-            ui::MessageBox(kOutOfRange, ui::MB_OK);
+            ui::MessageBox(IDS_T0_OUT_OF_RANGE, ui::MB_OK);
             return;
         }
         if (supported && !burst)
@@ -140,7 +137,7 @@ void SetT0ForDoc(T0Document* doc, const T0Arguments& args, const std::vector<T0D
     case T0Request::SetAllFiles:
     case T0Request::ResetAllFiles: {
         if (doc->IsLayout() && args.type == static_cast<int>(T0Request::ResetAllFiles)) {
-            ui::MessageBox(kSyncDisplayReset, ui::MB_OK | ui::MB_ICONWARNING);
+            ui::MessageBox(IDS_SYNC_DISPLAY_RESET, ui::MB_OK | ui::MB_ICONWARNING);
         } else {
             bool go = true;
             if (args.anyBurst)
@@ -153,7 +150,7 @@ void SetT0ForDoc(T0Document* doc, const T0Arguments& args, const std::vector<T0D
             if (go)
                 ApplyToAllFiles(*doc, args, openDocuments, messages);
         }
-        messages.Show(LoadResString(kFailureHeading));
+        messages.Show(LoadResString(IDS_T0_FAILURE_HEADING));
         return;
     }
     case T0Request::Refused:
@@ -168,5 +165,5 @@ void SetT0ForDoc(T0Document* doc, const T0Arguments& args, const std::vector<T0D
         doc->ApplyT0Change();
         doc->RefreshWaveViews();
     }
-    messages.Show(LoadResString(kFailureHeading));
+    messages.Show(LoadResString(IDS_T0_FAILURE_HEADING));
 }

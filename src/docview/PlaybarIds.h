@@ -39,10 +39,6 @@ inline constexpr PlaybarControlIds kLeftHalfIds{2559, 2550, 2552, 2554, 2551, 25
 inline constexpr PlaybarControlIds kRightHalfIds{2569, 2570, 2572, 2574, 2571, 2573, 2575, 2576, 1200,
                                                  {1532, 1533, 1534}, 0x0820};
 
-// Unit label texts (string ids): seconds, frames.
-inline constexpr uint32_t kUnitSecondsText = 854;
-inline constexpr uint32_t kUnitFramesText = 855;
-
 // The playback toolbar's transport and tool buttons with their icons.
 inline constexpr std::array<IconButton, 15> kMainBarButtons{{{1033, 203}, {1035, 189}, {1036, 198}, {1037, 199},
                                                             {1038, 197}, {1039, 194}, {1042, 206}, {1044, 205},

@@ -1,7 +1,6 @@
 #include "filedocs/AviDoc.h"
 
 #include "filedocs/FileDocSettings.h"
-#include "filedocs/FileDocStringIds.h"
 #include "foundation/FileSearch.h"
 #include "formats/AviTypes.h"
 #include "outside/AviFilterDispatch.h"
@@ -9,13 +8,11 @@
 #include "platform/com/ParamTypes.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/DebugOutput.h"
+#include "strings/StringIds.h"
 
 #include <span>
 
 namespace {
-
-// "The specified file does not exist.\n%s"
-constexpr uint32_t kStrFileNotFound = 674;
 
 using namespace com;
 
@@ -62,7 +59,7 @@ bool CAviDoc::OnOpenDocument(const std::string& path)
     opened = 0;
     SetPathParts(path, false);
     if (!FileExists(path)) {
-        ShowOpenError(kStrFileNotFound, path);
+        ShowOpenError(IDS_FILE_NOT_FOUND, path);
         return false;
     }
     if (!OpenMovie(path))
@@ -79,7 +76,7 @@ bool CAviDoc::OpenMovie(const std::string& path)
     if (!filter.Dispatch()) {
         // No filter: nothing could be read, so the open fails instead of
         // showing an empty document.
-        ShowOpenError(kStrCannotOpenMovie, path);
+        ShowOpenError(IDS_CANNOT_OPEN_MOVIE, path);
         return false;
     }
     try {
@@ -209,6 +206,6 @@ std::shared_ptr<const Bitmap> CAviDoc::DecodeFrame(const BlockFrame& position, u
         }
     });
     if (!frame)
-        error = kStrNoResource;
+        error = IDS_NO_RESOURCE;
     return frame;
 }

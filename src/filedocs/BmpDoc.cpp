@@ -7,6 +7,7 @@
 #include "foundation/FileSearch.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,16 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-
-namespace {
-
-// "No Information"
-constexpr uint32_t kStrNoInformation = 74;
-constexpr uint32_t kStrNotBmp24 = 4267;
-constexpr uint32_t kStrNotMultipleOfFour = 4268;
-constexpr uint32_t kStrConvTypeUnsupported = 4269;
-
-} // namespace
 
 CBmpDoc::CBmpDoc() { extension = "bmp"; }
 
@@ -86,7 +77,7 @@ bool CBmpDoc::LoadInfoText()
 {
     std::vector<std::string> lines;
     if (!ReadInfoTextLines(GetInfoTextPath(), lines)) {
-        infoText = win::LoadStringText(kStrNoInformation);
+        infoText = win::LoadStringText(IDS_NO_INFORMATION);
         return true;
     }
     infoText.clear();
@@ -98,7 +89,7 @@ bool CBmpDoc::LoadInfoText()
 
 std::string CBmpDoc::GetInfoText() const
 {
-    return infoLineText.empty() ? win::LoadStringText(kStrNoInformation) : infoLineText;
+    return infoLineText.empty() ? win::LoadStringText(IDS_NO_INFORMATION) : infoLineText;
 }
 
 std::string CBmpDoc::GetFileTitle() const
@@ -178,11 +169,11 @@ bool CBmpDoc::CheckConvertSource(uint32_t& messageId) const
 {
     const std::shared_ptr<const Bitmap> source = GetSourceBitmap();
     if (!source || source->bitCount() < 24) {
-        messageId = kStrNotBmp24;
+        messageId = IDS_NOT_BMP24;
         return false;
     }
     if (source->width() % 4 != 0 || source->height() % 4 != 0) {
-        messageId = kStrNotMultipleOfFour;
+        messageId = IDS_NOT_MULTIPLE_OF_FOUR;
         return false;
     }
     return true;
@@ -193,6 +184,6 @@ bool CBmpDoc::CheckConvertSetting(uint32_t& messageId) const
     const int type = FileDocSettings().GetDefaultConversionType();
     if (type == 1 || type == 11)
         return true;
-    messageId = kStrConvTypeUnsupported;
+    messageId = IDS_CONV_TYPE_UNSUPPORTED;
     return false;
 }

@@ -8,14 +8,11 @@
 #include "docview/InfoRestore.h"
 #include "filedocs/InfoText.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <cstdlib>
 
 namespace {
-
-// "Color", "B/W"
-constexpr uint32_t kStrColor = 4114;
-constexpr uint32_t kStrBlackWhite = 4115;
 
 bool HasValidBlock(const SBILIST& list)
 {
@@ -52,9 +49,9 @@ void CFileCtrlDoc::ApplyInfoText()
     BuildBlockInfoLines(infoLineText);
     sensorFilterText = FindInfoValue(infoLines, "Sensor Filter: ");
     if (sensorFilterText == "BW")
-        colorTypeText = win::LoadStringText(kStrBlackWhite);
+        colorTypeText = win::LoadStringText(IDS_BLACK_WHITE);
     else if (!sensorFilterText.empty())
-        colorTypeText = win::LoadStringText(kStrColor);
+        colorTypeText = win::LoadStringText(IDS_COLOR);
 }
 
 void CFileCtrlDoc::BuildInfoLines()

@@ -1,9 +1,9 @@
 #include "filedocs/ImageFileReaders.h"
 
-#include "filedocs/FileDocStringIds.h"
 #include "formats/BmpFileRecord.h"
 #include "formats/JpegCodec.h"
 #include "obrLib/image/TiffFile.h"
+#include "strings/StringIds.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -15,13 +15,6 @@
 #include <vector>
 
 namespace {
-
-// "This file doesn't exist. "
-constexpr uint32_t kStrFileMissing = 256;
-// "Bitmap file support is limited to 8bit or 24bit color only"
-constexpr uint32_t kStrBmpDepth = 33;
-// "TIFF file support is limited to 8bit or 24bit color only"
-constexpr uint32_t kStrTiffDepth = 34;
 
 // Files larger than this are not read whole into memory.
 constexpr std::streamoff kMaxImageFile = 1LL << 30;
@@ -44,7 +37,7 @@ bool Missing(const std::string& path, uint32_t& error)
     std::error_code ignored;
     if (std::filesystem::is_regular_file(path, ignored))
         return false;
-    error = kStrFileMissing;
+    error = IDS_FILE_MISSING;
     return true;
 }
 
@@ -86,7 +79,7 @@ std::shared_ptr<const Bitmap> ReadBmpImage(const std::string& path, uint32_t& er
     }
     if (auto bitmap = ReadImageWithQt(path))
         return bitmap;
-    error = kStrBmpDepth;
+    error = IDS_BMP_DEPTH;
     return nullptr;
 }
 
@@ -97,7 +90,7 @@ std::shared_ptr<const Bitmap> ReadJpegImage(const std::string& path, uint32_t& e
         return nullptr;
     std::vector<uint8_t> data;
     if (!ReadWholeFile(path, data)) {
-        error = kStrNoResource;
+        error = IDS_NO_RESOURCE;
         return nullptr;
     }
     JpegHeader header;
@@ -107,14 +100,14 @@ std::shared_ptr<const Bitmap> ReadJpegImage(const std::string& path, uint32_t& e
             DecodeJpegToBuffer(data.data(), data.size(), pixels.data(), pixels.size(), JpegDctFast) == 0) {
             if (auto bitmap = Shared(Bitmap::fromBottomUp(pixels.data(), pixels.size(), header.width, header.height, 24)))
                 return bitmap;
-            error = kStrNoResource;
+            error = IDS_NO_RESOURCE;
             return nullptr;
         }
     }
     // Grey, CMYK and pictures our decoder refuses.
     if (auto bitmap = ReadImageWithQt(path))
         return bitmap;
-    error = kStrNoResource;
+    error = IDS_NO_RESOURCE;
     return nullptr;
 }
 
@@ -129,7 +122,7 @@ std::shared_ptr<const Bitmap> ReadTiffImage(const std::string& path, uint32_t& e
                                        tiff.GetValue(TiffFile::Compression) == TiffFile::Missing)) {
             const uint32_t bits = tiff.GetBitsPerSample();
             if (bits != 8 && bits != 24 && !tiff.IsYCbCr()) {
-                error = kStrTiffDepth;
+                error = IDS_TIFF_DEPTH;
                 return nullptr;
             }
             if (auto bitmap = Shared(tiff.GetImage()))
@@ -140,6 +133,6 @@ std::shared_ptr<const Bitmap> ReadTiffImage(const std::string& path, uint32_t& e
     }
     if (auto bitmap = ReadImageWithQt(path))
         return bitmap;
-    error = kStrNoResource;
+    error = IDS_NO_RESOURCE;
     return nullptr;
 }

@@ -7,7 +7,6 @@
 // the readers behind serve one caller at a time.
 
 #include "docview/FramePool.h"
-#include "filedocs/FileDocStringIds.h"
 
 #include <cstddef>
 #include <cstdint>

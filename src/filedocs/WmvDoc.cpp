@@ -1,6 +1,6 @@
 #include "filedocs/WmvDoc.h"
 
-#include "filedocs/FileDocStringIds.h"
+#include "strings/StringIds.h"
 
 #include <cmath>
 
@@ -17,7 +17,7 @@ bool CWmvDoc::OnOpenDocument(const std::string& path)
     opened = 0;
     if (!detector.Open(path) || detector.FrameRate() <= 0.0 || detector.FrameBytes() == 0) {
         detector.Close();
-        ShowOpenError(kStrCannotOpenMovie, path);
+        ShowOpenError(IDS_CANNOT_OPEN_MOVIE, path);
         return false;
     }
     opened = 1;
@@ -88,6 +88,6 @@ std::shared_ptr<const Bitmap> CWmvDoc::DecodeFrame(const BlockFrame& position, u
         return detector.ReadFrameRows(n, reinterpret_cast<uint8_t*>(rows.data()), rows.size());
     });
     if (!frame)
-        error = kStrNoResource;
+        error = IDS_NO_RESOURCE;
     return frame;
 }

@@ -8,13 +8,12 @@
 #include "recfile/FileNameAna.h"
 #include "recfile/TvrsConverter.h"
 #include "recfile/TvrsEventSink.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
-
-constexpr unsigned kStrReleaseFailed = 705;
 
 std::string Lower(std::string text)
 {
@@ -106,7 +105,7 @@ void RecordFileSet::ReleaseConverter(CTvrsConverter* converter, CktTVRSEvents* s
     } catch (const com::Exception& e) {
         ui::MessageBox(e.what());
     } catch (...) {
-        ui::MessageBox(kStrReleaseFailed);
+        ui::MessageBox(IDS_RELEASE_FAILED);
     }
 }
 

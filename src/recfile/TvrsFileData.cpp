@@ -6,13 +6,12 @@
 #include "recfile/ConverterGuard.h"
 #include "recfile/RecordFileSet.h"
 #include "recfile/TvrsConverter.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
-
-constexpr unsigned kStrInvalidAbsTime = 243;
 
 bool StartsWith(const std::string& text, const char* prefix)
 {
@@ -61,7 +60,7 @@ std::string StartTimeText(CTvrsConverter& converter, int32_t timeFormat)
         valid = false;
     }
     if (!valid)
-        throw InvalidBlockTime(win::FormatString(win::LoadStringText(kStrInvalidAbsTime).c_str(), text.c_str()));
+        throw InvalidBlockTime(win::FormatString(win::LoadStringText(IDS_INVALID_ABS_TIME).c_str(), text.c_str()));
     if (formatted.size() == 25)
         formatted[21] = ' ';
     return formatted.size() == 24 || formatted.size() == 25 ? formatted : std::string();

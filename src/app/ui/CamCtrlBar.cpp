@@ -2,6 +2,7 @@
 
 #include "platform/ui/StringText.h"
 #include "platform/win/Types.h"
+#include "strings/StringIds.h"
 
 #include <QBoxLayout>
 #include <QColor>
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kIdsTopLeft = 147, kIdsTopRight = 151, kIdsLeft = 138, kIdsRight = 139;
-constexpr uint32_t kIdsOpenFiles = 59700, kIdsAddTest = 213;
 // The template's own bottom labels.
 const char* const kBottomLabels[2] = {"BottomLeft", "BottomRight"};
 
@@ -46,7 +45,7 @@ CCamCtrl::CCamCtrl(Hooks hooks, QWidget* parent) : QWidget(parent), hooks_(std::
     row->addLayout(grid, 1);
     for (int pane = 0; pane < 4; ++pane) {
         const auto p = static_cast<size_t>(pane);
-        labels_[p] = new QLabel(pane < 2 ? ui::StringText(pane == 0 ? kIdsTopLeft : kIdsTopRight)
+        labels_[p] = new QLabel(pane < 2 ? ui::StringText(pane == 0 ? IDS_TOP_LEFT : IDS_TOP_RIGHT)
                                          : QString::fromLatin1(kBottomLabels[pane - 2]),
                                 this);
         labels_[p]->setObjectName(Id(2539 + (pane == 0 ? 0 : pane == 1 ? 1 : pane == 2 ? 3 : 5)));
@@ -138,8 +137,8 @@ QAbstractButton* CCamCtrl::Button(int id) const
 void CCamCtrl::ShowForPaneCount(int paneCount)
 {
     paneCount_ = paneCount;
-    labels_[0]->setText(ui::StringText(paneCount == 4 ? kIdsTopLeft : kIdsLeft));
-    labels_[1]->setText(ui::StringText(paneCount == 4 ? kIdsTopRight : kIdsRight));
+    labels_[0]->setText(ui::StringText(paneCount == 4 ? IDS_TOP_LEFT : IDS_LEFT));
+    labels_[1]->setText(ui::StringText(paneCount == 4 ? IDS_TOP_RIGHT : IDS_RIGHT));
     for (int pane = 0; pane < 4; ++pane) {
         const auto p = static_cast<size_t>(pane);
         const bool shown = pane == 0 ? paneCount > 0 : pane == 1 ? paneCount > 1 : paneCount > 2;
@@ -174,8 +173,8 @@ void CCamCtrl::FillSelectors(int panes, const std::vector<Item>& items, const st
                              Qt::BackgroundRole);
             box->setItemData(box->count() - 1, QColor(Qt::black), Qt::ForegroundRole);
         }
-        box->addItem(ui::StringText(kIdsOpenFiles));
-        box->addItem(ui::StringText(kIdsAddTest));
+        box->addItem(ui::StringText(IDS_OPEN_FILES));
+        box->addItem(ui::StringText(IDS_ADD_TEST));
         box->setCurrentIndex(selected[static_cast<size_t>(pane)]);
     }
     filling_ = false;

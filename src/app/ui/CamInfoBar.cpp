@@ -2,6 +2,7 @@
 
 #include "platform/ui/StringText.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -11,8 +12,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr uint32_t kIdsFrameRate = 4611, kIdsRecordedRange = 708;
 
 struct ButtonRow {
     int id;
@@ -86,8 +85,8 @@ void CCamInfoDlg::ShowTestInformation(const TestInformation& info)
         Edit(id)->setReadOnly(true);
     }
     std::string text;
-    const std::string rate = win::LoadStringText(kIdsFrameRate);
-    const std::string range = win::LoadStringText(kIdsRecordedRange);
+    const std::string rate = win::LoadStringText(IDS_FRAME_RATE);
+    const std::string range = win::LoadStringText(IDS_RECORDED_RANGE);
     for (int i = 0; i < info.cameraCount && i < TestInformation::kMaxCameras; ++i) {
         const TestCameraInfo& camera = info.cameras[static_cast<size_t>(i)];
         if (camera.name.empty())

@@ -19,6 +19,7 @@
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>
@@ -28,12 +29,6 @@
 #include <QTimer>
 
 namespace {
-
-// "The specified folder did not exist or the file could not be opened ..."
-constexpr uint32_t kIdsNoTestFiles = 143;
-constexpr uint32_t kIdsSelectTestFolder = 59805;
-constexpr uint32_t kIdsSelectTestsToClose = 159;
-constexpr uint32_t kIdsImageFile = 29;
 
 // The wait cursor while recordings open.
 class BusyCursor {
@@ -66,7 +61,7 @@ QString RecordingFilter()
     QStringList patterns;
     for (int kind : GetSupportedFileKinds())
         patterns << QStringLiteral("*") + QString::fromStdString(GetFileKindExt(kind));
-    QString name = ui::StringText(kIdsImageFile);
+    QString name = ui::StringText(IDS_IMAGE_FILE_FILTER);
     if (name.isEmpty())
         name = QStringLiteral("image file");
     return name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(")");
@@ -204,12 +199,12 @@ int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
 {
     if (folder.empty()) {
         folder = options_.defaultImageInputFolder;
-        if (!ShowOpenFolderDialog(kIdsSelectTestFolder, folder, 0, frame_))
+        if (!ShowOpenFolderDialog(IDS_SELECT_TEST_FOLDER, folder, 0, frame_))
             return 0;
     }
     std::vector<std::string> files;
     if (!IsExistingFolder(folder) || CollectTestFiles(folder, files) == 0) {
-        ui::MessageBox(kIdsNoTestFiles, ui::MB_OK);
+        ui::MessageBox(IDS_NO_TEST_FILES, ui::MB_OK);
         return 0;
     }
     BusyCursor busy(frame_);
@@ -219,7 +214,7 @@ int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
         options_.defaultImageInputFolder = folder;
     if (!testOpen_) {
         if (!AssignDefaultPanes()) {
-            ui::MessageBox(kIdsNoTestFiles, ui::MB_OK);
+            ui::MessageBox(IDS_NO_TEST_FILES, ui::MB_OK);
             return 0;
         }
         std::vector<std::string> infos;
@@ -239,7 +234,7 @@ int AppTestCommands::OpenTestFiles(int paneCount, const std::vector<std::string>
     bool added = false;
     const int first = AddFiles(paths, added);
     if (!added) {
-        ui::MessageBox(kIdsNoTestFiles, ui::MB_OK);
+        ui::MessageBox(IDS_NO_TEST_FILES, ui::MB_OK);
         return 0;
     }
     // No layout without a document to show (every file failed to open).
@@ -400,7 +395,7 @@ void AppTestCommands::OnCloseTest()
         return;
     }
     CListDialog dialog;
-    dialog.m_strCaption = ui::StringText(kIdsSelectTestsToClose);
+    dialog.m_strCaption = ui::StringText(IDS_SELECT_TESTS_TO_CLOSE);
     dialog.m_items = names;
     dialog.m_bMultiSelect = win::TRUE;
     if (dialog.exec() != QDialog::Accepted)

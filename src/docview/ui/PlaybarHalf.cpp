@@ -9,6 +9,7 @@
 #include "platform/ui/MessageQueueTarget.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
+#include "strings/StringIds.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -254,7 +255,7 @@ void PlaybarHalf::SetRecordRate(int32_t rate)
 
 void PlaybarHalf::SetPositionUnit(bool timeDisplay)
 {
-    const QString text = ui::StringText(timeDisplay ? kUnitSecondsText : kUnitFramesText);
+    const QString text = ui::StringText(timeDisplay ? IDS_UNIT_SECONDS_TEXT : IDS_UNIT_FRAMES_TEXT);
     for (QLabel* unit : units_) {
         if (unit) {
             unit->setText(text);

@@ -1,6 +1,7 @@
 #include "filedocs/ui/JpegQualityDlg.h"
 
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -10,9 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// "MJPEG Quality Setting"
-constexpr unsigned kStrMjpegQualityCaption = 706;
 
 constexpr int kMinQuality = 1;
 constexpr int kMaxQuality = 100;
@@ -70,7 +68,7 @@ void JpegQualityDlg::InitDialog()
 void JpegQualityDlg::SetCaption()
 {
     if (captionFlag_ == 0)
-        setWindowTitle(QString::fromStdString(win::LoadStringText(kStrMjpegQualityCaption)));
+        setWindowTitle(QString::fromStdString(win::LoadStringText(IDS_MJPEG_QUALITY_CAPTION)));
 }
 
 void JpegQualityDlg::OnSliderMoved(int position)

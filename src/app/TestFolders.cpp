@@ -5,6 +5,7 @@
 #include "foundation/FileSearch.h"
 #include "foundation/NumberColour.h"
 #include "foundation/PathHelpers.h"
+#include "recfile/RecordFileSet.h"
 
 const std::vector<int>& GetSupportedFileKinds()
 {
@@ -60,13 +61,31 @@ win::COLORREF GetTestColor(const std::string& testName)
     return NumberToColour(sum);
 }
 
+bool IsLaterRecordingPart(const std::string& path)
+{
+    if (!IsRecordedDataFile(path))
+        return false;
+    std::vector<std::string> parts;
+    RecordFileSet::FindSplitFiles(path, parts);
+    return parts.size() > 1 && parts.front() != path;
+}
+
 int CollectTestFiles(const std::string& folder, std::vector<std::string>& out)
 {
     if (!IsExistingFolder(folder))
         return 0;
     int count = 0;
-    for (int kind : {kFileKindAvi, kFileKindWmv, kFileKindRecordedData})
-        count += FindFilesInFolder(folder, "*" + GetFileKindExt(kind), out);
+    for (int kind : {kFileKindAvi, kFileKindWmv, kFileKindRecordedData}) {
+        std::vector<std::string> files;
+        FindFilesInFolder(folder, "*" + GetFileKindExt(kind), files);
+        for (std::string& file : files) {
+            // The recording's first file opens all its parts.
+            if (IsLaterRecordingPart(file))
+                continue;
+            out.push_back(std::move(file));
+            ++count;
+        }
+    }
     std::vector<std::string> subfolders;
     FindFoldersInFolder(folder, "*", subfolders);
     for (const std::string& sub : subfolders) {

@@ -20,6 +20,23 @@ int CountValidBlocks(const SBILIST& list)
                                           [](const SbiBlock& b) { return b.IsValid(); }));
 }
 
+// The n-th block of the list that is not the empty pair, counting as the
+// layout's blocks were made (no further than the list's valid blocks).
+const SbiBlock* NthNonEmptyBlock(const SBILIST& list, int16_t n)
+{
+    if (n < 0 || n >= CountValidBlocks(list))
+        return nullptr;
+    int16_t j = 0;
+    for (const SbiBlock& block : list.blocks) {
+        if (IsEmptyBlock(block))
+            continue;
+        if (j == n)
+            return &block;
+        ++j;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 double LayoutFrameToTime(int32_t frame, int32_t rate) { return FrameToTimePrecise(rate, frame); }
@@ -103,19 +120,16 @@ PaneTarget PaneTargetForTime(const SBILIST& layoutList, const PaneTiming& pane, 
     if (!pane.present || !pane.blocks)
         return target;
     const SBILIST& list = *pane.blocks;
-    int32_t f = LayoutTimeToFrame(layoutList, seconds, pane.rate);
-    int16_t lastValid = 0;
-    for (const SbiBlock& block : list.blocks)
-        if (block.IsValid())
-            lastValid = block.number;
-    const auto b = static_cast<int16_t>(layoutPosition.block + lastValid);
-    SbiBlock block;
-    if (!list.FindBlock(b, block))
+    // Layout block j was made from the j-th non-empty block of each pane
+    // (BuildLayoutBlocks): that block is the one to show.
+    const SbiBlock* found = NthNonEmptyBlock(list, layoutPosition.block);
+    if (!found || !found->IsValid())
         return target;
-    int32_t w = block.first;
-    int32_t c = block.last;
-    int16_t paneBlock = b;
-    if (list.IsBurstMode() && b != 0) {
+    int32_t f = LayoutTimeToFrame(layoutList, seconds, pane.rate);
+    int32_t w = found->first;
+    int32_t c = found->last;
+    int16_t paneBlock = found->number;
+    if (list.IsBurstMode() && paneBlock != 0) {
         f += w;
         c -= w;
         w = 0;
@@ -124,4 +138,20 @@ PaneTarget PaneTargetForTime(const SBILIST& layoutList, const PaneTiming& pane, 
     target.position = BlockFrame(paneBlock, f);
     target.inRange = LayoutFrameToTime(w, pane.rate) <= seconds && seconds <= LayoutFrameToTime(c, pane.rate);
     return target;
+}
+
+BlockFrame ClampLayoutPosition(const SBILIST& layoutList, const BlockFrame& first, const BlockFrame& last,
+                               const BlockFrame& position)
+{
+    if (layoutList.blocks.empty())
+        return BlockFrame(position.block,
+                          std::clamp(position.frame, first.frame, std::max(first.frame, last.frame)));
+    if (position.block < first.block)
+        return first;
+    if (position.block > last.block)
+        return last;
+    if (SbiBlock block; layoutList.FindBlock(position.block, block))
+        return BlockFrame(position.block, std::clamp(position.frame, block.first, std::max(block.first, block.last)));
+    // A block number between the layout's blocks that none of the panes fills.
+    return last;
 }

@@ -36,10 +36,17 @@ double LayoutFrameToTime(int32_t frame, int32_t rate);
 // The frame of a time at a rate through a layout block list.
 int32_t LayoutTimeToFrame(const SBILIST& layoutList, double seconds, int32_t rate);
 
-// Where a pane goes for a layout position and its time.
+// Where a pane goes for a layout position and its time: in the pane's block
+// that layout block position.block was made from.
 struct PaneTarget {
     bool inRange = false;  // the pane's recording covers the time
     BlockFrame position;   // the pane's frame for the time (valid when in range)
 };
 PaneTarget PaneTargetForTime(const SBILIST& layoutList, const PaneTiming& pane, const BlockFrame& layoutPosition,
                              double seconds);
+
+// The position kept inside the layout's blocks: a frame inside its own
+// block's frames, a block before the first or after the last at the first or
+// last position. Without blocks only the frame is clamped, to first..last.
+BlockFrame ClampLayoutPosition(const SBILIST& layoutList, const BlockFrame& first, const BlockFrame& last,
+                               const BlockFrame& position);

@@ -298,7 +298,7 @@ bool CThumbnailDoc::MoveNow(const BlockFrame& position)
 win::BOOL CThumbnailDoc::SetCurFrame(BlockFrame& position)
 {
     const PlaybackStatePtr state = PlaybackSnapshot();
-    position.frame = std::clamp(position.frame, state->first.frame, std::max(state->first.frame, state->last.frame));
+    position = ClampLayoutPosition(*state->blocks, state->first, state->last, position);
     {
         std::lock_guard lock(stateLock_);
         requested_ = position;

@@ -56,8 +56,8 @@ public:
     int32_t TimeToFrame(double seconds, int32_t rate) const override;
     // Seconds to a tenth of a microsecond; 0 for rate 0.
     double FrameToTime(int32_t frame, int32_t rate) const override;
-    // Clamps the frame into the layout's first..last frames (the caller's
-    // position takes the clamped value). While a synchronisation runs the
+    // Keeps the position inside the layout's blocks (ClampLayoutPosition;
+    // the caller's position takes the clamped value). While a synchronisation runs the
     // request is only kept (RequestedPosition) and the answer is FALSE; while
     // the layout plays the player is asked to seek; else the panes move now.
     win::BOOL SetCurFrame(BlockFrame& position);

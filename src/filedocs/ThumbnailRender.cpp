@@ -278,23 +278,37 @@ void RenderPaneCell(const LiveBackParam& layout, int pane, const PaneCellInput& 
     if (!item)
         return;
     std::shared_ptr<const Bitmap> image = input.image;
+    LiveDrawCamParam placed = *item;
     if (input.placeholder || !image || image->isNull()) {
+        // The placeholder keeps its own scale: its tile repeats over the
+        // image area as it is, however large the pane's pictures are. Only
+        // the part inside the cell is made (a zoomed image area may be far
+        // larger).
+        PixelRect& d = placed.destRect;
+        d.left = std::max(d.left, 0);
+        d.top = std::max(d.top, 0);
+        d.right = std::min(d.right, wanted.width() - 1);
+        d.bottom = std::min(d.bottom, wanted.height() - 1);
+        if (d.Width() < 1 || d.Height() < 1)
+            placed.valid = false;
+        const int32_t width = std::max(1, d.Width());
+        const int32_t height = std::max(1, d.Height());
         auto pattern = std::make_shared<Bitmap>();
-        if (image && !image->isNull())
-            pattern->allocate(image->width(), image->height(), 24);
+        pattern->allocate(width, height, 24);
         image = CreatePatternImageBitmap(std::move(pattern));
+        placed.srcRect = PixelRect{0, 0, width - 1, height - 1};
     }
     // 24-bit pictures (nearly all) are stretched straight into the cell's rows.
-    const bool direct = image->bitCount() == 24 && item->valid;
+    const bool direct = image->bitCount() == 24 && placed.valid;
     if (direct) {
-        const bool scaled = item->mode != LiveDrawCamParam::Actual &&
-                            (item->srcRect.Width() != item->destRect.Width() ||
-                             item->srcRect.Height() != item->destRect.Height());
-        StretchInto(cell, item->destRect, *image, item->srcRect, scaled && input.smooth);
+        const bool scaled = placed.mode != LiveDrawCamParam::Actual &&
+                            (placed.srcRect.Width() != placed.destRect.Width() ||
+                             placed.srcRect.Height() != placed.destRect.Height());
+        StretchInto(cell, placed.destRect, *image, placed.srcRect, scaled && input.smooth);
     }
     QPainter painter(&cell);
     if (!direct)
-        DrawPaneImage(painter, *item, *image, input.smooth);
+        DrawPaneImage(painter, placed, *image, input.smooth);
     if (input.overlays) {
         for (int i = 0; i < input.overlays->GetCount(); ++i) {
             const auto* object = dynamic_cast<const COverlayRect*>(input.overlays->GetAt(i));

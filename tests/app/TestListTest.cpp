@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,47 @@ TEST(CollectTestFilesTest, AMissingOrEmptyFolderHasNoRecordings)
     EXPECT_TRUE(Collected(f, "Missing").empty());
     EXPECT_TRUE(Collected(f, "Empty").empty());
 }
+
+// A recording split over part files opens all its parts from its first
+// file: the scan lists that file alone. A name that only looks like a part
+// (no first file, a run broken before it, part 1, a leading zero) is a
+// recording of its own.
+struct SplitPartsCase {
+    const char* name;
+    std::vector<const char*> files;
+    std::vector<const char*> listed;
+};
+
+std::ostream& operator<<(std::ostream& out, const SplitPartsCase& c) { return out << c.name; }
+
+class CollectSplitRecordingsTest : public testing::TestWithParam<SplitPartsCase> {};
+
+TEST_P(CollectSplitRecordingsTest, LaterPartsAreLeftOut)
+{
+    const SplitPartsCase& c = GetParam();
+    Fixture f;
+    for (const char* name : c.files)
+        f.Make(std::string("T/") + name);
+    std::vector<std::string> expected;
+    for (const char* name : c.listed)
+        expected.push_back(std::string("T/") + name);
+    EXPECT_EQ(Collected(f, "T"), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, CollectSplitRecordingsTest,
+    testing::Values(
+        SplitPartsCase{"SecondAndThirdPart", {"rec.tvr", "rec-V2.tvr", "rec-V3.tvr"}, {"rec.tvr"}},
+        SplitPartsCase{"PartSortedBeforeItsFirstFile", {"Sample_2000fps-V2.tvr", "Sample_2000fps.tvr", "a.avi"},
+                       {"a.avi", "Sample_2000fps.tvr"}},
+        SplitPartsCase{"LowerCasePartLetter", {"rec.tvr", "rec-v2.tvr"}, {"rec.tvr"}},
+        SplitPartsCase{"TwoRecordingsOneSplit", {"a.tvr", "a-V2.tvr", "b.tvr"}, {"a.tvr", "b.tvr"}},
+        SplitPartsCase{"PartWithoutItsFirstFile", {"rec-V2.tvr", "other.tvr"}, {"other.tvr", "rec-V2.tvr"}},
+        SplitPartsCase{"RunBrokenBeforeThePart", {"rec.tvr", "rec-V3.tvr"}, {"rec-V3.tvr", "rec.tvr"}},
+        SplitPartsCase{"PartOneAndLeadingZero", {"rec.tvr", "rec-V1.tvr", "rec-V02.tvr"},
+                       {"rec-V02.tvr", "rec-V1.tvr", "rec.tvr"}},
+        SplitPartsCase{"OnlyLooksLikeAPart", {"rec.tvr", "rec-xV2.tvr"}, {"rec-xV2.tvr", "rec.tvr"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TestFolderTest, InformationAndWaveFiles)
 {

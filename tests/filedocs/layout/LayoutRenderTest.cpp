@@ -1,5 +1,6 @@
 #include "LayoutFixtures.h"
 
+#include "docview/PlaceholderImage.h"
 #include "filedocs/ThumbnailRender.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayRect.h"
@@ -88,6 +89,36 @@ TEST(LayoutRenderTest, FourPanesWithTitlesBackgroundAndImages)
     const std::shared_ptr<const Bitmap> later = layout.doc.GetBitmap();
     EXPECT_FALSE(layout.doc.PaneShowsPlaceholder(3));
     EXPECT_EQ(PixelAt(*later, c3.x, c3.y), PaneColour(layout.panes[3]->mark, 60));
+}
+
+// A pane outside its recording shows the placeholder tile at its own size,
+// from the image area's top-left corner, whatever the size of the pane's
+// pictures: a large recording's placeholder is not shrunk into a texture.
+TEST(LayoutRenderTest, ThePlaceholderKeepsItsScaleInPanesOfAnySize)
+{
+    std::vector<std::unique_ptr<layout_test::PaneDoc>> docs;
+    docs.push_back(std::make_unique<layout_test::PaneDoc>(1000, 0, 99, 1024, 1024));
+    docs.push_back(std::make_unique<layout_test::PaneDoc>(1000, 0, 99, 200, 150));
+    docs.push_back(std::make_unique<layout_test::PaneDoc>(1000, 0, 199, 64, 48));
+    Layout layout(std::move(docs), 4, {0, 0, 900, 700});
+    layout.doc.SetCurFrame(BlockFrame(0, 150));
+    ASSERT_TRUE(layout.doc.PaneShowsPlaceholder(0));
+    ASSERT_TRUE(layout.doc.PaneShowsPlaceholder(1));
+    const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
+    ASSERT_TRUE(picture);
+    const LiveBackParam geometry = layout.doc.GetImageLayout();
+    const Bitmap& tile = PlaceholderTile();
+    for (int pane = 0; pane < 2; ++pane) {
+        SCOPED_TRACE("pane " + std::to_string(pane));
+        const PixelRect r = geometry.GetImageRect(pane);
+        ASSERT_GE(r.Width(), 2 * tile.width());
+        ASSERT_GE(r.Height(), 2 * tile.height());
+        int differing = 0;
+        for (int32_t y = 0; y < 2 * tile.height(); ++y)
+            for (int32_t x = 0; x < 2 * tile.width(); ++x)
+                differing += PixelAt(*picture, r.left + x, r.top + y) != PixelAt(tile, x % tile.width(), y % tile.height());
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST(LayoutRenderTest, WithTitlesHiddenThereIsNoTitleStrip)

@@ -95,6 +95,113 @@ TEST(LayoutPositionTest, AFrameBeyondTheLastIsClampedAndTheCallerSeesIt)
     EXPECT_EQ(layout.panes[0]->GetCurFrame(), BlockFrame(0, 999));
 }
 
+// A recording of several blocks (a multi-trigger recording): block j of the
+// layout is made from block j of each pane, so at a position in layout block
+// j the pane shows its block j, not its last block.
+class MultiBlockPane : public layout_test::PaneDoc {
+public:
+    MultiBlockPane(int32_t rate, const std::vector<std::pair<int32_t, int32_t>>& blocks)
+        : PaneDoc(rate, blocks.front().first, blocks.back().second)
+    {
+        SBILIST list;
+        list.mode = 2;
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            SbiBlock block;
+            block.number = static_cast<int16_t>(i);
+            block.first = blocks[i].first;
+            block.last = blocks[i].second;
+            list.AddBlock(block);
+        }
+        list.firstBlock = 0;
+        list.lastBlock = static_cast<int16_t>(blocks.size() - 1);
+        SetBlockList(list);
+        SetFirstFrame({0, blocks.front().first});
+        SetStartFrame({0, blocks.front().first});
+        SetLastFrame({list.lastBlock, blocks.back().second});
+        SetEndFrame({list.lastBlock, blocks.back().second});
+    }
+};
+
+// A movie of 0..999 at 1000 frames a second beside a recording at 1000 with
+// blocks -50..49, -30..29 and -20..19.
+Layout MovieAndThreeBlocks()
+{
+    std::vector<std::unique_ptr<layout_test::PaneDoc>> docs;
+    docs.push_back(std::make_unique<layout_test::PaneDoc>(1000, 0, 999));
+    docs.push_back(std::make_unique<MultiBlockPane>(1000, std::vector<std::pair<int32_t, int32_t>>{
+                                                              {-50, 49}, {-30, 29}, {-20, 19}}));
+    return Layout(std::move(docs), 2);
+}
+
+struct BlockCase {
+    std::string name;
+    BlockFrame layoutPosition;
+    bool movieInRange;
+    bool recordingInRange;
+    BlockFrame recordingPosition; // in range only
+};
+
+std::ostream& operator<<(std::ostream& out, const BlockCase& c) { return out << c.name; }
+
+class MultiBlockSyncTest : public testing::TestWithParam<BlockCase> {};
+
+TEST_P(MultiBlockSyncTest, APaneShowsTheBlockOfTheLayoutsBlock)
+{
+    const BlockCase& c = GetParam();
+    Layout layout = MovieAndThreeBlocks();
+    ASSERT_EQ(layout.doc.GetBlockList().GetBlockCount(), 3);
+    const double seconds = layout.doc.FrameToTime(c.layoutPosition.frame, layout.doc.GetRecordRate());
+    ASSERT_TRUE(layout.doc.SyncPanesToTime(c.layoutPosition, seconds));
+    EXPECT_EQ(layout.doc.PaneShowsPlaceholder(0), !c.movieInRange);
+    EXPECT_EQ(layout.doc.PaneShowsPlaceholder(1), !c.recordingInRange);
+    if (c.recordingInRange)
+        EXPECT_EQ(layout.panes[1]->GetCurFrame(), c.recordingPosition);
+    else
+        EXPECT_EQ(layout.panes[1]->LoadCount(), 0) << "nothing is read outside the recording";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MultiBlockSyncTest,
+    testing::Values(BlockCase{"FirstBlockAfterItsTrigger", {0, 30}, true, true, {0, 30}},
+                    BlockCase{"FirstBlockBeforeItsTrigger", {0, -40}, false, true, {0, -40}},
+                    BlockCase{"PastTheFirstBlocksEnd", {0, 60}, true, false, {}},
+                    BlockCase{"SecondBlock", {1, 25}, false, true, {1, 25}},
+                    BlockCase{"ThirdBlockItsLastFrame", {2, 19}, false, true, {2, 19}}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+struct ClampCase {
+    std::string name;
+    BlockFrame asked;
+    BlockFrame clamped;
+};
+
+std::ostream& operator<<(std::ostream& out, const ClampCase& c) { return out << c.name; }
+
+class MultiBlockClampTest : public testing::TestWithParam<ClampCase> {};
+
+// The bar shows the layout's first and last positions, (0, -50) and (2, 19);
+// a position is kept inside its own block, not inside the last block's frames.
+TEST_P(MultiBlockClampTest, APositionStaysInsideItsBlock)
+{
+    const ClampCase& c = GetParam();
+    Layout layout = MovieAndThreeBlocks();
+    EXPECT_EQ(layout.doc.GetFirstFrame(), BlockFrame(0, -50));
+    EXPECT_EQ(layout.doc.GetLastFrame(), BlockFrame(2, 19));
+    BlockFrame position = c.asked;
+    layout.doc.SetCurFrame(position);
+    EXPECT_EQ(position, c.clamped);
+    EXPECT_EQ(layout.doc.GetCurFrame(), c.clamped);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MultiBlockClampTest,
+                         testing::Values(ClampCase{"PastTheLastBlocksLastFrameInTheFirstBlock", {0, 500}, {0, 500}},
+                                         ClampCase{"PastTheFirstBlocksEnd", {0, 5000}, {0, 999}},
+                                         ClampCase{"BeforeTheFirstBlocksStart", {0, -999}, {0, -50}},
+                                         ClampCase{"PastTheLastBlocksEnd", {2, 500}, {2, 19}},
+                                         ClampCase{"ABlockBeyondTheLast", {7, 0}, {2, 19}},
+                                         ClampCase{"ABlockBeforeTheFirst", {-1, 0}, {0, -50}}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
 TEST(LayoutPositionTest, NothingMovesUntilTheCreatorClearsSynchronising)
 {
     Layout layout(Docs({{1000, 0, 999}}));

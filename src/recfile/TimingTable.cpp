@@ -132,7 +132,11 @@ int32_t SelectedBurstFrame(const SbiBlock& block, int32_t selStart, int32_t selE
 {
     const int32_t rs = block.rangeStart;
     const int32_t re = block.rangeEnd;
-    const bool selectionUsable = (selStart == 0 && selEnd == -1) || selStart <= selEnd;
+    // No selection (0, -1) leaves the block's own range whole.
+    const bool noSelection = selStart == 0 && selEnd == -1;
+    if (noSelection && rs <= re)
+        return top ? rs : re;
+    const bool selectionUsable = selStart <= selEnd;
     const bool overlap = std::max(rs, selStart) <= std::min(re, selEnd);
     if (!(rs <= re && selectionUsable && overlap))
         return top ? 0 : -1;

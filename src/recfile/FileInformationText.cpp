@@ -84,7 +84,11 @@ void ConversionRangeLines(const SBILIST& blocks, std::string& rangeLines, std::s
     }
     int32_t a = 0;
     int32_t b = -1;
-    blocks.GetValidFrameSpan(a, b);
+    if (!blocks.GetValidFrameSpan(a, b)) {
+        // Without a valid block the span is "none": 0 and -1.
+        a = 0;
+        b = -1;
+    }
     addPair(0, win::FormatString(" %ld  -> %ld", static_cast<long>(a), static_cast<long>(b)));
 }
 

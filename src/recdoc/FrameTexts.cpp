@@ -118,11 +118,14 @@ static std::string RelativeCounterValue(const CounterInput& in)
 static std::string AbsoluteCounterValue(const CounterInput& in)
 {
     const int a = AbsoluteCounterLayout(in.layout.time100ns);
+    // The application's time texts round to 100 ns (exponent 2) or to
+    // microseconds (3).
+    const int rounding = in.layout.time100ns ? 2 : 3;
     std::string value;
     if (in.hasFileSet) {
         if (in.frameSizeOk || !in.estSyncOn) {
             if (in.converterAbsTime)
-                value = in.converterAbsTime->FormatShifted(a, in.timeRounding);
+                value = in.converterAbsTime->FormatShifted(a, rounding);
             else if (in.frameTimeModel)
                 value = "--:--:--.------";
         } else {
@@ -141,7 +144,7 @@ static std::string AbsoluteCounterValue(const CounterInput& in)
                 return {};
             return AbsTimePlusFramesText(block.time, in.rate, static_cast<int64_t>(f) - block.first, a);
         }
-        return list.FrameAbsTime(in.rate, b, f, a).FormatShifted(a, in.timeRounding);
+        return list.FrameAbsTime(in.rate, b, f, a).FormatShifted(a, rounding);
     } catch (const AbsTime::Invalid_arg&) {
         return {};
     }

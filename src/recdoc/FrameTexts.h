@@ -79,7 +79,6 @@ struct CounterInput {
     // three absolute times (frame type 2).
     std::optional<RelTime> converterRelTime;
     std::optional<AbsTime> converterAbsTime;
-    int timeRounding = 6;         // digits the application's time text keeps
 };
 struct CounterItem {
     std::string label;

@@ -12,16 +12,6 @@ namespace {
 const char kAbsDashes[] = "--/--/-- --:--:--.------";
 const char kRelDashes[] = "---.------";
 
-std::vector<int32_t> FrameNumbers(const std::string& text)
-{
-    std::vector<std::string> pieces;
-    SplitString(text, ' ', pieces);
-    std::vector<int32_t> numbers;
-    for (const std::string& piece : pieces)
-        numbers.push_back(static_cast<int32_t>(std::strtol(piece.c_str(), nullptr, 10)));
-    return numbers;
-}
-
 std::string FrameField(int32_t frame) { return win::FormatString("%+ld", static_cast<long>(frame)); }
 
 class TableWriter {
@@ -240,7 +230,7 @@ std::string TableWriter::EventTable()
     out += EventRow("Trigger Frame", f.refFrame, in_.normal ? nullptr : &in_.triggers);
     out += EventRow("T0 Frame", 0, nullptr);
     int count = 0;
-    for (int32_t frame : FrameNumbers(in_.eventFrames)) {
+    for (int32_t frame : ReadFrameNumbers(in_.eventFrames)) {
         if (frame == f.refFrame)
             continue;
         out += EventRow(win::FormatString("%s%d)", "Event(", ++count), frame, &in_.events);
@@ -249,6 +239,17 @@ std::string TableWriter::EventTable()
 }
 
 } // namespace
+
+std::vector<int32_t> ReadFrameNumbers(const std::string& text)
+{
+    std::vector<std::string> pieces;
+    SplitString(text, ' ', pieces);
+    std::vector<int32_t> numbers;
+    numbers.reserve(pieces.size());
+    for (const std::string& piece : pieces)
+        numbers.push_back(static_cast<int32_t>(std::strtol(piece.c_str(), nullptr, 10)));
+    return numbers;
+}
 
 bool WriteTimingTable(const TimingTableInput& in, std::string& out)
 {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 // What the table asks of a recorded-data document.
 class TimingDocument {
@@ -45,6 +46,10 @@ struct TimingTableInput {
     int32_t selStart = 0;
     int32_t selEnd = -1;
 };
+
+// Blank-separated signed numbers (event frame lists); a piece without
+// digits reads 0.
+std::vector<int32_t> ReadFrameNumbers(const std::string& text);
 
 // False, with out unchanged, for a list that is not valid. A converter text
 // that does not read as a time throws AbsTime::Invalid_arg.

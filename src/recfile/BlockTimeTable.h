@@ -1,0 +1,35 @@
+#pragma once
+
+// The block time table of a recording with blocks, as the property text and
+// the file information of a conversion carry it: one line per block,
+// "Block(n),top,top time,bottom,bottom time,trigger time,interval,..." with
+// the top absolute time and burst relative time of a burst list, or the T0
+// time and trigger frame time of other lists.
+
+#include "recfile/SbiList.h"
+#include "recfile/TimingTable.h"
+#include "recfile/TrigTimeList.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct BlockTimeTableInput {
+    TimingDocument* document = nullptr; // required
+    int32_t estMode = 0;            // the file's EST mode; 1..3 external sync
+    int32_t rate = 0;               // the document's recording rate
+    int absLayout = 2;              // AbsTime layout of the absolute times
+    int blockRelLayout = 1;         // RelTime layout of the relative times
+    int timeTextFormat = 3;         // rounding exponent (10^n ns): 3, or 2 with 100 ns times
+    // Multi-trigger times count from each block's trigger (the file's frame
+    // time mode is not 0 and the document's relative-time setting is 1).
+    bool triggerRelative = false;
+    CTrigTimeList triggers;
+    std::vector<int32_t> trigFrames; // the document's trigger frame by block number (0 beyond)
+};
+
+// The relative time of a position of a block table.
+std::string BlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int32_t frame, const SBILIST& list);
+
+// The table of the file's list (parsed from its block information).
+std::string BlockTimeTable(const BlockTimeTableInput& in, const SBILIST& list);

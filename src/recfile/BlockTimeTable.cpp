@@ -2,6 +2,8 @@
 
 #include "platform/win/Format.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -46,11 +48,16 @@ public:
         return AbsTime(in_.triggers.entries[static_cast<size_t>(index)].time);
     }
 
+    // One line; columns 7 and 8 come from the given operation when the
+    // times are available.
     std::string Line(int number, const SbiBlock& block, int32_t top, int32_t bottom, int32_t topSource,
-                     int32_t bottomSource, const AbsTime& firstTrigger) const;
+                     int32_t bottomSource, const AbsTime& firstTrigger,
+                     const std::function<void(std::string&, std::string&)>& columns78) const;
+    void FileColumns78(const SbiBlock& block, std::string& column7, std::string& column8) const;
+    void ConvColumns78(const SbiBlock& block, int32_t topSource, const SBILIST& infoList, std::string& column7,
+                       std::string& column8) const;
 
 private:
-    void FileColumns78(const SbiBlock& block, std::string& column7, std::string& column8) const;
 
     const BlockTimeTableInput& in_;
     const SBILIST& list_;
@@ -92,7 +99,8 @@ void BlockTable::FileColumns78(const SbiBlock& block, std::string& column7, std:
 }
 
 std::string BlockTable::Line(int number, const SbiBlock& block, int32_t top, int32_t bottom, int32_t topSource,
-                             int32_t bottomSource, const AbsTime& firstTrigger) const
+                             int32_t bottomSource, const AbsTime& firstTrigger,
+                             const std::function<void(std::string&, std::string&)>& columns78) const
 {
     std::string c2 = kRelDashes, c4 = kRelDashes, c5 = kAbsDashes, c6 = kRelDashes, c7 = kAbsDashes,
                 c8 = kAbsDashes;
@@ -102,7 +110,7 @@ std::string BlockTable::Line(int number, const SbiBlock& block, int32_t top, int
         const auto [t, text] = GetBlockTriggerTime(in_.rate, list_, in_.triggers, block, block.number, in_.absLayout);
         c5 = text;
         c6 = Reformatted(RelTime::Difference(t, firstTrigger));
-        FileColumns78(block, c7, c8);
+        columns78(c7, c8);
     }
     return win::FormatString("Block(%d),%s,%s,%s,%s,%s,%s,%s,%s\n", number,
                              win::FormatString("%+ld", static_cast<long>(top)).c_str(), c2.c_str(),
@@ -149,7 +157,136 @@ std::string BlockTimeTable(const BlockTimeTableInput& in, const SBILIST& list)
     const AbsTime firstTrigger = GetFirstBlockTriggerTime(in.rate, list, in.triggers, 0, in.absLayout).first;
     std::string out;
     int number = 0;
-    for (const SbiBlock& block : list.blocks)
-        out += table.Line(++number, block, block.first, block.last, block.first, block.last, firstTrigger);
+    for (const SbiBlock& block : list.blocks) {
+        out += table.Line(++number, block, block.first, block.last, block.first, block.last, firstTrigger,
+                          [&](std::string& c7, std::string& c8) { table.FileColumns78(block, c7, c8); });
+    }
+    return out;
+}
+
+int32_t BurstRangeEnd(const SbiBlock& block, int32_t selStart, int32_t selEnd)
+{
+    const int32_t s = block.rangeStart;
+    const int32_t e = block.rangeEnd;
+    if (s == 0 && e == -1)
+        return e;
+    const bool selectionUsable = (selStart == 0 && selEnd == -1) || selStart <= selEnd;
+    if (s <= e && selectionUsable && std::max(selStart, s) <= std::min(selEnd, e) && s <= selEnd && selEnd <= e)
+        return selEnd;
+    return e;
+}
+
+namespace {
+
+struct SourceSpan {
+    int32_t top = 0;
+    int32_t bottom = 0;
+};
+
+// The source frames read for the first and last output frame of each block.
+std::vector<SourceSpan> ConvSourceSpans(const SBILIST& blocks, const SBILIST& docBlocks,
+                                        const std::vector<ConvBlockPlan>& plan)
+{
+    std::vector<SourceSpan> spans(static_cast<size_t>(blocks.GetBlockCount()));
+    if (!blocks.IsBurstMode()) {
+        for (size_t i = 0; i < spans.size(); ++i) {
+            for (const ConvBlockPlan& p : plan) {
+                if (p.blockNo != static_cast<int16_t>(i))
+                    continue;
+                if (!p.frames.empty())
+                    spans[i] = {p.frames.front().source, p.frames.back().source};
+                break;
+            }
+        }
+        return spans;
+    }
+    static const ConvBlockPlan kNoPlan;
+    const ConvBlockPlan& first = plan.empty() ? kNoPlan : plan.front();
+    const ConvFrame firstOut = first.frames.empty() ? ConvFrame{} : first.frames.front();
+    const ConvFrame lastOut = first.frames.empty() ? ConvFrame{} : first.frames.back();
+    for (size_t i = 0; i < spans.size(); ++i) {
+        const SbiBlock& s = blocks.GetBlock(static_cast<int>(i));
+        // A block the document's list does not hold has no source frames.
+        if (!s.IsRangeValid() || static_cast<int>(i) >= docBlocks.GetBlockCount())
+            continue;
+        const SbiBlock& r = docBlocks.GetBlock(static_cast<int>(i));
+        spans[i].top = std::max(firstOut.source, r.first);
+        spans[i].bottom = lastOut.source;
+        if (spans[i].bottom <= r.last)
+            continue;
+        const auto byOutput = std::find_if(first.frames.begin(), first.frames.end(),
+                                           [&](const ConvFrame& f) { return f.output == s.last; });
+        const bool sourceIsLast = std::any_of(first.frames.begin(), first.frames.end(),
+                                              [&](const ConvFrame& f) { return f.source == s.last; });
+        if (byOutput != first.frames.end())
+            spans[i].bottom = byOutput->source;
+        else if (first.blockNo == 0 && sourceIsLast)
+            spans[i].bottom = s.last;
+        else
+            spans[i].bottom = 0;
+    }
+    return spans;
+}
+
+} // namespace
+
+void BlockTable::ConvColumns78(const SbiBlock& block, int32_t topSource, const SBILIST& infoList,
+                               std::string& column7, std::string& column8) const
+{
+    const int16_t k = block.number;
+    const int32_t tf = TrigFrame(k);
+    if (!list_.IsBurstMode()) {
+        if (const auto t0 = TimeText(k, 0))
+            column7 = Formatted(*t0);
+        else
+            column7 = est_ ? kAbsDashes : "";
+        if (const auto g = TimeText(k, tf))
+            column8 = Formatted(*g);
+        else if (est_)
+            column8 = kAbsDashes;
+        else
+            column8 = Formatted(list_.FrameAbsTime(in_.rate, k, tf, in_.absLayout));
+        return;
+    }
+    // The burst's top absolute time: the frame of the trigger counted from
+    // the converted top; a block the block information does not hold, or a
+    // time that cannot be given, shows the placeholders.
+    column7 = kAbsDashes;
+    column8 = kRelDashes;
+    if (k < 0 || k >= infoList.GetBlockCount())
+        return;
+    const int32_t f = topSource + tf - infoList.GetBlock(k).first;
+    std::optional<AbsTime> time = TimeText(k, f);
+    if (!time && !est_)
+        time.emplace(AbsTime::AbsTimePlusFrames(block.time, in_.rate, f, in_.absLayout));
+    if (!time)
+        return;
+    column7 = Formatted(*time);
+    const AbsTime t = GetBlockTriggerTime(in_.rate, list_, in_.triggers, block, 0, in_.absLayout).first;
+    column8 = Reformatted(RelTime::Difference(*time, t));
+}
+
+std::string ConvBlockTimeTable(const BlockTimeTableInput& in, const ConvBlockTableInput& conv)
+{
+    const SBILIST& blocks = conv.blocks;
+    const BlockTable table(in, blocks);
+    const bool burst = blocks.IsBurstMode();
+    const std::vector<SourceSpan> spans = ConvSourceSpans(blocks, conv.docBlocks, conv.plan);
+    const AbsTime firstTrigger = GetFirstBlockTriggerTime(in.rate, blocks, in.triggers, 0, in.absLayout).first;
+    std::string out;
+    int number = 0;
+    for (size_t pos = 0; pos < blocks.blocks.size(); ++pos) {
+        const SbiBlock& s = blocks.blocks[pos];
+        ++number;
+        const int32_t top = s.rangeStart;
+        const int32_t bottom = burst ? BurstRangeEnd(s, conv.selStart, conv.selEnd) : s.rangeEnd;
+        if (top == 0 && bottom == -1)
+            continue;
+        const SourceSpan span = spans[pos];
+        out += table.Line(number, s, top, bottom, span.top, span.bottom, firstTrigger,
+                          [&](std::string& c7, std::string& c8) {
+                              table.ConvColumns78(s, span.top, conv.infoList, c7, c8);
+                          });
+    }
     return out;
 }

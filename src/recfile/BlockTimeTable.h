@@ -33,3 +33,32 @@ std::string BlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int3
 
 // The table of the file's list (parsed from its block information).
 std::string BlockTimeTable(const BlockTimeTableInput& in, const SBILIST& list);
+
+// One output frame of a conversion plan: its number in the output and the
+// frame of the recording read for it.
+struct ConvFrame {
+    int32_t output = 0;
+    int32_t source = 0;
+};
+// The output frames a conversion plan makes of one block, in output order.
+struct ConvBlockPlan {
+    int16_t blockNo = 0;
+    std::vector<ConvFrame> frames;
+};
+
+struct ConvBlockTableInput {
+    SBILIST blocks;        // the converting dialog's list with each block's converted range
+    SBILIST docBlocks;     // a copy of the document's list
+    SBILIST infoList;      // the block information read as a burst list
+    std::vector<ConvBlockPlan> plan;
+    int32_t selStart = 0;  // the document's selected range (frame numbers)
+    int32_t selEnd = -1;
+};
+
+// The converted range's end of a burst block: the document's selected end
+// where it lies in the block's range and the two overlap, else the range's.
+int32_t BurstRangeEnd(const SbiBlock& block, int32_t selStart, int32_t selEnd);
+
+// The table of a conversion; a block without a converted range (0, -1)
+// gives no line and still counts in the numbering.
+std::string ConvBlockTimeTable(const BlockTimeTableInput& in, const ConvBlockTableInput& conv);

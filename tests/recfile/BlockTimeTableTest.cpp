@@ -116,4 +116,110 @@ TEST(BlockTimeTable, BurstGolden)
               "20/01/01 12:00:01.000000,+0000.999900\n");
 }
 
+const char* kThreeBlocks =
+    "3/0 200101120000 000 000 0.9/1 200101120001 000 000 20.29/2 200101120002 000 000 40.49";
+
+ConvBlockPlan PlanOf(int16_t blockNo, int32_t firstSource, int32_t lastSource, int32_t firstOutput)
+{
+    ConvBlockPlan plan;
+    plan.blockNo = blockNo;
+    for (int32_t f = firstSource; f <= lastSource; ++f)
+        plan.frames.push_back({firstOutput + (f - firstSource), f});
+    return plan;
+}
+
+TEST(BlockTimeTable, ConversionSkipsBlocksWithoutRangeAndKeepsCounting)
+{
+    ConverterTimes doc;
+    BlockTimeTableInput in = MultiBlock(doc);
+    ConvBlockTableInput conv;
+    conv.blocks = SBILIST(2, kThreeBlocks, 1);
+    conv.blocks.GetBlock(0).rangeStart = 2;
+    conv.blocks.GetBlock(0).rangeEnd = 8;
+    conv.blocks.GetBlock(1).rangeStart = 0;
+    conv.blocks.GetBlock(1).rangeEnd = -1;
+    conv.blocks.GetBlock(2).rangeStart = 41;
+    conv.blocks.GetBlock(2).rangeEnd = 45;
+    conv.docBlocks = conv.blocks;
+    conv.plan = {PlanOf(0, 2, 8, 0), PlanOf(2, 41, 45, 7)};
+    // The T0 time comes from the converter only: block 3 has none.
+    doc.texts[{0, 0}] = "2020/01/01 12:00:00 000 000";
+    EXPECT_EQ(ConvBlockTimeTable(in, conv),
+              "Block(1),+2,+0000.002000,+8,+0000.008000,20/01/01 12:00:00.000100,+0000.000000,"
+              "20/01/01 12:00:00.000000,20/01/01 12:00:00.005000\n"
+              "Block(3),+41,+0000.041000,+45,+0000.045000,20/01/01 12:00:02.000000,+0001.999900,"
+              ",20/01/01 12:00:02.000000\n");
+}
+
+TEST(BlockTimeTable, ConversionBlockWithoutPlanTimesFrameZero)
+{
+    ConverterTimes doc;
+    BlockTimeTableInput in = MultiBlock(doc);
+    ConvBlockTableInput conv;
+    conv.blocks = SBILIST(2, kTwoBlocks, 1);
+    conv.blocks.GetBlock(0).rangeStart = 2;
+    conv.blocks.GetBlock(0).rangeEnd = 8;
+    conv.blocks.GetBlock(1).rangeStart = 21;
+    conv.blocks.GetBlock(1).rangeEnd = 22;
+    // Block 0's plan has no output frames, block 1 has no plan at all.
+    conv.plan = {ConvBlockPlan{0, {}}};
+    const std::string table = ConvBlockTimeTable(in, conv);
+    EXPECT_NE(table.find("Block(1),+2,+0000.000000,+8,+0000.000000,"), std::string::npos) << table;
+    EXPECT_NE(table.find("Block(2),+21,+0000.000000,+22,+0000.000000,"), std::string::npos) << table;
+}
+
+TEST(BlockTimeTable, BurstRangeEnd)
+{
+    struct Case {
+        const char* name;
+        int32_t rangeStart, rangeEnd, selStart, selEnd, end;
+    };
+    const Case cases[] = {
+        {"no range", 0, -1, 5, 8, -1},
+        {"selection ends inside", 100, 199, 150, 180, 180},
+        {"selection ends beyond", 100, 199, 150, 300, 199},
+        {"no selection", 100, 199, 0, -1, 199},
+        {"reversed selection", 100, 199, 180, 120, 199},
+        {"selection before the range", 100, 199, 10, 20, 199},
+    };
+    for (const Case& c : cases) {
+        SbiBlock block;
+        block.rangeStart = c.rangeStart;
+        block.rangeEnd = c.rangeEnd;
+        EXPECT_EQ(BurstRangeEnd(block, c.selStart, c.selEnd), c.end) << c.name;
+    }
+}
+
+TEST(BlockTimeTable, BurstConversion)
+{
+    ConverterTimes doc;
+    BlockTimeTableInput in = MultiBlock(doc);
+    in.trigFrames = {2, 3};
+    ConvBlockTableInput conv;
+    conv.blocks = SBILIST(1, kTwoBlocks, 1);
+    conv.blocks.GetBlock(0).rangeStart = 4;
+    conv.blocks.GetBlock(0).rangeEnd = 9;
+    conv.blocks.GetBlock(1).rangeStart = 20;
+    conv.blocks.GetBlock(1).rangeEnd = 25;
+    conv.docBlocks = conv.blocks;
+    conv.infoList = conv.blocks;
+    conv.selStart = 0;
+    conv.selEnd = 23;
+    // One plan over the burst: sources 4..25, outputs 0..21.
+    conv.plan = {PlanOf(0, 4, 25, 0)};
+    const std::string table = ConvBlockTimeTable(in, conv);
+    // Block 0: sources 4 and (25 is beyond its last, 9; the output numbered
+    // 9 was read from source 13) 13. Top absolute time: frame 4 + 2 - 0.
+    EXPECT_NE(table.find("Block(1),+4,+0000.004000,+9,+0000.013000,20/01/01 12:00:00.000100,+0000.000000,"
+                         "20/01/01 12:00:00.006000,+0000.005900\n"),
+              std::string::npos)
+        << table;
+    // Block 1: the selection ends inside its range.
+    EXPECT_NE(table.find("Block(2),+20,"), std::string::npos) << table;
+    EXPECT_NE(table.find(",+23,"), std::string::npos) << table;
+    // A block beyond the block information shows the placeholders.
+    conv.infoList = SBILIST(1, "1/0 200101120000 000 000 0.9", 1);
+    EXPECT_NE(ConvBlockTimeTable(in, conv).find(",--/--/-- --:--:--.------,---.------\n"), std::string::npos);
+}
+
 } // namespace

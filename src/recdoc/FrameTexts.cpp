@@ -176,3 +176,25 @@ bool EventMarkSwitch(int32_t siType, bool customEventItem, bool display, bool di
     const bool on = siType == 1 || siType == 2 || (siType == 3 && customEventItem);
     return on || (display && displayEventMarks);
 }
+
+FrameTextItems MakeFrameTextItems(const FrameTextValues& values)
+{
+    // Capped compares the recording rate before a conversion's rate
+    // replaces it; without a cap every non-zero rate counts as capped.
+    const bool capped = values.recordRate != values.rateCap;
+    const int32_t rate = values.conversion ? values.effectiveRate : values.recordRate;
+    ShutterItemInput shutter = values.shutter;
+    shutter.conversion = values.conversion;
+    shutter.capped = capped;
+    FrameTextItems items;
+    items.id = values.idText;
+    items.scene = win::FormatString("%ld", static_cast<long>(values.scene));
+    items.triggerMode = TriggerModeItemText(values.triggerMode, values.bza0, values.customTriggerPosition);
+    items.name = values.name;
+    items.cid = CidItemText(values.cameraType, values.cidText);
+    items.rate = RateItemText(rate, values.estMode, values.frameTimeModel, values.conversion, capped);
+    items.shutter = ShutterItemOf(shutter);
+    items.model = ModelItemText(values.modelName);
+    items.comment = values.comment;
+    return items;
+}

@@ -95,3 +95,39 @@ std::string TriggerTimeItemText(const CTrigTimeList& triggers, const SBILIST& li
 // Event marks: the switch of the item set, by the superimpose type (1 and 2
 // on, 3 by the custom item), for display also by PROGRAM/DSP_EVTMK.
 bool EventMarkSwitch(int32_t siType, bool customEventItem, bool display, bool displayEventMarks);
+
+// What the document has read for one frame's information items.
+struct FrameTextValues {
+    bool conversion = false;      // a conversion asks, not the display
+    int32_t recordRate = 0;       // the recording rate (GetRecordRateInt)
+    int32_t effectiveRate = 0;    // the rate a conversion writes
+    int32_t rateCap = 0;          // 0: none
+    int32_t estMode = 0;          // the document's EST mode
+    bool bza0 = false;
+    bool frameTimeModel = false;  // bz, pz, l families
+    std::string idText;           // converter property 3
+    std::string cidText;          // converter property 5
+    std::string cameraType;       // converter property 4
+    std::string modelName;        // display name of the camera type; empty when none
+    int32_t scene = 0;            // converter property 14
+    int32_t triggerMode = 0;      // converter property 16
+    std::optional<int32_t> customTriggerPosition;
+    std::string name;             // the document's display name
+    std::string comment;          // converter property 15
+    ShutterItemInput shutter;     // conversion and capped are filled in here
+};
+
+// The information items other than the counter and the trigger time.
+struct FrameTextItems {
+    std::string id;
+    std::string scene;
+    std::string triggerMode;
+    std::string name;
+    std::string cid;
+    std::string rate;
+    ShutterItem shutter;
+    std::string model;
+    std::string comment;
+    friend bool operator==(const FrameTextItems&, const FrameTextItems&) = default;
+};
+FrameTextItems MakeFrameTextItems(const FrameTextValues& values);

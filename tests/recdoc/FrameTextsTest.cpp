@@ -285,3 +285,84 @@ TEST(FrameTexts, EventMarkSwitch)
 }
 
 } // namespace
+
+namespace {
+
+FrameTextValues BzRecording()
+{
+    FrameTextValues v;
+    v.recordRate = 2000;
+    v.effectiveRate = 500;
+    v.estMode = 1;
+    v.frameTimeModel = true;
+    v.idText = "ID-1";
+    v.cidText = "CID-9";
+    v.cameraType = "bz8";
+    v.modelName = "Model B8";
+    v.scene = 3;
+    v.triggerMode = 1;
+    v.name = "rec.tvr";
+    v.comment = "%s%n comment";
+    v.shutter.value24 = 4000;
+    v.shutter.cappedShutterText = "1/500";
+    return v;
+}
+
+TEST(FrameTexts, ItemsOfADisplayedFrame)
+{
+    EXPECT_EQ(MakeFrameTextItems(BzRecording()),
+              (FrameTextItems{"ID-1", "3", "CENTER", "rec.tvr", "CID-9", "2000EST1", {"", "4k"}, "Model B8",
+                              "%s%n comment"}));
+}
+
+TEST(FrameTexts, ItemsOfAConvertedFrame)
+{
+    struct Case {
+        const char* name;
+        int32_t rateCap;
+        const char* rate;
+        const char* shutter;
+    };
+    const Case cases[] = {
+        // Without a cap every non-zero rate counts as capped: the
+        // conversion's rate without a mark and the document's shutter text.
+        {"no cap", 0, "500", "1/500"},
+        {"cap below the rate", 1000, "500", "1/500"},
+        {"cap equal to the rate", 2000, "500EST1", "4k"},
+    };
+    for (const Case& c : cases) {
+        FrameTextValues v = BzRecording();
+        v.conversion = true;
+        v.rateCap = c.rateCap;
+        const FrameTextItems items = MakeFrameTextItems(v);
+        EXPECT_EQ(items.rate, c.rate) << c.name;
+        EXPECT_EQ(items.shutter.text, c.shutter) << c.name;
+    }
+}
+
+TEST(FrameTexts, ItemsOfAJcamRecordingWithoutModelName)
+{
+    FrameTextValues v = BzRecording();
+    v.cameraType = "jcam";
+    v.modelName.clear();
+    v.recordRate = 0;
+    const FrameTextItems items = MakeFrameTextItems(v);
+    EXPECT_EQ(items.cid, "");
+    EXPECT_EQ(items.model, "***");
+    EXPECT_EQ(items.rate, "0EST1");
+}
+
+TEST(FrameTexts, AbsoluteCounterRoundsAsTheApplicationShowsTimes)
+{
+    const SBILIST list(2, "1/0 200101120000 000 000 0.9", 1);
+    CounterInput in = CounterAt(list, 2, 0, 3);
+    in.converterAbsTime.emplace("2020/01/01 12:00:00 123 456 789", 1, 3, true);
+    const std::string micro = CounterItemOf(in).value;
+    in.layout.time100ns = true;
+    const std::string tenths = CounterItemOf(in).value;
+    EXPECT_NE(micro, tenths);
+    EXPECT_NE(micro.find("123457"), std::string::npos) << micro;
+    EXPECT_NE(tenths.find("1234568"), std::string::npos) << tenths;
+}
+
+} // namespace

@@ -395,6 +395,7 @@ private:
 
     // What moves between the converter and a table file.
     LutTable lutTable_{};
+    bool lutSent_ = false; // lutTable_ is the table the converter has
 
     mutable std::mutex displayLock_;
     mutable std::shared_ptr<const Bitmap> composedFrom_;

@@ -32,6 +32,7 @@ bool CTvrsDoc::LoadLutTable(const std::string& path, std::string& message)
             return false;
         lutTable_ = table;
         fileSet_.SetLutTableData(kLutEntryCount, lutTable_);
+        lutSent_ = true;
     }
     std::string encoding;
     if (GetLuminanceEncodingText(encoding) && encoding == "TABLE")

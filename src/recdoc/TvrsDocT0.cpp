@@ -3,6 +3,7 @@
 
 #include "recdoc/TvrsDoc.h"
 
+#include "recdoc/ImageQualitySnapshot.h"
 #include "outside/tvrs/ConverterError.h"
 #include "platform/com/ComException.h"
 #include "platform/win/Format.h"
@@ -66,8 +67,12 @@ bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFr
     const BlockFrame before = GetCurFrame();
     bool written = false;
     std::string message;
+    ImageQualitySnapshot settings;
     {
         std::lock_guard lock(converterLock_);
+        settings = ImageQualitySnapshot::Capture(fileSet_);
+        if (lutSent_)
+            settings.table = lutTable_;
         try {
             fileSet_.CloseAll();
             fileSet_.OpenAllWithMode(kOpenModeWriteTriggers);
@@ -106,6 +111,10 @@ bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFr
             OpenErrors().push_back(error);
         return false;
     }
+    {
+        std::lock_guard lock(converterLock_);
+        settings.Restore(fileSet_);
+    }
     RefreshRecordingInformation();
     BuildPropertyLines();
     SetPositionsFromBlocks();
@@ -116,6 +125,10 @@ bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFr
     SbiBlock b;
     if (GetBlockList().FindBlock(shown.block, b) && (shown.frame < b.first || shown.frame > b.last))
         shown.frame = b.first;
+    {
+        std::lock_guard lock(settingsLock_);
+        ++settingsVersion_;
+    }
     SetCurFrame(shown);
     return written;
 }

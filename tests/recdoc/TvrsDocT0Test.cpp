@@ -23,10 +23,11 @@ protected:
     void TearDown() override { CTvrsDoc::OpenErrors().clear(); }
 
     // Blocks 0: -10..9 and 1: -8..7, triggers at 0.
-    void Open(int parts = 1)
+    void Open(int parts = 1, tvrs::PixelFormat format = tvrs::PixelFormat::Mono8)
     {
         tvrsfix::Options o;
         o.parts = parts;
+        o.format = format;
         path_ = (dir_ / "rec.tvr").string();
         ASSERT_FALSE(tvrsfix::WriteRecording(path_, o).empty());
         ASSERT_TRUE(doc_.OpenFiles(path_));
@@ -121,6 +122,48 @@ TEST_F(TvrsDocT0, FailedWriteKeepsTheFilesAndReopensThem)
     EXPECT_TRUE(doc_.FilesOpen()) << "the recording is opened again all the same";
     EXPECT_EQ(Triggers(), (std::vector<int32_t>{2, 0}));
     EXPECT_EQ(doc_.GetCurFrame(), BlockFrame(0, 3)) << "the previous position";
+}
+
+std::vector<uint8_t> Pixels(const Bitmap& b)
+{
+    std::vector<uint8_t> out;
+    for (int y = 0; y < b.height(); ++y)
+        out.insert(out.end(), b.row(y), b.row(y) + b.width() * b.bitCount() / 8);
+    return out;
+}
+
+TEST_F(TvrsDocT0, PictureSettingsSurviveTheReopen)
+{
+    Open(1, tvrs::PixelFormat::Bgr24);
+    RecordFileSet& files = doc_.FileSet();
+    files.SetGain(6);
+    files.SetWbYRGain(1.5);
+    files.SetWbYBGain(0.75);
+    files.SetWhiteBalance(0);
+    doc_.SetRotation(90);
+    LutTable half;
+    for (size_t i = 0; i < half.size(); ++i)
+        half[i] = static_cast<uint16_t>(i / 2);
+    std::string message;
+    ASSERT_EQ(SaveLutTableFile((dir_ / "half.txt").string(), half, nullptr, message), LutSaveResult::Saved);
+    ASSERT_TRUE(doc_.LoadLutTable((dir_ / "half.txt").string(), message)) << message;
+    doc_.SetLuminanceEncodingText("TABLE");
+    const std::shared_ptr<const Bitmap> before = doc_.ReadFrame(BlockFrame(0, 3), true);
+    ASSERT_TRUE(before);
+
+    doc_.SetT0Frame(0, 2, true, 3);
+
+    EXPECT_EQ(files.GetGain(), 6);
+    EXPECT_EQ(files.GetWhiteBalance(), 0);
+    EXPECT_DOUBLE_EQ(files.GetWbYRGain(), 1.5);
+    EXPECT_DOUBLE_EQ(files.GetWbYBGain(), 0.75);
+    std::string encoding;
+    EXPECT_TRUE(doc_.GetLuminanceEncodingText(encoding));
+    EXPECT_EQ(encoding, "TABLE");
+    const std::shared_ptr<const Bitmap> after = doc_.ReadFrame(BlockFrame(0, 3), true);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->width(), before->width()) << "still turned";
+    EXPECT_EQ(Pixels(*after), Pixels(*before)) << "the same picture as before the rewrite";
 }
 
 TEST_F(TvrsDocT0, ClosedDocumentWritesNothing)

@@ -118,6 +118,8 @@ bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFr
     RefreshRecordingInformation();
     BuildPropertyLines();
     SetPositionsFromBlocks();
+    // Playback stops at each block's frame 0 and its trigger frame.
+    InitFrameMarks(GetBlockList());
 
     BlockFrame shown = written && position ? *position : before;
     if (shown.block < 0)

@@ -91,6 +91,21 @@ TEST_F(TvrsDocT0, EveryPartHoldingTheBlockIsWritten)
     EXPECT_EQ(lastPart.GetTrigFrameValue(1), -4) << "opening any part finds the new triggers";
 }
 
+TEST_F(TvrsDocT0, FrameMarksFollowTheNewTriggers)
+{
+    Open();
+    ASSERT_EQ(doc_.GetBlockList().mode, 2);
+    doc_.SetT0Frame(1, 3, true, 0);
+    FrameMarkSet marks;
+    doc_.GetFrameMarkSet(marks);
+    EXPECT_TRUE(marks.Contains(BlockFrame(1, 3)));
+    EXPECT_TRUE(marks.Contains(BlockFrame(0, 0)));
+    doc_.SetT0Frame(1, 5, true, 0);
+    doc_.GetFrameMarkSet(marks);
+    EXPECT_TRUE(marks.Contains(BlockFrame(1, 5)));
+    EXPECT_FALSE(marks.Contains(BlockFrame(1, 3))) << "the old trigger is no mark any more";
+}
+
 TEST_F(TvrsDocT0, ShownPositionIsMovedIntoItsBlock)
 {
     Open();

@@ -93,6 +93,9 @@ bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFr
             message = e.kind == tvrs::ErrorKind::UtilityWithDetail
                           ? messages.GetMessageOfRecord(path, record)
                           : messages.GetMessageOf(path, record, conversionMethod_);
+        } catch (const obrException& e) {
+            message = CConvFcOpenErr2Str().GetMessageOf(path, ConverterErrorRecord{e.nErr_, e.osErr_, 0, {}},
+                                                         conversionMethod_);
         } catch (const com::Exception& e) {
             message = win::FormatString("Trigger Frame Error Exception( %s )", e.what());
         } catch (const std::exception& e) {

@@ -21,6 +21,7 @@
 #include "platform/win/Event.h"
 #include "recfile/PropertyDocument.h"
 #include "recfile/TvrsConversionInfo.h"
+#include "recfile/LutTableFile.h"
 #include "recfile/RecordFileSet.h"
 #include "recfile/TvrsOpenErrMsgList.h"
 
@@ -28,7 +29,10 @@
 #include <memory>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The application's settings that opening a recording reads.
 struct TvrsOpenOptions {
@@ -239,6 +243,35 @@ public:
     int GetFirstFramePosition();
     int GetLastFramePosition();
 
+    // ---- T=0: new trigger frames written into the files, which are then
+    // opened again (the original of a part stays until its new file is
+    // complete) ----
+    // The T=0 of one block at frame (relative to its trigger frame unless
+    // absolute); frame plus the new trigger frame when relative.
+    int32_t SetT0Frame(int16_t block, int32_t frame, bool absolute, int32_t positionFrame);
+    // Every valid block gets frame plus the given block's trigger frame.
+    int32_t SetT0FrameAll(int16_t block, int32_t frame, int32_t positionFrame);
+    void ResetT0(int16_t block);
+    // Every block of the list, valid or not.
+    void ResetT0All();
+    // (block, frame) pairs to write; with relative, a block's existing
+    // trigger frame is added. False when the files hold no trigger frames,
+    // the write failed (messages collected in OpenErrors, the files as they
+    // were) or the re-open failed. The shown position becomes position
+    // after a write (moved into its block's range), else stays.
+    using T0Request = std::vector<std::pair<int16_t, int32_t>>;
+    bool RewriteTrigFrames(const T0Request& request, std::optional<BlockFrame> position, bool relative);
+
+    // ---- the lookup table of the luminance encoding "TABLE" ----
+    // The table of the file at the current position into a table file;
+    // WriteFailed with message when the converter gives none or the file
+    // cannot be written.
+    LutSaveResult SaveLutTable(const std::string& path, const ConfirmOverwrite& confirm, std::string& message);
+    // A table file into the converter (the file at the current position);
+    // false with message, converter untouched, when the file is refused.
+    // With the encoding "TABLE" the frame is shown again.
+    bool LoadLutTable(const std::string& path, std::string& message);
+
     // Direct access for the document's own commands and dialogs; callers on
     // other threads go through ReadFrame.
     RecordFileSet& FileSet() { return fileSet_; }
@@ -359,6 +392,10 @@ private:
     int32_t canvasHeight_ = 0;
     CutPoint imageOrigin_;
     uint32_t frameWaitMs_ = 5000;
+
+    // What moves between the converter and a table file.
+    LutTable lutTable_{};
+    bool lutSent_ = false; // lutTable_ is the table the converter has
 
     mutable std::mutex displayLock_;
     mutable std::shared_ptr<const Bitmap> composedFrom_;

@@ -1,0 +1,139 @@
+// T=0 of a recording: the trigger frames written into its files through the
+// converter's writing mode, then the recording opened again.
+
+#include "recdoc/TvrsDoc.h"
+
+#include "recdoc/ImageQualitySnapshot.h"
+#include "outside/tvrs/ConverterError.h"
+#include "platform/com/ComException.h"
+#include "platform/win/Format.h"
+#include "recfile/ConvFcOpenErr2Str.h"
+
+namespace {
+
+constexpr int16_t kOpenModeWriteTriggers = 2;
+
+} // namespace
+
+int32_t CTvrsDoc::SetT0Frame(int16_t block, int32_t frame, bool absolute, int32_t positionFrame)
+{
+    const BlockFrame position(GetCurFrame().block, positionFrame);
+    if (!RewriteTrigFrames({{block, frame}}, position, !absolute) || absolute)
+        return frame;
+    int32_t trigger = 0;
+    GetTrigFrame(block, trigger);
+    return frame + trigger;
+}
+
+int32_t CTvrsDoc::SetT0FrameAll(int16_t block, int32_t frame, int32_t positionFrame)
+{
+    const int32_t t = GetTrigFrameValue(block);
+    T0Request request;
+    for (const SbiBlock& b : GetBlockList().blocks) {
+        if (b.IsValid())
+            request.emplace_back(b.number, frame + t);
+    }
+    RewriteTrigFrames(request, BlockFrame(GetCurFrame().block, positionFrame), false);
+    return frame + t + frame;
+}
+
+void CTvrsDoc::ResetT0(int16_t block)
+{
+    blockFrameOffsets.erase(block);
+    RewriteTrigFrames({{block, 0}}, BlockFrame(GetCurFrame().block, 0), false);
+}
+
+void CTvrsDoc::ResetT0All()
+{
+    blockFrameOffsets.clear();
+    T0Request request;
+    for (const SbiBlock& b : GetBlockList().blocks)
+        request.emplace_back(b.number, 0);
+    RewriteTrigFrames(request, BlockFrame(GetCurFrame().block, 0), false);
+}
+
+bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFrame> position, bool relative)
+{
+    if (!HasTrigFrameList())
+        return false;
+    // The file the set was opened from: the first part of a split
+    // recording, or the file alone when its parts do not form one.
+    std::string path;
+    {
+        std::lock_guard lock(converterLock_);
+        if (!fileSet_.Files().empty())
+            path = fileSet_.Files().front().path;
+    }
+    const BlockFrame before = GetCurFrame();
+    bool written = false;
+    std::string message;
+    ImageQualitySnapshot settings;
+    {
+        std::lock_guard lock(converterLock_);
+        settings = ImageQualitySnapshot::Capture(fileSet_);
+        if (lutSent_)
+            settings.table = lutTable_;
+        try {
+            fileSet_.CloseAll();
+            fileSet_.OpenAllWithMode(kOpenModeWriteTriggers);
+            bool all = true;
+            for (const auto& [block, frame] : request) {
+                int32_t t = 0;
+                const bool hasTrigger = GetTrigFrame(block, t) != 0;
+                all = SetTrigFrame(block, relative && hasTrigger ? frame + t : frame) && all;
+            }
+            // The files are written when they close.
+            fileSet_.CloseAll();
+            written = all;
+            if (!all)
+                message = win::FormatString("Trigger Frame Error Exception( %s )", path.c_str());
+        } catch (const tvrs::ConverterError& e) {
+            const ConverterErrorRecord record{e.nErr_, e.osErr_, e.detailNumber, e.detailText};
+            CConvFcOpenErr2Str messages;
+            message = e.kind == tvrs::ErrorKind::UtilityWithDetail
+                          ? messages.GetMessageOfRecord(path, record)
+                          : messages.GetMessageOf(path, record, conversionMethod_);
+        } catch (const obrException& e) {
+            message = CConvFcOpenErr2Str().GetMessageOf(path, ConverterErrorRecord{e.nErr_, e.osErr_, 0, {}},
+                                                         conversionMethod_);
+        } catch (const com::Exception& e) {
+            message = win::FormatString("Trigger Frame Error Exception( %s )", e.what());
+        } catch (const std::exception& e) {
+            message = win::FormatString("Trigger Frame Error Exception( %s )", e.what());
+        } catch (...) {
+            message = "Trigger Frame Error Exception( ... )";
+        }
+    }
+    if (!message.empty())
+        OpenErrors().push_back(message);
+
+    CloseMedia();
+    std::string error;
+    if (!OpenFiles(path, error, 0)) {
+        if (!error.empty())
+            OpenErrors().push_back(error);
+        return false;
+    }
+    {
+        std::lock_guard lock(converterLock_);
+        settings.Restore(fileSet_);
+    }
+    RefreshRecordingInformation();
+    BuildPropertyLines();
+    SetPositionsFromBlocks();
+    // Playback stops at each block's frame 0 and its trigger frame.
+    InitFrameMarks(GetBlockList());
+
+    BlockFrame shown = written && position ? *position : before;
+    if (shown.block < 0)
+        shown.block = 0;
+    SbiBlock b;
+    if (GetBlockList().FindBlock(shown.block, b) && (shown.frame < b.first || shown.frame > b.last))
+        shown.frame = b.first;
+    {
+        std::lock_guard lock(settingsLock_);
+        ++settingsVersion_;
+    }
+    SetCurFrame(shown);
+    return written;
+}

@@ -1,0 +1,193 @@
+// T=0 on a copy of a recording: the four operations write the trigger
+// frames into the files, the recording opens again with them (also in a new
+// document), and a write that fails leaves the files as they were.
+
+#include "TvrsFixtures.h"
+#include "outside/tvrs/ConverterClass.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "recdoc/TvrsDoc.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class TvrsDocT0 : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK); }
+    static void TearDownTestSuite() { tvrs::UnregisterConverterClass(); }
+    void SetUp() override { CTvrsDoc::OpenErrors().clear(); }
+    void TearDown() override { CTvrsDoc::OpenErrors().clear(); }
+
+    // Blocks 0: -10..9 and 1: -8..7, triggers at 0.
+    void Open(int parts = 1, tvrs::PixelFormat format = tvrs::PixelFormat::Mono8)
+    {
+        tvrsfix::Options o;
+        o.parts = parts;
+        o.format = format;
+        path_ = (dir_ / "rec.tvr").string();
+        ASSERT_FALSE(tvrsfix::WriteRecording(path_, o).empty());
+        ASSERT_TRUE(doc_.OpenFiles(path_));
+    }
+
+    // The trigger frames as a new document opening the files finds them.
+    std::vector<int32_t> TriggersOnDisk()
+    {
+        CTvrsDoc fresh;
+        EXPECT_TRUE(fresh.OpenFiles(path_));
+        return {fresh.GetTrigFrameValue(0), fresh.GetTrigFrameValue(1)};
+    }
+    std::vector<int32_t> Triggers() { return {doc_.GetTrigFrameValue(0), doc_.GetTrigFrameValue(1)}; }
+
+    testing_support::TempDir dir_;
+    ui::MessageBoxAnswers boxes_;
+    CTvrsDoc doc_;
+    std::string path_;
+};
+
+TEST_F(TvrsDocT0, RelativeFrameAddsTheBlocksTrigger)
+{
+    Open();
+    EXPECT_EQ(doc_.SetT0Frame(1, 3, true, 0), 3) << "absolute: the frame itself";
+    EXPECT_EQ(Triggers(), (std::vector<int32_t>{0, 3}));
+    EXPECT_EQ(doc_.SetT0Frame(1, 2, false, 0), 7) << "2 after the trigger 3 is 5; answered 2 + 5";
+    EXPECT_EQ(Triggers(), (std::vector<int32_t>{0, 5}));
+    EXPECT_TRUE(doc_.FilesOpen());
+    EXPECT_EQ(TriggersOnDisk(), (std::vector<int32_t>{0, 5})) << "the setting survives opening the file again";
+    EXPECT_TRUE(CTvrsDoc::OpenErrors().empty());
+}
+
+TEST_F(TvrsDocT0, AllBlocksTakeFramePlusTheGivenBlocksTrigger)
+{
+    Open();
+    doc_.SetT0Frame(0, 1, true, 0);
+    EXPECT_EQ(doc_.SetT0FrameAll(0, 2, 0), 5) << "new trigger 3, plus 2";
+    EXPECT_EQ(TriggersOnDisk(), (std::vector<int32_t>{3, 3}));
+}
+
+TEST_F(TvrsDocT0, ResetsWriteZero)
+{
+    Open();
+    doc_.SetT0FrameAll(0, 4, 0);
+    ASSERT_EQ(TriggersOnDisk(), (std::vector<int32_t>{4, 4}));
+    doc_.ResetT0(1);
+    EXPECT_EQ(TriggersOnDisk(), (std::vector<int32_t>{4, 0})) << "only the block asked";
+    doc_.ResetT0All();
+    EXPECT_EQ(TriggersOnDisk(), (std::vector<int32_t>{0, 0}));
+    EXPECT_EQ(Triggers(), (std::vector<int32_t>{0, 0}));
+}
+
+TEST_F(TvrsDocT0, EveryPartHoldingTheBlockIsWritten)
+{
+    Open(3);
+    ASSERT_EQ(doc_.FileSet().Files().size(), 3u);
+    doc_.SetT0FrameAll(0, -4, 0);
+    EXPECT_EQ(TriggersOnDisk(), (std::vector<int32_t>{-4, -4}));
+    CTvrsDoc lastPart;
+    ASSERT_TRUE(lastPart.OpenFiles((dir_ / "rec-V3.tvr").string()));
+    EXPECT_EQ(lastPart.GetTrigFrameValue(1), -4) << "opening any part finds the new triggers";
+}
+
+TEST_F(TvrsDocT0, FrameMarksFollowTheNewTriggers)
+{
+    Open();
+    ASSERT_EQ(doc_.GetBlockList().mode, 2);
+    doc_.SetT0Frame(1, 3, true, 0);
+    FrameMarkSet marks;
+    doc_.GetFrameMarkSet(marks);
+    EXPECT_TRUE(marks.Contains(BlockFrame(1, 3)));
+    EXPECT_TRUE(marks.Contains(BlockFrame(0, 0)));
+    doc_.SetT0Frame(1, 5, true, 0);
+    doc_.GetFrameMarkSet(marks);
+    EXPECT_TRUE(marks.Contains(BlockFrame(1, 5)));
+    EXPECT_FALSE(marks.Contains(BlockFrame(1, 3))) << "the old trigger is no mark any more";
+}
+
+TEST_F(TvrsDocT0, ShownPositionIsMovedIntoItsBlock)
+{
+    Open();
+    ASSERT_TRUE(doc_.SetCurFrame(BlockFrame(1, 2)));
+    doc_.SetT0Frame(1, 0, true, 50);
+    EXPECT_EQ(doc_.GetCurFrame(), BlockFrame(1, -8)) << "frame 50 lies outside block 1: its first frame";
+    doc_.SetT0Frame(1, 0, true, 4);
+    EXPECT_EQ(doc_.GetCurFrame(), BlockFrame(1, 4));
+}
+
+TEST_F(TvrsDocT0, FailedWriteKeepsTheFilesAndReopensThem)
+{
+    Open();
+    doc_.SetT0Frame(0, 2, true, 0);
+    const std::string before = testing_support::TempDir::read(path_);
+    ASSERT_TRUE(doc_.SetCurFrame(BlockFrame(0, 3)));
+    bool written = true;
+    {
+        const testing_support::FileSizeLimit limit(4096); // far below the recording's size
+        written = doc_.RewriteTrigFrames({{0, 6}, {1, 6}}, BlockFrame(1, 0), false);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(CTvrsDoc::OpenErrors().empty()) << "the failure is told";
+    EXPECT_EQ(testing_support::TempDir::read(path_), before) << "the original file is untouched";
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+        ++files;
+    EXPECT_EQ(files, 1) << "no temporary file left beside it";
+    EXPECT_TRUE(doc_.FilesOpen()) << "the recording is opened again all the same";
+    EXPECT_EQ(Triggers(), (std::vector<int32_t>{2, 0}));
+    EXPECT_EQ(doc_.GetCurFrame(), BlockFrame(0, 3)) << "the previous position";
+}
+
+std::vector<uint8_t> Pixels(const Bitmap& b)
+{
+    std::vector<uint8_t> out;
+    for (int y = 0; y < b.height(); ++y)
+        out.insert(out.end(), b.row(y), b.row(y) + b.width() * b.bitCount() / 8);
+    return out;
+}
+
+TEST_F(TvrsDocT0, PictureSettingsSurviveTheReopen)
+{
+    Open(1, tvrs::PixelFormat::Bgr24);
+    RecordFileSet& files = doc_.FileSet();
+    files.SetGain(6);
+    files.SetWbYRGain(1.5);
+    files.SetWbYBGain(0.75);
+    files.SetWhiteBalance(0);
+    doc_.SetRotation(90);
+    LutTable half;
+    for (size_t i = 0; i < half.size(); ++i)
+        half[i] = static_cast<uint16_t>(i / 2);
+    std::string message;
+    ASSERT_EQ(SaveLutTableFile((dir_ / "half.txt").string(), half, nullptr, message), LutSaveResult::Saved);
+    ASSERT_TRUE(doc_.LoadLutTable((dir_ / "half.txt").string(), message)) << message;
+    doc_.SetLuminanceEncodingText("TABLE");
+    const std::shared_ptr<const Bitmap> before = doc_.ReadFrame(BlockFrame(0, 3), true);
+    ASSERT_TRUE(before);
+
+    doc_.SetT0Frame(0, 2, true, 3);
+
+    EXPECT_EQ(files.GetGain(), 6);
+    EXPECT_EQ(files.GetWhiteBalance(), 0);
+    EXPECT_DOUBLE_EQ(files.GetWbYRGain(), 1.5);
+    EXPECT_DOUBLE_EQ(files.GetWbYBGain(), 0.75);
+    std::string encoding;
+    EXPECT_TRUE(doc_.GetLuminanceEncodingText(encoding));
+    EXPECT_EQ(encoding, "TABLE");
+    const std::shared_ptr<const Bitmap> after = doc_.ReadFrame(BlockFrame(0, 3), true);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->width(), before->width()) << "still turned";
+    EXPECT_EQ(Pixels(*after), Pixels(*before)) << "the same picture as before the rewrite";
+}
+
+TEST_F(TvrsDocT0, ClosedDocumentWritesNothing)
+{
+    Open();
+    doc_.CloseMedia();
+    const std::string before = testing_support::TempDir::read(path_);
+    EXPECT_FALSE(doc_.RewriteTrigFrames({{0, 6}}, std::nullopt, false));
+    EXPECT_EQ(testing_support::TempDir::read(path_), before);
+}
+
+} // namespace

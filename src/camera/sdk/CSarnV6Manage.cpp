@@ -34,6 +34,12 @@ bool CSarnV6Manage::SetSequenceParams(std::vector<int32_t> ids, std::vector<std:
 {
     if (ids.size() != texts.size())
         return false;
+    // A completion continues after the first place of its id: a repeated id
+    // would never let the sequence end.
+    std::vector<int32_t> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return false;
     std::lock_guard lock(sequenceLock_);
     sequenceIds_ = std::move(ids);
     sequenceTexts_ = std::move(texts);

@@ -27,7 +27,7 @@ public:
     void CloseAllNodes();
 
     // The parameters mode 3 sets on each node, in order; false (nothing
-    // changed) when the lists differ in length.
+    // changed) when the lists differ in length or an id is repeated.
     bool SetSequenceParams(std::vector<int32_t> ids, std::vector<std::string> texts);
     // Appends (id, text) to the parameter values of the first device record
     // of that node number; nothing when there is none.

@@ -221,8 +221,9 @@ TEST_P(V5ModeTwo, StoresTheCameraInformationOnceBeforeClosing)
     EXPECT_EQ(set.PoInfo.GetCount(), 2);
     EXPECT_EQ(set.CamcfgEx.GetCount(), row.camcfgExItems);
     ASSERT_EQ(set.NCamInfo.GetCount(), row.nCamItems);
-    if (row.nCamItems > 0)
+    if (row.nCamItems > 0) {
         EXPECT_EQ(set.NCamInfo.GetItems()[0].HeadId, row.firstHead);
+    }
 }
 
 const std::vector<int16_t> kChain{3073, 1100, 1103, 1104, 1564};
@@ -249,6 +250,40 @@ INSTANTIATE_TEST_SUITE_P(
                    {{3501, "0"}, {3004, "20"}, {3018, "10"}, {3046, "a/X 120304050607 8 9/b"}},
                    ChainThen({3035, 3015, 3018, 3046}), 1, 10, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(V5ModeTwoUnits, EachUnitTakesTheLastSettingsInTurnAndEveryUnitIsRead)
+{
+    V5Scenario s;
+    s.sim.SetFaults(Fixed({{1564, "1 N1W1 0 0,2 N1W1 0 0,"},
+                           {1100, "1 1 N1W1 5 0,2 2 N1W1 6 0,"},
+                           {3501, "0"},
+                           {3004, "20"},
+                           {3018, "10"},
+                           {3046, "a/X 120304050607 8 9/b"}}));
+    s.manager->SetSequenceMode(2);
+    std::vector<CSarnV5Device> devices{Unit<CSarnV5Device>("bz5 ", 40, 1), Unit<CSarnV5Device>("bz5 ", 40, 2)};
+    s.manager->Connect(devices, false);
+
+    ASSERT_TRUE(Ended(s));
+    ASSERT_EQ(s.sim.Cameras().size(), 1u);
+    std::vector<int16_t> ids;
+    for (const Setting& setting : Settings(*s.sim.Camera(0)))
+        ids.push_back(setting.first);
+    // 3018 and 3046 go to the first unit, then are passed on to the second.
+    EXPECT_EQ(ids, ChainThen({3035, 3015, 3018, 3018, 3046, 3046}));
+    // Each unit's 3004, 3018 and 3046 were read, the second unit selected for
+    // its own.
+    int reads3004 = 0;
+    for (const auto& call : s.sim.Camera(0)->CallsOf(11))
+        reads3004 += call.args[0].I2() == 3004;
+    EXPECT_EQ(reads3004, 2);
+    const auto information = s.manager->Information();
+    ASSERT_EQ(information.size(), 1u) << "one set per camera";
+    EXPECT_EQ(information[0].NCamInfo.GetCount(), 2);
+    EXPECT_EQ(information[0].Name, "40");
+    EXPECT_EQ(s.manager->NodeAt(1)->State(), 7);
+    EXPECT_EQ(s.manager->NodeAt(2)->State(), 7);
+}
 
 TEST(V5OtherModes, StepNothingButTheConnectionStillCounts)
 {

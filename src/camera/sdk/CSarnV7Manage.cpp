@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "camera/sdk/CameraInformation.h"
 #include "camera/sdk/SdkLogFolder.h"
 #include "platform/app/MessageBox.h"
 #include "platform/com/ComException.h"
@@ -304,22 +305,16 @@ void CSarnV7Manage::ReadCameraInformation()
         return;
     CSarnV7Node* owner = FindOwnerNode(node->nodeNumber);
     const auto asked = static_cast<int16_t>(owner != nullptr ? owner->nodeNumber : node->nodeNumber);
-    auto read = [&](int16_t id) {
+    const CameraInformationTexts texts = ReadCameraInformationTexts([&](int16_t id) {
         std::string text;
         GetParam(asked, id, text);
         return text;
-    };
-    CamInfoSet set;
-    set.PoInfo = CPoInfoParam(read(1564));
-    set.CamInfo = CCamInfoParam(read(1100));
-    set.CamcfgEx = CCamcfgExParam(read(1103));
-    set.NCamInfo = CNCamInfoParam(read(3073));
+    });
     std::string type = node->deviceType;
     if (type.rfind("l5_", 0) == 0)
         type.erase(2, 1);
-    set.TypeText = type;
-    set.SetName(win::FormatString("%d", static_cast<int>(node->deviceNumber)));
-    set.SetPartsText3(read(1104));
+    const CamInfoSet set =
+        MakeCameraInformation(texts, type, win::FormatString("%d", static_cast<int>(node->deviceNumber)));
     AddInformation(set);
 }
 

@@ -580,8 +580,11 @@ void SarnManager<Node>::GetAllLiveData(int32_t n, std::vector<CLiveData*>& recor
         owner = NodeAt(n);
     for (size_t i = 1; i <= owner->LiveBuffers().Count(); ++i) {
         int32_t flag = 0;
-        records.push_back(owner->GetLiveData(static_cast<int>(i), &flag));
-        flags.push_back(flag);
+        CLiveData* record = owner->GetLiveData(static_cast<int>(i), &flag);
+        records.push_back(record);
+        // The seventh generation flags whether a record was taken; the
+        // others hand on the buffer's own flag.
+        flags.push_back(IsV7(kGeneration) ? (record != nullptr ? 1 : 0) : flag);
     }
 }
 

@@ -78,7 +78,8 @@ public:
     void RequestLiveRepeat(int32_t node);
     void ReleaseLiveData(int32_t node, CLiveData* record);
     // Every live buffer of the node's main node, appended in buffer order
-    // with their flags; nothing for a node outside the list.
+    // with their flags (v7: whether a record was taken); nothing for a node
+    // outside the list.
     void GetAllLiveData(int32_t node, std::vector<CLiveData*>& records, std::vector<int32_t>& flags);
     // Releases record i to buffer i + 1 and empties the list.
     void ReleaseAllLiveData(int32_t node, std::vector<CLiveData*>& records);

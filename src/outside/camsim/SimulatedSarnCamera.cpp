@@ -102,11 +102,15 @@ void SimulatedSarnCamera::Answer(const camsdk::DispatchMember& row, std::span<co
         result = com::Variant(std::string(name));
         return;
     }
-    if (row.kind != camsdk::MemberKind::Method) {
-        if (row.result != com::VT_EMPTY) {
-            result = com::Variant(int32_t{0});
-            result.ChangeType(row.result);
-        }
+    if (row.kind == camsdk::MemberKind::Put) {
+        SetProperty(row.dispid, args[0]);
+        return;
+    }
+    if (row.kind == camsdk::MemberKind::Get) {
+        std::lock_guard lock(lock_);
+        const auto found = properties_.find(row.dispid);
+        result = found != properties_.end() ? found->second : com::Variant(int32_t{0});
+        result.ChangeType(row.result);
         return;
     }
     switch (row.dispid) {
@@ -119,7 +123,8 @@ void SimulatedSarnCamera::Answer(const camsdk::DispatchMember& row, std::span<co
     case 11: result = com::Variant(ParamText(args[0].I2())); return;
     case 12:
     case 13:
-        SetParamText(args[0].I2(), args[1].Bstr());
+        if (faults_.fixedParams.count(args[0].I2()) == 0)
+            SetParamText(args[0].I2(), args[1].Bstr());
         Complete(args[0].I2());
         break;
     case 73: {
@@ -268,8 +273,16 @@ void SimulatedSarnCamera::SetParamText(int16_t id, const std::string& text)
 std::string SimulatedSarnCamera::ParamText(int16_t id) const
 {
     std::lock_guard lock(lock_);
+    if (const auto fixed = faults_.fixedParams.find(id); fixed != faults_.fixedParams.end())
+        return fixed->second;
     const auto found = params_.find(id);
     return found != params_.end() ? found->second : std::string();
+}
+
+void SimulatedSarnCamera::SetProperty(com::DISPID dispid, const com::Variant& value)
+{
+    std::lock_guard lock(lock_);
+    properties_[dispid] = value;
 }
 
 SimulatedCameraInstaller::SimulatedCameraInstaller(camsdk::SarnGeneration generation, SimFaults faults)

@@ -6,7 +6,7 @@
 // events from a thread of its own, as a real camera does. It answers a
 // connection (method 2) with event 1, a close (method 3) with event 2 and a
 // parameter setting (methods 12 and 13) with the completion event 4; other
-// events are raised by the test. Faults can be injected: a refused
+// events are raised by the test. Properties answer the last value put. Faults can be injected: a refused
 // connection, a refused parameter, a completion that never comes, a
 // disconnection in place of a completion.
 
@@ -51,6 +51,8 @@ struct SimFaults {
     std::set<int16_t> silentParams;
     // The n-th completion (1-based) becomes a disconnection (event 2).
     int disconnectAtCompletion = 0;
+    // Reads of these ids give these texts, whatever is set.
+    std::map<int16_t, std::string> fixedParams;
 };
 
 // What a search (methods 73 and 100) finds on each adapter address: whole
@@ -82,6 +84,8 @@ public:
     std::vector<SimCall> CallsOf(com::DISPID dispid) const;
     void SetParamText(int16_t id, const std::string& text);
     std::string ParamText(int16_t id) const;
+    // What a property get answers (the last value put, else 0).
+    void SetProperty(com::DISPID dispid, const com::Variant& value);
     bool Extended() const { return extended_; }
     size_t Connections() const { return events_.ConnectionCount(); }
 
@@ -100,6 +104,7 @@ private:
     mutable std::mutex lock_;
     std::vector<SimCall> calls_;
     std::map<int16_t, std::string> params_;
+    std::map<com::DISPID, com::Variant> properties_;
     int completions_ = 0;
 
     std::mutex queueLock_;

@@ -323,6 +323,36 @@ TEST_F(V7TwoUnits, LiveFramesLandInTheBufferOfTheirUnit)
     EXPECT_EQ(s.manager->NodeAt(1)->LiveBuffers().DroppedFrames(), 1u);
 }
 
+TEST_F(V7TwoUnits, AllUnitLiveDataTakesEveryBufferAndAfterARepeatTheCurrentRecordOnce)
+{
+    s.Settle();
+    Camera()->RaiseLiveFrame("1,unit one", Dib(4, 2, 0));
+    s.Settle();
+    std::vector<CLiveData*> records;
+    std::vector<int32_t> flags;
+    auto takeAll = [&] {
+        records.clear();
+        flags.clear();
+        s.manager->GetAllLiveData(2, records, flags);
+        std::vector<int32_t> taken = flags;
+        s.manager->ReleaseAllLiveData(2, records);
+        EXPECT_TRUE(records.empty());
+        return taken;
+    };
+    s.manager->GetAllLiveData(2, records, flags);
+    ASSERT_EQ(records.size(), 4u);
+    ASSERT_NE(records[0], nullptr);
+    EXPECT_EQ(records[0]->GetText(), "1,unit one");
+    EXPECT_EQ(flags, (std::vector<int32_t>{1, 0, 0, 0}));
+    s.manager->ReleaseAllLiveData(2, records);
+
+    EXPECT_EQ(takeAll(), (std::vector<int32_t>{0, 0, 0, 0})) << "nothing newer";
+    // The repeat is asked for the unit whose buffer holds a record.
+    s.manager->RequestLiveRepeat(1);
+    EXPECT_EQ(takeAll(), (std::vector<int32_t>{1, 0, 0, 0})) << "the current record again";
+    EXPECT_EQ(takeAll(), (std::vector<int32_t>{0, 0, 0, 0})) << "the repeat is used up";
+}
+
 TEST_F(V7TwoUnits, StatusCodesSetTheStatusOfTheConnectedUnits)
 {
     s.Settle();

@@ -121,7 +121,7 @@ COverExpoImageStatic::COverExpoImageStatic(QWidget* parent) : CBaseImageStatic(p
 
 void COverExpoImageStatic::SetThreshold(uint32_t value)
 {
-    threshold_.store(std::min<uint32_t>(value, 255), std::memory_order_relaxed);
+    threshold_->store(std::min<uint32_t>(value, 255), std::memory_order_relaxed);
     update();
 }
 
@@ -262,11 +262,21 @@ COverExposureBar::COverExposureBar(const std::string& iniPath, QWidget* parent)
     row->addWidget(scale_, 1);
     row->addWidget(BarLabel(QStringLiteral("255"), this));
     scale_->SetThreshold(ReadOverExposureThreshold(iniPath_, scale_->Threshold()));
+    announced_ = scale_->Threshold();
     connect(scale_, &COverExpoImageStatic::ThresholdDragged, this, [this] {
+        announced_ = scale_->Threshold();
         emit ThresholdChanged();
         scale_->repaint();
     });
-    connect(scale_, &COverExpoImageStatic::Released, this, [this] { scale_->repaint(); });
+    // A click beside the marker stepped the value: announced as it ends, so
+    // the shown frame never lags behind the scale.
+    connect(scale_, &COverExpoImageStatic::Released, this, [this] {
+        if (scale_->Threshold() != announced_) {
+            announced_ = scale_->Threshold();
+            emit ThresholdChanged();
+        }
+        scale_->repaint();
+    });
 }
 
 COverExposureBar::~COverExposureBar()
@@ -283,8 +293,8 @@ CExposureColorBar::CExposureColorBar(const std::string& iniPath, QWidget* parent
     row->setContentsMargins(4, 2, 4, 2);
     row->addWidget(BarLabel(QStringLiteral("Exposure Color"), this));
     row->addWidget(legend_, 1);
-    param_.ReadIniFile(iniPath);
-    legend_->SetBands(param_);
+    param_->ReadIniFile(iniPath);
+    legend_->SetBands(*param_);
 }
 
 COverExposureBar* OverExposureBarOf(const QMainWindow& frame)

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,9 @@ class COverExpoImageStatic : public CBaseImageStatic {
 public:
     explicit COverExpoImageStatic(QWidget* parent);
 
-    uint32_t Threshold() const { return threshold_.load(std::memory_order_relaxed); }
+    uint32_t Threshold() const { return threshold_->load(std::memory_order_relaxed); }
+    // The threshold as the documents' converter reads it, on any thread.
+    std::shared_ptr<const std::atomic<uint32_t>> SharedThreshold() const { return threshold_; }
     void SetThreshold(uint32_t value);
     OverExposureScale Scale() const;
     // Editing is refused while it answers false (the thumbnail layout plays).
@@ -84,8 +87,10 @@ private:
     bool EditAllowed() const { return !editAllowed_ || editAllowed_(); }
     void UpdateCursor();
 
-    // Written on the user-interface thread, read by the converting threads.
-    std::atomic<uint32_t> threshold_{kDefaultOverExposureThreshold};
+    // Written on the user-interface thread, read by the converting threads,
+    // which may hold it while the scale goes away.
+    std::shared_ptr<std::atomic<uint32_t>> threshold_ =
+        std::make_shared<std::atomic<uint32_t>>(kDefaultOverExposureThreshold);
     bool dragging_ = false;
     bool hover_ = false;
     bool stepping_ = false;
@@ -123,12 +128,15 @@ public:
     uint32_t Threshold() const { return scale_->Threshold(); }
 
 signals:
-    // The threshold changed by a drag: the active document in over-exposure
-    // mode converts its frame again.
+    // The threshold changed by a drag (each move) or by a click beside the
+    // marker (when the button is released): the active document in
+    // over-exposure mode converts its frame again.
     void ThresholdChanged();
 
 private:
     std::string iniPath_;
+    // The threshold last told with ThresholdChanged.
+    uint32_t announced_ = kDefaultOverExposureThreshold;
     COverExpoImageStatic* scale_; // child
 };
 
@@ -138,11 +146,14 @@ public:
     // Reads the bands from [EXPOSURE_COLOR] of the settings file.
     CExposureColorBar(const std::string& iniPath, QWidget* parent);
 
-    const CExposureColorParam& Param() const { return param_; }
+    const CExposureColorParam& Param() const { return *param_; }
+    // The converter as the documents use it, on any thread.
+    std::shared_ptr<const CExposureColorParam> SharedParam() const { return param_; }
     CExposureImageStatic& Legend() const { return *legend_; }
 
 private:
-    CExposureColorParam param_;
+    // Read-only once the bands are read; shared with the documents' converter.
+    std::shared_ptr<CExposureColorParam> param_ = std::make_shared<CExposureColorParam>();
     CExposureImageStatic* legend_; // child
 };
 

@@ -262,21 +262,11 @@ COverExposureBar::COverExposureBar(const std::string& iniPath, QWidget* parent)
     row->addWidget(scale_, 1);
     row->addWidget(BarLabel(QStringLiteral("255"), this));
     scale_->SetThreshold(ReadOverExposureThreshold(iniPath_, scale_->Threshold()));
-    announced_ = scale_->Threshold();
     connect(scale_, &COverExpoImageStatic::ThresholdDragged, this, [this] {
-        announced_ = scale_->Threshold();
         emit ThresholdChanged();
         scale_->repaint();
     });
-    // A click beside the marker stepped the value: announced as it ends, so
-    // the shown frame never lags behind the scale.
-    connect(scale_, &COverExpoImageStatic::Released, this, [this] {
-        if (scale_->Threshold() != announced_) {
-            announced_ = scale_->Threshold();
-            emit ThresholdChanged();
-        }
-        scale_->repaint();
-    });
+    connect(scale_, &COverExpoImageStatic::Released, this, [this] { scale_->repaint(); });
 }
 
 COverExposureBar::~COverExposureBar()

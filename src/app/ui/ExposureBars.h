@@ -128,15 +128,13 @@ public:
     uint32_t Threshold() const { return scale_->Threshold(); }
 
 signals:
-    // The threshold changed by a drag (each move) or by a click beside the
-    // marker (when the button is released): the active document in
-    // over-exposure mode converts its frame again.
+    // The threshold changed by a drag: the active document in over-exposure
+    // mode converts its frame again. A click beside the marker tells
+    // nothing: the documents take the new value with their next picture.
     void ThresholdChanged();
 
 private:
     std::string iniPath_;
-    // The threshold last told with ThresholdChanged.
-    uint32_t announced_ = kDefaultOverExposureThreshold;
     COverExpoImageStatic* scale_; // child
 };
 

@@ -203,8 +203,14 @@ void Commands::InstallExposureBars()
     }
     // Every document converts its shown frames with the bars' bands and
     // threshold.
-    SetExposureColorPort(std::make_shared<const ExposureColorService>(
-        colourBar ? colourBar->SharedParam() : nullptr, overBar ? overBar->Scale().SharedThreshold() : nullptr));
+    auto service = std::make_shared<const ExposureColorService>(
+        colourBar ? colourBar->SharedParam() : nullptr, overBar ? overBar->Scale().SharedThreshold() : nullptr);
+    SetExposureColorPort(service);
+    // The documents close before the main window: its converter leaves with it.
+    QObject::connect(&frame_, &QObject::destroyed, [service] {
+        if (GetExposureColorPort() == service)
+            SetExposureColorPort(nullptr);
+    });
 }
 
 void Commands::RefreshActiveDocIfMode(int mode) const

@@ -4,8 +4,9 @@
 // 255 on which the user drags or steps the over-exposure threshold, and
 // "Exposure Color", the legend of the brightness bands with a tooltip
 // naming each band's range. The colour bar owns the program's one
-// exposure converter; documents read it and the threshold through the
-// main window (ExposureColorParamOf, OverExposureThresholdOf).
+// exposure converter; the documents' display stages reach it and the
+// threshold through the converter the main window installs for them
+// (ExposureColorService), which shares both with the bars.
 
 #include "app/ExposureColorParam.h"
 #include "app/ExposureScales.h"
@@ -158,7 +159,7 @@ private:
 // The bars in the main window's docks 486 and 485; null without them.
 COverExposureBar* OverExposureBarOf(const QMainWindow& frame);
 CExposureColorBar* ExposureColorBarOf(const QMainWindow& frame);
-// What documents convert with: the converter, and the threshold (240
-// without the bar).
+// The converter and the threshold of the main window's bars (240 without
+// the bar), on the user-interface thread.
 const CExposureColorParam* ExposureColorParamOf(const QMainWindow& frame);
 uint32_t OverExposureThresholdOf(const QMainWindow& frame);

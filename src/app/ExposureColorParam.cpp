@@ -188,26 +188,67 @@ __attribute__((target("ssse3"))) void MarkOverExposurePixelsSsse3(uint8_t* p, in
 }
 #endif
 
-void FalseColour24(Bitmap& bitmap, const std::array<uint32_t, 256>& lut)
+auto FalseColourRow()
 {
-    auto convertRow = FalseColourPixels;
 #if defined(__x86_64__)
     if (__builtin_cpu_supports("ssse3"))
-        convertRow = FalseColourPixelsSsse3;
+        return FalseColourPixelsSsse3;
 #endif
+    return FalseColourPixels;
+}
+
+auto OverExposureRow()
+{
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("ssse3"))
+        return MarkOverExposurePixelsSsse3;
+#endif
+    return MarkOverExposurePixels;
+}
+
+void FalseColour24(Bitmap& bitmap, const std::array<uint32_t, 256>& lut)
+{
+    const auto convertRow = FalseColourRow();
     for (int32_t y = 0; y < bitmap.height(); ++y)
         convertRow(bitmap.row(y), bitmap.width(), lut);
 }
 
 void MarkOverExposure24(Bitmap& bitmap, uint32_t threshold)
 {
-    auto markRow = MarkOverExposurePixels;
-#if defined(__x86_64__)
-    if (__builtin_cpu_supports("ssse3"))
-        markRow = MarkOverExposurePixelsSsse3;
-#endif
+    const auto markRow = OverExposureRow();
     for (int32_t y = 0; y < bitmap.height(); ++y)
         markRow(bitmap.row(y), bitmap.width(), threshold);
+}
+
+// Row y of an 8-, 24- or 32-bit bitmap as B,G,R bytes.
+void CopyRowTo24(const Bitmap& source, int32_t y, uint8_t* d)
+{
+    const uint8_t* s = source.row(y);
+    switch (source.bitCount()) {
+    case 24: std::memcpy(d, s, static_cast<size_t>(source.width()) * 3); break;
+    case 32:
+        for (int32_t x = 0; x < source.width(); ++x, s += 4, d += 3)
+            std::memcpy(d, s, 3);
+        break;
+    default: {
+        const std::vector<uint32_t>& palette = source.palette();
+        for (int32_t x = 0; x < source.width(); ++x, d += 3) {
+            // An index beyond the colour table reads as a grey level.
+            const uint32_t c = s[x] < palette.size() ? palette[s[x]] : s[x] * 0x010101u;
+            d[0] = static_cast<uint8_t>(c & 0xFF);
+            d[1] = static_cast<uint8_t>((c >> 8) & 0xFF);
+            d[2] = static_cast<uint8_t>((c >> 16) & 0xFF);
+        }
+        break;
+    }
+    }
+}
+
+// Whether rows first .. end - 1 of `source` fit the 24-bit `out`.
+bool RowsFit(const Bitmap& source, const Bitmap& out, int32_t first, int32_t end)
+{
+    return !source.isNull() && out.bitCount() == 24 && out.width() == source.width() &&
+           out.height() == source.height() && first >= 0 && first <= end && end <= source.height();
 }
 
 } // namespace
@@ -309,28 +350,37 @@ Bitmap CopyTo24Bit(const Bitmap& source)
     Bitmap out;
     if (!out.allocate(source.width(), source.height(), 24))
         return {};
-    const std::vector<uint32_t>& palette = source.palette();
-    for (int32_t y = 0; y < source.height(); ++y) {
-        const uint8_t* s = source.row(y);
-        uint8_t* d = out.row(y);
-        switch (source.bitCount()) {
-        case 24: std::memcpy(d, s, static_cast<size_t>(source.width()) * 3); break;
-        case 32:
-            for (int32_t x = 0; x < source.width(); ++x, s += 4, d += 3)
-                std::memcpy(d, s, 3);
-            break;
-        default:
-            for (int32_t x = 0; x < source.width(); ++x, d += 3) {
-                // An index beyond the colour table reads as a grey level.
-                const uint32_t c = s[x] < palette.size() ? palette[s[x]] : s[x] * 0x010101u;
-                d[0] = static_cast<uint8_t>(c & 0xFF);
-                d[1] = static_cast<uint8_t>((c >> 8) & 0xFF);
-                d[2] = static_cast<uint8_t>((c >> 16) & 0xFF);
-            }
-            break;
-        }
-    }
+    for (int32_t y = 0; y < source.height(); ++y)
+        CopyRowTo24(source, y, out.row(y));
     return out;
+}
+
+void CExposureColorParam::ConvertExposureColorRows(const Bitmap& source, Bitmap& out, int32_t first,
+                                                   int32_t end) const
+{
+    if (!RowsFit(source, out, first, end))
+        return;
+    const auto convertRow = FalseColourRow();
+    const bool table = table_.size() == 256;
+    for (int32_t y = first; y < end; ++y) {
+        if (&source != &out)
+            CopyRowTo24(source, y, out.row(y));
+        if (table)
+            convertRow(out.row(y), out.width(), pixelTable_);
+    }
+}
+
+void CExposureColorParam::ConvertOverExposureRows(const Bitmap& source, Bitmap& out, uint32_t threshold,
+                                                  int32_t first, int32_t end)
+{
+    if (!RowsFit(source, out, first, end))
+        return;
+    const auto markRow = OverExposureRow();
+    for (int32_t y = first; y < end; ++y) {
+        if (&source != &out)
+            CopyRowTo24(source, y, out.row(y));
+        markRow(out.row(y), out.width(), threshold);
+    }
 }
 
 Bitmap CExposureColorParam::ConvertExposureColor(const Bitmap& source) const

@@ -286,7 +286,9 @@ public:
     virtual win::BOOL SetThirdFrame(const BlockFrame& position);
     virtual BlockFrame GetSecondFrame() const { return secondFrame; }
     virtual BlockFrame GetThirdFrame() const { return thirdFrame; }
+    // 0 as read, 1 over-exposure, 2 false colour (ExposureColors.h).
     virtual void SetExposureDisplay(int mode);
+    int GetExposureDisplay() const { return exposureDisplay; }
     virtual void OnPlayStopped() {}
     virtual void OnPlayStarted() {}
     // The first and last positions of the selected blocks of `blockList`

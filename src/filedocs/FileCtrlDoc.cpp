@@ -90,9 +90,15 @@ std::shared_ptr<const Bitmap> CFileCtrlDoc::RenderDisplay(const std::shared_ptr<
     std::lock_guard lock(pipelineLock);
     if (!source || source->isNull())
         return source;
+    // The converter is held for the whole picture; the threshold is read once.
+    const std::shared_ptr<const ExposureColorPort> exposure =
+        exposureDisplay != kExposureOriginal ? GetExposureColorPort() : nullptr;
+    const uint32_t threshold =
+        exposure && exposureDisplay == kExposureOverExposure ? exposure->OverExposureThreshold() : 0;
     // Made once per frame and setting: a reader asking for the shown frame
     // again, or a refresh without a change, gets the same picture.
-    if (source == displayedFrom && displayedVersion == settingsVersion)
+    if (source == displayedFrom && displayedVersion == settingsVersion && displayedPort == exposure &&
+        displayedThreshold == threshold)
         return displayed;
     std::shared_ptr<const Bitmap> image = source;
     sourceBitDepth = source->bitCount();
@@ -171,6 +177,9 @@ std::shared_ptr<const Bitmap> CFileCtrlDoc::RenderDisplay(const std::shared_ptr<
             image = std::move(trimmed);
     }
 
+    // Coloured last: the smallest picture, each pixel on its own.
+    image = ApplyExposureColors(image, exposureDisplay, threshold, exposure.get(), exposurePool);
+
     if (!SameSize(*source, sourceWidth, sourceHeight)) {
         sourceWidth = source->width();
         sourceHeight = source->height();
@@ -178,6 +187,8 @@ std::shared_ptr<const Bitmap> CFileCtrlDoc::RenderDisplay(const std::shared_ptr<
     displayed = image;
     displayedFrom = source;
     displayedVersion = settingsVersion;
+    displayedPort = exposure;
+    displayedThreshold = threshold;
     return displayed;
 }
 
@@ -236,6 +247,19 @@ void CFileCtrlDoc::ChangeDisplay(const std::function<void()>& apply, bool leftRi
         ++settingsVersion;
     }
     RefreshDisplay();
+}
+
+void CFileCtrlDoc::SetExposureDisplay(int mode)
+{
+    {
+        // Read by the pipeline on the player thread too.
+        std::lock_guard lock(pipelineLock);
+        exposureDisplay = mode;
+        ++settingsVersion;
+    }
+    RefreshDisplay();
+    if (OnOwnerThread())
+        Views().UpdateAllViews();
 }
 
 void CFileCtrlDoc::SetFlipTopBottom(int flag)

@@ -4,7 +4,8 @@
 // turns the frame the kind has just read (the source bitmap) into the picture
 // views draw: turned and mirrored as the user asks, tone-corrected through the
 // tone converter, and cut to the trimming area. It also applies the recording
-// information lines the kinds read, and answers the context menu.
+// information lines the kinds read, and answers the context menu. Last, it
+// paints the picture in the document's exposure colours (ExposureColors.h).
 //
 // Threads: the pipeline runs where a frame loads (the player thread, the
 // user-interface thread's own loads) and for readers on any thread; a view
@@ -17,6 +18,7 @@
 // from inside the pipeline.
 
 #include "docview/BNLightDoc.h"
+#include "docview/ExposureColors.h"
 #include "docview/FramePool.h"
 #include "platform/win/Types.h"
 
@@ -77,6 +79,8 @@ public:
     int GetFlipTopBottom() const { return flipTopBottom; }
     int GetFlipLeftRight() const { return flipLeftRight; }
     int GetConvertAngle() const { return static_cast<int16_t>(convertRotation); }
+    // The exposure colours as shown: the picture is made again at once.
+    void SetExposureDisplay(int mode) override;
 
     // Trimming (right and bottom exclusive).
     void SetTrimRect(const win::RECT& rect);
@@ -194,11 +198,16 @@ private:
     mutable FramePool turnedPool{3};
     mutable FramePool tonePool{3};
     mutable FramePool trimPool{3};
+    mutable FramePool exposurePool{3};
     mutable std::shared_ptr<const Bitmap> displayed;
     // The source and settings `displayed` was made from: views ask for the
     // picture on every paint, and the same frame need not be turned again.
     mutable std::shared_ptr<const Bitmap> displayedFrom;
     mutable uint64_t displayedVersion = 0;
+    // The over-exposure threshold lives in the application: the converter
+    // and threshold `displayed` was coloured with are part of its key.
+    mutable std::shared_ptr<const ExposureColorPort> displayedPort;
+    mutable uint32_t displayedThreshold = 0;
     uint64_t settingsVersion = 1;
     mutable int sourceBitDepth = 0;
     mutable int32_t sourceWidth = 0;

@@ -1,3 +1,4 @@
+#include "docview/ExposureColors.h"
 #include "filedocs/AviDoc.h"
 
 #include "FileDocFixtures.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -12,8 +14,21 @@ namespace {
 
 using filedocs_test::Opened;
 
+// Copies the rows, reading the threshold the user-interface thread moves.
+class CopyingPort : public ExposureColorPort {
+public:
+    std::atomic<uint32_t> threshold{0};
+    uint32_t OverExposureThreshold() const override { return threshold.load(); }
+    void ConvertRows(int, uint32_t, const Bitmap& source, Bitmap& out, int32_t first, int32_t end) const override
+    {
+        for (int32_t y = first; y < end; ++y)
+            std::copy_n(source.row(y), 3 * source.width(), out.row(y));
+    }
+};
+
 // A player thread loads the movie's frames while the user-interface thread
-// keeps asking for the picture and changing how it is shown: every picture
+// keeps asking for the picture and changing how it is shown (exposure
+// colours and their threshold too): every picture
 // published is made from the frame of the position published with it.
 TEST(PlayWhileShownTest, PlayerFramesStayWholeWhileTheDisplayChanges)
 {
@@ -27,6 +42,8 @@ TEST(PlayWhileShownTest, PlayerFramesStayWholeWhileTheDisplayChanges)
     ASSERT_TRUE(sample::WriteAvi((dir / "play.avi").string(), options));
     Opened<CAviDoc> avi;
     ASSERT_TRUE(avi.Open((dir / "play.avi").string()));
+    const auto port = std::make_shared<CopyingPort>();
+    SetExposureColorPort(port);
     std::vector<Bitmap> expected;
     for (int n = 0; n < kFrames; ++n)
         expected.push_back(avi.Frame(n));
@@ -51,11 +68,14 @@ TEST(PlayWhileShownTest, PlayerFramesStayWholeWhileTheDisplayChanges)
         avi.doc->SetRotation(static_cast<uint16_t>(90 * (changes % 4)));
         avi.doc->SetTrimEnabled(changes % 3 == 0);
         avi.doc->SetTrimRect({1, 1, 9, 9});
+        avi.doc->SetExposureDisplay(changes % 3);
+        port->threshold = static_cast<uint32_t>(changes % 256);
         const std::shared_ptr<const Bitmap> shown = avi.doc->GetBitmap();
         EXPECT_TRUE(shown && !shown->isNull());
         ++changes;
     }
     player.join();
+    SetExposureColorPort(nullptr);
     EXPECT_EQ(wrong, 0);
 }
 

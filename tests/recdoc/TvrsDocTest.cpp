@@ -3,6 +3,7 @@
 // cut-out window, against references built here from the written pixels.
 
 #include "TvrsFixtures.h"
+#include "docview/ExposureColors.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "recdoc/TvrsDoc.h"
@@ -157,6 +158,42 @@ TEST_F(TvrsDocTest, FlipsMirrorTheFrame)
         return true;
     });
     EXPECT_EQ(doc_.ReadFrame({0, 3}, false)->row(0)[0], Written(o, tvrsfix::MakeFrame(o, 13), 0, 0)[0]) << "the frame as read is not mirrored";
+}
+
+// Inverts every pixel in either mode: the exposure colours of a test.
+class InvertingPort : public ExposureColorPort {
+public:
+    uint32_t OverExposureThreshold() const override { return 0; }
+    void ConvertRows(int, uint32_t, const Bitmap& source, Bitmap& out, int32_t first, int32_t end) const override
+    {
+        for (int32_t y = first; y < end; ++y)
+            for (int32_t i = 0; i < 3 * source.width(); ++i)
+                out.row(y)[i] = static_cast<uint8_t>(255 - source.row(y)[i]);
+    }
+};
+
+TEST_F(TvrsDocTest, ExposureColoursApplyToTheMirroredFrameAndLeaveTheFrameAsRead)
+{
+    tvrsfix::Options o;
+    o.format = tvrs::PixelFormat::Bgr24;
+    Write(o);
+    ASSERT_TRUE(doc_.OpenFiles(Path("rec.tvr")));
+    SetExposureColorPort(std::make_shared<InvertingPort>());
+    doc_.SetFlipLeftRight(1);
+    doc_.SetExposureDisplay(kExposureFalseColour);
+    const std::shared_ptr<const Bitmap> shown = doc_.ReadFrame({0, 3}, true);
+    const std::shared_ptr<const Bitmap> read = doc_.ReadFrame({0, 3}, false);
+    SetExposureColorPort(nullptr);
+    ASSERT_TRUE(shown && read);
+    const std::vector<std::byte> written = tvrsfix::MakeFrame(o, 13);
+    for (int32_t y = 0; y < 48; ++y)
+        for (int32_t x = 0; x < 64; ++x) {
+            const Bgr w = Written(o, written, 63 - x, y);
+            ASSERT_EQ(Shown(*shown, x, y), (Bgr{static_cast<uint8_t>(255 - w[0]), static_cast<uint8_t>(255 - w[1]),
+                                                static_cast<uint8_t>(255 - w[2])}))
+                << x << "," << y;
+        }
+    EXPECT_EQ(Shown(*read, 0, 0), Written(o, written, 0, 0));
 }
 
 TEST_F(TvrsDocTest, SmallFrameSitsInTheCutoutWindowOnItsBackground)

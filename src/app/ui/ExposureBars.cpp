@@ -121,7 +121,7 @@ COverExpoImageStatic::COverExpoImageStatic(QWidget* parent) : CBaseImageStatic(p
 
 void COverExpoImageStatic::SetThreshold(uint32_t value)
 {
-    threshold_.store(std::min<uint32_t>(value, 255), std::memory_order_relaxed);
+    threshold_->store(std::min<uint32_t>(value, 255), std::memory_order_relaxed);
     update();
 }
 
@@ -283,8 +283,8 @@ CExposureColorBar::CExposureColorBar(const std::string& iniPath, QWidget* parent
     row->setContentsMargins(4, 2, 4, 2);
     row->addWidget(BarLabel(QStringLiteral("Exposure Color"), this));
     row->addWidget(legend_, 1);
-    param_.ReadIniFile(iniPath);
-    legend_->SetBands(param_);
+    param_->ReadIniFile(iniPath);
+    legend_->SetBands(*param_);
 }
 
 COverExposureBar* OverExposureBarOf(const QMainWindow& frame)

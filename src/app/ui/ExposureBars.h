@@ -4,8 +4,9 @@
 // 255 on which the user drags or steps the over-exposure threshold, and
 // "Exposure Color", the legend of the brightness bands with a tooltip
 // naming each band's range. The colour bar owns the program's one
-// exposure converter; documents read it and the threshold through the
-// main window (ExposureColorParamOf, OverExposureThresholdOf).
+// exposure converter; the documents' display stages reach it and the
+// threshold through the converter the main window installs for them
+// (ExposureColorService), which shares both with the bars.
 
 #include "app/ExposureColorParam.h"
 #include "app/ExposureScales.h"
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,7 +63,9 @@ class COverExpoImageStatic : public CBaseImageStatic {
 public:
     explicit COverExpoImageStatic(QWidget* parent);
 
-    uint32_t Threshold() const { return threshold_.load(std::memory_order_relaxed); }
+    uint32_t Threshold() const { return threshold_->load(std::memory_order_relaxed); }
+    // The threshold as the documents' converter reads it, on any thread.
+    std::shared_ptr<const std::atomic<uint32_t>> SharedThreshold() const { return threshold_; }
     void SetThreshold(uint32_t value);
     OverExposureScale Scale() const;
     // Editing is refused while it answers false (the thumbnail layout plays).
@@ -84,8 +88,10 @@ private:
     bool EditAllowed() const { return !editAllowed_ || editAllowed_(); }
     void UpdateCursor();
 
-    // Written on the user-interface thread, read by the converting threads.
-    std::atomic<uint32_t> threshold_{kDefaultOverExposureThreshold};
+    // Written on the user-interface thread, read by the converting threads,
+    // which may hold it while the scale goes away.
+    std::shared_ptr<std::atomic<uint32_t>> threshold_ =
+        std::make_shared<std::atomic<uint32_t>>(kDefaultOverExposureThreshold);
     bool dragging_ = false;
     bool hover_ = false;
     bool stepping_ = false;
@@ -124,7 +130,8 @@ public:
 
 signals:
     // The threshold changed by a drag: the active document in over-exposure
-    // mode converts its frame again.
+    // mode converts its frame again. A click beside the marker tells
+    // nothing: the documents take the new value with their next picture.
     void ThresholdChanged();
 
 private:
@@ -138,18 +145,21 @@ public:
     // Reads the bands from [EXPOSURE_COLOR] of the settings file.
     CExposureColorBar(const std::string& iniPath, QWidget* parent);
 
-    const CExposureColorParam& Param() const { return param_; }
+    const CExposureColorParam& Param() const { return *param_; }
+    // The converter as the documents use it, on any thread.
+    std::shared_ptr<const CExposureColorParam> SharedParam() const { return param_; }
     CExposureImageStatic& Legend() const { return *legend_; }
 
 private:
-    CExposureColorParam param_;
+    // Read-only once the bands are read; shared with the documents' converter.
+    std::shared_ptr<CExposureColorParam> param_ = std::make_shared<CExposureColorParam>();
     CExposureImageStatic* legend_; // child
 };
 
 // The bars in the main window's docks 486 and 485; null without them.
 COverExposureBar* OverExposureBarOf(const QMainWindow& frame);
 CExposureColorBar* ExposureColorBarOf(const QMainWindow& frame);
-// What documents convert with: the converter, and the threshold (240
-// without the bar).
+// The converter and the threshold of the main window's bars (240 without
+// the bar), on the user-interface thread.
 const CExposureColorParam* ExposureColorParamOf(const QMainWindow& frame);
 uint32_t OverExposureThresholdOf(const QMainWindow& frame);

@@ -1,10 +1,12 @@
 #include "app/ui/MainFrameCommands.h"
 
+#include "app/ExposureColorService.h"
 #include "app/SpiImage.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/ExposureBars.h"
 #include "app/ui/MainFrame.h"
 #include "docview/BNLightDoc.h"
+#include "docview/ExposureColors.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFormat.h"
@@ -154,6 +156,9 @@ private:
     void MapDisabledEntries();
     void MapCameraCommands();
     void InstallExposureBars();
+    // The active document in that exposure mode sets it again: its shown
+    // frame is coloured again.
+    void RefreshActiveDocIfMode(int mode) const;
 
     void SelectSpiImageFile();
     void OpenFolder(const std::string& folder, uint32_t missingText) const;
@@ -177,23 +182,42 @@ void Commands::Map()
 void Commands::InstallExposureBars()
 {
     const std::string& ini = Settings().SettingsPath();
+    COverExposureBar* overBar = nullptr;
     if (auto* dock = qobject_cast<QDockWidget*>(Bar(CMainFrame::kOverExposureBar))) {
-        auto* bar = new COverExposureBar(ini, dock); // owned by the dock
+        overBar = new COverExposureBar(ini, dock); // owned by the dock
         // Scale clicks wait while the layout plays.
-        bar->Scale().SetEditAllowed([this] {
+        overBar->Scale().SetEditAllowed([this] {
             const CBNLightDoc* layout = LayoutDoc();
             return !layout || layout->IsPlaying() == 0;
         });
-        // The active document draws again, with the new threshold when it
-        // shows over-exposure.
-        QObject::connect(bar, &COverExposureBar::ThresholdChanged, &frame_, [this] {
-            if (CBNLightDoc* doc = ActiveDoc())
-                doc->Views().UpdateAllViews();
-        });
-        dock->setWidget(bar);
+        // The active document in over-exposure mode shows its frame again
+        // with the new threshold.
+        QObject::connect(overBar, &COverExposureBar::ThresholdChanged, &frame_,
+                         [this] { RefreshActiveDocIfMode(kExposureOverExposure); });
+        dock->setWidget(overBar);
     }
-    if (auto* dock = qobject_cast<QDockWidget*>(Bar(CMainFrame::kExposureColorBar)))
-        dock->setWidget(new CExposureColorBar(ini, dock)); // owned by the dock
+    CExposureColorBar* colourBar = nullptr;
+    if (auto* dock = qobject_cast<QDockWidget*>(Bar(CMainFrame::kExposureColorBar))) {
+        colourBar = new CExposureColorBar(ini, dock); // owned by the dock
+        dock->setWidget(colourBar);
+    }
+    // Every document converts its shown frames with the bars' bands and
+    // threshold.
+    auto service = std::make_shared<const ExposureColorService>(
+        colourBar ? colourBar->SharedParam() : nullptr, overBar ? overBar->Scale().SharedThreshold() : nullptr);
+    SetExposureColorPort(service);
+    // The documents close before the main window: its converter leaves with it.
+    QObject::connect(&frame_, &QObject::destroyed, [service] {
+        if (GetExposureColorPort() == service)
+            SetExposureColorPort(nullptr);
+    });
+}
+
+void Commands::RefreshActiveDocIfMode(int mode) const
+{
+    CBNLightDoc* doc = ActiveDoc();
+    if (doc && doc->GetExposureDisplay() == mode)
+        doc->SetExposureDisplay(mode);
 }
 
 void Commands::MapBars()

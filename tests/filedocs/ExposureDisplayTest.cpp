@@ -1,0 +1,152 @@
+// The exposure colours of a stored-file document's shown picture: applied
+// last, after the turn, with the converter the application installs; the
+// views' picture carries them; a new mode or threshold makes a new picture,
+// nothing else does.
+
+#include "docview/ExposureColors.h"
+#include "filedocs/AviDoc.h"
+#include "filedocs/DisplayImage.h"
+
+#include "FileDocFixtures.h"
+#include "SampleRecordings.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace {
+
+using filedocs_test::Opened;
+using filedocs_test::Pixel;
+
+constexpr int32_t kWidth = 40;
+constexpr int32_t kHeight = 24;
+
+// Marks each pixel with its mode, so a test sees which pixels went through
+// which conversion: mode 1 writes the threshold into blue, mode 2 inverts.
+class MarkingPort : public ExposureColorPort {
+public:
+    std::atomic<uint32_t> threshold{100};
+    mutable std::atomic<int> rowsConverted{0};
+
+    uint32_t OverExposureThreshold() const override { return threshold.load(); }
+    void ConvertRows(int mode, uint32_t limit, const Bitmap& source, Bitmap& out, int32_t first,
+                     int32_t end) const override
+    {
+        for (int32_t y = first; y < end; ++y) {
+            for (int32_t x = 0; x < source.width(); ++x)
+                for (int c = 0; c < 3; ++c)
+                    out.row(y)[3 * x + c] = Marked(mode, limit, source.row(y)[3 * x + c], c);
+            ++rowsConverted;
+        }
+    }
+    static uint8_t Marked(int mode, uint32_t limit, uint8_t value, int channel)
+    {
+        if (mode == kExposureOverExposure)
+            return channel == 0 ? static_cast<uint8_t>(limit) : value;
+        return static_cast<uint8_t>(255 - value);
+    }
+};
+
+class ExposureDisplayTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sample::AviOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.frames = 2;
+        ASSERT_TRUE(sample::WriteAvi((dir / "m.avi").string(), options));
+        SetExposureColorPort(port);
+        ASSERT_TRUE(avi.Open((dir / "m.avi").string()));
+    }
+    void TearDown() override { SetExposureColorPort(nullptr); }
+
+    // The shown picture must be the source's pixels, each marked by `mode`
+    // at `limit`, in the views' picture too.
+    void ExpectMarked(int mode, uint32_t limit) const
+    {
+        const ShownPicturePtr shown = avi.doc->GetShownPicture();
+        ASSERT_TRUE(shown->image && shown->source && shown->paint);
+        const Bitmap& source = *shown->source;
+        ASSERT_EQ(shown->image->bitCount(), 24);
+        for (int32_t y = 0; y < kHeight; ++y)
+            for (int32_t x = 0; x < kWidth; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const uint8_t want = MarkingPort::Marked(mode, limit, Pixel(source, x, y)[c], c);
+                    ASSERT_EQ(Pixel(*shown->image, x, y)[c], want) << x << "," << y;
+                    ASSERT_EQ(shown->paint->row(y)[4 * x + c], want) << x << "," << y;
+                }
+    }
+
+    testing_support::TempDir dir;
+    std::shared_ptr<MarkingPort> port = std::make_shared<MarkingPort>();
+    Opened<CAviDoc> avi;
+};
+
+TEST_F(ExposureDisplayTest, OriginalModeShowsTheFrameAsReadWithoutConverting)
+{
+    EXPECT_EQ(avi.doc->GetExposureDisplay(), kExposureOriginal);
+    EXPECT_EQ(avi.doc->GetBitmap(), avi.doc->GetSourceBitmap());
+    EXPECT_EQ(port->rowsConverted.load(), 0);
+}
+
+TEST_F(ExposureDisplayTest, EachModeColoursTheShownPictureAndOffGivesThePlainFrameBack)
+{
+    avi.doc->SetExposureDisplay(kExposureFalseColour);
+    ExpectMarked(kExposureFalseColour, 0);
+    avi.doc->SetExposureDisplay(kExposureOverExposure);
+    ExpectMarked(kExposureOverExposure, 100);
+    // The next frame is coloured as it loads.
+    avi.Frame(1);
+    ExpectMarked(kExposureOverExposure, 100);
+    avi.doc->SetExposureDisplay(kExposureOriginal);
+    EXPECT_EQ(avi.doc->GetBitmap(), avi.doc->GetSourceBitmap());
+}
+
+TEST_F(ExposureDisplayTest, ColoursFollowTheTurnAndTheSourceStaysAsRead)
+{
+    avi.doc->SetRotation(90);
+    avi.doc->SetExposureDisplay(kExposureFalseColour);
+    const ShownPicturePtr shown = avi.doc->GetShownPicture();
+    ASSERT_EQ(shown->image->width(), kHeight);
+    Bitmap turned(kHeight, kWidth, 24);
+    ASSERT_TRUE(TurnAndMirror(*shown->source, 90, false, false, turned));
+    for (int32_t y = 0; y < kWidth; ++y)
+        for (int32_t x = 0; x < kHeight; ++x)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(Pixel(*shown->image, x, y)[c], 255 - Pixel(turned, x, y)[c]) << x << "," << y;
+    // The frame as read is kept apart from the coloured one.
+    const Bitmap plain = sample::MakeFrame(kWidth, kHeight, 0, 2);
+    EXPECT_EQ(Pixel(*shown->source, 3, 2), Pixel(plain, 3, 2));
+}
+
+TEST_F(ExposureDisplayTest, ANewThresholdMakesANewPictureAndAnUnchangedOneKeepsIt)
+{
+    avi.doc->SetExposureDisplay(kExposureOverExposure);
+    const ShownPicturePtr before = avi.doc->GetShownPicture();
+    // A refresh without a change hands on the same picture.
+    avi.doc->RefreshDisplay();
+    EXPECT_EQ(avi.doc->GetShownPicture()->image, before->image);
+    port->threshold = 37;
+    avi.doc->RefreshDisplay();
+    const ShownPicturePtr after = avi.doc->GetShownPicture();
+    EXPECT_GT(after->sequence, before->sequence);
+    EXPECT_NE(after->image, before->image);
+    ExpectMarked(kExposureOverExposure, 37);
+    // The picture handed out before is never drawn into again.
+    EXPECT_EQ(Pixel(*before->image, 0, 0)[0], 100);
+}
+
+TEST_F(ExposureDisplayTest, WithoutAConverterEveryModeShowsTheFrameAsRead)
+{
+    SetExposureColorPort(nullptr);
+    avi.doc->SetExposureDisplay(kExposureFalseColour);
+    EXPECT_EQ(avi.doc->GetBitmap(), avi.doc->GetSourceBitmap());
+    // Installed later, it colours the next picture.
+    SetExposureColorPort(port);
+    avi.doc->RefreshDisplay();
+    ExpectMarked(kExposureFalseColour, 0);
+}
+
+} // namespace

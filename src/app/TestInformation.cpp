@@ -5,14 +5,9 @@
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFormat.h"
 #include "platform/win/Format.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr unsigned kRangeTextId = 998;
-
-} // namespace
 
 int TestInformation::ReadTestInformation(const std::string& path)
 {
@@ -39,7 +34,7 @@ int TestInformation::ReadTestInformation(const std::string& path)
     // The count comes from outside: the entries are bounded by it.
     cameraCount = std::clamp(ini.GetInt(section, "Camera_Num", 0), 0, kMaxCameras);
 
-    const std::string rangeFormat = LoadResString(kRangeTextId);
+    const std::string rangeFormat = LoadResString(IDS_RANGE_TEXT);
     for (int i = 0; i < cameraCount; ++i) {
         const std::string cam = "Cam_" + std::to_string(i);
         TestCameraInfo& c = cameras[static_cast<size_t>(i)];

@@ -6,6 +6,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/win/StringTable.h"
 #include "platform/win/HeldLocks.h"
+#include "strings/StringIds.h"
 
 #include <cassert>
 #include <iterator>
@@ -15,9 +16,6 @@ namespace {
 constexpr win::COLORREF kWindow = win::RGB(255, 255, 255);
 constexpr win::COLORREF kWindowText = win::RGB(0, 0, 0);
 constexpr win::COLORREF kHighlight = win::RGB(0, 120, 215);
-
-// "Failed in the file opening. "
-constexpr uint32_t kStrFileOpenFailed = 232;
 
 // Trigger mode names; a mode's code is its index.
 constexpr const char* kTriggerModes[] = {"START", "CENTER", "END", "CUSTOM", "BURST", "LINEAR"};
@@ -126,7 +124,7 @@ bool CBNLightDoc::SaveBitmapAsBmp(const std::string& path, const Bitmap& bitmap)
     dib.bits = bitmap.toBottomUp();
     if (SaveBitmapFile(path, dib))
         return true;
-    PostError(kStrFileOpenFailed);
+    PostError(IDS_FILE_OPEN_FAILED);
     return false;
 }
 

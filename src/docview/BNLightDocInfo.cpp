@@ -5,6 +5,7 @@
 #include "docview/InfoSections.h"
 #include "docview/RecordingInfoTable.h"
 #include "docview/SnapshotExport.h"
+#include "strings/StringIds.h"
 
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
@@ -15,16 +16,8 @@
 
 namespace {
 
-// "No Information"
-constexpr uint32_t kStrNoInformation = 74;
 // The summary formats: with the frame rate, without it, and for a document
 // without image data; the text for that case.
-constexpr uint32_t kStrSummaryWithRate = 73;
-constexpr uint32_t kStrSummary = 702;
-constexpr uint32_t kStrSummaryNoImage = 1347;
-constexpr uint32_t kStrNoImageData = 567;
-// "The information text file could not be written."
-constexpr uint32_t kStrInfoTextWriteFailed = 64501;
 
 // The type field of the summary holds at most 15 characters.
 constexpr size_t kTypeFieldLength = 15;
@@ -67,13 +60,13 @@ std::string CBNLightDoc::BuildInfoText() const
         const long w = width;
         const long h = height;
         if (infoFlag)
-            text = win::FormatString(format(kStrSummaryWithRate).c_str(), title.c_str(), type.c_str(), path.c_str(),
+            text = win::FormatString(format(IDS_SUMMARY_WITH_RATE).c_str(), title.c_str(), type.c_str(), path.c_str(),
                                      w, h, GetRecordRate());
         else
-            text = win::FormatString(format(kStrSummary).c_str(), title.c_str(), type.c_str(), path.c_str(), w, h);
+            text = win::FormatString(format(IDS_SUMMARY).c_str(), title.c_str(), type.c_str(), path.c_str(), w, h);
     } else {
-        text = win::FormatString(format(kStrSummaryNoImage).c_str(), title.c_str(), type.c_str(), path.c_str(),
-                                 format(kStrNoImageData).c_str(), GetRecordRate());
+        text = win::FormatString(format(IDS_SUMMARY_NO_IMAGE).c_str(), title.c_str(), type.c_str(), path.c_str(),
+                                 format(IDS_NO_IMAGE_DATA).c_str(), GetRecordRate());
     }
     const std::string info = GetInfoText();
     if (!info.empty())
@@ -81,7 +74,7 @@ std::string CBNLightDoc::BuildInfoText() const
     return text;
 }
 
-std::string CBNLightDoc::GetInfoText() const { return win::LoadStringText(kStrNoInformation); }
+std::string CBNLightDoc::GetInfoText() const { return win::LoadStringText(IDS_NO_INFORMATION); }
 
 std::string CBNLightDoc::GetInfoTextName() const { return InfoTextFileName(displayName, extension); }
 
@@ -121,7 +114,7 @@ bool CBNLightDoc::WriteInfoTextFile()
     // back, so it keeps the fine block times the shown text leaves out.
     if (win::WriteFileReplacing(GetInfoTextPath(), BuildInfoLinesText(infoLines, true)))
         return true;
-    PostError(kStrInfoTextWriteFailed);
+    PostError(IDS_INFO_TEXT_WRITE_FAILED);
     return false;
 }
 

@@ -8,13 +8,11 @@
 #include "docview/BNLightDoc.h"
 
 #include "foundation/PathHelpers.h"
+#include "strings/StringIds.h"
 
 namespace {
 
 constexpr int kMaxSegments = 1024;
-
-// "Failed to file open.\nPlease check the file."
-constexpr uint32_t kStrWaveOpenFailed = 113;
 
 WaveDataFactory* g_waveFactory = nullptr;
 
@@ -144,7 +142,7 @@ WaveDataPtr CBNLightDoc::AttachWaveFile(const std::string& path)
     // Loaded before the current set is let go: a file that does not load
     // leaves the document with the wave data it had.
     if (!set || !set->LoadFile(path, true)) {
-        PostError(kStrWaveOpenFailed);
+        PostError(IDS_WAVE_OPEN_FAILED);
         return nullptr;
     }
     DetachCurWaveDataSet();
@@ -170,7 +168,7 @@ bool CBNLightDoc::LoadWavePair(const std::string& path, std::vector<WaveDataPtr>
     if (!timeSet || !sampleSet)
         return false;
     if (!timeSet->LoadFile(path, false)) {
-        PostError(kStrWaveOpenFailed);
+        PostError(IDS_WAVE_OPEN_FAILED);
         return false;
     }
     DetachCurWaveDataSet();

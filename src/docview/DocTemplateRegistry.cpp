@@ -5,17 +5,9 @@
 #include "platform/app/MessageBox.h"
 #include "platform/win/AsciiText.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
-
-namespace {
-
-// "Failed in the file opening. "
-constexpr uint32_t kStrOpenFailed = 232;
-// "image file"
-constexpr uint32_t kStrImageFile = 29;
-
-} // namespace
 
 std::string GetDocString(const std::string& docStrings, DocStringIndex index)
 {
@@ -69,7 +61,7 @@ int DocKindTemplate::Match(const std::string& path, CBNLightDoc*& open) const
 
 void ShowOpenFailed(const std::string& path)
 {
-    ui::MessageBox(win::LoadStringText(kStrOpenFailed) + "\n" + path, ui::MB_OK);
+    ui::MessageBox(win::LoadStringText(IDS_FILE_OPEN_FAILED) + "\n" + path, ui::MB_OK);
 }
 
 void DocTemplateRegistry::AddTemplate(std::unique_ptr<DocKindTemplate> kind) { kinds_.push_back(std::move(kind)); }
@@ -251,7 +243,7 @@ std::string DocTemplateRegistry::BuildOpenFileFilter(const std::vector<int>& pos
     if (withAllEntry) {
         if (!filter.empty())
             filter += '\0';
-        filter += win::LoadStringText(kStrImageFile) + "(" + patterns + ")" + '\0' + patterns;
+        filter += win::LoadStringText(IDS_IMAGE_FILE_FILTER) + "(" + patterns + ")" + '\0' + patterns;
     }
     filter += '\0';
     return filter;

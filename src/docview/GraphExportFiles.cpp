@@ -2,6 +2,7 @@
 
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -9,12 +10,6 @@
 #include <fstream>
 
 namespace {
-
-// "Failed to load the file.\nThe number of lut data is incorrect."
-constexpr uint32_t kStrLutCountWrong = 4444;
-
-// "Open Related Zwf - Trigger Time of Image %4d/%02d/%02d %02d:%02d:%02d.%03d%03d"
-constexpr uint32_t kStrRelatedWaveTitle = 33183;
 
 constexpr int kLutValues = 4096;
 constexpr int kLinesPerRecord = 128;
@@ -55,7 +50,7 @@ std::vector<FileFilterEntry> RelatedWaveFilter(const AbsTime& trigger, const std
 std::string RelatedWaveDialogTitle(const AbsTime& trigger)
 {
     const YMDhms& t = trigger.date;
-    return win::FormatString(win::LoadStringText(kStrRelatedWaveTitle).c_str(), t.year + 2000, t.month, t.day,
+    return win::FormatString(win::LoadStringText(IDS_RELATED_WAVE_TITLE).c_str(), t.year + 2000, t.month, t.day,
                              t.hour, t.minute, t.second, trigger.ms, trigger.us);
 }
 
@@ -103,6 +98,6 @@ bool LoadLuminanceTable(std::vector<CLutDataTable>& tables, std::string& error, 
     }
     if (declared == kLutValues && total == kLutValues)
         return true;
-    error = win::LoadStringText(kStrLutCountWrong);
+    error = win::LoadStringText(IDS_LUT_COUNT);
     return false;
 }

@@ -76,7 +76,7 @@ bool CAviDoc::OpenMovie(const std::string& path)
     if (!filter.Dispatch()) {
         // No filter: nothing could be read, so the open fails instead of
         // showing an empty document.
-        ShowOpenError(IDS_CANNOT_OPEN_MOVIE, path);
+        ShowOpenError(IDS_COULD_NOT_OPEN_FILE, path);
         return false;
     }
     try {

@@ -1,5 +1,4 @@
 #include "filedocs/WmvDoc.h"
-
 #include "strings/StringIds.h"
 
 #include <cmath>
@@ -17,7 +16,7 @@ bool CWmvDoc::OnOpenDocument(const std::string& path)
     opened = 0;
     if (!detector.Open(path) || detector.FrameRate() <= 0.0 || detector.FrameBytes() == 0) {
         detector.Close();
-        ShowOpenError(IDS_CANNOT_OPEN_MOVIE, path);
+        ShowOpenError(IDS_COULD_NOT_OPEN_FILE, path);
         return false;
     }
     opened = 1;

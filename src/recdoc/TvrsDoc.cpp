@@ -7,6 +7,7 @@
 #include "platform/com/ComException.h"
 #include "recfile/ConverterMode.h"
 #include "recfile/TvrsConverter.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,14 +16,9 @@
 
 namespace {
 
-// "There is no image data at the specified frame."
-constexpr uint32_t kStrNoImageAtFrame = 871;
-// "The operation of the GPU board is unstable. ..."
-constexpr uint32_t kStrGpuUnstable = 4102;
 constexpr int32_t kErrGpu = 221;
 // "Because the error occurred while converting TVRS, the image cannot be
 // displayed. ..."
-constexpr uint32_t kStrConvertingError = 4302;
 // The canvas around a converted image that does not fill it.
 constexpr uint32_t kCanvasColour = 0x808080;
 
@@ -172,13 +168,13 @@ int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
         // cannot: it becomes the document's warning text (this may run on
         // the player thread, where no box is shown); the frame is tried.
         if (e.kind == tvrs::ErrorKind::Gpu) {
-            UpdateWarningText(GpuFailureText(kStrConvertingError, e.nErr_, static_cast<int32_t>(e.detailNumber), e.detailText));
+            UpdateWarningText(GpuFailureText(IDS_CONVERTING_ERROR, e.nErr_, static_cast<int32_t>(e.detailNumber), e.detailText));
             return 1;
         }
-        error = e.nErr_ == kErrGpu ? kStrGpuUnstable : 0;
+        error = e.nErr_ == kErrGpu ? IDS_GPU_UNSTABLE : 0;
         return 0;
     } catch (const obrException& e) {
-        error = e.nErr_ == kErrGpu ? kStrGpuUnstable : 0;
+        error = e.nErr_ == kErrGpu ? IDS_GPU_UNSTABLE : 0;
         return 0;
     } catch (const com::DispatchException&) {
         // The converter's last error tells more; the read goes on.
@@ -187,7 +183,7 @@ int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
         GuardConverterCall(ConverterCatch::E5, "Operation219",
                            [&] { fileSet_.Operation219(&code, &osError, &number, &text); });
         if (code == kErrGpu)
-            UpdateWarningText(GpuFailureText(kStrConvertingError, osError, number, text));
+            UpdateWarningText(GpuFailureText(IDS_CONVERTING_ERROR, osError, number, text));
         return 1;
     } catch (...) {
         return 0;
@@ -218,7 +214,7 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeFrame(const BlockFrame& position, 
     }
     std::shared_ptr<const Bitmap> frame = FromPackedDib(packed_, &framePool_);
     if (!frame)
-        error = kStrNoImageAtFrame;
+        error = IDS_NO_IMAGE_AT_FRAME;
     return frame;
 }
 

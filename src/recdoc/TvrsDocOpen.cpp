@@ -17,6 +17,7 @@
 #include "recfile/ConvFcOpenErr2Str.h"
 #include "recfile/ConverterMode.h"
 #include "recfile/TvrsConverter.h"
+#include "strings/StringIds.h"
 
 #include <atomic>
 #include <chrono>
@@ -24,20 +25,6 @@
 
 namespace {
 
-// "The number of the TVRS image \r\nwhich can be displayed simultaneously is %d."
-constexpr uint32_t kStrOpenLimit = 514;
-// "The CRC error detected in the TVRS file.: %s\n"
-constexpr uint32_t kStrCrcError = 827;
-// "The Tvrs file of DRES mode does not open out in Method A."
-constexpr uint32_t kStrDresMethodA = 4470;
-// "Method D of Conversion Algorithm cannot be used. ..."
-constexpr uint32_t kStrMethodDUnusable = 4301;
-// "Could not open file."
-constexpr uint32_t kStrCouldNotOpen = 4342;
-// "Trigger time is Illegal. ..."
-constexpr uint32_t kStrTriggerTimeIllegal = 290;
-// "The specified file does not exist.\n%s"
-constexpr uint32_t kStrFileNotFound = 674;
 constexpr int32_t kErrCrc = 4;
 constexpr int32_t kErrGpu = 221;
 
@@ -64,7 +51,7 @@ void CTvrsDoc::ShowOpenErrors()
     // another open end.
     CTvrsOpenErrMsgList shown;
     shown.swap(list);
-    shown.ShowMessages(win::LoadStringText(kStrCouldNotOpen));
+    shown.ShowMessages(win::LoadStringText(IDS_COULD_NOT_OPEN_FILE));
 }
 
 int CTvrsDoc::OpenFileCount() { return openFileCount.load(); }
@@ -94,7 +81,7 @@ bool CTvrsDoc::OnOpenDocument(const std::string& path)
     SetPathParts(path, false);
     bool result = false;
     if (!FileExists(path)) {
-        ShowOpenError(kStrFileNotFound, path);
+        ShowOpenError(IDS_FILE_NOT_FOUND, path);
     } else {
         result = OpenFiles(path);
         // The collected lines are told once the converter is free, before
@@ -187,7 +174,7 @@ bool CTvrsDoc::OpenFiles(const std::string& path, std::string& error, int displa
     }
     const int count = openFileCount.load();
     if (kOpenFileLimit > 0 && count >= kOpenFileLimit) {
-        ui::MessageBox(win::FormatString(win::LoadStringText(kStrOpenLimit).c_str(), kOpenFileLimit), ui::MB_OK);
+        ui::MessageBox(win::FormatString(win::LoadStringText(IDS_OPEN_LIMIT).c_str(), kOpenFileLimit), ui::MB_OK);
         return false;
     }
     OpenAttemptState state;
@@ -221,7 +208,7 @@ bool CTvrsDoc::OpenFiles(const std::string& path, std::string& error, int displa
     }
     if (!blockTimesValid) {
         // Shown once the converter is free: the counter shows frames.
-        ui::MessageBox(kStrTriggerTimeIllegal, ui::MB_OK | ui::MB_ICONERROR);
+        ui::MessageBox(IDS_TRIGGER_TIME_ILLEGAL, ui::MB_OK | ui::MB_ICONERROR);
         SetFrameCounterMode(0);
     }
     LoadOpenedBlocks();
@@ -263,7 +250,7 @@ bool CTvrsDoc::OpenAttempt(const std::string& path, OpenAttemptState& state, std
         if (o.debug)
             fileSet_.SetValue209(o.evalInterpolateType);
         if (state.crcCheck == 0)
-            ui::MessageBox(win::FormatString(win::LoadStringText(kStrCrcError).c_str(), path.c_str()), ui::MB_OK);
+            ui::MessageBox(win::FormatString(win::LoadStringText(IDS_CRC_ERROR).c_str(), path.c_str()), ui::MB_OK);
         const std::string code = TrimmedCode(CurrentCameraType());
         family_ = ClassifyCameraFamily(code);
         if (family_.pz)
@@ -271,7 +258,7 @@ bool CTvrsDoc::OpenAttempt(const std::string& path, OpenAttemptState& state, std
         const std::string rateSwitch = fileSet_.GetText152();
         if ((family_.bz || family_.pz || family_.l) && state.method == 1 && !rateSwitch.empty() &&
             rateSwitch != "OFF") {
-            error = path + ", " + win::LoadStringText(kStrDresMethodA);
+            error = path + ", " + win::LoadStringText(IDS_DRES_METHOD_A);
             stop = true;
             return false;
         }
@@ -296,7 +283,7 @@ bool CTvrsDoc::OpenAttempt(const std::string& path, OpenAttemptState& state, std
         if (code == kErrCrc) {
             state.crcCheck = 0;
         } else if (code == kErrGpu) {
-            SetWarningText(GpuFailureText(kStrMethodDUnusable, osError, number, text));
+            SetWarningText(GpuFailureText(IDS_METHOD_D_UNUSABLE, osError, number, text));
             error = path;
         } else {
             error = messages.GetMessage(path, code, osError, static_cast<uint32_t>(number), text, state.method);
@@ -308,7 +295,7 @@ bool CTvrsDoc::OpenAttempt(const std::string& path, OpenAttemptState& state, std
     } catch (const tvrs::ConverterError& e) {
         const ConverterErrorRecord record{e.nErr_, e.osErr_, e.detailNumber, e.detailText};
         if (e.kind == tvrs::ErrorKind::Gpu) {
-            SetWarningText(GpuFailureText(kStrMethodDUnusable, e.nErr_, static_cast<int32_t>(e.detailNumber), e.detailText));
+            SetWarningText(GpuFailureText(IDS_METHOD_D_UNUSABLE, e.nErr_, static_cast<int32_t>(e.detailNumber), e.detailText));
             error = path;
         } else if (e.kind == tvrs::ErrorKind::UtilityWithDetail) {
             error = messages.GetMessageOfRecord(path, record);

@@ -3,17 +3,13 @@
 #include "foundation/FileHelpers.h"
 #include "platform/win/StringTable.h"
 #include "platform/win/Format.h"
+#include "strings/StringIds.h"
 
 #include <charconv>
 #include <filesystem>
 #include <system_error>
 
 namespace {
-
-constexpr unsigned kStrLutCount = 4444;    // the table does not hold 4096 entries
-constexpr unsigned kStrLutRange = 4449;    // "%d" the line of an entry outside 0..65535
-constexpr unsigned kStrLutReadFailed = 4450; // "%s" the file that cannot be read
-constexpr unsigned kStrLutWriteFailed = 4452; // "%s" the file that cannot be written
 
 // The next line of text from pos (without its line break); false at the end.
 bool NextLine(const std::string& text, size_t& pos, std::string_view& line)
@@ -62,18 +58,18 @@ bool ParseLutTable(const std::string& text, LutTable& out, std::string& message)
     std::string_view line;
     long long count = 0;
     if (!NextLine(text, pos, line) || !ParseWhole(line, count) || count != kLutEntryCount) {
-        message = win::LoadStringText(kStrLutCount);
+        message = win::LoadStringText(IDS_LUT_COUNT);
         return false;
     }
     LutTable table{};
     for (int i = 0; i < kLutEntryCount; ++i) {
         if (!NextLine(text, pos, line)) {
-            message = win::LoadStringText(kStrLutCount);
+            message = win::LoadStringText(IDS_LUT_COUNT);
             return false;
         }
         long long value = 0;
         if (!ParseWhole(line, value) || value < 0 || value > 65535) {
-            message = win::FormatString(win::LoadStringText(kStrLutRange).c_str(), i + 2);
+            message = win::FormatString(win::LoadStringText(IDS_LUT_RANGE).c_str(), i + 2);
             return false;
         }
         table[static_cast<size_t>(i)] = static_cast<uint16_t>(value);
@@ -87,7 +83,7 @@ bool LoadLuminanceTable(const std::string& path, LutTable& out, std::string& mes
 {
     std::string text;
     if (!ReadTextFile(path, text)) {
-        message = win::FormatString(win::LoadStringText(kStrLutReadFailed).c_str(), path.c_str());
+        message = win::FormatString(win::LoadStringText(IDS_LUT_READ_FAILED).c_str(), path.c_str());
         return false;
     }
     return ParseLutTable(text, out, message);
@@ -101,7 +97,7 @@ LutSaveResult SaveLutTableFile(const std::string& path, std::span<const uint16_t
     if (std::filesystem::exists(path, ec) && !(confirm && confirm(path)))
         return LutSaveResult::Declined;
     if (!WriteTextFile(path, FormatLutTable(table))) {
-        message = win::FormatString(win::LoadStringText(kStrLutWriteFailed).c_str(), path.c_str());
+        message = win::FormatString(win::LoadStringText(IDS_LUT_WRITE_FAILED).c_str(), path.c_str());
         return LutSaveResult::WriteFailed;
     }
     return LutSaveResult::Saved;

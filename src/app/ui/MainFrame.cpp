@@ -12,6 +12,7 @@
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/win/Format.h"
 #include "platform/win/Profile.h"
+#include "strings/StringIds.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -24,8 +25,6 @@
 namespace {
 
 // The status panes of the pointer position and of the colour under it.
-constexpr uint32_t kPanePointer = 144;
-constexpr uint32_t kPaneColor = 142;
 
 constexpr uint32_t kCmdCameraInfoBar = 40171;
 
@@ -99,14 +98,14 @@ bool CMainFrame::OnCreate()
     for (uint32_t id : kIndicators)
         status.AddPane(id, ui::StringText(id));
     // Where the pointer is over the active document's picture, and its colour.
-    MapUpdate(kPanePointer, [this](ui::CommandUpdate& update) {
+    MapUpdate(IDS_PANE_POINTER, [this](ui::CommandUpdate& update) {
         update.Enable(ActiveFrame() != nullptr);
         if (!ActiveFrame())
             return;
         update.SetText(pointer_.valid ? win::FormatString("  X : %.2lf  Y : %.2lf  ", pointer_.x, pointer_.y)
                                       : std::string("  X : ---  Y : ---  "));
     });
-    MapUpdate(kPaneColor, [this](ui::CommandUpdate& update) {
+    MapUpdate(IDS_PANE_COLOR, [this](ui::CommandUpdate& update) {
         update.Enable(true);
         update.SetText(color_.valid ? win::FormatString("  R : %03d  G : %03d  B : %03d  ", color_.r, color_.g, color_.b)
                                     : std::string("  R : ---  G : ---  B : ---  "));

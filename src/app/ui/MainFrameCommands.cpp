@@ -14,6 +14,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/win/Format.h"
+#include "strings/StringIds.h"
 
 #include <QDockWidget>
 #include <QFileDialog>
@@ -62,13 +63,6 @@ enum : uint32_t {
     kCmdAllVideoOn = 1421,
 };
 
-constexpr uint32_t kFileMissing = 256;
-constexpr uint32_t kFileFormat = 257;
-constexpr uint32_t kOpenFailed = 232;
-constexpr uint32_t kSnapshotFolderMissing = 57666;
-constexpr uint32_t kExportFolderMissing = 40229;
-constexpr uint32_t kConnectText = 19;
-constexpr uint32_t kCameraConnectionFailed = 70;
 constexpr int kKindRecordedData = 0;
 constexpr int kKindThumbnail = 2;
 
@@ -370,9 +364,9 @@ void Commands::SelectSpiImageFile()
     const std::string path = chosen.toStdString();
     if (!path.empty()) {
         if (!std::filesystem::exists(path))
-            ui::MessageBox(kFileMissing, ui::MB_OK);
+            ui::MessageBox(IDS_FILE_MISSING, ui::MB_OK);
         else if (!IsSpiImageFileName(path))
-            ui::MessageBox(kFileFormat, ui::MB_OK);
+            ui::MessageBox(IDS_FILE_FORMAT, ui::MB_OK);
         // The name is kept only for an image that loaded, so the setting
         // never names a picture the program could not show.
         else if (app_.SuperimposeImage().Load(path, true, Settings()))
@@ -384,9 +378,9 @@ void Commands::SelectSpiImageFile()
 void Commands::MapFilesAndFolders()
 {
     frame_.MapCommand(kCmdSnapshotFolder,
-                      [this] { OpenFolder(Settings().option.snapRootFolder, kSnapshotFolderMissing); });
+                      [this] { OpenFolder(Settings().option.snapRootFolder, IDS_SNAPSHOT_FOLDER_MISSING); });
     frame_.MapUpdate(kCmdSnapshotFolder, [](ui::CommandUpdate& update) { update.Enable(true); });
-    frame_.MapCommand(kCmdVideoExportFolder, [this] { OpenFolder(Settings().folders[0], kExportFolderMissing); });
+    frame_.MapCommand(kCmdVideoExportFolder, [this] { OpenFolder(Settings().folders[0], IDS_EXPORT_FOLDER_MISSING); });
     frame_.MapUpdate(kCmdVideoExportFolder, [](ui::CommandUpdate& update) { update.Enable(true); });
     // Reached by its key only: the item leaves every menu (MainFrame).
     frame_.MapCommand(kCmdOpenOther, [this] { OpenOther(); });
@@ -408,7 +402,7 @@ void Commands::OpenOther()
         return;
     // Wave files open through the template that takes them.
     if (!app_.Documents().OpenDocumentFile(path))
-        ui::MessageBox(LoadResString(kOpenFailed) + "\n" + path, ui::MB_OK);
+        ui::MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + path, ui::MB_OK);
 }
 
 void Commands::MapDisabledEntries()
@@ -449,9 +443,9 @@ void Commands::MapCameraCommands()
     frame_.MapUpdate(kCmdAutoDownload, [](ui::CommandUpdate& update) { update.Enable(true); });
     // No camera is connected: the command connects, and with no camera
     // registered the multi-camera bar reports that the connection failed.
-    frame_.MapCommand(kCmdAttachDetach, [] { ui::MessageBox(kCameraConnectionFailed, ui::MB_OK); });
+    frame_.MapCommand(kCmdAttachDetach, [] { ui::MessageBox(IDS_CAMERA_CONNECTION_FAILED, ui::MB_OK); });
     frame_.MapUpdate(kCmdAttachDetach, [](ui::CommandUpdate& update) {
-        update.SetText(LoadResString(kConnectText));
+        update.SetText(LoadResString(IDS_CONNECT_TEXT));
         update.Enable(true);
     });
 }

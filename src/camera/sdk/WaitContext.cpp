@@ -1,10 +1,10 @@
 #include "camera/sdk/WaitContext.h"
 
-#include "camera/sdk/StringIds.h"
 #include "platform/app/ModalWait.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "platform/win/Tick.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 #include <limits>

@@ -13,6 +13,7 @@
 #include "docview/ui/PropertyDlg.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <QFileDialog>
 
@@ -20,13 +21,7 @@
 
 namespace {
 
-// "CSV file (*.csv)|*.csv|TSV file (*.txt)|*.txt||"
-constexpr uint32_t kStrListFilter = 981;
 // Titles of the exports.
-constexpr uint32_t kStrSaveListAll = 131;
-constexpr uint32_t kStrSaveListRange = 132;
-constexpr uint32_t kStrSaveWaveAll = 119;
-constexpr uint32_t kStrSaveWaveRange = 130;
 
 constexpr int kWaveInfoIcon = 1368;
 
@@ -249,9 +244,9 @@ void CBNLightChildFrame::SaveGraphList(ExportScope scope)
     }
     const QString title = scope == ExportScope::Whole ? QString()
                           : QString::fromStdString(win::LoadStringText(
-                                scope == ExportScope::All ? kStrSaveListAll : kStrSaveListRange));
+                                scope == ExportScope::All ? IDS_SAVE_LIST_ALL : IDS_SAVE_LIST_RANGE));
     QFileDialog dialog(this, title, QString::fromStdString(settings.exportFolder),
-                       QtFilter(win::LoadStringText(kStrListFilter)));
+                       QtFilter(win::LoadStringText(IDS_LIST_FILTER)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -277,7 +272,7 @@ void CBNLightChildFrame::SaveWaveData(ExportScope scope)
     const std::string proposal = PathWithoutExtension(set->MakeUniqueFileName(doc->GetFilePath()));
     const QString title = scope == ExportScope::Whole ? QString()
                           : QString::fromStdString(win::LoadStringText(
-                                scope == ExportScope::All ? kStrSaveWaveAll : kStrSaveWaveRange));
+                                scope == ExportScope::All ? IDS_SAVE_WAVE_ALL : IDS_SAVE_WAVE_RANGE));
     QFileDialog dialog(this, title, {}, QtFilter("Zev Wave (*.zwf)|*.zwf|All Files (*.*)|*.*||"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("zwf"));

@@ -4,6 +4,7 @@
 #include "docview/ui/PlaybarButtons.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -28,11 +29,6 @@ constexpr int kMaskedControls[] = {1032, 1050, 1233, 1234, 1235, 32973, 1023, 11
 constexpr uint32_t kMaskBit = 1u << 23;
 
 // Texts of the bar's labels.
-constexpr uint32_t kLabelCurrentFrame = 62910;
-constexpr uint32_t kLabelStartFrame = 62911;
-constexpr uint32_t kLabelEndFrame = 62912;
-constexpr uint32_t kLabelPlayRate = 62913;
-constexpr uint32_t kLabelView = 62914;
 
 // Sends a command through the router when the watched control loses the
 // keyboard focus (the edit's kill-focus notification).
@@ -101,10 +97,10 @@ int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basi
     places.playState = Du(434, 1, 20, 20);
     places.units = {Du(226, 2, 16, 8), Du(296, 2, 16, 8), Du(371, 2, 16, 8)};
     half_.Build(this, places);
-    AddLabel(this, kLabelCurrentFrame, Du(177, 2, 47, 8), Qt::AlignRight);
-    AddLabel(this, kLabelStartFrame, Du(255, 2, 40, 8), Qt::AlignLeft);
-    AddLabel(this, kLabelEndFrame, Du(328, 2, 40, 8), Qt::AlignLeft);
-    AddLabel(this, kLabelPlayRate, Du(395, 1, 40, 8), Qt::AlignLeft);
+    AddLabel(this, IDS_LABEL_CURRENT_FRAME, Du(177, 2, 47, 8), Qt::AlignRight);
+    AddLabel(this, IDS_LABEL_START_FRAME, Du(255, 2, 40, 8), Qt::AlignLeft);
+    AddLabel(this, IDS_LABEL_END_FRAME, Du(328, 2, 40, 8), Qt::AlignLeft);
+    AddLabel(this, IDS_LABEL_PLAY_RATE, Du(395, 1, 40, 8), Qt::AlignLeft);
     // A block the user chooses is a command of the frame (the selection
     // change); the bar's own selections of a block move nothing.
     const std::array<int, 3> blockIds{kMainBarIds.curBlock, kMainBarIds.startBlock, kMainBarIds.endBlock};
@@ -119,7 +115,7 @@ int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basi
         SetBarTips(BarControl(this, id), id);
 
     // The view tools: hidden in this bar, kept for the frames that switch them.
-    auto* view = new QGroupBox(ui::StringText(kLabelView), this);
+    auto* view = new QGroupBox(ui::StringText(IDS_LABEL_VIEW), this);
     view->setGeometry(Du(459, 1, 121, 25));
     view->hide();
     view->lower();

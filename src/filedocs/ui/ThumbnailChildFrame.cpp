@@ -8,15 +8,12 @@
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 namespace {
 
 // Items of the document windows' menus that the layout does not offer.
 constexpr uint32_t kRemovedIds[] = {1125, 1127, 57601, 57602, 57616, 32823, 32824, 32827, 32869, 32892, 57642};
-
-// "Unable to export video in independent play mode. ..."
-constexpr uint32_t kIdsNoExportInIndependentPlay = 220;
-constexpr uint32_t kIdsProgramName = 120;
 
 } // namespace
 
@@ -101,8 +98,8 @@ void CThumbnailChildFrame::MapLayoutCommands()
 void CThumbnailChildFrame::OnExportVideo()
 {
     if (!CanExportVideo(layout_)) {
-        ui::MessageBox(win::LoadStringText(kIdsNoExportInIndependentPlay), ui::MB_OK | ui::MB_ICONEXCLAMATION,
-                       win::LoadStringText(kIdsProgramName));
+        ui::MessageBox(win::LoadStringText(IDS_NO_EXPORT_IN_INDEPENDENT_PLAY), ui::MB_OK | ui::MB_ICONEXCLAMATION,
+                       win::LoadStringText(IDS_PROGRAM_NAME));
         return;
     }
     if (!exportDialog_)

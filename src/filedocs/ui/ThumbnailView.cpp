@@ -7,6 +7,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
+#include "strings/StringIds.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -17,14 +18,6 @@
 
 namespace {
 
-constexpr uint32_t kRotateMenu = 63003;
-constexpr uint32_t kReverseMenu = 63004;
-constexpr uint32_t kTopBottomText = 63207;
-constexpr uint32_t kLeftRightText = 63208;
-constexpr uint32_t kActualSizeText = 62320;
-constexpr uint32_t kImageQualityText = 63505;
-constexpr uint32_t kSwapFailed = 64679;
-constexpr uint32_t kToneUnsupported = 59702;
 constexpr int kWheelStep = 120;
 
 win::POINT ToPoint(QPoint p) { return {p.x(), p.y()}; }
@@ -209,21 +202,21 @@ void CThumbnailView::BuildPaneMenu(QMenu& menu, QPoint point)
     if (pane < 0)
         return;
     AddCommand(menu, ui::StringText(kFullScreen), kFullScreen, geometry.IsFitAt(at));
-    AddCommand(menu, ui::StringText(kActualSizeText), kActualSize, geometry.IsActualAt(at));
+    AddCommand(menu, ui::StringText(IDS_ACTUAL_SIZE_TEXT), kActualSize, geometry.IsActualAt(at));
     QAction* maximize = AddCommand(menu, ui::StringText(kMaximize), kMaximize, layout_->GetLayoutCount() == 1);
     maximize->setEnabled(layout_->PanesPort().GetCountAtOpening() > 1 && layout_->Panes());
     CBNLightDoc* doc = layout_->GetLayoutPaneDoc(pane);
     if (!doc)
         return;
     const auto* file = dynamic_cast<const CFileCtrlDoc*>(doc);
-    QMenu* rotate = menu.addMenu(ui::StringText(kRotateMenu));
+    QMenu* rotate = menu.addMenu(ui::StringText(IDS_ROTATE_MENU));
     for (int k = 0; k < 4; ++k)
         AddCommand(*rotate, QString::number(90 * k), kRotate0 + static_cast<uint32_t>(k),
                    file && file->GetDisplayAngle() == 90 * k);
-    QMenu* reverse = menu.addMenu(ui::StringText(kReverseMenu));
-    AddCommand(*reverse, ui::StringText(kTopBottomText), kTopBottom, file && file->GetFlipTopBottom());
-    AddCommand(*reverse, ui::StringText(kLeftRightText), kLeftRight, file && file->GetFlipLeftRight());
-    menu.addAction(ui::StringText(kImageQualityText))->setData(static_cast<uint>(kImageQuality));
+    QMenu* reverse = menu.addMenu(ui::StringText(IDS_REVERSE_MENU));
+    AddCommand(*reverse, ui::StringText(IDS_TOP_BOTTOM_TEXT), kTopBottom, file && file->GetFlipTopBottom());
+    AddCommand(*reverse, ui::StringText(IDS_LEFT_RIGHT_TEXT), kLeftRight, file && file->GetFlipLeftRight());
+    menu.addAction(ui::StringText(IDS_IMAGE_QUALITY_TEXT))->setData(static_cast<uint>(kImageQuality));
 }
 
 void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
@@ -258,7 +251,7 @@ void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
         const int a = maximised ? table->GetMaximisedPane() : pane;
         table->SwapPanes(0, a);
         if (!layout_->SwapPaneOverlays(0, a))
-            ui::MessageBox(kSwapFailed, ui::MB_OK);
+            ui::MessageBox(IDS_SWAP_FAILED, ui::MB_OK);
         table->SetMaximisedPane(maximised ? -1 : a);
         table->SetLayoutCount(maximised ? opened : 1);
         layout_->StopPanesAndRebuild();
@@ -274,7 +267,7 @@ void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
                 layout_->SetSelectedPane(pane);
                 file->ShowToneDialog(TONIX_WINDOW{this, nullptr}, true);
             } else {
-                ui::MessageBox(win::FormatString(win::LoadStringText(kToneUnsupported).c_str(), file->GetSourceBitDepth()),
+                ui::MessageBox(win::FormatString(win::LoadStringText(IDS_TONE_UNSUPPORTED).c_str(), file->GetSourceBitDepth()),
                                ui::MB_ICONINFORMATION);
             }
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -23,13 +24,18 @@ int32_t Threads()
 }
 
 // One caller's bands. Workers hold it while they work on it, so one that
-// comes late to a finished run only finds its bands all taken.
+// comes late to a finished run only finds its bands all taken. A band that
+// throws ends the run: the bands not yet started are skipped, and the caller
+// gets the exception once every band it handed out has come back, so no
+// worker is left running a band of a caller that has gone.
 struct Job {
     Job(int32_t n, const std::function<void(int32_t)>& f) : count(n), band(f) {}
     const int32_t count;
     const std::function<void(int32_t)>& band;
     std::atomic<int32_t> next{0};
-    int32_t done = 0; // under the workers' lock
+    std::atomic<bool> failed{false};
+    int32_t done = 0;         // under the workers' lock
+    std::exception_ptr error; // under the workers' lock
 };
 
 class Workers {
@@ -63,24 +69,44 @@ public:
             job_ = job;
         }
         wake_.notify_all();
-        const int32_t mine = Work(*job);
+        std::exception_ptr error;
+        const int32_t mine = Work(*job, error);
         std::unique_lock lock(mutex_);
-        job->done += mine;
+        Account(*job, mine, error);
         finished_.wait(lock, [&] { return job->done == count; });
         job_.reset();
+        if (job->error)
+            std::rethrow_exception(job->error);
         return true;
     }
 
 private:
-    // Takes bands until none is left; returns how many it ran.
-    static int32_t Work(Job& job)
+    // Takes bands until none is left; returns how many it took, run or
+    // skipped after a failure.
+    static int32_t Work(Job& job, std::exception_ptr& error)
     {
-        int32_t ran = 0;
+        int32_t taken = 0;
         for (int32_t i = job.next.fetch_add(1); i < job.count; i = job.next.fetch_add(1)) {
-            job.band(i);
-            ++ran;
+            ++taken;
+            if (job.failed.load())
+                continue;
+            try {
+                job.band(i);
+            } catch (...) {
+                if (!error)
+                    error = std::current_exception();
+                job.failed.store(true);
+            }
         }
-        return ran;
+        return taken;
+    }
+
+    // Under the workers' lock.
+    static void Account(Job& job, int32_t taken, const std::exception_ptr& error)
+    {
+        job.done += taken;
+        if (error && !job.error)
+            job.error = error;
     }
 
     void Serve()
@@ -93,9 +119,10 @@ private:
                 return;
             seen = job_;
             lock.unlock();
-            const int32_t ran = Work(*seen);
+            std::exception_ptr error;
+            const int32_t taken = Work(*seen, error);
             lock.lock();
-            seen->done += ran;
+            Account(*seen, taken, error);
             if (seen->done == seen->count)
                 finished_.notify_all();
         }

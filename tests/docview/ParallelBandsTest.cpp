@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -41,6 +43,32 @@ TEST(ParallelBands, CallersAtOnceEachGetTheirOwnBandsDone)
     for (std::thread& t : callers)
         t.join();
     EXPECT_EQ(wrong.load(), 0);
+}
+
+TEST(ParallelBands, AThrowingBandReachesTheCallerAfterEveryStartedBandIsBack)
+{
+    // Bands reach into the caller's frame: none may still run once the call
+    // has left, whichever thread the failing band ran on.
+    for (int32_t failing : {0, 3}) {
+        std::atomic<bool> returned{false};
+        std::atomic<int> late{0};
+        bool caught = false;
+        try {
+            ParallelBands::Run(8, [&](int32_t i) {
+                if (i == failing)
+                    throw std::runtime_error("band failed");
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                if (returned.load())
+                    ++late;
+            });
+        } catch (const std::runtime_error&) {
+            caught = true;
+        }
+        returned = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(caught) << "band " << failing;
+        EXPECT_EQ(late.load(), 0) << "band " << failing;
+    }
 }
 
 TEST(ParallelBands, BandsCoverTheRowsWithoutGapOrOverlap)

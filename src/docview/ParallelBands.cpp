@@ -35,6 +35,7 @@ struct Job {
     std::atomic<int32_t> next{0};
     std::atomic<bool> failed{false};
     int32_t done = 0;         // under the workers' lock
+    int32_t working = 0;      // workers inside Work on it, under the workers' lock
     std::exception_ptr error; // under the workers' lock
 };
 
@@ -73,7 +74,7 @@ public:
         const int32_t mine = Work(*job, error);
         std::unique_lock lock(mutex_);
         Account(*job, mine, error);
-        finished_.wait(lock, [&] { return job->done == count; });
+        finished_.wait(lock, [&] { return job->done == count && job->working == 0; });
         job_.reset();
         if (job->error)
             std::rethrow_exception(job->error);
@@ -118,12 +119,14 @@ private:
             if (quit_)
                 return;
             seen = job_;
+            ++seen->working;
             lock.unlock();
             std::exception_ptr error;
             const int32_t taken = Work(*seen, error);
             lock.lock();
             Account(*seen, taken, error);
-            if (seen->done == seen->count)
+            --seen->working;
+            if (seen->done == seen->count && seen->working == 0)
                 finished_.notify_all();
         }
     }

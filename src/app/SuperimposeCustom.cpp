@@ -83,33 +83,6 @@ SpiLayoutTexts BuildSpiLayoutTexts(const std::vector<SpiLayoutRow>& rows)
     return texts;
 }
 
-void SpiItemChoiceEdit::Open(const std::vector<SpiLayoutRow>& rows, int row)
-{
-    row_ = row;
-    snapshot_ = rows;
-    starting_ = row >= 0 && static_cast<size_t>(row) < rows.size() ? rows[static_cast<size_t>(row)].item : std::string();
-}
-
-bool SpiItemChoiceEdit::Choose(std::vector<SpiLayoutRow>& rows, const std::string& text) const
-{
-    if (row_ < 0 || static_cast<size_t>(row_) >= rows.size())
-        return false;
-    SpiLayoutRow& edited = rows[static_cast<size_t>(row_)];
-    if (text == edited.item)
-        return true;
-    if (text != starting_) {
-        edited.item = text;
-        return true;
-    }
-    // Back where the cell started: every row takes, by location, the item
-    // of the last snapshot row of that location.
-    for (const SpiLayoutRow& kept : snapshot_)
-        for (SpiLayoutRow& row : rows)
-            if (row.location == kept.location)
-                row.item = kept.item;
-    return true;
-}
-
 std::string SpiFontSizeText(int tenths)
 {
     if (tenths % 10 != 0)

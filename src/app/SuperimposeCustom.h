@@ -2,7 +2,7 @@
 
 // The rules behind the custom superimpose dialogs, apart from their widgets:
 // the layout texts of the item list ([CONVERSION] SI_LAYOUT and
-// SI_LAYOUTLIST), the choice of an item in a row, the font size text, and
+// SI_LAYOUTLIST), the font size text, and
 // the custom frame-time format (SPI_FTIME_UNIT, SPI_FTIME_DIGITS).
 
 #include <array>
@@ -42,24 +42,6 @@ struct SpiLayoutTexts {
     std::array<int, kSpiFlagCount> flags{}; // 1 for each item a row shows
 };
 SpiLayoutTexts BuildSpiLayoutTexts(const std::vector<SpiLayoutRow>& rows);
-
-// The drop-down of one row: it remembers the rows and the row's item as they
-// were when it opened. Choosing the starting item again puts back, by
-// location, the items the snapshot held.
-class SpiItemChoiceEdit {
-public:
-    void Open(const std::vector<SpiLayoutRow>& rows, int row);
-    // Applies the chosen text to the rows; false when the row is not the
-    // one opened or out of range.
-    bool Choose(std::vector<SpiLayoutRow>& rows, const std::string& text) const;
-    int Row() const { return row_; }
-    const std::string& StartingText() const { return starting_; }
-
-private:
-    int row_ = -1;
-    std::string starting_;
-    std::vector<SpiLayoutRow> snapshot_;
-};
 
 // "12" for 120 tenths of a point, "10.5" for 105.
 std::string SpiFontSizeText(int tenths);

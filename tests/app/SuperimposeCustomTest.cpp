@@ -1,6 +1,5 @@
 // The custom superimpose rules: reading and writing the layout texts, the
-// choice of a row's item with its return to the starting item, the font size
-// text and the custom frame-time settings.
+// font size text and the custom frame-time settings.
 
 #include "app/SuperimposeCustom.h"
 
@@ -81,36 +80,6 @@ TEST(SuperimposeLayoutTexts, ItemTwiceIsWrittenTwiceAndFlaggedOnce)
     // Comment has no flag; only ID is on.
     const std::array<int, kSpiFlagCount> expected = {1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(texts.flags, expected);
-}
-
-TEST(SuperimposeItemChoice, NewItemThenStartingItemRestoresByLocation)
-{
-    std::vector<SpiLayoutRow> rows = {{"Top", "ID"}, {"Top", "Scene"}, {"Bottom", "CID"}};
-    SpiItemChoiceEdit edit;
-    edit.Open(rows, 0);
-    EXPECT_EQ(edit.StartingText(), "ID");
-    ASSERT_TRUE(edit.Choose(rows, "Frame"));
-    EXPECT_EQ(rows[0].item, "Frame");
-    rows[2].item = "Shutter"; // another row changed meanwhile
-    ASSERT_TRUE(edit.Choose(rows, "ID"));
-    // Every Top row takes the last Top item of the snapshot; Bottom is put back.
-    EXPECT_EQ(rows, (std::vector<SpiLayoutRow>{{"Top", "Scene"}, {"Top", "Scene"}, {"Bottom", "CID"}}));
-}
-
-TEST(SuperimposeItemChoice, SameItemChangesNothingAndRowOutsideIsRefused)
-{
-    std::vector<SpiLayoutRow> rows = {{"Top", "ID"}, {"Top", "Scene"}};
-    SpiItemChoiceEdit edit;
-    edit.Open(rows, 1);
-    rows[0].item = "CID";
-    ASSERT_TRUE(edit.Choose(rows, "Scene"));
-    EXPECT_EQ(rows[0].item, "CID") << "choosing the row's own item restores nothing";
-
-    SpiItemChoiceEdit outside;
-    outside.Open(rows, 5);
-    EXPECT_FALSE(outside.Choose(rows, "ID"));
-    SpiItemChoiceEdit none;
-    EXPECT_FALSE(none.Choose(rows, "ID"));
 }
 
 TEST(SuperimposeItemNames, IndexesAndLocations)

@@ -1,5 +1,6 @@
 #include "app/ui/SuperimposeDialogs.h"
 
+#include "controls/ui/InPlaceCombo.h"
 #include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 
@@ -11,14 +12,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -122,6 +123,35 @@ void CSpiCustomDlg::reject()
 
 // ---- item list and style ------------------------------------------------
 
+SpiItemList::SpiItemList(QWidget* parent) : CObrGridCtrl(parent) {}
+
+CInPlaceCombo* SpiItemList::OpenCombo(int row, const std::vector<std::string>& entries, int selection)
+{
+    if (row < 0 || row >= GetItemCount())
+        return nullptr;
+    if (!combo_)
+        combo_ = new CInPlaceCombo(this); // a child of the list
+    const QRect cell = GetCellRect(row, 1);
+    combo_->OpenOnCell(cell.adjusted(1, -1, 1, 1), 55556, row, 1, entries, {}, selection, false, true);
+    combo_->setObjectName(QStringLiteral("55556"));
+    return combo_;
+}
+
+intptr_t SpiItemList::OnEndLabelEdit(controls::ListNotice& notice)
+{
+    if (itemChosen)
+        itemChosen(notice.row, notice.text);
+    return 0;
+}
+
+void SpiItemList::mousePressEvent(QMouseEvent* event)
+{
+    CObrGridCtrl::mousePressEvent(event);
+    HitTest hit;
+    if (CellForClick(event->position().toPoint(), hit) && hit.row >= 0 && rowClicked)
+        rowClicked(hit.row);
+}
+
 SpiItemDetailDlg::Style SpiItemDetailDlg::StyleOf(const AppSettings::Conversion& c)
 {
     return {c.siUseSiCustomFont, c.siCustomFont, c.siFontSize, c.siFontColor, c.siItemAlignLeft,
@@ -161,19 +191,16 @@ void SpiItemDetailDlg::BuildWidgets()
 {
     setWindowTitle(ui::StringText(spidlg::DetailCaption));
     auto* top = new QHBoxLayout(this);
-    list_ = Named(new QTableWidget(0, 2, this), 2465);
-    list_->setHorizontalHeaderLabels({ui::StringText(IDS_SPI_LOCATION), ui::StringText(IDS_SPI_ITEM)});
-    list_->setColumnWidth(0, 60);
-    list_->setColumnWidth(1, 100);
-    list_->verticalHeader()->hide();
-    list_->verticalHeader()->setDefaultSectionSize(20);
-    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list_->setSelectionMode(QAbstractItemView::SingleSelection);
-    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list_->setShowGrid(true);
+    list_ = Named(new SpiItemList(this), 2465);
+    list_->SetDlgCtrlID(2465);
+    list_->InsertColumn(0, ui::StringText(IDS_SPI_LOCATION), ListCtrl::kFormatLeft, 60);
+    list_->InsertColumn(1, ui::StringText(IDS_SPI_ITEM), ListCtrl::kFormatLeft, 100);
+    list_->SetGridLines(true);
+    list_->SetRowSelect(1);
     list_->setMinimumWidth(190);
     // A click anywhere on a row opens the drop-down over its item.
-    connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { OpenChoice(row); });
+    list_->rowClicked = [this](int row) { OpenChoice(row); };
+    list_->itemChosen = [this](int row, const std::string& text) { OnChoice(row, text); };
     top->addWidget(list_);
 
     auto* side = new QVBoxLayout;
@@ -230,11 +257,11 @@ void SpiItemDetailDlg::BuildWidgets()
 
 void SpiItemDetailDlg::ShowRows()
 {
-    list_->setRowCount(static_cast<int>(rows_.size()));
+    list_->DeleteAllItems();
     for (size_t i = 0; i < rows_.size(); ++i) {
-        const int row = static_cast<int>(i);
-        list_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(rows_[i].location)));
-        list_->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(rows_[i].item)));
+        const int row = list_->InsertItem(static_cast<int>(i), QString::fromStdString(rows_[i].location));
+        list_->SetItemText(row, 1, QString::fromStdString(rows_[i].item));
+        list_->SetItemData(row, 1);
     }
 }
 
@@ -246,36 +273,25 @@ void SpiItemDetailDlg::ShowFont()
 
 QComboBox* SpiItemDetailDlg::OpenChoice(int row)
 {
-    if (combo_) {
-        list_->removeCellWidget(choice_.Row(), 1); // deletes it
-        combo_ = nullptr;
-    }
     if (row < 0 || static_cast<size_t>(row) >= rows_.size())
         return nullptr;
-    choice_.Open(rows_, row);
-    combo_ = new QComboBox(list_); // owned by the list once placed
-    combo_->setObjectName(QStringLiteral("55556"));
-    for (const char* name : kSpiItemChoices)
-        combo_->addItem(QString::fromLatin1(name));
-    const QString starting = QString::fromStdString(choice_.StartingText());
-    int at = combo_->findText(starting);
-    if (at < 0) {
-        combo_->addItem(starting);
-        at = combo_->count() - 1;
-    }
-    combo_->setCurrentIndex(at);
-    connect(combo_, &QComboBox::textActivated, this, &SpiItemDetailDlg::OnChoice);
-    list_->setCellWidget(row, 1, combo_);
-    combo_->setFocus();
-    return combo_;
+    const std::string& starting = rows_[static_cast<size_t>(row)].item;
+    std::vector<std::string> entries(kSpiItemChoices.begin(), kSpiItemChoices.end());
+    // A starting item outside the choices is offered too.
+    auto at = std::find(entries.begin(), entries.end(), starting);
+    if (at == entries.end())
+        at = entries.insert(entries.end(), starting);
+    return list_->OpenCombo(row, entries, static_cast<int>(at - entries.begin()));
 }
 
-void SpiItemDetailDlg::OnChoice(const QString& text)
+void SpiItemDetailDlg::OnChoice(int row, const std::string& text)
 {
-    choice_.Choose(rows_, text.toStdString());
-    // The drop-down stays over its cell until another row is clicked.
-    for (size_t i = 0; i < rows_.size(); ++i)
-        list_->item(static_cast<int>(i), 1)->setText(QString::fromStdString(rows_[i].item));
+    // The drop-down reports once, with its final text; ending with the
+    // starting item changes nothing, and no other row is touched.
+    if (row < 0 || static_cast<size_t>(row) >= rows_.size())
+        return;
+    rows_[static_cast<size_t>(row)].item = text;
+    list_->SetItemText(row, 1, QString::fromStdString(text));
 }
 
 void SpiItemDetailDlg::ChooseFont()

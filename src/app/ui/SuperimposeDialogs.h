@@ -8,6 +8,7 @@
 
 #include "app/AppSettings.h"
 #include "app/SuperimposeCustom.h"
+#include "controls/ui/ObrGridCtrl.h"
 #include "overlay/SpiParam.h"
 
 #include <QDialog>
@@ -20,7 +21,7 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QRadioButton;
-class QTableWidget;
+class CInPlaceCombo;
 
 // What the dialogs change: the application's superimpose settings and item
 // choice, and how the shown frame is drawn again.
@@ -58,6 +59,26 @@ private:
     QListWidget* list_ = nullptr;
 };
 
+// The grid of the item list: a click on a row asks for the drop-down over
+// its item cell; the drop-down reports the text it ended with.
+class SpiItemList : public CObrGridCtrl {
+public:
+    explicit SpiItemList(QWidget* parent);
+
+    std::function<void(int row)> rowClicked;
+    std::function<void(int row, const std::string& text)> itemChosen;
+
+    // Opens the drop-down (control 55556) over the row's item cell.
+    CInPlaceCombo* OpenCombo(int row, const std::vector<std::string>& entries, int selection);
+    intptr_t OnEndLabelEdit(controls::ListNotice& notice) override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    CInPlaceCombo* combo_ = nullptr;
+};
+
 // The item list (2465) with the location and item of each row, the font
 // (2462 chooses it), the alignment (2469, 2470, 2471), APPLY (2468) and
 // Compatible (2500).
@@ -69,7 +90,7 @@ public:
     const SpiLogFont& Font() const { return font_; }
     win::COLORREF FontColor() const { return fontColor_; }
     const std::vector<SpiLayoutRow>& Rows() const { return rows_; }
-    QTableWidget* List() const { return list_; }
+    SpiItemList* List() const { return list_; }
     // The drop-down over the row's item cell, as a click on the row opens it.
     QComboBox* OpenChoice(int row);
     // Writes the settings from the list and the style, and redraws.
@@ -82,7 +103,7 @@ private:
     void BuildWidgets();
     void ShowRows();
     void ShowFont();
-    void OnChoice(const QString& text);
+    void OnChoice(int row, const std::string& text);
     void ChooseFont();
 
     struct Style {
@@ -109,9 +130,7 @@ private:
     int alignLeft_ = 0;
     int distributed_ = 0;
     std::vector<SpiLayoutRow> rows_;
-    SpiItemChoiceEdit choice_;
-    QTableWidget* list_ = nullptr;
-    QComboBox* combo_ = nullptr;
+    SpiItemList* list_ = nullptr;
     QLabel* faceName_ = nullptr;
     QLabel* sizeText_ = nullptr;
     QRadioButton* left_ = nullptr;

@@ -18,7 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -122,11 +122,11 @@ TEST(SpiItemDetailDlg, ListFromTheSettingsAndAChoiceWrittenByApply)
     CSpiParam edited;
     SpiItemDetailDlg dialog(edited, f.Ref());
     EXPECT_EQ(f.conversion.siUseSiCustomFont, 1);
-    QTableWidget* list = Control<QTableWidget>(dialog, 2465);
+    SpiItemList* list = Control<SpiItemList>(dialog, 2465);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->rowCount(), 13);
-    EXPECT_EQ(list->item(1, 0)->text(), "Top");
-    EXPECT_EQ(list->item(1, 1)->text(), "ID");
+    ASSERT_EQ(list->GetItemCount(), 13);
+    EXPECT_EQ(list->GetItemText(1, 0), "Top");
+    EXPECT_EQ(list->GetItemText(1, 1), "ID");
     EXPECT_EQ(Control<QLabel>(dialog, 2467)->text(), "10.5");
     EXPECT_FALSE(Control<QCheckBox>(dialog, 2500)->isChecked()) << "custom font on: not compatible";
     EXPECT_TRUE(Control<QRadioButton>(dialog, 2470)->isChecked()) << "SI_ITEM_ALIGN_LEFT 0";
@@ -135,8 +135,9 @@ TEST(SpiItemDetailDlg, ListFromTheSettingsAndAChoiceWrittenByApply)
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->currentText(), "ID");
     EXPECT_EQ(combo->count(), 12);
-    emit combo->textActivated(QStringLiteral("Comment"));
-    EXPECT_EQ(list->item(1, 1)->text(), "Comment");
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Comment")));
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(list->GetItemText(1, 1), "Comment");
     EXPECT_EQ(f.redraws, 0) << "a choice waits for the next apply";
 
     Control<QPushButton>(dialog, 2468)->click();
@@ -146,6 +147,60 @@ TEST(SpiItemDetailDlg, ListFromTheSettingsAndAChoiceWrittenByApply)
     EXPECT_EQ(f.items.GetItem(CSpiParam::kId), 0);
     EXPECT_EQ(f.items.GetItem(CSpiParam::kScene), 1);
     EXPECT_EQ(edited, f.items);
+}
+
+TEST(SpiItemDetailDlg, EscapeKeepsTheRowsAndAnOddItemIsOffered)
+{
+    Fixture f;
+    f.conversion.siLayoutList = "T: ID, T: Scene, B: Speed";
+    CSpiParam edited;
+    SpiItemDetailDlg dialog(edited, f.Ref());
+    SpiItemList* list = Control<SpiItemList>(dialog, 2465);
+    ASSERT_EQ(list->GetItemCount(), 3);
+
+    QComboBox* combo = dialog.OpenChoice(0);
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Frame")));
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(list->GetItemText(0, 1), "Frame");
+    // Escape ends with the item the row started with; the other row of the
+    // same location keeps its own item.
+    combo = dialog.OpenChoice(0);
+    EXPECT_EQ(combo->currentText(), "Frame");
+    combo->setCurrentIndex(combo->findText(QStringLiteral("CID")));
+    QTest::keyClick(combo, Qt::Key_Escape);
+    EXPECT_EQ(list->GetItemText(0, 1), "Frame");
+    EXPECT_EQ(list->GetItemText(1, 1), "Scene");
+
+    combo = dialog.OpenChoice(2);
+    EXPECT_EQ(combo->count(), 13) << "the row's own item is added";
+    EXPECT_EQ(combo->currentText(), "Speed");
+    QTest::keyClick(combo, Qt::Key_Escape);
+    EXPECT_EQ(dialog.OpenChoice(3), nullptr);
+    dialog.Apply();
+    EXPECT_EQ(f.conversion.siLayout, "T: Frame Scene");
+    EXPECT_EQ(f.conversion.siLayoutList, "T: Frame, T: Scene, B: Speed");
+    EXPECT_EQ(f.items.GetItem(CSpiParam::kId), 0);
+    EXPECT_EQ(f.items.GetItem(CSpiParam::kFrame), 1);
+}
+
+TEST(SpiItemDetailDlg, ClickOnTheLocationOpensTheRowsDropDown)
+{
+    Fixture f;
+    CSpiParam edited;
+    SpiItemDetailDlg dialog(edited, f.Ref());
+    dialog.resize(500, 400);
+    dialog.show();
+    SpiItemList* list = Control<SpiItemList>(dialog, 2465);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->GetCellRect(2, 0).center());
+    auto* combo = list->findChild<QComboBox*>(QStringLiteral("55556"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->isVisible());
+    EXPECT_EQ(combo->currentText(), "Scene");
+    EXPECT_EQ(combo->geometry().top(), list->GetCellRect(2, 1).top() - 1);
+    combo->setCurrentIndex(combo->findText(QStringLiteral("---")));
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_FALSE(combo->isVisible());
+    EXPECT_EQ(list->GetItemText(2, 1), "---");
 }
 
 TEST(SpiItemDetailDlg, StyleChangesApplyAtOnceAndCancelRestoresThem)

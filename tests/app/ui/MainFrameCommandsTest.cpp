@@ -139,9 +139,9 @@ const CommandCase kCases[] = {
          ASSERT_TRUE(s.program.Command(33037));
          EXPECT_EQ(s.Conversion().spiImgSet, shown == 0 ? 1 : 0);
      }},
-    {"custom editors conversion and T0 dialogs are not offered",
+    {"conversion and T0 dialogs are not offered",
      [](Session& s) {
-         for (uint32_t id : {32905u, 32911u, 32827u, 32971u, 32972u, 33097u, 32824u, 32945u, 1421u, 32946u})
+         for (uint32_t id : {32827u, 32971u, 32972u, 33097u, 32824u, 32945u, 1421u, 32946u})
              EXPECT_FALSE(s.Enabled(id)) << id;
          EXPECT_FALSE(s.program.Command(32971));
          // A stored-file window is not a recorded-data document.

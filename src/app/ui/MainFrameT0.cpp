@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -248,6 +249,8 @@ void MainFrameT0::Toggle(T0Mode mode)
 
 void MainFrameT0::UpdateT0Bars()
 {
+    if (!IsShown(T0Mode::Reset) && !IsShown(T0Mode::Set) && !IsShown(T0Mode::FrameNumber))
+        return;
     const T0DocumentState state = StateOf(ActiveDoc());
     for (T0SettingDlg* dlg : dialogs_)
         if (dlg && dlg->isVisible())
@@ -311,9 +314,14 @@ void MainFrameT0::ApplyT0FromDialog(T0Mode mode, int operation, bool option1, bo
 MainFrameT0& MapT0Commands(CMainFrame& frame, CDuVozeApp& app, const uint32_t (&ids)[3])
 {
     auto* t0 = new MainFrameT0(frame, app);
+    // Keys of their own while no bar of this program carries the buttons;
+    // they go the commands' way, update rule first.
+    static constexpr const char* kKeys[3] = {"Ctrl+Alt+R", "Ctrl+Alt+T", "Ctrl+Alt+N"};
     for (int m = 0; m < 3; ++m) {
         const auto mode = static_cast<T0Mode>(m);
         frame.MapCommand(ids[m], [t0, mode] { t0->Toggle(mode); });
+        auto* key = new QShortcut(QKeySequence(QString::fromLatin1(kKeys[m])), &frame); // child of the frame
+        QObject::connect(key, &QShortcut::activated, t0, [&frame, id = ids[m]] { frame.Router().Execute(id); });
         frame.MapUpdate(ids[m], [t0, mode](ui::CommandUpdate& update) {
             update.Enable(t0->CommandEnabled());
             update.SetCheck(t0->IsShown(mode) ? 1 : 0);

@@ -52,5 +52,6 @@ private:
 // The three commands (ids in mode order: reset, set, frame number) show and
 // hide their dialogs; enabled for an active document that can take a T=0
 // command, checked while the dialog is shown. The dialogs follow the active
-// document as the update rules run. Answers the frame's dialogs' owner.
+// document as the update rules run. Ctrl+Alt+R, Ctrl+Alt+T and Ctrl+Alt+N
+// run the three commands. Answers the frame's dialogs' owner.
 MainFrameT0& MapT0Commands(CMainFrame& frame, CDuVozeApp& app, const uint32_t (&ids)[3]);

@@ -8,6 +8,7 @@
 #include "app/ui/RunningProgram.h"
 
 #include "TvrsFixtures.h"
+#include "app/ui/MainFrame.h"
 #include "outside/tvrs/Container.h"
 #include "app/T0DialogRules.h"
 #include "app/ui/T0SettingDlg.h"
@@ -165,6 +166,23 @@ TEST_F(T0SettingDialog, FrameNumberGivesTheCurrentFrameTheTypedNumberOrRefusesOu
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0], "The frame number that you input is not able to set.\nit is out of effective range.");
     EXPECT_EQ(TriggersOnDisk(), (std::vector<int32_t>{0, -3})) << "nothing changed";
+}
+
+TEST_F(T0SettingDialog, KeysRunTheCommands)
+{
+    ASSERT_NE(Open(), nullptr);
+    CMainFrame& frame = program_.MainFrame();
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(&frame, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_NE(Dialog(T0Mode::Set), nullptr);
+    EXPECT_TRUE(Dialog(T0Mode::Set)->isVisible());
+    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_NE(Dialog(T0Mode::FrameNumber), nullptr);
+    QTest::keyClick(&frame, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_NE(Dialog(T0Mode::Reset), nullptr);
+    EXPECT_EQ(Dialog(T0Mode::Reset)->windowTitle(), "T=0 Reset");
 }
 
 TEST_F(T0SettingDialog, EnterInTheFrameNumberKeepsTheDialogOpen)

@@ -5,6 +5,7 @@
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/ExposureBars.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/MainFrameT0.h"
 #include "app/ui/SuperimposeDialogs.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ExposureColors.h"
@@ -480,16 +481,8 @@ void Commands::MapDisabledEntries()
         update.Enable(Settings().program.fcDispType != 1 && doc && Kind(*doc) == kKindRecordedData &&
                       doc->IsPlaying() == 0);
     });
-    // The T=0 and frame-number dialogs come with the recorded-data
-    // documents, which this program does not open yet.
-    frame_.MapUpdateRange(kCmdT0Setting, kCmdT0Reset, [](ui::CommandUpdate& update) {
-        update.Enable(false);
-        update.SetCheck(0);
-    });
-    frame_.MapUpdate(kCmdFrameNumberSetting, [](ui::CommandUpdate& update) {
-        update.Enable(false);
-        update.SetCheck(0);
-    });
+    // The T=0 and frame-number dialogs.
+    MapT0Commands(frame_, app_, {kCmdT0Reset, kCmdT0Setting, kCmdFrameNumberSetting});
 }
 
 void Commands::MapCameraCommands()

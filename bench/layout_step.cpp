@@ -1,12 +1,14 @@
 // Stepping a four-pane thumbnail layout of 1024 x 1024 Motion-JPEG movies:
 // each step moves the four panes to the next time (each pane reads and
-// decodes its frame on a worker of its own) and draws the layout picture.
+// decodes its frame on a worker of its own) and draws the layout picture
+// (in bands of rows on the same workers).
 // The anchor in the same run: the same four frames decoded one after
 // another on one thread, with nothing drawn. The layout should step at
 // least three times as fast as the anchor decodes.
 
 #include "SampleRecordings.h"
 #include "filedocs/AviDoc.h"
+#include "filedocs/LayoutStretch.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "formats/JpegCodec.h"
 #include "outside/OutsideClasses.h"
@@ -82,7 +84,9 @@ void BM_FourPaneLayoutStep(benchmark::State& state)
         layout.UpdateLayoutBar();
         layout.SetSynchronising(false);
         const int32_t last = layout.GetLastFrame().frame;
-        int32_t frame = 0;
+        // The first step makes the background and its fonts: not timed.
+        layout.SetCurFrame(BlockFrame(0, 0));
+        int32_t frame = 1;
         for (auto _ : state) {
             layout.SetCurFrame(BlockFrame(0, frame));
             frame = frame >= last ? 0 : frame + 1;
@@ -132,6 +136,23 @@ void BM_FourPaneLayoutDraw(benchmark::State& state)
         layout.DrawAllPanes();
 }
 BENCHMARK(BM_FourPaneLayoutDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One pane's image stretched into its place in the picture (1024 x 1024 into
+// 424 x 424, bilinear), on this thread alone.
+void BM_StretchOnePane(benchmark::State& state)
+{
+    Bitmap source(kSize, kSize, 24);
+    for (int32_t y = 0; y < kSize; ++y)
+        for (int32_t x = 0; x < 3 * kSize; ++x)
+            source.row(y)[x] = static_cast<uint8_t>(x * 7 + y * 13);
+    Bitmap picture(1400, 900, 24);
+    const StretchPlan plan({0, 0, 423, 423}, {0, 0, kSize - 1, kSize - 1}, kSize, kSize, state.range(0) != 0);
+    for (auto _ : state) {
+        plan.Draw(source, picture, {100, 30}, {0, 0, 1400, 900}, 0, 900);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_StretchOnePane)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The anchor: the four panes' Motion-JPEG frames (compressed as the movies'
 // are) decoded one after another on this thread, as the movie reader decodes

@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -57,6 +59,14 @@ const std::vector<std::string>& Movies()
     return paths;
 }
 
+// The CPU time of every thread of the process since `before`, per iteration:
+// what a step costs the machine, whatever else runs on it.
+double CpuMsPerIteration(std::clock_t before, const benchmark::State& state)
+{
+    const double ms = 1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+    return ms / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
 std::vector<std::unique_ptr<CAviDoc>> OpenMovies()
 {
     std::vector<std::unique_ptr<CAviDoc>> docs;
@@ -87,12 +97,14 @@ void BM_FourPaneLayoutStep(benchmark::State& state)
         // The first step makes the background and its fonts: not timed.
         layout.SetCurFrame(BlockFrame(0, 0));
         int32_t frame = 1;
+        const std::clock_t cpuBefore = std::clock();
         for (auto _ : state) {
             layout.SetCurFrame(BlockFrame(0, frame));
             frame = frame >= last ? 0 : frame + 1;
         }
         state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                            benchmark::Counter::kIsRate);
+        state.counters["process_cpu_ms_per_step"] = CpuMsPerIteration(cpuBefore, state);
     }
 }
 BENCHMARK(BM_FourPaneLayoutStep)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -132,8 +144,10 @@ void BM_FourPaneLayoutDraw(benchmark::State& state)
     layout.UpdateLayoutBar();
     layout.SetSynchronising(false);
     layout.SetCurFrame(BlockFrame(0, 1));
+    const std::clock_t cpuBefore = std::clock();
     for (auto _ : state)
         layout.DrawAllPanes();
+    state.counters["process_cpu_ms_per_draw"] = CpuMsPerIteration(cpuBefore, state);
 }
 BENCHMARK(BM_FourPaneLayoutDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 

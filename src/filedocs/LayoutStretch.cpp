@@ -21,65 +21,54 @@ inline void BlendPixel(const uint8_t* row0, const uint8_t* row1, int32_t i, int3
 }
 
 #if defined(__x86_64__)
-// Source pixels 0, 1 | 4, 5 (low) or 2, 3 | 6, 7 (high) of two rows weighed
-// down the column, in 16-bit lanes: up * (256 - wy) + down * wy < 65536.
-__attribute__((target("avx2"))) inline __m256i Vertical(__m256i up, __m256i down, bool high, __m256i keep,
-                                                        __m256i take)
+// The two source pixels of columns k and k + 4 of a group weighed across:
+// each column's pixels are fetched as eight bytes from its first one (its
+// three, the next one's three and two more), spread into 16-bit pairs
+// (first, second) per colour and multiplied with the pair (256 - wx, wx):
+// 32-bit lanes B, G, R, 0, each below 65536.
+__attribute__((target("avx2"))) inline __m256i Across(const uint8_t* row, const int32_t* first, int32_t k,
+                                                      __m256i pairs, __m256i spread)
 {
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i u = high ? _mm256_unpackhi_epi8(up, zero) : _mm256_unpacklo_epi8(up, zero);
-    const __m256i v = high ? _mm256_unpackhi_epi8(down, zero) : _mm256_unpacklo_epi8(down, zero);
-    return _mm256_add_epi16(_mm256_mullo_epi16(u, keep), _mm256_mullo_epi16(v, take));
+    const __m256i pixels =
+        _mm256_set_m128i(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[k + 4])),
+                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[k])));
+    return _mm256_madd_epi16(_mm256_shuffle_epi8(pixels, spread), pairs);
 }
 
-// One pixel of each 128-bit half of two columns weighed across, in 32-bit
-// lanes, rounded and scaled back to 0..255.
-__attribute__((target("avx2"))) inline __m256i Horizontal(__m256i left, __m256i right, bool high, __m256i w)
-{
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i l = high ? _mm256_unpackhi_epi16(left, zero) : _mm256_unpacklo_epi16(left, zero);
-    const __m256i r = high ? _mm256_unpackhi_epi16(right, zero) : _mm256_unpacklo_epi16(right, zero);
-    const __m256i sum =
-        _mm256_add_epi32(_mm256_mullo_epi32(l, _mm256_sub_epi32(_mm256_set1_epi32(256), w)), _mm256_mullo_epi32(r, w));
-    return _mm256_srli_epi32(_mm256_add_epi32(sum, _mm256_set1_epi32(1 << 15)), 16);
-}
-
-// Eight destination pixels at a time. Each source pixel is fetched as four
-// bytes (its own three and the next one's first), so the columns done here
-// must leave four bytes of their row after the second pixel's offset. The
-// vertical weighing runs in 16-bit lanes (a*(256-wy) + c*wy stays below
-// 65536), the horizontal one in 32-bit lanes: the same sums as BlendPixel.
-// Each store writes 28 bytes, the last four past the eight pixels: the
-// caller leaves two columns after the last group for the rest of the row.
+// Eight destination pixels at a time, the same sums as BlendPixel: across
+// first (both rows), then down: (top * 256 + (bottom - top) * wy + 2^15) >> 16.
+// A column's second pixel is the one after its first or has weight 0, so the
+// eight bytes from the first carry both; the columns done here must leave
+// eight bytes of their row from their first pixel's offset. Each store writes
+// 28 bytes, the last four past the eight pixels: the caller leaves two columns
+// after the last group for the rest of the row.
 __attribute__((target("avx2"))) int32_t SmoothRowAvx2(const uint8_t* row0, const uint8_t* row1, int32_t wy,
-                                                      const int32_t* first, const int32_t* second,
-                                                      const int32_t* weight, int32_t x, int32_t end, uint8_t* out)
+                                                      const int32_t* first, const uint32_t* pairs, int32_t x,
+                                                      int32_t end, uint8_t* out)
 {
-    const __m256i keep = _mm256_set1_epi16(static_cast<int16_t>(256 - wy));
-    const __m256i take = _mm256_set1_epi16(static_cast<int16_t>(wy));
+    const __m256i spread = _mm256_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1, 0, -1, 3, -1, 1,
+                                            -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1);
+    const __m256i down = _mm256_set1_epi32(wy);
+    const __m256i half = _mm256_set1_epi32(1 << 15);
     const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6, 8,
                                           9, 10, 12, 13, 14, -1, -1, -1, -1);
-    const auto* base0 = reinterpret_cast<const int*>(row0);
-    const auto* base1 = reinterpret_cast<const int*>(row1);
     for (; x + 10 <= end; x += 8) {
-        const __m256i vi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + x));
-        const __m256i vj = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second + x));
-        const __m256i vw = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weight + x));
-        const __m256i a = _mm256_i32gather_epi32(base0, vi, 1);
-        const __m256i b = _mm256_i32gather_epi32(base0, vj, 1);
-        const __m256i c = _mm256_i32gather_epi32(base1, vi, 1);
-        const __m256i d = _mm256_i32gather_epi32(base1, vj, 1);
-        const __m256i leftLow = Vertical(a, c, false, keep, take);
-        const __m256i leftHigh = Vertical(a, c, true, keep, take);
-        const __m256i rightLow = Vertical(b, d, false, keep, take);
-        const __m256i rightHigh = Vertical(b, d, true, keep, take);
-        const __m256i p0 = Horizontal(leftLow, rightLow, false, _mm256_shuffle_epi32(vw, 0x00));
-        const __m256i p1 = Horizontal(leftLow, rightLow, true, _mm256_shuffle_epi32(vw, 0x55));
-        const __m256i p2 = Horizontal(leftHigh, rightHigh, false, _mm256_shuffle_epi32(vw, 0xAA));
-        const __m256i p3 = Horizontal(leftHigh, rightHigh, true, _mm256_shuffle_epi32(vw, 0xFF));
+        const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs + x));
+        const int32_t* f = first + x;
+        __m256i result[4];
+        for (int k = 0; k < 4; ++k) {
+            // Columns k | k + 4 with their weight pairs.
+            const __m256i w = _mm256_permutevar8x32_epi32(weights, _mm256_setr_epi32(k, k, k, k, k + 4, k + 4, k + 4,
+                                                                                      k + 4));
+            const __m256i top = Across(row0, f, k, w, spread);
+            const __m256i bottom = Across(row1, f, k, w, spread);
+            const __m256i sum = _mm256_add_epi32(_mm256_slli_epi32(top, 8),
+                                                 _mm256_mullo_epi32(_mm256_sub_epi32(bottom, top), down));
+            result[k] = _mm256_srli_epi32(_mm256_add_epi32(sum, half), 16);
+        }
         // Back to bytes in pixel order (0..3 | 4..7), then three bytes a pixel.
-        const __m256i pixels =
-            _mm256_packus_epi16(_mm256_packus_epi32(p0, p1), _mm256_packus_epi32(p2, p3));
+        const __m256i pixels = _mm256_packus_epi16(_mm256_packus_epi32(result[0], result[1]),
+                                                   _mm256_packus_epi32(result[2], result[3]));
         const __m256i packed = _mm256_shuffle_epi8(pixels, pack);
         uint8_t* o = out + 3 * static_cast<ptrdiff_t>(x);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(packed));
@@ -123,10 +112,12 @@ StretchPlan::StretchPlan(const PixelRect& dest, const PixelRect& source, int32_t
     firstBytes_.reserve(columns.size());
     secondBytes_.reserve(columns.size());
     weights_.reserve(columns.size());
+    weightPairs_.reserve(columns.size());
     for (const Tap& tap : columns) {
         firstBytes_.push_back(3 * tap.first);
         secondBytes_.push_back(3 * tap.second);
         weights_.push_back(tap.weight);
+        weightPairs_.push_back(static_cast<uint32_t>(256 - tap.weight) | static_cast<uint32_t>(tap.weight) << 16);
     }
 }
 
@@ -146,10 +137,10 @@ void StretchPlan::Draw(const Bitmap& source, Bitmap& picture, win::POINT origin,
         return;
 #if defined(__x86_64__)
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    // Columns whose second pixel leaves the four bytes a fetch reads inside its row.
+    // Columns whose first pixel leaves the eight bytes a fetch reads inside its row.
     const int32_t rowBytes = 3 * sourceWidth_;
     const auto fetchable = static_cast<int32_t>(
-        std::upper_bound(secondBytes_.begin(), secondBytes_.end(), rowBytes - 4) - secondBytes_.begin());
+        std::upper_bound(firstBytes_.begin(), firstBytes_.end(), rowBytes - 8) - firstBytes_.begin());
 #endif
     for (int32_t y = y0; y < y1; ++y) {
         const Tap& tap = rows_[static_cast<size_t>(y)];
@@ -164,7 +155,7 @@ void StretchPlan::Draw(const Bitmap& source, Bitmap& picture, win::POINT origin,
         }
 #if defined(__x86_64__)
         if (avx2)
-            x = SmoothRowAvx2(row0, row1, tap.weight, firstBytes_.data(), secondBytes_.data(), weights_.data(), x,
+            x = SmoothRowAvx2(row0, row1, tap.weight, firstBytes_.data(), weightPairs_.data(), x,
                               std::min(x1, fetchable + 2), out);
 #endif
         for (; x < x1; ++x) {

@@ -46,4 +46,6 @@ private:
     std::vector<int32_t> firstBytes_;
     std::vector<int32_t> secondBytes_;
     std::vector<int32_t> weights_;
+    // (256 - weight) | weight << 16: the weights as 16-bit pairs.
+    std::vector<uint32_t> weightPairs_;
 };

@@ -266,7 +266,12 @@ void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom) con
         return;
     const uint8_t fill[3] = {static_cast<uint8_t>(kLayoutBackground >> 16), static_cast<uint8_t>(kLayoutBackground >> 8),
                              static_cast<uint8_t>(kLayoutBackground)};
+    const bool grey = fill[0] == fill[1] && fill[1] == fill[2];
     const auto fillRow = [&](uint8_t* row, int32_t from, int32_t to) {
+        if (grey && to > from) {
+            std::memset(row + 3 * static_cast<ptrdiff_t>(from), fill[0], 3 * static_cast<size_t>(to - from));
+            return;
+        }
         for (int32_t x = from; x < to; ++x)
             std::memcpy(row + 3 * static_cast<ptrdiff_t>(x), fill, 3);
     };

@@ -24,6 +24,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -180,6 +182,45 @@ const RenderCase kRenderCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Settings, ImageQualityCommand, ::testing::ValuesIn(kRenderCases),
                          [](const ::testing::TestParamInfo<RenderCase>& info) { return std::string(info.param.name); });
+
+// The menu bar of a recording's window offers the image-quality menu, and its
+// items work from the keyboard: Alt+I, then "m" for Gamma, then NORMAL.
+TEST_F(RecordingWindow, ImageQualityMenuWorksFromTheKeyboard)
+{
+    Open(tvrs::PixelFormat::Bgr24);
+    program_.MainFrame().show();
+    program_.MainFrame().activateWindow();
+    QCoreApplication::processEvents();
+    program_.Screenshot("recframe-1-opened");
+    QMenu* menu = nullptr;
+    for (QAction* action : program_.MainFrame().menuBar()->actions())
+        if (action->text() == QStringLiteral("&ImageQuality"))
+            menu = action->menu();
+    ASSERT_NE(menu, nullptr) << "the recording's window has the ImageQuality menu";
+
+    tvrs::RenderSettings s;
+    s.gamma = 4;
+    const Picture expected = Rendered(stored_, tvrs::PixelFormat::Bgr24, s);
+    QTimer::singleShot(0, [menu] {
+        QTest::keyClick(menu, Qt::Key_M);
+        QTimer::singleShot(0, [] {
+            auto* gamma = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(gamma, nullptr);
+            ASSERT_EQ(gamma->title(), QStringLiteral("Ga&mma"));
+            // Down from the highlighted item until NORMAL, then Return.
+            for (int i = 0; i < 4 && !(gamma->activeAction() && gamma->activeAction()->text() == "NORMAL"); ++i)
+                QTest::keyClick(gamma, Qt::Key_Down);
+            QTest::keyClick(gamma, Qt::Key_Return);
+        });
+    });
+    menu->exec(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown(), expected) << "Gamma NORMAL chosen by keys";
+    program_.Screenshot("recframe-2-gamma-normal");
+    ASSERT_TRUE(Command(kCmdRotate90));
+    program_.Screenshot("recframe-3-rotated-90");
+    EXPECT_EQ(Shown().width, stored_.height);
+}
 
 TEST_F(RecordingWindow, SettingsTheStandInKeepsReachTheFilesAndTheTicks)
 {

@@ -176,10 +176,7 @@ void CTvrsChildFrame::Run(uint32_t id)
         files.SetLowPassFilter(row->value);
         Redisplay();
         return;
-    case IqCommand::Knee:
-        files.SetKnee(v);
-        Redisplay();
-        return;
+    case IqCommand::Knee: SetOnFiles(&RecordFileSet::SetKnee, v); return;
     case IqCommand::RgbMatrix:
         files.SetRgbMatrix(row->value);
         Redisplay();
@@ -204,37 +201,26 @@ void CTvrsChildFrame::Run(uint32_t id)
 
 void CTvrsChildFrame::Redisplay() { doc_.Redisplay(); }
 
-void CTvrsChildFrame::SetGain(int16_t value)
+void CTvrsChildFrame::SetOnFiles(void (RecordFileSet::*setter)(int16_t), int16_t value)
 {
     if (!HasFiles())
         return;
-    doc_.FileSet().SetGain(value);
+    (doc_.FileSet().*setter)(value);
     Redisplay();
 }
 
-void CTvrsChildFrame::SetGamma(int16_t value)
-{
-    if (!HasFiles())
-        return;
-    doc_.FileSet().SetGamma(value);
-    Redisplay();
-}
+void CTvrsChildFrame::SetGain(int16_t value) { SetOnFiles(&RecordFileSet::SetGain, value); }
 
-void CTvrsChildFrame::SetEnhance(int16_t value)
-{
-    if (!HasFiles())
-        return;
-    doc_.FileSet().SetEnhance(value);
-    Redisplay();
-}
+void CTvrsChildFrame::SetGamma(int16_t value) { SetOnFiles(&RecordFileSet::SetGamma, value); }
+
+void CTvrsChildFrame::SetEnhance(int16_t value) { SetOnFiles(&RecordFileSet::SetEnhance, value); }
 
 void CTvrsChildFrame::SetChroma(int16_t value)
 {
     if (!HasFiles())
         return;
     SetBarControlText(frame_.GetCamCtrlBar(), kCtlChromaEdit, QString::number(value));
-    doc_.FileSet().SetChroma(value);
-    Redisplay();
+    SetOnFiles(&RecordFileSet::SetChroma, value);
 }
 
 void CTvrsChildFrame::SetWhiteBalance(int16_t mode)

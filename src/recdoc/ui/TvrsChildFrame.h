@@ -25,6 +25,7 @@ class CCustomWBDlg;
 class CTvrsDoc;
 class CTvrsView;
 class QWidget;
+class RecordFileSet;
 
 class CTvrsChildFrame : public QObject {
     Q_OBJECT
@@ -75,6 +76,8 @@ private:
     void Run(uint32_t id);
     void Redisplay();
     bool HasFiles() const;
+    // A converter setting on every file, then the frame shown again.
+    void SetOnFiles(void (RecordFileSet::*setter)(int16_t), int16_t value);
     void ApplyCutoutToConverter(bool apply);
     // The converter's angle for the document's rotation and flips.
     void SendConverterRotation();

@@ -411,6 +411,31 @@ TEST_F(RecordingWindow, CustomSetupAppliesTypedGainsAndRefusesMoreThanEight)
     EXPECT_EQ(Check(kCmdWbFirst + static_cast<uint32_t>(kWbItemReg)), 1);
 }
 
+TEST_F(RecordingWindow, AutoWhiteBalanceSamplesOnceAndAsksBeforeResampling)
+{
+    Open(tvrs::PixelFormat::Bgr24);
+    const BlockFrame first = doc_->GetFirstFrame();
+    ASSERT_EQ(doc_->AwbSample().frame, INT32_MIN);
+    ASSERT_TRUE(Command(kCmdWbFirst + static_cast<uint32_t>(kWbItemAutoSelect)));
+    EXPECT_EQ(doc_->AwbSample(), first) << "never sampled: the first frame is the sample";
+    EXPECT_EQ(doc_->GetCurFrame(), BlockFrame(0, 3)) << "the current frame stays shown";
+    EXPECT_EQ(Converter().GetWhiteBalance(), kWbModeAuto);
+    EXPECT_TRUE(boxes_.Asked().empty());
+
+    doc_->SetCurFrame(BlockFrame(1, 2));
+    boxes_.Push(ui::IDCANCEL);
+    ASSERT_TRUE(Command(kCmdWbAutoSetup));
+    ASSERT_EQ(boxes_.Asked().size(), 1u);
+    EXPECT_EQ(boxes_.Asked().back().text, win::LoadStringText(IDS_AWB_QUESTION));
+    EXPECT_EQ(doc_->AwbSample(), first) << "cancelled: the former sample comes back";
+    EXPECT_EQ(doc_->GetCurFrame(), BlockFrame(1, 2));
+
+    boxes_.Push(ui::IDOK);
+    ASSERT_TRUE(Command(kCmdWbAutoSetup));
+    EXPECT_EQ(doc_->AwbSample(), BlockFrame(1, 2)) << "confirmed: the current frame is the sample";
+    EXPECT_EQ(Converter().GetWhiteBalance(), kWbModeAuto);
+}
+
 TEST_F(RecordingWindow, GainEditTakesOnlyTheCharactersOfANumber)
 {
     Open();

@@ -277,6 +277,24 @@ public:
     // With the encoding "TABLE" the frame is shown again.
     bool LoadLutTable(const std::string& path, std::string& message);
 
+    // ---- what the frame window's image-quality commands keep here ----
+    // 1 while the custom white balance is being set up: the view then picks
+    // the sample area.
+    int WbSetupMode() const { return wbSetupMode_; }
+    void SetWbSetupMode(int mode) { wbSetupMode_ = mode; }
+    // Where the automatic white balance was sampled; frame INT_MIN: never.
+    BlockFrame AwbSample() const { return awbSample_; }
+    // The automatic white balance computed from the frame at position
+    // (selected in the converter for it) and spread to every file; the
+    // position becomes the sample.
+    void CaptureAwbSamplePosition(const BlockFrame& position);
+    // Opens the recording again with the converter's default image
+    // settings; the block list and the shown position stay. False, the
+    // reason collected in OpenErrors, when the re-open failed.
+    bool ResetImageSettings();
+    // Shows the current frame again as the converter renders it now.
+    void Redisplay() { SettingsChanged(); }
+
     // Direct access for the document's own commands and dialogs; callers on
     // other threads go through ReadFrame.
     RecordFileSet& FileSet() { return fileSet_; }
@@ -397,6 +415,9 @@ private:
     int32_t canvasHeight_ = 0;
     CutPoint imageOrigin_;
     uint32_t frameWaitMs_ = 5000;
+
+    int wbSetupMode_ = 0;
+    BlockFrame awbSample_{0, INT32_MIN};
 
     // What moves between the converter and a table file.
     LutTable lutTable_{};

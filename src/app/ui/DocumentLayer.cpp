@@ -17,6 +17,9 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/win/StringTable.h"
 #include "recdoc/TvrsDoc.h"
+#include "recdoc/ui/ImageQualityMenu.h"
+#include "recdoc/ui/TvrsFrame.h"
+#include "recdoc/ui/TvrsView.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -108,10 +111,18 @@ void DocumentLayer::RegisterDocTemplates()
         parts.kind = entry.kind;
         parts.makeDocument = entry.makeDocument;
         parts.menu = ViewerMenu();
+        if (entry.kind == kDocRecordedData)
+            parts.menu.insert(parts.menu.end() - 1, ImageQualityMenu());
         parts.makeFrame = [this](ui::Document& doc, ui::DocTemplate& docTemplate) -> ui::ChildFrameBase* {
             auto* root = dynamic_cast<CBNLightDoc*>(&doc);
             if (!root)
                 return nullptr;
+            // A recording's window adds the image-quality commands; it
+            // converts as every document window does.
+            if (auto* recording = dynamic_cast<CTvrsDoc*>(root))
+                return new TvrsFrame<DocChildFrame>(
+                    *recording, [](DocChildFrame& frame) { frame.OnCommand(kCmdFormatConversion); }, *root,
+                    docTemplate, [this] { return OpenDocuments(); });
             // Parented by the main frame's area once it is added there.
             return new DocChildFrame(*root, docTemplate, [this] { return OpenDocuments(); });
         };
@@ -119,6 +130,12 @@ void DocumentLayer::RegisterDocTemplates()
             auto* root = dynamic_cast<CBNLightDoc*>(&doc);
             if (!root)
                 return nullptr;
+            if (auto* recording = dynamic_cast<CTvrsDoc*>(root)) {
+                auto* view = new CTvrsView(recording, CBNLightChildFrame::ViewFrameOf(parent), parent);
+                if (CDuVozeApp* app = TheApp())
+                    view->clickSize = {app->Settings().program.cwbW, app->Settings().program.cwbH};
+                return view; // owned by its frame
+            }
             return new CBNLightView(root, CBNLightChildFrame::ViewFrameOf(parent), {}, parent); // owned by its frame
         };
         templates_.emplace_back(entry.kind, &app->AddDocTemplate(std::move(parts)));

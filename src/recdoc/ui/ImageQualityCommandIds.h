@@ -1,0 +1,71 @@
+#pragma once
+
+// Command ids of the recorded-data window's image-quality menu
+// ("&ImageQuality") and of the bar controls its frame answers for.
+
+#include <cstdint>
+
+enum ImageQualityCommand : uint32_t {
+    // White balance: REG, 3100, 5000, 9000, CUSTOM Select, CUSTOM setup
+    // change, AUTO Select, AUTO setup change, in this order.
+    kCmdWbFirst = 30000,
+    kCmdWbCustomSetup = 30005,
+    kCmdWbAutoSetup = 30007,
+    kCmdWbLast = 30007,
+    kCmdWbDialog = 30009,
+
+    kCmdGain0 = 32791,
+    kCmdGain6 = 32792,
+    kCmdGain12 = 32793,
+    kCmdEnhanceOff = 32799,
+    kCmdEnhanceNormal = 32800,
+    kCmdEnhanceHigh = 32801,
+    kCmdGammaOff = 32802,
+    kCmdGammaLow = 32803,
+    kCmdGammaNormal = 32804,
+    kCmdChroma0 = 32817,
+    kCmdChroma25 = 32818,
+    kCmdChroma50 = 32819,
+    kCmdChroma75 = 32820,
+    kCmdChroma100 = 32821,
+    kCmdResetImageQuality = 32822,
+    kCmdBrightnessContrast = 32876,
+    kCmdChromaCustom = 32878,
+    kCmdChroma150 = 32879,
+    kCmdChroma200 = 32880,
+    kCmdLowPassOn = 32886,
+    kCmdLowPassOff = 32887,
+    kCmdKneeOn = 32894,
+    kCmdKneeOff = 32895,
+    kCmdCutoutOff = 32913,
+    kCmdCutoutOn = 32914,
+    kCmdEnhanceLow = 32940,
+    kCmdInputBlackLevel = 32941,
+    kCmdRgbMatrixOn = 32943,
+    kCmdRgbMatrixOff = 32944,
+    kCmdConvertImageFormat = 32953,
+    kCmdRotate0 = 32963,
+    kCmdRotate90 = 32964,
+    kCmdRotate180 = 32965,
+    kCmdRotate270 = 32966,
+    kCmdFontSmall = 32968,
+    kCmdFontMiddle = 32969,
+    kCmdFontLarge = 32970,
+    kCmdFlipTopBottom = 32974,
+    kCmdFlipLeftRight = 32975,
+    kCmdLuminanceNormal = 33083,
+    kCmdLuminanceLinear = 33084,
+    kCmdLuminanceCustom = 33115,
+    kCmdFontExtraLarge = 33224,
+    kCmdLuminanceTable = 40034,
+    kCmdLutLoad = 40035,
+    kCmdLutSave = 40036,
+
+    // Bar controls.
+    kCtlWbSelector = 1012,
+    kCtlBrightnessEdit = 1020,
+    kCtlContrastEdit = 1021,
+    kCtlChromaEdit = 1026,
+    kCtlWbButton = 1087,
+    kCtlCutoutCheck = 1204,
+};

@@ -410,16 +410,14 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
     if (orientationFromFile)
         TakeFileOrientation();
     // The converter turns the other way when exactly one flip is on.
-    std::unique_lock settings(settingsLock_);
-    int16_t angle = rotation_;
-    if (flipTopBottom_ != flipLeftRight_) {
-        if (angle == 90)
-            angle = 270;
-        else if (angle == 270)
-            angle = 90;
+    CutoutSettings orientation;
+    {
+        std::lock_guard settings(settingsLock_);
+        orientation.rotation = rotation_;
+        orientation.flipTopBottom = flipTopBottom_;
+        orientation.flipLeftRight = flipLeftRight_;
     }
-    settings.unlock();
-    fileSet_.SetConvertAngle(angle);
+    fileSet_.SetConvertAngle(ConverterRotation(orientation));
     orientationFromFile = true;
 }
 

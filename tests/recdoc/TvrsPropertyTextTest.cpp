@@ -287,6 +287,7 @@ TEST(TvrsPropertyRecordingTable, RecordingWithoutBlocksListsItsFramesAndEvents)
     EXPECT_TRUE(lines.Has("Event(2),+7,--/--/-- --:--:--.------,---.------"));
 }
 
+// A linear recording's mode text in other letters is still linear.
 TEST(TvrsPropertyRecordingTable, LinearKindIgnoresCase)
 {
     const Lines lines = TextOf([](fake::Converter& c) {
@@ -294,8 +295,6 @@ TEST(TvrsPropertyRecordingTable, LinearKindIgnoresCase)
         c.answers[138] = com::Variant(std::string("Linear"));
         c.answers[16] = com::Variant(int16_t{5});
     });
-    if (lines.Has("Recording Mode: Normal"))
-        GTEST_SKIP() << "this recording-mode text gives a list without blocks";
     EXPECT_TRUE(lines.Has("Recording Mode: Linear")) << lines.text;
 }
 

@@ -5,6 +5,7 @@
 // the memory an open takes. Over the scriptable converter.
 
 #include "foundation/DebugTrace.h"
+#include "outside/tvrs/ConverterError.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/DebugOutput.h"
 #include "recdoc/TvrsDoc.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -360,5 +362,53 @@ TEST_F(TvrsDocOpenChecks, OpenTracesItsMemoryUseAndTime)
     EXPECT_TRUE(has("\xE2\x96\xA0\xE2\x96\xA0\xE2\x96\xA0\xE2\x96\xA0" "CTvrsDoc::OnOpenDocument  ["));
     doc.CloseMedia();
 }
+
+
+struct ProbeTraceCase {
+    const char* name;
+    std::function<void()> failOpen; // the probe's open
+    const char* line;               // how the trace line begins
+};
+
+void PrintTo(const ProbeTraceCase& c, std::ostream* os) { *os << c.name; }
+
+class TvrsDocProbeTrace : public TvrsDocOpenChecks, public ::testing::WithParamInterface<ProbeTraceCase> {};
+
+// The probe only chooses the method: its failure is traced in category 0
+// and the real open goes on.
+TEST_P(TvrsDocProbeTrace, ProbeFailureIsTracedAndTheOpenGoesOn)
+{
+    const ProbeTraceCase& c = GetParam();
+    fake::Server server;
+    server.ScriptEvery([](fake::Converter& conv) { Recording(conv, "kt7"); });
+    server.Script(0, [&c](fake::Converter& conv) { conv.throwers[1] = c.failOpen; });
+    const uint32_t mask = GetDebugTraceMask();
+    SetDebugTraceMask(mask | 1u);
+    std::vector<std::string> lines;
+    win::InstallDebugSink([&lines](const std::string& text) { lines.push_back(text); });
+    CTvrsDoc doc;
+    const bool opened = doc.OpenFiles(File());
+    win::RemoveDebugSink();
+    SetDebugTraceMask(mask);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(boxes_.Asked().empty()) << "never shown";
+    const auto traced = [&c](const std::string& l) {
+        return l.rfind(c.line, 0) == 0 && l.find(" on TvrsDoc(") != std::string::npos;
+    };
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), traced)) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TvrsDocProbeTrace,
+    ::testing::Values(
+        ProbeTraceCase{"ErrorRecord", [] { throw tvrs::ConverterError(tvrs::ErrorKind::Utility, 4, 2, "crc"); },
+                       "obrException  msg_:crc, nErr_:4, osErr_:2, pFname_:KT_TVRS_FC, nLine_:0"},
+        ProbeTraceCase{"DetailedRecord",
+                       [] { throw tvrs::ConverterError(tvrs::ErrorKind::UtilityWithDetail, 211, 0, "x", 3); },
+                       "obrException  msg_:x, nErr_:211, m_nErrEx_:3, osErr_:0"},
+        ProbeTraceCase{"DispatchFailure", [] { throw com::DispatchException("broken", com::E_FAIL, "server"); },
+                       "COleDispatchException  m_strSource:server, m_strDescription:broken, m_scError:"},
+        ProbeTraceCase{"AnythingElse", [] { throw std::runtime_error("foreign"); }, "other Exception"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -396,6 +396,7 @@ private:
     bool filesOpen_ = false;
     int splitCode_ = 0;
     std::string splitText_; // the split check's offending paths
+    bool takeFileOrientation_ = false; // this open takes the file's rotation and flips
     // Camera family of the file (from its camera type code).
     CameraFamily family_;
     int32_t conversionMethod_ = 2;

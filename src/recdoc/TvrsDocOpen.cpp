@@ -233,8 +233,7 @@ bool CTvrsDoc::OpenFiles(const std::string& path, std::string& error, int displa
         }
     }
     // A re-open keeps the document's orientation.
-    if (displaySetup == 0)
-        orientationFromFile = false;
+    takeFileOrientation_ = orientationFromFile && displaySetup != 0;
     const int count = openFileCount.load();
     if (kOpenFileLimit > 0 && count >= kOpenFileLimit) {
         // A running automatic conversion notes it instead of a message.
@@ -407,7 +406,7 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
     colorTypeText = fileSet_.GetText92();
     if (colorTypeText == "BW" || method == 1)
         fileSet_.SetLowPassFilter(1);
-    if (orientationFromFile)
+    if (takeFileOrientation_)
         TakeFileOrientation();
     // The converter turns the other way when exactly one flip is on.
     CutoutSettings orientation;

@@ -206,6 +206,9 @@ TEST_F(TvrsDocOpenChecks, ReopenKeepsTheDocumentsOrientation)
     EXPECT_EQ(doc.GetCutoutSettings().rotation, 180);
     EXPECT_EQ(LastPut(*server.Made().back(), 93), 180);
     EXPECT_TRUE(CTvrsDoc::OrientationFromFile()) << "the next fresh open takes the file's again";
+    doc.CloseMedia();
+    EXPECT_FALSE(doc.OpenFiles((dir_ / "gone.tvr").string(), error, 0));
+    EXPECT_TRUE(CTvrsDoc::OrientationFromFile()) << "a failed re-open leaves it on too";
 }
 
 // ---- checks once open ----

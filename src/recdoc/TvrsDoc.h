@@ -17,6 +17,7 @@
 #include "docview/FramePool.h"
 #include "filedocs/AviDoc.h"
 #include "recdoc/CutoutGeometry.h"
+#include "recdoc/TvrsOpenHost.h"
 #include "recdoc/TvrsOpenRules.h"
 #include "platform/win/Event.h"
 #include "recfile/PropertyDocument.h"
@@ -46,6 +47,7 @@ struct TvrsOpenOptions {
     bool debug = false;
     int32_t evalInterpolateType = 0;
     int32_t rgbMatrix = 0;
+    bool irigLockEvent2 = false; // warn when IRIG lock and Event2 cannot be shown
 };
 
 // A valid list whose every block has a valid time stamp.
@@ -89,6 +91,35 @@ public:
     static int OpenFileCount();
     static void SetOpenOptions(const TvrsOpenOptions& options);
     static TvrsOpenOptions GetOpenOptions();
+    // The application's part of opening; null for none (the host's
+    // defaults then hold). The host outlives every open.
+    static void SetOpenHost(TvrsOpenHost* host);
+    // Whether an open takes the rotation and flips the file stores (set
+    // after every open; a re-open that keeps the document's orientation
+    // clears it first).
+    static void SetOrientationFromFile(bool on);
+    static bool OrientationFromFile();
+    // The process memory the last open of this document took, in bytes.
+    uint64_t OpenMemoryUse() const { return openMemoryUse_; }
+
+    // ---- checks after an open ----
+    // A frame-time model (bz, pz, l) whose file counts frame times.
+    bool HasFrameTimeInfo();
+    // HasFrameTimeInfo, and for the pz family a frame size the model can
+    // time.
+    bool IsModelFrameSizeOk();
+    // The frame as the file's rate switch counts it (unchanged without one).
+    int32_t MapFrameForRateSwitch(int32_t frame);
+    // Tells (a box) a frame-time model file without frame times.
+    void WarnNoFrameTime();
+    // The warning text names the file when IRIG lock and Event2 cannot be
+    // shown for want of time stamps (only with the application's setting).
+    void CheckIrigWarning();
+    // The warning text tells bad linearity-correction parameters.
+    void CheckLinearityParams();
+    // Tells (a box) what the split check found: parts over the limit (5),
+    // discontinuous parts (3), parts of another recording (4).
+    void ShowOpenFilesMessage(const std::string& fileList, int kind);
     // What the open found out.
     const CameraFamily& Family() const { return family_; }
     int32_t ConversionMethod() const { return conversionMethod_; }
@@ -333,6 +364,14 @@ public:
     bool PropertyLFurther() const override { return family_.l1m || family_.l1v; }
     int PropertyEffectiveRecordRate() override { return GetEffectiveRecordRate(); }
     std::string PropertyTriggerTimeNsText() override;
+    bool PropertyModelFrameSizeOk() override { return IsModelFrameSizeOk(); }
+    bool PropertyValidFrameTimeText(int16_t block, int32_t frame, std::string& text) override;
+    std::pair<int16_t, int32_t> PropertyFrameToBlockOffset(int32_t frame) override;
+    int32_t PropertyMapFrameForRateSwitch(int32_t frame) override { return MapFrameForRateSwitch(frame); }
+    CTrigTimeList PropertyTrigTimeList() const override { return trigTimeList; }
+    CEventTimeList PropertyEventTimeList() const override { return eventTimeList; }
+    void PropertyApplyT0Offsets(SBILIST& list) const override;
+    int PropertyRelativeTimeSetting() const override { return GetOpenOptions().relativeTime; }
 
 protected:
     std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;
@@ -357,6 +396,8 @@ private:
     std::string CurrentCameraType();
     // Sets up the document after an attempt opened the files.
     void SetUpOpenedFiles(int32_t method);
+    // The rotation and flips the file stores become the document's.
+    void TakeFileOrientation();
     // The document-side set-up once the files are open.
     void PostOpenSetup();
     // Asks the part at the position for the frame through its event; the
@@ -377,6 +418,8 @@ private:
     FramePool framePool_{4};
     bool filesOpen_ = false;
     int splitCode_ = 0;
+    std::string splitText_; // the split check's offending paths
+    bool takeFileOrientation_ = false; // this open takes the file's rotation and flips
     // Camera family of the file (from its camera type code).
     CameraFamily family_;
     int32_t conversionMethod_ = 2;

@@ -6,11 +6,12 @@
 
 #include "recdoc/TvrsDoc.h"
 
+#include "foundation/DebugTrace.h"
 #include "foundation/FileSearch.h"
+#include "foundation/ProcessMemory.h"
 #include "outside/tvrs/ConverterError.h"
 #include "platform/app/MessageBox.h"
 #include "platform/com/ComException.h"
-#include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "recdoc/RecordingTexts.h"
@@ -30,6 +31,15 @@ constexpr int32_t kErrGpu = 221;
 
 std::mutex optionsLock;
 TvrsOpenOptions openOptions;
+TvrsOpenHost defaultHost;
+std::atomic<TvrsOpenHost*> openHost{&defaultHost};
+// A fresh open takes the orientation the file stores.
+std::atomic<bool> orientationFromFile{true};
+// The marks around the memory-use line.
+constexpr const char* kMark = "\xE2\x96\xA0";
+
+// The source name the probe's traces give.
+constexpr const char* kTraceSource = "TvrsDoc";
 // Touched by opening and closing documents on the user-interface thread;
 // atomic so that tests closing documents elsewhere stay sound.
 std::atomic<int> openFileCount{0};
@@ -68,6 +78,12 @@ TvrsOpenOptions CTvrsDoc::GetOpenOptions()
     return openOptions;
 }
 
+void CTvrsDoc::SetOpenHost(TvrsOpenHost* host) { openHost = host ? host : &defaultHost; }
+
+void CTvrsDoc::SetOrientationFromFile(bool on) { orientationFromFile = on; }
+
+bool CTvrsDoc::OrientationFromFile() { return orientationFromFile.load(); }
+
 std::string CTvrsDoc::CurrentCameraType()
 {
     CTvrsConverter* c = fileSet_.GetCurrentConverter();
@@ -77,22 +93,37 @@ std::string CTvrsDoc::CurrentCameraType()
 bool CTvrsDoc::OnOpenDocument(const std::string& path)
 {
     const auto started = std::chrono::steady_clock::now();
-    opened = 0;
-    SetPathParts(path, false);
     bool result = false;
-    if (!FileExists(path)) {
-        ShowOpenError(IDS_FILE_NOT_FOUND, path);
-    } else {
-        result = OpenFiles(path);
-        // The collected lines are told once the converter is free, before
-        // the framework's own failure message.
-        if (!result)
-            ShowOpenErrors();
+    // A test's recording that has its viewer document is not opened twice.
+    if (!openHost.load()->IsTestDocumentOpen(path)) {
+        const uint64_t memoryBefore = GetProcessPagefileUsage();
+        openMemoryUse_ = memoryBefore;
+        opened = 0;
+        SetPathParts(path, false);
+        SetPropertyText(extension);
+        if (!FileExists(path)) {
+            ShowOpenError(IDS_FILE_NOT_FOUND, path);
+        } else {
+            result = OpenFiles(path);
+            // The collected lines are told once the converter is free, before
+            // the framework's own failure message.
+            if (!result)
+                ShowOpenErrors();
+        }
+        if (result) {
+            WarnNoFrameTime();
+            CheckIrigWarning();
+            const uint64_t memoryNow = GetProcessPagefileUsage();
+            openMemoryUse_ = memoryNow - memoryBefore;
+            DebugTraceFormat(9, "%s%s%sfile[%s]---->MemoryUsage[%s / %s]%s%s%s\n", kMark, kMark, kMark, path.c_str(),
+                             std::to_string(openMemoryUse_).c_str(), std::to_string(memoryNow).c_str(), kMark, kMark,
+                             kMark);
+        }
     }
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    win::OutputDebugString(
-        win::FormatString("CTvrsDoc::OnOpenDocument  [%ld]msec\n", static_cast<long>(elapsed.count())));
+    DebugTraceFormat(0, "%s%s%s%sCTvrsDoc::OnOpenDocument  [%ld]msec\n", kMark, kMark, kMark, kMark,
+                     static_cast<long>(elapsed.count()));
     return result;
 }
 
@@ -132,6 +163,16 @@ void CTvrsDoc::SendOpenSettings(const OpenAttemptState* state)
         fileSet_.SetValue102(o.enableDefect);
 }
 
+namespace {
+
+void TraceProbeRecord(const obrException& e)
+{
+    DebugTraceFormat(0, "obrException  msg_:%s, nErr_:%d, osErr_:%d, pFname_:%s, nLine_:%d on %s(%d)\n",
+                     e.msg_.c_str(), e.nErr_, e.osErr_, e.pFname_, e.nLine_, kTraceSource, __LINE__);
+}
+
+} // namespace
+
 int32_t CTvrsDoc::ProbeConversionMethod(const std::string& path, bool& blockTimesValid)
 {
     const TvrsOpenOptions o = GetOpenOptions();
@@ -146,17 +187,36 @@ int32_t CTvrsDoc::ProbeConversionMethod(const std::string& path, bool& blockTime
         fileSet_.OpenAll();
         if (o.enableFpn == 0)
             fileSet_.SetValue58(0);
+        DebugTraceFormat(9, "MemoryUsage: %lld\n", static_cast<long long>(GetProcessPagefileUsage()));
         blockTimesValid = BlockTimesValid(FileBlockList());
         if (!blockTimesValid)
             probeFrameTimeOff_ = true;
         method = ChooseConversionMethod(conversionMethod_, TrimmedCode(CurrentCameraType()));
         fileSet_.Clear();
-    } catch (const std::exception& e) {
+    } catch (const tvrs::ConverterError& e) {
         // The probe only chooses; its failures are for the trace.
-        win::OutputDebugString(win::FormatString("probe open of %s: %s\n", path.c_str(), e.what()));
+        if (e.kind == tvrs::ErrorKind::UtilityWithDetail)
+            DebugTraceFormat(0,
+                             "obrException  msg_:%s, nErr_:%d, m_nErrEx_:%d, osErr_:%d, pFname_:%s, nLine_:%d on "
+                             "%s(%d)\n",
+                             e.msg_.c_str(), e.nErr_, static_cast<int>(e.detailNumber), e.osErr_, e.pFname_,
+                             e.nLine_, kTraceSource, __LINE__);
+        else if (e.kind == tvrs::ErrorKind::Gpu)
+            DebugTraceFormat(0, "other Exception on %s(%d)\n", kTraceSource, __LINE__);
+        else
+            TraceProbeRecord(e);
+        fileSet_.Clear();
+    } catch (const obrException& e) {
+        TraceProbeRecord(e);
+        fileSet_.Clear();
+    } catch (const com::DispatchException& e) {
+        DebugTraceFormat(0, "COleDispatchException  m_strSource:%s, m_strDescription:%s, m_scError:%d, m_wCode:%d on "
+                            "%s(%d)\n",
+                         e.Source().c_str(), e.Description().c_str(), static_cast<int>(e.Code()),
+                         static_cast<int>(e.WCode()), kTraceSource, __LINE__);
         fileSet_.Clear();
     } catch (...) {
-        win::OutputDebugString("probe open: other exception\n");
+        DebugTraceFormat(0, "other Exception on %s(%d)\n", kTraceSource, __LINE__);
         fileSet_.Clear();
     }
     return method;
@@ -172,9 +232,13 @@ bool CTvrsDoc::OpenFiles(const std::string& path, std::string& error, int displa
             filesCounted_ = 0;
         }
     }
+    // A re-open keeps the document's orientation.
+    takeFileOrientation_ = orientationFromFile && displaySetup != 0;
     const int count = openFileCount.load();
     if (kOpenFileLimit > 0 && count >= kOpenFileLimit) {
-        ui::MessageBox(win::FormatString(win::LoadStringText(IDS_OPEN_LIMIT).c_str(), kOpenFileLimit), ui::MB_OK);
+        // A running automatic conversion notes it instead of a message.
+        if (!openHost.load()->NoteAutoConversionLimit())
+            ui::MessageBox(win::FormatString(win::LoadStringText(IDS_OPEN_LIMIT).c_str(), kOpenFileLimit), ui::MB_OK);
         return false;
     }
     OpenAttemptState state;
@@ -212,7 +276,9 @@ bool CTvrsDoc::OpenFiles(const std::string& path, std::string& error, int displa
         SetFrameCounterMode(0);
     }
     LoadOpenedBlocks();
-    (void)displaySetup; // the split check's report is the caller's to show
+    CheckLinearityParams();
+    if (displaySetup == 1)
+        ShowOpenFilesMessage(splitText_, splitCode_);
     return true;
 }
 
@@ -234,8 +300,8 @@ bool CTvrsDoc::OpenAttempt(const std::string& path, OpenAttemptState& state, std
         fileSet_.OpenAll();
         if (o.enableFpn == 0)
             fileSet_.SetValue58(0);
-        std::string problems;
-        splitCode_ = fileSet_.CheckSplitSet(problems);
+        splitText_.clear();
+        splitCode_ = fileSet_.CheckSplitSet(splitText_);
         if (splitCode_ == RecordFileSet::kSplitDiscontinuous || splitCode_ == RecordFileSet::kSplitOtherRecording) {
             // The chosen file alone, with the converter's own settings.
             fileSet_.Clear();
@@ -340,15 +406,33 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
     colorTypeText = fileSet_.GetText92();
     if (colorTypeText == "BW" || method == 1)
         fileSet_.SetLowPassFilter(1);
+    if (takeFileOrientation_)
+        TakeFileOrientation();
     // The converter turns the other way when exactly one flip is on.
-    int16_t angle = rotation_;
-    if (flipTopBottom_ != flipLeftRight_) {
-        if (angle == 90)
-            angle = 270;
-        else if (angle == 270)
-            angle = 90;
+    CutoutSettings orientation;
+    {
+        std::lock_guard settings(settingsLock_);
+        orientation.rotation = rotation_;
+        orientation.flipTopBottom = flipTopBottom_;
+        orientation.flipLeftRight = flipLeftRight_;
     }
-    fileSet_.SetConvertAngle(angle);
+    fileSet_.SetConvertAngle(ConverterRotation(orientation));
+    orientationFromFile = true;
+}
+
+void CTvrsDoc::TakeFileOrientation()
+{
+    const uint16_t degrees = fileSet_.GetValue182();
+    const uint16_t flips = fileSet_.GetValue183();
+    // The frame is shown by the set-up after the open.
+    CBNLightDoc::SetRotation(degrees);
+    CBNLightDoc::SetFlipTopBottom(flips & 1);
+    CBNLightDoc::SetFlipLeftRight((flips >> 1) & 1);
+    std::lock_guard lock(settingsLock_);
+    rotation_ = static_cast<int16_t>(degrees);
+    flipTopBottom_ = (flips & 1) != 0;
+    flipLeftRight_ = (flips & 2) != 0;
+    ++settingsVersion_;
 }
 
 void CTvrsDoc::LoadOpenedBlocks()
@@ -363,6 +447,8 @@ void CTvrsDoc::LoadOpenedBlocks()
     SetRecordRate(rate);
     SetEstMode(static_cast<uint16_t>(est));
     ReloadBlockInfo();
+    if (!AreBlockTimesValid())
+        openHost.load()->TriggerTimesUnusable(GetFrameCounterMode());
 }
 
 void CTvrsDoc::PostOpenSetup()

@@ -151,3 +151,23 @@ std::string CTvrsDoc::PropertyRecTimeText() { return filesOpen_ ? CBNLightDoc::G
 std::string CTvrsDoc::PropertyInfoValue(const std::string& label) const { return FindInfoValue(infoLines, label); }
 
 std::string CTvrsDoc::PropertyTriggerTimeNsText() { return GetTriggerTimeText(GetCurFrame().block, 4); }
+
+bool CTvrsDoc::PropertyValidFrameTimeText(int16_t block, int32_t frame, std::string& text)
+{
+    int32_t numerator = 0;
+    int32_t denominator = 0;
+    return GetValidFrameTimeText(block, frame, text, numerator, denominator);
+}
+
+std::pair<int16_t, int32_t> CTvrsDoc::PropertyFrameToBlockOffset(int32_t frame)
+{
+    const BlockFrame at = FrameToBlockOffset(frame);
+    return {at.block, at.frame};
+}
+
+void CTvrsDoc::PropertyApplyT0Offsets(SBILIST& list) const
+{
+    const int32_t rate = GetRecordRate();
+    for (const auto& [block, offset] : blockFrameOffsets)
+        list.SetBlockFrameOffset(rate, block, offset);
+}

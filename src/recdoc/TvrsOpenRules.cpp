@@ -109,3 +109,51 @@ void RecoverAfterRecordError(OpenAttemptState& state, int32_t code, bool koOpenA
             state.method = 2;
     }
 }
+
+std::vector<int> ParseColonHexList(const std::string& text)
+{
+    std::vector<int> values;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('-', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string item = text.substr(start, end - start);
+        const size_t colon = item.find(':');
+        if (colon != std::string::npos) {
+            const std::string hex = item.substr(colon + 1, item.find(':', colon + 1) - colon - 1);
+            values.push_back(static_cast<int>(std::strtoul(hex.c_str(), nullptr, 16)));
+        }
+        start = end + 1;
+    }
+    return values;
+}
+
+RateSwitch ParseRateSwitch(const std::string& text)
+{
+    RateSwitch result;
+    if (text.empty() || text == "OFF")
+        return result;
+    long numbers[3] = {0, 0, 0};
+    const char* p = text.c_str();
+    for (long& n : numbers) {
+        char* end = nullptr;
+        n = std::strtol(p, &end, 10);
+        p = *end == ',' ? end + 1 : end;
+    }
+    result.on = true;
+    result.factor = numbers[2] != 0 ? numbers[0] / numbers[2] : 0;
+    result.switchFrame = numbers[1] - 1;
+    return result;
+}
+
+LinearityWarning CheckLinearity(uint16_t flags, int32_t value)
+{
+    if (value <= 0x10000)
+        return LinearityWarning::None;
+    if (flags & 1)
+        return LinearityWarning::BreakPoint;
+    if (flags & 2)
+        return LinearityWarning::Gain;
+    return LinearityWarning::None;
+}

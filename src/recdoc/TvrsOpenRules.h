@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The conversion method the converter is opened with: method 3 only for the
 // models that have it (else 2), the GPU methods (4, 7, 8, 10) not for the
@@ -54,3 +55,21 @@ struct OpenAttemptState {
 // = 1) falls back to Method A when the ko option asks for it, else to 2; a
 // GPU method's failure falls back to 2 when reopenB1 is set.
 void RecoverAfterRecordError(OpenAttemptState& state, int32_t code, bool koOpenA, bool reopenB1);
+
+// The numbers of a "-"-separated list of "name:hex" items: each item's part
+// after ':' read as hexadecimal; items without ':' add nothing.
+std::vector<int> ParseColonHexList(const std::string& text);
+
+// A recording's rate switch ("x,y,z": the factor x / z from frame y - 1 on);
+// off for "OFF" or an empty text.
+struct RateSwitch {
+    bool on = false;
+    int64_t factor = 0;
+    int64_t switchFrame = 0;
+};
+RateSwitch ParseRateSwitch(const std::string& text);
+
+// Which linearity-correction warning the file's flags and version value
+// call for: none, the break point, or the master gain.
+enum class LinearityWarning { None, BreakPoint, Gain };
+LinearityWarning CheckLinearity(uint16_t flags, int32_t value);

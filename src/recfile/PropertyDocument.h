@@ -5,9 +5,11 @@
 // document implements it; tests may give their own.
 
 #include "recfile/SbiList.h"
+#include "recfile/TrigTimeList.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 class RecordFileSet;
 
@@ -43,4 +45,21 @@ public:
     virtual int PropertyTimeTextLayout() const { return 3; }
     // The block information form the application asks for (7 or 8).
     virtual uint16_t PropertyBlockInfoMode() const { return 7; }
+
+    // ---- what the time tables of the recording table ask ----
+    // Whether the frame times of a frame-time model can be trusted (its
+    // frame size allows them).
+    virtual bool PropertyModelFrameSizeOk() = 0;
+    // The converter's time text of a position; false when it has none.
+    virtual bool PropertyValidFrameTimeText(int16_t block, int32_t frame, std::string& text) = 0;
+    // (block, offset in the block) of a frame of a burst recording.
+    virtual std::pair<int16_t, int32_t> PropertyFrameToBlockOffset(int32_t frame) = 0;
+    // The frame as the recording's rate switch counts it.
+    virtual int32_t PropertyMapFrameForRateSwitch(int32_t frame) = 0;
+    virtual CTrigTimeList PropertyTrigTimeList() const = 0;
+    virtual CEventTimeList PropertyEventTimeList() const = 0;
+    // The document's T=0 offsets applied to a list read from its information.
+    virtual void PropertyApplyT0Offsets(SBILIST& list) const = 0;
+    // The frame-counter setting the document was opened with (1: times).
+    virtual int PropertyRelativeTimeSetting() const = 0;
 };

@@ -40,3 +40,12 @@ std::vector<std::string> CPropetyBase::Labels() const
         labels.push_back(item.label);
     return labels;
 }
+
+std::string CPropetyBase::ValueOf(const std::string& label) const
+{
+    for (const Item& item : items_) {
+        if (item.label == label && item.entry->shown)
+            return item.entry->text;
+    }
+    return {};
+}

@@ -48,6 +48,8 @@ public:
     void AddItem(const std::string& label, PropertyEntry& entry);
     // The labels in order (hidden ones too).
     std::vector<std::string> Labels() const;
+    // The text of the first shown item with the label; "" when none.
+    std::string ValueOf(const std::string& label) const;
 
 protected:
     // The time layouts of the texts: absolute, and the two relative layouts

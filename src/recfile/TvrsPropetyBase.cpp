@@ -303,47 +303,6 @@ void CTvrsPropetyBase::ReadAec()
 void CTvrsPropetyBase::ReadPixelBitDepth() { pixelBitDepth_.Set("10bit"); }
 void CTvrsPropetyBase::ReadVideoFormat() { videoFormat_.Set("VGA"); }
 
-void CTvrsPropetyBase::ReadRecordingTable()
-{
-    if (doc_.PropertyEffectiveRecordRate() == 0 && GetRecordRateValue() == 0)
-        return;
-    const SBILIST docList = doc_.PropertyBlockList();
-    const int32_t timeFormat = doc_.PropertyListTimeFormat();
-    std::string info = timeFormat ? doc_.PropertyInfoValue("BlockInfoUS:") : std::string();
-    if (info.empty())
-        info = doc_.PropertyInfoValue("BlockInfo:");
-    SBILIST list(docList.mode, info, timeFormat);
-    // The table's rows are the file information export's; the kind and the
-    // header are said here.
-    recordingBody_.Hide();
-    if (!list.IsValid())
-        return;
-    const std::string r = files_.GetRecModeText();
-    if (list.mode != 0) {
-        const char* burstHeader = "Top Frame,Top Time,Bottom Frame,Bottom Time,Burst Start Time,Burst Interval,"
-                                  "Top Absolute Time,Burst Relative Time";
-        if (r.find("BURST") != std::string::npos) {
-            recordingMode_.Set("Burst");
-            recordingHeader_.Set(burstHeader);
-        } else if (r == "LINEAR") {
-            recordingMode_.Set("Linear");
-            recordingHeader_.Set(burstHeader);
-        } else {
-            recordingMode_.Set("Multi-Trigger");
-            recordingHeader_.Set("Top Frame,Top Time,Bottom Frame,Bottom Time,Trigger Time,Trigger Interval,T0 Time,"
-                                 "Trigger Frame Time");
-        }
-        return;
-    }
-    if (r.find("EVENT") != std::string::npos) {
-        recordingMode_.Set("Event");
-        recordingHeader_.Set("Frame No.,Absolute Time,Relative Time,Event Time");
-    } else {
-        recordingMode_.Set("Normal");
-        recordingHeader_.Set("Frame No.,Absolute Time,Relative Time");
-    }
-}
-
 void CTvrsPropetyBase::ReadIIGate()
 {
     if (IntensifierOn())

@@ -24,6 +24,10 @@ public:
     // The block information string (shown), and the same with nanoseconds.
     virtual PropertyEntry GetBlockInfoText();
     virtual PropertyEntry GetBlockInfoTextNs();
+    // The rows of the recording table: the frame time table of a recording
+    // without blocks, the block time table of one with blocks.
+    virtual std::string GetFrameTimeTable();
+    virtual std::string GetBlockTimeTable();
 
     virtual void ReadFrameRate();
     virtual void ReadFrameSize();
@@ -100,6 +104,9 @@ protected:
     std::string BlockTimeOffsets(const SBILIST& list);
     // The time list of blank-separated frame numbers.
     std::string FrameNumberTimes(const std::string& numbers);
+    // The value of the document's information line with the label; this
+    // text's own value before the document has lines (while it opens).
+    std::string InfoValue(const std::string& label);
 
     PropertyDocument& doc_;
     RecordFileSet& files_;
@@ -116,6 +123,8 @@ protected:
 
 private:
     void BuildItemList();
+    // The recording table without rows.
+    void DropRows();
 };
 
 inline constexpr const char* kRecordingInfoHeading = "; Recording Information -------------------";

@@ -123,3 +123,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
 } // namespace
+
+namespace {
+
+TEST(TvrsOpenRulesLists, ColonHexListReadsTheSecondPartOfEachItem)
+{
+    EXPECT_EQ(ParseColonHexList("A:0-B:1f-C:ff"), (std::vector<int>{0, 31, 255}));
+    EXPECT_EQ(ParseColonHexList("A:0-nothing-B:2:7"), (std::vector<int>{0, 2})) << "items without ':' add nothing";
+    EXPECT_TRUE(ParseColonHexList("").empty());
+}
+
+struct RateSwitchCase {
+    const char* name;
+    const char* text;
+    bool on;
+    int64_t factor;
+    int64_t switchFrame;
+};
+
+void PrintTo(const RateSwitchCase& c, std::ostream* os) { *os << c.name; }
+
+class TvrsOpenRulesRateSwitch : public ::testing::TestWithParam<RateSwitchCase> {};
+
+TEST_P(TvrsOpenRulesRateSwitch, Parsed)
+{
+    const RateSwitchCase& c = GetParam();
+    const RateSwitch r = ParseRateSwitch(c.text);
+    EXPECT_EQ(r.on, c.on);
+    EXPECT_EQ(r.factor, c.factor);
+    EXPECT_EQ(r.switchFrame, c.switchFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TvrsOpenRulesRateSwitch,
+                         ::testing::Values(RateSwitchCase{"Off", "OFF", false, 0, 0},
+                                           RateSwitchCase{"Empty", "", false, 0, 0},
+                                           RateSwitchCase{"FactorFromFirstAndThird", "10000,101,2500", true, 4, 100},
+                                           RateSwitchCase{"ZeroDivisorKeepsFrames", "4,11,0", true, 0, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TvrsOpenRulesLists, LinearityWarningOnlyForNewFiles)
+{
+    EXPECT_EQ(CheckLinearity(3, 0x10000), LinearityWarning::None);
+    EXPECT_EQ(CheckLinearity(3, 0x10001), LinearityWarning::BreakPoint);
+    EXPECT_EQ(CheckLinearity(2, 0x10001), LinearityWarning::Gain);
+    EXPECT_EQ(CheckLinearity(4, 0x10001), LinearityWarning::None);
+}
+
+} // namespace

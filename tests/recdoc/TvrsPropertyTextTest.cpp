@@ -240,3 +240,62 @@ TEST(PropertyItems, InsertAfterAMissingLabelChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// ---- the recording table's rows ----
+
+TEST(TvrsPropertyRecordingTable, RowsAreInTheLinesTheOpenBuilds)
+{
+    ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK);
+    ui::MessageBoxAnswers boxes;
+    testing_support::TempDir dir;
+    tvrsfix::Options o;
+    o.cameraType = "sample";
+    const std::string path = (dir / "rec.tvr").string();
+    ASSERT_FALSE(tvrsfix::WriteRecording(path, o).empty());
+    {
+        CTvrsDoc doc;
+        ASSERT_TRUE(doc.OpenFiles(path));
+        // The lines of the first build, made before the document had any.
+        const std::string shown = doc.GetInfoText();
+        EXPECT_NE(shown.find("Field,Top Frame,Top Time,"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("\nBlock(1),-10,-0000.010000,+9,"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("\nBlock(2),-8,"), std::string::npos) << shown;
+    }
+    tvrs::UnregisterConverterClass();
+}
+
+TEST(TvrsPropertyRecordingTable, RecordingWithoutBlocksListsItsFramesAndEvents)
+{
+    const Lines lines = TextOf([](fake::Converter& c) {
+        c.answers[4] = com::Variant(std::string("sample"));
+        c.answers[138] = com::Variant(std::string("EVENT"));
+        c.answers[73] = com::Variant(std::string("0 5 7 "));
+        c.answers[91] = com::Variant(std::string("1/0 261217120000 000 000 -3.9"));
+        c.answers[98] = c.answers[91];
+    });
+    EXPECT_TRUE(lines.Has("Recording Mode: Event")) << lines.text;
+    EXPECT_TRUE(lines.Has("Field,Frame No.,Absolute Time,Relative Time,Event Time"));
+    // The converter gives no frame times here: placeholders, and the
+    // trigger line carries the event-time column.
+    EXPECT_TRUE(lines.Has("Top Frame,-3,--/--/-- --:--:--.------,---.------")) << lines.text;
+    EXPECT_TRUE(lines.Has("Bottom Frame,+9,--/--/-- --:--:--.------,---.------"));
+    EXPECT_TRUE(lines.Has("Trigger Frame,+0,--/--/-- --:--:--.------,---.------,--/--/-- --:--:--.------"));
+    EXPECT_TRUE(lines.Has("T0 Frame,+0,--/--/-- --:--:--.------,---.------"));
+    EXPECT_TRUE(lines.Has("Event(1),+5,--/--/-- --:--:--.------,---.------")) << "the trigger frame's event left out";
+    EXPECT_TRUE(lines.Has("Event(2),+7,--/--/-- --:--:--.------,---.------"));
+}
+
+// A linear recording's mode text in other letters is still linear.
+TEST(TvrsPropertyRecordingTable, LinearKindIgnoresCase)
+{
+    const Lines lines = TextOf([](fake::Converter& c) {
+        c.answers[4] = com::Variant(std::string("sample"));
+        c.answers[138] = com::Variant(std::string("Linear"));
+        c.answers[16] = com::Variant(int16_t{5});
+    });
+    EXPECT_TRUE(lines.Has("Recording Mode: Linear")) << lines.text;
+}
+
+} // namespace

@@ -90,6 +90,8 @@ DocumentLayer::~DocumentLayer()
     if (CBNLightDoc::GetMainFrame() == &mainFramePort_)
         CBNLightDoc::SetMainFrame(nullptr);
     CBNLightDoc::SetPlayerFactory(nullptr);
+    if (openHost_)
+        CTvrsDoc::SetOpenHost(nullptr);
 }
 
 void DocumentLayer::RegisterDocTemplates()
@@ -101,7 +103,9 @@ void DocumentLayer::RegisterDocTemplates()
     CTvrsDoc::SetOpenOptions({s.option.convertType, static_cast<int16_t>(s.option.frameTime), s.option.relativeTime,
                               s.conversion.koOpenA != 0, s.conversion.reopenB1 != 0, s.debug.enableDefect,
                               s.debug.enableFpn, s.debug.debug != 0, s.conversion.evalInterpolateType,
-                              s.conversion.rgbMatrix});
+                              s.conversion.rgbMatrix, s.sarn.irigLockEvent2 != 0});
+    openHost_ = std::make_unique<RecordingOpenHost>(*app);
+    CTvrsDoc::SetOpenHost(openHost_.get());
     for (const KindEntry& entry : Kinds()) {
         if (entry.kind == kDocThumbnail)
             AddLayoutTemplate(*app);

@@ -9,6 +9,7 @@
 
 #include "app/OpenPort.h"
 #include "app/ui/DocMainFramePort.h"
+#include "app/ui/RecordingOpenHost.h"
 #include "docview/BNLightPlayThread.h"
 #include "docview/PlayerClock.h"
 
@@ -68,4 +69,5 @@ private:
     std::vector<std::pair<int, ui::DocTemplate*>> templates_;
     std::unique_ptr<DocTemplateRegistry> registry_;
     std::shared_ptr<LayoutPanesPort> layoutPanes_;
+    std::unique_ptr<RecordingOpenHost> openHost_;
 };

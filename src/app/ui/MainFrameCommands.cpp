@@ -51,6 +51,7 @@ enum : uint32_t {
     kCmdSpiPosUpperLeft = 33043,
     kCmdSpiPosLowerRight = 33046,
     kCmdInfoSuperimposed = 1320,
+    kCmdFileOpen = 57601,
     kCmdOpenOther = 33027,
     kCmdSnapshotFolder = 40226,
     kCmdVideoExportFolder = 40283,
@@ -450,6 +451,11 @@ void Commands::MapFilesAndFolders()
     frame_.MapUpdate(kCmdVideoExportFolder, [](ui::CommandUpdate& update) { update.Enable(true); });
     // Reached by its key only: the item leaves every menu (MainFrame).
     frame_.MapCommand(kCmdOpenOther, [this] { OpenOther(); });
+    // A recording opened on its own gets its own window with the commands of
+    // its kind (the image quality of a recorded-data file among them); the
+    // test commands show recordings only in the layout.
+    frame_.MapCommand(kCmdFileOpen, [this] { OpenOther(); });
+    frame_.MapUpdate(kCmdFileOpen, [](ui::CommandUpdate& update) { update.Enable(true); });
 }
 
 void Commands::OpenFolder(const std::string& folder, uint32_t missingText) const

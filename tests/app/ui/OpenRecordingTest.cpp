@@ -182,19 +182,24 @@ INSTANTIATE_TEST_SUITE_P(
                                   kDocTiff}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
-TEST(OpenRecording, FileOpenLeavesTheMenuAndADocumentErrorIsShownToTheUser)
+TEST(OpenRecording, FileOpenStaysOfferedAndADocumentErrorIsShownToTheUser)
 {
     ui::MessageBoxAnswers boxes{ui::IDOK};
     RunningProgram program;
     ASSERT_TRUE(program.Started());
-    // Recordings open through the layout's test commands: the File menu
-    // drops its Open File item.
+    // A recording opened on its own gets its own window: the File menu
+    // keeps its Open File item.
     constexpr uint32_t kCmdFileOpen = 57601;
     QMenu* file = program.MainFrame().ShownMenus()[0];
     program.MainFrame().Router().UpdateMenu(file);
+    int found = 0;
     for (QAction* action : file->actions())
-        if (ui::CommandRouter::CommandId(action) == kCmdFileOpen)
-            EXPECT_FALSE(action->isVisible());
+        if (ui::CommandRouter::CommandId(action) == kCmdFileOpen) {
+            ++found;
+            EXPECT_TRUE(action->isVisible());
+            EXPECT_TRUE(action->isEnabled());
+        }
+    EXPECT_EQ(found, 1);
 
     const std::string path = (program.Folder() / "errors").string() + "/bitmap_000000.bmp";
     std::filesystem::create_directories(program.Folder() / "errors");

@@ -243,7 +243,10 @@ void ContainerReader::ReadFrameRows(size_t i, std::span<std::byte> out, size_t s
         for (size_t k = 0; k < n; ++k) {
             const size_t at = order == RowOrder::BottomUp ? rows - 1 - (row + k) : row + k;
             std::byte* dst = out.data() + stride * at;
-            std::memset(dst + rowBytes, 0, stride - rowBytes);
+            // Not even an empty memset: its masked store of nothing costs as
+            // much as the row's read.
+            if (stride > rowBytes)
+                std::memset(dst + rowBytes, 0, stride - rowBytes);
             vectors[k] = {dst, rowBytes};
         }
         // A short read (interrupted or cut file) falls back to reading the

@@ -61,7 +61,7 @@ std::shared_ptr<Bitmap> FramePool::Acquire(int32_t width, int32_t height, int32_
             } catch (const std::bad_alloc&) {
             }
         }
-        ok = bitmap && bitmap->allocate(width, height, bitCount);
+        ok = bitmap && bitmap->allocateForOverwrite(width, height, bitCount);
     }
     if (!ok) {
         // Counted out above: give the place back.
@@ -77,7 +77,7 @@ std::shared_ptr<Bitmap> FramePool::AcquireOrAllocate(int32_t width, int32_t heig
         return pooled;
     try {
         auto fresh = std::make_shared<Bitmap>();
-        return fresh->allocate(width, height, bitCount) ? fresh : nullptr;
+        return fresh->allocateForOverwrite(width, height, bitCount) ? fresh : nullptr;
     } catch (const std::bad_alloc&) {
         return nullptr;
     }

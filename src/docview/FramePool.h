@@ -23,7 +23,9 @@ public:
 
     // A bitmap of the size and depth that nobody else holds, for the caller
     // alone to write; null when all frames are still held, or when the size
-    // cannot be allocated. Its pixels are whatever it held before. Any thread.
+    // cannot be allocated. Its pixels are whatever it held before, or not
+    // set at all in a fresh bitmap (its row padding is zero): the caller
+    // writes every pixel. Any thread.
     std::shared_ptr<Bitmap> Acquire(int32_t width, int32_t height, int32_t bitCount = 24);
     // The same, but when every pooled frame is still held, a new bitmap
     // outside the pool; null only when the size cannot be allocated.

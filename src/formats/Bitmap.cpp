@@ -30,15 +30,21 @@ int32_t Bitmap::strideFor(int32_t width, int32_t bitCount)
     return stride > maxImageBytes ? 0 : static_cast<int32_t>(stride);
 }
 
-Bitmap::Bitmap(int32_t width, int32_t height, int32_t bitCount)
+size_t Bitmap::setLayout(int32_t width, int32_t height, int32_t bitCount)
 {
-    if (!isSupportedBitCount(bitCount) || imageBytes(width, height, bitCount) < 0)
+    const int64_t bytes = isSupportedBitCount(bitCount) ? imageBytes(width, height, bitCount) : -1;
+    if (bytes < 0)
         throw std::invalid_argument("bitmap size or depth out of range");
-    pixels_.assign(static_cast<size_t>(imageBytes(width, height, bitCount)), 0);
     width_ = width;
     height_ = height;
     bitCount_ = bitCount;
     stride_ = strideFor(width, bitCount);
+    return static_cast<size_t>(bytes);
+}
+
+Bitmap::Bitmap(int32_t width, int32_t height, int32_t bitCount)
+{
+    pixels_.assign(setLayout(width, height, bitCount), 0);
 }
 
 bool Bitmap::allocate(int32_t width, int32_t height, int32_t bitCount)
@@ -54,11 +60,31 @@ bool Bitmap::allocate(int32_t width, int32_t height, int32_t bitCount)
     return true;
 }
 
+bool Bitmap::allocateForOverwrite(int32_t width, int32_t height, int32_t bitCount)
+{
+    *this = Bitmap();
+    try {
+        const size_t bytes = setLayout(width, height, bitCount);
+        pixels_.resize(bytes);
+    } catch (const std::invalid_argument&) {
+        *this = Bitmap();
+        return false;
+    } catch (const std::bad_alloc&) {
+        *this = Bitmap();
+        return false;
+    }
+    const size_t used = (static_cast<size_t>(width_) * static_cast<size_t>(bitCount_) + 7) / 8;
+    if (used < static_cast<size_t>(stride_))
+        for (int32_t y = 0; y < height_; ++y)
+            std::memset(row(y) + used, 0, static_cast<size_t>(stride_) - used);
+    return true;
+}
+
 Bitmap Bitmap::fromBottomUp(const uint8_t* dib, size_t size, int32_t width, int32_t height, int32_t bitCount)
 {
     const int64_t needed = imageBytes(width, height, bitCount);
     Bitmap result;
-    if (dib == nullptr || needed < 0 || size < static_cast<uint64_t>(needed) || !result.allocate(width, height, bitCount))
+    if (dib == nullptr || needed < 0 || size < static_cast<uint64_t>(needed) || !result.allocateForOverwrite(width, height, bitCount))
         return Bitmap();
     for (int32_t y = 0; y < height; ++y)
         std::memcpy(result.row(y), dib + static_cast<size_t>(height - 1 - y) * result.stride_, result.stride_);
@@ -69,7 +95,7 @@ Bitmap Bitmap::fromTopDown(const uint8_t* dib, size_t size, int32_t width, int32
 {
     const int64_t needed = imageBytes(width, height, bitCount);
     Bitmap result;
-    if (dib == nullptr || needed < 0 || size < static_cast<uint64_t>(needed) || !result.allocate(width, height, bitCount))
+    if (dib == nullptr || needed < 0 || size < static_cast<uint64_t>(needed) || !result.allocateForOverwrite(width, height, bitCount))
         return Bitmap();
     std::memcpy(result.pixels_.data(), dib, result.pixels_.size());
     return result;

@@ -9,6 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 class Bitmap {
@@ -27,6 +30,10 @@ public:
     // a null bitmap) for an unsupported depth, a negative or oversized size, or
     // when memory runs out.
     bool allocate(int32_t width, int32_t height, int32_t bitCount = 24);
+    // The same for a caller that writes every pixel: the pixels are left as
+    // the allocator gave them (only each row's padding is zeroed), so no
+    // pass goes over the memory before the caller's own.
+    bool allocateForOverwrite(int32_t width, int32_t height, int32_t bitCount = 24);
 
     // A bitmap from DIB rows stored bottom-up with the DIB stride; `size` is the
     // bytes available at `dib`. Null when they are too few or allocation fails.
@@ -60,10 +67,34 @@ public:
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
 private:
+    // Leaves bytes uninitialised where a vector would zero them; assign()
+    // still writes the value it is given.
+    template <typename T>
+    struct DefaultInitAllocator : std::allocator<T> {
+        template <typename U>
+        struct rebind {
+            using other = DefaultInitAllocator<U>;
+        };
+        template <typename U>
+        void construct(U* p)
+        {
+            ::new (static_cast<void*>(p)) U;
+        }
+        template <typename U, typename... Args>
+        void construct(U* p, Args&&... args)
+        {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+
+    // Checks the size and depth and sets the fields, leaving the pixels
+    // empty; throws as the constructor does.
+    size_t setLayout(int32_t width, int32_t height, int32_t bitCount);
+
     int32_t width_ = 0;
     int32_t height_ = 0;
     int32_t bitCount_ = 0;
     int32_t stride_ = 0;
-    std::vector<uint8_t> pixels_;
+    std::vector<uint8_t, DefaultInitAllocator<uint8_t>> pixels_;
     std::vector<uint32_t> palette_;
 };

@@ -70,13 +70,20 @@ bool FrameReadAhead::Take(int32_t n, const Consumer& use)
     const int32_t step = taken_ ? n - lastTaken_ : 0;
     lastTaken_ = n;
     taken_ = true;
-    if (step == 0 || step != stride_) {
+    const bool follows = step != 0 && std::abs(step) <= kMaxStride;
+    // A player that keeps time skips one frame more or less now and then:
+    // a larger step in the same direction onto frames the run decodes
+    // anyway is served from the run, which then goes on at the new step.
+    const bool onRun = follows && stride_ != 0 && (step > 0) == (stride_ > 0) && step % stride_ == 0 &&
+                       static_cast<size_t>(step / stride_) <= depth_;
+    if (!onRun) {
         // A new run: the next request is guessed at the same step.
-        stride_ = step != 0 && std::abs(step) <= kMaxStride ? step : 0;
+        stride_ = follows ? step : 0;
         Restart(stride_ != 0 ? int64_t{n} + stride_ : -1);
         return false;
     }
     if (next_ < 0 && ready_.empty() && decoding_.count(n) == 0) {
+        stride_ = step;
         Restart(int64_t{n} + stride_);
         return false;
     }
@@ -89,6 +96,7 @@ bool FrameReadAhead::Take(int32_t n, const Consumer& use)
     const auto found = ready_.find(n);
     if (found == ready_.end()) {
         // No worker could decode it: start again behind this frame.
+        stride_ = step;
         Restart(int64_t{n} + stride_);
         return false;
     }
@@ -96,8 +104,21 @@ bool FrameReadAhead::Take(int32_t n, const Consumer& use)
     // until it is back, so no more than `depth` frames ever exist.
     const bool used = use(found->second);
     Drop(found, std::next(found));
+    if (step != stride_) {
+        stride_ = step;
+        Aim(int64_t{n} + stride_);
+    }
     wake_.notify_all();
     return used;
+}
+
+void FrameReadAhead::Aim(int64_t from)
+{
+    // Frames held or on a worker already are not decoded twice.
+    while (from >= 0 && from < end_ && (ready_.count(static_cast<int32_t>(from)) != 0 ||
+                                        decoding_.count(static_cast<int32_t>(from)) != 0))
+        from += stride_;
+    next_ = from >= 0 && from < end_ ? static_cast<int32_t>(from) : -1;
 }
 
 void FrameReadAhead::Run(const DecoderFactory& factory)

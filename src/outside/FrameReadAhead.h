@@ -5,8 +5,10 @@
 // the caller; with two workers, faster than one decoder alone. It follows the
 // caller's step and direction: after a request k frames from the one before
 // (forward or backward, up to kMaxStride frames), it decodes n + k, n + 2k and
-// so on; a request at another step drops what was decoded ahead and starts a
-// run at the new step. At most `depth` frames are held or being decoded.
+// so on. A request at a multiple of the run's step in its direction (at most
+// `depth` steps on) is served from the run, which then goes on at the new
+// step; any other request drops what was decoded ahead and starts a run at
+// its step. At most `depth` frames are held or being decoded.
 // The workers start with the first run: a movie only looked at, a frame here
 // and there, never starts them.
 
@@ -60,6 +62,9 @@ private:
     void Restart(int64_t from);
     // Whether frame a comes before frame b in the run's direction.
     bool Before(int32_t a, int32_t b) const { return stride_ > 0 ? a < b : a > b; }
+    // The workers go on from `from` at the run's step, past the frames held
+    // or being decoded; none when outside the frames. Under the lock.
+    void Aim(int64_t from);
     // Drops the frames decoded ahead that the run has passed by n.
     void DropBefore(int32_t n);
     // Drops the frames in [from, to), keeping their buffers for reuse.

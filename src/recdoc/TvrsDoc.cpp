@@ -199,6 +199,19 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeFrame(const BlockFrame& position, 
     if (SelectFrameInFile(position.block, position.frame, error) == 0)
         return nullptr;
     const int32_t inFile = position.frame - readBlocks_.GetBlockFrameOffset(position.block);
+    if (rowsWidth_ > 0) {
+        // One pass: the file's rows land in the bitmap the views get.
+        std::shared_ptr<Bitmap> frame = framePool_.AcquireOrAllocate(rowsWidth_, rowsHeight_, 24);
+        try {
+            if (frame && fileSet_.ReadFrameRows(position.block, inFile,
+                                                std::span(reinterpret_cast<std::byte*>(frame->bits()), frame->byteSize()),
+                                                rowsWidth_, rowsHeight_))
+                return frame;
+        } catch (...) {
+            // The packed read below tells whether the frame can be read at all.
+            rowsWidth_ = 0;
+        }
+    }
     try {
         // The buffer is sized once per open for the largest frame the
         // converter may render, and kept: no pages are zeroed per frame.
@@ -215,6 +228,9 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeFrame(const BlockFrame& position, 
     std::shared_ptr<const Bitmap> frame = FromPackedDib(packed_, &framePool_);
     if (!frame)
         error = IDS_NO_IMAGE_AT_FRAME;
+    const bool colour = frame && frame->bitCount() == 24;
+    rowsWidth_ = colour ? frame->width() : 0;
+    rowsHeight_ = colour ? frame->height() : 0;
     return frame;
 }
 

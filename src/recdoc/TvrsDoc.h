@@ -416,6 +416,12 @@ private:
     // Frames as read; at most the player's frame, a view's and a reader's
     // are held at once, more come from outside the pool.
     FramePool framePool_{4};
+    // The size of the last frame read as a 24-bit bitmap (0 for none): the
+    // next frame is first asked for as rows straight into a pooled bitmap
+    // of that size, which the converter serves for colour frames shown as
+    // stored.
+    int32_t rowsWidth_ = 0;
+    int32_t rowsHeight_ = 0;
     bool filesOpen_ = false;
     int splitCode_ = 0;
     std::string splitText_; // the split check's offending paths

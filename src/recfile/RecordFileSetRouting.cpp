@@ -147,6 +147,13 @@ void RecordFileSet::ReadFrame(int16_t block, int32_t frame, std::span<std::byte>
         c->ReadFrame(buffer);
 }
 
+bool RecordFileSet::ReadFrameRows(int16_t block, int32_t frame, std::span<std::byte> rows, int32_t width,
+                                  int32_t height)
+{
+    CTvrsConverter* c = FindFile({block, frame});
+    return c != nullptr && c->ReadFrameRows(rows, width, height);
+}
+
 void RecordFileSet::ConvertToFile(const std::string& path, int16_t startBlock, int32_t startFrame, int16_t endBlock,
                                   int32_t endFrame)
 {

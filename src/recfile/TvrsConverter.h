@@ -229,6 +229,10 @@ public:
     void RequestFrameImage();
     int32_t GetFrameBufferSize();
     void ReadFrame(std::span<std::byte> buffer);
+    // The selected frame's rows top-down into a 24-bit bitmap of the size
+    // (the bitmap's stride); false, with nothing written, when the converter
+    // serves this frame only as a packed bitmap (ReadFrame).
+    bool ReadFrameRows(std::span<std::byte> rows, int32_t width, int32_t height);
     void ReadFrameData(std::span<std::byte> buffer, int32_t size);
     void Operation90(const std::string& text, int32_t value1, int32_t value2);
     void SelectFrame(int32_t block, int32_t frame);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -68,6 +69,74 @@ TEST(Bitmap, NewBitmapIsZeroFilledWithDepthLayout)
     EXPECT_EQ(grey.palette()[0x80], 0x808080u);
     for (size_t i = 0; i < grey.byteSize(); ++i)
         EXPECT_EQ(grey.bits()[i], 0);
+}
+
+// A bitmap for a caller that writes every pixel: the layout of a zero-filled
+// one, and row padding that is zero, so a row written pixel by pixel still
+// leaves the zero padding the DIB rows promise.
+TEST(Bitmap, AllocationForOverwriteHasTheLayoutAndZeroPadding)
+{
+    struct Case {
+        const char* name;
+        int32_t width;
+        int32_t height;
+        int32_t bits;
+    };
+    const Case cases[] = {
+        {"24-bit without padding", 4, 3, 24},
+        {"24-bit with one byte of padding", 1, 3, 24},
+        {"24-bit with three bytes of padding", 3, 5, 24},
+        {"8-bit with padding", 5, 4, 8},
+        {"32-bit", 3, 2, 32},
+        {"no rows", 7, 0, 24},
+    };
+    for (const Case& c : cases) {
+        Bitmap bmp(9, 9, 8); // held something before
+        std::fill(bmp.bits(), bmp.bits() + bmp.byteSize(), uint8_t{0xA5});
+        ASSERT_TRUE(bmp.allocateForOverwrite(c.width, c.height, c.bits)) << c.name;
+        const Bitmap zeroed(c.width, c.height, c.bits);
+        EXPECT_EQ(bmp.width(), zeroed.width()) << c.name;
+        EXPECT_EQ(bmp.height(), zeroed.height()) << c.name;
+        EXPECT_EQ(bmp.bitCount(), zeroed.bitCount()) << c.name;
+        EXPECT_EQ(bmp.stride(), zeroed.stride()) << c.name;
+        EXPECT_EQ(bmp.byteSize(), zeroed.byteSize()) << c.name;
+        EXPECT_TRUE(bmp.palette().empty()) << c.name;
+        const int32_t used = (c.width * c.bits + 7) / 8;
+        for (int32_t y = 0; y < c.height; ++y)
+            for (int32_t x = used; x < bmp.stride(); ++x)
+                EXPECT_EQ(bmp.row(y)[x], 0) << c.name << ", row " << y << ", byte " << x;
+        // Once every pixel is written it equals a zero-filled bitmap written alike.
+        Bitmap written = zeroed;
+        for (int32_t y = 0; y < c.height; ++y) {
+            std::fill(bmp.row(y), bmp.row(y) + used, uint8_t(y + 1));
+            std::fill(written.row(y), written.row(y) + used, uint8_t(y + 1));
+        }
+        EXPECT_EQ(bmp, written) << c.name;
+    }
+}
+
+TEST(Bitmap, AllocationForOverwriteRefusesWhatAZeroFilledOneRefuses)
+{
+    struct Case {
+        const char* name;
+        int32_t width;
+        int32_t height;
+        int32_t bits;
+    };
+    const Case cases[] = {
+        {"unsupported depth", 2, 2, 16},
+        {"negative width", -1, 2, 24},
+        {"negative height", 2, -1, 24},
+        {"more than 31 bits of bytes", 0x7fffffff, 2, 32},
+        {"stride fits but image does not", 100000, 100000, 24},
+    };
+    for (const Case& c : cases) {
+        Bitmap bmp(2, 2, 24);
+        EXPECT_FALSE(bmp.allocateForOverwrite(c.width, c.height, c.bits)) << c.name;
+        EXPECT_TRUE(bmp.isNull()) << c.name;
+        EXPECT_EQ(bmp.width(), 0) << c.name;
+        EXPECT_EQ(bmp.stride(), 0) << c.name;
+    }
 }
 
 } // namespace

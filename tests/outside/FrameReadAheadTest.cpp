@@ -155,6 +155,34 @@ TEST(FrameReadAheadStride, TurningBackDropsTheFramesAheadAndFollowsTheNewDirecti
     EXPECT_EQ(Taken(ahead, 15), 15);
 }
 
+// A player that keeps time steps one frame, then two, then one again: a
+// step onto frames the run decodes anyway is served from it, and the run
+// goes on at the new step; a step off the run starts a new one.
+TEST_P(FrameReadAheadTest, AStepThatGrowsOntoTheRunIsServedFromIt)
+{
+    struct Request {
+        int32_t frame;
+        int32_t expected; // -1: the caller decodes it itself
+        const char* why;
+    };
+    const Request requests[] = {
+        {0, -1, "first frame"},
+        {1, -1, "a run at step 1 starts"},
+        {3, 3, "step 2 lands on the run"},
+        {5, 5, "the run goes on at step 2"},
+        {6, -1, "step 1 lies between the run's frames: a new run"},
+        {7, 7, "the new run at step 1"},
+        {10, 10, "step 3 lands on the run, as deep as it reaches"},
+        {14, -1, "step 4 from a run at step 3: a new run"},
+        {18, 18, "the new run at step 4"},
+        {14, -1, "turning back: a new run"},
+    };
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), 100, 3, GetParam());
+    for (const Request& r : requests)
+        EXPECT_EQ(Taken(ahead, r.frame), r.expected) << r.frame << ": " << r.why;
+}
+
 INSTANTIATE_TEST_SUITE_P(Workers, FrameReadAheadTest, testing::Values(size_t{1}, size_t{2}, size_t{3}),
                          [](const auto& info) { return testing_support::CaseName(std::to_string(info.param) + " workers"); });
 

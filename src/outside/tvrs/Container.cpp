@@ -226,7 +226,7 @@ void ContainerReader::ReadFrame(size_t i, std::span<std::byte> out) const
         Fail(kErrFrameRead, "frame data cannot be read", errno);
 }
 
-void ContainerReader::ReadFrameBottomUp(size_t i, std::span<std::byte> out, size_t stride) const
+void ContainerReader::ReadFrameRows(size_t i, std::span<std::byte> out, size_t stride, RowOrder order) const
 {
     if (fd_ < 0 || i >= data_.index.size())
         Fail(kErrFrameRead, "no such frame");
@@ -241,8 +241,12 @@ void ContainerReader::ReadFrameBottomUp(size_t i, std::span<std::byte> out, size
     while (row < rows) {
         const size_t n = std::min(vectors.size(), rows - row);
         for (size_t k = 0; k < n; ++k) {
-            std::byte* dst = out.data() + stride * (rows - 1 - (row + k));
-            std::memset(dst + rowBytes, 0, stride - rowBytes);
+            const size_t at = order == RowOrder::BottomUp ? rows - 1 - (row + k) : row + k;
+            std::byte* dst = out.data() + stride * at;
+            // Not even an empty memset: its masked store of nothing costs as
+            // much as the row's read.
+            if (stride > rowBytes)
+                std::memset(dst + rowBytes, 0, stride - rowBytes);
             vectors[k] = {dst, rowBytes};
         }
         // A short read (interrupted or cut file) falls back to reading the

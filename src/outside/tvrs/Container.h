@@ -60,10 +60,12 @@ public:
     // Reads the frame data of index position i into out (FrameBytes long);
     // throws ConverterError (frame read 9) when the bytes cannot be read.
     void ReadFrame(size_t i, std::span<std::byte> out) const;
-    // The same, each stored row going straight to its place in bottom-up
-    // rows of `stride` bytes (padding zeroed): one vectored read instead of
-    // a read and a copy. `out` holds height x stride bytes.
-    void ReadFrameBottomUp(size_t i, std::span<std::byte> out, size_t stride) const;
+    // The same, each stored row going straight to its place in rows of
+    // `stride` bytes (padding zeroed), bottom-up as a DIB keeps them or
+    // top-down as a bitmap does: one vectored read instead of a read and a
+    // copy. `out` holds height x stride bytes.
+    enum class RowOrder { BottomUp, TopDown };
+    void ReadFrameRows(size_t i, std::span<std::byte> out, size_t stride, RowOrder order) const;
 
 private:
     int fd_ = -1;

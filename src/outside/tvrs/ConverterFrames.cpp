@@ -1,4 +1,5 @@
 #include "outside/tvrs/ConverterObject.h"
+#include "outside/tvrs/DispatchTable.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -70,11 +71,30 @@ void ConverterObject::AddFrameHandlers(std::map<Key, Handler>& h)
             throw ConverterError(ErrorKind::Utility, kErrFrameRead, 0, "the frame buffer is too small");
         if (renderer_.IsPassThrough(hd.format)) {
             const size_t bits = renderer_.WriteHeader(hd.format, hd.width, hd.height, out);
-            reader_.ReadFrameBottomUp(SelectedIndex(), out.subspan(bits),
-                                      GeometryOf(settings_, hd.format, hd.width, hd.height).stride);
+            reader_.ReadFrameRows(SelectedIndex(), out.subspan(bits),
+                                  GeometryOf(settings_, hd.format, hd.width, hd.height).stride,
+                                  ContainerReader::RowOrder::BottomUp);
             return;
         }
         renderer_.Render(LoadFrame(SelectedIndex()), hd.format, hd.width, hd.height, out);
+    };
+    // The selected frame's rows top-down into a 24-bit bitmap of the size,
+    // straight from the file, when the frame is shown as stored (a colour
+    // recording, nothing to render); 0, and nothing written, otherwise: the
+    // caller then reads the packed bitmap (66).
+    h[{tvrs::kReadFrameRowsDispid, DISPATCH_METHOD}] = [this](Args a, Variant& r) {
+        RequireOpen();
+        const Header& hd = Rec().header;
+        r = Variant(int32_t{0});
+        if (hd.format != PixelFormat::Bgr24 || !renderer_.IsPassThrough(hd.format) ||
+            a[1].I4() != static_cast<int32_t>(hd.width) || a[2].I4() != static_cast<int32_t>(hd.height))
+            return;
+        const size_t stride = GeometryOf(settings_, hd.format, hd.width, hd.height).stride;
+        const std::span<std::byte> out = a[0].Blob();
+        if (out.size() < stride * hd.height)
+            throw ConverterError(ErrorKind::Utility, kErrFrameRead, 0, "the frame buffer is too small");
+        reader_.ReadFrameRows(SelectedIndex(), out, stride, ContainerReader::RowOrder::TopDown);
+        r = Variant(int32_t{1});
     };
     h[{82, DISPATCH_METHOD}] = [this](Args a, Variant&) {
         RequireOpen();

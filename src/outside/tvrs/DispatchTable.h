@@ -23,6 +23,10 @@ struct MemberSpec {
     const char* name;
 };
 
+// Rows (blob), width, height -> 1 when the selected frame was written
+// top-down into the rows of a 24-bit bitmap of that size, else 0.
+inline constexpr com::DISPID kReadFrameRowsDispid = 240;
+
 namespace table {
 using com::DISPATCH_METHOD;
 using com::DISPATCH_PROPERTYGET;
@@ -323,6 +327,8 @@ inline constexpr MemberSpec kMembers[] = {
     {230, DISPATCH_PROPERTYGET, VT_BSTR, 0, {}, "GetText230"},
     {231, DISPATCH_PROPERTYGET, VT_I4, 0, {}, "GetValue231"},
     {232, DISPATCH_PROPERTYGET, VT_BSTR, 0, {}, "GetText232"},
+    // This program's own: a colour frame's rows read straight into a bitmap.
+    {kReadFrameRowsDispid, DISPATCH_METHOD, VT_I4, 3, {VT_BLOB, VT_I4, VT_I4}, "ReadFrameRows"},
 };
 } // namespace table
 

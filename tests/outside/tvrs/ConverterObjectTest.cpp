@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 using namespace tvrs;
@@ -298,6 +299,72 @@ TEST_F(ConverterObjectTest, DirectReadEqualsTheRenderedBitmap)
         EXPECT_TRUE(std::equal(rendered.begin(), rendered.begin() + static_cast<std::ptrdiff_t>(n), direct.begin()))
             << static_cast<int>(format);
     }
+}
+
+// Rows read straight into a bitmap are the rendered packed bitmap turned
+// upright, padding included; only a colour frame shown as stored, at the
+// size asked for, is served, and nothing is written otherwise.
+TEST_F(ConverterObjectTest, RowsReadAreThePackedBitmapTurnedUpright)
+{
+    struct Case {
+        const char* name;
+        PixelFormat format;
+        int32_t askedWidth;
+        int32_t askedHeight;
+        int32_t served;
+    };
+    const Case cases[] = {
+        {"colour at its size", PixelFormat::Bgr24, 10, 7, 1},
+        {"colour asked at another width", PixelFormat::Bgr24, 12, 7, 0},
+        {"colour asked at another height", PixelFormat::Bgr24, 10, 6, 0},
+        {"mono", PixelFormat::Mono8, 10, 7, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tvrsfix::Options odd = options_;
+        odd.format = c.format;
+        odd.width = 10;
+        odd.height = 7;
+        const std::string path = (dir_ / (std::string("rows-") + std::to_string(static_cast<int>(c.format)) + ".tvr")).string();
+        ASSERT_FALSE(tvrsfix::WriteRecording(path, odd).empty());
+        Open(path);
+        ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{1}), Variant(int32_t{3})}), com::S_OK);
+        const size_t stride = (10 * 3 + 3) / 4 * 4;
+        std::vector<std::byte> rows(stride * 7, std::byte{0x5A});
+        Variant served;
+        ASSERT_EQ(Call(kReadFrameRowsDispid, DISPATCH_METHOD,
+                       {Variant(std::span<std::byte>(rows)), Variant(c.askedWidth), Variant(c.askedHeight)}, &served),
+                  com::S_OK);
+        EXPECT_EQ(served.I4(), c.served);
+        if (c.served == 0) {
+            EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](std::byte b) { return b == std::byte{0x5A}; }));
+            continue;
+        }
+        std::vector<std::byte> packed(MaxFrameBufferSize(10, 7), std::byte{0x5A});
+        ASSERT_EQ(Call(66, DISPATCH_METHOD, {Variant(std::span<std::byte>(packed))}), com::S_OK);
+        for (size_t y = 0; y < 7; ++y)
+            EXPECT_TRUE(std::equal(rows.begin() + static_cast<std::ptrdiff_t>(y * stride),
+                                   rows.begin() + static_cast<std::ptrdiff_t>((y + 1) * stride),
+                                   packed.begin() + static_cast<std::ptrdiff_t>(40 + (6 - y) * stride)))
+                << "row " << y;
+    }
+}
+
+TEST_F(ConverterObjectTest, RowsReadRefusesABufferTooSmall)
+{
+    tvrsfix::Options colour = options_;
+    colour.format = PixelFormat::Bgr24;
+    const std::string path = (dir_ / "rows-small.tvr").string();
+    ASSERT_FALSE(tvrsfix::WriteRecording(path, colour).empty());
+    Open(path);
+    ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{1}), Variant(int32_t{3})}), com::S_OK);
+    const int32_t w = static_cast<int32_t>(colour.width);
+    const int32_t h = static_cast<int32_t>(colour.height);
+    std::vector<std::byte> rows(static_cast<size_t>((w * 3 + 3) / 4 * 4) * static_cast<size_t>(h) - 1);
+    Variant served;
+    EXPECT_THROW(Call(kReadFrameRowsDispid, DISPATCH_METHOD,
+                      {Variant(std::span<std::byte>(rows)), Variant(w), Variant(h)}, &served),
+                 ConverterError);
 }
 
 // The player and the tracker read frames from their own threads.

@@ -213,12 +213,48 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeFrame(const BlockFrame& position, 
         return nullptr;
     }
     std::shared_ptr<const Bitmap> frame = FromPackedDib(packed_, &framePool_);
-    if (!frame)
+    if (!frame) {
         error = IDS_NO_IMAGE_AT_FRAME;
+        return frame;
+    }
+    // The display stage gets the frame alone; it finds the position here.
+    std::lock_guard decodedLock(decodedLock_);
+    std::erase_if(decoded_, [&](const auto& entry) { return entry.first == frame.get(); });
+    decoded_.emplace_back(frame.get(), position);
+    if (decoded_.size() > 16)
+        decoded_.erase(decoded_.begin());
     return frame;
 }
 
+std::shared_ptr<const Bitmap> CTvrsDoc::ReadFrame(const BlockFrame& position, bool display)
+{
+    uint32_t error = 0;
+    std::shared_ptr<const Bitmap> frame = DecodeFrame(position, error);
+    if (!frame || frame->isNull())
+        return nullptr;
+    if (!display)
+        return frame;
+    return DrawSuperimpose(RenderComposed(frame), position, true);
+}
+
 std::shared_ptr<const Bitmap> CTvrsDoc::RenderDisplay(const std::shared_ptr<const Bitmap>& source) const
+{
+    std::shared_ptr<const Bitmap> image = RenderComposed(source);
+    std::optional<BlockFrame> position;
+    {
+        std::lock_guard lock(decodedLock_);
+        for (const auto& [bitmap, at] : decoded_)
+            if (bitmap == source.get())
+                position = at;
+    }
+    if (!position)
+        return image;
+    // Drawing fills the document's item set: the texts change, nothing of
+    // what the document shows or reads.
+    return const_cast<CTvrsDoc*>(this)->DrawSuperimpose(image, *position, false);
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::RenderComposed(const std::shared_ptr<const Bitmap>& source) const
 {
     if (!source || source->isNull())
         return CFileCtrlDoc::RenderDisplay(source);

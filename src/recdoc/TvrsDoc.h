@@ -24,8 +24,11 @@
 #include "recfile/LutTableFile.h"
 #include "recfile/RecordFileSet.h"
 #include "recfile/TvrsOpenErrMsgList.h"
+#include "overlay/SpiItemSet.h"
+#include "overlay/SpiParam.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <map>
 #include <mutex>
@@ -46,6 +49,23 @@ struct TvrsOpenOptions {
     bool debug = false;
     int32_t evalInterpolateType = 0;
     int32_t rgbMatrix = 0;
+};
+
+// The application's superimpose settings that the document draws with.
+struct TvrsSuperimposeSettings {
+    int siType = 0;            // 0 none, 1 frame only, 2 all items, 3 custom
+    int siRecComment = 0;      // the recording's comment shown
+    int commentPosition = 4;
+    int siFrameType = 0;       // 0 frame number, 1 and 3 relative time, 2 absolute time, 4 custom time
+    int conversionFrameType = 0;
+    int ftimeUnit = 0;
+    int ftimeDigits = 0;
+    bool time100ns = false;
+    bool irigLockEvent2 = false;
+    bool displayEventMarks = false;
+    bool eventDebug = false;
+    bool relativeFromTrigger = false; // the counter counts from the trigger (frame-counter mode 1)
+    CSpiParam custom;          // the ten custom item values (type 3)
 };
 
 // A valid list whose every block has a valid time stamp.
@@ -272,6 +292,42 @@ public:
     // With the encoding "TABLE" the frame is shown again.
     bool LoadLutTable(const std::string& path, std::string& message);
 
+    // ---- superimposed information: the recording's texts drawn on the
+    // shown and the converted frames ----
+    // Where new documents and every draw take the settings from (the
+    // application's, read live); null: each document keeps its own.
+    static void SetSuperimposeSource(std::function<TvrsSuperimposeSettings()> source);
+    TvrsSuperimposeSettings GetSuperimposeSettings() const;
+    // The document's own settings (used while no source is set).
+    void SetSuperimposeSettings(const TvrsSuperimposeSettings& settings);
+    void SetSiType(int type);
+    void SetSiRecComment(int on);
+    void SetSiFrameType(int type);
+    void SetSpiParam(const CSpiParam& param);
+    void SetSiFontSizeType(int type) override;
+    // Fills the items with the texts of the frame at position, as the
+    // display (conversion 0) or a conversion (1) shows them. skipRest 1
+    // sets the counter and the time stamps only.
+    void PrepareFrameTexts(const BlockFrame& position, int conversion, int skipRest);
+    // The shutter item of the frame; false when the file gives none.
+    bool UpdateSpiShutterItem(const BlockFrame& position);
+    // The event mark and signal markers of the frame from its flags.
+    void UpdateSpiEventMarks(const BlockFrame& position);
+    // The items of the frame at position drawn on a copy of image (24-bit);
+    // image itself when nothing is to be drawn.
+    std::shared_ptr<const Bitmap> DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
+                                                  const BlockFrame& position, bool conversion);
+    // Texts of the item set as last prepared (for the frame window and tests).
+    std::string SpiCounterText() const;
+    std::string SpiEventMarkText() const;
+    // A conversion's reads: the frame composed as shown, with the items drawn
+    // for a conversion.
+    std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position, bool display) override;
+
+    // The frames' time stamps are those of the camera model's frame size.
+    bool IsModelFrameSizeOk();
+    bool HasFrameTimeInfo();
+
     // Direct access for the document's own commands and dialogs; callers on
     // other threads go through ReadFrame.
     RecordFileSet& FileSet() { return fileSet_; }
@@ -341,7 +397,11 @@ private:
     std::shared_ptr<const Bitmap> RequestFrameBitmap(int16_t block, int32_t frame);
     // Mirrored, zoomed and placed in the window, as the settings say.
     std::shared_ptr<const Bitmap> Compose(const std::shared_ptr<const Bitmap>& frame) const;
+    // The display stage without the superimposed information.
+    std::shared_ptr<const Bitmap> RenderComposed(const std::shared_ptr<const Bitmap>& source) const;
     void SettingsChanged();
+    // Lays the items out on the painter (null: layout only) for the type.
+    void DrawSpiItems(SpiPainter* dc, int type, int width, int height, const TvrsSuperimposeSettings& s);
 
     // Converter calls are reads for the document's const queries too.
     mutable std::recursive_mutex converterLock_;
@@ -396,6 +456,16 @@ private:
     // What moves between the converter and a table file.
     LutTable lutTable_{};
     bool lutSent_ = false; // lutTable_ is the table the converter has
+
+    // The item set is the document's own; the display and a conversion take
+    // turns on it. Taken before converterLock_, never after.
+    mutable std::recursive_mutex spiLock_;
+    TvrsSuperimposeSettings spiOwn_;
+    SpiItemSet spiItems_;
+    // The position each decoded frame was read at, for the display stage
+    // (which gets the frame alone); a handful of frames are alive at once.
+    mutable std::mutex decodedLock_;
+    mutable std::vector<std::pair<const Bitmap*, BlockFrame>> decoded_;
 
     mutable std::mutex displayLock_;
     mutable std::shared_ptr<const Bitmap> composedFrom_;

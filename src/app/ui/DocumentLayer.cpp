@@ -87,6 +87,7 @@ DocumentLayer::~DocumentLayer()
     if (CBNLightDoc::GetMainFrame() == &mainFramePort_)
         CBNLightDoc::SetMainFrame(nullptr);
     CBNLightDoc::SetPlayerFactory(nullptr);
+    CTvrsDoc::SetSuperimposeSource(nullptr);
 }
 
 void DocumentLayer::RegisterDocTemplates()
@@ -99,6 +100,25 @@ void DocumentLayer::RegisterDocTemplates()
                               s.conversion.koOpenA != 0, s.conversion.reopenB1 != 0, s.debug.enableDefect,
                               s.debug.enableFpn, s.debug.debug != 0, s.conversion.evalInterpolateType,
                               s.conversion.rgbMatrix});
+    // Recordings draw their superimposed information with the settings as
+    // they are at each frame (the superimpose commands change them).
+    CTvrsDoc::SetSuperimposeSource([app] {
+        const AppSettings& now = app->Settings();
+        TvrsSuperimposeSettings spi;
+        spi.siType = now.conversion.siType;
+        spi.siRecComment = now.conversion.siRecComment;
+        spi.commentPosition = now.conversion.spiCommentPosition;
+        spi.siFrameType = now.conversion.siFrameType;
+        spi.conversionFrameType = now.conversion.siFrameType;
+        spi.ftimeUnit = now.conversion.spiFtimeUnit;
+        spi.ftimeDigits = now.conversion.spiFtimeDigits;
+        spi.time100ns = now.option.dispTime100nsec != 0;
+        spi.irigLockEvent2 = now.sarn.irigLockEvent2 != 0;
+        spi.displayEventMarks = now.program.dspEvtMk != 0;
+        spi.eventDebug = now.debug.spiEventDebug != 0;
+        spi.relativeFromTrigger = now.option.relativeTime == 1;
+        return spi;
+    });
     for (const KindEntry& entry : Kinds()) {
         if (entry.kind == kDocThumbnail)
             AddLayoutTemplate(*app);

@@ -19,6 +19,7 @@
 #include "recdoc/CutoutGeometry.h"
 #include "recdoc/TvrsOpenRules.h"
 #include "platform/win/Event.h"
+#include "recfile/BlockTimeTable.h"
 #include "recfile/PropertyDocument.h"
 #include "recfile/TvrsConversionInfo.h"
 #include "recfile/LutTableFile.h"
@@ -323,6 +324,28 @@ public:
     // A conversion's reads: the frame composed as shown, with the items drawn
     // for a conversion.
     std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position, bool display) override;
+
+    // ---- what a conversion of the recording asks of the document ----
+    // The selected frames: one record for a burst list (the document's
+    // start to end frame), else one per block from the list's first to its
+    // last selected block that has a valid range. The frame count.
+    int64_t GetSelectedFrames(BlockRangeList& out) const;
+    // The recording's event frame numbers.
+    void GetFrameNumberList(std::vector<int32_t>& out);
+    // A frame number as the rate switch of the recording maps it ("x,y,z":
+    // factor x / z from frame y - 1 on); unchanged without a switch.
+    int32_t MapFrameForRateSwitch(int32_t frame);
+    // "count/0 first..last/1 first..last..." of the list's blocks.
+    static std::string FormatSceneRanges(const SBILIST& scenes);
+    // The file information text of a converted range (see
+    // FileInformationText): blocks is the conversion's list with each
+    // block's range, sourceBlocks its copy of the document's list, the event
+    // texts the output numbers and source frames of the converted events.
+    std::string GetFileInformationText(const SBILIST& blocks, const SBILIST& sourceBlocks,
+                                       const std::string& eventOutputFrames, const std::string& eventSourceFrames,
+                                       const std::vector<ConvBlockPlan>& plan, const std::string& fileType,
+                                       const std::string& codecName, int32_t fourCC, uint32_t quality, int flag,
+                                       int32_t awbFrame);
 
     // The frames' time stamps are those of the camera model's frame size.
     bool IsModelFrameSizeOk();

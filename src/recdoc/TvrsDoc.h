@@ -19,6 +19,7 @@
 #include "recdoc/CutoutGeometry.h"
 #include "recdoc/TvrsOpenRules.h"
 #include "platform/win/Event.h"
+#include "conversion/ConvParamVariants.h"
 #include "recfile/BlockTimeTable.h"
 #include "recfile/PropertyDocument.h"
 #include "recfile/TvrsConversionInfo.h"
@@ -68,6 +69,28 @@ struct TvrsSuperimposeSettings {
     bool relativeFromTrigger = false; // the counter counts from the trigger (frame-counter mode 1)
     CSpiParam custom;          // the ten custom item values (type 3)
 };
+
+// The conversion settings the document keeps for its recording (the last
+// conversion's choices; a conversion parameter file carries them).
+struct TvrsConversionSettings {
+    std::string outputTypeText; // the output's extension without the dot
+    std::string codecName;
+    int32_t quality = -1;
+    uint32_t fourcc = 0;
+    int32_t keyFrame = 15;
+    int32_t bitRate = 0;
+    std::string codecState;
+    int32_t aviFpsScale = 1;
+    int32_t aviFpsRate = 30;
+    int32_t softMjpeg = 0;
+    int32_t avi2 = 0;
+    int saveRange = 1; // ranges go into the files the user saves
+};
+
+// The brightness of a conversion parameter record (percent) and the
+// converter's value (percent x 1024 / 100), one scale both ways.
+int16_t BrightnessPercentOf(int16_t converterValue);
+int16_t BrightnessValueOf(int16_t percent);
 
 // A valid list whose every block has a valid time stamp.
 bool BlockTimesValid(const SBILIST& list);
@@ -347,6 +370,32 @@ public:
                                        const std::string& codecName, int32_t fourCC, uint32_t quality, int flag,
                                        int32_t awbFrame);
 
+    // ---- conversion settings records ----
+    void SetConversionSettings(const TvrsConversionSettings& settings);
+    TvrsConversionSettings GetConversionSettings() const;
+    // The record from the document and the converter's image settings; 0
+    // for a null record, else 1.
+    int FillConvParam(conversion::CConvParam* record, int withSpiSettings);
+    // The same with the gains of the converter's automatic white balance.
+    int FillConvParamWithAwbGains(conversion::CTmpConvParam& record);
+    // A ".fcv" file of the current settings (the superimpose image settings
+    // too with withSpiSettings); false for an empty path or a failed write.
+    bool SaveConvParamFile(const std::string& path, int withSpiSettings);
+    // Applies a ".fcv" file on both sides and shows the frame again; false,
+    // nothing changed, when it cannot be read.
+    bool LoadConvParamFile(const std::string& path);
+    // The document side of a record; the position relative to its block.
+    BlockFrame ApplyConvParam(const BlockFrame& position, const conversion::CConvParam& record);
+    void ApplyConvRange(BlockFrame& out, const conversion::CConvParam& record);
+    // The converter side of a record (only what it holds), then the frame
+    // at position (relative to its block) shown again.
+    void ApplyConvParamToFiles(const BlockFrame& position, const conversion::CConvParam& record);
+    // The image settings kept in memory across a close and re-open (the
+    // main frame's reload): taken before, given back after. Nothing is
+    // written beside the recording.
+    std::unique_ptr<conversion::CTmpConvParam> SaveImageSettingsTemp();
+    void RestoreImageSettings(const conversion::CTmpConvParam* record, const BlockFrame& position);
+
     // The frames' time stamps are those of the camera model's frame size.
     bool IsModelFrameSizeOk();
     bool HasFrameTimeInfo();
@@ -489,6 +538,9 @@ private:
     // (which gets the frame alone); a handful of frames are alive at once.
     mutable std::mutex decodedLock_;
     mutable std::vector<std::pair<const Bitmap*, BlockFrame>> decoded_;
+
+    mutable std::mutex convSettingsLock_;
+    TvrsConversionSettings convSettings_;
 
     mutable std::mutex displayLock_;
     mutable std::shared_ptr<const Bitmap> composedFrom_;

@@ -11,6 +11,8 @@
 #include "foundation/TextLists.h"
 #include "platform/win/Format.h"
 
+#include <QGuiApplication>
+
 #include <cstring>
 #include <mutex>
 #include <sstream>
@@ -332,7 +334,9 @@ void CTvrsDoc::DrawSpiItems(SpiPainter* dc, int type, int width, int height, con
 std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
                                                        const BlockFrame& position, bool conversion)
 {
-    if (!image || image->isNull())
+    // Texts are measured and drawn with the platform's fonts, which a
+    // program without a GUI application does not have.
+    if (!image || image->isNull() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return image;
     const TvrsSuperimposeSettings s = GetSuperimposeSettings();
     const bool needed = s.siType != 0 || s.siRecComment != 0 || s.irigLockEvent2 || s.displayEventMarks;

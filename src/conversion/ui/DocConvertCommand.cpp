@@ -97,10 +97,27 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
     // A recording's frames carry its superimposed information, and its file
     // information goes beside the output.
     std::unique_ptr<DocConversionSource> source;
-    if (auto* recording = dynamic_cast<CTvrsDoc*>(&doc))
+    if (auto* recording = dynamic_cast<CTvrsDoc*>(&doc)) {
+        // The document keeps the choices: a conversion parameter file saved
+        // from it carries them.
+        TvrsConversionSettings kept;
+        SplitPath(request.outPath, drive, folder, name, ext);
+        kept.outputTypeText = ext.empty() ? ext : ext.substr(1);
+        kept.codecName = settings.compStr;
+        kept.quality = settings.quality;
+        kept.fourcc = settings.fourcc;
+        kept.keyFrame = settings.keyFrame;
+        kept.bitRate = settings.bitRate;
+        kept.codecState = settings.compState;
+        kept.aviFpsScale = settings.aviFpsScale;
+        kept.aviFpsRate = settings.aviFpsRate;
+        kept.softMjpeg = settings.softMjpeg;
+        kept.avi2 = settings.avi2;
+        recording->SetConversionSettings(kept);
         source = std::make_unique<TvrsConversionSource>(*recording, start, end, settings.compStr);
-    else
+    } else {
         source = std::make_unique<DocConversionSource>(doc, true, start, end);
+    }
     ConvertingDlg progress(parent);
     ConversionRun run(*source, *setup->composite, *setup->writer, setup->diskWatch.get(), setup->settings,
                       progress.Callbacks());

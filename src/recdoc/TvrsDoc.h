@@ -92,6 +92,11 @@ struct TvrsConversionSettings {
 int16_t BrightnessPercentOf(int16_t converterValue);
 int16_t BrightnessValueOf(int16_t percent);
 
+// A frame number as a rate-switch text maps it: "x,y,z" switches by the
+// factor x / z from frame y - 1 on; "OFF", empty or unreadable texts and a
+// zero z leave the frame.
+int32_t MapFrameByRateSwitchText(const std::string& text, int32_t frame);
+
 // A valid list whose every block has a valid time stamp.
 bool BlockTimesValid(const SBILIST& list);
 

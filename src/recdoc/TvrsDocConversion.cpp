@@ -46,14 +46,8 @@ void CTvrsDoc::GetFrameNumberList(std::vector<int32_t>& out)
         out.push_back(frame);
 }
 
-int32_t CTvrsDoc::MapFrameForRateSwitch(int32_t frame)
+int32_t MapFrameByRateSwitchText(const std::string& text, int32_t frame)
 {
-    std::string text;
-    {
-        std::lock_guard lock(converterLock_);
-        if (filesOpen_)
-            GuardConverterCall(ConverterCatch::E5, "GetText189", [&] { text = fileSet_.GetText189(); });
-    }
     if (text.empty() || text == "OFF")
         return frame;
     long numbers[3] = {0, 0, 0};
@@ -68,6 +62,17 @@ int32_t CTvrsDoc::MapFrameForRateSwitch(int32_t frame)
     if (numbers[2] == 0)
         return frame;
     return static_cast<int32_t>(MapFrameBySwitch(frame, numbers[0] / numbers[2], numbers[1] - 1));
+}
+
+int32_t CTvrsDoc::MapFrameForRateSwitch(int32_t frame)
+{
+    std::string text;
+    {
+        std::lock_guard lock(converterLock_);
+        if (filesOpen_)
+            GuardConverterCall(ConverterCatch::E5, "GetText189", [&] { text = fileSet_.GetText189(); });
+    }
+    return MapFrameByRateSwitchText(text, frame);
 }
 
 std::string CTvrsDoc::FormatSceneRanges(const SBILIST& scenes)

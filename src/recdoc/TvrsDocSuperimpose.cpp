@@ -213,7 +213,13 @@ void CTvrsDoc::UpdateSpiEventMarks(const BlockFrame& position)
 void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int skipRest)
 {
     const TvrsSuperimposeSettings s = GetSuperimposeSettings();
-    const SBILIST list = GetBlockList();
+    // The reads' copy of the block list: this runs on the player thread and
+    // on a conversion's workers too.
+    SBILIST list;
+    {
+        std::lock_guard lock(converterLock_);
+        list = readBlocks_;
+    }
     const int32_t rate = GetRecordRate();
     const bool est = IsEstSyncOn(GetEstMode());
     const bool sizeOk = IsModelFrameSizeOk();

@@ -57,8 +57,18 @@ std::string TvrsConversionSource::GetFileInformation(const conversion::PlanOutpu
             block.rangeStartSet = block.rangeEndSet = 1;
         }
     }
+    // The recording's property text of the converted range heads the file
+    // information.
+    ConversionRange range;
+    range.blocks = blocks;
+    range.sourceBlocks = GetBlockList();
+    range.eventOutputFrames = plan.outMarkTexts;
+    range.eventSourceFrames = plan.srcMarkTexts;
+    std::string text = tvrs_.BuildConversionPropertyText(range);
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
     try {
-        return tvrs_.GetFileInformationText(blocks, GetBlockList(), plan.outMarkTexts, plan.srcMarkTexts,
+        return text + tvrs_.GetFileInformationText(blocks, GetBlockList(), plan.outMarkTexts, plan.srcMarkTexts,
                                             ConvBlockPlans(plan.plan), type, codecName_, fourCC,
                                             static_cast<uint32_t>(quality), flag, plan.awbOutFrame);
     } catch (const AbsTime::Invalid_arg&) {

@@ -20,6 +20,9 @@ public:
     std::string GetFileInformation(const conversion::PlanOutputs& plan, const std::string& outPath, int32_t fourCC,
                                    int32_t quality, int flag) const override;
     std::string GetRecModeText() const override { return recModeText_; }
+    // The property text comes with the file information, made for the
+    // converted range.
+    std::string GetInfoText() const override { return {}; }
     std::vector<int32_t> GetEventFrames() const override;
 
 private:

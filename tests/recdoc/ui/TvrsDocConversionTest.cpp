@@ -140,6 +140,11 @@ TEST_F(TvrsDocConversionTest, MultiBlockInformationTextGolden)
     ASSERT_TRUE(Convert({0, -3}, {0, 4}, "take.bmp").result);
     const std::string info = testing_support::TempDir::read(dir_ / "take_bmp.txt");
     ExpectGolden(FileInformationPart(info), "MultiBlock.txt");
+    // The recording's property text of the range comes first, once.
+    const size_t heading = info.find("Frame_Rate: ");
+    ASSERT_NE(heading, std::string::npos);
+    EXPECT_LT(heading, info.find("; File Information"));
+    EXPECT_EQ(info.find("; File Information"), info.rfind("; File Information"));
 }
 
 TEST_F(TvrsDocConversionTest, EventRecordingInformationTextGolden)

@@ -106,6 +106,40 @@ TEST_F(TvrsDocSuperimposeTest, FrameOnlyDrawsLessThanAllItems)
     EXPECT_EQ(ChangedPixels(*plain, *frameOnly, h - h / 5, h), 0) << "the bottom row belongs to type 2";
 }
 
+TEST_F(TvrsDocSuperimposeTest, TheShownFrameCarriesTheItemsOfItsPosition)
+{
+    SetType(2);
+    const BlockFrame at(0, 3);
+    doc_.SetCurFrame(at);
+    const auto shown = doc_.GetBitmap();
+    const auto plain = doc_.ReadFrame(at, false);
+    ASSERT_TRUE(shown && plain);
+    const int32_t h = plain->height();
+    EXPECT_GT(ChangedPixels(*plain, *shown, 0, h / 5), 200);
+    EXPECT_EQ(ChangedPixels(*plain, *shown, 2 * h / 5, 3 * h / 5), 0);
+    EXPECT_EQ(doc_.SpiCounterText(), "+00000003");
+}
+
+struct MarkCase {
+    const char* name;
+    BlockFrame position;
+    const char* mark;
+};
+
+class SuperimposeEventMark : public TvrsDocSuperimposeTest, public ::testing::WithParamInterface<MarkCase> {};
+
+// The fixture marks each block's frame 2 as an event (flag bit 0).
+TEST_P(SuperimposeEventMark, FollowsTheFrameFlags)
+{
+    doc_.PrepareFrameTexts(GetParam().position, 0, 0);
+    EXPECT_EQ(doc_.SpiEventMarkText(), GetParam().mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, SuperimposeEventMark,
+                         ::testing::Values(MarkCase{"event frame", {0, 2}, "1"}, MarkCase{"plain frame", {0, 3}, "0"},
+                                           MarkCase{"event frame of the second block", {1, 2}, "1"}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
 struct CounterCase {
     const char* name;
     BlockFrame position;

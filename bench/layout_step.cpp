@@ -1,12 +1,14 @@
 // Stepping a four-pane thumbnail layout of 1024 x 1024 Motion-JPEG movies:
 // each step moves the four panes to the next time (each pane reads and
-// decodes its frame on a worker of its own) and draws the layout picture.
+// decodes its frame on a worker of its own) and draws the layout picture
+// (in bands of rows on the same workers).
 // The anchor in the same run: the same four frames decoded one after
 // another on one thread, with nothing drawn. The layout should step at
 // least three times as fast as the anchor decodes.
 
 #include "SampleRecordings.h"
 #include "filedocs/AviDoc.h"
+#include "filedocs/LayoutStretch.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "formats/JpegCodec.h"
 #include "outside/OutsideClasses.h"
@@ -15,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -55,6 +59,14 @@ const std::vector<std::string>& Movies()
     return paths;
 }
 
+// The CPU time of every thread of the process since `before`, per iteration:
+// what a step costs the machine, whatever else runs on it.
+double CpuMsPerIteration(std::clock_t before, const benchmark::State& state)
+{
+    const double ms = 1000.0 * static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+    return ms / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
 std::vector<std::unique_ptr<CAviDoc>> OpenMovies()
 {
     std::vector<std::unique_ptr<CAviDoc>> docs;
@@ -82,13 +94,17 @@ void BM_FourPaneLayoutStep(benchmark::State& state)
         layout.UpdateLayoutBar();
         layout.SetSynchronising(false);
         const int32_t last = layout.GetLastFrame().frame;
-        int32_t frame = 0;
+        // The first step makes the background and its fonts: not timed.
+        layout.SetCurFrame(BlockFrame(0, 0));
+        int32_t frame = 1;
+        const std::clock_t cpuBefore = std::clock();
         for (auto _ : state) {
             layout.SetCurFrame(BlockFrame(0, frame));
             frame = frame >= last ? 0 : frame + 1;
         }
         state.counters["steps_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                            benchmark::Counter::kIsRate);
+        state.counters["process_cpu_ms_per_step"] = CpuMsPerIteration(cpuBefore, state);
     }
 }
 BENCHMARK(BM_FourPaneLayoutStep)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -128,10 +144,29 @@ void BM_FourPaneLayoutDraw(benchmark::State& state)
     layout.UpdateLayoutBar();
     layout.SetSynchronising(false);
     layout.SetCurFrame(BlockFrame(0, 1));
+    const std::clock_t cpuBefore = std::clock();
     for (auto _ : state)
         layout.DrawAllPanes();
+    state.counters["process_cpu_ms_per_draw"] = CpuMsPerIteration(cpuBefore, state);
 }
 BENCHMARK(BM_FourPaneLayoutDraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One pane's image stretched into its place in the picture (1024 x 1024 into
+// 424 x 424, bilinear), on this thread alone.
+void BM_StretchOnePane(benchmark::State& state)
+{
+    Bitmap source(kSize, kSize, 24);
+    for (int32_t y = 0; y < kSize; ++y)
+        for (int32_t x = 0; x < 3 * kSize; ++x)
+            source.row(y)[x] = static_cast<uint8_t>(x * 7 + y * 13);
+    Bitmap picture(1400, 900, 24);
+    const StretchPlan plan({0, 0, 423, 423}, {0, 0, kSize - 1, kSize - 1}, kSize, kSize, state.range(0) != 0);
+    for (auto _ : state) {
+        plan.Draw(source, picture, {100, 30}, {0, 0, 1400, 900}, 0, 900);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_StretchOnePane)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The anchor: the four panes' Motion-JPEG frames (compressed as the movies'
 // are) decoded one after another on this thread, as the movie reader decodes

@@ -25,7 +25,6 @@
 #include "filedocs/LayoutPanes.h"
 #include "filedocs/LayoutTime.h"
 
-#include <QImage>
 
 #include <array>
 #include <atomic>
@@ -146,7 +145,9 @@ private:
     // The panes as the time axis sees them, pinned for the caller.
     std::vector<PaneTiming> PaneTimings(std::vector<std::shared_ptr<void>>* pins) const;
     int ActivePaneCount() const;
-    // Draws the panes given (placeholder flags per pane) and publishes.
+    // Draws the panes given (placeholder flags per pane) into a new picture
+    // (the other panes as last drawn) and publishes it. The picture is made
+    // in bands of rows on the workers, then each pane's layers over it.
     void DrawPanes(const std::vector<int>& panes);
     void EnsureLayout();
     bool MoveNow(const BlockFrame& position);
@@ -172,10 +173,13 @@ private:
     // Under pictureLock_.
     mutable std::recursive_mutex pictureLock_;
     LiveBackParam imageLayout_;
-    Bitmap picture_;
+    // The background with the frames and titles, made when the layout is stale.
+    Bitmap background_;
+    // The picture last drawn, and whether it lies on the background as now
+    // (a drawing of some panes keeps the others as they were).
+    std::shared_ptr<const Bitmap> composed_;
+    bool composedOnBackground_ = false;
     std::array<std::unique_ptr<OverlayList>, kMaxPanes> overlays_;
-    // Each pane's cell, reused from drawing to drawing.
-    std::array<QImage, kMaxPanes> cells_;
     // The published pictures, reused once no view holds them.
     FramePool published_{3};
 };

@@ -1,5 +1,5 @@
 // The layout document's picture: geometry, background, and the panes drawn
-// into it (ThumbnailRender.h), each pane's cell on a worker of its own.
+// into it (ThumbnailRender.h) in bands of rows on the layout's workers.
 
 #include "filedocs/ThumbnailDoc.h"
 
@@ -8,12 +8,45 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr win::RECT kDefaultViewRect{0, 0, 640, 480};
 
+// Bands of rows the picture is drawn in: two for each thread that draws.
+constexpr int32_t kDrawBands = 8;
+
 bool IsEmptyRect(const win::RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+// Rows top .. bottom - 1 of `base` into the picture, except where the cells
+// of the panes being drawn lie.
+void CopyOutsideCells(const Bitmap& base, Bitmap& picture, const std::vector<PaneCellPainter>& painters, int32_t top,
+                      int32_t bottom)
+{
+    const int32_t width = picture.width();
+    std::vector<std::pair<int32_t, int32_t>> covered;
+    for (int32_t y = top; y < bottom; ++y) {
+        covered.clear();
+        for (const PaneCellPainter& painter : painters) {
+            const win::RECT& cell = painter.Cell();
+            if (y >= cell.top && y < cell.bottom && cell.left < cell.right)
+                covered.emplace_back(std::clamp<int32_t>(cell.left, 0, width), std::clamp<int32_t>(cell.right, 0, width));
+        }
+        std::sort(covered.begin(), covered.end());
+        const uint8_t* from = base.row(y);
+        uint8_t* to = picture.row(y);
+        int32_t x = 0;
+        covered.emplace_back(width, width);
+        for (const auto& [left, right] : covered) {
+            if (left > x)
+                std::memcpy(to + 3 * static_cast<size_t>(x), from + 3 * static_cast<size_t>(x),
+                            3 * static_cast<size_t>(left - x));
+            x = std::max(x, right);
+        }
+    }
+}
 
 } // namespace
 
@@ -79,13 +112,15 @@ void CThumbnailDoc::EnsureLayout()
     imageLayout_.showTitles = options.showTitles ? 1 : 0;
     const int previousCount = imageLayout_.paneCount;
     imageLayout_.Layout(count, sizes, 0, options.alignCenter ? 1 : 0);
-    if (layoutStale || resized || titlesChanged || previousCount != count || picture_.isNull())
-        picture_ = BuildLayoutBackground(imageLayout_, count, titles, options.showTitles);
+    if (layoutStale || resized || titlesChanged || previousCount != count || background_.isNull()) {
+        background_ = BuildLayoutBackground(imageLayout_, count, titles, options.showTitles);
+        composedOnBackground_ = false;
+    }
 }
 
 void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
 {
-    std::shared_ptr<const Bitmap> published;
+    std::shared_ptr<Bitmap> picture;
     {
         auto lock = LockPicture();
         EnsureLayout();
@@ -96,8 +131,8 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
             std::lock_guard state(stateLock_);
             placeholders = placeholder_;
         }
-        std::vector<std::function<void()>> tasks;
-        std::vector<int> drawn;
+        std::vector<PaneCellPainter> painters;
+        painters.reserve(panes.size());
         for (const int pane : panes) {
             CBNLightDoc* doc = GetLayoutPaneDoc(pane);
             if (!doc || pane >= ActivePaneCount())
@@ -108,25 +143,54 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
             input.smooth = options.smoothScaling;
             input.selected = pane == selected;
             input.overlays = GetPaneOverlayList(pane);
-            tasks.push_back([this, pane, input] {
-                QImage& cell = cells_[static_cast<size_t>(pane)];
+            try {
+                painters.emplace_back(imageLayout_, pane, std::move(input));
+            } catch (...) {
+                // The pane keeps its cell as last drawn.
+            }
+        }
+        picture = published_.AcquireOrAllocate(background_.width(), background_.height(), 24);
+        if (!picture)
+            return;
+        // What the panes drawn now do not cover comes from the picture last
+        // drawn, or from the background when that was made since.
+        const Bitmap& base = composedOnBackground_ && composed_ && composed_->byteSize() == background_.byteSize()
+                                 ? *composed_
+                                 : background_;
+        const int32_t height = picture->height();
+        const int32_t bands = std::max<int32_t>(1, std::min<int32_t>(kDrawBands, height));
+        std::vector<std::function<void()>> tasks;
+        for (int32_t band = 0; band < bands; ++band) {
+            tasks.push_back([&, band] {
+                const int32_t top = static_cast<int32_t>(static_cast<int64_t>(height) * band / bands);
+                const int32_t bottom = static_cast<int32_t>(static_cast<int64_t>(height) * (band + 1) / bands);
                 try {
-                    RenderPaneCell(imageLayout_, pane, input, cell);
+                    CopyOutsideCells(base, *picture, painters, top, bottom);
+                    for (const PaneCellPainter& painter : painters)
+                        painter.DrawRows(*picture, top, bottom);
                 } catch (...) {
-                    cell = QImage(); // the cell keeps the background
+                    // Nothing here throws but the allocator.
                 }
             });
-            drawn.push_back(pane);
         }
         workers_->RunAll(tasks);
-        for (int pane : drawn)
-            PutPaneCell(picture_, imageLayout_, pane, cells_[static_cast<size_t>(pane)]);
-        std::shared_ptr<Bitmap> copy = published_.AcquireOrAllocate(picture_.width(), picture_.height(), 24);
-        if (copy && copy->byteSize() == picture_.byteSize())
-            std::memcpy(copy->bits(), picture_.bits(), picture_.byteSize());
-        published = std::move(copy);
+        tasks.clear();
+        for (const PaneCellPainter& painter : painters) {
+            if (!painter.HasLayers())
+                continue;
+            tasks.push_back([&painter, &picture] {
+                try {
+                    painter.DrawLayers(*picture);
+                } catch (...) {
+                    // The cell keeps its image without the layers.
+                }
+            });
+        }
+        workers_->RunAll(tasks);
+        composed_ = picture;
+        composedOnBackground_ = true;
     }
-    SetBitmap(std::move(published));
+    SetBitmap(std::move(picture));
 }
 
 bool CThumbnailDoc::DrawPaneImage(int pane, bool placeholder)

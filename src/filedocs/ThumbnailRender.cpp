@@ -54,72 +54,6 @@ void DrawTitleBox(QPainter& painter, const QRect& box, const QColor& fill, const
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, elided);
 }
 
-// One axis of a stretch: for each destination pixel the source pixel at or
-// before its centre and the weight (0..256) of the next one.
-struct Taps {
-    std::vector<int32_t> index;
-    std::vector<int32_t> weight;
-};
-
-Taps AxisTaps(int32_t from, int32_t count, int32_t to, bool smooth)
-{
-    Taps taps;
-    taps.index.resize(static_cast<size_t>(to));
-    taps.weight.resize(static_cast<size_t>(to));
-    const double scale = static_cast<double>(count) / to;
-    for (int32_t d = 0; d < to; ++d) {
-        const double centre = smooth ? (d + 0.5) * scale - 0.5 : d * scale;
-        const double clamped = std::clamp(centre, 0.0, static_cast<double>(count - 1));
-        const auto base = static_cast<int32_t>(clamped);
-        taps.index[static_cast<size_t>(d)] = from + base;
-        const bool last = base + 1 >= count;
-        taps.weight[static_cast<size_t>(d)] =
-            smooth && !last ? static_cast<int32_t>((clamped - base) * 256.0 + 0.5) : 0;
-    }
-    return taps;
-}
-
-// Stretches the source rectangle of a 24-bit picture into the destination
-// rectangle of a 24-bit cell: nearest pixel, or bilinear when smooth. The
-// destination is clipped to the cell.
-void StretchInto(QImage& cell, const PixelRect& d, const Bitmap& source, const PixelRect& s, bool smooth)
-{
-    const int32_t dw = d.Width();
-    const int32_t dh = d.Height();
-    const int32_t sw = std::min(s.Width(), source.width() - s.left);
-    const int32_t sh = std::min(s.Height(), source.height() - s.top);
-    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || s.left < 0 || s.top < 0)
-        return;
-    const Taps xs = AxisTaps(s.left, sw, dw, smooth);
-    const Taps ys = AxisTaps(s.top, sh, dh, smooth);
-    const int32_t x0 = std::max(0, -d.left);
-    const int32_t x1 = std::min(dw, cell.width() - d.left);
-    for (int32_t y = std::max(0, -d.top); y < dh && d.top + y < cell.height(); ++y) {
-        const auto sy = static_cast<size_t>(y);
-        const uint8_t* row0 = source.row(ys.index[sy]);
-        const uint8_t* row1 = ys.weight[sy] ? source.row(ys.index[sy] + 1) : row0;
-        const int32_t wy = ys.weight[sy];
-        uint8_t* out = cell.scanLine(d.top + y) + 3 * static_cast<size_t>(d.left + x0);
-        for (int32_t x = x0; x < x1; ++x, out += 3) {
-            const auto sx = static_cast<size_t>(x);
-            const size_t i = 3 * static_cast<size_t>(xs.index[sx]);
-            const int32_t wx = xs.weight[sx];
-            if (!wx && !wy) {
-                out[0] = row0[i];
-                out[1] = row0[i + 1];
-                out[2] = row0[i + 2];
-                continue;
-            }
-            const size_t j = wx ? i + 3 : i;
-            for (int c = 0; c < 3; ++c) {
-                const int32_t top = row0[i + c] * (256 - wx) + row0[j + c] * wx;
-                const int32_t bottom = row1[i + c] * (256 - wx) + row1[j + c] * wx;
-                out[c] = static_cast<uint8_t>((top * (256 - wy) + bottom * wy + (1 << 15)) >> 16);
-            }
-        }
-    }
-}
-
 // The pane's image: the part shown (source rectangle) into its place in the cell.
 void DrawPaneImage(QPainter& painter, const LiveDrawCamParam& item, const Bitmap& image, bool smooth)
 {
@@ -267,76 +201,125 @@ Bitmap BuildLayoutBackground(const LiveBackParam& layout, int paneCount, const s
     return picture;
 }
 
-void RenderPaneCell(const LiveBackParam& layout, int pane, const PaneCellInput& input, QImage& cell)
+PaneCellPainter::PaneCellPainter(const LiveBackParam& layout, int pane, PaneCellInput input)
+    : layout_(layout), pane_(pane), input_(std::move(input))
 {
     const win::SIZE size = layout.GetCellSize();
-    const QSize wanted(std::max(1, size.cx), std::max(1, size.cy));
-    if (cell.size() != wanted || cell.format() != QImage::Format_BGR888)
-        cell = QImage(wanted, QImage::Format_BGR888);
-    cell.fill(ToQColor(kLayoutBackground));
+    const win::RECT r = layout.GetCellRect(pane);
     const LiveDrawCamParam* item = layout.GetItem(pane);
-    if (!item)
+    if (r.left < 0 || r.top < 0 || !item)
         return;
-    std::shared_ptr<const Bitmap> image = input.image;
-    LiveDrawCamParam placed = *item;
-    if (input.placeholder || !image || image->isNull()) {
+    const int32_t width = std::max(1, static_cast<int32_t>(size.cx));
+    const int32_t height = std::max(1, static_cast<int32_t>(size.cy));
+    cell_ = {r.left, r.top, r.left + width, r.top + height};
+    placed_ = *item;
+    if (input_.placeholder || !input_.image || input_.image->isNull()) {
         // The placeholder keeps its own scale: its tile repeats over the
         // image area as it is, however large the pane's pictures are. Only
         // the part inside the cell is made (a zoomed image area may be far
         // larger).
-        PixelRect& d = placed.destRect;
+        PixelRect& d = placed_.destRect;
         d.left = std::max(d.left, 0);
         d.top = std::max(d.top, 0);
-        d.right = std::min(d.right, wanted.width() - 1);
-        d.bottom = std::min(d.bottom, wanted.height() - 1);
+        d.right = std::min(d.right, width - 1);
+        d.bottom = std::min(d.bottom, height - 1);
         if (d.Width() < 1 || d.Height() < 1)
-            placed.valid = false;
-        const int32_t width = std::max(1, d.Width());
-        const int32_t height = std::max(1, d.Height());
+            placed_.valid = false;
+        const int32_t w = std::max(1, d.Width());
+        const int32_t h = std::max(1, d.Height());
         auto pattern = std::make_shared<Bitmap>();
-        pattern->allocate(width, height, 24);
-        image = CreatePatternImageBitmap(std::move(pattern));
-        placed.srcRect = PixelRect{0, 0, width - 1, height - 1};
+        pattern->allocate(w, h, 24);
+        input_.image = CreatePatternImageBitmap(std::move(pattern));
+        placed_.srcRect = PixelRect{0, 0, w - 1, h - 1};
     }
-    // 24-bit pictures (nearly all) are stretched straight into the cell's rows.
-    const bool direct = image->bitCount() == 24 && placed.valid;
-    if (direct) {
-        const bool scaled = placed.mode != LiveDrawCamParam::Actual &&
-                            (placed.srcRect.Width() != placed.destRect.Width() ||
-                             placed.srcRect.Height() != placed.destRect.Height());
-        StretchInto(cell, placed.destRect, *image, placed.srcRect, scaled && input.smooth);
+    const Bitmap& image = *input_.image;
+    direct_ = image.bitCount() == 24 && placed_.valid;
+    if (direct_) {
+        const PixelRect& s = placed_.srcRect;
+        const PixelRect& d = placed_.destRect;
+        const bool scaled =
+            placed_.mode != LiveDrawCamParam::Actual && (s.Width() != d.Width() || s.Height() != d.Height());
+        plan_ = std::make_unique<StretchPlan>(d, s, image.width(), image.height(), scaled && input_.smooth);
+        if (!plan_->IsEmpty())
+            imageArea_ = {std::max(cell_.left, cell_.left + d.left), std::max(cell_.top, cell_.top + d.top),
+                          std::min(cell_.right, cell_.left + d.right + 1),
+                          std::min(cell_.bottom, cell_.top + d.bottom + 1)};
     }
-    QPainter painter(&cell);
-    if (!direct)
-        DrawPaneImage(painter, placed, *image, input.smooth);
-    if (input.overlays) {
-        for (int i = 0; i < input.overlays->GetCount(); ++i) {
-            const auto* object = dynamic_cast<const COverlayRect*>(input.overlays->GetAt(i));
-            if (object && object->visible)
-                DrawOverlayRect(painter, layout, pane, *object);
+    layers_ = input_.selected || (!direct_ && placed_.valid && !image.isNull());
+    if (input_.overlays) {
+        for (int i = 0; i < input_.overlays->GetCount() && !layers_; ++i) {
+            const auto* object = dynamic_cast<const COverlayRect*>(input_.overlays->GetAt(i));
+            layers_ = object && object->visible;
         }
     }
-    if (input.selected) {
+}
+
+void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom) const
+{
+    if (picture.isNull() || picture.bitCount() != 24)
+        return;
+    const int32_t left = cell_.left;
+    const int32_t right = std::min(cell_.right, picture.width());
+    const int32_t first = std::max(top, cell_.top);
+    const int32_t end = std::min({bottom, cell_.bottom, picture.height()});
+    if (left >= right)
+        return;
+    const uint8_t fill[3] = {static_cast<uint8_t>(kLayoutBackground >> 16), static_cast<uint8_t>(kLayoutBackground >> 8),
+                             static_cast<uint8_t>(kLayoutBackground)};
+    const bool grey = fill[0] == fill[1] && fill[1] == fill[2];
+    const auto fillRow = [&](uint8_t* row, int32_t from, int32_t to) {
+        if (grey && to > from) {
+            std::memset(row + 3 * static_cast<ptrdiff_t>(from), fill[0], 3 * static_cast<size_t>(to - from));
+            return;
+        }
+        for (int32_t x = from; x < to; ++x)
+            std::memcpy(row + 3 * static_cast<ptrdiff_t>(x), fill, 3);
+    };
+    const bool imageColumns = imageArea_.left < imageArea_.right;
+    for (int32_t y = first; y < end; ++y) {
+        uint8_t* row = picture.row(y);
+        if (imageColumns && y >= imageArea_.top && y < imageArea_.bottom) {
+            fillRow(row, left, std::min(right, imageArea_.left));
+            fillRow(row, std::max(left, imageArea_.right), right);
+        } else {
+            fillRow(row, left, right);
+        }
+    }
+    if (direct_ && plan_)
+        plan_->Draw(*input_.image, picture, {cell_.left, cell_.top}, {left, cell_.top, right, cell_.bottom}, first,
+                    end);
+}
+
+void PaneCellPainter::DrawLayers(Bitmap& picture) const
+{
+    if (!layers_ || picture.isNull() || picture.bitCount() != 24)
+        return;
+    const int32_t width = std::min(cell_.right, picture.width()) - cell_.left;
+    const int32_t height = std::min(cell_.bottom, picture.height()) - cell_.top;
+    if (width <= 0 || height <= 0)
+        return;
+    // The cell's part of the picture, drawn in place.
+    QImage cell(picture.row(cell_.top) + 3 * static_cast<ptrdiff_t>(cell_.left), width, height, picture.stride(),
+                QImage::Format_BGR888);
+    QPainter painter(&cell);
+    if (!direct_)
+        DrawPaneImage(painter, placed_, *input_.image, input_.smooth);
+    if (input_.overlays) {
+        for (int i = 0; i < input_.overlays->GetCount(); ++i) {
+            const auto* object = dynamic_cast<const COverlayRect*>(input_.overlays->GetAt(i));
+            if (object && object->visible)
+                DrawOverlayRect(painter, layout_, pane_, *object);
+        }
+    }
+    if (input_.selected) {
         painter.setOpacity(1.0);
         QPen pen(ToQColor(kSelectedPaneColor), kSelectedPaneFrameWidth);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         const int half = kSelectedPaneFrameWidth / 2;
-        painter.drawRect(QRect(half, half, cell.width() - 2 * half - 1, cell.height() - 2 * half - 1));
+        const int cellWidth = cell_.right - cell_.left;
+        const int cellHeight = cell_.bottom - cell_.top;
+        painter.drawRect(QRect(half, half, cellWidth - 2 * half - 1, cellHeight - 2 * half - 1));
     }
-}
-
-void PutPaneCell(Bitmap& picture, const LiveBackParam& layout, int pane, const QImage& cell)
-{
-    if (picture.isNull() || cell.isNull())
-        return;
-    const win::RECT r = layout.GetCellRect(pane);
-    if (cell.isNull() || cell.format() != QImage::Format_BGR888 || r.left < 0 || r.top < 0)
-        return;
-    const int32_t width = std::min(cell.width(), picture.width() - r.left);
-    for (int32_t y = 0; y < cell.height() && r.top + y < picture.height(); ++y)
-        if (width > 0)
-            std::memcpy(picture.row(r.top + y) + 3 * static_cast<size_t>(r.left), cell.constScanLine(y),
-                        3 * static_cast<size_t>(width));
 }

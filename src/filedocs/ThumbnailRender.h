@@ -7,6 +7,7 @@
 // cells into its picture (ThumbnailDoc.h).
 
 #include "docview/LiveBackParam.h"
+#include "filedocs/LayoutStretch.h"
 #include "formats/Bitmap.h"
 #include "platform/win/Types.h"
 
@@ -56,11 +57,38 @@ struct PaneCellInput {
     const OverlayList* overlays = nullptr;
 };
 
-// The pane's cell (the size of the layout's cells), composed in layers into
-// `cell` (made again when its size or format differs, else reused).
-void RenderPaneCell(const LiveBackParam& layout, int pane, const PaneCellInput& input, QImage& cell);
+// One pane's cell, made straight in the layout's picture at the pane's cell
+// rectangle: first its rows (the background and the image), in bands on any
+// threads, then the layers over them (overlays, the selection frame) once
+// every row of the cell is drawn. The layout and the overlays must stay
+// unchanged while it draws (the layout's picture lock).
+class PaneCellPainter {
+public:
+    PaneCellPainter(const LiveBackParam& layout, int pane, PaneCellInput input);
 
-// Copies the cell 1:1 into the picture at the pane's cell rectangle.
-void PutPaneCell(Bitmap& picture, const LiveBackParam& layout, int pane, const QImage& cell);
+    // The cell in picture coordinates (exclusive right and bottom edges);
+    // empty when the pane has no cell.
+    const win::RECT& Cell() const { return cell_; }
+    // The cell's part of picture rows top .. bottom - 1.
+    void DrawRows(Bitmap& picture, int32_t top, int32_t bottom) const;
+    // The layers over the image, with QPainter on the cell's part of the
+    // picture; nothing when the pane has none.
+    void DrawLayers(Bitmap& picture) const;
+    bool HasLayers() const { return layers_; }
+
+private:
+    const LiveBackParam& layout_;
+    int pane_;
+    PaneCellInput input_;
+    LiveDrawCamParam placed_;
+    win::RECT cell_{0, 0, 0, 0};
+    // 24-bit pictures (nearly all) are stretched straight into the rows;
+    // others are drawn with the layers.
+    bool direct_ = false;
+    bool layers_ = false;
+    std::unique_ptr<StretchPlan> plan_;
+    // The image's rows and columns in picture coordinates (exclusive ends).
+    win::RECT imageArea_{0, 0, 0, 0};
+};
 
 QColor ToQColor(win::COLORREF colour);

@@ -310,6 +310,11 @@ public:
     // after a write (moved into its block's range), else stays.
     using T0Request = std::vector<std::pair<int16_t, int32_t>>;
     bool RewriteTrigFrames(const T0Request& request, std::optional<BlockFrame> position, bool relative);
+    // The frame marks from the main list: burst and linear recordings parse
+    // the blocks' first frames, multi-trigger lists mark each valid block's
+    // frame 0 and trigger frame, other lists parse the general mark text.
+    // Nothing while the list is not valid.
+    void RebuildMarkSet();
 
     // ---- the lookup table of the luminance encoding "TABLE" ----
     // The table of the file at the current position into a table file;

@@ -121,8 +121,8 @@ bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFr
     RefreshRecordingInformation();
     BuildPropertyLines();
     SetPositionsFromBlocks();
-    // Playback stops at each block's frame 0 and its trigger frame.
-    InitFrameMarks(GetBlockList());
+    // Playback stops at the marks the new trigger frames give.
+    RebuildMarkSet();
 
     BlockFrame shown = written && position ? *position : before;
     if (shown.block < 0)
@@ -136,4 +136,17 @@ bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFr
     }
     SetCurFrame(shown);
     return written;
+}
+
+void CTvrsDoc::RebuildMarkSet()
+{
+    const SBILIST list = GetBlockList();
+    if (!list.IsValid())
+        return;
+    if (list.IsBurstMode())
+        frameMarks.ParseList(GetBlockFrameText());
+    else if (list.mode == 2)
+        InitFrameMarks(list);
+    else
+        frameMarks.ParseList(BuildMarkText());
 }

@@ -1,6 +1,7 @@
 #include "app/ui/AppDocSettings.h"
 
 #include "app/AppSettings.h"
+#include "conversion/OutputTypes.h"
 
 std::string AppDocSettings::GetPlayRateText() const
 {
@@ -80,6 +81,14 @@ int AppDocSettings::GetAppGViewDiv() const
 {
     std::lock_guard guard(lock_);
     return settings_.waveView.gdivType;
+}
+
+std::string AppDocSettings::GetDefConvTypeExt() const
+{
+    std::lock_guard guard(lock_);
+    std::string ext;
+    conversion::GetOutputTypeExt(settings_.conversion.defConvType, ext);
+    return ext;
 }
 
 void AppDocSettings::SetAppGViewDiv(int division)

@@ -7,7 +7,8 @@
 // viewer's keyboard shortcuts (OPTION/SHORTCUTKEY_VARIR), the rate of a long
 // press on a step button (PROGRAM/STEP_PLAY_RATE), the event-mark display
 // (PROGRAM/DSP_EVTMK), and the graph settings every graph shares
-// ([WAVE_VIEW], OPTION/WAVE_LIST_LANG). Players and views read some of them
+// ([WAVE_VIEW], OPTION/WAVE_LIST_LANG), and the file extension of the default
+// conversion type (CONVERSION/DEFCONVTYPE). Players and views read some of them
 // from other threads, so every value goes through one lock.
 
 #include "docview/DocSettings.h"
@@ -33,6 +34,8 @@ public:
     WaveViewSettings GetWaveViewSettings() const override;
     void SetWaveViewSettings(const WaveViewSettings& settings) override;
     int GetAppGViewDiv() const override;
+    // Empty for a type the conversion types lack.
+    std::string GetDefConvTypeExt() const override;
     void SetAppGViewDiv(int division) override;
 
 private:

@@ -238,6 +238,11 @@ private:
 
 } // namespace
 
+CSpiParam& CDuVozeApp::SpiCustom()
+{
+    return settingsPorts_->SpiCustom();
+}
+
 int CDuVozeApp::AutoConnectCameras()
 {
     DormantCameraConnect port(*documents_);

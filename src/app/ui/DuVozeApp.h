@@ -18,6 +18,8 @@
 #include "app/OpenPort.h"
 #include "app/SpiImage.h"
 #include "app/VersionGates.h"
+#include "camparam/RecPlayParam.h"
+#include "camparam/SarnParamFile.h"
 #include "platform/app/CommandTable.h"
 #include "platform/ui/AppBase.h"
 #include "platform/ui/MainFrameBase.h"
@@ -31,6 +33,7 @@ class AppDocSettings;
 class AppTestCommands;
 class CAppLog;
 class CMainFrame;
+class CSpiParam;
 class StartupSettingsPorts;
 
 namespace ui {
@@ -99,8 +102,21 @@ public:
     // Where the camera control panels place their controls; rebuilt with
     // every settings load.
     const std::vector<CGuiParam>& CamCtrlLayout() const { return camCtrlLayout_; }
+    // The recording items the custom superimpose type shows ([SPI_CUSTOM]).
+    CSpiParam& SpiCustom();
     // Problems of a batch, shown together when it is over.
     CollectedMessages& Collected() { return collected_; }
+    // The camera parameter file and the recording parameter record the
+    // camera dialogs work on: loaded, read and written through here.
+    bool LoadParamFile(const std::string& path) { return paramFile_.Load(path); }
+    bool ReadRecParamFile(const std::string& path) { return recParam_.Read(path); }
+    bool WriteRecParamFile(const std::string& path) { return recParam_.Write(path); }
+    CSarnParamFile& ParamFile() { return paramFile_; }
+    CRecParam& RecParam() { return recParam_; }
+    // OPTION/FRATE_PRIORITY: 1 frame-rate priority, 0 frame-size priority.
+    // The camera frames that show it refresh their controls; none opens in
+    // this program.
+    void SetRateSizePriority(int priority) { settings_.option.fratePriority = priority; }
     // The automatic camera connection over the list (run at start-up when
     // [SARN] AUTOSEQ is on); the number of camera documents opened.
     int AutoConnectCameras();
@@ -130,6 +146,8 @@ private:
     SpiImage spiImage_;
     CollectedMessages collected_;
     std::vector<CGuiParam> camCtrlLayout_;
+    CSarnParamFile paramFile_;
+    CRecParam recParam_;
     // Emptied once the settings are read: nothing in this program fills it.
     std::vector<AutoConnectEntry> autoConnectList_;
     std::unique_ptr<CAppLog> appLog_;

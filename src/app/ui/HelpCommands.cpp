@@ -62,6 +62,9 @@ void MapHelpCommands(CDuVozeApp& app)
     });
     for (uint32_t id = kCmdConnectTcp; id <= kCmdConnectGbit; ++id)
         app.MapUpdate(id, [&app, id](ui::CommandUpdate& cmd) {
+            // The connection kinds are offered in the KT compatibility mode only.
+            if (app.Settings().program.ktGuiCompati == 0)
+                cmd.Remove();
             if (app.GetMainFrame())
                 cmd.Enable(true);
             cmd.SetCheck(app.Settings().option.connectKtType == static_cast<int>(id - kCmdConnectTcp) ? 1 : 0);

@@ -5,6 +5,8 @@
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/ExposureBars.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/MainFrameT0.h"
+#include "app/ui/SuperimposeDialogs.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ExposureColors.h"
 #include "docview/ui/MainFramePlaybars.h"
@@ -69,6 +71,8 @@ constexpr int kKindThumbnail = 2;
 // "Frame Number", "Relative Time(sec)", "Relative Time(msec)", "Absolute
 // Time" in id order: the frame types they set.
 constexpr int16_t kFrameTypeOfId[] = {0, 1, 3, 2};
+// "Relative Time(CUSTOM)": the relative time in the custom format.
+constexpr int16_t kFrameTypeCustom = 4;
 
 // A child of the frame: the handlers it maps there capture it.
 class Commands : public QObject {
@@ -153,6 +157,17 @@ private:
     // The active document in that exposure mode sets it again: its shown
     // frame is coloured again.
     void RefreshActiveDocIfMode(int mode) const;
+
+    // The custom editors, each on the application's settings; the dialog's
+    // result.
+    int RunSuperimposeCustomDialog();
+    int RunTimeCustomDialog();
+    SuperimposeSettingsRef SuperimposeSettings()
+    {
+        return {Conversion(), app_.SpiCustom(), [this] { RefreshLayoutCurFrame(); }};
+    }
+    // The KT compatibility mode takes the IRIG display items out of the menus.
+    bool IrigItemsPruned() const { return app_.Settings().program.ktGuiCompati != 0; }
 
     void SelectSpiImageFile();
     void OpenFolder(const std::string& folder, uint32_t missingText) const;
@@ -263,10 +278,17 @@ void Commands::MapSuperimpose()
         Conversion().siType = static_cast<int16_t>(id - kCmdSuperimposeNone);
         RefreshLayoutCurFrame();
     });
+    frame_.MapCommand(kCmdSuperimposeCustom, [this] {
+        const int16_t previous = Conversion().siType;
+        Conversion().siType = static_cast<int16_t>(kCmdSuperimposeCustom - kCmdSuperimposeNone);
+        RefreshLayoutCurFrame();
+        if (RunSuperimposeCustomDialog() != QDialog::Accepted)
+            Conversion().siType = previous;
+        RefreshLayoutCurFrame();
+    });
     frame_.MapUpdateRange(kCmdSuperimposeNone, kCmdSuperimposeCustom, [this](ui::CommandUpdate& update) {
         update.SetCheck(Conversion().siType + kCmdSuperimposeNone == update.Id() ? 1 : 0);
-        // The custom item editor is not part of this program yet.
-        update.Enable(update.Id() != kCmdSuperimposeCustom && NoBusyActiveDoc());
+        update.Enable(NoBusyActiveDoc());
     });
     frame_.MapCommand(kCmdCommentDisplay, [this] {
         Conversion().siRecComment = Conversion().siRecComment == 0 ? 1 : 0;
@@ -280,12 +302,19 @@ void Commands::MapSuperimpose()
         Conversion().siFrameType = kFrameTypeOfId[id - kCmdFrameNumber];
         RefreshLayoutCurFrame();
     });
+    frame_.MapCommand(kCmdFrameCustom, [this] {
+        const int16_t previous = Conversion().siFrameType;
+        Conversion().siFrameType = kFrameTypeCustom;
+        RefreshLayoutCurFrame();
+        if (RunTimeCustomDialog() != QDialog::Accepted)
+            Conversion().siFrameType = previous;
+        RefreshLayoutCurFrame();
+    });
     frame_.MapUpdateRange(kCmdFrameNumber, kCmdFrameCustom, [this](ui::CommandUpdate& update) {
         const bool custom = update.Id() == kCmdFrameCustom;
-        const int16_t type = custom ? 4 : kFrameTypeOfId[update.Id() - kCmdFrameNumber];
+        const int16_t type = custom ? kFrameTypeCustom : kFrameTypeOfId[update.Id() - kCmdFrameNumber];
         update.SetCheck(Conversion().siFrameType == type ? 1 : 0);
-        // The custom time format's editor is not part of this program yet.
-        update.Enable(!custom && NoBusyActiveDoc());
+        update.Enable(NoBusyActiveDoc());
     });
     frame_.MapCommandRange(kCmdCommentUpperLeft, kCmdCommentLowerRight, [this](uint32_t id) {
         Conversion().spiCommentPosition = static_cast<int>(id - kCmdCommentUpperLeft + 1);
@@ -315,6 +344,8 @@ void Commands::MapSuperimpose()
             RefreshLayoutCurFrame();
         });
         frame_.MapUpdate(id, [this](ui::CommandUpdate& update) {
+            if (IrigItemsPruned())
+                update.Remove();
             update.SetCheck(Settings().sarn.irigLockEvent2 != 0 ? 1 : 0);
             update.Enable(IdleActiveDoc());
         });
@@ -354,6 +385,41 @@ void Commands::MapSuperimposeImage()
         update.SetCheck(Conversion().spiImgPosition == static_cast<int>(update.Id() - kCmdSpiPosUpperLeft + 1) ? 1 : 0);
         update.Enable(app_.SuperimposeImage().IsLoaded() && IdleActiveDoc());
     });
+}
+
+int Commands::RunSuperimposeCustomDialog()
+{
+    CSpiParam edited = app_.SpiCustom();
+    int result = QDialog::Rejected;
+    int customFont = 0;
+    SpiLogFont font;
+    win::COLORREF colour = 0xFFFFFF; // the item selection's texts are white
+    if (Conversion().siCustomDlg != 0) {
+        SpiItemDetailDlg dialog(edited, SuperimposeSettings(), &frame_);
+        result = dialog.exec();
+        customFont = dialog.CustomFontOn();
+        font = dialog.Font();
+        colour = dialog.FontColor();
+    } else {
+        CSpiCustomDlg dialog(edited, SuperimposeSettings(), &frame_);
+        result = dialog.exec();
+        customFont = dialog.CustomFontChoice();
+        font = dialog.CustomFont();
+    }
+    if (result == QDialog::Accepted) {
+        app_.SpiCustom() = edited;
+        Conversion().siUseSiCustomFont = customFont;
+        Conversion().siCustomFont = font;
+        Conversion().siFontColor = colour;
+    }
+    return result;
+}
+
+int Commands::RunTimeCustomDialog()
+{
+    const AppSettings::Conversion& c = Conversion();
+    CSpiTimeCustomDlg dialog(c.siFrameType, c.spiFtimeUnit, c.spiFtimeDigits, SuperimposeSettings(), &frame_);
+    return dialog.exec();
 }
 
 void Commands::SelectSpiImageFile()
@@ -415,16 +481,8 @@ void Commands::MapDisabledEntries()
         update.Enable(Settings().program.fcDispType != 1 && doc && Kind(*doc) == kKindRecordedData &&
                       doc->IsPlaying() == 0);
     });
-    // The T=0 and frame-number dialogs come with the recorded-data
-    // documents, which this program does not open yet.
-    frame_.MapUpdateRange(kCmdT0Setting, kCmdT0Reset, [](ui::CommandUpdate& update) {
-        update.Enable(false);
-        update.SetCheck(0);
-    });
-    frame_.MapUpdate(kCmdFrameNumberSetting, [](ui::CommandUpdate& update) {
-        update.Enable(false);
-        update.SetCheck(0);
-    });
+    // The T=0 and frame-number dialogs.
+    MapT0Commands(frame_, app_, {kCmdT0Reset, kCmdT0Setting, kCmdFrameNumberSetting});
 }
 
 void Commands::MapCameraCommands()

@@ -1,9 +1,11 @@
 #pragma once
 
 // What the settings load asks of the start-up: its log lines go to the
-// application log at once, its problems to the user once the window is up.
+// application log at once, its problems to the user once the window is up;
+// the superimpose custom items are the application's own.
 
 #include "app/AppSettingsPorts.h"
+#include "overlay/SpiParam.h"
 #include "platform/app/MessageBox.h"
 
 #include <functional>
@@ -17,6 +19,16 @@ public:
 
     void WriteLog(const std::string& text) override { log_(text); }
     void ReportError(const std::string& text) override { errors_.push_back(text); }
+    void ReadSpiCustom(const std::string& iniPath, const std::string& section) override
+    {
+        spiCustom_.Read(iniPath, section);
+    }
+    bool WriteSpiCustom(const std::string& iniPath, const std::string& section) override
+    {
+        return spiCustom_.Write(iniPath, section) != 0;
+    }
+    // The items the custom superimpose type shows.
+    CSpiParam& SpiCustom() { return spiCustom_; }
     // Shows the problems collected so far, one box each.
     void ShowErrors()
     {
@@ -28,4 +40,5 @@ public:
 private:
     std::function<void(const std::string&)> log_;
     std::vector<std::string> errors_;
+    CSpiParam spiCustom_;
 };

@@ -139,13 +139,24 @@ const CommandCase kCases[] = {
          ASSERT_TRUE(s.program.Command(33037));
          EXPECT_EQ(s.Conversion().spiImgSet, shown == 0 ? 1 : 0);
      }},
-    {"custom editors conversion and T0 dialogs are not offered",
+    {"conversion and camera commands are not offered",
      [](Session& s) {
-         for (uint32_t id : {32905u, 32911u, 32827u, 32971u, 32972u, 33097u, 32824u, 32945u, 1421u, 32946u})
+         for (uint32_t id : {32827u, 32824u, 32945u, 1421u, 32946u})
              EXPECT_FALSE(s.Enabled(id)) << id;
-         EXPECT_FALSE(s.program.Command(32971));
          // A stored-file window is not a recorded-data document.
          EXPECT_FALSE(s.Enabled(32913));
+     }},
+    {"T0 dialogs are offered for a stored-file window and checked while shown",
+     [](Session& s) {
+         for (uint32_t id : {32971u, 32972u, 33097u}) {
+             EXPECT_TRUE(s.Enabled(id)) << id;
+             EXPECT_EQ(s.Check(id), 0) << id;
+         }
+         ASSERT_TRUE(s.program.Command(32971));
+         EXPECT_EQ(s.Check(32971), 1);
+         EXPECT_EQ(s.Check(32972), 0);
+         ASSERT_TRUE(s.program.Command(32971));
+         EXPECT_EQ(s.Check(32971), 0) << "the second command hides it";
      }},
     {"main and item toolbars need an open test",
      [](Session& s) {

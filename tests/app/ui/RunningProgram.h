@@ -86,6 +86,7 @@ public:
 
     bool Started() const { return started_; }
     AppSettings& Settings() { return app_->Settings(); }
+    CDuVozeApp& App() { return *app_; }
     DocumentLayer& Documents() { return documents_; }
     AppTestCommands& Tests() { return app_->Tests(); }
     CMainFrame& MainFrame() const { return *app_->GetMainFrame(); }

@@ -14,6 +14,7 @@
 #include "platform/ui/StatusPanes.h"
 #include "platform/ui/StringLanguage.h"
 #include "platform/ui/ViewBase.h"
+#include "platform/win/ProcessLauncher.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +22,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDockWidget>
-#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
-#include <QTimer>
+#include <QTest>
 
 #include <unistd.h>
 
@@ -477,20 +477,25 @@ TEST(SecondStart, RaisesTheFirstWindowAndTouchesNoFile)
     ASSERT_TRUE(app.InitInstance());
     const auto before = FolderContent(program.dir.path());
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VARIR_SECOND_START_FOLDER", QString::fromStdString(program.Folder()));
-    env.insert("VARIR_SECOND_START_NAME", QString::fromStdString(program.name));
-    child.setProcessEnvironment(env);
-    QEventLoop loop;
-    QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=SecondStart.ChildProcess"});
+    // Started the way the program starts others (posix_spawn): a child that
+    // forks this process would leave the thread sanitizer's picture of this
+    // process wrong for every later test.
+    win::ProcessStart start;
+    start.program = QCoreApplication::applicationFilePath().toStdString();
+    start.arguments = {"--gtest_filter=SecondStart.ChildProcess"};
+    start.environment = {"VARIR_SECOND_START_FOLDER=" + program.Folder(), "VARIR_SECOND_START_NAME=" + program.name};
+    for (const char* passed : {"QT_QPA_PLATFORM", "TSAN_OPTIONS", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (const char* value = std::getenv(passed))
+            start.environment.push_back(std::string(passed) + "=" + value);
+    const std::unique_ptr<win::ChildProcess> child = win::DefaultProcessLauncher().Start(start);
+    ASSERT_TRUE(child);
     // The first copy keeps answering while the second asks.
-    loop.exec();
-    ASSERT_EQ(child.state(), QProcess::NotRunning) << "the second copy did not end";
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    QElapsedTimer waited;
+    waited.start();
+    while (!child->HasEnded() && waited.elapsed() < 30000)
+        QTest::qWait(20);
+    ASSERT_TRUE(child->HasEnded()) << "the second copy did not end";
+    EXPECT_EQ(child->ExitCode(), 0) << "the second copy failed";
     EXPECT_EQ(FolderContent(program.dir.path()), before);
     app.ExitInstance();
 }

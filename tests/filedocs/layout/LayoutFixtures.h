@@ -45,6 +45,8 @@ public:
     // Blue carries the frame number's low byte, green the document's mark.
     static uint8_t FrameBlue(int32_t frame) { return static_cast<uint8_t>(frame & 0xFF); }
     uint8_t mark = 0x80;
+    // Frames of noise instead (different for every frame and document).
+    bool noisy = false;
 
     std::vector<int32_t> Loaded() const
     {
@@ -65,7 +67,13 @@ protected:
             loaded_.push_back(position.frame);
         }
         auto frame = std::make_shared<Bitmap>(width_, height_, 24);
-        for (int32_t y = 0; y < height_; ++y) {
+        uint32_t state = static_cast<uint32_t>(position.frame) * 7919u + mark;
+        for (int32_t y = 0; y < height_ && noisy; ++y)
+            for (int32_t x = 0; x < 3 * width_; ++x) {
+                state = state * 1664525u + 1013904223u;
+                frame->row(y)[x] = static_cast<uint8_t>(state >> 24);
+            }
+        for (int32_t y = 0; y < height_ && !noisy; ++y) {
             uint8_t* row = frame->row(y);
             for (int32_t x = 0; x < width_; ++x) {
                 row[3 * x] = FrameBlue(position.frame);

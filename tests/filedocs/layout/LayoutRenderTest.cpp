@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+
 namespace {
 
 using layout_test::Docs;
@@ -169,6 +172,100 @@ TEST(LayoutRenderTest, AnAnnotationOfThePaneIsDrawnOverItsImage)
     const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
     const win::POINT offset = layout.doc.GetImageLayout().GetCellOffset(0);
     EXPECT_EQ(PixelAt(*picture, offset.x + 70, offset.y + 88), 0x00FF00u);
+}
+
+// Noisy pictures of several sizes in four panes.
+std::vector<std::unique_ptr<layout_test::PaneDoc>> NoisyDocs()
+{
+    std::vector<std::unique_ptr<layout_test::PaneDoc>> docs;
+    const std::array<std::array<int32_t, 2>, 4> sizes{{{640, 480}, {100, 300}, {37, 29}, {400, 400}}};
+    uint8_t mark = 0x10;
+    for (const auto& size : sizes) {
+        docs.push_back(std::make_unique<layout_test::PaneDoc>(1000, 0, 99, size[0], size[1]));
+        docs.back()->noisy = true;
+        docs.back()->mark = mark;
+        mark = static_cast<uint8_t>(mark + 0x21);
+    }
+    return docs;
+}
+
+bool SamePixels(const Bitmap& a, const Bitmap& b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return false;
+    for (int32_t y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.row(y), b.row(y), 3 * static_cast<size_t>(a.width())) != 0)
+            return false;
+    return true;
+}
+
+// Whether every pixel of the cell's rectangle that lies outside `except` is silver.
+bool SilverOutside(const Bitmap& picture, const win::RECT& cell, const PixelRect& except)
+{
+    for (int32_t y = cell.top; y < cell.bottom; ++y)
+        for (int32_t x = cell.left; x < cell.right; ++x)
+            if (!except.Contains({x, y}) && PixelAt(picture, x, y) != kLayoutBackground)
+                return false;
+    return true;
+}
+
+TEST(LayoutRenderTest, TheCellAroundThePaneImageIsSilver)
+{
+    Layout layout(NoisyDocs(), 4, {0, 0, 901, 703});
+    layout.doc.SetCurFrame(BlockFrame(0, 7));
+    const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
+    const LiveBackParam geometry = layout.doc.GetImageLayout();
+    for (int pane = 0; pane < 4; ++pane) {
+        SCOPED_TRACE("pane " + std::to_string(pane));
+        const PixelRect image = geometry.GetImageRect(pane);
+        EXPECT_TRUE(SilverOutside(*picture, geometry.GetCellRect(pane), image));
+        // The image's corners are noise, not silver.
+        int silver = 0;
+        for (const win::POINT p : {win::POINT{image.left, image.top}, win::POINT{image.right, image.bottom},
+                                   win::POINT{image.left, image.bottom}, win::POINT{image.right, image.top}})
+            silver += PixelAt(*picture, p.x, p.y) == kLayoutBackground;
+        EXPECT_LT(silver, 4);
+    }
+}
+
+// Drawing some panes again keeps the others as they were drawn; after the
+// layout was made anew (a new background), the panes not drawn since stay
+// silver until they are.
+TEST(LayoutRenderTest, RedrawingSomePanesKeepsTheOthersAsDrawn)
+{
+    Layout layout(NoisyDocs(), 4, {0, 0, 800, 600});
+    layout.doc.SetCurFrame(BlockFrame(0, 20));
+    const std::shared_ptr<const Bitmap> all = layout.doc.GetBitmap();
+    ASSERT_TRUE(all);
+
+    ASSERT_TRUE(layout.doc.DrawPaneImage(2, false));
+    const std::shared_ptr<const Bitmap> again = layout.doc.GetBitmap();
+    EXPECT_NE(again.get(), all.get());
+    EXPECT_TRUE(SamePixels(*again, *all));
+
+    layout.doc.SetSelectedPane(1);
+    layout.doc.SetPaneSelection(true);
+    ASSERT_TRUE(layout.doc.DrawPaneImage(1, false));
+    const std::shared_ptr<const Bitmap> selected = layout.doc.GetBitmap();
+    const LiveBackParam geometry = layout.doc.GetImageLayout();
+    const win::RECT cell1 = geometry.GetCellRect(1);
+    EXPECT_EQ(PixelAt(*selected, cell1.left + 1, cell1.top + 40), kSelectedPaneColor);
+    for (int pane : {0, 2, 3}) {
+        const win::RECT cell = geometry.GetCellRect(pane);
+        for (int32_t y = cell.top; y < cell.bottom; y += 7)
+            ASSERT_EQ(std::memcmp(selected->row(y) + 3 * cell.left, all->row(y) + 3 * cell.left,
+                                  3 * static_cast<size_t>(cell.right - cell.left)),
+                      0)
+                << "pane " << pane << " row " << y;
+    }
+
+    layout.doc.SetLayoutStale();
+    ASSERT_TRUE(layout.doc.DrawPaneImage(3, false));
+    const std::shared_ptr<const Bitmap> rebuilt = layout.doc.GetBitmap();
+    for (int pane : {0, 1, 2})
+        EXPECT_TRUE(SilverOutside(*rebuilt, geometry.GetCellRect(pane), PixelRect{-1, -1, -2, -2})) << pane;
+    const PixelRect image3 = geometry.GetImageRect(3);
+    EXPECT_EQ(PixelAt(*rebuilt, image3.left + 3, image3.top + 3), PixelAt(*all, image3.left + 3, image3.top + 3));
 }
 
 TEST(OverlayListsTest, EachPaneStartsWithTheSystemObjectsAndCanBeSwapped)

@@ -1,0 +1,167 @@
+#include "filedocs/LayoutStretch.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+// One destination pixel of a smooth row: the four source pixels weighed.
+inline void BlendPixel(const uint8_t* row0, const uint8_t* row1, int32_t i, int32_t j, int32_t wx, int32_t wy,
+                       uint8_t* out)
+{
+    for (int c = 0; c < 3; ++c) {
+        const int32_t top = row0[i + c] * (256 - wx) + row0[j + c] * wx;
+        const int32_t bottom = row1[i + c] * (256 - wx) + row1[j + c] * wx;
+        out[c] = static_cast<uint8_t>((top * (256 - wy) + bottom * wy + (1 << 15)) >> 16);
+    }
+}
+
+#if defined(__x86_64__)
+// The two source pixels of columns k and k + 4 of a group weighed across:
+// each column's pixels are fetched as eight bytes from its first one (its
+// three, the next one's three and two more), spread into 16-bit pairs
+// (first, second) per colour and multiplied with the pair (256 - wx, wx):
+// 32-bit lanes B, G, R, 0, each below 65536.
+__attribute__((target("avx2"))) inline __m256i Across(const uint8_t* row, const int32_t* first, int32_t k,
+                                                      __m256i pairs, __m256i spread)
+{
+    const __m256i pixels =
+        _mm256_set_m128i(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[k + 4])),
+                         _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[k])));
+    return _mm256_madd_epi16(_mm256_shuffle_epi8(pixels, spread), pairs);
+}
+
+// Eight destination pixels at a time, the same sums as BlendPixel: across
+// first (both rows), then down: (top * 256 + (bottom - top) * wy + 2^15) >> 16.
+// A column's second pixel is the one after its first or has weight 0, so the
+// eight bytes from the first carry both; the columns done here must leave
+// eight bytes of their row from their first pixel's offset. Each store writes
+// 28 bytes, the last four past the eight pixels: the caller leaves two columns
+// after the last group for the rest of the row.
+__attribute__((target("avx2"))) int32_t SmoothRowAvx2(const uint8_t* row0, const uint8_t* row1, int32_t wy,
+                                                      const int32_t* first, const uint32_t* pairs, int32_t x,
+                                                      int32_t end, uint8_t* out)
+{
+    const __m256i spread = _mm256_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1, 0, -1, 3, -1, 1,
+                                            -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1);
+    const __m256i down = _mm256_set1_epi32(wy);
+    const __m256i half = _mm256_set1_epi32(1 << 15);
+    const __m256i pack = _mm256_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1, 0, 1, 2, 4, 5, 6, 8,
+                                          9, 10, 12, 13, 14, -1, -1, -1, -1);
+    for (; x + 10 <= end; x += 8) {
+        const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pairs + x));
+        const int32_t* f = first + x;
+        __m256i result[4];
+        for (int k = 0; k < 4; ++k) {
+            // Columns k | k + 4 with their weight pairs.
+            const __m256i w = _mm256_permutevar8x32_epi32(weights, _mm256_setr_epi32(k, k, k, k, k + 4, k + 4, k + 4,
+                                                                                      k + 4));
+            const __m256i top = Across(row0, f, k, w, spread);
+            const __m256i bottom = Across(row1, f, k, w, spread);
+            const __m256i sum = _mm256_add_epi32(_mm256_slli_epi32(top, 8),
+                                                 _mm256_mullo_epi32(_mm256_sub_epi32(bottom, top), down));
+            result[k] = _mm256_srli_epi32(_mm256_add_epi32(sum, half), 16);
+        }
+        // Back to bytes in pixel order (0..3 | 4..7), then three bytes a pixel.
+        const __m256i pixels = _mm256_packus_epi16(_mm256_packus_epi32(result[0], result[1]),
+                                                   _mm256_packus_epi32(result[2], result[3]));
+        const __m256i packed = _mm256_shuffle_epi8(pixels, pack);
+        uint8_t* o = out + 3 * static_cast<ptrdiff_t>(x);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(packed));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 12), _mm256_extracti128_si256(packed, 1));
+    }
+    return x;
+}
+#endif
+
+} // namespace
+
+std::vector<StretchPlan::Tap> StretchPlan::AxisTaps(int32_t from, int32_t count, int32_t to, bool smooth)
+{
+    std::vector<Tap> taps(static_cast<size_t>(to));
+    const double scale = static_cast<double>(count) / to;
+    for (int32_t d = 0; d < to; ++d) {
+        const double centre = smooth ? (d + 0.5) * scale - 0.5 : d * scale;
+        const double clamped = std::clamp(centre, 0.0, static_cast<double>(count - 1));
+        const auto base = static_cast<int32_t>(clamped);
+        const bool last = base + 1 >= count;
+        Tap& tap = taps[static_cast<size_t>(d)];
+        tap.weight = smooth && !last ? static_cast<int32_t>((clamped - base) * 256.0 + 0.5) : 0;
+        tap.first = from + base;
+        tap.second = tap.weight ? tap.first + 1 : tap.first;
+    }
+    return taps;
+}
+
+StretchPlan::StretchPlan(const PixelRect& dest, const PixelRect& source, int32_t sourceWidth, int32_t sourceHeight,
+                         bool smooth)
+    : dest_(dest), smooth_(smooth), sourceWidth_(sourceWidth)
+{
+    const int32_t dw = dest.Width();
+    const int32_t dh = dest.Height();
+    const int32_t sw = std::min(source.Width(), sourceWidth - source.left);
+    const int32_t sh = std::min(source.Height(), sourceHeight - source.top);
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || source.left < 0 || source.top < 0)
+        return;
+    const std::vector<Tap> columns = AxisTaps(source.left, sw, dw, smooth);
+    rows_ = AxisTaps(source.top, sh, dh, smooth);
+    firstBytes_.reserve(columns.size());
+    secondBytes_.reserve(columns.size());
+    weights_.reserve(columns.size());
+    weightPairs_.reserve(columns.size());
+    for (const Tap& tap : columns) {
+        firstBytes_.push_back(3 * tap.first);
+        secondBytes_.push_back(3 * tap.second);
+        weights_.push_back(tap.weight);
+        weightPairs_.push_back(static_cast<uint32_t>(256 - tap.weight) | static_cast<uint32_t>(tap.weight) << 16);
+    }
+}
+
+void StretchPlan::Draw(const Bitmap& source, Bitmap& picture, win::POINT origin, const win::RECT& clip,
+                       int32_t top, int32_t bottom) const
+{
+    if (IsEmpty() || source.bitCount() != 24 || picture.bitCount() != 24 || source.width() != sourceWidth_)
+        return;
+    const int32_t left = origin.x + dest_.left;
+    const int32_t upper = origin.y + dest_.top;
+    const int32_t x0 = std::max({0, clip.left - left, -left});
+    const int32_t x1 = std::min({static_cast<int32_t>(weights_.size()), clip.right - left, picture.width() - left});
+    const int32_t y0 = std::max({0, clip.top - upper, top - upper, -upper});
+    const int32_t y1 =
+        std::min({static_cast<int32_t>(rows_.size()), clip.bottom - upper, bottom - upper, picture.height() - upper});
+    if (x0 >= x1)
+        return;
+#if defined(__x86_64__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    // Columns whose first pixel leaves the eight bytes a fetch reads inside its row.
+    const int32_t rowBytes = 3 * sourceWidth_;
+    const auto fetchable = static_cast<int32_t>(
+        std::upper_bound(firstBytes_.begin(), firstBytes_.end(), rowBytes - 8) - firstBytes_.begin());
+#endif
+    for (int32_t y = y0; y < y1; ++y) {
+        const Tap& tap = rows_[static_cast<size_t>(y)];
+        const uint8_t* row0 = source.row(tap.first);
+        const uint8_t* row1 = source.row(tap.second);
+        uint8_t* out = picture.row(upper + y) + 3 * static_cast<ptrdiff_t>(left);
+        int32_t x = x0;
+        if (!smooth_) {
+            for (; x < x1; ++x)
+                std::memcpy(out + 3 * static_cast<ptrdiff_t>(x), row0 + firstBytes_[static_cast<size_t>(x)], 3);
+            continue;
+        }
+#if defined(__x86_64__)
+        if (avx2)
+            x = SmoothRowAvx2(row0, row1, tap.weight, firstBytes_.data(), weightPairs_.data(), x,
+                              std::min(x1, fetchable + 2), out);
+#endif
+        for (; x < x1; ++x) {
+            const auto sx = static_cast<size_t>(x);
+            BlendPixel(row0, row1, firstBytes_[sx], secondBytes_[sx], weights_[sx], tap.weight,
+                       out + 3 * static_cast<ptrdiff_t>(x));
+        }
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// Stretching the visible part of a 24-bit picture into a rectangle of another
+// 24-bit picture, by nearest pixel or bilinear with weights in 1/256 of a
+// pixel, one band of destination rows at a time: the layout draws its panes
+// in bands on several threads. Every band gives the same pixels as the whole.
+
+#include "docview/LiveDrawCamParam.h"
+#include "formats/Bitmap.h"
+#include "platform/win/Types.h"
+
+#include <cstdint>
+#include <vector>
+
+class StretchPlan {
+public:
+    // Which source pixels and weights each row and column of `dest` takes
+    // from `source` (rectangles with inclusive edges; `dest` relative to the
+    // origin given to Draw). The source rectangle is cut to a source picture
+    // of the size given; nothing is drawn when either is empty or the source
+    // starts outside the picture.
+    StretchPlan(const PixelRect& dest, const PixelRect& source, int32_t sourceWidth, int32_t sourceHeight,
+                bool smooth);
+
+    // Draws the rows of the destination that land on picture rows top .. bottom - 1,
+    // inside `clip` (exclusive right and bottom), with the destination's origin at
+    // `origin`. `source` must have the size the plan was made for and 24 bits.
+    void Draw(const Bitmap& source, Bitmap& picture, win::POINT origin, const win::RECT& clip, int32_t top,
+              int32_t bottom) const;
+
+    bool IsEmpty() const { return weights_.empty() || rows_.empty(); }
+
+private:
+    struct Tap {
+        int32_t first = 0;  // source pixel at or before the centre
+        int32_t second = 0; // the next one (the first again at the edge)
+        int32_t weight = 0; // of the second, 0..256
+    };
+    static std::vector<Tap> AxisTaps(int32_t from, int32_t count, int32_t to, bool smooth);
+
+    PixelRect dest_;
+    bool smooth_ = false;
+    int32_t sourceWidth_ = 0;
+    std::vector<Tap> rows_;
+    // Byte offsets in a source row of the two pixels each column takes.
+    std::vector<int32_t> firstBytes_;
+    std::vector<int32_t> secondBytes_;
+    std::vector<int32_t> weights_;
+    // (256 - weight) | weight << 16: the weights as 16-bit pairs.
+    std::vector<uint32_t> weightPairs_;
+};

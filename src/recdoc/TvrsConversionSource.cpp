@@ -13,6 +13,8 @@ TvrsConversionSource::TvrsConversionSource(CTvrsDoc& doc, const BlockFrame& star
       recModeText_(doc.GetRecModeText())
 {
     doc.GetFrameNumberList(events_);
+    // The workers draw with the settings as they are now.
+    doc.GetSuperimposeSettings();
 }
 
 std::vector<int32_t> TvrsConversionSource::GetEventFrames() const { return events_; }

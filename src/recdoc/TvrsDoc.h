@@ -328,8 +328,10 @@ public:
 
     // ---- superimposed information: the recording's texts drawn on the
     // shown and the converted frames ----
-    // Where new documents and every draw take the settings from (the
-    // application's, read live); null: each document keeps its own.
+    // Where the documents take the settings from (the application's, read
+    // on the user-interface thread at every draw there and before a
+    // conversion; other threads draw with the copy last read); null: each
+    // document keeps its own.
     static void SetSuperimposeSource(std::function<TvrsSuperimposeSettings()> source);
     TvrsSuperimposeSettings GetSuperimposeSettings() const;
     // The document's own settings (used while no source is set).
@@ -542,7 +544,7 @@ private:
     // The item set is the document's own; the display and a conversion take
     // turns on it. Taken before converterLock_, never after.
     mutable std::recursive_mutex spiLock_;
-    TvrsSuperimposeSettings spiOwn_;
+    mutable TvrsSuperimposeSettings spiOwn_; // the application's, as last read on the owner thread
     SpiItemSet spiItems_;
     // The position each decoded frame was read at, for the display stage
     // (which gets the frame alone); a handful of frames are alive at once.

@@ -81,12 +81,18 @@ void CTvrsDoc::SetSuperimposeSource(std::function<TvrsSuperimposeSettings()> sou
 
 TvrsSuperimposeSettings CTvrsDoc::GetSuperimposeSettings() const
 {
-    {
+    // The application's settings change on the user-interface thread, so
+    // only that thread reads them; the player and a conversion's workers
+    // draw with the copy it last took.
+    std::optional<TvrsSuperimposeSettings> fresh;
+    if (OnOwnerThread()) {
         std::lock_guard lock(SourceLock());
         if (Source())
-            return Source()();
+            fresh = Source()();
     }
     std::lock_guard lock(spiLock_);
+    if (fresh)
+        spiOwn_ = *fresh;
     return spiOwn_;
 }
 

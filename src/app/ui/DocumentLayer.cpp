@@ -117,6 +117,7 @@ void DocumentLayer::RegisterDocTemplates()
         spi.displayEventMarks = now.program.dspEvtMk != 0;
         spi.eventDebug = now.debug.spiEventDebug != 0;
         spi.relativeFromTrigger = now.option.relativeTime == 1;
+        spi.custom = app->SpiCustom();
         return spi;
     });
     for (const KindEntry& entry : Kinds()) {

@@ -6,11 +6,32 @@
 
 namespace conversion {
 
+namespace {
+
+// An empty line, the settings' lines, an empty line.
+void AppendParamText(std::string& text, const std::string& paramText)
+{
+    text += "\n";
+    std::istringstream lines(paramText);
+    for (std::string line; std::getline(lines, line);)
+        text += line + "\n";
+    text += "\n";
+}
+
+} // namespace
+
 std::string MakeConversionInfo(const ConversionInfoInputs& in, const PlanOutputs& plan)
 {
     std::string text = in.propertyText;
     if (!text.empty() && text.back() != '\n')
         text += '\n';
+    if (!in.fileInformation.empty()) {
+        text += in.fileInformation;
+        if (text.back() != '\n')
+            text += '\n';
+        AppendParamText(text, in.paramText);
+        return text;
+    }
     text += "; File Information ------------------------\n";
     text += "File Type : " + in.outPath + "\n";
     text += win::FormatString("Frame_Rate: %d\n", in.outputRate);
@@ -30,11 +51,7 @@ std::string MakeConversionInfo(const ConversionInfoInputs& in, const PlanOutputs
     }
     if (plan.awbOutFrame != INT_MAX)
         text += win::FormatString("White Balance Frame : %d\n", plan.awbOutFrame);
-    text += "\n";
-    std::istringstream lines(in.paramText);
-    for (std::string line; std::getline(lines, line);)
-        text += line + "\n";
-    text += "\n";
+    AppendParamText(text, in.paramText);
     return text;
 }
 

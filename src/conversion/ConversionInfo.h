@@ -19,6 +19,9 @@ struct ConversionInfoInputs {
     int32_t codecHandler = 0;
     int32_t quality = 0;
     std::string paramText; // the conversion settings in their file form; may be empty
+    // The source's own file information lines, which replace the lines made
+    // here from the plan; empty for sources that give none.
+    std::string fileInformation;
 };
 
 std::string MakeConversionInfo(const ConversionInfoInputs& in, const PlanOutputs& plan);

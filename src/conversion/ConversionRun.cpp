@@ -249,6 +249,8 @@ ConversionInfoInputs ConversionRun::InfoInputs(bool withSettings) const
     info.quality = writer_.GetQuality();
     if (withSettings)
         info.paramText = settings_.paramText;
+    info.fileInformation =
+        source_.GetFileInformation(plan_, settings_.outPath, info.codecHandler, info.quality, withSettings ? 1 : 0);
     return info;
 }
 

@@ -5,6 +5,7 @@
 // holds the document pinned for the whole run. ReadFrame may be called from
 // any thread and changes nothing of the recording.
 
+#include "conversion/PlanBuilder.h"
 #include "foundation/BlockFrame.h"
 #include "formats/Bitmap.h"
 #include "recfile/SbiList.h"
@@ -43,6 +44,14 @@ public:
     // The recording's property text that heads the information file.
     virtual std::string GetInfoText() const { return {}; }
     virtual std::string GetRecModeText() const { return {}; }
+    // The recording's own file information lines for the plan: flag 1 for
+    // the text beside the output, 0 for the copy a movie stores. Empty: the
+    // conversion writes its own lines.
+    virtual std::string GetFileInformation(const PlanOutputs& /*plan*/, const std::string& /*outPath*/,
+                                           int32_t /*fourCC*/, int32_t /*quality*/, int /*flag*/) const
+    {
+        return {};
+    }
 
     // The files of the recording, for deleting them after a complete
     // conversion; CloseFiles releases them first.

@@ -1,4 +1,6 @@
 #include "filedocs/WmvDoc.h"
+
+#include "filedocs/InfoText.h"
 #include "strings/StringIds.h"
 
 #include <cmath>
@@ -36,9 +38,13 @@ void CWmvDoc::PostOpen()
         return;
     lastFrame = static_cast<int32_t>(rate * detector.Duration() + 0.001) - 1;
     frameRate = std::trunc(rate * 1000.0) / 1000.0;
+    // A converted recording's file information beside the movie gives its
+    // recording rate; the stream's rate is only how fast it plays.
     infoLines.clear();
+    ReadInfoTextLines(GetInfoTextPath(), infoLines);
     ApplyInfoText();
-    SetRecordRate(static_cast<int32_t>(frameRate + 0.5));
+    if (PositiveInfoNumber(FindInfoValue(infoLines, "Frame_Rate:")) == 0)
+        SetRecordRate(static_cast<int32_t>(frameRate + 0.5));
     int cameraRate = 0;
     int t0 = 0;
     if (FindTestCamera(cameraRate, t0))

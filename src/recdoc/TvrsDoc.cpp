@@ -205,8 +205,10 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeFrame(const BlockFrame& position, 
         try {
             if (frame && fileSet_.ReadFrameRows(position.block, inFile,
                                                 std::span(reinterpret_cast<std::byte*>(frame->bits()), frame->byteSize()),
-                                                rowsWidth_, rowsHeight_))
+                                                rowsWidth_, rowsHeight_)) {
+                RememberDecoded(frame.get(), position);
                 return frame;
+            }
         } catch (...) {
             // The packed read below tells whether the frame can be read at all.
             rowsWidth_ = 0;
@@ -226,15 +228,56 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeFrame(const BlockFrame& position, 
         return nullptr;
     }
     std::shared_ptr<const Bitmap> frame = FromPackedDib(packed_, &framePool_);
-    if (!frame)
+    if (!frame) {
         error = IDS_NO_IMAGE_AT_FRAME;
-    const bool colour = frame && frame->bitCount() == 24;
+        rowsWidth_ = rowsHeight_ = 0;
+        return frame;
+    }
+    const bool colour = frame->bitCount() == 24;
     rowsWidth_ = colour ? frame->width() : 0;
     rowsHeight_ = colour ? frame->height() : 0;
+    RememberDecoded(frame.get(), position);
     return frame;
 }
 
+void CTvrsDoc::RememberDecoded(const Bitmap* frame, const BlockFrame& position) const
+{
+    std::lock_guard decodedLock(decodedLock_);
+    std::erase_if(decoded_, [&](const auto& entry) { return entry.first == frame; });
+    decoded_.emplace_back(frame, position);
+    if (decoded_.size() > 16)
+        decoded_.erase(decoded_.begin());
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::ReadFrame(const BlockFrame& position, bool display)
+{
+    uint32_t error = 0;
+    std::shared_ptr<const Bitmap> frame = DecodeFrame(position, error);
+    if (!frame || frame->isNull())
+        return nullptr;
+    if (!display)
+        return frame;
+    return DrawSuperimpose(RenderComposed(frame), position, true);
+}
+
 std::shared_ptr<const Bitmap> CTvrsDoc::RenderDisplay(const std::shared_ptr<const Bitmap>& source) const
+{
+    std::shared_ptr<const Bitmap> image = RenderComposed(source);
+    std::optional<BlockFrame> position;
+    {
+        std::lock_guard lock(decodedLock_);
+        for (const auto& [bitmap, at] : decoded_)
+            if (bitmap == source.get())
+                position = at;
+    }
+    if (!position)
+        return image;
+    // Drawing fills the document's item set: the texts change, nothing of
+    // what the document shows or reads.
+    return const_cast<CTvrsDoc*>(this)->DrawSuperimpose(image, *position, false);
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::RenderComposed(const std::shared_ptr<const Bitmap>& source) const
 {
     if (!source || source->isNull())
         return CFileCtrlDoc::RenderDisplay(source);

@@ -20,13 +20,18 @@
 #include "recdoc/TvrsOpenHost.h"
 #include "recdoc/TvrsOpenRules.h"
 #include "platform/win/Event.h"
+#include "conversion/ConvParamVariants.h"
+#include "recfile/BlockTimeTable.h"
 #include "recfile/PropertyDocument.h"
 #include "recfile/TvrsConversionInfo.h"
 #include "recfile/LutTableFile.h"
 #include "recfile/RecordFileSet.h"
 #include "recfile/TvrsOpenErrMsgList.h"
+#include "overlay/SpiItemSet.h"
+#include "overlay/SpiParam.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <map>
 #include <mutex>
@@ -49,6 +54,50 @@ struct TvrsOpenOptions {
     int32_t rgbMatrix = 0;
     bool irigLockEvent2 = false; // warn when IRIG lock and Event2 cannot be shown
 };
+
+// The application's superimpose settings that the document draws with.
+struct TvrsSuperimposeSettings {
+    int siType = 0;            // 0 none, 1 frame only, 2 all items, 3 custom
+    int siRecComment = 0;      // the recording's comment shown
+    int commentPosition = 4;
+    int siFrameType = 0;       // 0 frame number, 1 and 3 relative time, 2 absolute time, 4 custom time
+    int conversionFrameType = 0;
+    int ftimeUnit = 0;
+    int ftimeDigits = 0;
+    bool time100ns = false;
+    bool irigLockEvent2 = false;
+    bool displayEventMarks = false;
+    bool eventDebug = false;
+    bool relativeFromTrigger = false; // the counter counts from the trigger (frame-counter mode 1)
+    CSpiParam custom;          // the ten custom item values (type 3)
+};
+
+// The conversion settings the document keeps for its recording (the last
+// conversion's choices; a conversion parameter file carries them).
+struct TvrsConversionSettings {
+    std::string outputTypeText; // the output's extension without the dot
+    std::string codecName;
+    int32_t quality = -1;
+    uint32_t fourcc = 0;
+    int32_t keyFrame = 15;
+    int32_t bitRate = 0;
+    std::string codecState;
+    int32_t aviFpsScale = 1;
+    int32_t aviFpsRate = 30;
+    int32_t softMjpeg = 0;
+    int32_t avi2 = 0;
+    int saveRange = 1; // ranges go into the files the user saves
+};
+
+// The brightness of a conversion parameter record (percent) and the
+// converter's value (percent x 1024 / 100), one scale both ways.
+int16_t BrightnessPercentOf(int16_t converterValue);
+int16_t BrightnessValueOf(int16_t percent);
+
+// A frame number as a rate-switch text maps it: "x,y,z" switches by the
+// factor x / z from frame y - 1 on; "OFF", empty or unreadable texts and a
+// zero z leave the frame.
+int32_t MapFrameByRateSwitchText(const std::string& text, int32_t frame);
 
 // A valid list whose every block has a valid time stamp.
 bool BlockTimesValid(const SBILIST& list);
@@ -326,6 +375,85 @@ public:
     // Shows the current frame again as the converter renders it now.
     void Redisplay() { SettingsChanged(); }
 
+    // ---- superimposed information: the recording's texts drawn on the
+    // shown and the converted frames ----
+    // Where the documents take the settings from (the application's, read
+    // on the user-interface thread at every draw there and before a
+    // conversion; other threads draw with the copy last read); null: each
+    // document keeps its own.
+    static void SetSuperimposeSource(std::function<TvrsSuperimposeSettings()> source);
+    TvrsSuperimposeSettings GetSuperimposeSettings() const;
+    // The document's own settings (used while no source is set).
+    void SetSuperimposeSettings(const TvrsSuperimposeSettings& settings);
+    void SetSiType(int type);
+    void SetSiRecComment(int on);
+    void SetSiFrameType(int type);
+    void SetSpiParam(const CSpiParam& param);
+    void SetSiFontSizeType(int type) override;
+    // Fills the items with the texts of the frame at position, as the
+    // display (conversion 0) or a conversion (1) shows them. skipRest 1
+    // sets the counter and the time stamps only.
+    void PrepareFrameTexts(const BlockFrame& position, int conversion, int skipRest);
+    // The shutter item of the frame; false when the file gives none.
+    bool UpdateSpiShutterItem(const BlockFrame& position);
+    // The event mark and signal markers of the frame from its flags.
+    void UpdateSpiEventMarks(const BlockFrame& position);
+    // The items of the frame at position drawn on a copy of image (24-bit);
+    // image itself when nothing is to be drawn.
+    std::shared_ptr<const Bitmap> DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
+                                                  const BlockFrame& position, bool conversion);
+    // Texts of the item set as last prepared (for the frame window and tests).
+    std::string SpiCounterText() const;
+    std::string SpiEventMarkText() const;
+    // A conversion's reads: the frame composed as shown, with the items drawn
+    // for a conversion.
+    std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position, bool display) override;
+
+    // ---- what a conversion of the recording asks of the document ----
+    // The selected frames: one record for a burst list (the document's
+    // start to end frame), else one per block from the list's first to its
+    // last selected block that has a valid range. The frame count.
+    int64_t GetSelectedFrames(BlockRangeList& out) const;
+    // The recording's event frame numbers.
+    void GetFrameNumberList(std::vector<int32_t>& out);
+    // "count/0 first..last/1 first..last..." of the list's blocks.
+    static std::string FormatSceneRanges(const SBILIST& scenes);
+    // The file information text of a converted range (see
+    // FileInformationText): blocks is the conversion's list with each
+    // block's range, sourceBlocks its copy of the document's list, the event
+    // texts the output numbers and source frames of the converted events.
+    std::string GetFileInformationText(const SBILIST& blocks, const SBILIST& sourceBlocks,
+                                       const std::string& eventOutputFrames, const std::string& eventSourceFrames,
+                                       const std::vector<ConvBlockPlan>& plan, const std::string& fileType,
+                                       const std::string& codecName, int32_t fourCC, uint32_t quality, int flag,
+                                       int32_t awbFrame);
+
+    // ---- conversion settings records ----
+    void SetConversionSettings(const TvrsConversionSettings& settings);
+    TvrsConversionSettings GetConversionSettings() const;
+    // The record from the document and the converter's image settings; 0
+    // for a null record, else 1.
+    int FillConvParam(conversion::CConvParam* record, int withSpiSettings);
+    // The same with the gains of the converter's automatic white balance.
+    int FillConvParamWithAwbGains(conversion::CTmpConvParam& record);
+    // A ".fcv" file of the current settings (the superimpose image settings
+    // too with withSpiSettings); false for an empty path or a failed write.
+    bool SaveConvParamFile(const std::string& path, int withSpiSettings);
+    // Applies a ".fcv" file on both sides and shows the frame again; false,
+    // nothing changed, when it cannot be read.
+    bool LoadConvParamFile(const std::string& path);
+    // The document side of a record; the position relative to its block.
+    BlockFrame ApplyConvParam(const BlockFrame& position, const conversion::CConvParam& record);
+    void ApplyConvRange(BlockFrame& out, const conversion::CConvParam& record);
+    // The converter side of a record (only what it holds), then the frame
+    // at position (relative to its block) shown again.
+    void ApplyConvParamToFiles(const BlockFrame& position, const conversion::CConvParam& record);
+    // The image settings kept in memory across a close and re-open (the
+    // main frame's reload): taken before, given back after. Nothing is
+    // written beside the recording.
+    std::unique_ptr<conversion::CTmpConvParam> SaveImageSettingsTemp();
+    void RestoreImageSettings(const conversion::CTmpConvParam* record, const BlockFrame& position);
+
     // Direct access for the document's own commands and dialogs; callers on
     // other threads go through ReadFrame.
     RecordFileSet& FileSet() { return fileSet_; }
@@ -375,6 +503,8 @@ public:
 
 protected:
     std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;
+    // Notes the position a decoded frame was read at (see decoded_).
+    void RememberDecoded(const Bitmap* frame, const BlockFrame& position) const;
     std::shared_ptr<const Bitmap> RenderDisplay(const std::shared_ptr<const Bitmap>& source) const override;
     void BuildSingleBlockListShifted(int32_t offset) override;
 
@@ -405,7 +535,11 @@ private:
     std::shared_ptr<const Bitmap> RequestFrameBitmap(int16_t block, int32_t frame);
     // Mirrored, zoomed and placed in the window, as the settings say.
     std::shared_ptr<const Bitmap> Compose(const std::shared_ptr<const Bitmap>& frame) const;
+    // The display stage without the superimposed information.
+    std::shared_ptr<const Bitmap> RenderComposed(const std::shared_ptr<const Bitmap>& source) const;
     void SettingsChanged();
+    // Lays the items out on the painter (null: layout only) for the type.
+    void DrawSpiItems(SpiPainter* dc, int type, int width, int height, const TvrsSuperimposeSettings& s);
 
     // Converter calls are reads for the document's const queries too.
     mutable std::recursive_mutex converterLock_;
@@ -471,6 +605,19 @@ private:
     // What moves between the converter and a table file.
     LutTable lutTable_{};
     bool lutSent_ = false; // lutTable_ is the table the converter has
+
+    // The item set is the document's own; the display and a conversion take
+    // turns on it. Taken before converterLock_, never after.
+    mutable std::recursive_mutex spiLock_;
+    mutable TvrsSuperimposeSettings spiOwn_; // the application's, as last read on the owner thread
+    SpiItemSet spiItems_;
+    // The position each decoded frame was read at, for the display stage
+    // (which gets the frame alone); a handful of frames are alive at once.
+    mutable std::mutex decodedLock_;
+    mutable std::vector<std::pair<const Bitmap*, BlockFrame>> decoded_;
+
+    mutable std::mutex convSettingsLock_;
+    TvrsConversionSettings convSettings_;
 
     mutable std::mutex displayLock_;
     mutable std::shared_ptr<const Bitmap> composedFrom_;

@@ -58,10 +58,7 @@ int32_t CTvrsDoc::MapFrameForRateSwitch(int32_t frame)
         if (filesOpen_)
             GuardConverterCall(ConverterCatch::E5, "MapFrameForRateSwitch", [&] { text = fileSet_.GetText189(); });
     }
-    const RateSwitch rateSwitch = ParseRateSwitch(text);
-    if (!rateSwitch.on)
-        return frame;
-    return static_cast<int32_t>(MapFrameBySwitch(frame, rateSwitch.factor, rateSwitch.switchFrame));
+    return MapFrameByRateSwitchText(text, frame);
 }
 
 void CTvrsDoc::WarnNoFrameTime()

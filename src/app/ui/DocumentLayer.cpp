@@ -92,6 +92,7 @@ DocumentLayer::~DocumentLayer()
     CBNLightDoc::SetPlayerFactory(nullptr);
     if (openHost_)
         CTvrsDoc::SetOpenHost(nullptr);
+    CTvrsDoc::SetSuperimposeSource(nullptr);
 }
 
 void DocumentLayer::RegisterDocTemplates()
@@ -106,6 +107,26 @@ void DocumentLayer::RegisterDocTemplates()
                               s.conversion.rgbMatrix, s.sarn.irigLockEvent2 != 0});
     openHost_ = std::make_unique<RecordingOpenHost>(*app);
     CTvrsDoc::SetOpenHost(openHost_.get());
+    // Recordings draw their superimposed information with the settings as
+    // they are at each frame (the superimpose commands change them).
+    CTvrsDoc::SetSuperimposeSource([app] {
+        const AppSettings& now = app->Settings();
+        TvrsSuperimposeSettings spi;
+        spi.siType = now.conversion.siType;
+        spi.siRecComment = now.conversion.siRecComment;
+        spi.commentPosition = now.conversion.spiCommentPosition;
+        spi.siFrameType = now.conversion.siFrameType;
+        spi.conversionFrameType = now.conversion.siFrameType;
+        spi.ftimeUnit = now.conversion.spiFtimeUnit;
+        spi.ftimeDigits = now.conversion.spiFtimeDigits;
+        spi.time100ns = now.option.dispTime100nsec != 0;
+        spi.irigLockEvent2 = now.sarn.irigLockEvent2 != 0;
+        spi.displayEventMarks = now.program.dspEvtMk != 0;
+        spi.eventDebug = now.debug.spiEventDebug != 0;
+        spi.relativeFromTrigger = now.option.relativeTime == 1;
+        spi.custom = app->SpiCustom();
+        return spi;
+    });
     for (const KindEntry& entry : Kinds()) {
         if (entry.kind == kDocThumbnail)
             AddLayoutTemplate(*app);

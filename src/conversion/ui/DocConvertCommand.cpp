@@ -9,6 +9,10 @@
 #include "docview/BNLightDoc.h"
 #include "foundation/SplitPath.h"
 #include "platform/app/MessageBox.h"
+#include "recdoc/TvrsConversionSource.h"
+#include "recdoc/TvrsDoc.h"
+
+#include <memory>
 
 namespace conversion {
 
@@ -90,9 +94,32 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
         ui::MessageBox(error, ui::MB_OK | ui::MB_ICONERROR);
         return ConvertCommandResult::Failed;
     }
-    DocConversionSource source(doc, true, start, end);
+    // A recording's frames carry its superimposed information, and its file
+    // information goes beside the output.
+    std::unique_ptr<DocConversionSource> source;
+    if (auto* recording = dynamic_cast<CTvrsDoc*>(&doc)) {
+        // The document keeps the choices: a conversion parameter file saved
+        // from it carries them.
+        TvrsConversionSettings kept;
+        SplitPath(request.outPath, drive, folder, name, ext);
+        kept.outputTypeText = ext.empty() ? ext : ext.substr(1);
+        kept.codecName = settings.compStr;
+        kept.quality = settings.quality;
+        kept.fourcc = settings.fourcc;
+        kept.keyFrame = settings.keyFrame;
+        kept.bitRate = settings.bitRate;
+        kept.codecState = settings.compState;
+        kept.aviFpsScale = settings.aviFpsScale;
+        kept.aviFpsRate = settings.aviFpsRate;
+        kept.softMjpeg = settings.softMjpeg;
+        kept.avi2 = settings.avi2;
+        recording->SetConversionSettings(kept);
+        source = std::make_unique<TvrsConversionSource>(*recording, start, end, settings.compStr);
+    } else {
+        source = std::make_unique<DocConversionSource>(doc, true, start, end);
+    }
     ConvertingDlg progress(parent);
-    ConversionRun run(source, *setup->composite, *setup->writer, setup->diskWatch.get(), setup->settings,
+    ConversionRun run(*source, *setup->composite, *setup->writer, setup->diskWatch.get(), setup->settings,
                       progress.Callbacks());
     const ConversionOutcome outcome = progress.Execute(run);
     for (const QString& text : progress.Messages())

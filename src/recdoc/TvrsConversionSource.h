@@ -1,0 +1,36 @@
+#pragma once
+
+// A recording as a conversion reads it: the document's frames with the
+// superimposed information drawn for a conversion, and the recording's own
+// file information text (ranges, recording kind, time table, codec) in the
+// information beside the output and in the copy a movie stores.
+
+#include "conversion/DocConversionSource.h"
+#include "recfile/BlockTimeTable.h"
+
+#include <string>
+#include <vector>
+
+class CTvrsDoc;
+
+class TvrsConversionSource : public conversion::DocConversionSource {
+public:
+    TvrsConversionSource(CTvrsDoc& doc, const BlockFrame& start, const BlockFrame& end, std::string codecName);
+
+    std::string GetFileInformation(const conversion::PlanOutputs& plan, const std::string& outPath, int32_t fourCC,
+                                   int32_t quality, int flag) const override;
+    std::string GetRecModeText() const override { return recModeText_; }
+    // The property text comes with the file information, made for the
+    // converted range.
+    std::string GetInfoText() const override { return {}; }
+    std::vector<int32_t> GetEventFrames() const override;
+
+private:
+    CTvrsDoc& tvrs_;
+    std::string codecName_;
+    std::string recModeText_;
+    std::vector<int32_t> events_;
+};
+
+// The output frames of a conversion plan, block by block, in output order.
+std::vector<ConvBlockPlan> ConvBlockPlans(const conversion::ConvFnoAllBlock& plan);

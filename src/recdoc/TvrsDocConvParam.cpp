@@ -1,0 +1,441 @@
+// Conversion settings records of a recording: what the document writes into
+// a conversion parameter record (".fcv" files, the settings kept across a
+// re-open) and how a record is applied on the document's side and on the
+// converter's.
+//
+// Brightness has one scale both ways: the converter's value v is
+// percent x 1024 / 100; a record holds the percent. (Dividing a record's
+// percent by 100 on the way back would turn a saved 50 % into 0.)
+
+#include "recdoc/TvrsDoc.h"
+
+#include "conversion/ConvParamVariants.h"
+#include "recfile/ConverterGuard.h"
+#include "recfile/TvrsConverter.h"
+
+#include <climits>
+#include <cmath>
+
+using conversion::CConvParam;
+using conversion::CTmpConvParam;
+
+int16_t BrightnessPercentOf(int16_t converterValue)
+{
+    const double percent = converterValue / 1024.0 * 100.0;
+    return static_cast<int16_t>(converterValue < 0 ? percent - 0.555 : percent + 0.555);
+}
+
+int16_t BrightnessValueOf(int16_t percent) { return static_cast<int16_t>(percent * 1024 / 100); }
+
+int CTvrsDoc::FillConvParam(CConvParam* record, int withSpiSettings)
+{
+    if (record == nullptr)
+        return 0;
+    const CutoutSettings cut = GetCutoutSettings();
+    const CutPoint offset = GetCutoutOffset();
+    const TvrsSuperimposeSettings spi = GetSuperimposeSettings();
+    record->resizeSel = static_cast<int16_t>(cut.zoomPercent == 50 ? 1 : cut.zoomPercent == 25 ? 2 : 0);
+    {
+        std::lock_guard lock(settingsLock_);
+        record->cutSel = static_cast<int16_t>(cutoutMode_);
+    }
+    record->siType = static_cast<int16_t>(spi.siType);
+    record->spiParam = spi.custom;
+    record->siRecComment = spi.siRecComment;
+    record->siFrameType = static_cast<int16_t>(spi.siFrameType == 4 ? 1 : spi.siFrameType);
+    record->siFontSizeType = static_cast<int16_t>(GetSiFontSizeType());
+    record->convertAngle = cut.rotation;
+    record->tbRevers = cut.flipTopBottom ? 1 : 0;
+    record->lrRevers = cut.flipLeftRight ? 1 : 0;
+    record->saveRange = withSpiSettings != 0 ? 1 : GetConversionSettings().saveRange;
+    record->cRectW = cut.windowWidth;
+    record->cRectH = cut.windowHeight;
+    record->cRectX = -offset.x;
+    record->cRectY = -offset.y;
+    record->cRectBl0X = -offset.x;
+    record->cRectBl0Y = offset.y + cut.zoomPercent * OutputHeight(cut) / 100 - cut.windowHeight;
+
+    const SBILIST list = GetBlockList();
+    const int32_t rate = GetRecordRate();
+    if (list.IsValid()) {
+        if (list.mode == 0 || list.mode == 1 || list.mode == 3) {
+            const BlockFrame start = GetStartFrame(), end = GetEndFrame();
+            record->beginFrame = start.frame;
+            record->endFrame = end.frame;
+            record->SetBlockBeginTime(0, list.FrameToTime(rate, start.block, start.frame));
+            record->SetBlockEndTime(0, list.FrameToTime(rate, end.block, end.frame));
+        } else {
+            for (int i = 0; i < list.GetSegmentCount(); ++i) {
+                const int16_t t = list.GetBlock(i).number;
+                int32_t start = 0, end = -1;
+                if (t < 0 || t >= conversion::kConvParamBlocks || !list.GetRangeFrames(t, start, end))
+                    continue;
+                record->SetBlockBeginTime(t, FrameToTimePrecise(rate, start));
+                record->SetBlockEndTime(t, FrameToTimePrecise(rate, end));
+                record->SetBlockBeginFrame(t, start);
+                record->SetBlockEndFrame(t, end);
+            }
+        }
+    }
+
+    {
+        std::lock_guard lock(convSettingsLock_);
+        record->fileType = convSettings_.outputTypeText;
+        record->softMjpeg = convSettings_.softMjpeg;
+        record->fccHandler = convSettings_.softMjpeg != 0 ? 1196444237 : static_cast<int32_t>(convSettings_.fourcc);
+        record->videoCodec = convSettings_.codecName;
+        record->quality = convSettings_.quality;
+        record->compKeyFrm = convSettings_.keyFrame;
+        record->compBps = convSettings_.bitRate;
+        record->compState = convSettings_.codecState;
+        record->aviFpsScale = convSettings_.aviFpsScale;
+        record->aviFpsRate = convSettings_.aviFpsRate;
+        record->aviConvType = static_cast<int16_t>(convSettings_.avi2 != 0 ? 2 : 1);
+    }
+
+    std::lock_guard lock(converterLock_);
+    if (filesOpen_) {
+        GuardConverterCall(ConverterCatch::E5, "FillConvParam", [&] {
+            std::string type;
+            if (CTvrsConverter* c = fileSet_.GetCurrentConverter())
+                type = c->GetCameraTypeText();
+            record->segSel = fileSet_.GetSegmentSel();
+            record->SetGainSel(fileSet_.GetGain(), type);
+            record->gammaSel = fileSet_.GetGamma();
+            record->enhSel = fileSet_.GetEnhance();
+            record->wbSel = fileSet_.GetWhiteBalance();
+            record->chroma = fileSet_.GetChroma();
+            record->knee = fileSet_.GetKnee();
+            record->lpfEnb = fileSet_.GetLowPassFilter();
+            record->chGainNum = fileSet_.GetChromaGainNum();
+            record->chGainDenom = fileSet_.GetChromaGainDenom();
+            record->hue = fileSet_.GetHue();
+            record->contrast = fileSet_.GetContrast();
+            record->brightness = BrightnessPercentOf(fileSet_.GetBrightness());
+            record->convertType = fileSet_.GetConvertType();
+            record->wbRGain = fileSet_.GetWbRGain();
+            record->wbBGain = fileSet_.GetWbBGain();
+            record->wbYRGain = fileSet_.GetWbYRGain();
+            record->wbYBGain = fileSet_.GetWbYBGain();
+            record->wbYGGain = fileSet_.GetWbYGGain();
+            record->inputBlackLevel = fileSet_.GetInputBlackLevel();
+            record->rgbMatrix = fileSet_.GetRgbMatrix();
+            const uint16_t encoding = fileSet_.GetLuminanceEncoding();
+            if (encoding <= 3)
+                record->SetLutSel(static_cast<int16_t>(encoding));
+            record->customLutMin = fileSet_.GetCustomLutMin();
+            record->customLutMax = fileSet_.GetCustomLutMax();
+            record->customLutGamma = fileSet_.GetCustomLutGamma();
+        });
+        int32_t fileRate = 0;
+        GuardConverterCall(ConverterCatch::E5, "GetRecordRateInt", [&] { fileRate = fileSet_.GetRecordRateInt(); });
+        record->frameRate = rateCap_ != 0 && rateCap_ <= fileRate ? rateCap_ : fileRate;
+    }
+    int32_t w = 0, h = 0;
+    const std::shared_ptr<const Bitmap> shown = GetBitmap();
+    const bool mono = GetSourceImageSize(w, h) && shown && shown->bitCount() == 8;
+    record->imageType = mono ? "BW" : "RGB";
+    record->chCount = static_cast<int16_t>(mono ? 1 : 3);
+    record->bpc = 8;
+    if (mono)
+        record->chroma = 0;
+    return 1;
+}
+
+int CTvrsDoc::FillConvParamWithAwbGains(CTmpConvParam& record)
+{
+    int16_t mode = 0;
+    {
+        std::lock_guard lock(converterLock_);
+        if (filesOpen_)
+            GuardConverterCall(ConverterCatch::E5, "GetWhiteBalance", [&] { mode = fileSet_.GetWhiteBalance(); });
+    }
+    const int result = FillConvParam(&record, 0);
+    std::lock_guard lock(converterLock_);
+    if (filesOpen_) {
+        GuardConverterCall(ConverterCatch::E5, "FillConvParamWithAwbGains", [&] {
+            if (result == 1) {
+                // The gains the converter's automatic white balance gives.
+                fileSet_.SetWhiteBalance(5);
+                record.wbAutoRGain = fileSet_.GetWbRGain();
+                record.wbAutoBGain = fileSet_.GetWbBGain();
+                record.wbAutoYRGain = fileSet_.GetWbYRGain();
+                record.wbAutoYBGain = fileSet_.GetWbYBGain();
+                record.wbAutoYGGain = fileSet_.GetWbYGGain();
+            }
+            fileSet_.SetWhiteBalance(mode);
+        });
+    }
+    record.wbSel = mode;
+    return result;
+}
+
+bool CTvrsDoc::SaveConvParamFile(const std::string& path, int withSpiSettings)
+{
+    if (path.empty())
+        return false;
+    std::unique_ptr<CConvParam> record =
+        withSpiSettings != 0 ? std::make_unique<conversion::CConvPeldParam>() : std::make_unique<CConvParam>();
+    if (FillConvParam(record.get(), withSpiSettings) != 1)
+        return false;
+    return record->Write(path);
+}
+
+bool CTvrsDoc::LoadConvParamFile(const std::string& path)
+{
+    CConvParam record(1);
+    record.convertType = static_cast<int16_t>(conversionMethod_);
+    if (!record.Read(path))
+        return false;
+    const BlockFrame position = ApplyConvParam(GetCurFrame(), record);
+    ApplyConvParamToFiles(position, record);
+    return true;
+}
+
+BlockFrame CTvrsDoc::ApplyConvParam(const BlockFrame& position, const CConvParam& record)
+{
+    int16_t v16 = 0;
+    if (record.GetTbRevers(v16))
+        SetFlipTopBottom(v16);
+    if (record.GetLrRevers(v16))
+        SetFlipLeftRight(v16);
+    if (record.GetConvertAngle(v16))
+        SetRotation(static_cast<uint16_t>(v16));
+    if (record.GetResizeSel(v16))
+        SetZoom(v16 == 1 ? 50 : v16 == 2 ? 25 : 100);
+    if (record.GetCutSel(v16))
+        SetCutoutMode(v16);
+    int32_t w = 0, h = 0;
+    if (record.GetCRectSize(w, h))
+        SetCutoutWindow(w, h);
+    CutoutSettings cut = GetCutoutSettings();
+    if (cut.cutoutOn) {
+        int32_t x = 0, y = 0;
+        CutPoint offset = GetCutoutOffset();
+        if (record.GetCRectPos(x, y))
+            offset = {-x, -y};
+        if (record.GetCRectBl0Pos(x, y))
+            offset = {-x, cut.windowHeight + y - cut.zoomPercent * OutputHeight(cut) / 100};
+        SetCutoutOffset(ClampCutoutOffset(cut, offset));
+    }
+
+    TvrsSuperimposeSettings spi = GetSuperimposeSettings();
+    int32_t v32 = 0;
+    if (record.GetSiType(v16))
+        spi.siType = v16;
+    if (spi.siType == 3)
+        record.GetSpiParam(spi.custom);
+    if (record.GetSiRecComment(v32))
+        spi.siRecComment = v32;
+    if (record.GetSiFrameType(v16))
+        spi.siFrameType = v16;
+    SetSuperimposeSettings(spi);
+    if (record.GetSiFontSizeType(v16))
+        SetSiFontSizeType(v16);
+
+    const SBILIST list = GetBlockList();
+    BlockFrame out = position;
+    if (list.IsValid()) {
+        SbiBlock block;
+        if (list.FindBlock(position.block, block))
+            out.frame -= block.first;
+    }
+    ApplyConvRange(out, record);
+
+    {
+        std::lock_guard lock(convSettingsLock_);
+        record.GetVideoCodec(convSettings_.codecName);
+        int32_t fourcc = 0;
+        if (record.GetFccHandler(fourcc))
+            convSettings_.fourcc = static_cast<uint32_t>(fourcc);
+        record.GetQuality(convSettings_.quality);
+        record.GetFileType(convSettings_.outputTypeText);
+        record.GetCompKeyFrm(convSettings_.keyFrame);
+        record.GetCompBps(convSettings_.bitRate);
+        record.GetCompState(convSettings_.codecState);
+        record.GetSoftMjpeg(convSettings_.softMjpeg);
+        int16_t aviType = 1;
+        if (record.GetAviConvType(aviType))
+            convSettings_.avi2 = aviType - 1;
+        int32_t scale = -1, rate = -1;
+        if (record.GetAviFpsScale(scale) && scale > 0)
+            convSettings_.aviFpsScale = scale;
+        if (record.GetAviFpsRate(rate) && rate > 0)
+            convSettings_.aviFpsRate = rate;
+    }
+    return out;
+}
+
+void CTvrsDoc::ApplyConvRange(BlockFrame& out, const CConvParam& record)
+{
+    const SBILIST list = GetBlockList();
+    switch (record.RangeKind()) {
+    case CConvParam::kRangeAcross: {
+        BlockFrame start(0, 0), end(0, 0);
+        bool haveStart = record.GetBeginFrame(start.frame), haveEnd = record.GetEndFrame(end.frame);
+        if (list.mode == 2) {
+            haveStart = haveEnd = false;
+            for (int16_t i = 0; i < conversion::kConvParamBlocks && !haveStart; ++i)
+                if (record.GetBlockBeginFrame(i, start.frame))
+                    start.block = i, haveStart = true;
+            for (int16_t i = 0; i < conversion::kConvParamBlocks && !haveEnd; ++i)
+                if (record.GetBlockEndFrame(i, end.frame))
+                    end.block = i, haveEnd = true;
+        }
+        if (!haveStart || !haveEnd || end < start)
+            return;
+        if (list.mode == 2) {
+            SbiBlock first, last;
+            if (!list.FindBlock(start.block, first) || !list.FindBlock(end.block, last) ||
+                start.frame < first.first || start.frame > first.last || end.frame < last.first ||
+                end.frame > last.last)
+                return;
+        } else if (start < GetFirstFrame() || GetLastFrame() < end) {
+            return;
+        }
+        SetStartFrame(start);
+        SetEndFrame(end);
+        out = start;
+        return;
+    }
+    case CConvParam::kRangeBlockFrames:
+    case CConvParam::kRangeBlockTimes:
+    case CConvParam::kRangeTime: {
+        std::map<int16_t, std::pair<int32_t, int32_t>> frames;
+        std::map<int16_t, std::pair<double, double>> times;
+        const int16_t blocks = record.RangeKind() == CConvParam::kRangeTime ? 1 : conversion::kConvParamBlocks;
+        for (int16_t i = 0; i < blocks; ++i) {
+            if (record.RangeKind() == CConvParam::kRangeBlockFrames) {
+                int32_t begin = INT_MIN, end = INT_MAX;
+                const bool b = record.GetBlockBeginFrame(i, begin), e = record.GetBlockEndFrame(i, end);
+                if (b || e)
+                    frames[i] = {b ? begin : INT_MIN, e ? end : INT_MAX};
+            } else {
+                double begin = -1073.741824, end = 1073.7418235;
+                const bool b = record.RangeKind() == CConvParam::kRangeTime ? record.GetBeginTime(begin)
+                                                                            : record.GetBlockBeginTime(i, begin);
+                const bool e = record.RangeKind() == CConvParam::kRangeTime ? record.GetEndTime(end)
+                                                                            : record.GetBlockEndTime(i, end);
+                if (b || e)
+                    times[i] = {b ? begin : -1073.741824, e ? end : 1073.7418235};
+            }
+        }
+        BlockFrame first;
+        ApplyBlockRanges(frames, times, &first, &out);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void CTvrsDoc::ApplyConvParamToFiles(const BlockFrame& position, const CConvParam& record)
+{
+    {
+        std::lock_guard lock(converterLock_);
+        if (!filesOpen_)
+            return;
+        int16_t v16 = 0;
+        int32_t v32 = 0;
+        std::string type;
+        if (CTvrsConverter* c = fileSet_.GetCurrentConverter())
+            type = c->GetCameraTypeText();
+        if (record.GetSegSel(v32))
+            fileSet_.SetSegmentSel(v32);
+        if (record.GetGainSel(v16, type))
+            fileSet_.SetGain(v16);
+        if (record.GetGammaSel(v16))
+            fileSet_.SetGamma(v16);
+        if (record.GetEnhSel(v16))
+            fileSet_.SetEnhance(v16);
+        bool wbZero = false;
+        if (record.GetWbSel(v16)) {
+            wbZero = v16 == 0 || v16 == 5;
+            fileSet_.SetWhiteBalance(v16 == 5 ? 0 : v16);
+        }
+        if (record.GetChroma(v16))
+            fileSet_.SetChroma(v16);
+        if (record.GetKnee(v16))
+            fileSet_.SetKnee(v16);
+        if (record.GetLpfEnb(v32))
+            fileSet_.SetLowPassFilter(v32);
+        if (record.GetChGainNum(v16))
+            fileSet_.SetChromaGainNum(v16);
+        if (record.GetChGainDenom(v16))
+            fileSet_.SetChromaGainDenom(v16);
+        if (record.GetHue(v16))
+            fileSet_.SetHue(v16);
+        if (record.GetContrast(v16))
+            fileSet_.SetContrast(v16);
+        if (record.GetBrightness(v16))
+            fileSet_.SetBrightness(BrightnessValueOf(v16));
+        if (wbZero) {
+            double r = -1, b = -1, yr = -1, yb = -1, yg = -1;
+            record.GetWbRGain(r);
+            record.GetWbBGain(b);
+            record.GetWbYRGain(yr);
+            record.GetWbYBGain(yb);
+            record.GetWbYGGain(yg);
+            const bool three = yr >= 0 && yb >= 0 && yg >= 0, two = r >= 0 && b >= 0;
+            const bool twoFirst = conversionMethod_ == 1;
+            if (twoFirst ? two : !three && two) {
+                fileSet_.SetWbRGain(r);
+                fileSet_.SetWbBGain(b);
+            } else if (three) {
+                fileSet_.SetWbYRGain(yr);
+                fileSet_.SetWbYBGain(yb);
+                fileSet_.SetWbYGGain(yg);
+            }
+        }
+        int16_t black = 0;
+        if (record.GetInputBlackLevel(black) && black != -9999)
+            fileSet_.SetInputBlackLevel(black);
+        if (record.GetRgbMatrix(v32) && v32 >= 0)
+            fileSet_.SetRgbMatrix(v32);
+        if (conversionMethod_ != 1 && record.GetLutSel(v16)) {
+            fileSet_.SetLuminanceEncoding(v16);
+            if (fileSet_.GetLuminanceEncoding() == 2) {
+                if (record.GetCustomLutMin(v16))
+                    fileSet_.SetCustomLutMin(v16);
+                if (record.GetCustomLutMax(v16))
+                    fileSet_.SetCustomLutMax(v16);
+                if (record.GetCustomLutGamma(v16))
+                    fileSet_.SetCustomLutGamma(v16);
+            }
+        }
+    }
+    const SBILIST list = GetBlockList();
+    BlockFrame shown = position;
+    SbiBlock block;
+    if (list.IsValid() && list.FindBlock(position.block, block))
+        shown.frame += block.first;
+    SetCurFrame(shown);
+}
+
+std::unique_ptr<CTmpConvParam> CTvrsDoc::SaveImageSettingsTemp()
+{
+    auto record = std::make_unique<CTmpConvParam>();
+    if (FillConvParamWithAwbGains(*record) != 1)
+        return nullptr;
+    return record;
+}
+
+void CTvrsDoc::RestoreImageSettings(const CTmpConvParam* record, const BlockFrame& position)
+{
+    if (record == nullptr)
+        return;
+    const BlockFrame relative = ApplyConvParam(position, *record);
+    ApplyConvParamToFiles(relative, *record);
+}
+
+void CTvrsDoc::SetConversionSettings(const TvrsConversionSettings& settings)
+{
+    std::lock_guard lock(convSettingsLock_);
+    convSettings_ = settings;
+}
+
+TvrsConversionSettings CTvrsDoc::GetConversionSettings() const
+{
+    std::lock_guard lock(convSettingsLock_);
+    return convSettings_;
+}

@@ -1,0 +1,146 @@
+// What a conversion of a recording asks of its document: the selected
+// frames, the event frames, the rate-switch mapping, the scene ranges and
+// the file information text written beside the output.
+
+#include "recdoc/TvrsDoc.h"
+
+#include "recdoc/TvrsOpenRules.h"
+#include "recdoc/TvrsTimingDocument.h"
+#include "recfile/ConverterGuard.h"
+#include "recfile/FileInformationText.h"
+#include "recfile/FrameTimeTable.h"
+#include "recfile/TvrsConverter.h"
+#include "platform/win/Format.h"
+
+#include <cstdlib>
+#include <sstream>
+
+int64_t CTvrsDoc::GetSelectedFrames(BlockRangeList& out) const
+{
+    const SBILIST list = GetBlockList();
+    if (list.IsBurstMode()) {
+        const int32_t start = GetStartFrame().frame, end = GetEndFrame().frame;
+        out.push_back({0, start, end});
+        return static_cast<int64_t>(end) - start + 1;
+    }
+    int64_t count = 0;
+    for (int32_t number = list.firstBlock; number >= 0 && number <= list.lastBlock; ++number) {
+        SbiBlock block;
+        if (!list.FindBlock(static_cast<int16_t>(number), block) || !block.IsRangeValid())
+            continue;
+        out.push_back({block.number, block.rangeStart, block.rangeEnd});
+        count += static_cast<int64_t>(block.rangeEnd) - block.rangeStart + 1;
+    }
+    return count;
+}
+
+void CTvrsDoc::GetFrameNumberList(std::vector<int32_t>& out)
+{
+    std::string text;
+    {
+        std::lock_guard lock(converterLock_);
+        if (filesOpen_)
+            if (CTvrsConverter* c = fileSet_.GetCurrentConverter())
+                GuardConverterCall(ConverterCatch::E5, "GetText73", [&] { text = c->GetText73(); });
+    }
+    for (int32_t frame : ReadFrameNumbers(text))
+        out.push_back(frame);
+}
+
+int32_t MapFrameByRateSwitchText(const std::string& text, int32_t frame)
+{
+    const RateSwitch rateSwitch = ParseRateSwitch(text);
+    // A switch without a divisor has no factor: the frame stays.
+    if (!rateSwitch.on || rateSwitch.factor == 0)
+        return frame;
+    return static_cast<int32_t>(MapFrameBySwitch(frame, rateSwitch.factor, rateSwitch.switchFrame));
+}
+
+std::string CTvrsDoc::FormatSceneRanges(const SBILIST& scenes)
+{
+    std::string text = win::FormatString("%d", scenes.GetBlockCount());
+    for (int i = 0; i < scenes.GetBlockCount(); ++i) {
+        const SbiBlock& scene = scenes.GetBlock(i);
+        text += win::FormatString("/%d %d..%d", i, static_cast<int>(scene.first), static_cast<int>(scene.last));
+    }
+    return text;
+}
+
+std::string CTvrsDoc::GetFileInformationText(const SBILIST& blocks, const SBILIST& sourceBlocks,
+                                             const std::string& eventOutputFrames,
+                                             const std::string& eventSourceFrames,
+                                             const std::vector<ConvBlockPlan>& plan, const std::string& fileType,
+                                             const std::string& codecName, int32_t fourCC, uint32_t quality,
+                                             int flag, int32_t awbFrame)
+{
+    TvrsTimingDocument timing(*this);
+    const SBILIST docBlocks = GetBlockList();
+    const int32_t rate = GetRecordRate();
+    CTrigTimeList triggers;
+    triggers.Parse(GetTrigTimeListText(), docBlocks.timeFormat);
+
+    FileInformationInput info;
+    info.blocks = blocks;
+    info.fileType = fileType;
+    info.effectiveRate = GetEffectiveRecordRate();
+    info.sceneRanges = FormatSceneRanges(blocks);
+    info.recModeText = GetRecModeText();
+    info.codecName = codecName;
+    info.fourCC = fourCC;
+    info.quality = quality;
+    info.flag = flag;
+    info.awbFrame = awbFrame;
+    info.shutterText = GetShutterText();
+    if (flag != 0) {
+        if (blocks.mode != 0) {
+            BlockTimeTableInput in;
+            in.document = &timing;
+            in.estMode = GetEstMode();
+            in.rate = rate;
+            in.triggers = triggers;
+            for (int i = 0; i < docBlocks.GetBlockCount(); ++i) {
+                const int16_t number = docBlocks.GetBlock(i).number;
+                if (number < 0)
+                    continue;
+                if (in.trigFrames.size() <= static_cast<size_t>(number))
+                    in.trigFrames.resize(static_cast<size_t>(number) + 1, 0);
+                in.trigFrames[static_cast<size_t>(number)] = GetTrigFrameValue(number);
+            }
+            ConvBlockTableInput conv;
+            conv.blocks = blocks;
+            conv.docBlocks = docBlocks;
+            std::string blockInfo;
+            {
+                std::lock_guard lock(converterLock_);
+                if (filesOpen_)
+                    blockInfo = fileSet_.GetBlockInfoText();
+            }
+            conv.infoList = SBILIST(1, blockInfo, docBlocks.timeFormat);
+            conv.plan = plan;
+            conv.selStart = GetStartFrame().frame;
+            conv.selEnd = GetEndFrame().frame;
+            info.body = ConvBlockTimeTable(in, conv);
+        } else {
+            FrameTimeTableInput in;
+            in.document = &timing;
+            in.estMode = GetEstMode();
+            in.rate = rate;
+            in.recModeText = info.recModeText;
+            in.list = sourceBlocks;
+            in.trigFrame = GetTrigFrameValue(0);
+            in.triggers = triggers;
+            in.events.Parse(GetEventTimeListText(), docBlocks.timeFormat);
+            in.eventFrames = GetFrameNumberText();
+            ConvFrameEnds ends;
+            for (const ConvBlockPlan& block : plan) {
+                if (block.blockNo != 0 || block.frames.empty())
+                    continue;
+                ends = {block.frames.front().output, block.frames.front().source, block.frames.back().output,
+                        block.frames.back().source};
+                break;
+            }
+            info.body = ConvFrameTimeTable(in, ends, sourceBlocks, eventOutputFrames, eventSourceFrames);
+        }
+    }
+    return FileInformationText(info);
+}

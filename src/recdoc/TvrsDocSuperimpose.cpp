@@ -1,0 +1,337 @@
+// The superimposed information of a recording: the texts of each frame set
+// into the document's item set and drawn on the shown and converted frames.
+
+#include "recdoc/FrameTexts.h"
+#include "recdoc/TvrsDoc.h"
+
+#include "overlay/SpiPainter.h"
+#include "recfile/ConverterGuard.h"
+#include "recfile/TvrsConverter.h"
+#include "camparam/TimeConversions.h"
+#include "foundation/TextLists.h"
+#include "platform/win/Format.h"
+
+#include <QGuiApplication>
+
+#include <cstring>
+#include <mutex>
+#include <sstream>
+
+namespace {
+
+std::mutex& SourceLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::function<TvrsSuperimposeSettings()>& Source()
+{
+    static std::function<TvrsSuperimposeSettings()> source;
+    return source;
+}
+
+// A 24-bit copy of the image (blue, green, red) that the painter can draw on.
+std::shared_ptr<Bitmap> DrawableCopy(const Bitmap& image)
+{
+    if (image.bitCount() != 8 && image.bitCount() != 24)
+        return nullptr;
+    auto copy = std::make_shared<Bitmap>(image.width(), image.height(), 24);
+    if (copy->isNull())
+        return nullptr;
+    const std::vector<uint32_t>& palette = image.palette();
+    for (int y = 0; y < image.height(); ++y) {
+        const uint8_t* src = image.row(y);
+        uint8_t* dst = copy->row(y);
+        if (image.bitCount() == 24) {
+            std::memcpy(dst, src, static_cast<size_t>(3 * image.width()));
+            continue;
+        }
+        for (int x = 0; x < image.width(); ++x) {
+            const uint32_t c = src[x] < palette.size() ? palette[src[x]] : 0x010101u * src[x];
+            dst[3 * x] = static_cast<uint8_t>(c & 0xFF);
+            dst[3 * x + 1] = static_cast<uint8_t>((c >> 8) & 0xFF);
+            dst[3 * x + 2] = static_cast<uint8_t>((c >> 16) & 0xFF);
+        }
+    }
+    return copy;
+}
+
+} // namespace
+
+void CTvrsDoc::SetSuperimposeSource(std::function<TvrsSuperimposeSettings()> source)
+{
+    std::lock_guard lock(SourceLock());
+    Source() = std::move(source);
+}
+
+TvrsSuperimposeSettings CTvrsDoc::GetSuperimposeSettings() const
+{
+    // The application's settings change on the user-interface thread, so
+    // only that thread reads them; the player and a conversion's workers
+    // draw with the copy it last took.
+    std::optional<TvrsSuperimposeSettings> fresh;
+    if (OnOwnerThread()) {
+        std::lock_guard lock(SourceLock());
+        if (Source())
+            fresh = Source()();
+    }
+    std::lock_guard lock(spiLock_);
+    if (fresh)
+        spiOwn_ = *fresh;
+    return spiOwn_;
+}
+
+void CTvrsDoc::SetSuperimposeSettings(const TvrsSuperimposeSettings& settings)
+{
+    {
+        std::lock_guard lock(spiLock_);
+        spiOwn_ = settings;
+    }
+    SettingsChanged();
+}
+
+void CTvrsDoc::SetSiType(int type)
+{
+    TvrsSuperimposeSettings s = GetSuperimposeSettings();
+    s.siType = type;
+    SetSuperimposeSettings(s);
+}
+
+void CTvrsDoc::SetSiRecComment(int on)
+{
+    TvrsSuperimposeSettings s = GetSuperimposeSettings();
+    s.siRecComment = on;
+    SetSuperimposeSettings(s);
+}
+
+void CTvrsDoc::SetSiFrameType(int type)
+{
+    TvrsSuperimposeSettings s = GetSuperimposeSettings();
+    s.siFrameType = type;
+    SetSuperimposeSettings(s);
+}
+
+void CTvrsDoc::SetSpiParam(const CSpiParam& param)
+{
+    TvrsSuperimposeSettings s = GetSuperimposeSettings();
+    s.custom = param;
+    SetSuperimposeSettings(s);
+}
+
+void CTvrsDoc::SetSiFontSizeType(int type)
+{
+    CBNLightDoc::SetSiFontSizeType(type);
+    const TvrsSuperimposeSettings s = GetSuperimposeSettings();
+    std::lock_guard lock(spiLock_);
+    spiItems_.SetFontSizeType(s.siType == 3 && spiItems_.Settings().useCustomFont ? 4 : type);
+}
+
+bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position)
+{
+    if (!filesOpen_)
+        return false;
+    std::string text;
+    int32_t n = 0, d = 0;
+    if (!GetFrameTimeText(position.block, position.frame, text, n, d) || n <= 0 || d == 0)
+        return false;
+    std::lock_guard lock(spiLock_);
+    if (d == 1000000000)
+        spiItems_.SetShutterText(win::FormatString("%0.1fus", FrameRateToPeriodNs(n, d) / 1000.0));
+    else
+        spiItems_.SetShutterText(win::FormatString("%ldus", static_cast<long>(FrameRateToPeriodUs(n, d))));
+    return true;
+}
+
+void CTvrsDoc::UpdateSpiEventMarks(const BlockFrame& position)
+{
+    int16_t flags = 0;
+    {
+        std::lock_guard lock(converterLock_);
+        if (filesOpen_) {
+            const int32_t inFile = position.frame - readBlocks_.GetBlockFrameOffset(position.block);
+            if (!GuardConverterCall(ConverterCatch::E5, "QueryFrame169",
+                                    [&] { fileSet_.QueryFrame169(position.block, inFile, &flags); }))
+                flags = 0;
+        }
+    }
+    const TvrsSuperimposeSettings s = GetSuperimposeSettings();
+    const bool irig = s.irigLockEvent2;
+    const bool debug = s.eventDebug;
+    const char* mark = (flags & 3) == 3 ? "0" : (flags & 1) ? "1" : (flags & 2) ? "2" : "0";
+    std::lock_guard lock(spiLock_);
+    SpiEventInfo& info = spiItems_.EventInfo();
+    info.SetEventMark(irig, mark);
+    info.SetSignal4(irig && debug, (flags & 4) ? "1" : "0");
+    info.SetSignal3(irig && debug, (flags & 8) ? "1" : "0");
+    info.SetSignal2(irig && debug, (flags & 16) ? "1" : "0");
+    info.SetSignal1(irig, (flags & 32) ? "1" : "0");
+    info.recordedData = 1;
+    info.UpdateColors();
+}
+
+void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int skipRest)
+{
+    const TvrsSuperimposeSettings s = GetSuperimposeSettings();
+    // The reads' copy of the block list: this runs on the player thread and
+    // on a conversion's workers too.
+    SBILIST list;
+    {
+        std::lock_guard lock(converterLock_);
+        list = readBlocks_;
+    }
+    const int32_t rate = GetRecordRate();
+    const bool est = IsEstSyncOn(GetEstMode());
+    const bool sizeOk = IsModelFrameSizeOk();
+
+    CounterInput counter;
+    counter.layout = {s.time100ns, family_.bza0, s.siFrameType, s.conversionFrameType, s.ftimeUnit, s.ftimeDigits};
+    counter.position = position;
+    counter.rate = rate;
+    counter.list = &list;
+    counter.hasFileSet = filesOpen_;
+    counter.frameSizeOk = sizeOk;
+    counter.estSyncOn = est;
+    counter.frameTimeModel = family_.FrameTimeModel();
+    if (filesOpen_ && (sizeOk || !est)) {
+        const int16_t block = list.IsBurstMode() ? 0 : position.block;
+        if (s.siFrameType == 2) {
+            AbsTime first, second, third;
+            if (GetFrameTimes(position.block, position.frame, first, second, third, AbsoluteCounterLayout(s.time100ns)))
+                counter.converterAbsTime = second;
+        } else if (s.siFrameType != 0) {
+            RelTime rel;
+            if (GetRelativeTimeText(block, position.frame, rate, block, 0, rel, s.relativeFromTrigger,
+                                    RelativeTriggerLayout(s.time100ns)))
+                counter.converterRelTime = rel;
+        }
+    }
+    const CounterItem item = CounterItemOf(counter);
+    {
+        std::lock_guard lock(spiLock_);
+        spiItems_.SetFrameTexts(item.label, item.value);
+    }
+    UpdateSpiEventMarks(position);
+    if (skipRest != 0)
+        return;
+
+    CTrigTimeList triggers;
+    triggers.Parse(GetTrigTimeListText(), list.timeFormat);
+    const std::string triggerTime =
+        TriggerTimeItemText(triggers, list, rate, position.block, AbsoluteCounterLayout(s.time100ns));
+
+    FrameTextValues values;
+    values.conversion = conversion != 0;
+    values.recordRate = rate;
+    values.effectiveRate = GetEffectiveRecordRate();
+    values.rateCap = rateCap_;
+    values.estMode = GetEstMode();
+    values.bza0 = family_.bza0;
+    values.frameTimeModel = family_.FrameTimeModel();
+    values.name = GetFileTitle();
+    values.modelName = GetCameraName();
+    {
+        std::lock_guard lock(converterLock_);
+        if (filesOpen_) {
+            GuardConverterCall(ConverterCatch::E5, "PrepareFrameTexts", [&] {
+                if (CTvrsConverter* c = fileSet_.GetCurrentConverter()) {
+                    values.idText = c->GetText3();
+                    values.cidText = c->GetText5();
+                    values.cameraType = c->GetCameraTypeText();
+                    values.comment = c->GetText15();
+                }
+                values.scene = fileSet_.GetValue14();
+                values.triggerMode = fileSet_.GetRecMode();
+                values.shutter.value145 = fileSet_.GetText145();
+                values.shutter.value24 = fileSet_.GetValue24();
+                values.shutter.value68 = fileSet_.GetValue68();
+                values.shutter.value69 = fileSet_.GetValue69();
+                values.shutter.value120 = fileSet_.GetValue120();
+            });
+        }
+    }
+    int percent = 0;
+    if (values.triggerMode == 3 && GetTrigPositionPercent(percent))
+        values.customTriggerPosition = percent;
+    values.shutter.frameSizeOk = sizeOk;
+    values.shutter.estSyncOn = est;
+    values.shutter.exposureText = GetExposureText();
+    values.shutter.cappedShutterText = GetShutterText();
+    if (values.shutter.value120 == 1)
+        values.shutter.gateText = GetIIGateText();
+    const FrameTextItems texts = MakeFrameTextItems(values);
+
+    std::lock_guard lock(spiLock_);
+    spiItems_.SetIdText(texts.id);
+    spiItems_.SetSceneText(texts.scene);
+    spiItems_.SetTriggerText(texts.triggerMode);
+    spiItems_.SetTriggerTimeText(triggerTime);
+    spiItems_.SetNicknameText(texts.name);
+    spiItems_.SetCidText(texts.cid);
+    spiItems_.SetRecRateText(texts.rate);
+    if (texts.shutter.caption == "Gate") {
+        spiItems_.SetGateText(texts.shutter.text);
+    } else {
+        spiItems_.SetShutterText(texts.shutter.text);
+        UpdateSpiShutterItem(position);
+    }
+    spiItems_.SetCameraTypeText(values.cameraType);
+    spiItems_.SetCommentText(texts.comment);
+    spiItems_.ShowEventMark(EventMarkSwitch(s.siType, s.custom.GetItem(CSpiParam::kFrame) != 0, conversion == 0,
+                                            s.displayEventMarks));
+}
+
+void CTvrsDoc::DrawSpiItems(SpiPainter* dc, int type, int width, int height, const TvrsSuperimposeSettings& s)
+{
+    const int preset = type >= 1 && type <= 3 ? type : 0;
+    if (preset == 3)
+        spiItems_.SetCustomPreset(s.custom);
+    spiItems_.SetFrameSize(width, height);
+    spiItems_.SetTarget(nullptr, width, height);
+    spiItems_.SetCommentOptions(s.siRecComment != 0, s.commentPosition);
+    spiItems_.ApplyPreset(static_cast<unsigned>(preset));
+    if (dc == nullptr)
+        return;
+    spiItems_.SetTarget(dc, width, height);
+    spiItems_.Render();
+    spiItems_.SetTarget(nullptr, width, height);
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
+                                                       const BlockFrame& position, bool conversion)
+{
+    // Texts are measured and drawn with the platform's fonts, which a
+    // program without a GUI application does not have.
+    if (!image || image->isNull() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return image;
+    const TvrsSuperimposeSettings s = GetSuperimposeSettings();
+    const bool needed = s.siType != 0 || s.siRecComment != 0 || s.irigLockEvent2 || s.displayEventMarks;
+    std::lock_guard lock(spiLock_);
+    PrepareFrameTexts(position, conversion ? 1 : 0, 0);
+    if (!needed) {
+        // The layout follows the image even when nothing is drawn.
+        DrawSpiItems(nullptr, s.siType, image->width(), image->height(), s);
+        return image;
+    }
+    std::shared_ptr<Bitmap> copy = DrawableCopy(*image);
+    if (!copy)
+        return image;
+    QImage target(copy->bits(), copy->width(), copy->height(), copy->stride(), QImage::Format_BGR888);
+    {
+        SpiPainter dc(target);
+        DrawSpiItems(&dc, s.siType, copy->width(), copy->height(), s);
+    }
+    return copy;
+}
+
+std::string CTvrsDoc::SpiCounterText() const
+{
+    std::lock_guard lock(spiLock_);
+    return spiItems_.TopItem(SpiItemSet::kTopFrame).value;
+}
+
+std::string CTvrsDoc::SpiEventMarkText() const
+{
+    std::lock_guard lock(spiLock_);
+    return const_cast<SpiItemSet&>(spiItems_).EventInfo().eventMark.value;
+}

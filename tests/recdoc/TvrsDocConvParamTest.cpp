@@ -1,0 +1,157 @@
+// Conversion parameter files of a recording: what the document writes into
+// a ".fcv" file comes back when the file is loaded into another document
+// of the same recording, on the document's side (orientation, zoom,
+// cut-out, superimpose, range, codec) and on the converter's (image
+// quality); brightness keeps its value through a save and a load and
+// through the settings kept over a re-open, and nothing is written beside
+// the recording.
+
+#include "TvrsFixtures.h"
+#include "outside/tvrs/ConverterClass.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "recdoc/TvrsDoc.h"
+#include "support/CaseName.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class TvrsDocConvParamTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK); }
+    static void TearDownTestSuite() { tvrs::UnregisterConverterClass(); }
+
+    void SetUp() override
+    {
+        recording_ = (dir_ / "rec" / "rec.tvr").string();
+        std::filesystem::create_directories(dir_ / "rec");
+        ASSERT_FALSE(tvrsfix::WriteRecording(recording_, tvrsfix::Options{}).empty());
+        ASSERT_TRUE(doc_.OpenFiles(recording_));
+    }
+
+    std::vector<std::string> RecordingFolder() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_ / "rec"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    testing_support::TempDir dir_;
+    ui::MessageBoxAnswers boxes_;
+    std::string recording_;
+    CTvrsDoc doc_;
+};
+
+TEST_F(TvrsDocConvParamTest, SavedFileAppliedToAnotherDocumentGivesTheSameSettings)
+{
+    doc_.SetFlipLeftRight(1);
+    doc_.SetRotation(90);
+    TvrsSuperimposeSettings spi;
+    spi.siType = 2;
+    spi.siRecComment = 1;
+    spi.siFrameType = 1;
+    doc_.SetSuperimposeSettings(spi);
+    ASSERT_TRUE(doc_.SetStartFrame({0, -4}));
+    ASSERT_TRUE(doc_.SetEndFrame({0, 5}));
+    TvrsConversionSettings codec;
+    codec.outputTypeText = "avi";
+    codec.codecName = "Motion JPEG";
+    codec.quality = 8000;
+    codec.keyFrame = 10;
+    codec.aviFpsScale = 1;
+    codec.aviFpsRate = 25;
+    doc_.SetConversionSettings(codec);
+    doc_.FileSet().SetGamma(2);
+    doc_.FileSet().SetContrast(40);
+    const std::string fcv = (dir_ / "settings.fcv").string();
+    ASSERT_TRUE(doc_.SaveConvParamFile(fcv, 0));
+
+    CTvrsDoc other;
+    ASSERT_TRUE(other.OpenFiles(recording_));
+    ASSERT_TRUE(other.LoadConvParamFile(fcv));
+    const CutoutSettings cut = other.GetCutoutSettings();
+    EXPECT_TRUE(cut.flipLeftRight);
+    EXPECT_FALSE(cut.flipTopBottom);
+    EXPECT_EQ(cut.rotation, 90);
+    const TvrsSuperimposeSettings loaded = other.GetSuperimposeSettings();
+    EXPECT_EQ(loaded.siType, 2);
+    EXPECT_EQ(loaded.siRecComment, 1);
+    EXPECT_EQ(loaded.siFrameType, 1);
+    EXPECT_EQ(other.GetStartFrame(), BlockFrame(0, -4));
+    EXPECT_EQ(other.GetEndFrame(), BlockFrame(0, 5));
+    const TvrsConversionSettings kept = other.GetConversionSettings();
+    EXPECT_EQ(kept.outputTypeText, "avi");
+    EXPECT_EQ(kept.codecName, "Motion JPEG");
+    EXPECT_EQ(kept.quality, 8000);
+    EXPECT_EQ(kept.keyFrame, 10);
+    EXPECT_EQ(kept.aviFpsRate, 25);
+    EXPECT_EQ(other.FileSet().GetGamma(), 2);
+    EXPECT_EQ(other.FileSet().GetContrast(), 40);
+
+    // The file written again from the loaded document is the same file.
+    const std::string again = (dir_ / "again.fcv").string();
+    ASSERT_TRUE(other.SaveConvParamFile(again, 0));
+    EXPECT_EQ(testing_support::TempDir::read(again), testing_support::TempDir::read(fcv));
+}
+
+struct BrightnessCase {
+    const char* name;
+    int16_t percent;
+};
+
+class BrightnessScale : public TvrsDocConvParamTest, public ::testing::WithParamInterface<BrightnessCase> {};
+
+TEST_P(BrightnessScale, SurvivesASaveAndALoad)
+{
+    const int16_t percent = GetParam().percent;
+    doc_.FileSet().SetBrightness(BrightnessValueOf(percent));
+    const std::string fcv = (dir_ / "bright.fcv").string();
+    ASSERT_TRUE(doc_.SaveConvParamFile(fcv, 0));
+    conversion::CConvParam saved;
+    ASSERT_TRUE(saved.Read(fcv));
+    int16_t inFile = 0;
+    ASSERT_TRUE(saved.GetBrightness(inFile));
+    EXPECT_EQ(inFile, percent);
+
+    doc_.FileSet().SetBrightness(0);
+    ASSERT_TRUE(doc_.LoadConvParamFile(fcv));
+    EXPECT_EQ(doc_.FileSet().GetBrightness(), BrightnessValueOf(percent));
+}
+
+TEST_P(BrightnessScale, SurvivesAReopenWithoutAFileBesideTheRecording)
+{
+    const int16_t percent = GetParam().percent;
+    doc_.FileSet().SetBrightness(BrightnessValueOf(percent));
+    const std::vector<std::string> before = RecordingFolder();
+    const BlockFrame position = doc_.GetCurFrame();
+    std::unique_ptr<conversion::CTmpConvParam> kept = doc_.SaveImageSettingsTemp();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(RecordingFolder(), before);
+
+    doc_.CloseMedia();
+    ASSERT_TRUE(doc_.OpenFiles(recording_));
+    EXPECT_EQ(doc_.FileSet().GetBrightness(), 0) << "a new converter starts from its default";
+    doc_.RestoreImageSettings(kept.get(), position);
+    EXPECT_EQ(doc_.FileSet().GetBrightness(), BrightnessValueOf(percent));
+    EXPECT_EQ(RecordingFolder(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Percents, BrightnessScale,
+                         ::testing::Values(BrightnessCase{"half", 50}, BrightnessCase{"darker by a quarter", -25},
+                                           BrightnessCase{"full", 100}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+TEST_F(TvrsDocConvParamTest, LoadOfAMissingFileChangesNothing)
+{
+    doc_.FileSet().SetContrast(33);
+    EXPECT_FALSE(doc_.LoadConvParamFile((dir_ / "none.fcv").string()));
+    EXPECT_EQ(doc_.FileSet().GetContrast(), 33);
+    EXPECT_FALSE(doc_.SaveConvParamFile("", 0));
+}
+
+} // namespace

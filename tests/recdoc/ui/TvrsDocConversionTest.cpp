@@ -1,0 +1,178 @@
+// A range of a fixture recording converted to BMP files through the
+// conversion engine: the written frames are the recorded ones with the
+// superimposed information burnt into the item bands, and the information
+// text beside them is the recording's file information. The expected texts
+// are kept in tests/data/recdoc/conversion (run with VARIR_WRITE_GOLDEN=1 to
+// write them anew).
+
+#include "TvrsFixtures.h"
+#include "conversion/ConversionSetup.h"
+#include "outside/tvrs/ConverterClass.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "recdoc/TvrsConversionSource.h"
+#include "recdoc/TvrsDoc.h"
+#include "recdoc/TvrsTimingDocument.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+void ExpectGolden(const std::string& text, const std::string& name)
+{
+    const char* data = std::getenv("VARIR_TEST_DATA");
+    ASSERT_NE(data, nullptr);
+    const std::filesystem::path golden = std::filesystem::path(data) / "recdoc" / "conversion" / name;
+    if (std::getenv("VARIR_WRITE_GOLDEN")) {
+        std::filesystem::create_directories(golden.parent_path());
+        std::ofstream(golden, std::ios::binary) << text;
+    }
+    std::ifstream in(golden, std::ios::binary);
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(text, expected.str()) << golden;
+}
+
+// The information text from its file information line on (what comes
+// before is the recording's property text).
+std::string FileInformationPart(const std::string& info)
+{
+    const size_t at = info.find("; File Information");
+    return at == std::string::npos ? std::string() : info.substr(at);
+}
+
+uint8_t Grey(const Bitmap& b, int32_t x, int32_t y)
+{
+    const uint8_t* row = b.row(y);
+    return b.bitCount() == 24 ? row[3 * x + 1] : static_cast<uint8_t>((b.palette()[row[x]] >> 8) & 0xFF);
+}
+
+class TvrsDocConversionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK); }
+    static void TearDownTestSuite() { tvrs::UnregisterConverterClass(); }
+
+    void Open(const tvrsfix::Options& options)
+    {
+        const std::string path = (dir_ / "rec.tvr").string();
+        ASSERT_FALSE(tvrsfix::WriteRecording(path, options).empty());
+        ASSERT_TRUE(doc_.OpenFiles(path));
+    }
+
+    // Converts start..end into out (a name in the test folder); the outcome.
+    conversion::ConversionOutcome Convert(const BlockFrame& start, const BlockFrame& end, const std::string& out)
+    {
+        int32_t width = 0, height = 0;
+        doc_.GetImageSize(width, height);
+        conversion::ConversionRequest request;
+        request.outPath = (dir_ / out).string();
+        request.imageWidth = width;
+        request.imageHeight = height;
+        request.diskMarginBytes = 0;
+        request.workers = 2;
+        std::string error;
+        auto setup = conversion::PrepareConversion(request, error);
+        EXPECT_TRUE(setup) << error;
+        if (!setup)
+            return {};
+        TvrsConversionSource source(doc_, start, end, "Full Frames (Uncompressed)");
+        conversion::ConversionRun run(source, *setup->composite, *setup->writer, setup->diskWatch.get(),
+                                      setup->settings, {});
+        return run.Write();
+    }
+
+    testing_support::TempDir dir_;
+    ui::MessageBoxAnswers boxes_;
+    CTvrsDoc doc_;
+};
+
+TEST_F(TvrsDocConversionTest, RangeToBmpCarriesTheInformationInItsBandsFrameByFrame)
+{
+    tvrsfix::Options options;
+    options.width = 320;
+    options.height = 240;
+    Open(options);
+    TvrsSuperimposeSettings spi;
+    spi.siType = 2;
+    doc_.SetSuperimposeSettings(spi);
+
+    const auto outcome = Convert({0, -3}, {0, 4}, "take.bmp");
+    ASSERT_TRUE(outcome.result);
+    ASSERT_EQ(outcome.framesWritten, 8);
+    for (int i = 0; i < 8; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "take_%08d.bmp", i);
+        const QImage written((dir_ / name).string().c_str());
+        ASSERT_FALSE(written.isNull()) << name;
+        const auto recorded = doc_.ReadFrame({0, -3 + i}, false);
+        ASSERT_TRUE(recorded);
+        ASSERT_EQ(written.width(), recorded->width());
+        ASSERT_EQ(written.height(), recorded->height());
+        const int32_t h = recorded->height();
+        int middle = 0, top = 0, bottom = 0;
+        for (int32_t y = 0; y < h; ++y) {
+            for (int32_t x = 0; x < recorded->width(); ++x) {
+                const bool same = qGreen(written.pixel(x, y)) == Grey(*recorded, x, y);
+                if (y >= 2 * h / 5 && y < 3 * h / 5)
+                    middle += same ? 0 : 1;
+                else if (y < h / 5)
+                    top += same ? 0 : 1;
+                else if (y >= h - h / 5)
+                    bottom += same ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(middle, 0) << name << ": the picture is the recorded frame";
+        EXPECT_GT(top, 200) << name << ": the top row of items";
+        EXPECT_GT(bottom, 200) << name << ": the bottom row of items";
+    }
+}
+
+TEST_F(TvrsDocConversionTest, MultiBlockInformationTextGolden)
+{
+    Open(tvrsfix::Options{});
+    ASSERT_TRUE(Convert({0, -3}, {0, 4}, "take.bmp").result);
+    const std::string info = testing_support::TempDir::read(dir_ / "take_bmp.txt");
+    ExpectGolden(FileInformationPart(info), "MultiBlock.txt");
+    // The recording's property text of the range comes first, once.
+    const size_t heading = info.find("Frame_Rate: ");
+    ASSERT_NE(heading, std::string::npos);
+    EXPECT_LT(heading, info.find("; File Information"));
+    EXPECT_EQ(info.find("; File Information"), info.rfind("; File Information"));
+}
+
+TEST_F(TvrsDocConversionTest, EventRecordingInformationTextGolden)
+{
+    tvrsfix::Options options;
+    options.blockFrames = {40};
+    Open(options);
+    ASSERT_TRUE(Convert({0, -10}, {0, 9}, "take.bmp").result);
+    const std::string info = testing_support::TempDir::read(dir_ / "take_bmp.txt");
+    ExpectGolden(FileInformationPart(info), "Events.txt");
+}
+
+TEST_F(TvrsDocConversionTest, RecordingTimingTablesGolden)
+{
+    Open(tvrsfix::Options{});
+    std::string table;
+    ASSERT_TRUE(WriteRecordingTimingTable(doc_, 0, table));
+    ExpectGolden(table, "MultiBlockTiming.csv");
+
+    tvrsfix::Options events;
+    events.blockFrames = {40};
+    CTvrsDoc single;
+    const std::string path = (dir_ / "single.tvr").string();
+    ASSERT_FALSE(tvrsfix::WriteRecording(path, events).empty());
+    ASSERT_TRUE(single.OpenFiles(path));
+    table.clear();
+    ASSERT_TRUE(WriteRecordingTimingTable(single, 0, table));
+    ExpectGolden(table, "EventsTiming.csv");
+}
+
+} // namespace

@@ -106,6 +106,7 @@ IqItemState IqItemStateOf(IqCommand command, int value, const IqState& s)
     case IqCommand::FlipLeftRight: return Item(!s.playing, s.flipLeftRight);
     case IqCommand::Luminance: return LuminanceItem(value, s);
     case IqCommand::LutFile: return Item(s.luminance && s.convertType != 1 && !locked, false);
+    case IqCommand::ConvParamFile: return Item(!s.playing, false);
     case IqCommand::FontSize: return Item(!locked, s.fontSizeType == value);
     }
     return {};

@@ -32,6 +32,7 @@ enum class IqCommand {
     FlipLeftRight,
     Luminance,       // value: index into LuminanceEncodingTexts()
     LutFile,
+    ConvParamFile,   // value: 0 load, 1 save
     FontSize,        // value: 0 small .. 3 extra large
 };
 

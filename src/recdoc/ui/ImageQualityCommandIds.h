@@ -29,6 +29,8 @@ enum ImageQualityCommand : uint32_t {
     kCmdChroma75 = 32820,
     kCmdChroma100 = 32821,
     kCmdResetImageQuality = 32822,
+    kCmdSaveConvParam = 32893,
+    kCmdLoadConvParam = 32915,
     kCmdBrightnessContrast = 32876,
     kCmdChromaCustom = 32878,
     kCmdChroma150 = 32879,

@@ -65,6 +65,8 @@ const std::vector<IqCommandRow>& ImageQualityCommandRows()
         {Wb(kWbItemCustomSetup), C::WhiteBalance, kWbItemCustomSetup, "CUSTOM setup change"},
         {kCmdWbDialog, C::WbDialog, 0, "White Balance Display/Settings"},
         {kCmdResetImageQuality, C::Reset, 0, "&Reset"},
+        {kCmdLoadConvParam, C::ConvParamFile, 0, "&Load Settings of Format Conversion..."},
+        {kCmdSaveConvParam, C::ConvParamFile, 1, "&Save Image Settings of Format Conversion..."},
         {kCmdConvertImageFormat, C::Convert, 0, "Con&vert Image Format..."},
         {kCmdCutoutOff, C::Cutout, 0, "Off(&F)"},
         {kCmdCutoutOn, C::Cutout, 1, "On(&N)"},
@@ -128,6 +130,8 @@ ui::MenuEntry ImageQualityMenu()
             Sub("Font&Size", {kCmdFontSmall, kCmdFontMiddle, kCmdFontLarge, kCmdFontExtraLarge}),
             MenuEntry::Separator(),
             MenuEntry::Command(kCmdResetImageQuality),
+            MenuEntry::Command(kCmdLoadConvParam),
+            MenuEntry::Command(kCmdSaveConvParam),
             Sub("TVRS", {kCmdConvertImageFormat}),
         });
 }

@@ -9,6 +9,7 @@
 #include "recdoc/ui/CustomWBDlg.h"
 #include "recdoc/ui/ImageQualityCommandIds.h"
 #include "recdoc/ui/ImageQualityMenu.h"
+#include "recdoc/ui/ConvParamCommands.h"
 #include "recdoc/ui/LutTableCommands.h"
 #include "recdoc/ui/TvrsView.h"
 
@@ -190,6 +191,12 @@ void CTvrsChildFrame::Run(uint32_t id)
             LoadLutTableWithDialog(doc_, &frame_);
         else
             SaveLutTableWithDialog(doc_, &frame_);
+        return;
+    case IqCommand::ConvParamFile:
+        if (row->value == 0)
+            LoadConvParamWithDialog(doc_, &frame_);
+        else
+            SaveConvParamWithDialog(doc_, &frame_);
         return;
     default: return;
     }

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -363,6 +365,42 @@ TEST_F(RecordingWindow, LutLoadRefusesAnEntryOutOfRange)
     ASSERT_EQ(boxes_.Asked().size(), 1u);
     EXPECT_EQ(boxes_.Asked().back().text, win::FormatString(win::LoadStringText(IDS_LUT_RANGE).c_str(), 4097));
     EXPECT_EQ(Shown(), before) << "the converter keeps its table";
+}
+
+// ---- conversion parameter files ----
+
+TEST_F(RecordingWindow, ConversionSettingsSavedResetAndLoadedComeBack)
+{
+    Open();
+    ASSERT_TRUE(Command(kCmdGammaLow));
+    ASSERT_TRUE(Command(kCmdGain12));
+    ASSERT_NE(Shown(), stored_);
+    const std::string path = program_.Path("settings.fcv");
+    ASSERT_TRUE(Enabled(kCmdSaveConvParam));
+    WhenModal([&](QWidget& d) { ChooseFile(d, path); });
+    ASSERT_TRUE(Command(kCmdSaveConvParam));
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    ASSERT_TRUE(Command(kCmdResetImageQuality));
+    ASSERT_EQ(Shown(), stored_);
+    WhenModal([&](QWidget& d) { ChooseFile(d, path); });
+    ASSERT_TRUE(Command(kCmdLoadConvParam));
+    EXPECT_EQ(Converter().GetGamma(), 2);
+    EXPECT_EQ(Converter().GetGain(), 12);
+    EXPECT_EQ(Check(kCmdGammaLow), 1);
+    EXPECT_TRUE(boxes_.Asked().empty()) << boxes_.Asked().front().text;
+}
+
+TEST_F(RecordingWindow, AFileWithoutConversionSettingsChangesNothing)
+{
+    Open();
+    program_.Folder().write("other.fcv", "not a parameter file");
+    const Picture before = Shown();
+    WhenModal([&](QWidget& d) { ChooseFile(d, program_.Path("other.fcv")); });
+    ASSERT_TRUE(Command(kCmdLoadConvParam));
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(doc_->GetCurFrame(), BlockFrame(0, 3));
+    EXPECT_TRUE(boxes_.Asked().empty()) << boxes_.Asked().front().text;
 }
 
 // ---- white balance ----

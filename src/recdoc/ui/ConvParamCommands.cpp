@@ -1,0 +1,69 @@
+#include "recdoc/ui/ConvParamCommands.h"
+
+#include "controls/ui/FileDlg2.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "recdoc/TvrsDoc.h"
+#include "strings/StringIds.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace {
+
+constexpr char kFcvFilter[] = "Conversion Parameter File (*.fcv)|*.fcv||";
+
+// The chosen path; empty when cancelled.
+std::string AskPath(bool open, QWidget* parent)
+{
+    const uint32_t flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+    CFileDlg2 dialog(open, "fcv", "", flags, kFcvFilter, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const std::vector<std::string> paths = dialog.GetPaths();
+    return paths.empty() ? std::string() : paths.front();
+}
+
+// The wait cursor while the converter works.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+bool SaveConvParamWithDialog(CTvrsDoc& doc, QWidget* parent)
+{
+    const std::string path = AskPath(false, parent);
+    if (path.empty())
+        return false;
+    bool saved = false;
+    {
+        WaitCursor wait;
+        saved = doc.SaveConvParamFile(path, 1);
+    }
+    if (!saved)
+        ui::MessageBox(win::FormatString(win::LoadStringText(IDS_LUT_WRITE_FAILED).c_str(), path.c_str()), ui::MB_OK);
+    return saved;
+}
+
+bool LoadConvParamWithDialog(CTvrsDoc& doc, QWidget* parent)
+{
+    const std::string path = AskPath(true, parent);
+    if (path.empty())
+        return false;
+    bool loaded = false;
+    {
+        WaitCursor wait;
+        loaded = doc.LoadConvParamFile(path);
+    }
+    if (!loaded) {
+        ui::MessageBox(win::LoadStringText(IDS_FILE_OPEN_FAILED) + "\n" + path, ui::MB_OK);
+        return false;
+    }
+    BlockRangeList selected;
+    if (doc.GetSelectedFrames(selected) <= 0)
+        ui::MessageBox(win::LoadStringText(conversion::IDS_STATUS_BAD_RANGE), ui::MB_OK);
+    return true;
+}

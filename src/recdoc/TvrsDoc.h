@@ -364,6 +364,9 @@ public:
     void SetWbSetupMode(int mode) { wbSetupMode_ = mode; }
     // Where the automatic white balance was sampled; frame INT_MIN: never.
     BlockFrame AwbSample() const { return awbSample_; }
+    // The sample follows its block when the block's numbering moves by
+    // delta.frame (the T=0 operations).
+    void ShiftAwbSampleFrame(const BlockFrame& delta);
     // The automatic white balance computed from the frame at position
     // (selected in the converter for it) and spread to every file; the
     // position becomes the sample.

@@ -18,7 +18,10 @@ constexpr int16_t kOpenModeWriteTriggers = 2;
 int32_t CTvrsDoc::SetT0Frame(int16_t block, int32_t frame, bool absolute, int32_t positionFrame)
 {
     const BlockFrame position(GetCurFrame().block, positionFrame);
-    if (!RewriteTrigFrames({{block, frame}}, position, !absolute) || absolute)
+    if (!RewriteTrigFrames({{block, frame}}, position, !absolute))
+        return frame;
+    ShiftAwbSampleFrame(BlockFrame(block, frame));
+    if (absolute)
         return frame;
     int32_t trigger = 0;
     GetTrigFrame(block, trigger);
@@ -30,8 +33,10 @@ int32_t CTvrsDoc::SetT0FrameAll(int16_t block, int32_t frame, int32_t positionFr
     const int32_t t = GetTrigFrameValue(block);
     T0Request request;
     for (const SbiBlock& b : GetBlockList().blocks) {
-        if (b.IsValid())
-            request.emplace_back(b.number, frame + t);
+        if (!b.IsValid())
+            continue;
+        request.emplace_back(b.number, frame + t);
+        ShiftAwbSampleFrame(BlockFrame(b.number, frame));
     }
     RewriteTrigFrames(request, BlockFrame(GetCurFrame().block, positionFrame), false);
     return frame + t + frame;
@@ -39,6 +44,7 @@ int32_t CTvrsDoc::SetT0FrameAll(int16_t block, int32_t frame, int32_t positionFr
 
 void CTvrsDoc::ResetT0(int16_t block)
 {
+    ShiftAwbSampleFrame(BlockFrame(block, -GetTrigFrameValue(block)));
     blockFrameOffsets.erase(block);
     RewriteTrigFrames({{block, 0}}, BlockFrame(GetCurFrame().block, 0), false);
 }
@@ -47,9 +53,17 @@ void CTvrsDoc::ResetT0All()
 {
     blockFrameOffsets.clear();
     T0Request request;
-    for (const SbiBlock& b : GetBlockList().blocks)
+    for (const SbiBlock& b : GetBlockList().blocks) {
         request.emplace_back(b.number, 0);
+        ShiftAwbSampleFrame(BlockFrame(b.number, -GetTrigFrameValue(b.number)));
+    }
     RewriteTrigFrames(request, BlockFrame(GetCurFrame().block, 0), false);
+}
+
+void CTvrsDoc::ShiftAwbSampleFrame(const BlockFrame& delta)
+{
+    if (awbSample_.frame != INT32_MIN && awbSample_.block == delta.block)
+        awbSample_.frame += delta.frame;
 }
 
 bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFrame> position, bool relative)

@@ -68,6 +68,19 @@ TEST_F(TvrsDocT0, AllBlocksTakeFramePlusTheGivenBlocksTrigger)
     EXPECT_EQ(TriggersOnDisk(), (std::vector<int32_t>{3, 3}));
 }
 
+TEST_F(TvrsDocT0, TheWhiteBalanceSampleFollowsItsBlock)
+{
+    Open(1, tvrs::PixelFormat::Bgr24);
+    doc_.CaptureAwbSamplePosition(BlockFrame(1, 2));
+    ASSERT_EQ(doc_.AwbSample(), BlockFrame(1, 2));
+    doc_.SetT0Frame(0, 3, true, 0);
+    EXPECT_EQ(doc_.AwbSample(), BlockFrame(1, 2)) << "another block moved";
+    doc_.SetT0Frame(1, 3, true, 0);
+    EXPECT_EQ(doc_.AwbSample(), BlockFrame(1, 5));
+    doc_.ResetT0(1);
+    EXPECT_EQ(doc_.AwbSample(), BlockFrame(1, 2)) << "back by the trigger 3";
+}
+
 TEST_F(TvrsDocT0, ResetsWriteZero)
 {
     Open();

@@ -84,8 +84,6 @@ DocumentLayer::DocumentLayer() { CBNLightDoc::SetPlayerFactory(&players_); }
 DocumentLayer::~DocumentLayer()
 {
     // The templates went with the application object before this.
-    if (CBNLightDoc::GetMainFrame() == &mainFramePort_)
-        CBNLightDoc::SetMainFrame(nullptr);
     CBNLightDoc::SetPlayerFactory(nullptr);
 }
 
@@ -106,7 +104,12 @@ void DocumentLayer::RegisterDocTemplates()
             continue;
         ui::DocTemplate::Parts parts;
         parts.kind = entry.kind;
-        parts.makeDocument = entry.makeDocument;
+        parts.makeDocument = [this, make = entry.makeDocument]() -> std::unique_ptr<ui::Document> {
+            std::unique_ptr<CBNLightDoc> doc = make();
+            if (doc)
+                doc->SetMainFramePorts(FramePorts());
+            return doc;
+        };
         parts.menu = ViewerMenu();
         parts.makeFrame = [this](ui::Document& doc, ui::DocTemplate& docTemplate) -> ui::ChildFrameBase* {
             auto* root = dynamic_cast<CBNLightDoc*>(&doc);
@@ -129,7 +132,11 @@ void DocumentLayer::AddLayoutTemplate(CDuVozeApp& app)
 {
     ui::DocTemplate::Parts parts;
     parts.kind = kDocThumbnail;
-    parts.makeDocument = [this] { return std::make_unique<CThumbnailDoc>(layoutPanes_); };
+    parts.makeDocument = [this]() -> std::unique_ptr<ui::Document> {
+        auto layout = std::make_unique<CThumbnailDoc>(layoutPanes_);
+        layout->SetMainFramePorts(FramePorts());
+        return layout;
+    };
     parts.menu = LayoutMenu128();
     parts.makeFrame = [this](ui::Document& doc, ui::DocTemplate& docTemplate) -> ui::ChildFrameBase* {
         auto* layout = dynamic_cast<CThumbnailDoc*>(&doc);
@@ -154,7 +161,6 @@ DocTemplateRegistry* DocumentLayer::Registry()
     if (!mainFrame)
         return nullptr;
     registry_ = std::make_unique<DocTemplateRegistry>();
-    CBNLightDoc::SetMainFrame(&mainFramePort_);
     for (const KindEntry& entry : Kinds()) {
         std::string docStrings = win::LoadStringText(entry.docStrings);
         ui::DocTemplate* docTemplate = nullptr;
@@ -167,6 +173,11 @@ DocTemplateRegistry* DocumentLayer::Registry()
             registry_->AddTemplate(std::make_unique<KindWithoutDocument>(std::move(docStrings)));
     }
     return registry_.get();
+}
+
+MainFramePorts DocumentLayer::FramePorts()
+{
+    return registry_ ? mainFramePort_.Ports() : MainFramePorts{};
 }
 
 bool DocumentLayer::OpenDocumentFile(const std::string& path)

@@ -649,7 +649,7 @@ void CBNLightChildFrame::FeedBars(CBNLightDoc* doc)
     if (doc->GetPlayRateLabel() != rate)
         doc->SetPlayRateLabel(rate);
     ShowPlayRateLabel(doc);
-    if (MainFramePort* port = CBNLightDoc::GetMainFrame())
+    if (PlaybarFeedPort* port = doc->FramePorts().playbars)
         port->UpdateT0Bars(doc, doc->IsPlaying());
 }
 
@@ -687,7 +687,7 @@ void CBNLightChildFrame::EmptyBars(CBNLightDoc* doc)
     EnableToolbarControl(BarIds::kPlayRate, false);
     for (int id : BarIds::kCamCtrlRate)
         EnableCamCtrlControl(id, false);
-    if (MainFramePort* port = CBNLightDoc::GetMainFrame())
+    if (PlaybarFeedPort* port = doc->FramePorts().playbars)
         port->UpdateT0Bars(nullptr, 0);
 }
 

@@ -87,10 +87,10 @@ unsigned long long CommitSize()
 }
 
 // The Close item of the main window's system menu: greyed while a document plays.
-void EnableMainClose(bool enable)
+void EnableMainClose(const CBNLightDoc* doc, bool enable)
 {
-    if (MainFramePort* frame = CBNLightDoc::GetMainFrame())
-        frame->EnableSysMenuClose(enable);
+    if (MainWindowPort* window = doc ? doc->FramePorts().window : nullptr)
+        window->EnableSysMenuClose(enable);
 }
 
 bool Loops(const CBNLightDoc* doc) { return doc && doc->PlaybackSnapshot()->loopPlay != 0; }
@@ -358,7 +358,7 @@ void CBNLightChildFrame::OnPlay()
     }
     LockFrameEdits(true);
     doc->SetFrameMarkState(0);
-    EnableMainClose(false);
+    EnableMainClose(GetDoc(), false);
 }
 
 void CBNLightChildFrame::OnReversePlay()
@@ -421,7 +421,7 @@ void CBNLightChildFrame::OnLoopPlayback()
     StartPlayback(doc);
     LockFrameEdits(true);
     doc->SetFrameMarkState(0);
-    EnableMainClose(false);
+    EnableMainClose(GetDoc(), false);
 }
 
 void CBNLightChildFrame::OnStop()
@@ -445,7 +445,7 @@ void CBNLightChildFrame::OnStop()
     doc->Stop();
     doc->SetLoopPlay(0);
     doc->SetFrameMarkState(0);
-    EnableMainClose(true);
+    EnableMainClose(GetDoc(), true);
     QApplication::restoreOverrideCursor();
 }
 
@@ -658,7 +658,7 @@ void CBNLightChildFrame::OnPlayEnded()
     }
     doc->SetLoopPlay(0);
     doc->RefreshToolbarPlayState();
-    EnableMainClose(true);
+    EnableMainClose(GetDoc(), true);
 }
 
 // ---- the split bar's halves ----------------------------------------------------
@@ -688,7 +688,7 @@ void CBNLightChildFrame::OnHalfPlay(int half)
     }
     SetHalfFlags(half, 1, -1);
     d->SetFrameMarkState(0);
-    EnableMainClose(false);
+    EnableMainClose(GetDoc(), false);
 }
 
 void CBNLightChildFrame::OnHalfReversePlay(int half)
@@ -752,7 +752,7 @@ void CBNLightChildFrame::OnHalfLoopPlayback(int half)
         StartPlayback(d);
     SetHalfFlags(half, 1, -1);
     d->SetFrameMarkState(0);
-    EnableMainClose(false);
+    EnableMainClose(GetDoc(), false);
 }
 
 void CBNLightChildFrame::OnHalfStop(int half)
@@ -773,7 +773,7 @@ void CBNLightChildFrame::OnHalfStop(int half)
         d->SetFrameMarkState(0);
     }
     SetHalfFlags(half, 0, 0);
-    EnableMainClose(true);
+    EnableMainClose(GetDoc(), true);
     QApplication::restoreOverrideCursor();
 }
 
@@ -864,7 +864,7 @@ void CBNLightChildFrame::OnPlayEndedHalf(int half)
     sub->SetButtonIcon(kIconReverseIdle, kHalves[half].reverse);
     SetHalfFlags(half, 0, -1);
     d->SetLoopPlay(0);
-    EnableMainClose(true);
+    EnableMainClose(GetDoc(), true);
 }
 
 // ---- viewer commands -----------------------------------------------------------

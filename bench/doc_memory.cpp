@@ -9,38 +9,17 @@
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
 
-#include "SampleRecordings.h"
+#include "BenchPlayback.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <fstream>
-#include <string>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kSide = 1024;
+constexpr int kSide = bench::kMovieSide;
 constexpr int kFrames = 40;
-
-const std::string& MoviePath()
-{
-    static const std::string path = [] {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                          ("varir-bench-memory-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        sample::AviOptions options;
-        options.width = kSide;
-        options.height = kSide;
-        options.frames = kFrames;
-        options.rate = 1000;
-        options.motionJpeg = true;
-        const std::string file = (dir / "memory.avi").string();
-        sample::WriteAvi(file, options);
-        return file;
-    }();
-    return path;
-}
 
 double ResidentBytes()
 {
@@ -54,14 +33,14 @@ double ResidentBytes()
 void Hold(benchmark::State& state, bool pipeline)
 {
     outside::RegisterOutsideClasses();
-    MoviePath();
+    bench::MoviePath<kFrames>();
     double beyond = 0;
     constexpr double kPaintFrames = 4.0 / 3.0;
     for (auto _ : state) {
         const double before = ResidentBytes();
         {
             CAviDoc doc;
-            if (!doc.OnOpenDocument(MoviePath())) {
+            if (!doc.OnOpenDocument(bench::MoviePath<kFrames>())) {
                 state.SkipWithError("the movie did not open");
                 return;
             }

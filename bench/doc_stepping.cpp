@@ -11,39 +11,16 @@
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
 
-#include "SampleRecordings.h"
+#include "BenchPlayback.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kFrames = 60;
-
-const std::string& MoviePath()
-{
-    static const std::string path = [] {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                          ("varir-bench-stepping-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        sample::AviOptions options;
-        options.width = 1024;
-        options.height = 1024;
-        options.frames = kFrames;
-        options.rate = 1000;
-        options.motionJpeg = true;
-        const std::string file = (dir / "steps.avi").string();
-        sample::WriteAvi(file, options);
-        return file;
-    }();
-    return path;
-}
 
 double ProcessCpuMs()
 {
@@ -56,7 +33,7 @@ void Step(benchmark::State& state, bool turn, bool tone)
 {
     outside::RegisterOutsideClasses();
     CAviDoc doc;
-    if (!doc.OnOpenDocument(MoviePath())) {
+    if (!doc.OnOpenDocument(bench::MoviePath<kFrames>())) {
         state.SkipWithError("the movie did not open");
         return;
     }

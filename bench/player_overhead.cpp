@@ -8,6 +8,8 @@
 #include "platform/app/ModalWait.h"
 #include "platform/win/Wait.h"
 
+#include "BenchPlayback.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -30,22 +32,6 @@ public:
     void ShowFrame(const BlockFrame& position) override { SetCurFrame(position); }
 };
 
-class InstantView : public ui::MessageTarget {
-public:
-    bool PostMessage(uint32_t, uintptr_t, intptr_t) override
-    {
-        signal->MarkPresented(signal->Take());
-        return true;
-    }
-    bool PostMessage(uint32_t msg, uintptr_t w, intptr_t l, std::unique_ptr<ui::MessagePayload>) override
-    {
-        return PostMessage(msg, w, l);
-    }
-    bool SendMessage(uint32_t, uintptr_t, intptr_t) override { return true; }
-    bool IsAlive() const override { return true; }
-    ui::FrameChangedSignal* signal = nullptr;
-};
-
 void BM_PlayerStep(benchmark::State& state)
 {
     const auto frames = static_cast<int32_t>(state.range(0));
@@ -53,7 +39,7 @@ void BM_PlayerStep(benchmark::State& state)
     BNLightPlayerFactory players(clock);
     CBNLightDoc::SetPlayerFactory(&players);
     InstantDoc doc;
-    auto view = std::make_shared<InstantView>();
+    auto view = std::make_shared<bench::InstantView>();
     auto signal = std::make_shared<ui::FrameChangedSignal>(view, 0x8064);
     view->signal = signal.get();
     doc.AddFrameReceiver(signal, true);

@@ -8,63 +8,17 @@
 #include "docview/BNLightPlayThread.h"
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
-#include "platform/app/FrameChangedSignal.h"
 #include "platform/app/ModalWait.h"
 
-#include "SampleRecordings.h"
+#include "BenchPlayback.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kFrames = 600;
-
-struct Movie {
-    std::filesystem::path dir;
-    std::string path;
-    Movie()
-    {
-        dir = std::filesystem::temp_directory_path() / ("varir-bench-player-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        sample::AviOptions options;
-        options.width = 1024;
-        options.height = 1024;
-        options.frames = kFrames;
-        options.rate = 1000;
-        options.motionJpeg = true;
-        path = (dir / "play.avi").string();
-        sample::WriteAvi(path, options);
-    }
-    ~Movie() { std::filesystem::remove_all(dir); }
-};
-
-const std::string& MoviePath()
-{
-    static const Movie movie;
-    return movie.path;
-}
-
-// A view that presents every frame as soon as it is told of it.
-class InstantView : public ui::MessageTarget {
-public:
-    bool PostMessage(uint32_t, uintptr_t, intptr_t) override
-    {
-        signal->MarkPresented(signal->Take());
-        return true;
-    }
-    bool PostMessage(uint32_t msg, uintptr_t w, intptr_t l, std::unique_ptr<ui::MessagePayload>) override
-    {
-        return PostMessage(msg, w, l);
-    }
-    bool SendMessage(uint32_t, uintptr_t, intptr_t) override { return true; }
-    bool IsAlive() const override { return true; }
-    ui::FrameChangedSignal* signal = nullptr;
-};
 
 void Play(benchmark::State& state, const char* rate)
 {
@@ -74,12 +28,12 @@ void Play(benchmark::State& state, const char* rate)
     CBNLightDoc::SetPlayerFactory(&players);
     {
         CAviDoc doc;
-        if (!doc.OnOpenDocument(MoviePath())) {
+        if (!doc.OnOpenDocument(bench::MoviePath<kFrames>())) {
             state.SkipWithError("the movie did not open");
             CBNLightDoc::SetPlayerFactory(nullptr);
             return;
         }
-        auto view = std::make_shared<InstantView>();
+        auto view = std::make_shared<bench::InstantView>();
         auto signal = std::make_shared<ui::FrameChangedSignal>(view, 0x8064);
         view->signal = signal.get();
         doc.AddFrameReceiver(signal, true);

@@ -9,39 +9,17 @@
 #include "formats/ui/BitmapImage.h"
 #include "outside/OutsideClasses.h"
 
-#include "SampleRecordings.h"
+#include "BenchPlayback.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
 
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 
 namespace {
 
-constexpr int kSide = 1024;
-
-const std::string& MoviePath()
-{
-    static const std::string path = [] {
-        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                          ("varir-bench-paint-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        sample::AviOptions options;
-        options.width = kSide;
-        options.height = kSide;
-        options.frames = 4;
-        options.rate = 1000;
-        options.motionJpeg = true;
-        const std::string file = (dir / "paint.avi").string();
-        sample::WriteAvi(file, options);
-        return file;
-    }();
-    return path;
-}
+constexpr int kSide = bench::kMovieSide;
 
 QImage Target() { return QImage(kSide, kSide, QImage::Format_ARGB32_Premultiplied); }
 
@@ -57,7 +35,7 @@ void ViewFetchAndDraw(benchmark::State& state, bool paint)
 {
     outside::RegisterOutsideClasses();
     CAviDoc doc;
-    if (!doc.OnOpenDocument(MoviePath())) {
+    if (!doc.OnOpenDocument(bench::MoviePath<4>())) {
         state.SkipWithError("the movie did not open");
         return;
     }

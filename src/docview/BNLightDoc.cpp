@@ -21,7 +21,6 @@ constexpr win::COLORREF kHighlight = win::RGB(0, 120, 215);
 constexpr const char* kTriggerModes[] = {"START", "CENTER", "END", "CUSTOM", "BURST", "LINEAR"};
 constexpr int16_t kTriggerModeCount = static_cast<int16_t>(std::size(kTriggerModes));
 
-std::atomic<MainFramePort*> g_mainFrame{nullptr};
 std::atomic<DocSettingsPort*> g_settings{nullptr};
 
 } // namespace
@@ -44,10 +43,6 @@ CBNLightDoc::CBNLightDoc()
     waveDataSets.resize(2);
     blockTrigFrames.insert(BlockFrame(0, 0));
 }
-
-void CBNLightDoc::SetMainFrame(MainFramePort* frame) { g_mainFrame = frame; }
-
-MainFramePort* CBNLightDoc::GetMainFrame() { return g_mainFrame; }
 
 void CBNLightDoc::SetAppSettings(DocSettingsPort* settings) { g_settings = settings; }
 
@@ -226,7 +221,7 @@ void CBNLightDoc::PublishPositions(const BlockFrame& first, const BlockFrame& la
 void CBNLightDoc::RefreshWindowValues()
 {
     PlaybackState values;
-    if (const MainFramePort* frame = GetMainFrame()) {
+    if (const LayoutQueryPort* frame = mainFramePorts.layout) {
         values.layoutFlag = frame->GetLayoutFlag();
         for (int half = 0; half < 2; ++half) {
             values.panePlayFlags[static_cast<size_t>(half)] = frame->GetPanePlayFlag(half);

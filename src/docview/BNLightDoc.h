@@ -488,9 +488,10 @@ public:
     GraphFramePort* GetViewFrame() const { return graphFrame; }
     static void SetWaveDataFactory(WaveDataFactory* factory);
     static void SetPlayerFactory(DocPlayerFactory* factory);
-    // The application's main frame; null before it exists and after it is gone.
-    static void SetMainFrame(MainFramePort* frame);
-    static MainFramePort* GetMainFrame();
+    // The main frame's parts this document reaches, given by whoever creates
+    // it before its player starts; none outside the program's window.
+    void SetMainFramePorts(const MainFramePorts& ports) { mainFramePorts = ports; }
+    const MainFramePorts& FramePorts() const { return mainFramePorts; }
     // The application settings; without any installed, the defaults.
     static void SetAppSettings(DocSettingsPort* settings);
     static DocSettingsPort& AppSettings();
@@ -635,6 +636,7 @@ private:
     std::vector<FrameReceiver> frameReceivers;
     WaveTabPort* waveTabView = nullptr;
     GraphFramePort* graphFrame = nullptr;
+    MainFramePorts mainFramePorts;
 };
 
 // Play-state notices to the main frame's bars; both may come from the player

@@ -38,7 +38,7 @@ void CBNLightDoc::SetLoopPlay(int flag)
 
 void NotifyPlayState(CBNLightDoc* doc, int flag)
 {
-    if (MainFramePort* frame = CBNLightDoc::GetMainFrame()) {
+    if (PlaybarFeedPort* frame = doc->FramePorts().playbars) {
         frame->UpdateT0Bars(doc, flag);
         frame->NotifyT0BarsPlayState(doc, flag);
     }
@@ -54,7 +54,7 @@ int PlayStateIconKind(int step, int playing)
 void SetToolbarPlayState(CBNLightDoc* doc, int step, int playing)
 {
     const int kind = PlayStateIconKind(step, playing);
-    MainFramePort* frame = CBNLightDoc::GetMainFrame();
+    PlaybarFeedPort* frame = doc ? doc->FramePorts().playbars : nullptr;
     if (!frame)
         return;
     // The player calls this too: the layout and the split bar's flags come
@@ -82,7 +82,7 @@ void CBNLightDoc::PassPlayRatesToMainFrame()
 {
     std::vector<std::string> labels;
     GetPlayRates(labels);
-    MainFramePort* frame = GetMainFrame();
+    PlaybarFeedPort* frame = mainFramePorts.playbars;
     if (frame && isActive)
         frame->SetPlayRateLists(labels);
 }

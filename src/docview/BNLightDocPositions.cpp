@@ -352,7 +352,7 @@ int CBNLightDoc::RefreshT0(bool notify)
 
 void CBNLightDoc::RefreshPositions(int16_t previousBlock, int32_t previousOffset, bool notify)
 {
-    MainFramePort* frame = GetMainFrame();
+    PlaybarFeedPort* frame = mainFramePorts.playbars;
     if (!frame)
         return;
     // The current position keeps pointing at the same picture.
@@ -375,7 +375,8 @@ void CBNLightDoc::RefreshPositions(int16_t previousBlock, int32_t previousOffset
     if (!notify)
         return;
     frame->ToolbarSetBlockList(blockList.mode, *GetBlockListPtr());
-    if (frame->GetLayoutFlag() == 1 && AppSettings().GetLayoutMode() == 2) {
+    const LayoutQueryPort* layout = mainFramePorts.layout;
+    if (layout && layout->GetLayoutFlag() == 1 && AppSettings().GetLayoutMode() == 2) {
         frame->ToolbarSetSliderRange(GetFirstFrame(), GetLastFrame());
         frame->ToolbarSetRange(GetStartFrame(), GetEndFrame());
         frame->ToolbarSetPos(GetCurFrame());

@@ -216,7 +216,7 @@ void CBNLightDoc::ShowCurWaveData(const WaveDataPtr& set)
 void CBNLightDoc::AttachRelatedWaveFiles(std::vector<std::string>& paths)
 {
     graphDivision = AppSettings().GetAppGViewDiv();
-    MainFramePort* frame = GetMainFrame();
+    WaveSourcePort* frame = mainFramePorts.waves;
     if (IsNormalOrEventMode() && frame) {
         if (const WaveDataPtr current = frame->GetCurWaveDataSet()) {
             AttachWaveDataToDoc(current);
@@ -328,8 +328,8 @@ int CBNLightDoc::GetGViewDiv()
 
 void CBNLightDoc::CloseWithOwnGraphDivision()
 {
-    if (MainFramePort* frame = GetMainFrame())
-        frame->EnableSysMenuClose(true);
+    if (MainWindowPort* window = mainFramePorts.window)
+        window->EnableSysMenuClose(true);
     // The frame window stores its pane sizes under this document's division
     // when it carries the close out.
     RequestClose(kCloseWithOwnGraphDivision);
@@ -342,8 +342,8 @@ void CBNLightDoc::ShowContextMenu(const win::RECT& screenRect)
     PopupMenu menu = LoadDocContextMenu(GetContextSubMenuIndex());
     DisableMenuItemsByPosition(menu, disabled);
     AdjustContextMenu(menu);
-    if (MainFramePort* frame = GetMainFrame())
-        frame->TrackDocContextMenu(menu, screenRect.left, screenRect.bottom);
+    if (MainWindowPort* window = mainFramePorts.window)
+        window->TrackDocContextMenu(menu, screenRect.left, screenRect.bottom);
 }
 
 int CBNLightDoc::GetWaveCursorTime(double& milliseconds) const

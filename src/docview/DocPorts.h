@@ -2,7 +2,7 @@
 
 // What a document reaches beyond itself, as small interfaces without toolkit
 // types: the wave data sets it shows, its wave tab view, its child frame's
-// graph pane, its player, and the main frame with its bars. The subsystems
+// graph pane, its player, and the main frame's parts it uses. The subsystems
 // that own those objects implement the interfaces; tests implement fakes.
 
 #include "foundation/BlockFrame.h"
@@ -143,21 +143,20 @@ public:
     virtual std::unique_ptr<DocPlayer> Start(CBNLightDoc& doc) = 0;
 };
 
-// The application's main frame and its bars as a document sees them; null
-// (CBNLightDoc::GetMainFrame) before the frame exists and after it is gone.
-// The play-state calls (UpdateT0Bars, NotifyT0BarsPlayState, the icons) also
-// come from a document's player thread: an implementation hands them to the
-// user-interface thread and never blocks the caller on it.
-class MainFramePort {
-public:
-    virtual ~MainFramePort() = default;
+// The main frame's parts as a document sees them, one small interface per
+// consumer. Whoever creates a document gives it the parts (MainFramePorts);
+// a document outside the program's window has none.
 
+// The feeders of the playback bars. They also come from a document's player
+// thread: an implementation hands them to the user-interface thread and never
+// blocks the caller on it.
+class PlaybarFeedPort {
+public:
+    virtual ~PlaybarFeedPort() = default;
     // The T=0 controls of the bars that carry them, for the document (null
     // clears them) and its play state; the second reaches only visible bars.
     virtual void UpdateT0Bars(CBNLightDoc* doc, int playFlag) = 0;
     virtual void NotifyT0BarsPlayState(CBNLightDoc* doc, int playFlag) = 0;
-
-    // Feeders of the playback toolbar.
     virtual void ToolbarSetBlockList(int32_t mode, const SBILIST& list) = 0;
     virtual void ToolbarSetSliderRange(const BlockFrame& first, const BlockFrame& last) = 0;
     virtual void ToolbarSetRange(const BlockFrame& start, const BlockFrame& end) = 0;
@@ -166,30 +165,52 @@ public:
     virtual void ToolbarSetFrameMarks(const std::string& text) = 0;
     // Rate lists of the playback toolbar and both halves of the split bar.
     virtual void SetPlayRateLists(const std::vector<std::string>& labels) = 0;
-
     // Drop-frame icon kind (0 stopped, 1 playing, 2 dropping frames) of the
     // playback toolbar, and of half 0 or 1 of the split bar.
     virtual void SetPlayStateIcon(int kind) = 0;
     virtual void SetPanePlayStateIcon(int half, int kind) = 0;
-    // The getters below are asked on the user-interface thread only; the
-    // main frame calls RefreshWindowValues on the documents concerned when
-    // one of their answers changes.
+};
+
+// What the layout shows. Asked on the user-interface thread only; the main
+// frame calls RefreshWindowValues on the documents concerned when one of the
+// answers changes.
+class LayoutQueryPort {
+public:
+    virtual ~LayoutQueryPort() = default;
     // The first play flag of a half of the split bar.
     virtual int GetPanePlayFlag(int half) const = 0;
     // 1 while two documents are shown side by side.
     virtual int GetLayoutFlag() const = 0;
     // The document shown in layout pane 0 to 3; null for an empty pane.
     virtual CBNLightDoc* GetPaneDoc(int pane) const = 0;
+};
 
+// Where a newly opened file document finds its wave data.
+class WaveSourcePort {
+public:
+    virtual ~WaveSourcePort() = default;
     // The wave data set that a newly opened file document receives.
     virtual WaveDataPtr GetCurWaveDataSet() const = 0;
     // Offers the wave files (two or more) and gives the chosen one; false when
     // the user cancels.
     virtual bool SelectWaveFile(const std::vector<std::string>& paths, std::string& chosen) = 0;
+};
 
+// The main window itself: its popup menus and its Close.
+class MainWindowPort {
+public:
+    virtual ~MainWindowPort() = default;
     // Shows the popup menu at a screen point; its commands go to the camera
     // control bar.
     virtual void TrackDocContextMenu(const PopupMenu& menu, int32_t x, int32_t y) = 0;
     // Enables or greys the Close command of the main window.
     virtual void EnableSysMenuClose(bool enable) = 0;
+};
+
+// The parts a document is given; each null outside the program's window.
+struct MainFramePorts {
+    PlaybarFeedPort* playbars = nullptr;
+    LayoutQueryPort* layout = nullptr;
+    WaveSourcePort* waves = nullptr;
+    MainWindowPort* window = nullptr;
 };

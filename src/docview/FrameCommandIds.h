@@ -1,19 +1,44 @@
 #pragma once
 
-// Command ids of the document window's playback bar buttons, which its
-// child frame handles.
+// Command ids of the document windows' menu and playback bar, which the
+// document's child frame handles, with the keys of the main frame's
+// accelerator table that reach it. An id the program's other menus show as
+// well is named here once, since this is the lowest folder that needs it.
 
 #include <cstdint>
 
-enum PlaybackCommand : uint32_t {
-    kCmdJumpToStart = 1033,
-    kCmdStepBackward = 1035,
-    kCmdStopPlaying = 1036,
-    kCmdPlay = 1037,
-    kCmdStepForward = 1038,
-    kCmdJumpToEnd = 1039,
-    kCmdJumpToMark = 1044,
-    kCmdSetStart = 1111,
-    kCmdReversePlay = 1112,
-    kCmdSetEnd = 1113,
-};
+// Playback
+inline constexpr uint32_t kCmdJumpToStart = 1033, kCmdStepBackward = 1035, kCmdStopPlaying = 1036, kCmdPlay = 1037,
+                          kCmdStepForward = 1038, kCmdJumpToEnd = 1039, kCmdJumpToMark = 1044, kCmdSetStart = 1111,
+                          kCmdReversePlay = 1112, kCmdSetEnd = 1113;
+
+// File
+inline constexpr uint32_t kCmdFileOpen = 57601, kCmdFileClose = 57602, kCmdRecentFile = 57616, kCmdOpenCamera = 32823,
+                          kCmdDownload = 32824, kCmdFormatConversion = 32827, kCmdOpenDataCartridge = 32892,
+                          kCmdProperty = 32786, kCmdSnapshot = 33008, kCmdCloseAllTests = 32871, kCmdExit = 57665;
+// Items of the document menus this program does not build; the layout window
+// still takes them away.
+inline constexpr uint32_t kCmdUnbuiltFileItem = 32869, kCmdUnbuiltEditItem = 57642;
+// View
+inline constexpr uint32_t kCmdZoomIn = 1125, kCmdZoomOut = 1127, kCmdEventMarkDisplay = 33073,
+                          kCmdFrameCounterFrame = 32919, kCmdFrameCounterTime = 32920, kCmdWarningDisplay = 33049;
+// "Small", "Middle", "Large" in a row, then "Extra Large" apart.
+inline constexpr uint32_t kCmdFontSmall = 32968, kCmdFontMiddle = 32969, kCmdFontLarge = 32970,
+                          kCmdFontExtraLarge = 33224;
+// Control
+inline constexpr uint32_t kCmdPlayback = 32981, kCmdLoopPlayback = 32982, kCmdLoopSwitch = 32980;
+// Help
+inline constexpr uint32_t kCmdManual = 40165, kCmdAbout = 57664;
+
+// Keys of the accelerator table: each runs the command named beside it.
+inline constexpr uint32_t kKeyStopOrPlay = 1965, // Ctrl+Space
+    kKeyStopOrLoopPlay = 33178,                  // Ctrl+Shift+Space
+    kKeyStepForward = 1966,                      // Ctrl+Right
+    kKeyStepBackward = 1967,                     // Ctrl+Left
+    kKeyJumpToMark = 1968,                       // Ctrl+T
+    kKeyJumpToStart = 1969,                      // Ctrl+Home
+    kKeyJumpToEnd = 1970,                        // Ctrl+End
+    kKeyJumpToFirst = 33181,                     // Ctrl+Shift+Home
+    kKeyJumpToLast = 33180;                      // Ctrl+Shift+End
+// The image tools' "Actual size", reached by Ctrl+A.
+inline constexpr uint32_t kCmdActualSize = 32872;

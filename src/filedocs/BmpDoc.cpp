@@ -64,7 +64,7 @@ bool CBmpDoc::OnOpenDocument(const std::string& pathIn)
     SetFirstFileNumber(first);
     if (!frameMap.empty())
         firstFileHandle = ::open(frameMap.begin()->second.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (GetMainFrame() == nullptr)
+    if (FramePorts().window == nullptr)
         return false;
     opened = 1;
     ApplyInfoText();

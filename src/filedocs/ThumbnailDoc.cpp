@@ -160,7 +160,7 @@ void CThumbnailDoc::UpdateLayoutBar()
     BlockFrame first;
     BlockFrame last;
     BuildLayoutBlockList(rate, first, last);
-    if (MainFramePort* frame = GetMainFrame()) {
+    if (PlaybarFeedPort* frame = FramePorts().playbars) {
         frame->ToolbarSetBlockList(blockList.mode, blockList);
         frame->ToolbarSetSliderRange(first, last);
         frame->ToolbarSetRange(first, last);

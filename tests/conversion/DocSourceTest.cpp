@@ -33,6 +33,7 @@ TEST(DocConversionSource, AMovieSelectionBecomesASequenceThatOpensWithTheSameFra
     ASSERT_TRUE(sample::WriteAvi((dir / "movie.avi").string(), options));
     outside::RegisterOutsideClasses();
     CAviDoc movie;
+    movie.SetMainFramePorts(mainFrame.Ports());
     ASSERT_TRUE(movie.OnOpenDocument((dir / "movie.avi").string()));
     movie.SetStartFrame(BlockFrame(0, 2));
     movie.SetEndFrame(BlockFrame(0, 9));
@@ -62,6 +63,7 @@ TEST(DocConversionSource, AMovieSelectionBecomesASequenceThatOpensWithTheSameFra
     EXPECT_EQ(movie.GetCurFrame(), BlockFrame(0, 5));
 
     CBmpDoc sequence;
+    sequence.SetMainFramePorts(mainFrame.Ports());
     ASSERT_TRUE(sequence.OnOpenDocument((dir / "take_00000000.bmp").string()));
     EXPECT_EQ(sequence.GetLastFrame().frame - sequence.GetFirstFrame().frame, 7);
     for (int32_t k = 0; k < 8; ++k) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // Fakes of the application shell as the documents see it: a main frame that
-// logs what its bars are told, and settings with plain fields. Each installs
-// itself for its lifetime.
+// logs what its bars are told, given to a document through Ports(), and
+// settings with plain fields, installed for their lifetime.
 
 #include "docview/BNLightDoc.h"
 #include "platform/win/Format.h"
@@ -13,12 +13,13 @@
 
 inline std::string PosText(const BlockFrame& p) { return win::FormatString("%d:%d", p.block, p.frame); }
 
-class FakeMainFrame : public MainFramePort {
+class FakeMainFrame : public PlaybarFeedPort, public LayoutQueryPort, public WaveSourcePort, public MainWindowPort {
 public:
-    FakeMainFrame() { CBNLightDoc::SetMainFrame(this); }
-    ~FakeMainFrame() override { CBNLightDoc::SetMainFrame(nullptr); }
+    FakeMainFrame() = default;
     FakeMainFrame(const FakeMainFrame&) = delete;
     FakeMainFrame& operator=(const FakeMainFrame&) = delete;
+
+    MainFramePorts Ports() { return {this, this, this, this}; }
 
     void UpdateT0Bars(CBNLightDoc* doc, int flag) override
     {

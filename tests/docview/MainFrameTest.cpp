@@ -50,10 +50,28 @@ TEST(MainFrame, PlayAndLoopFlagsReachTheT0Bars)
     TestDoc doc;
     doc.SetPlaying(1); // no main frame yet: nothing to tell
     FakeMainFrame frame;
+    doc.SetMainFramePorts(frame.Ports());
     doc.SetPlaying(1);
     doc.SetLoopPlay(0);
     EXPECT_EQ(frame.log, (Log{"T0Bars 1", "T0Visible 1", "T0Bars 0", "T0Visible 0"}));
     EXPECT_EQ(frame.t0Docs, std::vector<CBNLightDoc*>(4, &doc));
+}
+
+TEST(MainFrame, EachDocumentReachesOnlyTheFrameItWasGiven)
+{
+    FakeMainFrame first;
+    FakeMainFrame second;
+    TestDoc one;
+    TestDoc two;
+    one.SetMainFramePorts(first.Ports());
+    two.SetMainFramePorts(second.Ports());
+    one.SetPlaying(1);
+    EXPECT_EQ(first.log, (Log{"T0Bars 1", "T0Visible 1"}));
+    EXPECT_TRUE(second.log.empty());
+    // Taken away again: the document is outside any window.
+    one.SetMainFramePorts({});
+    one.SetPlaying(0);
+    EXPECT_EQ(first.log.size(), 2u);
 }
 
 TEST(MainFrame, IconKinds)
@@ -93,6 +111,7 @@ TEST(MainFrame, IconGoesToTheBarOfTheDocumentsPane)
         FakeMainFrame frame;
         frame.layoutFlag = c.layoutFlag;
         TestDoc doc;
+        doc.SetMainFramePorts(frame.Ports());
         TestDoc other;
         frame.paneDocs[0] = frame.paneDocs[1] = &other;
         if (c.pane >= 0) {
@@ -114,6 +133,7 @@ TEST(MainFrame, EnlargedStepShowsDroppedFrames)
 {
     FakeMainFrame frame;
     TestDoc doc;
+    doc.SetMainFramePorts(frame.Ports());
     doc.SetPlayRateLabel("120");
     doc.SetLoopPlay(1);
     frame.log.clear();
@@ -126,6 +146,7 @@ TEST(MainFrame, RatesOnlyFromTheActiveDocument)
 {
     FakeMainFrame frame;
     TestDoc doc;
+    doc.SetMainFramePorts(frame.Ports());
     doc.PassPlayRatesToMainFrame();
     EXPECT_TRUE(frame.rateLists.empty());
     doc.SetIsActive(1);
@@ -159,6 +180,7 @@ TEST(MainFrame, T0RefreshTellsThePlaybackBar)
         FakeMainFrame frame;
         frame.layoutFlag = c.layoutFlag;
         TestDoc doc;
+        doc.SetMainFramePorts(frame.Ports());
         if (c.multiBlock) {
             doc.Load(Gapped());
             doc.SetBlockTrigFrames({{0, 4}, {1, 25}, {2, 47}});
@@ -185,6 +207,7 @@ TEST(MainFrame, PositionsAreKeptWithoutAMainFrame)
     doc.RefreshT0(false);
     EXPECT_EQ(doc.GetFirstFrame(), BlockFrame(0, 3));
     FakeMainFrame frame;
+    doc.SetMainFramePorts(frame.Ports());
     doc.RefreshT0(false);
     EXPECT_EQ(doc.GetFirstFrame(), BlockFrame(0, 0));
 }
@@ -198,6 +221,7 @@ TEST(MainFrame, CloseStoresPanesUnderTheDocumentsDivision)
     FakeMainFrame frame;
     auto window = std::make_shared<ui::MessageQueue>();
     auto doc = std::make_unique<TestDoc>();
+    doc->SetMainFramePorts(frame.Ports());
     doc->SetFrameTarget(window);
     doc->SetGViewDiv(1);
     doc->CloseWithOwnGraphDivision();
@@ -319,6 +343,7 @@ TEST(MainFrame, ContextMenuShowsAtTheBottomLeftCorner)
     MenuDoc doc;
     doc.ShowContextMenu({10, 20, 110, 40}); // no main frame: nothing shown
     FakeMainFrame frame;
+    doc.SetMainFramePorts(frame.Ports());
     doc.ShowContextMenu({10, 20, 110, 40});
     EXPECT_EQ(frame.log, (Log{"Track 10 40"}));
     const PopupMenu& menu = frame.trackedMenu;

@@ -26,6 +26,7 @@ TEST(PlaybackState, APublishedValueNeverChanges)
 {
     FakeMainFrame frame;
     TestDoc doc;
+    doc.SetMainFramePorts(frame.Ports());
     doc.Load(Gapped());
     doc.SetCurFrame({1, 25});
     const PlaybackStatePtr before = doc.PlaybackSnapshot();
@@ -68,6 +69,7 @@ TEST(PlaybackState, PlayerStepSizeKeepsTheDirectionOfTheInterface)
 {
     FakeMainFrame frame;
     TestDoc doc;
+    doc.SetMainFramePorts(frame.Ports());
     doc.SetPlayRateLabel("120");
     // The player read the rate, then the user reversed; the player's step
     // size must not bring the old direction back.
@@ -82,6 +84,7 @@ TEST(PlaybackState, WindowValuesArePublishedNotAsked)
     settings.layoutMode = 2;
     FakeMainFrame frame;
     TestDoc doc;
+    doc.SetMainFramePorts(frame.Ports());
     frame.layoutFlag = 1;
     frame.paneDocs[1] = &doc;
     frame.panePlayFlags[1] = 3;

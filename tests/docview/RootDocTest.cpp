@@ -210,6 +210,7 @@ TEST(RootDoc, T0AlignsTriggerFramesOfAllBlocks)
 {
     FakeMainFrame frame;
     TestDoc doc;
+    doc.SetMainFramePorts(frame.Ports());
     doc.Load(Gapped());
     doc.SetBlockTrigFrames({{0, 4}, {1, 25}, {2, 47}});
     EXPECT_EQ(doc.SetT0ToBlock(0, -4), -4);

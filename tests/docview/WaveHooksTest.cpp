@@ -270,6 +270,7 @@ TEST(WaveHooks, RelatedWaveFiles)
         if (c.frameSet)
             mainFrame.curWaveSet = frameSet;
         TestDoc doc;
+        doc.SetMainFramePorts(mainFrame.Ports());
         doc.SetRecModeText(c.recMode);
         FakeFrame frame;
         doc.SetGraphFrame(&frame);
@@ -295,6 +296,7 @@ TEST(WaveHooks, RelatedWaveFiles)
     FakeFactory factory;
     FakeMainFrame mainFrame;
     TestDoc doc;
+    doc.SetMainFramePorts(mainFrame.Ports());
     FakeFrame frame;
     doc.SetGraphFrame(&frame);
     std::vector<std::string> paths = {a};

@@ -78,7 +78,7 @@ protected:
         avi.doc->SetFrameTarget(window);
         // The test's main frame records calls on one thread only; the
         // player's play-state notices go nowhere here.
-        CBNLightDoc::SetMainFrame(nullptr);
+        avi.doc->SetMainFramePorts({});
     }
     void TearDown() override
     {

@@ -60,6 +60,7 @@ struct Opened {
     {
         outside::RegisterOutsideClasses();
         doc = std::make_unique<Doc>();
+        doc->SetMainFramePorts(mainFrame.Ports());
         doc->SetFrameTarget(errors);
     }
     bool Open(const std::string& path) { return doc->OnOpenDocument(path); }

@@ -47,6 +47,7 @@ TEST_P(SequenceKindTest, FramesFollowTheNumbersWithGapsShowingThePlaceholder)
     std::filesystem::remove(dir / ("a_0012." + c.ext));
     Opened<CBmpDoc> seq;
     seq.doc = Make();
+    seq.doc->SetMainFramePorts(seq.mainFrame.Ports());
     seq.doc->SetFrameTarget(seq.errors);
     // Opening any member opens the same sequence.
     ASSERT_TRUE(seq.Open((dir / ("a_0013." + c.ext)).string()));

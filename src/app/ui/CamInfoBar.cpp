@@ -1,5 +1,6 @@
 #include "app/ui/CamInfoBar.h"
 
+#include "app/Menu120CommandIds.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -43,10 +44,11 @@ CCamInfoDlg::CCamInfoDlg(std::function<void(uint32_t id)> command, QWidget* pare
                 command_(static_cast<uint32_t>(id));
         });
     };
-    for (const ButtonRow& b : {ButtonRow{2529, "1"}, ButtonRow{2530, "2"}, ButtonRow{2532, "4"}})
+    for (const ButtonRow& b :
+         {ButtonRow{kCmdOpenLayout1, "1"}, ButtonRow{kCmdOpenLayout2, "2"}, ButtonRow{kCmdOpenLayout4, "4"}})
         addButton(layouts, b.id, b.text);
-    for (const ButtonRow& b : {ButtonRow{32871, "Close All Tests"}, ButtonRow{40223, "Snapshot"},
-                               ButtonRow{40224, "Export Video"}})
+    for (const ButtonRow& b : {ButtonRow{kCmdCloseAllTests, "Close All Tests"},
+                               ButtonRow{kCmdLayoutSnapshot, "Snapshot"}, ButtonRow{kCmdExportVideo, "Export Video"}})
         addButton(openColumn, b.id, b.text);
     column->addWidget(open);
 

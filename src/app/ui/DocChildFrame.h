@@ -12,9 +12,6 @@
 
 class CBNLightDoc;
 
-// Converts the document through the conversion save dialog.
-inline constexpr uint32_t kCmdFormatConversion = 32827;
-
 class DocChildFrame : public CBNLightChildFrame {
     Q_OBJECT
 public:

@@ -9,11 +9,14 @@
 #include <functional>
 #include <vector>
 
-class DocMainFramePort : public MainFramePort {
+class DocMainFramePort : public PlaybarFeedPort, public LayoutQueryPort, public WaveSourcePort, public MainWindowPort {
 public:
     using DocumentList = std::function<std::vector<CBNLightDoc*>()>;
     // `openDocuments`: the documents the templates hold.
     explicit DocMainFramePort(DocumentList openDocuments) : openDocuments_(std::move(openDocuments)) {}
+
+    // The parts a document the templates make is given.
+    MainFramePorts Ports() { return {this, this, this, this}; }
 
     void UpdateT0Bars(CBNLightDoc*, int) override {}
     void NotifyT0BarsPlayState(CBNLightDoc*, int) override {}

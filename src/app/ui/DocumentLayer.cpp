@@ -87,8 +87,6 @@ DocumentLayer::DocumentLayer() { CBNLightDoc::SetPlayerFactory(&players_); }
 DocumentLayer::~DocumentLayer()
 {
     // The templates went with the application object before this.
-    if (CBNLightDoc::GetMainFrame() == &mainFramePort_)
-        CBNLightDoc::SetMainFrame(nullptr);
     CBNLightDoc::SetPlayerFactory(nullptr);
     if (openHost_)
         CTvrsDoc::SetOpenHost(nullptr);
@@ -134,7 +132,12 @@ void DocumentLayer::RegisterDocTemplates()
             continue;
         ui::DocTemplate::Parts parts;
         parts.kind = entry.kind;
-        parts.makeDocument = entry.makeDocument;
+        parts.makeDocument = [this, make = entry.makeDocument]() -> std::unique_ptr<ui::Document> {
+            std::unique_ptr<CBNLightDoc> doc = make();
+            if (doc)
+                doc->SetMainFramePorts(FramePorts());
+            return doc;
+        };
         parts.menu = ViewerMenu();
         if (entry.kind == kDocRecordedData)
             parts.menu.insert(parts.menu.end() - 1, ImageQualityMenu());
@@ -171,7 +174,11 @@ void DocumentLayer::AddLayoutTemplate(CDuVozeApp& app)
 {
     ui::DocTemplate::Parts parts;
     parts.kind = kDocThumbnail;
-    parts.makeDocument = [this] { return std::make_unique<CThumbnailDoc>(layoutPanes_); };
+    parts.makeDocument = [this]() -> std::unique_ptr<ui::Document> {
+        auto layout = std::make_unique<CThumbnailDoc>(layoutPanes_);
+        layout->SetMainFramePorts(FramePorts());
+        return layout;
+    };
     parts.menu = LayoutMenu128();
     parts.makeFrame = [this](ui::Document& doc, ui::DocTemplate& docTemplate) -> ui::ChildFrameBase* {
         auto* layout = dynamic_cast<CThumbnailDoc*>(&doc);
@@ -196,7 +203,6 @@ DocTemplateRegistry* DocumentLayer::Registry()
     if (!mainFrame)
         return nullptr;
     registry_ = std::make_unique<DocTemplateRegistry>();
-    CBNLightDoc::SetMainFrame(&mainFramePort_);
     for (const KindEntry& entry : Kinds()) {
         std::string docStrings = win::LoadStringText(entry.docStrings);
         ui::DocTemplate* docTemplate = nullptr;
@@ -209,6 +215,11 @@ DocTemplateRegistry* DocumentLayer::Registry()
             registry_->AddTemplate(std::make_unique<KindWithoutDocument>(std::move(docStrings)));
     }
     return registry_.get();
+}
+
+MainFramePorts DocumentLayer::FramePorts()
+{
+    return registry_ ? mainFramePort_.Ports() : MainFramePorts{};
 }
 
 bool DocumentLayer::OpenDocumentFile(const std::string& path)

@@ -58,6 +58,9 @@ public:
 private:
     // Built once the main frame exists; null before.
     DocTemplateRegistry* Registry();
+    // The main frame's parts a new document is given: none before the
+    // registry is built, as the documents then live outside the window.
+    MainFramePorts FramePorts();
     // The layout kind's template: its document reads the panes handed to
     // OpenLayout.
     void AddLayoutTemplate(CDuVozeApp& app);

@@ -4,6 +4,7 @@
 #include "app/CameraSdkRegistry.h"
 #include "app/ConverterServerLoader.h"
 #include "app/DownloadStateTexts.h"
+#include "app/Menu120CommandIds.h"
 #include "app/PacDio.h"
 #include "app/SettingsValues.h"
 #include "app/ui/AppDocSettings.h"
@@ -38,7 +39,9 @@ namespace {
 
 // The application's menu pruning: items the program does not offer leave a
 // menu that shows them, unless an earlier target of the route answers them.
-constexpr uint32_t kPrunedIds[] = {57601, 57602, 57616, 1088, 32823, 32892, 33065, 33073, 33122};
+constexpr uint32_t kPrunedIds[] = {kCmdFileOpen,    kCmdFileClose,        kCmdRecentFile,
+                                   kCmdMeasurement, kCmdOpenCamera,       kCmdOpenDataCartridge,
+                                   kCmdIrigView,    kCmdEventMarkDisplay, kCmdConnectSettings};
 
 CDuVozeApp* theApp = nullptr;
 
@@ -115,7 +118,7 @@ void CDuVozeApp::MapAppCommands()
                 update.Enable(false);
         });
     }
-    MapCommand(57665, [this] {
+    MapCommand(kCmdExit, [this] {
         if (frame_)
             frame_->close();
     });

@@ -1,5 +1,6 @@
 #include "app/ui/HelpCommands.h"
 
+#include "app/Menu120CommandIds.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
 #include "docview/BNLightDoc.h"
@@ -16,10 +17,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr uint32_t kCmdOptions = 32776, kCmdManual = 40165, kCmdAbout = 57664, kCmdExit = 57665;
-constexpr uint32_t kCmdConnectTcp = 32873, kCmdConnectGbit = 32875;
-constexpr uint32_t kCmdSelectConvParamFile = 32891, kCmdConvParamFromSettings = 32896;
 
 bool ActiveDocPlays(CDuVozeApp& app)
 {

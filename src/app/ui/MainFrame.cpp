@@ -1,6 +1,7 @@
 #include "app/ui/MainFrame.h"
 
 #include "app/AppMenus.h"
+#include "app/Menu120CommandIds.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrameCommands.h"
 #include "docview/ui/MainFramePlaybars.h"
@@ -23,13 +24,6 @@
 #include <QStatusBar>
 
 namespace {
-
-// The status panes of the pointer position and of the colour under it.
-
-constexpr uint32_t kCmdCameraInfoBar = 40171;
-
-// The active document window's Close.
-constexpr uint32_t kCmdCloseWindow = 57602;
 
 // The bars hidden whenever the program starts.
 constexpr int kStartHidden[] = {CMainFrame::kMultiCameraBar, CMainFrame::kOverExposureBar,
@@ -113,7 +107,7 @@ bool CMainFrame::OnCreate()
     // The key-lock states cannot be read here; the indicators stay greyed.
     MapUpdateRange(59137, 59139, [](ui::CommandUpdate& update) { update.Enable(false); });
     // "Open Other..." and "Camera Registration..." leave any menu that shows them.
-    for (uint32_t id : {33027u, 32828u})
+    for (uint32_t id : {kCmdOpenOther, kCmdCameraRegistration})
         MapUpdate(id, [](ui::CommandUpdate& update) { update.Remove(); });
 
     const Qt::DockWidgetAreas topBottom = Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea;
@@ -169,7 +163,7 @@ bool CMainFrame::OnCreate()
 
     // Full-resolution live needs a connected camera document, which this
     // program never has; the mark shows the setting.
-    MapUpdate(40004, [this](ui::CommandUpdate& update) {
+    MapUpdate(kCmdFullResolution, [this](ui::CommandUpdate& update) {
         update.Enable(false);
         update.SetCheck(theApp_.Settings().sarn.fullResolutionLive != 0 ? 1 : 0);
     });
@@ -186,7 +180,7 @@ bool CMainFrame::OnCreate()
     });
     // Ctrl+F4 closes the active document window, as in any MDI program.
     auto* closeChild = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F4")), this); // owned by this window
-    connect(closeChild, &QShortcut::activated, this, [this] { Router().Execute(kCmdCloseWindow); });
+    connect(closeChild, &QShortcut::activated, this, [this] { Router().Execute(kCmdFileClose); });
     diskCheck_ = std::make_unique<CDiskCheck>(theApp_.Settings().sarn.dloadMargin, theApp_.Settings().sarn.diskCheckTime);
     diskCheck_->Suspend();
     return true;

@@ -1,6 +1,7 @@
 #include "app/ui/MainFrameCommands.h"
 
 #include "app/ExposureColorService.h"
+#include "app/Menu120CommandIds.h"
 #include "app/SpiImage.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/ExposureBars.h"
@@ -26,45 +27,6 @@
 #include <filesystem>
 
 namespace {
-
-enum : uint32_t {
-    kCmdMainToolbar = 59394,
-    kCmdItemToolbar = 32885,
-    kCmdResetBars = 40169,
-    kCmdControl = 32946,
-    kCmdIrigView = 33065,
-    kCmdIrigSettings = 33064,
-    kCmdSuperimposeNone = 32902,
-    kCmdSuperimposeAll = 32904,
-    kCmdSuperimposeCustom = 32905,
-    kCmdCommentDisplay = 32906,
-    kCmdFrameNumber = 32907,
-    kCmdFrameAbsolute = 32910,
-    kCmdFrameCustom = 32911,
-    kCmdCutoutOff = 32913,
-    kCmdCommentUpperLeft = 33100,
-    kCmdCommentLowerRight = 33103,
-    kCmdSpiImage = 33037,
-    kCmdSpiImageFile = 33038,
-    kCmdSpiSizeSmall = 33039,
-    kCmdSpiSizeActual = 33042,
-    kCmdSpiPosUpperLeft = 33043,
-    kCmdSpiPosLowerRight = 33046,
-    kCmdInfoSuperimposed = 1320,
-    kCmdFileOpen = 57601,
-    kCmdOpenOther = 33027,
-    kCmdSnapshotFolder = 40226,
-    kCmdVideoExportFolder = 40283,
-    kCmdFormatConversion = 32827,
-    kCmdT0Setting = 32971,
-    kCmdT0Reset = 32972,
-    kCmdFrameNumberSetting = 33097,
-    kCmdDownload = 32824,
-    kCmdAutoDownload = 32825,
-    kCmdAttachDetach = 32826,
-    kCmdSyncing = 32945,
-    kCmdAllVideoOn = 1421,
-};
 
 constexpr int kKindRecordedData = 0;
 constexpr int kKindThumbnail = 2;

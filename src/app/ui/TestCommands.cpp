@@ -1,5 +1,6 @@
 #include "app/ui/TestCommands.h"
 
+#include "app/Menu120CommandIds.h"
 #include "app/OpenPort.h"
 #include "app/PaneStep.h"
 #include "app/TestFolders.h"
@@ -10,6 +11,7 @@
 #include "app/ui/MainFrameServices.h"
 #include "controls/ui/FolderDialogs.h"
 #include "controls/ui/ListDialog.h"
+#include "docview/ChildFrameRules.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ui/ThumbnailChildFrame.h"
@@ -114,7 +116,8 @@ void AppTestCommands::RunCommand(uint32_t id)
 
 void AppTestCommands::MapCommands()
 {
-    for (const auto& [id, count] : {std::pair{kCmdLayout1, 1}, std::pair{kCmdLayout2, 2}, std::pair{kCmdLayout4, 4}}) {
+    for (const auto& [id, count] :
+         {std::pair{kCmdOpenLayout1, 1}, std::pair{kCmdOpenLayout2, 2}, std::pair{kCmdOpenLayout4, 4}}) {
         const int panes = count;
         app_.MapCommand(id, [this, panes] { OnLayout(panes); });
         app_.MapUpdate(id, [this, panes](ui::CommandUpdate& cmd) {
@@ -127,9 +130,9 @@ void AppTestCommands::MapCommands()
     app_.MapUpdate(kCmdAppendTest, whileOpen);
     app_.MapCommand(kCmdCloseTest, [this] { OnCloseTest(); });
     app_.MapUpdate(kCmdCloseTest, whileOpen);
-    app_.MapCommand(kCmdCloseAll, [this] { OnCloseAll(); });
+    app_.MapCommand(kCmdCloseAllTests, [this] { OnCloseAll(); });
     // Documents opened outside a test close with it too.
-    app_.MapUpdate(kCmdCloseAll, [this](ui::CommandUpdate& cmd) {
+    app_.MapUpdate(kCmdCloseAllTests, [this](ui::CommandUpdate& cmd) {
         cmd.Enable(testOpen_ || (frame_ && !frame_->MdiArea()->subWindowList().isEmpty()));
     });
 }
@@ -533,7 +536,7 @@ void AppTestCommands::ClearTestInformation()
         camInfo_->Clear();
     if (camCtrl_) {
         camCtrl_->ClearSelectors();
-        for (int id : {1046, 1045, 32973})
+        for (int id : {BarIds::kZoomTool, BarIds::kHandTool, BarIds::kFullScreen})
             if (QAbstractButton* button = camCtrl_->Button(id))
                 button->setEnabled(false);
     }

@@ -39,9 +39,6 @@ struct TestOpenOptions {
 class AppTestCommands : public QObject, public TestListDocs {
     Q_OBJECT
 public:
-    static constexpr uint32_t kCmdLayout1 = 2529, kCmdLayout2 = 2530, kCmdLayout4 = 2532, kCmdAppendTest = 40190,
-                              kCmdCloseTest = 40297, kCmdCloseAll = 32871;
-
     AppTestCommands(CDuVozeApp& app, OpenPort& documents);
     ~AppTestCommands() override;
 

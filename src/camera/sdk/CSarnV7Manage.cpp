@@ -213,37 +213,10 @@ std::unique_ptr<CSarnV7Node> CSarnV7Manage::SearchNode(bool extended)
     return node;
 }
 
-bool CSarnV7Manage::FindDevices(std::vector<CSarnV7Device>& found, V7SearchMap& map, uint16_t maxCount,
-                                bool extended)
+bool CSarnV7Manage::SearchAdapters(V7SearchMap& map, uint16_t maxCount, size_t recordSize, bool extendedRecords,
+                                  bool extended, const ReadRecords& read)
 {
-    std::vector<std::byte> records(static_cast<size_t>(maxCount) * kV7InfoRecordSize);
-    std::vector<std::byte> second(static_cast<size_t>(maxCount) * 12);
-    map.clear();
-    for (const std::string& address : SearchAddresses()) {
-        std::fill(records.begin(), records.end(), std::byte{0});
-        const std::unique_ptr<CSarnV7Node> node = SearchNode(extended);
-        if (!node->HasObject())
-            continue;
-        uint32_t count = 0;
-        try {
-            if (node->Control()->Method73(address, records, maxCount, &count, second) != 0)
-                continue;
-        } catch (...) {
-            continue;
-        }
-        count = std::min<uint32_t>(count, maxCount);
-        for (uint32_t i = 0; i < count; ++i)
-            AddV7SearchRecord(map, address, std::span(records).subspan(i * kV7InfoRecordSize, kV7InfoRecordSize),
-                              false);
-    }
-    AppendV7Devices(map, found);
-    return !found.empty();
-}
-
-bool CSarnV7Manage::FindDevicesEx(std::vector<CSarnV7Device>& found, V7SearchMap& map, uint16_t maxCount,
-                                  int32_t mode, bool extended)
-{
-    std::vector<std::byte> records(static_cast<size_t>(maxCount) * kV7ExtendedRecordSize);
+    std::vector<std::byte> records(static_cast<size_t>(maxCount) * recordSize);
     map.clear();
     bool result = true;
     for (const std::string& address : SearchAddresses()) {
@@ -251,18 +224,48 @@ bool CSarnV7Manage::FindDevicesEx(std::vector<CSarnV7Device>& found, V7SearchMap
         const std::unique_ptr<CSarnV7Node> node = SearchNode(extended);
         if (!node->HasObject())
             continue;
-        uint32_t count = 0;
+        std::optional<uint32_t> count;
         try {
-            count = node->Control()->Method100(address, records, kV7ExtendedRecordSize, maxCount);
+            count = read(*node, address, records);
         } catch (...) {
             result = false;
             continue;
         }
-        count = std::min<uint32_t>(count, maxCount);
-        for (uint32_t i = 0; i < count; ++i)
-            AddV7SearchRecord(map, address,
-                              std::span(records).subspan(i * kV7ExtendedRecordSize, kV7ExtendedRecordSize), true);
+        if (!count)
+            continue;
+        const uint32_t kept = std::min<uint32_t>(*count, maxCount);
+        for (uint32_t i = 0; i < kept; ++i)
+            AddV7SearchRecord(map, address, std::span(records).subspan(i * recordSize, recordSize), extendedRecords);
     }
+    return result;
+}
+
+bool CSarnV7Manage::FindDevices(std::vector<CSarnV7Device>& found, V7SearchMap& map, uint16_t maxCount,
+                                bool extended)
+{
+    std::vector<std::byte> second(static_cast<size_t>(maxCount) * 12);
+    // An address whose search fails or throws is passed over.
+    SearchAdapters(map, maxCount, kV7InfoRecordSize, false, extended,
+                   [&](CSarnV7Node& node, const std::string& address,
+                       std::vector<std::byte>& records) -> std::optional<uint32_t> {
+                       uint32_t count = 0;
+                       if (node.Control()->Method73(address, records, maxCount, &count, second) != 0)
+                           return std::nullopt;
+                       return count;
+                   });
+    AppendV7Devices(map, found);
+    return !found.empty();
+}
+
+bool CSarnV7Manage::FindDevicesEx(std::vector<CSarnV7Device>& found, V7SearchMap& map, uint16_t maxCount,
+                                  int32_t mode, bool extended)
+{
+    const bool result = SearchAdapters(map, maxCount, kV7ExtendedRecordSize, true, extended,
+                                       [&](CSarnV7Node& node, const std::string& address,
+                                           std::vector<std::byte>& records) -> std::optional<uint32_t> {
+                                           return node.Control()->Method100(address, records, kV7ExtendedRecordSize,
+                                                                            maxCount);
+                                       });
     AppendV7DevicesEx(map, mode, found);
     return result;
 }

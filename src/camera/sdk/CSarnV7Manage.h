@@ -7,7 +7,9 @@
 // message of event index 24 once every node is closed.
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,15 @@ private:
                         size_t recordOffset);
     std::unique_ptr<CSarnV7Node> SearchNode(bool extended);
     std::vector<std::string> SearchAddresses() const;
+    // Reads the search records of every camera adapter into the map, each
+    // through a fresh search node: `read` fills `records` for an address and
+    // gives their count, nothing when the address answered none. False when
+    // a read threw; the other addresses are still searched.
+    using ReadRecords =
+        std::function<std::optional<uint32_t>(CSarnV7Node& node, const std::string& address,
+                                               std::vector<std::byte>& records)>;
+    bool SearchAdapters(V7SearchMap& map, uint16_t maxCount, size_t recordSize, bool extendedRecords,
+                        bool extended, const ReadRecords& read);
 
     std::string logFolder_;
     int32_t reconnectMode_ = 0;

@@ -3,6 +3,7 @@
 #include "controls/ui/ParamList.h"
 #include "docview/BNLightDoc.h"
 #include "docview/DocMessages.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/PlaybarIds.h"
 #include "docview/ui/BNLightView.h"
 #include "docview/ui/BarControls.h"
@@ -37,14 +38,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr uint32_t kStopCommand = 1036;
-constexpr uint32_t kCloseCommand = 57602;
-constexpr uint32_t kHandToolCommand = 1045;
-constexpr uint32_t kZoomToolCommand = 1046;
-constexpr uint32_t kFullScreenCommand = 32973;
-constexpr uint32_t kZoomInCommand = 1125;
-constexpr uint32_t kZoomOutCommand = 1127;
 
 // The pane sizes the user last chose, graph below and graph beside.
 struct GraphPaneSizes {
@@ -86,21 +79,21 @@ CBNLightChildFrame::CBNLightChildFrame(ui::Document& document, ui::DocTemplate& 
     }
     // Close (the context menu, Ctrl+F4): through the document's close request,
     // which waits for whoever still reads it.
-    MapCommand(kCloseCommand, [this] {
+    MapCommand(kCmdFileClose, [this] {
         CBNLightDoc* doc = GetDoc();
         if (!doc || !doc->RequestClose())
             close();
     });
-    MapUpdate(kCloseCommand, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
-    MapCommand(kFullScreenCommand, [this] { OnFullScreen(); });
-    MapUpdate(kFullScreenCommand, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
-    MapCommand(kHandToolCommand, [this] { ApplyHandTool(); });
-    MapUpdate(kHandToolCommand, [this](ui::CommandUpdate& cmd) { OnUpdateHandTool(cmd); });
-    MapCommand(kZoomToolCommand, [this] { ApplyZoomTool(); });
-    MapUpdate(kZoomToolCommand, [this](ui::CommandUpdate& cmd) { OnUpdateZoomTool(cmd); });
-    MapCommand(kZoomInCommand, [this] { ZoomIn(); });
-    MapCommand(kZoomOutCommand, [this] { ZoomOut(); });
-    for (uint32_t id : {kZoomInCommand, kZoomOutCommand})
+    MapUpdate(kCmdFileClose, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
+    MapCommand(BarIds::kFullScreen, [this] { OnFullScreen(); });
+    MapUpdate(BarIds::kFullScreen, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
+    MapCommand(BarIds::kHandTool, [this] { ApplyHandTool(); });
+    MapUpdate(BarIds::kHandTool, [this](ui::CommandUpdate& cmd) { OnUpdateHandTool(cmd); });
+    MapCommand(BarIds::kZoomTool, [this] { ApplyZoomTool(); });
+    MapUpdate(BarIds::kZoomTool, [this](ui::CommandUpdate& cmd) { OnUpdateZoomTool(cmd); });
+    MapCommand(kCmdZoomIn, [this] { ZoomIn(); });
+    MapCommand(kCmdZoomOut, [this] { ZoomOut(); });
+    for (uint32_t id : {kCmdZoomIn, kCmdZoomOut})
         MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(GetPosInView() != nullptr && CanEnableCommand(cmd)); });
     MapPlaybackCommands();
     MapViewerCommands();
@@ -312,7 +305,7 @@ bool CBNLightChildFrame::PreTranslateKey(QKeyEvent* key)
 void CBNLightChildFrame::StopPlayback()
 {
     ui::CommandRouter* router = Router();
-    if (router && router->Route().HasCommand(kStopCommand) && router->Execute(kStopCommand))
+    if (router && router->Route().HasCommand(kCmdStopPlaying) && router->Execute(kCmdStopPlaying))
         return;
     if (CBNLightDoc* doc = GetDoc())
         doc->Stop();
@@ -656,7 +649,7 @@ void CBNLightChildFrame::FeedBars(CBNLightDoc* doc)
     if (doc->GetPlayRateLabel() != rate)
         doc->SetPlayRateLabel(rate);
     ShowPlayRateLabel(doc);
-    if (MainFramePort* port = CBNLightDoc::GetMainFrame())
+    if (PlaybarFeedPort* port = doc->FramePorts().playbars)
         port->UpdateT0Bars(doc, doc->IsPlaying());
 }
 
@@ -694,7 +687,7 @@ void CBNLightChildFrame::EmptyBars(CBNLightDoc* doc)
     EnableToolbarControl(BarIds::kPlayRate, false);
     for (int id : BarIds::kCamCtrlRate)
         EnableCamCtrlControl(id, false);
-    if (MainFramePort* port = CBNLightDoc::GetMainFrame())
+    if (PlaybarFeedPort* port = doc->FramePorts().playbars)
         port->UpdateT0Bars(nullptr, 0);
 }
 

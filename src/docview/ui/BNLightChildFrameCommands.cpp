@@ -9,6 +9,7 @@
 #include "common/SdbgLog.h"
 #include "docview/BNLightDoc.h"
 #include "docview/DocMessages.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/FrameNavigation.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/DocFileDialogs.h"
@@ -86,10 +87,10 @@ unsigned long long CommitSize()
 }
 
 // The Close item of the main window's system menu: greyed while a document plays.
-void EnableMainClose(bool enable)
+void EnableMainClose(const CBNLightDoc* doc, bool enable)
 {
-    if (MainFramePort* frame = CBNLightDoc::GetMainFrame())
-        frame->EnableSysMenuClose(enable);
+    if (MainWindowPort* window = doc ? doc->FramePorts().window : nullptr)
+        window->EnableSysMenuClose(enable);
 }
 
 bool Loops(const CBNLightDoc* doc) { return doc && doc->PlaybackSnapshot()->loopPlay != 0; }
@@ -101,32 +102,32 @@ bool Plays(const CBNLightDoc* doc) { return doc && doc->PlaybackSnapshot()->play
 
 void CBNLightChildFrame::MapPlaybackCommands()
 {
-    MapCommand(1037, [this] { OnPlay(); });
-    MapCommand(32981, [this] { OnPlay(); });
-    MapCommand(1112, [this] { OnReversePlay(); });
-    MapCommand(32980, [this] { OnLoopSwitch(); });
-    MapCommand(32982, [this] { OnLoopPlayback(); });
-    MapCommand(1036, [this] { OnStop(); });
-    for (uint32_t id : {1035u, 1967u})
+    MapCommand(kCmdPlay, [this] { OnPlay(); });
+    MapCommand(kCmdPlayback, [this] { OnPlay(); });
+    MapCommand(kCmdReversePlay, [this] { OnReversePlay(); });
+    MapCommand(kCmdLoopSwitch, [this] { OnLoopSwitch(); });
+    MapCommand(kCmdLoopPlayback, [this] { OnLoopPlayback(); });
+    MapCommand(kCmdStopPlaying, [this] { OnStop(); });
+    for (uint32_t id : {kCmdStepBackward, kKeyStepBackward})
         MapCommand(id, [this] { OnStep(-1); });
-    for (uint32_t id : {1038u, 1966u})
+    for (uint32_t id : {kCmdStepForward, kKeyStepForward})
         MapCommand(id, [this] { OnStep(1); });
-    for (uint32_t id : {1033u, 1969u})
+    for (uint32_t id : {kCmdJumpToStart, kKeyJumpToStart})
         MapCommand(id, [this] { OnJump(JumpTarget::Start); });
-    for (uint32_t id : {1039u, 1970u})
+    for (uint32_t id : {kCmdJumpToEnd, kKeyJumpToEnd})
         MapCommand(id, [this] { OnJump(JumpTarget::End); });
-    for (uint32_t id : {1044u, 1968u})
+    for (uint32_t id : {kCmdJumpToMark, kKeyJumpToMark})
         MapCommand(id, [this] { OnJump(JumpTarget::Mark); });
-    MapCommand(33181, [this] { OnJump(JumpTarget::First); });
-    MapCommand(33180, [this] { OnJump(JumpTarget::Last); });
-    MapCommand(1111, [this] { OnSetRangeEdge(true); });
-    MapCommand(1113, [this] { OnSetRangeEdge(false); });
-    MapCommand(1965, [this] { OnStopOrPlay(false); });
-    MapCommand(33178, [this] { OnStopOrPlay(true); });
+    MapCommand(kKeyJumpToFirst, [this] { OnJump(JumpTarget::First); });
+    MapCommand(kKeyJumpToLast, [this] { OnJump(JumpTarget::Last); });
+    MapCommand(kCmdSetStart, [this] { OnSetRangeEdge(true); });
+    MapCommand(kCmdSetEnd, [this] { OnSetRangeEdge(false); });
+    MapCommand(kKeyStopOrPlay, [this] { OnStopOrPlay(false); });
+    MapCommand(kKeyStopOrLoopPlay, [this] { OnStopOrPlay(true); });
     MapCommandRange(1393, 1394, [this](uint32_t) { OnLongPressBegin(); });
     MapCommandRange(1395, 1396, [this](uint32_t) { OnLongPressEnd(); });
-    MapCommand(1295, [this] { OnPlayRateBox(); });
-    MapCommandRange(1233, 1235, [this](uint32_t id) { OnBlockBox(static_cast<int>(id)); });
+    MapCommand(BarIds::kPlayRate, [this] { OnPlayRateBox(); });
+    MapCommandRange(BarIds::kCurBlock, BarIds::kEndBlock, [this](uint32_t id) { OnBlockBox(static_cast<int>(id)); });
     MapCommand(BarIds::kZoomEdit, [this] { OnZoomBoxLeft(); });
 
     const auto opened = [this] {
@@ -137,43 +138,42 @@ void CBNLightChildFrame::MapPlaybackCommands()
         CBNLightDoc* doc = GetDoc();
         return doc && doc->HasNoImageData() != 1;
     };
-    MapUpdate(1037, [=, this](ui::CommandUpdate& cmd) { cmd.Enable(opened() && !Loops(GetDoc()) && hasImage()); });
-    MapUpdate(32981, [=, this](ui::CommandUpdate& cmd) {
+    MapUpdate(kCmdPlay, [=, this](ui::CommandUpdate& cmd) { cmd.Enable(opened() && !Loops(GetDoc()) && hasImage()); });
+    MapUpdate(kCmdPlayback, [=, this](ui::CommandUpdate& cmd) {
         cmd.Enable(opened() && !Loops(GetDoc()) && hasImage() && !Plays(GetDoc()));
     });
-    MapUpdate(32980, [=, this](ui::CommandUpdate& cmd) {
-        cmd.SetCheck(!opened() || Loops(GetDoc()) || !hasImage() ? 1 : 0);
-    });
-    MapUpdate(32982, [this](ui::CommandUpdate& cmd) { cmd.Enable(!Loops(GetDoc())); });
-    MapUpdate(1036, [this](ui::CommandUpdate& cmd) {
+    MapUpdate(kCmdLoopSwitch,
+              [=, this](ui::CommandUpdate& cmd) { cmd.SetCheck(!opened() || Loops(GetDoc()) || !hasImage() ? 1 : 0); });
+    MapUpdate(kCmdLoopPlayback, [this](ui::CommandUpdate& cmd) { cmd.Enable(!Loops(GetDoc())); });
+    MapUpdate(kCmdStopPlaying, [this](ui::CommandUpdate& cmd) {
         if (IndependentTwoPane())
             cmd.Enable(HalfPlayFlag(0) != 0 || HalfPlayFlag(1) != 0);
         else
             cmd.Enable(GetDoc() && GetDoc()->IsPlaying() != 0);
     });
-    for (uint32_t id : {1035u, 1038u})
+    for (uint32_t id : {kCmdStepBackward, kCmdStepForward})
         MapUpdate(id, [this](ui::CommandUpdate& cmd) { EnableIfNotEmpty(cmd); });
-    for (uint32_t id : {1966u, 1967u})
+    for (uint32_t id : {kKeyStepForward, kKeyStepBackward})
         MapUpdate(id, [this](ui::CommandUpdate& cmd) {
             if (EnableIfNotEmpty(cmd) && !ShortcutsOn())
                 cmd.Enable(false);
         });
-    for (uint32_t id : {1033u, 1039u, 1044u})
+    for (uint32_t id : {kCmdJumpToStart, kCmdJumpToEnd, kCmdJumpToMark})
         MapUpdate(id, [this](ui::CommandUpdate& cmd) { CanEnableCommand(cmd); });
-    for (uint32_t id : {1968u, 1969u, 1970u, 33180u, 33181u})
+    for (uint32_t id : {kKeyJumpToMark, kKeyJumpToStart, kKeyJumpToEnd, kKeyJumpToLast, kKeyJumpToFirst})
         MapUpdate(id, [this](ui::CommandUpdate& cmd) {
             if (CanEnableCommand(cmd) && !ShortcutsOn())
                 cmd.Enable(false);
         });
-    MapUpdate(1111, [this](ui::CommandUpdate& cmd) {
+    MapUpdate(kCmdSetStart, [this](ui::CommandUpdate& cmd) {
         if (CanEnableCommand(cmd) && GetDoc())
             cmd.Enable(GetDoc()->GetCurFrame() <= GetDoc()->GetEndFrame());
     });
-    MapUpdate(1113, [this](ui::CommandUpdate& cmd) {
+    MapUpdate(kCmdSetEnd, [this](ui::CommandUpdate& cmd) {
         if (CanEnableCommand(cmd) && GetDoc())
             cmd.Enable(GetDoc()->GetCurFrame() >= GetDoc()->GetStartFrame());
     });
-    for (uint32_t id : {1965u, 33178u})
+    for (uint32_t id : {kKeyStopOrPlay, kKeyStopOrLoopPlay})
         MapUpdate(id, [=, this](ui::CommandUpdate& cmd) { cmd.Enable(opened() && ShortcutsOn()); });
     MapUpdateRange(1393, 1394, [this](ui::CommandUpdate& cmd) { cmd.Enable(!Plays(GetDoc())); });
     MapUpdateRange(1395, 1396, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
@@ -232,38 +232,38 @@ void CBNLightChildFrame::MapHalfCommands()
 
 void CBNLightChildFrame::MapViewerCommands()
 {
-    MapCommand(32786, [this] { OnProperty(); });
-    MapUpdate(32786, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
-    MapCommand(33008, [this] { OnSnapshot(); });
-    MapUpdate(33008, [this](ui::CommandUpdate& cmd) {
+    MapCommand(kCmdProperty, [this] { OnProperty(); });
+    MapUpdate(kCmdProperty, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
+    MapCommand(kCmdSnapshot, [this] { OnSnapshot(); });
+    MapUpdate(kCmdSnapshot, [this](ui::CommandUpdate& cmd) {
         MainFramePlaybars* bars = Bars();
         const bool layoutOpen = bars && bars->thumbnailDoc() != nullptr;
         cmd.Enable(GetDoc() && !layoutOpen && !Plays(GetDoc()) && !Loops(GetDoc()));
     });
-    MapCommand(33073, [this] { SetEventMarkDisplay(!CBNLightDoc::AppSettings().GetShowFrameMark()); });
-    MapUpdate(33073, [this](ui::CommandUpdate& cmd) {
+    MapCommand(kCmdEventMarkDisplay, [this] { SetEventMarkDisplay(!CBNLightDoc::AppSettings().GetShowFrameMark()); });
+    MapUpdate(kCmdEventMarkDisplay, [this](ui::CommandUpdate& cmd) {
         cmd.SetCheck(CBNLightDoc::AppSettings().GetShowFrameMark() ? 1 : 0);
         cmd.Enable(GetDoc() && GetDoc()->IsPlaying() == 0);
     });
-    MapUpdate(32919, [this](ui::CommandUpdate& cmd) {
+    MapUpdate(kCmdFrameCounterFrame, [this](ui::CommandUpdate& cmd) {
         cmd.SetCheck(GetDoc() && GetDoc()->GetFrameCounterMode() == 0 ? 1 : 0);
         cmd.Enable(!IsDocBusy());
     });
-    MapUpdate(32920, [this](ui::CommandUpdate& cmd) {
+    MapUpdate(kCmdFrameCounterTime, [this](ui::CommandUpdate& cmd) {
         cmd.SetCheck(GetDoc() && GetDoc()->GetFrameCounterMode() == 1 ? 1 : 0);
         cmd.Enable(!IsDocBusy());
     });
     for (int size = 0; size < 3; ++size)
-        MapCommand(static_cast<uint32_t>(32968 + size), [this, size] {
+        MapCommand(kCmdFontSmall + static_cast<uint32_t>(size), [this, size] {
             if (CBNLightDoc* doc = GetDoc())
                 doc->SetSiFontSizeType(size);
         });
-    MapCommand(33224, [this] {
+    MapCommand(kCmdFontExtraLarge, [this] {
         if (CBNLightDoc* doc = GetDoc())
             doc->SetSiFontSizeType(3);
     });
-    MapCommand(33049, [] { CBNLightDoc::AppSettings().SetWarningDisplay(1); });
-    MapUpdate(33049, [this](ui::CommandUpdate& cmd) {
+    MapCommand(kCmdWarningDisplay, [] { CBNLightDoc::AppSettings().SetWarningDisplay(1); });
+    MapUpdate(kCmdWarningDisplay, [this](ui::CommandUpdate& cmd) {
         cmd.SetCheck(0);
         // Camera documents answer for their own connection.
         cmd.Enable(GetDoc() && GetDoc()->GetDocType() == kDocRecordedData && !IsDocBusy());
@@ -358,7 +358,7 @@ void CBNLightChildFrame::OnPlay()
     }
     LockFrameEdits(true);
     doc->SetFrameMarkState(0);
-    EnableMainClose(false);
+    EnableMainClose(GetDoc(), false);
 }
 
 void CBNLightChildFrame::OnReversePlay()
@@ -421,7 +421,7 @@ void CBNLightChildFrame::OnLoopPlayback()
     StartPlayback(doc);
     LockFrameEdits(true);
     doc->SetFrameMarkState(0);
-    EnableMainClose(false);
+    EnableMainClose(GetDoc(), false);
 }
 
 void CBNLightChildFrame::OnStop()
@@ -445,7 +445,7 @@ void CBNLightChildFrame::OnStop()
     doc->Stop();
     doc->SetLoopPlay(0);
     doc->SetFrameMarkState(0);
-    EnableMainClose(true);
+    EnableMainClose(GetDoc(), true);
     QApplication::restoreOverrideCursor();
 }
 
@@ -658,7 +658,7 @@ void CBNLightChildFrame::OnPlayEnded()
     }
     doc->SetLoopPlay(0);
     doc->RefreshToolbarPlayState();
-    EnableMainClose(true);
+    EnableMainClose(GetDoc(), true);
 }
 
 // ---- the split bar's halves ----------------------------------------------------
@@ -688,7 +688,7 @@ void CBNLightChildFrame::OnHalfPlay(int half)
     }
     SetHalfFlags(half, 1, -1);
     d->SetFrameMarkState(0);
-    EnableMainClose(false);
+    EnableMainClose(GetDoc(), false);
 }
 
 void CBNLightChildFrame::OnHalfReversePlay(int half)
@@ -752,7 +752,7 @@ void CBNLightChildFrame::OnHalfLoopPlayback(int half)
         StartPlayback(d);
     SetHalfFlags(half, 1, -1);
     d->SetFrameMarkState(0);
-    EnableMainClose(false);
+    EnableMainClose(GetDoc(), false);
 }
 
 void CBNLightChildFrame::OnHalfStop(int half)
@@ -773,7 +773,7 @@ void CBNLightChildFrame::OnHalfStop(int half)
         d->SetFrameMarkState(0);
     }
     SetHalfFlags(half, 0, 0);
-    EnableMainClose(true);
+    EnableMainClose(GetDoc(), true);
     QApplication::restoreOverrideCursor();
 }
 
@@ -864,7 +864,7 @@ void CBNLightChildFrame::OnPlayEndedHalf(int half)
     sub->SetButtonIcon(kIconReverseIdle, kHalves[half].reverse);
     SetHalfFlags(half, 0, -1);
     d->SetLoopPlay(0);
-    EnableMainClose(true);
+    EnableMainClose(GetDoc(), true);
 }
 
 // ---- viewer commands -----------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "filedocs/ui/ThumbnailChildFrame.h"
 
 #include "docview/DocMessages.h"
+#include "docview/FrameCommandIds.h"
+#include "filedocs/Menu128CommandIds.h"
 #include "filedocs/LayoutFrameCommands.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ui/ThumbnailView.h"
@@ -13,7 +15,9 @@
 namespace {
 
 // Items of the document windows' menus that the layout does not offer.
-constexpr uint32_t kRemovedIds[] = {1125, 1127, 57601, 57602, 57616, 32823, 32824, 32827, 32869, 32892, 57642};
+constexpr uint32_t kRemovedIds[] = {
+    kCmdZoomIn,   kCmdZoomOut,          kCmdFileOpen,        kCmdFileClose,         kCmdRecentFile,     kCmdOpenCamera,
+    kCmdDownload, kCmdFormatConversion, kCmdUnbuiltFileItem, kCmdOpenDataCartridge, kCmdUnbuiltEditItem};
 
 } // namespace
 
@@ -51,7 +55,7 @@ void CThumbnailChildFrame::MapLayoutCommands()
             view->RefreshIfIdle(true);
     };
     for (int step = 0; step < 4; ++step) {
-        const uint32_t id = kRotate0 + static_cast<uint32_t>(step);
+        const uint32_t id = kCmdRotate0 + static_cast<uint32_t>(step);
         const int angle = step * 90;
         MapCommand(id, [this, angle, refresh] {
             RotateAllPanes(layout_, angle);
@@ -62,7 +66,7 @@ void CThumbnailChildFrame::MapLayoutCommands()
             cmd.SetCheck(AllPanesAtAngle(layout_, angle) ? 1 : 0);
         });
     }
-    for (const auto& [id, topBottom] : {std::pair{kTopBottom, true}, std::pair{kLeftRight, false}}) {
+    for (const auto& [id, topBottom] : {std::pair{kCmdTopBottom, true}, std::pair{kCmdLeftRight, false}}) {
         const bool flag = topBottom;
         MapCommand(id, [this, flag, refresh] {
             FlipAllPanes(layout_, flag);
@@ -73,26 +77,27 @@ void CThumbnailChildFrame::MapLayoutCommands()
             cmd.SetCheck(AllPanesFlipped(layout_, flag) ? 1 : 0);
         });
     }
-    MapCommand(kShowTitles, [this, refresh] {
+    MapCommand(kCmdShowTitles, [this, refresh] {
         ToggleLayoutTitles(layout_);
         refresh();
     });
-    MapUpdate(kShowTitles, [this](ui::CommandUpdate& cmd) {
+    MapUpdate(kCmdShowTitles, [this](ui::CommandUpdate& cmd) {
         cmd.Enable(true);
         cmd.SetCheck(layout_.PanesPort().GetOptions().showTitles ? 1 : 0);
     });
-    MapCommand(kCentring, [this, refresh] {
+    MapCommand(kCmdCentring, [this, refresh] {
         ToggleLayoutCentring(layout_);
         refresh();
     });
-    MapUpdate(kCentring, [this](ui::CommandUpdate& cmd) {
+    MapUpdate(kCmdCentring, [this](ui::CommandUpdate& cmd) {
         cmd.Enable(true);
         cmd.SetCheck(layout_.PanesPort().GetOptions().alignCenter ? 1 : 0);
     });
-    MapCommand(kExportVideo, [this] { OnExportVideo(); });
-    MapUpdate(kExportVideo, [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
-    MapCommand(kSnapshot, [this] { OnSnapshot(); });
-    MapUpdate(kSnapshot, [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
+    MapCommand(kCmdExportVideo, [this] { OnExportVideo(); });
+    MapUpdate(kCmdExportVideo, [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
+    MapCommand(kCmdLayoutSnapshot, [this] { OnSnapshot(); });
+    MapUpdate(kCmdLayoutSnapshot,
+              [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
 }
 
 void CThumbnailChildFrame::OnExportVideo()

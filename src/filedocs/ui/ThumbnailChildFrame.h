@@ -20,15 +20,6 @@ class CThumbnailView;
 class CThumbnailChildFrame : public CBNLightChildFrame {
     Q_OBJECT
 public:
-    enum Command : uint32_t {
-        kRotate0 = 32963, // to kRotate0 + 3 for 270 degrees
-        kTopBottom = 32974,
-        kLeftRight = 32975,
-        kShowTitles = 40271,
-        kCentring = 40282,
-        kSnapshot = 40223,
-        kExportVideo = 40224,
-    };
     using DocumentList = std::function<std::vector<CBNLightDoc*>()>;
     CThumbnailChildFrame(CThumbnailDoc& layout, ui::DocTemplate& docTemplate, DocumentList openDocuments);
     ~CThumbnailChildFrame() override;

@@ -1,7 +1,12 @@
 #pragma once
 
 // Command ids of the recorded-data window's image-quality menu
-// ("&ImageQuality") and of the bar controls its frame answers for.
+// ("&ImageQuality") and of the bar controls its frame answers for. The
+// rotation, cut-out and font-size items are the layout's and the document
+// windows' ids, named in their headers.
+
+#include "docview/FrameCommandIds.h"
+#include "filedocs/Menu128CommandIds.h"
 
 #include <cstdint>
 
@@ -39,26 +44,17 @@ enum ImageQualityCommand : uint32_t {
     kCmdLowPassOff = 32887,
     kCmdKneeOn = 32894,
     kCmdKneeOff = 32895,
-    kCmdCutoutOff = 32913,
     kCmdCutoutOn = 32914,
     kCmdEnhanceLow = 32940,
     kCmdInputBlackLevel = 32941,
     kCmdRgbMatrixOn = 32943,
     kCmdRgbMatrixOff = 32944,
     kCmdConvertImageFormat = 32953,
-    kCmdRotate0 = 32963,
-    kCmdRotate90 = 32964,
-    kCmdRotate180 = 32965,
-    kCmdRotate270 = 32966,
-    kCmdFontSmall = 32968,
-    kCmdFontMiddle = 32969,
-    kCmdFontLarge = 32970,
     kCmdFlipTopBottom = 32974,
     kCmdFlipLeftRight = 32975,
     kCmdLuminanceNormal = 33083,
     kCmdLuminanceLinear = 33084,
     kCmdLuminanceCustom = 33115,
-    kCmdFontExtraLarge = 33224,
     kCmdLuminanceTable = 40034,
     kCmdLutLoad = 40035,
     kCmdLutSave = 40036,

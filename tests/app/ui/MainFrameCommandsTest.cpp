@@ -6,6 +6,7 @@
 #include "RunningProgram.h"
 
 #include "SampleRecordings.h"
+#include "app/Menu120CommandIds.h"
 #include "app/ui/ExposureBars.h"
 #include "docview/BNLightDoc.h"
 #include "platform/app/MessageBoxAnswers.h"
@@ -67,113 +68,114 @@ TEST_P(MainFrameCommandsTest, ChangesTheSettingAndItsMark)
 const CommandCase kCases[] = {
     {"superimpose All is the one item checked",
      [](Session& s) {
-         EXPECT_TRUE(s.Enabled(32904));
-         ASSERT_TRUE(s.program.Command(32904));
+         EXPECT_TRUE(s.Enabled(kCmdSuperimposeAll));
+         ASSERT_TRUE(s.program.Command(kCmdSuperimposeAll));
          EXPECT_EQ(s.Conversion().siType, 2);
-         EXPECT_EQ(s.Check(32904), 1);
-         EXPECT_EQ(s.Check(32902), 0);
-         EXPECT_EQ(s.Check(32903), 0);
-         ASSERT_TRUE(s.program.Command(32902));
+         EXPECT_EQ(s.Check(kCmdSuperimposeAll), 1);
+         EXPECT_EQ(s.Check(kCmdSuperimposeNone), 0);
+         EXPECT_EQ(s.Check(kCmdSuperimposeFrameNo), 0);
+         ASSERT_TRUE(s.program.Command(kCmdSuperimposeNone));
          EXPECT_EQ(s.Conversion().siType, 0);
-         EXPECT_EQ(s.Check(32902), 1);
+         EXPECT_EQ(s.Check(kCmdSuperimposeNone), 1);
      }},
     {"frame display items set their own frame types",
      [](Session& s) {
-         const std::pair<uint32_t, int> items[] = {{32908, 1}, {32909, 3}, {32910, 2}, {32907, 0}};
+         const std::pair<uint32_t, int> items[] = {
+             {kCmdFrameRelativeSec, 1}, {kCmdFrameRelativeMsec, 3}, {kCmdFrameAbsolute, 2}, {kCmdFrameNumber, 0}};
          for (const auto& [id, type] : items) {
              ASSERT_TRUE(s.program.Command(id)) << id;
              EXPECT_EQ(s.Conversion().siFrameType, type) << id;
              EXPECT_EQ(s.Check(id), 1) << id;
          }
-         EXPECT_EQ(s.Check(32909), 0);
+         EXPECT_EQ(s.Check(kCmdFrameRelativeMsec), 0);
      }},
     {"information superimposed switches four settings together",
      [](Session& s) {
          s.Conversion().siType = 1;
          s.Conversion().siRecComment = 0;
          s.Conversion().spiImgSet = 0;
-         ASSERT_TRUE(s.program.Command(1320));
+         ASSERT_TRUE(s.program.Command(kCmdInfoSuperimposed));
          EXPECT_EQ(s.Conversion().siCheck, 1);
          EXPECT_EQ(s.Conversion().siType, 2);
          EXPECT_EQ(s.Conversion().siRecComment, 1);
          EXPECT_EQ(s.Conversion().spiImgSet, 1);
-         EXPECT_EQ(s.Check(1320), 1);
+         EXPECT_EQ(s.Check(kCmdInfoSuperimposed), 1);
          // Switched off one by one and back on: the next command turns all off.
-         ASSERT_TRUE(s.program.Command(32906));
+         ASSERT_TRUE(s.program.Command(kCmdCommentDisplay));
          EXPECT_EQ(s.Conversion().siRecComment, 0);
-         ASSERT_TRUE(s.program.Command(1320));
+         ASSERT_TRUE(s.program.Command(kCmdInfoSuperimposed));
          EXPECT_EQ(s.Conversion().siCheck, 0);
          EXPECT_EQ(s.Conversion().siType, 0);
          EXPECT_EQ(s.Conversion().spiImgSet, 0);
-         EXPECT_EQ(s.Check(1320), 0);
+         EXPECT_EQ(s.Check(kCmdInfoSuperimposed), 0);
      }},
     {"comment position and irig display",
      [](Session& s) {
-         ASSERT_TRUE(s.program.Command(33102));
+         ASSERT_TRUE(s.program.Command(kCmdCommentUpperRight));
          EXPECT_EQ(s.Conversion().spiCommentPosition, 3);
-         EXPECT_EQ(s.Check(33102), 1);
-         EXPECT_EQ(s.Check(33100), 0);
+         EXPECT_EQ(s.Check(kCmdCommentUpperRight), 1);
+         EXPECT_EQ(s.Check(kCmdCommentUpperLeft), 0);
          const int irig = s.program.Settings().sarn.irigLockEvent2;
-         ASSERT_TRUE(s.program.Command(33064));
+         ASSERT_TRUE(s.program.Command(kCmdIrigSettings));
          EXPECT_EQ(s.program.Settings().sarn.irigLockEvent2, irig == 0 ? 1 : 0);
-         EXPECT_EQ(s.Check(33065), irig == 0 ? 1 : 0);
+         EXPECT_EQ(s.Check(kCmdIrigView), irig == 0 ? 1 : 0);
      }},
     {"superimpose image items wait for an image",
      [](Session& s) {
-         EXPECT_FALSE(s.Enabled(33037));
-         EXPECT_FALSE(s.Enabled(33040));
-         EXPECT_FALSE(s.program.Command(33040));
-         EXPECT_TRUE(s.Enabled(33038));
+         EXPECT_FALSE(s.Enabled(kCmdSpiImage));
+         EXPECT_FALSE(s.Enabled(kCmdSpiSizeMiddle));
+         EXPECT_FALSE(s.program.Command(kCmdSpiSizeMiddle));
+         EXPECT_TRUE(s.Enabled(kCmdSpiImageFile));
          QImage picture(640, 480, QImage::Format_RGB32);
          picture.fill(Qt::gray);
          const std::string path = s.program.Path("logo.bmp");
          ASSERT_TRUE(picture.save(QString::fromStdString(path), "BMP"));
          ASSERT_TRUE(TheApp()->SuperimposeImage().Load(path, true, s.program.Settings()));
-         EXPECT_TRUE(s.Enabled(33037));
-         ASSERT_TRUE(s.program.Command(33040));
+         EXPECT_TRUE(s.Enabled(kCmdSpiImage));
+         ASSERT_TRUE(s.program.Command(kCmdSpiSizeMiddle));
          EXPECT_EQ(s.Conversion().spiImgSize, 1);
-         EXPECT_EQ(s.Check(33040), 1);
-         ASSERT_TRUE(s.program.Command(33046));
+         EXPECT_EQ(s.Check(kCmdSpiSizeMiddle), 1);
+         ASSERT_TRUE(s.program.Command(kCmdSpiPosLowerRight));
          EXPECT_EQ(s.Conversion().spiImgPosition, 4);
          const int shown = s.Conversion().spiImgSet;
-         ASSERT_TRUE(s.program.Command(33037));
+         ASSERT_TRUE(s.program.Command(kCmdSpiImage));
          EXPECT_EQ(s.Conversion().spiImgSet, shown == 0 ? 1 : 0);
      }},
     {"conversion and camera commands are not offered",
      [](Session& s) {
-         for (uint32_t id : {32827u, 32824u, 32945u, 1421u, 32946u})
+         for (uint32_t id : {kCmdFormatConversion, kCmdDownload, kCmdSyncing, kCmdAllVideoOn, kCmdControl})
              EXPECT_FALSE(s.Enabled(id)) << id;
          // A stored-file window is not a recorded-data document.
-         EXPECT_FALSE(s.Enabled(32913));
+         EXPECT_FALSE(s.Enabled(kCmdCutoutOff));
      }},
     {"T0 dialogs are offered for a stored-file window and checked while shown",
      [](Session& s) {
-         for (uint32_t id : {32971u, 32972u, 33097u}) {
+         for (uint32_t id : {kCmdT0Setting, kCmdT0Reset, kCmdFrameNumberSetting}) {
              EXPECT_TRUE(s.Enabled(id)) << id;
              EXPECT_EQ(s.Check(id), 0) << id;
          }
-         ASSERT_TRUE(s.program.Command(32971));
-         EXPECT_EQ(s.Check(32971), 1);
-         EXPECT_EQ(s.Check(32972), 0);
-         ASSERT_TRUE(s.program.Command(32971));
-         EXPECT_EQ(s.Check(32971), 0) << "the second command hides it";
+         ASSERT_TRUE(s.program.Command(kCmdT0Setting));
+         EXPECT_EQ(s.Check(kCmdT0Setting), 1);
+         EXPECT_EQ(s.Check(kCmdT0Reset), 0);
+         ASSERT_TRUE(s.program.Command(kCmdT0Setting));
+         EXPECT_EQ(s.Check(kCmdT0Setting), 0) << "the second command hides it";
      }},
     {"main and item toolbars need an open test",
      [](Session& s) {
-         EXPECT_FALSE(s.Enabled(59394));
-         EXPECT_FALSE(s.Enabled(32885));
+         EXPECT_FALSE(s.Enabled(kCmdMainToolbar));
+         EXPECT_FALSE(s.Enabled(kCmdItemToolbar));
      }},
     {"connect reports that no camera answered",
      [](Session& s) {
          EXPECT_EQ(s.Rule(32826).Text().value_or(""), win::LoadStringText(19));
-         ASSERT_TRUE(s.program.Command(32826));
+         ASSERT_TRUE(s.program.Command(kCmdAttachDetach));
          ASSERT_EQ(s.boxes.Asked().size(), 1u);
          EXPECT_EQ(s.boxes.Asked()[0].text, "Camera Connection Failed");
      }},
     {"a missing snapshot folder is named in the message",
      [](Session& s) {
          s.program.Settings().option.snapRootFolder = s.program.Path("no such folder");
-         ASSERT_TRUE(s.program.Command(40226));
+         ASSERT_TRUE(s.program.Command(kCmdSnapshotFolder));
          ASSERT_EQ(s.boxes.Asked().size(), 1u);
          EXPECT_EQ(s.boxes.Asked()[0].text,
                    "Selected snapshot distination folder is not found.\n" + s.program.Path("no such folder"));
@@ -181,7 +183,7 @@ const CommandCase kCases[] = {
     {"auto download disarms",
      [](Session& s) {
          s.program.Settings().sarn.autoDload = 1;
-         ASSERT_TRUE(s.program.Command(32825));
+         ASSERT_TRUE(s.program.Command(kCmdAutoDownload));
          EXPECT_EQ(s.program.Settings().sarn.autoDload, 0);
      }},
 };

@@ -7,6 +7,7 @@
 
 #include "RunningProgram.h"
 
+#include "app/Menu120CommandIds.h"
 #include "app/ui/DocChildFrame.h"
 #include "app/ui/DocumentLayer.h"
 #include "app/ui/MainFrame.h"
@@ -189,7 +190,6 @@ TEST(OpenRecording, FileOpenStaysOfferedAndADocumentErrorIsShownToTheUser)
     ASSERT_TRUE(program.Started());
     // A recording opened on its own gets its own window: the File menu
     // keeps its Open File item.
-    constexpr uint32_t kCmdFileOpen = 57601;
     QMenu* file = program.MainFrame().ShownMenus()[0];
     program.MainFrame().Router().UpdateMenu(file);
     int found = 0;
@@ -239,7 +239,7 @@ TEST(OpenRecording, TheTestFolderChooserStartsOnTheImageFolder)
         dialog->reject();
     });
     poll.start();
-    EXPECT_TRUE(program.Command(2529));
+    EXPECT_TRUE(program.Command(kCmdOpenLayout1));
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
     EXPECT_EQ(shownFolder.toStdString(), std::filesystem::canonical(imageFolder).parent_path().string());
     EXPECT_EQ(program.Tests().PaneCount(), 0) << "a cancelled chooser opens nothing";

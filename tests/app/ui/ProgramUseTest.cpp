@@ -6,6 +6,7 @@
 #include "RunningProgram.h"
 
 #include "SampleRecordings.h"
+#include "app/Menu120CommandIds.h"
 #include "docview/BNLightDoc.h"
 #include "docview/PlaybarIds.h"
 #include "docview/ui/BarControls.h"
@@ -34,10 +35,6 @@
 namespace {
 
 using program_test::RunningProgram;
-
-constexpr uint32_t kCmdPlay = 1037;
-constexpr uint32_t kCmdCloseWindow = 57602;
-constexpr uint32_t kCmdCameraInfoBar = 40171;
 
 // The program with one recording open and the main window active.
 struct Session {
@@ -132,7 +129,7 @@ const UseCase kCases[] = {
      }},
     {"the close command closes the document and its window",
      [](Session& s) {
-         EXPECT_TRUE(s.program.Command(kCmdCloseWindow));
+         EXPECT_TRUE(s.program.Command(kCmdFileClose));
          EXPECT_TRUE(QTest::qWaitFor([&] { return s.program.Documents().OpenDocuments().empty(); }, 5000));
          EXPECT_EQ(s.WindowCount(), 0);
          EXPECT_TRUE(s.boxes.Asked().empty());
@@ -248,7 +245,7 @@ const UseCase kCases[] = {
      }},
     {"the full screen display is kept for the next document",
      [](Session& s) {
-         EXPECT_TRUE(s.program.Command(32973));
+         EXPECT_TRUE(s.program.Command(BarIds::kFullScreen));
          ASSERT_TRUE(s.program.Documents().OpenDocumentFile(s.Write("Second.avi")));
          auto* view = dynamic_cast<CPosInView*>(s.program.ActiveFrame()->ActiveView());
          ASSERT_NE(view, nullptr);

@@ -7,6 +7,7 @@
 #include "app/FakeDioDriver.h"
 #include "app/SettingsTestSupport.h"
 #include "app/AppMenus.h"
+#include "app/Menu120CommandIds.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
 #include "platform/app/MessageBoxAnswers.h"
@@ -257,7 +258,7 @@ TEST(Startup, CloseWritesSettingsAndBarLayout)
         // The user moves the camera information bar to the right.
         frame->addDockWidget(Qt::RightDockWidgetArea, qobject_cast<QDockWidget*>(frame->Bar(CMainFrame::kCameraInfoBar)));
         // File/Exit closes the window through its close procedure.
-        EXPECT_TRUE(frame->Router().Execute(57665));
+        EXPECT_TRUE(frame->Router().Execute(kCmdExit));
         EXPECT_FALSE(frame->isVisible());
         app.ExitInstance();
     }
@@ -285,7 +286,7 @@ TEST(Startup, NoBarWindowFlashesOnTheWayToTheMainWindow)
         ASSERT_TRUE(app.InitInstance());
         CMainFrame* frame = app.GetMainFrame();
         frame->ShowParamListBar(true);
-        EXPECT_TRUE(frame->Router().Execute(57665));
+        EXPECT_TRUE(frame->Router().Execute(kCmdExit));
         app.ExitInstance();
     }
     struct BarWindowsShown : QObject {

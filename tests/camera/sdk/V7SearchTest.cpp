@@ -81,6 +81,25 @@ TEST_F(V7Search, FindsTheUnitsOfAnL5CameraWithoutTouchingTheNodeList)
     EXPECT_EQ(s.sim.Camera(0)->CallsOf(18).size(), 1u);
 }
 
+TEST_F(V7Search, TheBasicSearchGivesEveryUnitOfAnL5Camera)
+{
+    const std::vector<std::byte> extended = L5Record({1, 2});
+    const auto info = extended.begin() + static_cast<std::ptrdiff_t>(kV7InfoInExtended);
+    s.sim.SetSearchRecords(
+        {{"127.0.0.1", {std::vector<std::byte>(info, info + static_cast<std::ptrdiff_t>(kV7InfoRecordSize))}}});
+    std::vector<CSarnV7Device> found;
+    V7SearchMap map;
+    EXPECT_TRUE(s.manager->FindDevices(found, map, 8, false));
+    // Its record names no units: all four, numbered from 1.
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_EQ(found[0].unitNumber, 1);
+    EXPECT_EQ(found[3].unitId, 1004);
+    EXPECT_EQ(found[0].address, "10.0.0.7");
+    ASSERT_EQ(map.size(), 1u);
+    EXPECT_EQ(map.begin()->first, "127.0.0.1,l5v ,7");
+    EXPECT_EQ(s.manager->NodeCount(), 0u);
+}
+
 TEST_F(V7Search, ReconnectingTheWantedUnitsEndsWithIndex24OnceAllAreClosed)
 {
     V7ConnectionMap entries;

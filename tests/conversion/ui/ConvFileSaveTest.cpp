@@ -57,6 +57,7 @@ protected:
         // The movie document makes its reader when it is made.
         outside::RegisterOutsideClasses();
         moviePtr = std::make_unique<CAviDoc>();
+        moviePtr->SetMainFramePorts(mainFrame.Ports());
         ASSERT_TRUE(movie().OnOpenDocument((dir / "movie.avi").string()));
         sizeDoc = std::make_unique<DocSizeCheckDoc>(movie());
         settings.defConvType = 4;

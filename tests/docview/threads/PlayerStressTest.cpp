@@ -100,6 +100,7 @@ TEST(PlayerStress, StepsOnPublishedStateWhileTheInterfaceChangesIt)
     BNLightPlayerFactory players(clock, 20);
     CBNLightDoc::SetPlayerFactory(&players);
     StampedDoc doc;
+    doc.SetMainFramePorts(frame.Ports());
     auto window = std::make_shared<ui::MessageQueue>();
     doc.SetFrameTarget(window);
     const SBILIST a = Single(0, 99);

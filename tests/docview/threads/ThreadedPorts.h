@@ -10,12 +10,16 @@
 #include <functional>
 #include <memory>
 
-class CountingMainFrame : public MainFramePort {
+class CountingMainFrame : public PlaybarFeedPort,
+                          public LayoutQueryPort,
+                          public WaveSourcePort,
+                          public MainWindowPort {
 public:
-    CountingMainFrame() { CBNLightDoc::SetMainFrame(this); }
-    ~CountingMainFrame() override { CBNLightDoc::SetMainFrame(nullptr); }
+    CountingMainFrame() = default;
     CountingMainFrame(const CountingMainFrame&) = delete;
     CountingMainFrame& operator=(const CountingMainFrame&) = delete;
+
+    MainFramePorts Ports() { return {this, this, this, this}; }
 
     void UpdateT0Bars(CBNLightDoc*, int) override { ++notices; }
     void NotifyT0BarsPlayState(CBNLightDoc*, int) override { ++notices; }

@@ -7,6 +7,7 @@
 #include "controls/ui/LongPressButtons.h"
 #include "controls/ui/ParamList.h"
 #include "docview/BlockLists.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/DocMessages.h"
 #include "docview/DocTestKinds.h"
 #include "docview/ZoomWord.h"
@@ -65,7 +66,7 @@ class ChildFrame : public testing::Test {
 protected:
     void SetUp() override
     {
-        table.AddRows({{1036}, {1033}});
+        table.AddRows({{kCmdStopPlaying}, {kCmdJumpToStart}});
         ui::DocTemplate::Parts parts;
         parts.kind = kDocAvi;
         parts.makeDocument = [this] { return std::make_unique<BarDoc>(nextFrames, nextOpened); };
@@ -244,8 +245,8 @@ TEST_F(ChildFrame, BarButtonsFollowThePlayState)
     BarDoc* doc = Open(100);
     // A navigation command on the frame, enabled by the frame's rule.
     CBNLightChildFrame* child = Active();
-    child->MapCommand(1033, [doc] { doc->SetCurFrame(doc->GetFirstFrame()); });
-    child->MapUpdate(1033, [child](ui::CommandUpdate& cmd) {
+    child->MapCommand(kCmdJumpToStart, [doc] { doc->SetCurFrame(doc->GetFirstFrame()); });
+    child->MapUpdate(kCmdJumpToStart, [child](ui::CommandUpdate& cmd) {
         if (child->CanEnableCommand(cmd))
             cmd.Enable(true);
     });
@@ -273,7 +274,7 @@ TEST_F(ChildFrame, ClosingAPlayingChildStopsItAndEmptiesTheBar)
     Active()->UpdateMainFrameBars(true);
     int stops = 0;
     // Counted where the Stop command goes first: the frame's own entry.
-    Active()->MapCommand(1036, [&] {
+    Active()->MapCommand(kCmdStopPlaying, [&] {
         ++stops;
         doc->SetPlaying(0);
     });
@@ -439,9 +440,11 @@ TEST_F(FrameCommands, StepsAndJumpsMoveTheDocumentThroughTheBar)
 {
     BarDoc* doc = Open(100);
     // Buttons, then the accelerator commands of the same actions.
-    const CommandStep steps[] = {{1038, 1},  {1038, 2},  {1035, 1},   {1035, 0},     {1035, 0},
-                                 {1039, 99}, {1038, 99}, {1033, 0},   {1966, 1},     {1967, 0},
-                                 {1970, 99}, {1969, 0},  {33180, 99}, {33181, 0}};
+    const CommandStep steps[] = {{kCmdStepForward, 1},  {kCmdStepForward, 2},  {kCmdStepBackward, 1},
+                                 {kCmdStepBackward, 0}, {kCmdStepBackward, 0}, {kCmdJumpToEnd, 99},
+                                 {kCmdStepForward, 99}, {kCmdJumpToStart, 0},  {kKeyStepForward, 1},
+                                 {kKeyStepBackward, 0}, {kKeyJumpToEnd, 99},   {kKeyJumpToStart, 0},
+                                 {kKeyJumpToLast, 99},  {kKeyJumpToFirst, 0}};
     for (const CommandStep& step : steps) {
         EXPECT_TRUE(Run(step.id)) << step.id;
         EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, step.frame)) << step.id;
@@ -467,8 +470,8 @@ TEST_F(FrameCommands, TheRangeEdgesFollowTheCurrentFrame)
     // Past the end the end cannot become the start.
     Slider()->SetPosition(80);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(Enabled(1111));
-    EXPECT_TRUE(Enabled(1113));
+    EXPECT_FALSE(Enabled(kCmdSetStart));
+    EXPECT_TRUE(Enabled(kCmdSetEnd));
 }
 
 TEST_F(FrameCommands, TheTriggerCommandCyclesThroughTheMarks)
@@ -485,20 +488,20 @@ TEST_F(FrameCommands, TheTriggerCommandCyclesThroughTheMarks)
 TEST_F(FrameCommands, PlayLoopAndStopDriveThePlayer)
 {
     BarDoc* doc = Open(100);
-    EXPECT_TRUE(Enabled(1037));
-    EXPECT_FALSE(Enabled(1036));
+    EXPECT_TRUE(Enabled(kCmdPlay));
+    EXPECT_FALSE(Enabled(kCmdStopPlaying));
     EXPECT_TRUE(Run(1037));
     EXPECT_EQ(players.log(), std::vector<int>{kPlayerPlay});
     EXPECT_EQ(doc->GetPlayStep(), 1);
     EXPECT_TRUE(Edit(1015)->isReadOnly());
     doc->SetPlaying(1); // the player started
-    EXPECT_FALSE(Enabled(32981));
-    EXPECT_TRUE(Enabled(1036));
+    EXPECT_FALSE(Enabled(kCmdPlayback));
+    EXPECT_TRUE(Enabled(kCmdStopPlaying));
     // Play while playing restarts the run as a loop.
     EXPECT_TRUE(Run(1037));
     EXPECT_EQ(doc->PlaybackSnapshot()->loopPlay, 1);
     EXPECT_EQ(players.log().back(), kPlayerPlay);
-    EXPECT_FALSE(Enabled(1037));
+    EXPECT_FALSE(Enabled(kCmdPlay));
     EXPECT_TRUE(Run(1036));
     EXPECT_EQ(players.log().back(), kPlayerStop);
     EXPECT_EQ(doc->IsPlaying(), 0);
@@ -715,7 +718,7 @@ TEST_F(FrameCommands, IndependentTwoPaneCommandsMoveBothPaneDocuments)
     EXPECT_TRUE(Run(1037));
     EXPECT_EQ(bars->SubBar()->panePlayFlags[0][0], 1);
     EXPECT_EQ(bars->SubBar()->panePlayFlags[1][0], 1);
-    EXPECT_TRUE(Enabled(1036));
+    EXPECT_TRUE(Enabled(kCmdStopPlaying));
     EXPECT_TRUE(Run(1036));
     EXPECT_EQ(bars->SubBar()->panePlayFlags[0][0], 0);
     EXPECT_EQ(bars->SubBar()->panePlayFlags[1][0], 0);

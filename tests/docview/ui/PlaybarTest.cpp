@@ -5,6 +5,7 @@
 #include "controls/ui/ExSlider.h"
 #include "controls/ui/FrameNoEdit.h"
 #include "docview/BlockLists.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/PlaybarOwner.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/ToolBarSubkt.h"
@@ -255,7 +256,7 @@ TEST(PlaybarButtons, CommandsWithoutAHandlerAreGreyed)
 {
     ui::CommandTarget target;
     int stops = 0;
-    target.MapCommand(1036, [&] { ++stops; });
+    target.MapCommand(kCmdStopPlaying, [&] { ++stops; });
     ui::CommandRouter router;
     router.SetRouteSource([&] { return ui::CommandRoute{&target}; });
     CToolBarkt bar;

@@ -21,6 +21,7 @@ TEST(ToneDialogTest, ShownHiddenAndClosedThroughTheDocument)
     ASSERT_TRUE(sample::WriteAvi((dir / "t.avi").string(), options));
     FakeMainFrame mainFrame;
     CAviDoc doc;
+    doc.SetMainFramePorts(mainFrame.Ports());
     ASSERT_TRUE(doc.OnOpenDocument((dir / "t.avi").string()));
 
     doc.ShowToneDialog(TONIX_WINDOW{}, true);

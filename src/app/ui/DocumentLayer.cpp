@@ -24,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -31,7 +32,7 @@ namespace {
 struct KindEntry {
     int kind;
     uint32_t docStrings; // string id of the kind's document string
-    std::function<std::unique_ptr<CBNLightDoc>()> makeDocument; // empty: no document yet
+    std::function<std::unique_ptr<CBNLightDoc>()> makeDocument; // empty: the layout (AddLayoutTemplate)
 };
 
 // In kind-code order: a kind's position in the registry is its code.
@@ -48,20 +49,6 @@ const std::vector<KindEntry>& Kinds()
     };
     return kinds;
 }
-
-// A kind that keeps its place and its document string but has no document:
-// nothing is open, nothing opens.
-class KindWithoutDocument : public DocKindTemplate {
-public:
-    explicit KindWithoutDocument(std::string docStrings) : docStrings_(std::move(docStrings)) {}
-    std::string DocStrings() const override { return docStrings_; }
-    CBNLightDoc* OpenDocumentFile(const std::string&, bool) override { return nullptr; }
-    std::vector<CBNLightDoc*> Documents() const override { return {}; }
-    void CloseAllDocuments() override {}
-
-private:
-    std::string docStrings_;
-};
 
 // The kinds open their documents hidden; the user sees the one just opened,
 // with the keyboard focus in its view.
@@ -202,18 +189,18 @@ DocTemplateRegistry* DocumentLayer::Registry()
     CMainFrame* mainFrame = GetMainFrame();
     if (!mainFrame)
         return nullptr;
-    registry_ = std::make_unique<DocTemplateRegistry>();
+    // Every kind has its template once the templates are registered; a
+    // kind's position in the registry is its code.
+    auto registry = std::make_unique<DocTemplateRegistry>();
     for (const KindEntry& entry : Kinds()) {
-        std::string docStrings = win::LoadStringText(entry.docStrings);
-        ui::DocTemplate* docTemplate = nullptr;
-        for (const auto& [kind, made] : templates_)
-            if (kind == entry.kind)
-                docTemplate = made;
-        if (docTemplate)
-            registry_->AddTemplate(std::make_unique<FrameworkDocKind>(std::move(docStrings), *docTemplate, *mainFrame));
-        else
-            registry_->AddTemplate(std::make_unique<KindWithoutDocument>(std::move(docStrings)));
+        const auto made = std::find_if(templates_.begin(), templates_.end(),
+                                       [&](const auto& pair) { return pair.first == entry.kind; });
+        if (made == templates_.end())
+            return nullptr;
+        registry->AddTemplate(
+            std::make_unique<FrameworkDocKind>(win::LoadStringText(entry.docStrings), *made->second, *mainFrame));
     }
+    registry_ = std::move(registry);
     return registry_.get();
 }
 

@@ -34,10 +34,8 @@ public:
     DocumentLayer(const DocumentLayer&) = delete;
     DocumentLayer& operator=(const DocumentLayer&) = delete;
 
-    // Adds the kinds that have a document, and the layout, to the
-    // application's templates. The recorded-data kind keeps its place
-    // without one: a recorded-data file then fails to open with the usual
-    // message.
+    // Adds every kind's template, the layout's among them, to the
+    // application's templates.
     void RegisterDocTemplates() override;
     bool OpenDocumentFile(const std::string& path) override;
     int DocumentKind(const ui::Document& document) const override;

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 // A frame clock whose waits end at once unless a command is waiting.
@@ -53,15 +55,22 @@ void BM_PlayerStep(benchmark::State& state)
     doc.StartPlayer();
     doc.SetPlayRateLabel("960");
 
+    const BlockFrame end(0, frames);
+    uint64_t presented = 0;
     for (auto _ : state) {
         doc.SetCurFrame(BlockFrame(0, 0));
         const uint64_t before = signal->Presented();
         doc.Play();
-        // Played to the end and stopped by itself.
-        ui::ModalWait([&] { return signal->Presented() >= before + static_cast<uint64_t>(frames) && !doc.IsPlaying(); },
-                      0xFFFFFFFF);
+        // Played to the end and stopped by itself. The player may step over
+        // a frame when it falls behind, and the view may take two steps in
+        // one presentation, so the count of presentations is reported, not
+        // waited for.
+        ui::ModalWait([&] { return doc.GetCurFrame() == end && !doc.IsPlaying(); }, 0xFFFFFFFF);
+        presented += signal->Presented() - before;
     }
     state.SetItemsProcessed(state.iterations() * frames);
+    state.counters["presented_per_play"] =
+        static_cast<double>(presented) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["per_frame"] = benchmark::Counter(
         static_cast<double>(state.iterations() * frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     doc.StopPlayer();

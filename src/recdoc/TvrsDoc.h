@@ -506,6 +506,13 @@ public:
 
 protected:
     std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;
+    // The file the set was opened from: the first part of a split
+    // recording, or the file alone when its parts do not form one; empty
+    // when nothing is open.
+    std::string OpenedPath() const;
+    // Closes the files and opens path again (display set-up 0); false, the
+    // reason collected in OpenErrors, when the open failed.
+    bool ReopenFiles(const std::string& path);
     // Notes the position a decoded frame was read at (see decoded_).
     void RememberDecoded(const Bitmap* frame, const BlockFrame& position) const;
     std::shared_ptr<const Bitmap> RenderDisplay(const std::shared_ptr<const Bitmap>& source) const override;

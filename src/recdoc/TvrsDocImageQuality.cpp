@@ -16,25 +16,15 @@ void CTvrsDoc::CaptureAwbSamplePosition(const BlockFrame& position)
 
 bool CTvrsDoc::ResetImageSettings()
 {
-    std::string path;
-    {
-        std::lock_guard lock(converterLock_);
-        if (!fileSet_.Files().empty())
-            path = fileSet_.Files().front().path;
-    }
+    const std::string path = OpenedPath();
     if (path.empty())
         return false;
     const BlockFrame shown = GetCurFrame();
     const SBILIST blocks = GetBlockList();
 
     // New converter objects start from their defaults.
-    CloseMedia();
-    std::string error;
-    if (!OpenFiles(path, error, 0)) {
-        if (!error.empty())
-            OpenErrors().push_back(error);
+    if (!ReopenFiles(path))
         return false;
-    }
     SetBlockList(blocks);
     lutSent_ = false;
     awbSample_ = {0, INT32_MIN};

@@ -60,6 +60,23 @@ void CTvrsDoc::ResetT0All()
     RewriteTrigFrames(request, BlockFrame(GetCurFrame().block, 0), false);
 }
 
+std::string CTvrsDoc::OpenedPath() const
+{
+    std::lock_guard lock(converterLock_);
+    return fileSet_.Files().empty() ? std::string() : fileSet_.Files().front().path;
+}
+
+bool CTvrsDoc::ReopenFiles(const std::string& path)
+{
+    CloseMedia();
+    std::string error;
+    if (OpenFiles(path, error, 0))
+        return true;
+    if (!error.empty())
+        OpenErrors().push_back(error);
+    return false;
+}
+
 void CTvrsDoc::ShiftAwbSampleFrame(const BlockFrame& delta)
 {
     if (awbSample_.frame != INT32_MIN && awbSample_.block == delta.block)
@@ -70,14 +87,7 @@ bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFr
 {
     if (!HasTrigFrameList())
         return false;
-    // The file the set was opened from: the first part of a split
-    // recording, or the file alone when its parts do not form one.
-    std::string path;
-    {
-        std::lock_guard lock(converterLock_);
-        if (!fileSet_.Files().empty())
-            path = fileSet_.Files().front().path;
-    }
+    const std::string path = OpenedPath();
     const BlockFrame before = GetCurFrame();
     bool written = false;
     std::string message;
@@ -121,13 +131,8 @@ bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFr
     if (!message.empty())
         OpenErrors().push_back(message);
 
-    CloseMedia();
-    std::string error;
-    if (!OpenFiles(path, error, 0)) {
-        if (!error.empty())
-            OpenErrors().push_back(error);
+    if (!ReopenFiles(path))
         return false;
-    }
     {
         std::lock_guard lock(converterLock_);
         settings.Restore(fileSet_);

@@ -9,31 +9,14 @@
 #include "platform/app/MessageBoxAnswers.h"
 #include "recdoc/TvrsDoc.h"
 #include "recfile/TimingTable.h"
+#include "support/Golden.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-void ExpectGolden(const std::string& text, const std::string& name)
-{
-    const char* data = std::getenv("VARIR_TEST_DATA");
-    ASSERT_NE(data, nullptr);
-    const std::filesystem::path golden = std::filesystem::path(data) / "recdoc" / "timing" / name;
-    if (std::getenv("VARIR_WRITE_GOLDEN")) {
-        std::filesystem::create_directories(golden.parent_path());
-        std::ofstream(golden, std::ios::binary) << text;
-    }
-    std::ifstream in(golden, std::ios::binary);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(text, expected.str()) << golden;
-}
 
 class TimingTableFixture : public ::testing::Test {
 protected:
@@ -65,7 +48,7 @@ TEST_F(TimingTableFixture, MultiBlockGolden)
 {
     std::string table;
     ASSERT_TRUE(WriteTimingTable(Input(), table));
-    ExpectGolden(table, "MultiBlock.csv");
+    testing_support::ExpectGolden(table, "recdoc/timing/MultiBlock.csv");
 }
 
 TEST_F(TimingTableFixture, SelectedRangesOfTheBlocks)

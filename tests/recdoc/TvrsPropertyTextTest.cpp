@@ -11,24 +11,14 @@
 #include "recfile/FakeConverter.h"
 #include "recfile/PropertyItems.h"
 #include "support/CaseName.h"
+#include "support/Golden.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // "bz8" and "bz8 " are two series: the blank is part of the name.
 std::string SeriesName(const std::string& type)
@@ -55,15 +45,7 @@ TEST_P(TvrsPropertyText, SeriesTextAsKept)
     ASSERT_TRUE(doc.OpenFiles(path));
     const std::string text = doc.BuildPropertyText();
     ASSERT_FALSE(text.empty());
-    const char* data = std::getenv("VARIR_TEST_DATA");
-    ASSERT_NE(data, nullptr);
-    const std::filesystem::path golden = std::filesystem::path(data) / "recdoc" / "properties" /
-                                         (SeriesName(GetParam()) + ".txt");
-    if (std::getenv("VARIR_WRITE_GOLDEN")) {
-        std::filesystem::create_directories(golden.parent_path());
-        std::ofstream(golden, std::ios::binary) << text;
-    }
-    EXPECT_EQ(text, ReadText(golden)) << golden;
+    testing_support::ExpectGolden(text, std::filesystem::path("recdoc") / "properties" / (SeriesName(GetParam()) + ".txt"));
     // The information lines are the text's lines; the shown text keeps them.
     EXPECT_EQ(doc.GetInfoLines().front() + "\n", text.substr(0, text.find('\n') + 1));
 }

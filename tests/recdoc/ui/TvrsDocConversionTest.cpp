@@ -12,33 +12,16 @@
 #include "recdoc/TvrsConversionSource.h"
 #include "recdoc/TvrsDoc.h"
 #include "recdoc/TvrsTimingDocument.h"
+#include "support/Golden.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
-
-void ExpectGolden(const std::string& text, const std::string& name)
-{
-    const char* data = std::getenv("VARIR_TEST_DATA");
-    ASSERT_NE(data, nullptr);
-    const std::filesystem::path golden = std::filesystem::path(data) / "recdoc" / "conversion" / name;
-    if (std::getenv("VARIR_WRITE_GOLDEN")) {
-        std::filesystem::create_directories(golden.parent_path());
-        std::ofstream(golden, std::ios::binary) << text;
-    }
-    std::ifstream in(golden, std::ios::binary);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(text, expected.str()) << golden;
-}
 
 // The information text from its file information line on (what comes
 // before is the recording's property text).
@@ -139,7 +122,7 @@ TEST_F(TvrsDocConversionTest, MultiBlockInformationTextGolden)
     Open(tvrsfix::Options{});
     ASSERT_TRUE(Convert({0, -3}, {0, 4}, "take.bmp").result);
     const std::string info = testing_support::TempDir::read(dir_ / "take_bmp.txt");
-    ExpectGolden(FileInformationPart(info), "MultiBlock.txt");
+    testing_support::ExpectGolden(FileInformationPart(info), "recdoc/conversion/MultiBlock.txt");
     // The recording's property text of the range comes first, once.
     const size_t heading = info.find("Frame_Rate: ");
     ASSERT_NE(heading, std::string::npos);
@@ -154,7 +137,7 @@ TEST_F(TvrsDocConversionTest, EventRecordingInformationTextGolden)
     Open(options);
     ASSERT_TRUE(Convert({0, -10}, {0, 9}, "take.bmp").result);
     const std::string info = testing_support::TempDir::read(dir_ / "take_bmp.txt");
-    ExpectGolden(FileInformationPart(info), "Events.txt");
+    testing_support::ExpectGolden(FileInformationPart(info), "recdoc/conversion/Events.txt");
 }
 
 TEST_F(TvrsDocConversionTest, RecordingTimingTablesGolden)
@@ -162,7 +145,7 @@ TEST_F(TvrsDocConversionTest, RecordingTimingTablesGolden)
     Open(tvrsfix::Options{});
     std::string table;
     ASSERT_TRUE(WriteRecordingTimingTable(doc_, 0, table));
-    ExpectGolden(table, "MultiBlockTiming.csv");
+    testing_support::ExpectGolden(table, "recdoc/conversion/MultiBlockTiming.csv");
 
     tvrsfix::Options events;
     events.blockFrames = {40};
@@ -172,7 +155,7 @@ TEST_F(TvrsDocConversionTest, RecordingTimingTablesGolden)
     ASSERT_TRUE(single.OpenFiles(path));
     table.clear();
     ASSERT_TRUE(WriteRecordingTimingTable(single, 0, table));
-    ExpectGolden(table, "EventsTiming.csv");
+    testing_support::ExpectGolden(table, "recdoc/conversion/EventsTiming.csv");
 }
 
 } // namespace

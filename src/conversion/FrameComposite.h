@@ -5,7 +5,7 @@
 // frame's time (ConvExWave). Compose makes a new frame and keeps no state
 // between frames; a conversion calls it from several workers at once.
 
-#include "docview/FramePool.h"
+#include "formats/FramePool.h"
 #include "formats/Bitmap.h"
 
 #include <cstdint>

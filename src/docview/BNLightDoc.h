@@ -33,7 +33,7 @@
 #include "docview/DocPorts.h"
 #include "docview/DocSettings.h"
 #include "docview/FrameMarkSet.h"
-#include "docview/FramePool.h"
+#include "formats/FramePool.h"
 #include "docview/PlayRate.h"
 #include "docview/PlaybackState.h"
 #include "docview/ShownPicture.h"

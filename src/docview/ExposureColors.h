@@ -6,7 +6,7 @@
 // application, which installs it here; the display stage of a document
 // applies it after its own stages, where the frame loads.
 
-#include "docview/FramePool.h"
+#include "formats/FramePool.h"
 #include "formats/Bitmap.h"
 
 #include <cstdint>

@@ -5,7 +5,7 @@
 // where a frame loads, off the user-interface thread, so that a paint only
 // copies pixels to the screen.
 
-#include "docview/FramePool.h"
+#include "formats/FramePool.h"
 #include "formats/Bitmap.h"
 
 #include <cstdint>

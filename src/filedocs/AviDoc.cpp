@@ -95,7 +95,7 @@ bool CAviDoc::OpenMovie(const std::string& path)
         filter.InvokeHelper(outside::kAviFilterRate, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_PI4}, &rate);
         firstFrameOffset = first;
         SetPlayRate(rate);
-        // The filter writes each frame straight into a pooled bitmap's rows.
+        // The filter hands over each frame in a bitmap of its pool.
         frames.Open(width, height);
         return true;
     } catch (const com::Exception& error) {
@@ -196,13 +196,17 @@ std::shared_ptr<const Bitmap> CAviDoc::DecodeFrame(const BlockFrame& position, u
     int32_t index = 0;
     if (!FileFrameIndex(position, firstFrameOffset, index))
         return nullptr; // no block holds the position
-    std::shared_ptr<const Bitmap> frame = frames.Read(index, [this](int32_t n, std::span<std::byte> rows) {
+    // The filter's own bitmap, handed over: the frame it read ahead, else
+    // one it reads now.
+    std::shared_ptr<const Bitmap> frame = frames.Fetch(index, [this](int32_t n) -> std::shared_ptr<const Bitmap> {
         try {
-            filter.InvokeHelper(outside::kAviFilterReadFrameRows, DISPATCH_METHOD, VT_EMPTY, nullptr,
-                                {VTS_I4, VTS_BLOB}, n, rows);
-            return true;
+            std::shared_ptr<IDispatch> object;
+            filter.InvokeHelper(outside::kAviFilterReadFrameBitmap, DISPATCH_METHOD, VT_DISPATCH, &object, {VTS_I4},
+                                n);
+            const auto handed = std::dynamic_pointer_cast<outside::AviFrameBitmap>(object);
+            return handed != nullptr ? handed->Frame() : nullptr;
         } catch (const com::Exception&) {
-            return false;
+            return nullptr;
         }
     });
     if (!frame)

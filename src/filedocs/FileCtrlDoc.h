@@ -19,7 +19,7 @@
 
 #include "docview/BNLightDoc.h"
 #include "docview/ExposureColors.h"
-#include "docview/FramePool.h"
+#include "formats/FramePool.h"
 #include "platform/win/Types.h"
 
 #include "TONIX.h"

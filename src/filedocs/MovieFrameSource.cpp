@@ -25,6 +25,17 @@ std::shared_ptr<const Bitmap> MovieFrameSource::Read(int32_t index, const RowRea
     return frame;
 }
 
+std::shared_ptr<const Bitmap> MovieFrameSource::Fetch(int32_t index, const Fetcher& fetcher)
+{
+    std::lock_guard lock(lock_);
+    if (width_ <= 0)
+        return nullptr;
+    std::shared_ptr<const Bitmap> frame = fetcher(index);
+    if (!frame || frame->width() != width_ || frame->height() != height_ || frame->bitCount() != 24)
+        return nullptr;
+    return frame;
+}
+
 bool MovieFrameSource::FrameSize(int32_t& width, int32_t& height) const
 {
     std::lock_guard lock(lock_);

@@ -1,12 +1,13 @@
 #pragma once
 
 // Where a movie document's frames come from: a reader fills the rows of a
-// bitmap from the source's pool with the frame, so nothing lies between the
-// reader and the bitmap the views get. Reads are serialised, as the player,
-// the user-interface thread and a converter may each ask for frames, and
-// the readers behind serve one caller at a time.
+// bitmap from the source's pool with the frame, or a fetcher hands over a
+// bitmap of its own, so nothing lies between the reader and the bitmap the
+// views get. Reads are serialised, as the player, the user-interface thread
+// and a converter may each ask for frames, and the readers behind serve one
+// caller at a time.
 
-#include "docview/FramePool.h"
+#include "formats/FramePool.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,9 @@ public:
     // Fills the rows of a 24-bit bitmap (top-down, the bitmap's stride) with
     // frame `index`; false when it cannot.
     using RowReader = std::function<bool(int32_t index, std::span<std::byte> rows)>;
+    // Frame `index` in a 24-bit bitmap the fetcher's source no longer writes;
+    // null when it cannot.
+    using Fetcher = std::function<std::shared_ptr<const Bitmap>(int32_t index)>;
 
     // Frames of the size; a size of 0 closes.
     void Open(int32_t width, int32_t height);
@@ -29,6 +33,10 @@ public:
     // Frame `index` read into a pooled bitmap; null when the source is not
     // open or the reader fails.
     std::shared_ptr<const Bitmap> Read(int32_t index, const RowReader& reader);
+    // Frame `index` as the fetcher hands it over; null when the source is
+    // not open, the fetcher fails or its frame is not of the source's size
+    // and depth.
+    std::shared_ptr<const Bitmap> Fetch(int32_t index, const Fetcher& fetcher);
     // Width and height of the frames; false when not open.
     bool FrameSize(int32_t& width, int32_t& height) const;
 
@@ -36,5 +44,6 @@ private:
     mutable std::mutex lock_;
     int32_t width_ = 0;
     int32_t height_ = 0;
+    // Allocated only by Read: a fetcher's frames live in its own pool.
     FramePool pool_{4};
 };

@@ -20,7 +20,7 @@
 // geometry, the picture being composed and the overlay lists.
 
 #include "docview/BNLightDoc.h"
-#include "docview/FramePool.h"
+#include "formats/FramePool.h"
 #include "docview/LiveBackParam.h"
 #include "filedocs/LayoutPanes.h"
 #include "filedocs/LayoutTime.h"

@@ -22,9 +22,18 @@ bool IsMotionJpeg(const std::vector<uint8_t>& format)
            upper == (fccZMJP & 0xDFDFDFDFu);
 }
 
+// A frame held or being decoded per worker keeps both busy; more would only
+// cost memory (each is a whole frame).
+constexpr size_t kReadAheadDepth = 2;
+constexpr size_t kReadAheadWorkers = 2;
+// The frames in the pool: those read ahead, the caller's shown frame, and
+// one given back by the caller that the next frame is read into, so a
+// steady run touches no fresh memory.
+constexpr size_t kPooledFrames = kReadAheadDepth + 2;
+
 } // namespace
 
-AviFilter::AviFilter() = default;
+AviFilter::AviFilter() : pool_(kPooledFrames) {}
 AviFilter::~AviFilter() = default;
 
 int32_t AviFilter::Open(const std::string& path)
@@ -70,22 +79,15 @@ void AviFilter::StartReadAhead()
         // Opened at the worker's first frame: an open that only shows one
         // frame never reads the file's index more than once.
         auto reader = std::make_shared<std::unique_ptr<AviFrameReader>>();
-        return [reader, path](int32_t n, std::vector<std::byte>& frame) {
+        return [reader, path](int32_t n, Bitmap& frame) {
             if (*reader == nullptr)
                 *reader = AviFrameReader::OpenFile(path);
-            if (*reader == nullptr)
-                return false;
-            // A recycled buffer already has the size: nothing is cleared.
-            frame.resize((*reader)->ImageBytes());
-            return (*reader)->Decode(n, reinterpret_cast<uint8_t*>(frame.data()), frame.size());
+            return *reader != nullptr && (*reader)->DecodeRows(n, frame.bits(), frame.byteSize());
         };
     };
-    // A frame held or being decoded per worker keeps both busy; more would
-    // only cost memory (each is a whole frame).
-    constexpr size_t kDepth = 2;
-    constexpr size_t kWorkers = 2;
-    readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), static_cast<int32_t>(info_.dwLength), kDepth,
-                                                  kWorkers);
+    readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), [this] { return AcquireFrame(); },
+                                                  static_cast<int32_t>(info_.dwLength), kReadAheadDepth,
+                                                  kReadAheadWorkers);
 }
 
 bool AviFilter::OpenFallback()
@@ -155,6 +157,12 @@ bool AviFilter::Sample(int32_t index, std::span<std::byte> out, size_t bytes, in
     return true;
 }
 
+std::shared_ptr<Bitmap> AviFilter::AcquireFrame()
+{
+    const DibHeader format = FrameFormat();
+    return pool_.AcquireOrAllocate(format.biWidth, format.biHeight, 24);
+}
+
 bool AviFilter::ReadFrame(int32_t index, std::span<std::byte> out)
 {
     int32_t sample = 0;
@@ -163,12 +171,9 @@ bool AviFilter::ReadFrame(int32_t index, std::span<std::byte> out)
     auto* packed = reinterpret_cast<uint8_t*>(out.data());
     if (reader_ != nullptr) {
         reader_->FrameFormat().Write(packed);
-        const auto copy = [&](std::span<const std::byte> frame) {
-            std::memcpy(packed + DibHeader::Size, frame.data(), std::min(frame.size(), reader_->ImageBytes()));
-            return frame.size() == reader_->ImageBytes();
-        };
-        return (readAhead_ != nullptr && readAhead_->Take(sample, copy)) ||
-               reader_->Decode(sample, packed + DibHeader::Size, out.size() - DibHeader::Size);
+        if (const std::shared_ptr<const Bitmap> frame = readAhead_ != nullptr ? readAhead_->Take(sample) : nullptr)
+            return frame->copyToBottomUp(packed + DibHeader::Size, out.size() - DibHeader::Size);
+        return reader_->Decode(sample, packed + DibHeader::Size, out.size() - DibHeader::Size);
     }
     return fallback_ != nullptr && fallback_->ReadFrame(sample, packed, out.size());
 }
@@ -187,18 +192,40 @@ bool AviFilter::ReadFrameRows(int32_t index, std::span<std::byte> out)
         return false;
     if (reader_ != nullptr) {
         // The one pass from the decoder's output (or the file) to the
-        // caller's rows: the flipped copy of a frame read ahead, else the
-        // reader's own into the rows.
-        const auto copy = [&](std::span<const std::byte> frame) {
-            if (frame.size() != image)
-                return false;
-            CopyRowsFlipped(reinterpret_cast<const uint8_t*>(frame.data()), rows, stride, height);
+        // caller's rows: the copy of a frame read ahead, else the reader's
+        // own into the rows.
+        const std::shared_ptr<const Bitmap> frame = readAhead_ != nullptr ? readAhead_->Take(sample) : nullptr;
+        if (frame != nullptr && frame->byteSize() == image) {
+            std::memcpy(rows, frame->bits(), image);
             return true;
-        };
-        return (readAhead_ != nullptr && readAhead_->Take(sample, copy)) ||
-               reader_->DecodeRows(sample, rows, out.size());
+        }
+        return reader_->DecodeRows(sample, rows, out.size());
     }
     return fallback_ != nullptr && fallback_->ReadFrameRows(sample, rows, out.size());
+}
+
+std::shared_ptr<const Bitmap> AviFilter::ReadFrameBitmap(int32_t index)
+{
+    int32_t sample = 0;
+    if (!Sample(index, {}, 0, sample))
+        return nullptr;
+    if (readAhead_ != nullptr) {
+        if (std::shared_ptr<const Bitmap> frame = readAhead_->Take(sample))
+            return frame;
+    }
+    return SampleBitmap(sample);
+}
+
+std::shared_ptr<const Bitmap> AviFilter::SampleBitmap(int32_t sample)
+{
+    const std::shared_ptr<Bitmap> frame = AcquireFrame();
+    if (frame == nullptr)
+        return nullptr;
+    auto* rows = frame->bits();
+    const bool read = reader_ != nullptr ? reader_->DecodeRows(sample, rows, frame->byteSize())
+                                         : fallback_ != nullptr &&
+                                               fallback_->ReadFrameRows(sample, rows, frame->byteSize());
+    return read ? frame : nullptr;
 }
 
 int32_t AviFilter::StreamData(uint32_t type, std::span<std::byte> out)

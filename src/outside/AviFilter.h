@@ -8,12 +8,16 @@
 // chunk of a stream header list, else the first sample of a "txts" stream.
 //
 // Frames asked for at a steady step (playing) are decoded a few ahead on two
-// workers, each with its own reader of the file. A frame reaches the caller's
-// buffer in one pass from the file or the decoder's output.
+// workers, each with its own reader of the file. Frames come as rows from
+// the top down in bitmaps of the filter's pool, each written in one pass from
+// the file or the decoder's output; ReadFrameBitmap hands such a bitmap over
+// as it is, the other reads copy it into the caller's buffer.
 //
 // AviFilter is the engine; AviFilterObject answers the dispatch ids the
 // document calls (AviFilterDispatch.h). One object serves one thread at a time.
 
+#include "formats/Bitmap.h"
+#include "formats/FramePool.h"
 #include "formats/RiffAviFile.h"
 #include "outside/AviFrameReader.h"
 #include "outside/FrameReadAhead.h"
@@ -58,6 +62,10 @@ public:
     // padded to 4 bytes (the program's bitmaps), into `out`; false as
     // ReadFrame.
     bool ReadFrameRows(int32_t index, std::span<std::byte> out);
+    // Frame `index` in a 24-bit bitmap of the filter's pool (FrameFormat's
+    // size), handed over: the frame read ahead, else one read now. Nobody
+    // writes it while the caller holds it. Null as ReadFrame.
+    std::shared_ptr<const Bitmap> ReadFrameBitmap(int32_t index);
     // The data of the first stream of a type ("txts": the recording text).
     // Its length; copies min(length, out.size()) bytes when out is not empty.
     // 0 when there is none.
@@ -73,12 +81,20 @@ private:
     // The frame's index in the stream; false when it is outside it or `out`
     // holds less than `bytes`.
     bool Sample(int32_t index, std::span<std::byte> out, size_t bytes, int32_t& sample) const;
+    // The frame of a stream sample in a bitmap of the pool; null when it
+    // cannot be read.
+    std::shared_ptr<const Bitmap> SampleBitmap(int32_t sample);
+    // A bitmap of the pool of the frames' size, for the caller alone to write.
+    std::shared_ptr<Bitmap> AcquireFrame();
 
     std::string path_;
     std::shared_ptr<RiffAviFile> file_;
     std::shared_ptr<RiffStream> video_;
     std::unique_ptr<AviFrameReader> reader_;
     std::unique_ptr<MovieDecoder> fallback_;
+    // The frames read ahead and those read on the caller's thread share it;
+    // it outlives the read-ahead, whose workers take from it.
+    FramePool pool_;
     std::unique_ptr<FrameReadAhead> readAhead_;
     AviStreamInfo info_{};
     int32_t softMjpeg_ = 1;

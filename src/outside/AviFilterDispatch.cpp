@@ -68,6 +68,12 @@ AviFilterObject::AviFilterObject()
         if (!filter_.ReadFrameRows(args[0].I4(), args[1].Blob()))
             throw com::DispatchException("The frame cannot be read.", AVIERR_FILEREAD, kAviFilterProgId);
     });
+    AddMember(kAviFilterReadFrameBitmap, DISPATCH_METHOD, {VT_I4}, [this](std::span<Variant> args, Variant& result) {
+        std::shared_ptr<const Bitmap> frame = filter_.ReadFrameBitmap(args[0].I4());
+        if (frame == nullptr)
+            throw com::DispatchException("The frame cannot be read.", AVIERR_FILEREAD, kAviFilterProgId);
+        result = Variant(std::shared_ptr<com::IDispatch>(std::make_shared<AviFrameBitmap>(std::move(frame))));
+    });
     AddMember(kAviFilterFrameDims, DISPATCH_METHOD, {VT_BYREF | VT_I4, VT_BYREF | VT_I4},
               [this](std::span<Variant> args, Variant&) {
                   const DibHeader format = filter_.FrameFormat();

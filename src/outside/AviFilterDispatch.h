@@ -9,6 +9,9 @@
 #include "platform/com/DispatchObject.h"
 #include "platform/com/Guid.h"
 
+#include <memory>
+#include <utility>
+
 namespace outside {
 
 inline constexpr com::DISPID kAviFilterOpen = 2;
@@ -24,9 +27,23 @@ inline constexpr com::DISPID kAviFilterSoftMjpeg = 17;
 // bitmap needs.
 inline constexpr com::DISPID kAviFilterReadFrameRows = 18;
 inline constexpr com::DISPID kAviFilterFrameDims = 19;
+// Also ours: the frame in the filter's own bitmap, handed over without a
+// copy as an AviFrameBitmap (VT_DISPATCH).
+inline constexpr com::DISPID kAviFilterReadFrameBitmap = 20;
 
 inline constexpr const char* kAviFilterProgId = "Clipvox.AVIFilter";
 extern const com::CLSID kAviFilterClsid;
+
+// A frame kAviFilterReadFrameBitmap hands over: the filter's bitmap itself,
+// shared. The filter never writes it while anyone holds it.
+class AviFrameBitmap : public com::DispatchObject {
+public:
+    explicit AviFrameBitmap(std::shared_ptr<const Bitmap> frame) : frame_(std::move(frame)) {}
+    const std::shared_ptr<const Bitmap>& Frame() const { return frame_; }
+
+private:
+    std::shared_ptr<const Bitmap> frame_;
+};
 
 class AviFilterObject : public com::DispatchObject {
 public:

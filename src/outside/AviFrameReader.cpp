@@ -136,12 +136,6 @@ bool AviFrameReader::DecodeRows(int32_t n, uint8_t* rows, size_t size)
     return true;
 }
 
-void CopyRowsFlipped(const uint8_t* bottomUp, uint8_t* topDown, size_t stride, size_t rows)
-{
-    for (size_t y = 0; y < rows; ++y)
-        std::memcpy(topDown + (rows - 1 - y) * stride, bottomUp + y * stride, stride);
-}
-
 void FlipRowsInPlace(uint8_t* rows, size_t stride, size_t count)
 {
     for (size_t top = 0, bottom = count; top + 1 < bottom; ++top) {

@@ -64,9 +64,6 @@ private:
     std::vector<uint8_t> sample_;
 };
 
-// Bottom-up rows into top-down ones (the program's bitmaps), `stride` bytes a
-// row; the two buffers must not overlap.
-void CopyRowsFlipped(const uint8_t* bottomUp, uint8_t* topDown, size_t stride, size_t rows);
 // Reverses the order of the rows in place.
 void FlipRowsInPlace(uint8_t* rows, size_t stride, size_t count);
 

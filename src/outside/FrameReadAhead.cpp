@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <utility>
 
 namespace outside {
 
-FrameReadAhead::FrameReadAhead(DecoderFactory factory, int32_t end, size_t depth, size_t workers)
-    : factory_(std::move(factory)), workerCount_(std::max<size_t>(1, workers)), end_(end),
+FrameReadAhead::FrameReadAhead(DecoderFactory factory, Allocator allocate, int32_t end, size_t depth,
+                               size_t workers)
+    : factory_(std::move(factory)), allocate_(std::move(allocate)), workerCount_(std::max<size_t>(1, workers)), end_(end),
       depth_(std::max<size_t>(1, depth))
 {
 }
@@ -32,23 +32,9 @@ FrameReadAhead::~FrameReadAhead()
         worker.join();
 }
 
-void FrameReadAhead::Recycle(std::vector<std::byte>&& frame)
-{
-    if (spare_.size() < depth_ && frame.capacity() != 0)
-        spare_.push_back(std::move(frame));
-}
-
-void FrameReadAhead::Drop(std::map<int32_t, std::vector<std::byte>>::iterator from,
-                          std::map<int32_t, std::vector<std::byte>>::iterator to)
-{
-    for (auto it = from; it != to; ++it)
-        Recycle(std::move(it->second));
-    ready_.erase(from, to);
-}
-
 void FrameReadAhead::Restart(int64_t from)
 {
-    Drop(ready_.begin(), ready_.end());
+    ready_.clear();
     ++generation_;
     next_ = from >= 0 && from < end_ ? static_cast<int32_t>(from) : -1;
     if (next_ >= 0)
@@ -59,12 +45,12 @@ void FrameReadAhead::Restart(int64_t from)
 void FrameReadAhead::DropBefore(int32_t n)
 {
     if (stride_ > 0)
-        Drop(ready_.begin(), ready_.lower_bound(n));
+        ready_.erase(ready_.begin(), ready_.lower_bound(n));
     else
-        Drop(ready_.upper_bound(n), ready_.end());
+        ready_.erase(ready_.upper_bound(n), ready_.end());
 }
 
-bool FrameReadAhead::Take(int32_t n, const Consumer& use)
+std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
 {
     std::unique_lock lock(mutex_);
     const int32_t step = taken_ ? n - lastTaken_ : 0;
@@ -80,12 +66,12 @@ bool FrameReadAhead::Take(int32_t n, const Consumer& use)
         // A new run: the next request is guessed at the same step.
         stride_ = follows ? step : 0;
         Restart(stride_ != 0 ? int64_t{n} + stride_ : -1);
-        return false;
+        return nullptr;
     }
     if (next_ < 0 && ready_.empty() && decoding_.count(n) == 0) {
         stride_ = step;
         Restart(int64_t{n} + stride_);
-        return false;
+        return nullptr;
     }
     // Frames the run passed were skipped; dropping them makes room for the
     // workers, which then reach n.
@@ -98,18 +84,18 @@ bool FrameReadAhead::Take(int32_t n, const Consumer& use)
         // No worker could decode it: start again behind this frame.
         stride_ = step;
         Restart(int64_t{n} + stride_);
-        return false;
+        return nullptr;
     }
-    // Used while the lock is held: the buffer counts against the depth
-    // until it is back, so no more than `depth` frames ever exist.
-    const bool used = use(found->second);
-    Drop(found, std::next(found));
+    // Handed over: no worker writes it again, and its place in the depth is
+    // free for the next frame.
+    std::shared_ptr<const Bitmap> frame = std::move(found->second);
+    ready_.erase(found);
     if (step != stride_) {
         stride_ = step;
         Aim(int64_t{n} + stride_);
     }
     wake_.notify_all();
-    return used;
+    return frame;
 }
 
 void FrameReadAhead::Aim(int64_t from)
@@ -134,21 +120,15 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
         next_ = after >= 0 && after < end_ ? static_cast<int32_t>(after) : -1;
         const uint64_t generation = generation_;
         decoding_.insert(n);
-        // A buffer of a frame taken before: decoding into it touches no
-        // fresh memory.
-        std::vector<std::byte> frame;
-        if (!spare_.empty()) {
-            frame = std::move(spare_.back());
-            spare_.pop_back();
-        }
         lock.unlock();
-        const bool decoded = decode(n, frame);
+        // A bitmap nobody else holds; one given back by a holder before
+        // touches no fresh memory.
+        std::shared_ptr<Bitmap> frame = allocate_();
+        const bool decoded = frame != nullptr && decode(n, *frame);
         lock.lock();
         decoding_.erase(decoding_.find(n));
         if (decoded && generation == generation_ && !Before(n, lastTaken_))
             ready_.emplace(n, std::move(frame));
-        else
-            Recycle(std::move(frame));
         wake_.notify_all();
     }
 }

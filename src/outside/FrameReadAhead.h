@@ -11,15 +11,22 @@
 // its step. At most `depth` frames are held or being decoded.
 // The workers start with the first run: a movie only looked at, a frame here
 // and there, never starts them.
+//
+// Frames are decoded into bitmaps the caller's allocator gives (a pool's),
+// and a frame taken is handed over as it is, not copied: from then on the
+// read-ahead never touches it, and the bitmap goes back to its pool when
+// its last holder lets go.
+
+#include "formats/Bitmap.h"
 
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
-#include <span>
 #include <thread>
 #include <vector>
 
@@ -27,31 +34,29 @@ namespace outside {
 
 class FrameReadAhead {
 public:
-    // Decodes frame n into the buffer (resized by the decoder); false when it
-    // cannot.
-    using Decoder = std::function<bool(int32_t n, std::vector<std::byte>& frame)>;
+    // Decodes frame n into every pixel of the bitmap (as the allocator gave
+    // it); false when it cannot.
+    using Decoder = std::function<bool(int32_t n, Bitmap& frame)>;
     // Makes the decoder of one worker, on that worker: decoders share nothing
     // with each other or with the caller's own decoding.
     using DecoderFactory = std::function<Decoder()>;
+    // A bitmap of the frames' size that nobody else holds, for a worker to
+    // decode into; null when there is none. Called on the workers.
+    using Allocator = std::function<std::shared_ptr<Bitmap>()>;
 
     // The largest step followed; a longer jump is a seek, not a run.
     static constexpr int32_t kMaxStride = 1024;
 
     // Frames 0 .. end - 1 exist.
-    FrameReadAhead(DecoderFactory factory, int32_t end, size_t depth, size_t workers);
+    FrameReadAhead(DecoderFactory factory, Allocator allocate, int32_t end, size_t depth, size_t workers);
     ~FrameReadAhead();
     FrameReadAhead(const FrameReadAhead&) = delete;
     FrameReadAhead& operator=(const FrameReadAhead&) = delete;
 
-    // Takes the frame as the decoder left it; false when it cannot (the
-    // caller then decodes the frame itself).
-    using Consumer = std::function<bool(std::span<const std::byte> frame)>;
-
-    // Hands frame n to `use` when it was decoded ahead (waiting for it when a
-    // worker is on it), and its buffer back to the workers after; false when
-    // the caller must decode it itself. Either way the workers go on ahead of
-    // n at the step of this request.
-    bool Take(int32_t n, const Consumer& use);
+    // Frame n when it was decoded ahead (waiting for it when a worker is on
+    // it), handed over; null when the caller must decode it itself. Either
+    // way the workers go on ahead of n at the step of this request.
+    std::shared_ptr<const Bitmap> Take(int32_t n);
 
 private:
     void Run(const DecoderFactory& factory);
@@ -67,20 +72,16 @@ private:
     void Aim(int64_t from);
     // Drops the frames decoded ahead that the run has passed by n.
     void DropBefore(int32_t n);
-    // Drops the frames in [from, to), keeping their buffers for reuse.
-    void Drop(std::map<int32_t, std::vector<std::byte>>::iterator from,
-              std::map<int32_t, std::vector<std::byte>>::iterator to);
-    void Recycle(std::vector<std::byte>&& frame);
 
     const DecoderFactory factory_;
+    const Allocator allocate_;
     const size_t workerCount_;
     const int32_t end_;
     const size_t depth_;
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::map<int32_t, std::vector<std::byte>> ready_;
-    // Buffers of frames taken or dropped, for the next decodes.
-    std::vector<std::vector<std::byte>> spare_;
+    // Dropping a frame gives its bitmap back to the allocator's pool.
+    std::map<int32_t, std::shared_ptr<Bitmap>> ready_;
     // Frames being decoded; a frame of a dropped run may be decoded again
     // for the new run meanwhile, so one frame may stand twice.
     std::multiset<int32_t> decoding_;

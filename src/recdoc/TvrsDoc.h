@@ -14,7 +14,7 @@
 // The display stage is cached per frame and setting, so a view repainting
 // the shown frame costs nothing.
 
-#include "docview/FramePool.h"
+#include "formats/FramePool.h"
 #include "filedocs/AviDoc.h"
 #include "recdoc/CutoutGeometry.h"
 #include "recdoc/TvrsOpenHost.h"

@@ -2,7 +2,7 @@
 // decoding only when nobody holds it any more, and the player's wait ends on
 // a report, on its quit event or at its limit.
 
-#include "docview/FramePool.h"
+#include "formats/FramePool.h"
 
 #include <gtest/gtest.h>
 

@@ -70,6 +70,16 @@ struct Filter {
                             index, std::span<std::byte>(reinterpret_cast<std::byte*>(frame.bits()), frame.byteSize()));
         return frame;
     }
+    // Frame `index` in the filter's own bitmap, handed over as the document
+    // takes it.
+    std::shared_ptr<const Bitmap> Handed(int32_t index)
+    {
+        std::shared_ptr<IDispatch> object;
+        driver.InvokeHelper(outside::kAviFilterReadFrameBitmap, DISPATCH_METHOD, VT_DISPATCH, &object, {VTS_I4},
+                            index);
+        const auto handed = std::dynamic_pointer_cast<outside::AviFrameBitmap>(object);
+        return handed != nullptr ? handed->Frame() : nullptr;
+    }
     int32_t TextLength(std::span<std::byte> out = {})
     {
         int32_t length = -1;
@@ -196,9 +206,11 @@ TEST(AviFilterTest, DamagedFilesFailTheOpenOrTheFrameNeverTheProcess)
     EXPECT_THROW(f.Rows(end), DispatchException);
 }
 
-// Frames read straight into a bitmap's rows are the packed frames, turned
-// the right way up, whichever way they come: decoded by the caller, read
-// ahead by the workers at a step either way, stored or decoded.
+// Frames read straight into a bitmap's rows, and the filter's own bitmaps
+// handed over, are the packed frames, turned the right way up, whichever way
+// they come: decoded by the caller, read ahead by the workers at a step
+// either way, stored or decoded. A bitmap handed over keeps its frame while
+// held, however far the workers read on.
 struct RowsCase {
     const char* name;
     bool motionJpeg;
@@ -226,16 +238,28 @@ TEST_P(AviFilterRowsTest, RowsAreThePackedFrameTopDown)
     packed.Open(path, c.soft);
     Filter rows;
     rows.Open(path, c.soft);
+    Filter handed;
+    handed.Open(path, c.soft);
     EXPECT_EQ(rows.Dims(), (std::pair{c.width, c.height}));
+    std::vector<std::pair<Bitmap, std::shared_ptr<const Bitmap>>> held;
     for (int32_t n : c.order) {
         const Bitmap expected = FromPacked(packed.Frame(n));
         ASSERT_FALSE(expected.isNull()) << n;
         EXPECT_EQ(rows.Rows(n), expected) << n;
-        if (!c.motionJpeg)
+        if (!c.motionJpeg) {
             EXPECT_EQ(expected, sample::MakeFrame(c.width, c.height, n, 16)) << n;
+        }
+        std::shared_ptr<const Bitmap> frame = handed.Handed(n);
+        ASSERT_NE(frame, nullptr) << n;
+        EXPECT_EQ(*frame, expected) << n;
+        held.emplace_back(expected, std::move(frame));
     }
+    for (const auto& [expected, frame] : held)
+        EXPECT_EQ(*frame, expected) << "a frame handed over was written while held";
     EXPECT_THROW(rows.Rows(16), DispatchException);
     EXPECT_THROW(rows.Rows(-1), DispatchException);
+    EXPECT_THROW(handed.Handed(16), DispatchException);
+    EXPECT_THROW(handed.Handed(-1), DispatchException);
 }
 
 std::vector<int32_t> Run(int32_t first, int32_t step, int32_t count)

@@ -1,46 +1,71 @@
 #include "outside/FrameReadAhead.h"
 
+#include "formats/FramePool.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
-// Decoders whose frames hold their own number; they count their work.
+constexpr int32_t kFrameWidth = 2;
+constexpr int32_t kFrameHeight = 3;
+
+// The number a frame's pixels all hold; -2 when they differ.
+int32_t FrameNumber(const Bitmap& frame)
+{
+    const uint8_t first = frame.row(0)[0];
+    for (int32_t y = 0; y < frame.height(); ++y) {
+        for (int32_t x = 0; x < frame.width() * 3; ++x) {
+            if (frame.row(y)[x] != first)
+                return -2;
+        }
+    }
+    return first;
+}
+
+// Decoders whose frames hold their own number in every pixel, in bitmaps
+// of a pool; they count their work.
 struct CountingDecoders {
     std::mutex mutex;
     std::multiset<int32_t> decoded;
     std::set<int32_t> failing;
+    FramePool pool{16};
 
     outside::FrameReadAhead::DecoderFactory Factory()
     {
         return [this] {
-            return [this](int32_t n, std::vector<std::byte>& frame) {
-                std::lock_guard lock(mutex);
-                decoded.insert(n);
-                if (failing.count(n) != 0)
-                    return false;
-                frame.assign(4, static_cast<std::byte>(n));
+            return [this](int32_t n, Bitmap& frame) {
+                {
+                    std::lock_guard lock(mutex);
+                    decoded.insert(n);
+                    if (failing.count(n) != 0)
+                        return false;
+                }
+                for (int32_t y = 0; y < frame.height(); ++y)
+                    std::fill_n(frame.row(y), frame.width() * 3, static_cast<uint8_t>(n));
                 return true;
             };
         };
+    }
+
+    outside::FrameReadAhead::Allocator Allocator()
+    {
+        return [this] { return pool.AcquireOrAllocate(kFrameWidth, kFrameHeight, 24); };
     }
 };
 
 int32_t Taken(outside::FrameReadAhead& ahead, int32_t n)
 {
-    int32_t frame = -1;
-    const bool taken = ahead.Take(n, [&](std::span<const std::byte> bytes) {
-        frame = bytes.size() == 4 ? static_cast<int32_t>(bytes[0]) : -2;
-        return true;
-    });
-    return taken ? frame : -1;
+    const std::shared_ptr<const Bitmap> frame = ahead.Take(n);
+    return frame != nullptr ? FrameNumber(*frame) : -1;
 }
 
 class FrameReadAheadTest : public testing::TestWithParam<size_t> {};
@@ -48,7 +73,7 @@ class FrameReadAheadTest : public testing::TestWithParam<size_t> {};
 TEST_P(FrameReadAheadTest, FramesInOrderComeFromTheWorkersInOrder)
 {
     CountingDecoders decoders;
-    outside::FrameReadAhead ahead(decoders.Factory(), 50, 3, GetParam());
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 50, 3, GetParam());
     EXPECT_EQ(Taken(ahead, 0), -1); // the caller decodes the first frames itself
     EXPECT_EQ(Taken(ahead, 1), -1);
     for (int32_t n = 2; n < 50; ++n)
@@ -61,7 +86,7 @@ TEST_P(FrameReadAheadTest, FramesInOrderComeFromTheWorkersInOrder)
 TEST_P(FrameReadAheadTest, AJumpDropsWhatWasReadAheadAndNeverGivesAStaleFrame)
 {
     CountingDecoders decoders;
-    outside::FrameReadAhead ahead(decoders.Factory(), 100, 4, GetParam());
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 4, GetParam());
     for (int32_t n = 0; n < 6; ++n)
         Taken(ahead, n);
     EXPECT_EQ(Taken(ahead, 40), -1);
@@ -75,7 +100,7 @@ TEST_P(FrameReadAheadTest, AFrameNoWorkerCanDecodeFallsBackToTheCaller)
 {
     CountingDecoders decoders;
     decoders.failing = {7};
-    outside::FrameReadAhead ahead(decoders.Factory(), 20, 2, GetParam());
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 20, 2, GetParam());
     for (int32_t n = 0; n < 7; ++n)
         Taken(ahead, n);
     EXPECT_EQ(Taken(ahead, 7), -1);
@@ -100,7 +125,7 @@ TEST_P(FrameReadAheadStrideTest, FollowsTheCallersStepAndDirection)
 {
     const auto [run, workers] = GetParam();
     CountingDecoders decoders;
-    outside::FrameReadAhead ahead(decoders.Factory(), 100, 3, workers);
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 3, workers);
     EXPECT_EQ(Taken(ahead, run.first), -1);
     EXPECT_EQ(Taken(ahead, run.first + run.step), -1);
     for (int32_t n = run.first + 2 * run.step; n >= 0 && n < 100; n += run.step)
@@ -133,9 +158,9 @@ TEST(FrameReadAhead, NoWorkerStartsBeforeARun)
         outside::FrameReadAhead ahead(
             [&made] {
                 ++made;
-                return outside::FrameReadAhead::Decoder([](int32_t, std::vector<std::byte>&) { return false; });
+                return outside::FrameReadAhead::Decoder([](int32_t, Bitmap&) { return false; });
             },
-            100, 2, 2);
+            [] { return std::make_shared<Bitmap>(kFrameWidth, kFrameHeight, 24); }, 100, 2, 2);
         // One frame looked at, then one beyond any run's step: no run.
         EXPECT_EQ(Taken(ahead, 7), -1);
         EXPECT_EQ(Taken(ahead, 7 + outside::FrameReadAhead::kMaxStride + 1), -1);
@@ -146,7 +171,7 @@ TEST(FrameReadAhead, NoWorkerStartsBeforeARun)
 TEST(FrameReadAheadStride, TurningBackDropsTheFramesAheadAndFollowsTheNewDirection)
 {
     CountingDecoders decoders;
-    outside::FrameReadAhead ahead(decoders.Factory(), 100, 4, 2);
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 4, 2);
     for (int32_t n = 10; n < 20; ++n)
         Taken(ahead, n);
     EXPECT_EQ(Taken(ahead, 18), -1); // the step changed: a new run
@@ -178,9 +203,46 @@ TEST_P(FrameReadAheadTest, AStepThatGrowsOntoTheRunIsServedFromIt)
         {14, -1, "turning back: a new run"},
     };
     CountingDecoders decoders;
-    outside::FrameReadAhead ahead(decoders.Factory(), 100, 3, GetParam());
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 3, GetParam());
     for (const Request& r : requests)
         EXPECT_EQ(Taken(ahead, r.frame), r.expected) << r.frame << ": " << r.why;
+}
+
+// Frames taken are handed over, not copied: a holder keeps the very frame
+// it took, however far the workers go on, and the workers only ever hold
+// `depth` frames besides the ones taken.
+TEST_P(FrameReadAheadTest, AFrameTakenIsNeverWrittenAgainWhileHeld)
+{
+    constexpr size_t kDepth = 3;
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 60, kDepth, GetParam());
+    std::vector<std::shared_ptr<const Bitmap>> held;
+    for (int32_t n = 0; n < 40; ++n) {
+        if (std::shared_ptr<const Bitmap> frame = ahead.Take(n)) {
+            EXPECT_EQ(FrameNumber(*frame), n);
+            if (n % 5 == 0)
+                held.push_back(std::move(frame)); // kept while the run goes on
+        }
+        EXPECT_LE(decoders.pool.InUse(), held.size() + kDepth) << "at frame " << n;
+    }
+    ASSERT_FALSE(held.empty());
+    for (const std::shared_ptr<const Bitmap>& frame : held)
+        EXPECT_EQ(FrameNumber(*frame) % 5, 0) << "a held frame was written";
+}
+
+// The frames a run dropped (a jump, the end of the read-ahead) go back to
+// their pool instead of staying with the read-ahead.
+TEST_P(FrameReadAheadTest, DroppedFramesGoBackToThePool)
+{
+    CountingDecoders decoders;
+    {
+        outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 3, GetParam());
+        for (int32_t n = 0; n < 10; ++n)
+            Taken(ahead, n);
+        EXPECT_EQ(Taken(ahead, 50), -1); // a jump: what was read ahead is dropped
+        EXPECT_LE(decoders.pool.InUse(), 3u);
+    }
+    EXPECT_EQ(decoders.pool.InUse(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Workers, FrameReadAheadTest, testing::Values(size_t{1}, size_t{2}, size_t{3}),

@@ -2,7 +2,7 @@
 // view must never see a picture change while it paints it, and the player
 // must never wait past its limit for a view that does not answer.
 
-#include "docview/FramePool.h"
+#include "formats/FramePool.h"
 #include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageQueue.h"
 #include "platform/win/Event.h"

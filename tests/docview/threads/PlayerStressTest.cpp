@@ -12,7 +12,7 @@
 #include "docview/DocMessages.h"
 #include "docview/DocTestKinds.h"
 #include "docview/DocTestPorts.h"
-#include "docview/FramePool.h"
+#include "formats/FramePool.h"
 #include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageQueue.h"
 

@@ -1,4 +1,4 @@
-#include "docview/FramePool.h"
+#include "formats/FramePool.h"
 
 #include <algorithm>
 #include <mutex>

@@ -143,8 +143,10 @@ public:
         return 0;
     }
 
-    // Writes the picture's row h-1-k to buffer row fields * k + field.
-    int decode(uint8_t* out, size_t stride, int fields, int field)
+    // Writes the picture's row h-1-k to buffer row fields * k + field, or,
+    // top down, its row k to buffer row fields * k + (fields - 1 - field):
+    // the same frame turned over.
+    int decode(uint8_t* out, size_t stride, int fields, int field, JpegRows order)
     {
         JSAMPROW pointers[8];
         if (setjmp(trap_.jump)) {
@@ -159,8 +161,11 @@ public:
         while (cinfo_.output_scanline < height) {
             JDIMENSION count = 0;
             for (; count < 8 && cinfo_.output_scanline + count < height; ++count) {
-                const size_t k = height - 1 - (cinfo_.output_scanline + count);
-                uint8_t* row = out + (static_cast<size_t>(fields) * k + field) * stride;
+                const size_t r = cinfo_.output_scanline + count;
+                const size_t place = order == JpegRows::TopDown
+                                         ? static_cast<size_t>(fields) * r + static_cast<size_t>(fields - 1 - field)
+                                         : static_cast<size_t>(fields) * (height - 1 - r) + static_cast<size_t>(field);
+                uint8_t* row = out + place * stride;
                 std::memset(row + used, 0, stride - used);
                 pointers[count] = row;
             }
@@ -268,7 +273,8 @@ int32_t ReadJpegHeader(const uint8_t* data, size_t length, JpegHeader& header)
     return 0;
 }
 
-int32_t DecodeJpegToBuffer(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct)
+int32_t DecodeJpegToBuffer(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct,
+                           JpegRows order)
 {
     Decompressor dec[2];
     Stream streams[2];
@@ -283,7 +289,7 @@ int32_t DecodeJpegToBuffer(const uint8_t* data, size_t length, uint8_t* out, siz
     }
     for (int i = 0; i < fields; ++i) {
         const int field = fields == 2 && (streams[i].data[10] & 2) != 0 ? 1 : 0;
-        if (const int code = dec[i].decode(out, stride, fields, field); code != 0)
+        if (const int code = dec[i].decode(out, stride, fields, field, order); code != 0)
             return code;
     }
     return 0;

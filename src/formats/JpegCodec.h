@@ -55,8 +55,15 @@ struct JpegHeader {
 // was read, -1 otherwise.
 int32_t ReadJpegHeader(const uint8_t* data, size_t length, JpegHeader& header);
 
-// Decodes a picture or two-field frame into `out` in the DIB layout. Returns 0,
-// JpegBufferTooSmall when the picture needs more than outSize bytes, or the
-// library's message code (corrupt data, an unsupported colour space such as
-// CMYK). A picture that cannot be decoded at all leaves `out` untouched.
-int32_t DecodeJpegToBuffer(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct);
+// The order of the rows a picture decodes to: the DIB layout's, or from the
+// top of the picture down (the program's bitmaps). The decoder writes each
+// row where it belongs either way: no pass turns the picture over.
+enum class JpegRows { BottomUp, TopDown };
+
+// Decodes a picture or two-field frame into `out` in the DIB layout, or with
+// the rows in the other order. Returns 0, JpegBufferTooSmall when the picture
+// needs more than outSize bytes, or the library's message code (corrupt data,
+// an unsupported colour space such as CMYK). A picture that cannot be decoded
+// at all leaves `out` untouched.
+int32_t DecodeJpegToBuffer(const uint8_t* data, size_t length, uint8_t* out, size_t outSize, int32_t dct,
+                           JpegRows order = JpegRows::BottomUp);

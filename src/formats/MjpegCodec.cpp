@@ -102,6 +102,18 @@ bool MjpegCodec::CanDecompress(const uint8_t* format, size_t formatSize) const
 int32_t MjpegCodec::Decompress(const uint8_t* format, size_t formatSize, const uint8_t* sample, size_t sampleSize,
                                uint8_t* out, size_t outSize)
 {
+    return DecompressRows(format, formatSize, sample, sampleSize, out, outSize, JpegRows::BottomUp);
+}
+
+int32_t MjpegCodec::DecompressTopDown(const uint8_t* format, size_t formatSize, const uint8_t* sample,
+                                      size_t sampleSize, uint8_t* out, size_t outSize)
+{
+    return DecompressRows(format, formatSize, sample, sampleSize, out, outSize, JpegRows::TopDown);
+}
+
+int32_t MjpegCodec::DecompressRows(const uint8_t* format, size_t formatSize, const uint8_t* sample,
+                                   size_t sampleSize, uint8_t* out, size_t outSize, JpegRows order)
+{
     DibHeader h;
     if (!CanDecompress(format, formatSize) || !DibHeader::Read(format, formatSize, h))
         return AVIERR_BADFORMAT;
@@ -113,11 +125,13 @@ int32_t MjpegCodec::Decompress(const uint8_t* format, size_t formatSize, const u
         jh.height != o.biHeight)
         return AVIERR_BADFORMAT;
     if (jh.components == 3)
-        return DecodeJpegToBuffer(sample, sampleSize, out, o.biSizeImage, JpegDctFast) == 0 ? AVIERR_OK
-                                                                                            : AVIERR_BADFORMAT;
+        return DecodeJpegToBuffer(sample, sampleSize, out, o.biSizeImage, JpegDctFast, order) == 0
+                   ? AVIERR_OK
+                   : AVIERR_BADFORMAT;
     // A grey picture decodes to one byte a pixel; frames are 24-bit.
     grey_.resize(jh.imageSize());
-    if (jh.components != 1 || DecodeJpegToBuffer(sample, sampleSize, grey_.data(), grey_.size(), JpegDctFast) != 0)
+    if (jh.components != 1 ||
+        DecodeJpegToBuffer(sample, sampleSize, grey_.data(), grey_.size(), JpegDctFast, order) != 0)
         return AVIERR_BADFORMAT;
     const size_t inRow = JpegStride(jh.width, 1);
     const uint32_t outRow = DibRowBytes(o.biWidth, 24);

@@ -5,6 +5,7 @@
 // frames). Decoding takes either kind of frame whatever the FOURCC says.
 
 #include "formats/CJpeg2.h"
+#include "formats/JpegCodec.h"
 #include "formats/VideoCodec.h"
 
 #include <array>
@@ -26,11 +27,16 @@ public:
     bool CanDecompress(const uint8_t* format, size_t formatSize) const override;
     int32_t Decompress(const uint8_t* format, size_t formatSize, const uint8_t* sample, size_t sampleSize,
                        uint8_t* out, size_t outSize) override;
+    int32_t DecompressTopDown(const uint8_t* format, size_t formatSize, const uint8_t* sample, size_t sampleSize,
+                              uint8_t* out, size_t outSize) override;
 
     // JPEG quality for a quality on the 0..10000 scale (-1: default 75).
     static int32_t JpegQuality(int32_t quality);
 
 private:
+    int32_t DecompressRows(const uint8_t* format, size_t formatSize, const uint8_t* sample, size_t sampleSize,
+                           uint8_t* out, size_t outSize, JpegRows order);
+
     uint32_t fourcc_;
     bool twoFields_;
     CJpeg2 encoder_;

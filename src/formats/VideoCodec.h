@@ -47,6 +47,14 @@ public:
     // does not decode into a frame of the stream's size.
     virtual int32_t Decompress(const uint8_t* format, size_t formatSize, const uint8_t* sample, size_t sampleSize,
                                uint8_t* out, size_t outSize) = 0;
+    // The same with the rows from the top of the picture down (the program's
+    // bitmaps), for a codec that can write them so; AVIERR_UNSUPPORTED when
+    // it only writes DIB rows, which the caller then turns over.
+    virtual int32_t DecompressTopDown(const uint8_t* /*format*/, size_t /*formatSize*/, const uint8_t* /*sample*/,
+                                      size_t /*sampleSize*/, uint8_t* /*out*/, size_t /*outSize*/)
+    {
+        return AVIERR_UNSUPPORTED;
+    }
 };
 
 // The format of decoded frames of a stream: 24 bits, bottom-up, the stream's

@@ -76,7 +76,9 @@ AviFrameReader::~AviFrameReader()
         ::close(fd_);
 }
 
-bool AviFrameReader::Decode(int32_t n, uint8_t* out, size_t size)
+bool AviFrameReader::Decode(int32_t n, uint8_t* out, size_t size) { return Decode(n, out, size, false); }
+
+bool AviFrameReader::Decode(int32_t n, uint8_t* out, size_t size, bool topDown)
 {
     const size_t image = decoded_.biSizeImage;
     int32_t bytes = 0;
@@ -84,19 +86,32 @@ bool AviFrameReader::Decode(int32_t n, uint8_t* out, size_t size)
         bytes < 0)
         return false;
     const auto stored = static_cast<size_t>(bytes);
+    const auto turn = [&] {
+        if (topDown)
+            FlipRowsInPlace(out, DibRowBytes(decoded_.biWidth, 24), static_cast<size_t>(decoded_.biHeight));
+        return true;
+    };
     if (stored_ && stored <= image) {
         // The sample is the frame's rows: read into place. A short sample
         // gives its rows and black above them, as the "DIB " codec does.
         if (stream_->Read(n, 1, out, bytes, &bytes, nullptr) != AVIERR_OK)
             return false;
         std::memset(out + stored, 0, image - stored);
-        return true;
+        return turn();
     }
     sample_.resize(stored);
     if (stream_->Read(n, 1, sample_.data(), bytes, &bytes, nullptr) != AVIERR_OK)
         return false;
+    if (topDown) {
+        // A codec that writes its rows top down needs no turn after.
+        const int32_t decoded =
+            codec_->DecompressTopDown(format_.data(), format_.size(), sample_.data(), sample_.size(), out, image);
+        if (decoded != AVIERR_UNSUPPORTED)
+            return decoded == AVIERR_OK;
+    }
     return codec_->Decompress(format_.data(), format_.size(), sample_.data(), sample_.size(), out, image) ==
-           AVIERR_OK;
+               AVIERR_OK &&
+           turn();
 }
 
 bool AviFrameReader::ReadStoredRows(int32_t n, uint8_t* rows)
@@ -130,10 +145,7 @@ bool AviFrameReader::DecodeRows(int32_t n, uint8_t* rows, size_t size)
 {
     if (rows != nullptr && size >= decoded_.biSizeImage && ReadStoredRows(n, rows))
         return true;
-    if (!Decode(n, rows, size))
-        return false;
-    FlipRowsInPlace(rows, DibRowBytes(decoded_.biWidth, 24), static_cast<size_t>(decoded_.biHeight));
-    return true;
+    return Decode(n, rows, size, true);
 }
 
 void FlipRowsInPlace(uint8_t* rows, size_t stride, size_t count)

@@ -43,13 +43,16 @@ public:
     bool Decode(int32_t n, uint8_t* out, size_t size);
     // Frame n as rows from the top of the picture down (the program's
     // bitmaps). A whole stored frame is read from the file straight into
-    // its rows, each where it belongs; others decode and turn in place.
+    // its rows, each where it belongs; others decode top down where the
+    // codec can, else decode and turn in place.
     bool DecodeRows(int32_t n, uint8_t* rows, size_t size);
 
 private:
     AviFrameReader() = default;
     static std::unique_ptr<AviFrameReader> Open(std::shared_ptr<RiffStream> stream);
 
+    // Decode, the rows top down when `topDown`.
+    bool Decode(int32_t n, uint8_t* out, size_t size, bool topDown);
     // Reads a whole stored frame into the rows through the file's index.
     bool ReadStoredRows(int32_t n, uint8_t* rows);
 

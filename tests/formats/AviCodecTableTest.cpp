@@ -147,6 +147,73 @@ TEST(AviCodecTableTest, GreyPicturesDecodeTo24Bit)
     EXPECT_LE(Compare(out.data(), expected.data(), out.size()).largest, 1);
 }
 
+// DIB rows turned over: the top-down rows of the same frame.
+std::vector<uint8_t> turnedOver(const std::vector<uint8_t>& rows, size_t stride)
+{
+    std::vector<uint8_t> turned(rows.size());
+    const size_t height = rows.size() / stride;
+    for (size_t y = 0; y < height; ++y)
+        std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(y * stride), stride,
+                    turned.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * stride));
+    return turned;
+}
+
+// Motion-JPEG decodes its rows top down in place, byte for byte the DIB rows
+// turned over, whatever the fields or components; the DIB codec leaves the
+// turn to its caller.
+TEST(AviCodecTableTest, MotionJpegDecodesTopDownAsItsRowsTurnedOver)
+{
+    constexpr int w = 37, h = 24; // odd: rows padded
+    const std::vector<uint8_t> frame = MakeFrame(w, h, 5);
+    const std::vector<uint8_t> input = dibFormat(w, h, 24);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> format;
+        std::vector<uint8_t> sample;
+    };
+    std::vector<Case> cases;
+    const std::pair<const char*, uint32_t> compressed[] = {
+        {"one picture", fccMJPG}, {"two fields", fccZMJP}, {"two fields, the other family", fccZMJG}};
+    for (const auto& [name, fourcc] : compressed) {
+        const auto codec = CodecTable::Instance().Open(fourcc);
+        Case c{name, {}, {}};
+        ASSERT_TRUE(codec->GetCompressFormat(input.data(), input.size(), c.format));
+        ASSERT_TRUE(codec->CompressBegin(input.data(), input.size(), CodecSettings{}));
+        bool key = false;
+        ASSERT_TRUE(codec->Compress(frame.data(), frame.size(), c.sample, key));
+        codec->CompressEnd();
+        cases.push_back(std::move(c));
+    }
+    cases.push_back({"grey", dibFormat(w, h, 24, fccMJPG),
+                     jpegtest::LibraryJpeg({JCS_GRAYSCALE, 1, w, h}, [](int y, std::vector<uint8_t>& row) {
+                         for (size_t i = 0; i < row.size(); ++i)
+                             row[i] = static_cast<uint8_t>(y * 9 + i);
+                     })});
+    const size_t stride = DibRowBytes(w, 24);
+    for (const Case& c : cases) {
+        const auto codec = CodecTable::Instance().Locate(c.format.data(), c.format.size());
+        ASSERT_NE(codec, nullptr) << c.name;
+        std::vector<uint8_t> bottomUp(stride * h, 0xEE);
+        std::vector<uint8_t> topDown(stride * h, 0xEE);
+        ASSERT_EQ(codec->Decompress(c.format.data(), c.format.size(), c.sample.data(), c.sample.size(),
+                                    bottomUp.data(), bottomUp.size()),
+                  AVIERR_OK)
+            << c.name;
+        ASSERT_EQ(codec->DecompressTopDown(c.format.data(), c.format.size(), c.sample.data(), c.sample.size(),
+                                           topDown.data(), topDown.size()),
+                  AVIERR_OK)
+            << c.name;
+        EXPECT_EQ(topDown, turnedOver(bottomUp, stride)) << c.name;
+    }
+
+    const std::vector<uint8_t> raw = dibFormat(w, h, 24);
+    const auto dib = CodecTable::Instance().Locate(raw.data(), raw.size());
+    ASSERT_NE(dib, nullptr);
+    std::vector<uint8_t> out(frame.size());
+    EXPECT_EQ(dib->DecompressTopDown(raw.data(), raw.size(), frame.data(), frame.size(), out.data(), out.size()),
+              AVIERR_UNSUPPORTED);
+}
+
 TEST(AviCompVarsTest, TextFormKeepsItsKeysAndNumbers)
 {
     EXPECT_EQ(CompVarsToText(InitCompVars()),

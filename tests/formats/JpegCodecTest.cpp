@@ -161,6 +161,42 @@ TEST(JpegCodec, TwoFieldFrameReadsBackInOrderOrExchanged)
     }
 }
 
+// Top-down decoding writes each row where the turned-over DIB rows have it,
+// byte for byte, padding included: fields keep their order or exchange as
+// their numbers say.
+TEST(JpegCodec, TopDownRowsAreTheDibRowsTurnedOver)
+{
+    const int32_t width = 37, height = 32;
+    const auto frame = makeFrame(width, height, true);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> jpeg;
+    };
+    std::vector<Case> cases(3);
+    cases[0].name = "one picture";
+    ASSERT_EQ(CompressJpeg(frame.data(), width, height, cases[0].jpeg, 90, JpegDctAccurate), 0);
+    cases[1].name = "two fields in order";
+    ASSERT_EQ(CompressJpegFields(frame.data(), width, height, cases[1].jpeg, 90, JpegDctAccurate, 0), 0);
+    cases[2].name = "two fields exchanged";
+    ASSERT_EQ(CompressJpegFields(frame.data(), width, height, cases[2].jpeg, 90, JpegDctAccurate, 1), 0);
+    cases.push_back({"grey", libraryJpeg(JCS_GRAYSCALE, 1, 5, 4)});
+    for (const Case& c : cases) {
+        JpegHeader header;
+        ASSERT_EQ(ReadJpegHeader(c.jpeg.data(), c.jpeg.size(), header), 0) << c.name;
+        const size_t stride = JpegStride(header.width, header.components);
+        const auto bottomUp = decode(c.jpeg);
+        std::vector<uint8_t> topDown(header.imageSize(), 0xEE);
+        ASSERT_EQ(DecodeJpegToBuffer(c.jpeg.data(), c.jpeg.size(), topDown.data(), topDown.size(), JpegDctFast,
+                                     JpegRows::TopDown),
+                  0)
+            << c.name;
+        for (int32_t r = 0; r < header.height; ++r)
+            EXPECT_TRUE(std::equal(topDown.begin() + r * stride, topDown.begin() + (r + 1) * stride,
+                                   bottomUp.begin() + (header.height - 1 - r) * stride))
+                << c.name << ", row " << r;
+    }
+}
+
 TEST(JpegCodec, TwoFieldFrameWithOddHeightDropsLastRow)
 {
     const auto frame = makeFrame(8, 9);

@@ -82,10 +82,18 @@ void AviFilter::StartReadAhead()
         return [reader, path](int32_t n, Bitmap& frame) {
             if (*reader == nullptr)
                 *reader = AviFrameReader::OpenFile(path);
-            return *reader != nullptr && (*reader)->DecodeRows(n, frame.bits(), frame.byteSize());
+            // A frame fills the bitmap exactly, or it is not served.
+            return *reader != nullptr && (*reader)->ImageBytes() == frame.byteSize() &&
+                   (*reader)->DecodeRows(n, frame.bits(), frame.byteSize());
         };
     };
-    readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), [this] { return AcquireFrame(); },
+    // The workers take bitmaps of the size read here: they touch nothing of
+    // this thread's reader.
+    const DibHeader format = FrameFormat();
+    auto allocate = [pool = &pool_, width = format.biWidth, height = format.biHeight] {
+        return pool->AcquireOrAllocate(width, height, 24);
+    };
+    readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), std::move(allocate),
                                                   static_cast<int32_t>(info_.dwLength), kReadAheadDepth,
                                                   kReadAheadWorkers);
 }

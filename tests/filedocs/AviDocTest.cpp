@@ -63,9 +63,10 @@ TEST(AviDocTest, StepsThroughTheFramesOfOurAvi)
     EXPECT_EQ(avi.doc->GetRecordRate(), 1000);
 }
 
-// Frames come from the filter straight into the document's pooled bitmaps,
-// read ahead while the positions go at a steady step: every frame exact in
-// any order, and a frame still held is never written over by later ones.
+// Frames come in the filter's pooled bitmaps, read on the caller's thread or
+// read ahead while the positions go at a steady step and handed over: every
+// frame exact in any order, and a frame still held is never written over by
+// later ones, though the pool runs short of free frames while they are held.
 struct StepCase {
     const char* name;
     std::vector<int> order;
@@ -84,8 +85,7 @@ TEST_P(AviDocStepTest, FramesAreExactAndHeldFramesStayAsTheyWere)
         const std::shared_ptr<const Bitmap> image = avi.doc->GetBitmap();
         ASSERT_TRUE(image) << n;
         EXPECT_EQ(*image, sample::MakeFrame(kWidth, kHeight, n, kFrames)) << n;
-        if (held.size() < 3)
-            held.push_back(image);
+        held.push_back(image);
     }
     for (size_t i = 0; i < held.size(); ++i) {
         const int n = GetParam().order[i];

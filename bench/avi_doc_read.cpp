@@ -1,8 +1,9 @@
 // Uncompressed AVI frames through the AVI document against what the bytes
 // alone cost, each pair in the same run:
 // - stepping a 1024x1024 uncompressed movie frame by frame through CAviDoc
-//   (the filter, the read-ahead, the pooled bitmap the view gets) against a
-//   bare pread of the same frames at their offsets into one buffer;
+//   (the filter, the read-ahead, the pooled bitmap the view gets), and
+//   through the filter alone, against a bare pread of the same frames at
+//   their offsets into one buffer;
 // - the first frame of a 1 GB uncompressed movie (open, then the frame in a
 //   bitmap) through CAviDoc, and through the AVI filter alone, against
 //   libav's (open, then the first decoded frame). The page cache is warm:
@@ -88,6 +89,27 @@ void BM_DocStepUncompressed(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
     doc.OnCloseDocument();
+}
+
+// The filter alone stepping the same frames, each handed over in its pooled
+// bitmap as the document takes it: what the document adds lies between
+// this and BM_DocStepUncompressed.
+void BM_FilterStepUncompressed(benchmark::State& state)
+{
+    outside::AviFilter filter;
+    if (filter.Open(SteppingMovie()) != AVIERR_OK) {
+        state.SkipWithError("the movie did not open");
+        return;
+    }
+    int32_t frame = 0;
+    for (auto _ : state) {
+        const std::shared_ptr<const Bitmap> bitmap = filter.ReadFrameBitmap(frame);
+        if (!bitmap)
+            state.SkipWithError("no frame");
+        benchmark::DoNotOptimize(bitmap.get());
+        frame = (frame + 1) % kStepFrames;
+    }
+    state.SetItemsProcessed(state.iterations());
 }
 
 // The anchor: the same frames' bytes by pread, in the same order.
@@ -186,6 +208,7 @@ void BM_FirstFrameLibav1GB(benchmark::State& state)
 }
 
 BENCHMARK(BM_DocStepUncompressed)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_FilterStepUncompressed)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_BarePreadUncompressed)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_FirstFrameDoc1GB)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_FirstFrameFilter1GB)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

@@ -3,6 +3,7 @@
 
 #include "filedocs/ThumbnailDoc.h"
 
+#include "docview/PaintFormat.h"
 #include "filedocs/PaneWorkers.h"
 #include "filedocs/ThumbnailRender.h"
 
@@ -121,6 +122,7 @@ void CThumbnailDoc::EnsureLayout()
 void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
 {
     std::shared_ptr<Bitmap> picture;
+    std::shared_ptr<Bitmap> paint;
     {
         auto lock = LockPicture();
         EnsureLayout();
@@ -152,6 +154,10 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
         picture = published_.AcquireOrAllocate(background_.width(), background_.height(), 24);
         if (!picture)
             return;
+        // While a view paints the layout, each band is put in the views'
+        // format as soon as it is drawn, on the thread that drew it.
+        if (HasPaintingReceiver())
+            paint = PaintPool().AcquireOrAllocate(picture->width(), picture->height(), 32);
         // What the panes drawn now do not cover comes from the picture last
         // drawn, or from the background when that was made since.
         const Bitmap& base = composedOnBackground_ && composed_ && composed_->byteSize() == background_.byteSize()
@@ -168,6 +174,8 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
                     CopyOutsideCells(base, *picture, painters, top, bottom);
                     for (const PaneCellPainter& painter : painters)
                         painter.DrawRows(*picture, top, bottom);
+                    if (paint)
+                        ConvertToPaintRows(*picture, *paint, top, bottom);
                 } catch (...) {
                     // Nothing here throws but the allocator.
                 }
@@ -178,11 +186,18 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
         for (const PaneCellPainter& painter : painters) {
             if (!painter.HasLayers())
                 continue;
-            tasks.push_back([&painter, &picture] {
+            tasks.push_back([&painter, &picture, &paint] {
                 try {
                     painter.DrawLayers(*picture);
                 } catch (...) {
                     // The cell keeps its image without the layers.
+                }
+                if (paint) {
+                    // The layers stay inside the cell.
+                    const win::RECT& cell = painter.Cell();
+                    ConvertToPaintArea(*picture, *paint, std::max<int32_t>(cell.left, 0),
+                                       std::max<int32_t>(cell.top, 0), std::min(cell.right, picture->width()),
+                                       std::min(cell.bottom, picture->height()));
                 }
             });
         }
@@ -190,7 +205,7 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
         composed_ = picture;
         composedOnBackground_ = true;
     }
-    SetBitmap(std::move(picture));
+    SetBitmapAndPaint(std::move(picture), std::move(paint));
 }
 
 bool CThumbnailDoc::DrawPaneImage(int pane, bool placeholder)

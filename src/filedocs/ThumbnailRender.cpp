@@ -19,14 +19,17 @@ namespace {
 constexpr int kTitleTextMargin = 3;
 constexpr int kSuperimposeTintOpacity = 30;
 
-// A bitmap's own pixels as an image; 8-bit pixels through its colour table.
+// A bitmap's own pixels as an image; 8-bit pixels through its colour table,
+// grey for the entries it lacks (all of them without one): every index must
+// have a colour.
 QImage PixelsOf(const Bitmap& bitmap)
 {
     if (bitmap.bitCount() == 8) {
         QImage image(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.stride(), QImage::Format_Indexed8);
+        const std::vector<uint32_t>& palette = bitmap.palette();
         QList<QRgb> table;
-        for (uint32_t entry : bitmap.palette())
-            table.append(0xFF000000u | entry);
+        for (uint32_t i = 0; i < 256; ++i)
+            table.append(0xFF000000u | (i < palette.size() ? palette[i] : i | i << 8 | i << 16));
         image.setColorTable(table);
         return image;
     }

@@ -47,8 +47,9 @@ TEST(PaintingReceiverRace, APainterNeverFindsTheShownPictureWithoutItsFormat)
 {
     StampedDoc doc;
     std::atomic<bool> stop{false};
+    std::atomic<int> loads{0};
     std::thread loader([&] {
-        for (int32_t frame = 0; !stop.load(); frame = (frame + 1) % 100)
+        for (int32_t frame = 0; !stop.load(); frame = (frame + 1) % 100, ++loads)
             doc.LoadFrame({0, frame});
     });
     // Also when an assertion ends the test early.
@@ -63,7 +64,8 @@ TEST(PaintingReceiverRace, APainterNeverFindsTheShownPictureWithoutItsFormat)
     } stopFirst{stop, loader};
 
     int seen = 0;
-    for (int round = 0; round < 300; ++round) {
+    // Rounds until both sides have had many turns, however the threads run.
+    for (int round = 0; round < 300 || loads.load() < 300; ++round) {
         const auto painter = std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 1);
         doc.AddFrameReceiver(painter, /*pacesPlayer=*/true, /*paints=*/true);
         for (int look = 0; look < 10; ++look) {

@@ -70,7 +70,8 @@ bool ConvertToPaintArea(const Bitmap& image, Bitmap& out, int32_t left, int32_t 
         return false;
     const int32_t width = right - left;
     const size_t bytes = static_cast<size_t>(bits / 8) * static_cast<size_t>(left);
-    std::array<uint32_t, 256> colours{};
+    // Made only for 8-bit pictures: a call may convert a single short row.
+    std::array<uint32_t, 256> colours;
     if (bits == 8) {
         const auto& palette = image.palette();
         for (size_t i = 0; i < colours.size(); ++i) {

@@ -79,6 +79,7 @@ struct PaintCase {
     bool eightBit = false;  // pane 2's pictures are 8-bit (drawn with the layers)
     int redrawn = -1;       // then only this pane is drawn again
     win::RECT view{0, 0, 901, 703};
+    int count = 4;          // panes of the layout (fewer are drawn in more bands each)
 };
 
 void PrintTo(const PaintCase& c, std::ostream* out) { *out << c.name; }
@@ -88,7 +89,7 @@ class LayoutPaintTest : public testing::TestWithParam<PaintCase> {};
 TEST_P(LayoutPaintTest, ThePaintFormatIsThePictureConverted)
 {
     const PaintCase& c = GetParam();
-    Layout layout(Panes(c.eightBit), 4, c.view);
+    Layout layout(Panes(c.eightBit), c.count, c.view);
     const auto painter = AddPainter(layout.doc);
     if (c.selected >= 0) {
         layout.doc.SetPaneSelection(true);
@@ -113,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PaintCase{"PlainPanes"}, PaintCase{"ASelectedPane", 1}, PaintCase{"AnAnnotatedPane", -1, 3},
                     PaintCase{"AnEightBitPane", -1, -1, true}, PaintCase{"SelectionMovedByARedraw", 0, 2, false, 3},
                     PaintCase{"AnEightBitPaneRedrawn", -1, -1, true, 2},
-                    PaintCase{"APictureOfOddSize", 2, 0, false, -1, {0, 0, 333, 211}}),
+                    PaintCase{"APictureOfOddSize", 2, 0, false, -1, {0, 0, 333, 211}},
+                    PaintCase{"OnePane", 0, 0, false, -1, {0, 0, 640, 500}, 1},
+                    PaintCase{"TwoPanesOneRedrawn", 1, -1, false, 0, {0, 0, 900, 400}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutPaintWithoutViewTest, NothingIsConvertedUntilAViewPaintsTheLayout)

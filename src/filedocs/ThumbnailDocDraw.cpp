@@ -21,7 +21,7 @@ constexpr win::RECT kDefaultViewRect{0, 0, 640, 480};
 
 // The threads that draw a picture: the pane workers and the caller.
 constexpr size_t kDrawThreads = 4;
-// Rows of a cell drawn, then put in the views' format, in one go.
+// Rows of a cell copied, then put in the views' format, in one go.
 constexpr int32_t kRowsAtATime = 16;
 
 bool IsEmptyRect(const win::RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
@@ -234,17 +234,18 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes, const PaneLoads& lo
             const int32_t rows = cell.bottom - cell.top;
             const int32_t top = cell.top + static_cast<int32_t>(static_cast<int64_t>(rows) * band / bands);
             const int32_t bottom = cell.top + static_cast<int32_t>(static_cast<int64_t>(rows) * (band + 1) / bands);
+            // The painter writes both formats at once.
+            if (const PaneCellPainter* painter = painters[i].get()) {
+                painter->DrawRows(*picture, top, bottom, paint.get());
+                return;
+            }
             // A few rows at a time, converted while they are in the cache.
             for (int32_t first = top; first < bottom; first += kRowsAtATime) {
                 const int32_t end = std::min(bottom, first + kRowsAtATime);
-                if (const PaneCellPainter* painter = painters[i].get()) {
-                    painter->DrawRows(*picture, first, end);
-                } else {
-                    for (int32_t y = first; y < end; ++y)
-                        std::memcpy(picture->row(y) + 3 * static_cast<ptrdiff_t>(cell.left),
-                                    base.row(y) + 3 * static_cast<ptrdiff_t>(cell.left),
-                                    3 * static_cast<size_t>(std::max(0, cell.right - cell.left)));
-                }
+                for (int32_t y = first; y < end; ++y)
+                    std::memcpy(picture->row(y) + 3 * static_cast<ptrdiff_t>(cell.left),
+                                base.row(y) + 3 * static_cast<ptrdiff_t>(cell.left),
+                                3 * static_cast<size_t>(std::max(0, cell.right - cell.left)));
                 if (paint)
                     ConvertToPaintArea(*picture, *paint, cell.left, first, cell.right, end);
             }

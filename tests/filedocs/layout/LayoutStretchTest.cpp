@@ -86,6 +86,42 @@ std::string FirstDifference(const Bitmap& a, const Bitmap& b)
     return {};
 }
 
+// `expected` in the views' format where the stretch writes (the destination
+// inside the clip); the rest untouched.
+Bitmap ExpectedPaint(const Bitmap& expected, const PixelRect& dest, win::POINT origin, const win::RECT& clip)
+{
+    Bitmap out(expected.width(), expected.height(), 32);
+    for (int32_t y = 0; y < expected.height(); ++y)
+        for (int32_t x = 0; x < expected.width(); ++x) {
+            const bool written = x >= origin.x + dest.left && x <= origin.x + dest.right && y >= origin.y + dest.top &&
+                                 y <= origin.y + dest.bottom && x >= clip.left && x < clip.right && y >= clip.top &&
+                                 y < clip.bottom;
+            const uint8_t* p = expected.row(y) + 3 * x;
+            uint8_t* q = out.row(y) + 4 * x;
+            for (int c = 0; c < 4; ++c)
+                q[c] = !written ? kUntouched : c < 3 ? p[c] : 255;
+        }
+    return out;
+}
+
+Bitmap UntouchedPaint(int32_t width, int32_t height)
+{
+    Bitmap picture(width, height, 32);
+    for (int32_t y = 0; y < height; ++y)
+        std::fill_n(picture.row(y), 4 * width, kUntouched);
+    return picture;
+}
+
+std::string FirstPaintDifference(const Bitmap& a, const Bitmap& b)
+{
+    for (int32_t y = 0; y < a.height(); ++y)
+        for (int32_t x = 0; x < 4 * a.width(); ++x)
+            if (a.row(y)[x] != b.row(y)[x])
+                return "pixel (" + std::to_string(x / 4) + ", " + std::to_string(y) + ") byte " + std::to_string(x % 4) +
+                       ": " + std::to_string(a.row(y)[x]) + " vs " + std::to_string(b.row(y)[x]);
+    return {};
+}
+
 struct StretchCase {
     const char* name;
     int32_t sourceWidth;
@@ -112,11 +148,14 @@ TEST_P(StretchCases, EveryPixelFollowsTheFormulaAndNothingOutsideIsWritten)
     plan.Draw(source, whole, c.origin, c.clip, 0, kHeight);
     EXPECT_EQ(FirstDifference(whole, expected), "");
 
-    // Bands of uneven heights give the same picture.
+    // Bands of uneven heights give the same picture, and the same pixels in
+    // the views' format where a paint picture is given.
     Bitmap banded = Untouched(kWidth, kHeight);
+    Bitmap paint = UntouchedPaint(kWidth, kHeight);
     for (int32_t top = 0, step = 1; top < kHeight; top += step, step = step % 13 + 3)
-        plan.Draw(source, banded, c.origin, c.clip, top, std::min(kHeight, top + step));
+        plan.Draw(source, banded, c.origin, c.clip, top, std::min(kHeight, top + step), &paint);
     EXPECT_EQ(FirstDifference(banded, expected), "");
+    EXPECT_EQ(FirstPaintDifference(paint, ExpectedPaint(expected, c.dest, c.origin, c.clip)), "");
 }
 
 const win::RECT kAll{0, 0, 160, 120};

@@ -24,11 +24,11 @@ Bitmap NoisePicture(int32_t width, int32_t height)
     return picture;
 }
 
-Bitmap Untouched(int32_t width, int32_t height)
+Bitmap Untouched(int32_t width, int32_t height, int32_t bits = 24)
 {
-    Bitmap picture(width, height, 24);
+    Bitmap picture(width, height, bits);
     for (int32_t y = 0; y < height; ++y)
-        std::fill_n(picture.row(y), 3 * width, kUntouched);
+        std::fill_n(picture.row(y), bits / 8 * width, kUntouched);
     return picture;
 }
 
@@ -75,14 +75,17 @@ Bitmap Expected(const Bitmap& source, int32_t width, int32_t height, const Pixel
     return out;
 }
 
-// The first differing pixel, or an empty text.
+// The first differing pixel of two pictures of one size and depth, or an
+// empty text.
 std::string FirstDifference(const Bitmap& a, const Bitmap& b)
 {
+    const int32_t bytes = a.bitCount() / 8;
     for (int32_t y = 0; y < a.height(); ++y)
-        for (int32_t x = 0; x < 3 * a.width(); ++x)
+        for (int32_t x = 0; x < bytes * a.width(); ++x)
             if (a.row(y)[x] != b.row(y)[x])
-                return "pixel (" + std::to_string(x / 3) + ", " + std::to_string(y) + ") byte " + std::to_string(x % 3) +
-                       ": " + std::to_string(a.row(y)[x]) + " vs " + std::to_string(b.row(y)[x]);
+                return "pixel (" + std::to_string(x / bytes) + ", " + std::to_string(y) + ") byte " +
+                       std::to_string(x % bytes) + ": " + std::to_string(a.row(y)[x]) + " vs " +
+                       std::to_string(b.row(y)[x]);
     return {};
 }
 
@@ -102,24 +105,6 @@ Bitmap ExpectedPaint(const Bitmap& expected, const PixelRect& dest, win::POINT o
                 q[c] = !written ? kUntouched : c < 3 ? p[c] : 255;
         }
     return out;
-}
-
-Bitmap UntouchedPaint(int32_t width, int32_t height)
-{
-    Bitmap picture(width, height, 32);
-    for (int32_t y = 0; y < height; ++y)
-        std::fill_n(picture.row(y), 4 * width, kUntouched);
-    return picture;
-}
-
-std::string FirstPaintDifference(const Bitmap& a, const Bitmap& b)
-{
-    for (int32_t y = 0; y < a.height(); ++y)
-        for (int32_t x = 0; x < 4 * a.width(); ++x)
-            if (a.row(y)[x] != b.row(y)[x])
-                return "pixel (" + std::to_string(x / 4) + ", " + std::to_string(y) + ") byte " + std::to_string(x % 4) +
-                       ": " + std::to_string(a.row(y)[x]) + " vs " + std::to_string(b.row(y)[x]);
-    return {};
 }
 
 struct StretchCase {
@@ -151,11 +136,11 @@ TEST_P(StretchCases, EveryPixelFollowsTheFormulaAndNothingOutsideIsWritten)
     // Bands of uneven heights give the same picture, and the same pixels in
     // the views' format where a paint picture is given.
     Bitmap banded = Untouched(kWidth, kHeight);
-    Bitmap paint = UntouchedPaint(kWidth, kHeight);
+    Bitmap paint = Untouched(kWidth, kHeight, 32);
     for (int32_t top = 0, step = 1; top < kHeight; top += step, step = step % 13 + 3)
         plan.Draw(source, banded, c.origin, c.clip, top, std::min(kHeight, top + step), &paint);
     EXPECT_EQ(FirstDifference(banded, expected), "");
-    EXPECT_EQ(FirstPaintDifference(paint, ExpectedPaint(expected, c.dest, c.origin, c.clip)), "");
+    EXPECT_EQ(FirstDifference(paint, ExpectedPaint(expected, c.dest, c.origin, c.clip)), "");
 }
 
 const win::RECT kAll{0, 0, 160, 120};

@@ -2,7 +2,9 @@
 // frame as the user-interface thread and the player load them: plain, and
 // with the display pipeline turning each frame by 90 degrees and applying a
 // tone curve. The pipeline runs where the frame loads, so the second case
-// costs the turn and the tone once per frame and nothing on painting.
+// costs the turn and the tone once per frame and nothing on painting. The
+// document is a shown one: a painting receiver stands for its view, so each
+// load also makes the picture in the views' format.
 // Beside the frames per second, the counter process_cpu_ms_per_frame gives the
 // processor time of every thread of the process (the read-ahead's and the
 // pipeline's workers too) per frame: on a machine busy with other work the
@@ -10,6 +12,8 @@
 
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
+#include "platform/app/FrameChangedSignal.h"
+#include "platform/app/MessageQueue.h"
 
 #include "BenchPlayback.h"
 
@@ -37,6 +41,8 @@ void Step(benchmark::State& state, bool turn, bool tone)
         state.SkipWithError("the movie did not open");
         return;
     }
+    const auto view = std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 0x8064);
+    doc.AddFrameReceiver(view, /*pacesPlayer=*/true, /*paints=*/true);
     if (turn)
         doc.SetRotation(90);
     if (tone) {

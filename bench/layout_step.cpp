@@ -1,7 +1,10 @@
 // Stepping a four-pane thumbnail layout of 1024 x 1024 Motion-JPEG movies:
 // each step moves the four panes to the next time (each pane reads and
 // decodes its frame on a worker of its own) and draws the layout picture
-// (in bands of rows on the same workers).
+// (in bands of rows on the same workers). The layout is a shown one: a
+// painting receiver stands for its view, so each step also makes the
+// layout's picture in the views' format. The panes' own documents are shown
+// by no view, as in the program while the layout shows them.
 // The anchor in the same run: the same four frames decoded one after
 // another on one thread, with nothing drawn. The layout should step at
 // least three times as fast as the anchor decodes.
@@ -12,6 +15,8 @@
 #include "filedocs/ThumbnailDoc.h"
 #include "formats/JpegCodec.h"
 #include "outside/OutsideClasses.h"
+#include "platform/app/FrameChangedSignal.h"
+#include "platform/app/MessageQueue.h"
 
 #include <QGuiApplication>
 
@@ -28,6 +33,14 @@ namespace {
 
 constexpr int kFrames = 24;
 constexpr int32_t kSize = 1024;
+
+// A receiver that stands for the view painting the document.
+std::shared_ptr<ui::FrameChangedSignal> AddPaintingView(CBNLightDoc& doc)
+{
+    auto view = std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 0x8064);
+    doc.AddFrameReceiver(view, /*pacesPlayer=*/true, /*paints=*/true);
+    return view;
+}
 
 // Four Motion-JPEG movies, written once per run.
 const std::vector<std::string>& Movies()
@@ -93,6 +106,7 @@ void BM_FourPaneLayoutStep(benchmark::State& state)
         layout.SetViewRect({0, 0, 1400, 900});
         layout.UpdateLayoutBar();
         layout.SetSynchronising(false);
+        const auto view = AddPaintingView(layout);
         const int32_t last = layout.GetLastFrame().frame;
         // The first step makes the background and its fonts: not timed.
         layout.SetCurFrame(BlockFrame(0, 0));
@@ -110,7 +124,7 @@ void BM_FourPaneLayoutStep(benchmark::State& state)
 BENCHMARK(BM_FourPaneLayoutStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Pane documents' own frame loads one after another (1 or 4 panes), in order (read, decode, display
-// pipeline, publish), for the breakdown of a layout step.
+// pipeline, publish), for the breakdown of a layout step; as in the layout, no view paints them.
 void BM_OnePaneLoad(benchmark::State& state)
 {
     std::vector<std::unique_ptr<CAviDoc>> docs = OpenMovies();
@@ -128,7 +142,8 @@ void BM_OnePaneLoad(benchmark::State& state)
 }
 BENCHMARK(BM_OnePaneLoad)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The drawing alone: the four panes' pictures into the layout's picture.
+// The drawing alone: the four panes' pictures into the layout's picture, and
+// its views' format.
 void BM_FourPaneLayoutDraw(benchmark::State& state)
 {
     std::vector<std::unique_ptr<CAviDoc>> docs = OpenMovies();
@@ -143,6 +158,7 @@ void BM_FourPaneLayoutDraw(benchmark::State& state)
     layout.SetViewRect({0, 0, 1400, 900});
     layout.UpdateLayoutBar();
     layout.SetSynchronising(false);
+    const auto view = AddPaintingView(layout);
     layout.SetCurFrame(BlockFrame(0, 1));
     const std::clock_t cpuBefore = std::clock();
     for (auto _ : state)

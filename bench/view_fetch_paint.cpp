@@ -1,13 +1,16 @@
 // The view's part of showing a 1024x1024 frame: fetching the document's
 // published picture and drawing it 1:1, as the image view does on a paint,
-// against a bare drawImage of a 32-bit image of the same size. The picture
-// is published in the format the paint draws without converting; the third
+// against a bare drawImage of a 32-bit image of the same size. The document
+// is a shown one: a painting receiver stands for its view, so the picture is
+// published in the format the paint draws without converting; the third
 // case draws the 24-bit picture itself, as a view that converts on every
 // paint would.
 
 #include "filedocs/AviDoc.h"
 #include "formats/ui/BitmapImage.h"
 #include "outside/OutsideClasses.h"
+#include "platform/app/FrameChangedSignal.h"
+#include "platform/app/MessageQueue.h"
 
 #include "BenchPlayback.h"
 
@@ -39,6 +42,8 @@ void ViewFetchAndDraw(benchmark::State& state, bool paint)
         state.SkipWithError("the movie did not open");
         return;
     }
+    const auto view = std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 0x8064);
+    doc.AddFrameReceiver(view, /*pacesPlayer=*/true, /*paints=*/true);
     doc.LoadFrame(BlockFrame(0, 1));
     QImage target = Target();
     for (auto _ : state) {

@@ -319,10 +319,17 @@ public:
     void RefreshDisplay();
     // Receivers of "a new picture is shown". At most one paces the player
     // (the first added with pacesPlayer that is still there); the others are
-    // told as well. Any thread.
-    void AddFrameReceiver(std::shared_ptr<ui::FrameChangedSignal> receiver, bool pacesPlayer);
+    // told as well. A receiver that `paints` draws the pictures on screen:
+    // while one is there every picture is published with its paint format
+    // (ShownPicture::paint), made where it loads; while none is, no picture
+    // is converted. The first painter to come to a picture without its paint
+    // format gets it made now (on the caller's thread, once) and published
+    // in its place. Any thread.
+    void AddFrameReceiver(std::shared_ptr<ui::FrameChangedSignal> receiver, bool pacesPlayer, bool paints = false);
     void RemoveFrameReceiver(const std::shared_ptr<ui::FrameChangedSignal>& receiver);
     size_t FrameReceiverCount() const;
+    // Whether a receiver that paints is there.
+    bool HasPaintingReceiver() const { return paintingReceivers.load() > 0; }
 
     // ---- closing and pins ----
     // Asks the frame window to close the document: always posted, carried
@@ -511,6 +518,13 @@ protected:
     {
         return source;
     }
+    // SetBitmap for a kind that made the frame's paint format itself (a
+    // 32-bit bitmap of the pool below, or null): it is published with the
+    // frame when the display pipeline shows the frame as it is, instead of
+    // a conversion. Neither is written once given.
+    void SetBitmapAndPaint(std::shared_ptr<const Bitmap> bitmap, std::shared_ptr<const Bitmap> paint);
+    // The bitmaps the paint formats of this document's pictures are made in.
+    FramePool& PaintPool() const { return paintPool; }
 
     int isActive = 0;
     int autoMode = 0;
@@ -579,12 +593,22 @@ protected:
 
 private:
     void PostToPlayer(int messageId, std::shared_ptr<SeekRequest> request = nullptr);
-    // A picture made from the source at the position, through the pipeline;
-    // never under imageLock, so readers of the shown picture never wait for
-    // it. Publish numbers it and makes it the shown one.
+    // A paint format made already, and the image it is the paint format of.
+    struct MadePaint {
+        std::shared_ptr<const Bitmap> of;
+        std::shared_ptr<const Bitmap> paint;
+    };
+    // A picture made from the source at the position, through the pipeline,
+    // with its paint format while a receiver paints (`made` when it is of the
+    // picture's image); never under imageLock, so readers of the shown
+    // picture never wait for it. Publish numbers it and makes it the shown
+    // one, after making its paint format when a painter came meanwhile.
     std::shared_ptr<ShownPicture> MakePicture(std::shared_ptr<const Bitmap> source, const BlockFrame& position,
-                                              double milliseconds) const;
+                                              double milliseconds, MadePaint made = {}) const;
     void Publish(std::shared_ptr<ShownPicture> next);
+    // The shown picture again with its paint format, for a painter that came
+    // to one without; nothing when a newer picture was published meanwhile.
+    void PublishPaintFormat();
     // The pictures in the views' format: the shown one, the one being made,
     // and one a view may still be painting.
     mutable FramePool paintPool{3};
@@ -611,7 +635,11 @@ private:
     // The thread loading a frame (under frameLock) and the source it read.
     std::atomic<std::thread::id> loadingThread{};
     std::shared_ptr<const Bitmap> loadedSource;
+    std::shared_ptr<const Bitmap> loadedPaint;
     bool sourceLoaded = false;
+    // Receivers that paint; changed under imageLock, so that a picture
+    // published after a painter came has its paint format.
+    std::atomic<int> paintingReceivers{0};
     std::atomic<int> paneDrawFlag{0};
     std::atomic<uint32_t> stepTime{0};
     std::atomic<uint32_t> loadTime{0};
@@ -632,6 +660,7 @@ private:
     struct FrameReceiver {
         std::shared_ptr<ui::FrameChangedSignal> signal;
         bool pacesPlayer = false;
+        bool paints = false;
     };
     std::vector<FrameReceiver> frameReceivers;
     WaveTabPort* waveTabView = nullptr;

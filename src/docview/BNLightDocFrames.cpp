@@ -31,11 +31,20 @@ ShownPicturePtr CBNLightDoc::GetShownPicture() const
 std::shared_ptr<const Bitmap> CBNLightDoc::GetBitmap() const { return GetShownPicture()->image; }
 
 std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bitmap> source,
-                                                      const BlockFrame& position, double milliseconds) const
+                                                      const BlockFrame& position, double milliseconds,
+                                                      MadePaint made) const
 {
+    // Decided before the pipeline runs: a painter that comes later is seen
+    // by Publish.
+    const bool painted = HasPaintingReceiver();
     auto next = std::make_shared<ShownPicture>();
     next->image = source ? RenderDisplay(source) : nullptr;
-    next->paint = PaintFormatOf(next->image, paintPool);
+    const std::shared_ptr<const Bitmap>& image = next->image;
+    if (image && made.paint && made.of == image && made.paint->bitCount() == 32 &&
+        made.paint->width() == image->width() && made.paint->height() == image->height())
+        next->paint = std::move(made.paint);
+    else if (painted)
+        next->paint = PaintFormatOf(image, paintPool);
     next->source = std::move(source);
     next->position = position;
     next->milliseconds = milliseconds;
@@ -44,12 +53,39 @@ std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bit
 
 void CBNLightDoc::Publish(std::shared_ptr<ShownPicture> next)
 {
-    std::lock_guard lock(imageLock);
+    std::unique_lock lock(imageLock);
+    if (next->image && !next->paint && HasPaintingReceiver()) {
+        // A painter came after the picture was made without: it never gets
+        // a picture it has to convert itself. Made outside the lock.
+        lock.unlock();
+        next->paint = PaintFormatOf(next->image, paintPool);
+        lock.lock();
+    }
     next->sequence = ++pictureSequence;
     picture = std::move(next);
 }
 
-void CBNLightDoc::SetBitmap(std::shared_ptr<const Bitmap> bitmap)
+void CBNLightDoc::PublishPaintFormat()
+{
+    ShownPicturePtr shown;
+    {
+        std::lock_guard lock(imageLock);
+        shown = picture;
+    }
+    if (!shown || !shown->image || shown->paint)
+        return;
+    auto next = std::make_shared<ShownPicture>(*shown);
+    next->paint = PaintFormatOf(next->image, paintPool);
+    std::lock_guard lock(imageLock);
+    // The same picture, in one more format: it keeps its number. A picture
+    // published meanwhile came after the painter, with its own paint format.
+    if (picture == shown)
+        picture = std::move(next);
+}
+
+void CBNLightDoc::SetBitmap(std::shared_ptr<const Bitmap> bitmap) { SetBitmapAndPaint(std::move(bitmap), nullptr); }
+
+void CBNLightDoc::SetBitmapAndPaint(std::shared_ptr<const Bitmap> bitmap, std::shared_ptr<const Bitmap> paint)
 {
     ShownPicturePtr shown;
     {
@@ -57,12 +93,14 @@ void CBNLightDoc::SetBitmap(std::shared_ptr<const Bitmap> bitmap)
         if (loadingThread.load() == std::this_thread::get_id()) {
             // Published by the load, with the position it loads.
             loadedSource = std::move(bitmap);
+            loadedPaint = std::move(paint);
             sourceLoaded = true;
             return;
         }
         shown = picture ? picture : EmptyPicture();
     }
-    Publish(MakePicture(std::move(bitmap), shown->position, shown->milliseconds));
+    MadePaint made{bitmap, std::move(paint)};
+    Publish(MakePicture(std::move(bitmap), shown->position, shown->milliseconds, std::move(made)));
 }
 
 void CBNLightDoc::FreeBitmap() { SetBitmap(nullptr); }
@@ -73,7 +111,7 @@ void CBNLightDoc::RefreshDisplay()
     // settings it was read under, then this one with the new ones.
     Lock();
     const ShownPicturePtr shown = GetShownPicture();
-    Publish(MakePicture(shown->source, shown->position, shown->milliseconds));
+    Publish(MakePicture(shown->source, shown->position, shown->milliseconds, {shown->image, shown->paint}));
     Unlock(shown->position);
     NotifyFrameReceivers();
 }
@@ -106,19 +144,27 @@ void CBNLightDoc::PlayFrame(const BlockFrame& position, double milliseconds)
         std::lock_guard lock(imageLock);
         sourceLoaded = false;
         loadedSource = nullptr;
+        loadedPaint = nullptr;
     }
     ShowFrame(position);
     std::shared_ptr<const Bitmap> source;
+    MadePaint made;
     {
         std::lock_guard lock(imageLock);
-        // A kind that shows nothing of its own keeps its picture, now at the
-        // new position.
-        source = sourceLoaded ? std::move(loadedSource) : (picture ? picture->source : nullptr);
+        if (sourceLoaded) {
+            source = std::move(loadedSource);
+            made = {source, std::move(loadedPaint)};
+        } else if (picture) {
+            // A kind that shows nothing of its own keeps its picture, now at
+            // the new position.
+            source = picture->source;
+            made = {picture->image, picture->paint};
+        }
         sourceLoaded = false;
     }
     // Made outside the picture's lock: a view fetching the shown picture
     // never waits for the pipeline.
-    Publish(MakePicture(std::move(source), position, milliseconds));
+    Publish(MakePicture(std::move(source), position, milliseconds, std::move(made)));
     CBNLightDoc::SetCurFrame(position);
 }
 
@@ -126,18 +172,38 @@ std::shared_ptr<const Bitmap> CBNLightDoc::ReadFrame(const BlockFrame&, bool) { 
 
 // ---- frame receivers -------------------------------------------------------------------
 
-void CBNLightDoc::AddFrameReceiver(std::shared_ptr<ui::FrameChangedSignal> receiver, bool pacesPlayer)
+void CBNLightDoc::AddFrameReceiver(std::shared_ptr<ui::FrameChangedSignal> receiver, bool pacesPlayer, bool paints)
 {
     if (!receiver)
         return;
-    std::lock_guard lock(targetLock);
-    frameReceivers.push_back({std::move(receiver), pacesPlayer});
+    {
+        std::lock_guard lock(targetLock);
+        frameReceivers.push_back({std::move(receiver), pacesPlayer, paints});
+    }
+    if (!paints)
+        return;
+    {
+        std::lock_guard lock(imageLock);
+        ++paintingReceivers;
+    }
+    PublishPaintFormat();
 }
 
 void CBNLightDoc::RemoveFrameReceiver(const std::shared_ptr<ui::FrameChangedSignal>& receiver)
 {
-    std::lock_guard lock(targetLock);
-    std::erase_if(frameReceivers, [&](const FrameReceiver& r) { return r.signal == receiver; });
+    int painters = 0;
+    {
+        std::lock_guard lock(targetLock);
+        std::erase_if(frameReceivers, [&](const FrameReceiver& r) {
+            const bool gone = r.signal == receiver;
+            painters += gone && r.paints ? 1 : 0;
+            return gone;
+        });
+    }
+    if (painters > 0) {
+        std::lock_guard lock(imageLock);
+        paintingReceivers -= painters;
+    }
 }
 
 size_t CBNLightDoc::FrameReceiverCount() const

@@ -58,12 +58,20 @@ void RowFrom8(const uint8_t* from, uint32_t* to, int32_t width, const std::array
 
 bool ConvertToPaintRows(const Bitmap& image, Bitmap& out, int32_t top, int32_t bottom)
 {
+    return ConvertToPaintArea(image, out, 0, top, image.width(), bottom);
+}
+
+bool ConvertToPaintArea(const Bitmap& image, Bitmap& out, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
     const int32_t bits = image.bitCount();
     if (image.isNull() || (bits != 24 && bits != 8) || out.bitCount() != 32 || out.width() != image.width() ||
-        out.height() != image.height() || top < 0 || bottom > image.height() || top > bottom)
+        out.height() != image.height() || top < 0 || bottom > image.height() || top > bottom || left < 0 ||
+        right > image.width() || left > right)
         return false;
-    const int32_t width = image.width();
-    std::array<uint32_t, 256> colours{};
+    const int32_t width = right - left;
+    const size_t bytes = static_cast<size_t>(bits / 8) * static_cast<size_t>(left);
+    // Made only for 8-bit pictures: a call may convert a single short row.
+    std::array<uint32_t, 256> colours;
     if (bits == 8) {
         const auto& palette = image.palette();
         for (size_t i = 0; i < colours.size(); ++i) {
@@ -72,11 +80,11 @@ bool ConvertToPaintRows(const Bitmap& image, Bitmap& out, int32_t top, int32_t b
         }
     }
     for (int32_t y = top; y < bottom; ++y) {
-        auto* to = reinterpret_cast<uint32_t*>(out.row(y));
+        auto* to = reinterpret_cast<uint32_t*>(out.row(y)) + left;
         if (bits == 24)
-            RowFrom24(image.row(y), to, width);
+            RowFrom24(image.row(y) + bytes, to, width);
         else
-            RowFrom8(image.row(y), to, width, colours);
+            RowFrom8(image.row(y) + bytes, to, width, colours);
     }
     return true;
 }

@@ -15,6 +15,8 @@
 // palette, grey without one) into `out`, a 32-bit bitmap of its size; false
 // when they do not fit.
 bool ConvertToPaintRows(const Bitmap& image, Bitmap& out, int32_t top, int32_t bottom);
+// The same for columns left .. right - 1 of those rows only.
+bool ConvertToPaintArea(const Bitmap& image, Bitmap& out, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
 // The picture in the paint format: the picture itself when it is neither
 // 24-bit nor 8-bit (32-bit already, or a depth the paint converts), else a bitmap of the pool converted in bands on the shared

@@ -16,7 +16,8 @@ struct ShownPicture {
     // As shown: after the kind's display pipeline (turn, mirror, tone, trim).
     std::shared_ptr<const Bitmap> image;
     // `image` in the format the views draw without converting (32-bit), made
-    // where the frame loaded; `image` itself when that is 32-bit already.
+    // where the frame loaded while a view paints the document (null while
+    // none does); `image` itself when that is 32-bit already.
     std::shared_ptr<const Bitmap> paint;
     // As read from the file, before the pipeline.
     std::shared_ptr<const Bitmap> source;

@@ -9,6 +9,15 @@
 
 namespace {
 
+constexpr uint32_t kOpaque = 0xFF000000u;
+
+// A 24-bit pixel in the views' format.
+inline uint32_t PaintPixel(const uint8_t* pixel)
+{
+    return kOpaque | static_cast<uint32_t>(pixel[0]) | static_cast<uint32_t>(pixel[1]) << 8 |
+           static_cast<uint32_t>(pixel[2]) << 16;
+}
+
 // One destination pixel of a smooth row: the four source pixels weighed.
 inline void BlendPixel(const uint8_t* row0, const uint8_t* row1, int32_t i, int32_t j, int32_t wx, int32_t wy,
                        uint8_t* out)
@@ -41,11 +50,13 @@ __attribute__((target("avx2"))) inline __m256i Across(const uint8_t* row, const 
 // eight bytes from the first carry both; the columns done here must leave
 // eight bytes of their row from their first pixel's offset. Each store writes
 // 28 bytes, the last four past the eight pixels: the caller leaves two columns
-// after the last group for the rest of the row.
+// after the last group for the rest of the row. With `paint` the eight pixels
+// go there in the views' format too (B, G, R, 0 before the last pack).
 __attribute__((target("avx2"))) int32_t SmoothRowAvx2(const uint8_t* row0, const uint8_t* row1, int32_t wy,
                                                       const int32_t* first, const uint32_t* pairs, int32_t x,
-                                                      int32_t end, uint8_t* out)
+                                                      int32_t end, uint8_t* out, uint32_t* paint)
 {
+    const __m256i opaque = _mm256_set1_epi32(static_cast<int32_t>(kOpaque));
     const __m256i spread = _mm256_setr_epi8(0, -1, 3, -1, 1, -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1, 0, -1, 3, -1, 1,
                                             -1, 4, -1, 2, -1, 5, -1, -1, -1, -1, -1);
     const __m256i down = _mm256_set1_epi32(wy);
@@ -69,6 +80,8 @@ __attribute__((target("avx2"))) int32_t SmoothRowAvx2(const uint8_t* row0, const
         // Back to bytes in pixel order (0..3 | 4..7), then three bytes a pixel.
         const __m256i pixels = _mm256_packus_epi16(_mm256_packus_epi32(result[0], result[1]),
                                                    _mm256_packus_epi32(result[2], result[3]));
+        if (paint)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(paint + x), _mm256_or_si256(pixels, opaque));
         const __m256i packed = _mm256_shuffle_epi8(pixels, pack);
         uint8_t* o = out + 3 * static_cast<ptrdiff_t>(x);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(packed));
@@ -122,9 +135,11 @@ StretchPlan::StretchPlan(const PixelRect& dest, const PixelRect& source, int32_t
 }
 
 void StretchPlan::Draw(const Bitmap& source, Bitmap& picture, win::POINT origin, const win::RECT& clip,
-                       int32_t top, int32_t bottom) const
+                       int32_t top, int32_t bottom, Bitmap* paint) const
 {
     if (IsEmpty() || source.bitCount() != 24 || picture.bitCount() != 24 || source.width() != sourceWidth_)
+        return;
+    if (paint && (paint->bitCount() != 32 || paint->width() != picture.width() || paint->height() != picture.height()))
         return;
     const int32_t left = origin.x + dest_.left;
     const int32_t upper = origin.y + dest_.top;
@@ -147,21 +162,28 @@ void StretchPlan::Draw(const Bitmap& source, Bitmap& picture, win::POINT origin,
         const uint8_t* row0 = source.row(tap.first);
         const uint8_t* row1 = source.row(tap.second);
         uint8_t* out = picture.row(upper + y) + 3 * static_cast<ptrdiff_t>(left);
+        uint32_t* out32 = paint ? reinterpret_cast<uint32_t*>(paint->row(upper + y)) + left : nullptr;
         int32_t x = x0;
         if (!smooth_) {
-            for (; x < x1; ++x)
-                std::memcpy(out + 3 * static_cast<ptrdiff_t>(x), row0 + firstBytes_[static_cast<size_t>(x)], 3);
+            for (; x < x1; ++x) {
+                const uint8_t* pixel = row0 + firstBytes_[static_cast<size_t>(x)];
+                std::memcpy(out + 3 * static_cast<ptrdiff_t>(x), pixel, 3);
+                if (out32)
+                    out32[x] = PaintPixel(pixel);
+            }
             continue;
         }
 #if defined(__x86_64__)
         if (avx2)
             x = SmoothRowAvx2(row0, row1, tap.weight, firstBytes_.data(), weightPairs_.data(), x,
-                              std::min(x1, fetchable + 2), out);
+                              std::min(x1, fetchable + 2), out, out32);
 #endif
         for (; x < x1; ++x) {
             const auto sx = static_cast<size_t>(x);
-            BlendPixel(row0, row1, firstBytes_[sx], secondBytes_[sx], weights_[sx], tap.weight,
-                       out + 3 * static_cast<ptrdiff_t>(x));
+            uint8_t* pixel = out + 3 * static_cast<ptrdiff_t>(x);
+            BlendPixel(row0, row1, firstBytes_[sx], secondBytes_[sx], weights_[sx], tap.weight, pixel);
+            if (out32)
+                out32[x] = PaintPixel(pixel);
         }
     }
 }

@@ -25,8 +25,10 @@ public:
     // Draws the rows of the destination that land on picture rows top .. bottom - 1,
     // inside `clip` (exclusive right and bottom), with the destination's origin at
     // `origin`. `source` must have the size the plan was made for and 24 bits.
+    // With `paint` (32 bits, the picture's size) the same pixels go there too,
+    // in the views' format (B, G, R, 255).
     void Draw(const Bitmap& source, Bitmap& picture, win::POINT origin, const win::RECT& clip, int32_t top,
-              int32_t bottom) const;
+              int32_t bottom, Bitmap* paint = nullptr) const;
 
     bool IsEmpty() const { return weights_.empty() || rows_.empty(); }
 

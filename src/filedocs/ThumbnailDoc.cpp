@@ -213,7 +213,7 @@ bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
         }
         std::array<bool, kMaxPanes> outside{};
         std::atomic<bool> failed{false};
-        std::vector<std::function<void()>> loads;
+        PaneLoads loads;
         std::vector<int> drawn;
         for (size_t pane = 0; pane < timings.size(); ++pane) {
             CBNLightDoc* doc = GetLayoutPaneDoc(static_cast<int>(pane));
@@ -228,7 +228,7 @@ bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
             // placeholder; nothing is read for it.
             if (!target.inRange)
                 continue;
-            loads.push_back([this, doc, target, &failed] {
+            loads[pane] = [this, doc, target, &failed] {
                 if (cancelSync_)
                     return;
                 // A pane that cannot be read fails this synchronisation, not
@@ -238,21 +238,20 @@ bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
                 } catch (...) {
                     failed = true;
                 }
-            });
+            };
         }
-        workers_->RunAll(loads);
         {
             std::lock_guard lock(stateLock_);
             const bool independent = panes_->IsIndependentPlay() && ActivePaneCount() == 2;
             for (size_t pane = 0; pane < kMaxPanes; ++pane)
                 placeholder_[pane] = !independent && outside[pane];
         }
+        // Each pane is loaded and drawn on a worker; a cancel keeps the
+        // picture shown.
+        if (!cancelSync_)
+            DrawPanes(drawn, loads);
         CBNLightDoc::SetCurFrame(position);
-        if (cancelSync_)
-            ok = false;
-        else
-            DrawPanes(drawn);
-        ok = ok && !failed;
+        ok = !cancelSync_ && !failed;
     } catch (...) {
         ok = false;
     }

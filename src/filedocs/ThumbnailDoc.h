@@ -17,7 +17,9 @@
 // Locks: the layout's own frame lock (the root's) for a whole
 // synchronisation; each pane's frame lock only inside that pane's own load,
 // never two on one thread; the picture lock (LockPicture) around the
-// geometry, the picture being composed and the overlay lists.
+// geometry, the picture being composed and the overlay lists, and so around
+// the pane loads of a synchronisation, which draw each pane as it loads.
+// Nothing that holds a pane's frame lock may wait for the picture lock.
 
 #include "docview/BNLightDoc.h"
 #include "formats/FramePool.h"
@@ -145,11 +147,18 @@ private:
     // The panes as the time axis sees them, pinned for the caller.
     std::vector<PaneTiming> PaneTimings(std::vector<std::shared_ptr<void>>* pins) const;
     int ActivePaneCount() const;
+    // A frame load for each pane, or none.
+    using PaneLoads = std::array<std::function<void()>, kMaxPanes>;
     // Draws the panes given (placeholder flags per pane) into a new picture
-    // (the other panes as last drawn) and publishes it. The picture is made
-    // in bands of rows on the workers, then each pane's layers over it.
-    void DrawPanes(const std::vector<int>& panes);
-    void EnsureLayout();
+    // (the other panes as last drawn) and publishes it. On the workers, each
+    // pane's frame is loaded first (`loads`), then its cell drawn right
+    // after on the same thread, in bands when the panes are fewer than the
+    // threads; then each pane's layers over it. The geometry is made of the
+    // frame sizes before the loads: a load that changes a size draws again.
+    void DrawPanes(const std::vector<int>& panes, const PaneLoads& loads = {});
+    // The geometry and background for the pane pictures as now; returns the
+    // sizes it used.
+    std::array<win::SIZE, kMaxPanes> EnsureLayout();
     bool MoveNow(const BlockFrame& position);
 
     std::shared_ptr<LayoutPanesPort> panes_;

@@ -3,11 +3,15 @@
 
 #include "filedocs/ThumbnailDoc.h"
 
+#include "docview/PaintFormat.h"
 #include "filedocs/PaneWorkers.h"
 #include "filedocs/ThumbnailRender.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -15,24 +19,24 @@ namespace {
 
 constexpr win::RECT kDefaultViewRect{0, 0, 640, 480};
 
-// Bands of rows the picture is drawn in: two for each thread that draws.
-constexpr int32_t kDrawBands = 8;
+// The threads that draw a picture: the pane workers and the caller.
+constexpr size_t kDrawThreads = 4;
+// Rows of a cell copied, then put in the views' format, in one go.
+constexpr int32_t kRowsAtATime = 16;
 
 bool IsEmptyRect(const win::RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
-// Rows top .. bottom - 1 of `base` into the picture, except where the cells
-// of the panes being drawn lie.
-void CopyOutsideCells(const Bitmap& base, Bitmap& picture, const std::vector<PaneCellPainter>& painters, int32_t top,
-                      int32_t bottom)
+// Everything of `base` outside the cells into the picture, put in the views'
+// format as it goes when `paint` is given.
+void CopyOutsideCells(const Bitmap& base, Bitmap& picture, const std::vector<win::RECT>& cells, Bitmap* paint)
 {
     const int32_t width = picture.width();
     std::vector<std::pair<int32_t, int32_t>> covered;
-    for (int32_t y = top; y < bottom; ++y) {
+    for (int32_t y = 0; y < picture.height(); ++y) {
         covered.clear();
-        for (const PaneCellPainter& painter : painters) {
-            const win::RECT& cell = painter.Cell();
+        for (const win::RECT& cell : cells) {
             if (y >= cell.top && y < cell.bottom && cell.left < cell.right)
-                covered.emplace_back(std::clamp<int32_t>(cell.left, 0, width), std::clamp<int32_t>(cell.right, 0, width));
+                covered.emplace_back(cell.left, cell.right);
         }
         std::sort(covered.begin(), covered.end());
         const uint8_t* from = base.row(y);
@@ -40,13 +44,48 @@ void CopyOutsideCells(const Bitmap& base, Bitmap& picture, const std::vector<Pan
         int32_t x = 0;
         covered.emplace_back(width, width);
         for (const auto& [left, right] : covered) {
-            if (left > x)
+            if (left > x) {
                 std::memcpy(to + 3 * static_cast<size_t>(x), from + 3 * static_cast<size_t>(x),
                             3 * static_cast<size_t>(left - x));
+                if (paint)
+                    ConvertToPaintArea(picture, *paint, x, y, left, y + 1);
+            }
             x = std::max(x, right);
         }
     }
 }
+
+// A pane's frame is loaded and its painter made once; the other bands of
+// its cell wait for that.
+class PaneLoad {
+public:
+    // Done also when the work throws.
+    void Run(const std::function<void()>& work)
+    {
+        struct Done {
+            PaneLoad& of;
+            ~Done()
+            {
+                {
+                    std::lock_guard lock(of.mutex_);
+                    of.done_ = true;
+                }
+                of.loaded_.notify_all();
+            }
+        } done{*this};
+        work();
+    }
+    void Wait()
+    {
+        std::unique_lock lock(mutex_);
+        loaded_.wait(lock, [this] { return done_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable loaded_;
+    bool done_ = false;
+};
 
 } // namespace
 
@@ -80,12 +119,12 @@ bool CThumbnailDoc::EditImageLayout(const std::function<bool(LiveBackParam&)>& e
     return changed;
 }
 
-void CThumbnailDoc::EnsureLayout()
+std::array<win::SIZE, CThumbnailDoc::kMaxPanes> CThumbnailDoc::EnsureLayout()
 {
     const int count = ActivePaneCount();
     const LayoutOptions options = panes_->GetOptions();
     const win::RECT view = GetViewRect();
-    std::array<win::SIZE, 4> sizes{};
+    std::array<win::SIZE, kMaxPanes> sizes{};
     std::array<PaneTitle, 4> titles{};
     for (int pane = 0; pane < count; ++pane) {
         const CBNLightDoc* doc = GetLayoutPaneDoc(pane);
@@ -116,14 +155,17 @@ void CThumbnailDoc::EnsureLayout()
         background_ = BuildLayoutBackground(imageLayout_, count, titles, options.showTitles);
         composedOnBackground_ = false;
     }
+    return sizes;
 }
 
-void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
+void CThumbnailDoc::DrawPanes(const std::vector<int>& panes, const PaneLoads& loads)
 {
     std::shared_ptr<Bitmap> picture;
+    std::shared_ptr<Bitmap> paint;
+    std::atomic<bool> resized{false};
     {
         auto lock = LockPicture();
-        EnsureLayout();
+        const std::array<win::SIZE, kMaxPanes> sizes = EnsureLayout();
         const LayoutOptions options = panes_->GetOptions();
         const int selected = paneSelection_ ? selectedPane_.load() : -1;
         std::array<bool, kMaxPanes> placeholders{};
@@ -131,58 +173,140 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
             std::lock_guard state(stateLock_);
             placeholders = placeholder_;
         }
-        std::vector<PaneCellPainter> painters;
-        painters.reserve(panes.size());
-        for (const int pane : panes) {
-            CBNLightDoc* doc = GetLayoutPaneDoc(pane);
-            if (!doc || pane >= ActivePaneCount())
-                continue;
-            PaneCellInput input;
-            input.image = doc->GetBitmap();
-            input.placeholder = placeholders[static_cast<size_t>(pane)];
-            input.smooth = options.smoothScaling;
-            input.selected = pane == selected;
-            input.overlays = GetPaneOverlayList(pane);
-            try {
-                painters.emplace_back(imageLayout_, pane, std::move(input));
-            } catch (...) {
-                // The pane keeps its cell as last drawn.
-            }
-        }
         picture = published_.AcquireOrAllocate(background_.width(), background_.height(), 24);
         if (!picture)
             return;
+        // While a view paints the layout, each part is put in the views'
+        // format as soon as it is drawn, on the thread that drew it.
+        if (HasPaintingReceiver())
+            paint = PaintPool().AcquireOrAllocate(picture->width(), picture->height(), 32);
         // What the panes drawn now do not cover comes from the picture last
         // drawn, or from the background when that was made since.
         const Bitmap& base = composedOnBackground_ && composed_ && composed_->byteSize() == background_.byteSize()
                                  ? *composed_
                                  : background_;
+        const int32_t width = picture->width();
         const int32_t height = picture->height();
-        const int32_t bands = std::max<int32_t>(1, std::min<int32_t>(kDrawBands, height));
+        const win::SIZE cellSize = imageLayout_.GetCellSize();
+        std::vector<int> drawn;
+        std::vector<win::RECT> cells;
+        for (const int pane : panes) {
+            if (pane < 0 || pane >= ActivePaneCount() || !GetLayoutPaneDoc(pane))
+                continue;
+            // A pane without a cell is still loaded.
+            const win::RECT r = imageLayout_.GetCellRect(pane);
+            drawn.push_back(pane);
+            cells.push_back(r.left < 0 || r.top < 0
+                                ? win::RECT{0, 0, 0, 0}
+                                : win::RECT{std::min(r.left, width), std::min(r.top, height),
+                                            std::min(r.left + std::max<int32_t>(1, cellSize.cx), width),
+                                            std::min(r.top + std::max<int32_t>(1, cellSize.cy), height)});
+        }
+        // Each pane's frame is loaded, then its cell drawn and put in the
+        // views' format in bands, the first band on the thread that loaded
+        // the frame (its pixels still in that core's cache); bands enough to
+        // keep every thread busy with fewer panes.
+        const auto bands = static_cast<int32_t>(std::max<size_t>(1, kDrawThreads / std::max<size_t>(1, drawn.size())));
+        std::vector<PaneLoad> loaded(drawn.size());
+        std::vector<std::unique_ptr<PaneCellPainter>> painters(drawn.size());
+        const auto paneLoad = [&](size_t i) {
+            const int pane = drawn[i];
+            if (const std::function<void()>& load = loads[static_cast<size_t>(pane)])
+                load();
+            PaneCellInput input;
+            input.image = GetLayoutPaneDoc(pane)->GetBitmap();
+            const win::SIZE used = sizes[static_cast<size_t>(pane)];
+            if (input.image && !input.image->isNull() &&
+                (input.image->width() != used.cx || input.image->height() != used.cy))
+                resized = true;
+            input.placeholder = placeholders[static_cast<size_t>(pane)];
+            input.smooth = options.smoothScaling;
+            input.selected = pane == selected;
+            input.overlays = GetPaneOverlayList(pane);
+            try {
+                painters[i] = std::make_unique<PaneCellPainter>(imageLayout_, pane, std::move(input));
+            } catch (...) {
+                // The pane keeps its cell as last drawn.
+            }
+        };
+        const auto cellBand = [&](size_t i, int32_t band) {
+            const win::RECT& cell = cells[i];
+            const int32_t rows = cell.bottom - cell.top;
+            const int32_t top = cell.top + static_cast<int32_t>(static_cast<int64_t>(rows) * band / bands);
+            const int32_t bottom = cell.top + static_cast<int32_t>(static_cast<int64_t>(rows) * (band + 1) / bands);
+            // The painter writes both formats at once.
+            if (const PaneCellPainter* painter = painters[i].get()) {
+                painter->DrawRows(*picture, top, bottom, paint.get());
+                return;
+            }
+            // A few rows at a time, converted while they are in the cache.
+            for (int32_t first = top; first < bottom; first += kRowsAtATime) {
+                const int32_t end = std::min(bottom, first + kRowsAtATime);
+                for (int32_t y = first; y < end; ++y)
+                    std::memcpy(picture->row(y) + 3 * static_cast<ptrdiff_t>(cell.left),
+                                base.row(y) + 3 * static_cast<ptrdiff_t>(cell.left),
+                                3 * static_cast<size_t>(std::max(0, cell.right - cell.left)));
+                if (paint)
+                    ConvertToPaintArea(*picture, *paint, cell.left, first, cell.right, end);
+            }
+        };
         std::vector<std::function<void()>> tasks;
-        for (int32_t band = 0; band < bands; ++band) {
-            tasks.push_back([&, band] {
-                const int32_t top = static_cast<int32_t>(static_cast<int64_t>(height) * band / bands);
-                const int32_t bottom = static_cast<int32_t>(static_cast<int64_t>(height) * (band + 1) / bands);
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            tasks.push_back([&, i] {
                 try {
-                    CopyOutsideCells(base, *picture, painters, top, bottom);
-                    for (const PaneCellPainter& painter : painters)
-                        painter.DrawRows(*picture, top, bottom);
+                    loaded[i].Run([&] { paneLoad(i); });
+                    cellBand(i, 0);
                 } catch (...) {
                     // Nothing here throws but the allocator.
                 }
             });
         }
+        tasks.push_back([&] {
+            try {
+                CopyOutsideCells(base, *picture, cells, paint.get());
+            } catch (...) {
+            }
+        });
+        // Taken after every load was: a band never waits for a load that no
+        // thread has started.
+        for (int32_t band = 1; band < bands; ++band) {
+            for (size_t i = 0; i < drawn.size(); ++i) {
+                tasks.push_back([&, i, band] {
+                    loaded[i].Wait();
+                    try {
+                        cellBand(i, band);
+                    } catch (...) {
+                    }
+                });
+            }
+        }
         workers_->RunAll(tasks);
+        // A synchronisation cancelled meanwhile keeps the picture shown; a
+        // frame of a new size needs a new geometry first.
+        const bool loading = std::any_of(loads.begin(), loads.end(), [](const auto& load) { return bool(load); });
+        if (loading && cancelSync_)
+            return;
+        if (loading && resized) {
+            lock.unlock();
+            DrawPanes(panes);
+            return;
+        }
         tasks.clear();
-        for (const PaneCellPainter& painter : painters) {
-            if (!painter.HasLayers())
+        for (const std::unique_ptr<PaneCellPainter>& painter : painters) {
+            if (!painter || !painter->HasLayers())
                 continue;
-            tasks.push_back([&painter, &picture] {
+            tasks.push_back([&painter, &picture, &paint] {
                 try {
-                    painter.DrawLayers(*picture);
+                    painter->DrawLayers(*picture);
                 } catch (...) {
                     // The cell keeps its image without the layers.
+                }
+                if (paint) {
+                    // The layers stay inside the cell.
+                    const win::RECT& cell = painter->Cell();
+                    ConvertToPaintArea(*picture, *paint, std::max<int32_t>(cell.left, 0),
+                                       std::max<int32_t>(cell.top, 0), std::min(cell.right, picture->width()),
+                                       std::min(cell.bottom, picture->height()));
                 }
             });
         }
@@ -190,7 +314,7 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
         composed_ = picture;
         composedOnBackground_ = true;
     }
-    SetBitmap(std::move(picture));
+    SetBitmapAndPaint(std::move(picture), std::move(paint));
 }
 
 bool CThumbnailDoc::DrawPaneImage(int pane, bool placeholder)

@@ -19,14 +19,17 @@ namespace {
 constexpr int kTitleTextMargin = 3;
 constexpr int kSuperimposeTintOpacity = 30;
 
-// A bitmap's own pixels as an image; 8-bit pixels through its colour table.
+// A bitmap's own pixels as an image; 8-bit pixels through its colour table,
+// grey for the entries it lacks (all of them without one): every index must
+// have a colour.
 QImage PixelsOf(const Bitmap& bitmap)
 {
     if (bitmap.bitCount() == 8) {
         QImage image(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.stride(), QImage::Format_Indexed8);
+        const std::vector<uint32_t>& palette = bitmap.palette();
         QList<QRgb> table;
-        for (uint32_t entry : bitmap.palette())
-            table.append(0xFF000000u | entry);
+        for (uint32_t i = 0; i < 256; ++i)
+            table.append(0xFF000000u | (i < palette.size() ? palette[i] : i | i << 8 | i << 16));
         image.setColorTable(table);
         return image;
     }
@@ -254,9 +257,11 @@ PaneCellPainter::PaneCellPainter(const LiveBackParam& layout, int pane, PaneCell
     }
 }
 
-void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom) const
+void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bitmap* paint) const
 {
     if (picture.isNull() || picture.bitCount() != 24)
+        return;
+    if (paint && (paint->bitCount() != 32 || paint->width() != picture.width() || paint->height() != picture.height()))
         return;
     const int32_t left = cell_.left;
     const int32_t right = std::min(cell_.right, picture.width());
@@ -267,8 +272,15 @@ void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom) con
     const uint8_t fill[3] = {static_cast<uint8_t>(kLayoutBackground >> 16), static_cast<uint8_t>(kLayoutBackground >> 8),
                              static_cast<uint8_t>(kLayoutBackground)};
     const bool grey = fill[0] == fill[1] && fill[1] == fill[2];
-    const auto fillRow = [&](uint8_t* row, int32_t from, int32_t to) {
-        if (grey && to > from) {
+    const uint32_t fill32 = 0xFF000000u | fill[0] | static_cast<uint32_t>(fill[1]) << 8 |
+                            static_cast<uint32_t>(fill[2]) << 16;
+    const auto fillRow = [&](int32_t y, int32_t from, int32_t to) {
+        if (to <= from)
+            return;
+        uint8_t* row = picture.row(y);
+        if (paint)
+            std::fill_n(reinterpret_cast<uint32_t*>(paint->row(y)) + from, to - from, fill32);
+        if (grey) {
             std::memset(row + 3 * static_cast<ptrdiff_t>(from), fill[0], 3 * static_cast<size_t>(to - from));
             return;
         }
@@ -277,17 +289,16 @@ void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom) con
     };
     const bool imageColumns = imageArea_.left < imageArea_.right;
     for (int32_t y = first; y < end; ++y) {
-        uint8_t* row = picture.row(y);
         if (imageColumns && y >= imageArea_.top && y < imageArea_.bottom) {
-            fillRow(row, left, std::min(right, imageArea_.left));
-            fillRow(row, std::max(left, imageArea_.right), right);
+            fillRow(y, left, std::min(right, imageArea_.left));
+            fillRow(y, std::max(left, imageArea_.right), right);
         } else {
-            fillRow(row, left, right);
+            fillRow(y, left, right);
         }
     }
     if (direct_ && plan_)
         plan_->Draw(*input_.image, picture, {cell_.left, cell_.top}, {left, cell_.top, right, cell_.bottom}, first,
-                    end);
+                    end, paint);
 }
 
 void PaneCellPainter::DrawLayers(Bitmap& picture) const

@@ -69,8 +69,9 @@ public:
     // The cell in picture coordinates (exclusive right and bottom edges);
     // empty when the pane has no cell.
     const win::RECT& Cell() const { return cell_; }
-    // The cell's part of picture rows top .. bottom - 1.
-    void DrawRows(Bitmap& picture, int32_t top, int32_t bottom) const;
+    // The cell's part of picture rows top .. bottom - 1; with `paint` (32
+    // bits, the picture's size) also in the views' format.
+    void DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bitmap* paint = nullptr) const;
     // The layers over the image, with QPainter on the cell's part of the
     // picture; nothing when the pane has none.
     void DrawLayers(Bitmap& picture) const;

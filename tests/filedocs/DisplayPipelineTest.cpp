@@ -125,6 +125,7 @@ class DisplayPipelineToneTest : public DisplayPipelineTest, public testing::With
 TEST_P(DisplayPipelineToneTest, TurnedAndTonedEqualsTurningThenToning)
 {
     const int16_t enhance = GetParam();
+    avi.AddPaintingView();
     const auto setUp = [&](TONIX_HANDLE h) {
         return TONIX_SetGamma(h, 2, 0) == 0 && TONIX_SetBrightCont(h, 0.1, 1.2) == 0 && TONIX_SetEnhance(h, enhance) == 0;
     };

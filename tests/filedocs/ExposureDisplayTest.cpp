@@ -59,6 +59,7 @@ protected:
         ASSERT_TRUE(sample::WriteAvi((dir / "m.avi").string(), options));
         SetExposureColorPort(port);
         ASSERT_TRUE(avi.Open((dir / "m.avi").string()));
+        avi.AddPaintingView();
     }
     void TearDown() override { SetExposureColorPort(nullptr); }
 

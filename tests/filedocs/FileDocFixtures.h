@@ -9,6 +9,8 @@
 #include "formats/AviTestSupport.h"
 #include "formats/Bitmap.h"
 #include "outside/OutsideClasses.h"
+#include "platform/app/FrameChangedSignal.h"
+#include "platform/app/MessageQueue.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 
@@ -70,10 +72,18 @@ struct Opened {
         const std::shared_ptr<const Bitmap> image = doc->GetBitmap();
         return image ? *image : Bitmap();
     }
+    // From now on a view paints the document, as an image view does: its
+    // pictures come in the views' format too.
+    void AddPaintingView()
+    {
+        painter = std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 1);
+        doc->AddFrameReceiver(painter, /*pacesPlayer=*/true, /*paints=*/true);
+    }
 
     FakeMainFrame mainFrame;
     std::shared_ptr<ErrorLog> errors = std::make_shared<ErrorLog>();
     std::unique_ptr<Doc> doc;
+    std::shared_ptr<ui::FrameChangedSignal> painter;
 };
 
 // Largest difference of two bitmaps of one size and depth; 256 when they differ

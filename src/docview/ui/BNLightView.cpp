@@ -29,7 +29,7 @@ CBNLightView::CBNLightView(CBNLightDoc* doc, BNLightViewFrame* frame, const Zoom
     // route while its frame is the active one.
     MapCommandRange(kOverExposure, kExposureColorAllOn, [this](uint32_t id) { OnExposureCommand(id); });
     if (doc_)
-        doc_->AddFrameReceiver(FrameChanged(), true);
+        doc_->AddFrameReceiver(FrameChanged(), /*pacesPlayer=*/true, /*paints=*/true);
 }
 
 CBNLightView::~CBNLightView()

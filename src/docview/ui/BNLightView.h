@@ -2,11 +2,13 @@
 
 // The view of every document kind: binds the image view to its document.
 // It is one of the document's frame receivers, the one that paces the
-// player when it came first; it starts the document's player on its first
-// update, shows the document's published picture whenever a new one is told
-// (the view base's frame-changed message, 0x8064, which reports the picture
-// presented), reports zoom changes to its frame and runs the exposure display
-// commands of the image context menu, which reach it along the command route.
+// player when it came first, and one that paints (while a view is there the
+// document makes its pictures in the format the view draws). It starts the
+// document's player on its first update, shows the document's published
+// picture whenever a new one is told (the view base's frame-changed message,
+// 0x8064, which reports the picture presented), reports zoom changes to its
+// frame and runs the exposure display commands of the image context menu,
+// which reach it along the command route.
 
 #include "docview/ZoomViewSettings.h"
 #include "docview/ui/PosInView.h"

@@ -61,14 +61,15 @@ private:
 };
 
 // The view: on each "frame changed" it fetches the document's picture,
-// checks every pixel against the picture's own position, and reports it
-// presented.
+// checks every pixel against the picture's own position, in the picture and
+// in the format it paints, and reports it presented.
 struct View {
     CBNLightDoc& doc;
     std::shared_ptr<ui::MessageQueue> queue = std::make_shared<ui::MessageQueue>();
     std::shared_ptr<ui::FrameChangedSignal> signal = std::make_shared<ui::FrameChangedSignal>(queue, 1);
     int painted = 0;
     int torn = 0;
+    int unpainted = 0;
 
     void Dispatch()
     {
@@ -85,6 +86,16 @@ struct View {
                     break;
                 }
             }
+            const Bitmap* paint = shown->paint.get();
+            for (int32_t y = 0; paint && y < paint->height(); ++y) {
+                for (int32_t i = 0; i < 4 * paint->width(); ++i) {
+                    if (paint->row(y)[i] != (i % 4 == 3 ? 255 : stamp)) {
+                        ++torn;
+                        break;
+                    }
+                }
+            }
+            unpainted += paint ? 0 : 1;
             ++painted;
         }
         signal->MarkPresented(number);
@@ -108,7 +119,7 @@ TEST(PlayerStress, StepsOnPublishedStateWhileTheInterfaceChangesIt)
     doc.Load(a);
     doc.SetLoopPlay(1);
     View view{doc};
-    doc.AddFrameReceiver(view.signal, true);
+    doc.AddFrameReceiver(view.signal, /*pacesPlayer=*/true, /*paints=*/true);
 
     doc.StartPlayer();
     // Also when an assertion ends the test early: the close ends the player
@@ -157,6 +168,7 @@ TEST(PlayerStress, StepsOnPublishedStateWhileTheInterfaceChangesIt)
     EXPECT_GT(doc.loads, 0);
     EXPECT_EQ(doc.strays, 0);
     EXPECT_EQ(view.torn, 0);
+    EXPECT_EQ(view.unpainted, 0);
     EXPECT_EQ(frame.askedOffOwner, 0);
     // The player only sized the step: the reverse direction chosen last
     // stayed, whatever step the player published meanwhile.

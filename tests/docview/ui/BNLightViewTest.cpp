@@ -285,6 +285,37 @@ TEST_F(BNLightViewTest, FramesLoadedByThePlayerShowOnceAndAreReportedPresented)
     EXPECT_EQ(shown.Frame().image, BitmapImage(*played.GetShownPicture()->image).convertToFormat(QImage::Format_RGB32));
 }
 
+// A document no view shows converts nothing; a view that comes to its
+// frames later draws the picture in its own format all the same, converted
+// once when it came, and the frames loaded while it is there.
+TEST(BNLightViewPaintFormat, AViewThatComesAfterTheFramesDrawsTheirThirtyTwoBitFormat)
+{
+    ViewDoc doc(kDocAvi);
+    doc.LoadFrame({0, 1});
+    doc.Show(48, 32);
+    ASSERT_EQ(Drawn(doc), nullptr);
+    {
+        CBNLightView view(&doc, nullptr);
+        view.RefreshImage();
+        const std::shared_ptr<const Bitmap> drawn = Drawn(doc);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(view.Frame().owner, drawn);
+        EXPECT_EQ(view.Frame().image.format(), QImage::Format_RGB32);
+        EXPECT_EQ(view.Frame().image,
+                  BitmapImage(*doc.GetShownPicture()->image).convertToFormat(QImage::Format_RGB32));
+        EXPECT_EQ(view.PresentedPicture()->position, BlockFrame(0, 1));
+
+        std::thread player([&] { doc.LoadFrame({0, 2}); });
+        player.join();
+        view.RefreshImage();
+        EXPECT_EQ(view.Frame().image.format(), QImage::Format_RGB32);
+        EXPECT_EQ(view.PresentedPicture()->position, BlockFrame(0, 2));
+    }
+    // With the view gone, nothing is converted any more.
+    doc.Show(48, 32);
+    EXPECT_EQ(Drawn(doc), nullptr);
+}
+
 TEST(BNLightViewOnTheRoute, ExposureCommandsReachTheViewOfTheActiveFrame)
 {
     ViewDoc first;

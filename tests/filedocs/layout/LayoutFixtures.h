@@ -47,6 +47,8 @@ public:
     uint8_t mark = 0x80;
     // Frames of noise instead (different for every frame and document).
     bool noisy = false;
+    // 8-bit frames of noise (grey, without a palette) instead.
+    bool eightBit = false;
 
     std::vector<int32_t> Loaded() const
     {
@@ -66,14 +68,14 @@ protected:
             std::lock_guard lock(mutex_);
             loaded_.push_back(position.frame);
         }
-        auto frame = std::make_shared<Bitmap>(width_, height_, 24);
+        auto frame = std::make_shared<Bitmap>(width_, height_, eightBit ? 8 : 24);
         uint32_t state = static_cast<uint32_t>(position.frame) * 7919u + mark;
-        for (int32_t y = 0; y < height_ && noisy; ++y)
-            for (int32_t x = 0; x < 3 * width_; ++x) {
+        for (int32_t y = 0; y < height_ && (noisy || eightBit); ++y)
+            for (int32_t x = 0; x < frame->bitCount() / 8 * width_; ++x) {
                 state = state * 1664525u + 1013904223u;
                 frame->row(y)[x] = static_cast<uint8_t>(state >> 24);
             }
-        for (int32_t y = 0; y < height_ && !noisy; ++y) {
+        for (int32_t y = 0; y < height_ && !noisy && !eightBit; ++y) {
             uint8_t* row = frame->row(y);
             for (int32_t x = 0; x < width_; ++x) {
                 row[3 * x] = FrameBlue(position.frame);

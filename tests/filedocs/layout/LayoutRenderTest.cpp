@@ -174,6 +174,26 @@ TEST(LayoutRenderTest, AnAnnotationOfThePaneIsDrawnOverItsImage)
     EXPECT_EQ(PixelAt(*picture, offset.x + 70, offset.y + 88), 0x00FF00u);
 }
 
+// 8-bit pictures without a colour table are grey, as the views show them.
+TEST(LayoutRenderTest, AnEightBitPaneWithoutColourTableIsDrawnInGrey)
+{
+    auto docs = Docs({{1000, 0, 99}});
+    docs[0]->eightBit = true;
+    Layout layout(std::move(docs), 1, {0, 0, 500, 400});
+    layout.doc.SetCurFrame(BlockFrame(0, 1));
+    const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
+    const PixelRect image = layout.doc.GetImageLayout().GetImageRect(0);
+    int notSilver = 0;
+    for (int32_t y = image.top; y <= image.bottom; y += 5)
+        for (int32_t x = image.left; x <= image.right; x += 5) {
+            const win::COLORREF c = PixelAt(*picture, x, y);
+            ASSERT_EQ(c & 0xFF, (c >> 8) & 0xFF) << x << "," << y;
+            ASSERT_EQ(c & 0xFF, (c >> 16) & 0xFF) << x << "," << y;
+            notSilver += c != kLayoutBackground;
+        }
+    EXPECT_GT(notSilver, 0);
+}
+
 // Noisy pictures of several sizes in four panes.
 std::vector<std::unique_ptr<layout_test::PaneDoc>> NoisyDocs()
 {

@@ -24,11 +24,11 @@ Bitmap NoisePicture(int32_t width, int32_t height)
     return picture;
 }
 
-Bitmap Untouched(int32_t width, int32_t height)
+Bitmap Untouched(int32_t width, int32_t height, int32_t bits = 24)
 {
-    Bitmap picture(width, height, 24);
+    Bitmap picture(width, height, bits);
     for (int32_t y = 0; y < height; ++y)
-        std::fill_n(picture.row(y), 3 * width, kUntouched);
+        std::fill_n(picture.row(y), bits / 8 * width, kUntouched);
     return picture;
 }
 
@@ -75,15 +75,36 @@ Bitmap Expected(const Bitmap& source, int32_t width, int32_t height, const Pixel
     return out;
 }
 
-// The first differing pixel, or an empty text.
+// The first differing pixel of two pictures of one size and depth, or an
+// empty text.
 std::string FirstDifference(const Bitmap& a, const Bitmap& b)
 {
+    const int32_t bytes = a.bitCount() / 8;
     for (int32_t y = 0; y < a.height(); ++y)
-        for (int32_t x = 0; x < 3 * a.width(); ++x)
+        for (int32_t x = 0; x < bytes * a.width(); ++x)
             if (a.row(y)[x] != b.row(y)[x])
-                return "pixel (" + std::to_string(x / 3) + ", " + std::to_string(y) + ") byte " + std::to_string(x % 3) +
-                       ": " + std::to_string(a.row(y)[x]) + " vs " + std::to_string(b.row(y)[x]);
+                return "pixel (" + std::to_string(x / bytes) + ", " + std::to_string(y) + ") byte " +
+                       std::to_string(x % bytes) + ": " + std::to_string(a.row(y)[x]) + " vs " +
+                       std::to_string(b.row(y)[x]);
     return {};
+}
+
+// `expected` in the views' format where the stretch writes (the destination
+// inside the clip); the rest untouched.
+Bitmap ExpectedPaint(const Bitmap& expected, const PixelRect& dest, win::POINT origin, const win::RECT& clip)
+{
+    Bitmap out(expected.width(), expected.height(), 32);
+    for (int32_t y = 0; y < expected.height(); ++y)
+        for (int32_t x = 0; x < expected.width(); ++x) {
+            const bool written = x >= origin.x + dest.left && x <= origin.x + dest.right && y >= origin.y + dest.top &&
+                                 y <= origin.y + dest.bottom && x >= clip.left && x < clip.right && y >= clip.top &&
+                                 y < clip.bottom;
+            const uint8_t* p = expected.row(y) + 3 * x;
+            uint8_t* q = out.row(y) + 4 * x;
+            for (int c = 0; c < 4; ++c)
+                q[c] = !written ? kUntouched : c < 3 ? p[c] : 255;
+        }
+    return out;
 }
 
 struct StretchCase {
@@ -112,11 +133,14 @@ TEST_P(StretchCases, EveryPixelFollowsTheFormulaAndNothingOutsideIsWritten)
     plan.Draw(source, whole, c.origin, c.clip, 0, kHeight);
     EXPECT_EQ(FirstDifference(whole, expected), "");
 
-    // Bands of uneven heights give the same picture.
+    // Bands of uneven heights give the same picture, and the same pixels in
+    // the views' format where a paint picture is given.
     Bitmap banded = Untouched(kWidth, kHeight);
+    Bitmap paint = Untouched(kWidth, kHeight, 32);
     for (int32_t top = 0, step = 1; top < kHeight; top += step, step = step % 13 + 3)
-        plan.Draw(source, banded, c.origin, c.clip, top, std::min(kHeight, top + step));
+        plan.Draw(source, banded, c.origin, c.clip, top, std::min(kHeight, top + step), &paint);
     EXPECT_EQ(FirstDifference(banded, expected), "");
+    EXPECT_EQ(FirstDifference(paint, ExpectedPaint(expected, c.dest, c.origin, c.clip)), "");
 }
 
 const win::RECT kAll{0, 0, 160, 120};

@@ -17,6 +17,8 @@
 #include "formats/RiffAviFile.h"
 #include "outside/AviFilter.h"
 #include "outside/OutsideClasses.h"
+#include "platform/app/FrameChangedSignal.h"
+#include "platform/app/MessageQueue.h"
 
 #include "SampleRecordings.h"
 
@@ -73,6 +75,8 @@ const std::string& LargeMovie()
     return movie.path;
 }
 
+// Argument 1: a view paints the document, so each frame is also put in the
+// views' 32-bit format where it loads; 0: nothing shows it (a layout's pane).
 void BM_DocStepUncompressed(benchmark::State& state)
 {
     outside::RegisterOutsideClasses();
@@ -81,6 +85,9 @@ void BM_DocStepUncompressed(benchmark::State& state)
         state.SkipWithError("the movie did not open");
         return;
     }
+    if (state.range(0) != 0)
+        doc.AddFrameReceiver(std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 0x8064),
+                             /*pacesPlayer=*/true, /*paints=*/true);
     int32_t frame = 0;
     for (auto _ : state) {
         doc.LoadFrame(BlockFrame(0, frame));
@@ -207,7 +214,7 @@ void BM_FirstFrameLibav1GB(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_DocStepUncompressed)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_DocStepUncompressed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_FilterStepUncompressed)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_BarePreadUncompressed)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_FirstFrameDoc1GB)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

@@ -4,10 +4,14 @@
 // to after the steps, in frames of the movie (24-bit, 3 MB), less the one
 // frame shown. Reported as the counter frames_beyond_shown; beside it
 // frames_beyond_shown_and_paint also leaves out the shown picture's 32-bit
-// copy the views draw (4/3 of a frame).
+// copy the views draw (4/3 of a frame). Argument 1: a view paints the
+// document (so its pictures have that copy); 0: nothing shows it, as a pane
+// of a layout.
 
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
+#include "platform/app/FrameChangedSignal.h"
+#include "platform/app/MessageQueue.h"
 
 #include "BenchPlayback.h"
 
@@ -44,6 +48,10 @@ void Hold(benchmark::State& state, bool pipeline)
                 state.SkipWithError("the movie did not open");
                 return;
             }
+            if (state.range(0) != 0)
+                doc.AddFrameReceiver(
+                    std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 0x8064),
+                    /*pacesPlayer=*/true, /*paints=*/true);
             if (pipeline) {
                 doc.SetRotation(90);
                 doc.SetToneEnabled(true);
@@ -58,13 +66,14 @@ void Hold(benchmark::State& state, bool pipeline)
         }
     }
     state.counters["frames_beyond_shown"] = beyond;
-    state.counters["frames_beyond_shown_and_paint"] = beyond - kPaintFrames;
+    if (state.range(0) != 0)
+        state.counters["frames_beyond_shown_and_paint"] = beyond - kPaintFrames;
 }
 
 void BM_MemoryPlain(benchmark::State& state) { Hold(state, false); }
 void BM_MemoryTurnedAndToned(benchmark::State& state) { Hold(state, true); }
 
-BENCHMARK(BM_MemoryPlain)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MemoryTurnedAndToned)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPlain)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryTurnedAndToned)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

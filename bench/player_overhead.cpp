@@ -44,7 +44,7 @@ void BM_PlayerStep(benchmark::State& state)
     auto view = std::make_shared<bench::InstantView>();
     auto signal = std::make_shared<ui::FrameChangedSignal>(view, 0x8064);
     view->signal = signal.get();
-    doc.AddFrameReceiver(signal, true);
+    doc.AddFrameReceiver(signal, /*pacesPlayer=*/true, /*paints=*/true);
     SBILIST list;
     list.SetSingleBlock(0, frames, "", 0);
     doc.SetBlockList(list);

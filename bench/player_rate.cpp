@@ -1,8 +1,9 @@
 // Frames a player shows per second playing a 1024x1024 Motion-JPEG movie
 // through its document: at the rate nearest its recording rate (960 fps,
 // so the player skips frames to keep time) against the same player at its
-// fastest rate (every frame, no waits). The view presents each frame at
-// once; the player's own clock keeps time. Counters: shown_per_second and
+// fastest rate (every frame, no waits). The view paints (each frame is put
+// in its format where it loads) and presents each frame at once; the
+// player's own clock keeps time. Counters: shown_per_second and
 // shown_per_play.
 
 #include "docview/BNLightPlayThread.h"
@@ -36,7 +37,7 @@ void Play(benchmark::State& state, const char* rate)
         auto view = std::make_shared<bench::InstantView>();
         auto signal = std::make_shared<ui::FrameChangedSignal>(view, 0x8064);
         view->signal = signal.get();
-        doc.AddFrameReceiver(signal, true);
+        doc.AddFrameReceiver(signal, /*pacesPlayer=*/true, /*paints=*/true);
         doc.StartPlayer();
         doc.SetPlayRateLabel(rate);
         double shown = 0;

@@ -166,7 +166,9 @@ public:
                                          ? static_cast<size_t>(fields) * r + static_cast<size_t>(fields - 1 - field)
                                          : static_cast<size_t>(fields) * (height - 1 - r) + static_cast<size_t>(field);
                 uint8_t* row = out + place * stride;
-                std::memset(row + used, 0, stride - used);
+                // Only padded rows: an empty memset is not free.
+                if (stride > used)
+                    std::memset(row + used, 0, stride - used);
                 pointers[count] = row;
             }
             jpeg_read_scanlines(&cinfo_, pointers, count);

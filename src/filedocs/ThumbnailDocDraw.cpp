@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
+#include <deque>
+#include <latch>
 #include <utility>
 #include <vector>
 
@@ -54,38 +54,6 @@ void CopyOutsideCells(const Bitmap& base, Bitmap& picture, const std::vector<win
         }
     }
 }
-
-// A pane's frame is loaded and its painter made once; the other bands of
-// its cell wait for that.
-class PaneLoad {
-public:
-    // Done also when the work throws.
-    void Run(const std::function<void()>& work)
-    {
-        struct Done {
-            PaneLoad& of;
-            ~Done()
-            {
-                {
-                    std::lock_guard lock(of.mutex_);
-                    of.done_ = true;
-                }
-                of.loaded_.notify_all();
-            }
-        } done{*this};
-        work();
-    }
-    void Wait()
-    {
-        std::unique_lock lock(mutex_);
-        loaded_.wait(lock, [this] { return done_; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable loaded_;
-    bool done_ = false;
-};
 
 } // namespace
 
@@ -207,7 +175,11 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes, const PaneLoads& lo
         // the frame (its pixels still in that core's cache); bands enough to
         // keep every thread busy with fewer panes.
         const auto bands = static_cast<int32_t>(std::max<size_t>(1, kDrawThreads / std::max<size_t>(1, drawn.size())));
-        std::vector<PaneLoad> loaded(drawn.size());
+        // Counted down once a pane's frame is loaded and its painter made
+        // (also when that throws); the other bands of its cell wait for it.
+        std::deque<std::latch> loaded;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            loaded.emplace_back(1);
         std::vector<std::unique_ptr<PaneCellPainter>> painters(drawn.size());
         const auto paneLoad = [&](size_t i) {
             const int pane = drawn[i];
@@ -254,7 +226,13 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes, const PaneLoads& lo
         for (size_t i = 0; i < drawn.size(); ++i) {
             tasks.push_back([&, i] {
                 try {
-                    loaded[i].Run([&] { paneLoad(i); });
+                    {
+                        struct Loaded {
+                            std::latch& latch;
+                            ~Loaded() { latch.count_down(); }
+                        } done{loaded[i]};
+                        paneLoad(i);
+                    }
                     cellBand(i, 0);
                 } catch (...) {
                     // Nothing here throws but the allocator.
@@ -272,7 +250,7 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes, const PaneLoads& lo
         for (int32_t band = 1; band < bands; ++band) {
             for (size_t i = 0; i < drawn.size(); ++i) {
                 tasks.push_back([&, i, band] {
-                    loaded[i].Wait();
+                    loaded[i].wait();
                     try {
                         cellBand(i, band);
                     } catch (...) {

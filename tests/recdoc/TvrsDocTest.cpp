@@ -3,6 +3,7 @@
 // cut-out window, against references built here from the written pixels.
 
 #include "TvrsFixtures.h"
+#include "recdoc/ShownPixel.h"
 #include "docview/ExposureColors.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-using Bgr = std::array<uint8_t, 3>;
-
 // The written pixel (x, y) of a frame, as blue, green, red.
 Bgr Written(const tvrsfix::Options& o, const std::vector<std::byte>& frame, int32_t x, int32_t y)
 {
@@ -26,16 +25,6 @@ Bgr Written(const tvrsfix::Options& o, const std::vector<std::byte>& frame, int3
     if (o.format == tvrs::PixelFormat::Bgr24)
         return {p[3 * i], p[3 * i + 1], p[3 * i + 2]};
     return {p[i], p[i], p[i]};
-}
-
-Bgr Shown(const Bitmap& b, int32_t x, int32_t y)
-{
-    const uint8_t* row = b.row(y);
-    if (b.bitCount() == 24)
-        return {row[3 * x], row[3 * x + 1], row[3 * x + 2]};
-    const uint32_t c = b.palette()[row[x]];
-    return {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>((c >> 8) & 0xFF),
-            static_cast<uint8_t>((c >> 16) & 0xFF)};
 }
 
 class TvrsDocTest : public ::testing::Test {
@@ -58,7 +47,7 @@ protected:
             for (int32_t x = 0; x < shown.width() && mismatches < 5; ++x) {
                 int32_t wx = 0, wy = 0;
                 const Bgr expected = at(x, y, wx, wy) ? Written(o, written, wx, wy) : outside;
-                if (Shown(shown, x, y) != expected) {
+                if (ShownPixel(shown, x, y) != expected) {
                     ADD_FAILURE() << "pixel " << x << "," << y << " of frame " << running;
                     ++mismatches;
                 }
@@ -132,7 +121,7 @@ TEST_F(TvrsDocTest, MonoSixteenShowsAnImageOfTheRecordingSize)
     EXPECT_EQ(shown->height(), 48);
     // The blob is the brightest spot of the frame.
     const auto [cx, cy] = tvrsfix::BlobCentre(o, 10);
-    EXPECT_GT(Shown(*shown, cx, cy)[0], Shown(*shown, 0, 0)[0]);
+    EXPECT_GT(ShownPixel(*shown, cx, cy)[0], ShownPixel(*shown, 0, 0)[0]);
 }
 
 TEST_F(TvrsDocTest, FlipsMirrorTheFrame)
@@ -189,11 +178,11 @@ TEST_F(TvrsDocTest, ExposureColoursApplyToTheMirroredFrameAndLeaveTheFrameAsRead
     for (int32_t y = 0; y < 48; ++y)
         for (int32_t x = 0; x < 64; ++x) {
             const Bgr w = Written(o, written, 63 - x, y);
-            ASSERT_EQ(Shown(*shown, x, y), (Bgr{static_cast<uint8_t>(255 - w[0]), static_cast<uint8_t>(255 - w[1]),
+            ASSERT_EQ(ShownPixel(*shown, x, y), (Bgr{static_cast<uint8_t>(255 - w[0]), static_cast<uint8_t>(255 - w[1]),
                                                 static_cast<uint8_t>(255 - w[2])}))
                 << x << "," << y;
         }
-    EXPECT_EQ(Shown(*read, 0, 0), Written(o, written, 0, 0));
+    EXPECT_EQ(ShownPixel(*read, 0, 0), Written(o, written, 0, 0));
 }
 
 TEST_F(TvrsDocTest, SmallFrameSitsInTheCutoutWindowOnItsBackground)

@@ -9,6 +9,7 @@
 #include "conversion/ConversionSetup.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "recdoc/ShownPixel.h"
 #include "recdoc/TvrsConversionSource.h"
 #include "recdoc/TvrsDoc.h"
 #include "recdoc/TvrsTimingDocument.h"
@@ -31,11 +32,8 @@ std::string FileInformationPart(const std::string& info)
     return at == std::string::npos ? std::string() : info.substr(at);
 }
 
-uint8_t Grey(const Bitmap& b, int32_t x, int32_t y)
-{
-    const uint8_t* row = b.row(y);
-    return b.bitCount() == 24 ? row[3 * x + 1] : static_cast<uint8_t>((b.palette()[row[x]] >> 8) & 0xFF);
-}
+// The green channel stands for grey.
+uint8_t Grey(const Bitmap& b, int32_t x, int32_t y) { return ShownPixel(b, x, y)[1]; }
 
 class TvrsDocConversionTest : public ::testing::Test {
 protected:

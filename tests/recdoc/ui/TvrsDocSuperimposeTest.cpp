@@ -4,6 +4,7 @@
 // nothing is drawn.
 
 #include "TvrsFixtures.h"
+#include "recdoc/ShownPixel.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "recdoc/TvrsDoc.h"
@@ -16,25 +17,13 @@
 
 namespace {
 
-using Bgr = std::array<uint8_t, 3>;
-
-Bgr PixelAt(const Bitmap& b, int32_t x, int32_t y)
-{
-    const uint8_t* row = b.row(y);
-    if (b.bitCount() == 24)
-        return {row[3 * x], row[3 * x + 1], row[3 * x + 2]};
-    const uint32_t c = b.palette()[row[x]];
-    return {static_cast<uint8_t>(c & 0xFF), static_cast<uint8_t>((c >> 8) & 0xFF),
-            static_cast<uint8_t>((c >> 16) & 0xFF)};
-}
-
 // Pixels of rows [y0, y1) that differ between the two pictures.
 int ChangedPixels(const Bitmap& a, const Bitmap& b, int32_t y0, int32_t y1)
 {
     int changed = 0;
     for (int32_t y = y0; y < y1; ++y)
         for (int32_t x = 0; x < a.width(); ++x)
-            changed += PixelAt(a, x, y) != PixelAt(b, x, y) ? 1 : 0;
+            changed += ShownPixel(a, x, y) != ShownPixel(b, x, y) ? 1 : 0;
     return changed;
 }
 

@@ -155,7 +155,11 @@ private:
     // after on the same thread, in bands when the panes are fewer than the
     // threads; then each pane's layers over it. The geometry is made of the
     // frame sizes before the loads: a load that changes a size draws again.
-    void DrawPanes(const std::vector<int>& panes, const PaneLoads& loads = {});
+    void DrawPanes(const std::vector<int>& panes, const PaneLoads& loads);
+    // The same without loads. An overload rather than a default argument:
+    // clang 14 emits no std::function constructor for an array of them
+    // value-initialised as a default argument, and the link fails.
+    void DrawPanes(const std::vector<int>& panes);
     // The geometry and background for the pane pictures as now; returns the
     // sizes it used.
     std::array<win::SIZE, kMaxPanes> EnsureLayout();

@@ -295,6 +295,11 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes, const PaneLoads& lo
     SetBitmapAndPaint(std::move(picture), std::move(paint));
 }
 
+void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
+{
+    DrawPanes(panes, PaneLoads{});
+}
+
 bool CThumbnailDoc::DrawPaneImage(int pane, bool placeholder)
 {
     if (!GetLayoutPaneDoc(pane))

@@ -338,11 +338,14 @@ public:
     // a frame window. Any thread.
     static constexpr uintptr_t kCloseWithOwnGraphDivision = 1;
     bool RequestClose(uintptr_t how = 0);
-    // Keeps the document open while the token lives: a close asked meanwhile
-    // is carried out when the last pin goes. For whoever reads the document
-    // outside the user interface's own calls (layout players, conversion,
-    // tracking) and across any wait. Any thread.
-    std::shared_ptr<void> Pin();
+    // A pin: an owning pointer to the document that also keeps it open while
+    // it lives (a close asked meanwhile is carried out when the last pin
+    // goes). For whoever reads the document outside the user interface's own
+    // calls (layout players, conversion, tracking) and across any wait.
+    // A document its template made is owned through shared pointers, so a pin
+    // keeps it in memory too; one made on its own (a test's) is kept by its
+    // maker. Any thread.
+    std::shared_ptr<CBNLightDoc> Pin();
     bool IsPinned() const { return pins.load() > 0; }
     // The frame window found the document pinned: the close is asked again
     // when the last pin goes.
@@ -352,7 +355,7 @@ public:
     // for kCloseWithOwnGraphDivision with the application's graph division
     // set to the document's meanwhile, so the frame stores its pane sizes
     // under it. User-interface thread.
-    bool CarryOutClose(uintptr_t how, const std::function<void()>& closeWindows);
+    bool CarryOutClose(uintptr_t how, const std::function<void()>& closeWindows) override;
 
     // ---- non-virtual helpers ----
     bool IsStoredFileKind() const;

@@ -87,7 +87,6 @@ void CBNLightDoc::SetBitmap(std::shared_ptr<const Bitmap> bitmap) { SetBitmapAnd
 
 void CBNLightDoc::SetBitmapAndPaint(std::shared_ptr<const Bitmap> bitmap, std::shared_ptr<const Bitmap> paint)
 {
-    ShownPicturePtr shown;
     {
         std::lock_guard lock(imageLock);
         if (loadingThread.load() == std::this_thread::get_id()) {
@@ -97,8 +96,17 @@ void CBNLightDoc::SetBitmapAndPaint(std::shared_ptr<const Bitmap> bitmap, std::s
             sourceLoaded = true;
             return;
         }
-        shown = picture ? picture : EmptyPicture();
     }
+    // A picture set outside a load keeps the position shown. It waits for a
+    // load under way: made alongside one, it would be published after the
+    // load's picture with the position from before it.
+    Lock();
+    const ShownPicturePtr shown = GetShownPicture();
+    struct Unlocker {
+        CBNLightDoc& doc;
+        const BlockFrame& position;
+        ~Unlocker() { doc.Unlock(position); }
+    } unlock{*this, shown->position};
     MadePaint made{bitmap, std::move(paint)};
     Publish(MakePicture(std::move(bitmap), shown->position, shown->milliseconds, std::move(made)));
 }
@@ -253,14 +261,24 @@ void CBNLightDoc::CloseNow()
     RequestClose();
 }
 
-std::shared_ptr<void> CBNLightDoc::Pin()
+std::shared_ptr<CBNLightDoc> CBNLightDoc::Pin()
 {
-    ++pins;
-    // The document outlives every pin: its close waits for the last one.
-    return std::shared_ptr<void>(this, [](CBNLightDoc* doc) {
-        if (--doc->pins == 0 && doc->closeDeferred.exchange(false))
-            doc->RequestClose(doc->deferredCloseHow.load());
-    });
+    // The token owns the document, so the document outlives the pin even
+    // when every window let go of it meanwhile.
+    struct Token {
+        Token(std::shared_ptr<ui::Document> o, CBNLightDoc* d) : owner(std::move(o)), doc(d) { ++doc->pins; }
+        Token(const Token&) = delete;
+        Token& operator=(const Token&) = delete;
+        std::shared_ptr<ui::Document> owner;
+        CBNLightDoc* doc;
+        ~Token()
+        {
+            if (--doc->pins == 0 && doc->closeDeferred.exchange(false))
+                doc->RequestClose(doc->deferredCloseHow.load());
+        }
+    };
+    auto token = std::make_shared<Token>(weak_from_this().lock(), this);
+    return std::shared_ptr<CBNLightDoc>(token, this);
 }
 
 bool CBNLightDoc::CarryOutClose(uintptr_t how, const std::function<void()>& closeWindows)

@@ -213,6 +213,9 @@ void CBNLightDoc::StartPlayer()
 void CBNLightDoc::StopPlayer()
 {
     if (player) {
+        // A read the player is stuck in is cancelled first, so the stop gets
+        // through at once: closing never waits out a blocked read.
+        player->CancelReads();
         Stop();
         player->Quit();
     }

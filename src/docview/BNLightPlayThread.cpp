@@ -6,6 +6,7 @@
 #include "docview/PlaybackMath.h"
 #include "foundation/DebugTrace.h"
 #include "platform/win/Format.h"
+#include "platform/win/StopToken.h"
 #include "platform/win/Tick.h"
 #include "platform/win/Wait.h"
 
@@ -31,6 +32,7 @@ CBNLightPlayHandler::CBNLightPlayHandler(CBNLightPlayThread& owner, const char* 
 unsigned CBNLightPlayHandler::Run()
 {
     DebugTraceFormat(0, "%s start !\n", name);
+    const win::StopTokenScope reads(thread.readStop_.get_token());
     startedEvent.Set();
     while (!stopRequested) {
         if (queueWoken) {
@@ -174,7 +176,11 @@ bool CBNLightPlayThread::WaitServed(uint64_t ticket, uint32_t timeoutMs)
     return servedChanged_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return served_ >= ticket; });
 }
 
-void CBNLightPlayThread::Quit() { handler_.quitEvent.Set(); }
+void CBNLightPlayThread::Quit()
+{
+    CancelReads();
+    handler_.quitEvent.Set();
+}
 
 void CBNLightPlayThread::WaitStarted() { handler_.startedEvent.Wait(win::INFINITE); }
 
@@ -348,6 +354,11 @@ public:
             thread_->Post(messageId, std::move(request));
     }
     bool IsStopped() const override { return !thread_ || thread_->IsStopped(); }
+    void CancelReads() override
+    {
+        if (thread_)
+            thread_->CancelReads();
+    }
 
     bool Stop(uint32_t timeoutMs) override
     {

@@ -22,6 +22,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <stop_token>
 
 class CBNLightDoc;
 class CBNLightPlayThread;
@@ -101,7 +102,10 @@ public:
     // served, or the loop has ended; false when neither happened in time.
     bool WaitServed(uint64_t ticket, uint32_t timeoutMs);
 
-    // The loop ends after its current wait.
+    // Cancels the frame read the loop waits in, and every later one (the
+    // thread's stop token, win/StopToken.h).
+    void CancelReads() { readStop_.request_stop(); }
+    // The loop ends after its current wait; reads are cancelled.
     virtual void Quit();
     virtual void WaitStarted();
     // Waits at most timeoutMs for the loop to end; false when it has not.
@@ -134,6 +138,8 @@ private:
     void FinishStep();
     void PostToFrame(uint32_t msg) const;
 
+    // The stop token of the player's frame reads.
+    std::stop_source readStop_;
     CBNLightPlayHandler handler_;
     CImgPlayerReady ready_;
     CImgPlayerPlay play_;

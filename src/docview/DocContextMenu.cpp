@@ -1,5 +1,7 @@
 #include "docview/DocContextMenu.h"
 
+#include "docview/GraphCommandIds.h"
+
 namespace {
 
 PopupMenuItem Item(uint32_t id, const char* text) { return PopupMenuItem{id, text, true, {}}; }
@@ -12,7 +14,7 @@ PopupMenuItem SubMenu(const char* text, std::vector<PopupMenuItem> items)
 }
 
 PopupMenuItem Close() { return Item(57602, "&Close"); }
-PopupMenuItem OpenRelatedZwf() { return Item(33182, "Open Related Zwf..."); }
+PopupMenuItem OpenRelatedZwf() { return Item(kCmdOpenRelatedWave, "Open Related Zwf..."); }
 PopupMenuItem Property() { return Item(32786, "P&roperty..."); }
 PopupMenuItem AttachDetach() { return Item(32826, "&Attach/Detach"); }
 PopupMenuItem Control() { return Item(32946, "&Control..."); }

@@ -130,6 +130,9 @@ public:
     // The player never waits for the user-interface thread, so that thread
     // may block here.
     virtual bool Stop(uint32_t timeoutMs) = 0;
+    // Cancels a frame read the player waits in (win/StopToken.h), and every
+    // later one: for a player about to quit. Any thread.
+    virtual void CancelReads() {}
     // Ends the player thread and joins it, cancelling a frame read it is
     // stuck in; never waits for the user-interface thread. The document the
     // player uses outlives the join.

@@ -88,11 +88,8 @@ int DocTemplateRegistry::CloseDocsOfTemplate(DocKindTemplate* kind)
     const std::vector<CBNLightDoc*> docs = kind->Documents();
     if (docs.empty())
         return 0;
-    for (CBNLightDoc* doc : docs) {
-        // Its player reads what DeleteContents frees.
+    for (CBNLightDoc* doc : docs)
         doc->StopPlayer();
-        doc->DeleteContents();
-    }
     kind->CloseAllDocuments();
     return 1;
 }

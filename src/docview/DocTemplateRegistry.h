@@ -46,7 +46,9 @@ public:
     virtual CBNLightDoc* OpenDocumentFile(const std::string& path, bool makeVisible) = 0;
     // Open documents in opening order.
     virtual std::vector<CBNLightDoc*> Documents() const = 0;
-    virtual void CloseAllDocuments() = 0;
+    // Each document through its close protocol; a pinned one stays open
+    // until its last pin goes. False when one stayed open.
+    virtual bool CloseAllDocuments() = 0;
 
     // MatchDocType over the open documents and the filter extension.
     int Match(const std::string& path, CBNLightDoc*& open) const;
@@ -80,8 +82,9 @@ public:
 
     // ---- finding and closing ----
     static CBNLightDoc* GetFirstDocOfTemplate(const DocKindTemplate* kind);
-    // 0 for a null template or one without documents; else empties each
-    // document (player stopped first), closes them all and returns 1.
+    // 0 for a null template or one without documents; else stops each
+    // document's player, asks each to close (CarryOutClose: a pinned one
+    // closes when its last pin goes) and returns 1.
     static int CloseDocsOfTemplate(DocKindTemplate* kind);
     int CloseDocsOfKind(int n) const { return CloseDocsOfTemplate(GetDocTemplate(n)); }
     bool HasDocOfKind(int n) const { return GetFirstDocOfTemplate(GetDocTemplate(n)) != nullptr; }

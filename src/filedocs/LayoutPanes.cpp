@@ -1,5 +1,7 @@
 #include "filedocs/LayoutPanes.h"
 
+#include "docview/BNLightDoc.h"
+
 #include <utility>
 
 int LayoutPanesPort::CountPaneDocs() const
@@ -8,6 +10,21 @@ int LayoutPanesPort::CountPaneDocs() const
     for (int pane = 0; pane < kMaxPanes; ++pane)
         count += GetPaneDoc(pane) != nullptr;
     return count;
+}
+
+LayoutPaneSnapshot LayoutPaneTable::Snapshot() const
+{
+    LayoutPaneSnapshot snapshot;
+    std::lock_guard lock(mutex_);
+    // Pinned under the lock: a document taken out of its pane is closed only
+    // after that, so every document still here is alive.
+    for (size_t pane = 0; pane < docs_.size(); ++pane)
+        if (docs_[pane])
+            snapshot.docs[pane] = docs_[pane]->Pin();
+    snapshot.count = count_;
+    snapshot.independent = independent_;
+    snapshot.options = options_;
+    return snapshot;
 }
 
 CBNLightDoc* LayoutPaneTable::GetPaneDoc(int pane) const

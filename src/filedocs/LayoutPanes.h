@@ -4,10 +4,19 @@
 // settings: which document sits in which pane, how many panes are shown, the
 // play mode, and the layout options. The layout reads it from its player
 // thread and from export workers too, so every implementation answers from any
-// thread. LayoutPaneTable is the plain implementation the layout starts with;
-// the application may keep its test list in it or install its own.
+// thread. A reader off the user-interface thread takes one Snapshot for a
+// whole piece of work and never reads the table again meanwhile: the table
+// changes under it (a pane replaced or closed while the layout plays), the
+// snapshot does not. LayoutPaneTable is the plain implementation the layout
+// starts with; the application may keep its test list in it or install its
+// own.
+//
+// A document leaves its pane before it closes (the test list clears a pane
+// first), so a document in the table is alive; the snapshot pins it under the
+// table's lock and keeps it alive and open from then on.
 
 #include <array>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -19,10 +28,29 @@ struct LayoutOptions {
     bool smoothScaling = true; // OPTION "THUMB_IMAGE_PRI" (default 1)
 };
 
+inline constexpr int kLayoutMaxPanes = 4;
+
+// The panes as one synchronisation or drawing sees them.
+struct LayoutPaneSnapshot {
+    std::array<std::shared_ptr<CBNLightDoc>, kLayoutMaxPanes> docs; // pinned
+    int count = 0;
+    bool independent = false;
+    LayoutOptions options;
+    // Null for an empty pane or another index.
+    CBNLightDoc* Doc(int pane) const
+    {
+        return pane >= 0 && pane < kLayoutMaxPanes ? docs[static_cast<size_t>(pane)].get() : nullptr;
+    }
+    // The panes shown, 0..4.
+    int ActiveCount() const { return count < 0 ? 0 : count > kLayoutMaxPanes ? kLayoutMaxPanes : count; }
+};
+
 class LayoutPanesPort {
 public:
-    static constexpr int kMaxPanes = 4;
+    static constexpr int kMaxPanes = kLayoutMaxPanes;
     virtual ~LayoutPanesPort() = default;
+    // Everything below at one moment, each pane's document pinned.
+    virtual LayoutPaneSnapshot Snapshot() const = 0;
     // The document of pane 0..3; null for an empty pane or another index.
     virtual CBNLightDoc* GetPaneDoc(int pane) const = 0;
     // 1, 2 or 4: the panes shown now (1 while one pane is maximised).
@@ -38,6 +66,7 @@ public:
 
 class LayoutPaneTable : public LayoutPanesPort {
 public:
+    LayoutPaneSnapshot Snapshot() const override;
     CBNLightDoc* GetPaneDoc(int pane) const override;
     int GetLayoutCount() const override;
     int GetCountAtOpening() const override;

@@ -5,6 +5,7 @@
 #include "filedocs/PaneWorkers.h"
 #include "overlay/OverlayImageSuperimpose.h"
 #include "overlay/OverlayList.h"
+#include "platform/win/StopToken.h"
 
 #include <algorithm>
 #include <exception>
@@ -71,20 +72,20 @@ CThumbnailDoc::~CThumbnailDoc()
 
 // ---- panes ------------------------------------------------------------------------------
 
-int CThumbnailDoc::ActivePaneCount() const { return std::clamp(panes_->GetLayoutCount(), 0, kMaxPanes); }
-
 int32_t CThumbnailDoc::GetMaxPaneRecordRate() const
 {
+    const LayoutPaneSnapshot panes = panes_->Snapshot();
     int32_t rate = 0;
-    for (int pane = 0; pane < ActivePaneCount(); ++pane)
-        if (const CBNLightDoc* doc = GetLayoutPaneDoc(pane))
+    for (int pane = 0; pane < panes.ActiveCount(); ++pane)
+        if (const CBNLightDoc* doc = panes.Doc(pane))
             rate = std::max(rate, doc->GetRecordRate());
     return rate;
 }
 
 bool CThumbnailDoc::IsPanePlaying(int pane) const
 {
-    const CBNLightDoc* doc = GetLayoutPaneDoc(pane);
+    const LayoutPaneSnapshot panes = panes_->Snapshot();
+    const CBNLightDoc* doc = panes.Doc(pane);
     return doc && doc->IsPlaying();
 }
 
@@ -92,8 +93,9 @@ bool CThumbnailDoc::IsAnyPlaying() const
 {
     if (IsPlaying())
         return true;
-    for (int pane = 0; pane < ActivePaneCount(); ++pane)
-        if (IsPanePlaying(pane))
+    const LayoutPaneSnapshot panes = panes_->Snapshot();
+    for (int pane = 0; pane < panes.ActiveCount(); ++pane)
+        if (const CBNLightDoc* doc = panes.Doc(pane); doc && doc->IsPlaying())
             return true;
     return false;
 }
@@ -106,15 +108,13 @@ bool CThumbnailDoc::PaneShowsPlaceholder(int pane) const
     return placeholder_[static_cast<size_t>(pane)];
 }
 
-std::vector<PaneTiming> CThumbnailDoc::PaneTimings(std::vector<std::shared_ptr<void>>* pins) const
+std::vector<PaneTiming> CThumbnailDoc::PaneTimings(const LayoutPaneSnapshot& panes)
 {
-    std::vector<PaneTiming> timings(static_cast<size_t>(ActivePaneCount()));
+    std::vector<PaneTiming> timings(static_cast<size_t>(panes.ActiveCount()));
     for (size_t pane = 0; pane < timings.size(); ++pane) {
-        CBNLightDoc* doc = GetLayoutPaneDoc(static_cast<int>(pane));
+        const CBNLightDoc* doc = panes.Doc(static_cast<int>(pane));
         if (!doc || !doc->IsOpened() || !TakesPartInBlockTiming(*doc))
             continue;
-        if (pins)
-            pins->push_back(doc->Pin());
         const PlaybackStatePtr state = doc->PlaybackSnapshot();
         timings[pane] = {true, state->recordRate, state->blocks};
     }
@@ -132,7 +132,7 @@ double CThumbnailDoc::FrameToTime(int32_t frame, int32_t rate) const { return La
 
 void CThumbnailDoc::BuildLayoutBlockList(int32_t rate, BlockFrame& first, BlockFrame& last)
 {
-    LayoutBlocks built = BuildLayoutBlocks(PaneTimings(nullptr), rate);
+    LayoutBlocks built = BuildLayoutBlocks(PaneTimings(panes_->Snapshot()), rate);
     blockList = std::move(built.list);
     PublishBlockList();
     first = built.first;
@@ -171,8 +171,9 @@ void CThumbnailDoc::UpdateLayoutBar()
 
 void CThumbnailDoc::StopPanesAndRebuild()
 {
-    for (int pane = 0; pane < ActivePaneCount(); ++pane) {
-        CBNLightDoc* doc = GetLayoutPaneDoc(pane);
+    const LayoutPaneSnapshot panes = panes_->Snapshot();
+    for (int pane = 0; pane < panes.ActiveCount(); ++pane) {
+        CBNLightDoc* doc = panes.Doc(pane);
         if (doc && !doc->IsTickMaster() && doc->IsPlaying()) {
             doc->Stop();
             doc->SetLoopPlay(0);
@@ -189,8 +190,9 @@ void CThumbnailDoc::StopLinkedPlayback()
     // not leave one playing.
     if (IsPlaying())
         Stop();
-    for (int pane = 0; pane < ActivePaneCount(); ++pane)
-        if (CBNLightDoc* doc = GetLayoutPaneDoc(pane); doc && doc->IsPlaying())
+    const LayoutPaneSnapshot panes = panes_->Snapshot();
+    for (int pane = 0; pane < panes.ActiveCount(); ++pane)
+        if (CBNLightDoc* doc = panes.Doc(pane); doc && doc->IsPlaying())
             doc->Stop();
     ReinitWaveGraph();
 }
@@ -203,8 +205,10 @@ bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
     Lock();
     bool ok = true;
     try {
-        std::vector<std::shared_ptr<void>> pins;
-        const std::vector<PaneTiming> timings = PaneTimings(&pins);
+        // The panes of this synchronisation, pinned until it ends; the table
+        // is not read again.
+        const LayoutPaneSnapshot panes = panes_->Snapshot();
+        const std::vector<PaneTiming> timings = PaneTimings(panes);
         const std::shared_ptr<const SBILIST> layoutList = PlaybackSnapshot()->blocks;
         {
             std::lock_guard lock(stateLock_);
@@ -216,7 +220,7 @@ bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
         PaneLoads loads;
         std::vector<int> drawn;
         for (size_t pane = 0; pane < timings.size(); ++pane) {
-            CBNLightDoc* doc = GetLayoutPaneDoc(static_cast<int>(pane));
+            CBNLightDoc* doc = panes.Doc(static_cast<int>(pane));
             if (!doc)
                 continue;
             drawn.push_back(static_cast<int>(pane));
@@ -228,9 +232,11 @@ bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
             // placeholder; nothing is read for it.
             if (!target.inRange)
                 continue;
-            loads[pane] = [this, doc, target, &failed] {
+            loads[pane] = [this, doc, target, &failed, stop = win::CurrentStopToken()] {
                 if (cancelSync_)
                     return;
+                // The pane's read is cancelled with the synchronisation's thread.
+                const win::StopTokenScope reads(stop);
                 // A pane that cannot be read fails this synchronisation, not
                 // the worker.
                 try {
@@ -242,14 +248,14 @@ bool CThumbnailDoc::SyncPanesToTime(const BlockFrame& position, double seconds)
         }
         {
             std::lock_guard lock(stateLock_);
-            const bool independent = panes_->IsIndependentPlay() && ActivePaneCount() == 2;
+            const bool independent = panes.independent && panes.ActiveCount() == 2;
             for (size_t pane = 0; pane < kMaxPanes; ++pane)
                 placeholder_[pane] = !independent && outside[pane];
         }
         // Each pane is loaded and drawn on a worker; a cancel keeps the
         // picture shown.
         if (!cancelSync_)
-            DrawPanes(drawn, loads);
+            DrawPanes(panes, drawn, loads);
         CBNLightDoc::SetCurFrame(position);
         ok = !cancelSync_ && !failed;
     } catch (...) {

@@ -14,8 +14,12 @@
 // frame-changed path. Playing runs the root's player ("MultiPlayer") on the
 // layout; each step synchronises all panes.
 //
+// Each synchronisation and each drawing reads the panes from one snapshot
+// (LayoutPanesPort::Snapshot, every document pinned), never the table, so a
+// pane replaced or closed meanwhile changes only the next one.
+//
 // Locks: the layout's own frame lock (the root's) for a whole
-// synchronisation; each pane's frame lock only inside that pane's own load,
+// synchronisation and for a redraw outside one; each pane's frame lock only inside that pane's own load,
 // never two on one thread; the picture lock (LockPicture) around the
 // geometry, the picture being composed and the overlay lists, and so around
 // the pane loads of a synchronisation, which draw each pane as it loads.
@@ -26,6 +30,7 @@
 #include "docview/LiveBackParam.h"
 #include "filedocs/LayoutPanes.h"
 #include "filedocs/LayoutTime.h"
+#include "platform/win/HeldLocks.h"
 
 
 #include <array>
@@ -131,7 +136,8 @@ public:
     void SetPaneSelection(bool on) { paneSelection_ = on; }
     // Held around anything that touches the overlay lists or the picture
     // being composed (the view's overlay edits too).
-    std::unique_lock<std::recursive_mutex> LockPicture() const { return std::unique_lock(pictureLock_); }
+    // Counts as a document lock: no modal wait or message box under it.
+    std::unique_lock<win::NotedRecursiveMutex> LockPicture() const { return std::unique_lock(pictureLock_); }
 
     // ---- overlays ----
     OverlayList* GetPaneOverlayList(int pane) const;
@@ -144,9 +150,8 @@ protected:
 
 private:
     struct PaneState;
-    // The panes as the time axis sees them, pinned for the caller.
-    std::vector<PaneTiming> PaneTimings(std::vector<std::shared_ptr<void>>* pins) const;
-    int ActivePaneCount() const;
+    // The panes as the time axis sees them.
+    static std::vector<PaneTiming> PaneTimings(const LayoutPaneSnapshot& panes);
     // A frame load for each pane, or none.
     using PaneLoads = std::array<std::function<void()>, kMaxPanes>;
     // Draws the panes given (placeholder flags per pane) into a new picture
@@ -155,14 +160,17 @@ private:
     // after on the same thread, in bands when the panes are fewer than the
     // threads; then each pane's layers over it. The geometry is made of the
     // frame sizes before the loads: a load that changes a size draws again.
-    void DrawPanes(const std::vector<int>& panes, const PaneLoads& loads);
+    void DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes, const PaneLoads& loads);
     // The same without loads. An overload rather than a default argument:
     // clang 14 emits no std::function constructor for an array of them
     // value-initialised as a default argument, and the link fails.
-    void DrawPanes(const std::vector<int>& panes);
+    void DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes);
+    // DrawPanes outside a synchronisation: under the layout's frame lock, so
+    // it never publishes over a newer synchronisation's picture.
+    void Redraw(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes);
     // The geometry and background for the pane pictures as now; returns the
     // sizes it used.
-    std::array<win::SIZE, kMaxPanes> EnsureLayout();
+    std::array<win::SIZE, kMaxPanes> EnsureLayout(const LayoutPaneSnapshot& snapshot);
     bool MoveNow(const BlockFrame& position);
 
     std::shared_ptr<LayoutPanesPort> panes_;
@@ -184,7 +192,7 @@ private:
     std::atomic<bool> layoutStale_{true};
 
     // Under pictureLock_.
-    mutable std::recursive_mutex pictureLock_;
+    mutable win::NotedRecursiveMutex pictureLock_;
     LiveBackParam imageLayout_;
     // The background with the frames and titles, made when the layout is stale.
     Bitmap background_;

@@ -87,15 +87,15 @@ bool CThumbnailDoc::EditImageLayout(const std::function<bool(LiveBackParam&)>& e
     return changed;
 }
 
-std::array<win::SIZE, CThumbnailDoc::kMaxPanes> CThumbnailDoc::EnsureLayout()
+std::array<win::SIZE, CThumbnailDoc::kMaxPanes> CThumbnailDoc::EnsureLayout(const LayoutPaneSnapshot& snapshot)
 {
-    const int count = ActivePaneCount();
-    const LayoutOptions options = panes_->GetOptions();
+    const int count = snapshot.ActiveCount();
+    const LayoutOptions& options = snapshot.options;
     const win::RECT view = GetViewRect();
     std::array<win::SIZE, kMaxPanes> sizes{};
     std::array<PaneTitle, 4> titles{};
     for (int pane = 0; pane < count; ++pane) {
-        const CBNLightDoc* doc = GetLayoutPaneDoc(pane);
+        const CBNLightDoc* doc = snapshot.Doc(pane);
         if (!doc)
             continue;
         if (const std::shared_ptr<const Bitmap> image = doc->GetBitmap(); image && !image->isNull())
@@ -126,15 +126,16 @@ std::array<win::SIZE, CThumbnailDoc::kMaxPanes> CThumbnailDoc::EnsureLayout()
     return sizes;
 }
 
-void CThumbnailDoc::DrawPanes(const std::vector<int>& panes, const PaneLoads& loads)
+void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes,
+                              const PaneLoads& loads)
 {
     std::shared_ptr<Bitmap> picture;
     std::shared_ptr<Bitmap> paint;
     std::atomic<bool> resized{false};
     {
         auto lock = LockPicture();
-        const std::array<win::SIZE, kMaxPanes> sizes = EnsureLayout();
-        const LayoutOptions options = panes_->GetOptions();
+        const std::array<win::SIZE, kMaxPanes> sizes = EnsureLayout(snapshot);
+        const LayoutOptions& options = snapshot.options;
         const int selected = paneSelection_ ? selectedPane_.load() : -1;
         std::array<bool, kMaxPanes> placeholders{};
         {
@@ -159,7 +160,7 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes, const PaneLoads& lo
         std::vector<int> drawn;
         std::vector<win::RECT> cells;
         for (const int pane : panes) {
-            if (pane < 0 || pane >= ActivePaneCount() || !GetLayoutPaneDoc(pane))
+            if (pane < 0 || pane >= snapshot.ActiveCount() || !snapshot.Doc(pane))
                 continue;
             // A pane without a cell is still loaded.
             const win::RECT r = imageLayout_.GetCellRect(pane);
@@ -186,7 +187,7 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes, const PaneLoads& lo
             if (const std::function<void()>& load = loads[static_cast<size_t>(pane)])
                 load();
             PaneCellInput input;
-            input.image = GetLayoutPaneDoc(pane)->GetBitmap();
+            input.image = snapshot.Doc(pane)->GetBitmap();
             const win::SIZE used = sizes[static_cast<size_t>(pane)];
             if (input.image && !input.image->isNull() &&
                 (input.image->width() != used.cx || input.image->height() != used.cy))
@@ -266,7 +267,7 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes, const PaneLoads& lo
             return;
         if (loading && resized) {
             lock.unlock();
-            DrawPanes(panes);
+            DrawPanes(snapshot, panes);
             return;
         }
         tasks.clear();
@@ -295,29 +296,40 @@ void CThumbnailDoc::DrawPanes(const std::vector<int>& panes, const PaneLoads& lo
     SetBitmapAndPaint(std::move(picture), std::move(paint));
 }
 
-void CThumbnailDoc::DrawPanes(const std::vector<int>& panes)
+void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes)
 {
-    DrawPanes(panes, PaneLoads{});
+    DrawPanes(snapshot, panes, PaneLoads{});
+}
+
+void CThumbnailDoc::Redraw(const LayoutPaneSnapshot& snapshot, const std::vector<int>& panes)
+{
+    Lock();
+    struct Unlocker {
+        CThumbnailDoc& doc;
+        ~Unlocker() { doc.Unlock(doc.GetCurFrame()); }
+    } unlock{*this};
+    DrawPanes(snapshot, panes);
 }
 
 bool CThumbnailDoc::DrawPaneImage(int pane, bool placeholder)
 {
-    if (!GetLayoutPaneDoc(pane))
+    const LayoutPaneSnapshot snapshot = panes_->Snapshot();
+    if (!snapshot.Doc(pane))
         return false;
     {
         std::lock_guard lock(stateLock_);
-        if (pane >= 0 && pane < kMaxPanes)
-            placeholder_[static_cast<size_t>(pane)] = placeholder;
+        placeholder_[static_cast<size_t>(pane)] = placeholder;
     }
-    DrawPanes({pane});
+    Redraw(snapshot, {pane});
     return true;
 }
 
 void CThumbnailDoc::DrawAllPanes()
 {
+    const LayoutPaneSnapshot snapshot = panes_->Snapshot();
     std::vector<int> panes;
-    for (int pane = 0; pane < ActivePaneCount(); ++pane)
-        if (GetLayoutPaneDoc(pane))
+    for (int pane = 0; pane < snapshot.ActiveCount(); ++pane)
+        if (snapshot.Doc(pane))
             panes.push_back(pane);
-    DrawPanes(panes);
+    Redraw(snapshot, panes);
 }

@@ -5,6 +5,7 @@
 #include "recfile/ConverterGuard.h"
 #include "outside/tvrs/ConverterError.h"
 #include "platform/com/ComException.h"
+#include "platform/win/StopToken.h"
 #include "recfile/ConverterMode.h"
 #include "recfile/TvrsConverter.h"
 #include "strings/StringIds.h"
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <span>
+#include <stop_token>
 
 namespace {
 
@@ -511,7 +513,10 @@ std::shared_ptr<const Bitmap> CTvrsDoc::RequestFrameBitmap(int16_t block, int32_
         frameRequestPending_ = false;
         return nullptr;
     }
-    const bool delivered = frameEvent_.Wait(frameWaitMs_);
+    // A reader quit meanwhile (its player) stops waiting now.
+    const std::stop_token stop = win::CurrentStopToken();
+    const std::stop_callback wake(stop, [this] { frameEvent_.Set(); });
+    const bool delivered = frameEvent_.Wait(frameWaitMs_) && !stop.stop_requested();
     frameRequestPending_ = false;
     return delivered ? deliveredFrame_ : nullptr;
 }

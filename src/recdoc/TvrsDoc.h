@@ -20,6 +20,7 @@
 #include "recdoc/TvrsOpenHost.h"
 #include "recdoc/TvrsOpenRules.h"
 #include "platform/win/Event.h"
+#include "platform/win/HeldLocks.h"
 #include "conversion/ConvParamVariants.h"
 #include "recfile/BlockTimeTable.h"
 #include "recfile/PropertyDocument.h"
@@ -552,7 +553,7 @@ private:
     void DrawSpiItems(SpiPainter* dc, int type, int width, int height, const TvrsSuperimposeSettings& s);
 
     // Converter calls are reads for the document's const queries too.
-    mutable std::recursive_mutex converterLock_;
+    mutable win::NotedRecursiveMutex converterLock_;
     mutable RecordFileSet fileSet_{this};
     SBILIST readBlocks_; // the block list as the reads use it
     std::vector<std::byte> packed_;

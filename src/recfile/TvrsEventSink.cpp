@@ -25,13 +25,7 @@ void CktTVRSEvents::Deliver(const tvrs::ConverterEvent& event)
 
 void CktTVRSEvents::Notify(int64_t value, const Image& image)
 {
-    RecordFileSet* owner = nullptr;
-    {
-        std::scoped_lock lock(mutex_);
-        owner = owner_;
-    }
-    // The owner runs outside the sink's lock: the document may ask the
-    // converter for the next image from inside the notice.
-    if (owner)
-        owner->OnConvertNotify(value, this, image);
+    std::scoped_lock lock(mutex_);
+    if (owner_)
+        owner_->OnConvertNotify(value, this, image);
 }

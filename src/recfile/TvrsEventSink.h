@@ -22,7 +22,10 @@ public:
 
     CktTVRSEvents();
 
-    // Null until the sink has been advised; null again once released.
+    // Null until the sink has been advised; null again once released. A
+    // notice under way on another thread ends before the owner changes, so
+    // once SetOwner(nullptr) returns the old owner is never called again
+    // (the release must not hold a lock that the notice takes).
     void SetOwner(RecordFileSet* owner);
 
     // One event as the converter delivers it, with its packed DIB when it
@@ -32,6 +35,9 @@ public:
 private:
     void Notify(int64_t value, const Image& image);
 
-    std::mutex mutex_;
+    // Held across the call to the owner; recursive, as the owner may ask the
+    // converter for the next image, which raises the next notice, from
+    // inside a notice.
+    std::recursive_mutex mutex_;
     RecordFileSet* owner_ = nullptr;
 };

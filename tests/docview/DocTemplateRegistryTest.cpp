@@ -31,7 +31,11 @@ const char* const kDocStrings[] = {
 class FakeKind : public DocKindTemplate {
 public:
     FakeKind(int kind, std::string strings) : kind_(kind), strings_(std::move(strings)) {}
-    ~FakeKind() override { CloseAllDocuments(); }
+    ~FakeKind() override
+    {
+        for (auto& d : docs_)
+            d->StopPlayer();
+    }
     std::string DocStrings() const override { return strings_; }
     CBNLightDoc* OpenDocumentFile(const std::string& path, bool makeVisible) override
     {
@@ -39,7 +43,7 @@ public:
         visible.push_back(makeVisible);
         if (refused.count(path))
             return nullptr;
-        auto doc = std::make_unique<TestDoc>(kind_);
+        auto doc = std::make_shared<TestDoc>(kind_);
         if (path.empty() ? !doc->OnNewDocument() : !doc->OnOpenDocument(path))
             return nullptr;
         docs_.push_back(std::move(doc));
@@ -52,12 +56,14 @@ public:
             out.push_back(d.get());
         return out;
     }
-    void CloseAllDocuments() override
+    // As the window framework does: each document through its close.
+    bool CloseAllDocuments() override
     {
-        for (auto& d : docs_)
-            d->StopPlayer();
         closedAll += !docs_.empty();
-        docs_.clear();
+        bool all = true;
+        for (const std::shared_ptr<TestDoc>& doc : std::vector(docs_))
+            all &= doc->CarryOutClose(0, [&] { std::erase(docs_, doc); });
+        return all;
     }
 
     std::set<std::string> refused;
@@ -68,7 +74,7 @@ public:
 private:
     int kind_;
     std::string strings_;
-    std::vector<std::unique_ptr<TestDoc>> docs_;
+    std::vector<std::shared_ptr<TestDoc>> docs_;
 };
 
 struct Registry {

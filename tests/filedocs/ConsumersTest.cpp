@@ -51,6 +51,7 @@ private:
             inner->PostRequest(id, std::move(request));
         }
         bool IsStopped() const override { return inner->IsStopped(); }
+        void CancelReads() override { inner->CancelReads(); }
         bool Stop(uint32_t timeoutMs) override { return inner->Stop(timeoutMs); }
         void Quit() override { inner->Quit(); }
         std::unique_ptr<DocPlayer> inner;

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
+#include <latch>
+#include <thread>
 
 using com::DISPATCH_METHOD;
 using com::DISPATCH_PROPERTYGET;
@@ -488,6 +491,57 @@ TEST_F(FakeFileSet, EventsReachTheDocumentFromEveryPartUntilReleased)
     set_.Clear();
     kept->Fire(9);
     EXPECT_EQ(owner_.notices.size(), 2u);
+}
+
+// The converter raises its event on the thread of the call that raised it;
+// the set may be released meanwhile on another. The release waits for the
+// notice under way, so the set is never called once it has let go.
+class BlockingOwner : public RecordFileSetOwner {
+public:
+    BlockFrame FileSetPosition() const override { return {0, 0}; }
+    void OnFileSetNotify(int64_t, const std::shared_ptr<const std::vector<std::byte>>&) override
+    {
+        entered.count_down();
+        leave.wait();
+        ended = true;
+    }
+    std::latch entered{1};
+    std::latch leave{1};
+    std::atomic<bool> ended{false};
+};
+
+TEST(FileSetEvents, AReleaseWaitsForTheNoticeUnderWay)
+{
+    testing_support::TempDir dir;
+    dir.write("rec.tvr", "x");
+    fake::Server server;
+    server.Script(0, [](fake::Converter& c) {
+        c.answers[4] = Variant(std::string("kt7"));
+        c.answers[138] = Variant(std::string("MULTI"));
+        c.answers[91] = Variant(std::string(kWhole));
+        c.answers[98] = c.answers[91];
+        c.answers[195] = c.answers[91];
+    });
+    BlockingOwner owner;
+    RecordFileSet set{&owner};
+    ASSERT_TRUE(set.AddFile((dir / "rec.tvr").string(), false, -1, -1));
+    set.OpenAll();
+    std::shared_ptr<fake::Converter> kept = server.Made()[0];
+    std::thread notice([&] { kept->Fire(5); });
+    owner.entered.wait();
+    std::atomic<bool> releasing{false};
+    bool endedBeforeRelease = false;
+    std::thread release([&] {
+        releasing = true;
+        set.Clear();
+        endedBeforeRelease = owner.ended;
+    });
+    while (!releasing)
+        std::this_thread::yield();
+    owner.leave.count_down();
+    notice.join();
+    release.join();
+    EXPECT_TRUE(endedBeforeRelease) << "the release returned while the set was still being told";
 }
 
 TEST(FileSetEvents, SinkAnswersOnlyItsOneEvent)

@@ -4,6 +4,7 @@
 #include "docview/BNLightDoc.h"
 #include "docview/DocMessages.h"
 #include "docview/FrameCommandIds.h"
+#include "docview/GraphCommandIds.h"
 #include "docview/PlaybarIds.h"
 #include "docview/ui/BNLightView.h"
 #include "docview/ui/BarControls.h"
@@ -225,8 +226,10 @@ void CBNLightChildFrame::BuildGraphToolBar(ui::CommandRouter& router)
     const struct {
         uint32_t id; // 0: a separator
         bool checkable;
-    } buttons[] = {{33232, true}, {33233, true}, {33234, true}, {0, false}, {33016, false}, {33017, false},
-                   {0, false},    {33018, true}, {33019, true}, {33020, true}, {33021, true}};
+    } buttons[] = {{kCmdGraphMoveCurrentFrame, true}, {kCmdGraphRectangleZoom, true}, {kCmdGraphBandZoom, true},
+                   {0, false}, {kCmdGraphZoomToPlayRange, false}, {kCmdGraphResetZoom, false}, {0, false},
+                   {kCmdGraphCursorLine, true}, {kCmdGraphCursorCross, true}, {kCmdGraphCursorSquare, true},
+                   {kCmdGraphTickMaster, true}};
     for (const auto& b : buttons) {
         if (b.id == 0) {
             graphToolBar_->addSeparator();
@@ -239,7 +242,7 @@ void CBNLightChildFrame::BuildGraphToolBar(ui::CommandRouter& router)
         graphToolBar_->addAction(action);
     }
     // The middle drag kind starts checked.
-    router.Action(33019)->setChecked(true);
+    router.Action(kCmdGraphCursorCross)->setChecked(true);
 }
 
 void CBNLightChildFrame::ActivateFrame()

@@ -8,6 +8,7 @@
 
 #include "controls/FolderChecks.h"
 #include "docview/BNLightDoc.h"
+#include "docview/GraphCommandIds.h"
 #include "docview/GraphExportFiles.h"
 #include "docview/RelatedWaveCreator.h"
 #include "docview/ui/PropertyDlg.h"
@@ -18,6 +19,7 @@
 #include <QFileDialog>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -75,7 +77,7 @@ void CBNLightChildFrame::MapGraphCommands()
 
     // Drag modes: band zoom, rectangular zoom, moving the current frame.
     for (int mode = 1; mode <= 3; ++mode) {
-        const uint32_t id = static_cast<uint32_t>(33235 - mode);
+        const uint32_t id = kCmdGraphBandZoom + 1 - static_cast<uint32_t>(mode);
         MapCommand(id, [=] {
             WaveViewSettings s = settings();
             s.dragMode = mode;
@@ -90,7 +92,7 @@ void CBNLightChildFrame::MapGraphCommands()
     }
     // Cursor styles: vertical line, cross, square.
     for (int style = 1; style <= 3; ++style) {
-        const uint32_t id = static_cast<uint32_t>(33017 + style);
+        const uint32_t id = kCmdGraphCursorLine - 1 + static_cast<uint32_t>(style);
         MapCommand(id, [=] {
             WaveViewSettings s = settings();
             s.cursorStyle = style;
@@ -103,25 +105,25 @@ void CBNLightChildFrame::MapGraphCommands()
             cmd.Enable(HasGraphData() && !IsDocBusy());
         });
     }
-    MapCommand(33016, [=, this] {
+    MapCommand(kCmdGraphZoomToPlayRange, [=, this] {
         if (WaveTabPort* tab = graphTab()) {
             CBNLightDoc* doc = GetDoc();
             tab->ZoomToTimeRange(GetFrameTime(doc->GetStartFrame(), *doc) / 1000.0,
                                  GetFrameTime(doc->GetEndFrame(), *doc) / 1000.0);
         }
     });
-    MapCommand(33017, [=] {
+    MapCommand(kCmdGraphResetZoom, [=] {
         if (WaveTabPort* tab = graphTab())
             tab->ResetZoom();
     });
-    for (uint32_t id : {33016u, 33017u})
+    for (uint32_t id : {kCmdGraphZoomToPlayRange, kCmdGraphResetZoom})
         MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(HasGraphData() && GetDoc()->IsPlaying() == 0); });
 
-    MapCommand(33021, [this] {
+    MapCommand(kCmdGraphTickMaster, [this] {
         if (CBNLightDoc* doc = GetDoc())
             doc->SetTickMaster(doc->IsTickMaster() == 0 ? 1 : 0);
     });
-    MapUpdate(33021, [this](ui::CommandUpdate& cmd) {
+    MapUpdate(kCmdGraphTickMaster, [this](ui::CommandUpdate& cmd) {
         CBNLightDoc* doc = GetDoc();
         if (!doc) {
             cmd.Enable(true);
@@ -133,7 +135,7 @@ void CBNLightChildFrame::MapGraphCommands()
         if (enabled)
             cmd.SetCheck(doc->IsTickMaster() == 0 ? 1 : 0);
     });
-    MapCommand(33022, [this] {
+    MapCommand(kCmdGraphT0Set, [this] {
         CBNLightDoc* doc = GetDoc();
         double milliseconds = 0.0;
         if (!HasGraphData() || !doc->GetWaveTabView()->GetCursorTime(milliseconds))
@@ -142,23 +144,23 @@ void CBNLightChildFrame::MapGraphCommands()
         OnJump(JumpTarget::Mark);
         doc->RefreshWaveParts(0);
     });
-    MapCommand(33023, [this] {
+    MapCommand(kCmdGraphT0Reset, [this] {
         if (!HasGraphData())
             return;
         GetDoc()->ResetWaveOffset();
         GetDoc()->RefreshWaveParts(0);
     });
-    for (uint32_t id : {33022u, 33023u})
+    for (uint32_t id : {kCmdGraphT0Set, kCmdGraphT0Reset})
         MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(HasGraphData()); });
 
     // Settings menu.
-    MapCommand(33025, [this] {
+    MapCommand(kCmdGraphDisplaySettings, [this] {
         CBNLightDoc* doc = GetDoc();
         if (HasGraphData() && doc->GetWaveDataSetCount() >= 2)
             RunGraphDisplaySettings({doc->GetWaveDataSet(0), doc->GetWaveDataSet(1)});
     });
     for (bool on : {true, false}) {
-        const uint32_t id = on ? 33035 : 33036;
+        const uint32_t id = on ? kCmdGraphLegendOn : kCmdGraphLegendOff;
         MapCommand(id, [=] {
             WaveViewSettings s = settings();
             s.legend = on;
@@ -168,20 +170,20 @@ void CBNLightChildFrame::MapGraphCommands()
         });
         MapUpdate(id, [=](ui::CommandUpdate& cmd) { cmd.SetCheck(settings().legend == on ? 1 : 0); });
     }
-    MapCommand(33072, [=] {
+    MapCommand(kCmdGraphRecalculateTimes, [=] {
         if (WaveTabPort* tab = graphTab())
             tab->RecalculateFrameTimes();
     });
-    MapCommand(33231, [=] {
+    MapCommand(kCmdGraphTimeInNanoseconds, [=] {
         WaveViewSettings s = settings();
         s.timeInNanoseconds = !s.timeInNanoseconds;
         store(s);
         if (WaveTabPort* tab = graphTab())
             tab->SetTimeInNanoseconds(s.timeInNanoseconds);
     });
-    MapUpdate(33231, [=](ui::CommandUpdate& cmd) { cmd.SetCheck(settings().timeInNanoseconds ? 1 : 0); });
-    for (int division : {2, 3}) {
-        MapCommand(static_cast<uint32_t>(2423 + division), [this, division] {
+    MapUpdate(kCmdGraphTimeInNanoseconds, [=](ui::CommandUpdate& cmd) { cmd.SetCheck(settings().timeInNanoseconds ? 1 : 0); });
+    for (const auto [id, division] : {std::pair{kCmdGraphDivision2, 2}, std::pair{kCmdGraphDivision3, 3}}) {
+        MapCommand(id, [this, division] {
             CBNLightDoc::AppSettings().SetAppGViewDiv(division);
             CBNLightDoc* doc = GetDoc();
             if (doc && doc->GetGViewDiv() != division && doc->IsStoredFileKind()) {
@@ -193,7 +195,7 @@ void CBNLightChildFrame::MapGraphCommands()
     }
 
     // Graph menu.
-    MapCommand(33009, [this] {
+    MapCommand(kCmdGraphProperties, [this] {
         if (!GetDoc() || !GetDoc()->HasCurWaveDataSet())
             return;
         CPropertyDlg dialog(this);
@@ -201,7 +203,7 @@ void CBNLightChildFrame::MapGraphCommands()
         dialog.SetIconId(kWaveInfoIcon);
         dialog.exec();
     });
-    MapCommand(33013, [this] {
+    MapCommand(kCmdGraphShow, [this] {
         if (graphShown_) {
             HideGraphPane();
             graphShown_ = false;
@@ -210,24 +212,25 @@ void CBNLightChildFrame::MapGraphCommands()
             graphShown_ = true;
         }
     });
-    MapCommand(33012, [=] {
+    MapCommand(kCmdGraphPrint, [=] {
         if (WaveTabPort* tab = graphTab())
             tab->Print();
     });
-    MapCommand(40141, [this] { SaveGraphList(ExportScope::All); });
-    MapCommand(40142, [this] { SaveGraphList(ExportScope::Range); });
-    MapCommand(33011, [this] { SaveGraphList(ExportScope::Whole); });
-    MapCommand(40143, [this] { SaveWaveData(ExportScope::All); });
-    MapCommand(40144, [this] { SaveWaveData(ExportScope::Range); });
-    MapCommand(40136, [this] { SaveWaveData(ExportScope::Whole); });
-    for (uint32_t id : {33009u, 33012u, 33025u, 33072u, 40141u, 40142u, 33011u})
+    MapCommand(kCmdGraphListAll, [this] { SaveGraphList(ExportScope::All); });
+    MapCommand(kCmdGraphListRange, [this] { SaveGraphList(ExportScope::Range); });
+    MapCommand(kCmdGraphListWhole, [this] { SaveGraphList(ExportScope::Whole); });
+    MapCommand(kCmdWaveDataAll, [this] { SaveWaveData(ExportScope::All); });
+    MapCommand(kCmdWaveDataRange, [this] { SaveWaveData(ExportScope::Range); });
+    MapCommand(kCmdWaveDataWhole, [this] { SaveWaveData(ExportScope::Whole); });
+    for (uint32_t id : {kCmdGraphProperties, kCmdGraphPrint, kCmdGraphDisplaySettings, kCmdGraphRecalculateTimes,
+                        kCmdGraphListAll, kCmdGraphListRange, kCmdGraphListWhole})
         MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(HasGraphData()); });
-    for (uint32_t id : {40143u, 40144u, 40136u})
+    for (uint32_t id : {kCmdWaveDataAll, kCmdWaveDataRange, kCmdWaveDataWhole})
         MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(GetDoc() && GetDoc()->HasCurWaveDataSet()); });
 
     // The root frame's menus do not offer the related wave file.
-    MapCommand(33182, [this] { OpenRelatedWaveFile(); });
-    MapUpdate(33182, [](ui::CommandUpdate& cmd) { cmd.Remove(); });
+    MapCommand(kCmdOpenRelatedWave, [this] { OpenRelatedWaveFile(); });
+    MapUpdate(kCmdOpenRelatedWave, [](ui::CommandUpdate& cmd) { cmd.Remove(); });
 }
 
 void CBNLightChildFrame::SaveGraphList(ExportScope scope)

@@ -23,4 +23,4 @@ std::vector<CBNLightDoc*> FrameworkDocKind::Documents() const
     return docs;
 }
 
-void FrameworkDocKind::CloseAllDocuments() { template_.CloseAllDocuments(); }
+bool FrameworkDocKind::CloseAllDocuments() { return template_.CloseAllDocuments(); }

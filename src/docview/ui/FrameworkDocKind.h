@@ -19,7 +19,7 @@ public:
     std::string DocStrings() const override { return docStrings_; }
     CBNLightDoc* OpenDocumentFile(const std::string& path, bool makeVisible) override;
     std::vector<CBNLightDoc*> Documents() const override;
-    void CloseAllDocuments() override;
+    bool CloseAllDocuments() override;
 
 private:
     std::string docStrings_;

@@ -6,9 +6,10 @@ namespace ui {
 
 AppBase::~AppBase()
 {
-    // Documents close (and their frames with them) before the templates go.
+    // Documents close (and their frames with them) before the templates go;
+    // at this point nothing may keep a window open.
     for (auto& t : templates_)
-        t->CloseAllDocuments();
+        t->EndAllDocuments();
 }
 
 DocTemplate& AppBase::AddDocTemplate(DocTemplate::Parts parts)

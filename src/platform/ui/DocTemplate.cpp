@@ -13,14 +13,14 @@ DocTemplate::DocTemplate(Parts parts) : parts_(std::move(parts)) {}
 
 DocTemplate::~DocTemplate()
 {
-    CloseAllDocuments();
+    EndAllDocuments();
 }
 
 Document* DocTemplate::OpenDocumentFile(const std::string& path, bool makeVisible, MainFrameBase& mainFrame)
 {
     if (!parts_.makeDocument)
         return nullptr;
-    std::unique_ptr<Document> document = parts_.makeDocument();
+    std::shared_ptr<Document> document = parts_.makeDocument();
     if (!document || !(path.empty() ? document->OnNewDocument() : document->OnOpenDocument(path)))
         return nullptr;
     Document* raw = document.get();
@@ -49,19 +49,42 @@ std::vector<Document*> DocTemplate::Documents() const
     return out;
 }
 
-void DocTemplate::CloseAllDocuments()
+void DocTemplate::CloseFrames(const Document& document)
 {
-    // Frames are deleted one by one; each end removes its entry.
-    while (!open_.empty()) {
-        Open& first = open_.front();
-        if (first.frames.empty()) {
-            first.document->OnCloseDocument();
-            open_.erase(open_.begin());
-            continue;
+    for (;;) {
+        auto it = std::find_if(open_.begin(), open_.end(), [&](const Open& o) { return o.document.get() == &document; });
+        if (it == open_.end())
+            return;
+        if (it->frames.empty()) {
+            const std::shared_ptr<Document> closing = std::move(it->document);
+            open_.erase(it);
+            closing->OnCloseDocument();
+            return;
         }
-        ChildFrameBase* frame = first.frames.front();
+        ChildFrameBase* frame = it->frames.front();
         frame->EndActivation();
         delete frame;
+    }
+}
+
+bool DocTemplate::CloseAllDocuments()
+{
+    // Copies: closing changes the list, and a document must outlive its own
+    // close.
+    std::vector<std::shared_ptr<Document>> documents;
+    for (const Open& o : open_)
+        documents.push_back(o.document);
+    bool all = true;
+    for (const std::shared_ptr<Document>& document : documents)
+        all &= document->CarryOutClose(0, [this, &document] { CloseFrames(*document); });
+    return all;
+}
+
+void DocTemplate::EndAllDocuments()
+{
+    while (!open_.empty()) {
+        const std::shared_ptr<Document> first = open_.front().document;
+        CloseFrames(*first);
     }
 }
 
@@ -85,7 +108,7 @@ void DocTemplate::FrameGone(ChildFrameBase* frame, Document& document)
     std::erase(it->frames, frame);
     if (it->frames.empty()) {
         // Moved out first: closing may ask the template about its documents.
-        std::unique_ptr<Document> closing = std::move(it->document);
+        const std::shared_ptr<Document> closing = std::move(it->document);
         open_.erase(it);
         closing->OnCloseDocument();
     }

@@ -55,8 +55,13 @@ public:
 
     // Open documents in opening order.
     std::vector<Document*> Documents() const;
-    // Closes every frame of every document; the documents go with them.
-    void CloseAllDocuments();
+    // Closes every document through its close protocol (Document::
+    // CarryOutClose): a document that must stay open for now keeps its frames
+    // and closes later by itself. False when one stayed open.
+    bool CloseAllDocuments();
+    // Ends every frame now, whatever the documents say: for the end of the
+    // program only. A document still held by a reader lives on with it.
+    void EndAllDocuments();
 
     // The view made by the template's view maker (null without one).
     ViewBase* MakeView(Document& document, QWidget* parent) const;
@@ -70,8 +75,11 @@ public:
     QList<QMenu*>& BuiltMenus() { return menus_; }
 
 private:
+    // Deletes the document's frames; the last one's end removes its entry.
+    void CloseFrames(const Document& document);
+
     struct Open {
-        std::unique_ptr<Document> document;
+        std::shared_ptr<Document> document;
         std::vector<ChildFrameBase*> frames;
     };
 

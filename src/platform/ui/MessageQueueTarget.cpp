@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QThread>
 
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -27,6 +28,13 @@ public:
     {
     }
 
+    // Stored by the poster last and loaded by the receiver first. Qt's queue
+    // orders the hand-off already, but inside a library the thread sanitizer
+    // does not see; this pair shows it that everything the poster wrote
+    // (the payload above all) comes before the receiver reads it.
+    void Publish() { published_.store(true, std::memory_order_release); }
+    void Receive() const { (void)published_.load(std::memory_order_acquire); }
+
     uint32_t msg;
     uintptr_t wParam;
     intptr_t lParam;
@@ -34,6 +42,9 @@ public:
     // Set for a message sent from another thread; a sender still waiting
     // when the event is destroyed undelivered sees a broken promise.
     std::optional<std::promise<bool>> reply;
+
+private:
+    std::atomic<bool> published_{false};
 };
 
 } // namespace
@@ -101,6 +112,7 @@ private:
         if (!receiver_)
             return false; // the event and its payload are freed on return
         // Qt owns posted events from here on.
+        event->Publish();
         QCoreApplication::postEvent(receiver_, event.release());
         return true;
     }
@@ -155,6 +167,7 @@ bool MessageQueueTarget::event(QEvent* e)
     if (e->type() != MessageEventType())
         return QObject::event(e);
     auto* m = static_cast<MessageEvent*>(e);
+    m->Receive();
     if (RunIfWork(m->msg, m->payload.get()))
         return true;
     const bool handled = m->payload ? handler_.OnPayloadMessage(m->msg, m->wParam, m->lParam, m->payload)

@@ -2,8 +2,8 @@
 
 // Command ids of the recorded-data window's image-quality menu
 // ("&ImageQuality") and of the bar controls its frame answers for. The
-// rotation, cut-out and font-size items are the layout's and the document
-// windows' ids, named in their headers.
+// rotation, flip, cut-out and font-size items are the layout's and the
+// document windows' ids, named in their headers.
 
 #include "docview/FrameCommandIds.h"
 #include "filedocs/Menu128CommandIds.h"
@@ -50,8 +50,6 @@ enum ImageQualityCommand : uint32_t {
     kCmdRgbMatrixOn = 32943,
     kCmdRgbMatrixOff = 32944,
     kCmdConvertImageFormat = 32953,
-    kCmdFlipTopBottom = 32974,
-    kCmdFlipLeftRight = 32975,
     kCmdLuminanceNormal = 33083,
     kCmdLuminanceLinear = 33084,
     kCmdLuminanceCustom = 33115,

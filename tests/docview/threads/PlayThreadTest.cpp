@@ -8,12 +8,17 @@
 #include "docview/DocTestPorts.h"
 #include "platform/app/MessageQueue.h"
 #include "platform/app/ModalWait.h"
+#include "platform/win/StopToken.h"
 #include "platform/win/Wait.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
+#include <stop_token>
 #include <vector>
 
 namespace {
@@ -375,6 +380,46 @@ TEST(PlayThread, QuitEndsAWaitForTheView)
     bench.doc.SetPlaying(0);
 }
 
+// A document whose frame read waits for an outside component that never
+// answers, until its reader's stop token stops it or its own limit, which is
+// shorter than the limit of a stop's answer: a close that only cancels when
+// it quits, after the stop, finds the read ended uncancelled.
+class StuckDoc : public TestDoc {
+public:
+    static constexpr uint32_t kReadLimitMs = 5000;
+    void LockForFrame(const BlockFrame& position, double milliseconds) override
+    {
+        CBNLightDoc::LockForFrame(position, milliseconds);
+        std::mutex mutex;
+        std::condition_variable_any never;
+        std::unique_lock lock(mutex);
+        entered = true;
+        never.wait_for(lock, win::CurrentStopToken(), std::chrono::milliseconds(kReadLimitMs), [] { return false; });
+        cancelled = win::CurrentStopToken().stop_requested();
+    }
+    std::atomic<bool> entered{false};
+    std::atomic<bool> cancelled{false};
+};
+
+TEST(PlayThread, ClosingCancelsAReadThePlayerIsStuckIn)
+{
+    FakeSettings settings;
+    SteadyPlayerClock clock;
+    BNLightPlayerFactory players(clock);
+    CBNLightDoc::SetPlayerFactory(&players);
+    StuckDoc doc;
+    SBILIST list;
+    list.SetSingleBlock(0, 100, "", 0);
+    doc.Load(list);
+    doc.SetFrameTarget(std::make_shared<ui::MessageQueue>());
+    doc.StartPlayer();
+    doc.SetPlayRateLabel("30");
+    doc.Play();
+    ASSERT_TRUE(ui::ModalWait([&] { return doc.entered.load(); }, kWaitMs));
+    doc.StopPlayer();
+    EXPECT_TRUE(doc.cancelled) << "the close waited for the read instead of cancelling it first";
+    CBNLightDoc::SetPlayerFactory(nullptr);
+}
 
 TEST(PlayThread, StartingTwiceKeepsOnePlayer)
 {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -40,6 +41,23 @@ TEST_F(MessageBoxGuard, TellsWhyABoxMayNotBeShown)
     // A program without windows has no user-interface thread to keep to.
     ui::ClearUserInterfaceThread();
     EXPECT_EQ(MisuseOnWorker(), "");
+}
+
+// The layout's picture lock and a recording's converter lock are such
+// locks too, taken again by the thread that holds them.
+TEST_F(MessageBoxGuard, ANotedMutexRefusesBoxesAndWaitsAtEveryDepthUntilReleased)
+{
+    win::NotedRecursiveMutex mutex;
+    {
+        std::unique_lock outer(mutex);
+        {
+            std::lock_guard inner(mutex);
+            EXPECT_EQ(ui::MessageBoxMisuse(), "while a document lock is held");
+        }
+        EXPECT_EQ(ui::MessageBoxMisuse(), "while a document lock is held") << "the outer hold still counts";
+    }
+    EXPECT_EQ(ui::MessageBoxMisuse(), "");
+    EXPECT_EQ(win::LocksHeldByThisThread(), 0);
 }
 
 TEST_F(MessageBoxGuard, AnAllowedBoxReachesThePresenter)

@@ -232,6 +232,42 @@ TEST_F(Framework, ADocumentThatRefusesItsFileOpensNoFrame)
     EXPECT_EQ(app.GetDocTemplate(99), &refusing);
 }
 
+// Close All goes through each document's close: one that must stay open
+// keeps its window; the end of the program closes it anyway, and whoever
+// still holds the document keeps it alive.
+TEST_F(Framework, CloseAllAsksEachDocumentAndTheEndClosesWhatStayed)
+{
+    struct Held : ui::Document {
+        bool held = true;
+        bool CarryOutClose(uintptr_t, const std::function<void()>& closeWindows) override
+        {
+            if (held)
+                return false;
+            closeWindows();
+            return true;
+        }
+    };
+    ui::DocTemplate::Parts parts;
+    parts.kind = 2;
+    parts.makeDocument = [] { return std::make_unique<Held>(); };
+    parts.makeView = [](ui::Document& d, QWidget* parent) { return new ui::ViewBase(&d, parent); };
+    ui::DocTemplate& kind = app.AddDocTemplate(std::move(parts));
+    auto* first = dynamic_cast<Held*>(kind.OpenDocumentFile("", true, *frame));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(kind.OpenDocumentFile("", true, *frame), nullptr);
+    dynamic_cast<Held*>(kind.Documents().back())->held = false;
+
+    EXPECT_FALSE(kind.CloseAllDocuments());
+    EXPECT_EQ(kind.Documents(), std::vector<ui::Document*>{first}) << "the held document keeps its window";
+    EXPECT_EQ(frame->MdiArea()->subWindowList().size(), 1);
+
+    const std::shared_ptr<ui::Document> reader = first->shared_from_this();
+    kind.EndAllDocuments();
+    EXPECT_TRUE(kind.Documents().empty());
+    EXPECT_TRUE(frame->MdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(reader.use_count(), 1) << "the reader's copy keeps the document";
+}
+
 TEST_F(Framework, ContextMenusRunTheSameRulesAndHideRemovedItems)
 {
     bool playing = false;

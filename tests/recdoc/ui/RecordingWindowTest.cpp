@@ -250,14 +250,14 @@ TEST_F(RecordingWindow, SettingsTheStandInKeepsReachTheFilesAndTheTicks)
 TEST_F(RecordingWindow, MirroredRotationSendsTheOtherTurnAndTicksTheChosenOne)
 {
     Open();
-    ASSERT_TRUE(Command(kCmdFlipLeftRight));
+    ASSERT_TRUE(Command(kCmdLeftRight));
     Picture mirrored = stored_;
     for (int y = 0; y < stored_.height; ++y)
         for (int x = 0; x < stored_.width; ++x)
             mirrored.bytes[static_cast<size_t>(y * stored_.width + x)] =
                 stored_.bytes[static_cast<size_t>(y * stored_.width + stored_.width - 1 - x)];
     EXPECT_EQ(Shown(), mirrored);
-    EXPECT_EQ(Check(kCmdFlipLeftRight), 1);
+    EXPECT_EQ(Check(kCmdLeftRight), 1);
 
     ASSERT_TRUE(Command(kCmdRotate90));
     EXPECT_EQ(Converter().GetConvertAngle(), 270) << "a mirrored picture turns the other way";
@@ -266,7 +266,7 @@ TEST_F(RecordingWindow, MirroredRotationSendsTheOtherTurnAndTicksTheChosenOne)
     EXPECT_EQ(Shown().width, stored_.height);
 
     // Mirroring back keeps the chosen turn on the screen.
-    ASSERT_TRUE(Command(kCmdFlipLeftRight));
+    ASSERT_TRUE(Command(kCmdLeftRight));
     EXPECT_EQ(Converter().GetConvertAngle(), 90);
     EXPECT_EQ(Check(kCmdRotate90), 1);
 }

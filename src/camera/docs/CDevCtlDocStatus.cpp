@@ -79,6 +79,10 @@ bool CDevCtlDoc::WaitUntilReady()
     const uint32_t start = wait_.now();
     SetStatusText(GetParamText(kStatusParam));
     while (!IsReady()) {
+        // A camera gone will not become ready; stopping it again would only
+        // repeat until the time-out.
+        if (!IsConnected())
+            return false;
         // A camera in WAIT is busy with its own sequence; a stop would break it.
         if (!IsWait())
             CameraCommand6();
@@ -117,30 +121,32 @@ void CDevCtlDoc::OnCameraStatus(uint16_t flags)
         return;
     }
     const auto accept = [&] { sequenceWord_ = static_cast<uint16_t>((sequenceWord_ & 0xFF03) | flags); };
+    // The flags' phase bits decide; bits above them are merged in on accepting.
+    const uint16_t sent = flags & kPhaseMask;
     switch (phase) {
     case kPhaseNone:
     case kPhaseConnected:
-        if (flags == 0x40)
+        if (sent == 0x40)
             accept();
         break;
     case kPhaseReady:
-        if (flags == 0x20 || flags == 0x10)
+        if (sent == 0x20 || sent == 0x10)
             accept();
         break;
     case kPhaseView:
-        if (flags == 0x10 || flags == 0x40)
+        if (sent == 0x10 || sent == 0x40)
             accept();
         break;
     case kPhaseArmed:
-        if (flags == 0x08)
+        if (sent == 0x08)
             accept();
         break;
     case kPhaseRecording:
-        if (flags == 0x10 || flags == 0x04)
+        if (sent == 0x10 || sent == 0x04)
             accept();
         break;
     case kPhaseRecordEnded:
-        if (flags == 0x40) {
+        if (sent == 0x40) {
             recordingFinished_ = 1;
             host_->RecordingSequenceEnded(*this);
         }

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,28 @@ public:
 #undef CAMDOC_BASE
 #undef CAMDOC_ERROR
 #undef CAMDOC_OUT
+
+    // ---- the root document's operations ----
+    // The selected range goes to the loaded play-parameter file as times;
+    // without play data on a camera the file's range is the range.
+    win::BOOL SetStartFrame(const BlockFrame& position) override;
+    win::BOOL SetEndFrame(const BlockFrame& position) override;
+    BlockFrame GetStartFrame() const override;
+    BlockFrame GetEndFrame() const override;
+    // The tick master that does not play passes a typed rate to the camera.
+    void SetPlayRateText(const std::string& text) override;
+    // Host playback stops the camera's own playback with the document's.
+    void OnPlayStopped() override;
+    // A camera has no file information with an external-sync mode.
+    uint16_t GetInfoEstMode() const override;
+
+    // ---- questions to the user ----
+    // A warning with OK and Cancel: 1 for OK, 2 otherwise.
+    static int ConfirmWarning(uint32_t stringId);
+    // AE and image trigger exclude each other: asks before the one in use is
+    // turned off; 0 when it is not in use, else the answer (1 OK, 2 Cancel).
+    int ConfirmAeOffForImageTrigger();
+    int ConfirmImageTriggerOffForAe();
 
     // ---- document life ----
     // Adds the save formats, then opens as the root does.
@@ -259,6 +282,9 @@ protected:
 
 private:
     void OnFileClose();
+    // The position of the loaded play file's time under key; none while a
+    // camera holds play data or the file has no value.
+    std::optional<BlockFrame> PlayFileFrame(int32_t key) const;
 
     bool accessBusy_ = false;
     std::shared_ptr<CameraDocHost> host_;

@@ -47,14 +47,14 @@ public:
 #undef CAMDOC_ERROR
 #undef CAMDOC_OUT
 
-    std::vector<std::string> calls;
+    mutable std::vector<std::string> calls;
 };
 
 #pragma GCC diagnostic pop
 
 class TestCameraDoc : public EmptyFamilyDoc {
 public:
-    bool IsConnected() override { return connected; }
+    bool IsConnected() const override { return connected; }
     int CameraCommand6() override
     {
         calls.push_back("CameraCommand6");
@@ -71,11 +71,26 @@ public:
 
     // Drives the sequence word and the flags a test looks at.
     void SetNoPlayData(bool on) { noPlayData = on; }
-    bool IsPlayDataUnavailable() override { return noPlayData; }
+    bool IsPlayDataUnavailable() const override { return noPlayData; }
     void SetHostPlaybackCapability(int value) { hostPlaybackCapability_ = value; }
     void SetCapabilityFlag(int value) { capabilityFlag_ = value; }
 
+    std::string GetAeSettingText() override { return aeSetting; }
+    int SetAeSettingText(const std::string& text) override
+    {
+        aeSetting = text;
+        return 1;
+    }
+    bool IsImageTriggerOn() override { return imageTrigger; }
+    int TurnImageTriggerOff() override
+    {
+        imageTrigger = false;
+        return 1;
+    }
+
     bool connected = false;
+    std::string aeSetting = "---";
+    bool imageTrigger = false;
     bool noPlayData = true;
     std::map<int32_t, std::string> params;
     std::function<void()> onCommand6;

@@ -15,6 +15,7 @@
 // members, closing), CDevCtlDocStatus.cpp (status, predicates, waits,
 // recording sequence), CDevCtlDocBase.cpp (the interface's base behaviours).
 
+#include "app/CamSegInfo.h"
 #include "camera/docs/CameraDocHost.h"
 #include "camera/docs/NoBaseBehaviour.h"
 #include "camera/sdk/WaitContext.h"
@@ -28,6 +29,7 @@
 #include "platform/win/Event.h"
 #include "recfile/SbiList.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -189,6 +191,32 @@ public:
     void SetSettingRange(bool on) { settingRange_ = on; }
     bool IsSegmentChanging() const { return segmentChanging_; }
 
+    // ---- memory segments (CDevCtlDocSegments.cpp) ----
+    // The cache entry of the play segment, made or refreshed from the document.
+    void UpdateCurSegInfo();
+    // count default entries for segments 1..count.
+    void ResetSegInfo(int32_t count);
+    // Makes sure the segment has an entry; 0.
+    int SelectSegInfo(int32_t segment);
+    // Resets the caches of every listed document of the same camera, then its own.
+    void ClearSegmentInTwins(int32_t count);
+    bool RefreshTwinSegInfo();
+    const std::map<int32_t, CCamSegInfo>& SegInfoCache() const { return segInfo_; }
+    void SetSegmentState(int32_t value);
+    int32_t GetSegmentState();
+    // "%ld," of every segment with a state value not 0, in order.
+    std::string GetActiveSegmentsText() const;
+    // 1 when the segment has no entry.
+    int32_t GetSegInfoNoData(int32_t segment) const;
+    int SetSegInfoNoData(int32_t segment);
+    int SetSegInfoSelected(int32_t segment, int32_t value);
+    // The status byte of a segment 1..64; std::out_of_range otherwise.
+    uint8_t& GetSegStatusRecord(int32_t segment);
+    bool IsSegStatusBit4(int32_t segment);
+    bool IsSegmentValid(int32_t segment);
+    bool IsSegmentValidStrict(int32_t segment);
+    bool IsSegmentValidForKind(int32_t segment, int32_t kind);
+
     // ---- members used by the families, the frames and the bar ----
     int32_t GetNodeNumber() const { return node_; }
     void SetNodeNumber(int32_t node) { node_ = node; }
@@ -271,6 +299,7 @@ protected:
     std::vector<SaveFormat> saveFormats_;
     int32_t fullResCapability_ = 0;
     int32_t hostPlaybackCapability_ = 1;
+    int32_t numberedListLength_ = 1;
     CLiveTimeMeasurement liveTime_;
     int32_t savedPlayData_ = 1;
     int32_t savedSegment_ = 1;
@@ -279,6 +308,9 @@ protected:
     int32_t cachedValue_ = 0;
     int32_t textValid_ = 0;
     int32_t newFirmware_ = 0;
+    std::map<int32_t, CCamSegInfo> segInfo_;
+    std::map<int32_t, int32_t> segmentState_;
+    std::array<uint8_t, 64> segStatus_{};
 
 private:
     void OnFileClose();

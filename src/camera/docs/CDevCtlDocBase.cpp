@@ -192,3 +192,10 @@ std::string CDevCtlDoc::GetCameraHead() { return tableEntry_.Cid; }
 std::string CDevCtlDoc::GetTableExtraText() { return tableEntry_.Extra; }
 void CDevCtlDoc::SetTableExtraText(const std::string& text) { tableEntry_.Extra = text; }
 void CDevCtlDoc::SetTableKind(int32_t kind) { tableEntry_.SetKind(kind); }
+
+int CDevCtlDoc::GetNumberList(std::vector<std::string>& list)
+{
+    for (int32_t i = 1; i <= numberedListLength_; ++i)
+        list.push_back(std::to_string(i));
+    return numberedListLength_;
+}

@@ -17,6 +17,7 @@
 
 #include "app/CamSegInfo.h"
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/FNC_BLKRANGE.h"
 #include "camera/docs/NoBaseBehaviour.h"
 #include "camera/sdk/WaitContext.h"
 #include "camparam/LutParams.h"
@@ -189,6 +190,9 @@ public:
     bool UnlockAccess();
     bool IsAccessLocked() const { return accessBusy_; }
     void SetSettingRange(bool on) { settingRange_ = on; }
+    // The family's block-range control, pointed at by the bar on registration.
+    void SetBlockControl(FNC_BLKRANGE* control) { blockControl_ = control; }
+    FNC_BLKRANGE* GetBlockControl() const { return blockControl_; }
     bool IsSegmentChanging() const { return segmentChanging_; }
 
     // ---- memory segments (CDevCtlDocSegments.cpp) ----
@@ -319,6 +323,7 @@ private:
     std::optional<BlockFrame> PlayFileFrame(int32_t key) const;
 
     bool accessBusy_ = false;
+    FNC_BLKRANGE* blockControl_ = nullptr;
     std::shared_ptr<CameraDocHost> host_;
     camsdk::WaitContext wait_;
     std::unique_ptr<CameraDocQuery> query_;

@@ -19,6 +19,21 @@
 
 class CSarnV5Doc : public CDevCtlDoc {
 public:
+    // The play range of a block as camera parameter 3012 ("%d %d %d").
+    class BlkCtl : public FNC_BLKRANGE {
+    public:
+        explicit BlkCtl(CSarnV5Doc& doc) : doc_(doc) {}
+        bool SetBlockRange(int16_t block, int32_t first, int32_t last) override;
+        bool SetBlockStart(int16_t block, int32_t first) override;
+        bool SetBlockEnd(int16_t block, int32_t last) override;
+        bool GetBlockRangeText(std::string& text) override;
+
+    private:
+        // Writes (block, first, last) when acceptable, under the access guard.
+        bool Write(int16_t block, int32_t first, int32_t last);
+        CSarnV5Doc& doc_;
+    };
+
     static constexpr const char* kClassName = "CSarnV5Doc";
     // Shows a read failure's text; the default asks a message box with OK.
     using ReadFailureReporter = std::function<void(const std::string&)>;
@@ -136,6 +151,8 @@ public:
     int SetCameraClock(const std::string& text);
     bool IsClockSet() const { return clockSet_; }
 
+    BlkCtl& BlockRange() { return blkCtl_; }
+
 private:
     bool Connected() const;
     void ReportReadFailure(const std::string& text) const;
@@ -147,4 +164,5 @@ private:
     BlockFrame rememberedPosition_;
     uint32_t defaultSegment_ = 0;
     bool clockSet_ = false;
+    BlkCtl blkCtl_{*this};
 };

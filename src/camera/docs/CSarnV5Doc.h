@@ -151,7 +151,31 @@ public:
     int SetCameraClock(const std::string& text);
     bool IsClockSet() const { return clockSet_; }
 
-    BlkCtl& BlockRange() { return blkCtl_; }
+    BlkCtl& BlockControl() { return blkCtl_; }
+
+    // ---- recorded and save ranges, current frame (CSarnV5DocBlocks.cpp) ----
+    // The first and last recorded positions (3515); (0, 0) without a recording.
+    BlockFrame GetStartFrame() const override;
+    BlockFrame GetEndFrame() const override;
+    // The save range (3516), else the download range at the play rate.
+    BlockFrame GetSaveStartFrame() override;
+    BlockFrame GetSaveEndFrame() override;
+    int32_t GetSaveFrameCount() override;
+    int64_t GetRecordedDataSize() override;
+    // False without a recording; the outputs stay when no record is used.
+    bool GetRecordedRange(BlockFrame& first, BlockFrame& last) const;
+    // (first, last) of the record at the position; (0, -1) past the list.
+    BlockRange GetRecordedBlockRange(int16_t position) const;
+    BlockRange GetSaveBlockRange(int16_t position) const;
+    // Reloads the block list's ranges from 3515; false without a recording.
+    bool RefreshBlockList();
+    // The text of 3001; false, with a trace line, unless it has three fields.
+    bool GetCurrentFrameText(std::string& text) const;
+    BlockFrame GetCurFrame() const override;
+    // Moves the camera's current frame (3001); the document's follows once
+    // the camera took it.
+    int SetCameraCurrentFrame(const BlockFrame& position) override;
+    BlockFrame GetLastSyncPos() const { return lastSyncPos_; }
 
 private:
     bool Connected() const;
@@ -165,4 +189,9 @@ private:
     uint32_t defaultSegment_ = 0;
     bool clockSet_ = false;
     BlkCtl blkCtl_{*this};
+    BlockFrame lastSyncPos_;
+
+    BlockRangeList ReadRangeList(int32_t id) const;
+    // In burst mode every block number is 0.
+    BlockFrame InListMode(BlockFrame position) const;
 };

@@ -26,7 +26,7 @@ TEST_P(BlockRanges, WritesOnlyAcceptableRanges)
     SimulatedV5Camera sim;
     sim.camera->SetText(3012, GetParam().camera);
     sim.camera->ClearLog();
-    EXPECT_EQ(GetParam().operation(sim.doc.BlockRange()), GetParam().answer);
+    EXPECT_EQ(GetParam().operation(sim.doc.BlockControl()), GetParam().answer);
     const auto writes = sim.camera->Writes();
     if (*GetParam().written == '\0')
         EXPECT_TRUE(writes.empty());
@@ -52,10 +52,10 @@ TEST(BlockRangeText, EmptyRangeLeavesTheCallersText)
     SimulatedV5Camera sim;
     std::string text = "before";
     sim.camera->SetText(3012, "");
-    EXPECT_FALSE(sim.doc.BlockRange().GetBlockRangeText(text));
+    EXPECT_FALSE(sim.doc.BlockControl().GetBlockRangeText(text));
     EXPECT_EQ(text, "before");
     sim.camera->SetText(3012, "2 5 9");
-    EXPECT_TRUE(sim.doc.BlockRange().GetBlockRangeText(text));
+    EXPECT_TRUE(sim.doc.BlockControl().GetBlockRangeText(text));
     EXPECT_EQ(text, "2 5 9");
 }
 
@@ -64,7 +64,7 @@ TEST(BlockRangeText, NestedUpdateInsideAWaitIsRefused)
     SimulatedV5Camera sim;
     ASSERT_TRUE(sim.doc.LockAccess()) << "an update already running further up the stack";
     sim.camera->ClearLog();
-    EXPECT_FALSE(sim.doc.BlockRange().SetBlockRange(2, 0, -1));
+    EXPECT_FALSE(sim.doc.BlockControl().SetBlockRange(2, 0, -1));
     EXPECT_TRUE(sim.camera->Writes().empty());
     EXPECT_TRUE(sim.doc.IsAccessLocked()) << "the outer update keeps its guard";
     EXPECT_TRUE(sim.doc.UnlockAccess());

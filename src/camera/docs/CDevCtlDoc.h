@@ -1,0 +1,337 @@
+#pragma once
+
+// The document of one connected camera, the base every camera family derives
+// from. It keeps what the families share (the status word and the recording
+// sequence, the loaded parameter files, the camera's table entry, ranges and
+// marks, the live-time measurement) and answers the camera interface of
+// CameraDocOps.def, whose base answers are neutral.
+//
+// Threads: all of it runs on the user-interface thread. The status waits run
+// through a WaitContext (clock and modal waiter) in which camera events and
+// other commands arrive, so any handler may run inside a wait; LockAccess is
+// the guard against such a nested call, not a lock between threads.
+//
+// The implementation is split by concern: CDevCtlDoc.cpp (construction,
+// members, closing), CDevCtlDocStatus.cpp (status, predicates, waits,
+// recording sequence), CDevCtlDocBase.cpp (the interface's base behaviours).
+
+#include "app/CamSegInfo.h"
+#include "camera/docs/CameraDocHost.h"
+#include "camera/docs/FNC_BLKRANGE.h"
+#include "camera/docs/NoBaseBehaviour.h"
+#include "camera/sdk/WaitContext.h"
+#include "camparam/LutParams.h"
+#include "camparam/CLiveTimeMeasurement.h"
+#include "camparam/RecPlayParam.h"
+#include "camparam/ShutterValueTable.h"
+#include "camparam/VeltranoKtTblCmpst.h"
+#include "docview/BNLightDoc.h"
+#include "foundation/BlockFrame.h"
+#include "platform/win/Event.h"
+#include "recfile/SbiList.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CameraDocQuery;
+class CameraDocPort;
+
+// A command the multi-camera bar and the frames watch for its end.
+struct CCommandEndStatus {
+    int32_t active = 0;
+    int32_t ended = 0;
+    int32_t endedInReady = 0;
+};
+
+// One way a save dialog offers to write the recording.
+struct SaveFormat {
+    int32_t kind = 0;
+    std::string extension;
+    std::string extension2;
+    std::string description;
+    std::string filter;
+};
+
+class CDevCtlDoc : public CBNLightDoc {
+public:
+    // Phases of the recording-sequence word (bits 2 to 7).
+    enum SequencePhase : uint16_t {
+        kPhaseNone = 0,
+        kPhaseRecordEnded = 4,
+        kPhaseRecording = 8,
+        kPhaseArmed = 16,
+        kPhaseView = 32,
+        kPhaseReady = 64,
+        kPhaseConnected = 128,
+    };
+    static constexpr uint16_t kPhaseMask = 0xFC;
+    static constexpr uint16_t kNoPlayDataBit = 0x02;
+    static constexpr uint32_t kFileCloseCommand = 57602;
+
+    CDevCtlDoc();
+    ~CDevCtlDoc() override;
+
+    // ---- the camera interface, in table order ----
+#define CAMDOC_VALUE(ret, name, params, value) \
+    virtual ret name params { return value; }
+#define CAMDOC_VOID(name, params) \
+    virtual void name params {}
+#define CAMDOC_AS(ret, name, params, call) \
+    virtual ret name params { return call; }
+#define CAMDOC_PURE(ret, name, params) virtual ret name params = 0;
+#define CAMDOC_PURE_DEFAULT(ret, name, params, value) virtual ret name params = 0;
+#define CAMDOC_BASE(ret, name, params) virtual ret name params;
+#define CAMDOC_ERROR(ret, name, params) \
+    virtual ret name params { throw NoBaseBehaviour(#name); }
+#define CAMDOC_OUT(ret, name, params, body) \
+    virtual ret name params body
+#include "camera/docs/CameraDocOps.def"
+#undef CAMDOC_VALUE
+#undef CAMDOC_VOID
+#undef CAMDOC_AS
+#undef CAMDOC_PURE
+#undef CAMDOC_PURE_DEFAULT
+#undef CAMDOC_BASE
+#undef CAMDOC_ERROR
+#undef CAMDOC_OUT
+
+    // ---- the root document's operations ----
+    // The selected range goes to the loaded play-parameter file as times;
+    // without play data on a camera the file's range is the range.
+    win::BOOL SetStartFrame(const BlockFrame& position) override;
+    win::BOOL SetEndFrame(const BlockFrame& position) override;
+    BlockFrame GetStartFrame() const override;
+    BlockFrame GetEndFrame() const override;
+    // The tick master that does not play passes a typed rate to the camera.
+    void SetPlayRateText(const std::string& text) override;
+    // Host playback stops the camera's own playback with the document's.
+    void OnPlayStopped() override;
+    // A camera has no file information with an external-sync mode.
+    uint16_t GetInfoEstMode() const override;
+
+    // ---- questions to the user ----
+    // A warning with OK and Cancel: 1 for OK, 2 otherwise.
+    static int ConfirmWarning(uint32_t stringId);
+    // AE and image trigger exclude each other: asks before the one in use is
+    // turned off; 0 when it is not in use, else the answer (1 OK, 2 Cancel).
+    int ConfirmAeOffForImageTrigger();
+    int ConfirmImageTriggerOffForAe();
+
+    // ---- document life ----
+    // Adds the save formats, then opens as the root does.
+    bool OnNewDocument() override;
+    // Writes the composite-display entry and leaves the bar while the
+    // program's window is there; then closes as the root does.
+    void OnCloseDocument() override;
+    // What the document reaches outside itself; a neutral host until one is
+    // given (no window, no bar, nothing running).
+    void SetHost(std::shared_ptr<CameraDocHost> host);
+    CameraDocHost& Host() const { return *host_; }
+    // The clock and modal waiter of the status waits.
+    void SetWaitContext(camsdk::WaitContext context) { wait_ = std::move(context); }
+    const camsdk::WaitContext& GetWaitContext() const { return wait_; }
+
+    // The seams the common dialogs and the frame-size calculations use.
+    CameraDocQuery& Query();
+    CameraDocPort& Port();
+
+    // ---- status and its predicates ----
+    bool HasStatusText(const std::string& text) const { return statusText_ == text; }
+    bool IsReady() const { return HasStatusText("READY"); }
+    bool IsPlay() const { return HasStatusText("PLAY"); }
+    bool IsLoop() const { return HasStatusText("LOOP"); }
+    bool IsArm() const { return HasStatusText("ARM"); }
+    bool IsRec() const { return HasStatusText("REC"); }
+    bool IsView() const { return HasStatusText("VIEW"); }
+    bool IsWait() const { return HasStatusText("WAIT"); }
+    bool IsMenu() const { return HasStatusText("MENU"); }
+    bool IsPause() const { return HasStatusText("PAUSE"); }
+    bool IsError() const { return HasStatusText("ERROR"); }
+    bool IsExport() const { return HasStatusText("EXPORT"); }
+    bool IsSaveOrMenu() const { return HasStatusText("SAVE") || HasStatusText("DMENU"); }
+    // With host playback the camera stays READY while the document plays
+    // its memory itself.
+    bool IsReadyIdle();
+    bool IsPlayRunning();
+    bool IsLoopRunning();
+
+    // ---- recording sequence and command ends ----
+    // Moves the sequence word on by the status flags (0 resets it).
+    void OnCameraStatus(uint16_t flags);
+    void NotifyStatusFlag8() { OnCameraStatus(0x08); }
+    void NotifyStatusFlag4() { OnCameraStatus(0x04); }
+    uint16_t GetSequenceWord() const { return sequenceWord_; }
+    void SetSequenceWord(uint16_t word) { sequenceWord_ = word; }
+    int GetRecordingFinished() const { return recordingFinished_; }
+    void SetRecordingFinished(int mark) { recordingFinished_ = mark; }
+    // Bit 1 of the sequence word: the camera holds no play data.
+    void SetUpdateFlag(bool noPlayData);
+    void ArmCommandEndWatch() { commandEndWatch_ = {1, 0, 0}; }
+    // Kind 0: the command ended; kind 1: it ended in READY.
+    void NoteCommandEnd(int kind);
+    const CCommandEndStatus& GetCommandEndWatch() const { return commandEndWatch_; }
+    // Filled by the multi-camera bar when a command end arrives.
+    CCommandEndStatus& CommandEndRecord() { return commandEnd_; }
+    // Set by the families' command waits.
+    win::Event& CommandEndEvent() { return commandEndEvent_; }
+    void SetStatusWaitTimeout(uint32_t ms) { statusWaitTimeout_ = ms; }
+    uint32_t GetStatusWaitTimeout() const { return statusWaitTimeout_; }
+
+    // ---- nested calls ----
+    // A same-thread busy flag: false while a block-range update is already
+    // running further up this thread's stack (a handler run from a wait).
+    // Callers go on only after true and pair it with UnlockAccess.
+    bool LockAccess();
+    bool UnlockAccess();
+    bool IsAccessLocked() const { return accessBusy_; }
+    void SetSettingRange(bool on) { settingRange_ = on; }
+    // The family's block-range control, pointed at by the bar on registration.
+    void SetBlockControl(FNC_BLKRANGE* control) { blockControl_ = control; }
+    FNC_BLKRANGE* GetBlockControl() const { return blockControl_; }
+    bool IsSegmentChanging() const { return segmentChanging_; }
+
+    // ---- memory segments (CDevCtlDocSegments.cpp) ----
+    // The cache entry of the play segment, made or refreshed from the document.
+    void UpdateCurSegInfo();
+    // count default entries for segments 1..count.
+    void ResetSegInfo(int32_t count);
+    // Makes sure the segment has an entry; 0.
+    int SelectSegInfo(int32_t segment);
+    // Resets the caches of every listed document of the same camera, then its own.
+    void ClearSegmentInTwins(int32_t count);
+    bool RefreshTwinSegInfo();
+    const std::map<int32_t, CCamSegInfo>& SegInfoCache() const { return segInfo_; }
+    void SetSegmentState(int32_t value);
+    int32_t GetSegmentState();
+    // "%ld," of every segment with a state value not 0, in order.
+    std::string GetActiveSegmentsText() const;
+    // 1 when the segment has no entry.
+    int32_t GetSegInfoNoData(int32_t segment) const;
+    int SetSegInfoNoData(int32_t segment);
+    int SetSegInfoSelected(int32_t segment, int32_t value);
+    // The status byte of a segment 1..64; std::out_of_range otherwise.
+    uint8_t& GetSegStatusRecord(int32_t segment);
+    bool IsSegStatusBit4(int32_t segment);
+    bool IsSegmentValid(int32_t segment);
+    bool IsSegmentValidStrict(int32_t segment);
+    bool IsSegmentValidForKind(int32_t segment, int32_t kind);
+
+    // ---- members used by the families, the frames and the bar ----
+    int32_t GetNodeNumber() const { return node_; }
+    void SetNodeNumber(int32_t node) { node_ = node; }
+    int32_t GetStateIconIndex() const { return stateIconIndex_; }
+    const std::string& GetSaveStateText() const { return saveStateText_; }
+    void SetSaveStateText(const std::string& text) { saveStateText_ = text; }
+    int32_t GetPlayRateValue() const { return playRate_; }
+    void SetPlayRateValue(int32_t rate) { playRate_ = rate; }
+    const std::string& GetLastRecRangeText() const { return lastRecRangeText_; }
+    void SetLastRecRangeText(const std::string& text) { lastRecRangeText_ = text; }
+    int32_t GetSavedSegment() const { return savedSegment_; }
+    int32_t GetSavedPlayDataFlag() const { return savedPlayData_; }
+    const std::vector<SaveFormat>& GetSaveFormats() const { return saveFormats_; }
+    CVeltranoKtTblCmpst& TableEntry() { return tableEntry_; }
+    const CVeltranoKtTblCmpst& TableEntry() const { return tableEntry_; }
+    CRecParam& RecParamFile() { return recParam_; }
+    CPlayParam& PlayParamFile() { return playParam_; }
+
+    int32_t AddLiveTimeSample(int32_t sample);
+    // 0 and nothing stored while the measurement holds no sample.
+    int32_t SetLiveTimeSample(int32_t value, uint32_t index);
+    void ResetLiveTimeMeasurement();
+    const CLiveTimeMeasurement& LiveTimeMeasurement() const { return liveTime_; }
+
+    int32_t GetCapabilityFlag() const { return capabilityFlag_; }
+    bool IsCapabilityLevelAbove7();
+    void ReadCapabilityFlag();
+    int32_t GetCachedTableValue() const { return cachedValue_; }
+    void RefreshCachedValue();
+    void UpdateNotDashFlag();
+    int32_t GetNotDashFlag() const { return notDashFlag_; }
+
+    // The loaded files' value of a key; false while connected.
+    bool GetRecParamValue(int32_t key, std::string& text);
+    bool GetPlayParamValue(int32_t key, std::string& text);
+
+    // Mode 1 arms a series of 11 tick samples; any other mode takes one.
+    void RecordTickSample(int mode);
+    const std::vector<uint32_t>& GetTickSamples() const { return tickSamples_; }
+
+    // A free temporary recorded-data name beside basePath.
+    std::string MakeTempTvrsName(const std::string& basePath) const;
+
+protected:
+    // The members the base answers from, for the families.
+    int32_t node_ = 0;
+    int32_t stateIconIndex_ = 5;
+    std::string statusText_ = "Detached";
+    CRecParam recParam_;
+    CPlayParam playParam_;
+    CCommandEndStatus commandEnd_;
+    CCommandEndStatus commandEndWatch_;
+    int32_t familyInteger_ = 0;
+    std::vector<uint32_t> tickSamples_;
+    int32_t tickSamplesLeft_ = 0;
+    uint32_t statusWaitTimeout_ = 30000;
+    bool settingRange_ = false;
+    bool segmentChanging_ = false;
+    win::Event commandEndEvent_{true, false};
+    int32_t playRate_ = 30;
+    std::string lastRecRangeText_;
+    int32_t storedSegment_ = -1;
+    std::string saveStateText_;
+    int32_t familyValueD_ = 0;
+    BlockFrame firstMark_{0, 0};
+    BlockFrame secondMark_{0, -1};
+    ShutterValueTable shutterValue_;
+    std::string recColorType_;
+    CVeltranoKtTblCmpst tableEntry_;
+    uint16_t sequenceWord_ = kPhaseConnected;
+    int recordingFinished_ = 0;
+    struct RangePoint {
+        int32_t block = 0;
+        double seconds = 0.0;
+    };
+    RangePoint rangeStart_;
+    RangePoint rangeEnd_;
+    RangePoint sceneStart_;
+    RangePoint sceneEnd_;
+    std::vector<SaveFormat> saveFormats_;
+    int32_t fullResCapability_ = 0;
+    int32_t hostPlaybackCapability_ = 1;
+    int32_t numberedListLength_ = 1;
+    CLiveTimeMeasurement liveTime_;
+    int32_t savedPlayData_ = 1;
+    int32_t savedSegment_ = 1;
+    int32_t notDashFlag_ = 0;
+    int32_t capabilityFlag_ = 0;
+    int32_t cachedValue_ = 0;
+    int32_t textValid_ = 0;
+    int32_t newFirmware_ = 0;
+    std::map<int32_t, CCamSegInfo> segInfo_;
+    std::map<int32_t, int32_t> segmentState_;
+    std::array<uint8_t, 64> segStatus_{};
+
+private:
+    void OnFileClose();
+    // The position of the loaded play file's time under key; none while a
+    // camera holds play data or the file has no value.
+    std::optional<BlockFrame> PlayFileFrame(int32_t key) const;
+
+    bool accessBusy_ = false;
+    FNC_BLKRANGE* blockControl_ = nullptr;
+    std::shared_ptr<CameraDocHost> host_;
+    camsdk::WaitContext wait_;
+    std::unique_ptr<CameraDocQuery> query_;
+    std::unique_ptr<CameraDocPort> port_;
+};
+
+// The bar's end of a recording sequence: when every document has finished
+// (its mark set) or stands in phase 64 or 128, each word becomes
+// (word AND 0xFF43) OR 0x40 and each mark is cleared; otherwise nothing
+// changes. True when it closed the sequence.
+bool CloseRecordingSequence(const std::vector<std::shared_ptr<CDevCtlDoc>>& docs);

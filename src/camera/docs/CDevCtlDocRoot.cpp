@@ -1,0 +1,114 @@
+#include "camera/docs/CDevCtlDoc.h"
+
+#include "camparam/CAESettingParam.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/Format.h"
+
+// The camera document's answers to the root document's operations, and the
+// loaded play-parameter file's range values behind them.
+
+namespace {
+
+// "Image Trigger cannot be used while using AE ..." and its counterpart.
+constexpr uint32_t kAeOffForImageTriggerText = 4121;
+constexpr uint32_t kImageTriggerOffForAeText = 4122;
+
+} // namespace
+
+win::BOOL CDevCtlDoc::SetStartFrame(const BlockFrame& position)
+{
+    SetPlayBeginTime(FrameToTime(position.frame, GetRecordRate()) / 1000.0);
+    return win::TRUE;
+}
+
+win::BOOL CDevCtlDoc::SetEndFrame(const BlockFrame& position)
+{
+    SetPlayEndTime(FrameToTime(position.frame, GetRecordRate()) / 1000.0);
+    return win::TRUE;
+}
+
+BlockFrame CDevCtlDoc::GetStartFrame() const
+{
+    return PlayFileFrame(CPlayParam::BEGIN_TIME).value_or(CBNLightDoc::GetStartFrame());
+}
+
+BlockFrame CDevCtlDoc::GetEndFrame() const
+{
+    return PlayFileFrame(CPlayParam::END_TIME).value_or(CBNLightDoc::GetEndFrame());
+}
+
+std::optional<BlockFrame> CDevCtlDoc::PlayFileFrame(int32_t key) const
+{
+    // Without play data on a camera, the loaded file's range stands in.
+    if (IsConnected() && !IsPlayDataUnavailable())
+        return std::nullopt;
+    std::string text;
+    if (!playParam_.GetValue(key, text))
+        return std::nullopt;
+    return BlockFrame(1, TimeToFrame(win::ParseLeadingDouble(text) * 1000.0, GetRecordRate()));
+}
+
+int CDevCtlDoc::SetPlayBeginTime(double seconds)
+{
+    playParam_.SetItemText(CPlayParam::BEGIN_TIME, win::FormatString("%.3lf", seconds));
+    return 1;
+}
+
+int CDevCtlDoc::SetPlayEndTime(double seconds)
+{
+    playParam_.SetItemText(CPlayParam::END_TIME, win::FormatString("%.3lf", seconds));
+    return 1;
+}
+
+int CDevCtlDoc::SetPlayTriggerOffset(int32_t frames)
+{
+    playParam_.SetItemText(CPlayParam::TRGOFFSET, win::FormatString("%ld", static_cast<long>(frames)));
+    return 1;
+}
+
+void CDevCtlDoc::SetPlayRateText(const std::string& text)
+{
+    CBNLightDoc::SetPlayRateText(text);
+    if (IsTickMaster() && !IsPlaying())
+        ApplyPlayRate(text);
+}
+
+void CDevCtlDoc::OnPlayStopped()
+{
+    if (UsesHostPlayback() && (IsPlay() || IsLoop()))
+        CameraCommand6();
+}
+
+uint16_t CDevCtlDoc::GetInfoEstMode() const
+{
+    return 0;
+}
+
+int CDevCtlDoc::ConfirmWarning(uint32_t stringId)
+{
+    return ui::MessageBox(stringId, ui::MB_OKCANCEL | ui::MB_ICONWARNING) == ui::IDOK ? 1 : 2;
+}
+
+int CDevCtlDoc::ConfirmAeOffForImageTrigger()
+{
+    const std::string text = GetAeSettingText();
+    CAESettingParam setting(text);
+    if (text.empty() || setting.On == 0)
+        return 0;
+    const int answer = ConfirmWarning(kAeOffForImageTriggerText);
+    if (answer == 1) {
+        setting.On = 0;
+        SetAeSettingText(setting.ToString());
+    }
+    return answer;
+}
+
+int CDevCtlDoc::ConfirmImageTriggerOffForAe()
+{
+    if (!IsImageTriggerOn())
+        return 0;
+    const int answer = ConfirmWarning(kImageTriggerOffForAeText);
+    if (answer == 1)
+        TurnImageTriggerOff();
+    return answer;
+}

@@ -1,0 +1,197 @@
+#pragma once
+
+// The camera document of the fifth-generation family: every value is a
+// camera parameter text addressed by (node, id) through the family's camera
+// control, which the multi-camera bar owns and hands over when it registers
+// the document. Getters answer the base's offline value while the camera is
+// not connected; setters write only a text that differs from the camera's
+// (compare before set) and answer whether the camera holds the value.
+//
+// The implementation is split by concern: CSarnV5Doc.cpp (parameter access,
+// commands, document kind), CSarnV5DocSegments.cpp (memory segments, block
+// ranges, the READY wait).
+
+#include "camera/docs/CDevCtlDoc.h"
+#include "camera/sdk/CStoreCamCtl.h"
+
+#include <functional>
+#include <string>
+
+class CSarnV5Doc : public CDevCtlDoc {
+public:
+    // The play range of a block as camera parameter 3012 ("%d %d %d").
+    class BlkCtl : public FNC_BLKRANGE {
+    public:
+        explicit BlkCtl(CSarnV5Doc& doc) : doc_(doc) {}
+        bool SetBlockRange(int16_t block, int32_t first, int32_t last) override;
+        bool SetBlockStart(int16_t block, int32_t first) override;
+        bool SetBlockEnd(int16_t block, int32_t last) override;
+        bool GetBlockRangeText(std::string& text) override;
+
+    private:
+        // Writes (block, first, last) when acceptable, under the access guard.
+        bool Write(int16_t block, int32_t first, int32_t last);
+        CSarnV5Doc& doc_;
+    };
+
+    static constexpr const char* kClassName = "CSarnV5Doc";
+    // Shows a read failure's text; the default asks a message box with OK.
+    using ReadFailureReporter = std::function<void(const std::string&)>;
+
+    CSarnV5Doc();
+    ~CSarnV5Doc() override;
+
+    // The bar's control; not owned, null until the bar registers the document.
+    void SetControl(camsdk::CStoreCamCtl* control) { control_ = control; }
+    camsdk::CStoreCamCtl* Control() const { return control_; }
+    void SetReadFailureReporter(ReadFailureReporter reporter);
+
+    // ---- document ----
+    int GetDocType() const override { return 9; }
+    std::string GetStatusDetailText() const override { return {}; }
+    int GetStatusCode() const override { return 0; }
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const std::string& path) override;
+    // The status word while connected, else "Detached".
+    std::string GetStatusCaption() const;
+
+    // ---- parameter access ----
+    bool IsConnected() const override;
+    std::string GetParamText(int32_t id) const override;
+    int32_t GetParamLong(int32_t id) const override;
+    bool GetParamBool(int32_t id) const override;
+    int16_t GetParamShort(int32_t id) const override;
+    int GetParamRange(int32_t id, std::string& range) const override;
+    // Both numbers of a "%ld %ld" parameter; false when the read fails.
+    bool GetParamRange(int32_t id, int32_t& low, int32_t& high) const;
+    int SetParamText(int32_t id, const std::string& text) override;
+    int SetParamLong(int32_t id, int32_t value) override;
+    int SetParamShort(int32_t id, int32_t value) override;
+    int SetParamBool(int32_t id, bool value) override;
+    int WaitParamCompletion(int32_t id, uint32_t timeoutMs) override;
+    int SendParamRaw(int32_t id, const std::string& text) override;
+    // Compare before set: 1 without writing when the camera holds the text.
+    int SetTextIfChanged(int32_t id, const std::string& text);
+
+    // ---- commands ----
+    int CameraCommand1() override;
+    int CameraCommand2() override;
+    int CameraCommand3() override;
+    int CameraCommand5() override;
+    int CameraCommand6() override;
+    int CameraCommand7() override;
+    int CameraCommand8() override;
+    int RefreshPositionCommand() override;
+    int SendTextCommand(int32_t node, int32_t id, const std::string& text) override;
+    void SetCommandTimeout(uint32_t timeoutMs) override;
+    int32_t GetPendingCompletion() override;
+    // The position remembered by the position commands.
+    BlockFrame GetRememberedPosition() const { return rememberedPosition_; }
+
+    // ---- family answers ----
+    // No recording that can be played: not connected, or 3501 is not "0".
+    bool IsPlayDataUnavailable() const override;
+    int ApplyPlayRate(const std::string& rateText) override;
+    double GetFrameRateFactor() override { return 1.0; }
+    int32_t GetFrameRateDivisor() override { return 1; }
+    int GetKind38List(std::vector<std::string>&) override { return 1; }
+    std::string GetInfoText() const override { return {}; }
+
+    // Operations whose settings are not offered yet: the offline answers.
+    bool IsBurstRecording() override { return false; }
+    int RefreshShutterInfo() override { return 0; }
+    int UpdateShutterTableIndex() override { return 0; }
+    int RefreshCachedSettings() override { return 0; }
+    int SetCameraPlayRateText(const std::string&) override { return 0; }
+    std::string GetCameraPlayRateText() override { return "---"; }
+    int SetPlayPosition(const BlockFrame&) override { return 0; }
+    int SaveRange(const BlockFrame&, const BlockFrame&) override { return 0; }
+    int Save2() override { return 0; }
+    int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
+    int SetRecFrameRateStr(const std::string&) override { return 0; }
+    int SetRecFrameSizeStr(const std::string&) override { return 0; }
+    int SetRecShutterSpeed(const std::string&) override { return 0; }
+    int SetRecTrigger(const std::string&) override { return 0; }
+    std::string GetRecFrameRateStr() override { return "---"; }
+    std::string GetRecFrameSizeStr() override { return "---"; }
+    std::string GetRecTrigger() override { return "---"; }
+    std::string GetRecShutterSpeed() override { return "---"; }
+    std::string GetPlayShutterSpeed() override { return CDevCtlDoc::GetPlayShutterSpeed(); }
+    std::string GetPlayFrameRateStr() override { return CDevCtlDoc::GetPlayFrameRateStr(); }
+    std::string GetPlayFrameSizeStr() override { return CDevCtlDoc::GetPlayFrameSizeStr(); }
+    std::string GetPlayParam3005Text() override { return CDevCtlDoc::GetPlayParam3005Text(); }
+    int GetShutterList(std::vector<std::string>&) override { return 0; }
+    int GetRecFrameRateList(std::vector<std::string>&) override { return 0; }
+    int GetRecFrameSizeList(std::vector<std::string>&) override { return 0; }
+    int GetKind3List(std::vector<std::string>&) override { return 0; }
+    int GetKind5List(std::vector<std::string>&) override { return 0; }
+    int32_t GetRecFrameRateValue() override { return 0; }
+
+    // ---- memory segments (CSarnV5DocSegments.cpp) ----
+    int GetSegmentCount() const override;
+    int32_t GetRecSegment() override;
+    int32_t GetPlaySegment() override;
+    int32_t GetCurrentSegment() override;
+    std::string GetPlaySegmentText() override;
+    int SwitchSegment(int32_t segment) override;
+    int SwitchPlaySegment(int32_t segment) override;
+    int SwitchRecSegment(int32_t segment) override;
+    int SetSegmentCount(int32_t count) override;
+    // Called after every recording-segment switch attempt.
+    virtual int AfterRecSegmentChange() { return 1; }
+    // The segment reported while the status is none of the known ones.
+    void SetDefaultSegment(uint32_t segment) { defaultSegment_ = segment; }
+
+    // ---- status refresh, READY wait, clock ----
+    // Reads 1502, asking the camera once more for an empty answer.
+    void UpdateCameraStatus();
+    // Polls through the wait context until READY or the status time-out;
+    // stops the camera with command 6 unless it is in WAIT.
+    bool WaitForReady();
+    int SetCameraClock(const std::string& text);
+    bool IsClockSet() const { return clockSet_; }
+
+    BlkCtl& BlockControl() { return blkCtl_; }
+
+    // ---- recorded and save ranges, current frame (CSarnV5DocBlocks.cpp) ----
+    // The first and last recorded positions (3515); (0, 0) without a recording.
+    BlockFrame GetStartFrame() const override;
+    BlockFrame GetEndFrame() const override;
+    // The save range (3516), else the download range at the play rate.
+    BlockFrame GetSaveStartFrame() override;
+    BlockFrame GetSaveEndFrame() override;
+    int32_t GetSaveFrameCount() override;
+    int64_t GetRecordedDataSize() override;
+    // False without a recording; the outputs stay when no record is used.
+    bool GetRecordedRange(BlockFrame& first, BlockFrame& last) const;
+    // (first, last) of the record at the position; (0, -1) past the list.
+    BlockRange GetRecordedBlockRange(int16_t position) const;
+    BlockRange GetSaveBlockRange(int16_t position) const;
+    // Reloads the block list's ranges from 3515; false without a recording.
+    bool RefreshBlockList();
+    // The text of 3001; false, with a trace line, unless it has three fields.
+    bool GetCurrentFrameText(std::string& text) const;
+    BlockFrame GetCurFrame() const override;
+    // Moves the camera's current frame (3001); the document's follows once
+    // the camera took it.
+    int SetCameraCurrentFrame(const BlockFrame& position) override;
+    BlockFrame GetLastSyncPos() const { return lastSyncPos_; }
+
+private:
+    bool Connected() const;
+    void ReportReadFailure(const std::string& text) const;
+    // The position commands remember the current position first.
+    void RememberPosition();
+
+    camsdk::CStoreCamCtl* control_ = nullptr;
+    ReadFailureReporter reportReadFailure_;
+    BlockFrame rememberedPosition_;
+    uint32_t defaultSegment_ = 0;
+    bool clockSet_ = false;
+    BlkCtl blkCtl_{*this};
+    BlockFrame lastSyncPos_;
+
+    BlockRangeList ReadRangeList(int32_t id) const;
+    // In burst mode every block number is 0.
+    BlockFrame InListMode(BlockFrame position) const;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+// What a camera document reaches outside itself: the program's main window
+// and the multi-camera bar. Each operation answers as a program without
+// them would (no main window, nothing running, closing allowed), so a
+// document made in a test or before the window behaves sensibly.
+
+#include <string>
+
+class CDevCtlDoc;
+
+class CameraDocHost {
+public:
+    virtual ~CameraDocHost() = default;
+
+    // Whether the program's main window exists.
+    virtual bool HasMainFrame() const { return false; }
+    // The program's ini file, which keeps the composite-display entries.
+    virtual std::string IniPath() const { return {}; }
+    // The bar forgets a closing document.
+    virtual void UnregisterDoc(CDevCtlDoc& /*doc*/) {}
+    // The main window or the bar runs a camera operation.
+    virtual bool IsOperationRunning() const { return false; }
+    // The two application settings that together allow host playback.
+    virtual bool HostPlaybackSettings() const { return false; }
+
+    // File Close: the application's closing flag, the main window's close
+    // check (false refuses), closing every document and the system menu's
+    // Close item.
+    virtual void SetClosing(bool /*closing*/) {}
+    virtual bool CloseCheck() { return true; }
+    virtual void CloseAllDocuments() {}
+    virtual void EnableSysMenuClose() {}
+
+    // A camera finished its recording sequence: the bar closes the sequence
+    // once every camera has (CloseRecordingSequence over its documents).
+    virtual void RecordingSequenceEnded(CDevCtlDoc& doc);
+};

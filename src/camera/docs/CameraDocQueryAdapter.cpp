@@ -1,0 +1,35 @@
+#include "camera/docs/CameraDocQueryAdapter.h"
+
+#include "camera/docs/CDevCtlDoc.h"
+
+std::string CameraDocQueryAdapter::GetCameraHead() const { return doc_.GetCameraHead(); }
+std::string CameraDocQueryAdapter::GetDevType() const { return doc_.GetDevType(); }
+bool CameraDocQueryAdapter::IsBzSeries() const { return doc_.IsBzSeries(); }
+bool CameraDocQueryAdapter::IsPzSeries() const { return doc_.IsPzSeries(); }
+bool CameraDocQueryAdapter::IsLSeries() const { return doc_.IsLSeries(); }
+bool CameraDocQueryAdapter::IsConnected() const { return doc_.IsConnected(); }
+std::string CameraDocQueryAdapter::GetParamText(int32_t parameterId) const { return doc_.GetParamText(parameterId); }
+
+int CameraDocQueryAdapter::SetParamText(int32_t parameterId, const std::string& text)
+{
+    try {
+        return doc_.SetParamText(parameterId, text);
+    } catch (const NoBaseBehaviour&) {
+        return 0;
+    }
+}
+
+std::string CameraDocQueryAdapter::GetAeSettingText() const { return doc_.GetAeSettingText(); }
+std::string CameraDocQueryAdapter::GetImageTrigger() const { return doc_.GetImageTriggerText(); }
+std::string CameraDocQueryAdapter::GetRecBitDepthText() const { return doc_.GetRecBitDepthText(); }
+std::string CameraDocQueryAdapter::GetRecFrameRateStr() const { return doc_.GetRecFrameRateStr(); }
+std::string CameraDocQueryAdapter::GetRecFrameSizeStr() const { return doc_.GetRecFrameSizeStr(); }
+std::string CameraDocQueryAdapter::GetRecShutterSpeed() const { return doc_.GetRecShutterSpeed(); }
+int CameraDocQueryAdapter::SetRecShutterSpeed(const std::string& text) { return doc_.SetRecShutterSpeed(text); }
+bool CameraDocQueryAdapter::IsCustomFrameSize() const { return doc_.IsCustomFrameSize(); }
+int32_t CameraDocQueryAdapter::ToDisplayRate(int32_t rate) const { return doc_.ToDualFrameRate(rate); }
+
+std::string CameraDocQueryAdapter::ToDisplayRateText(const std::string& rateText) const
+{
+    return doc_.ToDisplayFrameRate(rateText);
+}

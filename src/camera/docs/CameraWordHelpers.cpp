@@ -1,0 +1,29 @@
+#include "camera/docs/CameraWordHelpers.h"
+
+#include "platform/win/Format.h"
+
+#include <array>
+#include <string_view>
+
+bool IsOnText(const std::string& text)
+{
+    return text == "ON";
+}
+
+int EstModeCode(const std::string& text)
+{
+    static constexpr std::array<std::string_view, 5> kWords{"ON", "EST1", "EST2", "SYNC1K", "PERIOD"};
+    for (size_t i = 0; i < kWords.size(); ++i) {
+        if (text == kWords[i])
+            return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+int32_t LeadingNumberBeforeX(const std::string& text)
+{
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return -1;
+    return static_cast<int32_t>(win::ParseLeadingInt(std::string_view(text).substr(0, x)));
+}

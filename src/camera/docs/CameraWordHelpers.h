@@ -1,0 +1,14 @@
+#pragma once
+
+// Small readings of camera words that every camera family shares.
+
+#include <cstdint>
+#include <string>
+
+// The word is exactly "ON".
+bool IsOnText(const std::string& text);
+// 1 "ON", 2 "EST1", 3 "EST2", 4 "SYNC1K", 5 "PERIOD"; 0 for any other word.
+int EstModeCode(const std::string& text);
+// The number in front of the first 'x' ("640x480" gives 640); -1 when the
+// text has no 'x'.
+int32_t LeadingNumberBeforeX(const std::string& text);

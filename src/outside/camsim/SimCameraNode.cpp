@@ -1,0 +1,300 @@
+#include "outside/camsim/SimCameraNode.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace camsim {
+
+namespace {
+
+constexpr int16_t kStatus = 1502;
+constexpr int16_t kPlaySegment = 3500;
+constexpr int16_t kRecordedRanges = 3515;
+constexpr int16_t kSaveRanges = 3516;
+
+// The status a command leaves the camera in; empty for none.
+const char* StatusAfter(int32_t command)
+{
+    switch (command) {
+    case 1:
+        return "VIEW";
+    case 2:
+        return "ARM";
+    case 3:
+        return "REC";
+    case 4:
+    case 5:
+        return "PLAY";
+    case 6:
+        return "READY";
+    default:
+        return "";
+    }
+}
+
+int32_t CompletionOf(int32_t command)
+{
+    switch (command) {
+    case 7:
+        return 5006;
+    case 8:
+        return 1557;
+    case 9:
+        return 5002;
+    case 10:
+        return 5003;
+    default:
+        return kStatus;
+    }
+}
+
+} // namespace
+
+SimCameraNode::SimCameraNode(int16_t node, const std::string& fixture) : node_(node)
+{
+    std::istringstream lines(fixture);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        char* end = nullptr;
+        const long id = std::strtol(line.c_str(), &end, 10);
+        if (end == line.c_str())
+            continue;
+        std::string text = *end == ' ' ? std::string(end + 1) : std::string(end);
+        if (text.rfind("ro", 0) == 0 && (text.size() == 2 || text[2] == ' ')) {
+            readOnly_.insert(static_cast<int16_t>(id));
+            text = text.size() > 3 ? text.substr(3) : std::string();
+        }
+        params_[static_cast<int16_t>(id)] = text;
+    }
+    thread_ = std::thread([this] { Run(); });
+}
+
+SimCameraNode::~SimCameraNode()
+{
+    {
+        std::lock_guard<std::mutex> hold(queueLock_);
+        stopping_ = true;
+    }
+    queueChanged_.notify_all();
+    thread_.join();
+}
+
+void SimCameraNode::SetSink(CompletionSink sink)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    sink_ = std::move(sink);
+}
+
+bool SimCameraNode::Connected() const
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    return connected_;
+}
+
+bool SimCameraNode::Read(int16_t id, std::string& out)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    log_.push_back("read " + std::to_string(id));
+    if (id == kStatus && waitReads_ > 0) {
+        --waitReads_;
+        out = "WAIT";
+        return true;
+    }
+    const auto it = params_.find(id);
+    if (it == params_.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+bool SimCameraNode::Write(int16_t id, const std::string& text)
+{
+    int32_t result = 0;
+    bool silent = false;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        log_.push_back("write " + std::to_string(id) + "=" + text);
+        if (!connected_)
+            return false;
+        silent = silent_.count(id) != 0;
+        if (const auto refused = refused_.find(id); refused != refused_.end())
+            result = refused->second;
+        else if (readOnly_.count(id) != 0)
+            result = 105;
+        else if (!text.empty())
+            params_[id] = text;
+        if (result == 0 && id == kPlaySegment)
+            SelectSegment();
+    }
+    if (!silent)
+        Complete(id, result);
+    return true;
+}
+
+bool SimCameraNode::Command(int32_t code)
+{
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        log_.push_back("command " + std::to_string(code));
+        if (!connected_)
+            return false;
+        if (code == 9 || code == 10)
+            live_ = code == 9;
+        const std::string status = StatusAfter(code);
+        if (!status.empty()) {
+            params_[kStatus] = status;
+            waitReads_ = scriptedWait_;
+            scriptedWait_ = 0;
+        }
+    }
+    Complete(CompletionOf(code), 0);
+    return true;
+}
+
+bool SimCameraNode::LiveOn() const
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    return live_;
+}
+
+void SimCameraNode::SetText(int16_t id, const std::string& text)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    params_[id] = text;
+}
+
+std::string SimCameraNode::Text(int16_t id) const
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    const auto it = params_.find(id);
+    return it == params_.end() ? std::string() : it->second;
+}
+
+void SimCameraNode::SetConnected(bool connected)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    connected_ = connected;
+}
+
+void SimCameraNode::SetReadOnly(int16_t id)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    readOnly_.insert(id);
+}
+
+void SimCameraNode::Refuse(int16_t id, int32_t result)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    refused_[id] = result;
+}
+
+void SimCameraNode::Silence(int16_t id)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    silent_.insert(id);
+}
+
+void SimCameraNode::ScriptWait(int reads)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    scriptedWait_ = reads;
+}
+
+void SimCameraNode::SetSegmentBlocks(int segment, const std::string& recorded, const std::string& saved)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    segments_[segment] = {recorded, saved};
+    SelectSegment();
+}
+
+void SimCameraNode::DisconnectAtCompletion(int n)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    disconnectAt_ = n;
+}
+
+std::vector<std::string> SimCameraNode::Log() const
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    return log_;
+}
+
+std::vector<std::string> SimCameraNode::Writes() const
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    std::vector<std::string> writes;
+    for (const std::string& entry : log_) {
+        if (entry.rfind("write ", 0) == 0)
+            writes.push_back(entry.substr(6));
+    }
+    return writes;
+}
+
+void SimCameraNode::ClearLog()
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    log_.clear();
+}
+
+void SimCameraNode::Drain()
+{
+    std::unique_lock<std::mutex> hold(queueLock_);
+    queueChanged_.wait(hold, [this] { return queue_.empty() && !busy_; });
+}
+
+// Under lock_: the recorded and save ranges follow the play segment.
+void SimCameraNode::SelectSegment()
+{
+    const auto segment = params_.find(kPlaySegment);
+    if (segment == params_.end())
+        return;
+    const auto blocks = segments_.find(std::atoi(segment->second.c_str()));
+    if (blocks == segments_.end())
+        return;
+    params_[kRecordedRanges] = blocks->second.recorded;
+    params_[kSaveRanges] = blocks->second.saved;
+}
+
+void SimCameraNode::Complete(int32_t code, int32_t result)
+{
+    CompletionSink sink;
+    bool disconnect = false;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        ++completions_;
+        if (disconnectAt_ != 0 && completions_ == disconnectAt_) {
+            connected_ = false;
+            disconnect = true;
+        }
+        sink = sink_;
+    }
+    if (disconnect || !sink)
+        return;
+    {
+        std::lock_guard<std::mutex> hold(queueLock_);
+        queue_.push_back([sink, node = node_, code, result] { sink(node, code, result); });
+    }
+    queueChanged_.notify_all();
+}
+
+void SimCameraNode::Run()
+{
+    std::unique_lock<std::mutex> hold(queueLock_);
+    for (;;) {
+        queueChanged_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty())
+            return;
+        auto event = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
+        hold.unlock();
+        event();
+        hold.lock();
+        busy_ = false;
+        queueChanged_.notify_all();
+    }
+}
+
+} // namespace camsim

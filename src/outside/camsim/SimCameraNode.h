@@ -1,0 +1,111 @@
+#pragma once
+
+// One simulated fifth-generation camera as a node: its parameters as texts
+// by id (seeded from a small per-model fixture), which of them are read-only
+// or refused, the commands with their completions, the status word with a
+// scriptable WAIT, the memory segments with their blocks, and a log of every
+// call. Completions go to the sink from the node's own thread, as a real
+// camera's events do. Any thread may call it.
+//
+// Completions: a write of parameter id completes with (id, result): 0 when
+// taken, the refusal code of a refused or read-only id; commands 1 to 6
+// complete on 1502 (after changing the status), 7 on 5006, 8 on 1557, the
+// live switch on 5002 / 5003. A silent id or command never completes.
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace camsim {
+
+// (node, completion code, result)
+using CompletionSink = std::function<void(int16_t, int32_t, int32_t)>;
+
+class SimCameraNode {
+public:
+    // Fixture lines: "<id> <text>" (the text may be empty or hold blanks),
+    // "<id> ro <text>" for a read-only parameter; '#' starts a comment.
+    SimCameraNode(int16_t node, const std::string& fixture);
+    ~SimCameraNode();
+    SimCameraNode(const SimCameraNode&) = delete;
+    SimCameraNode& operator=(const SimCameraNode&) = delete;
+
+    void SetSink(CompletionSink sink);
+    int16_t Node() const { return node_; }
+
+    // ---- the camera's side, as the control reaches it ----
+    bool Connected() const;
+    // False when the id is unknown, as a failed SDK read.
+    bool Read(int16_t id, std::string& out);
+    // Stores the text unless the id is read-only or refused; the completion
+    // carries the result either way.
+    bool Write(int16_t id, const std::string& text);
+    bool Command(int32_t code);
+    // The live switch the node keeps (1900 / 1901 read it).
+    bool LiveOn() const;
+
+    // ---- what a test arranges ----
+    void SetText(int16_t id, const std::string& text);
+    std::string Text(int16_t id) const;
+    void SetConnected(bool connected);
+    void SetReadOnly(int16_t id);
+    void Refuse(int16_t id, int32_t result);
+    // Writes of the id complete never.
+    void Silence(int16_t id);
+    // The next commands that change the status pass through WAIT this many
+    // times (the status reads "WAIT" for that many status reads).
+    void ScriptWait(int reads);
+    // Segments 1..count with the recorded (3515) and save (3516) range
+    // texts of the selected play segment (3500).
+    void SetSegmentBlocks(int segment, const std::string& recorded, const std::string& saved);
+    // After the n-th completion (1-based) the camera disconnects instead.
+    void DisconnectAtCompletion(int n);
+
+    // Every call in order: "read 1502", "write 2500=3", "command 6".
+    std::vector<std::string> Log() const;
+    std::vector<std::string> Writes() const;
+    void ClearLog();
+    // Returns once every completion queued so far was delivered.
+    void Drain();
+
+private:
+    void Complete(int32_t code, int32_t result);
+    void SelectSegment();
+    void Run();
+
+    const int16_t node_;
+    mutable std::mutex lock_;
+    std::map<int16_t, std::string> params_;
+    std::set<int16_t> readOnly_;
+    std::map<int16_t, int32_t> refused_;
+    std::set<int16_t> silent_;
+    struct SegmentBlocks {
+        std::string recorded;
+        std::string saved;
+    };
+    std::map<int, SegmentBlocks> segments_;
+    std::vector<std::string> log_;
+    bool connected_ = true;
+    bool live_ = false;
+    int waitReads_ = 0;
+    int scriptedWait_ = 0;
+    int completions_ = 0;
+    int disconnectAt_ = 0;
+    CompletionSink sink_;
+
+    std::mutex queueLock_;
+    std::condition_variable queueChanged_;
+    std::deque<std::function<void()>> queue_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+} // namespace camsim

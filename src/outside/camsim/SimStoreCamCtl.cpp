@@ -1,0 +1,134 @@
+#include "outside/camsim/SimStoreCamCtl.h"
+
+#include "camera/sdk/CSarnManageBase.h"
+
+namespace camsim {
+
+namespace {
+
+// The SDK manager's part, answered by the nodes.
+class SimStoreManage : public camsdk::CSarnManageBase {
+public:
+    explicit SimStoreManage(std::vector<std::shared_ptr<SimCameraNode>> nodes) : nodes_(std::move(nodes)) {}
+
+    bool SendText(int16_t node, const std::string& text) override
+    {
+        SimCameraNode* n = Find(node);
+        return n && n->Write(5004, text);
+    }
+    bool SendCommand(int16_t node, int32_t code, const std::string&) override
+    {
+        SimCameraNode* n = Find(node);
+        return n && n->Command(code);
+    }
+    bool SetParam2(int16_t node, int16_t id, const std::string& value) override { return SetParam(node, id, value); }
+    bool IsConnected(int16_t node) override
+    {
+        SimCameraNode* n = Find(node);
+        return n && n->Connected();
+    }
+    int32_t GetNextNodeNumber() override { return static_cast<int32_t>(nodes_.size()) + 1; }
+    bool SetHeadParam(int16_t node, int32_t, int16_t id, const std::string& value) override
+    {
+        return SetParam(node, id, value);
+    }
+    bool SetParam(int16_t node, int16_t id, const std::string& value) override
+    {
+        SimCameraNode* n = Find(node);
+        return n && n->Write(id, value);
+    }
+    bool GetHeadParam(int16_t node, int32_t, int16_t id, std::string& out) override { return GetParam(node, id, out); }
+    bool GetParam(int16_t node, int16_t id, std::string& out) override
+    {
+        SimCameraNode* n = Find(node);
+        return n && n->Read(id, out);
+    }
+    int32_t GetNodeStatus(int16_t node) override
+    {
+        SimCameraNode* n = Find(node);
+        return n && n->LiveOn() ? 1 : 0;
+    }
+    bool SendTextPair(int16_t, const std::string&, const std::string&) override { return false; }
+    bool MFcSave(int16_t, const std::vector<camsdk::FcSaveJob>&) override { return false; }
+    bool SetRecordParams(int16_t, const camsdk::SarnRecordSettings&) override { return false; }
+    bool SetProperty26(int16_t, int16_t) override { return false; }
+    std::string& GetControlInfoText(std::string& out, bool) override { return out; }
+    void SetNotifyWindow(std::shared_ptr<ui::MessageTarget>) override {}
+    bool SetEventMessage(int32_t, uint32_t) override { return true; }
+    bool DeleteAllNodes() override { return true; }
+    int32_t CallMethod88(int32_t) override { return 0; }
+    int32_t CallMethod89(int32_t) override { return 0; }
+    int32_t CallMethod84(int32_t, int32_t, int64_t, int32_t*, int32_t*) override { return 0; }
+    int32_t CallMethod83(int32_t, int32_t, int64_t, int32_t, uint8_t*, int32_t, int32_t*) override { return 0; }
+    int32_t CallMethod85(int32_t, int32_t*, int32_t*) override { return 0; }
+    int32_t CallMethod87(int32_t, int32_t) override { return 0; }
+    int32_t CallMethod86(int32_t, int32_t, int64_t, int32_t*) override { return 0; }
+
+private:
+    SimCameraNode* Find(int16_t node) const
+    {
+        for (const auto& n : nodes_) {
+            if (n->Node() == node)
+                return n.get();
+        }
+        return nullptr;
+    }
+
+    std::vector<std::shared_ptr<SimCameraNode>> nodes_;
+};
+
+} // namespace
+
+SimStoreCamCtl::SimStoreCamCtl(std::vector<std::shared_ptr<SimCameraNode>> nodes, camsdk::WaitContext context)
+    : CStoreCamCtl(std::make_unique<SimStoreManage>(nodes), std::move(context)), nodes_(std::move(nodes))
+{
+    // The simulated cameras run no attention inquiries after a setting.
+    SetAttentionWaitEnabled(false);
+    for (const auto& node : nodes_)
+        node->SetSink([this](int16_t n, int32_t code, int32_t result) { OnCommandEnd(n, code, result); });
+}
+
+SimStoreCamCtl::~SimStoreCamCtl()
+{
+    // No completion may reach the control once it goes.
+    for (const auto& node : nodes_) {
+        node->SetSink(nullptr);
+        node->Drain();
+    }
+}
+
+int SimStoreCamCtl::MapNodes(int16_t node, camsdk::NodeMap& map)
+{
+    int slot = 1;
+    for (const auto& n : nodes_) {
+        if (node == 0 || n->Node() == node)
+            map[n->Node()] = slot++;
+    }
+    return slot;
+}
+
+bool SimStoreCamCtl::ReportWaitMessage(int16_t, std::string& text)
+{
+    waitReports_.push_back(text);
+    return true;
+}
+
+int32_t SimStoreCamCtl::CountConnectedDevices()
+{
+    int32_t count = 0;
+    for (const auto& n : nodes_)
+        count += n->Connected() ? 1 : 0;
+    return count;
+}
+
+int32_t SimStoreCamCtl::CountDevices()
+{
+    return static_cast<int32_t>(nodes_.size());
+}
+
+int32_t SimStoreCamCtl::CountDistinctDevices()
+{
+    return CountDevices();
+}
+
+} // namespace camsim

@@ -1,0 +1,38 @@
+#pragma once
+
+// The thin double of the fifth-generation camera control: the real
+// CStoreCamCtl (completion slots, typed reads and writes, command runners)
+// over a manager that talks to simulated camera nodes instead of the SDK's
+// dispatch objects. The nodes' completions come from their own threads,
+// as the SDK's events do. The same SimCameraNode models serve the
+// dispatch-level simulation's fixtures.
+
+#include "camera/sdk/CStoreCamCtl.h"
+#include "outside/camsim/SimCameraNode.h"
+
+#include <memory>
+#include <vector>
+
+namespace camsim {
+
+class SimStoreCamCtl : public camsdk::CStoreCamCtl {
+public:
+    SimStoreCamCtl(std::vector<std::shared_ptr<SimCameraNode>> nodes,
+                   camsdk::WaitContext context = camsdk::DefaultWaitContext());
+    ~SimStoreCamCtl() override;
+
+    int MapNodes(int16_t node, camsdk::NodeMap& map) override;
+    // A wait that ran out is kept, not shown.
+    bool ReportWaitMessage(int16_t node, std::string& text) override;
+    int32_t CountConnectedDevices() override;
+    int32_t CountDevices() override;
+    int32_t CountDistinctDevices() override;
+
+    const std::vector<std::string>& WaitReports() const { return waitReports_; }
+
+private:
+    std::vector<std::shared_ptr<SimCameraNode>> nodes_;
+    std::vector<std::string> waitReports_;
+};
+
+} // namespace camsim

@@ -1,0 +1,57 @@
+// The base's answers to the whole camera interface, walked row by row over
+// the table the interface is generated from.
+
+#include "TestCameraDoc.h"
+#include "camera/sdk/CallWithDefaults.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using camdoctest::EmptyFamilyDoc;
+using camtest::CallWithDefaults;
+
+TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
+{
+    EmptyFamilyDoc doc;
+    CDevCtlDoc& base = doc;
+    int rows = 0;
+    int pure = 0;
+    // The arguments a forwarding row passes on, as CallWithDefaults gives them.
+    const int32_t segment = 0;
+    const std::string text;
+#define CAMDOC_VALUE(ret, name, params, value)                                          \
+    ++rows;                                                                             \
+    EXPECT_EQ(CallWithDefaults(base, &CDevCtlDoc::name), static_cast<ret>(value)) << #name;
+#define CAMDOC_VOID(name, params) \
+    ++rows;                       \
+    CallWithDefaults(base, &CDevCtlDoc::name);
+#define CAMDOC_AS(ret, name, params, call) \
+    ++rows;                                \
+    EXPECT_EQ(CallWithDefaults(base, &CDevCtlDoc::name), base.call) << #name;
+#define CAMDOC_PURE(ret, name, params) \
+    ++rows;                            \
+    ++pure;
+#define CAMDOC_PURE_DEFAULT(ret, name, params, value) \
+    ++rows;                                           \
+    ++pure;                                           \
+    EXPECT_EQ(base.CDevCtlDoc::name(), value) << #name;
+#define CAMDOC_BASE(ret, name, params) ++rows;
+#define CAMDOC_ERROR(ret, name, params) \
+    ++rows;                             \
+    EXPECT_THROW(CallWithDefaults(base, &CDevCtlDoc::name), NoBaseBehaviour) << #name;
+#define CAMDOC_OUT(ret, name, params, body) ++rows;
+#include "camera/docs/CameraDocOps.def"
+#undef CAMDOC_VALUE
+#undef CAMDOC_VOID
+#undef CAMDOC_AS
+#undef CAMDOC_PURE
+#undef CAMDOC_PURE_DEFAULT
+#undef CAMDOC_BASE
+#undef CAMDOC_ERROR
+#undef CAMDOC_OUT
+    EXPECT_EQ(rows, 996);
+    EXPECT_EQ(pure, 44);
+}
+
+} // namespace

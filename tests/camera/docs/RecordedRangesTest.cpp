@@ -1,0 +1,161 @@
+// The SDK-v5 document's recorded ranges (3515), save ranges (3516) and the
+// camera's current frame (3001) over the simulated camera.
+
+#include "SimulatedV5Camera.h"
+#include "foundation/DebugTrace.h"
+#include "platform/win/DebugOutput.h"
+#include "support/CaseName.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using camdoctest::SimulatedV5Camera;
+
+// Block items: block number, date and time, two fraction words, "first.last".
+std::string Item(int block, const char* frames)
+{
+    return std::to_string(block) + " 200101120000 000 000 " + frames;
+}
+
+std::string List(std::initializer_list<std::string> items)
+{
+    std::string text = std::to_string(items.size());
+    for (const std::string& item : items)
+        text += "/" + item;
+    return text;
+}
+
+TEST(RecordedRanges, NoRecordingGivesEmptyAnswers)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(3515, "0");
+    sim.doc.SetLastRecRangeText("kept");
+    EXPECT_EQ(sim.doc.GetStartFrame(), BlockFrame(0, 0));
+    EXPECT_EQ(sim.doc.GetEndFrame(), BlockFrame(0, 0));
+    BlockFrame first(7, 7);
+    BlockFrame last(7, 7);
+    EXPECT_FALSE(sim.doc.GetRecordedRange(first, last));
+    EXPECT_EQ(first, BlockFrame(7, 7));
+    EXPECT_FALSE(sim.doc.RefreshBlockList());
+    EXPECT_EQ(sim.doc.GetLastRecRangeText(), "kept");
+}
+
+TEST(RecordedRanges, FirstAndLastUsedRecords)
+{
+    SimulatedV5Camera sim;
+    const std::string ranges = List({Item(0, "10.250"), Item(1, "0.99")});
+    sim.camera->SetText(3515, ranges);
+    EXPECT_EQ(sim.doc.GetStartFrame(), BlockFrame(0, 10));
+    EXPECT_EQ(sim.doc.GetEndFrame(), BlockFrame(1, 99));
+    BlockFrame first;
+    BlockFrame last;
+    EXPECT_TRUE(sim.doc.GetRecordedRange(first, last));
+    EXPECT_EQ(last, BlockFrame(1, 99));
+    EXPECT_EQ(sim.doc.GetRecordedBlockRange(1).end, 99);
+    EXPECT_EQ(sim.doc.GetRecordedBlockRange(2), (BlockRange{0, 0, -1})) << "past the list";
+    EXPECT_TRUE(sim.doc.RefreshBlockList());
+    EXPECT_EQ(sim.doc.GetLastRecRangeText(), ranges);
+}
+
+TEST(RecordedRanges, BurstRecordingNumbersNoBlocks)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(3515, List({Item(0, "0.9"), Item(1, "3.40")}));
+    SBILIST burst;
+    burst.mode = 1;
+    sim.doc.SetBlockList(burst);
+    EXPECT_EQ(sim.doc.GetEndFrame(), BlockFrame(0, 40));
+}
+
+struct SaveCountCase {
+    const char* name;
+    std::string ranges;
+    int32_t frames;
+};
+
+class SaveFrameCount : public testing::TestWithParam<SaveCountCase> {};
+
+TEST_P(SaveFrameCount, CountsEveryRecord)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(3516, GetParam().ranges);
+    EXPECT_EQ(sim.doc.GetSaveFrameCount(), GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, SaveFrameCount,
+    testing::Values(SaveCountCase{"one frame", List({Item(0, "5.5")}), 1},
+                    SaveCountCase{"ten frames", List({Item(0, "10.19")}), 10},
+                    SaveCountCase{"reversed counts two", List({Item(0, "20.10")}), 2},
+                    SaveCountCase{"summed over blocks", List({Item(0, "5.5"), Item(1, "10.19")}), 11},
+                    SaveCountCase{"unparsable item skipped",
+                                  List({"0 201301120000 000 000 1.2", Item(1, "5.5")}), 1},
+                    SaveCountCase{"none selected", "0", 0}, SaveCountCase{"empty", "", 0}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+TEST(SaveRanges, SaveRangeOrTheDownloadRange)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(3516, List({Item(0, "0.-1"), Item(1, "5.8"), Item(2, "1.30")}));
+    EXPECT_EQ(sim.doc.GetSaveStartFrame(), BlockFrame(1, 5));
+    EXPECT_EQ(sim.doc.GetSaveEndFrame(), BlockFrame(2, 30));
+    sim.camera->SetText(3516, "0");
+    sim.doc.SetRangeStart(0.0, 3);
+    EXPECT_EQ(sim.doc.GetSaveStartFrame().block, 3) << "the download range stands in";
+}
+
+class CurrentFrame : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousMask = GetDebugTraceMask();
+        SetDebugTraceMask(previousMask | 1u);
+        win::InstallDebugSink([this](const std::string& text) { traces.push_back(text); });
+    }
+    void TearDown() override
+    {
+        win::RemoveDebugSink();
+        SetDebugTraceMask(previousMask);
+    }
+    uint32_t previousMask = 0;
+    std::vector<std::string> traces;
+    SimulatedV5Camera sim;
+};
+
+TEST_F(CurrentFrame, ThreeFieldsOrATraceLine)
+{
+    sim.camera->SetText(3001, "2,150,0");
+    EXPECT_EQ(sim.doc.GetCurFrame(), BlockFrame(2, 150));
+    sim.camera->SetText(3001, "-3,7,0");
+    EXPECT_EQ(sim.doc.GetCurFrame(), BlockFrame(0, 7)) << "a negative block reads as 0";
+    EXPECT_TRUE(traces.empty());
+
+    sim.camera->SetText(3001, "5 10");
+    std::string text;
+    EXPECT_FALSE(sim.doc.GetCurrentFrameText(text));
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_EQ(traces[0], "get:idCurrentFrame format err 5 10\n");
+    EXPECT_EQ(sim.doc.GetCurFrame(), BlockFrame(5, 0)) << "what the fields give, no crash";
+}
+
+TEST_F(CurrentFrame, PositionKeptOnlyOnceTheCameraTookIt)
+{
+    sim.camera->ClearLog();
+    EXPECT_EQ(sim.doc.SetCameraCurrentFrame(BlockFrame(1, 40)), 1);
+    EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"3001=1 40"});
+    EXPECT_EQ(sim.doc.GetLastSyncPos(), BlockFrame(1, 40));
+    EXPECT_EQ(sim.doc.CBNLightDoc::GetCurFrame(), BlockFrame(1, 40));
+
+    sim.camera->Refuse(3001, 105);
+    EXPECT_EQ(sim.doc.SetCameraCurrentFrame(BlockFrame(1, 80)), 0);
+    EXPECT_EQ(sim.doc.GetLastSyncPos(), BlockFrame(1, 40)) << "a refused position is not kept";
+    EXPECT_EQ(sim.doc.CBNLightDoc::GetCurFrame(), BlockFrame(1, 40));
+
+    sim.camera->SetText(3501, "1");
+    sim.camera->ClearLog();
+    EXPECT_EQ(sim.doc.SetCameraCurrentFrame(BlockFrame(1, 90)), 0);
+    EXPECT_TRUE(sim.camera->Writes().empty()) << "no play data";
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+// The camera document's answers to the root document's operations and its
+// questions to the user.
+
+#include "TestCameraDoc.h"
+#include "camparam/CAESettingParam.h"
+#include "platform/app/MessageBoxAnswers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using camdoctest::TestCameraDoc;
+
+TEST(PlayFileRange, SelectedRangeIsKeptAsTimesOfThePlayFile)
+{
+    TestCameraDoc doc;
+    doc.SetRecordRate(1000);
+    EXPECT_TRUE(doc.SetStartFrame(BlockFrame(1, 500)));
+    EXPECT_TRUE(doc.SetEndFrame(BlockFrame(1, 1250)));
+    EXPECT_EQ(doc.PlayParamFile().Value(CPlayParam::BEGIN_TIME), "0.500");
+    EXPECT_EQ(doc.PlayParamFile().Value(CPlayParam::END_TIME), "1.250");
+    EXPECT_EQ(doc.GetStartFrame(), BlockFrame(1, 500)) << "offline the file's range is the range";
+    EXPECT_EQ(doc.GetEndFrame(), BlockFrame(1, 1250));
+    doc.SetPlayTriggerOffset(-12);
+    EXPECT_EQ(doc.PlayParamFile().Value(CPlayParam::TRGOFFSET), "-12");
+
+    doc.connected = true;
+    doc.SetNoPlayData(true);
+    EXPECT_EQ(doc.GetStartFrame(), BlockFrame(1, 500)) << "a camera without play data";
+    doc.SetNoPlayData(false);
+    EXPECT_EQ(doc.GetStartFrame(), doc.CBNLightDoc::GetStartFrame()) << "the camera's recording is the range";
+}
+
+TEST(PlayFileRange, FileWithoutTimesLeavesTheRootRange)
+{
+    TestCameraDoc doc;
+    EXPECT_EQ(doc.GetStartFrame(), doc.CBNLightDoc::GetStartFrame());
+    EXPECT_EQ(doc.GetEndFrame(), doc.CBNLightDoc::GetEndFrame());
+}
+
+TEST(RootOperations, HostPlaybackStopStopsTheCamera)
+{
+    struct Host : CameraDocHost {
+        bool HostPlaybackSettings() const override { return true; }
+    };
+    TestCameraDoc doc;
+    doc.SetStatusText("PLAY");
+    doc.OnPlayStopped();
+    EXPECT_TRUE(doc.calls.empty()) << "without host playback the camera plays on its own";
+    doc.SetHost(std::make_shared<Host>());
+    doc.OnPlayStopped();
+    EXPECT_EQ(doc.calls, std::vector<std::string>{"CameraCommand6"});
+    doc.SetStatusText("READY");
+    doc.OnPlayStopped();
+    EXPECT_EQ(doc.calls.size(), 1u);
+}
+
+TEST(RootOperations, TickMasterPassesTypedRateToTheCamera)
+{
+    TestCameraDoc doc;
+    doc.SetTickMaster(1);
+    doc.SetPlayRateText("15");
+    EXPECT_EQ(doc.calls, std::vector<std::string>{"ApplyPlayRate"});
+    doc.SetTickMaster(0);
+    doc.SetPlayRateText("30");
+    EXPECT_EQ(doc.calls.size(), 1u);
+}
+
+TEST(AeAndImageTrigger, AeInUseIsTurnedOffOnlyOnOk)
+{
+    TestCameraDoc doc;
+    {
+        ui::MessageBoxAnswers answers;
+        EXPECT_EQ(doc.ConfirmAeOffForImageTrigger(), 0) << "no camera setting";
+        doc.aeSetting = "OFF CENTER";
+        EXPECT_EQ(doc.ConfirmAeOffForImageTrigger(), 0) << "AE off";
+        EXPECT_TRUE(answers.Asked().empty());
+    }
+    doc.aeSetting = "ON CENTER HIGH";
+    {
+        ui::MessageBoxAnswers answers{ui::IDCANCEL};
+        EXPECT_EQ(doc.ConfirmAeOffForImageTrigger(), 2);
+        EXPECT_EQ(doc.aeSetting, "ON CENTER HIGH");
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        EXPECT_EQ(answers.Asked()[0].type, ui::MB_OKCANCEL | ui::MB_ICONWARNING);
+    }
+    {
+        ui::MessageBoxAnswers answers{ui::IDOK};
+        EXPECT_EQ(doc.ConfirmAeOffForImageTrigger(), 1);
+        EXPECT_EQ(CAESettingParam(doc.aeSetting).On, 0);
+        EXPECT_EQ(CAESettingParam(doc.aeSetting).Area, "CENTER");
+    }
+}
+
+TEST(AeAndImageTrigger, ImageTriggerInUseIsTurnedOffOnlyOnOk)
+{
+    TestCameraDoc doc;
+    ui::MessageBoxAnswers answers{ui::IDCANCEL, ui::IDOK};
+    EXPECT_EQ(doc.ConfirmImageTriggerOffForAe(), 0);
+    doc.imageTrigger = true;
+    EXPECT_EQ(doc.ConfirmImageTriggerOffForAe(), 2);
+    EXPECT_TRUE(doc.imageTrigger);
+    EXPECT_EQ(doc.ConfirmImageTriggerOffForAe(), 1);
+    EXPECT_FALSE(doc.imageTrigger);
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+// Memory segments: the base's caches and selection, and the SDK-v5
+// document's switches with the cache kept in step.
+
+#include "SimulatedV5Camera.h"
+#include "TestCameraDoc.h"
+#include "camera/docs/CameraDocSource.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using camdoctest::SimulatedV5Camera;
+using camdoctest::TestCameraDoc;
+
+struct Running : CameraDocHost {
+    bool IsOperationRunning() const override { return running; }
+    bool running = true;
+};
+
+TEST(SegmentCache, ResetSelectAndStates)
+{
+    TestCameraDoc doc;
+    doc.ResetSegInfo(0);
+    EXPECT_TRUE(doc.SegInfoCache().empty());
+    doc.ResetSegInfo(3);
+    ASSERT_EQ(doc.SegInfoCache().size(), 3u);
+    EXPECT_EQ(doc.SegInfoCache().begin()->first, 1);
+    EXPECT_EQ(doc.GetSegInfoNoData(2), 1) << "a default entry has no play data";
+    EXPECT_EQ(doc.GetSegInfoNoData(9), 1) << "no entry";
+    EXPECT_EQ(doc.SetSegInfoSelected(9, 1), 0);
+    doc.SetNoPlayData(false);
+    EXPECT_EQ(doc.SetSegInfoNoData(2), 1);
+    EXPECT_EQ(doc.GetSegInfoNoData(2), 0);
+
+    // The base's current segment is 0; states are kept per current segment.
+    doc.SetSegmentState(5);
+    EXPECT_EQ(doc.GetSegmentState(), 5);
+    EXPECT_EQ(doc.GetActiveSegmentsText(), "0,");
+}
+
+TEST(SegmentCache, ActiveSegmentsOfTheStoredStates)
+{
+    SimulatedV5Camera sim;
+    sim.doc.SetStatusText("READY");
+    const std::pair<const char*, int32_t> states[] = {{"1", 0}, {"2", 5}, {"3", 1}};
+    for (const auto& [segment, value] : states) {
+        sim.camera->SetText(3500, segment);
+        sim.doc.SetSegmentState(value);
+    }
+    EXPECT_EQ(sim.doc.GetActiveSegmentsText(), "2,3,");
+}
+
+TEST(SegmentStatus, RecordsOneToSixtyFourAndValidityByKind)
+{
+    TestCameraDoc doc;
+    EXPECT_THROW(doc.GetSegStatusRecord(0), std::out_of_range);
+    EXPECT_THROW(doc.IsSegStatusBit4(65), std::out_of_range);
+    try {
+        doc.GetSegStatusRecord(65);
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "out of range GetSegStatus");
+    }
+    doc.GetSegStatusRecord(64) = 0x10;
+    EXPECT_TRUE(doc.IsSegStatusBit4(64));
+
+    doc.SetNoPlayData(false);
+    EXPECT_TRUE(doc.IsSegmentValidForKind(1, 32)) << "without the capability flag: play data decides";
+    doc.SetCapabilityFlag(1);
+    doc.GetSegStatusRecord(1) = 0x41;
+    EXPECT_FALSE(doc.IsSegmentValidForKind(1, 32)) << "not below 64";
+    EXPECT_TRUE(doc.IsSegmentValidForKind(1, 0));
+    doc.GetSegStatusRecord(1) = 0x21;
+    EXPECT_FALSE(doc.IsSegmentValidForKind(1, 0)) << "bit 0x20";
+}
+
+TEST(SelectSegment, SavedSegmentCountAndRunningOperation)
+{
+    TestCameraDoc doc;
+    EXPECT_TRUE(doc.SelectSegment(1)) << "the saved segment";
+    EXPECT_TRUE(doc.SegInfoCache().empty());
+    EXPECT_FALSE(doc.SelectSegment(2)) << "above the segment count";
+    EXPECT_TRUE(doc.SegInfoCache().empty());
+    EXPECT_TRUE(doc.SelectSegment(0));
+    EXPECT_EQ(doc.SegInfoCache().count(1), 1u) << "the previous segment keeps an entry";
+    EXPECT_EQ(doc.GetSavedSegment(), 0);
+    EXPECT_FALSE(doc.IsSegmentChanging());
+
+    doc.SetHost(std::make_shared<Running>());
+    EXPECT_FALSE(doc.SelectSegment(1));
+}
+
+TEST(SarnV5Segments, NumbersBelowOneReadAsOne)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(2500, "0");
+    sim.camera->SetText(3500, "-3");
+    EXPECT_EQ(sim.doc.GetRecSegment(), 1);
+    EXPECT_EQ(sim.doc.GetPlaySegment(), 1);
+    EXPECT_EQ(sim.doc.GetSegmentCount(), 4);
+
+    sim.doc.SetStatusText("SAVE");
+    EXPECT_EQ(sim.doc.GetCurrentSegment(), 0) << "a new document's default segment";
+    sim.doc.SetDefaultSegment(3);
+    EXPECT_EQ(sim.doc.GetCurrentSegment(), 3);
+    sim.camera->SetText(2500, "2");
+    sim.doc.SetStatusText("VIEW");
+    EXPECT_EQ(sim.doc.GetCurrentSegment(), 2);
+    EXPECT_EQ(sim.doc.GetPlaySegmentText(), "1");
+}
+
+TEST(SarnV5Segments, PlaySideDecidesWhenRecordingSideIsRefused)
+{
+    SimulatedV5Camera sim;
+    sim.doc.SetStatusText("READY");
+    sim.camera->Refuse(2500, 105);
+    sim.camera->ClearLog();
+    EXPECT_EQ(sim.doc.SwitchSegment(2), 1);
+    EXPECT_EQ(sim.camera->Writes(), (std::vector<std::string>{"2500=2", "3500=2"}));
+    EXPECT_EQ(sim.doc.GetSavedSegment(), 2);
+    EXPECT_EQ(sim.doc.SegInfoCache().count(1), 1u) << "the previous segment";
+    EXPECT_EQ(sim.doc.SegInfoCache().count(2), 1u) << "the current segment";
+    EXPECT_FALSE(sim.doc.IsSegmentChanging());
+}
+
+TEST(SarnV5Segments, RefusedPlaySideLeavesTheCache)
+{
+    SimulatedV5Camera sim;
+    sim.doc.SetStatusText("READY");
+    sim.camera->Refuse(3500, 105);
+    EXPECT_EQ(sim.doc.SwitchSegment(2), 0);
+    EXPECT_TRUE(sim.doc.SegInfoCache().empty());
+    EXPECT_EQ(sim.doc.GetSavedSegment(), 1) << "remembered before the write";
+    EXPECT_FALSE(sim.doc.IsSegmentChanging());
+}
+
+TEST(SarnV5Segments, BoundAndRunningOperationWriteNothing)
+{
+    SimulatedV5Camera sim;
+    sim.camera->ClearLog();
+    EXPECT_EQ(sim.doc.SwitchSegment(5), 0);
+    EXPECT_EQ(sim.doc.SwitchRecSegment(5), 0);
+    sim.doc.SetHost(std::make_shared<Running>());
+    EXPECT_EQ(sim.doc.SwitchSegment(2), 0);
+    EXPECT_EQ(sim.doc.SwitchPlaySegment(2), 1) << "only the double switch checks the running operation";
+    EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"3500=2"});
+}
+
+TEST(SarnV5Segments, DisconnectMidSwitchFailsCleanly)
+{
+    SimulatedV5Camera sim;
+    sim.doc.SetStatusText("READY");
+    sim.camera->DisconnectAtCompletion(1);
+    EXPECT_EQ(sim.doc.SwitchSegment(2), 0);
+    EXPECT_TRUE(sim.doc.SegInfoCache().empty());
+    EXPECT_FALSE(sim.doc.IsConnected());
+}
+
+TEST(SarnV5Segments, SegmentCountResetsTheCaches)
+{
+    SimulatedV5Camera sim;
+    EXPECT_EQ(sim.doc.SetSegmentCount(8), 1);
+    EXPECT_EQ(sim.camera->Text(1069), "8");
+    EXPECT_EQ(sim.doc.SegInfoCache().size(), 8u);
+    EXPECT_TRUE(sim.doc.IsSegmentChanging()) << "cleared by the camera's next status";
+}
+
+TEST(SarnV5Ready, AlreadyReadyAsksNothingElse)
+{
+    SimulatedV5Camera sim;
+    sim.camera->ClearLog();
+    EXPECT_TRUE(sim.doc.WaitForReady());
+    EXPECT_EQ(sim.camera->Log(), std::vector<std::string>{"read 1502"});
+}
+
+TEST(SarnV5Ready, StopOnceThenNoStopWhileWaiting)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(1502, "VIEW");
+    sim.camera->ScriptWait(2);
+    sim.camera->ClearLog();
+    const uint32_t before = sim.clock;
+    EXPECT_TRUE(sim.doc.WaitForReady());
+    const auto log = sim.camera->Log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "command 6"), 1) << "no stop while the camera reports WAIT";
+    EXPECT_EQ(sim.clock - before, 1500u) << "three polls of 500 ms in virtual time";
+}
+
+TEST(SarnV5Ready, NeverReadyEndsFalseAtTheLimit)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(1502, "WAIT");
+    sim.camera->ClearLog();
+    const uint32_t before = sim.clock;
+    EXPECT_FALSE(sim.doc.WaitForReady());
+    EXPECT_GT(sim.clock - before, 30000u);
+    EXPECT_LE(sim.clock - before, 30500u);
+    const auto log = sim.camera->Log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "command 6"), 0);
+}
+
+TEST(SarnV5Ready, EmptyStatusIsAskedAgainOnce)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(1502, "");
+    sim.camera->ClearLog();
+    sim.doc.UpdateCameraStatus();
+    EXPECT_EQ(sim.camera->Log(), (std::vector<std::string>{"read 1502", "write 1502=", "read 1502"}));
+    EXPECT_EQ(sim.doc.GetStatusText(), "");
+}
+
+TEST(SarnV5Clock, WrittenOnlyInReady)
+{
+    SimulatedV5Camera sim;
+    sim.doc.SetStatusText("PLAY");
+    sim.camera->ClearLog();
+    EXPECT_EQ(sim.doc.SetCameraClock("2026/12/18 09:00:00"), 1);
+    EXPECT_TRUE(sim.camera->Writes().empty());
+    EXPECT_FALSE(sim.doc.IsClockSet());
+    sim.doc.SetStatusText("READY");
+    EXPECT_EQ(sim.doc.SetCameraClock("2026/12/18 09:00:00"), 1);
+    EXPECT_EQ(sim.camera->Text(1001), "2026/12/18 09:00:00");
+    EXPECT_TRUE(sim.doc.IsClockSet());
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+// An SDK-v5 camera document bound to one simulated camera through the real
+// camera control. Time is virtual: a wait first lets the camera's thread
+// deliver what it queued, then either its condition holds or the clock
+// moves by the wait's length.
+
+#include "camera/docs/CSarnV5Doc.h"
+#include "outside/camsim/SimStoreCamCtl.h"
+#include "support/TempDir.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace camdoctest {
+
+inline std::string SarnV5Fixture()
+{
+    return testing_support::TempDir::read(std::filesystem::path(std::getenv("VARIR_TEST_DATA")) / "camsim" /
+                                          "sarn-v5.txt");
+}
+
+struct SimulatedV5Camera {
+    SimulatedV5Camera()
+    {
+        doc.SetNodeNumber(1);
+        doc.SetWaitContext(Context());
+        doc.SetControl(&control);
+        doc.SetReadFailureReporter([this](const std::string& text) { readFailures.push_back(text); });
+    }
+
+    camsdk::WaitContext Context()
+    {
+        return {[this] { return clock; },
+                [this](const std::function<bool()>& ready, uint32_t timeoutMs) {
+                    camera->Drain();
+                    if (ready())
+                        return true;
+                    clock += timeoutMs;
+                    return false;
+                }};
+    }
+
+    uint32_t clock = 1000;
+    std::shared_ptr<camsim::SimCameraNode> camera = std::make_shared<camsim::SimCameraNode>(1, SarnV5Fixture());
+    camsim::SimStoreCamCtl control{{camera}, Context()};
+    CSarnV5Doc doc;
+    std::vector<std::string> readFailures;
+};
+
+} // namespace camdoctest

@@ -11,13 +11,20 @@
 #include "overlay/SpiTextCache.h"
 #include "platform/win/Format.h"
 
+#include <QFontMetrics>
 #include <QLineF>
 #include <QPolygon>
 #include <QString>
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,51 +66,43 @@ SiFont LabelFont(int height)
     return SiFont{.height = height, .weight = 700, .italic = false, .faceName = "Arial"};
 }
 
-// The pixels of a one-pixel GDI line: axis-parallel lines as rectangles, a
-// slanted one stopping one step short of its end along its longer axis.
-// Lines are gathered so that many segments cost one drawing call.
-class LineBatch {
-public:
-    void Add(const win::POINT& from, const win::POINT& to)
-    {
-        if (from == to)
-            return;
-        if (from.y == to.y) {
-            const int left = std::min(from.x, to.x + 1);
-            const int right = std::max(from.x + 1, to.x + (to.x < from.x ? 1 : 0));
-            rects_.push_back(QRect(std::min(left, right), from.y, std::abs(right - left), 1));
-            return;
-        }
-        if (from.x == to.x) {
-            const int top = std::min(from.y, to.y + 1);
-            const int bottom = std::max(from.y + 1, to.y + (to.y < from.y ? 1 : 0));
-            rects_.push_back(QRect(from.x, std::min(top, bottom), 1, std::abs(bottom - top)));
-            return;
-        }
-        const double dx = static_cast<double>(to.x) - from.x;
-        const double dy = static_cast<double>(to.y) - from.y;
-        const double steps = std::max(std::abs(dx), std::abs(dy));
-        lines_.push_back(QLineF(from.x, from.y, from.x + dx * (steps - 1) / steps, from.y + dy * (steps - 1) / steps));
-    }
-    void Draw(QPainter& painter, const QColor& color)
-    {
-        for (const QRect& r : rects_)
-            painter.fillRect(r, color);
-        if (!lines_.empty()) {
-            painter.save();
-            painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setPen(QPen(color, 0));
-            painter.drawLines(lines_.data(), static_cast<int>(lines_.size()));
-            painter.restore();
-        }
-        rects_.clear();
-        lines_.clear();
-    }
-
-private:
-    std::vector<QRect> rects_;
-    std::vector<QLineF> lines_;
+// Where a painter draws straight into an image's memory: no transform, no
+// clip, plain source-over, one of the layouts' pixel formats. Fills and
+// lines go there without QPainter, which converts every span of a 24-bit
+// image to and fro and splits larger fills across threads.
+struct DirectTarget {
+    uchar* bits = nullptr;
+    qsizetype stride = 0;
+    int width = 0;
+    int height = 0;
+    int bytesPerPixel = 0;
+    int alpha = 255; // the painter's opacity
 };
+
+DirectTarget DirectTargetOf(QPainter& painter)
+{
+    auto* image = dynamic_cast<QImage*>(painter.device());
+    if (!image || painter.hasClipping() || !painter.transform().isIdentity() ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return {};
+    int bytes = 0;
+    if (image->format() == QImage::Format_BGR888)
+        bytes = 3;
+    else if (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
+             image->format() == QImage::Format_ARGB32_Premultiplied)
+        bytes = 4;
+    if (bytes == 0)
+        return {};
+    return {image->bits(), image->bytesPerLine(), image->width(),
+            image->height(), bytes, static_cast<int>(std::lround(std::clamp(painter.opacity(), 0.0, 1.0) * 255))};
+}
+
+// x / 255 for 0 <= x <= 255 * 255, rounded, without a division.
+inline int Div255(int x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
 
 QPolygon ToPolygon(std::span<const win::POINT> points)
 {
@@ -113,6 +112,259 @@ QPolygon ToPolygon(std::span<const win::POINT> points)
         polygon << QPoint(p.x, p.y);
     return polygon;
 }
+
+// A rectangle of one colour at the target's opacity.
+void FillSolidOn(const DirectTarget& t, const QRect& rect, const QColor& color)
+{
+    const QRect r = rect.intersected(QRect(0, 0, t.width, t.height));
+    if (r.isEmpty() || t.alpha == 0)
+        return;
+    // 24-bit pixels are B, G, R in memory, 32-bit ones B, G, R, A.
+    const int a = t.alpha;
+    const int bpp = t.bytesPerPixel;
+    const uchar pixel[4] = {static_cast<uchar>(color.blue()), static_cast<uchar>(color.green()),
+                            static_cast<uchar>(color.red()), 0xFF};
+    const int premultiplied[3] = {pixel[0] * a, pixel[1] * a, pixel[2] * a};
+    const int keep = 255 - a;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        uchar* p = t.bits + y * t.stride + static_cast<qsizetype>(r.left()) * bpp;
+        uchar* const end = p + static_cast<qsizetype>(r.width()) * bpp;
+        if (a == 255 && bpp == 3) {
+            for (; p != end; p += 3)
+                std::memcpy(p, pixel, 3);
+            continue;
+        }
+        if (a == 255) {
+            for (; p != end; p += 4)
+                std::memcpy(p, pixel, 4);
+            continue;
+        }
+        for (; p != end; p += bpp)
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<uchar>(Div255(premultiplied[c] + p[c] * keep));
+    }
+}
+
+// A rectangle of one colour at the painter's opacity.
+void FillSolid(QPainter& painter, const QRect& rect, const QColor& color)
+{
+    const DirectTarget t = DirectTargetOf(painter);
+    if (!t.bits) {
+        painter.fillRect(rect, color);
+        return;
+    }
+    FillSolidOn(t, rect, color);
+}
+
+// A convex polygon of one colour at the painter's opacity, each row filled
+// between its edges' crossings of the row's centre line (the pixels whose
+// centres lie inside, as QPainter fills without antialiasing).
+void FillConvex(QPainter& painter, std::span<const win::POINT> points, const QColor& color)
+{
+    const DirectTarget t = DirectTargetOf(painter);
+    const QPaintDevice* device = painter.device();
+    if (points.size() < 3 || !device || !painter.transform().isIdentity()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawPolygon(ToPolygon(points));
+        painter.restore();
+        return;
+    }
+    const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
+                                                  [](const win::POINT& a, const win::POINT& b) { return a.y < b.y; });
+    const int top = std::max(minY->y, 0);
+    const int bottom = std::min(maxY->y, device->height());
+    for (int y = top; y < bottom; ++y) {
+        const double cy = y + 0.5;
+        double left = std::numeric_limits<double>::infinity();
+        double right = -left;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const win::POINT& a = points[i];
+            const win::POINT& b = points[(i + 1) % points.size()];
+            if ((a.y <= cy) == (b.y <= cy))
+                continue;
+            const double x = a.x + (cy - a.y) * (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        if (left > right)
+            continue;
+        const double from = std::max(std::ceil(left - 0.5), -1.0);
+        const double to = std::min(std::ceil(right - 0.5), static_cast<double>(device->width()) + 1);
+        if (to <= from)
+            continue;
+        const QRect span(static_cast<int>(from), y, static_cast<int>(to - from), 1);
+        if (t.bits)
+            FillSolidOn(t, span, color);
+        else
+            painter.fillRect(span, color);
+    }
+}
+
+// At most four points whose outline never turns the other way (collinear
+// points allowed): a star of five or more can turn one way throughout.
+bool IsConvex(std::span<const win::POINT> points)
+{
+    if (points.size() < 3 || points.size() > 4)
+        return false;
+    int sign = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const int64_t cross = CrossAt(points[i], points[(i + 1) % points.size()], points[(i + 2) % points.size()]);
+        const int s = cross > 0 ? 1 : (cross < 0 ? -1 : 0);
+        if (s != 0 && sign != 0 && s != sign)
+            return false;
+        if (s != 0)
+            sign = s;
+    }
+    return true;
+}
+
+// A premultiplied picture (a text's glyphs) over the painter's image.
+void DrawPremultiplied(QPainter& painter, const QPoint& at, const QImage& tile)
+{
+    const DirectTarget t = DirectTargetOf(painter);
+    if (!t.bits || tile.format() != QImage::Format_ARGB32_Premultiplied) {
+        painter.drawImage(at, tile);
+        return;
+    }
+    const QRect r = QRect(at, tile.size()).intersected(QRect(0, 0, t.width, t.height));
+    const int opacity = t.alpha;
+    const int bpp = t.bytesPerPixel;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* s = reinterpret_cast<const QRgb*>(tile.constScanLine(y - at.y())) + (r.left() - at.x());
+        uchar* p = t.bits + y * t.stride + static_cast<qsizetype>(r.left()) * bpp;
+        for (int x = 0; x < r.width(); ++x, p += bpp) {
+            QRgb c = s[x];
+            if (c == 0)
+                continue;
+            if (opacity != 255)
+                c = qRgba(Div255(qRed(c) * opacity), Div255(qGreen(c) * opacity), Div255(qBlue(c) * opacity),
+                          Div255(qAlpha(c) * opacity));
+            const int keep = 255 - qAlpha(c);
+            p[0] = static_cast<uchar>(qBlue(c) + Div255(p[0] * keep));
+            p[1] = static_cast<uchar>(qGreen(c) + Div255(p[1] * keep));
+            p[2] = static_cast<uchar>(qRed(c) + Div255(p[2] * keep));
+        }
+    }
+}
+
+// Lines longer than this go through QPainter, which clips before it steps.
+constexpr int64_t kMaxSteppedLength = int64_t{1} << 15;
+
+// The pixels of one-pixel GDI lines, which exclude their end point, stepped
+// the same way whatever the painter: straight into the image's memory where
+// it allows (a track's path is thousands of segments), else as runs of
+// pixels through QPainter, which then clips, turns and blends them.
+class LineBatch {
+public:
+    void Add(const win::POINT& from, const win::POINT& to)
+    {
+        if (from != to)
+            segments_.push_back({from, to});
+    }
+    void Draw(QPainter& painter, win::COLORREF color)
+    {
+        const DirectTarget target = DirectTargetOf(painter);
+        const bool direct = target.bits && target.alpha == 255;
+        const QPaintDevice* device = painter.device();
+        // Without a transform nothing beyond the device can show.
+        const QRect bounds = painter.transform().isIdentity() && device
+                                 ? QRect(0, 0, device->width(), device->height())
+                                 : QRect(-kMaxSteppedLength, -kMaxSteppedLength, 2 * kMaxSteppedLength,
+                                         2 * kMaxSteppedLength);
+        const uchar pixel[4] = {static_cast<uchar>((color >> 16) & 0xFF), static_cast<uchar>((color >> 8) & 0xFF),
+                                static_cast<uchar>(color & 0xFF), 0xFF};
+        std::vector<QRect> runs;
+        std::vector<QLineF> unstepped;
+        for (const auto& [from, to] : segments_) {
+            if (!Step(from, to, bounds, [&](int64_t x, int64_t y, int64_t length) {
+                    if (!direct) {
+                        runs.emplace_back(static_cast<int>(x), static_cast<int>(y), static_cast<int>(length), 1);
+                        return;
+                    }
+                    uchar* p = target.bits + y * target.stride + x * target.bytesPerPixel;
+                    for (int64_t k = 0; k < length; ++k, p += target.bytesPerPixel)
+                        std::memcpy(p, pixel, target.bytesPerPixel == 3 ? 3 : 4);
+                }))
+                unstepped.emplace_back(from.x, from.y, to.x, to.y);
+        }
+        segments_.clear();
+        if (runs.empty() && unstepped.empty())
+            return;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColorOf(color));
+        painter.drawRects(runs.data(), static_cast<int>(runs.size()));
+        if (!unstepped.empty()) {
+            painter.setPen(QPen(QColorOf(color), 0));
+            painter.drawLines(unstepped.data(), static_cast<int>(unstepped.size()));
+        }
+        painter.restore();
+    }
+
+private:
+    // Steps from a towards b (b excluded), handing on runs of pixels along x
+    // that lie in bounds; false for a line too long to step.
+    template <typename Run>
+    static bool Step(const win::POINT& a, const win::POINT& b, const QRect& bounds, Run run)
+    {
+        const int64_t dx = std::abs(static_cast<int64_t>(b.x) - a.x);
+        const int64_t dy = -std::abs(static_cast<int64_t>(b.y) - a.y);
+        if (std::max(dx, -dy) > kMaxSteppedLength)
+            return false;
+        const int64_t left = bounds.left();
+        const int64_t top = bounds.top();
+        const int64_t right = left + bounds.width();
+        const int64_t bottom = top + bounds.height();
+        if (std::max(a.x, b.x) < left || std::max(a.y, b.y) < top || std::min(a.x, b.x) >= right ||
+            std::min(a.y, b.y) >= bottom)
+            return true;
+        const int sx = a.x < b.x ? 1 : -1;
+        const int sy = a.y < b.y ? 1 : -1;
+        int64_t err = dx + dy;
+        int64_t x = a.x;
+        int64_t y = a.y;
+        int64_t runStart = 0;
+        int64_t runLength = 0;
+        const auto flush = [&] {
+            if (runLength > 0) {
+                const int64_t from = std::max(runStart, left);
+                const int64_t to = std::min(runStart + runLength, right);
+                if (to > from)
+                    run(from, y, to - from);
+            }
+            runLength = 0;
+        };
+        while (x != b.x || y != b.y) {
+            const bool inRows = y >= top && y < bottom;
+            if (inRows) {
+                if (runLength == 0)
+                    runStart = x;
+                if (sx < 0 && runLength > 0)
+                    runStart = x;
+                ++runLength;
+            }
+            const int64_t e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                flush();
+                err += dx;
+                y += sy;
+            }
+        }
+        flush();
+        return true;
+    }
+
+    std::vector<std::pair<win::POINT, win::POINT>> segments_;
+};
+
 
 // The image's top-left in the full image: trimmed documents show their
 // trimming area only.
@@ -141,6 +393,66 @@ bool OutsideDevice(const QPainter& painter, const GdiRect& r)
     if (!device)
         return true;
     return r.right < 0 || r.bottom < 0 || r.left >= device->width() || r.top >= device->height();
+}
+
+constexpr int kWrappedText = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+
+// The text as it fits a width by height box when broken between words: whole,
+// or the longest head that fits with "..." after it.
+QString FittedText(const std::string& text, const QFontMetrics& metrics, int width, int height)
+{
+    const QString whole = QString::fromStdString(text);
+    const auto fits = [&](const QString& candidate) {
+        return metrics.boundingRect(0, 0, width, INT_MAX / 2, kWrappedText, candidate).height() <= height;
+    };
+    if (fits(whole))
+        return whole;
+    const QString dots = QStringLiteral("...");
+    int low = 0;
+    int high = static_cast<int>(whole.size());
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (fits(whole.left(mid) + dots))
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return whole.left(low) + dots;
+}
+
+struct TextTile {
+    QImage image; // premultiplied, transparent around the glyphs
+    int usedHeight = 0;
+};
+
+// An annotation's text is the same on most frames, and laying out wrapped
+// text costs far more than drawing a picture of it; the tiles are kept per
+// thread (painting runs on several) and forgotten all at once past a bound.
+const TextTile& TransparentTextTile(const std::string& text, int height, int width, int boxHeight,
+                                    win::COLORREF color)
+{
+    constexpr size_t kMaxTiles = 256;
+    thread_local std::unordered_map<std::string, TextTile> tiles;
+    std::string key = std::to_string(height) + '/' + std::to_string(width) + 'x' + std::to_string(boxHeight) + '/' +
+                      std::to_string(color) + '/' + text;
+    if (const auto found = tiles.find(key); found != tiles.end())
+        return found->second;
+    if (tiles.size() >= kMaxTiles)
+        tiles.clear();
+    TextTile tile;
+    tile.image = QImage(width, boxHeight, QImage::Format_ARGB32_Premultiplied);
+    if (!tile.image.isNull()) {
+        tile.image.fill(Qt::transparent);
+        const auto font = SpiCachedFont(LabelFont(height));
+        QPainter painter(&tile.image);
+        painter.setFont(font->font);
+        painter.setPen(QColorOf(color));
+        QRect used;
+        painter.drawText(QRect(0, 0, width, boxHeight), kWrappedText,
+                         FittedText(text, font->metrics, width, boxHeight), &used);
+        tile.usedHeight = std::max(1, used.height());
+    }
+    return tiles.emplace(std::move(key), std::move(tile)).first->second;
 }
 
 } // namespace
@@ -182,12 +494,20 @@ void DrawLine(QPainter& painter, const win::POINT& a, const win::POINT& b, win::
     if (width <= 1) {
         LineBatch batch;
         batch.Add(a, b);
-        batch.Draw(painter, QColorOf(color));
+        batch.Draw(painter, color);
+        return;
+    }
+    if (a.x == b.x || a.y == b.y) {
+        // A square-capped wide line along an axis is a rectangle centred on it.
+        const int half = width / 2;
+        const QRect r(QPoint(std::min(a.x, b.x) - half, std::min(a.y, b.y) - half),
+                      QPoint(std::max(a.x, b.x) - half + width - 1, std::max(a.y, b.y) - half + width - 1));
+        FillSolid(painter, r, QColorOf(color));
         return;
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColorOf(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColorOf(color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
     painter.restore();
 }
@@ -231,13 +551,13 @@ void FrameRectNormalized(QPainter& painter, GdiRect rect, win::COLORREF color)
     if (rect.IsEmpty())
         return;
     const QColor c = QColorOf(color);
-    painter.fillRect(QRect(rect.left, rect.top, rect.Width(), 1), c);
+    FillSolid(painter, QRect(rect.left, rect.top, rect.Width(), 1), c);
     if (rect.Height() > 1)
-        painter.fillRect(QRect(rect.left, rect.bottom - 1, rect.Width(), 1), c);
+        FillSolid(painter, QRect(rect.left, rect.bottom - 1, rect.Width(), 1), c);
     if (rect.Height() > 2) {
-        painter.fillRect(QRect(rect.left, rect.top + 1, 1, rect.Height() - 2), c);
+        FillSolid(painter, QRect(rect.left, rect.top + 1, 1, rect.Height() - 2), c);
         if (rect.Width() > 1)
-            painter.fillRect(QRect(rect.right - 1, rect.top + 1, 1, rect.Height() - 2), c);
+            FillSolid(painter, QRect(rect.right - 1, rect.top + 1, 1, rect.Height() - 2), c);
     }
 }
 
@@ -251,23 +571,38 @@ void FillFrameRect(QPainter& painter, GdiRect rect, win::COLORREF border, win::C
     const int w = std::min({std::max(width, 0), (rect.Width() + 1) / 2, (rect.Height() + 1) / 2});
     if (w > 0) {
         const QColor b = QColorOf(border);
-        painter.fillRect(QRect(rect.left, rect.top, rect.Width(), w), b);
-        painter.fillRect(QRect(rect.left, rect.bottom - w, rect.Width(), w), b);
+        FillSolid(painter, QRect(rect.left, rect.top, rect.Width(), w), b);
+        FillSolid(painter, QRect(rect.left, rect.bottom - w, rect.Width(), w), b);
         const int middle = rect.Height() - 2 * w;
         if (middle > 0) {
-            painter.fillRect(QRect(rect.left, rect.top + w, w, middle), b);
-            painter.fillRect(QRect(rect.right - w, rect.top + w, w, middle), b);
+            FillSolid(painter, QRect(rect.left, rect.top + w, w, middle), b);
+            FillSolid(painter, QRect(rect.right - w, rect.top + w, w, middle), b);
         }
     }
     const GdiRect inner(rect.left + w, rect.top + w, rect.right - w, rect.bottom - w);
     if (!inner.IsEmpty())
-        painter.fillRect(ToQ(inner), QColorOf(fill));
+        FillSolid(painter, ToQ(inner), QColorOf(fill));
 }
 
 void DrawPolygon(QPainter& painter, std::span<const win::POINT> points, const QBrush& brush)
 {
     if (points.empty())
         return;
+    const QPen pen = painter.pen();
+    const bool onePixelPen = pen.style() == Qt::SolidLine && pen.widthF() <= 1;
+    const bool plainBrush = brush.style() == Qt::NoBrush || brush.style() == Qt::SolidPattern;
+    if (onePixelPen && plainBrush && IsConvex(points)) {
+        // Handles and outlines are small convex shapes: filled and outlined
+        // without QPainter's path machinery.
+        if (brush.style() == Qt::SolidPattern)
+            FillConvex(painter, points, brush.color());
+        const QColor c = pen.color();
+        LineBatch outline;
+        for (size_t i = 0; i < points.size(); ++i)
+            outline.Add(points[i], points[(i + 1) % points.size()]);
+        outline.Draw(painter, static_cast<win::COLORREF>(c.red() | c.green() << 8 | c.blue() << 16));
+        return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(brush);
@@ -329,7 +664,7 @@ int DrawTextLabel(QPainter& painter, const win::POINT& topLeft, const std::strin
     const auto font = SpiCachedFont(LabelFont(height));
     painter.save();
     if (backColor != kTransparentBack)
-        painter.fillRect(ToQ(r), QColorOf(backColor));
+        FillSolid(painter, ToQ(r), QColorOf(backColor));
     painter.setFont(font->font);
     painter.setPen(QColorOf(textColor));
     painter.drawText(ToQ(r), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(text));
@@ -355,38 +690,21 @@ int DrawTextInRect(QPainter& painter, const GdiRect& rect, const std::string& te
     const GdiRect r = Normalized(rect);
     if (r.IsEmpty() || OutsideDevice(painter, r))
         return 0;
+    if (backColor == kTransparentBack) {
+        const TextTile& tile = TransparentTextTile(text, height, r.Width(), r.Height(), textColor);
+        DrawPremultiplied(painter, QPoint(r.left, r.top), tile.image);
+        return tile.usedHeight;
+    }
     const auto font = SpiCachedFont(LabelFont(height));
     const QRect box = ToQ(r);
-    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    QString shown = QString::fromStdString(text);
-    const auto fits = [&](const QString& candidate) {
-        return font->metrics.boundingRect(box.x(), box.y(), box.width(), INT_MAX / 2, kFlags, candidate).height() <=
-               box.height();
-    };
-    if (!fits(shown)) {
-        // The longest head that fits with "..." after it.
-        const QString dots = QStringLiteral("...");
-        int low = 0;
-        int high = static_cast<int>(shown.size());
-        while (low < high) {
-            const int mid = (low + high + 1) / 2;
-            if (fits(shown.left(mid) + dots))
-                low = mid;
-            else
-                high = mid - 1;
-        }
-        shown = shown.left(low) + dots;
-    }
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setFont(font->font);
     painter.setPen(QColorOf(textColor));
-    if (backColor != kTransparentBack) {
-        painter.setBackgroundMode(Qt::OpaqueMode);
-        painter.setBackground(QColorOf(backColor));
-    }
+    painter.setBackgroundMode(Qt::OpaqueMode);
+    painter.setBackground(QColorOf(backColor));
     QRect used;
-    painter.drawText(box, kFlags, shown, &used);
+    painter.drawText(box, kWrappedText, FittedText(text, font->metrics, box.width(), box.height()), &used);
     painter.restore();
     return std::max(1, used.height());
 }
@@ -575,6 +893,19 @@ void FillShape(QPainter& painter, const OverlayShape& shape, win::COLORREF borde
                       fill, width, blend);
         return;
     }
+    if (width < 1 || border == fill) {
+        // One colour throughout: the turned picture would cover the shape's
+        // parallelogram, which a polygon fills without a picture.
+        const win::POINT o = shape.GetPosition();
+        const win::POINT right = PolarOffset(o, Trunc(shape.GetWidth()), -shape.GetAngle());
+        const win::POINT down = PolarOffset(o, Trunc(shape.GetHeight()), 90 - shape.GetAngle());
+        const std::array<win::POINT, 4> corners = {o, right, {right.x + down.x - o.x, right.y + down.y - o.y}, down};
+        painter.save();
+        painter.setOpacity(painter.opacity() * BlendAlpha(blend) / 255.0);
+        FillConvex(painter, corners, QColorOf(fill));
+        painter.restore();
+        return;
+    }
     QImage tile(bounds.Width(), bounds.Height(), QImage::Format_RGB32);
     if (tile.isNull())
         return;
@@ -596,20 +927,21 @@ void DrawTrackPath(QPainter& painter, int pane, const IMTrackData* track, const 
     const GdiRect trim = document->GetTrimmingRect();
     const win::POINT t = TrimmingOrigin(*document);
     LineBatch batch;
-    for (size_t i = 1; i < track->frames.size(); ++i) {
-        const auto& a = track->frames[i - 1];
+    // Each result is mapped once, as the end of one segment and the start of the next.
+    win::POINT previous{};
+    bool previousMapped = false;
+    for (size_t i = 0; i < track->frames.size(); ++i) {
         const auto& b = track->frames[i];
-        if (!a || !b || a->status != IMTrackFound || b->status != IMTrackFound)
-            continue;
-        const win::POINT pa = mapping.ImageToCellPoint(pane, a->x - t.x, a->y - t.y);
-        const win::POINT pb = mapping.ImageToCellPoint(pane, b->x - t.x, b->y - t.y);
-        if (!cell.PtIn(pa) && !cell.PtIn(pb))
-            continue;
-        if (trimming && !trim.PtIn(Trunc(a->x), Trunc(a->y)) && !trim.PtIn(Trunc(b->x), Trunc(b->y)))
-            continue;
-        batch.Add(pa, pb);
+        const bool found = b && b->status == IMTrackFound;
+        const win::POINT pb = found ? mapping.ImageToCellPoint(pane, b->x - t.x, b->y - t.y) : win::POINT{};
+        const auto& a = i > 0 ? track->frames[i - 1] : b;
+        if (i > 0 && found && previousMapped && (cell.PtIn(previous) || cell.PtIn(pb)) &&
+            (!trimming || trim.PtIn(Trunc(a->x), Trunc(a->y)) || trim.PtIn(Trunc(b->x), Trunc(b->y))))
+            batch.Add(previous, pb);
+        previous = pb;
+        previousMapped = found;
     }
-    batch.Draw(painter, QColorOf(track->color));
+    batch.Draw(painter, track->color);
 }
 
 int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool bigLabel, bool swapColors,

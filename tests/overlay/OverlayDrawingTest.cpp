@@ -454,3 +454,60 @@ TEST(TrackPaths, SegmentsJoinConsecutiveFoundResultsOnly)
 }
 
 } // namespace
+
+namespace {
+
+struct PathCase {
+    const char* name;
+    std::function<void(QPainter&)> draw;
+    int allowedDifferences; // pixels where the two rasterisers may round differently
+};
+
+class DirectAndPainterPaths : public testing::TestWithParam<PathCase> {};
+
+// Fills, lines and texts go straight into the image's memory when the
+// painter allows it and through QPainter otherwise (here: a clip covering
+// the whole image); both must give the same picture.
+TEST_P(DirectAndPainterPaths, GiveTheSamePixels)
+{
+    QImage direct = Canvas(120, 120);
+    QImage painted = Canvas(120, 120);
+    Paint(direct, GetParam().draw);
+    Paint(painted, [](QPainter& p) {
+        p.setClipRect(QRect(0, 0, 120, 120));
+        GetParam().draw(p);
+    });
+    int differences = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const QColor a = direct.pixelColor(x, y);
+            const QColor b = painted.pixelColor(x, y);
+            differences += std::abs(a.red() - b.red()) > 8 || std::abs(a.green() - b.green()) > 8 ||
+                           std::abs(a.blue() - b.blue()) > 8;
+        }
+    EXPECT_LE(differences, GetParam().allowedDifferences);
+    EXPECT_GT(CountNot(direct, kWhite, direct.rect()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, DirectAndPainterPaths,
+    testing::Values(
+        PathCase{"half transparent frame",
+                 [](QPainter& p) { AlphaFillRect(p, GdiRect(10, 10, 90, 70), 0x0000FF, 0x00FF00, 3, MakeRgba(0, 0, 128, 0)); },
+                 0},
+        PathCase{"turned fill", [](QPainter& p) {
+                     FillShape(p, OverlayShape(win::POINT{20, 90}, 80, 30, 30), 0x00FF00, 0x00FF00, 1,
+                               MakeRgba(0, 0, 200, 0));
+                 }, 40},
+        PathCase{"wide and slanted lines", [](QPainter& p) {
+                     DrawLine(p, {5, 5}, {110, 60}, 0xFF0000, 1);
+                     DrawLine(p, {5, 100}, {110, 100}, 0xFF0000, 3);
+                 }, 12},
+        PathCase{"selection", [](QPainter& p) { DrawShapeSelection(p, OverlayShape(win::POINT{30, 60}, 60, 40, 20), true); },
+                 60},
+        PathCase{"text", [](QPainter& p) {
+                     DrawTextInRect(p, GdiRect(5, 5, 115, 115), "Point 3\n(512.25, 300.50) mm", 0xFF0000, kTransparentBack, 16);
+                 }, 30}),
+    [](const testing::TestParamInfo<PathCase>& info) { return testing_support::CaseName(info.param.name); });
+
+} // namespace

@@ -285,8 +285,16 @@ public:
                         return;
                     }
                     uchar* p = target.bits + y * target.stride + x * target.bytesPerPixel;
-                    for (int64_t k = 0; k < length; ++k, p += target.bytesPerPixel)
-                        std::memcpy(p, pixel, target.bytesPerPixel == 3 ? 3 : 4);
+                    if (target.bytesPerPixel == 3) {
+                        for (int64_t k = 0; k < length; ++k, p += 3) {
+                            p[0] = pixel[0];
+                            p[1] = pixel[1];
+                            p[2] = pixel[2];
+                        }
+                    } else {
+                        for (int64_t k = 0; k < length; ++k, p += 4)
+                            std::memcpy(p, pixel, 4);
+                    }
                 }))
                 unstepped.emplace_back(from.x, from.y, to.x, to.y);
         }
@@ -422,6 +430,7 @@ QString FittedText(const std::string& text, const QFontMetrics& metrics, int wid
 
 struct TextTile {
     QImage image; // premultiplied, transparent around the glyphs
+    QPoint offset; // of the image in the box: only the lines' area is kept
     int usedHeight = 0;
 };
 
@@ -444,13 +453,18 @@ const TextTile& TransparentTextTile(const std::string& text, int height, int wid
     if (!tile.image.isNull()) {
         tile.image.fill(Qt::transparent);
         const auto font = SpiCachedFont(LabelFont(height));
-        QPainter painter(&tile.image);
-        painter.setFont(font->font);
-        painter.setPen(QColorOf(color));
         QRect used;
-        painter.drawText(QRect(0, 0, width, boxHeight), kWrappedText,
-                         FittedText(text, font->metrics, width, boxHeight), &used);
+        {
+            QPainter painter(&tile.image);
+            painter.setFont(font->font);
+            painter.setPen(QColorOf(color));
+            painter.drawText(QRect(0, 0, width, boxHeight), kWrappedText,
+                             FittedText(text, font->metrics, width, boxHeight), &used);
+        }
         tile.usedHeight = std::max(1, used.height());
+        const QRect kept = used.intersected(tile.image.rect());
+        tile.offset = kept.topLeft();
+        tile.image = kept.isEmpty() ? QImage() : tile.image.copy(kept);
     }
     return tiles.emplace(std::move(key), std::move(tile)).first->second;
 }
@@ -692,7 +706,8 @@ int DrawTextInRect(QPainter& painter, const GdiRect& rect, const std::string& te
         return 0;
     if (backColor == kTransparentBack) {
         const TextTile& tile = TransparentTextTile(text, height, r.Width(), r.Height(), textColor);
-        DrawPremultiplied(painter, QPoint(r.left, r.top), tile.image);
+        if (!tile.image.isNull())
+            DrawPremultiplied(painter, QPoint(r.left, r.top) + tile.offset, tile.image);
         return tile.usedHeight;
     }
     const auto font = SpiCachedFont(LabelFont(height));

@@ -9,6 +9,7 @@
 #include "formats/Bitmap.h"
 #include "overlay/IMTrackList.h"
 #include "overlay/MeasureDocument.h"
+#include "overlay/MeasureMarkDrawing.h"
 #include "overlay/OverlayDrawing.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayRect.h"

@@ -19,10 +19,6 @@
 #include <span>
 #include <string>
 
-class IMPointData;
-class IMTrackData;
-class MeasureDocument;
-class PaneMapping;
 
 inline constexpr win::COLORREF kTransparentBack = 1u << 24;
 
@@ -95,7 +91,7 @@ int DrawBitmapParallelogram(QPainter& painter, const win::POINT& o, int w, int h
 // nothing) and mirroring; the size swaps for 90 and -90.
 QImage RotateFlipBitmap(const QImage& source, double angle, bool mirrorX, bool mirrorY);
 
-// Overlays and measurement marks.
+// Overlays.
 void DrawRectSelection(QPainter& painter, const GdiRect& rect);
 // Outline and handles in the painter's pen; white handles, a green rotation handle.
 void DrawShapeSelection(QPainter& painter, const OverlayShape& shape, bool withRotationHandle);
@@ -106,19 +102,6 @@ int DrawImageInShape(QPainter& painter, const OverlayShape& shape, const QImage&
                      uint32_t blend);
 void FillShape(QPainter& painter, const OverlayShape& shape, win::COLORREF border, win::COLORREF fill, int width,
                uint32_t blend);
-// The painter paints the pane's cell, its top-left at (0, 0). Segments
-// between consecutive found results, where either end is in the cell (and
-// in the trimming area while trimming).
-void DrawTrackPath(QPainter& painter, int pane, const IMTrackData* track, const MeasureDocument* document,
-                   const PaneMapping& mapping);
-// A 15-pixel cross at the point and, withLabel, its id beside it. 1 when the
-// cross was drawn.
-int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool bigLabel, bool swapColors,
-                    bool withLabel, const MeasureDocument* document, const PaneMapping& mapping);
-// Whether q (in the cell's coordinates) lies on the point's label.
-bool HitPointLabel(const IMPointData& point, int pane, const win::POINT& q, const MeasureDocument* document,
-                   const PaneMapping& mapping);
-
 class COverlayRect;
 
 // One overlay object as a layout pane shows it: an annotation box (its test

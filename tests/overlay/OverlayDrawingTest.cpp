@@ -1,6 +1,7 @@
 #include "overlay/OverlayDrawing.h"
 
 #include "overlay/IMTrackList.h"
+#include "overlay/MeasureMarkDrawing.h"
 #include "overlay/OverlayImageSuperimpose.h"
 #include "overlay/OverlayRect.h"
 #include "overlay/PaneMapping.h"

@@ -1,14 +1,15 @@
 #include "filedocs/ThumbnailRender.h"
 
+#include "docview/BNLightDoc.h"
 #include "docview/PlaceholderImage.h"
 #include "foundation/FileKinds.h"
 #include "foundation/PathHelpers.h"
-#include "overlay/OverlayImageSuperimpose.h"
+#include "overlay/OverlayDrawing.h"
 #include "overlay/OverlayList.h"
+#include "overlay/OverlayRect.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPolygon>
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kTitleTextMargin = 3;
-constexpr int kSuperimposeTintOpacity = 30;
 
 // A bitmap's own pixels as an image; 8-bit pixels through its colour table,
 // grey for the entries it lacks (all of them without one): every index must
@@ -74,59 +74,34 @@ void DrawPaneImage(QPainter& painter, const LiveDrawCamParam& item, const Bitmap
 
 // An overlay shape in cell pixels: image-bound shapes through the pane's
 // placement, the others as they are.
-QPolygon ShapeInCell(const LiveBackParam& layout, int pane, const COverlayObject& object)
+OverlayShape ShapeInCell(const LiveBackParam& layout, int pane, const COverlayObject& object)
 {
-    QPolygon polygon;
-    for (const win::POINT& c : object.shape.Corners()) {
-        const win::POINT p = object.imageBound ? layout.ImageToViewPoint(pane, c) : c;
-        polygon << QPoint(p.x, p.y);
-    }
-    return polygon;
+    if (!object.imageBound)
+        return object.shape;
+    std::array<win::POINT, 4> c = object.shape.Corners();
+    for (win::POINT& p : c)
+        p = layout.ImageToViewPoint(pane, p);
+    return OverlayShape(c[0], c[1], c[2], c[3], object.shape.GetAngle());
 }
 
 void DrawOverlayRect(QPainter& painter, const LiveBackParam& layout, int pane, const COverlayRect& object)
 {
-    const QPolygon shape = ShapeInCell(layout, pane, object);
-    if (!shape.boundingRect().intersects(painter.viewport()))
+    const OverlayShape shape = ShapeInCell(layout, pane, object);
+    // The selection handles reach past the shape.
+    if (!shape.GetBoundingRect().ToQRect().adjusted(-50, -50, 50, 50).intersects(painter.viewport()))
         return;
+    // The test document's shown picture, held while it is drawn.
+    ShownPicturePtr test;
+    QImage testImage;
+    if (object.showTestImage && object.testDoc) {
+        test = object.testDoc->GetShownPicture();
+        if (test && test->image && !test->image->isNull())
+            testImage = PixelsOf(*test->image);
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (const auto* superimpose = dynamic_cast<const COverlayImageSuperimpose*>(&object)) {
-        if (superimpose->fillArea) {
-            painter.setOpacity(kSuperimposeTintOpacity / 255.0);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(ToQColor(object.backColor));
-            painter.drawPolygon(shape);
-        }
-        painter.restore();
-        return;
-    }
-    if (object.alpha > 0) {
-        painter.setOpacity(std::min(object.alpha, 255) / 255.0);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ToQColor(object.backColor));
-        painter.drawPolygon(shape);
-        painter.setOpacity(1.0);
-    }
-    if (object.borderWidth > 0) {
-        painter.setPen(QPen(ToQColor(object.borderColor), object.borderWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPolygon(shape);
-    }
-    if (!object.text.empty() && object.fontSize > 0) {
-        QFont font = painter.font();
-        font.setPixelSize(object.fontSize);
-        painter.setFont(font);
-        painter.setPen(ToQColor(object.fontColor));
-        const QRect box = shape.boundingRect().adjusted(object.borderWidth, object.borderWidth, -object.borderWidth,
-                                                        -object.borderWidth);
-        painter.drawText(box.normalized(), Qt::TextWordWrap, QString::fromStdString(object.text));
-    }
-    if (object.selected) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPolygon(shape);
-    }
+    painter.setPen(Qt::black);
+    DrawOverlayObject(painter, object, shape, object.text, testImage.isNull() ? nullptr : &testImage);
     painter.restore();
 }
 

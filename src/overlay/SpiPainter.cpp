@@ -1,5 +1,6 @@
 #include "overlay/SpiPainter.h"
 
+#include "overlay/OverlayDrawing.h"
 #include "overlay/SpiTextCache.h"
 
 #include <QFontMetrics>
@@ -101,27 +102,9 @@ bool SpiPainter::FillDirect(const win::RECT& rect, win::COLORREF color)
 
 void SpiPainter::DrawLine(win::POINT from, win::POINT to, win::COLORREF color)
 {
-    if (!IsValid() || color == kSpiTransparent || from == to)
+    if (!IsValid() || color == kSpiTransparent)
         return;
-    if (from.y == to.y) {
-        int left = std::min(from.x, to.x + (to.x < from.x ? 1 : 0));
-        int right = std::max(from.x + 1, to.x + (to.x < from.x ? 1 : 0));
-        painter_.fillRect(QRect(left, from.y, right - left, 1), ToQColor(color));
-        return;
-    }
-    if (from.x == to.x) {
-        int top = std::min(from.y, to.y + (to.y < from.y ? 1 : 0));
-        int bottom = std::max(from.y + 1, to.y + (to.y < from.y ? 1 : 0));
-        painter_.fillRect(QRect(from.x, top, 1, bottom - top), ToQColor(color));
-        return;
-    }
-    // A slanted line stops one step short along its longer axis.
-    int dx = to.x - from.x;
-    int dy = to.y - from.y;
-    int steps = std::max(std::abs(dx), std::abs(dy));
-    QPointF end(from.x + dx * double(steps - 1) / steps, from.y + dy * double(steps - 1) / steps);
-    painter_.setPen(QPen(ToQColor(color), 0));
-    painter_.drawLine(QPointF(from.x, from.y), end);
+    ::DrawLine(painter_, from, to, color, 1);
 }
 
 void SpiPainter::DrawEllipse(const win::RECT& box, win::COLORREF pen, win::COLORREF brush)

@@ -174,6 +174,31 @@ TEST(LayoutRenderTest, AnAnnotationOfThePaneIsDrawnOverItsImage)
     EXPECT_EQ(PixelAt(*picture, offset.x + 70, offset.y + 88), 0x00FF00u);
 }
 
+TEST(LayoutRenderTest, ASelectedAnnotationShowsItsPictureAndHandles)
+{
+    Layout layout(Docs({{1000, 0, 99}}), 1, {0, 0, 500, 400});
+    {
+        auto lock = layout.doc.LockPicture();
+        auto note = std::make_unique<COverlayRect>("MANUAL_ANNOTATION");
+        note->shape = OverlayShape(win::POINT{60, 80}, 40, 30, 0);
+        note->image = std::make_unique<QImage>(4, 4, QImage::Format_BGR888);
+        note->image->fill(Qt::blue);
+        note->imageSize = {4, 4};
+        note->borderWidth = 0;
+        note->text.clear();
+        note->selected = 1;
+        layout.doc.GetPaneOverlayList(0)->Add(std::move(note));
+    }
+    layout.doc.SetCurFrame(BlockFrame(0, 1));
+    const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
+    const win::POINT offset = layout.doc.GetImageLayout().GetCellOffset(0);
+    EXPECT_EQ(PixelAt(*picture, offset.x + 70, offset.y + 100), 0xFF0000u);
+    // The handle in the middle of the top edge is white inside, the rotation
+    // handle 40 pixels above it green.
+    EXPECT_EQ(PixelAt(*picture, offset.x + 80, offset.y + 80), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(*picture, offset.x + 80, offset.y + 40), 0x00FF00u);
+}
+
 // 8-bit pictures without a colour table are grey, as the views show them.
 TEST(LayoutRenderTest, AnEightBitPaneWithoutColourTableIsDrawnInGrey)
 {

@@ -1,0 +1,120 @@
+#include "overlay/MeasureMarkDrawing.h"
+
+#include "overlay/IMTrackList.h"
+#include "overlay/MeasureDocument.h"
+#include "overlay/OverlayDrawing.h"
+#include "overlay/OverlayRaster.h"
+#include "overlay/PaneMapping.h"
+#include "overlay/RectHelpers.h"
+#include "platform/win/Format.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr int kLabelMargin = 4;
+constexpr int kLabelEdge = 30;
+constexpr int kBigLabelHeight = 24;
+constexpr int kLabelHeight = 20;
+constexpr int kMarkerClipGrowth = 30;
+constexpr int kFramedLabelWidth = 3;
+
+int32_t Trunc(double v)
+{
+    return static_cast<int32_t>(std::clamp(std::trunc(v), double{INT32_MIN}, double{INT32_MAX}));
+}
+
+// The image's top-left in the full image: trimmed documents show their
+// trimming area only.
+win::POINT TrimmingOrigin(const MeasureDocument& document)
+{
+    if (!document.IsTrimmingEnabled())
+        return {0, 0};
+    const GdiRect trim = document.GetTrimmingRect();
+    return {trim.left, trim.top};
+}
+
+// The label of a point marker at the cell point p.
+GdiRect PlaceLabel(const win::POINT& p, const GdiRect& cell, const std::string& text, int height)
+{
+    const GdiRect measured = MeasureText({0, 0}, text, height);
+    win::POINT topLeft = p;
+    topLeft.x = p.x > cell.Width() - kLabelEdge ? p.x - (measured.Width() + kLabelMargin) : p.x + kLabelMargin;
+    topLeft.y = p.y < kLabelEdge ? p.y + kLabelMargin : p.y - (measured.Height() + kLabelMargin);
+    return GdiRect(topLeft.x, topLeft.y, topLeft.x + measured.Width(), topLeft.y + measured.Height());
+}
+
+} // namespace
+
+void DrawTrackPath(QPainter& painter, int pane, const IMTrackData* track, const MeasureDocument* document,
+                   const PaneMapping& mapping)
+{
+    if (!track || track->type != IMPointTrack || track->frames.size() < 2 || !document)
+        return;
+    GdiRect cell = mapping.GetCellRect(pane);
+    cell.Offset(-cell.left, -cell.top);
+    const bool trimming = document->IsTrimmingEnabled();
+    const GdiRect trim = document->GetTrimmingRect();
+    const win::POINT t = TrimmingOrigin(*document);
+    LineBatch batch;
+    // Each result is mapped once, as the end of one segment and the start of the next.
+    win::POINT previous{};
+    bool previousMapped = false;
+    for (size_t i = 0; i < track->frames.size(); ++i) {
+        const auto& b = track->frames[i];
+        const bool found = b && b->status == IMTrackFound;
+        const win::POINT pb = found ? mapping.ImageToCellPoint(pane, b->x - t.x, b->y - t.y) : win::POINT{};
+        const auto& a = i > 0 ? track->frames[i - 1] : b;
+        if (i > 0 && found && previousMapped && (cell.PtIn(previous) || cell.PtIn(pb)) &&
+            (!trimming || trim.PtIn(Trunc(a->x), Trunc(a->y)) || trim.PtIn(Trunc(b->x), Trunc(b->y))))
+            batch.Add(previous, pb);
+        previous = pb;
+        previousMapped = found;
+    }
+    batch.Draw(painter, track->color);
+}
+
+int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool bigLabel, bool swapColors,
+                    bool withLabel, const MeasureDocument* document, const PaneMapping& mapping)
+{
+    if (!point || !point->visible || (point->type == IMPointTrack && !point->validInFrame))
+        return 0;
+    win::POINT t{0, 0};
+    if (document) {
+        if (document->IsTrimmingEnabled() && !document->GetTrimmingRect().PtIn(Trunc(point->x), Trunc(point->y)))
+            return 0;
+        t = TrimmingOrigin(*document);
+    }
+    const GdiRect cellInView = mapping.GetCellRect(pane);
+    const win::POINT p = mapping.ImageToCellPoint(pane, point->x - t.x, point->y - t.y);
+    if (!cellInView.PtIn(p.x + cellInView.left, p.y + cellInView.top))
+        return 0;
+    GdiRect clip = mapping.GetImageRect(pane);
+    clip.Offset(-cellInView.left, -cellInView.top);
+    DrawCross15(painter, p, point->color, InflateRectCopy(clip, kMarkerClipGrowth));
+    if (!withLabel)
+        return 1;
+    const std::string text = win::FormatString("%d", point->id);
+    win::COLORREF textColor = InverseColor(point->color);
+    win::COLORREF backColor = point->color;
+    if (swapColors)
+        std::swap(textColor, backColor);
+    const int height = bigLabel ? kBigLabelHeight : kLabelHeight;
+    const GdiRect label = PlaceLabel(p, cellInView, text, height);
+    const win::POINT topLeft{label.left, label.top};
+    if (bigLabel)
+        DrawFramedTextLabel(painter, topLeft, text, textColor, backColor, textColor, kFramedLabelWidth, height);
+    else
+        DrawTextLabel(painter, topLeft, text, textColor, backColor, height);
+    return 1;
+}
+
+bool HitPointLabel(const IMPointData& point, int pane, const win::POINT& q, const MeasureDocument* document,
+                   const PaneMapping& mapping)
+{
+    const win::POINT t = document ? TrimmingOrigin(*document) : win::POINT{0, 0};
+    const win::POINT p = mapping.ImageToCellPoint(pane, point.x - t.x, point.y - t.y);
+    return PlaceLabel(p, mapping.GetCellRect(pane), win::FormatString("%d", point.id), kLabelHeight).PtIn(q);
+}

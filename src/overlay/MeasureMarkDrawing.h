@@ -1,0 +1,28 @@
+#pragma once
+
+// The measurement marks over a layout pane: the paths of tracked points and
+// the crosses and id labels of points. The painter paints the pane's cell,
+// its top-left at (0, 0); positions are image pixels of the pane's document,
+// mapped through the pane's placement (less the trimming origin while the
+// document is trimmed).
+
+#include "platform/win/Types.h"
+
+#include <QPainter>
+
+class IMPointData;
+class IMTrackData;
+class MeasureDocument;
+class PaneMapping;
+
+// Segments between consecutive found results, where either end is in the
+// cell (and in the trimming area while trimming).
+void DrawTrackPath(QPainter& painter, int pane, const IMTrackData* track, const MeasureDocument* document,
+                   const PaneMapping& mapping);
+// A 15-pixel cross at the point and, withLabel, its id beside it, on the
+// side of the cross with room. 1 when the cross was drawn.
+int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool bigLabel, bool swapColors,
+                    bool withLabel, const MeasureDocument* document, const PaneMapping& mapping);
+// Whether q (in the cell's coordinates) lies on the point's label.
+bool HitPointLabel(const IMPointData& point, int pane, const win::POINT& q, const MeasureDocument* document,
+                   const PaneMapping& mapping);

@@ -1,0 +1,47 @@
+#pragma once
+
+// Pixels of the overlay drawing put straight into the painter's image where
+// the painter allows it (no transform, no clip, plain source-over, a 24- or
+// 32-bit image), else handed to QPainter as the same rows and runs, so both
+// give one picture. QPainter converts every span of a 24-bit image to and
+// fro and splits larger fills across threads; a pane's overlays and a
+// track's thousands of path segments are drawn on every frame.
+
+#include "platform/win/Types.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPolygon>
+
+#include <span>
+#include <utility>
+#include <vector>
+
+QPolygon ToPolygon(std::span<const win::POINT> points);
+// A rectangle of one colour at the painter's opacity.
+void FillSolid(QPainter& painter, const QRect& rect, const QColor& color);
+// A convex polygon of one colour at the painter's opacity: in each row the
+// pixels whose centres lie inside, as QPainter fills without antialiasing.
+void FillConvex(QPainter& painter, std::span<const win::POINT> points, const QColor& color);
+// Three or four points whose outline never turns the other way (collinear
+// points allowed); a star of five or more can turn one way throughout.
+bool IsConvex(std::span<const win::POINT> points);
+// A premultiplied picture (a text's glyphs) over the painter's image.
+void DrawPremultiplied(QPainter& painter, const QPoint& at, const QImage& tile);
+
+// One-pixel GDI lines, which exclude their end point, gathered so that many
+// segments cost one pass, and stepped the same way whatever the painter.
+class LineBatch {
+public:
+    void Add(const win::POINT& from, const win::POINT& to)
+    {
+        if (from != to)
+            segments_.push_back({from, to});
+    }
+    // Draws and forgets the lines gathered.
+    void Draw(QPainter& painter, win::COLORREF color);
+
+private:
+    std::vector<std::pair<win::POINT, win::POINT>> segments_;
+};

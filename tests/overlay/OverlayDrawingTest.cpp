@@ -1,0 +1,514 @@
+#include "overlay/OverlayDrawing.h"
+
+#include "overlay/IMTrackList.h"
+#include "overlay/MeasureMarkDrawing.h"
+#include "overlay/OverlayImageSuperimpose.h"
+#include "overlay/OverlayRect.h"
+#include "overlay/PaneMapping.h"
+#include "overlay/ShapeGeometry.h"
+
+#include "FakeMeasureDocument.h"
+#include "support/CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <QPainter>
+
+#include <functional>
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+// A white canvas in the layout's pixel format.
+QImage Canvas(int w = 100, int h = 100)
+{
+    QImage image(w, h, QImage::Format_BGR888);
+    image.fill(Qt::white);
+    return image;
+}
+
+win::COLORREF At(const QImage& image, int x, int y)
+{
+    const QRgb c = image.pixel(x, y);
+    return static_cast<win::COLORREF>(qRed(c)) | static_cast<win::COLORREF>(qGreen(c)) << 8 |
+           static_cast<win::COLORREF>(qBlue(c)) << 16;
+}
+
+int CountNot(const QImage& image, QRgb colour, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += image.pixel(x, y) != colour;
+    return n;
+}
+
+void Paint(QImage& image, const std::function<void(QPainter&)>& draw)
+{
+    QPainter painter(&image);
+    draw(painter);
+}
+
+struct LineCase {
+    const char* name;
+    win::POINT a, b;
+    win::POINT lastIn, endOut;
+};
+
+class GdiLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(GdiLine, StopsBeforeItsEndPoint)
+{
+    const LineCase& c = GetParam();
+    QImage image = Canvas();
+    Paint(image, [&](QPainter& p) { DrawLine(p, c.a, c.b, 0x0000FF, 1); });
+    EXPECT_EQ(At(image, c.a.x, c.a.y), 0x0000FFu);
+    EXPECT_EQ(At(image, c.lastIn.x, c.lastIn.y), 0x0000FFu);
+    EXPECT_EQ(At(image, c.endOut.x, c.endOut.y), 0xFFFFFFu);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, GdiLine,
+                         testing::Values(LineCase{"rightwards", {10, 10}, {20, 10}, {19, 10}, {20, 10}},
+                                         LineCase{"leftwards", {20, 10}, {10, 10}, {11, 10}, {10, 10}},
+                                         LineCase{"downwards", {10, 10}, {10, 20}, {10, 19}, {10, 20}},
+                                         LineCase{"upwards", {10, 20}, {10, 10}, {10, 11}, {10, 10}},
+                                         LineCase{"diagonal", {10, 10}, {20, 20}, {19, 19}, {20, 20}}),
+                         [](const testing::TestParamInfo<LineCase>& info) {
+                             return testing_support::CaseName(info.param.name);
+                         });
+
+TEST(GdiFrames, InsideFrameBordersAndRectanglesExcludeTheirFarEdges)
+{
+    QImage image = Canvas();
+    Paint(image, [](QPainter& p) {
+        FillFrameRect(p, GdiRect(30, 10, 10, 30), 0x0000FF, 0x00FF00, 2); // flipped: normalised
+        FillFrameRect(p, GdiRect(50, 10, 60, 20), 0x0000FF, 0x00FF00, 0);
+        DrawFrameRect(p, GdiRect(70, 10, 80, 20), 0xFF0000, 1);
+    });
+    EXPECT_EQ(At(image, 10, 10), 0x0000FFu);
+    EXPECT_EQ(At(image, 11, 11), 0x0000FFu);
+    EXPECT_EQ(At(image, 12, 12), 0x00FF00u);
+    EXPECT_EQ(At(image, 29, 29), 0x0000FFu);
+    EXPECT_EQ(At(image, 30, 30), 0xFFFFFFu);
+    // Width 0: the border is the fill's colour.
+    EXPECT_EQ(At(image, 50, 10), 0x00FF00u);
+    EXPECT_EQ(At(image, 60, 10), 0xFFFFFFu);
+    EXPECT_EQ(At(image, 79, 19), 0xFF0000u);
+    EXPECT_EQ(At(image, 75, 15), 0xFFFFFFu);
+    EXPECT_EQ(At(image, 80, 15), 0xFFFFFFu);
+}
+
+TEST(GdiCross, FifteenPixelArmsClippedToTheRectangle)
+{
+    QImage image = Canvas();
+    Paint(image, [](QPainter& p) {
+        DrawCross15(p, {50, 50}, 0x0000FF, GdiRect(-1000, -1000, 1000, 1000));
+        DrawCross15(p, {10, 80}, 0x0000FF, GdiRect(8, 0, 100, 100));
+    });
+    EXPECT_EQ(At(image, 43, 50), 0x0000FFu);
+    EXPECT_EQ(At(image, 57, 50), 0x0000FFu);
+    EXPECT_EQ(At(image, 42, 50), 0xFFFFFFu);
+    EXPECT_EQ(At(image, 58, 50), 0xFFFFFFu);
+    EXPECT_EQ(At(image, 50, 43), 0x0000FFu);
+    EXPECT_EQ(At(image, 50, 58), 0xFFFFFFu);
+    EXPECT_EQ(CountNot(image, kWhite, QRect(0, 0, 30, 30)), 0);
+    // The left arm stops at the clip rectangle's left edge.
+    EXPECT_EQ(At(image, 8, 80), 0x0000FFu);
+    EXPECT_EQ(At(image, 7, 80), 0xFFFFFFu);
+}
+
+TEST(GdiArrow, HasAHeadAndNothingForCoincidingEnds)
+{
+    QImage image = Canvas();
+    Paint(image, [](QPainter& p) { DrawArrow(p, {40, 40}, {40, 40}, 0); });
+    EXPECT_EQ(CountNot(image, kWhite, image.rect()), 0);
+    Paint(image, [](QPainter& p) { DrawArrow(p, {10, 50}, {60, 50}, 0); });
+    // Barbs run back from the tip 15 pixels, about 3.9 pixels either side.
+    EXPECT_GT(CountNot(image, kWhite, QRect(45, 46, 15, 3)), 0);
+    EXPECT_GT(CountNot(image, kWhite, QRect(45, 52, 15, 3)), 0);
+}
+
+TEST(GdiText, NothingIsDrawnLeftOfOrAboveTheOrigin)
+{
+    QImage image = Canvas();
+    int label = 1;
+    int box = 1;
+    Paint(image, [&](QPainter& p) {
+        label = DrawTextLabel(p, {-300, 10}, "hidden", 0, 0x00FFFF, 20);
+        box = DrawTextInRect(p, GdiRect(0, 0, 50, -1), "hidden", 0, 0x00FFFF, 20);
+    });
+    EXPECT_EQ(label, 0);
+    EXPECT_EQ(box, 0);
+    EXPECT_EQ(CountNot(image, kWhite, image.rect()), 0);
+}
+
+TEST(GdiText, LabelsFillTheirMeasuredRectangle)
+{
+    QImage image = Canvas(200, 100);
+    GdiRect measured;
+    Paint(image, [&](QPainter& p) { DrawTextLabel(p, {10, 10}, "12", 0xFFFFFF, 0x0000FF, 20, &measured); });
+    EXPECT_EQ(measured.left, 10);
+    EXPECT_GT(measured.Width(), 5);
+    EXPECT_GE(measured.Height(), 18);
+    EXPECT_EQ(MeasureText({10, 10}, "12", 20), measured);
+    EXPECT_EQ(At(image, measured.left, measured.top), 0x0000FFu);
+    EXPECT_EQ(At(image, measured.right, measured.top), 0xFFFFFFu);
+}
+
+TEST(GdiText, ALongTextStaysInsideItsRectangle)
+{
+    QImage image = Canvas(200, 100);
+    const GdiRect box(20, 20, 120, 50);
+    Paint(image, [&](QPainter& p) {
+        DrawTextInRect(p, box, "a long text that can never fit into a box of this size at all", 0, kTransparentBack,
+                       14);
+    });
+    EXPECT_GT(CountNot(image, kWhite, box.ToQRect()), 0);
+    EXPECT_EQ(CountNot(image, kWhite, image.rect()), CountNot(image, kWhite, box.ToQRect()));
+}
+
+// A 4 by 2 picture: red left half, blue right half.
+QImage Halves()
+{
+    QImage source(4, 2, QImage::Format_BGR888);
+    source.fill(Qt::blue);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            source.setPixelColor(x, y, Qt::red);
+    return source;
+}
+
+TEST(GdiPictures, NegativeWidthsMirrorButAMirroredBlendDoesNot)
+{
+    const QImage source = Halves();
+    QImage image = Canvas();
+    Paint(image, [&](QPainter& p) {
+        StretchCopyRect(p, GdiRect(10, 10, 14, 12), source, GdiRect(0, 0, 4, 2), true, false);
+        StretchCopyRect(p, GdiRect(24, 20, 20, 22), source, GdiRect(0, 0, 4, 2), false, false);
+        AlphaBlendRect(p, GdiRect(34, 30, 30, 32), source, GdiRect(0, 0, 4, 2), MakeRgba(0, 0, 255, 0));
+        DrawBitmapParallelogram(p, {48, 40}, -4, 2, source, GdiRect(0, 0, 4, 2), 0);
+    });
+    EXPECT_EQ(At(image, 10, 10), 0x0000FFu);
+    EXPECT_EQ(At(image, 13, 11), 0xFF0000u);
+    EXPECT_EQ(At(image, 20, 20), 0xFF0000u); // mirrored
+    EXPECT_EQ(At(image, 23, 21), 0x0000FFu);
+    EXPECT_EQ(At(image, 30, 30), 0x0000FFu); // blended unmirrored
+    EXPECT_EQ(At(image, 33, 31), 0xFF0000u);
+    EXPECT_EQ(At(image, 44, 40), 0xFF0000u); // negative width mirrors left of the origin
+    EXPECT_EQ(At(image, 47, 40), 0x0000FFu);
+    EXPECT_EQ(At(image, 48, 40), 0xFFFFFFu);
+}
+
+TEST(GdiPictures, HalfAlphaBlendsHalfway)
+{
+    QImage image = Canvas(20, 20);
+    Paint(image, [](QPainter& p) { AlphaFillRect(p, GdiRect(0, 0, 10, 10), 0, 0, 1, MakeRgba(0, 0, 128, 0)); });
+    const QColor c = image.pixelColor(5, 5);
+    EXPECT_NEAR(c.red(), 127, 2);
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white));
+}
+
+TEST(GdiPictures, DimmingOutsideAnEqualRectangleDrawsNothing)
+{
+    QImage image = Canvas();
+    const GdiRect outer(10, 10, 90, 90);
+    Paint(image, [&](QPainter& p) { DimOutside(p, outer, outer, 0, 0, MakeRgba(0, 0, 255, 0)); });
+    EXPECT_EQ(CountNot(image, kWhite, image.rect()), 0);
+    Paint(image, [&](QPainter& p) { DimOutside(p, outer, GdiRect(20, 20, 80, 80), 0, 0, MakeRgba(0, 0, 255, 0)); });
+    EXPECT_EQ(At(image, 15, 50), 0u);
+    EXPECT_EQ(At(image, 50, 85), 0u);
+    EXPECT_EQ(At(image, 50, 50), 0xFFFFFFu);
+    EXPECT_EQ(At(image, 95, 50), 0xFFFFFFu);
+}
+
+struct TurnCase {
+    const char* name;
+    double angle;
+    bool mirrorX, mirrorY;
+    QSize size;
+    // Where the source's top-left (red) and top-right (green) pixels land.
+    QPoint topLeft, topRight;
+};
+
+class BitmapTurn : public testing::TestWithParam<TurnCase> {};
+
+TEST_P(BitmapTurn, MovesTheCornersWhereTheTurnTakesThem)
+{
+    QImage source(40, 30, QImage::Format_BGR888);
+    source.fill(Qt::white);
+    source.setPixelColor(0, 0, Qt::red);
+    source.setPixelColor(39, 0, Qt::green);
+    const TurnCase& c = GetParam();
+    const QImage turned = RotateFlipBitmap(source, c.angle, c.mirrorX, c.mirrorY);
+    ASSERT_EQ(turned.size(), c.size);
+    EXPECT_EQ(turned.pixelColor(c.topLeft), QColor(Qt::red));
+    EXPECT_EQ(turned.pixelColor(c.topRight), QColor(Qt::green));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, BitmapTurn,
+    testing::Values(TurnCase{"none", 0, false, false, {40, 30}, {0, 0}, {39, 0}},
+                    TurnCase{"quarter", 90, false, false, {30, 40}, {0, 39}, {0, 0}},
+                    TurnCase{"quarter back", -90, false, false, {30, 40}, {29, 0}, {29, 39}},
+                    TurnCase{"half", 180, false, false, {40, 30}, {39, 29}, {0, 29}},
+                    TurnCase{"mirror x", 0, true, false, {40, 30}, {39, 0}, {0, 0}},
+                    TurnCase{"mirror y", 0, false, true, {40, 30}, {0, 29}, {39, 29}}),
+    [](const testing::TestParamInfo<TurnCase>& info) { return testing_support::CaseName(info.param.name); });
+
+TEST(OverlaySelection, HandlesAreWhiteSquaresAndTheRotationHandleGreen)
+{
+    QImage image = Canvas(200, 200);
+    const OverlayShape shape(win::POINT{50, 80}, 100, 60, 0);
+    Paint(image, [&](QPainter& p) { DrawShapeSelection(p, shape, true); });
+    const std::vector<win::POINT> handles = HandlePoints(shape.Corners());
+    // Each handle is a square with corners 8 pixels from its centre: a
+    // black outline 5 pixels out, white inside, covering the shape's outline.
+    EXPECT_EQ(At(image, handles[0].x - 5, handles[0].y), 0u);
+    EXPECT_EQ(At(image, handles[8].x + 5, handles[8].y), 0u);
+    EXPECT_EQ(At(image, handles[1].x, handles[1].y), 0xFFFFFFu);
+    EXPECT_EQ(At(image, handles[4].x - 5, handles[4].y), 0xFFFFFFu); // no centre handle
+    EXPECT_EQ(At(image, 75, 80), 0u); // the outline between handles
+    const win::POINT rotation = shape.GetRotationHandlePoint();
+    EXPECT_EQ(At(image, rotation.x, rotation.y), 0x00FF00u);
+    const win::POINT top = Midpoint(shape.GetCorner(0), shape.GetCorner(1));
+    EXPECT_EQ(At(image, top.x, top.y - 20), 0u); // the stem
+    EXPECT_EQ(At(image, 100, 110), 0xFFFFFFu);
+
+    QImage rect = Canvas();
+    Paint(rect, [](QPainter& p) { DrawRectSelection(p, GdiRect(20, 20, 80, 60)); });
+    EXPECT_EQ(At(rect, 35, 20), 0u);
+    EXPECT_EQ(At(rect, 50, 20), 0xFFFFFFu); // inside the top handle
+    EXPECT_EQ(At(rect, 15, 15), 0u);        // corner handle's border
+    EXPECT_EQ(At(rect, 17, 17), 0xFFFFFFu);
+    EXPECT_EQ(At(rect, 50, 40), 0xFFFFFFu);
+}
+
+TEST(OverlayShapes, PicturesAndFillsFollowTheTurnedShape)
+{
+    QImage image = Canvas(200, 200);
+    OverlayShape turned(win::POINT{60, 100}, 80, 40, 90); // turned a quarter counter-clockwise
+    const QImage red = [] {
+        QImage r(8, 4, QImage::Format_BGR888);
+        r.fill(Qt::red);
+        return r;
+    }();
+    Paint(image, [&](QPainter& p) { DrawImageInShape(p, turned, red, GdiRect(0, 0, 8, 4), MakeRgba(0, 0, 255, 0)); });
+    // Up from the position along the turned width, right along the height.
+    EXPECT_EQ(At(image, 70, 60), 0x0000FFu);
+    EXPECT_EQ(At(image, 70, 110), 0xFFFFFFu);
+    EXPECT_EQ(At(image, 110, 60), 0xFFFFFFu);
+
+    QImage fill = Canvas(200, 200);
+    Paint(fill, [&](QPainter& p) { FillShape(p, turned, 0, 0x00FF00, 1, MakeRgba(0, 0, 255, 0)); });
+    EXPECT_EQ(At(fill, 80, 60), 0x00FF00u);
+    EXPECT_EQ(At(fill, 110, 60), 0xFFFFFFu);
+    QImage straight = Canvas(200, 200);
+    Paint(straight, [&](QPainter& p) {
+        FillShape(p, OverlayShape(win::POINT{10, 10}, 30, 20, 0), 0, 0x00FF00, 1, MakeRgba(0, 0, 255, 0));
+    });
+    EXPECT_EQ(At(straight, 10, 10), 0u);
+    EXPECT_EQ(At(straight, 20, 20), 0x00FF00u);
+    EXPECT_EQ(At(straight, 39, 29), 0u);
+    EXPECT_EQ(At(straight, 40, 30), 0xFFFFFFu);
+}
+
+TEST(OverlayObjects, AnAnnotationBoxDrawsBodyOutlineAndSelection)
+{
+    COverlayRect box("MANUAL_ANNOTATION");
+    box.backColor = 0x00FF00;
+    box.borderColor = 0x0000FF;
+    box.borderWidth = 2;
+    box.alpha = 255;
+    box.selected = 1;
+    const OverlayShape shape(win::POINT{40, 60}, 100, 50, 0);
+    QImage image = Canvas(200, 200);
+    Paint(image, [&](QPainter& p) { DrawOverlayObject(p, box, shape, "", nullptr); });
+    EXPECT_EQ(At(image, 90, 85), 0x00FF00u);
+    // The two-pixel outline lies on the shape's edge, under the selection's
+    // one-pixel outline.
+    EXPECT_EQ(At(image, 65, 60), 0u);
+    EXPECT_TRUE(At(image, 65, 59) == 0x0000FFu || At(image, 65, 61) == 0x0000FFu);
+    EXPECT_EQ(At(image, 40 - 5, 85), 0u); // the left handle's outline
+    EXPECT_EQ(At(image, 90, 60 - 40), 0x00FF00u); // the rotation handle
+
+    // A picture takes the body's place; nothing at alpha 0.
+    box.selected = 0;
+    box.image = std::make_unique<QImage>(10, 10, QImage::Format_BGR888);
+    box.image->fill(Qt::blue);
+    box.imageSize = {10, 10};
+    QImage picture = Canvas(200, 200);
+    Paint(picture, [&](QPainter& p) { DrawOverlayObject(p, box, shape, "", nullptr); });
+    EXPECT_EQ(At(picture, 90, 85), 0xFF0000u);
+    box.alpha = 0;
+    box.borderWidth = 0;
+    QImage none = Canvas(200, 200);
+    Paint(none, [&](QPainter& p) { DrawOverlayObject(p, box, shape, "", nullptr); });
+    EXPECT_EQ(CountNot(none, kWhite, none.rect()), 0);
+}
+
+TEST(OverlayObjects, ASuperimposeAreaIsTintedAndFramedOnlyWhenAsked)
+{
+    COverlayImageSuperimpose area("AREA");
+    area.backColor = 0x000000;
+    const OverlayShape shape(win::POINT{20, 20}, 60, 60, 0);
+    QImage image = Canvas();
+    Paint(image, [&](QPainter& p) { DrawOverlayObject(p, area, shape, "", nullptr); });
+    EXPECT_EQ(CountNot(image, kWhite, image.rect()), 0);
+    area.fillArea = 1;
+    area.showFrame = 1;
+    Paint(image, [&](QPainter& p) { DrawOverlayObject(p, area, shape, "", nullptr); });
+    const QColor tinted = image.pixelColor(50, 50);
+    EXPECT_LT(tinted.red(), 255);
+    EXPECT_GT(tinted.red(), 200);
+    EXPECT_EQ(At(image, 20, 35), 0u);
+}
+
+// A pane whose cell sits at (200, 50) in the view, 100 by 80, showing the
+// image at half size from the cell's top-left.
+class HalfSizePane : public PaneMapping {
+public:
+    GdiRect GetCellRect(int) const override { return GdiRect(200, 50, 300, 130); }
+    GdiRect GetImageRect(int) const override { return GdiRect(200, 50, 300, 130); }
+    win::POINT ImageToCellPoint(int, double x, double y) const override
+    {
+        return {static_cast<int32_t>(x / 2), static_cast<int32_t>(y / 2)};
+    }
+};
+
+TEST(PointMarkers, CrossAtTheMappedPointAndTheLabelOnTheRoomySide)
+{
+    HalfSizePane pane;
+    FakeMeasureDocument doc;
+    IMTrackList list;
+    IMPointData* left = list.AddPoint("0", 40, 100, 0x0000FF);
+    IMPointData* right = list.AddPoint("0", 190, 100, 0x0000FF);
+    QImage cell = Canvas(100, 80);
+    int drawn = 0;
+    Paint(cell, [&](QPainter& p) {
+        drawn += DrawPointMarker(p, 0, left, false, false, true, &doc, pane);
+        drawn += DrawPointMarker(p, 0, right, false, false, true, &doc, pane);
+    });
+    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(At(cell, 20, 50), 0x0000FFu);
+    EXPECT_EQ(At(cell, 13, 50), 0x0000FFu);
+    // The label sits right of and above a point with room there, left of
+    // one near the cell's right edge; both fill with the point's colour.
+    EXPECT_EQ(At(cell, 25, 45), 0x0000FFu);
+    EXPECT_EQ(At(cell, 89, 45), 0x0000FFu);
+    EXPECT_TRUE(HitPointLabel(*left, 0, {25, 45}, &doc, pane));
+    EXPECT_FALSE(HitPointLabel(*left, 0, {15, 45}, &doc, pane));
+    EXPECT_TRUE(HitPointLabel(*right, 0, {89, 45}, &doc, pane));
+    EXPECT_FALSE(HitPointLabel(*right, 0, {99, 45}, &doc, pane));
+}
+
+TEST(PointMarkers, NothingForHiddenUntrackedOrTrimmedAwayPoints)
+{
+    HalfSizePane pane;
+    FakeMeasureDocument doc;
+    IMTrackList list;
+    IMPointData* hidden = list.AddPoint("0", 40, 100, 0);
+    hidden->visible = 0;
+    IMTrackData* lost = list.AddTrack("0", 40, 100, 0, {11, 11}, {22, 22}, 0.8, QImage());
+    lost->validInFrame = 0;
+    IMPointData* outside = list.AddPoint("0", 500, 100, 0);
+    IMPointData* trimmed = list.AddPoint("0", 10, 10, 0);
+    QImage cell = Canvas(100, 80);
+    Paint(cell, [&](QPainter& p) {
+        EXPECT_EQ(DrawPointMarker(p, 0, hidden, false, false, true, &doc, pane), 0);
+        EXPECT_EQ(DrawPointMarker(p, 0, lost, false, false, true, &doc, pane), 0);
+        EXPECT_EQ(DrawPointMarker(p, 0, outside, false, false, true, &doc, pane), 0);
+        EXPECT_EQ(DrawPointMarker(p, 0, nullptr, false, false, true, &doc, pane), 0);
+        doc.trimming = true;
+        doc.trimRect = GdiRect(20, 20, 200, 200);
+        EXPECT_EQ(DrawPointMarker(p, 0, trimmed, false, false, true, &doc, pane), 0);
+    });
+    EXPECT_EQ(CountNot(cell, kWhite, cell.rect()), 0);
+}
+
+TEST(TrackPaths, SegmentsJoinConsecutiveFoundResultsOnly)
+{
+    HalfSizePane pane;
+    FakeMeasureDocument doc;
+    IMTrackData track;
+    track.color = 0x0000FF;
+    track.ResetFrames(5);
+    track.SetFrameResult(0, "0", IMTrackFound, 20, 20, 1);
+    track.SetFrameResult(1, "0", IMTrackFound, 100, 20, 1);
+    track.SetFrameResult(2, "0", IMTrackFailed, 100, 100, 0);
+    track.SetFrameResult(3, "0", IMTrackFound, 20, 100, 1);
+    track.SetFrameResult(4, "0", IMTrackFound, 20, 140, 1);
+    QImage cell = Canvas(100, 80);
+    Paint(cell, [&](QPainter& p) { DrawTrackPath(p, 0, &track, &doc, pane); });
+    EXPECT_EQ(At(cell, 30, 10), 0x0000FFu); // 0 -> 1
+    EXPECT_EQ(At(cell, 50, 30), 0xFFFFFFu); // 1 -> 2: the failed frame
+    EXPECT_EQ(At(cell, 30, 50), 0xFFFFFFu); // 2 -> 3
+    EXPECT_EQ(At(cell, 10, 60), 0x0000FFu); // 3 -> 4
+    EXPECT_EQ(At(cell, 10, 70), 0xFFFFFFu); // the end point is not drawn
+
+    QImage none = Canvas(100, 80);
+    Paint(none, [&](QPainter& p) {
+        DrawTrackPath(p, 0, &track, nullptr, pane);
+        DrawTrackPath(p, 0, nullptr, &doc, pane);
+    });
+    EXPECT_EQ(CountNot(none, kWhite, none.rect()), 0);
+}
+
+} // namespace
+
+namespace {
+
+struct PathCase {
+    const char* name;
+    std::function<void(QPainter&)> draw;
+    int allowedDifferences; // pixels where the two rasterisers may round differently
+};
+
+class DirectAndPainterPaths : public testing::TestWithParam<PathCase> {};
+
+// Fills, lines and texts go straight into the image's memory when the
+// painter allows it and through QPainter otherwise (here: a clip covering
+// the whole image); both must give the same picture.
+TEST_P(DirectAndPainterPaths, GiveTheSamePixels)
+{
+    QImage direct = Canvas(120, 120);
+    QImage painted = Canvas(120, 120);
+    Paint(direct, GetParam().draw);
+    Paint(painted, [](QPainter& p) {
+        p.setClipRect(QRect(0, 0, 120, 120));
+        GetParam().draw(p);
+    });
+    int differences = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const QColor a = direct.pixelColor(x, y);
+            const QColor b = painted.pixelColor(x, y);
+            differences += std::abs(a.red() - b.red()) > 8 || std::abs(a.green() - b.green()) > 8 ||
+                           std::abs(a.blue() - b.blue()) > 8;
+        }
+    EXPECT_LE(differences, GetParam().allowedDifferences);
+    EXPECT_GT(CountNot(direct, kWhite, direct.rect()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, DirectAndPainterPaths,
+    testing::Values(
+        PathCase{"half transparent frame",
+                 [](QPainter& p) { AlphaFillRect(p, GdiRect(10, 10, 90, 70), 0x0000FF, 0x00FF00, 3, MakeRgba(0, 0, 128, 0)); },
+                 0},
+        PathCase{"turned fill", [](QPainter& p) {
+                     FillShape(p, OverlayShape(win::POINT{20, 90}, 80, 30, 30), 0x00FF00, 0x00FF00, 1,
+                               MakeRgba(0, 0, 200, 0));
+                 }, 40},
+        PathCase{"wide and slanted lines", [](QPainter& p) {
+                     DrawLine(p, {5, 5}, {110, 60}, 0xFF0000, 1);
+                     DrawLine(p, {5, 100}, {110, 100}, 0xFF0000, 3);
+                 }, 12},
+        PathCase{"selection", [](QPainter& p) { DrawShapeSelection(p, OverlayShape(win::POINT{30, 60}, 60, 40, 20), true); },
+                 60},
+        PathCase{"text", [](QPainter& p) {
+                     DrawTextInRect(p, GdiRect(5, 5, 115, 115), "Point 3\n(512.25, 300.50) mm", 0xFF0000, kTransparentBack, 16);
+                 }, 30}),
+    [](const testing::TestParamInfo<PathCase>& info) { return testing_support::CaseName(info.param.name); });
+
+} // namespace

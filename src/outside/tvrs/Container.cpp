@@ -4,6 +4,7 @@
 #include "platform/win/RegularFile.h"
 #include "platform/win/StagedFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
@@ -212,15 +213,14 @@ void ContainerReader::Open(const std::string& path, bool checkCrc)
 
 int64_t ContainerReader::FindFrame(int16_t block, int32_t frame) const
 {
-    for (const BlockRecord& b : data_.blocks) {
-        if (b.number == block) {
-            if (frame < b.first || frame > b.last)
-                return -1;
-            const int64_t i = int64_t{b.firstIndex} + (int64_t{frame} - b.first);
-            return i < static_cast<int64_t>(data_.index.size()) ? i : -1;
-        }
-    }
-    return -1;
+    // Block numbers rise (Open checks it): a search, not a scan, so that
+    // per-frame queries over many thousand blocks stay cheap.
+    const auto b = std::lower_bound(data_.blocks.begin(), data_.blocks.end(), block,
+                                    [](const BlockRecord& r, int16_t n) { return r.number < n; });
+    if (b == data_.blocks.end() || b->number != block || frame < b->first || frame > b->last)
+        return -1;
+    const int64_t i = int64_t{b->firstIndex} + (int64_t{frame} - b->first);
+    return i < static_cast<int64_t>(data_.index.size()) ? i : -1;
 }
 
 void ContainerReader::ReadFrame(size_t i, std::span<std::byte> out) const

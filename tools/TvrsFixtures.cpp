@@ -1,9 +1,11 @@
 #include "TvrsFixtures.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace tvrsfix {
 
@@ -172,7 +174,51 @@ tvrs::PropertyMap Properties(const Options& o)
         p[143] = "1";
         p[146] = "2";
     }
+    for (const auto& [id, text] : o.properties)
+        p[id] = text;
     return p;
+}
+
+bool WriteRawContainer(const std::string& file, const tvrs::Recording& recording, std::span<const std::byte> frame)
+{
+    tvrs::Header h = recording.header;
+    const std::string props = tvrs::EncodeProperties(recording.properties);
+    std::vector<std::byte> blocks(recording.blocks.size() * tvrs::kBlockRecordSize);
+    for (size_t i = 0; i < recording.blocks.size(); ++i)
+        tvrs::EncodeBlock(recording.blocks[i],
+                          std::span(blocks).subspan(i * tvrs::kBlockRecordSize).first<tvrs::kBlockRecordSize>());
+    std::vector<std::byte> index(recording.index.size() * tvrs::kIndexEntrySize);
+    for (size_t i = 0; i < recording.index.size(); ++i) {
+        tvrs::IndexEntry e = recording.index[i];
+        if (e.offset == 0)
+            e.offset = tvrs::kHeaderSize;
+        if (e.size == 0)
+            e.size = static_cast<uint32_t>(frame.size());
+        tvrs::EncodeIndexEntry(e, std::span(index).subspan(i * tvrs::kIndexEntrySize).first<tvrs::kIndexEntrySize>());
+    }
+    h.frameCount = static_cast<uint32_t>(recording.index.size());
+    h.blockCount = static_cast<uint32_t>(recording.blocks.size());
+    h.propertyOffset = tvrs::kHeaderSize + frame.size();
+    h.propertySize = static_cast<uint32_t>(props.size());
+    h.blockOffset = h.propertyOffset + props.size();
+    h.indexOffset = h.blockOffset + blocks.size();
+    std::array<std::byte, tvrs::kHeaderSize> head{};
+    tvrs::EncodeHeader(h, head);
+    uint32_t crc = tvrs::Crc32(std::span(head).first(tvrs::kChecksummedHeaderBytes));
+    crc = tvrs::Crc32(std::as_bytes(std::span(props)), crc);
+    crc = tvrs::Crc32(blocks, crc);
+    h.checksum = tvrs::Crc32(index, crc);
+    tvrs::EncodeHeader(h, head);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    const auto put = [&out](std::span<const std::byte> bytes) {
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    put(head);
+    put(frame);
+    put(std::as_bytes(std::span(props)));
+    put(blocks);
+    put(index);
+    return static_cast<bool>(out.flush());
 }
 
 namespace {

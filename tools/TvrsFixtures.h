@@ -9,6 +9,7 @@
 #include "outside/tvrs/Container.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,8 @@ struct Options {
     uint64_t recordingId = 0x5641524952ull;
     // The camera's serial number (property 27).
     int32_t serial = 4711;
+    // Property texts written over the family's (a damaged or hostile text).
+    tvrs::PropertyMap properties;
 };
 
 // The camera type codes of the families the property texts tell apart.
@@ -54,5 +57,12 @@ std::vector<std::byte> MakeFrame(const Options& options, int64_t running);
 int64_t BlockTime(int b);
 // The recording's properties as written into every part.
 tvrs::PropertyMap Properties(const Options& options);
+
+// A container laid out as given, without the writer's checks, for damaged
+// and hostile files: the header's format, size, part number and recording
+// id, the properties, blocks and index entries as they stand (an entry
+// without an offset or size points at `frame`, which such entries share);
+// counts, section offsets and the checksum are filled in.
+bool WriteRawContainer(const std::string& file, const tvrs::Recording& recording, std::span<const std::byte> frame);
 
 } // namespace tvrsfix

@@ -5,7 +5,7 @@
 #include "foundation/FileSearch.h"
 #include "foundation/NumberColour.h"
 #include "foundation/PathHelpers.h"
-#include "recfile/RecordFileSet.h"
+#include "recfile/SplitPartListing.h"
 
 const std::vector<int>& GetSupportedFileKinds()
 {
@@ -61,15 +61,6 @@ win::COLORREF GetTestColor(const std::string& testName)
     return NumberToColour(sum);
 }
 
-bool IsLaterRecordingPart(const std::string& path)
-{
-    if (!IsRecordedDataFile(path))
-        return false;
-    std::vector<std::string> parts;
-    RecordFileSet::FindSplitFiles(path, parts);
-    return parts.size() > 1 && parts.front() != path;
-}
-
 int CollectTestFiles(const std::string& folder, std::vector<std::string>& out)
 {
     if (!IsExistingFolder(folder))
@@ -78,9 +69,19 @@ int CollectTestFiles(const std::string& folder, std::vector<std::string>& out)
     for (int kind : {kFileKindAvi, kFileKindWmv, kFileKindRecordedData}) {
         std::vector<std::string> files;
         FindFilesInFolder(folder, "*" + GetFileKindExt(kind), files);
+        // The parts of every recording are matched against this one listing:
+        // a folder is never listed again per file or per part name.
+        std::vector<std::string> names;
+        if (kind == kFileKindRecordedData) {
+            for (const std::string& file : files) {
+                if (const std::string name = GetPathFileName(file); !name.starts_with('.'))
+                    names.push_back(name);
+            }
+        }
+        const SplitPartListing recordings(names);
         for (std::string& file : files) {
             // The recording's first file opens all its parts.
-            if (IsLaterRecordingPart(file))
+            if (kind == kFileKindRecordedData && recordings.IsLaterPart(file))
                 continue;
             out.push_back(std::move(file));
             ++count;

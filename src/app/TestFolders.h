@@ -32,15 +32,11 @@ std::string GetSearchKey(const std::string& path);
 // The pale colour a test's entries are drawn in.
 win::COLORREF GetTestColor(const std::string& testName);
 
-// A ".tvr" file that is part 2 or later of a recording split over part
-// files, as the recording's file set finds them from its first file.
-bool IsLaterRecordingPart(const std::string& path);
-
 // Each appends full paths to `out` and returns how many; 0 for a path that
 // is not an existing folder.
 // The folder's ".avi", then ".wmv", then ".tvr" files (each run sorted by
 // name, extensions in any letter case; of a recording split over part files
-// only its first file), then for each subfolder by name its
+// only its first file, found as the recording's file set finds its parts), then for each subfolder by name its
 // first ".tif", else ".bmp", else ".jpg" file. Deeper folders are not searched.
 int CollectTestFiles(const std::string& folder, std::vector<std::string>& out);
 // The folder's ".ini" files that hold a test-information section.

@@ -1,6 +1,7 @@
 #include "recdoc/CutoutGeometry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -105,15 +106,18 @@ CenteredCutout CenterCutout(const CutoutSettings& s)
 CutPoint ClampCutoutOffset(const CutoutSettings& s, CutPoint proposed)
 {
     const int f = s.binningHalf ? 2 : 1;
+    // In 64 bits: an offset read from a settings file may lie anywhere in
+    // the 32-bit range.
     const auto clamp = [&](int p, int output, int w) {
-        const int extent = output / f * Zoom(s) / 100;
-        if ((p >= 0 && p + extent <= w) || (p <= 0 && p + extent >= w))
+        const int64_t extent = int64_t{output} / f * Zoom(s) / 100;
+        const int64_t end = int64_t{p} + extent;
+        if ((p >= 0 && end <= w) || (p <= 0 && end >= w))
             return p;
         const bool beyondEnd = p > w;
-        const bool beforeStart = p + extent < 0;
-        if (beyondEnd || (!beforeStart && std::abs(p) <= std::abs(p + extent - w)))
+        const bool beforeStart = end < 0;
+        if (beyondEnd || (!beforeStart && std::abs(int64_t{p}) <= std::abs(end - w)))
             return 0;
-        return w - extent;
+        return static_cast<int>(std::clamp<int64_t>(w - extent, INT32_MIN, INT32_MAX));
     };
     return {clamp(proposed.x, OutputWidth(s), s.windowWidth), clamp(proposed.y, OutputHeight(s), s.windowHeight)};
 }

@@ -537,6 +537,9 @@ private:
     std::string CurrentCameraType();
     // Sets up the document after an attempt opened the files.
     void SetUpOpenedFiles(int32_t method);
+    // Closes what an open that failed after its attempts left open; error
+    // gets the file's line.
+    void FailOpenedFiles(const std::string& path, std::string& error);
     // The rotation and flips the file stores become the document's.
     void TakeFileOrientation();
     // The document-side set-up once the files are open.

@@ -10,6 +10,7 @@
 #include "recdoc/TvrsDoc.h"
 
 #include "conversion/ConvParamVariants.h"
+#include "overlay/AngleGeometry.h"
 #include "recfile/ConverterGuard.h"
 #include "recfile/TvrsConverter.h"
 
@@ -18,6 +19,14 @@
 
 using conversion::CConvParam;
 using conversion::CTmpConvParam;
+
+namespace {
+
+// The largest cut-out window a record may set, a side: the window's composed
+// 24-bit bitmap stays well within what a bitmap can hold (2 GiB).
+constexpr int32_t kMaxCutoutWindowSide = 16384;
+
+} // namespace
 
 int16_t BrightnessPercentOf(int16_t converterValue)
 {
@@ -187,8 +196,14 @@ bool CTvrsDoc::LoadConvParamFile(const std::string& path)
     record.convertType = static_cast<int16_t>(conversionMethod_);
     if (!record.Read(path))
         return false;
-    const BlockFrame position = ApplyConvParam(GetCurFrame(), record);
-    ApplyConvParamToFiles(position, record);
+    // What the file's values make the document or the converter throw is
+    // this file's failed load, not the program's end.
+    try {
+        const BlockFrame position = ApplyConvParam(GetCurFrame(), record);
+        ApplyConvParamToFiles(position, record);
+    } catch (const std::exception&) {
+        return false;
+    }
     return true;
 }
 
@@ -206,16 +221,19 @@ BlockFrame CTvrsDoc::ApplyConvParam(const BlockFrame& position, const CConvParam
     if (record.GetCutSel(v16))
         SetCutoutMode(v16);
     int32_t w = 0, h = 0;
-    if (record.GetCRectSize(w, h))
+    if (record.GetCRectSize(w, h) && w <= kMaxCutoutWindowSide && h <= kMaxCutoutWindowSide)
         SetCutoutWindow(w, h);
     CutoutSettings cut = GetCutoutSettings();
     if (cut.cutoutOn) {
         int32_t x = 0, y = 0;
         CutPoint offset = GetCutoutOffset();
+        // Positions come from the file: worked out in 64 bits and saturated
+        // (-INT_MIN has no 32-bit value), then clamped to the window.
         if (record.GetCRectPos(x, y))
-            offset = {-x, -y};
+            offset = {SaturateToInt32(-int64_t{x}), SaturateToInt32(-int64_t{y})};
         if (record.GetCRectBl0Pos(x, y))
-            offset = {-x, cut.windowHeight + y - cut.zoomPercent * OutputHeight(cut) / 100};
+            offset = {SaturateToInt32(-int64_t{x}),
+                      SaturateToInt32(int64_t{cut.windowHeight} + y - int64_t{cut.zoomPercent} * OutputHeight(cut) / 100)};
         SetCutoutOffset(ClampCutoutOffset(cut, offset));
     }
 

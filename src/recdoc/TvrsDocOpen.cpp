@@ -147,8 +147,25 @@ bool CTvrsDoc::OpenFiles(const std::string& path)
         std::lock_guard settings(settingsLock_);
         cutoutOffset_ = CenterInCutoutWindow(s);
     }
-    PostOpenSetup();
+    try {
+        PostOpenSetup();
+    } catch (const std::exception&) {
+        FailOpenedFiles(path, error);
+        OpenErrors().push_back(error);
+        return false;
+    }
     return true;
+}
+
+void CTvrsDoc::FailOpenedFiles(const std::string& path, std::string& error)
+{
+    // What the recording's texts hold could not be read (a time that is no
+    // time, a block list the parts do not hold): the file is refused as a
+    // damaged one, and nothing of it stays open.
+    CloseMedia();
+    opened = 0;
+    error = CConvFcOpenErr2Str().GetMessageOf(path, ConverterErrorRecord{tvrs::kErrFormat, 0, 0, {}},
+                                              conversionMethod_);
 }
 
 void CTvrsDoc::SendOpenSettings(const OpenAttemptState* state)
@@ -275,8 +292,13 @@ bool CTvrsDoc::OpenFiles(const std::string& path, std::string& error, int displa
         ui::MessageBox(IDS_TRIGGER_TIME_ILLEGAL, ui::MB_OK | ui::MB_ICONERROR);
         SetFrameCounterMode(0);
     }
-    LoadOpenedBlocks();
-    CheckLinearityParams();
+    try {
+        LoadOpenedBlocks();
+        CheckLinearityParams();
+    } catch (const std::exception&) {
+        FailOpenedFiles(path, error);
+        return false;
+    }
     if (displaySetup == 1)
         ShowOpenFilesMessage(splitText_, splitCode_);
     return true;
@@ -394,7 +416,11 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
             ::SetConverterMode(fileSet_, 1);
     }
     int32_t w = 0, h = 0;
-    const int32_t openSize = family_.pz ? fileSet_.GetValue19() : fileSet_.GetImageSize();
+    const int32_t imageSize = fileSet_.GetImageSize();
+    const int32_t openSize = family_.pz ? fileSet_.GetValue19() : imageSize;
+    if (!OpenSizeFits(openSize, imageSize))
+        throw tvrs::ConverterError(tvrs::ErrorKind::Utility, tvrs::kErrFormat, 0,
+                                   "the image size does not fit the recording's frames");
     w = (openSize >> 16) & 0xFFFF;
     h = openSize & 0xFFFF;
     packed_.assign(static_cast<size_t>(::FrameBufferBytes(w, h)), std::byte{0});

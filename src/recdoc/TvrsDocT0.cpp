@@ -4,6 +4,7 @@
 #include "recdoc/TvrsDoc.h"
 
 #include "recdoc/ImageQualitySnapshot.h"
+#include "overlay/AngleGeometry.h"
 #include "outside/tvrs/ConverterError.h"
 #include "platform/com/ComException.h"
 #include "platform/win/Format.h"
@@ -25,7 +26,7 @@ int32_t CTvrsDoc::SetT0Frame(int16_t block, int32_t frame, bool absolute, int32_
         return frame;
     int32_t trigger = 0;
     GetTrigFrame(block, trigger);
-    return frame + trigger;
+    return SaturateToInt32(int64_t{frame} + trigger);
 }
 
 int32_t CTvrsDoc::SetT0FrameAll(int16_t block, int32_t frame, int32_t positionFrame)
@@ -35,16 +36,16 @@ int32_t CTvrsDoc::SetT0FrameAll(int16_t block, int32_t frame, int32_t positionFr
     for (const SbiBlock& b : GetBlockList().blocks) {
         if (!b.IsValid())
             continue;
-        request.emplace_back(b.number, frame + t);
+        request.emplace_back(b.number, SaturateToInt32(int64_t{frame} + t));
         ShiftAwbSampleFrame(BlockFrame(b.number, frame));
     }
     RewriteTrigFrames(request, BlockFrame(GetCurFrame().block, positionFrame), false);
-    return frame + t + frame;
+    return SaturateToInt32(int64_t{frame} + t + frame);
 }
 
 void CTvrsDoc::ResetT0(int16_t block)
 {
-    ShiftAwbSampleFrame(BlockFrame(block, -GetTrigFrameValue(block)));
+    ShiftAwbSampleFrame(BlockFrame(block, SaturateToInt32(-int64_t{GetTrigFrameValue(block)})));
     blockFrameOffsets.erase(block);
     RewriteTrigFrames({{block, 0}}, BlockFrame(GetCurFrame().block, 0), false);
 }
@@ -55,7 +56,7 @@ void CTvrsDoc::ResetT0All()
     T0Request request;
     for (const SbiBlock& b : GetBlockList().blocks) {
         request.emplace_back(b.number, 0);
-        ShiftAwbSampleFrame(BlockFrame(b.number, -GetTrigFrameValue(b.number)));
+        ShiftAwbSampleFrame(BlockFrame(b.number, SaturateToInt32(-int64_t{GetTrigFrameValue(b.number)})));
     }
     RewriteTrigFrames(request, BlockFrame(GetCurFrame().block, 0), false);
 }
@@ -80,7 +81,7 @@ bool CTvrsDoc::ReopenFiles(const std::string& path)
 void CTvrsDoc::ShiftAwbSampleFrame(const BlockFrame& delta)
 {
     if (awbSample_.frame != INT32_MIN && awbSample_.block == delta.block)
-        awbSample_.frame += delta.frame;
+        awbSample_.frame = SaturateToInt32(int64_t{awbSample_.frame} + delta.frame);
 }
 
 bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFrame> position, bool relative)
@@ -104,7 +105,7 @@ bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFr
             for (const auto& [block, frame] : request) {
                 int32_t t = 0;
                 const bool hasTrigger = GetTrigFrame(block, t) != 0;
-                all = SetTrigFrame(block, relative && hasTrigger ? frame + t : frame) && all;
+                all = SetTrigFrame(block, relative && hasTrigger ? SaturateToInt32(int64_t{frame} + t) : frame) && all;
             }
             // The files are written when they close.
             fileSet_.CloseAll();

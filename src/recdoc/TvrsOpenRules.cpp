@@ -81,6 +81,15 @@ int64_t FrameBufferBytes(int32_t width, int32_t height)
     return 40 + std::max(w3 * h, h3 * w);
 }
 
+bool OpenSizeFits(int32_t openSize, int32_t imageSize)
+{
+    const auto side = [](int32_t packed, int shift) { return (packed >> shift) & 0xFFFF; };
+    const int32_t longer = std::max(side(imageSize, 16), side(imageSize, 0));
+    const int32_t w = side(openSize, 16), h = side(openSize, 0);
+    return w <= 2 * longer && h <= 2 * longer && FrameBufferBytes(w, h) <= kMaxFrameBufferBytes &&
+           FrameBufferBytes(side(imageSize, 16), side(imageSize, 0)) <= kMaxFrameBufferBytes;
+}
+
 std::string MergeFrameNumberText(const std::string& text, long n)
 {
     std::set<long> numbers{n};

@@ -5,6 +5,7 @@
 // belongs to, the size of the frame buffer, what the next attempt changes
 // after a failed one, and the frame-number list with a number merged in.
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +42,16 @@ std::string TrimmedCode(const std::string& text);
 // Bytes of one 24-bit DIB of the image in either orientation:
 // 40 + max(W3 * H, H3 * W), W3 and H3 the 4-aligned row bytes. 64-bit.
 int64_t FrameBufferBytes(int32_t width, int32_t height);
+
+// The largest frame buffer an open makes: what the converter's 32-bit
+// frame-buffer size can express.
+inline constexpr int64_t kMaxFrameBufferBytes = INT32_MAX;
+// The open size (width in the high, height in the low 16 bits) sizes the
+// frame buffer before any frame is read, so it is taken only when it fits
+// the recording's own frames (`imageSize`, packed alike): a pz camera's open
+// size may exceed the frames it stores, but by no more than twice their
+// longer side, and the buffer stays within kMaxFrameBufferBytes.
+bool OpenSizeFits(int32_t openSize, int32_t imageSize);
 
 // The blank-separated numbers of text with n added, ascending, each once.
 std::string MergeFrameNumberText(const std::string& text, long n);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 
 namespace {
 
@@ -20,6 +21,10 @@ public:
         : in_(in), list_(list), est_(ExternalSync(in.estMode)),
           timesAvailable_(!est_ || in.document->IsModelFrameSizeOk())
     {
+        // One pass over the list: every later lookup by block number is a
+        // hash lookup, so a table of many thousand blocks stays linear.
+        for (const SbiBlock& b : list.blocks)
+            byNumber_.try_emplace(b.number, &b);
     }
 
     bool TimesAvailable() const { return timesAvailable_; }
@@ -32,6 +37,31 @@ public:
         if (!in_.document->GetValidFrameTimeText(block, frame, text))
             return std::nullopt;
         return AbsTime(text, 1, in_.absLayout, in_.document->TimeUnitMicroseconds());
+    }
+    // The time of a frame counted from frame 0 of the first block of that
+    // number, as the list's own lookup gives it.
+    AbsTime FrameAbsTime(int16_t block, int32_t frames) const
+    {
+        const auto found = byNumber_.find(block);
+        if (found == byNumber_.end())
+            return AbsTime();
+        try {
+            return AbsTime::AbsTimePlusFrames(found->second->time, in_.rate, frames, in_.absLayout);
+        } catch (const std::exception&) {
+            return AbsTime();
+        }
+    }
+    std::string RelativeTime(int16_t block, int32_t frame) const;
+    // GetBlockTriggerTime with the lookup above.
+    std::pair<AbsTime, std::string> TriggerTime(const SbiBlock& block, int16_t n) const
+    {
+        if (n >= 0) {
+            std::string text = in_.triggers.GetTimeText(static_cast<size_t>(n), in_.absLayout);
+            if (!text.empty())
+                return {AbsTime(in_.triggers.entries[static_cast<size_t>(n)].time), std::move(text)};
+        }
+        const AbsTime time = list_.IsBurstMode() ? AbsTime(block.time) : FrameAbsTime(n, block.refFrame);
+        return {time, time.Format(in_.absLayout)};
     }
     std::string Formatted(const AbsTime& time) const { return time.FormatShifted(in_.absLayout, in_.timeTextFormat); }
     std::string Reformatted(const RelTime& time) const { return time.FormatText(in_.blockRelLayout); }
@@ -63,6 +93,7 @@ private:
     const SBILIST& list_;
     bool est_;
     bool timesAvailable_;
+    std::unordered_map<int16_t, const SbiBlock*> byNumber_;
 };
 
 void BlockTable::FileColumns78(const SbiBlock& block, std::string& column7, std::string& column8) const
@@ -76,7 +107,7 @@ void BlockTable::FileColumns78(const SbiBlock& block, std::string& column7, std:
         else if (est_)
             t0Time = kAbsDashes;
         else
-            t0Time = Formatted(list_.FrameAbsTime(in_.rate, k, block.refFrame, in_.absLayout));
+            t0Time = Formatted(FrameAbsTime(k, block.refFrame));
     }
     const int32_t tf = TrigFrame(k);
     std::optional<AbsTime> g = TimeText(k, tf);
@@ -86,12 +117,12 @@ void BlockTable::FileColumns78(const SbiBlock& block, std::string& column7, std:
     else if (est_)
         triggerFrameTime = kAbsDashes;
     else {
-        g.emplace(burst ? AbsTime(block.time) : list_.FrameAbsTime(in_.rate, k, tf, in_.absLayout));
+        g.emplace(burst ? AbsTime(block.time) : FrameAbsTime(k, tf));
         triggerFrameTime = Formatted(*g);
     }
     std::string burstRelative;
     if (burst) {
-        const AbsTime t = GetBlockTriggerTime(in_.rate, list_, in_.triggers, block, 0, in_.absLayout).first;
+        const AbsTime t = TriggerTime(block, 0).first;
         burstRelative = Reformatted(RelTime::Difference(g ? *g : AbsTime(), t));
     }
     column7 = burst ? triggerFrameTime : t0Time;
@@ -105,9 +136,9 @@ std::string BlockTable::Line(int number, const SbiBlock& block, int32_t top, int
     std::string c2 = kRelDashes, c4 = kRelDashes, c5 = kAbsDashes, c6 = kRelDashes, c7 = kAbsDashes,
                 c8 = kAbsDashes;
     if (timesAvailable_) {
-        c2 = BlockRelativeTime(in_, block.number, topSource, list_);
-        c4 = BlockRelativeTime(in_, block.number, bottomSource, list_);
-        const auto [t, text] = GetBlockTriggerTime(in_.rate, list_, in_.triggers, block, block.number, in_.absLayout);
+        c2 = RelativeTime(block.number, topSource);
+        c4 = RelativeTime(block.number, bottomSource);
+        const auto [t, text] = TriggerTime(block, block.number);
         c5 = text;
         c6 = Reformatted(RelTime::Difference(t, firstTrigger));
         columns78(c7, c8);
@@ -118,12 +149,11 @@ std::string BlockTable::Line(int number, const SbiBlock& block, int32_t top, int
                              c6.c_str(), c7.c_str(), c8.c_str());
 }
 
-} // namespace
-
-std::string BlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int32_t frame, const SBILIST& list)
+std::string BlockTable::RelativeTime(int16_t block, int32_t frame) const
 {
-    const BlockTable table(in, list);
-    if (table.Est() && !in.document->IsModelFrameSizeOk())
+    const BlockTimeTableInput& in = in_;
+    const SBILIST& list = list_;
+    if (est_ && !in.document->IsModelFrameSizeOk())
         return kRelDashes;
     int16_t posBlock = 0;
     int32_t posFrame = 0;
@@ -135,20 +165,27 @@ std::string BlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int3
     } else if (list.IsBurstMode()) {
         std::tie(posBlock, posFrame) = in.document->FrameToBlockOffset(frame);
     }
-    std::optional<AbsTime> t = table.TimeText(posBlock, posFrame);
-    std::optional<AbsTime> r = t ? table.TimeText(refBlock, 0) : std::nullopt;
+    std::optional<AbsTime> t = TimeText(posBlock, posFrame);
+    std::optional<AbsTime> r = t ? TimeText(refBlock, 0) : std::nullopt;
     if (!t || !r) {
         int32_t refFrame = 0;
         if (list.IsMultiTriggerMode()) {
             posFrame = in.document->MapFrameForRateSwitch(posFrame);
             refFrame = in.document->MapFrameForRateSwitch(0);
         }
-        t.emplace(list.FrameAbsTime(in.rate, posBlock, posFrame, in.absLayout));
-        r.emplace(list.FrameAbsTime(in.rate, refBlock, refFrame, in.absLayout));
+        t.emplace(FrameAbsTime(posBlock, posFrame));
+        r.emplace(FrameAbsTime(refBlock, refFrame));
     }
     if (in.triggerRelative && list.IsMultiTriggerMode())
-        r.emplace(table.TriggerStamp(refBlock));
-    return table.Reformatted(RelTime::Difference(*t, *r));
+        r.emplace(TriggerStamp(refBlock));
+    return Reformatted(RelTime::Difference(*t, *r));
+}
+
+} // namespace
+
+std::string BlockRelativeTime(const BlockTimeTableInput& in, int16_t block, int32_t frame, const SBILIST& list)
+{
+    return BlockTable(in, list).RelativeTime(block, frame);
 }
 
 std::string BlockTimeTable(const BlockTimeTableInput& in, const SBILIST& list)
@@ -245,7 +282,7 @@ void BlockTable::ConvColumns78(const SbiBlock& block, int32_t topSource, const S
         else if (est_)
             column8 = kAbsDashes;
         else
-            column8 = Formatted(list_.FrameAbsTime(in_.rate, k, tf, in_.absLayout));
+            column8 = Formatted(FrameAbsTime(k, tf));
         return;
     }
     // The burst's top absolute time: the frame of the trigger counted from
@@ -262,7 +299,7 @@ void BlockTable::ConvColumns78(const SbiBlock& block, int32_t topSource, const S
     if (!time)
         return;
     column7 = Formatted(*time);
-    const AbsTime t = GetBlockTriggerTime(in_.rate, list_, in_.triggers, block, 0, in_.absLayout).first;
+    const AbsTime t = TriggerTime(block, 0).first;
     column8 = Reformatted(RelTime::Difference(*time, t));
 }
 

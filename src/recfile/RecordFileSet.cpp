@@ -6,6 +6,7 @@
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "recfile/FileNameAna.h"
+#include "recfile/SplitPartListing.h"
 #include "recfile/TvrsConverter.h"
 #include "recfile/TvrsEventSink.h"
 #include "strings/StringIds.h"
@@ -14,13 +15,6 @@
 #include <cctype>
 
 namespace {
-
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 tvrs::ConverterEvents* EventsOf(const CTvrsConverter& converter)
 {
@@ -161,34 +155,7 @@ bool RecordFileSet::AddFile(const std::string& path, bool singleFile, int openCo
 
 void RecordFileSet::FindSplitFiles(const std::string& path, std::vector<std::string>& list)
 {
-    list.clear();
-    const FileNameAna analysis(path);
-    const std::string lowerPath = Lower(path);
-    std::vector<std::string> names;
-    const int n = EnumFiles(analysis.folder + "/*.tvr", names);
-    if (n <= 0) {
-        list = {path};
-        return;
-    }
-    bool member = false;
-    std::vector<std::string> run;
-    for (int i = 0; i < n; ++i) {
-        const std::string candidate = analysis.MakePartName(i);
-        if (candidate.empty() || !FileExists(candidate))
-            break;
-        const std::string lowerCandidate = Lower(candidate);
-        member = member || lowerCandidate == lowerPath;
-        // Names differing only in letter case are one part here, as they are
-        // on the camera's own file systems: the first in name order is taken.
-        for (const std::string& name : names) {
-            const std::string found = analysis.folder + "/" + name;
-            if (Lower(found) == lowerCandidate) {
-                run.push_back(found);
-                break;
-            }
-        }
-    }
-    list = member ? run : std::vector<std::string>{path};
+    list = SplitPartListing(FileNameAna(path).folder).PartsOf(path);
 }
 
 void RecordFileSet::OpenAll()

@@ -4,6 +4,7 @@
 
 #include "foundation/FileSearch.h"
 #include "recfile/FileNameAna.h"
+#include "recfile/SplitPartListing.h"
 #include "recfile/TvrsConverter.h"
 
 #include <algorithm>
@@ -81,10 +82,11 @@ bool RecordFileSet::CheckPartsExist(std::vector<std::string>& list) const
         return false;
     }
     const FileNameAna first(files_.front().path);
+    const SplitPartListing folder(first.folder);
     bool ok = true;
     for (size_t i = 0; i < files_.size(); ++i) {
         const std::string name = first.MakePartName(static_cast<int>(i));
-        if (name.empty() || !FileExists(name)) {
+        if (name.empty() || !folder.Contains(name)) {
             List(list, name);
             ok = false;
         }

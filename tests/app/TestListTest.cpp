@@ -12,10 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -138,6 +142,53 @@ INSTANTIATE_TEST_SUITE_P(
                        {"rec-V02.tvr", "rec-V1.tvr", "rec.tvr"}},
         SplitPartsCase{"OnlyLooksLikeAPart", {"rec.tvr", "rec-xV2.tvr"}, {"rec-xV2.tvr", "rec.tvr"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// How often the folder itself is opened (listed) while `work` runs, told by
+// inotify; -1 where inotify is not available.
+int FolderListings(const std::string& folder, const std::function<void()>& work)
+{
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::inotify_add_watch(fd, folder.c_str(), IN_OPEN) < 0) {
+        ::close(fd);
+        return -1;
+    }
+    work();
+    int listings = 0;
+    alignas(inotify_event) char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            // Events without a name are of the watched folder itself.
+            if ((event->mask & IN_OPEN) && event->len == 0)
+                ++listings;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(fd);
+    return listings;
+}
+
+TEST(CollectSplitRecordingsTest, FolderIsListedAsOftenForNinetyNinePartsAsForTwo)
+{
+    const auto listingsWith = [](int parts) {
+        Fixture f;
+        f.Make("T/rec.tvr");
+        for (int part = 2; part <= parts; ++part)
+            f.Make("T/rec-V" + std::to_string(part) + ".tvr");
+        f.Make("T/other.tvr");
+        std::vector<std::string> paths;
+        const int listings = FolderListings((f.dir / "T").string(), [&] { CollectTestFiles((f.dir / "T").string(), paths); });
+        EXPECT_EQ(paths.size(), 2u) << "the first part and the other recording";
+        return listings;
+    };
+    const int few = listingsWith(2);
+    if (few < 0)
+        GTEST_SKIP() << "inotify is not available";
+    EXPECT_GT(few, 0);
+    EXPECT_EQ(listingsWith(99), few);
+}
 
 TEST(TestFolderTest, InformationAndWaveFiles)
 {

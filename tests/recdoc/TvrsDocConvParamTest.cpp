@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 namespace {
 
@@ -145,6 +147,55 @@ INSTANTIATE_TEST_SUITE_P(Percents, BrightnessScale,
                          ::testing::Values(BrightnessCase{"half", 50}, BrightnessCase{"darker by a quarter", -25},
                                            BrightnessCase{"full", 100}),
                          [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+// Cut-out positions and window sizes at the ends of the 32-bit range (their
+// negation and sums overflowed, the window's bitmap could not be made) load
+// as a window of at most 16384 pixels a side and an offset clamped to it.
+struct CutoutKeysCase {
+    const char* name;
+    std::map<std::string, std::string> keys;
+};
+
+void PrintTo(const CutoutKeysCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CutoutKeysFromFile : public TvrsDocConvParamTest, public ::testing::WithParamInterface<CutoutKeysCase> {};
+
+TEST_P(CutoutKeysFromFile, LoadAsAnOffsetClampedToTheWindow)
+{
+    const std::string fcv = (dir_ / "cut.fcv").string();
+    ASSERT_TRUE(doc_.SaveConvParamFile(fcv, 0));
+    std::string text = testing_support::TempDir::read(fcv);
+    std::map<std::string, std::string> keys = GetParam().keys;
+    keys.emplace("CUT_SEL", "1");
+    for (const auto& [key, value] : keys) {
+        const size_t at = text.find("\n" + key + "=");
+        ASSERT_NE(at, std::string::npos) << key;
+        const size_t end = text.find_first_of("\r\n", at + 1);
+        text.replace(at + 1, end - at - 1, key + "=" + value);
+    }
+    std::ofstream(fcv, std::ios::binary | std::ios::trunc) << text;
+    ASSERT_TRUE(doc_.LoadConvParamFile(fcv));
+    const CutoutSettings cut = doc_.GetCutoutSettings();
+    ASSERT_TRUE(cut.cutoutOn);
+    EXPECT_LE(std::max(cut.windowWidth, cut.windowHeight), 16384) << "a window no bitmap can hold is not taken";
+    const CutPoint offset = doc_.GetCutoutOffset();
+    EXPECT_EQ(ClampCutoutOffset(cut, offset), offset);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutoutKeysFromFile,
+    ::testing::Values(
+        CutoutKeysCase{"position at the 32-bit minimum", {{"CRECT_X", "-2147483648"}, {"CRECT_Y", "-2147483648"}}},
+        CutoutKeysCase{"position at the 32-bit maximum", {{"CRECT_X", "2147483647"}, {"CRECT_Y", "2147483647"}}},
+        CutoutKeysCase{"bottom-left position beyond a window of the largest height",
+                       {{"CRECT_BL0_X", "-2147483648"},
+                        {"CRECT_BL0_Y", "2147483647"},
+                        {"CRECT_W", "2147483647"},
+                        {"CRECT_H", "2147483647"}}}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
 TEST_F(TvrsDocConvParamTest, LoadOfAMissingFileChangesNothing)
 {

@@ -7,9 +7,13 @@
 #include "platform/app/MessageBoxAnswers.h"
 #include "recdoc/TvrsDoc.h"
 #include "support/FileSizeLimit.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
 
 #include <filesystem>
 
@@ -67,6 +71,58 @@ TEST_F(TvrsDocT0, AllBlocksTakeFramePlusTheGivenBlocksTrigger)
     EXPECT_EQ(doc_.SetT0FrameAll(0, 2, 0), 5) << "new trigger 3, plus 2";
     EXPECT_EQ(TriggersOnDisk(), (std::vector<int32_t>{3, 3}));
 }
+
+// Frame numbers at the ends of the 32-bit range: the sums saturate instead
+// of overflowing.
+struct ExtremeCase {
+    const char* name;
+    std::function<int32_t(CTvrsDoc&)> set;
+    int32_t answer;
+    std::vector<int32_t> triggers;
+};
+
+void PrintTo(const ExtremeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TvrsDocT0Extremes : public TvrsDocT0, public ::testing::WithParamInterface<ExtremeCase> {};
+
+TEST_P(TvrsDocT0Extremes, SaturateAtTheLimits)
+{
+    Open();
+    EXPECT_EQ(GetParam().set(doc_), GetParam().answer);
+    EXPECT_EQ(Triggers(), GetParam().triggers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TvrsDocT0Extremes,
+    ::testing::Values(
+        ExtremeCase{"relative frame past the maximum",
+                    [](CTvrsDoc& d) {
+                        d.SetT0Frame(1, INT32_MAX, true, 0);
+                        return d.SetT0Frame(1, INT32_MAX, false, 0);
+                    },
+                    INT32_MAX,
+                    {0, INT32_MAX}},
+        ExtremeCase{"all blocks past the maximum",
+                    [](CTvrsDoc& d) {
+                        d.SetT0Frame(0, INT32_MAX - 1, true, 0);
+                        return d.SetT0FrameAll(0, 5, 0);
+                    },
+                    INT32_MAX,
+                    {INT32_MAX, INT32_MAX}},
+        ExtremeCase{"reset of a trigger at the minimum",
+                    [](CTvrsDoc& d) {
+                        d.CaptureAwbSamplePosition(BlockFrame(1, 2));
+                        d.SetT0Frame(1, INT32_MIN, true, 0);
+                        d.ResetT0(1);
+                        return d.AwbSample().frame;
+                    },
+                    // Moved to INT32_MIN + 2, back by the saturated -INT32_MIN.
+                    1,
+                    {0, 0}}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
 TEST_F(TvrsDocT0, TheWhiteBalanceSampleFollowsItsBlock)
 {

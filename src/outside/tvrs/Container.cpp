@@ -1,8 +1,10 @@
 #include "outside/tvrs/Container.h"
 
 #include "outside/tvrs/ConverterError.h"
+#include "platform/win/RegularFile.h"
 #include "platform/win/StagedFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
@@ -109,9 +111,11 @@ void ContainerReader::Close()
 void ContainerReader::Open(const std::string& path, bool checkCrc)
 {
     Close();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never blocks: a FIFO or device under a recording's name (a first part
+    // or a later one) is refused at once instead of holding the caller.
+    const int fd = win::OpenRegularFileForReading(path);
     if (fd < 0)
-        Fail(kErrFileOpen, "cannot open " + path, errno);
+        Fail(kErrFileOpen, (errno == EINVAL ? "not a regular file: " : "cannot open ") + path, errno);
     struct FdGuard {
         int fd;
         bool keep = false;
@@ -122,8 +126,8 @@ void ContainerReader::Open(const std::string& path, bool checkCrc)
         }
     } guard{fd};
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        Fail(kErrFileOpen, "not a regular file: " + path, errno);
+    if (::fstat(fd, &st) != 0)
+        Fail(kErrFileOpen, "cannot open " + path, errno);
     const uint64_t size = static_cast<uint64_t>(st.st_size);
 
     std::array<std::byte, kHeaderSize> head{};
@@ -173,8 +177,10 @@ void ContainerReader::Open(const std::string& path, bool checkCrc)
     for (uint32_t i = 0; i < h.blockCount; ++i) {
         const BlockRecord b = DecodeBlock(std::span(blocks).subspan(size_t{i} * kBlockRecordSize).first<kBlockRecordSize>());
         const bool ordered = b.number >= 0 && (i == 0 || b.number > data.blocks.back().number);
-        if (!ordered || b.last < b.first || b.firstIndex != running ||
-            running + b.FrameCount() > h.frameCount)
+        // A block holds at least one frame and never more than the index
+        // has left: a count the index cannot back is refused here, before
+        // any lookup computes a position from it.
+        if (!ordered || b.last < b.first || b.firstIndex != running || b.FrameCount() > h.frameCount - running)
             Fail(kErrFormat, "block " + std::to_string(i) + " does not fit the frame index");
         running += b.FrameCount();
         data.blocks.push_back(b);
@@ -207,14 +213,14 @@ void ContainerReader::Open(const std::string& path, bool checkCrc)
 
 int64_t ContainerReader::FindFrame(int16_t block, int32_t frame) const
 {
-    for (const BlockRecord& b : data_.blocks) {
-        if (b.number == block) {
-            if (frame < b.first || frame > b.last)
-                return -1;
-            return int64_t{b.firstIndex} + (int64_t{frame} - b.first);
-        }
-    }
-    return -1;
+    // Block numbers rise (Open checks it): a search, not a scan, so that
+    // per-frame queries over many thousand blocks stay cheap.
+    const auto b = std::lower_bound(data_.blocks.begin(), data_.blocks.end(), block,
+                                    [](const BlockRecord& r, int16_t n) { return r.number < n; });
+    if (b == data_.blocks.end() || b->number != block || frame < b->first || frame > b->last)
+        return -1;
+    const int64_t i = int64_t{b->firstIndex} + (int64_t{frame} - b->first);
+    return i < static_cast<int64_t>(data_.index.size()) ? i : -1;
 }
 
 void ContainerReader::ReadFrame(size_t i, std::span<std::byte> out) const
@@ -297,11 +303,16 @@ bool ContainerWriter::Finish(const PropertyMap& properties, std::vector<BlockRec
 {
     if (failed_ || blocks.empty() || index_.empty())
         return false;
-    uint32_t running = 0;
+    // Counted in 64 bits, so that a block spanning 2^32 frame numbers never
+    // passes for an empty one; the header holds 32-bit counts.
+    if (blocks.size() > kMaxBlocks || index_.size() > UINT32_MAX)
+        return false;
+    uint64_t running = 0;
     for (size_t i = 0; i < blocks.size(); ++i) {
-        if (blocks[i].number < 0 || (i > 0 && blocks[i].number <= blocks[i - 1].number))
+        if (blocks[i].number < 0 || (i > 0 && blocks[i].number <= blocks[i - 1].number) ||
+            blocks[i].last < blocks[i].first || blocks[i].FrameCount() > index_.size() - running)
             return false;
-        blocks[i].firstIndex = running;
+        blocks[i].firstIndex = static_cast<uint32_t>(running);
         running += blocks[i].FrameCount();
     }
     if (running != index_.size())

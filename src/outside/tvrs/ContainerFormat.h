@@ -61,7 +61,9 @@ struct BlockRecord {
     uint32_t firstIndex = 0;
     int64_t timeUs = 0;
 
-    uint32_t FrameCount() const { return last >= first ? static_cast<uint32_t>(int64_t{last} - first + 1) : 0; }
+    // In 64 bits: a block from INT32_MIN to INT32_MAX spans 2^32 frames,
+    // which a 32-bit count would take for none.
+    uint64_t FrameCount() const { return last >= first ? static_cast<uint64_t>(int64_t{last} - first + 1) : 0; }
 };
 
 struct IndexEntry {

@@ -247,9 +247,11 @@ std::string ConverterObject::PartOfRecordingText(bool sixParts) const
     for (size_t i = 1; i < items.size(); ++i) {
         const std::string& item = items[i];
         const int number = std::atoi(item.c_str());
-        const auto own = std::find_if(Rec().blocks.begin(), Rec().blocks.end(),
-                                      [number](const BlockRecord& b) { return b.number == number; });
-        if (own != Rec().blocks.end()) {
+        // The part's blocks rise by number (the reader checks it): a search
+        // per item keeps a text of many thousand items linear enough.
+        const auto own = std::lower_bound(Rec().blocks.begin(), Rec().blocks.end(), number,
+                                          [](const BlockRecord& b, int n) { return b.number < n; });
+        if (own != Rec().blocks.end() && own->number == number) {
             text += Format("/%d ", number) + ItemTime(own->timeUs) + (sixParts ? " 000" : "") +
                     Format(" %d.%d", own->first, own->last);
             continue;

@@ -184,13 +184,17 @@ size_t Renderer::Render(std::span<const std::byte> frame, PixelFormat format, ui
         }
         return 0;
     };
-    const int n = r.bin * r.bin;
+    // A region one pixel wide or high still gives one output pixel with
+    // binning: it averages the pixels the region has, never one beyond it.
+    const int32_t binW = std::min(r.bin, r.w);
+    const int32_t binH = std::min(r.bin, r.h);
+    const uint32_t n = static_cast<uint32_t>(binW * binH);
     for (int32_t y = 0; y < r.outH; ++y) {
         for (int32_t x = 0; x < r.outW; ++x) {
             for (int c = 0; c < channels; ++c) {
                 uint32_t sum = 0;
-                for (int dy = 0; dy < r.bin; ++dy)
-                    for (int dx = 0; dx < r.bin; ++dx)
+                for (int32_t dy = 0; dy < binH; ++dy)
+                    for (int32_t dx = 0; dx < binW; ++dx)
                         sum += sample(r.x0 + x * r.bin + dx, r.y0 + y * r.bin + dy, c);
                 work[(static_cast<size_t>(y) * r.outW + x) * channels + c] = static_cast<uint16_t>(sum / n);
             }

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <sys/stat.h>
 
 using namespace tvrs;
 using testing_support::TempDir;
@@ -222,6 +224,64 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     kErrTag}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+// Containers laid out by hand, with block tables the writer refuses to make:
+// every count is taken in 64 bits and must be backed by the frame index.
+struct LayoutCase {
+    const char* name;
+    std::vector<BlockRecord> blocks;
+    std::vector<IndexEntry> index;
+    int32_t code;
+};
+
+class HandLaidContainer : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(HandLaidContainer, OpensOnlyWhatTheIndexBacks)
+{
+    TempDir dir;
+    Recording rec;
+    rec.header.width = rec.header.height = 1;
+    rec.blocks = GetParam().blocks;
+    rec.index = GetParam().index;
+    const auto path = dir / "rec.tvr";
+    ASSERT_TRUE(tvrsfix::WriteRawContainer(path.string(), rec, std::vector<std::byte>(1, std::byte{9})));
+    EXPECT_EQ(OpenCode(path), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HandLaidContainer,
+    ::testing::Values(
+        LayoutCase{"one frame of one pixel", {{.number = 0, .first = 0, .last = 0}}, {{.block = 0, .frame = 0}}, 0},
+        LayoutCase{"block spanning 2^32 frames before a one-frame block",
+                   {{.number = 0, .first = INT32_MIN, .last = INT32_MAX}, {.number = 1, .first = 0, .last = 0}},
+                   {{.block = 1, .frame = 0}},
+                   kErrFormat},
+        LayoutCase{"block longer than the index",
+                   {{.number = 0, .first = 0, .last = 9}},
+                   {{.block = 0, .frame = 0}, {.block = 0, .frame = 1}},
+                   kErrFormat},
+        LayoutCase{"block of no frames", {{.number = 0, .first = 1, .last = 0}}, {{.block = 0, .frame = 0}}, kErrFormat}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+TEST(Container, WriterRefusesABlockSpanningMoreFramesThanItWasGiven)
+{
+    TempDir dir;
+    Header header;
+    header.width = header.height = 1;
+    ContainerWriter writer((dir / "rec.tvr").string(), header);
+    ASSERT_TRUE(writer.AddFrame({.block = 1}, std::vector<std::byte>(1)));
+    EXPECT_FALSE(writer.Finish({}, {{.number = 0, .first = INT32_MIN, .last = INT32_MAX}, {.number = 1, .first = 0, .last = 0}}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "rec.tvr"));
+}
+
+TEST(Container, SpecialFileFailsAtOnceAsFileOpen)
+{
+    TempDir dir;
+    const auto fifo = dir / "rec.tvr";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(OpenCode(fifo), kErrFileOpen) << "a FIFO without a writer must not block the open";
+    EXPECT_EQ(OpenCode(dir.path()), kErrFileOpen);
+}
 
 TEST(Container, MissingFileFailsAsFileOpenWithTheSystemError)
 {

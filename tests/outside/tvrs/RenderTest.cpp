@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tvrs;
@@ -38,7 +39,9 @@ std::vector<std::vector<std::vector<int>>> Reference(const std::vector<std::byte
         h = s.cutout.bottom - s.cutout.top + 1;
     }
     const int bin = s.binning ? 2 : 1;
-    const int bw = w / bin, bh = h / bin;
+    // A region narrower than the binning averages the pixels it has.
+    const int binW = std::min(bin, w), binH = std::min(bin, h);
+    const int bw = std::max(1, w / bin), bh = std::max(1, h / bin);
     const Lut lut = BuildLut(s);
     auto at = [&](int x, int y, int c) {
         const size_t i = (static_cast<size_t>(y) * kW + x) * bpp;
@@ -52,10 +55,10 @@ std::vector<std::vector<std::vector<int>>> Reference(const std::vector<std::byte
         for (int x = 0; x < bw; ++x)
             for (int c = 0; c < channels; ++c) {
                 int sum = 0;
-                for (int dy = 0; dy < bin; ++dy)
-                    for (int dx = 0; dx < bin; ++dx)
+                for (int dy = 0; dy < binH; ++dy)
+                    for (int dx = 0; dx < binW; ++dx)
                         sum += at(x0 + x * bin + dx, y0 + y * bin + dy, c);
-                binned[y][x][c] = lut[sum / (bin * bin)] >> 4;
+                binned[y][x][c] = lut[sum / (binW * binH)] >> 4;
             }
     const bool swap = s.angle == 90 || s.angle == 270;
     const int ow = swap ? bh : bw, oh = swap ? bw : bh;
@@ -151,6 +154,21 @@ INSTANTIATE_TEST_SUITE_P(
                                  .format = PixelFormat::Bgr24,
                                  .cutout = {0, 0, 7, 5},
                                  .binning = 2},
+                      // One-pixel regions at the frame's last column, row
+                      // and corner: binning must stay inside the frame.
+                      RenderCase{.name = "mono8 last column binned",
+                                 .format = PixelFormat::Mono8,
+                                 .cutout = {9, 0, 9, 6},
+                                 .binning = 1},
+                      RenderCase{.name = "rgb last row binned",
+                                 .format = PixelFormat::Bgr24,
+                                 .cutout = {0, 6, 9, 6},
+                                 .binning = 2},
+                      RenderCase{.name = "mono16 last pixel binned rotated 90",
+                                 .format = PixelFormat::Mono16,
+                                 .angle = 90,
+                                 .cutout = {9, 6, 9, 6},
+                                 .binning = 1},
                       RenderCase{.name = "mono8 through an inverting table",
                                  .format = PixelFormat::Mono8,
                                  .invertTable = true},

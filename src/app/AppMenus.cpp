@@ -99,6 +99,8 @@ const std::vector<Accelerator>& AcceleratorTable120()
         {BarIds::kZoomTool, "Ctrl+Z"},
         {BarIds::kFullScreen, "Ctrl+F"},
         {kCmdActualSize, "Ctrl+A"},
+        {kCmdZoomIn, "Ctrl++"},
+        {kCmdZoomOut, "Ctrl+-"},
         {kCmdProperty, "Ctrl+P"},
     };
     return table;

@@ -75,6 +75,7 @@ bool AviWriter::Open(std::string& error)
     error.clear();
     stored_ = 0;
     if (!settings_.avi2) {
+        created_ = true;
         avi1_ = CreateAvi1(error);
         // A file without its stream is no output.
         if (!avi1_)
@@ -86,6 +87,7 @@ bool AviWriter::Open(std::string& error)
         error = settings_.path + " : " + std::strerror(errno) + "\n";
         return false;
     }
+    created_ = true;
     avi2_ = std::make_unique<AVI2>(std::move(output));
     if (!CreateAvi2(*avi2_, error)) {
         avi2_.reset();
@@ -98,13 +100,12 @@ bool AviWriter::Open(std::string& error)
 CommitResult AviWriter::Commit(EncodedFrame& frame, std::string& error)
 {
     const auto& stored = static_cast<const Stored&>(frame);
+    errno = 0;
     if (avi2_) {
         uint32_t chunkSize = 0;
         uint64_t totalBytes = 0;
-        if (StoreAvi2(*avi2_, stored, chunkSize, totalBytes) == 0) {
-            error = kCannotCreateFrame;
-            return CommitResult::Failed;
-        }
+        if (StoreAvi2(*avi2_, stored, chunkSize, totalBytes) == 0)
+            return WriteFailure(error);
         ++stored_;
         // The frame is in the file; the next one might not fit its file system.
         if (ReachesFileLimit(totalBytes, settings_.marginBytes, fileLimit_)) {
@@ -135,6 +136,15 @@ CommitResult AviWriter::Commit(EncodedFrame& frame, std::string& error)
         }
         return CommitResult::OutputLimit;
     }
+    return WriteFailure(error);
+}
+
+CommitResult AviWriter::WriteFailure(std::string& error) const
+{
+    if (errno == ENOSPC || errno == EDQUOT) {
+        error = win::LoadStringText(IDS_CAUSE_DISK_FULL);
+        return CommitResult::DiskFull;
+    }
     error = kCannotCreateFrame;
     return CommitResult::Failed;
 }
@@ -151,6 +161,14 @@ bool AviWriter::Close()
         avi1_.reset();
     }
     return ok;
+}
+
+void AviWriter::Discard()
+{
+    Close();
+    if (created_)
+        std::remove(settings_.path.c_str());
+    created_ = false;
 }
 
 bool AviWriter::FitsStream(const Bitmap& frame, std::string& error) const

@@ -58,6 +58,7 @@ public:
     bool Open(std::string& error) override;
     CommitResult Commit(EncodedFrame& frame, std::string& error) override;
     bool Close() override;
+    void Discard() override;
     int32_t GetQuality() const override { return settings_.quality; }
     std::string ResultPath() const override { return settings_.path; }
 
@@ -82,10 +83,14 @@ protected:
     std::string infoText_;
 
 private:
+    // A write the file refused: a full drive, or Failed with the frame's text.
+    CommitResult WriteFailure(std::string& error) const;
+
     std::unique_ptr<AVI2> avi2_;
     std::unique_ptr<CSizeLimitAviBase> avi1_;
     int32_t stored_ = 0;
     uint64_t fileLimit_ = 0;
+    bool created_ = false; // the file at the output's path is this writer's
 };
 
 // The program's own Motion-JPEG.

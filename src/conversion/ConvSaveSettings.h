@@ -31,6 +31,8 @@ struct ConvSaveSettings {
     int32_t aviFpsRate = 30;
     int32_t convPps = 0;
     int32_t avi2 = 1;
+    // The folder of the last output; empty or gone: the recording's own.
+    std::string outFolder;
 };
 
 } // namespace conversion

@@ -98,12 +98,13 @@ ConversionOutcome ConversionRun::Write()
         return outcome;
     }
 
+    outcome.framesPlanned = total;
     writer_.Prepare(total, MakeConversionInfo(InfoInputs(false), plan_));
     std::string error;
     if (!writer_.Open(error)) {
         if (!error.empty() && callbacks_.message)
             callbacks_.message(error);
-        writer_.Close();
+        writer_.Discard();
         return outcome;
     }
     composite_.BeginCompose();
@@ -160,19 +161,23 @@ ConversionOutcome ConversionRun::Write()
                 stopped = true;
                 continue;
             }
+            std::string frameError = done.error;
+            CommitResult committed = CommitResult::Failed;
             if (diskWatch_ && diskWatch_->IsFull()) {
+                committed = CommitResult::DiskFull;
+                frameError = win::LoadStringText(IDS_CAUSE_DISK_FULL);
+            } else if (done.encoded) {
+                committed = writer_.Commit(*done.encoded, frameError);
+            }
+            if (committed == CommitResult::DiskFull) {
                 if (callbacks_.status)
-                    callbacks_.status(settings_.outPath + " " + win::LoadStringText(IDS_CAUSE_DISK_FULL),
-                                      IDS_CONVERSION_ABORTED);
+                    callbacks_.status(settings_.outPath + " " + frameError, IDS_CONVERSION_ABORTED);
                 outcome.outputLimitHit = true;
+                outcome.diskFull = true;
                 result = false;
                 stopped = true;
                 continue;
             }
-            std::string frameError = done.error;
-            CommitResult committed = CommitResult::Failed;
-            if (done.encoded)
-                committed = writer_.Commit(*done.encoded, frameError);
             if (committed == CommitResult::OutputLimit || committed == CommitResult::DoneAtLimit) {
                 if (committed == CommitResult::DoneAtLimit) {
                     ++outcome.framesWritten;
@@ -223,17 +228,26 @@ ConversionOutcome ConversionRun::Write()
     }
 
     composite_.EndCompose();
-    if (!writer_.Close() && (result || outcome.outputLimitHit)) {
+    bool finished = writer_.Close();
+    if (!finished && (result || outcome.outputLimitHit || outcome.cancelled)) {
         // The frames are written but the output could not be finished.
-        result = false;
-        outcome.outputLimitHit = false;
         if (callbacks_.message)
             callbacks_.message(kCannotCreateFrame);
     }
-    if ((result || outcome.outputLimitHit) && !settings_.hiddenMode)
+    // A size limit ends a run whose frames are its result; a full drive, a
+    // frame that cannot be read or a failed last block leave no result.
+    const bool atSizeLimit = outcome.outputLimitHit && !outcome.diskFull;
+    const bool kept = finished && outcome.framesWritten > 0 && (result || atSizeLimit || outcome.cancelled);
+    if (!kept) {
+        writer_.Discard();
+        outcome.outputRemoved = outcome.framesWritten > 0;
+        result = false;
+    } else if ((result || atSizeLimit) && !settings_.hiddenMode) {
         result = WriteInfoFile();
+    }
     outcome.result = result;
-    if (result && !outcome.outputLimitHit && settings_.deleteSources && !settings_.hiddenMode)
+    const bool complete = result && !outcome.outputLimitHit && outcome.framesWritten == total;
+    if (complete && settings_.deleteSources && !settings_.hiddenMode)
         DeleteSources(outcome);
     return outcome;
 }

@@ -7,10 +7,14 @@
 // widget: progress, texts to show and bar notes leave through the
 // callbacks, which run on the thread that called Write.
 //
-// Stops: Cancel (from any thread) ends the run after the frame in hand; a
-// full output drive (the disk watch, polled before every frame) or a writer
-// at its size limit ends the whole run with the output kept as a result. A
-// failed frame ends its block; the run goes on with the next one.
+// Stops: Cancel (from any thread) ends the run after the frame in hand and
+// keeps the frames so far in a closed file. A writer at its size limit ends
+// the whole run with the output kept as a result. A full output drive (the
+// disk watch, polled before every frame, or a write the drive refuses), a
+// frame that cannot be read and an output that cannot be finished fail the
+// run: nothing is left under the output's names. A failed frame ends its
+// block; the run goes on with the next one. Sources are deleted only after a
+// complete output: every planned frame written.
 
 #include "conversion/ConversionInfo.h"
 #include "conversion/DiskWatch.h"
@@ -55,9 +59,12 @@ struct ConversionSettings {
 
 struct ConversionOutcome {
     bool result = false;
-    bool outputLimitHit = false;
+    bool outputLimitHit = false; // a full drive or the output's size limit
+    bool diskFull = false;
     bool cancelled = false;
+    bool outputRemoved = false; // what the run had written is gone again
     int64_t framesWritten = 0;
+    int64_t framesPlanned = 0;
     // One "%s : %s\n" line per source file that could not be deleted.
     std::string deleteFailures;
 };

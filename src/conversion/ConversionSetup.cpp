@@ -37,8 +37,12 @@ std::optional<ConversionSetup> PrepareConversion(const ConversionRequest& reques
     movie.stateText = request.codecState;
     movie.marginBytes = request.fileSystemMarginBytes;
     movie.fileLimit = request.fileLimit;
+    setup.kind = choice.kind;
     setup.writer = CreateWriter(choice.kind, OutputNaming(request.outPath, request.hiddenMode), params);
-    if (!setup.composite || !setup.writer) {
+    const bool throughConverter = choice.kind == WriterKind::Recorded || choice.kind == WriterKind::TiffDeep;
+    if (throughConverter) {
+        setup.composite.reset();
+    } else if (!setup.composite || !setup.writer) {
         error = "not support conversiontype " + lower;
         return std::nullopt;
     }

@@ -2,8 +2,11 @@
 
 // Everything one conversion needs besides its source, made from the output
 // the user chose: the writer of the output's extension, the composite and
-// the disk watch of the output folder. The caller then runs
+// the disk watch of the output folder. For a frame writer the caller runs
 //   ConversionRun run(source, *setup.composite, *setup.writer, setup.diskWatch.get(), setup.settings, callbacks);
+// recorded-data files and deep TIFF files (kind Recorded, TiffDeep) are
+// written through the recording's converter and get neither writer nor
+// composite.
 
 #include "conversion/ConversionRun.h"
 #include "conversion/WriterChoice.h"
@@ -48,6 +51,7 @@ struct ConversionRequest {
 };
 
 struct ConversionSetup {
+    WriterKind kind = WriterKind::None;
     std::unique_ptr<ConvExBase> composite;
     std::unique_ptr<FrameWriter> writer;
     std::unique_ptr<DiskWatch> diskWatch;

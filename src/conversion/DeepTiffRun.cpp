@@ -8,6 +8,7 @@
 #include "platform/win/Tick.h"
 #include "strings/StringIds.h"
 
+#include <cstdio>
 #include <exception>
 #include <new>
 #include <vector>
@@ -122,6 +123,7 @@ ConversionOutcome DeepTiffRun::Write()
         // The converter refused its state: nothing was written.
         return outcome;
     }
+    outcome.framesPlanned = total;
     if (outcome.result && !settings_.hiddenMode) {
         ConversionInfoInputs info;
         info.propertyText = source_.GetInfoText();
@@ -140,6 +142,13 @@ ConversionOutcome DeepTiffRun::Write()
 ConversionOutcome DeepTiffRun::WriteFrames(int16_t form, int32_t frameBytes)
 {
     ConversionOutcome outcome;
+    std::vector<std::string> written;
+    // A run without a result leaves nothing under the output's names.
+    const auto removeWritten = [&] {
+        for (const std::string& path : written)
+            std::remove(path.c_str());
+        outcome.outputRemoved = !written.empty();
+    };
     const OutputNaming naming(settings_.outPath, settings_.hiddenMode);
     const int16_t samples = settings_.bitDepth == 48 ? 3 : 1;
     std::vector<uint8_t> buffer(static_cast<size_t>(frameBytes));
@@ -156,6 +165,8 @@ ConversionOutcome DeepTiffRun::WriteFrames(int16_t form, int32_t frameBytes)
                     callbacks_.status(settings_.outPath + " " + win::LoadStringText(IDS_CAUSE_DISK_FULL),
                                       IDS_CONVERSION_ABORTED);
                 outcome.outputLimitHit = true;
+                outcome.diskFull = true;
+                removeWritten();
                 return outcome;
             }
             const ConvFno entry = block.GetFno(i);
@@ -173,11 +184,16 @@ ConversionOutcome DeepTiffRun::WriteFrames(int16_t form, int32_t frameBytes)
                 ok = false;
             }
             if (ok) {
+                const std::string path = naming.MakeFrameFileName(frameIndex);
                 ok = tiff.SetImage(settings_.imageWidth, settings_.imageHeight, samples,
                                    static_cast<int16_t>(settings_.bitDepth), buffer.data(), buffer.size()) &&
-                     tiff.Save(naming.MakeFrameFileName(frameIndex));
-                if (!ok)
+                     tiff.Save(path);
+                if (ok) {
+                    written.push_back(path);
+                } else {
+                    std::remove(path.c_str()); // a half-written frame is no frame
                     error = kCannotCreateFrame;
+                }
             }
             ++frameIndex;
             result = ok;
@@ -202,6 +218,8 @@ ConversionOutcome DeepTiffRun::WriteFrames(int16_t form, int32_t frameBytes)
         }
     }
     outcome.result = result;
+    if (!result)
+        removeWritten();
     return outcome;
 }
 

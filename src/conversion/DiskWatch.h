@@ -17,7 +17,8 @@ public:
 };
 
 // Full when less than the margin is free at the folder, or the free space
-// cannot be read.
+// cannot be read. A watch made when less than the margin is already free
+// (the user chose to convert anyway) keeps no margin.
 class StatvfsDiskWatch : public DiskWatch {
 public:
     StatvfsDiskWatch(std::string folder, uint64_t marginBytes, FreeSpaceSource source = FreeSpaceByStatvfs);

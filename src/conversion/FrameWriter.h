@@ -22,7 +22,8 @@ struct EncodedFrame {
 
 // OutputLimit: the frame does not fit the output and was not written;
 // DoneAtLimit: it was written, but nothing more fits. Both end the run.
-enum class CommitResult { Done, Failed, OutputLimit, DoneAtLimit };
+// DiskFull: the output's drive is full; the run ends without a result.
+enum class CommitResult { Done, Failed, OutputLimit, DoneAtLimit, DiskFull };
 
 class FrameWriter {
 public:
@@ -38,6 +39,9 @@ public:
     virtual CommitResult Commit(EncodedFrame& frame, std::string& error) = 0;
     // False when what was written could not be finished.
     virtual bool Close() = 0;
+    // Closes and removes everything written under the output's names: a run
+    // that ends without a result leaves nothing that looks finished.
+    virtual void Discard() = 0;
 
     // What the information text reports.
     virtual int32_t GetCodecHandler() const { return 0; }

@@ -11,6 +11,7 @@
 #include "strings/StringIds.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace conversion {
@@ -18,18 +19,28 @@ namespace {
 
 struct StagedFrame : EncodedFrame {
     std::unique_ptr<win::StagedFile> file;
-    // The output's file system refused the frame: the run ends as at a full
-    // disk instead of failing block after block.
-    win::UINT limitCause = 0;
+    // The output's file system refused the frame: the run ends instead of
+    // failing block after block.
+    int refusal = 0;
 };
 
-win::UINT LimitCauseOf(int errorNumber)
+bool IsDiskFull(int errorNumber)
 {
-    if (errorNumber == ENOSPC || errorNumber == EDQUOT)
-        return IDS_CAUSE_DISK_FULL;
-    if (errorNumber == EFBIG)
-        return IDS_CAUSE_FS_LIMIT;
-    return 0;
+    return errorNumber == ENOSPC || errorNumber == EDQUOT;
+}
+
+// A refusal that ends the run (a full drive, a file-size limit), or Failed.
+CommitResult RefusalOf(int errorNumber, std::string& error)
+{
+    if (IsDiskFull(errorNumber)) {
+        error = win::LoadStringText(IDS_CAUSE_DISK_FULL);
+        return CommitResult::DiskFull;
+    }
+    if (errorNumber == EFBIG) {
+        error = win::LoadStringText(IDS_CAUSE_FS_LIMIT);
+        return CommitResult::OutputLimit;
+    }
+    return CommitResult::Failed;
 }
 
 std::string SystemErrorText(int errorNumber)
@@ -70,8 +81,10 @@ std::unique_ptr<EncodedFrame> SequenceWriter::Encode(const Bitmap& frame, int32_
     if (!staged->file->IsOpen() || !staged->file->Write(bytes.data(), bytes.size())) {
         const int errorNumber = errno;
         staged->file.reset();
-        if ((staged->limitCause = LimitCauseOf(errorNumber)) != 0)
+        if (IsDiskFull(errorNumber) || errorNumber == EFBIG) {
+            staged->refusal = errorNumber;
             return staged;
+        }
         error = SystemErrorText(errorNumber) + kCannotCreateFrame;
         return nullptr;
     }
@@ -81,20 +94,24 @@ std::unique_ptr<EncodedFrame> SequenceWriter::Encode(const Bitmap& frame, int32_
 CommitResult SequenceWriter::Commit(EncodedFrame& frame, std::string& error)
 {
     auto& staged = static_cast<StagedFrame&>(frame);
-    if (staged.limitCause != 0) {
-        error = win::LoadStringText(staged.limitCause);
-        return CommitResult::OutputLimit;
-    }
+    if (staged.refusal != 0)
+        return RefusalOf(staged.refusal, error);
     if (!staged.file || !staged.file->Commit()) {
         const int errorNumber = errno;
-        if (const win::UINT cause = LimitCauseOf(errorNumber); cause != 0) {
-            error = win::LoadStringText(cause);
-            return CommitResult::OutputLimit;
-        }
+        if (const CommitResult refused = RefusalOf(errorNumber, error); refused != CommitResult::Failed)
+            return refused;
         error = SystemErrorText(errorNumber) + kCannotCreateFrame;
         return CommitResult::Failed;
     }
+    committed_.push_back(staged.file->Target());
     return CommitResult::Done;
+}
+
+void SequenceWriter::Discard()
+{
+    for (const std::string& path : committed_)
+        std::remove(path.c_str());
+    committed_.clear();
 }
 
 JpegSequenceWriter::JpegSequenceWriter(const OutputNaming& naming, int32_t width, int32_t height, int32_t quality)

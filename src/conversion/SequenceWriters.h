@@ -6,6 +6,9 @@
 #include "conversion/FrameWriter.h"
 #include "conversion/OutputNaming.h"
 
+#include <string>
+#include <vector>
+
 namespace conversion {
 
 inline constexpr const char* kCannotCreateFrame = "Cannot create frame.\n";
@@ -21,6 +24,7 @@ public:
                                          std::string& error) const override;
     CommitResult Commit(EncodedFrame& frame, std::string& error) override;
     bool Close() override { return true; }
+    void Discard() override;
     std::string ResultPath() const override { return naming_.MakeFrameFileName(0); }
 
 protected:
@@ -30,6 +34,9 @@ protected:
     OutputNaming naming_;
     int32_t width_;
     int32_t height_;
+
+private:
+    std::vector<std::string> committed_; // the files of this run under their final names
 };
 
 class JpegSequenceWriter : public SequenceWriter {

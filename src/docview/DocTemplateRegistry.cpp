@@ -3,6 +3,7 @@
 #include "foundation/DebugTrace.h"
 #include "foundation/PathHelpers.h"
 #include "platform/app/MessageBox.h"
+#include "platform/app/MessageBoxCount.h"
 #include "platform/win/AsciiText.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -63,6 +64,19 @@ void ShowOpenFailed(const std::string& path)
 {
     ui::MessageBox(win::LoadStringText(IDS_FILE_OPEN_FAILED) + "\n" + path, ui::MB_OK);
 }
+
+namespace {
+
+// After a kind's failed open: one box per failed open, the kind's own reason
+// with the file when it told one (a box asked since `boxesBefore`), else the
+// open failure with the file.
+void ShowOpenFailedUnlessTold(const std::string& path, uint64_t boxesBefore)
+{
+    if (ui::MessageBoxesAsked() == boxesBefore)
+        ShowOpenFailed(path);
+}
+
+} // namespace
 
 void DocTemplateRegistry::AddTemplate(std::unique_ptr<DocKindTemplate> kind) { kinds_.push_back(std::move(kind)); }
 
@@ -158,9 +172,10 @@ CBNLightDoc* DocTemplateRegistry::OpenRecordedFileDoc(const std::string& path, b
         DebugTrace("FindDocTemplate  pTvrsTemp == NULL", 0);
         return nullptr;
     }
+    const uint64_t boxes = ui::MessageBoxesAsked();
     CBNLightDoc* doc = IsExistingFile(path) ? kind->OpenDocumentFile(path, makeVisible) : nullptr;
     if (!doc) {
-        ShowOpenFailed(path);
+        ShowOpenFailedUnlessTold(path, boxes);
         return nullptr;
     }
     pending_ = PendingOpenValues{};
@@ -187,9 +202,10 @@ CBNLightDoc* DocTemplateRegistry::OpenKindDoc(int n, const std::string& path, in
             DebugTrace("FindDocTemplate  pWmvTemp == NULL", 0);
         return nullptr;
     }
+    const uint64_t boxes = ui::MessageBoxesAsked();
     CBNLightDoc* doc = kind->OpenDocumentFile(path, false);
     if (!doc) {
-        ShowOpenFailed(path);
+        ShowOpenFailedUnlessTold(path, boxes);
         return nullptr;
     }
     return FinishOpen(doc, autoValue, true);
@@ -200,9 +216,10 @@ CBNLightDoc* DocTemplateRegistry::OpenWaveDoc(const std::string& path, int autoV
     DocKindTemplate* kind = GetDocTemplate(kWave);
     if (!kind)
         return nullptr;
+    const uint64_t boxes = ui::MessageBoxesAsked();
     CBNLightDoc* doc = kind->OpenDocumentFile(path, true);
     if (!doc) {
-        ShowOpenFailed(path);
+        ShowOpenFailedUnlessTold(path, boxes);
         return nullptr;
     }
     return FinishOpen(doc, autoValue, false);

@@ -9,6 +9,9 @@ namespace {
 
 constexpr unsigned kSpiTrace = 17;
 
+// Room on both sides of a text fitted into its box.
+constexpr int kTextMargin = 4;
+
 // Margin between a line's box and its text height, per slot.
 constexpr std::array<int, kSpiSlotCount> kSlotShrink = {2, 7, 10, 20, 0};
 
@@ -94,6 +97,23 @@ int SiRItem::FontSlot() const
     if (settings_.useCustomFont)
         return kSpiCustomSlot;
     return fontSizeType >= 0 && fontSizeType < kSpiSlotCount ? fontSizeType : 0;
+}
+
+void SiRItem::FitBoxesToTexts()
+{
+    const int slot = FontSlot();
+    // The custom font's boxes are measured when the font is chosen; a line in
+    // the target's font has no font of its own to measure with.
+    if (slot == kSpiCustomSlot || settings_.useCustomFont)
+        return;
+    const auto fit = [&](SiLayoutRecord& r, const std::string& text) {
+        if (text.empty() || r.width <= 0 || r.useDcFont == 1)
+            return;
+        const SiFont font{.height = r.height - Shrink(slot), .weight = r.weight, .italic = r.italic != 0};
+        r.width = std::max(r.width, SpiPainter::MeasureText(text, font).cx + kTextMargin);
+    };
+    fit(layout[static_cast<size_t>(slot)], caption);
+    fit(layout[static_cast<size_t>(kSpiSlotCount + slot)], value);
 }
 
 int SiRItem::Shrink(int slot) const

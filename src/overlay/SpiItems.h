@@ -59,6 +59,11 @@ public:
               win::COLORREF valueBack);
     // The slot in use: 4 with the custom font, else the font-size type when it is 0..4, else 0.
     int FontSlot() const;
+    // Widens the current slot's caption and value boxes to their texts as
+    // the item's own font draws them: the stored widths suit the fonts of
+    // another system, and a box narrower than its text cuts it to "...".
+    // Boxes only grow, so a row keeps its places from frame to frame.
+    void FitBoxesToTexts();
 
     SiLayout layout;
     std::string caption;

@@ -42,10 +42,13 @@ void SpiItemSet::LayoutFixed(int width, int height)
 {
     // Hidden items keep their places, so a row never shifts when one is switched off.
     int cursor = width;
-    for (auto& item : topRow_)
+    for (auto& item : topRow_) {
+        item->FitBoxesToTexts();
         PlaceFromRight(*item, cursor);
+    }
     cursor = width;
     for (auto& item : bottomRow_) {
+        item->FitBoxesToTexts();
         const int y = height - item->layout[static_cast<size_t>(item->FontSlot())].height;
         item->SetLinesY(y, y);
         PlaceFromRight(*item, cursor);

@@ -29,7 +29,11 @@ WbGains ReadWbGains(RecordFileSet& files)
     return g;
 }
 
-std::string GainText(double gain) { return win::FormatString("%f", gain); }
+std::string GainText(double gain)
+{
+    // The converter answers a negative gain for one it does not know.
+    return gain < 0 ? std::string() : win::FormatString("%f", gain);
+}
 
 double ParseGainText(const std::string& text)
 {

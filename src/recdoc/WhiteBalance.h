@@ -28,7 +28,7 @@ struct WbGains {
 // gives R and B of the two-gain form with the three-gain G beside them (1
 // when the file has none); others the three gains.
 WbGains ReadWbGains(RecordFileSet& files);
-// The gain text as the dialog shows it ("%f").
+// The gain text as the dialog shows it ("%f"); empty for an unknown (negative) gain.
 std::string GainText(double gain);
 // The leading decimal number of a typed gain, 0 for none (C locale).
 double ParseGainText(const std::string& text);

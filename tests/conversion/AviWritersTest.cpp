@@ -221,6 +221,7 @@ struct StopCase {
     int framesInFile;       // -1: no file
     Said message;           // the first message
     win::UINT cause;        // the bar note's cause string, 0 none
+    bool removed = false;   // the run failed: the frames it wrote are gone again
 };
 
 class AviStops : public testing::TestWithParam<StopCase> {};
@@ -263,7 +264,8 @@ TEST_P(AviStops, EndTheRunAsTheOutputAllows)
         EXPECT_EQ(r.notes[0].first, request.outPath + " " + win::LoadStringText(c.cause));
         EXPECT_EQ(r.notes[0].second, IDS_CONVERSION_ABORTED);
     }
-    if (c.framesInFile < 0) {
+    EXPECT_EQ(r.outcome.outputRemoved, c.removed);
+    if (c.framesInFile < 0 || c.removed) {
         EXPECT_FALSE(std::filesystem::exists(request.outPath));
         return;
     }
@@ -285,11 +287,12 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         StopCase {"Avi1IgnoresTheFileSystemLimit", false, false, kDib, false, -1, 4 * kDibFrame, true, false, Frames,
                   Said::Nothing, 0},
-        // A frame of another size than the stream's is refused; the file keeps those before.
+        // A frame of another size than the stream's is refused; it ends the
+        // only block, so the run fails and leaves no file.
         StopCase {"FrameOfAnotherSizeAvi2", true, true, kDib, false, 5, 0, false, false, 5, Said::CannotCreateFrame,
-                  0},
+                  0, true},
         StopCase {"FrameOfAnotherSizeAvi1", false, false, kDib, false, 5, 0, false, false, 5,
-                  Said::CannotCreateFrame, 0},
+                  Said::CannotCreateFrame, 0, true},
         StopCase {"FolderMissingAvi2", true, true, kDib, true, -1, 0, false, false, -1, Said::OutputPath, 0},
         StopCase {"FolderMissingAvi1", false, false, kDib, true, -1, 0, false, false, -1, Said::AviOpenFailed, 0},
         StopCase {"UnknownCompressorAvi1", false, false, kXvid, false, -1, 0, false, false, -1, Said::NoCompressor,

@@ -316,11 +316,31 @@ TEST(ConversionSetup, JpegOutputOfTheChosenNameOpensAsASequence)
 TEST(ConversionSetup, OutputsWithoutAWriterAreRefusedByExtension)
 {
     ConversionRequest request;
-    request.outPath = "/tmp/x.tvr";
+    request.outPath = "/tmp/x.mov";
     request.imageWidth = request.imageHeight = 8;
     std::string error;
     EXPECT_FALSE(PrepareConversion(request, error));
-    EXPECT_EQ(error, "not support conversiontype tvr");
+    EXPECT_EQ(error, "not support conversiontype mov");
+}
+
+// Recorded-data files and deep TIFF files are written through the
+// recording's converter: their setup has the kind and no frame writer.
+TEST(ConversionSetup, ConverterOutputsGetTheirKindWithoutAFrameWriter)
+{
+    const std::pair<const char*, WriterKind> cases[] = {{"/tmp/x.tvr", WriterKind::Recorded},
+                                                        {"/tmp/x.tif", WriterKind::TiffDeep}};
+    for (const auto& [path, kind] : cases) {
+        ConversionRequest request;
+        request.outPath = path;
+        request.imageWidth = request.imageHeight = 8;
+        request.choice.imageDepth = 16;
+        std::string error;
+        const auto setup = PrepareConversion(request, error);
+        ASSERT_TRUE(setup) << path << ": " << error;
+        EXPECT_EQ(setup->kind, kind) << path;
+        EXPECT_EQ(setup->writer, nullptr) << path;
+        EXPECT_NE(setup->diskWatch, nullptr) << path;
+    }
 }
 
 } // namespace

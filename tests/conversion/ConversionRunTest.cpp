@@ -1,5 +1,6 @@
 #include "PlanFixtures.h"
 
+#include "conversion/ConversionEnding.h"
 #include "conversion/ConversionRun.h"
 #include "conversion/SequenceWriters.h"
 #include "formats/BmpFileRecord.h"
@@ -78,6 +79,26 @@ private:
     mutable std::mutex mutex_;
 };
 
+// A BMP sequence whose drive refuses the frame after `refuseAfter` frames.
+class RefusingWriter : public BmpSequenceWriter {
+public:
+    RefusingWriter(const OutputNaming& naming, int refuseAfter)
+        : BmpSequenceWriter(naming, kWidth, kHeight, 24), left_(refuseAfter)
+    {
+    }
+    CommitResult Commit(EncodedFrame& frame, std::string& error) override
+    {
+        if (left_ >= 0 && left_-- == 0) {
+            error = win::LoadStringText(IDS_CAUSE_DISK_FULL);
+            return CommitResult::DiskFull;
+        }
+        return BmpSequenceWriter::Commit(frame, error);
+    }
+
+private:
+    int left_;
+};
+
 class FullAfter : public DiskWatch {
 public:
     explicit FullAfter(int polls) : left_(polls) {}
@@ -134,7 +155,7 @@ protected:
                           std::function<void(ConversionRun&, int64_t)> onStep = {})
     {
         ConvExNormal composite(kWidth, kHeight);
-        BmpSequenceWriter writer(OutputNaming(OutPath(), false), kWidth, kHeight, 24);
+        RefusingWriter writer(OutputNaming(OutPath(), false), refuseAfter);
         ConversionSettings settings;
         settings.outPath = OutPath();
         settings.outputPps = 250;
@@ -164,6 +185,7 @@ protected:
 
     testing_support::TempDir dir;
     bool deleteSources = false;
+    int refuseAfter = -1;
     size_t queueDepth = 0;
     std::vector<int64_t> totals;
     std::vector<int64_t> steps;
@@ -204,42 +226,116 @@ TEST_F(ConversionRunTest, InformationTextMapsBlocksAndMarksToOutputNumbers)
     EXPECT_NE(infoText.find("\nCONV_PPS=250\n"), std::string::npos);
 }
 
-TEST_F(ConversionRunTest, CancelKeepsWrittenFramesAndLeavesNoOtherFile)
-{
-    FakeRecording source((dir / "rec.tvr").string());
-    const auto outcome = Run(source, nullptr, 4, [](ConversionRun& run, int64_t remaining) {
-        if (remaining == 88 - 9)
-            run.Cancel();
-    });
-    EXPECT_FALSE(outcome.result);
-    EXPECT_TRUE(outcome.cancelled);
-    EXPECT_EQ(outcome.framesWritten, 10);
-    std::set<std::string> expected;
-    for (int i = 0; i < 10; ++i)
-        expected.insert(FramePath(i).filename().string());
-    EXPECT_EQ(Files(), expected); // no information file, no staged leftovers
-}
+// How each way a run stops leaves the output and the sources: a result
+// keeps its frames and its information file; a cancel keeps the frames so
+// far and no information; a failed run (full drive, a frame that cannot be
+// read, a failed last block) leaves nothing under the output's names; and
+// the sources go only after every planned frame was written.
+struct StopCase {
+    const char* words;
+    int cancelAfter = -1;  // frames written when Interruption comes
+    int fullAfter = -1;    // frames before the disk watch reports a full drive
+    int refuseAfter = -1;  // frames before the drive refuses a write
+    std::set<BlockFrame> oversized;
+    std::set<BlockFrame> unreadable;
+    std::set<BlockFrame> broken;
+    // Expected:
+    bool result = false;
+    int64_t written = 0;   // frames the run wrote (-1: any)
+    bool kept = false;     // those frames stay under their names
+    bool info = false;
+    bool sourcesDeleted = false;
+};
 
-TEST_F(ConversionRunTest, FullDiskEndsTheRunKeepsTheOutputAndWritesTheInformation)
+class ConversionStopTest : public ConversionRunTest, public testing::WithParamInterface<StopCase> {};
+
+TEST_P(ConversionStopTest, OutputInformationAndSourcesFollowHowTheRunEnded)
 {
-    deleteSources = true;
+    const StopCase& c = GetParam();
     std::filesystem::create_directories(dir / "src");
     const std::string recording = (dir / "src" / "rec.tvr").string();
     std::ofstream(recording) << "x";
-    FakeRecording kept(recording);
+    FakeRecording source(recording);
+    source.oversized = c.oversized;
+    source.unreadable = c.unreadable;
+    source.broken = c.broken;
+    deleteSources = true;
+    refuseAfter = c.refuseAfter;
+    FullAfter watch(c.fullAfter);
+    const auto outcome = Run(source, c.fullAfter >= 0 ? &watch : nullptr, 4, [&](ConversionRun& run, int64_t left) {
+        if (c.cancelAfter >= 0 && left == 88 - c.cancelAfter + 1)
+            run.Cancel();
+    });
+    EXPECT_EQ(outcome.result, c.result);
+    EXPECT_EQ(outcome.framesPlanned, 88);
+    if (c.written >= 0)
+        EXPECT_EQ(outcome.framesWritten, c.written);
+    int64_t files = 0;
+    for (const auto& name : Files()) {
+        if (name == "src" || name == "take_bmp.txt")
+            continue;
+        EXPECT_EQ(name.rfind("take_", 0), 0u) << name << ": a staged file was left";
+        ++files;
+    }
+    EXPECT_EQ(files, c.kept ? outcome.framesWritten : 0);
+    EXPECT_EQ(outcome.outputRemoved, !c.kept && outcome.framesWritten > 0);
+    EXPECT_EQ(!infoText.empty(), c.info);
+    EXPECT_EQ(!std::filesystem::exists(recording), c.sourcesDeleted);
+    EXPECT_EQ(source.closed, c.sourcesDeleted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, ConversionStopTest,
+    testing::Values(
+        StopCase {.words = "complete", .result = true, .written = 88, .kept = true, .info = true,
+                  .sourcesDeleted = true},
+        StopCase {.words = "cancelled after ten frames", .cancelAfter = 10, .written = 10, .kept = true},
+        StopCase {.words = "disk watch full after thirty frames", .fullAfter = 30, .written = 30},
+        StopCase {.words = "drive refuses the thirty first frame", .refuseAfter = 30, .written = 30},
+        StopCase {.words = "failed frame in block two then whole blocks", .oversized = {{1, 8}}, .result = true,
+                  .written = 65, .kept = true, .info = true},
+        StopCase {.words = "failed frame in the last block", .oversized = {{2, 48}}, .written = 87},
+        StopCase {.words = "unreadable frame skipped", .unreadable = {{0, -96}}, .result = true, .written = 87,
+                  .kept = true, .info = true},
+        StopCase {.words = "frame that cannot be read", .broken = {{1, 0}}, .written = -1}),
+    [](const auto& info) { return testing_support::CaseName(info.param.words); });
+
+// What the user reads once a run ended short of a complete output.
+TEST(ConversionEnding, SaysWhyHowFarAndWhetherTheOutputWasRemoved)
+{
+    win::SetStringLanguage(0x0409);
+    const std::string out = "/out/take.avi";
+    struct Case {
+        ConversionOutcome outcome;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{.result = true, .framesWritten = 88, .framesPlanned = 88}, ""},
+        {{.framesWritten = 0, .framesPlanned = 0}, ""},
+        {{.cancelled = true, .framesWritten = 160, .framesPlanned = 200},
+         out + "\nConversion was aborted.\n160 of 200 frames written."},
+        {{.outputLimitHit = true, .diskFull = true, .outputRemoved = true, .framesWritten = 30, .framesPlanned = 88},
+         out + "\nCause : Disk Full.\n30 of 88 frames written.\nThe incomplete output was removed."},
+        {{.outputLimitHit = true, .diskFull = true, .framesWritten = 0, .framesPlanned = 88},
+         out + "\nCause : Disk Full.\n0 of 88 frames written."},
+        {{.outputRemoved = true, .framesWritten = 50, .framesPlanned = 88},
+         out + "\nConversion was aborted.\n50 of 88 frames written.\nThe incomplete output was removed."},
+        {{.result = true, .framesWritten = 65, .framesPlanned = 88}, out + "\n65 of 88 frames written."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConversionEndingText(c.outcome, out), c.text) << c.text;
+}
+
+TEST_F(ConversionRunTest, FullDriveIsNotedOnceWithTheOutput)
+{
+    FakeRecording source((dir / "rec.tvr").string());
     FullAfter watch(30);
-    const auto outcome = Run(kept, &watch);
+    const auto outcome = Run(source, &watch);
+    EXPECT_TRUE(outcome.diskFull);
     EXPECT_TRUE(outcome.outputLimitHit);
-    EXPECT_TRUE(outcome.result); // the partial output counts once its information is written
-    EXPECT_EQ(outcome.framesWritten, 30);
     ASSERT_EQ(statuses.size(), 1u);
     EXPECT_EQ(statuses[0].first, OutPath() + " Cause : Disk Full.");
     EXPECT_EQ(statuses[0].second, IDS_CONVERSION_ABORTED);
-    EXPECT_FALSE(infoText.empty());
-    EXPECT_FALSE(std::filesystem::exists(FramePath(30)));
-    // Sources of a partial output are never deleted.
-    EXPECT_TRUE(std::filesystem::exists(recording));
-    EXPECT_FALSE(kept.closed);
 }
 
 TEST_F(ConversionRunTest, FileSystemRefusingTheFramesEndsTheWholeRun)
@@ -256,20 +352,6 @@ TEST_F(ConversionRunTest, FileSystemRefusingTheFramesEndsTheWholeRun)
     EXPECT_EQ(statuses[0].first, OutPath() + " Cause : Limitation of size of file of filesystem.");
     EXPECT_FALSE(std::filesystem::exists(FramePath(0)));
     EXPECT_FALSE(std::filesystem::exists(FramePath(50)));
-}
-
-TEST_F(ConversionRunTest, CompleteOutputDeletesTheSourcesWhenAsked)
-{
-    std::filesystem::create_directories(dir / "src");
-    const std::string recording = (dir / "src" / "rec.tvr").string();
-    std::ofstream(recording) << "x";
-    FakeRecording source(recording);
-    deleteSources = true;
-    const auto outcome = Run(source);
-    ASSERT_TRUE(outcome.result);
-    EXPECT_TRUE(source.closed);
-    EXPECT_FALSE(std::filesystem::exists(recording));
-    EXPECT_TRUE(outcome.deleteFailures.empty());
 }
 
 TEST_F(ConversionRunTest, FailedFrameEndsItsBlockAndTheNextBlockTakesTheNextNumber)
@@ -301,20 +383,6 @@ TEST_F(ConversionRunTest, UnreadableFrameIsSkippedAndTheNextTakesItsNumber)
     EXPECT_EQ(steps[0], 88);
     EXPECT_EQ(steps[1], 86);
     EXPECT_EQ(steps.back(), 1);
-}
-
-TEST_F(ConversionRunTest, FrameThatCannotBeReadEndsTheRunAndKeepsWhatWasCommitted)
-{
-    FakeRecording source((dir / "rec.tvr").string());
-    source.broken.insert({1, 0});
-    const auto outcome = Run(source);
-    EXPECT_FALSE(outcome.result);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "the recording cannot be read");
-    EXPECT_TRUE(infoText.empty());
-    for (const auto& name : Files())
-        EXPECT_EQ(name.rfind("take_000000", 0), 0u) << name; // finished frames only, nothing staged
-    EXPECT_LE(outcome.framesWritten, 50);
 }
 
 TEST_F(ConversionRunTest, RemainingTimeNeverRisesAndEndsAtZero)
@@ -410,7 +478,7 @@ TEST_P(ConversionRunWorkersTest, FailedFrameEndsItsBlockAndTheNextBlockTakesTheN
     EXPECT_EQ(steps.back(), 24);
 }
 
-TEST_P(ConversionRunWorkersTest, FrameThatCannotBeReadEndsTheRunAfterEveryFrameBeforeIt)
+TEST_P(ConversionRunWorkersTest, FrameThatCannotBeReadEndsTheRunAfterEveryFrameBeforeItAndRemovesThem)
 {
     FakeRecording source((dir / "rec.tvr").string());
     source.broken.insert({1, 0});
@@ -418,10 +486,9 @@ TEST_P(ConversionRunWorkersTest, FrameThatCannotBeReadEndsTheRunAfterEveryFrameB
     EXPECT_FALSE(outcome.result);
     EXPECT_EQ(messages, (std::vector<std::string> {"the recording cannot be read"}));
     EXPECT_EQ(outcome.framesWritten, 50);
-    std::set<std::string> expected;
-    for (int i = 0; i < 50; ++i)
-        expected.insert(FramePath(i).filename().string());
-    EXPECT_EQ(Files(), expected);
+    // The run failed: the frames before it are removed again, nothing staged stays.
+    EXPECT_TRUE(outcome.outputRemoved);
+    EXPECT_TRUE(Files().empty());
 }
 
 TEST_P(ConversionRunWorkersTest, CancelWritesExactlyTheFramesBeforeIt)

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, TiffSequence,
                              return testing_support::CaseName(info.param.name);
                          });
 
-TEST(TiffSequence, AFrameOfAnotherSizeEndsItsBlockAndKeepsTheFilesBefore)
+TEST(TiffSequence, AFrameOfAnotherSizeEndsTheOnlyBlockAndRemovesTheFilesBefore)
 {
     testing_support::TempDir dir;
     PatternRecording source(16, 8, 6, 3);
@@ -128,10 +128,12 @@ TEST(TiffSequence, AFrameOfAnotherSizeEndsItsBlockAndKeepsTheFilesBefore)
     EXPECT_FALSE(r.outcome.result);
     ASSERT_EQ(r.messages.size(), 1u);
     EXPECT_EQ(r.messages[0], kCannotCreateFrame);
+    EXPECT_EQ(r.outcome.framesWritten, 3);
+    EXPECT_TRUE(r.outcome.outputRemoved);
     for (int f = 0; f < 6; ++f) {
         char name[32];
         std::snprintf(name, sizeof name, "shot_%08d.tif", f);
-        EXPECT_EQ(std::filesystem::exists(dir / name), f < 3) << name;
+        EXPECT_FALSE(std::filesystem::exists(dir / name)) << name;
     }
 }
 

@@ -39,13 +39,14 @@ TEST(SpiItemSet, FrameOnlyTypeDrawsTheFrameItemAlone)
     SpiItemSet set;
     set.SetFrameTexts("Frame", "123");
     set.SetTarget(nullptr, 640, 480);
+    const int idX = set.TopItem(SpiItemSet::kTopId).layout[0].x;
     set.ApplyPreset(1);
     EXPECT_EQ(ListTexts(set), (std::vector<std::string>{"Frame", "123"}));
     // The event mark gets its value flag but is never drawn by the set.
     EXPECT_TRUE(set.EventMarkItem().showValue);
     EXPECT_FALSE(set.TopItem(SpiItemSet::kTopId).showValue);
     // Hidden items keep their places.
-    EXPECT_EQ(set.TopItem(SpiItemSet::kTopId).layout[0].x, 126);
+    EXPECT_EQ(set.TopItem(SpiItemSet::kTopId).layout[0].x, idX);
 }
 
 TEST(SpiItemSet, PresetCountsOfDrawnLines)
@@ -254,13 +255,14 @@ TEST(SpiItemSet, AllItemsDrawnOverAFrame)
         set.SetTarget(&dc, 640, 480);
         set.SetCommentOptions(true, 4);
     }
-    EXPECT_EQ(image.pixel(126, 0), qRgb(0, 0, 0));         // the ID caption's box
+    const int idX = set.TopItem(SpiItemSet::kTopId).layout[0].x; // the row's left end
+    EXPECT_EQ(image.pixel(idX, 0), qRgb(0, 0, 0));         // the ID caption's box
     EXPECT_EQ(image.pixel(623, 15), qRgb(0, 0, 0));        // the frame value's box ends at 624
     EXPECT_EQ(image.pixel(630, 8), kGrey);                 // no event-mark item
     EXPECT_EQ(image.pixel(630, 20), qRgb(255, 0, 0));      // the event-mark cell
     EXPECT_EQ(image.pixel(563, 479), qRgb(255, 255, 255)); // the camera type's white box
     EXPECT_EQ(image.pixel(639, 463), qRgb(0, 0, 0));       // the comment, one row above the bottom row
-    EXPECT_EQ(image.pixel(125, 0), kGrey);
+    EXPECT_EQ(image.pixel(idX - 1, 0), kGrey);
     EXPECT_EQ(image.pixel(300, 240), kGrey);
 }
 
@@ -288,7 +290,11 @@ TEST(SpiItemSet, RenderTracesItsLinesOnlyUnderItsCategory)
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "SpiType=1 FontType=0 Pos=4  =>  cod=(640,464)\n");
     EXPECT_EQ(lines[1], " ,string,x1,x2,y1,y2,w,h,cw,ch,Italic,nFontSel\n");
-    EXPECT_EQ(lines[2], "SiText::SiText(),Frame,504,534,0,16,31,17,400,14,0,0\n");
+    // The caption's box is as wide as its text needs, ending where the value starts.
+    const int captionWidth = set.TopItem(SpiItemSet::kTopFrame).layout[0].width;
+    EXPECT_GE(captionWidth, 31);
+    EXPECT_EQ(lines[2], "SiText::SiText(),Frame," + std::to_string(534 - captionWidth) + ",534,0,16," +
+                            std::to_string(captionWidth + 1) + ",17,400,14,0,0\n");
     EXPECT_EQ(lines[3], "SiText::SiText(),42,534,624,0,16,91,17,400,14,0,0\n");
 }
 

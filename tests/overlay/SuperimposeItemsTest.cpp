@@ -168,8 +168,11 @@ TEST(RIRMsg, PlacementByPositionAndTypeOnA640By480Frame)
     const RIRMsg& comment = set.CommentItem();
     const int W = comment.layout[5].width;
     const int H = 16;
-    const int E = 624; // the event mark's caption x after the fixed layout
-    const int T = 504; // the frame item's caption x
+    // The event mark's and the frame item's caption x after the fixed layout.
+    const int E = set.TopItem(SpiItemSet::kTopEventMark).layout[0].x;
+    const int T = set.TopItem(SpiItemSet::kTopFrame).layout[0].x;
+    EXPECT_EQ(E, 624);
+    EXPECT_LE(T, 504) << "the frame caption's box holds its text";
     struct Case {
         int position, type, x, y;
     };

@@ -1,4 +1,5 @@
 #include "overlay/SpiItemSet.h"
+#include "overlay/SpiPainter.h"
 
 #include "support/CaseName.h"
 
@@ -12,66 +13,67 @@ namespace {
 constexpr int kCaption4 = 4;
 constexpr int kValue4 = 9;
 
-struct FixedPlace {
-    const char* item;
-    bool top;
-    int index;
-    int captionX;
-    int valueX;
+// The fixed rows in each font-size type: every caption and value shows
+// whole in the font it is drawn with (the painter's own measure), no box is
+// narrower than its stored width, and each row runs without gaps or overlaps
+// from its left end to the frame's right edge.
+struct FixedRowCase {
+    const char* words;
+    int slot;
+    int width; // of the frame
 };
 
-// Slot 0 on a frame 514 pixels wide: both rows fill it exactly.
-const FixedPlace kFixedSlot0[] = {
-    {"ID", true, SpiItemSet::kTopId, 0, 12},
-    {"Scene", true, SpiItemSet::kTopScene, 30, 66},
-    {"Trigger", true, SpiItemSet::kTopTrigger, 102, 138},
-    {"Trigger Time", true, SpiItemSet::kTopTriggerTime, 186, 246},
-    {"Frame", true, SpiItemSet::kTopFrame, 378, 408},
-    {"Event Mark", true, SpiItemSet::kTopEventMark, 498, 498},
-    {"Nickname", false, SpiItemSet::kBottomNickname, 0, 70},
-    {"CID", false, SpiItemSet::kBottomCid, 244, 262},
-    {"Rec", false, SpiItemSet::kBottomRecRate, 292, 316},
-    {"Shutter", false, SpiItemSet::kBottomShutter, 352, 394},
-    {"Camera type", false, SpiItemSet::kBottomCameraType, 436, 466},
-};
+class FixedLayout : public testing::TestWithParam<FixedRowCase> {};
 
-class FixedLayout : public testing::TestWithParam<FixedPlace> {};
-
-TEST_P(FixedLayout, RowsEndAtTheRightEdge)
+TEST_P(FixedLayout, RowsEndAtTheRightEdgeWithEveryTextWhole)
 {
-    const FixedPlace& p = GetParam();
-    for (int width : {514, 640}) {
-        SpiItemSet set;
-        set.SetTarget(nullptr, width, 480);
-        const SiRItem& item = p.top ? set.TopItem(p.index) : set.BottomItem(p.index);
-        EXPECT_EQ(item.layout[0].x, p.captionX + width - 514) << width;
-        EXPECT_EQ(item.layout[5].x, p.valueX + width - 514) << width;
-        // Top row on the top edge; bottom row on the bottom edge by its caption's height.
-        const int y = p.top ? 0 : 464;
-        EXPECT_EQ(item.layout[0].y, y);
-        EXPECT_EQ(item.layout[5].y, y);
+    const FixedRowCase& c = GetParam();
+    SpiItemSet set;
+    set.SetFontSizeType(c.slot);
+    set.SetTarget(nullptr, c.width, 2000);
+    const SpiItemSet fresh; // the stored widths, as no layout has widened them
+    const auto slot = static_cast<size_t>(c.slot);
+    const auto check = [&](const SiRItem& item, const SiRItem& stored, int& right) {
+        const SiLayoutRecord& caption = item.layout[slot];
+        const SiLayoutRecord& value = item.layout[slot + 5];
+        EXPECT_GE(caption.width, stored.layout[slot].width) << item.caption;
+        EXPECT_GE(value.width, stored.layout[slot + 5].width) << item.caption;
+        EXPECT_EQ(value.x + value.width, right) << item.caption;
+        EXPECT_EQ(caption.x + caption.width, value.x) << item.caption;
+        right = caption.x;
+    };
+    // What is drawn: every line of "All" fits its box in the font it is drawn with.
+    set.ApplyPreset(2);
+    const SiDisplayList& list = set.DisplayList();
+    int lines = 0;
+    for (size_t i = 0; i < list.Size(); ++i) {
+        const auto* line = dynamic_cast<const SiText*>(list.At(i));
+        if (!line || line->fontMode != SiText::kOwnFont || line->text.empty())
+            continue;
+        const SiFont font {.height = line->fontHeight, .weight = line->weight, .italic = line->italic,
+                           .faceName = line->faceName};
+        EXPECT_LE(SpiPainter::MeasureText(line->text, font).cx, line->rect.right - line->rect.left)
+            << "\"" << line->text << "\" is cut";
+        ++lines;
     }
+    EXPECT_GE(lines, 16);
+    int right = c.width;
+    for (int i = 0; i < SpiItemSet::kTopCount; ++i)
+        check(set.TopItem(i), fresh.TopItem(i), right);
+    right = c.width;
+    for (int i = 0; i < SpiItemSet::kBottomCount; ++i)
+        check(set.BottomItem(i), fresh.BottomItem(i), right);
+    // The top row on the top edge; the bottom row on the bottom edge by its caption's height.
+    const int height = set.BottomItem(SpiItemSet::kBottomNickname).layout[slot].height;
+    EXPECT_EQ(set.TopItem(SpiItemSet::kTopId).layout[slot].y, 0);
+    EXPECT_EQ(set.BottomItem(SpiItemSet::kBottomShutter).layout[slot + 5].y, 2000 - height);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slot0, FixedLayout, testing::ValuesIn(kFixedSlot0),
-                         [](const auto& info) { return testing_support::CaseName(info.param.item); });
-
-TEST(FixedLayoutSlots, LargerSlotsUseTheirOwnWidthsAndHeights)
-{
-    const std::pair<int, int> rows[] = {{1, 771}, {2, 1156}, {3, 2313}};
-    for (auto [slot, rowWidth] : rows) {
-        SpiItemSet set;
-        set.SetFontSizeType(slot);
-        set.SetTarget(nullptr, 3000, 1000);
-        EXPECT_EQ(set.TopItem(SpiItemSet::kTopId).layout[static_cast<size_t>(slot)].x, 3000 - rowWidth) << slot;
-        EXPECT_EQ(set.BottomItem(SpiItemSet::kBottomNickname).layout[static_cast<size_t>(slot)].x, 3000 - rowWidth)
-            << slot;
-        const int height = set.BottomItem(SpiItemSet::kBottomNickname).layout[static_cast<size_t>(slot)].height;
-        EXPECT_EQ(set.BottomItem(SpiItemSet::kBottomShutter).layout[static_cast<size_t>(5 + slot)].y, 1000 - height);
-        // Slot 0 records stay where they were.
-        EXPECT_EQ(set.TopItem(SpiItemSet::kTopId).layout[0].x, 0);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(FontSizes, FixedLayout,
+                         testing::Values(FixedRowCase {"small on 640", 0, 640}, FixedRowCase {"small on 514", 0, 514},
+                                         FixedRowCase {"middle", 1, 1280}, FixedRowCase {"large", 2, 1920},
+                                         FixedRowCase {"extra large", 3, 3000}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.words); });
 
 TEST(LayoutText, DefaultTextGivesFiveTopAndFiveBottomEntries)
 {

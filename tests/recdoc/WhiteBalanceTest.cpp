@@ -208,6 +208,7 @@ TEST_F(WbGainsOnRecording, TwoGainFormSendsOnlyRedAndBlue)
     EXPECT_TRUE(g.twoGain);
     EXPECT_DOUBLE_EQ(g.g, 1.0) << "a missing G shows as 1";
     EXPECT_EQ(GainText(g.r), "2.000000");
+    EXPECT_EQ(GainText(-1.0), "") << "an unknown gain shows no number";
 }
 
 TEST_F(WbGainsOnRecording, GainOutsideZeroToEightChangesNothing)

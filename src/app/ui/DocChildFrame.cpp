@@ -9,9 +9,7 @@
 #include "filedocs/FileCtrlDoc.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StringTable.h"
-
-#include <QKeySequence>
-#include <QShortcut>
+#include "recdoc/ui/ImageQualityCommandIds.h"
 
 #include <tuple>
 
@@ -30,8 +28,12 @@ void ConvertDocument(CBNLightDoc& doc, QWidget* parent)
                                    app->Settings().option.dispTime100nsec != 0, c.compStr, static_cast<uint32_t>(c.fcc),
                                    c.quality, c.compKeyFrm, c.compBps, c.compState, c.applyMjpeg, c.aviFpsScale,
                                    c.aviFpsRate, c.convPps, c.applyAvi2};
+    // The output folder is remembered for this run of the program only.
+    static std::string lastOutputFolder;
+    s.outFolder = lastOutputFolder;
     if (conversion::RunDocumentConversion(doc, s, parent) == conversion::ConvertCommandResult::Cancelled)
         return;
+    lastOutputFolder = s.outFolder;
     std::tie(c.compRatio, c.compStr, c.quality, c.compKeyFrm, c.compBps, c.compState, c.applyMjpeg, c.aviFpsScale,
              c.aviFpsRate, c.convPps, c.applyAvi2) = std::tie(s.compRatio, s.compStr, s.quality, s.keyFrame,
                                                               s.bitRate, s.compState, s.softMjpeg, s.aviFpsScale,
@@ -45,8 +47,9 @@ DocChildFrame::DocChildFrame(CBNLightDoc& doc, ui::DocTemplate& docTemplate, Doc
     : CBNLightChildFrame(doc, docTemplate), doc_(doc), openDocuments_(std::move(openDocuments))
 {
     MapCommand(kCmdFormatConversion, [this] { ConvertDocument(doc_, this); });
-    auto* convert = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")), this);
-    connect(convert, &QShortcut::activated, this, [this] { OnCommand(kCmdFormatConversion); });
+    // The conversion's key belongs to the menu item that names it; a window
+    // without that item converts through the same key.
+    MapCommand(kCmdConvertImageFormat, [this] { OnCommand(kCmdFormatConversion); });
 }
 
 DocChildFrame::~DocChildFrame() = default;

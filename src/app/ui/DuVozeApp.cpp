@@ -24,6 +24,7 @@
 #include "platform/app/StartupLanguage.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/StringLanguage.h"
+#include "recdoc/ui/ImageQualityCommandIds.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -85,6 +86,8 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
     if (!env_.adapters)
         env_.adapters = ReadQtNetworkAdapters;
     AddAppCommands(commands_);
+    // The recording window's "Convert Image Format..." shows the conversion's key.
+    commands_.Add({kCmdConvertImageFormat, 0, 0, {}, "Ctrl+Shift+F"});
     MapAppCommands();
     tests_ = std::make_unique<AppTestCommands>(*this, *documents_);
     tests_->MapCommands();

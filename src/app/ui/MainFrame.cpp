@@ -2,9 +2,12 @@
 
 #include "app/AppMenus.h"
 #include "app/Menu120CommandIds.h"
+#include "app/TestFolders.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrameCommands.h"
+#include "docview/BNLightDoc.h"
 #include "docview/ui/MainFramePlaybars.h"
+#include "filedocs/ThumbnailDoc.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/ui/MessageQueueTarget.h"
 #include "platform/ui/StatusPanes.h"
@@ -24,6 +27,26 @@
 #include <QStatusBar>
 
 namespace {
+
+// What the title names for a window: the window's own title, else its
+// recording's file, or for the layout the test of its panes.
+QString ShownName(ui::ChildFrameBase& frame)
+{
+    if (!frame.windowTitle().isEmpty())
+        return frame.windowTitle();
+    const ui::Document& document = frame.GetDocument();
+    const auto* doc = dynamic_cast<const CBNLightDoc*>(&document);
+    if (const auto* layout = dynamic_cast<const CThumbnailDoc*>(doc)) {
+        for (int pane = 0; pane < CThumbnailDoc::kMaxPanes; ++pane)
+            if (const CBNLightDoc* shown = layout->GetLayoutPaneDoc(pane))
+                return QString::fromStdString(GetTestNameFromPath(shown->GetFilePath()));
+        return {};
+    }
+    std::string path = document.PathName();
+    if (path.empty() && doc)
+        path = doc->GetFilePath();
+    return QFileInfo(QString::fromStdString(path)).fileName();
+}
 
 // The bars hidden whenever the program starts.
 constexpr int kStartHidden[] = {CMainFrame::kMultiCameraBar, CMainFrame::kOverExposureBar,
@@ -326,11 +349,15 @@ void CMainFrame::ShowNoDocument()
 {
     setWindowTitle(QStringLiteral("VARIR"));
     pointer_.valid = false;
+    color_.valid = false;
 }
 
 void CMainFrame::OnActiveFrameChanged(ui::ChildFrameBase* now, ui::ChildFrameBase* before)
 {
     ui::MainFrameBase::OnActiveFrameChanged(now, before);
+    // What lay under the pointer belongs to the window before.
+    pointer_.valid = false;
+    color_.valid = false;
     if (!now) {
         ShowNoDocument();
         return;
@@ -341,8 +368,12 @@ void CMainFrame::OnActiveFrameChanged(ui::ChildFrameBase* now, ui::ChildFrameBas
         if (MdiArea()->subWindowList().isEmpty())
             ShowNoDocument();
     }, Qt::QueuedConnection);
-    QString name = now->windowTitle();
-    if (name.isEmpty())
-        name = QFileInfo(QString::fromStdString(now->GetDocument().PathName())).fileName();
+    UpdateTitle();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    ui::ChildFrameBase* frame = ActiveFrame();
+    const QString name = frame ? ShownName(*frame) : QString();
     setWindowTitle(name.isEmpty() ? QStringLiteral("VARIR") : QStringLiteral("VARIR - [") + name + QStringLiteral("]"));
 }

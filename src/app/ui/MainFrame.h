@@ -82,9 +82,12 @@ public:
     void SetPointerInfo(double x, double y, bool valid);
     void SetColorInfo(uint8_t r, uint8_t g, uint8_t b, bool valid);
 
+    // The title names the active window's document: "VARIR - [name]", the
+    // recording's file or, for the layout, its test; "VARIR" without one.
+    void UpdateTitle();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The title names the active document: "VARIR - [name]".
     void OnActiveFrameChanged(ui::ChildFrameBase* now, ui::ChildFrameBase* before) override;
 
 private:

@@ -28,20 +28,29 @@
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
 
-// The wait cursor while recordings open.
+// The wait cursor and a note in the status bar while a test's recordings
+// open: they open on this thread, so the note is painted before they start.
 class BusyCursor {
 public:
-    explicit BusyCursor(QWidget* window) : services_(MainFrameServices::Of(window))
+    explicit BusyCursor(CMainFrame* window) : services_(MainFrameServices::Of(window)), window_(window)
     {
         if (services_)
             services_->BeginBusyCursor();
+        if (window_) {
+            window_->statusBar()->showMessage(ui::StringText(IDS_LOADING_TEST));
+            window_->statusBar()->repaint();
+        }
     }
     ~BusyCursor()
     {
+        if (window_)
+            window_->statusBar()->clearMessage();
         if (services_)
             services_->EndBusyCursor();
     }
@@ -50,6 +59,7 @@ public:
 
 private:
     MainFrameServices* services_;
+    QPointer<CMainFrame> window_;
 };
 
 bool IsPane(int pane)
@@ -306,6 +316,7 @@ void AppTestCommands::ApplyLayout()
     // The playback bar takes the layout's range and position.
     if (frame && frame_->ActiveFrame() == frame)
         frame->UpdateMainFrameBars(true);
+    frame_->UpdateTitle(); // the panes may show another test
 }
 
 void AppTestCommands::ApplyPlayMode(int mode)

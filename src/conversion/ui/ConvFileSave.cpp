@@ -15,6 +15,7 @@
 #include "filedocs/ui/JpegQualityDlg.h"
 #include "foundation/SplitPath.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -109,7 +110,7 @@ void CConvFileSave::BuildControls()
     int row = 0;
 
     // The range: block and frame (or time) of the start and the end.
-    grid->addWidget(new QLabel(tr("Block"), panel), row, 1);
+    grid->addWidget(new QLabel(ui::StringText(IDS_BLOCK), panel), row, 1);
     grid->addWidget(new QLabel(tr("Frame"), panel), row, 2);
     ++row;
     auto rangeRow = [&](const QString& label, QComboBox*& block, CFrameNoEdit*& edit, CSpinButtons*& spin,

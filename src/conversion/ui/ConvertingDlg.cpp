@@ -92,7 +92,24 @@ ConversionCallbacks ConvertingDlg::Callbacks()
 
 ConversionOutcome ConvertingDlg::Execute(ConversionRun& run, bool visible)
 {
-    run_ = &run;
+    return Execute([&run] { return run.Write(); }, [&run] { run.Cancel(); }, visible);
+}
+
+ConversionOutcome ConvertingDlg::ExecuteWhole(const std::function<ConversionOutcome()>& write, int64_t frames)
+{
+    OnStarted(frames);
+    progress_->setRange(0, 0);
+    interruption_->setEnabled(false);
+    const ConversionOutcome outcome = Execute(write, {}, true);
+    interruption_->setEnabled(true);
+    return outcome;
+}
+
+ConversionOutcome ConvertingDlg::Execute(const std::function<ConversionOutcome()>& write,
+                                         std::function<void()> cancel, bool visible)
+{
+    cancel_ = std::move(cancel);
+    interrupted_ = false;
     if (visible) {
         setWindowModality(Qt::ApplicationModal);
         show();
@@ -101,14 +118,14 @@ ConversionOutcome ConvertingDlg::Execute(ConversionRun& run, bool visible)
     ConversionOutcome outcome;
     QEventLoop loop;
     std::thread worker([&] {
-        outcome = run.Write();
+        outcome = write();
         QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
     loop.exec();
     worker.join();
     // Updates the worker posted before it ended arrive before the window hides.
     QCoreApplication::sendPostedEvents(this);
-    run_ = nullptr;
+    cancel_ = nullptr;
     hide();
     if (waitCursor_)
         QApplication::restoreOverrideCursor();
@@ -148,11 +165,12 @@ void ConvertingDlg::OnStepped(qint64 remaining)
 
 void ConvertingDlg::Interrupt()
 {
-    if (!run_ || run_->IsCancelled())
+    if (!cancel_ || interrupted_)
         return;
+    interrupted_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     waitCursor_ = true;
-    run_->Cancel();
+    cancel_();
 }
 
 void ConvertingDlg::reject()

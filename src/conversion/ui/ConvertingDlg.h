@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -41,6 +42,13 @@ public:
     // Runs the conversion on a worker while the window shows its progress
     // (a batch run keeps it hidden); returns when the run has ended.
     ConversionOutcome Execute(ConversionRun& run, bool visible = true);
+    // The same for any run: `write` on the worker, `cancel` from Interruption.
+    ConversionOutcome Execute(const std::function<ConversionOutcome()>& write, std::function<void()> cancel,
+                              bool visible = true);
+    // A run done in one call that cannot be interrupted (the converter
+    // server writing a recording): the bar only shows that it works, with
+    // the frames in hand as the count, and Interruption is greyed.
+    ConversionOutcome ExecuteWhole(const std::function<ConversionOutcome()>& write, int64_t frames);
 
     // The texts the run asked to show, in order (frame failures and the like),
     // and the bar notes it made.
@@ -70,7 +78,8 @@ private:
     QLabel* timeText_ = nullptr;
     QLabel* countText_ = nullptr;
     QPushButton* interruption_ = nullptr;
-    ConversionRun* run_ = nullptr;
+    std::function<void()> cancel_;
+    bool interrupted_ = false;
     qint64 total_ = 1;
     bool waitCursor_ = false;
     std::vector<QString> messages_;

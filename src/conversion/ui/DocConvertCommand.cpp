@@ -1,9 +1,13 @@
 #include "conversion/ui/DocConvertCommand.h"
 
+#include "conversion/ConversionEnding.h"
 #include "conversion/ConversionSetup.h"
+#include "conversion/DeepTiffRun.h"
 #include "conversion/DocConversionSource.h"
 #include "conversion/DocSizeCheckDoc.h"
 #include "conversion/OutputTypes.h"
+#include "conversion/RecordedFileWriter.h"
+#include "conversion/TvrsConverterPort.h"
 #include "conversion/ui/ConvFileSave.h"
 #include "conversion/ui/ConvertingDlg.h"
 #include "docview/BNLightDoc.h"
@@ -11,10 +15,61 @@
 #include "platform/app/MessageBox.h"
 #include "recdoc/TvrsConversionSource.h"
 #include "recdoc/TvrsDoc.h"
+#include "recfile/RecordFileSet.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 namespace conversion {
+namespace {
+
+int64_t SelectedFrameCount(const ConversionSource& source)
+{
+    int64_t count = 0;
+    for (const auto& range : source.GetSelectedRanges())
+        if (range.block != -1 && range.end >= range.start)
+            count += static_cast<int64_t>(range.end) - range.start + 1;
+    return count;
+}
+
+// Recorded-data and deep TIFF output go through the converter of the file
+// that holds the recording's position.
+ConversionOutcome ConvertThroughConverter(CTvrsDoc& recording, ConversionSetup& setup, ConversionSource& source,
+                                          const ConvSaveSettings& settings, const BlockFrame& start,
+                                          const BlockFrame& end, int32_t bitDepth, ConvertingDlg& progress)
+{
+    CTvrsConverter* converter = recording.FileSet().FindFile(recording.GetCurFrame());
+    if (!converter)
+        return {};
+    TvrsConverterPort port(*converter);
+    if (setup.kind == WriterKind::Recorded) {
+        RecordedFileRequest request;
+        request.outPath = setup.settings.outPath;
+        request.start = start;
+        request.end = end;
+        request.burstWriteAllowed = settings.burstWriteTvr;
+        const SBILIST blocks = recording.GetBlockList();
+        return progress.ExecuteWhole(
+            [&] { return WriteRecordedFile(port, blocks, request, setup.diskWatch.get(), progress.Callbacks()); },
+            SelectedFrameCount(source));
+    }
+    int32_t width = 0, height = 0;
+    recording.GetImageSize(width, height);
+    DeepTiffSettings deep;
+    deep.outPath = setup.settings.outPath;
+    deep.outputPps = setup.settings.outputPps;
+    deep.hiddenMode = setup.settings.hiddenMode;
+    deep.bitDepth = bitDepth;
+    deep.colorType = *recording.GetColorTypeTextRef();
+    deep.imageWidth = width;
+    deep.imageHeight = height;
+    deep.paramText = setup.settings.paramText;
+    DeepTiffRun run(source, port, setup.diskWatch.get(), deep, progress.Callbacks());
+    return progress.Execute([&] { return run.Write(); }, [&] { run.Cancel(); });
+}
+
+} // namespace
 
 ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& settings, QWidget* parent)
 {
@@ -52,7 +107,9 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
     dialog.m_sourceRate = rate;
     dialog.m_sourceDoc = &sizeDoc;
     doc.GetDocumentFiles(dialog.m_sourcePaths);
-    dialog.SetInitialFolder(drive + folder);
+    std::error_code gone;
+    const bool lastFolder = !settings.outFolder.empty() && std::filesystem::is_directory(settings.outFolder, gone);
+    dialog.SetInitialFolder(lastFolder ? settings.outFolder : drive + folder);
     dialog.SetInitialName(name);
     if (dialog.DoModal() != ui::IDOK)
         return ConvertCommandResult::Cancelled;
@@ -73,6 +130,7 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
     dialog.GetSelRange(start, end);
     ConversionRequest request;
     request.outPath = dialog.GetPathName();
+    settings.outFolder = std::filesystem::path(request.outPath).parent_path().string();
     request.outputPps = dialog.GetConvFrameRate();
     request.quality = dialog.GetQuality();
     request.outputDepth = dialog.GetBitDepth();
@@ -88,6 +146,7 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
     request.keyFrameEvery = dialog.GetKeyFrame();
     request.bytesPerSecond = dialog.GetBitRate();
     request.codecState = dialog.GetCompState();
+    request.diskMarginBytes = static_cast<uint64_t>(std::max<int64_t>(settings.dloadMargin, 0)) << 20;
     std::string error;
     std::optional<ConversionSetup> setup = PrepareConversion(request, error);
     if (!setup) {
@@ -97,7 +156,17 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
     // A recording's frames carry its superimposed information, and its file
     // information goes beside the output.
     std::unique_ptr<DocConversionSource> source;
-    if (auto* recording = dynamic_cast<CTvrsDoc*>(&doc)) {
+    auto* recording = dynamic_cast<CTvrsDoc*>(&doc);
+    if (setup->kind == WriterKind::Recorded || setup->kind == WriterKind::TiffDeep) {
+        if (!recording) {
+            std::string outDrive, outFolder, outName, outExt;
+            SplitPath(request.outPath, outDrive, outFolder, outName, outExt);
+            ui::MessageBox("not support conversiontype " + outExt.substr(outExt.empty() ? 0 : 1),
+                           ui::MB_OK | ui::MB_ICONERROR);
+            return ConvertCommandResult::Failed;
+        }
+    }
+    if (recording) {
         // The document keeps the choices: a conversion parameter file saved
         // from it carries them.
         TvrsConversionSettings kept;
@@ -119,11 +188,20 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
         source = std::make_unique<DocConversionSource>(doc, true, start, end);
     }
     ConvertingDlg progress(parent);
-    ConversionRun run(*source, *setup->composite, *setup->writer, setup->diskWatch.get(), setup->settings,
-                      progress.Callbacks());
-    const ConversionOutcome outcome = progress.Execute(run);
+    ConversionOutcome outcome;
+    if (setup->writer) {
+        ConversionRun run(*source, *setup->composite, *setup->writer, setup->diskWatch.get(), setup->settings,
+                          progress.Callbacks());
+        outcome = progress.Execute(run);
+    } else {
+        outcome = ConvertThroughConverter(*recording, *setup, *source, settings, start, end, request.outputDepth,
+                                          progress);
+    }
     for (const QString& text : progress.Messages())
         ui::MessageBox(text.toStdString(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    // A run that ended short of its output says how far it got.
+    if (const std::string ending = ConversionEndingText(outcome, request.outPath); !ending.empty())
+        ui::MessageBox(ending, ui::MB_OK | (outcome.cancelled ? ui::MB_ICONINFORMATION : ui::MB_ICONEXCLAMATION));
     return outcome.result ? ConvertCommandResult::Converted : ConvertCommandResult::Failed;
 }
 

@@ -94,7 +94,8 @@ CBNLightChildFrame::CBNLightChildFrame(ui::Document& document, ui::DocTemplate& 
     MapUpdate(BarIds::kZoomTool, [this](ui::CommandUpdate& cmd) { OnUpdateZoomTool(cmd); });
     MapCommand(kCmdZoomIn, [this] { ZoomIn(); });
     MapCommand(kCmdZoomOut, [this] { ZoomOut(); });
-    for (uint32_t id : {kCmdZoomIn, kCmdZoomOut})
+    MapCommand(kCmdActualSize, [this] { ZoomTo100(); });
+    for (uint32_t id : {kCmdZoomIn, kCmdZoomOut, kCmdActualSize})
         MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(GetPosInView() != nullptr && CanEnableCommand(cmd)); });
     MapPlaybackCommands();
     MapViewerCommands();
@@ -517,6 +518,7 @@ void CBNLightChildFrame::EnableFrameEdits(bool multiBlock, bool enable)
         return;
     // Focus changes caused by switching the edits must not commit them.
     bar->EnableEditInput(false);
+    bar->ShowBlockBoxes(multiBlock);
     for (int id : {BarIds::kCurFrame, BarIds::kStartFrame, BarIds::kEndFrame})
         EnableBarControl(bar, id, enable);
     for (int id : {BarIds::kCurBlock, BarIds::kStartBlock, BarIds::kEndBlock}) {

@@ -176,8 +176,17 @@ void CToolBarkt::SetEnableMask(uint32_t clearBits, uint32_t setBits)
 
 void CToolBarkt::ShowBasicModeControls(bool basicMode)
 {
-    for (int id : {1204, 1088, 1233, 1234, 1235})
+    basicMode_ = basicMode;
+    for (int id : {1204, 1088})
         ShowItem(id, !basicMode);
+    ShowBlockBoxes(multiBlock_);
+}
+
+void CToolBarkt::ShowBlockBoxes(bool multiBlock)
+{
+    multiBlock_ = multiBlock;
+    for (int id : {kMainBarIds.curBlock, kMainBarIds.startBlock, kMainBarIds.endBlock})
+        ShowItem(id, !basicMode_ || multiBlock);
 }
 
 void CToolBarkt::ShowItem(int controlId, bool show)

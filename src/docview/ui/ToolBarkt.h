@@ -81,6 +81,9 @@ public:
     void SetEnableMask(uint32_t clearBits, uint32_t setBits);
     uint32_t EnableMask() const { return enableMask_; }
     void ShowBasicModeControls(bool basicMode);
+    // The block boxes also show in basic mode while the document shown has
+    // several blocks: a frame number alone does not say where it lies then.
+    void ShowBlockBoxes(bool multiBlock);
     void ShowItem(int controlId, bool show);
 
     QSize sizeHint() const override;
@@ -89,6 +92,8 @@ private:
     PlaybarHalf half_;
     PlaybarButtons* buttons_ = nullptr; // child of this bar
     uint32_t enableMask_ = 0;
+    bool basicMode_ = false;
+    bool multiBlock_ = false;
 };
 
 // Enables or disables a child control of a window, when it has one.

@@ -1,4 +1,5 @@
 #include "platform/app/MessageBox.h"
+#include "platform/app/MessageBoxCount.h"
 
 #include "platform/app/UiThread.h"
 #include "platform/win/HeldLocks.h"
@@ -14,6 +15,7 @@ namespace {
 // One presenter for the process: this library is shared by the program and
 // every library of ours, so a presenter the host installs answers them all.
 std::atomic<MessageBoxPresenter*> currentPresenter{nullptr};
+std::atomic<uint64_t> boxesAsked{0};
 
 void CheckMayShow([[maybe_unused]] const std::string& text)
 {
@@ -38,6 +40,11 @@ MessageBoxPresenter* GetMessageBoxPresenter()
     return currentPresenter.load();
 }
 
+uint64_t MessageBoxesAsked()
+{
+    return boxesAsked.load();
+}
+
 std::string MessageBoxMisuse()
 {
     if (OffUserInterfaceThread())
@@ -50,6 +57,7 @@ std::string MessageBoxMisuse()
 int MessageBox(const std::string& text, uint32_t type, const std::string& caption)
 {
     CheckMayShow(text);
+    boxesAsked.fetch_add(1);
     MessageBoxRequest request{text, caption, type};
     if (MessageBoxPresenter* presenter = GetMessageBoxPresenter())
         return presenter->Show(request);

@@ -1,5 +1,6 @@
 #include "platform/ui/CommandBars.h"
 
+#include "platform/ui/CommandCheckStyle.h"
 #include "platform/ui/StringText.h"
 
 #include <QAction>
@@ -45,6 +46,7 @@ QAction* CommandBars::Action(uint32_t id)
     if (!info->shortcut.empty())
         action->setShortcut(QKeySequence(QString::fromStdString(info->shortcut), QKeySequence::PortableText));
     action->setCheckable(info->style != CommandStyle::Plain);
+    action->setProperty(kCheckStyleProperty, info->style != CommandStyle::Plain);
     if (info->style == CommandStyle::Radio && info->group != 0) {
         // The group gives the radio look; which item is on stays the update
         // rules' business (the next update redraws the marks).

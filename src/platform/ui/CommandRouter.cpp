@@ -1,5 +1,7 @@
 #include "platform/ui/CommandRouter.h"
 
+#include "platform/ui/CommandCheckStyle.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
@@ -240,15 +242,25 @@ void CommandRouter::ApplyTo(QAction* action, const CommandUpdate& update, QMenu*
     if (update.Enabled())
         action->setEnabled(*update.Enabled());
     if (update.Check()) {
-        action->setCheckable(true);
-        action->setChecked(*update.Check() != 0);
+        // An unticked command shows neither mark nor box, as in the menus the
+        // commands come from; one the table makes a check item keeps its box.
+        const bool on = *update.Check() != 0;
+        const QAction* command = FindAction(CommandId(action));
+        action->setCheckable(on || (command && command->property(kCheckStyleProperty).toBool()));
+        action->setChecked(on);
     }
     if (update.Radio()) {
         action->setCheckable(true);
         action->setChecked(*update.Radio());
     }
-    if (update.Text())
-        action->setText(QString::fromStdString(*update.Text()));
+    if (update.Text()) {
+        QString text = QString::fromStdString(*update.Text());
+        // A menu item keeps its command's key in the shortcut column.
+        const QAction* command = FindAction(CommandId(action));
+        if (menu && command && !command->shortcut().isEmpty() && !text.contains(QLatin1Char('\t')))
+            text += QLatin1Char('\t') + command->shortcut().toString(QKeySequence::NativeText);
+        action->setText(text);
+    }
 }
 
 } // namespace ui

@@ -43,6 +43,7 @@ CCustomWBDlg::CCustomWBDlg(CTvrsDoc& document, FramePort frame, QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         grid->addWidget(new QLabel(QString::fromLatin1(labels[i]), this), i, 0);
         *edits[i] = new CCheckRGBEdit(this);
+        (*edits[i])->setPlaceholderText(QStringLiteral("---")); // a gain the converter does not know
         grid->addWidget(*edits[i], i, 1);
     }
     applyButton = new QPushButton(QStringLiteral("Apply"), this);
@@ -107,11 +108,14 @@ void CCustomWBDlg::OnApply()
             frame_.startAutoSetupChange();
         return;
     }
+    // A gain left unknown is no gain to send.
+    const bool unknown = editR->text().isEmpty() || editB->text().isEmpty() ||
+                         (editG->isEnabled() && editG->text().isEmpty());
     const double r = ParseGainText(editR->text().toStdString());
     const double g = ParseGainText(editG->text().toStdString());
     const double b = ParseGainText(editB->text().toStdString());
     RecordFileSet& files = document_.FileSet();
-    if (ApplyWbGains(files, files.GetConvertType(), r, g, b) == WbApplyResult::OutOfRange) {
+    if (unknown || ApplyWbGains(files, files.GetConvertType(), r, g, b) == WbApplyResult::OutOfRange) {
         ui::MessageBox(win::LoadStringText(IDS_WB_GAIN_RANGE), ui::MB_OK | ui::MB_ICONWARNING,
                        win::LoadStringText(IDS_WB_GAIN_RANGE_CAPTION));
         return;

@@ -248,8 +248,8 @@ TEST(OpenRecording, TheTestFolderChooserStartsOnTheImageFolder)
 struct RefusedCase {
     const char* name;
     std::function<std::string(const RunningProgram&)> write;
-    // The kind's own message before the open failure's: its start (empty:
-    // any text); null when the kind tells nothing of its own.
+    // The kind's own message, the only one: its start (empty: any text);
+    // null when the kind tells nothing of its own.
     const char* kindMessage;
 };
 
@@ -264,16 +264,18 @@ TEST_P(RefusedFileTest, GivesTheOpenFailureMessageAndNoWindow)
 
     EXPECT_FALSE(program.Documents().OpenDocumentFile(path));
     QCoreApplication::processEvents();
-    ASSERT_EQ(boxes.Asked().size(), GetParam().kindMessage ? 2u : 1u);
-    // What failed, with the file's name, then the open's failure.
+    // One box: what failed with the file's name, or the open's failure when
+    // the kind tells nothing of its own.
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    const std::string& told = boxes.Asked().front().text;
     if (GetParam().kindMessage) {
         const std::string kindMessage = GetParam().kindMessage;
-        const std::string& told = boxes.Asked().front().text;
         EXPECT_EQ(told.substr(0, kindMessage.size()), kindMessage) << told;
         EXPECT_NE(told.find(path), std::string::npos) << told;
         EXPECT_EQ(told.find("%s"), std::string::npos) << told;
+    } else {
+        EXPECT_EQ(told, "Failed in the file opening. \n" + path);
     }
-    EXPECT_EQ(boxes.Asked().back().text, "Failed in the file opening. \n" + path);
     EXPECT_TRUE(program.MainFrame().MdiArea()->subWindowList().isEmpty());
     EXPECT_TRUE(program.Documents().OpenDocuments().empty());
 }
@@ -297,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 ""},
                     // The recording's own reason (here: no converter server in
-                    // the test's program folder) comes first.
+                    // the test's program folder).
                     RefusedCase{"recorded data file",
                                 [](const RunningProgram& p) {
                                     return p.Folder().write("rec.tvr", std::string(512, '\0')).string();

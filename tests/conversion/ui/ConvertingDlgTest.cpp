@@ -56,6 +56,7 @@ public:
         return CommitResult::Done;
     }
     bool Close() override { return true; }
+    void Discard() override {}
     std::string ResultPath() const override { return {}; }
     void Release()
     {

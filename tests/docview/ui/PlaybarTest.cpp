@@ -137,6 +137,29 @@ TEST_F(Playbar, MultiBlockPositionShowsItsBlock)
     EXPECT_EQ(EditText(1015), "+00000007");
 }
 
+// In basic mode the block boxes show only while the document has several
+// blocks: there a frame number alone does not tell where the position lies.
+TEST_F(Playbar, BasicModeShowsTheBlockBoxesOfAMultiBlockDocumentOnly)
+{
+    bar.show();
+    const auto blockBoxesShown = [&] {
+        bool all = true;
+        for (int id : {1233, 1234, 1235})
+            all = all && BarControlAs<QComboBox>(&bar, id)->isVisible();
+        return all;
+    };
+    bar.ShowBasicModeControls(true);
+    bar.ShowBlockBoxes(false);
+    EXPECT_FALSE(BarControlAs<QComboBox>(&bar, 1233)->isVisible());
+    bar.ShowBlockBoxes(true);
+    EXPECT_TRUE(blockBoxesShown());
+    bar.ShowBasicModeControls(true); // the mode given again keeps them
+    EXPECT_TRUE(blockBoxesShown());
+    bar.ShowBlockBoxes(false);
+    bar.ShowBasicModeControls(false);
+    EXPECT_TRUE(blockBoxesShown()) << "outside basic mode they always show";
+}
+
 TEST_F(Playbar, TypedCurrentFrame)
 {
     bar.ShowCurrentPosition({0, 10});

@@ -13,9 +13,14 @@
 #include "platform/app/FrameChangedSignal.h"
 #include "platform/app/MessageQueue.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -92,5 +97,108 @@ TEST(LayoutPlayerTest, FourPanesPlayInStepWhileTheInterfaceEditsTheLayout)
     const BlockFrame last = layout.doc.GetCurFrame();
     EXPECT_EQ(layout.panes[0]->GetCurFrame(), last);
 }
+
+// A pane of several blocks, each from first to last, at one rate.
+class BlocksPane : public layout_test::PaneDoc {
+public:
+    BlocksPane(int32_t rate, const std::vector<std::pair<int32_t, int32_t>>& blocks)
+        : PaneDoc(rate, blocks.front().first, blocks.front().second)
+    {
+        SBILIST list;
+        list.mode = blocks.size() > 1 ? 2 : 0;
+        for (size_t b = 0; b < blocks.size(); ++b) {
+            SbiBlock block;
+            block.number = static_cast<int16_t>(b);
+            block.first = blocks[b].first;
+            block.last = blocks[b].second;
+            list.AddBlock(block);
+        }
+        list.firstBlock = 0;
+        list.lastBlock = static_cast<int16_t>(blocks.size() - 1);
+        SetBlockList(list);
+        const BlockFrame first(0, blocks.front().first);
+        const BlockFrame last(static_cast<int16_t>(blocks.size() - 1), blocks.back().second);
+        SetFirstFrame(first);
+        SetStartFrame(first);
+        SetLastFrame(last);
+        SetEndFrame(last);
+    }
+};
+
+struct PaneSpec {
+    int32_t rate;
+    std::vector<std::pair<int32_t, int32_t>> blocks;
+};
+
+struct CounterCase {
+    const char* words;
+    std::vector<PaneSpec> panes;
+};
+
+class LayoutCounter : public testing::TestWithParam<CounterCase> {};
+
+// The layout's position, as the counter shows it, stays inside the layout's
+// blocks as the player steps it from the first position to the last, and
+// moving there shows each position; the steps cross into the next block
+// rather than running past a block's end.
+TEST_P(LayoutCounter, StepsStayInsideTheLayoutsBlocksFromFirstToLast)
+{
+    std::vector<std::unique_ptr<layout_test::PaneDoc>> docs;
+    for (const PaneSpec& spec : GetParam().panes)
+        docs.push_back(std::make_unique<BlocksPane>(spec.rate, spec.blocks));
+    Layout layout(std::move(docs), 4, {0, 0, 320, 240});
+    CThumbnailDoc& doc = layout.doc;
+    const BlockFrame first = doc.GetFirstFrame();
+    const BlockFrame last = doc.GetLastFrame();
+    const SBILIST blocks = doc.GetBlockList();
+    const auto inside = [&](const BlockFrame& p) {
+        int32_t index = 0;
+        return blocks.GetBlockCount() == 0 ? first <= p && p <= last : blocks.BlockFrameToIndex(p.block, p.frame, index);
+    };
+
+    // Stepping forward through every position ends at the last one.
+    BlockFrame p = first;
+    int steps = 0;
+    for (;; ++steps) {
+        ASSERT_TRUE(inside(p)) << p.block << ":" << p.frame;
+        BlockFrame next;
+        double milliseconds = 0;
+        if (doc.NextFrame(p, next, milliseconds) == 0 || next == p)
+            break;
+        ASSERT_LT(steps, 100000);
+        p = next;
+    }
+    EXPECT_EQ(p, last);
+
+    // Each position the player would step to, shown: the layout's current
+    // position and the picture's are that position.
+    for (BlockFrame at = first;;) {
+        doc.SetCurFrame(at);
+        EXPECT_EQ(doc.GetCurFrame(), at);
+        EXPECT_EQ(doc.GetShownPicture()->position, at);
+        BlockFrame next;
+        double milliseconds = 0;
+        if (at == last || doc.NextFrame(at, next, milliseconds) == 0)
+            break;
+        at = next;
+    }
+    // A position asked beyond either end is kept at it.
+    doc.SetCurFrame(BlockFrame(last.block, last.frame + 1000));
+    EXPECT_EQ(doc.GetCurFrame(), last);
+    doc.SetCurFrame(BlockFrame(first.block, first.frame - 1000));
+    EXPECT_EQ(doc.GetCurFrame(), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panes, LayoutCounter,
+    testing::Values(
+        CounterCase {"one block at one rate", {{1000, {{-50, 49}}}, {1000, {{-20, 19}}}}},
+        CounterCase {"one block at two rates", {{1000, {{-50, 49}}}, {2000, {{-60, 59}}}}},
+        // The sample test's two recordings: blocks of 100, 60, 40 frames at
+        // 1000 per second, of 120, 80, 60, 40 at 2000.
+        CounterCase {"sample test blocks",
+                     {{1000, {{-50, 49}, {-30, 29}, {-20, 19}}}, {2000, {{-60, 59}, {-40, 39}, {-30, 29}, {-20, 19}}}}},
+        CounterCase {"a pane of one block beside blocks", {{2000, {{-60, 59}, {-40, 39}}}, {500, {{0, 29}}}}}),
+    [](const auto& info) { return testing_support::CaseName(info.param.words); });
 
 } // namespace

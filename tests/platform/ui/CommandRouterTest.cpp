@@ -1,4 +1,5 @@
 #include "platform/ui/CommandRouter.h"
+#include "platform/ui/CommandCheckStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +316,39 @@ TEST_F(CommandRouterTest, SubmenusAreUpdatedWhenTheyOpen)
 } // namespace
 
 namespace {
+
+// A command item whose rule leaves it unticked shows no empty box (only a
+// check item of the table keeps its box), and an item whose rule sets its
+// text keeps its key in the shortcut column.
+TEST_F(CommandRouterTest, UntickedCommandsShowNoBoxAndRuleTextsKeepTheirKeys)
+{
+    bool ticked = false;
+    for (uint32_t id : {32953u, 2529u}) {
+        road.Handle(road.application, "run", id);
+        road.application.MapUpdate(id, [&](CommandUpdate& u) { u.SetCheck(ticked ? 1 : 0); });
+    }
+    road.application.MapUpdate(32822, [](CommandUpdate& u) { u.SetText("Con&vert Image Format..."); });
+    road.Handle(road.application, "convert", 32822);
+    router.Action(2529)->setProperty(ui::kCheckStyleProperty, true);
+    router.Action(32822)->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+
+    QWidget window;
+    QMenu menu(&window);
+    for (uint32_t id : {32953u, 2529u, 32822u})
+        router.AddMenuItem(&menu, id);
+    router.UpdateMenu(&menu);
+    const QList<QAction*> items = menu.actions();
+    EXPECT_FALSE(items.at(0)->isCheckable()) << "a plain command unticked";
+    EXPECT_TRUE(items.at(1)->isCheckable()) << "a check item of the table";
+    EXPECT_FALSE(items.at(1)->isChecked());
+    const QString key = QKeySequence(QStringLiteral("Ctrl+Shift+F")).toString(QKeySequence::NativeText);
+    EXPECT_EQ(items.at(2)->text(), QStringLiteral("Con&vert Image Format...\t") + key);
+
+    ticked = true;
+    router.UpdateMenu(&menu);
+    EXPECT_TRUE(items.at(0)->isCheckable());
+    EXPECT_TRUE(items.at(0)->isChecked());
+}
 
 TEST_F(CommandRouterTest, BoundDialogBarButtonsRouteClicksAndFollowTheRules)
 {

@@ -7,6 +7,9 @@
 
 #include "TvrsFixtures.h"
 #include "conversion/ConversionSetup.h"
+#include "conversion/OutputTypes.h"
+#include "conversion/ui/ConvFileSave.h"
+#include "conversion/ui/DocConvertCommand.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "recdoc/ShownPixel.h"
@@ -18,8 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -30,6 +39,21 @@ std::string FileInformationPart(const std::string& info)
 {
     const size_t at = info.find("; File Information");
     return at == std::string::npos ? std::string() : info.substr(at);
+}
+
+// Saves the conversion dialog as a recorded-data file named `name` once it shows.
+void SaveAsRecordingWhenAsked(const QString& name, bool& driven)
+{
+    QTimer::singleShot(0, [name, &driven] {
+        auto* dialog = qobject_cast<conversion::CConvFileSave*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->SelectType(conversion::kTypeRecorded);
+        dialog->FileNameBox()->setText(name);
+        auto* box = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(box, nullptr);
+        box->button(QDialogButtonBox::Save)->click();
+        driven = true;
+    });
 }
 
 // The green channel stands for grey.
@@ -154,6 +178,56 @@ TEST_F(TvrsDocConversionTest, RecordingTimingTablesGolden)
     table.clear();
     ASSERT_TRUE(WriteRecordingTimingTable(single, 0, table));
     testing_support::ExpectGolden(table, "recdoc/conversion/EventsTiming.csv");
+}
+
+// The conversion command writes a range that spans two blocks as a new
+// recording, which opens with exactly that range, its blocks, their triggers
+// and the recorded frames.
+TEST_F(TvrsDocConversionTest, ARangeConvertsToANewRecordingThatOpensWithItsBlocksAndFrames)
+{
+    win::SetStringLanguage(0x0409);
+    Open(tvrsfix::Options {}); // block 0: -10 .. 9, block 1: -8 .. 7, triggers at 0
+    ASSERT_TRUE(doc_.SetStartFrame({0, 5}));
+    ASSERT_TRUE(doc_.SetEndFrame({1, 2}));
+    conversion::ConvSaveSettings settings;
+    settings.defConvType = conversion::kTypeRecorded;
+    settings.dloadMargin = 0;
+    bool driven = false;
+    SaveAsRecordingWhenAsked("cut", driven);
+    const auto result = conversion::RunDocumentConversion(doc_, settings, nullptr);
+    ASSERT_TRUE(driven);
+    EXPECT_EQ(result, conversion::ConvertCommandResult::Converted);
+    for (const auto& asked : boxes_.Asked())
+        ADD_FAILURE() << "unexpected box: " << asked.text;
+
+    CTvrsDoc back;
+    ASSERT_TRUE(back.OpenFiles((dir_ / "cut.tvr").string()));
+    EXPECT_EQ(back.GetFirstFrame(), (BlockFrame {0, 5}));
+    EXPECT_EQ(back.GetLastFrame(), (BlockFrame {1, 2}));
+    const SBILIST blocks = back.GetBlockList();
+    ASSERT_EQ(blocks.GetBlockCount(), 2);
+    for (int16_t b = 0; b < 2; ++b) {
+        int32_t trigger = 99, recorded = 99;
+        ASSERT_TRUE(back.GetTrigFrame(b, trigger));
+        ASSERT_TRUE(doc_.GetTrigFrame(b, recorded));
+        EXPECT_EQ(trigger, recorded) << "block " << b;
+    }
+    int compared = 0;
+    for (const BlockFrame position : {BlockFrame {0, 5}, BlockFrame {0, 9}, BlockFrame {1, -8}, BlockFrame {1, 2}}) {
+        const auto written = back.ReadFrame(position, false);
+        const auto recorded = doc_.ReadFrame(position, false);
+        ASSERT_TRUE(written && recorded) << position.block << ":" << position.frame;
+        ASSERT_EQ(written->width(), recorded->width());
+        ASSERT_EQ(written->height(), recorded->height());
+        ASSERT_EQ(written->bitCount(), recorded->bitCount());
+        const auto rowBytes = static_cast<size_t>(written->bitCount() / 8 * written->width());
+        for (int32_t y = 0; y < written->height(); ++y)
+            ASSERT_EQ(0, std::memcmp(written->row(y), recorded->row(y), rowBytes))
+                << position.block << ":" << position.frame << " row " << y;
+        ++compared;
+    }
+    EXPECT_EQ(compared, 4);
+    back.OnCloseDocument();
 }
 
 } // namespace

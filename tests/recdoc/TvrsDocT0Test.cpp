@@ -163,6 +163,9 @@ TEST_P(TvrsDocT0Numbering, FramesCountFromTheNewT0)
             EXPECT_EQ(list.blocks[b].first, c.ranges[b].first) << "block " << b;
             EXPECT_EQ(list.blocks[b].last, c.ranges[b].second) << "block " << b;
         }
+        EXPECT_EQ(doc->GetStartFrame(), BlockFrame(0, c.ranges[0].first));
+        EXPECT_EQ(doc->GetEndFrame(), BlockFrame(1, c.ranges[1].second));
+        EXPECT_EQ(doc->GetLastFrame(), BlockFrame(1, c.ranges[1].second));
         for (const auto& [at, picture] : pictures) {
             const BlockFrame now(at.block, at.frame - (at.block == 0 ? c.shift0 : c.shift1));
             const std::shared_ptr<const Bitmap> read = doc->ReadFrame(now, false);

@@ -5,6 +5,7 @@
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
 #include "docview/BNLightDoc.h"
+#include "docview/ui/BNLightChildFrame.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "recdoc/TvrsDoc.h"
 
@@ -319,6 +320,10 @@ void MainFrameT0::ApplyT0FromDialog(T0Mode mode, int operation, bool option1, bo
         target = docs.back().get();
     }
     SetT0ForDoc(target, args, open, messages);
+    // A recording opened again counts from its new T=0: the playback bar
+    // takes its range and position anew.
+    if (auto* frame = dynamic_cast<CBNLightChildFrame*>(frame_.ActiveFrame()))
+        frame->UpdateMainFrameBars(true);
     UpdateT0Bars();
     RefreshT0Bars();
 }

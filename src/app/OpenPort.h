@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CBNLightDoc;
 class LayoutPanesPort;
@@ -45,4 +46,6 @@ public:
     virtual void CloseRecordings() {}
     // One document, through its close request.
     virtual void CloseDocument(CBNLightDoc* /*doc*/) {}
+    // Every open document, of every kind.
+    virtual std::vector<CBNLightDoc*> OpenDocuments() const { return {}; }
 };

@@ -2,6 +2,7 @@
 
 #include "docview/BNLightDoc.h"
 #include "docview/PlaceholderImage.h"
+#include "filedocs/LayoutMagnifier.h"
 #include "foundation/FileKinds.h"
 #include "foundation/PathHelpers.h"
 #include "overlay/OverlayDrawing.h"
@@ -223,7 +224,7 @@ PaneCellPainter::PaneCellPainter(const LiveBackParam& layout, int pane, PaneCell
                           std::min(cell_.right, cell_.left + d.right + 1),
                           std::min(cell_.bottom, cell_.top + d.bottom + 1)};
     }
-    layers_ = input_.selected || (!direct_ && placed_.valid && !image.isNull());
+    layers_ = input_.selected || input_.magnifierAt || (!direct_ && placed_.valid && !image.isNull());
     if (input_.overlays) {
         for (int i = 0; i < input_.overlays->GetCount() && !layers_; ++i) {
             const auto* object = dynamic_cast<const COverlayRect*>(input_.overlays->GetAt(i));
@@ -307,5 +308,15 @@ void PaneCellPainter::DrawLayers(Bitmap& picture) const
         const int cellWidth = cell_.right - cell_.left;
         const int cellHeight = cell_.bottom - cell_.top;
         painter.drawRect(QRect(half, half, cellWidth - 2 * half - 1, cellHeight - 2 * half - 1));
+    }
+    if (input_.magnifierAt && input_.image && !input_.image->isNull()) {
+        const win::POINT mouse = *input_.magnifierAt;
+        const win::POINT offset = layout_.GetCellOffset(pane_);
+        const std::optional<MagnifierPlacement> at =
+            PlaceMagnifier(layout_.ViewToItemImagePoint(pane_, mouse), input_.image->width(),
+                           input_.image->height(), {mouse.x - offset.x, mouse.y - offset.y},
+                           cell_.right - cell_.left, cell_.bottom - cell_.top);
+        if (at)
+            DrawMagnifier(painter, *input_.image, *at);
     }
 }

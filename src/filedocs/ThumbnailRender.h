@@ -15,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 class OverlayList;
@@ -55,13 +56,16 @@ struct PaneCellInput {
     bool smooth = true;                  // smooth scaling (else nearest pixel)
     bool selected = false;               // framed in red
     const OverlayList* overlays = nullptr;
+    // The mouse in layout pixels while the magnifier is on (the measurement
+    // dialog's "Magnify").
+    std::optional<win::POINT> magnifierAt;
 };
 
 // One pane's cell, made straight in the layout's picture at the pane's cell
 // rectangle: first its rows (the background and the image), in bands on any
 // threads, then the layers over them (overlays, the selection frame) once
-// every row of the cell is drawn. The layout and the overlays must stay
-// unchanged while it draws (the layout's picture lock).
+// every row of the cell is drawn, the magnifier last. The layout and the
+// overlays must stay unchanged while it draws (the layout's picture lock).
 class PaneCellPainter {
 public:
     PaneCellPainter(const LiveBackParam& layout, int pane, PaneCellInput input);

@@ -15,6 +15,25 @@ TvrsConversionSource::TvrsConversionSource(CTvrsDoc& doc, const BlockFrame& star
     doc.GetFrameNumberList(events_);
     // The workers draw with the settings as they are now.
     doc.GetSuperimposeSettings();
+    monochrome_ = doc.FilesOpen() && doc.IsMonochromeSource();
+    if (!monochrome_)
+        return;
+    RecordFileSet& files = doc.FileSet();
+    savedChroma_ = files.GetChroma();
+    if (savedChroma_ != 0) {
+        files.SetChroma(0);
+        chromaCleared_ = true;
+    }
+    doc.SetSpiMonochrome(8);
+}
+
+TvrsConversionSource::~TvrsConversionSource()
+{
+    if (!monochrome_)
+        return;
+    tvrs_.SetSpiMonochrome(24);
+    if (chromaCleared_ && tvrs_.FilesOpen())
+        tvrs_.FileSet().SetChroma(savedChroma_);
 }
 
 std::vector<int32_t> TvrsConversionSource::GetEventFrames() const { return events_; }

@@ -24,12 +24,19 @@ public:
     // converted range.
     std::string GetInfoText() const override { return {}; }
     std::vector<int32_t> GetEventFrames() const override;
+    // An 8-bit run gets the converter's chroma and the items' colours back.
+    ~TvrsConversionSource() override;
 
 private:
     CTvrsDoc& tvrs_;
     std::string codecName_;
     std::string recModeText_;
     std::vector<int32_t> events_;
+    // While an 8-bit or "BW" recording converts, the converter renders
+    // without chroma and the items draw in their 8-bit colours.
+    bool monochrome_ = false;
+    bool chromaCleared_ = false;
+    int16_t savedChroma_ = 0;
 };
 
 // The output frames of a conversion plan, block by block, in output order.

@@ -1,11 +1,13 @@
 #include "recdoc/TvrsDoc.h"
 
 #include "foundation/Dib.h"
+#include "recdoc/NoImagePicture.h"
 #include "recdoc/RecordingTexts.h"
 #include "recfile/ConverterGuard.h"
 #include "outside/tvrs/ConverterError.h"
 #include "platform/com/ComException.h"
 #include "platform/win/StopToken.h"
+#include "platform/win/StringTable.h"
 #include "recfile/ConverterMode.h"
 #include "recfile/TvrsConverter.h"
 #include "strings/StringIds.h"
@@ -19,6 +21,8 @@
 namespace {
 
 constexpr int32_t kErrGpu = 221;
+// "There is no image data."
+constexpr uint32_t kNoImageDataText = 566;
 // "Because the error occurred while converting TVRS, the image cannot be
 // displayed. ..."
 // The canvas around a converted image that does not fill it.
@@ -192,6 +196,38 @@ int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
     }
 }
 
+bool CTvrsDoc::IsBlockListEmpty() const
+{
+    if (GetBlockList().IsEmpty())
+        return true;
+    // The files' own blocks tell: the main list of files without a frame
+    // still holds one block, made up from the first and last frame.
+    std::lock_guard lock(converterLock_);
+    const SBILIST& files = fileSet_.CombinedBlocks();
+    return std::none_of(files.blocks.begin(), files.blocks.end(), [](const SbiBlock& b) { return b.IsValid(); });
+}
+
+int CTvrsDoc::HasNoImageData() const
+{
+    return filesOpen_ && IsBlockListEmpty() ? 1 : 0;
+}
+
+void CTvrsDoc::ShowFrame(const BlockFrame& position)
+{
+    if (HasNoImageData() == 0) {
+        CFileCtrlDoc::ShowFrame(position);
+        return;
+    }
+    std::shared_ptr<const Bitmap> picture;
+    {
+        std::lock_guard lock(displayLock_);
+        if (!noImagePicture_)
+            noImagePicture_ = MakeNoImagePicture(win::LoadStringText(kNoImageDataText));
+        picture = noImagePicture_;
+    }
+    SetBitmap(std::move(picture));
+}
+
 std::shared_ptr<const Bitmap> CTvrsDoc::DecodeFrame(const BlockFrame& position, uint32_t& error)
 {
     std::lock_guard lock(converterLock_);
@@ -264,6 +300,12 @@ std::shared_ptr<const Bitmap> CTvrsDoc::ReadFrame(const BlockFrame& position, bo
 
 std::shared_ptr<const Bitmap> CTvrsDoc::RenderDisplay(const std::shared_ptr<const Bitmap>& source) const
 {
+    {
+        // Shown as made: no frame of the recording to turn, cut or tone.
+        std::lock_guard lock(displayLock_);
+        if (source && source == noImagePicture_)
+            return source;
+    }
     std::shared_ptr<const Bitmap> image = RenderComposed(source);
     std::optional<BlockFrame> position;
     {

@@ -211,6 +211,15 @@ public:
     // Closes every file of the set; true.
     bool CloseMedia();
     bool FilesOpen() const { return filesOpen_; }
+    // The file the set was opened from: the first part of a split
+    // recording, or the file alone when its parts do not form one; empty
+    // when nothing is open.
+    std::string OpenedPath() const;
+    // No frame to show: the list's range is empty, or no block of the files
+    // holds a frame.
+    bool IsBlockListEmpty() const;
+    // 1 for open files whose block list is empty: nothing to play.
+    int HasNoImageData() const override;
     // The split check of the last open (0 when the parts formed one recording).
     int LastSplitCode() const { return splitCode_; }
 
@@ -315,7 +324,11 @@ public:
     void SetRateCap(int32_t cap) { rateCap_ = cap; }
 
     // ---- trigger frames, in the converter ----
+    // Where T=0 lies in the frame numbers the document shows: the converter
+    // numbers every block from its T=0, so 0 for a block the files hold.
     win::BOOL GetTrigFrame(int16_t block, int32_t& frame) const override;
+    // The trigger frame the files store: the frame, in the numbers the block
+    // was recorded with, that is T=0 now (0 when T=0 is the recorded trigger).
     int32_t GetTrigFrameValue(int16_t block) const;
     bool SetTrigFrame(int16_t block, int32_t frame);
     // Whether the files can hold trigger frames written back.
@@ -342,6 +355,10 @@ public:
     // after a write (moved into its block's range), else stays.
     using T0Request = std::vector<std::pair<int16_t, int32_t>>;
     bool RewriteTrigFrames(const T0Request& request, std::optional<BlockFrame> position, bool relative);
+    // Opens the files again after another document rewrote them, with the
+    // image settings, and the shown picture at its new number; false, the
+    // reason collected in OpenErrors, when the re-open failed.
+    bool ReloadRecording();
     // The frame marks from the main list: burst and linear recordings parse
     // the blocks' first frames, multi-trigger lists mark each valid block's
     // frame 0 and trigger frame, other lists parse the general mark text.
@@ -376,6 +393,10 @@ public:
     // settings; the block list and the shown position stay. False, the
     // reason collected in OpenErrors, when the re-open failed.
     bool ResetImageSettings();
+    // Switches to the CUSTOM luminance encoding and lets the converter fit
+    // its curve; any answer but 1 puts the former encoding and curve back.
+    // The frame is shown again either way; the converter's answer.
+    int EditCustomLuminance();
     // Shows the current frame again as the converter renders it now.
     void Redisplay() { SettingsChanged(); }
 
@@ -394,6 +415,11 @@ public:
     void SetSiFrameType(int type);
     void SetSpiParam(const CSpiParam& param);
     void SetSiFontSizeType(int type) override;
+    // The items' colours for pictures of bitsPerPixel: grey, black and white
+    // for 8 bits (with the event marks' monochrome colours), else their own.
+    void SetSpiMonochrome(int bitsPerPixel);
+    // Whether the converter gives 8-bit pictures (an 8-bit or "BW" file).
+    bool IsMonochromeSource() const;
     // Fills the items with the texts of the frame at position, as the
     // display (conversion 0) or a conversion (1) shows them. skipRest 1
     // sets the counter and the time stamps only.
@@ -452,8 +478,9 @@ public:
     // The converter side of a record (only what it holds), then the frame
     // at position (relative to its block) shown again.
     void ApplyConvParamToFiles(const BlockFrame& position, const conversion::CConvParam& record);
-    // The image settings kept in memory across a close and re-open (the
-    // main frame's reload): taken before, given back after. Nothing is
+    // The image settings kept in memory across a close and re-open (the T=0
+    // rewrite): taken before, given back after, with the table last sent to
+    // the converter; the selected range is not part of them. Nothing is
     // written beside the recording.
     std::unique_ptr<conversion::CTmpConvParam> SaveImageSettingsTemp();
     void RestoreImageSettings(const conversion::CTmpConvParam* record, const BlockFrame& position);
@@ -507,10 +534,9 @@ public:
 
 protected:
     std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;
-    // The file the set was opened from: the first part of a split
-    // recording, or the file alone when its parts do not form one; empty
-    // when nothing is open.
-    std::string OpenedPath() const;
+    // A recording without blocks shows its "no image data" picture and asks
+    // the converter for nothing.
+    void ShowFrame(const BlockFrame& position) override;
     // Closes the files and opens path again (display set-up 0); false, the
     // reason collected in OpenErrors, when the open failed.
     bool ReopenFiles(const std::string& path);
@@ -520,6 +546,15 @@ protected:
     void BuildSingleBlockListShifted(int32_t offset) override;
 
 private:
+    // The stored trigger frame of the block (GetTrigFrameValue); false when
+    // no file holds the block or the converter cannot answer.
+    bool ReadTrigFrame(int16_t block, int32_t& frame) const;
+    // After the files were opened again: the white-balance sample moved with
+    // its block's numbers (the trigger frames before the re-open given), the
+    // recording's texts, positions and marks read again, then `shown`
+    // (moved into its block's range) shown with the settings given back.
+    void FinishReopen(const std::map<int16_t, int32_t>& triggersBefore, const conversion::CTmpConvParam* settings,
+                      BlockFrame shown);
     // One attempt of the real open; false when it did not open (error then
     // says why, state what the next attempt changes).
     bool OpenAttempt(const std::string& path, OpenAttemptState& state, std::string& error, bool& stop);
@@ -637,4 +672,6 @@ private:
     mutable std::shared_ptr<const Bitmap> composedFrom_;
     mutable uint64_t composedVersion_ = 0;
     mutable std::shared_ptr<const Bitmap> composed_;
+    // Made once, at the first show of a recording without blocks.
+    std::shared_ptr<const Bitmap> noImagePicture_;
 };

@@ -108,9 +108,12 @@ bool CTvrsDoc::InitFrameMarks(const SBILIST& list)
     for (const SbiBlock& b : list.blocks) {
         if (!b.IsValid())
             continue;
+        // T=0, and the recorded trigger where T=0 moved away from it: the
+        // block counts from T=0, so the recorded trigger lies at minus the
+        // stored trigger frame.
         int32_t trigger = 0;
-        if (GetTrigFrame(b.number, trigger) && trigger != 0)
-            frameMarks.Insert({b.number, trigger});
+        if (ReadTrigFrame(b.number, trigger) && trigger != 0 && trigger != INT32_MIN)
+            frameMarks.Insert({b.number, -trigger});
         frameMarks.Insert({b.number, 0});
     }
     return !frameMarks.IsEmpty();
@@ -186,7 +189,8 @@ void CTvrsDoc::RefreshRecordingInformation()
     }
     SetRecordRate(rate);
     if (blockList.mode != 2)
-        frameNumberText_ = MergeFrameNumberText(numbers, GetTrigFrameValue(0));
+        // Block 0's T=0, where the converter's numbers start from.
+        frameNumberText_ = MergeFrameNumberText(numbers, 0);
 }
 
 std::string CTvrsDoc::GetRecordTimeText()

@@ -442,6 +442,15 @@ void CTvrsDoc::RestoreImageSettings(const CTmpConvParam* record, const BlockFram
 {
     if (record == nullptr)
         return;
+    {
+        // The converter answers only the table it renders with (its curves
+        // folded in): the table last sent goes back, before the encoding
+        // that the record puts.
+        std::lock_guard lock(converterLock_);
+        if (filesOpen_ && lutSent_)
+            GuardConverterCall(ConverterCatch::E5, "SetLutTableData",
+                               [&] { fileSet_.SetLutTableData(kLutEntryCount, lutTable_); });
+    }
     const BlockFrame relative = ApplyConvParam(position, *record);
     ApplyConvParamToFiles(relative, *record);
 }

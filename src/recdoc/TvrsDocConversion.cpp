@@ -98,14 +98,8 @@ std::string CTvrsDoc::GetFileInformationText(const SBILIST& blocks, const SBILIS
             in.estMode = GetEstMode();
             in.rate = rate;
             in.triggers = triggers;
-            for (int i = 0; i < docBlocks.GetBlockCount(); ++i) {
-                const int16_t number = docBlocks.GetBlock(i).number;
-                if (number < 0)
-                    continue;
-                if (in.trigFrames.size() <= static_cast<size_t>(number))
-                    in.trigFrames.resize(static_cast<size_t>(number) + 1, 0);
-                in.trigFrames[static_cast<size_t>(number)] = GetTrigFrameValue(number);
-            }
+            // Every block counts from its T=0, where its trigger frame lies:
+            // the table's default of 0.
             ConvBlockTableInput conv;
             conv.blocks = blocks;
             conv.docBlocks = docBlocks;
@@ -127,7 +121,7 @@ std::string CTvrsDoc::GetFileInformationText(const SBILIST& blocks, const SBILIS
             in.rate = rate;
             in.recModeText = info.recModeText;
             in.list = sourceBlocks;
-            in.trigFrame = GetTrigFrameValue(0);
+            // Block 0's trigger frame lies at its T=0: the table's default of 0.
             in.triggers = triggers;
             in.events.Parse(GetEventTimeListText(), docBlocks.timeFormat);
             in.eventFrames = GetFrameNumberText();

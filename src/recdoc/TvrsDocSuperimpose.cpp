@@ -127,6 +127,31 @@ void CTvrsDoc::SetSiFontSizeType(int type)
     spiItems_.SetFontSizeType(s.siType == 3 && spiItems_.Settings().useCustomFont ? 4 : type);
 }
 
+void CTvrsDoc::SetSpiMonochrome(int bitsPerPixel)
+{
+    std::lock_guard lock(spiLock_);
+    if (bitsPerPixel != 8) {
+        spiItems_.ResetColors();
+        spiItems_.SetMarkerMonochrome(0);
+        return;
+    }
+    for (int i = 0; i <= static_cast<int>(SpiItem::Comment); ++i) {
+        const auto item = static_cast<SpiItem>(i);
+        if (item == SpiItem::EventMark)
+            spiItems_.SetItemColors(item, 0x000000, 0x000000, 0x000000, 0xFFFFFF);
+        else if (item == SpiItem::CameraType)
+            spiItems_.SetItemColors(item, 0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF);
+        else
+            spiItems_.SetItemColors(item, 0xA0A0A0, 0x000000, 0xFFFFFF, 0x000000);
+    }
+    spiItems_.SetMarkerMonochrome(1);
+}
+
+bool CTvrsDoc::IsMonochromeSource() const
+{
+    return GetSourceBitDepth() == 8 || GetColorTypeText() == "BW";
+}
+
 bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position)
 {
     if (!filesOpen_)

@@ -1,14 +1,19 @@
 // T=0 of a recording: the trigger frames written into its files through the
-// converter's writing mode, then the recording opened again.
+// converter's writing mode, then the recording opened again, its frames
+// numbered from the new T=0.
 
 #include "recdoc/TvrsDoc.h"
 
-#include "recdoc/ImageQualitySnapshot.h"
+#include "conversion/ConvParamVariants.h"
 #include "overlay/AngleGeometry.h"
 #include "outside/tvrs/ConverterError.h"
 #include "platform/com/ComException.h"
 #include "platform/win/Format.h"
 #include "recfile/ConvFcOpenErr2Str.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
 
 namespace {
 
@@ -21,11 +26,10 @@ int32_t CTvrsDoc::SetT0Frame(int16_t block, int32_t frame, bool absolute, int32_
     const BlockFrame position(GetCurFrame().block, positionFrame);
     if (!RewriteTrigFrames({{block, frame}}, position, !absolute))
         return frame;
-    ShiftAwbSampleFrame(BlockFrame(block, frame));
     if (absolute)
         return frame;
     int32_t trigger = 0;
-    GetTrigFrame(block, trigger);
+    ReadTrigFrame(block, trigger);
     return SaturateToInt32(int64_t{frame} + trigger);
 }
 
@@ -34,10 +38,8 @@ int32_t CTvrsDoc::SetT0FrameAll(int16_t block, int32_t frame, int32_t positionFr
     const int32_t t = GetTrigFrameValue(block);
     T0Request request;
     for (const SbiBlock& b : GetBlockList().blocks) {
-        if (!b.IsValid())
-            continue;
-        request.emplace_back(b.number, SaturateToInt32(int64_t{frame} + t));
-        ShiftAwbSampleFrame(BlockFrame(b.number, frame));
+        if (b.IsValid())
+            request.emplace_back(b.number, SaturateToInt32(int64_t{frame} + t));
     }
     RewriteTrigFrames(request, BlockFrame(GetCurFrame().block, positionFrame), false);
     return SaturateToInt32(int64_t{frame} + t + frame);
@@ -45,7 +47,6 @@ int32_t CTvrsDoc::SetT0FrameAll(int16_t block, int32_t frame, int32_t positionFr
 
 void CTvrsDoc::ResetT0(int16_t block)
 {
-    ShiftAwbSampleFrame(BlockFrame(block, SaturateToInt32(-int64_t{GetTrigFrameValue(block)})));
     blockFrameOffsets.erase(block);
     RewriteTrigFrames({{block, 0}}, BlockFrame(GetCurFrame().block, 0), false);
 }
@@ -54,10 +55,8 @@ void CTvrsDoc::ResetT0All()
 {
     blockFrameOffsets.clear();
     T0Request request;
-    for (const SbiBlock& b : GetBlockList().blocks) {
+    for (const SbiBlock& b : GetBlockList().blocks)
         request.emplace_back(b.number, 0);
-        ShiftAwbSampleFrame(BlockFrame(b.number, SaturateToInt32(-int64_t{GetTrigFrameValue(b.number)})));
-    }
     RewriteTrigFrames(request, BlockFrame(GetCurFrame().block, 0), false);
 }
 
@@ -90,21 +89,22 @@ bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFr
         return false;
     const std::string path = OpenedPath();
     const BlockFrame before = GetCurFrame();
+    std::map<int16_t, int32_t> triggersBefore;
+    for (const auto& [block, frame] : request)
+        triggersBefore[block] = GetTrigFrameValue(block);
     bool written = false;
     std::string message;
-    ImageQualitySnapshot settings;
+    // The settings of the files opened again are those the user had.
+    const std::unique_ptr<conversion::CTmpConvParam> settings = SaveImageSettingsTemp();
     {
         std::lock_guard lock(converterLock_);
-        settings = ImageQualitySnapshot::Capture(fileSet_);
-        if (lutSent_)
-            settings.table = lutTable_;
         try {
             fileSet_.CloseAll();
             fileSet_.OpenAllWithMode(kOpenModeWriteTriggers);
             bool all = true;
             for (const auto& [block, frame] : request) {
                 int32_t t = 0;
-                const bool hasTrigger = GetTrigFrame(block, t) != 0;
+                const bool hasTrigger = ReadTrigFrame(block, t);
                 all = SetTrigFrame(block, relative && hasTrigger ? SaturateToInt32(int64_t{frame} + t) : frame) && all;
             }
             // The files are written when they close.
@@ -134,17 +134,43 @@ bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFr
 
     if (!ReopenFiles(path))
         return false;
-    {
-        std::lock_guard lock(converterLock_);
-        settings.Restore(fileSet_);
-    }
+    FinishReopen(triggersBefore, settings.get(), written && position ? *position : before);
+    return written;
+}
+
+bool CTvrsDoc::ReloadRecording()
+{
+    const std::string path = OpenedPath();
+    if (path.empty())
+        return false;
+    BlockFrame shown = GetCurFrame();
+    std::map<int16_t, int32_t> triggersBefore;
+    for (const SbiBlock& b : GetBlockList().blocks)
+        triggersBefore[b.number] = GetTrigFrameValue(b.number);
+    const std::unique_ptr<conversion::CTmpConvParam> settings = SaveImageSettingsTemp();
+    if (!ReopenFiles(path))
+        return false;
+    // The shown picture keeps its place under its block's new numbers.
+    if (const auto before = triggersBefore.find(shown.block); before != triggersBefore.end())
+        shown.frame = static_cast<int32_t>(std::clamp<int64_t>(
+            int64_t{shown.frame} + before->second - GetTrigFrameValue(shown.block), INT32_MIN, INT32_MAX));
+    FinishReopen(triggersBefore, settings.get(), shown);
+    return true;
+}
+
+void CTvrsDoc::FinishReopen(const std::map<int16_t, int32_t>& triggersBefore, const conversion::CTmpConvParam* settings,
+                            BlockFrame shown)
+{
+    // The converter numbers a block from its T=0: a sample taken in a block
+    // whose trigger frame moved by d now lies d frames lower.
+    for (const auto& [block, trigger] : triggersBefore)
+        ShiftAwbSampleFrame(BlockFrame(block, SaturateToInt32(int64_t{trigger} - GetTrigFrameValue(block))));
     RefreshRecordingInformation();
     BuildPropertyLines();
     SetPositionsFromBlocks();
     // Playback stops at the marks the new trigger frames give.
     RebuildMarkSet();
 
-    BlockFrame shown = written && position ? *position : before;
     if (shown.block < 0)
         shown.block = 0;
     SbiBlock b;
@@ -154,8 +180,10 @@ bool CTvrsDoc::RewriteTrigFrames(const T0Request& request, std::optional<BlockFr
         std::lock_guard lock(settingsLock_);
         ++settingsVersion_;
     }
-    SetCurFrame(shown);
-    return written;
+    if (settings)
+        RestoreImageSettings(settings, shown);
+    else
+        SetCurFrame(shown);
 }
 
 void CTvrsDoc::RebuildMarkSet()

@@ -279,13 +279,20 @@ void CTvrsDoc::UpdateWarningText(const std::string& text)
 
 win::BOOL CTvrsDoc::GetTrigFrame(int16_t block, int32_t& frame) const
 {
+    const bool held = ReadTrigFrame(block, frame);
+    frame = 0;
+    return held ? win::TRUE : win::FALSE;
+}
+
+bool CTvrsDoc::ReadTrigFrame(int16_t block, int32_t& frame) const
+{
     frame = 0;
     std::lock_guard lock(converterLock_);
     if (!filesOpen_)
-        return win::FALSE;
+        return false;
     const std::vector<CTvrsConverter*> parts = PartsHolding(fileSet_, block);
     if (parts.empty())
-        return win::FALSE;
+        return false;
     CTvrsConverter& c = *parts.front();
     int16_t before = 0;
     try {
@@ -295,9 +302,9 @@ win::BOOL CTvrsDoc::GetTrigFrame(int16_t block, int32_t& frame) const
     } catch (const obrException& e) {
         DebugTraceFormat(kTrigTrace, "GetTrigFrame2 Error [%d][%ld] Code:[%d]\n", block, static_cast<long>(frame),
                          e.nErr_);
-        return win::FALSE;
+        return false;
     } catch (...) {
-        return win::FALSE;
+        return false;
     }
     // The converter's current block goes back to what it was.
     try {
@@ -307,13 +314,13 @@ win::BOOL CTvrsDoc::GetTrigFrame(int16_t block, int32_t& frame) const
                          static_cast<long>(frame), e.nErr_);
     } catch (...) {
     }
-    return win::TRUE;
+    return true;
 }
 
 int32_t CTvrsDoc::GetTrigFrameValue(int16_t block) const
 {
     int32_t frame = 0;
-    GetTrigFrame(block, frame);
+    ReadTrigFrame(block, frame);
     return frame;
 }
 

@@ -278,4 +278,36 @@ TEST(ConvertedBlocks, AT0ChangeMovesTheMarksWithTheirPictures)
     EXPECT_EQ(avi.Frame(3), sample::MakeFrame(kWidth, kHeight, 20, single.fileFrames));
 }
 
+// Two trigger blocks, the second converted not at all: no "Conversion
+// Range2" line. The second block keeps no frames and no range, and the list's
+// smallest and largest block numbers are those of the first block alone.
+TEST(ConvertedBlocks, ABlockWithoutARangeLineHasNoFramesAndDoesNotCount)
+{
+    testing_support::TempDir dir;
+    sample::AviOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.frames = 20;
+    options.rate = 1000;
+    options.text = kHead + "TriggerSelect: START\nBlocks : 2\n"
+                           "BlockInfo: 2/0 261217 120000 000 000 -20..29/1 261217 120001 000 000 -20..29\n"
+                           "TriggerFrameList: 0 0\n"
+                           "; File Information ------------------------\n"
+                           "File Type : AVI\nConversion Range : -10  -> 9\nFile T0 : 0\nVideo codec : DIB\n";
+    const std::string path = (dir / "Run.avi").string();
+    ASSERT_TRUE(sample::WriteAvi(path, options));
+    Opened<CAviDoc> avi;
+    ASSERT_TRUE(avi.Open(path));
+    const SBILIST list = avi.doc->GetBlockList();
+    ASSERT_EQ(list.mode, 2);
+    ASSERT_EQ(list.blocks.size(), 2u) << "the block stays in the list";
+    const SbiBlock& second = list.blocks[1];
+    EXPECT_EQ(second.number, 1);
+    EXPECT_FALSE(second.IsValid()) << "no frames: " << second.first << ".." << second.last;
+    EXPECT_FALSE(second.IsRangeValid()) << "no range";
+    EXPECT_EQ(list.firstBlock, 0);
+    EXPECT_EQ(list.lastBlock, 0) << "the block without a range is not the largest";
+    EXPECT_EQ(avi.doc->GetLastFrame(), BlockFrame(0, 9));
+}
+
 } // namespace

@@ -139,3 +139,52 @@ TEST(TvrsDocTimes, TimeFromTheTrigger)
 }
 
 } // namespace
+
+// A recording whose block list is empty: the small "no image data" picture,
+// made once, no frame asked of the converter, and nothing to play.
+TEST(TvrsDocEmptyRecording, ShowsNoImageDataAndAsksForNoFrame)
+{
+    ui::MessageBoxAnswers boxes;
+    testing_support::TempDir dir;
+    fake::Server server;
+    server.ScriptEvery([](fake::Converter& c) {
+        c.answers[4] = com::Variant(std::string("kt7"));
+        c.answers[20] = com::Variant(int32_t{(64 << 16) | 48});
+        // Two trigger blocks, no frame in either.
+        c.answers[91] = com::Variant(std::string("2/0 261217120000 000 000 0.-1/1 261217120001 000 000 0.-1"));
+        c.answers[98] = c.answers[91];
+        c.answers[95] = com::Variant(int16_t{2});
+    });
+    CTvrsDoc doc;
+    std::string error;
+    ASSERT_TRUE(doc.OpenFiles(dir.write("rec.tvr", "x").string(), error, 1)) << error;
+    ASSERT_TRUE(doc.IsBlockListEmpty());
+    EXPECT_EQ(doc.HasNoImageData(), 1);
+    EXPECT_NE(doc.IsBusy(), 0) << "play and loop are refused";
+    server[0].calls.clear();
+    doc.SetCurFrame(BlockFrame(0, 0));
+    const std::shared_ptr<const Bitmap> first = doc.GetBitmap();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->width(), 200);
+    EXPECT_EQ(first->height(), 40);
+    doc.SetCurFrame(BlockFrame(0, 1));
+    EXPECT_EQ(doc.GetBitmap(), first) << "made once";
+    for (const fake::Call& call : server[0].calls)
+        EXPECT_TRUE(call.dispid != 116 && call.dispid != 66) << "frame call " << call.dispid;
+}
+
+TEST(TvrsDocEmptyRecording, RecordingWithBlocksHasImageData)
+{
+    ui::MessageBoxAnswers boxes;
+    testing_support::TempDir dir;
+    const std::string path = (dir.path() / "rec.tvr").string();
+    ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK);
+    {
+        CTvrsDoc doc;
+        EXPECT_EQ(doc.HasNoImageData(), 0) << "nothing open";
+        ASSERT_FALSE(tvrsfix::WriteRecording(path, tvrsfix::Options{}).empty());
+        ASSERT_TRUE(doc.OpenFiles(path));
+        EXPECT_EQ(doc.HasNoImageData(), 0);
+    }
+    tvrs::UnregisterConverterClass();
+}

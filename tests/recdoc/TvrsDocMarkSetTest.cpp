@@ -51,7 +51,9 @@ TEST_F(TvrsDocMarkSet, MultiTriggerListMarksFrameZeroAndEachTrigger)
     ASSERT_EQ(doc_.GetBlockList().mode, 2);
     ASSERT_TRUE(doc_.SetTrigFrame(1, 4));
     doc_.RebuildMarkSet();
-    EXPECT_EQ(Marks(), (FrameMarkSet::Marks{{0, 0}, {1, 0}, {1, 4}}))
+    // Block 1 counts from its T=0 at the recorded frame 4: the recorded
+    // trigger lies at -4.
+    EXPECT_EQ(Marks(), (FrameMarkSet::Marks{{0, 0}, {1, -4}, {1, 0}}))
         << "block 0's trigger at 0 is no mark of its own";
 }
 

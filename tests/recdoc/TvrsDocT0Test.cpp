@@ -1,6 +1,7 @@
 // T=0 on a copy of a recording: the four operations write the trigger
 // frames into the files, the recording opens again with them (also in a new
-// document), and a write that fails leaves the files as they were.
+// document) and its frames numbered from the new T=0, and a write that fails
+// leaves the files as they were.
 
 #include "TvrsFixtures.h"
 #include "outside/tvrs/ConverterClass.h"
@@ -16,8 +17,18 @@
 #include <functional>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 namespace {
+
+std::vector<uint8_t> Pixels(const Bitmap& b)
+{
+    std::vector<uint8_t> out;
+    for (int y = 0; y < b.height(); ++y)
+        out.insert(out.end(), b.row(y), b.row(y) + b.width() * b.bitCount() / 8);
+    return out;
+}
 
 class TvrsDocT0 : public ::testing::Test {
 protected:
@@ -132,7 +143,7 @@ TEST_F(TvrsDocT0, TheWhiteBalanceSampleFollowsItsBlock)
     doc_.SetT0Frame(0, 3, true, 0);
     EXPECT_EQ(doc_.AwbSample(), BlockFrame(1, 2)) << "another block moved";
     doc_.SetT0Frame(1, 3, true, 0);
-    EXPECT_EQ(doc_.AwbSample(), BlockFrame(1, 5));
+    EXPECT_EQ(doc_.AwbSample(), BlockFrame(1, -1)) << "the same picture, counted from the new T=0";
     doc_.ResetT0(1);
     EXPECT_EQ(doc_.AwbSample(), BlockFrame(1, 2)) << "back by the trigger 3";
 }
@@ -167,13 +178,78 @@ TEST_F(TvrsDocT0, FrameMarksFollowTheNewTriggers)
     doc_.SetT0Frame(1, 3, true, 0);
     FrameMarkSet marks;
     doc_.GetFrameMarkSet(marks);
-    EXPECT_TRUE(marks.Contains(BlockFrame(1, 3)));
+    EXPECT_TRUE(marks.Contains(BlockFrame(1, 0))) << "T=0";
+    EXPECT_TRUE(marks.Contains(BlockFrame(1, -3))) << "the recorded trigger, 3 frames before T=0";
     EXPECT_TRUE(marks.Contains(BlockFrame(0, 0)));
     doc_.SetT0Frame(1, 5, true, 0);
     doc_.GetFrameMarkSet(marks);
-    EXPECT_TRUE(marks.Contains(BlockFrame(1, 5)));
-    EXPECT_FALSE(marks.Contains(BlockFrame(1, 3))) << "the old trigger is no mark any more";
+    EXPECT_TRUE(marks.Contains(BlockFrame(1, -5)));
+    EXPECT_FALSE(marks.Contains(BlockFrame(1, -3))) << "the old numbering's mark is gone";
 }
+
+// Each row moves T=0 and reads the block's numbers and pictures: every
+// frame keeps its picture under its new number, also in a new document.
+struct NumberingCase {
+    const char* name;
+    std::function<void(CTvrsDoc&)> move;
+    std::vector<std::pair<int32_t, int32_t>> ranges; // first and last frame of blocks 0 and 1
+    int32_t shift0, shift1; // new number = recorded number - shift
+};
+
+class TvrsDocT0Numbering : public TvrsDocT0, public ::testing::WithParamInterface<NumberingCase> {};
+
+TEST_P(TvrsDocT0Numbering, FramesCountFromTheNewT0)
+{
+    const NumberingCase& c = GetParam();
+    Open();
+    const SBILIST recorded = doc_.GetBlockList();
+    std::map<BlockFrame, std::vector<uint8_t>> pictures;
+    for (const BlockFrame at : {BlockFrame(0, -10), BlockFrame(0, 4), BlockFrame(1, 3), BlockFrame(1, 7)})
+        pictures[at] = Pixels(*doc_.ReadFrame(at, false));
+    c.move(doc_);
+    for (CTvrsDoc* doc : {&doc_, static_cast<CTvrsDoc*>(nullptr)}) {
+        CTvrsDoc fresh;
+        if (!doc) {
+            ASSERT_TRUE(fresh.OpenFiles(path_));
+            doc = &fresh;
+        }
+        const SBILIST list = doc->GetBlockList();
+        ASSERT_EQ(list.blocks.size(), 2u);
+        for (size_t b = 0; b < 2; ++b) {
+            EXPECT_EQ(list.blocks[b].first, c.ranges[b].first) << "block " << b;
+            EXPECT_EQ(list.blocks[b].last, c.ranges[b].second) << "block " << b;
+        }
+        EXPECT_EQ(doc->GetStartFrame(), BlockFrame(0, c.ranges[0].first));
+        EXPECT_EQ(doc->GetEndFrame(), BlockFrame(1, c.ranges[1].second));
+        EXPECT_EQ(doc->GetLastFrame(), BlockFrame(1, c.ranges[1].second));
+        for (const auto& [at, picture] : pictures) {
+            const BlockFrame now(at.block, at.frame - (at.block == 0 ? c.shift0 : c.shift1));
+            const std::shared_ptr<const Bitmap> read = doc->ReadFrame(now, false);
+            ASSERT_TRUE(read) << now.block << "/" << now.frame;
+            EXPECT_EQ(Pixels(*read), picture) << "recorded " << at.block << "/" << at.frame << " is now " << now.frame;
+        }
+    }
+    EXPECT_EQ(recorded.blocks[0].first, -10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TvrsDocT0Numbering,
+    ::testing::Values(
+        NumberingCase{"OneBlockAbsolute", [](CTvrsDoc& d) { d.SetT0Frame(1, 3, true, 0); }, {{-10, 9}, {-11, 4}}, 0, 3},
+        NumberingCase{"OneBlockRelativeTwice",
+                      [](CTvrsDoc& d) {
+                          d.SetT0Frame(0, 4, false, 0);
+                          d.SetT0Frame(0, -6, false, 0);
+                      },
+                      {{-8, 11}, {-8, 7}}, -2, 0},
+        NumberingCase{"AllBlocks", [](CTvrsDoc& d) { d.SetT0FrameAll(0, -4, 0); }, {{-6, 13}, {-4, 11}}, -4, -4},
+        NumberingCase{"ResetGivesTheRecordedNumbers",
+                      [](CTvrsDoc& d) {
+                          d.SetT0FrameAll(0, 5, 0);
+                          d.ResetT0All();
+                      },
+                      {{-10, 9}, {-8, 7}}, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TvrsDocT0, ShownPositionIsMovedIntoItsBlock)
 {
@@ -208,14 +284,6 @@ TEST_F(TvrsDocT0, FailedWriteKeepsTheFilesAndReopensThem)
     EXPECT_EQ(doc_.GetCurFrame(), BlockFrame(0, 3)) << "the previous position";
 }
 
-std::vector<uint8_t> Pixels(const Bitmap& b)
-{
-    std::vector<uint8_t> out;
-    for (int y = 0; y < b.height(); ++y)
-        out.insert(out.end(), b.row(y), b.row(y) + b.width() * b.bitCount() / 8);
-    return out;
-}
-
 TEST_F(TvrsDocT0, PictureSettingsSurviveTheReopen)
 {
     Open(1, tvrs::PixelFormat::Bgr24);
@@ -235,7 +303,7 @@ TEST_F(TvrsDocT0, PictureSettingsSurviveTheReopen)
     const std::shared_ptr<const Bitmap> before = doc_.ReadFrame(BlockFrame(0, 3), true);
     ASSERT_TRUE(before);
 
-    doc_.SetT0Frame(0, 2, true, 3);
+    doc_.SetT0Frame(0, 2, true, 1);
 
     EXPECT_EQ(files.GetGain(), 6);
     EXPECT_EQ(files.GetWhiteBalance(), 0);
@@ -244,7 +312,9 @@ TEST_F(TvrsDocT0, PictureSettingsSurviveTheReopen)
     std::string encoding;
     EXPECT_TRUE(doc_.GetLuminanceEncodingText(encoding));
     EXPECT_EQ(encoding, "TABLE");
-    const std::shared_ptr<const Bitmap> after = doc_.ReadFrame(BlockFrame(0, 3), true);
+    // Frame 3 counts as 1 from the new T=0 at 2.
+    EXPECT_EQ(doc_.GetCurFrame(), BlockFrame(0, 1));
+    const std::shared_ptr<const Bitmap> after = doc_.ReadFrame(BlockFrame(0, 1), true);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->width(), before->width()) << "still turned";
     EXPECT_EQ(Pixels(*after), Pixels(*before)) << "the same picture as before the rewrite";

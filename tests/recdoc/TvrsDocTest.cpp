@@ -350,9 +350,10 @@ TEST_F(TvrsDocTest, TriggerFramesGoToThePartsHoldingTheBlock)
     ASSERT_TRUE(doc_.OpenFiles(Path("rec.tvr")));
     EXPECT_EQ(doc_.GetTrigFramesText(), "");
     ASSERT_TRUE(doc_.SetTrigFrame(1, -3));
-    int32_t frame = 0;
+    EXPECT_EQ(doc_.GetTrigFrameValue(1), -3);
+    int32_t frame = 9;
     ASSERT_TRUE(doc_.GetTrigFrame(1, frame));
-    EXPECT_EQ(frame, -3);
+    EXPECT_EQ(frame, 0) << "the block counts from its T=0";
     EXPECT_EQ(doc_.GetTrigFramesText(), "2:-3");
     EXPECT_FALSE(doc_.GetTrigFrame(9, frame));
     EXPECT_EQ(frame, 0);

@@ -48,7 +48,7 @@ public:
     void CloseDocument(CBNLightDoc* doc) override;
 
     // Every open document, in kind order.
-    std::vector<CBNLightDoc*> OpenDocuments() const;
+    std::vector<CBNLightDoc*> OpenDocuments() const override;
     // Stops every document's player; before the windows and the
     // application object go.
     void StopAllPlayers();

@@ -5,6 +5,7 @@
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
 #include "docview/BNLightDoc.h"
+#include "docview/ui/BNLightChildFrame.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "recdoc/TvrsDoc.h"
 
@@ -22,12 +23,13 @@ constexpr int kKindThumbnail = 2;
 
 // One document as the dispatcher sees it. A recorded-data document moves
 // the trigger frames in its files, so that the current frame becomes the
-// typed number counted from T=0; the failures it collects while its files
-// are written and opened again go to the dispatcher's messages.
+// typed number counted from T=0 (the converter numbers the frames from it);
+// the failures it collects while its files are written and opened again go
+// to the dispatcher's messages.
 class DocT0 : public T0Document {
 public:
-    DocT0(CBNLightDoc& doc, int kind, CollectedMessages& messages)
-        : doc_(doc), tvrs_(dynamic_cast<CTvrsDoc*>(&doc)), kind_(kind), messages_(messages)
+    DocT0(CBNLightDoc& doc, int kind, CollectedMessages& messages, OpenPort& documents)
+        : doc_(doc), tvrs_(dynamic_cast<CTvrsDoc*>(&doc)), kind_(kind), messages_(messages), documents_(documents)
     {
     }
 
@@ -83,7 +85,9 @@ public:
     void SetT0Block(const BlockFrame& position, int32_t offset, int32_t number) override
     {
         if (tvrs_) {
-            tvrs_->SetT0Frame(position.block, NewTrigger(position, number), true, position.frame);
+            // Relative to the block's trigger frame: the shown numbers count
+            // from the present T=0. The shown picture stays, as `number`.
+            tvrs_->SetT0Frame(position.block, NewT0(position, number), false, number);
             TakeOpenErrors();
         } else {
             doc_.SetBlockFrameOffset(position.block, offset, false);
@@ -93,8 +97,7 @@ public:
     {
         if (tvrs_) {
             // Every valid block gets the new trigger of the current block.
-            const int32_t t = tvrs_->GetTrigFrameValue(position.block);
-            tvrs_->SetT0FrameAll(position.block, NewTrigger(position, number) - t, position.frame);
+            tvrs_->SetT0FrameAll(position.block, NewT0(position, number), number);
             TakeOpenErrors();
             return;
         }
@@ -129,16 +132,25 @@ public:
     void RefreshPlayBar(int32_t) override {}
 
 private:
-    // The trigger frame that puts T=0 `number` frames before the current
-    // frame, in the file's own frame numbers (64-bit, then kept in range:
-    // the dispatcher has tested the range of the renumbered frames).
-    static int32_t NewTrigger(const BlockFrame& position, int32_t number)
+    // Where T=0 goes, `number` frames before the current frame, in the
+    // numbers shown now (64-bit, then kept in range: the dispatcher has
+    // tested the range of the renumbered frames).
+    static int32_t NewT0(const BlockFrame& position, int32_t number)
     {
         const int64_t t = static_cast<int64_t>(position.frame) - number;
         return static_cast<int32_t>(std::clamp<int64_t>(t, INT32_MIN, INT32_MAX));
     }
     void TakeOpenErrors()
     {
+        // Another document on the same files (a test's pane beside the
+        // recording's own window) opens them again: it counts from the new
+        // T=0 as well.
+        const std::string path = tvrs_->OpenedPath();
+        for (CBNLightDoc* other : documents_.OpenDocuments()) {
+            auto* same = dynamic_cast<CTvrsDoc*>(other);
+            if (same && same != tvrs_ && !path.empty() && same->OpenedPath() == path)
+                same->ReloadRecording();
+        }
         for (const std::string& text : CTvrsDoc::OpenErrors())
             messages_.Add(text);
         CTvrsDoc::OpenErrors().clear();
@@ -148,6 +160,7 @@ private:
     CTvrsDoc* tvrs_;
     int kind_;
     CollectedMessages& messages_;
+    OpenPort& documents_;
 };
 
 bool IsSplit(const CBNLightDoc* doc)
@@ -294,7 +307,7 @@ void MainFrameT0::ApplyT0FromDialog(T0Mode mode, int operation, bool option1, bo
     args.number = number;
     DocT0* target = nullptr;
     for (CBNLightDoc* doc : OpenDocs()) {
-        docs.push_back(std::make_unique<DocT0>(*doc, app_.Documents().DocumentKind(*doc), messages));
+        docs.push_back(std::make_unique<DocT0>(*doc, app_.Documents().DocumentKind(*doc), messages, app_.Documents()));
         open.push_back(docs.back().get());
         if (doc == active)
             target = docs.back().get();
@@ -303,10 +316,14 @@ void MainFrameT0::ApplyT0FromDialog(T0Mode mode, int operation, bool option1, bo
         args.anyUnsupported = args.anyUnsupported || !docs.back()->SupportsT0();
     }
     if (!target) {
-        docs.push_back(std::make_unique<DocT0>(*active, app_.Documents().DocumentKind(*active), messages));
+        docs.push_back(std::make_unique<DocT0>(*active, app_.Documents().DocumentKind(*active), messages, app_.Documents()));
         target = docs.back().get();
     }
     SetT0ForDoc(target, args, open, messages);
+    // A recording opened again counts from its new T=0: the playback bar
+    // takes its range and position anew.
+    if (auto* frame = dynamic_cast<CBNLightChildFrame*>(frame_.ActiveFrame()))
+        frame->UpdateMainFrameBars(true);
     UpdateT0Bars();
     RefreshT0Bars();
 }

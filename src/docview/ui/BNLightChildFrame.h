@@ -146,6 +146,9 @@ public:
     // Stores the event-mark display flag and shows the position again so
     // that the marks follow.
     void SetEventMarkDisplay(bool on);
+    // The open layout shows its current frame again, its panes drawn anew
+    // (nothing while it plays: its next frame draws them).
+    void RefreshLayoutPanes();
 
     // ---- graph pane commands ----
     // Whether the document shows wave data in the graph pane.

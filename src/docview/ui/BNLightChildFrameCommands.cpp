@@ -233,7 +233,10 @@ void CBNLightChildFrame::MapHalfCommands()
 void CBNLightChildFrame::MapViewerCommands()
 {
     MapCommand(kCmdProperty, [this] { OnProperty(); });
-    MapUpdate(kCmdProperty, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
+    MapUpdate(kCmdProperty, [this](ui::CommandUpdate& cmd) {
+        const MainFramePlaybars* bars = Bars();
+        cmd.Enable(!bars || !bars->IsBusy());
+    });
     MapCommand(kCmdSnapshot, [this] { OnSnapshot(); });
     MapUpdate(kCmdSnapshot, [this](ui::CommandUpdate& cmd) {
         MainFramePlaybars* bars = Bars();
@@ -445,6 +448,7 @@ void CBNLightChildFrame::OnStop()
     doc->Stop();
     doc->SetLoopPlay(0);
     doc->SetFrameMarkState(0);
+    RefreshLayoutPanes();
     EnableMainClose(GetDoc(), true);
     QApplication::restoreOverrideCursor();
 }
@@ -899,4 +903,13 @@ void CBNLightChildFrame::SetEventMarkDisplay(bool on)
     CBNLightDoc::AppSettings().SetShowFrameMark(on);
     if (CBNLightDoc* doc = GetDoc())
         doc->SetCurFrame(doc->GetCurFrame());
+    RefreshLayoutPanes();
+}
+
+void CBNLightChildFrame::RefreshLayoutPanes()
+{
+    MainFramePlaybars* bars = Bars();
+    CBNLightDoc* layout = bars ? bars->thumbnailDoc() : nullptr;
+    if (layout && layout->IsPlaying() == 0)
+        layout->SetCurFrame(layout->GetCurFrame());
 }

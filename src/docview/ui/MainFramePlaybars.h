@@ -119,6 +119,8 @@ public:
     void SetDocPlayRate(int pane, const std::string& label) override;
     void BeginBusyCursor() override;
     void ResetBusyCursor() override;
+    // While a busy cursor shows, commands that start work of their own wait.
+    bool IsBusy() const { return busy_ > 0; }
     void PostDeferred(uint32_t message) override;
 
 signals:

@@ -2,6 +2,7 @@
 
 #include "outside/tvrs/ConverterClass.h"
 #include "outside/tvrs/DispatchTable.h"
+#include "outside/tvrs/Renumber.h"
 #include "platform/com/ComException.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <utility>
 
 namespace tvrs {
@@ -334,6 +336,9 @@ void ConverterObject::OpenFile(const std::string& path, int16_t mode)
     currentBlock_ = Rec().blocks.front().number;
     selected_ = -1;
     triggersChanged_ = false;
+    openedTriggers_.clear();
+    for (const BlockRecord& b : Rec().blocks)
+        openedTriggers_[b.number] = b.triggerFrame;
     ApplySettings();
 }
 
@@ -349,17 +354,56 @@ void ConverterObject::CloseFile()
 
 void ConverterObject::RewriteTriggerFrames()
 {
+    // Frames count from their block's T=0: a trigger frame moved by d moves
+    // every number of its block by -d, in the blocks, the frame index and the
+    // texts that carry numbers (event numbers count in the first block's).
     // The original stays in place, and stays open for reading, until the
     // new file is complete; only then does the rename replace it.
     const Recording& rec = Rec();
+    std::map<int16_t, int64_t> shift;
+    for (const BlockRecord& b : rec.blocks) {
+        const auto opened = openedTriggers_.find(b.number);
+        shift[b.number] = opened == openedTriggers_.end() ? 0 : int64_t{b.triggerFrame} - opened->second;
+    }
+    // Nothing is written: the file keeps its numbers and triggers.
+    const auto outOfRange = [this] {
+        reader_.Close();
+        return ConverterError(ErrorKind::Utility, kErrHeaderWrite, 0, "the frame numbers leave the range");
+    };
+    std::vector<BlockRecord> blocks = rec.blocks;
+    for (BlockRecord& b : blocks) {
+        const std::optional<int32_t> first = Shifted(b.first, shift[b.number]);
+        const std::optional<int32_t> last = Shifted(b.last, shift[b.number]);
+        if (!first || !last)
+            throw outOfRange();
+        b.first = *first;
+        b.last = *last;
+    }
+    PropertyMap properties = rec.properties;
+    const int64_t eventShift = shift[rec.blocks.front().number];
+    try {
+        if (const auto info = properties.find(91); info != properties.end())
+            info->second = RenumberBlockText(info->second, shift);
+        for (const PropertyMap::key_type id : {113, 197})
+            if (const auto events = properties.find(id); events != properties.end())
+                events->second = RenumberEventText(events->second, eventShift);
+        if (const auto frames = properties.find(73); frames != properties.end())
+            frames->second = RenumberFrameList(frames->second, eventShift);
+    } catch (const std::out_of_range&) {
+        throw outOfRange();
+    }
+
     ContainerWriter writer(reader_.Path(), rec.header);
     std::vector<std::byte> frame(static_cast<size_t>(rec.header.FrameBytes()));
     for (size_t i = 0; i < rec.index.size(); ++i) {
         reader_.ReadFrame(i, frame);
-        if (!writer.AddFrame(rec.index[i], frame))
+        IndexEntry entry = rec.index[i];
+        // Inside the block's moved range, which was checked above.
+        entry.frame = static_cast<int32_t>(entry.frame - shift[entry.block]);
+        if (!writer.AddFrame(entry, frame))
             break;
     }
-    if (!writer.Finish(rec.properties, rec.blocks)) {
+    if (!writer.Finish(properties, blocks)) {
         reader_.Close();
         throw ConverterError(ErrorKind::Utility, kErrHeaderWrite, errno, "the trigger frames cannot be written");
     }

@@ -63,6 +63,9 @@ private:
     ContainerReader reader_;
     int16_t openMode_ = 0;
     bool triggersChanged_ = false;
+    // The trigger frames the file held when it was opened: a rewrite moves
+    // each block's numbers by the change.
+    std::map<int16_t, int32_t> openedTriggers_;
     int16_t currentBlock_ = 0;
     int64_t selected_ = -1;
     int16_t converterMode_ = 0;

@@ -60,7 +60,7 @@ IqState CTvrsChildFrame::State() const
     s.hasFileSet = HasFiles();
     s.filesOpen = doc_.FilesOpen();
     s.opened = doc_.IsOpened() != 0;
-    s.blockListEmpty = doc_.GetBlockList().IsEmpty();
+    s.blockListEmpty = doc_.IsBlockListEmpty();
     s.playing = doc_.IsPlaying() != 0;
     s.busy = doc_.IsBusy() != 0;
     s.wbSetup = doc_.WbSetupMode() == 1;
@@ -180,8 +180,7 @@ void CTvrsChildFrame::Run(uint32_t id)
         return;
     case IqCommand::Luminance:
         if (LuminanceEncodingTexts()[static_cast<size_t>(row->value)] == "CUSTOM") {
-            if (files.AdjustCustomLuminance() == 1)
-                Redisplay();
+            doc_.EditCustomLuminance();
         } else {
             doc_.SetLuminanceEncodingText(LuminanceEncodingTexts()[static_cast<size_t>(row->value)]);
         }

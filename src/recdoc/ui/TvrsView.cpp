@@ -102,7 +102,7 @@ void CTvrsView::mouseReleaseEvent(QMouseEvent* event)
 
 void CTvrsView::ArrowWithoutFrames()
 {
-    if (doc_ && doc_->GetBlockList().IsEmpty())
+    if (doc_ && doc_->IsBlockListEmpty())
         viewport()->setCursor(Qt::ArrowCursor);
 }
 

@@ -227,6 +227,50 @@ TEST_F(ConverterObjectTest, WriteModeRewritesTriggerFramesOnCloseAndTheFileReope
     EXPECT_EQ(frame, tvrsfix::MakeFrame(options_, 35)) << "frames survive the rewrite";
 }
 
+// Frames count from T=0: a block whose trigger frame moves by d moves its
+// numbers by -d in the block table, the frame index and the block text; the
+// first block's event frames move with it.
+TEST_F(ConverterObjectTest, RewriteNumbersTheMovedBlocksFromTheirNewT0)
+{
+    ASSERT_EQ(Call(132, DISPATCH_METHOD, {Variant(path_), Variant(int16_t{kOpenModeWrite})}), com::S_OK);
+    ASSERT_EQ(Call(96, DISPATCH_PROPERTYPUT, {Variant(int16_t{0})}), com::S_OK);
+    ASSERT_EQ(Call(131, DISPATCH_PROPERTYPUT, {Variant(int32_t{3})}), com::S_OK);
+    ASSERT_EQ(Call(2, DISPATCH_METHOD, {}), com::S_OK);
+
+    ContainerReader after;
+    after.Open(path_, true);
+    const Recording& r = after.Data();
+    EXPECT_EQ(r.blocks[0].first, -13);
+    EXPECT_EQ(r.blocks[0].last, 6);
+    EXPECT_EQ(r.blocks[1].first, -8) << "the other block keeps its numbers";
+    EXPECT_EQ(r.index[13].frame, 0) << "recorded frame 3 of block 0 is T=0";
+    EXPECT_EQ(r.index[20].frame, -8);
+    const std::string info = r.properties.at(91);
+    EXPECT_NE(info.find(" -13.6/1 "), std::string::npos) << info;
+    EXPECT_NE(info.find(" -8.7"), std::string::npos) << info;
+    EXPECT_EQ(r.properties.at(73), "-1 -1") << "the events, two frames after the recorded trigger";
+    EXPECT_EQ(r.properties.at(113).substr(0, 5), "2/-1 ");
+    std::vector<std::byte> frame(r.header.FrameBytes());
+    after.ReadFrame(13, frame);
+    EXPECT_EQ(frame, tvrsfix::MakeFrame(options_, 13)) << "the pictures stay in their places";
+}
+
+TEST_F(ConverterObjectTest, RewriteLeavingTheNumberRangeWritesNothing)
+{
+    const std::string before = testing_support::TempDir::read(path_);
+    ASSERT_EQ(Call(132, DISPATCH_METHOD, {Variant(path_), Variant(int16_t{kOpenModeWrite})}), com::S_OK);
+    ASSERT_EQ(Call(96, DISPATCH_PROPERTYPUT, {Variant(int16_t{1})}), com::S_OK);
+    ASSERT_EQ(Call(131, DISPATCH_PROPERTYPUT, {Variant(int32_t{INT32_MIN})}), com::S_OK);
+    try {
+        Call(2, DISPATCH_METHOD, {});
+        FAIL() << "the close wrote numbers beyond the range";
+    } catch (const ConverterError& e) {
+        EXPECT_EQ(e.nErr_, kErrHeaderWrite);
+    }
+    EXPECT_EQ(testing_support::TempDir::read(path_), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1) << "no temporary file left";
+}
+
 TEST_F(ConverterObjectTest, ReadModeNeverWritesTheFile)
 {
     const auto before = std::filesystem::last_write_time(path_);

@@ -85,4 +85,38 @@ INSTANTIATE_TEST_SUITE_P(Positions, TvrsLayoutPane,
                                          PositionCase{"LastBlocksLastFrame", {2, 19}, true, {2, 19}, 199}),
                          [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
+// T=0 moved to the recorded frame 10 of the first block: the layout counts
+// from it, and its frame 0 shows that picture.
+TEST_F(TvrsLayoutPane, CountsFromTheRecordingsNewT0)
+{
+    tvrsfix::Options o;
+    o.blockFrames = {100, 60, 40};
+    const std::string path = (dir_ / "rec.tvr").string();
+    ASSERT_FALSE(tvrsfix::WriteRecording(path, o).empty());
+    CTvrsDoc recording;
+    ASSERT_TRUE(recording.OpenFiles(path));
+    recording.SetT0Frame(0, 10, true, 0);
+    ASSERT_EQ(recording.GetTrigFrameValue(0), 10);
+    auto movie = std::make_unique<layout_test::PaneDoc>(30, 0, 119);
+    CThumbnailDoc layout;
+    layout.Panes()->SetPaneDoc(0, movie.get());
+    layout.Panes()->SetPaneDoc(1, &recording);
+    layout.Panes()->SetLayoutCount(2);
+    layout.UpdateLayoutBar();
+    layout.SetSynchronising(false);
+
+    const SBILIST blocks = layout.GetBlockList();
+    ASSERT_EQ(blocks.GetBlockCount(), 3);
+    EXPECT_EQ(blocks.GetBlock(0).first, -60) << "the recording's first block, recorded from -50";
+    BlockFrame position(0, 0);
+    layout.SetCurFrame(position);
+    EXPECT_EQ(recording.GetCurFrame(), BlockFrame(0, 0));
+    const std::shared_ptr<const Bitmap> shown = recording.GetBitmap();
+    ASSERT_TRUE(shown && !shown->isNull());
+    const auto [cx, cy] = tvrsfix::BlobCentre(o, 60);
+    EXPECT_EQ(shown->row(cy)[cx * shown->bitCount() / 8], 240) << "the recorded frame 10";
+    layout.Panes()->SetPaneDoc(0, nullptr);
+    layout.Panes()->SetPaneDoc(1, nullptr);
+}
+
 } // namespace

@@ -111,6 +111,8 @@ TEST_F(T0SettingDialog, SetTakesPressesAlsoAfterARefreshAndSurvivesReopening)
     Press(dlg, "currentBlock");
     EXPECT_EQ(TriggersOnDisk(), (std::vector<int32_t>{4, 0})) << "frame 4 of block 0 is its T=0";
     EXPECT_EQ(doc->GetTrigFrameValue(0), 4) << "the document opened the files again";
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(0, 0)) << "the shown picture is T=0 now";
+    EXPECT_EQ(doc->GetFirstFrame(), BlockFrame(0, -14)) << "block 0 counts from the new T=0";
 
     // Hidden and shown again: the dialogs are refreshed for the document.
     ASSERT_TRUE(program_.Command(kT0SettingCommand));
@@ -121,9 +123,32 @@ TEST_F(T0SettingDialog, SetTakesPressesAlsoAfterARefreshAndSurvivesReopening)
     Press(dlg, "currentBlock");
     EXPECT_EQ(TriggersOnDisk(), (std::vector<int32_t>{4, -2})) << "a press after a refresh is taken";
 
+    // Block 1 counts from its T=0 at the recorded -2: its frame 3 was
+    // recorded as 1.
     ASSERT_TRUE(doc->SetCurFrame(BlockFrame(1, 3)));
     Press(dlg, "allBlocks");
-    EXPECT_EQ(TriggersOnDisk(), (std::vector<int32_t>{3, 3})) << "every block takes the current frame's T=0";
+    EXPECT_EQ(TriggersOnDisk(), (std::vector<int32_t>{1, 1})) << "every block takes the current frame's T=0";
+    EXPECT_EQ(doc->GetCurFrame(), BlockFrame(1, 0)) << "the same picture, now T=0";
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front();
+}
+
+// A test opened after File > Open makes a second document on the same
+// files: after T=0 in the recording's window it opens them again and counts
+// from the new T=0 too, its picture in place.
+TEST_F(T0SettingDialog, ASecondDocumentOnTheFilesFollowsTheRewrite)
+{
+    CTvrsDoc* doc = Open();
+    ASSERT_NE(doc, nullptr);
+    auto* pane = dynamic_cast<CTvrsDoc*>(program_.Documents().OpenRecording(path_));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(pane, doc) << "a document of its own";
+    ASSERT_TRUE(pane->SetCurFrame(BlockFrame(0, 6)));
+    ASSERT_TRUE(doc->SetCurFrame(BlockFrame(0, 4)));
+    Press(Show(kT0SettingCommand, T0Mode::Set), "currentBlock");
+    ASSERT_EQ(TriggersOnDisk(), (std::vector<int32_t>{4, 0}));
+    EXPECT_EQ(pane->GetTrigFrameValue(0), 4) << "the second document opened the files again";
+    EXPECT_EQ(pane->GetFirstFrame(), BlockFrame(0, -14));
+    EXPECT_EQ(pane->GetCurFrame(), BlockFrame(0, 2)) << "its picture, recorded as 6, counts from the new T=0";
     EXPECT_TRUE(Boxes().empty()) << Boxes().front();
 }
 

@@ -230,4 +230,69 @@ TEST_F(TvrsDocConversionTest, ARangeConvertsToANewRecordingThatOpensWithItsBlock
     back.OnCloseDocument();
 }
 
+// The middle rows of a written picture against a frame (the item bands lie
+// above and below them); the count of pixels that differ.
+int MiddleDifferences(const QImage& written, const Bitmap& frame)
+{
+    int differ = 0;
+    const int32_t h = frame.height();
+    for (int32_t y = 2 * h / 5; y < 3 * h / 5; ++y)
+        for (int32_t x = 0; x < frame.width(); ++x)
+            differ += qGreen(written.pixel(x, y)) == Grey(frame, x, y) ? 0 : 1;
+    return differ;
+}
+
+// After T=0 moves to the recorded frame 2 of block 0, a conversion counts
+// from it: its range, its time table and its first picture.
+TEST_F(TvrsDocConversionTest, RangeCountsFromTheNewT0)
+{
+    Open(tvrsfix::Options{});
+    const std::shared_ptr<const Bitmap> recordedMinus1 = doc_.ReadFrame({0, -1}, false);
+    ASSERT_TRUE(recordedMinus1);
+    doc_.SetT0Frame(0, 2, true, 0);
+    ASSERT_EQ(doc_.GetBlockList().blocks[0].first, -12);
+    ASSERT_TRUE(Convert({0, -3}, {0, 4}, "take.bmp").result);
+    const std::string info = testing_support::TempDir::read(dir_ / "take_bmp.txt");
+    EXPECT_NE(info.find("Conversion Range : -3  -> 4\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("ConversionBlockInfo :2/0 -3..4/1 -8..7\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Block(1),-3,-0000.003000,+4,+0000.004000,"), std::string::npos) << info;
+    EXPECT_NE(info.find(",26/12/17 12:00:00.002000,26/12/17 12:00:00.002000\n"), std::string::npos)
+        << "T=0 and the trigger frame at the recorded frame 2\n"
+        << info;
+    const QImage first((dir_ / "take_00000000.bmp").string().c_str());
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(MiddleDifferences(first, *recordedMinus1), 0) << "frame -3 is the recorded frame -1";
+}
+
+// An 8-bit ("BW") recording converts without chroma and with the items'
+// 8-bit colours; the chroma comes back after. A colour recording keeps its
+// chroma throughout.
+struct ChromaCase {
+    const char* name;
+    tvrs::PixelFormat format;
+    int16_t during;
+};
+
+class ConversionChroma : public TvrsDocConversionTest, public ::testing::WithParamInterface<ChromaCase> {};
+
+TEST_P(ConversionChroma, ChromaDuringAndAfterTheRun)
+{
+    tvrsfix::Options options;
+    options.format = GetParam().format;
+    Open(options);
+    doc_.FileSet().SetChroma(5);
+    ASSERT_EQ(doc_.FileSet().GetChroma(), 5);
+    {
+        TvrsConversionSource source(doc_, {0, -3}, {0, 4}, "Full Frames (Uncompressed)");
+        ASSERT_TRUE(source.ReadFrame({0, 0}));
+        EXPECT_EQ(doc_.FileSet().GetChroma(), GetParam().during) << "while frames are read";
+    }
+    EXPECT_EQ(doc_.FileSet().GetChroma(), 5) << "after the run";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ConversionChroma,
+                         ::testing::Values(ChromaCase{"BwRecording", tvrs::PixelFormat::Mono8, 0},
+                                           ChromaCase{"ColourRecording", tvrs::PixelFormat::Bgr24, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -3,9 +3,13 @@
 #include "app/ExposureColorParam.h"
 #include "formats/Bitmap.h"
 #include "platform/app/MessageBox.h"
+#include "platform/win/RegularFile.h"
 #include "strings/StringIds.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <vector>
 
 void GetSpiImageSize(const AppSettings::Conversion& settings, int& width, int& height)
 {
@@ -69,7 +73,12 @@ bool IsSpiImageFileName(const std::string& path)
 
 bool SpiImage::Load(const std::string& path, bool showError, AppSettings& settings)
 {
-    QImage trial(QString::fromStdString(path));
+    // Through the regular-file helper: a FIFO named as the picture fails at
+    // once instead of holding the user-interface thread.
+    std::vector<uint8_t> bytes;
+    QImage trial;
+    if (win::ReadRegularFile(path, bytes))
+        trial.loadFromData(bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), INT_MAX)));
     if (trial.isNull()) {
         if (showError)
             ui::MessageBox(IDS_SPI_LOAD_FAILED, ui::MB_OK);

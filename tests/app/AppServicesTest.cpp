@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QImage>
 
 namespace {
@@ -75,20 +77,25 @@ TEST(SpiImageTest, LoadedImageGivesBothOverlaysAtTheMiddleSize)
 TEST(SpiImageTest, AFileThatDoesNotReadChangesNothing)
 {
     TempDir dir;
-    const auto broken = dir.write("broken.bmp", "BM not a picture");
-    AppSettings settings;
-    SpiImage image;
-    {
-        ui::MessageBoxAnswers boxes;
-        EXPECT_FALSE(image.Load(broken.string(), true, settings));
-        ASSERT_EQ(boxes.Asked().size(), 1u);
-        EXPECT_EQ(boxes.Asked()[0].text, win::LoadStringText(258));
+    // A FIFO without a writer must fail at once, not hold the caller.
+    const auto fifo = dir / "fifo.bmp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const auto& broken : {dir.write("broken.bmp", "BM not a picture"), fifo}) {
+        SCOPED_TRACE(broken.string());
+        AppSettings settings;
+        SpiImage image;
+        {
+            ui::MessageBoxAnswers boxes;
+            EXPECT_FALSE(image.Load(broken.string(), true, settings));
+            ASSERT_EQ(boxes.Asked().size(), 1u);
+            EXPECT_EQ(boxes.Asked()[0].text, win::LoadStringText(258));
+        }
+        ui::MessageBoxAnswers quiet;
+        EXPECT_FALSE(image.Load(broken.string(), false, settings));
+        EXPECT_TRUE(quiet.Asked().empty());
+        EXPECT_FALSE(image.IsLoaded());
+        EXPECT_FALSE(settings.spiColorBitmap);
     }
-    ui::MessageBoxAnswers quiet;
-    EXPECT_FALSE(image.Load(broken.string(), false, settings));
-    EXPECT_TRUE(quiet.Asked().empty());
-    EXPECT_FALSE(image.IsLoaded());
-    EXPECT_FALSE(settings.spiColorBitmap);
 }
 
 TEST(SpiImageTest, GreyCopyTakesEachPixelsBrightness)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QImage>
 
 #include <cstring>
@@ -237,6 +239,10 @@ TEST_F(OverlayPictureTest, DevicesAndHugePicturesAreRefused)
         EXPECT_EQ(box.image, nullptr);
         EXPECT_EQ(box.imagePath, "/dev/zero");
     }
+    // A FIFO without a writer fails at once instead of blocking the reader.
+    const auto fifo = dir.path() / "fifo.bmp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(LoadOverlayPicture(fifo.string()), nullptr);
     // A bitmap header that claims 60000 by 60000 pixels and holds none.
     std::string bmp(54, '\0');
     const auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&bmp[at], &v, 4); };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -220,6 +221,47 @@ TEST(BlockTimeTable, BurstConversion)
     // A block beyond the block information shows the placeholders.
     conv.infoList = SBILIST(1, "1/0 200101120000 000 000 0.9", 1);
     EXPECT_NE(ConvBlockTimeTable(in, conv).find(",--/--/-- --:--:--.------,---.------\n"), std::string::npos);
+}
+
+// A block text of many thousand items (a hostile file's) costs a bounded
+// amount of work per block: the document is asked a fixed number of times
+// per line, and every line finds its block by number, not by a scan. Two
+// blocks sharing a number take the first one's time, as the list's own
+// lookup does.
+class CountingTimes : public ConverterTimes {
+public:
+    int64_t asked = 0;
+    bool GetValidFrameTimeText(int16_t block, int32_t frame, std::string& text) override
+    {
+        ++asked;
+        return ConverterTimes::GetValidFrameTimeText(block, frame, text);
+    }
+};
+
+TEST(BlockTimeTable, WorkPerBlockIsBounded)
+{
+    constexpr int kBlocks = 8000;
+    std::string text = std::to_string(kBlocks);
+    for (int i = 0; i < kBlocks; ++i)
+        text += "/" + std::to_string(i) + " 200101120000 000 000 " + std::to_string(i * 10) + "." +
+                std::to_string(i * 10 + 9);
+    CountingTimes doc;
+    const SBILIST list(2, text, 1);
+    ASSERT_EQ(list.GetBlockCount(), kBlocks);
+    const std::string table = BlockTimeTable(MultiBlock(doc), list);
+    EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), kBlocks);
+    EXPECT_LE(doc.asked, 8 * kBlocks);
+    EXPECT_NE(table.rfind("Block(8000),+79990,+0079.990000,+79999,+0079.999000,"), std::string::npos)
+        << table.substr(table.rfind("Block("));
+}
+
+TEST(BlockTimeTable, BlocksSharingANumberTakeTheFirstOnesTime)
+{
+    ConverterTimes doc;
+    const SBILIST list(2, "2/0 200101120000 000 000 0.9/0 200101120005 000 000 20.29", 1);
+    const std::string table = BlockTimeTable(MultiBlock(doc), list);
+    EXPECT_NE(table.find("Block(2),+20,+0000.020000,+29,+0000.029000,"), std::string::npos) << table;
+    EXPECT_EQ(table.find("12:00:05"), std::string::npos) << table;
 }
 
 } // namespace

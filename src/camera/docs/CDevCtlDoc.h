@@ -314,6 +314,7 @@ protected:
     int32_t fullResCapability_ = 0;
     int32_t hostPlaybackCapability_ = 1;
     int32_t numberedListLength_ = 1;
+    int16_t displayRotation_ = 0;
     CLiveTimeMeasurement liveTime_;
     int32_t savedPlayData_ = 1;
     int32_t savedSegment_ = 1;

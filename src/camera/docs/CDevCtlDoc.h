@@ -221,6 +221,16 @@ public:
     bool IsSegmentValidStrict(int32_t segment);
     bool IsSegmentValidForKind(int32_t segment, int32_t kind);
 
+    // ---- rate tables of the main ini file (CDevCtlDocRateTables.cpp) ----
+    // The lists of the first DEFINE_DEFTYPE table that names the device
+    // type: FRAME_RATE, and the shutters and sizes at the recording rate.
+    // False, the list untouched, without a table or a value.
+    bool ReadFrameRateList(std::vector<std::string>& list);
+    bool ReadShutterListForRate(std::vector<std::string>& list);
+    bool ReadFrameSizeListForRate(std::vector<std::string>& list);
+    static bool ReadRateTable(const std::string& iniPath, const std::string& devType, const std::string& key,
+                              std::vector<std::string>& list);
+
     // ---- members used by the families, the frames and the bar ----
     int32_t GetNodeNumber() const { return node_; }
     void SetNodeNumber(int32_t node) { node_ = node; }
@@ -304,6 +314,7 @@ protected:
     int32_t fullResCapability_ = 0;
     int32_t hostPlaybackCapability_ = 1;
     int32_t numberedListLength_ = 1;
+    int16_t displayRotation_ = 0;
     CLiveTimeMeasurement liveTime_;
     int32_t savedPlayData_ = 1;
     int32_t savedSegment_ = 1;

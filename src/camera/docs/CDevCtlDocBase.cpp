@@ -199,3 +199,43 @@ int CDevCtlDoc::GetNumberList(std::vector<std::string>& list)
         list.push_back(std::to_string(i));
     return numberedListLength_;
 }
+
+// ---- composite display of the camera-table entry ----
+
+void CDevCtlDoc::SetCompositeOn(bool on) { tableEntry_.CompositeOn = on; }
+void CDevCtlDoc::SetCompositeFitHeight(bool fitHeight) { tableEntry_.FitByHeight = fitHeight; }
+bool CDevCtlDoc::IsCompositeOn() { return tableEntry_.CompositeOn; }
+bool CDevCtlDoc::IsCompositeFitHeight() { return tableEntry_.FitByHeight; }
+std::string CDevCtlDoc::GetCompositePath() { return tableEntry_.ImagePath; }
+
+// ---- tests of member texts ----
+
+namespace {
+
+bool HoldsValue(const std::string& text)
+{
+    return !text.empty() && text != "---";
+}
+
+} // namespace
+
+int CDevCtlDoc::RefreshTextValidFlag()
+{
+    textValid_ = IsTableModelOver9999() && HoldsValue(GetChipTextA()) ? 1 : 0;
+    return textValid_;
+}
+
+bool CDevCtlDoc::IsN2W2TextValid()
+{
+    return IsTableModelOver9999() && IsTextValid();
+}
+
+bool CDevCtlDoc::IsRecParam2403Set()
+{
+    return HoldsValue(GetRecParam2403Text());
+}
+
+bool CDevCtlDoc::IsSaveBlocked()
+{
+    return host_->IsOperationRunning() || IsPlayDataUnavailable();
+}

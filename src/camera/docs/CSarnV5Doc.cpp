@@ -19,7 +19,6 @@ const bool registered = RegisterCameraDocClass(CSarnV5Doc::kClassName, [] { retu
 CSarnV5Doc::CSarnV5Doc()
     : reportReadFailure_([](const std::string& text) { ui::MessageBox(text, ui::MB_OK); })
 {
-    (void)registered;
     numberedListLength_ = kNumberedListLength;
 }
 

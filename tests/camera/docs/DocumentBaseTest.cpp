@@ -354,3 +354,49 @@ TEST(RangesAndMarks, SceneTimesStandForTheRecordingsEnds)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MemberTests, TextValidityAndSaveBlock)
+{
+    struct Doc : TestCameraDoc {
+        std::string GetChipTextA() override { return chip; }
+        std::string GetRecParam2403Text() override { return text2403; }
+        std::string chip = "---";
+        std::string text2403 = "---";
+    } doc;
+    doc.TableEntry().DevType = "bz5";
+    doc.TableEntry().Kind = 2;
+    doc.TableEntry().HeadId = "10001";
+    EXPECT_EQ(doc.RefreshTextValidFlag(), 0) << "a placeholder chip text";
+    doc.chip = "G1R4";
+    EXPECT_EQ(doc.RefreshTextValidFlag(), 1);
+    EXPECT_TRUE(doc.IsN2W2TextValid());
+    doc.TableEntry().HeadId = "9999";
+    EXPECT_FALSE(doc.IsN2W2TextValid());
+
+    EXPECT_FALSE(doc.IsRecParam2403Set());
+    doc.text2403 = "";
+    EXPECT_FALSE(doc.IsRecParam2403Set());
+    doc.text2403 = "ON";
+    EXPECT_TRUE(doc.IsRecParam2403Set());
+
+    doc.SetNoPlayData(false);
+    EXPECT_FALSE(doc.IsSaveBlocked());
+    auto host = std::make_shared<RecordingHost>();
+    struct Busy : RecordingHost {
+        bool IsOperationRunning() const override { return true; }
+    };
+    doc.SetHost(std::make_shared<Busy>());
+    EXPECT_TRUE(doc.IsSaveBlocked());
+    doc.SetHost(host);
+    doc.SetNoPlayData(true);
+    EXPECT_TRUE(doc.IsSaveBlocked());
+
+    doc.SetCompositeOn(true);
+    doc.SetCompositeFitHeight(true);
+    EXPECT_TRUE(doc.IsCompositeOn());
+    EXPECT_TRUE(doc.IsCompositeFitHeight());
+}
+
+} // namespace

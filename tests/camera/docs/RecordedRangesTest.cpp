@@ -159,3 +159,19 @@ TEST_F(CurrentFrame, PositionKeptOnlyOnceTheCameraTookIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RecordedRanges, RangesFollowThePlaySegment)
+{
+    SimulatedV5Camera sim;
+    sim.doc.SetStatusText("READY");
+    sim.camera->SetSegmentBlocks(1, List({Item(0, "0.99")}), List({Item(0, "5.5")}));
+    sim.camera->SetSegmentBlocks(2, List({Item(0, "0.499")}), List({Item(0, "10.19")}));
+    EXPECT_EQ(sim.doc.GetSaveFrameCount(), 1);
+    ASSERT_EQ(sim.doc.SwitchPlaySegment(2), 1);
+    EXPECT_EQ(sim.doc.GetSaveFrameCount(), 10);
+    EXPECT_EQ(sim.doc.GetEndFrame(), BlockFrame(0, 499));
+}
+
+} // namespace

@@ -136,8 +136,8 @@ public:
     void SetPaneSelection(bool on) { paneSelection_ = on; }
     // Held around anything that touches the overlay lists or the picture
     // being composed (the view's overlay edits too).
-    // Counts as a document lock: no modal wait or message box under it.
-    std::unique_lock<win::NotedRecursiveMutex> LockPicture() const { return std::unique_lock(pictureLock_); }
+    // No modal wait runs under it.
+    std::unique_lock<win::WaitBarringMutex> LockPicture() const { return std::unique_lock(pictureLock_); }
 
     // ---- overlays ----
     OverlayList* GetPaneOverlayList(int pane) const;
@@ -192,7 +192,7 @@ private:
     std::atomic<bool> layoutStale_{true};
 
     // Under pictureLock_.
-    mutable win::NotedRecursiveMutex pictureLock_;
+    mutable win::WaitBarringMutex pictureLock_;
     LiveBackParam imageLayout_;
     // The background with the frames and titles, made when the layout is stale.
     Bitmap background_;

@@ -591,7 +591,7 @@ private:
     void DrawSpiItems(SpiPainter* dc, int type, int width, int height, const TvrsSuperimposeSettings& s);
 
     // Converter calls are reads for the document's const queries too.
-    mutable win::NotedRecursiveMutex converterLock_;
+    mutable win::WaitBarringMutex converterLock_;
     mutable RecordFileSet fileSet_{this};
     SBILIST readBlocks_; // the block list as the reads use it
     std::vector<std::byte> packed_;

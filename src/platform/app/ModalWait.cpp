@@ -35,7 +35,7 @@ bool ModalWait(const std::function<bool()>& done, uint32_t timeoutMs)
     // Whatever the wait lets through (painting, posted messages) may need the
     // lock the caller holds: a wait under it could never end. Debug builds
     // stop at the caller; release builds refuse the wait.
-    if (win::LocksHeldByThisThread() > 0) {
+    if (win::WaitBarringLocksHeldByThisThread() > 0) {
 #ifndef NDEBUG
         std::fprintf(stderr, "modal wait asked while a document lock is held\n");
         std::abort();

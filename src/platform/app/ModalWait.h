@@ -13,8 +13,9 @@ namespace ui {
 // installs its waiter, windows keep painting and posted messages keep
 // arriving, but no user input is taken, so nothing the user does can close
 // what the caller holds. Anywhere else it waits without an event loop.
-// Never under a document lock (win::NoteLockTaken): debug builds abort there,
-// release builds answer done() at once without waiting.
+// Never under a document lock (win::NoteLockTaken) or a win::WaitBarringMutex
+// (the layout's picture lock, a recording's converter lock): debug builds
+// abort there, release builds answer done() at once without waiting.
 bool ModalWait(const std::function<bool()>& done, uint32_t timeoutMs);
 
 using ModalWaiter = bool (*)(const std::function<bool()>& done, uint32_t timeoutMs);

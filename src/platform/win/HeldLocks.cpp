@@ -4,6 +4,7 @@ namespace win {
 
 namespace {
 thread_local int heldLocks = 0;
+thread_local int waitBarringLocks = 0;
 }
 
 void NoteLockTaken()
@@ -20,6 +21,16 @@ void NoteLockReleased()
 int LocksHeldByThisThread()
 {
     return heldLocks;
+}
+
+int WaitBarringLocksHeldByThisThread()
+{
+    return heldLocks + waitBarringLocks;
+}
+
+void WaitBarringMutex::Noted(int change)
+{
+    waitBarringLocks += change;
 }
 
 } // namespace win

@@ -1,5 +1,5 @@
 // The layout's picture lock is held while panes load and draw: no modal wait
-// or message box may run under it, so it counts as a document lock.
+// may run under it.
 
 #include "filedocs/ThumbnailDoc.h"
 #include "platform/win/HeldLocks.h"
@@ -8,15 +8,15 @@
 
 namespace {
 
-TEST(LayoutPictureLock, CountsAsADocumentLockWhileHeld)
+TEST(LayoutPictureLock, BarsModalWaitsWhileHeld)
 {
     CThumbnailDoc layout;
     {
         auto lock = layout.LockPicture();
         auto again = layout.LockPicture();
-        EXPECT_EQ(win::LocksHeldByThisThread(), 2);
+        EXPECT_EQ(win::WaitBarringLocksHeldByThisThread(), 2);
     }
-    EXPECT_EQ(win::LocksHeldByThisThread(), 0);
+    EXPECT_EQ(win::WaitBarringLocksHeldByThisThread(), 0);
 }
 
 } // namespace

@@ -43,23 +43,6 @@ TEST_F(MessageBoxGuard, TellsWhyABoxMayNotBeShown)
     EXPECT_EQ(MisuseOnWorker(), "");
 }
 
-// The layout's picture lock and a recording's converter lock are such
-// locks too, taken again by the thread that holds them.
-TEST_F(MessageBoxGuard, ANotedMutexRefusesBoxesAndWaitsAtEveryDepthUntilReleased)
-{
-    win::NotedRecursiveMutex mutex;
-    {
-        std::unique_lock outer(mutex);
-        {
-            std::lock_guard inner(mutex);
-            EXPECT_EQ(ui::MessageBoxMisuse(), "while a document lock is held");
-        }
-        EXPECT_EQ(ui::MessageBoxMisuse(), "while a document lock is held") << "the outer hold still counts";
-    }
-    EXPECT_EQ(ui::MessageBoxMisuse(), "");
-    EXPECT_EQ(win::LocksHeldByThisThread(), 0);
-}
-
 TEST_F(MessageBoxGuard, AnAllowedBoxReachesThePresenter)
 {
     ui::MessageBoxAnswers answers{ui::IDNO};
@@ -87,6 +70,29 @@ TEST_F(MessageBoxGuardDeathTest, DebugBuildsStopOnABoxUnderADocumentLock)
             ui::MessageBox("under the lock", ui::MB_OK);
         },
         "under the lock.*document lock");
+}
+
+// The layout's picture lock and a recording's converter lock bar modal waits
+// at every depth the thread holds them, and only while it does.
+TEST_F(MessageBoxGuardDeathTest, DebugBuildsStopOnAModalWaitUnderAWaitBarringLock)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    win::WaitBarringMutex mutex;
+    {
+        std::unique_lock outer(mutex);
+        std::lock_guard inner(mutex);
+    }
+    EXPECT_EQ(win::WaitBarringLocksHeldByThisThread(), 0);
+    EXPECT_TRUE(ui::ModalWait([] { return true; }, 0));
+    EXPECT_DEATH(
+        {
+            std::unique_lock outer(mutex);
+            {
+                std::lock_guard inner(mutex);
+            }
+            ui::ModalWait([] { return false; }, 0xFFFFFFFF);
+        },
+        "modal wait");
 }
 
 TEST_F(MessageBoxGuardDeathTest, DebugBuildsStopOnAModalWaitUnderADocumentLock)

@@ -21,10 +21,6 @@
 namespace {
 
 constexpr int32_t kErrGpu = 221;
-// "There is no image data."
-constexpr uint32_t kNoImageDataText = 566;
-// "Because the error occurred while converting TVRS, the image cannot be
-// displayed. ..."
 // The canvas around a converted image that does not fill it.
 constexpr uint32_t kCanvasColour = 0x808080;
 
@@ -222,7 +218,7 @@ void CTvrsDoc::ShowFrame(const BlockFrame& position)
     {
         std::lock_guard lock(displayLock_);
         if (!noImagePicture_)
-            noImagePicture_ = MakeNoImagePicture(win::LoadStringText(kNoImageDataText));
+            noImagePicture_ = MakeNoImagePicture(win::LoadStringText(IDS_NO_IMAGE));
         picture = noImagePicture_;
     }
     SetBitmap(std::move(picture));

@@ -25,6 +25,7 @@
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/StringLanguage.h"
 #include "recdoc/ui/ImageQualityCommandIds.h"
+#include "strings/StringIds.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -183,7 +184,7 @@ bool CDuVozeApp::InitInstance()
         return false;
     const std::string v5 = cameraBar_->GetV5SdkVersion();
     if (!v5.empty() && !IsVersionAtLeast(v5, settings_.sarn.sarnV5CorrespondVer))
-        ui::MessageBox(241, ui::MB_OK | ui::MB_ICONERROR);
+        ui::MessageBox(IDS_OLD_SARN_V5_INSTALLED, ui::MB_OK | ui::MB_ICONERROR);
     frame_->ReloadBarState(false);
     const std::string& spiPath = settings_.conversion.spiImgFileName;
     if (!spiPath.empty() && IsExistingFile(spiPath) && IsSpiImageFileName(spiPath))
@@ -236,7 +237,7 @@ public:
     void CloseAllDocuments() override { documents_.CloseAll(); }
     void* OpenCameraDocument(int, const CVeltranoKttblParam&, bool) override { return nullptr; }
     void RegisterDocument(void*, int) override {}
-    void ConnectAll() override { ui::MessageBox(70, ui::MB_OK); }
+    void ConnectAll() override { ui::MessageBox(IDS_CAMERA_CONNECTION_FAILED, ui::MB_OK); }
 
 private:
     OpenPort& documents_;

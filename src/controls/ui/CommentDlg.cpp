@@ -4,6 +4,7 @@
 #include "controls/CommentFilter.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,7 +87,7 @@ CCommentDlg::CCommentDlg(int id, std::vector<CameraDocPort*> documents, QWidget*
     if (docs.size() == 1)
         comment = QString::fromStdString(docTexts.front());
     heading = RangeHeadingText(docs.size());
-    title = groupLabel = ui::StringText(82);
+    title = groupLabel = ui::StringText(IDS_COMMENT_CAPTION);
     GroupLayout()->addWidget(commentEdit);
 }
 

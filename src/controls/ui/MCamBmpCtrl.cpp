@@ -3,6 +3,7 @@
 #include "controls/ui/ColorRef.h"
 #include "controls/ui/LanguageFont.h"
 #include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QPainter>
 
@@ -93,7 +94,7 @@ void MCamBmpCtrl::DrawChip(int chipId, const QImage* image, const QString& capti
         p.drawImage(target, *image);
     } else {
         p.setPen(Qt::black);
-        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, ui::StringText(566));
+        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, ui::StringText(IDS_NO_IMAGE));
     }
     p.setPen(Qt::black);
     p.drawText(r, Qt::AlignBottom | Qt::AlignHCenter | Qt::TextSingleLine, caption);

@@ -1,6 +1,7 @@
 #include "controls/ui/ParamList.h"
 
 #include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -173,7 +174,7 @@ int CParamListCtrl::Create(bool altBarLayout)
     if (result != 0)
         return result;
     ShowAltRow(false);
-    setWindowTitle(ui::StringText(152));
+    setWindowTitle(ui::StringText(IDS_CONTROL_LIST_CAPTION));
     return result;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
+#include "strings/StringIds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,35 +28,6 @@
 
 namespace {
 
-enum StringId : uint32_t {
-    kUncompressed = 30,
-    kLargeFileWarning = 219,
-    kCreateFailed = 40228,
-    kExporting = 59806,
-    kFolderMissing = 59807,
-    kNameEmpty = 59808,
-    kOverwrite = 59809,
-    kCaption = 64660,
-    kSaveGroup = 64661,
-    kFolder = 64662,
-    kFileName = 64663,
-    kTypeGroup = 64664,
-    kSaveFormat = 64665,
-    kFrameSize = 64666,
-    kPlaybackRate = 64667,
-    kCompressGroup = 64668,
-    kCompressProgram = 64669,
-    kCompressQuality = 64670,
-    kSettings = 64671,
-    kOptions = 64672,
-    kIncludeGraph = 64673,
-    kPlayRangeOnly = 64674,
-    kLockAspect = 64675,
-    kImageAreaOnly = 64676,
-    kAviFiles = 64677,
-    kCancel = 64678,
-};
-
 const char* const kFrameSizes[] = {"1920x1080", "1280x1080", "1280x720", "640x480", "320x240"};
 const char* const kRates[] = {"30", "25", "24", "15", "12", "10", "6", "5", "4", "3", "2", "1"};
 
@@ -72,58 +44,58 @@ VideoExportRecord& VideoWriterDialog::LastUsed()
 VideoWriterDialog::VideoWriterDialog(CThumbnailDoc& layout, QWidget* parent)
     : QDialog(parent), layout_(layout), compressor_(LastUsed().compressor)
 {
-    setWindowTitle(ui::StringText(kCaption));
+    setWindowTitle(ui::StringText(IDS_VIDEO_EXPORT_CAPTION));
     const VideoExportRecord& last = LastUsed();
     auto* top = new QVBoxLayout(this);
 
-    auto* save = new QGroupBox(ui::StringText(kSaveGroup), this);
+    auto* save = new QGroupBox(ui::StringText(IDS_VIDEO_EXPORT_SAVE_GROUP), this);
     auto* saveForm = new QFormLayout(save);
     folderEdit = new QLineEdit(QString::fromStdString(std::filesystem::path(last.path).parent_path().string()), save);
     auto* folderButton = new QPushButton("...", save);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folderEdit);
     folderRow->addWidget(folderButton);
-    saveForm->addRow(ui::StringText(kFolder), folderRow);
+    saveForm->addRow(ui::StringText(IDS_VIDEO_EXPORT_FOLDER), folderRow);
     nameEdit = new QLineEdit(save);
-    saveForm->addRow(ui::StringText(kFileName), nameEdit);
+    saveForm->addRow(ui::StringText(IDS_VIDEO_EXPORT_FILE_NAME), nameEdit);
     top->addWidget(save);
 
-    auto* type = new QGroupBox(ui::StringText(kTypeGroup), this);
+    auto* type = new QGroupBox(ui::StringText(IDS_VIDEO_EXPORT_TYPE_GROUP), this);
     auto* typeForm = new QFormLayout(type);
-    auto* format = new QLineEdit(ui::StringText(kAviFiles), type);
+    auto* format = new QLineEdit(ui::StringText(IDS_VIDEO_EXPORT_AVI_FILTER), type);
     format->setReadOnly(true);
-    typeForm->addRow(ui::StringText(kSaveFormat), format);
+    typeForm->addRow(ui::StringText(IDS_VIDEO_EXPORT_SAVE_FORMAT), format);
     sizeBox = new QComboBox(type);
     sizeBox->setEditable(true);
     for (const char* size : kFrameSizes)
         sizeBox->addItem(size);
     sizeBox->setEditText(QString::fromStdString(SizeText(last.width, last.height)));
-    typeForm->addRow(ui::StringText(kFrameSize), sizeBox);
+    typeForm->addRow(ui::StringText(IDS_VIDEO_EXPORT_FRAME_SIZE), sizeBox);
     rateBox = new QComboBox(type);
     rateBox->setEditable(true);
     for (const char* rate : kRates)
         rateBox->addItem(rate);
     rateBox->setEditText(QString::number(last.rate));
-    typeForm->addRow(ui::StringText(kPlaybackRate), rateBox);
-    auto* compress = new QGroupBox(ui::StringText(kCompressGroup), type);
+    typeForm->addRow(ui::StringText(IDS_VIDEO_EXPORT_PLAYBACK_RATE), rateBox);
+    auto* compress = new QGroupBox(ui::StringText(IDS_VIDEO_EXPORT_COMPRESS_GROUP), type);
     auto* compressForm = new QFormLayout(compress);
     compressorEdit_ = new QLineEdit(compress);
     compressorEdit_->setReadOnly(true);
     qualityEdit_ = new QLineEdit(compress);
     qualityEdit_->setReadOnly(true);
-    auto* settings = new QPushButton(ui::StringText(kSettings), compress);
-    compressForm->addRow(ui::StringText(kCompressProgram), compressorEdit_);
-    compressForm->addRow(ui::StringText(kCompressQuality), qualityEdit_);
+    auto* settings = new QPushButton(ui::StringText(IDS_VIDEO_EXPORT_SETTINGS), compress);
+    compressForm->addRow(ui::StringText(IDS_VIDEO_EXPORT_COMPRESS_PROGRAM), compressorEdit_);
+    compressForm->addRow(ui::StringText(IDS_VIDEO_EXPORT_COMPRESS_QUALITY), qualityEdit_);
     compressForm->addRow(settings);
     typeForm->addRow(compress);
     top->addWidget(type);
 
-    auto* options = new QGroupBox(ui::StringText(kOptions), this);
+    auto* options = new QGroupBox(ui::StringText(IDS_VIDEO_EXPORT_OPTIONS), this);
     auto* optionGrid = new QVBoxLayout(options);
-    graphBox_ = new QCheckBox(ui::StringText(kIncludeGraph), options);
-    rangeBox_ = new QCheckBox(ui::StringText(kPlayRangeOnly), options);
-    aspectBox_ = new QCheckBox(ui::StringText(kLockAspect), options);
-    areaBox_ = new QCheckBox(ui::StringText(kImageAreaOnly), options);
+    graphBox_ = new QCheckBox(ui::StringText(IDS_VIDEO_EXPORT_INCLUDE_GRAPH), options);
+    rangeBox_ = new QCheckBox(ui::StringText(IDS_VIDEO_EXPORT_PLAY_RANGE_ONLY), options);
+    aspectBox_ = new QCheckBox(ui::StringText(IDS_VIDEO_EXPORT_LOCK_ASPECT), options);
+    areaBox_ = new QCheckBox(ui::StringText(IDS_VIDEO_EXPORT_IMAGE_AREA_ONLY), options);
     graphBox_->setChecked(last.includeGraph);
     rangeBox_->setChecked(last.playRangeOnly);
     aspectBox_->setChecked(last.keepAspect);
@@ -133,7 +105,7 @@ VideoWriterDialog::VideoWriterDialog(CThumbnailDoc& layout, QWidget* parent)
     top->addWidget(options);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Cancel)->setText(ui::StringText(kCancel));
+    buttons->button(QDialogButtonBox::Cancel)->setText(ui::StringText(IDS_VIDEO_EXPORT_CANCEL));
     top->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -177,7 +149,7 @@ void VideoWriterDialog::ChooseCompressor()
 void VideoWriterDialog::ShowCompressor()
 {
     if (compressor_.fccHandler == fccDIB) {
-        compressorEdit_->setText(ui::StringText(kUncompressed));
+        compressorEdit_->setText(ui::StringText(conversion::IDS_UNCOMPRESSED));
         qualityEdit_->setText("---");
         return;
     }
@@ -229,23 +201,27 @@ void VideoWriterDialog::accept()
     const std::string folder = folderEdit->text().toStdString();
     std::error_code error;
     if (folder.empty() || !std::filesystem::is_directory(folder, error)) {
-        ui::MessageBox(win::FormatString(win::LoadStringText(kFolderMissing).c_str(), folder.c_str()), ui::MB_ICONERROR);
+        ui::MessageBox(win::FormatString(win::LoadStringText(IDS_VIDEO_EXPORT_FOLDER_MISSING).c_str(), folder.c_str()),
+                       ui::MB_ICONERROR);
         return;
     }
     const std::string name = ExportFileName(nameEdit->text().toStdString());
     if (std::filesystem::path(name).stem().empty() || std::filesystem::path(name).stem() == ".avi") {
-        ui::MessageBox(kNameEmpty, ui::MB_ICONERROR);
+        ui::MessageBox(IDS_VIDEO_EXPORT_NAME_EMPTY, ui::MB_ICONERROR);
         return;
     }
     const VideoExportRecord record = Record();
     if (std::filesystem::exists(record.path, error) &&
-        ui::MessageBox(win::LoadStringText(kOverwrite), ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
+        ui::MessageBox(win::LoadStringText(IDS_VIDEO_EXPORT_OVERWRITE), ui::MB_YESNO | ui::MB_ICONWARNING) !=
+            ui::IDYES)
         return;
     if (record.compressor.fccHandler == fccDIB)
-        ui::MessageBox(win::LoadStringText(kLargeFileWarning), ui::MB_OK | ui::MB_ICONWARNING);
+        ui::MessageBox(win::LoadStringText(IDS_VIDEO_EXPORT_SIZE_WARNING), ui::MB_OK | ui::MB_ICONWARNING);
     LastUsed() = record;
     if (RunLayoutVideoExport(layout_, record, this) == LayoutVideoExport::Result::Failed)
-        ui::MessageBox(win::FormatString(win::LoadStringText(kCreateFailed).c_str(), record.path.c_str()), ui::MB_ICONERROR);
+        ui::MessageBox(
+            win::FormatString(win::LoadStringText(IDS_VIDEO_EXPORT_CREATE_FAILED).c_str(), record.path.c_str()),
+            ui::MB_ICONERROR);
     QDialog::accept();
 }
 
@@ -255,7 +231,7 @@ LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const Vide
     layout.StopLinkedPlayback();
     LayoutVideoExport job(layout, record);
     LayoutVideoExport::Result result = LayoutVideoExport::Result::Failed;
-    QProgressDialog progress(ui::StringText(kExporting), ui::StringText(kCancel), 0, 1, parent);
+    QProgressDialog progress(ui::StringText(IDS_VIDEO_EXPORTING), ui::StringText(IDS_VIDEO_EXPORT_CANCEL), 0, 1, parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     std::atomic<bool> finished{false};

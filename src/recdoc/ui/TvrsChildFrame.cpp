@@ -12,6 +12,7 @@
 #include "recdoc/ui/ConvParamCommands.h"
 #include "recdoc/ui/LutTableCommands.h"
 #include "recdoc/ui/TvrsView.h"
+#include "strings/StringIds.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -305,7 +306,7 @@ void CTvrsChildFrame::ResetImageQuality()
         return;
     WaitCursor wait;
     if (!doc_.ResetImageSettings()) {
-        std::string text = win::LoadStringText(4344);
+        std::string text = win::LoadStringText(IDS_RESET_IMAGE_QUALITY_FAILED);
         for (const std::string& line : CTvrsDoc::OpenErrors())
             text += "\n" + line;
         CTvrsDoc::OpenErrors().clear();

@@ -10,9 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace bench {
 
@@ -46,6 +48,27 @@ inline const std::string& RecordingOf(const benchmark::State& state)
 {
     static const Recordings recordings;
     return state.range(0) == 0 ? recordings.mono : recordings.colour;
+}
+
+// The anchor of the frame paths: the stored bytes of the recording's frames
+// in turn by a bare pread into one buffer.
+inline void BarePread(benchmark::State& state)
+{
+    tvrs::ContainerReader reader;
+    reader.Open(RecordingOf(state), false);
+    const std::vector<tvrs::IndexEntry> index = reader.Data().index;
+    const int fd = ::open(RecordingOf(state).c_str(), O_RDONLY | O_CLOEXEC);
+    std::vector<std::byte> buffer(index.front().size);
+    size_t i = 0;
+    for (auto _ : state) {
+        const tvrs::IndexEntry& e = index[i % index.size()];
+        if (::pread(fd, buffer.data(), e.size, static_cast<off_t>(e.offset)) != static_cast<ssize_t>(e.size))
+            state.SkipWithError("short read");
+        benchmark::DoNotOptimize(buffer.data());
+        ++i;
+    }
+    ::close(fd);
+    state.SetItemsProcessed(state.iterations());
 }
 
 } // namespace bench

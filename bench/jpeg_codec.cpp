@@ -1,7 +1,8 @@
 // JPEG encode and decode of a 1024x1024 24-bit bottom-up frame through our
 // codec, each beside a baseline that drives libjpeg directly on the same
 // buffer with the same settings (BGR input, row pointers, same DCT method,
-// same quality and density), so the two differ only by our wrapper. Last, a
+// same quality and density), so the two differ only by our wrapper; the
+// encode is also set against tjbench's settings (quality 85, 4:2:0). Last, a
 // crafted progressive picture of 8192 x 8192 pixels and 5000 scans, which the
 // decoder must refuse at its scan cap without first decoding 500 of them.
 
@@ -141,6 +142,17 @@ void BM_Encode_LibjpegBaseline(benchmark::State& state)
         libjpegCompress(frame().data(), static_cast<int>(state.range(0)), JpegDctFloat, out);
 }
 BENCHMARK(BM_Encode_LibjpegBaseline)->Apply(qualities);
+
+// The anchor of the AVI writers' encode: what tjbench measures at quality 85
+// with 4:2:0 sampling (its default accurate integer DCT, B, G, R input),
+// through the same library in this process, so the CPU columns compare.
+void BM_Encode_TjbenchQ85(benchmark::State& state)
+{
+    std::vector<uint8_t> out(JpegStride(Size, 3) * Size + 768);
+    for (auto _ : state)
+        libjpegCompress(frame().data(), 85, JpegDctAccurate, out);
+}
+BENCHMARK(BM_Encode_TjbenchQ85)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeFields_Ours(benchmark::State& state)
 {

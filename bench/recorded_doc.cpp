@@ -2,8 +2,9 @@
 // of a 1024 x 1024 recording (mono 8-bit and 24-bit colour), which selects
 // and reads the frame in the converter, makes the frame bitmap and runs the
 // display stage, beside the converter's bare select-and-read of the same
-// frames through the driver in the same run. Frames per second are the
-// items per second; the document's own work is the difference.
+// frames through the driver and a bare pread of their stored bytes in the
+// same run. Frames per second are the items per second; the document's own
+// work is the difference.
 
 #include "BenchRecordings.h"
 #include "recdoc/TvrsDoc.h"
@@ -75,8 +76,11 @@ void BM_ConverterSelectAndRead(benchmark::State& state)
     converter.Close();
 }
 
+void BM_BarePread(benchmark::State& state) { bench::BarePread(state); }
+
 } // namespace
 
 BENCHMARK(BM_DocumentLoadFrame)->ArgName("rgb24")->Arg(0)->Arg(1);
 BENCHMARK(BM_DocumentReadFrame)->ArgName("rgb24")->Arg(0)->Arg(1);
 BENCHMARK(BM_ConverterSelectAndRead)->ArgName("rgb24")->Arg(0)->Arg(1);
+BENCHMARK(BM_BarePread)->ArgName("rgb24")->Arg(0)->Arg(1);

@@ -9,9 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -38,24 +36,7 @@ void BM_SelectAndReadFrame(benchmark::State& state)
     converter.Close();
 }
 
-void BM_BarePread(benchmark::State& state)
-{
-    tvrs::ContainerReader reader;
-    reader.Open(bench::RecordingOf(state), false);
-    const std::vector<tvrs::IndexEntry> index = reader.Data().index;
-    const int fd = ::open(bench::RecordingOf(state).c_str(), O_RDONLY | O_CLOEXEC);
-    std::vector<std::byte> buffer(index.front().size);
-    size_t i = 0;
-    for (auto _ : state) {
-        const tvrs::IndexEntry& e = index[i % index.size()];
-        if (::pread(fd, buffer.data(), e.size, static_cast<off_t>(e.offset)) != static_cast<ssize_t>(e.size))
-            state.SkipWithError("short read");
-        benchmark::DoNotOptimize(buffer.data());
-        ++i;
-    }
-    ::close(fd);
-    state.SetItemsProcessed(state.iterations());
-}
+void BM_BarePread(benchmark::State& state) { bench::BarePread(state); }
 
 } // namespace
 

@@ -2,10 +2,11 @@
 
 // What a conversion reads: a recording's block list, selection, rates and
 // frames. The document being converted offers it through an adapter that
-// holds the document pinned for the whole run. ReadFrame may be called from
-// any thread and changes nothing of the recording.
+// holds the document pinned for the whole run. ReadFrame and the readers
+// may be used from any thread and change nothing of the recording.
 
 #include "conversion/PlanBuilder.h"
+#include "docview/FrameReader.h"
 #include "foundation/BlockFrame.h"
 #include "formats/Bitmap.h"
 #include "recfile/SbiList.h"
@@ -39,6 +40,10 @@ public:
     // The frame at the position as the conversion writes it (24-bit); null
     // when it cannot be read, which skips the frame.
     virtual std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position) const = 0;
+    // A reader of the same frames for one worker; each worker of a run opens
+    // its own, so sources with reader state of their own read side by side.
+    // By default it reads through ReadFrame.
+    virtual std::unique_ptr<FrameReader> OpenReader() const;
 
     virtual std::string GetFilePath() const = 0;
     // The recording's property text that heads the information file.

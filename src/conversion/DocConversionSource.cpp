@@ -50,4 +50,6 @@ std::shared_ptr<const Bitmap> DocConversionSource::ReadFrame(const BlockFrame& p
     return doc_.ReadFrame(position, display_);
 }
 
+std::unique_ptr<FrameReader> DocConversionSource::OpenReader() const { return doc_.OpenFrameReader(display_); }
+
 } // namespace conversion

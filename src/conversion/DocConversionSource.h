@@ -3,9 +3,10 @@
 // A document as a conversion reads it. Made on the user-interface thread, it
 // pins the document for its whole life (a close asked meanwhile waits for
 // the conversion) and copies what the run asks for: the rate, the block list
-// and the selected range. Frames come through the document's ReadFrame,
-// which changes nothing of the document and may run on any thread, so the
-// user can keep looking at another frame while the conversion reads.
+// and the selected range. Frames come through the document's ReadFrame and
+// the readers it opens for the workers, which change nothing of the
+// document and run on any thread, so the user can keep looking at another
+// frame while the conversion reads.
 
 #include "conversion/ConversionSource.h"
 
@@ -32,6 +33,8 @@ public:
     BlockRangeList GetSelectedRanges() const override { return ranges_; }
     int32_t GetTrigFrame(int16_t blockIndex) const override;
     std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position) const override;
+    // The document's own reader for a worker (CBNLightDoc::OpenFrameReader).
+    std::unique_ptr<FrameReader> OpenReader() const override;
     std::string GetFilePath() const override { return path_; }
     std::string GetInfoText() const override { return info_; }
     std::vector<std::string> GetSourceFilePaths() const override { return files_; }

@@ -53,7 +53,7 @@ FramePipeline::Result FramePipeline::Take()
             }
             return std::move(done.result);
         }
-        if (!RunOne(lock)) {
+        if (!RunOne(lock, takerReader_)) {
             takerWaiting_ = true;
             resultReady_.wait(lock);
             takerWaiting_ = false;
@@ -70,12 +70,13 @@ void FramePipeline::Restart(int32_t nextFrameIndex)
 
 void FramePipeline::Work()
 {
+    std::unique_ptr<FrameReader> reader;
     std::unique_lock lock(mutex_);
     for (;;) {
         jobReady_.wait(lock, [&] { return quit_ || !reads_.empty() || !encodes_.empty(); });
         if (quit_)
             return;
-        RunOne(lock);
+        RunOne(lock, reader);
     }
 }
 
@@ -87,7 +88,7 @@ void FramePipeline::JobQueued()
         resultReady_.notify_one();
 }
 
-bool FramePipeline::RunOne(std::unique_lock<std::mutex>& lock)
+bool FramePipeline::RunOne(std::unique_lock<std::mutex>& lock, std::unique_ptr<FrameReader>& reader)
 {
     // Encodes first: they free their frames and bring the next commit.
     if (!encodes_.empty()) {
@@ -112,7 +113,7 @@ bool FramePipeline::RunOne(std::unique_lock<std::mutex>& lock)
         reads_.pop_front();
         if (!Stale(job)) {
             lock.unlock();
-            Read(job);
+            Read(job, reader);
             lock.lock();
         }
         const uint64_t seq = job.seq;
@@ -123,10 +124,12 @@ bool FramePipeline::RunOne(std::unique_lock<std::mutex>& lock)
     return false;
 }
 
-void FramePipeline::Read(Job& job)
+void FramePipeline::Read(Job& job, std::unique_ptr<FrameReader>& reader)
 {
     try {
-        const auto frame = To24Bit(source_.ReadFrame(job.entry.position), &widened_);
+        if (!reader)
+            reader = source_.OpenReader();
+        const auto frame = To24Bit(reader->Read(job.entry.position), &widened_);
         job.readable = frame != nullptr;
         if (frame)
             job.frame = composite_.Compose(frame, job.entry.frameNumber);

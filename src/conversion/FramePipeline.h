@@ -1,7 +1,8 @@
 #pragma once
 
 // The frame work of a conversion spread over threads. Each planned frame is
-// read and composed on any worker; the frames are then numbered in plan
+// read and composed on any worker, each worker through a reader of its own
+// that it opens at its first frame; the frames are then numbered in plan
 // order (a frame that cannot be read takes no file number) and encoded on
 // any worker; the run takes the results back in plan order and commits them
 // itself. The thread that takes the results works on queued frames while
@@ -88,9 +89,10 @@ private:
 
     void Work();
     void JobQueued();
-    // Runs one queued job, encodes first; false when none is queued.
-    bool RunOne(std::unique_lock<std::mutex>& lock);
-    void Read(Job& job);
+    // Runs one queued job, encodes first, reading through the calling
+    // thread's reader; false when none is queued.
+    bool RunOne(std::unique_lock<std::mutex>& lock, std::unique_ptr<FrameReader>& reader);
+    void Read(Job& job, std::unique_ptr<FrameReader>& reader);
     void Encode(const Job& job, Result& result) const;
     // Numbers the read frames that are next in plan order.
     void NumberInOrder();
@@ -119,6 +121,7 @@ private:
     bool takerWaiting_ = false;
     bool quit_ = false;
     std::vector<std::thread> threads_;
+    std::unique_ptr<FrameReader> takerReader_; // the taking thread's own
 };
 
 } // namespace conversion

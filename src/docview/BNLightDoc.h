@@ -33,6 +33,7 @@
 #include "docview/DocPorts.h"
 #include "docview/DocSettings.h"
 #include "docview/FrameMarkSet.h"
+#include "docview/FrameReader.h"
 #include "formats/FramePool.h"
 #include "docview/PlayRate.h"
 #include "docview/PlaybackState.h"
@@ -312,6 +313,10 @@ public:
     // frames or the frame cannot be read. Changes neither the shown picture
     // nor the position; any thread.
     virtual std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position, bool display);
+    // A reader of the frames as ReadFrame gives them, for one thread. The
+    // kind gives it reader state of its own where it can; else it reads
+    // through ReadFrame.
+    virtual std::unique_ptr<FrameReader> OpenFrameReader(bool display);
     // The shown picture with its position, time and number; never null.
     ShownPicturePtr GetShownPicture() const;
     // Makes the shown picture again from its source after a display setting

@@ -178,6 +178,25 @@ void CBNLightDoc::PlayFrame(const BlockFrame& position, double milliseconds)
 
 std::shared_ptr<const Bitmap> CBNLightDoc::ReadFrame(const BlockFrame&, bool) { return nullptr; }
 
+namespace {
+
+class SharedFrameReader : public FrameReader {
+public:
+    SharedFrameReader(CBNLightDoc& doc, bool display) : doc_(doc), display_(display) {}
+    std::shared_ptr<const Bitmap> Read(const BlockFrame& position) override { return doc_.ReadFrame(position, display_); }
+
+private:
+    CBNLightDoc& doc_;
+    const bool display_;
+};
+
+} // namespace
+
+std::unique_ptr<FrameReader> CBNLightDoc::OpenFrameReader(bool display)
+{
+    return std::make_unique<SharedFrameReader>(*this, display);
+}
+
 // ---- frame receivers -------------------------------------------------------------------
 
 void CBNLightDoc::AddFrameReceiver(std::shared_ptr<ui::FrameChangedSignal> receiver, bool pacesPlayer, bool paints)

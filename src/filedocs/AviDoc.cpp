@@ -4,6 +4,7 @@
 #include "foundation/FileSearch.h"
 #include "formats/AviTypes.h"
 #include "outside/AviFilterDispatch.h"
+#include "outside/AviFrameReader.h"
 #include "platform/com/ComException.h"
 #include "platform/com/ParamTypes.h"
 #include "platform/app/MessageBox.h"
@@ -16,7 +17,51 @@ namespace {
 
 using namespace com;
 
+// Frames one reader holds at once: the one it decodes into, and those a
+// conversion's worker has in hand.
+constexpr size_t kReaderFrames = 3;
+
 } // namespace
+
+class CAviDoc::FileReader : public FrameReader {
+public:
+    FileReader(CAviDoc& doc, bool display) : doc_(doc), display_(display), path_(doc.filePath), pool_(kReaderFrames)
+    {
+        doc.frames.FrameSize(width_, height_);
+    }
+
+    std::shared_ptr<const Bitmap> Read(const BlockFrame& position) override
+    {
+        if (!opened_) {
+            // Opened at the first frame, not where the reader is made: the
+            // worker that never reads never reads the file's index.
+            opened_ = true;
+            reader_ = outside::AviFrameReader::OpenFile(path_);
+        }
+        const bool own = reader_ != nullptr && width_ > 0 &&
+                         reader_->ImageBytes() == static_cast<size_t>(Bitmap::strideFor(width_, 24)) * height_;
+        if (!own)
+            return doc_.ReadFrame(position, display_);
+        int32_t index = 0;
+        if (!doc_.FileFrameIndex(position, doc_.firstFrameOffset, index))
+            return nullptr;
+        std::shared_ptr<Bitmap> frame = pool_.AcquireOrAllocate(width_, height_, 24);
+        if (!frame || frame->isNull() ||
+            !reader_->DecodeRows(index - doc_.firstFrameOffset, frame->bits(), frame->byteSize()))
+            return nullptr;
+        return display_ ? doc_.RenderDisplay(frame) : frame;
+    }
+
+private:
+    CAviDoc& doc_;
+    const bool display_;
+    const std::string path_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    bool opened_ = false;
+    std::unique_ptr<outside::AviFrameReader> reader_;
+    FramePool pool_;
+};
 
 CAviDoc::CAviDoc() : infoKeys(BuildAviInfoKeys())
 {
@@ -84,6 +129,7 @@ bool CAviDoc::OpenMovie(const std::string& path)
         filter.InvokeHelper(outside::kAviFilterOpen, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_BSTR}, path);
         int32_t soft = 0;
         filter.GetProperty(outside::kAviFilterSoftMjpeg, VT_I4, &soft);
+        ownDecoding_ = soft != 0;
         int32_t first = 0;
         int32_t end = 0;
         FileRange(first, end);
@@ -189,6 +235,13 @@ SBILIST* CAviDoc::GetBlockListPtr()
     if (!blockListCopy.IsValid())
         blockListCopy = blockList;
     return &blockListCopy;
+}
+
+std::unique_ptr<FrameReader> CAviDoc::OpenFrameReader(bool display)
+{
+    if (!ownDecoding_ || !frames.IsOpen())
+        return CFileCtrlDoc::OpenFrameReader(display);
+    return std::make_unique<FileReader>(*this, display);
 }
 
 std::shared_ptr<const Bitmap> CAviDoc::DecodeFrame(const BlockFrame& position, uint32_t& error)

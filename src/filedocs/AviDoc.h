@@ -40,6 +40,11 @@ public:
     // The single block over the movie's frames.
     void BuildSingleBlockList() { BuildSingleBlockListShifted(0); }
 
+    // A reader decoding from its own open of the file into its own bitmaps,
+    // past the filter and its read-ahead; through ReadFrame where the
+    // filter decodes with FFmpeg.
+    std::unique_ptr<FrameReader> OpenFrameReader(bool display) override;
+
 protected:
     std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;
     void BuildSingleBlockListShifted(int32_t offset) override;
@@ -53,4 +58,10 @@ protected:
     int32_t firstFrameOffset = 0;
     std::vector<AviInfoKey> infoKeys;
     MovieFrameSource frames;
+
+private:
+    class FileReader;
+    // Whether the filter decodes with the program's own codecs, which a
+    // reader of its own can use too.
+    bool ownDecoding_ = false;
 };

@@ -16,10 +16,12 @@ bool MovieFrameSource::IsOpen() const
 
 std::shared_ptr<const Bitmap> MovieFrameSource::Read(int32_t index, const RowReader& reader)
 {
-    std::lock_guard lock(lock_);
-    if (width_ <= 0)
+    std::lock_guard read(readLock_);
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!FrameSize(width, height))
         return nullptr;
-    std::shared_ptr<Bitmap> frame = pool_.AcquireOrAllocate(width_, height_, 24);
+    std::shared_ptr<Bitmap> frame = pool_.AcquireOrAllocate(width, height, 24);
     if (!frame || !reader(index, std::span<std::byte>(reinterpret_cast<std::byte*>(frame->bits()), frame->byteSize())))
         return nullptr;
     return frame;
@@ -27,11 +29,13 @@ std::shared_ptr<const Bitmap> MovieFrameSource::Read(int32_t index, const RowRea
 
 std::shared_ptr<const Bitmap> MovieFrameSource::Fetch(int32_t index, const Fetcher& fetcher)
 {
-    std::lock_guard lock(lock_);
-    if (width_ <= 0)
+    std::lock_guard read(readLock_);
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!FrameSize(width, height))
         return nullptr;
     std::shared_ptr<const Bitmap> frame = fetcher(index);
-    if (!frame || frame->width() != width_ || frame->height() != height_ || frame->bitCount() != 24)
+    if (!frame || frame->width() != width || frame->height() != height || frame->bitCount() != 24)
         return nullptr;
     return frame;
 }

@@ -3,9 +3,10 @@
 // Where a movie document's frames come from: a reader fills the rows of a
 // bitmap from the source's pool with the frame, or a fetcher hands over a
 // bitmap of its own, so nothing lies between the reader and the bitmap the
-// views get. Reads are serialised, as the player, the user-interface thread
-// and a converter may each ask for frames, and the readers behind serve one
-// caller at a time.
+// views get. Reads through the source are serialised, as the player and the
+// user-interface thread may each ask for frames and the readers behind serve
+// one caller at a time; the size is asked without waiting for a read. A
+// conversion's workers read with readers of their own, not through here.
 
 #include "formats/FramePool.h"
 
@@ -41,7 +42,10 @@ public:
     bool FrameSize(int32_t& width, int32_t& height) const;
 
 private:
-    mutable std::mutex lock_;
+    mutable std::mutex lock_; // the size
+    // Held across a read: the reader or fetcher behind serves one caller at
+    // a time. Taken before lock_, never after.
+    std::mutex readLock_;
     int32_t width_ = 0;
     int32_t height_ = 0;
     // Allocated only by Read: a fetcher's frames live in its own pool.

@@ -60,7 +60,7 @@ bool SiDisplayList::Append(Args&&... args)
 {
     // Frames keep coming; a failed allocation drops one primitive, not the program.
     try {
-        items_.push_back(std::make_unique<Primitive>(std::forward<Args>(args)...));
+        items_.push_back(std::make_shared<const Primitive>(std::forward<Args>(args)...));
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -62,11 +62,9 @@ public:
     char outline = 0;
 };
 
+// Copies share the primitives, which nobody changes once added.
 class SiDisplayList {
 public:
-    SiDisplayList() = default;
-    SiDisplayList(const SiDisplayList&) = delete;
-    SiDisplayList& operator=(const SiDisplayList&) = delete;
 
     // Each returns false, adding nothing, when the primitive cannot be made.
     bool AddText(int16_t left, int16_t top, int16_t right, int16_t bottom, win::COLORREF textColor,
@@ -86,5 +84,5 @@ private:
     template <class Primitive, class... Args>
     bool Append(Args&&... args);
 
-    std::vector<std::unique_ptr<SiItem>> items_;
+    std::vector<std::shared_ptr<const SiItem>> items_;
 };

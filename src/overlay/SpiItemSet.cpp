@@ -283,7 +283,7 @@ void SpiItemSet::Relayout(int width, int height)
         LayoutFixed(width, height);
 }
 
-void SpiItemSet::Render()
+void SpiItemSet::Emit()
 {
     displayList_.Clear();
     DebugTrace(" ,string,x1,x2,y1,y2,w,h,cw,ch,Italic,nFontSel\n", kSpiTrace);
@@ -296,31 +296,57 @@ void SpiItemSet::Render()
     }
     for (auto& item : bottomRow_)
         item->Emit(displayList_);
-    if (targetDC_ == nullptr)
-        return;
-    displayList_.Draw(targetDC_, settings_->customFont);
-    eventInfo_.SetImageSize(frameWidth_, frameHeight_);
-    eventInfo_.Draw(targetDC_);
-    DrawImageOverlay();
 }
 
-void SpiItemSet::DrawImageOverlay()
+void SpiItemSet::Render()
 {
-    const Bitmap* bitmap = imageOverlayBitmap_.get();
-    if (bitmap == nullptr || bitmap->isNull() || frameWidth_ == 0 || frameHeight_ == 0 || imageOverlayOn_ == 0 ||
-        bitmap->width() > frameWidth_ || bitmap->height() > frameHeight_ || targetDC_ == nullptr)
+    Emit();
+    if (targetDC_ != nullptr)
+        TakeDrawing().Draw(*targetDC_);
+}
+
+SpiDrawing SpiItemSet::Drawing(int width, int height)
+{
+    SetTarget(nullptr, width, height);
+    Emit();
+    return TakeDrawing();
+}
+
+SpiDrawing SpiItemSet::TakeDrawing() const
+{
+    SpiDrawing drawing;
+    drawing.list_ = displayList_;
+    drawing.customFont_ = settings_->customFont;
+    drawing.eventInfo_ = eventInfo_;
+    drawing.eventInfo_.SetImageSize(frameWidth_, frameHeight_);
+    drawing.overlay_ = imageOverlayBitmap_;
+    drawing.frameWidth_ = frameWidth_;
+    drawing.frameHeight_ = frameHeight_;
+    drawing.overlayOn_ = imageOverlayOn_;
+    drawing.overlayPosition_ = imageOverlayPosition_;
+    drawing.overlayMargin_ = imageOverlayMargin_;
+    return drawing;
+}
+
+void SpiDrawing::Draw(SpiPainter& dc) const
+{
+    list_.Draw(&dc, customFont_);
+    eventInfo_.Draw(&dc);
+    const Bitmap* bitmap = overlay_.get();
+    if (bitmap == nullptr || bitmap->isNull() || frameWidth_ == 0 || frameHeight_ == 0 || overlayOn_ == 0 ||
+        bitmap->width() > frameWidth_ || bitmap->height() > frameHeight_)
         return;
-    const int m = imageOverlayMargin_;
+    const int m = overlayMargin_;
     const int bw = bitmap->width();
     const int bh = bitmap->height();
     int x = 0;
     int y = 0;
-    switch (imageOverlayPosition_) {
+    switch (overlayPosition_) {
     case 1: x = m; y = m; break;
     case 2: x = m; y = frameHeight_ - m - bh; break;
     case 3: x = frameWidth_ - m - bw; y = m; break;
     case 4: x = frameWidth_ - m - bw; y = frameHeight_ - m - bh; break;
     default: break;
     }
-    targetDC_->DrawImage(x, y, PictureImage(*bitmap));
+    dc.DrawImage(x, y, PictureImage(*bitmap));
 }

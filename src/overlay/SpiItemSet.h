@@ -43,6 +43,25 @@ enum class SpiItem {
     Comment,
 };
 
+// What a set draws for one frame, taken from the set: drawn later, on any
+// thread, while the set goes on with the texts of other frames.
+class SpiDrawing {
+public:
+    void Draw(SpiPainter& dc) const;
+
+private:
+    friend class SpiItemSet;
+    SiDisplayList list_;
+    SiFont customFont_;
+    SpiEventInfo eventInfo_;
+    std::shared_ptr<const Bitmap> overlay_;
+    int32_t frameWidth_ = 0;
+    int32_t frameHeight_ = 0;
+    int32_t overlayOn_ = 0;
+    int32_t overlayPosition_ = 0;
+    int32_t overlayMargin_ = 0;
+};
+
 class SpiItemSet {
 public:
     static constexpr int kTopCount = 6;
@@ -112,6 +131,9 @@ public:
     // The custom layout while the custom font is on, else the fixed one.
     void Relayout(int width, int height);
     void Render();
+    // What SetTarget(dc, width, height) and Render() would draw now, to be
+    // drawn later; the set keeps no target.
+    SpiDrawing Drawing(int width, int height);
 
     // Layout.
     void LayoutFixed(int width, int height);
@@ -138,7 +160,9 @@ private:
     void CreateItems();
     void ApplyEnables(const SpiEnableTable& table);
     void LayoutCustomRow(std::vector<SiLayoutEntry*>& row, int width, int height) const;
-    void DrawImageOverlay();
+    // The items' primitives into the display list.
+    void Emit();
+    SpiDrawing TakeDrawing() const;
 
     std::shared_ptr<SpiSettings> settings_;
     std::array<std::unique_ptr<SiRItem>, kTopCount> topRow_;

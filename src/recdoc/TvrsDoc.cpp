@@ -53,6 +53,16 @@ std::shared_ptr<const Bitmap> FromPackedDib(std::span<const std::byte> packed, F
     return frame;
 }
 
+bool IsGreyPalette(const std::vector<uint32_t>& palette)
+{
+    if (palette.size() != 256)
+        return false;
+    for (uint32_t i = 0; i < 256; ++i)
+        if (palette[i] != (i | (i << 8) | (i << 16)))
+            return false;
+    return true;
+}
+
 // Blue, green, red of pixel x of a row.
 void Pixel(const Bitmap& b, const uint8_t* row, int32_t x, uint8_t out[3])
 {
@@ -159,11 +169,17 @@ CTvrsDoc::~CTvrsDoc()
 int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
 {
     std::lock_guard lock(converterLock_);
+    return SelectFrameIn(fileSet_, readBlocks_, block, frame, error);
+}
+
+int CTvrsDoc::SelectFrameIn(RecordFileSet& files, const SBILIST& blocks, int16_t block, int32_t frame,
+                            uint32_t& error)
+{
     error = 0;
     // The converter numbers frames as recorded; T=0 offsets shift ours.
-    const int32_t inFile = frame - readBlocks_.GetBlockFrameOffset(block);
+    const int32_t inFile = frame - blocks.GetBlockFrameOffset(block);
     try {
-        fileSet_.SelectFrame(block, inFile);
+        files.SelectFrame(block, inFile);
         return 1;
     } catch (const tvrs::ConverterError& e) {
         // A GPU failure's message carries its values, which a string id
@@ -183,7 +199,7 @@ int CTvrsDoc::SelectFrameInFile(int16_t block, int32_t frame, uint32_t& error)
         int32_t code = 0, osError = 0, number = 0;
         std::string text;
         GuardConverterCall(ConverterCatch::E5, "Operation219",
-                           [&] { fileSet_.Operation219(&code, &osError, &number, &text); });
+                           [&] { files.Operation219(&code, &osError, &number, &text); });
         if (code == kErrGpu)
             UpdateWarningText(GpuFailureText(IDS_CONVERTING_ERROR, osError, number, text));
         return 1;
@@ -230,47 +246,60 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeFrame(const BlockFrame& position, 
     error = 0;
     if (!filesOpen_ || !readBlocks_.IsValid())
         return nullptr;
-    if (SelectFrameInFile(position.block, position.frame, error) == 0)
+    std::shared_ptr<const Bitmap> frame = DecodeWith(fileSet_, reads_, readBlocks_, position, error);
+    if (frame)
+        RememberDecoded(frame.get(), position);
+    return frame;
+}
+
+std::shared_ptr<const Bitmap> CTvrsDoc::DecodeWith(RecordFileSet& files, FrameReads& reads, const SBILIST& blocks,
+                                                   const BlockFrame& position, uint32_t& error)
+{
+    if (SelectFrameIn(files, blocks, position.block, position.frame, error) == 0)
         return nullptr;
-    const int32_t inFile = position.frame - readBlocks_.GetBlockFrameOffset(position.block);
-    if (rowsWidth_ > 0) {
+    const int32_t inFile = position.frame - blocks.GetBlockFrameOffset(position.block);
+    if (reads.rowsWidth > 0) {
         // One pass: the file's rows land in the bitmap the views get.
-        std::shared_ptr<Bitmap> frame = framePool_.AcquireOrAllocate(rowsWidth_, rowsHeight_, 24);
+        std::shared_ptr<Bitmap> frame =
+            reads.pool.AcquireOrAllocate(reads.rowsWidth, reads.rowsHeight, reads.rowsBits);
         try {
-            if (frame && fileSet_.ReadFrameRows(position.block, inFile,
-                                                std::span(reinterpret_cast<std::byte*>(frame->bits()), frame->byteSize()),
-                                                rowsWidth_, rowsHeight_)) {
-                RememberDecoded(frame.get(), position);
+            if (frame && files.ReadFrameRows(position.block, inFile,
+                                             std::span(reinterpret_cast<std::byte*>(frame->bits()), frame->byteSize()),
+                                             reads.rowsWidth, reads.rowsHeight)) {
+                // The converter's grey frames carry the plain grey table.
+                if (reads.rowsBits == 8 && !IsGreyPalette(frame->palette()))
+                    frame->setGreyPalette();
                 return frame;
             }
         } catch (...) {
             // The packed read below tells whether the frame can be read at all.
-            rowsWidth_ = 0;
+            reads.rowsWidth = 0;
         }
     }
     try {
         // The buffer is sized once per open for the largest frame the
         // converter may render, and kept: no pages are zeroed per frame.
-        if (frameBufferSize_ <= 0)
-            frameBufferSize_ = fileSet_.GetFrameBufferSize();
-        if (frameBufferSize_ <= 0)
+        if (reads.bufferSize <= 0)
+            reads.bufferSize = files.GetFrameBufferSize();
+        if (reads.bufferSize <= 0)
             return nullptr;
-        packed_.resize(static_cast<size_t>(frameBufferSize_));
-        fileSet_.ReadFrame(position.block, inFile, packed_);
+        reads.packed.resize(static_cast<size_t>(reads.bufferSize));
+        files.ReadFrame(position.block, inFile, reads.packed);
     } catch (...) {
         // The frame cannot be read: the placeholder, without a message.
         return nullptr;
     }
-    std::shared_ptr<const Bitmap> frame = FromPackedDib(packed_, &framePool_);
+    std::shared_ptr<const Bitmap> frame = FromPackedDib(reads.packed, &reads.pool);
     if (!frame) {
         error = IDS_NO_IMAGE_AT_FRAME;
-        rowsWidth_ = rowsHeight_ = 0;
+        reads.rowsWidth = reads.rowsHeight = 0;
         return frame;
     }
-    const bool colour = frame->bitCount() == 24;
-    rowsWidth_ = colour ? frame->width() : 0;
-    rowsHeight_ = colour ? frame->height() : 0;
-    RememberDecoded(frame.get(), position);
+    // A grey frame with another colour table is never read as rows.
+    const bool rows = frame->bitCount() == 24 || IsGreyPalette(frame->palette());
+    reads.rowsWidth = rows ? frame->width() : 0;
+    reads.rowsHeight = rows ? frame->height() : 0;
+    reads.rowsBits = frame->bitCount();
     return frame;
 }
 
@@ -292,6 +321,50 @@ std::shared_ptr<const Bitmap> CTvrsDoc::ReadFrame(const BlockFrame& position, bo
     if (!display)
         return frame;
     return DrawSuperimpose(RenderComposed(frame), position, true);
+}
+
+class CTvrsDoc::FileReader : public FrameReader {
+public:
+    FileReader(CTvrsDoc& doc, bool display, std::unique_ptr<RecordFileSet> files, SBILIST blocks)
+        : doc_(doc), display_(display), files_(std::move(files)), blocks_(std::move(blocks))
+    {
+    }
+
+    std::shared_ptr<const Bitmap> Read(const BlockFrame& position) override
+    {
+        uint32_t error = 0;
+        std::shared_ptr<const Bitmap> frame = doc_.DecodeWith(*files_, reads_, blocks_, position, error);
+        if (!frame || frame->isNull())
+            return nullptr;
+        if (!display_)
+            return frame;
+        return doc_.DrawSuperimpose(doc_.RenderComposed(frame), position, true);
+    }
+
+private:
+    CTvrsDoc& doc_;
+    const bool display_;
+    const std::unique_ptr<RecordFileSet> files_;
+    const SBILIST blocks_;
+    // The frame being read and those a conversion's worker has in hand.
+    FrameReads reads_{3};
+};
+
+std::unique_ptr<FrameReader> CTvrsDoc::OpenFrameReader(bool display)
+{
+    std::unique_ptr<RecordFileSet> files;
+    SBILIST blocks;
+    {
+        std::lock_guard lock(converterLock_);
+        if (filesOpen_ && readBlocks_.IsValid()) {
+            files = fileSet_.CloneForReading();
+            blocks = readBlocks_;
+        }
+    }
+    // Without copies of the converters, the reads share the document's.
+    if (!files)
+        return CBNLightDoc::OpenFrameReader(display);
+    return std::make_unique<FileReader>(*this, display, std::move(files), std::move(blocks));
 }
 
 std::shared_ptr<const Bitmap> CTvrsDoc::RenderDisplay(const std::shared_ptr<const Bitmap>& source) const

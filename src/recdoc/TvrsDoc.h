@@ -173,7 +173,7 @@ public:
     // What the open found out.
     const CameraFamily& Family() const { return family_; }
     int32_t ConversionMethod() const { return conversionMethod_; }
-    int64_t FrameBufferBytes() const { return static_cast<int64_t>(packed_.size()); }
+    int64_t FrameBufferBytes() const { return static_cast<int64_t>(reads_.packed.size()); }
 
     // ---- properties and information lines ----
     // The information lines from the property text of the file's camera
@@ -438,6 +438,12 @@ public:
     // A conversion's reads: the frame composed as shown, with the items drawn
     // for a conversion.
     std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position, bool display) override;
+    // A conversion's reader: frames come through copies of the document's
+    // converter objects (same file, same settings), so readers on several
+    // threads decode side by side and never wait for the document's reads;
+    // the display stage and the superimposed information follow as in
+    // ReadFrame.
+    std::unique_ptr<FrameReader> OpenFrameReader(bool display) override;
 
     // ---- what a conversion of the recording asks of the document ----
     // The selected frames: one record for a burst list (the document's
@@ -555,6 +561,29 @@ private:
     // (moved into its block's range) shown with the settings given back.
     void FinishReopen(const std::map<int16_t, int32_t>& triggersBefore, const conversion::CTmpConvParam* settings,
                       BlockFrame shown);
+    class FileReader;
+    // What one reader of the frames keeps between frames.
+    struct FrameReads {
+        explicit FrameReads(size_t frames) : pool(frames) {}
+        std::vector<std::byte> packed;
+        int32_t bufferSize = 0;
+        // The size and depth of the last frame read (width 0 for none): the
+        // next frame is first asked for as rows straight into a pooled
+        // bitmap of that size, which the converter serves for frames shown
+        // as stored.
+        int32_t rowsWidth = 0;
+        int32_t rowsHeight = 0;
+        int32_t rowsBits = 24;
+        FramePool pool;
+    };
+    // SelectFrameInFile on the given files and block list.
+    int SelectFrameIn(RecordFileSet& files, const SBILIST& blocks, int16_t block, int32_t frame, uint32_t& error);
+    // The frame at the position read through the files with the reads'
+    // buffers; null, error set where the user is to be told, when it
+    // cannot be read.
+    std::shared_ptr<const Bitmap> DecodeWith(RecordFileSet& files, FrameReads& reads, const SBILIST& blocks,
+                                             const BlockFrame& position, uint32_t& error);
+
     // One attempt of the real open; false when it did not open (error then
     // says why, state what the next attempt changes).
     bool OpenAttempt(const std::string& path, OpenAttemptState& state, std::string& error, bool& stop);
@@ -587,24 +616,16 @@ private:
     // The display stage without the superimposed information.
     std::shared_ptr<const Bitmap> RenderComposed(const std::shared_ptr<const Bitmap>& source) const;
     void SettingsChanged();
-    // Lays the items out on the painter (null: layout only) for the type.
-    void DrawSpiItems(SpiPainter* dc, int type, int width, int height, const TvrsSuperimposeSettings& s);
+    // Lays the items out for the type and a frame of the size. Under spiLock_.
+    void LayOutSpiItems(int type, int width, int height, const TvrsSuperimposeSettings& s);
 
     // Converter calls are reads for the document's const queries too.
     mutable win::WaitBarringMutex converterLock_;
     mutable RecordFileSet fileSet_{this};
     SBILIST readBlocks_; // the block list as the reads use it
-    std::vector<std::byte> packed_;
-    int32_t frameBufferSize_ = 0;
-    // Frames as read; at most the player's frame, a view's and a reader's
-    // are held at once, more come from outside the pool.
-    FramePool framePool_{4};
-    // The size of the last frame read as a 24-bit bitmap (0 for none): the
-    // next frame is first asked for as rows straight into a pooled bitmap
-    // of that size, which the converter serves for colour frames shown as
-    // stored.
-    int32_t rowsWidth_ = 0;
-    int32_t rowsHeight_ = 0;
+    // The document's own reads; at most the player's frame, a view's and a
+    // reader's are held at once, more come from outside the pool.
+    FrameReads reads_{4};
     bool filesOpen_ = false;
     int splitCode_ = 0;
     std::string splitText_; // the split check's offending paths

@@ -270,8 +270,8 @@ bool CTvrsDoc::OpenFiles(const std::string& path, std::string& error, int displa
         } quiet{fileSet_};
         fileSet_.SetReportFailures(false);
         probeFrameTimeOff_ = false;
-        packed_.clear();
-        frameBufferSize_ = 0;
+        reads_.packed.clear();
+        reads_.bufferSize = 0;
         state.method = ProbeConversionMethod(path, blockTimesValid);
         for (int attempt = 0; attempt < 2 && !opened; ++attempt) {
             bool stop = false;
@@ -423,7 +423,7 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
                                    "the image size does not fit the recording's frames");
     w = (openSize >> 16) & 0xFFFF;
     h = openSize & 0xFFFF;
-    packed_.assign(static_cast<size_t>(::FrameBufferBytes(w, h)), std::byte{0});
+    reads_.packed.assign(static_cast<size_t>(::FrameBufferBytes(w, h)), std::byte{0});
     if (family_.kt)
         fileSet_.SetRgbMatrix(o.rgbMatrix);
     conversionMethod_ = method;

@@ -306,7 +306,7 @@ void CTvrsDoc::PrepareFrameTexts(const BlockFrame& position, int conversion, int
                                             s.displayEventMarks));
 }
 
-void CTvrsDoc::DrawSpiItems(SpiPainter* dc, int type, int width, int height, const TvrsSuperimposeSettings& s)
+void CTvrsDoc::LayOutSpiItems(int type, int width, int height, const TvrsSuperimposeSettings& s)
 {
     const int preset = type >= 1 && type <= 3 ? type : 0;
     if (preset == 3)
@@ -315,11 +315,6 @@ void CTvrsDoc::DrawSpiItems(SpiPainter* dc, int type, int width, int height, con
     spiItems_.SetTarget(nullptr, width, height);
     spiItems_.SetCommentOptions(s.siRecComment != 0, s.commentPosition);
     spiItems_.ApplyPreset(static_cast<unsigned>(preset));
-    if (dc == nullptr)
-        return;
-    spiItems_.SetTarget(dc, width, height);
-    spiItems_.Render();
-    spiItems_.SetTarget(nullptr, width, height);
 }
 
 std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<const Bitmap>& image,
@@ -331,20 +326,25 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<co
         return image;
     const TvrsSuperimposeSettings s = GetSuperimposeSettings();
     const bool needed = s.siType != 0 || s.siRecComment != 0 || s.irigLockEvent2 || s.displayEventMarks;
-    std::lock_guard lock(spiLock_);
-    PrepareFrameTexts(position, conversion ? 1 : 0, 0);
-    if (!needed) {
+    SpiDrawing drawing;
+    {
+        std::lock_guard lock(spiLock_);
+        PrepareFrameTexts(position, conversion ? 1 : 0, 0);
         // The layout follows the image even when nothing is drawn.
-        DrawSpiItems(nullptr, s.siType, image->width(), image->height(), s);
-        return image;
+        LayOutSpiItems(s.siType, image->width(), image->height(), s);
+        if (!needed)
+            return image;
+        drawing = spiItems_.Drawing(image->width(), image->height());
     }
+    // The copy and the painting, the most of the work, run outside the
+    // lock: a conversion's workers draw their frames side by side.
     std::shared_ptr<Bitmap> copy = DrawableCopy(*image);
     if (!copy)
         return image;
     QImage target(copy->bits(), copy->width(), copy->height(), copy->stride(), QImage::Format_BGR888);
     {
         SpiPainter dc(target);
-        DrawSpiItems(&dc, s.siType, copy->width(), copy->height(), s);
+        drawing.Draw(dc);
     }
     return copy;
 }

@@ -44,6 +44,35 @@ void RecordFileSet::Clear()
     ResetFiles();
 }
 
+std::unique_ptr<RecordFileSet> RecordFileSet::CloneForReading() const
+{
+    auto clone = std::make_unique<RecordFileSet>();
+    clone->reportFailures_ = false;
+    clone->combined_ = combined_;
+    clone->mode_ = mode_;
+    for (const TvrsFileData& part : files_) {
+        TvrsFileData copy = part;
+        copy.sink = nullptr;
+        copy.adviseCookie = 0;
+        if (part.converter && part.state == TvrsFileData::kOpen) {
+            try {
+                copy.converter = part.converter->CloneForReading();
+            } catch (...) {
+                copy.converter = nullptr;
+            }
+            if (!copy.converter)
+                return nullptr;
+        } else {
+            // A part that is not open reads nothing here either.
+            copy.converter = nullptr;
+        }
+        if (part.converter.get() == current_)
+            clone->current_ = copy.converter.get();
+        clone->files_.push_back(std::move(copy));
+    }
+    return clone;
+}
+
 void RecordFileSet::ResetFiles()
 {
     files_.clear();

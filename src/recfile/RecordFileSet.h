@@ -96,6 +96,12 @@ public:
     // stem-V2.tvr, ... when path is in it, else path alone.
     static void FindSplitFiles(const std::string& path, std::vector<std::string>& list);
 
+    // A set over the same parts whose converter objects are copies of these
+    // (CTvrsConverter::CloneForReading): frames read through it never wait
+    // for this set's converters. It has no owner and takes no events. Null
+    // when a part cannot be copied.
+    std::unique_ptr<RecordFileSet> CloneForReading() const;
+
     // --- State ------------------------------------------------------------
     const std::vector<TvrsFileData>& Files() const { return files_; }
     const SBILIST& CombinedBlocks() const { return combined_; }

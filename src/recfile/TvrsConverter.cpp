@@ -1323,6 +1323,15 @@ bool CTvrsConverter::ReadFrameRows(std::span<std::byte> rows, int32_t width, int
     return written != 0;
 }
 
+std::shared_ptr<CTvrsConverter> CTvrsConverter::CloneForReading()
+{
+    std::shared_ptr<com::IDispatch> object;
+    InvokeHelper(241, DISPATCH_METHOD, com::VT_DISPATCH, &object, {});
+    if (!object)
+        return nullptr;
+    return std::make_shared<CTvrsConverter>(std::move(object));
+}
+
 void CTvrsConverter::ReadFrameData(std::span<std::byte> buffer, int32_t size)
 {
     InvokeHelper(82, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_BLOB, VTS_I4}, buffer, size);

@@ -229,11 +229,16 @@ public:
     void RequestFrameImage();
     int32_t GetFrameBufferSize();
     void ReadFrame(std::span<std::byte> buffer);
-    // The selected frame's rows top-down into a 24-bit bitmap of the size
-    // (the bitmap's stride); false, with nothing written, when the converter
-    // serves this frame only as a packed bitmap (ReadFrame).
+    // The selected frame's rows top-down into a bitmap of the size at the
+    // frame's depth (24-bit colour, 8-bit grey; the bitmap's stride); false,
+    // with nothing written, when the converter serves this frame only as a
+    // packed bitmap (ReadFrame).
     bool ReadFrameRows(std::span<std::byte> rows, int32_t width, int32_t height);
     void ReadFrameData(std::span<std::byte> buffer, int32_t size);
+    // A converter on the same file, open for reading with this one's
+    // settings and selection, for reading frames on another thread; it
+    // raises no events. Throws as any call.
+    std::shared_ptr<CTvrsConverter> CloneForReading();
     void Operation90(const std::string& text, int32_t value1, int32_t value2);
     void SelectFrame(int32_t block, int32_t frame);
     void QueryValue137(std::span<std::byte> buffer, int32_t selector, int32_t* count);

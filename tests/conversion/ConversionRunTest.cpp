@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -505,6 +506,51 @@ TEST_P(ConversionRunWorkersTest, CancelWritesExactlyTheFramesBeforeIt)
         expected.insert(FramePath(i).filename().string());
     EXPECT_EQ(Files(), expected);
     EXPECT_EQ(steps.back(), 88 - 20);
+}
+
+// Each thread of the pool reads through a reader it opened itself, which
+// no other thread uses, so readers with state of their own need no lock.
+TEST_P(ConversionRunWorkersTest, EveryThreadReadsThroughAReaderOfItsOwn)
+{
+    class OwnReaders : public FakeRecording {
+    public:
+        using FakeRecording::FakeRecording;
+        std::unique_ptr<FrameReader> OpenReader() const override
+        {
+            ++opened;
+            return std::make_unique<Reader>(*this);
+        }
+        mutable std::atomic<unsigned> opened {0};
+        mutable std::atomic<int> shared {0};
+
+    private:
+        class Reader : public FrameReader {
+        public:
+            explicit Reader(const OwnReaders& source) : source_(source) {}
+            std::shared_ptr<const Bitmap> Read(const BlockFrame& position) override
+            {
+                std::thread::id expected;
+                const std::thread::id self = std::this_thread::get_id();
+                if ((!owner_.compare_exchange_strong(expected, self) && expected != self) || busy_.exchange(true))
+                    ++source_.shared;
+                auto frame = source_.ReadFrame(position);
+                busy_ = false;
+                return frame;
+            }
+
+        private:
+            const OwnReaders& source_;
+            std::atomic<std::thread::id> owner_ {};
+            std::atomic<bool> busy_ {false};
+        };
+    };
+    OwnReaders source((dir / "rec.tvr").string());
+    const auto outcome = RunJittered(source);
+    ASSERT_TRUE(outcome.result);
+    EXPECT_EQ(outcome.framesWritten, 88);
+    EXPECT_EQ(source.shared.load(), 0);
+    EXPECT_GE(source.opened.load(), 1u);
+    EXPECT_LE(source.opened.load(), GetParam().workers);
 }
 
 TEST_P(ConversionRunWorkersTest, JpegFilesMatchTheOneThreadRunByteForByte)

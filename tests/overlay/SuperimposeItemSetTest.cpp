@@ -266,6 +266,51 @@ TEST(SpiItemSet, AllItemsDrawnOverAFrame)
     EXPECT_EQ(image.pixel(300, 240), kGrey);
 }
 
+// A drawing taken from the set paints what the set itself renders on its
+// target, also once the set has gone on to another frame's texts.
+TEST(SpiItemSet, DrawingTakenPaintsWhatTheSetRendersAfterTheSetMovesOn)
+{
+    auto picture = std::make_shared<Bitmap>(20, 10, 24);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            picture->row(y)[3 * x] = 0xFF;
+    SpiItemSet set;
+    set.SetFrameSize(640, 480);
+    set.SetImageOverlay(1, 4, 4);
+    set.SetImageBitmap(picture);
+    set.SetIdText("A");
+    set.SetFrameTexts("Frame", "1234");
+    set.SetCommentText("first run");
+    set.SetCommentOptions(true, 4);
+    set.ShowEventMark(true);
+    set.EventInfo().SetEventMark(1, "1");
+    set.EventInfo().UpdateColors();
+    set.SetTarget(nullptr, 640, 480);
+    set.ApplyPreset(2);
+
+    const SpiDrawing drawing = set.Drawing(640, 480);
+    QImage rendered = GreyFrame();
+    {
+        SpiPainter dc(rendered);
+        set.SetTarget(&dc, 640, 480);
+        set.Render();
+        set.SetTarget(nullptr, 640, 480);
+    }
+    set.SetFrameTexts("Frame", "98765");
+    set.EventInfo().SetEventMark(1, "0");
+    set.EventInfo().UpdateColors();
+    set.SetImageBitmap(nullptr);
+    set.Render();
+
+    QImage drawn = GreyFrame();
+    {
+        SpiPainter dc(drawn);
+        drawing.Draw(dc);
+    }
+    EXPECT_NE(rendered, GreyFrame());
+    EXPECT_EQ(drawn, rendered);
+}
+
 } // namespace
 
 namespace {

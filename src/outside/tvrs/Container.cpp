@@ -242,6 +242,13 @@ void ContainerReader::ReadFrameRows(size_t i, std::span<std::byte> out, size_t s
     if (stride < rowBytes || out.size() < stride * rows)
         Fail(kErrFrameRead, "the frame buffer is too small");
     const IndexEntry& e = data_.index[i];
+    if (order == RowOrder::TopDown && stride == rowBytes) {
+        // Rows without padding lie in the bitmap as in the file: one read,
+        // as cheap as the bytes alone.
+        if (!ReadAt(fd_, e.offset, out.first(rowBytes * rows)))
+            Fail(kErrFrameRead, "frame data cannot be read", errno);
+        return;
+    }
     std::vector<iovec> vectors(std::min<size_t>(rows, IOV_MAX));
     size_t row = 0;
     while (row < rows) {

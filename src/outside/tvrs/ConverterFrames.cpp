@@ -78,15 +78,20 @@ void ConverterObject::AddFrameHandlers(std::map<Key, Handler>& h)
         }
         renderer_.Render(LoadFrame(SelectedIndex()), hd.format, hd.width, hd.height, out);
     };
-    // The selected frame's rows top-down into a 24-bit bitmap of the size,
-    // straight from the file, when the frame is shown as stored (a colour
-    // recording, nothing to render); 0, and nothing written, otherwise: the
-    // caller then reads the packed bitmap (66).
+    // The selected frame's rows top-down into a bitmap of the size at the
+    // frame's depth (24-bit colour, 8-bit grey), straight from the file,
+    // when the frame is shown as stored (nothing to render); 0, and nothing
+    // written, otherwise: the caller then reads the packed bitmap (66).
+    h[{tvrs::kCloneForReadingDispid, DISPATCH_METHOD}] = [this](Args, Variant& r) {
+        RequireOpen();
+        r = Variant(std::shared_ptr<com::IDispatch>(CloneForReading()));
+    };
     h[{tvrs::kReadFrameRowsDispid, DISPATCH_METHOD}] = [this](Args a, Variant& r) {
         RequireOpen();
         const Header& hd = Rec().header;
         r = Variant(int32_t{0});
-        if (hd.format != PixelFormat::Bgr24 || !renderer_.IsPassThrough(hd.format) ||
+        if ((hd.format != PixelFormat::Bgr24 && hd.format != PixelFormat::Mono8) ||
+            !renderer_.IsPassThrough(hd.format) ||
             a[1].I4() != static_cast<int32_t>(hd.width) || a[2].I4() != static_cast<int32_t>(hd.height))
             return;
         const size_t stride = GeometryOf(settings_, hd.format, hd.width, hd.height).stride;

@@ -342,6 +342,25 @@ void ConverterObject::OpenFile(const std::string& path, int16_t mode)
     ApplySettings();
 }
 
+std::shared_ptr<ConverterObject> ConverterObject::CloneForReading() const
+{
+    auto clone = std::make_shared<ConverterObject>();
+    // The values first: the open reads some of them (the CRC check).
+    clone->values_ = values_;
+    clone->settings_ = settings_;
+    clone->converterMode_ = converterMode_;
+    clone->blockTextForm_ = blockTextForm_;
+    clone->awbX_ = awbX_;
+    clone->awbY_ = awbY_;
+    clone->awbW_ = awbW_;
+    clone->awbH_ = awbH_;
+    clone->OpenFile(reader_.Path(), 0);
+    clone->currentBlock_ = currentBlock_;
+    clone->selected_ = selected_;
+    clone->positionData_ = positionData_;
+    return clone;
+}
+
 void ConverterObject::CloseFile()
 {
     if (reader_.IsOpen() && openMode_ == kOpenModeWrite && triggersChanged_)

@@ -56,6 +56,9 @@ private:
     std::span<const std::byte> LoadFrame(size_t i);
     std::vector<std::byte> RenderSelected();
     void ApplySettings();
+    // A new object on this one's file, opened for reading, with its settings
+    // and selection.
+    std::shared_ptr<ConverterObject> CloneForReading() const;
     void ConvertToFile(const std::string& path, int16_t sb, int32_t sf, int16_t eb, int32_t ef);
     void RewriteTriggerFrames();
 

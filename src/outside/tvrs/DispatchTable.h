@@ -24,8 +24,13 @@ struct MemberSpec {
 };
 
 // Rows (blob), width, height -> 1 when the selected frame was written
-// top-down into the rows of a 24-bit bitmap of that size, else 0.
+// top-down into the rows of a bitmap of that size at the frame's depth
+// (24-bit colour, 8-bit grey), else 0.
 inline constexpr com::DISPID kReadFrameRowsDispid = 240;
+// -> a new converter object on the same file, opened for reading, with this
+// object's settings and selection: frames read through it never wait for
+// this object. It raises no events.
+inline constexpr com::DISPID kCloneForReadingDispid = 241;
 
 namespace table {
 using com::DISPATCH_METHOD;
@@ -33,6 +38,7 @@ using com::DISPATCH_PROPERTYGET;
 using com::DISPATCH_PROPERTYPUT;
 using com::VT_BLOB;
 using com::VT_BSTR;
+using com::VT_DISPATCH;
 using com::VT_BYREF;
 using com::VT_EMPTY;
 using com::VT_I2;
@@ -327,8 +333,10 @@ inline constexpr MemberSpec kMembers[] = {
     {230, DISPATCH_PROPERTYGET, VT_BSTR, 0, {}, "GetText230"},
     {231, DISPATCH_PROPERTYGET, VT_I4, 0, {}, "GetValue231"},
     {232, DISPATCH_PROPERTYGET, VT_BSTR, 0, {}, "GetText232"},
-    // This program's own: a colour frame's rows read straight into a bitmap.
+    // This program's own: a frame's rows read straight into a bitmap.
     {kReadFrameRowsDispid, DISPATCH_METHOD, VT_I4, 3, {VT_BLOB, VT_I4, VT_I4}, "ReadFrameRows"},
+    // This program's own: a reader of its own for another thread.
+    {kCloneForReadingDispid, DISPATCH_METHOD, VT_DISPATCH, 0, {}, "CloneForReading"},
 };
 } // namespace table
 

@@ -345,35 +345,77 @@ TEST_F(ConverterObjectTest, DirectReadEqualsTheRenderedBitmap)
     }
 }
 
+// A copy for reading renders with the object's settings from its selection
+// on, and selects on its own: neither moves the other's frame.
+TEST_F(ConverterObjectTest, CloneForReadingKeepsTheSettingsAndSelectsOnItsOwn)
+{
+    Open(path_);
+    ASSERT_EQ(Call(31, DISPATCH_PROPERTYPUT, {Variant(int16_t{4})}), com::S_OK);
+    ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{1}), Variant(int32_t{3})}), com::S_OK);
+    Variant made;
+    ASSERT_EQ(Call(kCloneForReadingDispid, DISPATCH_METHOD, {}, &made), com::S_OK);
+    const std::shared_ptr<com::IDispatch> clone = made.Dispatch();
+    ASSERT_NE(clone, nullptr);
+    const size_t size = MaxFrameBufferSize(options_.width, options_.height);
+    const auto read = [&](com::IDispatch& from) {
+        std::vector<std::byte> packed(size);
+        std::vector<Variant> args{Variant(std::span<std::byte>(packed))};
+        EXPECT_EQ(from.Invoke(66, DISPATCH_METHOD, args, nullptr, nullptr), com::S_OK);
+        return packed;
+    };
+    const std::vector<std::byte> frame3 = read(*object_);
+    EXPECT_EQ(read(*clone), frame3);
+
+    std::vector<Variant> select{Variant(int32_t{1}), Variant(int32_t{5})};
+    ASSERT_EQ(clone->Invoke(116, DISPATCH_METHOD, select, nullptr, nullptr), com::S_OK);
+    const std::vector<std::byte> frame5 = read(*clone);
+    EXPECT_NE(frame5, frame3);
+    EXPECT_EQ(read(*object_), frame3);
+    ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{1}), Variant(int32_t{5})}), com::S_OK);
+    EXPECT_EQ(read(*object_), frame5);
+}
+
 // Rows read straight into a bitmap are the rendered packed bitmap turned
-// upright, padding included; only a colour frame shown as stored, at the
-// size asked for, is served, and nothing is written otherwise.
+// upright, padding included, at the frame's depth; only a frame shown as
+// stored, at the size asked for, is served, and nothing is written otherwise.
 TEST_F(ConverterObjectTest, RowsReadAreThePackedBitmapTurnedUpright)
 {
     struct Case {
         const char* name;
         PixelFormat format;
+        int32_t width; // 12: rows without padding at either depth
         int32_t askedWidth;
         int32_t askedHeight;
+        bool toned; // a gamma curve: the frame is rendered, not shown as stored
         int32_t served;
     };
     const Case cases[] = {
-        {"colour at its size", PixelFormat::Bgr24, 10, 7, 1},
-        {"colour asked at another width", PixelFormat::Bgr24, 12, 7, 0},
-        {"colour asked at another height", PixelFormat::Bgr24, 10, 6, 0},
-        {"mono", PixelFormat::Mono8, 10, 7, 0},
+        {"colour at its size", PixelFormat::Bgr24, 10, 10, 7, false, 1},
+        {"colour rows without padding", PixelFormat::Bgr24, 12, 12, 7, false, 1},
+        {"colour asked at another width", PixelFormat::Bgr24, 10, 12, 7, false, 0},
+        {"colour asked at another height", PixelFormat::Bgr24, 10, 10, 6, false, 0},
+        {"colour toned", PixelFormat::Bgr24, 10, 10, 7, true, 0},
+        {"mono at its size", PixelFormat::Mono8, 10, 10, 7, false, 1},
+        {"mono rows without padding", PixelFormat::Mono8, 12, 12, 7, false, 1},
+        {"mono asked at another width", PixelFormat::Mono8, 10, 12, 7, false, 0},
+        {"mono toned", PixelFormat::Mono8, 10, 10, 7, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tvrsfix::Options odd = options_;
         odd.format = c.format;
-        odd.width = 10;
+        odd.width = static_cast<uint32_t>(c.width);
         odd.height = 7;
-        const std::string path = (dir_ / (std::string("rows-") + std::to_string(static_cast<int>(c.format)) + ".tvr")).string();
+        const std::string path = (dir_ / ("rows-" + std::to_string(static_cast<int>(c.format)) + "-" +
+                                          std::to_string(c.width) + ".tvr")).string();
         ASSERT_FALSE(tvrsfix::WriteRecording(path, odd).empty());
         Open(path);
+        // The settings stay with the object from case to case.
+        ASSERT_EQ(Call(31, DISPATCH_PROPERTYPUT, {Variant(static_cast<int16_t>(c.toned ? 4 : 0))}), com::S_OK);
         ASSERT_EQ(Call(116, DISPATCH_METHOD, {Variant(int32_t{1}), Variant(int32_t{3})}), com::S_OK);
-        const size_t stride = (10 * 3 + 3) / 4 * 4;
+        const bool colour = c.format == PixelFormat::Bgr24;
+        const size_t stride = (static_cast<size_t>(c.width) * (colour ? 3 : 1) + 3) / 4 * 4;
+        const size_t bitsAt = 40 + (colour ? 0 : 1024); // past the grey colour table
         std::vector<std::byte> rows(stride * 7, std::byte{0x5A});
         Variant served;
         ASSERT_EQ(Call(kReadFrameRowsDispid, DISPATCH_METHOD,
@@ -384,12 +426,12 @@ TEST_F(ConverterObjectTest, RowsReadAreThePackedBitmapTurnedUpright)
             EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [](std::byte b) { return b == std::byte{0x5A}; }));
             continue;
         }
-        std::vector<std::byte> packed(MaxFrameBufferSize(10, 7), std::byte{0x5A});
+        std::vector<std::byte> packed(MaxFrameBufferSize(static_cast<uint32_t>(c.width), 7), std::byte{0x5A});
         ASSERT_EQ(Call(66, DISPATCH_METHOD, {Variant(std::span<std::byte>(packed))}), com::S_OK);
         for (size_t y = 0; y < 7; ++y)
             EXPECT_TRUE(std::equal(rows.begin() + static_cast<std::ptrdiff_t>(y * stride),
                                    rows.begin() + static_cast<std::ptrdiff_t>((y + 1) * stride),
-                                   packed.begin() + static_cast<std::ptrdiff_t>(40 + (6 - y) * stride)))
+                                   packed.begin() + static_cast<std::ptrdiff_t>(bitsAt + (6 - y) * stride)))
                 << "row " << y;
     }
 }

@@ -72,7 +72,8 @@ protected:
     }
 
     // Converts start..end into out (a name in the test folder); the outcome.
-    conversion::ConversionOutcome Convert(const BlockFrame& start, const BlockFrame& end, const std::string& out)
+    conversion::ConversionOutcome Convert(const BlockFrame& start, const BlockFrame& end, const std::string& out,
+                                          unsigned workers = 2)
     {
         int32_t width = 0, height = 0;
         doc_.GetImageSize(width, height);
@@ -81,7 +82,7 @@ protected:
         request.imageWidth = width;
         request.imageHeight = height;
         request.diskMarginBytes = 0;
-        request.workers = 2;
+        request.workers = workers;
         std::string error;
         auto setup = conversion::PrepareConversion(request, error);
         EXPECT_TRUE(setup) << error;
@@ -138,6 +139,71 @@ TEST_F(TvrsDocConversionTest, RangeToBmpCarriesTheInformationInItsBandsFrameByFr
         EXPECT_GT(bottom, 200) << name << ": the bottom row of items";
     }
 }
+
+struct WorkerCase {
+    const char* name;
+    tvrs::PixelFormat format;
+    bool toned; // gamma and contrast set in the converter
+};
+
+class TvrsDocConversionWorkers : public TvrsDocConversionTest, public ::testing::WithParamInterface<WorkerCase> {};
+
+// Each worker reads through converter objects of its own: they must render
+// with the document's settings, and the burnt-in texts must be those of the
+// worker's own frame.
+TEST_P(TvrsDocConversionWorkers, EightWorkersWriteWhatOneWorkerWritesAndTheDocumentShows)
+{
+    const WorkerCase& c = GetParam();
+    tvrsfix::Options options;
+    options.format = c.format;
+    options.width = 160;
+    options.height = 120;
+    options.blockFrames = {24, 16};
+    Open(options);
+    if (c.toned) {
+        doc_.FileSet().SetGamma(2);
+        doc_.FileSet().SetContrast(40);
+    }
+    TvrsSuperimposeSettings spi;
+    spi.siType = 2;
+    doc_.SetSuperimposeSettings(spi);
+    doc_.LoadFrame({1, 3});
+
+    const BlockFrame start{0, -12}, end{0, 11};
+    ASSERT_EQ(Convert(start, end, "one.bmp", 1).framesWritten, 24);
+    ASSERT_EQ(Convert(start, end, "eight.bmp", 8).framesWritten, 24);
+    for (int i = 0; i < 24; ++i) {
+        char number[32];
+        std::snprintf(number, sizeof number, "_%08d.bmp", i);
+        const std::string one = testing_support::TempDir::read(dir_ / ("one" + std::string(number)));
+        ASSERT_FALSE(one.empty()) << "frame " << i;
+        EXPECT_EQ(testing_support::TempDir::read(dir_ / ("eight" + std::string(number))), one) << "frame " << i;
+    }
+    for (int i = 0; i < 24; i += 7) {
+        const QImage written((dir_ / ("eight_" + std::string(8 - std::to_string(i).size(), '0') + std::to_string(i) +
+                                      ".bmp")).string().c_str());
+        const auto shown = doc_.ReadFrame({0, start.frame + i}, true);
+        ASSERT_TRUE(shown && !written.isNull()) << "frame " << i;
+        ASSERT_EQ(written.width(), shown->width());
+        int different = 0;
+        for (int32_t y = 0; y < shown->height(); ++y)
+            for (int32_t x = 0; x < shown->width(); ++x) {
+                const Bgr want = ShownPixel(*shown, x, y);
+                const QRgb got = written.pixel(x, y);
+                different += (qBlue(got) != want[0] || qGreen(got) != want[1] || qRed(got) != want[2]) ? 1 : 0;
+            }
+        EXPECT_EQ(different, 0) << "frame " << i;
+    }
+    // The document still shows its own frame.
+    EXPECT_EQ(doc_.GetCurFrame(), BlockFrame(1, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Recordings, TvrsDocConversionWorkers,
+                         ::testing::Values(WorkerCase{"Mono", tvrs::PixelFormat::Mono8, false},
+                                           WorkerCase{"MonoToned", tvrs::PixelFormat::Mono8, true},
+                                           WorkerCase{"Colour", tvrs::PixelFormat::Bgr24, false},
+                                           WorkerCase{"ColourToned", tvrs::PixelFormat::Bgr24, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TvrsDocConversionTest, MultiBlockInformationTextGolden)
 {

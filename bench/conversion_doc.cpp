@@ -1,0 +1,221 @@
+// Conversion from an open document, as the user starts it: a 300-frame
+// 1024x1024 Motion-JPEG AVI (through CAviDoc) and a colour ".tvr" recording
+// of the same size and length (through CTvrsDoc) converted to a Motion-JPEG
+// AVI 2.0 file with 1, 2 and one worker per core, each against ffmpeg with
+// all its threads (-threads 0) doing the same conversion in the same run:
+// decode the AVI, encode, write; for the recording, whose container ffmpeg
+// does not read, the same frames as raw B, G, R rows in a file. Reading,
+// decoding, the display stage, compression and the in-order commit are all
+// in the figures; bench_conversion_run keeps the engine's own figure with
+// frames from memory. The page cache is warm: the files were just written.
+// Files go under the system temp folder (VARIR_BENCH_DIR overrides it).
+
+#include "conversion/AviWriters.h"
+#include "conversion/ConversionRun.h"
+#include "conversion/DocConversionSource.h"
+#include "filedocs/AviDoc.h"
+#include "outside/OutsideClasses.h"
+#include "outside/tvrs/ConverterClass.h"
+#include "recdoc/TvrsConversionSource.h"
+#include "recdoc/TvrsDoc.h"
+
+#include "SampleRecordings.h"
+#include "TvrsFixtures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace conversion;
+
+namespace {
+
+constexpr int32_t kSide = 1024;
+constexpr int32_t kFrames = 300;
+
+std::filesystem::path BenchFolder()
+{
+    const char* chosen = std::getenv("VARIR_BENCH_DIR");
+    return std::filesystem::path(chosen ? chosen : std::filesystem::temp_directory_path().string()) /
+           ("varir_conversion_doc_" + std::to_string(::getpid()));
+}
+
+// The two sources and the raw frames of the recording, written once.
+struct Files {
+    std::filesystem::path dir = BenchFolder();
+    std::string movie = (dir / "movie.avi").string();
+    std::string recording = (dir / "rec.tvr").string();
+    std::string raw = (dir / "rec.bgr").string();
+    bool ok = false;
+
+    Files()
+    {
+        std::filesystem::create_directories(dir);
+        sample::AviOptions options;
+        options.width = kSide;
+        options.height = kSide;
+        options.frames = kFrames;
+        options.motionJpeg = true;
+        options.rate = 1000;
+        tvrsfix::Options rec;
+        rec.format = tvrs::PixelFormat::Bgr24;
+        rec.width = kSide;
+        rec.height = kSide;
+        rec.blockFrames = {kFrames};
+        outside::RegisterOutsideClasses();
+        tvrs::RegisterConverterClass();
+        ok = sample::WriteAvi(movie, options) && !tvrsfix::WriteRecording(recording, rec).empty() && WriteRaw();
+    }
+    ~Files() { std::filesystem::remove_all(dir); }
+
+    // The recording's frames as ffmpeg reads raw video: rows top first.
+    bool WriteRaw()
+    {
+        CTvrsDoc doc;
+        if (!doc.OpenFiles(recording))
+            return false;
+        std::ofstream out(raw, std::ios::binary);
+        const SBILIST blocks = doc.GetBlockList();
+        const SbiBlock& block = blocks.GetBlock(0);
+        for (int32_t f = block.first; f <= block.last; ++f) {
+            const auto frame = doc.ReadFrame(BlockFrame(block.number, f), false);
+            if (!frame || frame->bitCount() != 24)
+                return false;
+            for (int32_t y = 0; y < frame->height(); ++y)
+                out.write(reinterpret_cast<const char*>(frame->row(y)), 3 * frame->width());
+        }
+        return static_cast<bool>(out);
+    }
+};
+
+const Files& TheFiles()
+{
+    static const Files files;
+    return files;
+}
+
+unsigned WorkersOf(const benchmark::State& state)
+{
+    return state.range(0) == 0 ? std::max(1u, std::thread::hardware_concurrency())
+                               : static_cast<unsigned>(state.range(0));
+}
+
+// Converts the source to a Motion-JPEG AVI 2.0 file; the frames written.
+int64_t ConvertToMjpeg(ConversionSource& source, unsigned workers)
+{
+    ConvExNormal composite(kSide, kSide);
+    AviWriterSettings movie;
+    movie.path = (TheFiles().dir / "out.avi").string();
+    movie.width = kSide;
+    movie.height = kSide;
+    movie.scale = 1;
+    movie.rate = 30;
+    movie.quality = 7500;
+    movie.avi2 = true;
+    MjpegAviWriter writer(movie);
+    ConversionSettings settings;
+    settings.outPath = movie.path;
+    settings.workers = workers;
+    settings.hiddenMode = true;
+    ConversionRun run(source, composite, writer, nullptr, settings, {});
+    const ConversionOutcome outcome = run.Write();
+    return outcome.result ? outcome.framesWritten : -1;
+}
+
+void Counters(benchmark::State& state, unsigned workers)
+{
+    state.counters["workers"] = workers;
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(kFrames) * state.iterations(), benchmark::Counter::kIsRate);
+}
+
+void BM_ConvertAviDoc(benchmark::State& state)
+{
+    const Files& files = TheFiles();
+    const unsigned workers = WorkersOf(state);
+    CAviDoc doc;
+    if (!files.ok || !doc.OnOpenDocument(files.movie)) {
+        state.SkipWithError("the movie did not open");
+        return;
+    }
+    for (auto _ : state) {
+        DocConversionSource source(doc, true);
+        if (ConvertToMjpeg(source, workers) != kFrames)
+            state.SkipWithError("not every frame was written");
+    }
+    Counters(state, workers);
+    doc.OnCloseDocument();
+}
+
+void BM_ConvertTvrsDoc(benchmark::State& state)
+{
+    const Files& files = TheFiles();
+    const unsigned workers = WorkersOf(state);
+    CTvrsDoc doc;
+    if (!files.ok || !doc.OpenFiles(files.recording)) {
+        state.SkipWithError("the recording did not open");
+        return;
+    }
+    for (auto _ : state) {
+        TvrsConversionSource source(doc, doc.GetStartFrame(), doc.GetEndFrame(), "Motion JPEG");
+        if (ConvertToMjpeg(source, workers) != kFrames)
+            state.SkipWithError("not every frame was written");
+    }
+    Counters(state, workers);
+}
+
+void RunFfmpeg(benchmark::State& state, const std::string& input)
+{
+    const std::string command = "ffmpeg -v error -y " + input + " -threads 0 -c:v mjpeg -q:v 3 '" +
+                                (TheFiles().dir / "ffmpeg.avi").string() + "'";
+    for (auto _ : state) {
+        const int status = std::system(command.c_str());
+        if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            state.SkipWithError("ffmpeg failed");
+    }
+    Counters(state, 0);
+}
+
+// The anchor of the movie: ffmpeg decodes the same file.
+void BM_FfmpegFromAvi(benchmark::State& state)
+{
+    if (!TheFiles().ok) {
+        state.SkipWithError("no files");
+        return;
+    }
+    RunFfmpeg(state, "-threads 0 -i '" + TheFiles().movie + "'");
+}
+
+// The anchor of the recording: ffmpeg reads its frames as raw video.
+void BM_FfmpegFromRaw(benchmark::State& state)
+{
+    if (!TheFiles().ok) {
+        state.SkipWithError("no files");
+        return;
+    }
+    const std::string size = std::to_string(kSide) + "x" + std::to_string(kSide);
+    RunFfmpeg(state, "-f rawvideo -pix_fmt bgr24 -s " + size + " -r 30 -i '" + TheFiles().raw + "'");
+}
+
+void WorkerArgs(benchmark::internal::Benchmark* bench)
+{
+    for (const int64_t workers : {1, 2, 0})
+        bench->Arg(workers);
+    // The CPU column is the whole process's time: the work a conversion
+    // costs, whatever share of the cores the machine gives it.
+    bench->ArgName("workers")->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2.0);
+}
+
+} // namespace
+
+// Each conversion right beside its anchor, so both see the same load.
+BENCHMARK(BM_ConvertAviDoc)->Apply(WorkerArgs);
+BENCHMARK(BM_FfmpegFromAvi)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_ConvertTvrsDoc)->Apply(WorkerArgs);
+BENCHMARK(BM_FfmpegFromRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

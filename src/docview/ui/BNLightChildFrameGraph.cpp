@@ -182,8 +182,9 @@ void CBNLightChildFrame::MapGraphCommands()
             tab->SetTimeInNanoseconds(s.timeInNanoseconds);
     });
     MapUpdate(kCmdGraphTimeInNanoseconds, [=](ui::CommandUpdate& cmd) { cmd.SetCheck(settings().timeInNanoseconds ? 1 : 0); });
-    for (const auto [id, division] : {std::pair{kCmdGraphDivision2, 2}, std::pair{kCmdGraphDivision3, 3}}) {
-        MapCommand(id, [this, division] {
+    for (const auto& entry : {std::pair{kCmdGraphDivision2, 2}, std::pair{kCmdGraphDivision3, 3}}) {
+        const int division = entry.second;
+        MapCommand(entry.first, [this, division] {
             CBNLightDoc::AppSettings().SetAppGViewDiv(division);
             CBNLightDoc* doc = GetDoc();
             if (doc && doc->GetGViewDiv() != division && doc->IsStoredFileKind()) {

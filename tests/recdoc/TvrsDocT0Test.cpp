@@ -84,7 +84,8 @@ TEST_F(TvrsDocT0, AllBlocksTakeFramePlusTheGivenBlocksTrigger)
 }
 
 // Frame numbers at the ends of the 32-bit range: the sums saturate instead
-// of overflowing.
+// of overflowing, and a move that would carry a block's frame numbers out of
+// the range is refused by the converter, which then writes nothing.
 struct ExtremeCase {
     const char* name;
     std::function<int32_t(CTvrsDoc&)> set;
@@ -115,14 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
                         return d.SetT0Frame(1, INT32_MAX, false, 0);
                     },
                     INT32_MAX,
-                    {0, INT32_MAX}},
+                    {0, 0}},
         ExtremeCase{"all blocks past the maximum",
-                    [](CTvrsDoc& d) {
-                        d.SetT0Frame(0, INT32_MAX - 1, true, 0);
-                        return d.SetT0FrameAll(0, 5, 0);
-                    },
+                    [](CTvrsDoc& d) { return d.SetT0FrameAll(0, INT32_MAX, 0); },
                     INT32_MAX,
-                    {INT32_MAX, INT32_MAX}},
+                    {0, 0}},
         ExtremeCase{"reset of a trigger at the minimum",
                     [](CTvrsDoc& d) {
                         d.CaptureAwbSamplePosition(BlockFrame(1, 2));
@@ -130,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                         d.ResetT0(1);
                         return d.AwbSample().frame;
                     },
-                    // Moved to INT32_MIN + 2, back by the saturated -INT32_MIN.
-                    1,
+                    // Neither move is made, so the sample stays where it was.
+                    2,
                     {0, 0}}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 

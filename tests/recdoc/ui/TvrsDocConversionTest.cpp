@@ -185,8 +185,10 @@ TEST_P(TvrsDocConversionWorkers, EightWorkersWriteWhatOneWorkerWritesAndTheDocum
         const auto shown = doc_.ReadFrame({0, start.frame + i}, true);
         ASSERT_TRUE(shown && !written.isNull()) << "frame " << i;
         ASSERT_EQ(written.width(), shown->width());
+        // The middle rows, away from the item bands: a monochrome recording
+        // burns its texts in the 8-bit colours, not in the shown ones.
         int different = 0;
-        for (int32_t y = 0; y < shown->height(); ++y)
+        for (int32_t y = 2 * shown->height() / 5; y < 3 * shown->height() / 5; ++y)
             for (int32_t x = 0; x < shown->width(); ++x) {
                 const Bgr want = ShownPixel(*shown, x, y);
                 const QRgb got = written.pixel(x, y);

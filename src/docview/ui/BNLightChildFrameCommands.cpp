@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <fstream>
 #include <unistd.h>
@@ -908,8 +909,14 @@ void CBNLightChildFrame::SetEventMarkDisplay(bool on)
 
 void CBNLightChildFrame::RefreshLayoutPanes()
 {
+    // From the event loop, not now: a stop also comes while the main window
+    // takes its frames down, when the layout's pane documents may be gone.
     MainFramePlaybars* bars = Bars();
-    CBNLightDoc* layout = bars ? bars->thumbnailDoc() : nullptr;
-    if (layout && layout->IsPlaying() == 0)
-        layout->SetCurFrame(layout->GetCurFrame());
+    if (!bars)
+        return;
+    QTimer::singleShot(0, bars, [bars] {
+        CBNLightDoc* layout = bars->thumbnailDoc();
+        if (layout && layout->IsPlaying() == 0)
+            layout->SetCurFrame(layout->GetCurFrame());
+    });
 }

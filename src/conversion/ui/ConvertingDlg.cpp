@@ -60,6 +60,7 @@ ConvertingDlg::ConvertingDlg(QWidget* parent) : QDialog(parent)
     buttons->addStretch();
     layout->addLayout(buttons);
     connect(interruption_, &QPushButton::clicked, this, &ConvertingDlg::Interrupt);
+    connect(this, &ConvertingDlg::workPosted, this, &ConvertingDlg::RunPosted, Qt::QueuedConnection);
     OnStarted(1);
 }
 
@@ -68,26 +69,38 @@ ConvertingDlg::~ConvertingDlg() = default;
 ConversionCallbacks ConvertingDlg::Callbacks()
 {
     ConversionCallbacks callbacks;
-    callbacks.started = [this](int64_t total) {
-        QMetaObject::invokeMethod(this, [this, total] { OnStarted(total); }, Qt::QueuedConnection);
-    };
-    callbacks.stepped = [this](int64_t remaining) {
-        QMetaObject::invokeMethod(this, [this, remaining] { OnStepped(remaining); }, Qt::QueuedConnection);
-    };
+    callbacks.started = [this](int64_t total) { Post([this, total] { OnStarted(total); }); };
+    callbacks.stepped = [this](int64_t remaining) { Post([this, remaining] { OnStepped(remaining); }); };
     callbacks.timeText = [this](const std::string& text) {
-        QMetaObject::invokeMethod(
-            this, [this, text = QString::fromStdString(text)] { timeText_->setText(text); }, Qt::QueuedConnection);
+        Post([this, text = QString::fromStdString(text)] { timeText_->setText(text); });
     };
     callbacks.message = [this](const std::string& text) {
-        QMetaObject::invokeMethod(
-            this, [this, text = QString::fromStdString(text)] { messages_.push_back(text); }, Qt::QueuedConnection);
+        Post([this, text = QString::fromStdString(text)] { messages_.push_back(text); });
     };
     callbacks.status = [this](const std::string& text, win::UINT id) {
-        QMetaObject::invokeMethod(
-            this, [this, text = QString::fromStdString(text), id] { statusNotes_.emplace_back(text, id); },
-            Qt::QueuedConnection);
+        Post([this, text = QString::fromStdString(text), id] { statusNotes_.emplace_back(text, id); });
     };
     return callbacks;
+}
+
+void ConvertingDlg::Post(std::function<void()> work)
+{
+    {
+        std::lock_guard lock(postedLock_);
+        posted_.push_back(std::move(work));
+    }
+    emit workPosted();
+}
+
+void ConvertingDlg::RunPosted()
+{
+    std::vector<std::function<void()>> work;
+    {
+        std::lock_guard lock(postedLock_);
+        work.swap(posted_);
+    }
+    for (const std::function<void()>& w : work)
+        w();
 }
 
 ConversionOutcome ConvertingDlg::Execute(ConversionRun& run, bool visible)
@@ -119,7 +132,7 @@ ConversionOutcome ConvertingDlg::Execute(const std::function<ConversionOutcome()
     QEventLoop loop;
     std::thread worker([&] {
         outcome = write();
-        QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        Post([&loop] { loop.quit(); });
     });
     loop.exec();
     worker.join();

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <mutex>
 #include <vector>
 
 class QCheckBox;
@@ -62,16 +63,24 @@ public:
 
 signals:
     void stepped(qint64 remaining);
+    // Work was queued for the window (carries nothing: the work waits in
+    // the queue, behind a lock the thread sanitizer sees).
+    void workPosted();
 
 protected:
     void reject() override; // Esc interrupts, as the button does
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Queues work from the run's worker to run on the window's thread.
+    void Post(std::function<void()> work);
+    void RunPosted();
     void OnStarted(qint64 total);
     void OnStepped(qint64 remaining);
     void Interrupt();
 
+    std::mutex postedLock_;
+    std::vector<std::function<void()>> posted_;
     QLabel* message_ = nullptr;
     QCheckBox* updateView_ = nullptr;
     QProgressBar* progress_ = nullptr;

@@ -125,14 +125,14 @@ public:
     }
 };
 
-struct PaneSpec {
+struct PaneSetup {
     int32_t rate;
     std::vector<std::pair<int32_t, int32_t>> blocks;
 };
 
 struct CounterCase {
     const char* words;
-    std::vector<PaneSpec> panes;
+    std::vector<PaneSetup> panes;
 };
 
 class LayoutCounter : public testing::TestWithParam<CounterCase> {};
@@ -144,8 +144,8 @@ class LayoutCounter : public testing::TestWithParam<CounterCase> {};
 TEST_P(LayoutCounter, StepsStayInsideTheLayoutsBlocksFromFirstToLast)
 {
     std::vector<std::unique_ptr<layout_test::PaneDoc>> docs;
-    for (const PaneSpec& spec : GetParam().panes)
-        docs.push_back(std::make_unique<BlocksPane>(spec.rate, spec.blocks));
+    for (const PaneSetup& pane : GetParam().panes)
+        docs.push_back(std::make_unique<BlocksPane>(pane.rate, pane.blocks));
     Layout layout(std::move(docs), 4, {0, 0, 320, 240});
     CThumbnailDoc& doc = layout.doc;
     const BlockFrame first = doc.GetFirstFrame();

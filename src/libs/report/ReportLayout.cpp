@@ -1,0 +1,350 @@
+#include "libs/report/ReportLayout.h"
+
+#include "Pagesmith.h"
+#include "formats/Bitmap.h"
+#include "platform/win/StagedFile.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace report {
+
+namespace {
+
+// The screen resolution the page sizes are measured in.
+constexpr int kDpi = 96;
+
+int32_t CellCountOfCode(int32_t code)
+{
+    switch (code) {
+    case 0: return 1;
+    case 1: return 2;
+    case 2: return 4;
+    default: return 0;
+    }
+}
+
+QImage FromBitmap(const Bitmap& bitmap)
+{
+    QImage::Format format = QImage::Format_Invalid;
+    switch (bitmap.bitCount()) {
+    case 8: format = QImage::Format_Indexed8; break;
+    case 24: format = QImage::Format_BGR888; break;
+    case 32: format = QImage::Format_RGB32; break;
+    default: return QImage();
+    }
+    QImage view(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.stride(), format);
+    if (format == QImage::Format_Indexed8) {
+        QList<QRgb> table;
+        for (uint32_t entry : bitmap.palette())
+            table.append(0xFF000000u | entry);
+        view.setColorTable(table);
+    }
+    // The cell owns its pixels: the caller keeps its bitmap.
+    return view.convertToFormat(QImage::Format_RGB888);
+}
+
+// A Japanese face first, so kana and kanji titles never fall back to boxes.
+QFont CaptionFont(int32_t points)
+{
+    QFont font;
+    QStringList families;
+    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+    if (!japanese.isEmpty())
+        families.append(japanese.front());
+    families.append(font.families());
+    font.setFamilies(families);
+    font.setPixelSize(std::max(1, (points * kDpi + 36) / 72 - 2));
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+} // namespace
+
+QRect FitRectToAspect(int32_t W, int32_t H, int32_t w, int32_t h)
+{
+    if (W <= 0 || H <= 0 || w <= 0 || h <= 0)
+        return QRect();
+    const double a = static_cast<double>(H) / h;
+    const double b = static_cast<double>(W) / w;
+    if (a > b) {
+        const double s = b * h;
+        const auto top = static_cast<int32_t>((H - s) * 0.5 + 0.5);
+        return QRect(QPoint(0, top), QSize(W, static_cast<int32_t>(s + 0.5)));
+    }
+    const double s = a * w;
+    const auto left = static_cast<int32_t>((W - s) * 0.5 + 0.5);
+    return QRect(QPoint(left, 0), QSize(static_cast<int32_t>(s + 0.5), H));
+}
+
+int32_t LayoutKindOfCellCount(int32_t cells)
+{
+    switch (cells) {
+    case 2: return 1;
+    case 4: return 2;
+    default: return 0;
+    }
+}
+
+QImage ToGrey(const QImage& image)
+{
+    QImage source = image.convertToFormat(QImage::Format_RGB888);
+    QImage grey(source.size(), QImage::Format_RGB888);
+    if (grey.isNull())
+        return grey;
+    for (int y = 0; y < source.height(); ++y) {
+        const uchar* in = source.constScanLine(y);
+        uchar* out = grey.scanLine(y);
+        for (int x = 0; x < source.width(); ++x, in += 3, out += 3) {
+            const auto level = static_cast<uchar>((306 * in[0] + 601 * in[1] + 117 * in[2]) >> 10);
+            out[0] = out[1] = out[2] = level;
+        }
+    }
+    return grey;
+}
+
+QByteArray EncodeImage(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(image))
+        return QByteArray();
+    return bytes;
+}
+
+ReportLayout::ReportLayout(std::shared_ptr<ReportEmitSetting> setting)
+    : setting_(std::move(setting)),
+      resizeMode_(setting_->resizeMode),
+      customWidth_(setting_->customWidth),
+      customHeight_(setting_->customHeight),
+      keepAspect_(setting_->customKeepsAspect)
+{
+    const auto cells = static_cast<size_t>(CellCountOfCode(setting_->layoutCode));
+    titles_.resize(cells);
+    images_.resize(cells);
+    const bool office = setting_->outputFormat == PGS_FORMAT_WORD || setting_->outputFormat == PGS_FORMAT_POWERPOINT;
+    background_ = office ? QColor(255, 255, 255) : QColor(205, 205, 205);
+    SetCaptionFontSize(24);
+}
+
+void ReportLayout::WriteImage(int32_t index, const Bitmap* bitmap)
+{
+    if (index < 0 || index >= CellCount())
+        return;
+    images_[static_cast<size_t>(index)] = bitmap == nullptr || bitmap->isNull() ? QImage() : FromBitmap(*bitmap);
+}
+
+void ReportLayout::WriteImage(int32_t index, QImage image)
+{
+    if (index < 0 || index >= CellCount())
+        return;
+    images_[static_cast<size_t>(index)] = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB888);
+}
+
+void ReportLayout::WriteTitle(int32_t index, const char* title)
+{
+    if (index < 0 || index >= CellCount())
+        return;
+    titles_[static_cast<size_t>(index)] = title == nullptr ? std::string() : std::string(title);
+}
+
+void ReportLayout::SetCaptionFontSize(int32_t points) { font_ = CaptionFont(points); }
+
+QSize ReportLayout::TitleSize(int32_t index) const
+{
+    const std::string& title = titles_[static_cast<size_t>(index)];
+    if (title.empty())
+        return QSize(0, 0);
+    const QFontMetrics metrics(font_);
+    return QSize(metrics.horizontalAdvance(QString::fromStdString(title)), metrics.height());
+}
+
+QRect ReportLayout::TitleRect(const QRect& image, QSize title, int32_t limit) const
+{
+    const int32_t g = std::min(limit, title.width());
+    const auto o = static_cast<int32_t>((image.width() - g) * 0.5 + 0.5);
+    return QRect(QPoint(image.left() + o, image.bottom() + 1 + 2), QSize(o + g, title.height()));
+}
+
+bool ReportLayout::PlaceCells(Geometry& g) const
+{
+    const int32_t n = CellCount();
+    std::vector<int32_t> w(static_cast<size_t>(n)), h(static_cast<size_t>(n));
+    std::vector<QSize> t(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        w[i] = images_[i].width();
+        h[i] = images_[i].height();
+        t[i] = TitleSize(i);
+    }
+    const int32_t m = resizeMode_, cw = customWidth_, ch = customHeight_;
+    const auto divided = [m](int32_t v) { return m == 1 ? v / 2 : m == 2 ? v / 4 : v; };
+    int32_t limit = 0;
+    g.imageRects.assign(static_cast<size_t>(n), QRect());
+    if (n == 1) {
+        if (images_[0].isNull())
+            return false;
+        if (m == 3) {
+            const int32_t boxH = ch - t[0].height() - 2;
+            g.imageRects[0] = keepAspect_ ? FitRectToAspect(cw, boxH, w[0], h[0]) : QRect(0, 0, cw, boxH);
+            limit = cw;
+            g.canvas = QSize(cw, ch);
+        } else {
+            const int32_t sw = divided(w[0]), sh = divided(h[0]);
+            g.imageRects[0] = QRect(0, 0, sw, sh);
+            limit = sw;
+            g.canvas = QSize(std::max(sw, t[0].width()), sh + 2 + t[0].height());
+        }
+    } else if (n == 2) {
+        if (images_[0].isNull() && images_[1].isNull())
+            return false;
+        int32_t cellW = 0, cellH = 0;
+        const bool fit = m != 3 || keepAspect_;
+        if (m == 3) {
+            cellW = (cw - 2) / 2;
+            cellH = ch - t[0].height() - 2;
+            g.canvas = QSize(cw, ch);
+        } else {
+            cellW = divided(std::max(w[0], w[1]));
+            cellH = divided(std::max(h[0], h[1]));
+            g.canvas = QSize(2 * cellW + 2, cellH + 2 + t[0].height());
+        }
+        for (int32_t i = 0; i < 2; ++i)
+            g.imageRects[i] = fit ? FitRectToAspect(cellW, cellH, w[i], h[i]) : QRect(0, 0, cellW, cellH);
+        g.imageRects[1].translate(cellW + 2, 0);
+        limit = cellW;
+    } else if (n == 4) {
+        if (images_[0].isNull() && images_[1].isNull())
+            return false;
+        int32_t cellW = 0, cellH = 0;
+        const bool fit = m != 3 || keepAspect_;
+        QPoint move2, move3;
+        if (m == 3) {
+            cellW = (cw - 2) / 2;
+            cellH = (ch - t[0].height() - t[2].height() - 2) / 2;
+            const int32_t dy = t[0].height() + cellH + 4;
+            move2 = QPoint(0, dy);
+            move3 = QPoint(cellW + 2, dy);
+            g.canvas = QSize(cw, ch);
+        } else {
+            cellW = divided(*std::max_element(w.begin(), w.end()));
+            cellH = divided(*std::max_element(h.begin(), h.end()));
+            move2 = QPoint(0, cellH + t[0].height() + 4);
+            move3 = QPoint(cellW + 2, cellH + t[1].height() + 4);
+            g.canvas = QSize(2 * cellW + 2, 2 * (cellH + t[0].height()) + 6);
+        }
+        for (int32_t i = 0; i < 4; ++i)
+            g.imageRects[i] = fit ? FitRectToAspect(cellW, cellH, w[i], h[i]) : QRect(0, 0, cellW, cellH);
+        g.imageRects[1].translate(cellW + 2, 0);
+        g.imageRects[2].translate(move2);
+        g.imageRects[3].translate(move3);
+        limit = cellW;
+    } else {
+        return false;
+    }
+    g.titleRects.clear();
+    for (int32_t i = 0; i < n; ++i)
+        g.titleRects.push_back(TitleRect(g.imageRects[i], t[i], limit));
+    return g.canvas.width() > 0 && g.canvas.height() > 0;
+}
+
+void ReportLayout::DrawGrid(QImage& canvas, const QRect& area, QSize reference) const
+{
+    if (!setting_->gridVisible)
+        return;
+    const auto lines =
+        setting_->GetGridLines(area.x(), area.y(), area.width(), area.height(), reference.width(), reference.height());
+    if (lines.empty())
+        return;
+    QPainter painter(&canvas);
+    painter.setPen(QPen(QColor(setting_->gridRed, setting_->gridGreen, setting_->gridBlue), 0));
+    for (const GridLine& l : lines) {
+        // The end point is not drawn.
+        const int dx = (l.x2 > l.x1) - (l.x2 < l.x1), dy = (l.y2 > l.y1) - (l.y2 < l.y1);
+        if (dx == 0 && dy == 0)
+            continue;
+        painter.drawLine(l.x1, l.y1, l.x2 - dx, l.y2 - dy);
+    }
+}
+
+QImage ReportLayout::Compose() const
+{
+    Geometry g;
+    if (!PlaceCells(g))
+        return QImage();
+    QImage canvas(g.canvas, QImage::Format_RGB888);
+    if (canvas.isNull())
+        return canvas;
+    canvas.fill(background_);
+    {
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (int32_t i = 0; i < CellCount(); ++i) {
+            if (!images_[i].isNull() && !g.imageRects[i].isEmpty())
+                painter.drawImage(g.imageRects[i], images_[i]);
+        }
+        painter.setFont(font_);
+        const QFontMetrics metrics(font_);
+        for (int32_t i = 0; i < CellCount(); ++i) {
+            if (titles_[i].empty() || g.titleRects[i].width() <= 0)
+                continue;
+            const QRect r = g.titleRects[i];
+            const QString shown =
+                metrics.elidedText(QString::fromStdString(titles_[i]), Qt::ElideRight, r.width());
+            const QRect text(r.topLeft(), QSize(std::min(r.width(), metrics.horizontalAdvance(shown)), r.height()));
+            painter.fillRect(text, Qt::white);
+            painter.setPen(Qt::black);
+            painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, shown);
+        }
+    }
+    for (int32_t i = 0; i < CellCount(); ++i) {
+        if (!images_[i].isNull())
+            DrawGrid(canvas, g.imageRects[i], images_[i].size());
+    }
+    return setting_->colourMode == 0 ? ToGrey(canvas) : canvas;
+}
+
+QImage ReportLayout::ComposeCell(int32_t index) const
+{
+    if (index < 0 || index >= CellCount() || images_[index].isNull())
+        return QImage();
+    QImage canvas = images_[index].copy();
+    DrawGrid(canvas, canvas.rect(), canvas.size());
+    return setting_->colourMode == 0 ? ToGrey(canvas) : canvas;
+}
+
+int32_t ReportLayout::SaveToFile(const std::string& path) const
+{
+    const QImage page = Compose();
+    if (page.isNull())
+        return PGS_E_UNEXPECTED;
+    const QString suffix = QString::fromStdString(path).section('.', -1).toLower();
+    const auto formats = QImageWriter::supportedImageFormats();
+    if (!QString::fromStdString(path).contains('.') || !formats.contains(suffix.toLatin1()))
+        return PGS_E_FAIL;
+    const QByteArray bytes = EncodeImage(page, suffix.toLatin1().constData());
+    if (bytes.isEmpty())
+        return PGS_E_FAIL;
+    return win::WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))
+               ? PGS_S_OK
+               : PGS_E_FAIL;
+}
+
+int32_t ReportLayout::CopyToClipboard() const
+{
+    const QImage page = Compose();
+    if (!page.isNull() && QGuiApplication::instance() != nullptr)
+        QGuiApplication::clipboard()->setImage(page);
+    return PGS_S_OK;
+}
+
+} // namespace report

@@ -1,0 +1,94 @@
+#pragma once
+
+// One report page under construction: one, two or four image cells with
+// their titles, composed into a single 24-bit page with a background,
+// titles under the images and an optional grid over each image.
+
+#include "libs/report/ReportEmitSetting.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Bitmap;
+
+namespace report {
+
+// The part of a W x H box an image of w x h fills with its proportions,
+// centred; empty when any size is not positive.
+QRect FitRectToAspect(int32_t W, int32_t H, int32_t w, int32_t h);
+
+// 0, 1, 2 for a page of 1, 2, 4 cells; 0 for any other count.
+int32_t LayoutKindOfCellCount(int32_t cells);
+
+// Grey levels (306 R + 601 G + 117 B) >> 10 in all three channels.
+QImage ToGrey(const QImage& image);
+
+class ReportLayout {
+public:
+    explicit ReportLayout(std::shared_ptr<ReportEmitSetting> setting);
+
+    int32_t CellCount() const { return static_cast<int32_t>(images_.size()); }
+    const ReportEmitSetting& Setting() const { return *setting_; }
+
+    // An index outside the cells is ignored; a null bitmap empties the cell.
+    void WriteImage(int32_t index, const Bitmap* bitmap);
+    void WriteImage(int32_t index, QImage image);
+    void WriteTitle(int32_t index, const char* title);
+    const QImage& CellImage(int32_t index) const { return images_[static_cast<size_t>(index)]; }
+    const std::string& Title(int32_t index) const { return titles_[static_cast<size_t>(index)]; }
+
+    void SetCaptionFontSize(int32_t points);
+    void SetCustomSize(int32_t width, int32_t height)
+    {
+        resizeMode_ = 3;
+        customWidth_ = width;
+        customHeight_ = height;
+    }
+
+    // The composed page in the setting's colour mode; null for an empty page.
+    QImage Compose() const;
+    // One cell's image with its grid, in the setting's colour mode; null for
+    // an index outside the cells or a cell without an image.
+    QImage ComposeCell(int32_t index) const;
+
+    // Writes the composed page as the image format of the path's suffix;
+    // PGS_E_UNEXPECTED for an empty page, PGS_E_FAIL for a suffix no encoder
+    // writes or a failed write (the target then stays as it was).
+    int32_t SaveToFile(const std::string& path) const;
+    int32_t CopyToClipboard() const;
+
+    QColor Background() const { return background_; }
+
+private:
+    struct Geometry {
+        QSize canvas;
+        std::vector<QRect> imageRects;
+        std::vector<QRect> titleRects;
+    };
+    QSize TitleSize(int32_t index) const;
+    bool PlaceCells(Geometry& g) const;
+    QRect TitleRect(const QRect& image, QSize title, int32_t limit) const;
+    void DrawGrid(QImage& canvas, const QRect& area, QSize reference) const;
+
+    std::shared_ptr<ReportEmitSetting> setting_;
+    int32_t resizeMode_;
+    int32_t customWidth_;
+    int32_t customHeight_;
+    bool keepAspect_;
+    std::vector<std::string> titles_;
+    std::vector<QImage> images_;
+    QColor background_;
+    QFont font_;
+};
+
+// Encodes an image in a format Qt writes ("png", "jpg", "bmp"); empty on failure.
+QByteArray EncodeImage(const QImage& image, const char* format);
+
+} // namespace report

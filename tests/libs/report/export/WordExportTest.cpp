@@ -1,0 +1,134 @@
+#include "libs/report/export/ReportFiles.h"
+
+#include "support/TempDir.h"
+
+namespace {
+
+using report_test::Written;
+
+struct WordRun {
+    testing_support::TempDir dir;
+    PGS_HANDLE setting = PGS_SettingCreate();
+    std::filesystem::path path = dir / "report.docx";
+
+    WordRun(int columns, int rows, int order)
+    {
+        PGS_SettingSetOutputFormat(setting, PGS_FORMAT_WORD);
+        PGS_SettingPageSetArrangeMode(setting, columns, rows, order);
+    }
+    ~WordRun() { PGS_SettingDelete(setting); }
+
+    void Push(PGS_HANDLE exporter, int count, int w = 640, int h = 480)
+    {
+        for (int i = 0; i < count; ++i) {
+            PGS_HANDLE page = report_test::MakePage(setting, w, h);
+            EXPECT_EQ(PGS_PushLayoutA(exporter, page, ("P" + std::to_string(i)).c_str()), PGS_S_OK);
+            PGS_CloseLayout(page);
+        }
+    }
+};
+
+TEST(PagesmithWordExport, InfoTableFooterAndOneTablePerPage)
+{
+    WordRun run(3, 2, 0);
+    PGS_SettingSetTestInfoA(run.setting, "d", "n", "drop <A&B>", "t", "p", "first\tsecond");
+    PGS_SettingSetTestNameVisible(run.setting, 1);
+    PGS_SettingSetCommentVisible(run.setting, 1);
+    PGS_HANDLE exporter = PGS_BeginExportA(run.setting, run.path.c_str());
+    ASSERT_NE(exporter, nullptr);
+    int32_t supported = 0;
+    EXPECT_EQ(PGS_OutputLayoutIsSupported(exporter, run.setting, &supported), PGS_S_OK);
+    EXPECT_EQ(supported, 1);
+    run.Push(exporter, 7);
+    EXPECT_FALSE(std::filesystem::exists(run.path)) << "the report appears only when finished";
+    ASSERT_EQ(PGS_FinishExport(exporter), PGS_S_OK);
+    EXPECT_EQ(PGS_FinishExport(exporter), PGS_S_OK);
+
+    Written doc(run.path);
+    const std::string main = "word/document.xml";
+    EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:tbl"), 3u) << "the information table and two pages";
+    EXPECT_EQ(doc.Count(main, "//w:br[@w:type='page']"), 1u);
+    EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:tbl[1]/w:tblPr/w:tblBorders/*[@w:val='single']"), 6u);
+    // Name then comment, in the first row; the other cells stay empty.
+    EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[1]/w:tr[1]/w:tc[1]/w:p/w:r[1]/w:t"), "Test Name:");
+    EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:tbl[1]/w:tr[1]/w:tc[1]/w:p/w:r[2]/w:tab"), 1u);
+    EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[1]/w:tr[1]/w:tc[1]/w:p/w:r[3]/w:t"), "drop <A&B>");
+    EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[1]/w:tr[1]/w:tc[2]/w:p/w:r[1]/w:t"), "Comment:");
+    EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:tbl[1]/w:tr[position()>1]//w:t"), 0u);
+    // Six pictures across then down on the first page, one on the second.
+    EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:tbl[2]/w:tr/w:tc[.//w:drawing]"), 6u);
+    EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[2]/w:tr[1]/w:tc[2]/w:p[2]/w:r/w:t"), "P1");
+    EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[2]/w:tr[2]/w:tc[1]/w:p[2]/w:r/w:t"), "P3");
+    EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:tbl[3]/w:tr/w:tc[.//w:drawing]"), 1u);
+    EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:tbl[3]/w:tr[1]/w:tc[1]//w:drawing"), 1u);
+    // The page is sized to its cell at 96 dpi: 151 pixels wide for three columns.
+    EXPECT_EQ(doc.Select(main, "(//wp:extent)[1]").first().node().attribute("cx").as_llong(), 151 * 9525);
+    // The footer: "Page X of Y" with fields, centred, after an empty paragraph.
+    const std::string footer = "word/footer1.xml";
+    EXPECT_EQ(doc.Count(footer, "/w:ftr/w:p"), 2u);
+    EXPECT_EQ(doc.Count(footer, "/w:ftr/w:p[2]/w:pPr/w:jc[@w:val='center']"), 1u);
+    EXPECT_EQ(doc.Count(footer, "//w:fldSimple[@w:instr=' PAGE ']"), 1u);
+    EXPECT_EQ(doc.Count(footer, "//w:fldSimple[@w:instr=' NUMPAGES ']"), 1u);
+    EXPECT_EQ(doc.Count(main, "//w:sectPr/w:footerReference[@r:id='rIdFooter1']"), 1u);
+    for (int i = 1; i <= 7; ++i) {
+        const std::string media = "word/media/page" + std::to_string(i) + ".png";
+        ASSERT_TRUE(doc.Parts().Has(media)) << media;
+        EXPECT_EQ(doc.Parts().Bytes(media).substr(1, 3), "PNG") << media;
+    }
+}
+
+TEST(PagesmithWordExport, DownFirstOrderFillsColumns)
+{
+    WordRun run(3, 2, 1);
+    PGS_HANDLE exporter = PGS_BeginExportA(run.setting, run.path.c_str());
+    ASSERT_NE(exporter, nullptr);
+    run.Push(exporter, 3, 32, 24);
+    ASSERT_EQ(PGS_FinishExport(exporter), PGS_S_OK);
+    Written doc(run.path);
+    const std::string main = "word/document.xml";
+    EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[2]/w:tr[1]/w:tc[1]/w:p[2]/w:r/w:t"), "P0");
+    EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[2]/w:tr[2]/w:tc[1]/w:p[2]/w:r/w:t"), "P1");
+    EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[2]/w:tr[1]/w:tc[2]/w:p[2]/w:r/w:t"), "P2");
+}
+
+TEST(PagesmithWordExport, BadPathsAndFailedPagesLeaveNoReport)
+{
+    WordRun run(2, 2, 0);
+    report_test::DebugMessages messages;
+    EXPECT_EQ(PGS_BeginExportA(run.setting, ""), nullptr);
+    EXPECT_EQ(PGS_BeginExportA(run.setting, nullptr), nullptr);
+    const std::string missing = (run.dir / "no-such-folder" / "r.docx").string();
+    EXPECT_EQ(PGS_BeginExportA(run.setting, missing.c_str()), nullptr);
+    EXPECT_NE(messages.All().find(missing), std::string::npos) << messages.All();
+
+    PGS_HANDLE exporter = PGS_BeginExportA(run.setting, run.path.c_str());
+    ASSERT_NE(exporter, nullptr);
+    // A page without an image fails its push; the report goes on without it.
+    PGS_HANDLE empty = PGS_LayoutCreate(run.setting);
+    EXPECT_EQ(PGS_PushLayoutA(exporter, empty, "empty"), PGS_S_FALSE);
+    PGS_CloseLayout(empty);
+    EXPECT_EQ(PGS_PushLayoutA(exporter, empty, "closed"), PGS_E_INVALIDARG);
+    run.Push(exporter, 1, 16, 16);
+    // The folder goes before the finish: nothing is reported as written.
+    std::filesystem::path folder = run.dir / "gone";
+    std::filesystem::create_directory(folder);
+    PGS_HANDLE lost = PGS_BeginExportA(run.setting, (folder / "r.docx").c_str());
+    ASSERT_NE(lost, nullptr);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(PGS_FinishExport(lost), PGS_E_FAIL);
+    EXPECT_FALSE(std::filesystem::exists(folder / "r.docx"));
+
+    ASSERT_EQ(PGS_FinishExport(exporter), PGS_S_OK);
+    Written doc(run.path);
+    EXPECT_EQ(doc.Count("word/document.xml", "//w:drawing"), 1u);
+    EXPECT_EQ(doc.Count("word/document.xml", "//w:t[.='empty']"), 0u);
+    // Only the report is left in the folder: no temporary, no stray image.
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(run.dir.path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 1u);
+}
+
+} // namespace

@@ -99,7 +99,9 @@ PGS_API int32_t PGS_LayoutToClipboard(PGS_HANDLE layout);
 PGS_API int32_t PGS_CloseLayout(PGS_HANDLE layout);
 
 // Documents. The file appears under its name only at PGS_FinishExport, and
-// only when the whole report could be written.
+// only when the whole report could be written: PGS_FinishExport returns
+// PGS_E_FAIL (and leaves no file) when it could not. A page that cannot be
+// composed fails its PGS_PushLayoutA with 1; the report goes on without it.
 PGS_API PGS_HANDLE PGS_BeginExportA(PGS_HANDLE setting, const char* path);
 PGS_API int32_t PGS_PushLayoutA(PGS_HANDLE exporter, PGS_HANDLE layout, const char* text);
 PGS_API int32_t PGS_FinishExport(PGS_HANDLE exporter);

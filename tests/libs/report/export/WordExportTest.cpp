@@ -2,6 +2,8 @@
 
 #include "support/TempDir.h"
 
+#include <unistd.h>
+
 namespace {
 
 using report_test::Written;
@@ -129,6 +131,26 @@ TEST(PagesmithWordExport, BadPathsAndFailedPagesLeaveNoReport)
         ++files;
     }
     EXPECT_EQ(files, 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PagesmithWordExport, ReadOnlyFolderIsRefusedNamingTheFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into read-only folders";
+    WordRun run(2, 2, 0);
+    const std::filesystem::path folder = run.dir / "read-only";
+    std::filesystem::create_directory(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const std::string target = (folder / "r.docx").string();
+    report_test::DebugMessages messages;
+    EXPECT_EQ(PGS_BeginExportA(run.setting, target.c_str()), nullptr);
+    EXPECT_NE(messages.All().find(target), std::string::npos) << messages.All();
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
 } // namespace

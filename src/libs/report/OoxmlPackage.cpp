@@ -233,14 +233,86 @@ void PackageWriter::AddMedia(const std::string& name, const char* data, size_t s
     state_->mediaNames.insert(name);
 }
 
+namespace {
+
+// A libzip archive written straight into the staged file: libzip writes
+// sequentially and seeks back only to patch headers, so the package is
+// written once, beside its target, and renamed by the caller.
+struct StagedSink {
+    win::StagedFile& file;
+    zip_uint64_t position = 0;
+    zip_uint64_t size = 0;
+    zip_error_t error{};
+
+    static zip_int64_t Callback(void* user, void* data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto* sink = static_cast<StagedSink*>(user);
+        switch (command) {
+        case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_WRITABLE;
+        case ZIP_SOURCE_STAT: {
+            // A new, empty archive.
+            auto* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &sink->error);
+            if (stat == nullptr)
+                return -1;
+            zip_stat_init(stat);
+            stat->size = 0;
+            stat->valid |= ZIP_STAT_SIZE;
+            return sizeof(zip_stat_t);
+        }
+        case ZIP_SOURCE_OPEN:
+        case ZIP_SOURCE_CLOSE:
+        case ZIP_SOURCE_FREE:
+        case ZIP_SOURCE_BEGIN_WRITE:
+        case ZIP_SOURCE_COMMIT_WRITE:
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+        case ZIP_SOURCE_REMOVE: return 0;
+        case ZIP_SOURCE_READ: return 0;
+        case ZIP_SOURCE_SEEK:
+        case ZIP_SOURCE_TELL: return 0;
+        case ZIP_SOURCE_WRITE: {
+            const win::StagedFile::Piece piece{data, static_cast<size_t>(length)};
+            if (!sink->file.WriteAt(static_cast<int64_t>(sink->position), &piece, 1)) {
+                zip_error_set(&sink->error, ZIP_ER_WRITE, errno);
+                return -1;
+            }
+            sink->position += length;
+            sink->size = std::max(sink->size, sink->position);
+            return static_cast<zip_int64_t>(length);
+        }
+        case ZIP_SOURCE_SEEK_WRITE: {
+            const zip_int64_t at = zip_source_seek_compute_offset(sink->position, sink->size, data, length, &sink->error);
+            if (at < 0)
+                return -1;
+            sink->position = static_cast<zip_uint64_t>(at);
+            return 0;
+        }
+        case ZIP_SOURCE_TELL_WRITE: return static_cast<zip_int64_t>(sink->position);
+        case ZIP_SOURCE_ERROR: return zip_error_to_data(&sink->error, data, length);
+        default: zip_error_set(&sink->error, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+};
+
+} // namespace
+
 void PackageWriter::Commit(const OoxmlParts& parts)
 {
     const std::string failed = "cannot write " + Quoted(Target());
-    const std::string zipPath = (state_->spool / "package.zip").string();
-    int code = 0;
-    std::unique_ptr<zip_t, ZipCloser> archive(zip_open(zipPath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-    if (!archive)
-        throw ReportError(failed + ": " + ZipErrorText(code));
+    StagedSink sink{state_->staged};
+    zip_error_init(&sink.error);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* target = zip_source_function_create(&StagedSink::Callback, &sink, &error);
+    std::unique_ptr<zip_t, ZipCloser> archive(target == nullptr ? nullptr
+                                                                : zip_open_from_source(target, ZIP_TRUNCATE, &error));
+    if (!archive) {
+        if (target != nullptr)
+            zip_source_free(target);
+        const std::string text = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw ReportError(failed + ": " + text);
+    }
+    zip_error_fini(&error);
     // The content types lead the package, as readers expect.
     std::vector<std::string> names = parts.Names();
     std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n == "[Content_Types].xml"; });
@@ -266,18 +338,7 @@ void PackageWriter::Commit(const OoxmlParts& parts)
     if (zip_close(archive.get()) != 0)
         throw ReportError(failed + ": " + zip_strerror(archive.get()));
     archive.release();
-
-    std::ifstream in(zipPath, std::ios::binary);
-    std::vector<char> buffer(1 << 20);
-    while (in) {
-        in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        const auto n = static_cast<size_t>(in.gcount());
-        if (n > 0 && !state_->staged.Write(buffer.data(), n))
-            throw ReportError(failed + ": " + std::strerror(errno));
-    }
-    if (!in.eof())
-        throw ReportError(failed + ": the package could not be read back");
-    if (!state_->staged.Commit())
+    if (!state_->staged.Truncate(static_cast<int64_t>(sink.size)) || !state_->staged.Commit())
         throw ReportError(failed + ": " + std::strerror(errno));
 }
 

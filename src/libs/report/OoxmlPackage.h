@@ -58,10 +58,10 @@ std::string ResolveTarget(const std::string& part, const std::string& target);
 std::string RelativeTarget(const std::string& fromPart, const std::string& toPart);
 
 // Writes a package: parts held in memory are added as they are, large media
-// parts are kept in a private spool folder until Commit. The target's folder
-// is checked at construction (a temporary file beside the target is created
-// then), and the target appears only when Commit succeeds; a writer
-// destroyed without Commit leaves nothing behind.
+// parts are kept in a private spool folder until Commit, which writes the
+// zip once, into a temporary file beside the target, and renames it. The
+// target's folder is checked at construction (the temporary file is created
+// then); a writer destroyed without Commit leaves nothing behind.
 class PackageWriter {
 public:
     // Throws ReportError naming the target when it cannot be written.

@@ -34,6 +34,8 @@ public:
     uint32_t Samples() const;
     // C * N doubles, sample-major; not necessarily aligned for doubles.
     const uint8_t* SampleBytes() const;
+    // Where the samples start in the file.
+    uint64_t SampleOffset() const { return static_cast<uint64_t>(SampleBytes() - data_); }
     // The user information value, empty when absent.
     std::string UserInfo(const std::string& section, const std::string& key) const;
 

@@ -7,7 +7,9 @@
 #include "ZwfFile.h"
 #include "wave/WaveBlock.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -157,7 +159,26 @@ ZWF_EXPORT int32_t LoadSamples(const char* path, double* samples, uint64_t count
     return WithFile(path, 0, [&](const zwf::ZwfFile& f) {
         if (!samples || count != uint64_t{f.Channels()} * f.Samples())
             return 0;
-        std::memcpy(samples, f.SampleBytes(), 8 * count);
-        return 1;
+        // Read straight from the file into the buffer, one pass over the
+        // bytes, from the same file that was checked.
+        const int fd = open(path, O_RDONLY | O_CLOEXEC);
+        struct stat now{};
+        if (fd < 0 || fstat(fd, &now) != 0 || !SameFile(now, TheCache().status)) {
+            if (fd >= 0)
+                close(fd);
+            return 0;
+        }
+        auto* to = reinterpret_cast<char*>(samples);
+        uint64_t done = 0;
+        const uint64_t bytes = 8 * count;
+        while (done < bytes) {
+            const ssize_t n = pread(fd, to + done, std::min<uint64_t>(bytes - done, 1u << 30),
+                                    static_cast<off_t>(f.SampleOffset() + done));
+            if (n <= 0)
+                break;
+            done += static_cast<uint64_t>(n);
+        }
+        close(fd);
+        return done == bytes ? 1 : 0;
     });
 }

@@ -130,6 +130,17 @@ TEST(AddinHost, TablesOfOneKindInNameOrder)
     EXPECT_TRUE(folder.host->CollectTables(addin::kKindWaveConverter).empty());
 }
 
+// Names of any length are kept whole (the record has no fixed-size field).
+TEST(AddinHost, LongFileNamesLoad)
+{
+    AddinFolder folder;
+    const std::string name = std::string(60, 'n') + ".adm";
+    folder.Add(Fake("good"), name);
+    ASSERT_TRUE(folder.Load(false));
+    ASSERT_EQ(folder.host->Records().size(), 1u);
+    EXPECT_EQ(folder.host->Records()[0].fileName, name);
+}
+
 TEST(AddinWrappers, CheckByEntryCountAndTexts)
 {
     AddinFolder folder;

@@ -5,6 +5,7 @@
 #include "wave/WaveChannelInfo.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -70,18 +71,24 @@ std::string Head(const Options& o, uint64_t blockSize)
 // The channel record and the user information after the samples.
 std::string Tail(const Options& o)
 {
-    WaveChannelInfo info;
-    for (uint32_t k = 0; k < o.channels && k < 256; ++k) {
+    // The channel record: header, frame block, one line per channel, one axis.
+    const uint16_t lines = static_cast<uint16_t>(std::min<uint32_t>(o.channels, 256));
+    std::string record;
+    Append<uint16_t>(record, 16);
+    Append<uint16_t>(record, lines);
+    Append<uint16_t>(record, 1);
+    record.append(10, '\0');
+    Append(record, GraphFrameSettings());
+    for (uint16_t k = 0; k < lines; ++k) {
         GraphChannelLine line;
         line.channel = static_cast<uint8_t>(k);
         line.on = 1;
-        info.AddLine(line);
+        Append(record, line);
     }
-    info.AddAxis(SubGraphAxis());
-    const std::vector<uint8_t> record = info.Serialize();
+    Append(record, SubGraphAxis());
     std::string out;
     Append<uint64_t>(out, record.size());
-    out.append(reinterpret_cast<const char*>(record.data()), record.size());
+    out += record;
     for (const auto& [where, value] : o.userInfo) {
         AppendText(out, where.first);
         AppendText(out, where.second);

@@ -3,12 +3,14 @@
 // its own inside the test folder), all with a moving bar
 // and the frame number drawn in; and two recorded-data files of 1024 x 1024
 // (whatever the size given), at 1000 and 2000 frames per second with several
-// blocks, the second split into two parts.
+// blocks, the second split into two parts; and a wave file of four channels
+// (".zwf") beside the first recording.
 //
 // Usage: make_sample_test <folder> [frames] [size]
 
 #include "SampleRecordings.h"
 #include "TvrsFixtures.h"
+#include "ZwfFixtures.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,6 +45,20 @@ bool WriteTvr(const std::string& path, int32_t rate, std::vector<int32_t> blocks
     options.cameraType = "kt7";
     options.recordingId = static_cast<uint64_t>(rate);
     return !tvrsfix::WriteRecording(path, options).empty();
+}
+
+// Four channels at 10 kHz over the first recording's 200 frames at 1000
+// frames per second, triggered at its start.
+bool WriteWave(const std::string& path)
+{
+    zwffix::Options options;
+    options.channels = 4;
+    options.rate = 10000;
+    options.samples = 2000;
+    options.names = {"Pressure", "Force", "Accel", "Trigger"};
+    options.units = {"kPa", "N", "G", "V"};
+    options.userInfo = {{{"USER_INFO", "COMMENT"}, "Sample wave data\\nfour channels"}};
+    return zwffix::WriteZwf(path, options);
 }
 
 } // namespace
@@ -98,6 +114,7 @@ int main(int argc, char** argv)
          sample::WriteSequence(folder + "/Sample_Bmp", "Sample_Bmp_", "bmp", size, size, 0, bitmaps)},
         {"Sample_1000fps.tvr", WriteTvr(folder + "/Sample_1000fps.tvr", 1000, {100, 60, 40}, 1)},
         {"Sample_2000fps.tvr", WriteTvr(folder + "/Sample_2000fps.tvr", 2000, {120, 80, 60, 40}, 2)},
+        {"Sample_1000fps.zwf", WriteWave(folder + "/Sample_1000fps.zwf")},
     };
     int failed = 0;
     for (const Step& step : steps) {

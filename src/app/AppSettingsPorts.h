@@ -2,9 +2,11 @@
 
 // What loading and saving the settings asks of the rest of the program: the
 // records that keep their own keys in the settings file, and the few actions
-// the load triggers. Every operation has a body that does nothing (and whose
-// write succeeds), so the store works alone, as on a first start before
-// those records exist, and in tests.
+// the load triggers. Every operation but the channel colours' has a body that
+// does nothing (and whose write succeeds), so the store works alone, as on a
+// first start before those records exist, and in tests.
+
+#include "wave/GraphSettings.h"
 
 #include <string>
 #include <vector>
@@ -45,8 +47,11 @@ public:
     virtual bool WriteSpiCustom(const std::string& /*iniPath*/, const std::string& /*section*/) { return true; }
     // The wave-graph channel colours ([CH_LINE_COLORS]) and, when the file
     // holds none, the built-in ones.
-    virtual void ReadChannelColors(const std::string& /*iniPath*/, std::vector<int>& /*colors*/) {}
-    virtual void FillDefaultChannelColors(std::vector<int>& /*colors*/) {}
+    virtual void ReadChannelColors(const std::string& iniPath, std::vector<int>& colors)
+    {
+        ReadLineColors(iniPath, colors);
+    }
+    virtual void FillDefaultChannelColors(std::vector<int>& colors) { AppendDefaultLineColors(colors); }
     // The camera I/O user setting read from section "USER_SETTING<number>",
     // appended to the program's list; the save writes every record of the
     // list to "USER_SETTING<position from 1>".

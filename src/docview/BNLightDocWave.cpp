@@ -8,6 +8,7 @@
 #include "docview/BNLightDoc.h"
 
 #include "foundation/PathHelpers.h"
+#include "platform/win/DebugOutput.h"
 #include "strings/StringIds.h"
 
 namespace {
@@ -15,6 +16,14 @@ namespace {
 constexpr int kMaxSegments = 1024;
 
 WaveDataFactory* g_waveFactory = nullptr;
+
+// The notice the user gets is the general one; why the set did not load,
+// naming the file, goes to the log.
+void LogLoadFailure(const WaveDataPtr& set)
+{
+    if (set && !set->LoadError().empty())
+        win::OutputDebugString("Wave file not loaded: " + set->LoadError() + "\n");
+}
 
 } // namespace
 
@@ -142,6 +151,7 @@ WaveDataPtr CBNLightDoc::AttachWaveFile(const std::string& path)
     // Loaded before the current set is let go: a file that does not load
     // leaves the document with the wave data it had.
     if (!set || !set->LoadFile(path, true)) {
+        LogLoadFailure(set);
         PostError(IDS_WAVE_OPEN_FAILED);
         return nullptr;
     }
@@ -168,6 +178,7 @@ bool CBNLightDoc::LoadWavePair(const std::string& path, std::vector<WaveDataPtr>
     if (!timeSet || !sampleSet)
         return false;
     if (!timeSet->LoadFile(path, false)) {
+        LogLoadFailure(timeSet);
         PostError(IDS_WAVE_OPEN_FAILED);
         return false;
     }

@@ -43,6 +43,8 @@ public:
     virtual std::string MakeUniqueFileName(const std::string&) const { return {}; }
     // Writes the set, whole or the time range (seconds); false on failure.
     virtual bool SaveFile(const std::string&, bool /*range*/, double /*from*/, double /*to*/) { return false; }
+    // Why the last LoadFile failed, naming the file; empty when it did not.
+    virtual std::string LoadError() const { return {}; }
 };
 
 using WaveDataPtr = std::shared_ptr<DocWaveData>;

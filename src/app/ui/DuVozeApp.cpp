@@ -26,6 +26,10 @@
 #include "platform/ui/StringLanguage.h"
 #include "recdoc/ui/ImageQualityCommandIds.h"
 #include "strings/StringIds.h"
+#include "wave/WaveAddinHost.h"
+#include "platform/win/DebugOutput.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
 
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -180,6 +184,7 @@ bool CDuVozeApp::InitInstance()
 
     if (!CreateMainFrame())
         return false;
+    StartWaveAddins();
     if (!ReadSdkV5Registry() || !ReadSdkV3Registry())
         return false;
     const std::string v5 = cameraBar_->GetV5SdkVersion();
@@ -280,6 +285,29 @@ bool CDuVozeApp::CreateMainFrame()
     return true;
 }
 
+void CDuVozeApp::StartWaveAddins()
+{
+    WaveAddinHost::Options options;
+    options.addins.folders = ProgramAddinFolders();
+    options.addins.probeProgram = std::filesystem::path(exeFolder_) / "addin_probe";
+    options.addins.hostInfo = {reinterpret_cast<AIWord>(frame_.get()), reinterpret_cast<AIWord>(this)};
+    options.addins.log = [this](const std::string& line) {
+        win::OutputDebugString("Add-ins: " + line + "\n");
+        if (appLog_)
+            appLog_->WriteLine("Add-ins: " + line);
+    };
+    options.addins.report = [](const std::string& text) { ui::MessageBox(text, ui::MB_OK | ui::MB_ICONERROR); };
+    options.iniPath = settings_.SettingsPath();
+    options.askWriteBack = [](const std::string& path) {
+        const std::string text = win::FormatString(win::LoadStringText(wave::IDS_WAVE_WRITE_BACK).c_str(), path.c_str());
+        return ui::MessageBox(text, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+    };
+    waveHost_ = std::make_unique<WaveAddinHost>(std::move(options));
+    // Without add-ins no wave file opens; the host stays for the exit.
+    waveHost_->Start();
+    CBNLightDoc::SetWaveDataFactory(&waveHost_->Factory());
+}
+
 int CDuVozeApp::ExitInstance()
 {
     if (secondInstance_)
@@ -289,6 +317,8 @@ int CDuVozeApp::ExitInstance()
     frame_.reset();
     if (settings_.SaveSettings(*settingsPorts_) != 1 && appLog_)
         appLog_->WriteLine("The settings could not be written: " + settings_.SettingsPath());
+    CBNLightDoc::SetWaveDataFactory(nullptr);
+    waveHost_.reset();
     if (appLog_) {
         appLog_->close();
         appLog_.reset();

@@ -60,6 +60,7 @@ struct StartupEnvironment {
 
 // The one application object while it exists (every subsystem reads the
 // settings from it), and its main window; null before and after.
+class WaveAddinHost;
 class CDuVozeApp;
 CDuVozeApp* TheApp();
 CMainFrame* GetMainFrame();
@@ -123,6 +124,7 @@ public:
 
 private:
     bool CreateMainFrame();
+    void StartWaveAddins();
     void MapAppCommands();
 
     StartupEnvironment env_;
@@ -156,4 +158,5 @@ private:
     // Before the frame, which goes first.
     std::unique_ptr<AppTestCommands> tests_;
     std::unique_ptr<CMainFrame> frame_;
+    std::unique_ptr<WaveAddinHost> waveHost_; // the add-ins, loaded once the main window exists
 };

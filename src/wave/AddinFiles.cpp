@@ -1,0 +1,256 @@
+#include "wave/AddinFiles.h"
+
+#include "platform/win/FindFile.h"
+#include "platform/win/Module.h"
+#include "platform/win/ProcessLauncher.h"
+#include "wave/CoreTable.h"
+#include "wave/TrustedFile.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+
+namespace addin {
+
+namespace {
+
+std::string NameOf(const AddinRecord& record)
+{
+    return record.name ? std::string(record.name) : record.fileName;
+}
+
+// The handshake of one loaded library; fills the record's descriptor words.
+// Empty when it passed, else the step that failed.
+std::string Handshake(AddinRecord& record, AIWord* core, AIHostInfo hostInfo)
+{
+    auto addinMain = reinterpret_cast<AddinMainProc>(dlsym(record.handle, "AddinMain"));
+    if (!addinMain)
+        return "it exports no AddinMain";
+    int32_t answered = 0;
+    AIWord handshakeWord = 0;
+    if (addinMain(kInterfaceVersion, &answered, &handshakeWord, &hostInfo) == 0)
+        return "AddinMain refused";
+    AIWord request[3] = {static_cast<AIWord>(kInterfaceVersion), reinterpret_cast<AIWord>(core), 0};
+    auto handshake = reinterpret_cast<AddinHandshakeProc>(handshakeWord);
+    if (!handshake || handshake(answered, request) == 0 || request[2] == 0)
+        return "the handshake failed";
+    AIWord descriptor[6] = {static_cast<AIWord>(kInterfaceVersion), 0, 0, 0, 0, 0};
+    auto query = reinterpret_cast<AddinQueryProc>(request[2]);
+    if (query(kInterfaceVersion, descriptor) == 0)
+        return "the query failed";
+    for (int i = 1; i < 6; ++i) {
+        if (descriptor[i] == 0)
+            return "the query left a procedure unset";
+    }
+    record.version = descriptor[0];
+    record.name = reinterpret_cast<const char*>(descriptor[1]);
+    record.exportHFTs = reinterpret_cast<AIExportHFTsProcType>(descriptor[2]);
+    record.importReplaceAndRegister = reinterpret_cast<AIImportReplaceAndRegisterProcType>(descriptor[3]);
+    record.init = reinterpret_cast<AIInitProcType>(descriptor[4]);
+    record.term = reinterpret_cast<AITermProcType>(descriptor[5]);
+    return {};
+}
+
+void* OpenLibrary(const std::filesystem::path& path)
+{
+    return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+
+} // namespace
+
+std::filesystem::path GetAddinFolder()
+{
+    const std::filesystem::path folder = win::ProgramFolder();
+    if (folder.empty())
+        return {};
+    return folder / "addins";
+}
+
+int ProbeAddin(const std::filesystem::path& file)
+{
+    AIWord* core = CreateCoreTable();
+    AddinRecord record;
+    record.handle = OpenLibrary(file);
+    int result = 0;
+    if (!record.handle || !Handshake(record, core, AIHostInfo{0, 0}).empty())
+        result = kProbeRefused;
+    int32_t kind = 0;
+    if (result == 0 && (record.exportHFTs(reinterpret_cast<AIWord*>(&record.exportedTable)) == 0 || record.importReplaceAndRegister() == 0 ||
+                        record.init(&kind) == 0))
+        result = kProbeRefused;
+    if (record.term)
+        record.term();
+    TableFree(core);
+    // The library stays loaded: the probe process ends right after.
+    return result;
+}
+
+CAddinFiles::CAddinFiles(Options options) : options_(std::move(options)) {}
+
+CAddinFiles::~CAddinFiles() { UnloadAll(); }
+
+void CAddinFiles::Log(const std::string& text) const
+{
+    if (options_.log)
+        options_.log(text);
+}
+
+void CAddinFiles::Report(const std::string& text) const
+{
+    Log(text);
+    if (options_.report)
+        options_.report(text);
+}
+
+bool CAddinFiles::Load(AIWord* core)
+{
+    core_ = core;
+    ListFiles();
+    if (records_.empty())
+        return false;
+    OpenLibraries();
+    Handshake();
+    // Every add-in exports before any imports, and all import before any
+    // is initialised.
+    RunStep("AIExportHFTsProc", [](AddinRecord& r) { return r.exportHFTs(reinterpret_cast<AIWord*>(&r.exportedTable)); });
+    RunStep("AIImportReplaceAndRegisterProc", [](AddinRecord& r) { return r.importReplaceAndRegister(); });
+    RunStep("AIInitProc", [](AddinRecord& r) {
+        r.kind = 0;
+        return r.init(&r.kind);
+    });
+    Compact();
+    for (const AddinRecord& record : records_)
+        Log(record.fileName + " loaded from " + record.path.parent_path().string() + " (" + NameOf(record) +
+            ", kind " + std::to_string(record.kind) + ")");
+    return true;
+}
+
+void CAddinFiles::ListFiles()
+{
+    records_.clear();
+    for (const std::filesystem::path& folder : options_.folders) {
+        if (folder.empty())
+            continue;
+        for (const win::FoundFile& found : win::FindFiles(folder, "*.adm")) {
+            if (found.isDirectory)
+                continue;
+            AddinRecord record;
+            record.fileName = found.name;
+            record.path = found.path;
+            records_.push_back(std::move(record));
+        }
+    }
+}
+
+bool CAddinFiles::Probe(const AddinRecord& record)
+{
+    if (options_.probeProgram.empty())
+        return true;
+    auto ended = std::make_shared<std::promise<int>>();
+    std::future<int> exitCode = ended->get_future();
+    win::ProcessStart start;
+    start.program = options_.probeProgram;
+    start.arguments = {record.path.string()};
+    std::unique_ptr<win::ChildProcess> child =
+        win::DefaultProcessLauncher().Start(start, [ended](int code) { ended->set_value(code); });
+    if (!child) {
+        Report(record.fileName + " is not loaded: its trial start could not be run.");
+        return false;
+    }
+    if (exitCode.wait_for(std::chrono::seconds(options_.probeTimeoutSeconds)) != std::future_status::ready) {
+        Report(record.fileName + " is not loaded: its trial start did not end.");
+        return false;
+    }
+    const int code = exitCode.get();
+    if (code != 0 && code != kProbeRefused) {
+        Report("The add-in " + record.fileName + " crashed while starting (exit code " + std::to_string(code) +
+               ") and is not loaded.");
+        return false;
+    }
+    if (code == kProbeRefused)
+        Log(record.fileName + " is not loaded: it failed its trial start");
+    return code == 0;
+}
+
+void CAddinFiles::OpenLibraries()
+{
+    for (AddinRecord& record : records_) {
+        if (const std::string why = WhyUntrusted(record.path); !why.empty()) {
+            Log(record.fileName + " is not loaded: " + why);
+            continue;
+        }
+        if (!Probe(record))
+            continue;
+        record.handle = OpenLibrary(record.path);
+        if (!record.handle)
+            Log(record.fileName + " is not loaded: " + std::string(dlerror()));
+    }
+}
+
+void CAddinFiles::Handshake()
+{
+    if (!core_)
+        return;
+    for (AddinRecord& record : records_) {
+        record.name = nullptr;
+        if (!record.handle)
+            continue;
+        if (const std::string why = addin::Handshake(record, core_, options_.hostInfo); !why.empty())
+            Drop(record, why);
+    }
+}
+
+void CAddinFiles::RunStep(const char* step, const std::function<int32_t(AddinRecord&)>& call)
+{
+    for (AddinRecord& record : records_) {
+        if (!record.handle || !record.name)
+            continue;
+        if (call(record) == 0) {
+            Report("Failed to " + std::string(step) + " addin <" + NameOf(record) + ">");
+            if (record.term)
+                record.term();
+            Drop(record, std::string(step) + " failed");
+        }
+    }
+}
+
+void CAddinFiles::Drop(AddinRecord& record, const std::string& why)
+{
+    Log(record.fileName + " is not loaded: " + why);
+    if (record.handle)
+        dlclose(record.handle);
+    record.handle = nullptr;
+    record.name = nullptr;
+    record.exportedTable = nullptr;
+}
+
+void CAddinFiles::Compact()
+{
+    std::erase_if(records_, [](const AddinRecord& r) { return !r.handle || !r.name; });
+}
+
+void CAddinFiles::UnloadAll()
+{
+    for (AddinRecord& record : records_) {
+        if (record.term)
+            record.term();
+        if (record.handle)
+            dlclose(record.handle);
+    }
+    records_.clear();
+}
+
+std::vector<AIWord*> CAddinFiles::CollectTables(int32_t kind) const
+{
+    std::vector<AIWord*> tables;
+    for (const AddinRecord& record : records_) {
+        if (record.kind == kind && record.exportedTable)
+            tables.push_back(record.exportedTable);
+    }
+    return tables;
+}
+
+} // namespace addin

@@ -1,0 +1,92 @@
+#pragma once
+
+// The add-in host: loads the ".adm" add-ins of the trusted add-in folders,
+// runs the handshake and the life-cycle procedures over all of them, keeps
+// the ones that passed every step and unloads them at the end.
+//
+// A file is loaded only from the program's own add-in folder or the one
+// opt-in folder, and only when neither the file nor its folder can be
+// changed by another user. Before any code of a file runs in this process,
+// a probe process loads it and runs the same steps, so an add-in whose start
+// crashes costs the probe, not the program. A file failing any step is
+// closed again and dropped; every outcome is logged.
+
+#include "wave/AddinAbi.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace addin {
+
+struct AddinRecord {
+    std::string fileName;          // as listed, without folder
+    std::filesystem::path path;
+    int32_t kind = 0;              // written by AIInitProc
+    void* handle = nullptr;        // the loaded library
+    AIWord version = 0;            // negotiated descriptor version
+    const char* name = nullptr;    // owned by the add-in
+    AIExportHFTsProcType exportHFTs = nullptr;
+    AIImportReplaceAndRegisterProcType importReplaceAndRegister = nullptr;
+    AIInitProcType init = nullptr;
+    AITermProcType term = nullptr;
+    AIWord* exportedTable = nullptr; // owned by the add-in
+};
+
+// The folder "addins" beside the executable.
+std::filesystem::path GetAddinFolder();
+
+// What the probe process does with one file: the handshake and the life-cycle
+// steps with a CORE table of its own; 0 when all passed, kProbeRefused when a
+// step refused. Any other end of the probe (a signal, a sanitizer's exit
+// code) counts as a crash.
+constexpr int kProbeRefused = 3;
+int ProbeAddin(const std::filesystem::path& file);
+
+class CAddinFiles {
+public:
+    struct Options {
+        // Searched in order; each folder's files sorted by name.
+        std::vector<std::filesystem::path> folders;
+        // The probe program ("addin_probe <file>"); empty runs no probe.
+        std::filesystem::path probeProgram;
+        // Seconds a probe may take before its file counts as failed.
+        int probeTimeoutSeconds = 20;
+        AIHostInfo hostInfo{0, 0};
+        std::function<void(const std::string&)> log;
+        // Messages for the user (failed life-cycle steps, crashed starts).
+        std::function<void(const std::string&)> report;
+    };
+
+    explicit CAddinFiles(Options options);
+    // Ends and unloads whatever is still loaded.
+    ~CAddinFiles();
+    CAddinFiles(const CAddinFiles&) = delete;
+    CAddinFiles& operator=(const CAddinFiles&) = delete;
+
+    // False when no folder holds an add-in file.
+    bool Load(AIWord* core);
+    void UnloadAll();
+
+    const std::vector<AddinRecord>& Records() const { return records_; }
+    // The exported tables of the add-ins of a kind, in record order.
+    std::vector<AIWord*> CollectTables(int32_t kind) const;
+
+private:
+    void ListFiles();
+    bool Probe(const AddinRecord& record);
+    void OpenLibraries();
+    void Handshake();
+    void RunStep(const char* step, const std::function<int32_t(AddinRecord&)>& call);
+    void Compact();
+    void Drop(AddinRecord& record, const std::string& why);
+    void Log(const std::string& text) const;
+    void Report(const std::string& text) const;
+
+    Options options_;
+    AIWord* core_ = nullptr;
+    std::vector<AddinRecord> records_;
+};
+
+} // namespace addin

@@ -1,0 +1,377 @@
+#include "wave/WaveDataSet.h"
+
+#include "common/RelTime.h"
+#include "docview/BNLightDoc.h"
+#include "platform/win/Format.h"
+#include "wave/AddinWrappers.h"
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// A channel record holds at most 65535 lines and axes.
+constexpr uint64_t kMaxRecordSize = WaveChannelInfo::kFixedSize + 65535ull * (16 + 40);
+// Names tried for a free output name before giving up.
+constexpr int kMaxUniqueNames = 100000;
+
+int32_t SamplesFor(double milliseconds, int32_t rate)
+{
+    const int64_t count = RelTime::RelTimeFromSeconds(rate, std::fabs(milliseconds) / 1000.0).GetFrameCount();
+    return static_cast<int32_t>(milliseconds < 0 ? -count : count);
+}
+
+bool Exists(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+WaveBuffer WaveBuffer::Allocate(uint64_t size)
+{
+    WaveBuffer buffer;
+    if (size == 0 || size > SIZE_MAX)
+        return buffer;
+    // calloc hands large blocks out as fresh zero pages, touched only when
+    // written.
+    buffer.bytes.reset(static_cast<uint8_t*>(std::calloc(static_cast<size_t>(size), 1)));
+    if (buffer.bytes)
+        buffer.size = size;
+    return buffer;
+}
+
+WaveDataSet::WaveDataSet(const WaveAddinTables* addins, AskWriteBack ask) : addins_(addins), ask_(std::move(ask)) {}
+
+void WaveDataSet::Attach(CBNLightDoc* doc)
+{
+    if (doc)
+        docs_.insert(doc);
+}
+
+void WaveDataSet::Detach(CBNLightDoc* doc)
+{
+    if (docs_.erase(doc) && docs_.empty())
+        WriteBack();
+}
+
+void WaveDataSet::WriteBack()
+{
+    if (path_.empty() || (!dataModified_ && !commentModified_) || !ask_ || !ask_(path_))
+        return;
+    if (dataModified_)
+        SaveFile(path_, false, 0, 0);
+    if (commentModified_)
+        SaveComment(path_);
+}
+
+bool WaveDataSet::Fail(const std::string& path, const std::string& why)
+{
+    loadError_ = path + ": " + why;
+    return false;
+}
+
+bool WaveDataSet::LoadFile(const std::string& path, bool convert)
+{
+    loadError_.clear();
+    if (!addins_)
+        return Fail(path, "no add-in reads wave files");
+    bool asked = false;
+    if (LoadConverted(path, asked, convert))
+        return true;
+    if (convert)
+        return asked ? false : Fail(path, "no converter add-in takes this file");
+    return LoadReadWrite(path);
+}
+
+bool WaveDataSet::LoadConverted(const std::string& path, bool& asked, bool convertOnly)
+{
+    addin::AIWconv conv;
+    if (!addins_->waveEnabled || !addin::FindConvAddin(addins_->converters, path, conv))
+        return false;
+    asked = true;
+    const int64_t dataSize = conv.GetDataSize(path.c_str());
+    if (dataSize <= 0)
+        return Fail(path, "the file holds no wave data that can be read");
+    if (static_cast<uint64_t>(dataSize) > addin::kMaxDataBlockSize)
+        return Fail(path, "the wave data is too large");
+    const int64_t recordSize = conv.GetRecordSize(path.c_str());
+    if (recordSize < static_cast<int64_t>(WaveChannelInfo::kFixedSize) ||
+        static_cast<uint64_t>(recordSize) > kMaxRecordSize)
+        return Fail(path, "the file's channel description is not readable");
+    WaveBuffer block = WaveBuffer::Allocate(static_cast<uint64_t>(dataSize));
+    WaveBuffer record = WaveBuffer::Allocate(static_cast<uint64_t>(recordSize));
+    if (!block.bytes || !record.bytes)
+        return Fail(path, "there is not enough memory for the wave data");
+    uint8_t* blockPointer = block.bytes.get();
+    if (conv.Convert(path.c_str(), &blockPointer, block.size, record.bytes.get(), record.size, convertOnly ? 1 : 0) != 1)
+        return Fail(path, "the wave file cannot be read (it may be damaged or cut short)");
+    WaveChannelInfo info;
+    if (blockPointer != block.bytes.get() || !wave::IsValidBlock(block.bytes.get(), block.size) ||
+        !info.FromAddinRecord(record.bytes.get(), record.size))
+        return Fail(path, "the converter gave inconsistent wave data");
+    buffers_.clear();
+    blocks_.clear();
+    records_.clear();
+    buffers_.push_back(std::move(block));
+    blocks_.emplace_back(buffers_.back().bytes.get());
+    records_.push_back(std::move(info));
+    comment_.clear();
+    path_ = path;
+    converted_ = true;
+    dataModified_ = commentModified_ = false;
+    return true;
+}
+
+bool WaveDataSet::LoadReadWrite(const std::string& path)
+{
+    addin::AIWio io;
+    if (!addin::FindIoAddin(addins_->readersWriters, path, io))
+        return Fail(path, "no add-in reads this kind of file");
+    const AIWord file = io.Open(path.c_str());
+    if (file == 0)
+        return Fail(path, "the file cannot be opened");
+    std::vector<WaveBuffer> buffers;
+    std::vector<WaveChannelInfo> records;
+    std::string comment;
+    bool ok = true;
+    const int32_t blockCount = io.GetBlockCount(file);
+    const int32_t recordCount = blockCount > 0 ? io.GetRecordCount(file) : -1;
+    for (int32_t i = 0; ok && recordCount >= 0 && i < blockCount; ++i) {
+        const int32_t size = io.GetBlockSize(file, i);
+        if (size <= 0)
+            continue;
+        WaveBuffer block = WaveBuffer::Allocate(static_cast<uint64_t>(size));
+        ok = block.bytes && io.ReadBlock(file, i, block.bytes.get()) != 0 &&
+             wave::IsValidBlock(block.bytes.get(), block.size);
+        if (ok)
+            buffers.push_back(std::move(block));
+    }
+    for (int32_t i = 0; ok && i < recordCount; ++i) {
+        const int32_t size = io.GetRecordSize(file, i);
+        if (size <= 0)
+            continue;
+        WaveBuffer record = WaveBuffer::Allocate(static_cast<uint64_t>(size));
+        WaveChannelInfo info;
+        if (record.bytes && io.ReadRecord(file, i, record.bytes.get()) == 1 &&
+            info.FromAddinRecord(record.bytes.get(), record.size))
+            records.push_back(std::move(info));
+    }
+    if (ok && recordCount >= 0) {
+        if (char* text = io.GetUserInfo(file, "USER_INFO", "COMMENT")) {
+            comment = UnescapeComment(text);
+            std::free(text);
+        }
+    }
+    const bool closed = io.Close(file) != 0;
+    if (!ok)
+        return Fail(path, "a data block of the file cannot be read");
+    if (!closed || buffers.empty())
+        return Fail(path, "the file holds no wave data that can be read");
+    buffers_ = std::move(buffers);
+    blocks_.clear();
+    for (WaveBuffer& buffer : buffers_)
+        blocks_.emplace_back(buffer.bytes.get());
+    records_ = std::move(records);
+    comment_ = std::move(comment);
+    path_ = path;
+    converted_ = false;
+    dataModified_ = commentModified_ = false;
+    return true;
+}
+
+bool WaveDataSet::CanOpen(const std::string& path) const
+{
+    if (!addins_)
+        return false;
+    addin::AIWconv conv;
+    if (addins_->waveEnabled && addin::FindConvAddin(addins_->converters, path, conv))
+        return conv.GetDataSize(path.c_str()) > 0;
+    addin::AIWio io;
+    if (!addin::FindIoAddin(addins_->readersWriters, path, io))
+        return false;
+    const AIWord file = io.Open(path.c_str());
+    if (file == 0)
+        return false;
+    io.Close(file);
+    return true;
+}
+
+bool WaveDataSet::SaveFile(const std::string& path, bool range, double from, double to)
+{
+    addin::AIWio io;
+    if (!addins_ || !addin::FindIoAddin(addins_->readersWriters, path, io))
+        return false;
+    std::vector<uint8_t*> blocks;
+    for (WaveBuffer& buffer : buffers_)
+        blocks.push_back(buffer.bytes.get());
+    std::vector<std::vector<uint8_t>> serialised;
+    std::vector<uint8_t*> records;
+    for (const WaveChannelInfo& info : records_) {
+        serialised.push_back(info.Serialize());
+        records.push_back(serialised.back().data());
+    }
+    const addin::AIWioSaveSet set{blocks.size() & 0xFFFF, blocks.data(), records.size() & 0xFFFF, records.data()};
+    // The add-in writes a file of its own beside the target, which replaces
+    // the target only when the whole write succeeded.
+    const std::string staged = path + ".saving";
+    const int32_t result = range ? io.SaveRange(staged.c_str(), set, from, to) : io.SaveAll(staged.c_str(), set);
+    std::error_code error;
+    if (result == 0 || (std::filesystem::rename(staged, path, error), error)) {
+        std::filesystem::remove(staged, error);
+        return false;
+    }
+    if (path == path_)
+        dataModified_ = false;
+    return true;
+}
+
+bool WaveDataSet::SaveComment(const std::string& path)
+{
+    addin::AIWio io;
+    if (!addins_ || !addin::FindIoAddin(addins_->readersWriters, path, io))
+        return false;
+    const AIWord file = io.Open(path.c_str());
+    if (file == 0)
+        return false;
+    const std::string escaped = EscapeComment(comment_);
+    const bool written = io.SetUserInfo(file, "USER_INFO", "COMMENT", escaped.c_str()) != 0;
+    const bool closed = io.Close(file) != 0;
+    if (written && closed)
+        commentModified_ = false;
+    return written && closed;
+}
+
+void WaveDataSet::SetComment(const std::string& text, CBNLightDoc* sender)
+{
+    if (text == comment_)
+        return;
+    comment_ = text;
+    for (CBNLightDoc* doc : docs_) {
+        if (doc != sender)
+            doc->RefreshWaveParts(4);
+    }
+    commentModified_ = true;
+}
+
+void WaveDataSet::Changed(int flags)
+{
+    for (CBNLightDoc* doc : docs_)
+        doc->RefreshWaveParts(flags);
+    dataModified_ = true;
+}
+
+void WaveDataSet::SetOffsetTime(double milliseconds)
+{
+    for (WaveChannel& block : blocks_)
+        block.SetOffset(SamplesFor(milliseconds, block.GetSampleRate()));
+    Changed(3);
+}
+
+void WaveDataSet::ShiftOffsetTime(double milliseconds)
+{
+    for (WaveChannel& block : blocks_)
+        block.SetOffset(block.Offset() + SamplesFor(milliseconds, block.GetSampleRate()));
+    Changed(3);
+}
+
+void WaveDataSet::SetOffset(int32_t samples)
+{
+    for (WaveChannel& block : blocks_)
+        block.SetOffset(samples);
+    Changed(3);
+}
+
+void WaveDataSet::ResetOffset()
+{
+    for (WaveChannel& block : blocks_)
+        block.ResetOffset();
+    Changed(3);
+}
+
+bool WaveDataSet::GetChannelTiming(int channel, int32_t& sampleRate, int64_t& firstSample,
+                                   int64_t& lastSample) const
+{
+    const WaveChannel* block = GetChannelData(channel);
+    if (!block)
+        return false;
+    sampleRate = block->GetSampleRate();
+    firstSample = block->HeldFirst();
+    lastSample = block->HeldLast();
+    return true;
+}
+
+void WaveDataSet::SetChannelName(int channel, const std::string& name)
+{
+    if (blocks_.empty() || channel < 0 || static_cast<uint32_t>(channel) >= blocks_[0].GetChannelCount())
+        return;
+    blocks_[0].SetChannelName(static_cast<uint32_t>(channel), name);
+}
+
+const WaveChannel* WaveDataSet::GetChannelData(int i) const
+{
+    if (i < 0 || i >= GetChannelCount())
+        return nullptr;
+    return &blocks_[static_cast<size_t>(i)];
+}
+
+const WaveChannelInfo* WaveDataSet::GetChannelInfo(int i) const
+{
+    if (records_.empty())
+        return nullptr;
+    if (i < 0 || i >= GetChannelInfoCount())
+        i = 0;
+    return &records_[static_cast<size_t>(i)];
+}
+
+bool WaveDataSet::SetChannelInfo(int i, const WaveChannelInfo& info)
+{
+    if (i < 0 || i >= GetChannelInfoCount())
+        return false;
+    records_[static_cast<size_t>(i)] = info;
+    Changed(3);
+    return true;
+}
+
+std::string WaveDataSet::MakeUniqueFileName(const std::string& name) const
+{
+    // The extension is the last "." of the file's own name, not of a folder.
+    const size_t slash = name.rfind('/');
+    const size_t dot = name.rfind('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    const std::string base = hasExtension ? name.substr(0, dot) : name;
+    if (!Exists(base + ".zwf"))
+        return base + ".zwf";
+    for (int k = 0; k < kMaxUniqueNames; ++k) {
+        const std::string candidate = base + "-" + std::to_string(k) + ".zwf";
+        if (!Exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+std::string EscapeComment(const std::string& text)
+{
+    std::string out = text;
+    ReplaceAll(out, "\\n", "\\\\n");
+    ReplaceAll(out, "\r\n", "\\n");
+    return out;
+}
+
+std::string UnescapeComment(const std::string& text)
+{
+    std::string out = text;
+    ReplaceAll(out, "\\n", "\r\n");
+    ReplaceAll(out, "\\\r\n", "\\n");
+    return out;
+}
+
+std::string WaveDataSet::GetHeaderText() const { return WaveHeaderText(blocks_); }

@@ -1,0 +1,107 @@
+#pragma once
+
+// One loaded wave file: its data blocks, their graph configuration records
+// and its comment, shared by the documents that show it. Loading fills new
+// buffers and takes them over only when everything loaded and checked, so a
+// failed load leaves the set as it was. Changes are written back only when
+// the owner agrees (askWriteBack), when the last document lets go.
+
+#include "docview/DocPorts.h"
+#include "wave/WaveAddins.h"
+#include "wave/WaveBlock.h"
+#include "wave/WaveChannelInfo.h"
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+using wave::WaveChannel;
+
+struct FreeDeleter {
+    void operator()(uint8_t* p) const { std::free(p); }
+};
+// A zero-filled block of bytes with its size.
+struct WaveBuffer {
+    std::unique_ptr<uint8_t, FreeDeleter> bytes;
+    uint64_t size = 0;
+    // Null when the memory is not there.
+    static WaveBuffer Allocate(uint64_t size);
+};
+
+class WaveDataSet : public DocWaveData {
+public:
+    // Whether to write changed data back into `path` (asked once, when the
+    // last document detaches). Without one nothing is written back.
+    using AskWriteBack = std::function<bool(const std::string& path)>;
+
+    explicit WaveDataSet(const WaveAddinTables* addins, AskWriteBack ask = {});
+    ~WaveDataSet() override = default;
+
+    // DocWaveData
+    void Attach(CBNLightDoc* doc) override;
+    void Detach(CBNLightDoc* doc) override;
+    bool LoadFile(const std::string& path, bool convert) override;
+    std::string GetPathName() const override { return path_; }
+    std::string GetHeaderText() const override;
+    void ShiftOffsetTime(double milliseconds) override;
+    void ResetOffset() override;
+    int GetChannelCount() const override { return static_cast<int>(blocks_.size()); }
+    bool GetChannelTiming(int channel, int32_t& sampleRate, int64_t& firstSample,
+                          int64_t& lastSample) const override;
+    void SetChannelName(int channel, const std::string& name) override;
+    std::string MakeUniqueFileName(const std::string& name) const override;
+    bool SaveFile(const std::string& path, bool range, double from, double to) override;
+    std::string LoadError() const override { return loadError_; }
+
+    bool CanOpen(const std::string& path) const;
+    bool SaveComment(const std::string& path);
+    void SetOffsetTime(double milliseconds);
+    void SetOffset(int32_t samples);
+    void SetComment(const std::string& text, CBNLightDoc* sender);
+    const std::string& GetComment() const { return comment_; }
+    bool IsModified() const { return dataModified_; }
+    bool IsCommentModified() const { return commentModified_; }
+    bool IsConverted() const { return converted_; }
+    int DocumentCount() const { return static_cast<int>(docs_.size()); }
+
+    // Block i, null out of range.
+    const WaveChannel* GetChannelData(int i) const;
+    int GetChannelInfoCount() const { return static_cast<int>(records_.size()); }
+    // Record i; the first for an index out of range; null without records.
+    const WaveChannelInfo* GetChannelInfo(int i) const;
+    bool SetChannelInfo(int i, const WaveChannelInfo& info);
+
+private:
+    bool LoadConverted(const std::string& path, bool& asked, bool convertOnly);
+    bool LoadReadWrite(const std::string& path);
+    bool Fail(const std::string& path, const std::string& why);
+    void Changed(int flags);
+    void WriteBack();
+
+    const WaveAddinTables* addins_;
+    AskWriteBack ask_;
+    std::string path_;
+    std::vector<WaveBuffer> buffers_;
+    std::vector<WaveChannel> blocks_;
+    std::vector<WaveChannelInfo> records_;
+    std::string comment_;
+    bool dataModified_ = false;
+    bool commentModified_ = false;
+    bool converted_ = false;
+    std::set<CBNLightDoc*> docs_;
+    std::string loadError_;
+};
+
+// The comment as the files keep it: one line, "\n" between lines and a
+// literal backslash-n stored as "\\n".
+std::string EscapeComment(const std::string& text);
+std::string UnescapeComment(const std::string& text);
+
+// The information text of a set's blocks.
+std::string WaveHeaderText(const std::vector<WaveChannel>& blocks);
+// The numbers in "%f" form, or the texts, with the separator between them.
+void JoinNumbers(std::string& out, const std::vector<double>& numbers, char separator);
+void JoinTexts(std::string& out, const std::vector<std::string>& texts, char separator);

@@ -1,0 +1,55 @@
+#pragma once
+
+// A temporary add-in folder holding copies of built add-ins and readers,
+// and a host over it that records its log lines and messages.
+
+#include "support/TempDir.h"
+#include "wave/AddinFiles.h"
+#include "wave/CoreTable.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct AddinFolder {
+    testing_support::TempDir dir;
+    std::vector<std::string> log;
+    std::vector<std::string> reports;
+    AIWord* core = addin::CreateCoreTable();
+    std::unique_ptr<addin::CAddinFiles> host;
+
+    ~AddinFolder()
+    {
+        host.reset();
+        addin::TableFree(core);
+    }
+
+    std::filesystem::path Add(const std::filesystem::path& built, const std::string& name = {})
+    {
+        const std::filesystem::path to = dir.path() / (name.empty() ? built.filename().string() : name);
+        std::filesystem::copy_file(built, to, std::filesystem::copy_options::overwrite_existing);
+        return to;
+    }
+
+    bool Load(bool probe = true)
+    {
+        addin::CAddinFiles::Options options;
+        options.folders = {dir.path()};
+        if (probe)
+            options.probeProgram = ADDIN_PROBE;
+        options.log = [this](const std::string& line) { log.push_back(line); };
+        options.report = [this](const std::string& line) { reports.push_back(line); };
+        host = std::make_unique<addin::CAddinFiles>(options);
+        return host->Load(core);
+    }
+
+    bool Logged(const std::string& part) const
+    {
+        for (const std::string& line : log) {
+            if (line.find(part) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+};

@@ -1,0 +1,165 @@
+#include "AddinFolder.h"
+#include "wave/AddinWrappers.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+std::filesystem::path Fake(const std::string& variant)
+{
+    return std::filesystem::path(FAKE_ADDIN_DIR) / (variant + ".adm");
+}
+
+TEST(CoreTable, NewTableLayoutAndSetters)
+{
+    AIWord* table = addin::TableNew(5);
+    ASSERT_NE(table, nullptr);
+    const AIWord fresh[11] = {5, 0, 0, 0, 0, 0, 5, addin::kTagCore, 1, 0x10000, 0};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(table[i], fresh[i]) << "word " << i;
+    addin::TableSetTag(table, addin::kTagWfco);
+    addin::TableSetVersion(table, 110);
+    EXPECT_EQ(table[7], addin::kTagWfco);
+    EXPECT_EQ(table[8], 110u);
+    // Out-of-range indexes change nothing and read 0.
+    addin::TableSetProc(table, 0, 42);
+    addin::TableSetProc(table, 6, 42);
+    EXPECT_EQ(table[6], 5u);
+    EXPECT_EQ(addin::TableGetProc(table, 6), 0u);
+    EXPECT_FALSE(addin::TableValidate(table));
+    for (int i = 1; i <= 5; ++i)
+        addin::TableSetProc(table, i, 100 + i);
+    EXPECT_TRUE(addin::TableValidate(table));
+    addin::TableFree(table);
+
+    AIWord* empty = addin::TableNew(0);
+    EXPECT_FALSE(addin::TableValidate(empty));
+    addin::TableFree(empty);
+    EXPECT_EQ(addin::TableNew(-1), nullptr);
+    EXPECT_EQ(addin::TableGetProc(nullptr, 1), 0u);
+}
+
+TEST(CoreTable, CoreTableHasElevenServices)
+{
+    AIWord* core = addin::CreateCoreTable();
+    EXPECT_EQ(addin::TableCount(core), 11);
+    EXPECT_EQ(addin::TableTag(core), addin::kTagCore);
+    EXPECT_TRUE(addin::TableValidate(core));
+    addin::TableFree(core);
+}
+
+// Each kind of broken add-in is dropped (its library closed) with a line
+// saying why; only the good one stays.
+TEST(AddinHost, DropsEachBrokenAddinAndKeepsTheGoodOne)
+{
+    AddinFolder folder;
+    for (const char* variant : {"good", "no_main", "refuse_handshake", "crash_init", "fail_init"})
+        folder.Add(Fake(variant));
+    folder.dir.write("junk.adm", "not a library");
+    ASSERT_TRUE(folder.Load());
+    ASSERT_EQ(folder.host->Records().size(), 1u);
+    const addin::AddinRecord& good = folder.host->Records()[0];
+    EXPECT_EQ(good.fileName, "good.adm");
+    EXPECT_STREQ(good.name, "FAKE:good");
+    EXPECT_EQ(good.kind, addin::kKindAcquisition);
+    EXPECT_TRUE(folder.Logged("good.adm loaded"));
+    EXPECT_TRUE(folder.Logged("no_main.adm is not loaded: it failed its trial start"));
+    EXPECT_TRUE(folder.Logged("refuse_handshake.adm is not loaded: it failed its trial start"));
+    EXPECT_TRUE(folder.Logged("junk.adm is not loaded"));
+    // A crashing start is seen by the probe; the failed one by the probe too,
+    // which reports it as refused without a message.
+    ASSERT_EQ(folder.reports.size(), 1u);
+    EXPECT_NE(folder.reports[0].find("crash_init.adm crashed while starting"), std::string::npos);
+    EXPECT_TRUE(folder.Logged("fail_init.adm is not loaded: it failed its trial start"));
+    EXPECT_EQ(folder.host->CollectTables(addin::kKindAcquisition).size(), 1u);
+}
+
+// Without the probe, a failing start is caught in process: its message is
+// shown and the add-in dropped, not kept as the original host did.
+TEST(AddinHost, FailedStepsInProcessAreLoggedAndDropped)
+{
+    AddinFolder folder;
+    for (const char* variant : {"no_main", "refuse_handshake", "fail_init"})
+        folder.Add(Fake(variant));
+    ASSERT_TRUE(folder.Load(false));
+    EXPECT_TRUE(folder.host->Records().empty());
+    EXPECT_TRUE(folder.Logged("no_main.adm is not loaded: it exports no AddinMain"));
+    EXPECT_TRUE(folder.Logged("refuse_handshake.adm is not loaded: the handshake failed"));
+    ASSERT_EQ(folder.reports.size(), 1u);
+    EXPECT_EQ(folder.reports[0], "Failed to AIInitProc addin <FAKE:fail_init>");
+}
+
+TEST(AddinHost, EmptyFolderLoadsNothing)
+{
+    AddinFolder folder;
+    EXPECT_FALSE(folder.Load());
+}
+
+TEST(AddinHost, RefusesFilesOthersCanChange)
+{
+    AddinFolder folder;
+    const std::filesystem::path file = folder.Add(Fake("good"));
+    chmod(file.c_str(), 0666);
+    ASSERT_TRUE(folder.Load());
+    EXPECT_TRUE(folder.host->Records().empty());
+    EXPECT_TRUE(folder.Logged("good.adm is not loaded: the file is writable by every user"));
+
+    AddinFolder open;
+    open.Add(Fake("good"));
+    chmod(open.dir.path().c_str(), 0777);
+    ASSERT_TRUE(open.Load());
+    EXPECT_TRUE(open.host->Records().empty());
+    EXPECT_TRUE(open.Logged("its folder is writable by every user"));
+    chmod(open.dir.path().c_str(), 0700);
+}
+
+// Two add-ins of one kind: both tables, in name order.
+TEST(AddinHost, TablesOfOneKindInNameOrder)
+{
+    AddinFolder folder;
+    folder.Add(Fake("good"), "b.adm");
+    folder.Add(Fake("good"), "a.adm");
+    ASSERT_TRUE(folder.Load(false));
+    ASSERT_EQ(folder.host->Records().size(), 2u);
+    EXPECT_EQ(folder.host->Records()[0].fileName, "a.adm");
+    const std::vector<AIWord*> tables = folder.host->CollectTables(addin::kKindAcquisition);
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_NE(tables[0], tables[1]);
+    EXPECT_TRUE(folder.host->CollectTables(addin::kKindWaveConverter).empty());
+}
+
+// Names of any length are kept whole (the record has no fixed-size field).
+TEST(AddinHost, LongFileNamesLoad)
+{
+    AddinFolder folder;
+    const std::string name = std::string(60, 'n') + ".adm";
+    folder.Add(Fake("good"), name);
+    ASSERT_TRUE(folder.Load(false));
+    ASSERT_EQ(folder.host->Records().size(), 1u);
+    EXPECT_EQ(folder.host->Records()[0].fileName, name);
+}
+
+TEST(AddinWrappers, CheckByEntryCountAndTexts)
+{
+    AddinFolder folder;
+    folder.Add(Fake("good"));
+    ASSERT_TRUE(folder.Load(false));
+    AIWord* table = folder.host->Records().at(0).exportedTable;
+    addin::AIWio io;
+    io.SetTable(table);
+    EXPECT_FALSE(io.Check());
+    {
+        addin::AIWAcq acq;
+        acq.SetTable(table);
+        EXPECT_TRUE(acq.Check());
+        EXPECT_EQ(acq.OpenAddin(), 1);
+    }
+    addin::AIWconv unattached;
+    EXPECT_FALSE(unattached.Check());
+    EXPECT_EQ(unattached.GetDataSize("x.zwf"), -1);
+    EXPECT_EQ(unattached.GetRecordSize("x.zwf"), -1);
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// A tiny add-in for the host's tests, built in several variants: a good one
+// (kind 107, a 31-entry table), one without AddinMain, one whose handshake
+// refuses, one whose start crashes, and one whose start fails.
+
+#include "wave/AddinAbi.h"
+
+#include <csignal>
+#include <cstdlib>
+
+#define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+AIWord* g_core = nullptr;
+AIWord* g_table = nullptr;
+
+template <class F>
+F Core(int32_t entry)
+{
+    return reinterpret_cast<F>(g_core[entry]);
+}
+
+extern "C" {
+
+int32_t Open() { return 1; }
+
+int32_t ExportHFTs(AIWord* out)
+{
+    g_table = Core<AITableNewProc>(addin::kCoreTableNew)(31);
+    for (int32_t i = 1; i <= 31; ++i)
+        Core<AITableSetProcProc>(addin::kCoreTableSetProc)(g_table, i, reinterpret_cast<AIWord>(&Open));
+    *out = reinterpret_cast<AIWord>(g_table);
+    return 1;
+}
+
+int32_t Import() { return 1; }
+
+int32_t Init(int32_t* kind)
+{
+    *kind = addin::kKindAcquisition;
+#if defined(FAKE_CRASH_INIT)
+    std::raise(SIGSEGV);
+#endif
+#if defined(FAKE_FAIL_INIT)
+    return 0;
+#else
+    return 1;
+#endif
+}
+
+int32_t Term()
+{
+    if (g_table)
+        Core<AITableFreeProc>(addin::kCoreTableFree)(g_table);
+    g_table = nullptr;
+    return 1;
+}
+
+int32_t Query(int32_t, AIWord* descriptor)
+{
+    descriptor[1] = reinterpret_cast<AIWord>("FAKE:" FAKE_NAME);
+    descriptor[2] = reinterpret_cast<AIWord>(&ExportHFTs);
+    descriptor[3] = reinterpret_cast<AIWord>(&Import);
+    descriptor[4] = reinterpret_cast<AIWord>(&Init);
+    descriptor[5] = reinterpret_cast<AIWord>(&Term);
+    return 1;
+}
+
+int32_t Handshake(int32_t, AIWord* request)
+{
+#if defined(FAKE_REFUSE_HANDSHAKE)
+    (void)request;
+    return 0;
+#else
+    g_core = reinterpret_cast<AIWord*>(request[1]);
+    request[2] = reinterpret_cast<AIWord>(&Query);
+    return 1;
+#endif
+}
+
+} // extern "C"
+
+} // namespace
+
+#if !defined(FAKE_NO_MAIN)
+FAKE_EXPORT int32_t AddinMain(int32_t hostVersion, int32_t* addinVersion, AIWord* handshake, AIHostInfo*)
+{
+    *addinVersion = hostVersion;
+    *handshake = reinterpret_cast<AIWord>(&Handshake);
+    return 1;
+}
+#else
+FAKE_EXPORT int32_t SomethingElse() { return 1; }
+#endif

@@ -113,6 +113,12 @@ public:
     void OnPlayStopped() override;
     // A camera has no file information with an external-sync mode.
     uint16_t GetInfoEstMode() const override;
+    // The main window's slider is usable only while nothing plays.
+    void SetPlaying(int flag) override;
+    // A camera that plays its own memory keeps the document busy.
+    int IsBusy() const override;
+    // The graph's cursor follows the frame the player is about to show.
+    void LockForFrame(const BlockFrame& position, double milliseconds) override;
 
     // ---- questions to the user ----
     // A warning with OK and Cancel: 1 for OK, 2 otherwise.
@@ -270,6 +276,18 @@ public:
     // Mode 1 arms a series of 11 tick samples; any other mode takes one.
     void RecordTickSample(int mode);
     const std::vector<uint32_t>& GetTickSamples() const { return tickSamples_; }
+
+    // The wave graph's cursor follows a new position when the document has
+    // wave data for its segment; SetPosition only when it moved.
+    void SetPosition(const BlockFrame& position);
+    void SetPositionEx(const BlockFrame& position, int32_t segment);
+    // The state of the bar's download scene of the current segment; 5
+    // without one.
+    int GetDownloadSceneState();
+    // Offers every selected segment, then the play segment, to the bar's
+    // download list; a segment taken is no longer selected. The play
+    // segment's answer.
+    int CollectSegmentScenes();
 
     // A free temporary recorded-data name beside basePath.
     std::string MakeTempTvrsName(const std::string& basePath) const;

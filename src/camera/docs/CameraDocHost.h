@@ -5,6 +5,8 @@
 // them would (no main window, nothing running, closing allowed), so a
 // document made in a test or before the window behaves sensibly.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class CDevCtlDoc;
@@ -21,6 +23,17 @@ public:
     virtual void UnregisterDoc(CDevCtlDoc& /*doc*/) {}
     // The main window or the bar runs a camera operation.
     virtual bool IsOperationRunning() const { return false; }
+    // The main window's playback slider follows the document's playback.
+    virtual void EnableSlider(bool /*enable*/) {}
+    // The state of the bar's download scene for the camera's segment (the
+    // last selected one when there are several); none without one.
+    virtual std::optional<int32_t> DownloadSceneState(const CDevCtlDoc& /*doc*/, int32_t /*segment*/) const
+    {
+        return std::nullopt;
+    }
+    // The bar takes the segment's recording into its download list; false
+    // when it did not.
+    virtual bool AddSegmentToDownloads(CDevCtlDoc& /*doc*/, int32_t /*segment*/) { return false; }
     // The two application settings that together allow host playback.
     virtual bool HostPlaybackSettings() const { return false; }
 

@@ -178,6 +178,19 @@ public:
     BlockFrame GetLastSyncPos() const { return lastSyncPos_; }
 
 private:
+    // What tells the three segment switches apart: the segment they leave,
+    // the camera write, the segment remembered afterwards, and which side's
+    // follow-up work runs (play: the cache of the play segment; recording:
+    // the recording-segment notices).
+    struct SegmentSwitch {
+        std::function<int32_t()> previous;
+        std::function<int(int32_t)> write;
+        std::function<int32_t()> saved;
+        bool playSide = false;
+        bool recordingSide = false;
+    };
+    int SwitchSegmentWith(const SegmentSwitch& how, int32_t segment);
+
     bool Connected() const;
     void ReportReadFailure(const std::string& text) const;
     // The position commands remember the current position first.

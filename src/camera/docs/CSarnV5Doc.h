@@ -13,6 +13,7 @@
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/sdk/CStoreCamCtl.h"
+#include "camparam/CChpSelParam.h"
 
 #include <functional>
 #include <string>
@@ -70,6 +71,8 @@ public:
     int SetParamBool(int32_t id, bool value) override;
     int WaitParamCompletion(int32_t id, uint32_t timeoutMs) override;
     int SendParamRaw(int32_t id, const std::string& text) override;
+    // Writes one sub-index (a chip) of the node and waits for the id.
+    int SetParamAt(int32_t index, int32_t id, const std::string& text);
     // Compare before set: 1 without writing when the camera holds the text.
     int SetTextIfChanged(int32_t id, const std::string& text);
 
@@ -176,6 +179,21 @@ public:
     // the camera took it.
     int SetCameraCurrentFrame(const BlockFrame& position) override;
     BlockFrame GetLastSyncPos() const { return lastSyncPos_; }
+    // Reloads the recording's mode, block list, trigger and event times and
+    // EST code when the camera reports a changed recording; the block-list
+    // refresh's answer.
+    int RefreshRecordedInfo() override;
+    // The trigger-time (3046) and event-time (3517) lists; the event list's answer.
+    bool UpdatePlayInfoRecords();
+    // 4 burst, 5 linear, else the recording's trigger mode.
+    int16_t GetRecordingModeCode() const { return trigMode; }
+    // Set by the block-list refresh when a camera with heads reports 1573.
+    bool HasChipBlock() const { return chipBlock_; }
+
+    // ---- chip selection ----
+    // The selection spans several chips when its kind is above 1.
+    bool IsMultiChipSelection() override { return chipSel_.Kind > 1; }
+    CChpSelParam& ChipSelection() { return chipSel_; }
 
 private:
     // What tells the three segment switches apart: the segment they leave,
@@ -203,6 +221,10 @@ private:
     bool clockSet_ = false;
     BlkCtl blkCtl_{*this};
     BlockFrame lastSyncPos_;
+    bool chipBlock_ = false;
+    CChpSelParam chipSel_;
+    // The block-list information text (3015) last given to the block list.
+    std::string appliedBlockInfo_;
 
     BlockRangeList ReadRangeList(int32_t id) const;
     // In burst mode every block number is 0.

@@ -111,11 +111,21 @@ bool SimCameraNode::Read(int16_t id, std::string& out)
 
 bool SimCameraNode::Write(int16_t id, const std::string& text)
 {
+    return WriteLogged(id, text, "write " + std::to_string(id) + "=" + text);
+}
+
+bool SimCameraNode::WriteAt(int32_t index, int16_t id, const std::string& text)
+{
+    return WriteLogged(id, text, "write " + std::to_string(id) + "@" + std::to_string(index) + "=" + text);
+}
+
+bool SimCameraNode::WriteLogged(int16_t id, const std::string& text, std::string logLine)
+{
     int32_t result = 0;
     bool silent = false;
     {
         std::lock_guard<std::mutex> hold(lock_);
-        log_.push_back("write " + std::to_string(id) + "=" + text);
+        log_.push_back(std::move(logLine));
         if (!connected_)
             return false;
         silent = silent_.count(id) != 0;

@@ -28,9 +28,10 @@ public:
         return n && n->Connected();
     }
     int32_t GetNextNodeNumber() override { return static_cast<int32_t>(nodes_.size()) + 1; }
-    bool SetHeadParam(int16_t node, int32_t, int16_t id, const std::string& value) override
+    bool SetHeadParam(int16_t node, int32_t head, int16_t id, const std::string& value) override
     {
-        return SetParam(node, id, value);
+        SimCameraNode* n = Find(node);
+        return n && n->WriteAt(head, id, value);
     }
     bool SetParam(int16_t node, int16_t id, const std::string& value) override
     {

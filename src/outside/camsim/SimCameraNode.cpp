@@ -87,6 +87,12 @@ void SimCameraNode::SetSink(CompletionSink sink)
     sink_ = std::move(sink);
 }
 
+void SimCameraNode::SetDisconnectSink(std::function<void()> sink)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    disconnectSink_ = std::move(sink);
+}
+
 bool SimCameraNode::Connected() const
 {
     std::lock_guard<std::mutex> hold(lock_);
@@ -270,6 +276,7 @@ void SimCameraNode::SelectSegment()
 void SimCameraNode::Complete(int32_t code, int32_t result)
 {
     CompletionSink sink;
+    std::function<void()> disconnectSink;
     bool disconnect = false;
     {
         std::lock_guard<std::mutex> hold(lock_);
@@ -279,12 +286,18 @@ void SimCameraNode::Complete(int32_t code, int32_t result)
             disconnect = true;
         }
         sink = sink_;
+        disconnectSink = disconnectSink_;
     }
-    if (disconnect || !sink)
+    std::function<void()> event;
+    if (disconnect && disconnectSink)
+        event = disconnectSink;
+    else if (!disconnect && sink)
+        event = [sink, node = node_, code, result] { sink(node, code, result); };
+    if (!event)
         return;
     {
         std::lock_guard<std::mutex> hold(queueLock_);
-        queue_.push_back([sink, node = node_, code, result] { sink(node, code, result); });
+        queue_.push_back(std::move(event));
     }
     queueChanged_.notify_all();
 }

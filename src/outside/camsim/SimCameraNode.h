@@ -38,6 +38,9 @@ public:
     SimCameraNode& operator=(const SimCameraNode&) = delete;
 
     void SetSink(CompletionSink sink);
+    // Told (from the node's thread) when the camera disconnects in place of
+    // a completion.
+    void SetDisconnectSink(std::function<void()> sink);
     int16_t Node() const { return node_; }
 
     // ---- the camera's side, as the control reaches it ----
@@ -103,6 +106,7 @@ private:
     int completions_ = 0;
     int disconnectAt_ = 0;
     CompletionSink sink_;
+    std::function<void()> disconnectSink_;
 
     std::mutex queueLock_;
     std::condition_variable queueChanged_;

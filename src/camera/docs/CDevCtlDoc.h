@@ -41,6 +41,15 @@
 class CameraDocQuery;
 class CameraDocPort;
 
+// What a one-shot image type is saved as.
+struct SaveFileTypeInfo {
+    std::string extension;
+    int32_t formatCode = -1;
+    int32_t kindCode = 5;
+};
+// Types 0 to 4: bitmaps, TIFF and JPEG; any other is a recording (kind 5).
+SaveFileTypeInfo GetSaveFileTypeInfo(int32_t type);
+
 // A command the multi-camera bar and the frames watch for its end.
 struct CCommandEndStatus {
     int32_t active = 0;
@@ -289,6 +298,26 @@ public:
     // segment's answer.
     int CollectSegmentScenes();
 
+    // ---- saving (CDevCtlDocSaving.cpp) ----
+    // The save path as folder (ending in "/") and file name.
+    void SetSaveFilePath(const std::string& path);
+    std::string GetSaveFilePath() const;
+    const std::string& GetSaveFolder() const { return saveFolder_; }
+    const std::string& GetSaveFileName() const { return saveName_; }
+    // The file name and path of a download of base with prefix, by the
+    // application's download conversion type: 5 "prefix_base.tvr", 1 and 11
+    // "prefix_base.avi", others a folder "prefix_base" holding the output.
+    void MakeSaveFileName(const std::string& prefix, const std::string& folder, const std::string& base,
+                          std::string& name, std::string& path);
+    // "folder" + camera key + "_%08d" + extension, one above the largest
+    // number present.
+    std::string MakeNumberedImageName(const std::string& folder, const std::string& extension);
+    // The nickname, and "-" and the title when there is one.
+    std::string GetCameraKey();
+    // Bytes of one 24-bit frame of the recorded images set by SaveStart.
+    int64_t GetSaveFrameBytes() const { return saveFrameBytes_; }
+    int32_t GetSaveFormatCode() const { return saveFormatCode_; }
+
     // A free temporary recorded-data name beside basePath.
     std::string MakeTempTvrsName(const std::string& basePath) const;
 
@@ -329,6 +358,10 @@ protected:
     RangePoint sceneStart_;
     RangePoint sceneEnd_;
     std::vector<SaveFormat> saveFormats_;
+    std::string saveFolder_;
+    std::string saveName_;
+    int32_t saveFormatCode_ = 0;
+    int64_t saveFrameBytes_ = 0;
     int32_t fullResCapability_ = 0;
     int32_t hostPlaybackCapability_ = 1;
     int32_t numberedListLength_ = 1;

@@ -151,5 +151,6 @@ void CDevCtlDoc::SetPositionEx(const BlockFrame& position, int32_t segment)
 
 int CDevCtlDoc::GetDownloadSceneState()
 {
-    return host_->DownloadSceneState(*this, GetCurrentSegment()).value_or(5);
+    const std::optional<DownloadScene> scene = host_->FindDownloadScene(*this, GetCurrentSegment());
+    return scene ? scene->state : 5;
 }

@@ -11,6 +11,13 @@
 
 class CDevCtlDoc;
 
+// What a camera document reads of a scene in the bar's download list.
+struct DownloadScene {
+    int32_t state = 0;
+    int32_t outputType = 5;
+    std::string outputFolder;
+};
+
 class CameraDocHost {
 public:
     virtual ~CameraDocHost() = default;
@@ -25,12 +32,18 @@ public:
     virtual bool IsOperationRunning() const { return false; }
     // The main window's playback slider follows the document's playback.
     virtual void EnableSlider(bool /*enable*/) {}
-    // The state of the bar's download scene for the camera's segment (the
-    // last selected one when there are several); none without one.
-    virtual std::optional<int32_t> DownloadSceneState(const CDevCtlDoc& /*doc*/, int32_t /*segment*/) const
+    // The bar's download scene for the camera's segment (the last selected
+    // one when there are several); none without one.
+    virtual std::optional<DownloadScene> FindDownloadScene(const CDevCtlDoc& /*doc*/, int32_t /*segment*/) const
     {
         return std::nullopt;
     }
+    // The main window watches the free space of a save's folder.
+    virtual void WatchDiskOf(const std::string& /*folder*/) {}
+    // The application's download conversion type (FCSAVE_DEFCONVTYPE) and
+    // one-shot image type (CONVTYPE), at their defaults without one.
+    virtual int32_t DefaultConvType() const { return 5; }
+    virtual int32_t OneShotImageType() const { return 3; }
     // The bar takes the segment's recording into its download list; false
     // when it did not.
     virtual bool AddSegmentToDownloads(CDevCtlDoc& /*doc*/, int32_t /*segment*/) { return false; }

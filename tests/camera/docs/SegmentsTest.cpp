@@ -262,10 +262,10 @@ struct Downloads : CameraDocHost {
         offered.push_back(segment);
         return taken.count(segment) != 0;
     }
-    std::optional<int32_t> DownloadSceneState(const CDevCtlDoc&, int32_t segment) const override
+    std::optional<DownloadScene> FindDownloadScene(const CDevCtlDoc&, int32_t segment) const override
     {
         if (segment == sceneSegment)
-            return 2;
+            return DownloadScene{2, 5, {}};
         return std::nullopt;
     }
     std::set<int32_t> taken;

@@ -16,6 +16,8 @@
 #include "camparam/CChpSelParam.h"
 
 #include <functional>
+#include <map>
+#include <vector>
 #include <string>
 
 class CSarnV5Doc : public CDevCtlDoc {
@@ -105,8 +107,10 @@ public:
     int RefreshShutterInfo() override { return 0; }
     int UpdateShutterTableIndex() override { return 0; }
     int RefreshCachedSettings() override { return 0; }
-    int SetCameraPlayRateText(const std::string&) override { return 0; }
-    std::string GetCameraPlayRateText() override { return "---"; }
+    // The camera's play rate (1025); ">>>>>>" stands for the recorded rate.
+    int SetCameraPlayRateText(const std::string& text) override;
+    std::string GetCameraPlayRateText() override;
+    std::string GetCameraPlayRateTextCopy() override { return GetCameraPlayRateText(); }
     int SetPlayPosition(const BlockFrame&) override { return 0; }
     int SaveRange(const BlockFrame&, const BlockFrame&) override { return 0; }
     int Save2() override { return 0; }
@@ -120,7 +124,8 @@ public:
     std::string GetRecTrigger() override { return "---"; }
     std::string GetRecShutterSpeed() override { return "---"; }
     std::string GetPlayShutterSpeed() override { return CDevCtlDoc::GetPlayShutterSpeed(); }
-    std::string GetPlayFrameRateStr() override { return CDevCtlDoc::GetPlayFrameRateStr(); }
+    // The recorded frame rate (3502); offline the loaded file's.
+    std::string GetPlayFrameRateStr() override;
     std::string GetPlayFrameSizeStr() override { return CDevCtlDoc::GetPlayFrameSizeStr(); }
     std::string GetPlayParam3005Text() override { return CDevCtlDoc::GetPlayParam3005Text(); }
     int GetShutterList(std::vector<std::string>&) override { return 0; }
@@ -190,6 +195,26 @@ public:
     // Set by the block-list refresh when a camera with heads reports 1573.
     bool HasChipBlock() const { return chipBlock_; }
 
+    // ---- play and save ranges, save formats (CSarnV5DocRanges.cpp) ----
+    // Firmware new enough for the id: ids without a minimum always are.
+    bool IsParamSupported(int32_t id);
+    // The first word of the firmware text (1055, asked afresh).
+    std::string GetFirmwareWordText() override;
+    // Clamp the asked start or end into the recording and pass the range
+    // to the camera; 1 without writing when it is the recorded one already.
+    int ClampPlayStart(BlockFrame& position);
+    int ClampPlayEnd(BlockFrame& position);
+    // One "%d %ld %ld" text per block from start to end, to the camera.
+    int SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& end);
+    // Per-block texts: joined into 3521 (3522) on newer firmware, else one
+    // 3012 (3047) write each, all attempted. The list is emptied.
+    int WritePlayRanges(std::vector<std::string>& texts, int32_t chip);
+    int WriteSaveRanges(std::vector<std::string>& texts);
+    // Kinds 9, 1, 2, 10 and 5 from keys 1 to 5 of 1092 ("key:hex-..."); a
+    // kind once stored keeps its value.
+    void ReadFormatValues();
+    const std::map<int32_t, int32_t>& FormatValues() const { return formatValues_; }
+
     // ---- chip selection ----
     // The selection spans several chips when its kind is above 1.
     bool IsMultiChipSelection() override { return chipSel_.Kind > 1; }
@@ -223,6 +248,8 @@ private:
     BlockFrame lastSyncPos_;
     bool chipBlock_ = false;
     CChpSelParam chipSel_;
+    std::map<int32_t, std::string> minFirmware_;
+    std::map<int32_t, int32_t> formatValues_;
     // The block-list information text (3015) last given to the block list.
     std::string appliedBlockInfo_;
 

@@ -367,6 +367,8 @@ protected:
     int32_t numberedListLength_ = 1;
     int16_t displayRotation_ = 0;
     CLiveTimeMeasurement liveTime_;
+    // The camera's custom frame-size text, kept by the families.
+    std::string customSizeText_;
     int32_t savedPlayData_ = 1;
     int32_t savedSegment_ = 1;
     int32_t notDashFlag_ = 0;

@@ -14,9 +14,11 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CChpSelParam.h"
+#include "camparam/CIFSZDataManeger.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 #include <string>
 
@@ -115,25 +117,18 @@ public:
     int SaveRange(const BlockFrame&, const BlockFrame&) override { return 0; }
     int Save2() override { return 0; }
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
-    int SetRecFrameRateStr(const std::string&) override { return 0; }
-    int SetRecFrameSizeStr(const std::string&) override { return 0; }
+
     int SetRecShutterSpeed(const std::string&) override { return 0; }
     int SetRecTrigger(const std::string&) override { return 0; }
-    std::string GetRecFrameRateStr() override { return "---"; }
-    std::string GetRecFrameSizeStr() override { return "---"; }
     std::string GetRecTrigger() override { return "---"; }
     std::string GetRecShutterSpeed() override { return "---"; }
     std::string GetPlayShutterSpeed() override { return CDevCtlDoc::GetPlayShutterSpeed(); }
+    std::string GetPlayParam3005Text() override { return CDevCtlDoc::GetPlayParam3005Text(); }
     // The recorded frame rate (3502); offline the loaded file's.
     std::string GetPlayFrameRateStr() override;
-    std::string GetPlayFrameSizeStr() override { return CDevCtlDoc::GetPlayFrameSizeStr(); }
-    std::string GetPlayParam3005Text() override { return CDevCtlDoc::GetPlayParam3005Text(); }
     int GetShutterList(std::vector<std::string>&) override { return 0; }
-    int GetRecFrameRateList(std::vector<std::string>&) override { return 0; }
-    int GetRecFrameSizeList(std::vector<std::string>&) override { return 0; }
     int GetKind3List(std::vector<std::string>&) override { return 0; }
     int GetKind5List(std::vector<std::string>&) override { return 0; }
-    int32_t GetRecFrameRateValue() override { return 0; }
 
     // ---- memory segments (CSarnV5DocSegments.cpp) ----
     int GetSegmentCount() const override;
@@ -215,6 +210,40 @@ public:
     void ReadFormatValues();
     const std::map<int32_t, int32_t>& FormatValues() const { return formatValues_; }
 
+    // ---- recording frame rate and size (CSarnV5DocFrameSize.cpp) ----
+    // Custom size 2054 ("r r wxh w h w h") and its switch 2514.
+    bool GetCustomFrameSize(int32_t& rate, int32_t& width, int32_t& height) override;
+    bool SetCustomFrameSize(int32_t rate, int32_t width, int32_t height, bool switchOn) override;
+    bool IsCustomFrameSize() override;
+    bool SetCustomFrameSizeOn(bool on) override;
+    int StoreCustomSizeText() override;
+    bool HasCustomFrameSize() override { return !customSizeText_.empty(); }
+    // The recording texts: a custom size is marked with '*'.
+    std::string GetRecFrameRateStr() override;
+    std::string GetRecFrameSizeStr() override;
+    std::string GetRecFrameSizeStr2() override;
+    std::string GetRecFrameSizeStr3() override;
+    int32_t GetRecFrameRateValue() override;
+    std::string GetPlayFrameSizeStr() override;
+    std::string GetPlayParam3504Text() override;
+    std::string GetPlayParam3506Text() override;
+    // The size table (4003): entries "index rate rateText size ...", entry 0
+    // the custom one; null when the text holds no entry.
+    std::string GetSizeTableText() override;
+    std::unique_ptr<CIFSZDataManeger> CreateSizeManager(bool skipFirst);
+    // "%d" of the table index of (rate, size); empty when the table does
+    // not know the pair.
+    std::string GetSizeTableIndexText(const std::string& rate, const std::string& size);
+    int WriteSizeTableIndex(const std::string& index);
+    // The table's rates for the current size and sizes for the current
+    // rate; custom ('*') entries last, "CUSTOM" when a custom size is kept.
+    int GetRecFrameRateList(std::vector<std::string>& list) override;
+    int GetRecFrameSizeList(std::vector<std::string>& list) override;
+    // A listed rate or size goes in by its table index, one with '*' as
+    // the custom size.
+    int SetRecFrameRateStr(const std::string& text) override;
+    int SetRecFrameSizeStr(const std::string& text) override;
+
     // ---- chip selection ----
     // The selection spans several chips when its kind is above 1.
     bool IsMultiChipSelection() override { return chipSel_.Kind > 1; }
@@ -248,6 +277,9 @@ private:
     BlockFrame lastSyncPos_;
     bool chipBlock_ = false;
     CChpSelParam chipSel_;
+    // Sets the rate or the size through the table or as the custom size.
+    int SetRecRateOrSize(const std::string& text, bool rate);
+
     std::map<int32_t, std::string> minFirmware_;
     std::map<int32_t, int32_t> formatValues_;
     // The block-list information text (3015) last given to the block list.

@@ -318,6 +318,9 @@ public:
     int64_t GetSaveFrameBytes() const { return saveFrameBytes_; }
     int32_t GetSaveFormatCode() const { return saveFormatCode_; }
 
+    // The nickname, and " CAMERA " with the title and a blank when there is one.
+    std::string GetCameraDisplayName();
+
     // A free temporary recorded-data name beside basePath.
     std::string MakeTempTvrsName(const std::string& basePath) const;
 
@@ -382,6 +385,12 @@ protected:
 
 private:
     void OnFileClose();
+    // The loaded file's value of key, else the fallback.
+    std::string RecFileText(int32_t key, const char* fallback);
+    std::string PlayFileText(int32_t key, const char* fallback);
+    // 1 when every setter of a send took its value; else the failed ones
+    // are shown and 0.
+    int ReportSendFailures(const std::string& failures);
     // The position of the loaded play file's time under key; none while a
     // camera holds play data or the file has no value.
     std::optional<BlockFrame> PlayFileFrame(int32_t key) const;

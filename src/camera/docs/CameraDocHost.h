@@ -47,6 +47,10 @@ public:
     // The bar takes the segment's recording into its download list; false
     // when it did not.
     virtual bool AddSegmentToDownloads(CDevCtlDoc& /*doc*/, int32_t /*segment*/) { return false; }
+    // The main window's modeless message window: shown (or refilled) with a
+    // text, and closed.
+    virtual void ShowMessageWindow(const std::string& /*text*/) {}
+    virtual void CloseMessageWindow() {}
     // The two application settings that together allow host playback.
     virtual bool HostPlaybackSettings() const { return false; }
 

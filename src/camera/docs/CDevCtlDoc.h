@@ -49,6 +49,8 @@ struct SaveFileTypeInfo {
 };
 // Types 0 to 4: bitmaps, TIFF and JPEG; any other is a recording (kind 5).
 SaveFileTypeInfo GetSaveFileTypeInfo(int32_t type);
+// The low 16 bits: 0 "OFF", 1 "ON", anything else "---".
+std::string OnOffCodeText(int32_t code);
 
 // A command the multi-camera bar and the frames watch for its end.
 struct CCommandEndStatus {
@@ -318,6 +320,17 @@ public:
     int64_t GetSaveFrameBytes() const { return saveFrameBytes_; }
     int32_t GetSaveFormatCode() const { return saveFormatCode_; }
 
+    // ---- texts (CDevCtlDocTexts.cpp) ----
+    // "[camera]text" to the bar's warning log, a repeat of the last line
+    // dropped.
+    void LogCameraMessage(const std::string& text);
+    const std::string& GetLastWarning() const { return lastWarning_; }
+    // The save-state text becomes the string's text (empty when missing).
+    void SetGuideText(uint32_t stringId);
+    // Once the set number of live samples is in: the polling rate from
+    // their mean interval, and a new measurement. False before.
+    bool EvaluateLiveRate();
+
     // The nickname, and " CAMERA " with the title and a blank when there is one.
     std::string GetCameraDisplayName();
 
@@ -370,6 +383,7 @@ protected:
     int32_t numberedListLength_ = 1;
     int16_t displayRotation_ = 0;
     CLiveTimeMeasurement liveTime_;
+    std::string lastWarning_;
     // The camera's custom frame-size text, kept by the families.
     std::string customSizeText_;
     int32_t savedPlayData_ = 1;

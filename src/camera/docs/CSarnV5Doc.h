@@ -172,6 +172,8 @@ public:
     BlockRange GetSaveBlockRange(int16_t position) const;
     // Reloads the block list's ranges from 3515; false without a recording.
     bool RefreshBlockList();
+    // The recording's block-list information (3015).
+    std::string GetBlockInfoText() const override;
     // The text of 3001; false, with a trace line, unless it has three fields.
     bool GetCurrentFrameText(std::string& text) const;
     BlockFrame GetCurFrame() const override;

@@ -257,3 +257,8 @@ int CSarnV5Doc::SetCameraCurrentFrame(const BlockFrame& position)
     }
     return result;
 }
+
+std::string CSarnV5Doc::GetBlockInfoText() const
+{
+    return GetParamText(kBlockInfoParam);
+}

@@ -51,6 +51,18 @@ public:
     // text, and closed.
     virtual void ShowMessageWindow(const std::string& /*text*/) {}
     virtual void CloseMessageWindow() {}
+    // The bar's camera warning log.
+    virtual void AddWarningLine(const std::string& /*line*/) {}
+    // How live frames pace the live polling (section PROGRAM), at the
+    // application's defaults without one.
+    struct LiveRateSettings {
+        int32_t sampleCount = 10;   // AUTO_LIVE_PRATE_COUNT
+        int32_t coefficient = 50;   // AUTO_LIVE_PRATE_COEFF, percent
+        bool adjust = false;        // AUTO_LIVE_PRATE
+        uint32_t appRate = 0;       // the application's live polling rate
+    };
+    virtual LiveRateSettings LiveRate() const { return {}; }
+    virtual void SetLivePollingRate(uint32_t /*ms*/) {}
     // The two application settings that together allow host playback.
     virtual bool HostPlaybackSettings() const { return false; }
 

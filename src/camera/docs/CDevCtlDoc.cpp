@@ -3,14 +3,13 @@
 #include "camera/docs/CameraDocPortAdapter.h"
 #include "camera/docs/CameraDocQueryAdapter.h"
 #include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 #include <filesystem>
 
 namespace {
-
-// The save-state text of a camera whose recording is not saved yet.
-constexpr const char* kUnsavedText = "Unsaved";
 
 std::shared_ptr<CameraDocHost> NeutralHost()
 {
@@ -29,7 +28,7 @@ bool EndsWithNoCase(const std::string& text, const std::string& end)
 } // namespace
 
 CDevCtlDoc::CDevCtlDoc()
-    : saveStateText_(kUnsavedText), host_(NeutralHost()), wait_(camsdk::DefaultWaitContext())
+    : saveStateText_(win::LoadStringText(IDS_CAM_UNSAVED)), host_(NeutralHost()), wait_(camsdk::DefaultWaitContext())
 {
     MapCommand(kFileCloseCommand, [this] { OnFileClose(); });
     MapUpdate(kFileCloseCommand, [](ui::CommandUpdate& update) { update.Remove(); });

@@ -41,6 +41,17 @@
 class CameraDocQuery;
 class CameraDocPort;
 
+// What a one-shot image type is saved as.
+struct SaveFileTypeInfo {
+    std::string extension;
+    int32_t formatCode = -1;
+    int32_t kindCode = 5;
+};
+// Types 0 to 4: bitmaps, TIFF and JPEG; any other is a recording (kind 5).
+SaveFileTypeInfo GetSaveFileTypeInfo(int32_t type);
+// The low 16 bits: 0 "OFF", 1 "ON", anything else "---".
+std::string OnOffCodeText(int32_t code);
+
 // A command the multi-camera bar and the frames watch for its end.
 struct CCommandEndStatus {
     int32_t active = 0;
@@ -113,6 +124,12 @@ public:
     void OnPlayStopped() override;
     // A camera has no file information with an external-sync mode.
     uint16_t GetInfoEstMode() const override;
+    // The main window's slider is usable only while nothing plays.
+    void SetPlaying(int flag) override;
+    // A camera that plays its own memory keeps the document busy.
+    int IsBusy() const override;
+    // The graph's cursor follows the frame the player is about to show.
+    void LockForFrame(const BlockFrame& position, double milliseconds) override;
 
     // ---- questions to the user ----
     // A warning with OK and Cancel: 1 for OK, 2 otherwise.
@@ -271,6 +288,52 @@ public:
     void RecordTickSample(int mode);
     const std::vector<uint32_t>& GetTickSamples() const { return tickSamples_; }
 
+    // The wave graph's cursor follows a new position when the document has
+    // wave data for its segment; SetPosition only when it moved.
+    void SetPosition(const BlockFrame& position);
+    void SetPositionEx(const BlockFrame& position, int32_t segment);
+    // The state of the bar's download scene of the current segment; 5
+    // without one.
+    int GetDownloadSceneState();
+    // Offers every selected segment, then the play segment, to the bar's
+    // download list; a segment taken is no longer selected. The play
+    // segment's answer.
+    int CollectSegmentScenes();
+
+    // ---- saving (CDevCtlDocSaving.cpp) ----
+    // The save path as folder (ending in "/") and file name.
+    void SetSaveFilePath(const std::string& path);
+    std::string GetSaveFilePath() const;
+    const std::string& GetSaveFolder() const { return saveFolder_; }
+    const std::string& GetSaveFileName() const { return saveName_; }
+    // The file name and path of a download of base with prefix, by the
+    // application's download conversion type: 5 "prefix_base.tvr", 1 and 11
+    // "prefix_base.avi", others a folder "prefix_base" holding the output.
+    void MakeSaveFileName(const std::string& prefix, const std::string& folder, const std::string& base,
+                          std::string& name, std::string& path);
+    // "folder" + camera key + "_%08d" + extension, one above the largest
+    // number present.
+    std::string MakeNumberedImageName(const std::string& folder, const std::string& extension);
+    // The nickname, and "-" and the title when there is one.
+    std::string GetCameraKey();
+    // Bytes of one 24-bit frame of the recorded images set by SaveStart.
+    int64_t GetSaveFrameBytes() const { return saveFrameBytes_; }
+    int32_t GetSaveFormatCode() const { return saveFormatCode_; }
+
+    // ---- texts (CDevCtlDocTexts.cpp) ----
+    // "[camera]text" to the bar's warning log, a repeat of the last line
+    // dropped.
+    void LogCameraMessage(const std::string& text);
+    const std::string& GetLastWarning() const { return lastWarning_; }
+    // The save-state text becomes the string's text (empty when missing).
+    void SetGuideText(uint32_t stringId);
+    // Once the set number of live samples is in: the polling rate from
+    // their mean interval, and a new measurement. False before.
+    bool EvaluateLiveRate();
+
+    // The nickname, and " CAMERA " with the title and a blank when there is one.
+    std::string GetCameraDisplayName();
+
     // A free temporary recorded-data name beside basePath.
     std::string MakeTempTvrsName(const std::string& basePath) const;
 
@@ -311,11 +374,18 @@ protected:
     RangePoint sceneStart_;
     RangePoint sceneEnd_;
     std::vector<SaveFormat> saveFormats_;
+    std::string saveFolder_;
+    std::string saveName_;
+    int32_t saveFormatCode_ = 0;
+    int64_t saveFrameBytes_ = 0;
     int32_t fullResCapability_ = 0;
     int32_t hostPlaybackCapability_ = 1;
     int32_t numberedListLength_ = 1;
     int16_t displayRotation_ = 0;
     CLiveTimeMeasurement liveTime_;
+    std::string lastWarning_;
+    // The camera's custom frame-size text, kept by the families.
+    std::string customSizeText_;
     int32_t savedPlayData_ = 1;
     int32_t savedSegment_ = 1;
     int32_t notDashFlag_ = 0;
@@ -329,6 +399,12 @@ protected:
 
 private:
     void OnFileClose();
+    // The loaded file's value of key, else the fallback.
+    std::string RecFileText(int32_t key, const char* fallback);
+    std::string PlayFileText(int32_t key, const char* fallback);
+    // 1 when every setter of a send took its value; else the failed ones
+    // are shown and 0.
+    int ReportSendFailures(const std::string& failures);
     // The position of the loaded play file's time under key; none while a
     // camera holds play data or the file has no value.
     std::optional<BlockFrame> PlayFileFrame(int32_t key) const;

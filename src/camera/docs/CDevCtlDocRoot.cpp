@@ -1,19 +1,13 @@
 #include "camera/docs/CDevCtlDoc.h"
 
 #include "camparam/CAESettingParam.h"
+#include "docview/DocPorts.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
+#include "strings/StringIds.h"
 
 // The camera document's answers to the root document's operations, and the
 // loaded play-parameter file's range values behind them.
-
-namespace {
-
-// "Image Trigger cannot be used while using AE ..." and its counterpart.
-constexpr uint32_t kAeOffForImageTriggerText = 4121;
-constexpr uint32_t kImageTriggerOffForAeText = 4122;
-
-} // namespace
 
 win::BOOL CDevCtlDoc::SetStartFrame(const BlockFrame& position)
 {
@@ -95,7 +89,7 @@ int CDevCtlDoc::ConfirmAeOffForImageTrigger()
     CAESettingParam setting(text);
     if (text.empty() || setting.On == 0)
         return 0;
-    const int answer = ConfirmWarning(kAeOffForImageTriggerText);
+    const int answer = ConfirmWarning(IDS_AE_OFF_FOR_IMAGE_TRIGGER);
     if (answer == 1) {
         setting.On = 0;
         SetAeSettingText(setting.ToString());
@@ -107,8 +101,56 @@ int CDevCtlDoc::ConfirmImageTriggerOffForAe()
 {
     if (!IsImageTriggerOn())
         return 0;
-    const int answer = ConfirmWarning(kImageTriggerOffForAeText);
+    const int answer = ConfirmWarning(IDS_IMAGE_TRIGGER_OFF_FOR_AE);
     if (answer == 1)
         TurnImageTriggerOff();
     return answer;
+}
+
+void CDevCtlDoc::SetPlaying(int flag)
+{
+    CBNLightDoc::SetPlaying(flag);
+    host_->EnableSlider(!IsPlaying());
+}
+
+int CDevCtlDoc::IsBusy() const
+{
+    switch (GetDocType()) {
+    case 9:
+    case 13:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+        return (IsPlay() || IsLoop() || IsPlaying()) ? 1 : 0;
+    default:
+        return CBNLightDoc::IsBusy();
+    }
+}
+
+void CDevCtlDoc::LockForFrame(const BlockFrame& position, double milliseconds)
+{
+    CBNLightDoc::LockForFrame(position, milliseconds);
+    if (WaveTabPort* tab = GetWaveTabView())
+        tab->SetPendingTime(milliseconds);
+}
+
+void CDevCtlDoc::SetPosition(const BlockFrame& position)
+{
+    WaveTabPort* tab = GetWaveTabView();
+    if (tab && HasCurWaveDataSet() && !(position == GetCurFrame()))
+        tab->SetPositionRedraw(position);
+}
+
+void CDevCtlDoc::SetPositionEx(const BlockFrame& position, int32_t segment)
+{
+    WaveTabPort* tab = GetWaveTabView();
+    if (tab && HasWaveDataSet(segment))
+        tab->SetPositionRedraw(position);
+}
+
+int CDevCtlDoc::GetDownloadSceneState()
+{
+    const std::optional<DownloadScene> scene = host_->FindDownloadScene(*this, GetCurrentSegment());
+    return scene ? scene->state : 5;
 }

@@ -181,3 +181,19 @@ bool CDevCtlDoc::SelectSegment(int32_t segment)
     segmentChanging_ = false;
     return true;
 }
+
+int CDevCtlDoc::CollectSegmentScenes()
+{
+    const int32_t count = GetSegmentCount();
+    for (int32_t segment = 1; segment <= count; ++segment) {
+        auto entry = segInfo_.find(segment);
+        if (entry == segInfo_.end() || entry->second.spare == 0)
+            continue;
+        const bool taken = host_->AddSegmentToDownloads(*this, segment);
+        // The entry may have gone while the bar worked.
+        entry = segInfo_.find(segment);
+        if (entry != segInfo_.end())
+            entry->second.spare = taken ? 0 : 1;
+    }
+    return host_->AddSegmentToDownloads(*this, GetPlaySegment()) ? 1 : 0;
+}

@@ -20,6 +20,8 @@ CSarnV5Doc::CSarnV5Doc()
     : reportReadFailure_([](const std::string& text) { ui::MessageBox(text, ui::MB_OK); })
 {
     numberedListLength_ = kNumberedListLength;
+    // The joined range parameters came with this firmware.
+    minFirmware_ = {{3521, "1.0.5.8"}, {3522, "1.0.5.8"}};
 }
 
 CSarnV5Doc::~CSarnV5Doc() = default;
@@ -138,6 +140,13 @@ int CSarnV5Doc::SetParamText(int32_t id, const std::string& text)
     if (!Connected())
         return 0;
     return control_->SetParamAndWait(static_cast<int16_t>(node_), static_cast<int16_t>(id), text.c_str()) != 0;
+}
+
+int CSarnV5Doc::SetParamAt(int32_t index, int32_t id, const std::string& text)
+{
+    if (!Connected())
+        return 0;
+    return control_->SetHeadParamAndWait(static_cast<int16_t>(node_), index, id, text) != 0;
 }
 
 int CSarnV5Doc::SetParamLong(int32_t id, int32_t value)

@@ -13,8 +13,13 @@
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/sdk/CStoreCamCtl.h"
+#include "camparam/CChpSelParam.h"
+#include "camparam/CIFSZDataManeger.h"
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <vector>
 #include <string>
 
 class CSarnV5Doc : public CDevCtlDoc {
@@ -70,6 +75,8 @@ public:
     int SetParamBool(int32_t id, bool value) override;
     int WaitParamCompletion(int32_t id, uint32_t timeoutMs) override;
     int SendParamRaw(int32_t id, const std::string& text) override;
+    // Writes one sub-index (a chip) of the node and waits for the id.
+    int SetParamAt(int32_t index, int32_t id, const std::string& text);
     // Compare before set: 1 without writing when the camera holds the text.
     int SetTextIfChanged(int32_t id, const std::string& text);
 
@@ -102,30 +109,26 @@ public:
     int RefreshShutterInfo() override { return 0; }
     int UpdateShutterTableIndex() override { return 0; }
     int RefreshCachedSettings() override { return 0; }
-    int SetCameraPlayRateText(const std::string&) override { return 0; }
-    std::string GetCameraPlayRateText() override { return "---"; }
+    // The camera's play rate (1025); ">>>>>>" stands for the recorded rate.
+    int SetCameraPlayRateText(const std::string& text) override;
+    std::string GetCameraPlayRateText() override;
+    std::string GetCameraPlayRateTextCopy() override { return GetCameraPlayRateText(); }
     int SetPlayPosition(const BlockFrame&) override { return 0; }
     int SaveRange(const BlockFrame&, const BlockFrame&) override { return 0; }
     int Save2() override { return 0; }
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
-    int SetRecFrameRateStr(const std::string&) override { return 0; }
-    int SetRecFrameSizeStr(const std::string&) override { return 0; }
+
     int SetRecShutterSpeed(const std::string&) override { return 0; }
     int SetRecTrigger(const std::string&) override { return 0; }
-    std::string GetRecFrameRateStr() override { return "---"; }
-    std::string GetRecFrameSizeStr() override { return "---"; }
     std::string GetRecTrigger() override { return "---"; }
     std::string GetRecShutterSpeed() override { return "---"; }
     std::string GetPlayShutterSpeed() override { return CDevCtlDoc::GetPlayShutterSpeed(); }
-    std::string GetPlayFrameRateStr() override { return CDevCtlDoc::GetPlayFrameRateStr(); }
-    std::string GetPlayFrameSizeStr() override { return CDevCtlDoc::GetPlayFrameSizeStr(); }
     std::string GetPlayParam3005Text() override { return CDevCtlDoc::GetPlayParam3005Text(); }
+    // The recorded frame rate (3502); offline the loaded file's.
+    std::string GetPlayFrameRateStr() override;
     int GetShutterList(std::vector<std::string>&) override { return 0; }
-    int GetRecFrameRateList(std::vector<std::string>&) override { return 0; }
-    int GetRecFrameSizeList(std::vector<std::string>&) override { return 0; }
     int GetKind3List(std::vector<std::string>&) override { return 0; }
     int GetKind5List(std::vector<std::string>&) override { return 0; }
-    int32_t GetRecFrameRateValue() override { return 0; }
 
     // ---- memory segments (CSarnV5DocSegments.cpp) ----
     int GetSegmentCount() const override;
@@ -169,6 +172,8 @@ public:
     BlockRange GetSaveBlockRange(int16_t position) const;
     // Reloads the block list's ranges from 3515; false without a recording.
     bool RefreshBlockList();
+    // The recording's block-list information (3015).
+    std::string GetBlockInfoText() const override;
     // The text of 3001; false, with a trace line, unless it has three fields.
     bool GetCurrentFrameText(std::string& text) const;
     BlockFrame GetCurFrame() const override;
@@ -176,8 +181,90 @@ public:
     // the camera took it.
     int SetCameraCurrentFrame(const BlockFrame& position) override;
     BlockFrame GetLastSyncPos() const { return lastSyncPos_; }
+    // Reloads the recording's mode, block list, trigger and event times and
+    // EST code when the camera reports a changed recording; the block-list
+    // refresh's answer.
+    int RefreshRecordedInfo() override;
+    // The trigger-time (3046) and event-time (3517) lists; the event list's answer.
+    bool UpdatePlayInfoRecords();
+    // 4 burst, 5 linear, else the recording's trigger mode.
+    int16_t GetRecordingModeCode() const { return trigMode; }
+    // Set by the block-list refresh when a camera with heads reports 1573.
+    bool HasChipBlock() const { return chipBlock_; }
+
+    // ---- play and save ranges, save formats (CSarnV5DocRanges.cpp) ----
+    // Firmware new enough for the id: ids without a minimum always are.
+    bool IsParamSupported(int32_t id);
+    // The first word of the firmware text (1055, asked afresh).
+    std::string GetFirmwareWordText() override;
+    // Clamp the asked start or end into the recording and pass the range
+    // to the camera; 1 without writing when it is the recorded one already.
+    int ClampPlayStart(BlockFrame& position);
+    int ClampPlayEnd(BlockFrame& position);
+    // One "%d %ld %ld" text per block from start to end, to the camera.
+    int SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& end);
+    // Per-block texts: joined into 3521 (3522) on newer firmware, else one
+    // 3012 (3047) write each, all attempted. The list is emptied.
+    int WritePlayRanges(std::vector<std::string>& texts, int32_t chip);
+    int WriteSaveRanges(std::vector<std::string>& texts);
+    // Kinds 9, 1, 2, 10 and 5 from keys 1 to 5 of 1092 ("key:hex-..."); a
+    // kind once stored keeps its value.
+    void ReadFormatValues();
+    const std::map<int32_t, int32_t>& FormatValues() const { return formatValues_; }
+
+    // ---- recording frame rate and size (CSarnV5DocFrameSize.cpp) ----
+    // Custom size 2054 ("r r wxh w h w h") and its switch 2514.
+    bool GetCustomFrameSize(int32_t& rate, int32_t& width, int32_t& height) override;
+    bool SetCustomFrameSize(int32_t rate, int32_t width, int32_t height, bool switchOn) override;
+    bool IsCustomFrameSize() override;
+    bool SetCustomFrameSizeOn(bool on) override;
+    int StoreCustomSizeText() override;
+    bool HasCustomFrameSize() override { return !customSizeText_.empty(); }
+    // The recording texts: a custom size is marked with '*'.
+    std::string GetRecFrameRateStr() override;
+    std::string GetRecFrameSizeStr() override;
+    std::string GetRecFrameSizeStr2() override;
+    std::string GetRecFrameSizeStr3() override;
+    int32_t GetRecFrameRateValue() override;
+    std::string GetPlayFrameSizeStr() override;
+    std::string GetPlayParam3504Text() override;
+    std::string GetPlayParam3506Text() override;
+    // The size table (4003): entries "index rate rateText size ...", entry 0
+    // the custom one; null when the text holds no entry.
+    std::string GetSizeTableText() override;
+    std::unique_ptr<CIFSZDataManeger> CreateSizeManager(bool skipFirst);
+    // "%d" of the table index of (rate, size); empty when the table does
+    // not know the pair.
+    std::string GetSizeTableIndexText(const std::string& rate, const std::string& size);
+    int WriteSizeTableIndex(const std::string& index);
+    // The table's rates for the current size and sizes for the current
+    // rate; custom ('*') entries last, "CUSTOM" when a custom size is kept.
+    int GetRecFrameRateList(std::vector<std::string>& list) override;
+    int GetRecFrameSizeList(std::vector<std::string>& list) override;
+    // A listed rate or size goes in by its table index, one with '*' as
+    // the custom size.
+    int SetRecFrameRateStr(const std::string& text) override;
+    int SetRecFrameSizeStr(const std::string& text) override;
+
+    // ---- chip selection ----
+    // The selection spans several chips when its kind is above 1.
+    bool IsMultiChipSelection() override { return chipSel_.Kind > 1; }
+    CChpSelParam& ChipSelection() { return chipSel_; }
 
 private:
+    // What tells the three segment switches apart: the segment they leave,
+    // the camera write, the segment remembered afterwards, and which side's
+    // follow-up work runs (play: the cache of the play segment; recording:
+    // the recording-segment notices).
+    struct SegmentSwitch {
+        std::function<int32_t()> previous;
+        std::function<int(int32_t)> write;
+        std::function<int32_t()> saved;
+        bool playSide = false;
+        bool recordingSide = false;
+    };
+    int SwitchSegmentWith(const SegmentSwitch& how, int32_t segment);
+
     bool Connected() const;
     void ReportReadFailure(const std::string& text) const;
     // The position commands remember the current position first.
@@ -190,6 +277,15 @@ private:
     bool clockSet_ = false;
     BlkCtl blkCtl_{*this};
     BlockFrame lastSyncPos_;
+    bool chipBlock_ = false;
+    CChpSelParam chipSel_;
+    // Sets the rate or the size through the table or as the custom size.
+    int SetRecRateOrSize(const std::string& text, bool rate);
+
+    std::map<int32_t, std::string> minFirmware_;
+    std::map<int32_t, int32_t> formatValues_;
+    // The block-list information text (3015) last given to the block list.
+    std::string appliedBlockInfo_;
 
     BlockRangeList ReadRangeList(int32_t id) const;
     // In burst mode every block number is 0.

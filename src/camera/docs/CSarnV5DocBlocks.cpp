@@ -1,5 +1,6 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camera/docs/CameraWordHelpers.h"
 #include "camparam/CameraTypeTables.h"
 #include "foundation/DebugTrace.h"
 #include "platform/win/Format.h"
@@ -15,6 +16,13 @@ constexpr int32_t kRecordedRangesParam = 3515;
 constexpr int32_t kSaveRangesParam = 3516;
 constexpr int32_t kCurrentFrameParam = 3001;
 constexpr int32_t kFrameDataSizeParam = 3508;
+constexpr int32_t kChipBlockParam = 1573;
+constexpr int32_t kBlockInfoParam = 3015;
+constexpr int32_t kRecTriggerModeParam = 3005;
+constexpr int32_t kRecModeParam = 3038;
+constexpr int32_t kRecEstParam = 3036;
+constexpr int32_t kTriggerTimesParam = 3046;
+constexpr int32_t kEventTimesParam = 3517;
 
 bool NoRanges(const std::string& text)
 {
@@ -144,12 +152,55 @@ BlockRange CSarnV5Doc::GetSaveBlockRange(int16_t position) const
 bool CSarnV5Doc::RefreshBlockList()
 {
     const std::string text = GetParamText(kRecordedRangesParam);
-    if (NoRanges(text))
-        return false;
-    SetLastRecRangeText(text);
-    blockList.SetRanges(ParseBlockRangeList(text, trigTextFormat));
-    PublishBlockList();
-    return true;
+    const bool recorded = !NoRanges(text);
+    if (recorded) {
+        SetLastRecRangeText(text);
+        blockList.SetRanges(ParseBlockRangeList(text, trigTextFormat));
+        PublishBlockList();
+    }
+    chipBlock_ = CameraHasHeads() != 0 && !GetParamText(kChipBlockParam).empty();
+    return recorded;
+}
+
+int CSarnV5Doc::RefreshRecordedInfo()
+{
+    trigMode = TriggerModeFromText(IsPlayDataUnavailable() ? std::string() : GetParamText(kRecTriggerModeParam));
+    const std::string modeText = GetParamText(kRecModeParam);
+    int16_t listKind = 0;
+    if (modeText.find("BURST") != std::string::npos) {
+        trigMode = 4;
+        listKind = 1;
+    } else if (modeText.find("MULTI") != std::string::npos) {
+        listKind = 2;
+    } else if (modeText == "LINEAR") {
+        trigMode = 5;
+        listKind = 3;
+    }
+
+    bool refreshed = false;
+    const std::string info = GetParamText(kBlockInfoParam);
+    if (!info.empty()) {
+        bool changed = false;
+        if (info != appliedBlockInfo_) {
+            ParseBlockText(listKind, info);
+            appliedBlockInfo_ = info;
+            changed = true;
+        }
+        refreshed = RefreshBlockList();
+        if (refreshed || changed)
+            BuildBlockMarks(blockList);
+    }
+    UpdatePlayInfoRecords();
+    std::vector<std::string> est;
+    SplitString(GetParamText(kRecEstParam), ' ', est);
+    SetEstMode(static_cast<uint16_t>(EstModeCode(est.empty() ? std::string() : est.front())));
+    return refreshed ? 1 : 0;
+}
+
+bool CSarnV5Doc::UpdatePlayInfoRecords()
+{
+    trigTimeList.Parse(GetParamText(kTriggerTimesParam), trigTextFormat);
+    return eventTimeList.Parse(GetParamText(kEventTimesParam), trigTextFormat);
 }
 
 bool CSarnV5Doc::GetCurrentFrameText(std::string& text) const
@@ -184,15 +235,30 @@ int CSarnV5Doc::SetCameraCurrentFrame(const BlockFrame& position)
     BlockFrame target = position;
     if (blockList.IsBurstMode() && !blockList.IndexToBlockFrame(position.frame, target.block, target.frame))
         return 0;
+    const std::string text =
+        win::FormatString("%ld %ld", static_cast<long>(target.block), static_cast<long>(target.frame));
     int result = 1;
-    // A full-resolution transfer that plays moves the camera itself.
-    if (!(GetFullResRequest() != 0 && IsPlaying())) {
-        result = SetParamText(kCurrentFrameParam, win::FormatString("%ld %ld", static_cast<long>(target.block),
-                                                                     static_cast<long>(target.frame)));
+    if (chipBlock_ || !IsMultiChipSelection()) {
+        // A full-resolution transfer that plays moves the camera itself.
+        if (!(GetFullResRequest() != 0 && IsPlaying()))
+            result = SetParamText(kCurrentFrameParam, text);
+    } else {
+        // Chips in use: the position goes to the first selected chip, else
+        // to the chip the document's title numbers.
+        const int32_t chip = chipSel_.Areas.empty() ? static_cast<int32_t>(win::ParseLeadingInt(GetTitle()))
+                                                    : chipSel_.Areas.front();
+        result = SetParamAt(chip, kCurrentFrameParam, text);
     }
+    // Remembered only once the camera took the position, so a position
+    // sent later is not skipped as unchanged.
     if (result != 0) {
         lastSyncPos_ = target;
         CBNLightDoc::SetCurFrame(position);
     }
     return result;
+}
+
+std::string CSarnV5Doc::GetBlockInfoText() const
+{
+    return GetParamText(kBlockInfoParam);
 }

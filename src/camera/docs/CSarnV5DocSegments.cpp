@@ -1,5 +1,9 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "platform/app/MessageBox.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
 #include <map>
 
 // Memory segments of the camera (recording 2500, play 3500, count 1069),
@@ -13,6 +17,8 @@ constexpr int32_t kPlaySegmentParam = 3500;
 constexpr int32_t kStatusParam = 1502;
 constexpr int32_t kClockParam = 1001;
 constexpr uint32_t kReadyPollMs = 500;
+// The camera's answer to a clock write outside READY.
+constexpr int16_t kClockNotReadyAnswer = 103;
 
 int32_t AtLeastOne(int32_t segment)
 {
@@ -52,71 +58,62 @@ std::string CSarnV5Doc::GetPlaySegmentText()
     return std::to_string(GetPlaySegment());
 }
 
+int CSarnV5Doc::SwitchSegmentWith(const SegmentSwitch& how, int32_t segment)
+{
+    const int32_t previous = how.previous();
+    if (segment > GetSegmentCount())
+        return 0;
+    segmentChanging_ = true;
+    savedPlayData_ = IsPlayDataUnavailable() ? 1 : 0;
+    savedSegment_ = previous;
+    const int result = how.write(segment);
+    if (result == 1) {
+        SelectSegInfo(previous);
+        savedPlayData_ = IsPlayDataUnavailable() ? 1 : 0;
+        savedSegment_ = how.saved();
+        if (how.playSide) {
+            AfterSegmentChange();
+            UpdateCurSegInfo();
+        }
+        if (how.recordingSide)
+            OnRecSegmentsChanged({{previous, 1}, {segment, 1}}, previous, segment);
+    }
+    if (how.recordingSide)
+        AfterRecSegmentChange();
+    segmentChanging_ = false;
+    return result;
+}
+
 int CSarnV5Doc::SwitchSegment(int32_t segment)
 {
     if (Host().IsOperationRunning())
         return 0;
-    const int32_t previous = GetCurrentSegment();
-    if (segment > GetSegmentCount())
-        return 0;
-    segmentChanging_ = true;
-    savedPlayData_ = IsPlayDataUnavailable() ? 1 : 0;
-    savedSegment_ = previous;
-    // Only the play side's answer counts: the camera may refuse the recording
-    // segment while it takes the play segment.
-    SetParamLong(kRecSegmentParam, segment);
-    const int result = SetParamLong(kPlaySegmentParam, segment);
-    if (result == 1) {
-        SelectSegInfo(previous);
-        savedPlayData_ = IsPlayDataUnavailable() ? 1 : 0;
-        savedSegment_ = GetCurrentSegment();
-        AfterSegmentChange();
-        UpdateCurSegInfo();
-        OnRecSegmentsChanged({{previous, 1}, {segment, 1}}, previous, segment);
-    }
-    AfterRecSegmentChange();
-    segmentChanging_ = false;
-    return result;
+    return SwitchSegmentWith({[this] { return GetCurrentSegment(); },
+                              [this](int32_t target) {
+                                  // Only the play side's answer counts: the camera
+                                  // may refuse the recording segment while it takes
+                                  // the play segment.
+                                  SetParamLong(kRecSegmentParam, target);
+                                  return SetParamLong(kPlaySegmentParam, target);
+                              },
+                              [this] { return GetCurrentSegment(); }, true, true},
+                             segment);
 }
 
 int CSarnV5Doc::SwitchPlaySegment(int32_t segment)
 {
-    const int32_t previous = GetPlaySegment();
-    if (segment > GetSegmentCount())
-        return 0;
-    segmentChanging_ = true;
-    savedPlayData_ = IsPlayDataUnavailable() ? 1 : 0;
-    savedSegment_ = previous;
-    const int result = SetParamLong(kPlaySegmentParam, segment);
-    if (result == 1) {
-        SelectSegInfo(previous);
-        savedPlayData_ = IsPlayDataUnavailable() ? 1 : 0;
-        savedSegment_ = GetCurrentSegment();
-        AfterSegmentChange();
-        UpdateCurSegInfo();
-    }
-    segmentChanging_ = false;
-    return result;
+    return SwitchSegmentWith({[this] { return GetPlaySegment(); },
+                              [this](int32_t target) { return SetParamLong(kPlaySegmentParam, target); },
+                              [this] { return GetCurrentSegment(); }, true, false},
+                             segment);
 }
 
 int CSarnV5Doc::SwitchRecSegment(int32_t segment)
 {
-    const int32_t previous = GetRecSegment();
-    if (segment > GetSegmentCount())
-        return 0;
-    segmentChanging_ = true;
-    savedPlayData_ = IsPlayDataUnavailable() ? 1 : 0;
-    savedSegment_ = previous;
-    const int result = SetParamLong(kRecSegmentParam, segment);
-    if (result == 1) {
-        SelectSegInfo(previous);
-        savedPlayData_ = IsPlayDataUnavailable() ? 1 : 0;
-        savedSegment_ = GetRecSegment();
-        OnRecSegmentsChanged({{previous, 1}, {segment, 1}}, previous, segment);
-    }
-    AfterRecSegmentChange();
-    segmentChanging_ = false;
-    return result;
+    return SwitchSegmentWith({[this] { return GetRecSegment(); },
+                              [this](int32_t target) { return SetParamLong(kRecSegmentParam, target); },
+                              [this] { return GetRecSegment(); }, false, true},
+                             segment);
 }
 
 int CSarnV5Doc::SetSegmentCount(int32_t count)
@@ -174,7 +171,17 @@ int CSarnV5Doc::SetCameraClock(const std::string& text)
     if (!IsReady())
         return 1;
     const int result = SetParamText(kClockParam, text);
-    if (result != 0)
+    if (result != 0) {
         clockSet_ = true;
-    return result;
+        return result;
+    }
+    // The camera takes the clock only in READY: the user is told to set it
+    // from the camera's menu, and the caller asks nothing further. The
+    // clock-set flag stays clear.
+    if (control_ && control_->GetLastUnacceptedValue() == kClockNotReadyAnswer) {
+        ui::MessageBox(win::LoadStringText(IDS_SET_CLOCK_WHEN_READY), ui::MB_OK | ui::MB_ICONWARNING,
+                       win::LoadStringText(IDS_TIME_STAMP_FAILED));
+        return 1;
+    }
+    return 0;
 }

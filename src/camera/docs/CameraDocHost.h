@@ -5,9 +5,18 @@
 // them would (no main window, nothing running, closing allowed), so a
 // document made in a test or before the window behaves sensibly.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class CDevCtlDoc;
+
+// What a camera document reads of a scene in the bar's download list.
+struct DownloadScene {
+    int32_t state = 0;
+    int32_t outputType = 5;
+    std::string outputFolder;
+};
 
 class CameraDocHost {
 public:
@@ -21,6 +30,39 @@ public:
     virtual void UnregisterDoc(CDevCtlDoc& /*doc*/) {}
     // The main window or the bar runs a camera operation.
     virtual bool IsOperationRunning() const { return false; }
+    // The main window's playback slider follows the document's playback.
+    virtual void EnableSlider(bool /*enable*/) {}
+    // The bar's download scene for the camera's segment (the last selected
+    // one when there are several); none without one.
+    virtual std::optional<DownloadScene> FindDownloadScene(const CDevCtlDoc& /*doc*/, int32_t /*segment*/) const
+    {
+        return std::nullopt;
+    }
+    // The main window watches the free space of a save's folder.
+    virtual void WatchDiskOf(const std::string& /*folder*/) {}
+    // The application's download conversion type (FCSAVE_DEFCONVTYPE) and
+    // one-shot image type (CONVTYPE), at their defaults without one.
+    virtual int32_t DefaultConvType() const { return 5; }
+    virtual int32_t OneShotImageType() const { return 3; }
+    // The bar takes the segment's recording into its download list; false
+    // when it did not.
+    virtual bool AddSegmentToDownloads(CDevCtlDoc& /*doc*/, int32_t /*segment*/) { return false; }
+    // The main window's modeless message window: shown (or refilled) with a
+    // text, and closed.
+    virtual void ShowMessageWindow(const std::string& /*text*/) {}
+    virtual void CloseMessageWindow() {}
+    // The bar's camera warning log.
+    virtual void AddWarningLine(const std::string& /*line*/) {}
+    // How live frames pace the live polling (section PROGRAM), at the
+    // application's defaults without one.
+    struct LiveRateSettings {
+        int32_t sampleCount = 10;   // AUTO_LIVE_PRATE_COUNT
+        int32_t coefficient = 50;   // AUTO_LIVE_PRATE_COEFF, percent
+        bool adjust = false;        // AUTO_LIVE_PRATE
+        uint32_t appRate = 0;       // the application's live polling rate
+    };
+    virtual LiveRateSettings LiveRate() const { return {}; }
+    virtual void SetLivePollingRate(uint32_t /*ms*/) {}
     // The two application settings that together allow host playback.
     virtual bool HostPlaybackSettings() const { return false; }
 

@@ -33,3 +33,13 @@ std::string CameraDocQueryAdapter::ToDisplayRateText(const std::string& rateText
 {
     return doc_.ToDisplayFrameRate(rateText);
 }
+
+bool CameraDocQueryAdapter::GetCustomFrameSize(int32_t& rate, int32_t& width, int32_t& height) const
+{
+    return doc_.GetCustomFrameSize(rate, width, height);
+}
+
+int CameraDocQueryAdapter::SetCustomFrameSize(int32_t rate, int32_t width, int32_t height, int enable)
+{
+    return doc_.SetCustomFrameSize(rate, width, height, enable != 0) ? 1 : 0;
+}

@@ -28,6 +28,8 @@ public:
     std::string GetRecShutterSpeed() const override;
     int SetRecShutterSpeed(const std::string& text) override;
     bool IsCustomFrameSize() const override;
+    bool GetCustomFrameSize(int32_t& rate, int32_t& width, int32_t& height) const override;
+    int SetCustomFrameSize(int32_t rate, int32_t width, int32_t height, int enable) override;
     int32_t ToDisplayRate(int32_t rate) const override;
     std::string ToDisplayRateText(const std::string& rateText) const override;
 

@@ -87,6 +87,12 @@ void SimCameraNode::SetSink(CompletionSink sink)
     sink_ = std::move(sink);
 }
 
+void SimCameraNode::SetDisconnectSink(std::function<void()> sink)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    disconnectSink_ = std::move(sink);
+}
+
 bool SimCameraNode::Connected() const
 {
     std::lock_guard<std::mutex> hold(lock_);
@@ -111,11 +117,21 @@ bool SimCameraNode::Read(int16_t id, std::string& out)
 
 bool SimCameraNode::Write(int16_t id, const std::string& text)
 {
+    return WriteLogged(id, text, "write " + std::to_string(id) + "=" + text);
+}
+
+bool SimCameraNode::WriteAt(int32_t index, int16_t id, const std::string& text)
+{
+    return WriteLogged(id, text, "write " + std::to_string(id) + "@" + std::to_string(index) + "=" + text);
+}
+
+bool SimCameraNode::WriteLogged(int16_t id, const std::string& text, std::string logLine)
+{
     int32_t result = 0;
     bool silent = false;
     {
         std::lock_guard<std::mutex> hold(lock_);
-        log_.push_back("write " + std::to_string(id) + "=" + text);
+        log_.push_back(std::move(logLine));
         if (!connected_)
             return false;
         silent = silent_.count(id) != 0;
@@ -260,6 +276,7 @@ void SimCameraNode::SelectSegment()
 void SimCameraNode::Complete(int32_t code, int32_t result)
 {
     CompletionSink sink;
+    std::function<void()> disconnectSink;
     bool disconnect = false;
     {
         std::lock_guard<std::mutex> hold(lock_);
@@ -269,12 +286,18 @@ void SimCameraNode::Complete(int32_t code, int32_t result)
             disconnect = true;
         }
         sink = sink_;
+        disconnectSink = disconnectSink_;
     }
-    if (disconnect || !sink)
+    std::function<void()> event;
+    if (disconnect && disconnectSink)
+        event = disconnectSink;
+    else if (!disconnect && sink)
+        event = [sink, node = node_, code, result] { sink(node, code, result); };
+    if (!event)
         return;
     {
         std::lock_guard<std::mutex> hold(queueLock_);
-        queue_.push_back([sink, node = node_, code, result] { sink(node, code, result); });
+        queue_.push_back(std::move(event));
     }
     queueChanged_.notify_all();
 }

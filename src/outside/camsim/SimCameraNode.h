@@ -38,6 +38,9 @@ public:
     SimCameraNode& operator=(const SimCameraNode&) = delete;
 
     void SetSink(CompletionSink sink);
+    // Told (from the node's thread) when the camera disconnects in place of
+    // a completion.
+    void SetDisconnectSink(std::function<void()> sink);
     int16_t Node() const { return node_; }
 
     // ---- the camera's side, as the control reaches it ----
@@ -47,6 +50,9 @@ public:
     // Stores the text unless the id is read-only or refused; the completion
     // carries the result either way.
     bool Write(int16_t id, const std::string& text);
+    // The same for one sub-index (a chip) of the node; the model keeps one
+    // text per id, logged as "write 3001@2=...".
+    bool WriteAt(int32_t index, int16_t id, const std::string& text);
     bool Command(int32_t code);
     // The live switch the node keeps (1900 / 1901 read it).
     bool LiveOn() const;
@@ -76,6 +82,7 @@ public:
     void Drain();
 
 private:
+    bool WriteLogged(int16_t id, const std::string& text, std::string logLine);
     void Complete(int32_t code, int32_t result);
     void SelectSegment();
     void Run();
@@ -99,6 +106,7 @@ private:
     int completions_ = 0;
     int disconnectAt_ = 0;
     CompletionSink sink_;
+    std::function<void()> disconnectSink_;
 
     std::mutex queueLock_;
     std::condition_variable queueChanged_;

@@ -28,9 +28,10 @@ public:
         return n && n->Connected();
     }
     int32_t GetNextNodeNumber() override { return static_cast<int32_t>(nodes_.size()) + 1; }
-    bool SetHeadParam(int16_t node, int32_t, int16_t id, const std::string& value) override
+    bool SetHeadParam(int16_t node, int32_t head, int16_t id, const std::string& value) override
     {
-        return SetParam(node, id, value);
+        SimCameraNode* n = Find(node);
+        return n && n->WriteAt(head, id, value);
     }
     bool SetParam(int16_t node, int16_t id, const std::string& value) override
     {
@@ -85,7 +86,10 @@ SimStoreCamCtl::SimStoreCamCtl(std::vector<std::shared_ptr<SimCameraNode>> nodes
     // The simulated cameras run no attention inquiries after a setting.
     SetAttentionWaitEnabled(false);
     for (const auto& node : nodes_)
-        node->SetSink([this](int16_t n, int32_t code, int32_t result) { OnCommandEnd(n, code, result); });
+        node->SetSink([this](int16_t n, int32_t code, int32_t result) {
+            std::lock_guard hold(postedLock_);
+            posted_.push_back({n, code, result});
+        });
 }
 
 SimStoreCamCtl::~SimStoreCamCtl()
@@ -95,6 +99,18 @@ SimStoreCamCtl::~SimStoreCamCtl()
         node->SetSink(nullptr);
         node->Drain();
     }
+}
+
+size_t SimStoreCamCtl::DeliverPosted()
+{
+    std::deque<Posted> ready;
+    {
+        std::lock_guard hold(postedLock_);
+        ready.swap(posted_);
+    }
+    for (const Posted& p : ready)
+        OnCommandEnd(p.node, p.code, p.result);
+    return ready.size();
 }
 
 int SimStoreCamCtl::MapNodes(int16_t node, camsdk::NodeMap& map)

@@ -4,13 +4,18 @@
 // CStoreCamCtl (completion slots, typed reads and writes, command runners)
 // over a manager that talks to simulated camera nodes instead of the SDK's
 // dispatch objects. The nodes' completions come from their own threads,
-// as the SDK's events do. The same SimCameraNode models serve the
-// dispatch-level simulation's fixtures.
+// as the SDK's events do, and are posted: they reach the control only when
+// its own thread delivers them (DeliverPosted, which the wait's pump
+// calls), as the bar's window hands a camera's messages to the control in
+// the program. The same SimCameraNode models serve the dispatch-level
+// simulation.
 
 #include "camera/sdk/CStoreCamCtl.h"
 #include "outside/camsim/SimCameraNode.h"
 
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace camsim {
@@ -30,9 +35,20 @@ public:
 
     const std::vector<std::string>& WaitReports() const { return waitReports_; }
 
+    // Hands the completions posted so far to the control; call it on the
+    // control's thread. The number delivered.
+    size_t DeliverPosted();
+
 private:
+    struct Posted {
+        int16_t node;
+        int32_t code;
+        int32_t result;
+    };
     std::vector<std::shared_ptr<SimCameraNode>> nodes_;
     std::vector<std::string> waitReports_;
+    std::mutex postedLock_;
+    std::deque<Posted> posted_;
 };
 
 } // namespace camsim

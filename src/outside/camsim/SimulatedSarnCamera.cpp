@@ -57,12 +57,33 @@ SimulatedSarnCamera::SimulatedSarnCamera(camsdk::SarnGeneration generation, bool
 
 SimulatedSarnCamera::~SimulatedSarnCamera()
 {
+    std::shared_ptr<SimCameraNode> model;
+    {
+        std::lock_guard lock(lock_);
+        model = model_;
+    }
+    if (model) {
+        // No event of the model may reach a camera that is going.
+        model->SetSink(nullptr);
+        model->SetDisconnectSink(nullptr);
+        model->Drain();
+    }
     {
         std::lock_guard lock(queueLock_);
         stopping_ = true;
     }
     queueChanged_.notify_all();
     thread_.join();
+}
+
+void SimulatedSarnCamera::UseModel(std::shared_ptr<SimCameraNode> model)
+{
+    model->SetSink([this](int16_t, int32_t code, int32_t result) {
+        Raise(4, {com::Variant(static_cast<int16_t>(code)), com::Variant(result), com::Variant(int32_t{0})});
+    });
+    model->SetDisconnectSink([this] { Raise(2, {com::Variant(int32_t{0})}); });
+    std::lock_guard lock(lock_);
+    model_ = std::move(model);
 }
 
 com::HRESULT SimulatedSarnCamera::Invoke(com::DISPID dispid, com::DispatchFlags flags, std::span<com::Variant> args,
@@ -113,6 +134,13 @@ void SimulatedSarnCamera::Answer(const camsdk::DispatchMember& row, std::span<co
         result.ChangeType(row.result);
         return;
     }
+    std::shared_ptr<SimCameraNode> model;
+    {
+        std::lock_guard lock(lock_);
+        model = model_;
+    }
+    if (model && AnswerFromModel(*model, row, args, result))
+        return;
     switch (row.dispid) {
     case 2:
         if (faults_.refuseConnect)
@@ -178,6 +206,34 @@ void SimulatedSarnCamera::Answer(const camsdk::DispatchMember& row, std::span<co
     } else if (row.result != com::VT_EMPTY) {
         result = com::Variant(int32_t{0});
         result.ChangeType(row.result);
+    }
+}
+
+bool SimulatedSarnCamera::AnswerFromModel(SimCameraNode& model, const camsdk::DispatchMember& row,
+                                          std::span<com::Variant> args, com::Variant& result)
+{
+    switch (row.dispid) {
+    case 11: {
+        std::string text;
+        model.Read(args[0].I2(), text);
+        result = com::Variant(text);
+        return true;
+    }
+    case 12:
+    case 13:
+        model.Write(args[0].I2(), args[1].Bstr());
+        result = com::Variant(int32_t{0});
+        return true;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        model.Command(row.dispid - 3);
+        result = com::Variant(int32_t{0});
+        return true;
+    default: return false;
     }
 }
 
@@ -312,6 +368,10 @@ std::shared_ptr<com::IUnknown> SimulatedCameraInstaller::Create(bool extended)
 {
     std::lock_guard lock(lock_);
     auto camera = std::make_shared<SimulatedSarnCamera>(generation_, extended, faults_, search_);
+    if (!models_.empty()) {
+        camera->UseModel(models_.front());
+        models_.pop_front();
+    }
     cameras_.push_back(camera);
     return camera;
 }
@@ -332,6 +392,12 @@ void SimulatedCameraInstaller::SetFaults(const SimFaults& faults)
 {
     std::lock_guard lock(lock_);
     faults_ = faults;
+}
+
+void SimulatedCameraInstaller::SetModels(std::vector<std::shared_ptr<SimCameraNode>> models)
+{
+    std::lock_guard lock(lock_);
+    models_.assign(models.begin(), models.end());
 }
 
 void SimulatedCameraInstaller::SetSearchRecords(SimSearchRecords records)

@@ -9,6 +9,11 @@
 // events are raised by the test. Properties answer the last value put. Faults can be injected: a refused
 // connection, a refused parameter, a completion that never comes, a
 // disconnection in place of a completion.
+//
+// Given a camera model (UseModel), the parameters, commands and faults are
+// the model's, the same SimCameraNode the thin control double uses: reads
+// (11) and settings (12, 13) go to it, methods 4 to 9 are its commands 1
+// to 6, and its completions and disconnection become events 4 and 2.
 
 #include <condition_variable>
 #include <cstddef>
@@ -24,6 +29,7 @@
 #include <vector>
 
 #include "camera/sdk/DispatchMember.h"
+#include "outside/camsim/SimCameraNode.h"
 #include "camera/sdk/SarnGeneration.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ConnectionPoint.h"
@@ -87,10 +93,15 @@ public:
     // What a property get answers (the last value put, else 0).
     void SetProperty(com::DISPID dispid, const com::Variant& value);
     bool Extended() const { return extended_; }
+    // Answers from the model from now on; the camera forgets it when it goes.
+    void UseModel(std::shared_ptr<SimCameraNode> model);
     size_t Connections() const { return events_.ConnectionCount(); }
 
 private:
     void Answer(const camsdk::DispatchMember& row, std::span<com::Variant> args, com::Variant& result);
+    // A member the model answers; false for the others.
+    bool AnswerFromModel(SimCameraNode& model, const camsdk::DispatchMember& row, std::span<com::Variant> args,
+                         com::Variant& result);
     void Complete(int16_t id);
     void Queue(std::function<void()> event);
     void Run();
@@ -106,6 +117,7 @@ private:
     std::map<int16_t, std::string> params_;
     std::map<com::DISPID, com::Variant> properties_;
     int completions_ = 0;
+    std::shared_ptr<SimCameraNode> model_;
 
     std::mutex queueLock_;
     std::condition_variable queueChanged_;
@@ -127,6 +139,9 @@ public:
     std::shared_ptr<SimulatedSarnCamera> Camera(size_t index) const;
     // Faults of the cameras created from now on.
     void SetFaults(const SimFaults& faults);
+    // The cameras created from now on answer from these models, one each
+    // in creation order, while models are left.
+    void SetModels(std::vector<std::shared_ptr<SimCameraNode>> models);
     void SetSearchRecords(SimSearchRecords records);
 
 private:
@@ -136,6 +151,7 @@ private:
     mutable std::mutex lock_;
     SimFaults faults_;
     std::shared_ptr<const SimSearchRecords> search_;
+    std::deque<std::shared_ptr<SimCameraNode>> models_;
     std::vector<std::shared_ptr<SimulatedSarnCamera>> cameras_;
     std::vector<std::unique_ptr<com::ClassRegistration>> registrations_;
 };

@@ -175,3 +175,76 @@ TEST(RecordedRanges, RangesFollowThePlaySegment)
 }
 
 } // namespace
+
+namespace {
+
+// What the camera reports about its recording -> the document's recording
+// mode code, EST code and whether the block list was refreshed.
+TEST(RecordedInfo, ModeEstAndBlockListFromTheCamera)
+{
+    const struct {
+        const char* trigger; // 3005
+        const char* mode;    // 3038
+        const char* info;    // 3015
+        int16_t code;
+        uint16_t est;
+        int refreshed;
+    } cases[] = {
+        {"CENTER", "NORMAL", "1", 1, 2, 1},
+        {"START", "BURST 4", "1", 4, 2, 1},
+        {"END", "LINEAR", "1", 5, 2, 1},
+        {"END", "MULTI", "", 2, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SimulatedV5Camera sim;
+        sim.camera->SetText(3005, c.trigger);
+        sim.camera->SetText(3038, c.mode);
+        sim.camera->SetText(3015, c.info);
+        sim.camera->SetText(3036, "EST1 POS NEG");
+        sim.camera->SetText(3515, List({Item(0, "0.9")}));
+        EXPECT_EQ(sim.doc.RefreshRecordedInfo(), c.refreshed);
+        EXPECT_EQ(sim.doc.GetRecordingModeCode(), c.code);
+        EXPECT_EQ(sim.doc.GetEstMode(), c.est);
+        EXPECT_EQ(sim.doc.GetLastRecRangeText().empty(), c.refreshed == 0) << "3015 empty: the list is not read";
+    }
+}
+
+TEST(RecordedInfo, NoPlayDataReadsNoTriggerMode)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(3501, "1");
+    sim.camera->SetText(3005, "CENTER");
+    sim.camera->SetText(3038, "NORMAL");
+    sim.doc.RefreshRecordedInfo();
+    EXPECT_EQ(sim.doc.GetRecordingModeCode(), -1);
+}
+
+// With several chips selected the position goes to one chip: the first
+// selected, else the one the document's title numbers.
+TEST(CurrentFrameChips, PositionGoesToTheChipInUse)
+{
+    const struct {
+        int32_t kind;
+        std::vector<int32_t> chips;
+        const char* title;
+        const char* write;
+    } cases[] = {
+        {1, {3}, "2 CAM", "3001=1 40"},
+        {2, {3, 5}, "2 CAM", "3001@3=1 40"},
+        {2, {}, "2 CAM", "3001@2=1 40"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.write);
+        SimulatedV5Camera sim;
+        sim.doc.ChipSelection().Kind = c.kind;
+        sim.doc.ChipSelection().Areas = c.chips;
+        sim.doc.SetTitle(c.title);
+        sim.camera->ClearLog();
+        EXPECT_EQ(sim.doc.SetCameraCurrentFrame(BlockFrame(1, 40)), 1);
+        EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{c.write});
+        EXPECT_EQ(sim.doc.GetLastSyncPos(), BlockFrame(1, 40));
+    }
+}
+
+} // namespace

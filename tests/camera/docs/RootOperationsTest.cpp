@@ -105,3 +105,48 @@ TEST(AeAndImageTrigger, ImageTriggerInUseIsTurnedOffOnlyOnOk)
 }
 
 } // namespace
+
+namespace {
+
+struct Slider : CameraDocHost {
+    void EnableSlider(bool enable) override { states.push_back(enable); }
+    std::vector<bool> states;
+};
+
+// The same family under another document kind.
+struct KindDoc : TestCameraDoc {
+    int GetDocType() const override { return kind; }
+    int kind = 9;
+};
+
+TEST(RootOperations, SliderIsUsableOnlyWhileNothingPlays)
+{
+    TestCameraDoc doc;
+    auto slider = std::make_shared<Slider>();
+    doc.SetHost(slider);
+    doc.SetPlaying(1);
+    doc.SetPlaying(0);
+    EXPECT_EQ(slider->states, (std::vector<bool>{false, true}));
+}
+
+// The camera's own playback keeps the camera kinds busy; other kinds ask
+// the root document (which counts a document never opened as busy).
+TEST(RootOperations, BusyWhileTheCameraPlaysForCameraKinds)
+{
+    const struct {
+        int kind;
+        const char* status;
+        int busy;
+    } cases[] = {
+        {9, "PLAY", 1}, {13, "LOOP", 1}, {18, "PLAY", 1}, {9, "READY", 0}, {17, "READY", 0}, {2, "READY", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.status);
+        KindDoc doc;
+        doc.kind = c.kind;
+        doc.SetStatusText(c.status);
+        EXPECT_EQ(doc.IsBusy(), c.busy);
+    }
+}
+
+} // namespace

@@ -142,6 +142,27 @@ TEST(SarnV5Faults, CompletionThatNeverComesFailsAfterTheLimit)
     EXPECT_FALSE(sim.control.WaitReports().empty());
 }
 
+// The camera's completions are posted: a wait whose pump never hands them
+// to the control on its own thread runs out although the camera answered.
+TEST(SarnV5Faults, CompletionReachesTheControlOnlyThroughItsThread)
+{
+    SimulatedV5Camera sim;
+    uint32_t clock = 0;
+    camsim::SimStoreCamCtl control{{sim.camera},
+                                   {[&clock] { return clock; },
+                                    [&](const std::function<bool()>& ready, uint32_t timeoutMs) {
+                                        sim.camera->Drain();
+                                        if (ready())
+                                            return true;
+                                        clock += timeoutMs;
+                                        return false;
+                                    }}};
+    sim.doc.SetControl(&control);
+    EXPECT_EQ(sim.doc.SetParamText(2020, "6dB"), 0);
+    EXPECT_EQ(sim.camera->Text(2020), "6dB") << "the camera took it";
+    EXPECT_EQ(control.DeliverPosted(), 1u) << "its completion was waiting to be delivered";
+}
+
 TEST(SarnV5Commands, CommandsAndTheirCompletions)
 {
     SimulatedV5Camera sim;

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/app/MessageBoxAnswers.h"
+
+#include <optional>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -222,6 +226,84 @@ TEST(SarnV5Clock, WrittenOnlyInReady)
     EXPECT_EQ(sim.doc.SetCameraClock("2026/12/18 09:00:00"), 1);
     EXPECT_EQ(sim.camera->Text(1001), "2026/12/18 09:00:00");
     EXPECT_TRUE(sim.doc.IsClockSet());
+}
+
+// A refused clock write: the camera's "not READY" answer (103) tells the
+// user where to set the clock and counts as handled; any other refusal is
+// a failure. The flag stays clear either way.
+TEST(SarnV5Clock, RefusedWriteWarnsOnlyForTheNotReadyAnswer)
+{
+    const struct {
+        int32_t answer;
+        int result;
+        size_t boxes;
+    } cases[] = {{103, 1, 1}, {105, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        SimulatedV5Camera sim;
+        ui::MessageBoxAnswers boxes;
+        sim.doc.SetStatusText("READY");
+        sim.camera->Refuse(1001, c.answer);
+        EXPECT_EQ(sim.doc.SetCameraClock("2026/12/18 09:00:00"), c.result);
+        EXPECT_FALSE(sim.doc.IsClockSet());
+        ASSERT_EQ(boxes.Asked().size(), c.boxes);
+        if (c.boxes == 1) {
+            EXPECT_EQ(boxes.Asked()[0].caption, "Failed to set Time stamp");
+            EXPECT_NE(boxes.Asked()[0].text.find("making the status of the READY"), std::string::npos);
+            EXPECT_EQ(boxes.Asked()[0].type, ui::MB_OK | ui::MB_ICONWARNING);
+        }
+    }
+}
+
+// The bar's download list as a script: which segments it takes.
+struct Downloads : CameraDocHost {
+    bool AddSegmentToDownloads(CDevCtlDoc&, int32_t segment) override
+    {
+        offered.push_back(segment);
+        return taken.count(segment) != 0;
+    }
+    std::optional<DownloadScene> FindDownloadScene(const CDevCtlDoc&, int32_t segment) const override
+    {
+        if (segment == sceneSegment)
+            return DownloadScene{2, 5, {}};
+        return std::nullopt;
+    }
+    std::set<int32_t> taken;
+    std::vector<int32_t> offered;
+    int32_t sceneSegment = -1;
+};
+
+TEST(SegmentScenes, SelectedSegmentsThenThePlaySegmentAreOffered)
+{
+    SimulatedV5Camera sim;
+    auto downloads = std::make_shared<Downloads>();
+    downloads->taken = {2, 4};
+    sim.doc.SetHost(downloads);
+    sim.camera->SetText(1069, "4");
+    sim.camera->SetText(3500, "4");
+    sim.doc.ResetSegInfo(4);
+    for (int32_t segment : {2, 3})
+        sim.doc.SetSegInfoSelected(segment, 1);
+
+    EXPECT_EQ(sim.doc.CollectSegmentScenes(), 1) << "the play segment was taken";
+    EXPECT_EQ(downloads->offered, (std::vector<int32_t>{2, 3, 4}));
+    EXPECT_EQ(sim.doc.SegInfoCache().at(2).spare, 0) << "taken: no longer selected";
+    EXPECT_EQ(sim.doc.SegInfoCache().at(3).spare, 1) << "refused: still selected";
+
+    downloads->taken.clear();
+    EXPECT_EQ(sim.doc.CollectSegmentScenes(), 0);
+}
+
+TEST(SegmentScenes, DownloadSceneStateOfTheCurrentSegment)
+{
+    SimulatedV5Camera sim;
+    auto downloads = std::make_shared<Downloads>();
+    sim.doc.SetHost(downloads);
+    sim.doc.SetStatusText("READY");
+    sim.camera->SetText(3500, "3");
+    EXPECT_EQ(sim.doc.GetDownloadSceneState(), 5) << "no scene";
+    downloads->sceneSegment = 3;
+    EXPECT_EQ(sim.doc.GetDownloadSceneState(), 2);
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 
 // An SDK-v5 camera document bound to one simulated camera through the real
 // camera control. Time is virtual: a wait first lets the camera's thread
-// deliver what it queued, then either its condition holds or the clock
-// moves by the wait's length.
+// post what it queued and hands the posted completions to the control on
+// this thread, then either its condition holds or the clock moves by the
+// wait's length.
 
 #include "camera/docs/CSarnV5Doc.h"
 #include "outside/camsim/SimStoreCamCtl.h"
@@ -36,6 +37,7 @@ struct SimulatedV5Camera {
         return {[this] { return clock; },
                 [this](const std::function<bool()>& ready, uint32_t timeoutMs) {
                     camera->Drain();
+                    control.DeliverPosted();
                     if (ready())
                         return true;
                     clock += timeoutMs;

@@ -1,6 +1,7 @@
 #include "SarnScenario.h"
 
 #include "camera/sdk/CSarnV5Manage.h"
+#include "outside/camsim/SimCameraNode.h"
 #include "platform/com/HResult.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,58 @@ TEST(V5Events, ImagesCountRowsPaddedToFourBytes)
     s.Settle();
     ASSERT_EQ(s.bar->Messages().size(), 1u);
     EXPECT_EQ(s.bar->Messages()[0].imageBytes, 40u + 1024u + 8u);
+}
+
+// The camera model the thin control double uses, behind the dispatch
+// objects: settings and commands reach the model, and its completions and
+// its disconnection arrive at the bar as posted messages.
+TEST(V5Model, DispatchLevelSharesTheCameraModel)
+{
+    V5Scenario s;
+    auto model = std::make_shared<camsim::SimCameraNode>(1, "2020 0dB\n1502 READY\n2034 ro 1\n");
+    s.sim.SetModels({model});
+    std::vector<CSarnV5Device> devices{Unit("bz8", 41, -1)};
+    ASSERT_TRUE(s.manager->Connect(devices, false));
+    s.Settle();
+    std::string text;
+    ASSERT_TRUE(s.manager->GetParam(1, 2020, text));
+    EXPECT_EQ(text, "0dB");
+
+    s.bar->Clear();
+    model->ClearLog();
+    EXPECT_TRUE(s.manager->SetParam(1, 2020, "6dB"));
+    EXPECT_TRUE(s.manager->SetParam(1, 2034, "0"));
+    EXPECT_TRUE(s.manager->SendCommand(1, 6));
+    model->Drain();
+    s.Settle();
+    EXPECT_EQ(model->Text(2020), "6dB");
+    EXPECT_EQ(model->Text(2034), "1") << "read-only";
+    const std::vector<std::string> log = model->Log();
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 3),
+              (std::vector<std::string>{"write 2020=6dB", "write 2034=0", "command 6"}));
+
+    // (parameter, result) of the completions the bar was posted, in order.
+    const uint16_t completion = *s.manager->EventTable().Message(2);
+    std::vector<std::pair<uint16_t, intptr_t>> completions;
+    for (const auto& message : s.bar->WaitFor(3)) {
+        if (message.msg == completion)
+            completions.emplace_back(message.Low(), message.lParam);
+    }
+    ASSERT_EQ(completions.size(), 3u);
+    EXPECT_EQ(completions[0], (std::pair<uint16_t, intptr_t>{2020, 0}));
+    EXPECT_EQ(completions[1], (std::pair<uint16_t, intptr_t>{2034, 105}));
+    EXPECT_EQ(completions[2].first, 1502);
+
+    s.bar->Clear();
+    model->DisconnectAtCompletion(4);
+    EXPECT_TRUE(s.manager->SetParam(1, 2020, "12dB"));
+    model->Drain();
+    s.Settle();
+    EXPECT_FALSE(model->Connected());
+    for (const auto& message : s.bar->Messages())
+        EXPECT_NE(message.msg, completion) << "a disconnection instead of the completion";
+    EXPECT_FALSE(s.bar->Messages().empty());
 }
 
 } // namespace

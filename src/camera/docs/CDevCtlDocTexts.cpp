@@ -1,0 +1,77 @@
+#include "camera/docs/CDevCtlDoc.h"
+
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "recfile/SbiList.h"
+
+#include <algorithm>
+
+// Texts of the camera document: the frame span of a range, the warning
+// log, the guide text, and the live-rate evaluation.
+
+std::string OnOffCodeText(int32_t code)
+{
+    switch (code & 0xFFFF) {
+    case 0: return "OFF";
+    case 1: return "ON";
+    default: return "---";
+    }
+}
+
+int64_t CDevCtlDoc::GetFrameSpan(const BlockFrame& from, const BlockFrame& to)
+{
+    const std::string text = GetBlockInfoText();
+    const bool reversed = to.block < from.block || (to.block == from.block && to.frame < from.frame);
+    if (text.empty() || text == "0" || reversed)
+        return -1;
+    // Burst and linear recordings number their frames straight through.
+    if (trigMode == 4 || trigMode == 5)
+        return static_cast<int64_t>(to.frame) - from.frame + 1;
+    int64_t span = 0;
+    const BlockRangeList blocks = ParseBlockRangeList(text, trigTextFormat);
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const int64_t first = blocks[i].start;
+        const int64_t last = blocks[i].end;
+        const auto clamp = [&](int64_t frame) { return std::clamp(frame, first, std::max(first, last)); };
+        const int64_t block = static_cast<int64_t>(i);
+        if (block == from.block && block == to.block)
+            span += clamp(to.frame) - clamp(from.frame) + 1;
+        else if (block == from.block)
+            span += last - clamp(from.frame) + 1;
+        else if (block == to.block)
+            span += clamp(to.frame) - first + 1;
+        else if (from.block < block && block < to.block)
+            span += last - first + 1;
+    }
+    return span;
+}
+
+void CDevCtlDoc::LogCameraMessage(const std::string& text)
+{
+    const std::string line = win::FormatString("[%s]%s\n", GetCameraDisplayName().c_str(), text.c_str());
+    if (line == lastWarning_)
+        return;
+    host_->AddWarningLine(line);
+    lastWarning_ = line;
+}
+
+void CDevCtlDoc::SetGuideText(uint32_t stringId)
+{
+    saveStateText_.clear();
+    win::LoadStringText(stringId, saveStateText_);
+}
+
+bool CDevCtlDoc::EvaluateLiveRate()
+{
+    const CameraDocHost::LiveRateSettings settings = host_->LiveRate();
+    if (static_cast<int64_t>(liveTime_.Samples.size()) != settings.sampleCount)
+        return false;
+    const uint32_t interval = liveTime_.AveragePeriod();
+    uint32_t rate = interval * static_cast<uint32_t>(settings.coefficient) / 100u;
+    if (settings.appRate >= rate)
+        rate = settings.appRate;
+    if (settings.adjust)
+        host_->SetLivePollingRate(std::max<uint32_t>(rate, 1));
+    liveTime_.Restart();
+    return true;
+}

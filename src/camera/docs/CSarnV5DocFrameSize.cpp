@@ -1,0 +1,291 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "platform/win/Format.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+// The recording frame rate and size: a combination of the camera's size
+// table chosen by its index (2002), or the custom size (2054, 2514).
+
+namespace {
+
+constexpr int32_t kSizeIndexParam = 2002;
+constexpr int32_t kCustomSizeParam = 2054;
+constexpr int32_t kCustomSizeOnParam = 2514;
+constexpr int32_t kRecRateParam = 2502;
+constexpr int32_t kRecSizeParam = 2503;
+constexpr int32_t kRecSize2Param = 2504;
+constexpr int32_t kRecSize3Param = 2506;
+constexpr int32_t kPlaySizeParam = 3503;
+constexpr int32_t kPlay3504Param = 3504;
+constexpr int32_t kPlay3506Param = 3506;
+constexpr int32_t kSizeTableParam = 4003;
+constexpr const char* kCustomFormat = "%ld %ld %ldx%ld %ld %ld %ld %ld";
+
+bool IsCustom(const std::string& text)
+{
+    return text.find('*') != std::string::npos;
+}
+
+std::string TrimRight(std::string text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+bool ContainsTrimmed(const std::vector<std::string>& list, const std::string& text)
+{
+    const std::string wanted = TrimRight(text);
+    return std::any_of(list.begin(), list.end(), [&](const std::string& entry) { return TrimRight(entry) == wanted; });
+}
+
+// Table entries first, custom ones after, each group in its order.
+void CustomEntriesLast(std::vector<std::string>& list)
+{
+    std::stable_partition(list.begin(), list.end(), [](const std::string& entry) { return !IsCustom(entry); });
+}
+
+} // namespace
+
+bool CSarnV5Doc::GetCustomFrameSize(int32_t& rate, int32_t& width, int32_t& height)
+{
+    if (!IsConnected())
+        return false;
+    long values[8] = {};
+    std::sscanf(GetParamText(kCustomSizeParam).c_str(), kCustomFormat, &values[0], &values[1], &values[2], &values[3],
+                &values[4], &values[5], &values[6], &values[7]);
+    rate = static_cast<int32_t>(values[0]);
+    width = static_cast<int32_t>(values[2]);
+    height = static_cast<int32_t>(values[3]);
+    return true;
+}
+
+bool CSarnV5Doc::SetCustomFrameSize(int32_t rate, int32_t width, int32_t height, bool switchOn)
+{
+    if (!IsConnected())
+        return false;
+    const long r = rate;
+    const long w = width;
+    const long h = height;
+    const int written = SetParamText(kCustomSizeParam, win::FormatString(kCustomFormat, r, r, w, h, w, h, w, h));
+    if (written != 0 && switchOn)
+        return SetCustomFrameSizeOn(true);
+    return written != 0;
+}
+
+bool CSarnV5Doc::IsCustomFrameSize()
+{
+    return IsConnected() && GetParamText(kCustomSizeOnParam) == "TRUE";
+}
+
+bool CSarnV5Doc::SetCustomFrameSizeOn(bool on)
+{
+    if (IsCustomFrameSize() == on)
+        return true;
+    return SetParamText(kCustomSizeOnParam, on ? "TRUE" : "FALSE") != 0;
+}
+
+int CSarnV5Doc::StoreCustomSizeText()
+{
+    if (IsConnected())
+        customSizeText_ = GetParamText(kCustomSizeParam);
+    return 1;
+}
+
+std::string CSarnV5Doc::GetRecFrameRateStr()
+{
+    if (!IsConnected()) {
+        std::string text;
+        return GetRecParamValue(CRecParam::FRAME_RATE_STR, text) ? text : "---";
+    }
+    int32_t rate = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    if (IsCustomFrameSize() && GetCustomFrameSize(rate, width, height))
+        return win::FormatString("%ld*", static_cast<long>(rate));
+    return GetParamText(kRecRateParam);
+}
+
+std::string CSarnV5Doc::GetRecFrameSizeStr()
+{
+    if (!IsConnected()) {
+        std::string text;
+        return GetRecParamValue(CRecParam::FRAME_SIZE_STR, text) ? text : "---";
+    }
+    int32_t rate = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    if (IsCustomFrameSize() && GetCustomFrameSize(rate, width, height))
+        return win::FormatString("%ldx%ld*", static_cast<long>(width), static_cast<long>(height));
+    return GetParamText(kRecSizeParam);
+}
+
+std::string CSarnV5Doc::GetRecFrameSizeStr2()
+{
+    if (!IsConnected())
+        return "---";
+    int32_t rate = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    if (IsCustomFrameSize() && GetCustomFrameSize(rate, width, height))
+        return win::FormatString("%ldx%ld", static_cast<long>(width), static_cast<long>(height));
+    return GetParamText(kRecSize2Param);
+}
+
+std::string CSarnV5Doc::GetRecFrameSizeStr3()
+{
+    if (!IsConnected())
+        return "---";
+    int32_t rate = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    if (IsCustomFrameSize() && GetCustomFrameSize(rate, width, height))
+        return win::FormatString("%ldx%ld", static_cast<long>(width), static_cast<long>(height));
+    return GetParamText(kRecSize3Param);
+}
+
+int32_t CSarnV5Doc::GetRecFrameRateValue()
+{
+    return static_cast<int32_t>(std::strtol(GetRecFrameRateStr().c_str(), nullptr, 10));
+}
+
+std::string CSarnV5Doc::GetPlayFrameSizeStr()
+{
+    return IsConnected() ? GetParamText(kPlaySizeParam) : CDevCtlDoc::GetPlayFrameSizeStr();
+}
+
+std::string CSarnV5Doc::GetPlayParam3504Text()
+{
+    return IsConnected() ? GetParamText(kPlay3504Param) : "---";
+}
+
+std::string CSarnV5Doc::GetPlayParam3506Text()
+{
+    return IsConnected() ? GetParamText(kPlay3506Param) : "---";
+}
+
+std::string CSarnV5Doc::GetSizeTableText()
+{
+    return IsConnected() ? GetParamText(kSizeTableParam) : std::string();
+}
+
+std::unique_ptr<CIFSZDataManeger> CSarnV5Doc::CreateSizeManager(bool skipFirst)
+{
+    std::vector<std::string> entries;
+    for (const std::string& entry : [this] {
+             std::vector<std::string> pieces;
+             SplitString(GetSizeTableText(), ',', pieces);
+             return pieces;
+         }()) {
+        if (!entry.empty())
+            entries.push_back(entry);
+    }
+    if (entries.empty())
+        return nullptr;
+    auto manager = std::make_unique<CIFSZDataManeger>();
+    for (size_t i = skipFirst ? 1 : 0; i < entries.size(); ++i) {
+        const CIFSZData entry(entries[i]);
+        // An entry that does not read is no combination.
+        if (entry.IsParsed())
+            manager->Add(entry, false);
+    }
+    return manager;
+}
+
+std::string CSarnV5Doc::GetSizeTableIndexText(const std::string& rate, const std::string& size)
+{
+    const std::unique_ptr<CIFSZDataManeger> table = CreateSizeManager(true);
+    if (!table)
+        return {};
+    // The table answers 0 for a pair it does not hold; 0 is the custom entry.
+    const int32_t index = table->FindSize(static_cast<int32_t>(std::strtol(rate.c_str(), nullptr, 10)), size);
+    return index > 0 ? win::FormatString("%d", index) : std::string();
+}
+
+int CSarnV5Doc::WriteSizeTableIndex(const std::string& index)
+{
+    return IsConnected() ? SetParamText(kSizeIndexParam, index) : 0;
+}
+
+int CSarnV5Doc::GetRecFrameRateList(std::vector<std::string>& list)
+{
+    list.clear();
+    const std::unique_ptr<CIFSZDataManeger> table = CreateSizeManager(true);
+    if (table)
+        table->GetRateTextsForSize(GetRecFrameSizeStr(), list, false);
+    CustomEntriesLast(list);
+    if (HasCustomFrameSize())
+        list.push_back("CUSTOM");
+    return list.empty() ? 0 : 1;
+}
+
+int CSarnV5Doc::GetRecFrameSizeList(std::vector<std::string>& list)
+{
+    list.clear();
+    const std::unique_ptr<CIFSZDataManeger> table = CreateSizeManager(true);
+    if (table)
+        table->GetSizeTextsForRate(GetRecFrameRateValue(), list);
+    CustomEntriesLast(list);
+    if (HasCustomFrameSize())
+        list.push_back("CUSTOM");
+    return list.empty() ? 0 : 1;
+}
+
+int CSarnV5Doc::SetRecFrameRateStr(const std::string& text)
+{
+    return SetRecRateOrSize(text, true);
+}
+
+int CSarnV5Doc::SetRecFrameSizeStr(const std::string& text)
+{
+    if (!IsConnected())
+        return 0;
+    return SetRecRateOrSize(text, false);
+}
+
+int CSarnV5Doc::SetRecRateOrSize(const std::string& text, bool rate)
+{
+    if (text == (rate ? GetRecFrameRateStr() : GetRecFrameSizeStr()))
+        return 1;
+    std::vector<std::string> list;
+    if (rate)
+        GetRecFrameRateList(list);
+    else
+        GetRecFrameSizeList(list);
+    const bool custom = IsCustom(text);
+    if (!custom) {
+        if (!ContainsTrimmed(list, text))
+            return 0;
+        // The entry as the table holds it, without the trailing blanks.
+        const std::string entry = TrimRight(text);
+        const std::string index = rate ? GetSizeTableIndexText(entry, GetRecFrameSizeStr())
+                                       : GetSizeTableIndexText(GetRecFrameRateStr(), entry);
+        if (index.empty())
+            return 0;
+        const int result = WriteSizeTableIndex(index);
+        // A new combination may move the camera's trigger position; the
+        // one the user had is kept.
+        const std::string trigger = GetRecTrigger();
+        if (result == 1 && GetRecTrigger() != trigger)
+            SetRecTrigger(trigger);
+        return result;
+    }
+    int32_t customRate = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    GetCustomFrameSize(customRate, width, height);
+    long a = 0;
+    long b = 0;
+    if (rate && std::sscanf(text.c_str(), "%ld*", &a) == 1) {
+        customRate = static_cast<int32_t>(a);
+    } else if (!rate && std::sscanf(text.c_str(), "%ldx%ld*", &a, &b) == 2) {
+        width = static_cast<int32_t>(a);
+        height = static_cast<int32_t>(b);
+    }
+    const bool result = SetCustomFrameSize(customRate, width, height, true);
+    SetCustomFrameSizeOn(true);
+    return result ? 1 : 0;
+}

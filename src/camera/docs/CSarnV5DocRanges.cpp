@@ -1,0 +1,196 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "app/VersionGates.h"
+#include "platform/win/Format.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+// The play and save ranges sent to the camera block by block, the play
+// rate and the per-format values of the camera.
+
+namespace {
+
+constexpr int32_t kPlayRangeParam = 3012;
+constexpr int32_t kPlayRangesParam = 3521;
+constexpr int32_t kSaveRangeParam = 3047;
+constexpr int32_t kSaveRangesParam = 3522;
+constexpr int32_t kPlayRateParam = 1025;
+constexpr int32_t kRecordedRateParam = 3502;
+constexpr int32_t kFirmwareParam = 1055;
+constexpr int32_t kFormatValuesParam = 1092;
+// The play-rate label that stands for the recorded rate.
+constexpr const char* kRecordedRateLabel = ">>>>>>";
+
+std::string Joined(const std::vector<std::string>& texts)
+{
+    std::string joined;
+    for (size_t i = 0; i < texts.size(); ++i)
+        joined += (i == 0 ? "" : ",") + texts[i];
+    return joined;
+}
+
+bool Less(const BlockFrame& a, const BlockFrame& b)
+{
+    return a.block != b.block ? a.block < b.block : a.frame < b.frame;
+}
+
+} // namespace
+
+bool CSarnV5Doc::IsParamSupported(int32_t id)
+{
+    const auto minimum = minFirmware_.find(id);
+    if (minimum == minFirmware_.end())
+        return true;
+    // A firmware text of another form is taken as too old: the per-block
+    // parameters every camera knows are used then.
+    const std::string firmware = GetFirmwareWordText();
+    const auto parts = [](const std::string& text) { return std::count(text.begin(), text.end(), '.'); };
+    return !firmware.empty() && parts(firmware) == parts(minimum->second) &&
+           IsVersionAtLeast(firmware, minimum->second);
+}
+
+std::string CSarnV5Doc::GetFirmwareWordText()
+{
+    if (!IsConnected())
+        return {};
+    SendParamRaw(kFirmwareParam, std::string());
+    std::istringstream words(GetParamText(kFirmwareParam));
+    std::string first;
+    words >> first;
+    return first;
+}
+
+int CSarnV5Doc::ClampPlayStart(BlockFrame& position)
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    BlockFrame first(0, 0);
+    BlockFrame last(0, 0);
+    GetRecordedRange(first, last);
+    if (position == first)
+        return 1;
+    if (Less(position, GetFirstFrame()))
+        position = GetFirstFrame();
+    if (Less(GetLastFrame(), position))
+        position = GetLastFrame();
+    if (Less(last, position))
+        last = position;
+    SetSettingRange(true);
+    const int result = SetPlayRangeBetween(position, last);
+    SetSettingRange(false);
+    return result;
+}
+
+int CSarnV5Doc::ClampPlayEnd(BlockFrame& position)
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    BlockFrame first(0, 0);
+    BlockFrame last(0, 0);
+    GetRecordedRange(first, last);
+    if (position == last)
+        return 1;
+    if (Less(position, GetFirstFrame()))
+        position = GetFirstFrame();
+    if (Less(GetLastFrame(), position))
+        position = GetLastFrame();
+    if (Less(position, first))
+        first = position;
+    SetSettingRange(true);
+    const int result = SetPlayRangeBetween(first, position);
+    SetSettingRange(false);
+    return result;
+}
+
+int CSarnV5Doc::SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& end)
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    std::vector<std::string> texts;
+    for (int32_t block = start.block; block <= end.block; ++block) {
+        // Blocks between the two ends play whole.
+        const BlockRange whole = GetRecordedBlockRange(static_cast<int16_t>(block));
+        const int32_t first = block == start.block ? start.frame : whole.start;
+        const int32_t last = block == end.block ? end.frame : whole.end;
+        texts.push_back(win::FormatString("%d %ld %ld", static_cast<int>(block), static_cast<long>(first),
+                                          static_cast<long>(last)));
+    }
+    return WritePlayRanges(texts, -1);
+}
+
+int CSarnV5Doc::WritePlayRanges(std::vector<std::string>& texts, int32_t chip)
+{
+    std::vector<std::string> list;
+    list.swap(texts);
+    if (list.empty())
+        return 0;
+    if (IsParamSupported(kPlayRangesParam)) {
+        const std::string joined = Joined(list);
+        return chip == -1 ? SetParamText(kPlayRangesParam, joined) : SetParamAt(chip, kPlayRangesParam, joined);
+    }
+    bool all = true;
+    for (const std::string& text : list)
+        all = SetParamText(kPlayRangeParam, text) != 0 && all;
+    return all ? 1 : 0;
+}
+
+int CSarnV5Doc::WriteSaveRanges(std::vector<std::string>& texts)
+{
+    std::vector<std::string> list;
+    list.swap(texts);
+    if (IsParamSupported(kSaveRangesParam))
+        return SetParamText(kSaveRangesParam, Joined(list));
+    bool all = true;
+    for (const std::string& text : list)
+        all = SetParamText(kSaveRangeParam, text) != 0 && all;
+    return all ? 1 : 0;
+}
+
+void CSarnV5Doc::ReadFormatValues()
+{
+    const std::string text = IsConnected() ? GetParamText(kFormatValuesParam) : std::string();
+    std::map<long, int32_t> byKey;
+    std::vector<std::string> parts;
+    SplitString(text, '-', parts);
+    for (const std::string& part : parts) {
+        std::vector<std::string> pieces;
+        SplitString(part, ':', pieces);
+        if (pieces.size() < 2)
+            continue;
+        byKey.emplace(std::strtol(pieces[0].c_str(), nullptr, 10),
+                      static_cast<int32_t>(std::strtoul(pieces[1].c_str(), nullptr, 16)));
+    }
+    const std::pair<int32_t, long> kinds[] = {{9, 1}, {1, 2}, {2, 3}, {10, 4}, {5, 5}};
+    for (const auto& [kind, key] : kinds) {
+        const auto value = byKey.find(key);
+        formatValues_.emplace(kind, value != byKey.end() ? value->second : -1);
+    }
+}
+
+std::string CSarnV5Doc::GetPlayFrameRateStr()
+{
+    if (!IsConnected())
+        return CDevCtlDoc::GetPlayFrameRateStr();
+    return GetParamText(kRecordedRateParam);
+}
+
+std::string CSarnV5Doc::GetCameraPlayRateText()
+{
+    return GetParamText(kPlayRateParam);
+}
+
+int CSarnV5Doc::SetCameraPlayRateText(const std::string& asked)
+{
+    const std::string text = asked == kRecordedRateLabel ? GetPlayFrameRateStr() : asked;
+    const int32_t rate = static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+    if (text != GetCameraPlayRateText()) {
+        const int result = SetParamText(kPlayRateParam, text);
+        if (result == 0)
+            return 0;
+    }
+    playRate_ = rate;
+    SetPlayRate(rate);
+    return 1;
+}

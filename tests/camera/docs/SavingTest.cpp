@@ -1,0 +1,106 @@
+// Where a camera's recording is saved: the save path, download and image
+// names, and what starting a save hands to the camera side.
+
+#include "TestCameraDoc.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using camdoctest::TestCameraDoc;
+
+struct Settings : CameraDocHost {
+    int32_t DefaultConvType() const override { return convType; }
+    int32_t OneShotImageType() const override { return imageType; }
+    std::optional<DownloadScene> FindDownloadScene(const CDevCtlDoc&, int32_t) const override { return scene; }
+    void WatchDiskOf(const std::string& folder) override { watched.push_back(folder); }
+    int32_t convType = 5;
+    int32_t imageType = 3;
+    std::optional<DownloadScene> scene;
+    std::vector<std::string> watched;
+};
+
+struct Saving : testing::Test {
+    Saving() { doc.SetHost(settings); }
+    std::shared_ptr<Settings> settings = std::make_shared<Settings>();
+    TestCameraDoc doc;
+};
+
+TEST_F(Saving, PathSplitsIntoFolderAndNameAndJoinsWithOneSlash)
+{
+    doc.SetSaveFilePath("/data/cam/scene.tvr");
+    EXPECT_EQ(doc.GetSaveFolder(), "/data/cam/");
+    EXPECT_EQ(doc.GetSaveFileName(), "scene.tvr");
+    EXPECT_EQ(doc.GetSaveFilePath(), "/data/cam/scene.tvr");
+
+    settings->scene = DownloadScene{0, 5, "/out"};
+    EXPECT_EQ(doc.GetSaveFolderForScene(), "/out/");
+    settings->scene = DownloadScene{0, 5, "/out/"};
+    EXPECT_EQ(doc.GetSaveFolderForScene(), "/out/") << "no second slash";
+    settings->scene.reset();
+    EXPECT_EQ(doc.GetSaveFolderForScene(), "");
+}
+
+TEST_F(Saving, DownloadNamesByConversionType)
+{
+    const struct {
+        int32_t mode;
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {5, "A_scene.tvr.tvr", "/out/A_scene.tvr.tvr"},
+        {1, "A_scene.avi", "/out/A_scene.avi"},
+        {11, "A_scene.avi", "/out/A_scene.avi"},
+        {2, "A_scene", "/out/A_scene/A_scene"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        settings->convType = c.mode;
+        std::string name;
+        std::string path;
+        doc.MakeSaveFileName("A", "/out", "scene.tvr", name, path);
+        EXPECT_EQ(name, c.name);
+        EXPECT_EQ(path, c.path);
+    }
+}
+
+TEST_F(Saving, NumberedImagesFollowTheLargestNumber)
+{
+    testing_support::TempDir dir;
+    const std::string folder = dir.path().string() + "/";
+    doc.TableEntry().Nickname = "CAM1";
+    doc.SetTitle("T1");
+    EXPECT_EQ(doc.MakeNumberedImageName(folder, ".bmp"), folder + "CAM1-T1_00000000.bmp");
+    for (const char* file : {"CAM1-T1_00000003.bmp", "CAM1-T1_00000007.bmp", "CAM1-T1_x.bmp", "CAM2_00000020.bmp",
+                             "CAM1-T1_00000030.jpg"})
+        std::ofstream(folder + file) << "x";
+    EXPECT_EQ(doc.MakeNumberedImageName(folder, ".bmp"), folder + "CAM1-T1_00000008.bmp");
+}
+
+TEST_F(Saving, OneShotBaseNameByImageType)
+{
+    doc.TableEntry().Nickname = "CAM1";
+    settings->imageType = 4;
+    EXPECT_EQ(doc.GetSaveBaseName("/out/shot"), "/out/shotCAM1");
+    settings->imageType = 7;
+    EXPECT_EQ(doc.GetSaveBaseName("/out/shot"), "/out/shotTMP_00000000.tvr") << "outside 0..4: a recording";
+    EXPECT_EQ(GetSaveFileTypeInfo(3).extension, ".tif");
+    EXPECT_EQ(GetSaveFileTypeInfo(1).kindCode, 6);
+}
+
+TEST_F(Saving, ConvertedSaveSizesOneFrameWithPaddedRows)
+{
+    struct Sized : TestCameraDoc {
+        std::string GetPlayFrameSizeStr() override { return "1023x100"; }
+    } sized;
+    sized.SetHost(settings);
+    settings->scene = DownloadScene{0, 1, "/out"};
+    sized.SaveStart();
+    EXPECT_EQ(sized.GetSaveFrameBytes(), 307200) << "rows of 3072 bytes";
+    EXPECT_EQ(settings->watched, std::vector<std::string>{"/out/"});
+}
+
+} // namespace

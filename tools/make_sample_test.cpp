@@ -3,8 +3,8 @@
 // its own inside the test folder), all with a moving bar
 // and the frame number drawn in; and two recorded-data files of 1024 x 1024
 // (whatever the size given), at 1000 and 2000 frames per second with several
-// blocks, the second split into two parts; and a wave file of four channels
-// (".zwf") beside the first recording.
+// blocks, the second split into two parts; a wave file of four channels
+// (".zwf") beside the first recording; and the test's information file.
 //
 // Usage: make_sample_test <folder> [frames] [size]
 
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,25 @@ std::string RecordingText(const std::string& name, int frames, int rate)
            // The range as the program writes it ("first  -> last").
            "Conversion Range : 0  -> " + std::to_string(frames - 1) + "\n"
            "Video codec : " + name + "\n";
+}
+
+// The test's information file: the fields of the test and the first block
+// of each recorded-data file as its camera.
+bool WriteTestInformation(const std::string& path)
+{
+    std::ofstream out(path);
+    out << "[TestInformation]\n"
+           "Date=2026/12/17\n"
+           "TestNo=0001\n"
+           "TestName=VARIR-Sample\n"
+           "TestType=Sample\n"
+           "Project=VARIR\n"
+           "Comments=Moving bar and blob\n"
+           "Camera_Num=2\n"
+           "[Cam_0]\nName=Sample_1000fps\nFrames=100\nFrameRate=1000\nT0=50\n"
+           "[Cam_1]\nName=Sample_2000fps\nFrames=120\nFrameRate=2000\nT0=60\n";
+    out.close();
+    return static_cast<bool>(out);
 }
 
 bool WriteTvr(const std::string& path, int32_t rate, std::vector<int32_t> blocks, int parts)
@@ -115,6 +135,7 @@ int main(int argc, char** argv)
         {"Sample_1000fps.tvr", WriteTvr(folder + "/Sample_1000fps.tvr", 1000, {100, 60, 40}, 1)},
         {"Sample_2000fps.tvr", WriteTvr(folder + "/Sample_2000fps.tvr", 2000, {120, 80, 60, 40}, 2)},
         {"Sample_1000fps.zwf", WriteWave(folder + "/Sample_1000fps.zwf")},
+        {"TestInformation.ini", WriteTestInformation(folder + "/TestInformation.ini")},
     };
     int failed = 0;
     for (const Step& step : steps) {

@@ -169,23 +169,15 @@ void WriteLongIniText(IniBuilder& ini, const std::string& folder, const std::str
     ini.Remove(exKey);
 }
 
-std::string ReadLongIniText(const std::string& iniPath, const std::string& folder, const std::string& section,
-                            const std::string& key, const std::string& exKey)
+std::string ReadLongIniText(const IniSection& in, const std::string& folder, const char* key, const char* exKey)
 {
-    const auto bytes = ReadWholeFile(iniPath);
-    if (!bytes)
-        return {};
-    const win::IniText text(*bytes);
-    const std::string sideName = text.value(section, exKey).value_or("");
+    const std::string sideName = in.Text(exKey);
     if (IsBareSideFileName(sideName)) {
         std::string state;
         if (ReadCsdtFile(state, InFolder(folder, sideName)) && !state.empty())
             return state;
     }
-    std::string value = text.value(section, key).value_or("");
-    if (value.size() > kTextLimit)
-        value.resize(kTextLimit);
-    return value;
+    return in.Text(key);
 }
 
 CConvParam::CConvParam(int sideFileFlag) : sideFile(sideFileFlag)
@@ -354,12 +346,13 @@ bool CConvParam::Read(const std::string& path)
     if (!bytes)
         return false;
     path_ = path;
-    ReadKeys(IniSection(*bytes), *bytes);
+    // Parsed once: every key, the range and the long texts come from this.
+    ReadKeys(IniSection(*bytes));
     loaded_ = true;
     return true;
 }
 
-void CConvParam::ReadKeys(const IniSection& in, const std::string& bytes)
+void CConvParam::ReadKeys(const IniSection& in)
 {
     const std::string& path = path_;
     resizeSel = in.Short("RESIZE_SEL", -1);
@@ -381,14 +374,14 @@ void CConvParam::ReadKeys(const IniSection& in, const std::string& bytes)
     siRecComment = in.Int("SI_REC_COMMENT", -1);
     siFrameType = in.Short("SI_FRAME_TYPE", -1);
     siFontSizeType = in.Short("SI_FONTSIZE_TYPE", -1);
-    ReadRange(bytes);
+    ReadRange(in);
     fileType = in.Text("FILE_TYPE");
     videoCodec = in.Text("VIDEO_CODEC");
     fccHandler = in.Int("FCC_HANDLER", 0);
     quality = in.Int("QUALITY", -1);
     compKeyFrm = in.Int("COMP_KEYFRM", compKeyFrm);
     compBps = in.Int("COMP_BPS", compBps);
-    compState = ReadLongIniText(path, FolderOf(path), kConvParamSection, "COMP_STATE", "COMP_STATE_EX");
+    compState = ReadLongIniText(in, FolderOf(path), "COMP_STATE", "COMP_STATE_EX");
     segSel = in.Int("SEG_SEL", -1);
     gainSel = in.Text("GAIN_SEL");
     gammaSel = in.Short("GAMMA_SEL", -1);
@@ -432,9 +425,8 @@ void CConvParam::ReadKeys(const IniSection& in, const std::string& bytes)
     binning = in.Int("BINNING", -1);
 }
 
-void CConvParam::ReadRange(const std::string& bytes)
+void CConvParam::ReadRange(const IniSection& in)
 {
-    const IniSection in(bytes);
     beginFrame = in.Int("BEGIN_FRAME", kUnsetFirst);
     if (beginFrame != kUnsetFirst)
         rangeKind_ = kRangeAcross;

@@ -191,7 +191,7 @@ protected:
     // variant adds its own after them.
     virtual void PutKeys(IniBuilder& ini, const std::string& path) const;
     // The keys of this class from the file's section (bytes: the whole file).
-    virtual void ReadKeys(const IniSection& in, const std::string& bytes);
+    virtual void ReadKeys(const IniSection& in);
     void ResetBlocks();
 
     template <typename T>
@@ -220,7 +220,7 @@ protected:
     std::array<int32_t, kConvParamBlocks> blockT0_ {};
 
 private:
-    void ReadRange(const std::string& bytes);
+    void ReadRange(const IniSection& in);
 };
 
 // A text setting that may live in a side file: above 510 characters the
@@ -229,8 +229,6 @@ private:
 // file (no folder) beside the settings file.
 void WriteLongIniText(IniBuilder& ini, const std::string& folder, const std::string& key, const std::string& exKey,
                       const std::string& baseName, const std::string& text);
-std::string ReadLongIniText(const std::string& iniPath, const std::string& folder, const std::string& section,
-                            const std::string& key, const std::string& exKey);
 
 // An ini file built in memory, with the profile functions' layout, and put
 // in place in one rename.
@@ -250,6 +248,10 @@ public:
 private:
     win::IniText text_;
 };
+
+// The text WriteLongIniText wrote, from the section already read: the side
+// file exKey names beside the settings file, else key's text.
+std::string ReadLongIniText(const IniSection& in, const std::string& folder, const char* key, const char* exKey);
 
 // A number in fixed notation with that many decimals, whatever the locale.
 std::string FixedText(double value, int decimals);

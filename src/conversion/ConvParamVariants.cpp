@@ -23,9 +23,9 @@ void CTmpConvParam::PutKeys(IniBuilder& ini, const std::string& path) const
     ini.Set("WB_AUTO_YGGAIN", FixedText(wbAutoYGGain, 7));
 }
 
-void CTmpConvParam::ReadKeys(const IniSection& in, const std::string& bytes)
+void CTmpConvParam::ReadKeys(const IniSection& in)
 {
-    CConvParam::ReadKeys(in, bytes);
+    CConvParam::ReadKeys(in);
     wbAutoRGain = in.Decimal("WB_AUTO_RGAIN");
     wbAutoBGain = in.Decimal("WB_AUTO_BGAIN");
     wbAutoYRGain = in.Decimal("WB_AUTO_YRGAIN");
@@ -108,9 +108,9 @@ void CConvPeldParam::PutKeys(IniBuilder& ini, const std::string& path) const
     ini.SetInt("SPI_EVENT_DEBUG", spiEventDebug);
 }
 
-void CConvPeldParam::ReadKeys(const IniSection& in, const std::string& bytes)
+void CConvPeldParam::ReadKeys(const IniSection& in)
 {
-    CConvParam::ReadKeys(in, bytes);
+    CConvParam::ReadKeys(in);
     int32_t q = in.Int("JPEGSEQ_QUALITY", -1);
     if (q == -1)
         q = quality;

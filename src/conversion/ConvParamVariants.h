@@ -28,7 +28,7 @@ public:
 
 protected:
     void PutKeys(IniBuilder& ini, const std::string& path) const override;
-    void ReadKeys(const IniSection& in, const std::string& bytes) override;
+    void ReadKeys(const IniSection& in) override;
 };
 
 class CConvPeldParam : public CConvParam {
@@ -63,7 +63,7 @@ public:
 
 protected:
     void PutKeys(IniBuilder& ini, const std::string& path) const override;
-    void ReadKeys(const IniSection& in, const std::string& bytes) override;
+    void ReadKeys(const IniSection& in) override;
 };
 
 // The set a batch job writes: full size, no rotation and no mirroring.

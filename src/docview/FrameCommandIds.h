@@ -11,6 +11,9 @@
 inline constexpr uint32_t kCmdJumpToStart = 1033, kCmdStepBackward = 1035, kCmdStopPlaying = 1036, kCmdPlay = 1037,
                           kCmdStepForward = 1038, kCmdJumpToEnd = 1039, kCmdJumpToMark = 1044, kCmdSetStart = 1111,
                           kCmdReversePlay = 1112, kCmdSetEnd = 1113;
+// The long-press step buttons send these as they are pressed and released.
+inline constexpr uint32_t kCmdStepForwardPress = 1393, kCmdStepBackwardPress = 1394, kCmdStepForwardRelease = 1395,
+                          kCmdStepBackwardRelease = 1396;
 
 // File
 inline constexpr uint32_t kCmdFileOpen = 57601, kCmdFileClose = 57602, kCmdRecentFile = 57616, kCmdOpenCamera = 32823,

@@ -4,6 +4,8 @@
 // the two halves of the two-pane toolbar have the same navigation controls
 // under their own ids, and post their own messages to themselves.
 
+#include "docview/FrameCommandIds.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -45,8 +47,8 @@ inline constexpr std::array<IconButton, 15> kMainBarButtons{{{1033, 203}, {1035,
                                                             {1111, 211}, {1113, 210}, {1046, 208}, {1204, 287},
                                                             {1045, 196}, {1088, 193}, {32973, 407}}};
 // Commands the long-press step buttons send: press, release.
-inline constexpr std::array<int, 3> kStepBackCommands{1035, 1394, 1396};
-inline constexpr std::array<int, 3> kStepForwardCommands{1038, 1393, 1395};
+inline constexpr std::array<int, 3> kStepBackCommands{kCmdStepBackward, kCmdStepBackwardPress, kCmdStepBackwardRelease};
+inline constexpr std::array<int, 3> kStepForwardCommands{kCmdStepForward, kCmdStepForwardPress, kCmdStepForwardRelease};
 
 // One half of the two-pane toolbar: its buttons, and the long-press step
 // buttons with their commands (button, press, release).

@@ -12,15 +12,25 @@ int LayoutPanesPort::CountPaneDocs() const
     return count;
 }
 
+CBNLightDoc* LayoutPaneTable::Alive(const PaneEntry& entry, std::shared_ptr<ui::Document>& holder)
+{
+    if (!entry.owned)
+        return entry.doc;
+    holder = entry.owner.lock();
+    return holder ? entry.doc : nullptr;
+}
+
 LayoutPaneSnapshot LayoutPaneTable::Snapshot() const
 {
     LayoutPaneSnapshot snapshot;
     std::lock_guard lock(mutex_);
-    // Pinned under the lock: a document taken out of its pane is closed only
-    // after that, so every document still here is alive.
-    for (size_t pane = 0; pane < docs_.size(); ++pane)
-        if (docs_[pane])
-            snapshot.docs[pane] = docs_[pane]->Pin();
+    // Pinned while its owner is held: a document whose last owner went is
+    // skipped, never touched.
+    for (size_t pane = 0; pane < docs_.size(); ++pane) {
+        std::shared_ptr<ui::Document> holder;
+        if (CBNLightDoc* doc = Alive(docs_[pane], holder))
+            snapshot.docs[pane] = doc->Pin();
+    }
     snapshot.count = count_;
     snapshot.independent = independent_;
     snapshot.options = options_;
@@ -32,7 +42,8 @@ CBNLightDoc* LayoutPaneTable::GetPaneDoc(int pane) const
     if (pane < 0 || pane >= kMaxPanes)
         return nullptr;
     std::lock_guard lock(mutex_);
-    return docs_[static_cast<size_t>(pane)];
+    std::shared_ptr<ui::Document> holder;
+    return Alive(docs_[static_cast<size_t>(pane)], holder);
 }
 
 int LayoutPaneTable::GetLayoutCount() const
@@ -63,8 +74,16 @@ void LayoutPaneTable::SetPaneDoc(int pane, CBNLightDoc* doc)
 {
     if (pane < 0 || pane >= kMaxPanes)
         return;
+    PaneEntry entry;
+    entry.doc = doc;
+    if (doc) {
+        entry.owner = doc->weak_from_this();
+        // An empty reference (no shared owner) orders equal to a default one.
+        const std::weak_ptr<ui::Document> none;
+        entry.owned = entry.owner.owner_before(none) || none.owner_before(entry.owner);
+    }
     std::lock_guard lock(mutex_);
-    docs_[static_cast<size_t>(pane)] = doc;
+    docs_[static_cast<size_t>(pane)] = std::move(entry);
 }
 
 bool LayoutPaneTable::SetLayoutCount(int count)

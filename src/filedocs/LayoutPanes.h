@@ -11,9 +11,13 @@
 // starts with; the application may keep its test list in it or install its
 // own.
 //
-// A document leaves its pane before it closes (the test list clears a pane
-// first), so a document in the table is alive; the snapshot pins it under the
-// table's lock and keeps it alive and open from then on.
+// The table holds a pane's document as its owners allow a reader to: weakly,
+// through the owner's own reference, so a document freed while still named
+// here (at program end the frames go before the test list) reads as an empty
+// pane; the snapshot locks it under the table's lock and pins it, which keeps
+// it alive and open from then on. A document no shared owner holds (one a
+// test makes by itself) is named as it is, alive for as long as its maker
+// keeps it.
 
 #include <array>
 #include <memory>
@@ -21,6 +25,9 @@
 #include <string>
 
 class CBNLightDoc;
+namespace ui {
+class Document;
+}
 
 struct LayoutOptions {
     bool showTitles = true;    // "LAYOUT_TITLE_VISIBLE"
@@ -89,8 +96,16 @@ public:
     int GetMaximisedPane() const;
 
 private:
+    struct PaneEntry {
+        CBNLightDoc* doc = nullptr;
+        std::weak_ptr<ui::Document> owner;
+        bool owned = false; // a shared owner held the document when it was set
+    };
+    // The entry's document while it lives; its owner is held meanwhile.
+    static CBNLightDoc* Alive(const PaneEntry& entry, std::shared_ptr<ui::Document>& holder);
+
     mutable std::mutex mutex_;
-    std::array<CBNLightDoc*, kMaxPanes> docs_{};
+    std::array<PaneEntry, kMaxPanes> docs_{};
     int count_ = 4;
     int countAtOpening_ = 0;
     bool independent_ = false;

@@ -3,6 +3,7 @@
 #include "foundation/SystemError.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <cctype>
 #include <cstring>
@@ -59,7 +60,7 @@ CConvFcOpenErr2Str::CConvFcOpenErr2Str()
     : ids_{{1, 4314},   {2, 4315},   {3, 4316},   {4, 4317},   {5, 4337},   {6, 4338},   {7, 4339},
            {8, 4340},   {9, 4341},   {100, 4318}, {205, 4319}, {206, 4320}, {209, 4321}, {210, 4322},
            {211, 4323}, {212, 4324}, {213, 4325}, {214, 4326}, {215, 4327}, {216, 4328}, {217, 4329},
-           {218, 4330}, {219, 4331}, {220, 4332}, {221, 4333}, {224, 4335}, {225, 4336}}
+           {218, 4330}, {219, 4331}, {220, 4332}, {221, 4333}, {224, 4335}, {225, 4336}, {226, IDS_FILE_TRUNCATED}}
 {
 }
 

@@ -6,6 +6,8 @@
 #include "app/TestFolders.h"
 #include "app/PaneStep.h"
 #include "app/TestList.h"
+#include "docview/DocTestKinds.h"
+#include "docview/DocTestPorts.h"
 #include "filedocs/SequenceFiles.h"
 #include "support/TempDir.h"
 
@@ -46,8 +48,8 @@ struct Fixture {
     }
 };
 
-// The documents are plain markers: the opener hands out distinct addresses
-// and records what it opened and closed.
+// The documents are small stand-ins the opener keeps: it hands out
+// distinct ones and records what it opened and closed.
 class FakeOpener : public TestListDocs {
 public:
     CBNLightDoc* OpenFileDoc(const std::string& path) override
@@ -55,8 +57,8 @@ public:
         opened.push_back(path);
         if (path.find("broken") != std::string::npos)
             return nullptr;
-        markers.push_back(std::make_unique<char>());
-        return reinterpret_cast<CBNLightDoc*>(markers.back().get());
+        markers.push_back(std::make_unique<TestDoc>());
+        return markers.back().get();
     }
     void CloseDoc(CBNLightDoc* doc) override { closed.push_back(doc); }
     void CloseKindDocuments() override { ++kindCloses; }
@@ -65,7 +67,8 @@ public:
 
     std::vector<std::string> opened;
     std::vector<CBNLightDoc*> closed;
-    std::vector<std::unique_ptr<char>> markers;
+    FakeSettings settings;
+    std::vector<std::unique_ptr<TestDoc>> markers;
     int kindCloses = 0;
     int paneChanges = 0;
     int dropped = 0;

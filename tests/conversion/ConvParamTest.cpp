@@ -12,7 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace conversion;
 
@@ -277,6 +283,59 @@ TEST(ConvParamFile, ASideFileNamedOutsideTheFolderIsNotRead)
         ASSERT_TRUE(param.Read(path.string()));
         EXPECT_EQ(param.compState, "11") << name;
     }
+}
+
+// How often each file of the folder is opened while `work` runs, told by
+// inotify; empty where inotify is not available.
+std::map<std::string, int> FileOpens(const std::string& folder, const std::function<void()>& work)
+{
+    std::map<std::string, int> opens;
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0)
+        return opens;
+    if (::inotify_add_watch(fd, folder.c_str(), IN_OPEN) < 0) {
+        ::close(fd);
+        return opens;
+    }
+    work();
+    alignas(inotify_event) char buffer[65536];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if ((event->mask & IN_OPEN) && event->len > 0)
+                ++opens[event->name];
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(fd);
+    return opens;
+}
+
+// A file of many thousand keys costs one read and one parse, whatever the
+// keys: the range, the long texts and every setting come from that parse.
+TEST(ConvParamFile, ALargeFileIsReadOnce)
+{
+    testing_support::TempDir dir;
+    CConvParam param(1);
+    param.compState = std::string(600, 'C'); // to the side file
+    param.resizeSel = 1;
+    const std::string path = (dir / "big.fcv").string();
+    ASSERT_TRUE(param.Write(path));
+    {
+        std::ofstream more(path, std::ios::app);
+        for (int i = 0; i < 20000; ++i)
+            more << "EXTRA_KEY_" << i << "=" << i << "\r\n";
+    }
+    CConvParam back;
+    const std::map<std::string, int> opens = FileOpens(dir.path().string(), [&] { ASSERT_TRUE(back.Read(path)); });
+    if (opens.empty())
+        GTEST_SKIP() << "no inotify";
+    EXPECT_EQ(opens.at("big.fcv"), 1);
+    EXPECT_EQ(opens.at("big.csdt"), 1);
+    EXPECT_EQ(back.compState, param.compState);
+    int16_t resize = 0;
+    EXPECT_TRUE(back.GetResizeSel(resize));
+    EXPECT_EQ(resize, 1);
 }
 
 TEST(ConvParamFile, TypedLookups)

@@ -5,9 +5,11 @@
 #include "TvrsFixtures.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/StringTable.h"
 #include "recdoc/TvrsDoc.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
+#include "strings/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,31 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"block text claiming 2147483647 blocks",
                  [](tvrsfix::Options& o) { o.properties[91] = BlockText(2147483647, 1, 0); }, false}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+// A copy cut short, first part or later one: the one box names the
+// recording and says it is truncated, not only that its format is wrong.
+TEST_F(HostileRecordingTest, TruncatedPartSaysItIsTruncated)
+{
+    for (const int cutPart : {0, 1}) {
+        SCOPED_TRACE(cutPart);
+        CTvrsDoc::OpenErrors().clear();
+        ui::MessageBoxAnswers boxes;
+        testing_support::TempDir dir;
+        tvrsfix::Options o;
+        o.parts = 2;
+        const std::vector<std::string> parts = tvrsfix::WriteRecording((dir / "rec.tvr").string(), o);
+        ASSERT_EQ(parts.size(), 2u);
+        const std::string cut = parts[static_cast<size_t>(cutPart)];
+        std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 100);
+        CTvrsDoc doc;
+        EXPECT_FALSE(doc.OnOpenDocument((dir / "rec.tvr").string()));
+        ASSERT_EQ(boxes.Asked().size(), 1u);
+        const std::string& shown = boxes.Asked().front().text;
+        const std::string line = (dir / "rec.tvr").string() + ", FcErrNo:226, " + win::LoadStringText(IDS_FILE_TRUNCATED);
+        EXPECT_NE(shown.find(line), std::string::npos) << shown;
+        EXPECT_EQ(CTvrsDoc::OpenFileCount(), 0);
+    }
+}
 
 // A FIFO under a part's name would block the open (and the user-interface
 // thread) until something wrote to it.

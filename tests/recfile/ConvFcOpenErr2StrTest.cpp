@@ -47,6 +47,7 @@ const CodeCase kCodes[] = {
     {223, 0, ""},
     {224, 4335, "FC no memory"},
     {225, 4336, "pack pixel error"},
+    {226, 5810, "The file is truncated: it is shorter than its header and index say."},
     {0, 0, ""},
     {-1, 0, ""},
 };

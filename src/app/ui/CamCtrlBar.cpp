@@ -92,7 +92,7 @@ CCamCtrl::CCamCtrl(Hooks hooks, QWidget* parent) : QWidget(parent), hooks_(std::
             hooks_.playModeChosen(1);
     });
 
-    auto* view = new QGroupBox(QStringLiteral("View"), this);
+    auto* view = new QGroupBox(ui::StringText(IDS_LABEL_VIEW), this);
     auto* viewRow = new QHBoxLayout(view);
     viewRow->setContentsMargins(4, 0, 4, 0);
     for (const auto& [id, tip] : {std::pair{1046, 1046u}, std::pair{1045, 1045u}, std::pair{32973, 32973u}}) {
@@ -110,9 +110,13 @@ CCamCtrl::CCamCtrl(Hooks hooks, QWidget* parent) : QWidget(parent), hooks_(std::
         });
     }
     row->addWidget(view);
-    for (const auto& [id, text] : {std::pair{2483, "Image Quality"}, std::pair{2481, "Report"},
-                                   std::pair{2473, "Image Overlay"}, std::pair{2472, "Measurement"}}) {
-        auto* button = new QPushButton(QString::fromLatin1(text), this); // owned by the bar
+    // "Report" has no text of its own in the tables; the others take their
+    // commands' menu texts.
+    for (const auto& [id, text] :
+         {std::pair{2483, ui::StringText(tone::text::ImageQuality)}, std::pair{2481, QStringLiteral("Report")},
+          std::pair{2473, ui::StringTextWithoutMnemonic(IDS_IMAGE_OVERLAY_MENU)},
+          std::pair{2472, ui::StringTextWithoutMnemonic(IDS_MEASUREMENT_MENU)}}) {
+        auto* button = new QPushButton(text, this); // owned by the bar
         button->setObjectName(Id(id));
         row->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, id = id] {

@@ -32,8 +32,8 @@ CCamInfoDlg::CCamInfoDlg(std::function<void(uint32_t id)> command, QWidget* pare
     auto* openColumn = new QVBoxLayout(open);
     auto* layouts = new QHBoxLayout;
     openColumn->addLayout(layouts);
-    const auto addButton = [this](QBoxLayout* into, int id, const char* text) {
-        auto* button = new QPushButton(QString::fromLatin1(text), this); // owned by the bar
+    const auto addButton = [this](QBoxLayout* into, int id, const QString& text) {
+        auto* button = new QPushButton(text, this); // owned by the bar
         button->setObjectName(QString::number(id));
         const QString tip = ui::StringText(static_cast<uint32_t>(id));
         if (!tip.isEmpty() && !tip.contains(QLatin1Char('\n')))
@@ -46,10 +46,11 @@ CCamInfoDlg::CCamInfoDlg(std::function<void(uint32_t id)> command, QWidget* pare
     };
     for (const ButtonRow& b :
          {ButtonRow{kCmdOpenLayout1, "1"}, ButtonRow{kCmdOpenLayout2, "2"}, ButtonRow{kCmdOpenLayout4, "4"}})
-        addButton(layouts, b.id, b.text);
-    for (const ButtonRow& b : {ButtonRow{kCmdCloseAllTests, "Close All Tests"},
-                               ButtonRow{kCmdLayoutSnapshot, "Snapshot"}, ButtonRow{kCmdExportVideo, "Export Video"}})
-        addButton(openColumn, b.id, b.text);
+        addButton(layouts, b.id, QString::fromLatin1(b.text));
+    addButton(openColumn, kCmdCloseAllTests, QStringLiteral("Close All Tests"));
+    // The two commands' menu items carry the texts in both languages.
+    addButton(openColumn, kCmdLayoutSnapshot, ui::StringTextWithoutMnemonic(IDS_SNAPSHOT_MENU));
+    addButton(openColumn, kCmdExportVideo, ui::StringTextWithoutMnemonic(IDS_EXPORT_VIDEO_MENU));
     column->addWidget(open);
 
     auto* info = new QGroupBox(QStringLiteral("Test Info."), this);

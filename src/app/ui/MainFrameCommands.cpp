@@ -15,6 +15,7 @@
 #include "foundation/TextFormat.h"
 #include "foundation/ui/OpenInExplorer.h"
 #include "platform/app/MessageBox.h"
+#include "platform/app/MessageBoxCount.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
@@ -434,8 +435,10 @@ void Commands::OpenOther()
     const std::string path = chosen.toStdString();
     if (path.empty())
         return;
-    // Wave files open through the template that takes them.
-    if (!app_.Documents().OpenDocumentFile(path))
+    // Wave files open through the template that takes them. A failed open
+    // has told the user already, with its reason, unless it showed nothing.
+    const uint64_t boxes = ui::MessageBoxesAsked();
+    if (!app_.Documents().OpenDocumentFile(path) && ui::MessageBoxesAsked() == boxes)
         ui::MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + path, ui::MB_OK);
 }
 

@@ -1,6 +1,8 @@
 #include "conversion/ui/CodecChooserDlg.h"
 
 #include "conversion/CodecChoice.h"
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -50,7 +52,7 @@ CodecChooserDlg::CodecChooserDlg(uint32_t fourcc, int32_t quality, int32_t keyFr
     dataRate_->setRange(0, 2000000);
     dataRate_->setSuffix(tr(" KB/sec"));
     dataRate_->setValue(dataRate / 1000);
-    form->addRow(tr("Compression Quality"), quality_);
+    form->addRow(ui::StringText(IDS_VIDEO_EXPORT_COMPRESS_QUALITY), quality_);
     form->addRow(tr("Key Frame Every"), keyFrame_);
     form->addRow(tr("Data Rate"), dataRate_);
     layout->addLayout(form);

@@ -111,7 +111,7 @@ void CConvFileSave::BuildControls()
 
     // The range: block and frame (or time) of the start and the end.
     grid->addWidget(new QLabel(ui::StringText(IDS_BLOCK), panel), row, 1);
-    grid->addWidget(new QLabel(tr("Frame"), panel), row, 2);
+    grid->addWidget(new QLabel(ui::StringTextWithoutMnemonic(IDS_FRAME_COUNTER_FRAME_MENU), panel), row, 2);
     ++row;
     auto rangeRow = [&](const QString& label, QComboBox*& block, CFrameNoEdit*& edit, CSpinButtons*& spin,
                         int blockId, int editId, int spinId) {
@@ -137,7 +137,7 @@ void CConvFileSave::BuildControls()
     grid->addWidget(convRate_, row, 1, 1, 2);
     ++row;
 
-    auto* group = new QGroupBox(tr("Compression settings"), panel);
+    auto* group = new QGroupBox(ui::StringText(IDS_VIDEO_EXPORT_COMPRESS_GROUP), panel);
     auto* groupGrid = new QGridLayout(group);
     mjpeg_ = Tagged(new QRadioButton(tr("MJPEG"), group), kMjpeg);
     codec_ = Tagged(new QRadioButton(tr("CODEC"), group), kCodec);
@@ -150,9 +150,9 @@ void CConvFileSave::BuildControls()
     groupGrid->addWidget(mjpeg_, 0, 0);
     groupGrid->addWidget(codec_, 0, 1);
     groupGrid->addWidget(settingsButton_, 0, 2);
-    groupGrid->addWidget(new QLabel(tr("Compression Program"), group), 1, 0);
+    groupGrid->addWidget(new QLabel(ui::StringText(IDS_VIDEO_EXPORT_COMPRESS_PROGRAM), group), 1, 0);
     groupGrid->addWidget(codecNameEdit_, 1, 1, 1, 2);
-    groupGrid->addWidget(new QLabel(tr("Compression Quality"), group), 2, 0);
+    groupGrid->addWidget(new QLabel(ui::StringText(IDS_VIDEO_EXPORT_COMPRESS_QUALITY), group), 2, 0);
     groupGrid->addWidget(qualityEdit_, 2, 1, 1, 2);
     playbackLabel_ = Tagged(new QLabel(tr("Playback\nFrame Rate"), group), kPlaybackLabel);
     playbackRate_ = Tagged(new CDecimalCombo(panel), kPlaybackRate);

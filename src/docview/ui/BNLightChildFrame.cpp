@@ -8,6 +8,7 @@
 #include "docview/PlaybarIds.h"
 #include "docview/ui/BNLightView.h"
 #include "docview/ui/BarControls.h"
+#include "docview/ui/GraphCommands.h"
 #include "docview/ZoomWord.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/PosInView.h"

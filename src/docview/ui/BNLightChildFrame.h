@@ -28,6 +28,7 @@ class CPosInView;
 class CPreViewBar;
 class CToolBarSubkt;
 class CToolBarkt;
+class GraphCommands;
 class MainFramePlaybars;
 class QToolBar;
 
@@ -150,16 +151,6 @@ public:
     // (nothing while it plays: its next frame draws them).
     void RefreshLayoutPanes();
 
-    // ---- graph pane commands ----
-    // Whether the document shows wave data in the graph pane.
-    bool HasGraphData() const;
-    enum class ExportScope { All, Range, Whole };
-    // The graph's list and the wave data set as files the user names.
-    void SaveGraphList(ExportScope scope);
-    void SaveWaveData(ExportScope scope);
-    // Asks for the wave file recorded with the document and shows it.
-    void OpenRelatedWaveFile();
-
     // ---- graph pane ----
     void EnableGraphWnd(bool show, int division);
     void UpdateGraphWnd(bool show) override;
@@ -223,6 +214,10 @@ private:
     // the router's commands, so it is made once the frame is in the main window.
     void BuildGraphToolBar(ui::CommandRouter& router);
     void FeedBars(CBNLightDoc* doc);
+
+    // The graph pane's commands, handed what they act on here (GraphHost).
+    class GraphHost;
+    std::unique_ptr<GraphCommands> graphCommands_;
 
     ui::MessageQueueTarget* target_;  // child of this frame
     CPreViewBar* previewBar_ = nullptr;

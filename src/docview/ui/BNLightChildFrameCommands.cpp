@@ -39,13 +39,6 @@ constexpr int kIconReverseRunning = 216;
 constexpr int kIconLoopRunning = 1349;
 constexpr int kIconLoopPlayback = 1106;
 
-// Buttons of the playback bar.
-constexpr int kBtnStepBack = 1035;
-constexpr int kBtnStop = 1036;
-constexpr int kBtnPlay = 1037;
-constexpr int kBtnStepForward = 1038;
-constexpr int kBtnReverse = 1112;
-
 // One half of the split bar: its play, reverse and stop buttons, its step
 // buttons (back, forward) and the commands that act on it.
 struct HalfIds {
@@ -125,8 +118,8 @@ void CBNLightChildFrame::MapPlaybackCommands()
     MapCommand(kCmdSetEnd, [this] { OnSetRangeEdge(false); });
     MapCommand(kKeyStopOrPlay, [this] { OnStopOrPlay(false); });
     MapCommand(kKeyStopOrLoopPlay, [this] { OnStopOrPlay(true); });
-    MapCommandRange(1393, 1394, [this](uint32_t) { OnLongPressBegin(); });
-    MapCommandRange(1395, 1396, [this](uint32_t) { OnLongPressEnd(); });
+    MapCommandRange(kCmdStepForwardPress, kCmdStepBackwardPress, [this](uint32_t) { OnLongPressBegin(); });
+    MapCommandRange(kCmdStepForwardRelease, kCmdStepBackwardRelease, [this](uint32_t) { OnLongPressEnd(); });
     MapCommand(BarIds::kPlayRate, [this] { OnPlayRateBox(); });
     MapCommandRange(BarIds::kCurBlock, BarIds::kEndBlock, [this](uint32_t id) { OnBlockBox(static_cast<int>(id)); });
     MapCommand(BarIds::kZoomEdit, [this] { OnZoomBoxLeft(); });
@@ -176,8 +169,9 @@ void CBNLightChildFrame::MapPlaybackCommands()
     });
     for (uint32_t id : {kKeyStopOrPlay, kKeyStopOrLoopPlay})
         MapUpdate(id, [=, this](ui::CommandUpdate& cmd) { cmd.Enable(opened() && ShortcutsOn()); });
-    MapUpdateRange(1393, 1394, [this](ui::CommandUpdate& cmd) { cmd.Enable(!Plays(GetDoc())); });
-    MapUpdateRange(1395, 1396, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
+    MapUpdateRange(kCmdStepForwardPress, kCmdStepBackwardPress,
+                   [this](ui::CommandUpdate& cmd) { cmd.Enable(!Plays(GetDoc())); });
+    MapUpdateRange(kCmdStepForwardRelease, kCmdStepBackwardRelease, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
     MapHalfCommands();
 }
 
@@ -347,17 +341,17 @@ void CBNLightChildFrame::OnPlay()
     CToolBarkt* bar = GetMainPlayToolBar();
     if (!doc || !bar)
         return;
-    const bool longPressed = bar->GetButtonState(kBtnPlay) != 0;
-    bar->ResetButton(kBtnPlay);
+    const bool longPressed = bar->GetButtonState(kCmdPlay) != 0;
+    bar->ResetButton(kCmdPlay);
     if (Plays(doc) || longPressed) {
         // Play again while playing: the run restarts as a loop.
         doc->SetPlaying(0);
         doc->SetLoopPlay(1);
-        bar->SetButtonIcon(kIconPlayRunning, kBtnPlay);
+        bar->SetButtonIcon(kIconPlayRunning, kCmdPlay);
         StartPlayback(doc);
-        bar->SetButtonIcon(kIconLoopRunning, kBtnPlay);
+        bar->SetButtonIcon(kIconLoopRunning, kCmdPlay);
     } else {
-        bar->SetButtonIcon(kIconPlayRunning, kBtnPlay);
+        bar->SetButtonIcon(kIconPlayRunning, kCmdPlay);
         StartPlayback(doc);
     }
     LockFrameEdits(true);
@@ -371,14 +365,14 @@ void CBNLightChildFrame::OnReversePlay()
     CToolBarkt* bar = GetMainPlayToolBar();
     if (!doc || !bar)
         return;
-    const bool longPressed = bar->GetButtonState(kBtnReverse) != 0;
-    bar->ResetButton(kBtnReverse);
+    const bool longPressed = bar->GetButtonState(kCmdReversePlay) != 0;
+    bar->ResetButton(kCmdReversePlay);
     if (Plays(doc)) {
         // Reverse while playing turns the run into a loop without a restart.
         doc->SetPlaying(0);
         doc->SetLoopPlay(1);
     } else {
-        bar->SetButtonIcon(kIconReverseRunning, kBtnReverse);
+        bar->SetButtonIcon(kIconReverseRunning, kCmdReversePlay);
         StartPlayback(doc, true);
         if (longPressed) {
             doc->SetPlaying(0);
@@ -400,10 +394,10 @@ void CBNLightChildFrame::OnLoopSwitch()
         doc->SetPlaying(0);
     doc->SetLoopPlay(1);
     if (!wasPlaying) {
-        bar->SetButtonIcon(kIconPlayRunning, kBtnPlay);
+        bar->SetButtonIcon(kIconPlayRunning, kCmdPlay);
         StartPlayback(doc);
     }
-    bar->SetButtonIcon(kIconLoopRunning, kBtnPlay);
+    bar->SetButtonIcon(kIconLoopRunning, kCmdPlay);
     LockFrameEdits(true);
     doc->SetFrameMarkState(0);
 }
@@ -419,7 +413,7 @@ void CBNLightChildFrame::OnLoopPlayback()
     CToolBarkt* bar = GetMainPlayToolBar();
     if (!doc || !bar)
         return;
-    bar->SetButtonIcon(kIconLoopPlayback, kBtnPlay);
+    bar->SetButtonIcon(kIconLoopPlayback, kCmdPlay);
     doc->SetPlaying(0);
     doc->SetLoopPlay(1);
     StartPlayback(doc);
@@ -441,9 +435,9 @@ void CBNLightChildFrame::OnStop()
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (bar) {
-        EnableBarControl(bar, kBtnStop, false);
-        bar->SetButtonIcon(kIconPlayIdle, kBtnPlay);
-        bar->SetButtonIcon(kIconReverseIdle, kBtnReverse);
+        EnableBarControl(bar, kCmdStopPlaying, false);
+        bar->SetButtonIcon(kIconPlayIdle, kCmdPlay);
+        bar->SetButtonIcon(kIconReverseIdle, kCmdReversePlay);
     }
     LockFrameEdits(false);
     doc->Stop();
@@ -557,18 +551,18 @@ void CBNLightChildFrame::OnLongPressBegin()
     doc->SetSavedPlayRateLabel(doc->GetPlayRateLabel());
     const std::string stepRate = CBNLightDoc::AppSettings().GetStepPlayRateText();
     std::string rate;
-    if (bar->GetButtonState(kBtnStepBack) != 0)
+    if (bar->GetButtonState(kCmdStepBackward) != 0)
         rate = "-" + stepRate;
-    else if (bar->GetButtonState(kBtnStepForward) != 0)
+    else if (bar->GetButtonState(kCmdStepForward) != 0)
         rate = stepRate;
     if (!rate.empty())
         doc->SetLimitToRecording(1);
     if (doc->IsPlaying()) {
-        bar->ResetButton(kBtnStepBack);
-        bar->ResetButton(kBtnStepForward);
+        bar->ResetButton(kCmdStepBackward);
+        bar->ResetButton(kCmdStepForward);
     }
     doc->SetPlayRateText(rate);
-    bar->SetButtonIcon(kIconPlayRunning, kBtnPlay);
+    bar->SetButtonIcon(kIconPlayRunning, kCmdPlay);
     StartPlayback(doc);
     LockFrameEdits(true);
     doc->SetFrameMarkState(0);
@@ -580,9 +574,9 @@ void CBNLightChildFrame::OnLongPressEnd()
     CToolBarkt* bar = GetMainPlayToolBar();
     if (!doc || !bar)
         return;
-    if (bar->GetButtonState(kBtnStepBack) != 0 || bar->GetButtonState(kBtnStepForward) != 0) {
-        bar->ResetButton(kBtnStepBack);
-        bar->ResetButton(kBtnStepForward);
+    if (bar->GetButtonState(kCmdStepBackward) != 0 || bar->GetButtonState(kCmdStepForward) != 0) {
+        bar->ResetButton(kCmdStepBackward);
+        bar->ResetButton(kCmdStepForward);
     }
     if (!doc->GetSavedPlayRateLabel().empty()) {
         const std::string saved = doc->GetSavedPlayRateLabel();
@@ -658,8 +652,8 @@ void CBNLightChildFrame::OnPlayEnded()
         return;
     LockFrameEdits(false);
     if (CToolBarkt* bar = GetMainPlayToolBar()) {
-        bar->SetButtonIcon(kIconPlayIdle, kBtnPlay);
-        bar->SetButtonIcon(kIconReverseIdle, kBtnReverse);
+        bar->SetButtonIcon(kIconPlayIdle, kCmdPlay);
+        bar->SetButtonIcon(kIconReverseIdle, kCmdReversePlay);
     }
     doc->SetLoopPlay(0);
     doc->RefreshToolbarPlayState();

@@ -1,320 +1,40 @@
-// The frame's graph-pane commands: the graph tool bar and the graph,
-// settings and tool menus, the list and wave-data exports and the opening of
-// the wave file that belongs to a recording. The wave views do the graph's
-// own work (WaveTabPort); without a document showing wave data in the graph
-// pane their commands are greyed.
+// The frame's side of the graph pane's commands: what they act on, handed
+// to them through their host.
 
 #include "docview/ui/BNLightChildFrame.h"
 
-#include "controls/FolderChecks.h"
 #include "docview/BNLightDoc.h"
-#include "docview/GraphCommandIds.h"
-#include "docview/GraphExportFiles.h"
-#include "docview/RelatedWaveCreator.h"
-#include "docview/ui/PropertyDlg.h"
-#include "platform/app/CommandUpdate.h"
-#include "platform/win/StringTable.h"
-#include "strings/StringIds.h"
+#include "docview/ui/GraphCommands.h"
 
-#include <QFileDialog>
-
-#include <filesystem>
-#include <utility>
-
-namespace {
-
-// Titles of the exports.
-
-constexpr int kWaveInfoIcon = 1368;
-
-bool Exists(const std::string& path)
-{
-    std::error_code ignored;
-    return std::filesystem::exists(path, ignored);
-}
-
-// "text|pattern|text|pattern||" as a Qt filter list.
-QString QtFilter(const std::string& filter)
-{
-    QStringList entries;
-    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        if (!parts[i].isEmpty())
-            entries << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+class CBNLightChildFrame::GraphHost : public GraphCommandHost {
+public:
+    explicit GraphHost(CBNLightChildFrame& frame) : frame_(frame) {}
+    CBNLightDoc* GraphDoc() const override { return frame_.GetDoc(); }
+    bool GraphBusy() const override { return frame_.IsDocBusy(); }
+    void JumpToMark() override { frame_.OnJump(JumpTarget::Mark); }
+    void ShowGraphDisplaySettings(const std::vector<WaveDataPtr>& sets) override
+    {
+        frame_.RunGraphDisplaySettings(sets);
     }
-    return entries.join(QStringLiteral(";;"));
-}
+    void ToggleGraphPane() override
+    {
+        if (frame_.graphShown_) {
+            frame_.HideGraphPane();
+            frame_.graphShown_ = false;
+        } else {
+            frame_.RestoreGraphPaneSizes();
+            frame_.graphShown_ = true;
+        }
+    }
+    void ApplyGraphDivision(int division) override { frame_.EnableGraphWnd(frame_.graphShown_, division); }
+    QWidget* DialogParent() const override { return &frame_; }
 
-QString QtFilter(const std::vector<FileFilterEntry>& filter)
-{
-    QStringList entries;
-    for (const FileFilterEntry& e : filter)
-        entries << QString::fromStdString(e.description) + QStringLiteral(" (") +
-                       QString::fromStdString(e.pattern) + QLatin1Char(')');
-    return entries.join(QStringLiteral(";;"));
-}
-
-// Comma for a ".csv" file, a tab for any other.
-char ListSeparatorOf(const std::string& path)
-{
-    const std::string ext = std::filesystem::path(path).extension().string();
-    return ext.size() == 4 && (ext[1] | 0x20) == 'c' && (ext[2] | 0x20) == 's' && (ext[3] | 0x20) == 'v' ? ',' : '\t';
-}
-
-} // namespace
-
-bool CBNLightChildFrame::HasGraphData() const
-{
-    CBNLightDoc* doc = GetDoc();
-    return doc && doc->HasCurWaveDataSet() && doc->GetWaveTabView();
-}
+private:
+    CBNLightChildFrame& frame_;
+};
 
 void CBNLightChildFrame::MapGraphCommands()
 {
-    const auto graphTab = [this]() -> WaveTabPort* { return HasGraphData() ? GetDoc()->GetWaveTabView() : nullptr; };
-    const auto settings = [] { return CBNLightDoc::AppSettings().GetWaveViewSettings(); };
-    const auto store = [](const WaveViewSettings& s) { CBNLightDoc::AppSettings().SetWaveViewSettings(s); };
-
-    // Drag modes: band zoom, rectangular zoom, moving the current frame.
-    for (int mode = 1; mode <= 3; ++mode) {
-        const uint32_t id = kCmdGraphBandZoom + 1 - static_cast<uint32_t>(mode);
-        MapCommand(id, [=] {
-            WaveViewSettings s = settings();
-            s.dragMode = mode;
-            store(s);
-            if (WaveTabPort* tab = graphTab())
-                tab->SetDragMode(mode);
-        });
-        MapUpdate(id, [=, this](ui::CommandUpdate& cmd) {
-            cmd.SetCheck(settings().dragMode == mode ? 1 : 0);
-            cmd.Enable(HasGraphData() && !IsDocBusy());
-        });
-    }
-    // Cursor styles: vertical line, cross, square.
-    for (int style = 1; style <= 3; ++style) {
-        const uint32_t id = kCmdGraphCursorLine - 1 + static_cast<uint32_t>(style);
-        MapCommand(id, [=] {
-            WaveViewSettings s = settings();
-            s.cursorStyle = style;
-            store(s);
-            if (WaveTabPort* tab = graphTab())
-                tab->SetCursorStyle(style);
-        });
-        MapUpdate(id, [=, this](ui::CommandUpdate& cmd) {
-            cmd.SetCheck(settings().cursorStyle == style ? 1 : 0);
-            cmd.Enable(HasGraphData() && !IsDocBusy());
-        });
-    }
-    MapCommand(kCmdGraphZoomToPlayRange, [=, this] {
-        if (WaveTabPort* tab = graphTab()) {
-            CBNLightDoc* doc = GetDoc();
-            tab->ZoomToTimeRange(GetFrameTime(doc->GetStartFrame(), *doc) / 1000.0,
-                                 GetFrameTime(doc->GetEndFrame(), *doc) / 1000.0);
-        }
-    });
-    MapCommand(kCmdGraphResetZoom, [=] {
-        if (WaveTabPort* tab = graphTab())
-            tab->ResetZoom();
-    });
-    for (uint32_t id : {kCmdGraphZoomToPlayRange, kCmdGraphResetZoom})
-        MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(HasGraphData() && GetDoc()->IsPlaying() == 0); });
-
-    MapCommand(kCmdGraphTickMaster, [this] {
-        if (CBNLightDoc* doc = GetDoc())
-            doc->SetTickMaster(doc->IsTickMaster() == 0 ? 1 : 0);
-    });
-    MapUpdate(kCmdGraphTickMaster, [this](ui::CommandUpdate& cmd) {
-        CBNLightDoc* doc = GetDoc();
-        if (!doc) {
-            cmd.Enable(true);
-            cmd.SetCheck(0);
-            return;
-        }
-        const bool enabled = !IsDocBusy() && !IsEstSyncOn(doc->GetEstMode());
-        cmd.Enable(enabled);
-        if (enabled)
-            cmd.SetCheck(doc->IsTickMaster() == 0 ? 1 : 0);
-    });
-    MapCommand(kCmdGraphT0Set, [this] {
-        CBNLightDoc* doc = GetDoc();
-        double milliseconds = 0.0;
-        if (!HasGraphData() || !doc->GetWaveTabView()->GetCursorTime(milliseconds))
-            return;
-        doc->ShiftWaveOffsetTime(-milliseconds);
-        OnJump(JumpTarget::Mark);
-        doc->RefreshWaveParts(0);
-    });
-    MapCommand(kCmdGraphT0Reset, [this] {
-        if (!HasGraphData())
-            return;
-        GetDoc()->ResetWaveOffset();
-        GetDoc()->RefreshWaveParts(0);
-    });
-    for (uint32_t id : {kCmdGraphT0Set, kCmdGraphT0Reset})
-        MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(HasGraphData()); });
-
-    // Settings menu.
-    MapCommand(kCmdGraphDisplaySettings, [this] {
-        CBNLightDoc* doc = GetDoc();
-        if (HasGraphData() && doc->GetWaveDataSetCount() >= 2)
-            RunGraphDisplaySettings({doc->GetWaveDataSet(0), doc->GetWaveDataSet(1)});
-    });
-    for (bool on : {true, false}) {
-        const uint32_t id = on ? kCmdGraphLegendOn : kCmdGraphLegendOff;
-        MapCommand(id, [=] {
-            WaveViewSettings s = settings();
-            s.legend = on;
-            store(s);
-            if (WaveTabPort* tab = graphTab())
-                tab->SetLegend(on);
-        });
-        MapUpdate(id, [=](ui::CommandUpdate& cmd) { cmd.SetCheck(settings().legend == on ? 1 : 0); });
-    }
-    MapCommand(kCmdGraphRecalculateTimes, [=] {
-        if (WaveTabPort* tab = graphTab())
-            tab->RecalculateFrameTimes();
-    });
-    MapCommand(kCmdGraphTimeInNanoseconds, [=] {
-        WaveViewSettings s = settings();
-        s.timeInNanoseconds = !s.timeInNanoseconds;
-        store(s);
-        if (WaveTabPort* tab = graphTab())
-            tab->SetTimeInNanoseconds(s.timeInNanoseconds);
-    });
-    MapUpdate(kCmdGraphTimeInNanoseconds, [=](ui::CommandUpdate& cmd) { cmd.SetCheck(settings().timeInNanoseconds ? 1 : 0); });
-    for (const auto& entry : {std::pair{kCmdGraphDivision2, 2}, std::pair{kCmdGraphDivision3, 3}}) {
-        const int division = entry.second;
-        MapCommand(entry.first, [this, division] {
-            CBNLightDoc::AppSettings().SetAppGViewDiv(division);
-            CBNLightDoc* doc = GetDoc();
-            if (doc && doc->GetGViewDiv() != division && doc->IsStoredFileKind()) {
-                // The document's window takes the new arrangement at once.
-                doc->SetGViewDiv(division);
-                EnableGraphWnd(graphShown_, division);
-            }
-        });
-    }
-
-    // Graph menu.
-    MapCommand(kCmdGraphProperties, [this] {
-        if (!GetDoc() || !GetDoc()->HasCurWaveDataSet())
-            return;
-        CPropertyDlg dialog(this);
-        dialog.SetText(GetDoc()->GetWaveInfoText());
-        dialog.SetIconId(kWaveInfoIcon);
-        dialog.exec();
-    });
-    MapCommand(kCmdGraphShow, [this] {
-        if (graphShown_) {
-            HideGraphPane();
-            graphShown_ = false;
-        } else {
-            RestoreGraphPaneSizes();
-            graphShown_ = true;
-        }
-    });
-    MapCommand(kCmdGraphPrint, [=] {
-        if (WaveTabPort* tab = graphTab())
-            tab->Print();
-    });
-    MapCommand(kCmdGraphListAll, [this] { SaveGraphList(ExportScope::All); });
-    MapCommand(kCmdGraphListRange, [this] { SaveGraphList(ExportScope::Range); });
-    MapCommand(kCmdGraphListWhole, [this] { SaveGraphList(ExportScope::Whole); });
-    MapCommand(kCmdWaveDataAll, [this] { SaveWaveData(ExportScope::All); });
-    MapCommand(kCmdWaveDataRange, [this] { SaveWaveData(ExportScope::Range); });
-    MapCommand(kCmdWaveDataWhole, [this] { SaveWaveData(ExportScope::Whole); });
-    for (uint32_t id : {kCmdGraphProperties, kCmdGraphPrint, kCmdGraphDisplaySettings, kCmdGraphRecalculateTimes,
-                        kCmdGraphListAll, kCmdGraphListRange, kCmdGraphListWhole})
-        MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(HasGraphData()); });
-    for (uint32_t id : {kCmdWaveDataAll, kCmdWaveDataRange, kCmdWaveDataWhole})
-        MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(GetDoc() && GetDoc()->HasCurWaveDataSet()); });
-
-    // The root frame's menus do not offer the related wave file.
-    MapCommand(kCmdOpenRelatedWave, [this] { OpenRelatedWaveFile(); });
-    MapUpdate(kCmdOpenRelatedWave, [](ui::CommandUpdate& cmd) { cmd.Remove(); });
-}
-
-void CBNLightChildFrame::SaveGraphList(ExportScope scope)
-{
-    CBNLightDoc* doc = GetDoc();
-    if (!HasGraphData())
-        return;
-    const WaveViewSettings settings = CBNLightDoc::AppSettings().GetWaveViewSettings();
-    std::string proposal;
-    if (doc->GetDocType() != kDocThumbnail) {
-        proposal = scope == ExportScope::Whole
-                       ? (std::filesystem::path(settings.exportFolder) / doc->GetDisplayName()).string()
-                       : ProposeListFileName(doc->GetFilePath(), Exists);
-    }
-    const QString title = scope == ExportScope::Whole ? QString()
-                          : QString::fromStdString(win::LoadStringText(
-                                scope == ExportScope::All ? IDS_SAVE_LIST_ALL : IDS_SAVE_LIST_RANGE));
-    QFileDialog dialog(this, title, QString::fromStdString(settings.exportFolder),
-                       QtFilter(win::LoadStringText(IDS_LIST_FILTER)));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (!proposal.empty())
-        dialog.selectFile(QString::fromStdString(proposal));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const std::string path = dialog.selectedFiles().front().toStdString();
-    WaveTabPort* tab = doc->GetWaveTabView();
-    if (scope == ExportScope::Range)
-        tab->SaveListRange(path, ListSeparatorOf(path), GetFrameTime(doc->GetStartFrame(), *doc) / 1000.0,
-                           GetFrameTime(doc->GetEndFrame(), *doc) / 1000.0);
-    else
-        tab->SaveList(path, ListSeparatorOf(path));
-}
-
-void CBNLightChildFrame::SaveWaveData(ExportScope scope)
-{
-    CBNLightDoc* doc = GetDoc();
-    const WaveDataPtr set = doc ? doc->GetCurWaveDataSet() : nullptr;
-    if (!set)
-        return;
-    const std::string proposal = PathWithoutExtension(set->MakeUniqueFileName(doc->GetFilePath()));
-    const QString title = scope == ExportScope::Whole ? QString()
-                          : QString::fromStdString(win::LoadStringText(
-                                scope == ExportScope::All ? IDS_SAVE_WAVE_ALL : IDS_SAVE_WAVE_RANGE));
-    QFileDialog dialog(this, title, {}, QtFilter("Zev Wave (*.zwf)|*.zwf|All Files (*.*)|*.*||"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("zwf"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (!proposal.empty())
-        dialog.selectFile(QString::fromStdString(proposal));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const std::string path = dialog.selectedFiles().front().toStdString();
-    if (scope == ExportScope::Range)
-        set->SaveFile(path, true, GetFrameTime(doc->GetStartFrame(), *doc) / 1000.0,
-                      GetFrameTime(doc->GetEndFrame(), *doc) / 1000.0);
-    else
-        set->SaveFile(path, false, 0.0, 0.0);
-}
-
-void CBNLightChildFrame::OpenRelatedWaveFile()
-{
-    CBNLightDoc* doc = GetDoc();
-    if (!doc)
-        return;
-    if (CBNLightDoc::AppSettings().GetWaveCreatorSettings().create) {
-        const std::filesystem::path wave =
-            std::filesystem::path(doc->GetFilePath()).replace_extension(".zwf");
-        if (!IsValidFolderPath(wave.string()))
-            RunRelatedWaveCreator(doc->GetFilePath());
-    }
-    if (!doc->IsNormalOrEventMode())
-        return;
-    const AbsTime trigger = GetBlockTriggerTime(0, doc);
-    QFileDialog dialog(this, QString::fromStdString(RelatedWaveDialogTitle(trigger)),
-                       QString::fromStdString(CBNLightDoc::AppSettings().GetWaveViewSettings().waveFileFolder),
-                       QtFilter(RelatedWaveFilter(trigger, {})));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setViewMode(QFileDialog::List);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    if (const WaveDataPtr set = doc->AttachWaveFile(dialog.selectedFiles().front().toStdString()))
-        doc->AttachWaveDataToDoc(set);
+    graphCommands_ = std::make_unique<GraphCommands>(std::make_unique<GraphHost>(*this));
+    graphCommands_->Register(*this);
 }

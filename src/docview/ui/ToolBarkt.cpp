@@ -1,5 +1,6 @@
 #include "docview/ui/ToolBarkt.h"
 
+#include "docview/FrameCommandIds.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/PlaybarButtons.h"
 #include "platform/ui/CommandRouter.h"
@@ -74,10 +75,12 @@ int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basi
     half_.Model().time100ns = time100ns;
     buttons_ = new PlaybarButtons(this, router);
     buttons_->Add(1033, 203, Du(4, 5, 17, 17), BarButtonKind::Push);
-    buttons_->Add(1035, 189, Du(22, 5, 17, 17), BarButtonKind::PressCommands, 1394, 1396);
+    buttons_->Add(kCmdStepBackward, 189, Du(22, 5, 17, 17), BarButtonKind::PressCommands, kCmdStepBackwardPress,
+                  kCmdStepBackwardRelease);
     buttons_->Add(1036, 198, Du(40, 5, 17, 17), BarButtonKind::Push);
     buttons_->Add(1037, 199, Du(58, 5, 17, 17), BarButtonKind::LongPress);
-    buttons_->Add(1038, 197, Du(76, 5, 17, 17), BarButtonKind::PressCommands, 1393, 1395);
+    buttons_->Add(kCmdStepForward, 197, Du(76, 5, 17, 17), BarButtonKind::PressCommands, kCmdStepForwardPress,
+                  kCmdStepForwardRelease);
     buttons_->Add(1039, 194, Du(94, 5, 17, 17), BarButtonKind::Push);
     buttons_->Add(1042, 206, Du(112, 5, 17, 17), BarButtonKind::Push)->hide();
     buttons_->Add(1044, 205, Du(113, 5, 17, 17), BarButtonKind::Push);

@@ -139,7 +139,7 @@ void ContainerReader::Open(const std::string& path, bool checkCrc)
     if (!DecodeHeader(head, h))
         Fail(kErrTagNotFound, "no container magic");
     if (got < kHeaderSize)
-        Fail(kErrSectionRead, "header cut short");
+        Fail(kErrTruncated, "header cut short");
     if (h.version != kFormatVersion)
         Fail(kErrTag, "unknown container version " + std::to_string(h.version));
     if (!IsKnownFormat(static_cast<uint32_t>(h.format)) || h.width == 0 || h.height == 0 || h.width > kMaxSide ||
@@ -147,10 +147,12 @@ void ContainerReader::Open(const std::string& path, bool checkCrc)
         Fail(kErrFormat, "unknown pixel format or image size");
     if (h.frameCount == 0 || h.blockCount == 0 || h.blockCount > kMaxBlocks || h.blockCount > h.frameCount)
         Fail(kErrFormat, "frame or block count out of range");
-    if (h.propertySize > kMaxPropertyBytes || !Fits(h.propertyOffset, h.propertySize, size) ||
+    if (h.propertySize > kMaxPropertyBytes)
+        Fail(kErrFormat, "property section too large");
+    if (!Fits(h.propertyOffset, h.propertySize, size) ||
         !Fits(h.blockOffset, uint64_t{h.blockCount} * kBlockRecordSize, size) ||
         !Fits(h.indexOffset, uint64_t{h.frameCount} * kIndexEntrySize, size))
-        Fail(kErrFormat, "a section lies past the end of the file");
+        Fail(kErrTruncated, "a section lies past the end of the file");
 
     std::vector<std::byte> props(h.propertySize);
     std::vector<std::byte> blocks(size_t{h.blockCount} * kBlockRecordSize);
@@ -195,8 +197,10 @@ void ContainerReader::Open(const std::string& path, bool checkCrc)
         while (i >= data.blocks[blockPos].firstIndex + data.blocks[blockPos].FrameCount())
             ++blockPos;
         const BlockRecord& b = data.blocks[blockPos];
-        if (e.size != frameBytes || e.offset < kHeaderSize || !Fits(e.offset, e.size, size))
-            Fail(kErrFormat, "frame " + std::to_string(i) + " lies outside the file or has the wrong size");
+        if (e.size != frameBytes || e.offset < kHeaderSize)
+            Fail(kErrFormat, "frame " + std::to_string(i) + " has the wrong size or place");
+        if (!Fits(e.offset, e.size, size))
+            Fail(kErrTruncated, "frame " + std::to_string(i) + " lies past the end of the file");
         if (e.block != b.number || int64_t{e.frame} != int64_t{b.first} + (i - b.firstIndex))
             Fail(kErrFormat, "frame " + std::to_string(i) + " is out of order");
         data.index.push_back(e);

@@ -29,6 +29,9 @@ inline constexpr int32_t kErrFormat = 205;
 inline constexpr int32_t kErrNotSupported = 214;
 inline constexpr int32_t kErrIllegalOperation = 215;
 inline constexpr int32_t kErrNoMemory = 224;
+// Our own: the file ends before the header or a section or frame its
+// header and index name (a copy cut short).
+inline constexpr int32_t kErrTruncated = 226;
 
 struct ConverterError : obrException {
     ConverterError(ErrorKind kind, int32_t code, int32_t osError, std::string text, uint32_t detailNumber = 0)

@@ -16,12 +16,25 @@ DocTemplate::~DocTemplate()
     EndAllDocuments();
 }
 
+bool DocTemplate::ReadDocument(Document& document, const std::string& path)
+{
+    // What a kind's reader throws on a file it cannot take (a count beyond
+    // memory, a text that is no time, an index out of range) is that file's
+    // failed open, which the caller reports naming the file; the document,
+    // never listed, goes with it.
+    try {
+        return path.empty() ? document.OnNewDocument() : document.OnOpenDocument(path);
+    } catch (...) {
+        return false;
+    }
+}
+
 Document* DocTemplate::OpenDocumentFile(const std::string& path, bool makeVisible, MainFrameBase& mainFrame)
 {
     if (!parts_.makeDocument)
         return nullptr;
     std::shared_ptr<Document> document = parts_.makeDocument();
-    if (!document || !(path.empty() ? document->OnNewDocument() : document->OnOpenDocument(path)))
+    if (!document || !ReadDocument(*document, path))
         return nullptr;
     Document* raw = document.get();
     open_.push_back({std::move(document), {}});

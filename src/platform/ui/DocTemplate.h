@@ -50,7 +50,8 @@ public:
 
     // Opens the file (an empty path: a new, untitled document) in a new
     // child frame of the main frame; the frame is shown when makeVisible.
-    // Null when the document refuses the file or a window cannot be made.
+    // Null when the document refuses the file (or its open throws) or a
+    // window cannot be made.
     Document* OpenDocumentFile(const std::string& path, bool makeVisible, MainFrameBase& mainFrame);
 
     // Open documents in opening order.
@@ -75,6 +76,8 @@ public:
     QList<QMenu*>& BuiltMenus() { return menus_; }
 
 private:
+    // The document's open or new; false also for whatever the open throws.
+    static bool ReadDocument(Document& document, const std::string& path);
     // Deletes the document's frames; the last one's end removes its entry.
     void CloseFrames(const Document& document);
 

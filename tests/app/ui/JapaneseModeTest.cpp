@@ -87,21 +87,11 @@ std::vector<std::string> WidgetTexts(const QWidget& root)
     return out;
 }
 
-// Texts the walk still finds in English, each set in code without its
-// string id; they go from this list as they are translated, and a text that
-// is not on it fails the walk.
-const std::set<std::string> kNotYetTranslated = {
-    // main window: the layout's bars
-    "Export Video", "Image Overlay", "Image Quality", "Measurement", "Snapshot", "View",
-    // conversion dialog
-    "Compression Program", "Compression Quality", "Compression settings", "Frame",
-};
-
 std::vector<std::string> StillEnglish(const std::vector<std::string>& shown, const std::set<std::string>& translated)
 {
     std::vector<std::string> english;
     for (const std::string& text : shown)
-        if (translated.count(text) != 0 && kNotYetTranslated.count(text) == 0)
+        if (translated.count(text) != 0)
             english.push_back(text);
     return english;
 }

@@ -11,6 +11,7 @@
 #include "app/ui/DocChildFrame.h"
 #include "app/ui/DocumentLayer.h"
 #include "app/ui/MainFrame.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/ui/BNLightView.h"
 #include "docview/BNLightDoc.h"
 #include "outside/OutsideClasses.h"
@@ -255,29 +256,54 @@ struct RefusedCase {
 
 class RefusedFileTest : public testing::TestWithParam<RefusedCase> {};
 
+// Opens the file as the user does: File > Open, the chooser answered with it.
+void OpenThroughTheFileMenu(RunningProgram& program, const std::string& path)
+{
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        dialog->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    poll.start();
+    program.Command(kCmdFileOpen);
+}
+
 TEST_P(RefusedFileTest, GivesTheOpenFailureMessageAndNoWindow)
 {
-    ui::MessageBoxAnswers boxes{ui::IDOK};
-    RunningProgram program;
-    ASSERT_TRUE(program.Started());
-    const std::string path = GetParam().write(program);
+    for (const bool fromTheMenu : {false, true}) {
+        SCOPED_TRACE(fromTheMenu ? "File > Open" : "the open itself");
+        ui::MessageBoxAnswers boxes{ui::IDOK};
+        RunningProgram program;
+        ASSERT_TRUE(program.Started());
+        const std::string path = GetParam().write(program);
+        if (fromTheMenu && !std::filesystem::exists(path))
+            continue; // the chooser picks only files that are there
 
-    EXPECT_FALSE(program.Documents().OpenDocumentFile(path));
-    QCoreApplication::processEvents();
-    // One box: what failed with the file's name, or the open's failure when
-    // the kind tells nothing of its own.
-    ASSERT_EQ(boxes.Asked().size(), 1u);
-    const std::string& told = boxes.Asked().front().text;
-    if (GetParam().kindMessage) {
-        const std::string kindMessage = GetParam().kindMessage;
-        EXPECT_EQ(told.substr(0, kindMessage.size()), kindMessage) << told;
-        EXPECT_NE(told.find(path), std::string::npos) << told;
-        EXPECT_EQ(told.find("%s"), std::string::npos) << told;
-    } else {
-        EXPECT_EQ(told, "Failed in the file opening. \n" + path);
+        if (fromTheMenu)
+            OpenThroughTheFileMenu(program, path);
+        else
+            EXPECT_FALSE(program.Documents().OpenDocumentFile(path));
+        QCoreApplication::processEvents();
+        // One box: what failed with the file's name, or the open's failure when
+        // the kind tells nothing of its own.
+        ASSERT_EQ(boxes.Asked().size(), 1u);
+        const std::string& told = boxes.Asked().front().text;
+        if (GetParam().kindMessage) {
+            const std::string kindMessage = GetParam().kindMessage;
+            EXPECT_EQ(told.substr(0, kindMessage.size()), kindMessage) << told;
+            EXPECT_NE(told.find(path), std::string::npos) << told;
+            EXPECT_EQ(told.find("%s"), std::string::npos) << told;
+        } else {
+            EXPECT_EQ(told, "Failed in the file opening. \n" + path);
+        }
+        EXPECT_TRUE(program.MainFrame().MdiArea()->subWindowList().isEmpty());
+        EXPECT_TRUE(program.Documents().OpenDocuments().empty());
     }
-    EXPECT_TRUE(program.MainFrame().MdiArea()->subWindowList().isEmpty());
-    EXPECT_TRUE(program.Documents().OpenDocuments().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

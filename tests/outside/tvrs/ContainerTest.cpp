@@ -167,15 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HostileCase{"empty file", [](std::string& b) { b.clear(); }, kErrTagNotFound},
         HostileCase{"another format", [](std::string& b) { b.replace(0, 4, "RIFF"); }, kErrTagNotFound},
-        HostileCase{"header cut short", [](std::string& b) { b.resize(50); }, kErrSectionRead},
+        HostileCase{"header cut short", [](std::string& b) { b.resize(50); }, kErrTruncated},
         HostileCase{"unknown version", [](std::string& b) { Poke<uint16_t>(b, 8, 2); }, kErrTag},
-        HostileCase{"file cut before its index", [](std::string& b) { b.resize(b.size() - 10); }, kErrFormat},
+        HostileCase{"file cut before its index", [](std::string& b) { b.resize(b.size() - 10); }, kErrTruncated},
         HostileCase{"frame count larger than the file", [](std::string& b) { Poke<uint32_t>(b, 24, 0x7FFFFFFF); },
-                    kErrFormat},
+                    kErrTruncated},
         HostileCase{"index offset past the end", [](std::string& b) { Poke<uint64_t>(b, 72, uint64_t{1} << 40); },
-                    kErrFormat},
+                    kErrTruncated},
         HostileCase{"property section past the end", [](std::string& b) { Poke<uint32_t>(b, 56, 900000); },
-                    kErrFormat},
+                    kErrTruncated},
         HostileCase{"65535 blocks", [](std::string& b) { Poke<uint32_t>(b, 28, 65535); }, kErrFormat},
         HostileCase{"zero image width", [](std::string& b) { Poke<uint32_t>(b, 16, 0); }, kErrFormat},
         HostileCase{"unknown pixel format", [](std::string& b) { Poke<uint32_t>(b, 12, 9); }, kErrFormat},
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Poke<uint64_t>(b, HeaderOf(b).indexOffset + kIndexEntrySize, b.size());
                         Reseal(b);
                     },
-                    kErrFormat},
+                    kErrTruncated},
         HostileCase{"frames out of order",
                     [](std::string& b) {
                         Poke<int32_t>(b, HeaderOf(b).indexOffset + 16, 7);

@@ -206,10 +206,12 @@ private:
     bool composedOnBackground_ = false;
     std::array<std::unique_ptr<OverlayList>, kMaxPanes> overlays_;
     // The published pictures and their views' format, reused once no view
-    // holds them; what each pooled one holds (the pools never free one, so
-    // its address names it), and what the picture last drawn holds.
+    // holds them; what each pooled one holds (a pool frees a bitmap only
+    // when told, and its entry goes then, so the address names it), and
+    // what the picture last drawn holds.
     FramePool published_{3};
     FramePool paints_{3};
-    std::map<const Bitmap*, LayoutPictureContent> contents_;
+    std::map<const Bitmap*, LayoutPictureContent> pictureContents_;
+    std::map<const Bitmap*, LayoutPictureContent> paintContents_;
     LayoutPictureContent composedContent_;
 };

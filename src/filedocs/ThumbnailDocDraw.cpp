@@ -187,12 +187,18 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
         LayoutPictureContent paintHeld;
         bool picturePooled = false;
         bool paintPooled = false;
-        picture = TakePicture(published_, background_.width(), background_.height(), 24, contents_, pictureHeld,
-                              picturePooled);
+        picture = TakePicture(published_, background_.width(), background_.height(), 24, pictureContents_,
+                              pictureHeld, picturePooled);
         if (!picture)
             return;
-        if (painting)
-            paint = TakePicture(paints_, picture->width(), picture->height(), 32, contents_, paintHeld, paintPooled);
+        if (painting) {
+            paint = TakePicture(paints_, picture->width(), picture->height(), 32, paintContents_, paintHeld,
+                                paintPooled);
+        } else {
+            // No view paints: the views' format is not kept meanwhile.
+            paintContents_.clear();
+            paints_.ReleaseFree();
+        }
         const LayoutPictureContent held =
             paint ? LayoutPictureContent::Common(pictureHeld, paintHeld) : std::move(pictureHeld);
         // What the panes drawn now do not cover comes from the picture last
@@ -403,9 +409,9 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
         for (size_t i = 0; i < drawn.size(); ++i)
             made.panes[static_cast<size_t>(drawn[i])] = bandFailed[i] ? LayoutCellContent{} : drawnContent[i];
         if (made.background != 0 && picturePooled)
-            contents_[picture.get()] = made;
+            pictureContents_[picture.get()] = made;
         if (made.background != 0 && paint && paintPooled)
-            contents_[paint.get()] = made;
+            paintContents_[paint.get()] = made;
         composed_ = picture;
         composedContent_ = std::move(made);
         composedOnBackground_ = true;

@@ -6,7 +6,8 @@
 // frames_beyond_shown_and_paint also leaves out the shown picture's 32-bit
 // copy the views draw (4/3 of a frame). Argument 1: a view paints the
 // document (so its pictures have that copy); 0: nothing shows it, as a pane
-// of a layout.
+// of a layout; 2: a view painted it and stopped before the last frame (its
+// copies are let go then).
 
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
@@ -48,10 +49,10 @@ void Hold(benchmark::State& state, bool pipeline)
                 state.SkipWithError("the movie did not open");
                 return;
             }
+            const auto view =
+                std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 0x8064);
             if (state.range(0) != 0)
-                doc.AddFrameReceiver(
-                    std::make_shared<ui::FrameChangedSignal>(std::make_shared<ui::MessageQueue>(), 0x8064),
-                    /*pacesPlayer=*/true, /*paints=*/true);
+                doc.AddFrameReceiver(view, /*pacesPlayer=*/true, /*paints=*/true);
             if (pipeline) {
                 doc.SetRotation(90);
                 doc.SetToneEnabled(true);
@@ -60,20 +61,24 @@ void Hold(benchmark::State& state, bool pipeline)
             }
             for (int n = 0; n < 2 * kFrames; ++n)
                 doc.LoadFrame(BlockFrame(0, n % kFrames));
+            if (state.range(0) == 2) {
+                doc.RemoveFrameReceiver(view);
+                doc.LoadFrame(BlockFrame(0, 0));
+            }
             const double grown = ResidentBytes() - before;
             beyond = grown / (3.0 * kSide * kSide) - 1.0;
             doc.OnCloseDocument();
         }
     }
     state.counters["frames_beyond_shown"] = beyond;
-    if (state.range(0) != 0)
+    if (state.range(0) == 1)
         state.counters["frames_beyond_shown_and_paint"] = beyond - kPaintFrames;
 }
 
 void BM_MemoryPlain(benchmark::State& state) { Hold(state, false); }
 void BM_MemoryTurnedAndToned(benchmark::State& state) { Hold(state, true); }
 
-BENCHMARK(BM_MemoryPlain)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MemoryTurnedAndToned)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryPlain)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryTurnedAndToned)->Arg(0)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,8 @@
 // Stepping a four-pane thumbnail layout of 1024 x 1024 Motion-JPEG movies:
 // each step moves the four panes to the next time (each pane reads and
 // decodes its frame on a worker of its own) and draws the layout picture
-// (in bands of rows on the same workers). The layout is a shown one: a
+// (in bands of rows on the same workers; only what changed since the pooled
+// picture drawn into last held it). The layout is a shown one: a
 // painting receiver stands for its view, so each step also makes the
 // layout's picture in the views' format. The panes' own documents are shown
 // by no view, as in the program while the layout shows them.
@@ -142,8 +143,9 @@ void BM_OnePaneLoad(benchmark::State& state)
 }
 BENCHMARK(BM_OnePaneLoad)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The drawing alone: the four panes' pictures into the layout's picture, and
-// its views' format.
+// The drawing alone, of panes whose pictures did not change since the last
+// drawing: what a redraw costs once the layout's pooled pictures hold them
+// (each step above draws the four new pictures' image areas alone).
 void BM_FourPaneLayoutDraw(benchmark::State& state)
 {
     std::vector<std::unique_ptr<CAviDoc>> docs = OpenMovies();

@@ -63,6 +63,12 @@ void CBNLightDoc::Publish(std::shared_ptr<ShownPicture> next)
     }
     next->sequence = ++pictureSequence;
     picture = std::move(next);
+    const bool painted = HasPaintingReceiver();
+    lock.unlock();
+    // The picture replaced may have given back the last copy made for a
+    // view that no longer paints: it is not kept for later.
+    if (!painted)
+        paintPool.ReleaseFree();
 }
 
 void CBNLightDoc::PublishPaintFormat()
@@ -228,8 +234,15 @@ void CBNLightDoc::RemoveFrameReceiver(const std::shared_ptr<ui::FrameChangedSign
         });
     }
     if (painters > 0) {
-        std::lock_guard lock(imageLock);
-        paintingReceivers -= painters;
+        bool none = false;
+        {
+            std::lock_guard lock(imageLock);
+            paintingReceivers -= painters;
+            none = paintingReceivers.load() == 0;
+        }
+        // Nothing is converted until a view paints again.
+        if (none)
+            paintPool.ReleaseFree();
     }
 }
 

@@ -30,12 +30,14 @@
 #include "docview/LiveBackParam.h"
 #include "filedocs/LayoutPanes.h"
 #include "filedocs/LayoutTime.h"
+#include "filedocs/ThumbnailRender.h"
 #include "platform/win/HeldLocks.h"
 
 
 #include <array>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -194,13 +196,22 @@ private:
     // Under pictureLock_.
     mutable win::WaitBarringMutex pictureLock_;
     LiveBackParam imageLayout_;
-    // The background with the frames and titles, made when the layout is stale.
+    // The background with the frames and titles, made when the layout is
+    // stale, and how many times it was made.
     Bitmap background_;
+    uint64_t backgroundGeneration_ = 0;
     // The picture last drawn, and whether it lies on the background as now
     // (a drawing of some panes keeps the others as they were).
     std::shared_ptr<const Bitmap> composed_;
     bool composedOnBackground_ = false;
     std::array<std::unique_ptr<OverlayList>, kMaxPanes> overlays_;
-    // The published pictures, reused once no view holds them.
+    // The published pictures and their views' format, reused once no view
+    // holds them; what each pooled one holds (a pool frees a bitmap only
+    // when told, and its entry goes then, so the address names it), and
+    // what the picture last drawn holds.
     FramePool published_{3};
+    FramePool paints_{3};
+    std::map<const Bitmap*, LayoutPictureContent> pictureContents_;
+    std::map<const Bitmap*, LayoutPictureContent> paintContents_;
+    LayoutPictureContent composedContent_;
 };

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <deque>
 #include <latch>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,42 @@ void CopyOutsideCells(const Bitmap& base, Bitmap& picture, const std::vector<win
             x = std::max(x, right);
         }
     }
+}
+
+// Rows top .. bottom - 1 of a cell from `base`, a few at a time, converted
+// while they are in the cache.
+void CopyCellRows(const Bitmap& base, Bitmap& picture, const win::RECT& cell, int32_t top, int32_t bottom,
+                  Bitmap* paint)
+{
+    for (int32_t first = top; first < bottom; first += kRowsAtATime) {
+        const int32_t end = std::min(bottom, first + kRowsAtATime);
+        for (int32_t y = first; y < end; ++y)
+            std::memcpy(picture.row(y) + 3 * static_cast<ptrdiff_t>(cell.left),
+                        base.row(y) + 3 * static_cast<ptrdiff_t>(cell.left),
+                        3 * static_cast<size_t>(std::max(0, cell.right - cell.left)));
+        if (paint)
+            ConvertToPaintArea(picture, *paint, cell.left, first, cell.right, end);
+    }
+}
+
+// A bitmap of the pool, with what it holds: its entry leaves `contents`, as
+// while it is drawn it holds nothing known. When every pooled one is held, a
+// new one that holds nothing known and is never recorded (only the pool's
+// own bitmaps keep their address).
+std::shared_ptr<Bitmap> TakePicture(FramePool& pool, int32_t width, int32_t height, int32_t bitCount,
+                                    std::map<const Bitmap*, LayoutPictureContent>& contents,
+                                    LayoutPictureContent& held, bool& pooled)
+{
+    held = {};
+    std::shared_ptr<Bitmap> bitmap = pool.Acquire(width, height, bitCount);
+    pooled = bitmap != nullptr;
+    if (!bitmap)
+        return pool.AcquireOrAllocate(width, height, bitCount);
+    if (const auto found = contents.find(bitmap.get()); found != contents.end()) {
+        held = std::move(found->second);
+        contents.erase(found);
+    }
+    return bitmap;
 }
 
 } // namespace
@@ -121,6 +158,7 @@ std::array<win::SIZE, CThumbnailDoc::kMaxPanes> CThumbnailDoc::EnsureLayout(cons
     imageLayout_.Layout(count, sizes, 0, options.alignCenter ? 1 : 0);
     if (layoutStale || resized || titlesChanged || previousCount != count || background_.isNull()) {
         background_ = BuildLayoutBackground(imageLayout_, count, titles, options.showTitles);
+        ++backgroundGeneration_;
         composedOnBackground_ = false;
     }
     return sizes;
@@ -142,35 +180,79 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             std::lock_guard state(stateLock_);
             placeholders = placeholder_;
         }
-        picture = published_.AcquireOrAllocate(background_.width(), background_.height(), 24);
-        if (!picture)
-            return;
         // While a view paints the layout, each part is put in the views'
         // format as soon as it is drawn, on the thread that drew it.
-        if (HasPaintingReceiver())
-            paint = PaintPool().AcquireOrAllocate(picture->width(), picture->height(), 32);
+        const bool painting = HasPaintingReceiver();
+        LayoutPictureContent pictureHeld;
+        LayoutPictureContent paintHeld;
+        bool picturePooled = false;
+        bool paintPooled = false;
+        picture = TakePicture(published_, background_.width(), background_.height(), 24, pictureContents_,
+                              pictureHeld, picturePooled);
+        if (!picture)
+            return;
+        if (painting) {
+            paint = TakePicture(paints_, picture->width(), picture->height(), 32, paintContents_, paintHeld,
+                                paintPooled);
+        } else {
+            // No view paints: the views' format is not kept meanwhile.
+            paintContents_.clear();
+            paints_.ReleaseFree();
+        }
+        const LayoutPictureContent held =
+            paint ? LayoutPictureContent::Common(pictureHeld, paintHeld) : std::move(pictureHeld);
         // What the panes drawn now do not cover comes from the picture last
         // drawn, or from the background when that was made since.
-        const Bitmap& base = composedOnBackground_ && composed_ && composed_->byteSize() == background_.byteSize()
-                                 ? *composed_
-                                 : background_;
+        const bool onComposed =
+            composedOnBackground_ && composed_ && composed_->byteSize() == background_.byteSize();
+        const Bitmap& base = onComposed ? *composed_ : background_;
+        LayoutPictureContent baseContent;
+        if (onComposed) {
+            baseContent = composedContent_;
+        } else {
+            for (LayoutCellContent& cell : baseContent.panes) {
+                cell.known = true;
+                cell.blank = true;
+            }
+        }
         const int32_t width = picture->width();
         const int32_t height = picture->height();
         const win::SIZE cellSize = imageLayout_.GetCellSize();
+        const auto cellOf = [&](int pane) {
+            const win::RECT r = imageLayout_.GetCellRect(pane);
+            return r.left < 0 || r.top < 0 ? win::RECT{0, 0, 0, 0}
+                                           : win::RECT{std::min(r.left, width), std::min(r.top, height),
+                                                       std::min(r.left + std::max<int32_t>(1, cellSize.cx), width),
+                                                       std::min(r.top + std::max<int32_t>(1, cellSize.cy), height)};
+        };
+        // Every pane's cell, and the panes drawn now among them (a pane
+        // without a cell is still loaded).
+        LayoutPictureContent made;
+        made.background = backgroundGeneration_;
+        std::vector<int> shownPanes;
+        for (int pane = 0; pane < snapshot.ActiveCount(); ++pane) {
+            if (!snapshot.Doc(pane))
+                continue;
+            shownPanes.push_back(pane);
+            made.cells.push_back(cellOf(pane));
+        }
         std::vector<int> drawn;
         std::vector<win::RECT> cells;
         for (const int pane : panes) {
             if (pane < 0 || pane >= snapshot.ActiveCount() || !snapshot.Doc(pane))
                 continue;
-            // A pane without a cell is still loaded.
-            const win::RECT r = imageLayout_.GetCellRect(pane);
             drawn.push_back(pane);
-            cells.push_back(r.left < 0 || r.top < 0
-                                ? win::RECT{0, 0, 0, 0}
-                                : win::RECT{std::min(r.left, width), std::min(r.top, height),
-                                            std::min(r.left + std::max<int32_t>(1, cellSize.cx), width),
-                                            std::min(r.top + std::max<int32_t>(1, cellSize.cy), height)});
+            cells.push_back(cellOf(pane));
         }
+        // Only what differs from what the picture holds is drawn: the
+        // outside of the cells once per background, a cell around its image
+        // once per placement.
+        const bool knownBackground = held.background == made.background;
+        const bool outsideDrawn = knownBackground && held.cells == made.cells;
+        const auto heldCell = [&](int pane) -> const LayoutCellContent& {
+            static const LayoutCellContent unknown;
+            return knownBackground ? held.panes[static_cast<size_t>(pane)] : unknown;
+        };
         // Each pane's frame is loaded, then its cell drawn and put in the
         // views' format in bands, the first band on the thread that loaded
         // the frame (its pixels still in that core's cache); bands enough to
@@ -182,12 +264,18 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
         for (size_t i = 0; i < drawn.size(); ++i)
             loaded.emplace_back(1);
         std::vector<std::unique_ptr<PaneCellPainter>> painters(drawn.size());
+        enum class CellWork { Whole, ImageOnly, Nothing };
+        std::vector<CellWork> work(drawn.size(), CellWork::Whole);
+        // What each drawn cell shows once drawn; unknown when a band failed.
+        std::vector<LayoutCellContent> drawnContent(drawn.size());
+        std::vector<std::atomic<bool>> bandFailed(drawn.size());
         const auto paneLoad = [&](size_t i) {
             const int pane = drawn[i];
             if (const std::function<void()>& load = loads[static_cast<size_t>(pane)])
                 load();
             PaneCellInput input;
-            input.image = snapshot.Doc(pane)->GetBitmap();
+            const ShownPicturePtr shown = snapshot.Doc(pane)->GetShownPicture();
+            input.image = shown->image;
             const win::SIZE used = sizes[static_cast<size_t>(pane)];
             if (input.image && !input.image->isNull() &&
                 (input.image->width() != used.cx || input.image->height() != used.cy))
@@ -200,7 +288,21 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
                 painters[i] = std::make_unique<PaneCellPainter>(imageLayout_, pane, std::move(input));
             } catch (...) {
                 // The pane keeps its cell as last drawn.
+                drawnContent[i] = baseContent.panes[static_cast<size_t>(pane)];
+                return;
             }
+            const PaneCellPainter& painter = *painters[i];
+            // Layers draw over the rows with what the overlays hold now:
+            // such a cell is never taken as known.
+            LayoutCellContent& content = drawnContent[i];
+            content.known = !painter.HasLayers();
+            content.placement = painter.Placement();
+            if (!content.placement.placeholder)
+                content.frame = shown;
+            const LayoutCellContent& before = heldCell(pane);
+            work[i] = content.SameImage(before)       ? CellWork::Nothing
+                      : content.SamePlacement(before) ? CellWork::ImageOnly
+                                                      : CellWork::Whole;
         };
         const auto cellBand = [&](size_t i, int32_t band) {
             const win::RECT& cell = cells[i];
@@ -209,19 +311,13 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             const int32_t bottom = cell.top + static_cast<int32_t>(static_cast<int64_t>(rows) * (band + 1) / bands);
             // The painter writes both formats at once.
             if (const PaneCellPainter* painter = painters[i].get()) {
-                painter->DrawRows(*picture, top, bottom, paint.get());
+                if (work[i] != CellWork::Nothing)
+                    painter->DrawRows(*picture, top, bottom, paint.get(), work[i] == CellWork::ImageOnly);
                 return;
             }
-            // A few rows at a time, converted while they are in the cache.
-            for (int32_t first = top; first < bottom; first += kRowsAtATime) {
-                const int32_t end = std::min(bottom, first + kRowsAtATime);
-                for (int32_t y = first; y < end; ++y)
-                    std::memcpy(picture->row(y) + 3 * static_cast<ptrdiff_t>(cell.left),
-                                base.row(y) + 3 * static_cast<ptrdiff_t>(cell.left),
-                                3 * static_cast<size_t>(std::max(0, cell.right - cell.left)));
-                if (paint)
-                    ConvertToPaintArea(*picture, *paint, cell.left, first, cell.right, end);
-            }
+            if (drawnContent[i].SameImage(heldCell(drawn[i])))
+                return;
+            CopyCellRows(base, *picture, cell, top, bottom, paint.get());
         };
         std::vector<std::function<void()>> tasks;
         for (size_t i = 0; i < drawn.size(); ++i) {
@@ -237,13 +333,28 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
                     cellBand(i, 0);
                 } catch (...) {
                     // Nothing here throws but the allocator.
+                    bandFailed[i] = true;
                 }
             });
         }
+        std::atomic<bool> outsideFailed{false};
         tasks.push_back([&] {
             try {
-                CopyOutsideCells(base, *picture, cells, paint.get());
+                if (!outsideDrawn)
+                    CopyOutsideCells(background_, *picture, made.cells, paint.get());
+                // The cells not drawn now show what the picture last drawn
+                // showed there.
+                for (size_t n = 0; n < shownPanes.size(); ++n) {
+                    const int pane = shownPanes[n];
+                    if (std::find(drawn.begin(), drawn.end(), pane) != drawn.end())
+                        continue;
+                    if (!baseContent.panes[static_cast<size_t>(pane)].SameImage(heldCell(pane))) {
+                        const win::RECT& cell = made.cells[n];
+                        CopyCellRows(base, *picture, cell, cell.top, cell.bottom, paint.get());
+                    }
+                }
             } catch (...) {
+                outsideFailed = true;
             }
         });
         // Taken after every load was: a band never waits for a load that no
@@ -255,6 +366,7 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
                     try {
                         cellBand(i, band);
                     } catch (...) {
+                        bandFailed[i] = true;
                     }
                 });
             }
@@ -290,7 +402,18 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             });
         }
         workers_->RunAll(tasks);
+        if (outsideFailed)
+            made = {};
+        for (const int pane : shownPanes)
+            made.panes[static_cast<size_t>(pane)] = baseContent.panes[static_cast<size_t>(pane)];
+        for (size_t i = 0; i < drawn.size(); ++i)
+            made.panes[static_cast<size_t>(drawn[i])] = bandFailed[i] ? LayoutCellContent{} : drawnContent[i];
+        if (made.background != 0 && picturePooled)
+            pictureContents_[picture.get()] = made;
+        if (made.background != 0 && paint && paintPooled)
+            paintContents_[paint.get()] = made;
         composed_ = picture;
+        composedContent_ = std::move(made);
         composedOnBackground_ = true;
     }
     SetBitmapAndPaint(std::move(picture), std::move(paint));

@@ -233,7 +233,51 @@ PaneCellPainter::PaneCellPainter(const LiveBackParam& layout, int pane, PaneCell
     }
 }
 
-void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bitmap* paint) const
+PanePlacement PaneCellPainter::Placement() const
+{
+    PanePlacement placement;
+    placement.cell = cell_;
+    placement.imageArea = imageArea_;
+    placement.source = placed_.srcRect;
+    placement.dest = placed_.destRect;
+    placement.mode = placed_.mode;
+    placement.valid = placed_.valid && direct_;
+    placement.smooth = input_.smooth;
+    placement.placeholder = input_.placeholder || !input_.image || input_.image->isNull();
+    if (input_.image)
+        placement.image = {input_.image->width(), input_.image->height()};
+    return placement;
+}
+
+bool LayoutCellContent::SamePlacement(const LayoutCellContent& other) const
+{
+    return known && other.known && blank == other.blank && (blank || placement == other.placement);
+}
+
+bool LayoutCellContent::SameImage(const LayoutCellContent& other) const
+{
+    if (!SamePlacement(other))
+        return false;
+    if (blank || placement.placeholder)
+        return true;
+    // Compared by owner: a picture gone meanwhile is told from any later one.
+    const bool none = !frame.owner_before(std::weak_ptr<const ShownPicture>{}) &&
+                      !std::weak_ptr<const ShownPicture>{}.owner_before(frame);
+    return !none && !frame.owner_before(other.frame) && !other.frame.owner_before(frame);
+}
+
+LayoutPictureContent LayoutPictureContent::Common(const LayoutPictureContent& a, const LayoutPictureContent& b)
+{
+    if (a.background == 0 || a.background != b.background || a.cells != b.cells)
+        return {};
+    LayoutPictureContent common = a;
+    for (size_t pane = 0; pane < common.panes.size(); ++pane)
+        if (!a.panes[pane].SameImage(b.panes[pane]))
+            common.panes[pane] = {};
+    return common;
+}
+
+void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bitmap* paint, bool imageOnly) const
 {
     if (picture.isNull() || picture.bitCount() != 24)
         return;
@@ -264,7 +308,7 @@ void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bit
             std::memcpy(row + 3 * static_cast<ptrdiff_t>(x), fill, 3);
     };
     const bool imageColumns = imageArea_.left < imageArea_.right;
-    for (int32_t y = first; y < end; ++y) {
+    for (int32_t y = first; y < end && !imageOnly; ++y) {
         if (imageColumns && y >= imageArea_.top && y < imageArea_.bottom) {
             fillRow(y, left, std::min(right, imageArea_.left));
             fillRow(y, std::max(left, imageArea_.right), right);

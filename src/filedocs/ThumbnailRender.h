@@ -7,6 +7,7 @@
 // cells into its picture (ThumbnailDoc.h).
 
 #include "docview/LiveBackParam.h"
+#include "docview/ShownPicture.h"
 #include "filedocs/LayoutStretch.h"
 #include "formats/Bitmap.h"
 #include "platform/win/Types.h"
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class OverlayList;
 
@@ -61,6 +63,45 @@ struct PaneCellInput {
     std::optional<win::POINT> magnifierAt;
 };
 
+// Where a painter puts its pane's image and what it draws around it: two
+// painters with the same placement differ at most inside the image area.
+struct PanePlacement {
+    win::RECT cell{0, 0, 0, 0};
+    win::RECT imageArea{0, 0, 0, 0};
+    PixelRect source;
+    PixelRect dest;
+    int32_t mode = 0;
+    bool valid = false;
+    bool smooth = false;
+    bool placeholder = false;
+    win::SIZE image{0, 0};
+    friend bool operator==(const PanePlacement&, const PanePlacement&) = default;
+};
+
+// What one pane's cell of a layout picture shows.
+struct LayoutCellContent {
+    bool known = false; // false: anything; the cell is drawn whole
+    bool blank = false; // the background alone
+    PanePlacement placement;
+    // The pane's picture drawn there; empty for the placeholder.
+    std::weak_ptr<const ShownPicture> frame;
+    // Whether the image area shows the same pixels as `other`'s.
+    bool SameImage(const LayoutCellContent& other) const;
+    bool SamePlacement(const LayoutCellContent& other) const;
+};
+
+// What a layout picture holds, so a drawing into it again redraws only what
+// changed: the background it lies on (its generation; 0 for none known), the
+// cells its outside was drawn around, and each cell.
+struct LayoutPictureContent {
+    uint64_t background = 0;
+    std::vector<win::RECT> cells;
+    std::array<LayoutCellContent, 4> panes;
+    // What both hold (a picture and its paint format may come from
+    // different drawings).
+    static LayoutPictureContent Common(const LayoutPictureContent& a, const LayoutPictureContent& b);
+};
+
 // One pane's cell, made straight in the layout's picture at the pane's cell
 // rectangle: first its rows (the background and the image), in bands on any
 // threads, then the layers over them (overlays, the selection frame) once
@@ -74,12 +115,15 @@ public:
     // empty when the pane has no cell.
     const win::RECT& Cell() const { return cell_; }
     // The cell's part of picture rows top .. bottom - 1; with `paint` (32
-    // bits, the picture's size) also in the views' format.
-    void DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bitmap* paint = nullptr) const;
+    // bits, the picture's size) also in the views' format. `imageOnly`
+    // leaves the cell around the image area as it is (drawn for this same
+    // placement before).
+    void DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bitmap* paint = nullptr, bool imageOnly = false) const;
     // The layers over the image, with QPainter on the cell's part of the
     // picture; nothing when the pane has none.
     void DrawLayers(Bitmap& picture) const;
     bool HasLayers() const { return layers_; }
+    PanePlacement Placement() const;
 
 private:
     const LiveBackParam& layout_;

@@ -83,6 +83,16 @@ std::shared_ptr<Bitmap> FramePool::AcquireOrAllocate(int32_t width, int32_t heig
     }
 }
 
+size_t FramePool::ReleaseFree()
+{
+    std::vector<std::unique_ptr<Bitmap>> freed;
+    {
+        std::lock_guard lock(core_->mutex);
+        freed.swap(core_->free);
+    }
+    return freed.size();
+}
+
 size_t FramePool::Capacity() const { return core_->capacity; }
 
 size_t FramePool::InUse() const

@@ -70,6 +70,31 @@ TEST(FramePool, SizeAndDepthFollowTheRequest)
     }
 }
 
+// A pool told to let go frees only what nobody holds; a frame held then
+// comes back to it as before.
+TEST(FramePool, ReleaseFreesOnlyTheFramesNobodyHolds)
+{
+    FramePool pool(3);
+    std::shared_ptr<Bitmap> held = pool.Acquire(8, 8);
+    {
+        std::shared_ptr<Bitmap> a = pool.Acquire(8, 8);
+        std::shared_ptr<Bitmap> b = pool.Acquire(8, 8);
+        ASSERT_TRUE(held && a && b);
+    }
+    EXPECT_EQ(pool.ReleaseFree(), 2u);
+    EXPECT_EQ(pool.ReleaseFree(), 0u);
+    EXPECT_EQ(pool.InUse(), 1u);
+    held.reset();
+    EXPECT_EQ(pool.InUse(), 0u);
+    EXPECT_EQ(pool.ReleaseFree(), 1u);
+    // Still a pool of three.
+    std::vector<std::shared_ptr<Bitmap>> frames;
+    for (int n = 0; n < 3; ++n)
+        frames.push_back(pool.Acquire(8, 8));
+    EXPECT_TRUE(frames.back());
+    EXPECT_EQ(pool.Acquire(8, 8), nullptr);
+}
+
 TEST(FramePool, AFrameMayOutliveItsPool)
 {
     std::shared_ptr<const Bitmap> kept;

@@ -143,4 +143,91 @@ TEST(LayoutPaintWithoutViewTest, NothingIsConvertedUntilAViewPaintsTheLayout)
     EXPECT_EQ(layout.doc.GetShownPicture()->paint, nullptr);
 }
 
+// Panes at full and half the layout's rate, one whose recording ends early
+// (the placeholder from then on), one drawn in 8 bits.
+std::vector<std::unique_ptr<PaneDoc>> MixedPanes()
+{
+    std::vector<std::unique_ptr<PaneDoc>> docs;
+    const std::array<std::array<int32_t, 5>, 4> panes{
+        {{1000, 0, 39, 320, 240}, {500, 0, 19, 200, 300}, {1000, 0, 9, 64, 48}, {1000, 0, 39, 90, 70}}};
+    uint8_t mark = 0x10;
+    for (const auto& p : panes) {
+        docs.push_back(std::make_unique<PaneDoc>(p[0], p[1], p[2], p[3], p[4]));
+        docs.back()->noisy = true;
+        docs.back()->mark = mark;
+        mark = static_cast<uint8_t>(mark + 0x21);
+    }
+    docs[3]->eightBit = true;
+    return docs;
+}
+
+// The first row where two pictures differ; -1 when none does.
+int32_t FirstRowDiffering(const Bitmap& a, const Bitmap& b)
+{
+    if (a.width() != b.width() || a.height() != b.height() || a.bitCount() != b.bitCount())
+        return 0;
+    for (int32_t y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.row(y), b.row(y), static_cast<size_t>(a.width() * a.bitCount() / 8)) != 0)
+            return y;
+    return -1;
+}
+
+struct StepCase {
+    const char* name;
+    int count = 4;
+    bool painted = true;
+};
+
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
+
+class LayoutStepTest : public testing::TestWithParam<StepCase> {};
+
+// A layout that steps back and forth, redraws a pane and changes its
+// selection between steps shows at every step what a new layout shows at
+// that position: every pane the frame of its own position, nothing left of
+// an earlier step where its pane did not change.
+TEST_P(LayoutStepTest, EveryStepShowsWhatAFreshLayoutShows)
+{
+    const StepCase& c = GetParam();
+    Layout layout(MixedPanes(), c.count, {0, 0, 700, 520});
+    const auto painter = c.painted ? AddPainter(layout.doc) : nullptr;
+    const std::vector<int32_t> steps{0, 1, 2, 3, 3, 4, 12, 13, 11, 10, 10, 25, 26, 0, 39, 38, 1};
+    for (size_t n = 0; n < steps.size(); ++n) {
+        const int32_t frame = steps[n];
+        SCOPED_TRACE("step " + std::to_string(n) + " to frame " + std::to_string(frame));
+        if (n == 5) {
+            ASSERT_TRUE(layout.doc.DrawPaneImage(1, false));
+        }
+        if (n == 8) {
+            layout.doc.SetPaneSelection(true);
+            layout.doc.SetSelectedPane(0);
+        }
+        if (n == 10)
+            layout.doc.SetPaneSelection(false);
+        layout.doc.SetCurFrame(BlockFrame(0, frame));
+        const ShownPicturePtr shown = layout.doc.GetShownPicture();
+        ASSERT_TRUE(shown->image);
+
+        // Shown once at the start first: a pane never loaded has no size
+        // yet, and the layout places it as the placeholder's.
+        Layout fresh(MixedPanes(), c.count, {0, 0, 700, 520});
+        fresh.doc.SetCurFrame(BlockFrame(0, 0));
+        fresh.doc.SetPaneSelection(layout.doc.IsPaneSelection());
+        fresh.doc.SetSelectedPane(layout.doc.GetSelectedPane());
+        fresh.doc.SetCurFrame(BlockFrame(0, frame));
+        const ShownPicturePtr expected = fresh.doc.GetShownPicture();
+        ASSERT_TRUE(expected->image);
+        EXPECT_EQ(FirstRowDiffering(*shown->image, *expected->image), -1);
+        if (c.painted) {
+            ASSERT_TRUE(shown->paint);
+            EXPECT_EQ(FirstRowOff(*shown), -1);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutStepTest,
+                         testing::Values(StepCase{"FourPanesPainted"}, StepCase{"FourPanesNotPainted", 4, false},
+                                         StepCase{"TwoPanesPainted", 2}, StepCase{"OnePanePainted", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -15,7 +15,6 @@ class AnnotationSettingsPort {
 public:
     virtual ~AnnotationSettingsPort() = default;
     virtual bool HasStore() const { return false; }
-    virtual AnnotationTestInfo GetTestInfo() const { return {}; }
     // The common option "DefaultImageFolder" and the annotation option
     // "DefaultSaveFolder".
     virtual std::string GetDefaultImageFolder() const { return {}; }
@@ -29,3 +28,8 @@ public:
 
 void SetAnnotationSettings(AnnotationSettingsPort* settings);
 AnnotationSettingsPort& AnnotationSettings();
+
+// The open test's information, as the application last showed it (a copy
+// that the drawing workers read while the user-interface thread replaces it).
+void SetAnnotationTestInfo(const AnnotationTestInfo& info);
+AnnotationTestInfo GetAnnotationTestInfo();

@@ -38,7 +38,7 @@ public:
         if (paneDoc)
             paneDoc_.emplace(*paneDoc);
     }
-    AnnotationTestInfo GetTestInfo() const override { return settings_.GetTestInfo(); }
+    AnnotationTestInfo GetTestInfo() const override { return GetAnnotationTestInfo(); }
     int GetLayoutPaneCount() const override { return layout_.GetLayoutCount(); }
     std::optional<std::string> GetDefaultImageFolder() const override
     {

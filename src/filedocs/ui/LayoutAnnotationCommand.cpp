@@ -1,0 +1,65 @@
+#include "filedocs/ui/LayoutAnnotationCommand.h"
+
+#include "filedocs/AnnotationSettings.h"
+#include "filedocs/Menu128CommandIds.h"
+#include "filedocs/ThumbnailDoc.h"
+#include "overlay/AnnotationItem.h"
+#include "overlay/OverlayList.h"
+#include "overlay/OverlayRect.h"
+#include "overlay/ui/AnnotationEditorDialog.h"
+#include "platform/app/CommandUpdate.h"
+
+#include <QDialog>
+
+namespace {
+
+AnnotationEditorEnvironment LayoutEnvironment(const CThumbnailDoc& layout)
+{
+    AnnotationSettingsPort& settings = AnnotationSettings();
+    AnnotationEditorEnvironment env;
+    env.layoutMode = layout.GetLayoutCount();
+    env.showAllMacros = settings.ShowSupportedMacroAll();
+    env.saveFolder = settings.GetDefaultSaveFolder();
+    const win::RECT cell = layout.GetImageLayout().GetCellRect(0);
+    env.pane0Size = win::SIZE{cell.right - cell.left, cell.bottom - cell.top};
+    env.defaultDesign = settings.GetDefaultDesign();
+    env.storeDefaultDesign = [&settings](const AnnotationItem& design) { settings.SetDefaultDesign(design); };
+    return env;
+}
+
+} // namespace
+
+bool AddLayoutAnnotation(CThumbnailDoc& layout, const AnnotationItem& item)
+{
+    const int panes = layout.GetLayoutCount();
+    const int first = item.DistinationPosIndex < 0 ? 0 : item.DistinationPosIndex;
+    const int last = item.DistinationPosIndex < 0 ? panes - 1 : item.DistinationPosIndex;
+    bool added = false;
+    auto lock = layout.LockPicture();
+    for (int pane = first; pane <= last && pane < panes; ++pane) {
+        OverlayList* list = layout.GetPaneOverlayList(pane);
+        std::unique_ptr<COverlayRect> overlay = CreateAnnotationOverlay(item, kManualAnnotationName);
+        if (!list || !overlay)
+            continue;
+        overlay->visible = 1;
+        overlay->deletable = 1;
+        list->Add(std::move(overlay));
+        added = true;
+    }
+    return added;
+}
+
+void MapLayoutAnnotationCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWidget* parent,
+                                std::function<void()> redraw)
+{
+    frame.MapCommand(kCmdAnnotation, [&layout, parent, redraw] {
+        CAnnotationEditorDialog dialog(LayoutEnvironment(layout), parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        AnnotationItem item;
+        dialog.GetCurrentItem(item);
+        if (AddLayoutAnnotation(layout, item) && redraw)
+            redraw();
+    });
+    frame.MapUpdate(kCmdAnnotation, [&layout](ui::CommandUpdate& cmd) { cmd.Enable(layout.GetLayoutCount() > 0); });
+}

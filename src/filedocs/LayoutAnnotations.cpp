@@ -2,6 +2,7 @@
 
 #include "filedocs/AnnotationSettings.h"
 #include "filedocs/ThumbnailDoc.h"
+#include "overlay/AnnotationItem.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayRect.h"
 
@@ -96,4 +97,24 @@ std::string AnnotationTextToDraw(const ExpandedAnnotations* expanded, const COve
             return entry.text;
     }
     return {};
+}
+
+bool AddLayoutAnnotation(CThumbnailDoc& layout, const AnnotationItem& item)
+{
+    const int panes = layout.GetLayoutCount();
+    const int first = item.DistinationPosIndex < 0 ? 0 : item.DistinationPosIndex;
+    const int last = item.DistinationPosIndex < 0 ? panes - 1 : item.DistinationPosIndex;
+    bool added = false;
+    auto lock = layout.LockPicture();
+    for (int pane = first; pane <= last && pane < panes; ++pane) {
+        OverlayList* list = layout.GetPaneOverlayList(pane);
+        std::unique_ptr<COverlayRect> overlay = CreateAnnotationOverlay(item, kManualAnnotationName);
+        if (!list || !overlay)
+            continue;
+        overlay->visible = 1;
+        overlay->deletable = 1;
+        list->Add(std::move(overlay));
+        added = true;
+    }
+    return added;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+struct AnnotationItem;
 class CBNLightDoc;
 class CThumbnailDoc;
 class LiveBackParam;
@@ -26,3 +27,8 @@ std::shared_ptr<const ExpandedAnnotations> ExpandLayoutPaneAnnotations(const CTh
 // left out of the expansion (created during this paint) draws no text; any
 // other overlay draws its own text.
 std::string AnnotationTextToDraw(const ExpandedAnnotations* expanded, const COverlayRect& object);
+// The new annotation's overlays, one per pane it goes to (all shown panes
+// for destination -1), on top of their lists, under the layout's picture
+// lock; false when none was added (a line or an arrow, or a pane that is not
+// shown).
+bool AddLayoutAnnotation(CThumbnailDoc& layout, const AnnotationItem& item);

@@ -1,11 +1,10 @@
 #include "filedocs/ui/LayoutAnnotationCommand.h"
 
 #include "filedocs/AnnotationSettings.h"
+#include "filedocs/LayoutAnnotations.h"
 #include "filedocs/Menu128CommandIds.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "overlay/AnnotationItem.h"
-#include "overlay/OverlayList.h"
-#include "overlay/OverlayRect.h"
 #include "overlay/ui/AnnotationEditorDialog.h"
 #include "platform/app/CommandUpdate.h"
 
@@ -28,26 +27,6 @@ AnnotationEditorEnvironment LayoutEnvironment(const CThumbnailDoc& layout)
 }
 
 } // namespace
-
-bool AddLayoutAnnotation(CThumbnailDoc& layout, const AnnotationItem& item)
-{
-    const int panes = layout.GetLayoutCount();
-    const int first = item.DistinationPosIndex < 0 ? 0 : item.DistinationPosIndex;
-    const int last = item.DistinationPosIndex < 0 ? panes - 1 : item.DistinationPosIndex;
-    bool added = false;
-    auto lock = layout.LockPicture();
-    for (int pane = first; pane <= last && pane < panes; ++pane) {
-        OverlayList* list = layout.GetPaneOverlayList(pane);
-        std::unique_ptr<COverlayRect> overlay = CreateAnnotationOverlay(item, kManualAnnotationName);
-        if (!list || !overlay)
-            continue;
-        overlay->visible = 1;
-        overlay->deletable = 1;
-        list->Add(std::move(overlay));
-        added = true;
-    }
-    return added;
-}
 
 void MapLayoutAnnotationCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWidget* parent,
                                 std::function<void()> redraw)

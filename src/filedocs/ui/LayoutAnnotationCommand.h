@@ -10,13 +10,8 @@
 
 class CThumbnailDoc;
 class QWidget;
-struct AnnotationItem;
 
 // Maps the command and its update rule on the frame; `redraw` shows the
 // layout again after an annotation was added.
 void MapLayoutAnnotationCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWidget* parent,
                                 std::function<void()> redraw);
-// The new annotation's overlays, one per pane it goes to (all shown panes
-// for destination -1), under the layout's picture lock; false when none was
-// added (a line or an arrow, or a pane that is not shown).
-bool AddLayoutAnnotation(CThumbnailDoc& layout, const AnnotationItem& item);

@@ -61,7 +61,9 @@ struct Scene {
                 image->row(y)[x] = static_cast<uint8_t>(noise >> 24);
             }
         picture = Bitmap(layout.clientRect.right, layout.clientRect.bottom, 24);
-        cell = std::make_unique<PaneCellPainter>(layout, 0, PaneCellInput{.image = image});
+        PaneCellInput input;
+        input.image = image;
+        cell = std::make_unique<PaneCellPainter>(layout, 0, std::move(input));
         for (int p = 0; p < kPoints; ++p)
             context.doc.points.AddPoint("0", 100.25 * (p + 1), 50.5 * (p + 1), 0)->name = "P" + std::to_string(p);
         context.doc.points.SetReference(0, 0, 10, 0, 1.0);

@@ -27,7 +27,7 @@ int Clamp255(const std::string& number)
 void Dispose(COverlayRect* overlay, const std::string& name)
 {
     if (overlay)
-        overlay->text = ReplaceAllBounded(overlay->text, name, "SYSTEM_DISPOSED");
+        ReplaceAllIn(overlay->text, name, "SYSTEM_DISPOSED");
 }
 
 bool NonZeroIntegerPart(const std::string& number)
@@ -46,14 +46,15 @@ std::string ExpandImageMacros(const std::string& input, const AnnotationContext&
 {
     static const MacroRegex guard(R"(\$IMAGE_?.*\(.+\)\$)");
     static const MacroRegex test(R"(\$IMAGE_TEST\((\d+)\)\$)");
+    static const MacroRegex file(R"(\$IMAGE(|_FILE)\((.+)\)\$)");
     if (!guard.Matches(input))
         return input;
     std::string text = input;
     MacroMatch m;
-    if (MatchMacroPattern(R"(\$IMAGE(|_FILE)\((.+)\)\$)", text, 1, m)) {
+    if (MatchMacroPattern(file, text, 1, m)) {
         if (overlay)
             overlay->SetImageFile(m.groups[0]);
-        text = ReplaceAllBounded(text, m.whole, "");
+        ReplaceAllIn(text, m.whole, "");
     }
     std::vector<std::string> g;
     if (test.Search(text, g)) {
@@ -64,7 +65,7 @@ std::string ExpandImageMacros(const std::string& input, const AnnotationContext&
             overlay->testDoc = doc;
             overlay->showTestImage = doc ? 1 : 0;
         }
-        text = ReplaceAllBounded(text, g[0], "");
+        ReplaceAllIn(text, g[0], "");
     }
     return text;
 }
@@ -72,12 +73,13 @@ std::string ExpandImageMacros(const std::string& input, const AnnotationContext&
 std::string ExpandAnnotationMacros(const std::string& input, const AnnotationContext& context, OverlayList* list,
                                    COverlayRect* overlay, bool& listChanged, int& creationsLeft)
 {
+    static const MacroRegex create(R"(\$ANNOTATION_CREATE\((.+)\)\$)");
     if (input.find("$ANNOTATION_") == std::string::npos)
         return input;
     std::string text = input;
     MacroMatch m;
     for (int done = 0; done < kMaxMacroRepeats; ++done) {
-        if (!MatchMacroPattern(R"(\$ANNOTATION_CREATE\((.+)\)\$)", text, 1, m))
+        if (!MatchMacroPattern(create, text, 1, m))
             break;
         std::string content;
         if (list && creationsLeft > 0 && list->GetCount() < kMaxAnnotationsPerList &&
@@ -91,7 +93,7 @@ std::string ExpandAnnotationMacros(const std::string& input, const AnnotationCon
                 --creationsLeft;
             }
         }
-        text = ReplaceAllBounded(text, m.whole, "");
+        ReplaceAllIn(text, m.whole, "");
         Dispose(overlay, "ANNOTATION_CREATE");
     }
     listChanged = false;
@@ -124,14 +126,14 @@ std::string ExpandSetMacros(const std::string& input, COverlayRect* overlay)
             overlay->shape.SetWidth(CStringToLong(g[2]), 1);
             overlay->shape.SetHeight(CStringToLong(g[3]), 1);
         }
-        text = ReplaceAllBounded(text, g[0], "");
+        ReplaceAllIn(text, g[0], "");
         if (g[1] == "INITIAL_")
             Dispose(overlay, "SET_INITIAL_SIZE");
     }
     if (position.Search(text, g)) {
         if (overlay)
             overlay->shape.SetPosition({CStringToLong(g[2]), CStringToLong(g[3])}, 1);
-        text = ReplaceAllBounded(text, g[0], "");
+        ReplaceAllIn(text, g[0], "");
         if (g[1] == "INITIAL_")
             Dispose(overlay, "SET_INITIAL_POSITION");
     }
@@ -140,7 +142,7 @@ std::string ExpandSetMacros(const std::string& input, COverlayRect* overlay)
             return;
         if (overlay)
             effect();
-        text = ReplaceAllBounded(text, g[0], "");
+        ReplaceAllIn(text, g[0], "");
     };
     step(borderColour, [&] { overlay->borderColor = Colour(g); });
     step(borderSize, [&] { overlay->borderWidth = CStringToLong(g[1]); });
@@ -154,12 +156,12 @@ std::string ExpandSetMacros(const std::string& input, COverlayRect* overlay)
             if (!overlay->visible)
                 overlay->selected = 0;
         }
-        text = ReplaceAllBounded(text, g[0], "");
+        ReplaceAllIn(text, g[0], "");
     }
     if (lockAspect.Search(text, g) && IsNumericCString(g[1])) {
         if (overlay)
             overlay->lockAspect = NonZeroIntegerPart(g[1]) ? 1 : 0;
-        text = ReplaceAllBounded(text, g[0], "");
+        ReplaceAllIn(text, g[0], "");
     }
     return text;
 }
@@ -168,6 +170,7 @@ std::string ExpandSystemMacros(const std::string& input)
 {
     std::string text = input;
     static const std::string clear = "$ANNOTATION_CLEARTEXT$";
+    static const MacroRegex disposed(R"(\$SYSTEM_DISPOSED\((.+)\)\$)");
     for (int done = 0; done < kMaxMacroRepeats; ++done) {
         const size_t at = text.find(clear);
         if (at == std::string::npos)
@@ -177,12 +180,12 @@ std::string ExpandSystemMacros(const std::string& input)
                                                                                    : text.find_first_not_of(" \t\r\n\v\f"));
     }
     if (text.find("SYSTEM_DISPOSED") != std::string::npos) {
-        text = ReplaceAllBounded(text, "$SYSTEM_DISPOSED$", "");
+        ReplaceAllIn(text, "$SYSTEM_DISPOSED$", "");
         MacroMatch m;
         for (int done = 0; done < kMaxMacroRepeats; ++done) {
-            if (!MatchMacroPattern(R"(\$SYSTEM_DISPOSED\((.+)\)\$)", text, 0, m))
+            if (!MatchMacroPattern(disposed, text, 0, m))
                 break;
-            text = ReplaceAllBounded(text, m.whole, "");
+            ReplaceAllIn(text, m.whole, "");
         }
     }
     return text;

@@ -28,23 +28,40 @@ AnnotationExpansion ExpandAnnotationText(const std::string& templ, const Annotat
     std::string text = Trimmed(templ.size() > kMaxTemplateLength ? templ.substr(0, kMaxTemplateLength) : templ);
     if (text.empty())
         return result;
-    text = StripMacroComments(text);
-    text = ExpandAppMacros(text, context);
-    text = ExpandTestMacros(text, context);
-    text = ExpandFileMacros(text, context);
-    text = ExpandAnalysisMacros(text, context);
-    text = ExpandPointMacros(text, context);
-    text = ExpandGraphMacros(text, context);
-    text = ExpandStatementMacros(text);
-    text = ExpandImageMacros(text, context, overlay);
+    // Every group needs its own word in the text: a group whose word is
+    // absent is passed over without copying the text through it.
+    const auto holds = [&text](const char* word) { return text.find(word) != std::string::npos; };
+    // Comment stripping also joins the lines, so it runs on any text of
+    // several lines.
+    if (holds("\n") || text.compare(0, 2, "$$") == 0)
+        text = StripMacroComments(text);
+    if (holds("$APP_"))
+        text = ExpandAppMacros(text, context);
+    if (holds("$TEST_"))
+        text = ExpandTestMacros(text, context);
+    if (holds("$FILE_"))
+        text = ExpandFileMacros(text, context);
+    if (holds("$ANALYSIS_"))
+        text = ExpandAnalysisMacros(text, context);
+    if (holds("$POINT_"))
+        text = ExpandPointMacros(text, context);
+    if (holds("$GRAPH_"))
+        text = ExpandGraphMacros(text, context);
+    if (holds("$TEXT_") || holds("$EVAL(") || holds("$IF"))
+        text = ExpandStatementMacros(text);
+    if (holds("$IMAGE"))
+        text = ExpandImageMacros(text, context, overlay);
     bool listChanged = false;
-    text = ExpandAnnotationMacros(text, context, list, overlay, listChanged, creationsLeft);
+    if (holds("$ANNOTATION_"))
+        text = ExpandAnnotationMacros(text, context, list, overlay, listChanged, creationsLeft);
     if (listChanged) {
         result.deleted = true;
         return result;
     }
-    text = ExpandSetMacros(text, overlay);
-    text = ExpandSystemMacros(text);
+    if (holds("$SET_"))
+        text = ExpandSetMacros(text, overlay);
+    if (holds("$ANNOTATION_CLEARTEXT$") || holds("SYSTEM_DISPOSED"))
+        text = ExpandSystemMacros(text);
     result.text = Trimmed(text);
     return result;
 }

@@ -1,6 +1,8 @@
 #include "overlay/AnnotationMacros.h"
 #include "overlay/AnnotationRegex.h"
 
+#include <cctype>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -34,9 +36,35 @@ QString ToPcre(const char* ecma)
     return out;
 }
 
+// The characters the pattern matches literally before its first operator;
+// a character that a quantifier makes optional is not part of it.
+std::string LiteralPrefix(const char* ecma)
+{
+    std::string prefix;
+    for (const char* p = ecma; *p;) {
+        char literal = 0;
+        const char* next = p + 1;
+        if (*p == '\\') {
+            if (!p[1] || std::isalnum(static_cast<unsigned char>(p[1])))
+                break; // a class such as \d, or a dangling escape
+            literal = p[1];
+            next = p + 2;
+        } else if (std::strchr(".()[]|?*+{}^$", *p)) {
+            break;
+        } else {
+            literal = *p;
+        }
+        if (*next && std::strchr("?*{", *next))
+            break;
+        prefix += literal;
+        p = next;
+    }
+    return prefix;
+}
+
 } // namespace
 
-MacroRegex::MacroRegex(const char* ecmaPattern) : regex_(ToPcre(ecmaPattern))
+MacroRegex::MacroRegex(const char* ecmaPattern) : regex_(ToPcre(ecmaPattern)), prefix_(LiteralPrefix(ecmaPattern))
 {
     regex_.optimize();
 }
@@ -44,6 +72,8 @@ MacroRegex::MacroRegex(const char* ecmaPattern) : regex_(ToPcre(ecmaPattern))
 bool MacroRegex::Search(const std::string& text, std::vector<std::string>& groups) const
 {
     groups.clear();
+    if (text.find(prefix_) == std::string::npos)
+        return false;
     const QRegularExpressionMatch match = regex_.match(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     if (!match.hasMatch())
         return false;
@@ -54,19 +84,21 @@ bool MacroRegex::Search(const std::string& text, std::vector<std::string>& group
 
 bool MacroRegex::Matches(const std::string& text) const
 {
+    if (text.find(prefix_) == std::string::npos)
+        return false;
     return regex_.match(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).hasMatch();
 }
 
-std::string ReplaceAllBounded(std::string text, const std::string& from, const std::string& to)
+void ReplaceAllIn(std::string& text, const std::string& from, const std::string& to)
 {
     if (from.empty())
-        return text;
+        return;
+    size_t hit = text.find(from);
+    if (hit == std::string::npos)
+        return;
     std::string out;
     size_t pos = 0;
-    for (;;) {
-        const size_t hit = text.find(from, pos);
-        if (hit == std::string::npos)
-            break;
+    for (; hit != std::string::npos; hit = text.find(from, pos)) {
         const size_t grown = out.size() + (hit - pos) + to.size() + (text.size() - hit - from.size());
         if (to.size() > from.size() && grown > kMaxExpandedLength)
             break;
@@ -74,10 +106,14 @@ std::string ReplaceAllBounded(std::string text, const std::string& from, const s
         out += to;
         pos = hit + from.size();
     }
-    if (pos == 0)
-        return text;
     out.append(text, pos, std::string::npos);
-    return out;
+    text = std::move(out);
+}
+
+std::string ReplaceAllBounded(std::string text, const std::string& from, const std::string& to)
+{
+    ReplaceAllIn(text, from, to);
+    return text;
 }
 
 std::string StripMacroComments(const std::string& text)
@@ -117,7 +153,8 @@ int FindMacroEnd(const std::string& m, int start)
 
 bool MatchMacroPattern(const std::string& pattern, const std::string& text, int groupCount, MacroMatch& match)
 {
-    // Free-text patterns are few and fixed; each is compiled on first use.
+    // Patterns named by their text are few and fixed; each is compiled on
+    // first use.
     static std::mutex lock;
     static std::map<std::string, std::unique_ptr<MacroRegex>> compiled;
     const MacroRegex* regex = nullptr;
@@ -128,9 +165,14 @@ bool MatchMacroPattern(const std::string& pattern, const std::string& text, int 
             slot = std::make_unique<MacroRegex>(pattern.c_str());
         regex = slot.get();
     }
+    return MatchMacroPattern(*regex, text, groupCount, match);
+}
+
+bool MatchMacroPattern(const MacroRegex& regex, const std::string& text, int groupCount, MacroMatch& match)
+{
     match = MacroMatch();
     std::vector<std::string> groups;
-    if (!regex->Search(text, groups))
+    if (!regex.Search(text, groups))
         return false;
     const std::string m = groups[0];
     const size_t b = m.find('(');
@@ -138,7 +180,7 @@ bool MatchMacroPattern(const std::string& pattern, const std::string& text, int 
         return false;
     const int e = FindMacroEnd(m, static_cast<int>(b) + 1);
     std::string whole = e < 0 ? m : m.substr(0, static_cast<size_t>(e) + 2);
-    if (!regex->Search(whole, groups))
+    if (!regex.Search(whole, groups))
         return false;
     match.name = m.substr(1, b - 1);
     match.whole = std::move(whole);

@@ -36,6 +36,7 @@ inline constexpr int kMaxAnnotationsPerList = 256;
 // Every occurrence of `from` replaced by `to`, left to right; occurrences
 // that would take the text past kMaxExpandedLength stay as they are.
 std::string ReplaceAllBounded(std::string text, const std::string& from, const std::string& to);
+void ReplaceAllIn(std::string& text, const std::string& from, const std::string& to);
 // The lines that do not begin with "$$", joined without their line feeds.
 std::string StripMacroComments(const std::string& text);
 // The position of the ")$" that ends the macro whose arguments start at

@@ -20,4 +20,11 @@ public:
 
 private:
     QRegularExpression regex_;
+    // The literal text every match begins with: a text without it is passed
+    // over without converting it for the matcher.
+    std::string prefix_;
 };
+
+// MatchMacroPattern with a pattern compiled by the caller.
+struct MacroMatch;
+bool MatchMacroPattern(const MacroRegex& regex, const std::string& text, int groupCount, MacroMatch& match);

@@ -19,39 +19,44 @@ void Repeat(Step step)
 std::string ExpandStatementMacros(const std::string& input)
 {
     static const MacroRegex guard(R"(\$TEXT_.+\(.+\)\$)");
+    static const MacroRegex replaceMacro(R"(\$TEXT_REPLACE\((.+),(.+)\)\$)");
+    static const MacroRegex compareMacro(R"(\$TEXT_COMPARE\((.+),(.+)\)\$)");
+    static const MacroRegex findMacro(R"(\$TEXT_FIND\((.+),(.+)\)\$)");
+    static const MacroRegex evalMacro(R"(\$EVAL\((.+)\)\$)");
+    static const MacroRegex ifMacro(R"(\$IF(|NOT)\(\s*(\d+)\s*,(.+)\)\$)");
     std::string text = input;
     MacroMatch m;
     if (guard.Matches(text)) {
         Repeat([&] {
-            if (!MatchMacroPattern(R"(\$TEXT_REPLACE\((.+),(.+)\)\$)", text, 2, m))
+            if (!MatchMacroPattern(replaceMacro, text, 2, m))
                 return false;
-            text = ReplaceAllBounded(text, m.whole, "");
+            ReplaceAllIn(text, m.whole, "");
             if (m.groups[0] != m.groups[1])
-                text = ReplaceAllBounded(text, m.groups[0], m.groups[1]);
+                ReplaceAllIn(text, m.groups[0], m.groups[1]);
             // Past the cap a replacement that grows the text does nothing.
             return text.size() < kMaxExpandedLength;
         });
         Repeat([&] {
-            if (!MatchMacroPattern(R"(\$TEXT_COMPARE\((.+),(.+)\)\$)", text, 2, m))
+            if (!MatchMacroPattern(compareMacro, text, 2, m))
                 return false;
-            text = ReplaceAllBounded(text, m.whole, m.groups[0] == m.groups[1] ? "1" : "0");
+            ReplaceAllIn(text, m.whole, m.groups[0] == m.groups[1] ? "1" : "0");
             return true;
         });
-        if (MatchMacroPattern(R"(\$TEXT_FIND\((.+),(.+)\)\$)", text, 2, m))
-            text = ReplaceAllBounded(text, m.whole, m.groups[0].find(m.groups[1]) != std::string::npos ? "1" : "0");
+        if (MatchMacroPattern(findMacro, text, 2, m))
+            ReplaceAllIn(text, m.whole, m.groups[0].find(m.groups[1]) != std::string::npos ? "1" : "0");
     }
     Repeat([&] {
-        if (!MatchMacroPattern(R"(\$EVAL\((.+)\)\$)", text, 1, m))
+        if (!MatchMacroPattern(evalMacro, text, 1, m))
             return false;
-        text = ReplaceAllBounded(text, m.whole, DoubleToCString(EvaluateExpression(m.groups[0]), -1));
+        ReplaceAllIn(text, m.whole, DoubleToCString(EvaluateExpression(m.groups[0]), -1));
         return true;
     });
     Repeat([&] {
-        if (!MatchMacroPattern(R"(\$IF(|NOT)\(\s*(\d+)\s*,(.+)\)\$)", text, 2, m))
+        if (!MatchMacroPattern(ifMacro, text, 2, m))
             return false;
         const bool holds = CStringToLong(m.groups[0]) != 0;
         const bool shown = m.name == "IF" ? holds : !holds;
-        text = ReplaceAllBounded(text, m.whole, shown ? m.groups[1] : "");
+        ReplaceAllIn(text, m.whole, shown ? m.groups[1] : "");
         return true;
     });
     return text;

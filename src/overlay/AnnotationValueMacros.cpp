@@ -8,13 +8,21 @@
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFormat.h"
 
+#include <algorithm>
+#include <cctype>
 #include <optional>
+#include <set>
 
 namespace {
 
 std::string Macro(const char* name, int32_t n)
 {
-    return std::string("$") + name + "(" + IntToCString(n) + ")$";
+    std::string macro = "$";
+    macro += name;
+    macro += '(';
+    macro += std::to_string(n);
+    macro += ")$";
+    return macro;
 }
 
 bool Holds(const std::string& text, const std::string& part)
@@ -22,20 +30,39 @@ bool Holds(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
-// Whether the text holds "$<prefix>", then at least one character, then
-// "(n)$", all on one line: the per-record probe of the POINT and ANALYSIS
-// groups, without a pattern compiled per number.
-bool ProbesRecord(const std::string& text, const std::string& prefix, int32_t n)
+// The numbers n for which the text holds "$<prefix>", then at least one
+// character, then "(n)$", all on one line: the per-record probe of the POINT
+// and ANALYSIS groups, found in one pass instead of a pattern per number.
+std::set<int64_t> ProbedNumbers(const std::string& text, const std::string& prefix)
 {
+    std::set<int64_t> numbers;
     const std::string opening = "$" + prefix;
-    const std::string closing = "(" + IntToCString(n) + ")$";
     for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
-        const size_t lineEnd = text.find_first_of("\r\n", at);
-        const size_t close = text.find(closing, at + opening.size() + 1);
-        if (close != std::string::npos && (lineEnd == std::string::npos || close + closing.size() <= lineEnd))
-            return true;
+        const size_t lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
+        for (size_t open = text.find('(', at + opening.size() + 1); open < lineEnd; open = text.find('(', open + 1)) {
+            size_t p = open + 1;
+            int64_t n = 0;
+            bool negative = p < lineEnd && text[p] == '-';
+            if (negative)
+                ++p;
+            const size_t digits = p;
+            while (p < lineEnd && std::isdigit(static_cast<unsigned char>(text[p])) && p - digits < 12)
+                n = n * 10 + (text[p++] - '0');
+            // "%d" writes no leading zero and no "-0".
+            const bool written = p > digits && (text[digits] != '0' || (p - digits == 1 && !negative));
+            if (written && p + 2 <= lineEnd && text.compare(p, 2, ")$") == 0)
+                numbers.insert(negative ? -n : n);
+        }
     }
-    return false;
+    return numbers;
+}
+
+// The value is worked out only when the text holds the macro.
+template <typename Value>
+void ReplaceWith(std::string& text, const std::string& macro, Value value)
+{
+    if (text.find(macro) != std::string::npos)
+        ReplaceAllIn(text, macro, value());
 }
 
 std::string ValueOrZero(const std::optional<double>& value)
@@ -51,11 +78,12 @@ std::string ExpandTestMacros(const std::string& input, const AnnotationContext& 
     if (!guard.Matches(input))
         return input;
     const AnnotationTestInfo info = context.GetTestInfo();
-    std::string text = ReplaceAllBounded(input, "$TEST_DATE$", info.date);
-    text = ReplaceAllBounded(text, "$TEST_NO$", info.testNo);
-    text = ReplaceAllBounded(text, "$TEST_NAME$", info.testName);
-    text = ReplaceAllBounded(text, "$TEST_TYPE$", info.testType);
-    text = ReplaceAllBounded(text, "$TEST_PROJECT$", info.project);
+    std::string text = input;
+    ReplaceAllIn(text, "$TEST_DATE$", info.date);
+    ReplaceAllIn(text, "$TEST_NO$", info.testNo);
+    ReplaceAllIn(text, "$TEST_NAME$", info.testName);
+    ReplaceAllIn(text, "$TEST_TYPE$", info.testType);
+    ReplaceAllIn(text, "$TEST_PROJECT$", info.project);
     return ReplaceAllBounded(text, "$TEST_COMMENT$", info.comments);
 }
 
@@ -68,11 +96,11 @@ std::string ExpandAppMacros(const std::string& input, const AnnotationContext& c
     std::string text =
         ReplaceAllBounded(input, "$APP_VIEW_LAYOUT$", panes == 1 || panes == 2 || panes == 4 ? IntToCString(panes) : "0");
     if (const auto folder = context.GetDefaultImageFolder())
-        text = ReplaceAllBounded(text, "$APP_DEFAULT_IMAGE_FOLDER$", *folder);
+        ReplaceAllIn(text, "$APP_DEFAULT_IMAGE_FOLDER$", *folder);
     if (const auto folder = context.GetDefaultAnnotationFolder())
-        text = ReplaceAllBounded(text, "$APP_DEFAULT_ANNOTATION_FOLDER$", *folder);
+        ReplaceAllIn(text, "$APP_DEFAULT_ANNOTATION_FOLDER$", *folder);
     const win::SIZE cell = context.HasActiveDocument() ? context.GetActiveCellSize() : win::SIZE{0, 0};
-    text = ReplaceAllBounded(text, "$APP_VIEW_WIDTH$", IntToCString(cell.cx));
+    ReplaceAllIn(text, "$APP_VIEW_WIDTH$", IntToCString(cell.cx));
     return ReplaceAllBounded(text, "$APP_VIEW_HEIGHT$", IntToCString(cell.cy));
 }
 
@@ -86,20 +114,22 @@ std::string ExpandFileMacros(const std::string& input, const AnnotationContext& 
     const int32_t last = doc->GetLastFrame();
     const int32_t current = doc->GetCurFrame();
     const int32_t rate = doc->GetRecordRate();
-    std::string text = ReplaceAllBounded(input, "$FILE_NAME$", GetPathTitle(doc->GetFilePath()));
-    text = ReplaceAllBounded(text, "$FILE_CURRENT_FRAME$", IntToCString(current));
+    std::string text = input;
+    ReplaceWith(text, "$FILE_NAME$", [&] { return GetPathTitle(doc->GetFilePath()); });
+    ReplaceWith(text, "$FILE_CURRENT_FRAME$", [&] { return IntToCString(current); });
     // A recording without a rate has no time.
-    text = ReplaceAllBounded(text, "$FILE_CURRENT_TIME$",
-                             rate == 0 ? "-" : DoubleToCString(static_cast<double>(current) / rate, -1));
-    text = ReplaceAllBounded(text, "$FILE_CURRENT_ABSFRAME$", IntToCString(current - first));
-    text = ReplaceAllBounded(text, "$FILE_FRAME_LENGTH$", IntToCString(last - first + 1));
-    text = ReplaceAllBounded(text, "$FILE_FRAME_RATE$", IntToCString(rate));
+    ReplaceWith(text, "$FILE_CURRENT_TIME$", [&] {
+        return rate == 0 ? std::string("-") : DoubleToCString(static_cast<double>(current) / rate, -1);
+    });
+    ReplaceWith(text, "$FILE_CURRENT_ABSFRAME$", [&] { return IntToCString(current - first); });
+    ReplaceWith(text, "$FILE_FRAME_LENGTH$", [&] { return IntToCString(last - first + 1); });
+    ReplaceWith(text, "$FILE_FRAME_RATE$", [&] { return IntToCString(rate); });
     if (context.HasActiveDocument())
-        text = ReplaceAllBounded(text, "$FILE_PLAY_STATE$", context.IsActiveDocumentPlaying() ? "1" : "0");
+        ReplaceAllIn(text, "$FILE_PLAY_STATE$", context.IsActiveDocumentPlaying() ? "1" : "0");
     if (Holds(text, "$FILE_IMAGE_WIDTH$") || Holds(text, "$FILE_IMAGE_HEIGHT$")) {
         const win::SIZE size = doc->GetImageSize();
-        text = ReplaceAllBounded(text, "$FILE_IMAGE_WIDTH$", IntToCString(size.cx));
-        text = ReplaceAllBounded(text, "$FILE_IMAGE_HEIGHT$", IntToCString(size.cy));
+        ReplaceAllIn(text, "$FILE_IMAGE_WIDTH$", IntToCString(size.cx));
+        ReplaceAllIn(text, "$FILE_IMAGE_HEIGHT$", IntToCString(size.cy));
     }
     return text;
 }
@@ -115,17 +145,19 @@ std::string ExpandAnalysisMacros(const std::string& input, const AnnotationConte
     if (!points || !analyses)
         return input;
     std::string text = input;
+    std::set<int64_t> probed = ProbedNumbers(text, "ANALYSIS_");
     for (int i = 0; i < analyses->GetCount(); ++i) {
         const IMAnalysisData* record = analyses->GetAt(i);
         const auto n = static_cast<int32_t>(record->id);
-        if (!ProbesRecord(text, "ANALYSIS_", n))
+        if (!probed.count(n))
             continue;
-        text = ReplaceAllBounded(text, Macro("ANALYSIS_NAME", n), record->name);
+        ReplaceAllIn(text, Macro("ANALYSIS_NAME", n), record->name);
         if (Holds(text, Macro("ANALYSIS_VALUE", n)))
-            text = ReplaceAllBounded(text, Macro("ANALYSIS_VALUE", n),
+            ReplaceAllIn(text, Macro("ANALYSIS_VALUE", n),
                                      record->GetValueText(doc->GetMeasureDocument(), points, doc->GetCurrentImage()));
-        text = ReplaceAllBounded(text, Macro("ANALYSIS_UNIT", n), record->GetUnitText(points));
-        text = ReplaceAllBounded(text, Macro("ANALYSIS_TYPE", n), record->GetTypeText());
+        ReplaceAllIn(text, Macro("ANALYSIS_UNIT", n), record->GetUnitText(points));
+        ReplaceAllIn(text, Macro("ANALYSIS_TYPE", n), record->GetTypeText());
+        probed = ProbedNumbers(text, "ANALYSIS_");
     }
     return text;
 }
@@ -140,10 +172,11 @@ std::string ExpandPointMacros(const std::string& input, const AnnotationContext&
     if (!points)
         return input;
     std::string text = input;
+    std::set<int64_t> probed = ProbedNumbers(text, "POINT_");
     for (int i = 0; i < points->GetCount(); ++i) {
         const IMPointData* record = points->GetAt(i);
         const int32_t n = record->id;
-        if (!ProbesRecord(text, "POINT_", n))
+        if (!probed.count(n))
             continue;
         const bool valid = record->type != IMPointTrack || record->validInFrame != 0;
         const auto coordinate = [&](double value) { return valid ? DoubleToCString(value, 2) : std::string("-"); };
@@ -154,14 +187,14 @@ std::string ExpandPointMacros(const std::string& input, const AnnotationContext&
             actual = points->PointToActual(*record);
             angle = points->GetPointAngle(*record);
         }
-        text = ReplaceAllBounded(text, Macro("POINT_NAME", n), record->name);
-        text = ReplaceAllBounded(text, Macro("POINT_X", n), coordinate(actual.x));
-        text = ReplaceAllBounded(text, Macro("POINT_Y", n), coordinate(actual.y));
-        text = ReplaceAllBounded(text, Macro("POINT_ANGLE", n), coordinate(angle));
-        text = ReplaceAllBounded(text, Macro("POINT_RELTIME", n), record->relTimeText);
-        text = ReplaceAllBounded(text, Macro("POINT_UNIT", n), points->GetUnit());
-        text = ReplaceAllBounded(text, Macro("POINT_TYPE", n), record->GetTypeText());
-        text = ReplaceAllBounded(text, Macro("POINT_VALID", n), valid ? "1" : "0");
+        ReplaceWith(text, Macro("POINT_NAME", n), [&] { return record->name; });
+        ReplaceWith(text, Macro("POINT_X", n), [&] { return coordinate(actual.x); });
+        ReplaceWith(text, Macro("POINT_Y", n), [&] { return coordinate(actual.y); });
+        ReplaceWith(text, Macro("POINT_ANGLE", n), [&] { return coordinate(angle); });
+        ReplaceWith(text, Macro("POINT_RELTIME", n), [&] { return record->relTimeText; });
+        ReplaceWith(text, Macro("POINT_UNIT", n), [&] { return points->GetUnit(); });
+        ReplaceWith(text, Macro("POINT_TYPE", n), [&] { return record->GetTypeText(); });
+        ReplaceWith(text, Macro("POINT_VALID", n), [&] { return std::string(valid ? "1" : "0"); });
         const bool screen = Holds(text, Macro("POINT_SCREEN_X", n)) || Holds(text, Macro("POINT_SCREEN_Y", n));
         if (screen) {
             win::POINT at{0, 0};
@@ -175,9 +208,10 @@ std::string ExpandPointMacros(const std::string& input, const AnnotationContext&
                 }
                 at = context.ImageToViewPoint(context.GetPane(), x, y);
             }
-            text = ReplaceAllBounded(text, Macro("POINT_SCREEN_X", n), valid ? IntToCString(at.x) : "-");
-            text = ReplaceAllBounded(text, Macro("POINT_SCREEN_Y", n), valid ? IntToCString(at.y) : "-");
+            ReplaceAllIn(text, Macro("POINT_SCREEN_X", n), valid ? IntToCString(at.x) : "-");
+            ReplaceAllIn(text, Macro("POINT_SCREEN_Y", n), valid ? IntToCString(at.y) : "-");
         }
+        probed = ProbedNumbers(text, "POINT_");
     }
     return text;
 }
@@ -211,8 +245,6 @@ std::string ExpandGraphMacros(const std::string& input, const AnnotationContext&
         {MacroRegex(R"(\$GRAPH_(GT|G-T)_NAME(|_CH)\((\d+)\)\$)"), Ask::Name, 0},
         {MacroRegex(R"(\$GRAPH_(GS|G-S)_NAME(|_CH)\((\d+)\)\$)"), Ask::Name, 1},
     };
-    static const char* const atTimePatterns[] = {R"(\$GRAPH_(GT|G-T)_VALUE\((\d+),(.+)\)\$)",
-                                                 R"(\$GRAPH_(GS|G-S)_VALUE\((\d+),(.+)\)\$)"};
     const int32_t rate = context.GetActiveRecordRate();
     std::string text = input;
     std::vector<std::string> groups;
@@ -223,7 +255,7 @@ std::string ExpandGraphMacros(const std::string& input, const AnnotationContext&
             std::string value;
             if (step.ask == Ask::AtTime) {
                 MacroMatch m;
-                if (!MatchMacroPattern(atTimePatterns[step.group], text, 2, m))
+                if (!MatchMacroPattern(step.regex, text, 2, m))
                     continue;
                 macro = m.whole;
                 const double ms = EvaluateExpression(m.groups[1]) * 1000.0;
@@ -247,7 +279,7 @@ std::string ExpandGraphMacros(const std::string& input, const AnnotationContext&
                 }
             }
             found = true;
-            text = ReplaceAllBounded(text, macro, value);
+            ReplaceAllIn(text, macro, value);
         }
         if (!found)
             break;

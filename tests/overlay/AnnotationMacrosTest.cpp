@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       c.doc.trim = GdiRect{10, 1, 50, 50};
                   }},
         ChainCase{"$POINT_SCREEN_X(1)$", "0", [](FakeAnnotationContext& c) { c.active = false; }},
-        ChainCase{"$POINT_X(7)$ $POINT_XX(1)$", "$POINT_X(7)$ $POINT_XX(1)$"},
+        ChainCase{"$POINT_X(7)$ $POINT_XX(1)$ $POINT_X(01)$", "$POINT_X(7)$ $POINT_XX(1)$ $POINT_X(01)$"},
+        ChainCase{"$POINT_NAME(1)$ $POINT_\r(2)$ $POINT_(1)$", "P1 $POINT_\r(2)$ $POINT_(1)$"},
         ChainCase{"$ANALYSIS_NAME(1)$ $ANALYSIS_TYPE(1)$ $ANALYSIS_NAME(9)$", "D 2Points Distance $ANALYSIS_NAME(9)$"},
         ChainCase{"$GRAPH_MAX_GT_VALUE(2)$", "$GRAPH_MAX_GT_VALUE(2)$"}),
     [](const testing::TestParamInfo<ChainCase>& info) { return "Case" + std::to_string(info.index); });

@@ -166,9 +166,7 @@ int FindMatchingClose(const std::string& text, int start, const std::string& ope
 
 std::string IntToCString(int value)
 {
-    // What "%d" writes, without a format pass: annotation texts ask for
-    // numbers on every paint.
-    return std::to_string(value);
+    return win::FormatString("%d", value);
 }
 
 std::string ByteToCString(unsigned value)
@@ -236,11 +234,9 @@ std::string DoubleToCString(double value, int decimals)
     const long long whole = win::ParseLeadingInt(std::string_view(text).substr(0, point));
     std::string fraction = text.substr(point + 1);
     if (win::ParseLeadingInt(fraction) == 0)
-        return std::to_string(whole);
+        return win::FormatString("%lld", whole);
     fraction.erase(fraction.find_last_not_of('0') + 1);
-    std::string result = std::to_string(whole);
-    result += '.';
-    result += fraction;
+    std::string result = win::FormatString("%lld.%s", whole, fraction.c_str());
     if (value < 0 && whole == 0)
         result.insert(0, "-");
     return result;

@@ -62,6 +62,14 @@ std::string LiteralPrefix(const char* ecma)
     return prefix;
 }
 
+// Each byte one character, so that whatever the text's encoding (even bytes
+// that are no UTF-8) a captured text is exactly the bytes matched; the
+// patterns themselves are plain ASCII.
+QString Latin1(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 MacroRegex::MacroRegex(const char* ecmaPattern) : regex_(ToPcre(ecmaPattern)), prefix_(LiteralPrefix(ecmaPattern))
@@ -74,11 +82,13 @@ bool MacroRegex::Search(const std::string& text, std::vector<std::string>& group
     groups.clear();
     if (text.find(prefix_) == std::string::npos)
         return false;
-    const QRegularExpressionMatch match = regex_.match(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QRegularExpressionMatch match = regex_.match(Latin1(text));
     if (!match.hasMatch())
         return false;
-    for (int i = 0; i <= regex_.captureCount(); ++i)
-        groups.push_back(match.captured(i).toStdString());
+    for (int i = 0; i <= regex_.captureCount(); ++i) {
+        const QByteArray bytes = match.captured(i).toLatin1();
+        groups.emplace_back(bytes.constData(), static_cast<size_t>(bytes.size()));
+    }
     return true;
 }
 
@@ -86,7 +96,7 @@ bool MacroRegex::Matches(const std::string& text) const
 {
     if (text.find(prefix_) == std::string::npos)
         return false;
-    return regex_.match(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).hasMatch();
+    return regex_.match(Latin1(text)).hasMatch();
 }
 
 void ReplaceAllIn(std::string& text, const std::string& from, const std::string& to)

@@ -3,7 +3,8 @@
 // The patterns of the annotation macros, written in the ECMAScript form and
 // compiled once into a backtracking matcher that keeps its state on the heap
 // (Qt's PCRE2), so that a long line costs time, never stack. "." is given its
-// ECMAScript meaning (no line breaks). Safe to share between threads.
+// ECMAScript meaning (no line breaks); texts are matched byte by byte. Safe to
+// share between threads.
 
 #include <QRegularExpression>
 

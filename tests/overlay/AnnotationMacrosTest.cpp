@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"$TEXT_REPLACE(cat,dog)$ cat and cat", "dog and dog"}, ChainCase{"$TEXT_REPLACE(a,a)$x", "x"},
         ChainCase{"x $TEXT_REPLACE(a,b,c)$ a,b", "x  c"},
         ChainCase{"$FILE_CURRENT_\r\nFRAME$", "$FILE_CURRENT_\rFRAME$"},
-        ChainCase{"$IF($POINT_VALID(1)$,fixed shown)$", "fixed shown"}),
+        ChainCase{"$IF($POINT_VALID(1)$,fixed shown)$", "fixed shown"},
+        ChainCase{"\xff$EVAL(1+1)$\xfe $IF(1,\xe6\x97\xa5)$", "\xff" "2\xfe \xe6\x97\xa5"},
+        ChainCase{"日本 $FILE_CURRENT_FRAME$ $TEXT_REPLACE(本,語)$", "日語 250"}),
     [](const testing::TestParamInfo<ChainCase>& info) { return "Case" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(

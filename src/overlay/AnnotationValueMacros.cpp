@@ -36,7 +36,8 @@ bool Holds(const std::string& text, const std::string& part)
 std::set<int64_t> ProbedNumbers(const std::string& text, const std::string& prefix)
 {
     std::set<int64_t> numbers;
-    const std::string opening = "$" + prefix;
+    std::string opening = "$";
+    opening += prefix;
     for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
         const size_t lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
         for (size_t open = text.find('(', at + opening.size() + 1); open < lineEnd; open = text.find('(', open + 1)) {

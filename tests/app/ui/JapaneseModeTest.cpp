@@ -93,6 +93,9 @@ std::vector<std::string> WidgetTexts(const QWidget& root)
 const std::set<std::string> kNotYetTranslated = {
     // main window: the layout's bars
     "Export Video", "Image Overlay", "Image Quality", "Measurement", "Snapshot", "View",
+    // main window: the camera bar's own template labels (the annotation
+    // editor's pane list shows the string table's)
+    "BottomLeft", "BottomRight",
     // conversion dialog
     "Compression Program", "Compression Quality", "Compression settings", "Frame",
 };

@@ -1,3 +1,4 @@
+#include "app/ui/AppAnnotationSettings.h"
 #include "app/ui/AppFileDocSettings.h"
 #include "app/ui/DocumentLayer.h"
 #include "app/ui/DuVozeApp.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv)
     CDuVozeApp app(std::move(environment));
     AppFileDocSettings fileDocSettings(app.Settings());
     SetFileDocSettings(&fileDocSettings);
+    AppAnnotationSettings annotationSettings(app.Settings());
+    SetAnnotationSettings(&annotationSettings);
     int code = 0;
     if (app.InitInstance())
         code = qapp.exec();
@@ -55,5 +58,6 @@ int main(int argc, char** argv)
     documents.StopAllPlayers();
     app.ExitInstance();
     SetFileDocSettings(nullptr);
+    SetAnnotationSettings(nullptr);
     return code;
 }

@@ -84,6 +84,7 @@ const std::vector<Accelerator>& AcceleratorTable120()
         {kCmdOpenCamera, "Ctrl+C"},
         {kCmdConnectSettings, "Ctrl+Shift+C"},
         {kCmdCameraRegistration, "Ctrl+Shift+R"},
+        {kCmdAnnotation, "Ctrl+Shift+A"},
         // The document windows' playback and view keys.
         {kKeyStopOrPlay, "Ctrl+Space"},
         {kKeyStopOrLoopPlay, "Ctrl+Shift+Space"},

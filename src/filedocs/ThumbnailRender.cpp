@@ -5,6 +5,7 @@
 #include "filedocs/LayoutMagnifier.h"
 #include "foundation/FileKinds.h"
 #include "foundation/PathHelpers.h"
+#include "filedocs/LayoutAnnotations.h"
 #include "overlay/OverlayDrawing.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayRect.h"
@@ -85,7 +86,8 @@ OverlayShape ShapeInCell(const LiveBackParam& layout, int pane, const COverlayOb
     return OverlayShape(c[0], c[1], c[2], c[3], object.shape.GetAngle());
 }
 
-void DrawOverlayRect(QPainter& painter, const LiveBackParam& layout, int pane, const COverlayRect& object)
+void DrawOverlayRect(QPainter& painter, const LiveBackParam& layout, int pane, const COverlayRect& object,
+                     const std::string& text)
 {
     const OverlayShape shape = ShapeInCell(layout, pane, object);
     // The selection handles reach past the shape.
@@ -102,7 +104,7 @@ void DrawOverlayRect(QPainter& painter, const LiveBackParam& layout, int pane, c
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::black);
-    DrawOverlayObject(painter, object, shape, object.text, testImage.isNull() ? nullptr : &testImage);
+    DrawOverlayObject(painter, object, shape, text, testImage.isNull() ? nullptr : &testImage);
     painter.restore();
 }
 
@@ -339,7 +341,8 @@ void PaneCellPainter::DrawLayers(Bitmap& picture) const
         for (int i = 0; i < input_.overlays->GetCount(); ++i) {
             const auto* object = dynamic_cast<const COverlayRect*>(input_.overlays->GetAt(i));
             if (object && object->visible)
-                DrawOverlayRect(painter, layout_, pane_, *object);
+                DrawOverlayRect(painter, layout_, pane_, *object,
+                                AnnotationTextToDraw(input_.annotations.get(), *object));
         }
     }
     if (input_.selected) {

@@ -10,6 +10,7 @@
 #include "docview/ShownPicture.h"
 #include "filedocs/LayoutStretch.h"
 #include "formats/Bitmap.h"
+#include "overlay/AnnotationMacros.h"
 #include "platform/win/Types.h"
 
 #include <QImage>
@@ -58,6 +59,8 @@ struct PaneCellInput {
     bool smooth = true;                  // smooth scaling (else nearest pixel)
     bool selected = false;               // framed in red
     const OverlayList* overlays = nullptr;
+    // The texts the pane's annotations show in this paint.
+    std::shared_ptr<const std::vector<ExpandedAnnotation>> annotations;
     // The mouse in layout pixels while the magnifier is on (the measurement
     // dialog's "Magnify").
     std::optional<win::POINT> magnifierAt;

@@ -17,8 +17,7 @@
 
 namespace {
 
-// The template's own bottom labels.
-const char* const kBottomLabels[2] = {"BottomLeft", "BottomRight"};
+constexpr win::UINT kPaneLabels[4] = {IDS_TOP_LEFT, IDS_TOP_RIGHT, IDS_BOTTOM_LEFT, IDS_BOTTOM_RIGHT};
 
 QString Id(int id)
 {
@@ -45,9 +44,7 @@ CCamCtrl::CCamCtrl(Hooks hooks, QWidget* parent) : QWidget(parent), hooks_(std::
     row->addLayout(grid, 1);
     for (int pane = 0; pane < 4; ++pane) {
         const auto p = static_cast<size_t>(pane);
-        labels_[p] = new QLabel(pane < 2 ? ui::StringText(pane == 0 ? IDS_TOP_LEFT : IDS_TOP_RIGHT)
-                                         : QString::fromLatin1(kBottomLabels[pane - 2]),
-                                this);
+        labels_[p] = new QLabel(ui::StringText(kPaneLabels[p]), this);
         labels_[p]->setObjectName(Id(2539 + (pane == 0 ? 0 : pane == 1 ? 1 : pane == 2 ? 3 : 5)));
         selectors_[p] = new QComboBox(this);
         selectors_[p]->setObjectName(Id(kSelectorIds[pane]));

@@ -13,6 +13,7 @@
 #include "controls/ui/ListDialog.h"
 #include "docview/ChildFrameRules.h"
 #include "docview/ui/MainFramePlaybars.h"
+#include "filedocs/AnnotationSettings.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ui/ThumbnailChildFrame.h"
 #include "filedocs/ui/ThumbnailView.h"
@@ -535,6 +536,7 @@ int AppTestCommands::PaneAt(const QPoint& globalPoint) const
 
 void AppTestCommands::ShowTestInformation()
 {
+    SetAnnotationTestInfo({info_.date, info_.testNo, info_.testName, info_.testType, info_.project, info_.comments});
     if (camInfo_)
         camInfo_->ShowTestInformation(info_);
 }
@@ -543,6 +545,7 @@ void AppTestCommands::ClearTestInformation()
 {
     if (CThumbnailChildFrame* frame = LayoutFrame())
         frame->StopPlayback();
+    SetAnnotationTestInfo({});
     if (camInfo_)
         camInfo_->Clear();
     if (camCtrl_) {

@@ -5,6 +5,7 @@
 #include "filedocs/Menu128CommandIds.h"
 #include "filedocs/LayoutFrameCommands.h"
 #include "filedocs/ThumbnailDoc.h"
+#include "filedocs/ui/LayoutAnnotationCommand.h"
 #include "filedocs/ui/ThumbnailView.h"
 #include "filedocs/ui/VideoWriterDialog.h"
 #include "platform/app/CommandUpdate.h"
@@ -95,6 +96,7 @@ void CThumbnailChildFrame::MapLayoutCommands()
     });
     MapCommand(kCmdExportVideo, [this] { OnExportVideo(); });
     MapUpdate(kCmdExportVideo, [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
+    MapLayoutAnnotationCommand(*this, layout_, this, refresh);
     MapCommand(kCmdLayoutSnapshot, [this] { OnSnapshot(); });
     MapUpdate(kCmdLayoutSnapshot,
               [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });

@@ -1,0 +1,201 @@
+#include "overlay/AnnotationMacros.h"
+#include "overlay/AnnotationRegex.h"
+
+#include <cctype>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// "." outside a character class becomes "[^\r\n]"; escapes are kept.
+QString ToPcre(const char* ecma)
+{
+    QString out;
+    bool inClass = false;
+    for (const char* p = ecma; *p; ++p) {
+        const char c = *p;
+        if (c == '\\' && p[1]) {
+            out += QLatin1Char(c);
+            out += QLatin1Char(*++p);
+            continue;
+        }
+        if (inClass) {
+            inClass = c != ']';
+            out += QLatin1Char(c);
+        } else if (c == '[') {
+            inClass = true;
+            out += QLatin1Char(c);
+        } else if (c == '.') {
+            out += QStringLiteral("[^\\r\\n]");
+        } else {
+            out += QLatin1Char(c);
+        }
+    }
+    return out;
+}
+
+// The characters the pattern matches literally before its first operator;
+// a character that a quantifier makes optional is not part of it.
+std::string LiteralPrefix(const char* ecma)
+{
+    std::string prefix;
+    for (const char* p = ecma; *p;) {
+        char literal = 0;
+        const char* next = p + 1;
+        if (*p == '\\') {
+            if (!p[1] || std::isalnum(static_cast<unsigned char>(p[1])))
+                break; // a class such as \d, or a dangling escape
+            literal = p[1];
+            next = p + 2;
+        } else if (std::strchr(".()[]|?*+{}^$", *p)) {
+            break;
+        } else {
+            literal = *p;
+        }
+        if (*next && std::strchr("?*{", *next))
+            break;
+        prefix += literal;
+        p = next;
+    }
+    return prefix;
+}
+
+// Each byte one character, so that whatever the text's encoding (even bytes
+// that are no UTF-8) a captured text is exactly the bytes matched; the
+// patterns themselves are plain ASCII.
+QString Latin1(const std::string& text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+MacroRegex::MacroRegex(const char* ecmaPattern) : regex_(ToPcre(ecmaPattern)), prefix_(LiteralPrefix(ecmaPattern))
+{
+    regex_.optimize();
+}
+
+bool MacroRegex::Search(const std::string& text, std::vector<std::string>& groups) const
+{
+    groups.clear();
+    if (text.find(prefix_) == std::string::npos)
+        return false;
+    const QRegularExpressionMatch match = regex_.match(Latin1(text));
+    if (!match.hasMatch())
+        return false;
+    for (int i = 0; i <= regex_.captureCount(); ++i) {
+        const QByteArray bytes = match.captured(i).toLatin1();
+        groups.emplace_back(bytes.constData(), static_cast<size_t>(bytes.size()));
+    }
+    return true;
+}
+
+bool MacroRegex::Matches(const std::string& text) const
+{
+    if (text.find(prefix_) == std::string::npos)
+        return false;
+    return regex_.match(Latin1(text)).hasMatch();
+}
+
+void ReplaceAllIn(std::string& text, const std::string& from, const std::string& to)
+{
+    if (from.empty())
+        return;
+    size_t hit = text.find(from);
+    if (hit == std::string::npos)
+        return;
+    std::string out;
+    size_t pos = 0;
+    for (; hit != std::string::npos; hit = text.find(from, pos)) {
+        const size_t grown = out.size() + (hit - pos) + to.size() + (text.size() - hit - from.size());
+        if (to.size() > from.size() && grown > kMaxExpandedLength)
+            break;
+        out.append(text, pos, hit - pos);
+        out += to;
+        pos = hit + from.size();
+    }
+    out.append(text, pos, std::string::npos);
+    text = std::move(out);
+}
+
+std::string ReplaceAllBounded(std::string text, const std::string& from, const std::string& to)
+{
+    ReplaceAllIn(text, from, to);
+    return text;
+}
+
+std::string StripMacroComments(const std::string& text)
+{
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (text.compare(start, 2, "$$") != 0)
+            out.append(text, start, end - start);
+        start = end + 1;
+    }
+    return out;
+}
+
+int FindMacroEnd(const std::string& m, int start)
+{
+    if (start < 0)
+        return -1;
+    int depth = 0;
+    bool nested = false;
+    for (size_t p = static_cast<size_t>(start); p + 2 <= m.size(); ++p) {
+        if (m[p] == '$') {
+            nested = !nested;
+        } else if (m[p] == '(' && nested) {
+            ++depth;
+        } else if (m[p] == ')' && m[p + 1] == '$') {
+            if (depth == 0)
+                return static_cast<int>(p);
+            --depth;
+        }
+    }
+    return -1;
+}
+
+bool MatchMacroPattern(const std::string& pattern, const std::string& text, int groupCount, MacroMatch& match)
+{
+    // Patterns named by their text are few and fixed; each is compiled on
+    // first use.
+    static std::mutex lock;
+    static std::map<std::string, std::unique_ptr<MacroRegex>> compiled;
+    const MacroRegex* regex = nullptr;
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        std::unique_ptr<MacroRegex>& slot = compiled[pattern];
+        if (!slot)
+            slot = std::make_unique<MacroRegex>(pattern.c_str());
+        regex = slot.get();
+    }
+    return MatchMacroPattern(*regex, text, groupCount, match);
+}
+
+bool MatchMacroPattern(const MacroRegex& regex, const std::string& text, int groupCount, MacroMatch& match)
+{
+    match = MacroMatch();
+    std::vector<std::string> groups;
+    if (!regex.Search(text, groups))
+        return false;
+    const std::string m = groups[0];
+    const size_t b = m.find('(');
+    if (b == std::string::npos)
+        return false;
+    const int e = FindMacroEnd(m, static_cast<int>(b) + 1);
+    std::string whole = e < 0 ? m : m.substr(0, static_cast<size_t>(e) + 2);
+    if (!regex.Search(whole, groups))
+        return false;
+    match.name = m.substr(1, b - 1);
+    match.whole = std::move(whole);
+    const int count = static_cast<int>(groups.size()) - 1;
+    for (int i = std::max(1, count - groupCount + 1); i <= count && groupCount > 0; ++i)
+        match.groups.push_back(groups[static_cast<size_t>(i)]);
+    return true;
+}

@@ -30,6 +30,7 @@
 #include "docview/LiveBackParam.h"
 #include "filedocs/LayoutPanes.h"
 #include "filedocs/LayoutTime.h"
+#include "overlay/ImageOverlaySettings.h"
 #include "platform/win/HeldLocks.h"
 
 
@@ -143,6 +144,8 @@ public:
     OverlayList* GetPaneOverlayList(int pane) const;
     // Exchanges the overlay lists of two panes; false for a pane outside 0..3.
     bool SwapPaneOverlays(int a, int b);
+    // The image overlay's settings (ImageOverlayAreas.h); UI thread only.
+    ImageOverlaySettings& ImageOverlay() { return imageOverlay_; }
 
 protected:
     // The load of a layout position: all panes to its time, then drawn.
@@ -201,6 +204,7 @@ private:
     std::shared_ptr<const Bitmap> composed_;
     bool composedOnBackground_ = false;
     std::array<std::unique_ptr<OverlayList>, kMaxPanes> overlays_;
+    ImageOverlaySettings imageOverlay_;
     // The published pictures, reused once no view holds them.
     FramePool published_{3};
 };

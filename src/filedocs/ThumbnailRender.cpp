@@ -6,6 +6,7 @@
 #include "foundation/FileKinds.h"
 #include "foundation/PathHelpers.h"
 #include "overlay/OverlayDrawing.h"
+#include "overlay/OverlayImageSuperimpose.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayRect.h"
 
@@ -103,6 +104,25 @@ void DrawOverlayRect(QPainter& painter, const LiveBackParam& layout, int pane, c
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::black);
     DrawOverlayObject(painter, object, shape, object.text, testImage.isNull() ? nullptr : &testImage);
+    painter.restore();
+}
+
+// A render area of the image overlay: the source pane's picture, cut at its
+// source area, into the area's shape at the area's opacity.
+void DrawRenderAreaImage(QPainter& painter, const LiveBackParam& layout, int pane, const COverlayRect& object,
+                         const std::array<OverlaySource, 4>& sources)
+{
+    const auto* area = dynamic_cast<const COverlayImageSuperimpose*>(&object);
+    const int index = area && area->renderSource ? RenderAreaNameIndex(area->GetName()) : -1;
+    if (index < 0 || object.alpha <= 0)
+        return;
+    const OverlaySource& source = sources[static_cast<size_t>(index)];
+    if (!source.image || source.image->isNull() || source.area.IsEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    DrawImageInShape(painter, ShapeInCell(layout, pane, object), PixelsOf(*source.image), source.area,
+                     MakeRgba(0, 0, object.alpha, 0));
     painter.restore();
 }
 
@@ -294,8 +314,10 @@ void PaneCellPainter::DrawLayers(Bitmap& picture) const
     if (input_.overlays) {
         for (int i = 0; i < input_.overlays->GetCount(); ++i) {
             const auto* object = dynamic_cast<const COverlayRect*>(input_.overlays->GetAt(i));
-            if (object && object->visible)
-                DrawOverlayRect(painter, layout_, pane_, *object);
+            if (!object || !object->visible)
+                continue;
+            DrawRenderAreaImage(painter, layout_, pane_, *object, overlaySources_);
+            DrawOverlayRect(painter, layout_, pane_, *object);
         }
     }
     if (input_.selected) {

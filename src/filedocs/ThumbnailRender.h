@@ -7,6 +7,7 @@
 // cells into its picture (ThumbnailDoc.h).
 
 #include "docview/LiveBackParam.h"
+#include "filedocs/ImageOverlayAreas.h"
 #include "filedocs/LayoutStretch.h"
 #include "formats/Bitmap.h"
 #include "platform/win/Types.h"
@@ -80,6 +81,9 @@ public:
     // picture; nothing when the pane has none.
     void DrawLayers(Bitmap& picture) const;
     bool HasLayers() const { return layers_; }
+    // The images the image overlay's render areas show (taken once every
+    // pane is loaded, before the layers are drawn).
+    void SetOverlaySources(const std::array<OverlaySource, 4>& sources) { overlaySources_ = sources; }
 
 private:
     const LiveBackParam& layout_;
@@ -94,6 +98,7 @@ private:
     std::unique_ptr<StretchPlan> plan_;
     // The image's rows and columns in picture coordinates (exclusive ends).
     win::RECT imageArea_{0, 0, 0, 0};
+    std::array<OverlaySource, 4> overlaySources_;
 };
 
 QColor ToQColor(win::COLORREF colour);

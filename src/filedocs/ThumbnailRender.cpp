@@ -3,6 +3,7 @@
 #include "docview/BNLightDoc.h"
 #include "docview/PlaceholderImage.h"
 #include "filedocs/LayoutMagnifier.h"
+#include "filedocs/RenderAreaBlend.h"
 #include "foundation/FileKinds.h"
 #include "foundation/PathHelpers.h"
 #include "overlay/OverlayDrawing.h"
@@ -108,9 +109,10 @@ void DrawOverlayRect(QPainter& painter, const LiveBackParam& layout, int pane, c
 }
 
 // A render area of the image overlay: the source pane's picture, cut at its
-// source area, into the area's shape at the area's opacity.
-void DrawRenderAreaImage(QPainter& painter, const LiveBackParam& layout, int pane, const COverlayRect& object,
-                         const std::array<OverlaySource, 4>& sources)
+// source area, into the area's shape at the area's opacity. An unturned area
+// is blended straight into the cell's part of the picture.
+void DrawRenderAreaImage(QPainter& painter, Bitmap& picture, const win::RECT& cell, const LiveBackParam& layout,
+                         int pane, const COverlayRect& object, const std::array<OverlaySource, 4>& sources)
 {
     const auto* area = dynamic_cast<const COverlayImageSuperimpose*>(&object);
     const int index = area && area->renderSource ? RenderAreaNameIndex(area->GetName()) : -1;
@@ -119,9 +121,17 @@ void DrawRenderAreaImage(QPainter& painter, const LiveBackParam& layout, int pan
     const OverlaySource& source = sources[static_cast<size_t>(index)];
     if (!source.image || source.image->isNull() || source.area.IsEmpty())
         return;
+    const OverlayShape shape = ShapeInCell(layout, pane, object);
+    if (shape.GetAngle() == 0) {
+        const win::POINT o = shape.GetPosition();
+        if (BlendAreaInto(picture, GdiRect::FromWin(cell), {cell.left + o.x, cell.top + o.y},
+                          static_cast<int32_t>(shape.GetWidth()), static_cast<int32_t>(shape.GetHeight()),
+                          *source.image, source.area, object.alpha))
+            return;
+    }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    DrawImageInShape(painter, ShapeInCell(layout, pane, object), PixelsOf(*source.image), source.area,
+    DrawImageInShape(painter, shape, PixelsOf(*source.image), source.area,
                      MakeRgba(0, 0, object.alpha, 0));
     painter.restore();
 }
@@ -316,7 +326,7 @@ void PaneCellPainter::DrawLayers(Bitmap& picture) const
             const auto* object = dynamic_cast<const COverlayRect*>(input_.overlays->GetAt(i));
             if (!object || !object->visible)
                 continue;
-            DrawRenderAreaImage(painter, layout_, pane_, *object, overlaySources_);
+            DrawRenderAreaImage(painter, picture, cell_, layout_, pane_, *object, overlaySources_);
             DrawOverlayRect(painter, layout_, pane_, *object);
         }
     }

@@ -1,6 +1,7 @@
 #include "LayoutFixtures.h"
 
 #include "filedocs/ImageOverlayAreas.h"
+#include "filedocs/RenderAreaBlend.h"
 #include "overlay/OverlayImageSuperimpose.h"
 #include "overlay/PaneAreaMapping.h"
 
@@ -206,6 +207,52 @@ TEST(ImageOverlayPainting, TheLeftImageIsDrawnOverTheRightAtHalfOpacity)
     panes.layout.doc.DrawAllPanes();
     const std::shared_ptr<const Bitmap> plain = panes.layout.doc.GetBitmap();
     EXPECT_EQ(plain->row(c.y)[3 * c.x + 1], 0x70);
+}
+
+struct BlendCase {
+    std::string name;
+    win::POINT origin;
+    int32_t width;
+    GdiRect sourceRect;
+    GdiRect clip;
+    int alpha;
+    std::vector<int> expected; // the first row's grey values
+};
+
+class AreaBlend : public testing::TestWithParam<BlendCase> {};
+
+// A source row of greys 10, 20, 30, 40 onto a picture row of 100s.
+TEST_P(AreaBlend, StretchesMirrorsClipsAndMixes)
+{
+    const BlendCase& c = GetParam();
+    Bitmap source(4, 1, 24);
+    for (int x = 0; x < 4; ++x)
+        std::fill_n(source.row(0) + 3 * x, 3, static_cast<uint8_t>(10 * (x + 1)));
+    Bitmap picture(6, 1, 24);
+    std::fill_n(picture.row(0), 18, uint8_t{100});
+    ASSERT_TRUE(BlendAreaInto(picture, c.clip, c.origin, c.width, 1, source, c.sourceRect, c.alpha));
+    std::vector<int> row;
+    for (int x = 0; x < 6; ++x)
+        row.push_back(picture.row(0)[3 * x + 1]);
+    EXPECT_EQ(row, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImageOverlay, AreaBlend,
+    testing::Values(BlendCase{"one to one", {1, 0}, 4, {0, 0, 4, 1}, {0, 0, 6, 1}, 255, {100, 10, 20, 30, 40, 100}},
+                    BlendCase{"mirrored", {5, 0}, -4, {0, 0, 4, 1}, {0, 0, 6, 1}, 255, {100, 40, 30, 20, 10, 100}},
+                    BlendCase{"stretched twice", {0, 0}, 4, {1, 0, 3, 1}, {0, 0, 6, 1}, 255, {20, 20, 30, 30, 100, 100}},
+                    BlendCase{"clipped", {0, 0}, 4, {0, 0, 4, 1}, {2, 0, 6, 1}, 255, {100, 100, 30, 40, 100, 100}},
+                    BlendCase{"source beyond the picture", {0, 0}, 4, {2, 0, 6, 1}, {0, 0, 6, 1}, 255,
+                              {30, 40, 100, 100, 100, 100}},
+                    BlendCase{"half opacity", {0, 0}, 2, {0, 0, 2, 1}, {0, 0, 6, 1}, 127, {55, 60, 100, 100, 100, 100}}),
+    [](const testing::TestParamInfo<BlendCase>& info) { return testing_support::CaseName(info.param.name); });
+
+TEST(ImageOverlayAreas, BlendRefusesPicturesThatAreNot24Bit)
+{
+    Bitmap source(4, 1, 8);
+    Bitmap picture(4, 1, 24);
+    EXPECT_FALSE(BlendAreaInto(picture, {0, 0, 4, 1}, {0, 0}, 4, 1, source, {0, 0, 4, 1}, 255));
 }
 
 } // namespace

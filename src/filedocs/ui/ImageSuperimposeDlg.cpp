@@ -109,6 +109,13 @@ CImageSuperimposeDlg::CImageSuperimposeDlg(CThumbnailDoc& layout, std::function<
     connect(Button(kDestinationWhole), &QPushButton::clicked, this, [this] { OnWholeImage(false); });
     connect(mapping_, &QPushButton::clicked, this, [this] { OnMapping(); });
     mapping_->update();
+    // The keyboard walks the controls as they are laid out.
+    QWidget* previous = enable;
+    for (QWidget* next : std::initializer_list<QWidget*>{alphaEdit_, alphaSlider_, flipV, flipH, mapping_}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    enable->setFocus();
 }
 
 QCheckBox* CImageSuperimposeDlg::Box(int id) const { return findChild<QCheckBox*>(Name(id)); }

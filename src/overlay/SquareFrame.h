@@ -54,7 +54,8 @@ private:
     void CreationStep(const win::POINT& p);
     void CreationEnd();
     void ResizeStep(win::POINT p);
-    // Width and height of the handles' span; 0 without eight hit handles.
+    // Whether handle `index` is offered: corners always, sides only on a side
+    // longer than `minSideSize` (a side counts 0 without eight hit handles).
     bool SideHandleShown(size_t index) const;
 };
 

@@ -31,6 +31,7 @@
 #include "filedocs/LayoutPanes.h"
 #include "filedocs/LayoutTime.h"
 #include "filedocs/ThumbnailRender.h"
+#include "overlay/ImageOverlaySettings.h"
 #include "platform/win/HeldLocks.h"
 
 
@@ -145,6 +146,8 @@ public:
     OverlayList* GetPaneOverlayList(int pane) const;
     // Exchanges the overlay lists of two panes; false for a pane outside 0..3.
     bool SwapPaneOverlays(int a, int b);
+    // The image overlay's settings (ImageOverlayAreas.h); UI thread only.
+    ImageOverlaySettings& ImageOverlay() { return imageOverlay_; }
 
 protected:
     // The load of a layout position: all panes to its time, then drawn.
@@ -205,6 +208,7 @@ private:
     std::shared_ptr<const Bitmap> composed_;
     bool composedOnBackground_ = false;
     std::array<std::unique_ptr<OverlayList>, kMaxPanes> overlays_;
+    ImageOverlaySettings imageOverlay_;
     // The published pictures and their views' format, reused once no view
     // holds them; what each pooled one holds (a pool frees a bitmap only
     // when told, and its entry goes then, so the address names it), and

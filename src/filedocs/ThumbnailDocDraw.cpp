@@ -385,9 +385,11 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             return;
         }
         tasks.clear();
+        const std::array<OverlaySource, kMaxPanes> overlaySources = CollectOverlaySources(*this, snapshot);
         for (const std::unique_ptr<PaneCellPainter>& painter : painters) {
             if (!painter || !painter->HasLayers())
                 continue;
+            painter->SetOverlaySources(overlaySources);
             tasks.push_back([&painter, &picture, &paint] {
                 try {
                     painter->DrawLayers(*picture);

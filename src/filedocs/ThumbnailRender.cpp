@@ -3,10 +3,12 @@
 #include "docview/BNLightDoc.h"
 #include "docview/PlaceholderImage.h"
 #include "filedocs/LayoutMagnifier.h"
+#include "filedocs/RenderAreaBlend.h"
 #include "foundation/FileKinds.h"
 #include "foundation/PathHelpers.h"
 #include "filedocs/LayoutAnnotations.h"
 #include "overlay/OverlayDrawing.h"
+#include "overlay/OverlayImageSuperimpose.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayRect.h"
 
@@ -105,6 +107,34 @@ void DrawOverlayRect(QPainter& painter, const LiveBackParam& layout, int pane, c
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::black);
     DrawOverlayObject(painter, object, shape, text, testImage.isNull() ? nullptr : &testImage);
+    painter.restore();
+}
+
+// A render area of the image overlay: the source pane's picture, cut at its
+// source area, into the area's shape at the area's opacity. An unturned area
+// is blended straight into the cell's part of the picture.
+void DrawRenderAreaImage(QPainter& painter, Bitmap& picture, const win::RECT& cell, const LiveBackParam& layout,
+                         int pane, const COverlayRect& object, const std::array<OverlaySource, 4>& sources)
+{
+    const auto* area = dynamic_cast<const COverlayImageSuperimpose*>(&object);
+    const int index = area && area->renderSource ? RenderAreaNameIndex(area->GetName()) : -1;
+    if (index < 0 || object.alpha <= 0)
+        return;
+    const OverlaySource& source = sources[static_cast<size_t>(index)];
+    if (!source.image || source.image->isNull() || source.area.IsEmpty())
+        return;
+    const OverlayShape shape = ShapeInCell(layout, pane, object);
+    if (shape.GetAngle() == 0) {
+        const win::POINT o = shape.GetPosition();
+        if (BlendAreaInto(picture, GdiRect::FromWin(cell), {cell.left + o.x, cell.top + o.y},
+                          static_cast<int32_t>(shape.GetWidth()), static_cast<int32_t>(shape.GetHeight()),
+                          *source.image, source.area, object.alpha))
+            return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    DrawImageInShape(painter, shape, PixelsOf(*source.image), source.area,
+                     MakeRgba(0, 0, object.alpha, 0));
     painter.restore();
 }
 
@@ -340,9 +370,10 @@ void PaneCellPainter::DrawLayers(Bitmap& picture) const
     if (input_.overlays) {
         for (int i = 0; i < input_.overlays->GetCount(); ++i) {
             const auto* object = dynamic_cast<const COverlayRect*>(input_.overlays->GetAt(i));
-            if (object && object->visible)
-                DrawOverlayRect(painter, layout_, pane_, *object,
-                                AnnotationTextToDraw(input_.annotations.get(), *object));
+            if (!object || !object->visible)
+                continue;
+            DrawRenderAreaImage(painter, picture, cell_, layout_, pane_, *object, overlaySources_);
+            DrawOverlayRect(painter, layout_, pane_, *object, AnnotationTextToDraw(input_.annotations.get(), *object));
         }
     }
     if (input_.selected) {

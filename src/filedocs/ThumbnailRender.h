@@ -8,6 +8,7 @@
 
 #include "docview/LiveBackParam.h"
 #include "docview/ShownPicture.h"
+#include "filedocs/ImageOverlayAreas.h"
 #include "filedocs/LayoutStretch.h"
 #include "formats/Bitmap.h"
 #include "overlay/AnnotationMacros.h"
@@ -127,6 +128,9 @@ public:
     void DrawLayers(Bitmap& picture) const;
     bool HasLayers() const { return layers_; }
     PanePlacement Placement() const;
+    // The images the image overlay's render areas show (taken once every
+    // pane is loaded, before the layers are drawn).
+    void SetOverlaySources(const std::array<OverlaySource, 4>& sources) { overlaySources_ = sources; }
 
 private:
     const LiveBackParam& layout_;
@@ -141,6 +145,7 @@ private:
     std::unique_ptr<StretchPlan> plan_;
     // The image's rows and columns in picture coordinates (exclusive ends).
     win::RECT imageArea_{0, 0, 0, 0};
+    std::array<OverlaySource, 4> overlaySources_;
 };
 
 QColor ToQColor(win::COLORREF colour);

@@ -97,6 +97,7 @@ void CThumbnailChildFrame::MapLayoutCommands()
     MapCommand(kCmdExportVideo, [this] { OnExportVideo(); });
     MapUpdate(kCmdExportVideo, [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
     MapLayoutAnnotationCommand(*this, layout_, this, refresh);
+    MapImageOverlayCommands();
     MapCommand(kCmdLayoutSnapshot, [this] { OnSnapshot(); });
     MapUpdate(kCmdLayoutSnapshot,
               [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });

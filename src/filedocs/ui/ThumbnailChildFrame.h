@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class CImageSuperimposeDlg;
 class CThumbnailDoc;
 class CThumbnailView;
 
@@ -33,13 +34,21 @@ public:
     VideoWriterDialog* ExportDialog() const { return exportDialog_; }
     void HideVideoWriterDlg();
 
+    // "Image Overlay" (ThumbnailImageOverlay.cpp): the dialog, made once,
+    // shown over the layout's settings; nothing while it is shown.
+    void OnImageOverlay();
+    void HideSuperimposeDlg();
+    CImageSuperimposeDlg* SuperimposeDialog() const;
+
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 
 private:
     void MapLayoutCommands();
+    void MapImageOverlayCommands();
 
     CThumbnailDoc& layout_;
     DocumentList openDocuments_;
     QPointer<VideoWriterDialog> exportDialog_;
+    QPointer<CImageSuperimposeDlg> overlayDialog_;
 };

@@ -1,6 +1,7 @@
 #include "filedocs/ui/ThumbnailView.h"
 
 #include "filedocs/FileCtrlDoc.h"
+#include "filedocs/ImageOverlayAreas.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayOperations.h"
@@ -128,6 +129,12 @@ void CThumbnailView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const int cell = geometry.HitTest(geometry.paneCount, at);
+    // The overlay's mapping mode: a drag draws the pane's reference segment.
+    if (layout_->ImageOverlay().mappingMode && cell >= 0) {
+        segmentPane_ = cell;
+        segmentStart_ = geometry.ViewToItemImagePoint(cell, at);
+        return;
+    }
     if (layout_->IsPaneSelection() && cell >= 0 && cell != layout_->GetSelectedPane())
         layout_->SetSelectedPane(cell);
     bool changed = false;
@@ -157,6 +164,12 @@ void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
     if (!(event->buttons() & Qt::LeftButton))
         return;
     const win::POINT at = ToPoint(event->position().toPoint());
+    if (segmentPane_ >= 0) {
+        const win::POINT end = layout_->GetImageLayout().ViewToItemImagePoint(segmentPane_, at);
+        if (SetReferenceSegment(*layout_, segmentPane_, segmentStart_, end) && overlayChanged_)
+            overlayChanged_();
+        return;
+    }
     const int cell = layout_->GetImageLayout().HitTest(layout_->GetLayoutCount(), at);
     bool changed = false;
     {
@@ -177,6 +190,10 @@ void CThumbnailView::mouseReleaseEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return;
+    if (segmentPane_ >= 0) {
+        segmentPane_ = -1;
+        return;
+    }
     const win::POINT at = ToPoint(event->position().toPoint());
     const int cell = layout_->GetImageLayout().HitTest(layout_->GetLayoutCount(), at);
     bool changed = false;
@@ -186,6 +203,9 @@ void CThumbnailView::mouseReleaseEvent(QMouseEvent* event)
     }
     if (changed)
         RefreshIfIdle(true);
+    // An area moved or resized may have changed its mirroring.
+    if (changed && overlayChanged_)
+        overlayChanged_();
 }
 
 void CThumbnailView::BuildPaneMenu(QMenu& menu, QPoint point)

@@ -12,6 +12,8 @@
 
 #include <QPoint>
 
+#include <functional>
+
 class CThumbnailDoc;
 class QMenu;
 
@@ -43,6 +45,8 @@ public:
     void BuildPaneMenu(QMenu& menu, QPoint point);
     // A command of the pane popup on the pane under the point.
     void RunPaneCommand(uint32_t id, QPoint point);
+    // Called after the view changed the image overlay's settings or areas.
+    void SetOverlayChangedHook(std::function<void()> hook) { overlayChanged_ = std::move(hook); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -59,4 +63,8 @@ private:
     bool panning_ = false;
     int panPane_ = -1;
     QPoint lastPan_;
+    std::function<void()> overlayChanged_;
+    // A reference segment being drawn in the overlay's mapping mode.
+    int segmentPane_ = -1;
+    win::POINT segmentStart_{};
 };

@@ -6,6 +6,9 @@ program=${1:?program}
 work=$(mktemp -d)
 trap 'kill -- -"$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/run"
+# The X keyboard library reads a name past its end while Qt connects to the
+# display; that is not ours, and AddressSanitizer would end the program there.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
 HOME=$work XDG_RUNTIME_DIR=$work/run VARIR_DEBUG_TRACE=1 QT_QPA_PLATFORM=xcb \
   setsid xvfb-run -a -s "-screen 0 1280x1024x24" "$program" >"$work/out" 2>"$work/err" &
 pid=$!

@@ -5,6 +5,7 @@
 // expansion costs at most 10 % of the image. ExpansionShare times both in
 // every iteration of the same run, so a busy machine slows both alike.
 
+#include "BenchAgainstImage.h"
 #include "docview/LiveBackParam.h"
 #include "filedocs/ThumbnailRender.h"
 #include "formats/Bitmap.h"
@@ -16,7 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -120,25 +120,13 @@ BENCHMARK(PaneExpansion)->Unit(benchmark::kMicrosecond);
 
 void ExpansionShare(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     Scene& scene = TheScene();
-    Clock::duration image{};
-    Clock::duration expansion{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        scene.DrawImage();
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(scene.Expand());
-        const auto t2 = Clock::now();
-        image += t1 - t0;
-        expansion += t2 - t1;
-        benchmark::DoNotOptimize(scene.picture.row(0));
-    }
-    const double imageMs = std::chrono::duration<double, std::milli>(image).count() / state.iterations();
-    const double expansionMs = std::chrono::duration<double, std::milli>(expansion).count() / state.iterations();
-    state.counters["image_ms"] = imageMs;
-    state.counters["expansion_ms"] = expansionMs;
-    state.counters["expansion_pct"] = imageMs > 0 ? 100 * expansionMs / imageMs : 0;
+    bench::TimeAgainstImage(
+        state, [&] { scene.DrawImage(); }, [&] {
+            benchmark::DoNotOptimize(scene.Expand());
+            benchmark::DoNotOptimize(scene.picture.row(0));
+        },
+        "expansion", bench::Against::Share);
 }
 BENCHMARK(ExpansionShare)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 // 1.5 times its own image. OverlayShare times both in every iteration of the
 // same run, so a busy machine slows both alike.
 
+#include "BenchAgainstImage.h"
 #include "docview/LiveBackParam.h"
 #include "filedocs/ThumbnailRender.h"
 #include "formats/Bitmap.h"
@@ -15,7 +16,6 @@
 
 #include <QGuiApplication>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -115,25 +115,13 @@ BENCHMARK(PaneWithFourAreas)->Unit(benchmark::kMillisecond);
 
 void OverlayShare(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     Scene& scene = TheScene();
-    Clock::duration image{};
-    Clock::duration overlaid{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        scene.DrawImage();
-        const auto t1 = Clock::now();
-        scene.DrawWithAreas();
-        const auto t2 = Clock::now();
-        image += t1 - t0;
-        overlaid += t2 - t1;
-        benchmark::DoNotOptimize(scene.picture.row(0));
-    }
-    const double imageMs = std::chrono::duration<double, std::milli>(image).count() / state.iterations();
-    const double overlaidMs = std::chrono::duration<double, std::milli>(overlaid).count() / state.iterations();
-    state.counters["image_ms"] = imageMs;
-    state.counters["overlaid_ms"] = overlaidMs;
-    state.counters["ratio"] = imageMs > 0 ? overlaidMs / imageMs : 0;
+    bench::TimeAgainstImage(
+        state, [&] { scene.DrawImage(); }, [&] {
+            scene.DrawWithAreas();
+            benchmark::DoNotOptimize(scene.picture.row(0));
+        },
+        "overlaid", bench::Against::Ratio);
 }
 BENCHMARK(OverlayShare)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 // layers cost at most 20 % of the image. LayersShare times both in every
 // iteration of the same run, so a busy machine slows both alike.
 
+#include "BenchAgainstImage.h"
 #include "docview/LiveBackParam.h"
 #include "filedocs/ThumbnailRender.h"
 #include "formats/Bitmap.h"
@@ -21,7 +22,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -167,25 +167,13 @@ BENCHMARK(PaneLayers)->Unit(benchmark::kMillisecond);
 
 void LayersShare(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
     Scene& scene = TheScene();
-    Clock::duration image{};
-    Clock::duration layers{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        scene.DrawImage();
-        const auto t1 = Clock::now();
-        scene.DrawLayers();
-        const auto t2 = Clock::now();
-        image += t1 - t0;
-        layers += t2 - t1;
-        benchmark::DoNotOptimize(scene.picture.row(0));
-    }
-    const double imageMs = std::chrono::duration<double, std::milli>(image).count() / state.iterations();
-    const double layersMs = std::chrono::duration<double, std::milli>(layers).count() / state.iterations();
-    state.counters["image_ms"] = imageMs;
-    state.counters["layers_ms"] = layersMs;
-    state.counters["layers_pct"] = imageMs > 0 ? 100 * layersMs / imageMs : 0;
+    bench::TimeAgainstImage(
+        state, [&] { scene.DrawImage(); }, [&] {
+            scene.DrawLayers();
+            benchmark::DoNotOptimize(scene.picture.row(0));
+        },
+        "layers", bench::Against::Share);
 }
 BENCHMARK(LayersShare)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include "docview/ui/PropertyDlg.h"
 #include "platform/app/CommandTarget.h"
 #include "platform/app/CommandUpdate.h"
+#include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+
 namespace {
 
 class Wavport : public ::testing::Test {
@@ -127,6 +132,11 @@ TEST_F(Wavport, DamagedFilesFailAndTheSetKeepsItsData)
         EXPECT_EQ(set.GetPathName(), good);
         EXPECT_EQ(set.GetChannelCount(), 1);
     }
+    // A FIFO named ".zwf" fails at once rather than blocking the load.
+    const std::string fifo = (std::filesystem::path(good).parent_path() / "fifo.zwf").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(set.LoadFile(fifo, false));
+    EXPECT_EQ(set.GetPathName(), good);
 }
 
 // A reader without the all-channel export: channel by channel; the

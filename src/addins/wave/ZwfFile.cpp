@@ -1,5 +1,6 @@
 #include "ZwfFile.h"
 
+#include "platform/win/RegularFile.h"
 #include "wave/WaveBlock.h"
 
 #include <fcntl.h>
@@ -59,7 +60,8 @@ ZwfFile::~ZwfFile()
 
 std::unique_ptr<ZwfFile> ZwfFile::Open(const std::string& path)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO or device named ".zwf" fails at once instead of blocking.
+    const int fd = win::OpenRegularFileForReading(path);
     if (fd < 0)
         return nullptr;
     struct stat st{};

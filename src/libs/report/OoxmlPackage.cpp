@@ -9,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace report {
@@ -192,7 +191,6 @@ struct PackageWriter::State {
     win::StagedFile staged;
     std::filesystem::path spool;
     std::vector<std::pair<std::string, std::string>> media; // part name, spool file
-    std::set<std::string> mediaNames;
 };
 
 PackageWriter::PackageWriter(const std::string& target)
@@ -219,7 +217,6 @@ PackageWriter::~PackageWriter()
 
 const std::string& PackageWriter::Target() const { return state_->staged.Target(); }
 
-bool PackageWriter::HasMedia(const std::string& name) const { return state_->mediaNames.count(name) != 0; }
 
 void PackageWriter::AddMedia(const std::string& name, const char* data, size_t size)
 {
@@ -230,7 +227,6 @@ void PackageWriter::AddMedia(const std::string& name, const char* data, size_t s
     if (!out)
         throw ReportError("cannot write " + Quoted(Target()) + ": the temporary folder is full or unwritable");
     state_->media.emplace_back(name, file);
-    state_->mediaNames.insert(name);
 }
 
 namespace {

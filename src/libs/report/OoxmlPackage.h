@@ -74,7 +74,6 @@ public:
     // Spools a media part (stored without compression: it is compressed
     // already); throws ReportError when the spool cannot be written.
     void AddMedia(const std::string& name, const char* data, size_t size);
-    bool HasMedia(const std::string& name) const;
     // Writes `parts` (first) and the spooled media, then renames the
     // package over the target. Throws ReportError naming the target.
     void Commit(const OoxmlParts& parts);

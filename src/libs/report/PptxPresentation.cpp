@@ -426,7 +426,12 @@ uint32_t PptxPresentation::NextShapeId(pugi::xml_node spTree)
 
 std::string PptxPresentation::NewMediaPart()
 {
-    return "ppt/media/pagesmith" + std::to_string(++mediaCounter_) + ".png";
+    // A report used as the template already holds media of these names.
+    std::string name;
+    do
+        name = "ppt/media/pagesmith" + std::to_string(++mediaCounter_) + ".png";
+    while (parts_.Has(name));
+    return name;
 }
 
 void PptxPresentation::AddPicture(int slide, const std::string& mediaPart, const BoxF& box)

@@ -226,8 +226,11 @@ bool WordExporter::PushLayout(ReportLayout* layout, const std::string& pageText)
         throw ReportError("the page could not be encoded");
 
     StartPageTable();
-    const std::string media = "word/media/page" + std::to_string(++pictures_) + ".png";
+    // Counted once in the package, so a failed write leaves no relation
+    // naming a missing picture.
+    const std::string media = "word/media/page" + std::to_string(pictures_ + 1) + ".png";
     writer_->AddMedia(media, png.constData(), static_cast<size_t>(png.size()));
+    ++pictures_;
     const std::string relId = "rIdPage" + std::to_string(pictures_);
     pugi::xml_node cell = Cell(pageTable_, row_, column_);
     AddPicture(cell.child("w:p"), relId, pictures_, page.width(), page.height());

@@ -1,31 +1,16 @@
+#include "foundation/StringSplit.h"
 #include "overlay/AnnotationContext.h"
 #include "overlay/AnnotationMacros.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayRect.h"
 
-#include <cctype>
 #include <typeinfo>
-
-namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && std::isspace(static_cast<unsigned char>(text[first])))
-        ++first;
-    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1])))
-        --last;
-    return text.substr(first, last - first);
-}
-
-} // namespace
 
 AnnotationExpansion ExpandAnnotationText(const std::string& templ, const AnnotationContext& context,
                                          OverlayList* list, COverlayRect* overlay, int& creationsLeft)
 {
     AnnotationExpansion result;
-    std::string text = Trimmed(templ.size() > kMaxTemplateLength ? templ.substr(0, kMaxTemplateLength) : templ);
+    std::string text = TrimText(templ.size() > kMaxTemplateLength ? templ.substr(0, kMaxTemplateLength) : templ);
     if (text.empty())
         return result;
     // Every group needs its own word in the text: a group whose word is
@@ -62,7 +47,7 @@ AnnotationExpansion ExpandAnnotationText(const std::string& templ, const Annotat
         text = ExpandSetMacros(text, overlay);
     if (holds("$ANNOTATION_CLEARTEXT$") || holds("SYSTEM_DISPOSED"))
         text = ExpandSystemMacros(text);
-    result.text = Trimmed(text);
+    result.text = TrimText(text);
     return result;
 }
 

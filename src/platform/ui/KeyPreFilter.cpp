@@ -25,6 +25,11 @@ bool KeyPreFilter::IsEnterOrEscape(const QKeyEvent* key)
 
 bool KeyPreFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    // Keys go to widgets only. Asking the object first also keeps this filter
+    // off the events that workers post to other objects: their hand-off goes
+    // through Qt's queue, which the thread sanitizer cannot see.
+    if (!watched->isWidgetType())
+        return false;
     if (event->type() != QEvent::KeyPress || !root_ || !callback_)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);

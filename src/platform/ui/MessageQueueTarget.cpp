@@ -28,13 +28,6 @@ public:
     {
     }
 
-    // Stored by the poster last and loaded by the receiver first. Qt's queue
-    // orders the hand-off already, but inside a library the thread sanitizer
-    // does not see; this pair shows it that everything the poster wrote
-    // (the payload above all) comes before the receiver reads it.
-    void Publish() { published_.store(true, std::memory_order_release); }
-    void Receive() const { (void)published_.load(std::memory_order_acquire); }
-
     uint32_t msg;
     uintptr_t wParam;
     intptr_t lParam;
@@ -42,9 +35,6 @@ public:
     // Set for a message sent from another thread; a sender still waiting
     // when the event is destroyed undelivered sees a broken promise.
     std::optional<std::promise<bool>> reply;
-
-private:
-    std::atomic<bool> published_{false};
 };
 
 } // namespace
@@ -105,6 +95,12 @@ public:
         receiver_ = nullptr;
     }
 
+    // Called by the receiver before it reads an event at all, even its type.
+    // Qt's queue orders the hand-off already, but inside a library the thread
+    // sanitizer does not see; this pair with the poster's count shows it that
+    // everything the poster wrote (the payload above all) comes first.
+    void Receive() const { (void)posted_.load(std::memory_order_acquire); }
+
 private:
     bool Post(std::unique_ptr<MessageEvent> event)
     {
@@ -112,12 +108,13 @@ private:
         if (!receiver_)
             return false; // the event and its payload are freed on return
         // Qt owns posted events from here on.
-        event->Publish();
+        posted_.fetch_add(1, std::memory_order_release);
         QCoreApplication::postEvent(receiver_, event.release());
         return true;
     }
 
     mutable std::mutex mutex_;
+    std::atomic<uint64_t> posted_{0};
     QObject* receiver_;
     MessageHandler& handler_;
 };
@@ -164,10 +161,10 @@ std::shared_ptr<MessageTarget> MessageQueueTarget::Handle() const
 
 bool MessageQueueTarget::event(QEvent* e)
 {
+    channel_->Receive();
     if (e->type() != MessageEventType())
         return QObject::event(e);
     auto* m = static_cast<MessageEvent*>(e);
-    m->Receive();
     if (RunIfWork(m->msg, m->payload.get()))
         return true;
     const bool handled = m->payload ? handler_.OnPayloadMessage(m->msg, m->wParam, m->lParam, m->payload)

@@ -21,6 +21,9 @@ ShortcutFirstFilter::~ShortcutFirstFilter()
 
 bool ShortcutFirstFilter::eventFilter(QObject* watched, QEvent* event)
 {
+    // Widgets only, asked before the event is read: see KeyPreFilter.
+    if (!watched->isWidgetType())
+        return false;
     const QEvent::Type type = event->type();
     if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !root_ || !isShortcut_)
         return false;

@@ -294,7 +294,7 @@ TEST(Startup, NoBarWindowFlashesOnTheWayToTheMainWindow)
         bool eventFilter(QObject* object, QEvent* event) override
         {
             const auto* dock = qobject_cast<QDockWidget*>(object);
-            if (event->type() == QEvent::Show && dock != nullptr && dock->isWindow())
+            if (dock != nullptr && event->type() == QEvent::Show && dock->isWindow())
                 ++count;
             return false;
         }

@@ -109,6 +109,10 @@ public:
     virtual std::string GetFileTitle() const { return fileTitle; }
     virtual int32_t TimeToFrame(double milliseconds, int32_t rate) const;
     virtual double FrameToTime(int32_t frame, int32_t rate) const;
+    // The time of a position in the kind's unit, from the published values
+    // only: the player thread's form of GetFrameTime, as the user-interface
+    // thread may be changing the document's own block list meanwhile.
+    virtual double PublishedFrameTime(const BlockFrame& position) const;
     virtual int GetPlayRateTableType() const { return -1; }
     virtual int GetPlayRates(std::vector<std::string>& out);
     virtual void GetRecordRateParts(int32_t&, int32_t&, int32_t&) const {}

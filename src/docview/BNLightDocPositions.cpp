@@ -53,6 +53,12 @@ double GetFrameTime(const BlockFrame& position, const CBNLightDoc& doc)
     return doc.FrameToTime(position.frame, doc.GetRecordRate()) * KindScale(doc);
 }
 
+double CBNLightDoc::PublishedFrameTime(const BlockFrame& position) const
+{
+    const PlaybackStatePtr state = PlaybackSnapshot();
+    return StateFrameToTime(*state, position.frame, state->recordRate) * KindScale(*this);
+}
+
 int32_t CBNLightDoc::TimeToFrameFloor(double milliseconds) const
 {
     const int32_t rate = GetRecordRate();

@@ -311,7 +311,7 @@ void CBNLightPlayThread::ShowRequestedFrame(const CMsgObject& message)
     const BlockFrame position = request->position;
     // Not paced: the receivers fetch the newest picture when they paint.
     if (doc_.GetFirstFrame() <= position && position <= doc_.GetLastFrame())
-        doc_.LoadFrame(position, GetFrameTime(position, doc_));
+        doc_.LoadFrame(position, doc_.PublishedFrameTime(position));
     // Let go of the reply target first: the reply carries the request, and
     // a request holding its own reply queue would keep both alive for good.
     const std::shared_ptr<ui::MessageTarget> replyTo = std::move(request->replyTo);

@@ -65,6 +65,11 @@ public:
     int32_t TimeToFrame(double seconds, int32_t rate) const override;
     // Seconds to a tenth of a microsecond; 0 for rate 0.
     double FrameToTime(int32_t frame, int32_t rate) const override;
+    // Needs no block list, so it is safe on any thread.
+    double PublishedFrameTime(const BlockFrame& position) const override
+    {
+        return FrameToTime(position.frame, GetRecordRate()) * 1000.0;
+    }
     // Keeps the position inside the layout's blocks (ClampLayoutPosition;
     // the caller's position takes the clamped value). While a synchronisation runs the
     // request is only kept (RequestedPosition) and the answer is FALSE; while

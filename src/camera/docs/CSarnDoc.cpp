@@ -3,7 +3,10 @@
 #include "camera/docs/CameraDocClasses.h"
 #include "camparam/NumericSettingParams.h"
 #include "platform/app/MessageBox.h"
+#include "camparam/MemorySizeText.h"
+#include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +30,11 @@ constexpr uint32_t kPumpSliceMs = 100;
 constexpr int32_t kSmallestSegmentMB = 160;
 constexpr int32_t kV3EventState = 11;
 constexpr int32_t kV3EventLink = 3;
+constexpr unsigned kIdsIrig = 200;
+constexpr unsigned kIdsNoIrig = 203;
+constexpr unsigned kIdsIrigSyncTime = 212;
+constexpr unsigned kIdsIrigHubTime = 230;
+constexpr unsigned kIdsIrigUnused = 4650;
 
 // The control's state names, codes -1 to 23.
 const char* const kStateNames[] = {"UNKNOWN", "Detached", "Detached", "WAIT",   "READY", "PLAY",  "VIEW",
@@ -333,13 +341,31 @@ int CSarnDoc::SetSegmentCount(int32_t count)
 {
     if (count <= 0 || GetSegmentCount() <= 0)
         return 1;
-    const int64_t megabytes = static_cast<int64_t>(GetMemorySize()) * 1048576 / 1000000;
-    if (megabytes / count < kSmallestSegmentMB)
+    if (MiBToDecimalMB(GetMemorySize()) / count < kSmallestSegmentMB)
         return 0;
     const int result = SetParamLong(kSegmentCountParam, count);
     if (result == 1)
         ResetSegInfo(count);
     return result;
+}
+
+std::string CSarnDoc::GetMemorySizeText()
+{
+    if (!IsConnected())
+        return "---";
+    const int64_t megabytes = MiBToDecimalMB(GetMemorySize());
+    if (megabytes < 1000)
+        return win::FormatString("%ld MB", static_cast<long>(megabytes));
+    return win::FormatString("%3.1lf GB", static_cast<double>(megabytes) / 1000.0);
+}
+
+std::string CSarnDoc::GetDevType()
+{
+    if (!IsConnected())
+        return CDevCtlDoc::GetDevType();
+    std::string type = GetParamText(1015);
+    type.erase(type.find_last_not_of(" \t\r\n") + 1);
+    return type;
 }
 
 int CSarnDoc::SetPlaySpeed(const std::string& text)
@@ -444,9 +470,9 @@ int CSarnDoc::SetSyncStatusMaskText(const std::string& text)
 int CSarnDoc::SetIrigText(const std::string& text)
 {
     bool on = false;
-    if (text == "IRIG")
+    if (text == win::LoadStringText(kIdsIrig))
         on = true;
-    else if (text != "NONE IRIG")
+    else if (text != win::LoadStringText(kIdsNoIrig))
         return 0;
     if (!IsConnected())
         return 0;
@@ -454,5 +480,31 @@ int CSarnDoc::SetIrigText(const std::string& text)
     const int flag4 = (first != 0 || second != 0) ? 1 : 0;
     const std::string mask =
         win::FormatString("%d%d%d%d%d", on ? 1 : 0, on ? 1 : 0, second != 0 ? 1 : 0, flag4, 1);
+    return SetSyncStatusMaskText(mask);
+}
+
+std::string CSarnDoc::GetTimeSourceText()
+{
+    if (!IsConnected())
+        return "---";
+    const std::string mask = GetSyncStatusMaskText();
+    return win::LoadStringText(!mask.empty() && mask[0] == '1' ? kIdsIrigSyncTime : kIdsIrigUnused);
+}
+
+int CSarnDoc::SetTimeSourceText(const std::string& text)
+{
+    bool on = false;
+    if (text == win::LoadStringText(kIdsIrigSyncTime) || text == win::LoadStringText(kIdsIrigHubTime))
+        on = true;
+    else if (text != win::LoadStringText(kIdsIrigUnused))
+        return 0;
+    std::string mask = GetSyncStatusMaskText();
+    // A mask too short to hold five flags counts as all flags clear.
+    if (mask.size() < 5)
+        mask = "00000";
+    mask = mask.substr(0, 5);
+    for (char& flag : mask)
+        flag = flag == '1' ? '1' : '0';
+    mask[0] = on ? '1' : '0';
     return SetSyncStatusMaskText(mask);
 }

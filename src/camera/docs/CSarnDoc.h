@@ -95,6 +95,10 @@ public:
     int32_t GetCurrentSegment() override;
     int GetSegmentCount() const override;
     int32_t GetMemorySize() const;
+    // Decimal MB below 1000, else GB with one decimal.
+    std::string GetMemorySizeText() override;
+    // Parameter 1015 without trailing blanks while connected.
+    std::string GetDevType() override;
     // Refuses segments below 160 MB.
     int SetSegmentCount(int32_t count) override;
     // "%d/%d": code n << 16 | d written to 1030 unless already held.
@@ -118,6 +122,10 @@ public:
     // "IRIG" on, "NONE IRIG" off; 0 for another text, no connection or a
     // mask the camera did not take.
     int SetIrigText(const std::string& text);
+    // "IRIG Sync Time" or "IRIG/T-HUB Time" on, "IRIG is not used" off:
+    // the first flag of the sync status mask.
+    std::string GetTimeSourceText() override;
+    int SetTimeSourceText(const std::string& text);
 
     // ---- texts (CSarnDocTexts.cpp) ----
     std::string GetRecShutterSpeed() override;
@@ -151,6 +159,14 @@ public:
     int SetRangeEndOnCamera(const BlockFrame& position, bool redraw);
     int SetRangeOnCamera(const BlockFrame& start, const BlockFrame& end, bool redraw);
     int64_t GetRecordedFrameTotal() const;
+    // Takes over the camera's block ranges when their text changed.
+    int RefreshBlockRanges();
+    // Bytes of the selected range: its frames at 10 bits per pixel of the
+    // recorded frame size, and the model's overhead.
+    int64_t GetPlayRangeByteSize();
+    using CDevCtlDoc::GetSaveFrameCount;
+    // The whole save (parameter 2015) or the selected range.
+    int64_t GetSaveFrameCount(bool all);
     bool SelectSegment(int32_t segment) override;
     // Writes the value, then waits for the camera's confirmation (a state
     // notification) up to 60000 ms while messages go on being handled.

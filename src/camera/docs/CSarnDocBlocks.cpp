@@ -1,5 +1,8 @@
 #include "camera/docs/CSarnDoc.h"
 
+#include "camparam/CameraTypeTables.h"
+#include "camparam/ParamTextHelpers.h"
+
 #include <algorithm>
 
 namespace {
@@ -11,6 +14,8 @@ constexpr int32_t kModeOneRangeParam = 3037;
 constexpr int32_t kBlockListParam = 3039;
 constexpr int32_t kBlockRangesParam = 3046;
 constexpr int32_t kCurrentSegmentParam = 1070;
+constexpr int32_t kWholeSaveFramesParam = 2015;
+constexpr int32_t kBitsPerPixel = 10;
 constexpr uint32_t kConfirmLimitMs = 60000;
 
 } // namespace
@@ -195,6 +200,42 @@ int64_t CSarnDoc::GetRecordedFrameTotal() const
             total += 2;
     }
     return total;
+}
+
+int CSarnDoc::RefreshBlockRanges()
+{
+    const std::string text = GetParamText(kBlockRangesParam);
+    if (text.empty() || text == keptBlockRangeText_)
+        return 0;
+    keptBlockRangeText_ = text;
+    BlockRangeList items;
+    try {
+        items = ParseBlockRangeList(text, blockList.timeFormat);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    blockList.SetRanges(items);
+    return 1;
+}
+
+int64_t CSarnDoc::GetSaveFrameCount(bool all)
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    if (all)
+        return GetParamLong(kWholeSaveFramesParam);
+    BlockFrame start;
+    BlockFrame end;
+    GetPlayRangeFromCamera(start, end);
+    return static_cast<int64_t>(end.frame) - start.frame + 1;
+}
+
+int64_t CSarnDoc::GetPlayRangeByteSize()
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    const int64_t frameBytes = FrameBytesFromSizeText(GetPlayFrameSizeStr(), kBitsPerPixel);
+    return GetSaveFrameCount(false) * frameBytes + DeviceTypeToSizeFactor(GetDevType(), false);
 }
 
 int CSarnDoc::SetAndConfirm(int32_t id, int32_t value)

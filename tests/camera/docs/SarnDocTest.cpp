@@ -179,6 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
                   W{{1043, "11111"}}, 1},
         WriteCase{"IrigOff", {{1043, "00001"}}, [](CSarnDoc& d) { return d.SetIrigText("NONE IRIG"); }, M{150, 151},
                   W{{1043, "00111"}}, 1},
+        WriteCase{"TimeSourceUnlisted", {{1043, "00001"}},
+                  [](CSarnDoc& d) { return d.SetTimeSourceText("IRIG"); }, M{}, W{}, 0},
+        WriteCase{"TimeSourceOn", {{1043, "00001"}},
+                  [](CSarnDoc& d) { return d.SetTimeSourceText("IRIG Sync Time"); }, M{150, 150, 151},
+                  W{{1043, "10001"}}, 1},
         WriteCase{"EventModeLeavesBurstFirst", {{2020, "4"}, {1060, "0"}, {2047, "1"}},
                   [](CSarnDoc& d) { return d.SetRecMode("EVENT", "1"); }, M{148, 148, 148, 149, 152, 153, 146},
                   W{{2020, "1"}, {1060, "1"}}, 1},
@@ -275,6 +280,11 @@ TEST_F(SarnDocTest, TextsByTable)
         {{{1030, "131075"}}, [](CSarnDoc& d) { return d.GetPlaySpeedText(); }, "0.6"},
         {{{1065, "0 0 1280 1024 4 2"}}, [](CSarnDoc& d) { return d.GetLiveDivisorText(); }, "1/4"},
         {{{1023, "M"}}, [](CSarnDoc& d) { return d.GetSyncRole(); }, "Master"},
+        {{{1026, "953"}}, [](CSarnDoc& d) { return d.GetMemorySizeText(); }, "999 MB"},
+        {{{1026, "954"}}, [](CSarnDoc& d) { return d.GetMemorySizeText(); }, "1.0 GB"},
+        {{{1043, "10001"}}, [](CSarnDoc& d) { return d.GetTimeSourceText(); }, "IRIG Sync Time"},
+        {{{1043, "0"}}, [](CSarnDoc& d) { return d.GetTimeSourceText(); }, "IRIG is not used"},
+        {{{1015, "ktk5  "}}, [](CSarnDoc& d) { return d.GetDevType(); }, "ktk5"},
     };
     for (const auto& row : rows) {
         Camera(row.camera);
@@ -298,6 +308,14 @@ TEST_F(SarnDocTest, BlockRangesFromInfoTexts)
     EXPECT_EQ(doc.GetStartFrame(), BlockFrame(0, 100));
     EXPECT_EQ(doc.GetEndFrame(), BlockFrame(0, 200));
     EXPECT_EQ(doc.GetRecordedFrameTotal(), 103) << "100 + 1, and 2 for a reversed item";
+    EXPECT_EQ(doc.RefreshBlockRanges(), 1);
+    EXPECT_EQ(doc.RefreshBlockRanges(), 0) << "an unchanged text is not taken over again";
+
+    Camera({{3021, "0"}, {2015, "1234"}, {1015, "zz"}, {3030, "1024x1024"},
+            {3046, "1/0 200101120000 000 000 100.199"}});
+    EXPECT_EQ(doc.GetSaveFrameCount(true), 1234);
+    EXPECT_EQ(doc.GetSaveFrameCount(false), 100);
+    EXPECT_EQ(doc.GetPlayRangeByteSize(), 100 * 1310720LL) << "10 bits per pixel";
 
     const char* bad[] = {"", "abc", "2/", "1/0 garbage", "9999999999/x"};
     for (const char* text : bad) {

@@ -11,7 +11,8 @@
 // The implementation is split by concern: CSarnDoc.cpp (parameter access,
 // commands, states, live, segments, waits), CSarnDocTexts.cpp (setting
 // texts), CSarnDocBlocks.cpp (block ranges and the segment switch),
-// CSarnDocFamily.cpp (the family operations with neutral answers).
+// CSarnDocBlkCtl.cpp (the bar's block control), CSarnDocFamily.cpp (the
+// family operations with neutral answers).
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/sdk/CSarnCtl.h"
@@ -24,6 +25,20 @@
 
 class CSarnDoc : public CDevCtlDoc {
 public:
+    // The block ranges as the multi-camera bar sets them during downloads:
+    // the block (3044), then its range (3037, 3016, 3017).
+    class BlkCtl : public FNC_BLKRANGE {
+    public:
+        explicit BlkCtl(CSarnDoc& doc) : doc_(doc) {}
+        bool SetBlockRange(int16_t block, int32_t first, int32_t last) override;
+        bool SetBlockStart(int16_t block, int32_t first) override;
+        bool SetBlockEnd(int16_t block, int32_t last) override;
+        bool GetBlockRangeText(std::string& text) override;
+
+    private:
+        CSarnDoc& doc_;
+    };
+
     static constexpr const char* kClassName = "CSarnDoc";
     // Capability bits read after a connection.
     enum Capability : uint32_t { kCapSegments = 1, kCapExternalSync = 2, kCapBlockNumber = 4, kCapKnee = 8 };
@@ -36,6 +51,7 @@ public:
 
     // The bar's control; not owned, null until the bar registers the document.
     void SetControl(camsdk::CSarnCtl* control) { control_ = control; }
+    BlkCtl& BlockControl() { return blkCtl_; }
     camsdk::CSarnCtl* Control() const { return control_; }
     void SetReadFailureReporter(ReadFailureReporter reporter) { reportReadFailure_ = std::move(reporter); }
     void SetHubPathFlags(HubPathFlags flags) { hubPathFlags_ = std::move(flags); }
@@ -221,4 +237,5 @@ private:
     bool confirmPending_ = false;
     std::string keptBlockRangeText_;
     bool rangeBusy_ = false;
+    BlkCtl blkCtl_{*this};
 };

@@ -184,6 +184,12 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"TimeSourceOn", {{1043, "00001"}},
                   [](CSarnDoc& d) { return d.SetTimeSourceText("IRIG Sync Time"); }, M{150, 150, 151},
                   W{{1043, "10001"}}, 1},
+        WriteCase{"BlockRangeWritten", {{3044, "0"}, {3037, "0 5"}},
+                  [](CSarnDoc& d) { return d.BlockControl().SetBlockRange(1, 10, 20) ? 1 : 0; },
+                  M{146, 147, 154, 155}, W{{3044, "1"}, {3037, "10 20"}}, 1},
+        WriteCase{"BlockStartOfCurrentBlock", {{3044, "1"}, {3016, "0"}},
+                  [](CSarnDoc& d) { return d.BlockControl().SetBlockStart(1, 7) ? 1 : 0; }, M{146, 146, 147},
+                  W{{3016, "7"}}, 1},
         WriteCase{"EventModeLeavesBurstFirst", {{2020, "4"}, {1060, "0"}, {2047, "1"}},
                   [](CSarnDoc& d) { return d.SetRecMode("EVENT", "1"); }, M{148, 148, 148, 149, 152, 153, 146},
                   W{{2020, "1"}, {1060, "1"}}, 1},
@@ -229,6 +235,16 @@ TEST_F(SarnDocTest, ASecondWriteWhileAWaitIsPendingAnswersZero)
     EXPECT_EQ(doc.SetParamLong(1100, 7), 1);
     EXPECT_EQ(nested, 0) << "the control refuses a write while another waits";
     EXPECT_EQ(control->Writes(), (W{{1100, "7"}}));
+}
+
+TEST_F(SarnDocTest, ABlockRangeUpdateInsideAnotherIsRefused)
+{
+    Camera({{3044, "0"}, {3037, "0 5"}, {3017, "0"}});
+    bool nested = true;
+    onWait = [&] { nested = doc.BlockControl().SetBlockEnd(0, 9); };
+    EXPECT_TRUE(doc.BlockControl().SetBlockRange(1, 10, 20));
+    EXPECT_FALSE(nested) << "the access guard refuses the handler's update";
+    EXPECT_EQ(control->Param(1, 3017), "0");
 }
 
 TEST_F(SarnDocTest, RefusedAndSilentWritesAnswerZero)

@@ -1,0 +1,241 @@
+#pragma once
+
+// The camera document of the third-generation family: one camera node of the
+// multi-camera bar's synchronous control (CSarnCtl), whose numbered
+// parameters it reads and writes. Getters answer the base's offline value
+// while the camera is not connected; setters write only a value that differs
+// from the camera's (compare before set) and answer whether the camera
+// confirmed it. Camera events reach the document only as posted messages
+// (OnControlEvent, on the document's thread).
+//
+// The implementation is split by concern: CSarnDoc.cpp (parameter access,
+// commands, states, live, segments, waits), CSarnDocTexts.cpp (setting
+// texts), CSarnDocBlocks.cpp (block ranges and the segment switch),
+// CSarnDocBlkCtl.cpp (the bar's block control), CSarnDocFamily.cpp (the
+// family operations with neutral answers).
+
+#include "camera/docs/CDevCtlDoc.h"
+#include "camera/sdk/CSarnCtl.h"
+#include "camera/sdk/V3ControlSink.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+
+class CSarnDoc : public CDevCtlDoc {
+public:
+    // The block ranges as the multi-camera bar sets them during downloads:
+    // the block (3044), then its range (3037, 3016, 3017).
+    class BlkCtl : public FNC_BLKRANGE {
+    public:
+        explicit BlkCtl(CSarnDoc& doc) : doc_(doc) {}
+        bool SetBlockRange(int16_t block, int32_t first, int32_t last) override;
+        bool SetBlockStart(int16_t block, int32_t first) override;
+        bool SetBlockEnd(int16_t block, int32_t last) override;
+        bool GetBlockRangeText(std::string& text) override;
+
+    private:
+        CSarnDoc& doc_;
+    };
+
+    static constexpr const char* kClassName = "CSarnDoc";
+    // Capability bits read after a connection.
+    enum Capability : uint32_t { kCapSegments = 1, kCapExternalSync = 2, kCapBlockNumber = 4, kCapKnee = 8 };
+    using ReadFailureReporter = std::function<void(const std::string&)>;
+    // The node's two hub path flags (-1 each when the node is on no hub).
+    using HubPathFlags = std::function<std::pair<int, int>(int32_t node)>;
+
+    CSarnDoc();
+    ~CSarnDoc() override;
+
+    // The bar's control; not owned, null until the bar registers the document.
+    void SetControl(camsdk::CSarnCtl* control) { control_ = control; }
+    BlkCtl& BlockControl() { return blkCtl_; }
+    camsdk::CSarnCtl* Control() const { return control_; }
+    void SetReadFailureReporter(ReadFailureReporter reporter) { reportReadFailure_ = std::move(reporter); }
+    void SetHubPathFlags(HubPathFlags flags) { hubPathFlags_ = std::move(flags); }
+    // The live-off pause; the application's "SARN" "LIVEOFFDELAY".
+    void SetLiveOffDelay(uint32_t ms) { liveOffDelayMs_ = ms; }
+
+    // ---- document ----
+    int GetDocType() const override { return 18; }
+    std::string GetStatusDetailText() const override { return {}; }
+    int GetStatusCode() const override { return camState_; }
+    // A camera event posted by the control's sink (WM_V3_CONTROL_EVENT).
+    void OnControlEvent(int32_t dispid, const camsdk::V3EventArgs& args);
+
+    // ---- parameter access ----
+    bool IsConnected() const override;
+    std::string GetParamText(int32_t id) const override;
+    int32_t GetParamLong(int32_t id) const override;
+    bool GetParamBool(int32_t id) const override;
+    int16_t GetParamShort(int32_t id) const override;
+    // "%ld %ld" of method 154's two values; 0 when they cannot be read.
+    int GetParamRange(int32_t id, std::string& range) const override;
+    bool GetParamRangeValues(int32_t id, int32_t& low, int32_t& high) const;
+    int SetParamText(int32_t id, const std::string& text) override;
+    int SetParamShort(int32_t id, int32_t value) override;
+    int SetParamBool(int32_t id, bool value) override;
+    int SetParamLong(int32_t id, int32_t value) override;
+    int SetParamRange(int32_t id, int32_t low, int32_t high);
+    int WaitParamCompletion(int32_t id, uint32_t timeoutMs) override;
+    void SetCommandTimeout(uint32_t timeoutMs) override;
+
+    // ---- commands ----
+    int CameraCommand6() override;
+    int CameraCommand1() override;
+    int CameraCommand2() override;
+    int CameraCommand3() override;
+    int CameraCommand5() override;
+    int RefreshPositionCommand() override;
+    // Command 164 (completion 1041) and the long command 166 (completion
+    // 8000), after which the capabilities are read again.
+    int RunCommand164();
+    int RunAndRefresh();
+
+    // ---- state ----
+    // Stores the code; the status text becomes its name ("UNKNOWN" outside
+    // -1..23).
+    void SetCameraState(int32_t code);
+    int32_t GetCameraState() const { return camState_; }
+    static std::string StateName(int32_t code);
+    int32_t ReadCameraState() const;
+    // Runs command 156 until the camera is READY, letting messages through
+    // between tries; 0 once the wait limit has passed.
+    int WaitForReady();
+    void LoadCameraCapabilities();
+    uint32_t GetCapabilities() const { return capFlags_; }
+
+    // ---- memory segments, play speed, live ----
+    int32_t GetCurrentSegment() override;
+    int GetSegmentCount() const override;
+    int32_t GetMemorySize() const;
+    // Decimal MB below 1000, else GB with one decimal.
+    std::string GetMemorySizeText() override;
+    // Parameter 1015 without trailing blanks while connected.
+    std::string GetDevType() override;
+    // Refuses segments below 160 MB.
+    int SetSegmentCount(int32_t count) override;
+    // "%d/%d": code n << 16 | d written to 1030 unless already held.
+    int SetPlaySpeed(const std::string& text);
+    std::string GetPlaySpeedText() const;
+    // "1/1", "1/2" or "1/4" into the live setting (1065).
+    int SetLiveDivisor(const std::string& text) override;
+    std::string GetLiveDivisorText() override;
+    // "ON"/"OFF" (or "1"/"0"): parameter 1021. Switching off pauses for the
+    // live-off delay while messages go on being handled.
+    int SetLive(const std::string& text) override;
+    int SetLiveOn(bool on);
+    // Armed by a recording-rate write that the camera took.
+    bool IsLiveSizeCheckArmed() const { return liveSizeCheckArmed_; }
+
+    // ---- synchronisation ----
+    std::string GetSyncRole() const;
+    int SetSyncRole(const std::string& text) override;
+    std::string GetSyncStatusMaskText() const;
+    int SetSyncStatusMaskText(const std::string& text);
+    // "IRIG" on, "NONE IRIG" off; 0 for another text, no connection or a
+    // mask the camera did not take.
+    int SetIrigText(const std::string& text);
+    // "IRIG Sync Time" or "IRIG/T-HUB Time" on, "IRIG is not used" off:
+    // the first flag of the sync status mask.
+    std::string GetTimeSourceText() override;
+    int SetTimeSourceText(const std::string& text);
+
+    // ---- texts (CSarnDocTexts.cpp) ----
+    std::string GetRecShutterSpeed() override;
+    std::string GetRecShutterVal() override;
+    std::string GetPlayShutterSpeed() override;
+    std::string GetRecWhiteBalance() override;
+    std::string GetLowLight() override;
+    std::string GetRecIIGateTimeText() const;
+    int SetIIGateTime(const std::string& text);
+    bool IsIIProtectable() const;
+    std::string GetRecTrigger() override;
+    int SetRecTrigger(const std::string& text) override;
+    int SetRecFrameRateStr(const std::string& text) override;
+    std::string GetRecFrameRateStr() override;
+    std::string GetRecFrameSizeStr() override;
+    int SetEventFrameOn(bool on);
+    int SetBlockCountText(const std::string& text);
+    int SetRecMethodText(const std::string& text);
+    // Leaves a burst recording for the trigger mode given.
+    int LeaveBurstMode(const std::string& mode);
+    int SetRecMode(const std::string& mode, const std::string& count);
+    // The custom-shutter table from 1062, 2030 and 2032.
+    void RefreshShutterSettings();
+
+    // ---- blocks and ranges (CSarnDocBlocks.cpp) ----
+    bool IsPlayDataUnavailable() const override;
+    BlockFrame GetStartFrame() const override;
+    BlockFrame GetEndFrame() const override;
+    bool GetPlayRangeFromCamera(BlockFrame& start, BlockFrame& end) const;
+    int SetRangeStartOnCamera(const BlockFrame& position, bool redraw);
+    int SetRangeEndOnCamera(const BlockFrame& position, bool redraw);
+    int SetRangeOnCamera(const BlockFrame& start, const BlockFrame& end, bool redraw);
+    int64_t GetRecordedFrameTotal() const;
+    // Takes over the camera's block ranges when their text changed.
+    int RefreshBlockRanges();
+    // Bytes of the selected range: its frames at 10 bits per pixel of the
+    // recorded frame size, and the model's overhead.
+    int64_t GetPlayRangeByteSize();
+    using CDevCtlDoc::GetSaveFrameCount;
+    // The whole save (parameter 2015) or the selected range.
+    int64_t GetSaveFrameCount(bool all);
+    bool SelectSegment(int32_t segment) override;
+    // Writes the value, then waits for the camera's confirmation (a state
+    // notification) up to 60000 ms while messages go on being handled.
+    int SetAndConfirm(int32_t id, int32_t value);
+
+    // ---- the family operations every camera document provides ----
+    int ApplyPlayRate(const std::string& rateText) override;
+    bool IsBurstRecording() override;
+    int RefreshShutterInfo() override;
+    int UpdateShutterTableIndex() override;
+    int RefreshCachedSettings() override;
+    int SetCameraPlayRateText(const std::string& text) override;
+    std::string GetCameraPlayRateText() override;
+    int SwitchSegment(int32_t segment) override;
+    int SendTextCommand(int32_t node, int32_t id, const std::string& text) override;
+    int SetPlayPosition(const BlockFrame& position) override;
+    int SaveRange(const BlockFrame& start, const BlockFrame& end) override;
+    int Save2() override;
+    int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
+    int SetRecFrameSizeStr(const std::string& text) override;
+    int SetRecShutterSpeed(const std::string& text) override;
+    int GetShutterList(std::vector<std::string>& list) override;
+    int GetRecFrameRateList(std::vector<std::string>& list) override;
+    int GetRecFrameSizeList(std::vector<std::string>& list) override;
+    int GetKind3List(std::vector<std::string>& list) override;
+    int GetKind5List(std::vector<std::string>& list) override;
+    double GetFrameRateFactor() override;
+    int32_t GetFrameRateDivisor() override;
+    int32_t GetRecFrameRateValue() override;
+    std::string GetPlayFrameRateStr() override;
+    std::string GetPlayFrameSizeStr() override;
+    std::string GetPlayParam3005Text() override;
+
+private:
+    bool WriteAllowed() const { return IsConnected(); }
+    int16_t Node() const { return static_cast<int16_t>(node_); }
+    void ReportReadFailure(const std::string& text) const;
+    // Lets posted messages be handled for up to ms, or until ready().
+    bool PumpUntil(const std::function<bool()>& ready, uint32_t ms);
+    int Command(const std::function<win::BOOL(camsdk::CSarnCtl&, int16_t)>& run);
+    // Writes 3037 in recording mode 1, then re-reads the block ranges.
+    int WriteModeOneRange(int32_t first, int32_t last);
+    bool ReadBlockRanges(BlockRangeList& items) const;
+
+    camsdk::CSarnCtl* control_ = nullptr;
+    ReadFailureReporter reportReadFailure_;
+    HubPathFlags hubPathFlags_;
+    int32_t camState_ = 1;
+    uint32_t capFlags_ = 0;
+    uint32_t liveOffDelayMs_ = 4000;
+    bool liveSizeCheckArmed_ = false;
+    bool confirmPending_ = false;
+    std::string keptBlockRangeText_;
+    bool rangeBusy_ = false;
+    BlkCtl blkCtl_{*this};
+};

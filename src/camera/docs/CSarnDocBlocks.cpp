@@ -1,0 +1,269 @@
+#include "camera/docs/CSarnDoc.h"
+
+#include "camparam/CameraTypeTables.h"
+#include "camparam/ParamTextHelpers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kPlayDataInvalidParam = 3021;
+constexpr int32_t kRangeStartParam = 3016;
+constexpr int32_t kRangeEndParam = 3017;
+constexpr int32_t kModeOneRangeParam = 3037;
+constexpr int32_t kBlockListParam = 3039;
+constexpr int32_t kBlockRangesParam = 3046;
+constexpr int32_t kCurrentSegmentParam = 1070;
+constexpr int32_t kWholeSaveFramesParam = 2015;
+constexpr int32_t kBitsPerPixel = 10;
+constexpr uint32_t kConfirmLimitMs = 60000;
+
+} // namespace
+
+bool CSarnDoc::IsPlayDataUnavailable() const
+{
+    return !IsConnected() || GetParamBool(kPlayDataInvalidParam);
+}
+
+bool CSarnDoc::ReadBlockRanges(BlockRangeList& items) const
+{
+    const std::string text = GetParamText(kBlockRangesParam);
+    if (text.empty())
+        return false;
+    try {
+        items = ParseBlockRangeList(text, blockList.timeFormat);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return !items.empty();
+}
+
+bool CSarnDoc::GetPlayRangeFromCamera(BlockFrame& start, BlockFrame& end) const
+{
+    if (blockList.mode == 1) {
+        int32_t first = 0;
+        int32_t last = 0;
+        GetParamRangeValues(kModeOneRangeParam, first, last);
+        start = {0, first};
+        end = {0, last};
+        return true;
+    }
+    BlockRangeList items;
+    if (!ReadBlockRanges(items))
+        return false;
+    // The used items' block numbers index the item list.
+    const int16_t first = items.FirstUsedBlock();
+    const int16_t last = items.LastUsedBlock();
+    if (first < 0 || last < 0 || static_cast<size_t>(first) >= items.size() ||
+        static_cast<size_t>(last) >= items.size())
+        return false;
+    start = {items[static_cast<size_t>(first)].block, items[static_cast<size_t>(first)].start};
+    end = {items[static_cast<size_t>(last)].block, items[static_cast<size_t>(last)].end};
+    return true;
+}
+
+BlockFrame CSarnDoc::GetStartFrame() const
+{
+    if (blockList.mode == 1)
+        return {0, GetParamLong(kRangeStartParam)};
+    BlockFrame start;
+    BlockFrame end;
+    return GetPlayRangeFromCamera(start, end) ? start : BlockFrame{0, 0};
+}
+
+BlockFrame CSarnDoc::GetEndFrame() const
+{
+    if (blockList.mode == 1)
+        return {0, GetParamLong(kRangeEndParam)};
+    BlockFrame start;
+    BlockFrame end;
+    return GetPlayRangeFromCamera(start, end) ? end : BlockFrame{0, 0};
+}
+
+int CSarnDoc::WriteModeOneRange(int32_t first, int32_t last)
+{
+    rangeBusy_ = true;
+    const int result = SetParamRange(kModeOneRangeParam, first, last);
+    rangeBusy_ = false;
+    return result;
+}
+
+int CSarnDoc::SetRangeStartOnCamera(const BlockFrame& position, bool redraw)
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    if (blockList.mode == 1) {
+        int32_t first = 0;
+        int32_t last = 0;
+        GetParamRangeValues(kModeOneRangeParam, first, last);
+        if (position.frame == first)
+            return 1;
+        return WriteModeOneRange(position.frame, std::max(last, position.frame));
+    }
+    const BlockFrame current = GetCurFrame();
+    BlockFrame start;
+    BlockFrame end;
+    GetPlayRangeFromCamera(start, end);
+    if (position > end)
+        SetRangeEndOnCamera(position, redraw);
+    rangeBusy_ = true;
+    const bool set = blockList.SetRangeStart(static_cast<int16_t>(node_), position.block, position.frame);
+    rangeBusy_ = false;
+    if (set)
+        CBNLightDoc::SetStartFrame(position);
+    if (blockList.mode == 2 && redraw)
+        SetCurFrame(current);
+    return set ? 1 : 0;
+}
+
+int CSarnDoc::SetRangeEndOnCamera(const BlockFrame& position, bool redraw)
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    if (blockList.mode == 1) {
+        int32_t first = 0;
+        int32_t last = 0;
+        GetParamRangeValues(kModeOneRangeParam, first, last);
+        if (position.frame == last)
+            return 1;
+        return WriteModeOneRange(std::min(first, position.frame), position.frame);
+    }
+    const BlockFrame current = GetCurFrame();
+    BlockFrame start;
+    BlockFrame end;
+    GetPlayRangeFromCamera(start, end);
+    if (position < start)
+        SetRangeStartOnCamera(position, redraw);
+    rangeBusy_ = true;
+    const bool set = blockList.SetRangeEnd(static_cast<int16_t>(node_), position.block, position.frame);
+    rangeBusy_ = false;
+    if (set)
+        CBNLightDoc::SetEndFrame(position);
+    if (blockList.mode == 2 && redraw)
+        SetCurFrame(current);
+    return set ? 1 : 0;
+}
+
+int CSarnDoc::SetRangeOnCamera(const BlockFrame& start, const BlockFrame& end, bool redraw)
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    if (blockList.mode == 1) {
+        int32_t first = 0;
+        int32_t last = 0;
+        GetParamRangeValues(kModeOneRangeParam, first, last);
+        int result = 1;
+        if (start.frame != first) {
+            first = start.frame;
+            last = std::max(last, start.frame);
+            result = WriteModeOneRange(first, last);
+        }
+        if (end.frame != last) {
+            first = std::min(first, end.frame);
+            last = end.frame;
+            result = WriteModeOneRange(first, last);
+        }
+        return result;
+    }
+    const BlockFrame current = GetCurFrame();
+    rangeBusy_ = true;
+    for (const SbiBlock& block : blockList.blocks) {
+        if (SetParamLong(3044, block.number) != 1)
+            continue;
+        SetParamRange(kModeOneRangeParam, std::clamp(start.frame, block.first, std::max(block.first, block.last)),
+                      std::clamp(end.frame, block.first, std::max(block.first, block.last)));
+    }
+    rangeBusy_ = false;
+    if (blockList.mode == 2 && redraw)
+        SetCurFrame(current);
+    return 1;
+}
+
+int64_t CSarnDoc::GetRecordedFrameTotal() const
+{
+    const std::string text = GetParamText(kBlockListParam);
+    if (text.empty() || text == "0")
+        return 0;
+    BlockRangeList items;
+    try {
+        items = ParseBlockRangeList(text, blockList.timeFormat);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    int64_t total = 0;
+    for (const BlockRange& item : items) {
+        if (item.start == item.end)
+            total += 1;
+        else if (item.start < item.end)
+            total += static_cast<int64_t>(item.end) - item.start + 1;
+        else
+            total += 2;
+    }
+    return total;
+}
+
+int CSarnDoc::RefreshBlockRanges()
+{
+    const std::string text = GetParamText(kBlockRangesParam);
+    if (text.empty() || text == keptBlockRangeText_)
+        return 0;
+    keptBlockRangeText_ = text;
+    BlockRangeList items;
+    try {
+        items = ParseBlockRangeList(text, blockList.timeFormat);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    blockList.SetRanges(items);
+    return 1;
+}
+
+int64_t CSarnDoc::GetSaveFrameCount(bool all)
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    if (all)
+        return GetParamLong(kWholeSaveFramesParam);
+    BlockFrame start;
+    BlockFrame end;
+    GetPlayRangeFromCamera(start, end);
+    return static_cast<int64_t>(end.frame) - start.frame + 1;
+}
+
+int64_t CSarnDoc::GetPlayRangeByteSize()
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    const int64_t frameBytes = FrameBytesFromSizeText(GetPlayFrameSizeStr(), kBitsPerPixel);
+    return GetSaveFrameCount(false) * frameBytes + DeviceTypeToSizeFactor(GetDevType(), false);
+}
+
+int CSarnDoc::SetAndConfirm(int32_t id, int32_t value)
+{
+    confirmPending_ = true;
+    commandEndEvent_.Reset();
+    if (SetParamLong(id, value) != 1) {
+        confirmPending_ = false;
+        return 0;
+    }
+    const bool confirmed = PumpUntil([this] { return commandEndEvent_.IsSet(); }, kConfirmLimitMs);
+    confirmPending_ = false;
+    return confirmed ? 1 : 0;
+}
+
+bool CSarnDoc::SelectSegment(int32_t segment)
+{
+    if (!IsReady())
+        return false;
+    const int32_t current = GetCurrentSegment();
+    if (segment == current || !(capFlags_ & kCapSegments))
+        return true;
+    if (GetSegmentCount() < segment)
+        return false;
+    const int result = SetAndConfirm(kCurrentSegmentParam, segment);
+    if (result == 1) {
+        SelectSegInfo(current);
+        UpdateCurSegInfo();
+    }
+    return result == 1;
+}

@@ -1,0 +1,165 @@
+// The family operations of the camera document interface that the
+// third-generation cameras answer plainly: recording and playback texts read
+// straight from their parameters, and neutral answers where these cameras
+// have nothing to offer.
+
+#include "camera/docs/CSarnDoc.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int32_t kPlayRateParam = 3029;
+constexpr int32_t kPlaySizeParam = 3030;
+
+} // namespace
+
+int CSarnDoc::ApplyPlayRate(const std::string& rateText)
+{
+    return SetPlaySpeed(rateText);
+}
+
+bool CSarnDoc::IsBurstRecording()
+{
+    return GetRecTrigger() == "BURST";
+}
+
+int CSarnDoc::RefreshShutterInfo()
+{
+    RefreshShutterSettings();
+    return 1;
+}
+
+int CSarnDoc::UpdateShutterTableIndex()
+{
+    return 1;
+}
+
+int CSarnDoc::RefreshCachedSettings()
+{
+    return 1;
+}
+
+int CSarnDoc::SetCameraPlayRateText(const std::string& text)
+{
+    return SetPlaySpeed(text);
+}
+
+std::string CSarnDoc::GetCameraPlayRateText()
+{
+    return IsConnected() ? GetPlaySpeedText() : "---";
+}
+
+int CSarnDoc::SwitchSegment(int32_t segment)
+{
+    return SelectSegment(segment) ? 1 : 0;
+}
+
+int CSarnDoc::SendTextCommand(int32_t node, int32_t id, const std::string& text)
+{
+    if (!control_)
+        return 0;
+    return control_->RunCmd161(static_cast<int16_t>(node), text, id);
+}
+
+int CSarnDoc::SetPlayPosition(const BlockFrame& position)
+{
+    if (!IsConnected())
+        return 0;
+    if (blockList.mode != 1 && SetParamLong(3044, position.block) != 1)
+        return 0;
+    return control_->SetLong(Node(), 3004, position.frame);
+}
+
+int CSarnDoc::SaveRange(const BlockFrame& start, const BlockFrame& end)
+{
+    return SetRangeOnCamera(start, end, false);
+}
+
+int CSarnDoc::Save2()
+{
+    return 0;
+}
+
+int CSarnDoc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame)
+{
+    const BlockFrame start(static_cast<int16_t>(block), startFrame);
+    const BlockFrame end(static_cast<int16_t>(block), endFrame);
+    SetRangeStartOnCamera(start, true);
+    SetRangeEndOnCamera(end, true);
+    BlockFrame readStart;
+    BlockFrame readEnd;
+    GetPlayRangeFromCamera(readStart, readEnd);
+    return readStart == start && readEnd == end ? 1 : 0;
+}
+
+// The recording setting writers come with the recording-parameter files.
+int CSarnDoc::SetRecFrameSizeStr(const std::string&)
+{
+    return 0;
+}
+
+int CSarnDoc::SetRecShutterSpeed(const std::string&)
+{
+    return 0;
+}
+
+int CSarnDoc::GetShutterList(std::vector<std::string>&)
+{
+    return 0;
+}
+
+int CSarnDoc::GetRecFrameRateList(std::vector<std::string>&)
+{
+    return 0;
+}
+
+int CSarnDoc::GetRecFrameSizeList(std::vector<std::string>&)
+{
+    return 0;
+}
+
+int CSarnDoc::GetKind3List(std::vector<std::string>&)
+{
+    return 0;
+}
+
+int CSarnDoc::GetKind5List(std::vector<std::string>&)
+{
+    return 0;
+}
+
+double CSarnDoc::GetFrameRateFactor()
+{
+    return 1.0;
+}
+
+int32_t CSarnDoc::GetFrameRateDivisor()
+{
+    return 1;
+}
+
+int32_t CSarnDoc::GetRecFrameRateValue()
+{
+    return static_cast<int32_t>(std::strtol(GetRecFrameRateStr().c_str(), nullptr, 10));
+}
+
+std::string CSarnDoc::GetPlayFrameRateStr()
+{
+    return IsConnected() ? GetParamText(kPlayRateParam) : "---";
+}
+
+std::string CSarnDoc::GetPlayFrameSizeStr()
+{
+    return IsConnected() ? GetParamText(kPlaySizeParam) : "---";
+}
+
+std::string CSarnDoc::GetPlayParam3005Text()
+{
+    return "---";
+}
+
+std::string CSarnDoc::GetRecFrameSizeStr()
+{
+    return "---";
+}

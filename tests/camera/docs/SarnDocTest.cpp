@@ -1,0 +1,396 @@
+// The third-generation camera document over the simulated control: each
+// operation's camera traffic (methods called, values written) and answer;
+// events reach the document as posted messages, handled while it waits.
+
+#include "camera/docs/CSarnDoc.h"
+#include "camera/sdk/V3ControlSink.h"
+#include "outside/camsim/SimulatedV3Control.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using camsim::SimulatedV3Control;
+
+namespace {
+
+// The window the control's sink posts to; its queue is handled on the test's
+// thread whenever a wait lets messages through.
+class DocumentWindow : public ui::MessageTarget {
+public:
+    bool PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override
+    {
+        return PostMessage(msg, wParam, lParam, nullptr);
+    }
+    bool PostMessage(uint32_t msg, uintptr_t wParam, intptr_t, std::unique_ptr<ui::MessagePayload> payload) override
+    {
+        std::lock_guard guard(lock_);
+        if (auto* args = ui::PayloadValue<camsdk::V3EventArgs>(payload.get()); args && msg == camsdk::WM_V3_CONTROL_EVENT)
+            queue_.push_back({static_cast<int32_t>(wParam), *args});
+        return true;
+    }
+    bool SendMessage(uint32_t, uintptr_t, intptr_t) override { return true; }
+    bool IsAlive() const override { return true; }
+    void DeliverTo(CSarnDoc& doc)
+    {
+        for (;;) {
+            std::pair<int32_t, camsdk::V3EventArgs> event;
+            {
+                std::lock_guard guard(lock_);
+                if (queue_.empty())
+                    return;
+                event = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            doc.OnControlEvent(event.first, event.second);
+        }
+    }
+
+private:
+    std::mutex lock_;
+    std::deque<std::pair<int32_t, camsdk::V3EventArgs>> queue_;
+};
+
+class SarnDocTest : public ::testing::Test {
+protected:
+    SarnDocTest()
+    {
+        const camsdk::WaitContext context{[this] { return clock; },
+                                          [this](const std::function<bool()>& ready, uint32_t timeoutMs) {
+                                              control->Drain();
+                                              window->DeliverTo(doc);
+                                              if (onWait) {
+                                                  auto step = std::move(onWait);
+                                                  onWait = nullptr;
+                                                  step();
+                                              }
+                                              if (ready())
+                                                  return true;
+                                              clock += timeoutMs;
+                                              return false;
+                                          }};
+        ctl = std::make_unique<camsdk::CSarnCtl>(context);
+        sink = std::make_shared<camsdk::V3ControlSink>(ctl.get(), window);
+        com::Advise(control.get(), camsdk::V3EventsIid(), sink, &cookie);
+        ctl->AttachControl(control);
+        control->SetLinkState(1, 0);
+        control->Drain();
+        doc.SetWaitContext(context);
+        doc.SetNodeNumber(1);
+        doc.SetControl(ctl.get());
+        doc.SetReadFailureReporter([this](const std::string& text) { readFailures.push_back(text); });
+    }
+    ~SarnDocTest() override
+    {
+        sink->Detach();
+        control->Drain();
+    }
+
+    void Camera(const std::map<int32_t, std::string>& params)
+    {
+        for (const auto& [id, text] : params)
+            control->SetParam(1, id, text);
+    }
+    // The camera traffic since the last look, and forget it.
+    std::vector<com::DISPID> Methods()
+    {
+        std::vector<com::DISPID> ids = control->MethodIds();
+        ids.erase(ids.begin(), ids.begin() + static_cast<long>(seenMethods_));
+        seenMethods_ += ids.size();
+        return ids;
+    }
+
+    uint32_t clock = 1000;
+    std::function<void()> onWait;
+    std::shared_ptr<SimulatedV3Control> control = std::make_shared<SimulatedV3Control>();
+    std::shared_ptr<DocumentWindow> window = std::make_shared<DocumentWindow>();
+    std::unique_ptr<camsdk::CSarnCtl> ctl;
+    std::shared_ptr<camsdk::V3ControlSink> sink;
+    uint32_t cookie = 0;
+    CSarnDoc doc;
+    std::vector<std::string> readFailures;
+
+private:
+    size_t seenMethods_ = 0;
+};
+
+struct WriteCase {
+    const char* name;
+    std::map<int32_t, std::string> camera;
+    std::function<int(CSarnDoc&)> run;
+    std::vector<com::DISPID> methods;
+    std::vector<std::pair<int32_t, std::string>> written;
+    int answer;
+};
+
+class SarnDocWrites : public SarnDocTest, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(SarnDocWrites, TrafficAndAnswer)
+{
+    const WriteCase& c = GetParam();
+    Camera(c.camera);
+    doc.SetCameraState(3);
+    EXPECT_EQ(c.run(doc), c.answer);
+    EXPECT_EQ(Methods(), c.methods);
+    EXPECT_EQ(control->Writes(), c.written);
+}
+
+using W = std::vector<std::pair<int32_t, std::string>>;
+using M = std::vector<com::DISPID>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SarnDocWrites,
+    ::testing::Values(
+        WriteCase{"EqualLongSendsNothing", {{1100, "25"}}, [](CSarnDoc& d) { return d.SetParamLong(1100, 25); },
+                  M{146}, W{}, 1},
+        WriteCase{"DifferentLongWritten", {{1100, "25"}}, [](CSarnDoc& d) { return d.SetParamLong(1100, 26); },
+                  M{146, 147}, W{{1100, "26"}}, 1},
+        WriteCase{"EqualTextSendsNothing", {{1014, "A"}}, [](CSarnDoc& d) { return d.SetParamText(1014, "A"); },
+                  M{150}, W{}, 1},
+        WriteCase{"ShortCutTo16Bits", {{1076, "0"}}, [](CSarnDoc& d) { return d.SetParamShort(1076, 65626); },
+                  M{148, 149}, W{{1076, "90"}}, 1},
+        WriteCase{"SegmentsBelow160MBRefused", {{1025, "1"}, {1026, "1200"}},
+                  [](CSarnDoc& d) { return d.SetSegmentCount(8); }, M{146, 146}, W{}, 0},
+        WriteCase{"SegmentsOf300MB", {{1025, "1"}, {1026, "1200"}}, [](CSarnDoc& d) { return d.SetSegmentCount(4); },
+                  M{146, 146, 146, 147}, W{{1025, "4"}}, 1},
+        WriteCase{"DivisorThreeRefused", {{1065, "0 0 1280 1024 2 2"}},
+                  [](CSarnDoc& d) { return d.SetLiveDivisor("1/3"); }, M{}, W{}, 0},
+        WriteCase{"DivisorFour", {{1065, "0 0 1280 1024 2 2"}}, [](CSarnDoc& d) { return d.SetLiveDivisor("1/4"); },
+                  M{150, 150, 151}, W{{1065, "0 0 1280 1024 4 2"}}, 1},
+        WriteCase{"PlaySpeedHeld", {{1030, "65537"}}, [](CSarnDoc& d) { return d.SetPlaySpeed("1/1"); }, M{146}, W{},
+                  1},
+        WriteCase{"PlaySpeedWritten", {{1030, "65537"}}, [](CSarnDoc& d) { return d.SetPlaySpeed("1/3"); },
+                  M{146, 146, 147}, W{{1030, "65539"}}, 1},
+        WriteCase{"SlaveAlreadySet", {{1023, "S"}}, [](CSarnDoc& d) { return d.SetSyncRole("Slave"); }, M{150}, W{},
+                  1},
+        WriteCase{"MasterWritten", {{1023, "S"}}, [](CSarnDoc& d) { return d.SetSyncRole("Master"); },
+                  M{150, 150, 151}, W{{1023, "M"}}, 1},
+        WriteCase{"AnyOtherRoleIsNone", {{1023, "S"}}, [](CSarnDoc& d) { return d.SetSyncRole("x"); },
+                  M{150, 150, 151}, W{{1023, "N"}}, 1},
+        WriteCase{"IrigUnlistedText", {{1043, "00001"}}, [](CSarnDoc& d) { return d.SetIrigText("IRIG2"); }, M{}, W{},
+                  0},
+        WriteCase{"IrigOn", {{1043, "00001"}}, [](CSarnDoc& d) { return d.SetIrigText("IRIG"); }, M{150, 151},
+                  W{{1043, "11111"}}, 1},
+        WriteCase{"IrigOff", {{1043, "00001"}}, [](CSarnDoc& d) { return d.SetIrigText("NONE IRIG"); }, M{150, 151},
+                  W{{1043, "00111"}}, 1},
+        WriteCase{"TimeSourceUnlisted", {{1043, "00001"}},
+                  [](CSarnDoc& d) { return d.SetTimeSourceText("IRIG"); }, M{}, W{}, 0},
+        WriteCase{"TimeSourceOn", {{1043, "00001"}},
+                  [](CSarnDoc& d) { return d.SetTimeSourceText("IRIG Sync Time"); }, M{150, 150, 151},
+                  W{{1043, "10001"}}, 1},
+        WriteCase{"BlockRangeWritten", {{3044, "0"}, {3037, "0 5"}},
+                  [](CSarnDoc& d) { return d.BlockControl().SetBlockRange(1, 10, 20) ? 1 : 0; },
+                  M{146, 147, 154, 155}, W{{3044, "1"}, {3037, "10 20"}}, 1},
+        WriteCase{"BlockStartOfCurrentBlock", {{3044, "1"}, {3016, "0"}},
+                  [](CSarnDoc& d) { return d.BlockControl().SetBlockStart(1, 7) ? 1 : 0; }, M{146, 146, 147},
+                  W{{3016, "7"}}, 1},
+        WriteCase{"EventModeLeavesBurstFirst", {{2020, "4"}, {1060, "0"}, {2047, "1"}},
+                  [](CSarnDoc& d) { return d.SetRecMode("EVENT", "1"); }, M{148, 148, 148, 149, 152, 153, 146},
+                  W{{2020, "1"}, {1060, "1"}}, 1},
+        WriteCase{"GateTimeMicroseconds", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetIIGateTime("250us"); },
+                  M{152, 147}, W{{2050, "250000"}}, 1},
+        WriteCase{"ModeOneStartAfterRange", {{3021, "0"}, {3037, "100 500"}},
+                  [](CSarnDoc& d) {
+                      d.GetBlockListPtr()->mode = 1;
+                      return d.SetRangeStartOnCamera({0, 600}, true);
+                  },
+                  M{152, 154, 154, 155}, W{{3037, "600 600"}}, 1},
+        WriteCase{"ModeOneEndBeforeRange", {{3021, "0"}, {3037, "100 500"}},
+                  [](CSarnDoc& d) {
+                      d.GetBlockListPtr()->mode = 1;
+                      return d.SetRangeEndOnCamera({0, 50}, true);
+                  },
+                  M{152, 154, 154, 155}, W{{3037, "50 50"}}, 1},
+        WriteCase{"ModeOneBothEnds", {{3021, "0"}, {3037, "100 500"}},
+                  [](CSarnDoc& d) {
+                      d.GetBlockListPtr()->mode = 1;
+                      return d.SetRangeOnCamera({0, 200}, {0, 400}, true);
+                  },
+                  M{152, 154, 154, 155, 154, 155}, W{{3037, "200 500"}, {3037, "200 400"}}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SarnDocTest, NothingReachesACameraThatIsNotConnected)
+{
+    control->SetLinkState(1, 3);
+    control->Drain();
+    EXPECT_FALSE(doc.IsConnected());
+    EXPECT_EQ(doc.SetParamLong(1100, 1), 0);
+    EXPECT_EQ(doc.CameraCommand6(), 0);
+    EXPECT_EQ(doc.SetIrigText("IRIG"), 0);
+    EXPECT_EQ(doc.GetSyncRole(), "---");
+    EXPECT_TRUE(Methods().empty());
+}
+
+TEST_F(SarnDocTest, ASecondWriteWhileAWaitIsPendingAnswersZero)
+{
+    Camera({{1100, "0"}, {1101, "0"}});
+    int nested = -1;
+    onWait = [&] { nested = doc.SetParamLong(1101, 5); };
+    EXPECT_EQ(doc.SetParamLong(1100, 7), 1);
+    EXPECT_EQ(nested, 0) << "the control refuses a write while another waits";
+    EXPECT_EQ(control->Writes(), (W{{1100, "7"}}));
+}
+
+TEST_F(SarnDocTest, ABlockRangeUpdateInsideAnotherIsRefused)
+{
+    Camera({{3044, "0"}, {3037, "0 5"}, {3017, "0"}});
+    bool nested = true;
+    onWait = [&] { nested = doc.BlockControl().SetBlockEnd(0, 9); };
+    EXPECT_TRUE(doc.BlockControl().SetBlockRange(1, 10, 20));
+    EXPECT_FALSE(nested) << "the access guard refuses the handler's update";
+    EXPECT_EQ(control->Param(1, 3017), "0");
+}
+
+TEST_F(SarnDocTest, RefusedAndSilentWritesAnswerZero)
+{
+    Camera({{1100, "0"}, {1300, "0"}});
+    control->SetFaults({.refusedParams = {1100}, .silentCodes = {1300}});
+    EXPECT_EQ(doc.SetParamLong(1100, 3), 0);
+    const uint32_t start = clock;
+    EXPECT_EQ(doc.SetParamLong(1300, 3), 0);
+    EXPECT_GE(clock - start, 30000u);
+    EXPECT_LT(clock - start, 31000u);
+    EXPECT_EQ(doc.RunAndRefresh(), 1) << "the long command completes with 8000";
+}
+
+TEST_F(SarnDocTest, TextsByTable)
+{
+    const struct {
+        std::map<int32_t, std::string> camera;
+        std::function<std::string(CSarnDoc&)> read;
+        const char* text;
+    } rows[] = {
+        {{{2019, "0"}}, [](CSarnDoc& d) { return d.GetRecShutterSpeed(); }, "OPEN"},
+        {{{2019, "20000"}}, [](CSarnDoc& d) { return d.GetRecShutterSpeed(); }, "20k"},
+        {{{2019, "1500"}}, [](CSarnDoc& d) { return d.GetRecShutterSpeed(); }, "1k"},
+        {{{2019, "500"}}, [](CSarnDoc& d) { return d.GetRecShutterSpeed(); }, ""},
+        {{{2019, "-1"}, {2030, "1"}, {2032, "10000"}, {1062, "3 100 200 300"}},
+         [](CSarnDoc& d) {
+             d.RefreshShutterSettings();
+             return d.GetRecShutterSpeed();
+         },
+         "100us"},
+        {{{2030, "-1"}}, [](CSarnDoc& d) {
+             d.RefreshShutterSettings();
+             return d.GetRecShutterVal();
+         }, "---"},
+        {{{1063, "-1"}}, [](CSarnDoc& d) { return d.GetLowLight(); }, ""},
+        {{{1063, "0"}}, [](CSarnDoc& d) { return d.GetLowLight(); }, "OFF"},
+        {{{1063, "300"}}, [](CSarnDoc& d) { return d.GetLowLight(); }, "300pps"},
+        {{{2042, "BW"}, {2022, "1"}}, [](CSarnDoc& d) { return d.GetRecWhiteBalance(); }, "---"},
+        {{{2042, "COLOR"}, {2022, "1"}}, [](CSarnDoc& d) { return d.GetRecWhiteBalance(); }, "3100K"},
+        {{{2042, "COLOR"}, {2022, "6"}}, [](CSarnDoc& d) { return d.GetRecWhiteBalance(); }, ""},
+        {{{2057, "1"}, {2050, "999"}}, [](CSarnDoc& d) { return d.GetRecIIGateTimeText(); }, "999ns"},
+        {{{2057, "1"}, {2050, "1000"}}, [](CSarnDoc& d) { return d.GetRecIIGateTimeText(); }, "1us"},
+        {{{2057, "1"}, {2050, "2500000"}}, [](CSarnDoc& d) { return d.GetRecIIGateTimeText(); }, "2ms"},
+        {{{2057, "1"}, {2050, "-1"}}, [](CSarnDoc& d) { return d.GetRecIIGateTimeText(); }, "CUSTOM"},
+        {{{2057, "0"}, {2050, "1000"}}, [](CSarnDoc& d) { return d.GetRecIIGateTimeText(); }, "---"},
+        {{{1030, "65537"}}, [](CSarnDoc& d) { return d.GetPlaySpeedText(); }, "1"},
+        {{{1030, "65539"}}, [](CSarnDoc& d) { return d.GetPlaySpeedText(); }, "0.3"},
+        {{{1030, "131075"}}, [](CSarnDoc& d) { return d.GetPlaySpeedText(); }, "0.6"},
+        {{{1065, "0 0 1280 1024 4 2"}}, [](CSarnDoc& d) { return d.GetLiveDivisorText(); }, "1/4"},
+        {{{1023, "M"}}, [](CSarnDoc& d) { return d.GetSyncRole(); }, "Master"},
+        {{{1026, "953"}}, [](CSarnDoc& d) { return d.GetMemorySizeText(); }, "999 MB"},
+        {{{1026, "954"}}, [](CSarnDoc& d) { return d.GetMemorySizeText(); }, "1.0 GB"},
+        {{{1043, "10001"}}, [](CSarnDoc& d) { return d.GetTimeSourceText(); }, "IRIG Sync Time"},
+        {{{1043, "0"}}, [](CSarnDoc& d) { return d.GetTimeSourceText(); }, "IRIG is not used"},
+        {{{1015, "ktk5  "}}, [](CSarnDoc& d) { return d.GetDevType(); }, "ktk5"},
+    };
+    for (const auto& row : rows) {
+        Camera(row.camera);
+        EXPECT_EQ(row.read(doc), row.text) << row.text;
+    }
+    const struct {
+        int32_t code;
+        const char* name;
+    } states[] = {{23, "TIME_END"}, {-1, "UNKNOWN"}, {3, "READY"}, {24, "UNKNOWN"}, {-7, "UNKNOWN"}};
+    for (const auto& state : states) {
+        doc.SetCameraState(state.code);
+        EXPECT_TRUE(doc.HasStatusText(state.name)) << state.code;
+    }
+    EXPECT_EQ(doc.GetDocType(), 18);
+}
+
+TEST_F(SarnDocTest, BlockRangesFromInfoTexts)
+{
+    Camera({{3046, "2/0 200101120000 000 000 100.200/1 200101120000 000 000 0.-1"},
+            {3039, "3/0 200101120000 000 000 0.99/1 200101120000 000 000 5.5/2 200101120000 000 000 10.3"}});
+    EXPECT_EQ(doc.GetStartFrame(), BlockFrame(0, 100));
+    EXPECT_EQ(doc.GetEndFrame(), BlockFrame(0, 200));
+    EXPECT_EQ(doc.GetRecordedFrameTotal(), 103) << "100 + 1, and 2 for a reversed item";
+    EXPECT_EQ(doc.RefreshBlockRanges(), 1);
+    EXPECT_EQ(doc.RefreshBlockRanges(), 0) << "an unchanged text is not taken over again";
+
+    Camera({{3021, "0"}, {2015, "1234"}, {1015, "zz"}, {3030, "1024x1024"},
+            {3046, "1/0 200101120000 000 000 100.199"}});
+    EXPECT_EQ(doc.GetSaveFrameCount(true), 1234);
+    EXPECT_EQ(doc.GetSaveFrameCount(false), 100);
+    EXPECT_EQ(doc.GetPlayRangeByteSize(), 100 * 1310720LL) << "10 bits per pixel";
+
+    const char* bad[] = {"", "abc", "2/", "1/0 garbage", "9999999999/x"};
+    for (const char* text : bad) {
+        Camera({{3046, text}, {3039, text}});
+        BlockFrame start(3, 3);
+        BlockFrame end(4, 4);
+        EXPECT_FALSE(doc.GetPlayRangeFromCamera(start, end)) << text;
+        EXPECT_EQ(start, BlockFrame(3, 3)) << "a failed read leaves the positions";
+        EXPECT_EQ(doc.GetStartFrame(), BlockFrame(0, 0)) << text;
+        EXPECT_EQ(doc.GetRecordedFrameTotal(), 0) << text;
+    }
+}
+
+TEST_F(SarnDocTest, SegmentSwitchNeedsReadyAndAConfirmation)
+{
+    Camera({{1025, "4"}, {1070, "1"}, {1028, "5"}, {2041, "-1"}, {3044, "-1"}, {2012, "-1"}, {2030, "-1"}});
+    doc.LoadCameraCapabilities();
+    doc.SetCameraState(5);
+    Methods();
+    EXPECT_FALSE(doc.SelectSegment(2)) << "VIEW refuses a switch";
+    EXPECT_TRUE(Methods().empty());
+
+    doc.SetCameraState(3);
+    EXPECT_TRUE(doc.SelectSegment(1)) << "the current segment needs nothing";
+    EXPECT_EQ(Methods(), (M{146}));
+
+    const uint32_t start = clock;
+    EXPECT_FALSE(doc.SelectSegment(2)) << "no confirmation within the limit";
+    EXPECT_EQ(clock - start, 60000u);
+
+    onWait = [&] { control->Raise(11, {com::Variant(int16_t{1}), com::Variant(int16_t{3})}); };
+    EXPECT_TRUE(doc.SelectSegment(3)) << "the state notification confirms";
+}
+
+TEST_F(SarnDocTest, WaitsRunOnThePumpWithDeadlines)
+{
+    Camera({{1028, "2"}, {1021, "1"}, {2027, "500"}});
+    const uint32_t start = clock;
+    EXPECT_EQ(doc.WaitForReady(), 0);
+    EXPECT_GT(clock - start, 30000u);
+    EXPECT_LT(clock - start, 31000u);
+    EXPECT_TRUE(doc.HasStatusText("WAIT"));
+
+    doc.SetCameraState(3);
+    const uint32_t liveStart = clock;
+    EXPECT_EQ(doc.SetLive("OFF"), 1);
+    EXPECT_EQ(control->Param(1, 1021), "0");
+    EXPECT_EQ(clock - liveStart, 4000u) << "the live-off pause passes on the pump";
+
+    control->SetFaults({.refusedParams = {2027}, .silentCodes = {}});
+    EXPECT_EQ(doc.SetRecFrameRateStr("1000"), 0);
+    EXPECT_FALSE(doc.IsLiveSizeCheckArmed()) << "a refused rate leaves the live size as it was";
+    control->SetFaults({});
+    EXPECT_EQ(doc.SetRecFrameRateStr("1000"), 1);
+    EXPECT_TRUE(doc.IsLiveSizeCheckArmed());
+
+    Camera({{1028, "2"}});
+    onWait = [&] { control->Raise(11, {com::Variant(int16_t{1}), com::Variant(int16_t{3})}); };
+    EXPECT_EQ(doc.WaitForReady(), 1) << "READY arrives as a posted state notification";
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "camera/download/ContDownloadParam.h"
+
+#include "FakeSceneCamera.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RangeCase {
+    const char* name;
+    bool timeMode;
+    double recTop, recBottom;
+    int32_t recFirst, recLast;
+    double a, b;
+    double start, end;
+    int32_t startClipped, endClipped;
+    int32_t fromStart, toEnd;
+};
+
+class SaveRangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(SaveRangeTest, RequestIsCutToTheRecording)
+{
+    const RangeCase& c = GetParam();
+    SceneParam scene;
+    scene.m_iRecRate = 1000;
+    scene.m_dRecTop = c.recTop;
+    scene.m_dRecBottom = c.recBottom;
+    scene.m_iRecStartFrame = c.recFirst;
+    scene.m_iRecEndFrame = c.recLast;
+    scene.ApplySaveRange(c.timeMode, c.a, c.b);
+    EXPECT_NEAR(scene.m_dSaveStart, c.start, 1e-9);
+    EXPECT_NEAR(scene.m_dSaveEnd, c.end, 1e-9);
+    EXPECT_EQ(scene.m_bStartClipped, c.startClipped);
+    EXPECT_EQ(scene.m_bEndClipped, c.endClipped);
+    EXPECT_EQ(scene.m_bFromStart, c.fromStart);
+    EXPECT_EQ(scene.m_bToEnd, c.toEnd);
+    EXPECT_TRUE(scene.m_bRangeSet);
+    if (c.start != kSceneFromStart)
+        EXPECT_EQ(scene.m_iSaveStartFrame, static_cast<int32_t>(c.start * 1000 + 0.5));
+}
+
+constexpr double M0 = kSceneFromStart;
+constexpr double M1 = kSceneToEnd;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveRangeTest,
+    ::testing::Values(
+        RangeCase{"Markers", true, 1.0, 2.0, 0, -1, M0, M1, M0, M1, 0, 0, 1, 1},
+        RangeCase{"StartBeforeRecording", true, 1.0, 2.0, 0, -1, 0.5, 1.5, 1.0, 1.5, 1, 0, 0, 0},
+        RangeCase{"EndAfterRecording", true, 1.0, 2.0, 0, -1, 1.5, 2.5, 1.5, 2.0, 0, 1, 0, 0},
+        RangeCase{"WhollyAfter", true, 1.0, 2.0, 0, -1, 3.0, 4.0, 2.0, 2.0, 0, 0, 0, 0},
+        RangeCase{"WhollyBefore", true, 1.0, 2.0, 0, -1, 0.1, 0.2, 1.0, 1.0, 0, 0, 0, 0},
+        RangeCase{"ReversedRequest", true, 1.0, 2.0, 0, -1, 1.8, 1.2, 1.0, 2.0, 0, 0, 0, 0},
+        RangeCase{"FramesCut", false, 0.0, 0.15, 0, 150, 100, 200, 0.1, 0.15, 0, 1, 0, 0},
+        RangeCase{"FramesUncutBetweenMarkers", false, M0, M1, 0, 150, 100, 200, 0.1, 0.2, 0, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SceneRangeTest, OpenEndsStayAndFramesNeedARate)
+{
+    SceneParam scene;
+    scene.SetStartTime(kSceneFromStart, 0);
+    scene.SetStartTime(0.5, 0);
+    int32_t fromStart = 0;
+    int32_t toEnd = 0;
+    scene.GetOpenEnds(fromStart, toEnd);
+    EXPECT_EQ(fromStart, 1) << "a later finite start never clears the mark";
+    EXPECT_EQ(toEnd, 0);
+
+    scene.m_iSaveStartFrame = 17;
+    scene.SetStartTime(2.0, 0);
+    EXPECT_EQ(scene.m_iSaveStartFrame, 17) << "without a rate the frames stay";
+}
+
+TEST(SceneRangeTest, SizeEstimateAndFrameCount)
+{
+    FakeSceneCamera camera;
+    camera.devType = "UNLISTED";
+    SceneParam scene;
+    scene.m_pDoc = &camera;
+    scene.m_nFrameBytes = 1048576;
+    EXPECT_EQ(scene.GetSaveByteSize(), 0) << "not-set save frames";
+    scene.m_iSaveStartFrame = 0;
+    scene.m_iSaveEndFrame = 99;
+    EXPECT_EQ(scene.GetSaveByteSize(), 104857600);
+
+    scene.m_BlockList.mode = 2;
+    for (int16_t n = 0; n < 2; ++n) {
+        SbiBlock block;
+        block.number = n;
+        block.first = 0;
+        block.last = 49;
+        scene.m_BlockList.blocks.push_back(block);
+    }
+    scene.m_BlockList.count = 2;
+    EXPECT_EQ(scene.GetSaveByteSize(), 2 * 104857600LL) << "every trigger block is saved";
+    EXPECT_EQ(scene.GetSaveFrameCount(1000, 1000), 100);
+    EXPECT_EQ(scene.GetSaveFrameCount(1000, 500), 50) << "a lower output rate thins the frames";
+    EXPECT_EQ(scene.GetSaveFrameCount(500, 1000), 100) << "a higher output rate adds none";
+}
+
+TEST(SceneRangeTest, BurstFrameTimesAndGaps)
+{
+    SBILIST burst;
+    burst.mode = 1;
+    const int32_t firsts[] = {0, 200};
+    for (int16_t n = 0; n < 2; ++n) {
+        SbiBlock block;
+        block.number = n;
+        block.first = firsts[n];
+        block.last = firsts[n] + 99;
+        block.relTime = RelTime(1000, firsts[n] * 2, 0);
+        burst.blocks.push_back(block);
+    }
+    burst.count = 2;
+    const struct {
+        int32_t frame;
+        double seconds;
+    } rows[] = {{50, 0.05}, {150, 0.0}, {210, 0.41}, {400, 0.4 + 0.101}, {-5, 0.0}};
+    for (const auto& row : rows)
+        EXPECT_NEAR(FrameToSceneTime(burst, 1000, 1000, row.frame), row.seconds, 1e-9) << row.frame;
+    EXPECT_DOUBLE_EQ(FrameToSceneTime(burst, 0, 1000, 50), 0.0) << "no source rate";
+}
+
+TEST(SceneRangeTest, ListRangesAndUnions)
+{
+    ContDownloadParam list;
+    list.m_vecScene.resize(3);
+    list.m_vecScene[0].m_dRecTop = 1.0;
+    list.m_vecScene[0].m_dRecBottom = 2.0;
+    list.m_vecScene[1].m_dRecTop = 0.5;
+    list.m_vecScene[1].m_dRecBottom = 1.5;
+    list.m_vecScene[2].m_bCheck = 0;
+    list.m_vecScene[2].m_dRecTop = 3.0;
+    list.m_vecScene[2].m_dRecBottom = 1.0; // invalid: left out of the union
+    double start = 0;
+    double end = 0;
+    ASSERT_EQ(list.GetRecRangeUnion(start, end, true), 1);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(0.5, 2.0));
+    ASSERT_EQ(list.GetRecRangeUnion(start, end, false), 1);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(kSceneFromStart, kSceneToEnd)) << "frames never set";
+
+    EXPECT_FALSE(list.GetSaveRangeAll(start, end));
+    list.SetSaveRangeAll(0.8, 1.2, true);
+    EXPECT_TRUE(list.GetSaveRangeAll(start, end));
+    EXPECT_DOUBLE_EQ(list.m_vecScene[0].m_dSaveStart, 1.0);
+    EXPECT_EQ(list.m_vecScene[2].m_bRangeSet, false) << "unchecked scenes keep their range";
+    ASSERT_EQ(list.GetSaveRangeUnion(start, end), 1);
+    EXPECT_DOUBLE_EQ(start, 0.0) << "every scene counts, the unchecked one's (0, 0) too";
+    EXPECT_DOUBLE_EQ(end, 1.2);
+    EXPECT_EQ(ContDownloadParam().GetSaveRangeUnion(), 0);
+}
+
+} // namespace

@@ -18,6 +18,11 @@ const std::vector<std::string> kStandardPresets{"320x240",  "512x512",   "640x48
 
 int DownTo4(int v) { return v / 4 * 4; }
 
+// Positions typed or read from settings may be anywhere in 32 bits; far
+// beyond the preview they all snap alike, and sums stay in range.
+constexpr int64_t kFar = 1 << 24;
+int32_t Near(int64_t v) { return static_cast<int32_t>(std::clamp(v, -kFar, kFar)); }
+
 } // namespace
 
 const CutOutLimits& StandardCutOutLimits()
@@ -57,7 +62,8 @@ std::string CutOutSizeText(int width, int height) { return win::FormatString("%d
 CutOutImgGeometry::CutOutImgGeometry(const CutOutLimits& limits, int imageWidth, int imageHeight,
                                      win::SIZE cutSize, win::POINT imageOffset, int resize, int binning)
     : limits_(limits), imageWidth_(std::max(0, imageWidth)), imageHeight_(std::max(0, imageHeight)),
-      cutWidth_(cutSize.cx), cutHeight_(cutSize.cy), resize_(resize == 50 ? 50 : 100), binning_(binning),
+      cutWidth_(cutSize.cx), cutHeight_(cutSize.cy),
+      resize_(resize == 50 || resize == 25 ? resize : 100), binning_(binning),
       zoom_(limits.startZoom)
 {
     InitCutRect(imageOffset);
@@ -185,16 +191,18 @@ win::POINT CutOutImgGeometry::GetImageOffset() const
 void CutOutImgGeometry::InitCutRect(win::POINT imageOffset)
 {
     const win::RECT image = ImageRect();
-    cut_.left = image.left - imageOffset.x;
+    cutWidth_ = Near(cutWidth_);
+    cutHeight_ = Near(cutHeight_);
+    cut_.left = Near(int64_t{image.left} - imageOffset.x);
     cut_.right = cut_.left + cutWidth_;
-    cut_.top = image.top - imageOffset.y;
+    cut_.top = Near(int64_t{image.top} - imageOffset.y);
     cut_.bottom = cut_.top + cutHeight_;
 }
 
 int CutOutImgGeometry::SetCutX(int x)
 {
     const win::RECT image = ImageRect();
-    cut_.left = image.left + x;
+    cut_.left = Near(int64_t{image.left} + x);
     cut_.right = cut_.left + cutWidth_;
     KeepAxis(cut_.left, cut_.right, image.left, image.right);
     return GetCutPosition().x;
@@ -203,7 +211,7 @@ int CutOutImgGeometry::SetCutX(int x)
 int CutOutImgGeometry::SetCutY(int y)
 {
     const win::RECT image = ImageRect();
-    cut_.bottom = image.bottom - y;
+    cut_.bottom = Near(int64_t{image.bottom} - y);
     cut_.top = cut_.bottom - cutHeight_;
     KeepAxis(cut_.top, cut_.bottom, image.top, image.bottom);
     return GetCutPosition().y;
@@ -211,16 +219,16 @@ int CutOutImgGeometry::SetCutY(int y)
 
 int CutOutImgGeometry::SetCutWidth(int width)
 {
-    cut_.right = cut_.left + width;
-    cutWidth_ = width;
+    cutWidth_ = Near(width);
+    cut_.right = cut_.left + cutWidth_;
     KeepCutInsideImage();
     return cut_.right - cut_.left;
 }
 
 int CutOutImgGeometry::SetCutHeight(int height)
 {
-    cut_.top = cut_.bottom - height;
-    cutHeight_ = height;
+    cutHeight_ = Near(height);
+    cut_.top = cut_.bottom - cutHeight_;
     KeepCutInsideImage();
     return cut_.bottom - cut_.top;
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace conversion;
 using testing_support::CaseName;
 
@@ -188,6 +190,18 @@ TEST(CutOutCut, PositionsCountFromTheImagesLeftAndBottom)
     EXPECT_EQ(g.SetCutX(400), 320);
     EXPECT_EQ(g.SetCutY(-50), 0);
     EXPECT_EQ(g.GetImageOffset(), (win::POINT{-320, -240}));
+}
+
+TEST(CutOutCut, PositionsAtTheEndsOf32BitsSnapLikeAnyOther)
+{
+    CutOutImgGeometry g = Vga();
+    EXPECT_EQ(g.SetCutX(INT32_MAX), 320);
+    EXPECT_EQ(g.SetCutX(INT32_MIN), 0);
+    EXPECT_EQ(g.SetCutY(INT32_MIN), 0);
+    EXPECT_EQ(g.SetCutY(INT32_MAX), 240);
+    CutOutImgGeometry far = Vga({320, 240}, {INT32_MIN, INT32_MAX});
+    far.KeepCutInsideImage();
+    EXPECT_EQ(far.GetCutRectInImage(), (win::RECT{320, 0, 639, 239}));
 }
 
 TEST(CutOutCut, SizeChangesKeepLeftAndBottomEdges)

@@ -321,3 +321,103 @@ TEST(CutOutFrame, NormalizeKeepsLeftAndBottom)
 }
 
 } // namespace
+
+// ---- the simple cut-out dialog ----
+
+#include "conversion/CutOutSimpleGeometry.h"
+
+namespace {
+
+// A 640 x 480 frame at half size in a 400 x 300 preview: the image shows at
+// (40, 30)-(360, 270); 4 units a step, 2 preview pixels a step.
+CutOutSimpleGeometry Simple(win::RECT cut)
+{
+    CutOutSimpleGeometry g;
+    g.SetPreviewSize(400, 300);
+    g.SetCutRect(cut);
+    g.SetSteps(4, 2, 4, 2);
+    g.SetRanges(0, 640, -480, 480);
+    g.SetFrame(640, 480, 100);
+    g.Start();
+    return g;
+}
+
+TEST(CutOutSimple, StartPutsTheCornerOnWholeSteps)
+{
+    const CutOutSimpleGeometry g = Simple({45, 31, 205, 151});
+    EXPECT_EQ(g.ImageDisplayRect(), (win::RECT{40, 30, 360, 270}));
+    EXPECT_EQ(g.GetCutRect(), (win::RECT{44, 30, 204, 150}));
+    EXPECT_EQ(g.DragStart(), (win::POINT{45, 31}));
+    EXPECT_EQ(g.XValue(), 8);
+}
+
+TEST(CutOutSimple, DragMovesByWholeStepsAndStaysOnTheImage)
+{
+    CutOutSimpleGeometry g = Simple({40, 30, 200, 150});
+    // 3 pixels at 2 pixels a step: 2 pixels, 4 units.
+    g.SetDragStart({100, 100});
+    EXPECT_TRUE(g.MoveCutX(103));
+    EXPECT_EQ(g.GetCutRect().left, 42);
+    EXPECT_EQ(g.XValue(), 4);
+    EXPECT_EQ(g.DragStart().x, 42);
+    // A narrower cut-out cannot leave the image.
+    g.SetDragStart({0, 0});
+    EXPECT_FALSE(g.MoveCutX(1000));
+    EXPECT_EQ(g.GetCutRect().right, 360);
+    EXPECT_FALSE(g.MoveCutY(-1000));
+    EXPECT_EQ(g.GetCutRect().top, 30);
+    // A wider one cannot show the image's sides.
+    CutOutSimpleGeometry wide = Simple({0, 30, 400, 150});
+    wide.SetDragStart({0, 0});
+    EXPECT_FALSE(wide.MoveCutX(100));
+    EXPECT_EQ(wide.GetCutRect().left, 40);
+    wide.SetDragStart({0, 0});
+    EXPECT_FALSE(wide.MoveCutX(-1000));
+    EXPECT_EQ(wide.GetCutRect(), (win::RECT{-40, 30, 360, 150}));
+    // No distance, no move.
+    wide.SetDragStart({-40, 30});
+    EXPECT_TRUE(wide.MoveCutX(-40));
+}
+
+TEST(CutOutSimple, YCountsUpFromTheBottomForA480UnitCutOut)
+{
+    // 240 pixels are 480 units: the whole image height.
+    const CutOutSimpleGeometry g = Simple({40, 30, 360, 270});
+    EXPECT_EQ(g.YUnits(), 0);
+    EXPECT_EQ(g.YValue(), 0);
+    EXPECT_EQ(g.TargetY(0), 30);
+    EXPECT_EQ(g.TargetX(8), 44);
+    CutOutSimpleGeometry half;
+    half.SetPreviewSize(400, 300);
+    half.SetFrame(640, 480, 50);
+    half.SetCutRect({40, 30, 200, 150});
+    EXPECT_EQ(half.YValue(), 240 - 480);
+}
+
+TEST(CutOutSimple, PositionTextsAreWholeStepsInRange)
+{
+    const CutOutSimpleGeometry g = Simple({40, 30, 200, 150});
+    struct Row {
+        const char* text;
+        bool x, valid;
+    };
+    for (const Row& row : {Row{"8", true, true}, Row{"8  ", true, true}, Row{"+8", true, true},
+                           Row{"6", true, false}, Row{"-4", true, false}, Row{"-4", false, true},
+                           Row{"644", true, false}, Row{"abc", true, false}, Row{"", true, false},
+                           Row{" 8", true, false}, Row{"99999999999", true, false}}) {
+        int value = 12345;
+        EXPECT_EQ(g.ValidatePositionText(row.x, row.text, value), row.valid) << '"' << row.text << '"';
+    }
+}
+
+TEST(CutOutSimple, CutInImageIsThePartOverTheImage)
+{
+    CutOutSimpleGeometry g = Simple({20, 10, 220, 160});
+    win::RECT part;
+    win::POINT offset;
+    g.GetCutInImage(part, offset);
+    EXPECT_EQ(part, (win::RECT{0, 0, 180, 130}));
+    EXPECT_EQ(offset, (win::POINT{20, 20}));
+}
+
+} // namespace

@@ -314,3 +314,70 @@ TEST_F(CutOutDlgTest, UnreadableFrameShowsTheMessageAndTheControlsStillWork)
 }
 
 } // namespace
+
+// ---- the simple cut-out dialog ----
+
+#include "conversion/ui/CutOutImg.h"
+
+namespace {
+
+std::unique_ptr<CCutOutImg> Simple()
+{
+    auto dlg = std::make_unique<CCutOutImg>([] { return Frame(); }, 100, false, false);
+    dlg->SetPreviewSize(400, 300);
+    dlg->SetCutRect({40, 30, 200, 150});
+    dlg->SetSteps(4, 2, 4, 2);
+    dlg->SetRanges(0, 640, -480, 480);
+    dlg->Prepare();
+    dlg->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+    return dlg;
+}
+
+QString EditText(const CCutOutImg& dlg, int id) { return qobject_cast<QLineEdit*>(dlg.Control(id))->text(); }
+
+TEST(SimpleCutOutDlg, InvalidPositionReturnsToTheLastValidText)
+{
+    auto dlg = Simple();
+    ASSERT_EQ(EditText(*dlg, CCutOutImg::kXEdit), "0");
+    // 240 pixels of image, the cut-out 120 of them from the top: Y = 480 - 0 - 480.
+    EXPECT_EQ(EditText(*dlg, CCutOutImg::kYEdit), "0");
+    auto* x = qobject_cast<QLineEdit*>(dlg->Control(CCutOutImg::kXEdit));
+    for (const char* typed : {"6", "700", "x1"}) {
+        x->setFocus();
+        x->selectAll();
+        QTest::keyClicks(x, typed);
+        QTest::keyClick(x, Qt::Key_Return);
+        EXPECT_EQ(x->text(), "0") << typed;
+        EXPECT_TRUE(dlg->isVisible());
+    }
+    x->selectAll();
+    QTest::keyClicks(x, "40");
+    QTest::keyClick(x, Qt::Key_Return);
+    EXPECT_EQ(x->text(), "40");
+    EXPECT_EQ(dlg->GetCutRect().left, 60);
+}
+
+TEST(SimpleCutOutDlg, DragAndArrowsMoveByWholeSteps)
+{
+    auto dlg = Simple();
+    QTest::mousePress(dlg.get(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(dlg.get(), QPoint(102, 100));
+    QTest::mouseRelease(dlg.get(), Qt::LeftButton, {}, QPoint(103, 100));
+    EXPECT_EQ(EditText(*dlg, CCutOutImg::kXEdit), "4");
+    emit qobject_cast<ui::UpDownArrows*>(dlg->Control(CCutOutImg::kYSpin))->arrowed(-1);
+    EXPECT_EQ(dlg->GetCutRect().top, 32);
+    EXPECT_EQ(EditText(*dlg, CCutOutImg::kYEdit), "-4");
+}
+
+TEST(SimpleCutOutDlg, EightRightClicksBringTheColourBackToWhite)
+{
+    auto dlg = Simple();
+    for (int i = 0; i < 8; ++i)
+        QTest::mouseClick(dlg.get(), Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(dlg->ColourIndex(), 0);
+    QTest::mouseClick(dlg.get(), Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_EQ(dlg->ColourIndex(), 1);
+}
+
+} // namespace

@@ -140,6 +140,53 @@ TEST_F(TvrsDocConversionTest, RangeToBmpCarriesTheInformationInItsBandsFrameByFr
     }
 }
 
+// The area chosen in the cut-out dialog is all a conversion writes, and a
+// ".fcv" record of the document brings the same area back.
+TEST_F(TvrsDocConversionTest, CutOutConvertsOnlyTheChosenArea)
+{
+    tvrsfix::Options options;
+    options.width = 640;
+    options.height = 480;
+    Open(options);
+    std::vector<std::shared_ptr<const Bitmap>> whole;
+    for (int i = 0; i < 3; ++i)
+        whole.push_back(doc_.ReadFrame({0, i}, false));
+
+    int32_t binning = -1;
+    ASSERT_TRUE(doc_.BeginCutOutChoice(binning));
+    const auto shown = doc_.ReadCutOutFrame();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->width(), 640);
+    // The dialog's 320 x 240 with its top-left at (100, 60) of the image.
+    doc_.ApplyCutOutChoice(320, 240, {-100, -60}, 100, binning);
+    EXPECT_EQ(doc_.StoredCutRect(), (CutRect{100, 60, 419, 299}));
+
+    const auto outcome = Convert({0, 0}, {0, 2}, "cut.bmp");
+    ASSERT_TRUE(outcome.result);
+    ASSERT_EQ(outcome.framesWritten, 3);
+    for (int i = 0; i < 3; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "cut_%08d.bmp", i);
+        const QImage written((dir_ / name).string().c_str());
+        ASSERT_EQ(written.size(), QSize(320, 240)) << name;
+        int wrong = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                wrong += qGreen(written.pixel(x, y)) == Grey(*whole[static_cast<size_t>(i)], x + 100, y + 60) ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << name;
+    }
+
+    const std::string fcv = (dir_ / "cut.fcv").string();
+    ASSERT_TRUE(doc_.SaveConvParamFile(fcv, 0));
+    CTvrsDoc other;
+    ASSERT_TRUE(other.OpenFiles((dir_ / "rec.tvr").string()));
+    ASSERT_TRUE(other.LoadConvParamFile(fcv));
+    EXPECT_EQ(other.StoredCutRect(), (CutRect{100, 60, 419, 299}));
+    const auto again = other.ReadFrame({0, 0}, false);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width(), 320);
+}
+
 struct WorkerCase {
     const char* name;
     tvrs::PixelFormat format;

@@ -79,7 +79,7 @@ void CTvrsDoc::ApplyCutOutChoice(int width, int height, CutPoint imageOffset, in
         windowWidth_ = std::max(1, width);
         windowHeight_ = std::max(1, height);
         cutoutOffset_ = imageOffset;
-        zoomPercent_ = resize == 50 ? 50 : 100;
+        zoomPercent_ = resize == 50 || resize == 25 ? resize : 100;
     }
     {
         std::lock_guard lock(converterLock_);

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         SnapCase{"wholly below goes to the bottom edge", {100, 900, 300, 1000}, {100, 540, 300, 640}},
         SnapCase{"an image wide cut-out off by 8 meets both edges", {72, 200, 712, 400}, {80, 200, 720, 400}},
         SnapCase{"wider than the image on one side only", {-100, 200, 700, 400}, {-80, 200, 720, 400}},
-        SnapCase{"both axes at once", {700, 620, 900, 700}, {520, 440, 720, 640}}),
+        SnapCase{"both axes at once", {700, 620, 900, 700}, {520, 560, 720, 640}}),
     [](const auto& info) { return CaseName(info.param.name); });
 
 TEST(CutOutCut, LargerThanTheImageKeepsItsPlaceAndGivesTheWholeImage)

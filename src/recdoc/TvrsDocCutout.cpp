@@ -54,9 +54,12 @@ CutRect CTvrsDoc::StoredCutRect()
 {
     const CutoutSettings s = FileCutoutSettings();
     int32_t binning = 0;
+    int16_t angle = 0;
     {
         std::lock_guard lock(converterLock_);
         binning = fileSet_.GetCutoutEnable();
+        // The turn the converter applies, whatever sent it.
+        angle = filesOpen_ ? fileSet_.GetConvertAngle() : ConverterRotation(s);
     }
     const win::RECT shown = DisplayedCut(s, GetCutoutOffset(), binning);
     if (shown.right <= shown.left || shown.bottom <= shown.top)
@@ -68,7 +71,7 @@ CutRect CTvrsDoc::StoredCutRect()
         r = {w - 1 - r.x1, r.y0, w - 1 - r.x0, r.y1};
     if (s.flipTopBottom)
         r = {r.x0, h - 1 - r.y1, r.x1, h - 1 - r.y0};
-    r = RotateRect(s, ConverterRotation(s), r);
+    r = RotateRect(s, angle, r);
     return AlignRectTo4(s, r);
 }
 

@@ -10,6 +10,7 @@
 #include "TvrsFixtures.h"
 #include "controls/ui/FileDlg2.h"
 #include "conversion/ui/CustomCutOutImg.h"
+#include "recdoc/ui/CutOutSettings.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "outside/tvrs/Render.h"
 #include "platform/app/MessageBoxAnswers.h"
@@ -26,6 +27,7 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -362,6 +364,26 @@ TEST_F(RecordingWindow, CutoutDialogChoosesTheAreaAndCancelChangesNothing)
     EXPECT_EQ(Shown(), cut);
     EXPECT_EQ(doc_->GetCutoutSettings().windowWidth, before.windowWidth);
     EXPECT_EQ(doc_->GetCutoutOffset(), (CutPoint{-100, -60}));
+}
+
+TEST_F(RecordingWindow, PzRecordingGetsTheWiderDialogAndTheColourIsKept)
+{
+    options_.cameraType = "pz5";
+    Open();
+    const int colour = CutOutSettings().GetCutOutDlgSettings().colourIndex;
+    bool pz = false;
+    WhenModal([&pz](QWidget& dialog) {
+        pz = dynamic_cast<conversion::CCustomCutOutImgPz*>(&dialog) != nullptr;
+        auto* cut = dynamic_cast<conversion::CCustomCutOutImg*>(&dialog);
+        ASSERT_NE(cut, nullptr);
+        EXPECT_EQ(qobject_cast<QLabel*>(cut->Control(conversion::CCustomCutOutImg::kZoomText))->text(), "25");
+        QTest::mouseClick(cut, Qt::RightButton, {}, QPoint(10, 10));
+        QMetaObject::invokeMethod(cut, "accept");
+    });
+    ASSERT_TRUE(Command(kCmdCutoutOn));
+    EXPECT_TRUE(pz);
+    EXPECT_EQ(CutOutSettings().GetCutOutDlgSettings().colourIndex, colour + 1);
+    CutOutSettings().SetCutRectColour(colour);
 }
 
 TEST_F(RecordingWindow, ConvertOpensTheConversionSaveDialog)

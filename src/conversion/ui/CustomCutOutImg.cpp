@@ -480,12 +480,6 @@ void CCustomCutOutImg::accept()
     QDialog::accept();
 }
 
-void CCustomCutOutImg::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    FullRedraw();
-}
-
 void CCustomCutOutImg::paintEvent(QPaintEvent*)
 {
     const int scale = geometry_.GetEffectiveScale();

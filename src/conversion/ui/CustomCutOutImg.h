@@ -17,7 +17,6 @@
 #include <memory>
 
 class Bitmap;
-class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -84,7 +83,6 @@ protected:
     CCustomCutOutImg(const CutOutLimits& limits, FrameRead read, win::SIZE cutSize, win::POINT imageOffset,
                      int resize, int colourIndex, int binning, const CutOutDlgView& view, QWidget* parent);
 
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

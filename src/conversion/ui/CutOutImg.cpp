@@ -111,7 +111,8 @@ void CCutOutImg::Prepare()
     }
     geometry_.SetFrame(width, height, resize_);
     geometry_.Start();
-    const int rowX = previewWidth_ + 5 + buttonWidth - buttonWidth;
+    // The rows start where OK starts: Cancel's right edge less OK's width.
+    const int rowX = previewWidth_ + 5;
     for (const bool x : {true, false}) {
         const int y = buttonHeight + 30 + (x ? buttonHeight + 10 : 2 * buttonHeight + 20);
         Control(x ? 1257 : 1259)->setGeometry(rowX, y, 12, 21);

@@ -73,6 +73,10 @@ void DragStep(benchmark::State& state)
         dialog.render(&target, {}, QRegion(0, 0, 800, 800), {});
         benchmark::DoNotOptimize(target.constBits());
     }
+    // At 400 % the frame covers the whole preview: a grey corner means the
+    // step drew no picture and measured nothing worth comparing.
+    if (QColor(target.pixel(10, 10)) == QColor(192, 192, 192))
+        state.SkipWithError("the preview was not drawn");
     QMouseEvent release(QEvent::MouseButtonRelease, from, from, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&dialog, &release);
 }

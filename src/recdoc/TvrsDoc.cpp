@@ -431,7 +431,10 @@ std::shared_ptr<const Bitmap> CTvrsDoc::Compose(const std::shared_ptr<const Bitm
     // A zoomed image smaller than the window sits in it at the offset (0 in
     // a direction where it fills the window exactly).
     if (s.cutoutOn && (zw < s.windowWidth || zh < s.windowHeight)) {
-        const CutPoint origin{zw == s.windowWidth ? 0 : offset.x, zh == s.windowHeight ? 0 : offset.y};
+        // A cut-out within the image (offset 0 or below) starts at the cut's
+        // first pixel even when 4-alignment made the cut a little smaller.
+        const CutPoint origin{zw == s.windowWidth ? 0 : std::max(0, offset.x),
+                              zh == s.windowHeight ? 0 : std::max(0, offset.y)};
         return Place(frame, s, s.windowWidth, s.windowHeight, origin, background);
     }
     return Place(frame, s, zw, zh, {0, 0}, background);

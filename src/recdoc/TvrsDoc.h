@@ -257,6 +257,29 @@ public:
     CutoutSettings GetCutoutSettings() const;
     CutPoint GetCutoutOffset() const;
 
+    // ---- the cut-out dialog (TvrsDocCutout.cpp) ----
+    // The cut-out settings with the file's recorded image size, where
+    // GetCutoutSettings measures the frame delivered last (a cut-out makes
+    // it smaller).
+    CutoutSettings FileCutoutSettings();
+    // Remembers the file's binning mode, then has the file deliver the whole
+    // frame without binning, as the dialog shows it; false without files.
+    bool BeginCutOutChoice(int32_t& binning);
+    // The current frame as delivered, without display processing; null when
+    // it cannot be read.
+    std::shared_ptr<const Bitmap> ReadCutOutFrame();
+    // The dialog's choice (output units, displayed orientation): the window
+    // size, the image offset, the resize (100 or 50) and the binning mode.
+    // The file gets the cut-out in its own orientation; the state becomes 1
+    // for exactly 640 x 480 image pixels at 1/1, else 2.
+    void ApplyCutOutChoice(int width, int height, CutPoint imageOffset, int resize, int32_t binning);
+    // Cancel: binning and cut-out as before BeginCutOutChoice.
+    void CancelCutOutChoice(int32_t binning);
+    // The file rectangle of the stored cut-out window, offset and resize
+    // (inclusive, the file's orientation, 4-aligned); the whole image when
+    // the window misses it.
+    CutRect StoredCutRect();
+
     // The converter's two-state mode of the files.
     bool GetConverterMode(int& mode);
     bool SetConverterMode(int mode);

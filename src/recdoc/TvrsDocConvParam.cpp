@@ -40,7 +40,9 @@ int CTvrsDoc::FillConvParam(CConvParam* record, int withSpiSettings)
 {
     if (record == nullptr)
         return 0;
-    const CutoutSettings cut = GetCutoutSettings();
+    // The bottom-left position counts from the whole image, not from what
+    // a cut-out delivers.
+    const CutoutSettings cut = FileCutoutSettings();
     const CutPoint offset = GetCutoutOffset();
     const TvrsSuperimposeSettings spi = GetSuperimposeSettings();
     record->resizeSel = static_cast<int16_t>(cut.zoomPercent == 50 ? 1 : cut.zoomPercent == 25 ? 2 : 0);
@@ -223,7 +225,7 @@ BlockFrame CTvrsDoc::ApplyConvParam(const BlockFrame& position, const CConvParam
     int32_t w = 0, h = 0;
     if (record.GetCRectSize(w, h) && w <= kMaxCutoutWindowSide && h <= kMaxCutoutWindowSide)
         SetCutoutWindow(w, h);
-    CutoutSettings cut = GetCutoutSettings();
+    CutoutSettings cut = FileCutoutSettings();
     if (cut.cutoutOn) {
         int32_t x = 0, y = 0;
         CutPoint offset = GetCutoutOffset();
@@ -235,6 +237,11 @@ BlockFrame CTvrsDoc::ApplyConvParam(const BlockFrame& position, const CConvParam
             offset = {SaturateToInt32(-int64_t{x}),
                       SaturateToInt32(int64_t{cut.windowHeight} + y - int64_t{cut.zoomPercent} * OutputHeight(cut) / 100)};
         SetCutoutOffset(ClampCutoutOffset(cut, offset));
+        // The file cuts what the window shows at that offset.
+        const CutRect r = StoredCutRect();
+        std::lock_guard lock(converterLock_);
+        fileSet_.SetCutout(static_cast<int16_t>(r.x0), static_cast<int16_t>(r.y0), static_cast<int16_t>(r.x1),
+                           static_cast<int16_t>(r.y1));
     }
 
     TvrsSuperimposeSettings spi = GetSuperimposeSettings();

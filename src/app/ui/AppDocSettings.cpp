@@ -96,3 +96,17 @@ void AppDocSettings::SetAppGViewDiv(int division)
     std::lock_guard guard(lock_);
     settings_.waveView.gdivType = division;
 }
+
+CutOutDlgSettings AppDocSettings::GetCutOutDlgSettings() const
+{
+    std::lock_guard guard(lock_);
+    const auto& o = settings_.option;
+    return {static_cast<int>(settings_.conversion.crectColor), o.binningSetting, o.customAeAreaDragSize,
+            o.customAeAreaMiniSideSize, o.customAeAreaDragPosEx, o.customAeAreaMoveAddSize};
+}
+
+void AppDocSettings::SetCutRectColour(int index)
+{
+    std::lock_guard guard(lock_);
+    settings_.conversion.crectColor = static_cast<win::COLORREF>(index);
+}

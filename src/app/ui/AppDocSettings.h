@@ -8,16 +8,18 @@
 // press on a step button (PROGRAM/STEP_PLAY_RATE), the event-mark display
 // (PROGRAM/DSP_EVTMK), and the graph settings every graph shares
 // ([WAVE_VIEW], OPTION/WAVE_LIST_LANG), and the file extension of the default
-// conversion type (CONVERSION/DEFCONVTYPE). Players and views read some of them
+// conversion type (CONVERSION/DEFCONVTYPE), and the cut-out dialog's
+// settings. Players and views read some of them
 // from other threads, so every value goes through one lock.
 
 #include "docview/DocSettings.h"
+#include "recdoc/ui/CutOutSettings.h"
 
 #include <mutex>
 
 class AppSettings;
 
-class AppDocSettings : public DocSettingsPort {
+class AppDocSettings : public DocSettingsPort, public CutOutSettingsPort {
 public:
     // The settings must outlive this object.
     explicit AppDocSettings(AppSettings& settings) : settings_(settings) {}
@@ -37,6 +39,8 @@ public:
     // Empty for a type the conversion types lack.
     std::string GetDefConvTypeExt() const override;
     void SetAppGViewDiv(int division) override;
+    CutOutDlgSettings GetCutOutDlgSettings() const override;
+    void SetCutRectColour(int index) override;
 
 private:
     AppSettings& settings_;

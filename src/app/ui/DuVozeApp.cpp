@@ -99,6 +99,7 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
     MapHelpCommands(*this);
     docSettings_ = std::make_unique<AppDocSettings>(settings_);
     CBNLightDoc::SetAppSettings(docSettings_.get());
+    SetCutOutSettingsPort(docSettings_.get());
     theApp = this;
 }
 
@@ -107,6 +108,8 @@ CDuVozeApp::~CDuVozeApp()
     frame_.reset();
     if (&CBNLightDoc::AppSettings() == docSettings_.get())
         CBNLightDoc::SetAppSettings(nullptr);
+    if (&CutOutSettings() == docSettings_.get())
+        SetCutOutSettingsPort(nullptr);
     if (theApp == this)
         theApp = nullptr;
 }

@@ -28,9 +28,6 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-constexpr int kCutoutWindowWidth = 640;
-constexpr int kCutoutWindowHeight = 480;
-
 } // namespace
 
 CTvrsChildFrame::CTvrsChildFrame(CBNLightChildFrame& frame, CTvrsDoc& doc, ConvertCommand convert)
@@ -268,36 +265,24 @@ void CTvrsChildFrame::ApplyCutoutToConverter(bool apply)
     files.SetCutout(0, 0, static_cast<int16_t>(s.imageWidth - 1), static_cast<int16_t>(s.imageHeight - 1));
     if (!apply || !s.cutoutOn)
         return;
-    const CenteredCutout centred = CenterCutout(s);
-    if (centred.hasRect)
-        files.SetCutout(static_cast<int16_t>(centred.rect.x0), static_cast<int16_t>(centred.rect.y0),
-                        static_cast<int16_t>(centred.rect.x1), static_cast<int16_t>(centred.rect.y1));
+    const CutRect r = doc_.StoredCutRect();
+    files.SetCutout(static_cast<int16_t>(r.x0), static_cast<int16_t>(r.y0), static_cast<int16_t>(r.x1),
+                    static_cast<int16_t>(r.y1));
 }
 
 void CTvrsChildFrame::SetCutout(bool on)
 {
     if (!doc_.FilesOpen())
         return;
-    WaitCursor wait;
     if (!on) {
+        WaitCursor wait;
         doc_.SetCutoutMode(0);
         ApplyCutoutToConverter(false);
         Redisplay();
         CheckBarControl(frame_.GetMainPlayToolBar(), kCtlCutoutCheck, false);
         return;
     }
-    // The window shows the centred image at the document's zoom; a window
-    // filled by exactly 640 x 480 pixels at 100 percent is mode 1.
-    CutoutSettings s = doc_.GetCutoutSettings();
-    s.cutoutOn = true;
-    const CenteredCutout centred = CenterCutout(s);
-    const bool exact = centred.hasRect && centred.rect.x1 - centred.rect.x0 + 1 == kCutoutWindowWidth &&
-                       centred.rect.y1 - centred.rect.y0 + 1 == kCutoutWindowHeight && s.zoomPercent == 100;
-    doc_.SetCutoutOffset(centred.origin);
-    doc_.SetCutoutMode(exact ? 1 : 2);
-    CheckBarControl(frame_.GetMainPlayToolBar(), kCtlCutoutCheck, true);
-    ApplyCutoutToConverter(true);
-    Redisplay();
+    EditCutout();
 }
 
 void CTvrsChildFrame::ResetImageQuality()

@@ -64,6 +64,8 @@ public:
     void SetRotation(int degrees);
     void ToggleFlip(bool topBottom);
     void SetCutout(bool on);
+    // The cut-out dialog; OK turns the cut-out on with the chosen area.
+    void EditCutout();
     void ResetImageQuality();
 
     void ApplyImageQualityControls();

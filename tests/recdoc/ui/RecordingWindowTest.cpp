@@ -9,6 +9,8 @@
 
 #include "TvrsFixtures.h"
 #include "controls/ui/FileDlg2.h"
+#include "conversion/ui/CustomCutOutImg.h"
+#include "recdoc/ui/CutOutSettings.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "outside/tvrs/Render.h"
 #include "platform/app/MessageBoxAnswers.h"
@@ -25,6 +27,7 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -305,6 +308,11 @@ TEST_F(RecordingWindow, ResetOpensWithTheDefaultsAndKeepsThePosition)
 TEST_F(RecordingWindow, CutoutPutsThePictureInTheWindowAndBack)
 {
     Open();
+    // The dialog offers the stored window, the picture centred in it.
+    WhenModal([](QWidget& dialog) {
+        ASSERT_NE(dynamic_cast<conversion::CCustomCutOutImg*>(&dialog), nullptr);
+        QMetaObject::invokeMethod(&dialog, "accept");
+    });
     ASSERT_TRUE(Command(kCmdCutoutOn));
     EXPECT_TRUE(doc_->GetCutoutSettings().cutoutOn);
     EXPECT_EQ(Shown().width, 640);
@@ -313,6 +321,69 @@ TEST_F(RecordingWindow, CutoutPutsThePictureInTheWindowAndBack)
     ASSERT_TRUE(Command(kCmdCutoutOff));
     EXPECT_FALSE(doc_->GetCutoutSettings().cutoutOn);
     EXPECT_EQ(Shown(), stored_);
+}
+
+// Types the cut-out into the dialog, then OK or Cancel.
+void ChooseCutOut(QWidget& dialog, int x, int y, int width, int height, bool ok)
+{
+    auto* cut = dynamic_cast<conversion::CCustomCutOutImg*>(&dialog);
+    ASSERT_NE(cut, nullptr);
+    using C = conversion::CCustomCutOutImg;
+    for (const auto& [id, value] : {std::pair{C::kWidthEdit, width}, std::pair{C::kHeightEdit, height},
+                                    std::pair{C::kXEdit, x}, std::pair{C::kYEdit, y}}) {
+        auto* edit = qobject_cast<QLineEdit*>(cut->Control(id));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::number(value));
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    QTest::mouseClick(cut->Control(ok ? C::kOk : C::kCancel), Qt::LeftButton);
+}
+
+TEST_F(RecordingWindow, CutoutDialogChoosesTheAreaAndCancelChangesNothing)
+{
+    options_.width = 640;
+    options_.height = 480;
+    Open();
+    // X from the left, Y up from the bottom: the top-left at (100, 60).
+    WhenModal([](QWidget& dialog) { ChooseCutOut(dialog, 100, 180, 320, 240, true); });
+    ASSERT_TRUE(Command(kCmdCutoutOn));
+    const Picture cut = Shown();
+    ASSERT_EQ(cut.width, 320);
+    ASSERT_EQ(cut.height, 240);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{319, 0}, std::pair{0, 239}, std::pair{160, 120}})
+        EXPECT_EQ(cut.bytes[static_cast<size_t>(y * 320 + x)], stored_.bytes[static_cast<size_t>((y + 60) * 640 + x + 100)])
+            << x << ", " << y;
+    EXPECT_EQ(Check(kCmdCutoutOn), 1);
+
+    // Cancel, having typed another area: the same picture and settings.
+    const CutoutSettings before = doc_->GetCutoutSettings();
+    WhenModal([](QWidget& dialog) { ChooseCutOut(dialog, 0, 0, 640, 480, false); });
+    ASSERT_TRUE(Command(kCmdCutoutOn));
+    EXPECT_EQ(Shown(), cut);
+    EXPECT_EQ(doc_->GetCutoutSettings().windowWidth, before.windowWidth);
+    EXPECT_EQ(doc_->GetCutoutOffset(), (CutPoint{-100, -60}));
+}
+
+TEST_F(RecordingWindow, PzRecordingGetsTheWiderDialogAndTheColourIsKept)
+{
+    options_.cameraType = "pz5";
+    Open();
+    const int colour = CutOutSettings().GetCutOutDlgSettings().colourIndex;
+    bool pz = false;
+    WhenModal([&pz](QWidget& dialog) {
+        pz = dynamic_cast<conversion::CCustomCutOutImgPz*>(&dialog) != nullptr;
+        auto* cut = dynamic_cast<conversion::CCustomCutOutImg*>(&dialog);
+        ASSERT_NE(cut, nullptr);
+        EXPECT_EQ(qobject_cast<QLabel*>(cut->Control(conversion::CCustomCutOutImg::kZoomText))->text(), "25");
+        QTest::mouseClick(cut, Qt::RightButton, {}, QPoint(10, 10));
+        QMetaObject::invokeMethod(cut, "accept");
+    });
+    ASSERT_TRUE(Command(kCmdCutoutOn));
+    EXPECT_TRUE(pz);
+    EXPECT_EQ(CutOutSettings().GetCutOutDlgSettings().colourIndex, colour + 1);
+    CutOutSettings().SetCutRectColour(colour);
 }
 
 TEST_F(RecordingWindow, ConvertOpensTheConversionSaveDialog)

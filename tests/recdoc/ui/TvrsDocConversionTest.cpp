@@ -140,6 +140,99 @@ TEST_F(TvrsDocConversionTest, RangeToBmpCarriesTheInformationInItsBandsFrameByFr
     }
 }
 
+// The area chosen in the cut-out dialog is all a conversion writes, and a
+// ".fcv" record of the document brings the same area back.
+TEST_F(TvrsDocConversionTest, CutOutConvertsOnlyTheChosenArea)
+{
+    tvrsfix::Options options;
+    options.width = 640;
+    options.height = 480;
+    Open(options);
+    std::vector<std::shared_ptr<const Bitmap>> whole;
+    for (int i = 0; i < 3; ++i)
+        whole.push_back(doc_.ReadFrame({0, i}, false));
+
+    int32_t binning = -1;
+    ASSERT_TRUE(doc_.BeginCutOutChoice(binning));
+    const auto shown = doc_.ReadCutOutFrame();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->width(), 640);
+    // The dialog's 320 x 240 with its top-left at (100, 60) of the image.
+    doc_.ApplyCutOutChoice(320, 240, {-100, -60}, 100, binning);
+    EXPECT_EQ(doc_.StoredCutRect(), (CutRect{100, 60, 419, 299}));
+
+    const auto outcome = Convert({0, 0}, {0, 2}, "cut.bmp");
+    ASSERT_TRUE(outcome.result);
+    ASSERT_EQ(outcome.framesWritten, 3);
+    for (int i = 0; i < 3; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "cut_%08d.bmp", i);
+        const QImage written((dir_ / name).string().c_str());
+        ASSERT_EQ(written.size(), QSize(320, 240)) << name;
+        int wrong = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                wrong += qGreen(written.pixel(x, y)) == Grey(*whole[static_cast<size_t>(i)], x + 100, y + 60) ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << name;
+    }
+
+    const std::string fcv = (dir_ / "cut.fcv").string();
+    ASSERT_TRUE(doc_.SaveConvParamFile(fcv, 0));
+    CTvrsDoc other;
+    ASSERT_TRUE(other.OpenFiles((dir_ / "rec.tvr").string()));
+    ASSERT_TRUE(other.LoadConvParamFile(fcv));
+    EXPECT_EQ(other.StoredCutRect(), (CutRect{100, 60, 419, 299}));
+    const auto again = other.ReadFrame({0, 0}, false);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->width(), 320);
+}
+
+// The dialog picks its area on the frame as shown: turned by the converter,
+// mirrored by the document. The file must cut exactly the pixels shown there.
+TEST_F(TvrsDocConversionTest, CutOutOfATurnedOrMirroredFrameCutsThePixelsShown)
+{
+    struct Row {
+        const char* name;
+        uint16_t degrees;
+        bool flipLeftRight, flipTopBottom;
+    };
+    tvrsfix::Options options;
+    options.width = 320;
+    options.height = 240;
+    Open(options);
+    for (const Row& row : {Row{"plain", 0, false, false}, Row{"mirrored left to right", 0, true, false},
+                           Row{"mirrored top to bottom", 0, false, true}, Row{"turned a quarter", 90, false, false},
+                           Row{"turned three quarters and mirrored", 270, true, false},
+                           Row{"turned half and mirrored both ways", 180, true, true}}) {
+        doc_.SetRotation(row.degrees);
+        doc_.SetFlipLeftRight(row.flipLeftRight ? 1 : 0);
+        doc_.SetFlipTopBottom(row.flipTopBottom ? 1 : 0);
+        int32_t binning = 0;
+        ASSERT_TRUE(doc_.BeginCutOutChoice(binning));
+        const auto whole = doc_.ReadCutOutFrame();
+        ASSERT_TRUE(whole) << row.name;
+        const int w = whole->width(), h = whole->height();
+        // Shown at 1/1: the image lies at ((800 - w) / 2, (800 - h) / 2); a
+        // 64 x 48 cut-out 8 pixels right and 12 down of its top-left corner.
+        const CutPoint offset{-8, -12};
+        doc_.ApplyCutOutChoice(64, 48, offset, 100, binning);
+        const auto cut = doc_.ReadCutOutFrame();
+        ASSERT_TRUE(cut) << row.name;
+        ASSERT_EQ(cut->width(), 64) << row.name;
+        ASSERT_EQ(cut->height(), 48) << row.name;
+        // The shown picture mirrors the delivered one; the cut shows mirrored too.
+        int wrong = 0;
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int sx = 8 + x, sy = 12 + y; // in the shown picture
+                const int wx = row.flipLeftRight ? w - 1 - sx : sx, wy = row.flipTopBottom ? h - 1 - sy : sy;
+                const int cx = row.flipLeftRight ? 63 - x : x, cy = row.flipTopBottom ? 47 - y : y;
+                wrong += Grey(*cut, cx, cy) == Grey(*whole, wx, wy) ? 0 : 1;
+            }
+        EXPECT_EQ(wrong, 0) << row.name;
+    }
+}
+
 struct WorkerCase {
     const char* name;
     tvrs::PixelFormat format;

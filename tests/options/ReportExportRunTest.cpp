@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -160,20 +158,16 @@ TEST(ReportRun, FailedPagesAreCountedAndReported)
 
 TEST(ReportRun, AnUnwritableFolderFailsWithoutAFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes anywhere";
+    // A folder that is a file refuses every writer, root included.
     TempDir dir;
-    const fs::path folder = dir / "ro";
-    fs::create_directory(folder);
-    ::chmod(folder.c_str(), 0500);
+    const fs::path notFolder = dir.write("plain.txt", "x");
     FakeLayout layout;
     const PagesmithApi api = LinkedPagesmith();
     const ReportExportRun::Result result =
-        ReportExportRun(api, layout, Input(2, (folder / "report.docx").string(), kThree)).Run();
-    ::chmod(folder.c_str(), 0700);
+        ReportExportRun(api, layout, Input(2, (notFolder / "report.docx").string(), kThree)).Run();
     EXPECT_EQ(result.outcome, ReportExportRun::Outcome::Failed);
     EXPECT_FALSE(result.message.empty());
-    EXPECT_TRUE(Names(folder).empty());
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"plain.txt"}));
 }
 
 // A library whose pages fail from the second on and that records the calls

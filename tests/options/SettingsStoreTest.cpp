@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
@@ -140,15 +139,11 @@ TEST_F(SettingsStoreTest, ACutRecordKeepsItsDefaultsIsReportedAndTheFileIsKept)
 
 TEST_F(SettingsStoreTest, AFailedWriteIsReported)
 {
-    const std::string path = Ini("[LAYOUT]\nLAYOUT_SCREEN_DIV=2\n");
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0500), 0);
-    ASSERT_EQ(::chmod(path.c_str(), 0400), 0);
+    // A folder that is a file refuses every writer, root included.
+    const std::string notFolder = dir.write("plain.txt", "x").string();
     _APP_SETTINGS store(exe, home);
-    if (::geteuid() != 0)
-        EXPECT_FALSE(store.Save(WIniFile(path)));
-    ::chmod(dir.path().c_str(), 0700);
-    ::chmod(path.c_str(), 0600);
-    EXPECT_EQ(TempDir::read(path), "[LAYOUT]\nLAYOUT_SCREEN_DIV=2\n");
+    EXPECT_FALSE(store.Save(WIniFile(notFolder + "/VARIR.ini")));
+    EXPECT_EQ(TempDir::read(notFolder), "x");
 }
 
 TEST_F(SettingsStoreTest, TheDefaultFolderIsMadeWhenAnOptionNamesIt)

@@ -13,6 +13,7 @@
 #include "options/OptionSettings.h"
 #include "options/PagesmithApi.h"
 #include "options/ReportFrameBatch.h"
+#include "options/ReportRunTypes.h"
 #include "options/ReportSettings.h"
 
 #include <atomic>
@@ -44,10 +45,6 @@ public:
     virtual std::string PaneTitle(int pane) const = 0;
 };
 
-struct ReportTestTexts {
-    std::string date, number, name, type, project, comment;
-};
-
 struct ReportRunInput {
     ReportExportSettings exportSettings;
     ReportFrameSettings frameSettings;
@@ -71,14 +68,8 @@ void FillReportSetting(const PagesmithApi& api, PGS_HANDLE setting, const Report
 
 class ReportExportRun {
 public:
-    enum class Outcome { Written, Cancelled, Failed };
-    struct Result {
-        Outcome outcome = Outcome::Failed;
-        int pages = 0;
-        int pagesFailed = 0;
-        // For the user; empty when the run was written whole.
-        std::string message;
-    };
+    using Outcome = ReportRunResult::Outcome;
+    using Result = ReportRunResult;
 
     ReportExportRun(const PagesmithApi& api, ReportLayoutSource& layout, ReportRunInput input);
 

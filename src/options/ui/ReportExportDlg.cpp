@@ -60,9 +60,12 @@ bool FileDialogChooser(int32_t format, const std::string& startFolder, std::stri
 
 CReportExportDlg::CReportExportDlg(CThumbnailDoc& layout, _APP_SETTINGS& store, const ReportTestTexts& test,
                                    QWidget* parent)
-    : QDialog(parent), layout_(layout), store_(store), test_(test), api_(LinkedPagesmith()),
-      tabs_(new QTabWidget(this)), poll_(new QTimer(this))
+    : QDialog(parent), layout_(layout), store_(store), test_(test), api_(LinkedPagesmith())
 {
+    // Made here, not in the initialiser list: a child's construction sends
+    // this dialog events, which read the members initialised by then.
+    tabs_ = new QTabWidget(this);
+    poll_ = new QTimer(this);
     setObjectName(QStringLiteral("CReportExportDlg"));
     setWindowTitle(ui::StringText(IDS_REPORT_DIALOG_TITLE));
     setModal(false);
@@ -120,7 +123,7 @@ CReportExportDlg::~CReportExportDlg()
 bool CReportExportDlg::event(QEvent* event)
 {
     // "Create" needs at least one frame and no run in progress.
-    if (create_)
+    if (create_ && framePage_)
         create_->setEnabled(!IsRunning() && framePage_->FrameCount() > 0);
     return QDialog::event(event);
 }

@@ -72,15 +72,15 @@ private:
     PagesmithApi api_;
     PathChooser chooser_;
     std::function<void(const ReportRunResult&)> finished_;
-    QTabWidget* tabs_;
-    CReportExportTargetFrameDlg* framePage_;
-    CReportExportSettingsDlg* settingsPage_;
-    QPushButton* create_;
-    QPushButton* cancel_;
-    QPushButton* close_;
-    QProgressBar* progress_;
-    QLabel* status_;
-    QTimer* poll_;
+    QTabWidget* tabs_ = nullptr;
+    CReportExportTargetFrameDlg* framePage_ = nullptr;
+    CReportExportSettingsDlg* settingsPage_ = nullptr;
+    QPushButton* create_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* close_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* status_ = nullptr;
+    QTimer* poll_ = nullptr;
 
     // The run in progress.
     std::unique_ptr<ReportLayoutSource> source_;

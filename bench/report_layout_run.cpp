@@ -126,6 +126,7 @@ BENCHMARK(BM_Anchor_StepOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Rep
 // Anchor 2: the library's export of 100 four-pane pages from images at hand.
 void BM_Anchor_LibraryOnly(benchmark::State& state)
 {
+    Movies(); // the application object the library's fonts need
     std::vector<Bitmap> images;
     for (int n = 0; n < 4; ++n) {
         images.emplace_back(kWidth, kHeight, 24);
@@ -137,8 +138,7 @@ void BM_Anchor_LibraryOnly(benchmark::State& state)
     std::filesystem::create_directories(Folder());
     for (auto _ : state) {
         PGS_HANDLE setting = PGS_SettingCreate();
-        PGS_SettingSetLayout(setting, 2);
-        PGS_SettingSetOutputFormat(setting, PGS_FORMAT_WORD);
+        FillReportSetting(LinkedPagesmith(), setting, Input(), 4); // the run's own settings
         PGS_HANDLE exporter = PGS_BeginExportA(setting, path.c_str());
         for (int f = 0; f < kFrames; ++f) {
             PGS_HANDLE page = PGS_LayoutCreate(setting);

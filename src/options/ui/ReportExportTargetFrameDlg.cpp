@@ -146,6 +146,12 @@ CReportExportTargetFrameDlg::CReportExportTargetFrameDlg(_APP_SETTINGS& store, s
     grid->addWidget(addFrames, 2, 5);
     layout->addWidget(batchBox);
 
+    connect(info_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        // The "Output" cell reads as its check.
+        const QString text = item->checkState() == Qt::Checked ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        if (item->column() == 0 && item->text() != text)
+            item->setText(text);
+    });
     connect(addCurrent, &QPushButton::clicked, this, &CReportExportTargetFrameDlg::OnAddCurrentFrame);
     connect(deleteSelected_, &QPushButton::clicked, this, &CReportExportTargetFrameDlg::OnDeleteSelected);
     connect(deleteAll_, &QPushButton::clicked, this, &CReportExportTargetFrameDlg::OnDeleteAll);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -149,6 +150,8 @@ CReportExportSettingsDlg::CReportExportSettingsDlg(_APP_SETTINGS& store, QWidget
 
 void CReportExportSettingsDlg::Push()
 {
+    // Setting the controls one by one must not pull the half-set ones back.
+    const QSignalBlocker block(format_);
     format_->setCurrentIndex(record_.ExportFormat >= 0 && record_.ExportFormat < 4 ? record_.ExportFormat : -1);
     Check(color_, record_.ColorMode);
     Check(grid_, record_.GridVisible);

@@ -50,6 +50,27 @@ protected:
         layout.doc, store, ReportTestTexts{"2026/12/18", "7", "Drop", "Impact", "VARIR", "note"});
 };
 
+TEST_F(ReportDialogTest, OutputPageShowsTheStoresRecord)
+{
+    store.ReportExport.GridInterval = 25;
+    store.ReportExport.ColorMode = 1;
+    dialog = std::make_unique<CReportExportDlg>(layout.doc, store, ReportTestTexts{});
+    dialog->show();
+    dialog->Tabs()->setCurrentIndex(1);
+    EXPECT_EQ(Find<QComboBox>("exportFormat")->currentIndex(), 2);
+    EXPECT_EQ(Find<QLineEdit>("gridInterval")->text(), QStringLiteral("25"));
+    EXPECT_TRUE(Find<QRadioButton>("colorMode1")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>("grid1")->isChecked());
+    EXPECT_EQ(Find<QLineEdit>("customWidth")->text(), QStringLiteral("640"));
+    dialog->Tabs()->setCurrentIndex(0);
+    EXPECT_EQ(store.ReportExport.ToString(), [] {
+        ReportExportSettings expected;
+        expected.GridInterval = 25;
+        expected.ColorMode = 1;
+        return expected.ToString();
+    }());
+}
+
 TEST_F(ReportDialogTest, OutputPageEnablesWhatTheFormatUses)
 {
     dialog->show();

@@ -110,6 +110,7 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
 CDuVozeApp::~CDuVozeApp()
 {
     frame_.reset();
+    UnmapOptionCommands();
     if (&CBNLightDoc::AppSettings() == docSettings_.get())
         CBNLightDoc::SetAppSettings(nullptr);
     if (theApp == this)

@@ -39,3 +39,5 @@ void MapOptionCommands(CDuVozeApp& app)
         return dialog;
     });
 }
+
+void UnmapOptionCommands() { SetLayoutReportDialogMaker(nullptr); }

@@ -7,3 +7,5 @@
 class CDuVozeApp;
 
 void MapOptionCommands(CDuVozeApp& app);
+// The report dialog's maker refers to the application: it goes with it.
+void UnmapOptionCommands();

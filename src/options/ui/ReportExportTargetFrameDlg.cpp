@@ -89,7 +89,9 @@ CReportExportTargetFrameDlg::CReportExportTargetFrameDlg(_APP_SETTINGS& store, s
         info_->setItem(r, 1, new QTableWidgetItem(ui::StringText(caption)));
         info_->setItem(r, 2, new QTableWidgetItem(QString::fromStdString(text)));
     }
-    info_->setMaximumHeight(170);
+    // All six rows in sight.
+    info_->setFixedHeight(info_->horizontalHeader()->sizeHint().height() +
+                          6 * info_->verticalHeader()->defaultSectionSize() + 4);
     infoLayout->addWidget(info_);
     layout->addWidget(infoBox);
 

@@ -77,7 +77,7 @@ TEST(ReportCommand, ThreeFramesOfATwoPaneLayoutBecomeAWordReport)
     CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
     ASSERT_NE(frame, nullptr);
     program.App().OptionStore().Options.Report.OpenOutputFolderAfterExported = 0;
-    EXPECT_TRUE(frame->Router()->Execute(kCmdCreateReport));
+    EXPECT_TRUE(program.Command(kCmdCreateReport));
     auto* dialog = frame->findChild<CReportExportDlg*>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
@@ -103,7 +103,7 @@ TEST(ReportCommand, ThreeFramesOfATwoPaneLayoutBecomeAWordReport)
     EXPECT_TRUE(boxes.Asked().empty());
     // A second command shows the same dialog.
     dialog->hide();
-    EXPECT_TRUE(frame->Router()->Execute(kCmdCreateReport));
+    EXPECT_TRUE(program.Command(kCmdCreateReport));
     EXPECT_EQ(frame->findChildren<CReportExportDlg*>().size(), 1);
     EXPECT_EQ(dialog->FramePage()->FrameCount(), 3);
 }

@@ -79,7 +79,6 @@ struct _APP_SETTINGS {
 
     std::string GetManualFilePath() const { return MANUAL_FILE_PATH; }
     std::string GetStdLenUnit() const { return STDLEN_UNIT; }
-    const std::string& DefaultFolder() const { return defaultFolder_; }
     // The report template shipped with the program.
     std::string ShippedTemplatePath() const;
     // Creates the default folder when some option names it and it is missing;

@@ -26,7 +26,6 @@ public:
     bool HasPane(int pane) const override { return panes_.Doc(pane) != nullptr; }
     std::shared_ptr<const Bitmap> PaneImage(int pane) const override;
     std::string PaneTitle(int pane) const override;
-    bool UsesComposedImage() const { return composed_; }
 
 private:
     CThumbnailDoc& layout_;

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -168,6 +171,24 @@ TEST(ReportRun, AnUnwritableFolderFailsWithoutAFile)
     EXPECT_EQ(result.outcome, ReportExportRun::Outcome::Failed);
     EXPECT_FALSE(result.message.empty());
     EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"plain.txt"}));
+}
+
+TEST(ReportRun, ATargetInUseAtSaveTimeIsNamedAndKept)
+{
+    TempDir dir;
+    const fs::path target = dir.write("report.docx", "old report");
+    const int holder = ::open(target.c_str(), O_RDWR);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0); // another program holds it open
+    FakeLayout layout;
+    const PagesmithApi api = LinkedPagesmith();
+    const ReportExportRun::Result result = ReportExportRun(api, layout, Input(2, target.string(), kThree)).Run();
+    ::close(holder);
+    EXPECT_EQ(result.outcome, ReportExportRun::Outcome::Failed);
+    EXPECT_NE(result.message.find("open in other process"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find(target.string()), std::string::npos) << result.message;
+    EXPECT_EQ(TempDir::read(target), "old report");
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"report.docx"}));
 }
 
 // A library whose pages fail from the second on and that records the calls

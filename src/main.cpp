@@ -49,11 +49,13 @@ int main(int argc, char** argv)
     CDuVozeApp app(std::move(environment));
     AppFileDocSettings fileDocSettings(app.Settings());
     SetFileDocSettings(&fileDocSettings);
-    AppAnnotationSettings annotationSettings(app.Settings());
+    AppAnnotationSettings annotationSettings(app.OptionStore());
     SetAnnotationSettings(&annotationSettings);
     int code = 0;
-    if (app.InitInstance())
+    if (app.InitInstance()) {
+        annotationSettings.Refresh(); // the store is loaded now
         code = qapp.exec();
+    }
     // No player may step a document while the windows go.
     documents.StopAllPlayers();
     app.ExitInstance();

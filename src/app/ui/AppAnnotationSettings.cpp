@@ -1,50 +1,47 @@
 #include "app/ui/AppAnnotationSettings.h"
 
-#include "app/AppSettings.h"
-#include "app/SettingsValues.h"
-#include "platform/win/Profile.h"
+#include "options/AppSettingsStore.h"
 
-#include <vector>
+AppAnnotationSettings::AppAnnotationSettings(_APP_SETTINGS& store) : store_(store) { Refresh(); }
 
-namespace {
-
-constexpr const char* kAnnotationSection = "ANNOTATION";
-constexpr const char* kCommonSection = "COMMON";
-
-} // namespace
-
-std::string AppAnnotationSettings::Read(const char* section, const char* key, const std::string& fallback) const
+void AppAnnotationSettings::Refresh()
 {
-    std::vector<char> buffer(static_cast<size_t>(kMaxAdfFileBytes));
-    const win::DWORD n = win::GetPrivateProfileString(section, key, fallback.c_str(), buffer.data(),
-                                                      static_cast<win::DWORD>(buffer.size()), settings_.SettingsPath().c_str());
-    return std::string(buffer.data(), n);
+    const std::lock_guard<std::mutex> guard(lock_);
+    imageFolder_ = store_.Options.Common.DefaultImageFolder;
+    saveFolder_ = store_.Options.Annotation.DefaultSaveFolder;
+    showAllMacros_ = store_.Options.Common.ShowSupportedMacroAll != 0;
+    design_ = store_.Annotation;
 }
 
 std::string AppAnnotationSettings::GetDefaultImageFolder() const
 {
-    return Read(kCommonSection, "DefaultImageFolder", DefaultImageFolder());
+    const std::lock_guard<std::mutex> guard(lock_);
+    return imageFolder_;
 }
 
 std::string AppAnnotationSettings::GetDefaultSaveFolder() const
 {
-    return Read(kAnnotationSection, "DefaultSaveFolder", GetDefaultImageFolder());
+    const std::lock_guard<std::mutex> guard(lock_);
+    return saveFolder_;
 }
 
 bool AppAnnotationSettings::ShowSupportedMacroAll() const
 {
-    return win::GetPrivateProfileInt(kCommonSection, "ShowSupportedMacroAll", 0, settings_.SettingsPath().c_str()) != 0;
+    const std::lock_guard<std::mutex> guard(lock_);
+    return showAllMacros_;
 }
 
 AnnotationItem AppAnnotationSettings::GetDefaultDesign() const
 {
-    AnnotationItem design;
-    design.FromJson(Read(kAnnotationSection, "ANNOTATION_SETTINGS", ""));
-    return design;
+    const std::lock_guard<std::mutex> guard(lock_);
+    return design_;
 }
 
 void AppAnnotationSettings::SetDefaultDesign(const AnnotationItem& design)
 {
-    win::WritePrivateProfileString(kAnnotationSection, "ANNOTATION_SETTINGS", design.ToJson().c_str(),
-                                   settings_.SettingsPath().c_str());
+    AnnotationItem stored = design;
+    stored.Text.clear();
+    store_.Annotation = stored;
+    const std::lock_guard<std::mutex> guard(lock_);
+    design_ = stored;
 }

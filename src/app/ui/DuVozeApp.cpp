@@ -13,6 +13,7 @@
 #include "app/ui/MainFrameServices.h"
 #include "app/ui/TestCommands.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/OptionCommands.h"
 #include "docview/BNLightDoc.h"
 #include "app/ui/QtNetworkAdapters.h"
 #include "app/ui/StartupSettingsPorts.h"
@@ -76,10 +77,13 @@ StartupEnvironment StartupEnvironment::ForProgram(const std::vector<std::string>
 }
 
 CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
-    : env_(std::move(environment)), settingsPorts_(std::make_unique<StartupSettingsPorts>([this](const std::string& text) {
-          if (appLog_)
-              appLog_->WriteLine(text);
-      })),
+    : env_(std::move(environment)), settingsPorts_(std::make_unique<StartupSettingsPorts>(
+                                         [this](const std::string& text) {
+                                             if (appLog_)
+                                                 appLog_->WriteLine(text);
+                                         },
+                                         env_.programFolder.empty() ? GetExeFolder() : env_.programFolder,
+                                         DefaultImageFolder())),
       versions_(env_.versions ? env_.versions : &installedVersions_),
       documents_(env_.documents ? env_.documents : &noDocuments_),
       cameraBar_(env_.cameraBar ? env_.cameraBar : &dormantBar_)
@@ -97,6 +101,7 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
     tests_ = std::make_unique<AppTestCommands>(*this, *documents_);
     tests_->MapCommands();
     MapHelpCommands(*this);
+    MapOptionCommands(*this);
     docSettings_ = std::make_unique<AppDocSettings>(settings_);
     CBNLightDoc::SetAppSettings(docSettings_.get());
     SetCutOutSettingsPort(docSettings_.get());
@@ -106,6 +111,7 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
 CDuVozeApp::~CDuVozeApp()
 {
     frame_.reset();
+    UnmapOptionCommands();
     if (&CBNLightDoc::AppSettings() == docSettings_.get())
         CBNLightDoc::SetAppSettings(nullptr);
     if (&CutOutSettings() == docSettings_.get())
@@ -113,6 +119,8 @@ CDuVozeApp::~CDuVozeApp()
     if (theApp == this)
         theApp = nullptr;
 }
+
+_APP_SETTINGS& CDuVozeApp::OptionStore() { return settingsPorts_->Store(); }
 
 CMainFrame* CDuVozeApp::GetMainFrame() const
 {
@@ -318,8 +326,14 @@ int CDuVozeApp::ExitInstance()
     // A frame still here belongs to a failed start-up: it goes without its
     // close procedure, but its digital I/O outputs still return to off.
     frame_.reset();
-    if (settings_.SaveSettings(*settingsPorts_) != 1 && appLog_)
-        appLog_->WriteLine("The settings could not be written: " + settings_.SettingsPath());
+    if (settings_.SaveSettings(*settingsPorts_) != 1) {
+        // The session's changes are lost: the user hears of it.
+        const std::string text = win::FormatString(win::LoadStringText(IDS_SETTINGS_WRITE_FAILED).c_str(),
+                                                   settings_.SettingsPath().c_str());
+        if (appLog_)
+            appLog_->WriteLine(text);
+        ui::MessageBox(text, ui::MB_OK | ui::MB_ICONERROR);
+    }
     CBNLightDoc::SetWaveDataFactory(nullptr);
     waveHost_.reset();
     if (appLog_) {

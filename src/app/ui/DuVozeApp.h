@@ -35,6 +35,7 @@ class CAppLog;
 class CMainFrame;
 class CSpiParam;
 class StartupSettingsPorts;
+struct _APP_SETTINGS;
 
 namespace ui {
 class SingleInstance;
@@ -80,6 +81,8 @@ public:
 
     CMainFrame* GetMainFrame() const;
     AppSettings& Settings() { return settings_; }
+    // The settings store: the options, the report and video export choices.
+    _APP_SETTINGS& OptionStore();
     OpenPort& Documents() { return *documents_; }
     MultiCameraBarPort& CameraBar() { return *cameraBar_; }
     const ui::CommandTable& Commands() const { return commands_; }

@@ -38,9 +38,9 @@ std::string AboutVersionText(const std::string& version)
 
 void MapHelpCommands(CDuVozeApp& app)
 {
-    // The options dialog and the conversion parameter file's record are not
-    // built: their commands stay, disabled.
-    for (uint32_t id : {kCmdOptions, kCmdSelectConvParamFile, kCmdConvParamFromSettings})
+    // The conversion parameter file's record is not built: its commands
+    // stay, disabled.
+    for (uint32_t id : {kCmdSelectConvParamFile, kCmdConvParamFromSettings})
         app.MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(false); });
     app.MapCommand(kCmdManual, [&app] {
         // A manual that cannot be shown is not reported.

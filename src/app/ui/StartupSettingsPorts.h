@@ -2,9 +2,12 @@
 
 // What the settings load asks of the start-up: its log lines go to the
 // application log at once, its problems to the user once the window is up;
-// the superimpose custom items are the application's own.
+// the superimpose custom items and the settings store are the
+// application's own.
 
 #include "app/AppSettingsPorts.h"
+#include "foundation/IniFile.h"
+#include "options/AppSettingsStore.h"
 #include "overlay/SpiParam.h"
 #include "platform/app/MessageBox.h"
 
@@ -15,7 +18,13 @@
 
 class StartupSettingsPorts : public AppSettingsPorts {
 public:
-    explicit StartupSettingsPorts(std::function<void(const std::string&)> log) : log_(std::move(log)) {}
+    // The store's defaults: the manual and the report template beside the
+    // program, and `defaultFolder` for the folders a first start leaves unset.
+    StartupSettingsPorts(std::function<void(const std::string&)> log, const std::string& exeFolder,
+                         const std::string& defaultFolder)
+        : log_(std::move(log)), store_(exeFolder, defaultFolder)
+    {
+    }
 
     void WriteLog(const std::string& text) override { log_(text); }
     void ReportError(const std::string& text) override { errors_.push_back(text); }
@@ -27,6 +36,16 @@ public:
     {
         return spiCustom_.Write(iniPath, section) != 0;
     }
+    void LoadOptionStore(const RIniFile& ini) override
+    {
+        if (const std::string damaged = store_.Load(ini); !damaged.empty())
+            ReportError(damaged);
+        store_.CreateDefaultFolder();
+    }
+    bool SaveOptionStore(const WIniFile& ini) override { return store_.Save(ini); }
+    // Empty when the user cleared it: the application's own default then.
+    std::string DefaultImageInputFolder() const override { return store_.Options.Common.DefaultImageFolder; }
+    _APP_SETTINGS& Store() { return store_; }
     // The items the custom superimpose type shows.
     CSpiParam& SpiCustom() { return spiCustom_; }
     // Shows the problems collected so far, one box each.
@@ -41,4 +60,5 @@ private:
     std::function<void(const std::string&)> log_;
     std::vector<std::string> errors_;
     CSpiParam spiCustom_;
+    _APP_SETTINGS store_;
 };

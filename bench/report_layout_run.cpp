@@ -1,0 +1,159 @@
+// The report run of a four-pane layout: 100 listed frames, each moving the
+// four panes (640 x 480 Motion-JPEG movies) and making one page of a Word
+// report through the report library. The anchors in the same run: the
+// layout stepped through the same frames with nothing exported, and the
+// library's export of the same 100 pages from images at hand. The run
+// should take at most 1.5 times the two anchors together.
+
+#include "SampleRecordings.h"
+#include "filedocs/AviDoc.h"
+#include "filedocs/ThumbnailDoc.h"
+#include "formats/Bitmap.h"
+#include "options/ReportExportRun.h"
+#include "options/ThumbnailReportSource.h"
+#include "outside/OutsideClasses.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFrames = 100;
+constexpr int32_t kWidth = 640, kHeight = 480;
+
+const std::filesystem::path& Folder()
+{
+    static const std::filesystem::path folder = std::filesystem::temp_directory_path() / "varir_bench_report_run";
+    return folder;
+}
+
+const std::vector<std::string>& Movies()
+{
+    static const std::vector<std::string> paths = [] {
+        static int argc = 1;
+        static char name[] = "bench_report_layout_run";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication application(argc, argv);
+        outside::RegisterOutsideClasses();
+        std::filesystem::create_directories(Folder());
+        std::vector<std::string> out;
+        for (int n = 0; n < 4; ++n) {
+            const std::string path = (Folder() / ("pane" + std::to_string(n) + ".avi")).string();
+            sample::AviOptions options;
+            options.width = kWidth;
+            options.height = kHeight;
+            options.frames = kFrames;
+            options.rate = 1000;
+            options.motionJpeg = true;
+            if (!std::filesystem::exists(path))
+                sample::WriteAvi(path, options);
+            out.push_back(path);
+        }
+        return out;
+    }();
+    return paths;
+}
+
+struct Fixture {
+    std::vector<std::unique_ptr<CAviDoc>> docs;
+    std::unique_ptr<CThumbnailDoc> layout = std::make_unique<CThumbnailDoc>();
+    bool ok = true;
+
+    Fixture()
+    {
+        for (const std::string& path : Movies()) {
+            docs.push_back(std::make_unique<CAviDoc>());
+            ok = ok && docs.back()->OnOpenDocument(path);
+        }
+        for (int n = 0; ok && n < 4; ++n)
+            layout->Panes()->SetPaneDoc(n, docs[size_t(n)].get());
+        layout->Panes()->SetLayoutCount(4);
+        layout->SetViewRect({0, 0, 1400, 1000});
+        layout->UpdateLayoutBar();
+        layout->SetSynchronising(false);
+        layout->SetCurFrame(BlockFrame(0, 0));
+    }
+    ~Fixture() { layout.reset(); }
+};
+
+ReportRunInput Input()
+{
+    ReportRunInput input;
+    input.exportSettings.ExportFormat = 2;
+    input.outputPath = (Folder() / "report.docx").string();
+    for (int f = 0; f < kFrames; ++f)
+        input.entries.push_back({0, double(f)});
+    return input;
+}
+
+void BM_ReportRun(benchmark::State& state)
+{
+    Fixture fixture;
+    if (!fixture.ok) {
+        state.SkipWithError("movies did not open");
+        return;
+    }
+    const PagesmithApi api = LinkedPagesmith();
+    for (auto _ : state) {
+        ThumbnailReportSource source(*fixture.layout);
+        ReportExportRun run(api, source, Input());
+        if (run.Run().outcome != ReportRunResult::Outcome::Written)
+            state.SkipWithError("report not written");
+    }
+}
+BENCHMARK(BM_ReportRun)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+
+// Anchor 1: the layout moved through the same frames, nothing exported.
+void BM_Anchor_StepOnly(benchmark::State& state)
+{
+    Fixture fixture;
+    if (!fixture.ok) {
+        state.SkipWithError("movies did not open");
+        return;
+    }
+    for (auto _ : state)
+        for (int f = 0; f < kFrames; ++f)
+            fixture.layout->SyncPanesToTime(BlockFrame(0, f), fixture.layout->FrameToTime(f, 1000));
+}
+BENCHMARK(BM_Anchor_StepOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+
+// Anchor 2: the library's export of 100 four-pane pages from images at hand.
+void BM_Anchor_LibraryOnly(benchmark::State& state)
+{
+    Movies(); // the application object the library's fonts need
+    std::vector<Bitmap> images;
+    for (int n = 0; n < 4; ++n) {
+        images.emplace_back(kWidth, kHeight, 24);
+        for (int32_t y = 0; y < kHeight; ++y)
+            for (int32_t x = 0; x < 3 * kWidth; ++x)
+                images.back().row(y)[x] = static_cast<uint8_t>(x * 7 + y * 13 + n * 50);
+    }
+    const std::string path = (Folder() / "anchor.docx").string();
+    std::filesystem::create_directories(Folder());
+    for (auto _ : state) {
+        PGS_HANDLE setting = PGS_SettingCreate();
+        FillReportSetting(LinkedPagesmith(), setting, Input(), 4); // the run's own settings
+        PGS_HANDLE exporter = PGS_BeginExportA(setting, path.c_str());
+        for (int f = 0; f < kFrames; ++f) {
+            PGS_HANDLE page = PGS_LayoutCreate(setting);
+            for (int n = 0; n < 4; ++n) {
+                PGS_LayoutWriteImage(page, n, &images[size_t(n)]);
+                PGS_LayoutWriteTitleA(page, n, "pane");
+            }
+            PGS_PushLayoutA(exporter, page, "Frame");
+            PGS_CloseLayout(page);
+        }
+        if (PGS_FinishExport(exporter) != PGS_S_OK)
+            state.SkipWithError("report not written");
+        PGS_SettingDelete(setting);
+    }
+}
+BENCHMARK(BM_Anchor_LibraryOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+
+} // namespace

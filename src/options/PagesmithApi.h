@@ -1,0 +1,47 @@
+#pragma once
+
+// The report library's exports that the report run calls, as a table, so
+// that tests can put a fake library in its place.
+
+#include "Pagesmith.h"
+
+struct PagesmithApi {
+    int32_t (*Initialize)() = nullptr;
+    void (*Uninitialize)() = nullptr;
+    int32_t (*OutputFormatIsSupported)(int32_t, int32_t*) = nullptr;
+    int32_t (*OutputLayoutIsSupported)(PGS_HANDLE, PGS_HANDLE, int32_t*) = nullptr;
+    PGS_HANDLE (*SettingCreate)() = nullptr;
+    void (*SettingDelete)(PGS_HANDLE) = nullptr;
+    int32_t (*SettingSetLayout)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingSetOutputFormat)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingSetMonoOrColor)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingGridSetVisible)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingGridSetColor)(PGS_HANDLE, int32_t, int32_t, int32_t, float) = nullptr;
+    int32_t (*SettingGridSetByGridInterval)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingGridSetByGridCount)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingPageSetArrangeMode)(PGS_HANDLE, int32_t, int32_t, int32_t) = nullptr;
+    int32_t (*SettingSetMsOfficeTemplateFile)(PGS_HANDLE, const char*) = nullptr;
+    int32_t (*SettingSetMsOfficeLockAspectRatio)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingSetMsOfficePrintImageFileName)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingSetResizeCustom)(PGS_HANDLE, int32_t, int32_t, int32_t, int32_t) = nullptr;
+    int32_t (*SettingSetResize)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingSetTestNameVisible)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingSetDateVisible)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingSetTestNoVisible)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingSetTestTypeVisible)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingSetProjectVisible)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingSetCommentVisible)(PGS_HANDLE, int32_t) = nullptr;
+    int32_t (*SettingSetTestInfoA)(PGS_HANDLE, const char*, const char*, const char*, const char*, const char*,
+                                   const char*) = nullptr;
+    PGS_HANDLE (*LayoutCreate)(PGS_HANDLE) = nullptr;
+    int32_t (*LayoutWriteImage)(PGS_HANDLE, int32_t, const Bitmap*) = nullptr;
+    int32_t (*LayoutWriteTitleA)(PGS_HANDLE, int32_t, const char*) = nullptr;
+    int32_t (*LayoutSaveFileA)(PGS_HANDLE, const char*) = nullptr;
+    int32_t (*CloseLayout)(PGS_HANDLE) = nullptr;
+    PGS_HANDLE (*BeginExportA)(PGS_HANDLE, const char*) = nullptr;
+    int32_t (*PushLayoutA)(PGS_HANDLE, PGS_HANDLE, const char*) = nullptr;
+    int32_t (*FinishExport)(PGS_HANDLE) = nullptr;
+};
+
+// The table of the library the program links.
+PagesmithApi LinkedPagesmith();

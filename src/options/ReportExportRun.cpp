@@ -1,0 +1,243 @@
+#include "options/ReportExportRun.h"
+
+#include "foundation/PathHelpers.h"
+#include "foundation/TextFormat.h"
+#include "formats/Bitmap.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+std::string Message(win::UINT id, const std::string& path)
+{
+    return win::FormatString(win::LoadStringText(id).c_str(), path.c_str());
+}
+
+// A name beside the target that no other run uses, keeping the target's
+// extension; hidden, so a file manager does not offer the unfinished file.
+std::string StagingPath(const std::string& target)
+{
+    static std::atomic<unsigned> counter{0};
+    const std::filesystem::path path(target);
+    const std::string name = "." + path.stem().string() + "." + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter++) + ".partial" + path.extension().string();
+    return (path.parent_path() / name).string();
+}
+
+bool IsDocument(int32_t format) { return format == 2 || format == 3; }
+
+} // namespace
+
+std::string MakeImageFileName(int32_t format, int32_t kind, int32_t rate, int32_t frame,
+                              const std::vector<std::string>& paneTitles)
+{
+    std::string name;
+    for (const std::string& title : paneTitles)
+        name += title + "_";
+    if (kind == 0) {
+        name += win::FormatString("%08ld", static_cast<long>(frame));
+    } else if (kind == 1) {
+        const int64_t micro = rate > 0 ? int64_t(frame) * 1000000 / rate : 0;
+        const int64_t a = micro < 0 ? -micro : micro;
+        name += win::FormatString("%s%d.%03d%03d", micro < 0 ? "-" : "", int(a / 1000000), int(a / 1000 % 1000),
+                                  int(a % 1000));
+    }
+    return name + (format == 0 ? ".bmp" : ".jpg");
+}
+
+int32_t EntryFrame(const ReportFrameEntry& entry, const ReportLayoutSource& layout)
+{
+    if (entry.kind == 0)
+        return static_cast<int32_t>(entry.value);
+    if (entry.kind == 1)
+        return layout.TimeToFrame(entry.value);
+    return 0;
+}
+
+std::string CheckEntriesInRange(const std::vector<ReportFrameEntry>& entries, const ReportLayoutSource& layout)
+{
+    const int32_t first = layout.FirstFrame(), last = layout.LastFrame();
+    for (const ReportFrameEntry& entry : entries) {
+        const int32_t frame = EntryFrame(entry, layout);
+        if (frame < first || frame > last)
+            return win::FormatString(win::LoadStringText(IDS_REPORT_FRAME_OUT_OF_RANGE).c_str(),
+                                     FrameRowValueText(entry.kind, entry.value).c_str(), int(first), int(last));
+    }
+    return {};
+}
+
+void FillReportSetting(const PagesmithApi& api, PGS_HANDLE setting, const ReportRunInput& input, int paneCount)
+{
+    if (paneCount == 1 || paneCount == 2 || paneCount == 4)
+        api.SettingSetLayout(setting, paneCount == 1 ? 0 : paneCount == 2 ? 1 : 2);
+    const ReportExportSettings& e = input.exportSettings;
+    api.SettingSetOutputFormat(setting, e.ExportFormat);
+    api.SettingSetMonoOrColor(setting, e.ColorMode == 0 ? 1 : 0);
+    api.SettingGridSetVisible(setting, e.GridVisible);
+    api.SettingGridSetColor(setting, int32_t(e.GridColor & 0xFF), int32_t((e.GridColor >> 8) & 0xFF),
+                            int32_t(e.GridColor >> 16), 1.0f);
+    if (e.GridIntervalType == 0)
+        api.SettingGridSetByGridInterval(setting, e.GridInterval);
+    else if (e.GridIntervalType == 1)
+        api.SettingGridSetByGridCount(setting, e.GridInterval);
+    if (IsDocument(e.ExportFormat)) {
+        api.SettingPageSetArrangeMode(setting, e.LayoutHorizontalCount, e.LayoutVerticalCount, e.LayoutWrapDirection);
+        api.SettingSetMsOfficeTemplateFile(setting, input.options.TemplateFilePowerPoint.c_str());
+        api.SettingSetMsOfficeLockAspectRatio(setting, e.LayoutLockAspectRatio);
+        api.SettingSetMsOfficePrintImageFileName(setting, e.LayoutPrintImageFileNamesToReport);
+    }
+    if (e.ExportFormat == 0 || e.ExportFormat == 1) {
+        if (e.ScaleType == 3)
+            api.SettingSetResizeCustom(setting, e.ScaleCustomWidth, e.ScaleCustomHeight, e.ScaleCustomLockAspectRatio,
+                                       1);
+        else
+            api.SettingSetResize(setting, e.ScaleType);
+    }
+    const ReportFrameSettings& f = input.frameSettings;
+    api.SettingSetTestNameVisible(setting, f.TestNameVisible);
+    api.SettingSetDateVisible(setting, f.TestDateVisible);
+    api.SettingSetTestNoVisible(setting, f.TestNumberVisible);
+    api.SettingSetTestTypeVisible(setting, f.TestTypeVisible);
+    api.SettingSetProjectVisible(setting, f.TestProjectVisible);
+    api.SettingSetCommentVisible(setting, f.TestCommentVisible);
+    const ReportTestTexts& t = input.test;
+    api.SettingSetTestInfoA(setting, t.date.c_str(), t.number.c_str(), t.name.c_str(), t.type.c_str(),
+                            t.project.c_str(), t.comment.c_str());
+}
+
+ReportExportRun::ReportExportRun(const PagesmithApi& api, ReportLayoutSource& layout, ReportRunInput input)
+    : api_(api), layout_(layout), input_(std::move(input))
+{
+    total_ = static_cast<int>(input_.entries.size());
+}
+
+bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Result& result)
+{
+    const int32_t format = input_.exportSettings.ExportFormat;
+    const int32_t rate = layout_.Rate();
+    const int panes = layout_.PaneCount();
+    std::vector<std::string> titles;
+    for (int p = 0; p < panes; ++p)
+        if (layout_.HasPane(p))
+            titles.push_back(layout_.PaneTitle(p));
+    const int n = static_cast<int>(input_.entries.size());
+    for (int i = 0; i < n; ++i) {
+        if (cancel_)
+            return false;
+        done_ = i;
+        const ReportFrameEntry& entry = input_.entries[size_t(i)];
+        const int32_t frame = EntryFrame(entry, layout_);
+        const double seconds = entry.kind == 1 ? entry.value : entry.kind == 0 ? layout_.FrameToTime(frame) : 0.0;
+        bool ok = layout_.MoveTo(BlockFrame(0, frame), seconds);
+        const PGS_HANDLE page = api_.LayoutCreate(setting);
+        if (page == nullptr) {
+            ++result.pagesFailed;
+            continue;
+        }
+        for (int p = 0; p < panes; ++p) {
+            if (!layout_.HasPane(p))
+                continue;
+            // The image is the caller's until the page has copied it.
+            const std::shared_ptr<const Bitmap> image = layout_.PaneImage(p);
+            ok = image && api_.LayoutWriteImage(page, p, image.get()) == PGS_S_OK && ok;
+            api_.LayoutWriteTitleA(page, p, layout_.PaneTitle(p).c_str());
+        }
+        int32_t written;
+        if (exporter == nullptr) {
+            const std::string file = CombinePath(input_.outputPath, MakeImageFileName(format, entry.kind, rate, frame, titles));
+            written = api_.LayoutSaveFileA(page, file.c_str());
+        } else {
+            std::string caption;
+            if (entry.kind == 0)
+                caption = win::FormatString(win::LoadStringText(IDS_REPORT_FRAME_CAPTION).c_str(), int(entry.value));
+            else if (entry.kind == 1)
+                caption = FormatDouble(win::LoadStringText(IDS_REPORT_RELTIME_CAPTION), entry.value);
+            written = api_.PushLayoutA(exporter, page, caption.c_str());
+        }
+        api_.CloseLayout(page);
+        ++result.pages;
+        if (!ok || written != PGS_S_OK)
+            ++result.pagesFailed;
+    }
+    done_ = n;
+    return true;
+}
+
+ReportExportRun::Result ReportExportRun::Run()
+{
+    Result result;
+    const int32_t format = input_.exportSettings.ExportFormat;
+    const std::string& target = input_.outputPath;
+    const BlockFrame saved = layout_.CurrentPosition();
+    const PGS_HANDLE setting = api_.SettingCreate();
+    if (setting == nullptr) {
+        result.message = win::LoadStringText(IDS_REPORT_CANNOT_OUTPUT);
+        return result;
+    }
+    FillReportSetting(api_, setting, input_, layout_.PaneCount());
+
+    const bool document = IsDocument(format);
+    const std::string staging = document ? StagingPath(target) : std::string();
+    PGS_HANDLE exporter = nullptr;
+    bool finished = false;
+    if (document) {
+        exporter = api_.BeginExportA(setting, staging.c_str());
+        if (exporter == nullptr)
+            result.message = win::LoadStringText(IDS_REPORT_CANNOT_OUTPUT);
+    }
+    int32_t layoutSupported = 1;
+    if (exporter != nullptr && format == 3 &&
+        (api_.OutputLayoutIsSupported(exporter, setting, &layoutSupported) != PGS_S_OK || layoutSupported == 0)) {
+        result.message = win::FormatString(win::LoadStringText(IDS_REPORT_LAYOUT_MISSING).c_str(),
+                                           int(input_.exportSettings.LayoutVerticalCount),
+                                           int(input_.exportSettings.LayoutHorizontalCount),
+                                           input_.options.TemplateFilePowerPoint.c_str());
+    } else if (!document || exporter != nullptr) {
+        finished = ExportPages(setting, exporter, result);
+        layout_.MoveTo(saved, layout_.FrameToTime(saved.frame));
+    }
+
+    std::error_code error;
+    if (exporter != nullptr) {
+        // The library writes the staging file; it becomes the report only when whole.
+        const bool written = api_.FinishExport(exporter) == PGS_S_OK && IsExistingFile(staging);
+        if (finished && result.message.empty()) {
+            if (!written) {
+                result.message = Message(IDS_REPORT_WRITE_FAILED, target);
+            } else if (IsExistingFile(target) && IsFileLocked(target)) {
+                result.message = Message(IDS_FILE_IN_USE, target);
+            } else {
+                std::filesystem::rename(staging, target, error);
+                if (error)
+                    result.message = Message(error == std::errc::device_or_resource_busy ||
+                                                     error == std::errc::text_file_busy
+                                                 ? IDS_FILE_IN_USE
+                                                 : IDS_REPORT_WRITE_FAILED,
+                                             target);
+                else
+                    result.outcome = Outcome::Written;
+            }
+        }
+        std::filesystem::remove(staging, error);
+    } else if (!document) {
+        if (finished)
+            result.outcome = Outcome::Written;
+        else
+            // The folder was made for this run: nothing of a cancelled run stays.
+            std::filesystem::remove_all(target, error);
+    }
+    api_.SettingDelete(setting);
+    if (!finished && result.message.empty())
+        result.outcome = Outcome::Cancelled;
+    if (result.outcome == Outcome::Written && result.pagesFailed > 0)
+        result.message = win::FormatString(win::LoadStringText(IDS_REPORT_PAGES_FAILED).c_str(), result.pagesFailed,
+                                           result.pages, target.c_str());
+    return result;
+}

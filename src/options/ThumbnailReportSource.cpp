@@ -1,0 +1,73 @@
+#include "options/ThumbnailReportSource.h"
+
+#include "docview/LiveBackParam.h"
+#include "filedocs/ThumbnailDoc.h"
+#include "formats/Bitmap.h"
+#include "overlay/OverlayList.h"
+#include "overlay/OverlayObject.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+bool NeedsComposedImage(const CThumbnailDoc* layout)
+{
+    if (layout == nullptr)
+        return false;
+    const auto lock = layout->LockPicture();
+    for (int p = 0; p < layout->GetLayoutCount(); ++p) {
+        const OverlayList* list = layout->GetPaneOverlayList(p);
+        for (int i = 0; list && i < list->GetCount(); ++i)
+            if (const COverlayObject* object = list->GetAt(i); object && object->visible)
+                return true;
+    }
+    return false;
+}
+
+ThumbnailReportSource::ThumbnailReportSource(CThumbnailDoc& layout)
+    : layout_(layout), panes_(layout.PanesPort().Snapshot()), composed_(NeedsComposedImage(&layout))
+{
+}
+
+int32_t ThumbnailReportSource::Rate() const { return layout_.GetRecordRate(); }
+BlockFrame ThumbnailReportSource::CurrentPosition() const { return layout_.GetCurFrame(); }
+int32_t ThumbnailReportSource::FirstFrame() const { return layout_.GetFirstFrame().frame; }
+int32_t ThumbnailReportSource::LastFrame() const { return layout_.GetLastFrame().frame; }
+double ThumbnailReportSource::FrameToTime(int32_t frame) const { return layout_.FrameToTime(frame, Rate()); }
+int32_t ThumbnailReportSource::TimeToFrame(double seconds) const { return layout_.TimeToFrame(seconds, Rate()); }
+
+bool ThumbnailReportSource::MoveTo(const BlockFrame& position, double seconds)
+{
+    return layout_.SyncPanesToTime(position, seconds);
+}
+
+std::shared_ptr<const Bitmap> ThumbnailReportSource::PaneImage(int pane) const
+{
+    const CBNLightDoc* doc = panes_.Doc(pane);
+    if (doc == nullptr)
+        return nullptr;
+    if (!composed_)
+        return doc->GetBitmap();
+    const std::shared_ptr<const Bitmap> picture = layout_.GetBitmap();
+    if (!picture || picture->isNull())
+        return nullptr;
+    const win::RECT cell = layout_.GetImageLayout().GetCellRect(pane);
+    const int left = std::max<int>(0, cell.left), top = std::max<int>(0, cell.top);
+    const int right = std::min<int>(picture->width(), cell.right);
+    const int bottom = std::min<int>(picture->height(), cell.bottom);
+    if (right <= left || bottom <= top)
+        return nullptr;
+    auto cut = std::make_shared<Bitmap>(right - left, bottom - top, picture->bitCount());
+    const size_t bytesPerPixel = size_t(picture->bitCount() / 8);
+    for (int y = top; y < bottom; ++y)
+        std::memcpy(cut->bits() + size_t(y - top) * size_t(cut->stride()),
+                    picture->bits() + size_t(y) * size_t(picture->stride()) + size_t(left) * bytesPerPixel,
+                    size_t(right - left) * bytesPerPixel);
+    return cut;
+}
+
+std::string ThumbnailReportSource::PaneTitle(int pane) const
+{
+    const CBNLightDoc* doc = panes_.Doc(pane);
+    return doc ? std::filesystem::path(doc->GetFilePath()).stem().string() : std::string();
+}

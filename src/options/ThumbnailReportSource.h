@@ -1,0 +1,39 @@
+#pragma once
+
+// The thumbnail layout as the report run steps it. Made on the
+// user-interface thread, it takes the panes once (pinned for the run) and
+// decides once whether the pane images must be cut out of the layout's own
+// composed picture: when an overlay is shown over the panes, the pane
+// documents' pictures would lack it.
+
+#include "filedocs/LayoutPanes.h"
+#include "options/ReportExportRun.h"
+
+class CThumbnailDoc;
+
+class ThumbnailReportSource : public ReportLayoutSource {
+public:
+    explicit ThumbnailReportSource(CThumbnailDoc& layout);
+
+    int PaneCount() const override { return panes_.ActiveCount(); }
+    int32_t Rate() const override;
+    BlockFrame CurrentPosition() const override;
+    int32_t FirstFrame() const override;
+    int32_t LastFrame() const override;
+    double FrameToTime(int32_t frame) const override;
+    int32_t TimeToFrame(double seconds) const override;
+    bool MoveTo(const BlockFrame& position, double seconds) override;
+    bool HasPane(int pane) const override { return panes_.Doc(pane) != nullptr; }
+    std::shared_ptr<const Bitmap> PaneImage(int pane) const override;
+    std::string PaneTitle(int pane) const override;
+
+private:
+    CThumbnailDoc& layout_;
+    LayoutPaneSnapshot panes_;
+    bool composed_ = false;
+};
+
+// Whether the layout shows something over its panes that the pane
+// documents' own pictures lack: a visible object in a pane's overlay list
+// (the image overlay's areas among them).
+bool NeedsComposedImage(const CThumbnailDoc* layout);

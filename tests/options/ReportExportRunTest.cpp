@@ -1,0 +1,260 @@
+#include "formats/Bitmap.h"
+#include "libs/report/OoxmlPackage.h"
+#include "options/ReportExportRun.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+// A layout of small panes at 100 frames per second, frames 0 to 199; each
+// pane's picture is a flat colour that names its pane.
+class FakeLayout : public ReportLayoutSource {
+public:
+    explicit FakeLayout(int panes = 2) : panes_(panes) {}
+    int PaneCount() const override { return panes_; }
+    int32_t Rate() const override { return 100; }
+    BlockFrame CurrentPosition() const override { return position; }
+    int32_t FirstFrame() const override { return 0; }
+    int32_t LastFrame() const override { return 199; }
+    double FrameToTime(int32_t frame) const override { return frame / 100.0; }
+    int32_t TimeToFrame(double seconds) const override { return int32_t(seconds * 100 + 0.5); }
+    bool MoveTo(const BlockFrame& p, double) override
+    {
+        position = p;
+        moves.push_back(p.frame);
+        if (onMove)
+            onMove(int(moves.size()));
+        return true;
+    }
+    bool HasPane(int pane) const override { return pane < panes_; }
+    std::shared_ptr<const Bitmap> PaneImage(int pane) const override
+    {
+        if (missingImage && missingImage(pane, position.frame))
+            return nullptr;
+        auto image = std::make_shared<Bitmap>(32, 24, 24);
+        std::fill(image->bits(), image->bits() + image->stride() * 24, uint8_t(60 * pane + 40));
+        return image;
+    }
+    std::string PaneTitle(int pane) const override { return pane == 0 ? "A" : "B"; }
+
+    BlockFrame position{0, 7};
+    std::vector<int32_t> moves;
+    std::function<void(int)> onMove;
+    std::function<bool(int, int32_t)> missingImage;
+
+private:
+    int panes_;
+};
+
+ReportRunInput Input(int32_t format, const std::string& output, std::vector<ReportFrameEntry> entries)
+{
+    ReportRunInput input;
+    input.exportSettings.ExportFormat = format;
+    input.entries = std::move(entries);
+    input.outputPath = output;
+    input.test = {"2026/12/18", "7", "Drop test", "Impact", "VARIR", "three frames"};
+    return input;
+}
+
+std::vector<std::string> Names(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const std::vector<ReportFrameEntry> kThree = {{0, 10}, {1, 0.25}, {0, 30}};
+
+TEST(ReportImageNames, PaneTitlesThenFrameOrTime)
+{
+    EXPECT_EQ(MakeImageFileName(0, 0, 1000, 25, {"A", "B"}), "A_B_00000025.bmp");
+    EXPECT_EQ(MakeImageFileName(1, 1, 1000, -250, {"A"}), "A_-0.250000.jpg");
+    EXPECT_EQ(MakeImageFileName(1, 1, 3, 1, {"A"}), "A_0.333333.jpg");
+}
+
+TEST(ReportRange, AFrameOutsideTheRecordingIsNamed)
+{
+    FakeLayout layout;
+    EXPECT_EQ(CheckEntriesInRange(kThree, layout), "");
+    const std::string message = CheckEntriesInRange({{0, 5}, {1, 2.5}}, layout);
+    EXPECT_NE(message.find("2.5"), std::string::npos) << message;
+    EXPECT_NE(message.find("199"), std::string::npos) << message;
+}
+
+TEST(ReportRun, WordReportHasOnePagePerFrameAndTheLayoutGoesBack)
+{
+    TempDir dir;
+    FakeLayout layout;
+    const PagesmithApi api = LinkedPagesmith();
+    const fs::path target = dir / "report.docx";
+    ReportExportRun run(api, layout, Input(2, target.string(), kThree));
+    const ReportExportRun::Result result = run.Run();
+    EXPECT_EQ(result.outcome, ReportExportRun::Outcome::Written) << result.message;
+    EXPECT_EQ(result.pagesFailed, 0);
+    EXPECT_EQ(run.Done(), 3);
+    EXPECT_EQ(layout.moves, (std::vector<int32_t>{10, 25, 30, 7}));
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"report.docx"}));
+    report::OoxmlParts parts = report::OoxmlParts::Read(target.string());
+    const size_t pictures = parts.Xml("word/document.xml").select_nodes("//*[local-name()='drawing']").size();
+    EXPECT_EQ(pictures, 3u); // each page's two panes composed into one picture
+}
+
+TEST(ReportRun, ImageReportWritesOneFilePerFrame)
+{
+    TempDir dir;
+    FakeLayout layout;
+    const PagesmithApi api = LinkedPagesmith();
+    const fs::path folder = dir / "Run1";
+    fs::create_directory(folder);
+    ReportExportRun run(api, layout, Input(0, folder.string(), kThree));
+    EXPECT_EQ(run.Run().outcome, ReportExportRun::Outcome::Written);
+    EXPECT_EQ(Names(folder), (std::vector<std::string>{"A_B_0.250000.bmp", "A_B_00000010.bmp", "A_B_00000030.bmp"}));
+}
+
+TEST(ReportRun, CancelLeavesNothingUnderTheTargetsName)
+{
+    for (const int32_t format : {0, 2}) {
+        TempDir dir;
+        FakeLayout layout;
+        const PagesmithApi api = LinkedPagesmith();
+        const fs::path target = dir / (format == 0 ? "Run1" : "report.docx");
+        if (format == 0)
+            fs::create_directory(target);
+        ReportExportRun run(api, layout, Input(format, target.string(), kThree));
+        layout.onMove = [&run](int moves) {
+            if (moves == 2)
+                run.Cancel();
+        };
+        const ReportExportRun::Result result = run.Run();
+        EXPECT_EQ(result.outcome, ReportExportRun::Outcome::Cancelled) << format;
+        EXPECT_TRUE(Names(dir.path()).empty()) << format;
+        EXPECT_EQ(layout.position.frame, 7) << format;
+    }
+}
+
+TEST(ReportRun, FailedPagesAreCountedAndReported)
+{
+    TempDir dir;
+    FakeLayout layout;
+    layout.missingImage = [](int pane, int32_t frame) { return pane == 1 && frame == 25; };
+    const PagesmithApi api = LinkedPagesmith();
+    const fs::path target = dir / "report.docx";
+    const ReportExportRun::Result result = ReportExportRun(api, layout, Input(2, target.string(), kThree)).Run();
+    EXPECT_EQ(result.outcome, ReportExportRun::Outcome::Written);
+    EXPECT_EQ(result.pagesFailed, 1);
+    EXPECT_NE(result.message.find("1 of 3"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find(target.string()), std::string::npos) << result.message;
+}
+
+TEST(ReportRun, AnUnwritableFolderFailsWithoutAFile)
+{
+    // A folder that is a file refuses every writer, root included.
+    TempDir dir;
+    const fs::path notFolder = dir.write("plain.txt", "x");
+    FakeLayout layout;
+    const PagesmithApi api = LinkedPagesmith();
+    const ReportExportRun::Result result =
+        ReportExportRun(api, layout, Input(2, (notFolder / "report.docx").string(), kThree)).Run();
+    EXPECT_EQ(result.outcome, ReportExportRun::Outcome::Failed);
+    EXPECT_FALSE(result.message.empty());
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"plain.txt"}));
+}
+
+TEST(ReportRun, ATargetInUseAtSaveTimeIsNamedAndKept)
+{
+    TempDir dir;
+    const fs::path target = dir.write("report.docx", "old report");
+    const int holder = ::open(target.c_str(), O_RDWR);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0); // another program holds it open
+    FakeLayout layout;
+    const PagesmithApi api = LinkedPagesmith();
+    const ReportExportRun::Result result = ReportExportRun(api, layout, Input(2, target.string(), kThree)).Run();
+    ::close(holder);
+    EXPECT_EQ(result.outcome, ReportExportRun::Outcome::Failed);
+    EXPECT_NE(result.message.find("open in other process"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find(target.string()), std::string::npos) << result.message;
+    EXPECT_EQ(TempDir::read(target), "old report");
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"report.docx"}));
+}
+
+// A library whose pages fail from the second on and that records the calls
+// the setting receives.
+namespace fake {
+std::vector<std::string> calls;
+int pushes = 0;
+std::string staging;
+int marker;
+PGS_HANDLE Handle() { return &marker; }
+}
+
+PagesmithApi FakeLibrary()
+{
+    PagesmithApi api = LinkedPagesmith();
+    api.SettingCreate = [] { return fake::Handle(); };
+    api.SettingDelete = [](PGS_HANDLE) { fake::calls.push_back("SettingDelete"); };
+    api.SettingSetLayout = [](PGS_HANDLE, int32_t code) {
+        fake::calls.push_back("Layout " + std::to_string(code));
+        return PGS_S_OK;
+    };
+    api.SettingPageSetArrangeMode = [](PGS_HANDLE, int32_t c, int32_t r, int32_t o) {
+        fake::calls.push_back("Arrange " + std::to_string(c) + "x" + std::to_string(r) + " " + std::to_string(o));
+        return PGS_S_OK;
+    };
+    api.SettingSetResize = [](PGS_HANDLE, int32_t) {
+        fake::calls.push_back("Resize");
+        return PGS_S_OK;
+    };
+    api.LayoutCreate = [](PGS_HANDLE) { return fake::Handle(); };
+    api.LayoutWriteImage = [](PGS_HANDLE, int32_t, const Bitmap*) { return PGS_S_OK; };
+    api.LayoutWriteTitleA = [](PGS_HANDLE, int32_t, const char*) { return PGS_S_OK; };
+    api.CloseLayout = [](PGS_HANDLE) { return PGS_S_OK; };
+    api.BeginExportA = [](PGS_HANDLE, const char* path) {
+        fake::staging = path;
+        return fake::Handle();
+    };
+    api.PushLayoutA = [](PGS_HANDLE, PGS_HANDLE, const char* caption) {
+        fake::calls.push_back(std::string("Push ") + caption);
+        return ++fake::pushes == 1 ? PGS_S_OK : PGS_S_FALSE;
+    };
+    api.FinishExport = [](PGS_HANDLE) {
+        std::ofstream(fake::staging) << "report";
+        return PGS_S_OK;
+    };
+    return api;
+}
+
+TEST(ReportRun, ScriptedRunOverAFakeLibrary)
+{
+    TempDir dir;
+    fake::calls.clear();
+    fake::pushes = 0;
+    FakeLayout layout(4);
+    ReportRunInput input = Input(2, (dir / "r.docx").string(), kThree);
+    input.exportSettings.LayoutHorizontalCount = 2;
+    input.exportSettings.LayoutVerticalCount = 3;
+    input.exportSettings.LayoutWrapDirection = 0;
+    const PagesmithApi api = FakeLibrary();
+    const ReportExportRun::Result result = ReportExportRun(api, layout, input).Run();
+    EXPECT_EQ(fake::calls, (std::vector<std::string>{"Layout 2", "Arrange 2x3 0", "Push Frame: 10 [F]",
+                                                     "Push RelTime: 0.250000 [sec]", "Push Frame: 30 [F]",
+                                                     "SettingDelete"}));
+    EXPECT_EQ(result.pagesFailed, 2);
+    EXPECT_EQ(TempDir::read(dir / "r.docx"), "report");
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"r.docx"}));
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+// A job's source over an open document, held weakly: a closed document
+// makes the job's source answer "not open" instead of keeping it alive.
+
+#include "conversion/JobSource.h"
+
+#include <memory>
+
+class CBNLightDoc;
+
+namespace conversion {
+
+class DocJobSource : public JobSource {
+public:
+    explicit DocJobSource(std::weak_ptr<CBNLightDoc> doc) : doc_(std::move(doc)) {}
+
+    bool IsOpenRecording() const override;
+    SBILIST SecondBlockList() const override;
+    std::shared_ptr<CBNLightDoc> Document() const { return doc_.lock(); }
+
+private:
+    std::weak_ptr<CBNLightDoc> doc_;
+};
+
+} // namespace conversion

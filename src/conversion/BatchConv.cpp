@@ -77,8 +77,11 @@ bool CBatchConvData::Write(const std::string& path) const
     for (const std::string* text : {&SrcFileName, &DstFileName, &FcvFileName, &BaseName})
         if (HoldsLineBreak(*text))
             return false;
+    // A file there that is marked read-only stays as it is, also for a
+    // user whom the system would let replace it.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || ::access(path.c_str(), W_OK) != 0))
+    if (::stat(path.c_str(), &st) == 0
+        && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
         return false;
     win::IniText ini;
     ini.setValue(kSection, "SRC_FNAME", SrcFileName);

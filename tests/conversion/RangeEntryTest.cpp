@@ -88,7 +88,8 @@ TEST_P(RangeEntryCheck, AcceptsInclusiveLimitsAndNamesTheFieldAtFault)
     // A piece of the message's own words, after its first field.
     const std::string text = win::LoadStringText(c.messageId);
     const size_t field = text.find("%s");
-    const std::string words = text.substr(field == std::string::npos ? 0 : field + 2, 12);
+    std::string words = text.substr(field == std::string::npos ? 0 : field + 2, 12);
+    words = words.substr(0, words.find('%'));
     EXPECT_NE(r.message.find(words), std::string::npos) << r.message;
     EXPECT_NE(r.message.find(win::LoadStringText(std::stoul(c.field))), std::string::npos) << r.message;
 }

@@ -17,6 +17,7 @@ public:
 
     bool IsOpenRecording() const override;
     SBILIST SecondBlockList() const override;
+    int64_t EstimateOutputBytes(const FCParam& job, int32_t ratio) const override;
     std::shared_ptr<CBNLightDoc> Document() const { return doc_.lock(); }
 
 private:

@@ -6,7 +6,11 @@
 
 #include "recfile/SbiList.h"
 
+#include <cstdint>
+
 namespace conversion {
+
+struct FCParam;
 
 class JobSource {
 public:
@@ -17,6 +21,9 @@ public:
     // recording, the outer extent of each block. Empty when the document
     // keeps none or is gone.
     virtual SBILIST SecondBlockList() const = 0;
+    // The bytes the job's output will take at the compression ratio; 0 when
+    // the document is gone.
+    virtual int64_t EstimateOutputBytes(const FCParam& job, int32_t ratio) const = 0;
 };
 
 } // namespace conversion

@@ -3,9 +3,11 @@
 // A job's source over an open document, held weakly: a closed document
 // makes the job's source answer "not open" instead of keeping it alive.
 
+#include "conversion/JobRecords.h"
 #include "conversion/JobSource.h"
 
 #include <memory>
+#include <string>
 
 class CBNLightDoc;
 
@@ -23,5 +25,9 @@ public:
 private:
     std::weak_ptr<CBNLightDoc> doc_;
 };
+
+// A job over an open document: its recording, its recorded and selected
+// range, the output type given and a name not yet taken in the folder.
+FCParam MakeDocumentJob(const std::shared_ptr<CBNLightDoc>& doc, const FCTypeParam& type, const std::string& folder);
 
 } // namespace conversion

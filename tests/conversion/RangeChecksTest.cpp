@@ -20,6 +20,7 @@ public:
     explicit FakeSource(SBILIST outer = {}, bool open = true) : outer_(std::move(outer)), open_(open) {}
     bool IsOpenRecording() const override { return open_; }
     SBILIST SecondBlockList() const override { return outer_; }
+    int64_t EstimateOutputBytes(const FCParam&, int32_t) const override { return 0; }
 
 private:
     SBILIST outer_;

@@ -9,6 +9,7 @@
 #include "docview/FrameCommandIds.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/StringTable.h"
+#include "recdoc/ui/ImageQualityCommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST(JapaneseMode, WindowsAndTheConversionDialogShowNoEnglishTextThatHasAJapanes
         dialogTexts = WidgetTexts(*dialog);
         dialog->close();
     });
-    program.ActiveFrame()->OnCommand(kCmdFormatConversion);
+    program.ActiveFrame()->OnCommand(kCmdConvertImageFormat);
     ASSERT_FALSE(dialogTexts.empty());
     for (const std::string& text : StillEnglish(dialogTexts, translated))
         ADD_FAILURE() << "conversion dialog: \"" << text << "\" is still English";

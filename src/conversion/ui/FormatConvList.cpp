@@ -327,6 +327,12 @@ void CFormatConvList::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CFormatConvList::keyPressEvent(QKeyEvent* event)
 {
+    // Keys the editor leaves (the arrows among them) end there: while a name
+    // is edited, the list neither moves nor acts.
+    if (editing_) {
+        event->accept();
+        return;
+    }
     int row = GetFocusRow();
     if (row < 0)
         row = GetFirstSelected();

@@ -46,11 +46,12 @@ void ConvertDocument(CBNLightDoc& doc, QWidget* parent)
 DocChildFrame::DocChildFrame(CBNLightDoc& doc, ui::DocTemplate& docTemplate, DocumentList openDocuments)
     : CBNLightChildFrame(doc, docTemplate), doc_(doc), openDocuments_(std::move(openDocuments))
 {
-    // Format Conversion shows the main frame's job list unless the program
-    // is set to convert the active document at once.
+    // For a recording, Format Conversion shows the main frame's job list
+    // unless the program is set to convert the active recording at once.
     MapCommandOrDecline(kCmdFormatConversion, [this] {
+        constexpr int kRecordedData = 0;
         CDuVozeApp* app = TheApp();
-        if (app && app->Settings().program.fcDispType == 1)
+        if (app && app->Settings().program.fcDispType == 1 && doc_.GetDocType() == kRecordedData)
             return false;
         ConvertOwnDocument();
         return true;

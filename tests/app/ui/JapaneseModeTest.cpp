@@ -9,7 +9,6 @@
 #include "docview/FrameCommandIds.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/StringTable.h"
-#include "recdoc/ui/ImageQualityCommandIds.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +129,7 @@ TEST(JapaneseMode, WindowsAndTheConversionDialogShowNoEnglishTextThatHasAJapanes
         dialogTexts = WidgetTexts(*dialog);
         dialog->close();
     });
-    program.ActiveFrame()->OnCommand(kCmdConvertImageFormat);
+    program.ActiveFrame()->OnCommand(kCmdFormatConversion);
     ASSERT_FALSE(dialogTexts.empty());
     for (const std::string& text : StillEnglish(dialogTexts, translated))
         ADD_FAILURE() << "conversion dialog: \"" << text << "\" is still English";

@@ -35,7 +35,20 @@ std::string WithSeparator(const std::string& folder)
 
 bool HoldsLineBreak(const std::string& text)
 {
-    return text.find_first_of("\r\n") != std::string::npos;
+    return text.find_first_of(std::string("\r\n\0", 3)) != std::string::npos;
+}
+
+// A value is read back trimmed and without one pair of surrounding quotes;
+// one that would lose either is written inside a pair of its own, so every
+// path reads back as it was written.
+std::string Stored(const std::string& value)
+{
+    if (value.empty())
+        return value;
+    const char first = value.front(), last = value.back();
+    const bool blankEdge = first == ' ' || first == '\t' || last == ' ' || last == '\t';
+    const bool quoted = value.size() >= 2 && first == last && (first == '"' || first == '\'');
+    return blankEdge || quoted ? "\"" + value + "\"" : value;
 }
 
 std::optional<int32_t> WholeInt(const std::string& text)
@@ -84,12 +97,12 @@ bool CBatchConvData::Write(const std::string& path) const
         && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
         return false;
     win::IniText ini;
-    ini.setValue(kSection, "SRC_FNAME", SrcFileName);
-    ini.setValue(kSection, "DST_FNAME", DstFileName);
+    ini.setValue(kSection, "SRC_FNAME", Stored(SrcFileName));
+    ini.setValue(kSection, "DST_FNAME", Stored(DstFileName));
     ini.setValue(kSection, "SRC_FTYPE", std::to_string(SrcFileType));
     ini.setValue(kSection, "DST_FTYPE", std::to_string(DstFileType));
-    ini.setValue(kSection, "FCV_FNAME", FcvFileName);
-    ini.setValue(kSection, "BASE_NAME", BaseName);
+    ini.setValue(kSection, "FCV_FNAME", Stored(FcvFileName));
+    ini.setValue(kSection, "BASE_NAME", Stored(BaseName));
     ini.setValue(kSection, "STATE", std::to_string(State));
     return win::WriteFileReplacing(path, ini.bytes()) && Exists(path);
 }

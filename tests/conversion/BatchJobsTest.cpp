@@ -129,6 +129,24 @@ TEST(BatchJobFile, AFailedWriteLeavesTheOldFile)
     EXPECT_FALSE(SampleJob(dir).Write(dir.path().string()));
 }
 
+TEST(BatchJobFile, PathsWithQuotesOrEdgeBlanksReadBackAsWritten)
+{
+    TempDir dir;
+    CBatchConvData job = SampleJob(dir);
+    job.SrcFileName = "\"/data/quoted.tvr\"";
+    job.DstFileName = " /out/lead and trail ";
+    job.BaseName = "'single'";
+    const std::string path = (dir / "job.ini").string();
+    ASSERT_TRUE(job.Write(path));
+    CBatchConvData back;
+    ASSERT_TRUE(back.Read(path));
+    EXPECT_EQ(back.SrcFileName, job.SrcFileName);
+    EXPECT_EQ(back.DstFileName, job.DstFileName);
+    EXPECT_EQ(back.BaseName, job.BaseName);
+    job.BaseName = std::string("nul\0inside", 10);
+    EXPECT_FALSE(job.Write(path));
+}
+
 TEST(BatchJobFile, UnknownStatesReadAsNotDone)
 {
     TempDir dir;

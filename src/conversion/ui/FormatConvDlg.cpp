@@ -258,7 +258,7 @@ void CFormatConvDlg::OnRangeRequest(int row, int column)
         if (!job.CheckRange(ToSeconds(job, start), ToSeconds(job, end), state, t)) {
             const std::vector<SceneRangeSts> states{state};
             MBRngWarn warning(states, options_.style, this);
-            warning.SetRange(ToSeconds(job, start), ToSeconds(job, end));
+            warning.SetRange(start, end);
             if (runRangeWarning(warning) != ui::IDOK)
                 return;
         }

@@ -7,6 +7,8 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -59,9 +61,14 @@ CFormatConvList::~CFormatConvList()
 
 void CFormatConvList::SetupColumns()
 {
+    // A default width that cuts its heading short grows to show it; widths
+    // the user left stay as they were.
+    const QFontMetrics metrics(header()->font());
     std::vector<int> widths;
-    for (const ColumnInfo& c : kColumns)
-        widths.push_back(c.width);
+    for (const ColumnInfo& c : kColumns) {
+        const std::string heading = win::LoadStringText(style_.timeDisplay ? c.secondsHeading : c.framesHeading);
+        widths.push_back(std::max(c.width, metrics.horizontalAdvance(Text(heading)) + 12));
+    }
     controls::ApplyLoadedWidths(widths, controls::LoadListColumnWidths(kWidthSection, iniPath_));
     columnNames_.clear();
     for (int i = 0; i < kFcColumns; ++i) {

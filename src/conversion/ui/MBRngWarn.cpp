@@ -167,10 +167,11 @@ void MBRngWarn::SetShowName(bool on)
 
 void MBRngWarn::SetRange(double start, double end)
 {
-    const FcTimeStyle seconds{true, style_.fine100ns};
+    // The range as the user typed it: in frame numbers when the program
+    // counts in frames.
     firstLine_->setText(QString::fromStdString(win::FormatString(win::LoadStringText(IDS_RANGE_WARN_LINE).c_str(),
-                                                                 RangeCellText(start, seconds).c_str(),
-                                                                 RangeCellText(end, seconds).c_str())));
+                                                                 RangeCellText(start, style_).c_str(),
+                                                                 RangeCellText(end, style_).c_str())));
 }
 
 } // namespace conversion

@@ -24,6 +24,7 @@ public:
     MBRngWarn(const std::vector<SceneRangeSts>& ranges, const FcTimeStyle& style, QWidget* parent = nullptr);
 
     void SetShowName(bool on);
+    // The range named in the first line, in the unit of the dialog's style.
     void SetRange(double start, double end);
 
     // The table's lines as painted: [name,] block, top, bottom, begin, end.

@@ -389,6 +389,13 @@ TEST(FormatConvRangeWarning, OneLinePerBlockOverAllScenesWithTheirNames)
     warning.SetRange(0.5, 1);
     EXPECT_EQ(warning.findChild<QLabel*>("firstLine")->text(),
               "There is different block from the inputted range( +0.500000 To +1.000000 ).");
+    // Counting in frames, the range reads as the frames typed; the table
+    // stays in seconds, as its headings say.
+    MBRngWarn frames(scenes, {.timeDisplay = false}, nullptr);
+    frames.SetRange(-40, 40);
+    EXPECT_EQ(frames.findChild<QLabel*>("firstLine")->text(),
+              "There is different block from the inputted range( -40 To 40 ).");
+    EXPECT_EQ(frames.TableLines()[0][2], "+0.000000");
 }
 
 TEST(FormatConvStopDialog, AbortNowIsTold)

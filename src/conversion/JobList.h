@@ -4,6 +4,7 @@
 // range are applied to every selected job.
 
 #include "conversion/JobRecords.h"
+#include "conversion/RangeChecks.h"
 
 #include <vector>
 
@@ -36,6 +37,14 @@ struct ContFCParams {
     // The earliest first and latest last position over the selected jobs:
     // times, or frame numbers when timeDisplay is false.
     void GetJobsSpan(double& first, double& last, bool timeDisplay) const;
+
+    // (begin, end) are seconds when timeCounter is set, else frame numbers.
+    // True when every selected job fits; one report per job that does not
+    // is appended to out.
+    bool CheckRanges(double begin, double end, std::vector<SceneRangeSts>& out, bool timeCounter) const;
+    // Gives the collective row and every selected job the range, each job's
+    // fitted to its own recording with the states saying where it differs.
+    void ApplyRange(double begin, double end, bool timeCounter);
 };
 
 } // namespace conversion

@@ -1,5 +1,6 @@
 #include "conversion/JobRecords.h"
 
+#include "common/Truncate.h"
 #include "conversion/OutputTypes.h"
 #include "foundation/SplitPath.h"
 #include "platform/win/Format.h"
@@ -38,7 +39,7 @@ int32_t MsecToFrames(double ms, int32_t rate)
     if (rate == 0)
         return 0;
     const double frames = ms * rate / 1000.0;
-    return static_cast<int32_t>(frames < 0 ? frames - 0.5 : frames + 0.5);
+    return TruncTo<int32_t>(frames < 0 ? frames - 0.5 : frames + 0.5);
 }
 
 void FCParam::SetSrcFile(const std::string& path)

@@ -7,10 +7,15 @@
 #include "recfile/SbiList.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace conversion {
+
+class JobSource;
+struct SceneRangeSts;
+struct TimePair;
 
 // Range ends that say "from the start" and "to the end"; compared exactly.
 inline constexpr double kNoBeginTime = -1073.741824;
@@ -77,6 +82,8 @@ struct FCParam {
     double rangeBegin = kNoBeginTime;
     double rangeEnd = kNoEndTime;
     std::string recModeText;
+    // The document the job was made from; none for a job without one.
+    std::shared_ptr<const JobSource> source;
 
     void SetSrcFile(const std::string& path);
     // Keeps the folder without one trailing separator; its last component
@@ -110,6 +117,18 @@ struct FCParam {
 
     // A name for the output that names nothing existing in the folder yet.
     std::string MakeDstName() const;
+
+    // The source is a recorded-data document that is still open.
+    bool HasOpenRecording() const;
+    // Whether (begin, end) in seconds fits the job's blocks; the blocks it
+    // does not fit are appended to sts. A job without valid blocks or
+    // without a source always fits. timeCounter: the application counts in
+    // seconds.
+    bool CheckRange(double begin, double end, SceneRangeSts& sts, bool timeCounter) const;
+    // Moves range ends that fall outside the selectable part of a burst
+    // block onto one; which: 1 begin, 2 end, 0 both; inTimes: the pair holds
+    // seconds, else frame numbers. True when nothing moved.
+    bool FitRangeToBlocks(TimePair& pair, bool inTimes, int which) const;
 };
 
 // The default output name of a source in a folder: the source name, then

@@ -46,10 +46,24 @@ void ConvertDocument(CBNLightDoc& doc, QWidget* parent)
 DocChildFrame::DocChildFrame(CBNLightDoc& doc, ui::DocTemplate& docTemplate, DocumentList openDocuments)
     : CBNLightChildFrame(doc, docTemplate), doc_(doc), openDocuments_(std::move(openDocuments))
 {
-    MapCommand(kCmdFormatConversion, [this] { ConvertDocument(doc_, this); });
+    // For a recording, Format Conversion shows the main frame's job list
+    // unless the program is set to convert the active recording at once.
+    MapCommandOrDecline(kCmdFormatConversion, [this] {
+        constexpr int kRecordedData = 0;
+        CDuVozeApp* app = TheApp();
+        if (app && app->Settings().program.fcDispType == 1 && doc_.GetDocType() == kRecordedData)
+            return false;
+        ConvertOwnDocument();
+        return true;
+    });
     // The conversion's key belongs to the menu item that names it; a window
     // without that item converts through the same key.
-    MapCommand(kCmdConvertImageFormat, [this] { OnCommand(kCmdFormatConversion); });
+    MapCommand(kCmdConvertImageFormat, [this] { ConvertOwnDocument(); });
+}
+
+void DocChildFrame::ConvertOwnDocument()
+{
+    ConvertDocument(doc_, this);
 }
 
 DocChildFrame::~DocChildFrame() = default;

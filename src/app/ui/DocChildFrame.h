@@ -20,6 +20,8 @@ public:
     ~DocChildFrame() override;
 
     CBNLightDoc& Doc() const { return doc_; }
+    // The conversion save dialog for this window's document.
+    void ConvertOwnDocument();
 
     std::vector<CBNLightDoc*> OpenDocuments() const override;
     // The base's panes; the image view reports the pointer to the status bar.

@@ -136,7 +136,7 @@ void DocumentLayer::RegisterDocTemplates()
             // converts as every document window does.
             if (auto* recording = dynamic_cast<CTvrsDoc*>(root))
                 return new TvrsFrame<DocChildFrame>(
-                    *recording, [](DocChildFrame& frame) { frame.OnCommand(kCmdFormatConversion); }, *root,
+                    *recording, [](DocChildFrame& frame) { frame.ConvertOwnDocument(); }, *root,
                     docTemplate, [this] { return OpenDocuments(); });
             // Parented by the main frame's area once it is added there.
             return new DocChildFrame(*root, docTemplate, [this] { return OpenDocuments(); });

@@ -5,6 +5,7 @@
 #include "app/SpiImage.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/ExposureBars.h"
+#include "app/ui/FormatConvCommand.h"
 #include "app/ui/MainFrame.h"
 #include "app/ui/MainFrameT0.h"
 #include "app/ui/SuperimposeDialogs.h"
@@ -444,14 +445,6 @@ void Commands::OpenOther()
 
 void Commands::MapDisabledEntries()
 {
-    // Format conversion of a recorded-data document: stored-file windows
-    // answer the id themselves; here it needs an idle recorded-data
-    // document, and none is given to the continuous-conversion window.
-    frame_.MapUpdate(kCmdFormatConversion, [this](ui::CommandUpdate& update) {
-        const CBNLightDoc* doc = ActiveDoc();
-        update.Enable(Settings().program.fcDispType != 1 && doc && Kind(*doc) == kKindRecordedData &&
-                      doc->IsPlaying() == 0);
-    });
     // The T=0 and frame-number dialogs.
     MapT0Commands(frame_, app_, {kCmdT0Reset, kCmdT0Setting, kCmdFrameNumberSetting});
 }
@@ -484,4 +477,5 @@ void Commands::MapCameraCommands()
 void MapMainFrameCommands(CMainFrame& frame, CDuVozeApp& app)
 {
     (new Commands(frame, app))->Map(); // owned by the frame
+    MapFormatConversionCommand(frame, app);
 }

@@ -1,0 +1,105 @@
+#include "app/ui/FormatConvCommand.h"
+
+#include "app/ui/DuVozeApp.h"
+#include "app/ui/MainFrame.h"
+#include "conversion/DocJobSource.h"
+#include "conversion/ui/FormatConvDlg.h"
+#include "docview/BNLightDoc.h"
+#include "docview/FrameCommandIds.h"
+#include "foundation/IniFile.h"
+#include "platform/ui/ModelessDialog.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kKindRecordedData = 0;
+
+// A child of the frame: the dialog it keeps goes with it.
+class FormatConvCommand : public QObject {
+public:
+    FormatConvCommand(CMainFrame& frame, CDuVozeApp& app) : QObject(&frame), frame_(frame), app_(app) {}
+
+    void Map()
+    {
+        frame_.MapCommand(kCmdFormatConversion, [this] { Run(); });
+        frame_.MapUpdate(kCmdFormatConversion, [this](ui::CommandUpdate& update) {
+            if (app_.Settings().program.fcDispType == 1) {
+                update.Enable(dialog_.Get() != nullptr || !Recordings().empty());
+                return;
+            }
+            // Otherwise the active recording converts on its own, when idle.
+            const CBNLightDoc* doc = ActiveDoc();
+            update.Enable(doc && app_.Documents().DocumentKind(*doc) == kKindRecordedData && doc->IsPlaying() == 0);
+        });
+    }
+
+private:
+    std::vector<std::shared_ptr<CBNLightDoc>> Recordings() const
+    {
+        std::vector<std::shared_ptr<CBNLightDoc>> docs;
+        for (CBNLightDoc* doc : app_.Documents().OpenDocuments())
+            if (app_.Documents().DocumentKind(*doc) == kKindRecordedData && doc->IsOpened() != 0)
+                if (auto shared = std::dynamic_pointer_cast<CBNLightDoc>(doc->shared_from_this()))
+                    docs.push_back(std::move(shared));
+        return docs;
+    }
+
+    CBNLightDoc* ActiveDoc() const
+    {
+        ui::ChildFrameBase* child = frame_.ActiveFrame();
+        return child ? dynamic_cast<CBNLightDoc*>(&child->GetDocument()) : nullptr;
+    }
+
+    void Run()
+    {
+        if (app_.Settings().program.fcDispType != 1)
+            return;
+        dialog_.Show([this]() -> conversion::CFormatConvDlg* {
+            const auto recordings = Recordings();
+            if (recordings.empty())
+                return nullptr;
+            const AppSettings& s = app_.Settings();
+            const auto& c = s.conversion;
+            conversion::FCTypeParam type;
+            type.type = c.defConvType;
+            type.compStr = c.compStr;
+            type.fourcc = static_cast<uint32_t>(c.fcc);
+            type.quality = c.quality;
+            type.keyFrame = c.compKeyFrm;
+            type.bitRate = c.compBps;
+            type.compState = c.compState;
+            type.fpsScale = c.aviFpsScale;
+            type.fpsRate = c.aviFpsRate;
+            type.softMjpeg = c.applyMjpeg;
+            type.convPps = c.convPps;
+            type.avi2 = c.applyAvi2;
+            // The list is made afresh for each dialog: the recordings open
+            // now, the program's conversion settings as they are now.
+            jobs_ = std::make_shared<conversion::ContFCParams>();
+            for (const auto& doc : recordings)
+                jobs_->jobs.push_back(conversion::MakeDocumentJob(doc, type, s.folders[0]));
+            conversion::FormatConvOptions options;
+            options.style.timeDisplay = recordings.front()->GetFrameCounterMode() == 1;
+            options.style.fine100ns = s.option.dispTime100nsec != 0;
+            options.listBackground = s.program.listNoSelColor;
+            options.collectiveRow = s.program.listItem0Color;
+            options.compRatio = c.compRatio;
+            options.defaultFolder = s.folders[0];
+            options.iniPath = DefaultIniPath();
+            return new conversion::CFormatConvDlg(jobs_, options, &frame_);
+        });
+    }
+
+    CMainFrame& frame_;
+    CDuVozeApp& app_;
+    std::shared_ptr<conversion::ContFCParams> jobs_;
+    ui::ModelessDialog<conversion::CFormatConvDlg> dialog_;
+};
+
+} // namespace
+
+void MapFormatConversionCommand(CMainFrame& frame, CDuVozeApp& app)
+{
+    (new FormatConvCommand(frame, app))->Map(); // owned by the frame
+}

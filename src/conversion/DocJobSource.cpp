@@ -1,0 +1,85 @@
+#include "conversion/DocJobSource.h"
+
+#include "conversion/DocSizeCheckDoc.h"
+#include "conversion/FileSizeChk.h"
+#include "conversion/JobRecords.h"
+#include "docview/BNLightDoc.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace conversion {
+namespace {
+
+constexpr int kRecordedDataDoc = 0;
+
+} // namespace
+
+bool DocJobSource::IsOpenRecording() const
+{
+    const std::shared_ptr<CBNLightDoc> doc = doc_.lock();
+    return doc && doc->GetDocType() == kRecordedDataDoc && doc->IsOpened() != 0;
+}
+
+SBILIST DocJobSource::SecondBlockList() const
+{
+    // The documents keep one block list only; a burst job is then fitted to
+    // its own blocks, never to outer extents that nothing recorded.
+    return {};
+}
+
+int64_t DocJobSource::EstimateOutputBytes(const FCParam& job, int32_t ratio) const
+{
+    const std::shared_ptr<CBNLightDoc> doc = doc_.lock();
+    int32_t width = 0, height = 0;
+    if (!doc || doc->IsOpened() == 0 || !doc->GetImageSize(width, height) || width <= 0 || height <= 0)
+        return 0;
+    const DocSizeCheckDoc sizeDoc(*doc);
+    const CConvFileSizeChk check(0, 0);
+    const int64_t frameBytes = static_cast<int64_t>(width) * height * 3;
+    return check.EstimateSize(ratio, job.typeParam.type, width, height, job.typeParam.GetCompStr(),
+                              static_cast<uint64_t>(std::max<int64_t>(job.GetFrameCount(), 0)), sizeDoc,
+                              frameBytes > INT32_MAX ? INT32_MAX : static_cast<int32_t>(frameBytes));
+}
+
+FCParam MakeDocumentJob(const std::shared_ptr<CBNLightDoc>& doc, const FCTypeParam& type, const std::string& folder)
+{
+    FCParam job;
+    job.source = std::make_shared<DocJobSource>(doc);
+    job.SetSrcFile(doc->GetFilePath());
+    job.recRate = doc->GetRecordRate();
+    job.blocks = doc->GetBlockList();
+    if (!job.blocks.IsValid() || job.blocks.GetSegmentCount() <= 1) {
+        job.SetFirstFrame(doc->GetFirstFrame().frame);
+        job.SetLastFrame(doc->GetLastFrame().frame);
+        job.SetBeginFrame(doc->GetStartFrame().frame);
+        job.SetEndFrame(doc->GetEndFrame().frame);
+    } else {
+        bool anyBlock = false, anyRange = false;
+        int32_t first = 0, last = 0, start = 0, end = -1;
+        for (const SbiBlock& block : job.blocks.blocks) {
+            if (block.IsValid()) {
+                first = anyBlock ? std::min(first, block.first) : block.first;
+                last = anyBlock ? std::max(last, block.last) : block.last;
+                anyBlock = true;
+            }
+            if (block.IsRangeValid()) {
+                start = anyRange ? std::min(start, block.GetRangeStart()) : block.GetRangeStart();
+                end = anyRange ? std::max(end, block.GetRangeEnd()) : block.GetRangeEnd();
+                anyRange = true;
+            }
+        }
+        job.SetFirstFrame(first);
+        job.SetLastFrame(last);
+        job.SetBeginFrame(start);
+        job.SetEndFrame(end);
+    }
+    job.rangeBegin = job.beginTime;
+    job.rangeEnd = job.endTime;
+    job.typeParam = type;
+    job.SetDstFolder(folder);
+    job.dstName = MakeDefaultOutputName(job.srcName, job.dstFolder, job.GetFileExt());
+    return job;
+}
+
+} // namespace conversion

@@ -1,0 +1,507 @@
+#include "conversion/ui/FormatConvDlg.h"
+
+#include "common/Truncate.h"
+#include "controls/TimeTexts.h"
+#include "controls/ui/FolderDialogs.h"
+#include "controls/ui/ListColours.h"
+#include "conversion/FormatConvTexts.h"
+#include "conversion/RangeChecks.h"
+#include "conversion/ui/FCRangeDlg.h"
+#include "conversion/ui/FormatConvList.h"
+#include "conversion/ui/MBRngWarn.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace conversion {
+namespace {
+
+constexpr uint32_t kNewFolderText = 601;
+constexpr uint32_t kFolderTitle = 602;
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatConvOptions& options,
+                               QWidget* parent)
+    : ui::DialogBase(parent), jobs_(std::move(jobs)), options_(options)
+{
+    setWindowTitle(tr("Format Conversion"));
+    setObjectName(QStringLiteral("formatConversionDialog"));
+    runRangeDialog = [](CFCRangeDlg& dialog) { return dialog.exec(); };
+    runRangeWarning = [](MBRngWarn& dialog) { return dialog.exec(); };
+    browseFolder = [this](const std::string& start, std::string& chosen) {
+        CSHBFolder::SetNewFolderCaption(win::LoadStringText(kNewFolderText).c_str());
+        CSHBFolder folder(BrowseStartFolder(start));
+        return folder.Browse(win::LoadStringText(kFolderTitle), chosen, this);
+    };
+
+    auto* layout = new QVBoxLayout(this);
+    list_ = new CFormatConvList(this, options_.style, options_.iniPath);
+    SetControlId(CFormatConvList::kListId, list_);
+    layout->addWidget(list_, 1);
+
+    auto* progress = new QGridLayout;
+    allProgress_ = new QProgressBar(this);
+    jobProgress_ = new QProgressBar(this);
+    auto* jobName = new QLabel(this);
+    auto* remaining = new QLabel(this);
+    SetControlId(1378, allProgress_);
+    SetControlId(1109, jobProgress_);
+    SetControlId(1379, jobName);
+    SetControlId(1381, remaining);
+    progress->addWidget(new QLabel(tr("Conversion time"), this), 0, 0);
+    progress->addWidget(new QLabel(tr("All"), this), 0, 1);
+    progress->addWidget(allProgress_, 0, 2);
+    progress->addWidget(new QLabel(tr("Conversion time"), this), 1, 0);
+    progress->addWidget(jobName, 1, 1);
+    progress->addWidget(jobProgress_, 1, 2);
+    progress->addWidget(remaining, 1, 3);
+    layout->addLayout(progress);
+
+    auto* size = new QHBoxLayout;
+    totalSize_ = new QLabel(QStringLiteral("0.0"), this);
+    totalSize_->setObjectName(QStringLiteral("totalSize"));
+    totalSize_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totalSize_->setMinimumWidth(80);
+    SetControlId(kTotalSize, totalSize_);
+    ratio_ = new QSpinBox(this);
+    ratio_->setObjectName(QStringLiteral("compRatio"));
+    ratio_->setRange(1, 100);
+    SetControlId(kRatio, ratio_);
+    auto* ratioLabel = new QLabel(tr("comp ratio"), this);
+    ratioLabel->setBuddy(ratio_);
+    size->addWidget(new QLabel(tr("Total size"), this));
+    size->addWidget(totalSize_);
+    size->addWidget(new QLabel(tr("[MB]"), this));
+    size->addStretch(1);
+    size->addWidget(ratioLabel);
+    size->addWidget(ratio_);
+    layout->addLayout(size);
+
+    auto* buttons = new QHBoxLayout;
+    start_ = new QPushButton(options_.settingsMode ? Text(win::LoadStringText(670)) : tr("Conversion start"), this);
+    registration_ = new QPushButton(tr("Registration"), this);
+    cancelNow_ = new QPushButton(tr("Cancel now"), this);
+    cancelRun_ = new QPushButton(tr("Cancel"), this);
+    close_ = new QPushButton(options_.settingsMode ? Text(win::LoadStringText(671)) : tr("Close"), this);
+    SetControlId(ui::IDOK, start_);
+    SetControlId(kRegistration, registration_);
+    SetControlId(kCancelNow, cancelNow_);
+    SetControlId(kCancelRun, cancelRun_);
+    SetControlId(ui::IDCANCEL, close_);
+    start_->setDefault(true);
+    start_->setAutoDefault(false);
+    cancelNow_->hide();
+    registration_->hide();
+    buttons->addWidget(start_);
+    buttons->addWidget(registration_);
+    buttons->addStretch(1);
+    buttons->addWidget(cancelNow_);
+    buttons->addWidget(cancelRun_);
+    buttons->addWidget(close_);
+    layout->addLayout(buttons);
+
+    connect(start_, &QPushButton::clicked, this, [this] {
+        if (startHandler_)
+            startHandler_(*this);
+    });
+    connect(registration_, &QPushButton::clicked, this, [this] {
+        if (registrationHandler_)
+            registrationHandler_(*this);
+    });
+    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(list_, &ListCtrl::listNotice, this, &CFormatConvDlg::OnNotice);
+    connect(ratio_, &QSpinBox::editingFinished, this, &CFormatConvDlg::UpdateTotalSize);
+    connect(ratio_, &QSpinBox::valueChanged, this, [this] {
+        if (ratio_->isEnabled())
+            UpdateTotalSize();
+    });
+
+    list_->FillRows(jobs_->jobs);
+    list_->SetOwnerColours([this](int row, int column, win::COLORREF& bk, win::COLORREF& text) {
+        CellColours(row, column, bk, text);
+    });
+    list_->SetRowBkColor(options_.listBackground);
+    list_->SetCollectiveRowColour(options_.collectiveRow);
+    list_->SetSelectedCell(0, 0);
+    list_->SetFocusRow(0);
+    EnableControls(true);
+    savedRatio_ = std::clamp(options_.compRatio, 1, 100);
+    ratio_->setValue(savedRatio_);
+    UpdateRatioEnable();
+    UpdateTotalSize();
+    resize(900, 460);
+}
+
+CFormatConvDlg::~CFormatConvDlg() = default;
+
+std::vector<size_t> CFormatConvDlg::CheckedJobs() const
+{
+    std::vector<size_t> checked;
+    for (size_t i = 0; i < jobs_->jobs.size(); ++i)
+        if (jobs_->jobs[i].enabled != 0)
+            checked.push_back(i);
+    return checked;
+}
+
+int CFormatConvDlg::Ratio() const
+{
+    return ratio_->value();
+}
+
+void CFormatConvDlg::SetStartHandler(Handler start)
+{
+    startHandler_ = std::move(start);
+    EnableControls(idle_);
+}
+
+void CFormatConvDlg::SetRegistrationHandler(Handler registration)
+{
+    registrationHandler_ = std::move(registration);
+    registration_->setVisible(registrationHandler_ && !options_.settingsMode);
+    EnableControls(idle_);
+}
+
+void CFormatConvDlg::EnableControls(bool idle)
+{
+    idle_ = idle;
+    start_->setEnabled(idle && startHandler_);
+    registration_->setEnabled(idle && registrationHandler_);
+    close_->setEnabled(idle);
+    cancelNow_->setEnabled(!idle);
+    cancelRun_->setEnabled(!idle);
+}
+
+void CFormatConvDlg::OnNotice(controls::ListNotice& notice)
+{
+    switch (notice.message) {
+    case kFcListRange:
+        OnRangeRequest(notice.row, notice.column);
+        break;
+    case kFcListSaveFolder:
+        OnSaveFolderRequest(notice.row);
+        break;
+    case kFcListCheck:
+        OnCheckChanged(notice.row, notice.value);
+        break;
+    case kFcListTipText:
+        notice.text = OnToolTipText(notice.row, notice.column);
+        break;
+    case controls::kBeginLabelEdit: {
+        const bool byKeyboard = notice.value == CFormatConvList::kEditByKeyboard && notice.row > 0;
+        if (byKeyboard || list_->HitEditableCell(notice)) {
+            list_->BeginCellEdit(notice);
+            notice.result = 0;
+        } else {
+            notice.result = 1;
+        }
+        break;
+    }
+    case controls::kEndLabelEdit:
+        OnEndLabelEdit(notice);
+        break;
+    default:
+        break;
+    }
+}
+
+double CFormatConvDlg::ToSeconds(const FCParam& job, double value) const
+{
+    if (options_.style.timeDisplay || value == kNoBeginTime || value == kNoEndTime)
+        return value;
+    return job.FrameToTime(TruncTo<int32_t>(value));
+}
+
+void CFormatConvDlg::OnRangeRequest(int row, int column)
+{
+    const bool t = options_.style.timeDisplay;
+    double b = kNoBeginTime, e = kNoEndTime, f = kNoBeginTime, l = kNoEndTime;
+    bool show = true;
+    if (row > 0) {
+        if (static_cast<size_t>(row) > jobs_->jobs.size())
+            return;
+        const FCParam& job = jobs_->jobs[static_cast<size_t>(row - 1)];
+        b = job.beginTime, e = job.endTime, f = job.firstTime, l = job.lastTime;
+        if (!t) {
+            const auto frame = [](double time, double marker, int32_t n) { return time == marker ? time : n; };
+            b = frame(b, kNoBeginTime, job.beginFrame);
+            e = frame(e, kNoEndTime, job.endFrame);
+            f = frame(f, kNoBeginTime, job.firstFrame);
+            l = frame(l, kNoEndTime, job.lastFrame);
+        }
+    } else {
+        show = jobs_->GetCommonRange(b, e);
+        jobs_->GetJobsSpan(f, l, t);
+    }
+    CFCRangeDlg range(b, e, f, l, show, options_.style, this);
+    range.SetFocusColumn(column);
+    if (runRangeDialog(range) != ui::IDOK)
+        return;
+    const double start = range.GetStart(), end = range.GetEnd();
+    if (row > 0) {
+        FCParam& job = jobs_->jobs[static_cast<size_t>(row - 1)];
+        SceneRangeSts state;
+        if (!job.CheckRange(ToSeconds(job, start), ToSeconds(job, end), state, t)) {
+            const std::vector<SceneRangeSts> states{state};
+            MBRngWarn warning(states, options_.style, this);
+            warning.SetRange(start, end);
+            if (runRangeWarning(warning) != ui::IDOK)
+                return;
+        }
+        TimePair fittedBegin{start, end}, fittedEnd{start, end};
+        const bool beginStays = job.FitRangeToBlocks(fittedBegin, t, 1);
+        const bool endStays = job.FitRangeToBlocks(fittedEnd, t, 2);
+        const double begin = ToSeconds(job, fittedBegin.begin), finish = ToSeconds(job, fittedEnd.end);
+        job.rangeBegin = begin;
+        job.rangeEnd = finish;
+        job.SetBeginTime(begin, beginStays ? 0 : 1);
+        job.SetEndTime(finish, endStays ? 0 : 1);
+        job.rangeSet = 1;
+        UpdateRowRange(static_cast<size_t>(row - 1));
+    } else {
+        std::vector<SceneRangeSts> states;
+        bool apply = jobs_->CheckRanges(start, end, states, t);
+        if (!apply) {
+            MBRngWarn warning(states, options_.style, this);
+            warning.SetShowName(true);
+            warning.SetRange(start, end);
+            apply = runRangeWarning(warning) == ui::IDOK;
+        }
+        if (apply) {
+            jobs_->ApplyRange(start, end, t);
+            RefreshAllRanges();
+        }
+    }
+    list_->viewport()->update();
+    UpdateTotalSize();
+}
+
+void CFormatConvDlg::OnSaveFolderRequest(int row)
+{
+    std::string start;
+    if (row > 0) {
+        if (static_cast<size_t>(row) > jobs_->jobs.size())
+            return;
+        start = jobs_->jobs[static_cast<size_t>(row - 1)].dstFolder;
+    } else if (!jobs_->GetCommonFolder(start)) {
+        start = options_.defaultFolder;
+    }
+    std::string chosen;
+    if (!browseFolder(start, chosen) || chosen.empty())
+        return;
+    if (row > 0) {
+        FCParam& job = jobs_->jobs[static_cast<size_t>(row - 1)];
+        if (chosen != job.dstFolder) {
+            job.SetDstFolder(chosen);
+            job.SetDstName(job.MakeDstName());
+            UpdateRowFolderAndName(static_cast<size_t>(row - 1));
+        }
+    } else {
+        jobs_->ApplyFolder(chosen);
+        RefreshAllFolders();
+    }
+    UpdateTotalSize();
+}
+
+void CFormatConvDlg::SetRowCheck(int row, bool on)
+{
+    list_->SetCheck(row, on);
+    if (row > 0 && static_cast<size_t>(row) <= jobs_->jobs.size())
+        jobs_->jobs[static_cast<size_t>(row - 1)].enabled = on ? 1 : 0;
+    list_->RedrawRow(row);
+}
+
+void CFormatConvDlg::SetAllChecks(bool on)
+{
+    list_->SetCheck(0, on);
+    list_->RedrawRow(0);
+    for (int row = 1; row < list_->GetItemCount(); ++row)
+        SetRowCheck(row, on);
+}
+
+void CFormatConvDlg::OnCheckChanged(int row, int state)
+{
+    if (row < 0 || row >= list_->GetItemCount())
+        return;
+    if (state == 0 || options_.settingsMode) {
+        if (row == 0)
+            SetAllChecks(state != 0);
+        else
+            SetRowCheck(row, state != 0);
+    } else {
+        // A recording closed since the list was made cannot be converted:
+        // its row stays unchecked and the user is told which it is.
+        std::string closed;
+        const auto check = [&](size_t index) {
+            const FCParam& job = jobs_->jobs[index];
+            if (job.HasOpenRecording())
+                SetRowCheck(static_cast<int>(index) + 1, true);
+            else
+                closed += "\n\t" + job.srcPath;
+        };
+        if (row == 0) {
+            list_->SetCheck(0, true);
+            list_->RedrawRow(0);
+            for (size_t i = 0; i < jobs_->jobs.size(); ++i)
+                check(i);
+        } else {
+            check(static_cast<size_t>(row - 1));
+        }
+        if (!closed.empty())
+            ui::MessageBox(win::FormatString(win::LoadStringText(IDS_FILES_CLOSED).c_str(), closed.c_str()),
+                           ui::MB_OK);
+    }
+    UpdateRatioEnable();
+    UpdateTotalSize();
+}
+
+std::string CFormatConvDlg::RangeTipText(uint32_t settingsTipId, int32_t state) const
+{
+    if (options_.settingsMode)
+        return win::LoadStringText(settingsTipId);
+    if (state == 1)
+        return win::LoadStringText(IDS_TIP_SHORTER);
+    if (state == 2)
+        return win::LoadStringText(IDS_TIP_NO_OVERLAP);
+    return {};
+}
+
+std::string CFormatConvDlg::OnToolTipText(int row, int column) const
+{
+    if (row == 0) {
+        FCTypeParam type;
+        std::string folder;
+        if (column == kColType && jobs_->GetCommonType(type))
+            return GetOutputTypeText(type);
+        if (column == kColFolder && jobs_->GetCommonFolder(folder))
+            return folder;
+        return {};
+    }
+    if (row < 0 || static_cast<size_t>(row) > jobs_->jobs.size())
+        return {};
+    const FCParam& job = jobs_->jobs[static_cast<size_t>(row - 1)];
+    switch (column) {
+    case kColName: return job.srcName + "  :  " + job.srcPath;
+    case kColTop: return controls::FormatTimeTipText(job.firstTime, job.firstFrame, {});
+    case kColBottom: return controls::FormatTimeTipText(job.lastTime, job.lastFrame, {});
+    case kColStart:
+        return controls::FormatTimeTipText(job.beginTime, job.beginFrame, RangeTipText(IDS_TIP_BEGIN_TOP,
+                                                                                         job.beginState));
+    case kColEnd:
+        return controls::FormatTimeTipText(job.endTime, job.endFrame, RangeTipText(IDS_TIP_END_BOTTOM,
+                                                                                     job.endState));
+    case kColType: return GetOutputTypeText(job.typeParam);
+    case kColFileName: return job.dstName;
+    case kColFolder: return job.dstFolder;
+    case kColStatus: return job.GetStatusText();
+    default: return "---";
+    }
+}
+
+void CFormatConvDlg::OnEndLabelEdit(controls::ListNotice& notice)
+{
+    notice.result = 0; // the list never takes the text itself
+    const int row = notice.row;
+    if (notice.text.empty() || notice.column != kColFileName || row <= 0
+        || static_cast<size_t>(row) > jobs_->jobs.size())
+        return;
+    FCParam& job = jobs_->jobs[static_cast<size_t>(row - 1)];
+    const NameEntry entry = CheckConvFileNameEntry(notice.text, job.GetFileExt());
+    if (!entry.ok) {
+        ui::MessageBox(entry.message, ui::MB_OK);
+        return;
+    }
+    std::vector<std::string> names;
+    for (int r = 1; r < list_->GetItemCount(); ++r)
+        names.push_back(list_->GetItemText(r, kColFileName).toStdString());
+    if (!IsFileNameUnique(names, static_cast<size_t>(row - 1), entry.name)) {
+        ui::MessageBox(IDS_SAME_BASE_NAME, ui::MB_OK);
+        return;
+    }
+    job.SetDstName(entry.name);
+    list_->SetFileNameText(row, entry.name);
+}
+
+void CFormatConvDlg::CellColours(int row, int column, win::COLORREF& bk, win::COLORREF& text) const
+{
+    if (row <= 0 || static_cast<size_t>(row) > jobs_->jobs.size() || !list_->GetCheck(row))
+        return;
+    const FCParam& job = jobs_->jobs[static_cast<size_t>(row - 1)];
+    bk = controls::SystemColours(list_->palette()).window;
+    win::COLORREF colour = 0;
+    if (RangeStateColour(column == kColStart ? job.beginState : job.endState, colour))
+        text = colour;
+    else
+        text = controls::SystemColours(list_->palette()).windowText;
+}
+
+void CFormatConvDlg::UpdateRowRange(size_t index)
+{
+    const FCParam& job = jobs_->jobs[index];
+    const int row = static_cast<int>(index) + 1;
+    if (options_.style.timeDisplay)
+        list_->SetConvRangeText(row, job.beginTime, job.endTime);
+    else
+        list_->SetConvRangeText(row, job.beginTime == kNoBeginTime ? kNoBeginTime : job.beginFrame,
+                                job.endTime == kNoEndTime ? kNoEndTime : job.endFrame);
+}
+
+void CFormatConvDlg::RefreshAllRanges()
+{
+    double begin = 0, end = 0;
+    if (jobs_->GetCommonRange(begin, end))
+        list_->SetConvRangeText(0, begin, end);
+    for (size_t i = 0; i < jobs_->jobs.size(); ++i)
+        UpdateRowRange(i);
+}
+
+void CFormatConvDlg::UpdateRowFolderAndName(size_t index)
+{
+    const FCParam& job = jobs_->jobs[index];
+    list_->SetSaveFolderText(static_cast<int>(index) + 1, job.dstFolderName);
+    list_->SetFileNameText(static_cast<int>(index) + 1, job.dstName);
+}
+
+void CFormatConvDlg::RefreshAllFolders()
+{
+    std::string name;
+    if (jobs_->GetCommonFolderName(name))
+        list_->SetSaveFolderText(0, name);
+    for (size_t i = 0; i < jobs_->jobs.size(); ++i)
+        UpdateRowFolderAndName(i);
+}
+
+void CFormatConvDlg::UpdateRatioEnable()
+{
+    if (!NeedsCompressionRatio(jobs_->jobs)) {
+        if (ratio_->isEnabled()) {
+            savedRatio_ = ratio_->value();
+            ratio_->setEnabled(false);
+            ratio_->setValue(1);
+        }
+    } else if (!ratio_->isEnabled()) {
+        ratio_->setValue(savedRatio_);
+        ratio_->setEnabled(true);
+    }
+}
+
+void CFormatConvDlg::UpdateTotalSize()
+{
+    totalSize_->setText(Text(TotalSizeText(EstimateCheckedBytes(jobs_->jobs, ratio_->value()))));
+}
+
+} // namespace conversion

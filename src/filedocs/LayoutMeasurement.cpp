@@ -228,6 +228,8 @@ void AttachMeasureMarks(PaneCellInput& input, const CBNLightDoc* doc)
     input.marks = PublishedMarks(doc);
     if (input.marks)
         input.marksDocument = std::make_shared<DocMeasureAdapter>(*doc);
+    if (input.marks && input.marks->magnifierAt)
+        input.magnifierAt = input.marks->magnifierAt;
 }
 
 std::shared_ptr<TrackFrameSource> OpenDocTrackFrames(const std::shared_ptr<CBNLightDoc>& doc)

@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CBNLightDoc;
@@ -35,6 +36,8 @@ struct MeasureMarks {
     bool plusMarkOnly = false;
     bool axisVisible = true;
     bool referenceVisible = true;
+    // The mouse in layout pixels while "Magnify" is ticked.
+    std::optional<win::POINT> magnifierAt;
 };
 
 // The marks of a measurement as it is now, with the page's display choices

@@ -38,6 +38,8 @@ public:
     CBNLightDoc* Doc() const { return doc_.get(); }
     void SetDialog(CImageMeasurementDlg* dialog) { dialog_ = dialog; }
     bool dragging = false;
+    // The mouse over the view, for the magnifier.
+    std::optional<QPoint> mouse;
 
     IMTrackList* GetTrackList() override { return &measurement_.points; }
     IMAnalysisList* GetAnalysisList() override { return &measurement_.analyses; }
@@ -120,6 +122,8 @@ public:
             marks->selectedOnly = checked(2682);
             marks->drawTracks = checked(2683);
             marks->plusMarkOnly = checked(2684);
+            if (page->IsMagnifyChecked() && mouse)
+                marks->magnifierAt = win::POINT{mouse->x(), mouse->y()};
         }
         PublishMarks(doc_.get(), std::move(marks));
     }
@@ -199,6 +203,9 @@ private:
             return true;
         case QEvent::MouseMove:
             dialog_->ShowCursorPosition(p.x(), p.y());
+            current_->mouse = p;
+            if (dialog_->PointPage()->IsMagnifyChecked() && !current_->dragging)
+                current_->Redraw();
             if (!current_->dragging)
                 return false;
             if ((p - pressView_).manhattanLength() >= kClickSlop)

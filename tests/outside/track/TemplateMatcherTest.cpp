@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"TemplateAtTheEdge", {40, 40}, {0, 0, 6, 6}, {0, 0}, {-10, -10, 20, 20}, track::kMatchFound, {0, 0}},
         MatchCase{"SearchPastBottomRight", {40, 30}, {34, 24, 6, 6}, {0, 0}, {30, 20, 30, 30}, track::kMatchFound,
                   {34, 24}},
+        // Large enough to go through OpenCV rather than the direct sum.
+        MatchCase{"LargeArea", {80, 80}, {30, 30, 24, 24}, {5, -3}, {0, 0, 80, 80}, track::kMatchFound, {35, 27}},
         MatchCase{"TemplateLargerThanSearch", {40, 40}, {5, 5, 12, 12}, {0, 0}, {5, 5, 10, 20}, track::kMatchFailed, {}},
         MatchCase{"SearchOutsideTheFrame", {40, 40}, {5, 5, 6, 6}, {0, 0}, {50, 50, 20, 20}, track::kMatchFailed, {}}),
     [](const testing::TestParamInfo<MatchCase>& info) { return info.param.name; });

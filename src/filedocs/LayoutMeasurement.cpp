@@ -112,7 +112,9 @@ int32_t DocMeasureAdapter::GetCurrentFrameIndex() const { return doc_.GetCurFram
 
 double DocMeasureAdapter::GetFrameTimeMs(int32_t index) const
 {
-    return doc_.FrameToTime(doc_.GetFirstFrame().frame + index, doc_.GetRecordRate()) * 1000.0;
+    BlockFrame at = doc_.GetFirstFrame();
+    at.frame += index;
+    return GetFrameTime(at, doc_);
 }
 
 DocMeasurement* MeasurementOf(CBNLightDoc* doc, bool create)

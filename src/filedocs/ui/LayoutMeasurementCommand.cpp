@@ -99,8 +99,7 @@ public:
     void SetViewUpdates(bool) override {}
     void ShowFrame(int32_t index) override
     {
-        const double seconds = doc_->FrameToTime(doc_->GetFirstFrame().frame + index, doc_->GetRecordRate());
-        frame_.Layout().SeekToTime(seconds * 1000.0);
+        frame_.Layout().SeekToTime(measurement_.document.GetFrameTimeMs(index));
         Publish();
     }
 

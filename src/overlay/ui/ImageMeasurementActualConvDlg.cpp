@@ -746,10 +746,12 @@ void CImageMeasurementActualConvDlg::OnTrackEvent(const TrackEvent& event)
         if (IMTrackList* list = GetTrackList()) {
             for (const TrackPointPosition& p : event.positions)
                 if (auto* track = dynamic_cast<IMTrackData*>(list->FindById(p.id))) {
-                    track->x = p.x;
-                    track->y = p.y;
-                    track->validInFrame = p.valid ? 1 : 0;
-                    track->UpdateTrackingRects();
+                    // The run's own records come back at its end; until
+                    // then the shown frame's position is kept here, where
+                    // the layout draws it from.
+                    track->SetFrameResult(event.frame, track->relTimeText, p.valid ? IMTrackFound : IMTrackFailed,
+                                          p.x, p.y, 1.0);
+                    track->SelectFrame(event.frame);
                 }
         }
         Host()->ShowFrame(event.frame);

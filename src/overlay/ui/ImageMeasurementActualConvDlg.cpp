@@ -15,6 +15,7 @@
 #include "overlay/RectHelpers.h"
 #include "overlay/ui/ImageProcessProgressDlg.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/MessageQueueTarget.h"
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
 
@@ -89,6 +90,7 @@ QString ButtonStyle(win::COLORREF back, win::COLORREF text)
 CImageMeasurementActualConvDlg::CImageMeasurementActualConvDlg(QWidget* parent) : CImageMeasurementTabDlg(parent)
 {
     setWindowTitle(QStringLiteral("Actual size conversion"));
+    messages_ = std::make_unique<ui::MessageQueueTarget>(static_cast<ui::MessageHandler&>(*this));
     redraw_ = false;
     BuildControls();
     const MeasurementOptions options = MeasurementSettings().Load();
@@ -683,11 +685,24 @@ void CImageMeasurementActualConvDlg::CreateTracker()
     const MeasureDocument* document = Host() ? Host()->GetMeasureDocument() : nullptr;
     if (!list || !document)
         return;
-    // The worker posts; the events run here on the user-interface thread. The
-    // tracker is destroyed (its worker joined) before this page's QObject.
-    tracker_ = std::make_unique<AutoTracker>(*list, *document, [this](TrackEvent event) {
-        QMetaObject::invokeMethod(this, [this, event = std::move(event)] { OnTrackEvent(event); }, Qt::QueuedConnection);
+    // The worker posts; the events run here on the user-interface thread. A
+    // post after the page is gone is dropped with its event.
+    std::shared_ptr<ui::MessageTarget> target = messages_->Handle();
+    tracker_ = std::make_unique<AutoTracker>(*list, *document, [target](TrackEvent event) {
+        target->PostMessage(kMsgTracking, 0, 0, ui::MakePayload(std::move(event)));
     });
+}
+
+bool CImageMeasurementActualConvDlg::OnMessage(uint32_t, uintptr_t, intptr_t) { return false; }
+
+bool CImageMeasurementActualConvDlg::OnPayloadMessage(uint32_t msg, uintptr_t, intptr_t,
+                                                      std::unique_ptr<ui::MessagePayload>& payload)
+{
+    const TrackEvent* event = ui::PayloadValue<TrackEvent>(payload.get());
+    if (msg != kMsgTracking || !event)
+        return false;
+    OnTrackEvent(*event);
+    return true;
 }
 
 void CImageMeasurementActualConvDlg::StartTracking(int n)

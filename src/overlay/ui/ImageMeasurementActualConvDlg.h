@@ -8,6 +8,7 @@
 
 #include "overlay/AutoTracker.h"
 #include "overlay/ui/ImageMeasurementTabDlg.h"
+#include "platform/app/MessageTarget.h"
 
 #include <memory>
 #include <string>
@@ -19,10 +20,16 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 class QRadioButton;
+namespace ui {
+class MessageQueueTarget;
+}
 
-class CImageMeasurementActualConvDlg : public CImageMeasurementTabDlg {
+class CImageMeasurementActualConvDlg : public CImageMeasurementTabDlg, private ui::MessageHandler {
     Q_OBJECT
 public:
+    // The tracking worker's events: a TrackEvent as the payload.
+    static constexpr uint32_t kMsgTracking = 0x801;
+
     enum Mode { kModeNone = -1, kModeAxis = 0, kModeReference = 1, kModeAddPoints = 2 };
     // Tracked points a list may hold.
     static constexpr int kMaxTrackPoints = 5;
@@ -81,6 +88,9 @@ private:
     void OnImport();
     void OnSaveTimeline();
     void OnTrackEvent(const TrackEvent& event);
+    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+    bool OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
+                          std::unique_ptr<ui::MessagePayload>& payload) override;
     void StoreChecks();
     std::string ChooseCsv(bool save);
     int ImageHeight() const;
@@ -88,6 +98,8 @@ private:
 
     int mode_ = kModeAxis;
     bool refreshing_ = false;
+    // Before the tracker: the tracker (and its worker) goes first.
+    std::unique_ptr<ui::MessageQueueTarget> messages_;
     std::unique_ptr<AutoTracker> tracker_;
     CImageProcessProgressDlg* progress_ = nullptr;
     int32_t finalFrame_ = -1;

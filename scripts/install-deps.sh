@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-image-formats-plugins libgl-dev libjpeg62-turbo-dev
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev
   libzip-dev libpugixml-dev
+  # template matching for the tracking
+  libopencv-imgproc-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # tools that check that others read what we write

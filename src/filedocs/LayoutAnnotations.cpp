@@ -1,6 +1,7 @@
 #include "filedocs/LayoutAnnotations.h"
 
 #include "filedocs/AnnotationSettings.h"
+#include "filedocs/LayoutMeasurement.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "overlay/AnnotationItem.h"
 #include "overlay/OverlayList.h"
@@ -13,7 +14,7 @@ namespace {
 
 class PaneDocFacade : public AnnotationPaneDoc {
 public:
-    explicit PaneDocFacade(const CBNLightDoc& doc) : doc_(doc) {}
+    explicit PaneDocFacade(const CBNLightDoc& doc) : doc_(doc), marks_(PublishedMarks(&doc)), measure_(doc) {}
     int32_t GetFirstFrame() const override { return doc_.GetFirstFrame().frame; }
     int32_t GetLastFrame() const override { return doc_.GetLastFrame().frame; }
     int32_t GetCurFrame() const override { return doc_.GetCurFrame().frame; }
@@ -27,8 +28,15 @@ public:
         return {width, height};
     }
 
+    // The measurement as last published (LayoutMeasurement.h).
+    const IMTrackList* GetPointList() const override { return marks_ ? marks_->points.get() : nullptr; }
+    const IMAnalysisList* GetAnalysisList() const override { return marks_ ? marks_->analyses.get() : nullptr; }
+    const MeasureDocument* GetMeasureDocument() const override { return marks_ ? &measure_ : nullptr; }
+
 private:
     const CBNLightDoc& doc_;
+    std::shared_ptr<const MeasureMarks> marks_;
+    DocMeasureAdapter measure_;
 };
 
 class LayoutContext : public AnnotationContext {

@@ -6,6 +6,7 @@
 #include "docview/PaintFormat.h"
 #include "filedocs/PaneWorkers.h"
 #include "filedocs/LayoutAnnotations.h"
+#include "filedocs/LayoutMeasurement.h"
 #include "filedocs/ThumbnailRender.h"
 
 #include <algorithm>
@@ -286,6 +287,7 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             input.selected = pane == selected;
             input.overlays = GetPaneOverlayList(pane);
             input.annotations = ExpandLayoutPaneAnnotations(*this, imageLayout_, pane, snapshot.Doc(pane));
+            AttachMeasureMarks(input, snapshot.Doc(pane));
             try {
                 painters[i] = std::make_unique<PaneCellPainter>(imageLayout_, pane, std::move(input));
             } catch (...) {

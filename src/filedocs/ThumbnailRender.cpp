@@ -3,6 +3,7 @@
 #include "docview/BNLightDoc.h"
 #include "docview/PlaceholderImage.h"
 #include "filedocs/LayoutMagnifier.h"
+#include "filedocs/LayoutMeasurement.h"
 #include "filedocs/RenderAreaBlend.h"
 #include "foundation/FileKinds.h"
 #include "foundation/PathHelpers.h"
@@ -256,7 +257,8 @@ PaneCellPainter::PaneCellPainter(const LiveBackParam& layout, int pane, PaneCell
                           std::min(cell_.right, cell_.left + d.right + 1),
                           std::min(cell_.bottom, cell_.top + d.bottom + 1)};
     }
-    layers_ = input_.selected || input_.magnifierAt || (!direct_ && placed_.valid && !image.isNull());
+    layers_ = input_.selected || input_.magnifierAt || (!direct_ && placed_.valid && !image.isNull()) ||
+              (input_.marks && input_.marksDocument);
     if (input_.overlays) {
         for (int i = 0; i < input_.overlays->GetCount() && !layers_; ++i) {
             const auto* object = dynamic_cast<const COverlayRect*>(input_.overlays->GetAt(i));
@@ -376,6 +378,8 @@ void PaneCellPainter::DrawLayers(Bitmap& picture) const
             DrawOverlayRect(painter, layout_, pane_, *object, AnnotationTextToDraw(input_.annotations.get(), *object));
         }
     }
+    if (input_.marks && input_.marksDocument)
+        DrawMeasureMarks(painter, layout_, pane_, *input_.marks, *input_.marksDocument);
     if (input_.selected) {
         painter.setOpacity(1.0);
         QPen pen(ToQColor(kSelectedPaneColor), kSelectedPaneFrameWidth);

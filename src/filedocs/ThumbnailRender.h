@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+class MeasureDocument;
+struct MeasureMarks;
 class OverlayList;
 
 inline constexpr win::COLORREF kLayoutBackground = 0xC0C0C0;
@@ -65,6 +67,10 @@ struct PaneCellInput {
     // The mouse in layout pixels while the magnifier is on (the measurement
     // dialog's "Magnify").
     std::optional<win::POINT> magnifierAt;
+    // The measurement marks of the pane's document and that document as the
+    // marks read it; null when it has none (LayoutMeasurement.h).
+    std::shared_ptr<const MeasureMarks> marks;
+    std::shared_ptr<const MeasureDocument> marksDocument;
 };
 
 // Where a painter puts its pane's image and what it draws around it: two

@@ -6,6 +6,7 @@
 #include "filedocs/LayoutFrameCommands.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ui/LayoutAnnotationCommand.h"
+#include "filedocs/ui/LayoutMeasurementCommand.h"
 #include "filedocs/ui/LayoutReportCommand.h"
 #include "filedocs/ui/ThumbnailView.h"
 #include "filedocs/ui/VideoWriterDialog.h"
@@ -99,6 +100,7 @@ void CThumbnailChildFrame::MapLayoutCommands()
     MapUpdate(kCmdExportVideo, [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
     MapLayoutAnnotationCommand(*this, layout_, this, refresh);
     MapLayoutReportCommand(*this, layout_, this);
+    MapLayoutMeasurementCommand(*this);
     MapImageOverlayCommands();
     MapCommand(kCmdLayoutSnapshot, [this] { OnSnapshot(); });
     MapUpdate(kCmdLayoutSnapshot,

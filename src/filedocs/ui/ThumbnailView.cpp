@@ -114,6 +114,8 @@ void CThumbnailView::mousePressEvent(QMouseEvent* event)
 {
     if (!layout_)
         return;
+    if (measurementMouse_ && measurementMouse_(event))
+        return;
     const win::POINT at = ToPoint(event->position().toPoint());
     const LiveBackParam geometry = layout_->GetImageLayout();
     if (event->button() == Qt::MiddleButton) {
@@ -150,6 +152,8 @@ void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!layout_)
         return;
+    if (measurementMouse_ && measurementMouse_(event))
+        return;
     if (panning_) {
         const QPoint p = event->position().toPoint();
         const QPoint delta = p - lastPan_;
@@ -183,6 +187,8 @@ void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
 void CThumbnailView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!layout_)
+        return;
+    if (measurementMouse_ && measurementMouse_(event))
         return;
     if (event->button() == Qt::MiddleButton) {
         panning_ = false;

@@ -47,6 +47,9 @@ public:
     void RunPaneCommand(uint32_t id, QPoint point);
     // Called after the view changed the image overlay's settings or areas.
     void SetOverlayChangedHook(std::function<void()> hook) { overlayChanged_ = std::move(hook); }
+    // The measurement dialog's share of the mouse: a press, move or release
+    // it answers true for goes no further (LayoutMeasurementCommand.h).
+    void SetMeasurementMouseHook(std::function<bool(QMouseEvent*)> hook) { measurementMouse_ = std::move(hook); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -64,6 +67,7 @@ private:
     int panPane_ = -1;
     QPoint lastPan_;
     std::function<void()> overlayChanged_;
+    std::function<bool(QMouseEvent*)> measurementMouse_;
     // A reference segment being drawn in the overlay's mapping mode.
     int segmentPane_ = -1;
     win::POINT segmentStart_{};

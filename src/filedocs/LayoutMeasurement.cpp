@@ -1,0 +1,240 @@
+#include "filedocs/LayoutMeasurement.h"
+
+#include "docview/BNLightDoc.h"
+#include "docview/FrameReader.h"
+#include "filedocs/FileCtrlDoc.h"
+#include "filedocs/ThumbnailRender.h"
+#include "overlay/MeasureMarkDrawing.h"
+#include "overlay/OverlayDrawing.h"
+#include "overlay/PaneMapping.h"
+
+#include <QImage>
+
+#include <atomic>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+namespace {
+
+struct Entry {
+    std::weak_ptr<ui::Document> owner;
+    std::unique_ptr<DocMeasurement> measurement;
+    std::shared_ptr<const MeasureMarks> marks;
+};
+
+// Keyed by the document's address; an entry whose document is gone is
+// dropped before its address can name another document.
+std::mutex registryLock;
+std::map<const CBNLightDoc*, Entry> registry;
+
+void Prune()
+{
+    for (auto it = registry.begin(); it != registry.end();)
+        it = it->second.owner.expired() ? registry.erase(it) : std::next(it);
+}
+
+class LayoutPaneMapping : public PaneMapping {
+public:
+    explicit LayoutPaneMapping(const LiveBackParam& layout) : layout_(layout) {}
+    GdiRect GetCellRect(int pane) const override { return GdiRect::FromWin(layout_.GetCellRect(pane)); }
+    GdiRect GetImageRect(int pane) const override
+    {
+        const PixelRect r = layout_.GetImageRect(pane);
+        return GdiRect(r.left, r.top, r.right + 1, r.bottom + 1);
+    }
+    win::POINT ImageToCellPoint(int pane, double x, double y) const override
+    {
+        const auto whole = [](double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -1e9, 1e9)); };
+        const win::POINT view = layout_.ImageToViewPoint(pane, {whole(x), whole(y)});
+        const win::POINT offset = layout_.GetCellOffset(pane);
+        return {view.x - offset.x, view.y - offset.y};
+    }
+
+private:
+    const LiveBackParam& layout_;
+};
+
+class DocFrames : public TrackFrameSource {
+public:
+    explicit DocFrames(std::shared_ptr<CBNLightDoc> doc)
+        : doc_(std::move(doc)), first_(doc_->GetFirstFrame()), reader_(doc_->OpenFrameReader(true))
+    {
+    }
+    QImage ReadFrame(int32_t index) override
+    {
+        if (!reader_)
+            return QImage();
+        BlockFrame at = first_;
+        at.frame += index;
+        std::shared_ptr<const Bitmap> frame = reader_->Read(at);
+        if (!frame || frame->isNull() || frame->bitCount() != 24)
+            return QImage();
+        // The image keeps the frame alive; no pixel is copied.
+        auto* keep = new std::shared_ptr<const Bitmap>(frame);
+        return QImage(frame->bits(), frame->width(), frame->height(), frame->stride(), QImage::Format_BGR888,
+                      [](void* p) { delete static_cast<std::shared_ptr<const Bitmap>*>(p); }, keep);
+    }
+
+private:
+    std::shared_ptr<CBNLightDoc> doc_;
+    BlockFrame first_;
+    std::unique_ptr<FrameReader> reader_;
+};
+
+} // namespace
+
+win::SIZE DocMeasureAdapter::GetImageSize() const
+{
+    int32_t w = 0, h = 0;
+    doc_.GetImageSize(w, h);
+    return {w, h};
+}
+
+bool DocMeasureAdapter::IsTrimmingEnabled() const
+{
+    const auto* file = dynamic_cast<const CFileCtrlDoc*>(&doc_);
+    return file && file->IsTrimEnabled();
+}
+
+GdiRect DocMeasureAdapter::GetTrimmingRect() const
+{
+    const auto* file = dynamic_cast<const CFileCtrlDoc*>(&doc_);
+    return file ? GdiRect::FromWin(file->GetTrimRect()) : GdiRect();
+}
+
+int32_t DocMeasureAdapter::GetFrameCount() const
+{
+    return std::max(doc_.GetLastFrame().frame - doc_.GetFirstFrame().frame + 1, 0);
+}
+
+int32_t DocMeasureAdapter::GetCurrentFrameIndex() const { return doc_.GetCurFrame().frame - doc_.GetFirstFrame().frame; }
+
+double DocMeasureAdapter::GetFrameTimeMs(int32_t index) const
+{
+    BlockFrame at = doc_.GetFirstFrame();
+    at.frame += index;
+    return GetFrameTime(at, doc_);
+}
+
+DocMeasurement* MeasurementOf(CBNLightDoc* doc, bool create)
+{
+    if (!doc)
+        return nullptr;
+    std::lock_guard lock(registryLock);
+    Prune();
+    auto it = registry.find(doc);
+    if (it != registry.end())
+        return it->second.measurement.get();
+    std::weak_ptr<ui::Document> owner = doc->weak_from_this();
+    if (!create || owner.expired())
+        return nullptr;
+    Entry& entry = registry[doc];
+    entry.owner = owner;
+    entry.measurement = std::make_unique<DocMeasurement>(*doc);
+    InitTrackListForImage(entry.measurement->points, entry.measurement->document.GetImageSize().cy, "mm");
+    return entry.measurement.get();
+}
+
+void PublishMarks(const CBNLightDoc* doc, std::shared_ptr<const MeasureMarks> marks)
+{
+    std::lock_guard lock(registryLock);
+    auto it = registry.find(doc);
+    if (it != registry.end())
+        it->second.marks = std::move(marks);
+}
+
+std::shared_ptr<const MeasureMarks> PublishedMarks(const CBNLightDoc* doc)
+{
+    std::lock_guard lock(registryLock);
+    auto it = registry.find(doc);
+    return it != registry.end() ? it->second.marks : nullptr;
+}
+
+void DrawMeasureMarks(QPainter& painter, const LiveBackParam& layout, int pane, const MeasureMarks& marks,
+                      const MeasureDocument& document)
+{
+    const LayoutPaneMapping mapping(layout);
+    const int32_t index = document.GetCurrentFrameIndex();
+    painter.save();
+    const IMTrackList* points = marks.points.get();
+    if (!points) {
+        painter.restore();
+        return;
+    }
+    double ox = 0, oy = 0, angle = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, length = 0;
+    points->GetOrigin(ox, oy, angle);
+    points->GetReference(x1, y1, x2, y2, length);
+    if (marks.axisVisible) {
+        const win::POINT o = mapping.ImageToCellPoint(pane, ox, oy);
+        DrawAxisCross(painter, o.x, o.y, angle);
+    }
+    if (marks.referenceVisible && (x1 != x2 || y1 != y2))
+        DrawLine(painter, mapping.ImageToCellPoint(pane, x1, y1), mapping.ImageToCellPoint(pane, x2, y2), 0x00FFFF, 1);
+    for (int i = 0; marks.pointsVisible && i < points->GetCount(); ++i) {
+        const IMPointData* point = points->GetAt(i);
+        if (!point || !point->visible || (marks.selectedOnly && point->id != marks.selectedId))
+            continue;
+        // A tracked point is drawn where it is in the shown frame.
+        std::unique_ptr<IMTrackData> atFrame;
+        if (point->type == IMPointTrack) {
+            atFrame = std::make_unique<IMTrackData>(static_cast<const IMTrackData&>(*point));
+            if (!atFrame->frames.empty())
+                atFrame->SelectFrame(index);
+            if (marks.drawTracks)
+                DrawTrackPath(painter, pane, atFrame.get(), &document, mapping);
+            if (!atFrame->validInFrame && !atFrame->frames.empty())
+                continue;
+        }
+        DrawPointMarker(painter, pane, atFrame ? atFrame.get() : point, point->id == marks.selectedId, false,
+                        !marks.plusMarkOnly, &document, mapping);
+    }
+    painter.restore();
+}
+
+std::shared_ptr<MeasureMarks> CopyMarks(const IMTrackList& points, const IMAnalysisList& analyses)
+{
+    auto marks = std::make_shared<MeasureMarks>();
+    auto pointsCopy = std::make_shared<IMTrackList>();
+    double ox = 0, oy = 0, angle = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, length = 0;
+    points.GetOrigin(ox, oy, angle);
+    points.GetReference(x1, y1, x2, y2, length);
+    pointsCopy->SetOrigin(ox, oy, angle);
+    pointsCopy->SetReference(x1, y1, x2, y2, length);
+    pointsCopy->SetUnit(points.GetUnit());
+    pointsCopy->SetTestName(points.GetTestName());
+    for (int i = 0; i < points.GetCount(); ++i) {
+        const IMPointData* p = points.GetAt(i);
+        if (p->type == IMPointTrack)
+            pointsCopy->Append(std::make_unique<IMTrackData>(static_cast<const IMTrackData&>(*p)));
+        else
+            pointsCopy->Append(std::make_unique<IMPointData>(*p));
+    }
+    pointsCopy->selectedId = points.selectedId;
+    auto analysesCopy = std::make_shared<IMAnalysisList>();
+    for (int i = 0; i < analyses.GetCount(); ++i) {
+        const IMAnalysisData* a = analyses.GetAt(i);
+        IMAnalysisData* copy = analysesCopy->Add(a->type, a->color);
+        *copy = *a;
+    }
+    marks->points = std::move(pointsCopy);
+    marks->analyses = std::move(analysesCopy);
+    marks->selectedId = points.selectedId;
+    return marks;
+}
+
+void AttachMeasureMarks(PaneCellInput& input, const CBNLightDoc* doc)
+{
+    if (!doc)
+        return;
+    input.marks = PublishedMarks(doc);
+    if (input.marks)
+        input.marksDocument = std::make_shared<DocMeasureAdapter>(*doc);
+    if (input.marks && input.marks->magnifierAt)
+        input.magnifierAt = input.marks->magnifierAt;
+}
+
+std::shared_ptr<TrackFrameSource> OpenDocTrackFrames(const std::shared_ptr<CBNLightDoc>& doc)
+{
+    return doc ? std::make_shared<DocFrames>(doc) : nullptr;
+}

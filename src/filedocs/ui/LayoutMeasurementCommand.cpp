@@ -1,0 +1,255 @@
+#include "filedocs/ui/LayoutMeasurementCommand.h"
+
+#include "filedocs/LayoutMeasurement.h"
+#include "filedocs/Menu128CommandIds.h"
+#include "filedocs/ThumbnailDoc.h"
+#include "filedocs/ui/ThumbnailChildFrame.h"
+#include "filedocs/ui/ThumbnailView.h"
+#include "overlay/MeasurementHost.h"
+#include "overlay/OverlayList.h"
+#include "overlay/ui/ImageMeasurementActualConvDlg.h"
+#include "overlay/ui/ImageMeasurementAnalysisDlg.h"
+#include "overlay/ui/ImageMeasurementDlg.h"
+#include "platform/app/CommandUpdate.h"
+#include "platform/win/Format.h"
+
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+constexpr int kPane = 0;
+// A press that moves less than this is a click.
+constexpr int kClickSlop = 3;
+
+// The measured document of the layout's first pane, for the dialog.
+class LayoutMeasurementHost : public MeasurementHost {
+public:
+    LayoutMeasurementHost(CThumbnailChildFrame& frame, std::shared_ptr<CBNLightDoc> doc, DocMeasurement& measurement)
+        : frame_(frame), doc_(std::move(doc)), measurement_(measurement)
+    {
+    }
+
+    CBNLightDoc* Doc() const { return doc_.get(); }
+    void SetDialog(CImageMeasurementDlg* dialog) { dialog_ = dialog; }
+    bool dragging = false;
+    // The mouse over the view, for the magnifier.
+    std::optional<QPoint> mouse;
+
+    IMTrackList* GetTrackList() override { return &measurement_.points; }
+    IMAnalysisList* GetAnalysisList() override { return &measurement_.analyses; }
+    OverlayList* GetOverlayList() override { return frame_.Layout().GetPaneOverlayList(kPane); }
+    const MeasureDocument* GetMeasureDocument() override { return &measurement_.document; }
+    QImage GetCurrentImage() override
+    {
+        std::shared_ptr<const Bitmap> image = doc_->GetShownPicture()->image;
+        if (!image || image->isNull() || image->bitCount() != 24)
+            return QImage();
+        return QImage(image->bits(), image->width(), image->height(), image->stride(), QImage::Format_BGR888).copy();
+    }
+    double ViewDistance(double x1, double y1, double x2, double y2) override
+    {
+        const LiveBackParam geometry = frame_.Layout().GetImageLayout();
+        const auto whole = [](double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -1e9, 1e9)); };
+        const win::POINT a = geometry.ImageToViewPoint(kPane, {whole(x1), whole(y1)});
+        const win::POINT b = geometry.ImageToViewPoint(kPane, {whole(x2), whole(y2)});
+        return std::hypot(double(b.x - a.x), double(b.y - a.y));
+    }
+    bool ViewToImage(int vx, int vy, double& x, double& y) override
+    {
+        const LiveBackParam geometry = frame_.Layout().GetImageLayout();
+        if (geometry.HitTestImage({vx, vy}) != kPane)
+            return false;
+        const ImagePointF p = geometry.ViewToImagePoint(kPane, {vx, vy});
+        x = p.x;
+        y = p.y;
+        return true;
+    }
+    bool IsDragging() override { return dragging; }
+    void Redraw() override
+    {
+        Publish();
+        if (CThumbnailView* view = frame_.LayoutView())
+            view->RefreshPane(kPane, true);
+    }
+    void SeekToTime(double milliseconds) override { frame_.Layout().SeekToTime(milliseconds); }
+    void StopPlayback() override
+    {
+        if (frame_.Layout().IsPlaying())
+            frame_.Layout().Stop();
+    }
+    std::optional<TrackRange> GetTrackRange() override
+    {
+        const int32_t first = doc_->GetFirstFrame().frame;
+        const int32_t c = doc_->GetCurFrame().frame;
+        int32_t s = doc_->GetStartFrame().frame;
+        int32_t e = doc_->GetEndFrame().frame;
+        if (c < s || c > e) {
+            s = first;
+            e = doc_->GetLastFrame().frame;
+        }
+        return TrackRange{s - first, e - first, c - first};
+    }
+    std::shared_ptr<TrackFrameSource> OpenTrackFrames() override { return OpenDocTrackFrames(doc_); }
+    void SetViewUpdates(bool) override {}
+    void ShowFrame(int32_t index) override
+    {
+        frame_.Layout().SeekToTime(measurement_.document.GetFrameTimeMs(index));
+        Publish();
+    }
+
+    // The marks and lists the painter and the annotations read, as now.
+    void Publish()
+    {
+        std::shared_ptr<MeasureMarks> marks = CopyMarks(measurement_.points, measurement_.analyses);
+        if (dialog_) {
+            CImageMeasurementActualConvDlg* page = dialog_->PointPage();
+            const auto checked = [page](int id) {
+                const auto* box = page->findChild<QCheckBox*>(QString::number(id));
+                return box && box->isChecked();
+            };
+            marks->pointsVisible = page->IsVisibleChecked();
+            marks->axisVisible = page->IsAxisVisibleChecked() ||
+                                 (dragging && page->GetMode() == CImageMeasurementActualConvDlg::kModeAxis);
+            marks->referenceVisible = page->IsReferenceVisibleChecked() ||
+                                      (dragging && page->GetMode() == CImageMeasurementActualConvDlg::kModeReference);
+            marks->selectedOnly = checked(2682);
+            marks->drawTracks = checked(2683);
+            marks->plusMarkOnly = checked(2684);
+            if (page->IsMagnifyChecked() && mouse)
+                marks->magnifierAt = win::POINT{mouse->x(), mouse->y()};
+        }
+        PublishMarks(doc_.get(), std::move(marks));
+    }
+
+private:
+    CThumbnailChildFrame& frame_;
+    std::shared_ptr<CBNLightDoc> doc_;
+    DocMeasurement& measurement_;
+    CImageMeasurementDlg* dialog_ = nullptr;
+};
+
+// The dialog, its hosts (one per measured document) and the mouse routing.
+class MeasurementCommand : public QObject {
+public:
+    explicit MeasurementCommand(CThumbnailChildFrame& frame) : QObject(&frame), frame_(frame) {}
+
+    void Open()
+    {
+        CBNLightDoc* doc = frame_.Layout().GetLayoutPaneDoc(kPane);
+        DocMeasurement* measurement = MeasurementOf(doc, true);
+        if (!doc || !measurement)
+            return;
+        if (!dialog_) {
+            dialog_ = new CImageMeasurementDlg(&frame_); // owned by the frame
+            if (CThumbnailView* view = frame_.LayoutView())
+                view->SetMeasurementMouseHook([this](QMouseEvent* e) { return OnMouse(e); });
+            // The pages follow the frame the layout shows.
+            auto* timer = new QTimer(dialog_);
+            connect(timer, &QTimer::timeout, this, [this] { FollowFrame(); });
+            timer->start(200);
+        }
+        auto& host = hosts_[doc];
+        if (!host) {
+            auto shared = std::dynamic_pointer_cast<CBNLightDoc>(doc->shared_from_this());
+            host = std::make_unique<LayoutMeasurementHost>(frame_, std::move(shared), *measurement);
+            host->SetDialog(dialog_);
+        }
+        current_ = host.get();
+        dialog_->SetDocument(current_);
+        dialog_->show();
+        dialog_->raise();
+        current_->Redraw();
+    }
+
+private:
+    void FollowFrame()
+    {
+        if (!current_ || !dialog_ || !dialog_->isVisible() || dialog_->PointPage()->IsTrackingRunning())
+            return;
+        const int32_t index = current_->GetMeasureDocument()->GetCurrentFrameIndex();
+        if (index == shownIndex_)
+            return;
+        shownIndex_ = index;
+        current_->GetTrackList()->SelectFrameAll(current_->GetMeasureDocument());
+        dialog_->RefreshPages();
+        dialog_->AnalysisPage()->RefreshList();
+        current_->Publish();
+    }
+
+    bool OnMouse(QMouseEvent* e)
+    {
+        if (!dialog_ || !dialog_->isVisible() || !current_)
+            return false;
+        const QPoint p = e->position().toPoint();
+        double x = 0, y = 0;
+        const bool onImage = current_->ViewToImage(p.x(), p.y(), x, y);
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+            if (e->button() != Qt::LeftButton || !onImage || !dialog_->IsPointPageCurrent() ||
+                dialog_->PointPage()->IsTrackingRunning())
+                return false;
+            pressView_ = p;
+            pressX_ = x;
+            pressY_ = y;
+            moved_ = false;
+            current_->dragging = true;
+            return true;
+        case QEvent::MouseMove:
+            dialog_->ShowCursorPosition(p.x(), p.y());
+            current_->mouse = p;
+            if (dialog_->PointPage()->IsMagnifyChecked() && !current_->dragging)
+                current_->Redraw();
+            if (!current_->dragging)
+                return false;
+            if ((p - pressView_).manhattanLength() >= kClickSlop)
+                moved_ = true;
+            if (moved_ && onImage && dialog_->ForwardDrag(pressX_, pressY_, x, y)) {
+                dialog_->RefreshPages();
+                current_->Redraw();
+            }
+            return true;
+        case QEvent::MouseButtonRelease: {
+            if (!current_->dragging || e->button() != Qt::LeftButton)
+                return false;
+            current_->dragging = false;
+            if (!moved_) {
+                const MeasureDocument* document = current_->GetMeasureDocument();
+                const std::string time = win::FormatString(
+                    "%.6f", document->GetFrameTimeMs(document->GetCurrentFrameIndex()) / 1000.0);
+                dialog_->AddPointAt(time, pressX_, pressY_);
+            }
+            dialog_->RefreshPages();
+            dialog_->AnalysisPage()->RefreshList();
+            current_->Redraw();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    CThumbnailChildFrame& frame_;
+    QPointer<CImageMeasurementDlg> dialog_;
+    std::map<const CBNLightDoc*, std::unique_ptr<LayoutMeasurementHost>> hosts_;
+    LayoutMeasurementHost* current_ = nullptr;
+    QPoint pressView_;
+    double pressX_ = 0, pressY_ = 0;
+    bool moved_ = false;
+    int32_t shownIndex_ = -1;
+};
+
+} // namespace
+
+void MapLayoutMeasurementCommand(CThumbnailChildFrame& frame)
+{
+    auto* command = new MeasurementCommand(frame); // owned by the frame
+    frame.MapCommand(kCmdLayoutMeasurement, [command] { command->Open(); });
+    frame.MapUpdate(kCmdLayoutMeasurement,
+                    [&frame](ui::CommandUpdate& cmd) { cmd.Enable(frame.Layout().PanesPort().CountPaneDocs() > 0); });
+}

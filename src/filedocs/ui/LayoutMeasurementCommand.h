@@ -1,0 +1,10 @@
+#pragma once
+
+// Tools > Measurement in the layout window: the measurement dialog over the
+// document of the layout's first pane, made once and kept by the frame;
+// while it shows, the view's left-button clicks and drags on pane 0's image
+// go to it, and the cursor position is shown in its pages.
+
+class CThumbnailChildFrame;
+
+void MapLayoutMeasurementCommand(CThumbnailChildFrame& frame);

@@ -1,0 +1,90 @@
+#include "overlay/MeasurementOverlays.h"
+
+#include "overlay/AnnotationItem.h"
+#include "overlay/OverlayList.h"
+#include "platform/win/Format.h"
+
+namespace {
+
+AnnotationItem BoxFor(win::COLORREF color)
+{
+    AnnotationItem item;
+    item.Type = 0;
+    item.DistinationPosIndex = 0;
+    item.IsRelatedToFile = true;
+    item.IsEmbeddedInImage = false;
+    item.X = 5;
+    item.Y = 5;
+    item.Width = 178;
+    item.Height = 84;
+    item.Angle = 0;
+    item.FontColor = static_cast<int32_t>(~color & 0xFFFFFF);
+    item.FontSize = 18;
+    item.BGColor = static_cast<int32_t>(color);
+    item.Alpha = 128;
+    item.BorderColor = static_cast<int32_t>(color);
+    item.BorderThickness = 1;
+    return item;
+}
+
+std::unique_ptr<COverlayRect> Finish(std::unique_ptr<COverlayRect> overlay, bool visible)
+{
+    if (!overlay)
+        return overlay;
+    overlay->visible = visible ? 1 : 0;
+    if (!visible)
+        overlay->selected = 0;
+    overlay->deletable = 0;
+    overlay->rotatable = 0;
+    return overlay;
+}
+
+} // namespace
+
+std::string PointOverlayName(int32_t id) { return win::FormatString("ImagePointOverlay%d", id); }
+
+std::string AnalysisOverlayName(uint32_t id) { return win::FormatString("ImageAnalysisOverlay%u", id); }
+
+std::unique_ptr<COverlayRect> MakePointOverlay(int32_t id, win::COLORREF color, bool visible)
+{
+    AnnotationItem item = BoxFor(color);
+    const auto macro = [id](const char* name) { return win::FormatString("$%s(%d)$", name, id); };
+    item.Text = win::FormatString("%s:\r\nX %s %s\r\nY %s %s\r\nAngle %s deg", macro("POINT_NAME").c_str(),
+                                  macro("POINT_X").c_str(), macro("POINT_UNIT").c_str(), macro("POINT_Y").c_str(),
+                                  macro("POINT_UNIT").c_str(), macro("POINT_ANGLE").c_str());
+    return Finish(CreateAnnotationOverlay(item, PointOverlayName(id)), visible);
+}
+
+std::unique_ptr<COverlayRect> MakeAnalysisOverlay(uint32_t id, win::COLORREF color)
+{
+    AnnotationItem item = BoxFor(color);
+    const auto macro = [id](const char* name) { return win::FormatString("$%s(%u)$", name, id); };
+    item.Text = win::FormatString("%s:\r\n%s %s", macro("ANALYSIS_NAME").c_str(), macro("ANALYSIS_VALUE").c_str(),
+                                  macro("ANALYSIS_UNIT").c_str());
+    return Finish(CreateAnnotationOverlay(item, AnalysisOverlayName(id)), true);
+}
+
+void RecolourOverlay(OverlayList* overlays, const std::string& name, win::COLORREF color)
+{
+    auto* overlay = overlays ? dynamic_cast<COverlayRect*>(overlays->Find(name)) : nullptr;
+    if (!overlay)
+        return;
+    AnnotationItem item = AnnotationItem::FromOverlay(*overlay);
+    item.BorderColor = static_cast<int32_t>(color);
+    item.BGColor = static_cast<int32_t>(color);
+    item.FontColor = static_cast<int32_t>(~color & 0xFFFFFF);
+    overlay->borderColor = color;
+    overlay->backColor = color;
+    overlay->fontColor = ~color & 0xFFFFFF;
+    overlay->key = item.ToJson();
+}
+
+void SetOverlayVisible(OverlayList* overlays, const std::string& name, bool visible)
+{
+    COverlayObject* overlay = overlays ? overlays->Find(name) : nullptr;
+    if (!overlay)
+        return;
+    overlay->visible = visible ? 1 : 0;
+    if (!visible)
+        overlay->selected = 0;
+}

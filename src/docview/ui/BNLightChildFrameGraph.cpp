@@ -6,6 +6,38 @@
 #include "docview/BNLightDoc.h"
 #include "docview/ui/GraphCommands.h"
 
+#include <QVBoxLayout>
+
+namespace {
+
+CBNLightChildFrame::WaveTabMaker& TabMaker()
+{
+    static CBNLightChildFrame::WaveTabMaker maker; // user-interface thread only
+    return maker;
+}
+
+} // namespace
+
+void CBNLightChildFrame::SetWaveTabMaker(WaveTabMaker maker) { TabMaker() = std::move(maker); }
+
+void CBNLightChildFrame::SetGraphData(const std::vector<WaveDataPtr>& sets)
+{
+    CBNLightDoc* doc = GetDoc();
+    if (!doc || !graphPane_)
+        return;
+    // The pane's tab view is made with the first data it shows.
+    WaveTabPort* tab = doc->GetWaveTabView();
+    if (!tab && TabMaker()) {
+        auto* layout = graphPane_->layout() ? graphPane_->layout() : new QVBoxLayout(graphPane_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        tab = TabMaker()(doc, graphPane_);
+        if (auto* widget = dynamic_cast<QWidget*>(tab))
+            layout->addWidget(widget);
+    }
+    if (tab)
+        tab->SetWaveData(sets);
+}
+
 class CBNLightChildFrame::GraphHost : public GraphCommandHost {
 public:
     explicit GraphHost(CBNLightChildFrame& frame) : frame_(frame) {}

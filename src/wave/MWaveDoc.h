@@ -9,8 +9,6 @@
 
 class CMWaveDoc : public CBNLightDoc {
 public:
-    static constexpr int kDocWave = 7;
-
     int GetDocType() const override { return kDocWave; }
     std::shared_ptr<const Bitmap> GetBitmap() const override { return nullptr; }
     win::BOOL GetImageSize(int32_t& width, int32_t& height) const override

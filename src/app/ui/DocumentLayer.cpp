@@ -52,7 +52,7 @@ const std::vector<KindEntry>& Kinds()
         {kDocJpeg, 122, [] { return std::make_unique<CJpegDoc>(); }},
         {kDocTiff, 123, [] { return std::make_unique<CTiffDoc>(); }},
         {kDocWmv, 149, [] { return std::make_unique<CWmvDoc>(); }},
-        {CMWaveDoc::kDocWave, 128, [] { return std::make_unique<CMWaveDoc>(); }},
+        {kDocWave, 128, [] { return std::make_unique<CMWaveDoc>(); }},
     };
     return kinds;
 }

@@ -5,8 +5,11 @@
 
 #include "docview/BNLightDoc.h"
 #include "docview/ui/GraphCommands.h"
+#include "platform/ui/SplitterPanes.h"
 
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +39,9 @@ void CBNLightChildFrame::SetGraphData(const std::vector<WaveDataPtr>& sets)
     }
     if (tab)
         tab->SetWaveData(sets);
+    // A wave document has no picture: its graph takes the window.
+    if (doc->GetDocType() == kDocWave && splitter_ && splitter_->count() == 2)
+        splitter_->setSizes({1, std::max(splitter_->height(), splitter_->width())});
 }
 
 class CBNLightChildFrame::GraphHost : public GraphCommandHost {

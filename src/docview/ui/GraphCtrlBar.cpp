@@ -24,6 +24,8 @@ QString ItemText(uint32_t id)
     switch (id) {
     case kCmdGraphProperties: return QStringLiteral("&Properties...");
     case kCmdGraphShow: return QStringLiteral("Show or hide the graph");
+    case kCmdGraphListAll: return QStringLiteral("Save List As... (&ALL)");
+    case kCmdGraphListRange: return QStringLiteral("Save List As... (&Range)");
     case kCmdGraphDisplaySettings: return QStringLiteral("&Display Settings...");
     case kCmdGraphCursorLine: return QStringLiteral("&Vertical Line Cursor");
     case kCmdGraphCursorCross: return QStringLiteral("Data &Cross Cursor");
@@ -76,7 +78,9 @@ CGraphCtrlBar::CGraphCtrlBar(ui::CommandRouter& router, QWidget* parent) : QWidg
     row->setSpacing(1);
 
     auto* graph = new QMenu(this);
-    AddItems(*graph, router, {kCmdGraphProperties, kSeparator, kCmdGraphShow, kSeparator});
+    // The list exports stay on the bar: no other menu of the window offers them.
+    AddItems(*graph, router,
+             {kCmdGraphProperties, kSeparator, kCmdGraphShow, kSeparator, kCmdGraphListAll, kCmdGraphListRange});
     row->addWidget(DropDown(tr("&Graph"), graph, router, this));
 
     auto* view = new QMenu(this);

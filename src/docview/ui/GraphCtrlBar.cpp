@@ -2,6 +2,8 @@
 
 #include "docview/GraphCommandIds.h"
 #include "platform/ui/CommandRouter.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -56,6 +58,8 @@ void AddItems(QMenu& menu, ui::CommandRouter& router, std::initializer_list<uint
     }
 }
 
+QString Text(uint32_t id) { return QString::fromStdString(win::LoadStringText(id)); }
+
 QToolButton* DropDown(const QString& text, QMenu* menu, ui::CommandRouter& router, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -81,7 +85,7 @@ CGraphCtrlBar::CGraphCtrlBar(ui::CommandRouter& router, QWidget* parent) : QWidg
     // The list exports stay on the bar: no other menu of the window offers them.
     AddItems(*graph, router,
              {kCmdGraphProperties, kSeparator, kCmdGraphShow, kSeparator, kCmdGraphListAll, kCmdGraphListRange});
-    row->addWidget(DropDown(tr("&Graph"), graph, router, this));
+    row->addWidget(DropDown(Text(wave::IDS_TAB_GRAPH), graph, router, this));
 
     auto* view = new QMenu(this);
     AddItems(*view, router, {kCmdGraphDisplaySettings});
@@ -91,11 +95,11 @@ CGraphCtrlBar::CGraphCtrlBar(ui::CommandRouter& router, QWidget* parent) : QWidg
     AddItems(*legend, router, {kCmdGraphLegendOn, kCmdGraphLegendOff});
     for (QMenu* sub : {cursor, legend})
         QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, &router] { router.UpdateMenu(sub); });
-    row->addWidget(DropDown(tr("&View"), view, router, this));
+    row->addWidget(DropDown(Text(IDS_LABEL_VIEW), view, router, this));
 
     auto* tool = new QMenu(this);
     AddItems(*tool, router,
              {kCmdGraphMoveCurrentFrame, kCmdGraphRectangleZoom, kCmdGraphBandZoom, kSeparator,
               kCmdGraphZoomToPlayRange, kCmdGraphResetZoom, kSeparator, kCmdGraphTickMaster});
-    row->addWidget(DropDown(tr("&Tool"), tool, router, this));
+    row->addWidget(DropDown(Text(docview::IDS_GRAPH_BAR_TOOL), tool, router, this));
 }

@@ -397,7 +397,8 @@ bool WaveChartModel::GetPointValue(int subset, int32_t point, double& ms, double
     const ChartData& d = *data_;
     if (subset < 0 || subset >= static_cast<int>(d.series.size()) || point < 0 || point >= d.PointCount())
         return false;
-    const double x = d.X(subset, point);
+    // A displacement chart's x is no time: its points keep their samples' times.
+    const double x = d.plainX ? d.X(subset, point) : d.PlainX(point);
     ms = d.timeAxis ? x * 1000 : SampleSeconds(static_cast<int64_t>(x), d.rate) * 1000;
     value = d.series[subset].y[point];
     return true;
@@ -516,6 +517,26 @@ bool WaveChartModel::Pick(int group, double x, double y, int& subset, int32_t& p
     const ChartData& d = *data_;
     if (group < 0 || group >= static_cast<int>(d.groups.size()) || d.PointCount() == 0)
         return false;
+    const ChartGroup& g = d.groups[group];
+    if (!d.plainX) {
+        // Displacement: the point nearest to (x, y) in the visible ranges' units.
+        const double sx = std::max(view_.x1 - view_.x0, 1e-30);
+        const double sy = std::max(view_.yRanges[group].second - view_.yRanges[group].first, 1e-30);
+        double best = std::numeric_limits<double>::infinity();
+        subset = -1;
+        for (int n = g.firstSubset; n < g.firstSubset + g.lineCount; ++n) {
+            for (int32_t i = 0; i < d.PointCount(); ++i) {
+                const double dx = (d.X(n, i) - x) / sx, dy = (d.series[n].y[i] - y) / sy;
+                const double dist = dx * dx + dy * dy;
+                if (dist < best) {
+                    best = dist;
+                    subset = n;
+                    point = i;
+                }
+            }
+        }
+        return subset >= 0;
+    }
     int64_t sample;
     if (d.timeAxis) {
         sample = d.rate == 0 ? 0 : RoundHalfAway(x * d.rate);
@@ -524,7 +545,6 @@ bool WaveChartModel::Pick(int group, double x, double y, int& subset, int32_t& p
     }
     sample = std::clamp<int64_t>(sample, d.first, d.last);
     point = static_cast<int32_t>(sample - d.first);
-    const ChartGroup& g = d.groups[group];
     subset = -1;
     double best = std::numeric_limits<double>::infinity();
     for (int n = g.firstSubset; n < g.firstSubset + g.lineCount; ++n) {

@@ -371,4 +371,40 @@ TEST_F(ChartModel, ConversionSwitchWithoutGradientPlotsRawValues)
     EXPECT_FLOAT_EQ(model.Data().series[0].y[7], 7.0f);
 }
 
+TEST_F(ChartModel, DisplacementChartsIntegrateAgainstTheReferenceAndKeepSampleTimes)
+{
+    zwffix::Options options;
+    options.channels = 2;
+    options.samples = 100;
+    options.rate = 1000;
+    options.value = [](uint32_t c, uint32_t j) { return c == 0 ? 2.0 : 2.0 + j * 0.01; };
+    auto set = sets_.Make("stroke.zwf", options, true);
+    ASSERT_TRUE(set);
+    ASSERT_EQ(set->GetChannelData(0)->Stroke(), 1);
+    WaveChannelInfo config;
+    config.frame.referenceChannel = 1; // channel 0: equal to itself, so no displacement
+    config.AddAxis(Axis());
+    config.AddLine(Line(0, 0));
+    config.AddLine(Line(1, 0));
+    WaveChartModel model;
+    wave::PlotOptions plot;
+    plot.legend = true;
+    ASSERT_TRUE(model.Plot(config, {set->GetChannelData(0)}, plot));
+    const wave::ChartData& d = model.Data();
+    EXPECT_FALSE(d.plainX);
+    EXPECT_FALSE(model.IsLegendOn()); // whatever the setting
+    for (int32_t i : {0, 50, 99})
+        EXPECT_EQ(d.X(0, i), 0.0f) << i;
+    EXPECT_EQ(d.X(1, 0), 0.0f);
+    EXPECT_GT(d.X(1, 99), 0.0f);
+    double ms, value;
+    ASSERT_TRUE(model.GetPointValue(1, 40, ms, value));
+    EXPECT_DOUBLE_EQ(ms, 40); // the sample's time, not its displacement
+    int subset;
+    int32_t point;
+    ASSERT_TRUE(model.Pick(0, d.X(1, 70), d.series[1].y[70], subset, point));
+    EXPECT_EQ(subset, 1);
+    EXPECT_EQ(point, 70);
+}
+
 } // namespace

@@ -24,11 +24,13 @@ public:
     }
 
     // A set of one block written from the options; null when it did not load.
-    std::shared_ptr<WaveDataSet> Make(const std::string& name, const zwffix::Options& options)
+    // With `convert` the converter marks the data as stroke data (shown as
+    // displacement).
+    std::shared_ptr<WaveDataSet> Make(const std::string& name, const zwffix::Options& options, bool convert = false)
     {
         const std::string path = folder_.dir.write(name, zwffix::ZwfBytes(options)).string();
         auto set = std::make_shared<WaveDataSet>(&tables_);
-        if (!loaded_ || !set->LoadFile(path, false)) {
+        if (!loaded_ || !set->LoadFile(path, convert)) {
             ADD_FAILURE() << "cannot load " << name << ": " << set->LoadError();
             return nullptr;
         }

@@ -34,8 +34,6 @@ HeaderNames BuildHeaderNames(const std::vector<DisplayEntry>& entries, const std
 class WaveRowTable {
 public:
     struct BuildOptions {
-        // The document's wave time offset in seconds (kind 3); <= -10: none.
-        double waveTimeOffset = -100;
         Progress progress;
     };
     // False (and the table empty) when there is nothing to show, memory ran

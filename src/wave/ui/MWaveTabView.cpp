@@ -81,8 +81,7 @@ void MWaveTabView::SetWaveData(const std::vector<WaveDataPtr>& sets)
 
 void MWaveTabView::SetWaveEntries(const std::vector<DisplayEntry>& entries)
 {
-    const double offset = -100;
-    list_->SetEntries(entries, offset);
+    list_->SetEntries(entries);
     graph_->SetEntries(entries);
     lastSeen_ = {-1, -1};
     FollowDocument();

@@ -91,12 +91,11 @@ WaveListView::WaveListView(QWidget* parent)
 
 WaveListView::~WaveListView() = default;
 
-bool WaveListView::SetEntries(const std::vector<DisplayEntry>& entries, double waveTimeOffset)
+bool WaveListView::SetEntries(const std::vector<DisplayEntry>& entries)
 {
     if (entries.empty())
         return false;
     entries_ = entries;
-    waveTimeOffset_ = waveTimeOffset;
     return RebuildRows();
 }
 
@@ -104,13 +103,9 @@ bool WaveListView::RebuildRows()
 {
     auto table = std::make_shared<WaveRowTable>();
     const std::vector<DisplayEntry> entries = entries_;
-    WaveRowTable::BuildOptions options;
-    options.waveTimeOffset = waveTimeOffset_;
     const bool built = RunWithProgress(this, QString::fromStdString(win::LoadStringText(wave::IDS_TAB_LIST)),
                                        [&](const Progress& progress) {
-                                           WaveRowTable::BuildOptions o = options;
-                                           o.progress = progress;
-                                           return table->Build(entries, o);
+                                           return table->Build(entries, {progress});
                                        });
     if (!built)
         table->Clear();

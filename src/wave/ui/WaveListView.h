@@ -22,7 +22,7 @@ public:
 
     // Builds the rows (on a worker with progress and Cancel when it takes
     // long); false when nothing is shown.
-    bool SetEntries(const std::vector<DisplayEntry>& entries, double waveTimeOffset);
+    bool SetEntries(const std::vector<DisplayEntry>& entries);
     void ClearEntries() { entries_.clear(); }
     bool RebuildRows();
     const WaveRowTable& Table() const { return *table_; }
@@ -50,7 +50,6 @@ private:
     std::shared_ptr<WaveRowTable> table_;
     HeaderNames names_;
     WaveRowModel* model_;
-    double waveTimeOffset_ = -100;
     bool nanoseconds_ = false;
     bool suppress_ = false;
     std::string error_;

@@ -87,6 +87,20 @@ std::shared_ptr<const Bitmap> ConvExNormal::Compose(const std::shared_ptr<const 
     return frame;
 }
 
+namespace {
+
+GraphImageSourceLookup& Lookup()
+{
+    static GraphImageSourceLookup lookup; // user-interface thread only
+    return lookup;
+}
+
+} // namespace
+
+void SetGraphImageSourceLookup(GraphImageSourceLookup lookup) { Lookup() = std::move(lookup); }
+
+GraphImageSource* GraphImageSourceFor(CBNLightDoc& doc) { return Lookup() ? Lookup()(doc) : nullptr; }
+
 ConvExWave::ConvExWave(int32_t imageWidth, int32_t imageHeight, GraphImageSource* graph, GraphPlacement placement,
                        double effectiveRecordRate)
     : imageWidth_(imageWidth), imageHeight_(imageHeight), graph_(graph), placement_(placement),

@@ -9,8 +9,11 @@
 #include "formats/Bitmap.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+
+class CBNLightDoc;
 
 namespace conversion {
 
@@ -26,6 +29,12 @@ public:
     // The graph at `ms`; null when it cannot be drawn for that time.
     virtual std::shared_ptr<const Bitmap> RenderGraphImage(double ms) = 0;
 };
+
+// The graph source of a document's wave view, null without one; set by the
+// wave panes, which sit above this folder. User-interface thread.
+using GraphImageSourceLookup = std::function<GraphImageSource*(CBNLightDoc& doc)>;
+void SetGraphImageSourceLookup(GraphImageSourceLookup lookup);
+GraphImageSource* GraphImageSourceFor(CBNLightDoc& doc);
 
 // 24-bit DIB bytes of a frame: 40 + height x (width x 3 rounded up to 4).
 int64_t Dib24Bytes(int32_t width, int32_t height);

@@ -62,6 +62,8 @@ public:
 class WaveTabPort {
 public:
     virtual ~WaveTabPort() = default;
+    // The sets the panes show, the first one's comment in the comment pane.
+    virtual void SetWaveData(const std::vector<WaveDataPtr>&) {}
     virtual void ClearViews() = 0;
     virtual void RefreshParts(int flags) = 0;
     virtual void PlayStarted() = 0;

@@ -20,11 +20,17 @@
 #include "recdoc/ui/ImageQualityMenu.h"
 #include "recdoc/ui/TvrsFrame.h"
 #include "recdoc/ui/TvrsView.h"
+#include "conversion/FrameComposite.h"
+#include "docview/ui/BNLightChildFrame.h"
+#include "platform/win/AsciiText.h"
+#include "wave/MWaveDoc.h"
+#include "wave/ui/MWaveTabView.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -46,6 +52,7 @@ const std::vector<KindEntry>& Kinds()
         {kDocJpeg, 122, [] { return std::make_unique<CJpegDoc>(); }},
         {kDocTiff, 123, [] { return std::make_unique<CTiffDoc>(); }},
         {kDocWmv, 149, [] { return std::make_unique<CWmvDoc>(); }},
+        {kDocWave, 128, [] { return std::make_unique<CMWaveDoc>(); }},
     };
     return kinds;
 }
@@ -69,12 +76,24 @@ void ShowFrameOf(CBNLightDoc* doc, ui::MainFrameBase& mainFrame)
 
 } // namespace
 
-DocumentLayer::DocumentLayer() { CBNLightDoc::SetPlayerFactory(&players_); }
+DocumentLayer::DocumentLayer()
+{
+    CBNLightDoc::SetPlayerFactory(&players_);
+    // The graph pane's wave views, and the conversion's picture of them.
+    CBNLightChildFrame::SetWaveTabMaker(
+        [](CBNLightDoc* doc, QWidget* pane) -> WaveTabPort* { return new wave::MWaveTabView(doc, pane); });
+    conversion::SetGraphImageSourceLookup([](CBNLightDoc& doc) -> conversion::GraphImageSource* {
+        auto* tab = dynamic_cast<wave::MWaveTabView*>(doc.GetWaveTabView());
+        return tab ? tab->ImageSource() : nullptr;
+    });
+}
 
 DocumentLayer::~DocumentLayer()
 {
     // The templates went with the application object before this.
     CBNLightDoc::SetPlayerFactory(nullptr);
+    CBNLightChildFrame::SetWaveTabMaker({});
+    conversion::SetGraphImageSourceLookup({});
     if (openHost_)
         CTvrsDoc::SetOpenHost(nullptr);
     CTvrsDoc::SetSuperimposeSource(nullptr);
@@ -216,12 +235,23 @@ bool DocumentLayer::OpenDocumentFile(const std::string& path)
         ShowOpenFailed(path);
         return false;
     }
-    CBNLightDoc* doc = registry->OpenDocumentFile(path);
+    // A wave file opens as a window of its own.
+    const bool wave = win::EqualsNoCase(std::filesystem::path(path).extension().string(), ".zwf");
+    CBNLightDoc* doc = wave ? registry->OpenWaveDoc(path, 0) : registry->OpenDocumentFile(path);
     if (!doc)
         return false;
     // A recording opened visible gets its player here (its kind's open
     // leaves that to a view's first update); a second start keeps the first.
     doc->StartPlayer();
+    // With its window made, the document shows its wave data: a wave
+    // document its own, a recording the wave file recorded beside it.
+    if (auto* waveDoc = dynamic_cast<CMWaveDoc*>(doc)) {
+        waveDoc->ShowWaveData();
+    } else if (!doc->HasCurWaveDataSet()) {
+        std::vector<std::string> related;
+        doc->GetRelatedFileNames("zwf", related);
+        doc->AttachRelatedWaveFiles(related);
+    }
     ShowFrameOf(doc, *GetMainFrame());
     return true;
 }

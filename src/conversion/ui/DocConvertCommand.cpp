@@ -139,6 +139,7 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
     request.choice.softMjpeg = dialog.m_softMjpeg != 0;
     request.choice.imageDepth = dialog.GetBitDepth();
     request.choice.waveComposite = dialog.m_composite != 0;
+    request.graph = request.choice.waveComposite ? GraphImageSourceFor(doc) : nullptr;
     request.effectiveRecordRate = rate;
     request.avi2 = dialog.m_avi2 != 0;
     dialog.GetFpsScaleRate(request.fpsScale, request.fpsRate);

@@ -1,4 +1,5 @@
 #include "docview/ui/BNLightChildFrame.h"
+#include "docview/ui/GraphCtrlBar.h"
 
 #include "controls/ui/ParamList.h"
 #include "docview/BNLightDoc.h"
@@ -222,7 +223,8 @@ void CBNLightChildFrame::BuildGraphToolBar(ui::CommandRouter& router)
     graphToolBar_->setIconSize({16, 15});
     auto* row = new QHBoxLayout(graphBars_);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(1); // the graph control bar's place
+    row->addWidget(new CGraphCtrlBar(router, graphBars_));
+    row->addStretch(1);
     row->addWidget(graphToolBar_);
     // Cursor kinds, zoom to the play range, drag kinds, and a switch.
     const struct {

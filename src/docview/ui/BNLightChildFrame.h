@@ -20,6 +20,7 @@
 
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -154,7 +155,11 @@ public:
     // ---- graph pane ----
     void EnableGraphWnd(bool show, int division);
     void UpdateGraphWnd(bool show) override;
-    void SetGraphData(const std::vector<WaveDataPtr>&) override {}
+    void SetGraphData(const std::vector<WaveDataPtr>& sets) override;
+    // Makes the wave tab view of a document in the graph pane; set by the
+    // wave panes, which sit above this folder.
+    using WaveTabMaker = std::function<WaveTabPort*(CBNLightDoc* doc, QWidget* pane)>;
+    static void SetWaveTabMaker(WaveTabMaker maker);
     void RestoreGraphPaneSizes() override;
     void RunGraphDisplaySettings(const std::vector<WaveDataPtr>&) override {}
     void HideGraphPane();

@@ -5,6 +5,44 @@
 
 #include "docview/BNLightDoc.h"
 #include "docview/ui/GraphCommands.h"
+#include "platform/ui/SplitterPanes.h"
+
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+CBNLightChildFrame::WaveTabMaker& TabMaker()
+{
+    static CBNLightChildFrame::WaveTabMaker maker; // user-interface thread only
+    return maker;
+}
+
+} // namespace
+
+void CBNLightChildFrame::SetWaveTabMaker(WaveTabMaker maker) { TabMaker() = std::move(maker); }
+
+void CBNLightChildFrame::SetGraphData(const std::vector<WaveDataPtr>& sets)
+{
+    CBNLightDoc* doc = GetDoc();
+    if (!doc || !graphPane_)
+        return;
+    // The pane's tab view is made with the first data it shows.
+    WaveTabPort* tab = doc->GetWaveTabView();
+    if (!tab && TabMaker()) {
+        auto* layout = graphPane_->layout() ? graphPane_->layout() : new QVBoxLayout(graphPane_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        tab = TabMaker()(doc, graphPane_);
+        if (auto* widget = dynamic_cast<QWidget*>(tab))
+            layout->addWidget(widget);
+    }
+    if (tab)
+        tab->SetWaveData(sets);
+    // A wave document has no picture: its graph takes the window.
+    if (doc->GetDocType() == kDocWave && splitter_ && splitter_->count() == 2)
+        splitter_->setSizes({1, std::max(splitter_->height(), splitter_->width())});
+}
 
 class CBNLightChildFrame::GraphHost : public GraphCommandHost {
 public:

@@ -1,0 +1,290 @@
+#include "wave/WaveChartDrawer.h"
+
+#include "platform/win/Format.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QLine>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace wave {
+
+namespace {
+
+QRect ToQRect(const ChartRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+// About `count` round steps over [lo, hi].
+double TickStep(double lo, double hi, int count)
+{
+    const double raw = (hi - lo) / std::max(count, 1);
+    if (!(raw > 0) || !std::isfinite(raw))
+        return 0;
+    const double p = std::pow(10.0, std::floor(std::log10(raw)));
+    const double f = raw / p;
+    return (f < 1.5 ? 1 : f < 3.5 ? 2 : f < 7.5 ? 5 : 10) * p;
+}
+
+std::string TickText(double v, double step)
+{
+    if (std::fabs(v) < step * 1e-6)
+        v = 0;
+    const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 9);
+    return win::FormatString("%.*f", decimals, v);
+}
+
+struct Mapper {
+    ChartRect plot;
+    double x0, x1, y0, y1;
+    double X(double x) const { return plot.left + (x - x0) * (plot.Width() - 1) / (x1 - x0); }
+    double Y(double y) const { return plot.bottom - (y - y0) * (plot.Height() - 1) / (y1 - y0); }
+};
+
+void DrawSeries(QPainter& p, const ChartData& d, const ChartSeries& s, int subset, const Mapper& m)
+{
+    p.setPen(QPen(ColorRefToQColor(s.colour), 1));
+    const int32_t points = d.PointCount();
+    if (points == 0)
+        return;
+    if (!d.plainX) {
+        QPolygonF line;
+        for (int32_t i = 0; i < points; ++i) {
+            if (!std::isfinite(s.y[i]) || !std::isfinite(d.X(subset, i))) {
+                p.drawPolyline(line);
+                line.clear();
+                continue;
+            }
+            line << QPointF(m.X(d.X(subset, i)), m.Y(s.y[i]));
+        }
+        p.drawPolyline(line);
+        return;
+    }
+    // The visible points, one beyond each edge so the line reaches it.
+    const double step = d.PlainX(1) - d.PlainX(0);
+    const double perPoint = points > 1 && step > 0 ? step : 1;
+    const int64_t p0 = std::clamp<int64_t>(static_cast<int64_t>(std::floor((m.x0 - d.PlainX(0)) / perPoint)) - 1, 0,
+                                           points - 1);
+    const int64_t p1 = std::clamp<int64_t>(static_cast<int64_t>(std::ceil((m.x1 - d.PlainX(0)) / perPoint)) + 1, 0,
+                                           points - 1);
+    const int32_t columns = m.plot.Width();
+    if (p1 - p0 + 1 <= 2 * static_cast<int64_t>(columns)) {
+        QPolygonF line;
+        for (int64_t i = p0; i <= p1; ++i) {
+            if (!std::isfinite(s.y[i])) {
+                p.drawPolyline(line);
+                line.clear();
+                continue;
+            }
+            line << QPointF(m.X(d.PlainX(static_cast<int32_t>(i))), m.Y(s.y[i]));
+        }
+        p.drawPolyline(line);
+        return;
+    }
+    // Many points per pixel column: one vertical stroke per column from the
+    // column's min to its max, joined to the column before.
+    std::vector<QLineF> strokes;
+    strokes.reserve(columns);
+    bool havePrevious = false;
+    float prevLo = 0, prevHi = 0;
+    for (int32_t c = 0; c < columns; ++c) {
+        const double xa = m.x0 + c * (m.x1 - m.x0) / columns, xb = m.x0 + (c + 1) * (m.x1 - m.x0) / columns;
+        const int64_t a = std::clamp<int64_t>(static_cast<int64_t>(std::ceil((xa - d.PlainX(0)) / perPoint)), p0, p1 + 1);
+        const int64_t b = std::clamp<int64_t>(static_cast<int64_t>(std::ceil((xb - d.PlainX(0)) / perPoint)), p0, p1 + 1);
+        float lo, hi;
+        if (a >= b || !s.lod.Range(s.y.data(), static_cast<size_t>(a), static_cast<size_t>(b), lo, hi)) {
+            havePrevious = false;
+            continue;
+        }
+        float top = hi, bottom = lo;
+        if (havePrevious) {
+            bottom = std::min(lo, prevHi);
+            top = std::max(hi, prevLo);
+        }
+        const double x = m.plot.left + c + 0.5;
+        strokes.emplace_back(x, m.Y(bottom), x, m.Y(top));
+        prevLo = lo;
+        prevHi = hi;
+        havePrevious = true;
+    }
+    p.drawLines(strokes.data(), static_cast<int>(strokes.size()));
+}
+
+void DrawLegend(QPainter& p, const ChartSnapshot& snap, const ChartGeometry& g, uint32_t textColour,
+                uint32_t background)
+{
+    if (!snap.view.legendOn || g.plots.empty())
+        return;
+    const ChartLegend legend = BuildLegend(snap);
+    const QFontMetrics fm(p.font());
+    const int lineH = fm.height();
+    int valueW = fm.horizontalAdvance(QStringLiteral("+0000.000"));
+    int labelW = 0;
+    for (const LegendRow& r : legend.rows) {
+        valueW = std::max(valueW, fm.horizontalAdvance(QString::fromStdString(r.value)));
+        labelW = std::max(labelW, fm.horizontalAdvance(QString::fromStdString(r.label)));
+    }
+    const int symbolW = 18, pad = 4;
+    const int width = valueW + symbolW + labelW + 4 * pad;
+    const int height = static_cast<int>(legend.rows.size()) * lineH + 2 * pad;
+    const ChartRect& first = g.plots.front();
+    const ChartRect& last = g.plots.back();
+    const int x = std::max(first.left + 2, first.right - width - 2);
+    const int y = snap.view.legendTopRight ? first.top + 2 : std::max(first.top + 2, last.bottom - height - 2);
+    const QColor text = ColorRefToQColor(textColour);
+    p.fillRect(QRect(x, y, width, height), ColorRefToQColor(background));
+    p.setPen(text);
+    p.drawRect(QRect(x, y, width, height));
+    int row = 0;
+    for (const LegendRow& r : legend.rows) {
+        const int top = y + pad + row++ * lineH;
+        if (r.blank)
+            continue;
+        p.setPen(text);
+        p.drawText(QRect(x + pad, top, valueW, lineH), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(r.value));
+        p.setPen(QPen(ColorRefToQColor(r.colour), 2));
+        const int sx = x + 2 * pad + valueW;
+        p.drawLine(sx, top + lineH / 2, sx + symbolW - 4, top + lineH / 2);
+        p.setPen(text);
+        p.drawText(QRect(sx + symbolW, top, labelW + pad, lineH), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromStdString(r.label));
+    }
+    // The cursor's position, apart at the top left.
+    if (!legend.position.empty()) {
+        const QString pos = QString::fromStdString(legend.position);
+        const QRect box(first.left + 2, first.top + 2, fm.horizontalAdvance(pos) + 2 * pad, lineH + 2);
+        p.fillRect(box, ColorRefToQColor(background));
+        p.setPen(text);
+        p.drawRect(box);
+        p.drawText(box, Qt::AlignCenter, pos);
+    }
+}
+
+void DrawCursor(QPainter& p, const ChartSnapshot& snap, const ChartGeometry& g, uint32_t colour)
+{
+    const ChartData& d = *snap.data;
+    const ChartView& v = snap.view;
+    if (d.IsEmpty() || g.plots.empty())
+        return;
+    const int subset = std::clamp(v.cursorSubset, 0, static_cast<int>(d.series.size()) - 1);
+    const int32_t point = std::clamp(v.cursorPoint, 0, d.PointCount() - 1);
+    const int group = d.series[subset].group;
+    const ChartRect& plot = g.plots[group];
+    const Mapper m{plot, v.x0, v.x1, v.yRanges[group].first, v.yRanges[group].second};
+    const double x = m.X(d.X(subset, point));
+    if (x < plot.left || x > plot.right)
+        return;
+    p.setPen(QPen(ColorRefToQColor(colour), 1));
+    const float yValue = d.series[subset].y[point];
+    if (v.cursorStyle == 1 || v.cursorStyle == 2) {
+        p.drawLine(QPointF(x, g.plots.front().top), QPointF(x, g.plots.back().bottom));
+        if (v.cursorStyle == 2 && std::isfinite(yValue))
+            p.drawLine(QPointF(plot.left, m.Y(yValue)), QPointF(plot.right, m.Y(yValue)));
+    } else if (std::isfinite(yValue)) {
+        p.drawRect(QRectF(x - 4, m.Y(yValue) - 4, 8, 8));
+    }
+}
+
+} // namespace
+
+QColor ColorRefToQColor(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+void DrawChartFrame(QPainter& painter, const ChartRect& rect, uint32_t colour)
+{
+    painter.save();
+    painter.setPen(QPen(ColorRefToQColor(colour), 4));
+    painter.setBrush(Qt::NoBrush);
+    const QPoint pts[5] = {{rect.left, rect.top}, {rect.left, rect.bottom}, {rect.right, rect.bottom},
+                           {rect.right, rect.top}, {rect.left, rect.top}};
+    painter.drawPolyline(pts, 5);
+    painter.restore();
+}
+
+void PaintChart(QPainter& p, const ChartSnapshot& snap, const ChartRect& cell)
+{
+    const ChartData& d = *snap.data;
+    const ChartView& v = snap.view;
+    const GraphFrameSettings& f = d.frame;
+    const uint32_t textColour = f.colBk2 ^ 0xFFFFFF;
+    p.save();
+    p.setClipRect(ToQRect(cell));
+    p.fillRect(ToQRect(cell), ColorRefToQColor(f.colBk1));
+    QFont font = p.font();
+    font.setPixelSize(10);
+    p.setFont(font);
+    const ChartGeometry g = ComputeGeometry(snap, cell);
+    const QColor text = ColorRefToQColor(f.colBk1 ^ 0xFFFFFF);
+    p.setPen(text);
+    if (f.title[0])
+        p.drawText(ToQRect(g.title), Qt::AlignCenter,
+                   QString::fromLocal8Bit(f.title, static_cast<int>(strnlen(f.title, sizeof f.title))));
+    const double xStep = TickStep(v.x0, v.x1, std::max(2, cell.Width() / 90));
+    for (size_t gi = 0; gi < g.plots.size(); ++gi) {
+        const ChartRect& plot = g.plots[gi];
+        if (plot.Height() < 4 || plot.Width() < 4)
+            continue;
+        const auto [y0, y1] = v.yRanges[gi];
+        const Mapper m{plot, v.x0, v.x1, y0, y1};
+        p.fillRect(ToQRect(plot), ColorRefToQColor(f.colBk2));
+        const GroupGrid grid = gi < v.grid.size() ? v.grid[gi] : GroupGrid();
+        p.setPen(QPen(ColorRefToQColor(f.colGrid ? f.colGrid : 0xC0C0C0), 1, Qt::DotLine));
+        if ((grid.mode == 0 || grid.mode == 1) && grid.yInterval > 0)
+            for (double y = std::ceil(y0 / grid.yInterval) * grid.yInterval; y <= y1; y += grid.yInterval)
+                p.drawLine(QPointF(plot.left, m.Y(y)), QPointF(plot.right, m.Y(y)));
+        if ((grid.mode == 0 || grid.mode == 2) && grid.xInterval > 0)
+            for (double x = std::ceil(v.x0 / grid.xInterval) * grid.xInterval; x <= v.x1; x += grid.xInterval)
+                p.drawLine(QPointF(m.X(x), plot.top), QPointF(m.X(x), plot.bottom));
+        // Y ticks and labels.
+        p.setPen(text);
+        const double yStep = TickStep(y0, y1, std::max(2, plot.Height() / 30));
+        if (yStep > 0) {
+            for (double y = std::ceil(y0 / yStep) * yStep; y <= y1 + yStep * 1e-9; y += yStep) {
+                const double py = m.Y(y);
+                p.drawLine(QPointF(plot.left - 4, py), QPointF(plot.left, py));
+                p.drawText(QRectF(cell.left, py - 6, plot.left - cell.left - 6, 12), Qt::AlignRight | Qt::AlignVCenter,
+                           QString::fromStdString(TickText(y, yStep)));
+            }
+        }
+        const std::string& name = d.groups[gi].name.empty() ? d.defaultLabel : d.groups[gi].name;
+        p.save();
+        p.translate(cell.left + 8, (plot.top + plot.bottom) / 2.0);
+        p.rotate(-90);
+        p.drawText(QRectF(-plot.Height() / 2.0, -6, plot.Height(), 12), Qt::AlignCenter, QString::fromStdString(name));
+        p.restore();
+        // X ticks on every plot, labels under the last.
+        if (xStep > 0) {
+            for (double x = std::ceil(v.x0 / xStep) * xStep; x <= v.x1 + xStep * 1e-9; x += xStep) {
+                const double px = m.X(x);
+                p.drawLine(QPointF(px, plot.bottom), QPointF(px, plot.bottom + 3));
+                if (gi + 1 == g.plots.size())
+                    p.drawText(QRectF(px - 40, plot.bottom + 4, 80, 12), Qt::AlignCenter,
+                               QString::fromStdString(TickText(x, xStep)));
+            }
+        }
+        p.setPen(text);
+        p.drawRect(ToQRect(plot));
+        p.save();
+        p.setClipRect(ToQRect(plot));
+        const ChartGroup& group = d.groups[gi];
+        for (int n = group.firstSubset; n < group.firstSubset + group.lineCount; ++n)
+            DrawSeries(p, d, d.series[n], n, m);
+        p.restore();
+    }
+    DrawCursor(p, snap, g, ~f.colBk1 & 0xFFFFFF);
+    DrawLegend(p, snap, g, textColour, f.colBk2);
+    p.restore();
+}
+
+QImage RenderChart(const ChartSnapshot& snapshot, int32_t width, int32_t height)
+{
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintChart(painter, snapshot, {0, 0, width - 1, height - 1});
+    return image;
+}
+
+} // namespace wave

@@ -1,0 +1,638 @@
+#include "wave/WaveChartModel.h"
+
+#include "common/RelTime.h"
+#include "platform/win/Format.h"
+#include "wave/WaveBlock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace wave {
+
+namespace {
+
+constexpr size_t kFirstBucket = 16;
+constexpr size_t kBucketFactor = 4;
+constexpr float kFloatMax = std::numeric_limits<float>::max();
+
+size_t BucketSize(int level)
+{
+    size_t size = kFirstBucket;
+    for (int i = 0; i < level; ++i)
+        size *= kBucketFactor;
+    return size;
+}
+
+// Seconds of j samples at the rate, rounded to whole nanoseconds as the
+// recording's times are.
+double SampleSeconds(int64_t j, int32_t rate)
+{
+    if (rate <= 0)
+        return 0;
+    const int64_t ns = (j * 1000000000LL + (j >= 0 ? rate / 2 : -(rate / 2))) / rate;
+    return static_cast<double>(ns) / 1e9;
+}
+
+// Milliseconds truncated to whole nanoseconds.
+double TruncatedMs(double ms)
+{
+    const double ns = std::trunc(ms * 1e6);
+    return ns / 1e6;
+}
+
+double InputRangeOf(int16_t code)
+{
+    switch (code) {
+    case 0: return 10;
+    case 1: return 5;
+    case 2: return 2.5;
+    default: return 1.25;
+    }
+}
+
+int32_t RoundHalfAway(double v)
+{
+    const double r = v < 0 ? std::ceil(v - 0.5) : std::floor(v + 0.5);
+    if (r >= 2147483647.0)
+        return 2147483647;
+    if (r <= -2147483648.0)
+        return -2147483647 - 1;
+    return static_cast<int32_t>(r);
+}
+
+} // namespace
+
+std::vector<ChartRect> GraphLayout(int32_t width, int32_t height, int count, int32_t marginX, int32_t marginY,
+                                   bool singleColumn)
+{
+    int columns = 1, rows = 1;
+    if (count > 0) {
+        if (singleColumn) {
+            rows = count;
+        } else {
+            columns = count == 1 ? 1 : count <= 4 ? 2 : count <= 9 ? 3 : 4;
+            rows = count <= 2 ? 1 : count <= 4 ? 2 : count <= 9 ? 3 : 4;
+        }
+    }
+    const int32_t cellW = width / columns, cellH = height / rows;
+    std::vector<ChartRect> cells;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int32_t left = c * cellW, top = r * cellH;
+            cells.push_back({left + marginX, top + marginY, left + cellW - 1 - marginX, top + cellH - 1 - marginY});
+        }
+    }
+    return cells;
+}
+
+MinMaxLod::MinMaxLod(const float* y, size_t count)
+{
+    // Level 0 from the samples, every further level from the one below.
+    for (int level = 0; BucketSize(level) <= count; ++level) {
+        const size_t buckets = count / BucketSize(level);
+        std::vector<Bucket> out(buckets);
+        for (size_t b = 0; b < buckets; ++b) {
+            float lo = kFloatMax, hi = -kFloatMax;
+            if (level == 0) {
+                for (size_t i = b * kFirstBucket; i < (b + 1) * kFirstBucket; ++i) {
+                    if (std::isfinite(y[i])) {
+                        lo = std::min(lo, y[i]);
+                        hi = std::max(hi, y[i]);
+                    }
+                }
+            } else {
+                const std::vector<Bucket>& below = levels_.back();
+                for (size_t i = b * kBucketFactor; i < (b + 1) * kBucketFactor; ++i) {
+                    lo = std::min(lo, below[i].lo);
+                    hi = std::max(hi, below[i].hi);
+                }
+            }
+            out[b] = {lo, hi};
+        }
+        levels_.push_back(std::move(out));
+    }
+}
+
+void MinMaxLod::Accumulate(const float* y, int level, size_t from, size_t to, float& lo, float& hi) const
+{
+    if (from >= to)
+        return;
+    if (level < 0) {
+        for (size_t i = from; i < to; ++i) {
+            if (std::isfinite(y[i])) {
+                lo = std::min(lo, y[i]);
+                hi = std::max(hi, y[i]);
+            }
+        }
+        return;
+    }
+    const size_t size = BucketSize(level);
+    const size_t fullFrom = (from + size - 1) / size, fullTo = std::min(to / size, levels_[level].size());
+    if (fullFrom >= fullTo) {
+        Accumulate(y, level - 1, from, to, lo, hi);
+        return;
+    }
+    Accumulate(y, level - 1, from, fullFrom * size, lo, hi);
+    for (size_t b = fullFrom; b < fullTo; ++b) {
+        lo = std::min(lo, levels_[level][b].lo);
+        hi = std::max(hi, levels_[level][b].hi);
+    }
+    Accumulate(y, level - 1, fullTo * size, to, lo, hi);
+}
+
+bool MinMaxLod::Range(const float* y, size_t from, size_t to, float& lo, float& hi) const
+{
+    lo = kFloatMax;
+    hi = -kFloatMax;
+    int level = static_cast<int>(levels_.size()) - 1;
+    while (level >= 0 && BucketSize(level) > to - from)
+        --level;
+    Accumulate(y, level, from, to, lo, hi);
+    return lo <= hi;
+}
+
+int LegendSymbolCode(int lineType)
+{
+    switch (lineType) {
+    case 2: return 39;
+    case 3: return 40;
+    case 4: return 41;
+    case 5: return 42;
+    case 6: return 43;
+    case 7: return 44;
+    case 10: return 87;
+    case 11: return 88;
+    case 12: return 89;
+    default: return 38;
+    }
+}
+
+double ChartData::PlainX(int32_t point) const
+{
+    const int64_t j = int64_t{first} + point;
+    return timeAxis ? SampleSeconds(j, rate) : static_cast<double>(j);
+}
+
+double ChartData::X(int subset, int32_t point) const
+{
+    if (!plainX && subset >= 0 && subset < static_cast<int>(series.size()) && point >= 0 &&
+        point < static_cast<int32_t>(series[subset].x.size()))
+        return series[subset].x[point];
+    return PlainX(point);
+}
+
+bool ChartData::IsEmpty() const
+{
+    return series.empty() || PointCount() == 0 ||
+           std::none_of(groups.begin(), groups.end(), [](const ChartGroup& g) { return g.hasData; });
+}
+
+bool WaveChartModel::Plot(const WaveChannelInfo& config, const std::vector<const WaveChannel*>& blocks,
+                          const PlotOptions& options)
+{
+    auto data = std::make_shared<ChartData>();
+    data->frame = config.frame;
+    data->timeAxis = options.timeAxis;
+    data->defaultLabel = options.defaultLabel;
+    for (const SubGraphAxis& axis : config.Axes()) {
+        ChartGroup g;
+        g.scaleMode = axis.scaleMode;
+        g.minimum = axis.yMin;
+        g.maximum = axis.yMax;
+        g.name.assign(axis.name, strnlen(axis.name, sizeof axis.name));
+        g.inputLo = std::numeric_limits<double>::max();
+        g.inputHi = -std::numeric_limits<double>::max();
+        data->groups.push_back(std::move(g));
+    }
+    // Lines by group, in list order within a group.
+    struct Line {
+        GraphChannelLine entry;
+        const WaveChannel* block;
+    };
+    std::vector<std::vector<Line>> byGroup(data->groups.size());
+    for (const GraphChannelLine& line : config.Lines()) {
+        if (!line.on || line.axis >= data->groups.size())
+            continue;
+        // A line naming a block or channel the set does not have is dropped.
+        if (line.device >= blocks.size() || !blocks[line.device] ||
+            line.channel >= blocks[line.device]->GetChannelCount())
+            continue;
+        byGroup[line.axis].push_back({line, blocks[line.device]});
+    }
+    const int32_t reference = config.frame.referenceChannel;
+    for (size_t gi = 0; gi < byGroup.size(); ++gi) {
+        ChartGroup& group = data->groups[gi];
+        group.firstSubset = static_cast<int>(data->series.size());
+        group.lineCount = static_cast<int>(byGroup[gi].size());
+        group.dataMin = kFloatMax;
+        group.dataMax = -kFloatMax;
+        for (const Line& line : byGroup[gi]) {
+            const WaveChannel& block = *line.block;
+            data->first = block.HeldFirst();
+            data->last = block.HeldLast();
+            data->rate = block.GetSampleRate();
+            data->plainX = block.Stroke() != 1;
+            const double range = InputRangeOf(block.RangeCode(line.entry.channel));
+            group.inputLo = std::min(group.inputLo, -range);
+            group.inputHi = std::max(group.inputHi, range);
+
+            ChartSeries s;
+            s.colour = line.entry.color;
+            s.lineType = line.entry.lineType;
+            s.group = static_cast<int>(gi);
+            s.label = blocks.size() >= 2 ? block.DeviceName() + " " + block.ChannelName(line.entry.channel)
+                                         : block.ChannelName(line.entry.channel);
+            const uint32_t channels = block.GetChannelCount();
+            const int64_t count = block.HeldCount();
+            const double* samples = block.Samples();
+            double gradient = 0, intercept = 0;
+            if (line.entry.linear == 1)
+                block.Scaling(line.entry.channel, gradient, intercept);
+            s.y.resize(static_cast<size_t>(count));
+            for (int64_t i = 0; i < count; ++i) {
+                float y = static_cast<float>(samples[i * channels + line.entry.channel]);
+                if (gradient != 0)
+                    y = y * static_cast<float>(gradient) + static_cast<float>(intercept);
+                s.y[i] = y;
+                if (std::isfinite(y)) {
+                    group.dataMin = std::min(group.dataMin, y);
+                    group.dataMax = std::max(group.dataMax, y);
+                    group.hasData = true;
+                }
+            }
+            if (!data->plainX) {
+                // Trapezoidal double integration of the difference to the
+                // reference channel: accelerations become a displacement.
+                s.x.resize(s.y.size());
+                double v = 0, d = 0;
+                const bool hasRef = reference >= 1 && static_cast<uint32_t>(reference - 1) < channels;
+                const auto a = [&](int64_t i) {
+                    const double value = samples[i * channels + line.entry.channel];
+                    return hasRef ? value - samples[i * channels + (reference - 1)] : value;
+                };
+                for (int64_t i = 0; i < count; ++i) {
+                    const int64_t j = int64_t{block.HeldFirst()} + i;
+                    if (i == 0) {
+                        s.x[0] = 0;
+                        continue;
+                    }
+                    const double dt = SampleSeconds(j, data->rate) - SampleSeconds(j - 1, data->rate);
+                    const double vNew = (a(i - 1) + a(i)) * dt * 0.5 + v;
+                    d = (vNew + v) * dt * 0.5 + d;
+                    v = vNew;
+                    s.x[i] = j == 0 ? 0.0f : static_cast<float>(d);
+                }
+            }
+            s.lod = MinMaxLod(s.y.data(), s.y.size());
+            data->series.push_back(std::move(s));
+        }
+    }
+    for (ChartSeries& s : data->series) {
+        // Every line of a chart is drawn over the chart's points.
+        s.y.resize(static_cast<size_t>(data->PointCount()), std::numeric_limits<float>::quiet_NaN());
+    }
+    data_ = std::move(data);
+    zoomHistory_.clear();
+    zoomTool_ = 3;
+    SetZoomStyle(options.zoomTool);
+    view_ = ChartView();
+    view_.cursorStyle = options.cursorStyle;
+    view_.nanoseconds = options.nanoseconds;
+    view_.legendTopRight = options.legendTopRight;
+    ResetRanges();
+    SetLegendVisible(options.legend);
+    return !data_->IsEmpty();
+}
+
+void WaveChartModel::Clear()
+{
+    data_ = std::make_shared<ChartData>();
+    view_ = ChartView();
+    zoomHistory_.clear();
+}
+
+std::pair<double, double> WaveChartModel::FullYRange(int group) const
+{
+    const ChartGroup& g = data_->groups[group];
+    double lo, hi;
+    if (g.scaleMode == 0) {
+        if (!g.hasData)
+            return {-1, 1};
+        lo = g.dataMin;
+        hi = g.dataMax;
+        const double pad = (hi - lo) * 0.05;
+        lo -= pad;
+        hi += pad;
+    } else if (g.scaleMode == 1) {
+        if (g.lineCount == 0)
+            return {-1, 1};
+        lo = g.inputLo;
+        hi = g.inputHi;
+    } else {
+        lo = g.minimum;
+        hi = g.maximum;
+    }
+    if (!(hi > lo) || !std::isfinite(lo) || !std::isfinite(hi)) {
+        const double mid = std::isfinite(lo) ? lo : 0;
+        return {mid - 1, mid + 1};
+    }
+    return {lo, hi};
+}
+
+void WaveChartModel::ResetRanges()
+{
+    const ChartData& d = *data_;
+    if (d.plainX) {
+        view_.x0 = d.PlainX(0);
+        view_.x1 = d.PlainX(std::max(d.PointCount() - 1, 0));
+    } else {
+        float lo = kFloatMax, hi = -kFloatMax;
+        for (const ChartSeries& s : d.series) {
+            for (float x : s.x) {
+                if (std::isfinite(x)) {
+                    lo = std::min(lo, x);
+                    hi = std::max(hi, x);
+                }
+            }
+        }
+        view_.x0 = lo <= hi ? lo : 0;
+        view_.x1 = lo <= hi ? hi : 1;
+    }
+    if (!(view_.x1 > view_.x0))
+        view_.x1 = view_.x0 + 1;
+    view_.yRanges.clear();
+    for (size_t g = 0; g < d.groups.size(); ++g)
+        view_.yRanges.push_back(FullYRange(static_cast<int>(g)));
+    view_.grid.assign(d.groups.size(), GroupGrid());
+}
+
+int32_t WaveChartModel::TimeToPoint(double ms) const
+{
+    const ChartData& d = *data_;
+    if (d.rate == 0)
+        return -d.first;
+    return RoundHalfAway(d.rate * ms / 1000.0) - d.first;
+}
+
+bool WaveChartModel::SetCurIndex(int32_t point)
+{
+    if (data_->PointCount() == 0)
+        return false;
+    view_.cursorPoint = std::clamp(point, 0, data_->PointCount() - 1);
+    return true;
+}
+
+bool WaveChartModel::SetCursor(int subset, int32_t point)
+{
+    if (subset < 0 || subset >= static_cast<int>(data_->series.size()))
+        return false;
+    view_.cursorSubset = subset;
+    return SetCurIndex(point);
+}
+
+bool WaveChartModel::GetPointValue(int subset, int32_t point, double& ms, double& value) const
+{
+    const ChartData& d = *data_;
+    if (subset < 0 || subset >= static_cast<int>(d.series.size()) || point < 0 || point >= d.PointCount())
+        return false;
+    // A displacement chart's x is no time: its points keep their samples' times.
+    const double x = d.plainX ? d.X(subset, point) : d.PlainX(point);
+    ms = d.timeAxis ? x * 1000 : SampleSeconds(static_cast<int64_t>(x), d.rate) * 1000;
+    value = d.series[subset].y[point];
+    return true;
+}
+
+bool WaveChartModel::GetCursorTime(double& ms) const
+{
+    double x, y;
+    if (!GetPointValue(view_.cursorSubset, view_.cursorPoint, x, y))
+        return false;
+    ms = TruncatedMs(x);
+    return true;
+}
+
+void WaveChartModel::SaveCursor()
+{
+    savedSubset_ = view_.cursorSubset;
+    savedPoint_ = view_.cursorPoint;
+}
+
+bool WaveChartModel::RestoreCursor()
+{
+    if (savedSubset_ < 0 || savedPoint_ < 0)
+        return false;
+    return SetCursor(savedSubset_, savedPoint_);
+}
+
+void WaveChartModel::SetLegendVisible(bool on)
+{
+    // A displacement chart has no time to show at its cursor.
+    view_.legendOn = on && data_->plainX;
+}
+
+bool WaveChartModel::SetZoomStyle(int tool)
+{
+    if (tool < 1 || tool > 3)
+        return false;
+    zoomTool_ = tool;
+    return true;
+}
+
+bool WaveChartModel::RangeZoom(double minimumSeconds, double maximumSeconds)
+{
+    if (!(minimumSeconds < maximumSeconds))
+        return false;
+    if (data_->timeAxis)
+        return ZoomTo(minimumSeconds, maximumSeconds);
+    return ZoomTo(SecondsToFrames(minimumSeconds, data_->rate), SecondsToFrames(maximumSeconds, data_->rate));
+}
+
+bool WaveChartModel::ZoomTo(double x0, double x1, int group, double y0, double y1)
+{
+    if (!(x0 < x1) || !std::isfinite(x0) || !std::isfinite(x1))
+        return false;
+    zoomHistory_.push_back(view_);
+    view_.x0 = x0;
+    view_.x1 = x1;
+    if (group >= 0 && group < static_cast<int>(view_.yRanges.size()) && y0 != y1)
+        view_.yRanges[group] = {std::min(y0, y1), std::max(y0, y1)};
+    return true;
+}
+
+bool WaveChartModel::UndoZoom()
+{
+    if (zoomHistory_.empty())
+        return false;
+    const ChartView previous = zoomHistory_.back();
+    zoomHistory_.pop_back();
+    view_.x0 = previous.x0;
+    view_.x1 = previous.x1;
+    view_.yRanges = previous.yRanges;
+    return true;
+}
+
+void WaveChartModel::ResetZoom()
+{
+    if (zoomHistory_.empty())
+        return;
+    const ChartView first = zoomHistory_.front();
+    zoomHistory_.clear();
+    view_.x0 = first.x0;
+    view_.x1 = first.x1;
+    view_.yRanges = first.yRanges;
+}
+
+void WaveChartModel::UpdateGrid(const std::vector<ChartRect>& plotAreas)
+{
+    const ChartData& d = *data_;
+    const GraphFrameSettings& f = d.frame;
+    view_.grid.assign(d.groups.size(), GroupGrid());
+    for (size_t g = 0; g < d.groups.size() && g < plotAreas.size(); ++g) {
+        double yInterval = (f.grid == 2 || f.grid == 3) ? f.intervalH : 0;
+        double xInterval = (f.grid == 1 || f.grid == 3) ? f.intervalV : 0;
+        const ChartRect& area = plotAreas[g];
+        const auto [lo, hi] = view_.yRanges[g];
+        if (yInterval > 0) {
+            const double divisions = (hi - lo) / yInterval;
+            if (divisions == 0 || area.Height() / divisions < 10)
+                yInterval = 0;
+        }
+        if (xInterval > 0) {
+            const double range = SampleSeconds(d.last, d.rate) - SampleSeconds(d.first, d.rate);
+            const double divisions = range / xInterval;
+            if (divisions == 0 || area.Width() / divisions < 20)
+                xInterval = 0;
+        }
+        GroupGrid& grid = view_.grid[g];
+        grid.mode = yInterval > 0 && xInterval > 0 ? 0 : yInterval > 0 ? 1 : xInterval > 0 ? 2 : 3;
+        grid.yInterval = yInterval;
+        grid.xInterval = xInterval > 0 && !d.timeAxis ? SecondsToFrames(xInterval, d.rate) : xInterval;
+    }
+}
+
+bool WaveChartModel::Pick(int group, double x, double y, int& subset, int32_t& point) const
+{
+    const ChartData& d = *data_;
+    if (group < 0 || group >= static_cast<int>(d.groups.size()) || d.PointCount() == 0)
+        return false;
+    const ChartGroup& g = d.groups[group];
+    if (!d.plainX) {
+        // Displacement: the point nearest to (x, y) in the visible ranges' units.
+        const double sx = std::max(view_.x1 - view_.x0, 1e-30);
+        const double sy = std::max(view_.yRanges[group].second - view_.yRanges[group].first, 1e-30);
+        double best = std::numeric_limits<double>::infinity();
+        subset = -1;
+        for (int n = g.firstSubset; n < g.firstSubset + g.lineCount; ++n) {
+            for (int32_t i = 0; i < d.PointCount(); ++i) {
+                const double dx = (d.X(n, i) - x) / sx, dy = (d.series[n].y[i] - y) / sy;
+                const double dist = dx * dx + dy * dy;
+                if (dist < best) {
+                    best = dist;
+                    subset = n;
+                    point = i;
+                }
+            }
+        }
+        return subset >= 0;
+    }
+    int64_t sample;
+    if (d.timeAxis) {
+        sample = d.rate == 0 ? 0 : RoundHalfAway(x * d.rate);
+    } else {
+        sample = static_cast<int64_t>(x);
+    }
+    sample = std::clamp<int64_t>(sample, d.first, d.last);
+    point = static_cast<int32_t>(sample - d.first);
+    subset = -1;
+    double best = std::numeric_limits<double>::infinity();
+    for (int n = g.firstSubset; n < g.firstSubset + g.lineCount; ++n) {
+        const double diff = std::fabs(d.series[n].y[point] - y);
+        if (diff < best) { // the first wins a tie
+            best = diff;
+            subset = n;
+        }
+    }
+    return subset >= 0;
+}
+
+double WaveChartModel::PixelToX(const ChartView& view, const ChartRect& plot, int32_t px)
+{
+    const double span = std::max(plot.Width() - 1, 1);
+    return view.x0 + (px - plot.left) * (view.x1 - view.x0) / span;
+}
+
+bool WaveChartModel::PickPixel(const ChartRect& cell, int32_t px, int32_t py, int& subset, int32_t& point) const
+{
+    const ChartSnapshot snap = Snapshot();
+    const ChartGeometry geometry = ComputeGeometry(snap, cell);
+    for (size_t g = 0; g < geometry.plots.size(); ++g) {
+        const ChartRect& plot = geometry.plots[g];
+        // Strictly inside: the frame itself picks nothing.
+        if (px <= plot.left || px >= plot.right || py <= plot.top || py >= plot.bottom)
+            continue;
+        const auto [lo, hi] = view_.yRanges[g];
+        const double y = hi - (py - plot.top) * (hi - lo) / std::max(plot.Height() - 1, 1);
+        return Pick(static_cast<int>(g), PixelToX(view_, plot, px), y, subset, point);
+    }
+    return false;
+}
+
+ChartLegend BuildLegend(const ChartSnapshot& snapshot)
+{
+    ChartLegend legend;
+    const ChartData& d = *snapshot.data;
+    const ChartView& v = snapshot.view;
+    for (const ChartSeries& s : d.series) {
+        int len = static_cast<int>(s.label.size());
+        legend.labelWidth = std::max(legend.labelWidth, len > 3 ? len - 2 : len);
+    }
+    const int32_t point = std::clamp(v.cursorPoint, 0, std::max(d.PointCount() - 1, 0));
+    for (size_t g = 0; g < d.groups.size(); ++g) {
+        const ChartGroup& group = d.groups[g];
+        for (int n = group.firstSubset; n < group.firstSubset + group.lineCount; ++n) {
+            const ChartSeries& s = d.series[n];
+            LegendRow row;
+            row.value = d.PointCount() ? win::FormatString("%+.3f", static_cast<double>(s.y[point])) : std::string();
+            row.symbol = LegendSymbolCode(s.lineType);
+            row.colour = s.colour;
+            row.label = s.label;
+            legend.rows.push_back(std::move(row));
+        }
+        if (g + 1 < d.groups.size())
+            legend.rows.push_back(LegendRow{.blank = true, .value = {}, .symbol = 38, .colour = 0, .label = {}});
+    }
+    if (d.PointCount() == 0)
+        return legend;
+    if (d.timeAxis) {
+        const int subset = std::clamp(v.cursorSubset, 0, std::max(static_cast<int>(d.series.size()) - 1, 0));
+        const double seconds = TruncatedMs(d.X(subset, point) * 1000) / 1000;
+        legend.position = win::FormatString(v.nanoseconds ? "%+.9f" : "%+.6f", seconds);
+    } else {
+        legend.position = win::FormatString("%d", static_cast<int>(d.PlainX(point)));
+    }
+    return legend;
+}
+
+ChartGeometry ComputeGeometry(const ChartSnapshot& snapshot, const ChartRect& cell)
+{
+    constexpr int32_t kLeft = 64, kRight = 8, kTitle = 18, kXLabels = 22, kGap = 6;
+    ChartGeometry g;
+    const ChartData& d = *snapshot.data;
+    const bool hasTitle = d.frame.title[0] != '\0';
+    const int32_t top = cell.top + (hasTitle ? kTitle : 6);
+    g.title = {cell.left, cell.top, cell.right, top - 1};
+    const int32_t bottom = cell.bottom - kXLabels;
+    g.xLabels = {cell.left + kLeft, bottom + 1, cell.right - kRight, cell.bottom};
+    const int groups = std::max(static_cast<int>(d.groups.size()), 1);
+    const int32_t total = bottom - top + 1 - kGap * (groups - 1);
+    const int32_t each = total / groups;
+    for (int i = 0; i < static_cast<int>(d.groups.size()); ++i) {
+        const int32_t t = top + i * (each + kGap);
+        g.plots.push_back({cell.left + kLeft, t, cell.right - kRight, t + each - 1});
+    }
+    return g;
+}
+
+} // namespace wave

@@ -1,0 +1,220 @@
+#pragma once
+
+// The wave chart without pixels: the lines of a data set grouped under Y
+// axes on one x range, the visible ranges and their zoom history, the grid
+// decision, the cursor, the legend texts and point picking. The drawn data
+// live in an immutable ChartData built once per plot (with its min/max
+// level-of-detail tables), so a snapshot of the model can be drawn on any
+// thread while the user-interface thread goes on changing the model.
+
+#include "wave/WaveChannelInfo.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace wave {
+
+class WaveChannel;
+
+// Inclusive edges, as the chart cells are given.
+struct ChartRect {
+    int32_t left = 0, top = 0, right = -1, bottom = -1;
+    int32_t Width() const { return right - left + 1; }
+    int32_t Height() const { return bottom - top + 1; }
+    bool Contains(int32_t x, int32_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// One rectangle per chart cell: a grid of up to 4 x 4 cells, or one column.
+std::vector<ChartRect> GraphLayout(int32_t width, int32_t height, int count, int32_t marginX, int32_t marginY,
+                                   bool singleColumn);
+
+// Min and max of a series over any sample range in a few dozen steps: levels
+// of buckets of 16, 64, 256, ... samples built once. Non-finite samples are
+// left out; a range without a finite sample answers false.
+class MinMaxLod {
+public:
+    MinMaxLod() = default;
+    MinMaxLod(const float* y, size_t count);
+    bool Range(const float* y, size_t from, size_t to, float& lo, float& hi) const;
+
+private:
+    struct Bucket {
+        float lo, hi;
+    };
+    void Accumulate(const float* y, int level, size_t from, size_t to, float& lo, float& hi) const;
+    std::vector<std::vector<Bucket>> levels_;
+};
+
+// A line type's symbol in the legend.
+int LegendSymbolCode(int lineType);
+
+struct ChartSeries {
+    std::string label;
+    uint32_t colour = 0; // COLORREF
+    int lineType = 1;
+    int group = 0;
+    std::vector<float> y;
+    std::vector<float> x; // displacement mode only; else x follows from the point
+    MinMaxLod lod;
+};
+
+struct ChartGroup {
+    uint8_t scaleMode = 0; // 0 automatic, 1 the channels' input ranges, other: min and max
+    double minimum = 0, maximum = 0;
+    std::string name;
+    int firstSubset = 0, lineCount = 0;
+    double inputLo = 0, inputHi = 0;
+    float dataMin = 0, dataMax = 0;
+    bool hasData = false; // some finite sample
+};
+
+struct ChartData {
+    GraphFrameSettings frame;
+    std::vector<ChartGroup> groups;
+    std::vector<ChartSeries> series;
+    int32_t rate = 0, first = 0, last = -1;
+    bool timeAxis = true;
+    bool plainX = true;
+    std::string defaultLabel;
+
+    int32_t PointCount() const { return last - first + 1 > 0 ? last - first + 1 : 0; }
+    // The x of a point in the axis unit (seconds or sample numbers).
+    double X(int subset, int32_t point) const;
+    // The plain axis x of a point, whatever the mode.
+    double PlainX(int32_t point) const;
+    // No line or no finite sample: the chart shows its empty frame.
+    bool IsEmpty() const;
+};
+
+struct GroupGrid {
+    int mode = 3; // 0 both, 1 horizontal lines only, 2 vertical only, 3 none
+    double yInterval = 0, xInterval = 0;
+};
+
+// What the chart shows of its data; copied whole into each snapshot.
+struct ChartView {
+    double x0 = 0, x1 = 1;
+    std::vector<std::pair<double, double>> yRanges; // per group
+    int cursorSubset = 0;
+    int32_t cursorPoint = 0;
+    int cursorStyle = 3; // 1 vertical line, 2 cross, 3 square
+    bool legendOn = true;
+    bool nanoseconds = false;
+    bool legendTopRight = false; // the grid-division setting puts the legend at the top right
+    std::vector<GroupGrid> grid;
+};
+
+struct ChartSnapshot {
+    std::shared_ptr<const ChartData> data;
+    ChartView view;
+};
+
+struct LegendRow {
+    bool blank = false;
+    std::string value; // "%+.3f" of the line at the cursor
+    int symbol = 38;
+    uint32_t colour = 0; // the line's
+    std::string label;
+};
+struct ChartLegend {
+    std::vector<LegendRow> rows;
+    std::string position; // the cursor's time or sample number
+    int labelWidth = 0;   // characters of the widest label column
+};
+ChartLegend BuildLegend(const ChartSnapshot& snapshot);
+
+// Where the parts of a chart go inside its cell: one plot area per group,
+// stacked in a column, with room for axis labels and the title.
+struct ChartGeometry {
+    ChartRect title;
+    std::vector<ChartRect> plots; // per group
+    ChartRect xLabels;
+};
+ChartGeometry ComputeGeometry(const ChartSnapshot& snapshot, const ChartRect& cell);
+
+struct PlotOptions {
+    bool timeAxis = true;
+    std::string defaultLabel;
+    int cursorStyle = 3;
+    bool legend = true;
+    int zoomTool = 3;
+    bool nanoseconds = false;
+    bool legendTopRight = false;
+};
+
+class WaveChartModel {
+public:
+    // Builds the chart from a configuration and the blocks of one data set.
+    // False for a chart without lines or without finite samples, which
+    // shows its empty frame.
+    bool Plot(const WaveChannelInfo& config, const std::vector<const WaveChannel*>& blocks, const PlotOptions& options);
+    void Clear();
+
+    const ChartData& Data() const { return *data_; }
+    const ChartView& View() const { return view_; }
+    ChartSnapshot Snapshot() const { return {data_, view_}; }
+    bool IsEmpty() const { return data_->IsEmpty(); }
+    int32_t PointCount() const { return data_->PointCount(); }
+    int32_t FirstSample() const { return data_->first; }
+    bool IsTimeAxis() const { return data_->timeAxis; }
+
+    // Cursor.
+    int32_t TimeToPoint(double ms) const;
+    // Clamps to the points; false for an empty chart.
+    bool SetCurIndex(int32_t point);
+    bool SetCurIndexAt(double ms) { return SetCurIndex(TimeToPoint(ms)); }
+    bool SetCursor(int subset, int32_t point);
+    void SetCursorStyle(int style) { view_.cursorStyle = style; }
+    // x of the point in ms (time axis: the x itself; sample axis: the time
+    // of that many samples) and its value.
+    bool GetPointValue(int subset, int32_t point, double& ms, double& value) const;
+    bool GetCursorTime(double& ms) const;
+    void SaveCursor();
+    bool RestoreCursor();
+
+    // Legend: forced off in displacement mode.
+    void SetLegendVisible(bool on);
+    bool IsLegendOn() const { return view_.legendOn; }
+    void SetNanoseconds(bool on) { view_.nanoseconds = on; }
+
+    // Zoom. Tool 1 band zoom, 2 rectangle zoom, 3 moves the cursor.
+    bool SetZoomStyle(int tool);
+    int ZoomTool() const { return zoomTool_; }
+    void EnableZoom(bool on) { zoomEnabled_ = on; }
+    bool IsZoomEnabled() const { return zoomEnabled_; }
+    // Seconds; false when minimum >= maximum.
+    bool RangeZoom(double minimumSeconds, double maximumSeconds);
+    // In axis units; a group's y range only for the rectangle tool.
+    bool ZoomTo(double x0, double x1, int group = -1, double y0 = 0, double y1 = 0);
+    bool UndoZoom();
+    void ResetZoom();
+    bool IsZoomed() const { return !zoomHistory_.empty(); }
+
+    // The grid of every group for its plot area (pixels): intervals too
+    // dense to read are dropped.
+    void UpdateGrid(const std::vector<ChartRect>& plotAreas);
+
+    // The line of a group nearest to y at the sample nearest to x (axis
+    // units); false when the group has no line.
+    bool Pick(int group, double x, double y, int& subset, int32_t& point) const;
+    // The same for a pixel of the chart's cell; false outside every plot area.
+    bool PickPixel(const ChartRect& cell, int32_t px, int32_t py, int& subset, int32_t& point) const;
+    // Pixel x inside a plot area to the axis x.
+    static double PixelToX(const ChartView& view, const ChartRect& plot, int32_t px);
+
+private:
+    void ResetRanges();
+    std::pair<double, double> FullYRange(int group) const;
+
+    std::shared_ptr<const ChartData> data_ = std::make_shared<ChartData>();
+    ChartView view_;
+    int zoomTool_ = 3;
+    bool zoomEnabled_ = true;
+    std::vector<ChartView> zoomHistory_; // views before each zoom
+    int savedSubset_ = -1;
+    int32_t savedPoint_ = -1;
+};
+
+} // namespace wave

@@ -1,0 +1,53 @@
+#include "wave/WaveGraphExport.h"
+
+#include "wave/WaveChartDrawer.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wave {
+
+int32_t PointAtTime(const ChartData& data, double ms)
+{
+    if (data.PointCount() == 0)
+        return 0;
+    const double at = data.rate == 0 ? 0 : data.rate * ms / 1000.0;
+    const double rounded = at < 0 ? std::ceil(at - 0.5) : std::floor(at + 0.5);
+    const double point = rounded - data.first;
+    return static_cast<int32_t>(std::clamp(point, 0.0, static_cast<double>(data.PointCount() - 1)));
+}
+
+WaveGraphExport::WaveGraphExport(std::vector<Chart> charts, int32_t width, int32_t height, bool singleColumn)
+    : charts_(std::move(charts)), width_(std::max(width, 1)), height_(std::max(height, 1)), singleColumn_(singleColumn)
+{
+}
+
+std::shared_ptr<const Bitmap> WaveGraphExport::Render(double ms) const
+{
+    if (charts_.empty())
+        return nullptr;
+    auto bitmap = std::make_shared<Bitmap>();
+    if (!bitmap->allocate(width_, height_, 24))
+        return nullptr;
+    QImage image(bitmap->bits(), width_, height_, bitmap->stride(), QImage::Format_BGR888);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    const int count = static_cast<int>(charts_.size());
+    const std::vector<ChartRect> outer = GraphLayout(width_, height_, count, 0, 0, singleColumn_);
+    const std::vector<ChartRect> inner =
+        count == 1 ? std::vector<ChartRect>{{0, 0, width_ - 1, height_ - 1}} : GraphLayout(width_, height_, count, 3, 3, singleColumn_);
+    for (int i = 0; i < count && i < static_cast<int>(inner.size()); ++i) {
+        ChartSnapshot at = charts_[i].snapshot;
+        at.view.cursorPoint = PointAtTime(*at.data, ms);
+        PaintChart(painter, at, inner[i]);
+        if (count > 1)
+            DrawChartFrame(painter, outer[i], charts_[i].frameColour);
+    }
+    painter.end();
+    return bitmap;
+}
+
+} // namespace wave

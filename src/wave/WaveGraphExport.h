@@ -1,0 +1,38 @@
+#pragma once
+
+// The wave graph as a conversion composes it beside each frame: the charts
+// taken as snapshots on the user-interface thread when the conversion
+// starts, drawn at each frame's time into a picture of their own on any
+// worker, several at once. Nothing here reaches a widget.
+
+#include "formats/Bitmap.h"
+#include "wave/WaveChartModel.h"
+
+#include <memory>
+#include <vector>
+
+namespace wave {
+
+// The point of a chart at a time, clamped to its points.
+int32_t PointAtTime(const ChartData& data, double ms);
+
+class WaveGraphExport {
+public:
+    struct Chart {
+        ChartSnapshot snapshot;
+        uint32_t frameColour = 0; // COLORREF of the entry, drawn around the cell
+    };
+    WaveGraphExport(std::vector<Chart> charts, int32_t width, int32_t height, bool singleColumn);
+
+    int32_t Width() const { return width_; }
+    int32_t Height() const { return height_; }
+    // The charts with their cursors at `ms`; null without charts.
+    std::shared_ptr<const Bitmap> Render(double ms) const;
+
+private:
+    std::vector<Chart> charts_;
+    int32_t width_, height_;
+    bool singleColumn_;
+};
+
+} // namespace wave

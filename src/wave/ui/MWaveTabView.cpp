@@ -1,0 +1,258 @@
+#include "wave/ui/MWaveTabView.h"
+
+#include "docview/BNLightDoc.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+#include "wave/WaveDataSet.h"
+#include "wave/ui/WaveEditView.h"
+#include "wave/ui/WaveListView.h"
+
+#include <cmath>
+
+namespace wave {
+
+namespace {
+
+constexpr int kPollMs = 30;
+
+QString Text(uint32_t id) { return QString::fromStdString(win::LoadStringText(id)); }
+
+} // namespace
+
+MWaveTabView::MWaveTabView(CBNLightDoc* doc, QWidget* parent)
+    : QTabWidget(parent), doc_(doc), graph_(new WaveGraphView(this)), list_(new WaveListView(this))
+{
+    setObjectName(QStringLiteral("WaveTabView"));
+    setTabPosition(QTabWidget::South);
+    const WaveViewSettings s = CBNLightDoc::AppSettings().GetWaveViewSettings();
+    WaveGraphView::Settings settings;
+    settings.cursorStyle = s.cursorStyle;
+    settings.zoomTool = s.dragMode;
+    settings.legend = s.legend;
+    settings.nanoseconds = s.timeInNanoseconds;
+    settings.singleColumn = doc_ && doc_->GetGViewDiv() == 2;
+    graph_->SetSettings(settings);
+    list_->SetNanoseconds(s.timeInNanoseconds);
+    addTab(graph_, Text(wave::IDS_TAB_GRAPH));
+    addTab(list_, Text(wave::IDS_TAB_LIST));
+    // The layout shows no comment.
+    if (!doc_ || doc_->GetDocType() != 2) {
+        comment_ = new WaveEditView(doc_, this);
+        addTab(comment_, Text(wave::IDS_TAB_COMMENT));
+    }
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        if (QWidget* pane = widget(index))
+            pane->setFocus(Qt::TabFocusReason);
+    });
+    connect(graph_, &WaveGraphView::CursorMoved, this, &MWaveTabView::OnGraphCursorMoved);
+    connect(list_, &WaveListView::RowChosen, this, &MWaveTabView::OnListRowChosen);
+    connect(&poll_, &QTimer::timeout, this, &MWaveTabView::Poll);
+    poll_.start(kPollMs);
+    if (doc_)
+        doc_->SetWaveTabView(this);
+}
+
+MWaveTabView::~MWaveTabView()
+{
+    poll_.stop();
+    if (doc_ && doc_->GetWaveTabView() == this)
+        doc_->SetWaveTabView(nullptr);
+}
+
+void MWaveTabView::SetWaveData(const std::vector<WaveDataPtr>& sets)
+{
+    std::vector<std::shared_ptr<WaveDataSet>> waveSets;
+    for (const WaveDataPtr& set : sets) {
+        if (auto s = std::dynamic_pointer_cast<WaveDataSet>(set))
+            waveSets.push_back(std::move(s));
+    }
+    std::vector<int32_t> kinds;
+    if (waveSets.empty() || !ComputeDisplayKinds(waveSets, kinds))
+        return;
+    std::vector<DisplayEntry> entries;
+    // Entry i takes the kind of block i of the list, as the panes always
+    // have: with one set, the kind of its first block.
+    for (size_t i = 0; i < waveSets.size(); ++i)
+        entries.push_back({waveSets[i], kinds[std::min(i, kinds.size() - 1)], 0});
+    SetWaveEntries(entries);
+    if (comment_)
+        comment_->SetDataSet(waveSets.front());
+}
+
+void MWaveTabView::SetWaveEntries(const std::vector<DisplayEntry>& entries)
+{
+    list_->SetEntries(entries);
+    graph_->SetEntries(entries);
+    lastSeen_ = {-1, -1};
+    FollowDocument();
+}
+
+void MWaveTabView::ClearViews()
+{
+    graph_->ClearEntries();
+    list_->ClearEntries();
+}
+
+void MWaveTabView::RefreshParts(int flags)
+{
+    if (flags & 2)
+        list_->RebuildRows();
+    if (flags & 1) {
+        graph_->SaveCursors();
+        graph_->SetEntries(graph_->Entries());
+        graph_->RestoreCursors();
+    }
+    if ((flags & 4) && comment_)
+        comment_->RefreshComment();
+}
+
+void MWaveTabView::PlayStarted()
+{
+    playing_ = true;
+    graph_->EnableZoom(false);
+}
+
+void MWaveTabView::PlayEnded()
+{
+    if (!playing_)
+        return;
+    playing_ = false;
+    pendingTime_.reset();
+    graph_->EnableZoom(true);
+    FollowDocument();
+}
+
+void MWaveTabView::ReinitWave() { FollowDocument(); }
+
+void MWaveTabView::UpdateGraphDoc() { graph_->update(); }
+
+void MWaveTabView::SetPositionRedraw(const BlockFrame& position)
+{
+    if (!doc_)
+        return;
+    if (graph_->GetDisplayKind() == 0) {
+        graph_->SetPosition(position.frame);
+        list_->SetSample(position.frame);
+        return;
+    }
+    const double ms = GetFrameTime(position, *doc_);
+    graph_->MoveCursorToTime(ms, true);
+    list_->SyncToTime(ms);
+}
+
+void MWaveTabView::FollowDocument()
+{
+    if (!doc_)
+        return;
+    const BlockFrame position = doc_->GetCurFrame();
+    lastSeen_ = position;
+    if (pendingTime_) {
+        const double ms = *pendingTime_;
+        pendingTime_.reset();
+        graph_->MoveCursorToTime(ms, true);
+        list_->SyncToTime(ms);
+        return;
+    }
+    SetPositionRedraw(position);
+}
+
+void MWaveTabView::Poll()
+{
+    if (!doc_)
+        return;
+    const bool playing = doc_->IsPlaying() != 0;
+    if (playing && !playing_)
+        PlayStarted();
+    else if (!playing && playing_)
+        PlayEnded();
+    const FollowState state{true, doc_->GetDocType(), true, false};
+    if (doc_->GetCurFrame() != lastSeen_ && !paneJump_ && FollowsDocumentPosition(state, false))
+        FollowDocument();
+}
+
+bool MWaveTabView::GetCursorTime(double& milliseconds) const { return graph_->GetCursorTime(milliseconds); }
+
+void MWaveTabView::ZoomToTimeRange(double from, double to) { graph_->ZoomToRange(from, to); }
+
+void MWaveTabView::ResetZoom() { graph_->ResetZoom(); }
+
+void MWaveTabView::SetDragMode(int mode) { graph_->SetDragMode(mode); }
+
+void MWaveTabView::SetCursorStyle(int style) { graph_->SetCursorStyle(style); }
+
+void MWaveTabView::SetLegend(bool on) { graph_->SetLegend(on); }
+
+void MWaveTabView::SetTimeInNanoseconds(bool on)
+{
+    list_->SetNanoseconds(on);
+    graph_->SetNanoseconds(on);
+}
+
+bool MWaveTabView::SaveList(const std::string& path, char separator) { return list_->SaveList(path, separator); }
+
+bool MWaveTabView::SaveListRange(const std::string& path, char separator, double from, double to)
+{
+    return list_->SaveListRange(path, separator, from, to);
+}
+
+conversion::GraphImageSource* MWaveTabView::ImageSource()
+{
+    imageSource_.Refresh(*graph_);
+    return &imageSource_;
+}
+
+int32_t MWaveTabView::FrameAtTime(double ms) const
+{
+    if (!doc_)
+        return 0;
+    const int32_t first = doc_->GetFirstFrame().frame;
+    const int32_t f = doc_->TimeToFrameFloor(ms);
+    if (f < first)
+        return first;
+    const double frameMs = doc_->FrameToTime(f, doc_->GetRecordRate());
+    const WaveRowTable& rows = list_->Table();
+    return rows.GetNearestRowTime(frameMs) != rows.GetNearestRowTime(ms) ? f + 1 : f;
+}
+
+void MWaveTabView::ShowDocumentAt(int32_t frame)
+{
+    if (!doc_)
+        return;
+    auto request = std::make_shared<SeekRequest>();
+    request->position = {0, frame};
+    doc_->Seek(std::move(request));
+    lastSeen_ = {0, frame};
+}
+
+void MWaveTabView::OnGraphCursorMoved(int /*chart*/, int32_t point, double ms)
+{
+    paneJump_ = true;
+    if (graph_->GetDisplayKind() == 0) {
+        const int32_t sample = point + graph_->Chart(0).FirstSample();
+        graph_->SetPosition(sample);
+        list_->SetSample(sample);
+        ShowDocumentAt(sample);
+    } else {
+        const double rowMs = list_->Table().RowCount() ? list_->Table().GetNearestRowTime(ms) : ms;
+        graph_->MoveCursorToTime(rowMs, true);
+        list_->SyncToTime(rowMs);
+        ShowDocumentAt(FrameAtTime(rowMs));
+    }
+    paneJump_ = false;
+}
+
+void MWaveTabView::OnListRowChosen(size_t row, double ms)
+{
+    paneJump_ = true;
+    if (graph_->GetDisplayKind() == 0) {
+        const int32_t sample = static_cast<int32_t>(list_->Table().Row(row)[0]);
+        graph_->SetPosition(sample);
+        ShowDocumentAt(sample);
+    } else {
+        graph_->MoveCursorToTime(ms, true);
+        ShowDocumentAt(FrameAtTime(ms));
+    }
+    paneJump_ = false;
+}
+
+} // namespace wave

@@ -1,0 +1,84 @@
+#pragma once
+
+// The wave tab view in a document window's graph pane: "Graph", "List" and
+// (outside the layout) "Comment". It is what the document and its frame talk
+// to (WaveTabPort), and it keeps the panes and the document in step: a user's
+// cursor move or row choice moves the other pane and the document; a new
+// document position moves the cursor and the selection. The document's
+// position is read from its published state on the user-interface thread,
+// so the player never reaches a widget.
+
+#include "docview/DocPorts.h"
+#include "wave/WaveDisplay.h"
+#include "wave/ui/WaveGraphImageSource.h"
+#include "wave/ui/WaveGraphView.h"
+
+#include <QTabWidget>
+#include <QTimer>
+
+class CBNLightDoc;
+
+namespace wave {
+
+class WaveEditView;
+class WaveListView;
+
+class MWaveTabView : public QTabWidget, public WaveTabPort {
+public:
+    MWaveTabView(CBNLightDoc* doc, QWidget* parent);
+    ~MWaveTabView() override;
+
+    WaveGraphView* Graph() const { return graph_; }
+    WaveListView* List() const { return list_; }
+    WaveEditView* Comment() const { return comment_; }
+
+    // The frame's graph data: builds the display entries for the panes.
+    void SetWaveData(const std::vector<WaveDataPtr>& sets) override;
+    void SetWaveEntries(const std::vector<DisplayEntry>& entries);
+
+    // WaveTabPort
+    void ClearViews() override;
+    void RefreshParts(int flags) override;
+    void PlayStarted() override;
+    void PlayEnded() override;
+    void ReinitWave() override;
+    void UpdateGraphDoc() override;
+    void SetPositionRedraw(const BlockFrame& position) override;
+    bool GetCursorTime(double& milliseconds) const override;
+    void SetPendingTime(double ms) override { pendingTime_ = ms; }
+    void ZoomToTimeRange(double from, double to) override;
+    void ResetZoom() override;
+    void SetDragMode(int mode) override;
+    void SetCursorStyle(int style) override;
+    void SetLegend(bool on) override;
+    void SetTimeInNanoseconds(bool on) override;
+    bool SaveList(const std::string& path, char separator) override;
+    bool SaveListRange(const std::string& path, char separator, double from, double to) override;
+
+    // The frame the document shows for a time: never before the first
+    // frame, and the next frame when the time's row lies past the frame's.
+    int32_t FrameAtTime(double ms) const;
+    // Follows the document's position now (the poll does it on a timer).
+    void FollowDocument();
+    // The graph as it is now, for a conversion that composes it.
+    conversion::GraphImageSource* ImageSource();
+
+private:
+    void OnGraphCursorMoved(int chart, int32_t point, double ms);
+    void OnListRowChosen(size_t row, double ms);
+    void ShowDocumentAt(int32_t frame);
+    void Poll();
+
+    CBNLightDoc* doc_;
+    WaveGraphView* graph_;
+    WaveListView* list_;
+    WaveEditView* comment_ = nullptr;
+    QTimer poll_;
+    WaveGraphImageSource imageSource_;
+    bool playing_ = false;
+    bool paneJump_ = false;
+    std::optional<double> pendingTime_;
+    BlockFrame lastSeen_{-1, -1};
+};
+
+} // namespace wave

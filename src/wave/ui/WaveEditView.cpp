@@ -1,0 +1,47 @@
+#include "wave/ui/WaveEditView.h"
+
+#include "wave/WaveDataSet.h"
+
+namespace wave {
+
+WaveEditView::WaveEditView(CBNLightDoc* doc, QWidget* parent) : QPlainTextEdit(parent), doc_(doc)
+{
+    QFont f = font();
+    f.setPointSize(11);
+    setFont(f);
+}
+
+void WaveEditView::SetDataSet(const std::shared_ptr<WaveDataSet>& set)
+{
+    if (!set)
+        return;
+    set_ = set;
+    RefreshComment();
+}
+
+void WaveEditView::RefreshComment()
+{
+    if (const auto set = set_.lock()) {
+        const QString text = QString::fromStdString(set->GetComment()).remove(QLatin1Char('\r'));
+        if (toPlainText() != text)
+            setPlainText(text);
+    }
+}
+
+void WaveEditView::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    if (const auto set = set_.lock()) {
+        // The files keep CR LF between lines.
+        std::string text = toPlainText().toStdString();
+        std::string crlf;
+        for (char c : text) {
+            if (c == '\n')
+                crlf += '\r';
+            crlf += c;
+        }
+        set->SetComment(crlf, doc_);
+    }
+}
+
+} // namespace wave

@@ -1,0 +1,362 @@
+#include "wave/ui/WaveGraphView.h"
+
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+#include "wave/WaveChartDrawer.h"
+#include "wave/WaveDataSet.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace wave {
+
+namespace {
+
+constexpr int kMaxCharts = 16; // the layout's cells
+constexpr int32_t kChartMargin = 3;
+
+} // namespace
+
+WaveGraphView::WaveGraphView(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+std::vector<ChartRect> WaveGraphView::Cells(int width, int height, int32_t margin) const
+{
+    return GraphLayout(width, height, static_cast<int>(charts_.size()), margin, margin, settings_.singleColumn);
+}
+
+void WaveGraphView::SetEntries(const std::vector<DisplayEntry>& entries)
+{
+    if (entries.empty())
+        return;
+    entries_ = entries;
+    charts_.clear();
+    lastCursor_ = std::numeric_limits<double>::max();
+    for (size_t i = 0; i < entries_.size() && i < kMaxCharts; ++i) {
+        const DisplayEntry& e = entries_[i];
+        auto chart = std::make_unique<WaveChartModel>();
+        std::vector<const WaveChannel*> blocks;
+        std::string label = win::LoadStringText(wave::IDS_VOLTAGE_AXIS);
+        for (int b = 0; e.set && b < e.set->GetChannelCount(); ++b) {
+            const WaveChannel* block = e.set->GetChannelData(b);
+            blocks.push_back(block);
+            if (block->Stroke() != 1 && block->GetChannelCount() > 0)
+                label = block->Unit(0);
+        }
+        const WaveChannelInfo* info = e.set ? e.set->GetChannelInfo(0) : nullptr;
+        PlotOptions options;
+        options.timeAxis = e.kind != 0;
+        options.defaultLabel = label;
+        options.cursorStyle = settings_.cursorStyle;
+        options.legend = settings_.legend;
+        options.zoomTool = settings_.zoomTool;
+        options.nanoseconds = settings_.nanoseconds;
+        options.legendTopRight = settings_.singleColumn;
+        chart->Plot(info ? *info : WaveChannelInfo(), blocks, options);
+        charts_.push_back(std::move(chart));
+    }
+    RefreshGrids();
+    update();
+}
+
+void WaveGraphView::ClearEntries()
+{
+    charts_.clear();
+    entries_.clear();
+    update();
+}
+
+void WaveGraphView::RefreshGrids()
+{
+    const std::vector<ChartRect> cells = Cells(width(), height(), kChartMargin);
+    for (size_t i = 0; i < charts_.size() && i < cells.size(); ++i)
+        charts_[i]->UpdateGrid(ComputeGeometry(charts_[i]->Snapshot(), cells[i]).plots);
+}
+
+bool WaveGraphView::SetPosition(int32_t sample)
+{
+    if (charts_.empty())
+        return false;
+    const int32_t point = sample - charts_.front()->FirstSample();
+    if (point == lastCursor_)
+        return false;
+    for (auto& chart : charts_)
+        chart->SetCurIndex(point);
+    lastCursor_ = point;
+    update();
+    return true;
+}
+
+bool WaveGraphView::MoveCursorToTime(double ms, bool force)
+{
+    if (!force && ms == lastCursor_)
+        return false;
+    for (auto& chart : charts_)
+        chart->SetCurIndexAt(ms);
+    lastCursor_ = ms;
+    update();
+    return true;
+}
+
+bool WaveGraphView::GetCursorTime(double& ms) const
+{
+    return !charts_.empty() && charts_.front()->GetCursorTime(ms);
+}
+
+void WaveGraphView::ResetZoom()
+{
+    for (auto& chart : charts_)
+        chart->ResetZoom();
+    RefreshGrids();
+    update();
+}
+
+bool WaveGraphView::ZoomToRange(double fromSeconds, double toSeconds)
+{
+    if (charts_.empty() || !charts_.front()->RangeZoom(fromSeconds, toSeconds))
+        return false;
+    RefreshGrids();
+    update();
+    return true;
+}
+
+void WaveGraphView::SetCursorStyle(int style)
+{
+    settings_.cursorStyle = style;
+    for (auto& chart : charts_)
+        chart->SetCursorStyle(style);
+    update();
+}
+
+void WaveGraphView::SetLegend(bool on)
+{
+    settings_.legend = on;
+    for (auto& chart : charts_)
+        chart->SetLegendVisible(on);
+    update();
+}
+
+void WaveGraphView::SetNanoseconds(bool on)
+{
+    settings_.nanoseconds = on;
+    for (auto& chart : charts_)
+        chart->SetNanoseconds(on);
+    update();
+}
+
+bool WaveGraphView::SetDragMode(int tool)
+{
+    bool all = true;
+    for (auto& chart : charts_)
+        all = chart->SetZoomStyle(tool) && all;
+    if (all)
+        settings_.zoomTool = tool;
+    return all && !charts_.empty();
+}
+
+void WaveGraphView::EnableZoom(bool on)
+{
+    for (auto& chart : charts_)
+        chart->EnableZoom(on);
+    update();
+}
+
+void WaveGraphView::SaveCursors()
+{
+    for (auto& chart : charts_)
+        chart->SaveCursor();
+}
+
+bool WaveGraphView::RestoreCursors()
+{
+    bool all = true;
+    for (auto& chart : charts_)
+        all = chart->RestoreCursor() && all;
+    update();
+    return all;
+}
+
+std::vector<ChartSnapshot> WaveGraphView::Snapshots() const
+{
+    std::vector<ChartSnapshot> out;
+    for (const auto& chart : charts_)
+        out.push_back(chart->Snapshot());
+    return out;
+}
+
+void WaveGraphView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    const std::vector<ChartRect> cells = Cells(width(), height(), kChartMargin);
+    for (size_t i = 0; i < charts_.size() && i < cells.size(); ++i)
+        PaintChart(painter, charts_[i]->Snapshot(), cells[i]);
+    if (bandStart_) {
+        painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        painter.drawRect(QRect(*bandStart_, bandEnd_).normalized());
+    }
+    if (hasFocus() && focusChart_ < static_cast<int>(cells.size()) && !charts_.empty()) {
+        const ChartRect& c = cells[focusChart_];
+        painter.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
+        painter.drawRect(QRect(c.left - 2, c.top - 2, c.Width() + 3, c.Height() + 3));
+    }
+}
+
+void WaveGraphView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    RefreshGrids();
+}
+
+int WaveGraphView::ChartAt(const QPoint& at) const
+{
+    const std::vector<ChartRect> cells = Cells(width(), height(), kChartMargin);
+    for (size_t i = 0; i < charts_.size() && i < cells.size(); ++i) {
+        if (cells[i].Contains(at.x(), at.y()))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void WaveGraphView::MoveByUser(int chart, int32_t point)
+{
+    WaveChartModel& model = *charts_[chart];
+    model.SetCurIndex(point);
+    double ms = 0, value;
+    model.GetPointValue(model.View().cursorSubset, model.View().cursorPoint, ms, value);
+    update();
+    emit CursorMoved(chart, model.View().cursorPoint, ms);
+}
+
+void WaveGraphView::mousePressEvent(QMouseEvent* event)
+{
+    const int chart = ChartAt(event->pos());
+    if (chart < 0)
+        return;
+    focusChart_ = chart;
+    setFocus(Qt::MouseFocusReason);
+    WaveChartModel& model = *charts_[chart];
+    if (event->button() == Qt::RightButton) {
+        if (model.IsZoomEnabled() && model.UndoZoom()) {
+            RefreshGrids();
+            update();
+        }
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    dragChart_ = chart;
+    if (model.ZoomTool() == 3 || !model.IsZoomEnabled()) {
+        int subset;
+        int32_t point;
+        const ChartRect cell = Cells(width(), height(), kChartMargin)[chart];
+        if (model.PickPixel(cell, event->pos().x(), event->pos().y(), subset, point)) {
+            model.SetCursor(subset, point);
+            dragCursor_ = model.ZoomTool() == 3;
+            MoveByUser(chart, point);
+        }
+        return;
+    }
+    bandStart_ = event->pos();
+    bandEnd_ = event->pos();
+}
+
+void WaveGraphView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (dragChart_ < 0 || dragChart_ >= static_cast<int>(charts_.size()))
+        return;
+    if (dragCursor_) {
+        int subset;
+        int32_t point;
+        const ChartRect cell = Cells(width(), height(), kChartMargin)[dragChart_];
+        if (charts_[dragChart_]->PickPixel(cell, event->pos().x(), event->pos().y(), subset, point) &&
+            point != charts_[dragChart_]->View().cursorPoint)
+            MoveByUser(dragChart_, point);
+        return;
+    }
+    if (bandStart_) {
+        bandEnd_ = event->pos();
+        update();
+    }
+}
+
+void WaveGraphView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int chart = dragChart_;
+    dragChart_ = -1;
+    dragCursor_ = false;
+    if (!bandStart_ || chart < 0 || chart >= static_cast<int>(charts_.size()))
+        return;
+    const QPoint start = *bandStart_;
+    bandStart_.reset();
+    update();
+    WaveChartModel& model = *charts_[chart];
+    const ChartRect cell = Cells(width(), height(), kChartMargin)[chart];
+    const ChartGeometry g = ComputeGeometry(model.Snapshot(), cell);
+    if (std::abs(event->pos().x() - start.x()) < 3 || g.plots.empty())
+        return;
+    const ChartView& v = model.View();
+    const ChartRect& plot = g.plots.front();
+    double x0 = WaveChartModel::PixelToX(v, plot, start.x()), x1 = WaveChartModel::PixelToX(v, plot, event->pos().x());
+    if (x0 > x1)
+        std::swap(x0, x1);
+    int group = -1;
+    double y0 = 0, y1 = 0;
+    if (model.ZoomTool() == 2) {
+        for (size_t i = 0; i < g.plots.size(); ++i) {
+            const ChartRect& p = g.plots[i];
+            if (start.y() >= p.top && start.y() <= p.bottom) {
+                group = static_cast<int>(i);
+                const auto [lo, hi] = v.yRanges[i];
+                const auto toY = [&](int py) { return hi - (py - p.top) * (hi - lo) / std::max(p.Height() - 1, 1); };
+                y0 = toY(start.y());
+                y1 = toY(event->pos().y());
+            }
+        }
+    }
+    if (model.ZoomTo(x0, x1, group, y0, y1)) {
+        RefreshGrids();
+        update();
+    }
+}
+
+void WaveGraphView::keyPressEvent(QKeyEvent* event)
+{
+    if (charts_.empty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    focusChart_ = std::clamp(focusChart_, 0, static_cast<int>(charts_.size()) - 1);
+    WaveChartModel& model = *charts_[focusChart_];
+    const int32_t page = std::max(model.PointCount() / 20, 1);
+    int32_t point = model.View().cursorPoint;
+    switch (event->key()) {
+    case Qt::Key_Left: point -= 1; break;
+    case Qt::Key_Right: point += 1; break;
+    case Qt::Key_PageUp: point -= page; break;
+    case Qt::Key_PageDown: point += page; break;
+    case Qt::Key_Home: point = 0; break;
+    case Qt::Key_End: point = model.PointCount() - 1; break;
+    case Qt::Key_Tab:
+        focusChart_ = (focusChart_ + 1) % static_cast<int>(charts_.size());
+        update();
+        return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    // With Shift the cursor moves without moving the document.
+    if (event->modifiers() & Qt::ShiftModifier) {
+        model.SetCurIndex(point);
+        update();
+        return;
+    }
+    MoveByUser(focusChart_, point);
+}
+
+} // namespace wave

@@ -1,0 +1,92 @@
+#pragma once
+
+// The "Graph" pane: one chart per display entry in the layout's cells, each
+// a WaveChartModel drawn by the shared drawer. The cursor moves by click,
+// drag (the "Move current frame" tool) and the arrow, page, Home and End
+// keys; the band and rectangle tools zoom with a dragged band, the right
+// button undoes a zoom. A user's cursor move is reported through
+// CursorMoved; moves asked by the tab view are not.
+
+#include "wave/WaveChartModel.h"
+#include "wave/WaveDisplay.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace wave {
+
+class WaveGraphView : public QWidget {
+    Q_OBJECT
+public:
+    struct Settings {
+        int cursorStyle = 3;
+        int zoomTool = 3;
+        bool legend = true;
+        bool nanoseconds = false;
+        bool singleColumn = false;
+    };
+
+    explicit WaveGraphView(QWidget* parent = nullptr);
+
+    void SetSettings(const Settings& settings) { settings_ = settings; }
+    bool IsSingleColumn() const { return settings_.singleColumn; }
+    // Rebuilds the charts; entries beyond the layout's 16 cells are not shown.
+    void SetEntries(const std::vector<DisplayEntry>& entries);
+    void ClearEntries();
+    const std::vector<DisplayEntry>& Entries() const { return entries_; }
+    int ChartCount() const { return static_cast<int>(charts_.size()); }
+    WaveChartModel& Chart(int i) { return *charts_[i]; }
+    const WaveChartModel& Chart(int i) const { return *charts_[i]; }
+    int GetDisplayKind() const { return entries_.empty() ? 0 : entries_.front().kind; }
+
+    // Cursor moves asked from outside; false when nothing moved.
+    bool SetPosition(int32_t sample);
+    bool MoveCursorToTime(double ms, bool force);
+    bool GetCursorTime(double& ms) const;
+
+    void ResetZoom();
+    bool ZoomToRange(double fromSeconds, double toSeconds);
+    void SetCursorStyle(int style);
+    void SetLegend(bool on);
+    void SetNanoseconds(bool on);
+    bool SetDragMode(int tool);
+    void EnableZoom(bool on);
+    void SaveCursors();
+    bool RestoreCursors();
+
+    // The picture of every chart at a time, as the conversion composes it.
+    std::vector<ChartSnapshot> Snapshots() const;
+    std::vector<ChartRect> Cells(int width, int height, int32_t margin) const;
+
+signals:
+    // A user moved chart `chart`'s cursor to the point and time.
+    void CursorMoved(int chart, int32_t point, double ms);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int ChartAt(const QPoint& at) const;
+    void MoveByUser(int chart, int32_t point);
+    void RefreshGrids();
+
+    Settings settings_;
+    std::vector<DisplayEntry> entries_;
+    std::vector<std::unique_ptr<WaveChartModel>> charts_;
+    double lastCursor_ = std::numeric_limits<double>::max();
+    int dragChart_ = -1;
+    bool dragCursor_ = false;
+    std::optional<QPoint> bandStart_;
+    QPoint bandEnd_;
+    int focusChart_ = 0;
+};
+
+} // namespace wave

@@ -1,0 +1,47 @@
+#include "wave/ui/WorkerProgress.h"
+
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace wave {
+
+bool RunWithProgress(QWidget* parent, const QString& label, const std::function<bool(const Progress&)>& work)
+{
+    std::atomic<int> permille{0};
+    std::atomic<bool> cancelled{false};
+    const Progress progress = [&](double part) {
+        permille = static_cast<int>(part * 1000);
+        return !cancelled.load();
+    };
+    std::promise<bool> done;
+    std::future<bool> result = done.get_future();
+    std::thread worker([&] { done.set_value(work(progress)); });
+    // Short work ends before anyone would notice a dialog.
+    if (result.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+        QProgressDialog dialog(label, QObject::tr("Cancel"), 0, 1000, parent);
+        dialog.setWindowModality(Qt::WindowModal);
+        dialog.setMinimumDuration(0);
+        dialog.setAutoClose(false);
+        dialog.setAutoReset(false);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+            dialog.setValue(std::min(permille.load(), 999));
+            if (result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+                dialog.accept();
+        });
+        QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] { cancelled = true; });
+        poll.start(50);
+        dialog.exec();
+        if (dialog.wasCanceled())
+            cancelled = true;
+    }
+    worker.join();
+    return result.get() && !cancelled;
+}
+
+} // namespace wave

@@ -1,0 +1,20 @@
+#pragma once
+
+// Runs a piece of work on a worker thread while the user-interface thread
+// shows its progress with a Cancel button (only once it has taken a second).
+// The work must touch no widget; it reports through the Progress it is given
+// and stops when that answers false.
+
+#include "wave/WaveRowTable.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace wave {
+
+bool RunWithProgress(QWidget* parent, const QString& label, const std::function<bool(const Progress&)>& work);
+
+} // namespace wave

@@ -1,0 +1,223 @@
+// The list's rows: merging sets by time, searches, cell texts, header names
+// and the text export.
+
+#include "WaveSets.h"
+#include "wave/WaveDisplay.h"
+#include "wave/WaveRowTable.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using wave::DisplayEntry;
+using wave::WaveRowTable;
+
+std::string ReadAll(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class RowTable : public ::testing::Test {
+protected:
+    std::shared_ptr<WaveDataSet> Set(const std::string& name, uint32_t channels, uint32_t samples, uint32_t rate,
+                                     double base = 0)
+    {
+        zwffix::Options options;
+        options.channels = channels;
+        options.samples = samples;
+        options.rate = rate;
+        options.value = [base](uint32_t c, uint32_t j) { return base + c * 100 + j; };
+        return sets_.Make(name, options);
+    }
+
+    WaveSets sets_;
+};
+
+TEST_F(RowTable, SetsAtDifferentRatesMergeByTimeWithEmptyCells)
+{
+    auto fast = Set("fast.zwf", 1, 4, 1000);
+    auto slow = Set("slow.zwf", 2, 2, 500, 50);
+    ASSERT_TRUE(fast && slow);
+    WaveRowTable table;
+    ASSERT_TRUE(table.Build({{fast, 1, 0}, {slow, 1, 0}}, {}));
+    ASSERT_EQ(table.Columns(), 3);
+    ASSERT_EQ(table.RowCount(), 4u); // 0, 1, 2, 3 ms; the slow set has 0 and 2 ms
+    const struct {
+        size_t row;
+        const char* time;
+        const char* fast;
+        const char* slowFirst;
+    } rows[] = {
+        {0, " 0.000000", "0.000000", "50.000000"},
+        {1, " 0.001000", "1.000000", ""},
+        {2, " 0.002000", "2.000000", "51.000000"},
+        {3, " 0.003000", "3.000000", ""},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(table.FormatTime(r.row, false), r.time) << r.row;
+        EXPECT_EQ(table.FormatValue(r.row, 0), r.fast) << r.row;
+        EXPECT_EQ(table.FormatValue(r.row, 1), r.slowFirst) << r.row;
+    }
+    EXPECT_EQ(table.MaxRate(), 1000);
+    EXPECT_EQ(table.FormatSampleNo(3), "3");
+}
+
+TEST(RowTableMerge, RowsLeftInEitherTableAreAppended)
+{
+    const std::vector<double> a = {1, 10, 3, 30};      // one column
+    const std::vector<double> b = {0, 5, 3, 6, 4, 7}; // one column
+    const std::vector<double> merged = WaveRowTable::Merge(1, a, 1, b);
+    const std::vector<double> expected = {0, wave::kMissing, 5, 1, 10, wave::kMissing, 3, 30, 6, 4, wave::kMissing, 7};
+    EXPECT_EQ(merged, expected);
+}
+
+TEST_F(RowTable, SearchesPickTheNearestAndTheLaterOfTwo)
+{
+    auto set = Set("s.zwf", 1, 10, 1000);
+    ASSERT_TRUE(set);
+    WaveRowTable table;
+    ASSERT_TRUE(table.Build({{set, 1, 0}}, {}));
+    const struct {
+        double ms;
+        size_t row;
+    } cases[] = {{-5, 0}, {0, 0}, {2.4, 2}, {2.5, 3}, {2.6, 3}, {99, 9}};
+    for (const auto& c : cases)
+        EXPECT_EQ(table.GetRowAtTime(c.ms), c.row) << c.ms;
+    EXPECT_DOUBLE_EQ(table.GetNearestRowTime(4.4), 4);
+    EXPECT_DOUBLE_EQ(table.GetRowTime(50), 9); // past the end: the last row
+    WaveRowTable empty;
+    size_t row;
+    double ms;
+    EXPECT_FALSE(empty.FindRowAtTime(1, row, ms));
+    EXPECT_EQ(empty.GetNearestRowTime(1), wave::kMissing);
+}
+
+TEST_F(RowTable, KindZeroRowsAreSampleNumbersWithFrameTimesOnceComputed)
+{
+    auto set = Set("k0.zwf", 1, 3, 1000);
+    ASSERT_TRUE(set);
+    WaveRowTable table;
+    ASSERT_TRUE(table.Build({{set, 0, 0}}, {}));
+    EXPECT_EQ(table.FormatSampleNo(2), "2");
+    EXPECT_EQ(table.FormatTime(1, false), "");
+    table.SetFrameTimes({{1, "0.001"}, {2, "---"}});
+    EXPECT_EQ(table.FormatTime(1, false), "0.001");
+    EXPECT_EQ(table.FormatTime(2, false), "---");
+}
+
+TEST_F(RowTable, HeaderNamesByNumberOfSetsAndBlocks)
+{
+    auto a = Set("a.zwf", 2, 3, 1000);
+    auto b = Set("b.zwf", 1, 3, 1000);
+    ASSERT_TRUE(a && b);
+    const wave::HeaderNames one = wave::BuildHeaderNames({{a, 1, 0}}, "Connected");
+    EXPECT_EQ(one.lines, 1);
+    EXPECT_EQ(one.channels, (std::vector<std::string>{"CH1 [V]", "CH2 [V]"}));
+    EXPECT_TRUE(one.second.empty());
+    const wave::HeaderNames two = wave::BuildHeaderNames({{a, 1, 0}, {b, 1, 0}}, "Connected");
+    EXPECT_EQ(two.lines, 2);
+    EXPECT_EQ(two.second, (std::vector<std::string>{"a.zwf", "a.zwf", "b.zwf"}));
+    EXPECT_EQ(wave::BuildHeaderNames({}, "Connected").lines, 0);
+}
+
+TEST_F(RowTable, ExportsHeadersAndRowsByTheSeparator)
+{
+    auto a = Set("a.zwf", 2, 3, 1000);
+    auto b = Set("b.zwf", 1, 3, 1000);
+    ASSERT_TRUE(a && b);
+    const struct {
+        const char* name;
+        std::vector<DisplayEntry> entries;
+        char separator;
+        bool nanoseconds;
+        std::string start;
+        std::string firstRow;
+    } cases[] = {
+        {"csvOneSet", {{a, 1, 0}}, ',', false, "Sample No,Time[sec],CH1 [V],CH2 [V]\r\n",
+         "0, 0.000000,0.000000,100.000000\r\n"},
+        {"csvTwoSets", {{a, 1, 0}, {b, 1, 0}}, ',', false, ",,a.zwf,a.zwf,b.zwf\r\nSample No,Time[sec],CH1 [V],CH2 [V],CH1 [V]\r\n",
+         "0, 0.000000,0.000000,100.000000,0.000000\r\n"},
+        {"tabWithNanoseconds", {{a, 1, 0}}, '\t', true, "Sample No\tTime[sec]\tCH1 [V]\tCH2 [V]\r\n",
+         "0\t 0.000000000\t0.000000\t100.000000\r\n"},
+    };
+    for (const auto& c : cases) {
+        WaveRowTable table;
+        ASSERT_TRUE(table.Build(c.entries, {})) << c.name;
+        const wave::HeaderNames names = wave::BuildHeaderNames(c.entries, "Connected");
+        wave::ListExport what;
+        what.path = (sets_.Folder() / (std::string(c.name) + ".out")).string();
+        what.separator = c.separator;
+        what.first = 0;
+        what.last = table.RowCount() - 1;
+        what.nanoseconds = c.nanoseconds;
+        ASSERT_TRUE(wave::SaveRows(table, names, what, {})) << c.name;
+        const std::string text = ReadAll(what.path);
+        EXPECT_EQ(text.substr(0, c.start.size() + c.firstRow.size()), c.start + c.firstRow) << c.name;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(names.lines + 3)) << c.name;
+    }
+}
+
+TEST_F(RowTable, AFailedOrStoppedExportLeavesNothingUnderTheName)
+{
+    auto a = Set("a.zwf", 1, 200000, 1000);
+    ASSERT_TRUE(a);
+    WaveRowTable table;
+    ASSERT_TRUE(table.Build({{a, 1, 0}}, {}));
+    const wave::HeaderNames names = wave::BuildHeaderNames({{a, 1, 0}}, "Connected");
+    wave::ListExport what;
+    what.last = table.RowCount() - 1;
+    what.path = (sets_.Folder() / "no-such-folder" / "x.csv").string();
+    std::string error;
+    EXPECT_FALSE(wave::SaveRows(table, names, what, {}, &error));
+    EXPECT_FALSE(error.empty());
+    what.path = (sets_.Folder() / "stopped.csv").string();
+    EXPECT_FALSE(wave::SaveRows(table, names, what, [](double) { return false; }));
+    EXPECT_FALSE(std::filesystem::exists(what.path));
+}
+
+TEST_F(RowTable, TimeRangesToRows)
+{
+    auto set = Set("r.zwf", 1, 100, 1000);
+    ASSERT_TRUE(set);
+    WaveRowTable table;
+    ASSERT_TRUE(table.Build({{set, 1, 0}}, {}));
+    size_t first = 0, last = 0;
+    ASSERT_TRUE(wave::RowRangeOfTimes(table, 0.010, 0.020, first, last));
+    EXPECT_EQ(first, 10u);
+    EXPECT_EQ(last, 20u);
+    ASSERT_TRUE(wave::RowRangeOfTimes(table, -1, 5, first, last));
+    EXPECT_EQ(first, 0u);
+    EXPECT_EQ(last, 99u);
+    EXPECT_FALSE(wave::RowRangeOfTimes(table, 1, 2, first, last)); // after the data
+}
+
+TEST(WaveDisplay, FollowingTheDocument)
+{
+    using wave::FollowState;
+    const struct {
+        const char* name;
+        FollowState state;
+        bool playing;
+        bool follows;
+    } cases[] = {
+        {"noDocument", {}, false, false},
+        {"layoutNeverPlaying", {true, 2, false, false}, false, false},
+        {"layoutPlaying", {true, 2, false, false}, true, false},
+        {"recording", {true, 5, false, false}, true, true},
+        {"cameraReady", {true, 9, true, false}, false, true},
+        {"cameraIdle", {true, 9, false, false}, false, false},
+        {"multiCameraPlaying", {true, 18, false, false}, true, false},
+        {"multiCameraInPlay", {true, 18, false, true}, false, false},
+        {"multiCameraStill", {true, 18, false, false}, false, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wave::FollowsDocumentPosition(c.state, c.playing), c.follows) << c.name;
+}
+
+} // namespace

@@ -1,0 +1,213 @@
+// The wave tab view on the offscreen platform: its panes, how they follow
+// each other and the document, the list export, the comment, and the
+// pictures the conversion draws from snapshots on another thread.
+
+#include "wave/WaveSets.h"
+#include "wave/MWaveDoc.h"
+#include "wave/WaveChartDrawer.h"
+#include "wave/WaveGraphExport.h"
+#include "wave/ui/MWaveTabView.h"
+#include "wave/ui/WaveEditView.h"
+#include "wave/ui/WaveListView.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <future>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+using wave::MWaveTabView;
+
+class WaveTab : public ::testing::Test {
+protected:
+    std::shared_ptr<WaveDataSet> Set(uint32_t samples = 2000, uint32_t rate = 1000)
+    {
+        zwffix::Options options;
+        options.channels = 2;
+        options.samples = samples;
+        options.rate = rate;
+        auto set = sets_.Make("tab" + std::to_string(++made_) + ".zwf", options);
+        if (set)
+            set->SetComment("before", nullptr);
+        return set;
+    }
+
+    WaveSets sets_;
+    int made_ = 0;
+};
+
+TEST_F(WaveTab, ThreePanesThatFollowEachOther)
+{
+    auto set = Set();
+    ASSERT_TRUE(set);
+    MWaveTabView tab(nullptr, nullptr);
+    tab.resize(800, 400);
+    ASSERT_EQ(tab.count(), 3);
+    EXPECT_EQ(tab.tabText(0), "Graph");
+    EXPECT_EQ(tab.tabText(1), "List");
+    EXPECT_EQ(tab.tabText(2), "Comment");
+    tab.SetWaveData({set});
+    ASSERT_EQ(tab.Graph()->ChartCount(), 1);
+    EXPECT_EQ(tab.List()->Table().RowCount(), 2000u);
+    EXPECT_EQ(tab.Comment()->toPlainText(), "before");
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+
+    // Keys move the graph's cursor and the list follows.
+    tab.Graph()->setFocus();
+    QTest::keyClick(tab.Graph(), Qt::Key_End);
+    double ms = 0;
+    ASSERT_TRUE(tab.GetCursorTime(ms));
+    EXPECT_DOUBLE_EQ(ms, 1999);
+    EXPECT_EQ(tab.List()->currentIndex().row(), 1999);
+    QTest::keyClick(tab.Graph(), Qt::Key_Left);
+    EXPECT_EQ(tab.List()->currentIndex().row(), 1998);
+    // Shift moves the cursor alone.
+    QTest::keyClick(tab.Graph(), Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(tab.List()->currentIndex().row(), 1998);
+
+    // A row chosen in the list moves the graph.
+    tab.List()->setCurrentIndex(tab.List()->model()->index(250, 0));
+    ASSERT_TRUE(tab.GetCursorTime(ms));
+    EXPECT_DOUBLE_EQ(ms, 250);
+
+    // Asked moves are not reported back as user moves.
+    tab.SetPositionRedraw({0, 0});
+    EXPECT_EQ(tab.List()->currentIndex().row(), 250); // no document: nothing to follow
+}
+
+TEST_F(WaveTab, CommandsReachEveryChart)
+{
+    auto a = Set();
+    auto b = Set(500, 250);
+    ASSERT_TRUE(a && b);
+    MWaveTabView tab(nullptr, nullptr);
+    tab.SetWaveData({a, b});
+    ASSERT_EQ(tab.Graph()->ChartCount(), 2);
+    EXPECT_EQ(tab.List()->Table().Columns(), 4);
+    tab.SetCursorStyle(1);
+    tab.SetLegend(false);
+    tab.SetDragMode(1);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(tab.Graph()->Chart(i).View().cursorStyle, 1);
+        EXPECT_FALSE(tab.Graph()->Chart(i).IsLegendOn());
+        EXPECT_EQ(tab.Graph()->Chart(i).ZoomTool(), 1);
+    }
+    EXPECT_FALSE(tab.Graph()->SetDragMode(7)); // refused everywhere: the tool stays
+    EXPECT_EQ(tab.Graph()->Chart(0).ZoomTool(), 1);
+    tab.ZoomToTimeRange(0.5, 1.0);
+    EXPECT_TRUE(tab.Graph()->Chart(0).IsZoomed());
+    tab.ResetZoom();
+    EXPECT_FALSE(tab.Graph()->Chart(0).IsZoomed());
+    tab.ClearViews();
+    EXPECT_EQ(tab.Graph()->ChartCount(), 0);
+    double ms;
+    EXPECT_FALSE(tab.GetCursorTime(ms));
+}
+
+TEST_F(WaveTab, SavesTheListAndCommitsTheCommentOnFocusLoss)
+{
+    auto set = Set(100);
+    ASSERT_TRUE(set);
+    MWaveTabView tab(nullptr, nullptr);
+    tab.SetWaveData({set});
+    const std::string path = (sets_.Folder() / "list.csv").string();
+    ASSERT_TRUE(tab.SaveList(path, ','));
+    std::ifstream in(path, std::ios::binary);
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "Sample No,Time[sec],CH1 [V],CH2 [V]\r");
+    EXPECT_FALSE(tab.SaveListRange((sets_.Folder() / "none.csv").string(), ',', 5, 6));
+    EXPECT_FALSE(std::filesystem::exists(sets_.Folder() / "none.csv"));
+
+    const auto leave = [&] {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(tab.Comment(), &out);
+    };
+    const bool modifiedBefore = set->IsCommentModified();
+    leave(); // unchanged: nothing new to write
+    EXPECT_EQ(set->IsCommentModified(), modifiedBefore);
+    EXPECT_EQ(set->GetComment(), "before");
+    tab.Comment()->setPlainText("one\ntwo");
+    leave();
+    EXPECT_EQ(set->GetComment(), "one\r\ntwo");
+    EXPECT_TRUE(set->IsCommentModified());
+}
+
+TEST_F(WaveTab, EmptyAndBrokenDataDrawNothingAndDoNotCrash)
+{
+    zwffix::Options options;
+    options.channels = 1;
+    options.samples = 64;
+    options.value = [](uint32_t, uint32_t j) {
+        return j % 2 ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
+    };
+    auto broken = sets_.Make("broken.zwf", options);
+    ASSERT_TRUE(broken);
+    MWaveTabView tab(nullptr, nullptr);
+    tab.resize(400, 300);
+    tab.SetWaveData({broken});
+    ASSERT_EQ(tab.Graph()->ChartCount(), 1);
+    EXPECT_TRUE(tab.Graph()->Chart(0).IsEmpty());
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    tab.Graph()->repaint();
+    tab.SetWaveData({}); // nothing: the panes stay
+    EXPECT_EQ(tab.Graph()->ChartCount(), 1);
+    const QImage empty = wave::RenderChart(wave::WaveChartModel().Snapshot(), 200, 100);
+    EXPECT_EQ(empty.width(), 200);
+}
+
+TEST_F(WaveTab, ConversionPicturesComeFromSnapshotsOnAnyThread)
+{
+    auto set = Set(1000);
+    ASSERT_TRUE(set);
+    MWaveTabView tab(nullptr, nullptr);
+    tab.resize(640, 300);
+    tab.SetWaveData({set});
+    conversion::GraphImageSource* source = tab.ImageSource();
+    int32_t width = 0, height = 0;
+    ASSERT_TRUE(source->GetGraphImageSize(width, height));
+    EXPECT_GT(width, 50);
+    // The view's later changes do not reach a picture being made.
+    auto picture = std::async(std::launch::async, [source] { return source->RenderGraphImage(500); });
+    tab.ClearViews();
+    const std::shared_ptr<const Bitmap> bitmap = picture.get();
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->width(), width);
+    EXPECT_EQ(bitmap->height(), height);
+    EXPECT_EQ(bitmap->bitCount(), 24);
+}
+
+TEST(WaveGraphExportTimes, CursorPointsAtTimesAreClamped)
+{
+    wave::ChartData data;
+    data.rate = 1000;
+    data.first = -100;
+    data.last = 899;
+    const struct {
+        double ms;
+        int32_t point;
+    } cases[] = {{-100, 0}, {-500, 0}, {0, 100}, {0.5, 101}, {1e9, 999}};
+    for (const auto& c : cases)
+        EXPECT_EQ(wave::PointAtTime(data, c.ms), c.point) << c.ms;
+}
+
+TEST(WaveDocument, AnswersAsADocumentWithoutImages)
+{
+    CMWaveDoc doc;
+    EXPECT_EQ(doc.GetDocType(), 7);
+    EXPECT_EQ(doc.GetBitmap(), nullptr);
+    int32_t w = 1, h = 1;
+    EXPECT_TRUE(doc.GetImageSize(w, h));
+    EXPECT_EQ(w, 0);
+}
+
+} // namespace

@@ -107,6 +107,21 @@ TEST(IniIndex, EditsKeepTheIndexInStepWithTheLines)
     }
 }
 
+// Keys added one by one outgrow the index's first table; names that differ
+// only in case stay one key, the first.
+TEST(IniIndex, KeysAddedPastTheFirstTableSizeAreFound)
+{
+    IniText ini("[S]\nKey0=first\nkey0=second\n");
+    for (int i = 1; i < 200; ++i)
+        ini.setValue("S", "Key" + std::to_string(i), std::to_string(i));
+    ini.setValue("s", "KEY7", "seven");
+    EXPECT_EQ(ini.value("S", "KEY0"), "first");
+    EXPECT_EQ(ini.value("S", "key7"), "seven");
+    EXPECT_EQ(ini.value("S", "key199"), "199");
+    EXPECT_EQ(ini.keyNames("S").size(), 201u);
+    ExpectSameAnswers(ini, "grown");
+}
+
 // Registry files of extreme shapes: each row's text, the key and value looked
 // up, and what they hold. The deep row is 300,000 keys nested in one another:
 // loading and freeing it must not recurse.

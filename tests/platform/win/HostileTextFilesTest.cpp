@@ -253,3 +253,32 @@ TEST(RegularFileOnly, FifoFolderOrDeviceFailsAtOnce)
     }
     LoadRegistryText("Windows Registry Editor Version 5.00\n");
 }
+
+// A read with a byte limit refuses a larger file before reading it; the
+// limit itself is allowed, and a special file still fails as a special file.
+TEST(RegularFileOnly, AByteLimitRefusesLargerFiles)
+{
+    TempDir dir;
+    const std::string file = dir.write("ten.bin", "0123456789").string();
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::string path;
+        uint64_t limit;
+        int error; // 0: read whole
+    };
+    const Case cases[] = {{"no limit", file, kNoByteLimit, 0},
+                          {"at the limit", file, 10, 0},
+                          {"one byte over", file, 9, EFBIG},
+                          {"limit of nothing", file, 0, EFBIG},
+                          {"fifo under a limit", fifo, 10, EINVAL}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes{1};
+        errno = 0;
+        const bool read = ReadRegularFile(c.path, bytes, c.limit);
+        EXPECT_EQ(read, c.error == 0) << c.name;
+        EXPECT_EQ(read ? 0 : errno, c.error) << c.name;
+        EXPECT_EQ(bytes.size(), read ? 10u : 1u) << c.name << ": a refused read leaves the bytes as they were";
+    }
+}

@@ -15,6 +15,7 @@
 #include "docview/ui/PreViewBar.h"
 #include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
+#include "docview/ui/ViewStateCommands.h"
 #include "foundation/DebugTrace.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/Document.h"
@@ -69,12 +70,29 @@ void ApplyEnable(ui::CommandUpdate& cmd, const EnableAnswer& answer)
 
 } // namespace
 
+class CBNLightChildFrame::ViewHost : public ViewStateHost {
+public:
+    explicit ViewHost(CBNLightChildFrame& frame) : frame_(frame) {}
+    CPosInView* ZoomView() const override { return frame_.GetPosInView(); }
+    CBNLightDoc* ViewDoc() const override { return frame_.GetDoc(); }
+    void ShowZoomBoxPercent(int percent) override
+    {
+        SetBarControlText(frame_.GetMainPlayToolBar(), BarIds::kZoomEdit, QString::number(percent));
+    }
+    void EnableZoomBox(bool enable) override { frame_.EnableToolbarControl(BarIds::kZoomEdit, enable); }
+    void CheckToolButton(int id, bool checked) override { frame_.CheckBarButton(id, checked); }
+
+private:
+    CBNLightChildFrame& frame_;
+};
+
 CBNLightChildFrame::CBNLightChildFrame(ui::Document& document, ui::DocTemplate& docTemplate)
     : ui::ChildFrameBase(document, docTemplate), target_(new ui::MessageQueueTarget(*this, this))
 {
     // Always maximised, without a system menu.
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setSystemMenu(nullptr);
+    viewState_ = std::make_unique<ViewStateCommands>(std::make_unique<ViewHost>(*this));
     if (CBNLightDoc* doc = GetDoc()) {
         doc->SetFrameTarget(target_->Handle());
         doc->SetGraphFrame(this);
@@ -706,66 +724,27 @@ CPosInView* CBNLightChildFrame::GetPosInView() const
 
 int CBNLightChildFrame::ViewZoomPercent() const
 {
-    if (CPosInView* view = GetPosInView())
-        return ZoomPercent(ZoomNumerator(view->Control().zoom), ZoomDenominator(view->Control().zoom));
-    return 0;
+    return viewState_->ZoomPercent();
 }
 
 void CBNLightChildFrame::SetFullScreenMode(bool on, CBNLightDoc* doc)
 {
-    CPosInView* view = GetPosInView();
-    bool left = false;
-    if (doc && view) {
-        if (view->fitMode == CPosInView::FitToWindowMode && !on) {
-            view->SetZoom(ZoomNumerator(savedZoom_), ZoomDenominator(savedZoom_), true);
-            view->UpdateScrollOrigin(savedScroll_.x(), savedScroll_.y(), true);
-            view->fitMode = CPosInView::FitFree;
-            left = true;
-        } else if (view->fitMode != CPosInView::FitToWindowMode && on) {
-            savedZoom_ = view->Control().zoom;
-            savedScroll_ = {view->Control().imageOrigin.x, view->Control().imageOrigin.y};
-            view->fitMode = CPosInView::FitToWindowMode;
-            view->FitToWindow();
-        }
-    }
-    // The zoom box is for a free zoom only.
-    EnableToolbarControl(BarIds::kZoomEdit, left);
-    CBNLightDoc::AppSettings().SetFullScreen(on);
+    viewState_->SetFullScreenMode(on, doc);
 }
 
 void CBNLightChildFrame::OnFullScreen()
 {
-    // Every kind of image view fits its picture to the window; a second
-    // time brings back the zoom in force before.
-    CPosInView* view = GetPosInView();
-    if (!view)
-        return;
-    SetFullScreenMode(view->fitMode != CPosInView::FitToWindowMode, GetDoc());
-    SetBarControlText(GetMainPlayToolBar(), BarIds::kZoomEdit, QString::number(ViewZoomPercent()));
+    viewState_->ToggleFullScreen();
 }
 
 void CBNLightChildFrame::ApplyHandTool()
 {
-    CPosInView* view = GetPosInView();
-    if (!view || !GetDoc())
-        return;
-    const bool off = view->toolMode == CPosInView::ToolHand || view->toolMode == CPosInView::ToolHandDragging;
-    CheckBarButton(BarIds::kHandTool, !off);
-    view->toolMode = off ? CPosInView::ToolPointer : CPosInView::ToolHand;
-    view->setFocus();
+    viewState_->ApplyHandTool();
 }
 
 void CBNLightChildFrame::ApplyZoomTool()
 {
-    CPosInView* view = GetPosInView();
-    if (!view)
-        return;
-    if (view->fitMode == CPosInView::FitToWindowMode)
-        OnFullScreen();
-    const bool off = view->toolMode == CPosInView::ToolZoom;
-    CheckBarButton(BarIds::kZoomTool, !off);
-    view->toolMode = off ? CPosInView::ToolPointer : CPosInView::ToolZoom;
-    view->setFocus();
+    viewState_->ApplyZoomTool();
 }
 
 void CBNLightChildFrame::OnUpdateHandTool(ui::CommandUpdate& cmd)
@@ -797,37 +776,17 @@ void CBNLightChildFrame::OnUpdateZoomTool(ui::CommandUpdate& cmd)
 
 void CBNLightChildFrame::ZoomIn()
 {
-    CPosInView* view = GetPosInView();
-    if (!view)
-        return;
-    if (view->fitMode == CPosInView::FitToWindowMode)
-        OnFullScreen();
-    view->ZoomIn();
-    SetBarControlText(GetMainPlayToolBar(), BarIds::kZoomEdit, QString::number(ViewZoomPercent()));
+    viewState_->ZoomIn();
 }
 
 void CBNLightChildFrame::ZoomOut()
 {
-    CPosInView* view = GetPosInView();
-    if (!view)
-        return;
-    if (view->fitMode == CPosInView::FitToWindowMode)
-        OnFullScreen();
-    view->ZoomOut();
-    SetBarControlText(GetMainPlayToolBar(), BarIds::kZoomEdit, QString::number(ViewZoomPercent()));
+    viewState_->ZoomOut();
 }
 
 void CBNLightChildFrame::ZoomTo100()
 {
-    CPosInView* view = GetPosInView();
-    if (!view)
-        return;
-    if (view->fitMode == CPosInView::FitToWindowMode)
-        OnFullScreen();
-    const win::POINT centre = view->GetViewCentre();
-    view->SetZoom(1, 1, true);
-    view->CenterOn(centre.x, centre.y);
-    SetBarControlText(GetMainPlayToolBar(), BarIds::kZoomEdit, QStringLiteral("100"));
+    viewState_->ZoomTo100();
 }
 
 std::vector<CBNLightDoc*> CBNLightChildFrame::OpenDocuments() const

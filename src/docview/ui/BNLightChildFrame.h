@@ -18,8 +18,6 @@
 #include "docview/ui/BNLightView.h"
 #include "platform/app/MessageTarget.h"
 
-#include <QPoint>
-
 #include <memory>
 #include <string>
 
@@ -31,6 +29,7 @@ class CToolBarkt;
 class GraphCommands;
 class MainFramePlaybars;
 class QToolBar;
+class ViewStateCommands;
 
 namespace ui {
 class CommandRouter;
@@ -218,6 +217,9 @@ private:
     // The graph pane's commands, handed what they act on here (GraphHost).
     class GraphHost;
     std::unique_ptr<GraphCommands> graphCommands_;
+    // The image view's fitting, tools and zoom (ViewHost).
+    class ViewHost;
+    std::unique_ptr<ViewStateCommands> viewState_;
 
     ui::MessageQueueTarget* target_;  // child of this frame
     CPreViewBar* previewBar_ = nullptr;
@@ -226,9 +228,6 @@ private:
     QWidget* graphBars_ = nullptr;
     QToolBar* graphToolBar_ = nullptr;
     bool firstActivation_ = true;
-    // The zoom word and scroll position kept while the image is fitted.
-    uint32_t savedZoom_ = 0x00010001;
-    QPoint savedScroll_;
     bool graphShown_ = false;
     // Set while Ctrl+Space or Ctrl+Shift+Space runs, which must not re-enter.
     bool inPlayToggle_ = false;

@@ -13,6 +13,7 @@
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/PosInView.h"
 #include "docview/ui/PreViewBar.h"
+#include "docview/ui/SplitBarCommands.h"
 #include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
 #include "docview/ui/ViewStateCommands.h"
@@ -846,7 +847,7 @@ bool CBNLightChildFrame::OnMessage(uint32_t msg, uintptr_t, intptr_t)
         if (IndependentTwoPane()) {
             for (int half = 0; half < 2; ++half)
                 if (PaneDoc(half) == GetDoc())
-                    OnPlayEndedHalf(half);
+                    splitBar_->PlayEnded(half);
         } else {
             OnPlayEnded();
         }

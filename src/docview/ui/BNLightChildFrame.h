@@ -29,6 +29,7 @@ class CToolBarkt;
 class GraphCommands;
 class MainFramePlaybars;
 class QToolBar;
+class SplitBarCommands;
 class ViewStateCommands;
 
 namespace ui {
@@ -127,19 +128,8 @@ public:
     // The zoom box (1032) was left: a ratio other than the view's is applied
     // and ends the fitting to the window.
     void OnZoomBoxLeft();
-    // The split bar's halves (0 left, 1 right) on their pane documents.
-    void OnHalfPlay(int half);
-    void OnHalfReversePlay(int half);
-    void OnHalfLoopSwitch(int half);
-    void OnHalfLoopPlayback(int half);
-    void OnHalfStop(int half);
-    void OnHalfStep(int half, int direction);
-    void OnHalfJump(int half, JumpTarget target);
-    void OnHalfSetRangeEdge(int half, bool start);
-    void OnHalfPlayRateBox(int half);
-    // The player ended a run: the bar (or a half of the split bar) idles.
+    // The player ended a run: the bar idles.
     void OnPlayEnded();
-    void OnPlayEndedHalf(int half);
     // Shows the document's information text in the property dialog.
     virtual void OnProperty();
     virtual void OnSnapshot();
@@ -193,15 +183,12 @@ protected:
 
 private:
     void MapPlaybackCommands();
-    void MapHalfCommands();
     void MapViewerCommands();
     void MapGraphCommands();
     // Whether the commands act on the split bar's halves.
     bool IndependentTwoPane() const;
     // The pane document of a half; null for an empty pane.
     CBNLightDoc* PaneDoc(int half) const;
-    int HalfPlayFlag(int half) const;
-    void SetHalfFlags(int half, int playing, int looping);
     // The frame edits of the playback bar read-only while playing.
     void LockFrameEdits(bool locked);
     bool ShortcutsOn() const;
@@ -217,6 +204,10 @@ private:
     // The graph pane's commands, handed what they act on here (GraphHost).
     class GraphHost;
     std::unique_ptr<GraphCommands> graphCommands_;
+    // The split bar's halves (0 left, 1 right) on their pane documents
+    // (SplitHost).
+    class SplitHost;
+    std::unique_ptr<SplitBarCommands> splitBar_;
     // The image view's fitting, tools and zoom (ViewHost).
     class ViewHost;
     std::unique_ptr<ViewStateCommands> viewState_;

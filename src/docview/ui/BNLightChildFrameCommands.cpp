@@ -14,8 +14,10 @@
 #include "docview/ui/BarControls.h"
 #include "docview/ui/DocFileDialogs.h"
 #include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/PlayButtons.h"
 #include "docview/ui/PosInView.h"
 #include "docview/ui/PropertyDlg.h"
+#include "docview/ui/SplitBarCommands.h"
 #include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/CommandUpdate.h"
@@ -30,26 +32,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Icons of the play buttons.
-constexpr int kIconPlayIdle = 199;
-constexpr int kIconReverseIdle = 209;
-constexpr int kIconPlayRunning = 215;
-constexpr int kIconReverseRunning = 216;
-constexpr int kIconLoopRunning = 1349;
-constexpr int kIconLoopPlayback = 1106;
-
-// One half of the split bar: its play, reverse and stop buttons, its step
-// buttons (back, forward) and the commands that act on it.
-struct HalfIds {
-    int play, reverse, stop, stepBack, stepForward;
-    uint32_t cmdPlay, cmdPlayOnly, cmdReverse, cmdLoopSwitch, cmdLoop, cmdStop, cmdBack, cmdForward;
-    uint32_t cmdStart, cmdEnd, cmdMark, cmdSetStart, cmdSetEnd, cmdRate;
-};
-constexpr HalfIds kHalves[2] = {
-    {2546, 2590, 2545, 2543, 2547, 2546, 2596, 2590, 2594, 2598, 2545, 2543, 2547, 2541, 2548, 2549, 2557, 2558, 2556},
-    {2563, 2591, 2562, 2561, 2564, 2563, 2597, 2591, 2595, 2599, 2562, 2561, 2564, 2560, 2565, 2567, 2568, 2577, 2576},
-};
 
 // Icons of the property dialog by document kind.
 int PropertyIconOf(int kind)
@@ -80,19 +62,31 @@ unsigned long long CommitSize()
     return pages * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE));
 }
 
-// The Close item of the main window's system menu: greyed while a document plays.
-void EnableMainClose(const CBNLightDoc* doc, bool enable)
-{
-    if (MainWindowPort* window = doc ? doc->FramePorts().window : nullptr)
-        window->EnableSysMenuClose(enable);
-}
-
-bool Loops(const CBNLightDoc* doc) { return doc && doc->PlaybackSnapshot()->loopPlay != 0; }
-bool Plays(const CBNLightDoc* doc) { return doc && doc->PlaybackSnapshot()->playing != 0; }
-
 } // namespace
 
 // ---- wiring ------------------------------------------------------------------
+
+class CBNLightChildFrame::SplitHost : public SplitBarHost {
+public:
+    explicit SplitHost(CBNLightChildFrame& frame) : frame_(frame) {}
+    CBNLightDoc* PaneDoc(int half) const override { return frame_.PaneDoc(half); }
+    CToolBarSubkt* SplitBar() const override { return frame_.GetSubPlayToolBar(); }
+    bool IndependentTwoPane() const override { return frame_.IndependentTwoPane(); }
+    CBNLightDoc* FrameDoc() const override { return frame_.GetDoc(); }
+    void StartPlayback(CBNLightDoc* doc, bool reverse) override { frame_.StartPlayback(doc, reverse); }
+    void ShowHalfPlayRateLabel(int half, CBNLightDoc* doc) override { frame_.ShowHalfPlayRateLabel(half, doc); }
+    bool EnablePaneNavigation(ui::CommandUpdate& cmd, int half) override
+    {
+        return frame_.EnablePaneNavigation(cmd, half);
+    }
+    bool CanEnablePaneCommand(ui::CommandUpdate& cmd, int half) override
+    {
+        return frame_.CanEnablePaneCommand(cmd, half);
+    }
+
+private:
+    CBNLightChildFrame& frame_;
+};
 
 void CBNLightChildFrame::MapPlaybackCommands()
 {
@@ -141,7 +135,7 @@ void CBNLightChildFrame::MapPlaybackCommands()
     MapUpdate(kCmdLoopPlayback, [this](ui::CommandUpdate& cmd) { cmd.Enable(!Loops(GetDoc())); });
     MapUpdate(kCmdStopPlaying, [this](ui::CommandUpdate& cmd) {
         if (IndependentTwoPane())
-            cmd.Enable(HalfPlayFlag(0) != 0 || HalfPlayFlag(1) != 0);
+            cmd.Enable(splitBar_->PlayFlag(0) != 0 || splitBar_->PlayFlag(1) != 0);
         else
             cmd.Enable(GetDoc() && GetDoc()->IsPlaying() != 0);
     });
@@ -172,57 +166,8 @@ void CBNLightChildFrame::MapPlaybackCommands()
     MapUpdateRange(kCmdStepForwardPress, kCmdStepBackwardPress,
                    [this](ui::CommandUpdate& cmd) { cmd.Enable(!Plays(GetDoc())); });
     MapUpdateRange(kCmdStepForwardRelease, kCmdStepBackwardRelease, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
-    MapHalfCommands();
-}
-
-void CBNLightChildFrame::MapHalfCommands()
-{
-    for (int half = 0; half < 2; ++half) {
-        const HalfIds& h = kHalves[half];
-        MapCommand(h.cmdPlay, [this, half] { OnHalfPlay(half); });
-        MapCommand(h.cmdPlayOnly, [this, half] { OnHalfPlay(half); });
-        MapCommand(h.cmdReverse, [this, half] { OnHalfReversePlay(half); });
-        MapCommand(h.cmdLoopSwitch, [this, half] { OnHalfLoopSwitch(half); });
-        MapCommand(h.cmdLoop, [this, half] { OnHalfLoopPlayback(half); });
-        MapCommand(h.cmdStop, [this, half] { OnHalfStop(half); });
-        MapCommand(h.cmdBack, [this, half] { OnHalfStep(half, -1); });
-        MapCommand(h.cmdForward, [this, half] { OnHalfStep(half, 1); });
-        MapCommand(h.cmdStart, [this, half] { OnHalfJump(half, JumpTarget::Start); });
-        MapCommand(h.cmdEnd, [this, half] { OnHalfJump(half, JumpTarget::End); });
-        MapCommand(h.cmdMark, [this, half] { OnHalfJump(half, JumpTarget::Mark); });
-        MapCommand(h.cmdSetStart, [this, half] { OnHalfSetRangeEdge(half, true); });
-        MapCommand(h.cmdSetEnd, [this, half] { OnHalfSetRangeEdge(half, false); });
-        MapCommand(h.cmdRate, [this, half] { OnHalfPlayRateBox(half); });
-
-        const auto paneOpenedWithImage = [this, half] {
-            CBNLightDoc* d = PaneDoc(half);
-            return d && d->IsOpened() != 0 && d->HasNoImageData() != 1;
-        };
-        MapUpdate(h.cmdPlay, [=, this](ui::CommandUpdate& cmd) {
-            cmd.Enable(paneOpenedWithImage() && !(Loops(PaneDoc(half)) && HalfPlayFlag(half) != 0));
-        });
-        MapUpdate(h.cmdPlayOnly,
-                  [=, this](ui::CommandUpdate& cmd) { cmd.Enable(paneOpenedWithImage() && HalfPlayFlag(half) == 0); });
-        MapUpdate(h.cmdLoopSwitch, [=, this](ui::CommandUpdate& cmd) {
-            cmd.SetCheck(!paneOpenedWithImage() || Loops(PaneDoc(half)) ? 1 : 0);
-        });
-        MapUpdate(h.cmdLoop, [this, half](ui::CommandUpdate& cmd) { cmd.Enable(!Loops(PaneDoc(half))); });
-        MapUpdate(h.cmdStop, [this, half](ui::CommandUpdate& cmd) {
-            cmd.Enable(PaneDoc(half) != nullptr && HalfPlayFlag(half) != 0);
-        });
-        for (uint32_t id : {h.cmdBack, h.cmdForward})
-            MapUpdate(id, [this, half](ui::CommandUpdate& cmd) { EnablePaneNavigation(cmd, half); });
-        for (uint32_t id : {h.cmdStart, h.cmdEnd, h.cmdMark})
-            MapUpdate(id, [this, half](ui::CommandUpdate& cmd) { CanEnablePaneCommand(cmd, half); });
-        MapUpdate(h.cmdSetStart, [this, half](ui::CommandUpdate& cmd) {
-            if (CanEnablePaneCommand(cmd, half) && PaneDoc(half))
-                cmd.Enable(PaneDoc(half)->GetCurFrame() <= PaneDoc(half)->GetEndFrame());
-        });
-        MapUpdate(h.cmdSetEnd, [this, half](ui::CommandUpdate& cmd) {
-            if (CanEnablePaneCommand(cmd, half) && PaneDoc(half))
-                cmd.Enable(PaneDoc(half)->GetCurFrame() >= PaneDoc(half)->GetStartFrame());
-        });
-    }
+    splitBar_ = std::make_unique<SplitBarCommands>(std::make_unique<SplitHost>(*this));
+    splitBar_->Register(*this);
 }
 
 void CBNLightChildFrame::MapViewerCommands()
@@ -288,23 +233,6 @@ CBNLightDoc* CBNLightChildFrame::PaneDoc(int half) const
     return bars ? bars->paneDoc(half) : nullptr;
 }
 
-int CBNLightChildFrame::HalfPlayFlag(int half) const
-{
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    return sub ? sub->panePlayFlags[static_cast<size_t>(half)][0] : 0;
-}
-
-void CBNLightChildFrame::SetHalfFlags(int half, int playing, int looping)
-{
-    if (CToolBarSubkt* sub = GetSubPlayToolBar()) {
-        auto& flags = sub->panePlayFlags[static_cast<size_t>(half)];
-        if (playing >= 0)
-            flags[0] = playing;
-        if (looping >= 0)
-            flags[1] = looping;
-    }
-}
-
 void CBNLightChildFrame::LockFrameEdits(bool locked)
 {
     if (CToolBarkt* bar = GetMainPlayToolBar())
@@ -333,8 +261,8 @@ void CBNLightChildFrame::StartPlayback(CBNLightDoc* doc, bool reverse)
 void CBNLightChildFrame::OnPlay()
 {
     if (IndependentTwoPane()) {
-        OnHalfPlay(0);
-        OnHalfPlay(1);
+        splitBar_->Play(0);
+        splitBar_->Play(1);
         return;
     }
     CBNLightDoc* doc = GetDoc();
@@ -405,8 +333,8 @@ void CBNLightChildFrame::OnLoopSwitch()
 void CBNLightChildFrame::OnLoopPlayback()
 {
     if (IndependentTwoPane()) {
-        OnHalfLoopPlayback(0);
-        OnHalfLoopPlayback(1);
+        splitBar_->LoopPlayback(0);
+        splitBar_->LoopPlayback(1);
         return;
     }
     CBNLightDoc* doc = GetDoc();
@@ -425,8 +353,8 @@ void CBNLightChildFrame::OnLoopPlayback()
 void CBNLightChildFrame::OnStop()
 {
     if (IndependentTwoPane()) {
-        OnHalfStop(0);
-        OnHalfStop(1);
+        splitBar_->Stop(0);
+        splitBar_->Stop(1);
         return;
     }
     CBNLightDoc* doc = GetDoc();
@@ -451,8 +379,8 @@ void CBNLightChildFrame::OnStop()
 void CBNLightChildFrame::OnStep(int direction)
 {
     if (IndependentTwoPane()) {
-        OnHalfStep(0, direction);
-        OnHalfStep(1, direction);
+        splitBar_->Step(0, direction);
+        splitBar_->Step(1, direction);
         return;
     }
     CBNLightDoc* doc = GetDoc();
@@ -477,8 +405,8 @@ void CBNLightChildFrame::OnStep(int direction)
 void CBNLightChildFrame::OnJump(JumpTarget target)
 {
     if (IndependentTwoPane()) {
-        OnHalfJump(0, target);
-        OnHalfJump(1, target);
+        splitBar_->Jump(0, target);
+        splitBar_->Jump(1, target);
         return;
     }
     CBNLightDoc* doc = GetDoc();
@@ -507,8 +435,8 @@ void CBNLightChildFrame::OnJump(JumpTarget target)
 void CBNLightChildFrame::OnSetRangeEdge(bool start)
 {
     if (IndependentTwoPane()) {
-        OnHalfSetRangeEdge(0, start);
-        OnHalfSetRangeEdge(1, start);
+        splitBar_->SetRangeEdge(0, start);
+        splitBar_->SetRangeEdge(1, start);
         return;
     }
     CBNLightDoc* doc = GetDoc();
@@ -661,210 +589,6 @@ void CBNLightChildFrame::OnPlayEnded()
 }
 
 // ---- the split bar's halves ----------------------------------------------------
-
-void CBNLightChildFrame::OnHalfPlay(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    const HalfIds& h = kHalves[half];
-    OnHalfPlayRateBox(half);
-    const bool longPressed = sub->GetButtonState(h.play) != 0;
-    sub->ResetButton(h.play);
-    if (HalfPlayFlag(half) != 0 || longPressed) {
-        d->SetPlaying(0);
-        SetHalfFlags(half, -1, 1);
-        d->SetLoopPlay(1);
-        if (!Plays(d)) {
-            sub->SetButtonIcon(kIconPlayRunning, h.play);
-            StartPlayback(d);
-        }
-        sub->SetButtonIcon(kIconLoopRunning, h.play);
-    } else {
-        sub->SetButtonIcon(kIconPlayRunning, h.play);
-        StartPlayback(d);
-    }
-    SetHalfFlags(half, 1, -1);
-    d->SetFrameMarkState(0);
-    EnableMainClose(GetDoc(), false);
-}
-
-void CBNLightChildFrame::OnHalfReversePlay(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    const HalfIds& h = kHalves[half];
-    const bool longPressed = sub->GetButtonState(h.reverse) != 0;
-    sub->ResetButton(h.reverse);
-    if (HalfPlayFlag(half) == 0 && !longPressed) {
-        sub->SetButtonIcon(kIconReverseRunning, h.reverse);
-        StartPlayback(d, true);
-    } else {
-        if (!Plays(d)) {
-            sub->SetButtonIcon(kIconReverseRunning, h.reverse);
-            StartPlayback(d, true);
-        }
-        d->SetPlaying(0);
-        d->SetLoopPlay(1);
-    }
-    d->SetFrameMarkState(0);
-}
-
-void CBNLightChildFrame::OnHalfLoopSwitch(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    const HalfIds& h = kHalves[half];
-    if (HalfPlayFlag(half) != 0) {
-        d->SetPlaying(0);
-        d->SetLoopPlay(1);
-    } else {
-        d->SetLoopPlay(1);
-        SetHalfFlags(half, -1, 1);
-    }
-    if (!Plays(d)) {
-        sub->SetButtonIcon(kIconPlayRunning, h.play);
-        StartPlayback(d);
-    }
-    sub->SetButtonIcon(kIconLoopRunning, h.play);
-    SetHalfFlags(half, 1, -1);
-    d->SetFrameMarkState(0);
-}
-
-void CBNLightChildFrame::OnHalfLoopPlayback(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    const bool wasPlaying = HalfPlayFlag(half) != 0;
-    sub->SetButtonIcon(kIconLoopPlayback, kHalves[half].play);
-    d->SetPlaying(0);
-    d->SetLoopPlay(1);
-    SetHalfFlags(half, -1, 1);
-    if (!wasPlaying)
-        StartPlayback(d);
-    SetHalfFlags(half, 1, -1);
-    d->SetFrameMarkState(0);
-    EnableMainClose(GetDoc(), false);
-}
-
-void CBNLightChildFrame::OnHalfStop(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub || HalfPlayFlag(half) == 0)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const HalfIds& h = kHalves[half];
-    sub->SetButtonIcon(kIconPlayIdle, h.play);
-    sub->SetButtonIcon(kIconReverseIdle, h.reverse);
-    // One document in both panes keeps running while the other half plays it.
-    const bool sharedAndBothPlay = PaneDoc(0) == PaneDoc(1) && HalfPlayFlag(0) != 0 && HalfPlayFlag(1) != 0;
-    if (!sharedAndBothPlay) {
-        d->Stop();
-        d->SetLoopPlay(0);
-        d->SetFrameMarkState(0);
-    }
-    SetHalfFlags(half, 0, 0);
-    EnableMainClose(GetDoc(), true);
-    QApplication::restoreOverrideCursor();
-}
-
-void CBNLightChildFrame::OnHalfStep(int half, int direction)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub || !d->GetSavedPlayRateLabel().empty())
-        return;
-    if (d->IsPlaying()) {
-        if (direction > 0)
-            d->FasterRate();
-        else
-            d->SlowerRate();
-        ShowHalfPlayRateLabel(half, d);
-        return;
-    }
-    TimedPosition target = direction > 0 ? GetStepForwardTarget(*d) : GetStepBackTarget(*d);
-    if (IndependentTwoPane() && PaneDoc(0) == PaneDoc(1))
-        target.position = BlockFrame(0, sub->GetCurrentFrame(half) + direction);
-    else if (WaveTabPort* graph = d->GetWaveTabView(); graph && !IndependentTwoPane())
-        graph->SetPendingTime(target.time);
-    sub->Half(half).ShowPosition(target.position);
-    sub->repaint();
-}
-
-void CBNLightChildFrame::OnHalfJump(int half, JumpTarget target)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    PlaybarHalf& bar = sub->Half(half);
-    switch (target) {
-    case JumpTarget::Start:
-        bar.ShowPosition(d->GetStartFrame());
-        break;
-    case JumpTarget::End:
-        bar.ShowPosition(d->GetEndFrame());
-        break;
-    case JumpTarget::Mark:
-        bar.ShowPosition(GetNextMarkFrame(*d));
-        break;
-    case JumpTarget::First:
-        bar.ShowPosition(d->GetFirstFrame());
-        break;
-    case JumpTarget::Last:
-        bar.ShowPosition(d->GetLastFrame());
-        break;
-    }
-}
-
-void CBNLightChildFrame::OnHalfSetRangeEdge(int half, bool start)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    if (start)
-        sub->Half(half).SetSelStart(d->GetCurFrame());
-    else
-        sub->Half(half).SetSelEnd(d->GetCurFrame());
-    d->SetFrameMarkState(0);
-}
-
-void CBNLightChildFrame::OnHalfPlayRateBox(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    QComboBox* box = sub ? sub->Half(half).RateCombo() : nullptr;
-    if (!d || !box || box->currentIndex() < 0)
-        return;
-    const std::string previous = d->GetPlayRateLabel();
-    if (!d->SetPlayRateLabel(box->currentText().toStdString()))
-        d->SetPlayRateLabel(previous);
-    if (IndependentTwoPane() && PaneDoc(0) == PaneDoc(1))
-        if (QComboBox* other = sub->Half(1 - half).RateCombo())
-            other->setCurrentIndex(box->currentIndex());
-}
-
-void CBNLightChildFrame::OnPlayEndedHalf(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    sub->SetButtonIcon(kIconPlayIdle, kHalves[half].play);
-    sub->SetButtonIcon(kIconReverseIdle, kHalves[half].reverse);
-    SetHalfFlags(half, 0, -1);
-    d->SetLoopPlay(0);
-    EnableMainClose(GetDoc(), true);
-}
 
 // ---- viewer commands -----------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "docview/ui/GraphCommands.h"
 #include "docview/ZoomWord.h"
 #include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/PlaybackCommands.h"
 #include "docview/ui/PosInView.h"
 #include "docview/ui/PreViewBar.h"
 #include "docview/ui/SplitBarCommands.h"
@@ -849,7 +850,7 @@ bool CBNLightChildFrame::OnMessage(uint32_t msg, uintptr_t, intptr_t)
                 if (PaneDoc(half) == GetDoc())
                     splitBar_->PlayEnded(half);
         } else {
-            OnPlayEnded();
+            playback_->PlayEnded();
         }
         return true;
     }

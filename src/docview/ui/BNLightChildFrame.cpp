@@ -9,7 +9,6 @@
 #include "docview/ui/BNLightView.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/GraphCommands.h"
-#include "docview/ZoomWord.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/PlaybackCommands.h"
 #include "docview/ui/PosInView.h"
@@ -82,6 +81,12 @@ public:
         SetBarControlText(frame_.GetMainPlayToolBar(), BarIds::kZoomEdit, QString::number(percent));
     }
     void EnableZoomBox(bool enable) override { frame_.EnableToolbarControl(BarIds::kZoomEdit, enable); }
+    std::optional<std::string> ZoomBoxText() const override
+    {
+        auto* box = BarControlAs<QLineEdit>(frame_.GetMainPlayToolBar(), BarIds::kZoomEdit);
+        return box ? std::optional<std::string>(box->text().toStdString()) : std::nullopt;
+    }
+    void CommitZoomBox(const std::string& text) override { frame_.CommitBarEdit(BarIds::kZoomEdit, text); }
     void CheckToolButton(int id, bool checked) override { frame_.CheckBarButton(id, checked); }
 
 private:

@@ -109,9 +109,6 @@ public:
     void StartPlayback(CBNLightDoc* doc, bool reverse = false);
     enum class JumpTarget { Start, End, Mark, First, Last };
     void OnJump(JumpTarget target);
-    // The zoom box (1032) was left: a ratio other than the view's is applied
-    // and ends the fitting to the window.
-    void OnZoomBoxLeft();
     // Shows the document's information text in the property dialog.
     virtual void OnProperty();
     virtual void OnSnapshot();

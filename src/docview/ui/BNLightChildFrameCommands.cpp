@@ -8,20 +8,18 @@
 #include "docview/BNLightDoc.h"
 #include "docview/DocMessages.h"
 #include "docview/FrameCommandIds.h"
-#include "docview/ui/BarControls.h"
 #include "docview/ui/DocFileDialogs.h"
 #include "docview/ui/MainFramePlaybars.h"
-#include "docview/ui/PlaybackCommands.h"
 #include "docview/ui/PlayButtons.h"
-#include "docview/ui/PosInView.h"
+#include "docview/ui/PlaybackCommands.h"
 #include "docview/ui/PropertyDlg.h"
 #include "docview/ui/SplitBarCommands.h"
 #include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
+#include "docview/ui/ViewStateCommands.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/win/Format.h"
 
-#include <QLineEdit>
 #include <QTimer>
 
 #include <fstream>
@@ -118,7 +116,7 @@ void CBNLightChildFrame::MapPlaybackCommands()
     splitBar_->Register(*this);
     playback_ = std::make_unique<PlaybackCommands>(std::make_unique<PlayHost>(*this), *splitBar_);
     playback_->Register(*this);
-    MapCommand(BarIds::kZoomEdit, [this] { OnZoomBoxLeft(); });
+    MapCommand(BarIds::kZoomEdit, [this] { viewState_->ZoomBoxLeft(); });
 }
 
 void CBNLightChildFrame::OnJump(JumpTarget target)
@@ -202,19 +200,6 @@ void CBNLightChildFrame::StartPlayback(CBNLightDoc* doc, bool reverse)
     doc->SetPlayStep(reverse ? -direction : direction);
     ShowPlayRateLabel(doc);
     doc->Play();
-}
-
-void CBNLightChildFrame::OnZoomBoxLeft()
-{
-    CPosInView* view = GetPosInView();
-    auto* box = BarControlAs<QLineEdit>(GetMainPlayToolBar(), BarIds::kZoomEdit);
-    if (!view || !box)
-        return;
-    const std::string text = box->text().toStdString();
-    if (text == std::to_string(ViewZoomPercent()))
-        return;
-    CommitBarEdit(BarIds::kZoomEdit, text);
-    view->fitMode = CPosInView::FitFree;
 }
 
 // ---- the split bar's halves ----------------------------------------------------

@@ -104,3 +104,13 @@ void ViewStateCommands::ZoomTo100()
     view->CenterOn(centre.x, centre.y);
     host_->ShowZoomBoxPercent(100);
 }
+
+void ViewStateCommands::ZoomBoxLeft()
+{
+    CPosInView* view = host_->ZoomView();
+    const std::optional<std::string> text = host_->ZoomBoxText();
+    if (!view || !text || *text == std::to_string(ZoomPercent()))
+        return;
+    host_->CommitZoomBox(*text);
+    view->fitMode = CPosInView::FitFree;
+}

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 class CBNLightDoc;
 class CPosInView;
@@ -25,6 +27,10 @@ public:
     // The playback bar's zoom box: its number, and whether it takes one.
     virtual void ShowZoomBoxPercent(int percent) = 0;
     virtual void EnableZoomBox(bool enable) = 0;
+    // What the zoom box holds; nullopt without one.
+    virtual std::optional<std::string> ZoomBoxText() const = 0;
+    // Applies the zoom box's text as the frame applies a typed bar edit.
+    virtual void CommitZoomBox(const std::string& text) = 0;
     // A tool's bar button (hand or zoom tool) pressed or released.
     virtual void CheckToolButton(int id, bool checked) = 0;
 };
@@ -44,6 +50,9 @@ public:
     void ZoomIn();
     void ZoomOut();
     void ZoomTo100();
+    // The zoom box was left: a ratio other than the view's is applied and
+    // ends the fitting to the window.
+    void ZoomBoxLeft();
     // The view's zoom in percent (0 without a view).
     int ZoomPercent() const;
 

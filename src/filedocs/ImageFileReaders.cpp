@@ -3,6 +3,7 @@
 #include "formats/BmpFileRecord.h"
 #include "formats/JpegCodec.h"
 #include "obrLib/image/TiffFile.h"
+#include "platform/win/RegularFile.h"
 #include "strings/StringIds.h"
 
 #include <QImage>
@@ -11,26 +12,12 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace {
 
 // Files larger than this are not read whole into memory.
-constexpr std::streamoff kMaxImageFile = 1LL << 30;
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& data)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return false;
-    const std::streamoff size = in.tellg();
-    if (size <= 0 || size > kMaxImageFile)
-        return false;
-    data.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    return static_cast<bool>(in.read(reinterpret_cast<char*>(data.data()), size));
-}
+constexpr uint64_t kMaxImageFile = uint64_t{1} << 30;
 
 bool Missing(const std::string& path, uint32_t& error)
 {
@@ -89,7 +76,7 @@ std::shared_ptr<const Bitmap> ReadJpegImage(const std::string& path, uint32_t& e
     if (Missing(path, error))
         return nullptr;
     std::vector<uint8_t> data;
-    if (!ReadWholeFile(path, data)) {
+    if (!win::ReadRegularFile(path, data, kMaxImageFile) || data.empty()) {
         error = IDS_NO_RESOURCE;
         return nullptr;
     }

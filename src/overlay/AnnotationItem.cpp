@@ -5,7 +5,6 @@
 #include "foundation/TextFormat.h"
 #include "overlay/OverlayRect.h"
 
-#include <filesystem>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -266,15 +265,8 @@ bool WriteAdfFile(const std::string& path, const AnnotationItem& item)
 
 bool ReadAdfText(const std::string& path, std::string& text)
 {
-    std::error_code error;
-    const std::filesystem::path file(path);
-    if (path.empty() || !std::filesystem::is_regular_file(file, error))
-        return false;
-    const uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || size > static_cast<uintmax_t>(kMaxAdfFileBytes))
-        return false;
     std::string bytes;
-    if (!ReadRegularFile(path, bytes) || bytes.size() > static_cast<size_t>(kMaxAdfFileBytes))
+    if (path.empty() || !ReadRegularFile(path, bytes, kMaxAdfFileBytes))
         return false;
     // Text mode: every line followed by one line feed, a carriage return
     // before a line feed dropped.

@@ -49,118 +49,36 @@ void EllipseFrame::BuildHandles()
     handles = {{mx, rect.top}, {rect.right, my}, {mx, rect.bottom}, {rect.left, my}};
 }
 
-ShapeState EllipseFrame::OnIdle(ShapeEvent event)
+void EllipseFrame::MoveDragStep()
 {
-    if (event != ShapeEvent::Move)
-        return state;
-    const int code = HitTest(current);
-    if (code == 0)
-        return ShapeState::OverBody;
-    if (code >= 5 && code <= 8)
-        return ShapeState::OverHandle;
-    return state;
-}
-
-ShapeState EllipseFrame::OnAnchored(ShapeEvent event)
-{
-    if (event != ShapeEvent::Move)
-        return state;
-    rect = NormalizedRect(anchor, current);
+    win::RECT r = rect;
+    const int32_t dx =
+        MoveAxis(current.x, lastMove.x, grabOffset.x, r.left, r.right, bounds.left, bounds.right, xFree, false);
+    const int32_t dy =
+        MoveAxis(current.y, lastMove.y, grabOffset.y, r.top, r.bottom, bounds.top, bounds.bottom, yFree, false);
+    rect = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
     ApplyRect(rect);
-    return ShapeState::Creating;
+    BuildHandles();
+    lastResize = current;
+    lastMove = current;
 }
 
-ShapeState EllipseFrame::OnOverBody(ShapeEvent event)
+void EllipseFrame::CreateDragEnd()
 {
-    switch (event) {
-    case ShapeEvent::Cancel: return ShapeState::Idle;
-    case ShapeEvent::Press:
-        lastMove = current;
-        grabOffset = {current.x - rect.left, current.y - rect.top};
-        return ShapeState::Moving;
-    case ShapeEvent::Move: {
-        const int code = HitTest(current);
-        if (code == -1)
-            return ShapeState::Idle;
-        if (code >= 5 && code <= 8)
-            return ShapeState::OverHandle;
-        return state;
-    }
-    default: return state;
-    }
+    win::RECT r = rect;
+    if (r.bottom - r.top < 1)
+        r.bottom = r.top + 1;
+    if (r.right - r.left < 1)
+        r.right = r.left + 1;
+    rect = r;
+    ApplyRect(rect);
+    BuildHandles();
 }
 
-ShapeState EllipseFrame::OnOverHandle(ShapeEvent event)
+void EllipseFrame::ResizeDragEnd()
 {
-    switch (event) {
-    case ShapeEvent::Cancel: return ShapeState::Idle;
-    case ShapeEvent::Press: BeginSideDrag(); return ShapeState::Resizing;
-    case ShapeEvent::Move: {
-        const int code = HitTest(current);
-        if (code == -1)
-            return ShapeState::Idle;
-        if (code == 0)
-            return ShapeState::OverBody;
-        return state;
-    }
-    default: return state;
-    }
-}
-
-ShapeState EllipseFrame::OnMoving(ShapeEvent event)
-{
-    if (event == ShapeEvent::Move) {
-        win::RECT r = rect;
-        const int32_t dx =
-            MoveAxis(current.x, lastMove.x, grabOffset.x, r.left, r.right, bounds.left, bounds.right, xFree, false);
-        const int32_t dy =
-            MoveAxis(current.y, lastMove.y, grabOffset.y, r.top, r.bottom, bounds.top, bounds.bottom, yFree, false);
-        rect = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
-        ApplyRect(rect);
-        BuildHandles();
-        lastResize = current;
-        lastMove = current;
-        return state;
-    }
-    if (event == ShapeEvent::Release) {
-        xFree = yFree = true;
-        return ShapeState::Idle;
-    }
-    return state;
-}
-
-ShapeState EllipseFrame::OnCreating(ShapeEvent event)
-{
-    if (event == ShapeEvent::Move) {
-        CreationStep(current);
-        return state;
-    }
-    if (event == ShapeEvent::Release) {
-        win::RECT r = rect;
-        if (r.bottom - r.top < 1)
-            r.bottom = r.top + 1;
-        if (r.right - r.left < 1)
-            r.right = r.left + 1;
-        rect = r;
-        ApplyRect(rect);
-        BuildHandles();
-        return ShapeState::Idle;
-    }
-    return state;
-}
-
-ShapeState EllipseFrame::OnResizing(ShapeEvent event)
-{
-    if (event == ShapeEvent::Move) {
-        SideResizeStep(current);
-        return state;
-    }
-    if (event == ShapeEvent::Release) {
-        rect = NormalizedRect({rect.left, rect.top}, {rect.right, rect.bottom});
-        ApplyRect(rect);
-        return ShapeState::Idle;
-    }
-    return state;
+    rect = NormalizedRect({rect.left, rect.top}, {rect.right, rect.bottom});
+    ApplyRect(rect);
 }
 
 void EllipseFrame::CreationStep(const win::POINT& p)

@@ -8,6 +8,7 @@
 // transparent. Every function leaves the painter's state as it found it.
 // Texts need a QGuiApplication (fonts come from the font database).
 
+#include "overlay/ColorRef.h"
 #include "overlay/GdiRect.h"
 #include "overlay/OverlayShape.h"
 #include "platform/win/Types.h"
@@ -21,11 +22,6 @@
 
 
 inline constexpr win::COLORREF kTransparentBack = 1u << 24;
-
-inline QColor QColorOf(win::COLORREF c)
-{
-    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-}
 
 // The low bytes packed, a lowest. A blend value carries its constant alpha
 // (0..255) in c.

@@ -161,110 +161,17 @@ void SquareFrame::BuildHandles(const win::RECT& r)
                {mx, r.top},       {r.right, my},    {mx, r.bottom},      {r.left, my}};
 }
 
-void SquareFrame::SetRectFromPoints(const win::POINT& p, const win::POINT& q)
+void SquareFrame::MoveDragStep()
 {
-    rect = NormalizedRect(p, q);
-    ApplyRect(rect);
+    MoveTo(current);
+    lastMove = current;
 }
 
-ShapeState SquareFrame::OnIdle(ShapeEvent event)
+void SquareFrame::MoveDragEnd()
 {
-    if (event != ShapeEvent::Move)
-        return state;
-    const int code = HitTest(current);
-    if (code == 0)
-        return ShapeState::OverBody;
-    if (code >= 1 && code <= 8)
-        return ShapeState::OverHandle;
-    return state;
-}
-
-ShapeState SquareFrame::OnAnchored(ShapeEvent event)
-{
-    if (event != ShapeEvent::Move)
-        return state;
-    SetRectFromPoints(anchor, current);
-    return ShapeState::Creating;
-}
-
-ShapeState SquareFrame::OnOverBody(ShapeEvent event)
-{
-    switch (event) {
-    case ShapeEvent::Cancel: return ShapeState::Idle;
-    case ShapeEvent::Press:
-        lastMove = current;
-        grabOffset = {current.x - rect.left, current.y - rect.top};
-        BeginDrag();
-        return ShapeState::Moving;
-    case ShapeEvent::Move: {
-        const int code = HitTest(current);
-        if (code == -1)
-            return ShapeState::Idle;
-        if (code >= 1 && code <= 8)
-            return ShapeState::OverHandle;
-        return state;
-    }
-    default: return state;
-    }
-}
-
-ShapeState SquareFrame::OnOverHandle(ShapeEvent event)
-{
-    switch (event) {
-    case ShapeEvent::Cancel: return ShapeState::Idle;
-    case ShapeEvent::Press: BeginDrag(); return ShapeState::Resizing;
-    case ShapeEvent::Move: {
-        const int code = HitTest(current);
-        if (code == -1)
-            return ShapeState::Idle;
-        if (code == 0)
-            return ShapeState::OverBody;
-        return state;
-    }
-    default: return state;
-    }
-}
-
-ShapeState SquareFrame::OnMoving(ShapeEvent event)
-{
-    if (event == ShapeEvent::Move) {
-        MoveTo(current);
-        lastMove = current;
-        return state;
-    }
-    if (event == ShapeEvent::Release) {
-        xFree = yFree = true;
-        grabOffset = {0, 0};
-        SetHitHandles(handles);
-        return ShapeState::Idle;
-    }
-    return state;
-}
-
-ShapeState SquareFrame::OnCreating(ShapeEvent event)
-{
-    if (event == ShapeEvent::Move) {
-        CreationStep(current);
-        return state;
-    }
-    if (event == ShapeEvent::Release) {
-        CreationEnd();
-        return ShapeState::Idle;
-    }
-    return state;
-}
-
-ShapeState SquareFrame::OnResizing(ShapeEvent event)
-{
-    if (event == ShapeEvent::Move) {
-        ResizeStep(current);
-        return state;
-    }
-    if (event == ShapeEvent::Release) {
-        SetHitHandles(handles);
-        return ShapeState::Idle;
-    }
-    return state;
+    xFree = yFree = true;
+    grabOffset = {0, 0};
+    SetHitHandles(handles);
 }
 
 void SquareFrame::BeginDrag()

@@ -5,11 +5,11 @@
 // and resized inside its bounds. SquareFrameEx keeps its hit handles on the
 // region however small it is.
 
-#include "overlay/RegionFrame.h"
+#include "overlay/BoxFrame.h"
 
-class SquareFrame : public ShapeCtrl {
+class SquareFrame : public BoxFrame {
 public:
-    SquareFrame() = default;
+    SquareFrame() : BoxFrame(1) {}
 
     void SetFromPoints(const std::vector<win::POINT>& points) override;
     bool IsBoxShape() const override { return true; }
@@ -27,26 +27,24 @@ public:
 
     // -1 nothing, 0 the body, 1..4 the corners, 5..8 the sides; also kept in
     // `hitCode`. Uses the owner's window geometry once any of it is written.
-    int HitTest(const win::POINT& p);
+    int HitTest(const win::POINT& p) override;
     void BuildHandles(const win::RECT& r);
-    void SetRectFromPoints(const win::POINT& p, const win::POINT& q);
     // From (left, bottom) round to (left, bottom), on the right and bottom
     // edges themselves; `penStyle` is a Qt::PenStyle.
     static void DrawOutline(QPainter& painter, const win::RECT& r, int penStyle, win::COLORREF colour);
 
-    win::POINT lastMove{0, 0};
-    win::POINT lastResize{0, 0};
     win::POINT fixedCorner = kUnsetPoint;
     bool handlesOffset = false;
 
 protected:
-    ShapeState OnIdle(ShapeEvent event) override;
-    ShapeState OnAnchored(ShapeEvent event) override;
-    ShapeState OnOverBody(ShapeEvent event) override;
-    ShapeState OnOverHandle(ShapeEvent event) override;
-    ShapeState OnMoving(ShapeEvent event) override;
-    ShapeState OnCreating(ShapeEvent event) override;
-    ShapeState OnResizing(ShapeEvent event) override;
+    void BeginMove() override { BeginDrag(); }
+    void BeginResize() override { BeginDrag(); }
+    void MoveDragStep() override;
+    void MoveDragEnd() override;
+    void CreateDragStep() override { CreationStep(current); }
+    void CreateDragEnd() override { CreationEnd(); }
+    void ResizeDragStep() override { ResizeStep(current); }
+    void ResizeDragEnd() override { SetHitHandles(handles); }
 
 private:
     void BeginDrag();

@@ -145,45 +145,66 @@ void CAddinFiles::ListFiles()
     }
 }
 
-bool CAddinFiles::Probe(const AddinRecord& record)
+std::vector<bool> CAddinFiles::ProbeAll(const std::vector<const AddinRecord*>& records)
 {
+    std::vector<bool> passed(records.size(), true);
     if (options_.probeProgram.empty())
-        return true;
-    auto ended = std::make_shared<std::promise<int>>();
-    std::future<int> exitCode = ended->get_future();
-    win::ProcessStart start;
-    start.program = options_.probeProgram;
-    start.arguments = {record.path.string()};
-    std::unique_ptr<win::ChildProcess> child =
-        win::DefaultProcessLauncher().Start(start, [ended](int code) { ended->set_value(code); });
-    if (!child) {
-        Report(record.fileName + " is not loaded: its trial start could not be run.");
-        return false;
+        return passed;
+    win::ProcessLauncher& launcher = options_.launcher ? *options_.launcher : win::DefaultProcessLauncher();
+    struct Running {
+        std::future<int> exitCode;
+        std::unique_ptr<win::ChildProcess> child;
+    };
+    std::vector<Running> running(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        auto ended = std::make_shared<std::promise<int>>();
+        running[i].exitCode = ended->get_future();
+        win::ProcessStart start;
+        start.program = options_.probeProgram;
+        start.arguments = {records[i]->path.string()};
+        running[i].child = launcher.Start(start, [ended](int code) { ended->set_value(code); });
+        if (!running[i].child) {
+            Report(records[i]->fileName + " is not loaded: its trial start could not be run.");
+            passed[i] = false;
+        }
     }
-    if (exitCode.wait_for(std::chrono::seconds(options_.probeTimeoutSeconds)) != std::future_status::ready) {
-        Report(record.fileName + " is not loaded: its trial start did not end.");
-        return false;
+    const auto deadline = std::chrono::steady_clock::now() + options_.probeTimeout;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!running[i].child)
+            continue;
+        const std::string& fileName = records[i]->fileName;
+        if (running[i].exitCode.wait_until(deadline) != std::future_status::ready) {
+            // Killed, not left running: the reaper collects it.
+            running[i].child->Kill();
+            Report(fileName + " is not loaded: its trial start did not end.");
+            passed[i] = false;
+            continue;
+        }
+        const int code = running[i].exitCode.get();
+        if (code != 0 && code != kProbeRefused)
+            Report("The add-in " + fileName + " crashed while starting (exit code " + std::to_string(code) +
+                   ") and is not loaded.");
+        else if (code == kProbeRefused)
+            Log(fileName + " is not loaded: it failed its trial start");
+        passed[i] = code == 0;
     }
-    const int code = exitCode.get();
-    if (code != 0 && code != kProbeRefused) {
-        Report("The add-in " + record.fileName + " crashed while starting (exit code " + std::to_string(code) +
-               ") and is not loaded.");
-        return false;
-    }
-    if (code == kProbeRefused)
-        Log(record.fileName + " is not loaded: it failed its trial start");
-    return code == 0;
+    return passed;
 }
 
 void CAddinFiles::OpenLibraries()
 {
+    std::vector<AddinRecord*> trusted;
     for (AddinRecord& record : records_) {
-        if (const std::string why = WhyUntrusted(record.path); !why.empty()) {
+        if (const std::string why = WhyUntrusted(record.path); !why.empty())
             Log(record.fileName + " is not loaded: " + why);
+        else
+            trusted.push_back(&record);
+    }
+    const std::vector<bool> passed = ProbeAll({trusted.begin(), trusted.end()});
+    for (size_t i = 0; i < trusted.size(); ++i) {
+        if (!passed[i])
             continue;
-        }
-        if (!Probe(record))
-            continue;
+        AddinRecord& record = *trusted[i];
         record.handle = OpenLibrary(record.path);
         if (!record.handle)
             Log(record.fileName + " is not loaded: " + std::string(dlerror()));

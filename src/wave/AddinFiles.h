@@ -8,11 +8,14 @@
 // opt-in folder, and only when neither the file nor its folder can be
 // changed by another user. Before any code of a file runs in this process,
 // a probe process loads it and runs the same steps, so an add-in whose start
-// crashes costs the probe, not the program. A file failing any step is
+// crashes or hangs costs the probe, not the program. The probes of all files
+// run at once, so start-up waits for the slowest, not for their sum. A file failing any step is
 // closed again and dropped; every outcome is logged.
 
+#include "platform/win/ProcessLauncher.h"
 #include "wave/AddinAbi.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -51,8 +54,11 @@ public:
         std::vector<std::filesystem::path> folders;
         // The probe program ("addin_probe <file>"); empty runs no probe.
         std::filesystem::path probeProgram;
-        // Seconds a probe may take before its file counts as failed.
-        int probeTimeoutSeconds = 20;
+        // How long the probes, run side by side, may take together; a probe
+        // still running then is killed and its file counts as failed.
+        std::chrono::milliseconds probeTimeout{20000};
+        // Starts the probes; null: the program's own launcher.
+        win::ProcessLauncher* launcher = nullptr;
         AIHostInfo hostInfo{0, 0};
         std::function<void(const std::string&)> log;
         // Messages for the user (failed life-cycle steps, crashed starts).
@@ -75,7 +81,8 @@ public:
 
 private:
     void ListFiles();
-    bool Probe(const AddinRecord& record);
+    // One answer per record: true when its probe passed (or none is run).
+    std::vector<bool> ProbeAll(const std::vector<const AddinRecord*>& records);
     void OpenLibraries();
     void Handshake();
     void RunStep(const char* step, const std::function<int32_t(AddinRecord&)>& call);

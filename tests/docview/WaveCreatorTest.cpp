@@ -18,6 +18,7 @@ class FakeProcess : public win::ChildProcess {
 public:
     bool HasEnded() const override { return false; }
     int ExitCode() const override { return -1; }
+    void Kill() override {}
 };
 
 // Ends the program at once, from a worker, or never.

@@ -7,6 +7,7 @@
 #include "wave/AddinFiles.h"
 #include "wave/CoreTable.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ struct AddinFolder {
     std::vector<std::string> reports;
     AIWord* core = addin::CreateCoreTable();
     std::unique_ptr<addin::CAddinFiles> host;
+    std::chrono::milliseconds probeTimeout{20000};
+    win::ProcessLauncher* launcher = nullptr;
 
     ~AddinFolder()
     {
@@ -38,6 +41,8 @@ struct AddinFolder {
         options.folders = {dir.path()};
         if (probe)
             options.probeProgram = ADDIN_PROBE;
+        options.probeTimeout = probeTimeout;
+        options.launcher = launcher;
         options.log = [this](const std::string& line) { log.push_back(line); };
         options.report = [this](const std::string& line) { reports.push_back(line); };
         host = std::make_unique<addin::CAddinFiles>(options);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <future>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -74,6 +77,84 @@ TEST(AddinHost, DropsEachBrokenAddinAndKeepsTheGoodOne)
     EXPECT_NE(folder.reports[0].find("crash_init.adm crashed while starting"), std::string::npos);
     EXPECT_TRUE(folder.Logged("fail_init.adm is not loaded: it failed its trial start"));
     EXPECT_EQ(folder.host->CollectTables(addin::kKindAcquisition).size(), 1u);
+}
+
+// Starts programs for real and watches them: every end, and how many had
+// been started when one was killed. A killed program's end is awaited before
+// its child object goes (which withdraws the end report), so the test sees
+// it was reaped.
+class WatchedLauncher : public win::ProcessLauncher {
+public:
+    struct Probe {
+        std::string file;
+        std::shared_future<int> end;
+        int startsWhenKilled = 0; // 0: not killed
+    };
+
+    std::unique_ptr<win::ChildProcess> Start(const win::ProcessStart& start, win::ProcessEnded ended) override
+    {
+        auto end = std::make_shared<std::promise<int>>();
+        probes.push_back(std::make_unique<Probe>(Probe{start.arguments.at(0), end->get_future().share()}));
+        auto child = spawn_.Start(start, [end, ended](int code) {
+            end->set_value(code);
+            if (ended)
+                ended(code);
+        });
+        return child ? std::make_unique<Child>(std::move(child), *probes.back(), probes) : nullptr;
+    }
+
+    std::vector<std::unique_ptr<Probe>> probes;
+
+private:
+    class Child : public win::ChildProcess {
+    public:
+        Child(std::unique_ptr<win::ChildProcess> child, Probe& probe, const std::vector<std::unique_ptr<Probe>>& all)
+            : child_(std::move(child)), probe_(probe), all_(all)
+        {
+        }
+        ~Child() override
+        {
+            if (probe_.startsWhenKilled != 0)
+                probe_.end.wait_for(std::chrono::minutes(1));
+        }
+        bool HasEnded() const override { return child_->HasEnded(); }
+        int ExitCode() const override { return child_->ExitCode(); }
+        void Kill() override
+        {
+            probe_.startsWhenKilled = static_cast<int>(all_.size());
+            child_->Kill();
+        }
+
+    private:
+        std::unique_ptr<win::ChildProcess> child_;
+        Probe& probe_;
+        const std::vector<std::unique_ptr<Probe>>& all_;
+    };
+
+    win::SpawnLauncher spawn_;
+};
+
+// Trial starts that never end are run side by side (both started before the
+// first is given up), killed at the one deadline, reaped, and reported as
+// their add-ins' failures.
+TEST(AddinHost, HangingTrialStartsAreKilledTogetherAndReported)
+{
+    AddinFolder folder;
+    folder.Add(Fake("hang_init"), "hang_a.adm");
+    folder.Add(Fake("hang_init"), "hang_b.adm");
+    WatchedLauncher launcher;
+    folder.launcher = &launcher;
+    folder.probeTimeout = std::chrono::milliseconds(100);
+    ASSERT_TRUE(folder.Load());
+    EXPECT_TRUE(folder.host->Records().empty());
+    EXPECT_EQ(folder.reports, (std::vector<std::string>{"hang_a.adm is not loaded: its trial start did not end.",
+                                                        "hang_b.adm is not loaded: its trial start did not end."}));
+    ASSERT_EQ(launcher.probes.size(), 2u);
+    for (const auto& probe : launcher.probes) {
+        EXPECT_EQ(probe->startsWhenKilled, 2) << probe->file;
+        ASSERT_EQ(probe->end.wait_for(std::chrono::seconds(0)), std::future_status::ready) << probe->file;
+        EXPECT_EQ(probe->end.get(), 128 + SIGKILL) << probe->file;
+    }
 }
 
 // Without the probe, a failing start is caught in process: its message is

@@ -1,8 +1,8 @@
 #include "controls/ui/ColorBtn.h"
 
 #include "controls/ColorPalette.h"
-#include "controls/ui/ColorRef.h"
 #include "foundation/TextFormat.h"
+#include "overlay/ColorRef.h"
 
 #include <QColorDialog>
 #include <QGridLayout>

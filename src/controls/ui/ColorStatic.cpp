@@ -1,6 +1,6 @@
 #include "controls/ui/ColorStatic.h"
 
-#include "controls/ui/ColorRef.h"
+#include "overlay/ColorRef.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #include "controls/ui/CustomMsgDlg.h"
 
 #include "controls/CustomMsgLayout.h"
-#include "controls/ui/ColorRef.h"
 #include "controls/ui/NoticeWindow.h"
+#include "overlay/ColorRef.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/Timers.h"
 

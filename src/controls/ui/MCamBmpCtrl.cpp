@@ -1,7 +1,7 @@
 #include "controls/ui/MCamBmpCtrl.h"
 
-#include "controls/ui/ColorRef.h"
 #include "controls/ui/LanguageFont.h"
+#include "overlay/ColorRef.h"
 #include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 

@@ -1,6 +1,6 @@
 #include "controls/ui/PresetCombos.h"
 
-#include "controls/ui/ColorRef.h"
+#include "overlay/ColorRef.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "controls/ui/Sliders.h"
 
-#include "controls/ui/ColorRef.h"
+#include "overlay/ColorRef.h"
 #include "platform/win/Format.h"
 
 #include <QMouseEvent>

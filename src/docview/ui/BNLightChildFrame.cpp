@@ -10,12 +10,14 @@
 #include "docview/ui/BNLightView.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/GraphCommands.h"
-#include "docview/ZoomWord.h"
 #include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/PlaybackCommands.h"
 #include "docview/ui/PosInView.h"
 #include "docview/ui/PreViewBar.h"
+#include "docview/ui/SplitBarCommands.h"
 #include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
+#include "docview/ui/ViewStateCommands.h"
 #include "foundation/DebugTrace.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/Document.h"
@@ -70,12 +72,35 @@ void ApplyEnable(ui::CommandUpdate& cmd, const EnableAnswer& answer)
 
 } // namespace
 
+class CBNLightChildFrame::ViewHost : public ViewStateHost {
+public:
+    explicit ViewHost(CBNLightChildFrame& frame) : frame_(frame) {}
+    CPosInView* ZoomView() const override { return frame_.GetPosInView(); }
+    CBNLightDoc* ViewDoc() const override { return frame_.GetDoc(); }
+    void ShowZoomBoxPercent(int percent) override
+    {
+        SetBarControlText(frame_.GetMainPlayToolBar(), BarIds::kZoomEdit, QString::number(percent));
+    }
+    void EnableZoomBox(bool enable) override { frame_.EnableToolbarControl(BarIds::kZoomEdit, enable); }
+    std::optional<std::string> ZoomBoxText() const override
+    {
+        auto* box = BarControlAs<QLineEdit>(frame_.GetMainPlayToolBar(), BarIds::kZoomEdit);
+        return box ? std::optional<std::string>(box->text().toStdString()) : std::nullopt;
+    }
+    void CommitZoomBox(const std::string& text) override { frame_.CommitBarEdit(BarIds::kZoomEdit, text); }
+    void CheckToolButton(int id, bool checked) override { frame_.CheckBarButton(id, checked); }
+
+private:
+    CBNLightChildFrame& frame_;
+};
+
 CBNLightChildFrame::CBNLightChildFrame(ui::Document& document, ui::DocTemplate& docTemplate)
     : ui::ChildFrameBase(document, docTemplate), target_(new ui::MessageQueueTarget(*this, this))
 {
     // Always maximised, without a system menu.
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setSystemMenu(nullptr);
+    viewState_ = std::make_unique<ViewStateCommands>(std::make_unique<ViewHost>(*this));
     if (CBNLightDoc* doc = GetDoc()) {
         doc->SetFrameTarget(target_->Handle());
         doc->SetGraphFrame(this);
@@ -708,66 +733,27 @@ CPosInView* CBNLightChildFrame::GetPosInView() const
 
 int CBNLightChildFrame::ViewZoomPercent() const
 {
-    if (CPosInView* view = GetPosInView())
-        return ZoomPercent(ZoomNumerator(view->Control().zoom), ZoomDenominator(view->Control().zoom));
-    return 0;
+    return viewState_->ZoomPercent();
 }
 
 void CBNLightChildFrame::SetFullScreenMode(bool on, CBNLightDoc* doc)
 {
-    CPosInView* view = GetPosInView();
-    bool left = false;
-    if (doc && view) {
-        if (view->fitMode == CPosInView::FitToWindowMode && !on) {
-            view->SetZoom(ZoomNumerator(savedZoom_), ZoomDenominator(savedZoom_), true);
-            view->UpdateScrollOrigin(savedScroll_.x(), savedScroll_.y(), true);
-            view->fitMode = CPosInView::FitFree;
-            left = true;
-        } else if (view->fitMode != CPosInView::FitToWindowMode && on) {
-            savedZoom_ = view->Control().zoom;
-            savedScroll_ = {view->Control().imageOrigin.x, view->Control().imageOrigin.y};
-            view->fitMode = CPosInView::FitToWindowMode;
-            view->FitToWindow();
-        }
-    }
-    // The zoom box is for a free zoom only.
-    EnableToolbarControl(BarIds::kZoomEdit, left);
-    CBNLightDoc::AppSettings().SetFullScreen(on);
+    viewState_->SetFullScreenMode(on, doc);
 }
 
 void CBNLightChildFrame::OnFullScreen()
 {
-    // Every kind of image view fits its picture to the window; a second
-    // time brings back the zoom in force before.
-    CPosInView* view = GetPosInView();
-    if (!view)
-        return;
-    SetFullScreenMode(view->fitMode != CPosInView::FitToWindowMode, GetDoc());
-    SetBarControlText(GetMainPlayToolBar(), BarIds::kZoomEdit, QString::number(ViewZoomPercent()));
+    viewState_->ToggleFullScreen();
 }
 
 void CBNLightChildFrame::ApplyHandTool()
 {
-    CPosInView* view = GetPosInView();
-    if (!view || !GetDoc())
-        return;
-    const bool off = view->toolMode == CPosInView::ToolHand || view->toolMode == CPosInView::ToolHandDragging;
-    CheckBarButton(BarIds::kHandTool, !off);
-    view->toolMode = off ? CPosInView::ToolPointer : CPosInView::ToolHand;
-    view->setFocus();
+    viewState_->ApplyHandTool();
 }
 
 void CBNLightChildFrame::ApplyZoomTool()
 {
-    CPosInView* view = GetPosInView();
-    if (!view)
-        return;
-    if (view->fitMode == CPosInView::FitToWindowMode)
-        OnFullScreen();
-    const bool off = view->toolMode == CPosInView::ToolZoom;
-    CheckBarButton(BarIds::kZoomTool, !off);
-    view->toolMode = off ? CPosInView::ToolPointer : CPosInView::ToolZoom;
-    view->setFocus();
+    viewState_->ApplyZoomTool();
 }
 
 void CBNLightChildFrame::OnUpdateHandTool(ui::CommandUpdate& cmd)
@@ -799,37 +785,17 @@ void CBNLightChildFrame::OnUpdateZoomTool(ui::CommandUpdate& cmd)
 
 void CBNLightChildFrame::ZoomIn()
 {
-    CPosInView* view = GetPosInView();
-    if (!view)
-        return;
-    if (view->fitMode == CPosInView::FitToWindowMode)
-        OnFullScreen();
-    view->ZoomIn();
-    SetBarControlText(GetMainPlayToolBar(), BarIds::kZoomEdit, QString::number(ViewZoomPercent()));
+    viewState_->ZoomIn();
 }
 
 void CBNLightChildFrame::ZoomOut()
 {
-    CPosInView* view = GetPosInView();
-    if (!view)
-        return;
-    if (view->fitMode == CPosInView::FitToWindowMode)
-        OnFullScreen();
-    view->ZoomOut();
-    SetBarControlText(GetMainPlayToolBar(), BarIds::kZoomEdit, QString::number(ViewZoomPercent()));
+    viewState_->ZoomOut();
 }
 
 void CBNLightChildFrame::ZoomTo100()
 {
-    CPosInView* view = GetPosInView();
-    if (!view)
-        return;
-    if (view->fitMode == CPosInView::FitToWindowMode)
-        OnFullScreen();
-    const win::POINT centre = view->GetViewCentre();
-    view->SetZoom(1, 1, true);
-    view->CenterOn(centre.x, centre.y);
-    SetBarControlText(GetMainPlayToolBar(), BarIds::kZoomEdit, QStringLiteral("100"));
+    viewState_->ZoomTo100();
 }
 
 std::vector<CBNLightDoc*> CBNLightChildFrame::OpenDocuments() const
@@ -889,9 +855,9 @@ bool CBNLightChildFrame::OnMessage(uint32_t msg, uintptr_t, intptr_t)
         if (IndependentTwoPane()) {
             for (int half = 0; half < 2; ++half)
                 if (PaneDoc(half) == GetDoc())
-                    OnPlayEndedHalf(half);
+                    splitBar_->PlayEnded(half);
         } else {
-            OnPlayEnded();
+            playback_->PlayEnded();
         }
         return true;
     }

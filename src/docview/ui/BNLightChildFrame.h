@@ -31,7 +31,10 @@ class CToolBarSubkt;
 class CToolBarkt;
 class GraphCommands;
 class MainFramePlaybars;
+class PlaybackCommands;
 class QToolBar;
+class SplitBarCommands;
+class ViewStateCommands;
 
 namespace ui {
 class CommandRouter;
@@ -103,45 +106,12 @@ public:
     // Runs the Stop command (the document stops when nobody handles it).
     void StopPlayback();
 
-    // ---- playback and navigation commands ----
+    // ---- playback and navigation commands (PlaybackCommands) ----
     // Starts the document's player in the direction of its play rate (the
     // other way for reverse play) and shows the rate label.
     void StartPlayback(CBNLightDoc* doc, bool reverse = false);
-    virtual void OnPlay();
-    virtual void OnReversePlay();
-    virtual void OnLoopSwitch();
-    virtual void OnLoopPlayback();
-    virtual void OnStop();
-    // One step back (-1) or forward (+1); while playing, one rate step.
-    virtual void OnStep(int direction);
     enum class JumpTarget { Start, End, Mark, First, Last };
-    virtual void OnJump(JumpTarget target);
-    // The current position becomes the start (true) or the end of the range.
-    virtual void OnSetRangeEdge(bool start);
-    // Stops a playing document, else plays it (loop: loop playback).
-    void OnStopOrPlay(bool loop);
-    void OnLongPressBegin();
-    void OnLongPressEnd();
-    void OnPlayRateBox();
-    // A block chosen in the current, start or end block box (1233-1235):
-    // the position moves into that block, its frame clamped.
-    void OnBlockBox(int comboId);
-    // The zoom box (1032) was left: a ratio other than the view's is applied
-    // and ends the fitting to the window.
-    void OnZoomBoxLeft();
-    // The split bar's halves (0 left, 1 right) on their pane documents.
-    void OnHalfPlay(int half);
-    void OnHalfReversePlay(int half);
-    void OnHalfLoopSwitch(int half);
-    void OnHalfLoopPlayback(int half);
-    void OnHalfStop(int half);
-    void OnHalfStep(int half, int direction);
-    void OnHalfJump(int half, JumpTarget target);
-    void OnHalfSetRangeEdge(int half, bool start);
-    void OnHalfPlayRateBox(int half);
-    // The player ended a run: the bar (or a half of the split bar) idles.
-    void OnPlayEnded();
-    void OnPlayEndedHalf(int half);
+    void OnJump(JumpTarget target);
     // Shows the document's information text in the property dialog.
     virtual void OnProperty();
     virtual void OnSnapshot();
@@ -199,18 +169,12 @@ protected:
 
 private:
     void MapPlaybackCommands();
-    void MapHalfCommands();
     void MapViewerCommands();
     void MapGraphCommands();
     // Whether the commands act on the split bar's halves.
     bool IndependentTwoPane() const;
     // The pane document of a half; null for an empty pane.
     CBNLightDoc* PaneDoc(int half) const;
-    int HalfPlayFlag(int half) const;
-    void SetHalfFlags(int half, int playing, int looping);
-    // The frame edits of the playback bar read-only while playing.
-    void LockFrameEdits(bool locked);
-    bool ShortcutsOn() const;
     MainFramePlaybars* Bars() const;
     ui::CommandRouter* Router() const;
     DocEnableState EnableStateOf(const CBNLightDoc* doc) const;
@@ -223,6 +187,15 @@ private:
     // The graph pane's commands, handed what they act on here (GraphHost).
     class GraphHost;
     std::unique_ptr<GraphCommands> graphCommands_;
+    // The split bar's halves (0 left, 1 right) on their pane documents
+    // (SplitHost), and the playback bar's commands (PlayHost).
+    class SplitHost;
+    std::unique_ptr<SplitBarCommands> splitBar_;
+    class PlayHost;
+    std::unique_ptr<PlaybackCommands> playback_;
+    // The image view's fitting, tools and zoom (ViewHost).
+    class ViewHost;
+    std::unique_ptr<ViewStateCommands> viewState_;
 
     ui::MessageQueueTarget* target_;  // child of this frame
     CPreViewBar* previewBar_ = nullptr;
@@ -231,10 +204,5 @@ private:
     QWidget* graphBars_ = nullptr;
     QToolBar* graphToolBar_ = nullptr;
     bool firstActivation_ = true;
-    // The zoom word and scroll position kept while the image is fitted.
-    uint32_t savedZoom_ = 0x00010001;
-    QPoint savedScroll_;
     bool graphShown_ = false;
-    // Set while Ctrl+Space or Ctrl+Shift+Space runs, which must not re-enter.
-    bool inPlayToggle_ = false;
 };

@@ -1,8 +1,6 @@
-// The frame's playback and navigation commands: play, reverse and loop play,
-// stop, steps, jumps, the trigger-mark cycle, the range edges, the long
-// press on a step button and the play-rate box, on the active document and
-// the playback bar, or on the split bar's halves in independent two-pane
-// mode; and the viewer commands of the document window's menu.
+// The frame's side of the playback commands (what PlaybackCommands and
+// SplitBarCommands act on, handed to them through their hosts) and the
+// viewer commands of the document window's menu.
 
 #include "docview/ui/BNLightChildFrame.h"
 
@@ -10,46 +8,24 @@
 #include "docview/BNLightDoc.h"
 #include "docview/DocMessages.h"
 #include "docview/FrameCommandIds.h"
-#include "docview/FrameNavigation.h"
-#include "docview/ui/BarControls.h"
 #include "docview/ui/DocFileDialogs.h"
 #include "docview/ui/MainFramePlaybars.h"
-#include "docview/ui/PosInView.h"
+#include "docview/ui/PlayButtons.h"
+#include "docview/ui/PlaybackCommands.h"
 #include "docview/ui/PropertyDlg.h"
+#include "docview/ui/SplitBarCommands.h"
 #include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
+#include "docview/ui/ViewStateCommands.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/win/Format.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QTimer>
 
 #include <fstream>
 #include <unistd.h>
 
 namespace {
-
-// Icons of the play buttons.
-constexpr int kIconPlayIdle = 199;
-constexpr int kIconReverseIdle = 209;
-constexpr int kIconPlayRunning = 215;
-constexpr int kIconReverseRunning = 216;
-constexpr int kIconLoopRunning = 1349;
-constexpr int kIconLoopPlayback = 1106;
-
-// One half of the split bar: its play, reverse and stop buttons, its step
-// buttons (back, forward) and the commands that act on it.
-struct HalfIds {
-    int play, reverse, stop, stepBack, stepForward;
-    uint32_t cmdPlay, cmdPlayOnly, cmdReverse, cmdLoopSwitch, cmdLoop, cmdStop, cmdBack, cmdForward;
-    uint32_t cmdStart, cmdEnd, cmdMark, cmdSetStart, cmdSetEnd, cmdRate;
-};
-constexpr HalfIds kHalves[2] = {
-    {2546, 2590, 2545, 2543, 2547, 2546, 2596, 2590, 2594, 2598, 2545, 2543, 2547, 2541, 2548, 2549, 2557, 2558, 2556},
-    {2563, 2591, 2562, 2561, 2564, 2563, 2597, 2591, 2595, 2599, 2562, 2561, 2564, 2560, 2565, 2567, 2568, 2577, 2576},
-};
 
 // Icons of the property dialog by document kind.
 int PropertyIconOf(int kind)
@@ -80,149 +56,72 @@ unsigned long long CommitSize()
     return pages * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE));
 }
 
-// The Close item of the main window's system menu: greyed while a document plays.
-void EnableMainClose(const CBNLightDoc* doc, bool enable)
-{
-    if (MainWindowPort* window = doc ? doc->FramePorts().window : nullptr)
-        window->EnableSysMenuClose(enable);
-}
-
-bool Loops(const CBNLightDoc* doc) { return doc && doc->PlaybackSnapshot()->loopPlay != 0; }
-bool Plays(const CBNLightDoc* doc) { return doc && doc->PlaybackSnapshot()->playing != 0; }
-
 } // namespace
 
 // ---- wiring ------------------------------------------------------------------
 
+class CBNLightChildFrame::SplitHost : public SplitBarHost {
+public:
+    explicit SplitHost(CBNLightChildFrame& frame) : frame_(frame) {}
+    CBNLightDoc* PaneDoc(int half) const override { return frame_.PaneDoc(half); }
+    CToolBarSubkt* SplitBar() const override { return frame_.GetSubPlayToolBar(); }
+    bool IndependentTwoPane() const override { return frame_.IndependentTwoPane(); }
+    CBNLightDoc* FrameDoc() const override { return frame_.GetDoc(); }
+    void StartPlayback(CBNLightDoc* doc, bool reverse) override { frame_.StartPlayback(doc, reverse); }
+    void ShowHalfPlayRateLabel(int half, CBNLightDoc* doc) override { frame_.ShowHalfPlayRateLabel(half, doc); }
+    bool EnablePaneNavigation(ui::CommandUpdate& cmd, int half) override
+    {
+        return frame_.EnablePaneNavigation(cmd, half);
+    }
+    bool CanEnablePaneCommand(ui::CommandUpdate& cmd, int half) override
+    {
+        return frame_.CanEnablePaneCommand(cmd, half);
+    }
+
+private:
+    CBNLightChildFrame& frame_;
+};
+
+class CBNLightChildFrame::PlayHost : public PlaybackHost {
+public:
+    explicit PlayHost(CBNLightChildFrame& frame) : frame_(frame) {}
+    CBNLightDoc* Doc() const override { return frame_.GetDoc(); }
+    CToolBarkt* PlayBar() const override { return frame_.GetMainPlayToolBar(); }
+    bool IndependentTwoPane() const override { return frame_.IndependentTwoPane(); }
+    CBNLightDoc* LayoutDoc() const override
+    {
+        MainFramePlaybars* bars = frame_.Bars();
+        return bars ? bars->thumbnailDoc() : nullptr;
+    }
+    std::vector<CBNLightDoc*> OpenDocuments() const override { return frame_.OpenDocuments(); }
+    void StartPlayback(CBNLightDoc* doc, bool reverse) override { frame_.StartPlayback(doc, reverse); }
+    void LockFrameEdits(bool locked) override
+    {
+        if (CToolBarkt* bar = frame_.GetMainPlayToolBar())
+            frame_.SetFrameEditsReadOnly(bar, locked);
+    }
+    void SelectPlayRateLabel(CBNLightDoc* doc) override { frame_.SelectPlayRateLabel(doc); }
+    void ShowPlayRateLabel(CBNLightDoc* doc) override { frame_.ShowPlayRateLabel(doc); }
+    void RefreshLayoutPanes() override { frame_.RefreshLayoutPanes(); }
+    bool EnableIfNotEmpty(ui::CommandUpdate& cmd) override { return frame_.EnableIfNotEmpty(cmd); }
+    bool CanEnableCommand(ui::CommandUpdate& cmd) override { return frame_.CanEnableCommand(cmd); }
+
+private:
+    CBNLightChildFrame& frame_;
+};
+
 void CBNLightChildFrame::MapPlaybackCommands()
 {
-    MapCommand(kCmdPlay, [this] { OnPlay(); });
-    MapCommand(kCmdPlayback, [this] { OnPlay(); });
-    MapCommand(kCmdReversePlay, [this] { OnReversePlay(); });
-    MapCommand(kCmdLoopSwitch, [this] { OnLoopSwitch(); });
-    MapCommand(kCmdLoopPlayback, [this] { OnLoopPlayback(); });
-    MapCommand(kCmdStopPlaying, [this] { OnStop(); });
-    for (uint32_t id : {kCmdStepBackward, kKeyStepBackward})
-        MapCommand(id, [this] { OnStep(-1); });
-    for (uint32_t id : {kCmdStepForward, kKeyStepForward})
-        MapCommand(id, [this] { OnStep(1); });
-    for (uint32_t id : {kCmdJumpToStart, kKeyJumpToStart})
-        MapCommand(id, [this] { OnJump(JumpTarget::Start); });
-    for (uint32_t id : {kCmdJumpToEnd, kKeyJumpToEnd})
-        MapCommand(id, [this] { OnJump(JumpTarget::End); });
-    for (uint32_t id : {kCmdJumpToMark, kKeyJumpToMark})
-        MapCommand(id, [this] { OnJump(JumpTarget::Mark); });
-    MapCommand(kKeyJumpToFirst, [this] { OnJump(JumpTarget::First); });
-    MapCommand(kKeyJumpToLast, [this] { OnJump(JumpTarget::Last); });
-    MapCommand(kCmdSetStart, [this] { OnSetRangeEdge(true); });
-    MapCommand(kCmdSetEnd, [this] { OnSetRangeEdge(false); });
-    MapCommand(kKeyStopOrPlay, [this] { OnStopOrPlay(false); });
-    MapCommand(kKeyStopOrLoopPlay, [this] { OnStopOrPlay(true); });
-    MapCommandRange(kCmdStepForwardPress, kCmdStepBackwardPress, [this](uint32_t) { OnLongPressBegin(); });
-    MapCommandRange(kCmdStepForwardRelease, kCmdStepBackwardRelease, [this](uint32_t) { OnLongPressEnd(); });
-    MapCommand(BarIds::kPlayRate, [this] { OnPlayRateBox(); });
-    MapCommandRange(BarIds::kCurBlock, BarIds::kEndBlock, [this](uint32_t id) { OnBlockBox(static_cast<int>(id)); });
-    MapCommand(BarIds::kZoomEdit, [this] { OnZoomBoxLeft(); });
-
-    const auto opened = [this] {
-        CBNLightDoc* doc = GetDoc();
-        return doc && doc->IsOpened() != 0;
-    };
-    const auto hasImage = [this] {
-        CBNLightDoc* doc = GetDoc();
-        return doc && doc->HasNoImageData() != 1;
-    };
-    MapUpdate(kCmdPlay, [=, this](ui::CommandUpdate& cmd) { cmd.Enable(opened() && !Loops(GetDoc()) && hasImage()); });
-    MapUpdate(kCmdPlayback, [=, this](ui::CommandUpdate& cmd) {
-        cmd.Enable(opened() && !Loops(GetDoc()) && hasImage() && !Plays(GetDoc()));
-    });
-    MapUpdate(kCmdLoopSwitch,
-              [=, this](ui::CommandUpdate& cmd) { cmd.SetCheck(!opened() || Loops(GetDoc()) || !hasImage() ? 1 : 0); });
-    MapUpdate(kCmdLoopPlayback, [this](ui::CommandUpdate& cmd) { cmd.Enable(!Loops(GetDoc())); });
-    MapUpdate(kCmdStopPlaying, [this](ui::CommandUpdate& cmd) {
-        if (IndependentTwoPane())
-            cmd.Enable(HalfPlayFlag(0) != 0 || HalfPlayFlag(1) != 0);
-        else
-            cmd.Enable(GetDoc() && GetDoc()->IsPlaying() != 0);
-    });
-    for (uint32_t id : {kCmdStepBackward, kCmdStepForward})
-        MapUpdate(id, [this](ui::CommandUpdate& cmd) { EnableIfNotEmpty(cmd); });
-    for (uint32_t id : {kKeyStepForward, kKeyStepBackward})
-        MapUpdate(id, [this](ui::CommandUpdate& cmd) {
-            if (EnableIfNotEmpty(cmd) && !ShortcutsOn())
-                cmd.Enable(false);
-        });
-    for (uint32_t id : {kCmdJumpToStart, kCmdJumpToEnd, kCmdJumpToMark})
-        MapUpdate(id, [this](ui::CommandUpdate& cmd) { CanEnableCommand(cmd); });
-    for (uint32_t id : {kKeyJumpToMark, kKeyJumpToStart, kKeyJumpToEnd, kKeyJumpToLast, kKeyJumpToFirst})
-        MapUpdate(id, [this](ui::CommandUpdate& cmd) {
-            if (CanEnableCommand(cmd) && !ShortcutsOn())
-                cmd.Enable(false);
-        });
-    MapUpdate(kCmdSetStart, [this](ui::CommandUpdate& cmd) {
-        if (CanEnableCommand(cmd) && GetDoc())
-            cmd.Enable(GetDoc()->GetCurFrame() <= GetDoc()->GetEndFrame());
-    });
-    MapUpdate(kCmdSetEnd, [this](ui::CommandUpdate& cmd) {
-        if (CanEnableCommand(cmd) && GetDoc())
-            cmd.Enable(GetDoc()->GetCurFrame() >= GetDoc()->GetStartFrame());
-    });
-    for (uint32_t id : {kKeyStopOrPlay, kKeyStopOrLoopPlay})
-        MapUpdate(id, [=, this](ui::CommandUpdate& cmd) { cmd.Enable(opened() && ShortcutsOn()); });
-    MapUpdateRange(kCmdStepForwardPress, kCmdStepBackwardPress,
-                   [this](ui::CommandUpdate& cmd) { cmd.Enable(!Plays(GetDoc())); });
-    MapUpdateRange(kCmdStepForwardRelease, kCmdStepBackwardRelease, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
-    MapHalfCommands();
+    splitBar_ = std::make_unique<SplitBarCommands>(std::make_unique<SplitHost>(*this));
+    splitBar_->Register(*this);
+    playback_ = std::make_unique<PlaybackCommands>(std::make_unique<PlayHost>(*this), *splitBar_);
+    playback_->Register(*this);
+    MapCommand(BarIds::kZoomEdit, [this] { viewState_->ZoomBoxLeft(); });
 }
 
-void CBNLightChildFrame::MapHalfCommands()
+void CBNLightChildFrame::OnJump(JumpTarget target)
 {
-    for (int half = 0; half < 2; ++half) {
-        const HalfIds& h = kHalves[half];
-        MapCommand(h.cmdPlay, [this, half] { OnHalfPlay(half); });
-        MapCommand(h.cmdPlayOnly, [this, half] { OnHalfPlay(half); });
-        MapCommand(h.cmdReverse, [this, half] { OnHalfReversePlay(half); });
-        MapCommand(h.cmdLoopSwitch, [this, half] { OnHalfLoopSwitch(half); });
-        MapCommand(h.cmdLoop, [this, half] { OnHalfLoopPlayback(half); });
-        MapCommand(h.cmdStop, [this, half] { OnHalfStop(half); });
-        MapCommand(h.cmdBack, [this, half] { OnHalfStep(half, -1); });
-        MapCommand(h.cmdForward, [this, half] { OnHalfStep(half, 1); });
-        MapCommand(h.cmdStart, [this, half] { OnHalfJump(half, JumpTarget::Start); });
-        MapCommand(h.cmdEnd, [this, half] { OnHalfJump(half, JumpTarget::End); });
-        MapCommand(h.cmdMark, [this, half] { OnHalfJump(half, JumpTarget::Mark); });
-        MapCommand(h.cmdSetStart, [this, half] { OnHalfSetRangeEdge(half, true); });
-        MapCommand(h.cmdSetEnd, [this, half] { OnHalfSetRangeEdge(half, false); });
-        MapCommand(h.cmdRate, [this, half] { OnHalfPlayRateBox(half); });
-
-        const auto paneOpenedWithImage = [this, half] {
-            CBNLightDoc* d = PaneDoc(half);
-            return d && d->IsOpened() != 0 && d->HasNoImageData() != 1;
-        };
-        MapUpdate(h.cmdPlay, [=, this](ui::CommandUpdate& cmd) {
-            cmd.Enable(paneOpenedWithImage() && !(Loops(PaneDoc(half)) && HalfPlayFlag(half) != 0));
-        });
-        MapUpdate(h.cmdPlayOnly,
-                  [=, this](ui::CommandUpdate& cmd) { cmd.Enable(paneOpenedWithImage() && HalfPlayFlag(half) == 0); });
-        MapUpdate(h.cmdLoopSwitch, [=, this](ui::CommandUpdate& cmd) {
-            cmd.SetCheck(!paneOpenedWithImage() || Loops(PaneDoc(half)) ? 1 : 0);
-        });
-        MapUpdate(h.cmdLoop, [this, half](ui::CommandUpdate& cmd) { cmd.Enable(!Loops(PaneDoc(half))); });
-        MapUpdate(h.cmdStop, [this, half](ui::CommandUpdate& cmd) {
-            cmd.Enable(PaneDoc(half) != nullptr && HalfPlayFlag(half) != 0);
-        });
-        for (uint32_t id : {h.cmdBack, h.cmdForward})
-            MapUpdate(id, [this, half](ui::CommandUpdate& cmd) { EnablePaneNavigation(cmd, half); });
-        for (uint32_t id : {h.cmdStart, h.cmdEnd, h.cmdMark})
-            MapUpdate(id, [this, half](ui::CommandUpdate& cmd) { CanEnablePaneCommand(cmd, half); });
-        MapUpdate(h.cmdSetStart, [this, half](ui::CommandUpdate& cmd) {
-            if (CanEnablePaneCommand(cmd, half) && PaneDoc(half))
-                cmd.Enable(PaneDoc(half)->GetCurFrame() <= PaneDoc(half)->GetEndFrame());
-        });
-        MapUpdate(h.cmdSetEnd, [this, half](ui::CommandUpdate& cmd) {
-            if (CanEnablePaneCommand(cmd, half) && PaneDoc(half))
-                cmd.Enable(PaneDoc(half)->GetCurFrame() >= PaneDoc(half)->GetStartFrame());
-        });
-    }
+    playback_->Jump(target);
 }
 
 void CBNLightChildFrame::MapViewerCommands()
@@ -288,31 +187,6 @@ CBNLightDoc* CBNLightChildFrame::PaneDoc(int half) const
     return bars ? bars->paneDoc(half) : nullptr;
 }
 
-int CBNLightChildFrame::HalfPlayFlag(int half) const
-{
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    return sub ? sub->panePlayFlags[static_cast<size_t>(half)][0] : 0;
-}
-
-void CBNLightChildFrame::SetHalfFlags(int half, int playing, int looping)
-{
-    if (CToolBarSubkt* sub = GetSubPlayToolBar()) {
-        auto& flags = sub->panePlayFlags[static_cast<size_t>(half)];
-        if (playing >= 0)
-            flags[0] = playing;
-        if (looping >= 0)
-            flags[1] = looping;
-    }
-}
-
-void CBNLightChildFrame::LockFrameEdits(bool locked)
-{
-    if (CToolBarkt* bar = GetMainPlayToolBar())
-        SetFrameEditsReadOnly(bar, locked);
-}
-
-bool CBNLightChildFrame::ShortcutsOn() const { return CBNLightDoc::AppSettings().GetKeyboardShortcut(); }
-
 void CBNLightChildFrame::StartPlayback(CBNLightDoc* doc, bool reverse)
 {
     if (!doc)
@@ -328,543 +202,7 @@ void CBNLightChildFrame::StartPlayback(CBNLightDoc* doc, bool reverse)
     doc->Play();
 }
 
-// ---- the single bar ------------------------------------------------------------
-
-void CBNLightChildFrame::OnPlay()
-{
-    if (IndependentTwoPane()) {
-        OnHalfPlay(0);
-        OnHalfPlay(1);
-        return;
-    }
-    CBNLightDoc* doc = GetDoc();
-    CToolBarkt* bar = GetMainPlayToolBar();
-    if (!doc || !bar)
-        return;
-    const bool longPressed = bar->GetButtonState(kCmdPlay) != 0;
-    bar->ResetButton(kCmdPlay);
-    if (Plays(doc) || longPressed) {
-        // Play again while playing: the run restarts as a loop.
-        doc->SetPlaying(0);
-        doc->SetLoopPlay(1);
-        bar->SetButtonIcon(kIconPlayRunning, kCmdPlay);
-        StartPlayback(doc);
-        bar->SetButtonIcon(kIconLoopRunning, kCmdPlay);
-    } else {
-        bar->SetButtonIcon(kIconPlayRunning, kCmdPlay);
-        StartPlayback(doc);
-    }
-    LockFrameEdits(true);
-    doc->SetFrameMarkState(0);
-    EnableMainClose(GetDoc(), false);
-}
-
-void CBNLightChildFrame::OnReversePlay()
-{
-    CBNLightDoc* doc = GetDoc();
-    CToolBarkt* bar = GetMainPlayToolBar();
-    if (!doc || !bar)
-        return;
-    const bool longPressed = bar->GetButtonState(kCmdReversePlay) != 0;
-    bar->ResetButton(kCmdReversePlay);
-    if (Plays(doc)) {
-        // Reverse while playing turns the run into a loop without a restart.
-        doc->SetPlaying(0);
-        doc->SetLoopPlay(1);
-    } else {
-        bar->SetButtonIcon(kIconReverseRunning, kCmdReversePlay);
-        StartPlayback(doc, true);
-        if (longPressed) {
-            doc->SetPlaying(0);
-            doc->SetLoopPlay(1);
-        }
-    }
-    LockFrameEdits(true);
-    doc->SetFrameMarkState(0);
-}
-
-void CBNLightChildFrame::OnLoopSwitch()
-{
-    CBNLightDoc* doc = GetDoc();
-    CToolBarkt* bar = GetMainPlayToolBar();
-    if (!doc || !bar)
-        return;
-    const bool wasPlaying = Plays(doc);
-    if (wasPlaying)
-        doc->SetPlaying(0);
-    doc->SetLoopPlay(1);
-    if (!wasPlaying) {
-        bar->SetButtonIcon(kIconPlayRunning, kCmdPlay);
-        StartPlayback(doc);
-    }
-    bar->SetButtonIcon(kIconLoopRunning, kCmdPlay);
-    LockFrameEdits(true);
-    doc->SetFrameMarkState(0);
-}
-
-void CBNLightChildFrame::OnLoopPlayback()
-{
-    if (IndependentTwoPane()) {
-        OnHalfLoopPlayback(0);
-        OnHalfLoopPlayback(1);
-        return;
-    }
-    CBNLightDoc* doc = GetDoc();
-    CToolBarkt* bar = GetMainPlayToolBar();
-    if (!doc || !bar)
-        return;
-    bar->SetButtonIcon(kIconLoopPlayback, kCmdPlay);
-    doc->SetPlaying(0);
-    doc->SetLoopPlay(1);
-    StartPlayback(doc);
-    LockFrameEdits(true);
-    doc->SetFrameMarkState(0);
-    EnableMainClose(GetDoc(), false);
-}
-
-void CBNLightChildFrame::OnStop()
-{
-    if (IndependentTwoPane()) {
-        OnHalfStop(0);
-        OnHalfStop(1);
-        return;
-    }
-    CBNLightDoc* doc = GetDoc();
-    CToolBarkt* bar = GetMainPlayToolBar();
-    if (!doc)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (bar) {
-        EnableBarControl(bar, kCmdStopPlaying, false);
-        bar->SetButtonIcon(kIconPlayIdle, kCmdPlay);
-        bar->SetButtonIcon(kIconReverseIdle, kCmdReversePlay);
-    }
-    LockFrameEdits(false);
-    doc->Stop();
-    doc->SetLoopPlay(0);
-    doc->SetFrameMarkState(0);
-    RefreshLayoutPanes();
-    EnableMainClose(GetDoc(), true);
-    QApplication::restoreOverrideCursor();
-}
-
-void CBNLightChildFrame::OnStep(int direction)
-{
-    if (IndependentTwoPane()) {
-        OnHalfStep(0, direction);
-        OnHalfStep(1, direction);
-        return;
-    }
-    CBNLightDoc* doc = GetDoc();
-    CToolBarkt* bar = GetMainPlayToolBar();
-    if (!doc || !bar || !doc->GetSavedPlayRateLabel().empty())
-        return;
-    if (doc->IsPlaying()) {
-        if (direction > 0)
-            doc->FasterRate();
-        else
-            doc->SlowerRate();
-        SelectPlayRateLabel(doc);
-        return;
-    }
-    const TimedPosition target = direction > 0 ? GetStepForwardTarget(*doc) : GetStepBackTarget(*doc);
-    if (WaveTabPort* graph = doc->GetWaveTabView())
-        graph->SetPendingTime(target.time);
-    bar->ShowPosition(target.position);
-    bar->repaint();
-}
-
-void CBNLightChildFrame::OnJump(JumpTarget target)
-{
-    if (IndependentTwoPane()) {
-        OnHalfJump(0, target);
-        OnHalfJump(1, target);
-        return;
-    }
-    CBNLightDoc* doc = GetDoc();
-    CToolBarkt* bar = GetMainPlayToolBar();
-    if (!doc || !bar)
-        return;
-    switch (target) {
-    case JumpTarget::Start:
-        bar->ShowPosition(doc->GetStartFrame());
-        break;
-    case JumpTarget::End:
-        bar->ShowPosition(doc->GetEndFrame());
-        break;
-    case JumpTarget::Mark:
-        bar->ShowPosition(GetNextMarkFrame(*doc));
-        break;
-    case JumpTarget::First:
-        bar->ShowPosition(doc->GetFirstFrame());
-        break;
-    case JumpTarget::Last:
-        bar->ShowPosition(doc->GetLastFrame());
-        break;
-    }
-}
-
-void CBNLightChildFrame::OnSetRangeEdge(bool start)
-{
-    if (IndependentTwoPane()) {
-        OnHalfSetRangeEdge(0, start);
-        OnHalfSetRangeEdge(1, start);
-        return;
-    }
-    CBNLightDoc* doc = GetDoc();
-    CToolBarkt* bar = GetMainPlayToolBar();
-    if (!doc || !bar)
-        return;
-    if (start)
-        bar->SetSelStart(doc->GetCurFrame());
-    else
-        bar->SetSelEnd(doc->GetCurFrame());
-    doc->SetFrameMarkState(0);
-}
-
-void CBNLightChildFrame::OnStopOrPlay(bool loop)
-{
-    if (inPlayToggle_)
-        return;
-    MainFramePlaybars* bars = Bars();
-    // The layout's document decides; without a layout, the active one.
-    CBNLightDoc* layoutDoc = bars ? bars->thumbnailDoc() : nullptr;
-    CBNLightDoc* doc = layoutDoc ? layoutDoc : GetDoc();
-    if (!doc)
-        return;
-    inPlayToggle_ = true;
-    if (doc->IsPlaying())
-        OnStop();
-    else if (loop)
-        OnLoopPlayback();
-    else
-        OnPlay();
-    inPlayToggle_ = false;
-}
-
-void CBNLightChildFrame::OnLongPressBegin()
-{
-    CBNLightDoc* doc = GetDoc();
-    CToolBarkt* bar = GetMainPlayToolBar();
-    if (!doc || !bar)
-        return;
-    doc->SetSavedPlayRateLabel(doc->GetPlayRateLabel());
-    const std::string stepRate = CBNLightDoc::AppSettings().GetStepPlayRateText();
-    std::string rate;
-    if (bar->GetButtonState(kCmdStepBackward) != 0)
-        rate = "-" + stepRate;
-    else if (bar->GetButtonState(kCmdStepForward) != 0)
-        rate = stepRate;
-    if (!rate.empty())
-        doc->SetLimitToRecording(1);
-    if (doc->IsPlaying()) {
-        bar->ResetButton(kCmdStepBackward);
-        bar->ResetButton(kCmdStepForward);
-    }
-    doc->SetPlayRateText(rate);
-    bar->SetButtonIcon(kIconPlayRunning, kCmdPlay);
-    StartPlayback(doc);
-    LockFrameEdits(true);
-    doc->SetFrameMarkState(0);
-}
-
-void CBNLightChildFrame::OnLongPressEnd()
-{
-    CBNLightDoc* doc = GetDoc();
-    CToolBarkt* bar = GetMainPlayToolBar();
-    if (!doc || !bar)
-        return;
-    if (bar->GetButtonState(kCmdStepBackward) != 0 || bar->GetButtonState(kCmdStepForward) != 0) {
-        bar->ResetButton(kCmdStepBackward);
-        bar->ResetButton(kCmdStepForward);
-    }
-    if (!doc->GetSavedPlayRateLabel().empty()) {
-        const std::string saved = doc->GetSavedPlayRateLabel();
-        doc->SetSavedPlayRateLabel({});
-        doc->SetPlayRateText(saved);
-        ShowPlayRateLabel(doc);
-        OnStop();
-    }
-    doc->SetLimitToRecording(0);
-}
-
-void CBNLightChildFrame::OnPlayRateBox()
-{
-    CToolBarkt* bar = GetMainPlayToolBar();
-    CBNLightDoc* doc = GetDoc();
-    QComboBox* box = bar ? bar->Half().RateCombo() : nullptr;
-    if (!doc || !box)
-        return;
-    const std::string label = box->currentText().toStdString();
-    const auto apply = [&label](CBNLightDoc* d) {
-        const std::string previous = d->GetPlayRateLabel();
-        if (!d->SetPlayRateLabel(label))
-            d->SetPlayRateLabel(previous);
-    };
-    apply(doc);
-    if (!IndependentTwoPane()) {
-        for (CBNLightDoc* other : OpenDocuments())
-            if (other != doc)
-                apply(other);
-    }
-    SelectPlayRateLabel(doc);
-}
-
-void CBNLightChildFrame::OnBlockBox(int comboId)
-{
-    CBNLightDoc* doc = GetDoc();
-    CToolBarkt* bar = GetMainPlayToolBar();
-    auto* combo = bar ? BarControlAs<QComboBox>(bar, comboId) : nullptr;
-    if (!doc || !combo || combo->currentIndex() < 0)
-        return;
-    const BlockFrame position = comboId == BarIds::kCurBlock     ? doc->GetCurFrame()
-                                : comboId == BarIds::kStartBlock ? doc->GetStartFrame()
-                                                                 : doc->GetEndFrame();
-    const std::string blockText = combo->currentText().toStdString();
-    const auto number = static_cast<int16_t>(win::ParseLeadingInt(blockText));
-    const int32_t frame = doc->GetBlockList().ClampFrame(static_cast<int16_t>(number - 1), position.frame);
-    const std::string frameText = win::FormatString("%ld", static_cast<long>(frame));
-    if (comboId == BarIds::kCurBlock)
-        bar->ParseCurFrameText(blockText, frameText, false);
-    else if (comboId == BarIds::kStartBlock)
-        bar->Half().ParseStartFrameText(blockText, frameText, false);
-    else
-        bar->Half().ParseEndFrameText(blockText, frameText, false);
-}
-
-void CBNLightChildFrame::OnZoomBoxLeft()
-{
-    CPosInView* view = GetPosInView();
-    auto* box = BarControlAs<QLineEdit>(GetMainPlayToolBar(), BarIds::kZoomEdit);
-    if (!view || !box)
-        return;
-    const std::string text = box->text().toStdString();
-    if (text == std::to_string(ViewZoomPercent()))
-        return;
-    CommitBarEdit(BarIds::kZoomEdit, text);
-    view->fitMode = CPosInView::FitFree;
-}
-
-void CBNLightChildFrame::OnPlayEnded()
-{
-    CBNLightDoc* doc = GetDoc();
-    if (!doc)
-        return;
-    LockFrameEdits(false);
-    if (CToolBarkt* bar = GetMainPlayToolBar()) {
-        bar->SetButtonIcon(kIconPlayIdle, kCmdPlay);
-        bar->SetButtonIcon(kIconReverseIdle, kCmdReversePlay);
-    }
-    doc->SetLoopPlay(0);
-    doc->RefreshToolbarPlayState();
-    EnableMainClose(GetDoc(), true);
-}
-
 // ---- the split bar's halves ----------------------------------------------------
-
-void CBNLightChildFrame::OnHalfPlay(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    const HalfIds& h = kHalves[half];
-    OnHalfPlayRateBox(half);
-    const bool longPressed = sub->GetButtonState(h.play) != 0;
-    sub->ResetButton(h.play);
-    if (HalfPlayFlag(half) != 0 || longPressed) {
-        d->SetPlaying(0);
-        SetHalfFlags(half, -1, 1);
-        d->SetLoopPlay(1);
-        if (!Plays(d)) {
-            sub->SetButtonIcon(kIconPlayRunning, h.play);
-            StartPlayback(d);
-        }
-        sub->SetButtonIcon(kIconLoopRunning, h.play);
-    } else {
-        sub->SetButtonIcon(kIconPlayRunning, h.play);
-        StartPlayback(d);
-    }
-    SetHalfFlags(half, 1, -1);
-    d->SetFrameMarkState(0);
-    EnableMainClose(GetDoc(), false);
-}
-
-void CBNLightChildFrame::OnHalfReversePlay(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    const HalfIds& h = kHalves[half];
-    const bool longPressed = sub->GetButtonState(h.reverse) != 0;
-    sub->ResetButton(h.reverse);
-    if (HalfPlayFlag(half) == 0 && !longPressed) {
-        sub->SetButtonIcon(kIconReverseRunning, h.reverse);
-        StartPlayback(d, true);
-    } else {
-        if (!Plays(d)) {
-            sub->SetButtonIcon(kIconReverseRunning, h.reverse);
-            StartPlayback(d, true);
-        }
-        d->SetPlaying(0);
-        d->SetLoopPlay(1);
-    }
-    d->SetFrameMarkState(0);
-}
-
-void CBNLightChildFrame::OnHalfLoopSwitch(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    const HalfIds& h = kHalves[half];
-    if (HalfPlayFlag(half) != 0) {
-        d->SetPlaying(0);
-        d->SetLoopPlay(1);
-    } else {
-        d->SetLoopPlay(1);
-        SetHalfFlags(half, -1, 1);
-    }
-    if (!Plays(d)) {
-        sub->SetButtonIcon(kIconPlayRunning, h.play);
-        StartPlayback(d);
-    }
-    sub->SetButtonIcon(kIconLoopRunning, h.play);
-    SetHalfFlags(half, 1, -1);
-    d->SetFrameMarkState(0);
-}
-
-void CBNLightChildFrame::OnHalfLoopPlayback(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    const bool wasPlaying = HalfPlayFlag(half) != 0;
-    sub->SetButtonIcon(kIconLoopPlayback, kHalves[half].play);
-    d->SetPlaying(0);
-    d->SetLoopPlay(1);
-    SetHalfFlags(half, -1, 1);
-    if (!wasPlaying)
-        StartPlayback(d);
-    SetHalfFlags(half, 1, -1);
-    d->SetFrameMarkState(0);
-    EnableMainClose(GetDoc(), false);
-}
-
-void CBNLightChildFrame::OnHalfStop(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub || HalfPlayFlag(half) == 0)
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const HalfIds& h = kHalves[half];
-    sub->SetButtonIcon(kIconPlayIdle, h.play);
-    sub->SetButtonIcon(kIconReverseIdle, h.reverse);
-    // One document in both panes keeps running while the other half plays it.
-    const bool sharedAndBothPlay = PaneDoc(0) == PaneDoc(1) && HalfPlayFlag(0) != 0 && HalfPlayFlag(1) != 0;
-    if (!sharedAndBothPlay) {
-        d->Stop();
-        d->SetLoopPlay(0);
-        d->SetFrameMarkState(0);
-    }
-    SetHalfFlags(half, 0, 0);
-    EnableMainClose(GetDoc(), true);
-    QApplication::restoreOverrideCursor();
-}
-
-void CBNLightChildFrame::OnHalfStep(int half, int direction)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub || !d->GetSavedPlayRateLabel().empty())
-        return;
-    if (d->IsPlaying()) {
-        if (direction > 0)
-            d->FasterRate();
-        else
-            d->SlowerRate();
-        ShowHalfPlayRateLabel(half, d);
-        return;
-    }
-    TimedPosition target = direction > 0 ? GetStepForwardTarget(*d) : GetStepBackTarget(*d);
-    if (IndependentTwoPane() && PaneDoc(0) == PaneDoc(1))
-        target.position = BlockFrame(0, sub->GetCurrentFrame(half) + direction);
-    else if (WaveTabPort* graph = d->GetWaveTabView(); graph && !IndependentTwoPane())
-        graph->SetPendingTime(target.time);
-    sub->Half(half).ShowPosition(target.position);
-    sub->repaint();
-}
-
-void CBNLightChildFrame::OnHalfJump(int half, JumpTarget target)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    PlaybarHalf& bar = sub->Half(half);
-    switch (target) {
-    case JumpTarget::Start:
-        bar.ShowPosition(d->GetStartFrame());
-        break;
-    case JumpTarget::End:
-        bar.ShowPosition(d->GetEndFrame());
-        break;
-    case JumpTarget::Mark:
-        bar.ShowPosition(GetNextMarkFrame(*d));
-        break;
-    case JumpTarget::First:
-        bar.ShowPosition(d->GetFirstFrame());
-        break;
-    case JumpTarget::Last:
-        bar.ShowPosition(d->GetLastFrame());
-        break;
-    }
-}
-
-void CBNLightChildFrame::OnHalfSetRangeEdge(int half, bool start)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    if (start)
-        sub->Half(half).SetSelStart(d->GetCurFrame());
-    else
-        sub->Half(half).SetSelEnd(d->GetCurFrame());
-    d->SetFrameMarkState(0);
-}
-
-void CBNLightChildFrame::OnHalfPlayRateBox(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    QComboBox* box = sub ? sub->Half(half).RateCombo() : nullptr;
-    if (!d || !box || box->currentIndex() < 0)
-        return;
-    const std::string previous = d->GetPlayRateLabel();
-    if (!d->SetPlayRateLabel(box->currentText().toStdString()))
-        d->SetPlayRateLabel(previous);
-    if (IndependentTwoPane() && PaneDoc(0) == PaneDoc(1))
-        if (QComboBox* other = sub->Half(1 - half).RateCombo())
-            other->setCurrentIndex(box->currentIndex());
-}
-
-void CBNLightChildFrame::OnPlayEndedHalf(int half)
-{
-    CBNLightDoc* d = PaneDoc(half);
-    CToolBarSubkt* sub = GetSubPlayToolBar();
-    if (!d || !sub)
-        return;
-    sub->SetButtonIcon(kIconPlayIdle, kHalves[half].play);
-    sub->SetButtonIcon(kIconReverseIdle, kHalves[half].reverse);
-    SetHalfFlags(half, 0, -1);
-    d->SetLoopPlay(0);
-    EnableMainClose(GetDoc(), true);
-}
 
 // ---- viewer commands -----------------------------------------------------------
 

@@ -1,6 +1,6 @@
 #include "docview/ui/Drawing.h"
 
-#include "controls/ui/ColorRef.h"
+#include "overlay/ColorRef.h"
 
 #include <QFontMetrics>
 #include <QPolygon>

@@ -1,7 +1,7 @@
 #include "docview/ui/PosInView.h"
 
-#include "controls/ui/ColorRef.h"
 #include "formats/ui/BitmapImage.h"
+#include "overlay/ColorRef.h"
 
 #include <QMouseEvent>
 #include <QPainter>

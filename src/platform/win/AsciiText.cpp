@@ -31,6 +31,22 @@ std::string FoldCase(std::string_view text)
     return folded;
 }
 
+size_t HashNoCase(std::string_view text)
+{
+    // FNV-1a, 64 bits.
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : text) {
+        hash ^= static_cast<unsigned char>(LowerAscii(c));
+        hash *= 1099511628211ull;
+    }
+    // FNV leaves texts that differ in their last bytes close together; mix
+    // every bit into the low ones, which pick the slot of a table.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdull;
+    hash ^= hash >> 33;
+    return static_cast<size_t>(hash);
+}
+
 std::string_view TrimBlanks(std::string_view text)
 {
     while (!text.empty() && IsBlank(text.front()))

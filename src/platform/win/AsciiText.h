@@ -17,6 +17,9 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 // The text with A-Z as a-z: two texts are EqualsNoCase exactly when their
 // folded forms are equal, so the folded form can key a lookup table.
 std::string FoldCase(std::string_view text);
+// A hash of the folded form, without making it: texts that are EqualsNoCase
+// hash alike.
+size_t HashNoCase(std::string_view text);
 
 // Without the white space (blank, tab, CR, LF, vertical tab, form feed) at both ends.
 std::string_view TrimBlanks(std::string_view text);

@@ -47,6 +47,75 @@ void IniText::buildIndex()
     reindex();
 }
 
+void IniText::KeyIndex::reserve(size_t keys)
+{
+    // At most half full, so a probe ends soon at an empty slot.
+    size_t size = 16;
+    while (size < 2 * keys)
+        size *= 2;
+    slots_.assign(size, Slot{});
+}
+
+size_t IniText::KeyIndex::slotOf(const std::vector<Line>& lines, std::string_view name, size_t hash) const
+{
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const Slot& s = slots_[slot];
+        if (s.line == 0 || (s.hash == hash && EqualsNoCase(lines[s.line - 1].name, name)))
+            return slot;
+    }
+}
+
+void IniText::KeyIndex::build(const std::vector<Line>& lines, size_t first, size_t end)
+{
+    std::vector<std::pair<size_t, size_t>> keys; // line, hash
+    for (size_t i = first; i < end; ++i)
+        if (lines[i].kind == Kind::Key)
+            keys.emplace_back(i, HashNoCase(lines[i].name));
+    // Sized up front, so no key is placed twice.
+    reserve(keys.size());
+    // Each key lands in a slot far from the last one; in a table bigger than
+    // the cache, fetching the slots a few keys ahead keeps the cost per key
+    // flat as the file grows.
+    constexpr size_t kAhead = 16;
+    const size_t mask = slots_.size() - 1;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        if (k + kAhead < keys.size())
+            __builtin_prefetch(&slots_[keys[k + kAhead].second & mask]);
+        insert(lines, keys[k].first, keys[k].second);
+    }
+}
+
+bool IniText::KeyIndex::insert(const std::vector<Line>& lines, size_t line)
+{
+    return insert(lines, line, HashNoCase(lines[line].name));
+}
+
+bool IniText::KeyIndex::insert(const std::vector<Line>& lines, size_t line, size_t hash)
+{
+    if (2 * (count_ + 1) > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        reserve(count_ + 1);
+        for (const Slot& s : old)
+            if (s.line != 0)
+                slots_[slotOf(lines, lines[s.line - 1].name, s.hash)] = s;
+    }
+    Slot& slot = slots_[slotOf(lines, lines[line].name, hash)];
+    if (slot.line != 0)
+        return false;
+    slot = Slot{line + 1, hash};
+    ++count_;
+    return true;
+}
+
+std::optional<size_t> IniText::KeyIndex::find(const std::vector<Line>& lines, std::string_view name) const
+{
+    if (slots_.empty())
+        return std::nullopt;
+    const Slot& slot = slots_[slotOf(lines, name, HashNoCase(name))];
+    return slot.line != 0 ? std::optional<size_t>(slot.line - 1) : std::nullopt;
+}
+
 void IniText::reindex()
 {
     sections_.clear();
@@ -63,12 +132,12 @@ void IniText::reindex()
             current = added ? &it->second : nullptr;
             if (current != nullptr)
                 current->header = i;
-        } else if (l.kind == Kind::Key && current != nullptr) {
-            current->keys.try_emplace(FoldCase(l.name), i);
         }
     }
     if (current != nullptr)
         current->end = lines_.size();
+    for (auto& [name, index] : sections_)
+        index.keys.build(lines_, index.header + 1, index.end);
 }
 
 const IniText::SectionIndex* IniText::indexOf(std::string_view section) const
@@ -127,11 +196,8 @@ std::optional<std::pair<size_t, size_t>> IniText::findSection(std::string_view s
 std::optional<size_t> IniText::keyLine(std::pair<size_t, size_t> range, std::string_view key) const
 {
     const std::string_view wanted = TrimBlanks(key);
-    if (indexed_) {
-        const auto& keys = sections_.at(FoldCase(lines_[range.first].name)).keys;
-        const auto it = keys.find(FoldCase(wanted));
-        return it != keys.end() ? std::optional<size_t>(it->second) : std::nullopt;
-    }
+    if (indexed_)
+        return sections_.at(FoldCase(lines_[range.first].name)).keys.find(lines_, wanted);
     for (size_t i = range.first + 1; i < range.second; ++i)
         if (lines_[i].kind == Kind::Key && EqualsNoCase(lines_[i].name, wanted))
             return i;
@@ -221,7 +287,7 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
         if (indexed_ && insertAt + 1 == lines_.size() && lines_[insertAt].kind == Kind::Key) {
             SectionIndex& index = sections_.at(FoldCase(TrimBlanks(section)));
             index.end = lines_.size();
-            index.keys.try_emplace(FoldCase(lines_[insertAt].name), insertAt);
+            index.keys.insert(lines_, insertAt);
         } else {
             reindex();
         }
@@ -240,7 +306,7 @@ void IniText::setValue(std::string_view section, std::string_view key, std::stri
     SectionIndex& index = sections_[FoldCase(lines_[header].name)];
     index.header = header;
     index.end = lines_.size();
-    index.keys.try_emplace(FoldCase(lines_[header + 1].name), header + 1);
+    index.keys.insert(lines_, header + 1);
 }
 
 void IniText::removeKey(std::string_view section, std::string_view key)

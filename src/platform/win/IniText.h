@@ -59,12 +59,38 @@ private:
         std::string value; // key value, trimmed, UTF-8, quotes kept
     };
 
+    // The line of the first key of each name in a section, in one flat
+    // open-addressed table of line numbers. Names are hashed and compared
+    // without letter case where they stand in `lines_`: indexing a key costs
+    // no allocation and no string, so a file of many keys indexes in one pass
+    // over its lines.
+    class KeyIndex {
+    public:
+        // Indexes the keys of lines [first, end), the first of a name
+        // counting, into an empty index.
+        void build(const std::vector<Line>& lines, size_t first, size_t end);
+        // False when the section already has a key of that name.
+        bool insert(const std::vector<Line>& lines, size_t line);
+        std::optional<size_t> find(const std::vector<Line>& lines, std::string_view name) const;
+
+    private:
+        struct Slot {
+            size_t line = 0; // line + 1; 0 is an empty slot
+            size_t hash = 0; // of the name, so most probes read no line
+        };
+        void reserve(size_t keys);
+        size_t slotOf(const std::vector<Line>& lines, std::string_view name, size_t hash) const;
+        bool insert(const std::vector<Line>& lines, size_t line, size_t hash);
+        std::vector<Slot> slots_;
+        size_t count_ = 0;
+    };
+
     // The first section of a name: its header line, the line after its last
-    // one, and the line of the first key of each name in it (folded names).
+    // one, and its keys.
     struct SectionIndex {
         size_t header = 0;
         size_t end = 0;
-        std::unordered_map<std::string, size_t> keys;
+        KeyIndex keys;
     };
 
     static Line parseLine(std::string raw, std::string eol, bool first);

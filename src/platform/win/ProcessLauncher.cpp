@@ -30,6 +30,9 @@ bool Kept(std::string_view name)
 
 // What the child and the thread that reaps it share.
 struct ChildState {
+    pid_t pid = 0;
+    // Held while the child is reaped, so a kill under it never reaches a
+    // reused process id.
     std::mutex mutex;
     bool ended = false;
     int exitCode = -1;
@@ -69,19 +72,32 @@ public:
         return state_->exitCode;
     }
 
+    void Kill() override
+    {
+        std::lock_guard lock(state_->mutex);
+        if (!state_->ended)
+            ::kill(state_->pid, SIGKILL);
+    }
+
 private:
     std::shared_ptr<ChildState> state_;
 };
 
-void Reap(pid_t pid, const std::shared_ptr<ChildState>& state)
+void Reap(const std::shared_ptr<ChildState>& state)
 {
-    int status = 0;
-    pid_t r = 0;
-    do {
-        r = waitpid(pid, &status, 0);
-    } while (r < 0 && errno == EINTR);
+    const pid_t pid = state->pid;
+    // Waits for the end without reaping: the id stays the child's until it
+    // is reaped under the lock below.
+    siginfo_t info {};
+    while (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
     {
         std::lock_guard lock(state->mutex);
+        int status = 0;
+        pid_t r = 0;
+        do {
+            r = waitpid(pid, &status, 0);
+        } while (r < 0 && errno == EINTR);
         state->ended = true;
         state->exitCode = r == pid ? ExitCodeOf(status) : -1;
     }
@@ -191,10 +207,11 @@ std::unique_ptr<ChildProcess> SpawnLauncher::Start(const ProcessStart& start, Pr
         return nullptr;
 
     auto state = std::make_shared<ChildState>();
+    state->pid = pid;
     state->report = std::move(ended);
     // The reaper owns its share of the state, so it outlives the child
     // object and never leaves a zombie behind.
-    std::thread([pid, state] { Reap(pid, state); }).detach();
+    std::thread([state] { Reap(state); }).detach();
     return std::make_unique<SpawnedProcess>(state);
 }
 

@@ -31,6 +31,10 @@ public:
     virtual bool HasEnded() const = 0;
     // The exit code once ended, else -1.
     virtual int ExitCode() const = 0;
+    // Ends the program at once (SIGKILL) if it is still running; its end is
+    // then reported, and the program reaped, as any other end. Never signals
+    // another process that was given the same id after this one was reaped.
+    virtual void Kill() = 0;
 };
 
 class ProcessLauncher {

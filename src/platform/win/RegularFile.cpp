@@ -35,25 +35,34 @@ int openRegular(const std::string& path, bool blocking)
 }
 
 template <class Bytes>
-bool readWhole(const std::string& path, Bytes& bytes)
+bool readWhole(const std::string& path, Bytes& bytes, uint64_t maxBytes)
 {
     const int fd = openRegular(path, false);
     if (fd < 0)
         return false;
+    const auto fail = [fd](int error) {
+        ::close(fd);
+        errno = error;
+        return false;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return fail(errno);
+    if (static_cast<uint64_t>(st.st_size) > maxBytes)
+        return fail(EFBIG);
     Bytes read;
+    read.reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return false;
-        }
+        if (n < 0)
+            return fail(errno);
         if (n == 0)
             break;
+        if (static_cast<uint64_t>(n) > maxBytes - read.size())
+            return fail(EFBIG);
         read.insert(read.end(), buffer, buffer + n);
     }
     ::close(fd);
@@ -68,14 +77,14 @@ int OpenRegularFileForReading(const std::string& path)
     return openRegular(path, true);
 }
 
-bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& bytes)
+bool ReadRegularFile(const std::string& path, std::vector<uint8_t>& bytes, uint64_t maxBytes)
 {
-    return readWhole(path, bytes);
+    return readWhole(path, bytes, maxBytes);
 }
 
-bool ReadRegularFile(const std::string& path, std::string& bytes)
+bool ReadRegularFile(const std::string& path, std::string& bytes, uint64_t maxBytes)
 {
-    return readWhole(path, bytes);
+    return readWhole(path, bytes, maxBytes);
 }
 
 } // namespace win

@@ -2,7 +2,7 @@
 #include "controls/ui/ColorBtn.h"
 #include "controls/ui/ColorButton.h"
 #include "controls/ui/ColorStatic.h"
-#include "controls/ui/ColorRef.h"
+#include "overlay/ColorRef.h"
 
 #include <gtest/gtest.h>
 

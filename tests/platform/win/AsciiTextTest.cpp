@@ -12,6 +12,9 @@ TEST(AsciiText, CaseOnlyFoldsAsciiLetters)
     // UTF-8 "é" and "É" differ in their second byte: compared exactly.
     EXPECT_FALSE(win::EqualsNoCase("\xC3\xA9", "\xC3\x89"));
     EXPECT_TRUE(win::EqualsNoCase("\xC3\xA9x", "\xC3\xA9X"));
+    // Texts equal without case hash alike, so a table can key on the hash.
+    EXPECT_EQ(win::HashNoCase("SOFTWARE\\zev"), win::HashNoCase("software\\ZEV"));
+    EXPECT_NE(win::HashNoCase("a["), win::HashNoCase("A{"));
 }
 
 TEST(AsciiText, TrimBlanks)

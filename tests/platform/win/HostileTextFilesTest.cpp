@@ -107,6 +107,21 @@ TEST(IniIndex, EditsKeepTheIndexInStepWithTheLines)
     }
 }
 
+// Keys added one by one outgrow the index's first table; names that differ
+// only in case stay one key, the first.
+TEST(IniIndex, KeysAddedPastTheFirstTableSizeAreFound)
+{
+    IniText ini("[S]\nKey0=first\nkey0=second\n");
+    for (int i = 1; i < 200; ++i)
+        ini.setValue("S", "Key" + std::to_string(i), std::to_string(i));
+    ini.setValue("s", "KEY7", "seven");
+    EXPECT_EQ(ini.value("S", "KEY0"), "first");
+    EXPECT_EQ(ini.value("S", "key7"), "seven");
+    EXPECT_EQ(ini.value("S", "key199"), "199");
+    EXPECT_EQ(ini.keyNames("S").size(), 201u);
+    ExpectSameAnswers(ini, "grown");
+}
+
 // Registry files of extreme shapes: each row's text, the key and value looked
 // up, and what they hold. The deep row is 300,000 keys nested in one another:
 // loading and freeing it must not recurse.
@@ -237,4 +252,33 @@ TEST(RegularFileOnly, FifoFolderOrDeviceFailsAtOnce)
         EXPECT_EQ(r.opened, c.error == 0) << c.name;
     }
     LoadRegistryText("Windows Registry Editor Version 5.00\n");
+}
+
+// A read with a byte limit refuses a larger file before reading it; the
+// limit itself is allowed, and a special file still fails as a special file.
+TEST(RegularFileOnly, AByteLimitRefusesLargerFiles)
+{
+    TempDir dir;
+    const std::string file = dir.write("ten.bin", "0123456789").string();
+    const std::string fifo = (dir / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::string path;
+        uint64_t limit;
+        int error; // 0: read whole
+    };
+    const Case cases[] = {{"no limit", file, kNoByteLimit, 0},
+                          {"at the limit", file, 10, 0},
+                          {"one byte over", file, 9, EFBIG},
+                          {"limit of nothing", file, 0, EFBIG},
+                          {"fifo under a limit", fifo, 10, EINVAL}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes{1};
+        errno = 0;
+        const bool read = ReadRegularFile(c.path, bytes, c.limit);
+        EXPECT_EQ(read, c.error == 0) << c.name;
+        EXPECT_EQ(read ? 0 : errno, c.error) << c.name;
+        EXPECT_EQ(bytes.size(), read ? 10u : 1u) << c.name << ": a refused read leaves the bytes as they were";
+    }
 }

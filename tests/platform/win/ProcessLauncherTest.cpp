@@ -71,6 +71,22 @@ TEST(ProcessLauncher, ReportsTheExitCodeOrTheSignal)
         EXPECT_EQ(RunShell(c.script), c.code) << c.name;
 }
 
+// A program that would run on is ended by a kill and reaped; a kill after
+// the end changes nothing.
+TEST(ProcessLauncher, AKilledProgramEndsAndIsReported)
+{
+    win::SpawnLauncher launcher;
+    EndReport report;
+    auto child = launcher.Start({"/bin/sh", {"-c", "exec sleep 1000"}, {}, {}}, report.Callback());
+    ASSERT_NE(child, nullptr);
+    EXPECT_FALSE(child->HasEnded());
+    child->Kill();
+    EXPECT_EQ(report.Wait(), 128 + 9);
+    EXPECT_TRUE(child->HasEnded());
+    child->Kill();
+    EXPECT_EQ(child->ExitCode(), 128 + 9);
+}
+
 TEST(ProcessLauncher, OurOpenFilesAreNotHandedDown)
 {
     // Opened without close-on-exec, as a library might.

@@ -1,11 +1,13 @@
 // A tiny add-in for the host's tests, built in several variants: a good one
 // (kind 107, a 31-entry table), one without AddinMain, one whose handshake
-// refuses, one whose start crashes, and one whose start fails.
+// refuses, one whose start crashes, one whose start fails, and one whose
+// start never returns.
 
 #include "wave/AddinAbi.h"
 
 #include <csignal>
 #include <cstdlib>
+#include <unistd.h>
 
 #define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -40,6 +42,10 @@ int32_t Init(int32_t* kind)
     *kind = addin::kKindAcquisition;
 #if defined(FAKE_CRASH_INIT)
     std::raise(SIGSEGV);
+#endif
+#if defined(FAKE_HANG_INIT)
+    for (;;)
+        ::pause();
 #endif
 #if defined(FAKE_FAIL_INIT)
     return 0;

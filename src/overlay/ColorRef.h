@@ -1,6 +1,7 @@
 #pragma once
 
-// Colours kept as COLORREF (0x00BBGGRR, as settings store them) for Qt drawing.
+// Colours kept as COLORREF (0x00BBGGRR, as settings and overlays store them)
+// for Qt drawing; the high byte is not a colour and is ignored.
 
 #include "platform/win/Types.h"
 

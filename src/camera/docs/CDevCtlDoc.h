@@ -130,6 +130,15 @@ public:
     int IsBusy() const override;
     // The graph's cursor follows the frame the player is about to show.
     void LockForFrame(const BlockFrame& position, double milliseconds) override;
+    // A camera with play data shows its current frame itself.
+    void SetExposureDisplay(int mode) override;
+
+    // ---- setting kinds (CDevCtlDocSettingKinds.cpp) ----
+    // Kind 56: the angle at the start of the text goes to the camera; the
+    // display turns the other way round when the image is mirrored once.
+    int ApplyRotationSetting(const std::string& text);
+    // Kind 57: the orientation by name, sent with the stored rotation.
+    int ApplyOrientationSetting(const std::string& text);
 
     // ---- questions to the user ----
     // A warning with OK and Cancel: 1 for OK, 2 otherwise.

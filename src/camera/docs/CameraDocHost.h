@@ -63,6 +63,10 @@ public:
     };
     virtual LiveRateSettings LiveRate() const { return {}; }
     virtual void SetLivePollingRate(uint32_t /*ms*/) {}
+    // The document's frame follows a new segment count.
+    virtual void ApplySegmentCount(CDevCtlDoc& /*doc*/, int32_t /*count*/) {}
+    // The application's default low-light rate (SARN, LOWLIGHT_KT).
+    virtual std::string LowLightRateSetting() const { return "100pps"; }
     // The two application settings that together allow host playback.
     virtual bool HostPlaybackSettings() const { return false; }
 

@@ -39,6 +39,7 @@
 #include <vector>
 
 class CameraDocQuery;
+class CSarnParam;
 class CameraDocPort;
 
 // What a one-shot image type is saved as.
@@ -289,6 +290,11 @@ public:
     void UpdateNotDashFlag();
     int32_t GetNotDashFlag() const { return notDashFlag_; }
 
+    // Reads a recording-parameter file ("*.rec") into the loaded record. A
+    // file that is unreadable, has no REC_PARAM section, a line that is not
+    // a key and a value, or a number that is not one is refused with a
+    // message naming the fault; the loaded record then stays as it was.
+    bool LoadRecParamFile(const std::string& path);
     // The loaded files' value of a key; false while connected.
     bool GetRecParamValue(int32_t key, std::string& text);
     bool GetPlayParamValue(int32_t key, std::string& text);

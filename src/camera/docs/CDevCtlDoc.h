@@ -265,6 +265,10 @@ public:
     const std::string& GetSaveStateText() const { return saveStateText_; }
     void SetSaveStateText(const std::string& text) { saveStateText_ = text; }
     int32_t GetPlayRateValue() const { return playRate_; }
+    // The play speed the camera plays at, and the one chosen for the next
+    // ApplyPlaySpeedIndex.
+    int32_t GetPlaySpeedIndex() const { return playSpeedIndex_; }
+    void SetPendingPlaySpeedIndex(int32_t index) { pendingPlaySpeedIndex_ = index; }
     void SetPlayRateValue(int32_t rate) { playRate_ = rate; }
     const std::string& GetLastRecRangeText() const { return lastRecRangeText_; }
     void SetLastRecRangeText(const std::string& text) { lastRecRangeText_ = text; }
@@ -369,6 +373,8 @@ protected:
     bool segmentChanging_ = false;
     win::Event commandEndEvent_{true, false};
     int32_t playRate_ = 30;
+    int32_t playSpeedIndex_ = 0;
+    int32_t pendingPlaySpeedIndex_ = 0;
     std::string lastRecRangeText_;
     int32_t storedSegment_ = -1;
     std::string saveStateText_;

@@ -15,6 +15,8 @@
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CChpSelParam.h"
 #include "camparam/CIFSZDataManeger.h"
+#include "camparam/ImageTriggerParam.h"
+#include "camparam/ThreeWordParams.h"
 
 #include <functional>
 #include <map>
@@ -246,6 +248,59 @@ public:
     int SetRecFrameRateStr(const std::string& text) override;
     int SetRecFrameSizeStr(const std::string& text) override;
 
+    // ---- trigger interfaces and digital I/O (CSarnV5DocTriggerIO.cpp) ----
+    // The first trigger interface as the camera holds it (1066), and a
+    // text written when it differs.
+    std::string GetTrigIFText();
+    int SetTrigIFText(const std::string& text);
+    std::string GetTrigIFInput() override;
+    std::string GetTrigIFPolarity1() override;
+    std::string GetTrigIFPolarity2() override;
+    // A record "input polarity polarity" whose empty words keep the
+    // camera's; an input of "ANY" or "BOTH" keeps it too.
+    int SetTrigIF(const std::string& text) override;
+    int SetTrigIFInput(const std::string& text) override;
+    int SetTrigIFPolarity1(const std::string& text) override;
+    int SetTrigIFPolarity2(const std::string& text) override;
+    std::string GetTrigIF2Input() override;
+    std::string GetTrigIF2Polarity1() override;
+    std::string GetTrigIF2Polarity2() override;
+    int SetTrigIF2Text(const std::string& text) override;
+    int SetTrigIF2(const std::string& text) override;
+    int SetTrigIF2Input(const std::string& text) override;
+    // The display words of the edges and of the current are taken too.
+    int SetTrigIF2Polarity1(const std::string& text) override;
+    int SetTrigIF2Polarity2(const std::string& text) override;
+    // The digital I/O signals (1091); three empty words offline.
+    CDIOParam GetDioSetting();
+    std::string GetDioPolarity1() override;
+    std::string GetDioPolarity2() override;
+    std::string GetDioPolarity3() override;
+    int SetDioSetting(const std::string& text) override;
+    int SetDioPolarity1(const std::string& text) override;
+    int SetDioPolarity2(const std::string& text) override;
+    int SetDioPolarity3(const std::string& text) override;
+
+    // ---- image trigger (CSarnV5DocImageTrigger.cpp) ----
+    std::string GetImageTriggerText() override;
+    std::string GetPlayImageTriggerText() override;
+    // Connected, with a remembered setting that has a level.
+    bool IsImageTriggerAvailable() override;
+    std::string GetImageTriggerSwitch() override;
+    // "OFF" while off, else the level; "---" without a level.
+    std::string GetImageTriggerDisplayText() override;
+    std::string GetPlayImageTriggerLevel() override;
+    // "OFF" switches off and keeps the level; another text is the level.
+    int SetImageTriggerLevel(const std::string& text) override;
+    // Writes a changed setting; the remembered one follows once the camera
+    // took it.
+    int SetImageTrigger(const std::string& text) override;
+    // The remembered setting's level choices, while it is available.
+    int CheckRememberedImageTrigger(std::vector<std::string>& list) override;
+    // Replaces the remembered setting by one read from text.
+    virtual const ImageTriggerParam& RememberImageTrigger(const std::string& text);
+    const ImageTriggerParam* GetRememberedImageTrigger() const { return rememberedImageTrigger_.get(); }
+
     // ---- chip selection ----
     // The selection spans several chips when its kind is above 1.
     bool IsMultiChipSelection() override { return chipSel_.Kind > 1; }
@@ -267,10 +322,15 @@ private:
 
     bool Connected() const;
     void ReportReadFailure(const std::string& text) const;
+    // A valid three-word text, written when it differs from the camera's;
+    // 0 for an empty (invalid) one.
+    int WriteThreeWords(int32_t id, const std::string& formatted);
+    int SetDioPolarity(int field, const std::string& text);
     // The position commands remember the current position first.
     void RememberPosition();
 
     camsdk::CStoreCamCtl* control_ = nullptr;
+    std::unique_ptr<ImageTriggerParam> rememberedImageTrigger_;
     ReadFailureReporter reportReadFailure_;
     BlockFrame rememberedPosition_;
     uint32_t defaultSegment_ = 0;

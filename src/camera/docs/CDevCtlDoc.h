@@ -260,6 +260,10 @@ public:
 
     // ---- members used by the families, the frames and the bar ----
     int32_t GetNodeNumber() const { return node_; }
+    // Set by the bar while it applies one setting to many cameras: camera
+    // completions are then registered, not waited for.
+    void SetWaitSuppressed(bool on) { waitSuppressed_ = on ? 1 : 0; }
+    bool IsWaitSuppressed() const { return waitSuppressed_ != 0; }
     void SetNodeNumber(int32_t node) { node_ = node; }
     int32_t GetStateIconIndex() const { return stateIconIndex_; }
     const std::string& GetSaveStateText() const { return saveStateText_; }
@@ -358,6 +362,7 @@ public:
 
 protected:
     // The members the base answers from, for the families.
+    int32_t waitSuppressed_ = 0;
     int32_t node_ = 0;
     int32_t stateIconIndex_ = 5;
     std::string statusText_ = "Detached";

@@ -248,6 +248,54 @@ public:
     int SetRecFrameRateStr(const std::string& text) override;
     int SetRecFrameSizeStr(const std::string& text) override;
 
+    // ---- image settings (CSarnV5DocImage.cpp) ----
+    // Offline each getter answers the base's (loaded file) value.
+    std::string GetRecGain() override;
+    int SetRecGain(const std::string& text) override;
+    std::string GetRecGamma() override;
+    int SetRecGamma(const std::string& text) override;
+    // "ON" is the camera's "NORMAL"; a knee is always written.
+    std::string GetRecKnee() override;
+    int SetRecKnee(const std::string& text) override;
+    // "NORMAL" is the camera's "MID".
+    std::string GetRecEnhance() override;
+    int SetRecEnhance(const std::string& text) override;
+    // "%3ld%%"; "---" on a monochrome camera. A setter takes only an
+    // offered text.
+    std::string GetRecChroma() override;
+    int SetRecChroma(const std::string& text) override;
+    // "AUTO", "REG", "SET", "3100K", "5000K" or "9000K"; the camera holds a
+    // temperature without its "K".
+    std::string GetRecWhiteBalance() override;
+    int SetRecWhiteBalance(const std::string& text) override;
+    std::string GetRecComment() override;
+    int SetRecComment(const std::string& text) override;
+    std::string GetRecScene() override;
+    int SetRecScene(const std::string& text) override;
+    int SetRecBitDepth(const std::string& text) override;
+    // The recorded images' settings; setters need play data.
+    std::string GetPlayGain() override;
+    int SetGain(const std::string& text) override;
+    std::string GetPlayGamma() override;
+    int SetGamma(const std::string& text) override;
+    std::string GetPlayKnee() override;
+    int SetKnee(const std::string& text) override;
+    std::string GetPlayEnhance() override;
+    int SetEnhance(const std::string& text) override;
+    std::string GetPlayChroma() override;
+    int SetChroma(const std::string& text) override;
+    std::string GetPlayWhiteBalance() override;
+    int SetWhiteBalance(const std::string& text) override;
+    std::string GetPlayComment() override;
+    int SetComment(const std::string& text) override;
+    // The video output system (1058).
+    std::string GetVideoSystem() override;
+    // "OFF", "OPEN" (the frame time of the video system), "CUSTOM",
+    // "15pps" or a rate in pps for the live image, then the switch 1097.
+    int SetLowLight(const std::string& text) override;
+    std::string GetLowLightSwitch() override;
+    int SetLowLightSwitch(const std::string& text) override;
+
     // ---- trigger interfaces and digital I/O (CSarnV5DocTriggerIO.cpp) ----
     // The first trigger interface as the camera holds it (1066), and a
     // text written when it differs.
@@ -321,6 +369,8 @@ private:
     int SwitchSegmentWith(const SegmentSwitch& how, int32_t segment);
 
     bool Connected() const;
+    // The camera records "BW" as its colour type.
+    bool IsMonochrome();
     void ReportReadFailure(const std::string& text) const;
     // A valid three-word text, written when it differs from the camera's;
     // 0 for an empty (invalid) one.

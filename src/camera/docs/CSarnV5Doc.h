@@ -108,8 +108,6 @@ public:
 
     // Operations whose settings are not offered yet: the offline answers.
     bool IsBurstRecording() override { return false; }
-    int RefreshShutterInfo() override { return 0; }
-    int UpdateShutterTableIndex() override { return 0; }
     int RefreshCachedSettings() override { return 0; }
     // The camera's play rate (1025); ">>>>>>" stands for the recorded rate.
     int SetCameraPlayRateText(const std::string& text) override;
@@ -120,15 +118,9 @@ public:
     int Save2() override { return 0; }
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
 
-    int SetRecShutterSpeed(const std::string&) override { return 0; }
-    int SetRecTrigger(const std::string&) override { return 0; }
-    std::string GetRecTrigger() override { return "---"; }
-    std::string GetRecShutterSpeed() override { return "---"; }
-    std::string GetPlayShutterSpeed() override { return CDevCtlDoc::GetPlayShutterSpeed(); }
     std::string GetPlayParam3005Text() override { return CDevCtlDoc::GetPlayParam3005Text(); }
     // The recorded frame rate (3502); offline the loaded file's.
     std::string GetPlayFrameRateStr() override;
-    int GetShutterList(std::vector<std::string>&) override { return 0; }
     int GetKind3List(std::vector<std::string>&) override { return 0; }
     int GetKind5List(std::vector<std::string>&) override { return 0; }
 
@@ -296,6 +288,34 @@ public:
     std::string GetLowLightSwitch() override;
     int SetLowLightSwitch(const std::string& text) override;
 
+    // ---- shutter and trigger position (CSarnV5DocShutter.cpp) ----
+    // The selection (2026), or the custom time when it reads "CUSTOM".
+    std::string GetRecShutterSpeed() override;
+    std::string GetPlayShutterSpeed() override;
+    // The custom time (2033 "time units kept") in microseconds, with a
+    // tenth for nanosecond units.
+    std::string GetRecShutterVal() override;
+    std::string GetPlayShutterVal() override;
+    // A listed text, "CUSTOM", or a time in "us" (which selects "CUSTOM").
+    int SetRecShutterSpeed(const std::string& text) override;
+    // The time is clamped to the frame's limit once the limits are known.
+    int SetRecShutterVal(const std::string& text) override;
+    bool HasShutterValue() override;
+    // The camera's words of 1027 from 2509 on (the first word first when
+    // 2510), and the custom time.
+    virtual int GetCameraShutterList(std::vector<std::string>& list);
+    int GetShutterList(std::vector<std::string>& list) override;
+    int RefreshShutterInfo() override;
+    int UpdateShutterTableIndex() override;
+    std::string GetRecTrigger() override;
+    // "START", "CENTER", "END", "CUSTOM" or a percent of the recording.
+    int SetRecTrigger(const std::string& text) override;
+    int32_t GetRecFrameCount() override;
+    int32_t GetRecTriggerFrame() override;
+    int SetRecTriggerFrame(const std::string& frame) override;
+    double GetRecTriggerPercent();
+    double GetPlayTriggerPercent();
+
     // ---- trigger interfaces and digital I/O (CSarnV5DocTriggerIO.cpp) ----
     // The first trigger interface as the camera holds it (1066), and a
     // text written when it differs.
@@ -369,6 +389,8 @@ private:
     int SwitchSegmentWith(const SegmentSwitch& how, int32_t segment);
 
     bool Connected() const;
+    // The loaded recording file's value of key offline, else "---".
+    std::string LoadedFileText(int32_t key);
     // The camera records "BW" as its colour type.
     bool IsMonochrome();
     void ReportReadFailure(const std::string& text) const;

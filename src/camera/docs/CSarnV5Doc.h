@@ -316,6 +316,33 @@ public:
     double GetRecTriggerPercent();
     double GetPlayTriggerPercent();
 
+    // ---- external synchronisation (CSarnV5DocEst.cpp) ----
+    // A changed "mode polarity polarity" text to 2036; 0 offline.
+    int SetRecParam2036(const std::string& text);
+    // Three empty words offline; a "bz3" camera has no first polarity.
+    CESTParam GetRecEstSetting();
+    std::string GetRecEstMode() override;
+    std::string GetRecEstPolarity1() override;
+    std::string GetRecEstPolarity2() override;
+    std::string GetPlayEstMode() override;
+    std::string GetPlayEstPolarity1() override;
+    std::string GetPlayEstPolarity2() override;
+    // "ON", "OFF", "EST1" or "EST2" ("EST2" for any EST mode on a "bz3"
+    // camera); the mode is remembered once the camera took it.
+    int SetRecEstMode(const std::string& text) override;
+    int SetRecEstPolarity1(const std::string& text) override;
+    int SetRecEstPolarity2(const std::string& text) override;
+    std::string GetRecEstModeText() override;
+    // "EST1" or "EST2"; any other EST word is kept as "EST1".
+    void RememberEstMode(const std::string& mode) override;
+    void RememberCurrentEstMode() override;
+    const std::string& GetRememberedEstMode() const { return estMode_; }
+    // An EST display word switches back to the remembered mode.
+    int SetEstModeFromDisplay(const std::string& text) override;
+    std::string GetRecSyncDisplayText() override;
+    // 1 "ON" to 5 "PERIOD" of the recorded images, 0 otherwise; 0xFFFF offline.
+    uint16_t GetEstModeCode();
+
     // ---- trigger interfaces and digital I/O (CSarnV5DocTriggerIO.cpp) ----
     // The first trigger interface as the camera holds it (1066), and a
     // text written when it differs.
@@ -391,6 +418,8 @@ private:
     bool Connected() const;
     // The loaded recording file's value of key offline, else "---".
     std::string LoadedFileText(int32_t key);
+    bool IsBz3Type() const;
+    int SetRecEstPolarity(int field, const std::string& text);
     // The camera records "BW" as its colour type.
     bool IsMonochrome();
     void ReportReadFailure(const std::string& text) const;
@@ -403,6 +432,7 @@ private:
 
     camsdk::CStoreCamCtl* control_ = nullptr;
     std::unique_ptr<ImageTriggerParam> rememberedImageTrigger_;
+    std::string estMode_;
     ReadFailureReporter reportReadFailure_;
     BlockFrame rememberedPosition_;
     uint32_t defaultSegment_ = 0;

@@ -343,6 +343,18 @@ public:
     // 1 "ON" to 5 "PERIOD" of the recorded images, 0 otherwise; 0xFFFF offline.
     uint16_t GetEstModeCode();
 
+    // ---- system settings (CSarnV5DocSystem.cpp) ----
+    std::string GetCamParam1087Text() override;
+    // The given bits, with the camera's own bits 5 to 15 kept.
+    int SetCamParam1087(const std::string& text) override;
+    // Bits 0 to 4 as flags; none offline or without a value.
+    void GetCamParam1087Values(std::vector<int32_t>& flags) override;
+    // Flag i: 0 clears bit i, 1 sets it, others leave it; 1 to 16 flags.
+    int SetCamParam1087Bits(const std::vector<int32_t>& flags) override;
+    // Polls the playback mode (1558) until it reads text; 0 when the
+    // status time limit passes first or the camera goes.
+    int WaitForPlayStatus(const std::string& text, uint32_t intervalMs) override;
+
     // ---- trigger interfaces and digital I/O (CSarnV5DocTriggerIO.cpp) ----
     // The first trigger interface as the camera holds it (1066), and a
     // text written when it differs.

@@ -34,22 +34,28 @@ constexpr int64_t kNanosecondUnits = 1000000000;
 constexpr const char* kDefaultShutters =
     "OPEN,1/1000,1/2000,1/5000,1/10000,1/20000,1/50000,1/100000,1/200000,CUSTOM";
 
-// (time, units per second, kept) of a shutter value; zeros for a text that
-// is not three numbers.
+// (time, units per second, kept) of a shutter value. An empty text reads as
+// zeros; a text that is not three numbers is not a value.
 struct ShutterValue {
     int64_t time = 0;
     int64_t units = 0;
     int64_t kept = 0;
+    bool valid = true;
 };
 
 ShutterValue ReadShutterValue(const std::string& text)
 {
     ShutterValue value;
+    if (TrimText(text).empty())
+        return value;
     long long t = 0;
     long long u = 0;
     long long z = 0;
-    if (std::sscanf(text.c_str(), "%lld %lld %lld", &t, &u, &z) == 3)
-        value = {t, u, z};
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%lld %lld %lld %c", &t, &u, &z, &rest) != 3)
+        value.valid = false;
+    else
+        value = {t, u, z, true};
     return value;
 }
 
@@ -63,6 +69,8 @@ std::string LoadedText(uint32_t id)
 // Microseconds, rounded; tenths of one with nanosecond units.
 std::string MicrosecondText(const ShutterValue& v)
 {
+    if (!v.valid)
+        return "---";
     if (v.units == kNanosecondUnits) {
         const int64_t ns = (v.time * 1000000000 + v.units / 2) / v.units;
         return win::FormatString(LoadedText(camera::IDS_SHUTTER_TENTH_MICROSECONDS).c_str(), ns / 1000.0);
@@ -122,8 +130,9 @@ std::string CSarnV5Doc::GetPlayShutterSpeed()
 
 bool CSarnV5Doc::HasShutterValue()
 {
-    return ReadShutterValue(GetParamText(kRecShutterValue)).time >= 0 &&
-           !TrimText(GetParamText(kRecShutterValue)).empty();
+    const std::string text = GetParamText(kRecShutterValue);
+    const ShutterValue value = ReadShutterValue(text);
+    return value.valid && value.time >= 0 && !TrimText(text).empty();
 }
 
 int CSarnV5Doc::GetCameraShutterList(std::vector<std::string>& list)
@@ -175,7 +184,7 @@ int CSarnV5Doc::RefreshShutterInfo()
 {
     ShutterValueTable& table = *GetShutterTable();
     const ShutterValue value = ReadShutterValue(GetParamText(kRecShutterValue));
-    if (value.time >= 0 && value.units > 0)
+    if (value.valid && value.time >= 0 && value.units > 0)
         table.Parse(GetParamText(kShutterLimits), static_cast<int32_t>(value.time), static_cast<int32_t>(value.units));
     else
         table.Loaded = false;
@@ -186,6 +195,9 @@ int CSarnV5Doc::RefreshShutterInfo()
 int CSarnV5Doc::SetRecShutterVal(const std::string& text)
 {
     const ShutterValue current = ReadShutterValue(GetParamText(kRecShutterValue));
+    // Without the camera's units a time cannot be expressed.
+    if (!current.valid)
+        return 0;
     std::string number = TrimText(text);
     number = number.substr(0, number.find_first_of("us"));
     int64_t requested = current.units == kNanosecondUnits

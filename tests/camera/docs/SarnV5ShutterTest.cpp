@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"clamped to the limit", [](CSarnV5Doc& d) { return d.SetRecShutterVal("9000us"); },
                    {"2033=4000 1000000 0"}, 1, Limits},
         SetterCase{"clamped value held", [](CSarnV5Doc& d) { return d.SetRecShutterVal("1000us"); }, {}, 1, Limits},
+        SetterCase{"value of two numbers", [](CSarnV5Doc& d) { return d.SetRecShutterVal("250us"); }, {}, 0,
+                   [](SimulatedV5Camera& s) { s.camera->SetText(2033, "1000 1000000"); }},
         SetterCase{"nanosecond units", [](CSarnV5Doc& d) { return d.SetRecShutterVal(" 12.34us"); },
                    {"2033=12340 1000000000 7"}, 1, Nanoseconds},
         SetterCase{"trigger word", [](CSarnV5Doc& d) { return d.SetRecTrigger(" CENTER "); }, {"2005=CENTER"}, 1},
@@ -81,6 +83,11 @@ TEST(ShutterTexts, MicrosecondsAndTheList)
     EXPECT_EQ(sim.doc.GetPlayShutterSpeed(), "1.5us");
     sim.camera->SetText(2026, "CUSTOM");
     EXPECT_EQ(sim.doc.GetRecShutterSpeed(), "1000us");
+    sim.camera->SetText(2033, "1000 1000000");
+    EXPECT_EQ(sim.doc.GetRecShutterVal(), "---") << "a number missing";
+    sim.camera->SetText(2033, "");
+    EXPECT_EQ(sim.doc.GetRecShutterVal(), "0us");
+    sim.camera->SetText(2033, "1000 1000000 0");
 
     std::vector<std::string> list;
     EXPECT_EQ(sim.doc.GetShutterList(list), 1);

@@ -39,6 +39,7 @@
 #include <vector>
 
 class CameraDocQuery;
+class CSarnParam;
 class CameraDocPort;
 
 // What a one-shot image type is saved as.
@@ -130,6 +131,15 @@ public:
     int IsBusy() const override;
     // The graph's cursor follows the frame the player is about to show.
     void LockForFrame(const BlockFrame& position, double milliseconds) override;
+    // A camera with play data shows its current frame itself.
+    void SetExposureDisplay(int mode) override;
+
+    // ---- setting kinds (CDevCtlDocSettingKinds.cpp) ----
+    // Kind 56: the angle at the start of the text goes to the camera; the
+    // display turns the other way round when the image is mirrored once.
+    int ApplyRotationSetting(const std::string& text);
+    // Kind 57: the orientation by name, sent with the stored rotation.
+    int ApplyOrientationSetting(const std::string& text);
 
     // ---- questions to the user ----
     // A warning with OK and Cancel: 1 for OK, 2 otherwise.
@@ -250,11 +260,19 @@ public:
 
     // ---- members used by the families, the frames and the bar ----
     int32_t GetNodeNumber() const { return node_; }
+    // Set by the bar while it applies one setting to many cameras: camera
+    // completions are then registered, not waited for.
+    void SetWaitSuppressed(bool on) { waitSuppressed_ = on ? 1 : 0; }
+    bool IsWaitSuppressed() const { return waitSuppressed_ != 0; }
     void SetNodeNumber(int32_t node) { node_ = node; }
     int32_t GetStateIconIndex() const { return stateIconIndex_; }
     const std::string& GetSaveStateText() const { return saveStateText_; }
     void SetSaveStateText(const std::string& text) { saveStateText_ = text; }
     int32_t GetPlayRateValue() const { return playRate_; }
+    // The play speed the camera plays at, and the one chosen for the next
+    // ApplyPlaySpeedIndex.
+    int32_t GetPlaySpeedIndex() const { return playSpeedIndex_; }
+    void SetPendingPlaySpeedIndex(int32_t index) { pendingPlaySpeedIndex_ = index; }
     void SetPlayRateValue(int32_t rate) { playRate_ = rate; }
     const std::string& GetLastRecRangeText() const { return lastRecRangeText_; }
     void SetLastRecRangeText(const std::string& text) { lastRecRangeText_ = text; }
@@ -280,6 +298,11 @@ public:
     void UpdateNotDashFlag();
     int32_t GetNotDashFlag() const { return notDashFlag_; }
 
+    // Reads a recording-parameter file ("*.rec") into the loaded record. A
+    // file that is unreadable, has no REC_PARAM section, a line that is not
+    // a key and a value, or a number that is not one is refused with a
+    // message naming the fault; the loaded record then stays as it was.
+    bool LoadRecParamFile(const std::string& path);
     // The loaded files' value of a key; false while connected.
     bool GetRecParamValue(int32_t key, std::string& text);
     bool GetPlayParamValue(int32_t key, std::string& text);
@@ -339,6 +362,7 @@ public:
 
 protected:
     // The members the base answers from, for the families.
+    int32_t waitSuppressed_ = 0;
     int32_t node_ = 0;
     int32_t stateIconIndex_ = 5;
     std::string statusText_ = "Detached";
@@ -354,6 +378,8 @@ protected:
     bool segmentChanging_ = false;
     win::Event commandEndEvent_{true, false};
     int32_t playRate_ = 30;
+    int32_t playSpeedIndex_ = 0;
+    int32_t pendingPlaySpeedIndex_ = 0;
     std::string lastRecRangeText_;
     int32_t storedSegment_ = -1;
     std::string saveStateText_;

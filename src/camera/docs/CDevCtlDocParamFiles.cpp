@@ -100,7 +100,7 @@ int CDevCtlDoc::RecParamFileCommandSend(bool close)
     // The size before the rate; both shutter keys to one setter, the value first.
     static const SendRow<R> rows[] = {
         {R::EVTFRM_ENB, "Error: SetEventFrame(%s)\n", [](CDevCtlDoc& d, const std::string& v) {
-             return d.SetEventFrame(v == "TRUE" ? "TRUE" : "FALSE");
+             return d.SetEventFrame(v == "TRUE");
          }},
         {R::LOWLIGHT, "Error: SetLowLight(%s)\n", [](CDevCtlDoc& d, const std::string& v) { return d.SetLowLight(v); }},
         {R::CHROMA, "Error: SetRecChroma(%s)\n", [](CDevCtlDoc& d, const std::string& v) { return d.SetRecChroma(v); }},

@@ -135,6 +135,14 @@ void CDevCtlDoc::LockForFrame(const BlockFrame& position, double milliseconds)
         tab->SetPendingTime(milliseconds);
 }
 
+void CDevCtlDoc::SetExposureDisplay(int mode)
+{
+    exposureDisplay = mode;
+    if (!IsPlayDataUnavailable())
+        SetCameraCurrentFrame(GetCurFrame());
+    Views().UpdateAllViews();
+}
+
 void CDevCtlDoc::SetPosition(const BlockFrame& position)
 {
     WaveTabPort* tab = GetWaveTabView();

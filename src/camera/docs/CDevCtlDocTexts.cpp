@@ -75,3 +75,22 @@ bool CDevCtlDoc::EvaluateLiveRate()
     liveTime_.Restart();
     return true;
 }
+
+int CDevCtlDoc::SelectPartitionByText(const std::string& text)
+{
+    const size_t x = text.find('x');
+    if (x == std::string::npos)
+        return 0;
+    const std::string count = text.substr(0, x);
+    std::vector<std::string> partitions;
+    GetKind30List(partitions);
+    for (const std::string& entry : partitions) {
+        if (entry.find(count) == std::string::npos)
+            continue;
+        const auto segments = static_cast<int32_t>(win::ParseLeadingInt(count));
+        const int result = SetSegmentCount(segments);
+        host_->ApplySegmentCount(*this, segments);
+        return result;
+    }
+    return 0;
+}

@@ -15,6 +15,8 @@
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CChpSelParam.h"
 #include "camparam/CIFSZDataManeger.h"
+#include "camparam/ImageTriggerParam.h"
+#include "camparam/ThreeWordParams.h"
 
 #include <functional>
 #include <map>
@@ -106,8 +108,6 @@ public:
 
     // Operations whose settings are not offered yet: the offline answers.
     bool IsBurstRecording() override { return false; }
-    int RefreshShutterInfo() override { return 0; }
-    int UpdateShutterTableIndex() override { return 0; }
     int RefreshCachedSettings() override { return 0; }
     // The camera's play rate (1025); ">>>>>>" stands for the recorded rate.
     int SetCameraPlayRateText(const std::string& text) override;
@@ -118,15 +118,9 @@ public:
     int Save2() override { return 0; }
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
 
-    int SetRecShutterSpeed(const std::string&) override { return 0; }
-    int SetRecTrigger(const std::string&) override { return 0; }
-    std::string GetRecTrigger() override { return "---"; }
-    std::string GetRecShutterSpeed() override { return "---"; }
-    std::string GetPlayShutterSpeed() override { return CDevCtlDoc::GetPlayShutterSpeed(); }
     std::string GetPlayParam3005Text() override { return CDevCtlDoc::GetPlayParam3005Text(); }
     // The recorded frame rate (3502); offline the loaded file's.
     std::string GetPlayFrameRateStr() override;
-    int GetShutterList(std::vector<std::string>&) override { return 0; }
     int GetKind3List(std::vector<std::string>&) override { return 0; }
     int GetKind5List(std::vector<std::string>&) override { return 0; }
 
@@ -246,6 +240,174 @@ public:
     int SetRecFrameRateStr(const std::string& text) override;
     int SetRecFrameSizeStr(const std::string& text) override;
 
+    // ---- image settings (CSarnV5DocImage.cpp) ----
+    // Offline each getter answers the base's (loaded file) value.
+    std::string GetRecGain() override;
+    int SetRecGain(const std::string& text) override;
+    std::string GetRecGamma() override;
+    int SetRecGamma(const std::string& text) override;
+    // "ON" is the camera's "NORMAL"; a knee is always written.
+    std::string GetRecKnee() override;
+    int SetRecKnee(const std::string& text) override;
+    // "NORMAL" is the camera's "MID".
+    std::string GetRecEnhance() override;
+    int SetRecEnhance(const std::string& text) override;
+    // "%3ld%%"; "---" on a monochrome camera. A setter takes only an
+    // offered text.
+    std::string GetRecChroma() override;
+    int SetRecChroma(const std::string& text) override;
+    // "AUTO", "REG", "SET", "3100K", "5000K" or "9000K"; the camera holds a
+    // temperature without its "K".
+    std::string GetRecWhiteBalance() override;
+    int SetRecWhiteBalance(const std::string& text) override;
+    std::string GetRecComment() override;
+    int SetRecComment(const std::string& text) override;
+    std::string GetRecScene() override;
+    int SetRecScene(const std::string& text) override;
+    int SetRecBitDepth(const std::string& text) override;
+    // The recorded images' settings; setters need play data.
+    std::string GetPlayGain() override;
+    int SetGain(const std::string& text) override;
+    std::string GetPlayGamma() override;
+    int SetGamma(const std::string& text) override;
+    std::string GetPlayKnee() override;
+    int SetKnee(const std::string& text) override;
+    std::string GetPlayEnhance() override;
+    int SetEnhance(const std::string& text) override;
+    std::string GetPlayChroma() override;
+    int SetChroma(const std::string& text) override;
+    std::string GetPlayWhiteBalance() override;
+    int SetWhiteBalance(const std::string& text) override;
+    std::string GetPlayComment() override;
+    int SetComment(const std::string& text) override;
+    // The video output system (1058).
+    std::string GetVideoSystem() override;
+    // "OFF", "OPEN" (the frame time of the video system), "CUSTOM",
+    // "15pps" or a rate in pps for the live image, then the switch 1097.
+    int SetLowLight(const std::string& text) override;
+    std::string GetLowLightSwitch() override;
+    int SetLowLightSwitch(const std::string& text) override;
+
+    // ---- shutter and trigger position (CSarnV5DocShutter.cpp) ----
+    // The selection (2026), or the custom time when it reads "CUSTOM".
+    std::string GetRecShutterSpeed() override;
+    std::string GetPlayShutterSpeed() override;
+    // The custom time (2033 "time units kept") in microseconds, with a
+    // tenth for nanosecond units.
+    std::string GetRecShutterVal() override;
+    std::string GetPlayShutterVal() override;
+    // A listed text, "CUSTOM", or a time in "us" (which selects "CUSTOM").
+    int SetRecShutterSpeed(const std::string& text) override;
+    // The time is clamped to the frame's limit once the limits are known.
+    int SetRecShutterVal(const std::string& text) override;
+    bool HasShutterValue() override;
+    // The camera's words of 1027 from 2509 on (the first word first when
+    // 2510), and the custom time.
+    virtual int GetCameraShutterList(std::vector<std::string>& list);
+    int GetShutterList(std::vector<std::string>& list) override;
+    int RefreshShutterInfo() override;
+    int UpdateShutterTableIndex() override;
+    std::string GetRecTrigger() override;
+    // "START", "CENTER", "END", "CUSTOM" or a percent of the recording.
+    int SetRecTrigger(const std::string& text) override;
+    int32_t GetRecFrameCount() override;
+    int32_t GetRecTriggerFrame() override;
+    int SetRecTriggerFrame(const std::string& frame) override;
+    double GetRecTriggerPercent();
+    double GetPlayTriggerPercent();
+
+    // ---- external synchronisation (CSarnV5DocEst.cpp) ----
+    // A changed "mode polarity polarity" text to 2036; 0 offline.
+    int SetRecParam2036(const std::string& text);
+    // Three empty words offline; a "bz3" camera has no first polarity.
+    CESTParam GetRecEstSetting();
+    std::string GetRecEstMode() override;
+    std::string GetRecEstPolarity1() override;
+    std::string GetRecEstPolarity2() override;
+    std::string GetPlayEstMode() override;
+    std::string GetPlayEstPolarity1() override;
+    std::string GetPlayEstPolarity2() override;
+    // "ON", "OFF", "EST1" or "EST2" ("EST2" for any EST mode on a "bz3"
+    // camera); the mode is remembered once the camera took it.
+    int SetRecEstMode(const std::string& text) override;
+    int SetRecEstPolarity1(const std::string& text) override;
+    int SetRecEstPolarity2(const std::string& text) override;
+    std::string GetRecEstModeText() override;
+    // "EST1" or "EST2"; any other EST word is kept as "EST1".
+    void RememberEstMode(const std::string& mode) override;
+    void RememberCurrentEstMode() override;
+    const std::string& GetRememberedEstMode() const { return estMode_; }
+    // An EST display word switches back to the remembered mode.
+    int SetEstModeFromDisplay(const std::string& text) override;
+    std::string GetRecSyncDisplayText() override;
+    // 1 "ON" to 5 "PERIOD" of the recorded images, 0 otherwise; 0xFFFF offline.
+    uint16_t GetEstModeCode();
+
+    // ---- system settings (CSarnV5DocSystem.cpp) ----
+    std::string GetCamParam1087Text() override;
+    // The given bits, with the camera's own bits 5 to 15 kept.
+    int SetCamParam1087(const std::string& text) override;
+    // Bits 0 to 4 as flags; none offline or without a value.
+    void GetCamParam1087Values(std::vector<int32_t>& flags) override;
+    // Flag i: 0 clears bit i, 1 sets it, others leave it; 1 to 16 flags.
+    int SetCamParam1087Bits(const std::vector<int32_t>& flags) override;
+    // Polls the playback mode (1558) until it reads text; 0 when the
+    // status time limit passes first or the camera goes.
+    int WaitForPlayStatus(const std::string& text, uint32_t intervalMs) override;
+
+    // ---- trigger interfaces and digital I/O (CSarnV5DocTriggerIO.cpp) ----
+    // The first trigger interface as the camera holds it (1066), and a
+    // text written when it differs.
+    std::string GetTrigIFText();
+    int SetTrigIFText(const std::string& text);
+    std::string GetTrigIFInput() override;
+    std::string GetTrigIFPolarity1() override;
+    std::string GetTrigIFPolarity2() override;
+    // A record "input polarity polarity" whose empty words keep the
+    // camera's; an input of "ANY" or "BOTH" keeps it too.
+    int SetTrigIF(const std::string& text) override;
+    int SetTrigIFInput(const std::string& text) override;
+    int SetTrigIFPolarity1(const std::string& text) override;
+    int SetTrigIFPolarity2(const std::string& text) override;
+    std::string GetTrigIF2Input() override;
+    std::string GetTrigIF2Polarity1() override;
+    std::string GetTrigIF2Polarity2() override;
+    int SetTrigIF2Text(const std::string& text) override;
+    int SetTrigIF2(const std::string& text) override;
+    int SetTrigIF2Input(const std::string& text) override;
+    // The display words of the edges and of the current are taken too.
+    int SetTrigIF2Polarity1(const std::string& text) override;
+    int SetTrigIF2Polarity2(const std::string& text) override;
+    // The digital I/O signals (1091); three empty words offline.
+    CDIOParam GetDioSetting();
+    std::string GetDioPolarity1() override;
+    std::string GetDioPolarity2() override;
+    std::string GetDioPolarity3() override;
+    int SetDioSetting(const std::string& text) override;
+    int SetDioPolarity1(const std::string& text) override;
+    int SetDioPolarity2(const std::string& text) override;
+    int SetDioPolarity3(const std::string& text) override;
+
+    // ---- image trigger (CSarnV5DocImageTrigger.cpp) ----
+    std::string GetImageTriggerText() override;
+    std::string GetPlayImageTriggerText() override;
+    // Connected, with a remembered setting that has a level.
+    bool IsImageTriggerAvailable() override;
+    std::string GetImageTriggerSwitch() override;
+    // "OFF" while off, else the level; "---" without a level.
+    std::string GetImageTriggerDisplayText() override;
+    std::string GetPlayImageTriggerLevel() override;
+    // "OFF" switches off and keeps the level; another text is the level.
+    int SetImageTriggerLevel(const std::string& text) override;
+    // Writes a changed setting; the remembered one follows once the camera
+    // took it.
+    int SetImageTrigger(const std::string& text) override;
+    // The remembered setting's level choices, while it is available.
+    int CheckRememberedImageTrigger(std::vector<std::string>& list) override;
+    // Replaces the remembered setting by one read from text.
+    virtual const ImageTriggerParam& RememberImageTrigger(const std::string& text);
+    const ImageTriggerParam* GetRememberedImageTrigger() const { return rememberedImageTrigger_.get(); }
+
     // ---- chip selection ----
     // The selection spans several chips when its kind is above 1.
     bool IsMultiChipSelection() override { return chipSel_.Kind > 1; }
@@ -266,11 +428,23 @@ private:
     int SwitchSegmentWith(const SegmentSwitch& how, int32_t segment);
 
     bool Connected() const;
+    // The loaded recording file's value of key offline, else "---".
+    std::string LoadedFileText(int32_t key);
+    bool IsBz3Type() const;
+    int SetRecEstPolarity(int field, const std::string& text);
+    // The camera records "BW" as its colour type.
+    bool IsMonochrome();
     void ReportReadFailure(const std::string& text) const;
+    // A valid three-word text, written when it differs from the camera's;
+    // 0 for an empty (invalid) one.
+    int WriteThreeWords(int32_t id, const std::string& formatted);
+    int SetDioPolarity(int field, const std::string& text);
     // The position commands remember the current position first.
     void RememberPosition();
 
     camsdk::CStoreCamCtl* control_ = nullptr;
+    std::unique_ptr<ImageTriggerParam> rememberedImageTrigger_;
+    std::string estMode_;
     ReadFailureReporter reportReadFailure_;
     BlockFrame rememberedPosition_;
     uint32_t defaultSegment_ = 0;

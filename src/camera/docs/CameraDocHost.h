@@ -5,6 +5,8 @@
 // them would (no main window, nothing running, closing allowed), so a
 // document made in a test or before the window behaves sensibly.
 
+#include "camparam/SarnParamFile.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,6 +65,14 @@ public:
     };
     virtual LiveRateSettings LiveRate() const { return {}; }
     virtual void SetLivePollingRate(uint32_t /*ms*/) {}
+    // The application's records of the last loaded camera parameter file;
+    // false when the file could not be read.
+    virtual bool LoadParamFile(const std::string& path) { return paramFile_.Load(path); }
+    virtual const CSarnParamFile& ParamFileRecords() const { return paramFile_; }
+    // The document's frame follows a new segment count.
+    virtual void ApplySegmentCount(CDevCtlDoc& /*doc*/, int32_t /*count*/) {}
+    // The application's default low-light rate (SARN, LOWLIGHT_KT).
+    virtual std::string LowLightRateSetting() const { return "100pps"; }
     // The two application settings that together allow host playback.
     virtual bool HostPlaybackSettings() const { return false; }
 
@@ -77,4 +87,7 @@ public:
     // A camera finished its recording sequence: the bar closes the sequence
     // once every camera has (CloseRecordingSequence over its documents).
     virtual void RecordingSequenceEnded(CDevCtlDoc& doc);
+
+private:
+    CSarnParamFile paramFile_;
 };

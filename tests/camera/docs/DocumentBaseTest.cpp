@@ -67,7 +67,7 @@ TEST(NewCameraDocument, NamedDefaultsOfTheInterface)
         {"SendFullResSource", number([](CDevCtlDoc& d) { return d.SendFullResSource(); }), "-2"},
         {"GetModelLevel", number([](CDevCtlDoc& d) { return d.GetModelLevel(); }), "-1"},
         {"IsBitDepthOk", number([](CDevCtlDoc& d) { return d.IsBitDepthOk(); }), "1"},
-        {"WaitForPlayStatus", number([](CDevCtlDoc& d) { return d.WaitForPlayStatus("PLAY", 10, 100); }), "1"},
+        {"WaitForPlayStatus", number([](CDevCtlDoc& d) { return d.WaitForPlayStatus("PLAY", 10); }), "1"},
         {"GetCamParam1004", number([](CDevCtlDoc& d) { return d.GetCamParam1004(); }), "1"},
         {"GetPlayCustomLut kind", number([](CDevCtlDoc& d) { return d.GetPlayCustomLut().Kind; }), "0"},
         {"ToDualFrameRate", number([](CDevCtlDoc& d) { return d.ToDualFrameRate(250); }), "250"},

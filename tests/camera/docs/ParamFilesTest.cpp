@@ -26,7 +26,7 @@ struct SettingDoc : TestCameraDoc {
         sent.push_back(std::string(name) + "(" + value + ")");
         return refused.count(name) != 0 ? 0 : 1;
     }
-    int SetEventFrame(const std::string& v) override { return Set("SetEventFrame", v); }
+    int SetEventFrame(int32_t on) override { return Set("SetEventFrame", on ? "1" : "0"); }
     int SetRecChroma(const std::string& v) override { return Set("SetRecChroma", v); }
     int SetRecFrameSizeStr(const std::string& v) override { return Set("SetRecFrameSizeStr", v); }
     int SetRecFrameRateStr(const std::string& v) override { return Set("SetRecFrameRateStr", v); }
@@ -84,7 +84,7 @@ TEST(ParamFileSend, FixedOrderShutterValueFirstAndSizeBeforeRate)
         doc.RecParamFile().SetValue(key, value);
 
     EXPECT_EQ(doc.RecParamFileCommandSend(true), 1);
-    EXPECT_EQ(doc.sent, (std::vector<std::string>{"SetEventFrame(TRUE)", "SetRecFrameSizeStr(640x480)",
+    EXPECT_EQ(doc.sent, (std::vector<std::string>{"SetEventFrame(1)", "SetRecFrameSizeStr(640x480)",
                                                   "SetRecFrameRateStr(1000)", "SetRecShutterSpeed(500)",
                                                   "SetRecShutterSpeed(1/2000)", "SetRecWhiteBalance(5600K)"}));
     EXPECT_EQ(doc.window->shown, std::vector<std::string>{"Setting parameters to 'CAM1 CAMERA T1 ' ..."});

@@ -150,3 +150,41 @@ TEST(RootOperations, BusyWhileTheCameraPlaysForCameraKinds)
 }
 
 } // namespace
+
+namespace {
+
+struct FrameDoc : TestCameraDoc {
+    int SetCameraCurrentFrame(const BlockFrame& position) override
+    {
+        cameraFrames.push_back(position);
+        return 1;
+    }
+    std::vector<BlockFrame> cameraFrames;
+};
+
+// A camera with play data shows the frame from its own memory, so a new
+// exposure display goes to the camera; without play data nothing is sent.
+TEST(RootOperations, ExposureDisplayReappliesTheFrameOnTheCamera)
+{
+    FrameDoc doc;
+    doc.SetCurFrame(BlockFrame(2, 40));
+    doc.SetExposureDisplay(1);
+    EXPECT_EQ(doc.GetExposureDisplay(), 1);
+    EXPECT_TRUE(doc.cameraFrames.empty());
+
+    doc.SetNoPlayData(false);
+    doc.SetExposureDisplay(2);
+    EXPECT_EQ(doc.GetExposureDisplay(), 2);
+    EXPECT_EQ(doc.cameraFrames, std::vector<BlockFrame>{BlockFrame(2, 40)});
+}
+
+TEST(RootOperations, StateTextIsTheCameraStatus)
+{
+    TestCameraDoc doc;
+    const CBNLightDoc& root = doc;
+    EXPECT_EQ(root.GetStatusText(), "Detached");
+    doc.SetStatusText("REC");
+    EXPECT_EQ(root.GetStatusText(), "REC");
+}
+
+} // namespace

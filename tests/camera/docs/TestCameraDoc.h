@@ -82,11 +82,7 @@ public:
         return 1;
     }
     bool IsImageTriggerOn() override { return imageTrigger; }
-    int TurnImageTriggerOff() override
-    {
-        imageTrigger = false;
-        return 1;
-    }
+    void TurnImageTriggerOff() override { imageTrigger = false; }
 
     bool connected = false;
     std::string aeSetting = "---";

@@ -1,0 +1,162 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "camparam/RecParamTexts.h"
+#include "foundation/StringSplit.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+// External synchronisation: the EST setting of the next recording (2036)
+// and of the recorded images (3036), "mode polarity polarity", and the EST
+// mode the document remembers to switch back on.
+
+namespace {
+
+constexpr int32_t kRecEst = 2036;
+constexpr int32_t kPlayEst = 3036;
+
+std::string LoadedText(uint32_t id)
+{
+    std::string text;
+    win::LoadStringText(id, text);
+    return text;
+}
+
+// Field 0 to 2 of an EST text; empty unless it has exactly three words.
+std::string EstField(const std::string& text, int field)
+{
+    std::vector<std::string> words;
+    TokenizeString(words, TrimText(text).c_str(), ' ', '\0', false);
+    return words.size() == 3 ? words[static_cast<size_t>(field)] : std::string();
+}
+
+std::string SyncDisplayText(const std::string& mode, bool clock)
+{
+    if (mode == "ON" || mode == "EST1" || mode == "EST2")
+        return LoadedText(clock ? camparam::IDS_SYNC_AEST : camparam::IDS_SYNC_EST);
+    if (mode == "OFF")
+        return LoadedText(camparam::IDS_SYNC_INTERNAL);
+    if (mode == "SYNC1K")
+        return LoadedText(camparam::IDS_SYNC_1K);
+    if (mode == "PERIOD")
+        return LoadedText(camparam::IDS_SYNC_PERIOD);
+    return "---";
+}
+
+} // namespace
+
+bool CSarnV5Doc::IsBz3Type() const
+{
+    return tableEntry_.DevType.find("bz3") != std::string::npos;
+}
+
+int CSarnV5Doc::SetRecParam2036(const std::string& text)
+{
+    return IsConnected() ? SetTextIfChanged(kRecEst, text) : 0;
+}
+
+CESTParam CSarnV5Doc::GetRecEstSetting()
+{
+    if (!IsConnected())
+        return CESTParam();
+    CESTParam setting(TrimText(GetParamText(kRecEst)));
+    if (IsBz3Type())
+        setting.SetPolarity1("---");
+    return setting;
+}
+
+std::string CSarnV5Doc::GetRecEstMode() { return IsConnected() ? EstField(GetParamText(kRecEst), 0) : "---"; }
+std::string CSarnV5Doc::GetRecEstPolarity1() { return IsConnected() ? EstField(GetParamText(kRecEst), 1) : "---"; }
+std::string CSarnV5Doc::GetRecEstPolarity2() { return IsConnected() ? EstField(GetParamText(kRecEst), 2) : "---"; }
+std::string CSarnV5Doc::GetPlayEstMode() { return IsConnected() ? EstField(GetParamText(kPlayEst), 0) : "---"; }
+std::string CSarnV5Doc::GetPlayEstPolarity1() { return IsConnected() ? EstField(GetParamText(kPlayEst), 1) : "---"; }
+std::string CSarnV5Doc::GetPlayEstPolarity2() { return IsConnected() ? EstField(GetParamText(kPlayEst), 2) : "---"; }
+
+int CSarnV5Doc::SetRecEstMode(const std::string& text)
+{
+    std::string mode = TrimText(text);
+    if (mode != "ON" && mode != "OFF" && mode != "EST1" && mode != "EST2")
+        return 0;
+    CESTParam setting(TrimText(GetParamText(kRecEst)));
+    // These cameras know one EST mode only.
+    if (IsBz3Type() && mode != "OFF")
+        mode = "EST2";
+    setting.SetMode(mode);
+    const std::string formatted = setting.ToString();
+    if (formatted.empty())
+        return 0;
+    const int result = SetRecParam2036(formatted);
+    if (result == 1)
+        RememberEstMode(text);
+    return result;
+}
+
+int CSarnV5Doc::SetRecEstPolarity(int field, const std::string& text)
+{
+    const std::string word = TrimText(text);
+    if (word != "POSI" && word != "NEGA")
+        return 0;
+    CESTParam setting(TrimText(GetParamText(kRecEst)));
+    if (field == 1)
+        setting.SetPolarity1(word);
+    else
+        setting.SetPolarity2(word);
+    const std::string formatted = setting.ToString();
+    return formatted.empty() ? 0 : SetRecParam2036(formatted);
+}
+
+int CSarnV5Doc::SetRecEstPolarity1(const std::string& text) { return SetRecEstPolarity(1, text); }
+int CSarnV5Doc::SetRecEstPolarity2(const std::string& text) { return SetRecEstPolarity(2, text); }
+
+std::string CSarnV5Doc::GetRecEstModeText()
+{
+    const std::string mode = GetRecEstMode();
+    if (mode == "EST1")
+        return "EST1";
+    if (mode == "EST2" || mode == "ON")
+        return "EST2";
+    return "---";
+}
+
+void CSarnV5Doc::RememberEstMode(const std::string& mode)
+{
+    // "OFF" and "---" never replace a remembered mode.
+    if (!estMode_.empty() && (mode == "OFF" || mode == "---"))
+        return;
+    estMode_ = mode == "EST1" || mode == "EST2" ? mode : std::string("EST1");
+}
+
+void CSarnV5Doc::RememberCurrentEstMode()
+{
+    RememberEstMode(GetRecEstMode());
+}
+
+int CSarnV5Doc::SetEstModeFromDisplay(const std::string& text)
+{
+    std::string mode;
+    if (text == LoadedText(camparam::IDS_SYNC_INTERNAL))
+        mode = "OFF";
+    else if (text == LoadedText(camparam::IDS_SYNC_1K))
+        mode = "SYNC1K";
+    else if (text == LoadedText(camparam::IDS_SYNC_PERIOD))
+        mode = "PERIOD";
+    else
+        mode = estMode_.empty() || estMode_ == "---" ? std::string("EST1") : estMode_;
+    return SetRecEstMode(mode);
+}
+
+std::string CSarnV5Doc::GetRecSyncDisplayText()
+{
+    return SyncDisplayText(GetRecEstMode(), GetRecClockSource() == "CLK");
+}
+
+uint16_t CSarnV5Doc::GetEstModeCode()
+{
+    if (!IsConnected())
+        return 0xFFFF;
+    const std::string mode = GetPlayEstMode();
+    const char* const codes[] = {"ON", "EST1", "EST2", "SYNC1K", "PERIOD"};
+    for (uint16_t i = 0; i < 5; ++i)
+        if (mode == codes[i])
+            return static_cast<uint16_t>(i + 1);
+    return 0;
+}

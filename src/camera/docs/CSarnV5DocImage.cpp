@@ -1,0 +1,358 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "foundation/StringSplit.h"
+#include "foundation/TextLists.h"
+#include "platform/win/Format.h"
+
+// The image settings of the next recording (20xx) and of the recorded
+// images played from the camera (30xx), and the live image's low light.
+// The camera keeps a few words of its own: knee "NORMAL" is the document's
+// "ON", enhance "MID" its "NORMAL", and a colour temperature has no "K".
+
+namespace {
+
+constexpr int32_t kRecGain = 2020;
+constexpr int32_t kRecWhiteBalance = 2021;
+constexpr int32_t kRecEnhance = 2022;
+constexpr int32_t kRecGamma = 2023;
+constexpr int32_t kRecChroma = 2024;
+constexpr int32_t kRecKnee = 2025;
+constexpr int32_t kRecComment = 2014;
+constexpr int32_t kRecScene = 2004;
+constexpr int32_t kRecBitDepth = 2055;
+constexpr int32_t kPlayOffset = 1000; // 30xx is the play side of 20xx
+constexpr int32_t kLiveRate = 1065;
+constexpr int32_t kHeadLiveRate = 2067;
+constexpr int32_t kLowLightSwitch = 1097;
+constexpr int32_t kVideoSystem = 1058;
+// The completion the camera reports once the low light has switched.
+constexpr int32_t kLowLightEvent = 13;
+
+std::string Replace(const std::string& text, const char* from, const char* to)
+{
+    return text == from ? std::string(to) : text;
+}
+
+bool IsWhiteBalanceWord(const std::string& text)
+{
+    for (const char* word : {"AUTO", "3100K", "5000K", "9000K", "REG", "SET"})
+        if (text == word)
+            return true;
+    return false;
+}
+
+bool IsNamedWhiteBalance(const std::string& text)
+{
+    return text == "AUTO" || text == "REG" || text == "SET";
+}
+
+// The camera's number of a temperature ("5000K" is 5000).
+std::string CameraWhiteBalance(const std::string& text)
+{
+    return IsNamedWhiteBalance(text) ? text : text.substr(0, text.find('K'));
+}
+
+std::string DocumentWhiteBalance(const std::string& camera)
+{
+    return IsNamedWhiteBalance(camera) ? camera : camera + "K";
+}
+
+std::string ChromaText(int16_t percent)
+{
+    return win::FormatString("%3ld%%", static_cast<long>(percent));
+}
+
+// The number before the '%' of an offered chroma text.
+int32_t ChromaNumber(const std::string& text)
+{
+    return static_cast<int32_t>(win::ParseLeadingInt(TrimText(text.substr(0, text.find('%')))));
+}
+
+} // namespace
+
+bool CSarnV5Doc::IsMonochrome()
+{
+    return *GetRecColorType() == "BW";
+}
+
+// ---- recording ----
+
+std::string CSarnV5Doc::GetRecGain()
+{
+    return IsConnected() ? GetParamText(kRecGain) : CDevCtlDoc::GetRecGain();
+}
+
+int CSarnV5Doc::SetRecGain(const std::string& text)
+{
+    if (text == GetRecGain())
+        return 1;
+    return SetParamText(kRecGain, TrimText(text));
+}
+
+std::string CSarnV5Doc::GetRecGamma()
+{
+    return IsConnected() ? GetParamText(kRecGamma) : CDevCtlDoc::GetRecGamma();
+}
+
+int CSarnV5Doc::SetRecGamma(const std::string& text)
+{
+    return SetTextIfChanged(kRecGamma, TrimText(text));
+}
+
+std::string CSarnV5Doc::GetRecKnee()
+{
+    return IsConnected() ? Replace(GetParamText(kRecKnee), "NORMAL", "ON") : CDevCtlDoc::GetRecKnee();
+}
+
+int CSarnV5Doc::SetRecKnee(const std::string& text)
+{
+    return SetParamText(kRecKnee, Replace(TrimText(text), "ON", "NORMAL"));
+}
+
+std::string CSarnV5Doc::GetRecEnhance()
+{
+    return IsConnected() ? Replace(GetParamText(kRecEnhance), "MID", "NORMAL") : CDevCtlDoc::GetRecEnhance();
+}
+
+int CSarnV5Doc::SetRecEnhance(const std::string& text)
+{
+    return SetTextIfChanged(kRecEnhance, Replace(TrimText(text), "NORMAL", "MID"));
+}
+
+std::string CSarnV5Doc::GetRecChroma()
+{
+    if (IsMonochrome())
+        return "---";
+    return IsConnected() ? ChromaText(GetParamShort(kRecChroma)) : CDevCtlDoc::GetRecChroma();
+}
+
+int CSarnV5Doc::SetRecChroma(const std::string& text)
+{
+    std::vector<std::string> offered;
+    if (IsMonochrome() || !GetChromaList(offered) || !ContainsTrimmedText(text, offered))
+        return 0;
+    const int32_t percent = ChromaNumber(text);
+    if (percent == GetParamShort(kRecChroma))
+        return 1;
+    return SetParamShort(kRecChroma, percent);
+}
+
+std::string CSarnV5Doc::GetRecWhiteBalance()
+{
+    if (!IsConnected())
+        return CDevCtlDoc::GetRecWhiteBalance();
+    return IsMonochrome() ? std::string("---") : DocumentWhiteBalance(GetParamText(kRecWhiteBalance));
+}
+
+int CSarnV5Doc::SetRecWhiteBalance(const std::string& text)
+{
+    const std::string word = TrimText(text);
+    if (IsMonochrome() || !IsWhiteBalanceWord(word))
+        return 0;
+    if (word == GetRecWhiteBalance())
+        return 1;
+    return SetParamText(kRecWhiteBalance, CameraWhiteBalance(word));
+}
+
+std::string CSarnV5Doc::GetRecComment()
+{
+    return IsConnected() ? GetParamText(kRecComment) : CDevCtlDoc::GetRecComment();
+}
+
+int CSarnV5Doc::SetRecComment(const std::string& text)
+{
+    return SetTextIfChanged(kRecComment, TrimText(text));
+}
+
+std::string CSarnV5Doc::GetRecScene()
+{
+    if (!IsConnected())
+        return CDevCtlDoc::GetRecScene();
+    return win::FormatString("%ld", static_cast<long>(GetParamLong(kRecScene)));
+}
+
+int CSarnV5Doc::SetRecScene(const std::string& text)
+{
+    const auto scene = static_cast<int32_t>(win::ParseLeadingInt(TrimText(text)));
+    if (scene == GetParamLong(kRecScene))
+        return 1;
+    return SetParamLong(kRecScene, scene);
+}
+
+int CSarnV5Doc::SetRecBitDepth(const std::string& text)
+{
+    if (!IsConnected())
+        return 0;
+    return SetTextIfChanged(kRecBitDepth, win::FormatString("%d", static_cast<int>(win::ParseLeadingInt(text))));
+}
+
+// ---- the recorded images ----
+
+std::string CSarnV5Doc::GetPlayGain()
+{
+    return IsConnected() ? GetParamText(kRecGain + kPlayOffset) : CDevCtlDoc::GetPlayGain();
+}
+
+int CSarnV5Doc::SetGain(const std::string& text)
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    if (text == GetPlayGain())
+        return 1;
+    return SetParamText(kRecGain + kPlayOffset, TrimText(text));
+}
+
+std::string CSarnV5Doc::GetPlayGamma()
+{
+    return IsConnected() ? GetParamText(kRecGamma + kPlayOffset) : CDevCtlDoc::GetPlayGamma();
+}
+
+int CSarnV5Doc::SetGamma(const std::string& text)
+{
+    const std::string word = TrimText(text);
+    if (IsPlayDataUnavailable() || !(word == "OFF" || word == "LOW" || word == "NORMAL"))
+        return 0;
+    if (word == GetPlayGamma())
+        return 1;
+    return SetParamText(kRecGamma + kPlayOffset, word);
+}
+
+std::string CSarnV5Doc::GetPlayKnee()
+{
+    return IsConnected() ? Replace(GetParamText(kRecKnee + kPlayOffset), "NORMAL", "ON") : CDevCtlDoc::GetPlayKnee();
+}
+
+int CSarnV5Doc::SetKnee(const std::string& text)
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    return SetParamText(kRecKnee + kPlayOffset, Replace(TrimText(text), "ON", "NORMAL"));
+}
+
+std::string CSarnV5Doc::GetPlayEnhance()
+{
+    if (!IsConnected())
+        return CDevCtlDoc::GetPlayEnhance();
+    return Replace(GetParamText(kRecEnhance + kPlayOffset), "MID", "NORMAL");
+}
+
+int CSarnV5Doc::SetEnhance(const std::string& text)
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    const std::string word = Replace(TrimText(text), "NORMAL", "MID");
+    if (word == GetPlayEnhance())
+        return 1;
+    return SetParamText(kRecEnhance + kPlayOffset, word);
+}
+
+std::string CSarnV5Doc::GetPlayChroma()
+{
+    if (IsMonochrome())
+        return "---";
+    return IsConnected() ? ChromaText(GetParamShort(kRecChroma + kPlayOffset)) : CDevCtlDoc::GetPlayChroma();
+}
+
+int CSarnV5Doc::SetChroma(const std::string& text)
+{
+    std::vector<std::string> offered;
+    if (IsPlayDataUnavailable() || !GetPlayChromaList(offered) || !ContainsTrimmedText(text, offered))
+        return 0;
+    const int32_t percent = ChromaNumber(text);
+    if (percent == GetParamShort(kRecChroma + kPlayOffset))
+        return 1;
+    return SetParamShort(kRecChroma + kPlayOffset, percent);
+}
+
+std::string CSarnV5Doc::GetPlayWhiteBalance()
+{
+    if (*GetColorTypeTextRef() == "BW")
+        return "---";
+    if (!IsConnected())
+        return CDevCtlDoc::GetPlayWhiteBalance();
+    return DocumentWhiteBalance(GetParamText(kRecWhiteBalance + kPlayOffset));
+}
+
+int CSarnV5Doc::SetWhiteBalance(const std::string& text)
+{
+    const std::string word = TrimText(text);
+    if (IsPlayDataUnavailable() || *GetColorTypeTextRef() == "BW" || !IsWhiteBalanceWord(word))
+        return 0;
+    if (word == GetPlayWhiteBalance())
+        return 1;
+    return SetParamText(kRecWhiteBalance + kPlayOffset, CameraWhiteBalance(word));
+}
+
+std::string CSarnV5Doc::GetPlayComment()
+{
+    return IsConnected() ? GetParamText(kRecComment + kPlayOffset) : CDevCtlDoc::GetPlayComment();
+}
+
+int CSarnV5Doc::SetComment(const std::string& text)
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    return SetTextIfChanged(kRecComment + kPlayOffset, TrimText(text));
+}
+
+// ---- low light ----
+
+std::string CSarnV5Doc::GetVideoSystem()
+{
+    return IsConnected() ? GetParamText(kVideoSystem) : std::string("---");
+}
+
+int CSarnV5Doc::SetLowLight(const std::string& text)
+{
+    const std::string word = TrimText(text);
+    int32_t rate = 0;
+    if (word == "OPEN") {
+        const std::string system = GetVideoSystem();
+        if (system == "NTSC")
+            rate = 33333;
+        else if (system == "PAL")
+            rate = 40000;
+        else
+            return 0;
+    } else if (word != "OFF" && word != "CUSTOM") {
+        if (word.find("pps") == std::string::npos)
+            return 0;
+        rate = static_cast<int32_t>(win::ParseLeadingInt(word));
+    }
+    std::string lowLight;
+    int result = 1;
+    if (text == "OFF") {
+        lowLight = "OFF";
+    } else if (text == "15pps") {
+        lowLight = "ON";
+    } else if (text != "CUSTOM") {
+        result = SetParamText(CameraHasHeads() ? kHeadLiveRate : kLiveRate,
+                              win::FormatString("%ld", static_cast<long>(rate)));
+        if (result)
+            lowLight = "ON";
+    }
+    if (!lowLight.empty() && !IsWaitSuppressed())
+        result = SetLowLightSwitch(lowLight);
+    return result;
+}
+
+std::string CSarnV5Doc::GetLowLightSwitch()
+{
+    return IsConnected() ? GetParamText(kLowLightSwitch) : std::string("---");
+}
+
+int CSarnV5Doc::SetLowLightSwitch(const std::string& text)
+{
+    if (!IsConnected())
+        return 0;
+    if (text == GetParamText(kLowLightSwitch))
+        return 1;
+    if (!SetParamText(kLowLightSwitch, text))
+        return 0;
+    const std::vector<int32_t> events{kLowLightEvent};
+    if (IsWaitSuppressed())
+        control_->PrepareEventKeys(static_cast<int16_t>(node_), events);
+    else
+        control_->PrepareEventKeysAndWait(static_cast<int16_t>(node_), events);
+    return 1;
+}

@@ -1,0 +1,92 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "foundation/StringSplit.h"
+
+// The image trigger of the next recording (2063) and of the recorded images
+// (3063), and the setting the document remembers to restore.
+
+namespace {
+
+constexpr int32_t kImageTriggerParam = 2063;
+constexpr int32_t kPlayImageTriggerParam = 3063;
+
+} // namespace
+
+std::string CSarnV5Doc::GetImageTriggerText()
+{
+    return IsConnected() ? TrimText(GetParamText(kImageTriggerParam)) : std::string("---");
+}
+
+std::string CSarnV5Doc::GetPlayImageTriggerText()
+{
+    return IsConnected() ? TrimText(GetParamText(kPlayImageTriggerParam)) : std::string("---");
+}
+
+bool CSarnV5Doc::IsImageTriggerAvailable()
+{
+    return IsConnected() && rememberedImageTrigger_ && !rememberedImageTrigger_->Level.empty();
+}
+
+std::string CSarnV5Doc::GetImageTriggerSwitch()
+{
+    const ImageTriggerParam setting(GetImageTriggerText());
+    return setting.Level.empty() ? std::string("---") : setting.Switch;
+}
+
+std::string CSarnV5Doc::GetImageTriggerDisplayText()
+{
+    const ImageTriggerParam setting(GetImageTriggerText());
+    if (setting.Level.empty())
+        return "---";
+    return setting.Switch == "OFF" ? std::string("OFF") : setting.Level;
+}
+
+std::string CSarnV5Doc::GetPlayImageTriggerLevel()
+{
+    const ImageTriggerParam setting(GetPlayImageTriggerText());
+    return setting.Level.empty() ? std::string("---") : setting.Level;
+}
+
+int CSarnV5Doc::SetImageTriggerLevel(const std::string& text)
+{
+    ImageTriggerParam setting(GetImageTriggerText());
+    if (!setting.Level.empty()) {
+        if (text == "OFF") {
+            setting.Switch = "OFF";
+        } else {
+            setting.Switch = "ON";
+            setting.Level = text;
+        }
+    }
+    return SetImageTrigger(setting.ToString());
+}
+
+int CSarnV5Doc::SetImageTrigger(const std::string& text)
+{
+    if (!IsConnected())
+        return 0;
+    if (text == GetImageTriggerText())
+        return 1;
+    const bool remembered = IsImageTriggerAvailable();
+    const int result = SetParamText(kImageTriggerParam, text);
+    // What is remembered follows only a setting the camera took.
+    if (result && remembered) {
+        const ImageTriggerParam written(text);
+        rememberedImageTrigger_->Switch = written.Switch;
+        rememberedImageTrigger_->Level = written.Level;
+    }
+    return result;
+}
+
+int CSarnV5Doc::CheckRememberedImageTrigger(std::vector<std::string>& list)
+{
+    if (!IsImageTriggerAvailable())
+        return 0;
+    return rememberedImageTrigger_->GetLevelChoices(list) ? 1 : 0;
+}
+
+const ImageTriggerParam& CSarnV5Doc::RememberImageTrigger(const std::string& text)
+{
+    rememberedImageTrigger_ = std::make_unique<ImageTriggerParam>(text);
+    return *rememberedImageTrigger_;
+}

@@ -1,0 +1,235 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "camparam/RecParamTexts.h"
+#include "camparam/ThreeWordParams.h"
+#include "foundation/StringSplit.h"
+
+#include <array>
+#include <optional>
+
+// The trigger interfaces (1066, 1105) and the digital I/O signals (1091):
+// three words each, changed word by word. Every setter reads the camera's
+// words, replaces some, and writes the result only when it is valid and
+// differs from what the camera holds.
+
+namespace {
+
+constexpr int32_t kTrigIFParam = 1066;
+constexpr int32_t kTrigIF2Param = 1105;
+constexpr int32_t kDioParam = 1091;
+
+bool IsInputWord(const std::string& word)
+{
+    return word == "TRIG1" || word == "TRIG2" || word == "ANY" || word == "BOTH";
+}
+
+bool IsPolarityWord(const std::string& word)
+{
+    return word == "POSI" || word == "NEGA";
+}
+
+// The three blank-separated pieces of a record text, empty ones kept; none
+// for another shape.
+std::optional<std::array<std::string, 3>> RecordWords(const std::string& text)
+{
+    std::array<std::string, 3> words;
+    size_t start = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        const size_t blank = text.find(' ', start);
+        if ((i < 2) != (blank != std::string::npos))
+            return std::nullopt;
+        words[i] = text.substr(start, i < 2 ? blank - start : std::string::npos);
+        start = blank + 1;
+    }
+    return words;
+}
+
+// Field 0 to 2 of a three-word text, empty for another shape; "---"
+// while the camera is offline.
+std::string Field(const std::string& text, bool connected, size_t field)
+{
+    if (!connected)
+        return "---";
+    const auto words = RecordWords(TrimText(text));
+    return words ? (*words)[field] : std::string();
+}
+
+} // namespace
+
+std::string CSarnV5Doc::GetTrigIFText()
+{
+    return GetParamText(kTrigIFParam);
+}
+
+int CSarnV5Doc::SetTrigIFText(const std::string& text)
+{
+    return SetTextIfChanged(kTrigIFParam, text);
+}
+
+int CSarnV5Doc::WriteThreeWords(int32_t id, const std::string& formatted)
+{
+    if (formatted.empty())
+        return 0;
+    return SetTextIfChanged(id, formatted);
+}
+
+std::string CSarnV5Doc::GetTrigIFInput() { return Field(GetTrigIFText(), IsConnected(), 0); }
+std::string CSarnV5Doc::GetTrigIFPolarity1() { return Field(GetTrigIFText(), IsConnected(), 1); }
+std::string CSarnV5Doc::GetTrigIFPolarity2() { return Field(GetTrigIFText(), IsConnected(), 2); }
+
+int CSarnV5Doc::SetTrigIF(const std::string& text)
+{
+    const auto words = RecordWords(text);
+    if (!IsConnected() || !words)
+        return 0;
+    CTrigIFParam record(TrimText(GetTrigIFText()));
+    // "ANY" and "BOTH" leave the camera's input as it is.
+    const std::string& input = (*words)[0];
+    if (!input.empty() && input != "ANY" && input != "BOTH")
+        record.SetInput(input);
+    if (!(*words)[1].empty())
+        record.SetPolarity1((*words)[1]);
+    if (!(*words)[2].empty())
+        record.SetPolarity2((*words)[2]);
+    return WriteThreeWords(kTrigIFParam, record.ToString());
+}
+
+int CSarnV5Doc::SetTrigIFInput(const std::string& text)
+{
+    const std::string word = TrimText(text);
+    if (!IsConnected() || !IsInputWord(word))
+        return 0;
+    CTrigIFParam record(TrimText(GetTrigIFText()));
+    record.SetInput(word);
+    return WriteThreeWords(kTrigIFParam, record.ToString());
+}
+
+int CSarnV5Doc::SetTrigIFPolarity1(const std::string& text)
+{
+    const std::string word = TrimText(text);
+    if (!IsConnected() || !IsPolarityWord(word))
+        return 0;
+    CTrigIFParam record(TrimText(GetTrigIFText()));
+    record.SetPolarity1(word);
+    return WriteThreeWords(kTrigIFParam, record.ToString());
+}
+
+// "---" is a valid second polarity (none), so it is taken as well.
+int CSarnV5Doc::SetTrigIFPolarity2(const std::string& text)
+{
+    const std::string word = TrimText(text);
+    if (!IsConnected() || !(IsPolarityWord(word) || word == "---"))
+        return 0;
+    CTrigIFParam record(TrimText(GetTrigIFText()));
+    record.SetPolarity2(word);
+    return WriteThreeWords(kTrigIFParam, record.ToString());
+}
+
+std::string CSarnV5Doc::GetTrigIF2Input() { return Field(GetParamText(kTrigIF2Param), IsConnected(), 0); }
+std::string CSarnV5Doc::GetTrigIF2Polarity1()
+{
+    return Field(GetParamText(kTrigIF2Param), IsConnected(), 1);
+}
+std::string CSarnV5Doc::GetTrigIF2Polarity2()
+{
+    return Field(GetParamText(kTrigIF2Param), IsConnected(), 2);
+}
+
+int CSarnV5Doc::SetTrigIF2Text(const std::string& text)
+{
+    if (!IsConnected())
+        return 0;
+    const std::string trimmed = TrimText(text);
+    if (trimmed == TrimText(GetParamText(kTrigIF2Param)))
+        return 1;
+    const std::string formatted = CTrigIFParam(trimmed).ToString();
+    return formatted.empty() ? 0 : SetParamText(kTrigIF2Param, formatted);
+}
+
+int CSarnV5Doc::SetTrigIF2(const std::string& text)
+{
+    const auto words = RecordWords(text);
+    if (!IsConnected() || !words)
+        return 0;
+    CTrigIFParam record(TrimText(GetParamText(kTrigIF2Param)));
+    if (!(*words)[0].empty())
+        record.SetInput((*words)[0]);
+    if (!(*words)[1].empty())
+        record.SetPolarity1((*words)[1]);
+    if (!(*words)[2].empty())
+        record.SetPolarity2((*words)[2]);
+    return WriteThreeWords(kTrigIF2Param, record.ToString());
+}
+
+int CSarnV5Doc::SetTrigIF2Input(const std::string& text)
+{
+    const std::string word = TrimText(text);
+    if (!IsConnected() || !IsInputWord(word))
+        return 0;
+    CTrigIFParam record(TrimText(GetParamText(kTrigIF2Param)));
+    record.SetInput(word);
+    return WriteThreeWords(kTrigIF2Param, record.ToString());
+}
+
+int CSarnV5Doc::SetTrigIF2Polarity1(const std::string& text)
+{
+    const std::string word = EdgeCode(TrimText(text));
+    if (!IsConnected() || !IsPolarityWord(word))
+        return 0;
+    CTrigIFParam record(TrimText(GetParamText(kTrigIF2Param)));
+    record.SetPolarity1(word);
+    return WriteThreeWords(kTrigIF2Param, record.ToString());
+}
+
+int CSarnV5Doc::SetTrigIF2Polarity2(const std::string& text)
+{
+    const std::string word = CurrentEdgeCode(TrimText(text));
+    if (!IsConnected() || !IsPolarityWord(word))
+        return 0;
+    CTrigIFParam record(TrimText(GetParamText(kTrigIF2Param)));
+    record.SetPolarity2(word);
+    return WriteThreeWords(kTrigIF2Param, record.ToString());
+}
+
+CDIOParam CSarnV5Doc::GetDioSetting()
+{
+    return IsConnected() ? CDIOParam(TrimText(GetParamText(kDioParam))) : CDIOParam();
+}
+
+std::string CSarnV5Doc::GetDioPolarity1() { return Field(GetParamText(kDioParam), IsConnected(), 0); }
+std::string CSarnV5Doc::GetDioPolarity2() { return Field(GetParamText(kDioParam), IsConnected(), 1); }
+std::string CSarnV5Doc::GetDioPolarity3() { return Field(GetParamText(kDioParam), IsConnected(), 2); }
+
+int CSarnV5Doc::SetDioSetting(const std::string& text)
+{
+    const auto words = RecordWords(text);
+    if (!IsConnected() || !words)
+        return 0;
+    CDIOParam record = GetDioSetting();
+    if (!(*words)[0].empty())
+        record.SetPolarity1((*words)[0]);
+    if (!(*words)[1].empty())
+        record.SetPolarity2((*words)[1]);
+    if (!(*words)[2].empty())
+        record.SetPolarity3((*words)[2]);
+    return WriteThreeWords(kDioParam, record.ToString());
+}
+
+int CSarnV5Doc::SetDioPolarity(int field, const std::string& text)
+{
+    const std::string word = TrimText(text);
+    if (!IsConnected() || !IsPolarityWord(word))
+        return 0;
+    CDIOParam record = GetDioSetting();
+    if (field == 0)
+        record.SetPolarity1(word);
+    else if (field == 1)
+        record.SetPolarity2(word);
+    else
+        record.SetPolarity3(word);
+    return WriteThreeWords(kDioParam, record.ToString());
+}
+
+int CSarnV5Doc::SetDioPolarity1(const std::string& text) { return SetDioPolarity(0, text); }
+int CSarnV5Doc::SetDioPolarity2(const std::string& text) { return SetDioPolarity(1, text); }
+int CSarnV5Doc::SetDioPolarity3(const std::string& text) { return SetDioPolarity(2, text); }

@@ -396,6 +396,19 @@ intptr_t ListCtrl::OnEndLabelEdit(controls::ListNotice&)
     return 0;
 }
 
+void ListCtrl::NotifyEditEnded(int row, int column, const QString& text)
+{
+    controls::ListNotice ended;
+    ended.message = controls::kEndLabelEdit;
+    ended.controlId = GetDlgCtrlID();
+    ended.row = row;
+    ended.column = column;
+    ended.text = text.toStdString();
+    SendNotice(ended);
+    if (ended.result != 0 && !ended.text.empty())
+        SetItemText(row, column, QString::fromStdString(ended.text));
+}
+
 void ListCtrl::PostNotice(const controls::ListNotice& notice)
 {
     QMetaObject::invokeMethod(

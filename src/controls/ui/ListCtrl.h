@@ -149,6 +149,9 @@ protected:
     void SendNotice(controls::ListNotice& notice) { emit listNotice(notice); }
     // Delivered after the current event has been handled.
     void PostNotice(const controls::ListNotice& notice);
+    // Tells the parent that an in-place edit of a cell ended with `text`; the
+    // cell takes the text when the parent accepts it.
+    void NotifyEditEnded(int row, int column, const QString& text);
 
     // Helpers for painting.
     void DrawCheckBox(QPainter& painter, int row) const;

@@ -207,15 +207,7 @@ void CSceneListCtrl::EndSceneEdit()
         return;
     const QString text = m_SceneEdit->text();
     StopSceneEdit();
-    controls::ListNotice ended;
-    ended.message = controls::kEndLabelEdit;
-    ended.controlId = GetDlgCtrlID();
-    ended.row = m_nEditRow;
-    ended.column = m_nEditColumn;
-    ended.text = text.toStdString();
-    SendNotice(ended);
-    if (ended.result != 0 && !ended.text.empty())
-        SetItemText(m_nEditRow, m_nEditColumn, QString::fromStdString(ended.text));
+    NotifyEditEnded(m_nEditRow, m_nEditColumn, text);
 }
 
 void CSceneListCtrl::OnEditKey(int key)

@@ -230,15 +230,7 @@ void CFormatConvList::CommitEdit()
         return;
     const QString text = editor_->text();
     EndCellEdit();
-    controls::ListNotice ended;
-    ended.message = controls::kEndLabelEdit;
-    ended.controlId = GetDlgCtrlID();
-    ended.row = editRow_;
-    ended.column = editColumn_;
-    ended.text = text.toStdString();
-    SendNotice(ended);
-    if (ended.result != 0 && !ended.text.empty())
-        SetItemText(editRow_, editColumn_, Text(ended.text));
+    NotifyEditEnded(editRow_, editColumn_, text);
 }
 
 void CFormatConvList::OnEditKey(int key)

@@ -68,17 +68,11 @@ SimCameraNode::SimCameraNode(int16_t node, const std::string& fixture) : node_(n
         }
         params_[static_cast<int16_t>(id)] = text;
     }
-    thread_ = std::thread([this] { Run(); });
 }
 
 SimCameraNode::~SimCameraNode()
 {
-    {
-        std::lock_guard<std::mutex> hold(queueLock_);
-        stopping_ = true;
-    }
-    queueChanged_.notify_all();
-    thread_.join();
+    eventThread_.Stop();
 }
 
 void SimCameraNode::SetSink(CompletionSink sink)
@@ -256,8 +250,7 @@ void SimCameraNode::ClearLog()
 
 void SimCameraNode::Drain()
 {
-    std::unique_lock<std::mutex> hold(queueLock_);
-    queueChanged_.wait(hold, [this] { return queue_.empty() && !busy_; });
+    eventThread_.Drain();
 }
 
 // Under lock_: the recorded and save ranges follow the play segment.
@@ -295,29 +288,7 @@ void SimCameraNode::Complete(int32_t code, int32_t result)
         event = [sink, node = node_, code, result] { sink(node, code, result); };
     if (!event)
         return;
-    {
-        std::lock_guard<std::mutex> hold(queueLock_);
-        queue_.push_back(std::move(event));
-    }
-    queueChanged_.notify_all();
-}
-
-void SimCameraNode::Run()
-{
-    std::unique_lock<std::mutex> hold(queueLock_);
-    for (;;) {
-        queueChanged_.wait(hold, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty())
-            return;
-        auto event = std::move(queue_.front());
-        queue_.pop_front();
-        busy_ = true;
-        hold.unlock();
-        event();
-        hold.lock();
-        busy_ = false;
-        queueChanged_.notify_all();
-    }
+    eventThread_.Queue(std::move(event));
 }
 
 } // namespace camsim

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "outside/camsim/SimEventThread.h"
+
 // One simulated fifth-generation camera as a node: its parameters as texts
 // by id (seeded from a small per-model fixture), which of them are read-only
 // or refused, the commands with their completions, the status word with a
@@ -12,15 +14,12 @@
 // complete on 1502 (after changing the status), 7 on 5006, 8 on 1557, the
 // live switch on 5002 / 5003. A silent id or command never completes.
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace camsim {
@@ -85,7 +84,6 @@ private:
     bool WriteLogged(int16_t id, const std::string& text, std::string logLine);
     void Complete(int32_t code, int32_t result);
     void SelectSegment();
-    void Run();
 
     const int16_t node_;
     mutable std::mutex lock_;
@@ -108,12 +106,8 @@ private:
     CompletionSink sink_;
     std::function<void()> disconnectSink_;
 
-    std::mutex queueLock_;
-    std::condition_variable queueChanged_;
-    std::deque<std::function<void()>> queue_;
-    bool busy_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
+    // Declared last: it stops first, while what its events use still exists.
+    SimEventThread eventThread_;
 };
 
 } // namespace camsim

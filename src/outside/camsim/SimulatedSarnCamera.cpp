@@ -52,7 +52,6 @@ SimulatedSarnCamera::SimulatedSarnCamera(camsdk::SarnGeneration generation, bool
         AddMember(row.dispid, row.Flags(), std::move(params),
                   [this, row](std::span<com::Variant> args, com::Variant& result) { Answer(row, args, result); });
     }
-    thread_ = std::thread([this] { Run(); });
 }
 
 SimulatedSarnCamera::~SimulatedSarnCamera()
@@ -68,12 +67,7 @@ SimulatedSarnCamera::~SimulatedSarnCamera()
         model->SetDisconnectSink(nullptr);
         model->Drain();
     }
-    {
-        std::lock_guard lock(queueLock_);
-        stopping_ = true;
-    }
-    queueChanged_.notify_all();
-    thread_.join();
+    eventThread_.Stop();
 }
 
 void SimulatedSarnCamera::UseModel(std::shared_ptr<SimCameraNode> model)
@@ -254,54 +248,27 @@ void SimulatedSarnCamera::Complete(int16_t id)
     Raise(4, {com::Variant(id), com::Variant(result), com::Variant(int32_t{0})});
 }
 
-void SimulatedSarnCamera::Queue(std::function<void()> event)
-{
-    {
-        std::lock_guard lock(queueLock_);
-        queue_.push_back(std::move(event));
-    }
-    queueChanged_.notify_all();
-}
-
 void SimulatedSarnCamera::Raise(com::DISPID dispid, std::vector<com::Variant> args)
 {
-    Queue([this, dispid, args = std::move(args)] { events_.Fire(dispid, args); });
+    eventThread_.Queue([this, dispid, args = std::move(args)] { events_.Fire(dispid, args); });
 }
 
 void SimulatedSarnCamera::RaiseLiveFrame(const std::string& status, std::vector<std::byte> image)
 {
     auto bytes = std::make_shared<std::vector<std::byte>>(std::move(image));
-    Queue([this, status, bytes] { events_.Fire(10, {com::Variant(status), com::Variant(std::span(*bytes))}); });
+    eventThread_.Queue(
+        [this, status, bytes] { events_.Fire(10, {com::Variant(status), com::Variant(std::span(*bytes))}); });
 }
 
 void SimulatedSarnCamera::RaiseImage(std::vector<std::byte> image)
 {
     auto bytes = std::make_shared<std::vector<std::byte>>(std::move(image));
-    Queue([this, bytes] { events_.Fire(22, {com::Variant(std::span(*bytes))}); });
+    eventThread_.Queue([this, bytes] { events_.Fire(22, {com::Variant(std::span(*bytes))}); });
 }
 
 void SimulatedSarnCamera::Drain()
 {
-    std::unique_lock lock(queueLock_);
-    queueChanged_.wait(lock, [this] { return queue_.empty() && !busy_; });
-}
-
-void SimulatedSarnCamera::Run()
-{
-    std::unique_lock lock(queueLock_);
-    for (;;) {
-        queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty())
-            return;
-        std::function<void()> event = std::move(queue_.front());
-        queue_.pop_front();
-        busy_ = true;
-        lock.unlock();
-        event();
-        lock.lock();
-        busy_ = false;
-        queueChanged_.notify_all();
-    }
+    eventThread_.Drain();
 }
 
 std::vector<SimCall> SimulatedSarnCamera::Calls() const

@@ -15,19 +15,17 @@
 // (11) and settings (12, 13) go to it, methods 4 to 9 are its commands 1
 // to 6, and its completions and disconnection become events 4 and 2.
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "outside/camsim/SimEventThread.h"
 #include "camera/sdk/DispatchMember.h"
 #include "outside/camsim/SimCameraNode.h"
 #include "camera/sdk/SarnGeneration.h"
@@ -103,8 +101,6 @@ private:
     bool AnswerFromModel(SimCameraNode& model, const camsdk::DispatchMember& row, std::span<com::Variant> args,
                          com::Variant& result);
     void Complete(int16_t id);
-    void Queue(std::function<void()> event);
-    void Run();
 
     const camsdk::SarnGeneration generation_;
     const bool extended_;
@@ -119,12 +115,8 @@ private:
     int completions_ = 0;
     std::shared_ptr<SimCameraNode> model_;
 
-    std::mutex queueLock_;
-    std::condition_variable queueChanged_;
-    std::deque<std::function<void()>> queue_;
-    bool busy_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
+    // Declared last: it stops first, while what its events use still exists.
+    SimEventThread eventThread_;
 };
 
 // Registers the simulated camera under the generation's ProgIDs (plain and

@@ -54,17 +54,11 @@ SimulatedV3Control::SimulatedV3Control(V3SimFaults faults)
         AddMember(row.dispid, row.Flags(), std::move(params),
                   [this, row](std::span<com::Variant> args, com::Variant& result) { Answer(row, args, result); });
     }
-    thread_ = std::thread([this] { Run(); });
 }
 
 SimulatedV3Control::~SimulatedV3Control()
 {
-    {
-        std::lock_guard lock(queueLock_);
-        stopping_ = true;
-    }
-    queueChanged_.notify_all();
-    thread_.join();
+    eventThread_.Stop();
 }
 
 com::ConnectionPoint* SimulatedV3Control::FindConnectionPoint(const com::IID& iid)
@@ -231,23 +225,14 @@ void SimulatedV3Control::SetLinkState(int16_t node, int32_t state)
     Raise(camsdk::V3_EVENT_NODE_STATE, {com::Variant(node), com::Variant(state)});
 }
 
-void SimulatedV3Control::Queue(std::function<void()> event)
-{
-    {
-        std::lock_guard lock(queueLock_);
-        queue_.push_back(std::move(event));
-    }
-    queueChanged_.notify_all();
-}
-
 void SimulatedV3Control::Raise(com::DISPID dispid, std::vector<com::Variant> args)
 {
-    Queue([this, dispid, args = std::move(args)] { events_.Fire(dispid, args); });
+    eventThread_.Queue([this, dispid, args = std::move(args)] { events_.Fire(dispid, args); });
 }
 
 void SimulatedV3Control::RaiseWithRef(com::DISPID dispid, int16_t node, com::Variant value)
 {
-    Queue([this, dispid, node, value] {
+    eventThread_.Queue([this, dispid, node, value] {
         com::Variant target = value;
         events_.Fire(dispid, {com::Variant(node), com::Variant::Ref(&target, target.Type())});
     });
@@ -255,26 +240,7 @@ void SimulatedV3Control::RaiseWithRef(com::DISPID dispid, int16_t node, com::Var
 
 void SimulatedV3Control::Drain()
 {
-    std::unique_lock lock(queueLock_);
-    queueChanged_.wait(lock, [this] { return queue_.empty() && !busy_; });
-}
-
-void SimulatedV3Control::Run()
-{
-    std::unique_lock lock(queueLock_);
-    for (;;) {
-        queueChanged_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty())
-            return;
-        std::function<void()> event = std::move(queue_.front());
-        queue_.pop_front();
-        busy_ = true;
-        lock.unlock();
-        event();
-        lock.lock();
-        busy_ = false;
-        queueChanged_.notify_all();
-    }
+    eventThread_.Drain();
 }
 
 std::vector<V3SimCall> SimulatedV3Control::Calls() const

@@ -16,19 +16,17 @@
 // value; a silent parameter or command code never completes; the n-th
 // completion becomes a disconnection (event 5: link state 3, wait ended).
 
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "outside/camsim/SimEventThread.h"
 #include "camera/sdk/V3ControlTable.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ConnectionPoint.h"
@@ -83,8 +81,6 @@ private:
     bool AnswerMethod(com::DISPID dispid, std::span<com::Variant> args);
     void Write(int16_t node, int32_t id, const std::string& text);
     void Complete(int16_t node, com::DISPID event, int32_t code, int32_t value);
-    void Queue(std::function<void()> event);
-    void Run();
 
     com::ConnectionPoint events_;
     mutable std::mutex lock_;
@@ -95,12 +91,8 @@ private:
     std::map<com::DISPID, com::Variant> properties_;
     int completions_ = 0;
 
-    std::mutex queueLock_;
-    std::condition_variable queueChanged_;
-    std::deque<std::function<void()>> queue_;
-    bool busy_ = false;
-    bool stopping_ = false;
-    std::thread thread_;
+    // Declared last: it stops first, while what its events use still exists.
+    SimEventThread eventThread_;
 };
 
 // Registers the simulated control under the control's class id for its own

@@ -32,6 +32,8 @@ inline constexpr uint32_t kCmdFontSmall = 32968, kCmdFontMiddle = 32969, kCmdFon
 inline constexpr uint32_t kCmdPlayback = 32981, kCmdLoopPlayback = 32982, kCmdLoopSwitch = 32980;
 // Help
 inline constexpr uint32_t kCmdManual = 40165, kCmdAbout = 57664;
+// The "Graph", "Tool" and "View" buttons of the graph control bar.
+inline constexpr uint32_t kCmdGraphBarGraph = 1704, kCmdGraphBarTool = 1706, kCmdGraphBarView = 1707;
 
 // Keys of the accelerator table: each runs the command named beside it.
 inline constexpr uint32_t kKeyStopOrPlay = 1965, // Ctrl+Space

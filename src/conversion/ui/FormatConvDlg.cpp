@@ -93,11 +93,11 @@ CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatC
     layout->addLayout(size);
 
     auto* buttons = new QHBoxLayout;
-    start_ = new QPushButton(options_.settingsMode ? Text(win::LoadStringText(670)) : tr("Conversion start"), this);
+    start_ = new QPushButton(options_.settingsMode ? Text(win::LoadStringText(camparam::IDS_FSZ_BUTTON_OK)) : tr("Conversion start"), this);
     registration_ = new QPushButton(tr("Registration"), this);
     cancelNow_ = new QPushButton(tr("Cancel now"), this);
     cancelRun_ = new QPushButton(tr("Cancel"), this);
-    close_ = new QPushButton(options_.settingsMode ? Text(win::LoadStringText(671)) : tr("Close"), this);
+    close_ = new QPushButton(options_.settingsMode ? Text(win::LoadStringText(camparam::IDS_FSZ_BUTTON_CANCEL)) : tr("Close"), this);
     SetControlId(ui::IDOK, start_);
     SetControlId(kRegistration, registration_);
     SetControlId(kCancelNow, cancelNow_);

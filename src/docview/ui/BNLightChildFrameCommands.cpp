@@ -165,11 +165,11 @@ void CBNLightChildFrame::MapViewerCommands()
         // Camera documents answer for their own connection.
         cmd.Enable(GetDoc() && GetDoc()->GetDocType() == kDocRecordedData && !IsDocBusy());
     });
-    MapUpdate(1012, [this](ui::CommandUpdate& cmd) {
+    MapUpdate(BarIds::kNoHandler, [this](ui::CommandUpdate& cmd) {
         CanEnableCommand(cmd);
         cmd.Enable(false);
     });
-    for (uint32_t id : {1704u, 1706u, 1707u})
+    for (uint32_t id : {kCmdGraphBarGraph, kCmdGraphBarTool, kCmdGraphBarView})
         MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
 }
 

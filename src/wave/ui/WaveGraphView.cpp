@@ -314,7 +314,8 @@ void WaveGraphView::mouseReleaseEvent(QMouseEvent* event)
             const ChartRect& p = g.plots[i];
             if (start.y() >= p.top && start.y() <= p.bottom) {
                 group = static_cast<int>(i);
-                const auto [lo, hi] = v.yRanges[i];
+                const double lo = v.yRanges[i].first;
+                const double hi = v.yRanges[i].second;
                 const auto toY = [&](int py) { return hi - (py - p.top) * (hi - lo) / std::max(p.Height() - 1, 1); };
                 y0 = toY(start.y());
                 y1 = toY(event->pos().y());

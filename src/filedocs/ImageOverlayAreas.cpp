@@ -109,8 +109,22 @@ std::array<OverlaySource, 4> CollectOverlaySources(const CThumbnailDoc& layout, 
 
 bool IsSourcePane(const CThumbnailDoc& layout, int pane, bool noMapping)
 {
-    const ImageOverlaySettings& s = const_cast<CThumbnailDoc&>(layout).ImageOverlay();
+    const ImageOverlaySettings& s = layout.ImageOverlay();
     return Flag(s.sourcePane, noMapping ? pane : MapPaneIndex(layout, pane)) != 0;
+}
+
+bool HasAnyOfBoth(const CThumbnailDoc& layout)
+{
+    const ImageOverlaySettings& s = layout.ImageOverlay();
+    if (!s.overlayEnabled)
+        return false;
+    bool source = false, destination = false;
+    for (int p = 0; p <= LastPairIndex(layout) && !(source && destination); ++p) {
+        const int position = MapPaneIndex(layout, p);
+        source = source || Flag(s.sourcePane, position) != 0;
+        destination = destination || Flag(s.destinationPane, position) != 0;
+    }
+    return source && destination;
 }
 
 void ApplySettingsToAreas(CThumbnailDoc& layout)
@@ -148,7 +162,7 @@ void ApplySettingsToAreas(CThumbnailDoc& layout)
 
 FlipChecks ReadFlipChecks(const CThumbnailDoc& layout)
 {
-    const ImageOverlaySettings& s = const_cast<CThumbnailDoc&>(layout).ImageOverlay();
+    const ImageOverlaySettings& s = layout.ImageOverlay();
     auto lock = layout.LockPicture();
     const int m = LastPairIndex(layout);
     bool any = false;

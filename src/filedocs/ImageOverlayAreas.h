@@ -31,6 +31,10 @@ COverlayImageSuperimpose* FindRenderArea(const CThumbnailDoc& layout, int pane, 
 // The pane whose image a render area shows; -1 for any other object.
 int RenderAreaSourceIndex(const CThumbnailDoc& layout, const COverlayObject& object);
 bool IsSourcePane(const CThumbnailDoc& layout, int pane, bool noMapping);
+// The overlay is enabled and lays some pane's image over another: among the
+// panes shown (the first two of a two-pane layout, else all four, through
+// MapPaneIndex) one is a source and one a destination.
+bool HasAnyOfBoth(const CThumbnailDoc& layout);
 // 0..3 for the four render area names (top-left .. bottom-right), else -1.
 int RenderAreaNameIndex(const std::string& name);
 

@@ -153,6 +153,12 @@ public:
     bool SwapPaneOverlays(int a, int b);
     // The image overlay's settings (ImageOverlayAreas.h); UI thread only.
     ImageOverlaySettings& ImageOverlay() { return imageOverlay_; }
+    const ImageOverlaySettings& ImageOverlay() const { return imageOverlay_; }
+    // Whether the layout's window has made its measurement dialog (the
+    // window says so): the measurement's marks are drawn over the panes
+    // from then on. UI thread only.
+    bool HasMeasurementDlg() const { return measurementDlg_; }
+    void SetHasMeasurementDlg(bool made) { measurementDlg_ = made; }
 
 protected:
     // The load of a layout position: all panes to its time, then drawn.
@@ -214,6 +220,7 @@ private:
     bool composedOnBackground_ = false;
     std::array<std::unique_ptr<OverlayList>, kMaxPanes> overlays_;
     ImageOverlaySettings imageOverlay_;
+    bool measurementDlg_ = false;
     // The published pictures and their views' format, reused once no view
     // holds them; what each pooled one holds (a pool frees a bitmap only
     // when told, and its entry goes then, so the address names it), and

@@ -1,6 +1,7 @@
 #include "options/ThumbnailReportSource.h"
 
 #include "docview/LiveBackParam.h"
+#include "filedocs/ImageOverlayAreas.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "formats/Bitmap.h"
 #include "overlay/OverlayList.h"
@@ -14,6 +15,8 @@ bool NeedsComposedImage(const CThumbnailDoc* layout)
 {
     if (layout == nullptr)
         return false;
+    if (layout->HasMeasurementDlg() || HasAnyOfBoth(*layout))
+        return true;
     const auto lock = layout->LockPicture();
     for (int p = 0; p < layout->GetLayoutCount(); ++p) {
         const OverlayList* list = layout->GetPaneOverlayList(p);

@@ -34,6 +34,9 @@ private:
 };
 
 // Whether the layout shows something over its panes that the pane
-// documents' own pictures lack: a visible object in a pane's overlay list
-// (the image overlay's areas among them).
+// documents' own pictures lack: the marks of its window's measurement
+// dialog, the image overlay laying one pane over another, or a visible
+// object in a pane's overlay list (the image overlay's areas among them).
+// The pane documents keep no overlay list of their own, so the layout's
+// lists hold every object drawn over a pane. UI thread.
 bool NeedsComposedImage(const CThumbnailDoc* layout);

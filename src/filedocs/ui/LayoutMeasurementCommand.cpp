@@ -147,6 +147,8 @@ public:
             return;
         if (!dialog_) {
             dialog_ = new CImageMeasurementDlg(&frame_); // owned by the frame
+            // Its marks are drawn over the panes for as long as it lives.
+            frame_.Layout().SetHasMeasurementDlg(true);
             if (CThumbnailView* view = frame_.LayoutView())
                 view->SetMeasurementMouseHook([this](QMouseEvent* e) { return OnMouse(e); });
             // The pages follow the frame the layout shows.

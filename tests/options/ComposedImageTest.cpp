@@ -1,0 +1,168 @@
+// Whether a report cuts its pane images out of the layout's composed
+// picture, and what such a cut-out holds: the pane as the layout shows it,
+// with whatever is drawn over it.
+
+#include "filedocs/layout/LayoutFixtures.h"
+
+#include "filedocs/ImageOverlayAreas.h"
+#include "formats/Bitmap.h"
+#include "overlay/OverlayList.h"
+#include "overlay/OverlayObject.h"
+#include "options/ReportExportRun.h"
+#include "options/ThumbnailReportSource.h"
+#include "support/CaseName.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using layout_test::Docs;
+using layout_test::Layout;
+
+struct ComposedCase {
+    std::string what;
+    int panes;
+    std::function<void(CThumbnailDoc&)> set;
+    bool composed;
+};
+
+void PrintTo(const ComposedCase& c, std::ostream* os) { *os << c.what; }
+
+void ShowOverlay(CThumbnailDoc& layout, std::array<int32_t, 4> sources, std::array<int32_t, 4> destinations)
+{
+    layout.ImageOverlay().sourcePane = sources;
+    layout.ImageOverlay().destinationPane = destinations;
+}
+
+void AddObject(CThumbnailDoc& layout, int pane, bool visible)
+{
+    auto object = std::make_unique<COverlayObject>("note");
+    object->visible = visible;
+    layout.GetPaneOverlayList(pane)->Add(std::move(object));
+}
+
+class ComposedImage : public testing::TestWithParam<ComposedCase> {};
+
+TEST_P(ComposedImage, FollowsWhatIsDrawnOverThePanes)
+{
+    const ComposedCase& c = GetParam();
+    Layout layout(c.panes == 2 ? Docs({{100, 0, 9}, {100, 0, 9}})
+                               : Docs({{100, 0, 9}, {100, 0, 9}, {100, 0, 9}, {100, 0, 9}}));
+    if (c.set)
+        c.set(layout.doc);
+    EXPECT_EQ(NeedsComposedImage(&layout.doc), c.composed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, ComposedImage,
+    testing::Values(
+        ComposedCase{"nothing over the panes", 2, nullptr, false},
+        ComposedCase{"the measurement dialog made",
+                     2, [](CThumbnailDoc& l) { l.SetHasMeasurementDlg(true); }, true},
+        ComposedCase{"overlay of pane 0 on pane 1",
+                     2, [](CThumbnailDoc& l) { ShowOverlay(l, {1, 0, 0, 0}, {0, 1, 0, 0}); }, true},
+        ComposedCase{"overlay of a pane on itself",
+                     2, [](CThumbnailDoc& l) { ShowOverlay(l, {0, 1, 0, 0}, {0, 1, 0, 0}); }, true},
+        ComposedCase{"overlay switched off",
+                     2,
+                     [](CThumbnailDoc& l) {
+                         ShowOverlay(l, {1, 0, 0, 0}, {0, 1, 0, 0});
+                         l.ImageOverlay().overlayEnabled = 0;
+                     },
+                     false},
+        ComposedCase{"overlay with a source and no destination", 2,
+                     [](CThumbnailDoc& l) { ShowOverlay(l, {1, 1, 0, 0}, {0, 0, 0, 0}); }, false},
+        ComposedCase{"overlay with a destination and no source", 4,
+                     [](CThumbnailDoc& l) { ShowOverlay(l, {0, 0, 0, 0}, {1, 1, 1, 1}); }, false},
+        ComposedCase{"overlay onto a pane a two pane layout hides",
+                     2, [](CThumbnailDoc& l) { ShowOverlay(l, {1, 0, 0, 0}, {0, 0, 0, 1}); }, false},
+        ComposedCase{"overlay onto the fourth pane of four",
+                     4, [](CThumbnailDoc& l) { ShowOverlay(l, {1, 0, 0, 0}, {0, 0, 0, 1}); }, true},
+        ComposedCase{"a visible object in a pane's list",
+                     2, [](CThumbnailDoc& l) { AddObject(l, 1, true); }, true},
+        ComposedCase{"a hidden object in a pane's list",
+                     2, [](CThumbnailDoc& l) { AddObject(l, 1, false); }, false},
+        ComposedCase{"a visible object in the list of a pane not shown",
+                     2, [](CThumbnailDoc& l) { AddObject(l, 2, true); }, false}),
+    [](const testing::TestParamInfo<ComposedCase>& info) { return testing_support::CaseName(info.param.what); });
+
+TEST(ComposedImage, NoLayoutNeedsNone) { EXPECT_FALSE(NeedsComposedImage(nullptr)); }
+
+// The images a run hands to the report library, cell by cell.
+std::vector<std::pair<int32_t, Bitmap>>& Written()
+{
+    static std::vector<std::pair<int32_t, Bitmap>> images;
+    return images;
+}
+
+std::vector<std::pair<int32_t, Bitmap>> RunOneFrame(CThumbnailDoc& layout, const testing_support::TempDir& dir)
+{
+    Written().clear();
+    PagesmithApi api = LinkedPagesmith();
+    api.LayoutWriteImage = [](PGS_HANDLE page, int32_t cell, const Bitmap* image) {
+        Written().emplace_back(cell, *image);
+        return PGS_LayoutWriteImage(page, cell, image);
+    };
+    ReportRunInput input;
+    input.exportSettings.ExportFormat = 0;
+    input.entries = {{0, 3}};
+    input.outputPath = dir.path().string();
+    ThumbnailReportSource source(layout);
+    EXPECT_EQ(ReportExportRun(api, source, input).Run().outcome, ReportRunResult::Outcome::Written);
+    return Written();
+}
+
+// Pane colours carry the document's mark in green: 0x40 for pane 0, 0x70
+// for pane 1.
+bool HasBlendedGreen(const Bitmap& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const uint8_t green = image.row(y)[3 * x + 1]; green > 0x48 && green < 0x68)
+                return true;
+    return false;
+}
+
+TEST(ComposedImage, ThePaneUnderTheImageOverlayIsCutFromTheLayoutsPicture)
+{
+    Layout layout(Docs({{100, 0, 9}, {100, 0, 9}}), 2, {0, 0, 400, 200});
+    layout.doc.SetCurFrame(BlockFrame(0, 1));
+    testing_support::TempDir plainDir;
+    const auto plain = RunOneFrame(layout.doc, plainDir);
+    ASSERT_EQ(plain.size(), 2u);
+    // Without an overlay: the document's own picture of frame 3.
+    const Bitmap& own = plain[1].second;
+    ASSERT_EQ(own.width(), 64);
+    ASSERT_EQ(own.height(), 48);
+    EXPECT_EQ(own.row(0)[0], layout_test::PaneDoc::FrameBlue(3));
+    EXPECT_EQ(own.row(47)[3 * 63 + 1], layout.panes[1]->mark);
+
+    SetSourceAreasToWholeImages(layout.doc);
+    SetRenderAreasToWholeImages(layout.doc);
+    ShowOverlay(layout.doc, {1, 0, 0, 0}, {0, 1, 0, 0});
+    ApplySettingsToAreas(layout.doc);
+    testing_support::TempDir composedDir;
+    const auto composed = RunOneFrame(layout.doc, composedDir);
+    ASSERT_EQ(composed.size(), 2u);
+    EXPECT_EQ(composed[1].first, 1);
+    const Bitmap& cut = composed[1].second;
+    EXPECT_TRUE(HasBlendedGreen(cut)) << "pane 0's image laid over pane 1's";
+    EXPECT_FALSE(HasBlendedGreen(*layout.panes[1]->GetBitmap()));
+    // The run has moved the layout back to frame 1; frame 3 again, and the
+    // cut-out is the layout's picture in pane 1's cell, pixel for pixel.
+    ASSERT_TRUE(layout.doc.SyncPanesToTime(BlockFrame(0, 3), 0.03));
+    const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
+    const win::RECT cell = layout.doc.GetImageLayout().GetCellRect(1);
+    ASSERT_EQ(cut.width(), cell.right - cell.left);
+    ASSERT_EQ(cut.height(), cell.bottom - cell.top);
+    for (int y = 0; y < cut.height(); ++y)
+        ASSERT_EQ(0, std::memcmp(cut.row(y), picture->row(cell.top + y) + 3 * cell.left, size_t(3 * cut.width())))
+            << "row " << y;
+}
+
+} // namespace

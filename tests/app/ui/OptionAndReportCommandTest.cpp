@@ -12,16 +12,21 @@
 #include "options/ui/OptionDialog.h"
 #include "options/ui/ReportExportDlg.h"
 #include "options/ui/ReportExportTargetFrameDlg.h"
+#include "options/ThumbnailReportSource.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "support/WrittenPackage.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +44,38 @@ std::string WriteTest(const RunningProgram& program, const std::string& name)
     EXPECT_TRUE(sample::WriteAvi(folder + "/a.avi", movie));
     EXPECT_TRUE(sample::WriteAvi(folder + "/b.avi", movie));
     return folder;
+}
+
+// The report as Word reads it: the test's information table, then one
+// page per frame in the order listed, each holding the picture of the
+// layout's panes at that frame over the frame's caption.
+void ExpectOnePagePerFrame(const std::string& path, const std::vector<std::string>& captions)
+{
+    testing_support::WrittenPackage report(path);
+    const std::string main = "word/document.xml";
+    ASSERT_EQ(report.Count(main, "/w:document/w:body/w:tbl"), captions.size() + 1);
+    EXPECT_EQ(report.Count(main, "//w:br[@w:type='page']"), captions.size() - 1);
+    QSize size;
+    std::vector<QImage> pages;
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const std::string page = "/w:document/w:body/w:tbl[" + std::to_string(i + 2) + "]";
+        EXPECT_EQ(report.Count(main, (page + "//w:drawing").c_str()), 1u) << page;
+        EXPECT_EQ(report.Text(main, (page + "//w:p[not(.//w:drawing)]/w:r/w:t").c_str()), captions[i]) << page;
+        const std::string media = "word/media/page" + std::to_string(i + 1) + ".png";
+        ASSERT_TRUE(report.Parts().Has(media)) << media;
+        const std::string bytes = report.Parts().Bytes(media);
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()), "PNG"))
+            << media;
+        // Two panes side by side.
+        EXPECT_GT(image.width(), 2 * image.height()) << media;
+        if (!pages.empty())
+            EXPECT_EQ(image.size(), pages.front().size()) << media;
+        pages.push_back(image);
+    }
+    // Each page shows its own frame.
+    for (size_t i = 1; i < pages.size(); ++i)
+        EXPECT_NE(pages[i], pages[i - 1]) << "page " << i + 1;
 }
 
 TEST(OptionCommand, AChangeMadeInTheDialogIsWrittenAtExit)
@@ -99,13 +136,28 @@ TEST(ReportCommand, ThreeFramesOfATwoPaneLayoutBecomeAWordReport)
     EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
     EXPECT_EQ(result.outcome, ReportRunResult::Outcome::Written) << result.message;
     EXPECT_EQ(result.pages, 3);
-    EXPECT_TRUE(std::filesystem::is_regular_file(target));
+    ASSERT_TRUE(std::filesystem::is_regular_file(target));
     EXPECT_TRUE(boxes.Asked().empty());
+    ExpectOnePagePerFrame(target, {"Frame: 2 [F]", "Frame: 4 [F]", "Frame: 6 [F]"});
     // A second command shows the same dialog.
     dialog->hide();
     EXPECT_TRUE(program.Command(kCmdCreateReport));
     EXPECT_EQ(frame->findChildren<CReportExportDlg*>().size(), 1);
     EXPECT_EQ(dialog->FramePage()->FrameCount(), 3);
+}
+
+TEST(ReportCommand, TheLayoutsMeasurementDialogMakesTheReportCutThePanesFromTheLayout)
+{
+    ui::MessageBoxAnswers boxes;
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_EQ(program.Tests().OpenTestFolder(2, WriteTest(program, "Test_A"), -1), 1);
+    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(NeedsComposedImage(&frame->Layout()));
+    EXPECT_TRUE(program.Command(kCmdLayoutMeasurement));
+    EXPECT_TRUE(NeedsComposedImage(&frame->Layout()));
+    EXPECT_TRUE(boxes.Asked().empty());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "libs/report/export/ReportFiles.h"
+#include "libs/report/OoxmlPackage.h"
 
 #include "support/TempDir.h"
+#include "support/WrittenPackage.h"
 
 namespace {
 
-using report_test::Written;
+using testing_support::WrittenPackage;
 
 struct PowerPointRun {
     testing_support::TempDir dir;
@@ -30,7 +32,7 @@ struct PowerPointRun {
 };
 
 // The slide parts of a written presentation in slide order.
-std::vector<std::string> SlideParts(Written& doc)
+std::vector<std::string> SlideParts(WrittenPackage& doc)
 {
     std::map<std::string, std::string> targets;
     for (auto rel : doc.Select("ppt/_rels/presentation.xml.rels", "//Relationship"))
@@ -42,7 +44,7 @@ std::vector<std::string> SlideParts(Written& doc)
     return slides;
 }
 
-std::string AllText(Written& doc, const std::string& part)
+std::string AllText(WrittenPackage& doc, const std::string& part)
 {
     std::string text;
     for (auto t : doc.Select(part, "//a:t"))
@@ -71,7 +73,7 @@ TEST(PagesmithPowerPointExport, PagesFromTheTemplateWithPlaceholdersFilled)
     EXPECT_FALSE(std::filesystem::exists(run.path));
     ASSERT_EQ(PGS_FinishExport(exporter), PGS_S_OK);
 
-    Written doc(run.path);
+    WrittenPackage doc(run.path);
     EXPECT_EQ(doc.Count("[Content_Types].xml",
                         "//Override[@PartName='/ppt/presentation.xml' and "
                         "@ContentType='application/vnd.openxmlformats-officedocument.presentationml.presentation.main+xml']"),
@@ -139,7 +141,7 @@ TEST(PagesmithPowerPointExport, DownFirstOrderAndPlaceholdersSplitAcrossRuns)
     run.Push(exporter, 6, 64, 48);
     ASSERT_EQ(PGS_FinishExport(exporter), PGS_S_OK);
 
-    Written doc(run.path);
+    WrittenPackage doc(run.path);
     const auto slides = SlideParts(doc);
     ASSERT_EQ(slides.size(), 2u);
     EXPECT_EQ(doc.Count(slides[0], "//a:t[.='2 slides & more']"), 1u) << AllText(doc, slides[0]);

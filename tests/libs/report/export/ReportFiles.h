@@ -1,12 +1,11 @@
 #pragma once
 
 // What the export tests share: bitmaps to push, a run of the library's
-// exports over one setting, the written package read back for XPath, and
-// the library's debug messages.
+// exports over one setting, and the library's debug messages. The written
+// package is read back with support/WrittenPackage.h.
 
 #include "Pagesmith.h"
 #include "formats/Bitmap.h"
-#include "libs/report/OoxmlPackage.h"
 #include "platform/win/DebugOutput.h"
 
 #include <gtest/gtest.h>
@@ -51,25 +50,6 @@ inline PGS_HANDLE MakePage(PGS_HANDLE setting, int w, int h)
     }
     return layout;
 }
-
-// A written package: parts read back, queried with XPath on prefixed names.
-class Written {
-public:
-    explicit Written(const std::filesystem::path& path) : parts_(report::OoxmlParts::Read(path.string())) {}
-    pugi::xpath_node_set Select(const std::string& part, const char* xpath)
-    {
-        return parts_.Xml(part).select_nodes(xpath);
-    }
-    size_t Count(const std::string& part, const char* xpath) { return Select(part, xpath).size(); }
-    std::string Text(const std::string& part, const char* xpath)
-    {
-        return parts_.Xml(part).select_node(xpath).node().text().get();
-    }
-    report::OoxmlParts& Parts() { return parts_; }
-
-private:
-    report::OoxmlParts parts_;
-};
 
 // Collects the debug output while alive.
 class DebugMessages {

@@ -1,12 +1,13 @@
 #include "libs/report/export/ReportFiles.h"
 
 #include "support/TempDir.h"
+#include "support/WrittenPackage.h"
 
 #include <unistd.h>
 
 namespace {
 
-using report_test::Written;
+using testing_support::WrittenPackage;
 
 struct WordRun {
     testing_support::TempDir dir;
@@ -46,7 +47,7 @@ TEST(PagesmithWordExport, InfoTableFooterAndOneTablePerPage)
     ASSERT_EQ(PGS_FinishExport(exporter), PGS_S_OK);
     EXPECT_EQ(PGS_FinishExport(exporter), PGS_S_OK);
 
-    Written doc(run.path);
+    WrittenPackage doc(run.path);
     const std::string main = "word/document.xml";
     EXPECT_EQ(doc.Count(main, "/w:document/w:body/w:tbl"), 3u) << "the information table and two pages";
     EXPECT_EQ(doc.Count(main, "//w:br[@w:type='page']"), 1u);
@@ -86,7 +87,7 @@ TEST(PagesmithWordExport, DownFirstOrderFillsColumns)
     ASSERT_NE(exporter, nullptr);
     run.Push(exporter, 3, 32, 24);
     ASSERT_EQ(PGS_FinishExport(exporter), PGS_S_OK);
-    Written doc(run.path);
+    WrittenPackage doc(run.path);
     const std::string main = "word/document.xml";
     EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[2]/w:tr[1]/w:tc[1]/w:p[2]/w:r/w:t"), "P0");
     EXPECT_EQ(doc.Text(main, "/w:document/w:body/w:tbl[2]/w:tr[2]/w:tc[1]/w:p[2]/w:r/w:t"), "P1");
@@ -121,7 +122,7 @@ TEST(PagesmithWordExport, BadPathsAndFailedPagesLeaveNoReport)
     EXPECT_FALSE(std::filesystem::exists(folder / "r.docx"));
 
     ASSERT_EQ(PGS_FinishExport(exporter), PGS_S_OK);
-    Written doc(run.path);
+    WrittenPackage doc(run.path);
     EXPECT_EQ(doc.Count("word/document.xml", "//w:drawing"), 1u);
     EXPECT_EQ(doc.Count("word/document.xml", "//w:t[.='empty']"), 0u);
     // Only the report is left in the folder: no temporary, no stray image.

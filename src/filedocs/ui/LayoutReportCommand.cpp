@@ -11,6 +11,9 @@
 
 namespace {
 
+// The "Report" button of the camera control bar.
+constexpr uint32_t kCmdReportButton = 2481;
+
 LayoutReportDialogMaker& Maker()
 {
     static LayoutReportDialogMaker maker;
@@ -24,16 +27,18 @@ void SetLayoutReportDialogMaker(LayoutReportDialogMaker maker) { Maker() = std::
 void MapLayoutReportCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWidget* parent)
 {
     auto dialog = std::make_shared<QPointer<QWidget>>();
-    frame.MapCommand(kCmdCreateReport, [&layout, parent, dialog] {
-        if (!*dialog && Maker())
-            *dialog = Maker()(layout, parent);
-        if (QWidget* shown = *dialog) {
-            shown->show();
-            shown->raise();
-            shown->activateWindow();
-        }
-    });
-    frame.MapUpdate(kCmdCreateReport, [&layout](ui::CommandUpdate& cmd) {
-        cmd.Enable(Maker() != nullptr && layout.PanesPort().CountPaneDocs() > 0);
-    });
+    for (uint32_t id : {kCmdCreateReport, kCmdReportButton}) {
+        frame.MapCommand(id, [&layout, parent, dialog] {
+            if (!*dialog && Maker())
+                *dialog = Maker()(layout, parent);
+            if (QWidget* shown = *dialog) {
+                shown->show();
+                shown->raise();
+                shown->activateWindow();
+            }
+        });
+        frame.MapUpdate(id, [&layout](ui::CommandUpdate& cmd) {
+            cmd.Enable(Maker() != nullptr && layout.PanesPort().CountPaneDocs() > 0);
+        });
+    }
 }

@@ -3,6 +3,7 @@
 // test's layout is written as the user asked.
 
 #include "RunningProgram.h"
+#include "app/ui/CamCtrlBar.h"
 
 #include "SampleRecordings.h"
 #include "filedocs/Menu128CommandIds.h"
@@ -31,6 +32,9 @@
 namespace {
 
 using program_test::RunningProgram;
+
+// The "Report" button of the camera control bar.
+constexpr int kReportButton = 2481;
 
 std::string WriteTest(const RunningProgram& program, const std::string& name)
 {
@@ -69,8 +73,9 @@ void ExpectOnePagePerFrame(const std::string& path, const std::vector<std::strin
             << media;
         // Two panes side by side.
         EXPECT_GT(image.width(), 2 * image.height()) << media;
-        if (!pages.empty())
+        if (!pages.empty()) {
             EXPECT_EQ(image.size(), pages.front().size()) << media;
+        }
         pages.push_back(image);
     }
     // Each page shows its own frame.
@@ -139,11 +144,16 @@ TEST(ReportCommand, ThreeFramesOfATwoPaneLayoutBecomeAWordReport)
     ASSERT_TRUE(std::filesystem::is_regular_file(target));
     EXPECT_TRUE(boxes.Asked().empty());
     ExpectOnePagePerFrame(target, {"Frame: 2 [F]", "Frame: 4 [F]", "Frame: 6 [F]"});
-    // A second command shows the same dialog.
+    // A second command shows the same dialog, and so does the camera
+    // control bar's Report button.
     dialog->hide();
     EXPECT_TRUE(program.Command(kCmdCreateReport));
     EXPECT_EQ(frame->findChildren<CReportExportDlg*>().size(), 1);
     EXPECT_EQ(dialog->FramePage()->FrameCount(), 3);
+    dialog->hide();
+    program.Tests().CamCtrl()->Button(kReportButton)->click();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(frame->findChildren<CReportExportDlg*>().size(), 1);
 }
 
 TEST(ReportCommand, TheLayoutsMeasurementDialogMakesTheReportCutThePanesFromTheLayout)

@@ -16,7 +16,6 @@ namespace {
 
 constexpr unsigned kSpiTrace = 17;
 
-constexpr SpiEnable kHidden{false, false};
 constexpr SpiEnable kValueOnly{false, true};
 constexpr SpiEnable kShown{true, true};
 

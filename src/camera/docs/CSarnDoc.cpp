@@ -25,7 +25,6 @@ constexpr int32_t kSyncMaskParam = 1043;
 constexpr int32_t kSyncRoleParam = 1023;
 constexpr int32_t kLiveSettingParam = 1065;
 constexpr int32_t kCurrentSegmentParam = 1070;
-constexpr int32_t kStateReady = 3;
 constexpr uint32_t kPumpSliceMs = 100;
 constexpr int32_t kSmallestSegmentMB = 160;
 constexpr int32_t kV3EventState = 11;

@@ -159,7 +159,7 @@ public:
     std::string GetRecFrameSizeStr() override;
     int SetEventFrameOn(bool on);
     int SetBlockCountText(const std::string& text);
-    int SetRecMethodText(const std::string& text);
+    int SetRecMethodText(const std::string& text) override;
     // Leaves a burst recording for the trigger mode given.
     int LeaveBurstMode(const std::string& mode);
     int SetRecMode(const std::string& mode, const std::string& count);

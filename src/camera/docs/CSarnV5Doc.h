@@ -145,7 +145,7 @@ public:
     // Polls through the wait context until READY or the status time-out;
     // stops the camera with command 6 unless it is in WAIT.
     bool WaitForReady();
-    int SetCameraClock(const std::string& text);
+    int SetCameraClock(const std::string& text) override;
     bool IsClockSet() const { return clockSet_; }
 
     BlkCtl& BlockControl() { return blkCtl_; }
@@ -336,7 +336,7 @@ public:
     // "EST1" or "EST2"; any other EST word is kept as "EST1".
     void RememberEstMode(const std::string& mode) override;
     void RememberCurrentEstMode() override;
-    const std::string& GetRememberedEstMode() const { return estMode_; }
+    std::string GetRememberedEstMode() override { return estMode_; }
     // An EST display word switches back to the remembered mode.
     int SetEstModeFromDisplay(const std::string& text) override;
     std::string GetRecSyncDisplayText() override;

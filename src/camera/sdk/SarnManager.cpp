@@ -13,7 +13,6 @@ namespace camsdk {
 
 namespace {
 
-constexpr int16_t kUnitProperty = 19;
 constexpr bool IsV7(SarnGeneration g) { return g == SarnGeneration::V7; }
 
 // The command codes of SendCommand: 0 to 12 for the sixth generation, no 11

@@ -48,11 +48,14 @@ TEST(Est, ModesAreWrittenAndRememberedOnceTaken)
         const int answer = op.rfind("mode:", 0) == 0 ? sim.doc.SetRecEstMode(text) : sim.doc.SetEstModeFromDisplay(text);
         EXPECT_EQ(answer, c.answer);
         const std::vector<std::string> writes = sim.camera->Writes();
-        if (*c.written)
+        if (*c.written) {
             EXPECT_EQ(writes, std::vector<std::string>{c.written});
-        else
+        } else {
             EXPECT_TRUE(writes.empty()) << writes.front();
-        EXPECT_EQ(sim.doc.GetRememberedEstMode(), c.remembered);
+        }
+        // The bar and the frames ask through the document base.
+        CDevCtlDoc& base = sim.doc;
+        EXPECT_EQ(base.GetRememberedEstMode(), c.remembered);
     }
 }
 

@@ -14,6 +14,8 @@ inline constexpr uint32_t kCmdJumpToStart = 1033, kCmdStepBackward = 1035, kCmdS
 // The long-press step buttons send these as they are pressed and released.
 inline constexpr uint32_t kCmdStepForwardPress = 1393, kCmdStepBackwardPress = 1394, kCmdStepForwardRelease = 1395,
                           kCmdStepBackwardRelease = 1396;
+// The playback bar's "View/ARM" and "SetT=0" buttons.
+inline constexpr uint32_t kCmdViewArm = 1042, kCmdPlaybarSetT0 = 1043;
 
 // File
 inline constexpr uint32_t kCmdFileOpen = 57601, kCmdFileClose = 57602, kCmdRecentFile = 57616, kCmdOpenCamera = 32823,

@@ -2,6 +2,7 @@
 
 #include "app/Menu120CommandIds.h"
 #include "docview/ChildFrameRules.h"
+#include "strings/StringIds.h"
 
 namespace {
 
@@ -259,8 +260,10 @@ ui::MenuItems LayoutMenu128()
             kView,
             {C(kCmdMainToolbar), C(kCmdItemToolbar), C(kCmdCameraInfoBar), C(kCmdResetBars), Sep(),
              MenuEntry::SubMenu(
-                 kLayout, {MenuEntry::Command(kCmdOpenLayout1, 63301), MenuEntry::Command(kCmdOpenLayout2, 63302),
-                           MenuEntry::Command(kCmdOpenLayout4, 63303), Sep(), C(kCmdShowTitles), C(kCmdCentring)}),
+                 kLayout, {MenuEntry::Command(kCmdOpenLayout1, IDS_DIVISION_1_MENU),
+                           MenuEntry::Command(kCmdOpenLayout2, IDS_DIVISION_2_MENU),
+                           MenuEntry::Command(kCmdOpenLayout4, IDS_DIVISION_4_MENU), Sep(), C(kCmdShowTitles),
+                           C(kCmdCentring)}),
              MenuEntry::SubMenu(kRotate, {C(kCmdRotate0), C(kCmdRotate90), C(kCmdRotate180), C(kCmdRotate270)}),
              MenuEntry::SubMenu(kReverse, {C(kCmdTopBottom), C(kCmdLeftRight)}),
              MenuEntry::SubMenu(kTrimming, {C(kCmdEnableTrimming), C(kCmdEditTrimming)}), Sep(),
@@ -270,7 +273,7 @@ ui::MenuItems LayoutMenu128()
         MenuEntry::SubMenu(kTools, {C(kCmdAnnotation), C(kCmdLayoutMeasurement), C(kCmdCreateReport),
                                     C(kCmdImageOverlay), C(kCmdImageQuality)}),
         MenuEntry::SubMenu(kSettings, {C(kCmdOptions)}),
-        MenuEntry::SubMenu(kHelp, {C(kCmdManual), Sep(), MenuEntry::Command(kCmdAbout, 63601)}),
+        MenuEntry::SubMenu(kHelp, {C(kCmdManual), Sep(), MenuEntry::Command(kCmdAbout, IDS_LAYOUT_ABOUT_MENU)}),
     };
 }
 

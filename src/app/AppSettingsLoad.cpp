@@ -7,6 +7,7 @@
 #include "foundation/SplitPath.h"
 #include "foundation/TextFormat.h"
 #include "platform/win/Format.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 
@@ -308,7 +309,7 @@ void LoadConversionFirst(AppSettings& s, const RIniFile& ini, AppSettingsPorts& 
     // The video save record is read with fixed defaults, not its own values.
     VideoSaveRecord& v = s.videoSave;
     v.outputType = c.Int("FCSAVE_DEFCONVTYPE", 5);
-    v.compressorName = c.Text("FCSAVE_COMPSTR", LoadResString(30));
+    v.compressorName = c.Text("FCSAVE_COMPSTR", LoadResString(conversion::IDS_UNCOMPRESSED));
     v.rateScale = c.Int("FCSAVE_AVI_FPS_SCALE", 1);
     v.rate = c.Int("FCSAVE_AVI_FPS_RATE", 30);
     v.fourcc = c.Int("FCSAVE_FCC", 541215044);

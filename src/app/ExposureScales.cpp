@@ -4,6 +4,7 @@
 #include "platform/win/Format.h"
 #include "platform/win/Profile.h"
 #include "foundation/TextFormat.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ bool LegendTipText(const std::vector<LegendCell>& cells, int x, std::string& tex
     int low = 0;
     for (const LegendCell& cell : cells) {
         if (cell.right >= x) {
-            text = win::FormatString(LoadResString(998).c_str(), low, cell.high);
+            text = win::FormatString(LoadResString(IDS_RANGE_TEXT).c_str(), low, cell.high);
             return true;
         }
         low = cell.high + 1;

@@ -1,10 +1,11 @@
 #pragma once
 
 // Command ids of menu 120, the menu bar shown while no document window is
-// open, and of the main frame's bars. Ids the layout's menu 128 or the
-// document windows' menu show as well are named in their headers, which
-// this one brings in.
+// open, and of the main frame's bars. Ids the layout's menu 128, the
+// document windows' menu or the camera documents' popup menus show as well
+// are named in their headers, which this one brings in.
 
+#include "docview/CameraMenuCommandIds.h"
 #include "docview/FrameCommandIds.h"
 #include "filedocs/Menu128CommandIds.h"
 
@@ -13,10 +14,9 @@
 // File
 inline constexpr uint32_t kCmdOpenOther = 33027, kCmdAutoDownload = 32825;
 // View
-inline constexpr uint32_t kCmdControl = 32946, kCmdMeasurement = 1088, kCmdIrigView = 33065;
+inline constexpr uint32_t kCmdMeasurement = 1088, kCmdIrigView = 33065;
 // Control
-inline constexpr uint32_t kCmdAttachDetach = 32826, kCmdSyncing = 32945, kCmdAllVideoOn = 1421,
-                          kCmdFullResolution = 40004;
+inline constexpr uint32_t kCmdSyncing = 32945, kCmdAllVideoOn = 1421, kCmdFullResolution = 40004;
 // Settings: the three connections in a row.
 inline constexpr uint32_t kCmdConnectTcp = 32873, kCmdConnectFcal = 32874, kCmdConnectGbit = 32875,
                           kCmdCameraRegistration = 32828, kCmdConnectSettings = 33122;

@@ -12,22 +12,30 @@ namespace {
 
 uint32_t OldFormatText(T0Mode mode)
 {
-    return mode == T0Mode::Set ? 873 : mode == T0Mode::FrameNumber ? 4039 : 874;
+    return mode == T0Mode::Set           ? IDS_T0_SET_OLD_FORMAT
+           : mode == T0Mode::FrameNumber ? IDS_FRAME_NUMBER_OLD_FORMAT
+                                         : IDS_T0_RESET_OLD_FORMAT;
 }
 
 uint32_t BurstText(T0Mode mode)
 {
-    return mode == T0Mode::Set ? 864 : mode == T0Mode::FrameNumber ? 4040 : 865;
+    return mode == T0Mode::Set           ? IDS_T0_SET_BURST
+           : mode == T0Mode::FrameNumber ? IDS_FRAME_NUMBER_BURST
+                                         : IDS_T0_RESET_BURST;
 }
 
 uint32_t BurstQuestion(T0Mode mode)
 {
-    return mode == T0Mode::Set ? 866 : mode == T0Mode::FrameNumber ? 4041 : 867;
+    return mode == T0Mode::Set           ? IDS_T0_SET_BURST_QUESTION
+           : mode == T0Mode::FrameNumber ? IDS_FRAME_NUMBER_BURST_QUESTION
+                                         : IDS_T0_RESET_BURST_QUESTION;
 }
 
 uint32_t OldFormatQuestion(T0Mode mode)
 {
-    return mode == T0Mode::Set ? 875 : mode == T0Mode::FrameNumber ? 4042 : 876;
+    return mode == T0Mode::Set           ? IDS_T0_SET_OLD_FORMAT_QUESTION
+           : mode == T0Mode::FrameNumber ? IDS_FRAME_NUMBER_OLD_FORMAT_QUESTION
+                                         : IDS_T0_RESET_OLD_FORMAT_QUESTION;
 }
 
 bool FitsRange(const T0Document& doc, bool allBlocks, int32_t number)

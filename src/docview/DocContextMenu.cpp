@@ -1,5 +1,7 @@
 #include "docview/DocContextMenu.h"
 
+#include "docview/CameraMenuCommandIds.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/GraphCommandIds.h"
 
 namespace {
@@ -13,19 +15,20 @@ PopupMenuItem SubMenu(const char* text, std::vector<PopupMenuItem> items)
     return PopupMenuItem{0, text, true, std::move(items)};
 }
 
-PopupMenuItem Close() { return Item(57602, "&Close"); }
+PopupMenuItem Close() { return Item(kCmdFileClose, "&Close"); }
 PopupMenuItem OpenRelatedZwf() { return Item(kCmdOpenRelatedWave, "Open Related Zwf..."); }
-PopupMenuItem Property() { return Item(32786, "P&roperty..."); }
-PopupMenuItem AttachDetach() { return Item(32826, "&Attach/Detach"); }
-PopupMenuItem Control() { return Item(32946, "&Control..."); }
-PopupMenuItem SegmentDisplay() { return Item(32947, "&Segment Display"); }
-PopupMenuItem DetailSettings() { return Item(1582, "&Detail Settings..."); }
-PopupMenuItem Download() { return Item(32957, "Down&load..."); }
-PopupMenuItem UsbSave() { return Item(33053, "&USB Save..."); }
+PopupMenuItem Property() { return Item(kCmdProperty, "P&roperty..."); }
+PopupMenuItem AttachDetach() { return Item(kCmdAttachDetach, "&Attach/Detach"); }
+PopupMenuItem Control() { return Item(kCmdControl, "&Control..."); }
+PopupMenuItem SegmentDisplay() { return Item(kCmdSegmentDisplay, "&Segment Display"); }
+PopupMenuItem DetailSettings() { return Item(kCmdDetailSettings, "&Detail Settings..."); }
+PopupMenuItem Download() { return Item(kCmdCameraDownload, "Down&load..."); }
+PopupMenuItem UsbSave() { return Item(kCmdUsbSave, "&USB Save..."); }
 
 PopupMenuItem AutoExposure()
 {
-    return SubMenu("AE", {Item(32983, "OFF"), Item(32984, "LOW"), Item(32985, "NORMAL"), Item(32986, "HIGH")});
+    return SubMenu("AE", {Item(kCmdAeOff, "OFF"), Item(kCmdAeLow, "LOW"), Item(kCmdAeNormal, "NORMAL"),
+                          Item(kCmdAeHigh, "HIGH")});
 }
 
 // The camera menu of BZ cameras, which the other camera menus vary.
@@ -38,7 +41,7 @@ PopupMenu CameraBzMenu()
 PopupMenu CameraMenu()
 {
     PopupMenu menu = CameraBzMenu();
-    menu.push_back(Item(32962, "&I.I.Property..."));
+    menu.push_back(Item(kCmdIiProperty, "&I.I.Property..."));
     return menu;
 }
 
@@ -46,8 +49,10 @@ PopupMenu CameraBz5Menu()
 {
     PopupMenu menu = CameraBzMenu();
     menu.pop_back();
-    menu.push_back(SubMenu("Split Display", {Item(33139, "OFF"), Item(33140, "Split ( 1 , 2 , 3 , 4 )"),
-                                             Item(33141, "Split ( 5 , 6 , 7 , 8 )"), Item(33142, "Split ( ALL )")}));
+    menu.push_back(SubMenu("Split Display", {Item(kCmdSplitDisplayOff, "OFF"),
+                                             Item(kCmdSplitDisplay1To4, "Split ( 1 , 2 , 3 , 4 )"),
+                                             Item(kCmdSplitDisplay5To8, "Split ( 5 , 6 , 7 , 8 )"),
+                                             Item(kCmdSplitDisplayAll, "Split ( ALL )")}));
     menu.push_back(Separator());
     menu.push_back(Property());
     return menu;
@@ -58,10 +63,12 @@ PopupMenu CameraDazeMenu()
     PopupMenu menu = CameraBzMenu();
     menu.pop_back(); // the sources and outputs go between the last separator and Property
     for (const PopupMenuItem& item :
-         {Item(40121, "Camera Internal Time"), Item(40123, "BZ-HUB Sync Time"), Item(40124, "IRIG/T-HUB Time"),
-          Item(40125, "EST Sync"), Item(40126, "1kHz Sync Input"), Item(40127, "Periodic Sync Input"), Separator(),
-          Item(40128, "IRIG Output"), Item(40129, "1kHz Sync Output"), Item(40130, "EPO Output"),
-          Item(40131, "Through Output"), Item(40135, "ARM Status Output"), Separator(), Property()})
+         {Item(kCmdCameraInternalTime, "Camera Internal Time"), Item(kCmdBzHubSyncTime, "BZ-HUB Sync Time"),
+          Item(kCmdIrigTHubTime, "IRIG/T-HUB Time"), Item(kCmdEstSync, "EST Sync"),
+          Item(kCmd1kHzSyncInput, "1kHz Sync Input"), Item(kCmdPeriodicSyncInput, "Periodic Sync Input"), Separator(),
+          Item(kCmdIrigOutput, "IRIG Output"), Item(kCmd1kHzSyncOutput, "1kHz Sync Output"),
+          Item(kCmdEpoOutput, "EPO Output"), Item(kCmdThroughOutput, "Through Output"),
+          Item(kCmdArmStatusOutput, "ARM Status Output"), Separator(), Property()})
         menu.push_back(item);
     return menu;
 }
@@ -73,17 +80,18 @@ PopupMenu CameraPzMenu()
             Separator(),
             AttachDetach(),
             Control(),
-            SubMenu("Recording Media", {Item(40095, "RAM"), Item(40096, "SB-Kor"), Item(40097, "SB-Kor(High)")}),
+            SubMenu("Recording Media", {Item(kCmdMediaRam, "RAM"), Item(kCmdMediaSbKor, "SB-Kor"),
+                                        Item(kCmdMediaSbKorHigh, "SB-Kor(High)")}),
             Separator(),
             SegmentDisplay(),
-            Item(40084, "Segment All Lock"),
-            Item(40085, "Segment All Unlock"),
-            Item(40086, "Segment All Erase"),
+            Item(kCmdSegmentAllLock, "Segment All Lock"),
+            Item(kCmdSegmentAllUnlock, "Segment All Unlock"),
+            Item(kCmdSegmentAllErase, "Segment All Erase"),
             Separator(),
             DetailSettings(),
             Download(),
             UsbSave(),
-            Item(40065, "&SB-Kor Save..."),
+            Item(kCmdSbKorSave, "&SB-Kor Save..."),
             Separator(),
             AutoExposure(),
             Separator(),
@@ -96,10 +104,11 @@ PopupMenu LoadDocContextMenu(int subMenu)
 {
     switch (subMenu) {
     case kMenuRecordedData:
-        return {Close(), OpenRelatedZwf(), Separator(), Item(32953, "Con&vert Image Format..."), Separator(),
-                Property()};
+        return {Close(), OpenRelatedZwf(), Separator(), Item(kCmdConvertImageFormat, "Con&vert Image Format..."),
+                Separator(), Property()};
     case kMenuStoredFile:
-        return {Close(), OpenRelatedZwf(), Item(33188, "Outoput ConvSetting file"), Separator(), Property()};
+        return {Close(), OpenRelatedZwf(), Item(kCmdOutputConvSettingFile, "Outoput ConvSetting file"), Separator(),
+                Property()};
     case kMenuCamera:
         return CameraMenu();
     case kMenuCameraBz:
@@ -110,7 +119,7 @@ PopupMenu LoadDocContextMenu(int subMenu)
     case kMenuCameraBz5:
         return CameraBz5Menu();
     case kMenuSegments:
-        return {SegmentDisplay(), Item(40083, "Segment &Lock/Unlock")};
+        return {SegmentDisplay(), Item(kCmdSegmentLockUnlock, "Segment &Lock/Unlock")};
     case kMenuCameraPz:
         return CameraPzMenu();
     case kMenuCameraDaze:

@@ -14,11 +14,16 @@ inline constexpr uint32_t kCmdJumpToStart = 1033, kCmdStepBackward = 1035, kCmdS
 // The long-press step buttons send these as they are pressed and released.
 inline constexpr uint32_t kCmdStepForwardPress = 1393, kCmdStepBackwardPress = 1394, kCmdStepForwardRelease = 1395,
                           kCmdStepBackwardRelease = 1396;
+// The playback bar's "View/ARM" and "SetT=0" buttons.
+inline constexpr uint32_t kCmdViewArm = 1042, kCmdPlaybarSetT0 = 1043;
 
 // File
 inline constexpr uint32_t kCmdFileOpen = 57601, kCmdFileClose = 57602, kCmdRecentFile = 57616, kCmdOpenCamera = 32823,
                           kCmdDownload = 32824, kCmdFormatConversion = 32827, kCmdOpenDataCartridge = 32892,
                           kCmdProperty = 32786, kCmdSnapshot = 33008, kCmdCloseAllTests = 32871, kCmdExit = 57665;
+// Items of the recorded data's and the stored files' popup menus (menu 185);
+// the image-quality menu shows the conversion as well.
+inline constexpr uint32_t kCmdConvertImageFormat = 32953, kCmdOutputConvSettingFile = 33188;
 // Items of the document menus this program does not build; the layout window
 // still takes them away.
 inline constexpr uint32_t kCmdUnbuiltFileItem = 32869, kCmdUnbuiltEditItem = 57642;

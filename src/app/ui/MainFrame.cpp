@@ -128,26 +128,26 @@ bool CMainFrame::OnCreate()
                                     : std::string("  R : ---  G : ---  B : ---  "));
     });
     // The key-lock states cannot be read here; the indicators stay greyed.
-    MapUpdateRange(59137, 59139, [](ui::CommandUpdate& update) { update.Enable(false); });
+    MapUpdateRange(IDS_INDICATOR_CAP, IDS_INDICATOR_SCRL, [](ui::CommandUpdate& update) { update.Enable(false); });
     // "Open Other..." and "Camera Registration..." leave any menu that shows them.
     for (uint32_t id : {kCmdOpenOther, kCmdCameraRegistration})
         MapUpdate(id, [](ui::CommandUpdate& update) { update.Remove(); });
 
     const Qt::DockWidgetAreas topBottom = Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea;
-    QDockWidget* mainPlayback = AddDockBar(kMainPlaybackBar, 62901, topBottom);
-    QDockWidget* subPlayback = AddDockBar(kSubPlaybackBar, 62902, topBottom);
+    QDockWidget* mainPlayback = AddDockBar(kMainPlaybackBar, IDS_BAR_PLAYBACK, topBottom);
+    QDockWidget* subPlayback = AddDockBar(kSubPlaybackBar, IDS_BAR_SUB_PLAYBACK, topBottom);
     // The multi-camera bar is never shown: a hidden window holds its place.
     auto* multiCamera = new QWidget(this); // owned by this window
     multiCamera->setObjectName(QStringLiteral("Bar%1").arg(kMultiCameraBar));
     multiCamera->hide();
     bars_[kMultiCameraBar] = multiCamera;
-    QDockWidget* cameraControl = AddDockBar(kCameraControlBar, 62904, topBottom);
+    QDockWidget* cameraControl = AddDockBar(kCameraControlBar, IDS_BAR_FOUR_IMAGE_LAYOUT, topBottom);
     QDockWidget* cameraInfo =
-        AddDockBar(kCameraInfoBar, 62905, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    QDockWidget* parameter = AddDockBar(kParameterBar, 62906, topBottom);
-    QDockWidget* parameterList = AddDockBar(kParameterListBar, 62907, Qt::NoDockWidgetArea);
-    QDockWidget* overExposure = AddDockBar(kOverExposureBar, 62908, topBottom);
-    QDockWidget* exposureColor = AddDockBar(kExposureColorBar, 62909, topBottom);
+        AddDockBar(kCameraInfoBar, IDS_BAR_CAMERA_INFORMATION, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    QDockWidget* parameter = AddDockBar(kParameterBar, IDS_BAR_PARAMETERS, topBottom);
+    QDockWidget* parameterList = AddDockBar(kParameterListBar, IDS_BAR_PARAMETER_LIST, Qt::NoDockWidgetArea);
+    QDockWidget* overExposure = AddDockBar(kOverExposureBar, IDS_BAR_OVER_EXPOSURE, topBottom);
+    QDockWidget* exposureColor = AddDockBar(kExposureColorBar, IDS_BAR_EXPOSURE_COLOUR, topBottom);
 
     for (QDockWidget* bar : {overExposure, exposureColor, cameraControl, subPlayback, mainPlayback})
         addDockWidget(Qt::BottomDockWidgetArea, bar);

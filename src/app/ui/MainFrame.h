@@ -9,6 +9,7 @@
 #include "foundation/DiskCheck.h"
 #include "platform/app/MessageTarget.h"
 #include "platform/ui/MainFrameBase.h"
+#include "strings/StringIds.h"
 
 #include <map>
 #include <memory>
@@ -38,7 +39,8 @@ public:
         kExposureColorBar = 485,
     };
     // Status-bar indicators after the message pane, in order.
-    static constexpr uint32_t kIndicators[] = {144, 142, 59137, 59138, 59139};
+    static constexpr uint32_t kIndicators[] = {IDS_PANE_POINTER, IDS_PANE_COLOR, IDS_INDICATOR_CAP, IDS_INDICATOR_NUM,
+                                               IDS_INDICATOR_SCRL};
     // Where the bar layout is kept in the settings file.
     static constexpr const char* kBarStateName = "COTROLBAR";
     static constexpr uint32_t kCloseTestsMessage = ui::WM_APP + 103;

@@ -13,7 +13,7 @@
 QString RangeHeadingText(size_t documentCount)
 {
     const std::string online = win::LoadStringText(IDS_ONLINE);
-    const std::string scope = win::LoadStringText(documentCount > 1 ? 542 : 544);
+    const std::string scope = win::LoadStringText(documentCount > 1 ? IDS_COLLECTIVE : IDS_INDIVIDUAL);
     return QString::fromStdString(win::FormatString(win::LoadStringText(IDS_CAMERA_SETUP_TITLE).c_str(), online.c_str(), scope.c_str()));
 }
 

@@ -134,12 +134,12 @@ CRangeInputDlg2::CRangeInputDlg2(uint32_t titleId, int id, int minimum, int maxi
 }
 
 RecSceneDlg::RecSceneDlg(std::vector<CameraDocPort*> documents, QWidget* parent)
-    : CRangeInputDlg2(51, 1, 0, 65535, std::move(documents), parent)
+    : CRangeInputDlg2(IDS_SETTING_SCENE, 1, 0, 65535, std::move(documents), parent)
 {
 }
 
 CurSegmentDlg::CurSegmentDlg(int id, std::vector<CameraDocPort*> documents, QWidget* parent)
-    : CRangeInputDlg2(573, id, 1, 1, std::move(documents), parent)
+    : CRangeInputDlg2(IDS_SETTING_SEGMENT, id, 1, 1, std::move(documents), parent)
 {
     SetRange(1, LargestSegmentCount(docs), win::TRUE);
     rangeText = RangeOf(minValue, maxValue);
@@ -154,12 +154,12 @@ int CurSegmentDlg::DoModal()
 }
 
 DevIdDlg::DevIdDlg(std::vector<CameraDocPort*> documents, QWidget* parent)
-    : CRangeInputDlg2(39, 0, 0, 127, std::move(documents), parent)
+    : CRangeInputDlg2(IDS_SETTING_ID, 0, 0, 127, std::move(documents), parent)
 {
 }
 
 RecAECycleDlg::RecAECycleDlg(std::vector<CameraDocPort*> documents, QWidget* parent)
-    : CRangeInputDlg2(1016, 67, 125, 999999,
+    : CRangeInputDlg2(IDS_SETTING_AE_CYCLE, 67, 125, 999999,
                       Keep(std::move(documents), [](const CameraDocPort& d) { return d.SupportsAECycle(); }), parent)
 {
     unitText = QStringLiteral("msec");
@@ -172,7 +172,7 @@ int RecAECycleDlg::DoModal()
 }
 
 RecEXPPHSDlg::RecEXPPHSDlg(std::vector<CameraDocPort*> documents, QWidget* parent)
-    : CRangeInputDlg2(225, 93, 0, 359, Keep(std::move(documents), [](const CameraDocPort& d) {
+    : CRangeInputDlg2(IDS_SETTING_EXPOSURE_PHASE, 93, 0, 359, Keep(std::move(documents), [](const CameraDocPort& d) {
                           const std::string phase = d.GetExposurePhaseText();
                           return !phase.empty() && phase != "---";
                       }),

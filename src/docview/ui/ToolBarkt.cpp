@@ -1,5 +1,6 @@
 #include "docview/ui/ToolBarkt.h"
 
+#include "docview/ChildFrameRules.h"
 #include "docview/FrameCommandIds.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/PlaybarButtons.h"
@@ -74,19 +75,19 @@ int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basi
     half_.SetOwner(owner);
     half_.Model().time100ns = time100ns;
     buttons_ = new PlaybarButtons(this, router);
-    buttons_->Add(1033, 203, Du(4, 5, 17, 17), BarButtonKind::Push);
+    buttons_->Add(kCmdJumpToStart, 203, Du(4, 5, 17, 17), BarButtonKind::Push);
     buttons_->Add(kCmdStepBackward, 189, Du(22, 5, 17, 17), BarButtonKind::PressCommands, kCmdStepBackwardPress,
                   kCmdStepBackwardRelease);
-    buttons_->Add(1036, 198, Du(40, 5, 17, 17), BarButtonKind::Push);
-    buttons_->Add(1037, 199, Du(58, 5, 17, 17), BarButtonKind::LongPress);
+    buttons_->Add(kCmdStopPlaying, 198, Du(40, 5, 17, 17), BarButtonKind::Push);
+    buttons_->Add(kCmdPlay, 199, Du(58, 5, 17, 17), BarButtonKind::LongPress);
     buttons_->Add(kCmdStepForward, 197, Du(76, 5, 17, 17), BarButtonKind::PressCommands, kCmdStepForwardPress,
                   kCmdStepForwardRelease);
-    buttons_->Add(1039, 194, Du(94, 5, 17, 17), BarButtonKind::Push);
-    buttons_->Add(1042, 206, Du(112, 5, 17, 17), BarButtonKind::Push)->hide();
-    buttons_->Add(1044, 205, Du(113, 5, 17, 17), BarButtonKind::Push);
-    buttons_->AddText(1043, QStringLiteral("SetT=0"), Du(132, 5, 26, 17));
-    buttons_->Add(1111, 211, Du(4, 23, 17, 17), BarButtonKind::Push);
-    buttons_->Add(1113, 210, Du(562, 24, 17, 17), BarButtonKind::Push);
+    buttons_->Add(kCmdJumpToEnd, 194, Du(94, 5, 17, 17), BarButtonKind::Push);
+    buttons_->Add(kCmdViewArm, 206, Du(112, 5, 17, 17), BarButtonKind::Push)->hide();
+    buttons_->Add(kCmdJumpToMark, 205, Du(113, 5, 17, 17), BarButtonKind::Push);
+    buttons_->AddText(kCmdPlaybarSetT0, QStringLiteral("SetT=0"), Du(132, 5, 26, 17));
+    buttons_->Add(kCmdSetStart, 211, Du(4, 23, 17, 17), BarButtonKind::Push);
+    buttons_->Add(kCmdSetEnd, 210, Du(562, 24, 17, 17), BarButtonKind::Push);
 
     PlaybarHalf::Places places;
     places.slider = Du(21, 26, 543, 18);
@@ -122,23 +123,23 @@ int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basi
     view->setGeometry(Du(459, 1, 121, 25));
     view->hide();
     view->lower();
-    buttons_->Add(1046, 208, Du(459, 6, 15, 15), BarButtonKind::Check)->hide();
+    buttons_->Add(BarIds::kZoomTool, 208, Du(459, 6, 15, 15), BarButtonKind::Check)->hide();
     auto* zoom = new QLineEdit(this);
-    SetBarControlId(zoom, 1032);
+    SetBarControlId(zoom, BarIds::kZoomEdit);
     zoom->setGeometry(Du(476, 8, 31, 12));
-    SetBarTips(zoom, 1032);
-    zoom->installEventFilter(new FocusLeaveCommand(zoom, router, 1032));
+    SetBarTips(zoom, BarIds::kZoomEdit);
+    zoom->installEventFilter(new FocusLeaveCommand(zoom, router, BarIds::kZoomEdit));
     zoom->hide();
     auto* spin = new QSpinBox(this);
-    SetBarControlId(spin, 1050);
+    SetBarControlId(spin, BarIds::kZoomSpin);
     spin->setGeometry(Du(480, 11, 9, 10));
     spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     spin->hide();
     connect(spin, &QSpinBox::valueChanged, zoom, [zoom](int value) { zoom->setText(QString::number(value)); });
-    buttons_->Add(1204, 287, Du(511, 6, 15, 15), BarButtonKind::Check)->hide();
-    buttons_->Add(1045, 196, Du(526, 6, 15, 15), BarButtonKind::Check)->hide();
-    buttons_->Add(1088, 193, Du(542, 6, 15, 15), BarButtonKind::Check)->hide();
-    buttons_->Add(32973, 407, Du(558, 6, 15, 15), BarButtonKind::Check)->hide();
+    buttons_->Add(BarIds::kCutOut, 287, Du(511, 6, 15, 15), BarButtonKind::Check)->hide();
+    buttons_->Add(BarIds::kHandTool, 196, Du(526, 6, 15, 15), BarButtonKind::Check)->hide();
+    buttons_->Add(BarIds::kMeasure, 193, Du(542, 6, 15, 15), BarButtonKind::Check)->hide();
+    buttons_->Add(BarIds::kFullScreen, 407, Du(558, 6, 15, 15), BarButtonKind::Check)->hide();
 
     SetEnableMask(0xFFFFFF, 0);
     ShowBasicModeControls(basicMode);
@@ -180,7 +181,7 @@ void CToolBarkt::SetEnableMask(uint32_t clearBits, uint32_t setBits)
 void CToolBarkt::ShowBasicModeControls(bool basicMode)
 {
     basicMode_ = basicMode;
-    for (int id : {1204, 1088})
+    for (int id : {BarIds::kCutOut, BarIds::kMeasure})
         ShowItem(id, !basicMode);
     ShowBlockBoxes(multiBlock_);
 }

@@ -3,6 +3,7 @@
 #include "foundation/TextFormat.h"
 #include "overlay/IMTrackList.h"
 #include "overlay/MeasurementHost.h"
+#include "strings/StringIds.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -45,5 +46,5 @@ void CImageMeasurementTabDlg::keyPressEvent(QKeyEvent* event)
 
 QString FormatMeasure(double value)
 {
-    return QString::fromStdString(FormatResourceDouble(506, value));
+    return QString::fromStdString(FormatResourceDouble(measure::IDS_VALUE_FORMAT, value));
 }

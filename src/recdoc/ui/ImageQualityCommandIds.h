@@ -2,8 +2,8 @@
 
 // Command ids of the recorded-data window's image-quality menu
 // ("&ImageQuality") and of the bar controls its frame answers for. The
-// rotation, flip, cut-out and font-size items are the layout's and the
-// document windows' ids, named in their headers.
+// rotation, flip, cut-out, font-size and conversion items are the layout's
+// and the document windows' ids, named in their headers.
 
 #include "docview/FrameCommandIds.h"
 #include "filedocs/Menu128CommandIds.h"
@@ -49,7 +49,6 @@ enum ImageQualityCommand : uint32_t {
     kCmdInputBlackLevel = 32941,
     kCmdRgbMatrixOn = 32943,
     kCmdRgbMatrixOff = 32944,
-    kCmdConvertImageFormat = 32953,
     kCmdLuminanceNormal = 33083,
     kCmdLuminanceLinear = 33084,
     kCmdLuminanceCustom = 33115,

@@ -14,7 +14,7 @@
 // File
 inline constexpr uint32_t kCmdOpenOther = 33027, kCmdAutoDownload = 32825;
 // View
-inline constexpr uint32_t kCmdMeasurement = 1088, kCmdIrigView = 33065;
+inline constexpr uint32_t kCmdIrigView = 33065;
 // Control
 inline constexpr uint32_t kCmdSyncing = 32945, kCmdAllVideoOn = 1421, kCmdFullResolution = 40004;
 // Settings: the three connections in a row.

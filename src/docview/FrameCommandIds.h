@@ -28,6 +28,8 @@ inline constexpr uint32_t kCmdConvertImageFormat = 32953, kCmdOutputConvSettingF
 // still takes them away.
 inline constexpr uint32_t kCmdUnbuiltFileItem = 32869, kCmdUnbuiltEditItem = 57642;
 // View
+// The playback toolbar's measure check button sends the View menu's Measurement.
+inline constexpr uint32_t kCmdMeasurement = 1088;
 inline constexpr uint32_t kCmdZoomIn = 1125, kCmdZoomOut = 1127, kCmdEventMarkDisplay = 33073,
                           kCmdFrameCounterFrame = 32919, kCmdFrameCounterTime = 32920, kCmdWarningDisplay = 33049;
 // "Small", "Middle", "Large" in a row, then "Extra Large" apart.

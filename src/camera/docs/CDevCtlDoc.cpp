@@ -2,6 +2,7 @@
 
 #include "camera/docs/CameraDocPortAdapter.h"
 #include "camera/docs/CameraDocQueryAdapter.h"
+#include "docview/FrameCommandIds.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -30,8 +31,8 @@ bool EndsWithNoCase(const std::string& text, const std::string& end)
 CDevCtlDoc::CDevCtlDoc()
     : saveStateText_(win::LoadStringText(IDS_CAM_UNSAVED)), host_(NeutralHost()), wait_(camsdk::DefaultWaitContext())
 {
-    MapCommand(kFileCloseCommand, [this] { OnFileClose(); });
-    MapUpdate(kFileCloseCommand, [](ui::CommandUpdate& update) { update.Remove(); });
+    MapCommand(kCmdFileClose, [this] { OnFileClose(); });
+    MapUpdate(kCmdFileClose, [](ui::CommandUpdate& update) { update.Remove(); });
 }
 
 CDevCtlDoc::~CDevCtlDoc() = default;

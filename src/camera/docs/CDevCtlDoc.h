@@ -83,7 +83,6 @@ public:
     };
     static constexpr uint16_t kPhaseMask = 0xFC;
     static constexpr uint16_t kNoPlayDataBit = 0x02;
-    static constexpr uint32_t kFileCloseCommand = 57602;
 
     CDevCtlDoc();
     ~CDevCtlDoc() override;

@@ -708,7 +708,7 @@ void CBNLightChildFrame::EmptyBars(CBNLightDoc* doc)
     EnableSplitBarControls(false);
     if (doc->IsPlaying())
         StopPlayback();
-    EnableToolbarControl(BarIds::kMeasure, false);
+    EnableToolbarControl(kCmdMeasurement, false);
     if (CPosInView* view = GetPosInView())
         view->toolMode = CPosInView::ToolPointer;
     for (int id : {BarIds::kHandTool, BarIds::kThirdTool, BarIds::kZoomTool})

@@ -138,7 +138,7 @@ int CToolBarkt::Create(ui::CommandRouter* router, PlaybarOwner* owner, bool basi
     connect(spin, &QSpinBox::valueChanged, zoom, [zoom](int value) { zoom->setText(QString::number(value)); });
     buttons_->Add(BarIds::kCutOut, 287, Du(511, 6, 15, 15), BarButtonKind::Check)->hide();
     buttons_->Add(BarIds::kHandTool, 196, Du(526, 6, 15, 15), BarButtonKind::Check)->hide();
-    buttons_->Add(BarIds::kMeasure, 193, Du(542, 6, 15, 15), BarButtonKind::Check)->hide();
+    buttons_->Add(kCmdMeasurement, 193, Du(542, 6, 15, 15), BarButtonKind::Check)->hide();
     buttons_->Add(BarIds::kFullScreen, 407, Du(558, 6, 15, 15), BarButtonKind::Check)->hide();
 
     SetEnableMask(0xFFFFFF, 0);
@@ -181,7 +181,7 @@ void CToolBarkt::SetEnableMask(uint32_t clearBits, uint32_t setBits)
 void CToolBarkt::ShowBasicModeControls(bool basicMode)
 {
     basicMode_ = basicMode;
-    for (int id : {BarIds::kCutOut, BarIds::kMeasure})
+    for (int id : {BarIds::kCutOut, static_cast<int>(kCmdMeasurement)})
         ShowItem(id, !basicMode);
     ShowBlockBoxes(multiBlock_);
 }

@@ -8,6 +8,7 @@
 #include "camera/docs/CameraWordHelpers.h"
 #include "camparam/CameraDocQuery.h"
 #include "controls/CameraDocPort.h"
+#include "docview/FrameCommandIds.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -205,16 +206,16 @@ TEST(FileClose, RefusedCheckClosesNothing)
     host->allowClose = false;
     TestCameraDoc doc;
     doc.SetHost(host);
-    EXPECT_TRUE(doc.OnCommand(CDevCtlDoc::kFileCloseCommand));
+    EXPECT_TRUE(doc.OnCommand(kCmdFileClose));
     EXPECT_EQ(host->log, "closing check closed ");
     EXPECT_FALSE(host->closing);
 
     host->allowClose = true;
     host->log.clear();
-    doc.OnCommand(CDevCtlDoc::kFileCloseCommand);
+    doc.OnCommand(kCmdFileClose);
     EXPECT_EQ(host->log, "closing check close-all sysmenu closed ");
 
-    ui::CommandUpdate menu(CDevCtlDoc::kFileCloseCommand, true);
+    ui::CommandUpdate menu(kCmdFileClose, true);
     EXPECT_TRUE(doc.OnUpdate(menu));
     EXPECT_TRUE(menu.Removed());
 }

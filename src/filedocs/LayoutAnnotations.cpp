@@ -5,6 +5,7 @@
 #include "filedocs/LayoutTests.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ThumbnailRender.h"
+#include "foundation/StringSplit.h"
 #include "overlay/AnnotationItem.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayRect.h"
@@ -186,4 +187,37 @@ bool AddLayoutAnnotation(CThumbnailDoc& layout, const AnnotationItem& item)
         added = true;
     }
     return added;
+}
+
+void AddDefaultAnnotations(CThumbnailDoc& layout)
+{
+    std::vector<std::string> paths;
+    SplitCStringToArray(AnnotationSettings().GetDefaultAnnotationFileList(), '|', paths);
+    auto lock = layout.LockPicture();
+    const auto hasRoom = [&layout](int pane) {
+        const OverlayList* list = layout.GetPaneOverlayList(pane);
+        return list && list->GetCount() < kMaxAnnotationsPerList;
+    };
+    for (const std::string& path : paths) {
+        bool anyRoom = false;
+        for (int pane = 0; pane < CThumbnailDoc::kMaxPanes; ++pane)
+            anyRoom = anyRoom || hasRoom(pane);
+        if (!anyRoom)
+            return; // the rest need not be read
+        std::string text;
+        if (path.empty() || !ReadAdfText(path, text) || text.empty())
+            continue;
+        AnnotationItem item;
+        item.FromJson(text);
+        item.IsRelatedToFile = false;
+        for (int pane = 0; pane < CThumbnailDoc::kMaxPanes; ++pane) {
+            item.DistinationPosIndex = pane;
+            std::unique_ptr<COverlayRect> overlay = CreateAnnotationOverlay(item, kManualAnnotationName);
+            if (!overlay || !hasRoom(pane))
+                continue;
+            overlay->visible = 1;
+            overlay->deletable = 1;
+            layout.GetPaneOverlayList(pane)->Add(std::move(overlay));
+        }
+    }
 }

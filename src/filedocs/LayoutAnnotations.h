@@ -43,3 +43,8 @@ const CBNLightDoc* AnnotationTestDocToDraw(const LayoutPaneAnnotations* expanded
 // lock; false when none was added (a line or an arrow, or a pane that is not
 // shown).
 bool AddLayoutAnnotation(CThumbnailDoc& layout, const AnnotationItem& item);
+// The annotations of the files the option "DefaultAnnotationFileList" names,
+// in its order, on top of each of the layout's four pane lists; for a new
+// layout. A path that is no readable annotation file, and an item that is no
+// text box, add nothing; a full list takes no more.
+void AddDefaultAnnotations(CThumbnailDoc& layout);

@@ -1,21 +1,25 @@
 // Annotations where the layout draws its panes: the template is expanded for
 // the frame shown, the control macros act on the overlay (a test's picture
 // from the application's test list among them), analyses read the picture
-// drawn, and the template itself stays for the next paint.
+// drawn, the template itself stays for the next paint, and a new layout
+// starts with the annotations of the option's files.
 
 #include "LayoutFixtures.h"
 
+#include "filedocs/AnnotationSettings.h"
 #include "filedocs/LayoutAnnotations.h"
 #include "filedocs/LayoutMeasurement.h"
 #include "filedocs/LayoutTests.h"
 #include "overlay/AnnotationItem.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayRect.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 
@@ -233,6 +237,93 @@ TEST(LayoutAnnotations, NewAnnotationsGoToTheChosenPanesOnTop)
         EXPECT_EQ(annotations, expected[static_cast<size_t>(pane)]) << pane;
         EXPECT_EQ(list->GetAt(list->GetCount() - 1)->GetName(), kManualAnnotationName) << "on top";
     }
+}
+
+// The option's files as the settings hold them.
+class FileListSettings : public AnnotationSettingsPort {
+public:
+    explicit FileListSettings(std::string list) : list_(std::move(list)) { SetAnnotationSettings(this); }
+    ~FileListSettings() override { SetAnnotationSettings(nullptr); }
+    bool HasStore() const override { return true; }
+    std::string GetDefaultAnnotationFileList() const override { return list_; }
+
+private:
+    std::string list_;
+};
+
+std::vector<AnnotationItem> PaneAnnotations(const CThumbnailDoc& layout, int pane)
+{
+    std::vector<AnnotationItem> items;
+    const OverlayList* list = layout.GetPaneOverlayList(pane);
+    for (int i = 0; list && i < list->GetCount(); ++i) {
+        const auto* box = dynamic_cast<const COverlayRect*>(list->GetAt(i));
+        if (box && box->GetName() == kManualAnnotationName && box->visible && box->deletable)
+            items.push_back(AnnotationItem::FromOverlay(*box));
+    }
+    return items;
+}
+
+TEST(LayoutAnnotations, ANewLayoutShowsTheOptionsFilesOnEveryPane)
+{
+    testing_support::TempDir dir;
+    AnnotationItem first;
+    first.Text = "first $FILE_NAME$";
+    first.IsRelatedToFile = true;
+    first.DistinationPosIndex = -1;
+    AnnotationItem arrow;
+    arrow.Type = 2;
+    AnnotationItem second;
+    second.Text = "second";
+    second.X = 40;
+    ASSERT_TRUE(WriteAdfFile((dir / "first.adf").string(), first));
+    ASSERT_TRUE(WriteAdfFile((dir / "arrow.adf").string(), arrow));
+    ASSERT_TRUE(WriteAdfFile((dir / "second.adf").string(), second));
+    dir.write("empty.adf", "");
+    std::filesystem::create_directories(dir / "folder.adf");
+    dir.write("large.adf", std::string(static_cast<size_t>(kMaxAdfFileBytes) + 1, ' '));
+    std::string list;
+    for (const char* name : {"first.adf", "missing.adf", "", "folder.adf", "arrow.adf", "empty.adf", "large.adf"})
+        list += "|" + (dir / name).string();
+    list += "|/dev/zero|" + (dir / "second.adf").string();
+    const FileListSettings settings(list);
+
+    CThumbnailDoc layout;
+    for (int pane = 0; pane < CThumbnailDoc::kMaxPanes; ++pane) {
+        const std::vector<AnnotationItem> items = PaneAnnotations(layout, pane);
+        ASSERT_EQ(items.size(), 2u) << pane;
+        EXPECT_EQ(items[0].Text, first.Text);
+        EXPECT_EQ(items[1].Text, second.Text);
+        EXPECT_EQ(items[1].X, 40.0);
+        for (const AnnotationItem& item : items) {
+            EXPECT_EQ(item.DistinationPosIndex, pane);
+            EXPECT_FALSE(item.IsRelatedToFile);
+        }
+        const OverlayList* overlays = layout.GetPaneOverlayList(pane);
+        EXPECT_EQ(overlays->GetAt(overlays->GetCount() - 1)->GetName(), kManualAnnotationName) << "on top";
+    }
+}
+
+TEST(LayoutAnnotations, TheOptionsFilesFillAPaneListNoFurtherThanItsLimit)
+{
+    testing_support::TempDir dir;
+    AnnotationItem item;
+    item.Text = "again";
+    const std::string path = (dir / "again.adf").string();
+    ASSERT_TRUE(WriteAdfFile(path, item));
+    std::string list;
+    for (int i = 0; i < kMaxAnnotationsPerList + 50; ++i)
+        list += "|" + path;
+    const FileListSettings settings(list);
+    CThumbnailDoc layout;
+    for (int pane = 0; pane < CThumbnailDoc::kMaxPanes; ++pane)
+        EXPECT_EQ(layout.GetPaneOverlayList(pane)->GetCount(), kMaxAnnotationsPerList) << pane;
+}
+
+TEST(LayoutAnnotations, WithoutTheOptionANewLayoutHasNoAnnotations)
+{
+    CThumbnailDoc layout;
+    for (int pane = 0; pane < CThumbnailDoc::kMaxPanes; ++pane)
+        EXPECT_TRUE(PaneAnnotations(layout, pane).empty()) << pane;
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Annotations in the running program as a user makes them: Tools >
 // Annotation over an open test, its Insert list of the test's recordings and
-// the chosen recording's picture in the box, a frame number that follows the
-// layout as it steps and plays, and the annotation files of the options on
-// every new layout.
+// the chosen recording's picture in the box, a recording not open yet that
+// the box's picture opens, a frame number that follows the layout as it
+// steps and plays, and the annotation files of the options on every new
+// layout.
 
 #include "RunningProgram.h"
 
@@ -10,6 +11,7 @@
 #include "controls/ui/ListDialog.h"
 #include "docview/BNLightDoc.h"
 #include "docview/FrameCommandIds.h"
+#include "filedocs/LayoutAnnotations.h"
 #include "filedocs/Menu128CommandIds.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ui/ThumbnailChildFrame.h"
@@ -201,6 +203,39 @@ TEST(LayoutAnnotationTest, InsertListsTheTestsRecordingsAndTheBoxShowsTheChosenO
         EXPECT_EQ(note.showTestImage, 0);
     }
     EXPECT_NE(BoxPixels(layout, note), withPicture);
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+}
+
+TEST(LayoutAnnotationTest, ATestPictureOfARecordingNotOpenYetOpensItAndShowsIt)
+{
+    ui::MessageBoxAnswers boxes{ui::IDOK};
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    const std::string folder = WriteTest(program);
+    ASSERT_EQ(program.Tests().OpenTestFolder(1, folder, -1), 1);
+    Settle();
+    sample::AviOptions movie;
+    movie.width = 48;
+    movie.height = 40;
+    ASSERT_TRUE(sample::WriteAvi(folder + "/c.avi", movie));
+    TestList& list = program.Tests().List();
+    const int added = list.AddFile(folder + "/c.avi");
+    ASSERT_GE(added, 0);
+    ASSERT_EQ(list.GetDoc(added), nullptr);
+
+    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
+    CThumbnailDoc& layout = frame->Layout();
+    AnnotationItem item;
+    item.Text = "$IMAGE_TEST(" + std::to_string(added) + ")$";
+    ASSERT_TRUE(AddLayoutAnnotation(layout, item));
+    frame->LayoutView()->RefreshPanes(true);
+    Settle();
+    ASSERT_NE(list.GetDoc(added), nullptr) << "opened for the paint after";
+    const std::vector<COverlayRect*> notes = PaneAnnotations(layout, 0);
+    ASSERT_EQ(notes.size(), 1u);
+    auto lock = layout.LockPicture();
+    EXPECT_EQ(notes[0]->showTestImage, 1);
+    EXPECT_EQ(notes[0]->testDoc, list.GetDoc(added));
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
 }
 

@@ -41,6 +41,11 @@ std::string GetRecordingName(const std::string& path)
     return IsImageSequenceFile(path) ? GetPathFileName(GetPathFolder(path)) : GetPathTitle(path);
 }
 
+std::string GetEntryTitle(const std::string& path)
+{
+    return GetRecordingName(path) + " [" + GetTestNameFromPath(path) + "]";
+}
+
 std::string GetSearchKey(const std::string& path)
 {
     if (IsRecordedDataFile(path) || IsAviFile(path) || IsWmvFile(path))

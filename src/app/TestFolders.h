@@ -25,6 +25,8 @@ bool IsImageSequenceFile(const std::string& path);
 std::string GetTestNameFromPath(const std::string& path);
 // The recording: the sequence's folder name, else the file title.
 std::string GetRecordingName(const std::string& path);
+// How the list names an entry: "recording [test]".
+std::string GetEntryTitle(const std::string& path);
 // What identifies a recording in the list: the path of a movie or
 // recorded-data file; for a sequence member its folder, "/" and its title
 // without the trailing number; "" for other files.

@@ -106,11 +106,13 @@ int TestList::AddFile(const std::string& path)
             const int at = i + 1;
             paths_.insert(paths_.begin() + at, path);
             documents_.insert(documents_.begin() + std::min(at, GetDocCount()), nullptr);
+            PublishEntries();
             return at;
         }
     }
     paths_.push_back(path);
     documents_.push_back(nullptr);
+    PublishEntries();
     return GetTestCount() - 1;
 }
 
@@ -120,10 +122,11 @@ void TestList::SetDoc(int index, CBNLightDoc* doc)
         return;
     if (index < GetDocCount()) {
         documents_[static_cast<size_t>(index)] = doc;
-        return;
+    } else {
+        documents_.resize(static_cast<size_t>(index), nullptr);
+        documents_.push_back(doc);
     }
-    documents_.resize(static_cast<size_t>(index), nullptr);
-    documents_.push_back(doc);
+    PublishEntries();
 }
 
 void TestList::SetPaneDoc(int pane, CBNLightDoc* doc)
@@ -182,12 +185,15 @@ void TestList::RemoveEntry(int index)
         return;
     if (index < GetTestCount())
         paths_.erase(paths_.begin() + index);
+    CBNLightDoc* doc = nullptr;
     if (index < GetDocCount()) {
-        CBNLightDoc* doc = documents_[static_cast<size_t>(index)];
+        doc = documents_[static_cast<size_t>(index)];
         documents_.erase(documents_.begin() + index);
-        if (doc)
-            opener_.CloseDoc(doc);
     }
+    // No annotation may pin the document once its close starts.
+    PublishEntries();
+    if (doc)
+        opener_.CloseDoc(doc);
 }
 
 void TestList::ClosePane(int pane)
@@ -216,10 +222,19 @@ int TestList::CloseTest(const std::string& testName)
     return 1;
 }
 
+void TestList::PublishEntries()
+{
+    std::vector<CBNLightDoc*> docs(paths_.size(), nullptr);
+    for (size_t i = 0; i < docs.size() && i < documents_.size(); ++i)
+        docs[i] = documents_[i];
+    entries_.SetEntries(docs);
+}
+
 void TestList::Clear()
 {
     paths_.clear();
     documents_.clear();
+    PublishEntries();
     counters_.fill(0);
     previous_.fill(0);
     for (int pane = 0; pane < kPanes; ++pane)
@@ -228,9 +243,10 @@ void TestList::Clear()
 
 void TestList::CloseAll()
 {
-    // The layout must not read a pane whose document is going.
+    // The layout must not read a pane or an entry whose document is going.
     for (int pane = 0; pane < kPanes; ++pane)
         table_->SetPaneDoc(pane, nullptr);
+    entries_.SetEntries({});
     opener_.CloseKindDocuments();
     Clear();
 }

@@ -9,9 +9,12 @@
 //
 // The list lives on the user-interface thread. Its panes are kept in the
 // pane table it shares with the layout (Panes()), which the layout reads from
-// its player thread and changes when it maximises a pane.
+// its player thread and changes when it maximises a pane. The entries'
+// documents are kept in a table too (Entries()), which the layout's
+// annotations read from its drawing workers.
 
 #include "filedocs/LayoutPanes.h"
+#include "filedocs/LayoutTests.h"
 
 #include <array>
 #include <memory>
@@ -95,12 +98,17 @@ public:
 
     // The table the layout reads its panes from.
     const std::shared_ptr<LayoutPaneTable>& Panes() const { return table_; }
+    // The entries' documents as they are now.
+    const LayoutTestTable& Entries() const { return entries_; }
 
 private:
+    void PublishEntries();
+
     TestListDocs& opener_;
     std::vector<std::string> paths_;
     std::vector<CBNLightDoc*> documents_;
     std::array<int, kPanes> counters_{};
     std::array<int, kPanes> previous_{};
     std::shared_ptr<LayoutPaneTable> table_ = std::make_shared<LayoutPaneTable>();
+    LayoutTestTable entries_;
 };

@@ -19,6 +19,8 @@ public:
     // "DefaultSaveFolder".
     virtual std::string GetDefaultImageFolder() const { return {}; }
     virtual std::string GetDefaultSaveFolder() const { return {}; }
+    // The annotation option "DefaultAnnotationFileList": "|" before each path.
+    virtual std::string GetDefaultAnnotationFileList() const { return {}; }
     // The common option "ShowSupportedMacroAll".
     virtual bool ShowSupportedMacroAll() const { return false; }
     // "ANNOTATION_SETTINGS": the design a new annotation starts from.

@@ -12,12 +12,29 @@ int LayoutPanesPort::CountPaneDocs() const
     return count;
 }
 
-CBNLightDoc* LayoutPaneTable::Alive(const PaneEntry& entry, std::shared_ptr<ui::Document>& holder)
+LayoutDocRef::LayoutDocRef(CBNLightDoc* doc) : doc_(doc)
 {
-    if (!entry.owned)
-        return entry.doc;
-    holder = entry.owner.lock();
-    return holder ? entry.doc : nullptr;
+    if (!doc)
+        return;
+    owner_ = doc->weak_from_this();
+    // An empty reference (no shared owner) orders equal to a default one.
+    const std::weak_ptr<ui::Document> none;
+    owned_ = owner_.owner_before(none) || none.owner_before(owner_);
+}
+
+CBNLightDoc* LayoutDocRef::Alive(std::shared_ptr<ui::Document>& holder) const
+{
+    if (!owned_)
+        return doc_;
+    holder = owner_.lock();
+    return holder ? doc_ : nullptr;
+}
+
+std::shared_ptr<CBNLightDoc> LayoutDocRef::Pin() const
+{
+    std::shared_ptr<ui::Document> holder;
+    CBNLightDoc* doc = Alive(holder);
+    return doc ? doc->Pin() : nullptr;
 }
 
 LayoutPaneSnapshot LayoutPaneTable::Snapshot() const
@@ -26,11 +43,8 @@ LayoutPaneSnapshot LayoutPaneTable::Snapshot() const
     std::lock_guard lock(mutex_);
     // Pinned while its owner is held: a document whose last owner went is
     // skipped, never touched.
-    for (size_t pane = 0; pane < docs_.size(); ++pane) {
-        std::shared_ptr<ui::Document> holder;
-        if (CBNLightDoc* doc = Alive(docs_[pane], holder))
-            snapshot.docs[pane] = doc->Pin();
-    }
+    for (size_t pane = 0; pane < docs_.size(); ++pane)
+        snapshot.docs[pane] = docs_[pane].Pin();
     snapshot.count = count_;
     snapshot.independent = independent_;
     snapshot.options = options_;
@@ -43,7 +57,7 @@ CBNLightDoc* LayoutPaneTable::GetPaneDoc(int pane) const
         return nullptr;
     std::lock_guard lock(mutex_);
     std::shared_ptr<ui::Document> holder;
-    return Alive(docs_[static_cast<size_t>(pane)], holder);
+    return docs_[static_cast<size_t>(pane)].Alive(holder);
 }
 
 int LayoutPaneTable::GetLayoutCount() const
@@ -74,14 +88,7 @@ void LayoutPaneTable::SetPaneDoc(int pane, CBNLightDoc* doc)
 {
     if (pane < 0 || pane >= kMaxPanes)
         return;
-    PaneEntry entry;
-    entry.doc = doc;
-    if (doc) {
-        entry.owner = doc->weak_from_this();
-        // An empty reference (no shared owner) orders equal to a default one.
-        const std::weak_ptr<ui::Document> none;
-        entry.owned = entry.owner.owner_before(none) || none.owner_before(entry.owner);
-    }
+    LayoutDocRef entry(doc);
     std::lock_guard lock(mutex_);
     docs_[static_cast<size_t>(pane)] = std::move(entry);
 }

@@ -37,6 +37,24 @@ struct LayoutOptions {
 
 inline constexpr int kLayoutMaxPanes = 4;
 
+// A document as the layout's tables hold it: weakly through its shared owner
+// when it has one, else as it is (see above).
+class LayoutDocRef {
+public:
+    LayoutDocRef() = default;
+    explicit LayoutDocRef(CBNLightDoc* doc);
+    bool Is(const CBNLightDoc* doc) const { return doc != nullptr && doc == doc_; }
+    // The document while it lives, its owner held in `holder` meanwhile.
+    CBNLightDoc* Alive(std::shared_ptr<ui::Document>& holder) const;
+    // Pinned; null for none or a freed one.
+    std::shared_ptr<CBNLightDoc> Pin() const;
+
+private:
+    CBNLightDoc* doc_ = nullptr;
+    std::weak_ptr<ui::Document> owner_;
+    bool owned_ = false; // a shared owner held the document when it was set
+};
+
 // The panes as one synchronisation or drawing sees them.
 struct LayoutPaneSnapshot {
     std::array<std::shared_ptr<CBNLightDoc>, kLayoutMaxPanes> docs; // pinned
@@ -96,16 +114,8 @@ public:
     int GetMaximisedPane() const;
 
 private:
-    struct PaneEntry {
-        CBNLightDoc* doc = nullptr;
-        std::weak_ptr<ui::Document> owner;
-        bool owned = false; // a shared owner held the document when it was set
-    };
-    // The entry's document while it lives; its owner is held meanwhile.
-    static CBNLightDoc* Alive(const PaneEntry& entry, std::shared_ptr<ui::Document>& holder);
-
     mutable std::mutex mutex_;
-    std::array<PaneEntry, kMaxPanes> docs_{};
+    std::array<LayoutDocRef, kMaxPanes> docs_{};
     int count_ = 4;
     int countAtOpening_ = 0;
     bool independent_ = false;

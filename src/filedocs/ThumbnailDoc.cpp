@@ -2,6 +2,7 @@
 
 #include "filedocs/ThumbnailDoc.h"
 
+#include "filedocs/LayoutAnnotations.h"
 #include "filedocs/PaneWorkers.h"
 #include "overlay/OverlayImageSuperimpose.h"
 #include "overlay/OverlayList.h"
@@ -59,6 +60,7 @@ CThumbnailDoc::CThumbnailDoc(std::shared_ptr<LayoutPanesPort> panes)
         table_ = dynamic_cast<LayoutPaneTable*>(panes_.get());
     for (auto& list : overlays_)
         list = MakePaneOverlayList();
+    AddDefaultAnnotations(*this);
     SetRecordRate(0);
     opened = 1;
 }

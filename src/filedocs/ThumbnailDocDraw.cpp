@@ -286,7 +286,8 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             input.smooth = options.smoothScaling;
             input.selected = pane == selected;
             input.overlays = GetPaneOverlayList(pane);
-            input.annotations = ExpandLayoutPaneAnnotations(*this, imageLayout_, pane, snapshot.Doc(pane));
+            input.annotations =
+                ExpandLayoutPaneAnnotations(*this, imageLayout_, pane, snapshot.Doc(pane), input.image.get());
             AttachMeasureMarks(input, snapshot.Doc(pane));
             try {
                 painters[i] = std::make_unique<PaneCellPainter>(imageLayout_, pane, std::move(input));

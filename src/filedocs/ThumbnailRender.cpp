@@ -24,24 +24,6 @@ namespace {
 
 constexpr int kTitleTextMargin = 3;
 
-// A bitmap's own pixels as an image; 8-bit pixels through its colour table,
-// grey for the entries it lacks (all of them without one): every index must
-// have a colour.
-QImage PixelsOf(const Bitmap& bitmap)
-{
-    if (bitmap.bitCount() == 8) {
-        QImage image(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.stride(), QImage::Format_Indexed8);
-        const std::vector<uint32_t>& palette = bitmap.palette();
-        QList<QRgb> table;
-        for (uint32_t i = 0; i < 256; ++i)
-            table.append(0xFF000000u | (i < palette.size() ? palette[i] : i | i << 8 | i << 16));
-        image.setColorTable(table);
-        return image;
-    }
-    return QImage(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.stride(),
-                  bitmap.bitCount() == 32 ? QImage::Format_RGB32 : QImage::Format_BGR888);
-}
-
 // The 24-bit picture's pixels, for drawing into it.
 QImage CanvasOf(Bitmap& picture)
 {
@@ -90,7 +72,7 @@ OverlayShape ShapeInCell(const LiveBackParam& layout, int pane, const COverlayOb
 }
 
 void DrawOverlayRect(QPainter& painter, const LiveBackParam& layout, int pane, const COverlayRect& object,
-                     const std::string& text)
+                     const std::string& text, const CBNLightDoc* testDoc)
 {
     const OverlayShape shape = ShapeInCell(layout, pane, object);
     // The selection handles reach past the shape.
@@ -99,8 +81,8 @@ void DrawOverlayRect(QPainter& painter, const LiveBackParam& layout, int pane, c
     // The test document's shown picture, held while it is drawn.
     ShownPicturePtr test;
     QImage testImage;
-    if (object.showTestImage && object.testDoc) {
-        test = object.testDoc->GetShownPicture();
+    if (testDoc) {
+        test = testDoc->GetShownPicture();
         if (test && test->image && !test->image->isNull())
             testImage = PixelsOf(*test->image);
     }
@@ -140,6 +122,22 @@ void DrawRenderAreaImage(QPainter& painter, Bitmap& picture, const win::RECT& ce
 }
 
 } // namespace
+
+QImage PixelsOf(const Bitmap& bitmap)
+{
+    // Every index must have a colour.
+    if (bitmap.bitCount() == 8) {
+        QImage image(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.stride(), QImage::Format_Indexed8);
+        const std::vector<uint32_t>& palette = bitmap.palette();
+        QList<QRgb> table;
+        for (uint32_t i = 0; i < 256; ++i)
+            table.append(0xFF000000u | (i < palette.size() ? palette[i] : i | i << 8 | i << 16));
+        image.setColorTable(table);
+        return image;
+    }
+    return QImage(bitmap.bits(), bitmap.width(), bitmap.height(), bitmap.stride(),
+                  bitmap.bitCount() == 32 ? QImage::Format_RGB32 : QImage::Format_BGR888);
+}
 
 QColor ToQColor(win::COLORREF colour)
 {
@@ -375,7 +373,8 @@ void PaneCellPainter::DrawLayers(Bitmap& picture) const
             if (!object || !object->visible)
                 continue;
             DrawRenderAreaImage(painter, picture, cell_, layout_, pane_, *object, overlaySources_);
-            DrawOverlayRect(painter, layout_, pane_, *object, AnnotationTextToDraw(input_.annotations.get(), *object));
+            DrawOverlayRect(painter, layout_, pane_, *object, AnnotationTextToDraw(input_.annotations.get(), *object),
+                            AnnotationTestDocToDraw(input_.annotations.get(), *object));
         }
     }
     if (input_.marks && input_.marksDocument)

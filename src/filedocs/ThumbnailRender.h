@@ -10,8 +10,8 @@
 #include "docview/ShownPicture.h"
 #include "filedocs/ImageOverlayAreas.h"
 #include "filedocs/LayoutStretch.h"
+#include "filedocs/LayoutAnnotations.h"
 #include "formats/Bitmap.h"
-#include "overlay/AnnotationMacros.h"
 #include "platform/win/Types.h"
 
 #include <QImage>
@@ -43,6 +43,9 @@ std::string LayoutTestName(const std::string& path);
 // The file text of a title: the sequence folder's name for BMP, TIFF and
 // JPEG files, else the file name without its extension.
 std::string LayoutFileText(const std::string& path);
+// A bitmap's own pixels as an image, not copied; 8-bit pixels through its
+// colour table, grey for the entries it lacks (all of them without one).
+QImage PixelsOf(const Bitmap& bitmap);
 
 struct PaneTitle {
     bool present = false;
@@ -62,8 +65,8 @@ struct PaneCellInput {
     bool smooth = true;                  // smooth scaling (else nearest pixel)
     bool selected = false;               // framed in red
     const OverlayList* overlays = nullptr;
-    // The texts the pane's annotations show in this paint.
-    std::shared_ptr<const std::vector<ExpandedAnnotation>> annotations;
+    // What the pane's annotations show in this paint.
+    std::shared_ptr<const LayoutPaneAnnotations> annotations;
     // The mouse in layout pixels while the magnifier is on (the measurement
     // dialog's "Magnify").
     std::optional<win::POINT> magnifierAt;

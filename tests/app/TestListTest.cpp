@@ -60,7 +60,12 @@ public:
         markers.push_back(std::make_unique<TestDoc>());
         return markers.back().get();
     }
-    void CloseDoc(CBNLightDoc* doc) override { closed.push_back(doc); }
+    void CloseDoc(CBNLightDoc* doc) override
+    {
+        closed.push_back(doc);
+        if (onClose)
+            onClose(doc);
+    }
     void CloseKindDocuments() override { ++kindCloses; }
     void PaneDocChanging() override { ++paneChanges; }
     void EntryDropped() override { ++dropped; }
@@ -72,6 +77,7 @@ public:
     int kindCloses = 0;
     int paneChanges = 0;
     int dropped = 0;
+    std::function<void(CBNLightDoc*)> onClose;
 };
 
 std::vector<std::string> Collected(const Fixture& f, const std::string& folder)
@@ -417,6 +423,30 @@ TEST(TestListTest, CloseAllClosesTheKindsAndForgetsEverything)
         EXPECT_FALSE(f.list.PaneChanged(pane));
         EXPECT_EQ(f.list.Panes()->GetPaneDoc(pane), nullptr);
     }
+}
+
+TEST(TestListTest, TheEntryTableFollowsTheEntriesAndLetsAClosingDocumentGoFirst)
+{
+    ListFixture f;
+    f.Add("T1/a.avi");
+    f.Add("T2/b.avi");
+    f.Add("T1/c.avi");
+    ASSERT_TRUE(f.list.EnsureDocLoaded(2));
+    const LayoutTestTable& table = f.list.Entries();
+    EXPECT_EQ(table.GetCount(), 3);
+    EXPECT_EQ(table.Pin(0), nullptr) << "not open";
+    EXPECT_EQ(table.Pin(1), nullptr) << "not open";
+    EXPECT_EQ(table.Pin(2).get(), f.list.GetDoc(2));
+    EXPECT_EQ(table.Pin(3), nullptr);
+    CBNLightDoc* b = f.list.GetDoc(2);
+    bool listedWhileClosing = true;
+    f.opener.onClose = [&](CBNLightDoc* doc) { listedWhileClosing = table.PinListed(doc) != nullptr; };
+    f.list.RemoveEntry(2);
+    EXPECT_FALSE(listedWhileClosing);
+    EXPECT_EQ(table.GetCount(), 2);
+    EXPECT_EQ(table.PinListed(b), nullptr);
+    f.list.CloseAll();
+    EXPECT_EQ(table.GetCount(), 0);
 }
 
 TEST(TestListTest, SetDocGrowsTheDocumentsWithEmptySlots)

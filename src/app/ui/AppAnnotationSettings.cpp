@@ -9,6 +9,7 @@ void AppAnnotationSettings::Refresh()
     const std::lock_guard<std::mutex> guard(lock_);
     imageFolder_ = store_.Options.Common.DefaultImageFolder;
     saveFolder_ = store_.Options.Annotation.DefaultSaveFolder;
+    annotationFiles_ = store_.Options.Annotation.DefaultAnnotationFileList;
     showAllMacros_ = store_.Options.Common.ShowSupportedMacroAll != 0;
     design_ = store_.Annotation;
 }
@@ -23,6 +24,12 @@ std::string AppAnnotationSettings::GetDefaultSaveFolder() const
 {
     const std::lock_guard<std::mutex> guard(lock_);
     return saveFolder_;
+}
+
+std::string AppAnnotationSettings::GetDefaultAnnotationFileList() const
+{
+    const std::lock_guard<std::mutex> guard(lock_);
+    return annotationFiles_;
 }
 
 bool AppAnnotationSettings::ShowSupportedMacroAll() const

@@ -1,8 +1,8 @@
 #pragma once
 
 // The annotations' view of the settings store: the common image folder,
-// the annotation folder, the macro option and the default annotation
-// design. The layout's drawing workers read it, so it answers from a copy
+// the annotation folder and files, the macro option and the default
+// annotation design. The layout's drawing workers read it, so it answers from a copy
 // that the user-interface thread refreshes after the store changed (the
 // load, the Options dialog's OK).
 
@@ -24,6 +24,7 @@ public:
     bool HasStore() const override { return true; }
     std::string GetDefaultImageFolder() const override;
     std::string GetDefaultSaveFolder() const override;
+    std::string GetDefaultAnnotationFileList() const override;
     bool ShowSupportedMacroAll() const override;
     AnnotationItem GetDefaultDesign() const override;
     // Into the store (without its text) and the copy; user-interface thread.
@@ -34,6 +35,7 @@ private:
     mutable std::mutex lock_;
     std::string imageFolder_;
     std::string saveFolder_;
+    std::string annotationFiles_;
     bool showAllMacros_ = false;
     AnnotationItem design_;
 };

@@ -4,6 +4,7 @@
 #include "app/OpenPort.h"
 #include "app/PaneStep.h"
 #include "app/TestFolders.h"
+#include "app/ui/AppLayoutTests.h"
 #include "app/ui/CamCtrlBar.h"
 #include "app/ui/CamInfoBar.h"
 #include "app/ui/DuVozeApp.h"
@@ -83,11 +84,16 @@ QString RecordingFilter()
 } // namespace
 
 AppTestCommands::AppTestCommands(CDuVozeApp& app, OpenPort& documents)
-    : app_(app), documents_(documents), list_(*this)
+    : app_(app), documents_(documents), list_(*this), layoutTests_(std::make_unique<AppLayoutTests>(*this))
 {
+    SetLayoutTests(layoutTests_.get());
 }
 
-AppTestCommands::~AppTestCommands() = default;
+AppTestCommands::~AppTestCommands()
+{
+    if (LayoutTests() == layoutTests_.get())
+        SetLayoutTests(nullptr);
+}
 
 int AppTestCommands::PaneCount() const
 {
@@ -460,8 +466,7 @@ void AppTestCommands::FillPaneSelectors()
     std::vector<CCamCtrl::Item> items;
     for (int i = 0; i < list_.GetTestCount(); ++i) {
         const std::string path = list_.GetPath(i);
-        const std::string test = GetTestNameFromPath(path);
-        items.push_back({GetRecordingName(path) + " [" + test + "]", GetTestColor(test)});
+        items.push_back({GetEntryTitle(path), GetTestColor(GetTestNameFromPath(path))});
     }
     std::array<int, 4> selected{};
     for (int pane = 0; pane < TestList::kPanes; ++pane) {

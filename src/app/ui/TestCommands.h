@@ -17,9 +17,11 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+class AppLayoutTests;
 class CBNLightDoc;
 class CDuVozeApp;
 class CMainFrame;
@@ -103,6 +105,7 @@ private:
     CDuVozeApp& app_;
     OpenPort& documents_;
     TestList list_;
+    std::unique_ptr<AppLayoutTests> layoutTests_;
     TestOpenOptions options_;
     TestInformation info_;
     bool testOpen_ = false;

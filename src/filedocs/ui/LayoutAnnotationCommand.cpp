@@ -2,6 +2,7 @@
 
 #include "filedocs/AnnotationSettings.h"
 #include "filedocs/LayoutAnnotations.h"
+#include "filedocs/LayoutTests.h"
 #include "filedocs/Menu128CommandIds.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "overlay/AnnotationItem.h"
@@ -23,6 +24,10 @@ AnnotationEditorEnvironment LayoutEnvironment(const CThumbnailDoc& layout)
     env.pane0Size = win::SIZE{cell.right - cell.left, cell.bottom - cell.top};
     env.defaultDesign = settings.GetDefaultDesign();
     env.storeDefaultDesign = [&settings](const AnnotationItem& design) { settings.SetDefaultDesign(design); };
+    if (LayoutTestsPort* tests = LayoutTests()) {
+        env.testLines = tests->GetTestLines();
+        env.testImageSize = [tests](int index) { return tests->OpenTestImageSize(index); };
+    }
     return env;
 }
 

@@ -8,6 +8,7 @@
 #include "app/FakeComponentVersions.h"
 #include "app/FakeDioDriver.h"
 #include "app/SettingsTestSupport.h"
+#include "app/ui/AppAnnotationSettings.h"
 #include "app/ui/AppFileDocSettings.h"
 #include "app/ui/DocChildFrame.h"
 #include "app/ui/DocumentLayer.h"
@@ -15,6 +16,7 @@
 #include "app/ui/MainFrame.h"
 #include "app/ui/TestCommands.h"
 #include "docview/ui/BNLightView.h"
+#include "filedocs/AnnotationSettings.h"
 #include "filedocs/FileDocSettings.h"
 #include "outside/OutsideClasses.h"
 #include "platform/ui/CommandRouter.h"
@@ -72,7 +74,11 @@ public:
         app_ = std::make_unique<CDuVozeApp>(std::move(env));
         fileDocSettings_ = std::make_unique<AppFileDocSettings>(app_->Settings());
         SetFileDocSettings(fileDocSettings_.get());
+        annotationSettings_ = std::make_unique<AppAnnotationSettings>(app_->OptionStore());
+        SetAnnotationSettings(annotationSettings_.get());
         started_ = app_->InitInstance();
+        if (started_)
+            annotationSettings_->Refresh(); // the store is loaded now
     }
     ~RunningProgram()
     {
@@ -80,6 +86,7 @@ public:
         app_->ExitInstance();
         app_.reset();
         SetFileDocSettings(nullptr);
+        SetAnnotationSettings(nullptr);
         // The next program in the process starts in English again.
         ui::InstallStringLanguage(win::LANG_ENGLISH_US);
     }
@@ -89,6 +96,8 @@ public:
     CDuVozeApp& App() { return *app_; }
     DocumentLayer& Documents() { return documents_; }
     AppTestCommands& Tests() { return app_->Tests(); }
+    // After a change of the store's annotation options.
+    AppAnnotationSettings& AnnotationOptions() { return *annotationSettings_; }
     CMainFrame& MainFrame() const { return *app_->GetMainFrame(); }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     const TempDir& Folder() const { return dir_; }
@@ -125,6 +134,7 @@ private:
     DocumentLayer documents_;
     std::unique_ptr<CDuVozeApp> app_;
     std::unique_ptr<AppFileDocSettings> fileDocSettings_;
+    std::unique_ptr<AppAnnotationSettings> annotationSettings_;
     bool started_ = false;
 };
 

@@ -3,10 +3,12 @@
 #include "common/RelTime.h"
 #include "docview/BNLightDoc.h"
 #include "platform/win/Format.h"
+#include "platform/win/StagedFile.h"
 #include "wave/AddinWrappers.h"
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 namespace {
@@ -26,6 +28,21 @@ bool Exists(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::exists(path, error);
+}
+
+// The whole file at `path` written into `staged`.
+bool CopyInto(const std::string& path, win::StagedFile& staged)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !staged.IsOpen())
+        return false;
+    std::vector<char> chunk(1 << 20);
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        if (in.gcount() > 0 && !staged.Write(chunk.data(), static_cast<size_t>(in.gcount())))
+            return false;
+    }
+    return in.eof();
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
@@ -49,7 +66,10 @@ WaveBuffer WaveBuffer::Allocate(uint64_t size)
     return buffer;
 }
 
-WaveDataSet::WaveDataSet(const WaveAddinTables* addins, AskWriteBack ask) : addins_(addins), ask_(std::move(ask)) {}
+WaveDataSet::WaveDataSet(const WaveAddinTables* addins, AskWriteBack ask, SaveFailed saveFailed)
+    : addins_(addins), ask_(std::move(ask)), saveFailed_(std::move(saveFailed))
+{
+}
 
 void WaveDataSet::Attach(CBNLightDoc* doc)
 {
@@ -207,6 +227,17 @@ bool WaveDataSet::CanOpen(const std::string& path) const
 
 bool WaveDataSet::SaveFile(const std::string& path, bool range, double from, double to)
 {
+    if (!WriteData(path, range, from, to)) {
+        TellSaveFailed(path);
+        return false;
+    }
+    if (path == path_)
+        dataModified_ = false;
+    return true;
+}
+
+bool WaveDataSet::WriteData(const std::string& path, bool range, double from, double to)
+{
     addin::AIWio io;
     if (!addins_ || !addin::FindIoAddin(addins_->readersWriters, path, io))
         return false;
@@ -220,34 +251,49 @@ bool WaveDataSet::SaveFile(const std::string& path, bool range, double from, dou
         records.push_back(serialised.back().data());
     }
     const addin::AIWioSaveSet set{blocks.size() & 0xFFFF, blocks.data(), records.size() & 0xFFFF, records.data()};
-    // The add-in writes a file of its own beside the target, which replaces
-    // the target only when the whole write succeeded.
-    const std::string staged = path + ".saving";
-    const int32_t result = range ? io.SaveRange(staged.c_str(), set, from, to) : io.SaveAll(staged.c_str(), set);
-    std::error_code error;
-    if (result == 0 || (std::filesystem::rename(staged, path, error), error)) {
-        std::filesystem::remove(staged, error);
+    // The add-in writes the file by name: it is given the staged file's, so
+    // the target is replaced only when the whole write succeeded.
+    win::StagedFile staged(path);
+    if (!staged.IsOpen())
         return false;
-    }
-    if (path == path_)
-        dataModified_ = false;
-    return true;
+    const char* name = staged.TemporaryPath().c_str();
+    const int32_t result = range ? io.SaveRange(name, set, from, to) : io.SaveAll(name, set);
+    return result != 0 && staged.Commit(win::StagedFile::Durability::SyncThenRename);
 }
 
 bool WaveDataSet::SaveComment(const std::string& path)
 {
+    if (!WriteComment(path)) {
+        TellSaveFailed(path);
+        return false;
+    }
+    commentModified_ = false;
+    return true;
+}
+
+bool WaveDataSet::WriteComment(const std::string& path)
+{
     addin::AIWio io;
     if (!addins_ || !addin::FindIoAddin(addins_->readersWriters, path, io))
         return false;
-    const AIWord file = io.Open(path.c_str());
+    // The add-in changes a file in place: it changes a staged copy, which
+    // replaces the file only when the change and the close succeeded.
+    win::StagedFile staged(path);
+    if (!CopyInto(path, staged))
+        return false;
+    const AIWord file = io.Open(staged.TemporaryPath().c_str());
     if (file == 0)
         return false;
     const std::string escaped = EscapeComment(comment_);
     const bool written = io.SetUserInfo(file, "USER_INFO", "COMMENT", escaped.c_str()) != 0;
     const bool closed = io.Close(file) != 0;
-    if (written && closed)
-        commentModified_ = false;
-    return written && closed;
+    return written && closed && staged.Commit(win::StagedFile::Durability::SyncThenRename);
+}
+
+void WaveDataSet::TellSaveFailed(const std::string& path) const
+{
+    if (saveFailed_)
+        saveFailed_(path);
 }
 
 void WaveDataSet::SetComment(const std::string& text, CBNLightDoc* sender)

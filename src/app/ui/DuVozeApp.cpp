@@ -316,6 +316,10 @@ void CDuVozeApp::StartWaveAddins()
         const std::string text = win::FormatString(win::LoadStringText(wave::IDS_WAVE_WRITE_BACK).c_str(), path.c_str());
         return ui::MessageBox(text, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
     };
+    options.saveFailed = [](const std::string& path) {
+        ui::MessageBox(win::FormatString(win::LoadStringText(IDS_WAVE_SAVE_FAILED).c_str(), path.c_str()),
+                       ui::MB_OK | ui::MB_ICONERROR);
+    };
     waveHost_ = std::make_unique<WaveAddinHost>(std::move(options));
     // Without add-ins no wave file opens; the host stays for the exit.
     waveHost_->Start();

@@ -491,8 +491,10 @@ public:
     void SetFrameTarget(std::shared_ptr<ui::MessageTarget> target);
     std::shared_ptr<ui::MessageTarget> GetFrameTarget() const;
     // Posts one error notice (a string id) to the frame window, which shows
-    // it; false without a living frame window.
+    // it; false without a living frame window. With a file, the notice names
+    // that file (FileErrorText) rather than the document's own.
     bool PostError(uint32_t stringId) const;
+    bool PostError(uint32_t stringId, const std::string& file) const;
     // Tells the user at once why `path` does not open: the string's text
     // with the file's name (FileErrorText). User-interface thread; the
     // open's own failure message follows it.

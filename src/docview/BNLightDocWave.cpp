@@ -17,8 +17,8 @@ constexpr int kMaxSegments = 1024;
 
 WaveDataFactory* g_waveFactory = nullptr;
 
-// The notice the user gets is the general one; why the set did not load,
-// naming the file, goes to the log.
+// The user's notice names the wave file; why the set did not load goes to
+// the log.
 void LogLoadFailure(const WaveDataPtr& set)
 {
     if (set && !set->LoadError().empty())
@@ -152,7 +152,7 @@ WaveDataPtr CBNLightDoc::AttachWaveFile(const std::string& path)
     // leaves the document with the wave data it had.
     if (!set || !set->LoadFile(path, true)) {
         LogLoadFailure(set);
-        PostError(IDS_WAVE_OPEN_FAILED);
+        PostError(IDS_WAVE_OPEN_FAILED, path);
         return nullptr;
     }
     DetachCurWaveDataSet();
@@ -179,7 +179,7 @@ bool CBNLightDoc::LoadWavePair(const std::string& path, std::vector<WaveDataPtr>
         return false;
     if (!timeSet->LoadFile(path, false)) {
         LogLoadFailure(timeSet);
-        PostError(IDS_WAVE_OPEN_FAILED);
+        PostError(IDS_WAVE_OPEN_FAILED, path);
         return false;
     }
     DetachCurWaveDataSet();

@@ -145,14 +145,17 @@ TEST(WaveHooks, FailedLoadKeepsTheCurrentSet)
     std::vector<WaveDataPtr> pair;
     EXPECT_FALSE(doc.LoadWavePair("/x/missing.zwf", pair));
     EXPECT_EQ(doc.GetCurWaveDataSet(), current);
-    // One error per failed file, posted to the frame window; no box from the
-    // document itself.
+    // One error per failed file, posted to the frame window and naming the
+    // wave file (not the document's); no box from the document itself.
     EXPECT_TRUE(boxes.Asked().empty());
     const std::vector<ui::MessageQueue::Message> errors = window->Take();
     ASSERT_EQ(errors.size(), 2u);
     for (const ui::MessageQueue::Message& m : errors) {
         EXPECT_EQ(m.msg, kMsgDocError);
         EXPECT_EQ(m.wParam, 113u);
+        const std::string* file = ui::PayloadValue<std::string>(m.payload.get());
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(*file, "/x/missing.zwf");
     }
 
     factory.loads = true;

@@ -465,7 +465,10 @@ public:
     void ReleaseAllWaveData();
     void AllocWaveDataSets();
     void AdoptWaveDataSets(std::vector<WaveDataPtr>& sets);
-    WaveDataPtr AttachWaveFile(const std::string& path);
+    // A new set loaded from the file (through the load runner), or null when
+    // it did not load (the user was told) or the user cancelled the load
+    // (`cancelled`); the document keeps its wave data either way.
+    WaveDataPtr AttachWaveFile(const std::string& path, bool* cancelled = nullptr);
     void AttachWaveDataToDoc(const WaveDataPtr& set);
     bool LoadWavePair(const std::string& path, std::vector<WaveDataPtr>& sets);
     void SetWaveDataSetsOnFrame(std::vector<WaveDataPtr>& sets);
@@ -508,6 +511,8 @@ public:
     void SetGraphFrame(GraphFramePort* frame) { graphFrame = frame; }
     GraphFramePort* GetViewFrame() const { return graphFrame; }
     static void SetWaveDataFactory(WaveDataFactory* factory);
+    // Who runs the wave loads (DocPorts.h); none: on the caller's thread.
+    static void SetWaveLoadRunner(WaveLoadRunner* runner);
     static void SetPlayerFactory(DocPlayerFactory* factory);
     // The main frame's parts this document reaches, given by whoever creates
     // it before its player starts; none outside the program's window.

@@ -99,20 +99,36 @@ bool WaveDataSet::Fail(const std::string& path, const std::string& why)
     return false;
 }
 
-bool WaveDataSet::LoadFile(const std::string& path, bool convert)
+// The progress of one load; once it answered false the load only unwinds.
+struct WaveDataSet::LoadSteps {
+    const JobProgress& progress;
+    bool stopped = false;
+    bool Going(double done)
+    {
+        stopped = stopped || (progress && !progress(done));
+        return !stopped;
+    }
+};
+
+bool WaveDataSet::LoadFile(const std::string& path, bool convert, const JobProgress& progress)
 {
     loadError_.clear();
     if (!addins_)
         return Fail(path, "no add-in reads wave files");
+    LoadSteps steps{progress};
     bool asked = false;
-    if (LoadConverted(path, asked, convert))
+    if (LoadConverted(path, asked, convert, steps))
         return true;
+    if (steps.stopped)
+        return Fail(path, "the load was cancelled");
     if (convert)
         return asked ? false : Fail(path, "no converter add-in takes this file");
-    return LoadReadWrite(path);
+    if (!LoadReadWrite(path, steps))
+        return steps.stopped ? Fail(path, "the load was cancelled") : false;
+    return true;
 }
 
-bool WaveDataSet::LoadConverted(const std::string& path, bool& asked, bool convertOnly)
+bool WaveDataSet::LoadConverted(const std::string& path, bool& asked, bool convertOnly, LoadSteps& steps)
 {
     addin::AIWconv conv;
     if (!addins_->waveEnabled || !addin::FindConvAddin(addins_->converters, path, conv))
@@ -131,6 +147,9 @@ bool WaveDataSet::LoadConverted(const std::string& path, bool& asked, bool conve
     WaveBuffer record = WaveBuffer::Allocate(static_cast<uint64_t>(recordSize));
     if (!block.bytes || !record.bytes)
         return Fail(path, "there is not enough memory for the wave data");
+    // The conversion is one call that tells nothing until it returns.
+    if (!steps.Going(0.0))
+        return false;
     uint8_t* blockPointer = block.bytes.get();
     if (conv.Convert(path.c_str(), &blockPointer, block.size, record.bytes.get(), record.size, convertOnly ? 1 : 0) != 1)
         return Fail(path, "the wave file cannot be read (it may be damaged or cut short)");
@@ -138,6 +157,8 @@ bool WaveDataSet::LoadConverted(const std::string& path, bool& asked, bool conve
     if (blockPointer != block.bytes.get() || !wave::IsValidBlock(block.bytes.get(), block.size) ||
         !info.FromAddinRecord(record.bytes.get(), record.size))
         return Fail(path, "the converter gave inconsistent wave data");
+    if (!steps.Going(1.0))
+        return false;
     buffers_.clear();
     blocks_.clear();
     records_.clear();
@@ -151,7 +172,7 @@ bool WaveDataSet::LoadConverted(const std::string& path, bool& asked, bool conve
     return true;
 }
 
-bool WaveDataSet::LoadReadWrite(const std::string& path)
+bool WaveDataSet::LoadReadWrite(const std::string& path, LoadSteps& steps)
 {
     addin::AIWio io;
     if (!addin::FindIoAddin(addins_->readersWriters, path, io))
@@ -166,7 +187,8 @@ bool WaveDataSet::LoadReadWrite(const std::string& path)
     const int32_t blockCount = io.GetBlockCount(file);
     const int32_t recordCount = blockCount > 0 ? io.GetRecordCount(file) : -1;
     for (int32_t i = 0; ok && recordCount >= 0 && i < blockCount; ++i) {
-        const int32_t size = io.GetBlockSize(file, i);
+        ok = steps.Going(static_cast<double>(i) / blockCount);
+        const int32_t size = ok ? io.GetBlockSize(file, i) : 0;
         if (size <= 0)
             continue;
         WaveBuffer block = WaveBuffer::Allocate(static_cast<uint64_t>(size));
@@ -192,6 +214,8 @@ bool WaveDataSet::LoadReadWrite(const std::string& path)
         }
     }
     const bool closed = io.Close(file) != 0;
+    if (!steps.Going(1.0))
+        return false;
     if (!ok)
         return Fail(path, "a data block of the file cannot be read");
     if (!closed || buffers.empty())

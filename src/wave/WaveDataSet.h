@@ -47,7 +47,8 @@ public:
     // DocWaveData
     void Attach(CBNLightDoc* doc) override;
     void Detach(CBNLightDoc* doc) override;
-    bool LoadFile(const std::string& path, bool convert) override;
+    using DocWaveData::LoadFile;
+    bool LoadFile(const std::string& path, bool convert, const JobProgress& progress) override;
     std::string GetPathName() const override { return path_; }
     std::string GetHeaderText() const override;
     void ShiftOffsetTime(double milliseconds) override;
@@ -79,8 +80,9 @@ public:
     bool SetChannelInfo(int i, const WaveChannelInfo& info);
 
 private:
-    bool LoadConverted(const std::string& path, bool& asked, bool convertOnly);
-    bool LoadReadWrite(const std::string& path);
+    struct LoadSteps;
+    bool LoadConverted(const std::string& path, bool& asked, bool convertOnly, LoadSteps& steps);
+    bool LoadReadWrite(const std::string& path, LoadSteps& steps);
     bool Fail(const std::string& path, const std::string& why);
     bool WriteData(const std::string& path, bool range, double from, double to);
     bool WriteComment(const std::string& path);

@@ -24,6 +24,8 @@ struct FakeIo {
     int32_t saveResult = 1;
     int32_t setInfoResult = 1;
     std::string openedPath;
+    int opens = 0;
+    int closes = 0;
     int saves = 0;
     std::string savedComment;
 };
@@ -35,6 +37,7 @@ const char* IoDescription() { return "Fake wave io"; }
 AIWord IoOpen(const char* path)
 {
     g_io->openedPath = path;
+    ++g_io->opens;
     return std::strstr(path, ".fio") ? 7 : 0;
 }
 int32_t IoBlockCount(AIWord) { return static_cast<int32_t>(g_io->blocks.size()); }
@@ -59,7 +62,11 @@ int32_t IoSetUserInfo(AIWord, const char*, const char*, const char* value)
     std::ofstream(g_io->openedPath, std::ios::app) << "+comment";
     return g_io->setInfoResult;
 }
-int32_t IoClose(AIWord) { return 1; }
+int32_t IoClose(AIWord)
+{
+    ++g_io->closes;
+    return 1;
+}
 int32_t IoSaveAll(const char* path, const void*)
 {
     ++g_io->saves;
@@ -124,6 +131,26 @@ TEST_F(WaveReadWrite, SeveralBlocksAndTheComment)
     // The converter-only load does not try a reader and writer.
     WaveDataSet convertOnly(&tables_);
     EXPECT_FALSE(convertOnly.LoadFile(path_, true));
+}
+
+// Cancelled between blocks, the reload leaves the set with the data, the
+// comment and the path it had; no file of the reader's is left open.
+TEST_F(WaveReadWrite, ACancelledReloadKeepsWhatTheSetHad)
+{
+    WaveDataSet set(&tables_);
+    ASSERT_TRUE(set.LoadFile(path_, false));
+    const std::string other = dir_.write("other.fio", "x").string();
+    io_.comment = "other";
+    std::vector<double> told;
+    EXPECT_FALSE(set.LoadFile(other, false, [&](double done) {
+        told.push_back(done);
+        return done < 0.5;
+    }));
+    EXPECT_EQ(told, (std::vector<double>{0.0, 0.5}));
+    EXPECT_EQ(set.GetPathName(), path_);
+    EXPECT_EQ(set.GetChannelCount(), 2);
+    EXPECT_EQ(set.GetComment(), "first\r\nsecond");
+    EXPECT_EQ(io_.opens, io_.closes);
 }
 
 TEST_F(WaveReadWrite, OffsetsMoveTheHeldRange)

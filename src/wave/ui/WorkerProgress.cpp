@@ -10,7 +10,8 @@
 
 namespace wave {
 
-bool RunWithProgress(QWidget* parent, const QString& label, const std::function<bool(const Progress&)>& work)
+bool RunWithProgress(QWidget* parent, const QString& label, const std::function<bool(const Progress&)>& work,
+                     bool* cancelledOut)
 {
     std::atomic<int> permille{0};
     std::atomic<bool> cancelled{false};
@@ -41,6 +42,8 @@ bool RunWithProgress(QWidget* parent, const QString& label, const std::function<
             cancelled = true;
     }
     worker.join();
+    if (cancelledOut)
+        *cancelledOut = cancelled;
     return result.get() && !cancelled;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Runs a piece of work on a worker thread while the user-interface thread
-// shows its progress with a Cancel button (only once it has taken a second).
+// shows its progress with a Cancel button (only once it has taken a second;
+// a busy bar until the work tells a share above 0).
 // The work must touch no widget; it reports through the Progress it is given
 // and stops when that answers false. False when the work failed or the user
 // cancelled it (`cancelled` tells which).

@@ -48,36 +48,45 @@ TEST(WaveLoadDialog, AShortLoadShowsNoWindowAndGivesItsResult)
     EXPECT_FALSE(shown);
 }
 
+// A load that tells its share shows it; one that tells nothing until it
+// ends (a single add-in call) shows a busy bar. Either stops on Cancel.
 TEST(WaveLoadDialog, CancelInTheProgressWindowStopsALongLoad)
 {
-    QWidget parent;
-    wave::WaveLoadDialog runner([&] { return &parent; });
-    QString label;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (QProgressDialog* dialog = ShownProgressWindow(); dialog && label.isEmpty()) {
+    for (const bool tellsShares : {true, false}) {
+        QWidget parent;
+        wave::WaveLoadDialog runner([&] { return &parent; });
+        QString label;
+        int maximum = -1;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QProgressDialog* dialog = ShownProgressWindow();
+            // A share shows once the window has polled the work.
+            if (!dialog || !label.isEmpty() || (tellsShares && dialog->maximum() == 0))
+                return;
             label = dialog->labelText();
+            maximum = dialog->maximum();
             if (auto* cancel = dialog->findChild<QPushButton*>())
                 QTest::mouseClick(cancel, Qt::LeftButton);
-        }
-    });
-    watch.start(20);
-    bool stopped = false;
-    const Outcome outcome = runner.Run("/data/long.zwf", [&](const JobProgress& progress) {
-        // Long enough for the window; bounded so a broken Cancel fails the
-        // test rather than hanging it.
-        for (int step = 0; step < 3000; ++step) {
-            if (!progress(step / 3000.0)) {
-                stopped = true;
-                return false;
+        });
+        watch.start(20);
+        bool stopped = false;
+        const Outcome outcome = runner.Run("/data/long.zwf", [&](const JobProgress& progress) {
+            // Long enough for the window; bounded so a broken Cancel fails
+            // the test rather than hanging it.
+            for (int step = 0; step < 3000; ++step) {
+                if (!progress(tellsShares ? step / 3000.0 : 0.0)) {
+                    stopped = true;
+                    return false;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
-    });
-    EXPECT_EQ(outcome, Outcome::Cancelled);
-    EXPECT_TRUE(stopped);
-    EXPECT_EQ(label, "/data/long.zwf");
+            return true;
+        });
+        EXPECT_EQ(outcome, Outcome::Cancelled) << tellsShares;
+        EXPECT_TRUE(stopped) << tellsShares;
+        EXPECT_EQ(label, "/data/long.zwf") << tellsShares;
+        EXPECT_EQ(maximum, tellsShares ? 1000 : 0) << "a busy bar is 0 to 0";
+    }
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace {
@@ -28,6 +30,15 @@ bool Exists(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::exists(path, error);
+}
+
+// A file written again keeps the permission bits it had.
+std::optional<mode_t> ModeOf(const std::string& path)
+{
+    struct stat status{};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return status.st_mode & 07777;
 }
 
 // The whole file at `path` written into `staged`.
@@ -277,7 +288,7 @@ bool WaveDataSet::WriteData(const std::string& path, bool range, double from, do
     const addin::AIWioSaveSet set{blocks.size() & 0xFFFF, blocks.data(), records.size() & 0xFFFF, records.data()};
     // The add-in writes the file by name: it is given the staged file's, so
     // the target is replaced only when the whole write succeeded.
-    win::StagedFile staged(path);
+    win::StagedFile staged(path, ModeOf(path));
     if (!staged.IsOpen())
         return false;
     const char* name = staged.TemporaryPath().c_str();
@@ -302,7 +313,7 @@ bool WaveDataSet::WriteComment(const std::string& path)
         return false;
     // The add-in changes a file in place: it changes a staged copy, which
     // replaces the file only when the change and the close succeeded.
-    win::StagedFile staged(path);
+    win::StagedFile staged(path, ModeOf(path));
     if (!CopyInto(path, staged))
         return false;
     const AIWord file = io.Open(staged.TemporaryPath().c_str());

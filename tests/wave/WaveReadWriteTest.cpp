@@ -178,6 +178,7 @@ TEST_F(WaveReadWrite, SavingReplacesTheFileOnlyWhenTheWriteSucceeded)
     WaveDataSet set(&tables_, {}, [&](const std::string& path) { told.push_back(path); });
     ASSERT_TRUE(set.LoadFile(path_, false));
     const std::string usersOwn = dir_.write("run.fio.saving", "the user's").string();
+    std::filesystem::permissions(path_, std::filesystem::perms(0640));
     set.SetOffset(10);
     io_.saveResult = 0;
     EXPECT_FALSE(set.SaveFile(path_, false, 0, 0));
@@ -189,6 +190,7 @@ TEST_F(WaveReadWrite, SavingReplacesTheFileOnlyWhenTheWriteSucceeded)
     EXPECT_FALSE(set.IsModified());
     EXPECT_EQ(told.size(), 1u);
     EXPECT_EQ(testing_support::TempDir::read(path_), "saved");
+    EXPECT_EQ(std::filesystem::status(path_).permissions(), std::filesystem::perms(0640)) << "keeps its mode";
     EXPECT_EQ(testing_support::TempDir::read(usersOwn), "the user's");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 2) << "temporary file left";
 }

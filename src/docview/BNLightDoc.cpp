@@ -280,6 +280,12 @@ bool CBNLightDoc::PostError(uint32_t stringId) const
     return target && target->PostMessage(kMsgDocError, stringId, 0);
 }
 
+bool CBNLightDoc::PostError(uint32_t stringId, const std::string& file) const
+{
+    const std::shared_ptr<ui::MessageTarget> target = GetFrameTarget();
+    return target && target->PostMessage(kMsgDocError, stringId, 0, ui::MakePayload(file));
+}
+
 win::BOOL CBNLightDoc::SetSecondFrame(const BlockFrame& position)
 {
     secondFrame = position;

@@ -465,7 +465,10 @@ public:
     void ReleaseAllWaveData();
     void AllocWaveDataSets();
     void AdoptWaveDataSets(std::vector<WaveDataPtr>& sets);
-    WaveDataPtr AttachWaveFile(const std::string& path);
+    // A new set loaded from the file (through the load runner), or null when
+    // it did not load (the user was told) or the user cancelled the load
+    // (`cancelled`); the document keeps its wave data either way.
+    WaveDataPtr AttachWaveFile(const std::string& path, bool* cancelled = nullptr);
     void AttachWaveDataToDoc(const WaveDataPtr& set);
     bool LoadWavePair(const std::string& path, std::vector<WaveDataPtr>& sets);
     void SetWaveDataSetsOnFrame(std::vector<WaveDataPtr>& sets);
@@ -491,8 +494,10 @@ public:
     void SetFrameTarget(std::shared_ptr<ui::MessageTarget> target);
     std::shared_ptr<ui::MessageTarget> GetFrameTarget() const;
     // Posts one error notice (a string id) to the frame window, which shows
-    // it; false without a living frame window.
+    // it; false without a living frame window. With a file, the notice names
+    // that file (FileErrorText) rather than the document's own.
     bool PostError(uint32_t stringId) const;
+    bool PostError(uint32_t stringId, const std::string& file) const;
     // Tells the user at once why `path` does not open: the string's text
     // with the file's name (FileErrorText). User-interface thread; the
     // open's own failure message follows it.
@@ -506,6 +511,8 @@ public:
     void SetGraphFrame(GraphFramePort* frame) { graphFrame = frame; }
     GraphFramePort* GetViewFrame() const { return graphFrame; }
     static void SetWaveDataFactory(WaveDataFactory* factory);
+    // Who runs the wave loads (DocPorts.h); none: on the caller's thread.
+    static void SetWaveLoadRunner(WaveLoadRunner* runner);
     static void SetPlayerFactory(DocPlayerFactory* factory);
     // The main frame's parts this document reaches, given by whoever creates
     // it before its player starts; none outside the program's window.

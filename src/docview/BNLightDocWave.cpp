@@ -16,9 +16,19 @@ namespace {
 constexpr int kMaxSegments = 1024;
 
 WaveDataFactory* g_waveFactory = nullptr;
+WaveLoadRunner* g_loadRunner = nullptr;
 
-// The notice the user gets is the general one; why the set did not load,
-// naming the file, goes to the log.
+using Outcome = WaveLoadRunner::Outcome;
+
+Outcome RunLoad(const std::string& path, const std::function<bool(const JobProgress&)>& load)
+{
+    if (g_loadRunner)
+        return g_loadRunner->Run(path, load);
+    return load({}) ? Outcome::Loaded : Outcome::Failed;
+}
+
+// The user's notice names the wave file; why the set did not load goes to
+// the log.
 void LogLoadFailure(const WaveDataPtr& set)
 {
     if (set && !set->LoadError().empty())
@@ -28,6 +38,8 @@ void LogLoadFailure(const WaveDataPtr& set)
 } // namespace
 
 void CBNLightDoc::SetWaveDataFactory(WaveDataFactory* factory) { g_waveFactory = factory; }
+
+void CBNLightDoc::SetWaveLoadRunner(WaveLoadRunner* runner) { g_loadRunner = runner; }
 
 // Only camera documents record several memory segments, and none is created
 // in this program: every other kind shows its set at index 0.
@@ -145,14 +157,25 @@ void CBNLightDoc::AdoptWaveDataSets(std::vector<WaveDataPtr>& sets)
     sets.clear();
 }
 
-WaveDataPtr CBNLightDoc::AttachWaveFile(const std::string& path)
+WaveDataPtr CBNLightDoc::AttachWaveFile(const std::string& path, bool* cancelled)
 {
+    if (cancelled)
+        *cancelled = false;
     WaveDataPtr set = g_waveFactory ? g_waveFactory->Create() : nullptr;
-    // Loaded before the current set is let go: a file that does not load
-    // leaves the document with the wave data it had.
-    if (!set || !set->LoadFile(path, true)) {
+    // Loaded before the current set is let go: a file that does not load,
+    // or a load the user cancels, leaves the document with the wave data it
+    // had.
+    const Outcome outcome =
+        set ? RunLoad(path, [&](const JobProgress& progress) { return set->LoadFile(path, true, progress); })
+            : Outcome::Failed;
+    if (outcome == Outcome::Cancelled) {
+        if (cancelled)
+            *cancelled = true;
+        return nullptr;
+    }
+    if (outcome == Outcome::Failed) {
         LogLoadFailure(set);
-        PostError(IDS_WAVE_OPEN_FAILED);
+        PostError(IDS_WAVE_OPEN_FAILED, path);
         return nullptr;
     }
     DetachCurWaveDataSet();
@@ -177,14 +200,28 @@ bool CBNLightDoc::LoadWavePair(const std::string& path, std::vector<WaveDataPtr>
     WaveDataPtr sampleSet = g_waveFactory->Create();
     if (!timeSet || !sampleSet)
         return false;
-    if (!timeSet->LoadFile(path, false)) {
+    // Both sets in one run: the time set is the first half of the progress.
+    bool sampleLoaded = false;
+    const Outcome outcome = RunLoad(path, [&](const JobProgress& progress) {
+        const auto half = [&](double offset) {
+            return [&, offset](double done) { return !progress || progress(offset + done / 2); };
+        };
+        if (!timeSet->LoadFile(path, false, half(0.0)))
+            return false;
+        sampleLoaded = sampleSet->LoadFile(path, true, half(0.5));
+        // A cancel during the second half stops the whole pair.
+        return !progress || progress(1.0);
+    });
+    if (outcome == Outcome::Cancelled)
+        return false;
+    if (outcome == Outcome::Failed) {
         LogLoadFailure(timeSet);
-        PostError(IDS_WAVE_OPEN_FAILED);
+        PostError(IDS_WAVE_OPEN_FAILED, path);
         return false;
     }
     DetachCurWaveDataSet();
     sets.push_back(timeSet);
-    if (sampleSet->LoadFile(path, true)) {
+    if (sampleLoaded) {
         sets.push_back(sampleSet);
         timeSet->SetChannelName(0, "G-T Graph");
         sampleSet->SetChannelName(0, "G-S Graph");

@@ -11,12 +11,17 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class CBNLightDoc;
 class SBILIST;
+
+// Told the share of a job done (0 to 1); answers false when the job is to
+// stop.
+using JobProgress = std::function<bool(double done)>;
 
 // One loaded wave file, shared by every document that shows it. Ownership is
 // shared: a document, its player and the graph views each hold a reference,
@@ -28,7 +33,11 @@ public:
     virtual ~DocWaveData() = default;
     virtual void Attach(CBNLightDoc* doc) = 0;
     virtual void Detach(CBNLightDoc* doc) = 0;
-    virtual bool LoadFile(const std::string& path, bool convert) = 0;
+    bool LoadFile(const std::string& path, bool convert) { return LoadFile(path, convert, {}); }
+    // Tells its progress; when that answers false the load stops and fails
+    // with the set as it was. May run on a worker thread: a set is loaded
+    // before anyone else holds it.
+    virtual bool LoadFile(const std::string& path, bool convert, const JobProgress& progress) = 0;
     virtual std::string GetPathName() const = 0;
     virtual std::string GetHeaderText() const = 0;
     virtual void ShiftOffsetTime(double milliseconds) = 0;
@@ -56,6 +65,17 @@ public:
     virtual WaveDataPtr Create() = 0;
     // Whether an add-in reads the file.
     virtual bool IsReadableWaveFile(const std::string& path) const = 0;
+};
+
+// Runs a document's load of a wave file; set by the user interface, which
+// runs it on a worker and shows its progress with Cancel once it takes
+// longer than a moment. Without one a load runs on the caller's thread.
+class WaveLoadRunner {
+public:
+    enum class Outcome { Loaded, Failed, Cancelled };
+    virtual ~WaveLoadRunner() = default;
+    // `load` touches no window and stops when its progress answers false.
+    virtual Outcome Run(const std::string& path, const std::function<bool(const JobProgress&)>& load) = 0;
 };
 
 // The document's wave tab view (graph and list of its wave data).

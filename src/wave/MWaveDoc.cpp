@@ -16,9 +16,11 @@ bool CMWaveDoc::OnOpenDocument(const std::string& path)
         ShowOpenError(IDS_FILE_NOT_FOUND, path);
         return false;
     }
-    const WaveDataPtr set = AttachWaveFile(path);
+    bool cancelled = false;
+    const WaveDataPtr set = AttachWaveFile(path, &cancelled);
     if (!set) {
-        ShowOpenError(IDS_WAVE_OPEN_FAILED, path);
+        if (!cancelled)
+            ShowOpenError(IDS_WAVE_OPEN_FAILED, path);
         return false;
     }
     SetTitle(std::filesystem::path(path).stem().string());

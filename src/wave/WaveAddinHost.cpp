@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 WaveAddinHost::WaveAddinHost(Options options)
-    : options_(std::move(options)), factory_(&tables_, options_.askWriteBack)
+    : options_(std::move(options)), factory_(&tables_, options_.askWriteBack, options_.saveFailed)
 {
 }
 

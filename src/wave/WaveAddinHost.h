@@ -19,6 +19,7 @@ public:
         addin::CAddinFiles::Options addins;
         std::string iniPath;
         WaveDataSet::AskWriteBack askWriteBack;
+        WaveDataSet::SaveFailed saveFailed;
     };
 
     explicit WaveAddinHost(Options options);

@@ -3,10 +3,14 @@
 #include "common/RelTime.h"
 #include "docview/BNLightDoc.h"
 #include "platform/win/Format.h"
+#include "platform/win/StagedFile.h"
 #include "wave/AddinWrappers.h"
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace {
@@ -26,6 +30,30 @@ bool Exists(const std::string& path)
 {
     std::error_code error;
     return std::filesystem::exists(path, error);
+}
+
+// A file written again keeps the permission bits it had.
+std::optional<mode_t> ModeOf(const std::string& path)
+{
+    struct stat status{};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return status.st_mode & 07777;
+}
+
+// The whole file at `path` written into `staged`.
+bool CopyInto(const std::string& path, win::StagedFile& staged)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !staged.IsOpen())
+        return false;
+    std::vector<char> chunk(1 << 20);
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        if (in.gcount() > 0 && !staged.Write(chunk.data(), static_cast<size_t>(in.gcount())))
+            return false;
+    }
+    return in.eof();
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
@@ -49,7 +77,10 @@ WaveBuffer WaveBuffer::Allocate(uint64_t size)
     return buffer;
 }
 
-WaveDataSet::WaveDataSet(const WaveAddinTables* addins, AskWriteBack ask) : addins_(addins), ask_(std::move(ask)) {}
+WaveDataSet::WaveDataSet(const WaveAddinTables* addins, AskWriteBack ask, SaveFailed saveFailed)
+    : addins_(addins), ask_(std::move(ask)), saveFailed_(std::move(saveFailed))
+{
+}
 
 void WaveDataSet::Attach(CBNLightDoc* doc)
 {
@@ -79,20 +110,36 @@ bool WaveDataSet::Fail(const std::string& path, const std::string& why)
     return false;
 }
 
-bool WaveDataSet::LoadFile(const std::string& path, bool convert)
+// The progress of one load; once it answered false the load only unwinds.
+struct WaveDataSet::LoadSteps {
+    const JobProgress& progress;
+    bool stopped = false;
+    bool Going(double done)
+    {
+        stopped = stopped || (progress && !progress(done));
+        return !stopped;
+    }
+};
+
+bool WaveDataSet::LoadFile(const std::string& path, bool convert, const JobProgress& progress)
 {
     loadError_.clear();
     if (!addins_)
         return Fail(path, "no add-in reads wave files");
+    LoadSteps steps{progress};
     bool asked = false;
-    if (LoadConverted(path, asked, convert))
+    if (LoadConverted(path, asked, convert, steps))
         return true;
+    if (steps.stopped)
+        return Fail(path, "the load was cancelled");
     if (convert)
         return asked ? false : Fail(path, "no converter add-in takes this file");
-    return LoadReadWrite(path);
+    if (!LoadReadWrite(path, steps))
+        return steps.stopped ? Fail(path, "the load was cancelled") : false;
+    return true;
 }
 
-bool WaveDataSet::LoadConverted(const std::string& path, bool& asked, bool convertOnly)
+bool WaveDataSet::LoadConverted(const std::string& path, bool& asked, bool convertOnly, LoadSteps& steps)
 {
     addin::AIWconv conv;
     if (!addins_->waveEnabled || !addin::FindConvAddin(addins_->converters, path, conv))
@@ -111,6 +158,9 @@ bool WaveDataSet::LoadConverted(const std::string& path, bool& asked, bool conve
     WaveBuffer record = WaveBuffer::Allocate(static_cast<uint64_t>(recordSize));
     if (!block.bytes || !record.bytes)
         return Fail(path, "there is not enough memory for the wave data");
+    // The conversion is one call that tells nothing until it returns.
+    if (!steps.Going(0.0))
+        return false;
     uint8_t* blockPointer = block.bytes.get();
     if (conv.Convert(path.c_str(), &blockPointer, block.size, record.bytes.get(), record.size, convertOnly ? 1 : 0) != 1)
         return Fail(path, "the wave file cannot be read (it may be damaged or cut short)");
@@ -118,6 +168,8 @@ bool WaveDataSet::LoadConverted(const std::string& path, bool& asked, bool conve
     if (blockPointer != block.bytes.get() || !wave::IsValidBlock(block.bytes.get(), block.size) ||
         !info.FromAddinRecord(record.bytes.get(), record.size))
         return Fail(path, "the converter gave inconsistent wave data");
+    if (!steps.Going(1.0))
+        return false;
     buffers_.clear();
     blocks_.clear();
     records_.clear();
@@ -131,7 +183,7 @@ bool WaveDataSet::LoadConverted(const std::string& path, bool& asked, bool conve
     return true;
 }
 
-bool WaveDataSet::LoadReadWrite(const std::string& path)
+bool WaveDataSet::LoadReadWrite(const std::string& path, LoadSteps& steps)
 {
     addin::AIWio io;
     if (!addin::FindIoAddin(addins_->readersWriters, path, io))
@@ -146,7 +198,8 @@ bool WaveDataSet::LoadReadWrite(const std::string& path)
     const int32_t blockCount = io.GetBlockCount(file);
     const int32_t recordCount = blockCount > 0 ? io.GetRecordCount(file) : -1;
     for (int32_t i = 0; ok && recordCount >= 0 && i < blockCount; ++i) {
-        const int32_t size = io.GetBlockSize(file, i);
+        ok = steps.Going(static_cast<double>(i) / blockCount);
+        const int32_t size = ok ? io.GetBlockSize(file, i) : 0;
         if (size <= 0)
             continue;
         WaveBuffer block = WaveBuffer::Allocate(static_cast<uint64_t>(size));
@@ -172,6 +225,8 @@ bool WaveDataSet::LoadReadWrite(const std::string& path)
         }
     }
     const bool closed = io.Close(file) != 0;
+    if (!steps.Going(1.0))
+        return false;
     if (!ok)
         return Fail(path, "a data block of the file cannot be read");
     if (!closed || buffers.empty())
@@ -207,6 +262,17 @@ bool WaveDataSet::CanOpen(const std::string& path) const
 
 bool WaveDataSet::SaveFile(const std::string& path, bool range, double from, double to)
 {
+    if (!WriteData(path, range, from, to)) {
+        TellSaveFailed(path);
+        return false;
+    }
+    if (path == path_)
+        dataModified_ = false;
+    return true;
+}
+
+bool WaveDataSet::WriteData(const std::string& path, bool range, double from, double to)
+{
     addin::AIWio io;
     if (!addins_ || !addin::FindIoAddin(addins_->readersWriters, path, io))
         return false;
@@ -220,34 +286,49 @@ bool WaveDataSet::SaveFile(const std::string& path, bool range, double from, dou
         records.push_back(serialised.back().data());
     }
     const addin::AIWioSaveSet set{blocks.size() & 0xFFFF, blocks.data(), records.size() & 0xFFFF, records.data()};
-    // The add-in writes a file of its own beside the target, which replaces
-    // the target only when the whole write succeeded.
-    const std::string staged = path + ".saving";
-    const int32_t result = range ? io.SaveRange(staged.c_str(), set, from, to) : io.SaveAll(staged.c_str(), set);
-    std::error_code error;
-    if (result == 0 || (std::filesystem::rename(staged, path, error), error)) {
-        std::filesystem::remove(staged, error);
+    // The add-in writes the file by name: it is given the staged file's, so
+    // the target is replaced only when the whole write succeeded.
+    win::StagedFile staged(path, ModeOf(path));
+    if (!staged.IsOpen())
         return false;
-    }
-    if (path == path_)
-        dataModified_ = false;
-    return true;
+    const char* name = staged.TemporaryPath().c_str();
+    const int32_t result = range ? io.SaveRange(name, set, from, to) : io.SaveAll(name, set);
+    return result != 0 && staged.Commit(win::StagedFile::Durability::SyncThenRename);
 }
 
 bool WaveDataSet::SaveComment(const std::string& path)
 {
+    if (!WriteComment(path)) {
+        TellSaveFailed(path);
+        return false;
+    }
+    commentModified_ = false;
+    return true;
+}
+
+bool WaveDataSet::WriteComment(const std::string& path)
+{
     addin::AIWio io;
     if (!addins_ || !addin::FindIoAddin(addins_->readersWriters, path, io))
         return false;
-    const AIWord file = io.Open(path.c_str());
+    // The add-in changes a file in place: it changes a staged copy, which
+    // replaces the file only when the change and the close succeeded.
+    win::StagedFile staged(path, ModeOf(path));
+    if (!CopyInto(path, staged))
+        return false;
+    const AIWord file = io.Open(staged.TemporaryPath().c_str());
     if (file == 0)
         return false;
     const std::string escaped = EscapeComment(comment_);
     const bool written = io.SetUserInfo(file, "USER_INFO", "COMMENT", escaped.c_str()) != 0;
     const bool closed = io.Close(file) != 0;
-    if (written && closed)
-        commentModified_ = false;
-    return written && closed;
+    return written && closed && staged.Commit(win::StagedFile::Durability::SyncThenRename);
+}
+
+void WaveDataSet::TellSaveFailed(const std::string& path) const
+{
+    if (saveFailed_)
+        saveFailed_(path);
 }
 
 void WaveDataSet::SetComment(const std::string& text, CBNLightDoc* sender)

@@ -4,7 +4,9 @@
 // and its comment, shared by the documents that show it. Loading fills new
 // buffers and takes them over only when everything loaded and checked, so a
 // failed load leaves the set as it was. Changes are written back only when
-// the owner agrees (askWriteBack), when the last document lets go.
+// the owner agrees (askWriteBack), when the last document lets go; a write
+// replaces the file only when it succeeded whole, and a failed one is told
+// (saveFailed) and leaves the changes marked.
 
 #include "docview/DocPorts.h"
 #include "wave/WaveAddins.h"
@@ -36,14 +38,17 @@ public:
     // Whether to write changed data back into `path` (asked once, when the
     // last document detaches). Without one nothing is written back.
     using AskWriteBack = std::function<bool(const std::string& path)>;
+    // Tells the user that writing `path` failed (the file is as it was).
+    using SaveFailed = std::function<void(const std::string& path)>;
 
-    explicit WaveDataSet(const WaveAddinTables* addins, AskWriteBack ask = {});
+    explicit WaveDataSet(const WaveAddinTables* addins, AskWriteBack ask = {}, SaveFailed saveFailed = {});
     ~WaveDataSet() override = default;
 
     // DocWaveData
     void Attach(CBNLightDoc* doc) override;
     void Detach(CBNLightDoc* doc) override;
-    bool LoadFile(const std::string& path, bool convert) override;
+    using DocWaveData::LoadFile;
+    bool LoadFile(const std::string& path, bool convert, const JobProgress& progress) override;
     std::string GetPathName() const override { return path_; }
     std::string GetHeaderText() const override;
     void ShiftOffsetTime(double milliseconds) override;
@@ -75,14 +80,19 @@ public:
     bool SetChannelInfo(int i, const WaveChannelInfo& info);
 
 private:
-    bool LoadConverted(const std::string& path, bool& asked, bool convertOnly);
-    bool LoadReadWrite(const std::string& path);
+    struct LoadSteps;
+    bool LoadConverted(const std::string& path, bool& asked, bool convertOnly, LoadSteps& steps);
+    bool LoadReadWrite(const std::string& path, LoadSteps& steps);
     bool Fail(const std::string& path, const std::string& why);
+    bool WriteData(const std::string& path, bool range, double from, double to);
+    bool WriteComment(const std::string& path);
+    void TellSaveFailed(const std::string& path) const;
     void Changed(int flags);
     void WriteBack();
 
     const WaveAddinTables* addins_;
     AskWriteBack ask_;
+    SaveFailed saveFailed_;
     std::string path_;
     std::vector<WaveBuffer> buffers_;
     std::vector<WaveChannel> blocks_;

@@ -7,14 +7,15 @@
 
 class WaveSetFactory : public WaveDataFactory {
 public:
-    WaveSetFactory(const WaveAddinTables* addins, WaveDataSet::AskWriteBack ask)
-        : addins_(addins), ask_(std::move(ask))
+    WaveSetFactory(const WaveAddinTables* addins, WaveDataSet::AskWriteBack ask, WaveDataSet::SaveFailed saveFailed)
+        : addins_(addins), ask_(std::move(ask)), saveFailed_(std::move(saveFailed))
     {
     }
-    WaveDataPtr Create() override { return std::make_shared<WaveDataSet>(addins_, ask_); }
+    WaveDataPtr Create() override { return std::make_shared<WaveDataSet>(addins_, ask_, saveFailed_); }
     bool IsReadableWaveFile(const std::string& path) const override { return WaveDataSet(addins_).CanOpen(path); }
 
 private:
     const WaveAddinTables* addins_;
     WaveDataSet::AskWriteBack ask_;
+    WaveDataSet::SaveFailed saveFailed_;
 };

@@ -17,8 +17,11 @@ public:
     explicit FakeWave(bool loads = true, int32_t rate = 0) : loads_(loads), rate_(rate) {}
     void Attach(CBNLightDoc* doc) override { docs.insert(doc); }
     void Detach(CBNLightDoc* doc) override { docs.erase(doc); }
-    bool LoadFile(const std::string& p, bool) override
+    bool LoadFile(const std::string& p, bool, const JobProgress& progress) override
     {
+        // Half-way through, a load asks whether to go on.
+        if (progress && !progress(0.5))
+            return false;
         path = p;
         return loads_;
     }
@@ -145,14 +148,17 @@ TEST(WaveHooks, FailedLoadKeepsTheCurrentSet)
     std::vector<WaveDataPtr> pair;
     EXPECT_FALSE(doc.LoadWavePair("/x/missing.zwf", pair));
     EXPECT_EQ(doc.GetCurWaveDataSet(), current);
-    // One error per failed file, posted to the frame window; no box from the
-    // document itself.
+    // One error per failed file, posted to the frame window and naming the
+    // wave file (not the document's); no box from the document itself.
     EXPECT_TRUE(boxes.Asked().empty());
     const std::vector<ui::MessageQueue::Message> errors = window->Take();
     ASSERT_EQ(errors.size(), 2u);
     for (const ui::MessageQueue::Message& m : errors) {
         EXPECT_EQ(m.msg, kMsgDocError);
         EXPECT_EQ(m.wParam, 113u);
+        const std::string* file = ui::PayloadValue<std::string>(m.payload.get());
+        ASSERT_NE(file, nullptr);
+        EXPECT_EQ(*file, "/x/missing.zwf");
     }
 
     factory.loads = true;
@@ -164,6 +170,66 @@ TEST(WaveHooks, FailedLoadKeepsTheCurrentSet)
     EXPECT_TRUE(pair.empty());
     EXPECT_EQ(doc.GetWaveDataSetCount(), 2);
     EXPECT_EQ(frame.data.size(), 2u);
+}
+
+// Runs the loads here, recording their progress, and cancels those whose
+// progress reaches `cancelAt`, as the user's Cancel would.
+class FakeLoadRunner : public WaveLoadRunner {
+public:
+    FakeLoadRunner() { CBNLightDoc::SetWaveLoadRunner(this); }
+    ~FakeLoadRunner() override { CBNLightDoc::SetWaveLoadRunner(nullptr); }
+    Outcome Run(const std::string& path, const std::function<bool(const JobProgress&)>& load) override
+    {
+        paths.push_back(path);
+        bool cancelled = false;
+        const bool loaded = load([&](double done) {
+            told.push_back(done);
+            cancelled = cancelled || done >= cancelAt;
+            return !cancelled;
+        });
+        return cancelled ? Outcome::Cancelled : loaded ? Outcome::Loaded : Outcome::Failed;
+    }
+    double cancelAt = 2.0;
+    std::vector<std::string> paths;
+    std::vector<double> told;
+};
+
+// Loads go through the runner; a cancelled one leaves the document's wave
+// data as it was and tells the user nothing.
+TEST(WaveHooks, LoadsRunThroughTheRunnerAndACancelKeepsTheDocumentAsItWas)
+{
+    FakeFactory factory;
+    FakeLoadRunner runner;
+    TestDoc doc;
+    FakeFrame frame;
+    auto window = std::make_shared<ui::MessageQueue>();
+    doc.SetFrameTarget(window);
+    doc.SetGraphFrame(&frame);
+    auto current = std::make_shared<FakeWave>();
+    doc.AttachWaveDataToDoc(current);
+
+    runner.cancelAt = 0.0;
+    bool cancelled = false;
+    EXPECT_EQ(doc.AttachWaveFile("/x/a.zwf", &cancelled), nullptr);
+    EXPECT_TRUE(cancelled);
+    std::vector<WaveDataPtr> pair;
+    EXPECT_FALSE(doc.LoadWavePair("/x/b.zwf", pair));
+    EXPECT_TRUE(pair.empty());
+    // The pair's second set is the second half of the progress.
+    runner.cancelAt = 0.75;
+    EXPECT_FALSE(doc.LoadWavePair("/x/c.zwf", pair));
+    EXPECT_TRUE(pair.empty());
+    EXPECT_EQ(doc.GetCurWaveDataSet(), current);
+    EXPECT_TRUE(window->Take().empty());
+    EXPECT_EQ(runner.paths, (std::vector<std::string>{"/x/a.zwf", "/x/b.zwf", "/x/c.zwf"}));
+
+    runner.cancelAt = 2.0;
+    runner.told.clear();
+    ASSERT_TRUE(doc.LoadWavePair("/x/d.zwf", pair));
+    EXPECT_EQ(pair.size(), 2u);
+    EXPECT_EQ(runner.told, (std::vector<double>{0.25, 0.75, 1.0}));
+    EXPECT_NE(doc.AttachWaveFile("/x/e.zwf", &cancelled), nullptr);
+    EXPECT_FALSE(cancelled);
 }
 
 TEST(WaveHooks, NoFrameNoAttach)

@@ -12,7 +12,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -20,6 +22,10 @@ struct FakeIo {
     std::vector<std::string> blocks;
     std::string comment;
     int32_t saveResult = 1;
+    int32_t setInfoResult = 1;
+    std::string openedPath;
+    int opens = 0;
+    int closes = 0;
     int saves = 0;
     std::string savedComment;
 };
@@ -28,7 +34,12 @@ FakeIo* g_io = nullptr;
 extern "C" {
 const char* IoExtension() { return "fio"; }
 const char* IoDescription() { return "Fake wave io"; }
-AIWord IoOpen(const char* path) { return std::strstr(path, ".fio") ? 7 : 0; }
+AIWord IoOpen(const char* path)
+{
+    g_io->openedPath = path;
+    ++g_io->opens;
+    return std::strstr(path, ".fio") ? 7 : 0;
+}
 int32_t IoBlockCount(AIWord) { return static_cast<int32_t>(g_io->blocks.size()); }
 int32_t IoBlockSize(AIWord, int32_t i) { return static_cast<int32_t>(g_io->blocks[static_cast<size_t>(i)].size()); }
 int32_t IoReadBlock(AIWord, int32_t i, uint8_t* buffer)
@@ -47,9 +58,15 @@ char* IoGetUserInfo(AIWord, const char*, const char*)
 int32_t IoSetUserInfo(AIWord, const char*, const char*, const char* value)
 {
     g_io->savedComment = value;
+    // Changed in place, as a real add-in would.
+    std::ofstream(g_io->openedPath, std::ios::app) << "+comment";
+    return g_io->setInfoResult;
+}
+int32_t IoClose(AIWord)
+{
+    ++g_io->closes;
     return 1;
 }
-int32_t IoClose(AIWord) { return 1; }
 int32_t IoSaveAll(const char* path, const void*)
 {
     ++g_io->saves;
@@ -116,6 +133,26 @@ TEST_F(WaveReadWrite, SeveralBlocksAndTheComment)
     EXPECT_FALSE(convertOnly.LoadFile(path_, true));
 }
 
+// Cancelled between blocks, the reload leaves the set with the data, the
+// comment and the path it had; no file of the reader's is left open.
+TEST_F(WaveReadWrite, ACancelledReloadKeepsWhatTheSetHad)
+{
+    WaveDataSet set(&tables_);
+    ASSERT_TRUE(set.LoadFile(path_, false));
+    const std::string other = dir_.write("other.fio", "x").string();
+    io_.comment = "other";
+    std::vector<double> told;
+    EXPECT_FALSE(set.LoadFile(other, false, [&](double done) {
+        told.push_back(done);
+        return done < 0.5;
+    }));
+    EXPECT_EQ(told, (std::vector<double>{0.0, 0.5}));
+    EXPECT_EQ(set.GetPathName(), path_);
+    EXPECT_EQ(set.GetChannelCount(), 2);
+    EXPECT_EQ(set.GetComment(), "first\r\nsecond");
+    EXPECT_EQ(io_.opens, io_.closes);
+}
+
 TEST_F(WaveReadWrite, OffsetsMoveTheHeldRange)
 {
     WaveDataSet set(&tables_);
@@ -132,22 +169,50 @@ TEST_F(WaveReadWrite, OffsetsMoveTheHeldRange)
     EXPECT_EQ(block.HeldFirst(), 0);
 }
 
-// A failed save leaves the file as it was and the data still marked
-// changed; a good one replaces the file whole.
+// A failed save leaves the file as it was, the data still marked changed
+// and the user told which file; a good one replaces the file whole. A file
+// of the user's that looks like a temporary name is never touched.
 TEST_F(WaveReadWrite, SavingReplacesTheFileOnlyWhenTheWriteSucceeded)
 {
-    WaveDataSet set(&tables_);
+    std::vector<std::string> told;
+    WaveDataSet set(&tables_, {}, [&](const std::string& path) { told.push_back(path); });
     ASSERT_TRUE(set.LoadFile(path_, false));
+    const std::string usersOwn = dir_.write("run.fio.saving", "the user's").string();
+    std::filesystem::permissions(path_, std::filesystem::perms(0640));
     set.SetOffset(10);
     io_.saveResult = 0;
     EXPECT_FALSE(set.SaveFile(path_, false, 0, 0));
     EXPECT_TRUE(set.IsModified());
+    EXPECT_EQ(told, std::vector<std::string>{path_});
     EXPECT_EQ(testing_support::TempDir::read(path_), "original");
-    EXPECT_FALSE(std::filesystem::exists(path_ + ".saving"));
     io_.saveResult = 1;
     EXPECT_TRUE(set.SaveFile(path_, false, 0, 0));
     EXPECT_FALSE(set.IsModified());
+    EXPECT_EQ(told.size(), 1u);
     EXPECT_EQ(testing_support::TempDir::read(path_), "saved");
+    EXPECT_EQ(std::filesystem::status(path_).permissions(), std::filesystem::perms(0640)) << "keeps its mode";
+    EXPECT_EQ(testing_support::TempDir::read(usersOwn), "the user's");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 2) << "temporary file left";
+}
+
+// The comment is changed in a copy, which replaces the file only when the
+// add-in changed and closed it.
+TEST_F(WaveReadWrite, AFailedCommentWriteKeepsTheFileAndTheFlag)
+{
+    std::vector<std::string> told;
+    WaveDataSet set(&tables_, {}, [&](const std::string& path) { told.push_back(path); });
+    ASSERT_TRUE(set.LoadFile(path_, false));
+    set.SetComment("new", nullptr);
+    io_.setInfoResult = 0;
+    EXPECT_FALSE(set.SaveComment(path_));
+    EXPECT_TRUE(set.IsCommentModified());
+    EXPECT_EQ(told, std::vector<std::string>{path_});
+    EXPECT_EQ(testing_support::TempDir::read(path_), "original");
+    io_.setInfoResult = 1;
+    EXPECT_TRUE(set.SaveComment(path_));
+    EXPECT_FALSE(set.IsCommentModified());
+    EXPECT_EQ(testing_support::TempDir::read(path_), "original+comment");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1) << "temporary file left";
 }
 
 // The last document to let go asks before anything is written back.
@@ -174,8 +239,9 @@ TEST_F(WaveReadWrite, WriteBackOnlyWhenTheOwnerAgrees)
         EXPECT_EQ(asked, std::vector<std::string>{path_});
         EXPECT_EQ(io_.saves, agree ? 1 : 0);
         EXPECT_EQ(set.IsCommentModified(), !agree);
-        if (agree)
+        if (agree) {
             EXPECT_EQ(io_.savedComment, "a\\nb\\\\n");
+        }
     }
 }
 

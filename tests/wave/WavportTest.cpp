@@ -171,6 +171,37 @@ TEST_F(Wavport, OversizedCountsAreRefusedBeforeAnyAllocation)
     EXPECT_NE(set.LoadError().find("a.fkw"), std::string::npos);
 }
 
+// A load cancelled before or after the conversion (the points where it
+// asks) leaves the set with what it had; a later plain load still works.
+TEST_F(Wavport, ACancelledLoadLeavesTheSetAsItWas)
+{
+    LoadWith({ZWF_READER});
+    zwffix::Options first;
+    first.channels = 3;
+    first.samples = 100;
+    zwffix::Options second;
+    second.channels = 5;
+    second.samples = 200;
+    const std::string had = WriteZwf("had.zwf", first);
+    const std::string next = WriteZwf("next.zwf", second);
+    for (const double cancelAt : {0.0, 1.0}) {
+        WaveDataSet set(&tables_);
+        ASSERT_TRUE(set.LoadFile(had, false));
+        std::vector<double> told;
+        EXPECT_FALSE(set.LoadFile(next, false, [&](double done) {
+            told.push_back(done);
+            return done < cancelAt;
+        })) << cancelAt;
+        EXPECT_EQ(told.back(), cancelAt);
+        EXPECT_EQ(set.GetPathName(), had);
+        EXPECT_EQ(set.GetChannelData(0)->GetChannelCount(), 3u);
+        EXPECT_EQ(set.GetChannelInfo(0)->Lines().size(), 3u);
+        EXPECT_NE(set.LoadError().find("cancelled"), std::string::npos) << set.LoadError();
+        ASSERT_TRUE(set.LoadFile(next, false, [](double) { return true; }));
+        EXPECT_EQ(set.GetChannelData(0)->GetChannelCount(), 5u);
+    }
+}
+
 // Colours beyond the converter's 16 repeat from the start of its table.
 TEST_F(Wavport, LineColoursRepeatAfterSixteen)
 {

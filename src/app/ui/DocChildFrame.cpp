@@ -90,6 +90,19 @@ bool DocChildFrame::OnCreateClient()
     return true;
 }
 
+bool DocChildFrame::OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
+                                     std::unique_ptr<ui::MessagePayload>& payload)
+{
+    // An error about another file than the document's (its wave file) names
+    // that file.
+    if (const std::string* file = ui::PayloadValue<std::string>(payload.get()); file && msg == kMsgDocError) {
+        ui::MessageBox(CBNLightDoc::FileErrorText(static_cast<uint32_t>(wParam), *file),
+                       ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        return true;
+    }
+    return CBNLightChildFrame::OnPayloadMessage(msg, wParam, lParam, payload);
+}
+
 bool DocChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     switch (msg) {

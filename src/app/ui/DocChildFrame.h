@@ -29,6 +29,8 @@ public:
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+    bool OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
+                          std::unique_ptr<ui::MessagePayload>& payload) override;
 
 private:
     CBNLightDoc& doc_;

@@ -28,6 +28,7 @@
 #include "recdoc/ui/ImageQualityCommandIds.h"
 #include "strings/StringIds.h"
 #include "wave/WaveAddinHost.h"
+#include "wave/ui/WaveLoadDialog.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
@@ -114,6 +115,12 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
 CDuVozeApp::~CDuVozeApp()
 {
     frame_.reset();
+    // Without ExitInstance (a failed start) the documents' wave services go
+    // with the application.
+    if (waveLoads_)
+        CBNLightDoc::SetWaveLoadRunner(nullptr);
+    if (waveHost_)
+        CBNLightDoc::SetWaveDataFactory(nullptr);
     UnmapOptionCommands();
     if (&CBNLightDoc::AppSettings() == docSettings_.get())
         CBNLightDoc::SetAppSettings(nullptr);
@@ -316,10 +323,16 @@ void CDuVozeApp::StartWaveAddins()
         const std::string text = win::FormatString(win::LoadStringText(wave::IDS_WAVE_WRITE_BACK).c_str(), path.c_str());
         return ui::MessageBox(text, ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
     };
+    options.saveFailed = [](const std::string& path) {
+        ui::MessageBox(win::FormatString(win::LoadStringText(IDS_WAVE_SAVE_FAILED).c_str(), path.c_str()),
+                       ui::MB_OK | ui::MB_ICONERROR);
+    };
     waveHost_ = std::make_unique<WaveAddinHost>(std::move(options));
     // Without add-ins no wave file opens; the host stays for the exit.
     waveHost_->Start();
     CBNLightDoc::SetWaveDataFactory(&waveHost_->Factory());
+    waveLoads_ = std::make_unique<wave::WaveLoadDialog>([this] { return static_cast<QWidget*>(frame_.get()); });
+    CBNLightDoc::SetWaveLoadRunner(waveLoads_.get());
 }
 
 int CDuVozeApp::ExitInstance()
@@ -337,6 +350,8 @@ int CDuVozeApp::ExitInstance()
             appLog_->WriteLine(text);
         ui::MessageBox(text, ui::MB_OK | ui::MB_ICONERROR);
     }
+    CBNLightDoc::SetWaveLoadRunner(nullptr);
+    waveLoads_.reset();
     CBNLightDoc::SetWaveDataFactory(nullptr);
     waveHost_.reset();
     if (appLog_) {

@@ -62,6 +62,9 @@ struct StartupEnvironment {
 // The one application object while it exists (every subsystem reads the
 // settings from it), and its main window; null before and after.
 class WaveAddinHost;
+namespace wave {
+class WaveLoadDialog;
+}
 class CDuVozeApp;
 CDuVozeApp* TheApp();
 CMainFrame* GetMainFrame();
@@ -162,4 +165,5 @@ private:
     std::unique_ptr<AppTestCommands> tests_;
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<WaveAddinHost> waveHost_; // the add-ins, loaded once the main window exists
+    std::unique_ptr<wave::WaveLoadDialog> waveLoads_; // the documents' wave loads, off this thread
 };

@@ -38,6 +38,10 @@ public:
     // False when the temporary file could not be created.
     bool IsOpen() const { return fd_ >= 0; }
     const std::string& Target() const { return target_; }
+    // The temporary file's name, for a writer that is given only a name (a
+    // library that opens and writes the file itself): what lies under that
+    // name at Commit() is what replaces the target. Empty when not open.
+    const std::string& TemporaryPath() const { return temp_; }
     // The written file's status as the target will have it after Commit: the
     // rename keeps the inode, size and modification time.
     bool Status(struct stat& out) const;

@@ -10,7 +10,8 @@
 
 namespace wave {
 
-bool RunWithProgress(QWidget* parent, const QString& label, const std::function<bool(const Progress&)>& work)
+bool RunWithProgress(QWidget* parent, const QString& label, const std::function<bool(const Progress&)>& work,
+                     bool* cancelledOut)
 {
     std::atomic<int> permille{0};
     std::atomic<bool> cancelled{false};
@@ -23,14 +24,19 @@ bool RunWithProgress(QWidget* parent, const QString& label, const std::function<
     std::thread worker([&] { done.set_value(work(progress)); });
     // Short work ends before anyone would notice a dialog.
     if (result.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
-        QProgressDialog dialog(label, QObject::tr("Cancel"), 0, 1000, parent);
+        // A busy bar until the work tells a share: a step that tells
+        // nothing until it returns (one add-in call) shows no false 0 %.
+        QProgressDialog dialog(label, QObject::tr("Cancel"), 0, 0, parent);
         dialog.setWindowModality(Qt::WindowModal);
         dialog.setMinimumDuration(0);
         dialog.setAutoClose(false);
         dialog.setAutoReset(false);
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
-            dialog.setValue(std::min(permille.load(), 999));
+            if (const int done = std::min(permille.load(), 999); done > 0) {
+                dialog.setMaximum(1000);
+                dialog.setValue(done);
+            }
             if (result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
                 dialog.accept();
         });
@@ -41,6 +47,8 @@ bool RunWithProgress(QWidget* parent, const QString& label, const std::function<
             cancelled = true;
     }
     worker.join();
+    if (cancelledOut)
+        *cancelledOut = cancelled;
     return result.get() && !cancelled;
 }
 

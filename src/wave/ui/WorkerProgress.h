@@ -1,9 +1,11 @@
 #pragma once
 
 // Runs a piece of work on a worker thread while the user-interface thread
-// shows its progress with a Cancel button (only once it has taken a second).
+// shows its progress with a Cancel button (only once it has taken a second;
+// a busy bar until the work tells a share above 0).
 // The work must touch no widget; it reports through the Progress it is given
-// and stops when that answers false.
+// and stops when that answers false. False when the work failed or the user
+// cancelled it (`cancelled` tells which).
 
 #include "wave/WaveRowTable.h"
 
@@ -15,6 +17,7 @@ class QWidget;
 
 namespace wave {
 
-bool RunWithProgress(QWidget* parent, const QString& label, const std::function<bool(const Progress&)>& work);
+bool RunWithProgress(QWidget* parent, const QString& label, const std::function<bool(const Progress&)>& work,
+                     bool* cancelled = nullptr);
 
 } // namespace wave

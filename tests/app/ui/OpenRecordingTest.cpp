@@ -214,6 +214,11 @@ TEST(OpenRecording, FileOpenStaysOfferedAndADocumentErrorIsShownToTheUser)
     QCoreApplication::processEvents();
     ASSERT_EQ(boxes.Asked().size(), 1u);
     EXPECT_EQ(boxes.Asked().front().text, "Failed to file open.\nPlease check the file.");
+    // One about another file (its wave file) names that file.
+    EXPECT_TRUE(program.ActiveFrame()->Doc().PostError(kStrCannotOpen, "/data/run.zwf"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(boxes.Asked().size(), 2u);
+    EXPECT_EQ(boxes.Asked().back().text, "/data/run.zwf\nFailed to file open.\nPlease check the file.");
     program.Documents().CloseAll();
 }
 

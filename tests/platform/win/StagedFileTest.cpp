@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <sys/stat.h>
 
@@ -142,6 +143,27 @@ TEST(StagedFile, PositionedWritesPatchAndAFailedOneCanBeCutBack)
     EXPECT_TRUE(file.Truncate(8));
     EXPECT_TRUE(file.Commit());
     EXPECT_EQ(TempDir::read(target), "012abcd7");
+}
+
+// A library given only a name writes the file itself: two writes to the
+// same target get their own names, and an existing file of the user that
+// looks like a temporary one is never touched.
+TEST(StagedFile, AWriterByNameGetsAFreshNameOfItsOwn)
+{
+    TempDir dir;
+    const auto target = dir.write("run.zwf", "old");
+    dir.write("run.zwf.saving", "user's");
+    StagedFile first(target.string());
+    StagedFile second(target.string());
+    ASSERT_TRUE(first.IsOpen() && second.IsOpen());
+    EXPECT_NE(first.TemporaryPath(), second.TemporaryPath());
+    std::ofstream(first.TemporaryPath(), std::ios::trunc) << "written by name";
+    EXPECT_TRUE(first.Commit());
+    EXPECT_EQ(TempDir::read(target), "written by name");
+    second.Discard();
+    EXPECT_EQ(TempDir::read(dir / "run.zwf.saving"), "user's");
+    EXPECT_EQ(FilesIn(dir), 2u) << "temporary file left";
+    EXPECT_TRUE(StagedFile((target / "x").string()).TemporaryPath().empty());
 }
 
 TEST(WriteFileReplacing, ReplacesWholeOrKeepsTheOldFile)

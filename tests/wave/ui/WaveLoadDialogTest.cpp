@@ -1,0 +1,92 @@
+// The documents' wave loads on a worker on the offscreen platform: a short
+// load shows no window, a long one shows its progress window, whose Cancel
+// stops the load and is told apart from a failure.
+
+#include "wave/ui/WaveLoadDialog.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using Outcome = WaveLoadRunner::Outcome;
+
+QProgressDialog* ShownProgressWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QProgressDialog*>(widget); dialog && dialog->isVisible())
+            return dialog;
+    return nullptr;
+}
+
+TEST(WaveLoadDialog, AShortLoadShowsNoWindowAndGivesItsResult)
+{
+    QWidget parent;
+    wave::WaveLoadDialog runner([&] { return &parent; });
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] { shown = shown || ShownProgressWindow(); });
+    watch.start(5);
+    for (const bool result : {true, false}) {
+        const std::thread::id ui = std::this_thread::get_id();
+        std::thread::id ranOn;
+        const Outcome outcome = runner.Run("/data/run.zwf", [&](const JobProgress& progress) {
+            ranOn = std::this_thread::get_id();
+            return progress(1.0) && result;
+        });
+        EXPECT_EQ(outcome, result ? Outcome::Loaded : Outcome::Failed);
+        EXPECT_NE(ranOn, ui);
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(shown);
+}
+
+// A load that tells its share shows it; one that tells nothing until it
+// ends (a single add-in call) shows a busy bar. Either stops on Cancel.
+TEST(WaveLoadDialog, CancelInTheProgressWindowStopsALongLoad)
+{
+    for (const bool tellsShares : {true, false}) {
+        QWidget parent;
+        wave::WaveLoadDialog runner([&] { return &parent; });
+        QString label;
+        int maximum = -1;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            QProgressDialog* dialog = ShownProgressWindow();
+            // A share shows once the window has polled the work.
+            if (!dialog || !label.isEmpty() || (tellsShares && dialog->maximum() == 0))
+                return;
+            label = dialog->labelText();
+            maximum = dialog->maximum();
+            if (auto* cancel = dialog->findChild<QPushButton*>())
+                QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        watch.start(20);
+        bool stopped = false;
+        const Outcome outcome = runner.Run("/data/long.zwf", [&](const JobProgress& progress) {
+            // Long enough for the window; bounded so a broken Cancel fails
+            // the test rather than hanging it.
+            for (int step = 0; step < 3000; ++step) {
+                if (!progress(tellsShares ? step / 3000.0 : 0.0)) {
+                    stopped = true;
+                    return false;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return true;
+        });
+        EXPECT_EQ(outcome, Outcome::Cancelled) << tellsShares;
+        EXPECT_TRUE(stopped) << tellsShares;
+        EXPECT_EQ(label, "/data/long.zwf") << tellsShares;
+        EXPECT_EQ(maximum, tellsShares ? 1000 : 0) << "a busy bar is 0 to 0";
+    }
+}
+
+} // namespace

@@ -91,7 +91,7 @@ QString FittedText(const std::string& text, const QFontMetrics& metrics, int wid
 }
 
 struct TextTile {
-    QImage image; // premultiplied, transparent around the glyphs
+    PremultipliedTile image; // transparent around the glyphs
     QPoint offset; // of the image in the box: only the lines' area is kept
     int usedHeight = 0;
 };
@@ -111,22 +111,23 @@ const TextTile& TransparentTextTile(const std::string& text, int height, int wid
     if (tiles.size() >= kMaxTiles)
         tiles.clear();
     TextTile tile;
-    tile.image = QImage(width, boxHeight, QImage::Format_ARGB32_Premultiplied);
-    if (!tile.image.isNull()) {
-        tile.image.fill(Qt::transparent);
+    QImage image(width, boxHeight, QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull()) {
+        image.fill(Qt::transparent);
         const auto font = SpiCachedFont(LabelFont(height));
         QRect used;
         {
-            QPainter painter(&tile.image);
+            QPainter painter(&image);
             painter.setFont(font->font);
             painter.setPen(QColorOf(color));
             painter.drawText(QRect(0, 0, width, boxHeight), kWrappedText,
                              FittedText(text, font->metrics, width, boxHeight), &used);
         }
         tile.usedHeight = std::max(1, used.height());
-        const QRect kept = used.intersected(tile.image.rect());
+        const QRect kept = used.intersected(image.rect());
         tile.offset = kept.topLeft();
-        tile.image = kept.isEmpty() ? QImage() : tile.image.copy(kept);
+        if (!kept.isEmpty())
+            tile.image = PremultipliedTile(image.copy(kept));
     }
     return tiles.emplace(std::move(key), std::move(tile)).first->second;
 }
@@ -368,8 +369,7 @@ int DrawTextInRect(QPainter& painter, const GdiRect& rect, const std::string& te
         return 0;
     if (backColor == kTransparentBack) {
         const TextTile& tile = TransparentTextTile(text, height, r.Width(), r.Height(), textColor);
-        if (!tile.image.isNull())
-            DrawPremultiplied(painter, QPoint(r.left, r.top) + tile.offset, tile.image);
+        tile.image.Draw(painter, QPoint(r.left, r.top) + tile.offset);
         return tile.usedHeight;
     }
     const auto font = SpiCachedFont(LabelFont(height));

@@ -132,6 +132,70 @@ const TextTile& TransparentTextTile(const std::string& text, int height, int wid
     return tiles.emplace(std::move(key), std::move(tile)).first->second;
 }
 
+// A label (one line on its background) as a painter in its first state
+// draws it into a 24-bit image, to copy where such a painter draws it
+// again; null when the glyphs reach past the measured box, over whatever
+// lies there. Kept and forgotten as the text tiles are.
+const QImage& OpaqueLabelTile(const std::string& text, int height, const QSize& size, win::COLORREF color,
+                              win::COLORREF back)
+{
+    constexpr size_t kMaxTiles = 256;
+    thread_local std::unordered_map<std::string, QImage> tiles;
+    std::string key = std::to_string(height) + '/' + std::to_string(color) + '/' + std::to_string(back) + '/' + text;
+    if (const auto found = tiles.find(key); found != tiles.end())
+        return found->second;
+    if (tiles.size() >= kMaxTiles)
+        tiles.clear();
+    const auto font = SpiCachedFont(LabelFont(height));
+    const QString line = QString::fromStdString(text);
+    const auto draw = [&](QImage& image, const QRect& box, const QColor& pen) {
+        QPainter painter(&image);
+        painter.setFont(font->font);
+        painter.setPen(pen);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+    };
+    // Black on white shows every pixel a glyph touches around the box.
+    const int margin = height;
+    const QRect box(QPoint(margin, margin), size);
+    QImage probe(size + QSize(2 * margin, 2 * margin), QImage::Format_BGR888);
+    bool inside = !probe.isNull();
+    if (inside) {
+        probe.fill(Qt::white);
+        draw(probe, box, Qt::black);
+    }
+    for (int y = 0; y < probe.height() && inside; ++y)
+        for (int x = 0; x < probe.width() && inside; ++x)
+            inside = box.contains(x, y) || probe.pixel(x, y) == 0xFFFFFFFFu;
+    QImage tile;
+    if (inside)
+        tile = QImage(size, QImage::Format_BGR888);
+    if (!tile.isNull()) {
+        tile.fill(QColorOf(back));
+        draw(tile, tile.rect(), QColorOf(color));
+    }
+    return tiles.emplace(std::move(key), std::move(tile)).first->second;
+}
+
+// Whether the painter draws a text as a new painter on a new image does.
+bool DrawsTextPlainly(const QPainter& painter)
+{
+    struct First {
+        QPainter::RenderHints hints;
+        Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+        int dotsPerMeterX = 0;
+        int dotsPerMeterY = 0;
+    };
+    static const First first = [] {
+        QImage image(1, 1, QImage::Format_BGR888);
+        const QPainter painter(&image);
+        return First{painter.renderHints(), painter.layoutDirection(), image.dotsPerMeterX(), image.dotsPerMeterY()};
+    }();
+    const auto* image = dynamic_cast<const QImage*>(painter.device());
+    return image && painter.renderHints() == first.hints && painter.backgroundMode() == Qt::TransparentMode &&
+           painter.layoutDirection() == first.direction && image->devicePixelRatio() == 1.0 &&
+           image->dotsPerMeterX() == first.dotsPerMeterX && image->dotsPerMeterY() == first.dotsPerMeterY;
+}
+
 } // namespace
 
 uint32_t MakeRgba(int a, int b, int c, int d)
@@ -338,6 +402,11 @@ int DrawTextLabel(QPainter& painter, const win::POINT& topLeft, const std::strin
         return 0;
     if (OutsideDevice(painter, r))
         return r.Height();
+    if (backColor != kTransparentBack && DrawsTextPlainly(painter)) {
+        const QImage& tile = OpaqueLabelTile(text, height, QSize(r.Width(), r.Height()), textColor, backColor);
+        if (!tile.isNull() && CopyOpaque(painter, QPoint(r.left, r.top), tile))
+            return r.Height();
+    }
     const auto font = SpiCachedFont(LabelFont(height));
     painter.save();
     if (backColor != kTransparentBack)

@@ -388,6 +388,19 @@ void PremultipliedTile::Draw(QPainter& painter, const QPoint& at) const
     }
 }
 
+bool CopyOpaque(QPainter& painter, const QPoint& at, const QImage& tile)
+{
+    const DirectTarget t = DirectTargetOf(painter);
+    if (!t.bits || t.bytesPerPixel != 3 || t.alpha != 255 || tile.format() != QImage::Format_BGR888)
+        return false;
+    const QRect r = QRect(at, tile.size()).intersected(QRect(0, 0, t.width, t.height));
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(t.bits + y * t.stride + static_cast<qsizetype>(r.left()) * 3,
+                    tile.constScanLine(y - at.y()) + static_cast<qsizetype>(r.left() - at.x()) * 3,
+                    static_cast<size_t>(r.width()) * 3);
+    return true;
+}
+
 void LineBatch::Draw(QPainter& painter, win::COLORREF color)
 {
     const DirectTarget target = DirectTargetOf(painter);

@@ -50,6 +50,10 @@ private:
     std::vector<uint8_t> keep_;
 };
 
+// A 24-bit picture copied into the painter's image where the painter allows
+// it at full opacity; false (nothing drawn) otherwise.
+bool CopyOpaque(QPainter& painter, const QPoint& at, const QImage& tile);
+
 // One-pixel GDI lines, which exclude their end point, gathered so that many
 // segments cost one pass, and stepped the same way whatever the painter.
 class LineBatch {

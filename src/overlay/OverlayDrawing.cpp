@@ -196,6 +196,23 @@ bool DrawsTextPlainly(const QPainter& painter)
            image->dotsPerMeterX() == first.dotsPerMeterX && image->dotsPerMeterY() == first.dotsPerMeterY;
 }
 
+bool AlongAnAxis(const win::POINT& a, const win::POINT& b)
+{
+    return a.x == b.x || a.y == b.y;
+}
+
+// Lines wider than a pixel off the axes, in QPainter's own rasterising.
+void DrawWideSlanted(QPainter& painter, std::span<const QLine> lines, win::COLORREF color, int width)
+{
+    if (lines.empty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColorOf(color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    painter.restore();
+}
+
 } // namespace
 
 uint32_t MakeRgba(int a, int b, int c, int d)
@@ -238,7 +255,7 @@ void DrawLine(QPainter& painter, const win::POINT& a, const win::POINT& b, win::
         batch.Draw(painter, color);
         return;
     }
-    if (a.x == b.x || a.y == b.y) {
+    if (AlongAnAxis(a, b)) {
         // A square-capped wide line along an axis is a rectangle centred on it.
         const int half = width / 2;
         const QRect r(QPoint(std::min(a.x, b.x) - half, std::min(a.y, b.y) - half),
@@ -246,11 +263,8 @@ void DrawLine(QPainter& painter, const win::POINT& a, const win::POINT& b, win::
         FillSolid(painter, r, QColorOf(color));
         return;
     }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColorOf(color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
-    painter.restore();
+    const QLine line(a.x, a.y, b.x, b.y);
+    DrawWideSlanted(painter, {&line, 1}, color, width);
 }
 
 void DrawLineClipped(QPainter& painter, win::POINT a, win::POINT b, win::COLORREF color, int width,
@@ -265,8 +279,22 @@ void DrawLineClipped(QPainter& painter, win::POINT a, win::POINT b, win::COLORRE
 
 int DrawShapeOutline(QPainter& painter, const OverlayShape& shape, win::COLORREF color, int width)
 {
-    for (int i = 0; i < 4; ++i)
-        DrawLine(painter, shape.GetCorner(i), shape.GetCorner((i + 1) % 4), color, width);
+    // A turned shape's wide sides go to QPainter together, in their order
+    // among the others.
+    std::array<QLine, 4> slanted;
+    size_t count = 0;
+    for (int i = 0; i < 4; ++i) {
+        const win::POINT a = shape.GetCorner(i);
+        const win::POINT b = shape.GetCorner((i + 1) % 4);
+        if (width > 1 && !AlongAnAxis(a, b)) {
+            slanted[count++] = QLine(a.x, a.y, b.x, b.y);
+            continue;
+        }
+        DrawWideSlanted(painter, {slanted.data(), count}, color, width);
+        count = 0;
+        DrawLine(painter, a, b, color, width);
+    }
+    DrawWideSlanted(painter, {slanted.data(), count}, color, width);
     return 1;
 }
 

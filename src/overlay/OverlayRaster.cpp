@@ -79,11 +79,20 @@ public:
         size_t bytes = static_cast<size_t>(pixels) * static_cast<size_t>(bpp_);
         for (; bytes >= kBlock; bytes -= kBlock, p += kBlock)
             Block(p, kBlock);
-        Block(p, bytes);
+        if (alpha_ == 255 || bytes < kShortTail) {
+            Block(p, bytes);
+            return;
+        }
+        // A longer rest is blended as a whole block on a copy.
+        uchar rest[kBlock] = {};
+        std::memcpy(rest, p, bytes);
+        Block(rest, kBlock);
+        std::memcpy(p, rest, bytes);
     }
 
 private:
     static constexpr int kBlock = 48; // 16 pixels of 3 bytes, 12 of 4
+    static constexpr size_t kShortTail = 12;
 
     void Block(uchar* p, size_t bytes) const
     {
@@ -119,11 +128,16 @@ private:
 // A rectangle of one colour at the target's opacity.
 void FillSolidOn(const DirectTarget& t, const SolidRows& rows, const QRect& rect)
 {
-    const QRect r = rect.intersected(QRect(0, 0, t.width, t.height));
-    if (r.isEmpty())
+    // Clamped here rather than by QRect's intersection, which is not
+    // inlined: a turned fill hands over one rectangle per row.
+    const int left = std::max(rect.left(), 0);
+    const int right = std::min(rect.right() + 1, t.width);
+    const int top = std::max(rect.top(), 0);
+    const int bottom = std::min(rect.bottom() + 1, t.height);
+    if (left >= right)
         return;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        rows.Fill(t.bits + y * t.stride + static_cast<qsizetype>(r.left()) * t.bytesPerPixel, r.width());
+    for (int y = top; y < bottom; ++y)
+        rows.Fill(t.bits + y * t.stride + static_cast<qsizetype>(left) * t.bytesPerPixel, right - left);
 }
 
 // Lines longer than this go through QPainter, which clips before it steps.

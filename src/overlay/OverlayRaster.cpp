@@ -206,25 +206,21 @@ void PlotInside(const DirectTarget& t, const win::POINT& a, const win::POINT& b,
 {
     const int dx = std::abs(b.x - a.x);
     const int dy = -std::abs(b.y - a.y);
-    const int sx = a.x < b.x ? 1 : -1;
-    const int sy = a.y < b.y ? 1 : -1;
-    const qsizetype stepX = sx * Bytes;
-    const qsizetype stepY = sy * t.stride;
+    const qsizetype stepX = a.x < b.x ? Bytes : -Bytes;
+    const qsizetype stepY = a.y < b.y ? t.stride : -t.stride;
     uchar* p = t.bits + a.y * t.stride + static_cast<qsizetype>(a.x) * Bytes;
     int err = dx + dy;
-    int x = a.x;
-    int y = a.y;
-    while (x != b.x || y != b.y) {
+    // Every step moves one pixel along the longer axis, so b is reached
+    // after as many steps as that axis has pixels.
+    for (int n = std::max(dx, -dy); n > 0; --n) {
         std::memcpy(p, pixel, Bytes);
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
-            x += sx;
             p += stepX;
         }
         if (e2 <= dx) {
             err += dx;
-            y += sy;
             p += stepY;
         }
     }

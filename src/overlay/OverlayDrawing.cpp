@@ -415,9 +415,11 @@ void DrawCross15(QPainter& painter, const win::POINT& centre, win::COLORREF colo
 
 GdiRect MeasureText(const win::POINT& topLeft, const std::string& text, int height)
 {
-    const auto font = SpiCachedFont(LabelFont(height));
-    const int width = font->metrics.horizontalAdvance(QString::fromStdString(text));
-    return GdiRect(topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + font->metrics.height());
+    // Labels are measured on every paint, to be placed and drawn; the kept
+    // line holds the advance.
+    const SiFont font = LabelFont(height);
+    const int width = SpiCachedLine(font, text, -1).width;
+    return GdiRect(topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + SpiCachedFont(font)->metrics.height());
 }
 
 int DrawTextLabel(QPainter& painter, const win::POINT& topLeft, const std::string& text, win::COLORREF textColor,

@@ -291,25 +291,36 @@ void FillConvex(QPainter& painter, std::span<const win::POINT> points, const QCo
     const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
                                                   [](const win::POINT& a, const win::POINT& b) { return a.y < b.y; });
     const std::optional<SolidRows> rows = t.bits ? std::optional<SolidRows>(std::in_place, t, color) : std::nullopt;
+    const int width = device->width();
     const int top = std::max(minY->y, 0);
     const int bottom = std::min(maxY->y, device->height());
+    // Each edge's ends as the crossings below take them, worked out once.
+    struct Edge {
+        double ax, ay, by, dx, dy;
+    };
+    std::vector<Edge> edges;
+    edges.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const win::POINT& a = points[i];
+        const win::POINT& b = points[(i + 1) % points.size()];
+        edges.push_back({static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(b.y),
+                         static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y});
+    }
     for (int y = top; y < bottom; ++y) {
         const double cy = y + 0.5;
         double left = std::numeric_limits<double>::infinity();
         double right = -left;
-        for (size_t i = 0; i < points.size(); ++i) {
-            const win::POINT& a = points[i];
-            const win::POINT& b = points[(i + 1) % points.size()];
-            if ((a.y <= cy) == (b.y <= cy))
+        for (const Edge& e : edges) {
+            if ((e.ay <= cy) == (e.by <= cy))
                 continue;
-            const double x = a.x + (cy - a.y) * (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
+            const double x = e.ax + (cy - e.ay) * e.dx / e.dy;
             left = std::min(left, x);
             right = std::max(right, x);
         }
         if (left > right)
             continue;
         const double from = std::max(std::ceil(left - 0.5), -1.0);
-        const double to = std::min(std::ceil(right - 0.5), static_cast<double>(device->width()) + 1);
+        const double to = std::min(std::ceil(right - 0.5), static_cast<double>(width) + 1);
         if (to <= from)
             continue;
         const QRect span(static_cast<int>(from), y, static_cast<int>(to - from), 1);

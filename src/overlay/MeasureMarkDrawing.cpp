@@ -59,6 +59,7 @@ void DrawTrackPath(QPainter& painter, int pane, const IMTrackData* track, const 
     const GdiRect trim = document->GetTrimmingRect();
     const win::POINT t = TrimmingOrigin(*document);
     LineBatch batch;
+    batch.Reserve(track->frames.size());
     // Each result is mapped once, as the end of one segment and the start of the next.
     win::POINT previous{};
     bool previousMapped = false;

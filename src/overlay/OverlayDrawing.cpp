@@ -91,7 +91,7 @@ QString FittedText(const std::string& text, const QFontMetrics& metrics, int wid
 }
 
 struct TextTile {
-    QImage image; // premultiplied, transparent around the glyphs
+    PremultipliedTile image; // transparent around the glyphs
     QPoint offset; // of the image in the box: only the lines' area is kept
     int usedHeight = 0;
 };
@@ -111,24 +111,106 @@ const TextTile& TransparentTextTile(const std::string& text, int height, int wid
     if (tiles.size() >= kMaxTiles)
         tiles.clear();
     TextTile tile;
-    tile.image = QImage(width, boxHeight, QImage::Format_ARGB32_Premultiplied);
-    if (!tile.image.isNull()) {
-        tile.image.fill(Qt::transparent);
+    QImage image(width, boxHeight, QImage::Format_ARGB32_Premultiplied);
+    if (!image.isNull()) {
+        image.fill(Qt::transparent);
         const auto font = SpiCachedFont(LabelFont(height));
         QRect used;
         {
-            QPainter painter(&tile.image);
+            QPainter painter(&image);
             painter.setFont(font->font);
             painter.setPen(QColorOf(color));
             painter.drawText(QRect(0, 0, width, boxHeight), kWrappedText,
                              FittedText(text, font->metrics, width, boxHeight), &used);
         }
         tile.usedHeight = std::max(1, used.height());
-        const QRect kept = used.intersected(tile.image.rect());
+        const QRect kept = used.intersected(image.rect());
         tile.offset = kept.topLeft();
-        tile.image = kept.isEmpty() ? QImage() : tile.image.copy(kept);
+        if (!kept.isEmpty())
+            tile.image = PremultipliedTile(image.copy(kept));
     }
     return tiles.emplace(std::move(key), std::move(tile)).first->second;
+}
+
+// A label (one line on its background) as a painter in its first state
+// draws it into a 24-bit image, to copy where such a painter draws it
+// again; null when the glyphs reach past the measured box, over whatever
+// lies there. Kept and forgotten as the text tiles are.
+const QImage& OpaqueLabelTile(const std::string& text, int height, const QSize& size, win::COLORREF color,
+                              win::COLORREF back)
+{
+    constexpr size_t kMaxTiles = 256;
+    thread_local std::unordered_map<std::string, QImage> tiles;
+    std::string key = std::to_string(height) + '/' + std::to_string(color) + '/' + std::to_string(back) + '/' + text;
+    if (const auto found = tiles.find(key); found != tiles.end())
+        return found->second;
+    if (tiles.size() >= kMaxTiles)
+        tiles.clear();
+    const auto font = SpiCachedFont(LabelFont(height));
+    const QString line = QString::fromStdString(text);
+    const auto draw = [&](QImage& image, const QRect& box, const QColor& pen) {
+        QPainter painter(&image);
+        painter.setFont(font->font);
+        painter.setPen(pen);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, line);
+    };
+    // Black on white shows every pixel a glyph touches around the box.
+    const int margin = height;
+    const QRect box(QPoint(margin, margin), size);
+    QImage probe(size + QSize(2 * margin, 2 * margin), QImage::Format_BGR888);
+    bool inside = !probe.isNull();
+    if (inside) {
+        probe.fill(Qt::white);
+        draw(probe, box, Qt::black);
+    }
+    for (int y = 0; y < probe.height() && inside; ++y)
+        for (int x = 0; x < probe.width() && inside; ++x)
+            inside = box.contains(x, y) || probe.pixel(x, y) == 0xFFFFFFFFu;
+    QImage tile;
+    if (inside)
+        tile = QImage(size, QImage::Format_BGR888);
+    if (!tile.isNull()) {
+        tile.fill(QColorOf(back));
+        draw(tile, tile.rect(), QColorOf(color));
+    }
+    return tiles.emplace(std::move(key), std::move(tile)).first->second;
+}
+
+// Whether the painter draws a text as a new painter on a new image does.
+bool DrawsTextPlainly(const QPainter& painter)
+{
+    struct First {
+        QPainter::RenderHints hints;
+        Qt::LayoutDirection direction = Qt::LayoutDirectionAuto;
+        int dotsPerMeterX = 0;
+        int dotsPerMeterY = 0;
+    };
+    static const First first = [] {
+        QImage image(1, 1, QImage::Format_BGR888);
+        const QPainter painter(&image);
+        return First{painter.renderHints(), painter.layoutDirection(), image.dotsPerMeterX(), image.dotsPerMeterY()};
+    }();
+    const auto* image = dynamic_cast<const QImage*>(painter.device());
+    return image && painter.renderHints() == first.hints && painter.backgroundMode() == Qt::TransparentMode &&
+           painter.layoutDirection() == first.direction && image->devicePixelRatio() == 1.0 &&
+           image->dotsPerMeterX() == first.dotsPerMeterX && image->dotsPerMeterY() == first.dotsPerMeterY;
+}
+
+bool AlongAnAxis(const win::POINT& a, const win::POINT& b)
+{
+    return a.x == b.x || a.y == b.y;
+}
+
+// Lines wider than a pixel off the axes, in QPainter's own rasterising.
+void DrawWideSlanted(QPainter& painter, std::span<const QLine> lines, win::COLORREF color, int width)
+{
+    if (lines.empty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColorOf(color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    painter.restore();
 }
 
 } // namespace
@@ -173,7 +255,7 @@ void DrawLine(QPainter& painter, const win::POINT& a, const win::POINT& b, win::
         batch.Draw(painter, color);
         return;
     }
-    if (a.x == b.x || a.y == b.y) {
+    if (AlongAnAxis(a, b)) {
         // A square-capped wide line along an axis is a rectangle centred on it.
         const int half = width / 2;
         const QRect r(QPoint(std::min(a.x, b.x) - half, std::min(a.y, b.y) - half),
@@ -181,11 +263,8 @@ void DrawLine(QPainter& painter, const win::POINT& a, const win::POINT& b, win::
         FillSolid(painter, r, QColorOf(color));
         return;
     }
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColorOf(color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawLine(QPoint(a.x, a.y), QPoint(b.x, b.y));
-    painter.restore();
+    const QLine line(a.x, a.y, b.x, b.y);
+    DrawWideSlanted(painter, {&line, 1}, color, width);
 }
 
 void DrawLineClipped(QPainter& painter, win::POINT a, win::POINT b, win::COLORREF color, int width,
@@ -200,8 +279,22 @@ void DrawLineClipped(QPainter& painter, win::POINT a, win::POINT b, win::COLORRE
 
 int DrawShapeOutline(QPainter& painter, const OverlayShape& shape, win::COLORREF color, int width)
 {
-    for (int i = 0; i < 4; ++i)
-        DrawLine(painter, shape.GetCorner(i), shape.GetCorner((i + 1) % 4), color, width);
+    // A turned shape's wide sides go to QPainter together, in their order
+    // among the others.
+    std::array<QLine, 4> slanted;
+    size_t count = 0;
+    for (int i = 0; i < 4; ++i) {
+        const win::POINT a = shape.GetCorner(i);
+        const win::POINT b = shape.GetCorner((i + 1) % 4);
+        if (width > 1 && !AlongAnAxis(a, b)) {
+            slanted[count++] = QLine(a.x, a.y, b.x, b.y);
+            continue;
+        }
+        DrawWideSlanted(painter, {slanted.data(), count}, color, width);
+        count = 0;
+        DrawLine(painter, a, b, color, width);
+    }
+    DrawWideSlanted(painter, {slanted.data(), count}, color, width);
     return 1;
 }
 
@@ -322,9 +415,11 @@ void DrawCross15(QPainter& painter, const win::POINT& centre, win::COLORREF colo
 
 GdiRect MeasureText(const win::POINT& topLeft, const std::string& text, int height)
 {
-    const auto font = SpiCachedFont(LabelFont(height));
-    const int width = font->metrics.horizontalAdvance(QString::fromStdString(text));
-    return GdiRect(topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + font->metrics.height());
+    // Labels are measured on every paint, to be placed and drawn; the kept
+    // line holds the advance.
+    const SiFont font = LabelFont(height);
+    const int width = SpiCachedLine(font, text, -1).width;
+    return GdiRect(topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + SpiCachedFont(font)->metrics.height());
 }
 
 int DrawTextLabel(QPainter& painter, const win::POINT& topLeft, const std::string& text, win::COLORREF textColor,
@@ -337,6 +432,11 @@ int DrawTextLabel(QPainter& painter, const win::POINT& topLeft, const std::strin
         return 0;
     if (OutsideDevice(painter, r))
         return r.Height();
+    if (backColor != kTransparentBack && DrawsTextPlainly(painter)) {
+        const QImage& tile = OpaqueLabelTile(text, height, QSize(r.Width(), r.Height()), textColor, backColor);
+        if (!tile.isNull() && CopyOpaque(painter, QPoint(r.left, r.top), tile))
+            return r.Height();
+    }
     const auto font = SpiCachedFont(LabelFont(height));
     painter.save();
     if (backColor != kTransparentBack)
@@ -368,8 +468,7 @@ int DrawTextInRect(QPainter& painter, const GdiRect& rect, const std::string& te
         return 0;
     if (backColor == kTransparentBack) {
         const TextTile& tile = TransparentTextTile(text, height, r.Width(), r.Height(), textColor);
-        if (!tile.image.isNull())
-            DrawPremultiplied(painter, QPoint(r.left, r.top) + tile.offset, tile.image);
+        tile.image.Draw(painter, QPoint(r.left, r.top) + tile.offset);
         return tile.usedHeight;
     }
     const auto font = SpiCachedFont(LabelFont(height));

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -51,36 +52,92 @@ inline int Div255(int x)
     return (x + (x >> 8)) >> 8;
 }
 
-// A rectangle of one colour at the target's opacity.
-void FillSolidOn(const DirectTarget& t, const QRect& rect, const QColor& color)
-{
-    const QRect r = rect.intersected(QRect(0, 0, t.width, t.height));
-    if (r.isEmpty() || t.alpha == 0)
-        return;
-    // 24-bit pixels are B, G, R in memory, 32-bit ones B, G, R, A.
-    const int a = t.alpha;
-    const int bpp = t.bytesPerPixel;
-    const uchar pixel[4] = {static_cast<uchar>(color.blue()), static_cast<uchar>(color.green()),
-                            static_cast<uchar>(color.red()), 0xFF};
-    const int premultiplied[3] = {pixel[0] * a, pixel[1] * a, pixel[2] * a};
-    const int keep = 255 - a;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        uchar* p = t.bits + y * t.stride + static_cast<qsizetype>(r.left()) * bpp;
-        uchar* const end = p + static_cast<qsizetype>(r.width()) * bpp;
-        if (a == 255 && bpp == 3) {
-            for (; p != end; p += 3)
-                std::memcpy(p, pixel, 3);
-            continue;
+// One colour at the target's opacity, laid over rows of pixels. The rows'
+// bytes are worked through in blocks of 16 pixels of either size, the same
+// sums for every byte, which the compiler turns into vector code; at full
+// opacity the block is copied.
+class SolidRows {
+public:
+    SolidRows(const DirectTarget& t, const QColor& color) : bpp_(t.bytesPerPixel), alpha_(t.alpha)
+    {
+        // 24-bit pixels are B, G, R in memory, 32-bit ones B, G, R, A; the
+        // fourth byte is kept as it is (keep 255, add 0) when blending.
+        const uint8_t pixel[4] = {static_cast<uint8_t>(color.blue()), static_cast<uint8_t>(color.green()),
+                                  static_cast<uint8_t>(color.red()), 0xFF};
+        for (int k = 0; k < kBlock; ++k) {
+            const int c = k % bpp_;
+            copy_[k] = pixel[c];
+            add_[k] = c < 3 ? static_cast<uint16_t>(pixel[c] * alpha_) : 0;
+            keep_[k] = c < 3 ? static_cast<uint16_t>(255 - alpha_) : 255;
         }
-        if (a == 255) {
-            for (; p != end; p += 4)
-                std::memcpy(p, pixel, 4);
-            continue;
-        }
-        for (; p != end; p += bpp)
-            for (int c = 0; c < 3; ++c)
-                p[c] = static_cast<uchar>(Div255(premultiplied[c] + p[c] * keep));
     }
+
+    void Fill(uchar* p, int pixels) const
+    {
+        if (alpha_ == 0 || pixels <= 0)
+            return;
+        size_t bytes = static_cast<size_t>(pixels) * static_cast<size_t>(bpp_);
+        for (; bytes >= kBlock; bytes -= kBlock, p += kBlock)
+            Block(p, kBlock);
+        if (alpha_ == 255 || bytes < kShortTail) {
+            Block(p, bytes);
+            return;
+        }
+        // A longer rest is blended as a whole block on a copy.
+        uchar rest[kBlock] = {};
+        std::memcpy(rest, p, bytes);
+        Block(rest, kBlock);
+        std::memcpy(p, rest, bytes);
+    }
+
+private:
+    static constexpr int kBlock = 48; // 16 pixels of 3 bytes, 12 of 4
+    static constexpr size_t kShortTail = 12;
+
+    void Block(uchar* p, size_t bytes) const
+    {
+        if (alpha_ == 255) {
+            std::memcpy(p, copy_, bytes);
+            return;
+        }
+        if (bytes == kBlock) {
+            for (int k = 0; k < kBlock; ++k)
+                p[k] = Blend(p[k], k);
+            return;
+        }
+        for (size_t k = 0; k < bytes; ++k)
+            p[k] = Blend(p[k], static_cast<int>(k));
+    }
+
+    // The colour's part plus the pixel's part, x / 255 rounded as Div255
+    // rounds, in 16 bits: the sum never passes 255 * 255.
+    uchar Blend(uchar value, int k) const
+    {
+        uint16_t x = static_cast<uint16_t>(add_[k] + value * keep_[k] + 128);
+        x = static_cast<uint16_t>(x + (x >> 8));
+        return static_cast<uchar>(x >> 8);
+    }
+
+    int bpp_;
+    int alpha_;
+    uchar copy_[kBlock];
+    uint16_t add_[kBlock];
+    uint16_t keep_[kBlock];
+};
+
+// A rectangle of one colour at the target's opacity.
+void FillSolidOn(const DirectTarget& t, const SolidRows& rows, const QRect& rect)
+{
+    // Clamped here rather than by QRect's intersection, which is not
+    // inlined: a turned fill hands over one rectangle per row.
+    const int left = std::max(rect.left(), 0);
+    const int right = std::min(rect.right() + 1, t.width);
+    const int top = std::max(rect.top(), 0);
+    const int bottom = std::min(rect.bottom() + 1, t.height);
+    if (left >= right)
+        return;
+    for (int y = top; y < bottom; ++y)
+        rows.Fill(t.bits + y * t.stride + static_cast<qsizetype>(left) * t.bytesPerPixel, right - left);
 }
 
 // Lines longer than this go through QPainter, which clips before it steps.
@@ -142,6 +199,57 @@ bool Step(const win::POINT& a, const win::POINT& b, const QRect& bounds, Run run
     return true;
 }
 
+// Step's pixels of a line that lies wholly in the target, without its
+// clipping and runs: a path's thousands of short segments are mostly inside.
+template <int Bytes>
+void PlotInside(const DirectTarget& t, const win::POINT& a, const win::POINT& b, const uchar* pixel)
+{
+    const int dx = std::abs(b.x - a.x);
+    const int dy = -std::abs(b.y - a.y);
+    const qsizetype stepX = a.x < b.x ? Bytes : -Bytes;
+    const qsizetype stepY = a.y < b.y ? t.stride : -t.stride;
+    uchar* p = t.bits + a.y * t.stride + static_cast<qsizetype>(a.x) * Bytes;
+    int err = dx + dy;
+    // Every step moves one pixel along the longer axis, so b is reached
+    // after as many steps as that axis has pixels.
+    for (int n = std::max(dx, -dy); n > 0; --n) {
+        std::memcpy(p, pixel, Bytes);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            p += stepX;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            p += stepY;
+        }
+    }
+}
+
+// A premultiplied picture over the target, pixel by pixel at its opacity.
+void DrawPremultipliedOn(const DirectTarget& t, const QPoint& at, const QImage& tile)
+{
+    const QRect r = QRect(at, tile.size()).intersected(QRect(0, 0, t.width, t.height));
+    const int opacity = t.alpha;
+    const int bpp = t.bytesPerPixel;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto* s = reinterpret_cast<const QRgb*>(tile.constScanLine(y - at.y())) + (r.left() - at.x());
+        uchar* p = t.bits + y * t.stride + static_cast<qsizetype>(r.left()) * bpp;
+        for (int x = 0; x < r.width(); ++x, p += bpp) {
+            QRgb c = s[x];
+            if (c == 0)
+                continue;
+            if (opacity != 255)
+                c = qRgba(Div255(qRed(c) * opacity), Div255(qGreen(c) * opacity), Div255(qBlue(c) * opacity),
+                          Div255(qAlpha(c) * opacity));
+            const int keep = 255 - qAlpha(c);
+            p[0] = static_cast<uchar>(qBlue(c) + Div255(p[0] * keep));
+            p[1] = static_cast<uchar>(qGreen(c) + Div255(p[1] * keep));
+            p[2] = static_cast<uchar>(qRed(c) + Div255(p[2] * keep));
+        }
+    }
+}
+
 } // namespace
 
 QPolygon ToPolygon(std::span<const win::POINT> points)
@@ -161,7 +269,7 @@ void FillSolid(QPainter& painter, const QRect& rect, const QColor& color)
         painter.fillRect(rect, color);
         return;
     }
-    FillSolidOn(t, rect, color);
+    FillSolidOn(t, SolidRows(t, color), rect);
 }
 
 // A convex polygon of one colour at the painter's opacity, each row filled
@@ -182,30 +290,42 @@ void FillConvex(QPainter& painter, std::span<const win::POINT> points, const QCo
     }
     const auto [minY, maxY] = std::minmax_element(points.begin(), points.end(),
                                                   [](const win::POINT& a, const win::POINT& b) { return a.y < b.y; });
+    const std::optional<SolidRows> rows = t.bits ? std::optional<SolidRows>(std::in_place, t, color) : std::nullopt;
+    const int width = device->width();
     const int top = std::max(minY->y, 0);
     const int bottom = std::min(maxY->y, device->height());
+    // Each edge's ends as the crossings below take them, worked out once.
+    struct Edge {
+        double ax, ay, by, dx, dy;
+    };
+    std::vector<Edge> edges;
+    edges.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const win::POINT& a = points[i];
+        const win::POINT& b = points[(i + 1) % points.size()];
+        edges.push_back({static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(b.y),
+                         static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y});
+    }
     for (int y = top; y < bottom; ++y) {
         const double cy = y + 0.5;
         double left = std::numeric_limits<double>::infinity();
         double right = -left;
-        for (size_t i = 0; i < points.size(); ++i) {
-            const win::POINT& a = points[i];
-            const win::POINT& b = points[(i + 1) % points.size()];
-            if ((a.y <= cy) == (b.y <= cy))
+        for (const Edge& e : edges) {
+            if ((e.ay <= cy) == (e.by <= cy))
                 continue;
-            const double x = a.x + (cy - a.y) * (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
+            const double x = e.ax + (cy - e.ay) * e.dx / e.dy;
             left = std::min(left, x);
             right = std::max(right, x);
         }
         if (left > right)
             continue;
         const double from = std::max(std::ceil(left - 0.5), -1.0);
-        const double to = std::min(std::ceil(right - 0.5), static_cast<double>(device->width()) + 1);
+        const double to = std::min(std::ceil(right - 0.5), static_cast<double>(width) + 1);
         if (to <= from)
             continue;
         const QRect span(static_cast<int>(from), y, static_cast<int>(to - from), 1);
-        if (t.bits)
-            FillSolidOn(t, span, color);
+        if (rows)
+            FillSolidOn(t, *rows, span);
         else
             painter.fillRect(span, color);
     }
@@ -229,33 +349,77 @@ bool IsConvex(std::span<const win::POINT> points)
     return true;
 }
 
-// A premultiplied picture (a text's glyphs) over the painter's image.
-void DrawPremultiplied(QPainter& painter, const QPoint& at, const QImage& tile)
+PremultipliedTile::PremultipliedTile(QImage image) : image_(std::move(image))
 {
-    const DirectTarget t = DirectTargetOf(painter);
-    if (!t.bits || tile.format() != QImage::Format_ARGB32_Premultiplied) {
-        painter.drawImage(at, tile);
+    if (image_.format() != QImage::Format_ARGB32_Premultiplied)
         return;
-    }
-    const QRect r = QRect(at, tile.size()).intersected(QRect(0, 0, t.width, t.height));
-    const int opacity = t.alpha;
-    const int bpp = t.bytesPerPixel;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const auto* s = reinterpret_cast<const QRgb*>(tile.constScanLine(y - at.y())) + (r.left() - at.x());
-        uchar* p = t.bits + y * t.stride + static_cast<qsizetype>(r.left()) * bpp;
-        for (int x = 0; x < r.width(); ++x, p += bpp) {
-            QRgb c = s[x];
-            if (c == 0)
-                continue;
-            if (opacity != 255)
-                c = qRgba(Div255(qRed(c) * opacity), Div255(qGreen(c) * opacity), Div255(qBlue(c) * opacity),
-                          Div255(qAlpha(c) * opacity));
-            const int keep = 255 - qAlpha(c);
-            p[0] = static_cast<uchar>(qBlue(c) + Div255(p[0] * keep));
-            p[1] = static_cast<uchar>(qGreen(c) + Div255(p[1] * keep));
-            p[2] = static_cast<uchar>(qRed(c) + Div255(p[2] * keep));
+    rows_.resize(static_cast<size_t>(image_.height()));
+    for (int y = 0; y < image_.height(); ++y) {
+        const auto* s = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+        Row& row = rows_[static_cast<size_t>(y)];
+        row.first = 0;
+        row.end = image_.width();
+        while (row.first < row.end && s[row.first] == 0)
+            ++row.first;
+        while (row.end > row.first && s[row.end - 1] == 0)
+            --row.end;
+        row.offset = add_.size();
+        for (int x = row.first; x < row.end; ++x) {
+            const QRgb c = s[x];
+            for (const int channel : {qBlue(c), qGreen(c), qRed(c)}) {
+                add_.push_back(static_cast<uint8_t>(channel));
+                keep_.push_back(static_cast<uint8_t>(255 - qAlpha(c)));
+            }
         }
     }
+}
+
+void PremultipliedTile::Draw(QPainter& painter, const QPoint& at) const
+{
+    if (image_.isNull())
+        return;
+    const DirectTarget t = DirectTargetOf(painter);
+    if (!t.bits || rows_.empty()) {
+        painter.drawImage(at, image_);
+        return;
+    }
+    if (t.bytesPerPixel != 3 || t.alpha != 255) {
+        DrawPremultipliedOn(t, at, image_);
+        return;
+    }
+    const QRect r = QRect(at, image_.size()).intersected(QRect(0, 0, t.width, t.height));
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const Row& row = rows_[static_cast<size_t>(y - at.y())];
+        const int from = std::max(row.first, r.left() - at.x());
+        const int to = std::min(row.end, r.right() + 1 - at.x());
+        if (to <= from)
+            continue;
+        const size_t skip = row.offset + 3 * static_cast<size_t>(from - row.first);
+        const uint8_t* add = add_.data() + skip;
+        const uint8_t* keep = keep_.data() + skip;
+        uchar* p = t.bits + y * t.stride + static_cast<qsizetype>(at.x() + from) * 3;
+        // Byte by byte the sums of the general path (Div255 in 16 bits: the
+        // product never passes 255 * 255), which the compiler vectorises.
+        const size_t bytes = 3 * static_cast<size_t>(to - from);
+        for (size_t k = 0; k < bytes; ++k) {
+            uint16_t x = static_cast<uint16_t>(p[k] * keep[k] + 128);
+            x = static_cast<uint16_t>(x + (x >> 8));
+            p[k] = static_cast<uchar>(add[k] + (x >> 8));
+        }
+    }
+}
+
+bool CopyOpaque(QPainter& painter, const QPoint& at, const QImage& tile)
+{
+    const DirectTarget t = DirectTargetOf(painter);
+    if (!t.bits || t.bytesPerPixel != 3 || t.alpha != 255 || tile.format() != QImage::Format_BGR888)
+        return false;
+    const QRect r = QRect(at, tile.size()).intersected(QRect(0, 0, t.width, t.height));
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        std::memcpy(t.bits + y * t.stride + static_cast<qsizetype>(r.left()) * 3,
+                    tile.constScanLine(y - at.y()) + static_cast<qsizetype>(r.left() - at.x()) * 3,
+                    static_cast<size_t>(r.width()) * 3);
+    return true;
 }
 
 void LineBatch::Draw(QPainter& painter, win::COLORREF color)
@@ -272,7 +436,19 @@ void LineBatch::Draw(QPainter& painter, win::COLORREF color)
                             static_cast<uchar>(color & 0xFF), 0xFF};
     std::vector<QRect> runs;
     std::vector<QLineF> unstepped;
+    // Both ends inside, the whole line is, and it is short enough to step.
+    const bool plot = direct && std::max(target.width, target.height) <= kMaxSteppedLength;
+    const auto inside = [&](const win::POINT& p) {
+        return p.x >= 0 && p.y >= 0 && p.x < target.width && p.y < target.height;
+    };
     for (const auto& [from, to] : segments_) {
+        if (plot && inside(from) && inside(to)) {
+            if (target.bytesPerPixel == 3)
+                PlotInside<3>(target, from, to, pixel);
+            else
+                PlotInside<4>(target, from, to, pixel);
+            continue;
+        }
         if (!Step(from, to, bounds, [&](int64_t x, int64_t y, int64_t length) {
                 if (!direct) {
                     runs.emplace_back(static_cast<int>(x), static_cast<int>(y), static_cast<int>(length), 1);

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -27,8 +28,31 @@ void FillConvex(QPainter& painter, std::span<const win::POINT> points, const QCo
 // Three or four points whose outline never turns the other way (collinear
 // points allowed); a star of five or more can turn one way throughout.
 bool IsConvex(std::span<const win::POINT> points);
-// A premultiplied picture (a text's glyphs) over the painter's image.
-void DrawPremultiplied(QPainter& painter, const QPoint& at, const QImage& tile);
+// A premultiplied picture (a text's glyphs) laid over the painter's image,
+// kept as the bytes a 24-bit image's rows take (each channel's colour to add
+// and share of the pixel to keep), cut to each row's covered pixels: drawn
+// on every frame, it then costs a pass of byte sums per row.
+class PremultipliedTile {
+public:
+    PremultipliedTile() = default;
+    explicit PremultipliedTile(QImage image);
+    void Draw(QPainter& painter, const QPoint& at) const;
+
+private:
+    struct Row {
+        int first = 0; // covered pixels first .. end - 1
+        int end = 0;
+        size_t offset = 0; // of the row's first covered pixel's bytes
+    };
+    QImage image_;
+    std::vector<Row> rows_;
+    std::vector<uint8_t> add_;
+    std::vector<uint8_t> keep_;
+};
+
+// A 24-bit picture copied into the painter's image where the painter allows
+// it at full opacity; false (nothing drawn) otherwise.
+bool CopyOpaque(QPainter& painter, const QPoint& at, const QImage& tile);
 
 // One-pixel GDI lines, which exclude their end point, gathered so that many
 // segments cost one pass, and stepped the same way whatever the painter.
@@ -39,6 +63,7 @@ public:
         if (from != to)
             segments_.push_back({from, to});
     }
+    void Reserve(size_t segments) { segments_.reserve(segments); }
     // Draws and forgets the lines gathered.
     void Draw(QPainter& painter, win::COLORREF color);
 

@@ -156,6 +156,37 @@ TEST(GdiText, LabelsFillTheirMeasuredRectangle)
     EXPECT_EQ(At(image, measured.right, measured.top), 0xFFFFFFu);
 }
 
+// A label is drawn once and copied on later paints where the painter
+// allows; the copies, and labels whose glyphs reach past their box, must
+// match what QPainter draws (here through a clip covering the image).
+TEST(GdiText, RepeatedLabelsMatchThePainterPixelForPixel)
+{
+    const auto striped = [] {
+        QImage image = Canvas(160, 90);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixelColor(x, y, QColor((x * 7) % 256, (y * 13) % 256, ((x + y) * 5) % 256));
+        return image;
+    };
+    const auto labels = [](QPainter& p) {
+        DrawTextLabel(p, {10, 10}, "12", 0xFFFFFF, 0x0000FF, 20);
+        DrawTextLabel(p, {10, 45}, "Wjy_|(Q", 0x000000, 0x00FFFF, 24);
+        DrawTextLabel(p, {140, 60}, "34", 0x00FF00, 0xFF0000, 20);
+    };
+    QImage first = striped();
+    QImage again = striped();
+    QImage clipped = striped();
+    Paint(first, labels);
+    Paint(again, labels);
+    Paint(clipped, [&](QPainter& p) {
+        p.setClipRect(clipped.rect());
+        labels(p);
+    });
+    EXPECT_EQ(first, clipped);
+    EXPECT_EQ(again, clipped);
+    EXPECT_NE(first, striped());
+}
+
 TEST(GdiText, ALongTextStaysInsideItsRectangle)
 {
     QImage image = Canvas(200, 100);

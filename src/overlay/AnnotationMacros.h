@@ -37,6 +37,12 @@ inline constexpr int kMaxAnnotationsPerList = 256;
 // that would take the text past kMaxExpandedLength stay as they are.
 std::string ReplaceAllBounded(std::string text, const std::string& from, const std::string& to);
 void ReplaceAllIn(std::string& text, const std::string& from, const std::string& to);
+// The position of the first "\r" or "\n" from `from` on, or the text's size.
+size_t LineEnd(const std::string& text, size_t from);
+// Whether the text holds `opening`, then at least one character, then a
+// "$", all on one line: what a group's guard pattern "\$NAME_.+\$" finds,
+// by a plain search.
+bool HoldsMacroOnLine(const std::string& text, const std::string& opening);
 // The lines that do not begin with "$$", joined without their line feeds.
 std::string StripMacroComments(const std::string& text);
 // The position of the ")$" that ends the macro whose arguments start at

@@ -106,7 +106,7 @@ bool MacroRegex::Matches(const std::string& text) const
     return regex_.match(Latin1(text)).hasMatch();
 }
 
-void ReplaceAllIn(std::string& text, const std::string& from, const std::string& to)
+void ReplaceAllIn(std::string& text, std::string_view from, std::string_view to)
 {
     if (from.empty())
         return;
@@ -128,7 +128,7 @@ void ReplaceAllIn(std::string& text, const std::string& from, const std::string&
     text = std::move(out);
 }
 
-std::string ReplaceAllBounded(std::string text, const std::string& from, const std::string& to)
+std::string ReplaceAllBounded(std::string text, std::string_view from, std::string_view to)
 {
     ReplaceAllIn(text, from, to);
     return text;

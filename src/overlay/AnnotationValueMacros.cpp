@@ -25,7 +25,9 @@ std::string Macro(const char* name, int32_t n)
     return macro;
 }
 
-bool Holds(const std::string& text, const std::string& part)
+// The macro names are views: most are too long to be built as strings
+// without the heap.
+bool Holds(const std::string& text, std::string_view part)
 {
     return text.find(part) != std::string::npos;
 }
@@ -61,7 +63,7 @@ std::vector<int64_t> ProbedNumbers(const std::string& text, const std::string& p
 
 // The value is worked out only when the text holds the macro.
 template <typename Value>
-void ReplaceWith(std::string& text, const std::string& macro, Value value)
+void ReplaceWith(std::string& text, std::string_view macro, Value value)
 {
     if (text.find(macro) != std::string::npos)
         ReplaceAllIn(text, macro, value());

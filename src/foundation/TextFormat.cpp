@@ -178,6 +178,19 @@ int FindMatchingClose(const std::string& text, int start, const std::string& ope
     if (start < 0 || text.size() < static_cast<size_t>(start) + close.size())
         return -1;
     int depth = 0;
+    // Single characters, as formulas' parentheses are, compare directly.
+    if (open.size() == 1 && close.size() == 1 && open != close) {
+        for (size_t i = static_cast<size_t>(start); i < text.size(); ++i) {
+            if (text[i] == close[0]) {
+                if (depth == 0)
+                    return static_cast<int>(i);
+                --depth;
+            } else if (text[i] == open[0]) {
+                ++depth;
+            }
+        }
+        return -1;
+    }
     for (size_t i = static_cast<size_t>(start); i + close.size() <= text.size(); ++i) {
         const bool atOpen = i + open.size() <= text.size() && text.compare(i, open.size(), open) == 0;
         const bool atClose = text.compare(i, close.size(), close) == 0;

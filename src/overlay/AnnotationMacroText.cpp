@@ -106,17 +106,32 @@ bool MacroRegex::Matches(const std::string& text) const
     return regex_.match(Latin1(text)).hasMatch();
 }
 
+size_t FindInText(const std::string& text, std::string_view part, size_t from)
+{
+    // "$" is the commonest character of a macro text, and a plain search
+    // stops at every occurrence of the first one; a macro is found by the
+    // rest of its name, then checked for its "$".
+    if (part.size() < 2 || part[0] != '$')
+        return text.find(part, from);
+    const std::string_view rest = part.substr(1);
+    for (size_t at = text.find(rest, from + 1); at != std::string::npos; at = text.find(rest, at + 1)) {
+        if (text[at - 1] == '$')
+            return at - 1;
+    }
+    return std::string::npos;
+}
+
 void ReplaceAllIn(std::string& text, std::string_view from, std::string_view to)
 {
     if (from.empty())
         return;
-    size_t hit = text.find(from);
+    size_t hit = FindInText(text, from);
     if (hit == std::string::npos)
         return;
     std::string out;
     out.reserve(text.size() + (to.size() > from.size() ? to.size() - from.size() : 0));
     size_t pos = 0;
-    for (; hit != std::string::npos; hit = text.find(from, pos)) {
+    for (; hit != std::string::npos; hit = FindInText(text, from, pos)) {
         const size_t grown = out.size() + (hit - pos) + to.size() + (text.size() - hit - from.size());
         if (to.size() > from.size() && grown > kMaxExpandedLength)
             break;

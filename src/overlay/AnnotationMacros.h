@@ -34,6 +34,8 @@ inline constexpr int kMaxAnnotationsPerList = 256;
 
 // --- Shared helpers -------------------------------------------------------
 
+// The first occurrence of `part` in the text at or after `from`, or npos.
+size_t FindInText(const std::string& text, std::string_view part, size_t from = 0);
 // Every occurrence of `from` replaced by `to`, left to right; occurrences
 // that would take the text past kMaxExpandedLength stay as they are.
 std::string ReplaceAllBounded(std::string text, std::string_view from, std::string_view to);

@@ -29,7 +29,7 @@ std::string Macro(const char* name, int32_t n)
 // without the heap.
 bool Holds(const std::string& text, std::string_view part)
 {
-    return text.find(part) != std::string::npos;
+    return FindInText(text, part) != std::string::npos;
 }
 
 // The numbers n for which the text holds "$<prefix>", then at least one
@@ -65,7 +65,7 @@ std::vector<int64_t> ProbedNumbers(const std::string& text, const std::string& p
 template <typename Value>
 void ReplaceWith(std::string& text, std::string_view macro, Value value)
 {
-    if (text.find(macro) != std::string::npos)
+    if (Holds(text, macro))
         ReplaceAllIn(text, macro, value());
 }
 

@@ -280,15 +280,24 @@ std::string DoubleToCString(double value, int decimals)
     const size_t point = text.find('.');
     if (point == std::string::npos)
         return text;
-    const long long whole = win::ParseLeadingInt(std::string_view(text).substr(0, point));
+    const std::string_view whole = std::string_view(text).substr(0, point);
     const std::string_view fraction = std::string_view(text).substr(point + 1);
-    const std::to_chars_result wholeEnd = std::to_chars(buffer, buffer + sizeof buffer, whole);
-    std::string result(buffer, wholeEnd.ptr);
-    if (win::ParseLeadingInt(fraction) == 0)
+    const bool zero = whole == "0" || whole == "-0";
+    // The whole part as a 64-bit integer writes it: as it stands up to 18
+    // digits but for the sign of a negative zero, saturated beyond.
+    std::string result;
+    if (whole.size() <= 18) {
+        result = zero ? "0" : std::string(whole);
+    } else {
+        const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, win::ParseLeadingInt(whole));
+        result.assign(buffer, end.ptr);
+    }
+    const size_t last = fraction.find_last_not_of('0');
+    if (last == std::string_view::npos)
         return result;
     result += '.';
-    result += fraction.substr(0, fraction.find_last_not_of('0') + 1);
-    if (value < 0 && whole == 0)
+    result += fraction.substr(0, last + 1);
+    if (value < 0 && zero)
         result.insert(0, "-");
     return result;
 }

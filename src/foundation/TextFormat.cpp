@@ -8,6 +8,7 @@
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -16,6 +17,23 @@ namespace {
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// An optional "-", a digit, then digits and at most one ".", at most 24
+// characters in all.
+bool IsPlainDecimal(const std::string& text)
+{
+    size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() > 24 || i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i])))
+        return false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] == '.' && !point)
+            point = true;
+        else if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    return true;
 }
 
 // Whether `format` has exactly one conversion and it takes a double.
@@ -53,6 +71,15 @@ int32_t CStringToLong(const std::string& text)
 
 double CStringToDouble(const std::string& text)
 {
+    // A plain decimal such as "-12.5", too short to leave the range of a
+    // double, reads the same through std::from_chars as through strtod,
+    // without the copy and the locale; annotation formulas read their
+    // numbers so on every paint.
+    if (IsPlainDecimal(text)) {
+        double value = 0.0;
+        if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc())
+            return value;
+    }
     return win::ParseLeadingDouble(text);
 }
 
@@ -151,6 +178,19 @@ int FindMatchingClose(const std::string& text, int start, const std::string& ope
     if (start < 0 || text.size() < static_cast<size_t>(start) + close.size())
         return -1;
     int depth = 0;
+    // Single characters, as formulas' parentheses are, compare directly.
+    if (open.size() == 1 && close.size() == 1 && open != close) {
+        for (size_t i = static_cast<size_t>(start); i < text.size(); ++i) {
+            if (text[i] == close[0]) {
+                if (depth == 0)
+                    return static_cast<int>(i);
+                --depth;
+            } else if (text[i] == open[0]) {
+                ++depth;
+            }
+        }
+        return -1;
+    }
     for (size_t i = static_cast<size_t>(start); i + close.size() <= text.size(); ++i) {
         const bool atOpen = i + open.size() <= text.size() && text.compare(i, open.size(), open) == 0;
         const bool atClose = text.compare(i, close.size(), close) == 0;
@@ -226,18 +266,38 @@ std::string FormatResourceDouble(win::UINT id, double value)
 
 std::string DoubleToCString(double value, int decimals)
 {
-    const std::string text =
-        decimals < 0 ? win::FormatString("%f", value) : win::FormatString("%.*f", decimals, value);
+    // std::to_chars writes what "%.*f" writes in the "C" locale, without the
+    // locale switch and format pass that annotation texts would pay for each
+    // number on every paint. Infinities, NaNs and numbers too long for the
+    // buffer take the format helper.
+    char buffer[400];
+    const int precision = decimals < 0 ? 6 : decimals;
+    const std::to_chars_result written =
+        std::isfinite(value) ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision)
+                             : std::to_chars_result{nullptr, std::errc::value_too_large};
+    const std::string text = written.ec == std::errc() ? std::string(buffer, written.ptr)
+                                                        : win::FormatString("%.*f", precision, value);
     const size_t point = text.find('.');
     if (point == std::string::npos)
         return text;
-    const long long whole = win::ParseLeadingInt(std::string_view(text).substr(0, point));
-    std::string fraction = text.substr(point + 1);
-    if (win::ParseLeadingInt(fraction) == 0)
-        return win::FormatString("%lld", whole);
-    fraction.erase(fraction.find_last_not_of('0') + 1);
-    std::string result = win::FormatString("%lld.%s", whole, fraction.c_str());
-    if (value < 0 && whole == 0)
+    const std::string_view whole = std::string_view(text).substr(0, point);
+    const std::string_view fraction = std::string_view(text).substr(point + 1);
+    const bool zero = whole == "0" || whole == "-0";
+    // The whole part as a 64-bit integer writes it: as it stands up to 18
+    // digits but for the sign of a negative zero, saturated beyond.
+    std::string result;
+    if (whole.size() <= 18) {
+        result = zero ? "0" : std::string(whole);
+    } else {
+        const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, win::ParseLeadingInt(whole));
+        result.assign(buffer, end.ptr);
+    }
+    const size_t last = fraction.find_last_not_of('0');
+    if (last == std::string_view::npos)
+        return result;
+    result += '.';
+    result += fraction.substr(0, last + 1);
+    if (value < 0 && zero)
         result.insert(0, "-");
     return result;
 }

@@ -1,6 +1,7 @@
 #include "overlay/AnnotationMacros.h"
 #include "overlay/AnnotationRegex.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <map>
@@ -85,9 +86,15 @@ bool MacroRegex::Search(const std::string& text, std::vector<std::string>& group
     const QRegularExpressionMatch match = regex_.match(Latin1(text));
     if (!match.hasMatch())
         return false;
-    for (int i = 0; i <= regex_.captureCount(); ++i) {
-        const QByteArray bytes = match.captured(i).toLatin1();
-        groups.emplace_back(bytes.constData(), static_cast<size_t>(bytes.size()));
+    // One character per byte: the offsets of the match are those of the text.
+    const int count = regex_.captureCount();
+    groups.reserve(static_cast<size_t>(count) + 1);
+    for (int i = 0; i <= count; ++i) {
+        const qsizetype start = match.capturedStart(i);
+        if (start < 0)
+            groups.emplace_back();
+        else
+            groups.emplace_back(text, static_cast<size_t>(start), static_cast<size_t>(match.capturedLength(i)));
     }
     return true;
 }
@@ -99,16 +106,32 @@ bool MacroRegex::Matches(const std::string& text) const
     return regex_.match(Latin1(text)).hasMatch();
 }
 
-void ReplaceAllIn(std::string& text, const std::string& from, const std::string& to)
+size_t FindInText(const std::string& text, std::string_view part, size_t from)
+{
+    // "$" is the commonest character of a macro text, and a plain search
+    // stops at every occurrence of the first one; a macro is found by the
+    // rest of its name, then checked for its "$".
+    if (part.size() < 2 || part[0] != '$')
+        return text.find(part, from);
+    const std::string_view rest = part.substr(1);
+    for (size_t at = text.find(rest, from + 1); at != std::string::npos; at = text.find(rest, at + 1)) {
+        if (text[at - 1] == '$')
+            return at - 1;
+    }
+    return std::string::npos;
+}
+
+void ReplaceAllIn(std::string& text, std::string_view from, std::string_view to)
 {
     if (from.empty())
         return;
-    size_t hit = text.find(from);
+    size_t hit = FindInText(text, from);
     if (hit == std::string::npos)
         return;
     std::string out;
+    out.reserve(text.size() + (to.size() > from.size() ? to.size() - from.size() : 0));
     size_t pos = 0;
-    for (; hit != std::string::npos; hit = text.find(from, pos)) {
+    for (; hit != std::string::npos; hit = FindInText(text, from, pos)) {
         const size_t grown = out.size() + (hit - pos) + to.size() + (text.size() - hit - from.size());
         if (to.size() > from.size() && grown > kMaxExpandedLength)
             break;
@@ -120,10 +143,30 @@ void ReplaceAllIn(std::string& text, const std::string& from, const std::string&
     text = std::move(out);
 }
 
-std::string ReplaceAllBounded(std::string text, const std::string& from, const std::string& to)
+std::string ReplaceAllBounded(std::string text, std::string_view from, std::string_view to)
 {
     ReplaceAllIn(text, from, to);
     return text;
+}
+
+size_t LineEnd(const std::string& text, size_t from)
+{
+    // Two scans for single characters, where find_first_of would look each
+    // character of the text up in the set.
+    return std::min({text.find('\r', from), text.find('\n', from), text.size()});
+}
+
+bool HoldsMacroOnLine(const std::string& text, const std::string& opening)
+{
+    for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+        const size_t rest = at + opening.size();
+        const size_t dollar = text.find('$', rest + 1);
+        if (dollar == std::string::npos)
+            return false;
+        if (dollar < LineEnd(text, rest))
+            return true;
+    }
+    return false;
 }
 
 std::string StripMacroComments(const std::string& text)
@@ -190,7 +233,9 @@ bool MatchMacroPattern(const MacroRegex& regex, const std::string& text, int gro
         return false;
     const int e = FindMacroEnd(m, static_cast<int>(b) + 1);
     std::string whole = e < 0 ? m : m.substr(0, static_cast<size_t>(e) + 2);
-    if (!regex.Search(whole, groups))
+    // The patterns look at nothing beyond their match, so a match that the
+    // closing leaves whole has the groups that the match in the text had.
+    if (whole.size() != m.size() && !regex.Search(whole, groups))
         return false;
     match.name = m.substr(1, b - 1);
     match.whole = std::move(whole);

@@ -15,6 +15,7 @@
 // by a matcher that does not recurse per character.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AnnotationContext;
@@ -33,10 +34,18 @@ inline constexpr int kMaxAnnotationsPerList = 256;
 
 // --- Shared helpers -------------------------------------------------------
 
+// The first occurrence of `part` in the text at or after `from`, or npos.
+size_t FindInText(const std::string& text, std::string_view part, size_t from = 0);
 // Every occurrence of `from` replaced by `to`, left to right; occurrences
 // that would take the text past kMaxExpandedLength stay as they are.
-std::string ReplaceAllBounded(std::string text, const std::string& from, const std::string& to);
-void ReplaceAllIn(std::string& text, const std::string& from, const std::string& to);
+std::string ReplaceAllBounded(std::string text, std::string_view from, std::string_view to);
+void ReplaceAllIn(std::string& text, std::string_view from, std::string_view to);
+// The position of the first "\r" or "\n" from `from` on, or the text's size.
+size_t LineEnd(const std::string& text, size_t from);
+// Whether the text holds `opening`, then at least one character, then a
+// "$", all on one line: what a group's guard pattern "\$NAME_.+\$" finds,
+// by a plain search.
+bool HoldsMacroOnLine(const std::string& text, const std::string& opening);
 // The lines that do not begin with "$$", joined without their line feeds.
 std::string StripMacroComments(const std::string& text);
 // The position of the ")$" that ends the macro whose arguments start at

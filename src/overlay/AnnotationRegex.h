@@ -4,7 +4,8 @@
 // compiled once into a backtracking matcher that keeps its state on the heap
 // (Qt's PCRE2), so that a long line costs time, never stack. "." is given its
 // ECMAScript meaning (no line breaks); texts are matched byte by byte. Safe to
-// share between threads.
+// share between threads. The patterns use no anchors and no lookaround: what
+// a pattern matches in a text depends on the matched characters alone.
 
 #include <QRegularExpression>
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
-#include <set>
+#include <vector>
 
 namespace {
 
@@ -25,21 +25,24 @@ std::string Macro(const char* name, int32_t n)
     return macro;
 }
 
-bool Holds(const std::string& text, const std::string& part)
+// The macro names are views: most are too long to be built as strings
+// without the heap.
+bool Holds(const std::string& text, std::string_view part)
 {
-    return text.find(part) != std::string::npos;
+    return FindInText(text, part) != std::string::npos;
 }
 
 // The numbers n for which the text holds "$<prefix>", then at least one
 // character, then "(n)$", all on one line: the per-record probe of the POINT
 // and ANALYSIS groups, found in one pass instead of a pattern per number.
-std::set<int64_t> ProbedNumbers(const std::string& text, const std::string& prefix)
+std::vector<int64_t> ProbedNumbers(const std::string& text, const std::string& prefix)
 {
-    std::set<int64_t> numbers;
+    std::vector<int64_t> numbers;
     std::string opening = "$";
     opening += prefix;
-    for (size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
-        const size_t lineEnd = std::min(text.find_first_of("\r\n", at), text.size());
+    // Later openings on a line find no number that its first one does not.
+    for (size_t at = text.find(opening), lineEnd = 0; at != std::string::npos; at = text.find(opening, lineEnd)) {
+        lineEnd = LineEnd(text, at);
         for (size_t open = text.find('(', at + opening.size() + 1); open < lineEnd; open = text.find('(', open + 1)) {
             size_t p = open + 1;
             int64_t n = 0;
@@ -52,7 +55,7 @@ std::set<int64_t> ProbedNumbers(const std::string& text, const std::string& pref
             // "%d" writes no leading zero and no "-0".
             const bool written = p > digits && (text[digits] != '0' || (p - digits == 1 && !negative));
             if (written && p + 2 <= lineEnd && text.compare(p, 2, ")$") == 0)
-                numbers.insert(negative ? -n : n);
+                numbers.push_back(negative ? -n : n);
         }
     }
     return numbers;
@@ -60,9 +63,9 @@ std::set<int64_t> ProbedNumbers(const std::string& text, const std::string& pref
 
 // The value is worked out only when the text holds the macro.
 template <typename Value>
-void ReplaceWith(std::string& text, const std::string& macro, Value value)
+void ReplaceWith(std::string& text, std::string_view macro, Value value)
 {
-    if (text.find(macro) != std::string::npos)
+    if (Holds(text, macro))
         ReplaceAllIn(text, macro, value());
 }
 
@@ -75,8 +78,7 @@ std::string ValueOrZero(const std::optional<double>& value)
 
 std::string ExpandTestMacros(const std::string& input, const AnnotationContext& context)
 {
-    static const MacroRegex guard(R"(\$TEST_.+\$)");
-    if (!guard.Matches(input))
+    if (!HoldsMacroOnLine(input, "$TEST_"))
         return input;
     const AnnotationTestInfo info = context.GetTestInfo();
     std::string text = input;
@@ -90,8 +92,7 @@ std::string ExpandTestMacros(const std::string& input, const AnnotationContext& 
 
 std::string ExpandAppMacros(const std::string& input, const AnnotationContext& context)
 {
-    static const MacroRegex guard(R"(\$APP_.+\$)");
-    if (!guard.Matches(input))
+    if (!HoldsMacroOnLine(input, "$APP_"))
         return input;
     const int panes = context.GetLayoutPaneCount();
     std::string text =
@@ -107,9 +108,8 @@ std::string ExpandAppMacros(const std::string& input, const AnnotationContext& c
 
 std::string ExpandFileMacros(const std::string& input, const AnnotationContext& context)
 {
-    static const MacroRegex guard(R"(\$FILE_.+\$)");
     const AnnotationPaneDoc* doc = context.GetPaneDoc();
-    if (!doc || !guard.Matches(input))
+    if (!doc || !HoldsMacroOnLine(input, "$FILE_"))
         return input;
     const int32_t first = doc->GetFirstFrame();
     const int32_t last = doc->GetLastFrame();
@@ -137,20 +137,19 @@ std::string ExpandFileMacros(const std::string& input, const AnnotationContext& 
 
 std::string ExpandAnalysisMacros(const std::string& input, const AnnotationContext& context)
 {
-    static const MacroRegex guard(R"(\$ANALYSIS_.+\$)");
     const AnnotationPaneDoc* doc = context.GetPaneDoc();
-    if (!doc || !guard.Matches(input))
+    if (!doc || !HoldsMacroOnLine(input, "$ANALYSIS_"))
         return input;
     const IMTrackList* points = doc->GetPointList();
     const IMAnalysisList* analyses = doc->GetAnalysisList();
     if (!points || !analyses)
         return input;
     std::string text = input;
-    std::set<int64_t> probed = ProbedNumbers(text, "ANALYSIS_");
+    std::vector<int64_t> probed = ProbedNumbers(text, "ANALYSIS_");
     for (int i = 0; i < analyses->GetCount(); ++i) {
         const IMAnalysisData* record = analyses->GetAt(i);
         const auto n = static_cast<int32_t>(record->id);
-        if (!probed.count(n))
+        if (std::find(probed.begin(), probed.end(), n) == probed.end())
             continue;
         ReplaceAllIn(text, Macro("ANALYSIS_NAME", n), record->name);
         if (Holds(text, Macro("ANALYSIS_VALUE", n)))
@@ -165,19 +164,18 @@ std::string ExpandAnalysisMacros(const std::string& input, const AnnotationConte
 
 std::string ExpandPointMacros(const std::string& input, const AnnotationContext& context)
 {
-    static const MacroRegex guard(R"(\$POINT_.+\$)");
     const AnnotationPaneDoc* doc = context.GetPaneDoc();
-    if (!doc || !guard.Matches(input))
+    if (!doc || !HoldsMacroOnLine(input, "$POINT_"))
         return input;
     const IMTrackList* points = doc->GetPointList();
     if (!points)
         return input;
     std::string text = input;
-    std::set<int64_t> probed = ProbedNumbers(text, "POINT_");
+    std::vector<int64_t> probed = ProbedNumbers(text, "POINT_");
     for (int i = 0; i < points->GetCount(); ++i) {
         const IMPointData* record = points->GetAt(i);
         const int32_t n = record->id;
-        if (!probed.count(n))
+        if (std::find(probed.begin(), probed.end(), n) == probed.end())
             continue;
         const bool valid = record->type != IMPointTrack || record->validInFrame != 0;
         const auto coordinate = [&](double value) { return valid ? DoubleToCString(value, 2) : std::string("-"); };

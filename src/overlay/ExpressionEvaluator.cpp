@@ -29,11 +29,13 @@ std::string Normalise(const std::string& text)
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
 {
-    if (from.empty())
+    size_t at = from.empty() ? std::string::npos : text.find(from);
+    if (at == std::string::npos)
         return;
     std::string result;
+    result.reserve(text.size());
     size_t start = 0;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, start)) {
+    for (; at != std::string::npos; at = text.find(from, start)) {
         result.append(text, start, at - start);
         result.append(to);
         start = at + from.size();
@@ -152,7 +154,7 @@ std::string ApplyBinary(char op, const std::string& leftText, const std::string&
 {
     const double left = CStringToDouble(leftText);
     const double right = CStringToDouble(rightText);
-    const auto truth = [](bool value) { return IntToCString(value ? 1 : 0); };
+    const auto truth = [](bool value) { return std::string(value ? "1" : "0"); };
     switch (op) {
     case '>':
         return truth(left > right);
@@ -197,6 +199,9 @@ std::string ApplyBinary(char op, const std::string& leftText, const std::string&
 // as 0; an operator in the last place stays.
 void ReduceUnary(std::vector<std::string>& tokens)
 {
+    const auto unary = [](const std::string& token) { return IsOperatorToken(token, kUnaryOperators); };
+    if (tokens.size() < 2 || std::none_of(tokens.begin(), tokens.end() - 1, unary))
+        return;
     std::vector<std::string> out;
     out.reserve(tokens.size());
     for (size_t i = 0; i < tokens.size(); ++i) {
@@ -215,7 +220,8 @@ void ReduceUnary(std::vector<std::string>& tokens)
 // never an operator of the pass, nor is the last.
 void ReduceBinary(std::vector<std::string>& tokens, std::string_view operators)
 {
-    if (tokens.size() < 3)
+    const auto ofPass = [operators](const std::string& token) { return IsOperatorToken(token, operators); };
+    if (tokens.size() < 3 || std::none_of(tokens.begin() + 1, tokens.end() - 1, ofPass))
         return;
     std::vector<std::string> out;
     out.reserve(tokens.size());
@@ -263,8 +269,11 @@ double Evaluate(std::string text, int depth)
     static const std::pair<const char*, const char*> kCodes[] = {
         {"sqrt", "S"}, {"abs", "A"}, {"ceil", "C"}, {"floor", "F"}, {"round", "R"},
         {"==", "="},   {">=", "G"},  {"<=", "L"},   {"&&", "a"},    {"||", "o"}};
-    for (const auto& [name, code] : kCodes)
-        ReplaceAll(text, name, code);
+    // Every name and operator above begins with one of these.
+    if (text.find_first_of("sacfr=<>&|") != std::string::npos) {
+        for (const auto& [name, code] : kCodes)
+            ReplaceAll(text, name, code);
+    }
 
     std::vector<std::string> tokens = Tokenise(text);
     ReduceUnary(tokens);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 namespace {
 
 TEST(TextFormatTest, TextToNumber)
@@ -23,6 +26,14 @@ TEST(TextFormatTest, TextToNumber)
         EXPECT_EQ(CStringToByte(c.text), c.asByte) << c.text;
         EXPECT_DOUBLE_EQ(CStringToDouble(c.text), c.asDouble) << c.text;
     }
+    // Plain decimals and the texts only strtod reads give the same numbers.
+    const std::pair<std::string, double> doubles[] = {
+        {"0.1", 0.1},    {"-0.5", -0.5},  {"007", 7.0},       {"5.", 5.0},     {"-.5", -0.5}, {"+3", 3.0},
+        {"1e3", 1000.0}, {"0x10", 16.0},  {"12.5abc", 12.5},  {"1.2.3", 1.2},  {"-", 0.0},
+        {"123456789012345678901234567", 123456789012345678901234567.0},
+    };
+    for (const auto& [text, value] : doubles)
+        EXPECT_EQ(CStringToDouble(text), value) << text;
     EXPECT_EQ(CStringToUInt64("18446744073709551615"), UINT64_MAX);
     EXPECT_EQ(CStringToUInt64(" 12abc"), 12u);
 }
@@ -128,6 +139,12 @@ TEST(TextFormatTest, DoubleToCString)
         {2.5, 3, "2.5"},   {2.0, 2, "2"},     {-0.25, 2, "-0.25"}, {2.96, 1, "3"},
         {1.0, -1, "1"},    {1.5, -1, "1.5"},  {-1.5, 1, "-1.5"},   {10.0, 0, "10"},
         {0.001, 2, "0"},   {-0.001, 2, "0"},  {123.4500, 4, "123.45"},
+        // Ties round to even as printf rounds them; a whole part past 64 bits
+        // saturates; numbers too long for a short buffer and infinities are
+        // written all the same.
+        {0.125, 2, "0.12"}, {0.375, 2, "0.38"}, {-0.0, 3, "0"}, {-0.5, -1, "-0.5"},
+        {1e19, -1, "9223372036854775807"}, {-1e19, 0, "-10000000000000000000"},
+        {123456789012345678.0, 1, "123456789012345680"}, {0.5, 500, "0.5"}, {HUGE_VAL, 2, "inf"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DoubleToCString(c.value, c.decimals), c.expected) << c.value << " / " << c.decimals;

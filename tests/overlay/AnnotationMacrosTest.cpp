@@ -1,4 +1,5 @@
 #include "overlay/AnnotationMacros.h"
+#include "overlay/AnnotationRegex.h"
 
 #include "FakeAnnotationContext.h"
 #include "overlay/ExpressionEvaluator.h"
@@ -134,6 +135,23 @@ TEST(AnnotationMacroText, MatchCutsAtItsOwnClosingAndSkipsNestedMacros)
     EXPECT_FALSE(MatchMacroPattern(R"(\$EVAL.+\$)", "$EVAL$x$", 0, m)) << "no parenthesis, no name";
     EXPECT_EQ(FindMacroEnd("$A(b)$", -1), -1);
     EXPECT_EQ(FindMacroEnd("$A(b", 3), -1);
+}
+
+// The plain searches stand in for a group's guard pattern and for find.
+TEST(AnnotationMacroText, PlainSearchesAgreeWithPatternAndFind)
+{
+    const MacroRegex guard(R"(\$FILE_.+\$)");
+    const std::string texts[] = {
+        "",           "$FILE_$",     "$FILE_x$",     "$FILE_\r$",    "$FILE_x\n$",           "$FILE_$FILE_",
+        "$$FILE_N$$", "x$FILE_$$",   "$FILE_a\r$FILE_b$", "a $FILE_ b\r\n$FILE_NAME$", "$FILE_NAME$ $FILE_NAME$",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(HoldsMacroOnLine(text, "$FILE_"), guard.Matches(text)) << text;
+        for (const char* part : {"$FILE_NAME$", "$", "$$", "FILE_", "$FILE_"}) {
+            for (size_t from : {0, 1, 3, 30})
+                EXPECT_EQ(FindInText(text, part, from), text.find(part, from)) << text << " / " << part << " / " << from;
+        }
+    }
 }
 
 TEST(AnnotationMacroText, CommentLinesLeaveNoEmptyLine)

@@ -4,6 +4,7 @@
 #include "foundation/FlatJsonMap.h"
 #include "foundation/TextFormat.h"
 #include "overlay/OverlayRect.h"
+#include "platform/win/AsciiText.h"
 
 #include <optional>
 #include <utility>
@@ -37,17 +38,6 @@ std::string JsonEscape(const std::string& value)
         }
     }
     return out;
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 
 // The quoted strings of the text, escapes decoded, paired key, value, key...;
@@ -87,7 +77,7 @@ std::optional<Pairs> ParseEscaped(const std::string& text)
                     int code = 0;
                     bool ok = true;
                     for (size_t k = p + 2; k < p + 6; ++k) {
-                        const int h = HexValue(text[k]);
+                        const int h = win::HexDigitValue(text[k]);
                         ok = ok && h >= 0;
                         code = code * 16 + (h < 0 ? 0 : h);
                     }

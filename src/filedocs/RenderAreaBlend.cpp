@@ -54,8 +54,9 @@ bool BlendAreaInto(Bitmap& picture, const GdiRect& clip, const win::POINT& origi
         SourceIndices(area.top, area.bottom, origin.y, height, sourceRect.top, sH, source.height());
     const auto first = std::find_if(columns.begin(), columns.end(), [](int32_t c) { return c >= 0; });
     const auto last = std::find_if(columns.rbegin(), columns.rend(), [](int32_t c) { return c >= 0; }).base();
-    // One to one and unmirrored: whole rows at once.
-    const bool straight = first != last && *(last - 1) - *first == (last - first) - 1;
+    // One to one and unmirrored: whole rows at once. With no column inside
+    // the source, `first` is the end and `last` the beginning.
+    const bool straight = first < last && *(last - 1) - *first == (last - first) - 1;
     const auto a = static_cast<uint16_t>(std::min(alpha, 255));
     for (int32_t y = area.top; y < area.bottom; ++y) {
         const int32_t sy = rows[static_cast<size_t>(y - area.top)];

@@ -245,6 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BlendCase{"clipped", {0, 0}, 4, {0, 0, 4, 1}, {2, 0, 6, 1}, 255, {100, 100, 30, 40, 100, 100}},
                     BlendCase{"source beyond the picture", {0, 0}, 4, {2, 0, 6, 1}, {0, 0, 6, 1}, 255,
                               {30, 40, 100, 100, 100, 100}},
+                    BlendCase{"source wholly beyond the picture", {0, 0}, 4, {4, 0, 8, 1}, {0, 0, 6, 1}, 255,
+                              {100, 100, 100, 100, 100, 100}},
                     BlendCase{"half opacity", {0, 0}, 2, {0, 0, 2, 1}, {0, 0, 6, 1}, 127, {55, 60, 100, 100, 100, 100}}),
     [](const testing::TestParamInfo<BlendCase>& info) { return testing_support::CaseName(info.param.name); });
 

@@ -61,13 +61,15 @@ public:
     SolidRows(const DirectTarget& t, const QColor& color) : bpp_(t.bytesPerPixel), alpha_(t.alpha)
     {
         // 24-bit pixels are B, G, R in memory, 32-bit ones B, G, R, A; the
-        // fourth byte is kept as it is (keep 255, add 0) when blending.
+        // fourth byte is kept as it is (keep 255, add nothing) when blending.
         const uint8_t pixel[4] = {static_cast<uint8_t>(color.blue()), static_cast<uint8_t>(color.green()),
                                   static_cast<uint8_t>(color.red()), 0xFF};
-        for (int k = 0; k < kBlock; ++k) {
-            const int c = k % bpp_;
+        // The channel is counted along rather than taken as k % bpp_: that
+        // is a division per byte of every rectangle, and a box's borders and
+        // turned rows are many small ones.
+        for (int k = 0, c = 0; k < kBlock; ++k, c = c + 1 == bpp_ ? 0 : c + 1) {
             copy_[k] = pixel[c];
-            add_[k] = c < 3 ? static_cast<uint16_t>(pixel[c] * alpha_) : 0;
+            add_[k] = c < 3 ? static_cast<uint16_t>(pixel[c] * alpha_ + 128) : 128;
             keep_[k] = c < 3 ? static_cast<uint16_t>(255 - alpha_) : 255;
         }
     }
@@ -109,11 +111,12 @@ private:
             p[k] = Blend(p[k], static_cast<int>(k));
     }
 
-    // The colour's part plus the pixel's part, x / 255 rounded as Div255
-    // rounds, in 16 bits: the sum never passes 255 * 255.
+    // The colour's part (with Div255's rounding half added in) plus the
+    // pixel's part, x / 255 rounded as Div255 rounds, in 16 bits: the sum
+    // never passes 255 * 255 + 128.
     uchar Blend(uchar value, int k) const
     {
-        uint16_t x = static_cast<uint16_t>(add_[k] + value * keep_[k] + 128);
+        uint16_t x = static_cast<uint16_t>(add_[k] + value * keep_[k]);
         x = static_cast<uint16_t>(x + (x >> 8));
         return static_cast<uchar>(x >> 8);
     }
@@ -201,8 +204,10 @@ bool Step(const win::POINT& a, const win::POINT& b, const QRect& bounds, Run run
 
 // Step's pixels of a line that lies wholly in the target, without its
 // clipping and runs: a path's thousands of short segments are mostly inside.
+// The colour stays in registers (a store through the pixel pointer could
+// otherwise change it), and each step's moves are sums, not branches.
 template <int Bytes>
-void PlotInside(const DirectTarget& t, const win::POINT& a, const win::POINT& b, const uchar* pixel)
+void PlotInside(const DirectTarget& t, const win::POINT& a, const win::POINT& b, uint32_t pixel)
 {
     const int dx = std::abs(b.x - a.x);
     const int dy = -std::abs(b.y - a.y);
@@ -213,16 +218,18 @@ void PlotInside(const DirectTarget& t, const win::POINT& a, const win::POINT& b,
     // Every step moves one pixel along the longer axis, so b is reached
     // after as many steps as that axis has pixels.
     for (int n = std::max(dx, -dy); n > 0; --n) {
-        std::memcpy(p, pixel, Bytes);
+        if constexpr (Bytes == 3) {
+            const uint16_t low = static_cast<uint16_t>(pixel);
+            std::memcpy(p, &low, 2);
+            p[2] = static_cast<uchar>(pixel >> 16);
+        } else {
+            std::memcpy(p, &pixel, 4);
+        }
         const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            p += stepX;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            p += stepY;
-        }
+        const bool alongX = e2 >= dy;
+        const bool alongY = e2 <= dx;
+        err += (alongX ? dy : 0) + (alongY ? dx : 0);
+        p += (alongX ? stepX : 0) + (alongY ? stepY : 0);
     }
 }
 
@@ -434,6 +441,8 @@ void LineBatch::Draw(QPainter& painter, win::COLORREF color)
                                      2 * kMaxSteppedLength);
     const uchar pixel[4] = {static_cast<uchar>((color >> 16) & 0xFF), static_cast<uchar>((color >> 8) & 0xFF),
                             static_cast<uchar>(color & 0xFF), 0xFF};
+    uint32_t packed = 0;
+    std::memcpy(&packed, pixel, 4);
     std::vector<QRect> runs;
     std::vector<QLineF> unstepped;
     // Both ends inside, the whole line is, and it is short enough to step.
@@ -444,9 +453,9 @@ void LineBatch::Draw(QPainter& painter, win::COLORREF color)
     for (const auto& [from, to] : segments_) {
         if (plot && inside(from) && inside(to)) {
             if (target.bytesPerPixel == 3)
-                PlotInside<3>(target, from, to, pixel);
+                PlotInside<3>(target, from, to, packed);
             else
-                PlotInside<4>(target, from, to, pixel);
+                PlotInside<4>(target, from, to, packed);
             continue;
         }
         if (!Step(from, to, bounds, [&](int64_t x, int64_t y, int64_t length) {

@@ -206,6 +206,8 @@ bool Step(const win::POINT& a, const win::POINT& b, const QRect& bounds, Run run
 // clipping and runs: a path's thousands of short segments are mostly inside.
 // The colour stays in registers (a store through the pixel pointer could
 // otherwise change it), and each step's moves are sums, not branches.
+// Step moves along the longer axis on every step (its error never leaves
+// the half of the range that allows it), so only the other axis is decided.
 template <int Bytes>
 void PlotInside(const DirectTarget& t, const win::POINT& a, const win::POINT& b, uint32_t pixel)
 {
@@ -214,10 +216,7 @@ void PlotInside(const DirectTarget& t, const win::POINT& a, const win::POINT& b,
     const qsizetype stepX = a.x < b.x ? Bytes : -Bytes;
     const qsizetype stepY = a.y < b.y ? t.stride : -t.stride;
     uchar* p = t.bits + a.y * t.stride + static_cast<qsizetype>(a.x) * Bytes;
-    int err = dx + dy;
-    // Every step moves one pixel along the longer axis, so b is reached
-    // after as many steps as that axis has pixels.
-    for (int n = std::max(dx, -dy); n > 0; --n) {
+    const auto put = [&] {
         if constexpr (Bytes == 3) {
             const uint16_t low = static_cast<uint16_t>(pixel);
             std::memcpy(p, &low, 2);
@@ -225,11 +224,23 @@ void PlotInside(const DirectTarget& t, const win::POINT& a, const win::POINT& b,
         } else {
             std::memcpy(p, &pixel, 4);
         }
-        const int e2 = 2 * err;
-        const bool alongX = e2 >= dy;
-        const bool alongY = e2 <= dx;
-        err += (alongX ? dy : 0) + (alongY ? dx : 0);
-        p += (alongX ? stepX : 0) + (alongY ? stepY : 0);
+    };
+    int err = dx + dy;
+    // b is reached after as many steps as the longer axis has pixels.
+    if (dx >= -dy) {
+        for (int n = dx; n > 0; --n) {
+            put();
+            const bool alongY = 2 * err <= dx;
+            err += dy + (alongY ? dx : 0);
+            p += stepX + (alongY ? stepY : 0);
+        }
+    } else {
+        for (int n = -dy; n > 0; --n) {
+            put();
+            const bool alongX = 2 * err >= dy;
+            err += dx + (alongX ? dy : 0);
+            p += stepY + (alongX ? stepX : 0);
+        }
     }
 }
 

@@ -217,10 +217,10 @@ void PlotInside(const DirectTarget& t, const win::POINT& a, const win::POINT& b,
     const qsizetype stepY = a.y < b.y ? t.stride : -t.stride;
     uchar* p = t.bits + a.y * t.stride + static_cast<qsizetype>(a.x) * Bytes;
     const auto put = [&] {
+        // The pixel's bytes in memory order, whatever the machine's.
         if constexpr (Bytes == 3) {
-            const uint16_t low = static_cast<uint16_t>(pixel);
-            std::memcpy(p, &low, 2);
-            p[2] = static_cast<uchar>(pixel >> 16);
+            std::memcpy(p, &pixel, 2);
+            std::memcpy(p + 2, reinterpret_cast<const uchar*>(&pixel) + 2, 1);
         } else {
             std::memcpy(p, &pixel, 4);
         }

@@ -58,6 +58,14 @@ public:
         const ImagePointF p = layout_.ImageToCell(pane, x, y);
         return {static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)};
     }
+    void ImageToCellPoints(int pane, std::span<const ImagePosition> image, std::span<win::POINT> cell) const override
+    {
+        const CellScale scale = layout_.ImageToCellScale(pane);
+        for (size_t i = 0; i < image.size(); ++i) {
+            const ImagePointF p = scale(image[i].x, image[i].y);
+            cell[i] = {static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)};
+        }
+    }
 
 private:
     const LiveBackParam& layout_;

@@ -133,13 +133,22 @@ ImagePointF LiveBackParam::ImageOffsetToImage(int32_t pane, double x, double y) 
             p.srcRect.top + y * p.srcRect.Height() / p.destRect.Height()};
 }
 
-ImagePointF LiveBackParam::ImageToCell(int32_t pane, double x, double y) const
+ImagePointF LiveBackParam::ImageToCell(int32_t pane, double x, double y) const { return ImageToCellScale(pane)(x, y); }
+
+CellScale LiveBackParam::ImageToCellScale(int32_t pane) const
 {
     if (!ValidPane(pane))
         return {};
     const LiveDrawCamParam& p = panes[pane];
-    return {p.destRect.left + (x - p.srcRect.left) * p.destRect.Width() / p.srcRect.Width(),
-            p.destRect.top + (y - p.srcRect.top) * p.destRect.Height() / p.srcRect.Height()};
+    return {true,
+            static_cast<double>(p.srcRect.left),
+            static_cast<double>(p.srcRect.top),
+            static_cast<double>(p.srcRect.Width()),
+            static_cast<double>(p.srcRect.Height()),
+            static_cast<double>(p.destRect.left),
+            static_cast<double>(p.destRect.top),
+            static_cast<double>(p.destRect.Width()),
+            static_cast<double>(p.destRect.Height())};
 }
 
 ImagePointF LiveBackParam::ViewToImagePoint(int32_t pane, win::POINT view) const

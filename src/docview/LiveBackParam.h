@@ -13,6 +13,27 @@
 #include <array>
 #include <cstdint>
 
+// How ImageToCell maps one pane's image positions, looked up once for many
+// positions: the same sums in the same order, so the same doubles.
+struct CellScale {
+    bool valid = false;
+    double srcLeft = 0;
+    double srcTop = 0;
+    double srcWidth = 1;
+    double srcHeight = 1;
+    double destLeft = 0;
+    double destTop = 0;
+    double destWidth = 0;
+    double destHeight = 0;
+
+    ImagePointF operator()(double x, double y) const
+    {
+        if (!valid)
+            return {};
+        return {destLeft + (x - srcLeft) * destWidth / srcWidth, destTop + (y - srcTop) * destHeight / srcHeight};
+    }
+};
+
 class LiveBackParam {
 public:
     static constexpr int32_t kTitleHeight = 25;
@@ -44,6 +65,7 @@ public:
 
     ImagePointF ImageOffsetToImage(int32_t pane, double x, double y) const;
     ImagePointF ImageToCell(int32_t pane, double x, double y) const;
+    CellScale ImageToCellScale(int32_t pane) const;
     ImagePointF ViewToImagePoint(int32_t pane, win::POINT view) const;
     ImagePointF ViewToImagePointFlipped(int32_t pane, win::POINT view) const;
     win::POINT ImageToViewPoint(int32_t pane, win::POINT image) const;

@@ -45,13 +45,25 @@ public:
     }
     win::POINT ImageToCellPoint(int pane, double x, double y) const override
     {
-        const auto whole = [](double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -1e9, 1e9)); };
-        const win::POINT view = layout_.ImageToViewPoint(pane, {whole(x), whole(y)});
+        const win::POINT view = layout_.ImageToViewPoint(pane, {Whole(x), Whole(y)});
         const win::POINT offset = layout_.GetCellOffset(pane);
         return {view.x - offset.x, view.y - offset.y};
     }
+    // As ImageToCellPoint maps each position, with the pane's scale and
+    // offset looked up once.
+    void ImageToCellPoints(int pane, std::span<const ImagePosition> image, std::span<win::POINT> cell) const override
+    {
+        const CellScale scale = layout_.ImageToCellScale(pane);
+        const win::POINT offset = layout_.GetCellOffset(pane);
+        for (size_t i = 0; i < image.size(); ++i) {
+            const ImagePointF view = scale(Whole(image[i].x), Whole(image[i].y));
+            cell[i] = {static_cast<int32_t>(view.x) - offset.x, static_cast<int32_t>(view.y) - offset.y};
+        }
+    }
 
 private:
+    static int32_t Whole(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -1e9, 1e9)); }
+
     const LiveBackParam& layout_;
 };
 

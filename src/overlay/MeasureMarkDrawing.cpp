@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -58,21 +59,27 @@ void DrawTrackPath(QPainter& painter, int pane, const IMTrackData* track, const 
     const bool trimming = document->IsTrimmingEnabled();
     const GdiRect trim = document->GetTrimmingRect();
     const win::POINT t = TrimmingOrigin(*document);
+    // The found results are mapped in one go; each is the end of one
+    // segment and the start of the next.
+    const size_t count = track->frames.size();
+    std::vector<PaneMapping::ImagePosition> image(count);
+    std::vector<uint8_t> found(count);
+    for (size_t i = 0; i < count; ++i)
+        if (const auto& b = track->frames[i]; b && b->status == IMTrackFound) {
+            image[i] = {b->x - t.x, b->y - t.y};
+            found[i] = 1;
+        }
+    std::vector<win::POINT> mapped(count);
+    mapping.ImageToCellPoints(pane, image, mapped);
     LineBatch batch;
-    batch.Reserve(track->frames.size());
-    // Each result is mapped once, as the end of one segment and the start of the next.
-    win::POINT previous{};
-    bool previousMapped = false;
-    for (size_t i = 0; i < track->frames.size(); ++i) {
+    batch.Reserve(count);
+    for (size_t i = 1; i < count; ++i) {
+        if (!found[i - 1] || !found[i] || (!cell.PtIn(mapped[i - 1]) && !cell.PtIn(mapped[i])))
+            continue;
+        const auto& a = track->frames[i - 1];
         const auto& b = track->frames[i];
-        const bool found = b && b->status == IMTrackFound;
-        const win::POINT pb = found ? mapping.ImageToCellPoint(pane, b->x - t.x, b->y - t.y) : win::POINT{};
-        const auto& a = i > 0 ? track->frames[i - 1] : b;
-        if (i > 0 && found && previousMapped && (cell.PtIn(previous) || cell.PtIn(pb)) &&
-            (!trimming || trim.PtIn(Trunc(a->x), Trunc(a->y)) || trim.PtIn(Trunc(b->x), Trunc(b->y))))
-            batch.Add(previous, pb);
-        previous = pb;
-        previousMapped = found;
+        if (!trimming || trim.PtIn(Trunc(a->x), Trunc(a->y)) || trim.PtIn(Trunc(b->x), Trunc(b->y)))
+            batch.Add(mapped[i - 1], mapped[i]);
     }
     batch.Draw(painter, track->color);
 }

@@ -61,13 +61,15 @@ public:
     SolidRows(const DirectTarget& t, const QColor& color) : bpp_(t.bytesPerPixel), alpha_(t.alpha)
     {
         // 24-bit pixels are B, G, R in memory, 32-bit ones B, G, R, A; the
-        // fourth byte is kept as it is (keep 255, add 0) when blending.
+        // fourth byte is kept as it is (keep 255, add nothing) when blending.
         const uint8_t pixel[4] = {static_cast<uint8_t>(color.blue()), static_cast<uint8_t>(color.green()),
                                   static_cast<uint8_t>(color.red()), 0xFF};
-        for (int k = 0; k < kBlock; ++k) {
-            const int c = k % bpp_;
+        // The channel is counted along rather than taken as k % bpp_: that
+        // is a division per byte of every rectangle, and a box's borders and
+        // turned rows are many small ones.
+        for (int k = 0, c = 0; k < kBlock; ++k, c = c + 1 == bpp_ ? 0 : c + 1) {
             copy_[k] = pixel[c];
-            add_[k] = c < 3 ? static_cast<uint16_t>(pixel[c] * alpha_) : 0;
+            add_[k] = c < 3 ? static_cast<uint16_t>(pixel[c] * alpha_ + 128) : 128;
             keep_[k] = c < 3 ? static_cast<uint16_t>(255 - alpha_) : 255;
         }
     }
@@ -109,11 +111,12 @@ private:
             p[k] = Blend(p[k], static_cast<int>(k));
     }
 
-    // The colour's part plus the pixel's part, x / 255 rounded as Div255
-    // rounds, in 16 bits: the sum never passes 255 * 255.
+    // The colour's part (with Div255's rounding half added in) plus the
+    // pixel's part, x / 255 rounded as Div255 rounds, in 16 bits: the sum
+    // never passes 255 * 255 + 128.
     uchar Blend(uchar value, int k) const
     {
-        uint16_t x = static_cast<uint16_t>(add_[k] + value * keep_[k] + 128);
+        uint16_t x = static_cast<uint16_t>(add_[k] + value * keep_[k]);
         x = static_cast<uint16_t>(x + (x >> 8));
         return static_cast<uchar>(x >> 8);
     }
@@ -201,27 +204,42 @@ bool Step(const win::POINT& a, const win::POINT& b, const QRect& bounds, Run run
 
 // Step's pixels of a line that lies wholly in the target, without its
 // clipping and runs: a path's thousands of short segments are mostly inside.
+// The colour stays in registers (a store through the pixel pointer could
+// otherwise change it), and each step's moves are sums, not branches.
+// Step moves along the longer axis on every step (its error never leaves
+// the half of the range that allows it), so only the other axis is decided.
 template <int Bytes>
-void PlotInside(const DirectTarget& t, const win::POINT& a, const win::POINT& b, const uchar* pixel)
+void PlotInside(const DirectTarget& t, const win::POINT& a, const win::POINT& b, uint32_t pixel)
 {
     const int dx = std::abs(b.x - a.x);
     const int dy = -std::abs(b.y - a.y);
     const qsizetype stepX = a.x < b.x ? Bytes : -Bytes;
     const qsizetype stepY = a.y < b.y ? t.stride : -t.stride;
     uchar* p = t.bits + a.y * t.stride + static_cast<qsizetype>(a.x) * Bytes;
-    int err = dx + dy;
-    // Every step moves one pixel along the longer axis, so b is reached
-    // after as many steps as that axis has pixels.
-    for (int n = std::max(dx, -dy); n > 0; --n) {
-        std::memcpy(p, pixel, Bytes);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            p += stepX;
+    const auto put = [&] {
+        // The pixel's bytes in memory order, whatever the machine's.
+        if constexpr (Bytes == 3) {
+            std::memcpy(p, &pixel, 2);
+            std::memcpy(p + 2, reinterpret_cast<const uchar*>(&pixel) + 2, 1);
+        } else {
+            std::memcpy(p, &pixel, 4);
         }
-        if (e2 <= dx) {
-            err += dx;
-            p += stepY;
+    };
+    int err = dx + dy;
+    // b is reached after as many steps as the longer axis has pixels.
+    if (dx >= -dy) {
+        for (int n = dx; n > 0; --n) {
+            put();
+            const bool alongY = 2 * err <= dx;
+            err += dy + (alongY ? dx : 0);
+            p += stepX + (alongY ? stepY : 0);
+        }
+    } else {
+        for (int n = -dy; n > 0; --n) {
+            put();
+            const bool alongX = 2 * err >= dy;
+            err += dx + (alongX ? dy : 0);
+            p += stepY + (alongX ? stepX : 0);
         }
     }
 }
@@ -434,6 +452,8 @@ void LineBatch::Draw(QPainter& painter, win::COLORREF color)
                                      2 * kMaxSteppedLength);
     const uchar pixel[4] = {static_cast<uchar>((color >> 16) & 0xFF), static_cast<uchar>((color >> 8) & 0xFF),
                             static_cast<uchar>(color & 0xFF), 0xFF};
+    uint32_t packed = 0;
+    std::memcpy(&packed, pixel, 4);
     std::vector<QRect> runs;
     std::vector<QLineF> unstepped;
     // Both ends inside, the whole line is, and it is short enough to step.
@@ -444,9 +464,9 @@ void LineBatch::Draw(QPainter& painter, win::COLORREF color)
     for (const auto& [from, to] : segments_) {
         if (plot && inside(from) && inside(to)) {
             if (target.bytesPerPixel == 3)
-                PlotInside<3>(target, from, to, pixel);
+                PlotInside<3>(target, from, to, packed);
             else
-                PlotInside<4>(target, from, to, pixel);
+                PlotInside<4>(target, from, to, packed);
             continue;
         }
         if (!Step(from, to, bounds, [&](int64_t x, int64_t y, int64_t length) {

@@ -7,8 +7,15 @@
 #include "overlay/GdiRect.h"
 #include "platform/win/Types.h"
 
+#include <span>
+
 class PaneMapping {
 public:
+    struct ImagePosition {
+        double x = 0;
+        double y = 0;
+    };
+
     virtual ~PaneMapping() = default;
 
     // The pane's cell in view coordinates; its top-left is the cell offset.
@@ -17,4 +24,12 @@ public:
     virtual GdiRect GetImageRect(int pane) const = 0;
     // An image position in the cell's own coordinates, truncated.
     virtual win::POINT ImageToCellPoint(int pane, double x, double y) const = 0;
+    // Each image position as ImageToCellPoint maps it, into cell[i]; a
+    // mapping that needs no call per position overrides it, as a track's
+    // path maps a thousand positions on every paint.
+    virtual void ImageToCellPoints(int pane, std::span<const ImagePosition> image, std::span<win::POINT> cell) const
+    {
+        for (size_t i = 0; i < image.size(); ++i)
+            cell[i] = ImageToCellPoint(pane, image[i].x, image[i].y);
+    }
 };

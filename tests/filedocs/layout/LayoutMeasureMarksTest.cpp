@@ -1,0 +1,85 @@
+// The marks the layout draws over a pane: a track's path is mapped in one
+// go per paint, single marks point by point; both must land alike.
+
+#include "docview/LiveBackParam.h"
+#include "filedocs/LayoutMeasurement.h"
+#include "overlay/IMTrackList.h"
+#include "overlay/MeasureDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+namespace {
+
+constexpr win::COLORREF kYellow = 0x00FFFF; // the reference line's colour
+
+class StillDocument : public MeasureDocument {
+public:
+    win::SIZE GetImageSize() const override { return {300, 300}; }
+    bool IsTrimmingEnabled() const override { return false; }
+    GdiRect GetTrimmingRect() const override { return {}; }
+    int32_t GetFrameCount() const override { return 3; }
+    // The last frame's result failed: no marker covers the path.
+    int32_t GetCurrentFrameIndex() const override { return 2; }
+    double GetFrameTimeMs(int32_t index) const override { return index; }
+};
+
+QImage Blank(const LiveBackParam& layout)
+{
+    const win::RECT cell = layout.GetCellRect(0);
+    QImage image(cell.right - cell.left, cell.bottom - cell.top, QImage::Format_BGR888);
+    image.fill(Qt::white);
+    return image;
+}
+
+QImage Draw(const LiveBackParam& layout, const MeasureMarks& marks)
+{
+    QImage image = Blank(layout);
+    QPainter painter(&image);
+    DrawMeasureMarks(painter, layout, 0, marks, StillDocument());
+    return image;
+}
+
+TEST(LayoutMeasureMarks, TrackPathLiesOnTheReferenceLineBetweenTheSamePoints)
+{
+    // A 300-pixel image fitted into a smaller cell: a scale that rounds.
+    LiveBackParam layout;
+    layout.showTitles = 0;
+    layout.clientRect = {0, 0, 211, 208};
+    layout.Layout(1, {win::SIZE{300, 300}, {}, {}, {}}, 0, 0);
+    struct Ends {
+        double x1, y1, x2, y2;
+    };
+    for (const Ends& e : {Ends{30.7, 40.2, 250.3, 180.9}, Ends{290.9, 10.5, 12.1, 299.4}, Ends{5, 150.6, 299.9, 151}}) {
+        SCOPED_TRACE(e.x1);
+        auto path = std::make_shared<IMTrackList>();
+        IMTrackData* track = path->AddTrack("0", 0, 0, kYellow, {11, 11}, {22, 22}, 0.8, QImage());
+        track->ResetFrames(3);
+        track->SetFrameResult(0, "0", IMTrackFound, e.x1, e.y1, 1);
+        track->SetFrameResult(1, "0", IMTrackFound, e.x2, e.y2, 1);
+        track->SetFrameResult(2, "0", IMTrackFailed, 0, 0, 0);
+        track->tracked = 1;
+        MeasureMarks pathOnly;
+        pathOnly.points = path;
+        pathOnly.axisVisible = false;
+        pathOnly.referenceVisible = false;
+
+        auto line = std::make_shared<IMTrackList>();
+        line->SetReferenceLine(e.x1, e.y1, e.x2, e.y2);
+        MeasureMarks lineOnly;
+        lineOnly.points = line;
+        lineOnly.axisVisible = false;
+        lineOnly.pointsVisible = false;
+
+        const QImage drawnPath = Draw(layout, pathOnly);
+        const QImage drawnLine = Draw(layout, lineOnly);
+        EXPECT_NE(drawnLine, Blank(layout));
+        EXPECT_EQ(drawnPath, drawnLine);
+    }
+}
+
+} // namespace

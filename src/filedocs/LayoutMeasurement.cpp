@@ -45,23 +45,24 @@ public:
     }
     win::POINT ImageToCellPoint(int pane, double x, double y) const override
     {
-        const win::POINT view = layout_.ImageToViewPoint(pane, {Whole(x), Whole(y)});
-        const win::POINT offset = layout_.GetCellOffset(pane);
-        return {view.x - offset.x, view.y - offset.y};
+        return ToCell(layout_.ImageToCellScale(pane), layout_.GetCellOffset(pane), x, y);
     }
-    // As ImageToCellPoint maps each position, with the pane's scale and
-    // offset looked up once.
+    // The pane's scale and offset looked up once for all the positions.
     void ImageToCellPoints(int pane, std::span<const ImagePosition> image, std::span<win::POINT> cell) const override
     {
         const CellScale scale = layout_.ImageToCellScale(pane);
         const win::POINT offset = layout_.GetCellOffset(pane);
-        for (size_t i = 0; i < image.size(); ++i) {
-            const ImagePointF view = scale(Whole(image[i].x), Whole(image[i].y));
-            cell[i] = {static_cast<int32_t>(view.x) - offset.x, static_cast<int32_t>(view.y) - offset.y};
-        }
+        for (size_t i = 0; i < image.size(); ++i)
+            cell[i] = ToCell(scale, offset, image[i].x, image[i].y);
     }
 
 private:
+    // The image position truncated to a pixel, in the view, then in the cell.
+    static win::POINT ToCell(const CellScale& scale, const win::POINT& offset, double x, double y)
+    {
+        const ImagePointF view = scale(Whole(x), Whole(y));
+        return {static_cast<int32_t>(view.x) - offset.x, static_cast<int32_t>(view.y) - offset.y};
+    }
     static int32_t Whole(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -1e9, 1e9)); }
 
     const LiveBackParam& layout_;

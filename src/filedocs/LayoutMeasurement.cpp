@@ -45,23 +45,23 @@ public:
     }
     win::POINT ImageToCellPoint(int pane, double x, double y) const override
     {
-        return ToCell(layout_.ImageToCellScale(pane), layout_.GetCellOffset(pane), x, y);
+        return ToCell(layout_.ImageToCellScale(pane), x, y);
     }
-    // The pane's scale and offset looked up once for all the positions.
+    // The pane's scale looked up once for all the positions.
     void ImageToCellPoints(int pane, std::span<const ImagePosition> image, std::span<win::POINT> cell) const override
     {
         const CellScale scale = layout_.ImageToCellScale(pane);
-        const win::POINT offset = layout_.GetCellOffset(pane);
         for (size_t i = 0; i < image.size(); ++i)
-            cell[i] = ToCell(scale, offset, image[i].x, image[i].y);
+            cell[i] = ToCell(scale, image[i].x, image[i].y);
     }
 
 private:
-    // The image position truncated to a pixel, in the view, then in the cell.
-    static win::POINT ToCell(const CellScale& scale, const win::POINT& offset, double x, double y)
+    // The image position truncated to a pixel, then placed in the cell: the
+    // pane's scale maps into cell pixels already.
+    static win::POINT ToCell(const CellScale& scale, double x, double y)
     {
-        const ImagePointF view = scale(Whole(x), Whole(y));
-        return {static_cast<int32_t>(view.x) - offset.x, static_cast<int32_t>(view.y) - offset.y};
+        const ImagePointF cell = scale(Whole(x), Whole(y));
+        return {static_cast<int32_t>(cell.x), static_cast<int32_t>(cell.y)};
     }
     static int32_t Whole(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -1e9, 1e9)); }
 

@@ -82,4 +82,30 @@ TEST(LayoutMeasureMarks, TrackPathLiesOnTheReferenceLineBetweenTheSamePoints)
     }
 }
 
+// With the panes' titles shown the cell starts below them: a mark lands
+// where the user clicked to place it, not a title's height above.
+TEST(LayoutMeasureMarks, AMarkIsDrawnWhereAClickOnItsImagePositionLands)
+{
+    LiveBackParam layout;
+    layout.showTitles = 1;
+    layout.clientRect = {0, 0, 400, 360};
+    layout.Layout(1, {win::SIZE{300, 300}, {}, {}, {}}, 0, 0);
+    auto line = std::make_shared<IMTrackList>();
+    line->SetReferenceLine(40, 120, 260, 120);
+    MeasureMarks lineOnly;
+    lineOnly.points = line;
+    lineOnly.axisVisible = false;
+    lineOnly.pointsVisible = false;
+    const QImage drawn = Draw(layout, lineOnly);
+
+    const ImagePointF inCell = layout.ImageToCell(0, 150, 120);
+    const QPoint at(static_cast<int>(inCell.x), static_cast<int>(inCell.y));
+    EXPECT_EQ(drawn.pixelColor(at), QColor(Qt::yellow)) << at.x() << "," << at.y();
+    // The view point of that pixel is the image position a click there gives.
+    const win::POINT offset = layout.GetCellOffset(0);
+    const ImagePointF clicked = layout.ViewToImagePoint(0, {at.x() + offset.x, at.y() + offset.y});
+    EXPECT_NEAR(clicked.y, 120, 1.0);
+    EXPECT_NEAR(clicked.x, 150, 1.0);
+}
+
 } // namespace

@@ -165,6 +165,107 @@ public:
     int SetRecMode(const std::string& mode, const std::string& count);
     // The custom-shutter table from 1062, 2030 and 2032.
     void RefreshShutterSettings();
+    // The camera's (2042) and the held recording's (3042) colour types.
+    void RefreshColorTypes();
+    const std::string& GetCameraColorType() { return *GetRecColorType(); }
+    const std::string& GetColorType() { return *GetColorTypeTextRef(); }
+
+    // ---- recording-side texts and setters (CSarnDocTexts.cpp) ----
+    std::string GetRecKnee() override;
+    std::string GetRecGamma() override;
+    std::string GetRecEnhance() override;
+    std::string GetRecChroma() override;
+    std::string GetRecEstText();
+    std::string GetRecEstSyncText();
+    std::string GetEstLabel();
+    bool IsBurstMode() { return GetRecTrigger() == "BURST"; }
+    bool IsEventFrameOn() override;
+    std::string GetRecModeText();
+    std::string GetRecAESettingText();
+    // The camera's value ("STANDARD", "LEGACY", "LEGACY2") and the words
+    // the user sees for it.
+    std::string GetRecCompatModeValue();
+    std::string GetRecCompatModeText();
+    std::string CompatDisplayToValue(const std::string& display);
+    std::string CompatValueToDisplay(const std::string& value);
+    bool IsCompatModeAvailable();
+    int SetCompatMode(const std::string& display);
+    int GetRecChromaList(std::vector<std::string>& list);
+    int GetPlayChromaList(std::vector<std::string>& list) override;
+    int GetLowLightList(std::vector<std::string>& list) override;
+    void GetLowLightRateList(std::vector<std::string>& list) override;
+    int SetRecChroma(const std::string& text) override;
+    int SetChroma(const std::string& text) override;
+    int SetLowLight(const std::string& text) override;
+    // "ON" stands for the remembered low-light rate.
+    int SetLowLightResolved(const std::string& text);
+    int SetEstOnOff(const std::string& text);
+    int SetEstSyncText(const std::string& text);
+    int SetTimeBaseText(const std::string& text);
+    int SetRotation(int32_t degrees);
+    int SetDownloadRangeMode(const std::string& text);
+
+    // ---- playback-side texts (CSarnDocPlayTexts.cpp) ----
+    std::string GetPlayShutterVal() override;
+    std::string GetPlayKnee() override;
+    std::string GetPlayGamma() override;
+    std::string GetPlayEnhance() override;
+    std::string GetPlayWhiteBalance() override;
+    std::string GetPlayChroma() override;
+    std::string GetPlayEstText();
+    std::string GetPlayEstSyncText();
+    std::string GetPlayTrigger();
+    std::string GetPlayRecModeText();
+    std::string GetPlayAESettingText();
+    std::string GetPlayCompatModeValue();
+    std::string GetPlayCompatModeText();
+    std::string GetPlayValueText();
+    std::string GetPlayBlockText();
+    std::string GetPlayFrameText();
+    std::string GetRecordInfoText();
+    std::string GetTrigTimeInfoText();
+    std::string GetEventTimeInfoText();
+    std::string GetEventFramesText();
+    std::string GetStateParamText();
+    // The first frame of every block, blank-separated: the events of a burst.
+    std::string GetBlockListEventText() const;
+    bool IsIIProtectablePlay() const;
+    std::string GetPlayIIGateTimeText() const;
+    std::string GetPlayIIValue3052Text() const;
+    std::string GetPlayIIGateModeText() const;
+    std::string GetPlayIIParam3055Text() const;
+    // Takes the recording's trigger mode, blocks, ranges, time lists and
+    // EST mode from the camera; 1 when the block ranges changed.
+    int RefreshRecordedInfo() override;
+
+    // ---- camera information (CSarnDocInfoTexts.cpp) ----
+    std::string GetFirmwareVersionText();
+    // The camera-table entry's last free text, which the table keeps the
+    // firmware version in for cameras named by their MAC address.
+    std::string GetTableVersionText() const;
+    std::string GetMacAddressText() override;
+    std::string GetMacIdText();
+    std::string GetDeviceIdentityText();
+    std::string GetHubPathText();
+    std::string GetSyncStatusText();
+    std::string GetCameraNumberText();
+    std::string GetSegmentSizeText();
+    // With refresh the camera sends 1044 again first.
+    std::string GetCamParam1044Text(bool refresh);
+    std::string GetPlaySpeedRatioText();
+    std::string GetRotationText() override;
+    std::string GetCameraTableName() const;
+    bool IsEstOn() override;
+    std::string GetRecIIValue2052Text() const;
+    std::string GetRecIIGateModeText() const;
+    std::string GetRecIIParam2055Text() const;
+    std::string GetIIParam1085Text() const;
+    std::string GetIIValue2058Text() const;
+    std::string GetIIValue2059Text() const;
+    std::string GetIIValue2062Text() const;
+    // 1 us, 2 ms, other ns.
+    void SetIIGateUnit(int32_t code) { gateUnit_ = code; }
+    std::string GetIIGateUnitText() const;
 
     // ---- blocks and ranges (CSarnDocBlocks.cpp) ----
     bool IsPlayDataUnavailable() const override;
@@ -223,6 +324,14 @@ private:
     // Lets posted messages be handled for up to ms, or until ready().
     bool PumpUntil(const std::function<bool()>& ready, uint32_t ms);
     int Command(const std::function<win::BOOL(camsdk::CSarnCtl&, int16_t)>& run);
+    // The playback side's image-intensifier texts are read only then.
+    bool PlayGateOpen() const;
+    // String 69 of the custom time in microseconds, rounded; "---" without
+    // the custom-shutter table.
+    std::string CustomShutterText(int32_t valueParam, int32_t unitsParam) const;
+    // A low-light choice written; a text that is none may stand for the
+    // remembered rate once.
+    int WriteLowLight(const std::string& word, bool mayResolve);
     // Writes 3037 in recording mode 1, then re-reads the block ranges.
     int WriteModeOneRange(int32_t first, int32_t last);
     bool ReadBlockRanges(BlockRangeList& items) const;
@@ -238,4 +347,6 @@ private:
     std::string keptBlockRangeText_;
     bool rangeBusy_ = false;
     BlkCtl blkCtl_{*this};
+    std::string keptBlockListText_;
+    int32_t gateUnit_ = 0;
 };

@@ -1,7 +1,15 @@
 #include "camera/docs/CSarnDoc.h"
 
+#include "camera/docs/CameraDocHost.h"
+#include "camera/docs/SarnDocWords.h"
+#include "foundation/StringSplit.h"
+#include "foundation/TextLists.h"
 #include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace {
@@ -10,6 +18,8 @@ constexpr int32_t kRecShutterParam = 2019;
 constexpr int32_t kPlayShutterParam = 3023;
 constexpr int32_t kCustomValueParam = 2030;
 constexpr int32_t kCustomUnitsParam = 2032;
+constexpr int32_t kPlayCustomValueParam = 3034;
+constexpr int32_t kPlayCustomUnitsParam = 3036;
 constexpr int32_t kShutterListParam = 1062;
 constexpr int32_t kWhiteBalanceParam = 2022;
 constexpr int32_t kCameraColorParam = 2042;
@@ -21,6 +31,19 @@ constexpr int32_t kRecRateParam = 2027;
 constexpr int32_t kEventFrameParam = 1060;
 constexpr int32_t kBlockCountParam = 2047;
 constexpr int32_t kRecMethodParam = 2048;
+constexpr int32_t kRecKneeParam = 2012;
+constexpr int32_t kRecGammaParam = 2011;
+constexpr int32_t kRecEnhanceParam = 2005;
+constexpr int32_t kRecChromaParam = 2002;
+constexpr int32_t kPlayChromaParam = 3002;
+constexpr int32_t kRecEstParam = 2041;
+constexpr int32_t kRecAeParam = 2063;
+constexpr int32_t kRecCompatParam = 2064;
+constexpr int32_t kPlayColorParam = 3042;
+constexpr int32_t kTimeBaseParam = 1086;
+constexpr int32_t kRotationParam = 1076;
+
+using namespace sarnwords;
 
 // "OPEN", the custom text, "%ldk", or empty for 1 to 999.
 std::string ShutterText(int32_t value, const std::function<std::string()>& custom)
@@ -47,19 +70,29 @@ std::string CSarnDoc::GetRecShutterSpeed()
 
 std::string CSarnDoc::GetPlayShutterSpeed()
 {
-    if (!IsConnected())
+    if (!IsConnected() || IsIIProtectablePlay())
         return "---";
-    return ShutterText(GetParamLong(kPlayShutterParam), [this] { return GetRecShutterVal(); });
+    return ShutterText(GetParamLong(kPlayShutterParam), [this] { return GetPlayShutterVal(); });
+}
+
+std::string CSarnDoc::CustomShutterText(int32_t valueParam, int32_t unitsParam) const
+{
+    if (!shutterValue_.Loaded)
+        return "---";
+    const int64_t v = GetParamLong(valueParam);
+    const int64_t u = GetParamLong(unitsParam);
+    const int64_t us = u == 0 ? 0 : (v * 1000000 + u / 2) / u;
+    return win::FormatString(win::LoadStringText(camera::IDS_SHUTTER_MICROSECONDS).c_str(), static_cast<long>(us));
 }
 
 std::string CSarnDoc::GetRecShutterVal()
 {
-    if (!shutterValue_.Loaded)
-        return "---";
-    const int64_t v = GetParamLong(kCustomValueParam);
-    const int64_t u = GetParamLong(kCustomUnitsParam);
-    const int64_t us = u == 0 ? 0 : (v * 1000000 + u / 2) / u;
-    return win::FormatString("%ldus", static_cast<long>(us));
+    return CustomShutterText(kCustomValueParam, kCustomUnitsParam);
+}
+
+std::string CSarnDoc::GetPlayShutterVal()
+{
+    return CustomShutterText(kPlayCustomValueParam, kPlayCustomUnitsParam);
 }
 
 void CSarnDoc::RefreshShutterSettings()
@@ -78,9 +111,7 @@ std::string CSarnDoc::GetRecWhiteBalance()
         return "---";
     if (!IsConnected())
         return CDevCtlDoc::GetRecWhiteBalance();
-    static const char* const kWords[] = {"AUTO", "3100K", "5000K", "9000K", "REG", "SET"};
-    const int16_t code = GetParamShort(kWhiteBalanceParam);
-    return code >= 0 && code < 6 ? kWords[code] : std::string();
+    return WhiteBalanceWord(GetParamShort(kWhiteBalanceParam));
 }
 
 std::string CSarnDoc::GetLowLight()
@@ -100,16 +131,7 @@ bool CSarnDoc::IsIIProtectable() const
 
 std::string CSarnDoc::GetRecIIGateTimeText() const
 {
-    if (!IsIIProtectable())
-        return "---";
-    const int32_t ns = GetParamLong(kGateTimeParam);
-    if (ns == -1)
-        return "CUSTOM";
-    if (ns >= 1000000)
-        return win::FormatString("%dms", ns / 1000000);
-    if (ns < 1000)
-        return win::FormatString("%dns", ns);
-    return win::FormatString("%dus", ns / 1000);
+    return IsIIProtectable() ? GateTimeText(GetParamLong(kGateTimeParam)) : "---";
 }
 
 int CSarnDoc::SetIIGateTime(const std::string& text)
@@ -210,4 +232,270 @@ int CSarnDoc::SetRecMode(const std::string& mode, const std::string& count)
             result = 0;
     }
     return result;
+}
+
+void CSarnDoc::RefreshColorTypes()
+{
+    *GetRecColorType() = GetParamText(kCameraColorParam);
+    *GetColorTypeTextRef() = GetParamText(kPlayColorParam);
+}
+
+std::string CSarnDoc::GetRecKnee()
+{
+    if (!IsConnected())
+        return CDevCtlDoc::GetRecKnee();
+    return KneeWord(GetParamShort(kRecKneeParam));
+}
+
+std::string CSarnDoc::GetRecGamma()
+{
+    if (!IsConnected())
+        return CDevCtlDoc::GetRecGamma();
+    return GammaWord(GetParamShort(kRecGammaParam));
+}
+
+std::string CSarnDoc::GetRecEnhance()
+{
+    if (!IsConnected())
+        return CDevCtlDoc::GetRecEnhance();
+    return EnhanceWord(GetParamShort(kRecEnhanceParam));
+}
+
+std::string CSarnDoc::GetRecChroma()
+{
+    if (GetCameraColorType() == "BW")
+        return "---";
+    if (!IsConnected())
+        return CDevCtlDoc::GetRecChroma();
+    return ChromaText(GetParamShort(kRecChromaParam));
+}
+
+std::string CSarnDoc::GetRecEstText()
+{
+    return IsConnected() ? OnOffCodeText(GetParamShort(kRecEstParam)) : "---";
+}
+
+std::string CSarnDoc::GetRecEstSyncText()
+{
+    return EstSyncText(GetRecEstText());
+}
+
+std::string CSarnDoc::GetEstLabel()
+{
+    return GetRecEstText() == "---" ? "---" : "EST";
+}
+
+bool CSarnDoc::IsEventFrameOn()
+{
+    return IsConnected() && GetParamBool(kEventFrameParam);
+}
+
+std::string CSarnDoc::GetRecModeText()
+{
+    if (!IsConnected())
+        return "---";
+    if (IsBurstMode())
+        return "BURST";
+    const int32_t blocks = GetParamLong(kBlockCountParam);
+    return RecModeWord(false, blocks, blocks == 1 && IsEventFrameOn(), GetParamShort(kRecMethodParam) != 0);
+}
+
+std::string CSarnDoc::GetRecAESettingText()
+{
+    return IsConnected() ? TrimText(GetParamText(kRecAeParam)) : "---";
+}
+
+std::string CSarnDoc::GetRecCompatModeValue()
+{
+    if (!IsConnected())
+        return "---";
+    return CompatValueOrDefault(GetParamText(kRecCompatParam), GetDevType());
+}
+
+std::string CSarnDoc::CompatValueToDisplay(const std::string& value)
+{
+    const bool y3 = IsKGroup(GetDevType()) ? value == "LEGACY" : value != "LEGACY2";
+    return win::LoadStringText(y3 ? camera::IDS_COMPAT_Y3 : camera::IDS_COMPAT_Y4);
+}
+
+std::string CSarnDoc::GetRecCompatModeText()
+{
+    return CompatValueToDisplay(GetRecCompatModeValue());
+}
+
+std::string CSarnDoc::CompatDisplayToValue(const std::string& display)
+{
+    const bool kGroup = IsKGroup(GetDevType());
+    if (display == win::LoadStringText(camera::IDS_COMPAT_Y3))
+        return kGroup ? "LEGACY" : "STANDARD";
+    if (display == win::LoadStringText(camera::IDS_COMPAT_Y4))
+        return kGroup ? "STANDARD" : "LEGACY2";
+    if (display == win::LoadStringText(camera::IDS_COMPAT_PZ_NATIVE) && !kGroup)
+        return "STANDARD";
+    return display;
+}
+
+bool CSarnDoc::IsCompatModeAvailable()
+{
+    return !TrimText(GetParamText(kRecCompatParam)).empty();
+}
+
+int CSarnDoc::SetCompatMode(const std::string& display)
+{
+    if (!IsConnected())
+        return 0;
+    std::string value = CompatDisplayToValue(display);
+    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::toupper(c); });
+    if (value != "STANDARD" && value != "LEGACY" && value != "LEGACY2")
+        return 0;
+    if (!IsCompatModeAvailable())
+        return 0;
+    return control_->SetString(Node(), kRecCompatParam, value);
+}
+
+namespace {
+
+int ChromaChoices(const std::string& colorType, std::vector<std::string>& list)
+{
+    if (colorType == "BW") {
+        list.push_back("---");
+        return 0;
+    }
+    for (const int32_t percent : {0, 50, 100, 150, 200})
+        list.push_back(ChromaText(percent));
+    return 1;
+}
+
+} // namespace
+
+int CSarnDoc::GetRecChromaList(std::vector<std::string>& list)
+{
+    return ChromaChoices(GetCameraColorType(), list);
+}
+
+int CSarnDoc::GetPlayChromaList(std::vector<std::string>& list)
+{
+    return ChromaChoices(GetColorType(), list);
+}
+
+void CSarnDoc::GetLowLightRateList(std::vector<std::string>& list)
+{
+    for (const char* rate : {"100pps", "250pps", "500pps", "1000pps"})
+        list.push_back(rate);
+}
+
+int CSarnDoc::GetLowLightList(std::vector<std::string>& list)
+{
+    GetLowLightRateList(list);
+    return 1;
+}
+
+namespace {
+
+int WriteChroma(CSarnDoc& doc, int32_t param, const std::string& text)
+{
+    std::string number = text.substr(0, text.find('%'));
+    number.erase(std::remove_if(number.begin(), number.end(), [](unsigned char c) { return std::isspace(c); }),
+                 number.end());
+    return doc.SetParamShort(param, static_cast<int32_t>(std::strtol(number.c_str(), nullptr, 10)));
+}
+
+} // namespace
+
+int CSarnDoc::SetRecChroma(const std::string& text)
+{
+    if (GetCameraColorType() == "BW")
+        return 0;
+    std::vector<std::string> choices;
+    GetRecChromaList(choices);
+    if (!ContainsTrimmedText(text, choices))
+        return 0;
+    return WriteChroma(*this, kRecChromaParam, text);
+}
+
+int CSarnDoc::SetChroma(const std::string& text)
+{
+    if (IsPlayDataUnavailable())
+        return 0;
+    std::vector<std::string> choices;
+    GetPlayChromaList(choices);
+    if (!ContainsTrimmedText(text, choices))
+        return 0;
+    return WriteChroma(*this, kPlayChromaParam, text);
+}
+
+int CSarnDoc::SetLowLight(const std::string& text)
+{
+    return WriteLowLight(TrimText(text), true);
+}
+
+int CSarnDoc::SetLowLightResolved(const std::string& text)
+{
+    if (text == "ON")
+        return WriteLowLight(TrimText(Host().LowLightRateSetting()), false);
+    return SetLowLight(text);
+}
+
+int CSarnDoc::WriteLowLight(const std::string& word, bool mayResolve)
+{
+    if (GetLowLight().empty())
+        return 0;
+    std::vector<std::string> choices{"OFF"};
+    GetLowLightList(choices);
+    if (!ContainsTrimmedText(word, choices))
+        return mayResolve ? SetLowLightResolved("ON") : 0;
+    if (word != "OFF" && word.find("pps") == std::string::npos)
+        return 0;
+    const int32_t rate = word == "OFF" ? 0 : static_cast<int32_t>(win::ParseLeadingInt(word));
+    const int result = SetParamShort(kLowLightParam, rate); // answers 1 for the rate already held
+    if (result == 1 && rate != 0)
+        Host().StoreLowLightRateSetting(word);
+    return result;
+}
+
+int CSarnDoc::SetEstOnOff(const std::string& text)
+{
+    if (text != "ON" && text != "OFF")
+        return 0;
+    return SetParamShort(kRecEstParam, text == "ON" ? 1 : 0);
+}
+
+int CSarnDoc::SetEstSyncText(const std::string& text)
+{
+    return SetEstOnOff(text == win::LoadStringText(camparam::IDS_SYNC_INTERNAL) ? "OFF" : "ON");
+}
+
+int CSarnDoc::SetTimeBaseText(const std::string& text)
+{
+    int32_t value = -1;
+    if (text == win::LoadStringText(camparam::IDS_TRIGMODE_TRIGGER))
+        value = 0;
+    else if (text == win::LoadStringText(camparam::IDS_TRIGMODE_EXPOSURE))
+        value = 1;
+    if (value < 0)
+        return 0;
+    const int16_t current = GetParamShort(kTimeBaseParam);
+    if (current < 0)
+        return 0;
+    if (current == value)
+        return 1;
+    return WriteAllowed() ? control_->SetShort(Node(), kTimeBaseParam, static_cast<int16_t>(value)) : 0;
+}
+
+int CSarnDoc::SetRotation(int32_t degrees)
+{
+    if (!WriteAllowed())
+        return 0;
+    const int result = control_->SetShort(Node(), kRotationParam, static_cast<int16_t>(degrees));
+    if (result == 1)
+        Host().ResetViewScrollSizes(*this);
+    return result;
+}
+
+int CSarnDoc::SetDownloadRangeMode(const std::string& text)
+{
+    if (!IsConnected())
+        return 0;
+    Host().SetDownloadRangeMode(text == "SETTING" || text == "PRESERVE");
+    return 1;
 }

@@ -71,8 +71,16 @@ public:
     virtual const CSarnParamFile& ParamFileRecords() const { return paramFile_; }
     // The document's frame follows a new segment count.
     virtual void ApplySegmentCount(CDevCtlDoc& /*doc*/, int32_t /*count*/) {}
-    // The application's default low-light rate (SARN, LOWLIGHT_KT).
+    // The application's default low-light rate (SARN, LOWLIGHT_KT), which a
+    // camera's accepted rate replaces.
     virtual std::string LowLightRateSetting() const { return "100pps"; }
+    virtual void StoreLowLightRateSetting(const std::string& /*rate*/) {}
+    // How the cameras are connected (OPTION, CONNECT_KT_TYPE).
+    virtual int32_t ConnectionType() const { return 0; }
+    // The download keeps the camera's range (OPTION, TVRS_DOWNLOAD_RANGE).
+    virtual void SetDownloadRangeMode(bool /*keepRange*/) {}
+    // The document's first view works its scroll sizes out again.
+    virtual void ResetViewScrollSizes(CDevCtlDoc& /*doc*/) {}
     // The two application settings that together allow host playback.
     virtual bool HostPlaybackSettings() const { return false; }
 

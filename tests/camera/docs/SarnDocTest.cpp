@@ -3,6 +3,7 @@
 // events reach the document as posted messages, handled while it waits.
 
 #include "camera/docs/CSarnDoc.h"
+#include "camera/docs/CameraDocHost.h"
 #include "camera/sdk/V3ControlSink.h"
 #include "outside/camsim/SimulatedV3Control.h"
 
@@ -85,6 +86,7 @@ protected:
         doc.SetNodeNumber(1);
         doc.SetControl(ctl.get());
         doc.SetReadFailureReporter([this](const std::string& text) { readFailures.push_back(text); });
+        doc.SetHost(host);
     }
     ~SarnDocTest() override
     {
@@ -106,7 +108,15 @@ protected:
         return ids;
     }
 
+    // Keeps the application's remembered low-light rate.
+    struct Host : CameraDocHost {
+        std::string lowLightRate = "100pps";
+        std::string LowLightRateSetting() const override { return lowLightRate; }
+        void StoreLowLightRateSetting(const std::string& rate) override { lowLightRate = rate; }
+    };
+
     uint32_t clock = 1000;
+    std::shared_ptr<Host> host = std::make_shared<Host>();
     std::function<void()> onWait;
     std::shared_ptr<SimulatedV3Control> control = std::make_shared<SimulatedV3Control>();
     std::shared_ptr<DocumentWindow> window = std::make_shared<DocumentWindow>();
@@ -212,7 +222,65 @@ INSTANTIATE_TEST_SUITE_P(
                       d.GetBlockListPtr()->mode = 1;
                       return d.SetRangeOnCamera({0, 200}, {0, 400}, true);
                   },
-                  M{152, 154, 154, 155, 154, 155}, W{{3037, "200 500"}, {3037, "200 400"}}, 1}),
+                  M{152, 154, 154, 155, 154, 155}, W{{3037, "200 500"}, {3037, "200 400"}}, 1},
+        WriteCase{"ChromaChoiceWritten", {{2042, "COLOR"}, {3042, "COLOR"}, {2002, "50"}},
+                  [](CSarnDoc& d) {
+                      d.RefreshColorTypes();
+                      return d.SetRecChroma("100%");
+                  },
+                  M{150, 150, 148, 149}, W{{2002, "100"}}, 1},
+        WriteCase{"ChromaNotAChoice", {{2042, "COLOR"}, {3042, "COLOR"}, {2002, "50"}},
+                  [](CSarnDoc& d) {
+                      d.RefreshColorTypes();
+                      return d.SetRecChroma(" 75%");
+                  },
+                  M{150, 150}, W{}, 0},
+        WriteCase{"ChromaOfAMonochromeCamera", {{2042, "BW"}, {3042, "BW"}, {2002, "50"}},
+                  [](CSarnDoc& d) {
+                      d.RefreshColorTypes();
+                      return d.SetRecChroma("100%");
+                  },
+                  M{150, 150}, W{}, 0},
+        WriteCase{"PlayChromaWithoutARecording", {{3021, "1"}},
+                  [](CSarnDoc& d) { return d.SetChroma("100%"); }, M{152}, W{}, 0},
+        WriteCase{"LowLightRate", {{1063, "100"}}, [](CSarnDoc& d) { return d.SetLowLight(" 500pps "); },
+                  M{148, 148, 149}, W{{1063, "500"}}, 1},
+        WriteCase{"LowLightHeld", {{1063, "500"}}, [](CSarnDoc& d) { return d.SetLowLight("500pps"); }, M{148, 148},
+                  W{}, 1},
+        WriteCase{"LowLightOff", {{1063, "100"}}, [](CSarnDoc& d) { return d.SetLowLight("OFF"); }, M{148, 148, 149},
+                  W{{1063, "0"}}, 1},
+        WriteCase{"LowLightUnlistedTakesTheRememberedRate", {{1063, "0"}},
+                  [](CSarnDoc& d) { return d.SetLowLight("77pps"); }, M{148, 148, 148, 149}, W{{1063, "100"}}, 1},
+        WriteCase{"LowLightWithoutTheFunction", {{1063, "-1"}}, [](CSarnDoc& d) { return d.SetLowLight("500pps"); },
+                  M{148}, W{}, 0},
+        WriteCase{"TimeBaseExposure", {{1086, "0"}}, [](CSarnDoc& d) { return d.SetTimeBaseText("Exposure"); },
+                  M{148, 149}, W{{1086, "1"}}, 1},
+        WriteCase{"TimeBaseHeld", {{1086, "0"}}, [](CSarnDoc& d) { return d.SetTimeBaseText("Trigger"); }, M{148},
+                  W{}, 1},
+        WriteCase{"TimeBaseUnsupported", {{1086, "-1"}}, [](CSarnDoc& d) { return d.SetTimeBaseText("Trigger"); },
+                  M{148}, W{}, 0},
+        WriteCase{"TimeBaseOtherText", {{1086, "0"}}, [](CSarnDoc& d) { return d.SetTimeBaseText("Current"); }, M{},
+                  W{}, 0},
+        WriteCase{"CompatOlderModeOnAK5", {{1015, "ktk5"}, {2064, "STANDARD"}},
+                  [](CSarnDoc& d) { return d.SetCompatMode("Y3 Compatible"); }, M{150, 150, 151},
+                  W{{2064, "LEGACY"}}, 1},
+        WriteCase{"CompatNewerModeOnOthers", {{1015, "wkp5"}, {2064, "STANDARD"}},
+                  [](CSarnDoc& d) { return d.SetCompatMode("Y4 Compatible"); }, M{150, 150, 151},
+                  W{{2064, "LEGACY2"}}, 1},
+        WriteCase{"CompatPzNativeOnAK5", {{1015, "ktk5"}, {2064, "STANDARD"}},
+                  [](CSarnDoc& d) { return d.SetCompatMode("PZ Native"); }, M{150}, W{}, 0},
+        WriteCase{"CompatWithoutTheMode", {{1015, "wkp5"}, {2064, "  "}},
+                  [](CSarnDoc& d) { return d.SetCompatMode("PZ Native"); }, M{150, 150}, W{}, 0},
+        WriteCase{"InternalSyncTurnsEstOff", {{2041, "1"}},
+                  [](CSarnDoc& d) { return d.SetEstSyncText("Internal Sync"); }, M{148, 149}, W{{2041, "0"}}, 1},
+        WriteCase{"AnyOtherSyncTurnsEstOn", {{2041, "0"}}, [](CSarnDoc& d) { return d.SetEstSyncText("x"); },
+                  M{148, 149}, W{{2041, "1"}}, 1},
+        WriteCase{"RotationWithoutCompare", {{1076, "180"}}, [](CSarnDoc& d) { return d.SetRotation(180); }, M{149},
+                  W{{1076, "180"}}, 1},
+        WriteCase{"GateTimeMilliseconds", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetIIGateTime("3ms"); },
+                  M{152, 147}, W{{2050, "3000000"}}, 1},
+        WriteCase{"GateTimeCustom", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetIIGateTime("CUSTOM"); },
+                  M{152, 147}, W{{2050, "-1"}}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SarnDocTest, NothingReachesACameraThatIsNotConnected)
@@ -315,6 +383,159 @@ TEST_F(SarnDocTest, TextsByTable)
         EXPECT_TRUE(doc.HasStatusText(state.name)) << state.code;
     }
     EXPECT_EQ(doc.GetDocType(), 18);
+}
+
+TEST_F(SarnDocTest, SettingAndInformationTextsByTable)
+{
+    const struct {
+        std::map<int32_t, std::string> camera;
+        std::function<std::string(CSarnDoc&)> read;
+        const char* text;
+    } rows[] = {
+        {{{2012, "1"}}, [](CSarnDoc& d) { return d.GetRecKnee(); }, "ON"},
+        {{{2011, "2"}}, [](CSarnDoc& d) { return d.GetRecGamma(); }, "LOW"},
+        {{{2011, "3"}}, [](CSarnDoc& d) { return d.GetRecGamma(); }, ""},
+        {{{2005, "6"}}, [](CSarnDoc& d) { return d.GetRecEnhance(); }, "HIGH"},
+        {{{3013, "0"}}, [](CSarnDoc& d) { return d.GetPlayKnee(); }, "OFF"},
+        {{{3007, "4"}}, [](CSarnDoc& d) { return d.GetPlayEnhance(); }, "NORMAL"},
+        {{{2042, "COLOR"}, {3042, "COLOR"}, {2002, "50"}},
+         [](CSarnDoc& d) {
+             d.RefreshColorTypes();
+             return d.GetRecChroma();
+         },
+         " 50%"},
+        // A colour camera holding a monochrome recording: the white balance
+        // follows the recording, the chroma the camera.
+        {{{2042, "COLOR"}, {3042, "BW"}, {3026, "1"}},
+         [](CSarnDoc& d) {
+             d.RefreshColorTypes();
+             return d.GetPlayWhiteBalance();
+         },
+         "---"},
+        {{{2042, "COLOR"}, {3042, "BW"}, {3002, "100"}},
+         [](CSarnDoc& d) {
+             d.RefreshColorTypes();
+             return d.GetPlayChroma();
+         },
+         "100%"},
+        {{{2041, "1"}}, [](CSarnDoc& d) { return d.GetRecEstSyncText(); }, "EST Sync"},
+        {{{2041, "0"}}, [](CSarnDoc& d) { return d.GetRecEstSyncText(); }, "Internal Sync"},
+        {{{2041, "7"}}, [](CSarnDoc& d) { return d.GetRecEstSyncText(); }, "---"},
+        {{{2041, "7"}}, [](CSarnDoc& d) { return d.GetEstLabel(); }, "---"},
+        {{{3041, "1"}}, [](CSarnDoc& d) { return d.GetPlayEstText(); }, "ON"},
+        {{{2020, "4"}}, [](CSarnDoc& d) { return d.GetRecModeText(); }, "BURST"},
+        {{{2020, "1"}, {2047, "1"}, {1060, "1"}}, [](CSarnDoc& d) { return d.GetRecModeText(); }, "EVENT"},
+        {{{2020, "1"}, {2047, "1"}, {1060, "0"}}, [](CSarnDoc& d) { return d.GetRecModeText(); }, "NORMAL"},
+        {{{2020, "1"}, {2047, "3"}, {2048, "1"}}, [](CSarnDoc& d) { return d.GetRecModeText(); }, "MULTI(C)"},
+        {{{2020, "1"}, {2047, "3"}, {2048, "0"}}, [](CSarnDoc& d) { return d.GetRecModeText(); }, "MULTI(A)"},
+        {{{2063, "  AUTO 3 "}}, [](CSarnDoc& d) { return d.GetRecAESettingText(); }, "AUTO 3"},
+        {{{1015, "ktk5"}, {2064, ""}}, [](CSarnDoc& d) { return d.GetRecCompatModeValue(); }, "STANDARD"},
+        {{{1015, "ktk5"}, {2064, ""}}, [](CSarnDoc& d) { return d.GetRecCompatModeText(); }, "Y4 Compatible"},
+        {{{1015, "ktk5"}, {2064, "legacy"}}, [](CSarnDoc& d) { return d.GetRecCompatModeText(); }, "Y3 Compatible"},
+        {{{1015, "abcd"}, {2064, ""}}, [](CSarnDoc& d) { return d.GetRecCompatModeValue(); }, "LEGACY"},
+        {{{1015, "abcd"}, {2064, ""}}, [](CSarnDoc& d) { return d.GetRecCompatModeText(); }, "Y3 Compatible"},
+        {{{1015, "wkp5"}, {2064, "LEGACY2 "}}, [](CSarnDoc& d) { return d.GetRecCompatModeText(); }, "Y4 Compatible"},
+        {{{3021, "1"}, {3064, "LEGACY"}}, [](CSarnDoc& d) { return d.GetPlayCompatModeValue(); }, "---"},
+        {{{2030, "1"}, {2032, "10000"}, {1062, "3 100 200 300"}, {3023, "-1"}, {3057, "0"}, {3034, "3"},
+          {3036, "20000"}},
+         [](CSarnDoc& d) {
+             d.RefreshShutterSettings();
+             return d.GetPlayShutterSpeed();
+         },
+         "150us"},
+        {{{3023, "20000"}, {3057, "1"}}, [](CSarnDoc& d) { return d.GetPlayShutterSpeed(); }, "---"},
+        {{{3024, "5"}}, [](CSarnDoc& d) { return d.GetPlayTrigger(); }, "LINEAR"},
+        {{{3022, "-12"}}, [](CSarnDoc& d) { return d.GetPlayValueText(); }, "-12"},
+        {{{3044, "65537"}}, [](CSarnDoc& d) { return d.GetPlayBlockText(); }, "1"},
+        {{{3044, "65535"}}, [](CSarnDoc& d) { return d.GetPlayBlockText(); }, "-1"},
+        {{{3021, "1"}, {3056, "x"}}, [](CSarnDoc& d) { return d.GetTrigTimeInfoText(); }, ""},
+        {{{1030, "-65534"}}, [](CSarnDoc& d) { return d.GetPlaySpeedRatioText(); }, "-1/2"},
+        {{{1076, "90"}}, [](CSarnDoc& d) { return d.GetRotationText(); }, "90 "},
+        {{{1053, "00:11:22:33:44:55"}}, [](CSarnDoc& d) { return d.GetMacIdText(); }, "00-11-22-33-44-55"},
+        {{{1052, "V1.2"}, {1055, "V9"}}, [](CSarnDoc& d) { return d.GetFirmwareVersionText(); }, "V1.2"},
+        {{{1078, "65535"}}, [](CSarnDoc& d) { return d.GetCameraNumberText(); }, "-1"},
+        {{{2057, "1"}, {2052, "-1"}}, [](CSarnDoc& d) { return d.GetRecIIValue2052Text(); }, "CUSTOM"},
+        {{{2057, "1"}, {2054, "1"}}, [](CSarnDoc& d) { return d.GetRecIIGateModeText(); }, "MULTI"},
+        {{{2057, "1"}, {2054, "3"}}, [](CSarnDoc& d) { return d.GetRecIIGateModeText(); }, "SINGLE"},
+        {{{2057, "0"}, {2055, "a b"}}, [](CSarnDoc& d) { return d.GetRecIIParam2055Text(); }, "--- ---"},
+        {{{3057, "1"}, {3021, "0"}, {3050, "2500000"}}, [](CSarnDoc& d) { return d.GetPlayIIGateTimeText(); }, "2ms"},
+        {{{3057, "1"}, {3021, "1"}, {3050, "2500000"}}, [](CSarnDoc& d) { return d.GetPlayIIGateTimeText(); }, "---"},
+        {{{3057, "0"}, {3021, "0"}, {3054, "1"}}, [](CSarnDoc& d) { return d.GetPlayIIGateModeText(); }, "---"},
+    };
+    for (const auto& row : rows) {
+        Camera(row.camera);
+        EXPECT_EQ(row.read(doc), row.text) << row.text;
+    }
+
+    Camera({{2001, "rec"}, {3001, "play"}, {3021, "0"}});
+    doc.SetCameraState(6);
+    EXPECT_EQ(doc.GetStateParamText(), "rec") << "ARM shows the recording side";
+    doc.SetCameraState(3);
+    EXPECT_EQ(doc.GetStateParamText(), "play");
+
+    doc.SetIIGateUnit(2);
+    EXPECT_EQ(doc.GetIIGateUnitText(), "ms");
+    doc.SetIIGateUnit(9);
+    EXPECT_EQ(doc.GetIIGateUnitText(), "ns");
+}
+
+TEST_F(SarnDocTest, OfflineTextsComeFromTheBaseWithoutCameraAccess)
+{
+    control->SetLinkState(1, 3);
+    control->Drain();
+    Methods();
+    doc.TableEntry().Extra = "V0.9";
+    EXPECT_EQ(doc.GetRecKnee(), "") << "the loaded file has no knee";
+    EXPECT_EQ(doc.GetRecGamma(), "---");
+    EXPECT_EQ(doc.GetRecModeText(), "---");
+    EXPECT_EQ(doc.GetPlayRecModeText(), "---");
+    EXPECT_EQ(doc.GetPlayTrigger(), "---");
+    EXPECT_EQ(doc.GetMacAddressText(), "--:--:--:--:--:--");
+    EXPECT_EQ(doc.GetMacIdText(), "-----------------");
+    EXPECT_EQ(doc.GetFirmwareVersionText(), "V0.9") << "the camera table's text for these connections";
+    EXPECT_EQ(doc.GetRotationText(), "---");
+    EXPECT_EQ(doc.GetHubPathText(), "");
+    EXPECT_FALSE(doc.IsEstOn());
+    EXPECT_EQ(doc.SetCompatMode("Y3 Compatible"), 0);
+    EXPECT_EQ(doc.SetRotation(90), 0);
+    EXPECT_EQ(doc.SetDownloadRangeMode("SETTING"), 0);
+    EXPECT_TRUE(Methods().empty());
+}
+
+TEST_F(SarnDocTest, LowLightRateIsRememberedAndResolved)
+{
+    Camera({{1063, "0"}});
+    EXPECT_EQ(doc.SetLowLight("250pps"), 1);
+    EXPECT_EQ(host->lowLightRate, "250pps") << "an accepted rate is remembered";
+    EXPECT_EQ(doc.SetLowLight("OFF"), 1);
+    EXPECT_EQ(host->lowLightRate, "250pps") << "off is not a rate to remember";
+    EXPECT_EQ(doc.SetLowLightResolved("ON"), 1);
+    EXPECT_EQ(control->Param(1, 1063), "250");
+
+    host->lowLightRate = "12pps";
+    EXPECT_EQ(doc.SetLowLight("ON"), 0) << "the remembered text is no choice either: tried once, refused";
+    EXPECT_EQ(control->Param(1, 1063), "250");
+}
+
+TEST_F(SarnDocTest, RecordedInfoTakesBlocksTimesAndEstFromTheCamera)
+{
+    const std::string blocks = "2/0 200101120000 000 000 0.99/1 200101120000 000 000 200.249";
+    Camera({{3024, "1"}, {3039, blocks}, {3046, "2/0 200101120000 000 000 10.20/1 200101120000 000 000 0.-1"},
+            {3041, "1"}, {3021, "0"}, {3033, "5 6"}, {3048, "0"}});
+    EXPECT_EQ(doc.RefreshRecordedInfo(), 1);
+    EXPECT_EQ(doc.GetBlockList().GetBlockCount(), 2);
+    EXPECT_EQ(doc.GetStartFrame(), BlockFrame(0, 10));
+    EXPECT_EQ(doc.GetEstMode(), 1) << "the recording's EST was on";
+    EXPECT_EQ(doc.GetPlayRecModeText(), "MULTI(A)");
+    EXPECT_EQ(doc.RefreshRecordedInfo(), 0) << "unchanged texts are not taken over again";
+
+    Camera({{3024, "4"}, {3039, blocks + " "}});
+    doc.RefreshRecordedInfo();
+    EXPECT_EQ(doc.GetEventFramesText(), "0 200") << "a burst's events are its blocks";
+    EXPECT_EQ(doc.GetPlayRecModeText(), "BURST");
+
+    Camera({{3039, ""}, {3024, "0"}});
+    EXPECT_EQ(doc.RefreshRecordedInfo(), 0) << "no block list, nothing to take";
 }
 
 TEST_F(SarnDocTest, BlockRangesFromInfoTexts)

@@ -306,19 +306,6 @@ int CSarnDoc::WaitForReady()
     return 1;
 }
 
-void CSarnDoc::LoadCameraCapabilities()
-{
-    if (GetSegmentCount() > 0)
-        capFlags_ |= kCapSegments;
-    if (GetParamShort(2041) >= 0)
-        capFlags_ |= kCapExternalSync;
-    if (GetParamLong(3044) >= 0)
-        capFlags_ |= kCapBlockNumber;
-    if (GetParamShort(2012) >= 0)
-        capFlags_ |= kCapKnee;
-    RefreshShutterSettings();
-}
-
 // ---- memory segments, play speed, live ----
 
 int32_t CSarnDoc::GetCurrentSegment()

@@ -17,6 +17,7 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/sdk/CSarnCtl.h"
 #include "camera/sdk/V3ControlSink.h"
+#include "camparam/CAESettingParam.h"
 
 #include <cstdint>
 #include <functional>
@@ -104,8 +105,31 @@ public:
     // Runs command 156 until the camera is READY, letting messages through
     // between tries; 0 once the wait limit has passed.
     int WaitForReady();
-    void LoadCameraCapabilities();
     uint32_t GetCapabilities() const { return capFlags_; }
+
+    // ---- services (CSarnDocServices.cpp) ----
+    // The capability bits (only ever added), the connection's block, the AE
+    // setting and the custom shutter, after a connection.
+    void LoadCameraCapabilities();
+    // The context-menu positions to disable.
+    void GetDisabledMenuItems(std::vector<int32_t>& items);
+    bool IsAeAvailable();
+    const CAESettingParam& GetAeSetting() const { return aeSetting_; }
+    int16_t GetConnectionBlock() const { return connectionBlock_; }
+    // Takes over a camera-table entry: its name as the title, its model and
+    // text line, and the application's connection type.
+    void ApplyCameraTableEntry(const CVeltranoKttblParam& entry);
+    const std::string& GetModelName() const { return modelName_; }
+    const std::string& GetEntryTextLine() const { return entryTextLine_; }
+    int32_t GetDocModeValue() const { return docMode_; }
+    int32_t GetConnectionType() const { return connectionType_; }
+    // The base's record with the segment and EST the camera has.
+    void GetParamFileRecord(CSarnParam& record) override;
+    // Reads the state; 1 while the camera waits.
+    int IsBusyForCommand();
+    // As WaitForReady, pausing between the tries instead of letting
+    // messages through.
+    int WaitForReadySleep();
 
     // ---- memory segments, play speed, live ----
     int32_t GetCurrentSegment() override;
@@ -159,6 +183,12 @@ public:
     std::string GetRecFrameSizeStr() override;
     int SetEventFrameOn(bool on);
     int SetBlockCountText(const std::string& text);
+    int32_t GetBlockCount() const;
+    int SetBlockCount(int32_t count);
+    // "%ld" of the recording blocks set; of the blocks in the held recording.
+    std::string GetRecBlockCount() override;
+    std::string GetPlayNumBlocksText() override;
+    int SetRecBlockCountText(const std::string& text) override { return SetBlockCountText(text); }
     int SetRecMethodText(const std::string& text) override;
     // Leaves a burst recording for the trigger mode given.
     int LeaveBurstMode(const std::string& mode);
@@ -349,4 +379,10 @@ private:
     BlkCtl blkCtl_{*this};
     std::string keptBlockListText_;
     int32_t gateUnit_ = 0;
+    CAESettingParam aeSetting_;
+    int16_t connectionBlock_ = 0;
+    std::string modelName_;
+    std::string entryTextLine_;
+    int32_t docMode_ = 0;
+    int32_t connectionType_ = 0;
 };

@@ -47,7 +47,7 @@ std::string Hyphenated(std::string text)
 
 std::string CSarnDoc::GetFirmwareVersionText()
 {
-    const bool byMac = ByMacAddress(Host().ConnectionType());
+    const bool byMac = ByMacAddress(connectionType_);
     if (!IsConnected())
         return byMac ? GetTableVersionText() : "---";
     return GetParamText(byMac ? kFirmwareParamA : kFirmwareParamB);
@@ -65,7 +65,7 @@ std::string CSarnDoc::GetMacAddressText()
 
 std::string CSarnDoc::GetMacIdText()
 {
-    const bool byMac = ByMacAddress(Host().ConnectionType());
+    const bool byMac = ByMacAddress(connectionType_);
     if (!IsConnected())
         return byMac ? Hyphenated(kNoMacAddress) : "---";
     return Hyphenated(GetParamText(byMac ? kMacAddressParam : kIdentityTextParam));

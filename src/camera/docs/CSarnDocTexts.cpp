@@ -192,9 +192,29 @@ int CSarnDoc::SetEventFrameOn(bool on)
     return SetParamBool(kEventFrameParam, on);
 }
 
+int32_t CSarnDoc::GetBlockCount() const
+{
+    return GetParamLong(kBlockCountParam);
+}
+
+int CSarnDoc::SetBlockCount(int32_t count)
+{
+    return SetParamLong(kBlockCountParam, count);
+}
+
 int CSarnDoc::SetBlockCountText(const std::string& text)
 {
-    return SetParamLong(kBlockCountParam, static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10)));
+    return SetBlockCount(static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10)));
+}
+
+std::string CSarnDoc::GetRecBlockCount()
+{
+    return IsConnected() ? win::FormatString("%ld", static_cast<long>(GetBlockCount())) : "---";
+}
+
+std::string CSarnDoc::GetPlayNumBlocksText()
+{
+    return win::FormatString("%ld", static_cast<long>(blockList.GetBlockCount()));
 }
 
 int CSarnDoc::SetRecMethodText(const std::string& text)
@@ -296,7 +316,7 @@ std::string CSarnDoc::GetRecModeText()
         return "---";
     if (IsBurstMode())
         return "BURST";
-    const int32_t blocks = GetParamLong(kBlockCountParam);
+    const int32_t blocks = GetBlockCount();
     return RecModeWord(false, blocks, blocks == 1 && IsEventFrameOn(), GetParamShort(kRecMethodParam) != 0);
 }
 

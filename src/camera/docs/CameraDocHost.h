@@ -79,6 +79,8 @@ public:
     virtual int32_t ConnectionType() const { return 0; }
     // The download keeps the camera's range (OPTION, TVRS_DOWNLOAD_RANGE).
     virtual void SetDownloadRangeMode(bool /*keepRange*/) {}
+    // The pause between the tries of a wait for READY (SARN, READY_STOP_DELAY).
+    virtual uint32_t ReadyStopDelayMs() const { return 0; }
     // The document's first view works its scroll sizes out again.
     virtual void ResetViewScrollSizes(CDevCtlDoc& /*doc*/) {}
     // The two application settings that together allow host playback.

@@ -4,6 +4,7 @@
 
 #include "camera/docs/CSarnDoc.h"
 #include "camera/docs/CameraDocHost.h"
+#include "camparam/VeltranoKttblParam.h"
 #include "camera/sdk/V3ControlSink.h"
 #include "outside/camsim/SimulatedV3Control.h"
 
@@ -111,6 +112,10 @@ protected:
     // Keeps the application's remembered low-light rate.
     struct Host : CameraDocHost {
         std::string lowLightRate = "100pps";
+        bool busy = false;
+        int32_t connectionType = 0;
+        bool IsOperationRunning() const override { return busy; }
+        int32_t ConnectionType() const override { return connectionType; }
         std::string LowLightRateSetting() const override { return lowLightRate; }
         void StoreLowLightRateSetting(const std::string& rate) override { lowLightRate = rate; }
     };
@@ -428,6 +433,7 @@ TEST_F(SarnDocTest, SettingAndInformationTextsByTable)
         {{{2020, "1"}, {2047, "1"}, {1060, "0"}}, [](CSarnDoc& d) { return d.GetRecModeText(); }, "NORMAL"},
         {{{2020, "1"}, {2047, "3"}, {2048, "1"}}, [](CSarnDoc& d) { return d.GetRecModeText(); }, "MULTI(C)"},
         {{{2020, "1"}, {2047, "3"}, {2048, "0"}}, [](CSarnDoc& d) { return d.GetRecModeText(); }, "MULTI(A)"},
+        {{{2047, "3"}}, [](CSarnDoc& d) { return d.GetRecBlockCount(); }, "3"},
         {{{2063, "  AUTO 3 "}}, [](CSarnDoc& d) { return d.GetRecAESettingText(); }, "AUTO 3"},
         {{{1015, "ktk5"}, {2064, ""}}, [](CSarnDoc& d) { return d.GetRecCompatModeValue(); }, "STANDARD"},
         {{{1015, "ktk5"}, {2064, ""}}, [](CSarnDoc& d) { return d.GetRecCompatModeText(); }, "Y4 Compatible"},
@@ -523,7 +529,7 @@ TEST_F(SarnDocTest, RecordedInfoTakesBlocksTimesAndEstFromTheCamera)
     Camera({{3024, "1"}, {3039, blocks}, {3046, "2/0 200101120000 000 000 10.20/1 200101120000 000 000 0.-1"},
             {3041, "1"}, {3021, "0"}, {3033, "5 6"}, {3048, "0"}});
     EXPECT_EQ(doc.RefreshRecordedInfo(), 1);
-    EXPECT_EQ(doc.GetBlockList().GetBlockCount(), 2);
+    EXPECT_EQ(doc.GetPlayNumBlocksText(), "2");
     EXPECT_EQ(doc.GetStartFrame(), BlockFrame(0, 10));
     EXPECT_EQ(doc.GetEstMode(), 1) << "the recording's EST was on";
     EXPECT_EQ(doc.GetPlayRecModeText(), "MULTI(A)");
@@ -536,6 +542,77 @@ TEST_F(SarnDocTest, RecordedInfoTakesBlocksTimesAndEstFromTheCamera)
 
     Camera({{3039, ""}, {3024, "0"}});
     EXPECT_EQ(doc.RefreshRecordedInfo(), 0) << "no block list, nothing to take";
+}
+
+TEST_F(SarnDocTest, ContextMenuItemsDisabledByState)
+{
+    using Items = std::vector<int32_t>;
+    std::vector<int32_t> items{99};
+    // READY with one segment, a recording held, AE available and no I.I.
+    Camera({{1028, "3"}, {1025, "1"}, {3021, "0"}, {2063, "ON CENTER"}, {2057, "0"}});
+    doc.SetCameraState(3);
+    doc.GetDisabledMenuItems(items);
+    EXPECT_EQ(items, (Items{4, 7, 12}));
+
+    Camera({{1025, "4"}, {3021, "1"}, {2063, ""}, {2057, "1"}});
+    doc.GetDisabledMenuItems(items);
+    EXPECT_EQ(items, (Items{6, 7, 9})) << "segments shown, nothing to download, no AE, I.I. there";
+
+    doc.SetCameraState(5);
+    Camera({{2063, "ON"}});
+    doc.GetDisabledMenuItems(items);
+    EXPECT_EQ(items, (Items{4, 6, 7})) << "VIEW keeps AE";
+
+    host->busy = true;
+    doc.GetDisabledMenuItems(items);
+    EXPECT_EQ(items, (Items{2, 0, 3, 4, 5, 6, 7, 9, 11, 12}));
+
+    control->SetLinkState(1, 3);
+    control->Drain();
+    doc.GetDisabledMenuItems(items);
+    EXPECT_EQ(items, (Items{3, 4, 5, 6, 7, 9, 12})) << "close, attach and property stay";
+}
+
+TEST_F(SarnDocTest, ServicesAfterAConnection)
+{
+    Camera({{1025, "0"}, {2041, "-1"}, {3044, "-1"}, {2012, "-1"}, {2030, "-1"}, {2063, "ON FULL HIGH"}});
+    doc.LoadCameraCapabilities();
+    EXPECT_EQ(doc.GetCapabilities(), 0u);
+    EXPECT_EQ(doc.GetAeSetting().Level, "HIGH");
+    CSarnParam plain;
+    plain.CurSeg = "kept";
+    plain.EstMode = "kept";
+    doc.GetParamFileRecord(plain);
+    EXPECT_EQ(plain.CurSeg, "kept") << "no segments: the base's value stays";
+    EXPECT_EQ(plain.EstMode, "kept");
+
+    Camera({{1025, "4"}, {1070, "3"}, {2041, "1"}, {3044, "65538"}});
+    doc.LoadCameraCapabilities();
+    EXPECT_EQ(doc.GetCapabilities(), CSarnDoc::kCapSegments | CSarnDoc::kCapExternalSync | CSarnDoc::kCapBlockNumber);
+    EXPECT_EQ(doc.GetConnectionBlock(), 2) << "the block number's 16 bits";
+    CSarnParam record;
+    doc.GetParamFileRecord(record);
+    EXPECT_EQ(record.CurSeg, "3");
+    EXPECT_EQ(record.EstMode, "ON");
+
+    Camera({{1025, "0"}, {2041, "-1"}, {3044, "-1"}});
+    doc.LoadCameraCapabilities();
+    EXPECT_EQ(doc.GetCapabilities() & CSarnDoc::kCapSegments, CSarnDoc::kCapSegments) << "bits are only added";
+
+    host->connectionType = 1;
+    doc.ApplyCameraTableEntry(CVeltranoKttblParam("Cam A", "ktk5", "10.0.0.2", "C12", 1, 0, -1, "", "V2"));
+    EXPECT_EQ(doc.GetTitle(), "Cam A");
+    EXPECT_EQ(doc.GetModelName(), DeviceTypeToModelName("ktk5"));
+    EXPECT_EQ(doc.GetEntryTextLine(), doc.TableEntry().GetText());
+    EXPECT_EQ(doc.GetDocModeValue(), 5);
+    Camera({{1052, "old"}, {1055, "new"}, {1061, "AA:BB"}});
+    EXPECT_EQ(doc.GetFirmwareVersionText(), "new") << "the entry's connection type picks the parameter";
+    EXPECT_EQ(doc.GetMacIdText(), "AA-BB");
+
+    Camera({{1028, "2"}});
+    EXPECT_EQ(doc.IsBusyForCommand(), 1) << "WAIT";
+    Camera({{1028, "3"}});
+    EXPECT_EQ(doc.IsBusyForCommand(), 0) << "READY without the program's window";
 }
 
 TEST_F(SarnDocTest, BlockRangesFromInfoTexts)

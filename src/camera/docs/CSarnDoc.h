@@ -9,8 +9,11 @@
 // (OnControlEvent, on the document's thread).
 //
 // The implementation is split by concern: CSarnDoc.cpp (parameter access,
-// commands, states, live, segments, waits), CSarnDocTexts.cpp (setting
-// texts), CSarnDocBlocks.cpp (block ranges and the segment switch),
+// commands, states, live, segments, waits), CSarnDocTexts.cpp (recording
+// settings and their setters), CSarnDocPlayTexts.cpp (the held recording's
+// settings and information), CSarnDocInfoTexts.cpp (camera information),
+// CSarnDocServices.cpp (menu, capabilities, camera table, waits),
+// CSarnDocBlocks.cpp (block ranges and the segment switch),
 // CSarnDocBlkCtl.cpp (the bar's block control), CSarnDocFamily.cpp (the
 // family operations with neutral answers).
 

@@ -7,6 +7,7 @@
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +30,6 @@ constexpr uint32_t kPumpSliceMs = 100;
 constexpr int32_t kSmallestSegmentMB = 160;
 constexpr int32_t kV3EventState = 11;
 constexpr int32_t kV3EventLink = 3;
-constexpr unsigned kIdsIrig = 200;
-constexpr unsigned kIdsNoIrig = 203;
-constexpr unsigned kIdsIrigSyncTime = 212;
-constexpr unsigned kIdsIrigHubTime = 230;
-constexpr unsigned kIdsIrigUnused = 4650;
 
 // The control's state names, codes -1 to 23.
 const char* const kStateNames[] = {"UNKNOWN", "Detached", "Detached", "WAIT",   "READY", "PLAY",  "VIEW",
@@ -456,9 +452,9 @@ int CSarnDoc::SetSyncStatusMaskText(const std::string& text)
 int CSarnDoc::SetIrigText(const std::string& text)
 {
     bool on = false;
-    if (text == win::LoadStringText(kIdsIrig))
+    if (text == win::LoadStringText(camera::IDS_IRIG_ON))
         on = true;
-    else if (text != win::LoadStringText(kIdsNoIrig))
+    else if (text != win::LoadStringText(camera::IDS_IRIG_OFF))
         return 0;
     if (!IsConnected())
         return 0;
@@ -474,15 +470,15 @@ std::string CSarnDoc::GetTimeSourceText()
     if (!IsConnected())
         return "---";
     const std::string mask = GetSyncStatusMaskText();
-    return win::LoadStringText(!mask.empty() && mask[0] == '1' ? kIdsIrigSyncTime : kIdsIrigUnused);
+    return win::LoadStringText(!mask.empty() && mask[0] == '1' ? camera::IDS_IRIG_SYNC_TIME : camera::IDS_IRIG_UNUSED);
 }
 
 int CSarnDoc::SetTimeSourceText(const std::string& text)
 {
     bool on = false;
-    if (text == win::LoadStringText(kIdsIrigSyncTime) || text == win::LoadStringText(kIdsIrigHubTime))
+    if (text == win::LoadStringText(camera::IDS_IRIG_SYNC_TIME) || text == win::LoadStringText(camparam::IDS_TIME_IRIG))
         on = true;
-    else if (text != win::LoadStringText(kIdsIrigUnused))
+    else if (text != win::LoadStringText(camera::IDS_IRIG_UNUSED))
         return 0;
     std::string mask = GetSyncStatusMaskText();
     // A mask too short to hold five flags counts as all flags clear.

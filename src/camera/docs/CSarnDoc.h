@@ -24,8 +24,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
+
+class CIFSZDataManeger;
 
 class CSarnDoc : public CDevCtlDoc {
 public:
@@ -225,7 +228,6 @@ public:
     int SetCompatMode(const std::string& display);
     int GetRecChromaList(std::vector<std::string>& list);
     int GetPlayChromaList(std::vector<std::string>& list) override;
-    int GetLowLightList(std::vector<std::string>& list) override;
     void GetLowLightRateList(std::vector<std::string>& list) override;
     int SetRecChroma(const std::string& text) override;
     int SetChroma(const std::string& text) override;
@@ -300,6 +302,67 @@ public:
     void SetIIGateUnit(int32_t code) { gateUnit_ = code; }
     std::string GetIIGateUnitText() const;
 
+    // ---- option lists (CSarnDocOptionLists.cpp) ----
+    // Each appends the choices of a setting and answers whether they are
+    // offered; the kind codes reach them through GetOptionList.
+    int GetShutterList(std::vector<std::string>& list) override;
+    int GetRecFrameRateList(std::vector<std::string>& list) override;
+    int GetRecFrameSizeList(std::vector<std::string>& list) override;
+    int GetKind3List(std::vector<std::string>& list) override;  // the held recording's rate
+    int GetKind5List(std::vector<std::string>& list) override;  // and size
+    int GetKneeList(std::vector<std::string>& list) override;
+    int GetGainList(std::vector<std::string>& list) override;
+    int GetGammaList(std::vector<std::string>& list) override;
+    int GetEnhanceList(std::vector<std::string>& list) override;
+    int GetWhiteBalanceList(std::vector<std::string>& list) override;
+    int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
+    int GetTriggerList(std::vector<std::string>& list) override;
+    int GetKind34List(std::vector<std::string>& list) override; // recording methods
+    int GetKind31List(std::vector<std::string>& list) override; // event frames
+    // "OFF" and the rates; nothing for a camera without low light.
+    int GetLowLightList(std::vector<std::string>& list) override;
+    int GetKind25List(std::vector<std::string>& list) override; // the rates
+    int GetKind29List(std::vector<std::string>& list) override; // segments
+    int GetKind30List(std::vector<std::string>& list) override; // partitions ("8.5GBx2")
+    int GetFactorList(std::vector<std::string>& list) override; // their divisors ("x2")
+    int GetNumberList(std::vector<std::string>& list) override; // segment counts
+    int GetBlockNumberList(std::vector<std::string>& list);
+    int GetEstModeList(std::vector<std::string>& list);
+    int AddSyncMenuItems(std::vector<std::string>& list) override;
+    int GetOnOffList(std::vector<std::string>& list);
+    int GetKind38List(std::vector<std::string>& list) override; // live divisors
+    int GetKind40List(std::vector<std::string>& list) override; // gate times
+    int GetKind41List(std::vector<std::string>& list) override; // I.I. values
+    int GetKind42List(std::vector<std::string>& list) override; // gate modes
+    int GetKind56List(std::vector<std::string>& list) override; // rotations
+    int GetKind57List(std::vector<std::string>& list) override; // flips
+    int GetKind59List(std::vector<std::string>& list) override; // bit depths
+    int GetKind77List(std::vector<std::string>& list) override; // compatibility modes
+    int GetKind81List(std::vector<std::string>& list) override; // sync sources
+    int GetKind82List(std::vector<std::string>& list) override; // download ranges
+    int GetAeModeList(std::vector<std::string>& list) override;
+    int GetTimeSourceChoices(std::vector<std::string>& list) override;
+    int32_t GetIIValue2053() const;
+    int32_t GetIIGateTimeValue() const;
+    std::string GetSyncSourceText() override;
+    std::string GetTriggerModeText() override;
+    std::string GetRecBitDepthText() override;
+    std::string GetPlayBitDepthText() override;
+    std::string GetCamParamText446();
+    std::string GetVersionText();
+    // The models that show an extra display text hold fewer partitions.
+    bool HasExtraDisplayText();
+    // Every file type a recording of this family saves to.
+    int AddSaveFormats() override;
+    // A size from its list, the rate first moved to the nearest one the
+    // size allows unless the rate has priority.
+    int SetRecFrameSizeStr(const std::string& text) override;
+    bool FollowFrameRateToSize(const std::string& sizeText);
+    // The recording size's code in the camera's table; false without a
+    // usable table.
+    bool RefreshFrameSizeCode();
+    int32_t GetFrameSizeCode() const { return frameSizeCode_; }
+
     // ---- blocks and ranges (CSarnDocBlocks.cpp) ----
     bool IsPlayDataUnavailable() const override;
     BlockFrame GetStartFrame() const override;
@@ -336,13 +399,7 @@ public:
     int SaveRange(const BlockFrame& start, const BlockFrame& end) override;
     int Save2() override;
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
-    int SetRecFrameSizeStr(const std::string& text) override;
     int SetRecShutterSpeed(const std::string& text) override;
-    int GetShutterList(std::vector<std::string>& list) override;
-    int GetRecFrameRateList(std::vector<std::string>& list) override;
-    int GetRecFrameSizeList(std::vector<std::string>& list) override;
-    int GetKind3List(std::vector<std::string>& list) override;
-    int GetKind5List(std::vector<std::string>& list) override;
     double GetFrameRateFactor() override;
     int32_t GetFrameRateDivisor() override;
     int32_t GetRecFrameRateValue() override;
@@ -357,6 +414,10 @@ private:
     // Lets posted messages be handled for up to ms, or until ready().
     bool PumpUntil(const std::function<bool()>& ready, uint32_t ms);
     int Command(const std::function<win::BOOL(camsdk::CSarnCtl&, int16_t)>& run);
+    // The camera's size table (2009) when it has the announced entry count.
+    std::unique_ptr<CIFSZDataManeger> ReadSizeTable() const;
+    int AppendPartitions(std::vector<std::string>& list, bool factors);
+    bool IIChoicesOffered();
     // The playback side's image-intensifier texts are read only then.
     bool PlayGateOpen() const;
     // String 69 of the custom time in microseconds, rounded; "---" without
@@ -388,4 +449,5 @@ private:
     std::string entryTextLine_;
     int32_t docMode_ = 0;
     int32_t connectionType_ = 0;
+    int32_t frameSizeCode_ = 0;
 };

@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr int32_t kRecSizeParam = 2028;
 constexpr int32_t kPlayRateParam = 3029;
 constexpr int32_t kPlaySizeParam = 3030;
 
@@ -93,38 +94,8 @@ int CSarnDoc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame)
     return readStart == start && readEnd == end ? 1 : 0;
 }
 
-// The recording setting writers come with the recording-parameter files.
-int CSarnDoc::SetRecFrameSizeStr(const std::string&)
-{
-    return 0;
-}
-
+// The shutter writer comes with the recording-parameter files.
 int CSarnDoc::SetRecShutterSpeed(const std::string&)
-{
-    return 0;
-}
-
-int CSarnDoc::GetShutterList(std::vector<std::string>&)
-{
-    return 0;
-}
-
-int CSarnDoc::GetRecFrameRateList(std::vector<std::string>&)
-{
-    return 0;
-}
-
-int CSarnDoc::GetRecFrameSizeList(std::vector<std::string>&)
-{
-    return 0;
-}
-
-int CSarnDoc::GetKind3List(std::vector<std::string>&)
-{
-    return 0;
-}
-
-int CSarnDoc::GetKind5List(std::vector<std::string>&)
 {
     return 0;
 }
@@ -161,5 +132,5 @@ std::string CSarnDoc::GetPlayParam3005Text()
 
 std::string CSarnDoc::GetRecFrameSizeStr()
 {
-    return "---";
+    return IsConnected() ? GetParamText(kRecSizeParam) : "---";
 }

@@ -98,11 +98,11 @@ std::string CSarnDoc::GetPlayShutterVal()
 void CSarnDoc::RefreshShutterSettings()
 {
     const int32_t value = GetParamLong(kCustomValueParam);
-    if (value < 0) {
+    if (value < 0)
         shutterValue_.Loaded = false;
-        return;
-    }
-    shutterValue_.Parse(GetParamText(kShutterListParam), value, GetParamLong(kCustomUnitsParam));
+    else
+        shutterValue_.Parse(GetParamText(kShutterListParam), value, GetParamLong(kCustomUnitsParam));
+    RefreshFrameSizeCode();
 }
 
 std::string CSarnDoc::GetRecWhiteBalance()
@@ -375,43 +375,6 @@ int CSarnDoc::SetCompatMode(const std::string& display)
 
 namespace {
 
-int ChromaChoices(const std::string& colorType, std::vector<std::string>& list)
-{
-    if (colorType == "BW") {
-        list.push_back("---");
-        return 0;
-    }
-    for (const int32_t percent : {0, 50, 100, 150, 200})
-        list.push_back(ChromaText(percent));
-    return 1;
-}
-
-} // namespace
-
-int CSarnDoc::GetRecChromaList(std::vector<std::string>& list)
-{
-    return ChromaChoices(GetCameraColorType(), list);
-}
-
-int CSarnDoc::GetPlayChromaList(std::vector<std::string>& list)
-{
-    return ChromaChoices(GetColorType(), list);
-}
-
-void CSarnDoc::GetLowLightRateList(std::vector<std::string>& list)
-{
-    for (const char* rate : {"100pps", "250pps", "500pps", "1000pps"})
-        list.push_back(rate);
-}
-
-int CSarnDoc::GetLowLightList(std::vector<std::string>& list)
-{
-    GetLowLightRateList(list);
-    return 1;
-}
-
-namespace {
-
 int WriteChroma(CSarnDoc& doc, int32_t param, const std::string& text)
 {
     std::string number = text.substr(0, text.find('%'));
@@ -460,8 +423,9 @@ int CSarnDoc::WriteLowLight(const std::string& word, bool mayResolve)
 {
     if (GetLowLight().empty())
         return 0;
+    // The mode list without its own test of the function, made just above.
     std::vector<std::string> choices{"OFF"};
-    GetLowLightList(choices);
+    GetKind25List(choices);
     if (!ContainsTrimmedText(word, choices))
         return mayResolve ? SetLowLightResolved("ON") : 0;
     if (word != "OFF" && word.find("pps") == std::string::npos)

@@ -79,6 +79,9 @@ public:
     virtual int32_t ConnectionType() const { return 0; }
     // The download keeps the camera's range (OPTION, TVRS_DOWNLOAD_RANGE).
     virtual void SetDownloadRangeMode(bool /*keepRange*/) {}
+    // The recording rate decides the sizes offered, not the other way
+    // round (OPTION, FRATE_PRIORITY; on after start-up).
+    virtual bool FrameRatePriority() const { return true; }
     // The pause between the tries of a wait for READY (SARN, READY_STOP_DELAY).
     virtual uint32_t ReadyStopDelayMs() const { return 0; }
     // The document's first view works its scroll sizes out again.

@@ -113,7 +113,9 @@ protected:
     struct Host : CameraDocHost {
         std::string lowLightRate = "100pps";
         bool busy = false;
+        bool ratePriority = true;
         int32_t connectionType = 0;
+        bool FrameRatePriority() const override { return ratePriority; }
         bool IsOperationRunning() const override { return busy; }
         int32_t ConnectionType() const override { return connectionType; }
         std::string LowLightRateSetting() const override { return lowLightRate; }
@@ -613,6 +615,116 @@ TEST_F(SarnDocTest, ServicesAfterAConnection)
     EXPECT_EQ(doc.IsBusyForCommand(), 1) << "WAIT";
     Camera({{1028, "3"}});
     EXPECT_EQ(doc.IsBusyForCommand(), 0) << "READY without the program's window";
+}
+
+TEST_F(SarnDocTest, OptionListsByCameraAndState)
+{
+    using L = std::vector<std::string>;
+    using Lister = int (CSarnDoc::*)(std::vector<std::string>&);
+    const struct {
+        const char* name;
+        std::map<int32_t, std::string> camera;
+        int32_t state;
+        Lister list;
+        L texts;
+        int answer;
+    } rows[] = {
+        {"AllShutterChoicesWithOpen", {{1051, "OPEN 1k 2k 5k"}, {2018, "1"}, {2013, "1"}, {2030, "-1"}}, 3,
+         &CSarnDoc::GetShutterList, L{"OPEN", "1k", "2k", "5k"}, 1},
+        {"ShutterChoicesFromTheFirstSelectable", {{1051, "OPEN 1k 2k 5k"}, {2018, "0"}, {2013, "2"}, {2030, "-1"}}, 3,
+         &CSarnDoc::GetShutterList, L{"2k", "5k"}, 1},
+        {"NoShutterChoices", {{1051, ""}}, 3, &CSarnDoc::GetShutterList, L{}, 0},
+        {"MonochromeWhiteBalance", {{2042, "BW"}}, 5, &CSarnDoc::GetWhiteBalanceList, L{"---"}, 0},
+        {"MonochromeChroma", {{2042, "BW"}}, 5, &CSarnDoc::GetRecChromaList, L{"---"}, 0},
+        {"ChromaSteps", {{2042, "COLOR"}}, 5, &CSarnDoc::GetRecChromaList, L{"  0%", " 50%", "100%", "150%", "200%"}, 1},
+        {"WhiteBalanceSetInView", {{2042, "COLOR"}}, 5, &CSarnDoc::GetWhiteBalanceList,
+         L{"AUTO", "3100K", "5000K", "9000K", "REG", "SET"}, 1},
+        {"WhiteBalanceInReady", {{2042, "COLOR"}}, 3, &CSarnDoc::GetWhiteBalanceList,
+         L{"AUTO", "3100K", "5000K", "9000K", "REG"}, 1},
+        {"TriggerOfABurst", {{2047, "1"}, {2020, "4"}}, 3, &CSarnDoc::GetTriggerList,
+         L{"START", "CENTER", "END", "BURST", "CUSTOM"}, 1},
+        {"TriggerOfSeveralBlocks", {{2047, "2"}, {2020, "4"}}, 3, &CSarnDoc::GetTriggerList,
+         L{"START", "CENTER", "END", "CUSTOM"}, 1},
+        {"LowLightModesWithoutTheFunction", {{1063, "-1"}}, 3, &CSarnDoc::GetLowLightList, L{}, 1},
+        {"LowLightModes", {{1063, "0"}}, 3, &CSarnDoc::GetLowLightList,
+         L{"OFF", "100pps", "250pps", "500pps", "1000pps"}, 1},
+        {"SmallestPartition", {{1025, "1"}, {1026, "100"}}, 3, &CSarnDoc::GetKind30List, L{"104MBx1"}, 1},
+        {"Partitions", {{1025, "1"}, {1026, "16384"}, {1015, "ktk5"}}, 3, &CSarnDoc::GetKind30List,
+         L{"17GBx1", "8.5GBx2", "4.2GBx4", "2.1GBx8", "1.0GBx16", "531MBx32", "265MBx64"}, 1},
+        {"PartitionsOfAnExtraTextModel", {{1025, "1"}, {1026, "16384"}, {1015, "ktp5"}}, 3, &CSarnDoc::GetFactorList,
+         L{"x1", "x2", "x4", "x8", "x16", "x32"}, 1},
+        {"GateTimesInMicroseconds", {{2057, "1"}, {2051, "1500"}}, 3, &CSarnDoc::GetKind40List,
+         L{"1ms", "100us", "10us", "1us", "100ns", "20ns", "1.5us", "CUSTOM"}, 1},
+        {"GateTimesOutsideViewAndReady", {{2057, "1"}, {2051, "2000"}}, 7, &CSarnDoc::GetKind40List,
+         L{"1ms", "100us", "10us", "1us", "100ns", "20ns", "2us", "CUSTOM"}, 0},
+        {"CompatModesOfAK5WithoutTheMode", {{1015, "ktk5"}, {2064, " "}}, 3, &CSarnDoc::GetKind77List,
+         L{"Y4 Compatible"}, 1},
+        {"CompatModesOfOthers", {{1015, "wkp5"}, {2064, "STANDARD"}}, 3, &CSarnDoc::GetKind77List,
+         L{"Y3 Compatible", "Y4 Compatible"}, 1},
+        {"Rotations", {}, 3, &CSarnDoc::GetKind56List, L{"0 ", "90 ", "180 ", "270 "}, 1},
+    };
+    Camera({{2012, "-1"}});
+    doc.LoadCameraCapabilities();
+    L knees;
+    EXPECT_EQ(doc.GetKneeList(knees), 0);
+    EXPECT_TRUE(knees.empty()) << "no knee on this camera";
+
+    for (const auto& row : rows) {
+        Camera(row.camera);
+        doc.RefreshColorTypes();
+        doc.LoadCameraCapabilities();
+        doc.SetCameraState(row.state);
+        if (row.list == &CSarnDoc::GetKind40List)
+            doc.SetIIGateUnit(1);
+        L list;
+        EXPECT_EQ((doc.*row.list)(list), row.answer) << row.name;
+        EXPECT_EQ(list, row.texts) << row.name;
+    }
+
+    Camera({{1025, "0"}, {3044, "0"}});
+    doc.LoadCameraCapabilities();
+    L counts;
+    EXPECT_EQ(doc.GetNumberList(counts), 1);
+    EXPECT_EQ(counts.size(), 16u);
+    EXPECT_EQ(counts.back(), "16");
+}
+
+TEST_F(SarnDocTest, OfflineListsAreTheDefaults)
+{
+    control->SetLinkState(1, 3);
+    control->Drain();
+    std::vector<std::string> shutters, sizes, rates, knees;
+    EXPECT_EQ(doc.GetShutterList(shutters), 1);
+    EXPECT_EQ(shutters.size(), 9u);
+    EXPECT_EQ(doc.GetRecFrameSizeList(sizes), 1);
+    EXPECT_EQ(sizes.size(), 11u);
+    EXPECT_EQ(doc.GetRecFrameRateList(rates), 1);
+    EXPECT_EQ(rates.front(), "100");
+    EXPECT_EQ(doc.GetKneeList(knees), 0);
+    EXPECT_TRUE(knees.empty());
+}
+
+TEST_F(SarnDocTest, AFrameSizeChangeMovesTheRateFirst)
+{
+    const std::string table = "1 250 250 640x480 0 480 640 0,2 500 500 640x480 0 480 640 0,"
+                              "3 1000 1000 640x480 0 480 640 0,4 1000 1000 1280x1024 0 1024 1280 0";
+    Camera({{2009, table}, {2026, "4"}, {2008, "1000"}, {2027, "750"}, {2028, "1280x1024"}});
+    host->ratePriority = false;
+    std::vector<std::string> sizes;
+    EXPECT_EQ(doc.GetRecFrameSizeList(sizes), 1);
+    EXPECT_EQ(sizes, (std::vector<std::string>{"1280x1024", "640x480"})) << "larger first";
+
+    EXPECT_EQ(doc.SetRecFrameSizeStr("640x480"), 1);
+    EXPECT_EQ(control->Writes(), (W{{2027, "500"}, {2028, "640x480"}})) << "of 500 and 1000, the smaller wins a tie";
+
+    EXPECT_EQ(doc.SetRecFrameSizeStr("320x240"), 0);
+    EXPECT_EQ(control->Writes().size(), 2u) << "a size not offered writes nothing";
+
+    Camera({{2026, "5"}});
+    EXPECT_FALSE(doc.RefreshFrameSizeCode()) << "a table whose count is not the announced one";
+    Camera({{2026, "4"}, {2028, "640x480"}, {2008, "500"}});
+    EXPECT_TRUE(doc.RefreshFrameSizeCode());
+    EXPECT_EQ(doc.GetFrameSizeCode(), 2);
 }
 
 TEST_F(SarnDocTest, BlockRangesFromInfoTexts)

@@ -178,7 +178,9 @@ std::string CSarnDoc::GetRecFrameRateStr()
 
 int CSarnDoc::SetRecFrameRateStr(const std::string& text)
 {
-    if (!WriteAllowed())
+    std::vector<std::string> rates;
+    GetRecFrameRateList(rates);
+    if (!WriteAllowed() || !ContainsTrimmedText(text, rates))
         return 0;
     const int result = control_->SetString(Node(), kRecRateParam, text);
     // Only a rate the camera took changes the live image's size.

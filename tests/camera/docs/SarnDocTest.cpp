@@ -778,7 +778,8 @@ TEST_F(SarnDocTest, SegmentSwitchNeedsReadyAndAConfirmation)
 
 TEST_F(SarnDocTest, WaitsRunOnThePumpWithDeadlines)
 {
-    Camera({{1028, "2"}, {1021, "1"}, {2027, "500"}});
+    Camera({{1028, "2"}, {1021, "1"}, {2027, "500"}, {2026, "2"},
+            {2009, "1 500 500 640x480 0 480 640 0,2 1000 1000 640x480 0 480 640 0"}});
     const uint32_t start = clock;
     EXPECT_EQ(doc.WaitForReady(), 0);
     EXPECT_GT(clock - start, 30000u);
@@ -795,6 +796,7 @@ TEST_F(SarnDocTest, WaitsRunOnThePumpWithDeadlines)
     EXPECT_EQ(doc.SetRecFrameRateStr("1000"), 0);
     EXPECT_FALSE(doc.IsLiveSizeCheckArmed()) << "a refused rate leaves the live size as it was";
     control->SetFaults({});
+    EXPECT_EQ(doc.SetRecFrameRateStr("2000"), 0) << "not a rate of the camera's table";
     EXPECT_EQ(doc.SetRecFrameRateStr("1000"), 1);
     EXPECT_TRUE(doc.IsLiveSizeCheckArmed());
 

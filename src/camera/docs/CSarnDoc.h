@@ -122,6 +122,7 @@ public:
     bool IsAeAvailable();
     const CAESettingParam& GetAeSetting() const { return aeSetting_; }
     int16_t GetConnectionBlock() const { return connectionBlock_; }
+    int32_t GetControlInfo() const { return controlInfo_; }
     // Takes over a camera-table entry: its name as the title, its model and
     // text line, and the application's connection type.
     void ApplyCameraTableEntry(const CVeltranoKttblParam& entry);
@@ -302,6 +303,66 @@ public:
     void SetIIGateUnit(int32_t code) { gateUnit_ = code; }
     std::string GetIIGateUnitText() const;
 
+    // ---- settings and recording-parameter files (CSarnDocSettings.cpp) ----
+    // Writers trim the text, map it to the camera's value and write only a
+    // different one unless said otherwise.
+    int SetEventFrame(int32_t on) override;
+    int SetRecScene(const std::string& text) override;
+    // "OPEN", "%dk", a custom "%dus" or "CUSTOM".
+    int SetRecShutterSpeed(const std::string& text) override;
+    int SetRecCustomShutter(const std::string& text);
+    int32_t GetCustomShutterUs() const { return customShutterUs_; }
+    int SetRecWhiteBalance(const std::string& text) override;
+    int SetRecKnee(const std::string& text) override;
+    // "%ddb"; a text without "db" changes nothing.
+    int SetRecGain(const std::string& text) override;
+    int SetRecGamma(const std::string& text) override;
+    int SetRecComment(const std::string& text) override;
+    int SetRecEnhance(const std::string& text) override;
+    // Without compare.
+    int SetRecParam2021(int32_t value);
+    int32_t GetRecParam2021() const;
+    int SetEstText(const std::string& text);
+    bool IsRecEstOn() { return GetRecEstText() == "ON"; }
+    std::string GetRecScene() override;
+    std::string GetRecGain() override;
+    std::string GetPlayGain() override;
+    std::string GetRecComment() override;
+    std::string GetPlayComment() override;
+    // The held recording's settings; refused without one.
+    int SetWhiteBalance(const std::string& text) override;
+    int SetKnee(const std::string& text) override;
+    int SetGain(const std::string& text) override;
+    int SetGamma(const std::string& text) override;
+    int SetComment(const std::string& text) override;
+    int SetEnhance(const std::string& text) override;
+    int ReapplyPlayWhiteBalance();
+    // Image-intensifier settings: only with the gate open, without compare.
+    int SetIIGateTimeValue(int32_t ns);
+    int32_t GetPlayIIGateTimeValue() const;
+    int SetRecIIValue2052Text(const std::string& text);
+    int SetIIValue2053(int32_t value);
+    int32_t GetPlayIIValue3053() const;
+    int SetRecIIGateModeText(const std::string& text);
+    int SetRecIIParam2055Text(const std::string& text);
+    int SetIIValue2058(int32_t value);
+    int SetIIValue2059(int32_t value);
+    int SetIIFlag2060(bool on);
+    int SetIIFlag2061(bool on);
+    bool GetIIFlag2060() const;
+    bool GetIIFlag2061() const;
+    int SetIIValue2062(int32_t value);
+    std::string GetIIText645() const { return {}; }
+    int SetAeSetting(const std::string& text);
+    // The file names this camera: name, CID, type and address.
+    bool MatchesCameraTableEntry(const CRecParam& file) const;
+    // Applies every setting of a file of this camera; a file of another
+    // camera changes nothing. 1 either way.
+    int LoadRecParams(const CRecParam& file);
+    void FillRecParams(CRecParam& file);
+    // False when the file could not be written.
+    bool SaveRecParams(const std::string& path);
+
     // ---- option lists (CSarnDocOptionLists.cpp) ----
     // Each appends the choices of a setting and answers whether they are
     // offered; the kind codes reach them through GetOptionList.
@@ -399,7 +460,6 @@ public:
     int SaveRange(const BlockFrame& start, const BlockFrame& end) override;
     int Save2() override;
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
-    int SetRecShutterSpeed(const std::string& text) override;
     double GetFrameRateFactor() override;
     int32_t GetFrameRateDivisor() override;
     int32_t GetRecFrameRateValue() override;
@@ -417,6 +477,11 @@ private:
     // The camera's size table (2009) when it has the announced entry count.
     std::unique_ptr<CIFSZDataManeger> ReadSizeTable() const;
     int AppendPartitions(std::vector<std::string>& list, bool factors);
+    int WriteGain(int32_t param, const std::string& text);
+    int WriteIIShort(int32_t param, int32_t value);
+    int SetIIFlag(int32_t param, bool on);
+    // The control's version text (property 8); empty when it cannot say.
+    std::string ControlVersionText() const;
     bool IIChoicesOffered();
     // The playback side's image-intensifier texts are read only then.
     bool PlayGateOpen() const;
@@ -450,4 +515,6 @@ private:
     int32_t docMode_ = 0;
     int32_t connectionType_ = 0;
     int32_t frameSizeCode_ = 0;
+    int32_t customShutterUs_ = 0;
+    int32_t controlInfo_ = 0;
 };

@@ -94,12 +94,6 @@ int CSarnDoc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame)
     return readStart == start && readEnd == end ? 1 : 0;
 }
 
-// The shutter writer comes with the recording-parameter files.
-int CSarnDoc::SetRecShutterSpeed(const std::string&)
-{
-    return 0;
-}
-
 double CSarnDoc::GetFrameRateFactor()
 {
     return 1.0;

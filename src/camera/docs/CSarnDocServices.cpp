@@ -5,6 +5,8 @@
 #include "platform/win/Format.h"
 #include "platform/win/Tick.h"
 
+#include <exception>
+
 namespace {
 
 // Positions in the camera's context menu.
@@ -58,6 +60,11 @@ bool CSarnDoc::IsAeAvailable()
 
 void CSarnDoc::LoadCameraCapabilities()
 {
+    try {
+        controlInfo_ = control_ ? control_->GetPropLong36() : 0;
+    } catch (const std::exception&) {
+        controlInfo_ = 0;
+    }
     if (GetSegmentCount() > 0)
         capFlags_ |= kCapSegments;
     if (GetParamShort(2041) >= 0)

@@ -31,6 +31,7 @@ constexpr int32_t kRecRateParam = 2027;
 constexpr int32_t kEventFrameParam = 1060;
 constexpr int32_t kBlockCountParam = 2047;
 constexpr int32_t kRecMethodParam = 2048;
+constexpr int16_t kBurstTrigger = 4;
 constexpr int32_t kRecKneeParam = 2012;
 constexpr int32_t kRecGammaParam = 2011;
 constexpr int32_t kRecEnhanceParam = 2005;
@@ -165,9 +166,14 @@ std::string CSarnDoc::GetRecTrigger()
 
 int CSarnDoc::SetRecTrigger(const std::string& text)
 {
-    const int16_t code = TriggerModeFromText(text);
+    const int16_t code = TriggerModeFromText(TrimText(text));
     if (code < 0)
         return 0;
+    // A burst recording keeps its trigger; LeaveBurstMode changes it.
+    if (GetParamShort(kTriggerParam) == kBurstTrigger) {
+        trigMode = kBurstTrigger;
+        return 1;
+    }
     return SetParamShort(kTriggerParam, code);
 }
 
@@ -221,7 +227,7 @@ std::string CSarnDoc::GetPlayNumBlocksText()
 
 int CSarnDoc::SetRecMethodText(const std::string& text)
 {
-    return SetParamShort(kRecMethodParam, text == "Continuous" ? 1 : 0);
+    return WriteAllowed() ? control_->SetShort(Node(), kRecMethodParam, text == "Continuous" ? 1 : 0) : 0;
 }
 
 int CSarnDoc::LeaveBurstMode(const std::string& mode)

@@ -8,6 +8,9 @@
 #include "camera/sdk/V3ControlSink.h"
 #include "outside/camsim/SimulatedV3Control.h"
 
+#include "camparam/RecPlayParam.h"
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -122,6 +125,15 @@ protected:
         void StoreLowLightRateSetting(const std::string& rate) override { lowLightRate = rate; }
     };
 
+    // The camera writes since the last look, and forget them.
+    std::vector<std::pair<int32_t, std::string>> NewWrites()
+    {
+        auto writes = control->Writes();
+        writes.erase(writes.begin(), writes.begin() + static_cast<long>(seenWrites_));
+        seenWrites_ += writes.size();
+        return writes;
+    }
+
     uint32_t clock = 1000;
     std::shared_ptr<Host> host = std::make_shared<Host>();
     std::function<void()> onWait;
@@ -135,6 +147,7 @@ protected:
 
 private:
     size_t seenMethods_ = 0;
+    size_t seenWrites_ = 0;
 };
 
 struct WriteCase {
@@ -725,6 +738,106 @@ TEST_F(SarnDocTest, AFrameSizeChangeMovesTheRateFirst)
     Camera({{2026, "4"}, {2028, "640x480"}, {2008, "500"}});
     EXPECT_TRUE(doc.RefreshFrameSizeCode());
     EXPECT_EQ(doc.GetFrameSizeCode(), 2);
+}
+
+TEST_F(SarnDocTest, SettingWritersMapWordsToCameraValues)
+{
+    const struct {
+        const char* name;
+        std::map<int32_t, std::string> camera;
+        std::function<int(CSarnDoc&)> run;
+        W written;
+        int answer;
+    } rows[] = {
+        {"ShutterThousands", {{2019, "0"}}, [](CSarnDoc& d) { return d.SetRecShutterSpeed("2k"); }, W{{2019, "2000"}}, 1},
+        {"ShutterOpen", {{2019, "500"}}, [](CSarnDoc& d) { return d.SetRecShutterSpeed(" OPEN "); }, W{{2019, "0"}}, 1},
+        {"ShutterUnknownWord", {{2019, "500"}}, [](CSarnDoc& d) { return d.SetRecShutterSpeed("fast"); }, W{}, 0},
+        {"CustomShutterFirst",
+         {{2019, "500"}, {2030, "0"}, {2032, "1000000"}, {1062, "2 5 10"}},
+         [](CSarnDoc& d) {
+             d.RefreshShutterSettings();
+             return d.SetRecShutterSpeed("12us");
+         },
+         W{{2030, "12"}, {2019, "-1"}}, 1},
+        {"CustomShutterWithoutTheTable", {{2019, "500"}, {2030, "-1"}},
+         [](CSarnDoc& d) {
+             d.RefreshShutterSettings();
+             return d.SetRecShutterSpeed("12us");
+         },
+         W{}, 0},
+        {"GainInDecibels", {{2010, "0"}}, [](CSarnDoc& d) { return d.SetRecGain("6db"); }, W{{2010, "6"}}, 1},
+        {"GainWithoutUnitChangesNothing", {{2010, "0"}}, [](CSarnDoc& d) { return d.SetRecGain("6"); }, W{}, 1},
+        {"TriggerKeptInABurst", {{2020, "4"}}, [](CSarnDoc& d) { return d.SetRecTrigger("END"); }, W{}, 1},
+        {"TriggerWritten", {{2020, "0"}}, [](CSarnDoc& d) { return d.SetRecTrigger("END"); }, W{{2020, "2"}}, 1},
+        {"WhiteBalanceSet", {{2042, "COLOR"}, {2022, "0"}},
+         [](CSarnDoc& d) {
+             d.RefreshColorTypes();
+             return d.SetRecWhiteBalance("SET");
+         },
+         W{{2022, "5"}}, 1},
+        {"WhiteBalanceOfAMonochromeCamera", {{2042, "BW"}, {2022, "0"}},
+         [](CSarnDoc& d) {
+             d.RefreshColorTypes();
+             return d.SetRecWhiteBalance("AUTO");
+         },
+         W{}, 0},
+        {"PlayWhiteBalanceHasNoSet", {{3021, "0"}, {3042, "COLOR"}, {3026, "0"}},
+         [](CSarnDoc& d) {
+             d.RefreshColorTypes();
+             return d.SetWhiteBalance("SET");
+         },
+         W{}, 0},
+        {"PlayGammaWithoutARecording", {{3021, "1"}}, [](CSarnDoc& d) { return d.SetGamma("LOW"); }, W{}, 0},
+        {"PlayGamma", {{3021, "0"}, {3012, "0"}}, [](CSarnDoc& d) { return d.SetGamma("LOW"); }, W{{3012, "2"}}, 1},
+        {"IIValueCustom", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetRecIIValue2052Text("CUSTOM"); },
+         W{{2052, "-1"}}, 1},
+        {"IIWithTheGateClosed", {{2057, "0"}}, [](CSarnDoc& d) { return d.SetIIValue2062(5); }, W{}, 0},
+        {"AeOfAnR6", {{1015, "wkr6"}, {2063, "OFF"}}, [](CSarnDoc& d) { return d.SetAeSetting("ON CENTER"); }, W{}, 1},
+        {"AeWritten", {{1015, "ktk5"}, {2063, "OFF"}}, [](CSarnDoc& d) { return d.SetAeSetting("ON CENTER"); },
+         W{{2063, "ON CENTER"}}, 1},
+    };
+    for (const auto& row : rows) {
+        Camera(row.camera);
+        NewWrites();
+        EXPECT_EQ(row.run(doc), row.answer) << row.name;
+        EXPECT_EQ(NewWrites(), row.written) << row.name;
+    }
+}
+
+TEST_F(SarnDocTest, RecordingParameterFilesRoundTripForTheirOwnCamera)
+{
+    doc.TableEntry().Nickname = "Cam A";
+    doc.TableEntry().Cid = "C12";
+    doc.TableEntry().DevType = "ktk5";
+    doc.TableEntry().IpAddress = "10.0.0.2";
+    Camera({{2042, "COLOR"}, {2010, "6"}, {2011, "4"}, {2012, "1"}, {2005, "6"}, {2022, "3"}, {2003, "drop test"},
+            {2019, "2000"}, {2020, "1"}, {2021, "250"}, {1060, "1"}, {1063, "0"}, {2030, "-1"}, {2002, "100"}});
+    doc.RefreshColorTypes();
+    const testing_support::TempDir dir;
+    const std::string path = (dir / "cam.rec").string();
+    ASSERT_TRUE(doc.SaveRecParams(path));
+    CRecParam saved;
+    ASSERT_TRUE(saved.Read(path));
+    EXPECT_EQ(saved.Value(CRecParam::GAIN), "+6db");
+    EXPECT_EQ(saved.Value(CRecParam::EVTFRM_ENB), "TRUE");
+    EXPECT_EQ(saved.Value(CRecParam::CURSEG), "") << "a camera without segments";
+
+    Camera({{2010, "0"}, {2011, "0"}, {2012, "0"}, {2005, "0"}, {2022, "0"}, {2003, ""}, {2019, "1000"},
+            {2020, "0"}, {2021, "0"}, {1060, "0"}, {2002, "0"}});
+    EXPECT_EQ(doc.LoadRecParams(saved), 1);
+    for (const auto& [id, text] : std::map<int32_t, std::string>{{2010, "6"}, {2011, "4"}, {2012, "1"}, {2005, "6"},
+                                                                  {2022, "3"}, {2003, "drop test"}, {2019, "2000"},
+                                                                  {2020, "1"}, {2021, "250"}, {1060, "1"},
+                                                                  {2002, "100"}})
+        EXPECT_EQ(control->Param(1, id), text) << id;
+
+    CRecParam other = saved;
+    other.SetValue(CRecParam::CID, "C13");
+    Camera({{2010, "0"}});
+    NewWrites();
+    EXPECT_EQ(doc.LoadRecParams(other), 1);
+    EXPECT_TRUE(NewWrites().empty()) << "a file of another camera applies nothing";
+    EXPECT_FALSE(doc.SaveRecParams((dir / "missing" / "cam.rec").string()));
 }
 
 TEST_F(SarnDocTest, BlockRangesFromInfoTexts)

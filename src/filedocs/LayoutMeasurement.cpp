@@ -188,19 +188,21 @@ void DrawMeasureMarks(QPainter& painter, const LiveBackParam& layout, int pane, 
         const IMPointData* point = points->GetAt(i);
         if (!point || !point->visible || (marks.selectedOnly && point->id != marks.selectedId))
             continue;
-        // A tracked point is drawn where it is in the shown frame.
-        std::unique_ptr<IMTrackData> atFrame;
-        if (point->type == IMPointTrack) {
-            atFrame = std::make_unique<IMTrackData>(static_cast<const IMTrackData&>(*point));
-            if (!atFrame->frames.empty())
-                atFrame->SelectFrame(index);
-            if (marks.drawTracks)
-                DrawTrackPath(painter, pane, atFrame.get(), &document, mapping);
-            if (!atFrame->validInFrame && !atFrame->frames.empty())
-                continue;
+        const bool selected = point->id == marks.selectedId;
+        const bool withLabel = !marks.plusMarkOnly;
+        if (point->type != IMPointTrack) {
+            DrawPointMarker(painter, pane, point, selected, false, withLabel, &document, mapping);
+            continue;
         }
-        DrawPointMarker(painter, pane, atFrame ? atFrame.get() : point, point->id == marks.selectedId, false,
-                        !marks.plusMarkOnly, &document, mapping);
+        // A tracked point is drawn where it is in the shown frame, which
+        // may have moved on since the marks were published.
+        const auto& track = static_cast<const IMTrackData&>(*point);
+        if (marks.drawTracks)
+            DrawTrackPath(painter, pane, &track, &document, mapping);
+        if (track.frames.empty())
+            DrawPointMarker(painter, pane, &track, selected, false, withLabel, &document, mapping);
+        else
+            DrawTrackMarkerAt(painter, pane, track, index, selected, false, withLabel, &document, mapping);
     }
     painter.restore();
 }

@@ -84,29 +84,30 @@ void DrawTrackPath(QPainter& painter, int pane, const IMTrackData* track, const 
     batch.Draw(painter, track->color);
 }
 
-int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool bigLabel, bool swapColors,
-                    bool withLabel, const MeasureDocument* document, const PaneMapping& mapping)
+namespace {
+
+// The cross and label of a point shown at image position (x, y).
+int DrawMarkerAt(QPainter& painter, int pane, const IMPointData& point, double x, double y, bool bigLabel,
+                 bool swapColors, bool withLabel, const MeasureDocument* document, const PaneMapping& mapping)
 {
-    if (!point || !point->visible || (point->type == IMPointTrack && !point->validInFrame))
-        return 0;
     win::POINT t{0, 0};
     if (document) {
-        if (document->IsTrimmingEnabled() && !document->GetTrimmingRect().PtIn(Trunc(point->x), Trunc(point->y)))
+        if (document->IsTrimmingEnabled() && !document->GetTrimmingRect().PtIn(Trunc(x), Trunc(y)))
             return 0;
         t = TrimmingOrigin(*document);
     }
     const GdiRect cellInView = mapping.GetCellRect(pane);
-    const win::POINT p = mapping.ImageToCellPoint(pane, point->x - t.x, point->y - t.y);
+    const win::POINT p = mapping.ImageToCellPoint(pane, x - t.x, y - t.y);
     if (!cellInView.PtIn(p.x + cellInView.left, p.y + cellInView.top))
         return 0;
     GdiRect clip = mapping.GetImageRect(pane);
     clip.Offset(-cellInView.left, -cellInView.top);
-    DrawCross15(painter, p, point->color, InflateRectCopy(clip, kMarkerClipGrowth));
+    DrawCross15(painter, p, point.color, InflateRectCopy(clip, kMarkerClipGrowth));
     if (!withLabel)
         return 1;
-    const std::string text = win::FormatString("%d", point->id);
-    win::COLORREF textColor = InverseColor(point->color);
-    win::COLORREF backColor = point->color;
+    const std::string text = win::FormatString("%d", point.id);
+    win::COLORREF textColor = InverseColor(point.color);
+    win::COLORREF backColor = point.color;
     if (swapColors)
         std::swap(textColor, backColor);
     const int height = bigLabel ? kBigLabelHeight : kLabelHeight;
@@ -117,6 +118,28 @@ int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool 
     else
         DrawTextLabel(painter, topLeft, text, textColor, backColor, height);
     return 1;
+}
+
+} // namespace
+
+int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool bigLabel, bool swapColors,
+                    bool withLabel, const MeasureDocument* document, const PaneMapping& mapping)
+{
+    if (!point || !point->visible || (point->type == IMPointTrack && !point->validInFrame))
+        return 0;
+    return DrawMarkerAt(painter, pane, *point, point->x, point->y, bigLabel, swapColors, withLabel, document,
+                        mapping);
+}
+
+int DrawTrackMarkerAt(QPainter& painter, int pane, const IMTrackData& track, int index, bool bigLabel,
+                      bool swapColors, bool withLabel, const MeasureDocument* document, const PaneMapping& mapping)
+{
+    if (!track.visible || index < 0 || static_cast<size_t>(index) >= track.frames.size())
+        return 0;
+    const auto& slot = track.frames[static_cast<size_t>(index)];
+    if (!slot || slot->status != IMTrackFound)
+        return 0;
+    return DrawMarkerAt(painter, pane, track, slot->x, slot->y, bigLabel, swapColors, withLabel, document, mapping);
 }
 
 bool HitPointLabel(const IMPointData& point, int pane, const win::POINT& q, const MeasureDocument* document,

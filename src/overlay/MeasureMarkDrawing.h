@@ -23,6 +23,11 @@ void DrawTrackPath(QPainter& painter, int pane, const IMTrackData* track, const 
 // side of the cross with room. 1 when the cross was drawn.
 int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool bigLabel, bool swapColors,
                     bool withLabel, const MeasureDocument* document, const PaneMapping& mapping);
+// The marker of a tracked point where its result of frame `index` puts it,
+// as DrawPointMarker draws it once that frame is selected, leaving the
+// record as it is: the layout draws from records other threads read too.
+int DrawTrackMarkerAt(QPainter& painter, int pane, const IMTrackData& track, int index, bool bigLabel,
+                      bool swapColors, bool withLabel, const MeasureDocument* document, const PaneMapping& mapping);
 // Whether q (in the cell's coordinates) lies on the point's label.
 bool HitPointLabel(const IMPointData& point, int pane, const win::POINT& q, const MeasureDocument* document,
                    const PaneMapping& mapping);

@@ -397,6 +397,90 @@ TEST(OverlayObjects, ASuperimposeAreaIsTintedAndFramedOnlyWhenAsked)
 
 // A pane whose cell sits at (200, 50) in the view, 100 by 80, showing the
 // image at half size from the cell's top-left.
+// GDI's one-pixel line walked step by step over the whole length, each
+// pixel kept when it lies in the image: what a line reaching far beyond the
+// image must still draw when only its visible steps are walked.
+QImage ReferenceLine(int w, int h, const win::POINT& a, const win::POINT& b)
+{
+    QImage image = Canvas(w, h);
+    const int dx = std::abs(b.x - a.x);
+    const int dy = -std::abs(b.y - a.y);
+    const int sx = a.x < b.x ? 1 : -1;
+    const int sy = a.y < b.y ? 1 : -1;
+    int err = dx + dy;
+    int x = a.x;
+    int y = a.y;
+    while (x != b.x || y != b.y) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            image.setPixelColor(x, y, QColor(255, 0, 0));
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    return image;
+}
+
+struct FarLineCase {
+    const char* name;
+    win::POINT a, b;
+};
+
+class FarLine : public testing::TestWithParam<FarLineCase> {};
+
+// Drawn straight into the image and, clipped, through QPainter's runs.
+TEST_P(FarLine, DrawsTheVisibleStepsOfTheWholeLine)
+{
+    const FarLineCase& c = GetParam();
+    const QImage expected = ReferenceLine(60, 50, c.a, c.b);
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped);
+        QImage image = Canvas(60, 50);
+        Paint(image, [&](QPainter& p) {
+            if (clipped)
+                p.setClipRect(QRect(0, 0, 60, 50));
+            DrawLine(p, c.a, c.b, 0x0000FF, 1);
+        });
+        EXPECT_EQ(image, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FarLine,
+    testing::Values(FarLineCase{"axis across", {-10000, 20}, {10000, 20}},
+                    FarLineCase{"axis down", {30, 10000}, {30, -10000}},
+                    FarLineCase{"shallow through", {-9000, -700}, {9000, 777}},
+                    FarLineCase{"steep through", {-333, 9000}, {401, -9000}},
+                    FarLineCase{"diagonal", {-5000, -5000}, {5000, 5000}},
+                    FarLineCase{"ends inside", {-4000, 3000}, {30, 25}},
+                    FarLineCase{"starts inside", {59, 0}, {-7000, 6001}},
+                    FarLineCase{"passes a corner", {-1000, 1059}, {1059, -1000}},
+                    FarLineCase{"misses", {-1000, 1061}, {1061, -1000}},
+                    FarLineCase{"along the last row", {9999, 49}, {-9999, 49}}),
+    [](const testing::TestParamInfo<FarLineCase>& info) { return testing_support::CaseName(info.param.name); });
+
+TEST(FarLine, RandomLinesDrawTheirVisibleSteps)
+{
+    uint32_t seed = 7;
+    const auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(2 * range + 1)) - range;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const int range = i % 2 ? 200 : 5000;
+        const win::POINT a{next(range), next(range)};
+        const win::POINT b{next(range), next(range)};
+        QImage image = Canvas(60, 50);
+        Paint(image, [&](QPainter& p) { DrawLine(p, a, b, 0x0000FF, 1); });
+        ASSERT_EQ(image, ReferenceLine(60, 50, a, b)) << a.x << "," << a.y << " -> " << b.x << "," << b.y;
+    }
+}
+
 class HalfSizePane : public PaneMapping {
 public:
     GdiRect GetCellRect(int) const override { return GdiRect(200, 50, 300, 130); }
@@ -455,6 +539,48 @@ TEST(PointMarkers, NothingForHiddenUntrackedOrTrimmedAwayPoints)
         EXPECT_EQ(DrawPointMarker(p, 0, trimmed, false, false, true, &doc, pane), 0);
     });
     EXPECT_EQ(CountNot(cell, kWhite, cell.rect()), 0);
+}
+
+// A tracked point's marker drawn at a frame, straight from its record,
+// against the marker of a copy that has selected that frame.
+TEST(PointMarkers, AMarkerAtAFrameIsTheMarkerOfThatFrameSelected)
+{
+    HalfSizePane pane;
+    FakeMeasureDocument doc;
+    IMTrackData track;
+    track.id = 3;
+    track.color = 0x0000FF;
+    track.x = 60;
+    track.y = 60;
+    track.validInFrame = 1;
+    track.ResetFrames(4);
+    track.SetFrameResult(0, "0", IMTrackFound, 40, 100, 1);
+    track.SetFrameResult(1, "0", IMTrackFailed, 150, 30, 0);
+    track.SetFrameResult(3, "0", IMTrackFound, 190, 20, 1);
+    struct Case {
+        int index;
+        bool hidden;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, false}, Case{3, false}, Case{4, false},
+                         Case{-1, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.index);
+        track.visible = c.hidden ? 0 : 1;
+        IMTrackData selected = track;
+        selected.SelectFrame(c.index);
+        QImage expected = Canvas(100, 80);
+        QImage drawn = Canvas(100, 80);
+        int expectedResult = 0;
+        int result = 0;
+        Paint(expected, [&](QPainter& p) {
+            expectedResult = DrawPointMarker(p, 0, &selected, true, false, true, &doc, pane);
+        });
+        Paint(drawn, [&](QPainter& p) { result = DrawTrackMarkerAt(p, 0, track, c.index, true, false, true, &doc, pane); });
+        EXPECT_EQ(result, expectedResult);
+        EXPECT_EQ(drawn, expected);
+        // The record itself keeps the position it holds.
+        EXPECT_EQ(track.x, 60);
+        EXPECT_EQ(track.validInFrame, 1);
+    }
 }
 
 TEST(TrackPaths, SegmentsJoinConsecutiveFoundResultsOnly)

@@ -3,6 +3,7 @@
 
 #include "docview/LiveBackParam.h"
 #include "filedocs/LayoutMeasurement.h"
+#include "overlay/IMAnalysisList.h"
 #include "overlay/IMTrackList.h"
 #include "overlay/MeasureDocument.h"
 
@@ -106,6 +107,82 @@ TEST(LayoutMeasureMarks, AMarkIsDrawnWhereAClickOnItsImagePositionLands)
     const ImagePointF clicked = layout.ViewToImagePoint(0, {at.x() + offset.x, at.y() + offset.y});
     EXPECT_NEAR(clicked.y, 120, 1.0);
     EXPECT_NEAR(clicked.x, 150, 1.0);
+}
+
+class FrameDocument : public MeasureDocument {
+public:
+    win::SIZE GetImageSize() const override { return {300, 300}; }
+    bool IsTrimmingEnabled() const override { return false; }
+    GdiRect GetTrimmingRect() const override { return {}; }
+    int32_t GetFrameCount() const override { return 3; }
+    int32_t GetCurrentFrameIndex() const override { return shown; }
+    double GetFrameTimeMs(int32_t index) const override { return index; }
+    int32_t shown = 0;
+};
+
+// The painter draws from published copies of the lists: a copy stays as it
+// was published while the dialog changes the lists, and a tracked point is
+// drawn where the frame the document shows puts it, also when the copy was
+// taken at another frame.
+TEST(LayoutMeasureMarks, MarksFollowTheShownFrameAndWhatWasPublished)
+{
+    LiveBackParam layout;
+    layout.showTitles = 0;
+    layout.clientRect = {0, 0, 302, 302};
+    layout.Layout(1, {win::SIZE{300, 300}, {}, {}, {}}, 0, 0);
+    const auto crossAt = [&](const QImage& image, int x, int y) {
+        const ImagePointF p = layout.ImageToCell(0, x, y);
+        return image.pixelColor(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    IMTrackList points;
+    IMAnalysisList analyses;
+    IMPointData* fixed = points.AddPoint("0", 200, 200, 0x00FF00);
+    IMTrackData* track = points.AddTrack("0", 50, 50, 0x0000FF, {11, 11}, {22, 22}, 0.8, QImage());
+    track->ResetFrames(3);
+    track->SetFrameResult(0, "0", IMTrackFound, 50, 50, 1);
+    track->SetFrameResult(1, "0", IMTrackFound, 100, 150, 1);
+    track->SetFrameResult(2, "0", IMTrackFailed, 0, 0, 0);
+    track->tracked = 1;
+    FrameDocument doc;
+    points.SelectFrameAll(&doc);
+    auto published = CopyMarks(points, analyses);
+    published->axisVisible = false;
+    published->drawTracks = false;
+    const auto draw = [&](const MeasureMarks& marks) {
+        QImage image = Blank(layout);
+        QPainter painter(&image);
+        DrawMeasureMarks(painter, layout, 0, marks, doc);
+        return image;
+    };
+
+    const QImage atFirst = draw(*published);
+    EXPECT_EQ(crossAt(atFirst, 50, 50), QColor(Qt::red));
+    EXPECT_EQ(crossAt(atFirst, 200, 200), QColor(Qt::green));
+    doc.shown = 1;
+    const QImage atSecond = draw(*published);
+    EXPECT_EQ(crossAt(atSecond, 100, 150), QColor(Qt::red));
+    EXPECT_EQ(crossAt(atSecond, 50, 50), QColor(Qt::white));
+    doc.shown = 2; // a failed result: no cross
+    const QImage atFailed = draw(*published);
+    bool red = false;
+    for (int y = 0; y < atFailed.height(); ++y)
+        for (int x = 0; x < atFailed.width(); ++x)
+            red = red || atFailed.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_FALSE(red);
+    const auto* copied = static_cast<const IMTrackData*>(published->points->GetAt(1));
+    EXPECT_EQ(copied->x, 50);
+
+    // The dialog moves the fixed point and deletes the track.
+    doc.shown = 1;
+    fixed->x = 250;
+    points.RemoveAt(1);
+    EXPECT_EQ(draw(*published), atSecond);
+    auto republished = CopyMarks(points, analyses);
+    republished->axisVisible = false;
+    const QImage changed = draw(*republished);
+    EXPECT_EQ(crossAt(changed, 250, 200), QColor(Qt::green));
+    EXPECT_EQ(crossAt(changed, 200, 200), QColor(Qt::white));
+    EXPECT_EQ(crossAt(changed, 100, 150), QColor(Qt::white));
 }
 
 } // namespace

@@ -188,22 +188,15 @@ void DrawMeasureMarks(QPainter& painter, const LiveBackParam& layout, int pane, 
         const IMPointData* point = points->GetAt(i);
         if (!point || !point->visible || (marks.selectedOnly && point->id != marks.selectedId))
             continue;
-        const bool selected = point->id == marks.selectedId;
-        const bool withLabel = !marks.plusMarkOnly;
-        if (point->type != IMPointTrack) {
-            DrawPointMarker(painter, pane, point, selected, false, withLabel, &document, mapping);
-            continue;
-        }
-        // A tracked point is drawn where it is in the shown frame, which
-        // may have moved on since the marks were published.
-        const auto& track = static_cast<const IMTrackData&>(*point);
-        if (marks.drawTracks)
-            DrawTrackPath(painter, pane, &track, &document, mapping);
-        if (track.frames.empty())
-            DrawPointMarker(painter, pane, &track, selected, false, withLabel, &document, mapping);
-        else
-            DrawTrackMarkerAt(painter, pane, track, index, selected, false, withLabel, &document, mapping);
+        // A tracked point is drawn where the shown frame puts it, which may
+        // have moved on since the marks were published.
+        if (marks.drawTracks && point->type == IMPointTrack)
+            DrawTrackPath(painter, pane, static_cast<const IMTrackData*>(point), &document, mapping);
+        DrawPointMarkerAt(painter, pane, *point, index, point->id == marks.selectedId, false, !marks.plusMarkOnly,
+                          &document, mapping);
     }
+    for (int i = 0; marks.analyses && i < marks.analyses->GetCount(); ++i)
+        DrawAnalysisLines(painter, pane, *marks.analyses->GetAt(i), *points, index, &document, mapping);
     painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #include "overlay/MeasureMarkDrawing.h"
 
+#include "overlay/IMAnalysisList.h"
 #include "overlay/IMTrackList.h"
 #include "overlay/MeasureDocument.h"
 #include "overlay/OverlayDrawing.h"
@@ -9,8 +10,10 @@
 #include "platform/win/Format.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -45,6 +48,24 @@ GdiRect PlaceLabel(const win::POINT& p, const GdiRect& cell, const std::string& 
     topLeft.x = p.x > cell.Width() - kLabelEdge ? p.x - (measured.Width() + kLabelMargin) : p.x + kLabelMargin;
     topLeft.y = p.y < kLabelEdge ? p.y + kLabelMargin : p.y - (measured.Height() + kLabelMargin);
     return GdiRect(topLeft.x, topLeft.y, topLeft.x + measured.Width(), topLeft.y + measured.Height());
+}
+
+// Where the point is shown at frame `index`: a fixed point where it is, a
+// tracked point at its found result of that frame, or where it is while it
+// has no results at all; none where it was not found.
+std::optional<PaneMapping::ImagePosition> ShownPosition(const IMPointData& point, int index)
+{
+    if (point.type != IMPointTrack)
+        return PaneMapping::ImagePosition{point.x, point.y};
+    const auto& track = static_cast<const IMTrackData&>(point);
+    if (track.frames.empty())
+        return track.validInFrame ? std::optional(PaneMapping::ImagePosition{track.x, track.y}) : std::nullopt;
+    if (index < 0 || static_cast<size_t>(index) >= track.frames.size())
+        return std::nullopt;
+    const auto& slot = track.frames[static_cast<size_t>(index)];
+    if (!slot || slot->status != IMTrackFound)
+        return std::nullopt;
+    return PaneMapping::ImagePosition{slot->x, slot->y};
 }
 
 } // namespace
@@ -131,15 +152,37 @@ int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool 
                         mapping);
 }
 
-int DrawTrackMarkerAt(QPainter& painter, int pane, const IMTrackData& track, int index, bool bigLabel,
+int DrawPointMarkerAt(QPainter& painter, int pane, const IMPointData& point, int index, bool bigLabel,
                       bool swapColors, bool withLabel, const MeasureDocument* document, const PaneMapping& mapping)
 {
-    if (!track.visible || index < 0 || static_cast<size_t>(index) >= track.frames.size())
+    if (!point.visible)
         return 0;
-    const auto& slot = track.frames[static_cast<size_t>(index)];
-    if (!slot || slot->status != IMTrackFound)
-        return 0;
-    return DrawMarkerAt(painter, pane, track, slot->x, slot->y, bigLabel, swapColors, withLabel, document, mapping);
+    const std::optional<PaneMapping::ImagePosition> at = ShownPosition(point, index);
+    return at ? DrawMarkerAt(painter, pane, point, at->x, at->y, bigLabel, swapColors, withLabel, document, mapping)
+              : 0;
+}
+
+void DrawAnalysisLines(QPainter& painter, int pane, const IMAnalysisData& analysis, const IMTrackList& points,
+                       int index, const MeasureDocument* document, const PaneMapping& mapping)
+{
+    if (!analysis.visible || !analysis.valid || analysis.type < IMAnalysisDistance ||
+        analysis.type > IMAnalysisAngle4 || analysis.pointIds.size() != AnalysisPointCount(analysis.type))
+        return;
+    const win::POINT t = document ? TrimmingOrigin(*document) : win::POINT{0, 0};
+    std::array<win::POINT, 4> p{};
+    for (size_t i = 0; i < analysis.pointIds.size(); ++i) {
+        const IMPointData* point = points.FindById(analysis.pointIds[i]);
+        const std::optional<PaneMapping::ImagePosition> at =
+            point ? ShownPosition(*point, index) : std::optional<PaneMapping::ImagePosition>();
+        if (!at)
+            return;
+        p[i] = mapping.ImageToCellPoint(pane, at->x - t.x, at->y - t.y);
+    }
+    DrawLine(painter, p[0], p[1], analysis.color, 1);
+    if (analysis.type == IMAnalysisAngle3)
+        DrawLine(painter, p[2], p[1], analysis.color, 1);
+    else if (analysis.type == IMAnalysisAngle4)
+        DrawLine(painter, p[2], p[3], analysis.color, 1);
 }
 
 bool HitPointLabel(const IMPointData& point, int pane, const win::POINT& q, const MeasureDocument* document,

@@ -10,7 +10,9 @@
 
 #include <QPainter>
 
+class IMAnalysisData;
 class IMPointData;
+class IMTrackList;
 class IMTrackData;
 class MeasureDocument;
 class PaneMapping;
@@ -23,11 +25,18 @@ void DrawTrackPath(QPainter& painter, int pane, const IMTrackData* track, const 
 // side of the cross with room. 1 when the cross was drawn.
 int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool bigLabel, bool swapColors,
                     bool withLabel, const MeasureDocument* document, const PaneMapping& mapping);
-// The marker of a tracked point where its result of frame `index` puts it,
-// as DrawPointMarker draws it once that frame is selected, leaving the
-// record as it is: the layout draws from records other threads read too.
-int DrawTrackMarkerAt(QPainter& painter, int pane, const IMTrackData& track, int index, bool bigLabel,
+// The marker of the point where frame `index` shows it, as DrawPointMarker
+// draws it once that frame is selected, leaving the record as it is: the
+// layout draws from records other threads read too. A tracked point without
+// results is drawn where it is.
+int DrawPointMarkerAt(QPainter& painter, int pane, const IMPointData& point, int index, bool bigLabel,
                       bool swapColors, bool withLabel, const MeasureDocument* document, const PaneMapping& mapping);
+// The lines of a visible and valid analysis in its colour, 1 pixel wide: A-B
+// for a distance, A-B and C-B for an angle of three points, A-B and C-D for
+// one of four; nothing for a brightness or when a point is missing or not
+// found in frame `index`.
+void DrawAnalysisLines(QPainter& painter, int pane, const IMAnalysisData& analysis, const IMTrackList& points,
+                       int index, const MeasureDocument* document, const PaneMapping& mapping);
 // Whether q (in the cell's coordinates) lies on the point's label.
 bool HitPointLabel(const IMPointData& point, int pane, const win::POINT& q, const MeasureDocument* document,
                    const PaneMapping& mapping);

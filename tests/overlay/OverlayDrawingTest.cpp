@@ -1,5 +1,6 @@
 #include "overlay/OverlayDrawing.h"
 
+#include "overlay/IMAnalysisList.h"
 #include "overlay/IMTrackList.h"
 #include "overlay/MeasureMarkDrawing.h"
 #include "overlay/OverlayImageSuperimpose.h"
@@ -574,7 +575,7 @@ TEST(PointMarkers, AMarkerAtAFrameIsTheMarkerOfThatFrameSelected)
         Paint(expected, [&](QPainter& p) {
             expectedResult = DrawPointMarker(p, 0, &selected, true, false, true, &doc, pane);
         });
-        Paint(drawn, [&](QPainter& p) { result = DrawTrackMarkerAt(p, 0, track, c.index, true, false, true, &doc, pane); });
+        Paint(drawn, [&](QPainter& p) { result = DrawPointMarkerAt(p, 0, track, c.index, true, false, true, &doc, pane); });
         EXPECT_EQ(result, expectedResult);
         EXPECT_EQ(drawn, expected);
         // The record itself keeps the position it holds.
@@ -582,6 +583,83 @@ TEST(PointMarkers, AMarkerAtAFrameIsTheMarkerOfThatFrameSelected)
         EXPECT_EQ(track.validInFrame, 1);
     }
 }
+
+class OneToOnePane : public PaneMapping {
+public:
+    GdiRect GetCellRect(int) const override { return GdiRect(0, 0, 100, 100); }
+    GdiRect GetImageRect(int) const override { return GdiRect(0, 0, 100, 100); }
+    win::POINT ImageToCellPoint(int, double x, double y) const override
+    {
+        return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
+    }
+};
+
+struct AnalysisLinesCase {
+    const char* name;
+    int32_t type;
+    std::vector<int32_t> ids;
+    std::vector<std::pair<win::POINT, win::POINT>> lines; // expected, in image pixels
+    int frame = 0;
+    bool hidden = false;
+    bool invalid = false;
+    bool trimmed = false; // trimming from (10, 5): lines move by it
+};
+
+class AnalysisLines : public testing::TestWithParam<AnalysisLinesCase> {};
+
+// Points 1 (10, 10), 2 (60, 10), 3 (60, 60), 4 (20, 80) are fixed; 5 is
+// tracked: found at (90, 50) in frame 0, lost in frame 1.
+TEST_P(AnalysisLines, JoinTheAnalysisPointsShownInTheFrame)
+{
+    const AnalysisLinesCase& c = GetParam();
+    OneToOnePane pane;
+    FakeMeasureDocument doc;
+    doc.trimming = c.trimmed;
+    doc.trimRect = GdiRect(10, 5, 100, 100);
+    IMTrackList points;
+    points.AddPoint("0", 10, 10, 0);
+    points.AddPoint("0", 60, 10, 0);
+    points.AddPoint("0", 60, 60, 0);
+    points.AddPoint("0", 20, 80, 0);
+    IMTrackData* track = points.AddTrack("0", 30, 30, 0, {11, 11}, {22, 22}, 0.8, QImage());
+    track->ResetFrames(2);
+    track->SetFrameResult(0, "0", IMTrackFound, 90, 50, 1);
+    track->SetFrameResult(1, "0", IMTrackFailed, 90, 50, 0);
+    IMAnalysisList analyses;
+    IMAnalysisData* analysis = analyses.Add(c.type, 0xFF0000);
+    analysis->pointIds = c.ids;
+    analysis->visible = c.hidden ? 0 : 1;
+    analysis->valid = c.invalid ? 0 : 1;
+
+    QImage drawn = Canvas();
+    Paint(drawn, [&](QPainter& p) { DrawAnalysisLines(p, 0, *analysis, points, c.frame, &doc, pane); });
+    QImage expected = Canvas();
+    const win::POINT shift = c.trimmed ? win::POINT{10, 5} : win::POINT{0, 0};
+    Paint(expected, [&](QPainter& p) {
+        for (const auto& [a, b] : c.lines)
+            DrawLine(p, {a.x - shift.x, a.y - shift.y}, {b.x - shift.x, b.y - shift.y}, 0xFF0000, 1);
+    });
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(c.lines.empty(), CountNot(drawn, kWhite, drawn.rect()) == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Analyses, AnalysisLines,
+    testing::Values(
+        AnalysisLinesCase{"distance", IMAnalysisDistance, {1, 2}, {{{10, 10}, {60, 10}}}},
+        AnalysisLinesCase{"three point angle", IMAnalysisAngle3, {1, 2, 3}, {{{10, 10}, {60, 10}}, {{60, 60}, {60, 10}}}},
+        AnalysisLinesCase{"four point angle", IMAnalysisAngle4, {1, 2, 3, 4},
+                          {{{10, 10}, {60, 10}}, {{60, 60}, {20, 80}}}},
+        AnalysisLinesCase{"tracked point found", IMAnalysisDistance, {1, 5}, {{{10, 10}, {90, 50}}}},
+        AnalysisLinesCase{"tracked point lost", IMAnalysisDistance, {1, 5}, {}, 1},
+        AnalysisLinesCase{"point deleted", IMAnalysisDistance, {1, 9}, {}},
+        AnalysisLinesCase{"too few points", IMAnalysisAngle3, {1, 2}, {}},
+        AnalysisLinesCase{"brightness", IMAnalysisBrightness, {1}, {}},
+        AnalysisLinesCase{"hidden", IMAnalysisDistance, {1, 2}, {}, 0, true},
+        AnalysisLinesCase{"invalid", IMAnalysisDistance, {1, 2}, {}, 0, false, true},
+        AnalysisLinesCase{"trimmed", IMAnalysisAngle3, {1, 2, 3}, {{{10, 10}, {60, 10}}, {{60, 60}, {60, 10}}}, 0,
+                          false, false, true}),
+    [](const testing::TestParamInfo<AnalysisLinesCase>& info) { return testing_support::CaseName(info.param.name); });
 
 TEST(TrackPaths, SegmentsJoinConsecutiveFoundResultsOnly)
 {

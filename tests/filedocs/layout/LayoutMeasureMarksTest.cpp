@@ -185,4 +185,29 @@ TEST(LayoutMeasureMarks, MarksFollowTheShownFrameAndWhatWasPublished)
     EXPECT_EQ(crossAt(changed, 100, 150), QColor(Qt::white));
 }
 
+// The layer draws the published analyses' lines over the image, also with
+// the points' marks hidden, and a hidden analysis not at all.
+TEST(LayoutMeasureMarks, AnalysisLinesAreDrawnInTheirColour)
+{
+    LiveBackParam layout;
+    layout.showTitles = 1;
+    layout.clientRect = {0, 0, 400, 360};
+    layout.Layout(1, {win::SIZE{300, 300}, {}, {}, {}}, 0, 0);
+    IMTrackList points;
+    points.AddPoint("0", 40, 100, 0x00FF00);
+    points.AddPoint("0", 260, 100, 0x00FF00);
+    IMAnalysisList analyses;
+    IMAnalysisData* distance = analyses.Add(IMAnalysisDistance, 0xFF0000);
+    distance->pointIds = {1, 2};
+    auto marks = CopyMarks(points, analyses);
+    marks->axisVisible = false;
+    marks->pointsVisible = false;
+    const ImagePointF middle = layout.ImageToCell(0, 150, 100);
+    const QPoint at(static_cast<int>(middle.x), static_cast<int>(middle.y));
+    EXPECT_EQ(Draw(layout, *marks).pixelColor(at), QColor(Qt::blue));
+
+    distance->visible = 0;
+    EXPECT_EQ(Draw(layout, *CopyMarks(points, analyses)).pixelColor(at), QColor(Qt::white));
+}
+
 } // namespace

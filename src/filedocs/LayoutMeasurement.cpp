@@ -34,6 +34,27 @@ void Prune()
         it = it->second.owner.expired() ? registry.erase(it) : std::next(it);
 }
 
+int32_t Whole(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -1e9, 1e9)); }
+
+// The image position truncated to a pixel, then placed in the cell: the
+// pane's scale maps into cell pixels already.
+win::POINT ToCell(const CellScale& scale, double x, double y)
+{
+    const ImagePointF cell = scale(Whole(x), Whole(y));
+    return {static_cast<int32_t>(cell.x), static_cast<int32_t>(cell.y)};
+}
+
+// Many positions as ToCell maps each, with a valid scale: a track's path
+// maps a thousand on every paint, in vector code where the machine has it
+// (the same sums, so the same pixels).
+__attribute__((target_clones("avx2", "default"))) void MapToCell(const CellScale& scale,
+                                                                 const PaneMapping::ImagePosition* image,
+                                                                 win::POINT* cell, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        cell[i] = ToCell(scale, image[i].x, image[i].y);
+}
+
 class LayoutPaneMapping : public PaneMapping {
 public:
     explicit LayoutPaneMapping(const LiveBackParam& layout) : layout_(layout) {}
@@ -51,20 +72,14 @@ public:
     void ImageToCellPoints(int pane, std::span<const ImagePosition> image, std::span<win::POINT> cell) const override
     {
         const CellScale scale = layout_.ImageToCellScale(pane);
-        for (size_t i = 0; i < image.size(); ++i)
-            cell[i] = ToCell(scale, image[i].x, image[i].y);
+        if (!scale.valid) {
+            std::fill(cell.begin(), cell.end(), win::POINT{0, 0});
+            return;
+        }
+        MapToCell(scale, image.data(), cell.data(), std::min(image.size(), cell.size()));
     }
 
 private:
-    // The image position truncated to a pixel, then placed in the cell: the
-    // pane's scale maps into cell pixels already.
-    static win::POINT ToCell(const CellScale& scale, double x, double y)
-    {
-        const ImagePointF cell = scale(Whole(x), Whole(y));
-        return {static_cast<int32_t>(cell.x), static_cast<int32_t>(cell.y)};
-    }
-    static int32_t Whole(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -1e9, 1e9)); }
-
     const LiveBackParam& layout_;
 };
 
@@ -190,8 +205,12 @@ void DrawMeasureMarks(QPainter& painter, const LiveBackParam& layout, int pane, 
             continue;
         // A tracked point is drawn where the shown frame puts it, which may
         // have moved on since the marks were published.
-        if (marks.drawTracks && point->type == IMPointTrack)
-            DrawTrackPath(painter, pane, static_cast<const IMTrackData*>(point), &document, mapping);
+        if (marks.drawTracks && point->type == IMPointTrack) {
+            if (static_cast<size_t>(i) < marks.paths.size())
+                DrawTrackPath(painter, pane, marks.paths[static_cast<size_t>(i)], point->color, &document, mapping);
+            else
+                DrawTrackPath(painter, pane, static_cast<const IMTrackData*>(point), &document, mapping);
+        }
         DrawPointMarkerAt(painter, pane, *point, index, point->id == marks.selectedId, false, !marks.plusMarkOnly,
                           &document, mapping);
     }
@@ -213,10 +232,14 @@ std::shared_ptr<MeasureMarks> CopyMarks(const IMTrackList& points, const IMAnaly
     pointsCopy->SetTestName(points.GetTestName());
     for (int i = 0; i < points.GetCount(); ++i) {
         const IMPointData* p = points.GetAt(i);
-        if (p->type == IMPointTrack)
-            pointsCopy->Append(std::make_unique<IMTrackData>(static_cast<const IMTrackData&>(*p)));
-        else
+        if (p->type == IMPointTrack) {
+            const auto& track = static_cast<const IMTrackData&>(*p);
+            pointsCopy->Append(std::make_unique<IMTrackData>(track));
+            marks->paths.push_back(TrackPathOf(track));
+        } else {
             pointsCopy->Append(std::make_unique<IMPointData>(*p));
+            marks->paths.emplace_back();
+        }
     }
     pointsCopy->selectedId = points.selectedId;
     auto analysesCopy = std::make_shared<IMAnalysisList>();

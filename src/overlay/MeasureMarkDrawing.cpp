@@ -14,6 +14,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -68,41 +69,115 @@ std::optional<PaneMapping::ImagePosition> ShownPosition(const IMPointData& point
     return PaneMapping::ImagePosition{slot->x, slot->y};
 }
 
+// Results mapped and drawn per chunk: the chunk's points and segments stay in
+// the nearest cache, where a whole path's would be written out and read back.
+constexpr size_t kPathChunk = 256;
+
+// What a track's path is worked out in, kept by each drawing thread, so a
+// paint neither allocates nor clears it.
+struct PathScratch {
+    TrackPath record;
+    LineBatch batch;
+    std::array<PaneMapping::ImagePosition, kPathChunk> shifted;
+    std::array<win::POINT, kPathChunk> mapped;
+};
+
+template <typename T>
+void GrowTo(std::vector<T>& v, size_t count)
+{
+    if (v.size() < count)
+        v.resize(count);
+}
+
+PathScratch& Scratch()
+{
+    thread_local PathScratch scratch;
+    return scratch;
+}
+
+void DrawPath(QPainter& painter, int pane, std::span<const PaneMapping::ImagePosition> positions,
+              std::span<const uint8_t> found, win::COLORREF color, const MeasureDocument& document,
+              const PaneMapping& mapping)
+{
+    GdiRect cell = mapping.GetCellRect(pane);
+    cell.Offset(-cell.left, -cell.top);
+    const bool trimming = document.IsTrimmingEnabled();
+    const GdiRect trim = document.GetTrimmingRect();
+    const win::POINT t = TrimmingOrigin(document);
+    PathScratch& scratch = Scratch();
+    LineBatch& batch = scratch.batch;
+    batch.Reserve(kPathChunk);
+    auto& shifted = scratch.shifted;
+    auto& mapped = scratch.mapped;
+    win::POINT previous{0, 0};
+    // Each found result is the end of one segment and the start of the next.
+    for (size_t first = 0; first < positions.size(); first += kPathChunk) {
+        const size_t n = std::min(kPathChunk, positions.size() - first);
+        std::span<const PaneMapping::ImagePosition> image = positions.subspan(first, n);
+        if (t.x != 0 || t.y != 0) {
+            for (size_t k = 0; k < n; ++k)
+                shifted[k] = {image[k].x - t.x, image[k].y - t.y};
+            image = {shifted.data(), n};
+        }
+        mapping.ImageToCellPoints(pane, image, {mapped.data(), n});
+        for (size_t k = first == 0 ? 1 : 0; k < n; ++k) {
+            const size_t i = first + k;
+            const win::POINT& from = k == 0 ? previous : mapped[k - 1];
+            const win::POINT& to = mapped[k];
+            if (!found[i - 1] || !found[i] || (!cell.PtIn(from) && !cell.PtIn(to)))
+                continue;
+            const auto& a = positions[i - 1];
+            const auto& b = positions[i];
+            if (!trimming || trim.PtIn(Trunc(a.x), Trunc(a.y)) || trim.PtIn(Trunc(b.x), Trunc(b.y)))
+                batch.Add(from, to);
+        }
+        previous = mapped[n - 1];
+        batch.Draw(painter, color);
+    }
+}
+
+void FillTrackPath(const IMTrackData& track, TrackPath& path, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const auto& slot = track.frames[i];
+        const bool found = slot && slot->status == IMTrackFound;
+        path.found[i] = found;
+        path.positions[i] = found ? PaneMapping::ImagePosition{slot->x, slot->y} : PaneMapping::ImagePosition{};
+    }
+}
+
 } // namespace
+
+TrackPath TrackPathOf(const IMTrackData& track)
+{
+    TrackPath path;
+    path.positions.resize(track.frames.size());
+    path.found.resize(track.frames.size());
+    FillTrackPath(track, path, track.frames.size());
+    return path;
+}
 
 void DrawTrackPath(QPainter& painter, int pane, const IMTrackData* track, const MeasureDocument* document,
                    const PaneMapping& mapping)
 {
     if (!track || track->type != IMPointTrack || track->frames.size() < 2 || !document)
         return;
-    GdiRect cell = mapping.GetCellRect(pane);
-    cell.Offset(-cell.left, -cell.top);
-    const bool trimming = document->IsTrimmingEnabled();
-    const GdiRect trim = document->GetTrimmingRect();
-    const win::POINT t = TrimmingOrigin(*document);
-    // The found results are mapped in one go; each is the end of one
-    // segment and the start of the next.
     const size_t count = track->frames.size();
-    std::vector<PaneMapping::ImagePosition> image(count);
-    std::vector<uint8_t> found(count);
-    for (size_t i = 0; i < count; ++i)
-        if (const auto& b = track->frames[i]; b && b->status == IMTrackFound) {
-            image[i] = {b->x - t.x, b->y - t.y};
-            found[i] = 1;
-        }
-    std::vector<win::POINT> mapped(count);
-    mapping.ImageToCellPoints(pane, image, mapped);
-    LineBatch batch;
-    batch.Reserve(count);
-    for (size_t i = 1; i < count; ++i) {
-        if (!found[i - 1] || !found[i] || (!cell.PtIn(mapped[i - 1]) && !cell.PtIn(mapped[i])))
-            continue;
-        const auto& a = track->frames[i - 1];
-        const auto& b = track->frames[i];
-        if (!trimming || trim.PtIn(Trunc(a->x), Trunc(a->y)) || trim.PtIn(Trunc(b->x), Trunc(b->y)))
-            batch.Add(mapped[i - 1], mapped[i]);
-    }
-    batch.Draw(painter, track->color);
+    TrackPath& path = Scratch().record;
+    GrowTo(path.positions, count);
+    GrowTo(path.found, count);
+    FillTrackPath(*track, path, count);
+    DrawPath(painter, pane, {path.positions.data(), count}, {path.found.data(), count}, track->color, *document,
+             mapping);
+}
+
+void DrawTrackPath(QPainter& painter, int pane, const TrackPath& path, win::COLORREF color,
+                   const MeasureDocument* document, const PaneMapping& mapping)
+{
+    const size_t count = std::min(path.positions.size(), path.found.size());
+    if (count < 2 || !document)
+        return;
+    DrawPath(painter, pane, {path.positions.data(), count}, {path.found.data(), count}, color, *document, mapping);
 }
 
 namespace {

@@ -6,9 +6,13 @@
 // mapped through the pane's placement (less the trimming origin while the
 // document is trimmed).
 
+#include "overlay/PaneMapping.h"
 #include "platform/win/Types.h"
 
 #include <QPainter>
+
+#include <cstdint>
+#include <vector>
 
 class IMAnalysisData;
 class IMPointData;
@@ -21,6 +25,17 @@ class PaneMapping;
 // cell (and in the trimming area while trimming).
 void DrawTrackPath(QPainter& painter, int pane, const IMTrackData* track, const MeasureDocument* document,
                    const PaneMapping& mapping);
+// A track's results as its path is drawn: the position of each frame slot
+// and whether it holds a found result. A fraction of the records' size, so
+// a painter that keeps it reads little on every paint.
+struct TrackPath {
+    std::vector<PaneMapping::ImagePosition> positions;
+    std::vector<uint8_t> found;
+};
+TrackPath TrackPathOf(const IMTrackData& track);
+// The same segments from the track's path, in the track's colour.
+void DrawTrackPath(QPainter& painter, int pane, const TrackPath& path, win::COLORREF color,
+                   const MeasureDocument* document, const PaneMapping& mapping);
 // A 15-pixel cross at the point and, withLabel, its id beside it, on the
 // side of the cross with room. 1 when the cross was drawn.
 int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool bigLabel, bool swapColors,

@@ -15,6 +15,7 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -687,6 +688,69 @@ TEST(TrackPaths, SegmentsJoinConsecutiveFoundResultsOnly)
         DrawTrackPath(p, 0, nullptr, &doc, pane);
     });
     EXPECT_EQ(CountNot(none, kWhite, none.rect()), 0);
+}
+
+// A long path, some results lost (one just at a chunk's end, one just after
+// the next's start), against its segments drawn one by one.
+TEST(TrackPaths, ALongPathIsItsSegmentsOneByOne)
+{
+    HalfSizePane pane;
+    FakeMeasureDocument doc;
+    IMTrackData track;
+    track.color = 0xFF00FF;
+    constexpr int kFrames = 700;
+    track.ResetFrames(kFrames);
+    for (int i = 0; i < kFrames; ++i) {
+        const bool lost = i == 255 || i == 257 || i % 97 == 0;
+        track.SetFrameResult(i, "0", lost ? IMTrackFailed : IMTrackFound, 100 + (20 + i / 8.0) * std::cos(i * 0.05),
+                             80 + (20 + i / 8.0) * std::sin(i * 0.05), 1);
+    }
+    QImage drawn = Canvas(100, 80);
+    Paint(drawn, [&](QPainter& p) { DrawTrackPath(p, 0, TrackPathOf(track), track.color, &doc, pane); });
+    QImage expected = Canvas(100, 80);
+    const GdiRect cell(0, 0, 100, 80);
+    Paint(expected, [&](QPainter& p) {
+        for (int i = 1; i < kFrames; ++i) {
+            const auto& a = track.frames[i - 1];
+            const auto& b = track.frames[i];
+            if (a->status != IMTrackFound || b->status != IMTrackFound)
+                continue;
+            const win::POINT from = pane.ImageToCellPoint(0, a->x, a->y);
+            const win::POINT to = pane.ImageToCellPoint(0, b->x, b->y);
+            if (cell.PtIn(from) || cell.PtIn(to))
+                DrawLine(p, from, to, track.color, 1);
+        }
+    });
+    EXPECT_GT(CountNot(expected, kWhite, expected.rect()), 0);
+    EXPECT_EQ(drawn, expected);
+}
+
+// A painter that keeps a track's path draws what the record draws, also
+// trimmed (positions moved by the trimming origin, segments with an end in
+// the trimming area only).
+TEST(TrackPaths, TheKeptPathDrawsAsTheRecord)
+{
+    HalfSizePane pane;
+    IMTrackData track;
+    track.color = 0x00FF00;
+    track.ResetFrames(7);
+    const double xs[] = {20, 100, 130, 40, 190, 10, 150};
+    const double ys[] = {20, 30, 150, 100, 140, 10, 60};
+    for (int i = 0; i < 7; ++i)
+        track.SetFrameResult(i, "0", i == 3 ? IMTrackFailed : IMTrackFound, xs[i], ys[i], 1);
+    const TrackPath path = TrackPathOf(track);
+    for (const bool trimmed : {false, true}) {
+        SCOPED_TRACE(trimmed);
+        FakeMeasureDocument doc;
+        doc.trimming = trimmed;
+        doc.trimRect = GdiRect(30, 20, 160, 120);
+        QImage fromRecord = Canvas(100, 80);
+        QImage fromPath = Canvas(100, 80);
+        Paint(fromRecord, [&](QPainter& p) { DrawTrackPath(p, 0, &track, &doc, pane); });
+        Paint(fromPath, [&](QPainter& p) { DrawTrackPath(p, 0, path, track.color, &doc, pane); });
+        EXPECT_GT(CountNot(fromRecord, kWhite, fromRecord.rect()), 0);
+        EXPECT_EQ(fromPath, fromRecord);
+    }
 }
 
 } // namespace

@@ -157,6 +157,13 @@ TEST(LayoutMeasureMarks, MarksFollowTheShownFrameAndWhatWasPublished)
 
     const QImage atFirst = draw(*published);
     EXPECT_EQ(crossAt(atFirst, 50, 50), QColor(Qt::red));
+    // The published paths draw what the records draw.
+    MeasureMarks withoutPaths = *published;
+    withoutPaths.paths.clear();
+    withoutPaths.drawTracks = published->drawTracks = true;
+    EXPECT_EQ(draw(*published), draw(withoutPaths));
+    EXPECT_NE(draw(*published), atFirst);
+    published->drawTracks = false;
     EXPECT_EQ(crossAt(atFirst, 200, 200), QColor(Qt::green));
     doc.shown = 1;
     const QImage atSecond = draw(*published);

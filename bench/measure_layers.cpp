@@ -169,13 +169,15 @@ void LayersShare(benchmark::State& state)
 }
 BENCHMARK(LayersShare)->Unit(benchmark::kMillisecond);
 
-// The parts of the layers: the annotation boxes; the marks with the track
-// paths (0) and without them (1).
+// The parts of the layers, each drawn right after the image as the layers
+// are: the annotation boxes; the marks with the track paths (0) and without
+// them (1).
 void PartOverlays(benchmark::State& state)
 {
     Scene& scene = TheScene();
-    for (auto _ : state)
-        scene.boxesOnly->DrawLayers(scene.picture);
+    bench::TimeAgainstImage(
+        state, [&] { scene.DrawImage(); }, [&] { scene.boxesOnly->DrawLayers(scene.picture); }, "boxes",
+        bench::Against::Share);
 }
 BENCHMARK(PartOverlays)->Unit(benchmark::kMillisecond);
 
@@ -184,8 +186,8 @@ void PartMarks(benchmark::State& state)
     Scene& scene = TheScene();
     MeasureMarks drawn = *scene.marks;
     drawn.drawTracks = state.range(0) == 0;
-    for (auto _ : state)
-        scene.DrawMarks(drawn);
+    bench::TimeAgainstImage(
+        state, [&] { scene.DrawImage(); }, [&] { scene.DrawMarks(drawn); }, "marks", bench::Against::Share);
 }
 BENCHMARK(PartMarks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,8 @@
 
 #include <QImage>
 
+#include <immintrin.h>
+
 #include <atomic>
 #include <cmath>
 #include <map>
@@ -44,14 +46,38 @@ win::POINT ToCell(const CellScale& scale, double x, double y)
     return {static_cast<int32_t>(cell.x), static_cast<int32_t>(cell.y)};
 }
 
-// Many positions as ToCell maps each, with a valid scale: a track's path
-// maps a thousand on every paint, in vector code where the machine has it
-// (the same sums, so the same pixels).
-__attribute__((target_clones("avx2", "default"))) void MapToCell(const CellScale& scale,
-                                                                 const PaneMapping::ImagePosition* image,
-                                                                 win::POINT* cell, size_t count)
+static_assert(sizeof(PaneMapping::ImagePosition) == 2 * sizeof(double) && sizeof(win::POINT) == 2 * sizeof(int32_t));
+
+// Two positions at a time as ToCell maps each: the same truncation, bounds
+// and sums in the same order, lane by lane, so the same pixels.
+__attribute__((target("avx2"))) size_t MapToCellAvx2(const CellScale& scale, const PaneMapping::ImagePosition* image,
+                                                     win::POINT* cell, size_t count)
 {
-    for (size_t i = 0; i < count; ++i)
+    const __m256d low = _mm256_set1_pd(-1e9);
+    const __m256d high = _mm256_set1_pd(1e9);
+    const __m256d srcOrigin = _mm256_setr_pd(scale.srcLeft, scale.srcTop, scale.srcLeft, scale.srcTop);
+    const __m256d srcSize = _mm256_setr_pd(scale.srcWidth, scale.srcHeight, scale.srcWidth, scale.srcHeight);
+    const __m256d destOrigin = _mm256_setr_pd(scale.destLeft, scale.destTop, scale.destLeft, scale.destTop);
+    const __m256d destSize = _mm256_setr_pd(scale.destWidth, scale.destHeight, scale.destWidth, scale.destHeight);
+    size_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+        __m256d v = _mm256_loadu_pd(&image[i].x);
+        v = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        v = _mm256_min_pd(_mm256_max_pd(v, low), high);
+        v = _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(v, srcOrigin), destSize), srcSize);
+        v = _mm256_add_pd(destOrigin, v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&cell[i]), _mm256_cvttpd_epi32(v));
+    }
+    return i;
+}
+
+// Many positions as ToCell maps each, with a valid scale: a track's path
+// maps a thousand on every paint.
+void MapToCell(const CellScale& scale, const PaneMapping::ImagePosition* image, win::POINT* cell, size_t count)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    size_t i = avx2 ? MapToCellAvx2(scale, image, cell, count) : 0;
+    for (; i < count; ++i)
         cell[i] = ToCell(scale, image[i].x, image[i].y);
 }
 

@@ -13,6 +13,8 @@
 #include <QPainter>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -81,6 +83,59 @@ TEST(LayoutMeasureMarks, TrackPathLiesOnTheReferenceLineBetweenTheSamePoints)
         EXPECT_NE(drawnLine, Blank(layout));
         EXPECT_EQ(drawnPath, drawnLine);
     }
+}
+
+// Many results mapped in one go (pairs at a time where the machine allows)
+// land where each alone lands: a path of odd length through fractional and
+// edge positions on a scale that rounds, against its segments drawn one by
+// one as reference lines.
+TEST(LayoutMeasureMarks, ALongPathLandsWhereEachOfItsPointsDoes)
+{
+    LiveBackParam layout;
+    layout.showTitles = 0;
+    layout.clientRect = {0, 0, 211, 208};
+    layout.Layout(1, {win::SIZE{300, 300}, {}, {}, {}}, 0, 0);
+    const std::vector<std::pair<double, double>> at = {{0.0, 0.0},     {0.9, 299.9}, {150.5, 150.49}, {299.99, 0.01},
+                                                      {77.7, 33.3},   {12.5, 250.5}, {299.0, 299.0},  {1.49, 140.51},
+                                                      {200.25, 99.75}};
+    auto path = std::make_shared<IMTrackList>();
+    IMTrackData* track = path->AddTrack("0", 0, 0, kYellow, {11, 11}, {22, 22}, 0.8, QImage());
+    track->ResetFrames(at.size() + 1);
+    for (size_t i = 0; i < at.size(); ++i)
+        track->SetFrameResult(static_cast<int>(i), "0", IMTrackFound, at[i].first, at[i].second, 1);
+    track->SetFrameResult(static_cast<int>(at.size()), "0", IMTrackFailed, 0, 0, 0);
+    track->tracked = 1;
+    MeasureMarks pathOnly;
+    pathOnly.points = path;
+    pathOnly.axisVisible = false;
+    pathOnly.referenceVisible = false;
+
+    QImage lines = Blank(layout);
+    for (size_t i = 1; i < at.size(); ++i) {
+        auto line = std::make_shared<IMTrackList>();
+        line->SetReferenceLine(at[i - 1].first, at[i - 1].second, at[i].first, at[i].second);
+        MeasureMarks lineOnly;
+        lineOnly.points = line;
+        lineOnly.axisVisible = false;
+        lineOnly.pointsVisible = false;
+        QPainter painter(&lines);
+        DrawMeasureMarks(painter, layout, 0, lineOnly, StillDocument());
+    }
+    // The shown frame is the lost last one: no marker covers the path.
+    class LastFrameShown : public StillDocument {
+    public:
+        explicit LastFrameShown(int32_t last) : last_(last) {}
+        int32_t GetCurrentFrameIndex() const override { return last_; }
+
+    private:
+        int32_t last_;
+    };
+    QImage drawn = Blank(layout);
+    QPainter painter(&drawn);
+    DrawMeasureMarks(painter, layout, 0, pathOnly, LastFrameShown(static_cast<int32_t>(at.size())));
+    painter.end();
+    EXPECT_NE(drawn, Blank(layout));
+    EXPECT_EQ(drawn, lines);
 }
 
 // With the panes' titles shown the cell starts below them: a mark lands

@@ -95,7 +95,11 @@ struct Scene {
             track->tracked = 1;
         }
         points.SelectFrameAll(document.get());
-        marks = CopyMarks(points, analyses);
+        // The goal's scene has the points and their paths; the axis cross
+        // the point page shows by default is timed on its own (PartMarks/2).
+        std::shared_ptr<MeasureMarks> published = CopyMarks(points, analyses);
+        published->axisVisible = false;
+        marks = published;
         PaneCellInput boxes;
         boxes.image = image;
         boxes.overlays = &overlays;
@@ -170,8 +174,9 @@ void LayersShare(benchmark::State& state)
 BENCHMARK(LayersShare)->Unit(benchmark::kMillisecond);
 
 // The parts of the layers, each drawn right after the image as the layers
-// are: the annotation boxes; the marks with the track paths (0) and without
-// them (1).
+// are: the annotation boxes; the marks with the track paths (0), without
+// them (1), and the coordinate axes alone (2: a vertical one down the
+// image's first column, the other just below the image).
 void PartOverlays(benchmark::State& state)
 {
     Scene& scene = TheScene();
@@ -186,10 +191,14 @@ void PartMarks(benchmark::State& state)
     Scene& scene = TheScene();
     MeasureMarks drawn = *scene.marks;
     drawn.drawTracks = state.range(0) == 0;
+    if (state.range(0) == 2) {
+        drawn.pointsVisible = false;
+        drawn.axisVisible = true;
+    }
     bench::TimeAgainstImage(
         state, [&] { scene.DrawImage(); }, [&] { scene.DrawMarks(drawn); }, "marks", bench::Against::Share);
 }
-BENCHMARK(PartMarks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PartMarks)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The whole picture, image and layers, as an MD5 sum in the label.
 void PictureDigest(benchmark::State& state)

@@ -576,7 +576,9 @@ TEST(PointMarkers, AMarkerAtAFrameIsTheMarkerOfThatFrameSelected)
         Paint(expected, [&](QPainter& p) {
             expectedResult = DrawPointMarker(p, 0, &selected, true, false, true, &doc, pane);
         });
-        Paint(drawn, [&](QPainter& p) { result = DrawPointMarkerAt(p, 0, track, c.index, true, false, true, &doc, pane); });
+        Paint(drawn, [&](QPainter& p) {
+            result = DrawPointMarkerAt(p, 0, track, c.index, true, false, true, &doc, pane);
+        });
         EXPECT_EQ(result, expectedResult);
         EXPECT_EQ(drawn, expected);
         // The record itself keeps the position it holds.
@@ -648,7 +650,8 @@ INSTANTIATE_TEST_SUITE_P(
     Analyses, AnalysisLines,
     testing::Values(
         AnalysisLinesCase{"distance", IMAnalysisDistance, {1, 2}, {{{10, 10}, {60, 10}}}},
-        AnalysisLinesCase{"three point angle", IMAnalysisAngle3, {1, 2, 3}, {{{10, 10}, {60, 10}}, {{60, 60}, {60, 10}}}},
+        AnalysisLinesCase{"three point angle", IMAnalysisAngle3, {1, 2, 3},
+                          {{{10, 10}, {60, 10}}, {{60, 60}, {60, 10}}}},
         AnalysisLinesCase{"four point angle", IMAnalysisAngle4, {1, 2, 3, 4},
                           {{{10, 10}, {60, 10}}, {{60, 60}, {20, 80}}}},
         AnalysisLinesCase{"tracked point found", IMAnalysisDistance, {1, 5}, {{{10, 10}, {90, 50}}}},

@@ -2,22 +2,25 @@
 // with their 1000-frame paths and labelled markers) beside the pane's image
 // (1024 x 1024, its rows drawn by PaneCellPainter::DrawRows). Goal: the
 // layers cost at most 20 % of the image. LayersShare times both in every
-// iteration of the same run, so a busy machine slows both alike.
+// iteration of the same run, so a busy machine slows both alike. The layers
+// are drawn as the layout draws them: the pane painter's own layers, with the
+// marks of the points as the measurement publishes them. PictureDigest names
+// the whole picture, so a faster drawing can be shown to draw the same.
 
 #include "BenchAgainstImage.h"
 #include "docview/LiveBackParam.h"
+#include "filedocs/LayoutMeasurement.h"
 #include "filedocs/ThumbnailRender.h"
 #include "formats/Bitmap.h"
+#include "overlay/IMAnalysisList.h"
 #include "overlay/IMTrackList.h"
 #include "overlay/MeasureDocument.h"
-#include "overlay/MeasureMarkDrawing.h"
-#include "overlay/OverlayDrawing.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayRect.h"
-#include "overlay/PaneMapping.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -43,33 +46,6 @@ void EnsureGuiApplication()
         static QGuiApplication app(argc, argv);
     }
 }
-
-class LayoutPane : public PaneMapping {
-public:
-    explicit LayoutPane(const LiveBackParam& layout) : layout_(layout) {}
-    GdiRect GetCellRect(int pane) const override { return GdiRect::FromWin(layout_.GetCellRect(pane)); }
-    GdiRect GetImageRect(int pane) const override
-    {
-        const PixelRect r = layout_.GetImageRect(pane);
-        return GdiRect(r.left, r.top, r.right + 1, r.bottom + 1);
-    }
-    win::POINT ImageToCellPoint(int pane, double x, double y) const override
-    {
-        const ImagePointF p = layout_.ImageToCell(pane, x, y);
-        return {static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)};
-    }
-    void ImageToCellPoints(int pane, std::span<const ImagePosition> image, std::span<win::POINT> cell) const override
-    {
-        const CellScale scale = layout_.ImageToCellScale(pane);
-        for (size_t i = 0; i < image.size(); ++i) {
-            const ImagePointF p = scale(image[i].x, image[i].y);
-            cell[i] = {static_cast<int32_t>(p.x), static_cast<int32_t>(p.y)};
-        }
-    }
-
-private:
-    const LiveBackParam& layout_;
-};
 
 class Document : public MeasureDocument {
 public:
@@ -107,6 +83,7 @@ struct Scene {
             box->selected = i == 4;
             overlays.Add(std::move(box));
         }
+        InitTrackListForImage(points, kSize, "mm");
         for (int t = 0; t < kTracks; ++t) {
             IMTrackData* track = points.AddTrack("0", 0, 0, 0x00FFFF, {11, 11}, {22, 22}, 0.8, QImage());
             track->ResetFrames(kFrames);
@@ -117,34 +94,45 @@ struct Scene {
             }
             track->tracked = 1;
         }
-        points.SelectFrameAll(&document);
-        cell = std::make_unique<PaneCellPainter>(layout, 0,
-                                                 PaneCellInput{.image = image, .overlays = &overlays});
+        points.SelectFrameAll(document.get());
+        // The goal's scene has the points and their paths; the axis cross
+        // the point page shows by default is timed on its own (PartMarks/2).
+        std::shared_ptr<MeasureMarks> published = CopyMarks(points, analyses);
+        published->axisVisible = false;
+        marks = published;
+        PaneCellInput boxes;
+        boxes.image = image;
+        boxes.overlays = &overlays;
+        boxesOnly = std::make_unique<PaneCellPainter>(layout, 0, boxes);
+        PaneCellInput all = boxes;
+        all.marks = marks;
+        all.marksDocument = document;
+        cell = std::make_unique<PaneCellPainter>(layout, 0, all);
     }
 
     void DrawImage() { cell->DrawRows(picture, 0, picture.height()); }
 
-    void DrawLayers()
+    void DrawLayers() { cell->DrawLayers(picture); }
+
+    // The marks alone, over the cell's part of the picture.
+    void DrawMarks(const MeasureMarks& drawn)
     {
-        cell->DrawLayers(picture);
         const win::RECT c = cell->Cell();
         QImage area(picture.row(c.top) + 3 * static_cast<ptrdiff_t>(c.left), c.right - c.left, c.bottom - c.top,
                     picture.stride(), QImage::Format_BGR888);
         QPainter painter(&area);
-        for (int i = 0; i < points.GetCount(); ++i) {
-            const auto* track = static_cast<const IMTrackData*>(points.GetAt(i));
-            DrawTrackPath(painter, 0, track, &document, mapping);
-            DrawPointMarker(painter, 0, track, false, false, true, &document, mapping);
-        }
+        DrawMeasureMarks(painter, layout, 0, drawn, *document);
     }
 
     LiveBackParam layout;
-    LayoutPane mapping{layout};
-    Document document;
+    std::shared_ptr<const Document> document = std::make_shared<Document>();
     OverlayList overlays;
     IMTrackList points;
+    IMAnalysisList analyses;
+    std::shared_ptr<const MeasureMarks> marks;
     Bitmap picture;
     std::unique_ptr<PaneCellPainter> cell;
+    std::unique_ptr<PaneCellPainter> boxesOnly;
 };
 
 Scene& TheScene()
@@ -185,34 +173,47 @@ void LayersShare(benchmark::State& state)
 }
 BENCHMARK(LayersShare)->Unit(benchmark::kMillisecond);
 
-// The parts of the layers: the annotation boxes; the track paths (0) and the
-// point markers (1).
+// The parts of the layers, each drawn right after the image as the layers
+// are: the annotation boxes; the marks with the track paths (0), without
+// them (1), and the coordinate axes alone (2: a vertical one down the
+// image's first column, the other just below the image).
 void PartOverlays(benchmark::State& state)
 {
     Scene& scene = TheScene();
-    for (auto _ : state)
-        scene.cell->DrawLayers(scene.picture);
+    bench::TimeAgainstImage(
+        state, [&] { scene.DrawImage(); }, [&] { scene.boxesOnly->DrawLayers(scene.picture); }, "boxes",
+        bench::Against::Share);
 }
 BENCHMARK(PartOverlays)->Unit(benchmark::kMillisecond);
 
 void PartMarks(benchmark::State& state)
 {
     Scene& scene = TheScene();
-    const int which = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        const win::RECT c = scene.cell->Cell();
-        QImage area(scene.picture.row(c.top) + 3 * static_cast<ptrdiff_t>(c.left), c.right - c.left, c.bottom - c.top,
-                    scene.picture.stride(), QImage::Format_BGR888);
-        QPainter painter(&area);
-        for (int i = 0; i < scene.points.GetCount(); ++i) {
-            const auto* track = static_cast<const IMTrackData*>(scene.points.GetAt(i));
-            if (which == 0)
-                DrawTrackPath(painter, 0, track, &scene.document, scene.mapping);
-            else
-                DrawPointMarker(painter, 0, track, false, false, true, &scene.document, scene.mapping);
-        }
+    MeasureMarks drawn = *scene.marks;
+    drawn.drawTracks = state.range(0) == 0;
+    if (state.range(0) == 2) {
+        drawn.pointsVisible = false;
+        drawn.axisVisible = true;
     }
+    bench::TimeAgainstImage(
+        state, [&] { scene.DrawImage(); }, [&] { scene.DrawMarks(drawn); }, "marks", bench::Against::Share);
 }
-BENCHMARK(PartMarks)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PartMarks)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The whole picture, image and layers, as an MD5 sum in the label.
+void PictureDigest(benchmark::State& state)
+{
+    Scene& scene = TheScene();
+    for (auto _ : state) {
+        scene.DrawImage();
+        scene.DrawLayers();
+    }
+    const Bitmap& p = scene.picture;
+    QCryptographicHash md5(QCryptographicHash::Md5);
+    for (int32_t y = 0; y < p.height(); ++y)
+        md5.addData(QByteArrayView(reinterpret_cast<const char*>(p.row(y)), 3 * static_cast<qsizetype>(p.width())));
+    state.SetLabel(md5.result().toHex().toStdString());
+}
+BENCHMARK(PictureDigest)->Iterations(1);
 
 } // namespace

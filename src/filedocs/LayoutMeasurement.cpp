@@ -10,6 +10,8 @@
 
 #include <QImage>
 
+#include <immintrin.h>
+
 #include <atomic>
 #include <cmath>
 #include <map>
@@ -34,6 +36,51 @@ void Prune()
         it = it->second.owner.expired() ? registry.erase(it) : std::next(it);
 }
 
+int32_t Whole(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -1e9, 1e9)); }
+
+// The image position truncated to a pixel, then placed in the cell: the
+// pane's scale maps into cell pixels already.
+win::POINT ToCell(const CellScale& scale, double x, double y)
+{
+    const ImagePointF cell = scale(Whole(x), Whole(y));
+    return {static_cast<int32_t>(cell.x), static_cast<int32_t>(cell.y)};
+}
+
+static_assert(sizeof(PaneMapping::ImagePosition) == 2 * sizeof(double) && sizeof(win::POINT) == 2 * sizeof(int32_t));
+
+// Two positions at a time as ToCell maps each: the same truncation, bounds
+// and sums in the same order, lane by lane, so the same pixels.
+__attribute__((target("avx2"))) size_t MapToCellAvx2(const CellScale& scale, const PaneMapping::ImagePosition* image,
+                                                     win::POINT* cell, size_t count)
+{
+    const __m256d low = _mm256_set1_pd(-1e9);
+    const __m256d high = _mm256_set1_pd(1e9);
+    const __m256d srcOrigin = _mm256_setr_pd(scale.srcLeft, scale.srcTop, scale.srcLeft, scale.srcTop);
+    const __m256d srcSize = _mm256_setr_pd(scale.srcWidth, scale.srcHeight, scale.srcWidth, scale.srcHeight);
+    const __m256d destOrigin = _mm256_setr_pd(scale.destLeft, scale.destTop, scale.destLeft, scale.destTop);
+    const __m256d destSize = _mm256_setr_pd(scale.destWidth, scale.destHeight, scale.destWidth, scale.destHeight);
+    size_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+        __m256d v = _mm256_loadu_pd(&image[i].x);
+        v = _mm256_round_pd(v, _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        v = _mm256_min_pd(_mm256_max_pd(v, low), high);
+        v = _mm256_div_pd(_mm256_mul_pd(_mm256_sub_pd(v, srcOrigin), destSize), srcSize);
+        v = _mm256_add_pd(destOrigin, v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&cell[i]), _mm256_cvttpd_epi32(v));
+    }
+    return i;
+}
+
+// Many positions as ToCell maps each, with a valid scale: a track's path
+// maps a thousand on every paint.
+void MapToCell(const CellScale& scale, const PaneMapping::ImagePosition* image, win::POINT* cell, size_t count)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    size_t i = avx2 ? MapToCellAvx2(scale, image, cell, count) : 0;
+    for (; i < count; ++i)
+        cell[i] = ToCell(scale, image[i].x, image[i].y);
+}
+
 class LayoutPaneMapping : public PaneMapping {
 public:
     explicit LayoutPaneMapping(const LiveBackParam& layout) : layout_(layout) {}
@@ -51,20 +98,14 @@ public:
     void ImageToCellPoints(int pane, std::span<const ImagePosition> image, std::span<win::POINT> cell) const override
     {
         const CellScale scale = layout_.ImageToCellScale(pane);
-        for (size_t i = 0; i < image.size(); ++i)
-            cell[i] = ToCell(scale, image[i].x, image[i].y);
+        if (!scale.valid) {
+            std::fill(cell.begin(), cell.end(), win::POINT{0, 0});
+            return;
+        }
+        MapToCell(scale, image.data(), cell.data(), std::min(image.size(), cell.size()));
     }
 
 private:
-    // The image position truncated to a pixel, then placed in the cell: the
-    // pane's scale maps into cell pixels already.
-    static win::POINT ToCell(const CellScale& scale, double x, double y)
-    {
-        const ImagePointF cell = scale(Whole(x), Whole(y));
-        return {static_cast<int32_t>(cell.x), static_cast<int32_t>(cell.y)};
-    }
-    static int32_t Whole(double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -1e9, 1e9)); }
-
     const LiveBackParam& layout_;
 };
 
@@ -188,20 +229,19 @@ void DrawMeasureMarks(QPainter& painter, const LiveBackParam& layout, int pane, 
         const IMPointData* point = points->GetAt(i);
         if (!point || !point->visible || (marks.selectedOnly && point->id != marks.selectedId))
             continue;
-        // A tracked point is drawn where it is in the shown frame.
-        std::unique_ptr<IMTrackData> atFrame;
-        if (point->type == IMPointTrack) {
-            atFrame = std::make_unique<IMTrackData>(static_cast<const IMTrackData&>(*point));
-            if (!atFrame->frames.empty())
-                atFrame->SelectFrame(index);
-            if (marks.drawTracks)
-                DrawTrackPath(painter, pane, atFrame.get(), &document, mapping);
-            if (!atFrame->validInFrame && !atFrame->frames.empty())
-                continue;
+        // A tracked point is drawn where the shown frame puts it, which may
+        // have moved on since the marks were published.
+        if (marks.drawTracks && point->type == IMPointTrack) {
+            if (static_cast<size_t>(i) < marks.paths.size())
+                DrawTrackPath(painter, pane, marks.paths[static_cast<size_t>(i)], point->color, &document, mapping);
+            else
+                DrawTrackPath(painter, pane, static_cast<const IMTrackData*>(point), &document, mapping);
         }
-        DrawPointMarker(painter, pane, atFrame ? atFrame.get() : point, point->id == marks.selectedId, false,
-                        !marks.plusMarkOnly, &document, mapping);
+        DrawPointMarkerAt(painter, pane, *point, index, point->id == marks.selectedId, false, !marks.plusMarkOnly,
+                          &document, mapping);
     }
+    for (int i = 0; marks.analyses && i < marks.analyses->GetCount(); ++i)
+        DrawAnalysisLines(painter, pane, *marks.analyses->GetAt(i), *points, index, &document, mapping);
     painter.restore();
 }
 
@@ -218,10 +258,14 @@ std::shared_ptr<MeasureMarks> CopyMarks(const IMTrackList& points, const IMAnaly
     pointsCopy->SetTestName(points.GetTestName());
     for (int i = 0; i < points.GetCount(); ++i) {
         const IMPointData* p = points.GetAt(i);
-        if (p->type == IMPointTrack)
-            pointsCopy->Append(std::make_unique<IMTrackData>(static_cast<const IMTrackData&>(*p)));
-        else
+        if (p->type == IMPointTrack) {
+            const auto& track = static_cast<const IMTrackData&>(*p);
+            pointsCopy->Append(std::make_unique<IMTrackData>(track));
+            marks->paths.push_back(TrackPathOf(track));
+        } else {
             pointsCopy->Append(std::make_unique<IMPointData>(*p));
+            marks->paths.emplace_back();
+        }
     }
     pointsCopy->selectedId = points.selectedId;
     auto analysesCopy = std::make_shared<IMAnalysisList>();

@@ -15,6 +15,7 @@
 #include "overlay/IMAnalysisList.h"
 #include "overlay/IMTrackList.h"
 #include "overlay/MeasureDocument.h"
+#include "overlay/MeasureMarkDrawing.h"
 
 #include <QPainter>
 
@@ -29,6 +30,9 @@ struct MeasureMarks {
     // Copies of the lists: the annotation macros of the pane read them too.
     std::shared_ptr<const IMTrackList> points;
     std::shared_ptr<const IMAnalysisList> analyses;
+    // The path of each record of `points`, by index (empty for a fixed
+    // point); the painter draws a track's path from the record without it.
+    std::vector<TrackPath> paths;
     int32_t selectedId = -1;
     bool pointsVisible = true;
     bool selectedOnly = false;

@@ -1,5 +1,6 @@
 #include "overlay/MeasureMarkDrawing.h"
 
+#include "overlay/IMAnalysisList.h"
 #include "overlay/IMTrackList.h"
 #include "overlay/MeasureDocument.h"
 #include "overlay/OverlayDrawing.h"
@@ -9,8 +10,11 @@
 #include "platform/win/Format.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -47,66 +51,159 @@ GdiRect PlaceLabel(const win::POINT& p, const GdiRect& cell, const std::string& 
     return GdiRect(topLeft.x, topLeft.y, topLeft.x + measured.Width(), topLeft.y + measured.Height());
 }
 
+// Where the point is shown at frame `index`: a fixed point where it is, a
+// tracked point at its found result of that frame, or where it is while it
+// has no results at all; none where it was not found.
+std::optional<PaneMapping::ImagePosition> ShownPosition(const IMPointData& point, int index)
+{
+    if (point.type != IMPointTrack)
+        return PaneMapping::ImagePosition{point.x, point.y};
+    const auto& track = static_cast<const IMTrackData&>(point);
+    if (track.frames.empty())
+        return track.validInFrame ? std::optional(PaneMapping::ImagePosition{track.x, track.y}) : std::nullopt;
+    if (index < 0 || static_cast<size_t>(index) >= track.frames.size())
+        return std::nullopt;
+    const auto& slot = track.frames[static_cast<size_t>(index)];
+    if (!slot || slot->status != IMTrackFound)
+        return std::nullopt;
+    return PaneMapping::ImagePosition{slot->x, slot->y};
+}
+
+// Results mapped and drawn per chunk: the chunk's points and segments stay in
+// the nearest cache, where a whole path's would be written out and read back.
+constexpr size_t kPathChunk = 256;
+
+// What a track's path is worked out in, kept by each drawing thread, so a
+// paint neither allocates nor clears it.
+struct PathScratch {
+    TrackPath record;
+    LineBatch batch;
+    std::array<PaneMapping::ImagePosition, kPathChunk> shifted;
+    std::array<win::POINT, kPathChunk> mapped;
+};
+
+template <typename T>
+void GrowTo(std::vector<T>& v, size_t count)
+{
+    if (v.size() < count)
+        v.resize(count);
+}
+
+PathScratch& Scratch()
+{
+    thread_local PathScratch scratch;
+    return scratch;
+}
+
+void DrawPath(QPainter& painter, int pane, std::span<const PaneMapping::ImagePosition> positions,
+              std::span<const uint8_t> found, win::COLORREF color, const MeasureDocument& document,
+              const PaneMapping& mapping)
+{
+    GdiRect cell = mapping.GetCellRect(pane);
+    cell.Offset(-cell.left, -cell.top);
+    const bool trimming = document.IsTrimmingEnabled();
+    const GdiRect trim = document.GetTrimmingRect();
+    const win::POINT t = TrimmingOrigin(document);
+    PathScratch& scratch = Scratch();
+    LineBatch& batch = scratch.batch;
+    batch.Reserve(kPathChunk);
+    auto& shifted = scratch.shifted;
+    auto& mapped = scratch.mapped;
+    win::POINT previous{0, 0};
+    // Each found result is the end of one segment and the start of the next.
+    for (size_t first = 0; first < positions.size(); first += kPathChunk) {
+        const size_t n = std::min(kPathChunk, positions.size() - first);
+        std::span<const PaneMapping::ImagePosition> image = positions.subspan(first, n);
+        if (t.x != 0 || t.y != 0) {
+            for (size_t k = 0; k < n; ++k)
+                shifted[k] = {image[k].x - t.x, image[k].y - t.y};
+            image = {shifted.data(), n};
+        }
+        mapping.ImageToCellPoints(pane, image, {mapped.data(), n});
+        for (size_t k = first == 0 ? 1 : 0; k < n; ++k) {
+            const size_t i = first + k;
+            const win::POINT& from = k == 0 ? previous : mapped[k - 1];
+            const win::POINT& to = mapped[k];
+            if (!found[i - 1] || !found[i] || (!cell.PtIn(from) && !cell.PtIn(to)))
+                continue;
+            const auto& a = positions[i - 1];
+            const auto& b = positions[i];
+            if (!trimming || trim.PtIn(Trunc(a.x), Trunc(a.y)) || trim.PtIn(Trunc(b.x), Trunc(b.y)))
+                batch.Add(from, to);
+        }
+        previous = mapped[n - 1];
+        batch.Draw(painter, color);
+    }
+}
+
+void FillTrackPath(const IMTrackData& track, TrackPath& path, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const auto& slot = track.frames[i];
+        const bool found = slot && slot->status == IMTrackFound;
+        path.found[i] = found;
+        path.positions[i] = found ? PaneMapping::ImagePosition{slot->x, slot->y} : PaneMapping::ImagePosition{};
+    }
+}
+
 } // namespace
+
+TrackPath TrackPathOf(const IMTrackData& track)
+{
+    TrackPath path;
+    path.positions.resize(track.frames.size());
+    path.found.resize(track.frames.size());
+    FillTrackPath(track, path, track.frames.size());
+    return path;
+}
 
 void DrawTrackPath(QPainter& painter, int pane, const IMTrackData* track, const MeasureDocument* document,
                    const PaneMapping& mapping)
 {
     if (!track || track->type != IMPointTrack || track->frames.size() < 2 || !document)
         return;
-    GdiRect cell = mapping.GetCellRect(pane);
-    cell.Offset(-cell.left, -cell.top);
-    const bool trimming = document->IsTrimmingEnabled();
-    const GdiRect trim = document->GetTrimmingRect();
-    const win::POINT t = TrimmingOrigin(*document);
-    // The found results are mapped in one go; each is the end of one
-    // segment and the start of the next.
     const size_t count = track->frames.size();
-    std::vector<PaneMapping::ImagePosition> image(count);
-    std::vector<uint8_t> found(count);
-    for (size_t i = 0; i < count; ++i)
-        if (const auto& b = track->frames[i]; b && b->status == IMTrackFound) {
-            image[i] = {b->x - t.x, b->y - t.y};
-            found[i] = 1;
-        }
-    std::vector<win::POINT> mapped(count);
-    mapping.ImageToCellPoints(pane, image, mapped);
-    LineBatch batch;
-    batch.Reserve(count);
-    for (size_t i = 1; i < count; ++i) {
-        if (!found[i - 1] || !found[i] || (!cell.PtIn(mapped[i - 1]) && !cell.PtIn(mapped[i])))
-            continue;
-        const auto& a = track->frames[i - 1];
-        const auto& b = track->frames[i];
-        if (!trimming || trim.PtIn(Trunc(a->x), Trunc(a->y)) || trim.PtIn(Trunc(b->x), Trunc(b->y)))
-            batch.Add(mapped[i - 1], mapped[i]);
-    }
-    batch.Draw(painter, track->color);
+    TrackPath& path = Scratch().record;
+    GrowTo(path.positions, count);
+    GrowTo(path.found, count);
+    FillTrackPath(*track, path, count);
+    DrawPath(painter, pane, {path.positions.data(), count}, {path.found.data(), count}, track->color, *document,
+             mapping);
 }
 
-int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool bigLabel, bool swapColors,
-                    bool withLabel, const MeasureDocument* document, const PaneMapping& mapping)
+void DrawTrackPath(QPainter& painter, int pane, const TrackPath& path, win::COLORREF color,
+                   const MeasureDocument* document, const PaneMapping& mapping)
 {
-    if (!point || !point->visible || (point->type == IMPointTrack && !point->validInFrame))
-        return 0;
+    const size_t count = std::min(path.positions.size(), path.found.size());
+    if (count < 2 || !document)
+        return;
+    DrawPath(painter, pane, {path.positions.data(), count}, {path.found.data(), count}, color, *document, mapping);
+}
+
+namespace {
+
+// The cross and label of a point shown at image position (x, y).
+int DrawMarkerAt(QPainter& painter, int pane, const IMPointData& point, double x, double y, bool bigLabel,
+                 bool swapColors, bool withLabel, const MeasureDocument* document, const PaneMapping& mapping)
+{
     win::POINT t{0, 0};
     if (document) {
-        if (document->IsTrimmingEnabled() && !document->GetTrimmingRect().PtIn(Trunc(point->x), Trunc(point->y)))
+        if (document->IsTrimmingEnabled() && !document->GetTrimmingRect().PtIn(Trunc(x), Trunc(y)))
             return 0;
         t = TrimmingOrigin(*document);
     }
     const GdiRect cellInView = mapping.GetCellRect(pane);
-    const win::POINT p = mapping.ImageToCellPoint(pane, point->x - t.x, point->y - t.y);
+    const win::POINT p = mapping.ImageToCellPoint(pane, x - t.x, y - t.y);
     if (!cellInView.PtIn(p.x + cellInView.left, p.y + cellInView.top))
         return 0;
     GdiRect clip = mapping.GetImageRect(pane);
     clip.Offset(-cellInView.left, -cellInView.top);
-    DrawCross15(painter, p, point->color, InflateRectCopy(clip, kMarkerClipGrowth));
+    DrawCross15(painter, p, point.color, InflateRectCopy(clip, kMarkerClipGrowth));
     if (!withLabel)
         return 1;
-    const std::string text = win::FormatString("%d", point->id);
-    win::COLORREF textColor = InverseColor(point->color);
-    win::COLORREF backColor = point->color;
+    const std::string text = win::FormatString("%d", point.id);
+    win::COLORREF textColor = InverseColor(point.color);
+    win::COLORREF backColor = point.color;
     if (swapColors)
         std::swap(textColor, backColor);
     const int height = bigLabel ? kBigLabelHeight : kLabelHeight;
@@ -117,6 +214,50 @@ int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool 
     else
         DrawTextLabel(painter, topLeft, text, textColor, backColor, height);
     return 1;
+}
+
+} // namespace
+
+int DrawPointMarker(QPainter& painter, int pane, const IMPointData* point, bool bigLabel, bool swapColors,
+                    bool withLabel, const MeasureDocument* document, const PaneMapping& mapping)
+{
+    if (!point || !point->visible || (point->type == IMPointTrack && !point->validInFrame))
+        return 0;
+    return DrawMarkerAt(painter, pane, *point, point->x, point->y, bigLabel, swapColors, withLabel, document,
+                        mapping);
+}
+
+int DrawPointMarkerAt(QPainter& painter, int pane, const IMPointData& point, int index, bool bigLabel,
+                      bool swapColors, bool withLabel, const MeasureDocument* document, const PaneMapping& mapping)
+{
+    if (!point.visible)
+        return 0;
+    const std::optional<PaneMapping::ImagePosition> at = ShownPosition(point, index);
+    return at ? DrawMarkerAt(painter, pane, point, at->x, at->y, bigLabel, swapColors, withLabel, document, mapping)
+              : 0;
+}
+
+void DrawAnalysisLines(QPainter& painter, int pane, const IMAnalysisData& analysis, const IMTrackList& points,
+                       int index, const MeasureDocument* document, const PaneMapping& mapping)
+{
+    if (!analysis.visible || !analysis.valid || analysis.type < IMAnalysisDistance ||
+        analysis.type > IMAnalysisAngle4 || analysis.pointIds.size() != AnalysisPointCount(analysis.type))
+        return;
+    const win::POINT t = document ? TrimmingOrigin(*document) : win::POINT{0, 0};
+    std::array<win::POINT, 4> p{};
+    for (size_t i = 0; i < analysis.pointIds.size(); ++i) {
+        const IMPointData* point = points.FindById(analysis.pointIds[i]);
+        const std::optional<PaneMapping::ImagePosition> at =
+            point ? ShownPosition(*point, index) : std::optional<PaneMapping::ImagePosition>();
+        if (!at)
+            return;
+        p[i] = mapping.ImageToCellPoint(pane, at->x - t.x, at->y - t.y);
+    }
+    DrawLine(painter, p[0], p[1], analysis.color, 1);
+    if (analysis.type == IMAnalysisAngle3)
+        DrawLine(painter, p[2], p[1], analysis.color, 1);
+    else if (analysis.type == IMAnalysisAngle4)
+        DrawLine(painter, p[2], p[3], analysis.color, 1);
 }
 
 bool HitPointLabel(const IMPointData& point, int pane, const win::POINT& q, const MeasureDocument* document,

@@ -338,15 +338,19 @@ void FillFrameRect(QPainter& painter, GdiRect rect, win::COLORREF border, win::C
     // The border and the inside never overlap, so a fill at a constant
     // alpha blends every pixel once.
     const int w = std::min({std::max(width, 0), (rect.Width() + 1) / 2, (rect.Height() + 1) / 2});
-    if (w > 0) {
-        const QColor b = QColorOf(border);
-        FillSolid(painter, QRect(rect.left, rect.top, rect.Width(), w), b);
-        FillSolid(painter, QRect(rect.left, rect.bottom - w, rect.Width(), w), b);
-        const int middle = rect.Height() - 2 * w;
-        if (middle > 0) {
-            FillSolid(painter, QRect(rect.left, rect.top + w, w, middle), b);
-            FillSolid(painter, QRect(rect.right - w, rect.top + w, w, middle), b);
-        }
+    if (w == 0 || border == fill) {
+        // One colour throughout (a filled shape's border is its fill):
+        // one rectangle, each row in one pass.
+        FillSolid(painter, ToQ(rect), QColorOf(w == 0 ? fill : border));
+        return;
+    }
+    const QColor b = QColorOf(border);
+    FillSolid(painter, QRect(rect.left, rect.top, rect.Width(), w), b);
+    FillSolid(painter, QRect(rect.left, rect.bottom - w, rect.Width(), w), b);
+    const int middle = rect.Height() - 2 * w;
+    if (middle > 0) {
+        FillSolid(painter, QRect(rect.left, rect.top + w, w, middle), b);
+        FillSolid(painter, QRect(rect.right - w, rect.top + w, w, middle), b);
     }
     const GdiRect inner(rect.left + w, rect.top + w, rect.right - w, rect.bottom - w);
     if (!inner.IsEmpty())

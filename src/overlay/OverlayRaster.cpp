@@ -146,8 +146,50 @@ void FillSolidOn(const DirectTarget& t, const SolidRows& rows, const QRect& rect
 // Lines longer than this go through QPainter, which clips before it steps.
 constexpr int64_t kMaxSteppedLength = int64_t{1} << 15;
 
+// Where a GDI line from a is after n steps along its longer axis, of
+// `major` steps in all: the shorter axis has moved floor((2 minor n + major)
+// / (2 major)) pixels, the error term follows from both counts.
+struct LineWalk {
+    int64_t major = 0;
+    int64_t minor = 0;
+
+    int64_t MinorAt(int64_t n) const { return major == 0 ? 0 : (2 * minor * n + major) / (2 * major); }
+    // The first step at which the shorter axis has moved `moved` pixels.
+    int64_t FirstWithMinor(int64_t moved) const
+    {
+        if (moved <= 0)
+            return 0;
+        if (minor == 0)
+            return std::numeric_limits<int64_t>::max();
+        const int64_t num = major * (2 * moved - 1);
+        return (num + 2 * minor - 1) / (2 * minor);
+    }
+};
+
+// The steps n0 .. n1 - 1 of a line whose axis moves by s per step from
+// `start` (along the longer axis) that lie in lo .. hi - 1.
+std::pair<int64_t, int64_t> StepsAlong(int64_t start, int s, int64_t lo, int64_t hi)
+{
+    if (s > 0)
+        return {lo - start, hi - start};
+    return {start - hi + 1, start - lo + 1};
+}
+
+// The same for the shorter axis, which has moved walk.MinorAt(n) pixels.
+std::pair<int64_t, int64_t> StepsAcross(const LineWalk& walk, int64_t start, int s, int64_t lo, int64_t hi)
+{
+    // The moved distance must lie in [from, to].
+    const int64_t from = s > 0 ? lo - start : start - hi + 1;
+    const int64_t to = s > 0 ? hi - 1 - start : start - lo;
+    if (to < from || to < 0)
+        return {0, 0};
+    const int64_t last = walk.FirstWithMinor(to + 1);
+    return {walk.FirstWithMinor(from), last};
+}
+
 // Steps from a towards b (b excluded), handing on runs of pixels along x
-// that lie in bounds; false for a line too long to step.
+// that lie in bounds; false for a line too long to step. Only the steps
+// that can lie in bounds are walked: a 20000-pixel axis crosses a pane.
 template <typename Run>
 bool Step(const win::POINT& a, const win::POINT& b, const QRect& bounds, Run run)
 {
@@ -164,9 +206,19 @@ bool Step(const win::POINT& a, const win::POINT& b, const QRect& bounds, Run run
         return true;
     const int sx = a.x < b.x ? 1 : -1;
     const int sy = a.y < b.y ? 1 : -1;
-    int64_t err = dx + dy;
-    int64_t x = a.x;
-    int64_t y = a.y;
+    // Step moves along the longer axis on every step.
+    const bool alongX = dx >= -dy;
+    const LineWalk walk{alongX ? dx : -dy, alongX ? -dy : dx};
+    const auto along = alongX ? StepsAlong(a.x, sx, left, right) : StepsAlong(a.y, sy, top, bottom);
+    const auto across = alongX ? StepsAcross(walk, a.y, sy, top, bottom) : StepsAcross(walk, a.x, sx, left, right);
+    const int64_t first = std::max({int64_t{0}, along.first, across.first});
+    const int64_t end = std::min({walk.major, along.second, across.second});
+    if (first >= end)
+        return true;
+    const int64_t moved = walk.MinorAt(first);
+    int64_t x = alongX ? a.x + sx * first : a.x + sx * moved;
+    int64_t y = alongX ? a.y + sy * moved : a.y + sy * first;
+    int64_t err = dx + dy + (alongX ? first * dy + moved * dx : first * dx + moved * dy);
     int64_t runStart = 0;
     int64_t runLength = 0;
     const auto flush = [&] {
@@ -178,7 +230,7 @@ bool Step(const win::POINT& a, const win::POINT& b, const QRect& bounds, Run run
         }
         runLength = 0;
     };
-    while (x != b.x || y != b.y) {
+    for (int64_t n = first; n < end; ++n) {
         const bool inRows = y >= top && y < bottom;
         if (inRows) {
             if (runLength == 0)

@@ -1,5 +1,6 @@
 #include "overlay/OverlayDrawing.h"
 
+#include "overlay/IMAnalysisList.h"
 #include "overlay/IMTrackList.h"
 #include "overlay/MeasureMarkDrawing.h"
 #include "overlay/OverlayImageSuperimpose.h"
@@ -14,6 +15,7 @@
 
 #include <QPainter>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -397,6 +399,90 @@ TEST(OverlayObjects, ASuperimposeAreaIsTintedAndFramedOnlyWhenAsked)
 
 // A pane whose cell sits at (200, 50) in the view, 100 by 80, showing the
 // image at half size from the cell's top-left.
+// GDI's one-pixel line walked step by step over the whole length, each
+// pixel kept when it lies in the image: what a line reaching far beyond the
+// image must still draw when only its visible steps are walked.
+QImage ReferenceLine(int w, int h, const win::POINT& a, const win::POINT& b)
+{
+    QImage image = Canvas(w, h);
+    const int dx = std::abs(b.x - a.x);
+    const int dy = -std::abs(b.y - a.y);
+    const int sx = a.x < b.x ? 1 : -1;
+    const int sy = a.y < b.y ? 1 : -1;
+    int err = dx + dy;
+    int x = a.x;
+    int y = a.y;
+    while (x != b.x || y != b.y) {
+        if (x >= 0 && y >= 0 && x < w && y < h)
+            image.setPixelColor(x, y, QColor(255, 0, 0));
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    return image;
+}
+
+struct FarLineCase {
+    const char* name;
+    win::POINT a, b;
+};
+
+class FarLine : public testing::TestWithParam<FarLineCase> {};
+
+// Drawn straight into the image and, clipped, through QPainter's runs.
+TEST_P(FarLine, DrawsTheVisibleStepsOfTheWholeLine)
+{
+    const FarLineCase& c = GetParam();
+    const QImage expected = ReferenceLine(60, 50, c.a, c.b);
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped);
+        QImage image = Canvas(60, 50);
+        Paint(image, [&](QPainter& p) {
+            if (clipped)
+                p.setClipRect(QRect(0, 0, 60, 50));
+            DrawLine(p, c.a, c.b, 0x0000FF, 1);
+        });
+        EXPECT_EQ(image, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, FarLine,
+    testing::Values(FarLineCase{"axis across", {-10000, 20}, {10000, 20}},
+                    FarLineCase{"axis down", {30, 10000}, {30, -10000}},
+                    FarLineCase{"shallow through", {-9000, -700}, {9000, 777}},
+                    FarLineCase{"steep through", {-333, 9000}, {401, -9000}},
+                    FarLineCase{"diagonal", {-5000, -5000}, {5000, 5000}},
+                    FarLineCase{"ends inside", {-4000, 3000}, {30, 25}},
+                    FarLineCase{"starts inside", {59, 0}, {-7000, 6001}},
+                    FarLineCase{"passes a corner", {-1000, 1059}, {1059, -1000}},
+                    FarLineCase{"misses", {-1000, 1061}, {1061, -1000}},
+                    FarLineCase{"along the last row", {9999, 49}, {-9999, 49}}),
+    [](const testing::TestParamInfo<FarLineCase>& info) { return testing_support::CaseName(info.param.name); });
+
+TEST(FarLine, RandomLinesDrawTheirVisibleSteps)
+{
+    uint32_t seed = 7;
+    const auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(2 * range + 1)) - range;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const int range = i % 2 ? 200 : 5000;
+        const win::POINT a{next(range), next(range)};
+        const win::POINT b{next(range), next(range)};
+        QImage image = Canvas(60, 50);
+        Paint(image, [&](QPainter& p) { DrawLine(p, a, b, 0x0000FF, 1); });
+        ASSERT_EQ(image, ReferenceLine(60, 50, a, b)) << a.x << "," << a.y << " -> " << b.x << "," << b.y;
+    }
+}
+
 class HalfSizePane : public PaneMapping {
 public:
     GdiRect GetCellRect(int) const override { return GdiRect(200, 50, 300, 130); }
@@ -457,6 +543,128 @@ TEST(PointMarkers, NothingForHiddenUntrackedOrTrimmedAwayPoints)
     EXPECT_EQ(CountNot(cell, kWhite, cell.rect()), 0);
 }
 
+// A tracked point's marker drawn at a frame, straight from its record,
+// against the marker of a copy that has selected that frame.
+TEST(PointMarkers, AMarkerAtAFrameIsTheMarkerOfThatFrameSelected)
+{
+    HalfSizePane pane;
+    FakeMeasureDocument doc;
+    IMTrackData track;
+    track.id = 3;
+    track.color = 0x0000FF;
+    track.x = 60;
+    track.y = 60;
+    track.validInFrame = 1;
+    track.ResetFrames(4);
+    track.SetFrameResult(0, "0", IMTrackFound, 40, 100, 1);
+    track.SetFrameResult(1, "0", IMTrackFailed, 150, 30, 0);
+    track.SetFrameResult(3, "0", IMTrackFound, 190, 20, 1);
+    struct Case {
+        int index;
+        bool hidden;
+    };
+    for (const Case c : {Case{0, false}, Case{1, false}, Case{2, false}, Case{3, false}, Case{4, false},
+                         Case{-1, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.index);
+        track.visible = c.hidden ? 0 : 1;
+        IMTrackData selected = track;
+        selected.SelectFrame(c.index);
+        QImage expected = Canvas(100, 80);
+        QImage drawn = Canvas(100, 80);
+        int expectedResult = 0;
+        int result = 0;
+        Paint(expected, [&](QPainter& p) {
+            expectedResult = DrawPointMarker(p, 0, &selected, true, false, true, &doc, pane);
+        });
+        Paint(drawn, [&](QPainter& p) {
+            result = DrawPointMarkerAt(p, 0, track, c.index, true, false, true, &doc, pane);
+        });
+        EXPECT_EQ(result, expectedResult);
+        EXPECT_EQ(drawn, expected);
+        // The record itself keeps the position it holds.
+        EXPECT_EQ(track.x, 60);
+        EXPECT_EQ(track.validInFrame, 1);
+    }
+}
+
+class OneToOnePane : public PaneMapping {
+public:
+    GdiRect GetCellRect(int) const override { return GdiRect(0, 0, 100, 100); }
+    GdiRect GetImageRect(int) const override { return GdiRect(0, 0, 100, 100); }
+    win::POINT ImageToCellPoint(int, double x, double y) const override
+    {
+        return {static_cast<int32_t>(x), static_cast<int32_t>(y)};
+    }
+};
+
+struct AnalysisLinesCase {
+    const char* name;
+    int32_t type;
+    std::vector<int32_t> ids;
+    std::vector<std::pair<win::POINT, win::POINT>> lines; // expected, in image pixels
+    int frame = 0;
+    bool hidden = false;
+    bool invalid = false;
+    bool trimmed = false; // trimming from (10, 5): lines move by it
+};
+
+class AnalysisLines : public testing::TestWithParam<AnalysisLinesCase> {};
+
+// Points 1 (10, 10), 2 (60, 10), 3 (60, 60), 4 (20, 80) are fixed; 5 is
+// tracked: found at (90, 50) in frame 0, lost in frame 1.
+TEST_P(AnalysisLines, JoinTheAnalysisPointsShownInTheFrame)
+{
+    const AnalysisLinesCase& c = GetParam();
+    OneToOnePane pane;
+    FakeMeasureDocument doc;
+    doc.trimming = c.trimmed;
+    doc.trimRect = GdiRect(10, 5, 100, 100);
+    IMTrackList points;
+    points.AddPoint("0", 10, 10, 0);
+    points.AddPoint("0", 60, 10, 0);
+    points.AddPoint("0", 60, 60, 0);
+    points.AddPoint("0", 20, 80, 0);
+    IMTrackData* track = points.AddTrack("0", 30, 30, 0, {11, 11}, {22, 22}, 0.8, QImage());
+    track->ResetFrames(2);
+    track->SetFrameResult(0, "0", IMTrackFound, 90, 50, 1);
+    track->SetFrameResult(1, "0", IMTrackFailed, 90, 50, 0);
+    IMAnalysisList analyses;
+    IMAnalysisData* analysis = analyses.Add(c.type, 0xFF0000);
+    analysis->pointIds = c.ids;
+    analysis->visible = c.hidden ? 0 : 1;
+    analysis->valid = c.invalid ? 0 : 1;
+
+    QImage drawn = Canvas();
+    Paint(drawn, [&](QPainter& p) { DrawAnalysisLines(p, 0, *analysis, points, c.frame, &doc, pane); });
+    QImage expected = Canvas();
+    const win::POINT shift = c.trimmed ? win::POINT{10, 5} : win::POINT{0, 0};
+    Paint(expected, [&](QPainter& p) {
+        for (const auto& [a, b] : c.lines)
+            DrawLine(p, {a.x - shift.x, a.y - shift.y}, {b.x - shift.x, b.y - shift.y}, 0xFF0000, 1);
+    });
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(c.lines.empty(), CountNot(drawn, kWhite, drawn.rect()) == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Analyses, AnalysisLines,
+    testing::Values(
+        AnalysisLinesCase{"distance", IMAnalysisDistance, {1, 2}, {{{10, 10}, {60, 10}}}},
+        AnalysisLinesCase{"three point angle", IMAnalysisAngle3, {1, 2, 3},
+                          {{{10, 10}, {60, 10}}, {{60, 60}, {60, 10}}}},
+        AnalysisLinesCase{"four point angle", IMAnalysisAngle4, {1, 2, 3, 4},
+                          {{{10, 10}, {60, 10}}, {{60, 60}, {20, 80}}}},
+        AnalysisLinesCase{"tracked point found", IMAnalysisDistance, {1, 5}, {{{10, 10}, {90, 50}}}},
+        AnalysisLinesCase{"tracked point lost", IMAnalysisDistance, {1, 5}, {}, 1},
+        AnalysisLinesCase{"point deleted", IMAnalysisDistance, {1, 9}, {}},
+        AnalysisLinesCase{"too few points", IMAnalysisAngle3, {1, 2}, {}},
+        AnalysisLinesCase{"brightness", IMAnalysisBrightness, {1}, {}},
+        AnalysisLinesCase{"hidden", IMAnalysisDistance, {1, 2}, {}, 0, true},
+        AnalysisLinesCase{"invalid", IMAnalysisDistance, {1, 2}, {}, 0, false, true},
+        AnalysisLinesCase{"trimmed", IMAnalysisAngle3, {1, 2, 3}, {{{10, 10}, {60, 10}}, {{60, 60}, {60, 10}}}, 0,
+                          false, false, true}),
+    [](const testing::TestParamInfo<AnalysisLinesCase>& info) { return testing_support::CaseName(info.param.name); });
+
 TEST(TrackPaths, SegmentsJoinConsecutiveFoundResultsOnly)
 {
     HalfSizePane pane;
@@ -483,6 +691,69 @@ TEST(TrackPaths, SegmentsJoinConsecutiveFoundResultsOnly)
         DrawTrackPath(p, 0, nullptr, &doc, pane);
     });
     EXPECT_EQ(CountNot(none, kWhite, none.rect()), 0);
+}
+
+// A long path, some results lost (one just at a chunk's end, one just after
+// the next's start), against its segments drawn one by one.
+TEST(TrackPaths, ALongPathIsItsSegmentsOneByOne)
+{
+    HalfSizePane pane;
+    FakeMeasureDocument doc;
+    IMTrackData track;
+    track.color = 0xFF00FF;
+    constexpr int kFrames = 700;
+    track.ResetFrames(kFrames);
+    for (int i = 0; i < kFrames; ++i) {
+        const bool lost = i == 255 || i == 257 || i % 97 == 0;
+        track.SetFrameResult(i, "0", lost ? IMTrackFailed : IMTrackFound, 100 + (20 + i / 8.0) * std::cos(i * 0.05),
+                             80 + (20 + i / 8.0) * std::sin(i * 0.05), 1);
+    }
+    QImage drawn = Canvas(100, 80);
+    Paint(drawn, [&](QPainter& p) { DrawTrackPath(p, 0, TrackPathOf(track), track.color, &doc, pane); });
+    QImage expected = Canvas(100, 80);
+    const GdiRect cell(0, 0, 100, 80);
+    Paint(expected, [&](QPainter& p) {
+        for (int i = 1; i < kFrames; ++i) {
+            const auto& a = track.frames[i - 1];
+            const auto& b = track.frames[i];
+            if (a->status != IMTrackFound || b->status != IMTrackFound)
+                continue;
+            const win::POINT from = pane.ImageToCellPoint(0, a->x, a->y);
+            const win::POINT to = pane.ImageToCellPoint(0, b->x, b->y);
+            if (cell.PtIn(from) || cell.PtIn(to))
+                DrawLine(p, from, to, track.color, 1);
+        }
+    });
+    EXPECT_GT(CountNot(expected, kWhite, expected.rect()), 0);
+    EXPECT_EQ(drawn, expected);
+}
+
+// A painter that keeps a track's path draws what the record draws, also
+// trimmed (positions moved by the trimming origin, segments with an end in
+// the trimming area only).
+TEST(TrackPaths, TheKeptPathDrawsAsTheRecord)
+{
+    HalfSizePane pane;
+    IMTrackData track;
+    track.color = 0x00FF00;
+    track.ResetFrames(7);
+    const double xs[] = {20, 100, 130, 40, 190, 10, 150};
+    const double ys[] = {20, 30, 150, 100, 140, 10, 60};
+    for (int i = 0; i < 7; ++i)
+        track.SetFrameResult(i, "0", i == 3 ? IMTrackFailed : IMTrackFound, xs[i], ys[i], 1);
+    const TrackPath path = TrackPathOf(track);
+    for (const bool trimmed : {false, true}) {
+        SCOPED_TRACE(trimmed);
+        FakeMeasureDocument doc;
+        doc.trimming = trimmed;
+        doc.trimRect = GdiRect(30, 20, 160, 120);
+        QImage fromRecord = Canvas(100, 80);
+        QImage fromPath = Canvas(100, 80);
+        Paint(fromRecord, [&](QPainter& p) { DrawTrackPath(p, 0, &track, &doc, pane); });
+        Paint(fromPath, [&](QPainter& p) { DrawTrackPath(p, 0, path, track.color, &doc, pane); });
+        EXPECT_GT(CountNot(fromRecord, kWhite, fromRecord.rect()), 0);
+        EXPECT_EQ(fromPath, fromRecord);
+    }
 }
 
 } // namespace

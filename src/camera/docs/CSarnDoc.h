@@ -238,7 +238,7 @@ public:
     int SetEstOnOff(const std::string& text);
     int SetEstSyncText(const std::string& text);
     int SetTimeBaseText(const std::string& text);
-    int SetRotation(int32_t degrees);
+    int SetRotationAngle(int32_t degrees) override;
     int SetDownloadRangeMode(const std::string& text);
 
     // ---- playback-side texts (CSarnDocPlayTexts.cpp) ----

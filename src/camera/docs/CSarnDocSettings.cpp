@@ -25,12 +25,10 @@ constexpr int32_t kRecKneeParam = 2012;
 constexpr int32_t kPlayKneeParam = 3013;
 constexpr int32_t kSceneParam = 2017;
 constexpr int32_t kRecShutterParam = 2019;
-constexpr int32_t kTriggerParam = 2020;
 constexpr int32_t kTriggerValueParam = 2021;
 constexpr int32_t kRecWhiteBalanceParam = 2022;
 constexpr int32_t kPlayWhiteBalanceParam = 3026;
 constexpr int32_t kCustomValueParam = 2030;
-constexpr int32_t kRecMethodParam = 2048;
 constexpr int32_t kGateValueParam = 2051;
 constexpr int32_t kPlayGateValueParam = 3051;
 constexpr int32_t kIIValueParam = 2052;
@@ -44,7 +42,6 @@ constexpr int32_t kIIFlagParamA = 2060;
 constexpr int32_t kIIFlagParamB = 2061;
 constexpr int32_t kIIValueParamC = 2062;
 constexpr int32_t kAeParam = 2063;
-constexpr int16_t kBurstTrigger = 4;
 
 // The code of a word, -1 for a word the list does not have.
 int32_t WordCode(const std::string& word, std::initializer_list<std::pair<int32_t, const char*>> words)

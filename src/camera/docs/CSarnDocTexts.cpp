@@ -474,7 +474,7 @@ int CSarnDoc::SetTimeBaseText(const std::string& text)
     return WriteAllowed() ? control_->SetShort(Node(), kTimeBaseParam, static_cast<int16_t>(value)) : 0;
 }
 
-int CSarnDoc::SetRotation(int32_t degrees)
+int CSarnDoc::SetRotationAngle(int32_t degrees)
 {
     if (!WriteAllowed())
         return 0;

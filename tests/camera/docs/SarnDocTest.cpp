@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](CSarnDoc& d) { return d.SetEstSyncText("Internal Sync"); }, M{148, 149}, W{{2041, "0"}}, 1},
         WriteCase{"AnyOtherSyncTurnsEstOn", {{2041, "0"}}, [](CSarnDoc& d) { return d.SetEstSyncText("x"); },
                   M{148, 149}, W{{2041, "1"}}, 1},
-        WriteCase{"RotationWithoutCompare", {{1076, "180"}}, [](CSarnDoc& d) { return d.SetRotation(180); }, M{149},
+        WriteCase{"RotationWithoutCompare", {{1076, "180"}}, [](CSarnDoc& d) { return d.SetRotationAngle(180); }, M{149},
                   W{{1076, "180"}}, 1},
         WriteCase{"GateTimeMilliseconds", {{2057, "1"}}, [](CSarnDoc& d) { return d.SetIIGateTime("3ms"); },
                   M{152, 147}, W{{2050, "3000000"}}, 1},
@@ -518,7 +518,7 @@ TEST_F(SarnDocTest, OfflineTextsComeFromTheBaseWithoutCameraAccess)
     EXPECT_EQ(doc.GetHubPathText(), "");
     EXPECT_FALSE(doc.IsEstOn());
     EXPECT_EQ(doc.SetCompatMode("Y3 Compatible"), 0);
-    EXPECT_EQ(doc.SetRotation(90), 0);
+    EXPECT_EQ(doc.SetRotationAngle(90), 0);
     EXPECT_EQ(doc.SetDownloadRangeMode("SETTING"), 0);
     EXPECT_TRUE(Methods().empty());
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <new>
 
@@ -29,8 +31,19 @@ double SampleSeconds(int64_t j, int32_t rate)
     return static_cast<double>(ns) / 1e9;
 }
 
-// A time as the time column shows it ("% f": whole microseconds).
-double RoundedToMicroseconds(double seconds) { return std::round(seconds * 1e6) / 1e6; }
+// A time as the time column shows it ("% f": whole microseconds). Scaling
+// can round a time that lies near half a microsecond the other way than the
+// text does; those few go through the text itself.
+double RoundedToMicroseconds(double seconds)
+{
+    const double scaled = seconds * 1e6;
+    const double fraction = scaled - std::floor(scaled);
+    if (std::fabs(fraction - 0.5) > 1e-6 || !std::isfinite(scaled))
+        return std::round(scaled) / 1e6;
+    char text[64];
+    std::snprintf(text, sizeof text, "% f", seconds);
+    return std::atof(text);
+}
 
 void Join(std::string& out, const std::vector<std::string>& texts, char separator)
 {
@@ -289,21 +302,32 @@ bool WaveRowTable::FindRowAtTime(double ms, size_t& row, double& rowMs) const
     const size_t rows = RowCount();
     if (rows == 0)
         return false;
-    const double t = RoundedToMicroseconds(ms / 1000);
-    size_t lo = 0, hi = rows;
+    // The rows as the time column reads; the target rounded the same way for
+    // the search, but the nearest row measured from the time itself.
+    const auto value = [this](size_t r) { return RoundedToMicroseconds(Row(r)[0]); };
+    const double target = RoundedToMicroseconds(ms / 1000);
+    size_t lo = 0, hi = rows - 1;
     while (lo < hi) {
         const size_t mid = (lo + hi) / 2;
-        if (RoundedToMicroseconds(Row(mid)[0]) < t)
+        if (target > value(mid))
             lo = mid + 1;
         else
             hi = mid;
     }
-    row = std::min(lo, rows - 1);
-    if (lo > 0 && lo < rows) {
-        const double before = t - RoundedToMicroseconds(Row(lo - 1)[0]);
-        const double after = RoundedToMicroseconds(Row(lo)[0]) - t;
-        if (before < after)
-            row = lo - 1;
+    row = lo;
+    const double found = value(lo);
+    if (found != target && found != value(rows - 1)) {
+        // Of equally near rows the later one.
+        double best = -1;
+        for (size_t k = lo + 2; k-- > lo - (lo > 0 ? 1 : 0);) {
+            if (k >= rows)
+                continue;
+            const double distance = std::fabs(value(k) - ms / 1000);
+            if (best < 0 || distance < best) {
+                best = distance;
+                row = k;
+            }
+        }
     }
     rowMs = Row(row)[0] * 1000;
     return true;

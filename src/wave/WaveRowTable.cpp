@@ -297,6 +297,54 @@ double WaveRowTable::GetRowTime(size_t row) const
     return Row(std::min(row, rows - 1))[0] * 1000;
 }
 
+namespace {
+
+// The first row whose value is not below the target, the last row when every
+// one is: a bisection would give the same. The rows mostly come at an even
+// pace, so the search starts where the target would lie at that pace and
+// widens its steps from there; it reads a few rows instead of twenty far
+// apart ones.
+template <class Value>
+size_t FirstRowNotBefore(size_t rows, double target, const Value& value)
+{
+    const double first = value(0), last = value(rows - 1);
+    if (!(target > first))
+        return 0;
+    if (!(target <= last))
+        return rows - 1;
+    const double share = (target - first) / (last - first);
+    const size_t guess = std::min(rows - 1, static_cast<size_t>(share * static_cast<double>(rows - 1)));
+    // value(lo) < target <= value(hi)
+    size_t lo = 0, hi = rows - 1;
+    if (value(guess) < target) {
+        lo = guess;
+        for (size_t step = 1;; step *= 2) {
+            hi = std::min(rows - 1, lo + step);
+            if (value(hi) >= target)
+                break;
+            lo = hi;
+        }
+    } else {
+        hi = guess;
+        for (size_t step = 1;; step *= 2) {
+            lo = hi >= step ? hi - step : 0;
+            if (value(lo) < target)
+                break;
+            hi = lo;
+        }
+    }
+    while (hi - lo > 1) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (value(mid) < target)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return hi;
+}
+
+} // namespace
+
 bool WaveRowTable::FindRowAtTime(double ms, size_t& row, double& rowMs) const
 {
     const size_t rows = RowCount();
@@ -306,14 +354,7 @@ bool WaveRowTable::FindRowAtTime(double ms, size_t& row, double& rowMs) const
     // the search, but the nearest row measured from the time itself.
     const auto value = [this](size_t r) { return RoundedToMicroseconds(Row(r)[0]); };
     const double target = RoundedToMicroseconds(ms / 1000);
-    size_t lo = 0, hi = rows - 1;
-    while (lo < hi) {
-        const size_t mid = (lo + hi) / 2;
-        if (target > value(mid))
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
+    const size_t lo = FirstRowNotBefore(rows, target, value);
     row = lo;
     const double found = value(lo);
     if (found != target && found != value(rows - 1)) {

@@ -5,7 +5,8 @@
 // - FirstPaint/S/N: the plotted chart drawn into a new picture, and
 //   Redraw/S/N: drawn again into the same one: at most 0.25 of the anchor;
 // - Zoom/S/N and UndoZoom/S/N: a zoom to a tenth of the points or its undo,
-//   then the paint: at most one first paint;
+//   then the paint as the graph paints it (its kept pictures): at most one
+//   first paint;
 // - CursorMove/S/N: the cursor one point on and the chart painted as the
 //   graph paints it (its kept picture, the cursor and the legend built
 //   anew): at most 0.1 of a first paint; CursorMoveFullPaint/S/N is the
@@ -167,22 +168,32 @@ void ZoomStep(benchmark::State& state, bool undo)
     const auto model = Plotted(static_cast<uint32_t>(state.range(0)), samples);
     const double seconds = samples / 100000.0;
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    wave::ChartPictureCache cache;
     const auto paint = [&] {
         QPainter painter(&image);
-        wave::PaintChart(painter, model->Snapshot(), kCell);
+        cache.Paint(painter, model->Snapshot(), kCell);
+    };
+    paint();
+    // Every zoom goes to a window of its own, so no zoom finds its picture kept.
+    double shift = 0;
+    const auto zoom = [&] {
+        shift = shift > 0.3 ? 0 : shift + 1e-4;
+        model->ZoomTo(seconds * (0.45 + shift), seconds * (0.55 + shift));
     };
     for (auto _ : state) {
         if (undo) {
             state.PauseTiming();
-            model->ZoomTo(seconds * 0.45, seconds * 0.55);
+            zoom();
+            paint();
             state.ResumeTiming();
             model->UndoZoom();
             paint();
         } else {
-            model->ZoomTo(seconds * 0.45, seconds * 0.55);
+            zoom();
             paint();
             state.PauseTiming();
             model->UndoZoom();
+            paint();
             state.ResumeTiming();
         }
         benchmark::DoNotOptimize(image.bits());

@@ -3,6 +3,8 @@
 #include "wave/LineStyles.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 
 namespace wave {
@@ -70,4 +72,14 @@ CLineStyleCB::CLineStyleCB(QWidget* parent, int code, QSize itemSize) : QComboBo
 QString CLineStyleCB::CodeText() const
 {
     return currentIndex() < 0 ? QString() : QString::number(currentData().toInt());
+}
+
+void CLineStyleCB::paintEvent(QPaintEvent* event)
+{
+    QComboBox::paintEvent(event);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    QPainter painter(this);
+    wave::PaintLineSample(painter, field, currentData().toInt());
 }

@@ -25,6 +25,10 @@ public:
     // The code of the selected entry as text.
     QString CodeText() const;
 
+protected:
+    // The closed combo shows the chosen style's sample too.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     int initialCode_;
 };

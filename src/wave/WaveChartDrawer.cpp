@@ -204,12 +204,11 @@ void DrawChartFrame(QPainter& painter, const ChartRect& rect, uint32_t colour)
     painter.restore();
 }
 
-void PaintChart(QPainter& p, const ChartSnapshot& snap, const ChartRect& cell)
+void PaintChartBase(QPainter& p, const ChartSnapshot& snap, const ChartRect& cell)
 {
     const ChartData& d = *snap.data;
     const ChartView& v = snap.view;
     const GraphFrameSettings& f = d.frame;
-    const uint32_t textColour = f.colBk2 ^ 0xFFFFFF;
     p.save();
     p.setClipRect(ToQRect(cell));
     p.fillRect(ToQRect(cell), ColorRefToQColor(f.colBk1));
@@ -274,9 +273,27 @@ void PaintChart(QPainter& p, const ChartSnapshot& snap, const ChartRect& cell)
             DrawSeries(p, d, d.series[n], n, m);
         p.restore();
     }
-    DrawCursor(p, snap, g, ~f.colBk1 & 0xFFFFFF);
-    DrawLegend(p, snap, g, textColour, f.colBk2);
     p.restore();
+}
+
+void PaintChartOverlay(QPainter& p, const ChartSnapshot& snap, const ChartRect& cell)
+{
+    const GraphFrameSettings& f = snap.data->frame;
+    p.save();
+    p.setClipRect(ToQRect(cell));
+    QFont font = p.font();
+    font.setPixelSize(10);
+    p.setFont(font);
+    const ChartGeometry g = ComputeGeometry(snap, cell);
+    DrawCursor(p, snap, g, ~f.colBk1 & 0xFFFFFF);
+    DrawLegend(p, snap, g, f.colBk2 ^ 0xFFFFFF, f.colBk2);
+    p.restore();
+}
+
+void PaintChart(QPainter& p, const ChartSnapshot& snap, const ChartRect& cell)
+{
+    PaintChartBase(p, snap, cell);
+    PaintChartOverlay(p, snap, cell);
 }
 
 QImage RenderChart(const ChartSnapshot& snapshot, int32_t width, int32_t height)

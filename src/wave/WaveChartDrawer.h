@@ -14,6 +14,10 @@ class QPainter;
 namespace wave {
 
 void PaintChart(QPainter& painter, const ChartSnapshot& snapshot, const ChartRect& cell);
+// The two layers PaintChart draws: everything but the cursor and the
+// legend, then those two, which alone follow the cursor.
+void PaintChartBase(QPainter& painter, const ChartSnapshot& snapshot, const ChartRect& cell);
+void PaintChartOverlay(QPainter& painter, const ChartSnapshot& snapshot, const ChartRect& cell);
 // The chart alone in a picture of its own size.
 QImage RenderChart(const ChartSnapshot& snapshot, int32_t width, int32_t height);
 // The outline of a chart cell in the entry's colour (COLORREF), 4 pixels wide.

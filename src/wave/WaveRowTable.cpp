@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <new>
 
@@ -29,8 +31,19 @@ double SampleSeconds(int64_t j, int32_t rate)
     return static_cast<double>(ns) / 1e9;
 }
 
-// A time as the time column shows it ("% f": whole microseconds).
-double RoundedToMicroseconds(double seconds) { return std::round(seconds * 1e6) / 1e6; }
+// A time as the time column shows it ("% f": whole microseconds). Scaling
+// can round a time that lies near half a microsecond the other way than the
+// text does; those few go through the text itself.
+double RoundedToMicroseconds(double seconds)
+{
+    const double scaled = seconds * 1e6;
+    const double fraction = scaled - std::floor(scaled);
+    if (std::fabs(fraction - 0.5) > 1e-6 || !std::isfinite(scaled))
+        return std::round(scaled) / 1e6;
+    char text[64];
+    std::snprintf(text, sizeof text, "% f", seconds);
+    return std::atof(text);
+}
 
 void Join(std::string& out, const std::vector<std::string>& texts, char separator)
 {
@@ -284,26 +297,78 @@ double WaveRowTable::GetRowTime(size_t row) const
     return Row(std::min(row, rows - 1))[0] * 1000;
 }
 
+namespace {
+
+// The first row whose value is not below the target, the last row when every
+// one is: a bisection would give the same. The rows mostly come at an even
+// pace, so the search starts where the target would lie at that pace and
+// widens its steps from there; it reads a few rows instead of twenty far
+// apart ones.
+template <class Value>
+size_t FirstRowNotBefore(size_t rows, double target, const Value& value)
+{
+    const double first = value(0), last = value(rows - 1);
+    if (!(target > first))
+        return 0;
+    if (!(target <= last))
+        return rows - 1;
+    const double share = (target - first) / (last - first);
+    const size_t guess = std::min(rows - 1, static_cast<size_t>(share * static_cast<double>(rows - 1)));
+    // value(lo) < target <= value(hi)
+    size_t lo = 0, hi = rows - 1;
+    if (value(guess) < target) {
+        lo = guess;
+        for (size_t step = 1;; step *= 2) {
+            hi = std::min(rows - 1, lo + step);
+            if (value(hi) >= target)
+                break;
+            lo = hi;
+        }
+    } else {
+        hi = guess;
+        for (size_t step = 1;; step *= 2) {
+            lo = hi >= step ? hi - step : 0;
+            if (value(lo) < target)
+                break;
+            hi = lo;
+        }
+    }
+    while (hi - lo > 1) {
+        const size_t mid = lo + (hi - lo) / 2;
+        if (value(mid) < target)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return hi;
+}
+
+} // namespace
+
 bool WaveRowTable::FindRowAtTime(double ms, size_t& row, double& rowMs) const
 {
     const size_t rows = RowCount();
     if (rows == 0)
         return false;
-    const double t = RoundedToMicroseconds(ms / 1000);
-    size_t lo = 0, hi = rows;
-    while (lo < hi) {
-        const size_t mid = (lo + hi) / 2;
-        if (RoundedToMicroseconds(Row(mid)[0]) < t)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    row = std::min(lo, rows - 1);
-    if (lo > 0 && lo < rows) {
-        const double before = t - RoundedToMicroseconds(Row(lo - 1)[0]);
-        const double after = RoundedToMicroseconds(Row(lo)[0]) - t;
-        if (before < after)
-            row = lo - 1;
+    // The rows as the time column reads; the target rounded the same way for
+    // the search, but the nearest row measured from the time itself.
+    const auto value = [this](size_t r) { return RoundedToMicroseconds(Row(r)[0]); };
+    const double target = RoundedToMicroseconds(ms / 1000);
+    const size_t lo = FirstRowNotBefore(rows, target, value);
+    row = lo;
+    const double found = value(lo);
+    if (found != target && found != value(rows - 1)) {
+        // Of equally near rows the later one.
+        double best = -1;
+        for (size_t k = lo + 2; k-- > lo - (lo > 0 ? 1 : 0);) {
+            if (k >= rows)
+                continue;
+            const double distance = std::fabs(value(k) - ms / 1000);
+            if (best < 0 || distance < best) {
+                best = distance;
+                row = k;
+            }
+        }
     }
     rowMs = Row(row)[0] * 1000;
     return true;

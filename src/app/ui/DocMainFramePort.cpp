@@ -5,6 +5,9 @@
 #include "docview/BNLightDoc.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "platform/ui/ChildFrameBase.h"
+#include "wave/ui/WaveFileSelect.h"
+
+#include <QApplication>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -81,4 +84,10 @@ void DocMainFramePort::EnableSysMenuClose(bool)
     // whose flags change, so greying it while playing would unmap the program
     // at every start of play; closing while playing is safe, since a document
     // stops its player before any window goes.
+}
+
+bool DocMainFramePort::SelectWaveFile(const std::vector<std::string>& paths, std::string& chosen)
+{
+    QWidget* parent = QApplication::activeWindow();
+    return wave::SelectWaveFile(parent ? parent : GetMainFrame(), paths, chosen);
 }

@@ -2,7 +2,8 @@
 
 // What the documents ask of the main window: the bar feeders reach the
 // playback bars (the drop-frame icons from any thread); no layout pane shows
-// a document, no wave data set is current.
+// a document, no wave data set is current; the user picks one of several wave
+// files.
 
 #include "docview/DocPorts.h"
 
@@ -33,7 +34,8 @@ public:
     int GetLayoutFlag() const override { return 0; }
     CBNLightDoc* GetPaneDoc(int) const override { return nullptr; }
     WaveDataPtr GetCurWaveDataSet() const override { return nullptr; }
-    bool SelectWaveFile(const std::vector<std::string>&, std::string&) override { return false; }
+    // Asks in the wave-file selection dialog over the active window.
+    bool SelectWaveFile(const std::vector<std::string>& paths, std::string& chosen) override;
     void TrackDocContextMenu(const PopupMenu&, int32_t, int32_t) override {}
     void EnableSysMenuClose(bool enable) override;
 

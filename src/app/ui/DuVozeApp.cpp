@@ -28,6 +28,8 @@
 #include "recdoc/ui/ImageQualityCommandIds.h"
 #include "strings/StringIds.h"
 #include "wave/WaveAddinHost.h"
+#include "docview/ui/BNLightChildFrame.h"
+#include "wave/ui/GraphDisplaySettings.h"
 #include "wave/ui/WaveLoadDialog.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
@@ -117,8 +119,10 @@ CDuVozeApp::~CDuVozeApp()
     frame_.reset();
     // Without ExitInstance (a failed start) the documents' wave services go
     // with the application.
-    if (waveLoads_)
+    if (waveLoads_) {
+        CBNLightChildFrame::SetGraphSettingsRunner({});
         CBNLightDoc::SetWaveLoadRunner(nullptr);
+    }
     if (waveHost_)
         CBNLightDoc::SetWaveDataFactory(nullptr);
     UnmapOptionCommands();
@@ -333,6 +337,28 @@ void CDuVozeApp::StartWaveAddins()
     CBNLightDoc::SetWaveDataFactory(&waveHost_->Factory());
     waveLoads_ = std::make_unique<wave::WaveLoadDialog>([this] { return static_cast<QWidget*>(frame_.get()); });
     CBNLightDoc::SetWaveLoadRunner(waveLoads_.get());
+    CBNLightChildFrame::SetGraphSettingsRunner([this](CBNLightChildFrame& frame, const std::vector<WaveDataPtr>& pair) {
+        RunGraphDisplaySettings(frame, pair);
+    });
+}
+
+void CDuVozeApp::RunGraphDisplaySettings(CBNLightChildFrame& frame, const std::vector<WaveDataPtr>& pair)
+{
+    wave::GraphSettingsHost host;
+    double minimum = 0, maximum = 0;
+    const int mode = settings_.GetWaveYRange(&minimum, &maximum);
+    const CBNLightDoc* doc = frame.GetDoc();
+    host.defaults = {settings_.GetWaveYAxisName(), {static_cast<uint8_t>(mode), minimum, maximum},
+                     !doc || doc->GetFrameCounterMode() != 0};
+    host.storeDefaults = [this](const wave::GraphDefaults& defaults) {
+        settings_.SetWaveYAxisName(defaults.axisName.c_str());
+        settings_.SetWaveYRange(defaults.scale.mode, defaults.scale.minimum, defaults.scale.maximum);
+    };
+    host.setCurrent = [this](const WaveChannelInfo& config) {
+        if (waveHost_)
+            waveHost_->GraphSettings() = config;
+    };
+    wave::RunGraphDisplaySettings(&frame, pair, host);
 }
 
 int CDuVozeApp::ExitInstance()
@@ -350,6 +376,7 @@ int CDuVozeApp::ExitInstance()
             appLog_->WriteLine(text);
         ui::MessageBox(text, ui::MB_OK | ui::MB_ICONERROR);
     }
+    CBNLightChildFrame::SetGraphSettingsRunner({});
     CBNLightDoc::SetWaveLoadRunner(nullptr);
     waveLoads_.reset();
     CBNLightDoc::SetWaveDataFactory(nullptr);

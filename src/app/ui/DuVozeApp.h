@@ -20,6 +20,7 @@
 #include "app/VersionGates.h"
 #include "camparam/RecPlayParam.h"
 #include "camparam/SarnParamFile.h"
+#include "docview/DocPorts.h"
 #include "platform/app/CommandTable.h"
 #include "platform/ui/AppBase.h"
 #include "platform/ui/MainFrameBase.h"
@@ -61,6 +62,7 @@ struct StartupEnvironment {
 
 // The one application object while it exists (every subsystem reads the
 // settings from it), and its main window; null before and after.
+class CBNLightChildFrame;
 class WaveAddinHost;
 namespace wave {
 class WaveLoadDialog;
@@ -131,6 +133,8 @@ public:
 private:
     bool CreateMainFrame();
     void StartWaveAddins();
+    // "Display Settings..." over a document's pair of wave data sets.
+    void RunGraphDisplaySettings(CBNLightChildFrame& frame, const std::vector<WaveDataPtr>& pair);
     void MapAppCommands();
 
     StartupEnvironment env_;

@@ -131,7 +131,11 @@ public:
     using WaveTabMaker = std::function<WaveTabPort*(CBNLightDoc* doc, QWidget* pane)>;
     static void SetWaveTabMaker(WaveTabMaker maker);
     void RestoreGraphPaneSizes() override;
-    void RunGraphDisplaySettings(const std::vector<WaveDataPtr>&) override {}
+    // Runs the graph display settings dialog over the frame; set by the
+    // wave dialogs, which sit above this folder.
+    using GraphSettingsRunner = std::function<void(CBNLightChildFrame& frame, const std::vector<WaveDataPtr>& pair)>;
+    static void SetGraphSettingsRunner(GraphSettingsRunner runner);
+    void RunGraphDisplaySettings(const std::vector<WaveDataPtr>& pair) override;
     void HideGraphPane();
     bool IsGraphShown() const { return graphShown_; }
     bool IsNotLayoutDoc() const;

@@ -19,9 +19,23 @@ CBNLightChildFrame::WaveTabMaker& TabMaker()
     return maker;
 }
 
+CBNLightChildFrame::GraphSettingsRunner& SettingsRunner()
+{
+    static CBNLightChildFrame::GraphSettingsRunner runner; // user-interface thread only
+    return runner;
+}
+
 } // namespace
 
 void CBNLightChildFrame::SetWaveTabMaker(WaveTabMaker maker) { TabMaker() = std::move(maker); }
+
+void CBNLightChildFrame::SetGraphSettingsRunner(GraphSettingsRunner runner) { SettingsRunner() = std::move(runner); }
+
+void CBNLightChildFrame::RunGraphDisplaySettings(const std::vector<WaveDataPtr>& pair)
+{
+    if (SettingsRunner())
+        SettingsRunner()(*this, pair);
+}
 
 void CBNLightChildFrame::SetGraphData(const std::vector<WaveDataPtr>& sets)
 {

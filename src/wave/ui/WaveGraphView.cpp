@@ -196,8 +196,9 @@ void WaveGraphView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     const std::vector<ChartRect> cells = Cells(width(), height(), kChartMargin);
+    pictures_.resize(charts_.size());
     for (size_t i = 0; i < charts_.size() && i < cells.size(); ++i)
-        PaintChart(painter, charts_[i]->Snapshot(), cells[i]);
+        pictures_[i].Paint(painter, charts_[i]->Snapshot(), cells[i]);
     if (bandStart_) {
         painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
         painter.drawRect(QRect(*bandStart_, bandEnd_).normalized());

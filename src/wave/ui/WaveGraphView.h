@@ -7,6 +7,7 @@
 // button undoes a zoom. A user's cursor move is reported through
 // CursorMoved; moves asked by the tab view are not.
 
+#include "wave/ChartPictureCache.h"
 #include "wave/WaveChartModel.h"
 #include "wave/WaveDisplay.h"
 
@@ -81,6 +82,7 @@ private:
     Settings settings_;
     std::vector<DisplayEntry> entries_;
     std::vector<std::unique_ptr<WaveChartModel>> charts_;
+    std::vector<ChartPictureCache> pictures_; // per chart, kept across cursor moves
     double lastCursor_ = std::numeric_limits<double>::max();
     int dragChart_ = -1;
     bool dragCursor_ = false;

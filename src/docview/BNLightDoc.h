@@ -279,6 +279,9 @@ public:
     virtual void ShiftWaveOffsetTime(double milliseconds);
     virtual void ResetWaveOffset();
     virtual std::string GetWaveInfoText() const;
+    // The sets this document's graph pane shows, as they are handed to it;
+    // the layout keeps them as its own graph's.
+    virtual void LinkWaveData(const std::vector<WaveDataPtr>& /*sets*/) {}
     virtual void SetGViewDiv(int division) { graphDivision = division; }
     virtual int GetWaveGraphValue() const { return 0; }
     virtual void RedrawWaveGraph();
@@ -287,6 +290,14 @@ public:
     virtual int ApplyDisplayChange() { return 0; }
     virtual int GetKindIndex() const { return -1; }
     virtual double GetT0Offset() const { return 0.0; }
+    // Seconds by which externally clocked wave data is shifted onto the
+    // recording's time; -10 or less when the document cannot tell.
+    virtual double GetWaveTimeOffset(int32_t /*rate*/) { return 0.0; }
+    // Whether the recording's frames carry time stamps that the wave list
+    // can show beside frame-numbered samples.
+    virtual bool HasFrameTimeStamps() { return false; }
+    // A frame's recorded time from frame 0 at the rate; false without one.
+    virtual bool GetFrameTimeStamp(int32_t /*frame*/, int32_t /*rate*/, RelTime& /*time*/) { return false; }
     virtual win::BOOL SetSecondFrame(const BlockFrame& position);
     virtual win::BOOL SetThirdFrame(const BlockFrame& position);
     virtual BlockFrame GetSecondFrame() const { return secondFrame; }

@@ -234,6 +234,7 @@ void CBNLightDoc::SetWaveDataSetsOnFrame(std::vector<WaveDataPtr>& sets)
     if (graphFrame) {
         const std::vector<WaveDataPtr> list = sets;
         AdoptWaveDataSets(sets);
+        LinkWaveData(list);
         graphFrame->UpdateGraphWnd(true);
         graphFrame->SetGraphData(list);
         graphFrame->RestoreGraphPaneSizes();

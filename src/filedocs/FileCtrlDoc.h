@@ -124,6 +124,8 @@ public:
     // Seconds from the recording time to the trigger frame's exposure centre;
     // -10.0 without the lines it needs.
     virtual double GetTriggerOffset() const;
+    // Wave data triggered with the recording starts at its trigger.
+    double GetWaveTimeOffset(int32_t /*rate*/) override { return GetTriggerOffset(); }
 
     int GetStatusCode() const override { return 4; }
     std::string GetStatusText() const override { return {}; }

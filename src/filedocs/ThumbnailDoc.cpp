@@ -2,6 +2,7 @@
 
 #include "filedocs/ThumbnailDoc.h"
 
+#include "common/RelTime.h"
 #include "filedocs/LayoutAnnotations.h"
 #include "filedocs/PaneWorkers.h"
 #include "overlay/OverlayImageSuperimpose.h"
@@ -70,6 +71,63 @@ CThumbnailDoc::~CThumbnailDoc()
     // The player steps through the panes and the workers: it ends first.
     StopPlayer();
     workers_.reset();
+}
+
+// ---- wave data --------------------------------------------------------------------------
+
+void CThumbnailDoc::LinkWaveData(const std::vector<WaveDataPtr>& sets)
+{
+    std::lock_guard lock(stateLock_);
+    for (const WaveDataPtr& set : sets) {
+        if (!set || set->GetChannelCount() <= 0)
+            continue;
+        if (std::find(linkedWaves_.begin(), linkedWaves_.end(), set) == linkedWaves_.end())
+            linkedWaves_.push_back(set);
+    }
+}
+
+bool CThumbnailDoc::HasCurWaveDataSet() const
+{
+    std::lock_guard lock(stateLock_);
+    return !linkedWaves_.empty();
+}
+
+void CThumbnailDoc::ShiftWaveOffsetTime(double milliseconds)
+{
+    std::vector<WaveDataPtr> sets;
+    {
+        std::lock_guard lock(stateLock_);
+        sets = linkedWaves_;
+    }
+    // Each set tells the documents that show it, this one among them.
+    for (const WaveDataPtr& set : sets)
+        set->ShiftOffsetTime(milliseconds);
+}
+
+void CThumbnailDoc::ResetWaveOffset()
+{
+    std::vector<WaveDataPtr> sets;
+    {
+        std::lock_guard lock(stateLock_);
+        sets = linkedWaves_;
+    }
+    for (const WaveDataPtr& set : sets)
+        set->ResetOffset();
+}
+
+std::string CThumbnailDoc::GetWaveInfoText() const
+{
+    std::lock_guard lock(stateLock_);
+    return linkedWaves_.empty() ? std::string() : linkedWaves_.front()->GetHeaderText();
+}
+
+int32_t CThumbnailDoc::TimeToFrameFloor(double milliseconds) const
+{
+    const int32_t rate = GetRecordRate();
+    int32_t f = TimeToFrame(milliseconds / 1000.0, rate);
+    while (f > INT32_MIN && RelTime(rate, f, 0).ToMilliseconds() > milliseconds)
+        --f;
+    return f;
 }
 
 // ---- panes ------------------------------------------------------------------------------

@@ -79,6 +79,16 @@ public:
     // The root's step, with the step's time in milliseconds.
     int NextFrame(const BlockFrame& position, BlockFrame& next, double& milliseconds) override;
 
+    // ---- wave data ----
+    // Every set with channels is linked once.
+    void LinkWaveData(const std::vector<WaveDataPtr>& sets) override;
+    bool HasCurWaveDataSet() const override;
+    void ShiftWaveOffsetTime(double milliseconds) override;
+    void ResetWaveOffset() override;
+    std::string GetWaveInfoText() const override;
+    // Milliseconds to the layout frame at or before them.
+    int32_t TimeToFrameFloor(double milliseconds) const override;
+
     // ---- panes ----
     LayoutPanesPort& PanesPort() const { return *panes_; }
     // The layout's table; null when the port given is not a table.
@@ -199,6 +209,7 @@ private:
     BlockFrame synced_;
     double syncedTime_ = 0.0;
     std::array<bool, kMaxPanes> placeholder_{};
+    std::vector<WaveDataPtr> linkedWaves_;
 
     std::atomic<bool> synchronising_{true};
     std::atomic<bool> cancelSync_{false};

@@ -331,6 +331,12 @@ public:
     // Seconds from the first trigger to frame 0; -10.0 when the texts do not
     // give it.
     double GetTrigToFrameZeroSeconds();
+    double GetWaveTimeOffset(int32_t /*rate*/) override { return GetTrigToFrameZeroSeconds(); }
+    bool HasFrameTimeStamps() override { return IsModelFrameSizeOk(); }
+    bool GetFrameTimeStamp(int32_t frame, int32_t rate, RelTime& time) override
+    {
+        return GetRelativeTimeText(0, frame, rate, 0, 0, time, false, 2);
+    }
     // The camera's display name, "(I.I.)" after it with an image intensifier.
     std::string GetCameraName();
     // Where a custom trigger lies in the recording, in percent; false when

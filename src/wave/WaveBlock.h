@@ -90,6 +90,7 @@ public:
     std::string DeviceName() const { return GetText(block_ + kPrmDevice, kDeviceNameWidth); }
 
     int32_t Offset() const { return Get<int32_t>(block_ + kPrmOffset); }
+    bool IsOffsetChanged() const { return block_[kPrmOffsetChanged] != 0; }
     // Moves the held range with the offset and marks it changed.
     void SetOffset(int32_t offset);
     void ResetOffset();

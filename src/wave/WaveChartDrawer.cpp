@@ -123,12 +123,16 @@ void DrawLegend(QPainter& p, const ChartSnapshot& snap, const ChartGeometry& g, 
     const QFontMetrics fm(p.font());
     const int lineH = fm.height();
     int valueW = fm.horizontalAdvance(QStringLiteral("+0000.000"));
+    int strokeW = 0;
     int labelW = 0;
     for (const LegendRow& r : legend.rows) {
         valueW = std::max(valueW, fm.horizontalAdvance(QString::fromStdString(r.value)));
+        if (!r.stroke.empty())
+            strokeW = std::max(strokeW, fm.horizontalAdvance(QString::fromStdString(r.stroke)) + 4);
         labelW = std::max(labelW, fm.horizontalAdvance(QString::fromStdString(r.label)));
     }
     const int symbolW = 18, pad = 4;
+    valueW += strokeW;
     const int width = valueW + symbolW + labelW + 4 * pad;
     const int height = static_cast<int>(legend.rows.size()) * lineH + 2 * pad;
     const ChartRect& first = g.plots.front();
@@ -145,7 +149,11 @@ void DrawLegend(QPainter& p, const ChartSnapshot& snap, const ChartGeometry& g, 
         if (r.blank)
             continue;
         p.setPen(text);
-        p.drawText(QRect(x + pad, top, valueW, lineH), Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(r.value));
+        p.drawText(QRect(x + pad, top, valueW - strokeW, lineH), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::fromStdString(r.value));
+        if (!r.stroke.empty())
+            p.drawText(QRect(x + pad + valueW - strokeW, top, strokeW, lineH), Qt::AlignRight | Qt::AlignVCenter,
+                       QString::fromStdString(r.stroke));
         p.setPen(QPen(ColorRefToQColor(r.colour), 2));
         const int sx = x + 2 * pad + valueW;
         p.drawLine(sx, top + lineH / 2, sx + symbolW - 4, top + lineH / 2);

@@ -426,11 +426,7 @@ bool WaveChartModel::RestoreCursor()
     return SetCursor(savedSubset_, savedPoint_);
 }
 
-void WaveChartModel::SetLegendVisible(bool on)
-{
-    // A displacement chart has no time to show at its cursor.
-    view_.legendOn = on && data_->plainX;
-}
+void WaveChartModel::SetLegendVisible(bool on) { view_.legendOn = on; }
 
 bool WaveChartModel::SetZoomStyle(int tool)
 {
@@ -594,20 +590,25 @@ ChartLegend BuildLegend(const ChartSnapshot& snapshot)
         for (int n = group.firstSubset; n < group.firstSubset + group.lineCount; ++n) {
             const ChartSeries& s = d.series[n];
             LegendRow row;
-            row.value = d.PointCount() ? win::FormatString("%+.3f", static_cast<double>(s.y[point])) : std::string();
+            if (d.PointCount()) {
+                row.value = win::FormatString("%+.3f", static_cast<double>(s.y[point]));
+                // A displacement line reads its stroke beside its value.
+                if (!d.plainX)
+                    row.stroke = win::FormatString("%+.3f", d.X(n, point));
+            }
             row.symbol = LegendSymbolCode(s.lineType);
             row.colour = s.colour;
             row.label = s.label;
             legend.rows.push_back(std::move(row));
         }
         if (g + 1 < d.groups.size())
-            legend.rows.push_back(LegendRow{.blank = true, .value = {}, .symbol = 38, .colour = 0, .label = {}});
+            legend.rows.push_back(LegendRow{.blank = true, .value = {}, .stroke = {}, .symbol = 38, .colour = 0, .label = {}});
     }
     if (d.PointCount() == 0)
         return legend;
     if (d.timeAxis) {
-        const int subset = std::clamp(v.cursorSubset, 0, std::max(static_cast<int>(d.series.size()) - 1, 0));
-        const double seconds = TruncatedMs(d.X(subset, point) * 1000) / 1000;
+        // The sample's time, also where the x axis is a displacement.
+        const double seconds = TruncatedMs(d.PlainX(point) * 1000) / 1000;
         legend.position = win::FormatString(v.nanoseconds ? "%+.9f" : "%+.6f", seconds);
     } else {
         legend.position = win::FormatString("%d", static_cast<int>(d.PlainX(point)));

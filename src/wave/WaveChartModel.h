@@ -113,7 +113,8 @@ struct ChartSnapshot {
 
 struct LegendRow {
     bool blank = false;
-    std::string value; // "%+.3f" of the line at the cursor
+    std::string value;  // "%+.3f" of the line at the cursor
+    std::string stroke; // "%+.3f" of a displacement line's x there; empty otherwise
     int symbol = 38;
     uint32_t colour = 0; // the line's
     std::string label;
@@ -174,7 +175,6 @@ public:
     void SaveCursor();
     bool RestoreCursor();
 
-    // Legend: forced off in displacement mode.
     void SetLegendVisible(bool on);
     bool IsLegendOn() const { return view_.legendOn; }
     void SetNanoseconds(bool on) { view_.nanoseconds = on; }

@@ -371,6 +371,12 @@ void WaveDataSet::SetOffset(int32_t samples)
     Changed(3);
 }
 
+void WaveDataSet::SetBlockOffset(int i, int32_t samples)
+{
+    if (i >= 0 && i < static_cast<int>(blocks_.size()))
+        blocks_[static_cast<size_t>(i)].SetOffset(samples);
+}
+
 void WaveDataSet::ResetOffset()
 {
     for (WaveChannel& block : blocks_)

@@ -65,6 +65,9 @@ public:
     bool SaveComment(const std::string& path);
     void SetOffsetTime(double milliseconds);
     void SetOffset(int32_t samples);
+    // Moves block i alone, telling no document and marking nothing: the
+    // panes place externally clocked data this way while they build.
+    void SetBlockOffset(int i, int32_t samples);
     void SetComment(const std::string& text, CBNLightDoc* sender);
     const std::string& GetComment() const { return comment_; }
     bool IsModified() const { return dataModified_; }

@@ -2,6 +2,9 @@
 
 #include "wave/WaveDataSet.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace wave {
 
 namespace {
@@ -34,6 +37,31 @@ bool ComputeDisplayKinds(const std::vector<std::shared_ptr<WaveDataSet>>& sets, 
         }
     }
     return !kinds.empty();
+}
+
+void PlaceExternallyClocked(const std::vector<DisplayEntry>& entries, const std::function<double(int32_t)>& seconds)
+{
+    if (entries.empty() || entries.front().kind != 3 || !seconds)
+        return;
+    for (const DisplayEntry& e : entries) {
+        if (!e.set)
+            continue;
+        int32_t maxRate = 0;
+        for (int i = 0; i < e.set->GetChannelCount(); ++i) {
+            const WaveChannel& block = *e.set->GetChannelData(i);
+            const int32_t rate = block.GetSampleRate();
+            maxRate = std::max(maxRate, rate);
+            if (rate == 0 || block.IsOffsetChanged())
+                continue;
+            double offset = seconds(maxRate);
+            if (offset <= -10)
+                offset = 0;
+            // The nearest sample either way: truncating 0.5 - e x r would
+            // land one sample short whenever e is positive.
+            const double samples = std::round(-offset * rate);
+            e.set->SetBlockOffset(i, static_cast<int32_t>(std::clamp(samples, -2147483648.0, 2147483647.0)));
+        }
+    }
 }
 
 bool FollowsDocumentPosition(const FollowState& state, bool playing)

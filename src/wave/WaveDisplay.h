@@ -5,6 +5,7 @@
 // document's position.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,13 @@ struct DisplayEntry {
 
 // One kind per data block of every set, in order; false without blocks.
 bool ComputeDisplayKinds(const std::vector<std::shared_ptr<WaveDataSet>>& sets, std::vector<int32_t>& kinds);
+
+// Externally clocked data (the first entry of kind 3) is placed on the
+// document's time once: every block whose offset is unchanged is moved
+// `seconds(largest rate so far)` earlier, to the nearest sample; an answer
+// of -10 or less means the document cannot tell, and nothing moves.
+void PlaceExternallyClocked(const std::vector<DisplayEntry>& entries,
+                            const std::function<double(int32_t rate)>& seconds);
 
 // The state of the document a pane shows, as far as following it goes.
 struct FollowState {

@@ -466,6 +466,24 @@ TEST_F(TvrsDocTest, CameraNameTriggerPositionAndTimeToFrameZero)
 
 namespace {
 
+TEST_F(TvrsDocTest, FrameTimeStampsCountFromFrameZero)
+{
+    tvrsfix::Options o;
+    o.cameraType = "bz8";
+    o.rate = 500;
+    Write(o);
+    ASSERT_TRUE(doc_.OpenFiles(Path("rec.tvr")));
+    const struct {
+        int32_t frame;
+        int64_t microseconds;
+    } cases[] = {{0, 0}, {1, 2000}, {5, 10000}};
+    for (const auto& c : cases) {
+        RelTime stamp;
+        ASSERT_TRUE(doc_.GetFrameTimeStamp(c.frame, doc_.GetRecordRate(), stamp)) << c.frame;
+        EXPECT_EQ(stamp.TotalMicroseconds(), c.microseconds) << c.frame;
+    }
+}
+
 TEST_F(TvrsDocTest, SelectedRangeOfAMultiTriggerRecordingLivesOnItsBlocks)
 {
     tvrsfix::Options o;

@@ -2,6 +2,7 @@
 // charts, cursor, legend, zoom, grid and picking.
 
 #include "WaveSets.h"
+#include "platform/win/Format.h"
 #include "wave/WaveChartModel.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +239,7 @@ TEST_F(ChartModel, LegendRowsAndColumnWidths)
         EXPECT_EQ(legend.rows[0].symbol, 39) << c.name;
         EXPECT_EQ(legend.rows.back().symbol, 38) << c.name;
         EXPECT_EQ(legend.rows[0].label, "CH1") << c.name;
+        EXPECT_EQ(legend.rows[0].stroke, "") << c.name; // a time chart has no stroke
         EXPECT_EQ(legend.labelWidth, 3) << c.name; // "CH1": three characters stay three
         EXPECT_EQ(legend.position, "+0.000000") << c.name;
     }
@@ -392,7 +394,19 @@ TEST_F(ChartModel, DisplacementChartsIntegrateAgainstTheReferenceAndKeepSampleTi
     ASSERT_TRUE(model.Plot(config, {set->GetChannelData(0)}, plot));
     const wave::ChartData& d = model.Data();
     EXPECT_FALSE(d.plainX);
-    EXPECT_FALSE(model.IsLegendOn()); // whatever the setting
+    // The legend reads each line's value and stroke at the cursor, and the
+    // sample's time, not the displacement the x axis shows.
+    ASSERT_TRUE(model.IsLegendOn());
+    ASSERT_TRUE(model.SetCursor(1, 99));
+    const wave::ChartLegend legend = wave::BuildLegend(model.Snapshot());
+    ASSERT_EQ(legend.rows.size(), 2u);
+    EXPECT_EQ(legend.rows[0].value, "+2.000");
+    EXPECT_EQ(legend.rows[0].stroke, "+0.000");
+    EXPECT_EQ(legend.rows[1].stroke, win::FormatString("%+.3f", d.X(1, 99)));
+    EXPECT_NE(legend.rows[1].stroke, "+0.000");
+    EXPECT_EQ(legend.position, "+0.099000");
+    model.SetLegendVisible(false);
+    EXPECT_FALSE(model.IsLegendOn());
     for (int32_t i : {0, 50, 99})
         EXPECT_EQ(d.X(0, i), 0.0f) << i;
     EXPECT_EQ(d.X(1, 0), 0.0f);

@@ -197,6 +197,51 @@ TEST_F(RowTable, TimeRangesToRows)
     EXPECT_FALSE(wave::RowRangeOfTimes(table, 1, 2, first, last)); // after the data
 }
 
+TEST_F(RowTable, ExternallyClockedDataMovesOnceOntoTheDocumentsTime)
+{
+    const struct {
+        const char* name;
+        int32_t kind;       // of the first entry
+        bool changedBefore; // the user has moved the data already
+        double seconds;     // the document's answer
+        int32_t first;      // held first sample afterwards
+        double firstRowMs;  // the list's first row
+    } cases[] = {
+        {"earlierByTheOffset", 3, false, 0.1, -100, -100},
+        {"laterForANegativeOffset", 3, false, -0.0254, 25, 25},
+        {"nearestSampleNotOneShort", 3, false, 0.0996, -100, -100},
+        {"unknownOffsetMovesNothing", 3, false, -10, 0, 0},
+        {"userOffsetKept", 3, true, 0.1, 7, 7},
+        {"timeAxisDataNotMoved", 1, false, 0.1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        auto set = Set(std::string(c.name) + ".zwf", 1, 300, 1000);
+        ASSERT_TRUE(set) << c.name;
+        wave::Put<uint16_t>(set->GetChannelData(0)->Block() + wave::kPrmExternalClock, 2);
+        if (c.changedBefore)
+            set->SetOffset(7);
+        const std::vector<DisplayEntry> entries{{set, c.kind, 0}};
+        std::vector<int32_t> asked;
+        const auto offset = [&](int32_t rate) {
+            asked.push_back(rate);
+            return c.seconds;
+        };
+        wave::PlaceExternallyClocked(entries, offset);
+        EXPECT_EQ(set->GetChannelData(0)->HeldFirst(), c.first) << c.name;
+        WaveRowTable table;
+        ASSERT_TRUE(table.Build(entries, {})) << c.name;
+        EXPECT_DOUBLE_EQ(table.GetRowTime(0), c.firstRowMs) << c.name;
+        // Once placed, a second build leaves it where it is.
+        wave::PlaceExternallyClocked(entries, offset);
+        EXPECT_EQ(set->GetChannelData(0)->HeldFirst(), c.first) << c.name;
+        EXPECT_LE(asked.size(), 1u) << c.name;
+        if (!asked.empty()) {
+            EXPECT_EQ(asked.front(), 1000) << c.name;
+        }
+        EXPECT_EQ(set->IsModified(), c.changedBefore) << c.name; // placing is no change of the data
+    }
+}
+
 TEST(WaveDisplay, FollowingTheDocument)
 {
     using wave::FollowState;

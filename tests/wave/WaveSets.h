@@ -37,6 +37,8 @@ public:
         return set;
     }
     const std::filesystem::path& Folder() const { return folder_.dir.path(); }
+    // The add-ins' tables, for a factory of sets as the program makes them.
+    const WaveAddinTables* Tables() const { return &tables_; }
 
 private:
     AddinFolder folder_;

@@ -232,7 +232,8 @@ int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
     const int first = AddFiles(files, added);
     if (options_.saveLastSelectedFolder)
         options_.defaultImageInputFolder = folder;
-    if (!testOpen_) {
+    const bool newTest = !testOpen_;
+    if (newTest) {
         if (!AssignDefaultPanes()) {
             ui::MessageBox(IDS_NO_TEST_FILES, ui::MB_OK);
             return 0;
@@ -245,6 +246,12 @@ int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
     if (IsPane(pane) && first >= 0)
         list_.AssignPane(pane, first);
     SetLayout(paneCount, true);
+    // The test's wave files are the layout's graph.
+    std::vector<std::string> waves;
+    if (newTest && CollectWaveFiles(folder, waves) > 0) {
+        if (CThumbnailDoc* layout = LayoutDoc())
+            layout->AttachRelatedWaveFiles(waves);
+    }
     return 1;
 }
 

@@ -28,6 +28,9 @@ QString ItemText(uint32_t id)
     case kCmdGraphShow: return QStringLiteral("Show or hide the graph");
     case kCmdGraphListAll: return QStringLiteral("Save List As... (&ALL)");
     case kCmdGraphListRange: return QStringLiteral("Save List As... (&Range)");
+    case kCmdGraphPrint: return QStringLiteral("&Print Graph...");
+    case kCmdGraphRecalculateTimes: return QStringLiteral("Calculate &Time");
+    case kCmdGraphTimeInNanoseconds: return QStringLiteral("Time &nsec");
     case kCmdGraphDisplaySettings: return QStringLiteral("&Display Settings...");
     case kCmdGraphCursorLine: return QStringLiteral("&Vertical Line Cursor");
     case kCmdGraphCursorCross: return QStringLiteral("Data &Cross Cursor");
@@ -82,9 +85,11 @@ CGraphCtrlBar::CGraphCtrlBar(ui::CommandRouter& router, QWidget* parent) : QWidg
     row->setSpacing(1);
 
     auto* graph = new QMenu(this);
-    // The list exports stay on the bar: no other menu of the window offers them.
+    // The list exports and the print stay on the bar: no other menu of the
+    // window offers them.
     AddItems(*graph, router,
-             {kCmdGraphProperties, kSeparator, kCmdGraphShow, kSeparator, kCmdGraphListAll, kCmdGraphListRange});
+             {kCmdGraphProperties, kSeparator, kCmdGraphShow, kSeparator, kCmdGraphListAll, kCmdGraphListRange,
+              kCmdGraphPrint});
     row->addWidget(DropDown(Text(wave::IDS_TAB_GRAPH), graph, router, this));
 
     auto* view = new QMenu(this);
@@ -95,6 +100,7 @@ CGraphCtrlBar::CGraphCtrlBar(ui::CommandRouter& router, QWidget* parent) : QWidg
     AddItems(*legend, router, {kCmdGraphLegendOn, kCmdGraphLegendOff});
     for (QMenu* sub : {cursor, legend})
         QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, &router] { router.UpdateMenu(sub); });
+    AddItems(*view, router, {kCmdGraphRecalculateTimes, kCmdGraphTimeInNanoseconds});
     row->addWidget(DropDown(Text(IDS_LABEL_VIEW), view, router, this));
 
     auto* tool = new QMenu(this);

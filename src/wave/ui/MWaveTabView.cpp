@@ -5,7 +5,17 @@
 #include "strings/StringIds.h"
 #include "wave/WaveDataSet.h"
 #include "wave/ui/WaveEditView.h"
+#include "wave/ui/WaveGraphPrint.h"
 #include "wave/ui/WaveListView.h"
+
+#include "common/RelTime.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/DebugOutput.h"
+#include "platform/win/Format.h"
+#include "platform/win/Tick.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include <cmath>
 
@@ -14,13 +24,16 @@ namespace wave {
 namespace {
 
 constexpr int kPollMs = 30;
+constexpr uint32_t kFrameShownMessage = ui::WM_APP + 0x65;
 
 QString Text(uint32_t id) { return QString::fromStdString(win::LoadStringText(id)); }
 
 } // namespace
 
 MWaveTabView::MWaveTabView(CBNLightDoc* doc, QWidget* parent)
-    : QTabWidget(parent), doc_(doc), graph_(new WaveGraphView(this)), list_(new WaveListView(this))
+    : QTabWidget(parent), doc_(doc), graph_(new WaveGraphView(this)), list_(new WaveListView(this)),
+      target_(new ui::MessageQueueTarget(*this, this)),
+      frames_(std::make_shared<ui::FrameChangedSignal>(target_->Handle(), kFrameShownMessage))
 {
     setObjectName(QStringLiteral("WaveTabView"));
     setTabPosition(QTabWidget::South);
@@ -48,13 +61,18 @@ MWaveTabView::MWaveTabView(CBNLightDoc* doc, QWidget* parent)
     connect(list_, &WaveListView::RowChosen, this, &MWaveTabView::OnListRowChosen);
     connect(&poll_, &QTimer::timeout, this, &MWaveTabView::Poll);
     poll_.start(kPollMs);
-    if (doc_)
+    if (doc_) {
         doc_->SetWaveTabView(this);
+        doc_->AddFrameReceiver(frames_, false);
+    }
 }
 
 MWaveTabView::~MWaveTabView()
 {
     poll_.stop();
+    frames_->Detach();
+    if (doc_)
+        doc_->RemoveFrameReceiver(frames_);
     if (doc_ && doc_->GetWaveTabView() == this)
         doc_->SetWaveTabView(nullptr);
 }
@@ -79,8 +97,16 @@ void MWaveTabView::SetWaveData(const std::vector<WaveDataPtr>& sets)
         comment_->SetDataSet(waveSets.front());
 }
 
+void MWaveTabView::PlaceEntries(const std::vector<DisplayEntry>& entries)
+{
+    if (doc_)
+        PlaceExternallyClocked(entries, [this](int32_t rate) { return doc_->GetWaveTimeOffset(rate); });
+}
+
 void MWaveTabView::SetWaveEntries(const std::vector<DisplayEntry>& entries)
 {
+    // Before the rows and charts are made from the blocks' ranges.
+    PlaceEntries(entries);
     list_->SetEntries(entries);
     graph_->SetEntries(entries);
     lastSeen_ = {-1, -1};
@@ -95,8 +121,11 @@ void MWaveTabView::ClearViews()
 
 void MWaveTabView::RefreshParts(int flags)
 {
-    if (flags & 2)
+    if (flags & 2) {
+        // A reset offset places the data again.
+        PlaceEntries(graph_->Entries());
         list_->RebuildRows();
+    }
     if (flags & 1) {
         graph_->SaveCursors();
         graph_->SetEntries(graph_->Entries());
@@ -151,9 +180,27 @@ void MWaveTabView::FollowDocument()
         pendingTime_.reset();
         graph_->MoveCursorToTime(ms, true);
         list_->SyncToTime(ms);
-        return;
+    } else {
+        SetPositionRedraw(position);
     }
-    SetPositionRedraw(position);
+    PublishCursor();
+}
+
+void MWaveTabView::PublishCursor()
+{
+    // A player that steps along the wave's samples reads the cursor from
+    // the document's published values, never from this view.
+    if (doc_)
+        doc_->RefreshWindowValues();
+}
+
+bool MWaveTabView::OnMessage(uint32_t msg, uintptr_t, intptr_t)
+{
+    if (msg != kFrameShownMessage)
+        return false;
+    frames_->MarkPresented(frames_->Take());
+    Poll();
+    return true;
 }
 
 void MWaveTabView::Poll()
@@ -166,7 +213,10 @@ void MWaveTabView::Poll()
     else if (!playing && playing_)
         PlayEnded();
     const FollowState state{true, doc_->GetDocType(), true, false};
-    if (doc_->GetCurFrame() != lastSeen_ && !paneJump_ && FollowsDocumentPosition(state, false))
+    // The layout's panes never follow their own updates, but the layout's
+    // graph is told each position the layout shows, which the poll stands for.
+    const bool follows = FollowsDocumentPosition(state, false) || doc_->GetDocType() == kDocThumbnail;
+    if (doc_->GetCurFrame() != lastSeen_ && !paneJump_ && follows)
         FollowDocument();
 }
 
@@ -186,6 +236,41 @@ void MWaveTabView::SetTimeInNanoseconds(bool on)
 {
     list_->SetNanoseconds(on);
     graph_->SetNanoseconds(on);
+}
+
+void MWaveTabView::RecalculateFrameTimes()
+{
+    if (!doc_ || !doc_->HasFrameTimeStamps())
+        return;
+    const uint32_t start = win::GetTickCount();
+    const int32_t rate = doc_->GetRecordRate();
+    std::map<int32_t, std::string> texts;
+    int valid = 0;
+    for (int32_t f = doc_->GetFirstFrame().frame, last = doc_->GetLastFrame().frame; f <= last; ++f) {
+        RelTime stamp;
+        if (doc_->GetFrameTimeStamp(f, rate, stamp)) {
+            texts[f] = stamp.Format(2);
+            ++valid;
+        } else {
+            texts[f] = "---";
+        }
+    }
+    win::OutputDebugString(win::FormatString("Enum TMS Frame Time elapsed tick : %d, valid tms count %d\n",
+                                             static_cast<int>(win::GetTickCount() - start), valid));
+    const uint32_t shown = win::GetTickCount();
+    list_->SetFrameTimes(std::move(texts));
+    win::OutputDebugString(win::FormatString("RedrawItems TMS Frame Time elapsed tick : %d\n",
+                                             static_cast<int>(win::GetTickCount() - shown)));
+}
+
+void MWaveTabView::Print()
+{
+    if (graph_->ChartCount() == 0)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted && !PrintChart(printer, graph_->Chart(0).Snapshot()))
+        ui::MessageBox(win::LoadStringText(wave::IDS_PRINT_FAILED), ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
 bool MWaveTabView::SaveList(const std::string& path, char separator) { return list_->SaveList(path, separator); }
@@ -209,7 +294,7 @@ int32_t MWaveTabView::FrameAtTime(double ms) const
     const int32_t f = doc_->TimeToFrameFloor(ms);
     if (f < first)
         return first;
-    const double frameMs = doc_->FrameToTime(f, doc_->GetRecordRate());
+    const double frameMs = GetFrameTime({0, f}, *doc_);
     const WaveRowTable& rows = list_->Table();
     return rows.GetNearestRowTime(frameMs) != rows.GetNearestRowTime(ms) ? f + 1 : f;
 }
@@ -238,6 +323,7 @@ void MWaveTabView::OnGraphCursorMoved(int /*chart*/, int32_t point, double ms)
         list_->SyncToTime(rowMs);
         ShowDocumentAt(FrameAtTime(rowMs));
     }
+    PublishCursor();
     paneJump_ = false;
 }
 
@@ -252,6 +338,7 @@ void MWaveTabView::OnListRowChosen(size_t row, double ms)
         graph_->MoveCursorToTime(ms, true);
         ShowDocumentAt(FrameAtTime(ms));
     }
+    PublishCursor();
     paneJump_ = false;
 }
 

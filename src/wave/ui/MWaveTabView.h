@@ -5,10 +5,13 @@
 // to (WaveTabPort), and it keeps the panes and the document in step: a user's
 // cursor move or row choice moves the other pane and the document; a new
 // document position moves the cursor and the selection. The document's
-// position is read from its published state on the user-interface thread,
+// position is read from its published state on the user-interface thread
+// when the document says it showed a frame (and on a timer for the rest),
 // so the player never reaches a widget.
 
 #include "docview/DocPorts.h"
+#include "platform/app/FrameChangedSignal.h"
+#include "platform/ui/MessageQueueTarget.h"
 #include "wave/WaveDisplay.h"
 #include "wave/ui/WaveGraphImageSource.h"
 #include "wave/ui/WaveGraphView.h"
@@ -23,7 +26,7 @@ namespace wave {
 class WaveEditView;
 class WaveListView;
 
-class MWaveTabView : public QTabWidget, public WaveTabPort {
+class MWaveTabView : public QTabWidget, public WaveTabPort, private ui::MessageHandler {
 public:
     MWaveTabView(CBNLightDoc* doc, QWidget* parent);
     ~MWaveTabView() override;
@@ -52,6 +55,10 @@ public:
     void SetCursorStyle(int style) override;
     void SetLegend(bool on) override;
     void SetTimeInNanoseconds(bool on) override;
+    // The list's frame-numbered rows take the recording's frame time stamps.
+    void RecalculateFrameTimes() override;
+    // The first chart, through the print dialog.
+    void Print() override;
     bool SaveList(const std::string& path, char separator) override;
     bool SaveListRange(const std::string& path, char separator, double from, double to) override;
 
@@ -67,6 +74,10 @@ private:
     void OnGraphCursorMoved(int chart, int32_t point, double ms);
     void OnListRowChosen(size_t row, double ms);
     void ShowDocumentAt(int32_t frame);
+    void PlaceEntries(const std::vector<DisplayEntry>& entries);
+    void PublishCursor();
+    // A frame the document showed: followed at once, not at the next poll.
+    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     void Poll();
 
     CBNLightDoc* doc_;
@@ -74,6 +85,8 @@ private:
     WaveListView* list_;
     WaveEditView* comment_ = nullptr;
     QTimer poll_;
+    ui::MessageQueueTarget* target_;
+    std::shared_ptr<ui::FrameChangedSignal> frames_;
     WaveGraphImageSource imageSource_;
     bool playing_ = false;
     bool paneJump_ = false;

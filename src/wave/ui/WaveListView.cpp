@@ -25,6 +25,10 @@ public:
     void SetNanoseconds(bool on)
     {
         nanoseconds_ = on;
+        TimesChanged();
+    }
+    void TimesChanged()
+    {
         if (rowCount() > 0)
             emit dataChanged(index(0, 1), index(rowCount() - 1, 1));
     }
@@ -122,6 +126,12 @@ void WaveListView::SetNanoseconds(bool on)
 {
     nanoseconds_ = on;
     model_->SetNanoseconds(on);
+}
+
+void WaveListView::SetFrameTimes(std::map<int32_t, std::string> texts)
+{
+    table_->SetFrameTimes(std::move(texts));
+    model_->TimesChanged();
 }
 
 void WaveListView::SelectRow(size_t row)

@@ -28,6 +28,9 @@ public:
     const WaveRowTable& Table() const { return *table_; }
     const HeaderNames& Names() const { return names_; }
     void SetNanoseconds(bool on);
+    // Time texts of frame-numbered rows, by frame; kept until the rows are
+    // built again.
+    void SetFrameTimes(std::map<int32_t, std::string> texts);
 
     void SelectRow(size_t row);
     void SyncToTime(double ms);

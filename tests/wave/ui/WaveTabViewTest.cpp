@@ -7,11 +7,13 @@
 #include "wave/WaveChartDrawer.h"
 #include "wave/WaveGraphExport.h"
 #include "wave/ui/MWaveTabView.h"
+#include "wave/ui/WaveGraphPrint.h"
 #include "wave/ui/WaveEditView.h"
 #include "wave/ui/WaveListView.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPrinter>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -184,6 +186,118 @@ TEST_F(WaveTab, ConversionPicturesComeFromSnapshotsOnAnyThread)
     EXPECT_EQ(bitmap->width(), width);
     EXPECT_EQ(bitmap->height(), height);
     EXPECT_EQ(bitmap->bitCount(), 24);
+}
+
+// A recording's document as the wave panes see it: frames 0 to 9 at 1000
+// per second, time stamps on the even frames, and an offset for externally
+// clocked data.
+class RecordingDoc : public CMWaveDoc {
+public:
+    RecordingDoc(bool stamps, double waveOffset) : stamps_(stamps), waveOffset_(waveOffset)
+    {
+        SetRecordRate(1000);
+        SetFirstFrame({0, 0});
+        SetLastFrame({0, 9});
+    }
+    int GetDocType() const override { return kDocRecordedData; }
+    bool HasFrameTimeStamps() override { return stamps_; }
+    bool GetFrameTimeStamp(int32_t frame, int32_t rate, RelTime& time) override
+    {
+        if (frame % 2)
+            return false;
+        time = RelTime(rate, frame * 3, 2);
+        return true;
+    }
+    double GetWaveTimeOffset(int32_t) override { return waveOffset_; }
+
+private:
+    bool stamps_;
+    double waveOffset_;
+};
+
+TEST_F(WaveTab, CalculateTimeGivesFrameRowsTheRecordingsTimeStamps)
+{
+    const struct {
+        const char* name;
+        bool stamps;
+        const char* frame5; // an odd frame has no stamp
+    } cases[] = {
+        {"stamped", true, "---"},
+        {"noStamps", false, ""},
+    };
+    for (const auto& c : cases) {
+        auto set = Set(20);
+        ASSERT_TRUE(set) << c.name;
+        // Sample numbers are frame numbers.
+        set->GetChannelData(0)->Block()[wave::kHdrFlags] |= 1;
+        RecordingDoc doc(c.stamps, 0);
+        MWaveTabView tab(&doc, nullptr);
+        tab.SetWaveData({set});
+        const wave::WaveRowTable& rows = tab.List()->Table();
+        ASSERT_EQ(rows.Kind(), 0) << c.name;
+        EXPECT_EQ(rows.FormatTime(4, false), "") << c.name; // not computed yet
+        tab.RecalculateFrameTimes();
+        const std::string expected4 = c.stamps ? RelTime(1000, 12, 2).FormatText(2) : std::string();
+        EXPECT_EQ(rows.FormatTime(4, false), expected4) << c.name;
+        EXPECT_EQ(rows.FormatTime(5, false), c.frame5) << c.name;
+        EXPECT_EQ(rows.FormatTime(15, false), "") << c.name; // past the recording's frames
+        // The model shows the new texts.
+        EXPECT_EQ(tab.List()->model()->index(4, 1).data().toString().toStdString(), expected4) << c.name;
+    }
+}
+
+TEST_F(WaveTab, ExternallyClockedDataSitsOnTheDocumentsTimeInBothPanes)
+{
+    auto set = Set(300);
+    ASSERT_TRUE(set);
+    wave::Put<uint16_t>(set->GetChannelData(0)->Block() + wave::kPrmExternalClock, 2);
+    RecordingDoc doc(false, 0.05);
+    MWaveTabView tab(&doc, nullptr);
+    tab.SetWaveData({set});
+    ASSERT_EQ(tab.Graph()->GetDisplayKind(), 3);
+    EXPECT_EQ(tab.Graph()->Chart(0).FirstSample(), -50);
+    EXPECT_DOUBLE_EQ(tab.List()->Table().GetRowTime(0), -50);
+    // T=0 reset puts the data back; the next rebuild places it again.
+    set->ResetOffset();
+    EXPECT_EQ(set->GetChannelData(0)->HeldFirst(), 0);
+    tab.RefreshParts(3);
+    EXPECT_EQ(tab.Graph()->Chart(0).FirstSample(), -50);
+    EXPECT_DOUBLE_EQ(tab.List()->Table().GetRowTime(0), -50);
+}
+
+TEST_F(WaveTab, PrintsTheChartIntoAPdfAndReportsAnUnwritableOne)
+{
+    auto set = Set(500);
+    ASSERT_TRUE(set);
+    MWaveTabView tab(nullptr, nullptr);
+    tab.resize(640, 300);
+    tab.SetWaveData({set});
+    const wave::ChartSnapshot snapshot = tab.Graph()->Chart(0).Snapshot();
+    const struct {
+        const char* name;
+        std::filesystem::path path;
+        bool printed;
+    } cases[] = {
+        {"pdf", sets_.Folder() / "graph.pdf", true},
+        {"missingFolder", sets_.Folder() / "no" / "graph.pdf", false},
+    };
+    for (const auto& c : cases) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(c.path.string()));
+        EXPECT_EQ(wave::PrintChart(printer, snapshot), c.printed) << c.name;
+        if (!c.printed) {
+            EXPECT_FALSE(std::filesystem::exists(c.path)) << c.name;
+            continue;
+        }
+        std::ifstream in(c.path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const std::string pdf = bytes.str();
+        EXPECT_EQ(pdf.rfind("%PDF", 0), 0u) << c.name;
+        EXPECT_NE(pdf.find("/Count 1"), std::string::npos) << c.name; // one page
+        EXPECT_GT(pdf.size(), 2000u) << c.name;                        // something drawn on it
+    }
 }
 
 TEST(WaveGraphExportTimes, CursorPointsAtTimesAreClamped)

@@ -1,0 +1,176 @@
+// A recording played by its real player with the ".zwf" recorded beside it:
+// the document finds the file, loads it as its time and stroke graphs, and
+// both charts and the list follow every position the player shows, with
+// zooming off while it plays and back once the play has ended.
+
+#include "wave/WaveSets.h"
+#include "docview/BNLightDoc.h"
+#include "docview/BNLightPlayThread.h"
+#include "docview/PlayerClock.h"
+#include "platform/app/MessageQueue.h"
+#include "wave/WaveSetFactory.h"
+#include "wave/ui/MWaveTabView.h"
+#include "wave/ui/WaveListView.h"
+
+#include <QCoreApplication>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using wave::MWaveTabView;
+
+constexpr int32_t kFirst = -100; // the recording's first frame, 1000 per second
+
+// A recording whose frames are tiny pictures.
+class Recording : public CBNLightDoc {
+public:
+    Recording(const std::string& path, int32_t last)
+    {
+        filePath = path;
+        opened = 1;
+        SetRecordRate(1000);
+        SBILIST list;
+        SbiBlock block;
+        block.number = 0;
+        block.first = kFirst;
+        block.last = last;
+        list.AddBlock(block);
+        list.firstBlock = list.lastBlock = 0;
+        SetBlockList(list);
+        SetFirstFrame({0, kFirst});
+        SetLastFrame({0, last});
+        SetStartFrame({0, kFirst});
+        SetEndFrame({0, last});
+    }
+    int GetDocType() const override { return kDocAvi; }
+    std::string GetStatusText() const override { return {}; }
+    std::string GetStatusDetailText() const override { return {}; }
+    int GetStatusCode() const override { return 0; }
+
+protected:
+    void ShowFrame(const BlockFrame&) override { SetBitmap(std::make_shared<Bitmap>(8, 8, 24)); }
+};
+
+// The document window's graph pane: the tab view, made with the first data.
+class GraphPane : public GraphFramePort {
+public:
+    explicit GraphPane(CBNLightDoc& doc) : doc_(doc) {}
+    void UpdateGraphWnd(bool) override {}
+    void SetGraphData(const std::vector<WaveDataPtr>& sets) override
+    {
+        if (!tab)
+            tab = std::make_unique<MWaveTabView>(&doc_, nullptr);
+        tab->SetWaveData(sets);
+    }
+    void RestoreGraphPaneSizes() override {}
+    void RunGraphDisplaySettings(const std::vector<WaveDataPtr>&) override {}
+    std::unique_ptr<MWaveTabView> tab;
+
+private:
+    CBNLightDoc& doc_;
+};
+
+class NoMainFrameWave : public WaveSourcePort {
+public:
+    WaveDataPtr GetCurWaveDataSet() const override { return nullptr; }
+    bool SelectWaveFile(const std::vector<std::string>&, std::string&) override { return false; }
+};
+
+struct PlayCase {
+    const char* name;
+    int tickMaster; // 0: the player steps along the wave's samples from the graph's cursor
+    int32_t last;
+};
+
+class WavePlay : public ::testing::TestWithParam<PlayCase> {};
+
+TEST_P(WavePlay, BothChartsAndTheListFollowTheRecordingsPlayer)
+{
+    const int32_t kLast = GetParam().last;
+    WaveSets sets;
+    zwffix::Options options;
+    options.channels = 2;
+    options.samples = kLast - kFirst + 1;
+    options.first = kFirst;
+    options.rate = 1000;
+    ASSERT_TRUE(sets.Make("run.zwf", options)); // written beside the recording
+    WaveSetFactory factory(sets.Tables(), {}, {});
+    CBNLightDoc::SetWaveDataFactory(&factory);
+    SteadyPlayerClock clock;
+    BNLightPlayerFactory players(clock, 50);
+    CBNLightDoc::SetPlayerFactory(&players);
+
+    Recording doc((sets.Folder() / "run.avi").string(), kLast);
+    doc.SetTickMaster(GetParam().tickMaster);
+    NoMainFrameWave waves;
+    MainFramePorts ports;
+    ports.waves = &waves;
+    doc.SetMainFramePorts(ports);
+    auto window = std::make_shared<ui::MessageQueue>();
+    doc.SetFrameTarget(window);
+    GraphPane pane(doc);
+    doc.SetGraphFrame(&pane);
+    struct Teardown {
+        Recording& doc;
+        GraphPane& pane;
+        ~Teardown()
+        {
+            doc.StopPlayer();
+            pane.tab.reset();
+            doc.SetGraphFrame(nullptr);
+            CBNLightDoc::SetPlayerFactory(nullptr);
+            CBNLightDoc::SetWaveDataFactory(nullptr);
+        }
+    } teardown{doc, pane};
+
+    std::vector<std::string> related;
+    doc.GetRelatedFileNames("zwf", related);
+    doc.AttachRelatedWaveFiles(related);
+    ASSERT_TRUE(pane.tab);
+    MWaveTabView& tab = *pane.tab;
+    ASSERT_EQ(tab.Graph()->ChartCount(), 2); // the time graph and the stroke graph
+    EXPECT_EQ(tab.Graph()->GetDisplayKind(), 1);
+    EXPECT_EQ(tab.List()->Table().RowCount(), static_cast<size_t>(kLast - kFirst + 1));
+
+    doc.SetCurFrame({0, kFirst});
+    // The player takes the program's rate when it starts; then ours, forward.
+    doc.StartPlayer();
+    doc.SetPlayRate(1000);
+    doc.SetPlayStep(1);
+    doc.Play();
+    std::set<int32_t> cursorsSeen;
+    bool zoomOffWhilePlaying = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            window->Take();
+            if (doc.IsPlaying()) {
+                cursorsSeen.insert(tab.Graph()->Chart(0).View().cursorPoint);
+                zoomOffWhilePlaying = zoomOffWhilePlaying || !tab.Graph()->Chart(1).IsZoomEnabled();
+            }
+            return !doc.IsPlaying() && doc.GetCurFrame().frame == kLast;
+        },
+        20000));
+    // The poll hears of the end within its period.
+    QTest::qWait(100);
+    EXPECT_GE(cursorsSeen.size(), 2u) << "the cursor moved while the recording played";
+    EXPECT_TRUE(zoomOffWhilePlaying);
+    for (int chart = 0; chart < 2; ++chart) {
+        EXPECT_EQ(tab.Graph()->Chart(chart).View().cursorPoint, kLast - kFirst) << chart;
+        EXPECT_TRUE(tab.Graph()->Chart(chart).IsZoomEnabled()) << chart;
+    }
+    double ms = 0;
+    ASSERT_TRUE(tab.GetCursorTime(ms));
+    EXPECT_DOUBLE_EQ(ms, kLast);
+    EXPECT_EQ(tab.List()->currentIndex().row(), kLast - kFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, WavePlay,
+                         ::testing::Values(PlayCase{"RecordingsOwnTicks", 1, 899},
+                                           // One step per cursor the graph publishes: a short one.
+                                           PlayCase{"AlongTheWavesSamples", 0, 200}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -163,16 +163,68 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) size_t MixBlocksAvx512(uint
     return bytes;
 }
 
+// At the opacity of one half (127, the overlay's default), Mix(d, s) is
+// the mean of d and s rounded towards d: the rounded-up byte mean, less one
+// where d and s differ in their lowest bit and s lies above d. Bytes stay
+// bytes, twice as many a step. The step weights are not read.
+constexpr uint8_t kHalf = 127;
+
+__attribute__((target("avx2"))) inline __m256i MixHalf(__m256i d, __m256i s)
+{
+    const __m256i odd = _mm256_and_si256(_mm256_xor_si256(s, d), _mm256_set1_epi8(1));
+    const __m256i above = _mm256_cmpeq_epi8(_mm256_max_epu8(s, d), s);
+    return _mm256_sub_epi8(_mm256_avg_epu8(s, d), _mm256_and_si256(odd, above));
+}
+
+__attribute__((target("avx2"))) size_t MixHalvesAvx2(uint8_t* d, size_t bytes, const uint8_t* const* sources,
+                                                     const int32_t*, size_t count)
+{
+    size_t i = 0;
+    for (; i + 32 <= bytes; i += 32) {
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        for (size_t k = 0; k < count; ++k)
+            v = MixHalf(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources[k] + i)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), v);
+    }
+    return i;
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl"))) size_t MixHalvesAvx512(uint8_t* d, size_t bytes,
+                                                                           const uint8_t* const* sources,
+                                                                           const int32_t*, size_t count)
+{
+    const __m512i one = _mm512_set1_epi8(1);
+    for (size_t i = 0; i < bytes; i += 64) {
+        const size_t rest = bytes - i;
+        const __mmask64 mask = rest >= 64 ? ~__mmask64{0} : (uint64_t{1} << rest) - 1;
+        __m512i v = _mm512_maskz_loadu_epi8(mask, d + i);
+        for (size_t k = 0; k < count; ++k) {
+            const __m512i s = _mm512_maskz_loadu_epi8(mask, sources[k] + i);
+            // (s ^ d) & 1 in one logic op.
+            const __m512i odd = _mm512_ternarylogic_epi32(s, v, one, 0x28);
+            v = _mm512_mask_sub_epi8(_mm512_avg_epu8(s, v), _mm512_cmpge_epu8_mask(s, v), _mm512_avg_epu8(s, v), odd);
+        }
+        _mm512_mask_storeu_epi8(d + i, mask, v);
+    }
+    return bytes;
+}
+
 using MixBlocks = size_t (*)(uint8_t*, size_t, const uint8_t* const*, const int32_t*, size_t);
 
-// The widest blocks the processor runs, with their size; none without AVX2.
-std::pair<MixBlocks, size_t> BlockMixer()
+struct BlockMixers {
+    MixBlocks weighted = nullptr;
+    MixBlocks halves = nullptr;
+    size_t block = 0;
+};
+
+// The widest blocks the processor runs; none without AVX2.
+BlockMixers FindBlockMixers()
 {
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl"))
-        return {MixBlocksAvx512, 64};
+        return {MixBlocksAvx512, MixHalvesAvx512, 64};
     if (__builtin_cpu_supports("avx2"))
-        return {MixBlocksAvx2, 32};
-    return {nullptr, 0};
+        return {MixBlocksAvx2, MixHalvesAvx2, 32};
+    return {};
 }
 
 // The chain in blocks: false, with nothing mixed, when the processor has no
@@ -180,8 +232,10 @@ std::pair<MixBlocks, size_t> BlockMixer()
 bool MixChainInBlocks(uint8_t* d, size_t bytes, std::span<const uint8_t* const> sources,
                       std::span<const uint8_t> alphas)
 {
-    static const std::pair<MixBlocks, size_t> mixer = BlockMixer();
-    const auto [mix, block] = mixer;
+    static const BlockMixers mixers = FindBlockMixers();
+    const bool halves = std::all_of(alphas.begin(), alphas.end(), [](uint8_t a) { return a == kHalf; });
+    const MixBlocks mix = halves ? mixers.halves : mixers.weighted;
+    const size_t block = mixers.block;
     int32_t weights[kChainAtOnce];
     if (!mix || std::any_of(alphas.begin(), alphas.end(), [](uint8_t a) { return StepWeight(a) < 0; }))
         return false;

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int kTitleTextMargin = 3;
+// Rows of a cell drawn before the render areas are blended into them.
+constexpr int32_t kBlendRowsAtATime = 16;
 
 // The 24-bit picture's pixels, for drawing into it.
 QImage CanvasOf(Bitmap& picture)
@@ -423,11 +425,13 @@ void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bit
         plan_->Draw(*input_.image, picture, origin, clip, first, end, paint);
         return;
     }
-    // Each row's areas are blended in while the row is still in the cache,
-    // and the row put in the views' format after them.
+    // The areas are blended into a few rows at a time while those rows are
+    // still in the cache, and the rows put in the views' format after them
+    // (the source pictures are read in longer runs than a row's).
     AreaRowScratch scratch;
     for (int32_t y = first; y < end; ++y) {
-        plan_->Draw(*input_.image, picture, origin, clip, y, y + 1);
+        if ((y - first) % kBlendRowsAtATime == 0)
+            plan_->Draw(*input_.image, picture, origin, clip, y, std::min(end, y + kBlendRowsAtATime));
         const auto [from, to] = BlendAreasIntoRow(picture.row(y), y, picture.width(), rowAreas_, scratch);
         if (!paint)
             continue;

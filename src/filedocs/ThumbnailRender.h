@@ -131,7 +131,7 @@ public:
     // The cell's part of picture rows top .. bottom - 1; with `paint` (32
     // bits, the picture's size) also in the views' format. `imageOnly`
     // leaves the cell around the image area as it is (drawn for this same
-    // placement before).
+    // placement before), unless render areas are blended into the rows.
     void DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bitmap* paint = nullptr, bool imageOnly = false) const;
     // The layers over the image, with QPainter on the cell's part of the
     // picture; nothing when the pane has none.

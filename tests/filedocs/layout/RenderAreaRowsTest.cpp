@@ -61,7 +61,7 @@ TEST_P(OneMix, EveryByteIsTheRoundedWeightedMean)
 
 INSTANTIATE_TEST_SUITE_P(RenderAreaRows, OneMix, testing::Range(0, 256));
 
-struct AreaSpec {
+struct AreaSetup {
     int source;        // which render area name, so which source image
     OverlayShape shape; // in cell pixels
     int alpha;
@@ -70,7 +70,7 @@ struct AreaSpec {
 
 struct FusedCase {
     std::string name;
-    std::vector<AreaSpec> areas;
+    std::vector<AreaSetup> areas;
 };
 
 void PrintTo(const FusedCase& c, std::ostream* os) { *os << c.name; }
@@ -105,17 +105,17 @@ struct Scene {
     std::array<OverlaySource, 4> sources;
 };
 
-void AddAreas(OverlayList& list, const std::vector<AreaSpec>& specs)
+void AddAreas(OverlayList& list, const std::vector<AreaSetup>& setups)
 {
-    for (const AreaSpec& spec : specs) {
-        auto area = std::make_unique<COverlayImageSuperimpose>(kRenderNames[spec.source]);
+    for (const AreaSetup& setup : setups) {
+        auto area = std::make_unique<COverlayImageSuperimpose>(kRenderNames[setup.source]);
         area->imageBound = 0;
         area->visible = 1;
         area->renderSource = 1;
-        area->alpha = spec.alpha;
-        area->showFrame = spec.frame;
+        area->alpha = setup.alpha;
+        area->showFrame = setup.frame;
         area->rotatable = 0;
-        area->shape = spec.shape;
+        area->shape = setup.shape;
         list.Add(std::move(area));
     }
 }
@@ -153,21 +153,21 @@ TEST_P(FusedRows, EqualTheImageWithEachAreaDrawnOverItInTurn)
     const Bitmap imageAlone = separate;
     QImage canvas(separate.row(cell.top) + 3 * cell.left, cell.right - cell.left, cell.bottom - cell.top,
                   separate.stride(), QImage::Format_BGR888);
-    for (const AreaSpec& spec : c.areas) {
-        const OverlaySource& source = scene.sources[static_cast<size_t>(spec.source)];
-        if (spec.shape.GetAngle() == 0) {
-            const win::POINT o = spec.shape.GetPosition();
+    for (const AreaSetup& setup : c.areas) {
+        const OverlaySource& source = scene.sources[static_cast<size_t>(setup.source)];
+        if (setup.shape.GetAngle() == 0) {
+            const win::POINT o = setup.shape.GetPosition();
             BlendAreaInto(separate, GdiRect::FromWin(cell), {cell.left + o.x, cell.top + o.y},
-                          static_cast<int32_t>(spec.shape.GetWidth()), static_cast<int32_t>(spec.shape.GetHeight()),
-                          *source.image, source.area, spec.alpha);
+                          static_cast<int32_t>(setup.shape.GetWidth()), static_cast<int32_t>(setup.shape.GetHeight()),
+                          *source.image, source.area, setup.alpha);
         } else {
             QPainter qp(&canvas);
             qp.setRenderHint(QPainter::Antialiasing, false);
-            DrawImageInShape(qp, spec.shape, PixelsOf(*source.image), source.area, MakeRgba(0, 0, spec.alpha, 0));
+            DrawImageInShape(qp, setup.shape, PixelsOf(*source.image), source.area, MakeRgba(0, 0, setup.alpha, 0));
         }
-        if (spec.frame) {
+        if (setup.frame) {
             QPainter qp(&canvas);
-            DrawShapeSelection(qp, spec.shape, false);
+            DrawShapeSelection(qp, setup.shape, false);
         }
     }
     int differing = 0;

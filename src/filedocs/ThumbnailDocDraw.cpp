@@ -260,6 +260,11 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
         // the frame (its pixels still in that core's cache); bands enough to
         // keep every thread busy with fewer panes.
         const auto bands = static_cast<int32_t>(std::max<size_t>(1, kDrawThreads / std::max<size_t>(1, drawn.size())));
+        // A cell that shows other panes' pictures blends them into its rows:
+        // its rows wait until every pane is loaded.
+        std::vector<char> showsOthers(drawn.size());
+        for (size_t i = 0; i < drawn.size(); ++i)
+            showsOthers[i] = PaneCellPainter::ShowsOtherPanes(GetPaneOverlayList(drawn[i]));
         // Counted down once a pane's frame is loaded and its painter made
         // (also when that throws); the other bands of its cell wait for it.
         std::deque<std::latch> loaded;
@@ -300,7 +305,7 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             // Layers draw over the rows with what the overlays hold now:
             // such a cell is never taken as known.
             LayoutCellContent& content = drawnContent[i];
-            content.known = !painter.HasLayers();
+            content.known = !painter.HasLayers() && !showsOthers[i];
             content.placement = painter.Placement();
             if (!content.placement.placeholder)
                 content.frame = shown;
@@ -309,11 +314,12 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
                       : content.SamePlacement(before) ? CellWork::ImageOnly
                                                       : CellWork::Whole;
         };
-        const auto cellBand = [&](size_t i, int32_t band) {
+        const auto cellBand = [&](size_t i, int32_t band, int32_t bandCount) {
             const win::RECT& cell = cells[i];
             const int32_t rows = cell.bottom - cell.top;
-            const int32_t top = cell.top + static_cast<int32_t>(static_cast<int64_t>(rows) * band / bands);
-            const int32_t bottom = cell.top + static_cast<int32_t>(static_cast<int64_t>(rows) * (band + 1) / bands);
+            const int32_t top = cell.top + static_cast<int32_t>(static_cast<int64_t>(rows) * band / bandCount);
+            const int32_t bottom =
+                cell.top + static_cast<int32_t>(static_cast<int64_t>(rows) * (band + 1) / bandCount);
             // The painter writes both formats at once.
             if (const PaneCellPainter* painter = painters[i].get()) {
                 if (work[i] != CellWork::Nothing)
@@ -335,7 +341,8 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
                         } done{loaded[i]};
                         paneLoad(i);
                     }
-                    cellBand(i, 0);
+                    if (!showsOthers[i])
+                        cellBand(i, 0, bands);
                 } catch (...) {
                     // Nothing here throws but the allocator.
                     bandFailed[i] = true;
@@ -366,10 +373,12 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
         // thread has started.
         for (int32_t band = 1; band < bands; ++band) {
             for (size_t i = 0; i < drawn.size(); ++i) {
+                if (showsOthers[i])
+                    continue;
                 tasks.push_back([&, i, band] {
                     loaded[i].wait();
                     try {
-                        cellBand(i, band);
+                        cellBand(i, band, bands);
                     } catch (...) {
                         bandFailed[i] = true;
                     }
@@ -388,11 +397,36 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             return;
         }
         tasks.clear();
-        const std::array<OverlaySource, kMaxPanes> overlaySources = CollectOverlaySources(*this, snapshot);
+        const auto others = static_cast<size_t>(std::count(showsOthers.begin(), showsOthers.end(), 1));
+        if (others > 0) {
+            const std::array<OverlaySource, kMaxPanes> overlaySources = CollectOverlaySources(*this, snapshot);
+            const auto otherBands = static_cast<int32_t>(std::max<size_t>(1, kDrawThreads / others));
+            for (size_t i = 0; i < drawn.size(); ++i) {
+                if (!showsOthers[i])
+                    continue;
+                try {
+                    if (painters[i])
+                        painters[i]->SetOverlaySources(overlaySources);
+                } catch (...) {
+                    // Drawn with the areas left to the layers; not kept as known.
+                    bandFailed[i] = true;
+                }
+                for (int32_t band = 0; band < otherBands; ++band) {
+                    tasks.push_back([&, i, band, otherBands] {
+                        try {
+                            cellBand(i, band, otherBands);
+                        } catch (...) {
+                            bandFailed[i] = true;
+                        }
+                    });
+                }
+            }
+            workers_->RunAll(tasks);
+            tasks.clear();
+        }
         for (const std::unique_ptr<PaneCellPainter>& painter : painters) {
             if (!painter || !painter->HasLayers())
                 continue;
-            painter->SetOverlaySources(overlaySources);
             tasks.push_back([&painter, &picture, &paint] {
                 try {
                     painter->DrawLayers(*picture);

@@ -1,6 +1,7 @@
 #include "filedocs/ThumbnailRender.h"
 
 #include "docview/BNLightDoc.h"
+#include "docview/PaintFormat.h"
 #include "docview/PlaceholderImage.h"
 #include "filedocs/LayoutMagnifier.h"
 #include "filedocs/LayoutMeasurement.h"
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr int kTitleTextMargin = 3;
+// Rows of a cell drawn before the render areas are blended into them.
+constexpr int32_t kBlendRowsAtATime = 16;
 
 // The 24-bit picture's pixels, for drawing into it.
 QImage CanvasOf(Bitmap& picture)
@@ -93,30 +96,58 @@ void DrawOverlayRect(QPainter& painter, const LiveBackParam& layout, int pane, c
     painter.restore();
 }
 
-// A render area of the image overlay: the source pane's picture, cut at its
-// source area, into the area's shape at the area's opacity. An unturned area
-// is blended straight into the cell's part of the picture.
-void DrawRenderAreaImage(QPainter& painter, Bitmap& picture, const win::RECT& cell, const LiveBackParam& layout,
-                         int pane, const COverlayRect& object, const std::array<OverlaySource, 4>& sources)
+// Some overlay from `from` on is drawn with the layers.
+bool HasVisibleOverlays(const OverlayList* overlays, int from)
+{
+    for (int i = from; overlays && i < overlays->GetCount(); ++i) {
+        const auto* object = dynamic_cast<const COverlayRect*>(overlays->GetAt(i));
+        if (object && object->visible)
+            return true;
+    }
+    return false;
+}
+
+// What a render area of the image overlay draws: the source pane's picture,
+// cut at its source area, into the area's shape at the area's opacity. An
+// unturned area over a 24-bit source is blended straight into the picture's
+// rows; others go through QPainter.
+struct RenderAreaImage {
+    const OverlaySource* source = nullptr; // null: nothing
+    OverlayShape shape;
+    bool straight = false;
+};
+
+RenderAreaImage RenderAreaImageOf(const LiveBackParam& layout, int pane, const COverlayRect& object,
+                                  const std::array<OverlaySource, 4>& sources)
 {
     const auto* area = dynamic_cast<const COverlayImageSuperimpose*>(&object);
     const int index = area && area->renderSource ? RenderAreaNameIndex(area->GetName()) : -1;
     if (index < 0 || object.alpha <= 0)
-        return;
+        return {};
     const OverlaySource& source = sources[static_cast<size_t>(index)];
     if (!source.image || source.image->isNull() || source.area.IsEmpty())
+        return {};
+    RenderAreaImage image{&source, ShapeInCell(layout, pane, object)};
+    image.straight = image.shape.GetAngle() == 0 && source.image->bitCount() == 24;
+    return image;
+}
+
+void DrawRenderAreaImage(QPainter& painter, Bitmap& picture, const win::RECT& cell, const LiveBackParam& layout,
+                         int pane, const COverlayRect& object, const std::array<OverlaySource, 4>& sources)
+{
+    const RenderAreaImage image = RenderAreaImageOf(layout, pane, object, sources);
+    if (!image.source)
         return;
-    const OverlayShape shape = ShapeInCell(layout, pane, object);
-    if (shape.GetAngle() == 0) {
-        const win::POINT o = shape.GetPosition();
-        if (BlendAreaInto(picture, GdiRect::FromWin(cell), {cell.left + o.x, cell.top + o.y},
-                          static_cast<int32_t>(shape.GetWidth()), static_cast<int32_t>(shape.GetHeight()),
-                          *source.image, source.area, object.alpha))
-            return;
+    if (image.straight) {
+        const win::POINT o = image.shape.GetPosition();
+        BlendAreaInto(picture, GdiRect::FromWin(cell), {cell.left + o.x, cell.top + o.y},
+                      static_cast<int32_t>(image.shape.GetWidth()), static_cast<int32_t>(image.shape.GetHeight()),
+                      *image.source->image, image.source->area, object.alpha);
+        return;
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    DrawImageInShape(painter, shape, PixelsOf(*source.image), source.area,
+    DrawImageInShape(painter, image.shape, PixelsOf(*image.source->image), image.source->area,
                      MakeRgba(0, 0, object.alpha, 0));
     painter.restore();
 }
@@ -255,14 +286,50 @@ PaneCellPainter::PaneCellPainter(const LiveBackParam& layout, int pane, PaneCell
                           std::min(cell_.right, cell_.left + d.right + 1),
                           std::min(cell_.bottom, cell_.top + d.bottom + 1)};
     }
-    layers_ = input_.selected || input_.magnifierAt || (!direct_ && placed_.valid && !image.isNull()) ||
-              (input_.marks && input_.marksDocument);
-    if (input_.overlays) {
-        for (int i = 0; i < input_.overlays->GetCount() && !layers_; ++i) {
-            const auto* object = dynamic_cast<const COverlayRect*>(input_.overlays->GetAt(i));
-            layers_ = object && object->visible;
-        }
+    ownLayers_ = input_.selected || input_.magnifierAt || (!direct_ && placed_.valid && !image.isNull()) ||
+                 (input_.marks && input_.marksDocument);
+    layers_ = ownLayers_ || HasVisibleOverlays(input_.overlays, 0);
+}
+
+bool PaneCellPainter::ShowsOtherPanes(const OverlayList* overlays)
+{
+    for (int i = 0; overlays && i < overlays->GetCount(); ++i) {
+        const auto* area = dynamic_cast<const COverlayImageSuperimpose*>(overlays->GetAt(i));
+        if (area && area->visible && area->renderSource)
+            return true;
     }
+    return false;
+}
+
+void PaneCellPainter::SetOverlaySources(const std::array<OverlaySource, 4>& sources)
+{
+    overlaySources_ = sources;
+    rowAreas_.clear();
+    layersFrom_ = 0;
+    // The areas in front go into the rows as long as nothing drawn with the
+    // layers (the image itself, a tint, a frame, a turned area) comes before
+    // them: the pixels stay those of drawing everything in the layers.
+    const OverlayList* overlays = input_.overlays;
+    for (; direct_ && overlays && layersFrom_ < overlays->GetCount(); ++layersFrom_) {
+        const auto* object = dynamic_cast<const COverlayRect*>(overlays->GetAt(layersFrom_));
+        if (!object || !object->visible)
+            continue;
+        const auto* area = dynamic_cast<const COverlayImageSuperimpose*>(object);
+        if (!area || area->fillArea || area->showFrame)
+            break;
+        const RenderAreaImage image = RenderAreaImageOf(layout_, pane_, *object, overlaySources_);
+        if (!image.source)
+            continue;
+        if (!image.straight)
+            break;
+        const win::POINT o = image.shape.GetPosition();
+        RenderAreaRows rows(GdiRect::FromWin(cell_), {cell_.left + o.x, cell_.top + o.y},
+                            static_cast<int32_t>(image.shape.GetWidth()), static_cast<int32_t>(image.shape.GetHeight()),
+                            *image.source->image, image.source->area, object->alpha);
+        if (!rows.IsEmpty())
+            rowAreas_.push_back(std::move(rows));
+    }
+    layers_ = ownLayers_ || HasVisibleOverlays(overlays, layersFrom_);
 }
 
 PanePlacement PaneCellPainter::Placement() const
@@ -339,6 +406,8 @@ void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bit
         for (int32_t x = from; x < to; ++x)
             std::memcpy(row + 3 * static_cast<ptrdiff_t>(x), fill, 3);
     };
+    // Blends outside the image need not be those drawn there before.
+    imageOnly = imageOnly && rowAreas_.empty();
     const bool imageColumns = imageArea_.left < imageArea_.right;
     for (int32_t y = first; y < end && !imageOnly; ++y) {
         if (imageColumns && y >= imageArea_.top && y < imageArea_.bottom) {
@@ -348,9 +417,33 @@ void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bit
             fillRow(y, left, right);
         }
     }
-    if (direct_ && plan_)
-        plan_->Draw(*input_.image, picture, {cell_.left, cell_.top}, {left, cell_.top, right, cell_.bottom}, first,
-                    end, paint);
+    if (!direct_ || !plan_)
+        return;
+    const win::POINT origin{cell_.left, cell_.top};
+    const win::RECT clip{left, cell_.top, right, cell_.bottom};
+    if (rowAreas_.empty()) {
+        plan_->Draw(*input_.image, picture, origin, clip, first, end, paint);
+        return;
+    }
+    // The areas are blended into a few rows at a time while those rows are
+    // still in the cache, and the rows put in the views' format after them
+    // (the source pictures are read in longer runs than a row's).
+    AreaRowScratch scratch;
+    for (int32_t y = first; y < end; ++y) {
+        if ((y - first) % kBlendRowsAtATime == 0)
+            plan_->Draw(*input_.image, picture, origin, clip, y, std::min(end, y + kBlendRowsAtATime));
+        const auto [from, to] = BlendAreasIntoRow(picture.row(y), y, picture.width(), rowAreas_, scratch);
+        if (!paint)
+            continue;
+        int32_t changedLeft = from < to ? from : right;
+        int32_t changedRight = from < to ? to : left;
+        if (imageColumns && y >= imageArea_.top && y < imageArea_.bottom) {
+            changedLeft = std::min(changedLeft, imageArea_.left);
+            changedRight = std::max(changedRight, std::min(right, imageArea_.right));
+        }
+        if (changedLeft < changedRight)
+            ConvertToPaintArea(picture, *paint, changedLeft, y, changedRight, y + 1);
+    }
 }
 
 void PaneCellPainter::DrawLayers(Bitmap& picture) const
@@ -368,7 +461,7 @@ void PaneCellPainter::DrawLayers(Bitmap& picture) const
     if (!direct_)
         DrawPaneImage(painter, placed_, *input_.image, input_.smooth);
     if (input_.overlays) {
-        for (int i = 0; i < input_.overlays->GetCount(); ++i) {
+        for (int i = layersFrom_; i < input_.overlays->GetCount(); ++i) {
             const auto* object = dynamic_cast<const COverlayRect*>(input_.overlays->GetAt(i));
             if (!object || !object->visible)
                 continue;

@@ -11,6 +11,7 @@
 #include "filedocs/ImageOverlayAreas.h"
 #include "filedocs/LayoutStretch.h"
 #include "filedocs/LayoutAnnotations.h"
+#include "filedocs/RenderAreaBlend.h"
 #include "formats/Bitmap.h"
 #include "platform/win/Types.h"
 
@@ -130,16 +131,22 @@ public:
     // The cell's part of picture rows top .. bottom - 1; with `paint` (32
     // bits, the picture's size) also in the views' format. `imageOnly`
     // leaves the cell around the image area as it is (drawn for this same
-    // placement before).
+    // placement before), unless render areas are blended into the rows.
     void DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bitmap* paint = nullptr, bool imageOnly = false) const;
     // The layers over the image, with QPainter on the cell's part of the
     // picture; nothing when the pane has none.
     void DrawLayers(Bitmap& picture) const;
     bool HasLayers() const { return layers_; }
     PanePlacement Placement() const;
-    // The images the image overlay's render areas show (taken once every
-    // pane is loaded, before the layers are drawn).
-    void SetOverlaySources(const std::array<OverlaySource, 4>& sources) { overlaySources_ = sources; }
+    // The images the image overlay's render areas show, taken once every
+    // pane is loaded and before any row of the cell is drawn: the unturned
+    // areas that nothing in the layers lies under are blended into the rows
+    // as they are drawn, the others with the layers.
+    void SetOverlaySources(const std::array<OverlaySource, 4>& sources);
+    // The overlays show other panes' pictures (visible render areas): such a
+    // cell needs the overlay sources, and its pixels depend on more than its
+    // own picture.
+    static bool ShowsOtherPanes(const OverlayList* overlays);
 
 private:
     const LiveBackParam& layout_;
@@ -150,11 +157,18 @@ private:
     // 24-bit pictures (nearly all) are stretched straight into the rows;
     // others are drawn with the layers.
     bool direct_ = false;
+    // Layers of the cell itself (image, marks, selection, magnifier), and
+    // those with the overlays drawn after the rows.
+    bool ownLayers_ = false;
     bool layers_ = false;
     std::unique_ptr<StretchPlan> plan_;
     // The image's rows and columns in picture coordinates (exclusive ends).
     win::RECT imageArea_{0, 0, 0, 0};
     std::array<OverlaySource, 4> overlaySources_;
+    // The render areas blended into the rows, in the overlays' order; the
+    // overlays from layersFrom_ on are drawn with the layers.
+    std::vector<RenderAreaRows> rowAreas_;
+    int layersFrom_ = 0;
 };
 
 QColor ToQColor(win::COLORREF colour);

@@ -26,7 +26,8 @@ QString Name(int id) { return QString::number(id); }
 
 QString Text(uint32_t id) { return QString::fromStdString(win::LoadStringText(id)); }
 
-constexpr const char* kCorners[] = {"TL", "TR", "BL", "BR"};
+constexpr uint32_t kCorners[] = {IDS_OVERLAY_TOP_LEFT, IDS_OVERLAY_TOP_RIGHT, IDS_OVERLAY_BOTTOM_LEFT,
+                                  IDS_OVERLAY_BOTTOM_RIGHT};
 
 } // namespace
 
@@ -34,22 +35,22 @@ CImageSuperimposeDlg::CImageSuperimposeDlg(CThumbnailDoc& layout, std::function<
     : QDialog(parent), layout_(layout), refreshView_(std::move(refreshView)), alphaEdit_(new QLineEdit(this)),
       alphaSlider_(new QSlider(Qt::Horizontal, this)), mapping_(new CColorButton(this))
 {
-    setWindowTitle(QStringLiteral("Image Overlay"));
+    setWindowTitle(Text(IDS_IMAGE_OVERLAY_CAPTION));
     setModal(false);
-    const auto check = [this](int id, const char* text, QWidget* parent, bool tristate = false) {
-        auto* box = new QCheckBox(QString::fromUtf8(text), parent); // owned by its group
+    const auto check = [this](int id, uint32_t text, QWidget* parent, bool tristate = false) {
+        auto* box = new QCheckBox(Text(text), parent); // owned by its group
         box->setObjectName(Name(id));
         box->setTristate(tristate);
         return box;
     };
-    const auto button = [this](int id, const QString& text, QWidget* parent) {
-        auto* b = new QPushButton(text, parent); // owned by its group
+    const auto button = [this](int id, uint32_t text, QWidget* parent) {
+        auto* b = new QPushButton(Text(text), parent); // owned by its group
         b->setObjectName(Name(id));
         b->setAutoDefault(false);
         return b;
     };
 
-    auto* enable = check(kEnable, "Enable Image Overlay", this);
+    auto* enable = check(kEnable, IDS_IMAGE_OVERLAY_ENABLE, this);
     alphaEdit_->setObjectName(Name(kAlphaEdit));
     alphaEdit_->setValidator(new QIntValidator(0, 999, alphaEdit_));
     alphaEdit_->setMaxLength(3);
@@ -57,11 +58,11 @@ CImageSuperimposeDlg::CImageSuperimposeDlg(CThumbnailDoc& layout, std::function<
     alphaSlider_->setObjectName(Name(kAlphaSlider));
     alphaSlider_->setRange(0, 100);
     auto* alphaRow = new QHBoxLayout;
-    alphaRow->addWidget(new QLabel(QStringLiteral("Alpha"), this)); // owned by the dialog
+    alphaRow->addWidget(new QLabel(Text(IDS_IMAGE_OVERLAY_ALPHA), this)); // owned by the dialog
     alphaRow->addWidget(alphaEdit_);
     alphaRow->addWidget(alphaSlider_, 1);
-    auto* flipV = check(kFlipVertical, "Flip vertical", this, true);
-    auto* flipH = check(kFlipHorizontal, "Flip horizontal", this, true);
+    auto* flipV = check(kFlipVertical, IDS_IMAGE_OVERLAY_FLIP_VERTICAL, this, true);
+    auto* flipH = check(kFlipHorizontal, IDS_IMAGE_OVERLAY_FLIP_HORIZONTAL, this, true);
     auto* flipRow = new QHBoxLayout;
     flipRow->addWidget(flipV);
     flipRow->addWidget(flipH);
@@ -69,24 +70,24 @@ CImageSuperimposeDlg::CImageSuperimposeDlg(CThumbnailDoc& layout, std::function<
     mapping_->setObjectName(Name(kMapping));
     mapping_->setAutoDefault(false);
 
-    const auto paneGroup = [&](const char* title, int firstBox, int show, int edit, int whole) {
-        auto* group = new QGroupBox(QString::fromUtf8(title), this); // owned by the dialog
-        auto* target = new QGroupBox(QStringLiteral("Target"), group);
+    const auto paneGroup = [&](uint32_t title, int firstBox, int show, int edit, int whole) {
+        auto* group = new QGroupBox(Text(title), this); // owned by the dialog
+        auto* target = new QGroupBox(Text(IDS_IMAGE_OVERLAY_TARGET), group);
         auto* grid = new QGridLayout(target);
         for (int i = 0; i < 4; ++i)
             grid->addWidget(check(firstBox + i, kCorners[i], target), i / 2, i % 2);
         auto* column = new QVBoxLayout(group);
         column->addWidget(target);
-        column->addWidget(check(show, "Show image area", group));
-        column->addWidget(check(edit, "Enable edit image area", group));
-        column->addWidget(button(whole, QStringLiteral("Set area as entire image"), group));
+        column->addWidget(check(show, IDS_IMAGE_OVERLAY_SHOW_AREA, group));
+        column->addWidget(check(edit, IDS_IMAGE_OVERLAY_EDIT_AREA, group));
+        column->addWidget(button(whole, IDS_IMAGE_OVERLAY_WHOLE_IMAGE, group));
         return group;
     };
     auto* groups = new QHBoxLayout;
-    groups->addWidget(paneGroup("Source", kSourceTopLeft, kShowSource, kEditSource, kSourceWhole));
-    groups->addWidget(new QLabel(QStringLiteral("=>"), this)); // owned by the dialog
-    groups->addWidget(paneGroup("Distination", kDestinationTopLeft, kShowDestination, kEditDestination,
-                                kDestinationWhole));
+    groups->addWidget(paneGroup(IDS_IMAGE_OVERLAY_SOURCE, kSourceTopLeft, kShowSource, kEditSource, kSourceWhole));
+    groups->addWidget(new QLabel(Text(IDS_IMAGE_OVERLAY_ARROW), this)); // owned by the dialog
+    groups->addWidget(paneGroup(IDS_IMAGE_OVERLAY_DESTINATION, kDestinationTopLeft, kShowDestination,
+                                kEditDestination, kDestinationWhole));
 
     auto* layoutBox = new QVBoxLayout(this);
     layoutBox->addWidget(enable);

@@ -131,10 +131,13 @@ void CThumbnailView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const int cell = geometry.HitTest(geometry.paneCount, at);
-    // The overlay's mapping mode: a drag draws the pane's reference segment.
-    if (layout_->ImageOverlay().mappingMode && cell >= 0) {
-        segmentPane_ = cell;
-        segmentStart_ = geometry.ViewToItemImagePoint(cell, at);
+    // The overlay's mapping mode: a drag from a pane's image draws its
+    // reference segment, while every pane opened is shown.
+    const int image = geometry.HitTestImage(at);
+    const int opened = layout_->PanesPort().GetCountAtOpening();
+    if (layout_->ImageOverlay().mappingMode && image >= 0 && opened >= 2 && layout_->GetLayoutCount() == opened) {
+        segmentPane_ = image;
+        segmentStart_ = geometry.ViewToItemImagePoint(image, at);
         return;
     }
     if (layout_->IsPaneSelection() && cell >= 0 && cell != layout_->GetSelectedPane())
@@ -172,6 +175,7 @@ void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
         const win::POINT end = layout_->GetImageLayout().ViewToItemImagePoint(segmentPane_, at);
         if (SetReferenceSegment(*layout_, segmentPane_, segmentStart_, end) && overlayChanged_)
             overlayChanged_();
+        RefreshIfIdle(true);
         return;
     }
     const int cell = layout_->GetImageLayout().HitTest(layout_->GetLayoutCount(), at);

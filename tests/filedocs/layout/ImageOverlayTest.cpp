@@ -209,6 +209,24 @@ TEST(ImageOverlayPainting, TheLeftImageIsDrawnOverTheRightAtHalfOpacity)
     EXPECT_EQ(plain->row(c.y)[3 * c.x + 1], 0x70);
 }
 
+// The source pane's frame is loaded in the same drawing as the pane that
+// shows it: each step shows both panes' pictures of the new frame (blue
+// carries the frame number, so mixing it with itself keeps it).
+TEST(ImageOverlayPainting, EachStepShowsTheSourcePanesNewFrame)
+{
+    TwoPanes panes;
+    panes.settings().destinationPane = {0, 1, 0, 0};
+    ApplySettingsToAreas(panes.layout.doc);
+    panes.layout.doc.DrawAllPanes();
+    const PixelRect r = panes.layout.doc.GetImageLayout().GetImageRect(1);
+    const win::POINT c{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    for (const int32_t frame : {5, 9, 2, 60}) {
+        panes.layout.doc.SetCurFrame(BlockFrame(0, frame));
+        const std::shared_ptr<const Bitmap> picture = panes.layout.doc.GetBitmap();
+        EXPECT_EQ(picture->row(c.y)[3 * c.x], layout_test::PaneDoc::FrameBlue(frame)) << "frame " << frame;
+    }
+}
+
 struct BlendCase {
     std::string name;
     win::POINT origin;

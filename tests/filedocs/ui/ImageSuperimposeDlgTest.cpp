@@ -4,13 +4,22 @@
 #include "filedocs/ui/ThumbnailView.h"
 #include "overlay/OverlayImageSuperimpose.h"
 
+#include "platform/win/StringTable.h"
+#include "support/CaseName.h"
+
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -150,5 +159,50 @@ TEST(ImageSuperimposeDlg, WithOnePaneMaximisedTheOtherPaneBoxesAreGrey)
     EXPECT_TRUE(open.dialog.Box(Dlg::kSourceTopLeft + 2)->styleSheet().isEmpty());
     EXPECT_FALSE(open.dialog.Button(Dlg::kMapping)->isEnabled());
 }
+
+struct LanguageCase {
+    std::string name;
+    win::WORD language;
+    std::string caption;
+    std::vector<std::string> texts; // of boxes, buttons, groups and labels
+};
+
+class DialogTexts : public testing::TestWithParam<LanguageCase> {};
+
+// Every text of the four-pane dialog comes from the string table of the
+// language chosen when it was made.
+TEST_P(DialogTexts, ComeFromTheLanguagesStringTable)
+{
+    const LanguageCase& c = GetParam();
+    const win::WORD before = win::GetStringLanguage();
+    win::SetStringLanguage(c.language);
+    Open open(4);
+    win::SetStringLanguage(before);
+    EXPECT_EQ(open.dialog.windowTitle().toStdString(), c.caption);
+    std::vector<std::string> shown;
+    for (const QCheckBox* box : open.dialog.findChildren<QCheckBox*>())
+        shown.push_back(box->text().toStdString());
+    for (const QPushButton* button : open.dialog.findChildren<QPushButton*>())
+        shown.push_back(button->text().toStdString());
+    for (const QGroupBox* group : open.dialog.findChildren<QGroupBox*>())
+        shown.push_back(group->title().toStdString());
+    for (const QLabel* label : open.dialog.findChildren<QLabel*>())
+        shown.push_back(label->text().toStdString());
+    for (const std::string& text : c.texts)
+        EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImageSuperimposeDlg, DialogTexts,
+    testing::Values(
+        LanguageCase{"English", win::LANG_ENGLISH_US, "Image Overlay",
+                     {"Enable Image Overlay", "Alpha", "Flip vertical", "Flip horizontal", "Mapping overlay area",
+                      "Source", "Distination", "Target", "TL", "TR", "BL", "BR", "Show image area",
+                      "Enable edit image area", "Set area as entire image", "=>"}},
+        LanguageCase{"Japanese", win::LANG_JAPANESE, "画像重ね合わせ",
+                     {"画像の重ね合わせを有効にする", "不透明度", "上下反転", "左右反転", "重ね合わせ領域を対応付ける",
+                      "重ね合わせ元画像", "重ね合わせ先画像", "対象画像", "左上", "右上", "左下", "右下",
+                      "領域を画面に表示する", "領域の編集を有効にする", "領域を画像全体に設定", "⇒"}}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return testing_support::CaseName(info.param.name); });
 
 } // namespace

@@ -1,13 +1,21 @@
 #include "filedocs/layout/LayoutFixtures.h"
 
+#include "filedocs/ImageOverlayAreas.h"
 #include "filedocs/ui/ThumbnailView.h"
 #include "overlay/OverlayList.h"
 
+#include "support/CaseName.h"
+
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +45,19 @@ struct ShownLayout {
     {
         const PixelRect r = Geometry().GetImageRect(pane);
         return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    // The view point that shows the pane's image point.
+    QPoint ViewOf(int pane, win::POINT image) const
+    {
+        const win::RECT r = Geometry().ImageRectToView(pane, {image.x, image.y, image.x, image.y});
+        return {r.left, r.top};
+    }
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons held)
+    {
+        const Qt::MouseButton button =
+            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &event);
     }
     void Wheel(QPoint at, int delta)
     {
@@ -108,5 +129,89 @@ TEST(ThumbnailViewTest, MaximizeWindowSwapsThePaneIntoPaneZeroAndBack)
     EXPECT_EQ(shown.layout.doc.GetLayoutPaneDoc(2), third);
     EXPECT_EQ(shown.layout.doc.GetPaneOverlayList(2), thirdList);
 }
+
+// A drag step in a pane's image pixels: press, moves with the button held,
+// release, or a move with no button.
+struct MappingStep {
+    enum Kind { Press, Drag, Release, Hover } kind;
+    int pane;
+    win::POINT image;
+};
+
+struct MappingCase {
+    std::string name;
+    int panes;
+    bool mappingMode;
+    bool maximised;
+    std::vector<MappingStep> steps;
+    // The segments of panes 0 and 1 afterwards (image pixels), and which of
+    // them are destinations.
+    std::array<std::pair<win::POINT, win::POINT>, 2> segments;
+    std::array<int32_t, 2> destinations;
+    int hookCalls;
+};
+
+void PrintTo(const MappingCase& c, std::ostream* os) { *os << c.name; }
+
+class MappingDrag : public testing::TestWithParam<MappingCase> {};
+
+// The scaled panes map a view pixel to an image pixel or two: a point is
+// read back within two image pixels.
+bool Near(const win::POINT& a, const win::POINT& b) { return std::abs(a.x - b.x) <= 2 && std::abs(a.y - b.y) <= 2; }
+
+TEST_P(MappingDrag, RecordsThePaneReferenceSegmentFromTheMouse)
+{
+    const MappingCase& c = GetParam();
+    ShownLayout shown(c.panes);
+    if (c.maximised)
+        shown.view.RunPaneCommand(CThumbnailView::kMaximize, shown.ImageCentre(1));
+    ImageOverlaySettings& settings = shown.layout.doc.ImageOverlay();
+    settings.mappingMode = c.mappingMode;
+    int hookCalls = 0;
+    shown.view.SetOverlayChangedHook([&] { ++hookCalls; });
+    for (const MappingStep& step : c.steps) {
+        const QPoint at = shown.ViewOf(step.pane, step.image);
+        switch (step.kind) {
+        case MappingStep::Press: shown.Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton); break;
+        case MappingStep::Drag: shown.Mouse(QEvent::MouseMove, at, Qt::LeftButton); break;
+        case MappingStep::Release: shown.Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton); break;
+        case MappingStep::Hover: shown.Mouse(QEvent::MouseMove, at, Qt::NoButton); break;
+        }
+    }
+    for (size_t pane = 0; pane < 2; ++pane) {
+        const auto& [a, b] = settings.referenceSegment[pane];
+        const auto& [ea, eb] = c.segments[pane];
+        EXPECT_TRUE(Near(a, ea) && Near(b, eb)) << "pane " << pane << ": (" << a.x << ", " << a.y << ") - (" << b.x
+                                                << ", " << b.y << ")";
+        EXPECT_EQ(settings.destinationPane[pane], c.destinations[pane]) << "pane " << pane;
+    }
+    EXPECT_EQ(hookCalls, c.hookCalls);
+}
+
+using S = MappingStep;
+constexpr win::POINT kNone{0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    ThumbnailViewTest, MappingDrag,
+    testing::Values(
+        MappingCase{"a drag in the right pane makes it a destination",
+                    2, true, false,
+                    {{S::Press, 1, {100, 80}}, {S::Drag, 1, {200, 150}}, {S::Drag, 1, {400, 300}},
+                     {S::Release, 1, {400, 300}}, {S::Hover, 1, {500, 400}}},
+                    {{{kNone, kNone}, {{100, 80}, {400, 300}}}}, {0, 1}, 2},
+        MappingCase{"a drag in the source pane leaves it a source", 2, true, false,
+                    {{S::Press, 0, {320, 240}}, {S::Drag, 0, {20, 30}}, {S::Release, 0, {20, 30}}},
+                    {{{{320, 240}, {20, 30}}, {kNone, kNone}}}, {0, 0}, 1},
+        MappingCase{"each drag starts a new segment", 2, true, false,
+                    {{S::Press, 1, {10, 10}}, {S::Drag, 1, {30, 30}}, {S::Release, 1, {30, 30}},
+                     {S::Press, 1, {600, 400}}, {S::Drag, 1, {300, 200}}, {S::Release, 1, {300, 200}}},
+                    {{{kNone, kNone}, {{600, 400}, {300, 200}}}}, {0, 1}, 2},
+        MappingCase{"outside the mapping mode nothing is recorded", 2, false, false,
+                    {{S::Press, 1, {100, 80}}, {S::Drag, 1, {400, 300}}, {S::Release, 1, {400, 300}}},
+                    {{{kNone, kNone}, {kNone, kNone}}}, {0, 0}, 0},
+        MappingCase{"with one pane maximised nothing is recorded", 2, true, true,
+                    {{S::Press, 0, {100, 80}}, {S::Drag, 0, {400, 300}}, {S::Release, 0, {400, 300}}},
+                    {{{kNone, kNone}, {kNone, kNone}}}, {0, 0}, 0}),
+    [](const testing::TestParamInfo<MappingCase>& info) { return testing_support::CaseName(info.param.name); });
 
 } // namespace

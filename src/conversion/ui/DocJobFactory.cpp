@@ -173,7 +173,6 @@ std::unique_ptr<FcJobTask> DocJobFactory::Prepare(const FCParam& job, FcJobRefus
     request.choice.imageDepth = request.outputDepth;
     request.effectiveRecordRate = job.recRate;
     request.hiddenMode = true;
-    request.deleteSources = options_.deleteSources;
     request.avi2 = type.avi2 != 0;
     request.fpsScale = type.fpsScale;
     request.fpsRate = type.fpsRate;

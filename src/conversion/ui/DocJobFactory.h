@@ -15,7 +15,6 @@ namespace conversion {
 
 struct DocJobOptions {
     uint64_t diskMarginBytes = 100ull << 20;
-    bool deleteSources = false;  // after a complete output only
     bool burstWriteTvr = false;
     unsigned workers = 0;        // 0: one per core
 };

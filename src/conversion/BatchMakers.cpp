@@ -92,18 +92,14 @@ bool BatConvFileMaker::CheckBatchFolder(const BatchJobSettings& settings, uint32
 
 bool BatConvFileMaker::CheckJobSource(const BatchJobDoc& doc, const BatchJobSettings& settings, uint32_t& messageId)
 {
-    if (doc.image && doc.bitsPerPixel < 24) {
-        messageId = IDS_NOT_BMP24;
-        return false;
-    }
-    if (doc.image && (doc.width % 4 != 0 || doc.height % 4 != 0)) {
-        messageId = IDS_NOT_MULTIPLE_OF_FOUR;
+    if (doc.sourceRefusal != 0) {
+        messageId = doc.sourceRefusal;
         return false;
     }
     if (!CheckBatchFolder(settings, messageId))
         return false;
-    if (doc.image && settings.defConvType != kTypeAvi && settings.defConvType != kTypeAviMono) {
-        messageId = IDS_CONV_TYPE_UNSUPPORTED;
+    if (doc.settingRefusal != 0) {
+        messageId = doc.settingRefusal;
         return false;
     }
     return true;

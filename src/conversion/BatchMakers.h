@@ -25,9 +25,10 @@ struct BatchJobDoc {
     std::string baseName;     // the name kept when the path was split
     std::string ext;          // the file's extension
     bool image = false;       // a BMP, JPEG or TIFF document
-    int32_t bitsPerPixel = 24;
-    int32_t width = 0;
-    int32_t height = 0;
+    // The document's own refusals of its image and of the program's
+    // conversion type (string ids; 0 when it takes them).
+    uint32_t sourceRefusal = 0;
+    uint32_t settingRefusal = 0;
     int32_t recordRate = 0;
     int32_t startFrame = 0;
     int32_t endFrame = 0;

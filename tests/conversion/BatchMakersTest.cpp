@@ -164,17 +164,9 @@ TEST_F(DocumentCommand, AnImageSequenceIsItsFolderWithTheFcvAboveIt)
     tiff.displayName = "Seq";
     tiff.ext = ".tif";
     tiff.image = true;
-    tiff.width = 64;
-    tiff.height = 32;
     tiff.recordRate = 30;
     tiff.firstFileNumber = 1;
     Touch(tiff.path);
-    settings.defConvType = kTypeBmp24;
-    settings.defConvTypeExt = ".bmp";
-    EXPECT_FALSE(Add(tiff));
-    EXPECT_EQ(messageId, IDS_CONV_TYPE_UNSUPPORTED);
-    EXPECT_TRUE(JobFiles(dir / "batch").empty());
-
     settings.defConvType = kTypeAviMono;
     settings.defConvTypeExt = ".avi";
     ASSERT_TRUE(Add(tiff)) << failed;
@@ -189,24 +181,24 @@ TEST_F(DocumentCommand, RefusalsComeInTheirOrder)
 {
     struct Row {
         const char* why;
-        int32_t bits, width, height;
+        uint32_t source, setting;
         bool folder;
         uint32_t id;
     };
     const Row rows[] = {
-        {"an 8-bit image", 8, 65, 32, false, IDS_NOT_BMP24},
-        {"a width not a multiple of four", 24, 65, 32, false, IDS_NOT_MULTIPLE_OF_FOUR},
-        {"no batch folder", 24, 64, 32, false, IDS_BATCH_FOLDER_MISSING},
+        {"the image before the folder", IDS_NOT_BMP24, IDS_CONV_TYPE_UNSUPPORTED, false, IDS_NOT_BMP24},
+        {"the folder before the conversion type", 0, IDS_CONV_TYPE_UNSUPPORTED, false, IDS_BATCH_FOLDER_MISSING},
+        {"the conversion type", 0, IDS_CONV_TYPE_UNSUPPORTED, true, IDS_CONV_TYPE_UNSUPPORTED},
     };
     for (const Row& row : rows) {
         BatchJobDoc image = movie;
         image.image = true;
-        image.bitsPerPixel = row.bits;
-        image.width = row.width;
-        image.height = row.height;
+        image.sourceRefusal = row.source;
+        image.settingRefusal = row.setting;
         settings.batchFolder = row.folder ? (dir / "batch").string() : (dir / "none").string();
         EXPECT_FALSE(Add(image)) << row.why;
         EXPECT_EQ(messageId, row.id) << row.why;
+        EXPECT_TRUE(JobFiles(dir / "batch").empty()) << row.why;
     }
 }
 

@@ -4,6 +4,7 @@
 // its frames kept in a folder marked incomplete, the third job is never
 // asked for, and no source is deleted, however the option stands.
 
+#include "controls/ui/CustomMsgDlg.h"
 #include "conversion/DocJobSource.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/ui/DocJobFactory.h"
@@ -23,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -183,6 +186,61 @@ TEST_F(FormatConvRun, ARefusedStartLeavesTheDialogIdle)
     ASSERT_EQ(answers.Asked().size(), 1u);
     EXPECT_NE(answers.Asked()[0].text.find("/missing"), std::string::npos);
     EXPECT_EQ(storedRatio, 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FormatConvDialogModes, SettingsModeClosesWithOkAfterTheChecksWithoutARun)
+{
+    win::SetStringLanguage(win::LANG_ENGLISH_US);
+    testing_support::TempDir dir;
+    auto jobs = std::make_shared<ContFCParams>();
+    FCParam job;
+    job.typeParam.type = kTypeAvi;
+    job.SetDstFolder(dir.path().string());
+    job.dstName = "Run1.avi";
+    jobs->jobs.push_back(job);
+    FormatConvOptions options;
+    options.iniPath = (dir / "VARIR.ini").string();
+    options.settingsMode = true;
+    int written = 0;
+    options.writeRatioSetting = [&](int) { ++written; };
+    CFormatConvDlg dialog(jobs, options);
+    ui::MessageBoxAnswers answers;
+    EXPECT_TRUE(dialog.StartConversion());
+    EXPECT_EQ(dialog.result(), ui::IDOK);
+    EXPECT_FALSE(dialog.Run().Converting());
+    EXPECT_EQ(written, 0);
+    EXPECT_TRUE(answers.Asked().empty());
+}
+
+TEST(FormatConvDialogModes, TheOpenLimitNoticeShowsOnceWhenPending)
+{
+    win::SetStringLanguage(win::LANG_ENGLISH_US);
+    testing_support::TempDir dir;
+    FormatConvOptions options;
+    options.iniPath = (dir / "VARIR.ini").string();
+    CFormatConvDlg dialog(std::make_shared<ContFCParams>(), options);
+    const auto notices = [] {
+        int n = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            n += widget->objectName() == "openLimitNotice" && widget->isVisible();
+        return n;
+    };
+    dialog.ShowPendingOpenLimitNotice();
+    EXPECT_EQ(notices(), 0);
+    dialog.SetOpenLimitPending();
+    dialog.ShowPendingOpenLimitNotice();
+    dialog.ShowPendingOpenLimitNotice();
+    EXPECT_EQ(notices(), 1);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "openLimitNotice") {
+            const auto* box = qobject_cast<CCustomMsgDlg*>(widget);
+            ASSERT_TRUE(box);
+            EXPECT_NE(box->MessageEdit()->toPlainText().toStdString().find("is 50 or less"), std::string::npos);
+        }
 }
 
 } // namespace

@@ -88,8 +88,9 @@ public:
     bool StartConversion();
     void OnRegistration();
     // The job's batch job filled from its open recording, with its ".fcv"
-    // written beside the source; false when the ".fcv" could not be.
-    static bool FillBatchJob(const FCParam& job, CBatchConvData& batchJob, std::string& error);
+    // written beside the source; false, with that file, when the ".fcv"
+    // could not be written.
+    static bool FillBatchJob(const FCParam& job, CBatchConvData& batchJob, std::string& failedFile);
     // A converted recording was not opened for the limit of open files.
     void SetOpenLimitPending() { openLimitPending_ = true; }
     void ShowPendingOpenLimitNotice();

@@ -12,6 +12,7 @@
 #include "recdoc/TvrsDoc.h"
 #include "recfile/RecordFileSet.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 
@@ -120,18 +121,32 @@ private:
     CancelSlot cancel_;
 };
 
-} // namespace
-
-BlockFrame JobPosition(const FCParam& job, int32_t frame)
+// The job's range over its recording's blocks: each block is cut to the
+// range, so it begins in the first block that reaches the begin frame and
+// ends in the last block that has begun by the end frame.
+BlockFrame JobStart(const FCParam& job, int32_t frame)
 {
     if (job.blocks.IsValid())
         for (size_t i = 0; i < job.blocks.blocks.size(); ++i) {
             const SbiBlock& block = job.blocks.blocks[i];
-            if (block.IsValid() && frame >= block.first && frame <= block.last)
-                return BlockFrame(static_cast<int16_t>(i), frame);
+            if (block.IsValid() && block.last >= frame)
+                return BlockFrame(static_cast<int16_t>(i), std::max(frame, block.first));
         }
     return BlockFrame(0, frame);
 }
+
+BlockFrame JobEnd(const FCParam& job, int32_t frame)
+{
+    if (job.blocks.IsValid())
+        for (size_t i = job.blocks.blocks.size(); i-- > 0;) {
+            const SbiBlock& block = job.blocks.blocks[i];
+            if (block.IsValid() && block.first <= frame)
+                return BlockFrame(static_cast<int16_t>(i), std::min(frame, block.last));
+        }
+    return BlockFrame(0, frame);
+}
+
+} // namespace
 
 std::unique_ptr<FcJobTask> DocJobFactory::Prepare(const FCParam& job, FcJobRefusal& refusal, std::string& message)
 {
@@ -147,7 +162,7 @@ std::unique_ptr<FcJobTask> DocJobFactory::Prepare(const FCParam& job, FcJobRefus
         refusal = FcJobRefusal::RangeInvalid;
         return nullptr;
     }
-    const BlockFrame start = JobPosition(job, first), end = JobPosition(job, last);
+    const BlockFrame start = JobStart(job, first), end = JobEnd(job, last);
 
     const FCTypeParam& type = job.typeParam;
     const std::string ext = job.GetFileExt();

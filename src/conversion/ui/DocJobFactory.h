@@ -28,7 +28,4 @@ private:
     DocJobOptions options_;
 };
 
-// The job's frame as a position in its recording's blocks.
-BlockFrame JobPosition(const FCParam& job, int32_t frame);
-
 } // namespace conversion

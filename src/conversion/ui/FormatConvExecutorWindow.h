@@ -23,7 +23,6 @@ public:
     ~CFormatConvExecutor() override;
 
     void Request(int code, qint64 index);
-    FormatConvExecutor& Core() { return *core_; }
 
 signals:
     void notify(int code, qint64 value, qint64 frames);

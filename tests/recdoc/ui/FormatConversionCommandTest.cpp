@@ -9,6 +9,7 @@
 #include "app/ui/RunningProgram.h"
 
 #include "TvrsFixtures.h"
+#include "conversion/OutputTypes.h"
 #include "conversion/ui/FCRangeDlg.h"
 #include "conversion/ui/FormatConvDlg.h"
 #include "conversion/ui/FormatConvList.h"
@@ -127,8 +128,9 @@ TEST_F(FormatConversionCommand, JobsOfTheOpenRecordingsTakeOneRangeForAllRows)
 }
 
 // The user checks the two recordings and presses "Conversion start": both
-// are converted one after the other by the dialog's executor, each to its
-// own movie, and the rows say so.
+// are converted one after the other by the dialog's executor, one to a
+// movie, the other (of two trigger blocks) to a BMP sequence holding the
+// frames of both blocks, and the rows say so.
 TEST_F(FormatConversionCommand, TwoCheckedRecordingsAreConvertedOneAfterTheOther)
 {
     ui::MessageBoxAnswers boxes;
@@ -137,7 +139,8 @@ TEST_F(FormatConversionCommand, TwoCheckedRecordingsAreConvertedOneAfterTheOther
     tvrsfix::Options options;
     options.blockFrames = {12};
     const auto a = tvrsfix::WriteRecording(program.Path("Alpha.tvr"), options);
-    const auto b = tvrsfix::WriteRecording(program.Path("Beta.tvr"), options);
+    tvrsfix::Options twoBlocks; // two trigger blocks of 20 and 16 frames
+    const auto b = tvrsfix::WriteRecording(program.Path("Beta.tvr"), twoBlocks);
     ASSERT_TRUE(program.Documents().OpenDocumentFile(a[0]));
     ASSERT_TRUE(program.Documents().OpenDocumentFile(b[0]));
     QCoreApplication::processEvents();
@@ -149,6 +152,9 @@ TEST_F(FormatConversionCommand, TwoCheckedRecordingsAreConvertedOneAfterTheOther
     std::filesystem::create_directories(out);
     for (conversion::FCParam& job : dialog->Jobs().jobs)
         job.SetDstFolder(out);
+    conversion::FCParam& beta = dialog->Jobs().jobs.at(1);
+    beta.typeParam.type = conversion::kTypeBmp24;
+    beta.dstName = "Beta";
     dialog->OnCheckChanged(0, 0);
     dialog->OnCheckChanged(1, 1);
     dialog->OnCheckChanged(2, 1);
@@ -163,8 +169,12 @@ TEST_F(FormatConversionCommand, TwoCheckedRecordingsAreConvertedOneAfterTheOther
     for (const conversion::FCParam& job : dialog->Jobs().jobs) {
         EXPECT_EQ(job.status, conversion::kJobFinished) << job.srcName;
         EXPECT_EQ(job.enabled, 0) << job.srcName;
-        EXPECT_GT(std::filesystem::file_size(job.GetDstPath()), 0u) << job.GetDstPath();
     }
+    EXPECT_GT(std::filesystem::file_size(dialog->Jobs().jobs[0].GetDstPath()), 0u);
+    size_t frames = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(out + "/Beta"))
+        frames += entry.path().extension() == ".bmp";
+    EXPECT_EQ(frames, 36u);
     EXPECT_EQ(dialog->List().GetItemText(2, conversion::kColStatus).toStdString(),
               win::LoadStringText(conversion::IDS_STATUS_FINISHED));
     Screenshot(*dialog, "format-conversion-run-finished");

@@ -169,16 +169,9 @@ std::unique_ptr<FcJobTask> DocJobFactory::Prepare(const FCParam& job, FcJobRefus
     std::string output = job.GetDstPath();
     ConversionRequest request;
     request.outPath = output;
-    if (job.IsImageSequence()) {
-        // The frames go into a folder named after the output.
-        std::error_code error;
-        std::filesystem::create_directories(output, error);
-        if (error) {
-            message = output + " : " + error.message();
-            return nullptr;
-        }
+    // The frames of a sequence go into a folder named after the output.
+    if (job.IsImageSequence())
         request.outPath = output + "/" + job.dstName + "." + ext;
-    }
     request.outputPps = type.type == kTypeRecorded ? 0 : type.convPps;
     request.quality = type.quality;
     request.outputDepth = GetOutputBitDepth(type.type);
@@ -206,6 +199,14 @@ std::unique_ptr<FcJobTask> DocJobFactory::Prepare(const FCParam& job, FcJobRefus
     if ((setup->kind == WriterKind::Recorded || setup->kind == WriterKind::TiffDeep) && !recording) {
         message = "not support conversiontype " + ext;
         return nullptr;
+    }
+    if (job.IsImageSequence()) {
+        std::error_code error;
+        std::filesystem::create_directories(output, error);
+        if (error) {
+            message = output + " : " + error.message();
+            return nullptr;
+        }
     }
     std::unique_ptr<ConversionSource> frames;
     if (recording)

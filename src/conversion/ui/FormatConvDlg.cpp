@@ -82,6 +82,10 @@ public:
     void BarsChanged(const FcRunBars& bars) override { dialog_.ApplyBars(bars); }
     void RunEnded() override
     {
+        // A run that ended while the user was asked how to stop it needs
+        // no answer any more.
+        if (dialog_.stopDialog_)
+            dialog_.stopDialog_->done(ui::IDCANCEL);
         dialog_.EnableControls(true);
         dialog_.UpdateRatioEnable();
         dialog_.UpdateTotalSize();
@@ -636,7 +640,10 @@ void CFormatConvDlg::OnCancelConversion()
     if (!run_->Converting())
         return;
     CFormatConvStopDlg stop(this);
-    if (runStopDialog(stop) != ui::IDOK || !run_->Converting())
+    stopDialog_ = &stop;
+    const int answer = runStopDialog(stop);
+    stopDialog_ = nullptr;
+    if (answer != ui::IDOK || !run_->Converting())
         return;
     if (stop.AbortNow())
         run_->AbortNow();

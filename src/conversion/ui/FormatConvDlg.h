@@ -23,6 +23,7 @@
 #include "platform/ui/DialogBase.h"
 #include "platform/win/Types.h"
 
+#include <QPointer>
 #include <QtGlobal>
 
 #include <functional>
@@ -157,6 +158,7 @@ private:
     std::unique_ptr<RunPort> runPort_;
     std::unique_ptr<FormatConvRun> run_;
     CCustomMsgDlg* openLimitNotice_ = nullptr;
+    QPointer<CFormatConvStopDlg> stopDialog_; // while the user is asked how to stop
     bool openLimitPending_ = false;
     int savedRatio_ = 1;
     bool idle_ = true;

@@ -176,6 +176,35 @@ TEST_F(FormatConvRun, AbortLetsTheJobInHandFinishAndEndsTheRun)
     EXPECT_EQ(dialog->findChild<QProgressBar*>("allProgress")->value(), 100);
 }
 
+TEST_F(FormatConvRun, TheStopQuestionGoesAwayWhenTheRunEndsMeanwhile)
+{
+    ui::MessageBoxAnswers answers;
+    bool shownAtEnd = true;
+    int answer = -1;
+    dialog->runStopDialog = [&](CFormatConvStopDlg& stop) {
+        stop.show();
+        for (int i = 0; i < 3000 && dialog->Run().Converting(); ++i)
+            QTest::qWait(10);
+        shownAtEnd = stop.isVisible();
+        answer = stop.result();
+        return answer;
+    };
+    bool pressed = false;
+    QObject::connect(executor, &CFormatConvExecutor::notify, dialog.get(), [&](int code, qint64, qint64) {
+        if (code == kFcJobStarted && !pressed) {
+            pressed = true;
+            dialog->OnCancelConversion();
+        }
+    }, Qt::QueuedConnection);
+    EXPECT_TRUE(dialog->StartConversion());
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(shownAtEnd);
+    EXPECT_EQ(answer, ui::IDCANCEL);
+    for (const FCParam& job : jobs->jobs)
+        EXPECT_EQ(job.status, kJobFinished);
+}
+
 TEST_F(FormatConvRun, ARefusedStartLeavesTheDialogIdle)
 {
     ui::MessageBoxAnswers answers;

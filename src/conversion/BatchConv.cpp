@@ -9,6 +9,7 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
@@ -73,15 +74,15 @@ std::string Damaged(const std::string& path, const std::string& why)
     return win::FormatString(win::LoadStringText(IDS_BATCH_JOB_DAMAGED).c_str(), path.c_str(), why.c_str());
 }
 
-std::tm LocalNow()
+} // namespace
+
+std::tm CBatchConvList::LocalNow()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     return local;
 }
-
-} // namespace
 
 bool CBatchConvData::Write(const std::string& path) const
 {
@@ -250,7 +251,15 @@ bool CBatchConvList::ReserveJobPath(const std::string& folder, const std::tm& no
     if (folder.empty() || !IsExistingFolder(folder))
         return false;
     std::string prefix;
-    for (int number = GetMaxJobNumber(folder, now, prefix) + 1; number <= kMaxJobNumber; ++number) {
+    return ReserveJobPathFrom(folder, now, GetMaxJobNumber(folder, now, prefix) + 1, path);
+}
+
+bool CBatchConvList::ReserveJobPathFrom(const std::string& folder, const std::tm& now, int first, std::string& path)
+{
+    if (folder.empty() || !IsExistingFolder(folder))
+        return false;
+    const std::string prefix = JobPrefix(folder, now);
+    for (int number = std::max(first, 1); number <= kMaxJobNumber; ++number) {
         const std::string candidate = prefix + win::FormatString("%04d.ini", number);
         const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0) {

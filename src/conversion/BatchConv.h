@@ -66,6 +66,8 @@ public:
     // Index of the first job with the same IniPath, or -1.
     int FindByIniPath(const CBatchConvData& job) const;
 
+    // The local time that names jobs made now.
+    static std::tm LocalNow();
     // "<folder>/BatchConv_YYYYMMDDhhmmss_" for the given local time.
     static std::string JobPrefix(const std::string& folder, const std::tm& now);
     // The highest job number in use under the prefix of `now`, 0 when none.
@@ -77,6 +79,8 @@ public:
     // removes it. False when the folder cannot take one.
     static bool ReserveJobPath(const std::string& folder, const std::tm& now, std::string& path);
     static bool ReserveJobPath(const std::string& folder, std::string& path);
+    // The same from job number `first` on.
+    static bool ReserveJobPathFrom(const std::string& folder, const std::tm& now, int first, std::string& path);
 };
 
 } // namespace conversion

@@ -13,6 +13,16 @@ namespace {
 
 constexpr int kRecordedDataDoc = 0;
 
+// The size checks read the document through the view; the pointer keeps
+// the document with it.
+class HeldSizeCheckDoc : public DocSizeCheckDoc {
+public:
+    explicit HeldSizeCheckDoc(std::shared_ptr<CBNLightDoc> doc) : DocSizeCheckDoc(*doc), doc_(std::move(doc)) {}
+
+private:
+    std::shared_ptr<CBNLightDoc> doc_;
+};
+
 } // namespace
 
 bool DocJobSource::IsOpenRecording() const
@@ -40,6 +50,22 @@ int64_t DocJobSource::EstimateOutputBytes(const FCParam& job, int32_t ratio) con
     return check.EstimateSize(ratio, job.typeParam.type, width, height, job.typeParam.GetCompStr(),
                               static_cast<uint64_t>(std::max<int64_t>(job.GetFrameCount(), 0)), sizeDoc,
                               frameBytes > INT32_MAX ? INT32_MAX : static_cast<int32_t>(frameBytes));
+}
+
+std::string DocJobSource::DisplayName() const
+{
+    const std::shared_ptr<CBNLightDoc> doc = doc_.lock();
+    return doc ? doc->GetDisplayName() : std::string();
+}
+
+std::shared_ptr<const SizeCheckDoc> DocJobSource::SizeDoc(int32_t& width, int32_t& height, int32_t& frameBytes) const
+{
+    std::shared_ptr<CBNLightDoc> doc = doc_.lock();
+    if (!doc || doc->IsOpened() == 0 || !doc->GetImageSize(width, height) || width <= 0 || height <= 0)
+        return nullptr;
+    const int64_t bytes = static_cast<int64_t>(width) * height * 3;
+    frameBytes = bytes > INT32_MAX ? INT32_MAX : static_cast<int32_t>(bytes);
+    return std::make_shared<HeldSizeCheckDoc>(std::move(doc));
 }
 
 FCParam MakeDocumentJob(const std::shared_ptr<CBNLightDoc>& doc, const FCTypeParam& type, const std::string& folder)

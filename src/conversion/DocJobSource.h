@@ -20,6 +20,8 @@ public:
     bool IsOpenRecording() const override;
     SBILIST SecondBlockList() const override;
     int64_t EstimateOutputBytes(const FCParam& job, int32_t ratio) const override;
+    std::string DisplayName() const override;
+    std::shared_ptr<const SizeCheckDoc> SizeDoc(int32_t& width, int32_t& height, int32_t& frameBytes) const override;
     std::shared_ptr<CBNLightDoc> Document() const { return doc_.lock(); }
 
 private:

@@ -2,6 +2,8 @@
 
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
+#include "conversion/OutputTypes.h"
+#include "conversion/ui/DocBatchJobCommand.h"
 #include "conversion/ui/DocConvertCommand.h"
 #include "docview/ui/PosInView.h"
 #include "docview/BNLightDoc.h"
@@ -41,6 +43,33 @@ void ConvertDocument(CBNLightDoc& doc, QWidget* parent)
     c.fcc = static_cast<int>(s.fourcc);
 }
 
+// A stored file's batch job, for the runner outside the program, from the
+// program's conversion settings.
+void OutputBatchJob(const CFileCtrlDoc& doc)
+{
+    CDuVozeApp* app = TheApp();
+    if (!app)
+        return;
+    const AppSettings& settings = app->Settings();
+    const auto& c = settings.conversion;
+    conversion::BatchJobSettings s;
+    s.batchFolder = settings.option.batchConvFolder;
+    s.imageFolder = settings.folders[0];
+    s.defConvType = c.defConvType;
+    conversion::GetOutputTypeExt(c.defConvType, s.defConvTypeExt);
+    s.convPps = c.convPps;
+    s.fcc = c.fcc;
+    s.quality = c.quality;
+    s.compBps = c.compBps;
+    s.compState = c.compState;
+    s.aviFpsScale = c.aviFpsScale;
+    s.aviFpsRate = c.aviFpsRate;
+    s.jpegSeqQuality = settings.zevedUduv.quality;
+    s.applyMjpeg = c.applyMjpeg;
+    s.applyAvi2 = c.applyAvi2;
+    conversion::OutputDocumentBatchJob(doc, s);
+}
+
 } // namespace
 
 DocChildFrame::DocChildFrame(CBNLightDoc& doc, ui::DocTemplate& docTemplate, DocumentList openDocuments)
@@ -59,6 +88,9 @@ DocChildFrame::DocChildFrame(CBNLightDoc& doc, ui::DocTemplate& docTemplate, Doc
     // The conversion's key belongs to the menu item that names it; a window
     // without that item converts through the same key.
     MapCommand(kCmdConvertImageFormat, [this] { ConvertOwnDocument(); });
+    constexpr int kRecordedData = 0;
+    if (auto* file = dynamic_cast<CFileCtrlDoc*>(&doc_); file && file->GetDocType() != kRecordedData)
+        MapCommand(kCmdOutputConvSettingFile, [file] { OutputBatchJob(*file); });
 }
 
 void DocChildFrame::ConvertOwnDocument()

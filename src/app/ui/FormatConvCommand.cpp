@@ -2,12 +2,15 @@
 
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
-#include "conversion/DocJobSource.h"
+#include "conversion/ui/DocJobFactory.h"
 #include "conversion/ui/FormatConvDlg.h"
+#include "conversion/ui/FormatConvExecutorWindow.h"
+#include "conversion/ui/TvrsJobSource.h"
 #include "docview/BNLightDoc.h"
 #include "docview/FrameCommandIds.h"
 #include "foundation/IniFile.h"
 #include "platform/ui/ModelessDialog.h"
+#include "recdoc/TvrsDoc.h"
 
 #include <memory>
 
@@ -78,7 +81,7 @@ private:
             // now, the program's conversion settings as they are now.
             jobs_ = std::make_shared<conversion::ContFCParams>();
             for (const auto& doc : recordings)
-                jobs_->jobs.push_back(conversion::MakeDocumentJob(doc, type, s.folders[0]));
+                jobs_->jobs.push_back(conversion::MakeRecordingJob(doc, type, s.folders[0]));
             conversion::FormatConvOptions options;
             options.style.timeDisplay = recordings.front()->GetFrameCounterMode() == 1;
             options.style.fine100ns = s.option.dispTime100nsec != 0;
@@ -87,7 +90,27 @@ private:
             options.compRatio = c.compRatio;
             options.defaultFolder = s.folders[0];
             options.iniPath = DefaultIniPath();
-            return new conversion::CFormatConvDlg(jobs_, options, &frame_);
+            options.checks.openLimit = CTvrsDoc::kOpenFileLimit;
+            options.checks.openConverted = s.program.cnvedFOpen == 1;
+            options.checks.closeConvTvrs = s.option.closeConvTvrs != 0;
+            options.checks.burstWriteTvr = c.burstWriteTvr != 0;
+            options.dloadMargin = s.sarn.dloadMargin;
+            options.fsMargin = s.sarn.fileSystemMrgn;
+            options.batchFolder = s.option.batchConvEnable != 0 ? s.option.batchConvFolder : std::string();
+            options.readRatioSetting = [this] { return static_cast<int>(app_.Settings().conversion.compRatio); };
+            options.writeRatioSetting = [this](int ratio) {
+                app_.Settings().conversion.compRatio = static_cast<uint16_t>(ratio);
+            };
+            options.openRecordings = [] { return static_cast<int32_t>(CTvrsDoc::OpenFileCount()); };
+            // One executor per dialog: the run's jobs are this dialog's list.
+            conversion::DocJobOptions jobOptions;
+            jobOptions.diskMarginBytes = static_cast<uint64_t>(std::max(s.sarn.dloadMargin, 0)) << 20;
+            jobOptions.burstWriteTvr = c.burstWriteTvr != 0;
+            auto* dialog = new conversion::CFormatConvDlg(jobs_, options, &frame_);
+            auto* executor = new conversion::CFormatConvExecutor(
+                jobs_, std::make_unique<conversion::DocJobFactory>(jobOptions), dialog);
+            dialog->SetExecutor(executor);
+            return dialog;
         });
     }
 

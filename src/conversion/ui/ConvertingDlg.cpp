@@ -17,17 +17,7 @@
 #include <thread>
 
 namespace conversion {
-namespace {
-
-QString CountTextOf(qint64 count)
-{
-    return QString::fromStdString(win::FormatString(win::LoadStringText(IDS_FRAMES_REMAINING).c_str(),
-                                                    static_cast<long>(count)));
-}
-
-} // namespace
-
-ConvertingDlg::ConvertingDlg(QWidget* parent) : QDialog(parent)
+ConvertingDlg::ConvertingDlg(QWidget* parent) : QDialog(parent), countTextId_(IDS_FRAMES_REMAINING)
 {
     setWindowTitle(ui::StringText(IDS_CONVERT));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
@@ -144,6 +134,20 @@ ConversionOutcome ConvertingDlg::Execute(const std::function<ConversionOutcome()
         QApplication::restoreOverrideCursor();
     waitCursor_ = false;
     return outcome;
+}
+
+void ConvertingDlg::SetTexts(const QString& caption, const QString& message, unsigned countTextId)
+{
+    setWindowTitle(caption);
+    message_->setText(message);
+    countTextId_ = countTextId;
+    countText_->setText(CountTextOf(total_));
+}
+
+QString ConvertingDlg::CountTextOf(qint64 count) const
+{
+    return QString::fromStdString(win::FormatString(win::LoadStringText(countTextId_).c_str(),
+                                                    static_cast<long>(count)));
 }
 
 QString ConvertingDlg::CountText() const

@@ -56,6 +56,10 @@ public:
     const std::vector<QString>& Messages() const { return messages_; }
     const std::vector<std::pair<QString, unsigned>>& StatusNotes() const { return statusNotes_; }
 
+    // The window's caption, its message and the text of the count ("%ld"
+    // of the steps still to go); before Execute.
+    void SetTexts(const QString& caption, const QString& message, unsigned countTextId);
+
     QString CountText() const;
     QString TimeText() const;
     int Progress() const;
@@ -78,6 +82,7 @@ private:
     void OnStarted(qint64 total);
     void OnStepped(qint64 remaining);
     void Interrupt();
+    QString CountTextOf(qint64 count) const;
 
     std::mutex postedLock_;
     std::vector<std::function<void()>> posted_;
@@ -90,6 +95,7 @@ private:
     std::function<void()> cancel_;
     bool interrupted_ = false;
     qint64 total_ = 1;
+    unsigned countTextId_;
     bool waitCursor_ = false;
     std::vector<QString> messages_;
     std::vector<std::pair<QString, unsigned>> statusNotes_;

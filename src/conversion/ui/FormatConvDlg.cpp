@@ -4,20 +4,31 @@
 #include "controls/TimeTexts.h"
 #include "controls/ui/FolderDialogs.h"
 #include "controls/ui/ListColours.h"
+#include "controls/ui/CustomMsgDlg.h"
+#include "conversion/BatchMakers.h"
+#include "conversion/DocJobSource.h"
+#include "conversion/FileSizeChk.h"
 #include "conversion/FormatConvTexts.h"
+#include "conversion/JobSizeCheck.h"
 #include "conversion/RangeChecks.h"
 #include "conversion/ui/FCRangeDlg.h"
+#include "conversion/ui/FormatConvExecutorWindow.h"
 #include "conversion/ui/FormatConvList.h"
+#include "conversion/ui/FormatConvStopDlg.h"
 #include "conversion/ui/MBRngWarn.h"
+#include "foundation/PathHelpers.h"
 #include "platform/app/MessageBox.h"
+#include "recdoc/TvrsDoc.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -34,6 +45,60 @@ QString Text(const std::string& text)
 }
 
 } // namespace
+
+class CFormatConvDlg::RunPort : public FormatConvRunPort {
+public:
+    explicit RunPort(CFormatConvDlg& dialog) : dialog_(dialog) {}
+
+    void PostRequest(int32_t code, int64_t index) override
+    {
+        QPointer<CFormatConvExecutor> executor = dialog_.executor_;
+        if (executor)
+            QMetaObject::invokeMethod(
+                executor, [executor, code, index] {
+                    if (executor)
+                        executor->Request(code, index);
+                },
+                Qt::QueuedConnection);
+    }
+    void SendRequest(int32_t code) override
+    {
+        if (dialog_.executor_)
+            dialog_.executor_->Request(code, 0);
+    }
+    void JobChanged(size_t index, bool select) override
+    {
+        const FCParam& job = dialog_.jobs_->jobs.at(index);
+        const int row = static_cast<int>(index) + 1;
+        CFormatConvList& list = *dialog_.list_;
+        list.SetStatusText(row, job.GetStatusText());
+        list.SetCheck(row, job.enabled != 0);
+        if (select) {
+            list.SetSelectedCell(row, 0);
+            list.SetFocusRow(row);
+        }
+        list.RedrawRow(row);
+    }
+    void BarsChanged(const FcRunBars& bars) override { dialog_.ApplyBars(bars); }
+    void RunEnded() override
+    {
+        // A run that ended while the user was asked how to stop it needs
+        // no answer any more.
+        if (dialog_.stopDialog_)
+            dialog_.stopDialog_->done(ui::IDCANCEL);
+        dialog_.EnableControls(true);
+        dialog_.UpdateRatioEnable();
+        dialog_.UpdateTotalSize();
+    }
+    void ShowMessage(uint32_t stringId) override { ui::MessageBox(stringId, ui::MB_OK); }
+    void ShowPendingOpenLimitNotice() override { dialog_.ShowPendingOpenLimitNotice(); }
+    // Every notification is an event of its own, so the user's clicks are
+    // handled between any two of them already.
+    void Pump() override {}
+
+private:
+    CFormatConvDlg& dialog_;
+};
 
 CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatConvOptions& options,
                                QWidget* parent)
@@ -57,19 +122,23 @@ CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatC
     auto* progress = new QGridLayout;
     allProgress_ = new QProgressBar(this);
     jobProgress_ = new QProgressBar(this);
-    auto* jobName = new QLabel(this);
-    auto* remaining = new QLabel(this);
+    jobName_ = new QLabel(this);
+    remaining_ = new QLabel(this);
+    jobName_->setObjectName(QStringLiteral("jobName"));
+    remaining_->setObjectName(QStringLiteral("remainingTime"));
+    allProgress_->setObjectName(QStringLiteral("allProgress"));
+    jobProgress_->setObjectName(QStringLiteral("jobProgress"));
     SetControlId(1378, allProgress_);
     SetControlId(1109, jobProgress_);
-    SetControlId(1379, jobName);
-    SetControlId(1381, remaining);
+    SetControlId(1379, jobName_);
+    SetControlId(1381, remaining_);
     progress->addWidget(new QLabel(tr("Conversion time"), this), 0, 0);
     progress->addWidget(new QLabel(tr("All"), this), 0, 1);
     progress->addWidget(allProgress_, 0, 2);
     progress->addWidget(new QLabel(tr("Conversion time"), this), 1, 0);
-    progress->addWidget(jobName, 1, 1);
+    progress->addWidget(jobName_, 1, 1);
     progress->addWidget(jobProgress_, 1, 2);
-    progress->addWidget(remaining, 1, 3);
+    progress->addWidget(remaining_, 1, 3);
     layout->addLayout(progress);
 
     auto* size = new QHBoxLayout;
@@ -106,7 +175,7 @@ CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatC
     start_->setDefault(true);
     start_->setAutoDefault(false);
     cancelNow_->hide();
-    registration_->hide();
+    registration_->setVisible(!options_.batchFolder.empty() && !options_.settingsMode);
     buttons->addWidget(start_);
     buttons->addWidget(registration_);
     buttons->addStretch(1);
@@ -115,14 +184,13 @@ CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatC
     buttons->addWidget(close_);
     layout->addLayout(buttons);
 
-    connect(start_, &QPushButton::clicked, this, [this] {
-        if (startHandler_)
-            startHandler_(*this);
-    });
-    connect(registration_, &QPushButton::clicked, this, [this] {
-        if (registrationHandler_)
-            registrationHandler_(*this);
-    });
+    runPort_ = std::make_unique<RunPort>(*this);
+    run_ = std::make_unique<FormatConvRun>(*jobs_, *runPort_);
+    runStopDialog = [](CFormatConvStopDlg& stop) { return stop.exec(); };
+    connect(start_, &QPushButton::clicked, this, [this] { StartConversion(); });
+    connect(registration_, &QPushButton::clicked, this, &CFormatConvDlg::OnRegistration);
+    connect(cancelRun_, &QPushButton::clicked, this, &CFormatConvDlg::OnCancelConversion);
+    connect(cancelNow_, &QPushButton::clicked, this, &CFormatConvDlg::OnCancelNow);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     connect(list_, &ListCtrl::listNotice, this, &CFormatConvDlg::OnNotice);
     connect(ratio_, &QSpinBox::editingFinished, this, &CFormatConvDlg::UpdateTotalSize);
@@ -147,7 +215,10 @@ CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatC
     resize(900, 460);
 }
 
-CFormatConvDlg::~CFormatConvDlg() = default;
+CFormatConvDlg::~CFormatConvDlg()
+{
+    delete openLimitNotice_;
+}
 
 std::vector<size_t> CFormatConvDlg::CheckedJobs() const
 {
@@ -163,24 +234,27 @@ int CFormatConvDlg::Ratio() const
     return ratio_->value();
 }
 
-void CFormatConvDlg::SetStartHandler(Handler start)
+void CFormatConvDlg::SetExecutor(CFormatConvExecutor* executor)
 {
-    startHandler_ = std::move(start);
-    EnableControls(idle_);
-}
-
-void CFormatConvDlg::SetRegistrationHandler(Handler registration)
-{
-    registrationHandler_ = std::move(registration);
-    registration_->setVisible(registrationHandler_ && !options_.settingsMode);
+    if (executor_)
+        disconnect(executor_, nullptr, this, nullptr);
+    executor_ = executor;
+    if (executor_) {
+        connect(executor_, &CFormatConvExecutor::notify, this, &CFormatConvDlg::OnConvNotify, Qt::QueuedConnection);
+        connect(executor_, &CFormatConvExecutor::nextJob, this, &CFormatConvDlg::OnNextJobRequest,
+                Qt::QueuedConnection);
+        connect(executor_, &CFormatConvExecutor::message, this,
+                [](const QString& text) { ui::MessageBox(text.toStdString(), ui::MB_OK | ui::MB_ICONEXCLAMATION); },
+                Qt::QueuedConnection);
+    }
     EnableControls(idle_);
 }
 
 void CFormatConvDlg::EnableControls(bool idle)
 {
     idle_ = idle;
-    start_->setEnabled(idle && startHandler_);
-    registration_->setEnabled(idle && registrationHandler_);
+    start_->setEnabled(idle && (executor_ || options_.settingsMode));
+    registration_->setEnabled(idle && !options_.batchFolder.empty());
     close_->setEnabled(idle);
     cancelNow_->setEnabled(!idle);
     cancelRun_->setEnabled(!idle);
@@ -502,6 +576,185 @@ void CFormatConvDlg::UpdateRatioEnable()
 void CFormatConvDlg::UpdateTotalSize()
 {
     totalSize_->setText(Text(TotalSizeText(EstimateCheckedBytes(jobs_->jobs, ratio_->value()))));
+}
+
+
+namespace {
+
+class DialogStartPort : public StartCheckPort {
+public:
+    DialogStartPort(const ContFCParams& jobs, const FormatConvOptions& options, int ratio)
+        : jobs_(jobs), options_(options), ratio_(ratio)
+    {
+    }
+    int Ask(const std::string& text, uint32_t type) override { return ui::MessageBox(text, type); }
+    int32_t OpenRecordingCount() const override { return options_.openRecordings ? options_.openRecordings() : 0; }
+    bool CheckOutputSizes(SizeCheckLists& lists) override
+    {
+        const CConvFileSizeChk check(options_.dloadMargin, options_.fsMargin);
+        return CheckJobOutputSizes(jobs_, ratio_, check, lists);
+    }
+
+private:
+    const ContFCParams& jobs_;
+    const FormatConvOptions& options_;
+    int ratio_;
+};
+
+} // namespace
+
+bool CFormatConvDlg::StartConversion()
+{
+    if (!idle_ || (!executor_ && !options_.settingsMode))
+        return false;
+    StartCheckSettings settings = options_.checks;
+    settings.settingsMode = options_.settingsMode;
+    DialogStartPort port(*jobs_, options_, ratio_->value());
+    if (!RunStartChecks(*jobs_, settings, port))
+        return false;
+    if (options_.settingsMode) {
+        done(ui::IDOK);
+        return true;
+    }
+    if (options_.writeRatioSetting) {
+        const int stored = options_.readRatioSetting ? options_.readRatioSetting() : 1;
+        options_.writeRatioSetting(stored == 0 ? 1 : static_cast<uint16_t>(ratio_->value()));
+    }
+    EnableControls(false);
+    run_->BeginRun();
+    return true;
+}
+
+void CFormatConvDlg::OnConvNotify(int code, qint64 value, qint64 frames)
+{
+    run_->OnNotify(code, value, frames);
+}
+
+void CFormatConvDlg::OnNextJobRequest(int what)
+{
+    run_->OnNextJobRequest(what);
+}
+
+void CFormatConvDlg::OnCancelConversion()
+{
+    if (!run_->Converting())
+        return;
+    CFormatConvStopDlg stop(this);
+    stopDialog_ = &stop;
+    const int answer = runStopDialog(stop);
+    stopDialog_ = nullptr;
+    if (answer != ui::IDOK || !run_->Converting())
+        return;
+    if (stop.AbortNow())
+        run_->AbortNow();
+    else
+        run_->AbortAfterFile();
+}
+
+void CFormatConvDlg::OnCancelNow()
+{
+    run_->AbortNow();
+}
+
+void CFormatConvDlg::ApplyBars(const FcRunBars& bars)
+{
+    allProgress_->setRange(0, std::max(bars.allMax, 1));
+    allProgress_->setValue(std::min(bars.allPos, std::max(bars.allMax, 1)));
+    jobProgress_->setRange(0, std::max(bars.jobMax, 1));
+    jobProgress_->setValue(std::min(bars.jobPos, std::max(bars.jobMax, 1)));
+    jobName_->setText(Text(bars.sourceName));
+    remaining_->setText(Text(bars.remaining));
+}
+
+void CFormatConvDlg::reject()
+{
+    if (run_ && run_->Converting())
+        return;
+    ui::DialogBase::reject();
+}
+
+void CFormatConvDlg::closeEvent(QCloseEvent* event)
+{
+    if (run_ && run_->Converting()) {
+        event->ignore();
+        return;
+    }
+    ui::DialogBase::closeEvent(event);
+}
+
+void CFormatConvDlg::ShowPendingOpenLimitNotice()
+{
+    if (openLimitPending_)
+        ShowOpenLimitNotice();
+}
+
+void CFormatConvDlg::ShowOpenLimitNotice()
+{
+    // One notice in the dialog's life: later limits find it shown already.
+    if (openLimitNotice_)
+        return;
+    const std::string text = win::FormatString(win::LoadStringText(IDS_OPEN_LIMIT_NOTICE).c_str(),
+                                               options_.checks.openLimit);
+    openLimitNotice_ = new CCustomMsgDlg(nullptr, "VARIR", text.c_str(), 1, "OK");
+    openLimitNotice_->setObjectName(QStringLiteral("openLimitNotice"));
+    openLimitNotice_->setModal(false);
+    openLimitNotice_->show();
+}
+
+void CFormatConvDlg::OnRegistration()
+{
+    if (!idle_)
+        return;
+    const RegistrationOutcome outcome = RegisterBatchJobs(*jobs_, options_.batchFolder, &FillBatchJob, CBatchConvList::LocalNow());
+    if (outcome.refusal != 0) {
+        ui::MessageBox(outcome.refusalText, ui::MB_OK);
+        return;
+    }
+    if (const std::string report = RegistrationReportText(outcome); !report.empty())
+        ui::MessageBox(report, ui::MB_OK | (outcome.failedFiles.empty() ? ui::MB_ICONINFORMATION
+                                                                         : ui::MB_ICONEXCLAMATION));
+}
+
+bool CFormatConvDlg::FillBatchJob(const FCParam& job, CBatchConvData& batchJob, std::string& failedFile)
+{
+    batchJob.SrcFileName = job.srcPath;
+    batchJob.DstFileName = CombinePath(job.dstFolder, job.dstName);
+    batchJob.SrcFileType = kBatchRecorded;
+    batchJob.DstFileType = BatchFileTypeOfOutput(job.typeParam.type, kBatchUnknown);
+    const std::string path = CombinePath(GetPathFolder(job.srcPath), job.dstName.substr(0, job.dstName.find('.')) + ".fcv");
+    failedFile = path;
+    const auto* source = dynamic_cast<const DocJobSource*>(job.source.get());
+    const std::shared_ptr<CBNLightDoc> doc = source ? source->Document() : nullptr;
+    auto* recording = dynamic_cast<CTvrsDoc*>(doc.get());
+    if (!recording)
+        return false;
+    // The ".fcv" carries the document's range and settings: the job's are
+    // lent to it for the write, the range is given back afterwards.
+    const BlockFrame start = recording->GetStartFrame(), end = recording->GetEndFrame();
+    recording->SetStartFrame(BlockFrame(0, job.beginFrame));
+    recording->SetEndFrame(BlockFrame(0, job.endFrame));
+    const FCTypeParam& type = job.typeParam;
+    TvrsConversionSettings settings = recording->GetConversionSettings();
+    settings.outputTypeText = job.GetFileExt();
+    settings.codecName = type.compStr;
+    settings.fourcc = type.fourcc;
+    settings.quality = type.quality;
+    settings.keyFrame = type.keyFrame;
+    settings.bitRate = type.bitRate;
+    settings.codecState = type.compState;
+    settings.aviFpsScale = type.fpsScale;
+    settings.aviFpsRate = type.fpsRate;
+    settings.softMjpeg = type.softMjpeg;
+    settings.avi2 = type.avi2;
+    recording->SetConversionSettings(settings);
+    const bool written = recording->SaveConvParamFile(path, 1);
+    recording->SetStartFrame(start);
+    recording->SetEndFrame(end);
+    if (!written)
+        return false;
+    batchJob.FcvFileName = path;
+    failedFile.clear();
+    return true;
 }
 
 } // namespace conversion

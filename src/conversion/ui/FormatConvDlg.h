@@ -7,20 +7,30 @@
 // name and its check; the total output size follows the checked jobs and
 // the compression ratio.
 //
-// The dialog does not convert: "Conversion start" and "Registration" call
-// the handlers their owner installs (the continuous run, the batch job
-// files); without one the button stays disabled or hidden.
+// "Conversion start" checks the jobs and then converts the checked ones one
+// after the other through the executor the owner gives (without one the
+// button stays disabled), following its notifications with the bars and
+// each job's status; "Cancel" ends the run after the job in hand or at
+// once. "Registration" writes the checked jobs as batch job files into the
+// batch folder (hidden without one).
 
 #include "controls/ListNotice.h"
+#include "conversion/BatchConv.h"
 #include "conversion/FormatConvRows.h"
+#include "conversion/FormatConvRun.h"
 #include "conversion/JobList.h"
+#include "conversion/StartChecks.h"
 #include "platform/ui/DialogBase.h"
 #include "platform/win/Types.h"
+
+#include <QPointer>
+#include <QtGlobal>
 
 #include <functional>
 #include <memory>
 #include <string>
 
+class CCustomMsgDlg;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -29,7 +39,9 @@ class QSpinBox;
 namespace conversion {
 
 class CFCRangeDlg;
+class CFormatConvExecutor;
 class CFormatConvList;
+class CFormatConvStopDlg;
 class MBRngWarn;
 
 struct FormatConvOptions {
@@ -40,6 +52,15 @@ struct FormatConvOptions {
     std::string defaultFolder;  // for the collective row without a folder
     std::string iniPath;        // the list's column widths
     bool settingsMode = false;  // only edits the jobs
+    StartCheckSettings checks;  // its settingsMode follows the one above
+    int64_t dloadMargin = 100;  // MiB, SARN "DLOADMARGIN"
+    int64_t fsMargin = 100;     // MiB, SARN "FILESYSTEM_MRGN"
+    std::string batchFolder;    // where "Registration" writes; empty: none
+    // The program's CONVERSION "COMP_RATIO", which a run stores.
+    std::function<int()> readRatioSetting;
+    std::function<void(int)> writeRatioSetting;
+    // Recorded-data documents open in the program.
+    std::function<int32_t()> openRecordings;
 };
 
 class CFormatConvDlg : public ui::DialogBase {
@@ -61,15 +82,32 @@ public:
     std::vector<size_t> CheckedJobs() const;
     int Ratio() const;
 
-    // Seams for the continuous run and for batch registration.
-    using Handler = std::function<void(CFormatConvDlg&)>;
-    void SetStartHandler(Handler start);
-    void SetRegistrationHandler(Handler registration);
+    // The executor the runs go through; the dialog does not own it.
+    void SetExecutor(CFormatConvExecutor* executor);
+    // The start checks, then the run (in settings mode: closes with OK).
+    // False when a check stopped it.
+    bool StartConversion();
+    void OnRegistration();
+    // The job's batch job filled from its open recording, with its ".fcv"
+    // written beside the source; false, with that file, when the ".fcv"
+    // could not be written.
+    static bool FillBatchJob(const FCParam& job, CBatchConvData& batchJob, std::string& failedFile);
+    // A converted recording was not opened for the limit of open files.
+    void SetOpenLimitPending() { openLimitPending_ = true; }
+    void ShowPendingOpenLimitNotice();
+    const FormatConvRun& Run() const { return *run_; }
+    // "Cancel" during a run, and the hidden "Cancel now".
+    void OnCancelConversion();
+    void OnCancelNow();
+    // The run's notifications, as the executor delivers them.
+    void OnConvNotify(int code, qint64 value, qint64 frames);
+    void OnNextJobRequest(int what);
 
     // How the dialog asks the user; tests answer without showing anything.
     std::function<int(CFCRangeDlg&)> runRangeDialog;
     std::function<int(MBRngWarn&)> runRangeWarning;
     std::function<bool(const std::string& start, std::string& chosen)> browseFolder;
+    std::function<int(CFormatConvStopDlg&)> runStopDialog;
 
     // The handlers of the list's notices, callable as the list would.
     void OnRangeRequest(int row, int column);
@@ -82,8 +120,15 @@ public:
     void UpdateRatioEnable();
     void EnableControls(bool idle);
 
+protected:
+    void reject() override; // not while a run goes on
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    class RunPort;
     void OnNotice(controls::ListNotice& notice);
+    void ShowOpenLimitNotice();
+    void ApplyBars(const FcRunBars& bars);
     void SetRowCheck(int row, bool on);
     void SetAllChecks(bool on);
     void UpdateRowRange(size_t index);
@@ -107,8 +152,14 @@ private:
     QPushButton* close_ = nullptr;
     QProgressBar* allProgress_ = nullptr;
     QProgressBar* jobProgress_ = nullptr;
-    Handler startHandler_;
-    Handler registrationHandler_;
+    QLabel* jobName_ = nullptr;
+    QLabel* remaining_ = nullptr;
+    CFormatConvExecutor* executor_ = nullptr;
+    std::unique_ptr<RunPort> runPort_;
+    std::unique_ptr<FormatConvRun> run_;
+    CCustomMsgDlg* openLimitNotice_ = nullptr;
+    QPointer<CFormatConvStopDlg> stopDialog_; // while the user is asked how to stop
+    bool openLimitPending_ = false;
     int savedRatio_ = 1;
     bool idle_ = true;
 };

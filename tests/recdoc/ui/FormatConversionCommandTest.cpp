@@ -9,6 +9,7 @@
 #include "app/ui/RunningProgram.h"
 
 #include "TvrsFixtures.h"
+#include "conversion/OutputTypes.h"
 #include "conversion/ui/FCRangeDlg.h"
 #include "conversion/ui/FormatConvDlg.h"
 #include "conversion/ui/FormatConvList.h"
@@ -18,14 +19,17 @@
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/com/HResult.h"
+#include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -116,6 +120,64 @@ TEST_F(FormatConversionCommand, JobsOfTheOpenRecordingsTakeOneRangeForAllRows)
     ASSERT_EQ(boxes.Asked().size(), before + 1);
     EXPECT_NE(boxes.Asked().back().text.find(a[0]), std::string::npos);
     EXPECT_FALSE(list.GetCheck(1));
+
+    dialog->close();
+    QCoreApplication::processEvents();
+    program.Documents().CloseAll();
+    QCoreApplication::processEvents();
+}
+
+// The user checks the two recordings and presses "Conversion start": both
+// are converted one after the other by the dialog's executor, one to a
+// movie, the other (of two trigger blocks) to a BMP sequence holding the
+// frames of both blocks, and the rows say so.
+TEST_F(FormatConversionCommand, TwoCheckedRecordingsAreConvertedOneAfterTheOther)
+{
+    ui::MessageBoxAnswers boxes;
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    tvrsfix::Options options;
+    options.blockFrames = {12};
+    const auto a = tvrsfix::WriteRecording(program.Path("Alpha.tvr"), options);
+    tvrsfix::Options twoBlocks; // two trigger blocks of 20 and 16 frames
+    const auto b = tvrsfix::WriteRecording(program.Path("Beta.tvr"), twoBlocks);
+    ASSERT_TRUE(program.Documents().OpenDocumentFile(a[0]));
+    ASSERT_TRUE(program.Documents().OpenDocumentFile(b[0]));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(program.Command(kCmdFormatConversion));
+    auto* dialog = program.MainFrame().findChild<conversion::CFormatConvDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    const std::string out = program.Path("out");
+    std::filesystem::create_directories(out);
+    for (conversion::FCParam& job : dialog->Jobs().jobs)
+        job.SetDstFolder(out);
+    conversion::FCParam& beta = dialog->Jobs().jobs.at(1);
+    beta.typeParam.type = conversion::kTypeBmp24;
+    beta.dstName = "Beta";
+    dialog->OnCheckChanged(0, 0);
+    dialog->OnCheckChanged(1, 1);
+    dialog->OnCheckChanged(2, 1);
+
+    auto* start = qobject_cast<QPushButton*>(dialog->Control(ui::IDOK));
+    ASSERT_TRUE(start && start->isEnabled());
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_TRUE(dialog->Run().Converting());
+    for (int i = 0; i < 3000 && dialog->Run().Converting(); ++i)
+        QTest::qWait(10);
+    ASSERT_FALSE(dialog->Run().Converting());
+    for (const conversion::FCParam& job : dialog->Jobs().jobs) {
+        EXPECT_EQ(job.status, conversion::kJobFinished) << job.srcName;
+        EXPECT_EQ(job.enabled, 0) << job.srcName;
+    }
+    EXPECT_GT(std::filesystem::file_size(dialog->Jobs().jobs[0].GetDstPath()), 0u);
+    size_t frames = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(out + "/Beta"))
+        frames += entry.path().extension() == ".bmp";
+    EXPECT_EQ(frames, 36u);
+    EXPECT_EQ(dialog->List().GetItemText(2, conversion::kColStatus).toStdString(),
+              win::LoadStringText(conversion::IDS_STATUS_FINISHED));
+    Screenshot(*dialog, "format-conversion-run-finished");
 
     dialog->close();
     QCoreApplication::processEvents();

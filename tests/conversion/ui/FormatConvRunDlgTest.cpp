@@ -1,0 +1,275 @@
+// A continuous run from the format conversion dialog over three movies of
+// the sample generator, each to a BMP sequence, converted by the real
+// executor on its worker: "Abort Now" during the second job stops it with
+// its frames kept in a folder marked incomplete, the third job is never
+// asked for, and no source is deleted, however the option stands.
+
+#include "controls/ui/CustomMsgDlg.h"
+#include "conversion/DocJobSource.h"
+#include "conversion/OutputTypes.h"
+#include "conversion/ui/DocJobFactory.h"
+#include "conversion/ui/FormatConvDlg.h"
+#include "conversion/ui/FormatConvExecutorWindow.h"
+#include "conversion/ui/FormatConvList.h"
+#include "conversion/ui/FormatConvStopDlg.h"
+#include "docview/DocTestPorts.h"
+#include "filedocs/AviDoc.h"
+#include "outside/OutsideClasses.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+#include "support/TempDir.h"
+
+#include "SampleRecordings.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <filesystem>
+
+using namespace conversion;
+namespace fs = std::filesystem;
+
+namespace {
+
+int BmpFiles(const fs::path& folder)
+{
+    int n = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        n += entry.path().extension() == ".bmp";
+    return n;
+}
+
+class FormatConvRun : public testing::Test {
+public:
+    void SetUp() override
+    {
+        win::SetStringLanguage(win::LANG_ENGLISH_US);
+        outside::RegisterOutsideClasses();
+        fs::create_directories(dir / "out");
+        const int frames[] = {12, 400, 12};
+        for (int i = 0; i < 3; ++i) {
+            sample::AviOptions avi;
+            avi.width = 64;
+            avi.height = 48;
+            avi.frames = frames[i];
+            const std::string path = (dir / ("Run" + std::to_string(i + 1) + ".avi")).string();
+            ASSERT_TRUE(sample::WriteAvi(path, avi));
+            auto doc = std::make_shared<CAviDoc>();
+            doc->SetMainFramePorts(mainFrame.Ports());
+            ASSERT_TRUE(doc->OnOpenDocument(path));
+            docs.push_back(doc);
+        }
+        FCTypeParam type;
+        type.type = kTypeBmp24;
+        jobs = std::make_shared<ContFCParams>();
+        for (const auto& doc : docs)
+            jobs->jobs.push_back(MakeDocumentJob(doc, type, (dir / "out").string()));
+        FormatConvOptions options;
+        options.iniPath = (dir / "VARIR.ini").string();
+        options.readRatioSetting = [this] { return storedRatio; };
+        options.writeRatioSetting = [this](int ratio) { storedRatio = ratio; };
+        dialog = std::make_unique<CFormatConvDlg>(jobs, options);
+        executor = new CFormatConvExecutor(jobs, std::make_unique<DocJobFactory>(), dialog.get());
+        dialog->SetExecutor(executor);
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+
+    void TearDown() override
+    {
+        dialog.reset();
+        for (const auto& doc : docs)
+            doc->OnCloseDocument();
+    }
+
+    bool WaitUntilIdle()
+    {
+        for (int i = 0; i < 3000 && dialog->Run().Converting(); ++i)
+            QTest::qWait(10);
+        return !dialog->Run().Converting();
+    }
+
+    QPushButton* Button(uint32_t id) { return qobject_cast<QPushButton*>(dialog->Control(id)); }
+
+    testing_support::TempDir dir;
+    FakeMainFrame mainFrame;
+    std::vector<std::shared_ptr<CAviDoc>> docs;
+    std::shared_ptr<ContFCParams> jobs;
+    std::unique_ptr<CFormatConvDlg> dialog;
+    CFormatConvExecutor* executor = nullptr;
+    int storedRatio = 5;
+};
+
+TEST_F(FormatConvRun, AbortNowInTheSecondJobKeepsItsFramesAsIncompleteAndItsSource)
+{
+    ui::MessageBoxAnswers answers;
+    bool pressed = false;
+    // The user presses Abort Now as soon as the second job shows progress.
+    QObject::connect(executor, &CFormatConvExecutor::notify, dialog.get(), [&](int code, qint64, qint64) {
+        if (code == kFcFramesDone && dialog->Run().CurrentJob() == 1 && !pressed) {
+            pressed = true;
+            dialog->OnCancelNow();
+        }
+    }, Qt::QueuedConnection);
+    QTest::mouseClick(Button(ui::IDOK), Qt::LeftButton);
+    EXPECT_TRUE(dialog->Run().Converting());
+    EXPECT_FALSE(Button(ui::IDOK)->isEnabled());
+    EXPECT_FALSE(Button(ui::IDCANCEL)->isEnabled());
+    ASSERT_TRUE(WaitUntilIdle());
+
+    EXPECT_EQ(jobs->jobs[0].status, kJobFinished);
+    EXPECT_EQ(jobs->jobs[0].enabled, 0);
+    EXPECT_EQ(jobs->jobs[1].status, kJobStopped);
+    EXPECT_EQ(jobs->jobs[2].status, kJobNotConverting);
+    EXPECT_EQ(jobs->jobs[2].enabled, 1);
+    EXPECT_EQ(BmpFiles(dir / "out" / "Run1"), 12);
+    const int kept = BmpFiles(dir / "out" / "Run2-incomplete");
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, 400);
+    EXPECT_FALSE(fs::exists(dir / "out" / "Run2"));
+    EXPECT_FALSE(fs::exists(dir / "out" / "Run3"));
+    EXPECT_TRUE(fs::exists(dir / "Run1.avi"));
+    EXPECT_TRUE(fs::exists(dir / "Run2.avi"));
+    EXPECT_TRUE(fs::exists(dir / "Run3.avi"));
+
+    ASSERT_FALSE(answers.Asked().empty());
+    EXPECT_EQ(answers.Asked().back().text, win::LoadStringText(IDS_RUN_ABORTED_INCOMPLETE));
+    EXPECT_EQ(dialog->List().GetItemText(2, kColStatus).toStdString(), win::LoadStringText(IDS_STATUS_STOPPED));
+    EXPECT_EQ(dialog->findChild<QProgressBar*>("jobProgress")->value(), 1);
+    EXPECT_TRUE(dialog->findChild<QLabel*>("remainingTime")->text().isEmpty());
+    EXPECT_TRUE(Button(ui::IDOK)->isEnabled());
+    EXPECT_EQ(storedRatio, 1); // the ratio edit is off for BMP outputs
+}
+
+TEST_F(FormatConvRun, AbortLetsTheJobInHandFinishAndEndsTheRun)
+{
+    ui::MessageBoxAnswers answers;
+    dialog->runStopDialog = [](CFormatConvStopDlg& stop) {
+        static_cast<QPushButton*>(stop.Control(CFormatConvStopDlg::kAbort))->click();
+        return stop.result();
+    };
+    jobs->jobs[0].enabled = 0;
+    dialog->List().SetCheck(1, false);
+    bool pressed = false;
+    QObject::connect(executor, &CFormatConvExecutor::notify, dialog.get(), [&](int code, qint64, qint64) {
+        if (code == kFcJobStarted && !pressed) {
+            pressed = true;
+            QTest::mouseClick(Button(CFormatConvDlg::kCancelRun), Qt::LeftButton);
+        }
+    }, Qt::QueuedConnection);
+    EXPECT_TRUE(dialog->StartConversion());
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_EQ(jobs->jobs[1].status, kJobFinished);
+    EXPECT_EQ(jobs->jobs[2].status, kJobNotConverting);
+    EXPECT_EQ(BmpFiles(dir / "out" / "Run2"), 400);
+    ASSERT_FALSE(answers.Asked().empty());
+    EXPECT_EQ(answers.Asked().back().text, win::LoadStringText(IDS_RUN_ABORTED_COMPLETE));
+    EXPECT_EQ(dialog->findChild<QProgressBar*>("allProgress")->maximum(), 200);
+    EXPECT_EQ(dialog->findChild<QProgressBar*>("allProgress")->value(), 100);
+}
+
+TEST_F(FormatConvRun, TheStopQuestionGoesAwayWhenTheRunEndsMeanwhile)
+{
+    ui::MessageBoxAnswers answers;
+    bool shownAtEnd = true;
+    int answer = -1;
+    dialog->runStopDialog = [&](CFormatConvStopDlg& stop) {
+        stop.show();
+        for (int i = 0; i < 3000 && dialog->Run().Converting(); ++i)
+            QTest::qWait(10);
+        shownAtEnd = stop.isVisible();
+        answer = stop.result();
+        return answer;
+    };
+    bool pressed = false;
+    QObject::connect(executor, &CFormatConvExecutor::notify, dialog.get(), [&](int code, qint64, qint64) {
+        if (code == kFcJobStarted && !pressed) {
+            pressed = true;
+            dialog->OnCancelConversion();
+        }
+    }, Qt::QueuedConnection);
+    EXPECT_TRUE(dialog->StartConversion());
+    ASSERT_TRUE(WaitUntilIdle());
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(shownAtEnd);
+    EXPECT_EQ(answer, ui::IDCANCEL);
+    for (const FCParam& job : jobs->jobs)
+        EXPECT_EQ(job.status, kJobFinished);
+}
+
+TEST_F(FormatConvRun, ARefusedStartLeavesTheDialogIdle)
+{
+    ui::MessageBoxAnswers answers;
+    jobs->jobs[1].SetDstFolder((dir / "missing").string());
+    EXPECT_FALSE(dialog->StartConversion());
+    EXPECT_FALSE(dialog->Run().Converting());
+    EXPECT_TRUE(Button(ui::IDOK)->isEnabled());
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_NE(answers.Asked()[0].text.find("/missing"), std::string::npos);
+    EXPECT_EQ(storedRatio, 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FormatConvDialogModes, SettingsModeClosesWithOkAfterTheChecksWithoutARun)
+{
+    win::SetStringLanguage(win::LANG_ENGLISH_US);
+    testing_support::TempDir dir;
+    auto jobs = std::make_shared<ContFCParams>();
+    FCParam job;
+    job.typeParam.type = kTypeAvi;
+    job.SetDstFolder(dir.path().string());
+    job.dstName = "Run1.avi";
+    jobs->jobs.push_back(job);
+    FormatConvOptions options;
+    options.iniPath = (dir / "VARIR.ini").string();
+    options.settingsMode = true;
+    int written = 0;
+    options.writeRatioSetting = [&](int) { ++written; };
+    CFormatConvDlg dialog(jobs, options);
+    ui::MessageBoxAnswers answers;
+    EXPECT_TRUE(dialog.StartConversion());
+    EXPECT_EQ(dialog.result(), ui::IDOK);
+    EXPECT_FALSE(dialog.Run().Converting());
+    EXPECT_EQ(written, 0);
+    EXPECT_TRUE(answers.Asked().empty());
+}
+
+TEST(FormatConvDialogModes, TheOpenLimitNoticeShowsOnceWhenPending)
+{
+    win::SetStringLanguage(win::LANG_ENGLISH_US);
+    testing_support::TempDir dir;
+    FormatConvOptions options;
+    options.iniPath = (dir / "VARIR.ini").string();
+    CFormatConvDlg dialog(std::make_shared<ContFCParams>(), options);
+    const auto notices = [] {
+        int n = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            n += widget->objectName() == "openLimitNotice" && widget->isVisible();
+        return n;
+    };
+    dialog.ShowPendingOpenLimitNotice();
+    EXPECT_EQ(notices(), 0);
+    dialog.SetOpenLimitPending();
+    dialog.ShowPendingOpenLimitNotice();
+    dialog.ShowPendingOpenLimitNotice();
+    EXPECT_EQ(notices(), 1);
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "openLimitNotice") {
+            const auto* box = qobject_cast<CCustomMsgDlg*>(widget);
+            ASSERT_TRUE(box);
+            EXPECT_NE(box->MessageEdit()->toPlainText().toStdString().find("is 50 or less"), std::string::npos);
+        }
+}
+
+} // namespace

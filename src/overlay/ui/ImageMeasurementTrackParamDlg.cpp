@@ -7,6 +7,7 @@
 #include "overlay/MeasurementHost.h"
 #include "overlay/MeasurementOptions.h"
 #include "overlay/RectHelpers.h"
+#include "platform/ui/UpDownArrows.h"
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
 
@@ -20,6 +21,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,27 +52,42 @@ CImageMeasurementTrackParamDlg::CImageMeasurementTrackParamDlg(QWidget* parent) 
     top->addWidget(points_, 1);
     layout->addLayout(top);
 
-    const auto makeEdit = [this](Field& field, int id, int low, int high) {
-        field.edit = new QLineEdit(this);
+    // Each edit with its arrows: a step goes through the edit's text, so it
+    // is checked and applied as a typed number is.
+    const auto makeEdit = [this](Field& field, int id, int spinId, int low, int high) {
+        field.box = new QWidget(this);
+        auto* row = new QHBoxLayout(field.box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        field.edit = new QLineEdit(field.box);
         field.edit->setObjectName(QString::number(id));
         field.edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field.edit));
         field.low = low;
         field.high = high;
         connect(field.edit, &QLineEdit::textChanged, this, [this, &field] { OnEdited(field); });
+        auto* arrows = new ui::UpDownArrows(field.box);
+        arrows->setObjectName(QString::number(spinId));
+        arrows->SetBuddyEdit(field.edit);
+        connect(arrows, &ui::UpDownArrows::arrowed, this, [&field](int up) {
+            const int value = std::clamp(Number(field.edit) + up, field.low, field.high);
+            field.edit->setText(QString::number(value));
+        });
+        row->addWidget(field.edit);
+        row->addWidget(arrows);
     };
-    makeEdit(width_, 1765, 1, 128);
-    makeEdit(height_, 1766, 1, 128);
-    makeEdit(interval_, 1768, 1, 1000);
-    makeEdit(searchW_, 1769, 1, 1000);
-    makeEdit(searchH_, 1770, 1, 1000);
-    makeEdit(threshold_, 1767, 0, 100);
+    makeEdit(width_, 1765, 2649, 1, 128);
+    makeEdit(height_, 1766, 1131, 1, 128);
+    makeEdit(interval_, 1768, 1133, 1, 1000);
+    makeEdit(searchW_, 1769, 1134, 1, 1000);
+    makeEdit(searchH_, 1770, 1135, 1, 1000);
+    makeEdit(threshold_, 1767, 1132, 0, 100);
 
     auto* templ = new QGroupBox(QStringLiteral("Template size"), this);
     auto* tg = new QGridLayout(templ);
     tg->addWidget(new QLabel(QStringLiteral("Width"), templ), 0, 0);
-    tg->addWidget(width_.edit, 0, 1);
+    tg->addWidget(width_.box, 0, 1);
     tg->addWidget(new QLabel(QStringLiteral("Height"), templ), 0, 2);
-    tg->addWidget(height_.edit, 0, 3);
+    tg->addWidget(height_.box, 0, 3);
     tg->addWidget(new QLabel(QStringLiteral("Pixel"), templ), 0, 4);
     square_ = new QCheckBox(QStringLiteral("Keeps square"), templ);
     square_->setObjectName(QStringLiteral("2652"));
@@ -85,7 +102,7 @@ CImageMeasurementTrackParamDlg::CImageMeasurementTrackParamDlg(QWidget* parent) 
     noUpdate_->setObjectName(QStringLiteral("2657"));
     ug->addWidget(update_, 0, 0);
     ug->addWidget(new QLabel(QStringLiteral("Update every # frames."), upd), 0, 1);
-    ug->addWidget(interval_.edit, 0, 2);
+    ug->addWidget(interval_.box, 0, 2);
     ug->addWidget(noUpdate_, 1, 0);
     ug->addWidget(new QLabel(QStringLiteral("Use first frame template, not update."), upd), 1, 1, 1, 2);
     layout->addWidget(upd);
@@ -93,9 +110,9 @@ CImageMeasurementTrackParamDlg::CImageMeasurementTrackParamDlg(QWidget* parent) 
     auto* search = new QGroupBox(QStringLiteral("Search area ( set as rate of template size )"), this);
     auto* sg = new QGridLayout(search);
     sg->addWidget(new QLabel(QStringLiteral("Width %"), search), 0, 0);
-    sg->addWidget(searchW_.edit, 0, 1);
+    sg->addWidget(searchW_.box, 0, 1);
     sg->addWidget(new QLabel(QStringLiteral("Height %"), search), 0, 2);
-    sg->addWidget(searchH_.edit, 0, 3);
+    sg->addWidget(searchH_.box, 0, 3);
     sameRate_ = new QCheckBox(QStringLiteral("Keeps same rate"), search);
     sameRate_->setObjectName(QStringLiteral("1934"));
     sg->addWidget(sameRate_, 1, 0, 1, 3);

@@ -13,6 +13,7 @@
 #include "overlay/ui/ImageMeasurementTrackParamDlg.h"
 #include "overlay/ui/ImageProcessProgressDlg.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/ui/UpDownArrows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -304,6 +306,55 @@ INSTANTIATE_TEST_SUITE_P(
                     ParamCase{"SearchPercent", 1769, QStringLiteral("150"), QStringLiteral("150"), 11, 11, 16},
                     ParamCase{"SearchAboveRangeRefused", 1769, QStringLiteral("1001"), QStringLiteral("200"), 11, 11,
                               22}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The arrows beside the parameter edits: (arrows, edit, text before, steps)
+// -> the text shown and the point's template width.
+struct ArrowCase {
+    const char* name;
+    int arrows;
+    int field;
+    QString before;
+    int steps; // up when positive; each a click, or the Up or Down key in the edit
+    bool keys;
+    QString shown;
+    int templateWidth;
+};
+
+class TrackParamArrows : public Fixture, public testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(TrackParamArrows, StepWithinTheRangeAndApplyAsTypedText)
+{
+    const ArrowCase& c = GetParam();
+    AddPointsMode(false);
+    ASSERT_TRUE(dialog.AddPointAt("0", 60, 50));
+    CImageMeasurementTrackParamDlg* page = dialog.TrackParamPage();
+    dialog.Tabs()->setCurrentWidget(page);
+    QLineEdit* edit = Find<QLineEdit>(page, c.field);
+    edit->setText(c.before);
+    auto* arrows = Find<ui::UpDownArrows>(page, c.arrows);
+    ASSERT_EQ(arrows->BuddyEdit(), edit);
+    for (int k = 0; k < std::abs(c.steps); ++k) {
+        if (c.keys)
+            QTest::keyClick(edit, c.steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+        else
+            QTest::mouseClick(c.steps > 0 ? arrows->UpButton() : arrows->DownButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(edit->text(), c.shown);
+    const auto* track = static_cast<const IMTrackData*>(host.points.GetAt(0));
+    EXPECT_EQ(track->templateRect.right - track->templateRect.left + 1, c.templateWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Measurement, TrackParamArrows,
+    testing::Values(
+        ArrowCase{"WidthUpTwice", 2649, 1765, QStringLiteral("11"), 2, false, QStringLiteral("13"), 13},
+        ArrowCase{"WidthStopsAtTheTop", 2649, 1765, QStringLiteral("127"), 3, false, QStringLiteral("128"), 128},
+        ArrowCase{"HeightStopsAtOne", 1131, 1766, QStringLiteral("2"), -4, false, QStringLiteral("1"), 1},
+        ArrowCase{"ThresholdDownToZero", 1132, 1767, QStringLiteral("1"), -2, false, QStringLiteral("0"), 11},
+        ArrowCase{"IntervalByKeys", 1133, 1768, QStringLiteral("5"), 3, true, QStringLiteral("8"), 11},
+        ArrowCase{"SearchWidthTop", 1134, 1769, QStringLiteral("999"), 2, false, QStringLiteral("1000"), 11},
+        ArrowCase{"SearchHeightTop", 1135, 1770, QStringLiteral("1000"), 1, true, QStringLiteral("1000"), 11}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MeasurementDialog, DefaultThresholdGoesToTheOptionsNotThePoints)

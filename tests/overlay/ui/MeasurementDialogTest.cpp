@@ -14,6 +14,7 @@
 #include "overlay/ui/ImageProcessProgressDlg.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/UpDownArrows.h"
+#include "platform/win/StringTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -455,5 +456,54 @@ TEST_F(MeasurementDialog, InterruptionEndsTheRunOnTheLastTrackedFrame)
     EXPECT_NE(no.Asked()[0].text.find("retry tracking"), std::string::npos);
     EXPECT_FALSE(track->frames[60]);
 }
+
+} // namespace
+
+namespace {
+
+// The pages take their texts from the string table of the language in use
+// when they are made: (language) -> tab captions and a few controls.
+struct LanguageCase {
+    const char* name;
+    win::WORD language;
+    QStringList tabs;
+    QString trackAll;    // button 2650 of the point page
+    QString keepsSquare; // check box 2652 of the parameter page
+};
+
+class PageLanguage : public testing::TestWithParam<LanguageCase> {
+protected:
+    void TearDown() override { win::SetStringLanguage(win::LANG_ENGLISH_US); }
+};
+
+TEST_P(PageLanguage, PagesShowTheTextsOfTheLanguage)
+{
+    const LanguageCase& c = GetParam();
+    win::SetStringLanguage(c.language);
+    FakeHost host;
+    CImageMeasurementDlg dialog;
+    dialog.SetDocument(&host);
+    QStringList tabs;
+    for (int i = 0; i < dialog.Tabs()->count(); ++i)
+        tabs << dialog.Tabs()->tabText(i);
+    EXPECT_EQ(tabs, c.tabs);
+    EXPECT_EQ(Find<QPushButton>(dialog.PointPage(), 2650)->text(), c.trackAll);
+    EXPECT_EQ(Find<QCheckBox>(dialog.TrackParamPage(), 2652)->text(), c.keepsSquare);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Measurement, PageLanguage,
+    testing::Values(LanguageCase{"English",
+                                 win::LANG_ENGLISH_US,
+                                 {QStringLiteral("Actual size conversion"), QStringLiteral("Analysis"),
+                                  QStringLiteral("Tracking params")},
+                                 QStringLiteral("Track all"),
+                                 QStringLiteral("Keeps square")},
+                    LanguageCase{"Japanese",
+                                 win::LANG_JAPANESE,
+                                 {QStringLiteral("実寸変換"), QStringLiteral("解析"), QStringLiteral("追尾パラメータ")},
+                                 QStringLiteral("すべて追尾"),
+                                 QStringLiteral("正方形を保つ")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

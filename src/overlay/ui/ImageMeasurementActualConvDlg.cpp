@@ -29,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -720,21 +721,29 @@ void CImageMeasurementActualConvDlg::StartTracking(int n)
     std::shared_ptr<TrackFrameSource> frames = Host()->OpenTrackFrames();
     if (!range || !frames)
         return;
-    CImageProcessProgressDlg dialog(this);
-    tracker_->SetShowFrames(dialog.IsUpdateImageChecked());
-    connect(&dialog, &CImageProcessProgressDlg::updateImageToggled, this,
+    // The progress dialog is the page's child: a layout that closes during
+    // the run takes the page, the dialog and the run away together, and the
+    // modal loop then returns to a page that is gone.
+    const QPointer<CImageMeasurementActualConvDlg> self(this);
+    const QPointer<CImageProcessProgressDlg> dialog = new CImageProcessProgressDlg(this);
+    tracker_->SetShowFrames(dialog->IsUpdateImageChecked());
+    connect(dialog, &CImageProcessProgressDlg::updateImageToggled, this,
             [this](bool on) { tracker_->SetShowFrames(on); });
-    connect(&dialog, &CImageProcessProgressDlg::interruptionRequested, this, [this] { tracker_->RequestStop(); });
+    connect(dialog, &CImageProcessProgressDlg::interruptionRequested, this, [this] { tracker_->RequestStop(); });
     Host()->SetViewUpdates(false);
     finalFrame_ = range->start;
     if (!tracker_->Start(n, *range, std::move(frames))) {
+        delete dialog;
         Host()->SetViewUpdates(true);
         return;
     }
-    progress_ = &dialog;
+    progress_ = dialog;
     UpdateButtons();
-    dialog.exec();
+    dialog->exec();
+    if (!self)
+        return;
     progress_ = nullptr;
+    delete dialog;
     tracker_->Finish();
     Host()->SetViewUpdates(true);
     Host()->ShowFrame(finalFrame_);

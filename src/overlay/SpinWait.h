@@ -9,19 +9,24 @@
 #include <thread>
 
 inline constexpr std::chrono::microseconds kTrackSpin{200};
+// The first part of the spin stays on the processor; after it, a thread the
+// spinner waits for may be waiting for this very processor, so it yields.
+inline constexpr std::chrono::microseconds kTrackPause{30};
 
 // Until `ready` holds or the spin time is over; the caller then sleeps on
-// its condition for what is left. The processor is told that this is a spin
-// (where it can be), which a yield to the scheduler would cost more than.
+// its condition for what is left. Early on the processor is told that this
+// is a spin (where it can be), which costs less than a yield.
 template <typename Ready>
 void SpinFor(const Ready& ready)
 {
-    const auto until = std::chrono::steady_clock::now() + kTrackSpin;
-    while (!ready() && std::chrono::steady_clock::now() < until) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto now = start; !ready() && now < start + kTrackSpin; now = std::chrono::steady_clock::now()) {
 #if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
-#else
-        std::this_thread::yield();
+        if (now < start + kTrackPause) {
+            __builtin_ia32_pause();
+            continue;
+        }
 #endif
+        std::this_thread::yield();
     }
 }

@@ -2,6 +2,7 @@
 #include "app/ui/AppFileDocSettings.h"
 #include "app/ui/DocumentLayer.h"
 #include "app/ui/DuVozeApp.h"
+#include "options/MeasurementStore.h"
 #include "outside/OutsideClasses.h"
 #include "platform/ui/QtMessageBoxPresenter.h"
 #include "platform/ui/QtModalWaiter.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv)
     SetFileDocSettings(&fileDocSettings);
     AppAnnotationSettings annotationSettings(app.OptionStore());
     SetAnnotationSettings(&annotationSettings);
+    MeasurementStore measurementStore(app.OptionStore());
+    SetMeasurementSettings(&measurementStore);
     int code = 0;
     if (app.InitInstance()) {
         annotationSettings.Refresh(); // the store is loaded now
@@ -61,5 +64,6 @@ int main(int argc, char** argv)
     app.ExitInstance();
     SetFileDocSettings(nullptr);
     SetAnnotationSettings(nullptr);
+    SetMeasurementSettings(nullptr);
     return code;
 }

@@ -15,6 +15,7 @@
 // always ends the run within one frame.
 
 #include "overlay/IMTrackList.h"
+#include "overlay/TrackFrameSource.h"
 #include "outside/track/TemplateMatcher.h"
 
 #include <QImage>
@@ -31,15 +32,6 @@
 #include <vector>
 
 class MeasureDocument;
-
-// The frames of the tracked document, counted from the first frame of its
-// range, as the document shows them; a null image when a frame cannot be
-// read. Called on the worker only.
-class TrackFrameSource {
-public:
-    virtual ~TrackFrameSource() = default;
-    virtual QImage ReadFrame(int32_t index) = 0;
-};
 
 // Frame indexes of a run: the range [first, last] and the start frame.
 struct TrackRange {

@@ -110,6 +110,56 @@ TEST(AutoTracker, FollowsTheBlobForwardAndBackwardWithinAPixel)
     EXPECT_EQ(track->frames[99]->timeText, "0.990000");
 }
 
+// Points on the blob and on the still background, tracked in one run: the
+// frame's matches run side by side, and each point must still end with what
+// it gets when it is tracked alone.
+TEST(AutoTracker, PointsTrackedTogetherEndAsEachTrackedAlone)
+{
+    const std::vector<QPoint> starts = {SyntheticRecording::BlobAt(20), {20, 90}, {100, 30}, {130, 100}};
+    const auto add = [](Harness& h, QPoint at) {
+        h.document.currentFrame = 20;
+        return h.list.AddTrack("0", at.x(), at.y(), 0xFF, {11, 11}, {22, 22}, 0.5, QImage());
+    };
+    Harness together;
+    std::vector<IMTrackData*> tracks;
+    for (QPoint at : starts)
+        tracks.push_back(add(together, at));
+    together.Run(-1, {0, 39, 20});
+    for (size_t k = 0; k < starts.size(); ++k) {
+        Harness alone;
+        IMTrackData* single = add(alone, starts[k]);
+        alone.Run(-1, {0, 39, 20});
+        for (size_t i = 0; i < 40; ++i) {
+            const auto& a = tracks[k]->frames[i];
+            const auto& b = single->frames[i];
+            ASSERT_EQ(bool(a), bool(b)) << "point " << k << " frame " << i;
+            if (!a)
+                continue;
+            EXPECT_EQ(a->status, b->status) << "point " << k << " frame " << i;
+            EXPECT_EQ(a->x, b->x) << "point " << k << " frame " << i;
+            EXPECT_EQ(a->y, b->y) << "point " << k << " frame " << i;
+            EXPECT_EQ(a->correlation, b->correlation) << "point " << k << " frame " << i;
+        }
+    }
+}
+
+TEST(AutoTracker, QuestionsOfOneFrameComeInTheOrderOfThePoints)
+{
+    Harness h;
+    IMTrackData* first = h.AddTrackAt(3, 1.01);
+    IMTrackData* second = h.list.AddTrack("0", 100, 30, 0xFF, {11, 11}, {22, 22}, 1.01, QImage());
+    first->cancelOnLowCorrelation = 1;
+    second->cancelOnLowCorrelation = 1;
+    h.Run(-1, {0, 7, 3});
+    // The start frame holds the points where they were placed: no match there.
+    ASSERT_EQ(h.questions.size(), 14u) << "both points ask at every other frame";
+    for (size_t q = 0; q < h.questions.size(); q += 2) {
+        EXPECT_EQ(h.questions[q].pointName, first->name) << "question " << q;
+        EXPECT_EQ(h.questions[q + 1].pointName, second->name) << "question " << q + 1;
+        EXPECT_EQ(h.questions[q].frame, h.questions[q + 1].frame) << "question " << q;
+    }
+}
+
 TEST(AutoTracker, InterruptionKeepsTheFramesTrackedSoFar)
 {
     Harness h;

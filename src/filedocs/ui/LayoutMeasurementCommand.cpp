@@ -1,5 +1,6 @@
 #include "filedocs/ui/LayoutMeasurementCommand.h"
 
+#include "docview/ui/BarControls.h"
 #include "filedocs/LayoutMeasurement.h"
 #include "filedocs/Menu128CommandIds.h"
 #include "filedocs/ThumbnailDoc.h"
@@ -24,6 +25,18 @@
 namespace {
 
 constexpr int kPane = 0;
+// The "Measurement" button of the camera control bar.
+constexpr uint32_t kCmdMeasurementButton = 2472;
+constexpr int kBarButtonBeatMs = 100;
+
+// The measurement works on pane 0 while it is the one pane shown (a layout of
+// one, or a pane maximised into pane 0): with more panes on the screen,
+// which image the clicks measure would be a guess.
+bool MeasuresOnePane(CThumbnailChildFrame& frame)
+{
+    const LayoutPanesPort& panes = frame.Layout().PanesPort();
+    return panes.GetLayoutCount() == 1 && panes.GetPaneDoc(kPane) != nullptr;
+}
 // A press that moves less than this is a click.
 constexpr int kClickSlop = 3;
 
@@ -138,6 +151,22 @@ private:
 class MeasurementCommand : public QObject {
 public:
     explicit MeasurementCommand(CThumbnailChildFrame& frame) : QObject(&frame), frame_(frame) {}
+    // The bar outlives the layout window: its button goes with the window.
+    ~MeasurementCommand() override
+    {
+        if (button_)
+            button_->hide();
+        // The dialog and a run of it measure through the hosts: they go first.
+        delete dialog_;
+    }
+
+    void ShowBarButton()
+    {
+        if (!button_)
+            button_ = BarControl(frame_.GetCamCtrlBar(), static_cast<int>(kCmdMeasurementButton));
+        if (button_)
+            button_->setVisible(MeasuresOnePane(frame_));
+    }
 
     void Open()
     {
@@ -237,6 +266,7 @@ private:
     }
 
     CThumbnailChildFrame& frame_;
+    QPointer<QWidget> button_;
     QPointer<CImageMeasurementDlg> dialog_;
     std::map<const CBNLightDoc*, std::unique_ptr<LayoutMeasurementHost>> hosts_;
     LayoutMeasurementHost* current_ = nullptr;
@@ -251,7 +281,14 @@ private:
 void MapLayoutMeasurementCommand(CThumbnailChildFrame& frame)
 {
     auto* command = new MeasurementCommand(frame); // owned by the frame
-    frame.MapCommand(kCmdLayoutMeasurement, [command] { command->Open(); });
-    frame.MapUpdate(kCmdLayoutMeasurement,
-                    [&frame](ui::CommandUpdate& cmd) { cmd.Enable(frame.Layout().PanesPort().CountPaneDocs() > 0); });
+    for (uint32_t id : {kCmdLayoutMeasurement, kCmdMeasurementButton}) {
+        frame.MapCommand(id, [command] { command->Open(); });
+        frame.MapUpdate(id, [&frame](ui::CommandUpdate& cmd) { cmd.Enable(MeasuresOnePane(frame)); });
+    }
+    // The bar's button is no command item of the router: it follows the
+    // rule on a beat of its own, as the idle updates do for the others.
+    auto* beat = new QTimer(command);
+    QObject::connect(beat, &QTimer::timeout, command, [command] { command->ShowBarButton(); });
+    beat->start(kBarButtonBeatMs);
+    command->ShowBarButton();
 }

@@ -5,15 +5,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace track {
 
 namespace {
 
-// Grey values of the frame pixels of `rect` into `out` (rect.width() values a
-// row); pixels of the rectangle outside the frame are left as they are.
-void ReadGrey(const QImage& frame, const QRect& rect, float* out)
+// GreyOf's three products for every channel value: a pixel's grey is then
+// three look-ups and two additions, in GreyOf's order, so its very value.
+struct GreyTables {
+    float r[256], g[256], b[256];
+    GreyTables()
+    {
+        for (int v = 0; v < 256; ++v) {
+            r[v] = 0.299f * static_cast<float>(v);
+            g[v] = 0.587f * static_cast<float>(v);
+            b[v] = 0.114f * static_cast<float>(v);
+        }
+    }
+    float operator()(uchar red, uchar green, uchar blue) const { return r[red] + g[green] + b[blue]; }
+};
+
+// Grey values of the frame pixels of `rect` into `out`, rows `stride` values
+// apart; pixels of the rectangle outside the frame are left as they are.
+void ReadGrey(const QImage& frame, const QRect& rect, float* out, size_t stride)
 {
+    static const GreyTables grey;
     const QRect inside = rect.intersected(frame.rect());
     if (inside.isEmpty())
         return;
@@ -34,85 +51,142 @@ void ReadGrey(const QImage& frame, const QRect& rect, float* out)
     }
     const int dx = source == &converted ? inside.x() : 0;
     const int dy = source == &converted ? inside.y() : 0;
+    const int first = inside.left() - dx;
+    const int count = inside.width();
     const QImage::Format format = source->format();
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const uchar* line = source->constScanLine(y - dy);
-        float* dst = out + static_cast<size_t>(y - rect.y()) * static_cast<size_t>(rect.width()) + (inside.x() - rect.x());
-        for (int x = inside.left(); x <= inside.right(); ++x, ++dst) {
-            const int sx = x - dx;
-            switch (format) {
-            case QImage::Format_BGR888:
-                *dst = GreyOf(line[3 * sx + 2], line[3 * sx + 1], line[3 * sx]);
-                break;
-            case QImage::Format_RGB888:
-                *dst = GreyOf(line[3 * sx], line[3 * sx + 1], line[3 * sx + 2]);
-                break;
-            case QImage::Format_Grayscale8:
-                *dst = line[sx];
-                break;
-            default: {
-                const QRgb p = reinterpret_cast<const QRgb*>(line)[sx];
-                *dst = GreyOf(qRed(p), qGreen(p), qBlue(p));
-                break;
-            }
-            }
+        float* dst = out + static_cast<size_t>(y - rect.y()) * stride + (inside.x() - rect.x());
+        switch (format) {
+        case QImage::Format_BGR888:
+            for (const uchar* p = line + 3 * first; p != line + 3 * (first + count); p += 3)
+                *dst++ = grey(p[2], p[1], p[0]);
+            break;
+        case QImage::Format_RGB888:
+            for (const uchar* p = line + 3 * first; p != line + 3 * (first + count); p += 3)
+                *dst++ = grey(p[0], p[1], p[2]);
+            break;
+        case QImage::Format_Grayscale8:
+            for (int k = 0; k < count; ++k)
+                dst[k] = line[first + k];
+            break;
+        default: {
+            const QRgb* pixels = reinterpret_cast<const QRgb*>(line) + first;
+            for (int k = 0; k < count; ++k)
+                dst[k] = grey(qRed(pixels[k]), qGreen(pixels[k]), qBlue(pixels[k]));
+            break;
+        }
         }
     }
 }
 
+// Four numerators side by side, in the registers of one vector instruction.
+using Lanes = float __attribute__((vector_size(16)));
+
+Lanes LoadLanes(const float* p)
+{
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Positions worked on at once: kBlockRows rows of kBlockLanes * 4 positions.
+// Each numerator is its own chain of additions in template order, as a
+// plain sum would make it; enough chains at once keep the adder busy
+// instead of waiting for the previous sum.
+constexpr int kBlockLanes = 4;
+constexpr int kBlockRows = 2;
+constexpr int kBlockWidth = 4 * kBlockLanes;
+
+// What one thread's matches reuse instead of allocating each time.
+struct Scratch {
+    std::vector<float> search;
+    std::vector<double> sum;
+    std::vector<double> squares;
+    std::vector<float> numerators;
+    std::vector<double> scores;
+};
+
 // The correlation written out, for small areas: OpenCV goes through a
 // Fourier transform whose set-up costs more than the whole sum there. The
 // window sums come from integral images; the template is zero-mean, so the
-// numerator needs no window mean.
-MatchResult MatchDirect(const Template& templ, const std::vector<float>& search, int w, int h, int x0, int y0)
+// numerator needs no window mean. `search` holds the area's grey values in
+// rows `stride` values apart, padded on the right and below so that a block
+// of positions may reach past the area's last one.
+MatchResult MatchDirect(const Template& templ, Scratch& scratch, size_t stride, int w, int h, int x0, int y0)
 {
     const int tw = templ.width, th = templ.height;
     const double n = static_cast<double>(tw) * th;
-    std::vector<float> centred(templ.grey.size());
-    double tt = 0.0;
-    for (size_t i = 0; i < centred.size(); ++i) {
-        centred[i] = static_cast<float>(templ.grey[i] - templ.mean);
-        tt += static_cast<double>(centred[i]) * centred[i];
-    }
-    const size_t stride = static_cast<size_t>(w) + 1;
-    std::vector<double> sum(stride * (h + 1), 0.0), squares(stride * (h + 1), 0.0);
-    for (int y = 0; y < h; ++y) {
-        double row = 0.0, rowSquares = 0.0;
-        for (int x = 0; x < w; ++x) {
-            const double v = search[static_cast<size_t>(y) * w + x];
-            row += v;
-            rowSquares += v * v;
-            sum[(y + 1) * stride + x + 1] = sum[y * stride + x + 1] + row;
-            squares[(y + 1) * stride + x + 1] = squares[y * stride + x + 1] + rowSquares;
+    const float* search = scratch.search.data();
+    const float* centred = templ.centred.data();
+    const double tt = templ.centredSquares;
+    const size_t sumStride = static_cast<size_t>(w) + 1;
+    scratch.sum.assign(sumStride * (h + 1), 0.0);
+    scratch.squares.assign(sumStride * (h + 1), 0.0);
+    double* sum = scratch.sum.data();
+    double* squares = scratch.squares.data();
+    // Each row's running sums first, a column at a time so that the rows'
+    // additions go on side by side instead of each waiting for the one
+    // before; then the rows above are added on, a row at a time.
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) {
+            const double v = search[static_cast<size_t>(y) * stride + x];
+            const size_t at = (y + 1) * sumStride + x + 1;
+            sum[at] = sum[at - 1] + v;
+            squares[at] = squares[at - 1] + v * v;
         }
-    }
-    const auto box = [&](const std::vector<double>& t, int x, int y) {
-        return t[(y + th) * stride + x + tw] - t[y * stride + x + tw] - t[(y + th) * stride + x] + t[y * stride + x];
+    for (int y = 1; y < h; ++y)
+        for (size_t x = 1; x < sumStride; ++x) {
+            sum[(y + 1) * sumStride + x] += sum[y * sumStride + x];
+            squares[(y + 1) * sumStride + x] += squares[y * sumStride + x];
+        }
+    const auto box = [&](const double* t, int x, int y) {
+        return t[(y + th) * sumStride + x + tw] - t[y * sumStride + x + tw] - t[(y + th) * sumStride + x] +
+               t[y * sumStride + x];
     };
+
+    const int columns = w - tw + 1;
+    const int rows = h - th + 1;
+    const int blockColumns = (columns + kBlockWidth - 1) / kBlockWidth;
+    const size_t numeratorStride = static_cast<size_t>(blockColumns) * kBlockWidth;
+    scratch.numerators.resize(numeratorStride * static_cast<size_t>(rows + kBlockRows - 1));
+    float* numerators = scratch.numerators.data();
+    for (int y = 0; y < rows; y += kBlockRows)
+        for (int bx = 0; bx < blockColumns; ++bx) {
+            const int x = bx * kBlockWidth;
+            Lanes acc[kBlockRows][kBlockLanes] = {};
+            for (int j = 0; j < th; ++j)
+                for (int i = 0; i < tw; ++i) {
+                    const float t = centred[static_cast<size_t>(j) * tw + i];
+                    for (int r = 0; r < kBlockRows; ++r) {
+                        const float* s = search + static_cast<size_t>(y + r + j) * stride + x + i;
+                        for (int l = 0; l < kBlockLanes; ++l)
+                            acc[r][l] += LoadLanes(s + 4 * l) * t;
+                    }
+                }
+            for (int r = 0; r < kBlockRows; ++r)
+                std::memcpy(numerators + static_cast<size_t>(y + r) * numeratorStride + x, acc[r], sizeof acc[r]);
+        }
+
+    // A row of scores without a branch, so that the square roots and
+    // divisions go through vector instructions, then the best of them.
     MatchResult best;
     best.corr = -2.0;
-    // Numerators of one row of positions at a time, the positions innermost
-    // so that the compiler can use vector instructions.
-    const int positions = w - tw + 1;
-    std::vector<float> numerators(static_cast<size_t>(positions));
-    for (int y = 0; y + th <= h; ++y) {
-        std::fill(numerators.begin(), numerators.end(), 0.0f);
-        for (int j = 0; j < th; ++j)
-            for (int i = 0; i < tw; ++i) {
-                const float t = centred[static_cast<size_t>(j) * tw + i];
-                const float* s = &search[static_cast<size_t>(y + j) * w + i];
-                float* acc = numerators.data();
-                for (int x = 0; x < positions; ++x)
-                    acc[x] += s[x] * t;
-            }
-        for (int x = 0; x < positions; ++x) {
+    scratch.scores.resize(static_cast<size_t>(columns));
+    double* scores = scratch.scores.data();
+    const double flat = 1e-6 * n;
+    for (int y = 0; y < rows; ++y) {
+        const float* numeratorRow = numerators + static_cast<size_t>(y) * numeratorStride;
+        for (int x = 0; x < columns; ++x) {
             const double windowSum = box(sum, x, y);
             const double variance = box(squares, x, y) - windowSum * windowSum / n;
             const double denominator = std::sqrt(std::max(variance, 0.0) * tt);
-            const double corr = denominator > 1e-6 * n ? numerators[static_cast<size_t>(x)] / denominator : 0.0;
-            if (corr > best.corr)
-                best = MatchResult{kMatchFound, double(x0 + x), double(y0 + y), std::clamp(corr, -1.0, 1.0)};
+            const double corr = numeratorRow[x] / (denominator > flat ? denominator : 1.0);
+            scores[x] = denominator > flat ? corr : 0.0;
         }
+        for (int x = 0; x < columns; ++x)
+            if (scores[x] > best.corr)
+                best = MatchResult{kMatchFound, double(x0 + x), double(y0 + y), std::clamp(scores[x], -1.0, 1.0)};
     }
     return best;
 }
@@ -122,8 +196,6 @@ constexpr double kDirectLimit = 4.0e5;
 
 } // namespace
 
-float GreyOf(int r, int g, int b) { return 0.299f * static_cast<float>(r) + 0.587f * static_cast<float>(g) + 0.114f * static_cast<float>(b); }
-
 Template prepare(const QImage& frame, const QRect& rect)
 {
     Template t;
@@ -132,7 +204,7 @@ Template prepare(const QImage& frame, const QRect& rect)
     t.width = rect.width();
     t.height = rect.height();
     t.grey.assign(static_cast<size_t>(t.width) * static_cast<size_t>(t.height), 0.0f);
-    ReadGrey(frame, rect, t.grey.data());
+    ReadGrey(frame, rect, t.grey.data(), static_cast<size_t>(t.width));
     double sum = 0.0;
     for (float v : t.grey)
         sum += v;
@@ -141,25 +213,34 @@ Template prepare(const QImage& frame, const QRect& rect)
     for (float v : t.grey)
         squares += (v - t.mean) * (v - t.mean);
     t.stdDev = std::sqrt(squares / static_cast<double>(t.grey.size()));
+    t.centred.resize(t.grey.size());
+    for (size_t i = 0; i < t.grey.size(); ++i) {
+        t.centred[i] = static_cast<float>(t.grey[i] - t.mean);
+        t.centredSquares += static_cast<double>(t.centred[i]) * t.centred[i];
+    }
     return t;
 }
 
 MatchResult match(const Template& templ, const QImage& frame, const QRect& searchRect)
 {
     MatchResult result;
-    if (templ.IsFlat() || templ.grey.size() != static_cast<size_t>(templ.width) * static_cast<size_t>(templ.height))
+    if (templ.IsFlat() || !templ.IsConsistent())
         return result;
     const QRect area = searchRect.intersected(frame.rect());
     if (area.width() < templ.width || area.height() < templ.height)
         return result;
     const double positions = double(area.width() - templ.width + 1) * (area.height() - templ.height + 1);
     if (positions * templ.width * templ.height <= kDirectLimit) {
-        std::vector<float> grey(static_cast<size_t>(area.width()) * area.height());
-        ReadGrey(frame, area, grey.data());
-        return MatchDirect(templ, grey, area.width(), area.height(), area.x(), area.y());
+        thread_local Scratch scratch;
+        // The padding lets the last block of positions read on; its values
+        // only reach positions past the area, which are never looked at.
+        const size_t stride = static_cast<size_t>(area.width()) + kBlockWidth;
+        scratch.search.assign(stride * static_cast<size_t>(area.height() + kBlockRows - 1), 0.0f);
+        ReadGrey(frame, area, scratch.search.data(), stride);
+        return MatchDirect(templ, scratch, stride, area.width(), area.height(), area.x(), area.y());
     }
     cv::Mat search(area.height(), area.width(), CV_32F);
-    ReadGrey(frame, area, search.ptr<float>());
+    ReadGrey(frame, area, search.ptr<float>(), static_cast<size_t>(area.width()));
     const cv::Mat templateMat(templ.height, templ.width, CV_32F, const_cast<float*>(templ.grey.data()));
     cv::Mat scores;
     cv::matchTemplate(search, templateMat, scores, cv::TM_CCOEFF_NORMED);

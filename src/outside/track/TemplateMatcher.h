@@ -22,10 +22,19 @@ struct Template {
     std::vector<float> grey;
     double mean = 0.0;
     double stdDev = 0.0;
+    // The grey values less their mean, and the sum of their squares: what
+    // every match of the template works with.
+    std::vector<float> centred;
+    double centredSquares = 0.0;
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     // No variation to correlate with: every match of it fails.
     bool IsFlat() const { return IsEmpty() || stdDev <= 1e-6; }
+    bool IsConsistent() const
+    {
+        const size_t n = static_cast<size_t>(width) * static_cast<size_t>(height);
+        return grey.size() == n && centred.size() == n;
+    }
 };
 
 enum MatchStatus : int { kMatchFound = 0, kMatchFailed = 1 };
@@ -39,7 +48,10 @@ struct MatchResult {
     double corr = 0.0;
 };
 
-float GreyOf(int r, int g, int b);
+inline float GreyOf(int r, int g, int b)
+{
+    return 0.299f * static_cast<float>(r) + 0.587f * static_cast<float>(g) + 0.114f * static_cast<float>(b);
+}
 
 // The pixels of `rect` of the frame; pixels outside the frame count as
 // black, as a template cut at the frame's edge is.

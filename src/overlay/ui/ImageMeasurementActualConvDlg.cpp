@@ -17,6 +17,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/ui/MessageQueueTarget.h"
 #include "platform/win/Format.h"
+#include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -89,7 +91,7 @@ QString ButtonStyle(win::COLORREF back, win::COLORREF text)
 
 CImageMeasurementActualConvDlg::CImageMeasurementActualConvDlg(QWidget* parent) : CImageMeasurementTabDlg(parent)
 {
-    setWindowTitle(QStringLiteral("Actual size conversion"));
+    setWindowTitle(ui::StringText(measure::text::PageActualConv));
     messages_ = std::make_unique<ui::MessageQueueTarget>(static_cast<ui::MessageHandler&>(*this));
     redraw_ = false;
     BuildControls();
@@ -119,24 +121,24 @@ void CImageMeasurementActualConvDlg::BuildControls()
 
     auto* axis = new QGroupBox(this);
     auto* axisGrid = new QGridLayout(axis);
-    modeButtons_[0] = Named(new QPushButton(QStringLiteral("Set coord syst."), axis), 2674);
-    axisVisible_ = Named(new QCheckBox(QStringLiteral("Visible"), axis), 2679);
+    modeButtons_[0] = Named(new QPushButton(ui::StringText(measure::text::SetCoordSyst), axis), 2674);
+    axisVisible_ = Named(new QCheckBox(ui::StringText(measure::text::Visible), axis), 2679);
     originX_ = Named(new QLineEdit(axis), 2475);
     originY_ = Named(new QLineEdit(axis), 1769);
     angle_ = Named(new QLineEdit(axis), 1766);
     axisGrid->addWidget(modeButtons_[0], 0, 0);
     axisGrid->addWidget(axisVisible_, 0, 1);
-    axisGrid->addWidget(new QLabel(QStringLiteral("Origin"), axis), 1, 0);
+    axisGrid->addWidget(new QLabel(ui::StringText(measure::text::Origin), axis), 1, 0);
     axisGrid->addWidget(new QLabel(QStringLiteral("X"), axis), 1, 1);
     axisGrid->addWidget(originX_, 1, 2);
     axisGrid->addWidget(new QLabel(QStringLiteral("Y"), axis), 1, 3);
     axisGrid->addWidget(originY_, 1, 4);
-    axisGrid->addWidget(new QLabel(QStringLiteral("Angle(deg)"), axis), 1, 5);
+    axisGrid->addWidget(new QLabel(ui::StringText(measure::text::AngleDeg), axis), 1, 5);
     axisGrid->addWidget(angle_, 1, 6);
 
-    modeButtons_[1] = Named(new QPushButton(QStringLiteral("Set ref length"), axis), 2675);
-    refVisible_ = Named(new QCheckBox(QStringLiteral("Visible"), axis), 2680);
-    pixelOutput_ = Named(new QCheckBox(QStringLiteral("Output in pixels"), axis), 2677);
+    modeButtons_[1] = Named(new QPushButton(ui::StringText(measure::text::SetRefLength), axis), 2675);
+    refVisible_ = Named(new QCheckBox(ui::StringText(measure::text::Visible), axis), 2680);
+    pixelOutput_ = Named(new QCheckBox(ui::StringText(measure::text::OutputInPixels), axis), 2677);
     startX_ = Named(new QLineEdit(axis), 2478);
     startY_ = Named(new QLineEdit(axis), 1770);
     endX_ = Named(new QLineEdit(axis), 2479);
@@ -149,30 +151,30 @@ void CImageMeasurementActualConvDlg::BuildControls()
     axisGrid->addWidget(modeButtons_[1], 2, 0);
     axisGrid->addWidget(refVisible_, 2, 1);
     axisGrid->addWidget(pixelOutput_, 2, 2, 1, 3);
-    axisGrid->addWidget(new QLabel(QStringLiteral("Start point"), axis), 3, 0);
+    axisGrid->addWidget(new QLabel(ui::StringText(measure::text::StartPoint), axis), 3, 0);
     axisGrid->addWidget(new QLabel(QStringLiteral("X"), axis), 3, 1);
     axisGrid->addWidget(startX_, 3, 2);
     axisGrid->addWidget(new QLabel(QStringLiteral("Y"), axis), 3, 3);
     axisGrid->addWidget(startY_, 3, 4);
-    axisGrid->addWidget(new QLabel(QStringLiteral("End point"), axis), 4, 0);
+    axisGrid->addWidget(new QLabel(ui::StringText(measure::text::EndPoint), axis), 4, 0);
     axisGrid->addWidget(new QLabel(QStringLiteral("X"), axis), 4, 1);
     axisGrid->addWidget(endX_, 4, 2);
     axisGrid->addWidget(new QLabel(QStringLiteral("Y"), axis), 4, 3);
     axisGrid->addWidget(endY_, 4, 4);
-    axisGrid->addWidget(new QLabel(QStringLiteral("Actual length"), axis), 5, 0);
+    axisGrid->addWidget(new QLabel(ui::StringText(measure::text::ActualLength), axis), 5, 0);
     axisGrid->addWidget(length_, 5, 2);
     axisGrid->addWidget(unit_, 5, 4);
     layout->addWidget(axis);
 
     auto* points = new QGroupBox(this);
     auto* pointGrid = new QGridLayout(points);
-    modeButtons_[2] = Named(new QPushButton(QStringLiteral("Add points"), points), 2676);
-    visible_ = Named(new QCheckBox(QStringLiteral("Visible"), points), 2681);
-    selectedOnly_ = Named(new QCheckBox(QStringLiteral("Show selection only"), points), 2682);
-    drawTracks_ = Named(new QCheckBox(QStringLiteral("Draw tracks"), points), 2683);
-    magnify_ = Named(new QCheckBox(QStringLiteral("Magnify"), points), 2490);
-    plusOnly_ = Named(new QCheckBox(QStringLiteral("Show '+' mark only"), points), 2684);
-    showAnnotation_ = Named(new QCheckBox(QStringLiteral("Show annotation"), points), 2685);
+    modeButtons_[2] = Named(new QPushButton(ui::StringText(measure::text::AddPoints), points), 2676);
+    visible_ = Named(new QCheckBox(ui::StringText(measure::text::Visible), points), 2681);
+    selectedOnly_ = Named(new QCheckBox(ui::StringText(measure::text::ShowSelectedPointOnly), points), 2682);
+    drawTracks_ = Named(new QCheckBox(ui::StringText(measure::text::DrawTracks), points), 2683);
+    magnify_ = Named(new QCheckBox(ui::StringText(measure::text::Magnify), points), 2490);
+    plusOnly_ = Named(new QCheckBox(ui::StringText(measure::text::PlusMarkOnly), points), 2684);
+    showAnnotation_ = Named(new QCheckBox(ui::StringText(measure::text::ShowAnnotation), points), 2685);
     pointGrid->addWidget(modeButtons_[2], 0, 0);
     pointGrid->addWidget(visible_, 0, 1);
     pointGrid->addWidget(selectedOnly_, 0, 2);
@@ -180,19 +182,19 @@ void CImageMeasurementActualConvDlg::BuildControls()
     pointGrid->addWidget(magnify_, 1, 1);
     pointGrid->addWidget(plusOnly_, 1, 2);
     pointGrid->addWidget(showAnnotation_, 1, 3);
-    auto* type = new QGroupBox(QStringLiteral("Point type"), points);
+    auto* type = new QGroupBox(ui::StringText(measure::text::PointType), points);
     auto* typeRow = new QHBoxLayout(type);
-    fixed_ = Named(new QRadioButton(QStringLiteral("Fixed"), type), 2686);
-    tracking_ = Named(new QRadioButton(QStringLiteral("Tracking"), type), 2687);
+    fixed_ = Named(new QRadioButton(ui::StringText(measure::text::Fixed), type), 2686);
+    tracking_ = Named(new QRadioButton(ui::StringText(measure::text::Tracking), type), 2687);
     typeRow->addWidget(fixed_);
     typeRow->addWidget(tracking_);
     pointGrid->addWidget(type, 2, 0, 1, 2);
-    auto* control = new QGroupBox(QStringLiteral("Tracking control"), points);
+    auto* control = new QGroupBox(ui::StringText(measure::text::TrackingControl), points);
     auto* controlGrid = new QGridLayout(control);
-    trackSelected_ = Named(new QPushButton(QStringLiteral("Track selected"), control), 2643);
-    trackAll_ = Named(new QPushButton(QStringLiteral("Track all"), control), 2650);
-    delResult_ = Named(new QPushButton(QStringLiteral("Del selected result"), control), 2647);
-    delAllResults_ = Named(new QPushButton(QStringLiteral("Del all results"), control), 2653);
+    trackSelected_ = Named(new QPushButton(ui::StringText(measure::text::TrackSelected), control), 2643);
+    trackAll_ = Named(new QPushButton(ui::StringText(measure::text::TrackAll), control), 2650);
+    delResult_ = Named(new QPushButton(ui::StringText(measure::text::DelSelectedResult), control), 2647);
+    delAllResults_ = Named(new QPushButton(ui::StringText(measure::text::DelAllResults), control), 2653);
     controlGrid->addWidget(trackSelected_, 0, 0);
     controlGrid->addWidget(trackAll_, 0, 1);
     controlGrid->addWidget(delResult_, 1, 0);
@@ -216,17 +218,17 @@ void CImageMeasurementActualConvDlg::BuildControls()
     layout->addWidget(list_, 1);
 
     auto* rows = new QHBoxLayout;
-    change_ = Named(new QPushButton(QStringLiteral("Change"), this), 2494);
+    change_ = Named(new QPushButton(ui::StringText(measure::text::Change), this), 2494);
     change_->setCheckable(true);
-    delete_ = Named(new QPushButton(QStringLiteral("Delete"), this), 2484);
-    deleteAll_ = Named(new QPushButton(QStringLiteral("Delete all"), this), 2485);
-    import_ = Named(new QPushButton(QStringLiteral("Import"), this), 2491);
-    export_ = Named(new QPushButton(QStringLiteral("Export"), this), 2492);
+    delete_ = Named(new QPushButton(ui::StringText(measure::text::Delete), this), 2484);
+    deleteAll_ = Named(new QPushButton(ui::StringText(measure::text::DeleteAll), this), 2485);
+    import_ = Named(new QPushButton(ui::StringText(measure::text::Import), this), 2491);
+    export_ = Named(new QPushButton(ui::StringText(measure::text::Export), this), 2492);
     for (QPushButton* b : {change_, delete_, deleteAll_, import_, export_})
         rows->addWidget(b);
     layout->addLayout(rows);
-    moveToFrame_ = Named(new QCheckBox(QStringLiteral("Move to selected point's rel-time frame."), this), 2688);
-    timeline_ = Named(new QPushButton(QStringLiteral("Save as timeline"), this), 2496);
+    moveToFrame_ = Named(new QCheckBox(ui::StringText(measure::text::MoveToRelFrame), this), 2688);
+    timeline_ = Named(new QPushButton(ui::StringText(measure::text::SaveAsTimeline), this), 2496);
     auto* last = new QHBoxLayout;
     last->addWidget(moveToFrame_);
     last->addStretch();
@@ -237,7 +239,7 @@ void CImageMeasurementActualConvDlg::BuildControls()
     cursorY_ = Named(new QLineEdit(this), 1767);
     cursorX_->setReadOnly(true);
     cursorY_->setReadOnly(true);
-    cursor->addWidget(new QLabel(QStringLiteral("Actual size converted cursor pt.  X"), this));
+    cursor->addWidget(new QLabel(ui::StringText(measure::text::CursorPointX), this));
     cursor->addWidget(cursorX_);
     cursor->addWidget(new QLabel(QStringLiteral("Y"), this));
     cursor->addWidget(cursorY_);
@@ -719,21 +721,29 @@ void CImageMeasurementActualConvDlg::StartTracking(int n)
     std::shared_ptr<TrackFrameSource> frames = Host()->OpenTrackFrames();
     if (!range || !frames)
         return;
-    CImageProcessProgressDlg dialog(this);
-    tracker_->SetShowFrames(dialog.IsUpdateImageChecked());
-    connect(&dialog, &CImageProcessProgressDlg::updateImageToggled, this,
+    // The progress dialog is the page's child: a layout that closes during
+    // the run takes the page, the dialog and the run away together, and the
+    // modal loop then returns to a page that is gone.
+    const QPointer<CImageMeasurementActualConvDlg> self(this);
+    const QPointer<CImageProcessProgressDlg> dialog = new CImageProcessProgressDlg(this);
+    tracker_->SetShowFrames(dialog->IsUpdateImageChecked());
+    connect(dialog, &CImageProcessProgressDlg::updateImageToggled, this,
             [this](bool on) { tracker_->SetShowFrames(on); });
-    connect(&dialog, &CImageProcessProgressDlg::interruptionRequested, this, [this] { tracker_->RequestStop(); });
+    connect(dialog, &CImageProcessProgressDlg::interruptionRequested, this, [this] { tracker_->RequestStop(); });
     Host()->SetViewUpdates(false);
     finalFrame_ = range->start;
     if (!tracker_->Start(n, *range, std::move(frames))) {
+        delete dialog;
         Host()->SetViewUpdates(true);
         return;
     }
-    progress_ = &dialog;
+    progress_ = dialog;
     UpdateButtons();
-    dialog.exec();
+    dialog->exec();
+    if (!self)
+        return;
     progress_ = nullptr;
+    delete dialog;
     tracker_->Finish();
     Host()->SetViewUpdates(true);
     Host()->ShowFrame(finalFrame_);

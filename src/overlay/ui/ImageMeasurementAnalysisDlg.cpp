@@ -9,6 +9,7 @@
 #include "overlay/MeasurementOverlays.h"
 #include "overlay/OverlayList.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 
 #include <QCheckBox>
@@ -43,10 +44,10 @@ int Ask(win::UINT id)
 
 CImageMeasurementAnalysisDlg::CImageMeasurementAnalysisDlg(QWidget* parent) : CImageMeasurementTabDlg(parent)
 {
-    setWindowTitle(QStringLiteral("Analysis"));
+    setWindowTitle(ui::StringText(measure::text::PageAnalysis));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    auto* typeBox = new QGroupBox(QStringLiteral("Analysis type"), this);
+    auto* typeBox = new QGroupBox(ui::StringText(measure::text::AnalysisType), this);
     auto* typeLayout = new QVBoxLayout(typeBox);
     types_ = new QListWidget(typeBox);
     types_->setObjectName(QStringLiteral("2664"));
@@ -59,7 +60,7 @@ CImageMeasurementAnalysisDlg::CImageMeasurementAnalysisDlg(QWidget* parent) : CI
     description_->setMaximumHeight(50);
     typeLayout->addWidget(description_);
     top->addWidget(typeBox);
-    auto* settings = new QGroupBox(QStringLiteral("Analysis settings"), this);
+    auto* settings = new QGroupBox(ui::StringText(measure::text::AnalysisSettings), this);
     auto* settingsLayout = new QGridLayout(settings);
     for (int k = 0; k < 4; ++k) {
         auto* label = new QLabel(QString(QChar('A' + k)), settings);
@@ -70,17 +71,17 @@ CImageMeasurementAnalysisDlg::CImageMeasurementAnalysisDlg(QWidget* parent) : CI
         slotLabels_.push_back(label);
         slots_.push_back(combo);
     }
-    add_ = new QPushButton(QStringLiteral("Add analysis settings"), settings);
+    add_ = new QPushButton(ui::StringText(measure::text::AddAnalysis), settings);
     add_->setObjectName(QStringLiteral("2666"));
     settingsLayout->addWidget(add_, 4, 0, 1, 2);
     top->addWidget(settings);
-    auto* view = new QGroupBox(QStringLiteral("View settings"), this);
+    auto* view = new QGroupBox(ui::StringText(measure::text::ViewSettings), this);
     auto* viewLayout = new QVBoxLayout(view);
-    drawings_ = new QCheckBox(QStringLiteral("Show drawings"), view);
+    drawings_ = new QCheckBox(ui::StringText(measure::text::ShowDrawings), view);
     drawings_->setObjectName(QStringLiteral("2673"));
-    annotation_ = new QCheckBox(QStringLiteral("Show annotation"), view);
+    annotation_ = new QCheckBox(ui::StringText(measure::text::ShowAnnotation), view);
     annotation_->setObjectName(QStringLiteral("2678"));
-    selectedOnly_ = new QCheckBox(QStringLiteral("Show selection only"), view);
+    selectedOnly_ = new QCheckBox(ui::StringText(measure::text::ShowSelectedAnalysisOnly), view);
     selectedOnly_->setObjectName(QStringLiteral("1934"));
     viewLayout->addWidget(drawings_);
     viewLayout->addWidget(annotation_);
@@ -100,9 +101,9 @@ CImageMeasurementAnalysisDlg::CImageMeasurementAnalysisDlg(QWidget* parent) : CI
     list_->AddColumn(Res(measure::IDS_COL_TYPE), 80, CListCtrlEx::kPlainText);
     layout->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
-    delete_ = new QPushButton(QStringLiteral("Delete"), this);
+    delete_ = new QPushButton(ui::StringText(measure::text::Delete), this);
     delete_->setObjectName(QStringLiteral("2484"));
-    deleteAll_ = new QPushButton(QStringLiteral("Delete all"), this);
+    deleteAll_ = new QPushButton(ui::StringText(measure::text::DeleteAll), this);
     deleteAll_->setObjectName(QStringLiteral("2485"));
     buttons->addWidget(delete_);
     buttons->addWidget(deleteAll_);
@@ -115,7 +116,7 @@ CImageMeasurementAnalysisDlg::CImageMeasurementAnalysisDlg(QWidget* parent) : CI
     cursorY_->setObjectName(QStringLiteral("1767"));
     cursorX_->setReadOnly(true);
     cursorY_->setReadOnly(true);
-    cursor->addWidget(new QLabel(QStringLiteral("Actual size converted cursor pt.  X"), this));
+    cursor->addWidget(new QLabel(ui::StringText(measure::text::CursorPointX), this));
     cursor->addWidget(cursorX_);
     cursor->addWidget(new QLabel(QStringLiteral("Y"), this));
     cursor->addWidget(cursorY_);

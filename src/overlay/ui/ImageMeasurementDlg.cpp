@@ -8,6 +8,7 @@
 #include "overlay/ui/ImageMeasurementTrackParamDlg.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
+#include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 
 #include <QCloseEvent>
@@ -17,7 +18,7 @@
 
 CImageMeasurementDlg::CImageMeasurementDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Measurement"));
+    setWindowTitle(ui::StringText(measure::text::Measurement));
     setObjectName(QStringLiteral("CImageMeasurementDlg"));
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("2659"));

@@ -7,7 +7,9 @@
 #include "overlay/MeasurementHost.h"
 #include "overlay/MeasurementOptions.h"
 #include "overlay/RectHelpers.h"
+#include "platform/ui/UpDownArrows.h"
 #include "platform/win/Format.h"
+#include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,71 +43,86 @@ int Number(const QLineEdit* edit) { return CStringToLong(edit->text().toStdStrin
 
 CImageMeasurementTrackParamDlg::CImageMeasurementTrackParamDlg(QWidget* parent) : CImageMeasurementTabDlg(parent)
 {
-    setWindowTitle(QStringLiteral("Tracking params"));
+    setWindowTitle(ui::StringText(measure::text::PageTrackParams));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Track point"), this));
+    top->addWidget(new QLabel(ui::StringText(measure::text::TrackPoint), this));
     points_ = new QComboBox(this);
     points_->setObjectName(QStringLiteral("2646"));
     points_->setMaxVisibleItems(6);
     top->addWidget(points_, 1);
     layout->addLayout(top);
 
-    const auto makeEdit = [this](Field& field, int id, int low, int high) {
-        field.edit = new QLineEdit(this);
+    // Each edit with its arrows: a step goes through the edit's text, so it
+    // is checked and applied as a typed number is.
+    const auto makeEdit = [this](Field& field, int id, int spinId, int low, int high) {
+        field.box = new QWidget(this);
+        auto* row = new QHBoxLayout(field.box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        field.edit = new QLineEdit(field.box);
         field.edit->setObjectName(QString::number(id));
         field.edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field.edit));
         field.low = low;
         field.high = high;
         connect(field.edit, &QLineEdit::textChanged, this, [this, &field] { OnEdited(field); });
+        auto* arrows = new ui::UpDownArrows(field.box);
+        arrows->setObjectName(QString::number(spinId));
+        arrows->SetBuddyEdit(field.edit);
+        connect(arrows, &ui::UpDownArrows::arrowed, this, [&field](int up) {
+            const int value = std::clamp(Number(field.edit) + up, field.low, field.high);
+            field.edit->setText(QString::number(value));
+        });
+        row->addWidget(field.edit);
+        row->addWidget(arrows);
     };
-    makeEdit(width_, 1765, 1, 128);
-    makeEdit(height_, 1766, 1, 128);
-    makeEdit(interval_, 1768, 1, 1000);
-    makeEdit(searchW_, 1769, 1, 1000);
-    makeEdit(searchH_, 1770, 1, 1000);
-    makeEdit(threshold_, 1767, 0, 100);
+    makeEdit(width_, 1765, 2649, 1, 128);
+    makeEdit(height_, 1766, 1131, 1, 128);
+    makeEdit(interval_, 1768, 1133, 1, 1000);
+    makeEdit(searchW_, 1769, 1134, 1, 1000);
+    makeEdit(searchH_, 1770, 1135, 1, 1000);
+    makeEdit(threshold_, 1767, 1132, 0, 100);
 
-    auto* templ = new QGroupBox(QStringLiteral("Template size"), this);
+    auto* templ = new QGroupBox(ui::StringText(measure::text::TemplateSize), this);
     auto* tg = new QGridLayout(templ);
-    tg->addWidget(new QLabel(QStringLiteral("Width"), templ), 0, 0);
-    tg->addWidget(width_.edit, 0, 1);
-    tg->addWidget(new QLabel(QStringLiteral("Height"), templ), 0, 2);
-    tg->addWidget(height_.edit, 0, 3);
-    tg->addWidget(new QLabel(QStringLiteral("Pixel"), templ), 0, 4);
-    square_ = new QCheckBox(QStringLiteral("Keeps square"), templ);
+    tg->addWidget(new QLabel(ui::StringText(measure::text::Width), templ), 0, 0);
+    tg->addWidget(width_.box, 0, 1);
+    tg->addWidget(new QLabel(ui::StringText(measure::text::Height), templ), 0, 2);
+    tg->addWidget(height_.box, 0, 3);
+    tg->addWidget(new QLabel(ui::StringText(measure::text::Pixel), templ), 0, 4);
+    square_ = new QCheckBox(ui::StringText(measure::text::KeepsSquare), templ);
     square_->setObjectName(QStringLiteral("2652"));
     tg->addWidget(square_, 1, 0, 1, 3);
     layout->addWidget(templ);
 
-    auto* upd = new QGroupBox(QStringLiteral("Update template"), this);
+    auto* upd = new QGroupBox(ui::StringText(measure::text::UpdateTemplate), this);
     auto* ug = new QGridLayout(upd);
-    update_ = new QRadioButton(QStringLiteral("Update"), upd);
+    update_ = new QRadioButton(ui::StringText(measure::text::Update), upd);
     update_->setObjectName(QStringLiteral("2655"));
-    noUpdate_ = new QRadioButton(QStringLiteral("Not update"), upd);
+    noUpdate_ = new QRadioButton(ui::StringText(measure::text::NotUpdate), upd);
     noUpdate_->setObjectName(QStringLiteral("2657"));
     ug->addWidget(update_, 0, 0);
-    ug->addWidget(new QLabel(QStringLiteral("Update every # frames."), upd), 0, 1);
-    ug->addWidget(interval_.edit, 0, 2);
+    ug->addWidget(new QLabel(ui::StringText(measure::text::UpdateEvery), upd), 0, 1);
+    ug->addWidget(interval_.box, 0, 2);
     ug->addWidget(noUpdate_, 1, 0);
-    ug->addWidget(new QLabel(QStringLiteral("Use first frame template, not update."), upd), 1, 1, 1, 2);
+    ug->addWidget(new QLabel(ui::StringText(measure::text::UseFirstFrame), upd), 1, 1, 1, 2);
     layout->addWidget(upd);
 
-    auto* search = new QGroupBox(QStringLiteral("Search area ( set as rate of template size )"), this);
+    auto* search = new QGroupBox(ui::StringText(measure::text::SearchArea), this);
     auto* sg = new QGridLayout(search);
-    sg->addWidget(new QLabel(QStringLiteral("Width %"), search), 0, 0);
-    sg->addWidget(searchW_.edit, 0, 1);
-    sg->addWidget(new QLabel(QStringLiteral("Height %"), search), 0, 2);
-    sg->addWidget(searchH_.edit, 0, 3);
-    sameRate_ = new QCheckBox(QStringLiteral("Keeps same rate"), search);
+    sg->addWidget(new QLabel(ui::StringText(measure::text::WidthPercent), search), 0, 0);
+    sg->addWidget(searchW_.box, 0, 1);
+    sg->addWidget(new QLabel(ui::StringText(measure::text::HeightPercent), search), 0, 2);
+    sg->addWidget(searchH_.box, 0, 3);
+    sameRate_ = new QCheckBox(ui::StringText(measure::text::KeepsSameRate), search);
     sameRate_->setObjectName(QStringLiteral("1934"));
     sg->addWidget(sameRate_, 1, 0, 1, 3);
     layout->addWidget(search);
 
     auto* th = new QHBoxLayout;
-    th->addWidget(new QLabel(QStringLiteral("Under threshold"), this));
+    th->addWidget(new QLabel(ui::StringText(measure::text::UnderThreshold), this));
     th->addWidget(threshold_.edit);
-    confirm_ = new QCheckBox(QStringLiteral("Confirm stop, when less than threshold."), this);
+    confirm_ = new QCheckBox(ui::StringText(measure::text::ConfirmStop), this);
     confirm_->setObjectName(QStringLiteral("1935"));
     th->addWidget(confirm_);
     layout->addLayout(th);

@@ -31,6 +31,8 @@ protected:
 
 private:
     struct Field {
+        // The edit and its arrows.
+        QWidget* box = nullptr;
         QLineEdit* edit = nullptr;
         int low = 0;
         int high = 0;

@@ -3,6 +3,7 @@
 #include "foundation/TextFormat.h"
 #include "overlay/MeasurementOptions.h"
 #include "platform/win/Format.h"
+#include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 
 #include <QCheckBox>
@@ -18,14 +19,14 @@ CImageProcessProgressDlg::CImageProcessProgressDlg(QWidget* parent) : QDialog(pa
 {
     setWindowTitle(QString::fromStdString(LoadResString(IDS_PROGRAM_NAME)));
     setModal(true);
-    text_ = new QLabel(QStringLiteral("Please wait for a while."), this);
+    text_ = new QLabel(ui::StringText(measure::text::PleaseWait), this);
     text_->setObjectName(QStringLiteral("1025"));
     bar_ = new QProgressBar(this);
     bar_->setObjectName(QStringLiteral("1109"));
     bar_->setTextVisible(false);
-    updateImage_ = new QCheckBox(QStringLiteral("Update image view"), this);
+    updateImage_ = new QCheckBox(ui::StringText(measure::text::UpdateImageView), this);
     updateImage_->setObjectName(QStringLiteral("1934"));
-    interruption_ = new QPushButton(QStringLiteral("Interruption"), this);
+    interruption_ = new QPushButton(ui::StringText(measure::text::Interruption), this);
     interruption_->setObjectName(QStringLiteral("2"));
     interruption_->setAutoDefault(false);
     auto* layout = new QVBoxLayout(this);

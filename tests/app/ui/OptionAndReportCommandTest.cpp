@@ -161,7 +161,8 @@ TEST(ReportCommand, TheLayoutsMeasurementDialogMakesTheReportCutThePanesFromTheL
     ui::MessageBoxAnswers boxes;
     RunningProgram program;
     ASSERT_TRUE(program.Started());
-    ASSERT_EQ(program.Tests().OpenTestFolder(2, WriteTest(program, "Test_A"), -1), 1);
+    // The measurement is there while one pane is shown.
+    ASSERT_EQ(program.Tests().OpenTestFolder(1, WriteTest(program, "Test_A"), -1), 1);
     CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_FALSE(NeedsComposedImage(&frame->Layout()));

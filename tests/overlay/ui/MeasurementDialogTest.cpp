@@ -13,6 +13,8 @@
 #include "overlay/ui/ImageMeasurementTrackParamDlg.h"
 #include "overlay/ui/ImageProcessProgressDlg.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/ui/UpDownArrows.h"
+#include "platform/win/StringTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -306,6 +309,55 @@ INSTANTIATE_TEST_SUITE_P(
                               22}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The arrows beside the parameter edits: (arrows, edit, text before, steps)
+// -> the text shown and the point's template width.
+struct ArrowCase {
+    const char* name;
+    int arrows;
+    int field;
+    QString before;
+    int steps; // up when positive; each a click, or the Up or Down key in the edit
+    bool keys;
+    QString shown;
+    int templateWidth;
+};
+
+class TrackParamArrows : public Fixture, public testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(TrackParamArrows, StepWithinTheRangeAndApplyAsTypedText)
+{
+    const ArrowCase& c = GetParam();
+    AddPointsMode(false);
+    ASSERT_TRUE(dialog.AddPointAt("0", 60, 50));
+    CImageMeasurementTrackParamDlg* page = dialog.TrackParamPage();
+    dialog.Tabs()->setCurrentWidget(page);
+    QLineEdit* edit = Find<QLineEdit>(page, c.field);
+    edit->setText(c.before);
+    auto* arrows = Find<ui::UpDownArrows>(page, c.arrows);
+    ASSERT_EQ(arrows->BuddyEdit(), edit);
+    for (int k = 0; k < std::abs(c.steps); ++k) {
+        if (c.keys)
+            QTest::keyClick(edit, c.steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+        else
+            QTest::mouseClick(c.steps > 0 ? arrows->UpButton() : arrows->DownButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(edit->text(), c.shown);
+    const auto* track = static_cast<const IMTrackData*>(host.points.GetAt(0));
+    EXPECT_EQ(track->templateRect.right - track->templateRect.left + 1, c.templateWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Measurement, TrackParamArrows,
+    testing::Values(
+        ArrowCase{"WidthUpTwice", 2649, 1765, QStringLiteral("11"), 2, false, QStringLiteral("13"), 13},
+        ArrowCase{"WidthStopsAtTheTop", 2649, 1765, QStringLiteral("127"), 3, false, QStringLiteral("128"), 128},
+        ArrowCase{"HeightStopsAtOne", 1131, 1766, QStringLiteral("2"), -4, false, QStringLiteral("1"), 1},
+        ArrowCase{"ThresholdDownToZero", 1132, 1767, QStringLiteral("1"), -2, false, QStringLiteral("0"), 11},
+        ArrowCase{"IntervalByKeys", 1133, 1768, QStringLiteral("5"), 3, true, QStringLiteral("8"), 11},
+        ArrowCase{"SearchWidthTop", 1134, 1769, QStringLiteral("999"), 2, false, QStringLiteral("1000"), 11},
+        ArrowCase{"SearchHeightTop", 1135, 1770, QStringLiteral("1000"), 1, true, QStringLiteral("1000"), 11}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MeasurementDialog, DefaultThresholdGoesToTheOptionsNotThePoints)
 {
     AddPointsMode(false);
@@ -404,5 +456,54 @@ TEST_F(MeasurementDialog, InterruptionEndsTheRunOnTheLastTrackedFrame)
     EXPECT_NE(no.Asked()[0].text.find("retry tracking"), std::string::npos);
     EXPECT_FALSE(track->frames[60]);
 }
+
+} // namespace
+
+namespace {
+
+// The pages take their texts from the string table of the language in use
+// when they are made: (language) -> tab captions and a few controls.
+struct LanguageCase {
+    const char* name;
+    win::WORD language;
+    QStringList tabs;
+    QString trackAll;    // button 2650 of the point page
+    QString keepsSquare; // check box 2652 of the parameter page
+};
+
+class PageLanguage : public testing::TestWithParam<LanguageCase> {
+protected:
+    void TearDown() override { win::SetStringLanguage(win::LANG_ENGLISH_US); }
+};
+
+TEST_P(PageLanguage, PagesShowTheTextsOfTheLanguage)
+{
+    const LanguageCase& c = GetParam();
+    win::SetStringLanguage(c.language);
+    FakeHost host;
+    CImageMeasurementDlg dialog;
+    dialog.SetDocument(&host);
+    QStringList tabs;
+    for (int i = 0; i < dialog.Tabs()->count(); ++i)
+        tabs << dialog.Tabs()->tabText(i);
+    EXPECT_EQ(tabs, c.tabs);
+    EXPECT_EQ(Find<QPushButton>(dialog.PointPage(), 2650)->text(), c.trackAll);
+    EXPECT_EQ(Find<QCheckBox>(dialog.TrackParamPage(), 2652)->text(), c.keepsSquare);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Measurement, PageLanguage,
+    testing::Values(LanguageCase{"English",
+                                 win::LANG_ENGLISH_US,
+                                 {QStringLiteral("Actual size conversion"), QStringLiteral("Analysis"),
+                                  QStringLiteral("Tracking params")},
+                                 QStringLiteral("Track all"),
+                                 QStringLiteral("Keeps square")},
+                    LanguageCase{"Japanese",
+                                 win::LANG_JAPANESE,
+                                 {QStringLiteral("実寸変換"), QStringLiteral("解析"), QStringLiteral("追尾パラメータ")},
+                                 QStringLiteral("すべて追尾"),
+                                 QStringLiteral("正方形を保つ")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,209 @@
+// Tools > Measurement in the running program's layout, as a user works it:
+// the command and the camera control bar's button only while one pane is
+// shown, a track point placed by a click on the pane's image, "Track all"
+// through the recording, and a layout that closes while a run goes on.
+
+#include "RunningProgram.h"
+
+#include "app/ui/CamCtrlBar.h"
+#include "docview/BNLightDoc.h"
+#include "filedocs/LayoutMeasurement.h"
+#include "filedocs/Menu128CommandIds.h"
+#include "filedocs/ThumbnailDoc.h"
+#include "filedocs/ui/ThumbnailChildFrame.h"
+#include "filedocs/ui/ThumbnailView.h"
+#include "overlay/IMTrackList.h"
+#include "overlay/ui/ImageMeasurementActualConvDlg.h"
+#include "overlay/ui/ImageMeasurementDlg.h"
+#include "overlay/ui/ImageProcessProgressDlg.h"
+#include "platform/app/MessageBoxAnswers.h"
+
+#include "SampleRecordings.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using program_test::RunningProgram;
+
+constexpr int kMeasurementButton = 2472;
+
+// A test folder of `movies` movies of `frames` frames each.
+std::string WriteTest(const RunningProgram& program, const std::string& name, int movies, int frames)
+{
+    const std::string folder = program.Path(name);
+    std::filesystem::create_directories(folder);
+    sample::AviOptions movie;
+    movie.width = 96;
+    movie.height = 72;
+    movie.frames = frames;
+    for (int k = 0; k < movies; ++k)
+        EXPECT_TRUE(sample::WriteAvi(folder + "/m" + std::to_string(k) + ".avi", movie));
+    return folder;
+}
+
+void Settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QTest::qWait(30);
+    }
+}
+
+template <class T>
+T* Find(QWidget* parent, int id)
+{
+    T* w = parent ? parent->findChild<T*>(QString::number(id)) : nullptr;
+    EXPECT_NE(w, nullptr) << "control " << id;
+    return w;
+}
+
+// The layout of a one-movie test with Tools > Measurement open on it, in
+// the mode that adds track points.
+struct MeasuredLayout {
+    explicit MeasuredLayout(int frames)
+    {
+        if (!program.Started() || program.Tests().OpenTestFolder(1, WriteTest(program, "Test_M", 1, frames), -1) != 1)
+            return;
+        Settle();
+        frame = program.Tests().LayoutFrame();
+        if (!frame || !program.Command(kCmdLayoutMeasurement))
+            return;
+        dialog = frame->findChild<CImageMeasurementDlg*>();
+        if (!dialog)
+            return;
+        points = dialog->PointPage();
+        if (points->GetMode() != CImageMeasurementActualConvDlg::kModeAddPoints)
+            Find<QPushButton>(points, 2676)->click();
+        Find<QRadioButton>(points, 2687)->setChecked(true);
+    }
+
+    // A click on pane 0's image at the image position (ImageToViewPoint
+    // gives the cell's pixel); the view's viewport takes the mouse, as for
+    // any scroll area.
+    void ClickImage(int x, int y)
+    {
+        const LiveBackParam geometry = frame->Layout().GetImageLayout();
+        const win::POINT inCell = geometry.ImageToViewPoint(0, {x, y});
+        const win::POINT cell = geometry.GetCellOffset(0);
+        QTest::mouseClick(frame->LayoutView()->viewport(), Qt::LeftButton, {},
+                          QPoint(inCell.x + cell.x, inCell.y + cell.y));
+    }
+
+    IMTrackList* Points() const
+    {
+        DocMeasurement* m = MeasurementOf(frame->Layout().GetLayoutPaneDoc(0), false);
+        return m ? &m->points : nullptr;
+    }
+
+    RunningProgram program;
+    CThumbnailChildFrame* frame = nullptr;
+    CImageMeasurementDlg* dialog = nullptr;
+    CImageMeasurementActualConvDlg* points = nullptr;
+};
+
+struct CountCase {
+    const char* name;
+    int movies;
+    int panes;
+    bool enabled; // the command runs and the bar's button shows
+};
+
+class MeasurementForDocuments : public testing::TestWithParam<CountCase> {};
+
+TEST_P(MeasurementForDocuments, CommandAndBarButtonOnlyWhileOnePaneShows)
+{
+    const CountCase& c = GetParam();
+    ui::MessageBoxAnswers boxes;
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    QAbstractButton* button = program.Tests().CamCtrl()->Button(kMeasurementButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isHidden()) << "no test yet";
+    ASSERT_EQ(program.Tests().OpenTestFolder(c.panes, WriteTest(program, "Test_C", c.movies, 10), -1), 1);
+    Settle();
+    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(!button->isHidden(), c.enabled);
+    EXPECT_EQ(program.Command(kCmdLayoutMeasurement), c.enabled);
+    EXPECT_EQ(frame->findChild<CImageMeasurementDlg*>() != nullptr, c.enabled);
+    program.Tests().OnCloseAll();
+    Settle();
+    EXPECT_TRUE(button->isHidden()) << "the layout is gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, MeasurementForDocuments,
+                         testing::Values(CountCase{"OnePane", 1, 1, true}, CountCase{"OnePaneOfTwoMovies", 2, 1, true},
+                                         CountCase{"TwoPanes", 2, 2, false}, CountCase{"OneMovieInTwoPanes", 1, 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayoutMeasurement, ClickPlacesATrackPointAndTrackAllFollowsItThroughTheTest)
+{
+    ui::MessageBoxAnswers boxes;
+    MeasuredLayout layout(12);
+    ASSERT_NE(layout.points, nullptr);
+    layout.ClickImage(48, 36);
+    IMTrackList* list = layout.Points();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCount(), 1);
+    const auto* track = dynamic_cast<const IMTrackData*>(list->GetAt(0));
+    ASSERT_NE(track, nullptr) << "the click made a track point";
+    EXPECT_NEAR(track->x, 48, 1.0);
+    EXPECT_NEAR(track->y, 36, 1.0);
+
+    const int32_t start = layout.frame->Layout().GetLayoutPaneDoc(0)->GetCurFrame().frame;
+    Find<QPushButton>(layout.points, 2650)->click(); // returns when the run has ended
+    EXPECT_FALSE(layout.points->IsTrackingRunning());
+    EXPECT_TRUE(track->tracked);
+    ASSERT_EQ(track->frames.size(), 12u);
+    for (size_t i = 0; i < track->frames.size(); ++i)
+        EXPECT_TRUE(track->frames[i]) << "frame " << i << " has a result";
+    EXPECT_EQ(layout.frame->Layout().GetLayoutPaneDoc(0)->GetCurFrame().frame, start)
+        << "the start frame is shown again";
+    EXPECT_TRUE(boxes.Asked().empty());
+}
+
+TEST(LayoutMeasurement, LayoutClosedDuringARunEndsTheRunAndLeavesTheProgramWorking)
+{
+    ui::MessageBoxAnswers boxes;
+    MeasuredLayout layout(400);
+    ASSERT_NE(layout.points, nullptr);
+    layout.ClickImage(40, 30);
+    ASSERT_NE(layout.Points(), nullptr);
+    ASSERT_EQ(layout.Points()->GetCount(), 1);
+    // Once the run shows its progress, the test is closed under it.
+    bool closed = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* progress = qobject_cast<CImageProcessProgressDlg*>(QApplication::activeModalWidget());
+        if (closed || !progress || !progress->isVisible())
+            return;
+        closed = true;
+        layout.program.Tests().OnCloseAll();
+    });
+    poll.start();
+    QPointer<QPushButton> trackAll = Find<QPushButton>(layout.points, 2650);
+    trackAll->click();
+    poll.stop();
+    EXPECT_TRUE(closed);
+    Settle();
+    EXPECT_EQ(layout.program.Tests().LayoutFrame(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no progress dialog is left";
+    // The program goes on: the same test opens and measures again.
+    ASSERT_EQ(layout.program.Tests().OpenTestFolder(1, layout.program.Path("Test_M"), -1), 1);
+    Settle();
+    EXPECT_TRUE(layout.program.Command(kCmdLayoutMeasurement));
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 namespace outside {
@@ -50,39 +51,82 @@ void FrameReadAhead::DropBefore(int32_t n)
         ready_.erase(ready_.upper_bound(n), ready_.end());
 }
 
+bool FrameReadAhead::Keeps(int32_t step) const
+{
+    // A player that keeps time steps one frame more or less now and then:
+    // a step in the run's direction within the frames it reaches goes on
+    // with the run at the new step instead of starting again.
+    return Follows(step) && stride_ != 0 && (step > 0) == (stride_ > 0) &&
+           static_cast<size_t>(std::abs(step)) <= depth_ * static_cast<size_t>(std::abs(stride_));
+}
+
+bool FrameReadAhead::InRun(int32_t n) const
+{
+    for (auto [at, last] = decoding_.equal_range(n); at != last; ++at) {
+        if (at->second == generation_)
+            return true;
+    }
+    return false;
+}
+
+bool FrameReadAhead::OnGrid(int32_t n) const
+{
+    return stride_ != 0 && !Before(n, origin_) && (int64_t{n} - origin_) % stride_ == 0;
+}
+
+void FrameReadAhead::Regrid(int32_t from, int32_t step)
+{
+    stride_ = step;
+    origin_ = from;
+    // Frames held on the new run's way are served from it; the others only
+    // take room from the frames it needs.
+    for (auto it = ready_.begin(); it != ready_.end();)
+        it = OnGrid(it->first) ? std::next(it) : ready_.erase(it);
+    Aim(from);
+    wake_.notify_all();
+}
+
+void FrameReadAhead::Expect(int32_t from, int32_t step)
+{
+    std::lock_guard lock(mutex_);
+    if (!taken_ || quit_ || !Follows(step) || from < 0 || from >= end_)
+        return;
+    if (Keeps(step) && !Before(from, lastTaken_)) {
+        Regrid(from, step);
+        return;
+    }
+    stride_ = step;
+    origin_ = from;
+    Restart(from);
+}
+
 std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
 {
     std::unique_lock lock(mutex_);
     const int32_t step = taken_ ? n - lastTaken_ : 0;
     lastTaken_ = n;
     taken_ = true;
-    const bool follows = step != 0 && std::abs(step) <= kMaxStride;
-    // A player that keeps time skips one frame more or less now and then:
-    // a larger step in the same direction onto frames the run decodes
-    // anyway is served from the run, which then goes on at the new step.
-    const bool onRun = follows && stride_ != 0 && (step > 0) == (stride_ > 0) && step % stride_ == 0 &&
-                       static_cast<size_t>(step / stride_) <= depth_;
-    if (!onRun) {
+    if (!Keeps(step)) {
         // A new run: the next request is guessed at the same step.
-        stride_ = follows ? step : 0;
+        stride_ = Follows(step) ? step : 0;
+        origin_ = n;
         Restart(stride_ != 0 ? int64_t{n} + stride_ : -1);
-        return nullptr;
-    }
-    if (next_ < 0 && ready_.empty() && decoding_.count(n) == 0) {
-        stride_ = step;
-        Restart(int64_t{n} + stride_);
         return nullptr;
     }
     // Frames the run passed were skipped; dropping them makes room for the
     // workers, which then reach n.
     DropBefore(n);
+    if (step != stride_)
+        Regrid(n, step);
+    else if (next_ < 0 && ready_.empty() && !InRun(n))
+        Aim(n);
     wake_.notify_all();
     wake_.wait(lock, [&] { return quit_ || (decoding_.count(n) == 0 && !(next_ >= 0 && !Before(n, next_))); });
     DropBefore(n);
     const auto found = ready_.find(n);
     if (found == ready_.end()) {
         // No worker could decode it: start again behind this frame.
-        stride_ = step;
+        origin_ = n;
         Restart(int64_t{n} + stride_);
         return nullptr;
     }
@@ -90,10 +134,6 @@ std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
     // free for the next frame.
     std::shared_ptr<const Bitmap> frame = std::move(found->second);
     ready_.erase(found);
-    if (step != stride_) {
-        stride_ = step;
-        Aim(int64_t{n} + stride_);
-    }
     wake_.notify_all();
     return frame;
 }
@@ -102,7 +142,7 @@ void FrameReadAhead::Aim(int64_t from)
 {
     // Frames held or on a worker already are not decoded twice.
     while (from >= 0 && from < end_ && (ready_.count(static_cast<int32_t>(from)) != 0 ||
-                                        decoding_.count(static_cast<int32_t>(from)) != 0))
+                                        InRun(static_cast<int32_t>(from))))
         from += stride_;
     next_ = from >= 0 && from < end_ ? static_cast<int32_t>(from) : -1;
 }
@@ -112,22 +152,30 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
     const Decoder decode = factory();
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [&] { return quit_ || (next_ >= 0 && ready_.size() + decoding_.size() < depth_); });
+        // The frame the caller waits for is decoded whatever the run holds:
+        // frames held further on cannot keep it waiting.
+        wake_.wait(lock, [&] {
+            return quit_ || (next_ >= 0 && (ready_.size() + decoding_.size() < depth_ || (taken_ && next_ == lastTaken_)));
+        });
         if (quit_)
             return;
         const int32_t n = next_;
-        const int64_t after = static_cast<int64_t>(n) + stride_;
-        next_ = after >= 0 && after < end_ ? static_cast<int32_t>(after) : -1;
         const uint64_t generation = generation_;
-        decoding_.insert(n);
+        decoding_.emplace(n, generation);
+        Aim(int64_t{n} + stride_);
         lock.unlock();
         // A bitmap nobody else holds; one given back by a holder before
         // touches no fresh memory.
         std::shared_ptr<Bitmap> frame = allocate_();
         const bool decoded = frame != nullptr && decode(n, *frame);
         lock.lock();
-        decoding_.erase(decoding_.find(n));
-        if (decoded && generation == generation_ && !Before(n, lastTaken_))
+        for (auto [at, last] = decoding_.equal_range(n); at != last; ++at) {
+            if (at->second == generation) {
+                decoding_.erase(at);
+                break;
+            }
+        }
+        if (decoded && generation == generation_ && !Before(n, lastTaken_) && OnGrid(n))
             ready_.emplace(n, std::move(frame));
         wake_.notify_all();
     }

@@ -74,30 +74,66 @@ bool FrameReadAhead::OnGrid(int32_t n) const
     return stride_ != 0 && !Before(n, origin_) && (int64_t{n} - origin_) % stride_ == 0;
 }
 
+bool FrameReadAhead::WaitedFree() const
+{
+    return waited_ >= 0 && ready_.count(waited_) == 0 && !InRun(waited_);
+}
+
+bool FrameReadAhead::Planned(int32_t n) const
+{
+    return std::find(plan_.begin(), plan_.end(), n) != plan_.end();
+}
+
+bool FrameReadAhead::Wanted(int32_t n) const
+{
+    // The frame asked for last may be the one its caller waits for.
+    return n == lastTaken_ || (!Before(n, lastTaken_) && (Planned(n) || OnGrid(n)));
+}
+
+void FrameReadAhead::DropUnwanted()
+{
+    // Frames held on the run's way are served from it; the others only take
+    // room from the frames it needs.
+    for (auto it = ready_.begin(); it != ready_.end();)
+        it = Wanted(it->first) ? std::next(it) : ready_.erase(it);
+}
+
 void FrameReadAhead::Regrid(int32_t from, int32_t step)
 {
+    plan_.clear();
     stride_ = step;
     origin_ = from;
-    // Frames held on the new run's way are served from it; the others only
-    // take room from the frames it needs.
-    for (auto it = ready_.begin(); it != ready_.end();)
-        it = OnGrid(it->first) ? std::next(it) : ready_.erase(it);
+    DropUnwanted();
     Aim(from);
     wake_.notify_all();
 }
 
-void FrameReadAhead::Expect(int32_t from, int32_t step)
+void FrameReadAhead::Expect(std::span<const int32_t> positions)
 {
     std::lock_guard lock(mutex_);
-    if (!taken_ || quit_ || !Follows(step) || from < 0 || from >= end_)
+    if (!taken_ || quit_ || positions.empty())
         return;
-    if (Keeps(step) && !Before(from, lastTaken_)) {
-        Regrid(from, step);
+    // One direction, every frame on from the one before, all of them frames.
+    int32_t before = lastTaken_;
+    for (const int32_t n : positions) {
+        const int32_t step = n - before;
+        if (!Follows(step) || (step > 0) != (positions.front() > lastTaken_) || n < 0 || n >= end_)
+            return;
+        before = n;
+    }
+    const int32_t stride = positions.size() > 1 ? positions.back() - positions[positions.size() - 2]
+                                                : positions.front() - lastTaken_;
+    const bool sameWay = stride_ != 0 && (stride > 0) == (stride_ > 0);
+    plan_.assign(positions.begin(), positions.end());
+    stride_ = stride;
+    origin_ = positions.back();
+    if (!sameWay) {
+        Restart(positions.front());
         return;
     }
-    stride_ = step;
-    origin_ = from;
-    Restart(from);
+    DropUnwanted();
+    Aim(positions.front());
+    wake_.notify_all();
 }
 
 std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
@@ -106,26 +142,34 @@ std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
     const int32_t step = taken_ ? n - lastTaken_ : 0;
     lastTaken_ = n;
     taken_ = true;
-    if (!Keeps(step)) {
+    const bool planned = Planned(n);
+    if (!planned && !Keeps(step)) {
         // A new run: the next request is guessed at the same step.
+        plan_.clear();
         stride_ = Follows(step) ? step : 0;
         origin_ = n;
         Restart(stride_ != 0 ? int64_t{n} + stride_ : -1);
         return nullptr;
     }
+    // The plan up to n is served or passed.
+    std::erase_if(plan_, [&](int32_t p) { return !Before(n, p); });
     // Frames the run passed were skipped; dropping them makes room for the
     // workers, which then reach n.
     DropBefore(n);
-    if (step != stride_)
+    if (!planned && step != stride_)
         Regrid(n, step);
-    else if (next_ < 0 && ready_.empty() && !InRun(n))
-        Aim(n);
+    // Held, on a worker, or the next a worker takes, whatever the run holds.
+    waited_ = n;
+    StartWorkers();
     wake_.notify_all();
-    wake_.wait(lock, [&] { return quit_ || (decoding_.count(n) == 0 && !(next_ >= 0 && !Before(n, next_))); });
+    wake_.wait(lock, [&] { return quit_ || ready_.count(n) != 0 || waited_ != n; });
+    waited_ = -1;
     DropBefore(n);
     const auto found = ready_.find(n);
     if (found == ready_.end()) {
         // No worker could decode it: start again behind this frame.
+        plan_.clear();
+        stride_ = step;
         origin_ = n;
         Restart(int64_t{n} + stride_);
         return nullptr;
@@ -140,11 +184,33 @@ std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
 
 void FrameReadAhead::Aim(int64_t from)
 {
-    // Frames held or on a worker already are not decoded twice.
-    while (from >= 0 && from < end_ && (ready_.count(static_cast<int32_t>(from)) != 0 ||
-                                        InRun(static_cast<int32_t>(from))))
-        from += stride_;
-    next_ = from >= 0 && from < end_ ? static_cast<int32_t>(from) : -1;
+    next_ = NextWanted(from);
+    if (next_ >= 0)
+        StartWorkers();
+}
+
+int32_t FrameReadAhead::NextWanted(int64_t from) const
+{
+    const auto free = [&](int64_t n) { return ready_.count(static_cast<int32_t>(n)) == 0 && !InRun(static_cast<int32_t>(n)); };
+    const auto before = [&](int64_t a, int64_t b) { return stride_ > 0 ? a < b : a > b; };
+    // Nothing before the last request is needed any more.
+    if (taken_ && !before(lastTaken_, from))
+        from = int64_t{lastTaken_} + (stride_ < 0 ? -1 : 1);
+    for (const int32_t p : plan_) {
+        if (!before(p, from) && free(p))
+            return p;
+    }
+    if (stride_ == 0)
+        return -1;
+    // The run's first frame from `from` on, past those held or on a worker.
+    int64_t n = origin_;
+    if (before(n, from)) {
+        const int64_t steps = (std::abs(from - origin_) + std::abs(stride_) - 1) / std::abs(stride_);
+        n = origin_ + steps * stride_;
+    }
+    while (n >= 0 && n < end_ && !free(n))
+        n += stride_;
+    return n >= 0 && n < end_ ? static_cast<int32_t>(n) : -1;
 }
 
 void FrameReadAhead::Run(const DecoderFactory& factory)
@@ -152,17 +218,16 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
     const Decoder decode = factory();
     std::unique_lock lock(mutex_);
     while (true) {
-        // The frame the caller waits for is decoded whatever the run holds:
-        // frames held further on cannot keep it waiting.
-        wake_.wait(lock, [&] {
-            return quit_ || (next_ >= 0 && (ready_.size() + decoding_.size() < depth_ || (taken_ && next_ == lastTaken_)));
-        });
+        // The frame the caller waits for is decoded first, whatever the run
+        // holds: frames held further on cannot keep it waiting.
+        wake_.wait(lock, [&] { return quit_ || WaitedFree() || (next_ >= 0 && ready_.size() + decoding_.size() < depth_); });
         if (quit_)
             return;
-        const int32_t n = next_;
+        const int32_t n = WaitedFree() ? waited_ : next_;
         const uint64_t generation = generation_;
         decoding_.emplace(n, generation);
-        Aim(int64_t{n} + stride_);
+        if (n == next_)
+            Aim(int64_t{n} + (stride_ < 0 ? -1 : 1));
         lock.unlock();
         // A bitmap nobody else holds; one given back by a holder before
         // touches no fresh memory.
@@ -175,8 +240,11 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
                 break;
             }
         }
-        if (decoded && generation == generation_ && !Before(n, lastTaken_) && OnGrid(n))
+        if (decoded && generation == generation_ && Wanted(n))
             ready_.emplace(n, std::move(frame));
+        else if (!decoded && n == waited_)
+            waited_ = -1; // the caller decodes it itself
+
         wake_.notify_all();
     }
 }

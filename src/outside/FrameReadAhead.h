@@ -12,7 +12,7 @@
 // drop what was decoded ahead and leave the frame to the caller. A caller
 // that knows its next request tells it (Expect), and the workers are on it
 // before it asks. At most `depth` frames are held or being decoded, and one
-// more when the caller waits for it.
+// more when the caller waits for it: that one a worker takes first.
 // The workers start with the first run: a movie only looked at, a frame here
 // and there, never starts them.
 //
@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -61,9 +62,11 @@ public:
     // it), handed over; null when the caller must decode it itself. Either
     // way the workers go on ahead of n at the step of this request.
     std::shared_ptr<const Bitmap> Take(int32_t n);
-    // The caller's next request will be `from`, `step` frames from the one
-    // before, and the run goes on at that step from there.
-    void Expect(int32_t from, int32_t step);
+    // The caller's next requests, in order: the workers decode them first,
+    // and go on past the last at the step between the last two. Ignored
+    // unless they go one way on from the last request, each within
+    // kMaxStride of the one before.
+    void Expect(std::span<const int32_t> positions);
 
 private:
     void Run(const DecoderFactory& factory);
@@ -79,12 +82,21 @@ private:
     bool InRun(int32_t n) const;
     // Whether frame n lies on the run: from its origin on, at its step.
     bool OnGrid(int32_t n) const;
-    // The run goes on from `from` at `step`. Under the lock.
+    bool Planned(int32_t n) const;
+    // Whether the frame the caller waits for awaits a worker.
+    bool WaitedFree() const;
+    // Whether the run still needs frame n: planned or on it, not passed.
+    bool Wanted(int32_t n) const;
+    // Drops the frames held that the run does not need. Under the lock.
+    void DropUnwanted();
+    // The run goes on from `from` at `step`, without a plan. Under the lock.
     void Regrid(int32_t from, int32_t step);
+    // The first frame from `from` on that the run needs and nobody holds or
+    // decodes; -1 for none.
+    int32_t NextWanted(int64_t from) const;
     // Whether frame a comes before frame b in the run's direction.
     bool Before(int32_t a, int32_t b) const { return stride_ > 0 ? a < b : a > b; }
-    // The workers go on from `from` at the run's step, past the frames held
-    // or being decoded; none when outside the frames. Under the lock.
+    // The workers go on with NextWanted(from). Under the lock.
     void Aim(int64_t from);
     // Drops the frames decoded ahead that the run has passed by n.
     void DropBefore(int32_t n);
@@ -103,9 +115,13 @@ private:
     std::multimap<int32_t, uint64_t> decoding_;
     int32_t next_ = -1; // the frame a worker takes next; -1 for none
     int32_t lastTaken_ = -1;
+    int32_t waited_ = -1; // the frame the caller waits for; -1 for none
     bool taken_ = false;  // whether lastTaken_ holds a request
     int32_t stride_ = 0;  // the run's step; 0 for none
     int32_t origin_ = 0;  // a frame of the run: its frames lie a whole number of steps on
+    // The caller's next requests, as it told them; the run goes on from the
+    // last of them.
+    std::vector<int32_t> plan_;
     uint64_t generation_ = 0; // bumped when the run in order breaks
     bool quit_ = false;
     std::vector<std::thread> workers_;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <atomic>
 #include <chrono>
 #include <iterator>
@@ -213,6 +215,17 @@ TEST_P(FrameReadAheadTest, AStepThatChangesWithinTheRunIsServedFromIt)
         EXPECT_EQ(Taken(ahead, r.frame), r.expected) << r.frame << ": " << r.why;
 }
 
+// A run whose first guess lies past the last frame has started no worker;
+// a step within its reach still gets one to decode the frame.
+TEST_P(FrameReadAheadTest, AStepNearTheEndIsDecodedByAWorkerStartedForIt)
+{
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 8, 2, GetParam());
+    EXPECT_EQ(Taken(ahead, 0), -1);
+    EXPECT_EQ(Taken(ahead, 4), -1); // its run would go on at 8, past the end
+    EXPECT_EQ(Taken(ahead, 7), 7);
+}
+
 // A caller that tells its next request before it asks finds the frame
 // decoded, whatever step it takes next, and nothing off its steps is kept.
 TEST_P(FrameReadAheadTest, AnExpectedRequestIsDecodedBeforeItIsAsked)
@@ -236,11 +249,11 @@ TEST_P(FrameReadAheadTest, AnExpectedRequestIsDecodedBeforeItIsAsked)
     for (size_t i = 0; i < std::size(requests); ++i) {
         const Request& r = requests[i];
         if (i >= 2)
-            ahead.Expect(r.frame, r.frame - requests[i - 1].frame);
+            ahead.Expect(std::array{r.frame});
         EXPECT_EQ(Taken(ahead, r.frame), r.expected) << r.frame << ": " << r.why;
     }
     // Told early enough, a worker has it in hand before the request.
-    ahead.Expect(9, 6);
+    ahead.Expect(std::array{9});
     const auto decodedNine = [&] {
         std::lock_guard lock(decoders.mutex);
         return decoders.decoded.count(9) != 0;
@@ -249,6 +262,31 @@ TEST_P(FrameReadAheadTest, AnExpectedRequestIsDecodedBeforeItIsAsked)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(decodedNine());
     EXPECT_EQ(Taken(ahead, 9), 9);
+}
+
+// A player that keeps time at a rate its decoders cannot match skips a frame
+// now and then in a pattern it knows ahead: told the frames of its next
+// steps, uneven as they are, it finds each one decoded, and no frame it
+// skips is decoded for it.
+TEST_P(FrameReadAheadTest, TheFramesOfAPlanAreDecodedAndNothingBetweenThem)
+{
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 2, GetParam());
+    EXPECT_EQ(Taken(ahead, 10), -1);
+    // Steps of 1, 2, 1, 1, 2, ... from frame 10.
+    std::vector<int32_t> shown;
+    for (int32_t n = 11, i = 0; n < 60; n += 1 + (i++ % 3 == 1 ? 1 : 0))
+        shown.push_back(n);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const size_t ahead_ = std::min<size_t>(3, shown.size() - i);
+        ahead.Expect(std::span(shown).subspan(i, ahead_));
+        EXPECT_EQ(Taken(ahead, shown[i]), shown[i]);
+    }
+    std::lock_guard lock(decoders.mutex);
+    for (int32_t n : decoders.decoded) {
+        const bool planned = n == 10 || std::find(shown.begin(), shown.end(), n) != shown.end();
+        EXPECT_TRUE(planned || n >= shown.back()) << n << " was decoded, never asked for";
+    }
 }
 
 // Frames taken are handed over, not copied: a holder keeps the very frame

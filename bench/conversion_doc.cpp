@@ -1,7 +1,7 @@
 // Conversion from an open document, as the user starts it: a 300-frame
 // 1024x1024 Motion-JPEG AVI (through CAviDoc) and a colour ".tvr" recording
 // of the same size and length (through CTvrsDoc) converted to a Motion-JPEG
-// AVI 2.0 file with 1, 2 and one worker per core, each against ffmpeg with
+// AVI 2.0 file with 1, 2, 8 and one worker per core, each against ffmpeg with
 // all its threads (-threads 0) doing the same conversion in the same run:
 // decode the AVI, encode, write; for the recording, whose container ffmpeg
 // does not read, the same frames as raw B, G, R rows in a file. Reading,
@@ -205,7 +205,7 @@ void BM_FfmpegFromRaw(benchmark::State& state)
 
 void WorkerArgs(benchmark::internal::Benchmark* bench)
 {
-    for (const int64_t workers : {1, 2, 0})
+    for (const int64_t workers : {1, 2, 8, 0})
         bench->Arg(workers);
     // The CPU column is the whole process's time: the work a conversion
     // costs, whatever share of the cores the machine gives it.

@@ -2,10 +2,13 @@
 // codec, each beside a baseline that drives libjpeg directly on the same
 // buffer with the same settings (BGR input, row pointers, same DCT method,
 // same quality and density), so the two differ only by our wrapper; the
-// encode is also set against tjbench's settings (quality 85, 4:2:0). Last, a
+// encode is also set against tjbench's settings (quality 85, 4:2:0), and so is
+// the Motion-JPEG AVI writer's Encode on 1 and 8 threads. Last, a
 // crafted progressive picture of 8192 x 8192 pixels and 5000 scans, which the
 // decoder must refuse at its scan cap without first decoding 500 of them.
 
+#include "conversion/AviWriters.h"
+#include "formats/Bitmap.h"
 #include "formats/CJpeg2.h"
 #include "formats/JpegCodec.h"
 
@@ -153,6 +156,25 @@ void BM_Encode_TjbenchQ85(benchmark::State& state)
         libjpegCompress(frame().data(), 85, JpegDctAccurate, out);
 }
 BENCHMARK(BM_Encode_TjbenchQ85)->Unit(benchmark::kMillisecond);
+
+// The Motion-JPEG AVI writer's own Encode, as a conversion's worker calls it
+// for every frame, at the conversion's default quality: against the anchor
+// above.
+void BM_Encode_MjpegAviWriter(benchmark::State& state)
+{
+    const size_t stride = JpegStride(Size, 3);
+    const Bitmap picture = Bitmap::fromBottomUp(frame().data(), stride * Size, Size, Size, 24);
+    conversion::AviWriterSettings settings;
+    settings.width = Size;
+    settings.height = Size;
+    settings.quality = 7500;
+    const conversion::MjpegAviWriter writer(settings);
+    std::string error;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writer.Encode(picture, 0, 0, error));
+}
+BENCHMARK(BM_Encode_MjpegAviWriter)->Unit(benchmark::kMillisecond)->Threads(1)->Threads(8);
+BENCHMARK(BM_Encode_TjbenchQ85)->Unit(benchmark::kMillisecond)->Threads(8);
 
 void BM_EncodeFields_Ours(benchmark::State& state)
 {

@@ -181,6 +181,12 @@ public:
     virtual void StepSegment();
     virtual void PostRateChanged();
     virtual int AdjustStepToRate(uint32_t loadMilliseconds);
+    // The frames of a play step (its magnitude: the direction stays).
+    void SetPlayStepFrames(int frames);
+    // The player's next frame is the play position's next step, and the
+    // frames after it lie the given steps on: a document that reads ahead
+    // is told while the player waits for them to come due. Player thread.
+    virtual void ExpectNextSteps(const std::vector<int>& /*stepsAfter*/) {}
     virtual void Lock();
     virtual void LockForFrame(const BlockFrame& position, double milliseconds);
     virtual void Unlock(const BlockFrame& position);

@@ -190,13 +190,17 @@ void CBNLightDoc::GetPlayRateParts(int16_t& numerator, int16_t& denominator) con
 int CBNLightDoc::AdjustStepToRate(uint32_t loadMilliseconds)
 {
     const auto stepAndRest = StepToRate(PlaybackSnapshot()->rates->GetInterval(), loadMilliseconds);
-    const int step = stepAndRest.step;
+    SetPlayStepFrames(stepAndRest.step);
+    return stepAndRest.remainingMs;
+}
+
+void CBNLightDoc::SetPlayStepFrames(int frames)
+{
     // Only the magnitude is the player's: the direction stays what the
     // user-interface thread set, even when it changed since the rate was read.
     const PlaybackStatePtr state =
-        playback.Update([&](PlaybackState& s) { s.step = s.step < 0 ? -step : step; });
+        playback.Update([&](PlaybackState& s) { s.step = s.step < 0 ? -frames : frames; });
     SetToolbarPlayState(this, state->step, state->PlaysOrLoops());
-    return stepAndRest.remainingMs;
 }
 
 // A document owns at most one player: a second start keeps the running one.

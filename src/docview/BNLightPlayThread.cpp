@@ -11,12 +11,16 @@
 #include "platform/win/Wait.h"
 
 #include <cerrno>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
 constexpr int kPriority = 5;
 // The timer resolution a player asks for while it exists.
 constexpr unsigned kTimerPeriodMs = 1;
+// The steps after the next one a document is told: what a read-ahead holds.
+constexpr size_t kStepsTold = 2;
 
 } // namespace
 
@@ -204,6 +208,8 @@ void CBNLightPlayThread::OnPlayStart()
     // A frame still on its way from before counts from now, not from then.
     stepStart_ = showStart_ = clock_.Now();
     UpdateInterval();
+    // The first step is one frame, one interval on.
+    doc_.SetPlayStepFrames(1);
     handler_.waitTimeout = static_cast<uint32_t>(interval_);
     doc_.SetPlaying(1);
     doc_.OnPlayStarted();
@@ -226,6 +232,8 @@ void CBNLightPlayThread::UpdateInterval()
     int16_t denominator = 0;
     doc_.GetPlayRateParts(numerator, denominator);
     interval_ = PlayerIntervalMs(numerator, denominator);
+    // The grid counts from the frame on screen at the new rate.
+    grid_.Start(clock_.Now(), numerator != 0 ? std::abs(1000.0 * denominator / numerator) : 0.0, kStepsTold);
 }
 
 void CBNLightPlayThread::StepFrame()
@@ -278,7 +286,11 @@ void CBNLightPlayThread::FinishStep()
     const uint32_t now = clock_.Now();
     const uint32_t stepTime = now - stepStart_;
     doc_.SetFrameTimes(stepTime, loadTime_, now - showStart_);
-    handler_.waitTimeout = static_cast<uint32_t>(doc_.AdjustStepToRate(stepTime));
+    const PlayGrid::Step next = grid_.Next(now, stepTime);
+    doc_.SetPlayStepFrames(next.frames);
+    handler_.waitTimeout = next.waitMs;
+    // The next frames are known now: their reading overlaps the wait.
+    doc_.ExpectNextSteps(grid_.StepsAhead());
 }
 
 CBNLightPlayThread::Presented CBNLightPlayThread::WaitPresented()

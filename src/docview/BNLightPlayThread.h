@@ -1,7 +1,8 @@
 #pragma once
 
 // A document's player thread. Its loop waits on its command queue and its
-// quit event with the frame interval as time-out; a time-out steps one frame.
+// quit event with the wait until the next frame falls due as time-out; a
+// time-out steps to that frame.
 // Commands go to a two-state machine (Ready, Play). The player touches only
 // the document, through its locks and published state; everything meant for
 // windows is posted to the document's frame target. After telling the view
@@ -12,6 +13,7 @@
 #include "docview/DocPorts.h"
 #include "docview/PlayerClock.h"
 #include "docview/PlayerQueue.h"
+#include "docview/PlayGrid.h"
 #include "foundation/MyThread.h"
 #include "foundation/StateMachine.h"
 #include "platform/app/FrameChangedSignal.h"
@@ -133,8 +135,9 @@ private:
     // Waits, bounded, for the pending notice to be presented, the queue or
     // quit.
     Presented WaitPresented();
-    // The frame is on screen: the step's times go to the document, which
-    // sizes the next step and gives the rest of the interval to wait.
+    // The frame is on screen: the step's times go to the document; the grid
+    // sizes the next step and the wait until it, and the document is told
+    // the frames of the next steps.
     void FinishStep();
     void PostToFrame(uint32_t msg) const;
 
@@ -160,6 +163,8 @@ private:
     std::shared_ptr<ui::FrameChangedSignal> noticeSignal_;
     uint64_t notice_ = 0;
     bool pending_ = false;
+    // Where the frames of a play at the rate lie. Player thread only.
+    PlayGrid grid_;
     uint32_t stepStart_ = 0;
     uint32_t showStart_ = 0;
     uint32_t loadTime_ = 0;

@@ -244,6 +244,26 @@ std::unique_ptr<FrameReader> CAviDoc::OpenFrameReader(bool display)
     return std::make_unique<FileReader>(*this, display);
 }
 
+void CAviDoc::ExpectNextSteps(const std::vector<int>& stepsAfter)
+{
+    const int step = PlaybackSnapshot()->step;
+    const int32_t size = GetStepSize();
+    int32_t index = 0;
+    if (step == 0 || !FileFrameIndex(GetPlayPosition(), firstFrameOffset, index))
+        return;
+    std::vector<int32_t> positions{index + size * step};
+    for (const int after : stepsAfter)
+        positions.push_back(positions.back() + size * (step < 0 ? -after : after));
+    frames.Expect(positions, [this](std::span<const int32_t> next) {
+        try {
+            filter.InvokeHelper(outside::kAviFilterExpectFrames, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_BLOB},
+                                std::as_writable_bytes(std::span(const_cast<int32_t*>(next.data()), next.size())));
+        } catch (const com::Exception&) {
+            // Only a head start is lost: the frames are read when asked for.
+        }
+    });
+}
+
 std::shared_ptr<const Bitmap> CAviDoc::DecodeFrame(const BlockFrame& position, uint32_t& error)
 {
     int32_t index = 0;

@@ -44,6 +44,8 @@ public:
     // past the filter and its read-ahead; through ReadFrame where the
     // filter decodes with FFmpeg.
     std::unique_ptr<FrameReader> OpenFrameReader(bool display) override;
+    // The filter's read-ahead decodes the player's next frames.
+    void ExpectNextSteps(const std::vector<int>& stepsAfter) override;
 
 protected:
     std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;

@@ -40,6 +40,13 @@ std::shared_ptr<const Bitmap> MovieFrameSource::Fetch(int32_t index, const Fetch
     return frame;
 }
 
+void MovieFrameSource::Expect(std::span<const int32_t> indexes, const Expecter& expecter)
+{
+    std::lock_guard read(readLock_);
+    if (IsOpen())
+        expecter(indexes);
+}
+
 bool MovieFrameSource::FrameSize(int32_t& width, int32_t& height) const
 {
     std::lock_guard lock(lock_);

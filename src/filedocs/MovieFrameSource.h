@@ -38,6 +38,10 @@ public:
     // not open, the fetcher fails or its frame is not of the source's size
     // and depth.
     std::shared_ptr<const Bitmap> Fetch(int32_t index, const Fetcher& fetcher);
+    // Tells the source behind, as a read would, the frames asked for next,
+    // in order; nothing when not open.
+    using Expecter = std::function<void(std::span<const int32_t> indexes)>;
+    void Expect(std::span<const int32_t> indexes, const Expecter& expecter);
     // Width and height of the frames; false when not open.
     bool FrameSize(int32_t& width, int32_t& height) const;
 

@@ -224,6 +224,20 @@ std::shared_ptr<const Bitmap> AviFilter::ReadFrameBitmap(int32_t index)
     return SampleBitmap(sample);
 }
 
+void AviFilter::ExpectFrames(std::span<const int32_t> indexes)
+{
+    if (readAhead_ == nullptr)
+        return;
+    std::vector<int32_t> samples;
+    int32_t sample = 0;
+    for (const int32_t index : indexes) {
+        if (!Sample(index, {}, 0, sample))
+            break;
+        samples.push_back(sample);
+    }
+    readAhead_->Expect(samples);
+}
+
 std::shared_ptr<const Bitmap> AviFilter::SampleBitmap(int32_t sample)
 {
     const std::shared_ptr<Bitmap> frame = AcquireFrame();

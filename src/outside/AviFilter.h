@@ -66,6 +66,9 @@ public:
     // size), handed over: the frame read ahead, else one read now. Nobody
     // writes it while the caller holds it. Null as ReadFrame.
     std::shared_ptr<const Bitmap> ReadFrameBitmap(int32_t index);
+    // The frames asked for next, in order: the read-ahead decodes them
+    // before they are asked for. Frames out of range end the list.
+    void ExpectFrames(std::span<const int32_t> indexes);
     // The data of the first stream of a type ("txts": the recording text).
     // Its length; copies min(length, out.size()) bytes when out is not empty.
     // 0 when there is none.

@@ -2,6 +2,9 @@
 
 #include "platform/com/ComException.h"
 
+#include <cstring>
+#include <vector>
+
 namespace outside {
 
 using com::DISPATCH_METHOD;
@@ -73,6 +76,12 @@ AviFilterObject::AviFilterObject()
         if (frame == nullptr)
             throw com::DispatchException("The frame cannot be read.", AVIERR_FILEREAD, kAviFilterProgId);
         result = Variant(std::shared_ptr<com::IDispatch>(std::make_shared<AviFrameBitmap>(std::move(frame))));
+    });
+    AddMember(kAviFilterExpectFrames, DISPATCH_METHOD, {VT_BLOB}, [this](std::span<Variant> args, Variant&) {
+        const std::span<std::byte> bytes = args[0].Blob();
+        std::vector<int32_t> frames(bytes.size() / sizeof(int32_t));
+        std::memcpy(frames.data(), bytes.data(), frames.size() * sizeof(int32_t));
+        filter_.ExpectFrames(frames);
     });
     AddMember(kAviFilterFrameDims, DISPATCH_METHOD, {VT_BYREF | VT_I4, VT_BYREF | VT_I4},
               [this](std::span<Variant> args, Variant&) {

@@ -30,6 +30,9 @@ inline constexpr com::DISPID kAviFilterFrameDims = 19;
 // Also ours: the frame in the filter's own bitmap, handed over without a
 // copy as an AviFrameBitmap (VT_DISPATCH).
 inline constexpr com::DISPID kAviFilterReadFrameBitmap = 20;
+// Also ours: the frames asked for next, in order (a blob of 32-bit frame
+// numbers); the filter's read-ahead gets on with them.
+inline constexpr com::DISPID kAviFilterExpectFrames = 21;
 
 inline constexpr const char* kAviFilterProgId = "Clipvox.AVIFilter";
 extern const com::CLSID kAviFilterClsid;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 namespace outside {
@@ -50,39 +51,126 @@ void FrameReadAhead::DropBefore(int32_t n)
         ready_.erase(ready_.upper_bound(n), ready_.end());
 }
 
+bool FrameReadAhead::Keeps(int32_t step) const
+{
+    // A player that keeps time steps one frame more or less now and then:
+    // a step in the run's direction within the frames it reaches goes on
+    // with the run at the new step instead of starting again.
+    return Follows(step) && stride_ != 0 && (step > 0) == (stride_ > 0) &&
+           static_cast<size_t>(std::abs(step)) <= depth_ * static_cast<size_t>(std::abs(stride_));
+}
+
+bool FrameReadAhead::InRun(int32_t n) const
+{
+    for (auto [at, last] = decoding_.equal_range(n); at != last; ++at) {
+        if (at->second == generation_)
+            return true;
+    }
+    return false;
+}
+
+bool FrameReadAhead::OnGrid(int32_t n) const
+{
+    return stride_ != 0 && !Before(n, origin_) && (int64_t{n} - origin_) % stride_ == 0;
+}
+
+bool FrameReadAhead::WaitedFree() const
+{
+    return waited_ >= 0 && ready_.count(waited_) == 0 && !InRun(waited_);
+}
+
+bool FrameReadAhead::Planned(int32_t n) const
+{
+    return std::find(plan_.begin(), plan_.end(), n) != plan_.end();
+}
+
+bool FrameReadAhead::Wanted(int32_t n) const
+{
+    // The frame asked for last may be the one its caller waits for.
+    return n == lastTaken_ || (!Before(n, lastTaken_) && (Planned(n) || OnGrid(n)));
+}
+
+void FrameReadAhead::DropUnwanted()
+{
+    // Frames held on the run's way are served from it; the others only take
+    // room from the frames it needs.
+    for (auto it = ready_.begin(); it != ready_.end();)
+        it = Wanted(it->first) ? std::next(it) : ready_.erase(it);
+}
+
+void FrameReadAhead::Regrid(int32_t from, int32_t step)
+{
+    plan_.clear();
+    stride_ = step;
+    origin_ = from;
+    DropUnwanted();
+    Aim(from);
+    wake_.notify_all();
+}
+
+void FrameReadAhead::Expect(std::span<const int32_t> positions)
+{
+    std::lock_guard lock(mutex_);
+    if (!taken_ || quit_ || positions.empty())
+        return;
+    // One direction, every frame on from the one before, all of them frames.
+    int32_t before = lastTaken_;
+    for (const int32_t n : positions) {
+        const int32_t step = n - before;
+        if (!Follows(step) || (step > 0) != (positions.front() > lastTaken_) || n < 0 || n >= end_)
+            return;
+        before = n;
+    }
+    const int32_t stride = positions.size() > 1 ? positions.back() - positions[positions.size() - 2]
+                                                : positions.front() - lastTaken_;
+    const bool sameWay = stride_ != 0 && (stride > 0) == (stride_ > 0);
+    plan_.assign(positions.begin(), positions.end());
+    stride_ = stride;
+    origin_ = positions.back();
+    if (!sameWay) {
+        Restart(positions.front());
+        return;
+    }
+    DropUnwanted();
+    Aim(positions.front());
+    wake_.notify_all();
+}
+
 std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
 {
     std::unique_lock lock(mutex_);
     const int32_t step = taken_ ? n - lastTaken_ : 0;
     lastTaken_ = n;
     taken_ = true;
-    const bool follows = step != 0 && std::abs(step) <= kMaxStride;
-    // A player that keeps time skips one frame more or less now and then:
-    // a larger step in the same direction onto frames the run decodes
-    // anyway is served from the run, which then goes on at the new step.
-    const bool onRun = follows && stride_ != 0 && (step > 0) == (stride_ > 0) && step % stride_ == 0 &&
-                       static_cast<size_t>(step / stride_) <= depth_;
-    if (!onRun) {
+    const bool planned = Planned(n);
+    if (!planned && !Keeps(step)) {
         // A new run: the next request is guessed at the same step.
-        stride_ = follows ? step : 0;
+        plan_.clear();
+        stride_ = Follows(step) ? step : 0;
+        origin_ = n;
         Restart(stride_ != 0 ? int64_t{n} + stride_ : -1);
         return nullptr;
     }
-    if (next_ < 0 && ready_.empty() && decoding_.count(n) == 0) {
-        stride_ = step;
-        Restart(int64_t{n} + stride_);
-        return nullptr;
-    }
+    // The plan up to n is served or passed.
+    std::erase_if(plan_, [&](int32_t p) { return !Before(n, p); });
     // Frames the run passed were skipped; dropping them makes room for the
     // workers, which then reach n.
     DropBefore(n);
+    if (!planned && step != stride_)
+        Regrid(n, step);
+    // Held, on a worker, or the next a worker takes, whatever the run holds.
+    waited_ = n;
+    StartWorkers();
     wake_.notify_all();
-    wake_.wait(lock, [&] { return quit_ || (decoding_.count(n) == 0 && !(next_ >= 0 && !Before(n, next_))); });
+    wake_.wait(lock, [&] { return quit_ || ready_.count(n) != 0 || waited_ != n; });
+    waited_ = -1;
     DropBefore(n);
     const auto found = ready_.find(n);
     if (found == ready_.end()) {
         // No worker could decode it: start again behind this frame.
+        plan_.clear();
         stride_ = step;
+        origin_ = n;
         Restart(int64_t{n} + stride_);
         return nullptr;
     }
@@ -90,21 +178,39 @@ std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
     // free for the next frame.
     std::shared_ptr<const Bitmap> frame = std::move(found->second);
     ready_.erase(found);
-    if (step != stride_) {
-        stride_ = step;
-        Aim(int64_t{n} + stride_);
-    }
     wake_.notify_all();
     return frame;
 }
 
 void FrameReadAhead::Aim(int64_t from)
 {
-    // Frames held or on a worker already are not decoded twice.
-    while (from >= 0 && from < end_ && (ready_.count(static_cast<int32_t>(from)) != 0 ||
-                                        decoding_.count(static_cast<int32_t>(from)) != 0))
-        from += stride_;
-    next_ = from >= 0 && from < end_ ? static_cast<int32_t>(from) : -1;
+    next_ = NextWanted(from);
+    if (next_ >= 0)
+        StartWorkers();
+}
+
+int32_t FrameReadAhead::NextWanted(int64_t from) const
+{
+    const auto free = [&](int64_t n) { return ready_.count(static_cast<int32_t>(n)) == 0 && !InRun(static_cast<int32_t>(n)); };
+    const auto before = [&](int64_t a, int64_t b) { return stride_ > 0 ? a < b : a > b; };
+    // Nothing before the last request is needed any more.
+    if (taken_ && !before(lastTaken_, from))
+        from = int64_t{lastTaken_} + (stride_ < 0 ? -1 : 1);
+    for (const int32_t p : plan_) {
+        if (!before(p, from) && free(p))
+            return p;
+    }
+    if (stride_ == 0)
+        return -1;
+    // The run's first frame from `from` on, past those held or on a worker.
+    int64_t n = origin_;
+    if (before(n, from)) {
+        const int64_t steps = (std::abs(from - origin_) + std::abs(stride_) - 1) / std::abs(stride_);
+        n = origin_ + steps * stride_;
+    }
+    while (n >= 0 && n < end_ && !free(n))
+        n += stride_;
+    return n >= 0 && n < end_ ? static_cast<int32_t>(n) : -1;
 }
 
 void FrameReadAhead::Run(const DecoderFactory& factory)
@@ -112,23 +218,33 @@ void FrameReadAhead::Run(const DecoderFactory& factory)
     const Decoder decode = factory();
     std::unique_lock lock(mutex_);
     while (true) {
-        wake_.wait(lock, [&] { return quit_ || (next_ >= 0 && ready_.size() + decoding_.size() < depth_); });
+        // The frame the caller waits for is decoded first, whatever the run
+        // holds: frames held further on cannot keep it waiting.
+        wake_.wait(lock, [&] { return quit_ || WaitedFree() || (next_ >= 0 && ready_.size() + decoding_.size() < depth_); });
         if (quit_)
             return;
-        const int32_t n = next_;
-        const int64_t after = static_cast<int64_t>(n) + stride_;
-        next_ = after >= 0 && after < end_ ? static_cast<int32_t>(after) : -1;
+        const int32_t n = WaitedFree() ? waited_ : next_;
         const uint64_t generation = generation_;
-        decoding_.insert(n);
+        decoding_.emplace(n, generation);
+        if (n == next_)
+            Aim(int64_t{n} + (stride_ < 0 ? -1 : 1));
         lock.unlock();
         // A bitmap nobody else holds; one given back by a holder before
         // touches no fresh memory.
         std::shared_ptr<Bitmap> frame = allocate_();
         const bool decoded = frame != nullptr && decode(n, *frame);
         lock.lock();
-        decoding_.erase(decoding_.find(n));
-        if (decoded && generation == generation_ && !Before(n, lastTaken_))
+        for (auto [at, last] = decoding_.equal_range(n); at != last; ++at) {
+            if (at->second == generation) {
+                decoding_.erase(at);
+                break;
+            }
+        }
+        if (decoded && generation == generation_ && Wanted(n))
             ready_.emplace(n, std::move(frame));
+        else if (!decoded && n == waited_)
+            waited_ = -1; // the caller decodes it itself
+
         wake_.notify_all();
     }
 }

@@ -5,10 +5,14 @@
 // the caller; with two workers, faster than one decoder alone. It follows the
 // caller's step and direction: after a request k frames from the one before
 // (forward or backward, up to kMaxStride frames), it decodes n + k, n + 2k and
-// so on. A request at a multiple of the run's step in its direction (at most
-// `depth` steps on) is served from the run, which then goes on at the new
-// step; any other request drops what was decoded ahead and starts a run at
-// its step. At most `depth` frames are held or being decoded.
+// so on. A request in the run's direction within `depth` of its steps goes on
+// with the run at the new step: a frame held or on a worker is served, any
+// other is decoded by a worker while the caller waits, and the frames held
+// off the new step are dropped. A turn, a longer jump or the first requests
+// drop what was decoded ahead and leave the frame to the caller. A caller
+// that knows its next request tells it (Expect), and the workers are on it
+// before it asks. At most `depth` frames are held or being decoded, and one
+// more when the caller waits for it: that one a worker takes first.
 // The workers start with the first run: a movie only looked at, a frame here
 // and there, never starts them.
 //
@@ -22,11 +26,12 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -57,6 +62,11 @@ public:
     // it), handed over; null when the caller must decode it itself. Either
     // way the workers go on ahead of n at the step of this request.
     std::shared_ptr<const Bitmap> Take(int32_t n);
+    // The caller's next requests, in order: the workers decode them first,
+    // and go on past the last at the step between the last two. Ignored
+    // unless they go one way on from the last request, each within
+    // kMaxStride of the one before.
+    void Expect(std::span<const int32_t> positions);
 
 private:
     void Run(const DecoderFactory& factory);
@@ -65,10 +75,28 @@ private:
     // Drops everything decoded ahead; the workers start a new run at
     // `from` (none when outside the frames).
     void Restart(int64_t from);
+    static bool Follows(int32_t step) { return step != 0 && std::abs(step) <= kMaxStride; }
+    // Whether a request at `step` from the last one goes on with the run.
+    bool Keeps(int32_t step) const;
+    // Whether a worker decodes frame n for the current run.
+    bool InRun(int32_t n) const;
+    // Whether frame n lies on the run: from its origin on, at its step.
+    bool OnGrid(int32_t n) const;
+    bool Planned(int32_t n) const;
+    // Whether the frame the caller waits for awaits a worker.
+    bool WaitedFree() const;
+    // Whether the run still needs frame n: planned or on it, not passed.
+    bool Wanted(int32_t n) const;
+    // Drops the frames held that the run does not need. Under the lock.
+    void DropUnwanted();
+    // The run goes on from `from` at `step`, without a plan. Under the lock.
+    void Regrid(int32_t from, int32_t step);
+    // The first frame from `from` on that the run needs and nobody holds or
+    // decodes; -1 for none.
+    int32_t NextWanted(int64_t from) const;
     // Whether frame a comes before frame b in the run's direction.
     bool Before(int32_t a, int32_t b) const { return stride_ > 0 ? a < b : a > b; }
-    // The workers go on from `from` at the run's step, past the frames held
-    // or being decoded; none when outside the frames. Under the lock.
+    // The workers go on with NextWanted(from). Under the lock.
     void Aim(int64_t from);
     // Drops the frames decoded ahead that the run has passed by n.
     void DropBefore(int32_t n);
@@ -82,13 +110,18 @@ private:
     std::condition_variable wake_;
     // Dropping a frame gives its bitmap back to the allocator's pool.
     std::map<int32_t, std::shared_ptr<Bitmap>> ready_;
-    // Frames being decoded; a frame of a dropped run may be decoded again
-    // for the new run meanwhile, so one frame may stand twice.
-    std::multiset<int32_t> decoding_;
+    // Frames being decoded, with the run they are for; a frame of a dropped
+    // run may be decoded again for the new run meanwhile.
+    std::multimap<int32_t, uint64_t> decoding_;
     int32_t next_ = -1; // the frame a worker takes next; -1 for none
     int32_t lastTaken_ = -1;
+    int32_t waited_ = -1; // the frame the caller waits for; -1 for none
     bool taken_ = false;  // whether lastTaken_ holds a request
     int32_t stride_ = 0;  // the run's step; 0 for none
+    int32_t origin_ = 0;  // a frame of the run: its frames lie a whole number of steps on
+    // The caller's next requests, as it told them; the run goes on from the
+    // last of them.
+    std::vector<int32_t> plan_;
     uint64_t generation_ = 0; // bumped when the run in order breaks
     bool quit_ = false;
     std::vector<std::thread> workers_;

@@ -6,10 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <atomic>
+#include <chrono>
+#include <iterator>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -181,9 +186,10 @@ TEST(FrameReadAheadStride, TurningBackDropsTheFramesAheadAndFollowsTheNewDirecti
 }
 
 // A player that keeps time steps one frame, then two, then one again: a
-// step onto frames the run decodes anyway is served from it, and the run
-// goes on at the new step; a step off the run starts a new one.
-TEST_P(FrameReadAheadTest, AStepThatGrowsOntoTheRunIsServedFromIt)
+// step onto frames the run decodes anyway is served from it, a step between
+// them is decoded by a worker, and either way the run goes on at the new
+// step; a turn or a jump past the run's reach starts a new one.
+TEST_P(FrameReadAheadTest, AStepThatChangesWithinTheRunIsServedFromIt)
 {
     struct Request {
         int32_t frame;
@@ -195,17 +201,92 @@ TEST_P(FrameReadAheadTest, AStepThatGrowsOntoTheRunIsServedFromIt)
         {1, -1, "a run at step 1 starts"},
         {3, 3, "step 2 lands on the run"},
         {5, 5, "the run goes on at step 2"},
-        {6, -1, "step 1 lies between the run's frames: a new run"},
-        {7, 7, "the new run at step 1"},
+        {6, 6, "step 1 lies between the run's frames: a worker decodes it"},
+        {7, 7, "the run goes on at step 1"},
         {10, 10, "step 3 lands on the run, as deep as it reaches"},
-        {14, -1, "step 4 from a run at step 3: a new run"},
-        {18, 18, "the new run at step 4"},
+        {14, 14, "step 4 from a run at step 3, within its reach"},
+        {18, 18, "the run goes on at step 4"},
+        {31, -1, "step 13, past the reach of three steps of 4: a new run"},
         {14, -1, "turning back: a new run"},
     };
     CountingDecoders decoders;
     outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 3, GetParam());
     for (const Request& r : requests)
         EXPECT_EQ(Taken(ahead, r.frame), r.expected) << r.frame << ": " << r.why;
+}
+
+// A run whose first guess lies past the last frame has started no worker;
+// a step within its reach still gets one to decode the frame.
+TEST_P(FrameReadAheadTest, AStepNearTheEndIsDecodedByAWorkerStartedForIt)
+{
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 8, 2, GetParam());
+    EXPECT_EQ(Taken(ahead, 0), -1);
+    EXPECT_EQ(Taken(ahead, 4), -1); // its run would go on at 8, past the end
+    EXPECT_EQ(Taken(ahead, 7), 7);
+}
+
+// A caller that tells its next request before it asks finds the frame
+// decoded, whatever step it takes next, and nothing off its steps is kept.
+TEST_P(FrameReadAheadTest, AnExpectedRequestIsDecodedBeforeItIsAsked)
+{
+    struct Request {
+        int32_t frame;
+        int32_t expected; // -1: the caller decodes it itself
+        const char* why;
+    };
+    const Request requests[] = {
+        {0, -1, "first frame"},
+        {1, -1, "not told: a run at step 1 starts"},
+        {3, 3, "told: step 2"},
+        {4, 4, "told: step 1"},
+        {7, 7, "told: step 3"},
+        {5, 5, "told: turning back"},
+        {3, 3, "told: backward at step 2"},
+    };
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 2, GetParam());
+    for (size_t i = 0; i < std::size(requests); ++i) {
+        const Request& r = requests[i];
+        if (i >= 2)
+            ahead.Expect(std::array{r.frame});
+        EXPECT_EQ(Taken(ahead, r.frame), r.expected) << r.frame << ": " << r.why;
+    }
+    // Told early enough, a worker has it in hand before the request.
+    ahead.Expect(std::array{9});
+    const auto decodedNine = [&] {
+        std::lock_guard lock(decoders.mutex);
+        return decoders.decoded.count(9) != 0;
+    };
+    for (int i = 0; i < 10000 && !decodedNine(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(decodedNine());
+    EXPECT_EQ(Taken(ahead, 9), 9);
+}
+
+// A player that keeps time at a rate its decoders cannot match skips a frame
+// now and then in a pattern it knows ahead: told the frames of its next
+// steps, uneven as they are, it finds each one decoded, and no frame it
+// skips is decoded for it.
+TEST_P(FrameReadAheadTest, TheFramesOfAPlanAreDecodedAndNothingBetweenThem)
+{
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 100, 2, GetParam());
+    EXPECT_EQ(Taken(ahead, 10), -1);
+    // Steps of 1, 2, 1, 1, 2, ... from frame 10.
+    std::vector<int32_t> shown;
+    for (int32_t n = 11, i = 0; n < 60; n += 1 + (i++ % 3 == 1 ? 1 : 0))
+        shown.push_back(n);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const size_t ahead_ = std::min<size_t>(3, shown.size() - i);
+        ahead.Expect(std::span(shown).subspan(i, ahead_));
+        EXPECT_EQ(Taken(ahead, shown[i]), shown[i]);
+    }
+    std::lock_guard lock(decoders.mutex);
+    for (int32_t n : decoders.decoded) {
+        const bool planned = n == 10 || std::find(shown.begin(), shown.end(), n) != shown.end();
+        EXPECT_TRUE(planned || n >= shown.back()) << n << " was decoded, never asked for";
+    }
 }
 
 // Frames taken are handed over, not copied: a holder keeps the very frame

@@ -78,27 +78,29 @@ void ConverterObject::AddFrameHandlers(std::map<Key, Handler>& h)
         }
         renderer_.Render(LoadFrame(SelectedIndex()), hd.format, hd.width, hd.height, out);
     };
-    // The selected frame's rows top-down into a bitmap of the size at the
-    // frame's depth (24-bit colour, 8-bit grey), straight from the file,
-    // when the frame is shown as stored (nothing to render); 0, and nothing
-    // written, otherwise: the caller then reads the packed bitmap (66).
     h[{tvrs::kCloneForReadingDispid, DISPATCH_METHOD}] = [this](Args, Variant& r) {
         RequireOpen();
         r = Variant(std::shared_ptr<com::IDispatch>(CloneForReading()));
     };
+    // The selected frame's rows top-down into a bitmap of the size the
+    // settings give it (24-bit colour, 8-bit grey): straight from the file
+    // when the frame is shown as stored, else rendered into the rows; 0, and
+    // nothing written, for a bitmap of another size: the caller then reads
+    // the packed bitmap (66).
     h[{tvrs::kReadFrameRowsDispid, DISPATCH_METHOD}] = [this](Args a, Variant& r) {
         RequireOpen();
         const Header& hd = Rec().header;
+        const RenderGeometry g = GeometryOf(settings_, hd.format, hd.width, hd.height);
         r = Variant(int32_t{0});
-        if ((hd.format != PixelFormat::Bgr24 && hd.format != PixelFormat::Mono8) ||
-            !renderer_.IsPassThrough(hd.format) ||
-            a[1].I4() != static_cast<int32_t>(hd.width) || a[2].I4() != static_cast<int32_t>(hd.height))
+        if (a[1].I4() != g.width || a[2].I4() != g.height)
             return;
-        const size_t stride = GeometryOf(settings_, hd.format, hd.width, hd.height).stride;
         const std::span<std::byte> out = a[0].Blob();
-        if (out.size() < stride * hd.height)
+        if (out.size() < g.stride * static_cast<size_t>(g.height))
             throw ConverterError(ErrorKind::Utility, kErrFrameRead, 0, "the frame buffer is too small");
-        reader_.ReadFrameRows(SelectedIndex(), out, stride, ContainerReader::RowOrder::TopDown);
+        if (renderer_.IsPassThrough(hd.format))
+            reader_.ReadFrameRows(SelectedIndex(), out, g.stride, ContainerReader::RowOrder::TopDown);
+        else
+            renderer_.RenderRows(LoadFrame(SelectedIndex()), hd.format, hd.width, hd.height, out);
         r = Variant(int32_t{1});
     };
     h[{82, DISPATCH_METHOD}] = [this](Args a, Variant&) {

@@ -144,14 +144,35 @@ size_t Renderer::WriteHeader(PixelFormat format, uint32_t w, uint32_t h, std::sp
 size_t Renderer::Render(std::span<const std::byte> frame, PixelFormat format, uint32_t w, uint32_t h,
                         std::span<std::byte> out) const
 {
-    const RenderSettings& s = settings_;
-    const RenderGeometry g = GeometryOf(s, format, w, h);
+    const RenderGeometry g = GeometryOf(settings_, format, w, h);
     const size_t total = g.TotalBytes();
-    const uint32_t bpp = BytesPerPixel(format);
-    if (out.size() < total || frame.size() < size_t{w} * h * bpp)
+    if (out.size() < total || frame.size() < size_t{w} * h * BytesPerPixel(format))
         return 0;
     WriteDibHeader(g, out.data());
-    std::byte* bits = out.data() + 40 + g.paletteBytes;
+    RenderRows(frame, format, w, h, out.data() + 40 + g.paletteBytes, RowOrder::BottomUp);
+    return total;
+}
+
+bool Renderer::RenderRows(std::span<const std::byte> frame, PixelFormat format, uint32_t w, uint32_t h,
+                          std::span<std::byte> rows) const
+{
+    const RenderGeometry g = GeometryOf(settings_, format, w, h);
+    if (rows.size() < g.stride * static_cast<size_t>(g.height) || frame.size() < size_t{w} * h * BytesPerPixel(format))
+        return false;
+    RenderRows(frame, format, w, h, rows.data(), RowOrder::TopDown);
+    return true;
+}
+
+void Renderer::RenderRows(std::span<const std::byte> frame, PixelFormat format, uint32_t w, uint32_t h,
+                          std::byte* bits, RowOrder order) const
+{
+    const RenderSettings& s = settings_;
+    const RenderGeometry g = GeometryOf(s, format, w, h);
+    const uint32_t bpp = BytesPerPixel(format);
+    // Row y of the picture, counted from its top.
+    const auto rowAt = [&](size_t y) {
+        return bits + g.stride * (order == RowOrder::TopDown ? y : static_cast<size_t>(g.height) - 1 - y);
+    };
     const Region r = RegionOf(s, w, h);
     const bool whole = r.x0 == 0 && r.y0 == 0 && r.w == static_cast<int32_t>(w) && r.h == static_cast<int32_t>(h);
     const bool colour = format == PixelFormat::Bgr24;
@@ -161,11 +182,11 @@ size_t Renderer::Render(std::span<const std::byte> frame, PixelFormat format, ui
     if (identity_ && plainColour && whole && r.bin == 1 && s.angle == 0 && format != PixelFormat::Mono16) {
         const size_t rowBytes = size_t{w} * bpp;
         for (uint32_t y = 0; y < h; ++y) {
-            std::byte* dst = bits + g.stride * (h - 1 - y);
+            std::byte* dst = rowAt(y);
             std::memcpy(dst, frame.data() + rowBytes * y, rowBytes);
             std::memset(dst + rowBytes, 0, g.stride - rowBytes);
         }
-        return total;
+        return;
     }
 
     // Everything else through 12-bit samples.
@@ -222,7 +243,7 @@ size_t Renderer::Render(std::span<const std::byte> frame, PixelFormat format, ui
     // Rotation clockwise: output (ox, oy) takes work (x, y).
     const size_t outBpp = colour ? 3 : 1;
     for (int32_t oy = 0; oy < g.height; ++oy) {
-        auto* row = reinterpret_cast<uint8_t*>(bits + g.stride * static_cast<size_t>(g.height - 1 - oy));
+        auto* row = reinterpret_cast<uint8_t*>(rowAt(static_cast<size_t>(oy)));
         std::memset(row, 0, g.stride);
         for (int32_t ox = 0; ox < g.width; ++ox) {
             int32_t x = ox;
@@ -248,7 +269,6 @@ size_t Renderer::Render(std::span<const std::byte> frame, PixelFormat format, ui
                 row[static_cast<size_t>(ox) * outBpp + c] = static_cast<uint8_t>(px[c] >> 4);
         }
     }
-    return total;
 }
 
 } // namespace tvrs

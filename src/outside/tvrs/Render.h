@@ -79,7 +79,17 @@ public:
     size_t Render(std::span<const std::byte> frame, PixelFormat format, uint32_t w, uint32_t h,
                   std::span<std::byte> out) const;
 
+    // The same rendering as rows only, top-down with the geometry's stride,
+    // into `rows` (a bitmap of GeometryOf's size): the one pass from the
+    // stored frame to the caller's bitmap. False when `rows` is too small.
+    bool RenderRows(std::span<const std::byte> frame, PixelFormat format, uint32_t w, uint32_t h,
+                    std::span<std::byte> rows) const;
+
 private:
+    enum class RowOrder { TopDown, BottomUp };
+    void RenderRows(std::span<const std::byte> frame, PixelFormat format, uint32_t w, uint32_t h, std::byte* bits,
+                    RowOrder order) const;
+
     RenderSettings settings_;
     Lut lut_ = BuildLut(RenderSettings{});
     bool identity_ = true;

@@ -71,6 +71,7 @@ public:
         SetCurFrame(position);
         std::lock_guard lock(mutex_);
         shown_.push_back(position.frame);
+        shownAt_.push_back(clock_.Now());
         if (stopAsked)
             ++shownAfterStop;
     }
@@ -80,6 +81,27 @@ public:
         return shown_;
     }
     size_t ShownCount() const { return Shown().size(); }
+    // The frames the player told ahead at each step: the next, then those
+    // after it.
+    void ExpectNextSteps(const std::vector<int>& stepsAfter) override
+    {
+        std::vector<int32_t> frames{GetPlayPosition().frame + PlaybackSnapshot()->step};
+        for (const int step : stepsAfter)
+            frames.push_back(frames.back() + step);
+        std::lock_guard lock(mutex_);
+        told_.push_back(std::move(frames));
+    }
+    std::vector<std::vector<int32_t>> Told() const
+    {
+        std::lock_guard lock(mutex_);
+        return told_;
+    }
+    // The clock when each frame was shown (its load done).
+    std::vector<uint32_t> ShownAt() const
+    {
+        std::lock_guard lock(mutex_);
+        return shownAt_;
+    }
 
     std::atomic<bool> stopAsked{false};
     std::atomic<int> shownAfterStop{0};
@@ -90,6 +112,8 @@ private:
     const uint32_t loadMs_;
     mutable std::mutex mutex_;
     std::vector<int32_t> shown_;
+    std::vector<uint32_t> shownAt_;
+    std::vector<std::vector<int32_t>> told_;
 };
 
 // The view: paints each frame it is told of in paintMs, or never.
@@ -228,6 +252,7 @@ std::vector<int32_t> Steps(const std::vector<int32_t>& shown)
 TEST(PlayThread, PlaysThirtyFramesASecondWithAnInstantDocument)
 {
     Bench bench(0, 0, true, 29);
+    const uint32_t start = bench.clock.Now();
     bench.Start("30");
     bench.PlayToEnd();
 
@@ -235,23 +260,28 @@ TEST(PlayThread, PlaysThirtyFramesASecondWithAnInstantDocument)
     for (int32_t f = 1; f <= 29; ++f)
         expected.push_back(f);
     EXPECT_EQ(bench.doc.Shown(), expected);
-    // Interval 1000/30 truncated; every step waits the whole of it: one wait
-    // before each of the 29 frames and one before the step that met the end.
-    const std::vector<uint32_t> waits = bench.clock.Waits();
-    ASSERT_EQ(waits.size(), 30u);
-    for (uint32_t w : waits)
-        EXPECT_EQ(w, 33u);
+    // Each frame comes when it falls due at the rate, to the millisecond:
+    // the waits (33 or 34 ms) never add up to drift.
+    const std::vector<uint32_t> shownAt = bench.doc.ShownAt();
+    ASSERT_EQ(shownAt.size(), 29u);
+    for (size_t i = 0; i < shownAt.size(); ++i)
+        EXPECT_EQ(shownAt[i] - start, (i + 1) * 1000 / 30) << "frame " << i + 1;
+    // One wait before each of the 29 frames and one before the step that
+    // met the end.
+    EXPECT_EQ(bench.clock.Waits().size(), 30u);
     // The end stopped the player and told the frame.
     EXPECT_TRUE(bench.doc.IsStopped());
     EXPECT_EQ(bench.ends, 1);
 }
 
+// A step that costs more than the interval: the player never idles, and each
+// frame it shows is the one due when it comes on screen, so the frames
+// skipped follow the cost (a step of 100 ms at 30 fps moves 3 frames; one of
+// 40 ms moves 1 frame four times and 2 the fifth).
 struct SlowCase {
     const char* name;
     uint32_t loadMs;
     uint32_t paintMs;
-    int32_t step;   // frames per step once the player has measured one
-    uint32_t waitMs; // what is left of that many intervals
 };
 
 class PlayThreadSlow : public ::testing::TestWithParam<SlowCase> {};
@@ -260,28 +290,63 @@ TEST_P(PlayThreadSlow, SkipsFramesToKeepTheRate)
 {
     const SlowCase& c = GetParam();
     Bench bench(c.loadMs, c.paintMs, true, 200);
+    const uint32_t start = bench.clock.Now();
     bench.Start("30");
     bench.PlayToEnd();
 
     const std::vector<int32_t> shown = bench.doc.Shown();
+    const std::vector<uint32_t> shownAt = bench.doc.ShownAt();
     ASSERT_GT(shown.size(), 10u);
     EXPECT_EQ(shown.front(), 1); // the first step has nothing measured yet
+    // Only the first step waits: the player's own frame clock.
+    EXPECT_EQ(bench.clock.Waits(), std::vector<uint32_t>{33u});
+    const double interval = 1000.0 / 30;
+    const double cost = c.loadMs + c.paintMs;
     const std::vector<int32_t> steps = Steps(shown);
-    // Every full step has the size the time taken calls for (the last may be
-    // cut short by the end of the range).
-    for (size_t i = 0; i + 1 < steps.size(); ++i)
-        EXPECT_EQ(steps[i], c.step) << "step " << i;
-    const std::vector<uint32_t> waits = bench.clock.Waits();
-    ASSERT_GT(waits.size(), 2u);
-    for (size_t i = 1; i + 1 < waits.size(); ++i)
-        EXPECT_EQ(waits[i], c.waitMs) << "wait " << i;
+    // Past the first steps (the first frame came late by its cost), each
+    // step moves the frames that fell due during it (the last may be cut
+    // short by the end of the range), and each frame is on screen (read and
+    // painted) within the interval after it fell due.
+    for (size_t i = 2; i + 1 < steps.size(); ++i) {
+        EXPECT_GE(steps[i], static_cast<int32_t>(cost / interval)) << "step " << i;
+        EXPECT_LE(steps[i], static_cast<int32_t>(cost / interval) + 1) << "step " << i;
+    }
+    for (size_t i = 3; i + 1 < shown.size(); ++i) {
+        const double late = (shownAt[i] + c.paintMs - start) - shown[i] * interval;
+        EXPECT_GE(late, -1.0) << "frame " << shown[i] << " came before it fell due";
+        EXPECT_LT(late, interval + 1.0) << "frame " << shown[i];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlayThreadSlow,
-                         ::testing::Values(SlowCase{"SlowLoader", 100, 0, 4, 33},
-                                           SlowCase{"SlowPainting", 0, 70, 3, 30},
-                                           SlowCase{"LoadAndPaintShareTheInterval", 20, 20, 2, 26}),
+                         ::testing::Values(SlowCase{"SlowLoader", 100, 0}, SlowCase{"SlowPainting", 0, 70},
+                                           SlowCase{"LoadAndPaintShareTheInterval", 20, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A read-ahead told the player's next frames has them ready only if the
+// player then asks for those very frames: it keeps to what it told, steps
+// of uneven size included, as long as it keeps the rate.
+TEST_P(PlayThreadSlow, TellsItsNextFramesAheadAndKeepsToThem)
+{
+    const SlowCase& c = GetParam();
+    Bench bench(c.loadMs, c.paintMs, true, 200);
+    bench.Start("30");
+    bench.PlayToEnd();
+
+    const std::vector<int32_t> shown = bench.doc.Shown();
+    const std::vector<std::vector<int32_t>> told = bench.doc.Told();
+    // Told after each frame shown but the last; the end of the range cuts
+    // the last step short.
+    ASSERT_GE(told.size() + 1, shown.size());
+    for (size_t i = 0; i + 2 < shown.size(); ++i) {
+        ASSERT_EQ(told[i].size(), 3u);
+        EXPECT_EQ(told[i][0], shown[i + 1]) << "after frame " << shown[i];
+        // The frames told beyond the next are the ones asked for after it
+        // (but where the end of the range cuts the play short).
+        for (size_t k = 1; k < told[i].size() && i + 1 + k < shown.size() - 1; ++k)
+            EXPECT_EQ(told[i][k], shown[i + 1 + k]) << "after frame " << shown[i] << ", " << k << " on";
+    }
+}
 
 TEST(PlayThread, ARateChangeCountsFromTheNextStep)
 {
@@ -293,15 +358,19 @@ TEST(PlayThread, ARateChangeCountsFromTheNextStep)
     const size_t changedAt = bench.doc.ShownCount();
     ASSERT_TRUE(ui::ModalWait([&] { return bench.doc.ShownCount() > changedAt + 20; }, kWaitMs));
     bench.doc.Stop();
-    // The frame clock ran at the old interval until a step measured the new
-    // one, and never went back.
+    // The frames came at the old rate (waits of 33 or 34 ms) until the
+    // change, at the new one (1 or 2 ms) after it, and never went back.
     const std::vector<uint32_t> waits = bench.clock.Waits();
     ASSERT_FALSE(waits.empty());
     EXPECT_EQ(waits.front(), 33u);
-    EXPECT_EQ(waits.back(), 1u);
+    EXPECT_LE(waits.back(), 2u);
+    bool changed = false;
     for (size_t i = 1; i < waits.size(); ++i) {
-        EXPECT_TRUE(waits[i] == 33u || waits[i] == 1u) << waits[i];
-        EXPECT_LE(waits[i], waits[i - 1]) << "wait " << i;
+        changed = changed || waits[i] <= 2u;
+        if (changed)
+            EXPECT_TRUE(waits[i] == 1u || waits[i] == 2u) << "wait " << i << ": " << waits[i];
+        else
+            EXPECT_TRUE(waits[i] == 33u || waits[i] == 34u) << "wait " << i << ": " << waits[i];
     }
 }
 

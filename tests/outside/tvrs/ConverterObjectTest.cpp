@@ -376,8 +376,9 @@ TEST_F(ConverterObjectTest, CloneForReadingKeepsTheSettingsAndSelectsOnItsOwn)
 }
 
 // Rows read straight into a bitmap are the rendered packed bitmap turned
-// upright, padding included, at the frame's depth; only a frame shown as
-// stored, at the size asked for, is served, and nothing is written otherwise.
+// upright, padding included, at the depth it is shown at (16-bit mono as 8
+// bits): shown as stored or rendered, a frame at the size asked for is
+// served, and nothing is written for another size.
 TEST_F(ConverterObjectTest, RowsReadAreThePackedBitmapTurnedUpright)
 {
     struct Case {
@@ -394,11 +395,14 @@ TEST_F(ConverterObjectTest, RowsReadAreThePackedBitmapTurnedUpright)
         {"colour rows without padding", PixelFormat::Bgr24, 12, 12, 7, false, 1},
         {"colour asked at another width", PixelFormat::Bgr24, 10, 12, 7, false, 0},
         {"colour asked at another height", PixelFormat::Bgr24, 10, 10, 6, false, 0},
-        {"colour toned", PixelFormat::Bgr24, 10, 10, 7, true, 0},
+        {"colour toned: rendered into the rows", PixelFormat::Bgr24, 10, 10, 7, true, 1},
         {"mono at its size", PixelFormat::Mono8, 10, 10, 7, false, 1},
         {"mono rows without padding", PixelFormat::Mono8, 12, 12, 7, false, 1},
         {"mono asked at another width", PixelFormat::Mono8, 10, 12, 7, false, 0},
-        {"mono toned", PixelFormat::Mono8, 10, 10, 7, true, 0},
+        {"mono toned: rendered into the rows", PixelFormat::Mono8, 10, 10, 7, true, 1},
+        {"mono toned asked at another height", PixelFormat::Mono8, 10, 10, 6, true, 0},
+        {"16-bit mono, rendered to 8 bits", PixelFormat::Mono16, 10, 10, 7, false, 1},
+        {"16-bit mono toned", PixelFormat::Mono16, 12, 12, 7, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,84 @@
+#include "docview/PlayGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Each step's cost counts a quarter: a single slow frame moves the pattern
+// little, a lasting change within a few steps.
+constexpr double kNewCostShare = 0.25;
+// A rate this fast has no clock worth keeping.
+constexpr double kNoClockMs = 0.11;
+
+} // namespace
+
+void PlayGrid::Start(uint32_t now, double intervalMs, size_t ahead)
+{
+    start_ = now;
+    interval_ = intervalMs > kNoClockMs ? intervalMs : 0;
+    ahead_ = ahead;
+    // The player's first step is one frame, one interval on.
+    next_ = 1;
+    nextAt_ = interval_;
+    cost_ = 0;
+    measured_ = false;
+    planned_.clear();
+}
+
+int64_t PlayGrid::DueAt(double t) const
+{
+    return static_cast<int64_t>(std::floor(t / interval_));
+}
+
+double PlayGrid::BeginOf(int64_t frame, double t) const
+{
+    // Begun so that it ends when its frame falls due, never before now.
+    return std::max(t, static_cast<double>(frame) * interval_ - cost_);
+}
+
+PlayGrid::Step PlayGrid::Next(uint32_t now, uint32_t costMs)
+{
+    if (interval_ <= 0)
+        return {};
+    cost_ = measured_ ? cost_ + kNewCostShare * (costMs - cost_) : costMs;
+    measured_ = true;
+    const int64_t shown = next_;
+    const double elapsed = static_cast<uint32_t>(now - start_);
+    // The frame on screen when a step begun now ends, never one shown before.
+    const int64_t due = std::max(shown + 1, DueAt(elapsed + cost_));
+    const int64_t step = planned_.empty() ? 0 : planned_.front() - shown;
+    if (planned_.empty() || due - planned_.front() > step)
+        planned_.assign(1, due);
+    next_ = planned_.front();
+    planned_.pop_front();
+    nextAt_ = BeginOf(next_, elapsed);
+    Plan();
+    return {static_cast<int>(next_ - shown), static_cast<uint32_t>(nextAt_ - elapsed)};
+}
+
+void PlayGrid::Plan()
+{
+    int64_t frame = planned_.empty() ? next_ : planned_.back();
+    double begin = nextAt_;
+    for (const int64_t f : planned_)
+        begin = BeginOf(f, begin + cost_);
+    while (planned_.size() < ahead_) {
+        const double shownAt = begin + cost_;
+        const int64_t following = std::max(frame + 1, DueAt(shownAt + cost_));
+        planned_.push_back(following);
+        begin = BeginOf(following, shownAt);
+        frame = following;
+    }
+}
+
+std::vector<int> PlayGrid::StepsAhead() const
+{
+    std::vector<int> steps;
+    int64_t frame = next_;
+    for (const int64_t f : planned_) {
+        steps.push_back(static_cast<int>(f - frame));
+        frame = f;
+    }
+    return steps;
+}

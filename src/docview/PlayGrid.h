@@ -1,0 +1,51 @@
+#pragma once
+
+// Where a player shows its frames at a rate: each frame at the time it falls
+// due at the rate, counted from the frame shown when play began, so waits
+// in whole milliseconds do not add up to drift. A step that costs more than
+// the interval (reading and showing a frame) skips the frames that fell due
+// meanwhile: the next frame is the one due when it will be on screen, with
+// the cost of a step smoothed over the last steps. The frames of the next
+// few steps are planned ahead and kept to, so a read-ahead told them has
+// them ready; a plan that falls behind the rate by more than a step is made
+// again from the frame due.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+class PlayGrid {
+public:
+    struct Step {
+        int frames = 1;      // frames from the one shown to the next
+        uint32_t waitMs = 0; // before reading the next
+    };
+
+    // The frame shown at `now` is the grid's first, and the step after it is
+    // one frame, one interval on; intervalMs is the time
+    // of a frame at the rate (0.11 or less: every frame at once, as fast as
+    // it comes). `ahead`: the steps planned beyond the next one.
+    void Start(uint32_t now, double intervalMs, size_t ahead);
+    // After a step shown at `now` that cost costMs from its start: the next.
+    Step Next(uint32_t now, uint32_t costMs);
+    // The planned steps after the one Next gave: for a read-ahead.
+    std::vector<int> StepsAhead() const;
+
+private:
+    // The frame due at time t (ms from the start), counted from the first.
+    int64_t DueAt(double t) const;
+    // When the step to `frame` begins if the one before was shown at t.
+    double BeginOf(int64_t frame, double t) const;
+    // Plans the steps after next_ up to `ahead_` of them.
+    void Plan();
+
+    uint32_t start_ = 0;
+    double interval_ = 0;
+    size_t ahead_ = 0;
+    int64_t next_ = 0;  // the frame Next gave
+    double nextAt_ = 0; // when the step to it begins, from start_
+    double cost_ = 0;   // a step's cost, smoothed
+    bool measured_ = false;
+    std::deque<int64_t> planned_; // the frames after next_
+};

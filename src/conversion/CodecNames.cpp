@@ -40,6 +40,16 @@ bool GetCodecDisplayName(uint32_t fourcc, std::string& name)
     return true;
 }
 
+bool IsUncompressedName(const std::string& name)
+{
+    for (const win::WORD language : {win::LANG_ENGLISH_US, win::LANG_JAPANESE}) {
+        std::string text;
+        if (win::LoadStringText(language, IDS_UNCOMPRESSED, text) && text == name)
+            return true;
+    }
+    return false;
+}
+
 bool GetCodecName(int32_t& mjpegFlag, uint32_t& fourcc, std::string& name)
 {
     if (mjpegFlag != 0) {

@@ -1,5 +1,6 @@
 #include "conversion/ConvSaveChecks.h"
 
+#include "conversion/CodecNames.h"
 #include "conversion/ConvFileName.h"
 #include "conversion/OutputNaming.h"
 #include "conversion/OutputTypes.h"
@@ -85,7 +86,7 @@ bool IsConvRateAllowed(int32_t outputType, const std::string& rateText, int32_t 
 bool RatioApplies(int32_t outputType, const std::string& codecName)
 {
     return outputType == kTypeJpeg
-        || (outputType == kTypeAvi && codecName != win::LoadStringText(IDS_UNCOMPRESSED));
+        || (outputType == kTypeAvi && !IsUncompressedName(codecName));
 }
 
 SaveOutputPaths BuildSaveOutputPaths(const std::string& outPath, const std::string& outputExt, bool waveRelated,

@@ -1,5 +1,6 @@
 #include "conversion/FileSizeChk.h"
 
+#include "conversion/CodecNames.h"
 #include "conversion/OutputTypes.h"
 #include "foundation/OutputSizeParams.h"
 #include "foundation/SplitPath.h"
@@ -66,7 +67,7 @@ int64_t CFileSizeChk::GetFrameBytes(int32_t ratio, int32_t type, int32_t width, 
     if (!GetOutputTypeSizeParams(type, header, divisor, bytesPerPixel))
         return 0;
     const bool uncompressed =
-        type == kTypeAviMono || (type == kTypeAvi && codecName == win::LoadStringText(IDS_UNCOMPRESSED));
+        type == kTypeAviMono || (type == kTypeAvi && IsUncompressedName(codecName));
     int64_t by = 1;
     if (!uncompressed)
         by = divisor == -1 ? std::max<int32_t>(ratio, 1) : divisor;

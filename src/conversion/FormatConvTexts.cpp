@@ -1,5 +1,7 @@
 #include "conversion/FormatConvTexts.h"
 
+#include "conversion/CodecNames.h"
+
 #include "conversion/ConvFileName.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/RateTables.h"
@@ -122,10 +124,9 @@ std::string GetOutputTypeText(const FCTypeParam& type)
 
 bool NeedsCompressionRatio(const std::vector<FCParam>& jobs)
 {
-    const std::string uncompressed = win::LoadStringText(IDS_UNCOMPRESSED);
     return std::any_of(jobs.begin(), jobs.end(), [&](const FCParam& job) {
         return job.enabled != 0
-            && ((job.typeParam.type == kTypeAvi && job.typeParam.GetCompStr() != uncompressed)
+            && ((job.typeParam.type == kTypeAvi && !IsUncompressedName(job.typeParam.GetCompStr()))
                 || job.typeParam.type == kTypeJpeg);
     });
 }

@@ -93,6 +93,8 @@ TEST_P(FrameBytes, FollowTheTypeRowAndTheRatio)
 INSTANTIATE_TEST_SUITE_P(
     Types, FrameBytes,
     ::testing::Values(FrameBytesCase {"UncompressedAviIgnoresTheRatio", 10, 1, "(Uncompressed)", 921600},
+                      // The stored name stays in the language it was chosen in.
+                      FrameBytesCase {"JapaneseUncompressedNameIgnoresTheRatio", 10, 1, "全フレーム(未圧縮)", 921600},
                       FrameBytesCase {"CompressedAviDividesByTheRatio", 10, 1, "MJPEG", 92160},
                       FrameBytesCase {"RatioTruncatesTowardZero", 7, 1, "MJPEG", 131657},
                       FrameBytesCase {"MonochromeAviIsAlwaysUncompressed", 10, 11, "MJPEG", 307200},

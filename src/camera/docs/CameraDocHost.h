@@ -55,6 +55,20 @@ public:
     virtual void CloseMessageWindow() {}
     // The bar's camera warning log.
     virtual void AddWarningLine(const std::string& /*line*/) {}
+    // A new warning is shown at once when WARNING_TIMELY_DISP is on and the
+    // bar asks for it; then the program's warning display is switched on.
+    virtual bool WarningsShownAtOnce() const { return false; }
+    virtual int ShouldShowWarnings(int /*kind*/) const { return 0; }
+    virtual void EnableWarningDisplay() {}
+    // The bar's state of a memory segment: downloading or saving it, and the
+    // status code it draws for a state key (71 for a key it does not know).
+    virtual bool IsSegmentDownloading(const CDevCtlDoc& /*doc*/, int32_t /*segment*/) const { return false; }
+    virtual bool IsSegmentSaving(const CDevCtlDoc& /*doc*/, int32_t /*segment*/) const { return false; }
+    virtual int32_t GetSegmentStatus(int32_t /*key*/) const { return 71; }
+    // The main window's segment lock flag.
+    virtual bool IsSegmentLocked() const { return false; }
+    // The application's camera-table file; none without one.
+    virtual std::string CameraTablePath() const { return {}; }
     // How live frames pace the live polling (section PROGRAM), at the
     // application's defaults without one.
     struct LiveRateSettings {

@@ -223,18 +223,41 @@ public:
     std::string GetPlayFrameSizeStr() override;
     std::string GetPlayParam3504Text() override;
     std::string GetPlayParam3506Text() override;
-    // The size table (4003): entries "index rate rateText size ...", entry 0
-    // the custom one; null when the text holds no entry.
-    std::string GetSizeTableText() override;
-    std::unique_ptr<CIFSZDataManeger> CreateSizeManager(bool skipFirst);
+    // The selected combination (2002); empty offline.
+    std::string GetSizeTableIndex();
     // "%d" of the table index of (rate, size); empty when the table does
     // not know the pair.
     std::string GetSizeTableIndexText(const std::string& rate, const std::string& size);
     int WriteSizeTableIndex(const std::string& index);
-    // The table's rates for the current size and sizes for the current
-    // rate; custom ('*') entries last, "CUSTOM" when a custom size is kept.
+
+    // ---- the size table (CSarnV5DocSizeTable.cpp) ----
+    // The table text (4003); empty offline.
+    std::string GetSizeTableText() override;
+    // Adds the table's entries (from entry 1 with skipFirst) to the manager;
+    // false when the text holds no entry.
+    bool FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst);
+    // A manager filled from the table; null when the text holds no entry.
+    std::unique_ptr<CIFSZDataManeger> CreateSizeManager(bool skipFirst);
+    // Entry 1 is at 25 frames per second.
+    bool IsFirstTableRate25() override;
+    // The rate and size of entry 0 marked custom ('*'); false, both empty,
+    // without an entry 0 of four words.
+    bool GetCustomRateAndSizeText(std::string& rate, std::string& size);
+    // The index of (rate, size) over the whole table; 0 when it is not there.
+    int32_t LookupSizeTableIndex(int32_t rate, const std::string& sizeText);
+    // The rate and size of the first entry with the index; false, the
+    // outputs untouched, without one.
+    bool FindSizeTableEntry(int32_t& rate, std::string& sizeText, int32_t index);
+    // The table's rates for a size and sizes for a rate, custom ('*')
+    // entries last, "CUSTOM" when a custom size is kept; 0 for an empty list.
+    int ListRatesForSize(std::vector<std::string>& list, int32_t rate, const std::string& sizeText);
+    int ListSizesForRate(std::vector<std::string>& list, int32_t rate, const std::string& sizeText);
+    // The lists of the current rate and size.
     int GetRecFrameRateList(std::vector<std::string>& list) override;
     int GetRecFrameSizeList(std::vector<std::string>& list) override;
+    static bool IsOnlySizeCustom(const std::string& rateText, const std::string& sizeText);
+    // The video output: 768x576 for "PAL", else 640x480.
+    void GetVideoFrameSize(int32_t& width, int32_t& height);
     // A listed rate or size goes in by its table index, one with '*' as
     // the custom size.
     int SetRecFrameRateStr(const std::string& text) override;

@@ -16,6 +16,7 @@
 // recording sequence), CDevCtlDocBase.cpp (the interface's base behaviours).
 
 #include "app/CamSegInfo.h"
+#include "camera/docs/CFcParams.h"
 #include "camera/docs/CameraDocHost.h"
 #include "camera/docs/FNC_BLKRANGE.h"
 #include "camera/docs/NoBaseBehaviour.h"
@@ -344,6 +345,8 @@ public:
     // Bytes of one 24-bit frame of the recorded images set by SaveStart.
     int64_t GetSaveFrameBytes() const { return saveFrameBytes_; }
     int32_t GetSaveFormatCode() const { return saveFormatCode_; }
+    // What a converted save hands the camera side; the bar sets its options.
+    CFcParams& FcParams() { return fcParams_; }
 
     // ---- texts (CDevCtlDocTexts.cpp) ----
     // "[camera]text" to the bar's warning log, a repeat of the last line
@@ -439,6 +442,7 @@ protected:
     std::string saveName_;
     int32_t saveFormatCode_ = 0;
     int64_t saveFrameBytes_ = 0;
+    CFcParams fcParams_;
     int32_t fullResCapability_ = 0;
     int32_t hostPlaybackCapability_ = 1;
     int32_t numberedListLength_ = 1;

@@ -71,6 +71,8 @@ std::string CDevCtlDoc::GetRecEnhance() { return RecFileText(CRecParam::ENHANCE,
 std::string CDevCtlDoc::GetRecGamma() { return RecFileText(CRecParam::GAMMA, "---"); }
 std::string CDevCtlDoc::GetRecComment() { return RecFileText(CRecParam::COMMENT, "---"); }
 std::string CDevCtlDoc::GetRecShutterVal() { return RecFileText(CRecParam::SHUTTER_VAL, "---"); }
+std::string CDevCtlDoc::GetRecFrameSizeStr2() { return RecFileText(CRecParam::FRAME_SIZE_STR, "---"); }
+std::string CDevCtlDoc::GetRecFrameSizeStr3() { return RecFileText(CRecParam::FRAME_SIZE_STR, "---"); }
 std::string CDevCtlDoc::GetPlayWhiteBalance() { return PlayFileText(CPlayParam::WB, "---"); }
 std::string CDevCtlDoc::GetPlayGamma() { return PlayFileText(CPlayParam::GAMMA, "---"); }
 std::string CDevCtlDoc::GetPlayEnhance() { return PlayFileText(CPlayParam::ENHANCE, "---"); }

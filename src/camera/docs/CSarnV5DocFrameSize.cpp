@@ -119,7 +119,7 @@ std::string CSarnV5Doc::GetRecFrameSizeStr()
 std::string CSarnV5Doc::GetRecFrameSizeStr2()
 {
     if (!IsConnected())
-        return "---";
+        return CDevCtlDoc::GetRecFrameSizeStr2();
     int32_t rate = 0;
     int32_t width = 0;
     int32_t height = 0;
@@ -131,7 +131,7 @@ std::string CSarnV5Doc::GetRecFrameSizeStr2()
 std::string CSarnV5Doc::GetRecFrameSizeStr3()
 {
     if (!IsConnected())
-        return "---";
+        return CDevCtlDoc::GetRecFrameSizeStr3();
     int32_t rate = 0;
     int32_t width = 0;
     int32_t height = 0;

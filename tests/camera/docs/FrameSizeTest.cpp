@@ -181,6 +181,15 @@ TEST(FrameSizeOffline, SizeSetterRefusesAndTextsFallBack)
     int32_t height = 7;
     EXPECT_FALSE(sim.doc.GetCustomFrameSize(rate, width, height));
     EXPECT_EQ(rate, 7) << "outputs untouched";
+    EXPECT_EQ(sim.doc.GetRecFrameSizeStr2(), "---");
+
+    testing_support::TempDir dir;
+    ASSERT_TRUE(sim.doc.LoadRecParamFile(
+        dir.write("size.rec", "[REC_PARAM]\nFRAME_RATE_STR=500\nFRAME_SIZE_STR=320x240\n").string()));
+    EXPECT_EQ(sim.doc.GetRecFrameRateStr(), "500");
+    for (const std::string& size : {sim.doc.GetRecFrameSizeStr(), sim.doc.GetRecFrameSizeStr2(),
+                                    sim.doc.GetRecFrameSizeStr3()})
+        EXPECT_EQ(size, "320x240") << "every recording size from the loaded file";
 }
 
 } // namespace

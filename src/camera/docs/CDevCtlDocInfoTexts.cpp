@@ -176,8 +176,7 @@ std::string CDevCtlDoc::GetTableKeyText()
                 return entry.Nickname;
         }
     }
-    // "%s% 04s": the CID right-aligned in four places, padded with '0'.
-    return GetDevTypeCopy() + (cid.size() < 4 ? std::string(4 - cid.size(), '0') : std::string()) + cid;
+    return GetDevTypeCopy() + ZeroPadded4(cid);
 }
 
 int32_t CDevCtlDoc::FindFactorIndex(int32_t factor)

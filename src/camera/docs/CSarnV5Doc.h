@@ -17,6 +17,7 @@
 #include "camparam/CIFSZDataManeger.h"
 #include "camparam/ImageTriggerParam.h"
 #include "camparam/ThreeWordParams.h"
+#include "camparam/VeltranoKtTbl.h"
 
 #include <functional>
 #include <map>
@@ -431,6 +432,96 @@ public:
     virtual const ImageTriggerParam& RememberImageTrigger(const std::string& text);
     const ImageTriggerParam* GetRememberedImageTrigger() const { return rememberedImageTrigger_.get(); }
 
+    // ---- camera information and status texts (CSarnV5DocInfo.cpp) ----
+    // The parameter's text; offline the base's value.
+    std::string GetCamParam1563Text() override;
+    std::string GetCamParam1057Text() override;
+    std::string GetBusyText() override;
+    std::string GetCamParam1088Text() override;
+    std::string GetCamParam1052Text() override;
+    std::string GetCamParam1024Text() override;
+    std::string GetCamParam1081Text() override;
+    std::string GetCamParam1095Text() override;
+    std::string GetCamParam1096Text() override;
+    std::string GetCamParam1098Text() override;
+    std::string GetCamParam1554Text() override;
+    std::string GetCamParam1804Text() override;
+    std::string GetCamParam1102Text() override;
+    std::string GetRotationText() override;
+    // Asked afresh (an empty write) first, or with a refresh flag set.
+    std::string GetCamParam1549Text() override;
+    std::string GetCamParam1544Text() override;
+    std::string GetCamParam1551Text() override;
+    std::string GetCamParam1550Text() override;
+    std::string GetCamParam1538Text() override;
+    std::string GetHeadStatusText(int32_t refresh) override;
+    std::string GetCamInfoText(int32_t refresh) override;
+    std::string GetCamParam1103Text(int32_t refresh) override;
+    std::string GetCamParam1104Text(int32_t refresh) override;
+    std::string GetRemoteControlSource(int32_t refresh) override;
+    std::string GetCamParam1071Text(int32_t refresh) override;
+    std::string GetCamParam1561Text(int32_t refresh) override;
+    // "---" when the camera does not answer the request.
+    std::string GetCamParam1539Text();
+    // Decimal units from the camera's MiB (1033): "999 MB", "17.1 GB", the
+    // tenth cut.
+    std::string GetMemorySizeText() override;
+    // The partition entry of the segment count, else one segment's size.
+    std::string GetMemoryPartitionText() override;
+    // The partition choices: the words of 1563.
+    int GetKind30List(std::vector<std::string>& list) override;
+    // The table row's head number when above 0, else "---".
+    std::string GetHeadNumberText() override;
+    std::string GetZeroNumberText() override;
+    // "ON" while the lock (1543) names this side or "BOTH".
+    std::string GetPcLockText() override;
+    std::string GetRUzaLockText() override;
+    // The camera's "PRESERVE" reads "SETTING".
+    std::string GetCamParam1553Text() override;
+    // "---" also for an empty text.
+    std::string GetCamParam1667Text() override;
+    // Writes the three numbers to 3070 and reads what the camera answers.
+    std::string QueryParam3070(int32_t a, int32_t b, int32_t c);
+    int SetRemoteControlSource(const std::string& text) override;
+    // "ON" and "OFF" as the camera's lock words.
+    int SetPcLockText(const std::string& text) override;
+    int SetRUzaLockText(const std::string& text) override;
+    // "SETTING" goes to the camera as "PRESERVE".
+    int SetCamParam1553Text(const std::string& text) override;
+    int SetCamParam1549Text(const std::string& text) override;
+    // The one-shot command of 1090.
+    int TriggerCamParam1090() override;
+    int SetCamParam1052Text(const std::string& text) override;
+    int SetCamParam1024Text(const std::string& text) override;
+    int SetCamParam1081Text(const std::string& text) override;
+    int SetCamParam1095Text(const std::string& text) override;
+    int SetCamParam1096Text(const std::string& text) override;
+    int SetCamParam1554Text(const std::string& text) override;
+    // Nothing is written while the camera holds no value (1).
+    int SetCamParam1098Text(const std::string& text) override;
+    int SetCamParam1551Text(const std::string& text) override;
+    int SetCamParam1667Text(const std::string& text) override;
+    // Only a camera with heads takes it.
+    int SetCamParam1103Text(const std::string& text) override;
+    int32_t GetMemorySizeValue() override;
+    int32_t GetCamParam1021Value() override;
+    int32_t GetCamParam1108Value() override;
+    bool IsCamParam1026On() override;
+    // Through the bar, when the switch differs.
+    int SetCamParam1026(int32_t on) override;
+    std::string GetRecIdText() override;
+    int SetRecIdText(const std::string& text) override;
+    // Offline the camera-table entry's type and CID.
+    std::string GetDevTypeCopy() override;
+    std::string GetCidText() override;
+    // "0" and "270" while the camera reports a rotation.
+    int GetRotationOptions(std::vector<std::string>& list) override;
+    // An offered angle (blanks aside), written as given when it differs.
+    int SetRotationText(const std::string& text) override;
+    // One row per valid head of the camera information (1100), keyed by the
+    // camera's type and CID; none without heads.
+    CVeltranoKtTbl BuildHeadTableRows();
+
     // ---- chip selection ----
     // The selection spans several chips when its kind is above 1.
     bool IsMultiChipSelection() override { return chipSel_.Kind > 1; }
@@ -451,6 +542,13 @@ private:
     int SwitchSegmentWith(const SegmentSwitch& how, int32_t segment);
 
     bool Connected() const;
+    // The parameter's text; offline the given answer.
+    std::string PlainText(int32_t id, const char* offline) const;
+    // The same, the camera asked for the value first when refresh is set.
+    std::string FreshText(int32_t id, bool refresh, const char* offline);
+    // Compare before set while connected; 0 offline.
+    int GuardedSetIfChanged(int32_t id, const std::string& text);
+    bool IsRemoteLockedBy(const char* source);
     // The loaded recording file's value of key offline, else "---".
     std::string LoadedFileText(int32_t key);
     bool IsBz3Type() const;

@@ -65,6 +65,9 @@ public:
     virtual bool IsSegmentDownloading(const CDevCtlDoc& /*doc*/, int32_t /*segment*/) const { return false; }
     virtual bool IsSegmentSaving(const CDevCtlDoc& /*doc*/, int32_t /*segment*/) const { return false; }
     virtual int32_t GetSegmentStatus(int32_t /*key*/) const { return 71; }
+    // The bar writes the system switch 1026 ("ON" or "OFF") to the
+    // document's camera; false when it did not.
+    virtual bool SetParam1026(CDevCtlDoc& /*doc*/, bool /*on*/) { return false; }
     // The main window's segment lock flag.
     virtual bool IsSegmentLocked() const { return false; }
     // The application's camera-table file; none without one.

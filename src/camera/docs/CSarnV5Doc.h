@@ -14,6 +14,7 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CChpSelParam.h"
+#include "camparam/CamInfoParams.h"
 #include "camparam/CIFSZDataManeger.h"
 #include "camparam/ImageTriggerParam.h"
 #include "camparam/ThreeWordParams.h"
@@ -522,10 +523,33 @@ public:
     // camera's type and CID; none without heads.
     CVeltranoKtTbl BuildHeadTableRows();
 
-    // ---- chip selection ----
+    // ---- heads and chip selection (CSarnV5DocChips.cpp) ----
     // The selection spans several chips when its kind is above 1.
     bool IsMultiChipSelection() override { return chipSel_.Kind > 1; }
     CChpSelParam& ChipSelection() { return chipSel_; }
+    // The heads of the camera information (1100) by their first port:
+    // "G1R4" ones, "N1W1" ones, and every one but "NONE"; none without heads.
+    std::vector<int32_t> GetG1R4HeadList();
+    std::vector<int32_t> GetN1W1HeadList();
+    std::vector<int32_t> GetHeadList();
+    // The camera's selection (1070); with heads, the chips a "G1R4" head
+    // does not record are dropped unless none would be left.
+    CChpSelParam GetChipSelection();
+    // Writes the selection of kind and chips unless the camera holds it or
+    // holds none (1 then).
+    int ApplyChipSelection(int32_t kind, const std::vector<int32_t>& chips);
+    int SetChipSelection(const CChpSelParam& setting);
+    virtual void RefreshChipSelection();
+    // The one chip the number at the front of the title names.
+    virtual int SelectChipByTitle();
+    // The one-shot chip command (1099).
+    int ExecuteChipCommand() override;
+    // The head status (1564) and camera information (1100) of a camera with
+    // heads; an empty text keeps what was there.
+    void RefreshPoInfo();
+    void RefreshCamInfo();
+    const CPoInfoParam& PoInfo() const { return poInfo_; }
+    const CCamInfoParam& CamInfo() const { return camInfo_; }
 
 private:
     // What tells the three segment switches apart: the segment they leave,
@@ -574,6 +598,9 @@ private:
     BlockFrame lastSyncPos_;
     bool chipBlock_ = false;
     CChpSelParam chipSel_;
+    CPoInfoParam poInfo_;
+    CCamInfoParam camInfo_;
+    std::vector<int32_t> HeadsWhere(const std::function<bool(const std::string&)>& type);
     // Sets the rate or the size through the table or as the custom size.
     int SetRecRateOrSize(const std::string& text, bool rate);
 

@@ -329,9 +329,9 @@ CVeltranoKtTbl CSarnV5Doc::BuildHeadTableRows()
             continue;
         CVeltranoKttblParam row = own;
         row.Nickname = key;
-        // One entry per head (unit) of the camera.
-        row.PortNo = entry.UnitNo;
-        row.PortText = DigitText0To8(entry.UnitNo);
+        // A head is numbered by its first port.
+        row.PortNo = entry.PortNo;
+        row.PortText = DigitText0To8(entry.PortNo);
         row.SetModeFromText(entry.TypeName);
         row.HeadId = win::FormatString("%d", static_cast<int>(entry.Value2));
         rows.push_back(row);

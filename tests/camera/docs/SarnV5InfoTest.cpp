@@ -190,7 +190,7 @@ TEST_F(Info, HeadRowsFromTheCameraInformation)
     doc.SetControl(&sim.control);
     doc.TableEntry().DevType = "bz5";
     doc.TableEntry().Cid = "12";
-    sim.camera->SetText(1100, "1 1 N1W1 7 3,2 1 NONE 0 0,3 1 G1R4 8 5,");
+    sim.camera->SetText(1100, "1 1 N1W1 7 3,2 2 NONE 0 0,3 5 G1R4 8 5,");
     const CVeltranoKtTbl rows = doc.BuildHeadTableRows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Nickname, "bz5 0012");
@@ -199,7 +199,7 @@ TEST_F(Info, HeadRowsFromTheCameraInformation)
     EXPECT_EQ(rows[0].Kind, 2);
     EXPECT_EQ(rows[0].HeadId, "3");
     EXPECT_EQ(rows[1].Kind, 4);
-    EXPECT_EQ(rows[1].PortNo, 3);
+    EXPECT_EQ(rows[1].PortNo, 5);
     EXPECT_TRUE(sim.doc.BuildHeadTableRows().empty()) << "a camera without heads";
 }
 

@@ -399,6 +399,12 @@ public:
     std::string MakeTempTvrsName(const std::string& basePath) const;
 
 protected:
+    // 1 when every setter of a send took its value; else the failed ones
+    // are shown and 0.
+    int ReportSendFailures(const std::string& failures);
+    // Tells the user that the recording file belongs to another camera.
+    void ReportOtherCamera(const CRecParam& record);
+
     // The members the base answers from, for the families.
     int32_t waitSuppressed_ = 0;
     int32_t node_ = 0;
@@ -467,9 +473,6 @@ private:
     // The loaded file's value of key, else the fallback.
     std::string RecFileText(int32_t key, const char* fallback);
     std::string PlayFileText(int32_t key, const char* fallback);
-    // 1 when every setter of a send took its value; else the failed ones
-    // are shown and 0.
-    int ReportSendFailures(const std::string& failures);
     // The position of the loaded play file's time under key; none while a
     // camera holds play data or the file has no value.
     std::optional<BlockFrame> PlayFileFrame(int32_t key) const;

@@ -95,7 +95,7 @@ int CDevCtlDoc::RecParamFileCommandSend(bool close)
 {
     // A file of another camera is not sent, and the user hears why.
     if (!IsRecParamFileForCamera(recParam_)) {
-        ui::MessageBox(OtherCameraText(recParam_, *this), ui::MB_OK | ui::MB_ICONWARNING);
+        ReportOtherCamera(recParam_);
         return 0;
     }
     using R = CRecParam;
@@ -173,6 +173,11 @@ int CDevCtlDoc::PlayParamFileCommandSend(bool close)
     if (close)
         host_->CloseMessageWindow();
     return ReportSendFailures(failures);
+}
+
+void CDevCtlDoc::ReportOtherCamera(const CRecParam& record)
+{
+    ui::MessageBox(OtherCameraText(record, *this), ui::MB_OK | ui::MB_ICONWARNING);
 }
 
 int CDevCtlDoc::ReportSendFailures(const std::string& failures)

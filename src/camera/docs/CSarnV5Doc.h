@@ -109,7 +109,6 @@ public:
     std::string GetInfoText() const override { return {}; }
 
     // Operations whose settings are not offered yet: the offline answers.
-    bool IsBurstRecording() override { return false; }
     int RefreshCachedSettings() override { return 0; }
     // The camera's play rate (1025); ">>>>>>" stands for the recorded rate.
     int SetCameraPlayRateText(const std::string& text) override;
@@ -522,6 +521,34 @@ public:
     // One row per valid head of the camera information (1100), keyed by the
     // camera's type and CID; none without heads.
     CVeltranoKtTbl BuildHeadTableRows();
+
+    // ---- recording file, camera save start, mode tests (CSarnV5DocRecFile.cpp) ----
+    // Connected the camera's type (1017) without trailing blanks, else the
+    // camera-table entry's ("---" without one).
+    std::string GetDevType() override;
+    // Nickname, CID, device type and IP address all equal the table entry's.
+    bool IsRecParamFileForCamera(const CRecParam& record) override;
+    // Loads the file (unless the path is empty: the loaded one) and sends
+    // its settings to this camera, the rate before the size; a file of
+    // another camera and any setter that failed are reported, and answer 0.
+    int LoadRecFileToCamera(const std::string& path);
+    // The camera's recording settings into a file; false when it could not
+    // be written.
+    bool SaveCameraToRecFile(const std::string& path);
+    // The camera saves the play segment's recording into the save folder
+    // and name; 1 once it confirmed the start (7000).
+    int FCSaveStart() override;
+    bool HasAeSetting() override;
+    // The next recording (2038) is a burst one.
+    bool IsBurstRecording() override;
+    // The recorded images (3038) are a burst or linear recording.
+    bool IsBurstOrLinearMode();
+    // The trigger-mode code of the recorded images (3005, 3038).
+    int ApplyRecordModeText() override;
+    // Every recorded frame (all) or those of the save ranges; 0 without
+    // play data.
+    int32_t GetTransferFrameCount(int32_t all) override;
+    int64_t EstimateTransferBytes(int32_t all) override;
 
     // ---- heads and chip selection (CSarnV5DocChips.cpp) ----
     // The selection spans several chips when its kind is above 1.

@@ -163,6 +163,24 @@ bool SimCameraNode::Command(int32_t code)
     return true;
 }
 
+bool SimCameraNode::StartSave(const std::string& folder, const std::string& name)
+{
+    constexpr int16_t kSaveStarted = 7000;
+    int32_t result = 0;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        log_.push_back("save " + folder + "|" + name);
+        if (!connected_)
+            return false;
+        if (silent_.count(kSaveStarted) != 0)
+            return true;
+        if (const auto refused = refused_.find(kSaveStarted); refused != refused_.end())
+            result = refused->second;
+    }
+    Complete(kSaveStarted, result);
+    return true;
+}
+
 bool SimCameraNode::LiveOn() const
 {
     std::lock_guard<std::mutex> hold(lock_);

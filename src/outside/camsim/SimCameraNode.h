@@ -12,7 +12,8 @@
 // Completions: a write of parameter id completes with (id, result): 0 when
 // taken, the refusal code of a refused or read-only id; commands 1 to 6
 // complete on 1502 (after changing the status), 7 on 5006, 8 on 1557, the
-// live switch on 5002 / 5003. A silent id or command never completes.
+// live switch on 5002 / 5003, a save start on 7000. A silent id or command
+// never completes.
 
 #include <cstdint>
 #include <functional>
@@ -53,6 +54,10 @@ public:
     // text per id, logged as "write 3001@2=...".
     bool WriteAt(int32_t index, int16_t id, const std::string& text);
     bool Command(int32_t code);
+    // The camera's save of the selected recording into folder and name:
+    // logged as "save folder|name", completed on 7000 (silenced or refused
+    // like a parameter of that id).
+    bool StartSave(const std::string& folder, const std::string& name);
     // The live switch the node keeps (1900 / 1901 read it).
     bool LiveOn() const;
 

@@ -87,6 +87,9 @@ public:
     };
     static constexpr uint16_t kPhaseMask = 0xFC;
     static constexpr uint16_t kNoPlayDataBit = 0x02;
+    // A recorded block's frame-interval flag (SbiBlock::reserved) before or
+    // without a check; a check sets 0 or 1.
+    static constexpr int32_t kIntervalUnknown = 2;
 
     CDevCtlDoc();
     ~CDevCtlDoc() override;

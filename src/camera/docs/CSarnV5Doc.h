@@ -550,6 +550,16 @@ public:
     int32_t GetTransferFrameCount(int32_t all) override;
     int64_t EstimateTransferBytes(int32_t all) override;
 
+    // ---- frame intervals (CSarnV5DocIntervals.cpp) ----
+    std::string GetPlayParam3060Text() override;
+    // Per block of the list, whether the interval after the even frame of
+    // its first three is the longer (1) or not (0); 2 for a block whose
+    // headers the camera did not give or that do not read. The flag of
+    // block 0; without time stamps on the camera (3074, 3060) every block 2.
+    int CheckBlockFrameIntervals(int32_t segment, SBILIST& list) override;
+    // The check on the current segment's own block list, unconditionally.
+    void CheckCurrentSegmentIntervals();
+
     // ---- heads and chip selection (CSarnV5DocChips.cpp) ----
     // The selection spans several chips when its kind is above 1.
     bool IsMultiChipSelection() override { return chipSel_.Kind > 1; }
@@ -630,6 +640,7 @@ private:
     std::vector<int32_t> HeadsWhere(const std::function<bool(const std::string&)>& type);
     // Sets the rate or the size through the table or as the custom size.
     int SetRecRateOrSize(const std::string& text, bool rate);
+    int CheckIntervals(int32_t segment, SBILIST& list);
 
     std::map<int32_t, std::string> minFirmware_;
     std::map<int32_t, int32_t> formatValues_;

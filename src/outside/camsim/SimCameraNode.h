@@ -75,6 +75,10 @@ public:
     // Segments 1..count with the recorded (3515) and save (3516) range
     // texts of the selected play segment (3500).
     void SetSegmentBlocks(int segment, const std::string& recorded, const std::string& saved);
+    // The header (3070) the camera answers for a frame of a segment's block
+    // once asked with "segment block frame"; an empty text for one it has no
+    // header for.
+    void SetFrameHeader(int segment, int block, int frame, const std::string& text);
     // After the n-th completion (1-based) the camera disconnects instead.
     void DisconnectAtCompletion(int n);
 
@@ -101,6 +105,7 @@ private:
         std::string saved;
     };
     std::map<int, SegmentBlocks> segments_;
+    std::map<std::string, std::string> frameHeaders_; // by "segment block frame"
     std::vector<std::string> log_;
     bool connected_ = true;
     bool live_ = false;

@@ -550,6 +550,22 @@ public:
     int32_t GetTransferFrameCount(int32_t all) override;
     int64_t EstimateTransferBytes(int32_t all) override;
 
+    // ---- save preparation, busy test, menu (CSarnV5DocSavePrep.cpp) ----
+    // The camera's own live transfer (1901) and its switch (1900).
+    bool IsStandardLiveOn() override;
+    virtual int SetLiveSwitch(bool on);
+    // Stops any live transfer before a save, then waits the application's
+    // delay; 0 when the camera did not stop it.
+    virtual int StopLiveForSave();
+    // This camera, or another listed document of the same model and head,
+    // reads "BUSY" (1090).
+    virtual bool IsSameCameraBusy();
+    // The camera menu's positions to grey, in the order the menu greys them.
+    void GetDisabledMenuPositions(std::vector<int32_t>& positions);
+    // Recorded images without time stamps (3060 "OFF") cannot show the IRIG
+    // lock and event 2 marks; told once per text.
+    void CheckIrigEventWarning();
+
     // ---- frame intervals (CSarnV5DocIntervals.cpp) ----
     std::string GetPlayParam3060Text() override;
     // Per block of the list, whether the interval after the even frame of
@@ -641,6 +657,8 @@ private:
     // Sets the rate or the size through the table or as the custom size.
     int SetRecRateOrSize(const std::string& text, bool rate);
     int CheckIntervals(int32_t segment, SBILIST& list);
+    // Lets the wait context's time pass.
+    void WaitFor(uint32_t ms);
 
     std::map<int32_t, std::string> minFirmware_;
     std::map<int32_t, int32_t> formatValues_;

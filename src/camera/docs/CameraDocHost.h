@@ -68,6 +68,11 @@ public:
     // The bar writes the system switch 1026 ("ON" or "OFF") to the
     // document's camera; false when it did not.
     virtual bool SetParam1026(CDevCtlDoc& /*doc*/, bool /*on*/) { return false; }
+    // [SARN] SAVE_LIVESTOP_DELAY and IRIG_LOCK_EVENT2 of the application.
+    virtual uint32_t SaveLiveStopDelay() const { return 10; }
+    virtual int IrigLockEvent2() const { return 0; }
+    // The bar's message output for a camera.
+    virtual void ShowCameraMessage(const std::string& /*text*/) {}
     // The main window's segment lock flag.
     virtual bool IsSegmentLocked() const { return false; }
     // The application's camera-table file; none without one.

@@ -12,6 +12,7 @@
 // ranges, the READY wait).
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CChpSelParam.h"
 #include "camparam/CamInfoParams.h"
@@ -565,6 +566,15 @@ public:
     // Recorded images without time stamps (3060 "OFF") cannot show the IRIG
     // lock and event 2 marks; told once per text.
     void CheckIrigEventWarning();
+
+    // ---- the recording frame on the live image (CSarnV5DocLiveGeometry.cpp) ----
+    // Half the difference between the live image's size and the recording
+    // frame's.
+    win::POINT GetImageCentreOffset(const camsdk::CLiveData& live);
+    // The recording frame as a W x H display shows it, turned and mirrored
+    // as the document shows images; false, out unchanged, for a record or a
+    // size that does not allow it.
+    bool MapFrameToLive(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out);
 
     // ---- frame intervals (CSarnV5DocIntervals.cpp) ----
     std::string GetPlayParam3060Text() override;

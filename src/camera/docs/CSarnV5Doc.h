@@ -12,6 +12,7 @@
 // ranges, the READY wait).
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/LiveComposition.h"
 #include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CChpSelParam.h"
@@ -567,6 +568,33 @@ public:
     // lock and event 2 marks; told once per text.
     void CheckIrigEventWarning();
 
+    // ---- live image intake (CSarnV5DocLiveIntake.cpp) ----
+    // The live record of the last live image ("f0,f1,..."), as the bar
+    // fetched it.
+    void SetLiveInfoText(const std::string& text) { liveInfoText_ = text; }
+    const std::string& GetLiveInfoText() const { return liveInfoText_; }
+    // Takes a live or played-back image: the position it shows (played
+    // images move on every time, READY ones when they changed), and the
+    // composed picture becomes the document's.
+    void SetLiveBitmap(const Bitmap& image);
+    // The frame views show: the last full-resolution one, the live record's
+    // while live positions are shown, else the current frame.
+    BlockFrame GetDisplayFrame();
+    // The live image is scaled to fit the video output.
+    bool IsLiveScaleFitted();
+    // The camera's area setting (2062) on a W x H live image, the corner
+    // rounded or cut; 0, out unchanged, when the record or setting does not
+    // allow it.
+    int MapAreaToLive(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out);
+    int MapAreaToLiveTruncated(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out);
+    // While the view is active and no position move runs: the shown live
+    // position becomes the document's and the toolbar's.
+    int ApplyLivePosition(const BlockFrame& position) override;
+    void SetViewActive(bool active) { viewActive_ = active; }
+    BlockFrame GetShownLivePosition() const { return shownLivePos_; }
+    void SetLastLivePosition(const BlockFrame& position) { lastLivePos_ = position; }
+    const SpiEventInfo& LiveMarkers() const { return liveMarkers_; }
+
     // ---- the recording frame on the live image (CSarnV5DocLiveGeometry.cpp) ----
     // Half the difference between the live image's size and the recording
     // frame's.
@@ -667,6 +695,16 @@ private:
     // Sets the rate or the size through the table or as the custom size.
     int SetRecRateOrSize(const std::string& text, bool rate);
     int CheckIntervals(int32_t segment, SBILIST& list);
+    camsdk::CLiveData LiveRecord() const;
+    int MapArea(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out, bool truncate);
+    std::string liveInfoText_;
+    BlockFrame shownLivePos_{0, 0};
+    BlockFrame lastLivePos_{0, 0};
+    int32_t liveBitmapWidth_ = 0;
+    int32_t liveBitmapHeight_ = 0;
+    bool viewActive_ = false;
+    bool positionGuard_ = false;
+    SpiEventInfo liveMarkers_;
     // Lets the wait context's time pass.
     void WaitFor(uint32_t ms);
 

@@ -5,9 +5,12 @@
 // them would (no main window, nothing running, closing allowed), so a
 // document made in a test or before the window behaves sensibly.
 
+#include "camera/docs/LiveComposition.h"
 #include "camparam/SarnParamFile.h"
+#include "foundation/BlockFrame.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -73,6 +76,15 @@ public:
     virtual int IrigLockEvent2() const { return 0; }
     // The bar's message output for a camera.
     virtual void ShowCameraMessage(const std::string& /*text*/) {}
+    // How live images are shown: the colouring of the document's colour
+    // mode (1 over-exposure, 2 exposure colours; none without a converter),
+    // the marker settings and the painter of the markers (none draws none),
+    // whether live positions are shown, and the toolbar that shows one.
+    virtual std::function<void(Bitmap&)> LiveColouring(int /*mode*/) const { return {}; }
+    virtual LiveMarkerSettings LiveMarkers() const { return {}; }
+    virtual std::function<void(Bitmap&, const SpiEventInfo&)> LiveMarkerPainter() const { return {}; }
+    virtual bool LivePositionShown() const { return true; }
+    virtual void ShowLivePosition(CDevCtlDoc& /*doc*/, const BlockFrame& /*position*/) {}
     // The main window's segment lock flag.
     virtual bool IsSegmentLocked() const { return false; }
     // The application's camera-table file; none without one.

@@ -568,6 +568,19 @@ public:
     // lock and event 2 marks; told once per text.
     void CheckIrigEventWarning();
 
+    // ---- live rate and polling (CSarnV5DocLiveRate.cpp) ----
+    // The camera's live frame rate; 0 offline.
+    int32_t GetLiveRate() override;
+    // "250pps" writes 250; a text without "pps" or without a number is
+    // refused.
+    int SetLiveRateText(const std::string& text) override;
+    int32_t GetLivePollingRate() override;
+    // Written only when it differs.
+    int SetLivePollingRate(int32_t rate) override;
+    // The application's LIVEPOLINGRATE_BZ, and writing it to the camera.
+    int32_t GetAppLivePollingRate() override;
+    int ApplyLivePollingRate() override;
+
     // ---- live image intake (CSarnV5DocLiveIntake.cpp) ----
     // The live record of the last live image ("f0,f1,..."), as the bar
     // fetched it.

@@ -85,6 +85,8 @@ public:
     virtual std::function<void(Bitmap&, const SpiEventInfo&)> LiveMarkerPainter() const { return {}; }
     virtual bool LivePositionShown() const { return true; }
     virtual void ShowLivePosition(CDevCtlDoc& /*doc*/, const BlockFrame& /*position*/) {}
+    // [SARN] LIVEPOLINGRATE_BZ of the application.
+    virtual int32_t AppLivePollingRate() const { return 10; }
     // The main window's segment lock flag.
     virtual bool IsSegmentLocked() const { return false; }
     // The application's camera-table file; none without one.

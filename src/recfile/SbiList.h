@@ -32,7 +32,7 @@ struct SbiBlock {
     int32_t rangeEnd = -1;
     int32_t rangeEndSet = 0;
     int32_t frameOffset = 0; // offset last applied by SetFrameOffset
-    int32_t reserved = 2;    // carried along with the block; nothing reads it
+    int32_t reserved = 2;    // carried along; a camera's frame-interval check writes it (2 unknown)
     int32_t refFrame = 0;    // reference frame, moved with the frame numbers
 
     SbiBlock() = default;

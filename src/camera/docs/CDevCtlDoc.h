@@ -16,14 +16,17 @@
 // recording sequence), CDevCtlDocBase.cpp (the interface's base behaviours).
 
 #include "app/CamSegInfo.h"
+#include "camera/docs/CFcParams.h"
 #include "camera/docs/CameraDocHost.h"
 #include "camera/docs/FNC_BLKRANGE.h"
 #include "camera/docs/NoBaseBehaviour.h"
 #include "camera/sdk/WaitContext.h"
+#include "camparam/CamIoUserSetting.h"
 #include "camparam/LutParams.h"
 #include "camparam/CLiveTimeMeasurement.h"
 #include "camparam/RecPlayParam.h"
 #include "camparam/ShutterValueTable.h"
+#include "camparam/ValueListParams.h"
 #include "camparam/VeltranoKtTblCmpst.h"
 #include "docview/BNLightDoc.h"
 #include "foundation/BlockFrame.h"
@@ -32,6 +35,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,6 +87,9 @@ public:
     };
     static constexpr uint16_t kPhaseMask = 0xFC;
     static constexpr uint16_t kNoPlayDataBit = 0x02;
+    // A recorded block's frame-interval flag (SbiBlock::reserved) before or
+    // without a check; a check sets 0 or 1.
+    static constexpr int32_t kIntervalUnknown = 2;
 
     CDevCtlDoc();
     ~CDevCtlDoc() override;
@@ -341,6 +348,8 @@ public:
     // Bytes of one 24-bit frame of the recorded images set by SaveStart.
     int64_t GetSaveFrameBytes() const { return saveFrameBytes_; }
     int32_t GetSaveFormatCode() const { return saveFormatCode_; }
+    // What a converted save hands the camera side; the bar sets its options.
+    CFcParams& FcParams() { return fcParams_; }
 
     // ---- texts (CDevCtlDocTexts.cpp) ----
     // "[camera]text" to the bar's warning log, a repeat of the last line
@@ -355,11 +364,50 @@ public:
 
     // The nickname, and " CAMERA " with the title and a blank when there is one.
     std::string GetCameraDisplayName();
+    // The root's caption followed by the display name.
+    std::string GetCaptionText();
+    // The model's display name, "(I.I.)" added with an image intensifier.
+    std::string GetCameraModelText();
+    // Index of "x<n>" in the factor list; -1 without one.
+    int32_t FindFactorIndex(int32_t factor);
+    // The partition entry of a segment count: empty without the list or an
+    // entry, "CUSTOM" for a custom partition.
+    std::string GetPartitionChoiceText(int32_t count);
+    // What the multi-camera bar's one-shot control takes from the camera.
+    const CZevedUduvParam& OneShotRecord() const { return oneShot_; }
+
+    // ---- date-time texts and positions as times (CDevCtlDocTimeTexts.cpp) ----
+    // "---" offline, the mask "**/**/** **:**:**.******" without play data,
+    // else the root's text.
+    std::string GetTimeText() const override;
+    std::string GetDisplayTimeText() const override;
+    std::string GetBlockDateTimeText(int16_t block) const override;
+    std::string GetBlockDisplayTimeText(int16_t block) const override;
+    // From the recorded images' rate when the camera holds some, else from
+    // the recording rate (the loaded file's offline); the root's own rate
+    // for an empty text, and for "---" offline.
+    int32_t GetRecordRate() const override;
+    // "***" unless connected with play data; else the time of the position
+    // in its block.
+    std::string PositionTimeText(const BlockFrame& position);
+    // Seconds from the trigger's time stamp to the exposure centre of its
+    // frame: -10 without both stamps and a shutter text, else the answer of
+    // TimeOffsetInFrame (its negative codes included).
+    virtual double GetTriggerOffsetInFrame();
+    // The position relative times are counted from.
+    BlockFrame GetZeroPosition() const { return zeroPosition_; }
+    void SetZeroPosition(const BlockFrame& position) { zeroPosition_ = position; }
 
     // A free temporary recorded-data name beside basePath.
     std::string MakeTempTvrsName(const std::string& basePath) const;
 
 protected:
+    // 1 when every setter of a send took its value; else the failed ones
+    // are shown and 0.
+    int ReportSendFailures(const std::string& failures);
+    // Tells the user that the recording file belongs to another camera.
+    void ReportOtherCamera(const CRecParam& record);
+
     // The members the base answers from, for the families.
     int32_t waitSuppressed_ = 0;
     int32_t node_ = 0;
@@ -403,6 +451,7 @@ protected:
     std::string saveName_;
     int32_t saveFormatCode_ = 0;
     int64_t saveFrameBytes_ = 0;
+    CFcParams fcParams_;
     int32_t fullResCapability_ = 0;
     int32_t hostPlaybackCapability_ = 1;
     int32_t numberedListLength_ = 1;
@@ -427,14 +476,21 @@ private:
     // The loaded file's value of key, else the fallback.
     std::string RecFileText(int32_t key, const char* fallback);
     std::string PlayFileText(int32_t key, const char* fallback);
-    // 1 when every setter of a send took its value; else the failed ones
-    // are shown and 0.
-    int ReportSendFailures(const std::string& failures);
     // The position of the loaded play file's time under key; none while a
     // camera holds play data or the file has no value.
     std::optional<BlockFrame> PlayFileFrame(int32_t key) const;
 
+    std::string CameraDateTime(const std::function<std::string()>& text) const;
+    // PositionTimeText always without the finer digits.
+    std::string PlainPositionTimeText(const BlockFrame& position);
+    // The frame counted from the zero position's frame, the block kept.
+    BlockFrame FromZero(BlockFrame position) const;
+    // "---" for a recording rate that does not start with a number.
+    std::string FrameCountTimeText(int32_t frames);
+
     bool accessBusy_ = false;
+    BlockFrame zeroPosition_{0, 0};
+    CZevedUduvParam oneShot_;
     FNC_BLKRANGE* blockControl_ = nullptr;
     std::shared_ptr<CameraDocHost> host_;
     camsdk::WaitContext wait_;

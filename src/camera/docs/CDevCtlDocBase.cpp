@@ -239,3 +239,10 @@ bool CDevCtlDoc::IsSaveBlocked()
 {
     return host_->IsOperationRunning() || IsPlayDataUnavailable();
 }
+
+int CDevCtlDoc::CheckBlockFrameIntervals(int32_t /*segment*/, SBILIST& list)
+{
+    for (SbiBlock& block : list.blocks)
+        block.reserved = kIntervalUnknown;
+    return kIntervalUnknown;
+}

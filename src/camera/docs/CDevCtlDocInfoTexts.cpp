@@ -1,15 +1,20 @@
 #include "camera/docs/CDevCtlDoc.h"
 
+#include "camera/docs/CameraWordHelpers.h"
 #include "camparam/ImageTriggerParam.h"
+#include "camparam/VeltranoKtTbl.h"
+#include "foundation/CameraModelNames.h"
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <algorithm>
 #include <cstdio>
 
-// Names, orientation and image-size texts of the camera, its play speeds
-// and the image trigger as the base answers them.
+// Names, table keys, orientation and image-size texts of the camera, its
+// play speeds, partition and factor choices, the one-shot record and the
+// image trigger as the base answers them.
 
 namespace {
 
@@ -143,4 +148,84 @@ void CDevCtlDoc::TurnImageTriggerOff()
 void CDevCtlDoc::SetCompositeFile(const std::string& text)
 {
     tableEntry_.ImagePath = text;
+}
+
+std::string CDevCtlDoc::GetCaptionText()
+{
+    return GetTitle() + GetCameraDisplayName();
+}
+
+std::string CDevCtlDoc::GetCameraModelText()
+{
+    std::string name;
+    GetCameraModelDisplayName(GetDevType(), name);
+    if (GetRecParam2057() != 0)
+        name += "(I.I.)";
+    return name;
+}
+
+std::string CDevCtlDoc::GetTableKeyText()
+{
+    const std::string type = TrimText(GetDevType());
+    const std::string cid = TrimText(GetCameraHead());
+    CVeltranoKtTbl table;
+    const std::string path = host_->CameraTablePath();
+    if (!path.empty() && table.Load(path)) {
+        for (const CVeltranoKttblParam& entry : table) {
+            if (TrimText(entry.DevType) == type && TrimText(entry.Cid) == cid)
+                return entry.Nickname;
+        }
+    }
+    return GetDevTypeCopy() + ZeroPadded4(cid);
+}
+
+int32_t CDevCtlDoc::FindFactorIndex(int32_t factor)
+{
+    std::vector<std::string> factors;
+    if (!GetFactorList(factors))
+        return -1;
+    const std::string wanted = win::FormatString("x%d", static_cast<int>(factor));
+    const auto it = std::find(factors.begin(), factors.end(), wanted);
+    return it == factors.end() ? -1 : static_cast<int32_t>(it - factors.begin());
+}
+
+std::string CDevCtlDoc::GetPartitionChoiceText(int32_t count)
+{
+    std::vector<std::string> partitions;
+    if (!GetKind30List(partitions))
+        return {};
+    if (GetCamParam1137().IsCustom())
+        return "CUSTOM";
+    for (const std::string& entry : partitions) {
+        const int32_t segments = LeadingNumberBeforeX(entry);
+        if (segments > 0 && segments == count)
+            return entry;
+    }
+    return {};
+}
+
+int CDevCtlDoc::FillOneShotParam()
+{
+    if (!IsConnected())
+        return 0;
+    oneShot_.CameraName = GetCameraDisplayName();
+    oneShot_.ParamText = GetParam1083Text();
+    oneShot_.RecModeText = GetRecMethod();
+    oneShot_.FurtherText = GetRecBlockCount();
+    oneShot_.TriggerText = GetRecTrigger();
+    oneShot_.Number = GetRecTriggerFrame();
+    return oneShot_.Number;
+}
+
+void CDevCtlDoc::GetDAzeValueA(std::vector<int32_t>& list)
+{
+    list.clear();
+    if (!IsConnected() || host_->IsSegmentLocked()) {
+        list = {0, 1};
+        return;
+    }
+    if (GetSegmentCount() <= 1 || !IsReadyIdle())
+        list.push_back(0);
+    if (IsWait() || GetCapabilityFlag() == 0)
+        list.push_back(1);
 }

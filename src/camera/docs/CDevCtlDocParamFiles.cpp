@@ -71,6 +71,8 @@ std::string CDevCtlDoc::GetRecEnhance() { return RecFileText(CRecParam::ENHANCE,
 std::string CDevCtlDoc::GetRecGamma() { return RecFileText(CRecParam::GAMMA, "---"); }
 std::string CDevCtlDoc::GetRecComment() { return RecFileText(CRecParam::COMMENT, "---"); }
 std::string CDevCtlDoc::GetRecShutterVal() { return RecFileText(CRecParam::SHUTTER_VAL, "---"); }
+std::string CDevCtlDoc::GetRecFrameSizeStr2() { return RecFileText(CRecParam::FRAME_SIZE_STR, "---"); }
+std::string CDevCtlDoc::GetRecFrameSizeStr3() { return RecFileText(CRecParam::FRAME_SIZE_STR, "---"); }
 std::string CDevCtlDoc::GetPlayWhiteBalance() { return PlayFileText(CPlayParam::WB, "---"); }
 std::string CDevCtlDoc::GetPlayGamma() { return PlayFileText(CPlayParam::GAMMA, "---"); }
 std::string CDevCtlDoc::GetPlayEnhance() { return PlayFileText(CPlayParam::ENHANCE, "---"); }
@@ -93,7 +95,7 @@ int CDevCtlDoc::RecParamFileCommandSend(bool close)
 {
     // A file of another camera is not sent, and the user hears why.
     if (!IsRecParamFileForCamera(recParam_)) {
-        ui::MessageBox(OtherCameraText(recParam_, *this), ui::MB_OK | ui::MB_ICONWARNING);
+        ReportOtherCamera(recParam_);
         return 0;
     }
     using R = CRecParam;
@@ -171,6 +173,11 @@ int CDevCtlDoc::PlayParamFileCommandSend(bool close)
     if (close)
         host_->CloseMessageWindow();
     return ReportSendFailures(failures);
+}
+
+void CDevCtlDoc::ReportOtherCamera(const CRecParam& record)
+{
+    ui::MessageBox(OtherCameraText(record, *this), ui::MB_OK | ui::MB_ICONWARNING);
 }
 
 int CDevCtlDoc::ReportSendFailures(const std::string& failures)

@@ -165,6 +165,6 @@ int CDevCtlDoc::SaveStart()
         height = std::min(height, secondHeight);
     const int64_t row = (static_cast<int64_t>(width) * 3 + 3) / 4 * 4;
     saveFrameBytes_ = row * height;
-    ApplyDisplayRecord();
+    ApplyDisplayRecord(fcParams_);
     return FCSaveStart();
 }

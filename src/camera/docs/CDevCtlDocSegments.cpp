@@ -197,3 +197,26 @@ int CDevCtlDoc::CollectSegmentScenes()
     }
     return host_->AddSegmentToDownloads(*this, GetPlaySegment()) ? 1 : 0;
 }
+
+int32_t CDevCtlDoc::GetSegmentStateText(int32_t segment)
+{
+    const bool current = segment == GetCurrentSegment();
+    // A pair holds its two segment numbers in the low and high halves.
+    const auto inPair = [segment](int32_t pair) { return segment == (pair & 0xFFFF) || segment == (pair >> 16); };
+    const bool recording = IsArm() || IsRec();
+    const bool paired = (IsDualRecMode() && recording && inPair(GetRecParam2118())) ||
+                        (IsDualPlayMode() && IsReady() && inPair(GetPlayParam3118()));
+    const bool noData = current || paired ? IsPlayDataUnavailable() : GetSegInfoNoData(segment) != 0;
+    int32_t state = 0;
+    if (current && host_->IsSegmentDownloading(*this, segment))
+        state = 5;
+    else if (current && host_->IsSegmentSaving(*this, segment))
+        state = 4;
+    else if (recording && (current || paired))
+        state = 2;
+    else if ((IsPlay() || IsLoop()) && current)
+        state = 3;
+    else if (!noData)
+        state = 1;
+    return host_->GetSegmentStatus(state * 1000 + (current ? 10 : 0));
+}

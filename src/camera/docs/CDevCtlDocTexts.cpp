@@ -53,6 +53,8 @@ void CDevCtlDoc::LogCameraMessage(const std::string& text)
         return;
     host_->AddWarningLine(line);
     lastWarning_ = line;
+    if (host_->WarningsShownAtOnce() && host_->ShouldShowWarnings(1) != 0)
+        host_->EnableWarningDisplay();
 }
 
 void CDevCtlDoc::SetGuideText(uint32_t stringId)

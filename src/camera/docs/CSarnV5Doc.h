@@ -12,11 +12,15 @@
 // ranges, the READY wait).
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/LiveComposition.h"
+#include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CChpSelParam.h"
+#include "camparam/CamInfoParams.h"
 #include "camparam/CIFSZDataManeger.h"
 #include "camparam/ImageTriggerParam.h"
 #include "camparam/ThreeWordParams.h"
+#include "camparam/VeltranoKtTbl.h"
 
 #include <functional>
 #include <map>
@@ -107,7 +111,6 @@ public:
     std::string GetInfoText() const override { return {}; }
 
     // Operations whose settings are not offered yet: the offline answers.
-    bool IsBurstRecording() override { return false; }
     int RefreshCachedSettings() override { return 0; }
     // The camera's play rate (1025); ">>>>>>" stands for the recorded rate.
     int SetCameraPlayRateText(const std::string& text) override;
@@ -223,18 +226,41 @@ public:
     std::string GetPlayFrameSizeStr() override;
     std::string GetPlayParam3504Text() override;
     std::string GetPlayParam3506Text() override;
-    // The size table (4003): entries "index rate rateText size ...", entry 0
-    // the custom one; null when the text holds no entry.
-    std::string GetSizeTableText() override;
-    std::unique_ptr<CIFSZDataManeger> CreateSizeManager(bool skipFirst);
+    // The selected combination (2002); empty offline.
+    std::string GetSizeTableIndex();
     // "%d" of the table index of (rate, size); empty when the table does
     // not know the pair.
     std::string GetSizeTableIndexText(const std::string& rate, const std::string& size);
     int WriteSizeTableIndex(const std::string& index);
-    // The table's rates for the current size and sizes for the current
-    // rate; custom ('*') entries last, "CUSTOM" when a custom size is kept.
+
+    // ---- the size table (CSarnV5DocSizeTable.cpp) ----
+    // The table text (4003); empty offline.
+    std::string GetSizeTableText() override;
+    // Adds the table's entries (from entry 1 with skipFirst) to the manager;
+    // false when the text holds no entry.
+    bool FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst);
+    // A manager filled from the table; null when the text holds no entry.
+    std::unique_ptr<CIFSZDataManeger> CreateSizeManager(bool skipFirst);
+    // Entry 1 is at 25 frames per second.
+    bool IsFirstTableRate25() override;
+    // The rate and size of entry 0 marked custom ('*'); false, both empty,
+    // without an entry 0 of four words.
+    bool GetCustomRateAndSizeText(std::string& rate, std::string& size);
+    // The index of (rate, size) over the whole table; 0 when it is not there.
+    int32_t LookupSizeTableIndex(int32_t rate, const std::string& sizeText);
+    // The rate and size of the first entry with the index; false, the
+    // outputs untouched, without one.
+    bool FindSizeTableEntry(int32_t& rate, std::string& sizeText, int32_t index);
+    // The table's rates for a size and sizes for a rate, custom ('*')
+    // entries last, "CUSTOM" when a custom size is kept; 0 for an empty list.
+    int ListRatesForSize(std::vector<std::string>& list, int32_t rate, const std::string& sizeText);
+    int ListSizesForRate(std::vector<std::string>& list, int32_t rate, const std::string& sizeText);
+    // The lists of the current rate and size.
     int GetRecFrameRateList(std::vector<std::string>& list) override;
     int GetRecFrameSizeList(std::vector<std::string>& list) override;
+    static bool IsOnlySizeCustom(const std::string& rateText, const std::string& sizeText);
+    // The video output: 768x576 for "PAL", else 640x480.
+    void GetVideoFrameSize(int32_t& width, int32_t& height);
     // A listed rate or size goes in by its table index, one with '*' as
     // the custom size.
     int SetRecFrameRateStr(const std::string& text) override;
@@ -408,10 +434,226 @@ public:
     virtual const ImageTriggerParam& RememberImageTrigger(const std::string& text);
     const ImageTriggerParam* GetRememberedImageTrigger() const { return rememberedImageTrigger_.get(); }
 
-    // ---- chip selection ----
+    // ---- camera information and status texts (CSarnV5DocInfo.cpp) ----
+    // The parameter's text; offline the base's value.
+    std::string GetCamParam1563Text() override;
+    std::string GetCamParam1057Text() override;
+    std::string GetBusyText() override;
+    std::string GetCamParam1088Text() override;
+    std::string GetCamParam1052Text() override;
+    std::string GetCamParam1024Text() override;
+    std::string GetCamParam1081Text() override;
+    std::string GetCamParam1095Text() override;
+    std::string GetCamParam1096Text() override;
+    std::string GetCamParam1098Text() override;
+    std::string GetCamParam1554Text() override;
+    std::string GetCamParam1804Text() override;
+    std::string GetCamParam1102Text() override;
+    std::string GetRotationText() override;
+    // Asked afresh (an empty write) first, or with a refresh flag set.
+    std::string GetCamParam1549Text() override;
+    std::string GetCamParam1544Text() override;
+    std::string GetCamParam1551Text() override;
+    std::string GetCamParam1550Text() override;
+    std::string GetCamParam1538Text() override;
+    std::string GetHeadStatusText(int32_t refresh) override;
+    std::string GetCamInfoText(int32_t refresh) override;
+    std::string GetCamParam1103Text(int32_t refresh) override;
+    std::string GetCamParam1104Text(int32_t refresh) override;
+    std::string GetRemoteControlSource(int32_t refresh) override;
+    std::string GetCamParam1071Text(int32_t refresh) override;
+    std::string GetCamParam1561Text(int32_t refresh) override;
+    // "---" when the camera does not answer the request.
+    std::string GetCamParam1539Text();
+    // Decimal units from the camera's MiB (1033): "999 MB", "17.1 GB", the
+    // tenth cut.
+    std::string GetMemorySizeText() override;
+    // The partition entry of the segment count, else one segment's size.
+    std::string GetMemoryPartitionText() override;
+    // The partition choices: the words of 1563.
+    int GetKind30List(std::vector<std::string>& list) override;
+    // The table row's head number when above 0, else "---".
+    std::string GetHeadNumberText() override;
+    std::string GetZeroNumberText() override;
+    // "ON" while the lock (1543) names this side or "BOTH".
+    std::string GetPcLockText() override;
+    std::string GetRUzaLockText() override;
+    // The camera's "PRESERVE" reads "SETTING".
+    std::string GetCamParam1553Text() override;
+    // "---" also for an empty text.
+    std::string GetCamParam1667Text() override;
+    // Writes the three numbers to 3070 and reads what the camera answers.
+    std::string QueryParam3070(int32_t a, int32_t b, int32_t c);
+    int SetRemoteControlSource(const std::string& text) override;
+    // "ON" and "OFF" as the camera's lock words.
+    int SetPcLockText(const std::string& text) override;
+    int SetRUzaLockText(const std::string& text) override;
+    // "SETTING" goes to the camera as "PRESERVE".
+    int SetCamParam1553Text(const std::string& text) override;
+    int SetCamParam1549Text(const std::string& text) override;
+    // The one-shot command of 1090.
+    int TriggerCamParam1090() override;
+    int SetCamParam1052Text(const std::string& text) override;
+    int SetCamParam1024Text(const std::string& text) override;
+    int SetCamParam1081Text(const std::string& text) override;
+    int SetCamParam1095Text(const std::string& text) override;
+    int SetCamParam1096Text(const std::string& text) override;
+    int SetCamParam1554Text(const std::string& text) override;
+    // Nothing is written while the camera holds no value (1).
+    int SetCamParam1098Text(const std::string& text) override;
+    int SetCamParam1551Text(const std::string& text) override;
+    int SetCamParam1667Text(const std::string& text) override;
+    // Only a camera with heads takes it.
+    int SetCamParam1103Text(const std::string& text) override;
+    int32_t GetMemorySizeValue() override;
+    int32_t GetCamParam1021Value() override;
+    int32_t GetCamParam1108Value() override;
+    bool IsCamParam1026On() override;
+    // Through the bar, when the switch differs.
+    int SetCamParam1026(int32_t on) override;
+    std::string GetRecIdText() override;
+    int SetRecIdText(const std::string& text) override;
+    // Offline the camera-table entry's type and CID.
+    std::string GetDevTypeCopy() override;
+    std::string GetCidText() override;
+    // "0" and "270" while the camera reports a rotation.
+    int GetRotationOptions(std::vector<std::string>& list) override;
+    // An offered angle (blanks aside), written as given when it differs.
+    int SetRotationText(const std::string& text) override;
+    // One row per valid head of the camera information (1100), keyed by the
+    // camera's type and CID; none without heads.
+    CVeltranoKtTbl BuildHeadTableRows();
+
+    // ---- recording file, camera save start, mode tests (CSarnV5DocRecFile.cpp) ----
+    // Connected the camera's type (1017) without trailing blanks, else the
+    // camera-table entry's ("---" without one).
+    std::string GetDevType() override;
+    // Nickname, CID, device type and IP address all equal the table entry's.
+    bool IsRecParamFileForCamera(const CRecParam& record) override;
+    // Loads the file (unless the path is empty: the loaded one) and sends
+    // its settings to this camera, the rate before the size; a file of
+    // another camera and any setter that failed are reported, and answer 0.
+    int LoadRecFileToCamera(const std::string& path);
+    // The camera's recording settings into a file; false when it could not
+    // be written.
+    bool SaveCameraToRecFile(const std::string& path);
+    // The camera saves the play segment's recording into the save folder
+    // and name; 1 once it confirmed the start (7000).
+    int FCSaveStart() override;
+    bool HasAeSetting() override;
+    // The next recording (2038) is a burst one.
+    bool IsBurstRecording() override;
+    // The recorded images (3038) are a burst or linear recording.
+    bool IsBurstOrLinearMode();
+    // The trigger-mode code of the recorded images (3005, 3038).
+    int ApplyRecordModeText() override;
+    // Every recorded frame (all) or those of the save ranges; 0 without
+    // play data.
+    int32_t GetTransferFrameCount(int32_t all) override;
+    int64_t EstimateTransferBytes(int32_t all) override;
+
+    // ---- save preparation, busy test, menu (CSarnV5DocSavePrep.cpp) ----
+    // The camera's own live transfer (1901) and its switch (1900).
+    bool IsStandardLiveOn() override;
+    virtual int SetLiveSwitch(bool on);
+    // Stops any live transfer before a save, then waits the application's
+    // delay; 0 when the camera did not stop it.
+    virtual int StopLiveForSave();
+    // This camera, or another listed document of the same model and head,
+    // reads "BUSY" (1090).
+    virtual bool IsSameCameraBusy();
+    // The camera menu's positions to grey, in the order the menu greys them.
+    void GetDisabledMenuPositions(std::vector<int32_t>& positions);
+    // Recorded images without time stamps (3060 "OFF") cannot show the IRIG
+    // lock and event 2 marks; told once per text.
+    void CheckIrigEventWarning();
+
+    // ---- live rate and polling (CSarnV5DocLiveRate.cpp) ----
+    // The camera's live frame rate; 0 offline.
+    int32_t GetLiveRate() override;
+    // "250pps" writes 250; a text without "pps" or without a number is
+    // refused.
+    int SetLiveRateText(const std::string& text) override;
+    int32_t GetLivePollingRate() override;
+    // Written only when it differs.
+    int SetLivePollingRate(int32_t rate) override;
+    // The application's LIVEPOLINGRATE_BZ, and writing it to the camera.
+    int32_t GetAppLivePollingRate() override;
+    int ApplyLivePollingRate() override;
+
+    // ---- live image intake (CSarnV5DocLiveIntake.cpp) ----
+    // The live record of the last live image ("f0,f1,..."), as the bar
+    // fetched it.
+    void SetLiveInfoText(const std::string& text) { liveInfoText_ = text; }
+    const std::string& GetLiveInfoText() const { return liveInfoText_; }
+    // Takes a live or played-back image: the position it shows (played
+    // images move on every time, READY ones when they changed), and the
+    // composed picture becomes the document's.
+    void SetLiveBitmap(const Bitmap& image);
+    // The frame views show: the last full-resolution one, the live record's
+    // while live positions are shown, else the current frame.
+    BlockFrame GetDisplayFrame();
+    // The live image is scaled to fit the video output.
+    bool IsLiveScaleFitted();
+    // The camera's area setting (2062) on a W x H live image, the corner
+    // rounded or cut; 0, out unchanged, when the record or setting does not
+    // allow it.
+    int MapAreaToLive(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out);
+    int MapAreaToLiveTruncated(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out);
+    // While the view is active and no position move runs: the shown live
+    // position becomes the document's and the toolbar's.
+    int ApplyLivePosition(const BlockFrame& position) override;
+    void SetViewActive(bool active) { viewActive_ = active; }
+    BlockFrame GetShownLivePosition() const { return shownLivePos_; }
+    void SetLastLivePosition(const BlockFrame& position) { lastLivePos_ = position; }
+    const SpiEventInfo& LiveMarkers() const { return liveMarkers_; }
+
+    // ---- the recording frame on the live image (CSarnV5DocLiveGeometry.cpp) ----
+    // Half the difference between the live image's size and the recording
+    // frame's.
+    win::POINT GetImageCentreOffset(const camsdk::CLiveData& live);
+    // The recording frame as a W x H display shows it, turned and mirrored
+    // as the document shows images; false, out unchanged, for a record or a
+    // size that does not allow it.
+    bool MapFrameToLive(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out);
+
+    // ---- frame intervals (CSarnV5DocIntervals.cpp) ----
+    std::string GetPlayParam3060Text() override;
+    // Per block of the list, whether the interval after the even frame of
+    // its first three is the longer (1) or not (0); 2 for a block whose
+    // headers the camera did not give or that do not read. The flag of
+    // block 0; without time stamps on the camera (3074, 3060) every block 2.
+    int CheckBlockFrameIntervals(int32_t segment, SBILIST& list) override;
+    // The check on the current segment's own block list, unconditionally.
+    void CheckCurrentSegmentIntervals();
+
+    // ---- heads and chip selection (CSarnV5DocChips.cpp) ----
     // The selection spans several chips when its kind is above 1.
     bool IsMultiChipSelection() override { return chipSel_.Kind > 1; }
     CChpSelParam& ChipSelection() { return chipSel_; }
+    // The heads of the camera information (1100) by their first port:
+    // "G1R4" ones, "N1W1" ones, and every one but "NONE"; none without heads.
+    std::vector<int32_t> GetG1R4HeadList();
+    std::vector<int32_t> GetN1W1HeadList();
+    std::vector<int32_t> GetHeadList();
+    // The camera's selection (1070); with heads, the chips a "G1R4" head
+    // does not record are dropped unless none would be left.
+    CChpSelParam GetChipSelection();
+    // Writes the selection of kind and chips unless the camera holds it or
+    // holds none (1 then).
+    int ApplyChipSelection(int32_t kind, const std::vector<int32_t>& chips);
+    int SetChipSelection(const CChpSelParam& setting);
+    virtual void RefreshChipSelection();
+    // The one chip the number at the front of the title names.
+    virtual int SelectChipByTitle();
+    // The one-shot chip command (1099).
+    int ExecuteChipCommand() override;
+    // The head status (1564) and camera information (1100) of a camera with
+    // heads; an empty text keeps what was there.
+    void RefreshPoInfo();
+    void RefreshCamInfo();
+    const CPoInfoParam& PoInfo() const { return poInfo_; }
+    const CCamInfoParam& CamInfo() const { return camInfo_; }
 
 private:
     // What tells the three segment switches apart: the segment they leave,
@@ -428,6 +670,13 @@ private:
     int SwitchSegmentWith(const SegmentSwitch& how, int32_t segment);
 
     bool Connected() const;
+    // The parameter's text; offline the given answer.
+    std::string PlainText(int32_t id, const char* offline) const;
+    // The same, the camera asked for the value first when refresh is set.
+    std::string FreshText(int32_t id, bool refresh, const char* offline);
+    // Compare before set while connected; 0 offline.
+    int GuardedSetIfChanged(int32_t id, const std::string& text);
+    bool IsRemoteLockedBy(const char* source);
     // The loaded recording file's value of key offline, else "---".
     std::string LoadedFileText(int32_t key);
     bool IsBz3Type() const;
@@ -453,8 +702,24 @@ private:
     BlockFrame lastSyncPos_;
     bool chipBlock_ = false;
     CChpSelParam chipSel_;
+    CPoInfoParam poInfo_;
+    CCamInfoParam camInfo_;
+    std::vector<int32_t> HeadsWhere(const std::function<bool(const std::string&)>& type);
     // Sets the rate or the size through the table or as the custom size.
     int SetRecRateOrSize(const std::string& text, bool rate);
+    int CheckIntervals(int32_t segment, SBILIST& list);
+    camsdk::CLiveData LiveRecord() const;
+    int MapArea(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out, bool truncate);
+    std::string liveInfoText_;
+    BlockFrame shownLivePos_{0, 0};
+    BlockFrame lastLivePos_{0, 0};
+    int32_t liveBitmapWidth_ = 0;
+    int32_t liveBitmapHeight_ = 0;
+    bool viewActive_ = false;
+    bool positionGuard_ = false;
+    SpiEventInfo liveMarkers_;
+    // Lets the wait context's time pass.
+    void WaitFor(uint32_t ms);
 
     std::map<int32_t, std::string> minFirmware_;
     std::map<int32_t, int32_t> formatValues_;

@@ -21,7 +21,6 @@ constexpr int32_t kRecSize3Param = 2506;
 constexpr int32_t kPlaySizeParam = 3503;
 constexpr int32_t kPlay3504Param = 3504;
 constexpr int32_t kPlay3506Param = 3506;
-constexpr int32_t kSizeTableParam = 4003;
 constexpr const char* kCustomFormat = "%ld %ld %ldx%ld %ld %ld %ld %ld";
 
 bool IsCustom(const std::string& text)
@@ -40,12 +39,6 @@ bool ContainsTrimmed(const std::vector<std::string>& list, const std::string& te
 {
     const std::string wanted = TrimRight(text);
     return std::any_of(list.begin(), list.end(), [&](const std::string& entry) { return TrimRight(entry) == wanted; });
-}
-
-// Table entries first, custom ones after, each group in its order.
-void CustomEntriesLast(std::vector<std::string>& list)
-{
-    std::stable_partition(list.begin(), list.end(), [](const std::string& entry) { return !IsCustom(entry); });
 }
 
 } // namespace
@@ -126,7 +119,7 @@ std::string CSarnV5Doc::GetRecFrameSizeStr()
 std::string CSarnV5Doc::GetRecFrameSizeStr2()
 {
     if (!IsConnected())
-        return "---";
+        return CDevCtlDoc::GetRecFrameSizeStr2();
     int32_t rate = 0;
     int32_t width = 0;
     int32_t height = 0;
@@ -138,7 +131,7 @@ std::string CSarnV5Doc::GetRecFrameSizeStr2()
 std::string CSarnV5Doc::GetRecFrameSizeStr3()
 {
     if (!IsConnected())
-        return "---";
+        return CDevCtlDoc::GetRecFrameSizeStr3();
     int32_t rate = 0;
     int32_t width = 0;
     int32_t height = 0;
@@ -167,44 +160,6 @@ std::string CSarnV5Doc::GetPlayParam3506Text()
     return IsConnected() ? GetParamText(kPlay3506Param) : "---";
 }
 
-std::string CSarnV5Doc::GetSizeTableText()
-{
-    return IsConnected() ? GetParamText(kSizeTableParam) : std::string();
-}
-
-std::unique_ptr<CIFSZDataManeger> CSarnV5Doc::CreateSizeManager(bool skipFirst)
-{
-    std::vector<std::string> entries;
-    for (const std::string& entry : [this] {
-             std::vector<std::string> pieces;
-             SplitString(GetSizeTableText(), ',', pieces);
-             return pieces;
-         }()) {
-        if (!entry.empty())
-            entries.push_back(entry);
-    }
-    if (entries.empty())
-        return nullptr;
-    auto manager = std::make_unique<CIFSZDataManeger>();
-    for (size_t i = skipFirst ? 1 : 0; i < entries.size(); ++i) {
-        const CIFSZData entry(entries[i]);
-        // An entry that does not read is no combination.
-        if (entry.IsParsed())
-            manager->Add(entry, false);
-    }
-    return manager;
-}
-
-std::string CSarnV5Doc::GetSizeTableIndexText(const std::string& rate, const std::string& size)
-{
-    const std::unique_ptr<CIFSZDataManeger> table = CreateSizeManager(true);
-    if (!table)
-        return {};
-    // The table answers 0 for a pair it does not hold; 0 is the custom entry.
-    const int32_t index = table->FindSize(static_cast<int32_t>(std::strtol(rate.c_str(), nullptr, 10)), size);
-    return index > 0 ? win::FormatString("%d", index) : std::string();
-}
-
 int CSarnV5Doc::WriteSizeTableIndex(const std::string& index)
 {
     return IsConnected() ? SetParamText(kSizeIndexParam, index) : 0;
@@ -212,26 +167,12 @@ int CSarnV5Doc::WriteSizeTableIndex(const std::string& index)
 
 int CSarnV5Doc::GetRecFrameRateList(std::vector<std::string>& list)
 {
-    list.clear();
-    const std::unique_ptr<CIFSZDataManeger> table = CreateSizeManager(true);
-    if (table)
-        table->GetRateTextsForSize(GetRecFrameSizeStr(), list, false);
-    CustomEntriesLast(list);
-    if (HasCustomFrameSize())
-        list.push_back("CUSTOM");
-    return list.empty() ? 0 : 1;
+    return ListRatesForSize(list, GetRecFrameRateValue(), GetRecFrameSizeStr());
 }
 
 int CSarnV5Doc::GetRecFrameSizeList(std::vector<std::string>& list)
 {
-    list.clear();
-    const std::unique_ptr<CIFSZDataManeger> table = CreateSizeManager(true);
-    if (table)
-        table->GetSizeTextsForRate(GetRecFrameRateValue(), list);
-    CustomEntriesLast(list);
-    if (HasCustomFrameSize())
-        list.push_back("CUSTOM");
-    return list.empty() ? 0 : 1;
+    return ListSizesForRate(list, GetRecFrameRateValue(), GetRecFrameSizeStr());
 }
 
 int CSarnV5Doc::SetRecFrameRateStr(const std::string& text)

@@ -5,9 +5,12 @@
 // them would (no main window, nothing running, closing allowed), so a
 // document made in a test or before the window behaves sensibly.
 
+#include "camera/docs/LiveComposition.h"
 #include "camparam/SarnParamFile.h"
+#include "foundation/BlockFrame.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -55,6 +58,39 @@ public:
     virtual void CloseMessageWindow() {}
     // The bar's camera warning log.
     virtual void AddWarningLine(const std::string& /*line*/) {}
+    // A new warning is shown at once when WARNING_TIMELY_DISP is on and the
+    // bar asks for it; then the program's warning display is switched on.
+    virtual bool WarningsShownAtOnce() const { return false; }
+    virtual int ShouldShowWarnings(int /*kind*/) const { return 0; }
+    virtual void EnableWarningDisplay() {}
+    // The bar's state of a memory segment: downloading or saving it, and the
+    // status code it draws for a state key (71 for a key it does not know).
+    virtual bool IsSegmentDownloading(const CDevCtlDoc& /*doc*/, int32_t /*segment*/) const { return false; }
+    virtual bool IsSegmentSaving(const CDevCtlDoc& /*doc*/, int32_t /*segment*/) const { return false; }
+    virtual int32_t GetSegmentStatus(int32_t /*key*/) const { return 71; }
+    // The bar writes the system switch 1026 ("ON" or "OFF") to the
+    // document's camera; false when it did not.
+    virtual bool SetParam1026(CDevCtlDoc& /*doc*/, bool /*on*/) { return false; }
+    // [SARN] SAVE_LIVESTOP_DELAY and IRIG_LOCK_EVENT2 of the application.
+    virtual uint32_t SaveLiveStopDelay() const { return 10; }
+    virtual int IrigLockEvent2() const { return 0; }
+    // The bar's message output for a camera.
+    virtual void ShowCameraMessage(const std::string& /*text*/) {}
+    // How live images are shown: the colouring of the document's colour
+    // mode (1 over-exposure, 2 exposure colours; none without a converter),
+    // the marker settings and the painter of the markers (none draws none),
+    // whether live positions are shown, and the toolbar that shows one.
+    virtual std::function<void(Bitmap&)> LiveColouring(int /*mode*/) const { return {}; }
+    virtual LiveMarkerSettings LiveMarkers() const { return {}; }
+    virtual std::function<void(Bitmap&, const SpiEventInfo&)> LiveMarkerPainter() const { return {}; }
+    virtual bool LivePositionShown() const { return true; }
+    virtual void ShowLivePosition(CDevCtlDoc& /*doc*/, const BlockFrame& /*position*/) {}
+    // [SARN] LIVEPOLINGRATE_BZ of the application.
+    virtual int32_t AppLivePollingRate() const { return 10; }
+    // The main window's segment lock flag.
+    virtual bool IsSegmentLocked() const { return false; }
+    // The application's camera-table file; none without one.
+    virtual std::string CameraTablePath() const { return {}; }
     // How live frames pace the live polling (section PROGRAM), at the
     // application's defaults without one.
     struct LiveRateSettings {

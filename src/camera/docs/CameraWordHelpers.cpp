@@ -27,3 +27,8 @@ int32_t LeadingNumberBeforeX(const std::string& text)
         return -1;
     return static_cast<int32_t>(win::ParseLeadingInt(std::string_view(text).substr(0, x)));
 }
+
+std::string ZeroPadded4(const std::string& text)
+{
+    return text.size() < 4 ? std::string(4 - text.size(), '0') + text : text;
+}

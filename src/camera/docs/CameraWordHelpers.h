@@ -12,3 +12,6 @@ int EstModeCode(const std::string& text);
 // The number in front of the first 'x' ("640x480" gives 640); -1 when the
 // text has no 'x'.
 int32_t LeadingNumberBeforeX(const std::string& text);
+// The text right-aligned in four places, padded with '0' ("7" gives
+// "0007"); a longer text whole.
+std::string ZeroPadded4(const std::string& text);

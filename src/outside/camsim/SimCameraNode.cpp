@@ -9,6 +9,7 @@ namespace {
 
 constexpr int16_t kStatus = 1502;
 constexpr int16_t kPlaySegment = 3500;
+constexpr int16_t kFrameHeader = 3070;
 constexpr int16_t kRecordedRanges = 3515;
 constexpr int16_t kSaveRanges = 3516;
 
@@ -137,6 +138,10 @@ bool SimCameraNode::WriteLogged(int16_t id, const std::string& text, std::string
             params_[id] = text;
         if (result == 0 && id == kPlaySegment)
             SelectSegment();
+        if (result == 0 && id == kFrameHeader) {
+            const auto header = frameHeaders_.find(text);
+            params_[id] = header == frameHeaders_.end() ? std::string() : header->second;
+        }
     }
     if (!silent)
         Complete(id, result);
@@ -160,6 +165,30 @@ bool SimCameraNode::Command(int32_t code)
         }
     }
     Complete(CompletionOf(code), 0);
+    return true;
+}
+
+void SimCameraNode::SetFrameHeader(int segment, int block, int frame, const std::string& text)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    frameHeaders_[std::to_string(segment) + " " + std::to_string(block) + " " + std::to_string(frame)] = text;
+}
+
+bool SimCameraNode::StartSave(const std::string& folder, const std::string& name)
+{
+    constexpr int16_t kSaveStarted = 7000;
+    int32_t result = 0;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        log_.push_back("save " + folder + "|" + name);
+        if (!connected_)
+            return false;
+        if (silent_.count(kSaveStarted) != 0)
+            return true;
+        if (const auto refused = refused_.find(kSaveStarted); refused != refused_.end())
+            result = refused->second;
+    }
+    Complete(kSaveStarted, result);
     return true;
 }
 

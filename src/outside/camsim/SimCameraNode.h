@@ -12,7 +12,8 @@
 // Completions: a write of parameter id completes with (id, result): 0 when
 // taken, the refusal code of a refused or read-only id; commands 1 to 6
 // complete on 1502 (after changing the status), 7 on 5006, 8 on 1557, the
-// live switch on 5002 / 5003. A silent id or command never completes.
+// live switch on 5002 / 5003, a save start on 7000. A silent id or command
+// never completes.
 
 #include <cstdint>
 #include <functional>
@@ -53,6 +54,10 @@ public:
     // text per id, logged as "write 3001@2=...".
     bool WriteAt(int32_t index, int16_t id, const std::string& text);
     bool Command(int32_t code);
+    // The camera's save of the selected recording into folder and name:
+    // logged as "save folder|name", completed on 7000 (silenced or refused
+    // like a parameter of that id).
+    bool StartSave(const std::string& folder, const std::string& name);
     // The live switch the node keeps (1900 / 1901 read it).
     bool LiveOn() const;
 
@@ -70,6 +75,10 @@ public:
     // Segments 1..count with the recorded (3515) and save (3516) range
     // texts of the selected play segment (3500).
     void SetSegmentBlocks(int segment, const std::string& recorded, const std::string& saved);
+    // The header (3070) the camera answers for a frame of a segment's block
+    // once asked with "segment block frame"; an empty text for one it has no
+    // header for.
+    void SetFrameHeader(int segment, int block, int frame, const std::string& text);
     // After the n-th completion (1-based) the camera disconnects instead.
     void DisconnectAtCompletion(int n);
 
@@ -96,6 +105,7 @@ private:
         std::string saved;
     };
     std::map<int, SegmentBlocks> segments_;
+    std::map<std::string, std::string> frameHeaders_; // by "segment block frame"
     std::vector<std::string> log_;
     bool connected_ = true;
     bool live_ = false;

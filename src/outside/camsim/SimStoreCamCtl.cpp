@@ -49,7 +49,11 @@ public:
         SimCameraNode* n = Find(node);
         return n && n->LiveOn() ? 1 : 0;
     }
-    bool SendTextPair(int16_t, const std::string&, const std::string&) override { return false; }
+    bool SendTextPair(int16_t node, const std::string& first, const std::string& second) override
+    {
+        SimCameraNode* n = Find(node);
+        return n && n->StartSave(first, second);
+    }
     bool MFcSave(int16_t, const std::vector<camsdk::FcSaveJob>&) override { return false; }
     bool SetRecordParams(int16_t, const camsdk::SarnRecordSettings&) override { return false; }
     bool SetProperty26(int16_t, int16_t) override { return false; }

@@ -89,6 +89,87 @@ INSTANTIATE_TEST_SUITE_P(
                                {"2054=1000 1000 256x128 256 128 256 128", "2514=TRUE"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(FrameSize, TableLookUpsSkipOrKeepTheCustomEntry)
+{
+    EXPECT_EQ(sim.doc.LookupSizeTableIndex(1000, "512x256"), 0) << "the custom entry's own index";
+    EXPECT_EQ(sim.doc.LookupSizeTableIndex(1000, "320x240"), 3);
+    EXPECT_EQ(sim.doc.LookupSizeTableIndex(2000, "320x240"), 0) << "a pair the table does not hold";
+    EXPECT_EQ(sim.doc.GetSizeTableIndexText("2000", "640x480"), "2");
+    EXPECT_EQ(sim.doc.GetSizeTableIndexText("1000", "512x256"), "") << "the custom entry is no table entry";
+
+    int32_t rate = -1;
+    std::string size = "kept";
+    EXPECT_TRUE(sim.doc.FindSizeTableEntry(rate, size, 2));
+    EXPECT_EQ(rate, 2000);
+    EXPECT_EQ(size, "640x480");
+    rate = -1;
+    size = "kept";
+    EXPECT_FALSE(sim.doc.FindSizeTableEntry(rate, size, 0)) << "entry 0 is skipped";
+    EXPECT_EQ(rate, -1);
+    EXPECT_EQ(size, "kept");
+}
+
+TEST_F(FrameSize, CustomTextsAndFirstRateFromTheTableText)
+{
+    struct Case {
+        const char* table;
+        bool custom;
+        const char* rate;
+        const char* size;
+        bool rate25;
+    } cases[] = {
+        {kSizeTable, true, "1000*", "512x256*", false},
+        {",,0 30 30 64x64 0 64 64 0,,1 25 25 720x576 0 576 720 0", true, "30*", "64x64*", true},
+        {"0 30 30,1 25", false, "", "", true}, // entry 0 too short, entry 1 long enough
+        {"", false, "", "", false},
+        {",,,", false, "", "", false},
+    };
+    for (const Case& c : cases) {
+        sim.camera->SetText(4003, c.table);
+        std::string rate = "old";
+        std::string size = "old";
+        EXPECT_EQ(sim.doc.GetCustomRateAndSizeText(rate, size), c.custom) << c.table;
+        EXPECT_EQ(rate, c.rate) << c.table;
+        EXPECT_EQ(size, c.size) << c.table;
+        EXPECT_EQ(sim.doc.IsFirstTableRate25(), c.rate25) << c.table;
+        EXPECT_EQ(sim.doc.CreateSizeManager(false) != nullptr, std::string(c.table).find_first_not_of(',') !=
+                                                                   std::string::npos)
+            << c.table;
+    }
+}
+
+TEST_F(FrameSize, ListsForAGivenRateOrSize)
+{
+    std::vector<std::string> list;
+    EXPECT_EQ(sim.doc.ListSizesForRate(list, 1000, ""), 1);
+    EXPECT_EQ(list, (std::vector<std::string>{"640x480", "320x240"})) << "in table order";
+    EXPECT_EQ(sim.doc.ListRatesForSize(list, 0, "640x480"), 1);
+    EXPECT_EQ(list, (std::vector<std::string>{"1000", "2000"}));
+    EXPECT_EQ(sim.doc.ListSizesForRate(list, 5000, ""), 0);
+    EXPECT_TRUE(list.empty());
+    sim.doc.StoreCustomSizeText();
+    sim.doc.ListSizesForRate(list, 5000, "");
+    EXPECT_EQ(list, std::vector<std::string>{"CUSTOM"}) << "a kept custom size is offered";
+}
+
+TEST_F(FrameSize, VideoOutputAndCustomOnlySize)
+{
+    int32_t width = 0;
+    int32_t height = 0;
+    sim.doc.GetVideoFrameSize(width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(768, 576)) << "the fixture's PAL camera";
+    sim.camera->SetText(1058, "NTSC");
+    sim.doc.GetVideoFrameSize(width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(640, 480));
+    sim.camera->SetText(1058, "");
+    sim.doc.GetVideoFrameSize(width, height);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(640, 480));
+
+    EXPECT_TRUE(CSarnV5Doc::IsOnlySizeCustom("1000", "512x256*"));
+    EXPECT_FALSE(CSarnV5Doc::IsOnlySizeCustom("1000*", "512x256*"));
+    EXPECT_FALSE(CSarnV5Doc::IsOnlySizeCustom("1000", "512x256"));
+}
+
 TEST(FrameSizeOffline, SizeSetterRefusesAndTextsFallBack)
 {
     SimulatedV5Camera sim;
@@ -100,6 +181,15 @@ TEST(FrameSizeOffline, SizeSetterRefusesAndTextsFallBack)
     int32_t height = 7;
     EXPECT_FALSE(sim.doc.GetCustomFrameSize(rate, width, height));
     EXPECT_EQ(rate, 7) << "outputs untouched";
+    EXPECT_EQ(sim.doc.GetRecFrameSizeStr2(), "---");
+
+    testing_support::TempDir dir;
+    ASSERT_TRUE(sim.doc.LoadRecParamFile(
+        dir.write("size.rec", "[REC_PARAM]\nFRAME_RATE_STR=500\nFRAME_SIZE_STR=320x240\n").string()));
+    EXPECT_EQ(sim.doc.GetRecFrameRateStr(), "500");
+    for (const std::string& size : {sim.doc.GetRecFrameSizeStr(), sim.doc.GetRecFrameSizeStr2(),
+                                    sim.doc.GetRecFrameSizeStr3()})
+        EXPECT_EQ(size, "320x240") << "every recording size from the loaded file";
 }
 
 } // namespace

@@ -103,4 +103,39 @@ TEST_F(Saving, ConvertedSaveSizesOneFrameWithPaddedRows)
     EXPECT_EQ(settings->watched, std::vector<std::string>{"/out/"});
 }
 
+// A converted save hands the camera side the record as it stands, the
+// options the bar set included; a recorded-data save goes by its path.
+TEST_F(Saving, ConvertedSaveHandsOverTheConversionRecord)
+{
+    struct Converting : TestCameraDoc {
+        int ApplyDisplayRecord(const CFcParams& record) override
+        {
+            handed.push_back(record);
+            return 1;
+        }
+        int FCSaveStart() override { return started = 1; }
+        std::vector<CFcParams> handed;
+        int started = 0;
+    } doc;
+    doc.SetHost(settings);
+    EXPECT_TRUE(doc.FcParams().SetOptionByte(9, 0x5A));
+    EXPECT_FALSE(doc.FcParams().SetOptionByte(CFcParams::kOptionBytes, 1)) << "past the option block";
+    doc.SaveStart();
+    EXPECT_TRUE(doc.handed.empty()) << "no scene: the recorded-data format";
+    settings->scene = DownloadScene{0, 1, "/out"};
+    EXPECT_EQ(doc.SaveStart(), 1);
+    ASSERT_EQ(doc.handed.size(), 1u);
+    const CFcParams& record = doc.handed[0];
+    EXPECT_EQ(record.OutputPath, "nopath");
+    EXPECT_EQ(record.Nickname, "Nickname");
+    EXPECT_EQ(record.Colour, 0x808080u);
+    EXPECT_EQ(record.Format.FourCc, uint32_t('D') | 'I' << 8 | 'B' << 16 | uint32_t(' ') << 24) << "\"DIB \"";
+    EXPECT_EQ(record.Format.Quality, 7500);
+    EXPECT_EQ(std::make_pair(record.Width, record.Height), std::make_pair(640, 480));
+    EXPECT_EQ(record.Options[0], 4) << "the option block starts with the 64-bit value 4";
+    EXPECT_EQ(record.Options[9], 0x5A);
+    EXPECT_EQ(record.TextRecord.Values, (std::array<int32_t, 6>{0, 78, 118, 176, 4, 4}));
+    EXPECT_EQ(record.Values2, (std::array<int32_t, 3>{-1, 0, -1}));
+}
+
 } // namespace

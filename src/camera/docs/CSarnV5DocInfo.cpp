@@ -1,0 +1,340 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "camera/docs/CameraWordHelpers.h"
+#include "camparam/CamInfoParams.h"
+#include "camparam/MemorySizeText.h"
+#include "foundation/StringSplit.h"
+#include "foundation/TextLists.h"
+#include "platform/win/Format.h"
+#include "recfile/SbiList.h"
+
+#include <algorithm>
+
+// What the camera tells about itself: memory, partition, firmware, lock,
+// rotation, heads and a row of system and status values, with the setters
+// that belong to them. Offline each answers the base's value.
+
+namespace {
+
+constexpr int32_t kMemorySize = 1033;
+constexpr int32_t kBusy = 1090;
+constexpr int32_t kRotation = 1107;
+constexpr int32_t kCamInfo = 1100;
+constexpr int32_t kRemoteControl = 1543;
+constexpr int32_t kPreserve = 1553;
+constexpr int32_t kHeadStatus = 1564;
+constexpr int32_t kSystem1026 = 1026;
+
+} // namespace
+
+std::string CSarnV5Doc::PlainText(int32_t id, const char* offline) const
+{
+    return Connected() ? GetParamText(id) : offline;
+}
+
+std::string CSarnV5Doc::FreshText(int32_t id, bool refresh, const char* offline)
+{
+    if (!Connected())
+        return offline;
+    // A failed request leaves the last value to read.
+    if (refresh)
+        SendParamRaw(id, "");
+    return GetParamText(id);
+}
+
+int CSarnV5Doc::GuardedSetIfChanged(int32_t id, const std::string& text)
+{
+    return Connected() ? SetTextIfChanged(id, text) : 0;
+}
+
+// ---- plain texts ----
+
+std::string CSarnV5Doc::GetCamParam1563Text() { return PlainText(1563, ""); }
+std::string CSarnV5Doc::GetCamParam1057Text() { return PlainText(1057, ""); }
+std::string CSarnV5Doc::GetBusyText() { return PlainText(kBusy, "---"); }
+std::string CSarnV5Doc::GetCamParam1088Text() { return PlainText(1088, "---"); }
+std::string CSarnV5Doc::GetCamParam1052Text() { return PlainText(1052, "---"); }
+std::string CSarnV5Doc::GetCamParam1024Text() { return PlainText(1024, "---"); }
+std::string CSarnV5Doc::GetCamParam1081Text() { return PlainText(1081, "---"); }
+std::string CSarnV5Doc::GetCamParam1095Text() { return PlainText(1095, "---"); }
+std::string CSarnV5Doc::GetCamParam1096Text() { return PlainText(1096, "---"); }
+std::string CSarnV5Doc::GetCamParam1098Text() { return PlainText(1098, "---"); }
+std::string CSarnV5Doc::GetCamParam1554Text() { return PlainText(1554, "---"); }
+std::string CSarnV5Doc::GetCamParam1804Text() { return PlainText(1804, "---"); }
+std::string CSarnV5Doc::GetCamParam1102Text() { return PlainText(1102, "---"); }
+std::string CSarnV5Doc::GetRotationText() { return PlainText(kRotation, "---"); }
+
+// ---- texts asked afresh ----
+
+std::string CSarnV5Doc::GetCamParam1549Text() { return FreshText(1549, true, "---"); }
+std::string CSarnV5Doc::GetCamParam1544Text() { return FreshText(1544, true, "---"); }
+std::string CSarnV5Doc::GetCamParam1551Text() { return FreshText(1551, true, "---"); }
+std::string CSarnV5Doc::GetCamParam1550Text() { return FreshText(1550, true, "---"); }
+std::string CSarnV5Doc::GetCamParam1538Text() { return FreshText(1538, true, "---"); }
+std::string CSarnV5Doc::GetHeadStatusText(int32_t refresh) { return FreshText(kHeadStatus, refresh != 0, ""); }
+std::string CSarnV5Doc::GetCamInfoText(int32_t refresh) { return FreshText(kCamInfo, refresh != 0, ""); }
+std::string CSarnV5Doc::GetCamParam1103Text(int32_t refresh) { return FreshText(1103, refresh != 0, ""); }
+std::string CSarnV5Doc::GetCamParam1104Text(int32_t refresh) { return FreshText(1104, refresh != 0, ""); }
+std::string CSarnV5Doc::GetCamParam1071Text(int32_t refresh) { return FreshText(1071, refresh != 0, "---"); }
+std::string CSarnV5Doc::GetCamParam1561Text(int32_t refresh) { return FreshText(1561, refresh != 0, "---"); }
+
+std::string CSarnV5Doc::GetRemoteControlSource(int32_t refresh)
+{
+    return FreshText(kRemoteControl, refresh != 0, "---");
+}
+
+std::string CSarnV5Doc::GetCamParam1539Text()
+{
+    if (!Connected())
+        return "---";
+    control_->SetExpectedEvent(0);
+    return SendParamRaw(1539, "") ? GetParamText(1539) : "---";
+}
+
+// ---- derived texts ----
+
+std::string CSarnV5Doc::GetMemorySizeText()
+{
+    if (!Connected())
+        return "---";
+    const auto mb = static_cast<int32_t>(MiBToDecimalMB(GetParamLong(kMemorySize)));
+    if (mb < 1000)
+        return win::FormatString("%ld MB", static_cast<long>(mb));
+    // The tenth is cut, not rounded.
+    return win::FormatString("%3.1lf GB", (mb / 100) / 10.0);
+}
+
+std::string CSarnV5Doc::GetMemoryPartitionText()
+{
+    if (!Connected())
+        return "---";
+    const std::string choice = GetPartitionChoiceText(GetSegmentCount());
+    if (!choice.empty())
+        return choice;
+    return SegmentSizeTextExact(GetParamLong(kMemorySize), GetSegmentCount());
+}
+
+int CSarnV5Doc::GetKind30List(std::vector<std::string>& list)
+{
+    list.clear();
+    if (!Connected())
+        return 0;
+    SplitString(GetCamParam1563Text(), ' ', list);
+    list.erase(std::remove(list.begin(), list.end(), std::string()), list.end());
+    return 1;
+}
+
+std::string CSarnV5Doc::GetHeadNumberText()
+{
+    return tableEntry_.PortNo > 0 ? win::FormatString("%d", static_cast<int>(tableEntry_.PortNo)) : "---";
+}
+
+std::string CSarnV5Doc::GetZeroNumberText()
+{
+    return Connected() ? "0" : "---";
+}
+
+bool CSarnV5Doc::IsRemoteLockedBy(const char* source)
+{
+    const std::string lock = GetRemoteControlSource(0);
+    return lock == source || lock == "BOTH";
+}
+
+std::string CSarnV5Doc::GetPcLockText()
+{
+    if (!Connected())
+        return "---";
+    return IsRemoteLockedBy("PC") ? "ON" : "OFF";
+}
+
+std::string CSarnV5Doc::GetRUzaLockText()
+{
+    if (!Connected())
+        return "---";
+    return IsRemoteLockedBy("RUZA") ? "ON" : "OFF";
+}
+
+std::string CSarnV5Doc::GetCamParam1553Text()
+{
+    if (!Connected())
+        return "---";
+    const std::string text = GetParamText(kPreserve);
+    return text == "PRESERVE" ? "SETTING" : text;
+}
+
+std::string CSarnV5Doc::GetCamParam1667Text()
+{
+    const std::string text = PlainText(1667, "");
+    return text.empty() ? "---" : text;
+}
+
+std::string CSarnV5Doc::QueryParam3070(int32_t a, int32_t b, int32_t c)
+{
+    if (!Connected())
+        return {};
+    SendParamRaw(3070, win::FormatString("%d %d %d", a, b, c));
+    return GetParamText(3070);
+}
+
+// ---- setters ----
+
+int CSarnV5Doc::SetRemoteControlSource(const std::string& text)
+{
+    return GuardedSetIfChanged(kRemoteControl, text);
+}
+
+int CSarnV5Doc::SetPcLockText(const std::string& text)
+{
+    if (!Connected() || (text != "ON" && text != "OFF"))
+        return 0;
+    return SetRemoteControlSource(text == "ON" ? "PCLK" : "PCULK");
+}
+
+int CSarnV5Doc::SetRUzaLockText(const std::string& text)
+{
+    if (!Connected() || (text != "ON" && text != "OFF"))
+        return 0;
+    return SetRemoteControlSource(text == "ON" ? "JPLK" : "JPULK");
+}
+
+int CSarnV5Doc::SetCamParam1553Text(const std::string& text)
+{
+    if (!Connected())
+        return 0;
+    if (text == GetParamText(kPreserve))
+        return 1;
+    return SetParamText(kPreserve, text == "SETTING" ? "PRESERVE" : text);
+}
+
+int CSarnV5Doc::SetCamParam1549Text(const std::string& text)
+{
+    if (!Connected())
+        return 0;
+    // Compared only with a value the camera just reported.
+    if (SendParamRaw(1549, "") && GetParamText(1549) == text)
+        return 1;
+    return SetParamText(1549, text);
+}
+
+int CSarnV5Doc::TriggerCamParam1090()
+{
+    return SetParamText(kBusy, "");
+}
+
+int CSarnV5Doc::SetCamParam1052Text(const std::string& text) { return GuardedSetIfChanged(1052, text); }
+int CSarnV5Doc::SetCamParam1024Text(const std::string& text) { return GuardedSetIfChanged(1024, text); }
+int CSarnV5Doc::SetCamParam1081Text(const std::string& text) { return GuardedSetIfChanged(1081, text); }
+int CSarnV5Doc::SetCamParam1095Text(const std::string& text) { return GuardedSetIfChanged(1095, text); }
+int CSarnV5Doc::SetCamParam1096Text(const std::string& text) { return GuardedSetIfChanged(1096, text); }
+int CSarnV5Doc::SetCamParam1554Text(const std::string& text) { return GuardedSetIfChanged(1554, text); }
+
+int CSarnV5Doc::SetCamParam1098Text(const std::string& text)
+{
+    if (!Connected())
+        return 0;
+    // A camera without the value takes none.
+    if (GetParamText(1098).empty())
+        return 1;
+    return SetTextIfChanged(1098, text);
+}
+
+int CSarnV5Doc::SetCamParam1551Text(const std::string& text)
+{
+    return Connected() ? SetParamText(1551, text) : 0;
+}
+
+int CSarnV5Doc::SetCamParam1667Text(const std::string& text)
+{
+    return Connected() ? SetParamText(1667, text) : 0;
+}
+
+int CSarnV5Doc::SetCamParam1103Text(const std::string& text)
+{
+    return Connected() && CameraHasHeads() ? SetParamText(1103, text) : 0;
+}
+
+// ---- system values ----
+
+int32_t CSarnV5Doc::GetMemorySizeValue() { return Connected() ? GetParamLong(kMemorySize) : 0; }
+int32_t CSarnV5Doc::GetCamParam1021Value() { return Connected() ? GetParamLong(1021) : 0; }
+int32_t CSarnV5Doc::GetCamParam1108Value() { return Connected() ? GetParamLong(1108) : 0; }
+
+bool CSarnV5Doc::IsCamParam1026On()
+{
+    return GetParamText(kSystem1026) == "ON";
+}
+
+int CSarnV5Doc::SetCamParam1026(int32_t on)
+{
+    if ((on != 0) == IsCamParam1026On())
+        return 1;
+    return Host().SetParam1026(*this, on != 0) ? 1 : 0;
+}
+
+std::string CSarnV5Doc::GetRecIdText()
+{
+    return Connected() ? GetParamText(1016) : CDevCtlDoc::GetRecIdText();
+}
+
+int CSarnV5Doc::SetRecIdText(const std::string& text)
+{
+    return GuardedSetIfChanged(1016, text);
+}
+
+std::string CSarnV5Doc::GetDevTypeCopy()
+{
+    return Connected() ? GetParamText(1017) : tableEntry_.DevType;
+}
+
+std::string CSarnV5Doc::GetCidText()
+{
+    return Connected() ? GetParamText(1018) : tableEntry_.Cid;
+}
+
+// ---- rotation ----
+
+int CSarnV5Doc::GetRotationOptions(std::vector<std::string>& list)
+{
+    list.clear();
+    if (!Connected() || GetRotationText().empty())
+        return 0;
+    list = {"0", "270"};
+    return 1;
+}
+
+int CSarnV5Doc::SetRotationText(const std::string& text)
+{
+    if (!Connected())
+        return 0;
+    std::vector<std::string> options;
+    GetRotationOptions(options);
+    if (!ContainsTrimmedText(TrimText(text), options))
+        return 0;
+    if (text == GetParamText(kRotation))
+        return 1;
+    return SetParamText(kRotation, text);
+}
+
+// ---- rows of the heads ----
+
+CVeltranoKtTbl CSarnV5Doc::BuildHeadTableRows()
+{
+    CVeltranoKtTbl rows;
+    if (!Connected() || !CameraHasHeads())
+        return rows;
+    const CVeltranoKttblParam own = tableEntry_;
+    const std::string key = win::FormatString("%-4s", own.DevType.c_str()) + ZeroPadded4(own.Cid);
+    for (const CBZ5CamParam& entry : CCamInfoParam(GetCamInfoText(0)).GetParamList()) {
+        if (!entry.Valid || entry.TypeName.empty() || entry.TypeName == "NONE")
+            continue;
+        CVeltranoKttblParam row = own;
+        row.Nickname = key;
+        // A head is numbered by its first port.
+        row.PortNo = entry.PortNo;
+        row.PortText = DigitText0To8(entry.PortNo);
+        row.SetModeFromText(entry.TypeName);
+        row.HeadId = win::FormatString("%d", static_cast<int>(entry.Value2));
+        rows.push_back(row);
+    }
+    return rows;
+}

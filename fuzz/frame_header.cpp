@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2)
         return 0;
     const int year = 1880 + (data[0] << 8 | data[1]) % 400;
-    FrameHeader header{};
+    FrameHeaderBytes header{};
     std::memcpy(header.data(), data + 2, std::min(header.size(), size - 2));
     (void)DecodeHeaderStamp(header, 1);
     (void)DecodeHeaderStamp(header, 2);

@@ -12,13 +12,13 @@ constexpr size_t kStamp2Offset = 8;
 constexpr size_t kDateOffset = 20;
 constexpr size_t kDigitsOffset = 30;
 
-uint32_t BigEndian32(const FrameHeader& h, size_t at)
+uint32_t BigEndian32(const FrameHeaderBytes& h, size_t at)
 {
     return static_cast<uint32_t>(h[at]) << 24 | static_cast<uint32_t>(h[at + 1]) << 16 |
            static_cast<uint32_t>(h[at + 2]) << 8 | h[at + 3];
 }
 
-uint16_t BigEndian16(const FrameHeader& h, size_t at)
+uint16_t BigEndian16(const FrameHeaderBytes& h, size_t at)
 {
     return static_cast<uint16_t>(h[at] << 8 | h[at + 1]);
 }
@@ -69,20 +69,20 @@ HeaderStamp DecodeStampWord(uint32_t word)
     return s;
 }
 
-HeaderDate DecodeHeaderDate(const FrameHeader& header)
+HeaderDate DecodeHeaderDate(const FrameHeaderBytes& header)
 {
     const uint16_t word = BigEndian16(header, kDateOffset);
     return {static_cast<uint16_t>(word >> 5 & 0x1FF), static_cast<uint8_t>(word & 0x1F),
             static_cast<uint8_t>(word >> 14 & 0x3)};
 }
 
-uint16_t GetStampHundredNs(const FrameHeader& header, int n)
+uint16_t GetStampHundredNs(const FrameHeaderBytes& header, int n)
 {
     const uint16_t digits = BigEndian16(header, kDigitsOffset);
     return static_cast<uint16_t>((n == 1 ? digits & 0xF : digits >> 4 & 0xF) * 100);
 }
 
-HeaderStamp DecodeHeaderStamp(const FrameHeader& header, int n)
+HeaderStamp DecodeHeaderStamp(const FrameHeaderBytes& header, int n)
 {
     HeaderStamp s = DecodeStampWord(BigEndian32(header, n == 1 ? kStamp1Offset : kStamp2Offset));
     s.ns = GetStampHundredNs(header, n);
@@ -98,7 +98,7 @@ int HourShiftKind(uint8_t value, uint8_t kind)
     return -2;
 }
 
-AbsTime FrameHeaderToAbsTime(const FrameHeader& header, int year, bool hundredNsText)
+AbsTime FrameHeaderToAbsTime(const FrameHeaderBytes& header, int year, bool hundredNsText)
 {
     const HeaderStamp stamp = DecodeHeaderStamp(header, 1);
     const HeaderDate date = DecodeHeaderDate(header);

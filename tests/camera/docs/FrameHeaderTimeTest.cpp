@@ -33,9 +33,9 @@ protected:
     }
 
     // 34:56.789123 with digit 4 on day `day`, hour `hour`.
-    static FrameHeader Header(uint16_t day, uint8_t hour, uint16_t digits = 0x0004)
+    static FrameHeaderBytes Header(uint16_t day, uint8_t hour, uint16_t digits = 0x0004)
     {
-        FrameHeader h{};
+        FrameHeaderBytes h{};
         h[4] = 0x8b;
         h[5] = 0x8c;
         h[6] = 0x54;
@@ -61,7 +61,7 @@ std::string Fields(const AbsTime& t)
 
 TEST_F(FrameHeaderTimeTest, TheWorkedExample)
 {
-    const FrameHeader h = Header(32, 13);
+    const FrameHeaderBytes h = Header(32, 13);
     const HeaderStamp s = DecodeHeaderStamp(h, 1);
     EXPECT_EQ(s.minute, 34);
     EXPECT_EQ(s.second, 56);
@@ -80,7 +80,7 @@ TEST_F(FrameHeaderTimeTest, FieldsThatDoNotCountAndRollOvers)
     const AbsTime dayOne = FrameHeaderToAbsTime(Header(1, 0), 2013, false);
     EXPECT_EQ(FrameHeaderToAbsTime(Header(0, 0), 2013, false), dayOne) << "day 0 counts as day 1";
 
-    FrameHeader other = Header(32, 13, 0x0F94);
+    FrameHeaderBytes other = Header(32, 13, 0x0F94);
     other[8] = 0xFF;
     other[11] = 0x12;
     other[20] |= 0xC0;
@@ -109,7 +109,7 @@ TEST_F(FrameHeaderTimeTest, ImpossibleValuesFailWithoutACrash)
     }
     EXPECT_THROW(FrameHeaderToAbsTime(Header(32, 13, 0x000C), 2013, false), AbsTime::Invalid_arg)
         << "a 100-ns digit of 12 is 1200 ns";
-    FrameHeader all{};
+    FrameHeaderBytes all{};
     all.fill(0xFF);
     EXPECT_ANY_THROW(FrameHeaderToAbsTime(all, 2013, false)) << "millisecond 1023";
 }

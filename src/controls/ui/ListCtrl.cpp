@@ -1,5 +1,6 @@
 #include "controls/ui/ListCtrl.h"
 
+#include "controls/ui/InPlaceEdit.h"
 #include "controls/ui/ListColours.h"
 
 #include <QHeaderView>
@@ -394,6 +395,72 @@ void ListCtrl::PaintCell(QPainter& painter, const QStyleOptionViewItem& option, 
 intptr_t ListCtrl::OnEndLabelEdit(controls::ListNotice&)
 {
     return 0;
+}
+
+QRect ListCtrl::LabelEditorRect() const
+{
+    return GetLabelRect(labelEditRow_, labelEditColumn_).adjusted(0, -1, 0, 1);
+}
+
+bool ListCtrl::OpenLabelEditor(int row, int column)
+{
+    if (labelEditing_ || row < 0 || row >= GetItemCount() || column < 0 || column >= GetColumnCount())
+        return false;
+    labelEditing_ = true;
+    labelEditRow_ = row;
+    labelEditColumn_ = column;
+    SetRowSelected(row, true);
+    if (!labelEditor_) {
+        labelEditor_ = new CEditInPlace(viewport());
+        connect(labelEditor_, &CEditInPlace::editKey, this, &ListCtrl::OnLabelEditorKey);
+        connect(labelEditor_, &CEditInPlace::focusLost, this, &ListCtrl::CommitLabelEdit);
+    }
+    labelEditor_->setFont(font());
+    labelEditor_->setGeometry(LabelEditorRect());
+    labelEditor_->setText(GetItemText(row, column));
+    labelEditor_->selectAll();
+    labelEditor_->show();
+    labelEditor_->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void ListCtrl::CloseLabelEditor()
+{
+    if (!labelEditing_)
+        return;
+    labelEditing_ = false;
+    labelEditor_->hide();
+    if (!IsRowSelected(labelEditRow_))
+        SetRowSelected(labelEditRow_, true);
+}
+
+void ListCtrl::CommitLabelEdit()
+{
+    if (!labelEditing_)
+        return;
+    const QString text = labelEditor_->text();
+    CloseLabelEditor();
+    NotifyEditEnded(labelEditRow_, labelEditColumn_, text);
+}
+
+void ListCtrl::OnLabelEditorKey(int key)
+{
+    if (!labelEditing_)
+        return;
+    if (key == Qt::Key_Escape)
+        CloseLabelEditor();
+    else
+        CommitLabelEdit();
+    SetRowSelected(labelEditRow_, true);
+    SetFocusRow(labelEditRow_);
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ListCtrl::scrollContentsBy(int dx, int dy)
+{
+    QTreeWidget::scrollContentsBy(dx, dy);
+    if (labelEditing_)
+        labelEditor_->setGeometry(LabelEditorRect());
 }
 
 void ListCtrl::NotifyEditEnded(int row, int column, const QString& text)

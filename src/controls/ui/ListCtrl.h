@@ -16,6 +16,7 @@
 
 #include <vector>
 
+class CEditInPlace;
 class QStyleOptionViewItem;
 
 class ListCtrl : public QTreeWidget {
@@ -153,6 +154,19 @@ protected:
     // cell takes the text when the parent accepts it.
     void NotifyEditEnded(int row, int column, const QString& text);
 
+    // One in-place edit of a cell's label at a time, in an editor laid over
+    // the label: Enter or a lost focus ends it through NotifyEditEnded,
+    // Escape drops it; either way the edited row stays selected and focused
+    // and the list takes the focus back. False when an edit is open already
+    // or the cell does not exist.
+    bool OpenLabelEditor(int row, int column);
+    // Drops the open edit without a notice.
+    void CloseLabelEditor();
+    bool IsLabelEditorOpen() const { return labelEditing_; }
+    CEditInPlace* LabelEditor() const { return labelEditor_; }
+    // Keeps the open editor over its cell.
+    void scrollContentsBy(int dx, int dy) override;
+
     // Helpers for painting.
     void DrawCheckBox(QPainter& painter, int row) const;
     void DrawIcon(QPainter& painter, int row) const;
@@ -160,7 +174,15 @@ protected:
     static int AlignmentOf(int format);
 
 private:
+    void CommitLabelEdit();
+    void OnLabelEditorKey(int key);
+    QRect LabelEditorRect() const;
+
     int controlId_ = 0;
+    CEditInPlace* labelEditor_ = nullptr;
+    bool labelEditing_ = false;
+    int labelEditRow_ = -1;
+    int labelEditColumn_ = -1;
     bool checkBoxes_ = false;
     bool gridLines_ = false;
     QList<QIcon> smallIcons_;

@@ -1,7 +1,6 @@
 #include "controls/ui/SceneListCtrl.h"
 
 #include "controls/ColumnWidths.h"
-#include "controls/ui/InPlaceEdit.h"
 #include "foundation/IniFile.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -163,64 +162,9 @@ bool CSceneListCtrl::CanEditAtCursor(controls::ListNotice& notice, const QPoint*
     return true;
 }
 
-QRect CSceneListCtrl::EditRect() const
-{
-    return GetLabelRect(m_nEditRow, m_nEditColumn).adjusted(0, -1, 0, 1);
-}
-
 bool CSceneListCtrl::BeginSceneEdit(const controls::ListNotice& notice)
 {
-    if (m_bEditing || notice.row < 0 || notice.row >= GetItemCount() || notice.column < 0 ||
-        notice.column >= GetColumnCount())
-        return false;
-    m_bEditing = true;
-    m_nEditRow = notice.row;
-    m_nEditColumn = notice.column;
-    SetRowSelected(m_nEditRow, true);
-    if (!m_SceneEdit) {
-        m_SceneEdit = new CEditInPlace(viewport());
-        connect(m_SceneEdit, &CEditInPlace::editKey, this, &CSceneListCtrl::OnEditKey);
-        connect(m_SceneEdit, &CEditInPlace::focusLost, this, &CSceneListCtrl::EndSceneEdit);
-    }
-    m_SceneEdit->setFont(font());
-    m_SceneEdit->setGeometry(EditRect());
-    m_SceneEdit->setText(GetItemText(m_nEditRow, m_nEditColumn));
-    m_SceneEdit->selectAll();
-    m_SceneEdit->show();
-    m_SceneEdit->setFocus(Qt::OtherFocusReason);
-    return true;
-}
-
-void CSceneListCtrl::StopSceneEdit()
-{
-    if (!m_SceneEdit)
-        return;
-    m_bEditing = false;
-    m_SceneEdit->hide();
-    if (m_nEditRow >= 0 && !IsRowSelected(m_nEditRow))
-        SetRowSelected(m_nEditRow, true);
-}
-
-void CSceneListCtrl::EndSceneEdit()
-{
-    if (!m_bEditing)
-        return;
-    const QString text = m_SceneEdit->text();
-    StopSceneEdit();
-    NotifyEditEnded(m_nEditRow, m_nEditColumn, text);
-}
-
-void CSceneListCtrl::OnEditKey(int key)
-{
-    if (!m_bEditing)
-        return;
-    if (key == Qt::Key_Escape)
-        StopSceneEdit();
-    else
-        EndSceneEdit();
-    SetRowSelected(m_nEditRow, true);
-    SetFocusRow(m_nEditRow);
-    setFocus(Qt::OtherFocusReason);
+    return OpenLabelEditor(notice.row, notice.column);
 }
 
 QString CSceneListCtrl::GetCellToolTip(int item, int subItem)
@@ -251,7 +195,7 @@ void CSceneListCtrl::mousePressEvent(QMouseEvent* event)
         SendNotice(check);
         return;
     }
-    if (hit.row >= 0 && IsRowSelected(hit.row) && !m_bEditing && IsEditableColumn(hit.column) == 1) {
+    if (hit.row >= 0 && IsRowSelected(hit.row) && !IsLabelEditorOpen() && IsEditableColumn(hit.column) == 1) {
         controls::ListNotice begin;
         begin.message = controls::kBeginLabelEdit;
         begin.controlId = GetDlgCtrlID();
@@ -291,11 +235,4 @@ void CSceneListCtrl::mouseDoubleClickEvent(QMouseEvent* event)
     if (notice.message != 0)
         PostNotice(notice);
     ChkBoxListCtrl::mouseDoubleClickEvent(event);
-}
-
-void CSceneListCtrl::scrollContentsBy(int dx, int dy)
-{
-    ChkBoxListCtrl::scrollContentsBy(dx, dy);
-    if (m_bEditing && m_SceneEdit)
-        m_SceneEdit->setGeometry(EditRect());
 }

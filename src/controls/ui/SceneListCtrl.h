@@ -20,7 +20,6 @@
 #include <string>
 #include <vector>
 
-class CEditInPlace;
 
 class CSceneListCtrl : public ChkBoxListCtrl {
     Q_OBJECT
@@ -65,9 +64,8 @@ public:
     bool CanEditAtCursor(controls::ListNotice& notice, const QPoint* pos);
     // Opens the file-name edit on the notice's cell.
     bool BeginSceneEdit(const controls::ListNotice& notice);
-    void StopSceneEdit();
-    bool IsEditing() const { return m_bEditing; }
-    CEditInPlace* SceneEdit() const { return m_SceneEdit; }
+    bool IsEditing() const { return IsLabelEditorOpen(); }
+    CEditInPlace* SceneEdit() const { return LabelEditor(); }
     const std::vector<std::string>& ColumnNames() const { return m_ColumnNames; }
 
     QString GetCellToolTip(int item, int subItem) override;
@@ -75,20 +73,12 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void OnEditKey(int key);
-    void EndSceneEdit();
-    QRect EditRect() const;
     int ColumnOf(controls::SceneColumn role) const;
 
     std::string iniPath_;
     controls::ScenePositionMode mode_;
-    bool m_bEditing = false;
-    CEditInPlace* m_SceneEdit = nullptr;
-    int m_nEditRow = -1;
-    int m_nEditColumn = -1;
     std::vector<std::string> m_ColumnNames;
     bool m_bShowRateColumn = true;
     bool m_bActive = true;

@@ -185,65 +185,12 @@ bool CFormatConvList::HitEditableCell(controls::ListNotice& notice, const QPoint
     return true;
 }
 
-QRect CFormatConvList::EditRect() const
-{
-    return GetLabelRect(editRow_, editColumn_).adjusted(0, -1, 0, 1);
-}
-
 bool CFormatConvList::BeginCellEdit(const controls::ListNotice& notice)
 {
-    if (editing_ || notice.row <= 0 || notice.row >= GetItemCount() || !IsEditableColumn(notice.column))
+    if (notice.row <= 0 || !IsEditableColumn(notice.column) || !OpenLabelEditor(notice.row, notice.column))
         return false;
-    editing_ = true;
-    editRow_ = notice.row;
-    editColumn_ = notice.column;
-    SetRowSelected(editRow_, true);
-    if (!editor_) {
-        editor_ = new CEditInPlace(viewport());
-        editor_->setObjectName(QStringLiteral("fileNameEditor"));
-        connect(editor_, &CEditInPlace::editKey, this, &CFormatConvList::OnEditKey);
-        connect(editor_, &CEditInPlace::focusLost, this, &CFormatConvList::CommitEdit);
-    }
-    editor_->setFont(font());
-    editor_->setGeometry(EditRect());
-    editor_->setText(GetItemText(editRow_, editColumn_));
-    editor_->selectAll();
-    editor_->show();
-    editor_->setFocus(Qt::OtherFocusReason);
+    LabelEditor()->setObjectName(QStringLiteral("fileNameEditor"));
     return true;
-}
-
-void CFormatConvList::EndCellEdit()
-{
-    if (!editing_)
-        return;
-    editing_ = false;
-    if (editor_)
-        editor_->hide();
-    if (editRow_ >= 0 && !IsRowSelected(editRow_))
-        SetRowSelected(editRow_, true);
-}
-
-void CFormatConvList::CommitEdit()
-{
-    if (!editing_)
-        return;
-    const QString text = editor_->text();
-    EndCellEdit();
-    NotifyEditEnded(editRow_, editColumn_, text);
-}
-
-void CFormatConvList::OnEditKey(int key)
-{
-    if (!editing_)
-        return;
-    if (key == Qt::Key_Escape)
-        EndCellEdit();
-    else
-        CommitEdit();
-    SetRowSelected(editRow_, true);
-    SetFocusRow(editRow_);
-    setFocus(Qt::OtherFocusReason);
 }
 
 void CFormatConvList::AskCheck(int row)
@@ -305,7 +252,7 @@ void CFormatConvList::mousePressEvent(QMouseEvent* event)
         AskCheck(hit.row);
         return;
     }
-    if (hit.row >= 0 && IsRowSelected(hit.row) && !editing_ && IsEditableColumn(hit.column)) {
+    if (hit.row >= 0 && IsRowSelected(hit.row) && !IsLabelEditorOpen() && IsEditableColumn(hit.column)) {
         AskEdit(hit.row, hit.column, false);
         return;
     }
@@ -328,7 +275,7 @@ void CFormatConvList::keyPressEvent(QKeyEvent* event)
 {
     // Keys the editor leaves (the arrows among them) end there: while a name
     // is edited, the list neither moves nor acts.
-    if (editing_) {
+    if (IsLabelEditorOpen()) {
         event->accept();
         return;
     }
@@ -368,13 +315,6 @@ void CFormatConvList::keyPressEvent(QKeyEvent* event)
             RedrawRow(now);
         }
     }
-}
-
-void CFormatConvList::scrollContentsBy(int dx, int dy)
-{
-    ChkBoxListCtrl::scrollContentsBy(dx, dy);
-    if (editing_ && editor_)
-        editor_->setGeometry(EditRect());
 }
 
 } // namespace conversion

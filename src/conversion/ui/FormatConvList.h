@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-class CEditInPlace;
 
 namespace conversion {
 
@@ -60,9 +59,8 @@ public:
     bool HitEditableCell(controls::ListNotice& notice, const QPoint* pos = nullptr);
     // Opens the file-name editor on the notice's cell.
     bool BeginCellEdit(const controls::ListNotice& notice);
-    void EndCellEdit();
-    bool IsEditing() const { return editing_; }
-    CEditInPlace* Editor() const { return editor_; }
+    bool IsEditing() const { return IsLabelEditorOpen(); }
+    CEditInPlace* Editor() const { return LabelEditor(); }
 
     // The dialog's colours of a job's range cells (columns 3 to 7).
     using CellColours = std::function<void(int row, int column, win::COLORREF& bk, win::COLORREF& text)>;
@@ -79,7 +77,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void SetupColumns();
@@ -89,18 +86,11 @@ private:
     void ActOnCell(int row, int column);
     void AskCheck(int row);
     void AskEdit(int row, int column, bool byKeyboard);
-    void OnEditKey(int key);
-    void CommitEdit();
-    QRect EditRect() const;
 
     FcTimeStyle style_;
     std::string iniPath_;
     std::vector<std::string> columnNames_;
     CellColours ownerColours_;
-    CEditInPlace* editor_ = nullptr;
-    bool editing_ = false;
-    int editRow_ = -1;
-    int editColumn_ = -1;
 };
 
 } // namespace conversion

@@ -8,16 +8,23 @@
 #include "wave/WaveChartModel.h"
 
 #include <QImage>
+#include <QRegion>
 
+class QFont;
 class QPainter;
 
 namespace wave {
 
 void PaintChart(QPainter& painter, const ChartSnapshot& snapshot, const ChartRect& cell);
 // The two layers PaintChart draws: everything but the cursor and the
-// legend, then those two, which alone follow the cursor.
+// legend, then those two, which alone follow the cursor. The overlay
+// answers the area it drew in, as ChartOverlayArea does.
 void PaintChartBase(QPainter& painter, const ChartSnapshot& snapshot, const ChartRect& cell);
-void PaintChartOverlay(QPainter& painter, const ChartSnapshot& snapshot, const ChartRect& cell);
+QRegion PaintChartOverlay(QPainter& painter, const ChartSnapshot& snapshot, const ChartRect& cell);
+// Every pixel the overlay of the snapshot may touch when drawn with the
+// painter font `font`, so that a cursor move repaints only its old and new
+// places.
+QRegion ChartOverlayArea(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font);
 // The chart alone in a picture of its own size.
 QImage RenderChart(const ChartSnapshot& snapshot, int32_t width, int32_t height);
 // The outline of a chart cell in the entry's colour (COLORREF), 4 pixels wide.

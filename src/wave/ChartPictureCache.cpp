@@ -1,7 +1,5 @@
 #include "wave/ChartPictureCache.h"
 
-#include "wave/WaveChartDrawer.h"
-
 #include <QPainter>
 
 #include <utility>
@@ -9,22 +7,6 @@
 namespace wave {
 
 namespace {
-
-bool SameGrid(const std::vector<GroupGrid>& a, const std::vector<GroupGrid>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].mode != b[i].mode || a[i].xInterval != b[i].xInterval || a[i].yInterval != b[i].yInterval)
-            return false;
-    }
-    return true;
-}
-
-bool SameCell(const ChartRect& a, const ChartRect& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 QRect CellRect(const ChartRect& cell) { return QRect(cell.left, cell.top, cell.Width(), cell.Height()); }
 
@@ -37,14 +19,22 @@ bool ChartPictureCache::Kept::Holds(const ChartSnapshot& s, const ChartRect& cel
     const ChartView& b = drawn.view;
     return !picture.isNull() && s.data == drawn.data && picture.width() == cell.Width() &&
            picture.height() == cell.Height() && a.x0 == b.x0 && a.x1 == b.x1 && a.yRanges == b.yRanges &&
-           SameGrid(a.grid, b.grid) && f == font;
+           a.grid == b.grid && f == font;
 }
 
-QRegion ChartPictureCache::Changed(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font) const
+const ChartOverlay& ChartPictureCache::Placed(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font)
 {
-    if (!snapshot.data || !paintedCell_ || !SameCell(*paintedCell_, cell) || !kept_[0].Holds(snapshot, cell, font))
+    if (!next_ || !next_->PlacedFor(snapshot, cell, font))
+        next_.emplace(snapshot, cell, font);
+    return *next_;
+}
+
+QRegion ChartPictureCache::Changed(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font)
+{
+    if (!snapshot.data || !paintedCell_ || *paintedCell_ != cell || !shown_ ||
+        !kept_[0].Holds(snapshot, cell, font))
         return CellRect(cell);
-    return overlay_ + ChartOverlayArea(snapshot, cell, font);
+    return shown_->Area() + Placed(snapshot, cell, font).Area();
 }
 
 void ChartPictureCache::Paint(QPainter& painter, const ChartSnapshot& snapshot, const ChartRect& cell)
@@ -83,8 +73,10 @@ void ChartPictureCache::Paint(QPainter& painter, const ChartSnapshot& snapshot, 
     painter.save();
     if (partial)
         painter.setClipRegion(area, Qt::IntersectClip);
-    overlay_ = PaintChartOverlay(painter, snapshot, cell);
+    Placed(snapshot, cell, font).Paint(painter);
     painter.restore();
+    shown_ = std::move(next_);
+    next_.reset();
     paintedCell_ = cell;
 }
 

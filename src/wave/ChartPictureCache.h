@@ -6,6 +6,7 @@
 // anything else the picture shows draws it anew. The picture before the last
 // change is kept too, so undoing a zoom draws no lines.
 
+#include "wave/WaveChartDrawer.h"
 #include "wave/WaveChartModel.h"
 
 #include <QFont>
@@ -23,7 +24,8 @@ public:
     // What painting the snapshot changes on the device of the last paint,
     // drawn with the painter font `font`: the whole cell unless the kept
     // picture shows the snapshot, else the overlay's old and new areas.
-    QRegion Changed(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font) const;
+    // The overlay placed here is the one the paint that follows draws.
+    QRegion Changed(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font);
     // Paints inside `region` only; the device is taken to show the last
     // paint everywhere else.
     void Paint(QPainter& painter, const ChartSnapshot& snapshot, const ChartRect& cell, const QRegion& region);
@@ -37,10 +39,12 @@ private:
         QFont font;
         bool Holds(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font) const;
     };
+    const ChartOverlay& Placed(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font);
+
     Kept kept_[2]; // the last drawn first
-    // Where the last paint went and where its overlay lies.
+    // Where the last paint went and its overlay; the overlay to paint next.
     std::optional<ChartRect> paintedCell_;
-    QRegion overlay_;
+    std::optional<ChartOverlay> shown_, next_;
 };
 
 } // namespace wave

@@ -126,7 +126,7 @@ QFont ChartFont(QFont font)
 // Where the cursor goes: one or two lines, or a square on the line.
 struct CursorPlace {
     bool shown = false;
-    QLineF across;           // the vertical line through every plot
+    QLineF across;               // the vertical line through every plot
     std::optional<QLineF> along; // the cross's horizontal line
     std::optional<QRectF> square;
 };
@@ -250,38 +250,26 @@ void DrawLegend(QPainter& p, const LegendPlace& place, uint32_t textColour, uint
     }
 }
 
-struct OverlayPlace {
-    CursorPlace cursor;
-    LegendPlace legend;
-};
-
-OverlayPlace PlaceOverlay(const ChartSnapshot& snap, const ChartRect& cell, const QFont& font)
-{
-    const ChartGeometry g = ComputeGeometry(snap, cell);
-    return {PlaceCursor(snap, g), PlaceLegend(snap, g, QFontMetrics(font))};
-}
-
-// Every pixel the overlay may touch, with room for the pen's rounding and
-// for glyphs reaching past their advance.
-QRegion AreaOf(const OverlayPlace& place, const ChartRect& cell)
+// Every pixel a placed cursor and legend may touch, with room for the pen's
+// rounding and for glyphs reaching past their advance.
+QRegion AreaOf(const CursorPlace& cursor, const LegendPlace& legend, const ChartRect& cell)
 {
     constexpr int kRoom = 2;
     const auto around = [](const QRectF& r) { return r.adjusted(-kRoom, -kRoom, kRoom, kRoom).toAlignedRect(); };
     QRegion area;
-    const CursorPlace& c = place.cursor;
-    if (c.shown) {
-        if (c.square) {
-            area += around(*c.square);
+    if (cursor.shown) {
+        if (cursor.square) {
+            area += around(*cursor.square);
         } else {
-            area += around(QRectF(c.across.p1(), c.across.p2()).normalized());
-            if (c.along)
-                area += around(QRectF(c.along->p1(), c.along->p2()).normalized());
+            area += around(QRectF(cursor.across.p1(), cursor.across.p2()).normalized());
+            if (cursor.along)
+                area += around(QRectF(cursor.along->p1(), cursor.along->p2()).normalized());
         }
     }
-    if (place.legend.shown) {
-        area += around(place.legend.table);
-        if (!place.legend.position.isEmpty())
-            area += around(place.legend.position);
+    if (legend.shown) {
+        area += around(legend.table);
+        if (!legend.position.isEmpty())
+            area += around(legend.position);
     }
     return area & ToQRect(cell);
 }
@@ -371,23 +359,57 @@ void PaintChartBase(QPainter& p, const ChartSnapshot& snap, const ChartRect& cel
     p.restore();
 }
 
-QRegion PaintChartOverlay(QPainter& p, const ChartSnapshot& snap, const ChartRect& cell)
+struct ChartOverlay::Place {
+    ChartSnapshot snapshot;
+    ChartRect cell;
+    QFont font; // the chart's
+    CursorPlace cursor;
+    LegendPlace legend;
+    QRegion area;
+};
+
+ChartOverlay::ChartOverlay(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font)
+    : place_(std::make_unique<Place>())
 {
-    const GraphFrameSettings& f = snap.data->frame;
-    p.save();
-    // Intersected, so that a caller's clip to the changed area holds.
-    p.setClipRect(ToQRect(cell), Qt::IntersectClip);
-    p.setFont(ChartFont(p.font()));
-    const OverlayPlace place = PlaceOverlay(snap, cell, p.font());
-    DrawCursor(p, place.cursor, ~f.colBk1 & 0xFFFFFF);
-    DrawLegend(p, place.legend, f.colBk2 ^ 0xFFFFFF, f.colBk2);
-    p.restore();
-    return AreaOf(place, cell);
+    Place& p = *place_;
+    p.snapshot = snapshot;
+    p.cell = cell;
+    p.font = ChartFont(font);
+    const ChartGeometry g = ComputeGeometry(snapshot, cell);
+    p.cursor = PlaceCursor(snapshot, g);
+    p.legend = PlaceLegend(snapshot, g, QFontMetrics(p.font));
+    p.area = AreaOf(p.cursor, p.legend, cell);
 }
 
-QRegion ChartOverlayArea(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font)
+ChartOverlay::ChartOverlay(ChartOverlay&&) noexcept = default;
+ChartOverlay& ChartOverlay::operator=(ChartOverlay&&) noexcept = default;
+ChartOverlay::~ChartOverlay() = default;
+
+bool ChartOverlay::PlacedFor(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font) const
 {
-    return AreaOf(PlaceOverlay(snapshot, cell, ChartFont(font)), cell);
+    const Place& p = *place_;
+    return snapshot.data == p.snapshot.data && snapshot.view == p.snapshot.view && cell == p.cell &&
+           ChartFont(font) == p.font;
+}
+
+const QRegion& ChartOverlay::Area() const { return place_->area; }
+
+void ChartOverlay::Paint(QPainter& painter) const
+{
+    const Place& p = *place_;
+    const GraphFrameSettings& f = p.snapshot.data->frame;
+    painter.save();
+    // Intersected, so that a caller's clip to the changed area holds.
+    painter.setClipRect(ToQRect(p.cell), Qt::IntersectClip);
+    painter.setFont(p.font);
+    DrawCursor(painter, p.cursor, ~f.colBk1 & 0xFFFFFF);
+    DrawLegend(painter, p.legend, f.colBk2 ^ 0xFFFFFF, f.colBk2);
+    painter.restore();
+}
+
+void PaintChartOverlay(QPainter& p, const ChartSnapshot& snap, const ChartRect& cell)
+{
+    ChartOverlay(snap, cell, p.font()).Paint(p);
 }
 
 void PaintChart(QPainter& p, const ChartSnapshot& snap, const ChartRect& cell)

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QRegion>
 
+#include <memory>
+
 class QFont;
 class QPainter;
 
@@ -17,14 +19,30 @@ namespace wave {
 
 void PaintChart(QPainter& painter, const ChartSnapshot& snapshot, const ChartRect& cell);
 // The two layers PaintChart draws: everything but the cursor and the
-// legend, then those two, which alone follow the cursor. The overlay
-// answers the area it drew in, as ChartOverlayArea does.
+// legend, then those two, which alone follow the cursor.
 void PaintChartBase(QPainter& painter, const ChartSnapshot& snapshot, const ChartRect& cell);
-QRegion PaintChartOverlay(QPainter& painter, const ChartSnapshot& snapshot, const ChartRect& cell);
-// Every pixel the overlay of the snapshot may touch when drawn with the
-// painter font `font`, so that a cursor move repaints only its old and new
-// places.
-QRegion ChartOverlayArea(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font);
+void PaintChartOverlay(QPainter& painter, const ChartSnapshot& snapshot, const ChartRect& cell);
+
+// The cursor and the legend of a snapshot placed in its cell for the painter
+// font `font`, once for both the area a cursor move changes and the paint.
+class ChartOverlay {
+public:
+    ChartOverlay(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font);
+    ChartOverlay(ChartOverlay&&) noexcept;
+    ChartOverlay& operator=(ChartOverlay&&) noexcept;
+    ~ChartOverlay();
+
+    bool PlacedFor(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font) const;
+    // Every pixel the paint may touch.
+    const QRegion& Area() const;
+    // Drawn inside the cell and the painter's clip.
+    void Paint(QPainter& painter) const;
+
+private:
+    struct Place;
+    std::unique_ptr<Place> place_;
+};
+
 // The chart alone in a picture of its own size.
 QImage RenderChart(const ChartSnapshot& snapshot, int32_t width, int32_t height);
 // The outline of a chart cell in the entry's colour (COLORREF), 4 pixels wide.

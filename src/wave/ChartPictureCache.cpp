@@ -57,7 +57,9 @@ void ChartPictureCache::Paint(QPainter& painter, const ChartSnapshot& snapshot, 
     if (!kept_[0].Holds(snapshot, cell, font)) {
         std::swap(kept_[0], kept_[1]);
         if (!kept_[0].Holds(snapshot, cell, font)) {
-            kept_[0].picture = QImage(cell.Width(), cell.Height(), QImage::Format_RGB32);
+            // The older picture's memory is drawn over whole, not made anew.
+            if (kept_[0].picture.size() != QSize(cell.Width(), cell.Height()))
+                kept_[0].picture = QImage(cell.Width(), cell.Height(), QImage::Format_RGB32);
             QPainter layer(&kept_[0].picture);
             layer.setFont(font);
             PaintChartBase(layer, snapshot, {0, 0, cell.Width() - 1, cell.Height() - 1});

@@ -62,6 +62,7 @@ TEST(WaveGraphView, ShowsAFullPaintAfterEveryPartialRepaint)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     view.setFocus();
     ASSERT_TRUE(view.hasFocus()); // its frame is drawn too
+    QCoreApplication::processEvents(); // the focus repaint
     PaintRegions paints;
     view.installEventFilter(&paints);
 

@@ -7,10 +7,10 @@
 // - Zoom/S/N and UndoZoom/S/N: a zoom to a tenth of the points or its undo,
 //   then the paint as the graph paints it (its kept pictures): at most one
 //   first paint;
-// - CursorMove/S/N: the cursor one point on and the chart painted as the
-//   graph paints it (its kept picture, the cursor and the legend built
-//   anew): at most 0.1 of a first paint; CursorMoveFullPaint/S/N is the
-//   same move with everything drawn.
+// - CursorMove/S/N: the cursor a thousandth of the points on and the chart
+//   painted as the graph paints it (only what the move changed: the old and
+//   new cursor and legend from the kept picture): at most 0.1 of a first
+//   paint; CursorMoveFullPaint/S/N is the same move with everything drawn.
 // The plot itself (copying the samples and building the min/max tables) is
 // the wave's one-off cost, PlotOnce/S/N.
 
@@ -209,13 +209,17 @@ void CursorMoveWith(benchmark::State& state, bool kept)
     const auto model = Plotted(static_cast<uint32_t>(state.range(0)), samples);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     wave::ChartPictureCache cache;
+    {
+        QPainter painter(&image);
+        cache.Paint(painter, model->Snapshot(), kCell);
+    }
     int32_t point = 0;
     for (auto _ : state) {
         point = (point + samples / 1000) % samples;
         model->SetCurIndex(point);
         QPainter painter(&image);
         if (kept)
-            cache.Paint(painter, model->Snapshot(), kCell);
+            cache.Paint(painter, model->Snapshot(), kCell, cache.Changed(model->Snapshot(), kCell, painter.font()));
         else
             wave::PaintChart(painter, model->Snapshot(), kCell);
         painter.end();

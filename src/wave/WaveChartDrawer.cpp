@@ -7,10 +7,12 @@
 #include <QLine>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace wave {
@@ -114,70 +116,28 @@ void DrawSeries(QPainter& p, const ChartData& d, const ChartSeries& s, int subse
     p.drawLines(strokes.data(), static_cast<int>(strokes.size()));
 }
 
-void DrawLegend(QPainter& p, const ChartSnapshot& snap, const ChartGeometry& g, uint32_t textColour,
-                uint32_t background)
+// The chart's text: the painter's family at 10 pixels.
+QFont ChartFont(QFont font)
 {
-    if (!snap.view.legendOn || g.plots.empty())
-        return;
-    const ChartLegend legend = BuildLegend(snap);
-    const QFontMetrics fm(p.font());
-    const int lineH = fm.height();
-    int valueW = fm.horizontalAdvance(QStringLiteral("+0000.000"));
-    int strokeW = 0;
-    int labelW = 0;
-    for (const LegendRow& r : legend.rows) {
-        valueW = std::max(valueW, fm.horizontalAdvance(QString::fromStdString(r.value)));
-        if (!r.stroke.empty())
-            strokeW = std::max(strokeW, fm.horizontalAdvance(QString::fromStdString(r.stroke)) + 4);
-        labelW = std::max(labelW, fm.horizontalAdvance(QString::fromStdString(r.label)));
-    }
-    const int symbolW = 18, pad = 4;
-    valueW += strokeW;
-    const int width = valueW + symbolW + labelW + 4 * pad;
-    const int height = static_cast<int>(legend.rows.size()) * lineH + 2 * pad;
-    const ChartRect& first = g.plots.front();
-    const ChartRect& last = g.plots.back();
-    const int x = std::max(first.left + 2, first.right - width - 2);
-    const int y = snap.view.legendTopRight ? first.top + 2 : std::max(first.top + 2, last.bottom - height - 2);
-    const QColor text = ColorRefToQColor(textColour);
-    p.fillRect(QRect(x, y, width, height), ColorRefToQColor(background));
-    p.setPen(text);
-    p.drawRect(QRect(x, y, width, height));
-    int row = 0;
-    for (const LegendRow& r : legend.rows) {
-        const int top = y + pad + row++ * lineH;
-        if (r.blank)
-            continue;
-        p.setPen(text);
-        p.drawText(QRect(x + pad, top, valueW - strokeW, lineH), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::fromStdString(r.value));
-        if (!r.stroke.empty())
-            p.drawText(QRect(x + pad + valueW - strokeW, top, strokeW, lineH), Qt::AlignRight | Qt::AlignVCenter,
-                       QString::fromStdString(r.stroke));
-        p.setPen(QPen(ColorRefToQColor(r.colour), 2));
-        const int sx = x + 2 * pad + valueW;
-        p.drawLine(sx, top + lineH / 2, sx + symbolW - 4, top + lineH / 2);
-        p.setPen(text);
-        p.drawText(QRect(sx + symbolW, top, labelW + pad, lineH), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromStdString(r.label));
-    }
-    // The cursor's position, apart at the top left.
-    if (!legend.position.empty()) {
-        const QString pos = QString::fromStdString(legend.position);
-        const QRect box(first.left + 2, first.top + 2, fm.horizontalAdvance(pos) + 2 * pad, lineH + 2);
-        p.fillRect(box, ColorRefToQColor(background));
-        p.setPen(text);
-        p.drawRect(box);
-        p.drawText(box, Qt::AlignCenter, pos);
-    }
+    font.setPixelSize(10);
+    return font;
 }
 
-void DrawCursor(QPainter& p, const ChartSnapshot& snap, const ChartGeometry& g, uint32_t colour)
+// Where the cursor goes: one or two lines, or a square on the line.
+struct CursorPlace {
+    bool shown = false;
+    QLineF across;               // the vertical line through every plot
+    std::optional<QLineF> along; // the cross's horizontal line
+    std::optional<QRectF> square;
+};
+
+CursorPlace PlaceCursor(const ChartSnapshot& snap, const ChartGeometry& g)
 {
+    CursorPlace place;
     const ChartData& d = *snap.data;
     const ChartView& v = snap.view;
     if (d.IsEmpty() || g.plots.empty())
-        return;
+        return place;
     const int subset = std::clamp(v.cursorSubset, 0, static_cast<int>(d.series.size()) - 1);
     const int32_t point = std::clamp(v.cursorPoint, 0, d.PointCount() - 1);
     const int group = d.series[subset].group;
@@ -185,16 +145,133 @@ void DrawCursor(QPainter& p, const ChartSnapshot& snap, const ChartGeometry& g, 
     const Mapper m{plot, v.x0, v.x1, v.yRanges[group].first, v.yRanges[group].second};
     const double x = m.X(d.X(subset, point));
     if (x < plot.left || x > plot.right)
-        return;
-    p.setPen(QPen(ColorRefToQColor(colour), 1));
+        return place;
     const float yValue = d.series[subset].y[point];
     if (v.cursorStyle == 1 || v.cursorStyle == 2) {
-        p.drawLine(QPointF(x, g.plots.front().top), QPointF(x, g.plots.back().bottom));
+        place.shown = true;
+        place.across = QLineF(x, g.plots.front().top, x, g.plots.back().bottom);
         if (v.cursorStyle == 2 && std::isfinite(yValue))
-            p.drawLine(QPointF(plot.left, m.Y(yValue)), QPointF(plot.right, m.Y(yValue)));
+            place.along = QLineF(plot.left, m.Y(yValue), plot.right, m.Y(yValue));
     } else if (std::isfinite(yValue)) {
-        p.drawRect(QRectF(x - 4, m.Y(yValue) - 4, 8, 8));
+        place.shown = true;
+        place.square = QRectF(x - 4, m.Y(yValue) - 4, 8, 8);
     }
+    return place;
+}
+
+void DrawCursor(QPainter& p, const CursorPlace& place, uint32_t colour)
+{
+    if (!place.shown)
+        return;
+    p.setPen(QPen(ColorRefToQColor(colour), 1));
+    if (place.square) {
+        p.drawRect(*place.square);
+        return;
+    }
+    p.drawLine(place.across);
+    if (place.along)
+        p.drawLine(*place.along);
+}
+
+// The legend table at the bottom right of the plots (top right when asked)
+// and the cursor's position apart at the top left.
+struct LegendPlace {
+    bool shown = false;
+    ChartLegend legend;
+    int lineH = 0, valueW = 0, strokeW = 0, labelW = 0;
+    QRect table;
+    QRect position; // empty without a position text
+};
+constexpr int kLegendSymbolW = 18, kLegendPad = 4;
+
+LegendPlace PlaceLegend(const ChartSnapshot& snap, const ChartGeometry& g, const QFontMetrics& fm)
+{
+    LegendPlace place;
+    if (!snap.view.legendOn || g.plots.empty())
+        return place;
+    place.shown = true;
+    place.legend = BuildLegend(snap);
+    place.lineH = fm.height();
+    place.valueW = fm.horizontalAdvance(QStringLiteral("+0000.000"));
+    for (const LegendRow& r : place.legend.rows) {
+        place.valueW = std::max(place.valueW, fm.horizontalAdvance(QString::fromStdString(r.value)));
+        if (!r.stroke.empty())
+            place.strokeW = std::max(place.strokeW, fm.horizontalAdvance(QString::fromStdString(r.stroke)) + 4);
+        place.labelW = std::max(place.labelW, fm.horizontalAdvance(QString::fromStdString(r.label)));
+    }
+    place.valueW += place.strokeW;
+    const int width = place.valueW + kLegendSymbolW + place.labelW + 4 * kLegendPad;
+    const int height = static_cast<int>(place.legend.rows.size()) * place.lineH + 2 * kLegendPad;
+    const ChartRect& first = g.plots.front();
+    const ChartRect& last = g.plots.back();
+    const int x = std::max(first.left + 2, first.right - width - 2);
+    const int y = snap.view.legendTopRight ? first.top + 2 : std::max(first.top + 2, last.bottom - height - 2);
+    place.table = QRect(x, y, width, height);
+    if (!place.legend.position.empty()) {
+        const QString pos = QString::fromStdString(place.legend.position);
+        place.position = QRect(first.left + 2, first.top + 2, fm.horizontalAdvance(pos) + 2 * kLegendPad, place.lineH + 2);
+    }
+    return place;
+}
+
+void DrawLegend(QPainter& p, const LegendPlace& place, uint32_t textColour, uint32_t background)
+{
+    if (!place.shown)
+        return;
+    const QColor text = ColorRefToQColor(textColour);
+    const int x = place.table.x(), y = place.table.y();
+    const int lineH = place.lineH, valueW = place.valueW, strokeW = place.strokeW;
+    p.fillRect(place.table, ColorRefToQColor(background));
+    p.setPen(text);
+    p.drawRect(place.table);
+    int row = 0;
+    for (const LegendRow& r : place.legend.rows) {
+        const int top = y + kLegendPad + row++ * lineH;
+        if (r.blank)
+            continue;
+        p.setPen(text);
+        p.drawText(QRect(x + kLegendPad, top, valueW - strokeW, lineH), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::fromStdString(r.value));
+        if (!r.stroke.empty())
+            p.drawText(QRect(x + kLegendPad + valueW - strokeW, top, strokeW, lineH), Qt::AlignRight | Qt::AlignVCenter,
+                       QString::fromStdString(r.stroke));
+        p.setPen(QPen(ColorRefToQColor(r.colour), 2));
+        const int sx = x + 2 * kLegendPad + valueW;
+        p.drawLine(sx, top + lineH / 2, sx + kLegendSymbolW - 4, top + lineH / 2);
+        p.setPen(text);
+        p.drawText(QRect(sx + kLegendSymbolW, top, place.labelW + kLegendPad, lineH), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromStdString(r.label));
+    }
+    if (!place.position.isEmpty()) {
+        p.fillRect(place.position, ColorRefToQColor(background));
+        p.setPen(text);
+        p.drawRect(place.position);
+        p.drawText(place.position, Qt::AlignCenter, QString::fromStdString(place.legend.position));
+    }
+}
+
+// Every pixel a placed cursor and legend may touch, with room for the pen's
+// rounding and for glyphs reaching past their advance.
+QRegion AreaOf(const CursorPlace& cursor, const LegendPlace& legend, const ChartRect& cell)
+{
+    constexpr int kRoom = 2;
+    const auto around = [](const QRectF& r) { return r.adjusted(-kRoom, -kRoom, kRoom, kRoom).toAlignedRect(); };
+    QRegion area;
+    if (cursor.shown) {
+        if (cursor.square) {
+            area += around(*cursor.square);
+        } else {
+            area += around(QRectF(cursor.across.p1(), cursor.across.p2()).normalized());
+            if (cursor.along)
+                area += around(QRectF(cursor.along->p1(), cursor.along->p2()).normalized());
+        }
+    }
+    if (legend.shown) {
+        area += around(legend.table);
+        if (!legend.position.isEmpty())
+            area += around(legend.position);
+    }
+    return area & ToQRect(cell);
 }
 
 } // namespace
@@ -220,9 +297,7 @@ void PaintChartBase(QPainter& p, const ChartSnapshot& snap, const ChartRect& cel
     p.save();
     p.setClipRect(ToQRect(cell));
     p.fillRect(ToQRect(cell), ColorRefToQColor(f.colBk1));
-    QFont font = p.font();
-    font.setPixelSize(10);
-    p.setFont(font);
+    p.setFont(ChartFont(p.font()));
     const ChartGeometry g = ComputeGeometry(snap, cell);
     const QColor text = ColorRefToQColor(f.colBk1 ^ 0xFFFFFF);
     p.setPen(text);
@@ -284,18 +359,57 @@ void PaintChartBase(QPainter& p, const ChartSnapshot& snap, const ChartRect& cel
     p.restore();
 }
 
+struct ChartOverlay::Place {
+    ChartSnapshot snapshot;
+    ChartRect cell;
+    QFont font; // the chart's
+    CursorPlace cursor;
+    LegendPlace legend;
+    QRegion area;
+};
+
+ChartOverlay::ChartOverlay(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font)
+    : place_(std::make_unique<Place>())
+{
+    Place& p = *place_;
+    p.snapshot = snapshot;
+    p.cell = cell;
+    p.font = ChartFont(font);
+    const ChartGeometry g = ComputeGeometry(snapshot, cell);
+    p.cursor = PlaceCursor(snapshot, g);
+    p.legend = PlaceLegend(snapshot, g, QFontMetrics(p.font));
+    p.area = AreaOf(p.cursor, p.legend, cell);
+}
+
+ChartOverlay::ChartOverlay(ChartOverlay&&) noexcept = default;
+ChartOverlay& ChartOverlay::operator=(ChartOverlay&&) noexcept = default;
+ChartOverlay::~ChartOverlay() = default;
+
+bool ChartOverlay::PlacedFor(const ChartSnapshot& snapshot, const ChartRect& cell, const QFont& font) const
+{
+    const Place& p = *place_;
+    return snapshot.data == p.snapshot.data && snapshot.view == p.snapshot.view && cell == p.cell &&
+           ChartFont(font) == p.font;
+}
+
+const QRegion& ChartOverlay::Area() const { return place_->area; }
+
+void ChartOverlay::Paint(QPainter& painter) const
+{
+    const Place& p = *place_;
+    const GraphFrameSettings& f = p.snapshot.data->frame;
+    painter.save();
+    // Intersected, so that a caller's clip to the changed area holds.
+    painter.setClipRect(ToQRect(p.cell), Qt::IntersectClip);
+    painter.setFont(p.font);
+    DrawCursor(painter, p.cursor, ~f.colBk1 & 0xFFFFFF);
+    DrawLegend(painter, p.legend, f.colBk2 ^ 0xFFFFFF, f.colBk2);
+    painter.restore();
+}
+
 void PaintChartOverlay(QPainter& p, const ChartSnapshot& snap, const ChartRect& cell)
 {
-    const GraphFrameSettings& f = snap.data->frame;
-    p.save();
-    p.setClipRect(ToQRect(cell));
-    QFont font = p.font();
-    font.setPixelSize(10);
-    p.setFont(font);
-    const ChartGeometry g = ComputeGeometry(snap, cell);
-    DrawCursor(p, snap, g, ~f.colBk1 & 0xFFFFFF);
-    DrawLegend(p, snap, g, f.colBk2 ^ 0xFFFFFF, f.colBk2);
-    p.restore();
+    ChartOverlay(snap, cell, p.font()).Paint(p);
 }
 
 void PaintChart(QPainter& p, const ChartSnapshot& snap, const ChartRect& cell)

@@ -24,6 +24,7 @@ struct ChartRect {
     int32_t Width() const { return right - left + 1; }
     int32_t Height() const { return bottom - top + 1; }
     bool Contains(int32_t x, int32_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    bool operator==(const ChartRect&) const = default;
 };
 
 // One rectangle per chart cell: a grid of up to 4 x 4 cells, or one column.
@@ -91,6 +92,7 @@ struct ChartData {
 struct GroupGrid {
     int mode = 3; // 0 both, 1 horizontal lines only, 2 vertical only, 3 none
     double yInterval = 0, xInterval = 0;
+    bool operator==(const GroupGrid&) const = default;
 };
 
 // What the chart shows of its data; copied whole into each snapshot.
@@ -104,6 +106,7 @@ struct ChartView {
     bool nanoseconds = false;
     bool legendTopRight = false; // the grid-division setting puts the legend at the top right
     std::vector<GroupGrid> grid;
+    bool operator==(const ChartView&) const = default;
 };
 
 struct ChartSnapshot {

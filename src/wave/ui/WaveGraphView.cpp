@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -90,7 +91,7 @@ bool WaveGraphView::SetPosition(int32_t sample)
     for (auto& chart : charts_)
         chart->SetCurIndex(point);
     lastCursor_ = point;
-    update();
+    UpdateOverlays();
     return true;
 }
 
@@ -101,7 +102,7 @@ bool WaveGraphView::MoveCursorToTime(double ms, bool force)
     for (auto& chart : charts_)
         chart->SetCurIndexAt(ms);
     lastCursor_ = ms;
-    update();
+    UpdateOverlays();
     return true;
 }
 
@@ -132,7 +133,7 @@ void WaveGraphView::SetCursorStyle(int style)
     settings_.cursorStyle = style;
     for (auto& chart : charts_)
         chart->SetCursorStyle(style);
-    update();
+    UpdateOverlays();
 }
 
 void WaveGraphView::SetLegend(bool on)
@@ -140,7 +141,7 @@ void WaveGraphView::SetLegend(bool on)
     settings_.legend = on;
     for (auto& chart : charts_)
         chart->SetLegendVisible(on);
-    update();
+    UpdateOverlays();
 }
 
 void WaveGraphView::SetNanoseconds(bool on)
@@ -148,7 +149,7 @@ void WaveGraphView::SetNanoseconds(bool on)
     settings_.nanoseconds = on;
     for (auto& chart : charts_)
         chart->SetNanoseconds(on);
-    update();
+    UpdateOverlays();
 }
 
 bool WaveGraphView::SetDragMode(int tool)
@@ -179,7 +180,7 @@ bool WaveGraphView::RestoreCursors()
     bool all = true;
     for (auto& chart : charts_)
         all = chart->RestoreCursor() && all;
-    update();
+    UpdateOverlays();
     return all;
 }
 
@@ -191,14 +192,29 @@ std::vector<ChartSnapshot> WaveGraphView::Snapshots() const
     return out;
 }
 
-void WaveGraphView::paintEvent(QPaintEvent*)
+void WaveGraphView::UpdateOverlays()
 {
+    if (pictures_.size() != charts_.size()) {
+        update();
+        return;
+    }
+    const std::vector<ChartRect> cells = Cells(width(), height(), kChartMargin);
+    QRegion changed;
+    for (size_t i = 0; i < charts_.size() && i < cells.size(); ++i)
+        changed += pictures_[i].Changed(charts_[i]->Snapshot(), cells[i], font());
+    update(changed);
+}
+
+void WaveGraphView::paintEvent(QPaintEvent* event)
+{
+    // Qt clips the painter to the event's region; the charts paint only
+    // inside it, from their kept pictures.
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     const std::vector<ChartRect> cells = Cells(width(), height(), kChartMargin);
     pictures_.resize(charts_.size());
     for (size_t i = 0; i < charts_.size() && i < cells.size(); ++i)
-        pictures_[i].Paint(painter, charts_[i]->Snapshot(), cells[i]);
+        pictures_[i].Paint(painter, charts_[i]->Snapshot(), cells[i], event->region());
     if (bandStart_) {
         painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
         painter.drawRect(QRect(*bandStart_, bandEnd_).normalized());
@@ -232,7 +248,7 @@ void WaveGraphView::MoveByUser(int chart, int32_t point)
     model.SetCurIndex(point);
     double ms = 0, value;
     model.GetPointValue(model.View().cursorSubset, model.View().cursorPoint, ms, value);
-    update();
+    UpdateOverlays();
     emit CursorMoved(chart, model.View().cursorPoint, ms);
 }
 
@@ -241,7 +257,10 @@ void WaveGraphView::mousePressEvent(QMouseEvent* event)
     const int chart = ChartAt(event->pos());
     if (chart < 0)
         return;
-    focusChart_ = chart;
+    if (chart != focusChart_) {
+        focusChart_ = chart;
+        update(); // the focus frame moves with it
+    }
     setFocus(Qt::MouseFocusReason);
     WaveChartModel& model = *charts_[chart];
     if (event->button() == Qt::RightButton) {
@@ -355,7 +374,7 @@ void WaveGraphView::keyPressEvent(QKeyEvent* event)
     // With Shift the cursor moves without moving the document.
     if (event->modifiers() & Qt::ShiftModifier) {
         model.SetCurIndex(point);
-        update();
+        UpdateOverlays();
         return;
     }
     MoveByUser(focusChart_, point);

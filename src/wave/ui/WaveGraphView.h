@@ -77,6 +77,8 @@ protected:
 private:
     int ChartAt(const QPoint& at) const;
     void MoveByUser(int chart, int32_t point);
+    // Asks a repaint of what the cursors and legends changed alone.
+    void UpdateOverlays();
     void RefreshGrids();
 
     Settings settings_;

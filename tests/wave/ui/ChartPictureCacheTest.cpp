@@ -1,5 +1,6 @@
 // The kept chart picture draws exactly what a full paint draws, at any cell
-// position, after cursor moves, and after every change the picture shows.
+// position, after cursor moves, and after every change the picture shows;
+// painting only what a change changed leaves the picture a full paint draws.
 
 #include "wave/ChartPictureCache.h"
 #include "wave/WaveBlock.h"
@@ -97,6 +98,89 @@ TEST(ChartPictureCache, ANewPlotIsDrawnAnew)
     const QImage full = Paint([&](QPainter& p) { wave::PaintChart(p, model.Snapshot(), cell); });
     const QImage kept = Paint([&](QPainter& p) { cache.Paint(p, model.Snapshot(), cell); });
     EXPECT_TRUE(full == kept);
+}
+
+struct OverlayStep {
+    const char* name;
+    std::function<void(wave::WaveChartModel&)> change;
+    bool partial; // the change repaints less than the cell
+};
+
+// One picture painted over and over, each time inside the region the cache
+// says changed, against a fresh full paint: a place left out of the region
+// shows as a stale cursor or legend.
+TEST(ChartPictureCache, RepaintingWhatChangedShowsAFullPaint)
+{
+    SineWave wave(2, 5000);
+    wave.config.AddAxis(SubGraphAxis()); // the second line on an axis of its own
+    GraphChannelLine second = wave.config.Lines()[1];
+    second.axis = 1;
+    ASSERT_TRUE(wave.config.SetGraphChannelLine(1, second));
+    wave::WaveChartModel model;
+    wave::PlotOptions options;
+    options.cursorStyle = 2;
+    ASSERT_TRUE(model.Plot(wave.config, {&wave.block}, options));
+    ASSERT_EQ(model.Data().groups.size(), 2u);
+    const wave::ChartRect cell{40, 30, 639, 369};
+    wave::ChartPictureCache cache;
+    QImage shown = Paint([&](QPainter& p) { cache.Paint(p, model.Snapshot(), cell); });
+    const auto cursor = [](int32_t point) { return [point](wave::WaveChartModel& m) { m.SetCurIndex(point); }; };
+    const auto style = [](int style) { return [style](wave::WaveChartModel& m) { m.SetCursorStyle(style); }; };
+    const OverlayStep steps[] = {
+        {"CrossMoved", cursor(1200), true},
+        {"CrossMovedOnePoint", cursor(1201), true},
+        {"CrossAtTheLastPoint", cursor(4999), true},
+        {"CrossAtTheFirstPoint", cursor(0), true},
+        {"Line", style(1), true},
+        {"LineMoved", cursor(2500), true},
+        {"Square", style(3), true},
+        {"SquareMoved", cursor(3700), true},
+        {"OnTheSecondAxis", [](wave::WaveChartModel& m) { m.SetCursor(1, 3700); }, true},
+        {"LegendOff", [](wave::WaveChartModel& m) { m.SetLegendVisible(false); }, true},
+        {"MovedWithoutLegend", cursor(900), true},
+        {"LegendOn", [](wave::WaveChartModel& m) { m.SetLegendVisible(true); }, true},
+        {"LongerPositionText", [](wave::WaveChartModel& m) { m.SetNanoseconds(true); }, true},
+        {"Zoomed", [](wave::WaveChartModel& m) { m.ZoomTo(1.0, 2.0); }, false},
+        {"CursorOutOfView", cursor(4500), true},
+        {"CursorBackInView", cursor(1500), true},
+        {"ZoomUndone", [](wave::WaveChartModel& m) { m.UndoZoom(); }, false},
+        {"MovedAfterUndo", cursor(100), true},
+    };
+    const QRect whole(cell.left, cell.top, cell.Width(), cell.Height());
+    for (const OverlayStep& step : steps) {
+        step.change(model);
+        const wave::ChartSnapshot snapshot = model.Snapshot();
+        QPainter painter(&shown);
+        const QRegion changed = cache.Changed(snapshot, cell, painter.font());
+        EXPECT_EQ(!(QRegion(whole) - changed).isEmpty(), step.partial) << step.name;
+        cache.Paint(painter, snapshot, cell, changed);
+        painter.end();
+        const QImage full = Paint([&](QPainter& p) { wave::PaintChart(p, snapshot, cell); });
+        EXPECT_TRUE(full == shown) << step.name;
+    }
+}
+
+// A paint of a region beside the chart leaves its overlay where it was, so
+// the next change still repaints the old place.
+TEST(ChartPictureCache, APaintBesideTheChartKeepsItsOldPlace)
+{
+    SineWave wave(1, 3000);
+    wave::WaveChartModel model;
+    ASSERT_TRUE(model.Plot(wave.config, {&wave.block}, {}));
+    const wave::ChartRect cell{0, 0, 499, 299};
+    wave::ChartPictureCache cache;
+    QImage shown = Paint([&](QPainter& p) { cache.Paint(p, model.Snapshot(), cell); });
+    model.SetCurIndex(2000);
+    {
+        QPainter painter(&shown);
+        cache.Paint(painter, model.Snapshot(), cell, QRegion(600, 0, 50, 50));
+    }
+    model.SetCurIndex(2500);
+    QPainter painter(&shown);
+    cache.Paint(painter, model.Snapshot(), cell, cache.Changed(model.Snapshot(), cell, painter.font()));
+    painter.end();
+    const QImage full = Paint([&](QPainter& p) { wave::PaintChart(p, model.Snapshot(), cell); });
+    EXPECT_TRUE(full == shown);
 }
 
 } // namespace

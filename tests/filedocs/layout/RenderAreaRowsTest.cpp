@@ -87,6 +87,8 @@ struct ImageCase {
     bool oneToOne = false; // whether it comes out unscaled
 };
 
+void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.name; }
+
 // An image in a cell of 46 x 35, and four small source pictures cut at
 // different areas.
 struct Scene {

@@ -132,6 +132,32 @@ StretchPlan::StretchPlan(const PixelRect& dest, const PixelRect& source, int32_t
         weights_.push_back(tap.weight);
         weightPairs_.push_back(static_cast<uint32_t>(256 - tap.weight) | static_cast<uint32_t>(tap.weight) << 16);
     }
+    straight_ = !smooth;
+    for (size_t x = 1; x < firstBytes_.size() && straight_; ++x)
+        straight_ = firstBytes_[x] == firstBytes_[x - 1] + 3;
+}
+
+void StretchPlan::Columns(int32_t left, const win::RECT& clip, int32_t pictureWidth, int32_t& x0, int32_t& x1) const
+{
+    x0 = std::max({0, clip.left - left, -left});
+    x1 = std::min({static_cast<int32_t>(weights_.size()), clip.right - left, pictureWidth - left});
+}
+
+const uint8_t* StretchPlan::StraightRow(const Bitmap& source, const Bitmap& picture, win::POINT origin,
+                                        const win::RECT& clip, int32_t y, int32_t& from, int32_t& to) const
+{
+    if (!straight_ || IsEmpty() || source.bitCount() != 24 || picture.bitCount() != 24 ||
+        source.width() != sourceWidth_ || y < std::max(clip.top, 0) || y >= std::min(clip.bottom, picture.height()))
+        return nullptr;
+    const int32_t left = origin.x + dest_.left;
+    const int32_t r = y - (origin.y + dest_.top);
+    int32_t x0 = 0, x1 = 0;
+    Columns(left, clip, picture.width(), x0, x1);
+    if (r < 0 || r >= static_cast<int32_t>(rows_.size()) || x0 >= x1)
+        return nullptr;
+    from = left + x0;
+    to = left + x1;
+    return source.row(rows_[static_cast<size_t>(r)].first) + firstBytes_[static_cast<size_t>(x0)];
 }
 
 void StretchPlan::Draw(const Bitmap& source, Bitmap& picture, win::POINT origin, const win::RECT& clip,
@@ -143,8 +169,8 @@ void StretchPlan::Draw(const Bitmap& source, Bitmap& picture, win::POINT origin,
         return;
     const int32_t left = origin.x + dest_.left;
     const int32_t upper = origin.y + dest_.top;
-    const int32_t x0 = std::max({0, clip.left - left, -left});
-    const int32_t x1 = std::min({static_cast<int32_t>(weights_.size()), clip.right - left, picture.width() - left});
+    int32_t x0 = 0, x1 = 0;
+    Columns(left, clip, picture.width(), x0, x1);
     const int32_t y0 = std::max({0, clip.top - upper, top - upper, -upper});
     const int32_t y1 =
         std::min({static_cast<int32_t>(rows_.size()), clip.bottom - upper, bottom - upper, picture.height() - upper});

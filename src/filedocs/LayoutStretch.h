@@ -31,6 +31,13 @@ public:
               int32_t bottom, Bitmap* paint = nullptr) const;
 
     bool IsEmpty() const { return weights_.empty() || rows_.empty(); }
+    // Every row a run of its source row: nearest pixel, one source pixel a
+    // column, left to right.
+    bool IsStraight() const { return straight_; }
+    // For a straight plan, the source pixels that Draw puts on picture row y
+    // at columns from .. to - 1, in order; null when it puts none there.
+    const uint8_t* StraightRow(const Bitmap& source, const Bitmap& picture, win::POINT origin, const win::RECT& clip,
+                               int32_t y, int32_t& from, int32_t& to) const;
 
 private:
     struct Tap {
@@ -39,9 +46,13 @@ private:
         int32_t weight = 0; // of the second, 0..256
     };
     static std::vector<Tap> AxisTaps(int32_t from, int32_t count, int32_t to, bool smooth);
+    // The destination columns x0 .. x1 - 1 inside the clip and the picture,
+    // for the destination's left edge at picture column `left`.
+    void Columns(int32_t left, const win::RECT& clip, int32_t pictureWidth, int32_t& x0, int32_t& x1) const;
 
     PixelRect dest_;
     bool smooth_ = false;
+    bool straight_ = false;
     int32_t sourceWidth_ = 0;
     std::vector<Tap> rows_;
     // Byte offsets in a source row of the two pixels each column takes.

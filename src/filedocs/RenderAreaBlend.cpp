@@ -38,15 +38,16 @@ inline uint8_t Mix(uint8_t d, uint8_t s, uint16_t a)
     return static_cast<uint8_t>((x + (x >> 8)) >> 8);
 }
 
-// Bytes from `start` on mixed with each source in turn.
-void MixChainFrom(uint8_t* d, size_t start, size_t bytes, std::span<const uint8_t* const> sources,
+// Bytes of `in` mixed with each source in turn into `d` (in may be d).
+void MixChainFrom(uint8_t* d, const uint8_t* in, size_t bytes, std::span<const uint8_t* const> sources,
                   std::span<const uint8_t> alphas)
 {
     for (size_t k = 0; k < sources.size(); ++k) {
         const uint8_t* s = sources[k];
         const uint16_t a = alphas[k];
-        for (size_t i = start; i < bytes; ++i)
-            d[i] = Mix(d[i], s[i], a);
+        for (size_t i = 0; i < bytes; ++i)
+            d[i] = Mix(in[i], s[i], a);
+        in = d;
     }
 }
 
@@ -112,19 +113,20 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) inline __m512i Widen32(cons
     return _mm512_cvtepu8_epi16(_mm256_maskz_loadu_epi8(mask, p));
 }
 
-// Whole blocks of 32 bytes, the destination kept in registers across all
-// sources (up to kChainAtOnce, with their step weights). Returns the bytes
-// done.
-__attribute__((target("avx2"))) size_t MixBlocksAvx2(uint8_t* d, size_t bytes, const uint8_t* const* sources,
-                                                     const int32_t* weights, size_t count)
+// Whole blocks of 32 bytes of `in`, kept in registers across all sources
+// (up to kChainAtOnce, with their step weights), stored into `d` (which may
+// be `in`). Returns the bytes done.
+__attribute__((target("avx2"))) size_t MixBlocksAvx2(uint8_t* d, const uint8_t* in, size_t bytes,
+                                                     const uint8_t* const* sources, const int32_t* weights,
+                                                     size_t count)
 {
     __m256i q[kChainAtOnce];
     for (size_t k = 0; k < count; ++k)
         q[k] = _mm256_set1_epi16(static_cast<int16_t>(weights[k]));
     size_t i = 0;
     for (; i + 32 <= bytes; i += 32) {
-        __m256i lo = Widen16(d + i);
-        __m256i hi = Widen16(d + i + 16);
+        __m256i lo = Widen16(in + i);
+        __m256i hi = Widen16(in + i + 16);
         for (size_t k = 0; k < count; ++k) {
             lo = MixLanes(lo, Widen16(sources[k] + i), q[k]);
             hi = MixLanes(hi, Widen16(sources[k] + i + 16), q[k]);
@@ -137,7 +139,8 @@ __attribute__((target("avx2"))) size_t MixBlocksAvx2(uint8_t* d, size_t bytes, c
 }
 
 // The same in blocks of 64 bytes, the last one cut short by masks.
-__attribute__((target("avx512f,avx512bw,avx512vl"))) size_t MixBlocksAvx512(uint8_t* d, size_t bytes,
+__attribute__((target("avx512f,avx512bw,avx512vl"))) size_t MixBlocksAvx512(uint8_t* d, const uint8_t* in,
+                                                                           size_t bytes,
                                                                            const uint8_t* const* sources,
                                                                            const int32_t* weights, size_t count)
 {
@@ -151,8 +154,8 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) size_t MixBlocksAvx512(uint
         const size_t rest = bytes - i;
         const __mmask32 first = bytesMask(rest);
         const __mmask32 second = rest > 32 ? bytesMask(rest - 32) : 0;
-        __m512i lo = Widen32(d + i, first);
-        __m512i hi = Widen32(d + i + 32, second);
+        __m512i lo = Widen32(in + i, first);
+        __m512i hi = Widen32(in + i + 32, second);
         for (size_t k = 0; k < count; ++k) {
             lo = MixLanes(lo, Widen32(sources[k] + i, first), q[k]);
             hi = MixLanes(hi, Widen32(sources[k] + i + 32, second), q[k]);
@@ -176,12 +179,12 @@ __attribute__((target("avx2"))) inline __m256i MixHalf(__m256i d, __m256i s)
     return _mm256_sub_epi8(_mm256_avg_epu8(s, d), _mm256_and_si256(odd, above));
 }
 
-__attribute__((target("avx2"))) size_t MixHalvesAvx2(uint8_t* d, size_t bytes, const uint8_t* const* sources,
-                                                     const int32_t*, size_t count)
+__attribute__((target("avx2"))) size_t MixHalvesAvx2(uint8_t* d, const uint8_t* in, size_t bytes,
+                                                     const uint8_t* const* sources, const int32_t*, size_t count)
 {
     size_t i = 0;
     for (; i + 32 <= bytes; i += 32) {
-        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
         for (size_t k = 0; k < count; ++k)
             v = MixHalf(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources[k] + i)));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), v);
@@ -189,7 +192,8 @@ __attribute__((target("avx2"))) size_t MixHalvesAvx2(uint8_t* d, size_t bytes, c
     return i;
 }
 
-__attribute__((target("avx512f,avx512bw,avx512vl"))) size_t MixHalvesAvx512(uint8_t* d, size_t bytes,
+__attribute__((target("avx512f,avx512bw,avx512vl"))) size_t MixHalvesAvx512(uint8_t* d, const uint8_t* in,
+                                                                           size_t bytes,
                                                                            const uint8_t* const* sources,
                                                                            const int32_t*, size_t count)
 {
@@ -197,7 +201,7 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) size_t MixHalvesAvx512(uint
     for (size_t i = 0; i < bytes; i += 64) {
         const size_t rest = bytes - i;
         const __mmask64 mask = rest >= 64 ? ~__mmask64{0} : (uint64_t{1} << rest) - 1;
-        __m512i v = _mm512_maskz_loadu_epi8(mask, d + i);
+        __m512i v = _mm512_maskz_loadu_epi8(mask, in + i);
         for (size_t k = 0; k < count; ++k) {
             const __m512i s = _mm512_maskz_loadu_epi8(mask, sources[k] + i);
             // (s ^ d) & 1 in one logic op.
@@ -209,7 +213,7 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) size_t MixHalvesAvx512(uint
     return bytes;
 }
 
-using MixBlocks = size_t (*)(uint8_t*, size_t, const uint8_t* const*, const int32_t*, size_t);
+using MixBlocks = size_t (*)(uint8_t*, const uint8_t*, size_t, const uint8_t* const*, const int32_t*, size_t);
 
 struct BlockMixers {
     MixBlocks weighted = nullptr;
@@ -229,7 +233,7 @@ BlockMixers FindBlockMixers()
 
 // The chain in blocks: false, with nothing mixed, when the processor has no
 // blocks or some opacity no step weight.
-bool MixChainInBlocks(uint8_t* d, size_t bytes, std::span<const uint8_t* const> sources,
+bool MixChainInBlocks(uint8_t* d, const uint8_t* in, size_t bytes, std::span<const uint8_t* const> sources,
                       std::span<const uint8_t> alphas)
 {
     static const BlockMixers mixers = FindBlockMixers();
@@ -243,35 +247,38 @@ bool MixChainInBlocks(uint8_t* d, size_t bytes, std::span<const uint8_t* const> 
         const size_t count = std::min(kChainAtOnce, sources.size() - k);
         for (size_t j = 0; j < count; ++j)
             weights[j] = StepWeight(alphas[k + j]);
-        const size_t done = mix(d, bytes, sources.data() + k, weights, count);
+        const size_t done = mix(d, in, bytes, sources.data() + k, weights, count);
         const size_t rest = bytes - done;
-        if (rest == 0)
-            continue;
-        // The bytes after the last whole block, through one block staged
-        // on the stack.
-        alignas(64) uint8_t staged[kChainAtOnce + 1][64] = {};
-        const uint8_t* from[kChainAtOnce];
-        for (size_t j = 0; j < count; ++j) {
-            std::memcpy(staged[j + 1], sources[k + j] + done, rest);
-            from[j] = staged[j + 1];
+        if (rest != 0) {
+            // The bytes after the last whole block, through one block
+            // staged on the stack.
+            alignas(64) uint8_t staged[kChainAtOnce + 1][64] = {};
+            const uint8_t* from[kChainAtOnce];
+            for (size_t j = 0; j < count; ++j) {
+                std::memcpy(staged[j + 1], sources[k + j] + done, rest);
+                from[j] = staged[j + 1];
+            }
+            std::memcpy(staged[0], in + done, rest);
+            mix(staged[0], staged[0], block, from, weights, count);
+            std::memcpy(d + done, staged[0], rest);
         }
-        std::memcpy(staged[0], d + done, rest);
-        mix(staged[0], block, from, weights, count);
-        std::memcpy(d + done, staged[0], rest);
+        // A longer chain goes on from what the first sources left.
+        in = d;
     }
     return true;
 }
 #endif
 
-// The bytes mixed with each source in turn, each source read from the same
-// offset as the destination.
-void MixChain(uint8_t* d, size_t bytes, std::span<const uint8_t* const> sources, std::span<const uint8_t> alphas)
+// The bytes of `in` mixed with each source in turn into `d` (`in` may be
+// `d`), each source read from the same offset.
+void MixChain(uint8_t* d, const uint8_t* in, size_t bytes, std::span<const uint8_t* const> sources,
+              std::span<const uint8_t> alphas)
 {
 #if defined(__x86_64__)
-    if (MixChainInBlocks(d, bytes, sources, alphas))
+    if (MixChainInBlocks(d, in, bytes, sources, alphas))
         return;
 #endif
-    MixChainFrom(d, 0, bytes, sources, alphas);
+    MixChainFrom(d, in, bytes, sources, alphas);
 }
 
 } // namespace
@@ -332,7 +339,8 @@ bool RenderAreaRows::Row(int32_t y, int32_t width, int32_t& from, int32_t& to, c
 }
 
 std::pair<int32_t, int32_t> BlendAreasIntoRow(uint8_t* row, int32_t y, int32_t width,
-                                             std::span<const RenderAreaRows> areas, AreaRowScratch& scratch)
+                                             std::span<const RenderAreaRows> areas, AreaRowScratch& scratch,
+                                             const RowBase& base)
 {
     if (scratch.gathered.size() < areas.size())
         scratch.gathered.resize(areas.size());
@@ -347,15 +355,26 @@ std::pair<int32_t, int32_t> BlendAreasIntoRow(uint8_t* row, int32_t y, int32_t w
         scratch.cuts.push_back(span.from);
         scratch.cuts.push_back(span.to);
     }
-    if (scratch.spans.empty())
+    const bool based = base.pixels && base.from < base.to;
+    if (based) {
+        scratch.cuts.push_back(base.from);
+        scratch.cuts.push_back(base.to);
+    }
+    if (scratch.cuts.empty())
         return {0, 0};
     std::sort(scratch.cuts.begin(), scratch.cuts.end());
     scratch.cuts.erase(std::unique(scratch.cuts.begin(), scratch.cuts.end()), scratch.cuts.end());
     // Between two cuts the same areas cover every column: they are mixed
-    // into those columns in one pass.
+    // into those columns in one pass, from the base's pixels where it has
+    // them.
     for (size_t c = 0; c + 1 < scratch.cuts.size(); ++c) {
         const int32_t from = scratch.cuts[c];
         const int32_t to = scratch.cuts[c + 1];
+        uint8_t* out = row + 3 * static_cast<ptrdiff_t>(from);
+        const size_t bytes = 3 * static_cast<size_t>(to - from);
+        const uint8_t* in = based && base.from <= from && to <= base.to
+                                ? base.pixels + 3 * static_cast<ptrdiff_t>(from - base.from)
+                                : out;
         scratch.sources.clear();
         scratch.alphas.clear();
         for (const AreaRowScratch::Span& span : scratch.spans) {
@@ -365,8 +384,9 @@ std::pair<int32_t, int32_t> BlendAreasIntoRow(uint8_t* row, int32_t y, int32_t w
             scratch.alphas.push_back(span.alpha);
         }
         if (!scratch.sources.empty())
-            MixChain(row + 3 * static_cast<ptrdiff_t>(from), 3 * static_cast<size_t>(to - from), scratch.sources,
-                     scratch.alphas);
+            MixChain(out, in, bytes, scratch.sources, scratch.alphas);
+        else if (in != out)
+            std::memcpy(out, in, bytes);
     }
     return {scratch.cuts.front(), scratch.cuts.back()};
 }

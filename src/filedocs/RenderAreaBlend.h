@@ -70,12 +70,23 @@ struct AreaRowScratch {
     std::vector<uint8_t> alphas;
 };
 
+// Columns from .. to - 1 of a row whose pixels are not in the row yet: they
+// are those at `pixels` on, in order (an image drawn one to one).
+struct RowBase {
+    const uint8_t* pixels = nullptr;
+    int32_t from = 0;
+    int32_t to = 0;
+};
+
 // Picture row y (its bytes, `width` pixels) with every area that covers it
 // blended in, in their order, each over what those before it left: the
-// pixels of blending each area over the whole picture in turn. Returns the
-// columns changed as [from, to); empty when the row is left as it was.
+// pixels of blending each area over the whole picture in turn. The columns
+// of `base` start from its pixels instead of the row's: copied, or mixed
+// from them where an area covers them, so that they are read once. Returns
+// the columns changed as [from, to); empty when the row is left as it was.
 std::pair<int32_t, int32_t> BlendAreasIntoRow(uint8_t* row, int32_t y, int32_t width,
-                                             std::span<const RenderAreaRows> areas, AreaRowScratch& scratch);
+                                             std::span<const RenderAreaRows> areas, AreaRowScratch& scratch,
+                                             const RowBase& base = {});
 
 // One area over the whole picture. False, with nothing drawn, when the
 // pictures are not 24-bit.

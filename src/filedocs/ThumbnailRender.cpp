@@ -427,12 +427,17 @@ void PaneCellPainter::DrawRows(Bitmap& picture, int32_t top, int32_t bottom, Bit
     }
     // The areas are blended into a few rows at a time while those rows are
     // still in the cache, and the rows put in the views' format after them
-    // (the source pictures are read in longer runs than a row's).
+    // (the source pictures are read in longer runs than a row's). An image
+    // drawn one to one is not drawn first: its row is the blends' base.
     AreaRowScratch scratch;
+    const bool straight = plan_->IsStraight();
     for (int32_t y = first; y < end; ++y) {
-        if ((y - first) % kBlendRowsAtATime == 0)
+        RowBase base;
+        if (straight)
+            base.pixels = plan_->StraightRow(*input_.image, picture, origin, clip, y, base.from, base.to);
+        else if ((y - first) % kBlendRowsAtATime == 0)
             plan_->Draw(*input_.image, picture, origin, clip, y, std::min(end, y + kBlendRowsAtATime));
-        const auto [from, to] = BlendAreasIntoRow(picture.row(y), y, picture.width(), rowAreas_, scratch);
+        const auto [from, to] = BlendAreasIntoRow(picture.row(y), y, picture.width(), rowAreas_, scratch, base);
         if (!paint)
             continue;
         int32_t changedLeft = from < to ? from : right;

@@ -164,6 +164,9 @@ public:
     QWidget* GraphPane() const { return graphPane_; }
     CPreViewBar* PreviewBar() const { return previewBar_; }
     ui::ViewBase* GetImageView() const;
+    // The main window's command router; null until the frame is in the
+    // main window's area.
+    ui::CommandRouter* Router() const;
     // Where the document's player posts (held by the document).
     std::shared_ptr<ui::MessageTarget> FrameTarget() const;
 
@@ -180,7 +183,6 @@ private:
     // The pane document of a half; null for an empty pane.
     CBNLightDoc* PaneDoc(int half) const;
     MainFramePlaybars* Bars() const;
-    ui::CommandRouter* Router() const;
     DocEnableState EnableStateOf(const CBNLightDoc* doc) const;
     void EmptyBars(CBNLightDoc* doc);
     // The graph pane's tool bar in the row below the panes; its buttons are

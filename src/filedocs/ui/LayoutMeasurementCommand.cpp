@@ -12,9 +12,11 @@
 #include "overlay/ui/ImageMeasurementAnalysisDlg.h"
 #include "overlay/ui/ImageMeasurementDlg.h"
 #include "platform/app/CommandUpdate.h"
+#include "platform/ui/CommandRouter.h"
 #include "platform/win/Format.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -27,7 +29,6 @@ namespace {
 constexpr int kPane = 0;
 // The "Measurement" button of the camera control bar.
 constexpr uint32_t kCmdMeasurementButton = 2472;
-constexpr int kBarButtonBeatMs = 100;
 
 // The measurement works on pane 0 while it is the one pane shown (a layout of
 // one, or a pane maximised into pane 0): with more panes on the screen,
@@ -168,6 +169,29 @@ public:
             button_->setVisible(MeasuresOnePane(frame_));
     }
 
+    // The bar's button is no command item of the router, so the router's
+    // idle pass does not reach it: it follows the rule after each pass. The
+    // frame meets its router once it is in the main window, which it is by
+    // the time it is shown.
+    void FollowIdleUpdates()
+    {
+        ui::CommandRouter* router = frame_.Router();
+        if (!router || router == router_)
+            return;
+        if (router_)
+            disconnect(router_, &ui::CommandRouter::IdleUpdated, this, nullptr);
+        router_ = router;
+        connect(router, &ui::CommandRouter::IdleUpdated, this, [this] { ShowBarButton(); });
+        ShowBarButton();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &frame_ && event->type() == QEvent::Show)
+            FollowIdleUpdates();
+        return false;
+    }
+
     void Open()
     {
         CBNLightDoc* doc = frame_.Layout().GetLayoutPaneDoc(kPane);
@@ -266,6 +290,7 @@ private:
     }
 
     CThumbnailChildFrame& frame_;
+    QPointer<ui::CommandRouter> router_;
     QPointer<QWidget> button_;
     QPointer<CImageMeasurementDlg> dialog_;
     std::map<const CBNLightDoc*, std::unique_ptr<LayoutMeasurementHost>> hosts_;
@@ -285,10 +310,7 @@ void MapLayoutMeasurementCommand(CThumbnailChildFrame& frame)
         frame.MapCommand(id, [command] { command->Open(); });
         frame.MapUpdate(id, [&frame](ui::CommandUpdate& cmd) { cmd.Enable(MeasuresOnePane(frame)); });
     }
-    // The bar's button is no command item of the router: it follows the
-    // rule on a beat of its own, as the idle updates do for the others.
-    auto* beat = new QTimer(command);
-    QObject::connect(beat, &QTimer::timeout, command, [command] { command->ShowBarButton(); });
-    beat->start(kBarButtonBeatMs);
+    frame.installEventFilter(command);
+    command->FollowIdleUpdates();
     command->ShowBarButton();
 }

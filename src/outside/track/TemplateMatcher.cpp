@@ -1,5 +1,6 @@
 #include "outside/track/TemplateMatcher.h"
 
+#include <immintrin.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -80,23 +81,125 @@ void ReadGrey(const QImage& frame, const QRect& rect, float* out, size_t stride)
     }
 }
 
-// Four numerators side by side, in the registers of one vector instruction.
-using Lanes = float __attribute__((vector_size(16)));
-
-Lanes LoadLanes(const float* p)
-{
-    Lanes v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-// Positions worked on at once: kBlockRows rows of kBlockLanes * 4 positions.
+// Positions worked on at once: kBlockRows rows of kBlockWidth positions.
 // Each numerator is its own chain of additions in template order, as a
 // plain sum would make it; enough chains at once keep the adder busy
 // instead of waiting for the previous sum.
-constexpr int kBlockLanes = 4;
 constexpr int kBlockRows = 2;
-constexpr int kBlockWidth = 4 * kBlockLanes;
+constexpr int kBlockWidth = 16;
+
+// Numerators side by side, in the registers of one vector instruction: four
+// with the baseline instructions, eight with AVX2. Each lane takes the same
+// products and sums in the same order either way.
+using Lanes4 = float __attribute__((vector_size(16)));
+using Lanes8 = float __attribute__((vector_size(32)));
+
+// The numerators of every block of positions: rows `rows` (padded to whole
+// blocks) of blockColumns blocks, into rows numeratorStride values apart.
+template <typename Lanes>
+__attribute__((always_inline)) inline void NumeratorBlocks(const float* search, size_t stride, const float* centred,
+                                                           int tw, int th, int rows, int blockColumns,
+                                                           float* numerators, size_t numeratorStride)
+{
+    constexpr int kWidth = sizeof(Lanes) / sizeof(float);
+    constexpr int kVectors = kBlockWidth / kWidth;
+    for (int y = 0; y < rows; y += kBlockRows)
+        for (int bx = 0; bx < blockColumns; ++bx) {
+            const int x = bx * kBlockWidth;
+            Lanes acc[kBlockRows][kVectors] = {};
+            for (int j = 0; j < th; ++j)
+                for (int i = 0; i < tw; ++i) {
+                    const float t = centred[static_cast<size_t>(j) * tw + i];
+                    for (int r = 0; r < kBlockRows; ++r) {
+                        const float* s = search + static_cast<size_t>(y + r + j) * stride + x + i;
+                        for (int l = 0; l < kVectors; ++l) {
+                            Lanes v;
+                            std::memcpy(&v, s + kWidth * l, sizeof v);
+                            acc[r][l] += v * t;
+                        }
+                    }
+                }
+            for (int r = 0; r < kBlockRows; ++r)
+                std::memcpy(numerators + static_cast<size_t>(y + r) * numeratorStride + x, acc[r], sizeof acc[r]);
+        }
+}
+
+void NumeratorsBaseline(const float* search, size_t stride, const float* centred, int tw, int th, int rows,
+                        int blockColumns, float* numerators, size_t numeratorStride)
+{
+    NumeratorBlocks<Lanes4>(search, stride, centred, tw, th, rows, blockColumns, numerators, numeratorStride);
+}
+
+// No FMA: a fused multiply-add would round differently from the baseline.
+__attribute__((target("avx2"))) void NumeratorsAvx2(const float* search, size_t stride, const float* centred, int tw,
+                                                    int th, int rows, int blockColumns, float* numerators,
+                                                    size_t numeratorStride)
+{
+    NumeratorBlocks<Lanes8>(search, stride, centred, tw, th, rows, blockColumns, numerators, numeratorStride);
+}
+
+// The window sums of the integral images the matcher makes: what a box of
+// tw x th values from (x, y) on adds up to, in one order of additions.
+struct Windows {
+    const double* sum;
+    const double* squares;
+    size_t stride;
+    int tw;
+    int th;
+};
+
+// A row of scores: each position's numerator over the square root of its
+// window's variance times the template's, 0 for a window without variation.
+void ScoresBaseline(const Windows& w, int y, const float* numerators, int first, int columns, double n, double tt,
+                    double flat, double* scores)
+{
+    const auto box = [&](const double* t, int x) {
+        return t[(y + w.th) * w.stride + x + w.tw] - t[y * w.stride + x + w.tw] - t[(y + w.th) * w.stride + x] +
+               t[y * w.stride + x];
+    };
+    for (int x = first; x < columns; ++x) {
+        const double windowSum = box(w.sum, x);
+        const double variance = box(w.squares, x) - windowSum * windowSum / n;
+        const double denominator = std::sqrt(std::max(variance, 0.0) * tt);
+        const double corr = numerators[x] / (denominator > flat ? denominator : 1.0);
+        scores[x] = denominator > flat ? corr : 0.0;
+    }
+}
+
+// The same four positions at a time: the same operations in the same order
+// on each lane, which square roots and divides exactly as one value alone.
+__attribute__((target("avx2"))) inline __m256d WindowsAt(const Windows& w, const double* t, int x, int y)
+{
+    const double* top = t + y * w.stride + x;
+    const double* bottom = t + (y + w.th) * w.stride + x;
+    return _mm256_add_pd(
+        _mm256_sub_pd(_mm256_sub_pd(_mm256_loadu_pd(bottom + w.tw), _mm256_loadu_pd(top + w.tw)), _mm256_loadu_pd(bottom)),
+        _mm256_loadu_pd(top));
+}
+
+__attribute__((target("avx2"))) void ScoresAvx2(const Windows& w, int y, const float* numerators, int columns,
+                                                double n, double tt, double flat, double* scores)
+{
+    const __m256d count = _mm256_set1_pd(n);
+    const __m256d templateSquares = _mm256_set1_pd(tt);
+    const __m256d least = _mm256_set1_pd(flat);
+    const __m256d one = _mm256_set1_pd(1.0);
+    const __m256d zero = _mm256_setzero_pd();
+    int x = 0;
+    for (; x + 4 <= columns; x += 4) {
+        const __m256d windowSum = WindowsAt(w, w.sum, x, y);
+        const __m256d variance =
+            _mm256_sub_pd(WindowsAt(w, w.squares, x, y), _mm256_div_pd(_mm256_mul_pd(windowSum, windowSum), count));
+        // std::max(variance, 0.0): 0 only where variance < 0.
+        const __m256d positive = _mm256_max_pd(zero, variance);
+        const __m256d denominator = _mm256_sqrt_pd(_mm256_mul_pd(positive, templateSquares));
+        const __m256d varied = _mm256_cmp_pd(denominator, least, _CMP_GT_OQ);
+        const __m256d numerator = _mm256_cvtps_pd(_mm_loadu_ps(numerators + x));
+        const __m256d corr = _mm256_div_pd(numerator, _mm256_blendv_pd(one, denominator, varied));
+        _mm256_storeu_pd(scores + x, _mm256_and_pd(corr, varied));
+    }
+    ScoresBaseline(w, y, numerators, x, columns, n, tt, flat, scores);
+}
 
 // What one thread's matches reuse instead of allocating each time.
 struct Scratch {
@@ -140,54 +243,42 @@ MatchResult MatchDirect(const Template& templ, Scratch& scratch, size_t stride, 
             sum[(y + 1) * sumStride + x] += sum[y * sumStride + x];
             squares[(y + 1) * sumStride + x] += squares[y * sumStride + x];
         }
-    const auto box = [&](const double* t, int x, int y) {
-        return t[(y + th) * sumStride + x + tw] - t[y * sumStride + x + tw] - t[(y + th) * sumStride + x] +
-               t[y * sumStride + x];
-    };
-
     const int columns = w - tw + 1;
     const int rows = h - th + 1;
     const int blockColumns = (columns + kBlockWidth - 1) / kBlockWidth;
     const size_t numeratorStride = static_cast<size_t>(blockColumns) * kBlockWidth;
     scratch.numerators.resize(numeratorStride * static_cast<size_t>(rows + kBlockRows - 1));
     float* numerators = scratch.numerators.data();
-    for (int y = 0; y < rows; y += kBlockRows)
-        for (int bx = 0; bx < blockColumns; ++bx) {
-            const int x = bx * kBlockWidth;
-            Lanes acc[kBlockRows][kBlockLanes] = {};
-            for (int j = 0; j < th; ++j)
-                for (int i = 0; i < tw; ++i) {
-                    const float t = centred[static_cast<size_t>(j) * tw + i];
-                    for (int r = 0; r < kBlockRows; ++r) {
-                        const float* s = search + static_cast<size_t>(y + r + j) * stride + x + i;
-                        for (int l = 0; l < kBlockLanes; ++l)
-                            acc[r][l] += LoadLanes(s + 4 * l) * t;
-                    }
-                }
-            for (int r = 0; r < kBlockRows; ++r)
-                std::memcpy(numerators + static_cast<size_t>(y + r) * numeratorStride + x, acc[r], sizeof acc[r]);
-        }
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    (avx2 ? NumeratorsAvx2 : NumeratorsBaseline)(search, stride, centred, tw, th, rows, blockColumns, numerators,
+                                                 numeratorStride);
 
     // A row of scores without a branch, so that the square roots and
-    // divisions go through vector instructions, then the best of them.
-    MatchResult best;
-    best.corr = -2.0;
+    // divisions go through vector instructions, then the best of them (the
+    // first of equal ones), kept in registers.
+    double bestCorr = -2.0;
+    int bestX = -1, bestY = -1;
     scratch.scores.resize(static_cast<size_t>(columns));
     double* scores = scratch.scores.data();
     const double flat = 1e-6 * n;
+    const Windows windows{sum, squares, sumStride, tw, th};
     for (int y = 0; y < rows; ++y) {
         const float* numeratorRow = numerators + static_cast<size_t>(y) * numeratorStride;
-        for (int x = 0; x < columns; ++x) {
-            const double windowSum = box(sum, x, y);
-            const double variance = box(squares, x, y) - windowSum * windowSum / n;
-            const double denominator = std::sqrt(std::max(variance, 0.0) * tt);
-            const double corr = numeratorRow[x] / (denominator > flat ? denominator : 1.0);
-            scores[x] = denominator > flat ? corr : 0.0;
-        }
+        if (avx2)
+            ScoresAvx2(windows, y, numeratorRow, columns, n, tt, flat, scores);
+        else
+            ScoresBaseline(windows, y, numeratorRow, 0, columns, n, tt, flat, scores);
         for (int x = 0; x < columns; ++x)
-            if (scores[x] > best.corr)
-                best = MatchResult{kMatchFound, double(x0 + x), double(y0 + y), std::clamp(scores[x], -1.0, 1.0)};
+            if (scores[x] > bestCorr) {
+                bestCorr = std::clamp(scores[x], -1.0, 1.0);
+                bestX = x;
+                bestY = y;
+            }
     }
+    MatchResult best;
+    best.corr = bestCorr;
+    if (bestX >= 0)
+        best = MatchResult{kMatchFound, double(x0 + bestX), double(y0 + bestY), bestCorr};
     return best;
 }
 

@@ -17,6 +17,7 @@
 #include "overlay/ui/ImageMeasurementDlg.h"
 #include "overlay/ui/ImageProcessProgressDlg.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/ui/CommandRouter.h"
 
 #include "SampleRecordings.h"
 
@@ -146,6 +147,43 @@ INSTANTIATE_TEST_SUITE_P(Layout, MeasurementForDocuments,
                          testing::Values(CountCase{"OnePane", 1, 1, true}, CountCase{"OnePaneOfTwoMovies", 2, 1, true},
                                          CountCase{"TwoPanes", 2, 2, false}, CountCase{"OneMovieInTwoPanes", 1, 2, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The button follows the router's idle pass, and nothing else polls the
+// rule: with the pass stopped, a pane maximised into pane 0 leaves the
+// button as it was until the next pass.
+TEST(LayoutMeasurement, BarButtonFollowsTheRoutersIdlePass)
+{
+    ui::MessageBoxAnswers boxes;
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    QAbstractButton* button = program.Tests().CamCtrl()->Button(kMeasurementButton);
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(program.Tests().OpenTestFolder(2, WriteTest(program, "Test_I", 2, 10), -1), 1);
+    Settle();
+    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(button->isHidden());
+    ui::CommandRouter& router = program.MainFrame().Router();
+    router.StopIdleUpdates();
+    const auto maximise = [&](int pane) {
+        const PixelRect r = frame->Layout().GetImageLayout().GetImageRect(pane);
+        frame->LayoutView()->RunPaneCommand(CThumbnailView::kMaximize,
+                                            QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        Settle();
+        QTest::qWait(250);
+    };
+    maximise(1);
+    ASSERT_EQ(frame->Layout().PanesPort().GetLayoutCount(), 1);
+    EXPECT_TRUE(button->isHidden()) << "no pass yet";
+    router.UpdateIdle();
+    EXPECT_FALSE(button->isHidden());
+    maximise(0); // back to both panes
+    ASSERT_EQ(frame->Layout().PanesPort().GetLayoutCount(), 2);
+    EXPECT_FALSE(button->isHidden()) << "no pass yet";
+    router.UpdateIdle();
+    EXPECT_TRUE(button->isHidden());
+    router.StartIdleUpdates();
+}
 
 TEST(LayoutMeasurement, ClickPlacesATrackPointAndTrackAllFollowsItThroughTheTest)
 {

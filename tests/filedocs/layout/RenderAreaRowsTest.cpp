@@ -17,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -78,15 +79,28 @@ void PrintTo(const FusedCase& c, std::ostream* os) { *os << c.name; }
 const char* const kRenderNames[] = {"ImageSuperimposeRenderTopLeft", "ImageSuperimposeRenderTopRight",
                                     "ImageSuperimposeRenderBottomLeft", "ImageSuperimposeRenderBottomRight"};
 
-// A 40 x 30 image in a cell a little larger, and four small source pictures
-// cut at different areas.
+// How a pane shows its image: fitted into the cell or at its actual size.
+struct ImageCase {
+    const char* name;
+    win::SIZE size;
+    bool actual = false;
+    bool oneToOne = false; // whether it comes out unscaled
+};
+
+void PrintTo(const ImageCase& c, std::ostream* os) { *os << c.name; }
+
+// An image in a cell of 46 x 35, and four small source pictures cut at
+// different areas.
 struct Scene {
-    Scene()
+    explicit Scene(const ImageCase& shown = {"stretched", {40, 30}})
     {
+        const win::SIZE imageSize = shown.size;
         layout.showTitles = 0;
         layout.clientRect = {0, 0, 46, 36};
-        layout.Layout(1, {win::SIZE{40, 30}, {}, {}, {}}, 0, 0);
-        image = Noise(40, 30, 7);
+        if (shown.actual)
+            layout.panes[0].mode = LiveDrawCamParam::Actual;
+        layout.Layout(1, {imageSize, {}, {}, {}}, 0, 0);
+        image = Noise(imageSize.cx, imageSize.cy, 7);
         const win::SIZE sizes[] = {{16, 12}, {9, 21}, {30, 30}, {5, 4}};
         const GdiRect cuts[] = {{2, 1, 14, 11}, {0, 0, 9, 21}, {3, 4, 30, 30}, {1, 1, 5, 4}};
         for (size_t k = 0; k < 4; ++k)
@@ -120,14 +134,24 @@ void AddAreas(OverlayList& list, const std::vector<AreaSetup>& setups)
     }
 }
 
-class FusedRows : public testing::TestWithParam<FusedCase> {};
+// A stretched image is drawn into the rows first; one shown one to one is
+// read as the blends' base, the whole row or between margins.
+const ImageCase kImageCases[] = {{"stretched", {40, 30}},
+                                 {"one to one", {46, 35}, false, true},
+                                 {"one to one between margins", {30, 20}, true, true}};
+
+class FusedRows : public testing::TestWithParam<std::tuple<FusedCase, ImageCase>> {};
 
 TEST_P(FusedRows, EqualTheImageWithEachAreaDrawnOverItInTurn)
 {
-    const FusedCase& c = GetParam();
-    Scene scene;
+    const FusedCase& c = std::get<0>(GetParam());
+    const ImageCase& shown = std::get<1>(GetParam());
+    Scene scene(shown);
     OverlayList areas;
     AddAreas(areas, c.areas);
+    const PanePlacement placed = PaneCellPainter(scene.layout, 0, PaneCellInput{.image = scene.image}).Placement();
+    ASSERT_EQ(placed.source.Width() == placed.dest.Width() && placed.source.Height() == placed.dest.Height(),
+              shown.oneToOne);
 
     // The fused drawing, in uneven bands with the views' format beside it.
     Bitmap fused = scene.Blank();
@@ -189,7 +213,7 @@ const OverlayShape kFlippedDown({2, 28}, 12, -9, 0); // runs up
 
 INSTANTIATE_TEST_SUITE_P(
     RenderAreaRows, FusedRows,
-    testing::Values(
+    testing::Combine(testing::Values(
         FusedCase{"one straight area", {{2, kOneToOne, 127}}},
         FusedCase{"four areas over the whole cell", {{0, kWhole, 127}, {1, kWhole, 127}, {2, kWhole, 127}, {3, kWhole, 127}}},
         FusedCase{"partial mirrored and flipped areas of different opacities",
@@ -199,7 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
         FusedCase{"a turned area first", {{3, kTurned, 127}, {2, kOneToOne, 127}}},
         FusedCase{"a framed area between straight ones",
                   {{2, kOneToOne, 127}, {0, kPartial, 127, true}, {1, kMirrored, 127}}}),
-    [](const testing::TestParamInfo<FusedCase>& info) { return testing_support::CaseName(info.param.name); });
+                     testing::ValuesIn(kImageCases)),
+    [](const testing::TestParamInfo<std::tuple<FusedCase, ImageCase>>& info) {
+        return testing_support::CaseName(std::get<0>(info.param).name + ", image " + std::get<1>(info.param).name);
+    });
 
 // Blending outside the image depends on the other panes: a cell with areas
 // is drawn whole even when asked for its image only.

@@ -63,6 +63,12 @@ public:
     // While set, the frames disable the parameter controls.
     virtual bool IsLocked() const { return false; }
 
+    // ---- recording ----
+    // Something the bar runs forbids a recording now.
+    virtual bool IsRecordBlocked() const { return false; }
+    // Stops every camera of the bar (camera command 6).
+    virtual void RunCommand6OnAllCameras() {}
+
     // ---- live images and segments ----
     // Re-arms the live timer (114) with the rest of its interval.
     virtual void ResumeTimer114() {}

@@ -28,6 +28,12 @@ public:
     virtual bool CheckOutputSize(const std::string& /*folder*/, int64_t /*bytes*/) const { return true; }
     // [SARN] FILESYSTEM_MRGN: the room, in MiB, a download keeps free.
     virtual int64_t FileSystemMarginMb() const { return 100; }
+    // What a recording start asks of the application: its image protection
+    // ([OPTION] IMG_PROTECT), automatic download ([SARN] AUTODLOAD) and a
+    // running sequence.
+    virtual bool IsImageProtected() const { return false; }
+    virtual bool IsAutoDownload() const { return false; }
+    virtual bool IsSequenceRunning() const { return false; }
 
 private:
     int busy_ = 0;

@@ -7,10 +7,15 @@
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/CommandRouter.h"
+#include "platform/ui/MainFrameBase.h"
 #include "platform/win/Tick.h"
+#include "strings/StringIds.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 
 using namespace camframe;
 
@@ -20,6 +25,30 @@ QWidget* ChildOf(const QWidget* parent, int controlId)
 {
     return parent ? parent->findChild<QWidget*>(QString::number(controlId)) : nullptr;
 }
+
+// Deletes the command's items from the menu and its submenus.
+void RemoveCommandItems(QMenu* menu, uint32_t id)
+{
+    for (QAction* action : menu->actions()) {
+        if (QMenu* sub = action->menu())
+            RemoveCommandItems(sub, id);
+        else if (ui::CommandRouter::CommandId(action) == id)
+            menu->removeAction(action);
+    }
+}
+
+// The popup at a position of the main window's menu bar; null without one.
+QMenu* ShownPopup(const QWidget* frame, int index)
+{
+    auto* main = qobject_cast<ui::MainFrameBase*>(frame->window());
+    if (!main || index >= main->ShownMenus().size())
+        return nullptr;
+    return main->ShownMenus().at(index);
+}
+
+constexpr uint32_t kCmdRecordingStatus = 33200;
+constexpr uint32_t kCmdPzEvaluation = 33197;
+constexpr uint32_t kCmdOneShotStart = 33071;
 
 } // namespace
 
@@ -59,6 +88,12 @@ void CDevCtrlChildFrame::OnMdiActivate(bool active)
         DisconnectControls();
         return;
     }
+    if (!services_.recordingStatus)
+        if (QMenu* view = ShownPopup(this, 1))
+            RemoveCommandItems(view, kCmdRecordingStatus);
+    if (!services_.pz1Functions)
+        if (QMenu* settings = ShownPopup(this, 6))
+            RemoveCommandItems(settings, kCmdPzEvaluation);
     ApplyParamPanelLayout();
     ConnectControls();
 }
@@ -73,6 +108,35 @@ void CDevCtrlChildFrame::UpdateMainFrameBars(bool active)
 {
     CBNLightChildFrame::UpdateMainFrameBars(active);
     RefreshAll();
+    RemoveOneShotMenuItem();
+}
+
+void CDevCtrlChildFrame::RemoveOneShotMenuItem()
+{
+    CDevCtlDoc* doc = GetActiveDocument();
+    auto* main = qobject_cast<ui::MainFrameBase*>(window());
+    if (!doc || services_.oneShotControl || !doc->IsActive() || !main)
+        return;
+    for (QMenu* menu : main->ShownMenus())
+        RemoveCommandItems(menu, kCmdOneShotStart);
+    main->menuBar()->update();
+}
+
+bool CDevCtrlChildFrame::ConfirmRecordStart()
+{
+    if (Bar().IsRecordBlocked())
+        return false;
+    if (!MainFrame().IsImageProtected() || MainFrame().IsAutoDownload() || MainFrame().IsSequenceRunning() ||
+        Bar().IsOneShotControl())
+        return true;
+    CDevCtlDoc* doc = GetActiveDocument();
+    if (!doc || doc->IsPlayDataUnavailable() || doc->GetSegmentState() == 0)
+        return true;
+    if (ui::MessageBox(camera::IDS_UNSAVED_IMAGES_LOST, ui::MB_OKCANCEL) == ui::IDCANCEL) {
+        Bar().RunCommand6OnAllCameras();
+        return false;
+    }
+    return true;
 }
 
 // ---- command rules -----------------------------------------------------------

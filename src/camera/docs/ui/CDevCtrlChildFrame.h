@@ -41,8 +41,11 @@ struct CameraFrameServices {
     std::shared_ptr<CameraBarPort> bar = std::make_shared<CameraBarPort>();
     std::shared_ptr<CameraMainFramePort> mainFrame = std::make_shared<CameraMainFramePort>();
     std::shared_ptr<CameraDownloadDialogs> dialogs = std::make_shared<CameraDownloadDialogs>();
-    bool basicMode = true;     // OPTION/BASIC_MODE
-    bool fratePriority = true; // OPTION/FRATE_PRIORITY
+    bool basicMode = true;       // OPTION/BASIC_MODE
+    bool fratePriority = true;   // OPTION/FRATE_PRIORITY
+    bool recordingStatus = false; // the application shows its recording status
+    bool pz1Functions = false;    // PROGRAM/PZ1_FUNC_ENABLE
+    bool oneShotControl = false;  // ZEVEDUDUV/ZEVEDUDUV_ENABLE
 };
 
 class CDevCtrlChildFrame : public CBNLightChildFrame {
@@ -59,8 +62,15 @@ public:
     // The base's panes, then the parameter-change table (BuildControlUpdateMap).
     bool OnCreateClient() override;
     void OnMdiActivate(bool active) override;
-    // The base, then RefreshAll.
+    // The base, then RefreshAll and RemoveOneShotMenuItem.
     void UpdateMainFrameBars(bool active) override;
+    // Without the one-shot control the main window's menu has no
+    // "Start One-shot Control.." (33071) while a camera frame is active.
+    void RemoveOneShotMenuItem();
+    // Before a recording: false when the bar forbids one, or the user keeps
+    // the camera's unsaved images (every camera then stops); the families
+    // arm their cameras after it.
+    virtual bool ConfirmRecordStart();
 
     // ---- command rules ----
     // True with no camera document or a connected one; otherwise the

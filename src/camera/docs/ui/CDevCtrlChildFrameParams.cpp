@@ -92,7 +92,7 @@ void CDevCtrlChildFrame::RefreshParamControl(int controlId)
         control->setEnabled(plan.comboEnable);
     if (partner)
         SelectComboText(partner, plan.text);
-    if (controlId == 1353)
+    if (controlId == 1353 || controlId == 1362)
         SetPriorityButtons(CheckBoxOf(1579, false), CheckBoxOf(1580, false));
 }
 

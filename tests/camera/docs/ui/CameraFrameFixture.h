@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -153,6 +154,8 @@ public:
     }
     bool IsLocked() const override { return locked; }
     void ResumeTimer114() override { log_.push_back("timer 114"); }
+    bool IsRecordBlocked() const override { return recordBlocked; }
+    void RunCommand6OnAllCameras() override { log_.push_back("stop all cameras"); }
 
     std::optional<FrameDownloadScene> scene = FrameDownloadScene{5, "/out/run", "/out/run/cam_1.tvr"};
     int32_t savingIndex = 0;
@@ -160,6 +163,7 @@ public:
     bool single = true;
     bool saving = true;
     bool locked = false;
+    bool recordBlocked = false;
     std::map<int32_t, std::vector<std::string>> common;
 
 private:
@@ -174,8 +178,14 @@ public:
         checkedBytes = bytes;
         return sizeFits;
     }
+    bool IsImageProtected() const override { return imageProtected; }
+    bool IsAutoDownload() const override { return autoDownload; }
+    bool IsSequenceRunning() const override { return sequenceRunning; }
     bool diskFull = false;
     bool sizeFits = true;
+    bool imageProtected = true;
+    bool autoDownload = false;
+    bool sequenceRunning = false;
     mutable int64_t checkedBytes = -1;
 };
 
@@ -234,6 +244,11 @@ private:
     Log& log_;
 };
 
+inline constexpr uint32_t kCmdZoomIn = 1125;
+inline constexpr uint32_t kCmdRecordingStatus = 33200;
+inline constexpr uint32_t kCmdPzEvaluation = 33197;
+inline constexpr uint32_t kCmdOneShotStart = 33071;
+
 class CameraFrame : public testing::Test {
 protected:
     void SetUp() override
@@ -241,9 +256,23 @@ protected:
         services.bar = bar;
         services.mainFrame = mainFrame;
         services.dialogs = dialogs;
+        table.AddRows({{kCmdZoomIn}, {kCmdRecordingStatus}, {kCmdPzEvaluation}, {kCmdOneShotStart}});
+        const auto popup = [](std::vector<uint32_t> ids) {
+            ui::MenuItems entries;
+            for (uint32_t id : ids)
+                entries.push_back(ui::MenuEntry::Command(id));
+            return ui::MenuEntry::SubMenu("popup", entries);
+        };
         ui::DocTemplate::Parts parts;
         parts.kind = 9;
+        // File, View, Control, ..., Settings: the positions the frame looks at.
+        parts.menu = {popup({kCmdZoomIn}),         popup({kCmdZoomIn, kCmdRecordingStatus}),
+                      popup({kCmdOneShotStart}),    popup({kCmdZoomIn}),
+                      popup({kCmdZoomIn}),          popup({kCmdZoomIn}),
+                      popup({kCmdPzEvaluation, kCmdZoomIn})};
         parts.makeDocument = [this]() -> std::unique_ptr<ui::Document> {
+            if (makeDocument)
+                return makeDocument();
             if (!cameraDocument)
                 return std::make_unique<TestDoc>();
             return std::make_unique<ScriptedCameraDoc>(log);
@@ -305,6 +334,8 @@ protected:
 
     Log log;
     bool cameraDocument = true;
+    // Another document for the frame, when set.
+    std::function<std::unique_ptr<ui::Document>()> makeDocument;
     std::shared_ptr<RecordingBar> bar = std::make_shared<RecordingBar>(log);
     std::shared_ptr<WatchedMainFrame> mainFrame = std::make_shared<WatchedMainFrame>();
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>(log);

@@ -11,6 +11,13 @@
 
 using namespace camframe;
 
+namespace {
+
+// "Download was aborted."
+constexpr uint32_t kIdsDownloadAborted = 4348;
+
+} // namespace
+
 CameraDownloadSequence::CameraDownloadSequence(CameraBarPort& bar, CameraMainFramePort& mainFrame,
                                                CameraDownloadDialogs& dialogs)
     : bar_(bar), mainFrame_(mainFrame), dialogs_(dialogs)
@@ -90,7 +97,7 @@ bool CameraDownloadSequence::CheckOutput(const CDevCtlDoc& doc)
         return false;
     if (mainFrame_.IsDiskFull(scene->outputFolder)) {
         bar_.NoteConversionStatus(scene->firstOutputFile + "\n\t" + win::LoadStringText(conversion::IDS_CAUSE_DISK_FULL),
-                                  camera::IDS_DOWNLOAD_ABORTED);
+                                  kIdsDownloadAborted);
         return false;
     }
     const std::string* sizeText = nullptr;
@@ -103,7 +110,7 @@ bool CameraDownloadSequence::CheckOutput(const CDevCtlDoc& doc)
     const int64_t bytes = std::strtoll(sizeText->c_str(), nullptr, 10) + mainFrame_.FileSystemMarginMb() * 1048576;
     if (!mainFrame_.CheckOutputSize(scene->outputFolder, bytes)) {
         bar_.NoteConversionStatus(scene->firstOutputFile + " " + win::LoadStringText(conversion::IDS_CAUSE_FS_LIMIT),
-                                  camera::IDS_DOWNLOAD_ABORTED);
+                                  kIdsDownloadAborted);
         return false;
     }
     return true;

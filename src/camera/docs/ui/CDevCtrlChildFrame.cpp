@@ -10,7 +10,6 @@
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/MainFrameBase.h"
 #include "platform/win/Tick.h"
-#include "strings/StringIds.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -49,6 +48,8 @@ QMenu* ShownPopup(const QWidget* frame, int index)
 constexpr uint32_t kCmdRecordingStatus = 33200;
 constexpr uint32_t kCmdPzEvaluation = 33197;
 constexpr uint32_t kCmdOneShotStart = 33071;
+// "The data of the memory disappears when recording begins. ..."
+constexpr uint32_t kIdsUnsavedImagesLost = 59397;
 
 } // namespace
 
@@ -132,7 +133,7 @@ bool CDevCtrlChildFrame::ConfirmRecordStart()
     CDevCtlDoc* doc = GetActiveDocument();
     if (!doc || doc->IsPlayDataUnavailable() || doc->GetSegmentState() == 0)
         return true;
-    if (ui::MessageBox(camera::IDS_UNSAVED_IMAGES_LOST, ui::MB_OKCANCEL) == ui::IDCANCEL) {
+    if (ui::MessageBox(kIdsUnsavedImagesLost, ui::MB_OKCANCEL) == ui::IDCANCEL) {
         Bar().RunCommand6OnAllCameras();
         return false;
     }

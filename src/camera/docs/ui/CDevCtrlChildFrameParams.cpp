@@ -11,7 +11,6 @@
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
-#include "strings/StringIds.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -21,6 +20,8 @@
 
 namespace {
 
+// "%s cannot use a lowlight."
+constexpr uint32_t kIdsNoLowLight = 676;
 constexpr int kFirstCombo = 1352;
 constexpr int kLastCombo = 1369;
 
@@ -193,7 +194,7 @@ void CDevCtrlChildFrame::OnLowLightCheck(int checkBoxId)
     if (!box || !combo || !doc)
         return;
     if (doc->GetLowLight().empty()) {
-        ui::MessageBox(win::FormatString(win::LoadStringText(camera::IDS_NO_LOWLIGHT).c_str(),
+        ui::MessageBox(win::FormatString(win::LoadStringText(kIdsNoLowLight).c_str(),
                                          doc->GetCameraDisplayName().c_str()),
                        ui::MB_OK);
         box->setChecked(false);

@@ -264,6 +264,29 @@ public:
     static bool ReadRateTable(const std::string& iniPath, const std::string& devType, const std::string& key,
                               std::vector<std::string>& list);
 
+    // ---- what the camera's child frame keeps in the document ----
+    // The ready flag: set once the camera is set up in its frame, cleared
+    // when it disconnects; parameter changes reach the frame only while set.
+    bool IsInitialized() const { return initialized_; }
+    void SetInitialized(bool on) { initialized_ = on; }
+    // Set once the document is attached to its frame: the frame's controls
+    // follow parameter changes only then.
+    bool IsFrameConnected() const { return frameConnected_; }
+    void SetFrameConnected(bool on) { frameConnected_ = on; }
+    // The segment switches' saved play-data flag and segment.
+    void SetSavedSegmentState(int32_t playData, int32_t segment)
+    {
+        savedPlayData_ = playData;
+        savedSegment_ = segment;
+    }
+    // The camera's trigger-option flag: the frame offers the trigger's
+    // option box (1581) in live view while it is set.
+    int32_t GetTriggerOptionFlag() const { return triggerOption_; }
+    void SetTriggerOptionFlag(int32_t flag) { triggerOption_ = flag; }
+    // The number of recording blocks (parameter 2034) last read; -1 before.
+    int32_t GetStoredParam2034() const { return param2034_; }
+    void SetStoredParam2034(int32_t value) { param2034_ = value; }
+
     // ---- members used by the families, the frames and the bar ----
     int32_t GetNodeNumber() const { return node_; }
     // Set by the bar while it applies one setting to many cameras: camera
@@ -489,6 +512,10 @@ private:
     std::string FrameCountTimeText(int32_t frames);
 
     bool accessBusy_ = false;
+    bool initialized_ = false;
+    bool frameConnected_ = false;
+    int32_t triggerOption_ = 0;
+    int32_t param2034_ = -1;
     BlockFrame zeroPosition_{0, 0};
     CZevedUduvParam oneShot_;
     FNC_BLKRANGE* blockControl_ = nullptr;

@@ -1,0 +1,79 @@
+#pragma once
+
+// What a camera's child frame asks of the multi-camera bar: its download
+// list and the download messages it relays, the choice lists common to all
+// connected cameras and the settings it applies to them, its lock state and
+// its live timer. Each answer is the one a bar without cameras gives.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CDevCtlDoc;
+
+// The scene of the bar's download list that a camera's download writes.
+struct FrameDownloadScene {
+    int32_t conversionType = 5; // 1 and 11 AVI, 5 recorded data, others images
+    std::string outputFolder;
+    std::string firstOutputFile;
+};
+
+class CameraBarPort {
+public:
+    virtual ~CameraBarPort() = default;
+
+    // ---- downloads ----
+    // Queues {doc, kind, wParam, lParam} and posts it to the bar, which
+    // relays kinds 1 to 4 back to the document's frame in order.
+    virtual void PostMultiDloadMsg(CDevCtlDoc* /*doc*/, int /*kind*/, uintptr_t /*wParam*/, intptr_t /*lParam*/) {}
+    // The scene of the document and its current segment; none without one.
+    virtual std::optional<FrameDownloadScene> FindSceneOfDoc(const CDevCtlDoc& /*doc*/) const
+    {
+        return std::nullopt;
+    }
+    // The document's index in the bar's saving list; -1 without one.
+    virtual int32_t SavingIndexOf(const CDevCtlDoc& /*doc*/) const { return -1; }
+    // Sets the bar's download-cancel flag: the download stops at its next step.
+    virtual void CancelDownload() {}
+    virtual bool IsOneShotControl() const { return false; }
+    // The prepared save has a single scene.
+    virtual bool IsSingleDownload() const { return false; }
+    // A multi-camera save runs.
+    virtual bool IsContSaving() const { return false; }
+    // Keeps a conversion status text (the string's text in front).
+    virtual void NoteConversionStatus(const std::string& /*text*/, uint32_t /*stringId*/) {}
+    // The end of one camera's download: its scene is no longer checked; the
+    // group and all downloads may have ended; the rest of a group starts;
+    // the whole save ends.
+    virtual void ClearSceneCheck(CDevCtlDoc& /*doc*/) {}
+    virtual bool IsGroupDloadEnd(CDevCtlDoc& /*doc*/) const { return true; }
+    virtual bool IsAllDloadEnd(CDevCtlDoc& /*doc*/) const { return true; }
+    virtual void UnDloadGroupStart() {}
+    virtual void AllDloadEnd(CDevCtlDoc& /*doc*/) {}
+
+    // ---- settings ----
+    // The union of the connected cameras' choices of a kind, in the kind's order.
+    virtual std::vector<std::string> GetCommonChoiceList(int32_t /*kind*/) const { return {}; }
+    virtual void ApplySettingToAllCameras(int32_t /*kind*/, const std::string& /*text*/, CDevCtlDoc& /*doc*/) {}
+    // The bar's copy of the document's setting follows the camera.
+    virtual void ApplySettingToDoc(CDevCtlDoc& /*doc*/, int32_t /*kind*/) {}
+    // Every connected camera has the extended segment list.
+    virtual bool AreAllConnectedDocsAdvanced() const { return false; }
+    // While set, the frames disable the parameter controls.
+    virtual bool IsLocked() const { return false; }
+
+    // ---- recording ----
+    // Something the bar runs forbids a recording now.
+    virtual bool IsRecordBlocked() const { return false; }
+    // Stops every camera of the bar (camera command 6).
+    virtual void RunCommand6OnAllCameras() {}
+
+    // ---- live images and segments ----
+    // Re-arms the live timer (114) with the rest of its interval.
+    virtual void ResumeTimer114() {}
+    // The dual-recording frame-counter question and the camera status list,
+    // after a segment change of a READY camera.
+    virtual void AskFrameCounterForDualRecording() {}
+    virtual void BuildCameraStatusList() {}
+};

@@ -1,0 +1,237 @@
+#pragma once
+
+// The child frame of every camera document. It turns the camera notices the
+// multi-camera bar, the camera families and the playback threads post to it
+// (WM_APP+1 to WM_APP+0x12) into calls on its document; keeps the parameter
+// controls of the multi-camera bar's camera panel (376) and of the main
+// frame's parameter bar (132) in step with the document; binds camera
+// parameter ids to the routines that refresh the controls showing them; and
+// carries the frame's side of a download (progress dialog, cancel, disk
+// checks, reports to the bar). The camera families derive their frames from
+// it and override its virtual operations.
+//
+// It works on its active document: its document when that is a camera
+// document, none otherwise (every handler then returns without effect).
+// Everything runs on the user-interface thread; camera events reach it only
+// as posted messages on its message target.
+
+// Qt first: the meta-object compiler reads <compare> only after Qt has.
+#include "docview/ui/BNLightChildFrame.h"
+
+#include "camera/docs/CameraBarPort.h"
+#include "camera/docs/CameraDownloadSequence.h"
+#include "camera/docs/CameraFramePorts.h"
+#include "camera/docs/ParamChangeTable.h"
+#include "camera/docs/ParamControlRules.h"
+
+#include <QMetaObject>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDevCtlDoc;
+class QAbstractButton;
+class QComboBox;
+
+// What the frame reaches outside itself; each part answers as a program
+// without it would (no bar, no main window services, no download dialogs).
+struct CameraFrameServices {
+    std::shared_ptr<CameraBarPort> bar = std::make_shared<CameraBarPort>();
+    std::shared_ptr<CameraMainFramePort> mainFrame = std::make_shared<CameraMainFramePort>();
+    std::shared_ptr<CameraDownloadDialogs> dialogs = std::make_shared<CameraDownloadDialogs>();
+    bool basicMode = true;       // OPTION/BASIC_MODE
+    bool fratePriority = true;   // OPTION/FRATE_PRIORITY
+    bool recordingStatus = false; // the application shows its recording status
+    bool pz1Functions = false;    // PROGRAM/PZ1_FUNC_ENABLE
+    bool oneShotControl = false;  // ZEVEDUDUV/ZEVEDUDUV_ENABLE
+};
+
+class CDevCtrlChildFrame : public CBNLightChildFrame {
+    Q_OBJECT
+public:
+    CDevCtrlChildFrame(ui::Document& document, ui::DocTemplate& docTemplate, CameraFrameServices services = {});
+    ~CDevCtrlChildFrame() override;
+
+    // The frame's camera document; null when its document is not one.
+    CDevCtlDoc* GetActiveDocument() const;
+    CameraBarPort& Bar() const { return *services_.bar; }
+    CameraMainFramePort& MainFrame() const { return *services_.mainFrame; }
+
+    // The base's panes, then the parameter-change table (BuildControlUpdateMap).
+    bool OnCreateClient() override;
+    void OnMdiActivate(bool active) override;
+    // The base, then RefreshAll and RemoveOneShotMenuItem.
+    void UpdateMainFrameBars(bool active) override;
+    // Without the one-shot control the main window's menu has no
+    // "Start One-shot Control.." (33071) while a camera frame is active.
+    void RemoveOneShotMenuItem();
+    // Before a recording: false when the bar forbids one, or the user keeps
+    // the camera's unsaved images (every camera then stops); the families
+    // arm their cameras after it.
+    virtual bool ConfirmRecordStart();
+
+    // ---- command rules ----
+    // True with no camera document or a connected one; otherwise the
+    // command is disabled.
+    bool CanRunCommand(ui::CommandUpdate& cmd);
+    // The image tools: no camera document, or one that is set up, connected
+    // and not playing; otherwise the command is disabled.
+    bool PassesCameraViewCheck(ui::CommandUpdate& cmd);
+
+    // ---- notifications; each returns 0 ----
+    virtual intptr_t OnLiveFrameMsg(uintptr_t wParam, intptr_t lParam);
+    virtual intptr_t OnCameraParamChanged(uintptr_t wParam, intptr_t lParam);
+    virtual intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam);
+    virtual intptr_t OnCameraErrorMsg(uintptr_t wParam, intptr_t lParam);
+    virtual intptr_t OnSaveStartMsg(uintptr_t wParam, intptr_t lParam);
+    virtual intptr_t OnFcSaveStartMsg(uintptr_t wParam, intptr_t lParam);
+    virtual intptr_t OnSaveProgressMsg(uintptr_t wParam, intptr_t lParam);
+    virtual intptr_t OnSaveEndMsg(uintptr_t wParam, intptr_t lParam);
+    virtual intptr_t OnDownloadMonitorMsg(uintptr_t wParam, intptr_t lParam);
+    virtual intptr_t OnStateEventMsg(uintptr_t wParam, intptr_t lParam);
+    virtual intptr_t OnPlayStateMsg(uintptr_t wParam, intptr_t lParam);
+    // 0 while a relayed SDK parameter event (WM_APP+13) is handled, else 1.
+    int32_t DirectNotificationFlag() const { return directNotification_; }
+
+    // ---- downloads: what the bar calls ----
+    virtual void SaveStart(int32_t node, const std::string& sizeText);
+    virtual void SaveProgress(int32_t node, const std::string& text);
+    virtual void SaveEnd(int32_t node);
+    virtual void FcSaveStart(int32_t node, const std::string& framesText);
+    virtual void FcSaveProgress(int32_t node, const std::string& text);
+    void DloadEnd_Next(CDevCtlDoc& doc);
+    void QueueCameraError(int32_t node, int32_t first, int32_t second, const std::string& text);
+    // The caption and the queued texts in one error box; the queue is emptied.
+    virtual void ShowQueuedErrors(const std::string& caption);
+    CameraDownloadSequence& Download() { return download_; }
+
+    // ---- parameter controls ----
+    virtual void RefreshAllParamControls();
+    virtual void RefreshParamControl(int controlId);
+    // Fills the combo (an empty list: "---" alone) and selects the text;
+    // true for a real choice (two entries or more, a text, connected).
+    virtual bool FillChoiceCombo(const std::string& text, const std::vector<std::string>& list, QComboBox* combo);
+    virtual bool FillChoiceControl(QComboBox* combo, const std::string& text, const std::vector<std::string>& list);
+    // The text controls 2130 and 2348 of the panel show the text; false
+    // for any other id.
+    virtual bool ShowSettingAsText(int controlId, const std::string& text);
+    virtual void SelectComboText(QComboBox* combo, const std::string& text);
+    virtual void GetLowLightKinds(int& liveKind, int& recordedKind);
+    virtual int GetLowLightKind() { return 24; }
+    // LOWLIGHT off: the low-light kind goes to "OFF" (for every camera when
+    // collective); on: the combo's choice applies.
+    virtual void SwitchOffSetting(bool checked, int comboId, bool collective, QComboBox* combo);
+    // A choice in one of the combos 1352 to 1369; the families apply it.
+    virtual void OnParamControlChanged(int controlId);
+    // The families' custom-trigger dialog over the documents; 1 when a
+    // trigger was set.
+    virtual int RunCustomTriggerDialog(const std::vector<CDevCtlDoc*>& docs);
+    // The LOWLIGHT check boxes 1370 (panel) and 1371 (bar), and the
+    // custom-trigger check box 1372 of the panel.
+    void OnLowLightCheck(int checkBoxId);
+    void OnCustomTriggerCheck();
+    // The sensor-gain combo 2089 of the camera-control bar.
+    void OnSensorGainChanged();
+
+    // Helpers of the update routines and the families.
+    void ApplyChoice(const std::string& text, int kind, CDevCtlDoc& doc, QComboBox* combo, QComboBox* partner,
+                     bool collective);
+    void EnableSettingControl(int controlId, bool enable, bool onBar);
+    void ShowSettingText(int controlId, int liveKind, int otherKind);
+    void RefreshChoiceCombo(int controlId, int liveKind, int otherKind, bool enable, bool onBar);
+    void UpdateLowLightCheck(QAbstractButton* checkBox, int& comboEnable, int& checkEnable);
+
+    // ---- the frame and the main frame's bars ----
+    // One level of the main frame's busy cursor with a control's enabling:
+    // lock disables the control and (withCursor) opens a level, unlock
+    // enables it and closes one.
+    void LockControl(bool lock, QWidget* control, bool withCursor);
+    void SyncMainFrameBar();
+    void DisableCameraControls();
+    void EnableDetailButton(bool enable);
+    void EnableSegmentCombo(bool enable);
+    void RefreshAll();
+    void ShowPlayRate();
+    void SetPriorityButtons(QAbstractButton* rateButton, QAbstractButton* sizeButton);
+    void EnablePriorityButtons();
+    void SetPendingPosition(const BlockFrame& position, CDevCtlDoc& doc);
+    void ApplyPendingPosition(CDevCtlDoc& doc);
+    int32_t ApplySegmentCount(CDevCtlDoc& doc);
+    void RequestStatusByState();
+    // The document of a camera node: the active document, whatever the node.
+    virtual CDevCtlDoc* GetNodeDocument(int32_t node);
+    // The camera panel's layout for the frame's kind (0 here).
+    virtual void ApplyParamPanelLayout();
+
+    // The parameter bar's control (in basic mode the camera-control bar's
+    // control of that id first), and the camera panel's.
+    QWidget* GetParamBarControl(int controlId) const;
+    QWidget* GetCameraPanelControl(int controlId) const;
+
+    // ---- parameter-change bindings ----
+    // Called once from OnCreateClient; an override calls the base first,
+    // then adds or rebinds entries.
+    virtual void BuildControlUpdateMap();
+    int CallParamHandler(int32_t id, CDevCtlDoc& doc);
+    int CallParamUpdate(int32_t id, CDevCtlDoc& doc);
+    ParamChangeTable* ControlMap() const { return controlMap_.get(); }
+
+    int32_t NoPlayDataFlag() const { return noPlayData_; }
+    void SetNoPlayDataFlag(int32_t flag) { noPlayData_ = flag; }
+    bool ResyncRequested() const { return resyncRequest_; }
+    void ClearResyncRequest() { resyncRequest_ = false; }
+    uint32_t SegmentCount() const { return segmentCount_; }
+    int32_t PartitionIndex() const { return partitionIndex_; }
+    bool IsDetailLocked() const { return detailLock_; }
+
+protected:
+    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+
+    // The update routines of the base table.
+    int UpdSegmentCombos(CDevCtlDoc& doc);
+    int UpdShutterCombos(CDevCtlDoc& doc);
+    int UpdFrameRateCombos(CDevCtlDoc& doc);
+    int UpdFrameSizeCombos(CDevCtlDoc& doc);
+    int UpdRateAndSizeCombos(CDevCtlDoc& doc);
+    int UpdTriggerCombos(CDevCtlDoc& doc);
+    int UpdGainCombos(CDevCtlDoc& doc);
+    int UpdChromaCombos(CDevCtlDoc& doc);
+    int UpdWhiteBalanceCombos(CDevCtlDoc& doc);
+    int UpdLiveRateCombos(CDevCtlDoc& doc);
+    int UpdPlayRateDisplay(CDevCtlDoc& doc);
+    int UpdSliderRange(CDevCtlDoc& doc);
+    int UpdPlayRangeBar(CDevCtlDoc& doc);
+    int UpdStoreParam2034(CDevCtlDoc& doc);
+
+    bool detailLock_ = false;
+
+private:
+    // The handlers of the base table.
+    int OnSegmentCountChanged(CDevCtlDoc& doc);
+    int OnSegmentChanged(CDevCtlDoc& doc);
+    int OnPlayRangeChanged(CDevCtlDoc& doc);
+    int OnParam1090Changed(CDevCtlDoc& doc);
+    int OnParam167xChanged(CDevCtlDoc& doc, const std::string& text);
+
+    // The frame-rate part of the rate and size routines.
+    void UpdateFrameRatePart(CDevCtlDoc& doc);
+    void SetRecordingText2091(const std::string& text);
+    QComboBox* ComboOf(int controlId, bool onBar) const;
+    QAbstractButton* CheckBoxOf(int controlId, bool onBar) const;
+    // The combos and check boxes of both bars talk to this frame while it is active.
+    void ConnectControls();
+    void DisconnectControls();
+
+    CameraFrameServices services_;
+    CameraDownloadSequence download_;
+    std::unique_ptr<ParamChangeTable> controlMap_;
+    std::vector<QMetaObject::Connection> connections_;
+    int32_t noPlayData_ = 1;
+    uint32_t pendingPosition_ = 0;
+    bool resyncRequest_ = false;
+    uint32_t segmentCount_ = 1;
+    int32_t partitionIndex_ = 0;
+    int32_t directNotification_ = 1;
+};

@@ -1,0 +1,115 @@
+// What the camera frame does on activation with the main window's menu, and
+// the question before a recording overwrites images not yet saved.
+
+#include "CameraFrameFixture.h"
+
+#include "platform/app/MessageBoxAnswers.h"
+#include "platform/ui/CommandRouter.h"
+#include "support/CaseName.h"
+
+#include <QMenu>
+
+#include <set>
+
+namespace {
+
+using namespace camframetest;
+
+std::set<uint32_t> CommandsOf(const QMenu* menu)
+{
+    std::set<uint32_t> ids;
+    for (QAction* action : menu->actions()) {
+        if (const QMenu* sub = action->menu())
+            ids.merge(CommandsOf(sub));
+        else if (const uint32_t id = ui::CommandRouter::CommandId(action))
+            ids.insert(id);
+    }
+    return ids;
+}
+
+class Menus : public CameraFrame {
+protected:
+    std::set<uint32_t> Shown(int popup) const { return CommandsOf(main->ShownMenus().at(popup)); }
+};
+
+TEST_F(Menus, ActivationTakesOutWhatTheProgramDoesNotOffer)
+{
+    Open();
+    ASSERT_EQ(main->ShownMenus().size(), 7);
+    EXPECT_EQ(Shown(1), std::set<uint32_t>{kCmdZoomIn});
+    EXPECT_EQ(Shown(2), std::set<uint32_t>{});
+    EXPECT_EQ(Shown(6), std::set<uint32_t>{kCmdZoomIn});
+    // A second camera window and a return to the first change nothing more.
+    Open();
+    main->MdiArea()->activatePreviousSubWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shown(1), std::set<uint32_t>{kCmdZoomIn});
+    EXPECT_EQ(Shown(6), std::set<uint32_t>{kCmdZoomIn});
+}
+
+TEST_F(Menus, ItemsStayWhereTheProgramOffersThem)
+{
+    services.recordingStatus = true;
+    services.pz1Functions = true;
+    services.oneShotControl = true;
+    Open();
+    EXPECT_EQ(Shown(1), (std::set<uint32_t>{kCmdZoomIn, kCmdRecordingStatus}));
+    EXPECT_EQ(Shown(2), std::set<uint32_t>{kCmdOneShotStart});
+    EXPECT_EQ(Shown(6), (std::set<uint32_t>{kCmdZoomIn, kCmdPzEvaluation}));
+}
+
+TEST_F(Menus, ActivationLaysOutTheCameraPanelForTheBaseFrame)
+{
+    Open();
+    EXPECT_FALSE(frame->GetCameraPanelControl(1579)->isHidden());
+    EXPECT_FALSE(frame->GetCameraPanelControl(1580)->isHidden());
+}
+
+struct RecordStartCase {
+    const char* name;
+    bool blocked;
+    bool imageProtected;
+    bool autoDownload;
+    bool noPlayData;
+    int32_t segmentState;
+    int answer;
+    bool result;
+    bool asked;
+    Log log;
+};
+
+class RecordStart : public CameraFrame, public testing::WithParamInterface<RecordStartCase> {};
+
+TEST_P(RecordStart, AsksOnlyWhenUnsavedImagesWouldBeLost)
+{
+    const RecordStartCase& c = GetParam();
+    ui::MessageBoxAnswers answers{c.answer};
+    Open("READY");
+    bar->recordBlocked = c.blocked;
+    mainFrame->imageProtected = c.imageProtected;
+    mainFrame->autoDownload = c.autoDownload;
+    doc->noPlayData = c.noPlayData;
+    doc->SetSegmentState(c.segmentState);
+    EXPECT_EQ(frame->ConfirmRecordStart(), c.result);
+    ASSERT_EQ(answers.Asked().size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+        EXPECT_EQ(answers.Asked()[0].text.rfind("The data of the memory disappears when recording begins.\n", 0), 0u);
+        EXPECT_EQ(answers.Asked()[0].type & ui::MB_TYPEMASK, ui::MB_OKCANCEL);
+    }
+    EXPECT_EQ(log, c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordStart,
+    testing::Values(
+        RecordStartCase{"the bar forbids it", true, true, false, false, 1, ui::IDOK, false, false, {}},
+        RecordStartCase{"images unprotected", false, false, false, false, 1, ui::IDOK, true, false, {}},
+        RecordStartCase{"downloads itself", false, true, true, false, 1, ui::IDOK, true, false, {}},
+        RecordStartCase{"nothing recorded", false, true, false, true, 1, ui::IDOK, true, false, {}},
+        RecordStartCase{"segment saved", false, true, false, false, 0, ui::IDOK, true, false, {}},
+        RecordStartCase{"unsaved, OK", false, true, false, false, 1, ui::IDOK, true, true, {}},
+        RecordStartCase{"unsaved, Cancel stops every camera", false, true, false, false, 1, ui::IDCANCEL, false, true,
+                        {"stop all cameras"}}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+} // namespace

@@ -4,8 +4,10 @@
 // newest frame (the bar's fetch), and its intake composes the picture the
 // views paint. A frame the document has not taken before the next one
 // arrives is superseded and never composed. Counters, from the same run:
-// offered_per_second (the camera's pace), composed_per_second, and
-// composed_per_offered (the figure; at least 0.95 is the aim).
+// offered_per_second (the camera's pace), composed_per_second,
+// taken_per_offered (frames the document took from the buffer) and
+// composed_per_offered (the figure; at least 0.95 is the aim). A second
+// benchmark times the document's work for one frame alone.
 
 #include "camera/docs/CSarnV5Doc.h"
 #include "formats/Bitmap.h"
@@ -42,11 +44,13 @@ void BM_LiveIntake(benchmark::State& state)
     doc.SetViewActive(true);
     doc.UpdateCameraStatus();
     int64_t composed = 0;
+    int64_t taken = 0;
     control.SetImageNotice([&](int16_t node, bool) {
         int32_t flag = 0;
         camsdk::CLiveData* live = control.GetLiveData(node, &flag);
         if (live == nullptr)
             return;
+        ++taken;
         doc.SetLiveInfoText(live->GetText());
         const Bitmap image = CreatePackedDibBitmap(live->GetImage(), control.LiveImageCapacity());
         control.ReleaseLiveData(node, live);
@@ -81,9 +85,27 @@ void BM_LiveIntake(benchmark::State& state)
     control.SetImageNotice(nullptr);
     state.counters["offered_per_second"] = offeredSeconds > 0 ? offered / offeredSeconds : 0;
     state.counters["composed_per_second"] = offeredSeconds > 0 ? composed / offeredSeconds : 0;
+    state.counters["taken_per_offered"] = offered > 0 ? static_cast<double>(taken) / offered : 0;
     state.counters["composed_per_offered"] = offered > 0 ? static_cast<double>(composed) / offered : 0;
 }
 
+// The document's own work per frame, no camera thread: taking the frame
+// out of its DIB and composing it. Its inverse is the most frames per
+// second the document's thread can compose.
+void BM_ComposeOneFrame(benchmark::State& state)
+{
+    CSarnV5Doc doc;
+    doc.SetViewActive(true);
+    const std::vector<uint8_t> dib = camsim::MakePackedDib(kSide, kSide, 8, 0x80);
+    int frame = 0;
+    for (auto _ : state) {
+        doc.SetLiveInfoText(Record(++frame));
+        doc.SetLiveBitmap(CreatePackedDibBitmap(dib.data(), dib.size()));
+        benchmark::DoNotOptimize(doc.GetBitmap());
+    }
+}
+
 BENCHMARK(BM_LiveIntake)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ComposeOneFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -13,12 +13,14 @@
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/LiveComposition.h"
+#include "camera/docs/LiveLabel.h"
 #include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CChpSelParam.h"
 #include "camparam/CamInfoParams.h"
 #include "camparam/CIFSZDataManeger.h"
 #include "camparam/ImageTriggerParam.h"
+#include "camparam/NumericSettingParams.h"
 #include "camparam/ThreeWordParams.h"
 #include "camparam/VeltranoKtTbl.h"
 
@@ -655,6 +657,106 @@ public:
     const CPoInfoParam& PoInfo() const { return poInfo_; }
     const CCamInfoParam& CamInfo() const { return camInfo_; }
 
+
+    // ---- full-resolution live and position moves (CSarnV5DocFullRes.cpp,
+    //      CSarnV5DocPositions.cpp) ----
+    // The camera's full-resolution transfer: started, its frame size read
+    // into the outputs (0 without it), stopped; capable when the start was
+    // taken. The stop's answer.
+    int32_t ProbeFullResLive(int32_t& width, int32_t& height);
+    // After a connection: the probe, the standard hooks, the frame buffer
+    // and, when the application asks for it, the transfer started.
+    void SetupFullResOnConnect() override;
+    void SetFullResLive(bool on) override;
+    void ApplyFullResSetting() override;
+    // The full-resolution hooks when the camera is capable and fullRes is
+    // set, else the standard ones.
+    void SelectLiveMode(bool fullRes);
+    // Live switch requests start or stop the transfer (set), or are only
+    // recorded (clear).
+    void SetFullResSwitchMode(bool switching);
+    int FullResLiveSwitch(bool on);
+    int RecordFullResRequest(bool on);
+    int OnFullResToggle(bool on);
+    int32_t GetFullResRequest() override { return liveRequested_; }
+    bool IsFullResRequestOff() const { return liveRequested_ == 0; }
+    bool IsFullResStarted() const { return fullResStarted_; }
+    // Live images while VIEW, recorded ones while READY; -2 otherwise or
+    // on a camera without the transfer. The SDK's answer (0 taken).
+    int SendFullResSource() override;
+    int32_t SelectFullResSource(int32_t value);
+    int32_t StopFullResTransfer();
+    void GetLiveRequestParams(int32_t& block, int32_t& frame, int32_t& count, int32_t& index, int32_t lastBlock,
+                              int32_t lastFrame) const;
+    // The newest full-resolution frame, read from the camera; null when the
+    // camera has none or hands over records that do not read.
+    std::unique_ptr<Bitmap> FetchFullResFrame();
+    size_t FullResBufferSize() const { return fullResBuf_.size(); }
+    BlockFrame GetLastLivePosition() const { return lastLivePos_; }
+
+    // The live switch (a skipped request answers 1), the mode's hooks.
+    int SwitchLive(bool on);
+    // The standard live switch with a wait for the first live image.
+    int SetLiveAndWait(bool on, bool wait, int32_t count);
+    // Shows a recorded position through the live images and waits for its
+    // image.
+    int SetLivePosition(const BlockFrame& position);
+    int RestartLiveIfOn() override;
+    int ShowLastLivePosition();
+    // Waits for live frames in the wait context's time.
+    bool WaitLiveFrames(uint32_t ms);
+    bool WaitOneLiveFrame(uint32_t ms);
+    bool WaitLiveFramesCounted(uint32_t ms, int32_t n);
+    bool IsWaitDone() const { return waitDone_; }
+    // Moves the camera to a recorded position and shows it. A move asked
+    // while another waits answers false and is asked again by the first
+    // once it ends.
+    win::BOOL SetCurFrame(const BlockFrame& position) override;
+    int UpdateCurFrame(const BlockFrame& position) override;
+    virtual int MoveToPosition(const BlockFrame& position, bool keepLive);
+    int ShowPositionFullRes(const BlockFrame& position);
+    int SendPositionFullRes(const BlockFrame& position);
+    void ShowFrameAt(const BlockFrame& position);
+    void UpdateDisplayedPosition(const BlockFrame& position);
+    bool IsPositionChanged() const { return positionChanged_; }
+    // The flips and rotation of the live image in the current mode.
+    void GetModeOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight);
+    // Whether a live view other than the document's own wants live images.
+    void SetSecondLiveFlag(bool on) { secondLive_ = on; }
+
+    // ---- frame rate, video output, chip list, labels ----
+    // Frames per second between two positions of a segment's recording,
+    // from the time stamps of the headers at both ends of each block; 0
+    // for a position outside its block, without play data or without time.
+    double MeasureFrameRate(int32_t segment, const BlockFrame& start, const BlockFrame& end);
+    // The video output (1079): taken as the document's setting and written
+    // unless the camera shows it already.
+    int SetVideoOutputText(const std::string& text);
+    const CVideoSettingParam& VideoSetting() const { return videoSetting_; }
+    // Always empty.
+    std::vector<int32_t> GetEmptyChipList();
+    // What the camera popup menu changes before it shows: "Segment
+    // Display" (32947) unchecked; while the camera may take an AE setting,
+    // the AE popup's item of the setting checked (OFF, LOW, NORMAL, HIGH);
+    // "&USB Save..." (33053) removed in the KT-GUI compatibility mode.
+    struct CameraMenuUpdate {
+        bool uncheckSegmentDisplay = true;
+        int32_t aePopup = -1; // none to check
+        int32_t aeItem = -1;
+        bool removeUsbSave = false;
+    };
+    CameraMenuUpdate UpdateSegmentMenu();
+    // The AE popup's position in the camera menu.
+    virtual int32_t GetAeSubmenuPos() { return 9; }
+    // The last text of 1088, as its setter and change handler keep it.
+    void KeepParam1088Text(const std::string& text) { param1088Text_ = text; }
+    std::string GetStoredParam1088Text() const { return param1088Text_; }
+    // The labels drawn over the live image at (x, y) of a w x h image: the
+    // zoom (the text of 1088) and a text of the caller's.
+    LiveLabel DescribeZoomLabel(int32_t x, int32_t y, int32_t w, int32_t h);
+    LiveLabel DescribeTextLabel(int32_t x, int32_t y, const std::string& text, int32_t w, int32_t h,
+                                uint32_t colour);
+
 private:
     // What tells the three segment switches apart: the segment they leave,
     // the camera write, the segment remembered afterwards, and which side's
@@ -725,6 +827,43 @@ private:
     std::map<int32_t, int32_t> formatValues_;
     // The block-list information text (3015) last given to the block list.
     std::string appliedBlockInfo_;
+
+
+    // ---- full-resolution live and position moves ----
+    struct LiveModeHooks {
+        int (CSarnV5Doc::*showPosition)(const BlockFrame&);
+        bool (CSarnV5Doc::*waitFrame)(uint32_t);
+        int (CSarnV5Doc::*refresh)();
+        int (CSarnV5Doc::*setLive)(bool);
+        int (CSarnV5Doc::*isLive)();
+        int (CSarnV5Doc::*afterToggle)(bool);
+        void (CSarnV5Doc::*orientation)(int32_t&, bool&, bool&);
+    };
+    static const LiveModeHooks kStandardHooks;
+    static const LiveModeHooks kFullResHooks;
+    int ShowPositionStandard(const BlockFrame& position) { return MoveToPosition(position, false); }
+    int SetLiveSwitchHook(bool on) { return SetLiveSwitch(on); }
+    int IsStandardLiveHook() { return IsStandardLiveOn() ? 1 : 0; }
+    int IsFullResLiveHook() { return liveRequested_; }
+    int FullResSwitchHook(bool on) { return (this->*fullResSwitch_)(on); }
+    void StandardOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight);
+    void FullResOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight);
+    // The hooks' invokers: 0 without a hook.
+    int InvokeSetLive(bool on);
+    int InvokeIsLive();
+    // The wait entry of the next live frame (event 1900, value 0).
+    bool WaitLiveEntry(uint32_t limitMs);
+    LiveModeHooks hooks_{};
+    int (CSarnV5Doc::*fullResSwitch_)(bool) = &CSarnV5Doc::FullResLiveSwitch;
+    int32_t liveRequested_ = 0;
+    bool fullResStarted_ = false;
+    bool secondLive_ = false;
+    bool waitDone_ = true;
+    bool positionChanged_ = false;
+    BlockFrame reqPos_{0, 0};
+    std::vector<uint8_t> fullResBuf_;
+    CVideoSettingParam videoSetting_;
+    std::string param1088Text_;
 
     BlockRangeList ReadRangeList(int32_t id) const;
     // In burst mode every block number is 0.

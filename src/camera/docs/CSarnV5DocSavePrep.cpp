@@ -37,8 +37,9 @@ void CSarnV5Doc::WaitFor(uint32_t ms)
 
 int CSarnV5Doc::StopLiveForSave()
 {
-    if (fullResCapability_ != 0 && control_) {
-        const int32_t result = control_->CallMethod88(static_cast<int16_t>(node_));
+    if (fullResCapability_ != 0) {
+        SelectLiveMode(false);
+        const int32_t result = control_ ? StopFullResTransfer() : 0;
         // -4: no transfer was running.
         if (result != 0 && result != -4) {
             win::OutputDebugString(win::FormatString("SaveStart Before TvrsLiveStop Failed rslt = %ld, CID = %s!!\n",

@@ -133,6 +133,26 @@ public:
     virtual void CloseAllDocuments() {}
     virtual void EnableSysMenuClose() {}
 
+    // ---- full-resolution live and position moves ----
+    // [SARN] FULL_RESOLUTION_LIVE (the transfer is wanted), FULL_LIVE_TYPE
+    // (started once the camera connects) and LIVEONDELAY (the limit of a
+    // position wait), and the application's live switch.
+    virtual bool FullResolutionLiveWanted() const { return false; }
+    virtual bool FullResolutionLiveOnConnect() const { return false; }
+    virtual uint32_t LiveOnDelayMs() const { return 4000; }
+    virtual bool LiveSwitchOn() const { return true; }
+    // The main window's playback buttons, off while a position move runs;
+    // its playback toolbar asked for a position again (message 0x604).
+    virtual void EnablePlaybackButtons(bool /*enable*/) {}
+    virtual void RequestPositionAgain(CDevCtlDoc& /*doc*/, const BlockFrame& /*position*/) {}
+    // The main window's list of documents waiting for a live redraw.
+    virtual void AddPendingLiveDoc(CDevCtlDoc& /*doc*/, const BlockFrame& /*position*/) {}
+    // [PROGRAM] KT_GUI_COMPATI: the program runs in the KT-GUI compatibility mode.
+    virtual bool KtGuiCompatible() const { return false; }
+    // [SARN] SPI_LIVE_ZOOM_BK_COLOR and SPI_LIVE_ZOOM_TXT_COLOR (0x00BBGGRR).
+    virtual uint32_t LiveZoomBackColour() const { return 0x80FFFF; }
+    virtual uint32_t LiveZoomTextColour() const { return 0; }
+
     // A camera finished its recording sequence: the bar closes the sequence
     // once every camera has (CloseRecordingSequence over its documents).
     virtual void RecordingSequenceEnded(CDevCtlDoc& doc);

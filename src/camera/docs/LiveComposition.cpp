@@ -3,6 +3,8 @@
 #include "camera/docs/StretchBitmapToDib.h"
 #include "formats/Bitmap.h"
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -77,6 +79,77 @@ struct Placement {
     bool Turns() const { return rotation == 90 || rotation == 270; }
 };
 
+// The 24-bit colour of every 8-bit index: the colour table's, grey
+// without one.
+std::array<uint8_t, 256 * 3> IndexColours(const Bitmap& source)
+{
+    std::array<uint8_t, 256 * 3> colours{};
+    const std::vector<uint32_t>& palette = source.palette();
+    for (uint32_t index = 0; index < 256; ++index) {
+        const uint32_t rgb = index < palette.size() ? palette[index] : index * 0x010101u;
+        colours[3 * index] = static_cast<uint8_t>(rgb);
+        colours[3 * index + 1] = static_cast<uint8_t>(rgb >> 8);
+        colours[3 * index + 2] = static_cast<uint8_t>(rgb >> 16);
+    }
+    return colours;
+}
+
+// Every pixel of the source (8, 24 or 32 bits) at its place in the 24-bit
+// target, in one pass; a row that keeps its direction is walked with a
+// fixed step.
+void Place(const Bitmap& source, const Placement& place, Bitmap& target)
+{
+    const int32_t depth = source.bitCount() / 8;
+    const std::array<uint8_t, 256 * 3> colours = depth == 1 ? IndexColours(source) : std::array<uint8_t, 256 * 3>{};
+    // The same colours as little-endian words B, G, R, 0.
+    std::array<uint32_t, 256> words{};
+    for (size_t i = 0; depth == 1 && i < words.size(); ++i)
+        words[i] = uint32_t(colours[3 * i]) | uint32_t(colours[3 * i + 1]) << 8 | uint32_t(colours[3 * i + 2]) << 16;
+    const auto put = [&](const uint8_t* in, uint8_t* out) {
+        if (depth == 1)
+            std::memcpy(out, colours.data() + 3 * *in, 3);
+        else
+            std::memcpy(out, in, 3);
+    };
+    for (int32_t y = 0; y < place.h; ++y) {
+        const uint8_t* in = source.row(y);
+        // Where the row's first pixel lands and how far the next one is.
+        int32_t ox = 0;
+        int32_t oy = 0;
+        place.Place(0, y, ox, oy);
+        if (!place.Turns()) {
+            // The row stays a row, forwards or backwards.
+            int32_t nextX = ox;
+            int32_t nextY = oy;
+            if (place.w > 1)
+                place.Place(1, y, nextX, nextY);
+            const ptrdiff_t step = place.w > 1 ? 3 * static_cast<ptrdiff_t>(nextX - ox) : 3;
+            uint8_t* out = target.row(oy);
+            if (step == 3 && depth == 3) {
+                std::memcpy(out + 3 * ox, in, 3 * static_cast<size_t>(place.w));
+                continue;
+            }
+            ptrdiff_t at = 3 * static_cast<ptrdiff_t>(ox);
+            if (step == 3 && depth == 1) {
+                // Four bytes a pixel, the fourth overwritten by the next
+                // one; the last pixel's three alone.
+                const int32_t last = place.w - 1;
+                for (int32_t x = 0; x < last; ++x, at += 3)
+                    std::memcpy(out + at, &words[in[x]], 4);
+                std::memcpy(out + at, &words[in[last]], 3);
+                continue;
+            }
+            for (int32_t x = 0; x < place.w; ++x, in += depth, at += step)
+                put(in, out + at);
+            continue;
+        }
+        for (int32_t x = 0; x < place.w; ++x, in += depth) {
+            place.Place(x, y, ox, oy);
+            put(in, target.row(oy) + 3 * ox);
+        }
+    }
+}
+
 void SetMarkers(const camsdk::CLiveData& live, const LiveComposition& how, SpiEventInfo& markers)
 {
     const LiveMarkerSettings& s = how.settings;
@@ -109,8 +182,12 @@ std::shared_ptr<const Bitmap> ComposeLiveImage(const Bitmap& source, const camsd
 {
     if (source.isNull())
         return nullptr;
+    if (!Bitmap::isSupportedBitCount(source.bitCount()))
+        return nullptr;
+    // Colouring works on 24-bit pixels; without it the source's own pixels
+    // are placed straight away.
     Bitmap converted;
-    const Bitmap* pixels = As24Bit(source, converted);
+    const Bitmap* pixels = how.colouring ? As24Bit(source, converted) : &source;
     if (!pixels)
         return nullptr;
     Bitmap coloured;
@@ -125,15 +202,7 @@ std::shared_ptr<const Bitmap> ComposeLiveImage(const Bitmap& source, const camsd
     const int32_t outHeight = place.Turns() ? place.w : place.h;
     if (!composed->allocateForOverwrite(outWidth, outHeight, 24))
         return nullptr;
-    for (int32_t y = 0; y < place.h; ++y) {
-        const uint8_t* in = pixels->row(y);
-        for (int32_t x = 0; x < place.w; ++x) {
-            int32_t ox = 0;
-            int32_t oy = 0;
-            place.Place(x, y, ox, oy);
-            std::memcpy(composed->row(oy) + 3 * ox, in + 3 * x, 3);
-        }
-    }
+    Place(*pixels, place, *composed);
     if (how.scaledTarget)
         StretchBitmapToDib(*how.scaledTarget, *composed, how.fitHeight);
     markers.SetImageSize(outWidth, outHeight);

@@ -16,6 +16,7 @@
 // never completes.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -82,6 +83,35 @@ public:
     // After the n-th completion (1-based) the camera disconnects instead.
     void DisconnectAtCompletion(int n);
 
+    // ---- full-resolution transfer and live images ----
+    // The SDK's answers (0 accepted): start (method 87; -2 on a camera
+    // without the transfer), stop (88; -4 when none runs), the frame size
+    // (83), the source (86: 1 live, 2 recorded images; -2 while stopped).
+    int32_t StartFullRes();
+    int32_t StopFullRes();
+    int32_t GetFullResSize(int32_t& width, int32_t& height);
+    int32_t SelectFullResSource(int32_t source);
+    // The frame read: the queued records that fit the buffer, each a
+    // 40-byte header (data length at byte 20) and a packed DIB; -7 while none
+    // is queued or no source is selected. Logged as "read frames b f n".
+    int32_t ReadFullResFrames(int32_t block, int64_t frame, int32_t count, uint8_t* buffer, int32_t size,
+                              int32_t* written);
+    void SetFullResCapable(bool capable, int32_t width = 0, int32_t height = 0);
+    bool FullResRunning() const;
+    // A frame (a packed DIB) the next read hands over; the image notice
+    // follows from the camera's thread. QueueFullResRecord takes the whole
+    // record, header included, as given.
+    void QueueFullResFrame(const std::vector<uint8_t>& dib);
+    void QueueFullResRecord(std::vector<uint8_t> record);
+    // Told on the camera's thread of a live image (status record and DIB;
+    // the bytes are valid during the call) and of a full-resolution frame
+    // ready to read (null image).
+    using ImageSink = std::function<void(const std::string&, const uint8_t*, int)>;
+    void SetImageSink(ImageSink sink);
+    // A live image with its comma-separated status record, raised from the
+    // camera's thread.
+    void RaiseLiveFrame(std::string status, std::vector<uint8_t> dib);
+
     // Every call in order: "read 1502", "write 2500=3", "command 6".
     std::vector<std::string> Log() const;
     std::vector<std::string> Writes() const;
@@ -115,6 +145,15 @@ private:
     int disconnectAt_ = 0;
     CompletionSink sink_;
     std::function<void()> disconnectSink_;
+
+    // The full-resolution transfer and the images.
+    bool fullResCapable_ = false;
+    bool fullResRunning_ = false;
+    int32_t fullResSource_ = 0;
+    int32_t fullResWidth_ = 0;
+    int32_t fullResHeight_ = 0;
+    std::deque<std::vector<uint8_t>> fullResFrames_;
+    ImageSink imageSink_;
 
     // Declared last: it stops first, while what its events use still exists.
     SimEventThread eventThread_;

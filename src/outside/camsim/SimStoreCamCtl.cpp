@@ -61,12 +61,38 @@ public:
     void SetNotifyWindow(std::shared_ptr<ui::MessageTarget>) override {}
     bool SetEventMessage(int32_t, uint32_t) override { return true; }
     bool DeleteAllNodes() override { return true; }
-    int32_t CallMethod88(int32_t) override { return 0; }
-    int32_t CallMethod89(int32_t) override { return 0; }
+    // The fifth generation's full-resolution methods behind the control's
+    // names: 87 start, 88 stop, 83 the frame size, 86 the source, and the
+    // frame read.
+    int32_t CallMethod88(int32_t node) override
+    {
+        SimCameraNode* n = Find(static_cast<int16_t>(node));
+        return n ? n->StartFullRes() : 0;
+    }
+    int32_t CallMethod89(int32_t node) override
+    {
+        SimCameraNode* n = Find(static_cast<int16_t>(node));
+        return n ? n->StopFullRes() : 0;
+    }
     int32_t CallMethod84(int32_t, int32_t, int64_t, int32_t*, int32_t*) override { return 0; }
-    int32_t CallMethod83(int32_t, int32_t, int64_t, int32_t, uint8_t*, int32_t, int32_t*) override { return 0; }
-    int32_t CallMethod85(int32_t, int32_t*, int32_t*) override { return 0; }
-    int32_t CallMethod87(int32_t, int32_t) override { return 0; }
+    int32_t CallMethod83(int32_t node, int32_t block, int64_t frame, int32_t count, uint8_t* buffer, int32_t size,
+                         int32_t* written) override
+    {
+        SimCameraNode* n = Find(static_cast<int16_t>(node));
+        return n ? n->ReadFullResFrames(block, frame, count, buffer, size, written) : 0;
+    }
+    int32_t CallMethod85(int32_t node, int32_t* width, int32_t* height) override
+    {
+        SimCameraNode* n = Find(static_cast<int16_t>(node));
+        if (n == nullptr || width == nullptr || height == nullptr)
+            return 0;
+        return n->GetFullResSize(*width, *height);
+    }
+    int32_t CallMethod87(int32_t node, int32_t source) override
+    {
+        SimCameraNode* n = Find(static_cast<int16_t>(node));
+        return n ? n->SelectFullResSource(source) : 0;
+    }
     int32_t CallMethod86(int32_t, int32_t, int64_t, int32_t*) override { return 0; }
 
 private:
@@ -89,11 +115,23 @@ SimStoreCamCtl::SimStoreCamCtl(std::vector<std::shared_ptr<SimCameraNode>> nodes
 {
     // The simulated cameras run no attention inquiries after a setting.
     SetAttentionWaitEnabled(false);
-    for (const auto& node : nodes_)
+    for (const auto& node : nodes_) {
         node->SetSink([this](int16_t n, int32_t code, int32_t result) {
             std::lock_guard hold(postedLock_);
             posted_.push_back({n, code, result});
         });
+        auto& buffers = live_[node->Node()];
+        buffers = std::make_unique<camsdk::NodeLiveBuffers>();
+        buffers->Create(1, "bz5", node->Node(), LiveImageCapacity());
+        node->SetImageSink([this, n = node->Node(), live = buffers.get()](const std::string& status,
+                                                                          const uint8_t* image, int length) {
+            // On the camera's thread: the image goes into the buffer first.
+            if (image != nullptr && !live->Put(1, status, image, length))
+                return;
+            std::lock_guard hold(postedLock_);
+            posted_.push_back({n, 0, 0, image != nullptr ? PostedKind::LiveImage : PostedKind::FullResFrame});
+        });
+    }
 }
 
 SimStoreCamCtl::~SimStoreCamCtl()
@@ -101,6 +139,7 @@ SimStoreCamCtl::~SimStoreCamCtl()
     // No completion may reach the control once it goes.
     for (const auto& node : nodes_) {
         node->SetSink(nullptr);
+        node->SetImageSink(nullptr);
         node->Drain();
     }
 }
@@ -112,9 +151,45 @@ size_t SimStoreCamCtl::DeliverPosted()
         std::lock_guard hold(postedLock_);
         ready.swap(posted_);
     }
-    for (const Posted& p : ready)
-        OnCommandEnd(p.node, p.code, p.result);
+    for (const Posted& p : ready) {
+        if (p.kind == PostedKind::Completion)
+            OnCommandEnd(p.node, p.code, p.result);
+        else if (imageNotice_)
+            imageNotice_(p.node, p.kind == PostedKind::FullResFrame);
+    }
     return ready.size();
+}
+
+int SimStoreCamCtl::LiveImageCapacity() const
+{
+    return camsdk::LiveBufferCapacity(camsdk::SarnGeneration::V5);
+}
+
+camsdk::NodeLiveBuffers* SimStoreCamCtl::LiveBuffers(int16_t node) const
+{
+    const auto it = live_.find(node);
+    return it == live_.end() ? nullptr : it->second.get();
+}
+
+camsdk::CLiveData* SimStoreCamCtl::GetLiveData(int16_t node, int32_t* out)
+{
+    camsdk::NodeLiveBuffers* live = LiveBuffers(node);
+    if (live == nullptr) {
+        if (out != nullptr)
+            *out = 0;
+        return nullptr;
+    }
+    int flag = 0;
+    camsdk::CLiveData* record = live->Get(1, &flag);
+    if (out != nullptr)
+        *out = flag;
+    return record;
+}
+
+void SimStoreCamCtl::ReleaseLiveData(int16_t node, camsdk::CLiveData* record)
+{
+    if (camsdk::NodeLiveBuffers* live = LiveBuffers(node))
+        live->Release(1, record);
 }
 
 int SimStoreCamCtl::MapNodes(int16_t node, camsdk::NodeMap& map)

@@ -11,9 +11,12 @@
 // simulation.
 
 #include "camera/sdk/CStoreCamCtl.h"
+#include "camera/sdk/NodeLiveBuffers.h"
 #include "outside/camsim/SimCameraNode.h"
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -39,12 +42,29 @@ public:
     // control's thread. The number delivered.
     size_t DeliverPosted();
 
+    // ---- live images ----
+    // The camera's thread puts each live image into the node's live buffer
+    // and posts a notice; DeliverPosted tells the notice, in order with the
+    // completions, on the control's thread: a live image waiting in the
+    // buffer, or a full-resolution frame ready to read (fullRes).
+    using ImageNotice = std::function<void(int16_t node, bool fullRes)>;
+    void SetImageNotice(ImageNotice notice) { imageNotice_ = std::move(notice); }
+    camsdk::CLiveData* GetLiveData(int16_t node, int32_t* out) override;
+    void ReleaseLiveData(int16_t node, camsdk::CLiveData* record) override;
+    // Bytes of one live buffer slot.
+    int LiveImageCapacity() const;
+
 private:
+    enum class PostedKind { Completion, LiveImage, FullResFrame };
     struct Posted {
         int16_t node;
         int32_t code;
         int32_t result;
+        PostedKind kind = PostedKind::Completion;
     };
+    camsdk::NodeLiveBuffers* LiveBuffers(int16_t node) const;
+    std::map<int16_t, std::unique_ptr<camsdk::NodeLiveBuffers>> live_;
+    ImageNotice imageNotice_;
     std::vector<std::shared_ptr<SimCameraNode>> nodes_;
     std::vector<std::string> waitReports_;
     std::mutex postedLock_;

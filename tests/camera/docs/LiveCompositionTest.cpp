@@ -11,17 +11,29 @@
 
 namespace {
 
-// An 8x4 picture whose every pixel is its own number: blue = index, green =
-// 0x40, red = 0x80.
-Bitmap Numbered()
+// An 8x4 picture of 8, 24 or 32 bits whose every pixel is its own number:
+// blue = index, green = 0x40, red = 0x80 (through the colour table for 8
+// bits; a 32-bit pixel's fourth byte is not a colour).
+Bitmap Numbered(int bitCount = 24)
 {
-    Bitmap picture(8, 4, 24);
+    Bitmap picture(8, 4, bitCount);
+    if (bitCount == 8) {
+        std::vector<uint32_t> palette(256);
+        for (uint32_t i = 0; i < 256; ++i)
+            palette[i] = 0x804000u | i;
+        picture.setPalette(palette);
+    }
+    const int bytes = bitCount / 8;
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x) {
-            uint8_t* p = picture.row(y) + 3 * x;
+            uint8_t* p = picture.row(y) + bytes * x;
             p[0] = static_cast<uint8_t>(y * 8 + x);
+            if (bytes == 1)
+                continue;
             p[1] = 0x40;
             p[2] = 0x80;
+            if (bytes == 4)
+                p[3] = 0xEE;
         }
     return picture;
 }
@@ -58,23 +70,26 @@ TEST_P(Orientation, EveryPixelLandsOnce)
     how.rotation = c.rotation;
     how.flipVertical = c.flipVertical;
     how.flipHorizontal = c.flipHorizontal;
-    SpiEventInfo markers;
-    const std::shared_ptr<const Bitmap> out = ComposeLiveImage(Numbered(), camsdk::CLiveData(), how, markers);
-    ASSERT_TRUE(out);
-    ASSERT_EQ(out->bitCount(), 24);
-    ASSERT_EQ(out->width(), c.width);
-    ASSERT_EQ(out->height(), c.height);
-    EXPECT_EQ(std::make_pair(markers.imageWidth, markers.imageHeight), std::make_pair(c.width, c.height));
-    for (const Corner& corner : c.corners)
-        EXPECT_EQ(At(*out, corner.x, corner.y), corner.source) << "pixel " << corner.source;
-    std::set<int> seen;
-    for (int y = 0; y < out->height(); ++y)
-        for (int x = 0; x < out->width(); ++x) {
-            seen.insert(At(*out, x, y));
-            EXPECT_EQ(out->row(y)[3 * x + 1], 0x40);
-            EXPECT_EQ(out->row(y)[3 * x + 2], 0x80);
-        }
-    EXPECT_EQ(seen.size(), 32u) << "a pixel was lost or copied twice";
+    for (const int depth : {24, 8, 32}) {
+        SCOPED_TRACE(std::to_string(depth) + "-bit source");
+        SpiEventInfo markers;
+        const std::shared_ptr<const Bitmap> out = ComposeLiveImage(Numbered(depth), camsdk::CLiveData(), how, markers);
+        ASSERT_TRUE(out);
+        ASSERT_EQ(out->bitCount(), 24);
+        ASSERT_EQ(out->width(), c.width);
+        ASSERT_EQ(out->height(), c.height);
+        EXPECT_EQ(std::make_pair(markers.imageWidth, markers.imageHeight), std::make_pair(c.width, c.height));
+        for (const Corner& corner : c.corners)
+            EXPECT_EQ(At(*out, corner.x, corner.y), corner.source) << "pixel " << corner.source;
+        std::set<int> seen;
+        for (int y = 0; y < out->height(); ++y)
+            for (int x = 0; x < out->width(); ++x) {
+                seen.insert(At(*out, x, y));
+                EXPECT_EQ(out->row(y)[3 * x + 1], 0x40);
+                EXPECT_EQ(out->row(y)[3 * x + 2], 0x80);
+            }
+        EXPECT_EQ(seen.size(), 32u) << "a pixel was lost or copied twice";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -27,7 +27,6 @@ struct Bar : CameraDocHost {
 struct PrepDoc : CSarnV5Doc {
     std::string GetAeSettingText() override { return ae; }
     int SetLiveSwitch(bool on) override { return refuseStop && !on ? 0 : CSarnV5Doc::SetLiveSwitch(on); }
-    void SetFullResCapable() { fullResCapability_ = 1; }
     std::string ae = "---";
     bool refuseStop = false;
 };
@@ -86,8 +85,15 @@ TEST_F(SavePrep, ALiveStopTheCameraRefusesAnswersZeroWithoutDelay)
 
 TEST_F(SavePrep, AFullResolutionCameraStopsItsTransferFirst)
 {
-    doc.SetFullResCapable();
-    EXPECT_EQ(doc.StopLiveForSave(), 1) << "the simulated camera stops at once";
+    sim.camera->SetFullResCapable(true, 8, 4);
+    doc.SetupFullResOnConnect();
+    doc.SetFullResLive(true);
+    ASSERT_TRUE(sim.camera->FullResRunning());
+    sim.camera->ClearLog();
+    EXPECT_EQ(doc.StopLiveForSave(), 1);
+    EXPECT_TRUE(Logged("method 88"));
+    EXPECT_FALSE(Logged("method 87")) << "a stop, never a start";
+    EXPECT_FALSE(sim.camera->FullResRunning());
 }
 
 TEST_F(SavePrep, BusyWhenAnotherDocumentOfTheSameCameraIsBusy)

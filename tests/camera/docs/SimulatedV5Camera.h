@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace camdoctest {
 
@@ -38,6 +39,8 @@ struct SimulatedV5Camera {
                 [this](const std::function<bool()>& ready, uint32_t timeoutMs) {
                     camera->Drain();
                     control.DeliverPosted();
+                    if (onPump)
+                        std::exchange(onPump, nullptr)();
                     if (ready())
                         return true;
                     clock += timeoutMs;
@@ -50,6 +53,10 @@ struct SimulatedV5Camera {
     camsim::SimStoreCamCtl control{{camera}, Context()};
     CSarnV5Doc doc;
     std::vector<std::string> readFailures;
+
+    // Re-entry: runs once inside the next wait, as a message the wait
+    // lets through.
+    std::function<void()> onPump;
 };
 
 } // namespace camdoctest

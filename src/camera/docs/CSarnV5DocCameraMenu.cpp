@@ -1,0 +1,23 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "camparam/CAESettingParam.h"
+
+// The camera popup menu's AE check mark and the items it drops.
+
+namespace {
+
+constexpr int32_t kAeSetting = 2052;
+
+} // namespace
+
+CSarnV5Doc::CameraMenuUpdate CSarnV5Doc::UpdateSegmentMenu()
+{
+    CameraMenuUpdate update;
+    if (Connected() && !Host().IsOperationRunning() && (IsReadyIdle() || IsView()) && HasAeSetting()) {
+        const CAESettingParam ae(GetParamText(kAeSetting));
+        update.aePopup = GetAeSubmenuPos();
+        update.aeItem = ae.On == 0 ? 0 : ae.GetLevelCode() + 1;
+    }
+    update.removeUsbSave = Host().KtGuiCompatible();
+    return update;
+}

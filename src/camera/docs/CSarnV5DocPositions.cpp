@@ -1,0 +1,283 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "platform/app/MessageBox.h"
+#include "recfile/SbiList.h"
+
+#include <cstdlib>
+
+// The live switch, the waits for live frames and the moves to a recorded
+// position. A move drives the camera there and waits for the position's
+// image; the waits let the program's messages through, so a move may be
+// asked again while one waits: the later one is remembered and asked again
+// once the first has ended.
+
+namespace {
+
+constexpr int32_t kLiveFrameEvent = 1900;
+constexpr int32_t kRotationParam = 1107;
+constexpr uint32_t kLiveFrameLimitMs = 1000;
+
+long Field(const camsdk::CLiveData& live, int index)
+{
+    return std::strtol(live.GetField(index).c_str(), nullptr, 10);
+}
+
+} // namespace
+
+int CSarnV5Doc::InvokeSetLive(bool on)
+{
+    return hooks_.setLive ? (this->*hooks_.setLive)(on) : 0;
+}
+
+int CSarnV5Doc::InvokeIsLive()
+{
+    return hooks_.isLive ? (this->*hooks_.isLive)() : 0;
+}
+
+void CSarnV5Doc::GetModeOrientation(int32_t& rotation, bool& flipTopBottom, bool& flipLeftRight)
+{
+    if (hooks_.orientation)
+        (this->*hooks_.orientation)(rotation, flipTopBottom, flipLeftRight);
+}
+
+void CSarnV5Doc::StandardOrientation(int32_t& angle, bool& topBottom, bool& leftRight)
+{
+    angle = rotation;
+    if (GetParamText(kRotationParam) == "270")
+        angle += 90;
+    topBottom = flipTopBottom != 0;
+    leftRight = flipLeftRight != 0;
+}
+
+void CSarnV5Doc::FullResOrientation(int32_t&, bool& topBottom, bool& leftRight)
+{
+    topBottom = flipTopBottom != 0;
+    leftRight = flipLeftRight != 0;
+    // A quarter turn exchanges the axes of a single flip.
+    if ((rotation == 90 || rotation == 270) && topBottom != leftRight)
+        std::swap(topBottom, leftRight);
+}
+
+int CSarnV5Doc::SwitchLive(bool on)
+{
+    if (on && ((!viewActive_ && !secondLive_) || IsSameCameraBusy()))
+        return 1;
+    if (!control_)
+        return 0;
+    if (on != (InvokeIsLive() != 0) &&
+        (IsView() || IsArm() || IsRec() || IsReady() || IsPlay() || IsLoop())) {
+        InvokeSetLive(on);
+        ResetLiveTimeMeasurement();
+    }
+    return 1;
+}
+
+int CSarnV5Doc::SetLiveAndWait(bool on, bool wait, int32_t count)
+{
+    if (on) {
+        if (!Host().LiveSwitchOn())
+            return 0;
+        if ((!viewActive_ && !secondLive_) || IsSameCameraBusy())
+            return 1;
+    }
+    if (on == (InvokeIsLive() != 0))
+        return 1;
+    const auto node = static_cast<int16_t>(node_);
+    int result = 1;
+    if (!on)
+        ResetLiveTimeMeasurement();
+    else if (wait && control_)
+        result = control_->AddEventWait(node, kLiveFrameEvent, 0, static_cast<int32_t>(Host().LiveOnDelayMs()));
+    InvokeSetLive(on);
+    if (!wait || !control_)
+        return result;
+    if (!on) {
+        control_->SignalEvent(node, kLiveFrameEvent, 0);
+        return result;
+    }
+    if (result == 0) {
+        control_->SignalEvent(node, kLiveFrameEvent, 0);
+        return 0;
+    }
+    control_->RenewEventWait(node, kLiveFrameEvent, 0, static_cast<int32_t>(Host().LiveOnDelayMs()));
+    return control_->WaitEventCount(node, kLiveFrameEvent, 0, count);
+}
+
+int CSarnV5Doc::SetLivePosition(const BlockFrame& position)
+{
+    if (!Host().LiveSwitchOn() || !control_)
+        return 0;
+    const camsdk::CLiveData live = LiveRecord();
+    BlockFrame current(static_cast<int16_t>(Field(live, 1)), static_cast<int32_t>(Field(live, 2)));
+    BlockFrame target = position;
+    if (blockList.IsBurstMode()) {
+        current.block = 0;
+        if (!blockList.IndexToBlockFrame(position.frame, target.block, target.frame))
+            target = position;
+    }
+    if (live.GetField(14) == "1" && current == target)
+        return InvokeSetLive(true);
+    SetPlayPosition(position);
+    const auto node = static_cast<int16_t>(node_);
+    control_->AddLiveRedrawWait(node, target.block, target.frame, static_cast<int32_t>(Host().LiveOnDelayMs()));
+    Host().AddPendingLiveDoc(*this, target);
+    const int result = InvokeSetLive(true);
+    if (result == 1)
+        return control_->WaitLiveRedraw(node, target.block, target.frame, 1);
+    control_->SignalLiveRedraw(node, target.block, target.frame);
+    return result;
+}
+
+int CSarnV5Doc::RestartLiveIfOn()
+{
+    return viewActive_ ? SetLiveAndWait(true, false, 1) : 0;
+}
+
+int CSarnV5Doc::ShowLastLivePosition()
+{
+    return SetCurFrame(lastLivePos_);
+}
+
+bool CSarnV5Doc::WaitLiveEntry(uint32_t limitMs)
+{
+    const auto node = static_cast<int16_t>(node_);
+    if (!control_->AddLiveRedrawWait(node, -1, 0, static_cast<int32_t>(limitMs))) {
+        control_->SignalLiveRedraw(node, -1, 0);
+        return false;
+    }
+    return control_->WaitLiveRedraw(node, -1, 0, 1) != 0;
+}
+
+bool CSarnV5Doc::WaitLiveFrames(uint32_t ms)
+{
+    if (!control_)
+        return false;
+    const camsdk::WaitContext& wait = GetWaitContext();
+    const uint32_t start = wait.now();
+    while (wait.now() - start <= ms) {
+        if (WaitLiveEntry(kLiveFrameLimitMs)) {
+            if (IsLiveScaleFitted())
+                return true;
+            // Lets the next images in.
+            wait.wait([] { return false; }, 0);
+        }
+    }
+    return false;
+}
+
+bool CSarnV5Doc::WaitOneLiveFrame(uint32_t ms)
+{
+    return control_ && WaitLiveEntry(ms);
+}
+
+bool CSarnV5Doc::WaitLiveFramesCounted(uint32_t ms, int32_t n)
+{
+    if (!control_)
+        return false;
+    waitDone_ = false;
+    for (int32_t i = 0; i < n; ++i) {
+        if (!WaitLiveEntry(ms)) {
+            waitDone_ = true;
+            return false;
+        }
+        GetWaitContext().wait([] { return false; }, 0);
+    }
+    waitDone_ = true;
+    return true;
+}
+
+void CSarnV5Doc::UpdateDisplayedPosition(const BlockFrame& position)
+{
+    positionChanged_ = CBNLightDoc::GetCurFrame() != position;
+    CBNLightDoc::SetCurFrame(position);
+}
+
+win::BOOL CSarnV5Doc::SetCurFrame(const BlockFrame& position)
+{
+    reqPos_ = position;
+    // A move is under way: it asks for the newest position once it ends.
+    if (positionGuard_)
+        return win::FALSE;
+    positionGuard_ = true;
+    Host().EnablePlaybackButtons(false);
+    UpdateDisplayedPosition(position);
+    const int moved = MoveToPosition(position, viewActive_);
+    const bool overtaken = reqPos_ != position;
+    if (overtaken)
+        Host().RequestPositionAgain(*this, reqPos_);
+    Host().EnablePlaybackButtons(true);
+    positionGuard_ = false;
+    if (!overtaken)
+        ApplyLivePosition(moved != 0 ? position : GetDisplayFrame());
+    return moved != 0 ? win::TRUE : win::FALSE;
+}
+
+int CSarnV5Doc::UpdateCurFrame(const BlockFrame& position)
+{
+    UpdateDisplayedPosition(position);
+    const int moved = MoveToPosition(position, viewActive_);
+    if (moved != 0)
+        ApplyLivePosition(position);
+    return moved;
+}
+
+int CSarnV5Doc::MoveToPosition(const BlockFrame& position, bool keepLive)
+{
+    if (!IsReady() || IsPlayDataUnavailable())
+        return 0;
+    const auto liveOff = [this] {
+        if (!IsStandardLiveOn())
+            return 1;
+        if (SetLiveAndWait(false, false, 1) == 0) {
+            ui::MessageBox("Sync Live Start Faild.", ui::MB_OK);
+            return 0;
+        }
+        return 1;
+    };
+    if (liveOff() == 0)
+        return 0;
+    const int shown = SetLivePosition(position);
+    if (keepLive)
+        return shown;
+    return liveOff();
+}
+
+int CSarnV5Doc::ShowPositionFullRes(const BlockFrame& position)
+{
+    if (!IsReady() || IsPlayDataUnavailable())
+        return 0;
+    const int sent = SendPositionFullRes(position);
+    if (sent != 0)
+        Host().ShowLivePosition(*this, position);
+    return sent;
+}
+
+int CSarnV5Doc::SendPositionFullRes(const BlockFrame& position)
+{
+    if (!Host().LivePositionShown() || CameraHasHeads() || !control_)
+        return 0;
+    BlockFrame key = position;
+    if (blockList.IsBurstMode() && !blockList.IndexToBlockFrame(position.frame, key.block, key.frame))
+        return 0;
+    // The camera shows the position already.
+    if (lastSyncPos_ == key)
+        return 1;
+    if (SetCameraCurrentFrame(position) == 0)
+        return 0;
+    const auto node = static_cast<int16_t>(node_);
+    if (!control_->AddLiveRedrawWait(node, key.block, key.frame, static_cast<int32_t>(Host().LiveOnDelayMs()))) {
+        control_->SignalLiveRedraw(node, key.block, key.frame);
+        return 0;
+    }
+    return control_->WaitLiveRedraw(node, key.block, key.frame, 1);
+}
+
+void CSarnV5Doc::ShowFrameAt(const BlockFrame& position)
+{
+    if (!IsConnected() || positionGuard_)
+        return;
+    positionGuard_ = true;
+    if (hooks_.showPosition)
+        (this->*hooks_.showPosition)(position);
+    positionGuard_ = false;
+}

@@ -818,8 +818,14 @@ public:
     std::string GetRecBlockCount() override;
     std::string GetPlayNumBlocksText() override;
     std::string GetRecSegmentText() override;
+    // The date and time of the frame so many frames after the recording's
+    // start; empty when the camera gives no date to count from.
+    std::string GetFrameDateTimeText(int32_t frames) override;
     // The camera-table entry's name, which is the document's title.
     std::string GetTableEntryName() const;
+    // The value the format values (ReadFormatValues) keep under a key; -1
+    // for a key never stored.
+    int32_t GetIntMapValue(int32_t key) const;
     // The camera's colour type (2037), then the recorded images' (3037).
     void RefreshColorTypes();
     void RefreshPlayColorType();

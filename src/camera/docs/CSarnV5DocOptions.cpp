@@ -25,7 +25,7 @@ int32_t Number(const std::string& text)
 std::string Word(const std::string& text, size_t index)
 {
     std::vector<std::string> words;
-    TokenizeString(words, TrimText(text).c_str(), ' ', '\0', true);
+    SplitCString(text, ' ', words, false);
     return index < words.size() ? words[index] : std::string();
 }
 

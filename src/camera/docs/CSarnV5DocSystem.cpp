@@ -1,9 +1,12 @@
 #include "camera/docs/CSarnV5Doc.h"
 
 #include "camparam/VeltranoKttblParam.h"
+#include "common/AbsTime.h"
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
 
+#include <algorithm>
+#include <exception>
 #include <functional>
 
 // Camera system settings (the bit field 1087, numbers, a switch, the
@@ -133,7 +136,28 @@ std::string CSarnV5Doc::GetRecSegmentText()
     return IsConnected() ? win::FormatString("%ld", static_cast<long>(GetRecSegment())) : std::string("---");
 }
 
+// The masked text of a camera without recorded images has no date to count from.
+std::string CSarnV5Doc::GetFrameDateTimeText(int32_t frames)
+{
+    std::string text = GetTimeText();
+    std::replace(text.begin(), text.end(), ';', ' ');
+    try {
+        const AbsTime start = AbsTime::FromFracText(text, 0, 0);
+        if (start.IsNull())
+            return {};
+        return AbsTimePlusFramesText(start, GetRecordRate(), frames, 0);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 std::string CSarnV5Doc::GetTableEntryName() const { return tableEntry_.Nickname; }
+
+int32_t CSarnV5Doc::GetIntMapValue(int32_t key) const
+{
+    const auto value = formatValues_.find(key);
+    return value != formatValues_.end() ? value->second : -1;
+}
 
 void CSarnV5Doc::RefreshColorTypes()
 {

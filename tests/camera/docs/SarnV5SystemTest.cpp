@@ -6,6 +6,8 @@
 #include "V5SettingCases.h"
 
 #include "camparam/VeltranoKttblParam.h"
+#include "common/AbsTime.h"
+#include "recfile/SbiList.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,39 @@ TEST(SystemInfo, SegmentBlocksAndColourTypes)
     EXPECT_EQ(sim.doc.GetRecChroma(), " 50%");
     sim.camera->SetConnected(false);
     EXPECT_EQ(sim.doc.GetRecSegmentText(), "---");
+}
+
+TEST(SystemInfo, FrameDateTimeCountsFromTheRecordingsStart)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(3502, "1000");
+    SBILIST list;
+    list.count = 1;
+    SbiBlock block;
+    block.number = 0;
+    block.first = 0;
+    block.last = 1999;
+    block.time = AbsTime::FromFracText("26/12/18 08:00:00.000000000", 0, 2);
+    list.blocks.push_back(block);
+    sim.doc.SetBlockList(list);
+    EXPECT_EQ(sim.doc.GetFrameDateTimeText(1500), "26/12/18 08:00:01 500.0");
+
+    // The mask of a camera without recorded images has no date.
+    sim.camera->SetText(3501, "1");
+    EXPECT_EQ(sim.doc.GetFrameDateTimeText(1500), "");
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(sim.doc.GetFrameDateTimeText(0), "");
+}
+
+TEST(SystemInfo, MapValuesByKind)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(1092, "1:1A-3:ff");
+    sim.doc.ReadFormatValues();
+    EXPECT_EQ(sim.doc.GetIntMapValue(9), 0x1A);
+    EXPECT_EQ(sim.doc.GetIntMapValue(2), 0xFF);
+    EXPECT_EQ(sim.doc.GetIntMapValue(1), -1) << "key 2 is not in the text";
+    EXPECT_EQ(sim.doc.GetIntMapValue(77), -1) << "never stored";
 }
 
 TEST(SystemInfo, CameraTableEntryIsTakenOver)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ struct GetterRow {
     std::string text;
     Arrange arrange = {};
 };
+
+// A failing row is named by its words.
+inline void PrintTo(const SetterRow& row, std::ostream* out) { *out << row.name; }
+inline void PrintTo(const GetterRow& row, std::ostream* out) { *out << row.name; }
 
 inline void Offline(SimulatedV5Camera& sim) { sim.camera->SetConnected(false); }
 inline void NoPlayData(SimulatedV5Camera& sim) { sim.camera->SetText(3501, "1"); }

@@ -812,7 +812,8 @@ public:
     // The playback mode; empty offline.
     std::string GetCamParam1558Text();
     int SetCamParam1558(const std::string& text) override;
-    // Sends "a b" to 1559 and answers what parse makes of the camera's text.
+    // Sends "a b" to 1559 and answers what parse makes of the camera's
+    // text; 0 when the camera refused the query.
     int SetCamParam1559(const std::function<int(const std::string&)>& parse, int32_t a, int32_t b);
     std::string GetCamParam1092Text();
     std::string GetRecBlockCount() override;

@@ -112,8 +112,10 @@ int CSarnV5Doc::SetCamParam1559(const std::function<int(const std::string&)>& pa
 {
     if (!IsConnected())
         return 0;
-    // The camera answers the query by the value it then holds.
-    SendParamRaw(kQueried, win::FormatString("%ld %ld", static_cast<long>(a), static_cast<long>(b)));
+    // The camera answers the query by the value it then holds; a refused
+    // query leaves an old value that answers nothing.
+    if (!SendParamRaw(kQueried, win::FormatString("%ld %ld", static_cast<long>(a), static_cast<long>(b))))
+        return 0;
     return parse(GetParamText(kQueried));
 }
 

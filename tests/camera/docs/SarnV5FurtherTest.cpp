@@ -31,6 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
         SetterRow{"video system", [](CSarnV5Doc& d) { return d.SetVideoSystem("NTSC"); }, {"1058=NTSC"}, 1},
         SetterRow{"video system held", [](CSarnV5Doc& d) { return d.SetVideoSystem("PAL"); }, {}, 1},
         SetterRow{"video system offline", [](CSarnV5Doc& d) { return d.SetVideoSystem("NTSC"); }, {}, 0, Offline},
+        SetterRow{"video system refused", [](CSarnV5Doc& d) { return d.SetVideoSystem("NTSC"); }, {"1058=NTSC"}, 0,
+                  Refused(1058)},
+        SetterRow{"switch refused", [](CSarnV5Doc& d) { return d.SetParam1083("AUTO"); }, {"1083=AUTO"}, 0,
+                  Refused(1083)},
         SetterRow{"switch as given", [](CSarnV5Doc& d) { return d.SetParam1083("AUTO"); }, {"1083=AUTO"}, 1},
         // The display word differs from the camera's, so it is written.
         SetterRow{"polarity display word", [](CSarnV5Doc& d) { return d.SetPolarity1084("Posi"); },

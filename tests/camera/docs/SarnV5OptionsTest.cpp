@@ -27,6 +27,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"1091=NEGA POSI NEGA"}, 1},
         SetterRow{"dio record held", [](CSarnV5Doc& d) { return d.SetCamParam1091("POSI POSI POSI"); }, {}, 1},
         SetterRow{"dio record invalid", [](CSarnV5Doc& d) { return d.SetCamParam1091("POSI HIGH POSI"); }, {}, 0},
+        SetterRow{"dio record refused", [](CSarnV5Doc& d) { return d.SetCamParam1091("NEGA POSI NEGA"); },
+                  {"1091=NEGA POSI NEGA"}, 0, Refused(1091)},
         SetterRow{"dio record offline", [](CSarnV5Doc& d) { return d.SetCamParam1091("NEGA POSI NEGA"); }, {}, 0,
                   Offline},
         SetterRow{"frame time mode", [](CSarnV5Doc& d) { return d.SetFrameTimeMode("EXPOSURE"); }, {"1071=EXPOSURE"},
@@ -47,10 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
                   Refused(2068)},
         SetterRow{"camera number", [](CSarnV5Doc& d) { return d.SetCamParam1805("5"); }, {"1805=5"}, 1},
         SetterRow{"camera number held", [](CSarnV5Doc& d) { return d.SetCamParam1805("2"); }, {}, 1},
+        SetterRow{"camera number refused", [](CSarnV5Doc& d) { return d.SetCamParam1805("5"); }, {"1805=5"}, 0,
+                  Refused(1805)},
         SetterRow{"camera number none", [](CSarnV5Doc& d) { return d.SetCamParam1805("-1"); }, {}, 0},
         SetterRow{"first of the pair", [](CSarnV5Doc& d) { return d.SetCamParam1089First("7"); }, {"1089=7 4"}, 1},
         SetterRow{"second of the pair", [](CSarnV5Doc& d) { return d.SetCamParam1089Second("9"); }, {"1089=3 9"}, 1},
         SetterRow{"pair held", [](CSarnV5Doc& d) { return d.SetCamParam1089First("3"); }, {}, 1},
+        SetterRow{"pair refused", [](CSarnV5Doc& d) { return d.SetCamParam1089First("7"); }, {"1089=7 4"}, 0,
+                  Refused(1089)},
         SetterRow{"pair offline", [](CSarnV5Doc& d) { return d.SetCamParam1089Second("9"); }, {}, 0, Offline}),
     [](const auto& info) { return RowName(info.param.name); });
 

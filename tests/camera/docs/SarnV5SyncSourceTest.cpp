@@ -35,6 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetterRow{"source", [](CSarnV5Doc& d) { return d.SetSyncSource("EXT"); }, {"1078=EXT"}, 1},
         SetterRow{"source in lower case", [](CSarnV5Doc& d) { return d.SetSyncSource("ext"); }, {}, 0},
         SetterRow{"source held", [](CSarnV5Doc& d) { return d.SetSyncSource("INT"); }, {}, 1},
+        SetterRow{"source refused", [](CSarnV5Doc& d) { return d.SetSyncSource("EXT"); }, {"1078=EXT"}, 0,
+                  Refused(1078)},
         SetterRow{"source offline", [](CSarnV5Doc& d) { return d.SetSyncSource("EXT"); }, {}, 0, Offline},
         SetterRow{"source by flag", [](CSarnV5Doc& d) { return d.SetSyncSourceByFlag("1"); }, {"1078=EXT"}, 1},
         SetterRow{"internal by flag", [](CSarnV5Doc& d) { return d.SetSyncSourceByFlag("0"); }, {}, 1},

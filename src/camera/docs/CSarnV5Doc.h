@@ -123,7 +123,6 @@ public:
     int Save2() override { return 0; }
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
 
-    std::string GetPlayParam3005Text() override { return CDevCtlDoc::GetPlayParam3005Text(); }
     // The recorded frame rate (3502); offline the loaded file's.
     std::string GetPlayFrameRateStr() override;
     int GetKind3List(std::vector<std::string>&) override { return 0; }
@@ -756,6 +755,184 @@ public:
     LiveLabel DescribeZoomLabel(int32_t x, int32_t y, int32_t w, int32_t h);
     LiveLabel DescribeTextLabel(int32_t x, int32_t y, const std::string& text, int32_t w, int32_t h,
                                 uint32_t colour);
+    // ---- recording and playback settings (CSarnV5DocRecPlay.cpp) ----
+    // The camera's texts; offline the base's. Play setters need play data.
+    std::string GetRecMethod() override;
+    std::string GetPlayRecMethod() override;
+    // Without blanks around it.
+    std::string GetAeSettingText() override;
+    std::string GetPlayAeSettingText() override;
+    std::string GetRecParam2053Text() override;
+    std::string GetPlayParam3053Text() override;
+    // The depth followed by "bit".
+    std::string GetRecBitDepthText() override;
+    std::string GetPlayBitDepthText() override;
+    std::string GetRecParam2057Text() override;
+    std::string GetPlayParam3057Text() override;
+    std::string GetRecParam2058Text() override;
+    std::string GetPlayParam3058Text() override;
+    std::string GetRecParam2060Text() override;
+    // "---" on a monochrome camera, whatever the recorded images were.
+    std::string GetRecParam2061Text() override;
+    std::string GetPlayParam3061Text() override;
+    std::string GetRecAreaText() override;
+    std::string GetPlayAreaText() override;
+    std::string GetLutSel() override;
+    std::string GetPlayLutSel() override;
+    std::string GetRecParam2068Text() override;
+    std::string GetPlayParam3004Text() override;
+    // Empty without play data.
+    std::string GetPlayParam3005Text() override;
+    std::string GetPlayParam3046Text() override;
+    int32_t GetRecFrameDataSize() override;
+    int32_t GetPlayFrameDataSize() override;
+    // -1 offline or for an empty text.
+    int32_t GetPlayParam3019Value() override;
+    CCustomLutParam GetCustomLut() override;
+    CCustomLutParam GetPlayCustomLut() override;
+    // The blocks of the next recording (2034); -1 offline.
+    int32_t GetParam2034Value() override;
+    // 1 for the single-block recording methods.
+    int32_t GetRecBlockCountValue() override;
+    int SetAeSettingText(const std::string& text) override;
+    int SetRecParam2053Text(const std::string& text) override;
+    int SetRecParam2057Text(const std::string& text) override;
+    int SetPlayParam3057Text(const std::string& text) override;
+    // An angle of 0 to 360; 0 only from the text "0".
+    int SetRecParam2058Text(const std::string& text) override;
+    // These write nothing while the camera holds no value (1).
+    int SetRecParam2060Text(const std::string& text) override;
+    int SetRecAreaText(const std::string& text) override;
+    int SetPlayAreaText(const std::string& text) override;
+    int SetLutSel(const std::string& text) override;
+    int SetPlayLutSel(const std::string& text) override;
+    // Nothing to write on a monochrome camera (1).
+    int SetRecParam2061Text(const std::string& text) override;
+    int SetPlayParam3061Text(const std::string& text) override;
+    // Three numbers "min max gamma"; another text is refused.
+    int SetCustomLut(const std::string& text) override;
+    int SetPlayCustomLut(const std::string& text) override;
+    // Written without comparing.
+    int SetRecMethodText(const std::string& text) override;
+    // Counts below 2 need no write (1).
+    int SetRecBlockCountValue(int32_t count) override;
+    int SetRecBlockCountText(const std::string& text) override;
+    // The count, then the method; 1 when the camera took both.
+    int SetRecMethod(const std::string& blockCount, const std::string& method) override;
+
+    // ---- option setters (CSarnV5DocOptions.cpp) ----
+    // A record text "mode polarity polarity" or "input polarity polarity";
+    // a text of another shape is refused.
+    int SetEstParamText(const std::string& text) override;
+    bool IsEstOn() override;
+    int SetTrigIFFromText(const std::string& text) override;
+    // The trigger interfaces as records; three empty words offline.
+    CTrigIFParam GetTrigIFParam();
+    CTrigIFParam GetTrigIF2Param();
+    // A digital I/O record, written in its valid form.
+    int SetCamParam1091(const std::string& text) override;
+    // The camera's trigger mode (1071) by its word or display text.
+    int SetFrameTimeMode(const std::string& text) override;
+    int SetTriggerMode(const std::string& text) override;
+    std::string GetTriggerModeText() override;
+    // One of two words, exactly; nothing is written over an empty value.
+    int SetCamParam1804(const std::string& text) override;
+    int SetFrameRelativeTime(const std::string& text) override;
+    int SetEstView(const std::string& text) override;
+    // The camera's number (1805); -1 offline or for none above 0.
+    int32_t GetCamParam1805() override;
+    int SetCamParam1805(const std::string& text) override;
+    // The two numbers of 1089, and each of them alone.
+    std::string GetCamParam1089() override;
+    std::string GetCamParam1089Text() override;
+    int SetParam1089Pair(int32_t first, int32_t second);
+    int SetCamParam1089First(const std::string& text) override;
+    int SetCamParam1089Second(const std::string& text) override;
+
+    // ---- synchronisation source and time source (CSarnV5DocSyncSource.cpp) ----
+    // A record of three words, "---" or empty ones keeping the camera's.
+    int SetRecEstSetting(const std::string& text) override;
+    std::string GetPlaySyncDisplayText() override;
+    std::string GetSyncSource() override;
+    std::string GetIrigMode() override;
+    bool IsExtSync() override;
+    // "INT" or "EXT"; by flag "1" external.
+    int SetSyncSource(const std::string& text) override;
+    int SetSyncSourceByFlag(const std::string& flag) override;
+    int SetIrigMode(const std::string& text) override;
+    // Source and IRIG together by their display texts; IRIG is written first.
+    std::string GetSyncSourceText() override;
+    int SetSyncSourceText(const std::string& text) override;
+    std::string GetTimeSourceText() override;
+    int GetTimeSourceChoices(std::vector<std::string>& list) override;
+    // 1 only when both the IRIG switch and the source were taken.
+    int SetTimeSourceFromDisplay(const std::string& text) override;
+
+    // ---- further settings, texts, parameter-file record (CSarnV5DocFurther.cpp) ----
+    // "LEGACY1", "LEGACY2", "STANDARD" or their display texts.
+    int SetExposureTiming(const std::string& text) override;
+    std::string GetExposureTimingText() override;
+    std::string GetPlayExposureTimingText() override;
+    std::string GetExposureTimingDisplayText() override;
+    std::string GetPlayExposureTimingDisplayText() override;
+    int SetVideoSystem(const std::string& text) override;
+    // The camera's "ON" reads "AUTO".
+    std::string GetParam1083Text() override;
+    int SetParam1083(const std::string& text) override;
+    std::string GetPolarity1084Text() override;
+    int SetPolarity1084(const std::string& text) override;
+    // One block, "EVENT" or "NORMAL"; the camera's answer.
+    int SetEventFrame(int32_t on) override;
+    // Block boundaries of a burst or linear recording, else 3032.
+    std::string GetMarkListText() override;
+    std::string GetEventTimeListText() override;
+    std::string GetAddressText() override;
+    // "00-11-22-33-44-AA" from the first word of 1048.
+    std::string GetMacAddressText() override;
+    std::string GetCamParam1061Text() override;
+    std::string GetParam1003Text();
+    int SetParam1003Text(const std::string& text);
+    // Asked afresh first with refresh set; empty offline.
+    std::string GetParam1093Text() override;
+    std::string GetParam1093Text(int32_t refresh);
+    std::string GetAreaText(int32_t refresh) override;
+    // 2018 while the camera records or holds nothing to play, else 3018.
+    std::string GetParam2018Or3018Text() override;
+    // One-shot commands.
+    int ExecuteParam1537() override;
+    int ExecuteParam1562() override;
+    int ResetRecordingParameters() override;
+    void GetParamFileRecord(CSarnParam& record) override;
+
+    // ---- system settings and document information (CSarnV5DocSystem.cpp) ----
+    // Keeps the camera's text once it took a new one.
+    int SetCamParam1088(const std::string& text) override;
+    int SetRecParam2076(const std::string& text) override;
+    // The playback mode; empty offline.
+    std::string GetCamParam1558Text();
+    int SetCamParam1558(const std::string& text) override;
+    // Sends "a b" to 1559 and answers what parse makes of the camera's
+    // text; 0 when the camera refused the query.
+    int SetCamParam1559(const std::function<int(const std::string&)>& parse, int32_t a, int32_t b);
+    std::string GetCamParam1092Text();
+    std::string GetRecBlockCount() override;
+    std::string GetPlayNumBlocksText() override;
+    std::string GetRecSegmentText() override;
+    // The date and time of the frame so many frames after the recording's
+    // start; empty when the camera gives no date to count from.
+    std::string GetFrameDateTimeText(int32_t frames) override;
+    // The camera-table entry's name, which is the document's title.
+    std::string GetTableEntryName() const;
+    // The value the format values (ReadFormatValues) keep under a key; -1
+    // for a key never stored.
+    int32_t GetIntMapValue(int32_t key) const;
+    // The camera's colour type (2037), then the recorded images' (3037).
+    void RefreshColorTypes();
+    void RefreshPlayColorType();
+    // Takes the entry: title, model name, table line, state icon 7.
+    void SetCompositeEntry(const CVeltranoKtTblCmpst& entry) override;
+    const std::string& GetModelName() const { return modelName_; }
+    const std::string& GetEntryTextLine() const { return entryTextLine_; }
 
 private:
     // What tells the three segment switches apart: the segment they leave,
@@ -863,7 +1040,10 @@ private:
     BlockFrame reqPos_{0, 0};
     std::vector<uint8_t> fullResBuf_;
     CVideoSettingParam videoSetting_;
+    // ---- kept by the system settings ----
     std::string param1088Text_;
+    std::string modelName_;
+    std::string entryTextLine_;
 
     BlockRangeList ReadRangeList(int32_t id) const;
     // In burst mode every block number is 0.

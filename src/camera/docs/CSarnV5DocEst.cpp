@@ -1,5 +1,6 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camera/docs/CameraWordHelpers.h"
 #include "camparam/RecParamTexts.h"
 #include "foundation/StringSplit.h"
 #include "platform/win/StringTable.h"
@@ -144,6 +145,42 @@ int CSarnV5Doc::SetEstModeFromDisplay(const std::string& text)
     return SetRecEstMode(mode);
 }
 
+int CSarnV5Doc::SetRecEstSetting(const std::string& text)
+{
+    const auto fields = RecordFields(text);
+    if (!IsConnected() || !fields)
+        return 0;
+    CESTParam setting(TrimText(GetParamText(kRecEst)));
+    std::string mode = (*fields)[0];
+    // These two modes are not set this way, and "---" keeps the camera's
+    // mode; only then does the model rule apply, so "---" never turns EST on.
+    if (mode == "SYNC1K" || mode == "PERIOD" || mode == "---")
+        mode = setting.Mode();
+    if (!mode.empty()) {
+        if (IsBz3Type() && mode != "OFF")
+            mode = "EST2";
+        setting.SetMode(mode);
+    }
+    if (!(*fields)[1].empty() && (*fields)[1] != "---")
+        setting.SetPolarity1((*fields)[1]);
+    if (!(*fields)[2].empty() && (*fields)[2] != "---")
+        setting.SetPolarity2((*fields)[2]);
+    const std::string formatted = setting.ToString();
+    if (formatted.empty())
+        return 0;
+    const int result = SetRecParam2036(formatted);
+    if (result == 1)
+        RememberEstMode(setting.Mode());
+    return result;
+}
+
+std::string CSarnV5Doc::GetPlaySyncDisplayText()
+{
+    if (GetPlayClockSource() == "CLK")
+        return LoadedText(camparam::IDS_SYNC_AEST);
+    return SyncDisplayText(GetPlayEstMode(), false);
+}
+
 std::string CSarnV5Doc::GetRecSyncDisplayText()
 {
     return SyncDisplayText(GetRecEstMode(), GetRecClockSource() == "CLK");
@@ -153,10 +190,5 @@ uint16_t CSarnV5Doc::GetEstModeCode()
 {
     if (!IsConnected())
         return 0xFFFF;
-    const std::string mode = GetPlayEstMode();
-    const char* const codes[] = {"ON", "EST1", "EST2", "SYNC1K", "PERIOD"};
-    for (uint16_t i = 0; i < 5; ++i)
-        if (mode == codes[i])
-            return static_cast<uint16_t>(i + 1);
-    return 0;
+    return static_cast<uint16_t>(EstModeCode(GetPlayEstMode()));
 }

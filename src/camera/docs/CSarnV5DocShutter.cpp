@@ -200,6 +200,9 @@ int CSarnV5Doc::SetRecShutterVal(const std::string& text)
         return 0;
     std::string number = TrimText(text);
     number = number.substr(0, number.find_first_of("us"));
+    // A text without a number is no time (it would write a zero exposure).
+    if (number.find_first_of("0123456789") == std::string::npos)
+        return 0;
     int64_t requested = current.units == kNanosecondUnits
                             ? static_cast<int64_t>(std::trunc(win::ParseLeadingDouble(number) * 1000.0))
                             : win::ParseLeadingInt(number);

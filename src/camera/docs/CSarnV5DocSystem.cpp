@@ -1,14 +1,24 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camparam/VeltranoKttblParam.h"
+#include "common/AbsTime.h"
+#include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
 
-// Camera system settings: the bit field 1087 and the wait for the camera's
-// playback mode.
+#include <algorithm>
+#include <exception>
+#include <functional>
+
+// Camera system settings (the bit field 1087, numbers, a switch, the
+// playback mode and the wait for it) and what the document tells of its
+// blocks, segment, colour types and camera-table entry.
 
 namespace {
 
 constexpr int32_t kBitField = 1087;
 constexpr int32_t kPlayMode = 1558;
+constexpr int32_t kQueried = 1559;
+constexpr int32_t kNumeric1088 = 1088;
 // The camera keeps its own bits 5 to 15 of the bit field.
 constexpr int32_t kCameraBits = 0xFFE0;
 constexpr size_t kMostBitFlags = 16;
@@ -67,4 +77,106 @@ int CSarnV5Doc::WaitForPlayStatus(const std::string& text, uint32_t intervalMs)
             return 0;
         wait.wait([this, &text] { return GetParamText(kPlayMode) == text; }, intervalMs);
     }
+}
+
+int CSarnV5Doc::SetCamParam1088(const std::string& text)
+{
+    if (!IsConnected())
+        return 0;
+    if (text == GetCamParam1088Text())
+        return 1;
+    const int result = SetParamText(kNumeric1088, text);
+    if (result == 1)
+        KeepParam1088Text(GetCamParam1088Text());
+    return result;
+}
+
+int CSarnV5Doc::SetRecParam2076(const std::string& text)
+{
+    const std::string word = TrimText(text);
+    if (word != "ON" && word != "OFF")
+        return 0;
+    return GuardedSetIfChanged(2076, word);
+}
+
+std::string CSarnV5Doc::GetCamParam1558Text() { return PlainText(kPlayMode, ""); }
+
+int CSarnV5Doc::SetCamParam1558(const std::string& text)
+{
+    if (!IsConnected())
+        return 0;
+    return text == GetCamParam1558Text() ? 1 : SetParamText(kPlayMode, text);
+}
+
+int CSarnV5Doc::SetCamParam1559(const std::function<int(const std::string&)>& parse, int32_t a, int32_t b)
+{
+    if (!IsConnected())
+        return 0;
+    // The camera answers the query by the value it then holds; a refused
+    // query leaves an old value that answers nothing.
+    if (!SendParamRaw(kQueried, win::FormatString("%ld %ld", static_cast<long>(a), static_cast<long>(b))))
+        return 0;
+    return parse(GetParamText(kQueried));
+}
+
+std::string CSarnV5Doc::GetCamParam1092Text() { return PlainText(1092, ""); }
+
+// ---- information ----
+
+std::string CSarnV5Doc::GetRecBlockCount()
+{
+    return win::FormatString("%ld", static_cast<long>(GetRecBlockCountValue()));
+}
+
+std::string CSarnV5Doc::GetPlayNumBlocksText()
+{
+    return win::FormatString("%ld", static_cast<long>(blockList.GetBlockCount()));
+}
+
+std::string CSarnV5Doc::GetRecSegmentText()
+{
+    return IsConnected() ? win::FormatString("%ld", static_cast<long>(GetRecSegment())) : std::string("---");
+}
+
+// The masked text of a camera without recorded images has no date to count from.
+std::string CSarnV5Doc::GetFrameDateTimeText(int32_t frames)
+{
+    std::string text = GetTimeText();
+    std::replace(text.begin(), text.end(), ';', ' ');
+    try {
+        const AbsTime start = AbsTime::FromFracText(text, 0, 0);
+        if (start.IsNull())
+            return {};
+        return AbsTimePlusFramesText(start, GetRecordRate(), frames, 0);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::string CSarnV5Doc::GetTableEntryName() const { return tableEntry_.Nickname; }
+
+int32_t CSarnV5Doc::GetIntMapValue(int32_t key) const
+{
+    const auto value = formatValues_.find(key);
+    return value != formatValues_.end() ? value->second : -1;
+}
+
+void CSarnV5Doc::RefreshColorTypes()
+{
+    *GetRecColorType() = GetParamText(2037);
+    RefreshPlayColorType();
+}
+
+void CSarnV5Doc::RefreshPlayColorType()
+{
+    *GetColorTypeTextRef() = GetParamText(3037);
+}
+
+void CSarnV5Doc::SetCompositeEntry(const CVeltranoKtTblCmpst& entry)
+{
+    tableEntry_ = entry;
+    modelName_ = DeviceTypeToModelName(entry.DevType);
+    SetTitle(entry.Nickname);
+    entryTextLine_ = entry.GetText();
+    stateIconIndex_ = 7;
 }

@@ -1,11 +1,9 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camera/docs/CameraWordHelpers.h"
 #include "camparam/RecParamTexts.h"
 #include "camparam/ThreeWordParams.h"
 #include "foundation/StringSplit.h"
-
-#include <array>
-#include <optional>
 
 // The trigger interfaces (1066, 1105) and the digital I/O signals (1091):
 // three words each, changed word by word. Every setter reads the camera's
@@ -28,29 +26,13 @@ bool IsPolarityWord(const std::string& word)
     return word == "POSI" || word == "NEGA";
 }
 
-// The three blank-separated pieces of a record text, empty ones kept; none
-// for another shape.
-std::optional<std::array<std::string, 3>> RecordWords(const std::string& text)
-{
-    std::array<std::string, 3> words;
-    size_t start = 0;
-    for (size_t i = 0; i < 3; ++i) {
-        const size_t blank = text.find(' ', start);
-        if ((i < 2) != (blank != std::string::npos))
-            return std::nullopt;
-        words[i] = text.substr(start, i < 2 ? blank - start : std::string::npos);
-        start = blank + 1;
-    }
-    return words;
-}
-
 // Field 0 to 2 of a three-word text, empty for another shape; "---"
 // while the camera is offline.
 std::string Field(const std::string& text, bool connected, size_t field)
 {
     if (!connected)
         return "---";
-    const auto words = RecordWords(TrimText(text));
+    const auto words = RecordFields(TrimText(text));
     return words ? (*words)[field] : std::string();
 }
 
@@ -79,7 +61,7 @@ std::string CSarnV5Doc::GetTrigIFPolarity2() { return Field(GetTrigIFText(), IsC
 
 int CSarnV5Doc::SetTrigIF(const std::string& text)
 {
-    const auto words = RecordWords(text);
+    const auto words = RecordFields(text);
     if (!IsConnected() || !words)
         return 0;
     CTrigIFParam record(TrimText(GetTrigIFText()));
@@ -148,7 +130,7 @@ int CSarnV5Doc::SetTrigIF2Text(const std::string& text)
 
 int CSarnV5Doc::SetTrigIF2(const std::string& text)
 {
-    const auto words = RecordWords(text);
+    const auto words = RecordFields(text);
     if (!IsConnected() || !words)
         return 0;
     CTrigIFParam record(TrimText(GetParamText(kTrigIF2Param)));
@@ -202,7 +184,7 @@ std::string CSarnV5Doc::GetDioPolarity3() { return Field(GetParamText(kDioParam)
 
 int CSarnV5Doc::SetDioSetting(const std::string& text)
 {
-    const auto words = RecordWords(text);
+    const auto words = RecordFields(text);
     if (!IsConnected() || !words)
         return 0;
     CDIOParam record = GetDioSetting();

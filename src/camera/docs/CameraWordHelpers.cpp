@@ -32,3 +32,17 @@ std::string ZeroPadded4(const std::string& text)
 {
     return text.size() < 4 ? std::string(4 - text.size(), '0') + text : text;
 }
+
+std::optional<std::array<std::string, 3>> RecordFields(const std::string& text)
+{
+    std::array<std::string, 3> fields;
+    size_t start = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        const size_t blank = text.find(' ', start);
+        if ((i < 2) != (blank != std::string::npos))
+            return std::nullopt;
+        fields[i] = text.substr(start, i < 2 ? blank - start : std::string::npos);
+        start = blank + 1;
+    }
+    return fields;
+}

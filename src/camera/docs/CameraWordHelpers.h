@@ -2,7 +2,9 @@
 
 // Small readings of camera words that every camera family shares.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The word is exactly "ON".
@@ -15,3 +17,9 @@ int32_t LeadingNumberBeforeX(const std::string& text);
 // The text right-aligned in four places, padded with '0' ("7" gives
 // "0007"); a longer text whole.
 std::string ZeroPadded4(const std::string& text);
+
+// ---- records of three words ----
+// The three blank-separated fields of a record text, empty fields kept
+// ("TRIG1  NEGA" gives "TRIG1", "", "NEGA"); none for another number of
+// blanks.
+std::optional<std::array<std::string, 3>> RecordFields(const std::string& text);

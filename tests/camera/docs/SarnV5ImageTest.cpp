@@ -2,43 +2,20 @@
 // camera: the camera's own words, compare before set, the monochrome and
 // no-play-data guards, and refused writes.
 
-#include "SimulatedV5Camera.h"
-#include "support/CaseName.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
+#include "V5SettingCases.h"
 
 namespace {
 
 using camdoctest::SimulatedV5Camera;
 
-struct SetterCase {
-    const char* name;
-    std::function<int(CSarnV5Doc&)> operation;
-    // What reaches the camera, "id=text" each; none when nothing may.
-    std::vector<std::string> written;
-    int answer;
-    // The camera's state before the call.
-    std::function<void(SimulatedV5Camera&)> arrange = {};
-};
-
-void Offline(SimulatedV5Camera& sim) { sim.camera->SetConnected(false); }
-void NoPlayData(SimulatedV5Camera& sim) { sim.camera->SetText(3501, "1"); }
-void Monochrome(SimulatedV5Camera& sim) { *sim.doc.GetRecColorType() = "BW"; }
+using SetterCase = camdoctest::SetterRow;
+using camdoctest::Monochrome;
+using camdoctest::NoPlayData;
+using camdoctest::Offline;
 
 class ImageSetters : public testing::TestWithParam<SetterCase> {};
 
-TEST_P(ImageSetters, WriteWhatTheCameraHolds)
-{
-    const SetterCase& c = GetParam();
-    SimulatedV5Camera sim;
-    if (c.arrange)
-        c.arrange(sim);
-    sim.camera->ClearLog();
-    EXPECT_EQ(c.operation(sim.doc), c.answer);
-    EXPECT_EQ(sim.camera->Writes(), c.written);
-}
+TEST_P(ImageSetters, WriteWhatTheCameraHolds) { camdoctest::CheckSetterRow(GetParam()); }
 
 // The camera holds 2021 "5000", 2022 "MID", 2023 "NORMAL", 2024 50, 2025
 // "NORMAL", 2004 3, 2055 12, 3020 "6dB", 3021 "AUTO", 3022 "MID", 3024 80,

@@ -1,37 +1,17 @@
 // Shutter and trigger position of the SDK-v5 document over a simulated
 // camera.
 
-#include "SimulatedV5Camera.h"
-#include "support/CaseName.h"
-
-#include <gtest/gtest.h>
-
-#include <functional>
+#include "V5SettingCases.h"
 
 namespace {
 
 using camdoctest::SimulatedV5Camera;
 
-struct SetterCase {
-    const char* name;
-    std::function<int(CSarnV5Doc&)> operation;
-    std::vector<std::string> written;
-    int answer;
-    std::function<void(SimulatedV5Camera&)> arrange = {};
-};
+using SetterCase = camdoctest::SetterRow;
 
 class ShutterSetters : public testing::TestWithParam<SetterCase> {};
 
-TEST_P(ShutterSetters, WriteTheSelectionAndTheTime)
-{
-    const SetterCase& c = GetParam();
-    SimulatedV5Camera sim;
-    if (c.arrange)
-        c.arrange(sim);
-    sim.camera->ClearLog();
-    EXPECT_EQ(c.operation(sim.doc), c.answer);
-    EXPECT_EQ(sim.camera->Writes(), c.written);
-}
+TEST_P(ShutterSetters, WriteTheSelectionAndTheTime) { camdoctest::CheckSetterRow(GetParam()); }
 
 void Nanoseconds(SimulatedV5Camera& sim) { sim.camera->SetText(2033, "1000 1000000000 7"); }
 // The camera's limits known, at size-table index 1 (4000 units).
@@ -58,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"clamped value held", [](CSarnV5Doc& d) { return d.SetRecShutterVal("1000us"); }, {}, 1, Limits},
         SetterCase{"value of two numbers", [](CSarnV5Doc& d) { return d.SetRecShutterVal("250us"); }, {}, 0,
                    [](SimulatedV5Camera& s) { s.camera->SetText(2033, "1000 1000000"); }},
+        SetterCase{"time without a number", [](CSarnV5Doc& d) { return d.SetRecShutterVal(" us"); }, {}, 0},
+        SetterCase{"custom time without a number", [](CSarnV5Doc& d) { return d.SetRecShutterSpeed("us"); }, {}, 0},
         SetterCase{"nanosecond units", [](CSarnV5Doc& d) { return d.SetRecShutterVal(" 12.34us"); },
                    {"2033=12340 1000000000 7"}, 1, Nanoseconds},
         SetterCase{"trigger word", [](CSarnV5Doc& d) { return d.SetRecTrigger(" CENTER "); }, {"2005=CENTER"}, 1},

@@ -1,7 +1,13 @@
 // Camera system settings of the SDK-v5 document over a simulated camera:
-// the bit field 1087 and the wait for the playback mode in virtual time.
+// the bit field 1087, numbers, a switch, the playback mode and the wait for
+// it in virtual time, and what the document tells of itself.
 
 #include "SimulatedV5Camera.h"
+#include "V5SettingCases.h"
+
+#include "camparam/VeltranoKttblParam.h"
+#include "common/AbsTime.h"
+#include "recfile/SbiList.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +67,115 @@ TEST(PlayStatus, WaitEndsFalseWhenTheModeNeverComes)
     EXPECT_GT(sim.clock - start, 1000u);
     EXPECT_LE(sim.clock - start, 1100u);
     EXPECT_EQ(sim.doc.WaitForPlayStatus("NORMAL", 100), 1);
+}
+
+class SystemSetters : public testing::TestWithParam<camdoctest::SetterRow> {};
+TEST_P(SystemSetters, WriteChangedValues) { camdoctest::CheckSetterRow(GetParam()); }
+
+int ParsesThreeFour(const std::string& text) { return text == "3 4" ? 1 : 0; }
+
+// The camera holds 1088 "40", 2076 "OFF" and 1558 "NORMAL".
+INSTANTIATE_TEST_SUITE_P(
+    Camera, SystemSetters,
+    testing::Values(
+        camdoctest::SetterRow{"1088", [](CSarnV5Doc& d) { return d.SetCamParam1088("50"); }, {"1088=50"}, 1},
+        camdoctest::SetterRow{"1088 held", [](CSarnV5Doc& d) { return d.SetCamParam1088("40"); }, {}, 1},
+        camdoctest::SetterRow{"1088 refused", [](CSarnV5Doc& d) { return d.SetCamParam1088("50"); }, {"1088=50"}, 0,
+                              camdoctest::Refused(1088)},
+        camdoctest::SetterRow{"switch trimmed", [](CSarnV5Doc& d) { return d.SetRecParam2076(" ON "); }, {"2076=ON"},
+                              1},
+        camdoctest::SetterRow{"switch not a word", [](CSarnV5Doc& d) { return d.SetRecParam2076("AUTO"); }, {}, 0},
+        camdoctest::SetterRow{"switch refused", [](CSarnV5Doc& d) { return d.SetRecParam2076("ON"); }, {"2076=ON"}, 0,
+                              camdoctest::Refused(2076)},
+        camdoctest::SetterRow{"switch offline", [](CSarnV5Doc& d) { return d.SetRecParam2076("ON"); }, {}, 0,
+                              camdoctest::Offline},
+        camdoctest::SetterRow{"playback mode", [](CSarnV5Doc& d) { return d.SetCamParam1558("RANGE"); },
+                              {"1558=RANGE"}, 1},
+        camdoctest::SetterRow{"playback mode held", [](CSarnV5Doc& d) { return d.SetCamParam1558("NORMAL"); }, {}, 1},
+        camdoctest::SetterRow{"playback mode refused", [](CSarnV5Doc& d) { return d.SetCamParam1558("RANGE"); },
+                              {"1558=RANGE"}, 0, camdoctest::Refused(1558)},
+        camdoctest::SetterRow{"playback mode offline", [](CSarnV5Doc& d) { return d.SetCamParam1558("RANGE"); }, {},
+                              0, camdoctest::Offline},
+        camdoctest::SetterRow{"query", [](CSarnV5Doc& d) { return d.SetCamParam1559(ParsesThreeFour, 3, 4); },
+                              {"1559=3 4"}, 1},
+        camdoctest::SetterRow{"query refused",
+                              [](CSarnV5Doc& d) { return d.SetCamParam1559([](const std::string&) { return 1; }, 3, 4); },
+                              {"1559=3 4"}, 0, camdoctest::Refused(1559)},
+        camdoctest::SetterRow{"query offline", [](CSarnV5Doc& d) { return d.SetCamParam1559(ParsesThreeFour, 3, 4); },
+                              {}, 0, camdoctest::Offline}),
+    [](const auto& info) { return camdoctest::RowName(info.param.name); });
+
+TEST(SystemInfo, CopyOf1088FollowsOnlyWhatTheCameraTook)
+{
+    SimulatedV5Camera sim;
+    EXPECT_EQ(sim.doc.SetCamParam1088("50"), 1);
+    EXPECT_EQ(sim.doc.GetStoredParam1088Text(), "50");
+    sim.camera->Refuse(1088, 105);
+    EXPECT_EQ(sim.doc.SetCamParam1088("60"), 0);
+    EXPECT_EQ(sim.doc.GetStoredParam1088Text(), "50");
+}
+
+TEST(SystemInfo, SegmentBlocksAndColourTypes)
+{
+    SimulatedV5Camera sim;
+    EXPECT_EQ(sim.doc.GetRecSegmentText(), "1");
+    EXPECT_EQ(sim.doc.GetPlayNumBlocksText(), "0");
+    sim.doc.RefreshColorTypes();
+    EXPECT_EQ(*sim.doc.GetRecColorType(), "COLOR");
+    EXPECT_EQ(*sim.doc.GetColorTypeTextRef(), "BW");
+    // The recorded images' colour type does not hide the camera's chroma.
+    EXPECT_EQ(sim.doc.GetRecChroma(), " 50%");
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(sim.doc.GetRecSegmentText(), "---");
+}
+
+TEST(SystemInfo, FrameDateTimeCountsFromTheRecordingsStart)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(3502, "1000");
+    SBILIST list;
+    list.count = 1;
+    SbiBlock block;
+    block.number = 0;
+    block.first = 0;
+    block.last = 1999;
+    block.time = AbsTime::FromFracText("26/12/18 08:00:00.000000000", 0, 2);
+    list.blocks.push_back(block);
+    sim.doc.SetBlockList(list);
+    EXPECT_EQ(sim.doc.GetFrameDateTimeText(1500), "26/12/18 08:00:01 500.0");
+
+    // The mask of a camera without recorded images has no date.
+    sim.camera->SetText(3501, "1");
+    EXPECT_EQ(sim.doc.GetFrameDateTimeText(1500), "");
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(sim.doc.GetFrameDateTimeText(0), "");
+}
+
+TEST(SystemInfo, MapValuesByKind)
+{
+    SimulatedV5Camera sim;
+    sim.camera->SetText(1092, "1:1A-3:ff");
+    sim.doc.ReadFormatValues();
+    EXPECT_EQ(sim.doc.GetIntMapValue(9), 0x1A);
+    EXPECT_EQ(sim.doc.GetIntMapValue(2), 0xFF);
+    EXPECT_EQ(sim.doc.GetIntMapValue(1), -1) << "key 2 is not in the text";
+    EXPECT_EQ(sim.doc.GetIntMapValue(77), -1) << "never stored";
+}
+
+TEST(SystemInfo, CameraTableEntryIsTakenOver)
+{
+    SimulatedV5Camera sim;
+    CVeltranoKtTblCmpst entry;
+    entry.Nickname = "CAM-A";
+    entry.DevType = "bz5";
+    entry.Cid = "0012";
+    sim.doc.SetCompositeEntry(entry);
+    EXPECT_EQ(sim.doc.GetTableEntryName(), "CAM-A");
+    EXPECT_EQ(sim.doc.GetTitle(), "CAM-A");
+    EXPECT_EQ(sim.doc.TableEntry().Cid, "0012");
+    EXPECT_EQ(sim.doc.GetModelName(), DeviceTypeToModelName("bz5"));
+    EXPECT_EQ(sim.doc.GetEntryTextLine(), entry.GetText());
+    EXPECT_EQ(sim.doc.GetStateIconIndex(), 7);
 }
 
 } // namespace

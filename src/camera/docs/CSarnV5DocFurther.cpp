@@ -1,0 +1,207 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "camparam/RecParamTexts.h"
+#include "camparam/SarnParamFile.h"
+#include "foundation/StringSplit.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+// The exposure timing, the video system, two signal settings, the
+// event-frame mode, the camera's addresses, plain texts, three one-shot
+// commands and the family's part of the camera parameter-file record.
+
+namespace {
+
+constexpr int32_t kExposureTiming = 2056;
+constexpr int32_t kPlayExposureTiming = 3056;
+constexpr int32_t kVideoSystem = 1058;
+constexpr int32_t kSwitch1083 = 1083;
+constexpr int32_t kPolarity1084 = 1084;
+constexpr int32_t kMacAddress = 1048;
+constexpr int32_t kMarkList = 3032;
+constexpr int32_t kEventTimes = 3517;
+
+// The camera's exposure-timing words and their display strings.
+struct TimingWord {
+    const char* word;
+    uint32_t display;
+};
+constexpr TimingWord kTimingWords[] = {
+    {"LEGACY1", camera::IDS_COMPAT_Y3},
+    {"LEGACY2", camera::IDS_COMPAT_Y4},
+    {"STANDARD", camera::IDS_EXPOSURE_STANDARD},
+};
+
+std::string ExposureTimingToDisplay(const std::string& text)
+{
+    for (const TimingWord& t : kTimingWords) {
+        if (text == t.word) {
+            const std::string display = win::LoadStringText(t.display);
+            return display.empty() ? text : display;
+        }
+    }
+    return text;
+}
+
+// "0011223344AA" as "00-11-22-33-44-AA"; an odd last character stands alone.
+std::string GroupedPairs(const std::string& word)
+{
+    std::string grouped;
+    for (size_t i = 0; i < word.size(); i += 2)
+        grouped += word.substr(i, 2) + "-";
+    while (!grouped.empty() && grouped.back() == '-')
+        grouped.pop_back();
+    return grouped;
+}
+
+} // namespace
+
+// ---- exposure timing ----
+
+int CSarnV5Doc::SetExposureTiming(const std::string& text)
+{
+    if (!IsConnected())
+        return 0;
+    std::string word = text;
+    for (const TimingWord& t : kTimingWords)
+        if (text == win::LoadStringText(t.display))
+            word = t.word;
+    if (word == GetParamText(kExposureTiming))
+        return 1;
+    if (word != "LEGACY1" && word != "LEGACY2" && word != "STANDARD")
+        return 0;
+    return SetParamText(kExposureTiming, word);
+}
+
+std::string CSarnV5Doc::GetExposureTimingText() { return PlainText(kExposureTiming, "---"); }
+std::string CSarnV5Doc::GetPlayExposureTimingText() { return PlainText(kPlayExposureTiming, "---"); }
+
+std::string CSarnV5Doc::GetExposureTimingDisplayText()
+{
+    return ExposureTimingToDisplay(GetExposureTimingText());
+}
+
+std::string CSarnV5Doc::GetPlayExposureTimingDisplayText()
+{
+    return ExposureTimingToDisplay(GetPlayExposureTimingText());
+}
+
+// ---- video system and signals ----
+
+int CSarnV5Doc::SetVideoSystem(const std::string& text) { return GuardedSetIfChanged(kVideoSystem, text); }
+
+std::string CSarnV5Doc::GetParam1083Text()
+{
+    const std::string text = PlainText(kSwitch1083, "---");
+    return text == "ON" ? std::string("AUTO") : text;
+}
+
+int CSarnV5Doc::SetParam1083(const std::string& text) { return GuardedSetIfChanged(kSwitch1083, text); }
+
+std::string CSarnV5Doc::GetPolarity1084Text()
+{
+    const std::string text = PlainText(kPolarity1084, "---");
+    if (text != "POSITIVE" && text != "NEGATIVE")
+        return "---";
+    return EdgeTextLong(text);
+}
+
+// The display words are taken too; a display word is written even when the
+// camera holds its camera word.
+int CSarnV5Doc::SetPolarity1084(const std::string& text)
+{
+    if (!IsConnected())
+        return 0;
+    const std::string word = EdgeCodeLong(text);
+    if (word != "POSITIVE" && word != "NEGATIVE")
+        return 0;
+    if (text == GetParamText(kPolarity1084))
+        return 1;
+    return SetParamText(kPolarity1084, word);
+}
+
+// ---- event frame and lists ----
+
+// The camera's answer, not 1 whatever happened.
+int CSarnV5Doc::SetEventFrame(int32_t on)
+{
+    return SetRecMethod("1", on != 0 ? "EVENT" : "NORMAL");
+}
+
+std::string CSarnV5Doc::GetMarkListText()
+{
+    if (GetRecordingModeCode() == 4 || GetRecordingModeCode() == 5)
+        return GetBlockBoundaryText();
+    if (IsMultiBlock())
+        return {};
+    return GetParamText(kMarkList);
+}
+
+std::string CSarnV5Doc::GetEventTimeListText() { return PlainText(kEventTimes, ""); }
+
+// ---- addresses ----
+
+std::string CSarnV5Doc::GetAddressText()
+{
+    return IsConnected() ? GetIpAddress() : std::string("---");
+}
+
+std::string CSarnV5Doc::GetMacAddressText()
+{
+    if (!IsConnected())
+        return CDevCtlDoc::GetMacAddressText();
+    const std::string text = GetParamText(kMacAddress);
+    std::vector<std::string> words;
+    if (!SplitCString(text, ' ', words, false))
+        return text;
+    return GroupedPairs(TrimText(words.front()));
+}
+
+std::string CSarnV5Doc::GetCamParam1061Text()
+{
+    return IsConnected() ? GetMacAddressText() : std::string("---");
+}
+
+// ---- plain texts ----
+
+std::string CSarnV5Doc::GetParam1003Text() { return PlainText(1003, ""); }
+
+int CSarnV5Doc::SetParam1003Text(const std::string& text)
+{
+    return SetParamText(1003, text);
+}
+
+std::string CSarnV5Doc::GetParam1093Text() { return GetParam1093Text(0); }
+std::string CSarnV5Doc::GetParam1093Text(int32_t refresh) { return FreshText(1093, refresh != 0, ""); }
+std::string CSarnV5Doc::GetAreaText(int32_t refresh) { return FreshText(1079, refresh != 0, ""); }
+
+// The recording's setting while the camera records or holds nothing to
+// play, else the recorded images'.
+std::string CSarnV5Doc::GetParam2018Or3018Text()
+{
+    if (IsView() || IsArm() || IsRec() || IsPause() || IsPlayDataUnavailable())
+        return GetParamText(2018);
+    return GetParamText(3018);
+}
+
+// ---- one-shot commands ----
+
+int CSarnV5Doc::ExecuteParam1537() { return IsConnected() ? SetParamText(1537, "") : 0; }
+int CSarnV5Doc::ExecuteParam1562() { return IsConnected() ? SetParamText(1562, "") : 0; }
+int CSarnV5Doc::ResetRecordingParameters() { return IsConnected() ? SetParamText(2103, "") : 0; }
+
+// ---- the parameter-file record ----
+
+void CSarnV5Doc::GetParamFileRecord(CSarnParam& record)
+{
+    CDevCtlDoc::GetParamFileRecord(record);
+    record.CurSeg = win::FormatString("%d", static_cast<int>(GetCurrentSegment()));
+    record.EstMode = GetRecEstMode();
+    record.LutSel = GetLutSel();
+    const CCustomLutParam lut = GetCustomLut();
+    record.LutCustomMin = lut.Value1;
+    record.LutCustomMax = lut.Value2;
+    record.LutCustomGamma = lut.Value3;
+    record.LowLightState = GetLowLightSwitch();
+}

@@ -133,6 +133,13 @@ public:
     virtual void CloseAllDocuments() {}
     virtual void EnableSysMenuClose() {}
 
+    // ---- the SDK-v5 size lists ----
+    // Another document of the bar names the same camera (its head text).
+    virtual bool IsNameUsedByOtherCamera(const CDevCtlDoc& /*doc*/, const std::string& /*name*/) const
+    {
+        return false;
+    }
+
     // A camera finished its recording sequence: the bar closes the sequence
     // once every camera has (CloseRecordingSequence over its documents).
     virtual void RecordingSequenceEnded(CDevCtlDoc& doc);

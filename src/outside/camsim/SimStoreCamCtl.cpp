@@ -2,6 +2,8 @@
 
 #include "camera/sdk/CSarnManageBase.h"
 
+#include <mutex>
+
 namespace camsim {
 
 namespace {
@@ -57,7 +59,17 @@ public:
     bool MFcSave(int16_t, const std::vector<camsdk::FcSaveJob>&) override { return false; }
     bool SetRecordParams(int16_t, const camsdk::SarnRecordSettings&) override { return false; }
     bool SetProperty26(int16_t, int16_t) override { return false; }
-    std::string& GetControlInfoText(std::string& out, bool) override { return out; }
+    std::string& GetControlInfoText(std::string& out, bool) override
+    {
+        std::lock_guard hold(versionLock_);
+        out = version_;
+        return out;
+    }
+    void SetVersion(const std::string& text)
+    {
+        std::lock_guard hold(versionLock_);
+        version_ = text;
+    }
     void SetNotifyWindow(std::shared_ptr<ui::MessageTarget>) override {}
     bool SetEventMessage(int32_t, uint32_t) override { return true; }
     bool DeleteAllNodes() override { return true; }
@@ -80,6 +92,8 @@ private:
     }
 
     std::vector<std::shared_ptr<SimCameraNode>> nodes_;
+    std::mutex versionLock_;
+    std::string version_;
 };
 
 } // namespace
@@ -103,6 +117,37 @@ SimStoreCamCtl::~SimStoreCamCtl()
         node->SetSink(nullptr);
         node->Drain();
     }
+}
+
+void SimStoreCamCtl::SetSdkVersionText(const std::string& text)
+{
+    static_cast<SimStoreManage&>(Manager()).SetVersion(text);
+}
+
+void SimStoreCamCtl::SetLiveFrame(const std::string& text, std::vector<uint8_t> image)
+{
+    liveImage_ = std::move(image);
+    liveFrame_.emplace();
+    liveFrame_->SetText(text);
+    liveFrame_->SetImage(liveImage_.data());
+}
+
+camsdk::CLiveData* SimStoreCamCtl::GetLiveData(int16_t, int32_t* available)
+{
+    if (available != nullptr)
+        *available = liveBufferMissing_ ? 0 : 1;
+    if (liveBufferMissing_ || !liveFrame_)
+        return nullptr;
+    ++liveHeld_;
+    return &*liveFrame_;
+}
+
+void SimStoreCamCtl::ReleaseLiveData(int16_t, camsdk::CLiveData* record)
+{
+    if (record == nullptr)
+        return;
+    --liveHeld_;
+    ++liveReleases_;
 }
 
 size_t SimStoreCamCtl::DeliverPosted()

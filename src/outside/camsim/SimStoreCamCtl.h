@@ -16,6 +16,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace camsim {
@@ -39,6 +40,21 @@ public:
     // control's thread. The number delivered.
     size_t DeliverPosted();
 
+    // ---- the SDK control's version text and live-data buffer ----
+    // What the control answers for its version (empty until set).
+    void SetSdkVersionText(const std::string& text);
+    // The newest live frame of every node: its status text and packed
+    // bitmap; a record handed out stays reserved until it is released.
+    void SetLiveFrame(const std::string& text, std::vector<uint8_t> image);
+    // The nodes have no live-data buffer: the control says so and has no
+    // frame.
+    void SetLiveBufferMissing(bool missing) { liveBufferMissing_ = missing; }
+    camsdk::CLiveData* GetLiveData(int16_t node, int32_t* available) override;
+    void ReleaseLiveData(int16_t node, camsdk::CLiveData* record) override;
+    // Records handed out and not released yet, and releases so far.
+    int LiveRecordsHeld() const { return liveHeld_; }
+    int LiveReleases() const { return liveReleases_; }
+
 private:
     struct Posted {
         int16_t node;
@@ -49,6 +65,11 @@ private:
     std::vector<std::string> waitReports_;
     std::mutex postedLock_;
     std::deque<Posted> posted_;
+    std::optional<camsdk::CLiveData> liveFrame_;
+    std::vector<uint8_t> liveImage_;
+    bool liveBufferMissing_ = false;
+    int liveHeld_ = 0;
+    int liveReleases_ = 0;
 };
 
 } // namespace camsim

@@ -202,7 +202,8 @@ public:
     // to the camera; 1 without writing when it is the recorded one already.
     int ClampPlayStart(BlockFrame& position);
     int ClampPlayEnd(BlockFrame& position);
-    // One "%d %ld %ld" text per block from start to end, to the camera.
+    // One "%d %ld %ld" text per block of the block list, (0, -1) outside
+    // start to end, to the camera; then the block list is read again.
     int SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& end);
     // Per-block texts: joined into 3521 (3522) on a newer control, else one
     // 3012 (3047) write each, all attempted. The list is emptied.
@@ -672,6 +673,18 @@ public:
     // size when both carry '*'; true without a write for the current pair.
     bool SetRecFrameRateSize(const std::string& rate, const std::string& size);
 
+    // ---- play position and ranges (CSarnV5DocPlayRange.cpp) ----
+    // Writes the position unless the camera holds it (3001); the document
+    // follows once the camera took it.
+    bool MoveToPosition(const BlockFrame& position);
+    // The save range of a camera with several chips: per chip (3521 or
+    // 3012) unless the camera keeps chip ranges (1573), which then take the
+    // whole list.
+    bool ApplySaveRange(const BlockFrame& start, const BlockFrame& end);
+    // A size-table record (4003) of at least five words with a as its
+    // second and b as its fourth word.
+    bool FindParam4003Record(const std::string& a, const std::string& b);
+
     // ---- option lists by kind (CSarnV5DocOptionLists.cpp) ----
     int GetKind3List(std::vector<std::string>& list) override;
     int GetKind5List(std::vector<std::string>& list) override;
@@ -846,6 +859,15 @@ private:
 
     // ==== rate-size pair, option lists, word texts, live fetch, save start ====
     bool HasParamText(int32_t id);
+    // The camera's chip ranges (1573: a count, then "/"-separated entries);
+    // present when the text holds more than blanks and "/".
+    BlockRangeList ReadChipRangeList(bool& present) const;
+    // The first selected chip, else the one the title numbers.
+    int32_t SelectedChip();
+    // One entry per block of the block list for the range (start, end);
+    // with correct an inverted one in the range takes the block's recorded
+    // range (3515).
+    std::vector<std::string> PlayRangeEntries(const BlockFrame& start, const BlockFrame& end, bool correct) const;
     int ChromaChoices(const std::string& colorType, std::vector<std::string>& list);
     int BuildPartitionList(std::vector<std::string>& list, bool factors);
     int EncodingChoices(int32_t encodingId, int32_t lutId, std::vector<std::string>& list);

@@ -113,16 +113,13 @@ int CSarnV5Doc::SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& e
 {
     if (IsPlayDataUnavailable())
         return 0;
-    std::vector<std::string> texts;
-    for (int32_t block = start.block; block <= end.block; ++block) {
-        // Blocks between the two ends play whole.
-        const BlockRange whole = GetRecordedBlockRange(static_cast<int16_t>(block));
-        const int32_t first = block == start.block ? start.frame : whole.start;
-        const int32_t last = block == end.block ? end.frame : whole.end;
-        texts.push_back(win::FormatString("%d %ld %ld", static_cast<int>(block), static_cast<long>(first),
-                                          static_cast<long>(last)));
-    }
-    return WritePlayRanges(texts, -1);
+    const bool wasSetting = settingRange_;
+    SetSettingRange(true);
+    std::vector<std::string> texts = PlayRangeEntries(start, end, true);
+    const int result = WritePlayRanges(texts, -1);
+    SetSettingRange(wasSetting);
+    RefreshBlockList();
+    return result;
 }
 
 int CSarnV5Doc::WritePlayRanges(std::vector<std::string>& texts, int32_t chip)

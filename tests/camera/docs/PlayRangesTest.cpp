@@ -94,6 +94,16 @@ struct Clamped : testing::Test {
     Clamped()
     {
         sim.camera->SetText(3515, "2/" + Item(0, "0.9") + "/" + Item(1, "0.40"));
+        SBILIST& list = *sim.doc.GetBlockListPtr();
+        list.mode = 2;
+        list.count = 2;
+        for (const auto& [number, last] : {std::pair<int16_t, int32_t>{0, 9}, {1, 40}}) {
+            SbiBlock block;
+            block.number = number;
+            block.first = 0;
+            block.last = last;
+            list.blocks.push_back(block);
+        }
         sim.doc.SetFirstFrame(BlockFrame(0, 0));
         sim.doc.SetLastFrame(BlockFrame(1, 40));
         sim.camera->ClearLog();

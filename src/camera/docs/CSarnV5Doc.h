@@ -203,7 +203,8 @@ public:
     int ClampPlayStart(BlockFrame& position);
     int ClampPlayEnd(BlockFrame& position);
     // One "%d %ld %ld" text per block of the block list, (0, -1) outside
-    // start to end, to the camera; then the block list is read again.
+    // start to end, to the camera; the document's selected range follows
+    // once the camera took it, and the block list is read again.
     int SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& end);
     // Per-block texts: joined into 3521 (3522) on a newer control, else one
     // 3012 (3047) write each, all attempted. The list is emptied.
@@ -780,6 +781,10 @@ public:
     bool SetSaveRangeByBlockFrame(const BlockFrame& start, const BlockFrame& end);
     bool SetSaveRangeSameFrames(const BlockFrame& start, const BlockFrame& end);
     virtual bool RunSaveRangeBusy(const std::string& text, const BlockFrame& start, const BlockFrame& end);
+    // The busy dialog's range step: live output off, then one frame range
+    // in every block (OPTION/TVRS_DOWNLOAD_RANGE) or the range from start
+    // to end; live output on again when the range fails. 1 for a range set.
+    int RunSaveRangeStep(const BlockFrame& start, const BlockFrame& end);
     // The block list with the camera's recording information (3015, 3038)
     // and save ranges (3516).
     SBILIST GetCurrentBlockList();

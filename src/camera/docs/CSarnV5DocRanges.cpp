@@ -118,6 +118,11 @@ int CSarnV5Doc::SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& e
     std::vector<std::string> texts = PlayRangeEntries(start, end, true);
     const int result = WritePlayRanges(texts, -1);
     SetSettingRange(wasSetting);
+    // The document shows the range only once the camera took it.
+    if (result != 0) {
+        CBNLightDoc::SetStartFrame(start);
+        CBNLightDoc::SetEndFrame(end);
+    }
     RefreshBlockList();
     return result;
 }

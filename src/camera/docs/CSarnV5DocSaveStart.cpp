@@ -43,7 +43,19 @@ int BusyDialogPort::RunSave(CSarnV5Doc& doc, const std::string& /*text*/)
 int BusyDialogPort::RunSaveRange(CSarnV5Doc& doc, const std::string& /*text*/, const BlockFrame& start,
                                  const BlockFrame& end)
 {
-    return doc.StopLiveForSave() != 0 && doc.SetSaveRangeByBlockFrame(start, end) ? 1 : 0;
+    return doc.RunSaveRangeStep(start, end);
+}
+
+int CSarnV5Doc::RunSaveRangeStep(const BlockFrame& start, const BlockFrame& end)
+{
+    if (StopLiveForSave() == 0)
+        return 0;
+    const bool set = saveBar_->DownloadRangeSameFrames() ? SetSaveRangeSameFrames(start, end)
+                                                         : SetSaveRangeByBlockFrame(start, end);
+    // Without a range nothing is saved: the live images come back.
+    if (!set)
+        SetLiveSwitch(true);
+    return set ? 1 : 0;
 }
 
 void CSarnV5Doc::WriteSaveErrorLine(const char* what, int line)

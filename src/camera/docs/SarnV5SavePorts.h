@@ -66,9 +66,8 @@ public:
     // Save mode: the document's save start runs behind the text; the
     // dialog's end code (the save start's answer).
     virtual int RunSave(CSarnV5Doc& doc, const std::string& text);
-    // Range mode: live output stops, then the save range of (start, end)
-    // is set, live output coming back when it fails; the end code is the
-    // range's answer.
+    // Range mode: the document's range step (CSarnV5Doc::RunSaveRangeStep)
+    // runs behind the text; the end code is its answer.
     virtual int RunSaveRange(CSarnV5Doc& doc, const std::string& text, const BlockFrame& start,
                              const BlockFrame& end);
 };

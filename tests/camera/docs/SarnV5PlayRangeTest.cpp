@@ -70,6 +70,14 @@ TEST_F(PlayRange, EveryBlockGetsAnEntry)
     EXPECT_EQ(sim.doc.SetPlayRangeBetween({1, 5}, {1, 20}), 1);
     EXPECT_EQ(Writes({"3012=", "3521="}), Texts{"3521=0 0 -1,1 5 20,2 0 -1"});
 
+    EXPECT_EQ(sim.doc.CBNLightDoc::GetStartFrame(), BlockFrame(1, 5));
+    EXPECT_EQ(sim.doc.CBNLightDoc::GetEndFrame(), BlockFrame(1, 20));
+
+    sim.control.SetSdkVersionText("1.0.5.7");
+    sim.camera->Refuse(3012, 105);
+    EXPECT_EQ(sim.doc.SetPlayRangeBetween({0, 1}, {2, 2}), 0);
+    EXPECT_EQ(sim.doc.CBNLightDoc::GetStartFrame(), BlockFrame(1, 5)) << "a refused range is not shown";
+
     sim.camera->SetText(3501, "1");
     sim.camera->ClearLog();
     EXPECT_EQ(sim.doc.SetPlayRangeBetween({1, 5}, {1, 20}), 0) << "no play data";

@@ -37,7 +37,8 @@ struct CallLog {
         const std::vector<std::string> log = camera_.Log();
         for (size_t i = seen_; i < log.size(); ++i) {
             const std::string& line = log[i];
-            if (line.rfind("write 3047=", 0) == 0 || line.rfind("write 3522=", 0) == 0 || line == "command 10")
+            if (line.rfind("write 3047=", 0) == 0 || line.rfind("write 3522=", 0) == 0 || line == "command 10" ||
+                line == "command 9")
                 calls.push_back(line);
         }
         seen_ = log.size();
@@ -67,12 +68,14 @@ struct ScriptedBar : SaveBarPort {
     bool OneShotFlag() const override { return oneShotFlag; }
     bool AllRange() const override { return allRange; }
     bool FrameCounterMode() const override { return frameCounter; }
+    bool DownloadRangeSameFrames() const override { return sameFrames; }
     void WriteErrorLog(const std::string& line) override { errors.push_back(line); }
     bool oneShot = true;
     bool spaceOk = true;
     bool oneShotFlag = false;
     bool allRange = false;
     bool frameCounter = false;
+    bool sameFrames = false;
     double tableStart = SaveScene::kFromStart;
     double tableEnd = SaveScene::kToEnd;
     std::vector<std::string> errors;
@@ -341,6 +344,28 @@ TEST_F(SaveStart, FrameRangeSaveRunsTheRangeStepThenTheSave)
     EXPECT_EQ(std::count_if(log.calls.begin(), log.calls.end(),
                             [](const std::string& call) { return call.rfind("dialog ", 0) == 0; }),
               0);
+}
+
+TEST_F(SaveStart, RangeStepTakesTheDownloadRangeOptionAndRestartsLiveOnFailure)
+{
+    bar->sameFrames = true;
+    EXPECT_EQ(doc.RunSaveRangeStep({0, 5}, {1, 20}), 1);
+    log.Flush();
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"command 10", "write 3047=0 5 9", "write 3047=1 5 20"}))
+        << "one frame range in every block";
+
+    log.calls.clear();
+    sim.camera->Refuse(3047, 105);
+    EXPECT_EQ(doc.RunSaveRangeStep({0, 5}, {1, 20}), 0);
+    log.Flush();
+    ASSERT_FALSE(log.calls.empty());
+    EXPECT_EQ(log.calls.back(), "command 9") << "live output on again";
+
+    log.calls.clear();
+    doc.refuseLiveStop = true;
+    EXPECT_EQ(doc.RunSaveRangeStep({0, 5}, {1, 20}), 0);
+    log.Flush();
+    EXPECT_TRUE(log.calls.empty()) << "no range without live output stopped";
 }
 
 TEST_F(SaveStart, OfflineNothingIsSent)

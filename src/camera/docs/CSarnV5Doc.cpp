@@ -20,8 +20,8 @@ CSarnV5Doc::CSarnV5Doc()
     : reportReadFailure_([](const std::string& text) { ui::MessageBox(text, ui::MB_OK); })
 {
     numberedListLength_ = kNumberedListLength;
-    // The joined range parameters came with this firmware.
-    minFirmware_ = {{3521, "1.0.5.8"}, {3522, "1.0.5.8"}};
+    // The joined range parameters came with this SDK control.
+    paramMinVersion_ = {{3521, "1.0.5.8"}, {3522, "1.0.5.8"}};
 }
 
 CSarnV5Doc::~CSarnV5Doc() = default;

@@ -14,6 +14,7 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/LiveComposition.h"
 #include "camera/docs/LiveLabel.h"
+#include "camera/docs/SarnV5SavePorts.h"
 #include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CChpSelParam.h"
@@ -23,8 +24,10 @@
 #include "camparam/NumericSettingParams.h"
 #include "camparam/ThreeWordParams.h"
 #include "camparam/VeltranoKtTbl.h"
+#include "foundation/Dib.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -125,8 +128,6 @@ public:
 
     // The recorded frame rate (3502); offline the loaded file's.
     std::string GetPlayFrameRateStr() override;
-    int GetKind3List(std::vector<std::string>&) override { return 0; }
-    int GetKind5List(std::vector<std::string>&) override { return 0; }
 
     // ---- memory segments (CSarnV5DocSegments.cpp) ----
     int GetSegmentCount() const override;
@@ -191,17 +192,22 @@ public:
     bool HasChipBlock() const { return chipBlock_; }
 
     // ---- play and save ranges, save formats (CSarnV5DocRanges.cpp) ----
-    // Firmware new enough for the id: ids without a minimum always are.
-    bool IsParamSupported(int32_t id);
+    // The SDK control new enough for the id (3521 and 3522 from "1.0.5.8"):
+    // ids without a minimum always are.
+    virtual bool IsParamAvailable(int32_t id);
+    // The SDK control's version text; empty without a control.
+    std::string GetSdkVersionText() const;
     // The first word of the firmware text (1055, asked afresh).
     std::string GetFirmwareWordText() override;
     // Clamp the asked start or end into the recording and pass the range
     // to the camera; 1 without writing when it is the recorded one already.
     int ClampPlayStart(BlockFrame& position);
     int ClampPlayEnd(BlockFrame& position);
-    // One "%d %ld %ld" text per block from start to end, to the camera.
+    // One "%d %ld %ld" text per block of the block list, (0, -1) outside
+    // start to end, to the camera; the document's selected range follows
+    // once the camera took it, and the block list is read again.
     int SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& end);
-    // Per-block texts: joined into 3521 (3522) on newer firmware, else one
+    // Per-block texts: joined into 3521 (3522) on a newer control, else one
     // 3012 (3047) write each, all attempted. The list is emptied.
     int WritePlayRanges(std::vector<std::string>& texts, int32_t chip);
     int WriteSaveRanges(std::vector<std::string>& texts);
@@ -471,8 +477,6 @@ public:
     std::string GetMemorySizeText() override;
     // The partition entry of the segment count, else one segment's size.
     std::string GetMemoryPartitionText() override;
-    // The partition choices: the words of 1563.
-    int GetKind30List(std::vector<std::string>& list) override;
     // The table row's head number when above 0, else "---".
     std::string GetHeadNumberText() override;
     std::string GetZeroNumberText() override;
@@ -842,9 +846,8 @@ public:
     // The camera's number (1805); -1 offline or for none above 0.
     int32_t GetCamParam1805() override;
     int SetCamParam1805(const std::string& text) override;
-    // The two numbers of 1089, and each of them alone.
-    std::string GetCamParam1089() override;
-    std::string GetCamParam1089Text() override;
+    // The two numbers of 1089 (read with the word texts), and each of them
+    // alone.
     int SetParam1089Pair(int32_t first, int32_t second);
     int SetCamParam1089First(const std::string& text) override;
     int SetCamParam1089Second(const std::string& text) override;
@@ -933,6 +936,136 @@ public:
     void SetCompositeEntry(const CVeltranoKtTblCmpst& entry) override;
     const std::string& GetModelName() const { return modelName_; }
     const std::string& GetEntryTextLine() const { return entryTextLine_; }
+    // ==== rate-size pair, option lists, word texts, live fetch, save start ====
+    // ---- frame-size lists and the rate-size pair (CSarnV5DocSizeLists.cpp) ----
+    // Kind 0: the rates (every rate of the table under rate priority, else
+    // those of the size), custom ('*') ones last; kind 1: the sizes (those
+    // of the rate under rate priority, else all), the largest first, custom
+    // ones last. The camera's custom entry and "CUSTOM" follow while it
+    // offers a custom size. True once filled, and while the custom size is on.
+    virtual bool GetFrameSizeList(int kind, std::vector<std::string>& list, int32_t rate, const std::string& size,
+                                  bool flag);
+    // Half the leading number in dual recording ("2000*" "1000*"), else the text.
+    std::string HalveRateText(const std::string& text);
+    // Rate and size written as one combination (2002), or as the custom
+    // size when both carry '*'; true without a write for the current pair.
+    bool SetRecFrameRateSize(const std::string& rate, const std::string& size);
+
+    // ---- play position and ranges (CSarnV5DocPlayRange.cpp) ----
+    // Writes the position unless the camera holds it (3001); the document
+    // follows once the camera took it.
+    bool MoveToPosition(const BlockFrame& position);
+    // The save range of a camera with several chips: per chip (3521 or
+    // 3012) unless the camera keeps chip ranges (1573), which then take the
+    // whole list.
+    bool ApplySaveRange(const BlockFrame& start, const BlockFrame& end);
+    // A size-table record (4003) of at least five words with a as its
+    // second and b as its fourth word.
+    bool FindParam4003Record(const std::string& a, const std::string& b);
+
+    // ---- option lists by kind (CSarnV5DocOptionLists.cpp) ----
+    int GetKind3List(std::vector<std::string>& list) override;
+    int GetKind5List(std::vector<std::string>& list) override;
+    int GetWhiteBalanceList(std::vector<std::string>& list) override;
+    int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
+    int GetKneeList(std::vector<std::string>& list) override;
+    int GetGainList(std::vector<std::string>& list) override;
+    int GetGammaList(std::vector<std::string>& list) override;
+    int GetPlayChromaList(std::vector<std::string>& list) override;
+    // The recording side's chroma choices, which the chroma setter checks.
+    int GetRecChromaList(std::vector<std::string>& list);
+    int GetEnhanceList(std::vector<std::string>& list) override;
+    int GetTriggerList(std::vector<std::string>& list) override;
+    void GetLowLightRateList(std::vector<std::string>& list) override;
+    int GetKind25List(std::vector<std::string>& list) override;
+    int GetKind29List(std::vector<std::string>& list) override;
+    // The partitions the camera lists (1563), else those its memory (1033)
+    // allows down to 256 MB each.
+    int GetKind30List(std::vector<std::string>& list) override;
+    int GetFactorList(std::vector<std::string>& list) override;
+    int GetKind31List(std::vector<std::string>& list) override;
+    int GetKind34List(std::vector<std::string>& list) override;
+    int AddSyncMenuItems(std::vector<std::string>& list) override;
+    int GetKind59List(std::vector<std::string>& list) override;
+    int GetKind61List(std::vector<std::string>& list) override;
+    int GetKind71List(std::vector<std::string>& list) override;
+    int GetKind74List(std::vector<std::string>& list) override;
+    int GetKind75List(std::vector<std::string>& list) override;
+    int GetKind76List(std::vector<std::string>& list) override;
+    int GetKind77List(std::vector<std::string>& list) override;
+    int GetKind79List(std::vector<std::string>& list) override;
+    int GetKind80List(std::vector<std::string>& list) override;
+    int GetKind81List(std::vector<std::string>& list) override;
+    int GetKind82List(std::vector<std::string>& list) override;
+    int GetKind83List(std::vector<std::string>& list) override;
+    int GetKind84List(std::vector<std::string>& list) override;
+    int GetKind89List(std::vector<std::string>& list) override;
+    int GetKind99List(std::vector<std::string>& list) override;
+    int GetKind104List(std::vector<std::string>& list) override;
+    int GetKind106List(std::vector<std::string>& list) override;
+    int GetKind107List(std::vector<std::string>& list) override;
+    int GetKind108List(std::vector<std::string>& list) override;
+    int GetKind109List(std::vector<std::string>& list) override;
+    int GetKind112List(std::vector<std::string>& list) override;
+    int GetKind121List(std::vector<std::string>& list) override;
+    int GetKind123List(std::vector<std::string>& list) override;
+    int GetKind124List(std::vector<std::string>& list) override;
+    int GetKind128List(std::vector<std::string>& list) override;
+    int GetKind129List(std::vector<std::string>& list) override;
+    int GetKind151List(std::vector<std::string>& list) override;
+    // Lists no kind reaches: the EST modes ("EST1" not on a "bz3" camera),
+    // the words of the trigger interface (1105) and the trigger blocks.
+    virtual int AppendEstModes(std::vector<std::string>& list);
+    int GetEstModeList(std::vector<std::string>& list);
+    int GetTriggerModeList(std::vector<std::string>& list);
+    int GetTrigger1PolarityList(std::vector<std::string>& list);
+    int GetTrigger2PolarityList(std::vector<std::string>& list);
+    int GetBlockNumberList(std::vector<std::string>& list);
+    // The camera's type code begins "bz5 " or "bz5f".
+    bool IsBz5Type();
+
+    // ---- word texts (CSarnV5DocWordTexts.cpp) ----
+    // 1032: the first and the second of exactly two words, else the text.
+    std::string GetDeviceIdentityText();
+    std::string GetCamParamText446();
+    // 1089 and 1051: a word of two or more, else empty.
+    std::string GetCamParam1089() override;
+    std::string GetCamParam1089Text() override;
+    std::string GetCamParam1051Text() override;
+    // 1538 and 1539: a word of exactly two, else -2, empty or "0".
+    int32_t GetCamParam1538() override;
+    std::string GetCamParam1538Text2();
+    std::string GetCamParam1539Text1();
+    // The camera is asked afresh first with refresh set.
+    std::string GetCamParam1539Text2(bool refresh);
+
+    // ---- live data by command (CSarnV5DocLiveFetch.cpp) ----
+    // The newest live frame of the node as a bitmap (null without one or
+    // when it does not read); its record goes back to the control, and with
+    // signal the node's live-redraw waits for it are marked done.
+    DibBitmapPtr FetchLiveData(bool signal);
+
+    // ---- recording save start (CSarnV5DocSaveStart.cpp) ----
+    // Save range, free-space check (one-shot control only), live output
+    // off, then the save start in the busy dialog: 1 only when the dialog
+    // ends with exactly 1; the first failure writes its error-log line.
+    int Save2(const SaveScene& scene, bool showMessage);
+    // The range step in the busy dialog, then the space check and the save
+    // start; the save dialog's end code, or 0.
+    int SaveFrameRange(const std::string& path, const BlockFrame& start, const BlockFrame& end);
+    bool SetSaveRangeForScene(const SaveScene& scene, bool showMessage);
+    bool SetSaveRangeByBlockFrame(const BlockFrame& start, const BlockFrame& end);
+    bool SetSaveRangeSameFrames(const BlockFrame& start, const BlockFrame& end);
+    virtual bool RunSaveRangeBusy(const std::string& text, const BlockFrame& start, const BlockFrame& end);
+    // The busy dialog's range step: live output off, then one frame range
+    // in every block (OPTION/TVRS_DOWNLOAD_RANGE) or the range from start
+    // to end; live output on again when the range fails. 1 for a range set.
+    int RunSaveRangeStep(const BlockFrame& start, const BlockFrame& end);
+    // The block list with the camera's recording information (3015, 3038)
+    // and save ranges (3516).
+    SBILIST GetCurrentBlockList();
+    void SetSaveBar(std::shared_ptr<SaveBarPort> bar) { saveBar_ = std::move(bar); }
+    void SetBusyDialog(std::shared_ptr<BusyDialogPort> dialog) { busyDialog_ = std::move(dialog); }
 
 private:
     // What tells the three segment switches apart: the segment they leave,
@@ -1000,7 +1133,7 @@ private:
     // Lets the wait context's time pass.
     void WaitFor(uint32_t ms);
 
-    std::map<int32_t, std::string> minFirmware_;
+    std::map<int32_t, std::string> paramMinVersion_;
     std::map<int32_t, int32_t> formatValues_;
     // The block-list information text (3015) last given to the block list.
     std::string appliedBlockInfo_;
@@ -1045,6 +1178,27 @@ private:
     std::string modelName_;
     std::string entryTextLine_;
 
+    // ==== rate-size pair, option lists, word texts, live fetch, save start ====
+    bool HasParamText(int32_t id);
+    // The camera's chip ranges (1573: a count, then "/"-separated entries);
+    // present when the text holds more than blanks and "/".
+    BlockRangeList ReadChipRangeList(bool& present) const;
+    // The first selected chip, else the one the title numbers.
+    int32_t SelectedChip();
+    // One entry per block of the block list for the range (start, end);
+    // with correct an inverted one in the range takes the block's recorded
+    // range (3515).
+    std::vector<std::string> PlayRangeEntries(const BlockFrame& start, const BlockFrame& end, bool correct) const;
+    int ChromaChoices(const std::string& colorType, std::vector<std::string>& list);
+    int BuildPartitionList(std::vector<std::string>& list, bool factors);
+    int EncodingChoices(int32_t encodingId, int32_t lutId, std::vector<std::string>& list);
+    int TriggerWordChoices(size_t word, std::initializer_list<const char*> choices, std::vector<std::string>& list);
+    // An entry per block of the list, an inverted one replaced by the
+    // camera's own range of the block, then sent to the camera.
+    bool SendCorrectedSaveRanges(const std::vector<BlockRange>& entries);
+    void WriteSaveErrorLine(const char* what, int line);
+    std::shared_ptr<SaveBarPort> saveBar_ = std::make_shared<SaveBarPort>();
+    std::shared_ptr<BusyDialogPort> busyDialog_ = std::make_shared<BusyDialogPort>();
     BlockRangeList ReadRangeList(int32_t id) const;
     // In burst mode every block number is 0.
     BlockFrame InListMode(BlockFrame position) const;

@@ -125,12 +125,16 @@ int64_t CSarnV5Doc::GetRecordedDataSize()
 
 bool CSarnV5Doc::GetRecordedRange(BlockFrame& first, BlockFrame& last) const
 {
-    const BlockRangeList list = ReadRangeList(kRecordedRangesParam);
-    if (list.empty())
+    // A camera with chip ranges (1573) reports them there, else its
+    // recorded blocks (3515) count.
+    bool chipRanges = false;
+    const BlockRangeList list = ReadChipRangeList(chipRanges);
+    const BlockRangeList& ranges = chipRanges ? list : ReadRangeList(kRecordedRangesParam);
+    if (ranges.empty())
         return false;
-    if (list.FirstUsedBlock() != -1) {
-        const BlockRange start = RecordAt(list, list.FirstUsedBlock());
-        const BlockRange end = RecordAt(list, list.LastUsedBlock());
+    if (ranges.FirstUsedBlock() != -1) {
+        const BlockRange start = RecordAt(ranges, ranges.FirstUsedBlock());
+        const BlockRange end = RecordAt(ranges, ranges.LastUsedBlock());
         first = InListMode({start.block, start.start});
         last = InListMode({end.block, end.end});
     }
@@ -245,9 +249,7 @@ int CSarnV5Doc::SetCameraCurrentFrame(const BlockFrame& position)
     } else {
         // Chips in use: the position goes to the first selected chip, else
         // to the chip the document's title numbers.
-        const int32_t chip = chipSel_.Areas.empty() ? static_cast<int32_t>(win::ParseLeadingInt(GetTitle()))
-                                                    : chipSel_.Areas.front();
-        result = SetParamAt(chip, kCurrentFrameParam, text);
+        result = SetParamAt(SelectedChip(), kCurrentFrameParam, text);
     }
     // Remembered only once the camera took the position, so a position
     // sent later is not skipped as unchanged.

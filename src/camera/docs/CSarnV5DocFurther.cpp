@@ -30,7 +30,7 @@ struct TimingWord {
 constexpr TimingWord kTimingWords[] = {
     {"LEGACY1", camera::IDS_COMPAT_Y3},
     {"LEGACY2", camera::IDS_COMPAT_Y4},
-    {"STANDARD", camera::IDS_EXPOSURE_STANDARD},
+    {"STANDARD", camera::IDS_COMPAT_BZ_NATIVE},
 };
 
 std::string ExposureTimingToDisplay(const std::string& text)

@@ -114,16 +114,6 @@ std::string CSarnV5Doc::GetMemoryPartitionText()
     return SegmentSizeTextExact(GetParamLong(kMemorySize), GetSegmentCount());
 }
 
-int CSarnV5Doc::GetKind30List(std::vector<std::string>& list)
-{
-    list.clear();
-    if (!Connected())
-        return 0;
-    SplitString(GetCamParam1563Text(), ' ', list);
-    list.erase(std::remove(list.begin(), list.end(), std::string()), list.end());
-    return 1;
-}
-
 std::string CSarnV5Doc::GetHeadNumberText()
 {
     return tableEntry_.PortNo > 0 ? win::FormatString("%d", static_cast<int>(tableEntry_.PortNo)) : "---";

@@ -131,9 +131,6 @@ int CSarnV5Doc::SetCamParam1805(const std::string& text)
     return SetParamText(kCameraNumber, win::FormatString("%d", static_cast<int>(n)));
 }
 
-std::string CSarnV5Doc::GetCamParam1089() { return IsConnected() ? Word(GetParamText(kPair), 0) : "---"; }
-std::string CSarnV5Doc::GetCamParam1089Text() { return IsConnected() ? Word(GetParamText(kPair), 1) : "---"; }
-
 int CSarnV5Doc::SetParam1089Pair(int32_t first, int32_t second)
 {
     return GuardedSetIfChanged(kPair, win::FormatString("%d %d", static_cast<int>(first), static_cast<int>(second)));

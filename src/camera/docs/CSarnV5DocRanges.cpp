@@ -1,6 +1,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 
 #include "app/VersionGates.h"
+#include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
 
 #include <algorithm>
@@ -38,17 +39,21 @@ bool Less(const BlockFrame& a, const BlockFrame& b)
 
 } // namespace
 
-bool CSarnV5Doc::IsParamSupported(int32_t id)
+bool CSarnV5Doc::IsParamAvailable(int32_t id)
 {
-    const auto minimum = minFirmware_.find(id);
-    if (minimum == minFirmware_.end())
+    const auto minimum = paramMinVersion_.find(id);
+    if (minimum == paramMinVersion_.end())
         return true;
-    // A firmware text of another form is taken as too old: the per-block
+    // A version text of another form is taken as too old: the per-block
     // parameters every camera knows are used then.
-    const std::string firmware = GetFirmwareWordText();
+    const std::string version = TrimText(GetSdkVersionText());
     const auto parts = [](const std::string& text) { return std::count(text.begin(), text.end(), '.'); };
-    return !firmware.empty() && parts(firmware) == parts(minimum->second) &&
-           IsVersionAtLeast(firmware, minimum->second);
+    return !version.empty() && parts(version) == parts(minimum->second) && IsVersionAtLeast(version, minimum->second);
+}
+
+std::string CSarnV5Doc::GetSdkVersionText() const
+{
+    return control_ ? control_->GetSdkVersionText() : std::string();
 }
 
 std::string CSarnV5Doc::GetFirmwareWordText()
@@ -108,16 +113,18 @@ int CSarnV5Doc::SetPlayRangeBetween(const BlockFrame& start, const BlockFrame& e
 {
     if (IsPlayDataUnavailable())
         return 0;
-    std::vector<std::string> texts;
-    for (int32_t block = start.block; block <= end.block; ++block) {
-        // Blocks between the two ends play whole.
-        const BlockRange whole = GetRecordedBlockRange(static_cast<int16_t>(block));
-        const int32_t first = block == start.block ? start.frame : whole.start;
-        const int32_t last = block == end.block ? end.frame : whole.end;
-        texts.push_back(win::FormatString("%d %ld %ld", static_cast<int>(block), static_cast<long>(first),
-                                          static_cast<long>(last)));
+    const bool wasSetting = settingRange_;
+    SetSettingRange(true);
+    std::vector<std::string> texts = PlayRangeEntries(start, end, true);
+    const int result = WritePlayRanges(texts, -1);
+    SetSettingRange(wasSetting);
+    // The document shows the range only once the camera took it.
+    if (result != 0) {
+        CBNLightDoc::SetStartFrame(start);
+        CBNLightDoc::SetEndFrame(end);
     }
-    return WritePlayRanges(texts, -1);
+    RefreshBlockList();
+    return result;
 }
 
 int CSarnV5Doc::WritePlayRanges(std::vector<std::string>& texts, int32_t chip)
@@ -126,7 +133,7 @@ int CSarnV5Doc::WritePlayRanges(std::vector<std::string>& texts, int32_t chip)
     list.swap(texts);
     if (list.empty())
         return 0;
-    if (IsParamSupported(kPlayRangesParam)) {
+    if (IsParamAvailable(kPlayRangesParam)) {
         const std::string joined = Joined(list);
         return chip == -1 ? SetParamText(kPlayRangesParam, joined) : SetParamAt(chip, kPlayRangesParam, joined);
     }
@@ -140,7 +147,7 @@ int CSarnV5Doc::WriteSaveRanges(std::vector<std::string>& texts)
 {
     std::vector<std::string> list;
     list.swap(texts);
-    if (IsParamSupported(kSaveRangesParam))
+    if (IsParamAvailable(kSaveRangesParam))
         return SetParamText(kSaveRangesParam, Joined(list));
     bool all = true;
     for (const std::string& text : list)

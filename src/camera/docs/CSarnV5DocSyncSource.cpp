@@ -53,11 +53,11 @@ std::string CSarnV5Doc::GetSyncSourceText()
         return CDevCtlDoc::GetSyncSourceText();
     const std::string source = GetSyncSource();
     if (source == "INT")
-        return Loaded(camparam::IDS_SYNC_SOURCE_INT);
+        return Loaded(camera::IDS_SYNC_SOURCE_INT);
     if (GetIrigMode() == "ON")
         return Loaded(camera::IDS_IRIG_ON);
     if (source == "EXT")
-        return Loaded(camparam::IDS_SYNC_SOURCE_EXT);
+        return Loaded(camera::IDS_SYNC_SOURCE_EXT);
     return {};
 }
 
@@ -67,9 +67,9 @@ int CSarnV5Doc::SetSyncSourceText(const std::string& text)
         return 0;
     std::string source;
     std::string irig = "OFF";
-    if (text == Loaded(camparam::IDS_SYNC_SOURCE_INT)) {
+    if (text == Loaded(camera::IDS_SYNC_SOURCE_INT)) {
         source = "INT";
-    } else if (text == Loaded(camparam::IDS_SYNC_SOURCE_EXT)) {
+    } else if (text == Loaded(camera::IDS_SYNC_SOURCE_EXT)) {
         source = "EXT";
     } else if (text == Loaded(camera::IDS_IRIG_ON)) {
         source = "EXT";

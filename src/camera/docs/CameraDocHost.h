@@ -152,6 +152,12 @@ public:
     // [SARN] SPI_LIVE_ZOOM_BK_COLOR and SPI_LIVE_ZOOM_TXT_COLOR (0x00BBGGRR).
     virtual uint32_t LiveZoomBackColour() const { return 0x80FFFF; }
     virtual uint32_t LiveZoomTextColour() const { return 0; }
+    // ---- the SDK-v5 size lists ----
+    // Another document of the bar names the same camera (its head text).
+    virtual bool IsNameUsedByOtherCamera(const CDevCtlDoc& /*doc*/, const std::string& /*name*/) const
+    {
+        return false;
+    }
 
     // A camera finished its recording sequence: the bar closes the sequence
     // once every camera has (CloseRecordingSequence over its documents).

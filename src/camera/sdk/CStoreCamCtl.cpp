@@ -515,4 +515,10 @@ void CStoreCamCtl::SignalEventKey(int16_t node, int32_t eventId)
     attention_.Signal(node, eventId);
 }
 
+std::string CStoreCamCtl::GetSdkVersionText()
+{
+    std::string text;
+    return manager_->GetControlInfoText(text, false);
+}
+
 } // namespace camsdk

@@ -104,6 +104,9 @@ public:
     win::BOOL RunCommand12(int16_t node);
     win::BOOL StartFcSave(int16_t node, const std::string& first, const std::string& second);
     void PrepareNodeEventsForList(const std::vector<int16_t>& nodes);
+    // The SDK control's own version text (dotted, "1.0.5.8"); empty when
+    // the manager has no control to ask.
+    std::string GetSdkVersionText();
 
     // Adds the keys of node's EventIDs (and "0,0"); the attention limit
     // becomes the sum of the limits of the keys added. False for no IDs.

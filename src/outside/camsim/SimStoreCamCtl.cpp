@@ -2,6 +2,8 @@
 
 #include "camera/sdk/CSarnManageBase.h"
 
+#include <mutex>
+
 namespace camsim {
 
 namespace {
@@ -57,7 +59,17 @@ public:
     bool MFcSave(int16_t, const std::vector<camsdk::FcSaveJob>&) override { return false; }
     bool SetRecordParams(int16_t, const camsdk::SarnRecordSettings&) override { return false; }
     bool SetProperty26(int16_t, int16_t) override { return false; }
-    std::string& GetControlInfoText(std::string& out, bool) override { return out; }
+    std::string& GetControlInfoText(std::string& out, bool) override
+    {
+        std::lock_guard hold(versionLock_);
+        out = version_;
+        return out;
+    }
+    void SetVersion(const std::string& text)
+    {
+        std::lock_guard hold(versionLock_);
+        version_ = text;
+    }
     void SetNotifyWindow(std::shared_ptr<ui::MessageTarget>) override {}
     bool SetEventMessage(int32_t, uint32_t) override { return true; }
     bool DeleteAllNodes() override { return true; }
@@ -106,6 +118,8 @@ private:
     }
 
     std::vector<std::shared_ptr<SimCameraNode>> nodes_;
+    std::mutex versionLock_;
+    std::string version_;
 };
 
 } // namespace
@@ -144,6 +158,17 @@ SimStoreCamCtl::~SimStoreCamCtl()
     }
 }
 
+void SimStoreCamCtl::SetSdkVersionText(const std::string& text)
+{
+    static_cast<SimStoreManage&>(Manager()).SetVersion(text);
+}
+
+void SimStoreCamCtl::SetLiveFrame(const std::string& text, const std::vector<uint8_t>& image)
+{
+    for (const auto& [node, live] : live_)
+        live->Put(1, text, image.data(), static_cast<int>(image.size()));
+}
+
 size_t SimStoreCamCtl::DeliverPosted()
 {
     std::deque<Posted> ready;
@@ -174,7 +199,7 @@ camsdk::NodeLiveBuffers* SimStoreCamCtl::LiveBuffers(int16_t node) const
 camsdk::CLiveData* SimStoreCamCtl::GetLiveData(int16_t node, int32_t* out)
 {
     camsdk::NodeLiveBuffers* live = LiveBuffers(node);
-    if (live == nullptr) {
+    if (live == nullptr || liveBufferMissing_) {
         if (out != nullptr)
             *out = 0;
         return nullptr;
@@ -183,11 +208,17 @@ camsdk::CLiveData* SimStoreCamCtl::GetLiveData(int16_t node, int32_t* out)
     camsdk::CLiveData* record = live->Get(1, &flag);
     if (out != nullptr)
         *out = flag;
+    if (record != nullptr)
+        ++liveHeld_;
     return record;
 }
 
 void SimStoreCamCtl::ReleaseLiveData(int16_t node, camsdk::CLiveData* record)
 {
+    if (record == nullptr)
+        return;
+    --liveHeld_;
+    ++liveReleases_;
     if (camsdk::NodeLiveBuffers* live = LiveBuffers(node))
         live->Release(1, record);
 }

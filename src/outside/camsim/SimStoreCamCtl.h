@@ -14,6 +14,7 @@
 #include "camera/sdk/NodeLiveBuffers.h"
 #include "outside/camsim/SimCameraNode.h"
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -54,6 +55,19 @@ public:
     // Bytes of one live buffer slot.
     int LiveImageCapacity() const;
 
+    // ---- the SDK control's version text, scripted live frames ----
+    // What the control answers for its version (empty until set).
+    void SetSdkVersionText(const std::string& text);
+    // A live frame in every node's live buffer, as the camera's thread
+    // would put it: its status text and packed bitmap.
+    void SetLiveFrame(const std::string& text, const std::vector<uint8_t>& image);
+    // The nodes have no live-data buffer: the control says so and has no
+    // frame.
+    void SetLiveBufferMissing(bool missing) { liveBufferMissing_ = missing; }
+    // Records handed out and not released yet, and releases so far.
+    int LiveRecordsHeld() const { return liveHeld_; }
+    int LiveReleases() const { return liveReleases_; }
+
 private:
     enum class PostedKind { Completion, LiveImage, FullResFrame };
     struct Posted {
@@ -69,6 +83,9 @@ private:
     std::vector<std::string> waitReports_;
     std::mutex postedLock_;
     std::deque<Posted> posted_;
+    std::atomic<bool> liveBufferMissing_ = false;
+    std::atomic<int> liveHeld_ = 0;
+    std::atomic<int> liveReleases_ = 0;
 };
 
 } // namespace camsim

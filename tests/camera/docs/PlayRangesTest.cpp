@@ -1,5 +1,5 @@
 // The SDK-v5 document's play and save ranges, block by block or joined by
-// firmware, the clamps around them, the play rate and the format values.
+// the SDK control's version, the clamps around them, the play rate and the format values.
 
 #include "SimulatedV5Camera.h"
 
@@ -26,24 +26,28 @@ std::vector<std::string> RangeWrites(const camsim::SimCameraNode& camera)
     return writes;
 }
 
-struct FirmwareCase {
-    const char* firmware;
+struct VersionCase {
+    const char* version;
     std::vector<std::string> play;
     std::vector<std::string> save;
 };
 
-TEST(BlockRanges, JoinedFromFirmware1058ElseOneWriteEach)
+TEST(BlockRanges, JoinedFromControlVersion1058ElseOneWriteEach)
 {
-    const FirmwareCase cases[] = {
-        {"1.0.5.7 build", {"3012=0 0 9", "3012=1 5 40"}, {"3047=0 0 9", "3047=1 5 40"}},
-        {"  1.0.5.8 build", {"3521=0 0 9,1 5 40"}, {"3522=0 0 9,1 5 40"}},
+    const VersionCase cases[] = {
+        {"1.0.5.7", {"3012=0 0 9", "3012=1 5 40"}, {"3047=0 0 9", "3047=1 5 40"}},
+        {"1.0.5.8", {"3521=0 0 9,1 5 40"}, {"3522=0 0 9,1 5 40"}},
         {"1.0.10.26", {"3521=0 0 9,1 5 40"}, {"3522=0 0 9,1 5 40"}},
+        {"2.0.0.0", {"3521=0 0 9,1 5 40"}, {"3522=0 0 9,1 5 40"}},
         {"1.1.0", {"3012=0 0 9", "3012=1 5 40"}, {"3047=0 0 9", "3047=1 5 40"}},
+        {"", {"3012=0 0 9", "3012=1 5 40"}, {"3047=0 0 9", "3047=1 5 40"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.firmware);
+        SCOPED_TRACE(c.version);
         SimulatedV5Camera sim;
-        sim.camera->SetText(1055, c.firmware);
+        // The camera's firmware says nothing about the control's parameters.
+        sim.camera->SetText(1055, "9.9.9.9");
+        sim.control.SetSdkVersionText(c.version);
         sim.camera->ClearLog();
         std::vector<std::string> play{"0 0 9", "1 5 40"};
         EXPECT_EQ(sim.doc.WritePlayRanges(play, -1), 1);
@@ -61,7 +65,7 @@ TEST(BlockRanges, EmptyListsAndARefusedBlock)
     SimulatedV5Camera sim;
     std::vector<std::string> none;
     EXPECT_EQ(sim.doc.WritePlayRanges(none, -1), 0);
-    EXPECT_EQ(sim.doc.WriteSaveRanges(none), 1) << "older firmware: nothing to save is no failure";
+    EXPECT_EQ(sim.doc.WriteSaveRanges(none), 1) << "older control: nothing to save is no failure";
 
     sim.camera->Refuse(3012, 105);
     sim.camera->ClearLog();
@@ -69,7 +73,7 @@ TEST(BlockRanges, EmptyListsAndARefusedBlock)
     EXPECT_EQ(sim.doc.WritePlayRanges(play, -1), 0);
     EXPECT_EQ(RangeWrites(*sim.camera).size(), 2u) << "every block is still sent";
 
-    sim.camera->SetText(1055, "1.0.5.8");
+    sim.control.SetSdkVersionText("1.0.5.8");
     sim.camera->ClearLog();
     EXPECT_EQ(sim.doc.WriteSaveRanges(none), 1);
     EXPECT_EQ(RangeWrites(*sim.camera), std::vector<std::string>{"3522="});
@@ -78,7 +82,7 @@ TEST(BlockRanges, EmptyListsAndARefusedBlock)
 TEST(BlockRanges, ChipWiseRangesGoToTheChip)
 {
     SimulatedV5Camera sim;
-    sim.camera->SetText(1055, "1.0.5.8");
+    sim.control.SetSdkVersionText("1.0.5.8");
     sim.camera->ClearLog();
     std::vector<std::string> play{"0 0 9"};
     EXPECT_EQ(sim.doc.WritePlayRanges(play, 3), 1);
@@ -90,6 +94,16 @@ struct Clamped : testing::Test {
     Clamped()
     {
         sim.camera->SetText(3515, "2/" + Item(0, "0.9") + "/" + Item(1, "0.40"));
+        SBILIST& list = *sim.doc.GetBlockListPtr();
+        list.mode = 2;
+        list.count = 2;
+        for (const auto& [number, last] : {std::pair<int16_t, int32_t>{0, 9}, {1, 40}}) {
+            SbiBlock block;
+            block.number = number;
+            block.first = 0;
+            block.last = last;
+            list.blocks.push_back(block);
+        }
         sim.doc.SetFirstFrame(BlockFrame(0, 0));
         sim.doc.SetLastFrame(BlockFrame(1, 40));
         sim.camera->ClearLog();

@@ -39,6 +39,7 @@ TEST_F(CameraFrame, ASimulatedCamerasGainChangeReachesBothGainCombos)
         return v5;
     };
     camera->SetText(1502, "VIEW");
+    camera->SetText(2020, "NORMAL");
     Open();
     auto* v5 = dynamic_cast<CSarnV5Doc*>(frame->GetActiveDocument());
     ASSERT_NE(v5, nullptr);
@@ -47,17 +48,17 @@ TEST_F(CameraFrame, ASimulatedCamerasGainChangeReachesBothGainCombos)
     v5->SetInitialized(true);
 
     frame->RefreshAllParamControls();
-    EXPECT_EQ(Combo(1360)->currentText(), "0dB");
+    EXPECT_EQ(Combo(1360)->currentText(), "NORMAL");
 
     const std::shared_ptr<ui::MessageTarget> target = frame->FrameTarget();
     std::thread cameraSide([camera, target] {
-        camera->SetText(2020, "12dB");
+        camera->SetText(2020, "HIGH");
         target->PostMessage(kMsgParamChanged, 1, 2020);
     });
     cameraSide.join();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Combo(1360)->currentText(), "12dB");
-    EXPECT_EQ(Combo(1369)->currentText(), "12dB") << "the bar's gain shows the live value too";
+    EXPECT_EQ(Combo(1360)->currentText(), "HIGH");
+    EXPECT_EQ(Combo(1369)->currentText(), "HIGH") << "the bar's gain shows the live value too";
     main->MdiArea()->closeAllSubWindows();
     QCoreApplication::processEvents();
 }

@@ -1,0 +1,531 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "camparam/LutParams.h"
+#include "camparam/MemorySizeText.h"
+#include "foundation/StringSplit.h"
+#include "foundation/TextLists.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+#include <initializer_list>
+
+// The choices of the settings, by the option kinds the frames and the
+// multi-camera bar ask for. Each list is appended to the caller's; the
+// answer says whether the setting is offered now.
+
+namespace {
+
+constexpr int32_t kMemorySizeParam = 1033;
+constexpr int32_t kPartitionsParam = 1563;
+constexpr int32_t kDevTypeParam = 1017;
+constexpr int32_t kPlayLutParam = 3071;
+constexpr int32_t kRecLutParam = 2071;
+constexpr int32_t kPlayEncodingParam = 3064;
+constexpr int32_t kRecEncodingParam = 2064;
+constexpr int32_t kTrigIFParam = 1105;
+constexpr int32_t kRecEstParam = 2036;
+// Partitions end at 128, or where one would hold less than 256 MB.
+constexpr int32_t kMostPartitions = 128;
+constexpr int32_t kSmallestPartitionMB = 256;
+
+void Append(std::vector<std::string>& list, std::initializer_list<const char*> words)
+{
+    list.insert(list.end(), words.begin(), words.end());
+}
+
+void AppendStrings(std::vector<std::string>& list, std::initializer_list<unsigned> ids)
+{
+    for (const unsigned id : ids)
+        list.push_back(win::LoadStringText(id));
+}
+
+int32_t DecimalMB(int32_t mib)
+{
+    return static_cast<int32_t>(static_cast<int64_t>(mib) * 1048576 / 1000000);
+}
+
+// "1.0GBx1", "536MBx2": the decimal size of one of n partitions.
+std::string CapacityText(int32_t mib, int32_t n)
+{
+    n = n < 1 ? 1 : n;
+    const int32_t s = DecimalMB(mib) / n;
+    if (s >= 10000)
+        return win::FormatString("%dGBx%d", s / 1000, n);
+    if (s >= 1000)
+        return win::FormatString("%d.%dGBx%d", s / 1000, (s % 1000) / 100, n);
+    return win::FormatString("%dMBx%d", s, n);
+}
+
+std::string FactorText(int32_t, int32_t n)
+{
+    return win::FormatString("x%d", n);
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    SplitString(text, ' ', words);
+    return words;
+}
+
+} // namespace
+
+// ---- conditions ----
+
+bool CSarnV5Doc::HasParamText(int32_t id)
+{
+    return Connected() && !GetParamText(id).empty();
+}
+
+bool CSarnV5Doc::IsBz5Type()
+{
+    const std::string type = Connected() ? GetParamText(kDevTypeParam) : tableEntry_.DevType;
+    return type.rfind("bz5 ", 0) == 0 || type.rfind("bz5f", 0) == 0;
+}
+
+// ---- recorded images ----
+
+int CSarnV5Doc::GetKind3List(std::vector<std::string>& list)
+{
+    list.push_back(GetPlayFrameRateStr());
+    return 1;
+}
+
+int CSarnV5Doc::GetKind5List(std::vector<std::string>& list)
+{
+    list.push_back(GetPlayFrameSizeStr());
+    return 1;
+}
+
+// ---- image settings ----
+
+int CSarnV5Doc::GetWhiteBalanceList(std::vector<std::string>& list)
+{
+    if (*GetRecColorType() == "BW") {
+        list.push_back("---");
+        return 0;
+    }
+    Append(list, {"AUTO", "3100K", "5000K", "9000K", "REG"});
+    if (Connected() && IsView())
+        list.push_back("SET");
+    return 1;
+}
+
+int CSarnV5Doc::GetPlayWhiteBalanceList(std::vector<std::string>& list)
+{
+    if (*GetColorTypeTextRef() == "BW") {
+        list.push_back("---");
+        return 0;
+    }
+    Append(list, {"AUTO", "3100K", "5000K", "9000K", "REG"});
+    return 1;
+}
+
+int CSarnV5Doc::GetKneeList(std::vector<std::string>& list)
+{
+    Append(list, {"OFF", "ON"});
+    if (Connected() && GetRecKnee().empty())
+        list.clear();
+    return 1;
+}
+
+int CSarnV5Doc::GetGainList(std::vector<std::string>& list)
+{
+    Append(list, {"LOW", "NORMAL", "HIGH"});
+    return 1;
+}
+
+int CSarnV5Doc::GetGammaList(std::vector<std::string>& list)
+{
+    Append(list, {"OFF", "LOW", "NORMAL"});
+    return 1;
+}
+
+int CSarnV5Doc::ChromaChoices(const std::string& colorType, std::vector<std::string>& list)
+{
+    if (colorType == "BW") {
+        list.push_back("---");
+        return 0;
+    }
+    for (long percent = 0; percent <= 200; percent += 50)
+        list.push_back(win::FormatString("%3ld%%", percent));
+    return 1;
+}
+
+int CSarnV5Doc::GetPlayChromaList(std::vector<std::string>& list)
+{
+    return ChromaChoices(*GetColorTypeTextRef(), list);
+}
+
+int CSarnV5Doc::GetRecChromaList(std::vector<std::string>& list)
+{
+    return ChromaChoices(*GetRecColorType(), list);
+}
+
+int CSarnV5Doc::GetEnhanceList(std::vector<std::string>& list)
+{
+    Append(list, {"OFF", "LOW", "NORMAL", "HIGH"});
+    return 1;
+}
+
+int CSarnV5Doc::GetTriggerList(std::vector<std::string>& list)
+{
+    Append(list, {"START", "CENTER", "END"});
+    if (Connected())
+        list.push_back("CUSTOM");
+    return 1;
+}
+
+void CSarnV5Doc::GetLowLightRateList(std::vector<std::string>& list)
+{
+    Append(list, {"100pps", "250pps", "500pps", "1000pps"});
+}
+
+int CSarnV5Doc::GetKind25List(std::vector<std::string>& list)
+{
+    const std::string current = Connected() ? GetLowLight() : std::string();
+    if (current.empty())
+        return 0;
+    std::vector<std::string> rates;
+    GetLowLightRateList(rates);
+    list.insert(list.end(), rates.begin(), rates.end());
+    if (!ContainsTrimmedText(current, rates))
+        list.push_back(current);
+    list.push_back("CUSTOM");
+    return 1;
+}
+
+// ---- memory segments and partitions ----
+
+int CSarnV5Doc::GetKind29List(std::vector<std::string>& list)
+{
+    if (Connected()) {
+        for (int n = 1; n <= GetSegmentCount(); ++n)
+            list.push_back(win::FormatString("%d", n));
+    }
+    return 1;
+}
+
+int CSarnV5Doc::BuildPartitionList(std::vector<std::string>& list, bool factors)
+{
+    if (!Connected())
+        return 1;
+    const int32_t mib = GetParamLong(kMemorySizeParam);
+    const int32_t m = DecimalMB(mib);
+    int32_t count = 0;
+    while ((1 << count) <= kMostPartitions && m / (1 << count) >= kSmallestPartitionMB)
+        ++count;
+    count = count == 0 ? 1 : count;
+    for (int32_t j = 0; j < count; ++j)
+        list.push_back(factors ? FactorText(mib, 1 << j) : CapacityText(mib, 1 << j));
+    return 1;
+}
+
+int CSarnV5Doc::GetKind30List(std::vector<std::string>& list)
+{
+    if (Connected()) {
+        const std::vector<std::string> pieces = Words(GetParamText(kPartitionsParam));
+        if (!pieces.empty()) {
+            list.insert(list.end(), pieces.begin(), pieces.end());
+            return 1;
+        }
+    }
+    return BuildPartitionList(list, false);
+}
+
+int CSarnV5Doc::GetFactorList(std::vector<std::string>& list)
+{
+    if (Connected()) {
+        bool any = false;
+        for (const std::string& piece : Words(GetParamText(kPartitionsParam))) {
+            std::vector<std::string> parts;
+            SplitCStringToArray(piece, 'x', parts);
+            if (parts.size() >= 2) {
+                list.push_back("x" + TrimText(parts[1]));
+                any = true;
+            }
+        }
+        if (any)
+            return 1;
+    }
+    return BuildPartitionList(list, true);
+}
+
+int CSarnV5Doc::GetKind31List(std::vector<std::string>& list)
+{
+    Append(list, {"OFF", "ON"});
+    return 1;
+}
+
+// ---- recording ----
+
+int CSarnV5Doc::GetKind34List(std::vector<std::string>& list)
+{
+    if (!Connected())
+        return 0;
+    Append(list, {"NORMAL", "NORMAL(A)", "NORMAL(L)", "EVENT", "EVENT(A)", "EVENT(L)", "BURST", "BURST(A)", "BURST(L)",
+                  "MULTI(A)", "MULTI(C)", "MULTIS(A)", "MULTIS(L)"});
+    return 1;
+}
+
+int CSarnV5Doc::AddSyncMenuItems(std::vector<std::string>& list)
+{
+    if (!HasParamText(kRecEstParam))
+        return 0;
+    AppendStrings(list, {camparam::IDS_SYNC_INTERNAL, camparam::IDS_SYNC_EST});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind59List(std::vector<std::string>& list)
+{
+    if (!Connected())
+        return 0;
+    Append(list, {"8bit", "10bit"});
+    if (!IsBz5Type())
+        list.push_back("12bit");
+    return 1;
+}
+
+int CSarnV5Doc::GetKind61List(std::vector<std::string>& list)
+{
+    if (!HasParamText(2053))
+        return 0;
+    Append(list, {"OFF", "LOW", "MID", "HIGH"});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind71List(std::vector<std::string>& list)
+{
+    if (!Connected())
+        return 0;
+    Append(list, {"TRIG1", "TRIG2"});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind74List(std::vector<std::string>& list)
+{
+    AppendStrings(list, {camparam::IDS_EDGE_POSI, camparam::IDS_EDGE_NEGA});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind75List(std::vector<std::string>& list)
+{
+    Append(list, {"OFF", "AUTO", "LOOP"});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind76List(std::vector<std::string>& list)
+{
+    Append(list, {"NTSC", "PAL"});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind77List(std::vector<std::string>& list)
+{
+    if (!Connected())
+        return 0;
+    AppendStrings(list, {camera::IDS_COMPAT_Y3, camera::IDS_COMPAT_Y4, camera::IDS_COMPAT_BZ_NATIVE});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind79List(std::vector<std::string>& list)
+{
+    Append(list, {"ON", "OFF"});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind80List(std::vector<std::string>& list)
+{
+    list.push_back("OFF");
+    return 1;
+}
+
+int CSarnV5Doc::GetKind81List(std::vector<std::string>& list)
+{
+    AppendStrings(list, {camera::IDS_SYNC_SOURCE_INT, camera::IDS_SYNC_SOURCE_EXT, camera::IDS_IRIG_ON});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind82List(std::vector<std::string>& list)
+{
+    Append(list, {"PLAY", "SETTING"});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind83List(std::vector<std::string>& list)
+{
+    Append(list, {"None", "BUSY", "VALID"});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind84List(std::vector<std::string>& list)
+{
+    if (!Connected())
+        return 0;
+    Append(list, {"ON", "OFF"});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind89List(std::vector<std::string>& list)
+{
+    if (!Connected())
+        return 0;
+    Append(list, {"FIT1", "FIT2", "1/2", "x1", "x2", "x4"});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind99List(std::vector<std::string>& list)
+{
+    if (!HasParamText(2060))
+        return 0;
+    Append(list, {"ON", "OFF"});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind104List(std::vector<std::string>& list)
+{
+    if (!Connected())
+        return 0;
+    Append(list, {"Trigger", "Current"});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind106List(std::vector<std::string>& list)
+{
+    if (!HasParamText(2061) || *GetRecColorType() == "BW")
+        return 0;
+    Append(list, {"ON", "OFF"});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind107List(std::vector<std::string>& list)
+{
+    if (!HasParamText(3061) || *GetRecColorType() == "BW")
+        return 0;
+    Append(list, {"ON", "OFF"});
+    return 1;
+}
+
+int CSarnV5Doc::EncodingChoices(int32_t encodingId, int32_t lutId, std::vector<std::string>& list)
+{
+    if (!HasParamText(encodingId))
+        return 0;
+    Append(list, {"NORMAL", "LINEAR"});
+    if (CCustomLutParam(GetParamText(lutId)).Kind != 0)
+        list.push_back("CUSTOM");
+    return 1;
+}
+
+int CSarnV5Doc::GetKind108List(std::vector<std::string>& list)
+{
+    return EncodingChoices(kPlayEncodingParam, kPlayLutParam, list);
+}
+
+int CSarnV5Doc::GetKind109List(std::vector<std::string>& list)
+{
+    return EncodingChoices(kRecEncodingParam, kRecLutParam, list);
+}
+
+int CSarnV5Doc::GetKind112List(std::vector<std::string>& list)
+{
+    if (!HasParamText(1804))
+        return 0;
+    AppendStrings(list, {camparam::IDS_DISPTIMING_ALWAYS, camparam::IDS_DISPTIMING_STOP});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind121List(std::vector<std::string>& list)
+{
+    list.push_back("OFF");
+    AppendStrings(list, {camparam::IDS_COLOR_WHITE, camparam::IDS_COLOR_BLACK});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind123List(std::vector<std::string>& list)
+{
+    AppendStrings(list, {camparam::IDS_TIMEDISP_FRAME, camparam::IDS_TIMEDISP_TIME, camparam::IDS_TIMEDISP_MEMORY,
+                         camparam::IDS_TIMEDISP_ABS});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind124List(std::vector<std::string>& list)
+{
+    AppendStrings(list, {camparam::IDS_RANGE_NONE, camparam::IDS_RANGE_FRAME, camparam::IDS_RANGE_ALL});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind128List(std::vector<std::string>& list)
+{
+    if (!HasParamText(1102))
+        return 0;
+    AppendStrings(list, {camparam::IDS_TRIGTIME_FRAME, camparam::IDS_TRIGTIME_SIGNAL});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind129List(std::vector<std::string>& list)
+{
+    if (!HasParamText(2068))
+        return 0;
+    AppendStrings(list, {camparam::IDS_SYNCMODE_INT, camparam::IDS_SYNCMODE_EST});
+    return 1;
+}
+
+int CSarnV5Doc::GetKind151List(std::vector<std::string>& list)
+{
+    Append(list, {"FOLLOW", "START", "MANUAL"});
+    return 1;
+}
+
+// ---- lists no kind reaches ----
+
+int CSarnV5Doc::AppendEstModes(std::vector<std::string>& list)
+{
+    if (tableEntry_.DevType.find("bz3") == std::string::npos)
+        list.push_back("EST1");
+    list.push_back("EST2");
+    return 1;
+}
+
+int CSarnV5Doc::GetEstModeList(std::vector<std::string>& list)
+{
+    list.push_back("OFF");
+    return AppendEstModes(list);
+}
+
+int CSarnV5Doc::TriggerWordChoices(size_t word, std::initializer_list<const char*> choices,
+                                   std::vector<std::string>& list)
+{
+    if (!Connected())
+        return 0;
+    const std::vector<std::string> words = Words(GetParamText(kTrigIFParam));
+    if (words.size() <= word || words[word].empty())
+        return 0;
+    Append(list, choices);
+    return 1;
+}
+
+int CSarnV5Doc::GetTriggerModeList(std::vector<std::string>& list)
+{
+    return TriggerWordChoices(0, {"TRIG1", "TRIG2", "ANY", "BOTH"}, list);
+}
+
+int CSarnV5Doc::GetTrigger1PolarityList(std::vector<std::string>& list)
+{
+    return TriggerWordChoices(1, {"POSI", "NEGA"}, list);
+}
+
+int CSarnV5Doc::GetTrigger2PolarityList(std::vector<std::string>& list)
+{
+    return TriggerWordChoices(2, {"POSI", "NEGA"}, list);
+}
+
+int CSarnV5Doc::GetBlockNumberList(std::vector<std::string>& list)
+{
+    const size_t before = list.size();
+    if (IsMultiBlock()) {
+        for (const SbiBlock& block : blockList.blocks)
+            list.push_back(win::FormatString("%d", block.number + 1));
+    }
+    return list.size() > before ? 1 : 0;
+}

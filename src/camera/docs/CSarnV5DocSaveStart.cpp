@@ -1,0 +1,248 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "camera/docs/CameraDocHost.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+// The save of a camera recording into a recorded-data file: the save range
+// to the camera, the free-space check in one-shot control, live output
+// off, and the save start inside the busy dialog. Every save sends the
+// whole range list again, so a list that a camera took only in part is
+// rewritten before the next save starts.
+
+namespace {
+
+constexpr int32_t kRecordingInfoParam = 3015;
+constexpr int32_t kSaveRangesParam = 3516;
+constexpr int32_t kRecordModeParam = 3038;
+constexpr const char* kSaveFunction = "CSarnV5Doc::Save2";
+constexpr const char* kSourceName = "SarnV5Doc";
+
+bool IsEmptyRange(int32_t first, int32_t last)
+{
+    return first == 0 && last == -1;
+}
+
+std::string EntryText(const BlockRange& entry)
+{
+    return win::FormatString("%d %ld %ld", static_cast<int>(entry.block), static_cast<long>(entry.start),
+                             static_cast<long>(entry.end));
+}
+
+} // namespace
+
+int BusyDialogPort::RunSave(CSarnV5Doc& doc, const std::string& /*text*/)
+{
+    return doc.SaveStart();
+}
+
+int BusyDialogPort::RunSaveRange(CSarnV5Doc& doc, const std::string& /*text*/, const BlockFrame& start,
+                                 const BlockFrame& end)
+{
+    return doc.RunSaveRangeStep(start, end);
+}
+
+int CSarnV5Doc::RunSaveRangeStep(const BlockFrame& start, const BlockFrame& end)
+{
+    if (StopLiveForSave() == 0)
+        return 0;
+    const bool set = saveBar_->DownloadRangeSameFrames() ? SetSaveRangeSameFrames(start, end)
+                                                         : SetSaveRangeByBlockFrame(start, end);
+    // Without a range nothing is saved: the live images come back.
+    if (!set)
+        SetLiveSwitch(true);
+    return set ? 1 : 0;
+}
+
+void CSarnV5Doc::WriteSaveErrorLine(const char* what, int line)
+{
+    saveBar_->WriteErrorLog(win::FormatString("%s() %s: %s %s(%d)\n", kSaveFunction, GetCameraDisplayName().c_str(),
+                                              what, kSourceName, line));
+}
+
+bool CSarnV5Doc::SendCorrectedSaveRanges(const std::vector<BlockRange>& entries)
+{
+    std::vector<std::string> texts;
+    for (BlockRange entry : entries) {
+        if (!IsEmptyRange(entry.start, entry.end) && entry.start > entry.end) {
+            const BlockRange own = GetSaveBlockRange(entry.block);
+            entry.start = own.start;
+            entry.end = own.end;
+        }
+        texts.push_back(EntryText(entry));
+    }
+    return WriteSaveRanges(texts) != 0;
+}
+
+int CSarnV5Doc::Save2(const SaveScene& scene, bool showMessage)
+{
+    if (!SetSaveRangeForScene(scene, showMessage)) {
+        WriteSaveErrorLine("SaveRange setting error.", __LINE__);
+        return 0;
+    }
+    if (saveBar_->IsOneShotControl() && !saveBar_->CheckSaveSpaceForDoc(*this)) {
+        WriteSaveErrorLine("storage capacity error.", __LINE__);
+        return 0;
+    }
+    if (StopLiveForSave() == 0) {
+        WriteSaveErrorLine("LiveStop error.", __LINE__);
+        return 0;
+    }
+    SetSaveFilePath(scene.outputBase);
+    const std::string text =
+        win::FormatString(win::LoadStringText(camera::IDS_SAVE_CHECKING_CORRECTION).c_str(), GetCameraDisplayName().c_str());
+    if (busyDialog_->RunSave(*this, text) == 1)
+        return 1;
+    WriteSaveErrorLine("DoSaveStart error.", __LINE__);
+    return 0;
+}
+
+bool CSarnV5Doc::SetSaveRangeForScene(const SaveScene& scene, bool showMessage)
+{
+    if (!IsConnected())
+        return false;
+    double t0 = scene.startTime;
+    double t1 = scene.endTime;
+    if (saveBar_->IsOneShotControl()) {
+        if (saveBar_->OneShotFlag()) {
+            t0 = 0;
+            t1 = 0;
+        } else if (saveBar_->AllRange()) {
+            t0 = scene.allStartTime;
+            t1 = scene.allEndTime;
+        } else {
+            saveBar_->LookupCameraTableTimes(*this, t0, t1);
+        }
+    }
+    const SBILIST list = GetBlockList();
+    if (showMessage)
+        Host().ShowMessageWindow(win::FormatString(win::LoadStringText(camera::IDS_SAVE_RANGE_SETTING).c_str(),
+                                                   scene.cameraName.c_str()));
+    const int32_t rate = GetRecordRate();
+    bool result = false;
+    if (list.IsBurstMode()) {
+        int32_t first = -1;
+        int32_t last = 0;
+        if (saveBar_->FrameCounterMode()) {
+            const int16_t firstBlock = list.blocks.empty() ? 0 : list.blocks.front().number;
+            list.GetFramesInTimeRange(rate, firstBlock, t0, t1, first, last);
+        } else if (std::any_of(list.blocks.begin(), list.blocks.end(),
+                               [](const SbiBlock& block) { return block.IsValid(); })) {
+            first = scene.startFrame;
+            last = scene.endFrame;
+            int32_t f0 = 0;
+            int32_t f1 = -1;
+            list.GetTotalRange(f0, f1);
+            if (t0 == SaveScene::kFromStart)
+                first = f0;
+            if (t1 == SaveScene::kToEnd)
+                last = f1;
+        }
+        result = SetSaveRangeByBlockFrame(BlockFrame(0, first), BlockFrame(0, last));
+    } else {
+        std::vector<BlockRange> entries;
+        for (const SbiBlock& block : list.blocks) {
+            BlockRange entry{block.number, 0, -1};
+            list.GetFramesInTimeRange(rate, block.number, t0, t1, entry.start, entry.end);
+            entries.push_back(entry);
+        }
+        result = SendCorrectedSaveRanges(entries);
+    }
+    if (showMessage)
+        Host().CloseMessageWindow();
+    return result;
+}
+
+bool CSarnV5Doc::SetSaveRangeByBlockFrame(const BlockFrame& start, const BlockFrame& end)
+{
+    const SBILIST list = GetBlockList();
+    BlockFrame from = start;
+    BlockFrame to = end;
+    // Burst frame numbers run over every valid block.
+    if (list.IsBurstMode()) {
+        list.IndexToBlockFrame(start.frame, from.block, from.frame);
+        list.IndexToBlockFrame(end.frame, to.block, to.frame);
+    }
+    std::vector<BlockRange> entries;
+    for (const SbiBlock& block : list.blocks) {
+        const int16_t b = block.number;
+        BlockRange entry{b, 0, -1};
+        if (b == from.block) {
+            entry.start = from.frame;
+            entry.end = b == to.block ? to.frame : block.last;
+        } else if (b == to.block) {
+            entry.start = block.first;
+            entry.end = to.frame;
+        } else if (from.block < b && b < to.block) {
+            entry.start = block.first;
+            entry.end = block.last;
+        }
+        entries.push_back(entry);
+    }
+    return SendCorrectedSaveRanges(entries);
+}
+
+bool CSarnV5Doc::SetSaveRangeSameFrames(const BlockFrame& start, const BlockFrame& end)
+{
+    const SBILIST list = GetBlockList();
+    if (list.IsBurstMode() || list.GetBlockCount() == 1)
+        return SetSaveRangeByBlockFrame(start, end);
+    std::vector<BlockRange> entries;
+    for (const SbiBlock& block : list.blocks)
+        entries.push_back({block.number, std::max(start.frame, block.first), std::min(block.last, end.frame)});
+    const bool sent = SendCorrectedSaveRanges(entries);
+    if (sent) {
+        const auto rate = static_cast<int32_t>(std::strtol(GetPlayFrameRateStr().c_str(), nullptr, 10));
+        SetRangeStart(list.FrameToTime(rate, start.block, start.frame), start.block);
+        SetRangeEnd(list.FrameToTime(rate, end.block, end.frame), end.block);
+    }
+    return sent;
+}
+
+int CSarnV5Doc::SaveFrameRange(const std::string& path, const BlockFrame& start, const BlockFrame& end)
+{
+    const std::string rangeText =
+        win::FormatString(win::LoadStringText(camera::IDS_SAVE_RANGE_SETTING).c_str(), GetCameraDisplayName().c_str());
+    const bool ranged = saveBar_->AreAllConnectedDocsAdvanced() ? RunSaveRangeBusy(rangeText, start, end)
+                                                                : busyDialog_->RunSaveRange(*this, rangeText, start, end) == 1;
+    // The range alone was asked for.
+    if (start == BlockFrame(0, 0) && end == BlockFrame(0, -1))
+        return 0;
+    if (!ranged)
+        return 0;
+    if (saveBar_->IsOneShotControl() && !saveBar_->CheckSaveSpaceForDoc(*this))
+        return 0;
+    SetSaveFilePath(path);
+    const std::string text =
+        win::FormatString(win::LoadStringText(camera::IDS_SAVE_CHECKING_CORRECTION).c_str(), GetCameraDisplayName().c_str());
+    return busyDialog_->RunSave(*this, text);
+}
+
+bool CSarnV5Doc::RunSaveRangeBusy(const std::string& text, const BlockFrame& start, const BlockFrame& end)
+{
+    return busyDialog_->RunSaveRange(*this, text, start, end) == 1;
+}
+
+SBILIST CSarnV5Doc::GetCurrentBlockList()
+{
+    SBILIST list = GetBlockList();
+    const std::string mode = GetParamText(kRecordModeParam);
+    const int32_t code = mode.find("BURST") != std::string::npos   ? 1
+                         : mode.find("MULTI") != std::string::npos ? 2
+                         : mode == "LINEAR"                        ? 3
+                                                                   : 0;
+    const std::string info = GetParamText(kRecordingInfoParam);
+    if (!info.empty())
+        list.Parse(code, info, trigTextFormat);
+    const std::string ranges = GetParamText(kSaveRangesParam);
+    if (!ranges.empty() && ranges != "0") {
+        const BlockRangeList records = ParseBlockRangeList(ranges, trigTextFormat);
+        if (!records.empty())
+            list.SetRanges(records);
+    }
+    return list;
+}

@@ -7,7 +7,8 @@
 // copy the views draw (4/3 of a frame). Argument 1: a view paints the
 // document (so its pictures have that copy); 0: nothing shows it, as a pane
 // of a layout; 2: a view painted it and stopped before the last frame (its
-// copies are let go then).
+// copies are let go then). Each case starts with the memory the cases before
+// it freed given back to the system, so it cannot reuse their pages unseen.
 
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
@@ -19,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -42,6 +44,7 @@ void Hold(benchmark::State& state, bool pipeline)
     double beyond = 0;
     constexpr double kPaintFrames = 4.0 / 3.0;
     for (auto _ : state) {
+        ::malloc_trim(0);
         const double before = ResidentBytes();
         {
             CAviDoc doc;

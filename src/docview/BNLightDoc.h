@@ -341,7 +341,9 @@ public:
     // The shown picture with its position, time and number; never null.
     ShownPicturePtr GetShownPicture() const;
     // Makes the shown picture again from its source after a display setting
-    // changed (same position, a new number), and tells the receivers.
+    // changed (same position, a new number), and tells the receivers. A
+    // source the picture did not keep is read again; a picture whose frame
+    // cannot be read again stays as it is.
     void RefreshDisplay();
     // Receivers of "a new picture is shown". At most one paces the player
     // (the first added with pacesPlayer that is still there); the others are
@@ -554,11 +556,21 @@ protected:
     {
         return source;
     }
+    // Whether RenderDisplay would make `image`, a picture it made, again
+    // from the same frame with the present settings; a refresh of a picture
+    // without its source (SetReadFrame) then reads nothing.
+    virtual bool IsPictureCurrent(const std::shared_ptr<const Bitmap>& /*image*/) const { return false; }
     // SetBitmap for a kind that made the frame's paint format itself (a
     // 32-bit bitmap of the pool below, or null): it is published with the
     // frame when the display pipeline shows the frame as it is, instead of
     // a conversion. Neither is written once given.
     void SetBitmapAndPaint(std::shared_ptr<const Bitmap> bitmap, std::shared_ptr<const Bitmap> paint);
+    // SetBitmap, inside a frame load, for the frame ReadFrame(position,
+    // false) gives again at the position loaded: a picture the display
+    // pipeline makes of its own from it, in the paint format too, does not
+    // keep it, and a refresh of the display reads it again. Outside a load,
+    // SetBitmap.
+    void SetReadFrame(std::shared_ptr<const Bitmap> frame);
     // The bitmaps the paint formats of this document's pictures are made in.
     FramePool& PaintPool() const { return paintPool; }
 
@@ -639,8 +651,11 @@ private:
     // picture's image); never under imageLock, so readers of the shown
     // picture never wait for it. Publish numbers it and makes it the shown
     // one, after making its paint format when a painter came meanwhile.
+    // With `readAgain` (the source is the frame ReadFrame gives at the
+    // position) the picture keeps the source only when it shows it as it is
+    // or has no paint format.
     std::shared_ptr<ShownPicture> MakePicture(std::shared_ptr<const Bitmap> source, const BlockFrame& position,
-                                              double milliseconds, MadePaint made = {}) const;
+                                              double milliseconds, MadePaint made = {}, bool readAgain = false) const;
     void Publish(std::shared_ptr<ShownPicture> next);
     // The shown picture again with its paint format, for a painter that came
     // to one without; nothing when a newer picture was published meanwhile.
@@ -673,6 +688,7 @@ private:
     std::shared_ptr<const Bitmap> loadedSource;
     std::shared_ptr<const Bitmap> loadedPaint;
     bool sourceLoaded = false;
+    bool loadedReadAgain = false;
     // Receivers that paint; changed under imageLock, so that a picture
     // published after a painter came has its paint format.
     std::atomic<int> paintingReceivers{0};

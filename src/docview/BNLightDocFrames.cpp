@@ -32,7 +32,7 @@ std::shared_ptr<const Bitmap> CBNLightDoc::GetBitmap() const { return GetShownPi
 
 std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bitmap> source,
                                                       const BlockFrame& position, double milliseconds,
-                                                      MadePaint made) const
+                                                      MadePaint made, bool readAgain) const
 {
     // Decided before the pipeline runs: a painter that comes later is seen
     // by Publish.
@@ -45,7 +45,12 @@ std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bit
         next->paint = std::move(made.paint);
     else if (painted)
         next->paint = PaintFormatOf(image, paintPool);
-    next->source = std::move(source);
+    // A frame read again on a refresh need not be held beside a picture
+    // made of it and that picture's paint format: its reader gets its
+    // memory back for the next frame.
+    if (!readAgain || next->image == source || !next->paint)
+        next->source = std::move(source);
+    next->readAgain = readAgain;
     next->position = position;
     next->milliseconds = milliseconds;
     return next;
@@ -91,6 +96,21 @@ void CBNLightDoc::PublishPaintFormat()
 
 void CBNLightDoc::SetBitmap(std::shared_ptr<const Bitmap> bitmap) { SetBitmapAndPaint(std::move(bitmap), nullptr); }
 
+void CBNLightDoc::SetReadFrame(std::shared_ptr<const Bitmap> frame)
+{
+    {
+        std::lock_guard lock(imageLock);
+        if (loadingThread.load() == std::this_thread::get_id()) {
+            loadedSource = std::move(frame);
+            loadedPaint = nullptr;
+            loadedReadAgain = true;
+            sourceLoaded = true;
+            return;
+        }
+    }
+    SetBitmap(std::move(frame));
+}
+
 void CBNLightDoc::SetBitmapAndPaint(std::shared_ptr<const Bitmap> bitmap, std::shared_ptr<const Bitmap> paint)
 {
     {
@@ -99,6 +119,7 @@ void CBNLightDoc::SetBitmapAndPaint(std::shared_ptr<const Bitmap> bitmap, std::s
             // Published by the load, with the position it loads.
             loadedSource = std::move(bitmap);
             loadedPaint = std::move(paint);
+            loadedReadAgain = false;
             sourceLoaded = true;
             return;
         }
@@ -125,7 +146,17 @@ void CBNLightDoc::RefreshDisplay()
     // settings it was read under, then this one with the new ones.
     Lock();
     const ShownPicturePtr shown = GetShownPicture();
-    Publish(MakePicture(shown->source, shown->position, shown->milliseconds, {shown->image, shown->paint}));
+    const bool readAgain = shown->readAgain && shown->image;
+    if (readAgain && !shown->source && IsPictureCurrent(shown->image)) {
+        // Made as it would be now: the same picture, with a new number.
+        Publish(std::make_shared<ShownPicture>(*shown));
+    } else {
+        std::shared_ptr<const Bitmap> source =
+            readAgain && !shown->source ? ReadFrame(shown->position, false) : shown->source;
+        if (source || !shown->image)
+            Publish(MakePicture(std::move(source), shown->position, shown->milliseconds,
+                                {shown->image, shown->paint}, readAgain));
+    }
     Unlock(shown->position);
     NotifyFrameReceivers();
 }
@@ -159,26 +190,44 @@ void CBNLightDoc::PlayFrame(const BlockFrame& position, double milliseconds)
         sourceLoaded = false;
         loadedSource = nullptr;
         loadedPaint = nullptr;
+        loadedReadAgain = false;
     }
     ShowFrame(position);
     std::shared_ptr<const Bitmap> source;
     MadePaint made;
+    bool readAgain = false;
+    ShownPicturePtr kept;
     {
         std::lock_guard lock(imageLock);
         if (sourceLoaded) {
             source = std::move(loadedSource);
             made = {source, std::move(loadedPaint)};
+            readAgain = loadedReadAgain;
         } else if (picture) {
             // A kind that shows nothing of its own keeps its picture, now at
             // the new position.
+            kept = picture;
             source = picture->source;
             made = {picture->image, picture->paint};
         }
         sourceLoaded = false;
     }
+    // The source a kept picture did not hold is the frame at its own
+    // position: from now on the picture holds it, as it moves away from
+    // there.
+    if (kept && kept->image && !source)
+        source = ReadFrame(kept->position, false);
     // Made outside the picture's lock: a view fetching the shown picture
     // never waits for the pipeline.
-    Publish(MakePicture(std::move(source), position, milliseconds, std::move(made)));
+    std::shared_ptr<ShownPicture> next;
+    if (kept && kept->image && !source) {
+        next = std::make_shared<ShownPicture>(*kept);
+        next->position = position;
+        next->milliseconds = milliseconds;
+    } else {
+        next = MakePicture(std::move(source), position, milliseconds, std::move(made), readAgain);
+    }
+    Publish(std::move(next));
     CBNLightDoc::SetCurFrame(position);
 }
 

@@ -19,8 +19,15 @@ struct ShownPicture {
     // where the frame loaded while a view paints the document (null while
     // none does); `image` itself when that is 32-bit already.
     std::shared_ptr<const Bitmap> paint;
-    // As read from the file, before the pipeline.
+    // As read from the file, before the pipeline. Null when the pipeline
+    // made `image` of its own, with `paint` beside it, from a frame the
+    // document reads again at the position (CBNLightDoc::SetReadFrame): the
+    // frame's memory goes back to its reader instead of being held beside
+    // two pictures made from it.
     std::shared_ptr<const Bitmap> source;
+    // Whether the source (held or not) is the frame the document reads again
+    // at the position.
+    bool readAgain = false;
     BlockFrame position;
     // The time of the position in ms, as the loader gave it.
     double milliseconds = 0.0;

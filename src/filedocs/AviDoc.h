@@ -49,6 +49,9 @@ public:
 
 protected:
     std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) override;
+    // The filter's pooled frames go back to it as soon as a painted picture
+    // is made of them, so a turned or toned picture does not hold three.
+    bool ReadsShownFrameAgain() const override { return true; }
     void BuildSingleBlockListShifted(int32_t offset) override;
     // The recording text embedded in the file; empty when there is none.
     std::string ReadEmbeddedText();

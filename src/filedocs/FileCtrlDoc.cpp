@@ -68,7 +68,10 @@ void CFileCtrlDoc::ShowFrame(const BlockFrame& position)
     uint32_t error = 0;
     std::shared_ptr<const Bitmap> frame = DecodeFrame(position, error);
     if (frame && !frame->isNull()) {
-        SetBitmap(std::move(frame));
+        if (ReadsShownFrameAgain())
+            SetReadFrame(std::move(frame));
+        else
+            SetBitmap(std::move(frame));
         return;
     }
     // A gap shows the placeholder quietly; a failure is told once.
@@ -78,6 +81,22 @@ void CFileCtrlDoc::ShowFrame(const BlockFrame& position)
 }
 
 // ---- display pipeline ----------------------------------------------------------
+
+void CFileCtrlDoc::ExposureKey(std::shared_ptr<const ExposureColorPort>& port, uint32_t& threshold) const
+{
+    port = exposureDisplay != kExposureOriginal ? GetExposureColorPort() : nullptr;
+    threshold = port && exposureDisplay == kExposureOverExposure ? port->OverExposureThreshold() : 0;
+}
+
+bool CFileCtrlDoc::IsPictureCurrent(const std::shared_ptr<const Bitmap>& image) const
+{
+    std::lock_guard lock(pipelineLock);
+    std::shared_ptr<const ExposureColorPort> exposure;
+    uint32_t threshold = 0;
+    ExposureKey(exposure, threshold);
+    return image && image == displayed && displayedVersion == settingsVersion && displayedPort == exposure &&
+           displayedThreshold == threshold;
+}
 
 bool CFileCtrlDoc::NeedsRotateFlip() const
 {
@@ -91,13 +110,12 @@ std::shared_ptr<const Bitmap> CFileCtrlDoc::RenderDisplay(const std::shared_ptr<
     if (!source || source->isNull())
         return source;
     // The converter is held for the whole picture; the threshold is read once.
-    const std::shared_ptr<const ExposureColorPort> exposure =
-        exposureDisplay != kExposureOriginal ? GetExposureColorPort() : nullptr;
-    const uint32_t threshold =
-        exposure && exposureDisplay == kExposureOverExposure ? exposure->OverExposureThreshold() : 0;
+    std::shared_ptr<const ExposureColorPort> exposure;
+    uint32_t threshold = 0;
+    ExposureKey(exposure, threshold);
     // Made once per frame and setting: a reader asking for the shown frame
     // again, or a refresh without a change, gets the same picture.
-    if (source == displayedFrom && displayedVersion == settingsVersion && displayedPort == exposure &&
+    if (source == displayedFrom.lock() && displayedVersion == settingsVersion && displayedPort == exposure &&
         displayedThreshold == threshold)
         return displayed;
     std::shared_ptr<const Bitmap> image = source;
@@ -202,9 +220,20 @@ win::BOOL CFileCtrlDoc::GetImageSize(int32_t& width, int32_t& height) const
     return win::TRUE;
 }
 
+std::shared_ptr<const Bitmap> CFileCtrlDoc::GetSourceBitmap() const
+{
+    const ShownPicturePtr shown = GetShownPicture();
+    if (shown->source || !shown->image)
+        return shown->source;
+    // Reading changes nothing of what the document shows.
+    return const_cast<CFileCtrlDoc*>(this)->ReadFrame(shown->position, false);
+}
+
 bool CFileCtrlDoc::GetSourceImageSize(int32_t& width, int32_t& height) const
 {
-    const std::shared_ptr<const Bitmap> source = GetSourceBitmap();
+    // Without the picture's own source, the size the pipeline measured when
+    // it made the picture.
+    const std::shared_ptr<const Bitmap> source = GetShownPicture()->source;
     std::lock_guard lock(pipelineLock);
     // Measured again for a frame of another size: a sequence may mix sizes.
     if (source && !source->isNull() && !SameSize(*source, sourceWidth, sourceHeight)) {
@@ -397,9 +426,13 @@ void CFileCtrlDoc::ShowToneDialog(const TONIX_WINDOW& parent, bool show)
         return;
     if (TONIX_GetAllGUIHandle(toneHandle) != nullptr)
         TONIX_SetAllGUIShowStyle(toneHandle, show ? TONIX_SW_SHOW : TONIX_SW_HIDE);
-    else
+    else {
+        // The dialog converts from the frame it was given until the next
+        // frame is converted: a frame read again for it stays alive so long.
+        toneDialogSource = source;
         TONIX_ShowAllGUI(toneHandle, const_cast<Bitmap*>(source.get()), nullptr, &toneParent, kMsgToneConverted,
                          kMsgToneOk, kMsgToneCancel, show ? 1 : 0);
+    }
     toneDialogShown = show;
 }
 
@@ -418,6 +451,7 @@ void CFileCtrlDoc::CloseToneDialog()
         return;
     TONIX_SetAllGUIShowStyle(toneHandle, TONIX_SW_HIDE);
     TONIX_ShowAllGUI(toneHandle, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+    toneDialogSource = nullptr;
     toneDialogShown = false;
 }
 

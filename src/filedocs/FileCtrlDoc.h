@@ -63,8 +63,9 @@ public:
 
     // ---- display pipeline ----
     win::BOOL GetImageSize(int32_t& width, int32_t& height) const override;
-    // The shown frame as read, before the pipeline.
-    std::shared_ptr<const Bitmap> GetSourceBitmap() const { return GetShownPicture()->source; }
+    // The shown frame as read, before the pipeline: the picture's own, else
+    // read again at its position; null when it cannot be read.
+    std::shared_ptr<const Bitmap> GetSourceBitmap() const;
     // Size of the frames as read; measured again whenever a frame of another
     // size arrives.
     bool GetSourceImageSize(int32_t& width, int32_t& height) const;
@@ -138,7 +139,13 @@ protected:
     virtual std::shared_ptr<const Bitmap> DecodeFrame(const BlockFrame& position, uint32_t& error) = 0;
     // Shows what DecodeFrame read, or the placeholder and the error once.
     void ShowFrame(const BlockFrame& position) override;
+    // Whether the shown frame is read again when the display is made anew,
+    // so that a picture the pipeline made of its own, painted by a view,
+    // does not hold the frame too (CBNLightDoc::SetReadFrame): for a kind
+    // whose frames come from its reader's pool and are cheap to read again.
+    virtual bool ReadsShownFrameAgain() const { return false; }
     std::shared_ptr<const Bitmap> RenderDisplay(const std::shared_ptr<const Bitmap>& source) const override;
+    bool IsPictureCurrent(const std::shared_ptr<const Bitmap>& image) const override;
     // The kind's single block over its frames, shifted by a T=0 offset.
     virtual void BuildSingleBlockListShifted(int32_t offset) = 0;
     // Applies the information lines: rate, camera type, trigger mode,
@@ -195,6 +202,9 @@ private:
     // Changes a display setting with `apply` and moves the trimming area with
     // the picture (mirrored and then turned as given).
     void ChangeDisplay(const std::function<void()>& apply, bool leftRight, bool topBottom, int turn);
+    // The exposure converter and threshold a picture is coloured with now.
+    // Under pipelineLock.
+    void ExposureKey(std::shared_ptr<const ExposureColorPort>& port, uint32_t& threshold) const;
 
     mutable std::mutex pipelineLock;
     mutable FramePool turnedPool{3};
@@ -204,7 +214,8 @@ private:
     mutable std::shared_ptr<const Bitmap> displayed;
     // The source and settings `displayed` was made from: views ask for the
     // picture on every paint, and the same frame need not be turned again.
-    mutable std::shared_ptr<const Bitmap> displayedFrom;
+    // Not held: a source the picture let go goes back to its reader.
+    mutable std::weak_ptr<const Bitmap> displayedFrom;
     mutable uint64_t displayedVersion = 0;
     // The over-exposure threshold lives in the application: the converter
     // and threshold `displayed` was coloured with are part of its key.
@@ -219,6 +230,8 @@ private:
     mutable int32_t toneWidth = 0;
     mutable int32_t toneHeight = 0;
     mutable bool toneDialogShown = false;
+    // The frame the tone dialog was opened on.
+    std::shared_ptr<const Bitmap> toneDialogSource;
     mutable bool toneDialogReshow = false;
     TONIX_WINDOW toneParent;
     bool trimEnabled = false;

@@ -139,6 +139,10 @@ void FrameReadAhead::Expect(std::span<const int32_t> positions)
 std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
 {
     std::unique_lock lock(mutex_);
+    // The frame handed over last, asked for again (a display made anew):
+    // the caller reads it, and the run goes on as it was.
+    if (taken_ && n == lastTaken_)
+        return nullptr;
     const int32_t step = taken_ ? n - lastTaken_ : 0;
     lastTaken_ = n;
     taken_ = true;

@@ -9,9 +9,10 @@
 // with the run at the new step: a frame held or on a worker is served, any
 // other is decoded by a worker while the caller waits, and the frames held
 // off the new step are dropped. A turn, a longer jump or the first requests
-// drop what was decoded ahead and leave the frame to the caller. A caller
-// that knows its next request tells it (Expect), and the workers are on it
-// before it asks. At most `depth` frames are held or being decoded, and one
+// drop what was decoded ahead and leave the frame to the caller. The frame
+// taken last, asked for again, is left to the caller too, and the run goes
+// on untouched. A caller that knows its next request tells it (Expect), and
+// the workers are on it before it asks. At most `depth` frames are held or being decoded, and one
 // more when the caller waits for it: that one a worker takes first.
 // The workers start with the first run: a movie only looked at, a frame here
 // and there, never starts them.

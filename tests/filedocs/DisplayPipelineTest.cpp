@@ -64,6 +64,43 @@ TEST_F(DisplayPipelineTest, TurningSwapsTheSizeAndMovesThePixels)
     EXPECT_EQ(w, kWidth);
 }
 
+// A picture the pipeline made of its own does not hold the movie's frame
+// beside it: the frame goes back to the reader, and whatever needs it (a new
+// display setting, the frame as read) reads it again at the picture's
+// position, not at the first frame or the one read last.
+TEST_F(DisplayPipelineTest, AMadePictureLetsGoOfItsFrameAndANewSettingReadsItAgain)
+{
+    avi.AddPaintingView();
+    avi.doc->SetRotation(90);
+    avi.Frame(2);
+    const Bitmap frame2 = sample::MakeFrame(kWidth, kHeight, 2, 4);
+    EXPECT_EQ(avi.doc->GetShownPicture()->source, nullptr);
+    const std::shared_ptr<const Bitmap> asRead = avi.doc->GetSourceBitmap();
+    ASSERT_TRUE(asRead);
+    EXPECT_EQ(*asRead, frame2);
+
+    avi.doc->SetFlipLeftRight(1);
+    const ShownPicturePtr flipped = avi.doc->GetShownPicture();
+    EXPECT_EQ(flipped->position, BlockFrame(0, 2));
+    EXPECT_EQ(flipped->source, nullptr);
+    Bitmap expected(kHeight, kWidth, 24);
+    ASSERT_TRUE(TurnAndMirror(frame2, 90, true, false, expected));
+    ASSERT_TRUE(flipped->image);
+    EXPECT_EQ(*flipped->image, expected);
+    // The views' copy is made of the new picture, not kept from the old one.
+    ASSERT_TRUE(flipped->paint);
+    EXPECT_EQ(flipped->paint->row(0)[0], expected.row(0)[0]);
+    EXPECT_EQ(flipped->paint->row(3)[4 * 5 + 2], expected.row(3)[3 * 5 + 2]);
+
+    // Shown as read once more, the picture is the frame and holds it.
+    avi.doc->SetFlipLeftRight(0);
+    avi.doc->SetRotation(0);
+    const ShownPicturePtr plain = avi.doc->GetShownPicture();
+    EXPECT_EQ(plain->source, plain->image);
+    ASSERT_TRUE(plain->image);
+    EXPECT_EQ(*plain->image, frame2);
+}
+
 TEST_F(DisplayPipelineTest, APictureHandedOutIsNeverDrawnIntoAgain)
 {
     avi.doc->SetFlipLeftRight(1);

@@ -68,8 +68,11 @@ protected:
     void ExpectMarked(int mode, uint32_t limit) const
     {
         const ShownPicturePtr shown = avi.doc->GetShownPicture();
-        ASSERT_TRUE(shown->image && shown->source && shown->paint);
-        const Bitmap& source = *shown->source;
+        // The painted picture does not hold the frame: it is read again.
+        const std::shared_ptr<const Bitmap> read = avi.doc->GetSourceBitmap();
+        ASSERT_TRUE(shown->image && read && shown->paint);
+        EXPECT_EQ(shown->source, nullptr);
+        const Bitmap& source = *read;
         ASSERT_EQ(shown->image->bitCount(), 24);
         for (int32_t y = 0; y < kHeight; ++y)
             for (int32_t x = 0; x < kWidth; ++x)
@@ -111,15 +114,17 @@ TEST_F(ExposureDisplayTest, ColoursFollowTheTurnAndTheSourceStaysAsRead)
     avi.doc->SetExposureDisplay(kExposureFalseColour);
     const ShownPicturePtr shown = avi.doc->GetShownPicture();
     ASSERT_EQ(shown->image->width(), kHeight);
+    const std::shared_ptr<const Bitmap> read = avi.doc->GetSourceBitmap();
+    ASSERT_TRUE(read);
     Bitmap turned(kHeight, kWidth, 24);
-    ASSERT_TRUE(TurnAndMirror(*shown->source, 90, false, false, turned));
+    ASSERT_TRUE(TurnAndMirror(*read, 90, false, false, turned));
     for (int32_t y = 0; y < kWidth; ++y)
         for (int32_t x = 0; x < kHeight; ++x)
             for (int c = 0; c < 3; ++c)
                 ASSERT_EQ(Pixel(*shown->image, x, y)[c], 255 - Pixel(turned, x, y)[c]) << x << "," << y;
     // The frame as read is kept apart from the coloured one.
     const Bitmap plain = sample::MakeFrame(kWidth, kHeight, 0, 2);
-    EXPECT_EQ(Pixel(*shown->source, 3, 2), Pixel(plain, 3, 2));
+    EXPECT_EQ(Pixel(*read, 3, 2), Pixel(plain, 3, 2));
 }
 
 TEST_F(ExposureDisplayTest, ANewThresholdMakesANewPictureAndAnUnchangedOneKeepsIt)

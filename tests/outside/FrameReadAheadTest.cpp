@@ -101,6 +101,23 @@ TEST_P(FrameReadAheadTest, AJumpDropsWhatWasReadAheadAndNeverGivesAStaleFrame)
     EXPECT_EQ(Taken(ahead, 6), 6);
 }
 
+// A display made anew asks for the frame it shows once more: the caller
+// reads that one itself, and the frames read ahead are neither dropped nor
+// decoded again.
+TEST_P(FrameReadAheadTest, TheFrameTakenLastAskedForAgainLeavesTheRunAsItWas)
+{
+    CountingDecoders decoders;
+    outside::FrameReadAhead ahead(decoders.Factory(), decoders.Allocator(), 50, 3, GetParam());
+    for (int32_t n = 0; n < 6; ++n)
+        Taken(ahead, n);
+    EXPECT_EQ(Taken(ahead, 5), -1);
+    for (int32_t n = 6; n < 12; ++n)
+        EXPECT_EQ(Taken(ahead, n), n);
+    std::lock_guard lock(decoders.mutex);
+    for (int32_t n = 6; n < 12; ++n)
+        EXPECT_EQ(decoders.decoded.count(n), 1u) << n;
+}
+
 TEST_P(FrameReadAheadTest, AFrameNoWorkerCanDecodeFallsBackToTheCaller)
 {
     CountingDecoders decoders;

@@ -10,6 +10,7 @@
 #include "docview/BNLightDoc.h"
 #include "docview/ExposureColors.h"
 #include "docview/ui/BNLightView.h"
+#include "filedocs/FileCtrlDoc.h"
 #include "platform/app/MessageBoxAnswers.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,8 @@ struct ExposureSession {
         program.Documents().CloseAll();
         QCoreApplication::processEvents();
     }
-    const Bitmap& Source() const { return *doc->GetShownPicture()->source; }
+    // The frame as read: a painted picture made of it does not hold it.
+    Bitmap Source() const { return *dynamic_cast<const CFileCtrlDoc&>(*doc).GetSourceBitmap(); }
     const Bitmap& Shown() const { return *doc->GetShownPicture()->image; }
 };
 

@@ -133,6 +133,19 @@ public:
     virtual void CloseAllDocuments() {}
     virtual void EnableSysMenuClose() {}
 
+    // ---- the X9 cameras' live view and play position ----
+    // [SARN] LIVE_ENABLE and LIVEONDELAY (ms) of the application.
+    virtual bool LiveEnabled() const { return true; }
+    virtual int32_t LiveOnDelayMs() const { return 4000; }
+    // The bar's flag while a document switches its camera's live view.
+    virtual void SetLiveSwitching(bool /*switching*/) {}
+    // A seek reached its position: the main window's playback toolbar and
+    // its note of the current frame follow.
+    virtual void ShowPlayPosition(const BlockFrame& /*position*/) {}
+    // A newer request came in during a seek: the playback toolbar is asked
+    // to come back with it (its message 1540).
+    virtual void RepostPlayPosition(int32_t /*frame*/) {}
+
     // A camera finished its recording sequence: the bar closes the sequence
     // once every camera has (CloseRecordingSequence over its documents).
     virtual void RecordingSequenceEnded(CDevCtlDoc& doc);

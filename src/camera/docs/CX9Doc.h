@@ -68,6 +68,7 @@ public:
     // ---- live view and positions (CX9DocLive.cpp) ----
     // Switches the live view; with wait, waits for count live images (on)
     // through the control's event wait. Nonzero on success.
+    using CDevCtlDoc::SetLive;
     int SetLive(int32_t on, int32_t wait, int32_t count);
     // Moves the camera's play position and waits for the live image of it.
     int SeekWithLive(const BlockFrame& position);

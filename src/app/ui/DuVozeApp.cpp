@@ -88,8 +88,7 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
                                          env_.programFolder.empty() ? GetExeFolder() : env_.programFolder,
                                          DefaultImageFolder())),
       versions_(env_.versions ? env_.versions : &installedVersions_),
-      documents_(env_.documents ? env_.documents : &noDocuments_),
-      cameraBar_(env_.cameraBar ? env_.cameraBar : &dormantBar_)
+      documents_(env_.documents ? env_.documents : &noDocuments_)
 {
     if (env_.programFolder.empty())
         env_.programFolder = GetExeFolder();
@@ -212,7 +211,7 @@ bool CDuVozeApp::InitInstance()
     StartWaveAddins();
     if (!ReadSdkV5Registry() || !ReadSdkV3Registry())
         return false;
-    const std::string v5 = cameraBar_->GetV5SdkVersion();
+    const std::string v5 = CameraBar().GetV5SdkVersion();
     if (!v5.empty() && !IsVersionAtLeast(v5, settings_.sarn.sarnV5CorrespondVer))
         ui::MessageBox(IDS_OLD_SARN_V5_INSTALLED, ui::MB_OK | ui::MB_ICONERROR);
     frame_->ReloadBarState(false);
@@ -284,6 +283,13 @@ int CDuVozeApp::AutoConnectCameras()
 {
     DormantCameraConnect port(*documents_);
     return ::AutoConnectCameras(autoConnectList_, port);
+}
+
+MultiCameraBarPort& CDuVozeApp::CameraBar()
+{
+    if (env_.cameraBar != nullptr)
+        return *env_.cameraBar;
+    return frame_ ? frame_->CameraBarPort() : dormantBar_;
 }
 
 bool CDuVozeApp::CreateMainFrame()

@@ -89,7 +89,9 @@ public:
     // The settings store: the options, the report and video export choices.
     _APP_SETTINGS& OptionStore();
     OpenPort& Documents() { return *documents_; }
-    MultiCameraBarPort& CameraBar() { return *cameraBar_; }
+    // The environment's bar, else the main frame's; a dormant one without
+    // either.
+    MultiCameraBarPort& CameraBar();
     const ui::CommandTable& Commands() const { return commands_; }
     CAppLog* AppLog() const { return appLog_.get(); }
     // The open tests: the layout commands, the test list and the test bars.
@@ -150,7 +152,6 @@ private:
     OpenPort noDocuments_;
     OpenPort* documents_;
     MultiCameraBarPort dormantBar_;
-    MultiCameraBarPort* cameraBar_;
     int imgProtect_ = 0;
     VersionGateResult versionGates_;
     bool startupComplete_ = false;

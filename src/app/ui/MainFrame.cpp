@@ -5,6 +5,9 @@
 #include "app/TestFolders.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrameCommands.h"
+#include "camera/bar/CSarnBar.h"
+#include "camera/bar/SarnBarPort.h"
+#include "camera/bar/ui/SarnBarWindow.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "filedocs/ThumbnailDoc.h"
@@ -54,6 +57,17 @@ constexpr int kStartHidden[] = {CMainFrame::kMultiCameraBar, CMainFrame::kOverEx
                                 CMainFrame::kSubPlaybackBar,   CMainFrame::kMainPlaybackBar,
                                 CMainFrame::kParameterListBar};
 
+// What the multi-camera bar reads of the application.
+class MainFrameBarHost : public SarnBarHost {
+public:
+    explicit MainFrameBarHost(CDuVozeApp& app) : app_(app) {}
+    const AppSettings& Settings() const override { return app_.Settings(); }
+    void CloseAllDocuments() override { app_.OnCloseAll(); }
+
+private:
+    CDuVozeApp& app_;
+};
+
 // An empty bar body, tall enough to see where the bar sits.
 QWidget* BarShell(QWidget* parent)
 {
@@ -67,7 +81,8 @@ QWidget* BarShell(QWidget* parent)
 CMainFrame::CMainFrame(CDuVozeApp& app, const ui::CommandTable& table, std::unique_ptr<DioDriver> dioDriver,
                        const std::string& dioSettingPath)
     : ui::MainFrameBase(app, table, MainMenu120()), theApp_(app), dio_(std::move(dioDriver)),
-      messages_(new ui::MessageQueueTarget(*this, this))
+      sarnBar_(std::make_unique<CSarnBar>(std::make_shared<MainFrameBarHost>(app))),
+      sarnBarPort_(std::make_unique<SarnBarPort>(*sarnBar_)), messages_(new ui::MessageQueueTarget(*this, this))
 {
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowTitle(QStringLiteral("VARIR"));
@@ -83,6 +98,9 @@ CMainFrame::CMainFrame(CDuVozeApp& app, const ui::CommandTable& table, std::uniq
 
 CMainFrame::~CMainFrame()
 {
+    // The bar's window goes before the bar it delivers to.
+    delete Bar(kMultiCameraBar);
+    bars_.erase(kMultiCameraBar);
     diskCheck_.reset();
     if (dio_.IsOpen()) {
         dio_.WriteSignalsOff();
@@ -136,10 +154,11 @@ bool CMainFrame::OnCreate()
     const Qt::DockWidgetAreas topBottom = Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea;
     QDockWidget* mainPlayback = AddDockBar(kMainPlaybackBar, IDS_BAR_PLAYBACK, topBottom);
     QDockWidget* subPlayback = AddDockBar(kSubPlaybackBar, IDS_BAR_SUB_PLAYBACK, topBottom);
-    // The multi-camera bar is never shown: a hidden window holds its place.
-    auto* multiCamera = new QWidget(this); // owned by this window
-    multiCamera->setObjectName(QStringLiteral("Bar%1").arg(kMultiCameraBar));
-    multiCamera->hide();
+    // The multi-camera bar is never shown: its window only receives the
+    // camera controls' messages.
+    SarnBarWindow* multiCamera = SarnBarWindow::Create(this, *sarnBar_, kMultiCameraBar); // owned by this window
+    if (multiCamera == nullptr)
+        return false;
     bars_[kMultiCameraBar] = multiCamera;
     QDockWidget* cameraControl = AddDockBar(kCameraControlBar, IDS_BAR_FOUR_IMAGE_LAYOUT, topBottom);
     QDockWidget* cameraInfo =

@@ -18,6 +18,8 @@
 class QDockWidget;
 class QWidget;
 class CDuVozeApp;
+class CSarnBar;
+class MultiCameraBarPort;
 
 namespace ui {
 class MessageQueueTarget;
@@ -73,6 +75,10 @@ public:
     // null for an unknown id.
     QWidget* Bar(int id) const;
     CVoDuvePacDio& Dio() { return dio_; }
+    // The multi-camera bar, made with the frame; its window exists once the
+    // frame is created.
+    CSarnBar& SarnBar() { return *sarnBar_; }
+    MultiCameraBarPort& CameraBarPort() { return *sarnBarPort_; }
     // The free-space watcher, stopped until a conversion or save starts it.
     CDiskCheck* DiskCheck() const { return diskCheck_.get(); }
     bool ClosePending() const { return closePending_; }
@@ -104,6 +110,8 @@ private:
 
     CDuVozeApp& theApp_;
     CVoDuvePacDio dio_;
+    std::unique_ptr<CSarnBar> sarnBar_;
+    std::unique_ptr<MultiCameraBarPort> sarnBarPort_;
     std::unique_ptr<CDiskCheck> diskCheck_;
     std::map<int, QWidget*> bars_; // children of this window
     ui::MessageQueueTarget* messages_; // child of this window

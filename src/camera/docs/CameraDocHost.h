@@ -142,7 +142,8 @@ public:
     virtual uint32_t LiveOnDelayMs() const { return 4000; }
     virtual bool LiveSwitchOn() const { return true; }
     // The main window's playback buttons, off while a position move runs;
-    // its playback toolbar asked for a position again (message 0x604).
+    // its playback toolbar asked for a position again (message 0x604), as
+    // when a newer request came in during a move or seek.
     virtual void EnablePlaybackButtons(bool /*enable*/) {}
     virtual void RequestPositionAgain(CDevCtlDoc& /*doc*/, const BlockFrame& /*position*/) {}
     // The main window's list of documents waiting for a live redraw.
@@ -158,6 +159,14 @@ public:
     {
         return false;
     }
+    // ---- the X9 cameras' live view and play position ----
+    // [SARN] LIVE_ENABLE of the application (LIVEONDELAY is above).
+    virtual bool LiveEnabled() const { return true; }
+    // The bar's flag while a document switches its camera's live view.
+    virtual void SetLiveSwitching(bool /*switching*/) {}
+    // A seek reached its position: the main window's playback toolbar and
+    // its note of the current frame follow.
+    virtual void ShowPlayPosition(const BlockFrame& /*position*/) {}
 
     // A camera finished its recording sequence: the bar closes the sequence
     // once every camera has (CloseRecordingSequence over its documents).

@@ -52,4 +52,8 @@ public:
     virtual bool IsJcamModel() = 0;
     // A BZ camera whose table mode is G1R4.
     virtual bool IsKind4Model() = 0;
+
+    // ---- the multi-camera bar's lookups by camera node ----
+    // The node number under which the bar knows the camera; -1 for none.
+    virtual int32_t GetNodeNumber() { return -1; }
 };

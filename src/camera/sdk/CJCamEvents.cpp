@@ -1,6 +1,8 @@
 #include "camera/sdk/CJCamEvents.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "foundation/DebugTrace.h"
@@ -23,7 +25,7 @@ const std::vector<JCamEvent>& JCamEventTable()
 {
     using namespace com;
     static const std::vector<JCamEvent> events{
-        {1, {VT_I4}},        {2, {VT_I4}},        {3, {VT_BSTR}},          {4, {VT_BSTR, VT_I4}},
+        {1, {VT_I4}},        {2, {VT_I4}},        {3, {VT_BSTR}},          {4, {VT_BSTR, VT_ARRAY | VT_UI1}},
         {5, {}},             {6, {}},             {7, {VT_BSTR}},          {8, {VT_BSTR}},
         {9, {}},             {10, {VT_I2, VT_BSTR}}, {11, {VT_I4, VT_I4}}, {12, {VT_I4, VT_I4, VT_I4}},
         {13, {VT_I4, VT_BSTR}},
@@ -92,13 +94,16 @@ void CJCamEvents::DisconnectSink()
     source_.reset();
 }
 
-void CJCamEvents::Post(com::DISPID dispid, intptr_t lParam)
+void CJCamEvents::Post(com::DISPID dispid, intptr_t lParam, std::unique_ptr<ui::MessagePayload> payload)
 {
     if (!window_ || !window_->IsAlive())
         return;
     const auto wParam =
         static_cast<uintptr_t>(static_cast<intptr_t>(static_cast<int32_t>(static_cast<uint32_t>(node_) << 16)));
-    window_->PostMessage(kJCamEventBase + static_cast<uint32_t>(dispid), wParam, lParam);
+    if (payload)
+        window_->PostMessage(kJCamEventBase + static_cast<uint32_t>(dispid), wParam, lParam, std::move(payload));
+    else
+        window_->PostMessage(kJCamEventBase + static_cast<uint32_t>(dispid), wParam, lParam);
 }
 
 void CJCamEvents::Handle(com::DISPID dispid, std::span<com::Variant> a)
@@ -122,7 +127,16 @@ void CJCamEvents::Handle(com::DISPID dispid, std::span<com::Variant> a)
         }
         Post(dispid, 0);
         break;
-    case 4: Post(dispid, a[1].I4()); break;
+    case 4: {
+        // The camera reuses its buffer for the next image: the bar gets a
+        // copy of its own, which lParam points into while it is handled.
+        const std::vector<uint8_t>& bytes = a[1].Bytes();
+        auto record = std::make_shared<const std::vector<std::byte>>(
+            reinterpret_cast<const std::byte*>(bytes.data()), reinterpret_cast<const std::byte*>(bytes.data()) + bytes.size());
+        const auto lParam = reinterpret_cast<intptr_t>(record->data());
+        Post(dispid, lParam, ui::MakePayload(std::shared_ptr<const std::vector<std::byte>>(std::move(record))));
+        break;
+    }
     case 5:
         DebugTrace("CJCamEvents::RecEnded\n", 0);
         Post(dispid, 0);

@@ -3,7 +3,8 @@
 // The event sink of an X9 camera's interface object: every event is posted to
 // the multi-camera bar as message 0x85FF + its dispatch id, with the camera's
 // node number in the high word of wParam; a debug text is written for every
-// event but LiveRedraw. ModeChanged also moves the camera document's status
+// event but LiveRedraw, whose live record travels as a copy of its own (a
+// shared, read-only byte vector the payload holds). ModeChanged also moves the camera document's status
 // text to its previous status and stores the new mode. Events after the
 // window is gone are logged and dropped.
 
@@ -52,7 +53,7 @@ public:
 
 private:
     void Handle(com::DISPID dispid, std::span<com::Variant> args);
-    void Post(com::DISPID dispid, intptr_t lParam);
+    void Post(com::DISPID dispid, intptr_t lParam, std::unique_ptr<ui::MessagePayload> payload = nullptr);
 
     uint32_t cookie_ = 0;
     std::weak_ptr<com::IDispatch> source_;

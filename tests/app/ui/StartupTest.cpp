@@ -10,6 +10,7 @@
 #include "app/Menu120CommandIds.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
+#include "camera/bar/CSarnBar.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/StatusPanes.h"
@@ -202,6 +203,13 @@ TEST(Startup, MainWindowWithMenusStatusPanesAndBars)
     }
     ASSERT_NE(frame->Bar(CMainFrame::kMultiCameraBar), nullptr);
     EXPECT_FALSE(frame->Bar(CMainFrame::kMultiCameraBar)->isVisible());
+    // The multi-camera bar is made with the frame; its hidden window is the
+    // one its controls report to, and the close deletes them.
+    CSarnBar& sarnBar = frame->SarnBar();
+    ASSERT_NE(sarnBar.Window(), nullptr);
+    EXPECT_TRUE(sarnBar.Window()->IsAlive());
+    ASSERT_NE(sarnBar.GetV5Control(), nullptr);
+    ASSERT_NE(sarnBar.GetV7Control(), nullptr);
     auto* paramList = qobject_cast<QDockWidget*>(frame->Bar(CMainFrame::kParameterListBar));
     ASSERT_NE(paramList, nullptr);
     EXPECT_TRUE(paramList->isFloating());
@@ -213,7 +221,12 @@ TEST(Startup, MainWindowWithMenusStatusPanesAndBars)
     const std::string log = TempDir::read(program.dir / (program.name + "Info.log"));
     EXPECT_EQ(log.rfind("// VARIR 64bit AP LOG\n", 0), 0u);
     EXPECT_NE(log.find("\n// NIC Information\n(unused), test0, "), std::string::npos) << log;
+    sarnBar.CreateJCamManager();
     frame->close();
+    EXPECT_EQ(sarnBar.GetV5Control(), nullptr);
+    EXPECT_EQ(sarnBar.GetV6Control(), nullptr);
+    EXPECT_EQ(sarnBar.GetV7Control(), nullptr);
+    EXPECT_EQ(sarnBar.GetJCamManager(), nullptr);
     app.ExitInstance();
 }
 

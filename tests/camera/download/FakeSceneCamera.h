@@ -54,4 +54,8 @@ struct FakeSceneCamera : SceneCamera {
     bool IsPzModel() override { return family == "pz"; }
     bool IsJcamModel() override { return family == "jcam"; }
     bool IsKind4Model() override { return kind4; }
+
+    // ---- the multi-camera bar's lookups ----
+    int32_t node = -1;
+    int32_t GetNodeNumber() override { return node; }
 };

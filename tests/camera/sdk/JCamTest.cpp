@@ -71,7 +71,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         JCamEventRow{"Connected", 1, {com::Variant(int32_t{7})}, 7},
         JCamEventRow{"Disconnected", 2, {com::Variant(int32_t{-1})}, -1},
-        JCamEventRow{"LiveRedraw", 4, {com::Variant("dropped"), com::Variant(int32_t{4})}, 4},
         JCamEventRow{"RecEnded", 5, {}, 0}, JCamEventRow{"RecStarted", 6, {}, 0},
         JCamEventRow{"SaveStartedNumber", 7, {com::Variant("123456")}, 123456},
         JCamEventRow{"SaveStartedNotANumber", 7, {com::Variant("size?")}, 0},
@@ -96,6 +95,20 @@ TEST_F(JCamTest, ModeChangedMovesTheDocumentsStatus)
     bar->Close();
     install.cameras[0]->events.Fire(3, {com::Variant("Gone")});
     EXPECT_EQ(documents[0]->status, "Recording");
+}
+
+TEST_F(JCamTest, LiveRedrawHandsTheBarACopyOfTheRecord)
+{
+    ConnectNodes({6});
+    std::vector<uint8_t> record(100, 7);
+    install.cameras[0]->events.Fire(4, {com::Variant("live"), com::Variant(record)});
+    // The camera's buffer is free again at once: the posted bytes are the
+    // sink's own.
+    const auto posted = bar->Messages();
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].msg, 0x8603u);
+    EXPECT_EQ(posted[0].wParam, uintptr_t{6} << 16);
+    EXPECT_EQ(posted[0].imageBytes, 100u) << "lParam points at the payload's bytes";
 }
 
 TEST_F(JCamTest, ConnectSetsUpEachCameraAndNodesMapInNodeOrder)

@@ -1,0 +1,305 @@
+#pragma once
+
+// The multi-camera bar: a hidden window that owns the camera controls of
+// every family, keeps which document and frame stand for each camera node,
+// and turns every camera event into work for them. It creates the fifth-,
+// sixth- and seventh-generation controls and registers its event messages
+// with their managers when it is made; its window (a message target) gets
+// the notifications of every control once CreateBarWindow has run. Messages
+// arrive on the user-interface thread; only the controls' sinks post from
+// their own threads, and what they hand over travels as owned payloads.
+//
+// Split by concern: CSarnBar.cpp (construction, window, controls and the
+// private messages), CSarnBarState.cpp (state queries, bookkeeping, timers,
+// countdown, segment-change retries), CSarnBarRelay.cpp (node maps and the
+// event relay), CSarnBarScenes.cpp (download-list lookups),
+// CSarnBarV3List.cpp (the third-generation camera list file).
+
+#include "camera/bar/CFanPauseTh.h"
+#include "camera/bar/CTHubConnectInfo.h"
+#include "camera/bar/SarnBarHost.h"
+#include "camera/bar/SarnBarTables.h"
+#include "camera/download/ContDownloadParam.h"
+#include "camera/download/SceneList.h"
+#include "camera/sdk/CJCamifManage.h"
+#include "camera/sdk/CSarnCtl.h"
+#include "camera/sdk/CSarnV7Ctl.h"
+#include "camera/sdk/SarnUnitCtl.h"
+#include "camera/sdk/WaitContext.h"
+#include "camparam/VeltranoKtTbl.h"
+#include "platform/app/MessageTarget.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDevCtlDoc;
+class CX9Doc;
+namespace camsdk {
+class V3ControlSink;
+}
+
+// The document and frame window that stand for one camera node; neither is
+// owned.
+struct CameraNodeEntry {
+    CDevCtlDoc* Document = nullptr;
+    ui::MessageTarget* FrameWindow = nullptr;
+};
+using CameraNodeMap = std::map<int32_t, CameraNodeEntry>;
+
+// One family's connection state: the node count its control reports (the
+// connected cameras), the nodes still to report "connected" (-1: not yet
+// taken from the control) and "disconnected", and whether it is ready.
+struct FamilyState {
+    int32_t Nodes = 0;
+    int32_t ToConnect = -1;
+    int32_t ToDisconnect = 0;
+    bool Ready = false;
+};
+
+// A pair that is either (0, -1), "the whole recording", or ordered.
+struct IntRange {
+    int32_t low = 0;
+    int32_t high = -1;
+    bool IsValid() const { return (low == 0 && high == -1) || high >= low; }
+    // Widens this range by other; false only when both are invalid.
+    bool Union(const IntRange& other);
+};
+struct DoubleRange {
+    double low = 0.0;
+    double high = -1.0;
+    bool IsValid() const;
+    bool Union(const DoubleRange& other);
+};
+
+// Segment-change retries: up to count attempts, waiting delayMs after each
+// failed one (the last too) through the modal waiter, never blocking in a
+// sleep. accept judges an attempt's result; the accepted result, else 0.
+int32_t RetrySegmentChange(int32_t count, uint32_t delayMs, const camsdk::WaitContext& wait,
+                           const std::function<int32_t()>& attempt, bool exactlyOne);
+
+class CSarnBar : public ui::MessageHandler {
+public:
+    using WaitContext = camsdk::WaitContext;
+    using CameraFamily = camerabar::CameraFamily;
+    using SdkEvent = camerabar::SdkEvent;
+    using enum camerabar::CameraFamily;
+
+    explicit CSarnBar(std::shared_ptr<SarnBarHost> host = std::make_shared<SarnBarHost>(),
+                      WaitContext wait = camsdk::DefaultWaitContext());
+    ~CSarnBar() override;
+    CSarnBar(const CSarnBar&) = delete;
+    CSarnBar& operator=(const CSarnBar&) = delete;
+
+    // ---- window and controls (CSarnBar.cpp) ----
+    // Binds the third-generation control (when one is installed) and makes
+    // window the receiver of every control's notifications; -1 without a
+    // window.
+    int CreateBarWindow(std::shared_ptr<ui::MessageTarget> window);
+    const std::shared_ptr<ui::MessageTarget>& Window() const { return window_; }
+    // Each deletes its control when there is one.
+    void DeleteV5Control();
+    void DeleteV6Control();
+    void DeleteV7Control();
+    void DeleteExtraControl();
+    // The installed SDK components' version texts; empty without a control.
+    std::string GetV5SdkVersionText() const;
+    std::string GetV6SdkVersionText() const;
+    std::string GetV7SdkVersionText() const;
+    std::string GetV3ControlVersionText();
+
+    camsdk::CSarnCtl& GetV3Control() { return V3Control; }
+    camsdk::CSarnV5Ctl* GetV5Control() const { return V5Control.get(); }
+    camsdk::CSarnV6Ctl* GetV6Control() const { return V6Control.get(); }
+    camsdk::CSarnV7Ctl* GetV7Control() const { return V7Control.get(); }
+    camsdk::CJCamifManage* GetJCamManager() const { return JCamManager.get(); }
+    // Creates the X9 family's control, which the bar then owns; the one
+    // there stays.
+    camsdk::CJCamifManage& CreateJCamManager();
+
+    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+    bool OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
+                          std::unique_ptr<ui::MessagePayload>& payload) override;
+
+    // ---- state (CSarnBarState.cpp) ----
+    int32_t IsAnyCameraConnected() const;
+    int32_t HasCamerasKind18() const { return Families[kFamilyV3].Nodes > 0 ? 1 : 0; }
+    int32_t HasCamerasKind9() const { return Families[kFamilyV5].Nodes > 0 ? 1 : 0; }
+    int32_t HasCamerasKind13() const { return Families[kFamilyV6].Nodes > 0 ? 1 : 0; }
+    int32_t HasCamerasKind15to17() const { return Families[kFamilyV7].Nodes > 0 ? 1 : 0; }
+    // A family's connection state, kept by its connection messages.
+    FamilyState& Family(CameraFamily family) { return Families.at(family); }
+    const FamilyState& Family(CameraFamily family) const { return Families.at(family); }
+    int32_t IsOneShotControl() const { return OneShotControl; }
+    int32_t IsSequenceStepRunning() const;
+    int32_t GetSequenceStep() const { return SequenceStep; }
+    // 1 when one-shot control is allowed, and then on.
+    int32_t StartOneShotControl();
+    int32_t IsContSaving() const { return DownloadList.IsSaving(); }
+    int32_t IsSingleDownload() const { return SingleDownload; }
+    void SetSingleDownload(int32_t single) { SingleDownload = single; }
+    CDevCtlDoc* GetSingleDownloadDoc() const { return SingleDownloadDoc; }
+    void SetSingleDownloadDoc(CDevCtlDoc* doc) { SingleDownloadDoc = doc; }
+    CDevCtlDoc* GetDownloadDoc() const { return DownloadDoc; }
+    void SetDownloadDoc(CDevCtlDoc* doc) { DownloadDoc = doc; }
+    void CancelDownload() { DownloadCancel = 1; }
+    int32_t IsDownloadCancelled() const { return DownloadCancel; }
+    std::string& GetSaveBaseName() { return SaveBaseName; }
+    std::string& GetSaveExtension() { return SaveExtension; }
+    // Positions the bar's list has are assigned, further ones appended,
+    // its extra ones kept; then the output names are made unique.
+    void AssignSceneList(const SceneList& scenes);
+    const SceneList& GetSceneList() const { return SceneListAuto; }
+    ContDownloadParam& GetDownloadList() { return DownloadList; }
+    ContDownloadParam& GetAutoDownloadList() { return AutoDownloadList; }
+    CTHubConnectInfo& GetHubConnectInfo() { return HubConnectInfo; }
+
+    // The countdown: replaces a running one; each tick posts message to the
+    // bar's window.
+    void StartCountdown(int32_t count, uint32_t message, uint32_t intervalMs = 1000);
+    // The running countdown's count left; 0 without one.
+    virtual int32_t GetCountdownRemaining() const;
+
+    // Timer 114 paces the live refresh of the SDK cameras.
+    static constexpr uint32_t kLiveTimer = 114;
+    void StartLiveTimer();
+    void PauseTimer114();
+    void ResumeTimer114();
+    void StopTimer114();
+    uint32_t GetLiveTimerInterval() const { return LiveTimerInterval; }
+    uint32_t GetLiveTimerPausedAt() const { return LiveTimerPausedAt; }
+
+    // Segment-change retries with the application's count and delay.
+    int32_t RetryChangeSegment(const std::function<int32_t()>& change);
+    int32_t RetryChangeOtherSegment(const std::function<int32_t()>& change);
+
+    int32_t SetV3Param1037(int32_t value, int16_t node);
+    int32_t RunV3Command166();
+    int32_t IsLongCommandRunning() const { return LongCommandRunning; }
+    // Makes the third-generation control ready for a connection; 1 when it
+    // reset it.
+    int32_t PrepareV3Control();
+    // Waits for the SDK controls' events after a setting to all cameras; the
+    // result of the last wait made, 1 without one.
+    int32_t WaitAllControlEvents();
+    void PostMsg8010();
+
+    // ---- node maps and relay (CSarnBarRelay.cpp) ----
+    // Files doc and frame under the node of the family (a second entry for
+    // the node replaces the first) and removes them.
+    void SetNodeEntry(CameraFamily family, int32_t node, CDevCtlDoc* doc, ui::MessageTarget* frame);
+    void RemoveNodeEntry(CameraFamily family, int32_t node);
+    const CameraNodeMap& NodeMap(CameraFamily family) const;
+    CDevCtlDoc* FindDocKind18(int32_t node) const { return DocOf(V3NodeMap, node); }
+    CDevCtlDoc* FindDocKind9(int32_t node) const { return DocOf(V5NodeMap, node); }
+    CDevCtlDoc* FindDocKind13(int32_t node) const { return DocOf(V6NodeMap, node); }
+    CDevCtlDoc* FindDocKind15to17(int32_t node) const { return DocOf(V7NodeMap, node); }
+    CDevCtlDoc* FindDocKind8(int32_t node) const { return DocOf(JCamNodeMap, node); }
+    ui::MessageTarget* FindFrameKind18(int32_t node) const { return FrameOf(V3NodeMap, node); }
+    ui::MessageTarget* FindFrameKind9(int32_t node) const { return FrameOf(V5NodeMap, node); }
+    ui::MessageTarget* FindFrameKind13(int32_t node) const { return FrameOf(V6NodeMap, node); }
+    ui::MessageTarget* FindFrameKind15to17(int32_t node) const { return FrameOf(V7NodeMap, node); }
+    ui::MessageTarget* FindFrameKind8(int32_t node) const { return FrameOf(JCamNodeMap, node); }
+    // Families 0, 1, 2 and 4; any other gives null.
+    CDevCtlDoc* FindDocByFamily(int32_t family, int32_t node) const;
+    ui::MessageTarget* FindFrameByFamily(int32_t family, int32_t node) const;
+    // The first document of that name: V3, SDK v5, SDK v6, X9, SDK v7.
+    CDevCtlDoc* FindDocByName(const std::string& name) const;
+    void RegisterV5EventTable();
+    void RegisterV6EventTable();
+    void RegisterV7EventTable();
+    void SetFamilyTableValue(int32_t family, int32_t node, int32_t value);
+    const std::map<int32_t, int32_t>& FamilyTable(int32_t family) const { return FamilyTables.at(family); }
+    void ClearFamilyTables();
+    // 71 for a key the table does not hold.
+    int32_t GetSegmentStatus(int32_t key) const;
+    // Switches the live view of every X9 document.
+    void SetLiveOnJCamDocs(int32_t on);
+    // Set while a document switches its camera's live view.
+    void SetLiveSwitching(bool switching) { LiveSwitching = switching; }
+    bool IsLiveSwitching() const { return LiveSwitching; }
+
+    // ---- download-list lookups (CSarnBarScenes.cpp) ----
+    int32_t FindSceneIndex(const SceneCamera* doc, int32_t segment) const;
+    SceneParam* FindKtScene(int32_t node, int32_t segment);
+    SceneParam* FindBzScene(int32_t node, int32_t segment);
+    SceneParam* FindPzScene(int32_t node, int32_t segment);
+    SceneParam* FindDAzeScene(int32_t node, int32_t segment);
+    SceneParam* FindJCamScene(int32_t node, int32_t segment);
+    SceneCamera* FindBzSceneDoc(int32_t node, int32_t segment);
+    SceneCamera* FindPzSceneDoc(int32_t node, int32_t segment);
+    // Clears the check of the document's first scene; 0 when it has none.
+    int32_t UncheckFirstSceneOfDoc(const SceneCamera* doc);
+    // 0 (after telling the user) when the kept download range cannot serve
+    // the recording; 1 otherwise.
+    int32_t CheckDownloadRangeOption(CDevCtlDoc& doc, const SceneParam& scene, bool byTrigger);
+
+    // ---- the third-generation camera list file (CSarnBarV3List.cpp) ----
+    // Writes one line per kt-series entry to the file the registry names;
+    // true when at least one line was written.
+    bool WriteV3CameraList(const CVeltranoKtTbl& table);
+    const std::vector<CVeltranoKttblParam>& GetV3ListEntries() const { return V3ListEntries; }
+
+private:
+    static CDevCtlDoc* DocOf(const CameraNodeMap& map, int32_t node);
+    static ui::MessageTarget* FrameOf(const CameraNodeMap& map, int32_t node);
+    CameraNodeMap& MapOf(CameraFamily family);
+    void BuildSegmentStatusTable();
+    void BindV3Control();
+    // The relay: the payload is held from here to the end of the handler.
+    // False for a message that is not a camera event.
+    bool Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::unique_ptr<ui::MessagePayload> payload);
+    void OnSdkEvent(const SdkEvent& event, uint16_t node, uint16_t detail, intptr_t lParam);
+    void OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::MessagePayload* payload);
+    camsdk::CStoreCamCtl* SdkControl(CameraFamily family) const;
+    template <class Pred>
+    SceneParam* FindLastScene(int32_t node, int32_t segment, Pred&& familyTest);
+
+    std::shared_ptr<SarnBarHost> host_;
+    WaitContext wait_;
+    std::shared_ptr<ui::MessageTarget> window_;
+
+    // Controls: the third generation's is hosted in the window, the others
+    // are owned and deleted by the main frame's close.
+    camsdk::CSarnCtl V3Control;
+    std::shared_ptr<com::IUnknown> v3Object_;
+    std::shared_ptr<camsdk::V3ControlSink> v3Sink_;
+    uint32_t v3SinkCookie_ = 0;
+    std::unique_ptr<camsdk::CSarnV5Ctl> V5Control;
+    std::unique_ptr<camsdk::CSarnV6Ctl> V6Control;
+    std::unique_ptr<camsdk::CSarnV7Ctl> V7Control;
+    std::unique_ptr<camsdk::CJCamifManage> JCamManager;
+
+    std::array<FamilyState, 5> Families{{{}, {}, {.ToDisconnect = -1}, {}, {.ToDisconnect = -1}}};
+    int32_t OneShotControl = 0;
+    int32_t SequenceStep = -1;
+    std::unique_ptr<CFanPauseTh> CountdownThread;
+    int32_t LongCommandRunning = 0;
+    int32_t DownloadCancel = 0;
+    CDevCtlDoc* SingleDownloadDoc = nullptr;
+    int32_t SingleDownload = 0;
+    CDevCtlDoc* DownloadDoc = nullptr;
+    std::string SaveBaseName;
+    std::string SaveExtension;
+    // The automatic downloads' list and that of the running multi-camera save.
+    ContDownloadParam AutoDownloadList{std::string(), 1};
+    ContDownloadParam DownloadList{std::string(), 1};
+    SceneList SceneListAuto;
+    CTHubConnectInfo HubConnectInfo;
+    uint32_t LiveTimerInterval = 0;
+    uint32_t LiveTimerPausedAt = 0;
+    bool LiveSwitching = false;
+
+    CameraNodeMap V3NodeMap;
+    CameraNodeMap V5NodeMap;
+    CameraNodeMap V6NodeMap;
+    CameraNodeMap JCamNodeMap;
+    CameraNodeMap V7NodeMap;
+    std::array<std::map<int32_t, int32_t>, 5> FamilyTables;
+    std::map<int32_t, int32_t> SegmentStatusCodes;
+    std::vector<CVeltranoKttblParam> V3ListEntries;
+};

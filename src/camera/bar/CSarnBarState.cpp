@@ -1,0 +1,198 @@
+#include "camera/bar/CSarnBar.h"
+
+#include "platform/com/ComException.h"
+
+#include <cmath>
+
+using namespace camerabar;
+
+bool IntRange::Union(const IntRange& other)
+{
+    if (!IsValid()) {
+        if (!other.IsValid())
+            return false;
+        *this = other;
+        return true;
+    }
+    if (other.IsValid()) {
+        low = std::min(low, other.low);
+        high = std::max(high, other.high);
+    }
+    return true;
+}
+
+bool DoubleRange::IsValid() const
+{
+    if (std::isnan(low) || std::isnan(high))
+        return false;
+    return (low == 0.0 && high == -1.0) || high >= low;
+}
+
+bool DoubleRange::Union(const DoubleRange& other)
+{
+    if (!IsValid()) {
+        if (!other.IsValid())
+            return false;
+        *this = other;
+        return true;
+    }
+    if (other.IsValid()) {
+        low = std::min(low, other.low);
+        high = std::max(high, other.high);
+    }
+    return true;
+}
+
+int32_t RetrySegmentChange(int32_t count, uint32_t delayMs, const camsdk::WaitContext& wait,
+                           const std::function<int32_t()>& attempt, bool exactlyOne)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t result = attempt();
+        if (exactlyOne ? result == 1 : result != 0)
+            return result;
+        // The camera needs time to let its segment go; the wait keeps the
+        // interface answering meanwhile.
+        wait.wait([] { return false; }, delayMs);
+    }
+    return 0;
+}
+
+int32_t CSarnBar::IsAnyCameraConnected() const
+{
+    // The V3 and SDK v5 counts are tested for positive, the others for
+    // non-zero, as the connection handlers leave them.
+    return Families[kFamilyV3].Nodes > 0 || Families[kFamilyV5].Nodes > 0 || Families[kFamilyJCam].Nodes != 0 ||
+                   Families[kFamilyV6].Nodes != 0 || Families[kFamilyV7].Nodes != 0
+               ? 1
+               : 0;
+}
+
+int32_t CSarnBar::IsSequenceStepRunning() const
+{
+    return host_->IsOneShotRunning() && SequenceStep >= 1 && SequenceStep <= 4 ? 1 : 0;
+}
+
+int32_t CSarnBar::StartOneShotControl()
+{
+    if (host_->Settings().zevedUduv.enable == 0)
+        return 0;
+    host_->SetOneShotRunning(true);
+    OneShotControl = 1;
+    return 1;
+}
+
+void CSarnBar::AssignSceneList(const SceneList& scenes)
+{
+    for (size_t i = 0; i < scenes.size(); ++i) {
+        if (i < SceneListAuto.size())
+            SceneListAuto[i] = scenes[i];
+        else
+            SceneListAuto.Add(scenes[i]);
+    }
+    SceneListAuto.MakeOutputNamesUnique();
+}
+
+void CSarnBar::StartCountdown(int32_t count, uint32_t message, uint32_t intervalMs)
+{
+    CountdownThread.reset();
+    CountdownThread = std::make_unique<CFanPauseTh>(0, count, message, window_, intervalMs);
+    CountdownThread->Start();
+}
+
+int32_t CSarnBar::GetCountdownRemaining() const
+{
+    return CountdownThread ? CountdownThread->Remaining() : 0;
+}
+
+void CSarnBar::StartLiveTimer()
+{
+    if (Families[kFamilyV5].Nodes == 0 && Families[kFamilyV6].Nodes == 0 && Families[kFamilyV7].Nodes == 0)
+        return;
+    LiveTimerInterval = static_cast<uint32_t>(host_->Settings().program.appLivePolingTimer);
+    LiveTimerPausedAt = 0;
+    host_->SetTimer(kLiveTimer, LiveTimerInterval);
+}
+
+void CSarnBar::PauseTimer114()
+{
+    LiveTimerPausedAt = wait_.now();
+    host_->KillTimer(kLiveTimer);
+}
+
+void CSarnBar::ResumeTimer114()
+{
+    if (LiveTimerPausedAt == 0)
+        return;
+    // The refresh's own time comes off the next wait, so ticks stay a fixed
+    // interval apart.
+    const uint32_t elapsed = wait_.now() - LiveTimerPausedAt;
+    host_->SetTimer(kLiveTimer, elapsed > LiveTimerInterval ? 1 : LiveTimerInterval - elapsed);
+    LiveTimerPausedAt = 0;
+}
+
+void CSarnBar::StopTimer114()
+{
+    LiveTimerPausedAt = 0;
+    host_->KillTimer(kLiveTimer);
+}
+
+int32_t CSarnBar::RetryChangeSegment(const std::function<int32_t()>& change)
+{
+    const AppSettings::Program& program = host_->Settings().program;
+    return RetrySegmentChange(program.chgSegRetry, static_cast<uint32_t>(program.chgSegDelay), wait_, change, true);
+}
+
+int32_t CSarnBar::RetryChangeOtherSegment(const std::function<int32_t()>& change)
+{
+    const AppSettings::Program& program = host_->Settings().program;
+    return RetrySegmentChange(program.chgSegRetry, static_cast<uint32_t>(program.chgSegDelay), wait_, change, false);
+}
+
+int32_t CSarnBar::SetV3Param1037(int32_t value, int16_t node)
+{
+    return V3Control.SetLong(node, 1037, value);
+}
+
+int32_t CSarnBar::RunV3Command166()
+{
+    LongCommandRunning = 1;
+    const int32_t result = V3Control.RunCmd166(0);
+    LongCommandRunning = 0;
+    return result;
+}
+
+int32_t CSarnBar::PrepareV3Control()
+{
+    if (V3Control.GetNodeCount() != 0)
+        V3Control.CallMethod122();
+    FamilyState& v3 = Families[kFamilyV3];
+    if (V3NodeMap.empty()) {
+        // A family without documents is ready at once.
+        v3.Ready = true;
+        return 0;
+    }
+    if (V3Control.GetPropLong11() > 0)
+        return 0;
+    V3Control.PutPropBool178Guarded(0);
+    v3.ToConnect = -1;
+    V3Control.CallMethod133(static_cast<int16_t>(host_->Settings().option.connectKtType));
+    return 1;
+}
+
+int32_t CSarnBar::WaitAllControlEvents()
+{
+    int32_t result = 1;
+    if (Families[kFamilyV5].Nodes > 0)
+        result = V5Control ? V5Control->WaitEventSet() : 1;
+    if (Families[kFamilyV6].Nodes > 0 && V6Control)
+        result = V6Control->WaitEventSet();
+    if (Families[kFamilyV7].Nodes > 0 && V7Control)
+        return V7Control->WaitEventSet();
+    return result;
+}
+
+void CSarnBar::PostMsg8010()
+{
+    if (window_)
+        window_->PostMessage(kMsgNoOp8010, 0, 0);
+}

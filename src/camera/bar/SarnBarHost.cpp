@@ -1,0 +1,7 @@
+#include "camera/bar/SarnBarHost.h"
+
+const AppSettings& SarnBarHost::Settings() const
+{
+    static const AppSettings defaults;
+    return defaults;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// What the multi-camera bar reaches outside itself: the application's
+// settings and run flags, its documents and the bar window's timers. Each
+// operation answers as a program without them would (default settings,
+// nothing open, no timers), so a bar made in a test behaves sensibly.
+
+#include "app/AppSettings.h"
+
+#include <cstdint>
+#include <string>
+
+class SarnBarHost {
+public:
+    virtual ~SarnBarHost() = default;
+
+    virtual const AppSettings& Settings() const;
+    // The application's one-shot run flag.
+    virtual bool IsOneShotRunning() const { return oneShotRunning_; }
+    virtual void SetOneShotRunning(bool running) { oneShotRunning_ = running; }
+    // The base name the next multi-camera save offers.
+    virtual void StoreLastBaseName(const std::string& /*name*/) {}
+    // The application's close of every open document.
+    virtual void CloseAllDocuments() {}
+    // The bar window's timers by id.
+    virtual void SetTimer(uint32_t /*id*/, uint32_t /*ms*/) {}
+    virtual void KillTimer(uint32_t /*id*/) {}
+
+private:
+    bool oneShotRunning_ = false;
+};

@@ -1,0 +1,21 @@
+#include "camera/bar/SarnBarPort.h"
+
+#include "camera/bar/CSarnBar.h"
+
+std::string SarnBarPort::GetV5SdkVersion() const
+{
+    return bar_.GetV5SdkVersionText();
+}
+
+bool SarnBarPort::IsContinuousSaving() const
+{
+    return bar_.IsContSaving() != 0;
+}
+
+void SarnBarPort::DeleteControls()
+{
+    bar_.DeleteV5Control();
+    bar_.DeleteV6Control();
+    bar_.DeleteV7Control();
+    bar_.DeleteExtraControl();
+}

@@ -1,0 +1,161 @@
+#pragma once
+
+// The camera document of the X9 family: one camera of the multi-camera
+// bar's shared X9 control, addressed by the document's node number. The
+// document never owns the control; without one every camera operation
+// answers 0 and nothing is sent. Live records come from the bar's
+// live-redraw handler as copies the document keeps; the shown picture is
+// built from the latest one. Everything runs on the user-interface thread;
+// the control's completion waits let messages through, so a seek that
+// arrives during another only records its frame (the newest wins).
+//
+// Split by concern: CX9Doc.cpp (binding, commands, fixed answers),
+// CX9DocLive.cpp (live view, seeks and the live picture), CX9DocFamily.cpp
+// (the family operations with neutral answers).
+
+#include "camera/docs/CDevCtlDoc.h"
+#include "camera/sdk/CJCamEvents.h"
+#include "camera/sdk/CJCamifManage.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class CX9Doc : public CDevCtlDoc, public camsdk::JCamDocument {
+public:
+    static constexpr const char* kClassName = "CX9Doc";
+    // The bytes of one live record and where its fields lie.
+    static constexpr size_t kLiveRecordSize = 892160;
+    static constexpr size_t kLiveWidthOffset = 24;
+    static constexpr size_t kLiveHeightOffset = 26;
+    static constexpr size_t kLiveFrameOffset = 56;
+    static constexpr size_t kLivePixelOffset = 96;
+    // The live-redraw event the live waits count.
+    static constexpr int32_t kLiveRedrawEvent = 1900;
+
+    CX9Doc();
+    ~CX9Doc() override;
+
+    // ---- binding ----
+    // The bar's X9 control; not owned, null until the bar registers the
+    // document and again before the application closes documents.
+    void SetControl(camsdk::CJCamifManage* control) { control_ = control; }
+    camsdk::CJCamifManage* Control() const { return control_; }
+    bool IsConnected() const override;
+    // Writes the inverse of flag into the control's node value; returns it.
+    int32_t SetNodeEnabled(int32_t flag);
+    void InterruptControlWait();
+
+    // ---- the sink's view of the document ----
+    int16_t NodeNumber() const override { return static_cast<int16_t>(GetNodeNumber()); }
+    std::string GetStatusText() const override { return CDevCtlDoc::GetStatusText(); }
+    void SetStatusText(const std::string& text) override { CDevCtlDoc::SetStatusText(text); }
+    void SetPrevStatusText(const std::string& text) override { prevStatus_ = text; }
+    const std::string& GetPrevStatusText() const { return prevStatus_; }
+
+    // ---- commands: each answers the control's result ----
+    int CameraCommand1() override;
+    int CameraCommand2() override;
+    int CameraCommand3() override;
+    // Commands 4 and 5 run the same camera command.
+    int CameraCommand4();
+    int CameraCommand5() override;
+    int CameraCommand6() override;
+    void SetCommandTimeout(uint32_t timeoutMs) override;
+
+    // ---- live view and positions (CX9DocLive.cpp) ----
+    // Switches the live view; with wait, waits for count live images (on)
+    // through the control's event wait. Nonzero on success.
+    using CDevCtlDoc::SetLive;
+    int SetLive(int32_t on, int32_t wait, int32_t count);
+    // Moves the camera's play position and waits for the live image of it.
+    int SeekWithLive(const BlockFrame& position);
+    int SeekFrameWithLive(const BlockFrame& position, bool keepLive);
+    void MoveToFrame(const BlockFrame& position);
+    // Refused outside the first and last frames; a call during a seek only
+    // records its frame.
+    win::BOOL SetCurFrame(const BlockFrame& position) override;
+    int32_t GetRequestedFrame() const { return requestedFrame_; }
+    // Camera parameter 3001 (the play position); the last frame is 3998.
+    int SetPlayPosition(const BlockFrame& position) override;
+    BlockFrame GetCurFrame() const override;
+    BlockFrame GetLastFrame() const override;
+
+    // The latest live record: the bar's copy of the camera's.
+    void TakeLiveRecord(std::span<const std::byte> record);
+    const std::vector<uint8_t>& LiveRecord() const { return liveRecord_; }
+    // The live record as the shown picture: R,G,B pixels turned to B,G,R,
+    // coloured, mirrored and turned as the document says.
+    void BuildLiveImage();
+    // In ARM or REC: builds the picture and updates the views; 1 when it did.
+    int RefreshLiveImage();
+
+    // The X9 popup's positions to grey: 3, 4 and 5 (Control..., Detail
+    // Settings..., Download...) while not connected, 5 while not READY or
+    // without play data.
+    void GetDisabledContextItems(std::vector<int>& items);
+
+    // ---- fixed answers ----
+    int GetDocType() const override { return 8; }
+    int GetPlayRateTableType() const override { return 5; }
+    std::string GetInfoText() const override { return {}; }
+    std::string GetStatusDetailText() const override { return {}; }
+    int GetStatusCode() const override { return 0; }
+    int SaveStart() override { return 1; }
+    int SetRecFrameSizeStr(const std::string&) override { return 1; }
+    int UpdateCurFrame(const BlockFrame&) override { return 1; }
+
+    // ---- family operations with neutral answers (CX9DocFamily.cpp) ----
+    int ApplyPlayRate(const std::string& rateText) override;
+    bool IsBurstRecording() override;
+    int RefreshShutterInfo() override;
+    int UpdateShutterTableIndex() override;
+    int RefreshCachedSettings() override;
+    int SetCameraPlayRateText(const std::string& text) override;
+    std::string GetCameraPlayRateText() override;
+    int SwitchSegment(int32_t segment) override;
+    int SendTextCommand(int32_t node, int32_t id, const std::string& text) override;
+    int RefreshPositionCommand() override;
+    int SaveRange(const BlockFrame& start, const BlockFrame& end) override;
+    int Save2() override;
+    int SetParamLong(int32_t id, int32_t value) override;
+    int WaitParamCompletion(int32_t id, uint32_t timeoutMs) override;
+    int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
+    int SetRecFrameRateStr(const std::string& text) override;
+    int SetRecShutterSpeed(const std::string& text) override;
+    int SetRecTrigger(const std::string& text) override;
+    bool IsPlayDataUnavailable() const override;
+    std::string GetRecFrameRateStr() override;
+    std::string GetRecFrameSizeStr() override;
+    std::string GetRecTrigger() override;
+    std::string GetRecShutterSpeed() override;
+    std::string GetPlayShutterSpeed() override;
+    std::string GetPlayFrameRateStr() override;
+    std::string GetPlayFrameSizeStr() override;
+    std::string GetPlayParam3005Text() override;
+    int GetShutterList(std::vector<std::string>& list) override;
+    int GetRecFrameRateList(std::vector<std::string>& list) override;
+    int GetRecFrameSizeList(std::vector<std::string>& list) override;
+    int GetKind3List(std::vector<std::string>& list) override;
+    int GetKind5List(std::vector<std::string>& list) override;
+    double GetFrameRateFactor() override;
+    int32_t GetFrameRateDivisor() override;
+    int32_t GetRecFrameRateValue() override;
+
+private:
+    int16_t Camera() const { return static_cast<int16_t>(GetNodeNumber()); }
+    // 0 without a control, else the control's answer.
+    template <class F>
+    int OnControl(F&& call) const
+    {
+        return control_ != nullptr ? (call(*control_) ? 1 : 0) : 0;
+    }
+
+    camsdk::CJCamifManage* control_ = nullptr;
+    std::vector<uint8_t> liveRecord_;
+    int32_t requestedFrame_ = 0;
+    bool seeking_ = false;
+    std::string prevStatus_;
+};

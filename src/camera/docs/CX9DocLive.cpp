@@ -1,0 +1,193 @@
+#include "camera/docs/CX9Doc.h"
+
+#include "camera/docs/CameraDocHost.h"
+#include "camera/docs/LiveComposition.h"
+#include "formats/Bitmap.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int16_t kPlayPositionParam = 3001;
+constexpr int16_t kLastFrameParam = 3998;
+
+uint16_t Word(const std::vector<uint8_t>& record, size_t offset)
+{
+    uint16_t value = 0;
+    std::memcpy(&value, record.data() + offset, sizeof value);
+    return value;
+}
+
+// The frame number at the start of a parameter text; 0 without one.
+int32_t FrameOfText(const std::string& text)
+{
+    return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+// Sets the flag for the lifetime of the guard.
+class SeekGuard {
+public:
+    explicit SeekGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~SeekGuard() { flag_ = false; }
+    SeekGuard(const SeekGuard&) = delete;
+    SeekGuard& operator=(const SeekGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+int CX9Doc::SetLive(int32_t on, int32_t wait, int32_t count)
+{
+    if (!Host().LiveEnabled() || control_ == nullptr)
+        return 0;
+    const auto limit = static_cast<int32_t>(Host().LiveOnDelayMs());
+    const int16_t camera = Camera();
+    int ok = 1;
+    if (on != 0 && wait != 0)
+        ok = control_->AddEventWait(camera, kLiveRedrawEvent, 0, limit) ? 1 : 0;
+    Host().SetLiveSwitching(true);
+    if (on != 0)
+        control_->RunCommand9(camera);
+    else
+        control_->RunCommand10(camera);
+    Host().SetLiveSwitching(false);
+    if (wait == 0)
+        return ok;
+    if (ok == 0) {
+        // An equal wait was already pending: let it end, and say this one
+        // did not wait.
+        control_->SignalEvent(camera, kLiveRedrawEvent, 0);
+        return 0;
+    }
+    if (on == 0) {
+        control_->SignalEvent(camera, kLiveRedrawEvent, 0);
+        return ok;
+    }
+    control_->RenewEventWait(camera, kLiveRedrawEvent, 0, limit);
+    return control_->WaitEventCount(camera, kLiveRedrawEvent, 0, count) ? 1 : 0;
+}
+
+int CX9Doc::SeekWithLive(const BlockFrame& position)
+{
+    if (!Host().LiveEnabled() || control_ == nullptr)
+        return 0;
+    if (position.frame == GetCurFrame().frame) {
+        SetLive(1, 0, 1);
+        return 1;
+    }
+    const int16_t camera = Camera();
+    SetPlayPosition(position);
+    control_->AddLiveRedrawWait(camera, position.block, position.frame, static_cast<int32_t>(Host().LiveOnDelayMs()));
+    const int r = SetLive(1, 0, 1);
+    Host().SetLiveSwitching(false);
+    if (r == 1)
+        return control_->WaitLiveRedraw(camera, position.block, position.frame, 1) ? 1 : 0;
+    control_->SignalLiveRedraw(camera, position.block, position.frame);
+    return r;
+}
+
+int CX9Doc::SeekFrameWithLive(const BlockFrame& position, bool keepLive)
+{
+    if (!IsReady() || IsPlayDataUnavailable())
+        return 0;
+    if (!Host().LiveEnabled())
+        return SetPlayPosition(position);
+    const int r = SeekWithLive(position);
+    return keepLive ? r : SetLive(0, 0, 1);
+}
+
+void CX9Doc::MoveToFrame(const BlockFrame& position)
+{
+    if (!IsConnected() || seeking_)
+        return;
+    SeekGuard guard(seeking_);
+    SeekFrameWithLive(position, true);
+}
+
+win::BOOL CX9Doc::SetCurFrame(const BlockFrame& position)
+{
+    if (position.frame < GetFirstFrame().frame || position.frame > GetLastFrame().frame)
+        return win::FALSE;
+    requestedFrame_ = position.frame;
+    if (seeking_)
+        return win::FALSE;
+    SeekGuard guard(seeking_);
+    // The camera's completion wait lets messages through: later requests
+    // arrive meanwhile and only move requestedFrame_.
+    const int r = SetPlayPosition(position);
+    if (requestedFrame_ == position.frame)
+        Host().ShowPlayPosition(position);
+    else
+        Host().RequestPositionAgain(*this, BlockFrame{position.block, requestedFrame_});
+    return r != 0 ? win::TRUE : win::FALSE;
+}
+
+int CX9Doc::SetPlayPosition(const BlockFrame& position)
+{
+    if (control_ == nullptr)
+        return 0;
+    return control_->SetParamAndWait(Camera(), kPlayPositionParam, std::to_string(position.frame).c_str()) ? 1 : 0;
+}
+
+BlockFrame CX9Doc::GetCurFrame() const
+{
+    if (control_ == nullptr)
+        return CDevCtlDoc::GetCurFrame();
+    return BlockFrame(0, FrameOfText(control_->GetParam(Camera(), kPlayPositionParam)));
+}
+
+BlockFrame CX9Doc::GetLastFrame() const
+{
+    if (control_ == nullptr)
+        return CDevCtlDoc::GetLastFrame();
+    return BlockFrame(0, FrameOfText(control_->GetParam(Camera(), kLastFrameParam)));
+}
+
+void CX9Doc::TakeLiveRecord(std::span<const std::byte> record)
+{
+    // Exactly one record's bytes: a short one is padded with zeros, a long
+    // one cut.
+    std::fill(liveRecord_.begin(), liveRecord_.end(), 0);
+    std::memcpy(liveRecord_.data(), record.data(), std::min(record.size(), liveRecord_.size()));
+}
+
+void CX9Doc::BuildLiveImage()
+{
+    const int32_t width = Word(liveRecord_, kLiveWidthOffset);
+    const int32_t height = Word(liveRecord_, kLiveHeightOffset);
+    const size_t rowBytes = static_cast<size_t>(width) * 3;
+    // A size the record cannot hold leaves the picture as it was.
+    if (width == 0 || height == 0 || kLivePixelOffset + rowBytes * static_cast<size_t>(height) > liveRecord_.size())
+        return;
+    Bitmap image(width, height, 24);
+    for (int32_t y = 0; y < height; ++y) {
+        const uint8_t* from = liveRecord_.data() + kLivePixelOffset + rowBytes * static_cast<size_t>(y);
+        uint8_t* to = image.row(y);
+        for (int32_t x = 0; x < width; ++x) {
+            to[3 * x] = from[3 * x + 2];
+            to[3 * x + 1] = from[3 * x + 1];
+            to[3 * x + 2] = from[3 * x];
+        }
+    }
+    LiveComposition how;
+    how.rotation = GetRotationAngle();
+    how.flipVertical = flipTopBottom != 0;
+    how.flipHorizontal = flipLeftRight != 0;
+    how.colouring = Host().LiveColouring(GetExposureDisplay());
+    SpiEventInfo markers;
+    if (std::shared_ptr<const Bitmap> composed = ComposeLiveImage(image, camsdk::CLiveData(), how, markers))
+        SetBitmap(std::move(composed));
+}
+
+int CX9Doc::RefreshLiveImage()
+{
+    if (!IsArm() && !IsRec())
+        return 0;
+    BuildLiveImage();
+    Views().UpdateAllViews();
+    return 1;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+// A multi-camera bar whose window is a message queue the test dispatches,
+// on a clock the test owns: every wait of the bar or its controls delivers
+// what the cameras have raised so far to the bar and, when the condition
+// still fails, lets the clock run past the wait's limit.
+
+#include "camera/bar/CSarnBar.h"
+#include "platform/app/MessageQueue.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bartest {
+
+// Records what the bar asks of the application.
+struct RecordingHost : SarnBarHost {
+    AppSettings settings;
+    std::vector<std::string> baseNames;
+    int closeAllCalls = 0;
+    std::vector<std::pair<uint32_t, uint32_t>> timers; // (id, ms); ms 0 = killed
+    const AppSettings& Settings() const override { return settings; }
+    void StoreLastBaseName(const std::string& name) override { baseNames.push_back(name); }
+    void CloseAllDocuments() override { ++closeAllCalls; }
+    void SetTimer(uint32_t id, uint32_t ms) override { timers.emplace_back(id, ms); }
+    void KillTimer(uint32_t id) override { timers.emplace_back(id, 0); }
+};
+
+class BarFixture {
+public:
+    BarFixture()
+    {
+        bar = std::make_unique<CSarnBar>(host, Context());
+        bar->CreateBarWindow(window);
+    }
+    virtual ~BarFixture() = default;
+
+    camsdk::WaitContext Context()
+    {
+        return {[this] { return clock; },
+                [this](const std::function<bool()>& ready, uint32_t timeoutMs) {
+                    for (int round = 0; round < 8 && !ready(); ++round) {
+                        if (beforeDispatch)
+                            beforeDispatch();
+                        Dispatch();
+                    }
+                    waits.push_back(timeoutMs);
+                    if (ready())
+                        return true;
+                    clock += timeoutMs;
+                    return false;
+                }};
+    }
+    // Hands the queued messages to the bar, keeping (message, wParam) of
+    // each; the count delivered.
+    size_t Dispatch()
+    {
+        Forward forward{*this};
+        return window->DispatchTo(forward);
+    }
+    std::vector<std::pair<uint32_t, uintptr_t>> delivered;
+
+private:
+    struct Forward : ui::MessageHandler {
+        BarFixture& fixture;
+        explicit Forward(BarFixture& f) : fixture(f) {}
+        bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override
+        {
+            fixture.delivered.emplace_back(msg, wParam);
+            return fixture.bar->OnMessage(msg, wParam, lParam);
+        }
+        bool OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
+                              std::unique_ptr<ui::MessagePayload>& payload) override
+        {
+            fixture.delivered.emplace_back(msg, wParam);
+            return fixture.bar->OnPayloadMessage(msg, wParam, lParam, payload);
+        }
+    };
+
+public:
+    uint32_t clock = 1000;
+    std::vector<uint32_t> waits;
+    // Runs before each delivery inside a wait (cameras drain their events).
+    std::function<void()> beforeDispatch;
+    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+    std::shared_ptr<ui::MessageQueue> window = std::make_shared<ui::MessageQueue>();
+    std::unique_ptr<CSarnBar> bar;
+};
+
+} // namespace bartest

@@ -2,24 +2,34 @@
 
 #include "platform/com/ComException.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace camerabar;
 
-bool IntRange::Union(const IntRange& other)
+namespace {
+
+// Widens range to take in other; an invalid range takes other whole. False
+// when neither is valid.
+template <class Range>
+bool UnionInto(Range& range, const Range& other)
 {
-    if (!IsValid()) {
+    if (!range.IsValid()) {
         if (!other.IsValid())
             return false;
-        *this = other;
+        range = other;
         return true;
     }
     if (other.IsValid()) {
-        low = std::min(low, other.low);
-        high = std::max(high, other.high);
+        range.low = std::min(range.low, other.low);
+        range.high = std::max(range.high, other.high);
     }
     return true;
 }
+
+} // namespace
+
+bool IntRange::Union(const IntRange& other) { return UnionInto(*this, other); }
 
 bool DoubleRange::IsValid() const
 {
@@ -28,20 +38,7 @@ bool DoubleRange::IsValid() const
     return (low == 0.0 && high == -1.0) || high >= low;
 }
 
-bool DoubleRange::Union(const DoubleRange& other)
-{
-    if (!IsValid()) {
-        if (!other.IsValid())
-            return false;
-        *this = other;
-        return true;
-    }
-    if (other.IsValid()) {
-        low = std::min(low, other.low);
-        high = std::max(high, other.high);
-    }
-    return true;
-}
+bool DoubleRange::Union(const DoubleRange& other) { return UnionInto(*this, other); }
 
 int32_t RetrySegmentChange(int32_t count, uint32_t delayMs, const camsdk::WaitContext& wait,
                            const std::function<int32_t()>& attempt, bool exactlyOne)

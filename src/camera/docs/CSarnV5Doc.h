@@ -790,6 +790,10 @@ public:
     std::string GetPlayParam3046Text() override;
     int32_t GetRecFrameDataSize() override;
     int32_t GetPlayFrameDataSize() override;
+    // The recorded images' values 3512 and 3006 the play-side image
+    // settings read; 0 offline.
+    int32_t GetPlayParam3512Value();
+    int32_t GetPlayParam3006Value();
     // -1 offline or for an empty text.
     int32_t GetPlayParam3019Value() override;
     CCustomLutParam GetCustomLut() override;

@@ -187,7 +187,16 @@ std::string CSarnV5Doc::GetParam2018Or3018Text()
 
 // ---- one-shot commands ----
 
-int CSarnV5Doc::ExecuteParam1537() { return IsConnected() ? SetParamText(1537, "") : 0; }
+int CSarnV5Doc::ExecuteParam1537()
+{
+    if (!IsConnected())
+        return 0;
+    // The live mode's own switch-off comes first (the full-resolution
+    // transfer stops, standard live resumes).
+    if (hooks_.afterToggle != nullptr)
+        (this->*hooks_.afterToggle)(false);
+    return SetParamText(1537, "");
+}
 int CSarnV5Doc::ExecuteParam1562() { return IsConnected() ? SetParamText(1562, "") : 0; }
 int CSarnV5Doc::ResetRecordingParameters() { return IsConnected() ? SetParamText(2103, "") : 0; }
 

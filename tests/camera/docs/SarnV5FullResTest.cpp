@@ -347,6 +347,18 @@ TEST_F(FullRes, LeavingTheModeBringsTheStandardLiveBack)
     EXPECT_TRUE(sim.camera->LiveOn()) << "live was off when the mode began";
 }
 
+TEST_F(FullRes, TheOneShotCommandEndsTheTransferBeforeItIsSent)
+{
+    StartFullRes();
+    ASSERT_TRUE(sim.camera->FullResRunning());
+    EXPECT_EQ(sim.doc.ExecuteParam1537(), 1);
+    EXPECT_FALSE(sim.camera->FullResRunning());
+    const std::vector<std::string>& log = sim.camera->Log();
+    const auto sent = std::find(log.begin(), log.end(), "write 1537=");
+    ASSERT_NE(sent, log.end());
+    EXPECT_NE(std::find(log.begin(), sent, "method 88"), sent) << "the transfer stopped first";
+}
+
 // ---- moves to a recorded position over the standard live images ----
 
 struct Moves : FullRes {

@@ -329,7 +329,8 @@ void CDevCtrlChildFrame::ConnectControls()
             connections_.push_back(
                 connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, id] { OnParamControlChanged(id); }));
     }
-    for (auto [id, onBar] : {std::pair{1370, false}, {1371, true}}) {
+    for (const auto& [boxId, onBar] : {std::pair{1370, false}, {1371, true}}) {
+        const int id = boxId;
         if (QAbstractButton* box = CheckBoxOf(id, onBar))
             connections_.push_back(connect(box, &QAbstractButton::clicked, this, [this, id] { OnLowLightCheck(id); }));
     }

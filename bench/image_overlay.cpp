@@ -5,6 +5,7 @@
 // 1.5 times its own image. OverlayShare times both in every iteration of the
 // same run, so a busy machine slows both alike.
 
+#include "BenchGuiApp.h"
 #include "BenchAgainstImage.h"
 #include "docview/LiveBackParam.h"
 #include "filedocs/ThumbnailRender.h"
@@ -23,17 +24,6 @@
 namespace {
 
 constexpr int kSize = 1024;
-
-void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_image_overlay";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static QGuiApplication app(argc, argv);
-    }
-}
 
 std::shared_ptr<Bitmap> Noise(uint32_t seed)
 {

@@ -7,6 +7,7 @@
 // marks of the points as the measurement publishes them. PictureDigest names
 // the whole picture, so a faster drawing can be shown to draw the same.
 
+#include "BenchGuiApp.h"
 #include "BenchAgainstImage.h"
 #include "docview/LiveBackParam.h"
 #include "filedocs/LayoutMeasurement.h"
@@ -35,17 +36,6 @@ constexpr int kSize = 1024;
 constexpr int kOverlays = 10;
 constexpr int kTracks = 5;
 constexpr int kFrames = 1000;
-
-void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_measure_layers";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static QGuiApplication app(argc, argv);
-    }
-}
 
 class Document : public MeasureDocument {
 public:

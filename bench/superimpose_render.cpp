@@ -4,6 +4,7 @@
 // 1024 x 1024 Motion-JPEG frame through our codec. The render should cost a
 // small part of the decode (goal: under 5 %).
 
+#include "BenchGuiApp.h"
 #include "formats/Bitmap.h"
 #include "formats/JpegCodec.h"
 #include "overlay/SpiItemSet.h"
@@ -20,17 +21,6 @@
 namespace {
 
 constexpr int kSize = 1024;
-
-void EnsureGuiApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_superimpose_render";
-    static char* argv[] = {name, nullptr};
-    if (QGuiApplication::instance() == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static QGuiApplication app(argc, argv);
-    }
-}
 
 void FillTexts(SpiItemSet& set)
 {

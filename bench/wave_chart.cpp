@@ -8,6 +8,7 @@
 //   new model, its detail table built, and drawn): at most 0.2 of it.
 // ChartBuildLod is the table's one-off cost per wave.
 
+#include "BenchGuiApp.h"
 #include "wave/WaveBlock.h"
 #include "wave/WaveChartDrawer.h"
 #include "wave/WaveChartModel.h"
@@ -27,17 +28,6 @@ namespace {
 
 constexpr uint32_t kSamples = 1000000;
 constexpr int kWidth = 1000, kHeight = 400;
-
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_wave_chart";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static QGuiApplication app(argc, argv);
-    }
-}
 
 struct Wave {
     std::vector<uint8_t> bytes;
@@ -81,7 +71,7 @@ wave::WaveChartModel PlottedModel()
 
 void PolylineAnchor(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureGuiApplication();
     QPolygonF line;
     line.reserve(kSamples);
     const double* samples = TheWave().block.Samples();
@@ -101,7 +91,7 @@ BENCHMARK(PolylineAnchor)->Unit(benchmark::kMillisecond);
 
 void ChartFirstPaint(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureGuiApplication();
     const wave::WaveChartModel model = PlottedModel();
     const wave::ChartSnapshot snapshot = model.Snapshot();
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -116,7 +106,7 @@ BENCHMARK(ChartFirstPaint)->Unit(benchmark::kMillisecond);
 
 void ChartFullRender(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureGuiApplication();
     for (auto _ : state) {
         const wave::WaveChartModel model = PlottedModel();
         const QImage image = wave::RenderChart(model.Snapshot(), kWidth, kHeight);
@@ -127,7 +117,7 @@ BENCHMARK(ChartFullRender)->Unit(benchmark::kMillisecond);
 
 void ChartExportFrame(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureGuiApplication();
     wave::WaveChartModel model = PlottedModel();
     double ms = 0;
     for (auto _ : state) {

@@ -14,6 +14,7 @@
 // The plot itself (copying the samples and building the min/max tables) is
 // the wave's one-off cost, PlotOnce/S/N.
 
+#include "BenchGuiApp.h"
 #include "wave/ChartPictureCache.h"
 #include "wave/WaveBlock.h"
 #include "wave/WaveChartDrawer.h"
@@ -35,17 +36,6 @@ namespace {
 
 constexpr int kWidth = 1000, kHeight = 400;
 constexpr uint32_t kMaxSeries = 16;
-
-void EnsureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_wave_chart_series";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static QGuiApplication app(argc, argv);
-    }
-}
 
 // One block of 16 channels of N samples; a chart shows its first S.
 struct Wave {
@@ -109,7 +99,7 @@ constexpr wave::ChartRect kCell{0, 0, kWidth - 1, kHeight - 1};
 
 void Polyline(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureGuiApplication();
     const auto series = static_cast<uint32_t>(state.range(0));
     const auto samples = static_cast<uint32_t>(state.range(1));
     const Wave& w = WaveOf(samples);
@@ -134,7 +124,7 @@ void Polyline(benchmark::State& state)
 
 void FirstPaint(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureGuiApplication();
     const auto model = Plotted(static_cast<uint32_t>(state.range(0)), static_cast<uint32_t>(state.range(1)));
     const wave::ChartSnapshot snapshot = model->Snapshot();
     for (auto _ : state) {
@@ -148,7 +138,7 @@ void FirstPaint(benchmark::State& state)
 
 void Redraw(benchmark::State& state)
 {
-    EnsureApplication();
+    EnsureGuiApplication();
     const auto model = Plotted(static_cast<uint32_t>(state.range(0)), static_cast<uint32_t>(state.range(1)));
     const wave::ChartSnapshot snapshot = model->Snapshot();
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
@@ -163,7 +153,7 @@ void Redraw(benchmark::State& state)
 // Zoom (or its undo, the other half timed apart) and the paint that follows.
 void ZoomStep(benchmark::State& state, bool undo)
 {
-    EnsureApplication();
+    EnsureGuiApplication();
     const auto samples = static_cast<uint32_t>(state.range(1));
     const auto model = Plotted(static_cast<uint32_t>(state.range(0)), samples);
     const double seconds = samples / 100000.0;
@@ -204,7 +194,7 @@ void UndoZoom(benchmark::State& state) { ZoomStep(state, true); }
 
 void CursorMoveWith(benchmark::State& state, bool kept)
 {
-    EnsureApplication();
+    EnsureGuiApplication();
     const auto samples = static_cast<uint32_t>(state.range(1));
     const auto model = Plotted(static_cast<uint32_t>(state.range(0)), samples);
     QImage image(kWidth, kHeight, QImage::Format_RGB32);

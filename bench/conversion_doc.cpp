@@ -10,8 +10,6 @@
 // frames from memory. The page cache is warm: the files were just written.
 // Files go under the system temp folder (VARIR_BENCH_DIR overrides it).
 
-#include "conversion/AviWriters.h"
-#include "conversion/ConversionRun.h"
 #include "conversion/DocConversionSource.h"
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
@@ -19,6 +17,7 @@
 #include "recdoc/TvrsConversionSource.h"
 #include "recdoc/TvrsDoc.h"
 
+#include "BenchConversion.h"
 #include "SampleRecordings.h"
 #include "TvrsFixtures.h"
 
@@ -39,16 +38,9 @@ namespace {
 constexpr int32_t kSide = 1024;
 constexpr int32_t kFrames = 300;
 
-std::filesystem::path BenchFolder()
-{
-    const char* chosen = std::getenv("VARIR_BENCH_DIR");
-    return std::filesystem::path(chosen ? chosen : std::filesystem::temp_directory_path().string()) /
-           ("varir_conversion_doc_" + std::to_string(::getpid()));
-}
-
 // The two sources and the raw frames of the recording, written once.
 struct Files {
-    std::filesystem::path dir = BenchFolder();
+    std::filesystem::path dir = bench::BenchOutputFolder("varir_conversion_doc");
     std::string movie = (dir / "movie.avi").string();
     std::string recording = (dir / "rec.tvr").string();
     std::string raw = (dir / "rec.bgr").string();
@@ -100,34 +92,6 @@ const Files& TheFiles()
     return files;
 }
 
-unsigned WorkersOf(const benchmark::State& state)
-{
-    return state.range(0) == 0 ? std::max(1u, std::thread::hardware_concurrency())
-                               : static_cast<unsigned>(state.range(0));
-}
-
-// Converts the source to a Motion-JPEG AVI 2.0 file; the frames written.
-int64_t ConvertToMjpeg(ConversionSource& source, unsigned workers)
-{
-    ConvExNormal composite(kSide, kSide);
-    AviWriterSettings movie;
-    movie.path = (TheFiles().dir / "out.avi").string();
-    movie.width = kSide;
-    movie.height = kSide;
-    movie.scale = 1;
-    movie.rate = 30;
-    movie.quality = 7500;
-    movie.avi2 = true;
-    MjpegAviWriter writer(movie);
-    ConversionSettings settings;
-    settings.outPath = movie.path;
-    settings.workers = workers;
-    settings.hiddenMode = true;
-    ConversionRun run(source, composite, writer, nullptr, settings, {});
-    const ConversionOutcome outcome = run.Write();
-    return outcome.result ? outcome.framesWritten : -1;
-}
-
 void Counters(benchmark::State& state, unsigned workers)
 {
     state.counters["workers"] = workers;
@@ -138,7 +102,7 @@ void Counters(benchmark::State& state, unsigned workers)
 void BM_ConvertAviDoc(benchmark::State& state)
 {
     const Files& files = TheFiles();
-    const unsigned workers = WorkersOf(state);
+    const unsigned workers = bench::WorkersOf(state.range(0));
     CAviDoc doc;
     if (!files.ok || !doc.OnOpenDocument(files.movie)) {
         state.SkipWithError("the movie did not open");
@@ -146,7 +110,7 @@ void BM_ConvertAviDoc(benchmark::State& state)
     }
     for (auto _ : state) {
         DocConversionSource source(doc, true);
-        if (ConvertToMjpeg(source, workers) != kFrames)
+        if (bench::ConvertToMjpegAvi(source, (TheFiles().dir / "out.avi").string(), kSide, workers) != kFrames)
             state.SkipWithError("not every frame was written");
     }
     Counters(state, workers);
@@ -156,7 +120,7 @@ void BM_ConvertAviDoc(benchmark::State& state)
 void BM_ConvertTvrsDoc(benchmark::State& state)
 {
     const Files& files = TheFiles();
-    const unsigned workers = WorkersOf(state);
+    const unsigned workers = bench::WorkersOf(state.range(0));
     CTvrsDoc doc;
     if (!files.ok || !doc.OpenFiles(files.recording)) {
         state.SkipWithError("the recording did not open");
@@ -164,7 +128,7 @@ void BM_ConvertTvrsDoc(benchmark::State& state)
     }
     for (auto _ : state) {
         TvrsConversionSource source(doc, doc.GetStartFrame(), doc.GetEndFrame(), "Motion JPEG");
-        if (ConvertToMjpeg(source, workers) != kFrames)
+        if (bench::ConvertToMjpegAvi(source, (TheFiles().dir / "out.avi").string(), kSide, workers) != kFrames)
             state.SkipWithError("not every frame was written");
     }
     Counters(state, workers);

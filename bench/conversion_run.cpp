@@ -8,9 +8,9 @@
 // folder under the system temp folder (VARIR_BENCH_DIR overrides it, to
 // measure another file system).
 
-#include "conversion/AviWriters.h"
-#include "conversion/ConversionRun.h"
 #include "conversion/SequenceWriters.h"
+
+#include "BenchConversion.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,23 +29,6 @@ namespace {
 constexpr int32_t Size = 1024;
 constexpr int32_t Frames = 300;
 
-std::shared_ptr<const Bitmap> Picture(int32_t seedBase)
-{
-    auto bitmap = std::make_shared<Bitmap>(Size, Size, 24);
-    uint32_t seed = static_cast<uint32_t>(seedBase) + 1;
-    for (int32_t y = 0; y < Size; ++y) {
-        uint8_t* px = bitmap->row(y);
-        for (int32_t x = 0; x < Size; ++x, px += 3) {
-            seed = seed * 1103515245 + 12345;
-            const int noise = static_cast<int>((seed >> 16) & 15);
-            px[0] = static_cast<uint8_t>(x / 4 + noise);
-            px[1] = static_cast<uint8_t>(y / 4 + noise + seedBase);
-            px[2] = static_cast<uint8_t>((x + y) / 8 + noise);
-        }
-    }
-    return bitmap;
-}
-
 // The blue bytes of a colour picture as an 8-bit grey frame.
 std::shared_ptr<const Bitmap> Grey(const Bitmap& colour)
 {
@@ -60,55 +43,34 @@ std::shared_ptr<const Bitmap> Grey(const Bitmap& colour)
     return grey;
 }
 
-class MemoryRecording : public ConversionSource {
-public:
-    explicit MemoryRecording(bool mono = false)
-    {
-        for (int i = 0; i < 8; ++i)
-            pictures_.push_back(mono ? Grey(*Picture(i)) : Picture(i));
-        SbiBlock block;
-        block.number = 0;
-        block.first = 0;
-        block.last = Frames - 1;
-        list_.mode = 0;
-        list_.blocks.push_back(block);
-        list_.count = 1;
+// The recording: eight noisy pictures in turn, or their blue bytes as
+// 8-bit grey frames.
+bench::MemoryRecording Recording(bool mono)
+{
+    std::vector<std::shared_ptr<const Bitmap>> pictures;
+    for (int i = 0; i < 8; ++i) {
+        auto picture = bench::NoisyPicture(Size, i);
+        pictures.push_back(mono ? Grey(*picture) : picture);
     }
-    int32_t GetRecordRate() const override { return 1000; }
-    SBILIST GetBlockList() const override { return list_; }
-    BlockRangeList GetSelectedRanges() const override { return {{0, 0, Frames - 1}}; }
-    std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position) const override
-    {
-        return pictures_[static_cast<size_t>(position.frame) % pictures_.size()];
-    }
-    std::string GetFilePath() const override { return "memory.tvr"; }
-
-private:
-    std::vector<std::shared_ptr<const Bitmap>> pictures_;
-    SBILIST list_;
-};
+    return bench::MemoryRecording(std::move(pictures), Frames);
+}
 
 std::filesystem::path OutputFolder()
 {
-    const char* chosen = std::getenv("VARIR_BENCH_DIR");
-    auto folder = std::filesystem::path(chosen ? chosen : std::filesystem::temp_directory_path().string())
-        / ("varir_conversion_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    return folder;
+    return bench::BenchOutputFolder("varir_conversion_bench");
 }
 
 // Range 0: threads (0: one per core); range 1: 1 when every frame replaces
 // the file of the run before, 0 for new files (the folder is emptied
 // between runs, outside the timing).
-void JpegSequence(benchmark::State& state, const MemoryRecording& recording)
+void JpegSequence(benchmark::State& state, const bench::MemoryRecording& recording)
 {
-    const unsigned workers = state.range(0) == 0 ? std::max(1u, std::thread::hardware_concurrency())
-                                                 : static_cast<unsigned>(state.range(0));
+    const unsigned workers = bench::WorkersOf(state.range(0));
     const bool replacing = state.range(1) != 0;
     const auto folder = OutputFolder();
     const std::string out = (folder / "bench.jpg").string();
     const auto convert = [&] {
-        MemoryRecording& source = const_cast<MemoryRecording&>(recording);
+        auto& source = const_cast<bench::MemoryRecording&>(recording);
         ConvExNormal composite(Size, Size);
         JpegSequenceWriter writer(OutputNaming(out, false), Size, Size, 7500);
         ConversionSettings settings;
@@ -138,13 +100,13 @@ void JpegSequence(benchmark::State& state, const MemoryRecording& recording)
 
 void BM_JpegSequence(benchmark::State& state)
 {
-    static const MemoryRecording recording;
+    static const bench::MemoryRecording recording = Recording(false);
     JpegSequence(state, recording);
 }
 
 void BM_JpegSequenceFromMono(benchmark::State& state)
 {
-    static const MemoryRecording recording(true);
+    static const bench::MemoryRecording recording = Recording(true);
     JpegSequence(state, recording);
 }
 
@@ -173,28 +135,12 @@ namespace {
 
 void BM_MjpegAvi2(benchmark::State& state)
 {
-    static const MemoryRecording recording;
+    static const bench::MemoryRecording recording = Recording(false);
     const auto folder = OutputFolder();
     const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
     for (auto _ : state) {
-        MemoryRecording& source = const_cast<MemoryRecording&>(recording);
-        ConvExNormal composite(Size, Size);
-        AviWriterSettings movie;
-        movie.path = (folder / "bench.avi").string();
-        movie.width = Size;
-        movie.height = Size;
-        movie.scale = 1;
-        movie.rate = 30;
-        movie.quality = 7500;
-        movie.avi2 = true;
-        MjpegAviWriter writer(movie);
-        ConversionSettings settings;
-        settings.outPath = movie.path;
-        settings.workers = workers;
-        settings.hiddenMode = true;
-        ConversionRun run(source, composite, writer, nullptr, settings, {});
-        const auto outcome = run.Write();
-        if (!outcome.result || outcome.framesWritten != Frames)
+        auto& source = const_cast<bench::MemoryRecording&>(recording);
+        if (bench::ConvertToMjpegAvi(source, (folder / "bench.avi").string(), Size, workers) != Frames)
             state.SkipWithError("not every frame was written");
     }
     std::filesystem::remove_all(folder);
@@ -208,7 +154,7 @@ void BM_MjpegAvi2(benchmark::State& state)
 // same quality step.
 void BM_FfmpegMjpeg(benchmark::State& state)
 {
-    static const MemoryRecording recording;
+    static const bench::MemoryRecording recording = Recording(false);
     const auto folder = OutputFolder();
     const std::string raw = (folder / "frames.bgr").string();
     {

@@ -13,6 +13,8 @@
 #include "conversion/OutputTypes.h"
 #include "conversion/SequenceWriters.h"
 
+#include "BenchConversion.h"
+
 #include <benchmark/benchmark.h>
 
 #include <condition_variable>
@@ -31,57 +33,18 @@ constexpr int32_t Size = 1024;
 constexpr int32_t Frames = 40;
 constexpr int Jobs = 4;
 
-std::shared_ptr<const Bitmap> Picture(int32_t seedBase)
+// Four noisy pictures in turn.
+bench::MemoryRecording Recording()
 {
-    auto bitmap = std::make_shared<Bitmap>(Size, Size, 24);
-    uint32_t seed = static_cast<uint32_t>(seedBase) + 1;
-    for (int32_t y = 0; y < Size; ++y) {
-        uint8_t* px = bitmap->row(y);
-        for (int32_t x = 0; x < Size; ++x, px += 3) {
-            seed = seed * 1103515245 + 12345;
-            const int noise = static_cast<int>((seed >> 16) & 15);
-            px[0] = static_cast<uint8_t>(x / 4 + noise);
-            px[1] = static_cast<uint8_t>(y / 4 + noise + seedBase);
-            px[2] = static_cast<uint8_t>((x + y) / 8 + noise);
-        }
-    }
-    return bitmap;
+    std::vector<std::shared_ptr<const Bitmap>> pictures;
+    for (int i = 0; i < 4; ++i)
+        pictures.push_back(bench::NoisyPicture(Size, i));
+    return bench::MemoryRecording(std::move(pictures), Frames);
 }
-
-class MemoryRecording : public ConversionSource {
-public:
-    MemoryRecording()
-    {
-        for (int i = 0; i < 4; ++i)
-            pictures_.push_back(Picture(i));
-        SbiBlock block;
-        block.number = 0;
-        block.first = 0;
-        block.last = Frames - 1;
-        list_.blocks.push_back(block);
-        list_.count = 1;
-    }
-    int32_t GetRecordRate() const override { return 1000; }
-    SBILIST GetBlockList() const override { return list_; }
-    BlockRangeList GetSelectedRanges() const override { return {{0, 0, Frames - 1}}; }
-    std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position) const override
-    {
-        return pictures_[static_cast<size_t>(position.frame) % pictures_.size()];
-    }
-    std::string GetFilePath() const override { return "memory.tvr"; }
-
-private:
-    std::vector<std::shared_ptr<const Bitmap>> pictures_;
-    SBILIST list_;
-};
 
 std::filesystem::path OutputFolder()
 {
-    const char* chosen = std::getenv("VARIR_BENCH_DIR");
-    auto folder = std::filesystem::path(chosen ? chosen : std::filesystem::temp_directory_path().string())
-        / ("varir_format_conv_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    return folder;
+    return bench::BenchOutputFolder("varir_format_conv_bench");
 }
 
 std::string JobOutput(const std::filesystem::path& folder, int job)
@@ -91,7 +54,7 @@ std::string JobOutput(const std::filesystem::path& folder, int job)
 
 // One job's run over the shared recording, as both sides make it.
 struct JobRun {
-    JobRun(MemoryRecording& source, const std::string& out, const ConversionCallbacks& callbacks)
+    JobRun(bench::MemoryRecording& source, const std::string& out, const ConversionCallbacks& callbacks)
         : composite(Size, Size), writer(OutputNaming(out, false), Size, Size, 24),
           run(source, composite, writer, nullptr, Settings(out), callbacks)
     {
@@ -110,7 +73,7 @@ struct JobRun {
 
 class MemoryJobTask : public FcJobTask {
 public:
-    MemoryJobTask(MemoryRecording& source, std::string out) : source_(source), out_(std::move(out)) {}
+    MemoryJobTask(bench::MemoryRecording& source, std::string out) : source_(source), out_(std::move(out)) {}
     ConversionOutcome Write(const ConversionCallbacks& callbacks) override
     {
         JobRun job(source_, out_, callbacks);
@@ -120,13 +83,13 @@ public:
     std::string OutputPath() const override { return out_; }
 
 private:
-    MemoryRecording& source_;
+    bench::MemoryRecording& source_;
     std::string out_;
 };
 
 class MemoryJobFactory : public FcJobFactory {
 public:
-    MemoryJobFactory(MemoryRecording& source, std::filesystem::path folder) : source_(source), folder_(std::move(folder))
+    MemoryJobFactory(bench::MemoryRecording& source, std::filesystem::path folder) : source_(source), folder_(std::move(folder))
     {
     }
     std::unique_ptr<FcJobTask> Prepare(const FCParam& job, FcJobRefusal&, std::string&) override
@@ -135,7 +98,7 @@ public:
     }
 
 private:
-    MemoryRecording& source_;
+    bench::MemoryRecording& source_;
     std::filesystem::path folder_;
 };
 
@@ -198,7 +161,7 @@ void ClearOutputs(const std::filesystem::path& folder)
 
 void BM_RunThroughExecutor(benchmark::State& state)
 {
-    static MemoryRecording recording;
+    static bench::MemoryRecording recording = Recording();
     const auto folder = OutputFolder();
     auto jobs = std::make_shared<ContFCParams>();
     for (int job = 0; job < Jobs; ++job) {
@@ -236,7 +199,7 @@ void BM_RunThroughExecutor(benchmark::State& state)
 
 void BM_RunsCalledDirectly(benchmark::State& state)
 {
-    static MemoryRecording recording;
+    static bench::MemoryRecording recording = Recording();
     const auto folder = OutputFolder();
     for (auto _ : state) {
         state.PauseTiming();

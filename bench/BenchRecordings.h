@@ -7,6 +7,8 @@
 
 #include "TvrsFixtures.h"
 #include "outside/tvrs/ConverterClass.h"
+#include "foundation/BlockFrame.h"
+#include "recfile/TvrsConverter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,6 +71,37 @@ inline void BarePread(benchmark::State& state)
     }
     ::close(fd);
     state.SetItemsProcessed(state.iterations());
+}
+
+// The i-th frame of a run through both blocks, each from its middle on
+// (frame numbers run from -kBlockFrames / 2).
+inline BlockFrame StepPosition(int i)
+{
+    return {static_cast<int16_t>((i / kBlockFrames) % 2), i % kBlockFrames - kBlockFrames / 2};
+}
+
+// The converter's own frame path: SelectFrame then ReadFrame through the
+// driver and the dispatch layer into one buffer.
+inline void ConverterSelectAndRead(benchmark::State& state)
+{
+    const std::string& path = RecordingOf(state); // writes the files and registers the class first
+    CTvrsConverter converter;
+    if (!converter.CreateConverter()) {
+        state.SkipWithError("no converter");
+        return;
+    }
+    converter.Open(path);
+    std::vector<std::byte> buffer(static_cast<size_t>(converter.GetFrameBufferSize()));
+    int i = 0;
+    for (auto _ : state) {
+        const BlockFrame at = StepPosition(i);
+        converter.SelectFrame(at.block, at.frame);
+        converter.ReadFrame(buffer);
+        benchmark::DoNotOptimize(buffer.data());
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+    converter.Close();
 }
 
 } // namespace bench

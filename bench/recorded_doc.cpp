@@ -8,17 +8,11 @@
 
 #include "BenchRecordings.h"
 #include "recdoc/TvrsDoc.h"
-#include "recfile/TvrsConverter.h"
 
 #include <benchmark/benchmark.h>
 
 
 namespace {
-
-BlockFrame Position(int i)
-{
-    return {static_cast<int16_t>((i / bench::kBlockFrames) % 2), i % bench::kBlockFrames - bench::kBlockFrames / 2};
-}
 
 void BM_DocumentLoadFrame(benchmark::State& state)
 {
@@ -30,7 +24,7 @@ void BM_DocumentLoadFrame(benchmark::State& state)
     }
     int i = 0;
     for (auto _ : state) {
-        doc.LoadFrame(Position(i));
+        doc.LoadFrame(bench::StepPosition(i));
         benchmark::DoNotOptimize(doc.GetShownPicture()->image.get());
         ++i;
     }
@@ -48,33 +42,13 @@ void BM_DocumentReadFrame(benchmark::State& state)
     }
     int i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(doc.ReadFrame(Position(i), false));
+        benchmark::DoNotOptimize(doc.ReadFrame(bench::StepPosition(i), false));
         ++i;
     }
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_ConverterSelectAndRead(benchmark::State& state)
-{
-    const std::string& path = bench::RecordingOf(state);
-    CTvrsConverter converter;
-    if (!converter.CreateConverter()) {
-        state.SkipWithError("no converter");
-        return;
-    }
-    converter.Open(path);
-    std::vector<std::byte> buffer(static_cast<size_t>(converter.GetFrameBufferSize()));
-    int i = 0;
-    for (auto _ : state) {
-        const BlockFrame at = Position(i);
-        converter.SelectFrame(at.block, at.frame);
-        converter.ReadFrame(buffer);
-        benchmark::DoNotOptimize(buffer.data());
-        ++i;
-    }
-    state.SetItemsProcessed(state.iterations());
-    converter.Close();
-}
+void BM_ConverterSelectAndRead(benchmark::State& state) { bench::ConverterSelectAndRead(state); }
 
 void BM_BarePread(benchmark::State& state) { bench::BarePread(state); }
 

@@ -5,7 +5,6 @@
 // a buffer. Frames per second are the items per second.
 
 #include "BenchRecordings.h"
-#include "recfile/TvrsConverter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,28 +12,7 @@
 
 namespace {
 
-void BM_SelectAndReadFrame(benchmark::State& state)
-{
-    const std::string& path = bench::RecordingOf(state); // writes the files and registers the class first
-    CTvrsConverter converter;
-    if (!converter.CreateConverter()) {
-        state.SkipWithError("no converter");
-        return;
-    }
-    converter.Open(path);
-    std::vector<std::byte> buffer(static_cast<size_t>(converter.GetFrameBufferSize()));
-    int i = 0;
-    for (auto _ : state) {
-        const int block = (i / bench::kBlockFrames) % 2;
-        const int frame = i % bench::kBlockFrames - bench::kBlockFrames / 2;
-        converter.SelectFrame(block, frame);
-        converter.ReadFrame(buffer);
-        benchmark::DoNotOptimize(buffer.data());
-        ++i;
-    }
-    state.SetItemsProcessed(state.iterations());
-    converter.Close();
-}
+void BM_SelectAndReadFrame(benchmark::State& state) { bench::ConverterSelectAndRead(state); }
 
 void BM_BarePread(benchmark::State& state) { bench::BarePread(state); }
 

@@ -64,7 +64,6 @@ public:
         if (from != to)
             segments_.push_back({from, to});
     }
-    void Reserve(size_t segments) { segments_.reserve(segments); }
     // Draws and forgets the lines gathered.
     void Draw(QPainter& painter, win::COLORREF color);
     // The same for segments gathered elsewhere; none of them of no length.

@@ -4,7 +4,6 @@
 #include "overlay/BitmapHelpers.h"
 #include "overlay/MeasureDocument.h"
 #include "overlay/TrackFrameAhead.h"
-#include "overlay/TrackMatchPool.h"
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
 
@@ -18,12 +17,7 @@ struct AutoTracker::Job {
         track::Template templ;
         // Frames since this point's template was last cut.
         int32_t sinceUpdate = 1;
-        // Its match in the frame being tracked; -1 for none.
-        int task = -1;
     };
-    // The matches of the frame being tracked.
-    std::unique_ptr<TrackMatchPool> matches;
-    std::vector<TrackMatchPool::Task> tasks;
     std::vector<Point> points;
     TrackRange range;
     std::shared_ptr<TrackFrameSource> frames;
@@ -44,10 +38,6 @@ struct AutoTracker::Job {
 };
 
 namespace {
-
-// Threads that match besides the worker: five points, the most a run
-// tracks, in two rounds.
-constexpr int kMatchHelpers = 2;
 
 // The template rectangle (inclusive edges) in frame-bitmap pixels.
 GdiRect FrameRectOf(const GdiRect& inclusive, int32_t tl, int32_t tt)
@@ -235,18 +225,17 @@ void AutoTracker::ApplyCurrentFrame() { list_.SelectFrameAll(&document_); }
 void AutoTracker::Worker(Job& job)
 {
     const int32_t c = job.range.start;
-    // The frame read after frame i of a pass in direction `step`: forward to
-    // the range's end, then backward from the start frame.
-    const auto after = [&job, c](int32_t i, int step) -> std::optional<int32_t> {
-        if (step > 0 && i < job.range.last)
+    // The frames in the run's order: forward from the start frame to the
+    // range's end, then backward from the frame before the start.
+    const TrackRange range = job.range;
+    auto frames = std::make_unique<TrackFrameAhead>(*job.frames, [range](int32_t i) -> std::optional<int32_t> {
+        if (i >= range.start && i < range.last)
             return i + 1;
-        if (step > 0)
-            return c > job.range.first ? std::optional<int32_t>(c - 1) : std::nullopt;
-        return i > job.range.first ? std::optional<int32_t>(i - 1) : std::nullopt;
-    };
-    auto frames = std::make_unique<TrackFrameAhead>(*job.frames);
-    job.matches = std::make_unique<TrackMatchPool>(std::min(static_cast<int>(job.points.size()) - 1, kMatchHelpers));
-    QImage frame = frames->Take(c, after(c, 1));
+        if (i >= range.start)
+            return range.start > range.first ? std::optional<int32_t>(range.start - 1) : std::nullopt;
+        return i > range.first ? std::optional<int32_t>(i - 1) : std::nullopt;
+    });
+    QImage frame = frames->Take(c);
     bool done = frame.isNull();
     if (!done) {
         // Every untracked point starts from where it is in the start frame.
@@ -276,10 +265,10 @@ void AutoTracker::Worker(Job& job)
         const int32_t end = step > 0 ? job.range.last : job.range.first;
         while (job.current != end && job.processed < job.total) {
             const int32_t next = job.current + step;
-            // Let go of the frame before the next is read: the reader can
+            // Let go of the frame before the next is taken: the reader can
             // then use its memory again, which is still in the cache.
             frame = QImage();
-            frame = frames->Take(next, after(next, step));
+            frame = frames->Take(next);
             if (frame.isNull())
                 break;
             job.current = next;
@@ -295,7 +284,6 @@ void AutoTracker::Worker(Job& job)
     }
     // No read or match goes on after the end is posted.
     frames.reset();
-    job.matches.reset();
     for (Job::Point& point : job.points)
         point.record->tracked = 1;
     running_.store(false);
@@ -313,33 +301,18 @@ int AutoTracker::TrackFrame(Job& job, int32_t index, const QImage& frame)
     const std::string t = job.TimeText(index);
     if (stop_.load())
         return result;
-    // A point's match depends on nothing of the other points, so the
-    // frame's matches all run at once before the points take them in turn.
     const size_t i = static_cast<size_t>(index);
-    const auto hasResult = [i](const IMTrackData& r) {
-        return i < r.frames.size() && r.frames[i] && r.frames[i]->status == IMTrackFound;
-    };
-    job.tasks.clear();
-    for (Job::Point& point : job.points) {
-        const IMTrackData& r = *point.record;
-        point.task = -1;
-        if (hasResult(r) || r.tracked)
-            continue;
-        QRect search = FrameRectOf(r.searchRect, job.tl, job.tt).ToQRect();
-        if (job.trimW > 0 && job.trimH > 0)
-            MoveInside(search, job.trimW, job.trimH);
-        point.task = static_cast<int>(job.tasks.size());
-        job.tasks.push_back({&point.templ, search, {}});
-    }
-    job.matches->Run(job.tasks, frame);
     for (Job::Point& point : job.points) {
         if (stop_.load())
             return result;
         IMTrackData& r = *point.record;
-        if (hasResult(r)) {
+        if (i < r.frames.size() && r.frames[i] && r.frames[i]->status == IMTrackFound) {
             r.SelectFrame(index);
-        } else if (point.task >= 0) {
-            const track::MatchResult m = job.tasks[static_cast<size_t>(point.task)].result;
+        } else if (!r.tracked) {
+            QRect search = FrameRectOf(r.searchRect, job.tl, job.tt).ToQRect();
+            if (job.trimW > 0 && job.trimH > 0)
+                MoveInside(search, job.trimW, job.trimH);
+            const track::MatchResult m = track::match(point.templ, frame, search);
             if ((m.status != track::kMatchFound || m.corr < r.threshold) && r.cancelOnLowCorrelation) {
                 TrackEvent question;
                 question.kind = TrackEvent::LowCorrelation;

@@ -77,7 +77,9 @@ constexpr size_t kPathChunk = 256;
 // paint neither allocates nor clears it.
 struct PathScratch {
     TrackPath record;
-    LineBatch batch;
+    // Filled through a count held in a register: a vector's end, kept in
+    // memory across its growth, would cost a store and a load per segment.
+    std::array<LineBatch::Segment, kPathChunk> segments;
     std::array<PaneMapping::ImagePosition, kPathChunk> shifted;
     std::array<win::POINT, kPathChunk> mapped;
 };
@@ -105,11 +107,12 @@ void DrawPath(QPainter& painter, int pane, std::span<const PaneMapping::ImagePos
     const GdiRect trim = document.GetTrimmingRect();
     const win::POINT t = TrimmingOrigin(document);
     PathScratch& scratch = Scratch();
-    LineBatch& batch = scratch.batch;
-    batch.Reserve(kPathChunk);
-    auto& shifted = scratch.shifted;
-    auto& mapped = scratch.mapped;
-    win::POINT previous{0, 0};
+    // Plain pointers: the segment loop then keeps them in registers instead
+    // of finding the thread's scratch again for every segment.
+    LineBatch::Segment* const segments = scratch.segments.data();
+    PaneMapping::ImagePosition* const shifted = scratch.shifted.data();
+    win::POINT* const mapped = scratch.mapped.data();
+    win::POINT from{0, 0};
     // Each found result is the end of one segment and the start of the next.
     for (size_t first = 0; first < positions.size(); first += kPathChunk) {
         const size_t n = std::min(kPathChunk, positions.size() - first);
@@ -117,22 +120,25 @@ void DrawPath(QPainter& painter, int pane, std::span<const PaneMapping::ImagePos
         if (t.x != 0 || t.y != 0) {
             for (size_t k = 0; k < n; ++k)
                 shifted[k] = {image[k].x - t.x, image[k].y - t.y};
-            image = {shifted.data(), n};
+            image = {shifted, n};
         }
-        mapping.ImageToCellPoints(pane, image, {mapped.data(), n});
-        for (size_t k = first == 0 ? 1 : 0; k < n; ++k) {
+        mapping.ImageToCellPoints(pane, image, {mapped, n});
+        size_t count = 0;
+        const size_t start = first == 0 ? 1 : 0;
+        if (first == 0)
+            from = mapped[0];
+        for (size_t k = start; k < n; ++k) {
             const size_t i = first + k;
-            const win::POINT& from = k == 0 ? previous : mapped[k - 1];
-            const win::POINT& to = mapped[k];
-            if (!found[i - 1] || !found[i] || (!cell.PtIn(from) && !cell.PtIn(to)))
-                continue;
-            const auto& a = positions[i - 1];
-            const auto& b = positions[i];
-            if (!trimming || trim.PtIn(Trunc(a.x), Trunc(a.y)) || trim.PtIn(Trunc(b.x), Trunc(b.y)))
-                batch.Add(from, to);
+            const win::POINT to = mapped[k];
+            if (found[i - 1] && found[i] && (cell.PtIn(from) || cell.PtIn(to)) && from != to) {
+                const auto& a = positions[i - 1];
+                const auto& b = positions[i];
+                if (!trimming || trim.PtIn(Trunc(a.x), Trunc(a.y)) || trim.PtIn(Trunc(b.x), Trunc(b.y)))
+                    segments[count++] = {from, to};
+            }
+            from = to;
         }
-        previous = mapped[n - 1];
-        batch.Draw(painter, color);
+        LineBatch::Draw(painter, color, {segments, count});
     }
 }
 

@@ -494,6 +494,12 @@ bool CopyOpaque(QPainter& painter, const QPoint& at, const QImage& tile)
 
 void LineBatch::Draw(QPainter& painter, win::COLORREF color)
 {
+    Draw(painter, color, segments_);
+    segments_.clear();
+}
+
+void LineBatch::Draw(QPainter& painter, win::COLORREF color, std::span<const Segment> segments)
+{
     const DirectTarget target = DirectTargetOf(painter);
     const bool direct = target.bits && target.alpha == 255;
     const QPaintDevice* device = painter.device();
@@ -513,7 +519,7 @@ void LineBatch::Draw(QPainter& painter, win::COLORREF color)
     const auto inside = [&](const win::POINT& p) {
         return p.x >= 0 && p.y >= 0 && p.x < target.width && p.y < target.height;
     };
-    for (const auto& [from, to] : segments_) {
+    for (const auto& [from, to] : segments) {
         if (plot && inside(from) && inside(to)) {
             if (target.bytesPerPixel == 3)
                 PlotInside<3>(target, from, to, packed);
@@ -540,7 +546,6 @@ void LineBatch::Draw(QPainter& painter, win::COLORREF color)
             }))
             unstepped.emplace_back(from.x, from.y, to.x, to.y);
     }
-    segments_.clear();
     if (runs.empty() && unstepped.empty())
         return;
     painter.save();

@@ -58,15 +58,17 @@ bool CopyOpaque(QPainter& painter, const QPoint& at, const QImage& tile);
 // segments cost one pass, and stepped the same way whatever the painter.
 class LineBatch {
 public:
+    using Segment = std::pair<win::POINT, win::POINT>;
     void Add(const win::POINT& from, const win::POINT& to)
     {
         if (from != to)
             segments_.push_back({from, to});
     }
-    void Reserve(size_t segments) { segments_.reserve(segments); }
     // Draws and forgets the lines gathered.
     void Draw(QPainter& painter, win::COLORREF color);
+    // The same for segments gathered elsewhere; none of them of no length.
+    static void Draw(QPainter& painter, win::COLORREF color, std::span<const Segment> segments);
 
 private:
-    std::vector<std::pair<win::POINT, win::POINT>> segments_;
+    std::vector<Segment> segments_;
 };

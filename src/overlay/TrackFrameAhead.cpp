@@ -1,66 +1,65 @@
 #include "overlay/TrackFrameAhead.h"
 
-#include "overlay/SpinWait.h"
+#include <utility>
 
-TrackFrameAhead::TrackFrameAhead(TrackFrameSource& source) : source_(source), thread_([this] { Run(); }) {}
+TrackFrameAhead::TrackFrameAhead(TrackFrameSource& source, After after, size_t depth)
+    : source_(source), after_(std::move(after)), depth_(depth > 0 ? depth : 1), thread_([this] { Run(); })
+{
+}
 
 TrackFrameAhead::~TrackFrameAhead()
 {
     {
         std::lock_guard lock(lock_);
-        quit_.store(true);
+        quit_ = true;
     }
-    wake_.notify_all();
+    readerWake_.notify_one();
     thread_.join();
 }
 
-void TrackFrameAhead::Request(int32_t index)
-{
-    requested_ = index;
-    idle_.store(false);
-    wake_.notify_all();
-}
-
-void TrackFrameAhead::WaitIdle(std::unique_lock<std::mutex>& lock)
-{
-    lock.unlock();
-    SpinFor([this] { return idle_.load(); });
-    lock.lock();
-    wake_.wait(lock, [this] { return !requested_; });
-}
-
-QImage TrackFrameAhead::Take(int32_t index, std::optional<int32_t> next)
+QImage TrackFrameAhead::Take(int32_t index)
 {
     std::unique_lock lock(lock_);
-    WaitIdle(lock);
-    if (readIndex_ != index) {
-        Request(index);
-        WaitIdle(lock);
+    while (!ready_.empty() && ready_.front().index != index)
+        ready_.pop_front();
+    if (ready_.empty() && reading_ != index) {
+        // Off the order the thread follows: it starts over at this frame.
+        ++restarts_;
+        next_ = index;
+        lock.unlock();
+        readerWake_.notify_one();
+        lock.lock();
     }
-    QImage frame = std::move(frame_);
-    frame_ = QImage();
-    readIndex_.reset();
-    if (next)
-        Request(*next);
+    taken_.wait(lock, [this] { return !ready_.empty(); });
+    QImage frame = std::move(ready_.front().frame);
+    ready_.pop_front();
+    lock.unlock();
+    // Room for one more.
+    readerWake_.notify_one();
     return frame;
 }
 
 void TrackFrameAhead::Run()
 {
+    std::unique_lock lock(lock_);
     for (;;) {
-        SpinFor([this] { return !idle_.load() || quit_.load(); });
-        std::unique_lock lock(lock_);
-        wake_.wait(lock, [this] { return quit_.load() || requested_; });
-        if (quit_.load())
+        readerWake_.wait(lock, [this] { return quit_ || (next_ && ready_.size() < depth_); });
+        if (quit_)
             return;
-        const int32_t index = *requested_;
+        const int32_t index = *next_;
+        const uint64_t restarts = restarts_;
+        reading_ = index;
+        next_ = after_(index);
         lock.unlock();
         QImage frame = source_.ReadFrame(index);
         lock.lock();
-        frame_ = std::move(frame);
-        readIndex_ = index;
-        requested_.reset();
-        idle_.store(true);
-        wake_.notify_all();
+        reading_.reset();
+        // Take started over elsewhere meanwhile and set where to go on.
+        if (restarts != restarts_)
+            continue;
+        ready_.push_back({index, std::move(frame)});
+        lock.unlock();
+        taken_.notify_one();
+        lock.lock();
     }
 }

@@ -1,10 +1,10 @@
 #include "overlay/TrackFrameAhead.h"
-#include "overlay/TrackMatchPool.h"
-
-#include "SyntheticRecording.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +21,7 @@ public:
             std::lock_guard lock(mutex);
             reads.push_back(index);
         }
+        changed.notify_all();
         if (index == unreadable)
             return QImage();
         QImage frame(4, 4, QImage::Format_Grayscale8);
@@ -32,32 +33,59 @@ public:
         std::lock_guard lock(mutex);
         return reads;
     }
+    // The reads once there are `count` of them (a hang fails after seconds).
+    std::vector<int32_t> ReadsOnceThereAre(size_t count)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(20), [&] { return reads.size() >= count; });
+        return reads;
+    }
 
     std::mutex mutex;
+    std::condition_variable changed;
     std::vector<int32_t> reads;
     int32_t unreadable = -1;
 };
 
+// The frame after each of `order`; none after the last.
+TrackFrameAhead::After OrderOf(std::vector<int32_t> order)
+{
+    return [order](int32_t i) -> std::optional<int32_t> {
+        const auto at = std::find(order.begin(), order.end(), i);
+        if (at == order.end() || at + 1 == order.end())
+            return std::nullopt;
+        return *(at + 1);
+    };
+}
+
 struct AheadCase {
     std::string name;
-    // Each step takes a frame and names the one wanted next.
-    std::vector<std::pair<int32_t, std::optional<int32_t>>> steps;
+    // The order the thread follows by itself, and the frames taken.
+    std::vector<int32_t> order;
+    std::vector<int32_t> takes;
     int32_t unreadable;
-    // The reads the source sees, in order.
-    std::vector<int32_t> reads;
+    size_t depth;
 };
 
 class AheadTable : public testing::TestWithParam<AheadCase> {};
 
+// Whatever the thread has read ahead, each take gets the frame asked for;
+// every frame taken was read once, in the order taken, and the thread never
+// ran more than its depth past a frame taken.
 TEST_P(AheadTable, HandsOverTheFrameAskedForAndReadsEachOnce)
 {
     const AheadCase& c = GetParam();
     NumberedFrames source;
     source.unreadable = c.unreadable;
+    const TrackFrameAhead::After after = OrderOf(c.order);
+    size_t starts = 0;
     {
-        TrackFrameAhead ahead(source);
-        for (const auto& [index, next] : c.steps) {
-            const QImage frame = ahead.Take(index, next);
+        TrackFrameAhead ahead(source, after, c.depth);
+        for (size_t k = 0; k < c.takes.size(); ++k) {
+            const int32_t index = c.takes[k];
+            if (k == 0 || after(c.takes[k - 1]) != index)
+                ++starts;
+            const QImage frame = ahead.Take(index);
             if (index == c.unreadable) {
                 EXPECT_TRUE(frame.isNull()) << "frame " << index;
                 continue;
@@ -66,46 +94,42 @@ TEST_P(AheadTable, HandsOverTheFrameAskedForAndReadsEachOnce)
             EXPECT_EQ(frame.constScanLine(0)[0], index) << "frame " << index;
         }
     }
-    EXPECT_EQ(source.Reads(), c.reads);
+    const std::vector<int32_t> reads = source.Reads();
+    std::vector<int32_t> sorted = reads;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a frame read twice";
+    auto from = reads.begin();
+    for (const int32_t index : c.takes) {
+        from = std::find(from, reads.end(), index);
+        ASSERT_NE(from, reads.end()) << "frame " << index << " not read in the order taken";
+    }
+    EXPECT_LE(reads.size(), c.takes.size() + c.depth * starts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tracking, AheadTable,
     testing::Values(
-        AheadCase{"ForwardThenBackFromTheStart", {{5, 6}, {6, 7}, {7, 4}, {4, 3}, {3, std::nullopt}}, -1,
-                  {5, 6, 7, 4, 3}},
-        // The run asks for another frame than the one read ahead: that one is
-        // dropped and the frame asked for is read.
-        AheadCase{"FrameOtherThanTheOneReadAhead", {{5, 6}, {4, 3}, {3, std::nullopt}}, -1, {5, 6, 4, 3}},
-        AheadCase{"UnreadableFrameAhead", {{0, 1}, {1, 2}, {2, std::nullopt}}, 1, {0, 1, 2}}),
+        AheadCase{"ForwardThenBackFromTheStart", {5, 6, 7, 4, 3}, {5, 6, 7, 4, 3}, -1, 2},
+        AheadCase{"ForwardThenBackOneAhead", {5, 6, 7, 4, 3}, {5, 6, 7, 4, 3}, -1, 1},
+        AheadCase{"StartOverFourAhead", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 7, 8, 9}, -1, 4},
+        // The run asks for another frame than the ones read ahead: those are
+        // dropped and the thread goes on from the frame asked for.
+        AheadCase{"FrameOtherThanTheOnesReadAhead", {5, 6, 7, 8, 9, 4, 3}, {5, 4, 3}, -1, 2},
+        AheadCase{"UnreadableFrameAhead", {0, 1, 2}, {0, 1, 2}, 1, 2},
+        // A run that stops early leaves the thread at most its depth ahead.
+        AheadCase{"RunEndingEarly", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1}, -1, 2}),
     [](const testing::TestParamInfo<AheadCase>& info) { return info.param.name; });
 
-// Many frames of several points through the pool: each task must get its own
-// template's match in that frame, as a match on this thread gives it.
-TEST(TrackMatchPool, EveryTaskGetsTheMatchOfItsOwnTemplate)
+// The thread goes on reading by itself up to its depth, so a run that
+// matches slower than the source reads never waits for a frame.
+TEST(TrackFrameAhead, ReadsAheadWithoutBeingAsked)
 {
-    SyntheticRecording recording(40);
-    const QImage first = recording.ReadFrame(0);
-    std::vector<track::Template> templates;
-    for (int k = 0; k < 5; ++k)
-        templates.push_back(track::prepare(first, QRect(10 + 25 * k, 20 + 10 * k, 11, 11)));
-    TrackMatchPool pool(4);
-    std::vector<TrackMatchPool::Task> tasks;
-    for (int32_t i = 0; i < 40; ++i) {
-        const QImage frame = recording.ReadFrame(i);
-        tasks.clear();
-        // A different count of tasks each frame, as points finish or fail.
-        for (int k = 0; k < 1 + i % 5; ++k)
-            tasks.push_back({&templates[static_cast<size_t>(k)], QRect(5 + 25 * k, 15 + 10 * k, 22, 22), {}});
-        pool.Run(tasks, frame);
-        for (size_t k = 0; k < tasks.size(); ++k) {
-            const track::MatchResult alone = track::match(templates[k], frame, tasks[k].search);
-            EXPECT_EQ(tasks[k].result.status, alone.status) << "frame " << i << " task " << k;
-            EXPECT_EQ(tasks[k].result.x, alone.x) << "frame " << i << " task " << k;
-            EXPECT_EQ(tasks[k].result.y, alone.y) << "frame " << i << " task " << k;
-            EXPECT_EQ(tasks[k].result.corr, alone.corr) << "frame " << i << " task " << k;
-        }
-    }
+    NumberedFrames source;
+    TrackFrameAhead ahead(source, OrderOf({0, 1, 2, 3, 4, 5}), 2);
+    EXPECT_EQ(ahead.Take(0).constScanLine(0)[0], 0);
+    EXPECT_EQ(source.ReadsOnceThereAre(3), (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(ahead.Take(1).constScanLine(0)[0], 1);
+    EXPECT_EQ(source.ReadsOnceThereAre(4), (std::vector<int32_t>{0, 1, 2, 3}));
 }
 
 } // namespace

@@ -84,6 +84,13 @@ std::string CAESettingParam::GetOnOffText() const
     return On != 0 ? "ON" : "OFF";
 }
 
+bool CAESettingParam::FillAeModeList(std::vector<std::string>& list)
+{
+    list.push_back("OFF");
+    list.insert(list.end(), std::begin(kLevels), std::end(kLevels));
+    return true;
+}
+
 bool CAESettingParam::FillAreaPositionList(std::vector<std::string>& list)
 {
     list.insert(list.end(), std::begin(kAreas), std::begin(kAreas) + 6);

@@ -32,6 +32,8 @@ public:
     int GetAreaCode() const;
     int GetLevelCode() const;
     std::string GetOnOffText() const;
+    // Appends "OFF" and the three levels the mode list offers.
+    static bool FillAeModeList(std::vector<std::string>& list);
     // Appends the six areas the area list offers ("FULL" to "RIGHT").
     static bool FillAreaPositionList(std::vector<std::string>& list);
 };

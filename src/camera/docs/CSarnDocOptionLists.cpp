@@ -519,10 +519,7 @@ int CSarnDoc::GetKind81List(std::vector<std::string>& list)
 
 int CSarnDoc::GetAeModeList(std::vector<std::string>& list)
 {
-    if (!IsAeAvailable())
-        return 0;
-    Append(list, {"OFF", "LOW", "NORMAL", "HIGH"});
-    return 1;
+    return IsAeAvailable() && CAESettingParam::FillAeModeList(list) ? 1 : 0;
 }
 
 int CSarnDoc::GetTimeSourceChoices(std::vector<std::string>& list)

@@ -64,6 +64,8 @@ public:
 
     // ---- document ----
     int GetDocType() const override { return 9; }
+    // The "BZCamera" popup of the documents' menu.
+    int GetContextSubMenuIndex() const override { return kMenuCameraBz; }
     std::string GetStatusDetailText() const override { return {}; }
     int GetStatusCode() const override { return 0; }
     bool OnNewDocument() override;
@@ -613,6 +615,24 @@ public:
     void SetLastLivePosition(const BlockFrame& position) { lastLivePos_ = position; }
     const SpiEventInfo& LiveMarkers() const { return liveMarkers_; }
 
+    // ---- recorded positions, play speeds, marks (CSarnV5DocPlayback.cpp) ----
+    // From the published block list: (0, 0) and (0, -1) without a valid
+    // one; a burst list's first (last) block that holds frames.
+    BlockFrame GetFirstFrame() const override;
+    BlockFrame GetLastFrame() const override;
+    // The play-speed table of the video system: 4 for "PAL", else 3.
+    int GetPlayRateTableType() const override;
+    // Playing: a mark passed since the last position asked, in the play
+    // direction; READY: a mark at the position; else none.
+    bool IsFrameMarked(const BlockFrame& position);
+    // The control asks the camera for its live images again (READY, and only
+    // while the full-resolution transfer is not wanted).
+    void RaiseNodeFlag() override;
+    void ResumeStandardLive() override;
+    // The frame shows the camera's status again, and the camera is sent to
+    // the current position when it holds a recording.
+    void ReshowCurrentPosition() override;
+
     // ---- the recording frame on the live image (CSarnV5DocLiveGeometry.cpp) ----
     // Half the difference between the live image's size and the recording
     // frame's.
@@ -635,6 +655,8 @@ public:
     // ---- heads and chip selection (CSarnV5DocChips.cpp) ----
     // The selection spans several chips when its kind is above 1.
     bool IsMultiChipSelection() override { return chipSel_.Kind > 1; }
+    // The selection holds more than one chip.
+    bool IsMultiChip() const { return chipSel_.Areas.size() > 1; }
     CChpSelParam& ChipSelection() { return chipSel_; }
     // The heads of the camera information (1100) by their first port:
     // "G1R4" ones, "N1W1" ones, and every one but "NONE"; none without heads.
@@ -922,6 +944,9 @@ public:
     // text; 0 when the camera refused the query.
     int SetCamParam1559(const std::function<int(const std::string&)>& parse, int32_t a, int32_t b);
     std::string GetCamParam1092Text();
+    // The camera's text of the id read with an argument (a chip or head
+    // number); empty without a control or when the read fails.
+    virtual std::string GetParamTextEx(int32_t id, int32_t argument) const;
     std::string GetRecBlockCount() override;
     std::string GetPlayNumBlocksText() override;
     std::string GetRecSegmentText() override;
@@ -1017,6 +1042,10 @@ public:
     int GetKind128List(std::vector<std::string>& list) override;
     int GetKind129List(std::vector<std::string>& list) override;
     int GetKind151List(std::vector<std::string>& list) override;
+    // While the camera takes an AE setting: "OFF" and the levels; the six
+    // areas, then "CUSTOM" while the camera holds a custom area (3062).
+    int GetAeModeList(std::vector<std::string>& list) override;
+    int GetAeAreaList(std::vector<std::string>& list) override;
     // Lists no kind reaches: the EST modes ("EST1" not on a "bz3" camera),
     // the words of the trigger interface (1105) and the trigger blocks.
     virtual int AppendEstModes(std::vector<std::string>& list);
@@ -1126,6 +1155,8 @@ private:
     int CheckIntervals(int32_t segment, SBILIST& list);
     camsdk::CLiveData LiveRecord() const;
     int MapArea(const camsdk::CLiveData& live, int32_t W, int32_t H, win::RECT& out, bool truncate);
+    // The mark test of a camera status word ("PLAY", "LOOP", "READY").
+    bool IsFrameMarkedUnder(const std::string& status, BlockFrame position);
     std::string liveInfoText_;
     BlockFrame shownLivePos_{0, 0};
     BlockFrame lastLivePos_{0, 0};

@@ -55,13 +55,12 @@ void CSarnV5Doc::SetLiveBitmap(const Bitmap& image)
         BlockFrame position(static_cast<int16_t>(Field(live, 1)), static_cast<int32_t>(Field(live, 2)));
         if (blockList.IsBurstMode())
             position.block = 0;
+        mark = IsFrameMarkedUnder(status, position);
         if (status == "PLAY" || status == "LOOP") {
             // Played images move on every time, to the same frame too.
-            mark = frameMarks.FindNext(position, blockList, playRate_);
             shownLivePos_ = position;
             changed = true;
         } else if (status == "READY") {
-            mark = frameMarks.Contains(position);
             if (shownLivePos_ != position) {
                 shownLivePos_ = position;
                 changed = true;

@@ -1,5 +1,6 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camparam/CAESettingParam.h"
 #include "camparam/LutParams.h"
 #include "camparam/MemorySizeText.h"
 #include "foundation/StringSplit.h"
@@ -25,6 +26,7 @@ constexpr int32_t kPlayEncodingParam = 3064;
 constexpr int32_t kRecEncodingParam = 2064;
 constexpr int32_t kTrigIFParam = 1105;
 constexpr int32_t kRecEstParam = 2036;
+constexpr int32_t kCustomAreaParam = 3062;
 // Partitions end at 128, or where one would hold less than 256 MB.
 constexpr int32_t kMostPartitions = 128;
 constexpr int32_t kSmallestPartitionMB = 256;
@@ -468,6 +470,21 @@ int CSarnV5Doc::GetKind129List(std::vector<std::string>& list)
     if (!HasParamText(2068))
         return 0;
     AppendStrings(list, {camparam::IDS_SYNCMODE_INT, camparam::IDS_SYNCMODE_EST});
+    return 1;
+}
+
+int CSarnV5Doc::GetAeModeList(std::vector<std::string>& list)
+{
+    return HasAeSetting() && CAESettingParam::FillAeModeList(list) ? 1 : 0;
+}
+
+int CSarnV5Doc::GetAeAreaList(std::vector<std::string>& list)
+{
+    if (!HasAeSetting())
+        return 0;
+    CAESettingParam::FillAreaPositionList(list);
+    if (HasParamText(kCustomAreaParam))
+        list.push_back("CUSTOM");
     return 1;
 }
 

@@ -117,7 +117,7 @@ bool CSarnV5Doc::MoveToPosition(const BlockFrame& position)
 
 bool CSarnV5Doc::ApplySaveRange(const BlockFrame& start, const BlockFrame& end)
 {
-    if (IsPlayDataUnavailable() || chipSel_.Areas.size() < 2)
+    if (IsPlayDataUnavailable() || !IsMultiChip())
         return false;
     const bool wasSetting = settingRange_;
     SetSettingRange(true);

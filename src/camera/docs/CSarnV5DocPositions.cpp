@@ -88,7 +88,9 @@ int CSarnV5Doc::SetLiveAndWait(bool on, bool wait, int32_t count)
         ResetLiveTimeMeasurement();
     else if (wait && control_)
         result = control_->AddEventWait(node, kLiveFrameEvent, 0, static_cast<int32_t>(Host().LiveOnDelayMs()));
+    Host().SetLiveSwitching(true);
     InvokeSetLive(on);
+    Host().SetLiveSwitching(false);
     if (!wait || !control_)
         return result;
     if (!on) {
@@ -99,6 +101,9 @@ int CSarnV5Doc::SetLiveAndWait(bool on, bool wait, int32_t count)
         control_->SignalEvent(node, kLiveFrameEvent, 0);
         return 0;
     }
+    // A thumbnail layout shows the live images as they come.
+    if (Host().LiveThumbnailWithoutWaits(*this))
+        return result;
     control_->RenewEventWait(node, kLiveFrameEvent, 0, static_cast<int32_t>(Host().LiveOnDelayMs()));
     return control_->WaitEventCount(node, kLiveFrameEvent, 0, count);
 }
@@ -107,6 +112,8 @@ int CSarnV5Doc::SetLivePosition(const BlockFrame& position)
 {
     if (!Host().LiveSwitchOn() || !control_)
         return 0;
+    // The camera's default chip, unless several are selected.
+    SelectChipByTitle();
     const camsdk::CLiveData live = LiveRecord();
     BlockFrame current(static_cast<int16_t>(Field(live, 1)), static_cast<int32_t>(Field(live, 2)));
     BlockFrame target = position;
@@ -122,6 +129,7 @@ int CSarnV5Doc::SetLivePosition(const BlockFrame& position)
     control_->AddLiveRedrawWait(node, target.block, target.frame, static_cast<int32_t>(Host().LiveOnDelayMs()));
     Host().AddPendingLiveDoc(*this, target);
     const int result = InvokeSetLive(true);
+    Host().SetLiveSwitching(false);
     if (result == 1)
         return control_->WaitLiveRedraw(node, target.block, target.frame, 1);
     control_->SignalLiveRedraw(node, target.block, target.frame);

@@ -180,3 +180,15 @@ void CSarnV5Doc::SetCompositeEntry(const CVeltranoKtTblCmpst& entry)
     entryTextLine_ = entry.GetText();
     stateIconIndex_ = 7;
 }
+
+std::string CSarnV5Doc::GetParamTextEx(int32_t id, int32_t argument) const
+{
+    if (!control_)
+        return {};
+    try {
+        return control_->GetHeadParam(static_cast<int16_t>(node_), argument, static_cast<int16_t>(id));
+    } catch (const std::exception& error) {
+        ReportReadFailure(error.what());
+        return {};
+    }
+}

@@ -167,6 +167,10 @@ public:
     // A seek reached its position: the main window's playback toolbar and
     // its note of the current frame follow.
     virtual void ShowPlayPosition(const BlockFrame& /*position*/) {}
+    // ---- the SDK-v5 live switch ----
+    // The document's live images go to a thumbnail layout that is open, and
+    // no document waits for a live redraw: switching live on need not wait.
+    virtual bool LiveThumbnailWithoutWaits(const CDevCtlDoc& /*doc*/) const { return false; }
 
     // A camera finished its recording sequence: the bar closes the sequence
     // once every camera has (CloseRecordingSequence over its documents).

@@ -110,6 +110,27 @@ bool SimCameraNode::Read(int16_t id, std::string& out)
     return true;
 }
 
+bool SimCameraNode::ReadAt(int32_t argument, int16_t id, std::string& out)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    log_.push_back("read " + std::to_string(id) + "@" + std::to_string(argument));
+    if (const auto own = paramsAt_.find({argument, id}); own != paramsAt_.end()) {
+        out = own->second;
+        return true;
+    }
+    const auto it = params_.find(id);
+    if (it == params_.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+void SimCameraNode::SetTextAt(int32_t argument, int16_t id, const std::string& text)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    paramsAt_[{argument, id}] = text;
+}
+
 bool SimCameraNode::Write(int16_t id, const std::string& text)
 {
     return WriteLogged(id, text, "write " + std::to_string(id) + "=" + text);

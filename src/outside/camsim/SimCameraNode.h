@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <utility>
 #include <mutex>
 #include <set>
 #include <string>
@@ -154,6 +155,17 @@ private:
     int32_t fullResHeight_ = 0;
     std::deque<std::vector<uint8_t>> fullResFrames_;
     ImageSink imageSink_;
+
+    // ---- reads with an argument ----
+public:
+    // The text the camera answers for the id read with an argument (a chip
+    // or head number), logged as "read 1100@2"; without a text of its own
+    // the argument reads the id's text.
+    bool ReadAt(int32_t argument, int16_t id, std::string& out);
+    void SetTextAt(int32_t argument, int16_t id, const std::string& text);
+
+private:
+    std::map<std::pair<int32_t, int16_t>, std::string> paramsAt_;
 
     // Declared last: it stops first, while what its events use still exists.
     SimEventThread eventThread_;

@@ -40,7 +40,11 @@ public:
         SimCameraNode* n = Find(node);
         return n && n->Write(id, value);
     }
-    bool GetHeadParam(int16_t node, int32_t, int16_t id, std::string& out) override { return GetParam(node, id, out); }
+    bool GetHeadParam(int16_t node, int32_t head, int16_t id, std::string& out) override
+    {
+        SimCameraNode* n = Find(node);
+        return n && n->ReadAt(head, id, out);
+    }
     bool GetParam(int16_t node, int16_t id, std::string& out) override
     {
         SimCameraNode* n = Find(node);
@@ -194,6 +198,18 @@ camsdk::NodeLiveBuffers* SimStoreCamCtl::LiveBuffers(int16_t node) const
 {
     const auto it = live_.find(node);
     return it == live_.end() ? nullptr : it->second.get();
+}
+
+void SimStoreCamCtl::RequestLiveRepeat(int16_t node)
+{
+    if (camsdk::NodeLiveBuffers* live = LiveBuffers(node))
+        live->SetRepeatFlag(true);
+}
+
+bool SimStoreCamCtl::LiveRepeatRequested(int16_t node) const
+{
+    const camsdk::NodeLiveBuffers* live = LiveBuffers(node);
+    return live != nullptr && live->GetRepeatFlag();
 }
 
 camsdk::CLiveData* SimStoreCamCtl::GetLiveData(int16_t node, int32_t* out)

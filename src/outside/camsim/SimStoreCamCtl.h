@@ -68,6 +68,12 @@ public:
     int LiveRecordsHeld() const { return liveHeld_; }
     int LiveReleases() const { return liveReleases_; }
 
+    // ---- live repeat requests ----
+    // The request sets the node's live-buffer repeat flag, as the SDK
+    // manager does; whether it is set.
+    void RequestLiveRepeat(int16_t node) override;
+    bool LiveRepeatRequested(int16_t node) const;
+
 private:
     enum class PostedKind { Completion, LiveImage, FullResFrame };
     struct Posted {

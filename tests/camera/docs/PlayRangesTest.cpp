@@ -104,8 +104,8 @@ struct Clamped : testing::Test {
             block.last = last;
             list.blocks.push_back(block);
         }
-        sim.doc.SetFirstFrame(BlockFrame(0, 0));
-        sim.doc.SetLastFrame(BlockFrame(1, 40));
+        // The recorded positions, (0, 0) to (1, 40), come from the list.
+        sim.doc.PublishBlockList();
         sim.camera->ClearLog();
     }
     SimulatedV5Camera sim;

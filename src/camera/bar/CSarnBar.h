@@ -16,6 +16,7 @@
 // CSarnBarV3List.cpp (the third-generation camera list file).
 
 #include "camera/bar/CFanPauseTh.h"
+#include "camera/bar/CMultiDloadMsg.h"
 #include "camera/bar/CTHubConnectInfo.h"
 #include "camera/bar/SarnBarHost.h"
 #include "camera/bar/SarnBarTables.h"
@@ -243,6 +244,58 @@ public:
     // true when at least one line was written.
     bool WriteV3CameraList(const CVeltranoKtTbl& table);
     const std::vector<CVeltranoKttblParam>& GetV3ListEntries() const { return V3ListEntries; }
+
+    // ---- the multi-camera save's steps and group start (CSarnBarDownloadQueue.cpp) ----
+    // User-interface thread. Posts a step for doc to the bar's window and
+    // marks doc's group as handed over; when the post fails the record is
+    // freed, the marks it set are taken back and 0 is returned.
+    int32_t PostMultiDloadMsg(CDevCtlDoc* doc, int32_t msgId, uint64_t wp, uint64_t lp);
+    // The steps waiting to be carried out, in arrival order. put refuses a
+    // record without a document (0, the caller keeps it); get takes the
+    // first (0 when none waits); remove frees every record of doc and id.
+    int32_t MdlQ_put(std::unique_ptr<CMultiDloadMsg>& record);
+    int32_t MdlQ_get(std::unique_ptr<CMultiDloadMsg>& out);
+    int32_t MdlQ_find(const CDevCtlDoc* doc, int32_t msgId) const;
+    int32_t MdlQ_remove(const CDevCtlDoc* doc, int32_t msgId);
+    // Hands every waiting record to destination (replacing its content); 0
+    // and destination untouched when none waits.
+    int32_t MdlQ_move(std::vector<std::unique_ptr<CMultiDloadMsg>>& destination);
+    int32_t GetMdlQueueSize() const { return static_cast<int32_t>(MdlQ.size()); }
+    // Posts start steps for waiting scenes of one download class while the
+    // running downloads stay below the class's limit; 1 when one was posted.
+    int32_t UnDloadGroupStart();
+    // 1 when doc's group has no scene left to start / the save none at all.
+    int32_t IsGroupDloadEnd(CDevCtlDoc* doc);
+    int32_t IsAllDloadEnd(CDevCtlDoc* doc);
+    // The handler of 0x8013: queues the step (a progress step only when none
+    // of its document waits) and, unless a drain already runs further up the
+    // stack, carries out the queue in order.
+    void OnMultiSaveStateMonitor(std::unique_ptr<CMultiDloadMsg> record);
+    bool IsMdlQDraining() const { return MdlQDraining; }
+
+protected:
+    // Starts the save of a scene chosen by a start step; 0 when none started
+    // (the camera's frame is then told that its save ended). A bar without
+    // the continuous save starts none.
+    virtual int32_t ContSaveNext(SceneParam& scene);
+
+private:
+    void CarryOutStep(CMultiDloadMsg& record);
+    // Where doc is registered: its family, node and entry; no entry when it
+    // is not.
+    struct DocPlace {
+        CameraFamily family = kFamilyV3;
+        int32_t node = -1;
+        const CameraNodeEntry* entry = nullptr;
+    };
+    DocPlace PlaceOf(const CDevCtlDoc* doc) const;
+    // The camera of the running save's list that stands for doc: same family
+    // and node; null when the list has none.
+    SceneCamera* SceneCameraOf(const CDevCtlDoc* doc) const;
+    // The document registered for a scene's camera; null when none is.
+    CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const;
+    std::vector<std::unique_ptr<CMultiDloadMsg>> MdlQ;
+    bool MdlQDraining = false;
 
 private:
     static CDevCtlDoc* DocOf(const CameraNodeMap& map, int32_t node);

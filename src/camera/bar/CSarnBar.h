@@ -273,6 +273,52 @@ public:
     void OnMultiSaveStateMonitor(std::unique_ptr<CMultiDloadMsg> record);
     bool IsMdlQDraining() const { return MdlQDraining; }
 
+    // ---- camera document lists and queries (CSarnBarDocs.cpp) ----
+    // Non-owning; the documents belong to the document framework. The
+    // collectors append the listed documents of their kind (15 to 17
+    // together) or family group; the program lists none, so every walk over
+    // "all cameras" sees an empty list and gives its empty-list answer.
+    using CameraDocList = std::vector<CDevCtlDoc*>;
+    void GetDocsOfKind9(CameraDocList& list) const;
+    void GetDocsOfKind13(CameraDocList& list) const;
+    void GetDocsOfKind18(CameraDocList& list) const;
+    void GetDocsOfKind8(CameraDocList& list) const;
+    void GetDocsOfKind15to17(CameraDocList& list) const;
+    // Groups: 1 V3, 2 SDK v5 family, 3 PZ, 4 X9, 5 DAze.
+    void CollectDocListGroup(int32_t group, CameraDocList& list) const;
+    // Both empty the list first: kinds 9, 13, 18, 8, 15-17 / groups 2, 3, 1, 4, 5.
+    void GetAllCameraDocs(CameraDocList& list) const;
+    void GetCameraDocList(CameraDocList& list) const;
+    // Kind-9 documents whose camera type holds "bz8" / "bz2" anywhere.
+    void GetBz8Docs(CameraDocList& list) const;
+    void GetBz2Docs(CameraDocList& list) const;
+    // The first connected document of the family's node map whose camera
+    // type (trimmed) and head equal the texts, in node order; null for none.
+    CDevCtlDoc* FindV5DocByTypeAndHead(const std::string& type, const std::string& head) const;
+    CDevCtlDoc* FindV6DocByTypeAndHead(const std::string& type, const std::string& head) const;
+    CDevCtlDoc* FindV7DocByTypeAndHead(const std::string& type, const std::string& head) const;
+    ui::MessageTarget* FindV5FrameByTypeAndHead(const std::string& type, const std::string& head) const;
+    ui::MessageTarget* FindV6FrameByTypeAndHead(const std::string& type, const std::string& head) const;
+    // SDK v5, then v6, then v7.
+    CDevCtlDoc* FindDocByNameAllFamilies(const std::string& type, const std::string& head) const;
+    // kind: 9, 13, 15-17 or 18; any other kind asks all cameras. False for
+    // an empty list or with no camera connected; documents not connected
+    // are skipped.
+    bool AreAllCamerasInStatus(const std::string& status, int32_t kind) const;
+    bool AreAllCamerasReadyIdle() const;
+    // True for no connected document.
+    bool AreAllConnectedDocsAdvanced() const;
+    bool IsAnyCameraInStatus(const std::string& status) const;
+    // The recording mode text compared exactly.
+    bool IsAnyCameraInRecMode(const std::string& mode) const;
+    bool IsAnyCameraNotInRecMode(const std::string& mode) const;
+    // False when a BZ or PZ camera records in a mode outside the multi-camera
+    // modes, or with automatic view (1083) on; true for none.
+    bool AreRecModesCompatible() const;
+    // 1 when a scene of doc's segment is being saved, or the doc is a
+    // V3-series camera saving or in its download menu.
+    int32_t IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const;
+
 protected:
     // Starts the save of a scene chosen by a start step; 0 when none started
     // (the camera's frame is then told that its save ended). A bar without

@@ -296,6 +296,31 @@ TEST_F(SaveList, EndTestsFollowTheGroupsScenesAndTheSavingFlag)
     EXPECT_EQ(bar->IsAllDloadEnd(&docA), 1);
 }
 
+TEST_F(SaveList, ASceneIsBusyWhileItsSaveRunsOrItsV3CameraSaves)
+{
+    FakeSceneCamera jcam, kt;
+    jcam.family = "jcam";
+    jcam.node = 1;
+    kt.family = "kt";
+    kt.node = 5;
+    CX9Doc ktDoc;
+    bar->SetNodeEntry(kFamilyV3, 5, &ktDoc, nullptr);
+    Add(jcam, 0).m_iSegNo = 2;
+    Add(jcam, 0).m_iSegNo = 3;
+    list().m_vecScene[1].SetDlState(kDlSaving);
+    Add(kt, 1).m_iSegNo = 1;
+
+    EXPECT_EQ(bar->IsSceneBusy(&docA, 2), 0);
+    EXPECT_EQ(bar->IsSceneBusy(&docA, 3), 1);
+    EXPECT_EQ(bar->IsSceneBusy(&docB, 3), 0) << "docB has no scene";
+    EXPECT_EQ(bar->IsSceneBusy(&ktDoc, 1), 0);
+    ktDoc.SetStatusText("DMENU");
+    EXPECT_EQ(bar->IsSceneBusy(&ktDoc, 1), 1);
+    EXPECT_EQ(bar->IsSceneBusy(&ktDoc, 2), 0);
+    docA.SetStatusText("SAVE");
+    EXPECT_EQ(bar->IsSceneBusy(&docA, 2), 0) << "only V3-series cameras count their status";
+}
+
 // (limits, running and waiting downloads) -> cameras started.
 struct GroupStartCase {
     const char* name;

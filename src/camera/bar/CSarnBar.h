@@ -319,6 +319,19 @@ public:
     // V3-series camera saving or in its download menu.
     int32_t IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const;
 
+    // ---- synchronisation roles of the V3 cameras (CSarnBarSyncRoles.cpp) ----
+    // Rebuilds the hub connection list from the connected V3 cameras, writes
+    // each camera's mask and role and derives the trigger node lists.
+    // useSetting takes IRIG from the application, else from each camera's
+    // mask. 1 when every role write was taken (or only root-hub cameras were
+    // met), else the first refused write's result; 0 with no V3 camera
+    // connected.
+    int32_t DecideSyncRoles(int32_t useSetting);
+    const std::vector<int32_t>& GetFirstTriggerNodes() const { return FirstTriggerNodes; }
+    const std::vector<int32_t>& GetTriggerNodes() const { return TriggerNodes; }
+    // Counted by the synchronisation request while it repeats the roles.
+    void SetSyncRetryCount(int32_t count) { SyncRetryCount = count; }
+
 protected:
     // Starts the save of a scene chosen by a start step; 0 when none started
     // (the camera's frame is then told that its save ended). A bar without
@@ -342,6 +355,9 @@ private:
     CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const;
     std::vector<std::unique_ptr<CMultiDloadMsg>> MdlQ;
     bool MdlQDraining = false;
+    std::vector<int32_t> FirstTriggerNodes;
+    std::vector<int32_t> TriggerNodes;
+    int32_t SyncRetryCount = 0;
 
 private:
     static CDevCtlDoc* DocOf(const CameraNodeMap& map, int32_t node);

@@ -330,4 +330,20 @@ TEST_F(X9Doc, SettersSendWhatTheCameraTakesAndAnswerItsResult)
     EXPECT_EQ(unbound.GetFirmwareVersionText(), "---");
 }
 
+TEST_F(X9Doc, AModeChangeFromTheCameraMovesTheStatusOnTheBarsThread)
+{
+    first.SetStatusText("READY");
+    const std::string secondBefore = second.GetStatusText();
+    for (const char* mode : {"VIEW", "REC", "READY"})
+        Camera(1).Raise(3, {com::Variant(mode)});
+    // The camera's thread raises them while this thread reads the status.
+    for (int i = 0; i < 50; ++i)
+        EXPECT_FALSE(first.GetStatusText().empty());
+    Settle();
+    EXPECT_EQ(first.GetStatusText(), "READY");
+    EXPECT_EQ(first.GetPrevStatusText(), "REC");
+    EXPECT_EQ(second.GetStatusText(), secondBefore);
+    EXPECT_EQ(CountDelivered(kJCamModeChanged, uintptr_t{1} << 16), 3u);
+}
+
 } // namespace

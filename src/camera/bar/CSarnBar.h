@@ -29,12 +29,14 @@
 #include "camera/sdk/WaitContext.h"
 #include "camparam/VeltranoKtTbl.h"
 #include "platform/app/MessageTarget.h"
+#include "wave/AddinWrappers.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -332,6 +334,33 @@ public:
     // Counted by the synchronisation request while it repeats the roles.
     void SetSyncRetryCount(int32_t count) { SyncRetryCount = count; }
 
+    // ---- camera acquisition add-ins and the wave-input checks (CSarnBarWaveChecks.cpp) ----
+    // One open acquisition device of a camera add-in.
+    struct AddinCallbackEntry {
+        std::shared_ptr<addin::AIWAcq> Wrapper;
+        int32_t Kind = 0; // 1: an acquisition device
+        uint64_t Context = 0;
+        std::string DeviceName;
+    };
+    std::vector<std::shared_ptr<addin::AIWAcq>>& GetCameraAddins() { return CameraAddins; }
+    std::vector<AddinCallbackEntry>& GetAddinCallbacks() { return AddinCallbacks; }
+    int32_t HasCameraAddins() const { return CameraAddins.empty() ? 0 : 1; }
+    int32_t HasActiveCameraAddins() const { return HasCameraAddins() != 0 && !AddinCallbacks.empty() ? 1 : 0; }
+    // Whether the fastest connected camera suits EPO detection by the last
+    // acquisition device: 0 with the message set when not, 0 without any
+    // camera document, 1 otherwise (the message set only when EPO is
+    // detected).
+    int32_t CheckAddevSampling(std::string& message) const;
+    // Whether doc may take a trigger-position (15) or recording-mode (34)
+    // setting while wave input runs; 0 with the reason in message when not.
+    int32_t MapSettingToParamId(CDevCtlDoc& doc, int32_t settingKind, std::string& message) const;
+    // The reason a blocking parameter stops wave input, and the closing
+    // notice; 0 (message emptied) for an id that blocks nothing.
+    int32_t AppendWaveBlockReason(int32_t paramId, std::string& message) const;
+    // The reasons of every id in ascending order, then the notice; false,
+    // without the notice, when an id blocks nothing.
+    bool AddinParamsText(const std::set<int32_t>& paramIds, std::string& message) const;
+
 protected:
     // Starts the save of a scene chosen by a start step; 0 when none started
     // (the camera's frame is then told that its save ended). A bar without
@@ -355,6 +384,8 @@ private:
     CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const;
     std::vector<std::unique_ptr<CMultiDloadMsg>> MdlQ;
     bool MdlQDraining = false;
+    std::vector<std::shared_ptr<addin::AIWAcq>> CameraAddins;
+    std::vector<AddinCallbackEntry> AddinCallbacks;
     std::vector<int32_t> FirstTriggerNodes;
     std::vector<int32_t> TriggerNodes;
     int32_t SyncRetryCount = 0;

@@ -13,7 +13,11 @@
 // private messages), CSarnBarState.cpp (state queries, bookkeeping, timers,
 // countdown, segment-change retries), CSarnBarRelay.cpp (node maps and the
 // event relay), CSarnBarScenes.cpp (download-list lookups),
-// CSarnBarV3List.cpp (the third-generation camera list file).
+// CSarnBarV3List.cpp (the third-generation camera list file),
+// CSarnBarDownloadQueue.cpp (the steps of a multi-camera save),
+// CSarnBarDocs.cpp (camera document lists and queries),
+// CSarnBarSyncRoles.cpp (synchronisation roles), CSarnBarWaveChecks.cpp
+// (camera add-ins and wave input).
 
 #include "camera/bar/CFanPauseTh.h"
 #include "camera/bar/CMultiDloadMsg.h"
@@ -334,6 +338,12 @@ public:
     // Counted by the synchronisation request while it repeats the roles.
     void SetSyncRetryCount(int32_t count) { SyncRetryCount = count; }
 
+    // ---- a disconnect the main frame could not take yet ----
+    // While it is pending the controls stay: the main frame's close leaves
+    // them for the deferred disconnect.
+    void SetDisconnectPending(bool pending) { DisconnectPending = pending; }
+    bool IsDisconnectPending() const { return DisconnectPending; }
+
     // ---- camera acquisition add-ins and the wave-input checks (CSarnBarWaveChecks.cpp) ----
     // One open acquisition device of a camera add-in.
     struct AddinCallbackEntry {
@@ -384,6 +394,7 @@ private:
     CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const;
     std::vector<std::unique_ptr<CMultiDloadMsg>> MdlQ;
     bool MdlQDraining = false;
+    bool DisconnectPending = false;
     std::vector<std::shared_ptr<addin::AIWAcq>> CameraAddins;
     std::vector<AddinCallbackEntry> AddinCallbacks;
     std::vector<int32_t> FirstTriggerNodes;

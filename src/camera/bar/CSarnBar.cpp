@@ -156,6 +156,13 @@ bool CSarnBar::OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
         host_->CloseAllDocuments();
         return true;
     }
+    if (msg == kMsgMultiSaveStateMonitor) {
+        std::unique_ptr<CMultiDloadMsg> record(dynamic_cast<CMultiDloadMsg*>(payload.get()));
+        if (record)
+            payload.release();
+        OnMultiSaveStateMonitor(std::move(record));
+        return true;
+    }
     // The relay takes what the message owns at once, so it is freed once
     // on every path.
     return Relay(msg, wParam, lParam, std::move(payload));

@@ -13,9 +13,14 @@
 // private messages), CSarnBarState.cpp (state queries, bookkeeping, timers,
 // countdown, segment-change retries), CSarnBarRelay.cpp (node maps and the
 // event relay), CSarnBarScenes.cpp (download-list lookups),
-// CSarnBarV3List.cpp (the third-generation camera list file).
+// CSarnBarV3List.cpp (the third-generation camera list file),
+// CSarnBarDownloadQueue.cpp (the steps of a multi-camera save),
+// CSarnBarDocs.cpp (camera document lists and queries),
+// CSarnBarSyncRoles.cpp (synchronisation roles), CSarnBarWaveChecks.cpp
+// (camera add-ins and wave input).
 
 #include "camera/bar/CFanPauseTh.h"
+#include "camera/bar/CMultiDloadMsg.h"
 #include "camera/bar/CTHubConnectInfo.h"
 #include "camera/bar/SarnBarHost.h"
 #include "camera/bar/SarnBarTables.h"
@@ -28,12 +33,14 @@
 #include "camera/sdk/WaitContext.h"
 #include "camparam/VeltranoKtTbl.h"
 #include "platform/app/MessageTarget.h"
+#include "wave/AddinWrappers.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -243,6 +250,156 @@ public:
     // true when at least one line was written.
     bool WriteV3CameraList(const CVeltranoKtTbl& table);
     const std::vector<CVeltranoKttblParam>& GetV3ListEntries() const { return V3ListEntries; }
+
+    // ---- the multi-camera save's steps and group start (CSarnBarDownloadQueue.cpp) ----
+    // User-interface thread. Posts a step for doc to the bar's window and
+    // marks doc's group as handed over; when the post fails the record is
+    // freed, the marks it set are taken back and 0 is returned.
+    int32_t PostMultiDloadMsg(CDevCtlDoc* doc, int32_t msgId, uint64_t wp, uint64_t lp);
+    // The steps waiting to be carried out, in arrival order. put refuses a
+    // record without a document (0, the caller keeps it); get takes the
+    // first (0 when none waits); remove frees every record of doc and id.
+    int32_t MdlQ_put(std::unique_ptr<CMultiDloadMsg>& record);
+    int32_t MdlQ_get(std::unique_ptr<CMultiDloadMsg>& out);
+    int32_t MdlQ_find(const CDevCtlDoc* doc, int32_t msgId) const;
+    int32_t MdlQ_remove(const CDevCtlDoc* doc, int32_t msgId);
+    // Hands every waiting record to destination (replacing its content); 0
+    // and destination untouched when none waits.
+    int32_t MdlQ_move(std::vector<std::unique_ptr<CMultiDloadMsg>>& destination);
+    int32_t GetMdlQueueSize() const { return static_cast<int32_t>(MdlQ.size()); }
+    // Posts start steps for waiting scenes of one download class while the
+    // running downloads stay below the class's limit; 1 when one was posted.
+    int32_t UnDloadGroupStart();
+    // 1 when doc's group has no scene left to start / the save none at all.
+    int32_t IsGroupDloadEnd(CDevCtlDoc* doc);
+    int32_t IsAllDloadEnd(CDevCtlDoc* doc);
+    // The handler of 0x8013: queues the step (a progress step only when none
+    // of its document waits) and, unless a drain already runs further up the
+    // stack, carries out the queue in order.
+    void OnMultiSaveStateMonitor(std::unique_ptr<CMultiDloadMsg> record);
+    bool IsMdlQDraining() const { return MdlQDraining; }
+
+    // ---- camera document lists and queries (CSarnBarDocs.cpp) ----
+    // Non-owning; the documents belong to the document framework. The
+    // collectors append the listed documents of their kind (15 to 17
+    // together) or family group; the program lists none, so every walk over
+    // "all cameras" sees an empty list and gives its empty-list answer.
+    using CameraDocList = std::vector<CDevCtlDoc*>;
+    void GetDocsOfKind9(CameraDocList& list) const;
+    void GetDocsOfKind13(CameraDocList& list) const;
+    void GetDocsOfKind18(CameraDocList& list) const;
+    void GetDocsOfKind8(CameraDocList& list) const;
+    void GetDocsOfKind15to17(CameraDocList& list) const;
+    // Groups: 1 V3, 2 SDK v5 family, 3 PZ, 4 X9, 5 DAze.
+    void CollectDocListGroup(int32_t group, CameraDocList& list) const;
+    // Both empty the list first: kinds 9, 13, 18, 8, 15-17 / groups 2, 3, 1, 4, 5.
+    void GetAllCameraDocs(CameraDocList& list) const;
+    void GetCameraDocList(CameraDocList& list) const;
+    // Kind-9 documents whose camera type holds "bz8" / "bz2" anywhere.
+    void GetBz8Docs(CameraDocList& list) const;
+    void GetBz2Docs(CameraDocList& list) const;
+    // The first connected document of the family's node map whose camera
+    // type (trimmed) and head equal the texts, in node order; null for none.
+    CDevCtlDoc* FindV5DocByTypeAndHead(const std::string& type, const std::string& head) const;
+    CDevCtlDoc* FindV6DocByTypeAndHead(const std::string& type, const std::string& head) const;
+    CDevCtlDoc* FindV7DocByTypeAndHead(const std::string& type, const std::string& head) const;
+    ui::MessageTarget* FindV5FrameByTypeAndHead(const std::string& type, const std::string& head) const;
+    ui::MessageTarget* FindV6FrameByTypeAndHead(const std::string& type, const std::string& head) const;
+    // SDK v5, then v6, then v7.
+    CDevCtlDoc* FindDocByNameAllFamilies(const std::string& type, const std::string& head) const;
+    // kind: 9, 13, 15-17 or 18; any other kind asks all cameras. False for
+    // an empty list or with no camera connected; documents not connected
+    // are skipped.
+    bool AreAllCamerasInStatus(const std::string& status, int32_t kind) const;
+    bool AreAllCamerasReadyIdle() const;
+    // True for no connected document.
+    bool AreAllConnectedDocsAdvanced() const;
+    bool IsAnyCameraInStatus(const std::string& status) const;
+    // The recording mode text compared exactly.
+    bool IsAnyCameraInRecMode(const std::string& mode) const;
+    bool IsAnyCameraNotInRecMode(const std::string& mode) const;
+    // False when a BZ or PZ camera records in a mode outside the multi-camera
+    // modes, or with automatic view (1083) on; true for none.
+    bool AreRecModesCompatible() const;
+    // 1 when a scene of doc's segment is being saved, or the doc is a
+    // V3-series camera saving or in its download menu.
+    int32_t IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const;
+
+    // ---- synchronisation roles of the V3 cameras (CSarnBarSyncRoles.cpp) ----
+    // Rebuilds the hub connection list from the connected V3 cameras, writes
+    // each camera's mask and role and derives the trigger node lists.
+    // useSetting takes IRIG from the application, else from each camera's
+    // mask. 1 when every role write was taken (or only root-hub cameras were
+    // met), else the first refused write's result; 0 with no V3 camera
+    // connected.
+    int32_t DecideSyncRoles(int32_t useSetting);
+    const std::vector<int32_t>& GetFirstTriggerNodes() const { return FirstTriggerNodes; }
+    const std::vector<int32_t>& GetTriggerNodes() const { return TriggerNodes; }
+    // Counted by the synchronisation request while it repeats the roles.
+    void SetSyncRetryCount(int32_t count) { SyncRetryCount = count; }
+
+    // ---- a disconnect the main frame could not take yet ----
+    // While it is pending the controls stay: the main frame's close leaves
+    // them for the deferred disconnect.
+    void SetDisconnectPending(bool pending) { DisconnectPending = pending; }
+    bool IsDisconnectPending() const { return DisconnectPending; }
+
+    // ---- camera acquisition add-ins and the wave-input checks (CSarnBarWaveChecks.cpp) ----
+    // One open acquisition device of a camera add-in.
+    struct AddinCallbackEntry {
+        std::shared_ptr<addin::AIWAcq> Wrapper;
+        int32_t Kind = 0; // 1: an acquisition device
+        uint64_t Context = 0;
+        std::string DeviceName;
+    };
+    std::vector<std::shared_ptr<addin::AIWAcq>>& GetCameraAddins() { return CameraAddins; }
+    std::vector<AddinCallbackEntry>& GetAddinCallbacks() { return AddinCallbacks; }
+    int32_t HasCameraAddins() const { return CameraAddins.empty() ? 0 : 1; }
+    int32_t HasActiveCameraAddins() const { return HasCameraAddins() != 0 && !AddinCallbacks.empty() ? 1 : 0; }
+    // Whether the fastest connected camera suits EPO detection by the last
+    // acquisition device: 0 with the message set when not, 0 without any
+    // camera document, 1 otherwise (the message set only when EPO is
+    // detected).
+    int32_t CheckAddevSampling(std::string& message) const;
+    // Whether doc may take a trigger-position (15) or recording-mode (34)
+    // setting while wave input runs; 0 with the reason in message when not.
+    int32_t MapSettingToParamId(CDevCtlDoc& doc, int32_t settingKind, std::string& message) const;
+    // The reason a blocking parameter stops wave input, and the closing
+    // notice; 0 (message emptied) for an id that blocks nothing.
+    int32_t AppendWaveBlockReason(int32_t paramId, std::string& message) const;
+    // The reasons of every id in ascending order, then the notice; false,
+    // without the notice, when an id blocks nothing.
+    bool AddinParamsText(const std::set<int32_t>& paramIds, std::string& message) const;
+
+protected:
+    // Starts the save of a scene chosen by a start step; 0 when none started
+    // (the camera's frame is then told that its save ended). A bar without
+    // the continuous save starts none.
+    virtual int32_t ContSaveNext(SceneParam& scene);
+
+private:
+    void CarryOutStep(CMultiDloadMsg& record);
+    // Where doc is registered: its family, node and entry; no entry when it
+    // is not.
+    struct DocPlace {
+        CameraFamily family = kFamilyV3;
+        int32_t node = -1;
+        const CameraNodeEntry* entry = nullptr;
+    };
+    DocPlace PlaceOf(const CDevCtlDoc* doc) const;
+    // The camera of the running save's list that stands for doc: same family
+    // and node; null when the list has none.
+    SceneCamera* SceneCameraOf(const CDevCtlDoc* doc) const;
+    // The document registered for a scene's camera; null when none is.
+    CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const;
+    std::vector<std::unique_ptr<CMultiDloadMsg>> MdlQ;
+    bool MdlQDraining = false;
+    bool DisconnectPending = false;
+    std::vector<std::shared_ptr<addin::AIWAcq>> CameraAddins;
+    std::vector<AddinCallbackEntry> AddinCallbacks;
+    std::vector<int32_t> FirstTriggerNodes;
+    std::vector<int32_t> TriggerNodes;
+    int32_t SyncRetryCount = 0;
 
 private:
     static CDevCtlDoc* DocOf(const CameraNodeMap& map, int32_t node);

@@ -26,6 +26,14 @@ public:
     virtual void SetTimer(uint32_t /*id*/, uint32_t /*ms*/) {}
     virtual void KillTimer(uint32_t /*id*/) {}
 
+    // ---- the program's folder, with a trailing '/' ----
+    // The acquisition devices' files lie in its "addins/".
+    virtual std::string ProgramFolder() const;
+
+    // ---- the main frame's modeless message box ----
+    // Puts the text into the box and shows it.
+    virtual void ShowMessageDlg(const std::string& /*text*/) {}
+
 private:
     bool oneShotRunning_ = false;
 };

@@ -14,6 +14,8 @@ bool SarnBarPort::IsContinuousSaving() const
 
 void SarnBarPort::DeleteControls()
 {
+    if (bar_.IsDisconnectPending())
+        return;
     bar_.DeleteV5Control();
     bar_.DeleteV6Control();
     bar_.DeleteV7Control();

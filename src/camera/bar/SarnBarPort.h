@@ -12,7 +12,8 @@ public:
 
     std::string GetV5SdkVersion() const override;
     bool IsContinuousSaving() const override;
-    // The SDK v5, v6 and v7 controls, then the X9 family's.
+    // The SDK v5, v6 and v7 controls, then the X9 family's; none while a
+    // disconnect is pending.
     void DeleteControls() override;
 
 private:

@@ -467,6 +467,11 @@ public:
     std::string GetPlayFrameSizeStr() override;
     std::string GetPlayParam3005Text() override;
 
+    // ---- the hub path and the mask as the multi-camera bar asks every camera ----
+    std::string GetCamParam1027Text() override { return GetHubPathText(); }
+    std::string GetCamParam1043Text() override { return GetSyncStatusMaskText(); }
+    int SetCamParam1043(const std::string& text) override { return SetSyncStatusMaskText(text); }
+
 private:
     bool WriteAllowed() const { return IsConnected(); }
     int16_t Node() const { return static_cast<int16_t>(node_); }

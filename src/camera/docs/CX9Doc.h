@@ -123,14 +123,7 @@ public:
     int SetParamLong(int32_t id, int32_t value) override;
     int WaitParamCompletion(int32_t id, uint32_t timeoutMs) override;
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
-    int SetRecFrameRateStr(const std::string& text) override;
-    int SetRecShutterSpeed(const std::string& text) override;
-    int SetRecTrigger(const std::string& text) override;
     bool IsPlayDataUnavailable() const override;
-    std::string GetRecFrameRateStr() override;
-    std::string GetRecFrameSizeStr() override;
-    std::string GetRecTrigger() override;
-    std::string GetRecShutterSpeed() override;
     std::string GetPlayShutterSpeed() override;
     std::string GetPlayFrameRateStr() override;
     std::string GetPlayFrameSizeStr() override;
@@ -144,7 +137,44 @@ public:
     int32_t GetFrameRateDivisor() override;
     int32_t GetRecFrameRateValue() override;
 
+    // ---- camera settings and information texts (CX9DocSettings.cpp) ----
+    // Read from the camera while it is connected ("---" or the recording
+    // file's value otherwise). Each setter answers the camera's write result
+    // (0 without a control); the frame rate and trigger are written only when
+    // they differ from the camera's.
+    std::string GetRecFrameRateStr() override;
+    int SetRecFrameRateStr(const std::string& text) override;
+    std::string GetRecFrameSizeStr() override;
+    std::string GetRecTrigger() override;
+    int SetRecTrigger(const std::string& text) override;
+    std::string GetRecGamma() override;
+    // "OFF" is sent as it is, every other text as "ON".
+    int SetRecGamma(const std::string& text) override;
+    // "CUSTOM" on the camera reads as the custom shutter value; a text with
+    // "us" is written as "CUSTOM".
+    std::string GetRecShutterSpeed() override;
+    int SetRecShutterSpeed(const std::string& text) override;
+    std::string GetRecShutterVal() override;
+    // "<microseconds>us", written in nanoseconds.
+    int SetRecShutterVal(const std::string& text) override;
+    std::string GetMacAddressText() override { return GetMacAddressText(false); }
+    std::string GetMacAddressText(bool compact);
+    std::string GetFirmwareVersionText();
+    std::string GetTimeText() const override;
+    std::string GetCamParam6201Text() override;
+    // The sensor-gain code ("0", "1", "2"), written when it differs; 1 when
+    // it is the camera's already.
+    int SetSensorGain(const std::string& code);
+    // "0db", "6db" or "12db"; 0 and nothing sent for any other text.
+    int SetSensorGainText(const std::string& text);
+    // The second field of the trigger interface text; its setter keeps the
+    // first and third and sends nothing when the camera's text lacks them.
+    std::string GetTrig1PolarityText();
+    int SetTrig1Polarity(const std::string& text);
+
 private:
+    std::string CameraText(int16_t id) const;
+    int WriteParam(int16_t id, const std::string& text);
     int16_t Camera() const { return static_cast<int16_t>(GetNodeNumber()); }
     // 0 without a control, else the control's answer.
     template <class F>

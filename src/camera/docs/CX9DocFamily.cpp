@@ -1,5 +1,5 @@
 // The family operations of the camera document interface whose X9 answers
-// come with the camera's settings and recorded memory: until then each
+// come with the camera's play settings and recorded memory: until then each
 // gives the interface's neutral answer ("---" for texts, 0 for setters and
 // lists, -1 for numbers), and the frame-rate scaling is the identity.
 
@@ -20,14 +20,7 @@ int CX9Doc::Save2() { return 0; }
 int CX9Doc::SetParamLong(int32_t, int32_t) { return 0; }
 int CX9Doc::WaitParamCompletion(int32_t, uint32_t) { return 0; }
 int CX9Doc::SetPlayRange(int32_t, int32_t, int32_t) { return 0; }
-int CX9Doc::SetRecFrameRateStr(const std::string&) { return 0; }
-int CX9Doc::SetRecShutterSpeed(const std::string&) { return 0; }
-int CX9Doc::SetRecTrigger(const std::string&) { return 0; }
 bool CX9Doc::IsPlayDataUnavailable() const { return !IsConnected(); }
-std::string CX9Doc::GetRecFrameRateStr() { return "---"; }
-std::string CX9Doc::GetRecFrameSizeStr() { return "---"; }
-std::string CX9Doc::GetRecTrigger() { return "---"; }
-std::string CX9Doc::GetRecShutterSpeed() { return "---"; }
 std::string CX9Doc::GetPlayShutterSpeed() { return "---"; }
 std::string CX9Doc::GetPlayFrameRateStr() { return "---"; }
 std::string CX9Doc::GetPlayFrameSizeStr() { return "---"; }

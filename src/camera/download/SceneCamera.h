@@ -56,4 +56,9 @@ public:
     // ---- the multi-camera bar's lookups by camera node ----
     // The node number under which the bar knows the camera; -1 for none.
     virtual int32_t GetNodeNumber() { return -1; }
+
+    // ---- the multi-camera save's download classes ----
+    // An L-series camera whose link keeps up with its model's speed limit
+    // (the faster download class); false for every other camera.
+    virtual bool IsWithinSpeedLimit() { return false; }
 };

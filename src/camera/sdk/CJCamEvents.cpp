@@ -117,16 +117,15 @@ void CJCamEvents::Handle(com::DISPID dispid, std::span<com::Variant> a)
         DebugTrace("CJCamEvents::Disconnected\n", 0);
         Post(dispid, a[0].I4());
         break;
-    case 3:
+    case 3: {
         DebugTrace("CJCamEvents::ModeChanged\n", 0);
-        if (!window_ || !window_->IsAlive())
-            break;
-        if (document_ != nullptr) {
-            document_->SetPrevStatusText(document_->GetStatusText());
-            document_->SetStatusText(a[0].Bstr());
-        }
-        Post(dispid, 0);
+        // The document's status moves on the user-interface thread: the
+        // new mode text travels with the message (lParam points at it).
+        std::unique_ptr<ui::MessagePayload> mode = ui::MakePayload(a[0].Bstr());
+        const auto lParam = reinterpret_cast<intptr_t>(ui::PayloadValue<std::string>(mode.get()));
+        Post(dispid, lParam, std::move(mode));
         break;
+    }
     case 4: {
         // The camera reuses its buffer for the next image: the bar gets a
         // copy of its own, which lParam points into while it is handled.

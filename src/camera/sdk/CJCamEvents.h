@@ -4,9 +4,9 @@
 // the multi-camera bar as message 0x85FF + its dispatch id, with the camera's
 // node number in the high word of wParam; a debug text is written for every
 // event but LiveRedraw, whose live record travels as a copy of its own (a
-// shared, read-only byte vector the payload holds). ModeChanged also moves the camera document's status
-// text to its previous status and stores the new mode. Events after the
-// window is gone are logged and dropped.
+// shared, read-only byte vector the payload holds), and ModeChanged's mode
+// text travels with its message, for the bar to move the document's status
+// on its own thread. Events after the window is gone are logged and dropped.
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +22,7 @@ namespace camsdk {
 inline constexpr uint32_t kJCamEventBase = 0x85FF;
 extern const com::IID kJCamEventsIid;
 
-// What the sink needs of the X9 camera document.
+// The X9 camera document as the control and the bar see it.
 class JCamDocument {
 public:
     virtual ~JCamDocument() = default;
@@ -47,8 +47,6 @@ public:
 
     void SetNode(int16_t node) { node_ = node; }
     int16_t GetNode() const { return node_; }
-    void SetDocument(JCamDocument* document) { document_ = document; }
-    JCamDocument* GetDocument() const { return document_; }
     void SetNotifyWindow(std::shared_ptr<ui::MessageTarget> window) { window_ = std::move(window); }
 
 private:
@@ -59,7 +57,6 @@ private:
     std::weak_ptr<com::IDispatch> source_;
     std::shared_ptr<ui::MessageTarget> window_;
     int16_t node_ = 0;
-    JCamDocument* document_ = nullptr;
 };
 
 } // namespace camsdk

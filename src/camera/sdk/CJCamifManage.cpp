@@ -123,7 +123,6 @@ void CJCamifManage::Connect(const std::vector<JCamConnectParam>& cameras)
         entry->sink->ConnectSink(entry->driver->Dispatch());
         const int16_t node = record.document != nullptr ? record.document->NodeNumber() : 0;
         entry->sink->SetNode(node);
-        entry->sink->SetDocument(record.document);
         CJCamifDriver& driver = *entry->driver;
         // A second record for the node replaces the first, whose sink is
         // disconnected and whose object is released here.

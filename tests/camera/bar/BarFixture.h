@@ -26,6 +26,10 @@ struct RecordingHost : SarnBarHost {
     void CloseAllDocuments() override { ++closeAllCalls; }
     void SetTimer(uint32_t id, uint32_t ms) override { timers.emplace_back(id, ms); }
     void KillTimer(uint32_t id) override { timers.emplace_back(id, 0); }
+
+    // ---- the main frame's message box ----
+    std::vector<std::string> messageDlgTexts;
+    void ShowMessageDlg(const std::string& text) override { messageDlgTexts.push_back(text); }
 };
 
 class BarFixture {

@@ -3,6 +3,7 @@
 // state of a fresh bar, its private messages and its countdown.
 
 #include "BarFixture.h"
+#include "camera/bar/SarnBarPort.h"
 #include "outside/camsim/SimulatedV3Control.h"
 #include "camera/sdk/V3ControlEvents.h"
 #include "camera/sdk/V3ControlSink.h"
@@ -132,6 +133,25 @@ TEST_F(BarLifetime, DeletingAControlTwiceIsANoOp)
     EXPECT_EQ(bar->GetV5SdkVersionText(), "");
     bar->Family(kFamilyV5).Nodes = 1;
     EXPECT_EQ(bar->WaitAllControlEvents(), 1) << "a missing control counts as done";
+}
+
+TEST_F(BarLifetime, TheCloseLeavesTheControlsWhileADisconnectIsPending)
+{
+    bar->CreateJCamManager();
+    SarnBarPort port(*bar);
+    bar->SetDisconnectPending(true);
+    port.DeleteControls();
+    EXPECT_NE(bar->GetV5Control(), nullptr);
+    EXPECT_NE(bar->GetV6Control(), nullptr);
+    EXPECT_NE(bar->GetV7Control(), nullptr);
+    EXPECT_NE(bar->GetJCamManager(), nullptr);
+
+    bar->SetDisconnectPending(false);
+    port.DeleteControls();
+    EXPECT_EQ(bar->GetV5Control(), nullptr);
+    EXPECT_EQ(bar->GetV6Control(), nullptr);
+    EXPECT_EQ(bar->GetV7Control(), nullptr);
+    EXPECT_EQ(bar->GetJCamManager(), nullptr);
 }
 
 TEST_F(BarLifetime, DestructionHandsANonEmptyBaseNameToTheApplication)

@@ -5,6 +5,7 @@
 #include "BarFixture.h"
 #include "camera/docs/CX9Doc.h"
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/X9SettingTexts.h"
 #include "formats/Bitmap.h"
 #include "outside/camsim/SimulatedJCam.h"
 
@@ -240,6 +241,109 @@ TEST(X9DocUnbound, WithoutAControlNothingIsSent)
     doc.GetDisabledContextItems(items);
     EXPECT_EQ(items, (std::vector<int>{3, 4, 5}));
     EXPECT_EQ(doc.GetDocType(), 8);
+}
+
+// ---- settings and information texts ----
+
+TEST_F(X9Doc, CameraTextsAreShownWithinTheirBounds)
+{
+    struct Case {
+        int16_t id;
+        const char* camera;
+        std::function<std::string()> shown;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {1048, "FW 1.2.3.4/build7 x", [&] { return first.GetFirmwareVersionText(); }, "4.3.2.1"},
+        {1048, "FW 1.2.3 x", [&] { return first.GetFirmwareVersionText(); }, "---"},
+        {1048, "FW 1.2.3.4 x", [&] { return first.GetFirmwareVersionText(); }, "---"},
+        {1048, "FW 1.2.3.4/", [&] { return first.GetFirmwareVersionText(); }, "FW 1.2.3.4/"},
+        {1018, "0011223344556677", [&] { return first.GetMacAddressText(true); }, "001122334455"},
+        {1018, "0011223344556677", [&] { return first.GetMacAddressText(); }, "00-11-22-33-44-55"},
+        {1018, "00112233", [&] { return first.GetMacAddressText(); }, "00-00-00-00-00-00"},
+        {1018, "00112233445", [&] { return first.GetMacAddressText(true); }, "000000000000"},
+        {3046, "T 100314152233 z", [&] { return first.GetTimeText(); }, "10/03/14 15:22:33"},
+        {3046, "T 1003141522 z", [&] { return first.GetTimeText(); }, "---"},
+        {3046, "T 100314152233", [&] { return first.GetTimeText(); }, "T 100314152233"},
+        {2033, "1234 1000000000 0", [&] { return first.GetRecShutterVal(); }, "1.2us"},
+        {2033, "1 1000 0", [&] { return first.GetRecShutterVal(); }, "1000us"},
+        {2033, "5 0 0", [&] { return first.GetRecShutterVal(); }, "---"},
+        {2033, "", [&] { return first.GetRecShutterVal(); }, "---"},
+        {1066, "TTL RISE X", [&] { return first.GetTrig1PolarityText(); }, "RISE"},
+        {1066, "TTL", [&] { return first.GetTrig1PolarityText(); }, "---"},
+        {6201, "2", [&] { return x9texts::SensorGainCodeToText(first.GetCamParam6201Text()); }, "12db"},
+    };
+    for (const Case& c : cases) {
+        Camera(1).SetParam(c.id, c.camera);
+        EXPECT_EQ(c.shown(), c.expected) << c.id << " '" << c.camera << "'";
+    }
+    // The custom shutter reads as its value.
+    Camera(1).SetParam(2026, "CUSTOM");
+    Camera(1).SetParam(2033, "1 1000 0");
+    EXPECT_EQ(first.GetRecShutterSpeed(), "1000us");
+    Camera(1).SetParam(2026, "1/500");
+    EXPECT_EQ(first.GetRecShutterSpeed(), "1/500");
+}
+
+TEST_F(X9Doc, SettersSendWhatTheCameraTakesAndAnswerItsResult)
+{
+    struct Case {
+        const char* name;
+        std::function<int()> set;
+        int16_t id;
+        const char* before;
+        const char* after; // the camera's text afterwards
+        int result;
+    };
+    const std::vector<Case> cases = {
+        {"gamma LOW", [&] { return first.SetRecGamma("LOW"); }, 2023, "OFF", "ON", 1},
+        {"gamma OFF", [&] { return first.SetRecGamma("OFF"); }, 2023, "ON", "OFF", 1},
+        {"shutter in us", [&] { return first.SetRecShutterSpeed("20us"); }, 2026, "1/500", "CUSTOM", 1},
+        {"shutter choice", [&] { return first.SetRecShutterSpeed("1/1000"); }, 2026, "CUSTOM", "1/1000", 1},
+        {"shutter value", [&] { return first.SetRecShutterVal("125us"); }, 2033, "", "125000", 1},
+        {"shutter value no number", [&] { return first.SetRecShutterVal("us"); }, 2033, "7", "7", 0},
+        {"gain text", [&] { return first.SetSensorGainText("6db"); }, 6201, "0", "1", 1},
+        {"gain already", [&] { return first.SetSensorGainText("6db"); }, 6201, "1", "1", 1},
+        {"gain unknown", [&] { return first.SetSensorGainText("9db"); }, 6201, "0", "0", 0},
+        {"trigger differs", [&] { return first.SetRecTrigger("END"); }, 2005, "START", "END", 1},
+        {"polarity", [&] { return first.SetTrig1Polarity("FALL"); }, 1066, "TTL RISE X", "TTL FALL X", 1},
+        {"polarity short", [&] { return first.SetTrig1Polarity("FALL"); }, 1066, "TTL RISE", "TTL RISE", 0},
+    };
+    for (const Case& c : cases) {
+        Camera(1).SetParam(c.id, c.before);
+        EXPECT_EQ(c.set(), c.result) << c.name;
+        EXPECT_EQ(Camera(1).Param(c.id), c.after) << c.name;
+    }
+
+    // A write the camera refuses is answered as refused.
+    camsim::JCamSimFaults faults;
+    faults.refusedParams = {2023, 6201};
+    Camera(1).SetFaults(faults);
+    Camera(1).SetParam(6201, "0");
+    EXPECT_EQ(first.SetRecGamma("ON"), 0);
+    EXPECT_EQ(first.SetSensorGain("2"), 0);
+    Camera(1).SetFaults({});
+
+    CX9Doc unbound;
+    EXPECT_EQ(unbound.SetRecGamma("ON"), 0);
+    EXPECT_EQ(unbound.SetRecShutterSpeed("20us"), 0);
+    EXPECT_EQ(unbound.GetFirmwareVersionText(), "---");
+}
+
+TEST_F(X9Doc, AModeChangeFromTheCameraMovesTheStatusOnTheBarsThread)
+{
+    first.SetStatusText("READY");
+    const std::string secondBefore = second.GetStatusText();
+    for (const char* mode : {"VIEW", "REC", "READY"})
+        Camera(1).Raise(3, {com::Variant(mode)});
+    // The camera's thread raises them while this thread reads the status.
+    for (int i = 0; i < 50; ++i)
+        EXPECT_FALSE(first.GetStatusText().empty());
+    Settle();
+    EXPECT_EQ(first.GetStatusText(), "READY");
+    EXPECT_EQ(first.GetPrevStatusText(), "REC");
+    EXPECT_EQ(second.GetStatusText(), secondBefore);
+    EXPECT_EQ(CountDelivered(kJCamModeChanged, uintptr_t{1} << 16), 3u);
 }
 
 } // namespace

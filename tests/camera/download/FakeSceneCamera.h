@@ -58,4 +58,8 @@ struct FakeSceneCamera : SceneCamera {
     // ---- the multi-camera bar's lookups ----
     int32_t node = -1;
     int32_t GetNodeNumber() override { return node; }
+
+    // ---- the multi-camera save's download classes ----
+    bool withinSpeedLimit = false;
+    bool IsWithinSpeedLimit() override { return withinSpeedLimit; }
 };

@@ -82,19 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
         JCamEventRow{"FrameChanged", 13, {com::Variant(int32_t{11}), com::Variant("t")}, 11}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(JCamTest, ModeChangedMovesTheDocumentsStatus)
+TEST_F(JCamTest, ModeChangedCarriesTheModeAndLeavesTheDocumentToTheBar)
 {
     ConnectNodes({6});
     documents[0]->status = "Live";
     install.cameras[0]->events.Fire(3, {com::Variant("Recording")});
-    EXPECT_EQ(documents[0]->previous, "Live");
-    EXPECT_EQ(documents[0]->status, "Recording");
+    // The event comes on the camera's thread: the document is not touched.
+    EXPECT_EQ(documents[0]->previous, "");
+    EXPECT_EQ(documents[0]->status, "Live");
     ASSERT_EQ(bar->Messages().size(), 1u);
-    EXPECT_EQ(bar->Messages()[0].lParam, 0);
+    EXPECT_EQ(bar->Messages()[0].text, "Recording");
 
     bar->Close();
     install.cameras[0]->events.Fire(3, {com::Variant("Gone")});
-    EXPECT_EQ(documents[0]->status, "Recording");
+    EXPECT_EQ(bar->Messages().size(), 1u);
 }
 
 TEST_F(JCamTest, LiveRedrawHandsTheBarACopyOfTheRecord)

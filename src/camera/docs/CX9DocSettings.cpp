@@ -1,0 +1,163 @@
+#include "camera/docs/CX9Doc.h"
+
+#include "camera/docs/X9SettingTexts.h"
+#include "foundation/StringSplit.h"
+#include "platform/win/Format.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int16_t kFirmwareParam = 1048;
+constexpr int16_t kMacParam = 1018;
+constexpr int16_t kTriggerInterfaceParam = 1066;
+constexpr int16_t kRecTriggerParam = 2005;
+constexpr int16_t kRecGammaParam = 2023;
+constexpr int16_t kRecShutterParam = 2026;
+constexpr int16_t kRecShutterValueParam = 2033;
+constexpr int16_t kRecFrameRateParam = 2502;
+constexpr int16_t kRecFrameSizeParam = 2503;
+constexpr int16_t kDateTimeParam = 3046;
+constexpr int16_t kSensorGainParam = 6201;
+
+constexpr const char* kNoText = "---";
+constexpr const char* kCustomShutter = "CUSTOM";
+
+} // namespace
+
+std::string CX9Doc::CameraText(int16_t id) const
+{
+    return control_ != nullptr ? control_->GetParam(Camera(), id) : std::string();
+}
+
+int CX9Doc::WriteParam(int16_t id, const std::string& text)
+{
+    return OnControl([&](camsdk::CJCamifManage& c) { return c.SetParamAndWait(Camera(), id, text.c_str()); });
+}
+
+std::string CX9Doc::GetRecFrameRateStr()
+{
+    return IsConnected() ? CameraText(kRecFrameRateParam) : kNoText;
+}
+
+int CX9Doc::SetRecFrameRateStr(const std::string& text)
+{
+    if (control_ == nullptr)
+        return 0;
+    return text == GetRecFrameRateStr() ? 1 : WriteParam(kRecFrameRateParam, text);
+}
+
+std::string CX9Doc::GetRecFrameSizeStr()
+{
+    return IsConnected() ? CameraText(kRecFrameSizeParam) : kNoText;
+}
+
+std::string CX9Doc::GetRecTrigger()
+{
+    return IsConnected() ? CameraText(kRecTriggerParam) : kNoText;
+}
+
+int CX9Doc::SetRecTrigger(const std::string& text)
+{
+    if (control_ == nullptr)
+        return 0;
+    return text == GetRecTrigger() ? 1 : WriteParam(kRecTriggerParam, text);
+}
+
+std::string CX9Doc::GetRecGamma()
+{
+    return IsConnected() ? CameraText(kRecGammaParam) : CDevCtlDoc::GetRecGamma();
+}
+
+int CX9Doc::SetRecGamma(const std::string& text)
+{
+    return WriteParam(kRecGammaParam, text == "OFF" ? "OFF" : "ON");
+}
+
+std::string CX9Doc::GetRecShutterSpeed()
+{
+    if (!IsConnected())
+        return kNoText;
+    const std::string shutter = CameraText(kRecShutterParam);
+    return shutter == kCustomShutter ? GetRecShutterVal() : shutter;
+}
+
+int CX9Doc::SetRecShutterSpeed(const std::string& text)
+{
+    return WriteParam(kRecShutterParam, text.find("us") != std::string::npos ? kCustomShutter : text);
+}
+
+std::string CX9Doc::GetRecShutterVal()
+{
+    if (!IsConnected())
+        return CDevCtlDoc::GetRecShutterVal();
+    return control_ != nullptr ? x9texts::ShutterValueText(CameraText(kRecShutterValueParam)) : std::string();
+}
+
+int CX9Doc::SetRecShutterVal(const std::string& text)
+{
+    // The number before the unit, in microseconds; none is no value.
+    const std::string number = text.substr(0, text.find_first_of("us"));
+    char* end = nullptr;
+    const double us = std::strtod(number.c_str(), &end);
+    if (end == number.c_str() || !(us >= 0.0) || us > 4294967.295)
+        return 0;
+    return WriteParam(kRecShutterValueParam, win::FormatString("%lu", static_cast<unsigned long>(us * 1000.0)));
+}
+
+std::string CX9Doc::GetMacAddressText(bool compact)
+{
+    if (!IsConnected())
+        return CDevCtlDoc::GetMacAddressText();
+    return control_ != nullptr ? x9texts::MacText(CameraText(kMacParam), compact) : std::string();
+}
+
+std::string CX9Doc::GetFirmwareVersionText()
+{
+    return IsConnected() ? x9texts::FirmwareText(CameraText(kFirmwareParam)) : kNoText;
+}
+
+std::string CX9Doc::GetTimeText() const
+{
+    if (!IsConnected())
+        return GetDisplayTimeText();
+    return x9texts::DateTimeText(CameraText(kDateTimeParam));
+}
+
+std::string CX9Doc::GetCamParam6201Text()
+{
+    return IsConnected() ? CameraText(kSensorGainParam) : CDevCtlDoc::GetCamParam6201Text();
+}
+
+int CX9Doc::SetSensorGain(const std::string& code)
+{
+    if (control_ == nullptr)
+        return 0;
+    return code == GetCamParam6201Text() ? 1 : WriteParam(kSensorGainParam, code);
+}
+
+int CX9Doc::SetSensorGainText(const std::string& text)
+{
+    const std::string code = x9texts::SensorGainTextToCode(text);
+    return code.empty() ? 0 : SetSensorGain(code);
+}
+
+std::string CX9Doc::GetTrig1PolarityText()
+{
+    if (control_ == nullptr)
+        return kNoText;
+    std::vector<std::string> fields;
+    SplitCString(IsConnected() ? CameraText(kTriggerInterfaceParam) : "--- --- ---", ' ', fields, false);
+    return fields.size() >= 2 ? fields[1] : kNoText;
+}
+
+int CX9Doc::SetTrig1Polarity(const std::string& text)
+{
+    if (control_ == nullptr)
+        return 0;
+    std::vector<std::string> fields;
+    SplitCString(CameraText(kTriggerInterfaceParam), ' ', fields, false);
+    if (fields.size() < 3)
+        return 0;
+    return WriteParam(kTriggerInterfaceParam, fields[0] + " " + text + " " + fields[2]);
+}

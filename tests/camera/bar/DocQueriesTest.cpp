@@ -1,0 +1,179 @@
+// The bar's lists of camera documents and its yes/no questions over them:
+// the program's empty lists, and lists a test puts in.
+
+#include "BarFixture.h"
+#include "camera/docs/CameraDocSource.h"
+#include "camera/docs/TestCameraDoc.h"
+
+#include <gtest/gtest.h>
+
+using namespace camerabar;
+
+namespace {
+
+struct DocSpec {
+    int kind;
+    std::string type;
+    bool connected;
+    std::string status;
+    std::string mode;
+    std::string autoView = "OFF";
+};
+
+class ListedDoc : public camdoctest::TestCameraDoc {
+public:
+    explicit ListedDoc(const DocSpec& spec) : kind(spec.kind), mode(spec.mode), view(spec.autoView)
+    {
+        TableEntry().DevType = spec.type;
+        TableEntry().Cid = "H1";
+        connected = spec.connected;
+        statusText_ = spec.status;
+    }
+    int GetDocType() const override { return kind; }
+    std::string GetRecTrigger() override { return mode; }
+    std::string GetParam1083Text() override { return view; }
+
+    int kind;
+    std::string mode;
+    std::string view;
+};
+
+class Listed : public CameraDocSource {
+public:
+    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
+    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
+};
+
+class DocQueries : public ::testing::Test, public bartest::BarFixture {
+protected:
+    ~DocQueries() override { InstallCameraDocSource(nullptr); }
+    std::shared_ptr<ListedDoc> Add(const DocSpec& spec)
+    {
+        auto shared = std::make_shared<ListedDoc>(spec);
+        source->docs.push_back(shared);
+        return shared;
+    }
+    void Install() { InstallCameraDocSource(source); }
+    std::shared_ptr<Listed> source = std::make_shared<Listed>();
+};
+
+TEST_F(DocQueries, TheProgramListsNoDocumentAndEveryQueryGivesItsEmptyAnswer)
+{
+    bar->Family(kFamilyV5).Nodes = 2; // a connected camera counted all the same
+    CSarnBar::CameraDocList list{nullptr, nullptr};
+    bar->GetAllCameraDocs(list);
+    EXPECT_TRUE(list.empty());
+    list.push_back(nullptr);
+    bar->GetCameraDocList(list);
+    EXPECT_TRUE(list.empty());
+
+    EXPECT_FALSE(bar->AreAllCamerasInStatus("READY", -1));
+    EXPECT_FALSE(bar->AreAllCamerasReadyIdle());
+    EXPECT_TRUE(bar->AreAllConnectedDocsAdvanced());
+    EXPECT_FALSE(bar->IsAnyCameraInStatus("READY"));
+    EXPECT_FALSE(bar->IsAnyCameraInRecMode("NORMAL"));
+    EXPECT_FALSE(bar->IsAnyCameraNotInRecMode("NORMAL"));
+    EXPECT_TRUE(bar->AreRecModesCompatible());
+}
+
+TEST_F(DocQueries, StatusAndModeQueriesOverAMixedList)
+{
+    Add({9, "bz8", true, "READY", "NORMAL"});
+    Add({16, "l1v", true, "REC", "LINEAR"});
+    Add({17, "l5v", false, "READY", "NORMAL"});
+    Add({13, "pz1", false, "ERROR", "NORMAL"});
+    Add({8, "x9", true, "READY", "NORMAL"});
+    Install();
+    bar->Family(kFamilyV7).Nodes = 1;
+
+    struct Case {
+        const char* query;
+        bool answer;
+    };
+    const std::vector<std::pair<Case, std::function<bool()>>> cases = {
+        {{"all READY among kind 9", true}, [&] { return bar->AreAllCamerasInStatus("READY", 9); }},
+        // 16 picks the 15-17 collector: the REC camera is one of them.
+        {{"all READY among kind 16", false}, [&] { return bar->AreAllCamerasInStatus("READY", 16); }},
+        {{"all REC among kind 15", true}, [&] { return bar->AreAllCamerasInStatus("REC", 15); }},
+        // 8 is not a kind of its own here: all cameras are asked.
+        {{"all READY with kind 8", false}, [&] { return bar->AreAllCamerasInStatus("READY", 8); }},
+        // Only a camera that is not connected: nothing disagrees.
+        {{"all READY among kind 13", true}, [&] { return bar->AreAllCamerasInStatus("READY", 13); }},
+        {{"any READY", true}, [&] { return bar->IsAnyCameraInStatus("READY"); }},
+        {{"any ERROR (not connected)", false}, [&] { return bar->IsAnyCameraInStatus("ERROR"); }},
+        {{"any LINEAR", true}, [&] { return bar->IsAnyCameraInRecMode("LINEAR"); }},
+        {{"any linear", false}, [&] { return bar->IsAnyCameraInRecMode("linear"); }},
+        {{"any not NORMAL", true}, [&] { return bar->IsAnyCameraNotInRecMode("NORMAL"); }},
+        {{"any not LINEAR", true}, [&] { return bar->IsAnyCameraNotInRecMode("LINEAR"); }},
+    };
+    for (const auto& [c, ask] : cases)
+        EXPECT_EQ(ask(), c.answer) << c.query;
+
+    bar->Family(kFamilyV7).Nodes = 0;
+    EXPECT_FALSE(bar->AreAllCamerasInStatus("READY", 13)) << "no camera connected";
+}
+
+TEST_F(DocQueries, RecordingModesMustSuitMultiCameraWorkOnBzAndPzCameras)
+{
+    struct Case {
+        const char* name;
+        DocSpec doc;
+        bool compatible;
+    };
+    const std::vector<Case> cases = {
+        {"BZ in MULTI2(C)", {9, "bz8", false, "READY", "MULTI2(C)"}, true},
+        {"BZ in an unlisted mode", {9, "bz8", true, "READY", "EVENT(L)"}, false},
+        {"BZ in lower-case linear", {9, "bz5", true, "READY", "linear"}, false},
+        {"PZ with automatic view on", {13, "pz1", true, "READY", "NORMAL", "ON"}, false},
+        {"X9 in any mode", {8, "x9", true, "READY", "SOMETHING", "ON"}, true},
+        {"DAze in any mode", {16, "l1v", true, "READY", "SOMETHING"}, true},
+    };
+    for (const Case& c : cases) {
+        source->docs.clear();
+        Add({9, "bz2", true, "READY", "NORMAL"});
+        Add(c.doc);
+        Install();
+        EXPECT_EQ(bar->AreRecModesCompatible(), c.compatible) << c.name;
+    }
+}
+
+TEST_F(DocQueries, TypeListsMatchASubstringOfTheCameraType)
+{
+    auto middle = Add({9, "xbz8y", true, "READY", "NORMAL"});
+    Add({9, "bz5", true, "READY", "NORMAL"});
+    auto bz2 = Add({9, "bz2", true, "READY", "NORMAL"});
+    Add({13, "bz8", true, "READY", "NORMAL"}); // not kind 9
+    Install();
+    CSarnBar::CameraDocList list;
+    bar->GetBz8Docs(list);
+    EXPECT_EQ(list, (CSarnBar::CameraDocList{middle.get()}));
+    bar->GetBz2Docs(list);
+    EXPECT_EQ(list, (CSarnBar::CameraDocList{bz2.get()}));
+    // Kinds 9, 13 then the rest, in that order.
+    bar->GetAllCameraDocs(list);
+    ASSERT_EQ(list.size(), 4U);
+    EXPECT_EQ(list[3]->GetDocType(), 13);
+}
+
+TEST_F(DocQueries, FindersTakeTheFirstConnectedCameraOfTrimmedTypeAndHead)
+{
+    ListedDoc off{{9, "bz8", false, "READY", "NORMAL"}};
+    ListedDoc padded{{9, "  bz8 ", true, "READY", "NORMAL"}};
+    ListedDoc later{{9, "bz8", true, "READY", "NORMAL"}};
+    ListedDoc v7{{16, "l1v", true, "READY", "NORMAL"}};
+    ui::MessageQueue paddedFrame;
+    bar->SetNodeEntry(kFamilyV5, 1, &off, nullptr);
+    bar->SetNodeEntry(kFamilyV5, 4, &padded, &paddedFrame);
+    bar->SetNodeEntry(kFamilyV5, 6, &later, nullptr);
+    bar->SetNodeEntry(kFamilyV7, 2, &v7, nullptr);
+
+    EXPECT_EQ(bar->FindV5DocByTypeAndHead("bz8", "H1"), &padded);
+    EXPECT_EQ(bar->FindV5FrameByTypeAndHead("bz8", "H1"), &paddedFrame);
+    EXPECT_EQ(bar->FindV5DocByTypeAndHead("bz8 ", "H1"), nullptr) << "the caller's text is not trimmed";
+    EXPECT_EQ(bar->FindV5DocByTypeAndHead("BZ8", "H1"), nullptr);
+    EXPECT_EQ(bar->FindV6DocByTypeAndHead("bz8", "H1"), nullptr);
+    EXPECT_EQ(bar->FindDocByNameAllFamilies("l1v", "H1"), &v7);
+    EXPECT_EQ(bar->FindDocByNameAllFamilies("l1v", "H2"), nullptr);
+}
+
+} // namespace

@@ -106,4 +106,12 @@ public:
     virtual void HideAllCameraSegments() {}
     // The camera list of the bar (the previous/next camera buttons).
     virtual std::vector<CDevCtlDoc*> GetAllCameraDocs() const { return {}; }
+    // Recomputes the state icons of every camera document.
+    virtual void UpdateDocStateIcons() {}
+    // The cameras may go to VIEW.
+    virtual bool CheckCamerasBeforeView() { return true; }
+    // Camera command 1 (VIEW) and 2 (ARM) on every camera: 1 the request
+    // runs; 0, 3 nothing runs; 2 (ARM only) the command failed.
+    virtual int RunCommand1OnAllCameras() { return 0; }
+    virtual int RunCommand2OnAllCameras() { return 0; }
 };

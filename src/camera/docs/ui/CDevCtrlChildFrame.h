@@ -51,6 +51,8 @@ struct CameraFrameServices {
     // The camera commands' settings.
     bool shortcutKeys = true;     // OPTION/SHORTCUTKEY_VARIR
     std::string stepPlayRate;     // PROGRAM/STEP_PLAY_RATE, appended to a stepped wind's rate
+    // The application's last folder of recording-parameter files.
+    std::shared_ptr<std::string> recFolder = std::make_shared<std::string>();
 };
 
 class CDevCtrlChildFrame : public CBNLightChildFrame {
@@ -235,6 +237,7 @@ public:
     virtual void OnWindEnd(CDevCtlDoc& /*doc*/) {}
     // The families map their own commands here (later entries win).
     ui::CommandTarget& CameraCommands() { return cameraCommands_; }
+    const CameraFrameServices& Services() const { return services_; }
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;

@@ -51,6 +51,7 @@ struct CameraFrameServices {
     // The camera commands' settings.
     bool shortcutKeys = true;     // OPTION/SHORTCUTKEY_VARIR
     std::string stepPlayRate;     // PROGRAM/STEP_PLAY_RATE, appended to a stepped wind's rate
+    bool freeCameraSelect = true; // SARN/R_CAMSEL_ENB
     // The application's last folder of recording-parameter files.
     std::shared_ptr<std::string> recFolder = std::make_shared<std::string>();
 };

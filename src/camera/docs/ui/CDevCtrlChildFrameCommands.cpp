@@ -27,6 +27,7 @@ constexpr uint32_t kCmdAeFirst = 32983, kCmdAeLevelFirst = 32984, kCmdAreaFirst 
 constexpr uint32_t kCmdRotateFirst = 32963, kCmdRotateLast = 32966, kCmdReverseTopBottom = 32974,
                    kCmdReverseLeftRight = 32975;
 constexpr uint32_t kCmdSegmentDisplayAll = 32955, kCmdHideSegmentAll = 32956;
+constexpr uint32_t kCmdPreviousCamera = 1339, kCmdNextCamera = 1340;
 constexpr int kIconLoopPlay = 1106;
 // The fast wind watches for the camera's play state this often and this
 // many times before it counts as running anyway.
@@ -61,6 +62,16 @@ void CDevCtrlChildFrame::MapCameraCommands()
     t.MapCommand(kCmdReverseLeftRight, [this] { OnReverse(false); });
     t.MapCommand(kCmdSegmentDisplayAll, [this] { OnSegmentDisplayAll(); });
     t.MapCommand(kCmdHideSegmentAll, [this] { Bar().HideAllCameraSegments(); });
+    for (const auto& [id, next] : {std::pair{kCmdPreviousCamera, false}, {kCmdNextCamera, true}}) {
+        const bool toNext = next;
+        t.MapUpdate(id, [this, toNext](ui::CommandUpdate& cmd) {
+            CDevCtlDoc* active = GetActiveDocument();
+            std::vector<CameraListEntry> list;
+            for (CDevCtlDoc* camera : Bar().GetAllCameraDocs())
+                list.push_back({camera == active, camera->IsArm() || camera->IsRec(), camera->IsPause()});
+            cmd.Enable(CanSelectNeighbourCamera(list, toNext, services_.freeCameraSelect));
+        });
+    }
 }
 
 bool CDevCtrlChildFrame::HasCommand(uint32_t id) const

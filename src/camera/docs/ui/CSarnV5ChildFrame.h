@@ -17,8 +17,7 @@ class CSarnV5Doc;
 
 // The settings the frame reads once.
 struct SarnV5FrameSettings {
-    int menuType = 2;            // PROGRAM/MENUTYPE; 1 the alternative menu layout
-    bool freeCameraSelect = true; // SARN/R_CAMSEL_ENB
+    int menuType = 2; // PROGRAM/MENUTYPE; 1 the alternative menu layout
 };
 
 class CSarnV5ChildFrame : public CDevCtrlChildFrame {

@@ -112,6 +112,7 @@ public:
     bool HasMultiSegmentCamera() const override { return true; }
     void TriggerOutAllCameras() override { log_.push_back("trigger out"); }
     void EndLinearRecordings() override { log_.push_back("end linear"); }
+    std::vector<CDevCtlDoc*> GetAllCameraDocs() const override { return cameras; }
     void ShowAllCameraSegments() override { log_.push_back("show segments"); }
     void HideAllCameraSegments() override { log_.push_back("hide segments"); }
 
@@ -119,6 +120,7 @@ public:
     bool linear = false;
     bool mixed = false;
     bool allIdle = true;
+    std::vector<CDevCtlDoc*> cameras;
 
 private:
     Log& log_;
@@ -165,6 +167,23 @@ TEST_F(CameraCommands, RulesReadTheDocumentAndTheBar)
     EXPECT_EQ(Enabled(kCmdViewArm), false);
     camera->connected = false;
     EXPECT_EQ(Enabled(kCmdStopPlaying), false);
+}
+
+TEST_F(CameraCommands, NeighbourCameraButtonsFollowTheBarsList)
+{
+    OpenCamera();
+    ScriptedCameraDoc other(log);
+    other.SetStatusText("READY");
+    statusBar->cameras = {&other, camera};
+    EXPECT_EQ(Enabled(1339), true);
+    EXPECT_EQ(Enabled(1340), false);
+    other.SetStatusText("REC"); // without free selection a recording camera stops the search
+    EXPECT_EQ(Enabled(1339), true);
+    services.freeCameraSelect = false;
+    OpenCamera();
+    statusBar->cameras = {&other, camera};
+    EXPECT_EQ(Enabled(1339), false);
+    statusBar->cameras.clear();
 }
 
 TEST_F(CameraCommands, AcceleratorsFollowTheShortcutSetting)

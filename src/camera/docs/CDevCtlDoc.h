@@ -287,6 +287,11 @@ public:
     int32_t GetStoredParam2034() const { return param2034_; }
     void SetStoredParam2034(int32_t value) { param2034_ = value; }
 
+    // ---- the orientation the frame's rotate and reverse commands read ----
+    int32_t GetDisplayOrientationAngle() const { return rotation; }
+    bool IsReversedTopBottom() const { return flipTopBottom != 0; }
+    bool IsReversedLeftRight() const { return flipLeftRight != 0; }
+
     // ---- members used by the families, the frames and the bar ----
     int32_t GetNodeNumber() const { return node_; }
     // Set by the bar while it applies one setting to many cameras: camera

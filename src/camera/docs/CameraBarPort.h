@@ -76,4 +76,42 @@ public:
     // after a segment change of a READY camera.
     virtual void AskFrameCounterForDualRecording() {}
     virtual void BuildCameraStatusList() {}
+
+    // ---- the camera commands ----
+    // Camera documents exist, one is connected and every connected one has
+    // the status text.
+    virtual bool AreAllCamerasInStatus(const std::string& /*status*/) const { return false; }
+    virtual bool IsAnyCameraInStatus(const std::string& /*status*/) const { return false; }
+    // Some connected camera records in the mode (with a status: some camera
+    // in that status does).
+    virtual bool IsAnyCameraInRecMode(const std::string& /*mode*/, const std::string& /*status*/ = {}) const
+    {
+        return false;
+    }
+    // Some connected camera records in another mode.
+    virtual bool IsAnyCameraNotInRecMode(const std::string& /*mode*/) const { return false; }
+    virtual bool IsAnyCameraConnected() const { return false; }
+    // Every camera of the bar's list is READY and idle (an empty list is).
+    virtual bool AreAllCamerasReadyIdle() const { return true; }
+    virtual bool HasMultiSegmentCamera() const { return false; }
+    virtual void TriggerOutAllCameras() {}
+    // The recording cameras in the mode LINEAR end their recording.
+    virtual void EndLinearRecordings() {}
+    virtual void ResumePausedCameras() {}
+    virtual bool IsSequenceStepRunning() const { return false; }
+    // Posts the bar's idle message.
+    virtual void PostIdleMessage() {}
+    virtual void SetOneShotStopRequest() {}
+    virtual void ShowAllCameraSegments() {}
+    virtual void HideAllCameraSegments() {}
+    // The camera list of the bar (the previous/next camera buttons).
+    virtual std::vector<CDevCtlDoc*> GetAllCameraDocs() const { return {}; }
+    // Recomputes the state icons of every camera document.
+    virtual void UpdateDocStateIcons() {}
+    // The cameras may go to VIEW.
+    virtual bool CheckCamerasBeforeView() { return true; }
+    // Camera command 1 (VIEW) and 2 (ARM) on every camera: 1 the request
+    // runs; 0, 3 nothing runs; 2 (ARM only) the command failed.
+    virtual int RunCommand1OnAllCameras() { return 0; }
+    virtual int RunCommand2OnAllCameras() { return 0; }
 };

@@ -34,6 +34,9 @@ public:
     virtual bool IsImageProtected() const { return false; }
     virtual bool IsAutoDownload() const { return false; }
     virtual bool IsSequenceRunning() const { return false; }
+    // The modeless message box of the main frame: shown with the text, closed.
+    virtual void ShowMessage(const std::string& /*text*/) {}
+    virtual void CloseMessage() {}
 
 private:
     int busy_ = 0;

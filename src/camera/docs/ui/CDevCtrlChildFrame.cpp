@@ -59,6 +59,7 @@ CDevCtrlChildFrame::CDevCtrlChildFrame(ui::Document& document, ui::DocTemplate& 
       download_(*services_.bar, *services_.mainFrame, *services_.dialogs)
 {
     download_.SetFrameTarget(FrameTarget());
+    MapCameraCommands();
 }
 
 CDevCtrlChildFrame::~CDevCtrlChildFrame()

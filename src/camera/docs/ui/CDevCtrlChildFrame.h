@@ -19,6 +19,7 @@
 #include "docview/ui/BNLightChildFrame.h"
 
 #include "camera/docs/CameraBarPort.h"
+#include "camera/docs/CameraCommandRules.h"
 #include "camera/docs/CameraDownloadSequence.h"
 #include "camera/docs/CameraFramePorts.h"
 #include "camera/docs/ParamChangeTable.h"
@@ -34,6 +35,7 @@
 class CDevCtlDoc;
 class QAbstractButton;
 class QComboBox;
+class QTimer;
 
 // What the frame reaches outside itself; each part answers as a program
 // without it would (no bar, no main window services, no download dialogs).
@@ -46,6 +48,12 @@ struct CameraFrameServices {
     bool recordingStatus = false; // the application shows its recording status
     bool pz1Functions = false;    // PROGRAM/PZ1_FUNC_ENABLE
     bool oneShotControl = false;  // ZEVEDUDUV/ZEVEDUDUV_ENABLE
+    // The camera commands' settings.
+    bool shortcutKeys = true;     // OPTION/SHORTCUTKEY_VARIR
+    std::string stepPlayRate;     // PROGRAM/STEP_PLAY_RATE, appended to a stepped wind's rate
+    bool freeCameraSelect = true; // SARN/R_CAMSEL_ENB
+    // The application's last folder of recording-parameter files.
+    std::shared_ptr<std::string> recFolder = std::make_shared<std::string>();
 };
 
 class CDevCtrlChildFrame : public CBNLightChildFrame {
@@ -186,6 +194,52 @@ public:
     int32_t PartitionIndex() const { return partitionIndex_; }
     bool IsDetailLocked() const { return detailLock_; }
 
+    // ---- camera commands ----
+    // The camera commands and their rules come first; the root frame's
+    // take the ids they leave.
+    bool HasCommand(uint32_t id) const override;
+    bool OnCommand(uint32_t id) override;
+    bool OnUpdate(ui::CommandUpdate& update) override;
+    // What the command rules look at, read from the document, the bar and
+    // the main frame.
+    virtual CameraCommandState GatherCommandState();
+    // The camera plays its own recording (not the host's playback).
+    bool UsesCameraPlayback(CDevCtlDoc& doc);
+    void OnPlayback(uint32_t id);
+    void OnLoopPlayback();
+    void OnPlaybackKey();
+    void OnLoopPlaybackKey();
+    // Camera command 4 (5 with loop or while playing); its result, 0 when
+    // nothing was sent.
+    int RunPlayCommand(bool loop);
+    void OnStop();
+    void OnStep(bool forward, uint32_t id);
+    // One step along the play-rate list; the set result, 0 at either end.
+    int StepPlaySpeed(bool down);
+    // The fast-wind buttons: the press starts the wind and watches, on a
+    // timer, for the camera to play; a release ends it once it runs.
+    void OnFastWind(uint32_t id);
+    void OnFastWindRelease(uint32_t id);
+    void EndFastWind();
+    bool IsFastWindRunning() const { return fastWindRunning_; }
+    void OnViewArm();
+    void OnViewCommand();
+    void OnArmCommand();
+    void OnTrigger();
+    void OnJumpToTrigger();
+    void OnAeCommand(uint32_t id);
+    void OnRotate(uint32_t id);
+    void OnReverse(bool topBottom);
+    void OnSegmentDisplayAll();
+    bool IsAllSegmentDisplay() const { return allSegmentDisplay_; }
+    // Switches the cameras to VIEW; the families do (0 here: nothing runs).
+    virtual int StartView() { return 0; }
+    // What the families wait for when a wind ends (nothing here).
+    virtual void OnWindEnd(CDevCtlDoc& /*doc*/) {}
+    // The families map their own commands here (later entries win).
+    ui::CommandTarget& CameraCommands() { return cameraCommands_; }
+    const CameraFrameServices& Services() const { return services_; }
+
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 
@@ -234,4 +288,18 @@ private:
     uint32_t segmentCount_ = 1;
     int32_t partitionIndex_ = 0;
     int32_t directNotification_ = 1;
+
+    // ---- camera commands ----
+    void MapCameraCommands();
+    QWidget* PlayBarButton(int id) const;
+    void SendStatusUpdate(CDevCtlDoc& doc);
+    void PollFastWind();
+    ui::CommandTarget cameraCommands_;
+    // The play rate before a fast wind; not empty while one runs.
+    std::string windRateText_;
+    bool fastWindRunning_ = false;
+    bool fastWindReleased_ = false;
+    int fastWindPolls_ = 0;
+    QTimer* fastWindTimer_ = nullptr;
+    bool allSegmentDisplay_ = false;
 };

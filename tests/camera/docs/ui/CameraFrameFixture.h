@@ -277,7 +277,9 @@ protected:
                 return std::make_unique<TestDoc>();
             return std::make_unique<ScriptedCameraDoc>(log);
         };
-        parts.makeFrame = [this](ui::Document& d, ui::DocTemplate& t) {
+        parts.makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> ui::ChildFrameBase* {
+            if (makeFrame)
+                return makeFrame(d, t);
             return new TestFrame(d, t, services, log);
         };
         parts.makeView = [](ui::Document& d, QWidget* parent) {
@@ -306,8 +308,9 @@ protected:
         QCoreApplication::processEvents();
         ASSERT_NE(opened, nullptr);
         doc = dynamic_cast<ScriptedCameraDoc*>(opened);
+        cameraFrame = dynamic_cast<CDevCtrlChildFrame*>(main->ActiveFrame());
         frame = dynamic_cast<TestFrame*>(main->ActiveFrame());
-        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(cameraFrame, nullptr);
         if (doc) {
             doc->SetStatusText(status);
             doc->SetInitialized(true);
@@ -316,12 +319,12 @@ protected:
     }
     void Post(uint32_t msg, uintptr_t wParam = 0, intptr_t lParam = 0)
     {
-        ASSERT_TRUE(frame->FrameTarget()->PostMessage(msg, wParam, lParam));
+        ASSERT_TRUE(cameraFrame->FrameTarget()->PostMessage(msg, wParam, lParam));
         QCoreApplication::processEvents();
     }
     QComboBox* Combo(int id) const
     {
-        QWidget* w = id >= 1361 && id <= 1369 ? frame->GetParamBarControl(id) : frame->GetCameraPanelControl(id);
+        QWidget* w = id >= 1361 && id <= 1369 ? cameraFrame->GetParamBarControl(id) : cameraFrame->GetCameraPanelControl(id);
         return qobject_cast<QComboBox*>(w);
     }
     static std::vector<std::string> Entries(const QComboBox* combo)
@@ -346,6 +349,11 @@ protected:
     MainFramePlaybars* bars = nullptr; // child of the main frame
     ScriptedCameraDoc* doc = nullptr;
     TestFrame* frame = nullptr;
+
+    // ---- a family's frame in place of the test frame ----
+    // Made when set (frame then stays null); cameraFrame is the frame opened.
+    std::function<CDevCtrlChildFrame*(ui::Document&, ui::DocTemplate&)> makeFrame;
+    CDevCtrlChildFrame* cameraFrame = nullptr;
 };
 
 } // namespace camframetest

@@ -1,0 +1,49 @@
+#include "camera/docs/CameraViewMenu.h"
+
+namespace {
+
+constexpr uint32_t kCmdOriginal = 33104, kCmdOverExposure = 33105, kCmdExposureColor = 33106,
+                   kCmdOriginalAll = 33107, kCmdOverExposureAll = 33108, kCmdExposureColorAll = 33109;
+constexpr uint32_t kCmdCompositeDisplay = 33067, kCmdCompositeFile = 33068, kCmdFitHeight = 33069,
+                   kCmdFitWidth = 33070;
+
+PopupMenuItem Item(uint32_t id, const char* text)
+{
+    return {id, text, true, {}};
+}
+
+} // namespace
+
+PopupMenu CameraViewPopup(int index)
+{
+    if (index != kCameraImagePopup)
+        return {};
+    return {Item(kCmdOriginal, "Original"),
+            Item(kCmdOverExposure, "Over exposure"),
+            Item(kCmdExposureColor, "Exposure color"),
+            Item(kCmdOriginalAll, "Original All On"),
+            Item(kCmdOverExposureAll, "Over exposure All On"),
+            Item(kCmdExposureColorAll, "Exposure color All On"),
+            {},
+            Item(kCmdCompositeDisplay, "Display Composite Image On/Off"),
+            Item(kCmdCompositeFile, "Select  Composite File..."),
+            {0, "Select Fit Direction", true, {Item(kCmdFitHeight, "Height"), Item(kCmdFitWidth, "Width")}}};
+}
+
+bool CameraContextMenuAllowed(int toolMode, bool hostPlaying, const std::string& status)
+{
+    if (toolMode == 1 || hostPlaying)
+        return false;
+    return status == "VIEW" || status == "ARM" || status == "REC" || status == "READY" || status == "PAUSE";
+}
+
+std::set<uint32_t> CameraContextMenuChecks(int exposureMode, bool compositeOn, bool fitHeight)
+{
+    std::set<uint32_t> checks;
+    if (exposureMode >= 0 && exposureMode <= 2)
+        checks.insert(kCmdOriginal + static_cast<uint32_t>(exposureMode));
+    if (compositeOn)
+        checks.insert(kCmdCompositeDisplay);
+    checks.insert(fitHeight ? kCmdFitHeight : kCmdFitWidth);
+    return checks;
+}

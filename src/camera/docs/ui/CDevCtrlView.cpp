@@ -1,0 +1,58 @@
+#include "camera/docs/ui/CDevCtrlView.h"
+
+#include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/CameraViewMenu.h"
+#include "platform/ui/MainFrameBase.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace {
+
+void Fill(QMenu& menu, const PopupMenu& items, const std::set<uint32_t>& checks)
+{
+    for (const PopupMenuItem& item : items) {
+        if (item.IsSeparator()) {
+            menu.addSeparator();
+        } else if (item.IsSubMenu()) {
+            Fill(*menu.addMenu(QString::fromStdString(item.text)), item.items, checks);
+        } else {
+            QAction* action = menu.addAction(QString::fromStdString(item.text));
+            action->setData(item.id);
+            action->setEnabled(item.enabled);
+            action->setCheckable(true);
+            action->setChecked(checks.count(item.id) != 0);
+        }
+    }
+}
+
+} // namespace
+
+CDevCtlDoc* CDevCtrlView::GetCameraDocument() const
+{
+    return dynamic_cast<CDevCtlDoc*>(GetDocument());
+}
+
+void CDevCtrlView::OnRightButtonDown(QMouseEvent* event)
+{
+    CDevCtlDoc* doc = GetCameraDocument();
+    if (doc && CameraContextMenuAllowed(toolMode, doc->PlaybackSnapshot()->PlaysOrLoops(), doc->GetStatusText())) {
+        const PopupMenu items = CameraViewPopup(GetContextMenuIndex());
+        if (!items.empty()) {
+            QMenu popup(this);
+            Fill(popup, items,
+                 CameraContextMenuChecks(doc->GetExposureDisplay(), doc->IsCompositeOn(), doc->IsCompositeFitHeight()));
+            AdjustContextMenu(popup);
+            const uint32_t chosen = TrackContextMenu(popup, mapToGlobal(event->position().toPoint()));
+            if (auto* main = qobject_cast<ui::MainFrameBase*>(window()); main && chosen != 0)
+                main->Router().Execute(chosen);
+        }
+    }
+    CBNLightView::OnRightButtonDown(event);
+}
+
+uint32_t CDevCtrlView::TrackContextMenu(QMenu& popup, const QPoint& globalPos)
+{
+    const QAction* chosen = popup.exec(globalPos);
+    return chosen ? chosen->data().toUInt() : 0;
+}

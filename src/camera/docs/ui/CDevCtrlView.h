@@ -1,0 +1,33 @@
+#pragma once
+
+// The view of every camera document's window: the image view of its
+// document with the camera's context menu on the right button (the popup
+// of menu 473 its family names), which the main frame's commands answer.
+
+// Qt first: the meta-object compiler reads <compare> only after Qt has.
+#include "docview/ui/BNLightView.h"
+
+#include <cstdint>
+
+class CDevCtlDoc;
+class QMenu;
+
+class CDevCtrlView : public CBNLightView {
+    Q_OBJECT
+public:
+    using CBNLightView::CBNLightView;
+
+    // The camera document; null for a document of another kind.
+    CDevCtlDoc* GetCameraDocument() const;
+    // The popup of menu 473 the view shows (1: "Image").
+    virtual int GetContextMenuIndex() { return 1; }
+    // A family changes the popup before it shows; nothing here.
+    virtual void AdjustContextMenu(QMenu& /*popup*/) {}
+
+protected:
+    // The camera's context menu, then the image view's own handling.
+    void OnRightButtonDown(QMouseEvent* event) override;
+    // Shows the popup at the point and answers the command chosen (0:
+    // none); the main frame then runs it.
+    virtual uint32_t TrackContextMenu(QMenu& popup, const QPoint& globalPos);
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+// The child frame of a fifth-generation camera document: it follows the
+// camera's connection and status (busy cursor, playback bar, its buttons'
+// icons), takes the positions the camera reports, puts the memory-segment
+// choices into the main menu, starts VIEW and recordings through the
+// multi-camera bar, and answers the family's commands (recording-parameter
+// files, the setting combos, custom shutter, AE and image trigger). The BZ
+// and DAze frames derive from it.
+
+// Qt first: the meta-object compiler reads <compare> only after Qt has.
+#include "camera/docs/ui/CDevCtrlChildFrame.h"
+
+#include <array>
+
+class CSarnV5Doc;
+
+// The settings the frame reads once.
+struct SarnV5FrameSettings {
+    int menuType = 2; // PROGRAM/MENUTYPE; 1 the alternative menu layout
+};
+
+class CSarnV5ChildFrame : public CDevCtrlChildFrame {
+    Q_OBJECT
+public:
+    CSarnV5ChildFrame(ui::Document& document, ui::DocTemplate& docTemplate, CameraFrameServices services = {},
+                      SarnV5FrameSettings settings = {});
+
+    CSarnV5Doc* GetV5Document() const;
+
+    // The positions of the camera items in the main menu's third popup:
+    // the memory segments first.
+    enum CameraMenuItem { kSegmentItem = 0, kMenuItemCount = 5 };
+    int CameraMenuPosition(int item) const;
+
+    // ---- the camera's connection, as the multi-camera bar relays it ----
+    virtual void OnConnected();
+    virtual void OnDisconnected();
+    // The "Memory Segment" popup in place of the item at the segment
+    // position; the item greyed without choices.
+    virtual void RebuildSegmentMenu();
+
+    void OnMdiActivate(bool active) override;
+    intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
+    int StartView() override;
+    bool ConfirmRecordStart() override;
+
+    // ---- commands ----
+    void OnLoadRecSetting();
+    void OnSaveRecSetting();
+    void OnParamControlChanged(int controlId) override;
+    void OnCustomShutter(int checkBoxId);
+    void OnUpdateAeMenu(ui::CommandUpdate& cmd);
+
+protected:
+    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+    // The playback bar's button shows the icon.
+    virtual void SetPlayButtonIcon(int iconId, int controlId);
+
+private:
+    void MapV5Commands();
+    void TakeReportedPosition(const BlockFrame& position);
+    // The busy cursor's level the camera's new status closes.
+    void EndBusyLevel();
+    std::string CameraNumberText() const;
+    // The combos and boxes of the family talk to this frame while it is active.
+    void ConnectV5Controls(bool active);
+
+    SarnV5FrameSettings settings_;
+    std::vector<QMetaObject::Connection> v5Connections_;
+};

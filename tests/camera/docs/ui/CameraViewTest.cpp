@@ -1,0 +1,105 @@
+// The camera view's context menu on the right button: when it opens, which
+// popup of menu 473 it shows and what it checks.
+
+#include "CameraFrameFixture.h"
+
+#include "camera/docs/CameraViewMenu.h"
+#include "camera/docs/ui/CDevCtrlView.h"
+
+#include <QMenu>
+
+namespace {
+
+using namespace camframetest;
+
+// The view, answering its popup itself: it records the items and checks.
+class WatchedView : public CDevCtrlView {
+public:
+    using CDevCtrlView::CDevCtrlView;
+    int shown = 0;
+    std::vector<std::string> items;
+    std::set<uint32_t> checked;
+
+protected:
+    uint32_t TrackContextMenu(QMenu& popup, const QPoint&) override
+    {
+        ++shown;
+        items.clear();
+        checked.clear();
+        Collect(popup);
+        return 0;
+    }
+
+private:
+    void Collect(const QMenu& menu)
+    {
+        for (QAction* action : menu.actions()) {
+            if (action->menu())
+                Collect(*action->menu());
+            else if (!action->isSeparator()) {
+                items.push_back(action->text().toStdString());
+                if (action->isChecked())
+                    checked.insert(action->data().toUInt());
+            }
+        }
+    }
+};
+
+class CameraView : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        doc.SetStatusText("READY");
+        view = std::make_unique<WatchedView>(&doc, nullptr);
+        view->resize(200, 150);
+        view->show();
+    }
+    void RightClick() { QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(50, 50)); }
+
+    Log log;
+    ScriptedCameraDoc doc{log};
+    std::unique_ptr<WatchedView> view;
+};
+
+TEST_F(CameraView, ImagePopupWithTheDocumentsChecks)
+{
+    doc.SetExposureDisplay(1);
+    RightClick();
+    ASSERT_EQ(view->shown, 1);
+    ASSERT_FALSE(view->items.empty());
+    EXPECT_EQ(view->items.front(), "Original");
+    EXPECT_EQ(view->items.back(), "Width");
+    // Over exposure, and the width as the fit direction (no composite).
+    EXPECT_EQ(view->checked, (std::set<uint32_t>{33105, 33070}));
+}
+
+TEST_F(CameraView, NoMenuInZoomSelectionOrWhileTheCameraIsBusy)
+{
+    struct Case {
+        const char* status;
+        bool shown;
+    };
+    for (const Case& c : {Case{"WAIT", false}, Case{"PLAY", false}, Case{"LOOP", false}, Case{"VIEW", true},
+                          Case{"ARM", true}, Case{"REC", true}, Case{"PAUSE", true}, Case{"Detached", false}}) {
+        SCOPED_TRACE(c.status);
+        view->shown = 0;
+        doc.SetStatusText(c.status);
+        RightClick();
+        EXPECT_EQ(view->shown, c.shown ? 1 : 0);
+    }
+    EXPECT_FALSE(CameraContextMenuAllowed(1, false, "READY"));
+    EXPECT_FALSE(CameraContextMenuAllowed(0, true, "READY"));
+    EXPECT_TRUE(CameraContextMenuAllowed(2, false, "READY"));
+}
+
+TEST(CameraViewMenu, OnlyTheImagePopupBelongsToTheCameraViews)
+{
+    EXPECT_TRUE(CameraViewPopup(0).empty());
+    EXPECT_FALSE(CameraViewPopup(kCameraImagePopup).empty());
+    EXPECT_TRUE(CameraViewPopup(2).empty());
+    EXPECT_EQ(CameraContextMenuChecks(0, true, true), (std::set<uint32_t>{33104, 33067, 33069}));
+    EXPECT_EQ(CameraContextMenuChecks(2, false, false), (std::set<uint32_t>{33106, 33070}));
+    EXPECT_EQ(CameraContextMenuChecks(5, false, true), (std::set<uint32_t>{33069}));
+}
+
+} // namespace

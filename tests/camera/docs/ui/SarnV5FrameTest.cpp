@@ -1,0 +1,394 @@
+// The fifth-generation camera frame: its menu positions, activation, the
+// positions the camera reports, VIEW and recording starts through the bar,
+// the setting combos and custom-shutter boxes, and the recording-parameter
+// files through a scripted file dialog on the simulated camera.
+
+#include "CameraFrameFixture.h"
+
+#include "camera/docs/SimulatedV5Camera.h"
+#include "camera/docs/ui/CSarnV5ChildFrame.h"
+#include "controls/ui/FileDlg2.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "support/TempDir.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+namespace {
+
+using namespace camframetest;
+
+// The frame, noting the icons it gives the playback bar's buttons and the
+// status updates it runs.
+class WatchedV5Frame : public CSarnV5ChildFrame {
+public:
+    WatchedV5Frame(ui::Document& d, ui::DocTemplate& t, CameraFrameServices s, SarnV5FrameSettings settings, Log& log)
+        : CSarnV5ChildFrame(d, t, std::move(s), settings), log_(log)
+    {
+    }
+    intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override
+    {
+        log_.push_back("status update");
+        return CSarnV5ChildFrame::OnStatusUpdate(wParam, lParam);
+    }
+
+protected:
+    void SetPlayButtonIcon(int iconId, int controlId) override
+    {
+        log_.push_back("icon " + std::to_string(controlId) + "=" + std::to_string(iconId));
+        CSarnV5ChildFrame::SetPlayButtonIcon(iconId, controlId);
+    }
+
+private:
+    Log& log_;
+};
+
+// A camera whose position updates and block mode the test sees and sets.
+class PositionDoc : public ScriptedCameraDoc {
+public:
+    explicit PositionDoc(Log& log) : ScriptedCameraDoc(log), log_(log) {}
+    int UpdateCurFrame(const BlockFrame& p) override
+    {
+        log_.push_back("position " + std::to_string(p.block) + ":" + std::to_string(p.frame));
+        return 1;
+    }
+    bool HasShutterValue() override { return shutterValue; }
+    int GetFactorList(std::vector<std::string>& list) override
+    {
+        list = factors;
+        return 1;
+    }
+    std::string GetAeSettingText() override { return ae; }
+    bool IsImageTriggerOn() override { return imageTrigger; }
+    void SetMultiBlock(bool on)
+    {
+        SBILIST list = GetBlockList();
+        list.mode = on ? 2 : 0;
+        SetBlockList(list);
+    }
+
+    bool shutterValue = false;
+    std::vector<std::string> factors;
+    std::string ae = "OFF FULL LOW";
+    bool imageTrigger = false;
+
+private:
+    Log& log_;
+};
+
+class RecBar : public RecordingBar {
+public:
+    explicit RecBar(Log& log) : RecordingBar(log), log_(log) {}
+    bool CheckCamerasBeforeView() override { return viewAllowed; }
+    int RunCommand1OnAllCameras() override
+    {
+        log_.push_back("view all");
+        return viewResult;
+    }
+    int RunCommand2OnAllCameras() override
+    {
+        log_.push_back("arm all");
+        return armResult;
+    }
+    bool viewAllowed = true;
+    int viewResult = 1;
+    int armResult = 1;
+
+private:
+    Log& log_;
+};
+
+class SarnV5Frame : public CameraFrame {
+protected:
+    void SetUp() override
+    {
+        CameraFrame::SetUp();
+        services.bar = recBar;
+        makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
+            return new WatchedV5Frame(d, t, services, settings, log);
+        };
+        makeDocument = [this] { return std::make_unique<PositionDoc>(log); };
+    }
+    WatchedV5Frame* V5() const { return static_cast<WatchedV5Frame*>(cameraFrame); }
+    PositionDoc* Doc() const { return static_cast<PositionDoc*>(doc); }
+    bool Has(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
+    template <typename T>
+    T* Control(int id, bool onBar) const
+    {
+        return qobject_cast<T*>(onBar ? cameraFrame->GetParamBarControl(id) : cameraFrame->GetCameraPanelControl(id));
+    }
+
+    SarnV5FrameSettings settings;
+    std::shared_ptr<RecBar> recBar = std::make_shared<RecBar>(log);
+};
+
+TEST_F(SarnV5Frame, CameraMenuPositionsFollowTheMenuLayout)
+{
+    struct Case {
+        int menuType;
+        std::vector<int> positions;
+    };
+    for (const Case& c : {Case{1, {23, 29, 27, 28, 43}}, Case{2, {8, 14, 12, 13, 28}}, Case{0, {8, 14, 12, 13, 28}}}) {
+        SCOPED_TRACE(c.menuType);
+        settings.menuType = c.menuType;
+        Open();
+        std::vector<int> positions;
+        for (int item = 0; item < CSarnV5ChildFrame::kMenuItemCount; ++item)
+            positions.push_back(V5()->CameraMenuPosition(item));
+        EXPECT_EQ(positions, c.positions);
+        EXPECT_EQ(V5()->CameraMenuPosition(CSarnV5ChildFrame::kMenuItemCount), -1);
+    }
+}
+
+TEST_F(SarnV5Frame, SegmentPopupReplacesTheItemAtTheLayoutsPosition)
+{
+    struct Case {
+        int menuType;
+        int position;
+    };
+    for (const Case& c : {Case{1, 23}, Case{2, 8}}) {
+        SCOPED_TRACE(c.menuType);
+        settings.menuType = c.menuType;
+        Open();
+        QMenu* popup = main->ShownMenus().at(2);
+        while (popup->actions().size() < 30)
+            popup->addAction("filler");
+        const int before = static_cast<int>(popup->actions().size());
+        Doc()->factors = {"x1", "x2", "x4"};
+        V5()->RebuildSegmentMenu();
+        QAction* item = popup->actions().at(c.position);
+        ASSERT_NE(item->menu(), nullptr) << "no popup at " << c.position;
+        EXPECT_EQ(item->menu()->actions().size(), 3);
+        EXPECT_EQ(popup->actions().size(), before);
+    }
+}
+
+TEST_F(SarnV5Frame, ActivationWithADisconnectedCameraSetsTheIdleIconsAndAsksNothing)
+{
+    Open();
+    doc->connected = false;
+    log.clear();
+    V5()->OnMdiActivate(true);
+    EXPECT_TRUE(Has("icon 1037=199")) << Join(log);
+    EXPECT_TRUE(Has("icon 1112=209"));
+    EXPECT_FALSE(Has("status update"));
+
+    doc->connected = true;
+    log.clear();
+    V5()->OnMdiActivate(true);
+    EXPECT_TRUE(Has("status update")) << Join(log);
+    EXPECT_FALSE(Has("icon 1037=199"));
+}
+
+TEST_F(SarnV5Frame, ReportedPositionsFollowTheBlockMode)
+{
+    Open();
+    doc->SetFrameConnected(true);
+    struct Case {
+        bool multiBlock;
+        uint32_t msg;
+        const char* taken; // null: ignored
+    };
+    for (const Case& c : {Case{false, ui::WM_APP + 3, "position 0:42"}, Case{true, ui::WM_APP + 3, nullptr},
+                          Case{true, ui::WM_APP + 12, "position 3:42"}, Case{false, ui::WM_APP + 12, nullptr}}) {
+        SCOPED_TRACE(std::to_string(c.msg - ui::WM_APP) + (c.multiBlock ? " multi" : " single"));
+        Doc()->SetMultiBlock(c.multiBlock);
+        log.clear();
+        Post(c.msg, 3, 42);
+        if (c.taken)
+            EXPECT_EQ(Join(log), c.taken);
+        else
+            EXPECT_FALSE(Join(log).find("position") != std::string::npos) << Join(log);
+    }
+}
+
+TEST_F(SarnV5Frame, ViewAndRecordingStartThroughTheBar)
+{
+    Open();
+    EXPECT_EQ(V5()->StartView(), 1);
+    EXPECT_EQ(V5()->NoPlayDataFlag(), 1);
+    recBar->viewResult = 0;
+    EXPECT_EQ(V5()->StartView(), 0);
+    EXPECT_EQ(V5()->NoPlayDataFlag(), 0);
+    recBar->viewAllowed = false;
+    log.clear();
+    EXPECT_EQ(V5()->StartView(), 0);
+    EXPECT_FALSE(Has("view all"));
+
+    struct Case {
+        int armResult;
+        bool started;
+        size_t boxes;
+    };
+    for (const Case& c : {Case{1, true, 0}, Case{0, false, 0}, Case{3, false, 0}, Case{2, false, 1}}) {
+        SCOPED_TRACE(c.armResult);
+        mainFrame->imageProtected = false;
+        recBar->armResult = c.armResult;
+        ui::MessageBoxAnswers boxes;
+        EXPECT_EQ(V5()->ConfirmRecordStart(), c.started);
+        EXPECT_EQ(V5()->NoPlayDataFlag(), c.started ? 1 : 0);
+        EXPECT_EQ(boxes.Asked().size(), c.boxes);
+    }
+}
+
+TEST_F(SarnV5Frame, CustomInTheBarsRateComboChecksItsBoxAndChangesNoCamera)
+{
+    Open();
+    QComboBox* rate = Control<QComboBox>(1362, true);
+    ASSERT_NE(rate, nullptr);
+    rate->clear();
+    rate->addItems({"1000", "2000", "CUSTOM"});
+    rate->setCurrentText("CUSTOM");
+    log.clear();
+    V5()->OnParamControlChanged(1362);
+    auto* box = Control<QAbstractButton>(1398, true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(log.end(), std::find_if(log.begin(), log.end(), [](const std::string& e) {
+                  return e.rfind("apply", 0) == 0 || e.rfind("all", 0) == 0;
+              })) << Join(log);
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+
+    rate->setCurrentText("2000");
+    V5()->OnParamControlChanged(1362);
+    EXPECT_TRUE(Has("all 2 2000")) << Join(log);
+}
+
+TEST_F(SarnV5Frame, CancelledAeConfirmationRestoresTheCombo)
+{
+    Open();
+    Doc()->imageTrigger = true;
+    QComboBox* ae = Control<QComboBox>(1567, false);
+    ASSERT_NE(ae, nullptr);
+    ae->clear();
+    ae->addItems({"OFF FULL LOW", "ON FULL NORMAL"});
+    ae->setCurrentText("ON FULL NORMAL");
+    ui::MessageBoxAnswers boxes{ui::IDCANCEL};
+    log.clear();
+    V5()->OnParamControlChanged(1567);
+    EXPECT_EQ(ae->currentText(), "OFF FULL LOW");
+    EXPECT_FALSE(Has("apply 63 ON FULL NORMAL")) << Join(log);
+    EXPECT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_TRUE(Doc()->imageTrigger);
+}
+
+TEST_F(SarnV5Frame, CustomShutterBoxesEndUncheckedWithTheComboEnabled)
+{
+    struct Case {
+        int box;
+        int combo;
+        bool onBar;
+        bool shutterValue;
+        size_t messages;
+    };
+    for (const Case& c : {Case{1374, 1356, false, false, 1}, Case{1375, 1365, true, false, 1},
+                          Case{1374, 1356, false, true, 0}}) {
+        SCOPED_TRACE(c.box);
+        Open();
+        Doc()->shutterValue = c.shutterValue;
+        auto* box = Control<QAbstractButton>(c.box, c.onBar);
+        QWidget* combo = c.onBar ? cameraFrame->GetParamBarControl(c.combo) : cameraFrame->GetCameraPanelControl(c.combo);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(combo, nullptr);
+        ui::MessageBoxAnswers boxes;
+        box->setEnabled(true);
+        box->click(); // checks it and reaches the frame
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_TRUE(combo->isEnabled());
+        EXPECT_EQ(boxes.Asked().size(), c.messages);
+    }
+}
+
+// ---- the recording-parameter files on the simulated camera ----
+
+class SarnV5RecFiles : public SarnV5Frame {
+protected:
+    void SetUp() override
+    {
+        SarnV5Frame::SetUp();
+        makeDocument = [this]() -> std::unique_ptr<ui::Document> {
+            auto v5 = std::make_unique<CSarnV5Doc>();
+            v5->SetNodeNumber(1);
+            v5->SetWaitContext(sim.Context());
+            v5->SetControl(&sim.control);
+            v5->TableEntry().Nickname = "CAM1";
+            v5->TableEntry().IpAddress = "10.0.0.5";
+            v5->TableEntry().Cid = "0012";
+            v5->TableEntry().DevType = "bz5";
+            return v5;
+        };
+        sim.camera->SetText(1502, "READY");
+        *services.recFolder = dir.path().string();
+    }
+    CSarnV5Doc* V5Doc() const { return V5()->GetV5Document(); }
+    // The next file dialog takes the path (empty: it is cancelled).
+    static void WhenDialogShown(const std::string& path)
+    {
+        QTimer::singleShot(0, [path] {
+            auto* dialog = dynamic_cast<CFileDlg2*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (path.empty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    }
+
+    camdoctest::SimulatedV5Camera sim;
+    testing_support::TempDir dir;
+};
+
+TEST_F(SarnV5RecFiles, SaveWritesTheCamerasSettingsAndKeepsTheFolder)
+{
+    Open();
+    V5Doc()->UpdateCameraStatus();
+    const std::string path = (dir.path() / "cam.rec").string();
+    WhenDialogShown(path);
+    V5()->OnCommand(32901);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(*services.recFolder, dir.path().string());
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+
+    WhenDialogShown("");
+    *services.recFolder = dir.path().string() + "/";
+    V5()->OnCommand(32901);
+    EXPECT_EQ(*services.recFolder, dir.path().string() + "/") << "a cancelled dialog keeps the folder";
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+}
+
+TEST_F(SarnV5RecFiles, LoadingAnotherCamerasFileSaysSoAndSendsNothing)
+{
+    Open();
+    V5Doc()->UpdateCameraStatus();
+    const std::string gainBefore = sim.camera->Text(2020);
+    const std::string path =
+        dir.write("other.rec", "[REC_PARAM]\nNICKNAME=CAM2\nIPADDRESS=10.0.0.9\nCID=0099\nDEV_TYPE=bz5\nGAIN=x8\n")
+            .string();
+    ui::MessageBoxAnswers boxes;
+    WhenDialogShown(path);
+    V5()->OnCommand(32900);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(sim.camera->Text(2020), gainBefore);
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+}
+
+TEST_F(SarnV5RecFiles, LoadWhileRecordingChangesNothing)
+{
+    sim.camera->SetText(1502, "REC");
+    Open();
+    V5Doc()->UpdateCameraStatus();
+    const std::string path =
+        dir.write("cam.rec", "[REC_PARAM]\nNICKNAME=CAM1\nIPADDRESS=10.0.0.5\nCID=0012\nDEV_TYPE=bz5\nGAIN=x8\n")
+            .string();
+    ui::MessageBoxAnswers boxes;
+    WhenDialogShown(path);
+    V5()->OnCommand(32900);
+    EXPECT_TRUE(boxes.Asked().empty());
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+}
+
+} // namespace

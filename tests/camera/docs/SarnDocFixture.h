@@ -55,9 +55,12 @@ public:
                 event = std::move(queue_.front());
                 queue_.pop_front();
             }
+            delivered.push_back(event);
             doc.OnControlEvent(event.first, event.second);
         }
     }
+    // Every event handed to the document, in order (the test's thread only).
+    std::vector<std::pair<int32_t, camsdk::V3EventArgs>> delivered;
 
 private:
     std::mutex lock_;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,8 +52,13 @@ struct ProgressDialog : BusyDialogPort {
         });
         auto& sarn = static_cast<CSarnDoc&>(doc);
         const auto done = [&] { return progress() == kProgressSteps && sarn.GetCameraState() == kReady; };
-        for (int tries = 0; tries < 1000 && !done(); ++tries)
+        // The camera's thread may not have begun yet; the limit only keeps
+        // a broken transfer from hanging the test.
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done() && std::chrono::steady_clock::now() < limit) {
             doc.GetWaitContext().wait(done, 50);
+            std::this_thread::yield();
+        }
         camera.join();
         return done() ? 1 : 0;
     }

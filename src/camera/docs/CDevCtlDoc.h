@@ -18,6 +18,7 @@
 #include "app/CamSegInfo.h"
 #include "camera/docs/CFcParams.h"
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/CameraSavePorts.h"
 #include "camera/docs/FNC_BLKRANGE.h"
 #include "camera/docs/NoBaseBehaviour.h"
 #include "camera/sdk/WaitContext.h"
@@ -429,7 +430,14 @@ public:
     // A free temporary recorded-data name beside basePath.
     std::string MakeTempTvrsName(const std::string& basePath) const;
 
+    // ---- the bar and the busy dialog a save reaches (CameraSavePorts.h) ----
+    void SetSaveBar(std::shared_ptr<SaveBarPort> bar) { saveBar_ = std::move(bar); }
+    void SetBusyDialog(std::shared_ptr<BusyDialogPort> dialog) { busyDialog_ = std::move(dialog); }
+
 protected:
+    std::shared_ptr<SaveBarPort> saveBar_ = std::make_shared<SaveBarPort>();
+    std::shared_ptr<BusyDialogPort> busyDialog_ = std::make_shared<BusyDialogPort>();
+
     // 1 when every setter of a send took its value; else the failed ones
     // are shown and 0.
     int ReportSendFailures(const std::string& failures);

@@ -431,6 +431,7 @@ public:
     bool GetPlayRangeFromCamera(BlockFrame& start, BlockFrame& end) const;
     int SetRangeStartOnCamera(const BlockFrame& position, bool redraw);
     int SetRangeEndOnCamera(const BlockFrame& position, bool redraw);
+    // 1 only when the camera took every write.
     int SetRangeOnCamera(const BlockFrame& start, const BlockFrame& end, bool redraw);
     int64_t GetRecordedFrameTotal() const;
     // Takes over the camera's block ranges when their text changed.
@@ -457,7 +458,6 @@ public:
     int SwitchSegment(int32_t segment) override;
     int SendTextCommand(int32_t node, int32_t id, const std::string& text) override;
     int SetPlayPosition(const BlockFrame& position) override;
-    int SaveRange(const BlockFrame& start, const BlockFrame& end) override;
     int Save2() override;
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
     double GetFrameRateFactor() override;
@@ -522,4 +522,48 @@ private:
     int32_t frameSizeCode_ = 0;
     int32_t customShutterUs_ = 0;
     int32_t controlInfo_ = 0;
+
+    // ---- recording save (CSarnDocSave.cpp) and the live view's zoom ----
+public:
+    // A download scene's range to every block (3044, then 3037; an invalid
+    // block gets (-1, 0)), the free-space check in one-shot control, live
+    // output off and the output path, then the save start in the busy
+    // dialog: the dialog's answer. 0 offline, when no block took part, on
+    // the first failure, and when every block came out whole (nothing is
+    // started then; live output stays off).
+    int Save2(const SaveScene& scene, bool showMessage);
+    // The range step in the busy dialog ("%s Download failed" when it
+    // fails), the space check, the output path and the save start: the
+    // save dialog's answer, or 0. The shown position comes back either way.
+    int SaveFrameRange(const std::string& path, const BlockFrame& start, const BlockFrame& end);
+    // The busy dialog's range mode: live output off, then the range
+    // (SetSaveRangeDirect with OPTION/TVRS_DOWNLOAD_RANGE, else
+    // SetRangeAndCheck); live output on again when the range failed.
+    int SaveRange(const BlockFrame& start, const BlockFrame& end) override;
+    // Both ends in one step; 1 only when the camera took every write.
+    int SetSaveRangeDirect(const BlockFrame& start, const BlockFrame& end);
+    // Each end apart, then read back: 1 only when the camera's range is the
+    // one asked for.
+    int SetSaveRangeChecked(const BlockFrame& start, const BlockFrame& end) { return SetRangeAndCheck(start, end, false); }
+    int SetRangeAndCheck(const BlockFrame& start, const BlockFrame& end, bool redraw);
+    // The play range's ends go to the camera.
+    win::BOOL SetStartFrame(const BlockFrame& position) override { return SetRangeStartOnCamera(position, true); }
+    win::BOOL SetEndFrame(const BlockFrame& position) override { return SetRangeEndOnCamera(position, true); }
+
+    // The live view's zoom relative to the full-resolution image, as the
+    // view last set or read it (LiveZoom.h has the rules); 1/1 at first.
+    void SetZoomRatio(uint16_t num, uint16_t den)
+    {
+        zoomNum_ = num;
+        zoomDen_ = den;
+    }
+    void GetZoomRatio(int32_t& num, int32_t& den) const
+    {
+        num = zoomNum_;
+        den = zoomDen_;
+    }
+
+private:
+    uint16_t zoomNum_ = 1;
+    uint16_t zoomDen_ = 1;
 };

@@ -152,31 +152,37 @@ int CSarnDoc::SetRangeOnCamera(const BlockFrame& start, const BlockFrame& end, b
         int32_t first = 0;
         int32_t last = 0;
         GetParamRangeValues(kModeOneRangeParam, first, last);
-        int result = 1;
+        bool written = true;
         if (start.frame != first) {
             first = start.frame;
             last = std::max(last, start.frame);
-            result = WriteModeOneRange(first, last);
+            written = WriteModeOneRange(first, last) == 1;
         }
         if (end.frame != last) {
             first = std::min(first, end.frame);
             last = end.frame;
-            result = WriteModeOneRange(first, last);
+            written = WriteModeOneRange(first, last) == 1 && written;
         }
-        return result;
+        return written ? 1 : 0;
     }
     const BlockFrame current = GetCurFrame();
+    // Every block is written even after a refused one; the answer says
+    // whether the camera took them all.
+    bool written = true;
     rangeBusy_ = true;
     for (const SbiBlock& block : blockList.blocks) {
-        if (SetParamLong(3044, block.number) != 1)
+        if (SetParamLong(3044, block.number) != 1) {
+            written = false;
             continue;
-        SetParamRange(kModeOneRangeParam, std::clamp(start.frame, block.first, std::max(block.first, block.last)),
-                      std::clamp(end.frame, block.first, std::max(block.first, block.last)));
+        }
+        if (SetParamRange(kModeOneRangeParam, std::clamp(start.frame, block.first, std::max(block.first, block.last)),
+                          std::clamp(end.frame, block.first, std::max(block.first, block.last))) != 1)
+            written = false;
     }
     rangeBusy_ = false;
     if (blockList.mode == 2 && redraw)
         SetCurFrame(current);
-    return 1;
+    return written ? 1 : 0;
 }
 
 int64_t CSarnDoc::GetRecordedFrameTotal() const

@@ -72,11 +72,6 @@ int CSarnDoc::SetPlayPosition(const BlockFrame& position)
     return control_->SetLong(Node(), 3004, position.frame);
 }
 
-int CSarnDoc::SaveRange(const BlockFrame& start, const BlockFrame& end)
-{
-    return SetRangeOnCamera(start, end, false);
-}
-
 int CSarnDoc::Save2()
 {
     return 0;
@@ -84,14 +79,8 @@ int CSarnDoc::Save2()
 
 int CSarnDoc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame)
 {
-    const BlockFrame start(static_cast<int16_t>(block), startFrame);
-    const BlockFrame end(static_cast<int16_t>(block), endFrame);
-    SetRangeStartOnCamera(start, true);
-    SetRangeEndOnCamera(end, true);
-    BlockFrame readStart;
-    BlockFrame readEnd;
-    GetPlayRangeFromCamera(readStart, readEnd);
-    return readStart == start && readEnd == end ? 1 : 0;
+    const auto b = static_cast<int16_t>(block);
+    return SetRangeAndCheck(BlockFrame(b, startFrame), BlockFrame(b, endFrame), true);
 }
 
 double CSarnDoc::GetFrameRateFactor()

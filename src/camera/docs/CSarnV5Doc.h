@@ -14,7 +14,6 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/LiveComposition.h"
 #include "camera/docs/LiveLabel.h"
-#include "camera/docs/SarnV5SavePorts.h"
 #include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
 #include "camparam/CChpSelParam.h"
@@ -124,7 +123,8 @@ public:
     std::string GetCameraPlayRateText() override;
     std::string GetCameraPlayRateTextCopy() override { return GetCameraPlayRateText(); }
     int SetPlayPosition(const BlockFrame&) override { return 0; }
-    int SaveRange(const BlockFrame&, const BlockFrame&) override { return 0; }
+    // The busy dialog's range mode.
+    int SaveRange(const BlockFrame& start, const BlockFrame& end) override { return RunSaveRangeStep(start, end); }
     int Save2() override { return 0; }
     int SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame) override;
 
@@ -1097,8 +1097,6 @@ public:
     // The block list with the camera's recording information (3015, 3038)
     // and save ranges (3516).
     SBILIST GetCurrentBlockList();
-    void SetSaveBar(std::shared_ptr<SaveBarPort> bar) { saveBar_ = std::move(bar); }
-    void SetBusyDialog(std::shared_ptr<BusyDialogPort> dialog) { busyDialog_ = std::move(dialog); }
 
 private:
     // What tells the three segment switches apart: the segment they leave,
@@ -1232,8 +1230,6 @@ private:
     // camera's own range of the block, then sent to the camera.
     bool SendCorrectedSaveRanges(const std::vector<BlockRange>& entries);
     void WriteSaveErrorLine(const char* what, int line);
-    std::shared_ptr<SaveBarPort> saveBar_ = std::make_shared<SaveBarPort>();
-    std::shared_ptr<BusyDialogPort> busyDialog_ = std::make_shared<BusyDialogPort>();
     BlockRangeList ReadRangeList(int32_t id) const;
     // In burst mode every block number is 0.
     BlockFrame InListMode(BlockFrame position) const;

@@ -35,17 +35,6 @@ std::string EntryText(const BlockRange& entry)
 
 } // namespace
 
-int BusyDialogPort::RunSave(CSarnV5Doc& doc, const std::string& /*text*/)
-{
-    return doc.SaveStart();
-}
-
-int BusyDialogPort::RunSaveRange(CSarnV5Doc& doc, const std::string& /*text*/, const BlockFrame& start,
-                                 const BlockFrame& end)
-{
-    return doc.RunSaveRangeStep(start, end);
-}
-
 int CSarnV5Doc::RunSaveRangeStep(const BlockFrame& start, const BlockFrame& end)
 {
     if (StopLiveForSave() == 0)

@@ -4,6 +4,8 @@
 // documents answer it; the scene keeps a plain pointer and never owns it.
 // Everything runs on the user-interface thread.
 
+#include "foundation/BlockFrame.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -30,6 +32,9 @@ public:
     // Milliseconds of a frame at a rate.
     virtual double FrameToTime(int32_t frame, int32_t rate) = 0;
     virtual uint32_t GetFrameBytes() = 0;
+    // The first and the last position of the recorded images.
+    virtual BlockFrame GetFirstFrame() const = 0;
+    virtual BlockFrame GetLastFrame() const = 0;
 
     // Memory segments; the scene segment is the one a download takes.
     virtual int32_t GetSegmentCount() = 0;

@@ -99,7 +99,9 @@ void SimulatedV3Control::Answer(const camsdk::V3Member& row, std::span<com::Vari
 bool SimulatedV3Control::AnswerMethod(com::DISPID dispid, std::span<com::Variant> args)
 {
     const auto node = static_cast<int16_t>(args.empty() ? 0 : args[0].Deref().I2());
-    const int32_t id = args.size() > 1 ? args[1].Deref().I4() : 0;
+    // The second argument is the parameter id of the reads and writes; the
+    // save's is its path.
+    const int32_t id = args.size() > 1 && args[1].Deref().Type() == com::VT_I4 ? args[1].Deref().I4() : 0;
     switch (dispid) {
     case 146:
     case 148:
@@ -137,6 +139,7 @@ bool SimulatedV3Control::AnswerMethod(com::DISPID dispid, std::span<com::Variant
     case 157:
     case 158:
     case 159:
+    case 161: // the save into the path given; the transfer's events are the test's to raise
     case 165: Complete(node, camsdk::V3_EVENT_COMMAND_END, kStateCode, 0); return true;
     case 164: Complete(node, camsdk::V3_EVENT_COMMAND_END, kCode164, 0); return true;
     case 166: Complete(node, camsdk::V3_EVENT_LONG_COMMAND_END, 8000, 0); return true;

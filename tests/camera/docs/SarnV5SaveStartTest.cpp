@@ -54,12 +54,12 @@ private:
 struct ScriptedBar : SaveBarPort {
     explicit ScriptedBar(CallLog& log) : log_(log) {}
     bool IsOneShotControl() const override { return oneShot; }
-    bool CheckSaveSpaceForDoc(CSarnV5Doc&) override
+    bool CheckSaveSpaceForDoc(CDevCtlDoc&) override
     {
         log_.Note("space");
         return spaceOk;
     }
-    bool LookupCameraTableTimes(CSarnV5Doc&, double& start, double& end) override
+    bool LookupCameraTableTimes(CDevCtlDoc&, double& start, double& end) override
     {
         start = tableStart;
         end = tableEnd;
@@ -86,13 +86,13 @@ private:
 
 struct ScriptedDialog : BusyDialogPort {
     explicit ScriptedDialog(CallLog& log) : log_(log) {}
-    int RunSave(CSarnV5Doc& doc, const std::string& text) override
+    int RunSave(CDevCtlDoc& doc, const std::string& text) override
     {
         log_.Note("dialog " + text);
         path = doc.GetSaveFilePath();
         return result;
     }
-    int RunSaveRange(CSarnV5Doc& doc, const std::string& text, const BlockFrame& start,
+    int RunSaveRange(CDevCtlDoc& doc, const std::string& text, const BlockFrame& start,
                      const BlockFrame& end) override
     {
         log_.Note("range dialog " + text);

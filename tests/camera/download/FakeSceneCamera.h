@@ -55,6 +55,12 @@ struct FakeSceneCamera : SceneCamera {
     bool IsJcamModel() override { return family == "jcam"; }
     bool IsKind4Model() override { return kind4; }
 
+    // ---- the recorded images' first and last position ----
+    BlockFrame firstFrame{0, 0};
+    BlockFrame lastFrame{0, 999};
+    BlockFrame GetFirstFrame() const override { return firstFrame; }
+    BlockFrame GetLastFrame() const override { return lastFrame; }
+
     // ---- the multi-camera bar's lookups ----
     int32_t node = -1;
     int32_t GetNodeNumber() override { return node; }

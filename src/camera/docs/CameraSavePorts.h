@@ -1,21 +1,21 @@
 #pragma once
 
-// What the save start of a fifth-generation camera reaches outside its
-// document: the multi-camera bar with the application's save settings, and
-// the modal busy dialog that runs one step of a save while the user waits.
-// The defaults answer as a program without a bar: no one-shot control,
-// every check passes, and the busy dialog runs its step at once.
+// What a camera document's save reaches outside the document: the
+// multi-camera bar with the application's save settings, and the modal busy
+// dialog that runs one step of a save while the user waits. The defaults
+// answer as a program without a bar: no one-shot control, every check
+// passes, and the busy dialog runs its step at once.
 
 #include "foundation/BlockFrame.h"
 
 #include <cstdint>
 #include <string>
 
-class CSarnV5Doc;
+class CDevCtlDoc;
 
 // What a save reads of a download scene: its recording block, the range
 // as times and frames, the time range of every range added to the scene,
-// and the names.
+// the recording mode of its block list, and the names.
 struct SaveScene {
     // Times that mean from the start and to the end of a recording.
     static constexpr double kFromStart = -1073.741824;
@@ -28,6 +28,7 @@ struct SaveScene {
     int32_t endFrame = -1;
     double allStartTime = kFromStart;
     double allEndTime = kToEnd;
+    int32_t blockListMode = 0;
     std::string cameraName;
     std::string outputBase;
 };
@@ -40,11 +41,11 @@ public:
     virtual bool IsOneShotControl() const { return false; }
     // The save folder has room for the document's recording; the bar tells
     // the user when it has not.
-    virtual bool CheckSaveSpaceForDoc(CSarnV5Doc& /*doc*/) { return true; }
+    virtual bool CheckSaveSpaceForDoc(CDevCtlDoc& /*doc*/) { return true; }
     // Fields 5 and 6 of the camera's entry in the application's camera
     // records, as the save's start and end time; false, the times
     // untouched, without an entry.
-    virtual bool LookupCameraTableTimes(CSarnV5Doc& /*doc*/, double& /*start*/, double& /*end*/) { return false; }
+    virtual bool LookupCameraTableTimes(CDevCtlDoc& /*doc*/, double& /*start*/, double& /*end*/) { return false; }
     // Every connected camera is of the advanced kind (its own range step).
     virtual bool AreAllConnectedDocsAdvanced() const { return false; }
 
@@ -65,9 +66,9 @@ public:
 
     // Save mode: the document's save start runs behind the text; the
     // dialog's end code (the save start's answer).
-    virtual int RunSave(CSarnV5Doc& doc, const std::string& text);
-    // Range mode: the document's range step (CSarnV5Doc::RunSaveRangeStep)
-    // runs behind the text; the end code is its answer.
-    virtual int RunSaveRange(CSarnV5Doc& doc, const std::string& text, const BlockFrame& start,
+    virtual int RunSave(CDevCtlDoc& doc, const std::string& text);
+    // Range mode: the document's range step (its SaveRange) runs behind
+    // the text; the end code is its answer.
+    virtual int RunSaveRange(CDevCtlDoc& doc, const std::string& text, const BlockFrame& start,
                              const BlockFrame& end);
 };

@@ -2,6 +2,9 @@
 
 #include "camera/docs/CameraDocClasses.h"
 #include "foundation/StringSplit.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <cstdlib>
 
@@ -132,3 +135,86 @@ int CBZ8Doc::SetRecVarRateMode(const std::string& text)
 }
 
 int CBZ8Doc::SetRecExposure(const std::string& text) { return SetChoice(2080, text, kExposure, kExposureCodes); }
+
+int32_t CBZ8Doc::GetRecParam2081(bool query)
+{
+    if (!IsConnected())
+        return 0;
+    if (query)
+        SendParamRaw(2081, std::string());
+    return GetParamLong(2081);
+}
+
+int32_t CBZ8Doc::GetPlayParam3081() { return IsConnected() ? GetParamLong(3081) : 0; }
+
+int32_t CBZ8Doc::GetRecParam2015() { return IsConnected() ? GetParamLong(2512) : 0; }
+
+namespace {
+
+bool TwoWords(const std::string& text, std::string& first, std::string& second)
+{
+    std::vector<std::string> words;
+    SplitCString(text, ' ', words, false);
+    if (words.size() != 2)
+        return false;
+    first = words[0];
+    second = words[1];
+    return true;
+}
+
+bool IsOnOrOff(const std::string& text) { return text == "ON" || text == "OFF"; }
+
+} // namespace
+
+bool CBZ8Doc::GetRangeTextPair(std::string& ratio, std::string& frame)
+{
+    return TwoWords(GetPlayVarRateText(), ratio, frame);
+}
+
+bool CBZ8Doc::GetRecRateVariableRange(std::string& ratio, std::string& frame)
+{
+    std::string first;
+    std::string second;
+    if (!TwoWords(GetRecVarRateText(), first, second))
+        return false;
+    long number = std::strtol(second.c_str(), nullptr, 10);
+    const long limit = static_cast<long>(GetRecParam2015()) - GetRecParam2081(false);
+    if (limit >= 0 && number > limit)
+        number = limit;
+    if (number < 3)
+        number = 2;
+    ratio = first;
+    frame = win::FormatString("%ld", number);
+    return true;
+}
+
+bool CBZ8Doc::IsSetting911Valid() { return IsOnOrOff(GetRecPivText()); }
+bool CBZ8Doc::IsSetting929Valid() { return IsOnOrOff(GetRecTrigResetText()); }
+bool CBZ8Doc::IsSetting940Valid() { return IsOnOrOff(GetRecVarRateModeText()); }
+
+void CBZ8Doc::GetBitDepthUnits(int32_t& width, int32_t& height, int32_t depth)
+{
+    switch (depth) {
+    case 8: width = 16; height = 8; break;
+    case 10: width = 32; height = 16; break;
+    case 12: width = 16; height = 16; break;
+    default: break;
+    }
+}
+
+int32_t CBZ8Doc::GetFrameAreaUnit(int32_t depth)
+{
+    return depth == 8 ? 128 : depth == 12 ? 256 : 512;
+}
+
+int CBZ8Doc::CheckFrameArea(int32_t width, int32_t height, std::string& message)
+{
+    const long depth = std::strtol(GetRecBitDepthText().c_str(), nullptr, 10);
+    if (depth != 8 && depth != 10 && depth != 12)
+        return 0;
+    const int32_t unit = GetFrameAreaUnit(static_cast<int32_t>(depth));
+    if ((static_cast<int64_t>(width) * height) % unit == 0)
+        return 1;
+    message = win::FormatString(win::LoadStringText(camera::IDS_FRAME_AREA_MULTIPLE).c_str(), unit);
+    return 0;
+}

@@ -58,6 +58,41 @@ public:
     int SetRecVarRateMode(const std::string& text);
     int SetRecExposure(const std::string& text);
 
+    // ---- numbers of the recording ----
+    // 2081 as a number, asked afresh first with query; 0 offline.
+    int32_t GetRecParam2081(bool query);
+    int32_t GetPlayParam3081() override;
+    // The camera's frame count (2512); 0 offline.
+    int32_t GetRecParam2015();
+
+    // ---- variable rate (ratio and frame) ----
+    // The play side's two words; false unless there are exactly two.
+    bool GetRangeTextPair(std::string& ratio, std::string& frame);
+    // The recording side's, the frame cut to the frame count less 2081 and
+    // at least 2.
+    bool GetRecRateVariableRange(std::string& ratio, std::string& frame);
+
+    // ---- predicates ----
+    bool IsSetting911On() { return GetRecPivText() == "ON"; }
+    bool IsSetting929On() { return GetRecTrigResetText() == "ON"; }
+    bool IsSetting910On() { return GetPlayPivText() == "ON"; }
+    bool IsSetting928On() { return GetPlayTrigResetText() == "ON"; }
+    bool IsSetting911Valid();
+    bool IsSetting929Valid();
+    bool IsSetting940Valid();
+
+    // ---- frame-size units ----
+    // 8 bits: 16 x 8, 10 bits: 32 x 16, 12 bits: 16 x 16; other depths
+    // leave both.
+    static void GetBitDepthUnits(int32_t& width, int32_t& height, int32_t depth);
+    // The pixel count a frame size must be a multiple of: 8 bits 128, 12
+    // bits 256, otherwise 512.
+    static int32_t GetFrameAreaUnit(int32_t depth);
+    // By the recording bit depth (8, 10 or 12 bits): 1 for a pixel count
+    // that is a multiple of the unit, else 0 with the message naming the
+    // unit; 0 without a message for other depths.
+    int CheckFrameArea(int32_t width, int32_t height, std::string& message);
+
 protected:
     // Empties the per-block parity list and gives it count entries of 1.
     void ResetPairParity(int32_t count);

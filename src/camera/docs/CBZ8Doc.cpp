@@ -218,3 +218,9 @@ int CBZ8Doc::CheckFrameArea(int32_t width, int32_t height, std::string& message)
     message = win::FormatString(win::LoadStringText(camera::IDS_FRAME_AREA_MULTIPLE).c_str(), unit);
     return 0;
 }
+
+void CBZ8Doc::GetFrameSizeUnits(int32_t& width, int32_t& height)
+{
+    width = 16;
+    height = 4;
+}

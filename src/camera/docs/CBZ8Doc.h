@@ -7,6 +7,7 @@
 // which the frame binds as the document's state router.
 
 #include "camera/docs/CSarnV5Doc.h"
+#include "recfile/SbiList.h"
 
 #include <cstdint>
 #include <functional>
@@ -92,6 +93,23 @@ public:
     // that is a multiple of the unit, else 0 with the message naming the
     // unit; 0 without a message for other depths.
     int CheckFrameArea(int32_t width, int32_t height, std::string& message);
+
+    // ---- frame-size units (width, height) ----
+    virtual void GetFrameSizeUnits(int32_t& width, int32_t& height);
+    virtual void GetFrameSizeUnitsSimple(int32_t& width, int32_t& height) { GetFrameSizeUnits(width, height); }
+
+    // ---- pair images in played positions (CBZ8DocPairs.cpp) ----
+    // Which pair image (1 first, 2 second) the camera says a frame of a
+    // block holds; any other answer tells nothing.
+    using PairImageQuery = std::function<int(int16_t block, int32_t frame)>;
+    // Per block of the list (empty blocks skipped): whether its even
+    // frames hold the first image, from the image of its reference frame.
+    void UpdateBlockFlags(const SBILIST& list, const PairImageQuery& pairImageOfFrame);
+    // Moves the frame onto the selected pair image within its block while
+    // pair images are shown (the application's live switches on and the
+    // recording made in PIV mode). A block past the parity list gives
+    // (0, 0) and 0; otherwise 1.
+    int AdjustPosition(const SBILIST& list, int16_t& block, int32_t& frame, bool liveSwitchesOn);
 
 protected:
     // Empties the per-block parity list and gives it count entries of 1.

@@ -4,7 +4,10 @@
 
 #include "SimulatedV5Camera.h"
 
+#include "camera/docs/CBZ2Doc.h"
 #include "camera/docs/CBZ8Doc.h"
+#include "camera/docs/CameraDocClasses.h"
+#include "recfile/SbiList.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +174,111 @@ TEST(Bz8Document, FrameAreaMustBeAMultipleOfTheUnit)
             EXPECT_NE(message.find(std::string("multiple of ") + c.unitInMessage), std::string::npos) << message;
         else
             EXPECT_TRUE(message.empty());
+    }
+}
+
+// Blocks 0 and 1 of frames 0..10 and 20..30; block 2 empty.
+SBILIST PairBlocks()
+{
+    SBILIST list;
+    list.mode = 2;
+    const int32_t ranges[][3] = {{0, 10, 4}, {20, 30, 21}, {0, -1, 0}};
+    for (int16_t n = 0; n < 3; ++n) {
+        SbiBlock block;
+        block.number = n;
+        block.first = ranges[n][0];
+        block.last = ranges[n][1];
+        block.refFrame = ranges[n][2];
+        list.blocks.push_back(block);
+    }
+    list.count = 3;
+    return list;
+}
+
+TEST(Bz8Pairs, PositionsMoveOntoTheSelectedImage)
+{
+    const struct {
+        const char* name;
+        bool second;    // the second image selected
+        int32_t parity; // block 0's: 1 when its even frames hold the first image
+        int16_t block;
+        int32_t frame;
+        bool shown; // live switches on and the recording in PIV mode
+        int answer;
+        int16_t toBlock;
+        int32_t toFrame;
+    } cases[] = {
+        {"OddToEven", false, 1, 0, 7, true, 1, 0, 6},
+        {"EvenStays", false, 1, 0, 6, true, 1, 0, 6},
+        {"SecondImageEvenToOdd", true, 1, 0, 6, true, 1, 0, 7},
+        {"OddParityEvenToOdd", false, 0, 0, 6, true, 1, 0, 5},
+        {"PastTheLastFrameClamped", true, 1, 0, 10, true, 1, 0, 10},
+        {"BeforeTheFirstClamped", false, 1, 1, 20, true, 1, 1, 20}, // block 1: odd frames first
+        {"NotShownUnchanged", false, 1, 0, 7, false, 1, 0, 7},
+        {"BlockSixteenIsNone", false, 1, 16, 7, true, 0, 0, 0},
+        {"NegativeBlockIsNone", false, 1, -1, 7, true, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedBz8 sim(std::string(kBz8Fixture) + "3074 ON\n");
+        if (c.second)
+            ASSERT_EQ(sim.doc.SetRecImageSel("2nd"), 1);
+        const SBILIST list = PairBlocks();
+        sim.doc.UpdateBlockFlags(list, [&c](int16_t block, int32_t) { return block == 0 && c.parity == 0 ? 2 : 1; });
+        int16_t block = c.block;
+        int32_t frame = c.frame;
+        EXPECT_EQ(sim.doc.AdjustPosition(list, block, frame, c.shown), c.answer);
+        EXPECT_EQ(block, c.toBlock);
+        EXPECT_EQ(frame, c.toFrame);
+    }
+}
+
+TEST(Bz8Pairs, ParityFromTheReferenceFrame)
+{
+    SimulatedBz8 sim(kBz8Fixture);
+    const SBILIST list = PairBlocks();
+    // Block 0's reference frame 4 holds the second image: its odd frames
+    // hold the first. Block 1's (21) holds the first. The empty block and
+    // an answer of neither image change nothing.
+    std::vector<int16_t> asked;
+    sim.doc.UpdateBlockFlags(list, [&asked](int16_t block, int32_t frame) {
+        asked.push_back(block);
+        return block == 0 ? 2 : frame == 21 ? 1 : 0;
+    });
+    EXPECT_EQ(asked, (std::vector<int16_t>{0, 1}));
+    std::vector<int32_t> expected(16, 1);
+    expected[0] = 0;
+    expected[1] = 0;
+    EXPECT_EQ(sim.doc.PairParity(), expected);
+    sim.doc.UpdateBlockFlags(list, [](int16_t, int32_t) { return 3; });
+    EXPECT_EQ(sim.doc.PairParity(), expected);
+}
+
+TEST(Bz8Document, FrameSizeUnitsDifferOnlyOnTheBz2)
+{
+    const std::shared_ptr<CDevCtlDoc> bz8 = CreateCameraDoc(CBZ8Doc::kClassName);
+    const std::shared_ptr<CDevCtlDoc> bz2 = CreateCameraDoc(CBZ2Doc::kClassName);
+    ASSERT_NE(dynamic_cast<CBZ2Doc*>(bz2.get()), nullptr);
+    EXPECT_EQ(bz2->GetDocType(), bz8->GetDocType());
+    const struct {
+        CBZ8Doc* doc;
+        int32_t units[4];
+    } cases[] = {
+        {dynamic_cast<CBZ8Doc*>(bz8.get()), {16, 4, 16, 4}},
+        {dynamic_cast<CBZ8Doc*>(bz2.get()), {128, 16, 64, 8}},
+    };
+    for (const auto& c : cases) {
+        int32_t units[4] = {};
+        c.doc->GetFrameSizeUnits(units[0], units[1]);
+        c.doc->GetFrameSizeUnitsSimple(units[2], units[3]);
+        EXPECT_EQ(std::vector<int32_t>(units, units + 4), std::vector<int32_t>(c.units, c.units + 4));
+    }
+    const int32_t depths[][3] = {{8, 16, 8}, {10, 32, 16}, {12, 16, 16}, {14, -1, -1}};
+    for (const auto& d : depths) {
+        int32_t width = -1;
+        int32_t height = -1;
+        CBZ8Doc::GetBitDepthUnits(width, height, d[0]);
+        EXPECT_EQ(std::make_pair(width, height), std::make_pair(d[1], d[2])) << d[0] << " bits";
     }
 }
 

@@ -164,6 +164,14 @@ TEST(PzDocument, ParamFileRecordCarriesTheSensorGain)
 TEST(PzDocument, NewDocumentTakesTheFamilysVersionsAndFirstModelCode)
 {
     SimulatedPz sim;
+    // The joined range parameters came earlier with the PZ cameras' SDK.
+    sim.control.SetSdkVersionText("1.0.2.0");
+    EXPECT_FALSE(sim.doc.IsParamAvailable(3521)) << "the SDK-v5 family's lowest version";
+    ASSERT_TRUE(sim.doc.OnNewDocument());
+    EXPECT_TRUE(sim.doc.IsParamAvailable(3521));
+    EXPECT_TRUE(sim.doc.IsParamAvailable(3522));
+    sim.control.SetSdkVersionText("1.0.1.8");
+    EXPECT_FALSE(sim.doc.IsParamAvailable(3522));
     EXPECT_TRUE(sim.doc.RefreshFirstModelCode());
     sim.camera->SetText(1092, "");
     EXPECT_FALSE(sim.doc.RefreshFirstModelCode());

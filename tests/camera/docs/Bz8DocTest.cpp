@@ -140,8 +140,9 @@ TEST(Bz8Document, VariableRateFrameIsLimited)
         std::string frame;
         EXPECT_EQ(sim.doc.GetRecRateVariableRange(ratio, frame), c.ok);
         EXPECT_EQ(frame, c.frame);
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(ratio, "50");
+        }
     }
     SimulatedBz8 sim(kBz8Fixture);
     std::string ratio;
@@ -170,10 +171,11 @@ TEST(Bz8Document, FrameAreaMustBeAMultipleOfTheUnit)
         sim.camera->SetText(2055, c.depth); // the recording bit depth
         std::string message;
         EXPECT_EQ(sim.doc.CheckFrameArea(c.width, c.height, message), c.answer);
-        if (*c.unitInMessage)
+        if (*c.unitInMessage) {
             EXPECT_NE(message.find(std::string("multiple of ") + c.unitInMessage), std::string::npos) << message;
-        else
+        } else {
             EXPECT_TRUE(message.empty());
+        }
     }
 }
 
@@ -221,8 +223,9 @@ TEST(Bz8Pairs, PositionsMoveOntoTheSelectedImage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SimulatedBz8 sim(std::string(kBz8Fixture) + "3074 ON\n");
-        if (c.second)
+        if (c.second) {
             ASSERT_EQ(sim.doc.SetRecImageSel("2nd"), 1);
+        }
         const SBILIST list = PairBlocks();
         sim.doc.UpdateBlockFlags(list, [&c](int16_t block, int32_t) { return block == 0 && c.parity == 0 ? 2 : 1; });
         int16_t block = c.block;

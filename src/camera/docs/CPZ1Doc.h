@@ -302,6 +302,12 @@ public:
     int SetParam2120Second(const std::string& second);
     bool IsParam2120FirstOn();
 
+    // ---- "PASS" (1090, or 1673 / 1674 on cameras that answer 1673) ----
+    // The pass command: "PASS" to 1673 in VIEW, to 1674 otherwise.
+    int TriggerCamParam1090() override;
+    // 1673's first word in VIEW, 1674's in READY, else 1090's text.
+    std::string GetBusyText() override;
+
     // ---- texts by model, firmware and recording mode ----
     // "DVI" for a "pz" type other than exactly "pz1 ".
     std::string GetVideoSystem() override;
@@ -310,6 +316,9 @@ public:
     std::string GetPlaySyncText() override;
     // "ON" only when the recorded frame size passes the model's check.
     std::string GetPlayParam3060Limited();
+    // In dual recording twice the leading number ("*" kept); "CUSTOM" and
+    // other modes unchanged.
+    std::string DoubleRateText(const std::string& text);
 
 private:
     // The parameter's text while connected and the recording can be

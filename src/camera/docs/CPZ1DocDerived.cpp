@@ -3,9 +3,11 @@
 #include "camparam/ImageTriggerParam.h"
 #include "foundation/StringSplit.h"
 #include "foundation/TextLists.h"
+#include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <cstdlib>
 #include <vector>
 
 // Settings of the PZ document derived from two parameters or from the
@@ -201,4 +203,37 @@ std::string CPZ1Doc::GetPlayParam3060Limited()
     int32_t height = 0;
     ParseSizeText(GetPlayFrameSizeStr(), width, height);
     return CheckModelFrameSize(GetModelValue(kFrameSizeModeKey), width, height, GetDevType()) ? "ON" : "OFF";
+}
+
+std::string CPZ1Doc::DoubleRateText(const std::string& text)
+{
+    if (text == "CUSTOM" || !IsDualRecMode())
+        return text;
+    const long rate = std::strtol(text.c_str(), nullptr, 10) * 2;
+    return win::FormatString("%ld", rate) + (text.find('*') != std::string::npos ? "*" : "");
+}
+
+// ---- "PASS" ----
+
+int CPZ1Doc::TriggerCamParam1090()
+{
+    if (!IsParam1673Present())
+        return CBZ8Doc::TriggerCamParam1090();
+    return IsView() ? SetCamParam1673("PASS") : SetCamParam1674("PASS");
+}
+
+std::string CPZ1Doc::GetBusyText()
+{
+    if (!IsParam1673Present())
+        return CBZ8Doc::GetBusyText();
+    std::string text;
+    if (IsView())
+        text = GetCamParam1673Text();
+    else if (IsReady())
+        text = GetCamParam1674Text();
+    else
+        text = CBZ8Doc::GetBusyText();
+    std::vector<std::string> parts;
+    SplitCStringToArray(text, ' ', parts);
+    return parts.size() > 1 ? parts[0] : text;
 }

@@ -338,6 +338,63 @@ INSTANTIATE_TEST_SUITE_P(
                 Offline}),
     [](const testing::TestParamInfo<TextRow>& info) { return std::string(info.param.name); });
 
+TEST(PzDocument, PassGoesToTheSideOfTheState)
+{
+    const struct {
+        const char* name;
+        bool present; // the camera answers 1673
+        const char* status;
+        std::vector<std::string> written;
+        const char* busy;
+    } cases[] = {
+        {"ViewTo1673", true, "VIEW", {"1673=PASS"}, "P1"},
+        {"ReadyTo1674", true, "READY", {"1674=PASS"}, "P2"},
+        {"OtherStateTo1674", true, "PLAY", {"1674=PASS"}, "BUSY"},
+        {"WithoutTheParameter", false, "VIEW", {"1090="}, "BUSY NOW"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedPz sim;
+        sim.doc.SetParam1673Present(c.present);
+        sim.doc.SetStatusText(c.status);
+        sim.camera->ClearLog();
+        EXPECT_EQ(sim.doc.TriggerCamParam1090(), 1);
+        EXPECT_EQ(sim.camera->Writes(), c.written);
+        // What the camera answers afterwards.
+        sim.camera->SetText(1673, "P1 x");
+        sim.camera->SetText(1674, "P2 y");
+        sim.camera->SetText(1090, c.present ? "BUSY" : "BUSY NOW");
+        EXPECT_EQ(sim.doc.GetBusyText(), c.busy);
+    }
+}
+
+TEST(PzDocument, RecordedTimeStampsOnlyForSizesTheModelChecks)
+{
+    const struct {
+        const char* modelValues; // 1092, key 1 the check's mode
+        const char* size;
+        const char* shown;
+    } cases[] = {
+        {"1:3", "320x240", "ON"},
+        {"1:3", "256x240", "OFF"},
+        {"1:4", "80x16", "ON"},
+        {"1:4", "32x16", "OFF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.modelValues) + " " + c.size);
+        SimulatedPz sim;
+        sim.camera->SetText(1092, c.modelValues);
+        sim.doc.RefreshModelTable();
+        sim.camera->SetText(3060, "ON");
+        sim.camera->SetText(3503, c.size);
+        EXPECT_EQ(sim.doc.GetPlayParam3060Limited(), c.shown);
+    }
+    SimulatedPz sim;
+    sim.camera->SetText(3060, "OFF");
+    EXPECT_EQ(sim.doc.GetPlayParam3060Limited(), "OFF");
+    EXPECT_EQ(sim.doc.DoubleRateText("2000*"), "2000*") << "unchanged outside dual recording";
+}
+
 TEST(PzSplitTexts, PartsOrNothing)
 {
     SimulatedPz sim;

@@ -15,10 +15,8 @@
 
 #include "camera/docs/CBZ8Doc.h"
 
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 
 class CPZ1Doc : public CBZ8Doc {

@@ -1098,6 +1098,17 @@ public:
     // and save ranges (3516).
     SBILIST GetCurrentBlockList();
 
+protected:
+    // ---- for the BZ and PZ documents built on this one ----
+    // The parameter's text, offline the given answer; compare before set
+    // while connected, 0 offline; the per-format values of 1092 and the
+    // lowest SDK versions of the joined parameters, which those families
+    // fill their own way.
+    std::string FamilyText(int32_t id, const char* offline) const { return PlainText(id, offline); }
+    int FamilySetIfChanged(int32_t id, const std::string& text) { return GuardedSetIfChanged(id, text); }
+    std::map<int32_t, int32_t>& FamilyFormatValues() { return formatValues_; }
+    std::map<int32_t, std::string>& FamilyParamMinVersions() { return paramMinVersion_; }
+
 private:
     // What tells the three segment switches apart: the segment they leave,
     // the camera write, the segment remembered afterwards, and which side's

@@ -176,6 +176,11 @@ public:
     // once every camera has (CloseRecordingSequence over its documents).
     virtual void RecordingSequenceEnded(CDevCtlDoc& doc);
 
+    // ---- documents of one camera sharing settings ----
+    // Tells a document's frame of a changed parameter (WM_APP+4 with its
+    // node number).
+    virtual void NotifyParamChanged(CDevCtlDoc& /*doc*/) {}
+
 private:
     CSarnParamFile paramFile_;
 };

@@ -155,6 +155,8 @@ bool SimCameraNode::WriteLogged(int16_t id, const std::string& text, std::string
             result = refused->second;
         else if (readOnly_.count(id) != 0)
             result = 105;
+        else if (const auto answer = queryAnswers_.find({id, text}); answer != queryAnswers_.end())
+            params_[id] = answer->second;
         else if (!text.empty())
             params_[id] = text;
         if (result == 0 && id == kPlaySegment)
@@ -339,6 +341,12 @@ void SimCameraNode::Complete(int32_t code, int32_t result)
     if (!event)
         return;
     eventThread_.Queue(std::move(event));
+}
+
+void SimCameraNode::SetQueryAnswer(int16_t id, const std::string& query, const std::string& answer)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    queryAnswers_[{id, query}] = answer;
 }
 
 } // namespace camsim

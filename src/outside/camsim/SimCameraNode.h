@@ -167,6 +167,15 @@ public:
 private:
     std::map<std::pair<int32_t, int16_t>, std::string> paramsAt_;
 
+    // ---- answers to queries ----
+public:
+    // A write of exactly query to id leaves answer as the id's text, as the
+    // camera answers a query, instead of storing the query.
+    void SetQueryAnswer(int16_t id, const std::string& query, const std::string& answer);
+
+private:
+    std::map<std::pair<int16_t, std::string>, std::string> queryAnswers_;
+
     // Declared last: it stops first, while what its events use still exists.
     SimEventThread eventThread_;
 };

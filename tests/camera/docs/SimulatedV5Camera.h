@@ -24,8 +24,12 @@ inline std::string SarnV5Fixture()
                                           "sarn-v5.txt");
 }
 
-struct SimulatedV5Camera {
-    SimulatedV5Camera()
+// Doc is the SDK-v5 document or one derived from it; extra fixture lines
+// are added to (and override) the SDK-v5 camera's.
+template <class Doc>
+struct SimulatedCameraOf {
+    explicit SimulatedCameraOf(const std::string& extraFixture = std::string())
+        : camera(std::make_shared<camsim::SimCameraNode>(1, SarnV5Fixture() + "\n" + extraFixture))
     {
         doc.SetNodeNumber(1);
         doc.SetWaitContext(Context());
@@ -49,14 +53,16 @@ struct SimulatedV5Camera {
     }
 
     uint32_t clock = 1000;
-    std::shared_ptr<camsim::SimCameraNode> camera = std::make_shared<camsim::SimCameraNode>(1, SarnV5Fixture());
+    std::shared_ptr<camsim::SimCameraNode> camera;
     camsim::SimStoreCamCtl control{{camera}, Context()};
-    CSarnV5Doc doc;
+    Doc doc;
     std::vector<std::string> readFailures;
 
     // Re-entry: runs once inside the next wait, as a message the wait
     // lets through.
     std::function<void()> onPump;
 };
+
+using SimulatedV5Camera = SimulatedCameraOf<CSarnV5Doc>;
 
 } // namespace camdoctest

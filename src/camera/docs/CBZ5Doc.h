@@ -1,0 +1,52 @@
+#pragma once
+
+// The camera document of the BZ5 cameras (several sensor chips; heads
+// N1W1, N2W2 and G1R4): the SDK-v5 document with the HALF / ORIGINAL
+// readout of the 1000-fps mode, frame-size units by head, and an
+// external-sync mode kept equal across the documents of one camera.
+
+#include "camera/docs/CSarnV5Doc.h"
+
+#include <cstdint>
+#include <string>
+
+class CBZ5Doc : public CSarnV5Doc {
+public:
+    static constexpr const char* kClassName = "CBZ5Doc";
+
+    // The head of the camera-table entry (only BZ5 entries have one).
+    bool IsModeN1W1() const;
+    bool IsModeN2W2() const;
+    bool IsModeG1R4() const;
+    // An N1W1 head numbered 10000 or more whose camera offers the readout
+    // (2121 neither empty nor "---").
+    bool HasHalfModeSetting();
+
+    // ---- the 1000-fps readout ----
+    std::string GetRecHalfModeText() { return FamilyText(2121, "---"); }
+    std::string GetPlayHalfModeText() { return FamilyText(3121, "---"); }
+    int SetRecHalfMode(const std::string& text) { return FamilySetIfChanged(2121, text); }
+
+    // ---- frame sizes ----
+    // At 1000 fps with the readout: "640x416" for HALF, else "640x210".
+    std::string GetRecFrameSizeStr() override;
+    std::string GetPlayFrameSizeStr() override;
+    // On a head another document also uses only the readout is set ("HALF"
+    // for "640x416"); 1 without a write when there is nothing to set.
+    int SetRecFrameSizeStr(const std::string& text) override;
+    // G1R4: 64 x 32, N1W1: 32 x 16; other heads leave both.
+    void GetFrameSizeUnits(int32_t& width, int32_t& height) const;
+    // N1W1 heads numbered 10000 or more: 56, above 5999: 14; else 1.
+    int32_t GetZoomFactor() const;
+    bool HasExtraDisplayText() const { return IsModeN1W1() || IsModeN2W2() || IsModeG1R4(); }
+
+    // ---- external sync ----
+    // Keeps "EST1" or "EST2" ("EST1" for any other word) for this document
+    // and every document of the same type and head, whose frames are told;
+    // "OFF" and "---" change nothing once a mode is kept.
+    void SetEstMode(const std::string& text);
+
+private:
+    bool IsHalfModeRate(const std::string& rate);
+    std::string HalfModeSize(const std::string& readout) const;
+};

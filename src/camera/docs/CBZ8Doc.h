@@ -1,0 +1,128 @@
+#pragma once
+
+// The camera document of the BZ8 cameras: the SDK-v5 document with the
+// double-frame (pair image) mode, exposure steps, the synchronisation
+// signal, trigger reset and the variable recording rate. Settings that
+// change the recording mode go through the frame's camera state machine,
+// which the frame binds as the document's state router.
+
+#include "camera/docs/CSarnV5Doc.h"
+#include "recfile/SbiList.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CBZ8Doc : public CSarnV5Doc {
+public:
+    static constexpr const char* kClassName = "CBZ8Doc";
+    // Writes a setting through the frame's state machine; its answer.
+    using StateRouter = std::function<int(int32_t id, const std::string& text)>;
+
+    CBZ8Doc();
+    ~CBZ8Doc() override;
+
+    void SetStateRouter(StateRouter router) { stateRouter_ = std::move(router); }
+
+    // ---- pair images ----
+    bool IsImage1st() const { return image1st_ != 0; }
+    // Per recording block: 1 when its even frames hold the first image.
+    const std::vector<int32_t>& PairParity() const { return pairParity_; }
+
+    // ---- single parameters as texts ("---" offline) ----
+    std::string GetRecPivText() { return FamilyText(2074, "---"); }
+    std::string GetPlayPivText() { return FamilyText(3074, "---"); }
+    virtual std::string GetRecSyncText() { return FamilyText(2075, "---"); }
+    virtual std::string GetPlaySyncText() { return FamilyText(3075, "---"); }
+    std::string GetRecTrigResetText() { return FamilyText(2076, "---"); }
+    std::string GetPlayTrigResetText() { return FamilyText(3076, "---"); }
+    std::string GetRecVarRateText() { return FamilyText(2078, "---"); }
+    std::string GetPlayVarRateText() { return FamilyText(3078, "---"); }
+    std::string GetRecVarRateModeText() { return FamilyText(2079, "---"); }
+    std::string GetPlayVarRateModeText() { return FamilyText(3079, "---"); }
+
+    // ---- numbers shown as words ("---" offline and for other numbers) ----
+    std::string GetRecImageSelText();
+    std::string GetPlayImageSelText();
+    int32_t GetRecExposureValue();
+    std::string GetRecExposureText();
+    std::string GetPlayExposureText();
+
+    // ---- setters: trimmed, one of the allowed words, compare before set ----
+    int SetRecPiv(const std::string& text);
+    int SetRecSync(const std::string& text);
+    int SetRecImageSel(const std::string& text);
+    int SetPlayImageSel(const std::string& text);
+    int SetRecVarRateText(const std::string& text);
+    // Through the state machine: 0 when it refused or the wait ran out.
+    int SetRecVarRateMode(const std::string& text);
+    int SetRecExposure(const std::string& text);
+
+    // ---- numbers of the recording ----
+    // 2081 as a number, asked afresh first with query; 0 offline.
+    int32_t GetRecParam2081(bool query);
+    int32_t GetPlayParam3081() override;
+    // The camera's frame count (2512); 0 offline.
+    int32_t GetRecParam2015();
+
+    // ---- variable rate (ratio and frame) ----
+    // The play side's two words; false unless there are exactly two.
+    bool GetRangeTextPair(std::string& ratio, std::string& frame);
+    // The recording side's, the frame cut to the frame count less 2081 and
+    // at least 2.
+    bool GetRecRateVariableRange(std::string& ratio, std::string& frame);
+
+    // ---- predicates ----
+    bool IsSetting911On() { return GetRecPivText() == "ON"; }
+    bool IsSetting929On() { return GetRecTrigResetText() == "ON"; }
+    bool IsSetting910On() { return GetPlayPivText() == "ON"; }
+    bool IsSetting928On() { return GetPlayTrigResetText() == "ON"; }
+    bool IsSetting911Valid();
+    bool IsSetting929Valid();
+    bool IsSetting940Valid();
+
+    // ---- frame-size units ----
+    // 8 bits: 16 x 8, 10 bits: 32 x 16, 12 bits: 16 x 16; other depths
+    // leave both.
+    static void GetBitDepthUnits(int32_t& width, int32_t& height, int32_t depth);
+    // The pixel count a frame size must be a multiple of: 8 bits 128, 12
+    // bits 256, otherwise 512.
+    static int32_t GetFrameAreaUnit(int32_t depth);
+    // By the recording bit depth (8, 10 or 12 bits): 1 for a pixel count
+    // that is a multiple of the unit, else 0 with the message naming the
+    // unit; 0 without a message for other depths.
+    int CheckFrameArea(int32_t width, int32_t height, std::string& message);
+
+    // ---- frame-size units (width, height) ----
+    virtual void GetFrameSizeUnits(int32_t& width, int32_t& height);
+    virtual void GetFrameSizeUnitsSimple(int32_t& width, int32_t& height) { GetFrameSizeUnits(width, height); }
+
+    // ---- pair images in played positions (CBZ8DocPairs.cpp) ----
+    // Which pair image (1 first, 2 second) the camera says a frame of a
+    // block holds; any other answer tells nothing.
+    using PairImageQuery = std::function<int(int16_t block, int32_t frame)>;
+    // Per block of the list (empty blocks skipped): whether its even
+    // frames hold the first image, from the image of its reference frame.
+    void UpdateBlockFlags(const SBILIST& list, const PairImageQuery& pairImageOfFrame);
+    // Moves the frame onto the selected pair image within its block while
+    // pair images are shown (the application's live switches on and the
+    // recording made in PIV mode). A block past the parity list gives
+    // (0, 0) and 0; otherwise 1.
+    int AdjustPosition(const SBILIST& list, int16_t& block, int32_t& frame, bool liveSwitchesOn);
+
+protected:
+    // Empties the per-block parity list and gives it count entries of 1.
+    void ResetPairParity(int32_t count);
+
+private:
+    // The word's index in words, or -1.
+    static int WordIndex(const std::string& text, const std::vector<const char*>& words);
+    // Writes written[index of the trimmed text in words] when it differs.
+    int SetChoice(int32_t id, const std::string& text, const std::vector<const char*>& words,
+                  const std::vector<const char*>& written);
+
+    StateRouter stateRouter_;
+    uint8_t image1st_ = 1;
+    std::vector<int32_t> pairParity_;
+};

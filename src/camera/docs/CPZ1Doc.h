@@ -1,0 +1,342 @@
+#pragma once
+
+// The camera document of the PZ series ("pz1", "pz3" to "pz7", "pz7s"): the
+// BZ8 document with 64 memory segments, a model identified from the device
+// type and the camera's highest frame rate, the model values of 1092 and
+// many further parameters exchanged as texts. Getters answer "---" (or the
+// stated number) while the camera is not connected, setters 0; setters
+// write only a text that differs from the camera's.
+//
+// The implementation is split by concern: CPZ1Doc.cpp (construction, model
+// identification, segments), CPZ1DocTexts.cpp (texts, split texts, queries
+// and parameter commands), CPZ1DocParams.cpp (setters and number getters),
+// CPZ1DocDerived.cpp (recording device, image trigger, signal output, PASS,
+// texts that depend on model, firmware or recording mode).
+
+#include "camera/docs/CBZ8Doc.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class CPZ1Doc : public CBZ8Doc {
+public:
+    static constexpr const char* kClassName = "CPZ1Doc";
+    static constexpr int32_t kSegmentLimit = 64;
+    static constexpr uint32_t kInitialMaxFrameRate = 1300000;
+
+    // The four texts of parameters 1048 and 1622: "A B/C D".
+    struct SlashRecord {
+        std::string a;
+        std::string b;
+        std::string c;
+        std::string d;
+    };
+
+    CPZ1Doc();
+    ~CPZ1Doc() override;
+
+    int GetDocType() const override { return 13; }
+    bool OnNewDocument() override;
+
+    // ---- model identification (CPZ1Doc.cpp) ----
+    // The highest rate of the frame-rate table (4003): the second word of
+    // every comma-separated piece from the third on; an empty table keeps
+    // the value.
+    void RefreshMaxFrameRate();
+    uint32_t GetMaxFrameRate() const { return maxFrameRate_; }
+    // Keys 0 to 7 of 1092 ("key:hex-..."), -1 for a key the text lacks; a
+    // key once stored keeps its value.
+    void RefreshModelTable();
+    // -1 for a key not stored.
+    int32_t GetModelValue(int32_t key) const;
+    // The lowest SDK versions of the joined range parameters.
+    void FillParamMinVersions();
+    // Whether the camera answers a text for 1092 (one read); false offline.
+    bool RefreshFirstModelCode();
+    int32_t GetModelNumber();
+    bool IsFirmwareAbove108();
+    // 1280 x 960 for model 11, else 2560 x 1920.
+    int32_t GetSensorWidth();
+    int32_t GetSensorHeight();
+    // The device type as the camera spells it (1017, blanks kept); offline
+    // the camera-table entry's.
+    std::string GetDevTypeText();
+    // The type names a PZ7 camera.
+    bool IsPz7TypeCamera();
+
+    // ---- segments (CPZ1Doc.cpp) ----
+    // The camera's count, at most the 64 records the document keeps.
+    int GetSegmentCount() const override;
+    // The status record of segment 1..64; std::out_of_range otherwise.
+    uint8_t& GetSegStatus(int32_t segment);
+
+    // ---- what the multi-camera bar keeps here ----
+    void SetSavedRecDeviceSwitch(const std::string& word) { savedRecDeviceSwitch_ = word; }
+    const std::string& GetSavedRecDeviceSwitch() const { return savedRecDeviceSwitch_; }
+    bool IsParam1673Present() const { return param1673Present_ != 0; }
+    void SetParam1673Present(bool present) { param1673Present_ = present ? 1 : 0; }
+
+    // ---- parameter-file record ----
+    void GetParamFileRecord(CSarnParam& record) override;
+    // Asks 2403 afresh; "---" offline.
+    std::string QueryRecParam2403Text();
+
+    // ---- plain texts (CPZ1DocTexts.cpp) ----
+    std::string GetPlayParam3096Text();
+    std::string GetPlayParam3095Text();
+    std::string GetCamParam1109Text() override;
+    std::string GetCamParam6201Text() override;
+    std::string GetPlayParam3101Text();
+    std::string GetRecParam2090Text();
+    std::string GetPlayParam3090Text();
+    std::string GetRecParam2088Text();
+    std::string GetPlayParam3088Text();
+    std::string GetRecParam2117Text();
+    std::string GetRecParam2091Text();
+    std::string GetPlayParam3091Text();
+    std::string GetRecParam2092Text();
+    std::string GetPlayParam3092Text();
+    std::string GetRecParam2102Text();
+    std::string GetPlayParam3102Text();
+    std::string GetImageTrigRefLumiMode();
+    std::string GetPlayParam3094Text();
+    std::string GetCamParam1112Text() override;
+    std::string GetCamParam1113Text() override;
+    std::string GetCamParam1115Text() override;
+    std::string GetCamParam1623Text() override;
+    std::string GetCamParam1624Text() override;
+    std::string GetCamParam1116Text() override;
+    std::string GetCamParam1117Text() override;
+    std::string GetCamParam1118Text() override;
+    std::string GetCamParam1125Text() override;
+    std::string GetCamParam1127Text() override;
+    std::string GetLiveRatio();
+    // "LEVEL" reads "OFF(level)", "EDGE" "ON(edge)".
+    std::string GetRecParam2114Text() override;
+    std::string GetPlayParam3114Text() override;
+    std::string GetRecParam2116Text() override;
+    // Read whenever connected, recorded images or not.
+    std::string GetPlayParam3116Text() override;
+    std::string GetCamParam1133Text() override;
+    std::string GetCamParam1653Text() override;
+    std::string GetCamParam1665Text() override;
+    std::string GetCamParam1666Text() override;
+    std::string GetCamParam1136Text() override;
+    std::string GetCamParam1673Text();
+    std::string GetCamParam1674Text();
+    std::string GetCamParam1679Text() override;
+    std::string GetPlayParam3520Text() override;
+    std::string GetPlayParam3403Default();
+    std::string GetRecParam2403Default();
+    // "ON" while bit 7 of 1122 is set, else "OFF"; "---" offline.
+    std::string GetCamParam1122FlagText();
+
+    // ---- split texts (CPZ1DocTexts.cpp) ----
+    void GetCamParam1114Pair(std::string& first, std::string& second);
+    int GetCamParam1622Record(SlashRecord& record);
+    void GetCamParam1625Triple(std::string& first, std::string& second, std::string& third);
+    void GetRecParam2097WordAndNumber(std::string& word, int32_t& number);
+    void GetPlayParam3097WordAndNumber(std::string& word, int32_t& number);
+    int GetIndexedSettingTextA(std::string& word, int32_t& number);
+    int GetIndexedSettingTextB(std::string& word, int32_t& number);
+    // True when the camera's text is not empty.
+    bool GetLiveResolution(std::string& mode, int32_t& first, int32_t& second);
+    int GetCamParam1126Numbers(int32_t& first, int32_t& second);
+    bool GetCamParam1655Numbers(int32_t& first, int32_t& second);
+    bool GetRecParam2110Numbers(int32_t& first, int32_t& second);
+    bool GetPlayParam3110Numbers(int32_t& first, int32_t& second);
+    bool GetPlayParam3100Values(int32_t& first, int32_t& second, int32_t& third);
+    bool GetCamParam1673First(std::string& first);
+    bool GetCamParam1674First(std::string& first);
+    // Asks 1048 afresh; exactly three words, else false and untouched.
+    bool GetParam1048Record(SlashRecord& record);
+    // Writes "B/C D" when B, C and D are all given; A is read-only.
+    int SetParam1048Record(const SlashRecord& record);
+
+    // ---- setters of texts (CPZ1DocTexts.cpp) ----
+    int SetCamParam2403(const std::string& text);
+    // "%s %s", an empty text standing as one blank.
+    int SetCamParam1626(const std::string& first, const std::string& second);
+    int SetLiveRatio(const std::string& word);
+
+    // ---- parameter commands and queries (CPZ1DocTexts.cpp) ----
+    int ClearParam1603();
+    int ClearParam1653();
+    int ClearParam1659();
+    int SendParam1655Command();
+    int RunParam1657Query(const std::function<int(const std::string&)>& receiver);
+    std::string QueryParam1675(int32_t a, int32_t b);
+    std::string QueryParam1676(int32_t number, const std::string& text, int32_t rate, int32_t width, int32_t height,
+                               int32_t depth);
+    std::string QueryParam1681(int32_t number, const std::string& text, int32_t width, int32_t height, int32_t depth);
+    // The other arguments from the recording settings; empty and nothing
+    // sent for a frame-size text without 'x'.
+    std::string QueryParam1676ForRecSettings(int32_t number, const std::string& text);
+    std::string QueryParam1681ForRecSettings(int32_t number, const std::string& text);
+    std::string GetPlayLutTableData(const std::string& request);
+    std::string GetRecLutTableData(const std::string& request);
+
+    // ---- setters, compare before set (CPZ1DocParams.cpp) ----
+    int SetCamParam2090(const std::string& text) { return FamilySetIfChanged(2090, text); }
+    int SetCamParam2088(const std::string& text) { return FamilySetIfChanged(2088, text); }
+    int SetCamParam3088(const std::string& text) { return FamilySetIfChanged(3088, text); }
+    int SetCamParam2086(const std::string& text) { return FamilySetIfChanged(2086, text); }
+    int SetCamParam2091(const std::string& text) { return FamilySetIfChanged(2091, text); }
+    int SetCamParam2092(const std::string& text) { return FamilySetIfChanged(2092, text); }
+    int SetCamParam2102(const std::string& text) { return FamilySetIfChanged(2102, text); }
+    int SetImageTrigRefLumiMode(const std::string& text) { return FamilySetIfChanged(2094, text); }
+    int SetPlayLutTableData(const std::string& text) { return FamilySetIfChanged(3093, text); }
+    int SetRecLutTableData(const std::string& text) { return FamilySetIfChanged(2093, text); }
+    int SetCamParam1112(const std::string& text) override { return FamilySetIfChanged(1112, text); }
+    int SetCamParam1113(const std::string& text) override { return FamilySetIfChanged(1113, text); }
+    int SetCamParam1115(const std::string& text) override { return FamilySetIfChanged(1115, text); }
+    int SetCamParam1624(const std::string& text) override { return FamilySetIfChanged(1624, text); }
+    int SetCamParam1116(const std::string& text) override { return FamilySetIfChanged(1116, text); }
+    int SetCamParam1117(const std::string& text) override { return FamilySetIfChanged(1117, text); }
+    int SetCamParam1118(const std::string& text) override { return FamilySetIfChanged(1118, text); }
+    int SetCamParam1125(const std::string& text) override { return FamilySetIfChanged(1125, text); }
+    int SetCamParam1127(const std::string& text) override { return FamilySetIfChanged(1127, text); }
+    int SetCamParam1133(const std::string& text) override { return FamilySetIfChanged(1133, text); }
+    int SetCamParam1679(const std::string& text) override { return FamilySetIfChanged(1679, text); }
+    int SetCamParam1109(const std::string& text) override;
+    int SetDresCustomText(const std::string& text);
+    // The text goes through the on/off value conversion first.
+    int SetCamParam2114(const std::string& text);
+    int SetCamParam2116(const std::string& text);
+    int SetCamParam3116(const std::string& text);
+    int SetCamParam1114(const std::string& first, const std::string& second);
+    int SetCamParam1625(const std::string& first, const std::string& second, const std::string& third);
+    int SetCamParam2097(const std::string& word, int32_t number);
+    int SetCamParam1119(const std::string& word, int32_t number);
+    int SetCamParam1120(const std::string& word, int32_t number);
+    int SetLiveResolution(const std::string& mode, int32_t first, int32_t second);
+    // "%d" of the low 8 bits.
+    int SetCamParam1122Value(int32_t value);
+    // Bit 7 on for "ON", bits 0-6 kept; 1 when the flag word is unchanged.
+    int SetCamParam1122Flag(const std::string& word);
+    int SetCamParam1124(int32_t value);
+    int SetCamParam1126(int32_t first, int32_t second);
+    int SetCamParam1128(int32_t value);
+    int SetCamParam3100(int32_t first, int32_t second, int32_t third);
+    // "%ld,%s"; 0 when unchanged.
+    int SetCamParam1138(int32_t segment, const std::string& text);
+    // The interface's text forms of the setters above stay reachable.
+    using CBZ8Doc::SetCamParam1114;
+    using CBZ8Doc::SetCamParam1119;
+    using CBZ8Doc::SetCamParam1120;
+    using CBZ8Doc::SetCamParam1124;
+    using CBZ8Doc::SetCamParam1126;
+    using CBZ8Doc::SetCamParam1128;
+    using CBZ8Doc::SetCamParam1138;
+    using CBZ8Doc::SetCamParam1625;
+    using CBZ8Doc::SetCamParam1626;
+
+    // ---- plain setters, always written ----
+    int SetCamParam1655(const std::string& text) override;
+    int SetCamParam1665(const std::string& text) override;
+    int SetCamParam1136(const std::string& text) override;
+    int SetCamParam1673(const std::string& text);
+    int SetCamParam1674(const std::string& text);
+    int SetCamParam1663(const std::string& word, int32_t number);
+    int SetCamParam1656(int32_t first, int32_t second);
+    using CBZ8Doc::SetCamParam1656;
+    using CBZ8Doc::SetCamParam1663;
+
+    // ---- number setters against their getters ----
+    int SetCamParam2108(int32_t value);
+    int SetCamParam2110(int32_t first, int32_t second);
+    int SetCamParam2112(int32_t value);
+    // Written only while the camera reports a value above 0; else 1.
+    int SetCamParam1134(int32_t value);
+    int SetCamParam1135(int32_t value);
+    using CBZ8Doc::SetCamParam1134;
+    using CBZ8Doc::SetCamParam1135;
+
+    // ---- number getters (the leading number; offline 0 unless said) ----
+    int32_t GetCamParam1615();
+    int32_t GetCamParam1122() override;
+    // Offline -1.
+    int32_t GetCamParam1124() override;
+    int32_t GetCamParam1128() override;
+    int GetCamParam2108(int32_t& value);
+    int GetCamParam3108(int32_t& value);
+    int GetCamParam2112(int32_t& value);
+    int GetCamParam3112(int32_t& value);
+    int32_t GetCamParam2109();
+    int32_t GetCamParam3109();
+    int32_t GetCamParam2111();
+    int32_t GetCamParam3111();
+    int32_t GetCamParam2113();
+    int32_t GetCamParam3113();
+    int32_t GetCamParam1134() override;
+    int32_t GetCamParam1135() override;
+
+    // ---- recording device (CPZ1DocDerived.cpp) ----
+    // "RAM", "SB-Kor" or "SB-Kor(High)" from the switches 1133 and 1679.
+    std::string GetRecDeviceText();
+    int SetRecDeviceText(const std::string& word);
+    int SetRecDeviceSpeedText(const std::string& word);
+
+    // ---- image trigger (2063 / 3063: switch word, mode word) ----
+    std::string GetImageTriggerSwitchText();
+    std::string GetImageTriggerModeText();
+    // "OFF" switches off keeping the mode word; any other word switches on
+    // ("HW") as the mode word. Written also when unchanged.
+    int SetImageTriggerModeText(const std::string& word);
+    std::string GetPlayImageTriggerModeText();
+    void TurnOffImageTrigger();
+
+    // ---- signal output pair (2120 / 3120), PZ7 cameras only ----
+    std::string GetCamParam757Default();
+    std::string QueryParam2120Text();
+    std::string GetPlayParam3120Text();
+    bool GetParam2120Pair(std::string& first, std::string& second);
+    bool QueryParam2120Pair(std::string& first, std::string& second);
+    bool GetParam3120Pair(std::string& first, std::string& second);
+    // 0 (not 1) when the camera holds the text already.
+    int SetParam2120Pair(const std::string& first, const std::string& second);
+    int SetParam2120First(const std::string& first);
+    int SetParam2120Second(const std::string& second);
+    bool IsParam2120FirstOn();
+
+    // ---- "PASS" (1090, or 1673 / 1674 on cameras that answer 1673) ----
+    // The pass command: "PASS" to 1673 in VIEW, to 1674 otherwise.
+    int TriggerCamParam1090() override;
+    // 1673's first word in VIEW, 1674's in READY, else 1090's text.
+    std::string GetBusyText() override;
+
+    // ---- texts by model, firmware and recording mode ----
+    // "DVI" for a "pz" type other than exactly "pz1 ".
+    std::string GetVideoSystem() override;
+    // "CLK" up to firmware 1.08.
+    std::string GetRecSyncText() override;
+    std::string GetPlaySyncText() override;
+    // "ON" only when the recorded frame size passes the model's check.
+    std::string GetPlayParam3060Limited();
+    // In dual recording twice the leading number ("*" kept); "CUSTOM" and
+    // other modes unchanged.
+    std::string DoubleRateText(const std::string& text);
+
+private:
+    // The parameter's text while connected and the recording can be
+    // played, else "---".
+    std::string PlayGuarded(int32_t id);
+    // "---" for an empty text.
+    static std::string Dashed(const std::string& text);
+    // Query with an empty text, then the answer.
+    std::string QueryAnswer(int32_t id, const std::string& query);
+    // A written text, compare before set.
+    int SetFormatted(int32_t id, const std::string& text) { return FamilySetIfChanged(id, text); }
+    // Always written while connected.
+    int WritePlain(int32_t id, const std::string& text);
+    // The leading number of the text, offline the given value.
+    int32_t LeadingNumber(int32_t id, int32_t offline);
+    int GetNumberInto(int32_t id, int32_t& value);
+    bool GetPair(const std::string& text, std::string& first, std::string& second);
+    int SetParam2120Text(const std::string& text);
+
+    uint32_t maxFrameRate_ = kInitialMaxFrameRate;
+    std::string savedRecDeviceSwitch_ = "OFF";
+    int64_t param1673Present_ = 1;
+};

@@ -1,0 +1,156 @@
+// The BZ5 camera document over a simulated camera: the 1000-fps readout
+// shown as frame sizes and set through the size on a shared head, the
+// frame-size units and zoom by head, and the external-sync mode shared by
+// the documents of one camera.
+
+#include "SimulatedV5Camera.h"
+
+#include "camera/docs/CBZ5Doc.h"
+#include "camera/docs/CameraDocClasses.h"
+#include "camera/docs/CameraDocHost.h"
+#include "camera/docs/CameraDocSource.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using SimulatedBz5 = camdoctest::SimulatedCameraOf<CBZ5Doc>;
+
+struct Bz5Host : CameraDocHost {
+    bool IsNameUsedByOtherCamera(const CDevCtlDoc&, const std::string&) const override { return shared; }
+    void NotifyParamChanged(CDevCtlDoc& doc) override { told.push_back(&doc); }
+    bool shared = false;
+    std::vector<CDevCtlDoc*> told;
+};
+
+// The table entry of a BZ5 camera with the given head kind and number.
+void Entry(CDevCtlDoc& doc, int32_t kind, const std::string& headId, const std::string& cid = "C1")
+{
+    doc.TableEntry().DevType = "bz5 ";
+    doc.TableEntry().Kind = kind;
+    doc.TableEntry().HeadId = headId;
+    doc.TableEntry().Cid = cid;
+}
+
+TEST(Bz5Document, MadeByItsClassName)
+{
+    EXPECT_NE(dynamic_cast<CBZ5Doc*>(CreateCameraDoc(CBZ5Doc::kClassName).get()), nullptr);
+}
+
+TEST(Bz5Document, ReadoutShownAsTheFrameSizeAt1000)
+{
+    const struct {
+        const char* name;
+        int32_t kind;
+        const char* headId;
+        const char* rate;
+        const char* readout;
+        const char* size;
+    } cases[] = {
+        {"Half", 2, "10001", "1000", "HALF", "640x416"},
+        {"Original", 2, "10001", "1000", "ORIGINAL", "640x210"},
+        {"OtherRate", 2, "10001", "2000", "HALF", "1280x1024"},
+        {"LowHeadNumber", 2, "9999", "1000", "HALF", "1280x1024"},
+        {"NoReadout", 2, "10001", "1000", "---", "1280x1024"},
+        {"G1R4Head", 4, "10001", "1000", "HALF", "1280x1024"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedBz5 sim(std::string("2502 ") + c.rate + "\n2503 1280x1024\n2121 " + c.readout + "\n3502 " + c.rate +
+                         "\n3503 1280x1024\n3121 " + c.readout + "\n");
+        Entry(sim.doc, c.kind, c.headId);
+        EXPECT_EQ(sim.doc.GetRecFrameSizeStr(), c.size);
+        EXPECT_EQ(sim.doc.GetPlayFrameSizeStr(), c.size);
+    }
+}
+
+TEST(Bz5Document, SharedHeadSetsOnlyTheReadout)
+{
+    const struct {
+        const char* name;
+        bool shared;
+        const char* rate;
+        const char* size;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"HalfOnSharedHead", true, "1000", "640x416", {"2121=HALF"}},
+        {"OriginalHeld", true, "1000", "640x210", {}},
+        {"SharedOtherRate", true, "2000", "640x416", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedBz5 sim(std::string("2502 ") + c.rate + "\n2503 1280x1024\n2121 ORIGINAL\n");
+        auto host = std::make_shared<Bz5Host>();
+        host->shared = c.shared;
+        sim.doc.SetHost(host);
+        Entry(sim.doc, 2, "10001");
+        sim.camera->ClearLog();
+        EXPECT_EQ(sim.doc.SetRecFrameSizeStr(c.size), 1);
+        EXPECT_EQ(sim.camera->Writes(), c.written);
+    }
+}
+
+TEST(Bz5Document, UnitsAndZoomByHead)
+{
+    const struct {
+        int32_t kind;
+        const char* headId;
+        int32_t width;
+        int32_t height;
+        int32_t zoom;
+    } cases[] = {
+        {4, "100", 64, 32, 1},
+        {2, "10000", 32, 16, 56},
+        {2, "6000", 32, 16, 14},
+        {2, "5999", 32, 16, 1},
+        {3, "10000", -1, -1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + "/" + c.headId);
+        CBZ5Doc doc;
+        Entry(doc, c.kind, c.headId);
+        int32_t width = -1;
+        int32_t height = -1;
+        doc.GetFrameSizeUnits(width, height);
+        EXPECT_EQ(std::make_pair(width, height), std::make_pair(c.width, c.height));
+        EXPECT_EQ(doc.GetZoomFactor(), c.zoom);
+    }
+}
+
+TEST(Bz5Document, ExternalSyncSharedByTypeAndHead)
+{
+    struct Listed : CameraDocSource {
+        std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
+        std::vector<std::shared_ptr<CDevCtlDoc>> docs;
+    };
+    auto host = std::make_shared<Bz5Host>();
+    auto first = std::make_shared<CBZ5Doc>();
+    auto sameHead = std::make_shared<CBZ5Doc>();
+    auto otherHead = std::make_shared<CBZ5Doc>();
+    Entry(*first, 2, "1", "C1");
+    Entry(*sameHead, 2, "2", "C1");
+    Entry(*otherHead, 2, "3", "C2");
+    for (const auto& doc : {first, sameHead, otherHead})
+        doc->SetHost(host);
+    auto source = std::make_shared<Listed>();
+    source->docs = {first, sameHead, otherHead};
+    InstallCameraDocSource(source);
+
+    first->SetEstMode("EST2");
+    EXPECT_EQ(first->GetRememberedEstMode(), "EST2");
+    EXPECT_EQ(sameHead->GetRememberedEstMode(), "EST2");
+    EXPECT_EQ(otherHead->GetRememberedEstMode(), "");
+    EXPECT_EQ(host->told, std::vector<CDevCtlDoc*>{sameHead.get()});
+
+    first->SetEstMode("OFF");
+    EXPECT_EQ(sameHead->GetRememberedEstMode(), "EST2") << "OFF keeps a stored mode";
+    first->SetEstMode("ON");
+    EXPECT_EQ(sameHead->GetRememberedEstMode(), "EST1");
+    InstallCameraDocSource(nullptr);
+}
+
+} // namespace

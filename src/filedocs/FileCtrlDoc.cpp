@@ -416,6 +416,9 @@ void CFileCtrlDoc::ReshowToneDialog()
     if (!toneDialogReshow || toneHandle == nullptr)
         return;
     toneDialogReshow = false;
+    // Held while the dialog may read it: a picture kept in the views'
+    // format alone is made again for this reader only.
+    toneDialogSource = shown;
     TONIX_ShowAllGUI(toneHandle, const_cast<Bitmap*>(shown.get()), nullptr, &toneParent, kMsgToneConverted, kMsgToneOk,
                      kMsgToneCancel, 1);
     toneDialogShown = true;

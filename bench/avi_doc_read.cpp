@@ -91,7 +91,8 @@ void BM_DocStepUncompressed(benchmark::State& state)
     int32_t frame = 0;
     for (auto _ : state) {
         doc.LoadFrame(BlockFrame(0, frame));
-        benchmark::DoNotOptimize(doc.GetBitmap());
+        // What a view takes: the shown picture, drawn from its paint format.
+        benchmark::DoNotOptimize(doc.GetShownPicture());
         frame = (frame + 1) % kStepFrames;
     }
     state.SetItemsProcessed(state.iterations());

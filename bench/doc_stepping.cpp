@@ -55,7 +55,8 @@ void Step(benchmark::State& state, bool turn, bool tone)
     const double cpuBefore = ProcessCpuMs();
     for (auto _ : state) {
         doc.LoadFrame(BlockFrame(0, frame));
-        benchmark::DoNotOptimize(doc.GetBitmap());
+        // What a view takes: the shown picture, drawn from its paint format.
+        benchmark::DoNotOptimize(doc.GetShownPicture());
         frame = (frame + 1) % kFrames;
     }
     state.counters["process_cpu_ms_per_frame"] =

@@ -75,12 +75,7 @@ bool CBNLightDoc::IsStoredFileKind() const
 
 win::BOOL CBNLightDoc::GetImageSize(int32_t& width, int32_t& height) const
 {
-    const std::shared_ptr<const Bitmap> image = GetBitmap();
-    if (!image || image->isNull())
-        return win::FALSE;
-    width = image->width();
-    height = image->height();
-    return win::TRUE;
+    return GetShownPicture()->ImageSize(width, height) ? win::TRUE : win::FALSE;
 }
 
 int CBNLightDoc::GetImageBufferSize() const

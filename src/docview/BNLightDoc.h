@@ -556,10 +556,16 @@ protected:
     {
         return source;
     }
-    // Whether RenderDisplay would make `image`, a picture it made, again
-    // from the same frame with the present settings; a refresh of a picture
-    // without its source (SetReadFrame) then reads nothing.
-    virtual bool IsPictureCurrent(const std::shared_ptr<const Bitmap>& /*image*/) const { return false; }
+    // Whether RenderDisplay would make the picture `shown` shows, one it
+    // made, again from the same frame with the present settings; a refresh
+    // of a picture without its source (SetReadFrame) then reads nothing.
+    virtual bool IsPictureCurrent(const ShownPicture& /*shown*/) const { return false; }
+    // `image`, a picture RenderDisplay made, is held from now on as `paint`
+    // alone (ShownPicture::imageInPaint).
+    virtual void KeepPictureAsPaint(const std::shared_ptr<const Bitmap>& /*image*/,
+                                    const std::shared_ptr<const Bitmap>& /*paint*/) const
+    {
+    }
     // SetBitmap for a kind that made the frame's paint format itself (a
     // 32-bit bitmap of the pool below, or null): it is published with the
     // frame when the display pipeline shows the frame as it is, instead of

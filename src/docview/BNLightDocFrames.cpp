@@ -28,7 +28,7 @@ ShownPicturePtr CBNLightDoc::GetShownPicture() const
     return picture ? picture : EmptyPicture();
 }
 
-std::shared_ptr<const Bitmap> CBNLightDoc::GetBitmap() const { return GetShownPicture()->image; }
+std::shared_ptr<const Bitmap> CBNLightDoc::GetBitmap() const { return GetShownPicture()->Image(); }
 
 std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bitmap> source,
                                                       const BlockFrame& position, double milliseconds,
@@ -50,6 +50,17 @@ std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bit
     // memory back for the next frame.
     if (!readAgain || next->image == source || !next->paint)
         next->source = std::move(source);
+    // Nor need the picture itself be held beside its paint format, which
+    // keeps every byte of a 24-bit one: a reader gets it made again. The
+    // pipeline's bitmap, or the frame when the picture is the frame as
+    // read, goes back to its pool.
+    if (readAgain && next->image && next->paint && next->paint != next->image && next->image->bitCount() == 24 &&
+        next->paint->width() == next->image->width() && next->paint->height() == next->image->height()) {
+        KeepPictureAsPaint(next->image, next->paint);
+        next->source = nullptr;
+        next->image = nullptr;
+        next->imageInPaint = true;
+    }
     next->readAgain = readAgain;
     next->position = position;
     next->milliseconds = milliseconds;
@@ -146,14 +157,14 @@ void CBNLightDoc::RefreshDisplay()
     // settings it was read under, then this one with the new ones.
     Lock();
     const ShownPicturePtr shown = GetShownPicture();
-    const bool readAgain = shown->readAgain && shown->image;
-    if (readAgain && !shown->source && IsPictureCurrent(shown->image)) {
+    const bool readAgain = shown->readAgain && shown->HasImage();
+    if (readAgain && !shown->source && IsPictureCurrent(*shown)) {
         // Made as it would be now: the same picture, with a new number.
         Publish(std::make_shared<ShownPicture>(*shown));
     } else {
         std::shared_ptr<const Bitmap> source =
             readAgain && !shown->source ? ReadFrame(shown->position, false) : shown->source;
-        if (source || !shown->image)
+        if (source || !shown->HasImage())
             Publish(MakePicture(std::move(source), shown->position, shown->milliseconds,
                                 {shown->image, shown->paint}, readAgain));
     }
@@ -215,12 +226,12 @@ void CBNLightDoc::PlayFrame(const BlockFrame& position, double milliseconds)
     // The source a kept picture did not hold is the frame at its own
     // position: from now on the picture holds it, as it moves away from
     // there.
-    if (kept && kept->image && !source)
+    if (kept && kept->HasImage() && !source)
         source = ReadFrame(kept->position, false);
     // Made outside the picture's lock: a view fetching the shown picture
     // never waits for the pipeline.
     std::shared_ptr<ShownPicture> next;
-    if (kept && kept->image && !source) {
+    if (kept && kept->HasImage() && !source) {
         next = std::make_shared<ShownPicture>(*kept);
         next->position = position;
         next->milliseconds = milliseconds;

@@ -89,6 +89,24 @@ bool ConvertToPaintArea(const Bitmap& image, Bitmap& out, int32_t left, int32_t 
     return true;
 }
 
+bool ConvertFromPaintRows(const Bitmap& paint, Bitmap& out, int32_t top, int32_t bottom)
+{
+    if (paint.isNull() || paint.bitCount() != 32 || out.bitCount() != 24 || out.width() != paint.width() ||
+        out.height() != paint.height() || top < 0 || bottom > paint.height() || top > bottom)
+        return false;
+    const int32_t width = paint.width();
+    for (int32_t y = top; y < bottom; ++y) {
+        const uint8_t* from = paint.row(y);
+        uint8_t* to = out.row(y);
+        for (int32_t x = 0; x < width; ++x, from += 4, to += 3) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+        }
+    }
+    return true;
+}
+
 std::shared_ptr<const Bitmap> PaintFormatOf(const std::shared_ptr<const Bitmap>& image, FramePool& pool)
 {
     if (!image || image->isNull() || (image->bitCount() != 24 && image->bitCount() != 8))

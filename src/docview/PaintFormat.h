@@ -18,6 +18,11 @@ bool ConvertToPaintRows(const Bitmap& image, Bitmap& out, int32_t top, int32_t b
 // The same for columns left .. right - 1 of those rows only.
 bool ConvertToPaintArea(const Bitmap& image, Bitmap& out, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
+// Rows top .. bottom - 1 of a picture in the paint format back into `out`, a
+// 24-bit bitmap of its size (the unused byte dropped); false when they do
+// not fit. A 24-bit picture made into the paint format comes back unchanged.
+bool ConvertFromPaintRows(const Bitmap& paint, Bitmap& out, int32_t top, int32_t bottom);
+
 // The picture in the paint format: the picture itself when it is neither
 // 24-bit nor 8-bit (32-bit already, or a depth the paint converts), else a bitmap of the pool converted in bands on the shared
 // workers; null for no picture or when no bitmap can be had.

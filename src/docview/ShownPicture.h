@@ -11,9 +11,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 struct ShownPicture {
     // As shown: after the kind's display pipeline (turn, mirror, tone, trim).
+    // Null when the picture is kept in `paint` alone (imageInPaint): readers
+    // ask Image().
     std::shared_ptr<const Bitmap> image;
     // `image` in the format the views draw without converting (32-bit), made
     // where the frame loaded while a view paints the document (null while
@@ -23,7 +26,8 @@ struct ShownPicture {
     // made `image` of its own, with `paint` beside it, from a frame the
     // document reads again at the position (CBNLightDoc::SetReadFrame): the
     // frame's memory goes back to its reader instead of being held beside
-    // two pictures made from it.
+    // two pictures made from it. Null too when the picture is kept in
+    // `paint` alone.
     std::shared_ptr<const Bitmap> source;
     // Whether the source (held or not) is the frame the document reads again
     // at the position.
@@ -33,6 +37,28 @@ struct ShownPicture {
     double milliseconds = 0.0;
     // 0 for the empty picture a document starts with.
     uint64_t sequence = 0;
+
+    // ---- a picture kept in the paint format alone
+    // True when a 24-bit `image` was let go once `paint` was made of it: a
+    // painted picture then holds one copy of its pixels, not two. `paint`
+    // holds every byte of it; Image() makes it again for a reader.
+    bool imageInPaint = false;
+    // `image`, or the 24-bit picture made again from `paint`: the same
+    // bitmap to every reader while one of them holds it. Null for no picture.
+    std::shared_ptr<const Bitmap> Image() const;
+    // Whether there is a picture, held as `image` or in `paint`.
+    bool HasImage() const { return image != nullptr || imageInPaint; }
+    // The picture's size without making it again; false for no picture.
+    bool ImageSize(int32_t& width, int32_t& height) const;
+
+private:
+    // Shared by the copies of one picture (a copy differs in its number or
+    // its position, never in its pixels).
+    struct Remade {
+        std::mutex lock;
+        std::weak_ptr<const Bitmap> image;
+    };
+    std::shared_ptr<Remade> remade_ = std::make_shared<Remade>();
 };
 
 using ShownPicturePtr = std::shared_ptr<const ShownPicture>;

@@ -88,14 +88,25 @@ void CFileCtrlDoc::ExposureKey(std::shared_ptr<const ExposureColorPort>& port, u
     threshold = port && exposureDisplay == kExposureOverExposure ? port->OverExposureThreshold() : 0;
 }
 
-bool CFileCtrlDoc::IsPictureCurrent(const std::shared_ptr<const Bitmap>& image) const
+bool CFileCtrlDoc::IsPictureCurrent(const ShownPicture& shown) const
 {
     std::lock_guard lock(pipelineLock);
     std::shared_ptr<const ExposureColorPort> exposure;
     uint32_t threshold = 0;
     ExposureKey(exposure, threshold);
-    return image && image == displayed && displayedVersion == settingsVersion && displayedPort == exposure &&
+    const bool made = shown.image ? shown.image == displayed.lock()
+                                  : shown.imageInPaint && shown.paint && shown.paint == displayedPaint.lock();
+    return made && displayedVersion == settingsVersion && displayedPort == exposure &&
            displayedThreshold == threshold;
+}
+
+void CFileCtrlDoc::KeepPictureAsPaint(const std::shared_ptr<const Bitmap>& image,
+                                      const std::shared_ptr<const Bitmap>& paint) const
+{
+    std::lock_guard lock(pipelineLock);
+    // A picture made since is not this one.
+    if (image && image == displayed.lock())
+        displayedPaint = paint;
 }
 
 bool CFileCtrlDoc::NeedsRotateFlip() const
@@ -117,7 +128,8 @@ std::shared_ptr<const Bitmap> CFileCtrlDoc::RenderDisplay(const std::shared_ptr<
     // again, or a refresh without a change, gets the same picture.
     if (source == displayedFrom.lock() && displayedVersion == settingsVersion && displayedPort == exposure &&
         displayedThreshold == threshold)
-        return displayed;
+        if (std::shared_ptr<const Bitmap> kept = displayed.lock())
+            return kept;
     std::shared_ptr<const Bitmap> image = source;
     sourceBitDepth = source->bitCount();
     const bool turning = NeedsRotateFlip();
@@ -203,27 +215,25 @@ std::shared_ptr<const Bitmap> CFileCtrlDoc::RenderDisplay(const std::shared_ptr<
         sourceHeight = source->height();
     }
     displayed = image;
+    displayedPaint.reset();
     displayedFrom = source;
     displayedVersion = settingsVersion;
     displayedPort = exposure;
     displayedThreshold = threshold;
-    return displayed;
+    return image;
 }
 
 win::BOOL CFileCtrlDoc::GetImageSize(int32_t& width, int32_t& height) const
 {
-    const std::shared_ptr<const Bitmap> image = GetBitmap();
-    if (!image || image->isNull())
+    if (!GetShownPicture()->ImageSize(width, height))
         return CBNLightDoc::GetImageSize(width, height);
-    width = image->width();
-    height = image->height();
     return win::TRUE;
 }
 
 std::shared_ptr<const Bitmap> CFileCtrlDoc::GetSourceBitmap() const
 {
     const ShownPicturePtr shown = GetShownPicture();
-    if (shown->source || !shown->image)
+    if (shown->source || !shown->HasImage())
         return shown->source;
     // Reading changes nothing of what the document shows.
     return const_cast<CFileCtrlDoc*>(this)->ReadFrame(shown->position, false);
@@ -406,6 +416,9 @@ void CFileCtrlDoc::ReshowToneDialog()
     if (!toneDialogReshow || toneHandle == nullptr)
         return;
     toneDialogReshow = false;
+    // Held while the dialog may read it: a picture kept in the views'
+    // format alone is made again for this reader only.
+    toneDialogSource = shown;
     TONIX_ShowAllGUI(toneHandle, const_cast<Bitmap*>(shown.get()), nullptr, &toneParent, kMsgToneConverted, kMsgToneOk,
                      kMsgToneCancel, 1);
     toneDialogShown = true;

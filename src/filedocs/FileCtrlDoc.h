@@ -145,7 +145,9 @@ protected:
     // whose frames come from its reader's pool and are cheap to read again.
     virtual bool ReadsShownFrameAgain() const { return false; }
     std::shared_ptr<const Bitmap> RenderDisplay(const std::shared_ptr<const Bitmap>& source) const override;
-    bool IsPictureCurrent(const std::shared_ptr<const Bitmap>& image) const override;
+    bool IsPictureCurrent(const ShownPicture& shown) const override;
+    void KeepPictureAsPaint(const std::shared_ptr<const Bitmap>& image,
+                            const std::shared_ptr<const Bitmap>& paint) const override;
     // The kind's single block over its frames, shifted by a T=0 offset.
     virtual void BuildSingleBlockListShifted(int32_t offset) = 0;
     // Applies the information lines: rate, camera type, trigger mode,
@@ -211,7 +213,11 @@ private:
     mutable FramePool tonePool{3};
     mutable FramePool trimPool{3};
     mutable FramePool exposurePool{3};
-    mutable std::shared_ptr<const Bitmap> displayed;
+    // Not held either: a picture kept in the paint format alone lets its
+    // bitmap go back to its pool.
+    mutable std::weak_ptr<const Bitmap> displayed;
+    // The paint format `displayed` is held as when the picture let it go.
+    mutable std::weak_ptr<const Bitmap> displayedPaint;
     // The source and settings `displayed` was made from: views ask for the
     // picture on every paint, and the same frame need not be turned again.
     // Not held: a source the picture let go goes back to its reader.

@@ -172,11 +172,12 @@ __attribute__((target("avx512f,avx512bw,avx512vl"))) size_t MixBlocksAvx512(uint
 // bytes, twice as many a step. The step weights are not read.
 constexpr uint8_t kHalf = 127;
 
+// With s lowered by one where it lies above d, the rounded-up mean is that
+// one: (s - 1 + d + 1) / 2 rounds down. Four operations a block.
 __attribute__((target("avx2"))) inline __m256i MixHalf(__m256i d, __m256i s)
 {
-    const __m256i odd = _mm256_and_si256(_mm256_xor_si256(s, d), _mm256_set1_epi8(1));
-    const __m256i above = _mm256_cmpeq_epi8(_mm256_max_epu8(s, d), s);
-    return _mm256_sub_epi8(_mm256_avg_epu8(s, d), _mm256_and_si256(odd, above));
+    const __m256i above = _mm256_min_epu8(_mm256_subs_epu8(s, d), _mm256_set1_epi8(1));
+    return _mm256_avg_epu8(_mm256_sub_epi8(s, above), d);
 }
 
 __attribute__((target("avx2"))) size_t MixHalvesAvx2(uint8_t* d, const uint8_t* in, size_t bytes,

@@ -282,7 +282,7 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
                 load();
             PaneCellInput input;
             const ShownPicturePtr shown = snapshot.Doc(pane)->GetShownPicture();
-            input.image = shown->image;
+            input.image = shown->Image();
             const win::SIZE used = sizes[static_cast<size_t>(pane)];
             if (input.image && !input.image->isNull() &&
                 (input.image->width() != used.cx || input.image->height() != used.cy))

@@ -82,12 +82,12 @@ void DrawOverlayRect(QPainter& painter, const LiveBackParam& layout, int pane, c
     if (!shape.GetBoundingRect().ToQRect().adjusted(-50, -50, 50, 50).intersects(painter.viewport()))
         return;
     // The test document's shown picture, held while it is drawn.
-    ShownPicturePtr test;
+    std::shared_ptr<const Bitmap> test;
     QImage testImage;
     if (testDoc) {
-        test = testDoc->GetShownPicture();
-        if (test && test->image && !test->image->isNull())
-            testImage = PixelsOf(*test->image);
+        test = testDoc->GetShownPicture()->Image();
+        if (test && !test->isNull())
+            testImage = PixelsOf(*test);
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -85,21 +85,88 @@ TEST_F(DisplayPipelineTest, AMadePictureLetsGoOfItsFrameAndANewSettingReadsItAga
     EXPECT_EQ(flipped->source, nullptr);
     Bitmap expected(kHeight, kWidth, 24);
     ASSERT_TRUE(TurnAndMirror(frame2, 90, true, false, expected));
-    ASSERT_TRUE(flipped->image);
-    EXPECT_EQ(*flipped->image, expected);
+    ASSERT_TRUE(flipped->Image());
+    EXPECT_EQ(*flipped->Image(), expected);
     // The views' copy is made of the new picture, not kept from the old one.
     ASSERT_TRUE(flipped->paint);
     EXPECT_EQ(flipped->paint->row(0)[0], expected.row(0)[0]);
     EXPECT_EQ(flipped->paint->row(3)[4 * 5 + 2], expected.row(3)[3 * 5 + 2]);
 
-    // Shown as read once more, the picture is the frame and holds it.
+    // Shown as read once more, the picture is the frame; painted, it is
+    // held in the views' format alone, and the frame goes back too.
     avi.doc->SetFlipLeftRight(0);
     avi.doc->SetRotation(0);
     const ShownPicturePtr plain = avi.doc->GetShownPicture();
-    EXPECT_EQ(plain->source, plain->image);
-    ASSERT_TRUE(plain->image);
-    EXPECT_EQ(*plain->image, frame2);
+    EXPECT_EQ(plain->source, nullptr);
+    ASSERT_TRUE(plain->Image());
+    EXPECT_EQ(*plain->Image(), frame2);
 }
+
+// A painted 24-bit picture holds its pixels once, in the views' format. The
+// picture a reader asks for is made again of it: the very pixels a document
+// nobody paints shows, one bitmap to all readers while one holds it, gone
+// when none does.
+struct PaintedCase {
+    const char* name;
+    int rotation;
+    int flipLeftRight;
+    bool toned;
+};
+
+class PaintedPictureTest : public DisplayPipelineTest, public testing::WithParamInterface<PaintedCase> {
+protected:
+    static void Apply(CAviDoc& doc, const PaintedCase& c)
+    {
+        doc.SetRotation(c.rotation);
+        doc.SetFlipLeftRight(c.flipLeftRight);
+        if (c.toned) {
+            doc.SetToneEnabled(true);
+            TONIX_SetBrightCont(doc.GetToneHandle(), 0.1, 1.2);
+            doc.OnToneChanged();
+        }
+    }
+};
+
+TEST_P(PaintedPictureTest, KeepsOnlyThePaintFormatAndMakesThePictureAgainForReaders)
+{
+    const PaintedCase& c = GetParam();
+    Opened<CAviDoc> unpainted;
+    ASSERT_TRUE(unpainted.Open((dir / "m.avi").string()));
+    Apply(*unpainted.doc, c);
+    Apply(*avi.doc, c);
+    avi.AddPaintingView();
+    const Bitmap expected = unpainted.Frame(3);
+    avi.Frame(3);
+
+    const ShownPicturePtr shown = avi.doc->GetShownPicture();
+    EXPECT_TRUE(shown->imageInPaint);
+    EXPECT_EQ(shown->image, nullptr);
+    EXPECT_EQ(shown->source, nullptr);
+    ASSERT_TRUE(shown->paint);
+    int32_t w = 0;
+    int32_t h = 0;
+    ASSERT_TRUE(avi.doc->GetImageSize(w, h));
+    EXPECT_EQ(w, expected.width());
+    EXPECT_EQ(h, expected.height());
+
+    std::shared_ptr<const Bitmap> remade = avi.doc->GetBitmap();
+    ASSERT_TRUE(remade);
+    EXPECT_EQ(*remade, expected);
+    EXPECT_EQ(avi.doc->GetBitmap(), remade);
+    const std::weak_ptr<const Bitmap> held = remade;
+    remade.reset();
+    EXPECT_TRUE(held.expired());
+    // The frame as read is read again at the picture's position.
+    const std::shared_ptr<const Bitmap> read = avi.doc->GetSourceBitmap();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, sample::MakeFrame(kWidth, kHeight, 3, 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DisplayPipeline, PaintedPictureTest,
+    testing::Values(PaintedCase{"as_read", 0, 0, false}, PaintedCase{"turned", 90, 0, false},
+                    PaintedCase{"mirrored_and_toned", 0, 1, true}, PaintedCase{"turned_and_toned", 270, 0, true}),
+    [](const testing::TestParamInfo<PaintedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DisplayPipelineTest, APictureHandedOutIsNeverDrawnIntoAgain)
 {

@@ -70,17 +70,29 @@ protected:
         const ShownPicturePtr shown = avi.doc->GetShownPicture();
         // The painted picture does not hold the frame: it is read again.
         const std::shared_ptr<const Bitmap> read = avi.doc->GetSourceBitmap();
-        ASSERT_TRUE(shown->image && read && shown->paint);
+        // Nor does it hold its 24-bit picture beside the views' one.
+        const std::shared_ptr<const Bitmap> image = shown->Image();
+        ASSERT_TRUE(image && read && shown->paint);
         EXPECT_EQ(shown->source, nullptr);
+        EXPECT_EQ(shown->image, nullptr);
         const Bitmap& source = *read;
-        ASSERT_EQ(shown->image->bitCount(), 24);
+        ASSERT_EQ(image->bitCount(), 24);
         for (int32_t y = 0; y < kHeight; ++y)
             for (int32_t x = 0; x < kWidth; ++x)
                 for (int c = 0; c < 3; ++c) {
                     const uint8_t want = MarkingPort::Marked(mode, limit, Pixel(source, x, y)[c], c);
-                    ASSERT_EQ(Pixel(*shown->image, x, y)[c], want) << x << "," << y;
+                    ASSERT_EQ(Pixel(*image, x, y)[c], want) << x << "," << y;
                     ASSERT_EQ(shown->paint->row(y)[4 * x + c], want) << x << "," << y;
                 }
+    }
+
+    // The shown picture has the pixels of the frame as read.
+    void ExpectFrameAsRead() const
+    {
+        const std::shared_ptr<const Bitmap> shown = avi.doc->GetBitmap();
+        const std::shared_ptr<const Bitmap> read = avi.doc->GetSourceBitmap();
+        ASSERT_TRUE(shown && read);
+        EXPECT_EQ(*shown, *read);
     }
 
     testing_support::TempDir dir;
@@ -91,7 +103,7 @@ protected:
 TEST_F(ExposureDisplayTest, OriginalModeShowsTheFrameAsReadWithoutConverting)
 {
     EXPECT_EQ(avi.doc->GetExposureDisplay(), kExposureOriginal);
-    EXPECT_EQ(avi.doc->GetBitmap(), avi.doc->GetSourceBitmap());
+    ExpectFrameAsRead();
     EXPECT_EQ(port->rowsConverted.load(), 0);
 }
 
@@ -105,15 +117,16 @@ TEST_F(ExposureDisplayTest, EachModeColoursTheShownPictureAndOffGivesThePlainFra
     avi.Frame(1);
     ExpectMarked(kExposureOverExposure, 100);
     avi.doc->SetExposureDisplay(kExposureOriginal);
-    EXPECT_EQ(avi.doc->GetBitmap(), avi.doc->GetSourceBitmap());
+    ExpectFrameAsRead();
 }
 
 TEST_F(ExposureDisplayTest, ColoursFollowTheTurnAndTheSourceStaysAsRead)
 {
     avi.doc->SetRotation(90);
     avi.doc->SetExposureDisplay(kExposureFalseColour);
-    const ShownPicturePtr shown = avi.doc->GetShownPicture();
-    ASSERT_EQ(shown->image->width(), kHeight);
+    const std::shared_ptr<const Bitmap> shown = avi.doc->GetShownPicture()->Image();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->width(), kHeight);
     const std::shared_ptr<const Bitmap> read = avi.doc->GetSourceBitmap();
     ASSERT_TRUE(read);
     Bitmap turned(kHeight, kWidth, 24);
@@ -121,7 +134,7 @@ TEST_F(ExposureDisplayTest, ColoursFollowTheTurnAndTheSourceStaysAsRead)
     for (int32_t y = 0; y < kWidth; ++y)
         for (int32_t x = 0; x < kHeight; ++x)
             for (int c = 0; c < 3; ++c)
-                ASSERT_EQ(Pixel(*shown->image, x, y)[c], 255 - Pixel(turned, x, y)[c]) << x << "," << y;
+                ASSERT_EQ(Pixel(*shown, x, y)[c], 255 - Pixel(turned, x, y)[c]) << x << "," << y;
     // The frame as read is kept apart from the coloured one.
     const Bitmap plain = sample::MakeFrame(kWidth, kHeight, 0, 2);
     EXPECT_EQ(Pixel(*read, 3, 2), Pixel(plain, 3, 2));
@@ -133,22 +146,22 @@ TEST_F(ExposureDisplayTest, ANewThresholdMakesANewPictureAndAnUnchangedOneKeepsI
     const ShownPicturePtr before = avi.doc->GetShownPicture();
     // A refresh without a change hands on the same picture.
     avi.doc->RefreshDisplay();
-    EXPECT_EQ(avi.doc->GetShownPicture()->image, before->image);
+    EXPECT_EQ(avi.doc->GetShownPicture()->paint, before->paint);
     port->threshold = 37;
     avi.doc->RefreshDisplay();
     const ShownPicturePtr after = avi.doc->GetShownPicture();
     EXPECT_GT(after->sequence, before->sequence);
-    EXPECT_NE(after->image, before->image);
+    EXPECT_NE(after->paint, before->paint);
     ExpectMarked(kExposureOverExposure, 37);
     // The picture handed out before is never drawn into again.
-    EXPECT_EQ(Pixel(*before->image, 0, 0)[0], 100);
+    EXPECT_EQ(before->paint->row(0)[0], 100);
 }
 
 TEST_F(ExposureDisplayTest, WithoutAConverterEveryModeShowsTheFrameAsRead)
 {
     SetExposureColorPort(nullptr);
     avi.doc->SetExposureDisplay(kExposureFalseColour);
-    EXPECT_EQ(avi.doc->GetBitmap(), avi.doc->GetSourceBitmap());
+    ExpectFrameAsRead();
     // Installed later, it colours the next picture.
     SetExposureColorPort(port);
     avi.doc->RefreshDisplay();

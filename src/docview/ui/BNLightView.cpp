@@ -50,16 +50,16 @@ ui::ViewFrame CBNLightView::FetchFrame()
     if (!doc_)
         return Frame();
     ShownPicturePtr shown = doc_->GetShownPicture();
-    std::shared_ptr<const Bitmap> bitmap = shown->image;
-    if (!bitmap || bitmap->width() < 1 || bitmap->height() < 1)
+    // Drawn in the format made where the frame loaded: the paint converts
+    // nothing. It has the picture's size.
+    std::shared_ptr<const Bitmap> paint = shown->paint ? shown->paint : shown->image;
+    if (!paint || paint->width() < 1 || paint->height() < 1)
         return Frame();
-    const win::SIZE size{bitmap->width(), bitmap->height()};
+    const win::SIZE size{paint->width(), paint->height()};
     if (!(size == lastImageSize)) {
         lastImageSize = size;
         Geometry().Control().imageOrigin = {};
     }
-    // Drawn in the format made where the frame loaded: the paint converts nothing.
-    std::shared_ptr<const Bitmap> paint = shown->paint ? shown->paint : std::move(bitmap);
     presented_ = std::move(shown);
     return FrameOf(std::move(paint));
 }

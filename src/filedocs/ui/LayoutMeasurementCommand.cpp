@@ -61,7 +61,7 @@ public:
     const MeasureDocument* GetMeasureDocument() override { return &measurement_.document; }
     QImage GetCurrentImage() override
     {
-        std::shared_ptr<const Bitmap> image = doc_->GetShownPicture()->image;
+        std::shared_ptr<const Bitmap> image = doc_->GetShownPicture()->Image();
         if (!image || image->isNull() || image->bitCount() != 24)
             return QImage();
         return QImage(image->bits(), image->width(), image->height(), image->stride(), QImage::Format_BGR888).copy();

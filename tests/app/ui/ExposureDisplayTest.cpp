@@ -50,7 +50,8 @@ struct ExposureSession {
     }
     // The frame as read: a painted picture made of it does not hold it.
     Bitmap Source() const { return *dynamic_cast<const CFileCtrlDoc&>(*doc).GetSourceBitmap(); }
-    const Bitmap& Shown() const { return *doc->GetShownPicture()->image; }
+    // The painted picture is held in the views' format: made again to read.
+    Bitmap Shown() const { return *doc->GetShownPicture()->Image(); }
 };
 
 TEST(ProgramExposureDisplayTest, FalseColourShowsTheConvertersColoursAndOriginalTheFrameAsRead)

@@ -1,0 +1,27 @@
+#include "docview/ShownPicture.h"
+
+#include "docview/PaintFormat.h"
+
+std::shared_ptr<const Bitmap> ShownPicture::Image() const
+{
+    if (image || !imageInPaint || !paint)
+        return image;
+    std::lock_guard hold(remade_->lock);
+    if (std::shared_ptr<const Bitmap> kept = remade_->image.lock())
+        return kept;
+    auto made = std::make_shared<Bitmap>(paint->width(), paint->height(), 24);
+    if (made->isNull() || !ConvertFromPaintRows(*paint, *made, 0, paint->height()))
+        return nullptr;
+    remade_->image = made;
+    return made;
+}
+
+bool ShownPicture::ImageSize(int32_t& width, int32_t& height) const
+{
+    const Bitmap* sized = image ? image.get() : imageInPaint ? paint.get() : nullptr;
+    if (!sized || sized->isNull())
+        return false;
+    width = sized->width();
+    height = sized->height();
+    return true;
+}

@@ -30,20 +30,10 @@ int CSarnDoc::Save2(const SaveScene& scene, bool showMessage)
     if (!IsConnected())
         return 0;
     const bool oneShot = saveBar_->IsOneShotControl();
-    double t0 = scene.startTime;
-    double t1 = scene.endTime;
+    double t0 = 0;
+    double t1 = 0;
+    saveBar_->ChooseSaveTimes(*this, scene, t0, t1);
     const BlockFrame cur = GetCurFrame();
-    if (oneShot) {
-        if (saveBar_->OneShotFlag()) {
-            t0 = 0;
-            t1 = 0;
-        } else if (saveBar_->AllRange()) {
-            t0 = scene.allStartTime;
-            t1 = scene.allEndTime;
-        } else {
-            saveBar_->LookupCameraTableTimes(*this, t0, t1);
-        }
-    }
     const SBILIST list = blockList;
     const size_t count = list.mode == 1 ? std::min<size_t>(1, list.blocks.size()) : list.blocks.size();
     const bool byTime = saveBar_->FrameCounterMode() || oneShot;

@@ -663,6 +663,8 @@ public:
     std::vector<int32_t> GetG1R4HeadList();
     std::vector<int32_t> GetN1W1HeadList();
     std::vector<int32_t> GetHeadList();
+    // The heads of the head status held (1564), every one but "NONE".
+    std::vector<int32_t> GetPoInfoHeadList();
     // The camera's selection (1070); with heads, the chips a "G1R4" head
     // does not record are dropped unless none would be left.
     CChpSelParam GetChipSelection();
@@ -1158,7 +1160,8 @@ private:
     CChpSelParam chipSel_;
     CPoInfoParam poInfo_;
     CCamInfoParam camInfo_;
-    std::vector<int32_t> HeadsWhere(const std::function<bool(const std::string&)>& type);
+    // From the camera information read now, or from the head status held.
+    std::vector<int32_t> HeadsWhere(const std::function<bool(const std::string&)>& type, bool headStatus = false);
     // Sets the rate or the size through the table or as the custom size.
     int SetRecRateOrSize(const std::string& text, bool rate);
     int CheckIntervals(int32_t segment, SBILIST& list);

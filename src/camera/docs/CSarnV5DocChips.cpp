@@ -27,12 +27,14 @@ CChpSelParam SelectionOf(int32_t kind, const std::vector<int32_t>& chips)
 
 } // namespace
 
-std::vector<int32_t> CSarnV5Doc::HeadsWhere(const std::function<bool(const std::string&)>& type)
+std::vector<int32_t> CSarnV5Doc::HeadsWhere(const std::function<bool(const std::string&)>& type, bool headStatus)
 {
     std::vector<int32_t> heads;
     if (!Connected() || !CameraHasHeads())
         return heads;
-    for (const CBZ5CamParam& entry : CCamInfoParam(GetCamInfoText(0)).GetParamList()) {
+    const CBZ5CamParamList entries =
+        headStatus ? poInfo_.GetParamList() : CCamInfoParam(GetCamInfoText(0)).GetParamList();
+    for (const CBZ5CamParam& entry : entries) {
         if (entry.Valid && type(entry.TypeName))
             heads.push_back(entry.PortNo);
     }
@@ -52,6 +54,11 @@ std::vector<int32_t> CSarnV5Doc::GetN1W1HeadList()
 std::vector<int32_t> CSarnV5Doc::GetHeadList()
 {
     return HeadsWhere([](const std::string& type) { return type != "NONE"; });
+}
+
+std::vector<int32_t> CSarnV5Doc::GetPoInfoHeadList()
+{
+    return HeadsWhere([](const std::string& type) { return type != "NONE"; }, true);
 }
 
 CChpSelParam CSarnV5Doc::GetChipSelection()

@@ -94,19 +94,9 @@ bool CSarnV5Doc::SetSaveRangeForScene(const SaveScene& scene, bool showMessage)
 {
     if (!IsConnected())
         return false;
-    double t0 = scene.startTime;
-    double t1 = scene.endTime;
-    if (saveBar_->IsOneShotControl()) {
-        if (saveBar_->OneShotFlag()) {
-            t0 = 0;
-            t1 = 0;
-        } else if (saveBar_->AllRange()) {
-            t0 = scene.allStartTime;
-            t1 = scene.allEndTime;
-        } else {
-            saveBar_->LookupCameraTableTimes(*this, t0, t1);
-        }
-    }
+    double t0 = 0;
+    double t1 = 0;
+    saveBar_->ChooseSaveTimes(*this, scene, t0, t1);
     const SBILIST list = GetBlockList();
     if (showMessage)
         Host().ShowMessageWindow(win::FormatString(win::LoadStringText(camera::IDS_SAVE_RANGE_SETTING).c_str(),

@@ -12,3 +12,20 @@ int BusyDialogPort::RunSaveRange(CDevCtlDoc& doc, const std::string& /*text*/, c
 {
     return doc.SaveRange(start, end);
 }
+
+void SaveBarPort::ChooseSaveTimes(CDevCtlDoc& doc, const SaveScene& scene, double& start, double& end)
+{
+    start = scene.startTime;
+    end = scene.endTime;
+    if (!IsOneShotControl())
+        return;
+    if (OneShotFlag()) {
+        start = 0;
+        end = 0;
+    } else if (AllRange()) {
+        start = scene.allStartTime;
+        end = scene.allEndTime;
+    } else {
+        LookupCameraTableTimes(doc, start, end);
+    }
+}

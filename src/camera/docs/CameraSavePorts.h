@@ -58,6 +58,12 @@ public:
 
     // The application's error log.
     virtual void WriteErrorLog(const std::string& /*line*/) {}
+
+    // The time range a save of the scene asks of the camera: the scene's
+    // own, or under one-shot control none at all with the one-shot flag,
+    // the whole of the scene's ranges with ALLRANGE, else the camera's
+    // record times.
+    void ChooseSaveTimes(CDevCtlDoc& doc, const SaveScene& scene, double& start, double& end);
 };
 
 class BusyDialogPort {

@@ -7,6 +7,7 @@
 #include "SarnDocFixture.h"
 
 #include "camera/docs/CameraSavePorts.h"
+#include "docview/BlockLists.h"
 #include "platform/app/MessageBoxAnswers.h"
 
 #include <gtest/gtest.h>
@@ -80,15 +81,6 @@ private:
     Script& script_;
 };
 
-SbiBlock Block(int16_t number, int32_t first, int32_t last)
-{
-    SbiBlock block;
-    block.number = number;
-    block.first = first;
-    block.last = last;
-    return block;
-}
-
 // Public, so that the cases of a table can arrange the camera and the bar.
 class SarnDocSaveTest : public v3test::SarnDocTest {
 public:
@@ -157,7 +149,7 @@ TEST_P(SarnDocSave2, WritesStepsAndAnswer)
     const Save2Case& c = GetParam();
     doc.SetTitle("CAM1");
     // A valid block around the scene, and one that holds no frames.
-    Blocks(2, {Block(0, -1000, 2000), Block(1, 5, 3)});
+    Blocks(2, {ListBlock(0, -1000, 2000), ListBlock(1, 5, 3)});
     if (c.arrange)
         c.arrange(*this);
     NewWrites();
@@ -199,13 +191,13 @@ INSTANTIATE_TEST_SUITE_P(
         Save2Case{"RefusedBlockNumberGoesOn", [](SarnDocSaveTest& t) { t.Refuse({3044}); },
                   W{{3044, "0"}, {3044, "1"}, {1021, "0"}}, {kSaveStep}, 1},
         Save2Case{"ModeOneWritesTheFirstBlockOnly",
-                  [](SarnDocSaveTest& t) { t.Blocks(1, {Block(3, -1000, 2000), Block(4, 0, 9)}); },
+                  [](SarnDocSaveTest& t) { t.Blocks(1, {ListBlock(3, -1000, 2000), ListBlock(4, 0, 9)}); },
                   W{{3044, "3"}, {3037, "100 500"}, {1021, "0"}}, {kSaveStep}, 1}),
     [](const ::testing::TestParamInfo<Save2Case>& info) { return std::string(info.param.name); });
 
 TEST_F(SarnDocSaveTest, WholeBlocksStartNoSave)
 {
-    Blocks(2, {Block(0, 0, 99), Block(1, -50, 20)});
+    Blocks(2, {ListBlock(0, 0, 99), ListBlock(1, -50, 20)});
     EXPECT_EQ(doc.Save2(FrameScene(0, -1), false), 0);
     // The camera holds (0, -1) after the first block: the second is not sent again.
     EXPECT_EQ(SaveWrites(), (W{{3044, "0"}, {3037, "0 -1"}, {3044, "1"}, {1021, "0"}}))
@@ -215,7 +207,7 @@ TEST_F(SarnDocSaveTest, WholeBlocksStartNoSave)
 
 TEST_F(SarnDocSaveTest, ScenesOfABurstListTakeTheValidSpan)
 {
-    Blocks(2, {Block(0, 0, 99), Block(1, 200, 299), Block(2, 400, 450)});
+    Blocks(2, {ListBlock(0, 0, 99), ListBlock(1, 200, 299), ListBlock(2, 400, 450)});
     SaveScene scene = FrameScene(50, 500);
     scene.blockListMode = 1;
     EXPECT_EQ(doc.Save2(scene, false), 1);
@@ -226,7 +218,7 @@ TEST_F(SarnDocSaveTest, ScenesOfABurstListTakeTheValidSpan)
 TEST_F(SarnDocSaveTest, TimesOfTheFrameCounterPickFramesPerBlock)
 {
     bar->frameCounter = true;
-    Blocks(2, {Block(0, 0, 99)});
+    Blocks(2, {ListBlock(0, 0, 99)});
     SaveScene scene = FrameScene(0, -1);
     scene.startTime = SaveScene::kFromStart;
     scene.endTime = SaveScene::kToEnd;
@@ -234,7 +226,7 @@ TEST_F(SarnDocSaveTest, TimesOfTheFrameCounterPickFramesPerBlock)
     EXPECT_EQ(SaveWrites(), (W{{3044, "0"}, {3037, "0 99"}, {1021, "0"}}));
 
     // A time range outside every block finds nothing: no live switch.
-    Blocks(2, {Block(0, 0, 99)});
+    Blocks(2, {ListBlock(0, 0, 99)});
     bar->oneShot = true;
     bar->tableStart = 500;
     bar->tableEnd = 600;
@@ -247,7 +239,7 @@ TEST_F(SarnDocSaveTest, TimesOfTheFrameCounterPickFramesPerBlock)
 TEST_F(SarnDocSaveTest, MessageWindowShownAndClosedPerBlock)
 {
     doc.SetTitle("CAM1");
-    Blocks(2, {Block(0, 0, 99), Block(1, 0, 99), Block(2, 0, 99)});
+    Blocks(2, {ListBlock(0, 0, 99), ListBlock(1, 0, 99), ListBlock(2, 0, 99)});
     doc.Save2(FrameScene(10, 20), true);
     const std::string show = "show The save range is set as CAM1...";
     EXPECT_EQ(script.steps, (std::vector<std::string>{show, "close", show, "close", show, "close", kSaveStep}));
@@ -272,7 +264,7 @@ TEST_P(SarnDocSaveFrameRange, RangeStepThenSave)
     ui::MessageBoxAnswers boxes;
     bar->directRange = c.directRange;
     doc.SetTitle("CAM1");
-    Blocks(1, {Block(0, 0, 999)});
+    Blocks(1, {ListBlock(0, 0, 999)});
     Refuse(c.refused);
     EXPECT_EQ(doc.SaveFrameRange("/data/out/cam.tvr", {0, 100}, {0, 200}), c.answer);
     EXPECT_EQ(SaveWrites(), c.writes);
@@ -308,7 +300,7 @@ TEST_F(SarnDocSaveTest, NoRoomStopsARangedSave)
     ui::MessageBoxAnswers boxes;
     bar->oneShot = true;
     bar->spaceOk = false;
-    Blocks(1, {Block(0, 0, 999)});
+    Blocks(1, {ListBlock(0, 0, 999)});
     EXPECT_EQ(doc.SaveFrameRange("/data/out/cam.tvr", {0, 100}, {0, 200}), 0);
     EXPECT_TRUE(boxes.Asked().empty()) << "the bar's check tells the user";
     ASSERT_EQ(script.steps.size(), 2u);
@@ -319,7 +311,7 @@ TEST_F(SarnDocSaveTest, NoRoomStopsARangedSave)
 TEST_F(SarnDocSaveTest, DirectRangeAnswersTheWrites)
 {
     // Each block's range is cut to the block.
-    Blocks(2, {Block(0, 0, 99), Block(1, 0, 15)});
+    Blocks(2, {ListBlock(0, 0, 99), ListBlock(1, 0, 15)});
     EXPECT_EQ(doc.SetSaveRangeDirect({0, 10}, {0, 20}), 1);
     EXPECT_EQ(SaveWrites(), (W{{3044, "0"}, {3037, "10 20"}, {3044, "1"}, {3037, "10 15"}}));
 
@@ -334,7 +326,7 @@ TEST_F(SarnDocSaveTest, DirectRangeAnswersTheWrites)
 
 TEST_F(SarnDocSaveTest, CheckedRangeComparesTheReadBack)
 {
-    Blocks(1, {Block(0, 0, 999)});
+    Blocks(1, {ListBlock(0, 0, 999)});
     EXPECT_EQ(doc.SetSaveRangeChecked({0, 5}, {0, 9}), 1);
     Refuse({3037});
     EXPECT_EQ(doc.SetSaveRangeChecked({0, 50}, {0, 90}), 0);

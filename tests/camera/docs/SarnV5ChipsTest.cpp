@@ -46,6 +46,18 @@ TEST_F(Chips, HeadListsByType)
     EXPECT_TRUE(doc.GetHeadList().empty());
 }
 
+TEST_F(Chips, HeadStatusListLeavesEmptyPositionsOut)
+{
+    sim.camera->SetText(1564, "1 G1R4 7 0,5 NONE 0 0,");
+    doc.RefreshPoInfo();
+    sim.camera->ClearLog();
+    EXPECT_EQ(doc.GetPoInfoHeadList(), std::vector<int32_t>{1});
+    EXPECT_TRUE(sim.camera->Log().empty()) << "the list reads the status held, not the camera";
+    EXPECT_TRUE(sim.doc.GetPoInfoHeadList().empty()) << "a camera without heads";
+    sim.camera->SetConnected(false);
+    EXPECT_TRUE(doc.GetPoInfoHeadList().empty());
+}
+
 TEST_F(Chips, SelectionKeepsOnlyTheFirstChipOfAG1R4Head)
 {
     struct Case {

@@ -4,6 +4,7 @@
 // failure stops the save with its error-log line.
 
 #include "SimulatedV5Camera.h"
+#include "docview/BlockLists.h"
 
 #include <gtest/gtest.h>
 
@@ -13,15 +14,6 @@
 namespace {
 
 using camdoctest::SimulatedV5Camera;
-
-SbiBlock Block(int16_t number, int32_t first, int32_t last)
-{
-    SbiBlock block;
-    block.number = number;
-    block.first = first;
-    block.last = last;
-    return block;
-}
 
 // The order of a save as the camera, the bar and the dialog see it.
 struct CallLog {
@@ -129,7 +121,7 @@ struct Rig {
         doc.SetTitle("HEAD");
         doc.SetSaveBar(bar);
         doc.SetBusyDialog(dialog);
-        SetBlocks(2, {Block(0, 0, 9), Block(1, 0, 40)});
+        SetBlocks(2, {ListBlock(0, 0, 9), ListBlock(1, 0, 40)});
         doc.UpdateCameraStatus();
         // Live output runs, so stopping it shows on the camera.
         doc.SetLiveSwitch(true);
@@ -269,7 +261,7 @@ TEST_F(SaveStart, BurstMarkersSaveTheWholeRecording)
 {
     // Burst frame numbers run over both blocks; the scene's own times count.
     bar->oneShot = false;
-    SetBlocks(1, {Block(0, 0, 9), Block(1, 10, 40)});
+    SetBlocks(1, {ListBlock(0, 0, 9), ListBlock(1, 10, 40)});
     SaveScene scene = Scene();
     scene.startFrame = 3;
     scene.endFrame = 5;
@@ -295,7 +287,7 @@ struct RangeCase {
 
 TEST_F(SaveStart, BlockFrameRangesGiveOneEntryPerBlock)
 {
-    SetBlocks(2, {Block(0, 0, 9), Block(1, 0, 40), Block(2, 0, 20)});
+    SetBlocks(2, {ListBlock(0, 0, 9), ListBlock(1, 0, 40), ListBlock(2, 0, 20)});
     sim.camera->SetText(3516, "3/0 200101120000 000 000 1.8/1 200101120000 000 000 4.30/2 200101120000 000 000 0.20");
     const RangeCase cases[] = {
         {"inside one block", {1, 5}, {1, 20}, {"3047=0 0 -1", "3047=1 5 20", "3047=2 0 -1"}},
@@ -313,7 +305,7 @@ TEST_F(SaveStart, BlockFrameRangesGiveOneEntryPerBlock)
 
 TEST_F(SaveStart, SameFramesInEveryBlockAndTheSavedTimes)
 {
-    SetBlocks(2, {Block(0, 0, 9), Block(1, 0, 40)});
+    SetBlocks(2, {ListBlock(0, 0, 9), ListBlock(1, 0, 40)});
     sim.camera->SetText(3502, "100");
     sim.camera->ClearLog();
     EXPECT_TRUE(doc.SetSaveRangeSameFrames({0, 5}, {1, 20}));

@@ -205,6 +205,9 @@ public:
     virtual CameraCommandState GatherCommandState();
     // The camera plays its own recording (not the host's playback).
     bool UsesCameraPlayback(CDevCtlDoc& doc);
+    // The active document when the camera plays it; otherwise the root
+    // frame runs the command as for a file and the answer is null.
+    CDevCtlDoc* CameraPlaybackDocOr(uint32_t rootCommand);
     void OnPlayback(uint32_t id);
     void OnLoopPlayback();
     void OnPlaybackKey();

@@ -169,17 +169,22 @@ bool CDevCtrlChildFrame::UsesCameraPlayback(CDevCtlDoc& doc)
     return doc.IsTickMaster() && !doc.UsesHostPlayback();
 }
 
+CDevCtlDoc* CDevCtrlChildFrame::CameraPlaybackDocOr(uint32_t rootCommand)
+{
+    CDevCtlDoc* doc = GetActiveDocument();
+    if (!doc || UsesCameraPlayback(*doc))
+        return doc;
+    CBNLightChildFrame::OnCommand(rootCommand);
+    return nullptr;
+}
+
 // ---- playback ------------------------------------------------------------------
 
 void CDevCtrlChildFrame::OnPlayback(uint32_t id)
 {
-    CDevCtlDoc* doc = GetActiveDocument();
+    CDevCtlDoc* doc = CameraPlaybackDocOr(id);
     if (!doc)
         return;
-    if (!UsesCameraPlayback(*doc)) {
-        CBNLightChildFrame::OnCommand(id);
-        return;
-    }
     doc->RestartLiveIfOn();
     bool longPress = false;
     if (CToolBarkt* bar = GetMainPlayToolBar()) {
@@ -199,13 +204,9 @@ void CDevCtrlChildFrame::OnLoopPlayback()
 {
     if (CToolBarkt* bar = GetMainPlayToolBar())
         bar->SetButtonIcon(kIconLoopPlay, kCmdPlayButton);
-    CDevCtlDoc* doc = GetActiveDocument();
+    CDevCtlDoc* doc = CameraPlaybackDocOr(kCmdPlayback);
     if (!doc)
         return;
-    if (!UsesCameraPlayback(*doc)) {
-        CBNLightChildFrame::OnCommand(kCmdPlayback);
-        return;
-    }
     doc->RestartLiveIfOn();
     QWidget* button = PlayBarButton(kCmdPlayButton);
     LockControl(true, button, true);
@@ -215,13 +216,9 @@ void CDevCtrlChildFrame::OnLoopPlayback()
 
 void CDevCtrlChildFrame::OnPlaybackKey()
 {
-    CDevCtlDoc* doc = GetActiveDocument();
+    CDevCtlDoc* doc = CameraPlaybackDocOr(kKeyPlayback);
     if (!doc)
         return;
-    if (!UsesCameraPlayback(*doc)) {
-        CBNLightChildFrame::OnCommand(kKeyPlayback);
-        return;
-    }
     if (doc->IsPlay() || doc->IsLoop()) {
         OnStop();
         LockControl(false, PlayBarButton(kCmdPlayButton), true);
@@ -336,14 +333,12 @@ int CDevCtrlChildFrame::StepPlaySpeed(bool down)
 
 void CDevCtrlChildFrame::OnFastWind(uint32_t id)
 {
-    CDevCtlDoc* doc = GetActiveDocument();
     CToolBarkt* bar = GetMainPlayToolBar();
-    if (!doc || !bar)
+    if (!bar || !GetActiveDocument())
         return;
-    if (!UsesCameraPlayback(*doc)) {
-        CBNLightChildFrame::OnCommand(id);
+    CDevCtlDoc* doc = CameraPlaybackDocOr(id);
+    if (!doc)
         return;
-    }
     fastWindRunning_ = false;
     fastWindReleased_ = false;
     MainFrame().BeginBusyCursor();
@@ -401,13 +396,9 @@ void CDevCtrlChildFrame::PollFastWind()
 
 void CDevCtrlChildFrame::OnFastWindRelease(uint32_t id)
 {
-    CDevCtlDoc* doc = GetActiveDocument();
+    CDevCtlDoc* doc = CameraPlaybackDocOr(id);
     if (!doc)
         return;
-    if (!UsesCameraPlayback(*doc)) {
-        CBNLightChildFrame::OnCommand(id);
-        return;
-    }
     if (fastWindRunning_)
         EndFastWind();
     fastWindReleased_ = true;

@@ -177,7 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
                       t.bar->tableEnd = 0;
                   },
                   W{{3044, "0"}, {3037, "0 0"}, {3044, "1"}, {3037, "0 -1"}, {1021, "0"}}, {"space", kSaveStep}, 1},
-        Save2Case{"NotConnected", [](SarnDocSaveTest& t) { t.control->SetLinkState(1, 3); }, {}, {}, 0},
+        Save2Case{"NotConnected",
+                  [](SarnDocSaveTest& t) {
+                      t.control->SetLinkState(1, 3);
+                      t.control->Drain();
+                  },
+                  {}, {}, 0},
         Save2Case{"NoRoomInOneShotControl",
                   [](SarnDocSaveTest& t) {
                       t.bar->oneShot = true;
@@ -321,6 +326,7 @@ TEST_F(SarnDocSaveTest, DirectRangeAnswersTheWrites)
         << "every block is still written";
 
     control->SetLinkState(1, 3);
+    control->Drain();
     EXPECT_EQ(doc.SetSaveRangeDirect({0, 30}, {0, 40}), 0) << "offline nothing is written";
 }
 

@@ -61,8 +61,6 @@ AutoConvDialogFields BuildAutoConvFields(const AutoConvInputs& in, const convers
     const bool recording = in.kind == 1;
     AutoConvDialogFields f;
     f.kind = in.kind;
-    f.sizeCheckA = in.sizeCheckA;
-    f.sizeCheckB = in.sizeCheckB;
     f.sizeFactor = in.sizeFactor;
     f.colorType = recording ? AutoConvColorType(in.recColorType, in.recChroma)
                             : AutoConvColorType(in.colorType, in.playChroma);

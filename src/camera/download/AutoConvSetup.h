@@ -24,9 +24,6 @@ inline constexpr size_t kAutoConvNameMax = 256;
 struct AutoConvInputs {
     // 1: the camera's recording set-up; any other value: its recorded data.
     int32_t kind = 0;
-    // The bar's output-size check data, passed through.
-    int32_t sizeCheckA = 0;
-    int32_t sizeCheckB = 0;
 
     // Colour type and chroma ("<n>%") of each side.
     std::string recColorType;
@@ -78,8 +75,6 @@ struct AutoConvInputs {
 // What the dialog is given before it runs.
 struct AutoConvDialogFields {
     int32_t kind = 0;
-    int32_t sizeCheckA = 0;
-    int32_t sizeCheckB = 0;
     int32_t sizeFactor = 1;
     std::string colorType;
     conversion::FCParam source;

@@ -14,8 +14,6 @@ AutoConvInputs MakeInputs(int32_t kind)
 {
     AutoConvInputs in;
     in.kind = kind;
-    in.sizeCheckA = 11;
-    in.sizeCheckB = 22;
     in.recColorType = "RGB";
     in.colorType = "BAYER";
     in.recChroma = "100%";
@@ -117,8 +115,6 @@ TEST(AutoConvSetup, SourceNamesAndRatesOfTheDialog)
         EXPECT_EQ(f.defaultFile, c.defaultFile);
         EXPECT_EQ(f.recordRate, c.dialogRate);
         EXPECT_EQ(f.frameRate, c.frameRate);
-        EXPECT_EQ(f.sizeCheckA, 11);
-        EXPECT_EQ(f.sizeCheckB, 22);
         EXPECT_EQ(f.sizeFactor, 2);
         EXPECT_EQ(f.kind, c.kind);
         EXPECT_EQ(f.fullFirst, BlockFrame(1, -100));

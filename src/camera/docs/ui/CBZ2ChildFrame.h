@@ -10,4 +10,5 @@ class CBZ2ChildFrame : public CBZ8ChildFrame {
     Q_OBJECT
 public:
     using CBZ8ChildFrame::CBZ8ChildFrame;
+    ~CBZ2ChildFrame() override;
 };

@@ -10,4 +10,5 @@ class CBZ5ChildFrame : public CSarnV5ChildFrame {
     Q_OBJECT
 public:
     using CSarnV5ChildFrame::CSarnV5ChildFrame;
+    ~CBZ5ChildFrame() override;
 };

@@ -248,6 +248,51 @@ TEST_F(Bz8Frame, RefusedSecondImageKeepsTheFirstAndSendsNoNotice)
     EXPECT_EQ(std::count(log.begin(), log.end(), "changed 2077"), 0);
 }
 
+// ---- positions on the chosen pair image ----
+
+// One block of frames 0..10 whose even frames hold the first image.
+SBILIST OnePairBlock()
+{
+    SBILIST list;
+    list.mode = 2;
+    SbiBlock block;
+    block.number = 0;
+    block.first = 0;
+    block.last = 10;
+    block.refFrame = 4;
+    list.blocks.push_back(block);
+    list.count = 1;
+    return list;
+}
+
+TEST_F(Bz8Frame, MovesLandOnTheChosenPairImage)
+{
+    OpenIn("READY");
+    ASSERT_EQ(Doc()->SetRecImageSel("2nd"), 1);
+    const SBILIST list = OnePairBlock();
+    Doc()->SetBlockList(list);
+    Doc()->UpdateBlockFlags(list, [](int16_t, int32_t) { return 1; });
+    struct Case {
+        const char* name;
+        bool fullResolution;
+        BlockFrame asked;
+        BlockFrame moved;
+    };
+    for (const Case& c : {Case{"second image of a first", true, {0, 4}, {0, 5}},
+                          Case{"already the second", true, {0, 7}, {0, 7}},
+                          Case{"held inside the block", true, {0, 10}, {0, 10}},
+                          Case{"pair images not shown", false, {0, 4}, {0, 4}},
+                          Case{"block without a pair order", true, {16, 4}, {16, 4}}}) {
+        SCOPED_TRACE(c.name);
+        host->fullResolution = c.fullResolution;
+        BlockFrame out;
+        const BlockFrame moved = Frame()->MoveDocPosition(out, c.asked, Doc());
+        EXPECT_EQ(moved.block, c.moved.block);
+        EXPECT_EQ(moved.frame, c.moved.frame);
+        EXPECT_EQ(out.frame, c.moved.frame);
+    }
+}
+
 // ---- the family's frames ----
 
 TEST_F(Bz8Frame, FamilyFramesAreTheirOwnClassesAndBz2BindsItsDocument)

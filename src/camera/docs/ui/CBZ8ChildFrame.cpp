@@ -102,7 +102,7 @@ void CBZ8ChildFrame::SelectImage(const char* word)
     if (doc->SetRecImageSel(word) != 0)
         OnCameraParamChanged(static_cast<uintptr_t>(doc->GetNodeNumber()), kImageSelParam);
     if (doc->IsReady() && !doc->IsPlayDataUnavailable())
-        doc->SetCurFrame(AdjustedPosition(*doc, doc->GetCurFrame()));
+        doc->SetCurFrame(AdjustedPosition(*doc, doc->GetDisplayFrame()));
 }
 
 BlockFrame CBZ8ChildFrame::AdjustedPosition(CBZ8Doc& doc, const BlockFrame& position)

@@ -32,11 +32,10 @@ CBZ8ChildFrame::CBZ8ChildFrame(ui::Document& document, ui::DocTemplate& docTempl
             return doc ? doc->GetParamText(kStatusParam) : std::string();
         }};
     states_ = std::make_unique<BzCameraStates>(std::move(port), std::move(wait));
-    // The router outlives neither side: a document whose frame is gone
-    // has its settings refused.
+    // A document whose frame is gone, or going, has its settings refused.
     if (CBZ8Doc* doc = GetBz8Document())
         doc->SetStateRouter([self](int32_t id, const std::string& text) {
-            return self ? self->States().RequestSetting(id, text) : 0;
+            return self && self->states_ ? self->states_->RequestSetting(id, text) : 0;
         });
 
     ui::CommandTarget& t = CameraCommands();
@@ -46,7 +45,12 @@ CBZ8ChildFrame::CBZ8ChildFrame(ui::Document& document, ui::DocTemplate& docTempl
     t.MapUpdate(kCmdImage2nd, [this](ui::CommandUpdate& cmd) { OnUpdateImage(cmd, "2nd"); });
 }
 
-CBZ8ChildFrame::~CBZ8ChildFrame() = default;
+CBZ8ChildFrame::~CBZ8ChildFrame()
+{
+    // Before the bases go: a setting asked for while they close finds no
+    // machine.
+    states_.reset();
+}
 
 CBZ8Doc* CBZ8ChildFrame::GetBz8Document() const { return dynamic_cast<CBZ8Doc*>(GetActiveDocument()); }
 
@@ -54,7 +58,8 @@ CBZ8Doc* CBZ8ChildFrame::GetBz8Document() const { return dynamic_cast<CBZ8Doc*>(
 
 intptr_t CBZ8ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
 {
-    if (CDevCtlDoc* doc = GetActiveDocument())
+    CDevCtlDoc* doc = GetActiveDocument();
+    if (doc && states_)
         states_->OnStatusText(doc->GetParamText(kStatusParam));
     return CSarnV5ChildFrame::OnStatusUpdate(wParam, lParam);
 }
@@ -62,7 +67,8 @@ intptr_t CBZ8ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
 bool CBZ8ChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     if (msg == kMsgCamState) {
-        states_->OnStateEvent(static_cast<int>(static_cast<intptr_t>(wParam)), lParam);
+        if (states_)
+            states_->OnStateEvent(static_cast<int>(static_cast<intptr_t>(wParam)), lParam);
         return true;
     }
     return CSarnV5ChildFrame::OnMessage(msg, wParam, lParam);

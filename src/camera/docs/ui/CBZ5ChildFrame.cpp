@@ -1,0 +1,3 @@
+#include "camera/docs/ui/CBZ5ChildFrame.h"
+
+CBZ5ChildFrame::~CBZ5ChildFrame() = default;

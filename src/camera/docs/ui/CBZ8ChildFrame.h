@@ -1,0 +1,62 @@
+#pragma once
+
+// The child frame of a BZ8 camera document. Besides the fifth-generation
+// frame's work it keeps the camera state machine that writes the variable
+// recording-rate settings (bound as the document's state router), lets the
+// user choose which image of each PIV pair the live image shows ("1st" or
+// "2nd"), and keeps the positions it moves to on the chosen pair image.
+
+// Qt first: the meta-object compiler reads <compare> only after Qt has.
+#include "camera/docs/ui/CSarnV5ChildFrame.h"
+
+#include "camera/docs/BzCameraStates.h"
+#include "camera/sdk/WaitContext.h"
+
+#include <memory>
+
+class CBZ8Doc;
+
+class CBZ8ChildFrame : public CSarnV5ChildFrame {
+    Q_OBJECT
+public:
+    // The machine's message, which the frame posts to itself.
+    static constexpr uint32_t kMsgCamState = 0x8011;
+    // The "BZ-8 Live Image" commands.
+    static constexpr uint32_t kCmdImage1st = 40028;
+    static constexpr uint32_t kCmdImage2nd = 40029;
+
+    // The wait lets the frame's messages through while a setting is written;
+    // the default is the program's modal wait on the system clock.
+    CBZ8ChildFrame(ui::Document& document, ui::DocTemplate& docTemplate, CameraFrameServices services = {},
+                   SarnV5FrameSettings settings = {}, camsdk::WaitContext wait = camsdk::DefaultWaitContext());
+    ~CBZ8ChildFrame() override;
+
+    CBZ8Doc* GetBz8Document() const;
+    BzCameraStates& States() { return *states_; }
+
+    // ---- pair images ----
+    void OnImage1st() { SelectImage("1st"); }
+    void OnImage2nd() { SelectImage("2nd"); }
+    void OnUpdateImage(ui::CommandUpdate& cmd, const char* word);
+    // VIEW: the PIV mode is on; READY: the recording holds PIV data that can
+    // be played; both with the application's live and full-resolution live
+    // switches on.
+    bool CanSelectImage();
+
+    // The status's state event first, then the fifth-generation update.
+    intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
+    // The position is moved onto the chosen pair image of its block.
+    BlockFrame MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc) override;
+
+protected:
+    bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+
+private:
+    void SelectImage(const char* word);
+    // The position on the chosen pair image while pair images are shown;
+    // unchanged in a block without a known pair order.
+    BlockFrame AdjustedPosition(CBZ8Doc& doc, const BlockFrame& position);
+    bool LiveSwitchesOn(CBZ8Doc& doc) const;
+
+    std::unique_ptr<BzCameraStates> states_;
+};

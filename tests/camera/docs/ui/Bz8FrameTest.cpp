@@ -1,0 +1,328 @@
+// The BZ8 camera frame on the simulated camera: its state machine writes
+// the document's variable-rate mode (at once, through the camera's WAIT
+// phase, or refused), the pair-image commands follow the camera's state
+// and its answer, and the BZ2 and BZ5 frames are made as their own classes.
+
+#include "CameraFrameFixture.h"
+
+#include "camera/docs/CBZ2Doc.h"
+#include "camera/docs/CBZ5Doc.h"
+#include "camera/docs/CBZ8Doc.h"
+#include "camera/docs/CameraDocHost.h"
+#include "camera/docs/SimulatedV5Camera.h"
+#include "camera/docs/ui/CBZ2ChildFrame.h"
+#include "camera/docs/ui/CBZ5ChildFrame.h"
+#include "camera/docs/ui/CBZ8ChildFrame.h"
+
+#include <utility>
+
+namespace {
+
+using namespace camframetest;
+
+const char* const kBz8Fixture = "2074 ON\n3074 ON\n2077 1\n3077 1\n2079 OFF\n3078 4 9\n";
+
+class LiveSwitches : public CameraDocHost {
+public:
+    bool LiveEnabled() const override { return live; }
+    bool FullResolutionLiveWanted() const override { return fullResolution; }
+    bool live = true;
+    bool fullResolution = true;
+};
+
+// The frame, noting the parameter-change notices it gets.
+class WatchedBz8Frame : public CBZ8ChildFrame {
+public:
+    WatchedBz8Frame(ui::Document& d, ui::DocTemplate& t, CameraFrameServices s, camsdk::WaitContext wait, Log& log)
+        : CBZ8ChildFrame(d, t, std::move(s), {}, std::move(wait)), log_(log)
+    {
+    }
+    intptr_t OnCameraParamChanged(uintptr_t wParam, intptr_t lParam) override
+    {
+        log_.push_back("changed " + std::to_string(lParam));
+        return CBZ8ChildFrame::OnCameraParamChanged(wParam, lParam);
+    }
+
+private:
+    Log& log_;
+};
+
+class Bz8Frame : public CameraFrame {
+protected:
+    void SetUp() override
+    {
+        CameraFrame::SetUp();
+        makeDocument = [this]() -> std::unique_ptr<ui::Document> {
+            auto bz8 = std::make_unique<CBZ8Doc>();
+            bz8->SetNodeNumber(1);
+            bz8->SetWaitContext(sim.Context());
+            bz8->SetControl(&sim.control);
+            bz8->SetHost(host);
+            return bz8;
+        };
+        makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
+            return new WatchedBz8Frame(d, t, services, FrameWait(), log);
+        };
+        sim.camera->SetText(1502, "VIEW");
+    }
+
+    // The frame's wait in virtual time: the window's messages, then the
+    // camera's, then the test's step; the clock moves 10 ms a round.
+    camsdk::WaitContext FrameWait()
+    {
+        return {[this] { return sim.clock; },
+                [this](const std::function<bool()>& ready, uint32_t timeoutMs) {
+                    const uint32_t start = sim.clock;
+                    for (;;) {
+                        QCoreApplication::processEvents();
+                        sim.camera->Drain();
+                        sim.control.DeliverPosted();
+                        if (onPump)
+                            std::exchange(onPump, nullptr)();
+                        if (ready())
+                            return true;
+                        if (sim.clock - start >= timeoutMs)
+                            return false;
+                        sim.clock += 10;
+                    }
+                }};
+    }
+
+    CBZ8ChildFrame* Frame() const { return dynamic_cast<CBZ8ChildFrame*>(cameraFrame); }
+    CBZ8Doc* Doc() const { return Frame()->GetBz8Document(); }
+
+    // The camera reports the status and the frame hears of it.
+    void Report(const std::string& status)
+    {
+        sim.camera->SetText(1502, status);
+        Doc()->UpdateCameraStatus();
+        Post(camframe::kMsgStatusUpdate, 1, 0);
+        QCoreApplication::processEvents();
+    }
+    void OpenIn(const std::string& status)
+    {
+        Open();
+        Report(status);
+        sim.camera->ClearLog();
+        log.clear();
+    }
+    ui::CommandUpdate Update(uint32_t id)
+    {
+        ui::CommandUpdate cmd(id);
+        EXPECT_TRUE(cameraFrame->OnUpdate(cmd));
+        return cmd;
+    }
+
+    camdoctest::SimulatedV5Camera sim{kBz8Fixture};
+    std::shared_ptr<LiveSwitches> host = std::make_shared<LiveSwitches>();
+    std::function<void()> onPump;
+};
+
+// ---- the state machine and the variable-rate mode ----
+
+TEST_F(Bz8Frame, StatusReportsMoveTheMachine)
+{
+    sim.camera->SetText(1502, "Detached");
+    Open();
+    Report("Detached");
+    EXPECT_STREQ(Frame()->States().StateName(), "DISCONNECT");
+    struct Step {
+        const char* status;
+        const char* state;
+    };
+    for (const Step& s : {Step{"ARM", "ARM_REC"}, Step{"READY", "READY"}, Step{"REC", "READY"}, Step{"LOOP", "PLAY"},
+                          Step{"VIEW", "PLAY"}, Step{"READY", "READY"}, Step{"VIEW", "VIEW"}, Step{"WAIT", "VIEW"}}) {
+        Report(s.status);
+        EXPECT_STREQ(Frame()->States().StateName(), s.state) << "after " << s.status;
+    }
+}
+
+TEST_F(Bz8Frame, VariableRateModeInReadyIsWrittenAtOnce)
+{
+    OpenIn("READY");
+    const uint32_t before = sim.clock;
+    EXPECT_EQ(Doc()->SetRecVarRateMode("ON"), 1);
+    EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"2079=ON"});
+    EXPECT_LT(sim.clock - before, 1000u);
+    EXPECT_STREQ(Frame()->States().StateName(), "READY");
+}
+
+TEST_F(Bz8Frame, VariableRateModeInViewWaitsForTheCameraToComeBack)
+{
+    OpenIn("VIEW");
+    const uint32_t before = sim.clock;
+    // The camera restarts its live view once the write is in.
+    onPump = [this] { Post(camframe::kMsgStatusUpdate, 1, 0); };
+    EXPECT_EQ(Doc()->SetRecVarRateMode("ON"), 1);
+    EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"2079=ON"});
+    EXPECT_LT(sim.clock - before, 1000u);
+    EXPECT_STREQ(Frame()->States().StateName(), "VIEW");
+}
+
+TEST_F(Bz8Frame, VariableRateModeInViewGivesUpWhenTheCameraStaysAway)
+{
+    OpenIn("VIEW");
+    const uint32_t before = sim.clock;
+    EXPECT_EQ(Doc()->SetRecVarRateMode("ON"), 0);
+    EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"2079=ON"}) << "the write is not undone";
+    EXPECT_GE(sim.clock - before, BzCameraStates::kSettingWaitMs);
+    QCoreApplication::processEvents();
+    EXPECT_STREQ(Frame()->States().StateName(), "VIEW");
+}
+
+TEST_F(Bz8Frame, VariableRateModeIsRefusedWhileTheCameraPlaysOrRecords)
+{
+    // PLAY is reached from READY only.
+    for (const std::vector<std::string>& reports : {std::vector<std::string>{"READY", "PLAY"}, {"ARM"}, {"REC"}}) {
+        SCOPED_TRACE(reports.back());
+        sim.camera->SetText(2079, "OFF");
+        OpenIn(reports.front());
+        for (size_t i = 1; i < reports.size(); ++i)
+            Report(reports[i]);
+        sim.camera->ClearLog();
+        EXPECT_EQ(Doc()->SetRecVarRateMode("ON"), 0);
+        EXPECT_TRUE(sim.camera->Writes().empty());
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+// ---- the pair-image commands ----
+
+struct EnableRow {
+    const char* name;
+    const char* status;
+    const char* recPiv;  // 2074
+    const char* playPiv; // 3074
+    bool fullResolution;
+    bool enabled;
+};
+
+void PrintTo(const EnableRow& row, std::ostream* out) { *out << row.name; }
+
+class Bz8PairCommands : public Bz8Frame, public testing::WithParamInterface<EnableRow> {};
+
+TEST_P(Bz8PairCommands, EnabledByStatePivModeAndLiveSwitches)
+{
+    const EnableRow& row = GetParam();
+    sim.camera->SetText(2074, row.recPiv);
+    sim.camera->SetText(3074, row.playPiv);
+    host->fullResolution = row.fullResolution;
+    OpenIn(row.status);
+    for (uint32_t id : {CBZ8ChildFrame::kCmdImage1st, CBZ8ChildFrame::kCmdImage2nd})
+        EXPECT_EQ(Update(id).Enabled(), std::optional<bool>(row.enabled)) << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, Bz8PairCommands,
+    testing::Values(EnableRow{"ViewPiv", "VIEW", "ON", "OFF", true, true},
+                    EnableRow{"ViewWithoutPiv", "VIEW", "OFF", "ON", true, false},
+                    EnableRow{"ViewWithoutFullResolutionLive", "VIEW", "ON", "ON", false, false},
+                    EnableRow{"ReadyWithPivRecording", "READY", "OFF", "ON", true, true},
+                    EnableRow{"ReadyWithoutPivRecording", "READY", "ON", "OFF", true, false},
+                    EnableRow{"Play", "PLAY", "ON", "ON", true, false},
+                    EnableRow{"Arm", "ARM", "ON", "ON", true, false},
+                    EnableRow{"Rec", "REC", "ON", "ON", true, false}),
+    [](const testing::TestParamInfo<EnableRow>& info) { return info.param.name; });
+
+TEST_F(Bz8Frame, SecondImageIsWrittenCheckedAndAnnounced)
+{
+    OpenIn("VIEW");
+    EXPECT_EQ(Update(CBZ8ChildFrame::kCmdImage1st).Check(), std::optional<int>(1));
+    EXPECT_TRUE(cameraFrame->OnCommand(CBZ8ChildFrame::kCmdImage2nd));
+    EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"2077=2"});
+    EXPECT_EQ(Update(CBZ8ChildFrame::kCmdImage1st).Check(), std::optional<int>(0));
+    EXPECT_EQ(Update(CBZ8ChildFrame::kCmdImage2nd).Check(), std::optional<int>(1));
+    EXPECT_FALSE(Doc()->IsImage1st());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "changed 2077"), 1);
+}
+
+TEST_F(Bz8Frame, RefusedSecondImageKeepsTheFirstAndSendsNoNotice)
+{
+    OpenIn("VIEW");
+    sim.camera->Refuse(2077, 1);
+    EXPECT_TRUE(cameraFrame->OnCommand(CBZ8ChildFrame::kCmdImage2nd));
+    EXPECT_EQ(Update(CBZ8ChildFrame::kCmdImage1st).Check(), std::optional<int>(1));
+    EXPECT_EQ(Update(CBZ8ChildFrame::kCmdImage2nd).Check(), std::optional<int>(0));
+    EXPECT_TRUE(Doc()->IsImage1st());
+    EXPECT_EQ(std::count(log.begin(), log.end(), "changed 2077"), 0);
+}
+
+// ---- positions on the chosen pair image ----
+
+// One block of frames 0..10 whose even frames hold the first image.
+SBILIST OnePairBlock()
+{
+    SBILIST list;
+    list.mode = 2;
+    SbiBlock block;
+    block.number = 0;
+    block.first = 0;
+    block.last = 10;
+    block.refFrame = 4;
+    list.blocks.push_back(block);
+    list.count = 1;
+    return list;
+}
+
+TEST_F(Bz8Frame, MovesLandOnTheChosenPairImage)
+{
+    OpenIn("READY");
+    ASSERT_EQ(Doc()->SetRecImageSel("2nd"), 1);
+    const SBILIST list = OnePairBlock();
+    Doc()->SetBlockList(list);
+    Doc()->UpdateBlockFlags(list, [](int16_t, int32_t) { return 1; });
+    struct Case {
+        const char* name;
+        bool fullResolution;
+        BlockFrame asked;
+        BlockFrame moved;
+    };
+    for (const Case& c : {Case{"second image of a first", true, {0, 4}, {0, 5}},
+                          Case{"already the second", true, {0, 7}, {0, 7}},
+                          Case{"held inside the block", true, {0, 10}, {0, 10}},
+                          Case{"pair images not shown", false, {0, 4}, {0, 4}},
+                          Case{"block without a pair order", true, {16, 4}, {16, 4}}}) {
+        SCOPED_TRACE(c.name);
+        host->fullResolution = c.fullResolution;
+        BlockFrame out;
+        const BlockFrame moved = Frame()->MoveDocPosition(out, c.asked, Doc());
+        EXPECT_EQ(moved.block, c.moved.block);
+        EXPECT_EQ(moved.frame, c.moved.frame);
+        EXPECT_EQ(out.frame, c.moved.frame);
+    }
+}
+
+// ---- the family's frames ----
+
+TEST_F(Bz8Frame, FamilyFramesAreTheirOwnClassesAndBz2BindsItsDocument)
+{
+    makeDocument = [this]() -> std::unique_ptr<ui::Document> {
+        auto bz2 = std::make_unique<CBZ2Doc>();
+        bz2->SetNodeNumber(1);
+        bz2->SetWaitContext(sim.Context());
+        bz2->SetControl(&sim.control);
+        bz2->SetHost(host);
+        return bz2;
+    };
+    makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
+        return new CBZ2ChildFrame(d, t, services, {}, FrameWait());
+    };
+    OpenIn("READY");
+    EXPECT_NE(qobject_cast<CBZ2ChildFrame*>(cameraFrame), nullptr);
+    EXPECT_NE(qobject_cast<CBZ8ChildFrame*>(cameraFrame), nullptr);
+    EXPECT_EQ(Doc()->SetRecVarRateMode("ON"), 1);
+    EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"2079=ON"});
+
+    main->MdiArea()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    makeDocument = [] { return std::make_unique<CBZ5Doc>(); };
+    makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
+        return new CBZ5ChildFrame(d, t, services);
+    };
+    Open();
+    EXPECT_NE(qobject_cast<CBZ5ChildFrame*>(cameraFrame), nullptr);
+    EXPECT_EQ(qobject_cast<CBZ8ChildFrame*>(cameraFrame), nullptr);
+}
+
+} // namespace

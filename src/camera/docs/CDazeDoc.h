@@ -60,6 +60,13 @@ public:
     // LIVEPOLINGRATE_DAZE when capability bit 0 is set, else 67.
     int ApplyLivePollingRate() override;
 
+    // ---- context menu (CDazeDocMenu.cpp) ----
+    // The family's positions, then the AE submenu (9) and "USB Save..." (7);
+    // the synchronisation sources (11 to 16) unless the camera is idle in
+    // READY, the outputs (18 to 22) unless idle in READY or in VIEW; both
+    // groups also while not connected or while the main window holds.
+    void GetDisabledMenuPositions(std::vector<int32_t>& positions) override;
+
     // ---- answers of their own ----
     int GetPlayRateTableType() const override { return 3; }
     std::string GetInfoText() const override { return {}; }
@@ -68,6 +75,7 @@ public:
     std::string GetCamParam1057Text() override { return {}; }
     std::string GetPlayParam3060Text() override { return "ON"; }
     int SetRecParam2060Text(const std::string&) override { return 1; }
+    bool HasAeSetting() override { return false; }
 
 private:
     bool partitionTable_ = false;

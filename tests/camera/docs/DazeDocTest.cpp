@@ -32,8 +32,10 @@ using SimulatedDaze = camdoctest::SimulatedCameraOf<TestDazeDoc>;
 struct IniHost : CameraDocHost {
     std::string ini;
     int32_t dazeRate = 67;
+    bool locked = false;
     std::string IniPath() const override { return ini; }
     int32_t DazeLivePollingRate() const override { return dazeRate; }
+    bool IsSegmentLocked() const override { return locked; }
 };
 
 TEST(DazeProbes, CapabilityTextSetsBit0AndTheGTrigger)
@@ -169,6 +171,43 @@ TEST(DazeAnswers, FixedAnswersNeedNoCamera)
     EXPECT_EQ(sim.doc.GetPlayParam3060Text(), "ON");
     EXPECT_EQ(sim.doc.SetRecParam2060Text("ON"), 1);
     EXPECT_TRUE(sim.camera->Log().empty());
+}
+
+TEST(DazeMenu, GreyedPositionsAddTheDazeGroupsByState)
+{
+    const std::vector<int32_t> sync{11, 12, 13, 14, 15, 16};
+    const std::vector<int32_t> outputs{18, 19, 20, 21, 22};
+    const auto join = [](std::vector<int32_t> a, const std::vector<int32_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* name;
+        bool connected;
+        bool locked;
+        const char* status;
+        std::vector<int32_t> greyed;
+    } cases[] = {
+        // The family's offline list already holds 7 and 9: neither twice.
+        {"offline", false, false, "READY", join(join({3, 4, 5, 6, 7, 8, 9}, sync), outputs)},
+        {"held", true, true, "READY", join(join({2, 0, 3, 4, 5, 6, 7, 9, 8, 11}, sync), outputs)},
+        // One segment and no AE: the family greys 4 and 9, then "USB Save...".
+        {"ready", true, false, "READY", {4, 9, 7}},
+        {"view", true, false, "VIEW", join({4, 6, 7, 9}, sync)},
+        {"recording", true, false, "REC", join(join({4, 6, 7, 9}, sync), outputs)},
+    };
+    for (const Case& c : cases) {
+        SimulatedDaze sim("1069 1");
+        auto host = std::make_shared<IniHost>();
+        host->locked = c.locked;
+        sim.doc.SetHost(host);
+        sim.camera->SetText(1502, c.status);
+        sim.doc.UpdateCameraStatus();
+        sim.camera->SetConnected(c.connected);
+        std::vector<int32_t> greyed{42};
+        sim.doc.GetDisabledMenuPositions(greyed);
+        EXPECT_EQ(greyed, c.greyed) << c.name;
+    }
 }
 
 } // namespace

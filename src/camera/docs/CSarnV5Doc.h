@@ -570,7 +570,7 @@ public:
     // reads "BUSY" (1090).
     virtual bool IsSameCameraBusy();
     // The camera menu's positions to grey, in the order the menu greys them.
-    void GetDisabledMenuPositions(std::vector<int32_t>& positions);
+    virtual void GetDisabledMenuPositions(std::vector<int32_t>& positions);
     // Recorded images without time stamps (3060 "OFF") cannot show the IRIG
     // lock and event 2 marks; told once per text.
     void CheckIrigEventWarning();

@@ -181,6 +181,10 @@ public:
     // node number).
     virtual void NotifyParamChanged(CDevCtlDoc& /*doc*/) {}
 
+    // ---- the DAze cameras ----
+    // [SARN] LIVEPOLINGRATE_DAZE of the application.
+    virtual int32_t DazeLivePollingRate() const { return 67; }
+
 private:
     CSarnParamFile paramFile_;
 };

@@ -1,0 +1,213 @@
+// The DAze base document on the simulated camera: the probes the bar runs
+// after a connection, the live polling rate of the camera's own ini key,
+// and the answers that differ from the fifth-generation document's.
+
+#include "SimulatedV5Camera.h"
+#include "camera/docs/CDazeDoc.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The smallest model: the base itself is abstract.
+class TestDazeDoc : public CLCamBaseDoc {
+public:
+    int32_t GetMaxFrameWidth() override { return 1280; }
+    int32_t GetMaxFrameHeight() override { return 1024; }
+    int ApplyDefaultFrameSize() override { return 1; }
+    int ApplyDefaultBitDepth() override { return 1; }
+    bool IsWithinSpeedLimit() override { return true; }
+    int GetDocType() const override { return 15; }
+    bool OnNewDocument() override { return true; }
+    bool OnOpenDocument(const std::string&) override { return true; }
+};
+
+using SimulatedDaze = camdoctest::SimulatedCameraOf<TestDazeDoc>;
+
+struct IniHost : CameraDocHost {
+    std::string ini;
+    int32_t dazeRate = 67;
+    bool locked = false;
+    std::string IniPath() const override { return ini; }
+    int32_t DazeLivePollingRate() const override { return dazeRate; }
+    bool IsSegmentLocked() const override { return locked; }
+};
+
+TEST(DazeProbes, CapabilityTextSetsBit0AndTheGTrigger)
+{
+    struct Case {
+        const char* text;
+        bool bit0;
+        bool gTrigger;
+    } cases[] = {
+        {"17", true, true}, {"16", false, true}, {"1", true, false}, {"0", false, false},
+        {"---", false, false}, {"", false, false}, {"abc", false, false},
+    };
+    for (const Case& c : cases) {
+        SimulatedDaze sim("8003 " + std::string(c.text));
+        sim.doc.ReadCapabilityFlags();
+        EXPECT_EQ(sim.doc.HasCapabilityBit0(), c.bit0) << c.text;
+        EXPECT_EQ(sim.doc.HasGTrigger(), c.gTrigger) << c.text;
+    }
+
+    // Offline the text is "---", which clears flags set before.
+    SimulatedDaze sim("8003 17");
+    sim.doc.ReadCapabilityFlags();
+    ASSERT_TRUE(sim.doc.HasGTrigger());
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(sim.doc.GetCapabilityText(), "---");
+    sim.doc.ReadCapabilityFlags();
+    EXPECT_FALSE(sim.doc.HasCapabilityBit0());
+    EXPECT_FALSE(sim.doc.HasGTrigger());
+}
+
+TEST(DazeProbes, ArmOutputByControlVersion)
+{
+    struct Case {
+        const char* version;
+        const char* param1092;
+        bool armOutput;
+    } cases[] = {
+        // Older controls report the output flags in bits 8 to 15.
+        {"1.0.3.9", "0200", true},
+        {"1.0.3.9", "0100", false},
+        {"1.0.3.9", "0002", false},
+        {"1.0.3.9", "FF00", true},
+        {"", "0200", true},
+        {"1.0.4.0", "0002", true},
+        {"1.0.4.0", "0001", false},
+        {"1.0.4.0", "0200", true},
+        {"1.1", "000A", true},
+        {"1.0.4.0", "", false},
+    };
+    for (const Case& c : cases) {
+        SimulatedDaze sim("1092 " + std::string(c.param1092));
+        sim.control.SetSdkVersionText(c.version);
+        sim.doc.CheckArmStatusOutput();
+        EXPECT_EQ(sim.doc.HasArmOutput(), c.armOutput) << c.version << " " << c.param1092;
+    }
+}
+
+TEST(DazeProbes, PartitionTableAndRateAdjust)
+{
+    SimulatedDaze listed("1563 1 2 4 8\n8004 ON");
+    listed.doc.CheckPartitionSource();
+    listed.doc.CheckRateAdjustSupport();
+    EXPECT_TRUE(listed.doc.UsesSdkPartitions());
+    EXPECT_TRUE(listed.doc.HasRateAdjust());
+
+    // After a disconnection the rate-adjust flag keeps its value until a
+    // connected probe; the partition flag follows the offline (empty) text.
+    listed.camera->SetConnected(false);
+    listed.doc.CheckRateAdjustSupport();
+    EXPECT_TRUE(listed.doc.HasRateAdjust());
+    listed.doc.CheckPartitionSource();
+    EXPECT_FALSE(listed.doc.UsesSdkPartitions());
+
+    SimulatedDaze bare("1563 \n8004 ");
+    bare.doc.CheckPartitionSource();
+    bare.doc.CheckRateAdjustSupport();
+    EXPECT_FALSE(bare.doc.UsesSdkPartitions());
+    EXPECT_FALSE(bare.doc.HasRateAdjust());
+}
+
+TEST(DazeLivePolling, KeyOfTheCameraElseTheDefaultByCapability)
+{
+    testing_support::TempDir dir;
+    struct Case {
+        const char* type;
+        const char* head;
+        const char* capability;
+        const char* ini;
+        const char* key;
+        std::vector<std::string> writes;
+    } cases[] = {
+        {"l1v", "7", "0", "", "LIVEPOLINGRATE_L1V0007", {"1801=67"}},
+        {"l1v", "7", "1", "", "LIVEPOLINGRATE_L1V0007", {"1801=40"}},
+        {"l1m", "12", "1", "[SARN]\nLIVEPOLINGRATE_L1M0012=25\n", "LIVEPOLINGRATE_L1M0012", {"1801=25"}},
+        {"L5v", "12345", "0", "[SARN]\nLIVEPOLINGRATE_L5V12345=90\n", "LIVEPOLINGRATE_L5V12345", {"1801=90"}},
+        // Another camera's key is not this one's; the camera already polls at 30.
+        {"l1m", "12", "0", "[SARN]\nLIVEPOLINGRATE_L1M0013=25\nLIVEPOLINGRATE_L1M0012=30\n",
+         "LIVEPOLINGRATE_L1M0012", {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SimulatedDaze sim("1017 ro " + std::string(c.type) + "\n8003 " + c.capability);
+        auto host = std::make_shared<IniHost>();
+        host->ini = dir.write("varir" + std::to_string(n++) + ".ini", c.ini).string();
+        host->dazeRate = 40;
+        sim.doc.SetHost(host);
+        sim.doc.TableEntry().Cid = c.head;
+        sim.doc.ReadCapabilityFlags();
+        EXPECT_EQ(sim.doc.LivePollingKey(), c.key);
+        sim.camera->ClearLog();
+        EXPECT_EQ(sim.doc.ApplyLivePollingRate(), 1) << c.key;
+        EXPECT_EQ(sim.camera->Writes(), c.writes) << c.key;
+    }
+}
+
+TEST(DazeAnswers, CommandSixRunsWithoutTheFamilysPreparation)
+{
+    SimulatedDaze sim;
+    sim.camera->ClearLog();
+    EXPECT_EQ(sim.doc.CameraCommand6(), 1);
+    EXPECT_EQ(sim.camera->Log(), std::vector<std::string>{"command 6"});
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(sim.doc.CameraCommand6(), 0);
+}
+
+TEST(DazeAnswers, FixedAnswersNeedNoCamera)
+{
+    SimulatedDaze sim("1057 MONO\n3060 OFF\n2060 OFF");
+    sim.camera->ClearLog();
+    EXPECT_EQ(sim.doc.GetPlayRateTableType(), 3);
+    EXPECT_EQ(sim.doc.GetInfoText(), "");
+    EXPECT_EQ(sim.doc.GetCamParam1057Text(), "");
+    EXPECT_EQ(sim.doc.GetPlayParam3060Text(), "ON");
+    EXPECT_EQ(sim.doc.SetRecParam2060Text("ON"), 1);
+    EXPECT_TRUE(sim.camera->Log().empty());
+}
+
+TEST(DazeMenu, GreyedPositionsAddTheDazeGroupsByState)
+{
+    const std::vector<int32_t> sync{11, 12, 13, 14, 15, 16};
+    const std::vector<int32_t> outputs{18, 19, 20, 21, 22};
+    const auto join = [](std::vector<int32_t> a, const std::vector<int32_t>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct Case {
+        const char* name;
+        bool connected;
+        bool locked;
+        const char* status;
+        std::vector<int32_t> greyed;
+    } cases[] = {
+        // The family's offline list already holds 7 and 9: neither twice.
+        {"offline", false, false, "READY", join(join({3, 4, 5, 6, 7, 8, 9}, sync), outputs)},
+        {"held", true, true, "READY", join(join({2, 0, 3, 4, 5, 6, 7, 9, 8, 11}, sync), outputs)},
+        // One segment and no AE: the family greys 4 and 9, then "USB Save...".
+        {"ready", true, false, "READY", {4, 9, 7}},
+        {"view", true, false, "VIEW", join({4, 6, 7, 9}, sync)},
+        {"recording", true, false, "REC", join(join({4, 6, 7, 9}, sync), outputs)},
+    };
+    for (const Case& c : cases) {
+        SimulatedDaze sim("1069 1");
+        auto host = std::make_shared<IniHost>();
+        host->locked = c.locked;
+        sim.doc.SetHost(host);
+        sim.camera->SetText(1502, c.status);
+        sim.doc.UpdateCameraStatus();
+        sim.camera->SetConnected(c.connected);
+        std::vector<int32_t> greyed{42};
+        sim.doc.GetDisabledMenuPositions(greyed);
+        EXPECT_EQ(greyed, c.greyed) << c.name;
+    }
+}
+
+} // namespace

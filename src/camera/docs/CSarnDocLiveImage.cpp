@@ -43,6 +43,11 @@ void CSarnDoc::CheckLiveBitmapSize()
     switch (CompareLiveBitmapSize(CLiveSettingParam(text), bitmap->width(), bitmap->height())) {
     case LiveSizeCheck::Matches:
     case LiveSizeCheck::Unknown: liveSizeCheckArmed_ = false; break;
-    case LiveSizeCheck::Resend: SetParamText(kLiveSettingParam, text); break;
+    case LiveSizeCheck::Resend:
+        // The camera holds this text already: it is sent as it stands, so
+        // the camera makes its images at that size again.
+        if (WriteAllowed())
+            control_->SetString(Node(), kLiveSettingParam, text);
+        break;
     }
 }

@@ -17,6 +17,8 @@ namespace {
 constexpr uint32_t kMsgSingleBlockPosition = ui::WM_APP + 3;
 constexpr uint32_t kMsgPlayDataValid = ui::WM_APP + 11;
 constexpr uint32_t kMsgMultiBlockPosition = ui::WM_APP + 12;
+constexpr uint32_t kMsgQueuedMessages = ui::WM_APP + 14;
+constexpr int32_t kIntensifierMessages = 6;
 constexpr uint32_t kMsgIgnoredFirst = ui::WM_APP + 20;
 constexpr uint32_t kMsgIgnoredLast = ui::WM_APP + 21;
 
@@ -111,6 +113,7 @@ bool CSarnChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
         if (doc && doc->IsFrameConnected() && doc->IsMultiBlock())
             TakeReportedPosition(BlockFrame{static_cast<int16_t>(wParam & 0xFFFF), static_cast<int32_t>(lParam)});
         return true;
+    case kMsgQueuedMessages: ShowQueuedMessages(static_cast<int32_t>(wParam)); return true;
     case camframe::kMsgCameraError:
     case kMsgPlayDataValid: return true;
     default:
@@ -126,6 +129,25 @@ void CSarnChildFrame::TakeReportedPosition(const BlockFrame& position)
     if (CToolBarkt* bar = GetMainPlayToolBar())
         bar->ShowCurrentPosition(position);
     doc->CBNLightDoc::SetCurFrame(position);
+}
+
+void CSarnChildFrame::QueueMessage(int32_t kind, const std::string& text)
+{
+    messages_.push_back(text);
+    FrameTarget()->PostMessage(kMsgQueuedMessages, static_cast<uintptr_t>(kind), 0);
+}
+
+void CSarnChildFrame::ShowQueuedMessages(int32_t kind)
+{
+    if (kind != kIntensifierMessages)
+        return;
+    static constexpr uint32_t kTexts[] = {camera::IDS_II_EXCESS_LIGHT, camera::IDS_II_OVER_LIGHT_PROTECTED,
+                                          camera::IDS_II_USE_TIME_EXCEEDED, camera::IDS_II_PROTECTED};
+    const std::vector<std::string> queued = std::move(messages_);
+    messages_.clear();
+    for (const std::string& text : queued)
+        if (text.size() == 1 && text[0] >= '1' && text[0] <= '4')
+            ui::MessageBox(kTexts[text[0] - '1'], ui::MB_OK);
 }
 
 void CSarnChildFrame::OnLiveImage(const Bitmap& frame, intptr_t sampleIndex)

@@ -43,6 +43,11 @@ public:
     // then the live notice is posted.
     void OnLiveImage(const Bitmap& frame, intptr_t sampleIndex);
 
+    // A camera message the bar relays: the text is queued and the kind
+    // posted; kind 6 shows the image intensifier's warnings ("1" to "4").
+    void QueueMessage(int32_t kind, const std::string& text);
+    void ShowQueuedMessages(int32_t kind);
+
     // ---- commands ----
     void OnSegmentPartition(uint32_t id);
     void OnUpdateSegmentPartition(ui::CommandUpdate& cmd);
@@ -57,6 +62,7 @@ private:
     void TakeReportedPosition(const BlockFrame& position);
 
     SarnFrameSettings settings_;
+    std::vector<std::string> messages_;
     // The live divisor kept while full-resolution live holds the menu items.
     int32_t keptLiveDivisor_ = 1;
 };

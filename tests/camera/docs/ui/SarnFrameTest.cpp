@@ -250,6 +250,37 @@ TEST_F(SarnFrame, PositionsAreTakenByTheBlockModeTheyBelongTo)
     EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{3, 7})) << "a frame report in the multi-block mode";
 }
 
+TEST_F(SarnFrame, IntensifierWarningsShowOnlyTheirFourTexts)
+{
+    OpenCamera();
+    ui::MessageBoxAnswers answers;
+    for (const char* text : {"1", "9", "", "4", "12"})
+        Frame()->QueueMessage(6, text);
+    QCoreApplication::processEvents();
+    std::vector<std::string> shown;
+    for (const auto& box : answers.Asked())
+        shown.push_back(box.text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"WARNING!\n Excessive light is incidence in the sensor.",
+                                               "The I.I. unit protected.\nThe sensor shutdown."}));
+
+    Frame()->QueueMessage(5, "2");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers.Asked().size(), 2u) << "another kind shows nothing";
+    Frame()->QueueMessage(6, "3");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(answers.Asked().size(), 4u) << "the list emptied only by kind 6";
+    EXPECT_EQ(answers.Asked()[2].text.rfind("The I.I. unit over light protected.", 0), 0u);
+    EXPECT_EQ(answers.Asked()[3].text, "The limitation of the use time of the I.I. unit was exceeded.");
+}
+
+TEST_F(SarnFrame, DetachMarksTheCameraDetachedAndUnset)
+{
+    OpenCamera();
+    Frame()->Detach();
+    EXPECT_TRUE(sarn->HasStatusText("Detached"));
+    EXPECT_FALSE(sarn->IsInitialized());
+}
+
 TEST_F(SarnFrame, ViewZoomIsRelativeToTheFullImage)
 {
     OpenCamera();

@@ -566,4 +566,22 @@ public:
 private:
     uint16_t zoomNum_ = 1;
     uint16_t zoomDen_ = 1;
+
+    // ---- the live image (CSarnDocLiveImage.cpp) ----
+public:
+    // One incoming frame becomes the live bitmap (the document's bitmap),
+    // mirrored by the reverse-image flags, with the event-mark dot when the
+    // application shows event marks (eventMarkOption) and the position
+    // holds one; nothing for an empty frame or a display rotation other
+    // than 0, 90, 180 and 270. The live divisor follows the frame's size.
+    void DrawLiveImage(const Bitmap& frame, bool eventMarkOption);
+    int32_t GetLiveDivisor() const { return liveDivisor_; }
+    // After a recording frame-rate change: the check ends once the live
+    // bitmap has the live setting's size, or when the setting names no
+    // divisor; another size sends the setting again.
+    void CheckLiveBitmapSize();
+
+private:
+    bool ShowsEventMarkDot(bool eventMarkOption);
+    int32_t liveDivisor_ = 1;
 };

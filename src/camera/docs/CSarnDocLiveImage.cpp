@@ -1,0 +1,53 @@
+#include "camera/docs/CSarnDoc.h"
+
+#include "camera/docs/SarnLiveImage.h"
+#include "docview/FrameMarkSet.h"
+#include "formats/Bitmap.h"
+
+namespace {
+
+constexpr int32_t kLiveSettingParam = 1065;
+
+} // namespace
+
+bool CSarnDoc::ShowsEventMarkDot(bool eventMarkOption)
+{
+    if (!eventMarkOption || IsView() || IsArm() || IsRec() || IsPlayDataUnavailable())
+        return false;
+    FrameMarkSet marks;
+    GetFrameMarkSet(marks);
+    return marks.Contains(GetCurFrame());
+}
+
+void CSarnDoc::DrawLiveImage(const Bitmap& frame, bool eventMarkOption)
+{
+    SarnLiveDraw draw;
+    draw.rotation = GetDisplayOrientationAngle();
+    draw.topBottom = IsReversedTopBottom();
+    draw.leftRight = IsReversedLeftRight();
+    draw.fullWidth = CLiveSettingParam(GetParamText(kLiveSettingParam)).Value3;
+    draw.eventMark = ShowsEventMarkDot(eventMarkOption);
+    std::optional<SarnLiveImage> live = RenderSarnLiveImage(frame, draw);
+    if (!live)
+        return;
+    liveDivisor_ = live->divisor;
+    SetBitmap(std::make_shared<const Bitmap>(std::move(live->image)));
+}
+
+void CSarnDoc::CheckLiveBitmapSize()
+{
+    const std::shared_ptr<const Bitmap> bitmap = GetBitmap();
+    if (!liveSizeCheckArmed_ || !bitmap || bitmap->isNull())
+        return;
+    const std::string text = GetParamText(kLiveSettingParam);
+    switch (CompareLiveBitmapSize(CLiveSettingParam(text), bitmap->width(), bitmap->height())) {
+    case LiveSizeCheck::Matches:
+    case LiveSizeCheck::Unknown: liveSizeCheckArmed_ = false; break;
+    case LiveSizeCheck::Resend:
+        // The camera holds this text already: it is sent as it stands, so
+        // the camera makes its images at that size again.
+        if (WriteAllowed())
+            control_->SetString(Node(), kLiveSettingParam, text);
+        break;
+    }
+}

@@ -1,0 +1,196 @@
+// The third-generation camera's live image: the divisor from the frame's
+// reference side, the mirrors, the event-mark dot, the live-size check, and
+// the document drawing frames on the simulated control.
+
+#include "camera/docs/SarnLiveImage.h"
+
+#include "SarnDocFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using v3test::SarnDocTest;
+using W = std::vector<std::pair<int32_t, std::string>>;
+
+uint32_t Pixel(const Bitmap& image, int32_t x, int32_t y)
+{
+    uint32_t value = 0;
+    std::memcpy(&value, image.row(y) + static_cast<size_t>(x) * 4, 4);
+    return value & 0x00FFFFFFu;
+}
+
+// A 24-bit frame whose pixel (x, y) is B = x, G = y, R = 7.
+Bitmap Numbered(int32_t w, int32_t h)
+{
+    Bitmap frame(w, h, 24);
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            uint8_t* p = frame.row(y) + static_cast<size_t>(x) * 3;
+            p[0] = static_cast<uint8_t>(x);
+            p[1] = static_cast<uint8_t>(y);
+            p[2] = 7;
+        }
+    return frame;
+}
+
+uint32_t NumberedAt(int32_t x, int32_t y)
+{
+    return static_cast<uint32_t>(x) | (static_cast<uint32_t>(y) << 8) | (7u << 16);
+}
+
+TEST(SarnLiveImage, DivisorFollowsTheReferenceSideOfTheRotation)
+{
+    struct Case {
+        int32_t w, h, rotation, fullWidth, divisor;
+    };
+    for (const Case& c : {Case{640, 480, 0, 1280, 2}, {640, 480, 180, 1280, 2}, {640, 480, 90, 1280, 2},
+                          {640, 480, 270, 1920, 4}, {320, 240, 0, 1280, 4}, {1280, 1024, 0, 1280, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " at " << c.rotation);
+        const auto live = RenderSarnLiveImage(Bitmap(c.w, c.h, 8), {.rotation = c.rotation, .fullWidth = c.fullWidth});
+        ASSERT_TRUE(live.has_value());
+        EXPECT_EQ(live->divisor, c.divisor);
+        EXPECT_EQ(live->image.bitCount(), 32);
+        EXPECT_EQ(live->image.width(), c.w);
+        EXPECT_EQ(live->image.height(), c.h);
+    }
+}
+
+TEST(SarnLiveImage, NothingIsDrawnForAnOddRotationOrAnEmptyFrame)
+{
+    for (int32_t rotation : {45, -90, 360, 1})
+        EXPECT_FALSE(RenderSarnLiveImage(Bitmap(4, 4, 24), {.rotation = rotation, .fullWidth = 4}).has_value())
+            << rotation;
+    EXPECT_FALSE(RenderSarnLiveImage(Bitmap(), {.fullWidth = 4}).has_value());
+}
+
+TEST(SarnLiveImage, ReverseFlagsMirrorAndBothTurnTheFrameBy180)
+{
+    const Bitmap frame = Numbered(5, 3);
+    struct Case {
+        bool topBottom, leftRight;
+        int32_t sourceX, sourceY; // the source of the live pixel (0, 0)
+    };
+    for (const Case& c : {Case{false, false, 0, 0}, {true, false, 0, 2}, {false, true, 4, 0}, {true, true, 4, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.topBottom << c.leftRight);
+        const auto live = RenderSarnLiveImage(frame, {.topBottom = c.topBottom, .leftRight = c.leftRight, .fullWidth = 5});
+        ASSERT_TRUE(live.has_value());
+        EXPECT_EQ(Pixel(live->image, 0, 0), NumberedAt(c.sourceX, c.sourceY));
+    }
+    const auto turned = RenderSarnLiveImage(frame, {.topBottom = true, .leftRight = true, .fullWidth = 5});
+    for (int32_t y = 0; y < 3; ++y)
+        for (int32_t x = 0; x < 5; ++x)
+            ASSERT_EQ(Pixel(turned->image, x, y), NumberedAt(4 - x, 2 - y)) << x << "," << y;
+}
+
+TEST(SarnLiveImage, EventMarkDotCoversItsCornerBoxByDivisor)
+{
+    struct Case {
+        int32_t fullWidth, left, bottom; // the box runs from (left, 0) to (319, bottom)
+    };
+    // Divisors 2, 4, 1 and 3 (any other divisor draws the full-size dot).
+    for (const Case& c : {Case{640, 312, 7}, {1280, 315, 4}, {320, 304, 15}, {960, 304, 15}}) {
+        SCOPED_TRACE(testing::Message() << "full width " << c.fullWidth);
+        Bitmap white(320, 24, 24);
+        std::memset(white.bits(), 0xFF, white.byteSize());
+        const auto live = RenderSarnLiveImage(white, {.fullWidth = c.fullWidth, .eventMark = true});
+        ASSERT_TRUE(live.has_value());
+        int32_t left = 320, right = -1, top = 24, bottom = -1;
+        bool black = false;
+        for (int32_t y = 0; y < 24; ++y)
+            for (int32_t x = 0; x < 320; ++x)
+                if (const uint32_t p = Pixel(live->image, x, y); p != 0x00FFFFFFu) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    black = black || p == 0;
+                }
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(right, 319);
+        EXPECT_EQ(top, 0);
+        EXPECT_EQ(bottom, c.bottom);
+        EXPECT_TRUE(black) << "a black outline";
+        const int32_t mid = c.bottom / 2;
+        EXPECT_EQ(Pixel(live->image, c.left + mid, mid), 0x00FFFF00u) << "filled yellow";
+        EXPECT_EQ(Pixel(live->image, c.left, 0), 0x00FFFFFFu) << "a round dot leaves the box's corner";
+    }
+    const auto plain = RenderSarnLiveImage(Bitmap(320, 8, 24), {.fullWidth = 640});
+    EXPECT_EQ(Pixel(plain->image, 315, 3), 0u) << "no dot without an event mark";
+}
+
+TEST(SarnLiveImage, LiveSizeCheck)
+{
+    struct Case {
+        const char* setting;
+        int32_t w, h;
+        LiveSizeCheck expected;
+    };
+    for (const Case& c : {Case{"0 0 1280 1024 2 0", 640, 512, LiveSizeCheck::Matches},
+                          {"0 0 1280 1024 2 0", 1280, 1024, LiveSizeCheck::Resend},
+                          {"0 0 1280 1024 1 0", 1280, 1000, LiveSizeCheck::Resend},
+                          {"64 32 1344 1056 4 0", 320, 256, LiveSizeCheck::Matches},
+                          {"0 0 1280 1024 0 0", 640, 512, LiveSizeCheck::Unknown}}) {
+        SCOPED_TRACE(c.setting);
+        EXPECT_EQ(CompareLiveBitmapSize(CLiveSettingParam(c.setting), c.w, c.h), c.expected);
+    }
+}
+
+// ---- the document ----
+
+class SarnLiveDocTest : public SarnDocTest {
+protected:
+    void ArmSizeCheck(const std::string& liveSetting)
+    {
+        Camera({{1028, "3"}, {1021, "1"}, {2027, "500"}, {2026, "2"}, {1065, liveSetting},
+                {2009, "1 500 500 640x480 0 480 640 0,2 1000 1000 640x480 0 480 640 0"}});
+        doc.SetCameraState(3);
+        ASSERT_EQ(doc.SetRecFrameRateStr("1000"), 1);
+        ASSERT_TRUE(doc.IsLiveSizeCheckArmed());
+        NewWrites();
+    }
+};
+
+TEST_F(SarnLiveDocTest, DrawnFrameSetsTheDivisorAndBecomesTheBitmap)
+{
+    Camera({{1065, "0 0 1280 1024 2 0"}});
+    doc.DrawLiveImage(Numbered(640, 480), false);
+    EXPECT_EQ(doc.GetLiveDivisor(), 2);
+    ASSERT_NE(doc.GetBitmap(), nullptr);
+    EXPECT_EQ(doc.GetBitmap()->width(), 640);
+    EXPECT_EQ(Pixel(*doc.GetBitmap(), 3, 2), NumberedAt(3, 2));
+
+    const auto before = doc.GetBitmap();
+    doc.DrawLiveImage(Bitmap(), false);
+    EXPECT_EQ(doc.GetBitmap(), before) << "an empty frame leaves the live bitmap";
+    EXPECT_EQ(doc.GetLiveDivisor(), 2);
+}
+
+TEST_F(SarnLiveDocTest, SizeCheckResendsUntilTheBitmapMatches)
+{
+    ArmSizeCheck("0 0 1280 1024 2 0");
+    doc.DrawLiveImage(Bitmap(1280, 1024, 8), false);
+    doc.CheckLiveBitmapSize();
+    EXPECT_EQ(NewWrites(), (W{{1065, "0 0 1280 1024 2 0"}}));
+    EXPECT_TRUE(doc.IsLiveSizeCheckArmed());
+
+    doc.DrawLiveImage(Bitmap(640, 512, 8), false);
+    doc.CheckLiveBitmapSize();
+    EXPECT_TRUE(NewWrites().empty());
+    EXPECT_FALSE(doc.IsLiveSizeCheckArmed());
+}
+
+TEST_F(SarnLiveDocTest, SizeCheckWithoutADivisorEndsWithoutResending)
+{
+    ArmSizeCheck("0 0 1280 1024 0 0");
+    doc.DrawLiveImage(Bitmap(640, 512, 8), false);
+    for (int frame = 0; frame < 3; ++frame)
+        doc.CheckLiveBitmapSize();
+    EXPECT_TRUE(NewWrites().empty()) << "no size to compare: nothing is sent";
+    EXPECT_FALSE(doc.IsLiveSizeCheckArmed());
+}
+
+} // namespace

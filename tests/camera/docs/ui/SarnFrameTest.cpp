@@ -1,0 +1,309 @@
+// The third-generation camera frame and view over the simulated control:
+// the positions it takes, the connection with a failing live start, the
+// memory segment partition warning, the live resolution items, rotation
+// with a reverse flag, and the view's zoom relative to the full image.
+
+#include "CameraFrameFixture.h"
+
+#include "camera/docs/CSarnDoc.h"
+#include "camera/docs/ui/CSarnChildFrame.h"
+#include "camera/docs/ui/CSarnView.h"
+#include "camera/sdk/V3ControlSink.h"
+#include "docview/ZoomWord.h"
+#include "formats/Bitmap.h"
+#include "outside/camsim/SimulatedV3Control.h"
+#include "platform/app/MessageBoxAnswers.h"
+
+#include <deque>
+#include <mutex>
+
+namespace {
+
+using namespace camframetest;
+using W = std::vector<std::pair<int32_t, std::string>>;
+
+// The window the control's sink posts to; its events reach the document
+// whenever a wait lets messages through.
+class ControlWindow : public ui::MessageTarget {
+public:
+    bool PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override
+    {
+        return PostMessage(msg, wParam, lParam, nullptr);
+    }
+    bool PostMessage(uint32_t msg, uintptr_t wParam, intptr_t, std::unique_ptr<ui::MessagePayload> payload) override
+    {
+        std::lock_guard guard(lock_);
+        if (auto* args = ui::PayloadValue<camsdk::V3EventArgs>(payload.get()); args && msg == camsdk::WM_V3_CONTROL_EVENT)
+            queue_.push_back({static_cast<int32_t>(wParam), *args});
+        return true;
+    }
+    bool SendMessage(uint32_t, uintptr_t, intptr_t) override { return true; }
+    bool IsAlive() const override { return true; }
+    void DeliverTo(CSarnDoc* doc)
+    {
+        for (;;) {
+            std::pair<int32_t, camsdk::V3EventArgs> event;
+            {
+                std::lock_guard guard(lock_);
+                if (queue_.empty())
+                    return;
+                event = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            if (doc)
+                doc->OnControlEvent(event.first, event.second);
+        }
+    }
+
+private:
+    std::mutex lock_;
+    std::deque<std::pair<int32_t, camsdk::V3EventArgs>> queue_;
+};
+
+class SarnFrame : public CameraFrame {
+protected:
+    void SetUp() override
+    {
+        CameraFrame::SetUp();
+        context = camsdk::WaitContext{[this] { return clock; },
+                                      [this](const std::function<bool()>& ready, uint32_t timeoutMs) {
+                                          control->Drain();
+                                          window->DeliverTo(sarn);
+                                          if (ready())
+                                              return true;
+                                          clock += timeoutMs;
+                                          return false;
+                                      }};
+        ctl = std::make_unique<camsdk::CSarnCtl>(context);
+        sink = std::make_shared<camsdk::V3ControlSink>(ctl.get(), window);
+        com::Advise(control.get(), camsdk::V3EventsIid(), sink, &cookie);
+        ctl->AttachControl(control);
+        control->SetLinkState(1, 0);
+        control->Drain();
+        for (const auto& [id, text] : std::map<int32_t, std::string>{
+                 {1028, "3"}, {1021, "0"}, {1025, "1"}, {1026, "8192"}, {1065, "0 0 1280 1024 1 0"}, {1076, "0"}, {1029, "0"}, {3021, "0"}})
+            control->SetParam(1, id, text);
+        makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
+            return new CSarnChildFrame(d, t, services, settings);
+        };
+        makeDocument = [this]() -> std::unique_ptr<ui::Document> {
+            auto made = std::make_unique<CSarnDoc>();
+            made->SetWaitContext(context);
+            made->SetNodeNumber(1);
+            made->SetControl(ctl.get());
+            made->SetLiveOffDelay(0);
+            made->TableEntry().Nickname = "CAM1";
+            sarn = made.get();
+            return made;
+        };
+    }
+    void TearDown() override
+    {
+        CameraFrame::TearDown();
+        sarn = nullptr;
+        sink->Detach();
+        control->Drain();
+    }
+    void OpenCamera()
+    {
+        Open();
+        ASSERT_NE(sarn, nullptr);
+        sarn->SetCameraState(3);
+        sarn->SetInitialized(true);
+        NewWrites();
+    }
+    CSarnChildFrame* Frame() const { return static_cast<CSarnChildFrame*>(cameraFrame); }
+    W NewWrites()
+    {
+        auto writes = control->Writes();
+        writes.erase(writes.begin(), writes.begin() + static_cast<long>(seen_));
+        seen_ += writes.size();
+        return writes;
+    }
+    ui::CommandUpdate Update(uint32_t id)
+    {
+        ui::CommandUpdate cmd(id, true);
+        cameraFrame->OnUpdate(cmd);
+        return cmd;
+    }
+
+    uint32_t clock = 1000;
+    camsdk::WaitContext context;
+    SarnFrameSettings settings;
+    std::shared_ptr<camsim::SimulatedV3Control> control = std::make_shared<camsim::SimulatedV3Control>();
+    std::shared_ptr<ControlWindow> window = std::make_shared<ControlWindow>();
+    std::unique_ptr<camsdk::CSarnCtl> ctl;
+    std::shared_ptr<camsdk::V3ControlSink> sink;
+    uint32_t cookie = 0;
+    CSarnDoc* sarn = nullptr;
+
+private:
+    size_t seen_ = 0;
+};
+
+TEST_F(SarnFrame, PartitionAsksFirstAndCancelWritesNothing)
+{
+    OpenCamera();
+    {
+        ui::MessageBoxAnswers answers{ui::IDCANCEL};
+        cameraFrame->OnCommand(32932); // x16
+        ASSERT_EQ(answers.Asked().size(), 1u);
+        const std::string& text = answers.Asked()[0].text;
+        EXPECT_NE(text.find("Segment size change: "), std::string::npos) << text;
+        EXPECT_NE(text.find("x1 -> "), std::string::npos) << text;
+        EXPECT_NE(text.find("x16\n"), std::string::npos) << text;
+        EXPECT_EQ(answers.Asked()[0].caption, "Warning");
+        EXPECT_EQ(answers.Asked()[0].type, ui::MB_OKCANCEL | ui::MB_ICONWARNING);
+        EXPECT_TRUE(NewWrites().empty()) << "Cancel writes nothing";
+    }
+    ui::MessageBoxAnswers answers{ui::IDOK};
+    cameraFrame->OnCommand(32932);
+    EXPECT_EQ(NewWrites(), (W{{1025, "16"}}));
+    EXPECT_EQ(cameraFrame->SegmentCount(), 16u);
+}
+
+TEST_F(SarnFrame, LiveResolutionItemsFollowTheCameraOrTheKeptDivisor)
+{
+    OpenCamera();
+    struct Case {
+        bool fullResolution;
+        uint32_t id;
+        bool enabled;
+        int check;
+    };
+    // The camera's live setting has divisor 1.
+    for (const Case& c : {Case{false, 32888, true, 1}, {false, 32889, true, 0}, {false, 32890, true, 0},
+                          {true, 32888, false, 1}, {true, 32889, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.id << (c.fullResolution ? " full resolution" : ""));
+        // The frame reads the setting once; a second frame carries the other.
+        settings.fullResolutionLive = c.fullResolution;
+        CSarnChildFrame probe(*sarn, *app.GetDocTemplate(0), services, settings);
+        ui::CommandUpdate cmd(c.id, true);
+        probe.OnUpdateLiveResolution(cmd);
+        EXPECT_EQ(cmd.Enabled(), c.enabled);
+        EXPECT_EQ(cmd.Check(), c.check);
+    }
+    cameraFrame->OnCommand(32890);
+    EXPECT_EQ(NewWrites(), (W{{1065, "0 0 1280 1024 4 0"}}));
+    EXPECT_EQ(Update(32890).Check(), 1);
+}
+
+TEST_F(SarnFrame, RotationWithOneReverseFlagWritesTheOtherQuarter)
+{
+    OpenCamera();
+    struct Case {
+        bool topBottom, leftRight;
+        uint32_t id;
+        const char* written;
+    };
+    for (const Case& c : {Case{false, false, 32964, "90"}, {true, false, 32964, "270"}, {false, true, 32966, "90"},
+                          {true, true, 32964, "90"}, {true, false, 32965, "180"}}) {
+        SCOPED_TRACE(testing::Message() << c.topBottom << c.leftRight << " " << c.id);
+        sarn->SetFlipTopBottom(c.topBottom ? 1 : 0);
+        sarn->SetFlipLeftRight(c.leftRight ? 1 : 0);
+        control->SetParam(1, 1076, "0");
+        NewWrites();
+        cameraFrame->OnCommand(c.id);
+        const W writes = NewWrites();
+        ASSERT_FALSE(writes.empty());
+        EXPECT_EQ(writes.back(), (std::pair<int32_t, std::string>{1076, c.written}));
+    }
+}
+
+TEST_F(SarnFrame, AFailedLiveStartIsShownAndTheConnectionGoesOn)
+{
+    OpenCamera();
+    sarn->SetSaveStateText("");
+    control->SetFaults({.refusedParams = {1021}});
+    ui::MessageBoxAnswers answers;
+    Frame()->RefreshCameraIdentity();
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    const std::string& text = answers.Asked()[0].text;
+    EXPECT_EQ(text.rfind("The start of the camera live failed.\n[", 0), 0u) << text;
+    ASSERT_FALSE(sarn->GetCameraDisplayName().empty());
+    EXPECT_NE(text.find("[" + sarn->GetCameraDisplayName() + "]"), std::string::npos) << text;
+    EXPECT_TRUE(sarn->IsInitialized()) << "the connection goes on";
+    EXPECT_EQ(sarn->GetSaveStateText(), "Unsaved");
+
+    control->SetFaults({});
+    ui::MessageBoxAnswers quiet;
+    Frame()->RefreshCameraIdentity();
+    EXPECT_TRUE(quiet.Asked().empty());
+    EXPECT_EQ(control->Param(1, 1021), "1");
+}
+
+TEST_F(SarnFrame, PositionsAreTakenByTheBlockModeTheyBelongTo)
+{
+    OpenCamera();
+    sarn->SetFrameConnected(true);
+    Post(ui::WM_APP + 3, 1, 42);
+    EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{0, 42}));
+    Post(ui::WM_APP + 12, (1u << 16) | 3u, 7);
+    EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{0, 42})) << "a block report outside the multi-block mode";
+
+    SBILIST list = sarn->GetBlockList();
+    list.mode = 2;
+    sarn->SetBlockList(list);
+    Post(ui::WM_APP + 12, (1u << 16) | 3u, 7);
+    EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{3, 7}));
+    Post(ui::WM_APP + 3, 1, 99);
+    EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{3, 7})) << "a frame report in the multi-block mode";
+}
+
+TEST_F(SarnFrame, IntensifierWarningsShowOnlyTheirFourTexts)
+{
+    OpenCamera();
+    ui::MessageBoxAnswers answers;
+    for (const char* text : {"1", "9", "", "4", "12"})
+        Frame()->QueueMessage(6, text);
+    QCoreApplication::processEvents();
+    std::vector<std::string> shown;
+    for (const auto& box : answers.Asked())
+        shown.push_back(box.text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"WARNING!\n Excessive light is incidence in the sensor.",
+                                               "The I.I. unit protected.\nThe sensor shutdown."}));
+
+    Frame()->QueueMessage(5, "2");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers.Asked().size(), 2u) << "another kind shows nothing";
+    Frame()->QueueMessage(6, "3");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(answers.Asked().size(), 4u) << "the list emptied only by kind 6";
+    EXPECT_EQ(answers.Asked()[2].text.rfind("The I.I. unit over light protected.", 0), 0u);
+    EXPECT_EQ(answers.Asked()[3].text, "The limitation of the use time of the I.I. unit was exceeded.");
+}
+
+TEST_F(SarnFrame, DetachMarksTheCameraDetachedAndUnset)
+{
+    OpenCamera();
+    Frame()->Detach();
+    EXPECT_TRUE(sarn->HasStatusText("Detached"));
+    EXPECT_FALSE(sarn->IsInitialized());
+}
+
+TEST_F(SarnFrame, ViewZoomIsRelativeToTheFullImage)
+{
+    OpenCamera();
+    Frame()->OnLiveImage(Bitmap(640, 512, 24), 0);
+    ASSERT_EQ(sarn->GetLiveDivisor(), 2);
+    CSarnView view(sarn, nullptr);
+    view.resize(300, 200);
+
+    EXPECT_TRUE(view.SetZoomRatio(1, 2, true));
+    ASSERT_EQ(view.Geometry().ZoomRatios().size(), 31u);
+    EXPECT_EQ(view.Geometry().ZoomRatios().front(), MakeZoomWord(32, 1));
+    int32_t num = 0, den = 0;
+    sarn->GetZoomRatio(num, den);
+    EXPECT_EQ(num, 1);
+    EXPECT_EQ(den, 2);
+    // The view shows 2/2, which its list holds as 1/1.
+    EXPECT_EQ(ZoomKey(view.Control().zoom), ZoomKey(2, 2));
+
+    int n = 0, d = 0;
+    view.GetZoomRatio(n, d);
+    EXPECT_EQ(ZoomKey(n, d), ZoomKey(1, 2)) << n << "/" << d << ": the full image's half";
+    EXPECT_FALSE(view.SetZoomRatio(0, 2, true)) << "a zero numerator is refused";
+    EXPECT_FALSE(view.SetZoomRatio(1, 0, true)) << "a zero denominator is refused";
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "CameraFrameFixture.h"
 
 #include "camera/docs/CSarnDoc.h"
+#include "camera/docs/SarnDocFixture.h"
 #include "camera/docs/ui/CSarnChildFrame.h"
 #include "camera/docs/ui/CSarnView.h"
 #include "camera/sdk/V3ControlSink.h"
@@ -14,51 +15,10 @@
 #include "outside/camsim/SimulatedV3Control.h"
 #include "platform/app/MessageBoxAnswers.h"
 
-#include <deque>
-#include <mutex>
-
 namespace {
 
 using namespace camframetest;
 using W = std::vector<std::pair<int32_t, std::string>>;
-
-// The window the control's sink posts to; its events reach the document
-// whenever a wait lets messages through.
-class ControlWindow : public ui::MessageTarget {
-public:
-    bool PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override
-    {
-        return PostMessage(msg, wParam, lParam, nullptr);
-    }
-    bool PostMessage(uint32_t msg, uintptr_t wParam, intptr_t, std::unique_ptr<ui::MessagePayload> payload) override
-    {
-        std::lock_guard guard(lock_);
-        if (auto* args = ui::PayloadValue<camsdk::V3EventArgs>(payload.get()); args && msg == camsdk::WM_V3_CONTROL_EVENT)
-            queue_.push_back({static_cast<int32_t>(wParam), *args});
-        return true;
-    }
-    bool SendMessage(uint32_t, uintptr_t, intptr_t) override { return true; }
-    bool IsAlive() const override { return true; }
-    void DeliverTo(CSarnDoc* doc)
-    {
-        for (;;) {
-            std::pair<int32_t, camsdk::V3EventArgs> event;
-            {
-                std::lock_guard guard(lock_);
-                if (queue_.empty())
-                    return;
-                event = std::move(queue_.front());
-                queue_.pop_front();
-            }
-            if (doc)
-                doc->OnControlEvent(event.first, event.second);
-        }
-    }
-
-private:
-    std::mutex lock_;
-    std::deque<std::pair<int32_t, camsdk::V3EventArgs>> queue_;
-};
 
 class SarnFrame : public CameraFrame {
 protected:
@@ -68,7 +28,8 @@ protected:
         context = camsdk::WaitContext{[this] { return clock; },
                                       [this](const std::function<bool()>& ready, uint32_t timeoutMs) {
                                           control->Drain();
-                                          window->DeliverTo(sarn);
+                                          if (sarn)
+                                              window->DeliverTo(*sarn);
                                           if (ready())
                                               return true;
                                           clock += timeoutMs;
@@ -131,7 +92,7 @@ protected:
     camsdk::WaitContext context;
     SarnFrameSettings settings;
     std::shared_ptr<camsim::SimulatedV3Control> control = std::make_shared<camsim::SimulatedV3Control>();
-    std::shared_ptr<ControlWindow> window = std::make_shared<ControlWindow>();
+    std::shared_ptr<v3test::DocumentWindow> window = std::make_shared<v3test::DocumentWindow>();
     std::unique_ptr<camsdk::CSarnCtl> ctl;
     std::shared_ptr<camsdk::V3ControlSink> sink;
     uint32_t cookie = 0;

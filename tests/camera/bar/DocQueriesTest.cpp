@@ -11,7 +11,7 @@ using namespace camerabar;
 
 namespace {
 
-struct DocSpec {
+struct ListedDocSetup {
     int kind;
     std::string type;
     bool connected;
@@ -22,12 +22,12 @@ struct DocSpec {
 
 class ListedDoc : public camdoctest::TestCameraDoc {
 public:
-    explicit ListedDoc(const DocSpec& spec) : kind(spec.kind), mode(spec.mode), view(spec.autoView)
+    explicit ListedDoc(const ListedDocSetup& setup) : kind(setup.kind), mode(setup.mode), view(setup.autoView)
     {
-        TableEntry().DevType = spec.type;
+        TableEntry().DevType = setup.type;
         TableEntry().Cid = "H1";
-        connected = spec.connected;
-        statusText_ = spec.status;
+        connected = setup.connected;
+        statusText_ = setup.status;
     }
     int GetDocType() const override { return kind; }
     std::string GetRecTrigger() override { return mode; }
@@ -47,9 +47,9 @@ public:
 class DocQueries : public ::testing::Test, public bartest::BarFixture {
 protected:
     ~DocQueries() override { InstallCameraDocSource(nullptr); }
-    std::shared_ptr<ListedDoc> Add(const DocSpec& spec)
+    std::shared_ptr<ListedDoc> Add(const ListedDocSetup& setup)
     {
-        auto shared = std::make_shared<ListedDoc>(spec);
+        auto shared = std::make_shared<ListedDoc>(setup);
         source->docs.push_back(shared);
         return shared;
     }
@@ -117,7 +117,7 @@ TEST_F(DocQueries, RecordingModesMustSuitMultiCameraWorkOnBzAndPzCameras)
 {
     struct Case {
         const char* name;
-        DocSpec doc;
+        ListedDocSetup doc;
         bool compatible;
     };
     const std::vector<Case> cases = {

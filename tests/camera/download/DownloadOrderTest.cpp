@@ -8,7 +8,7 @@
 
 namespace {
 
-struct SceneSpec {
+struct SceneSetup {
     const char* family;
     int32_t group;
     int32_t check = 1;
@@ -16,16 +16,16 @@ struct SceneSpec {
 
 class OrderTest : public ::testing::Test {
 protected:
-    ContDownloadParam ListOf(const std::vector<SceneSpec>& specs)
+    ContDownloadParam ListOf(const std::vector<SceneSetup>& setups)
     {
         ContDownloadParam list;
-        for (const SceneSpec& spec : specs) {
+        for (const SceneSetup& setup : setups) {
             FakeSceneCamera& camera = cameras_.emplace_back();
-            camera.family = spec.family;
+            camera.family = setup.family;
             SceneParam scene;
             scene.m_pDoc = &camera;
-            scene.m_iGroup = spec.group;
-            scene.m_bCheck = spec.check;
+            scene.m_iGroup = setup.group;
+            scene.m_bCheck = setup.check;
             list.m_vecScene.Add(scene);
         }
         return list;
@@ -37,7 +37,7 @@ TEST_F(OrderTest, FamilyPriorityOneScenePerGroup)
 {
     const struct {
         const char* name;
-        std::vector<SceneSpec> scenes;
+        std::vector<SceneSetup> scenes;
         std::vector<int> order;
     } rows[] = {
         {"TwoScenesOfOneLCamera", {{"l", 0}, {"l", 0}}, {0}},

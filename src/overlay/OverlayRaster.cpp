@@ -52,6 +52,61 @@ inline int Div255(int x)
     return (x + (x >> 8)) >> 8;
 }
 
+// The byte loops of the fills and text tiles, in 16-bit sums the compiler
+// turns into vector code: compiled twice on x86-64, the second for AVX2
+// (twice the bytes an instruction), and picked once by the processor. Both
+// give the same bytes.
+#define OVERLAY_BYTE_LOOPS(Target, Suffix)                                                                     \
+    /* Whole blocks of Block bytes: p[k] = (add[k] + p[k] keep[k]) / 255 as Div255 rounds (add holds the */   \
+    /* rounding half), the sum within 16 bits. */                                                             \
+    template <int Block>                                                                                        \
+    Target void BlendBlocks##Suffix(uchar* p, size_t blocks, const uint16_t* add, const uint16_t* keep)        \
+    {                                                                                                           \
+        for (; blocks > 0; --blocks, p += Block)                                                                \
+            for (int k = 0; k < Block; ++k) {                                                                   \
+                auto x = static_cast<uint16_t>(add[k] + p[k] * keep[k]);                                        \
+                x = static_cast<uint16_t>(x + (x >> 8));                                                        \
+                p[k] = static_cast<uchar>(x >> 8);                                                              \
+            }                                                                                                   \
+    }                                                                                                           \
+    /* p[k] = add[k] + p[k] keep[k] / 255 as Div255 rounds (the product never passes 255 * 255). */            \
+    Target void AddKept##Suffix(uchar* p, const uint8_t* add, const uint8_t* keep, size_t bytes)               \
+    {                                                                                                           \
+        for (size_t k = 0; k < bytes; ++k) {                                                                    \
+            auto x = static_cast<uint16_t>(p[k] * keep[k] + 128);                                               \
+            x = static_cast<uint16_t>(x + (x >> 8));                                                            \
+            p[k] = static_cast<uchar>(add[k] + (x >> 8));                                                       \
+        }                                                                                                       \
+    }
+
+OVERLAY_BYTE_LOOPS(, Plain)
+#if defined(__x86_64__)
+OVERLAY_BYTE_LOOPS(__attribute__((target("avx2"))), Avx2)
+#endif
+#undef OVERLAY_BYTE_LOOPS
+
+template <int Block>
+using BlendBlocksLoop = void (*)(uchar*, size_t, const uint16_t*, const uint16_t*);
+using AddKeptLoop = void (*)(uchar*, const uint8_t*, const uint8_t*, size_t);
+
+struct ByteLoops {
+    BlendBlocksLoop<96> blend = BlendBlocksPlain<96>;
+    AddKeptLoop addKept = AddKeptPlain;
+};
+
+const ByteLoops& Loops()
+{
+    static const ByteLoops loops = [] {
+        ByteLoops l;
+#if defined(__x86_64__)
+        if (__builtin_cpu_supports("avx2"))
+            l = {BlendBlocksAvx2<96>, AddKeptAvx2};
+#endif
+        return l;
+    }();
+    return loops;
+}
+
 // One colour at the target's opacity, laid over rows of pixels. The rows'
 // bytes are worked through in blocks of 16 pixels of either size, the same
 // sums for every byte, which the compiler turns into vector code; at full
@@ -64,13 +119,18 @@ public:
         // fourth byte is kept as it is (keep 255, add nothing) when blending.
         const uint8_t pixel[4] = {static_cast<uint8_t>(color.blue()), static_cast<uint8_t>(color.green()),
                                   static_cast<uint8_t>(color.red()), 0xFF};
-        // The channel is counted along rather than taken as k % bpp_: that
-        // is a division per byte of every rectangle, and a box's borders and
-        // turned rows are many small ones.
-        for (int k = 0, c = 0; k < kBlock; ++k, c = c + 1 == bpp_ ? 0 : c + 1) {
+        // One period of both pixel sizes is worked out and repeated: a box's
+        // borders and turned rows are many small rectangles, each with its
+        // own tables.
+        for (int k = 0, c = 0; k < kPeriod; ++k, c = c + 1 == bpp_ ? 0 : c + 1) {
             copy_[k] = pixel[c];
             add_[k] = c < 3 ? static_cast<uint16_t>(pixel[c] * alpha_ + 128) : 128;
             keep_[k] = c < 3 ? static_cast<uint16_t>(255 - alpha_) : 255;
+        }
+        for (int k = kPeriod; k < kBlock; k += kPeriod) {
+            std::memcpy(copy_ + k, copy_, kPeriod);
+            std::memcpy(add_ + k, add_, kPeriod * sizeof(uint16_t));
+            std::memcpy(keep_ + k, keep_, kPeriod * sizeof(uint16_t));
         }
     }
 
@@ -79,6 +139,12 @@ public:
         if (alpha_ == 0 || pixels <= 0)
             return;
         size_t bytes = static_cast<size_t>(pixels) * static_cast<size_t>(bpp_);
+        if (alpha_ != 255 && bytes >= kBlock) {
+            const size_t blocks = bytes / kBlock;
+            blend_(p, blocks, add_, keep_);
+            p += blocks * kBlock;
+            bytes -= blocks * kBlock;
+        }
         for (; bytes >= kBlock; bytes -= kBlock, p += kBlock)
             Block(p, kBlock);
         if (alpha_ == 255 || bytes < kShortTail) {
@@ -93,8 +159,11 @@ public:
     }
 
 private:
-    static constexpr int kBlock = 48; // 16 pixels of 3 bytes, 12 of 4
+    static constexpr int kPeriod = 12; // 4 pixels of 3 bytes, 3 of 4
+    static constexpr int kBlock = 8 * kPeriod; // 32 pixels of 3 bytes, 24 of 4
     static constexpr size_t kShortTail = 12;
+
+    BlendBlocksLoop<kBlock> blend_ = Loops().blend;
 
     void Block(uchar* p, size_t bytes) const
     {
@@ -103,8 +172,7 @@ private:
             return;
         }
         if (bytes == kBlock) {
-            for (int k = 0; k < kBlock; ++k)
-                p[k] = Blend(p[k], k);
+            blend_(p, 1, add_, keep_);
             return;
         }
         for (size_t k = 0; k < bytes; ++k)
@@ -458,6 +526,7 @@ void PremultipliedTile::Draw(QPainter& painter, const QPoint& at) const
         return;
     }
     const QRect r = QRect(at, image_.size()).intersected(QRect(0, 0, t.width, t.height));
+    const AddKeptLoop addKept = Loops().addKept;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const Row& row = rows_[static_cast<size_t>(y - at.y())];
         const int from = std::max(row.first, r.left() - at.x());
@@ -468,14 +537,8 @@ void PremultipliedTile::Draw(QPainter& painter, const QPoint& at) const
         const uint8_t* add = add_.data() + skip;
         const uint8_t* keep = keep_.data() + skip;
         uchar* p = t.bits + y * t.stride + static_cast<qsizetype>(at.x() + from) * 3;
-        // Byte by byte the sums of the general path (Div255 in 16 bits: the
-        // product never passes 255 * 255), which the compiler vectorises.
-        const size_t bytes = 3 * static_cast<size_t>(to - from);
-        for (size_t k = 0; k < bytes; ++k) {
-            uint16_t x = static_cast<uint16_t>(p[k] * keep[k] + 128);
-            x = static_cast<uint16_t>(x + (x >> 8));
-            p[k] = static_cast<uchar>(add[k] + (x >> 8));
-        }
+        // Byte by byte the sums of the general path.
+        addKept(p, add, keep, 3 * static_cast<size_t>(to - from));
     }
 }
 

@@ -814,3 +814,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PathCase>& info) { return testing_support::CaseName(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// A picture whose bytes take every value, differently in each channel.
+QImage AllBytes(QImage::Format format, int w, int h)
+{
+    QImage image(w, h, format);
+    for (int y = 0; y < h; ++y) {
+        uchar* row = image.scanLine(y);
+        for (qsizetype k = 0; k < image.bytesPerLine(); ++k)
+            row[k] = static_cast<uchar>(k * 7 + y * 13);
+    }
+    return image;
+}
+
+// Fills blend long rows in blocks and their ends byte by byte: a row of any
+// width must give the pixels of filling its pixels one by one.
+TEST(GdiFills, ARowBlendsEachPixelAsAlone)
+{
+    constexpr int kWidth = 140;
+    constexpr int kHeight = 60;
+    for (const QImage::Format format : {QImage::Format_BGR888, QImage::Format_RGB32}) {
+        for (const int alpha : {1, 77, 128, 254, 255}) {
+            SCOPED_TRACE(testing::Message() << "format " << format << ", alpha " << alpha);
+            QImage rows = AllBytes(format, kWidth, kHeight);
+            QImage pixels = rows.copy();
+            const uint32_t blend = MakeRgba(0, 0, alpha, 0);
+            // Row y is filled from column y % 7 over a width that grows with y.
+            const auto span = [](int y) { return GdiRect(y % 7, y, y % 7 + 1 + y * 2, y + 1); };
+            Paint(rows, [&](QPainter& p) {
+                for (int y = 0; y < kHeight; ++y)
+                    AlphaFillRect(p, span(y), 0x3080F0, 0x3080F0, 0, blend);
+            });
+            Paint(pixels, [&](QPainter& p) {
+                for (int y = 0; y < kHeight; ++y) {
+                    const GdiRect r = span(y);
+                    for (int x = r.left; x < r.right; ++x)
+                        AlphaFillRect(p, GdiRect(x, y, x + 1, y + 1), 0x3080F0, 0x3080F0, 0, blend);
+                }
+            });
+            EXPECT_EQ(rows, pixels);
+            EXPECT_NE(rows, AllBytes(format, kWidth, kHeight));
+        }
+    }
+}
+
+} // namespace

@@ -364,6 +364,57 @@ void PlotInside(const DirectTarget& t, const win::POINT& a, const win::POINT& b,
     }
 }
 
+// PlotInside for the segments from `first` on while both their ends lie in
+// the target; returns the index of the first one that does not (the
+// segments' count when all do). A path's thousands of short segments are
+// nearly all inside: their loop keeps its values in registers.
+template <int Bytes>
+size_t PlotWhileInside(const DirectTarget& t, std::span<const LineBatch::Segment> segments, size_t first,
+                       uint32_t pixel)
+{
+    const auto width = static_cast<uint32_t>(t.width);
+    const auto height = static_cast<uint32_t>(t.height);
+    const auto inside = [&](const win::POINT& p) {
+        return static_cast<uint32_t>(p.x) < width && static_cast<uint32_t>(p.y) < height;
+    };
+    for (size_t i = first; i < segments.size(); ++i) {
+        const auto& [from, to] = segments[i];
+        if (!inside(from) || !inside(to))
+            return i;
+        PlotInside<Bytes>(t, from, to, pixel);
+    }
+    return segments.size();
+}
+
+// One segment that does not lie wholly in the target, or any segment when
+// the target cannot be drawn into straight: its runs inside the bounds go
+// into the target or onto `runs` for QPainter, a line too long to step onto
+// `unstepped`.
+[[gnu::noinline]] void StepOne(const DirectTarget& target, bool direct, const uchar* pixel, const QRect& bounds,
+                               const LineBatch::Segment& segment, std::vector<QRect>& runs,
+                               std::vector<QLineF>& unstepped)
+{
+    const auto& [from, to] = segment;
+    if (!Step(from, to, bounds, [&](int64_t x, int64_t y, int64_t length) {
+            if (!direct) {
+                runs.emplace_back(static_cast<int>(x), static_cast<int>(y), static_cast<int>(length), 1);
+                return;
+            }
+            uchar* p = target.bits + y * target.stride + x * target.bytesPerPixel;
+            if (target.bytesPerPixel == 3) {
+                for (int64_t k = 0; k < length; ++k, p += 3) {
+                    p[0] = pixel[0];
+                    p[1] = pixel[1];
+                    p[2] = pixel[2];
+                }
+            } else {
+                for (int64_t k = 0; k < length; ++k, p += 4)
+                    std::memcpy(p, pixel, 4);
+            }
+        }))
+        unstepped.emplace_back(from.x, from.y, to.x, to.y);
+}
+
 // A premultiplied picture over the target, pixel by pixel at its opacity.
 void DrawPremultipliedOn(const DirectTarget& t, const QPoint& at, const QImage& tile)
 {
@@ -579,35 +630,14 @@ void LineBatch::Draw(QPainter& painter, win::COLORREF color, std::span<const Seg
     std::vector<QLineF> unstepped;
     // Both ends inside, the whole line is, and it is short enough to step.
     const bool plot = direct && std::max(target.width, target.height) <= kMaxSteppedLength;
-    const auto inside = [&](const win::POINT& p) {
-        return p.x >= 0 && p.y >= 0 && p.x < target.width && p.y < target.height;
-    };
-    for (const auto& [from, to] : segments) {
-        if (plot && inside(from) && inside(to)) {
-            if (target.bytesPerPixel == 3)
-                PlotInside<3>(target, from, to, packed);
-            else
-                PlotInside<4>(target, from, to, packed);
-            continue;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        if (plot) {
+            i = target.bytesPerPixel == 3 ? PlotWhileInside<3>(target, segments, i, packed)
+                                          : PlotWhileInside<4>(target, segments, i, packed);
+            if (i == segments.size())
+                break;
         }
-        if (!Step(from, to, bounds, [&](int64_t x, int64_t y, int64_t length) {
-                if (!direct) {
-                    runs.emplace_back(static_cast<int>(x), static_cast<int>(y), static_cast<int>(length), 1);
-                    return;
-                }
-                uchar* p = target.bits + y * target.stride + x * target.bytesPerPixel;
-                if (target.bytesPerPixel == 3) {
-                    for (int64_t k = 0; k < length; ++k, p += 3) {
-                        p[0] = pixel[0];
-                        p[1] = pixel[1];
-                        p[2] = pixel[2];
-                    }
-                } else {
-                    for (int64_t k = 0; k < length; ++k, p += 4)
-                        std::memcpy(p, pixel, 4);
-                }
-            }))
-            unstepped.emplace_back(from.x, from.y, to.x, to.y);
+        StepOne(target, direct, pixel, bounds, segments[i], runs, unstepped);
     }
     if (runs.empty() && unstepped.empty())
         return;

@@ -53,37 +53,59 @@ inline int Div255(int x)
 }
 
 // The byte loops of the fills and text tiles, in 16-bit sums the compiler
-// turns into vector code: compiled twice on x86-64, the second for AVX2
-// (twice the bytes an instruction), and picked once by the processor. Both
-// give the same bytes.
-#define OVERLAY_BYTE_LOOPS(Target, Suffix)                                                                     \
-    /* Whole blocks of Block bytes: p[k] = (add[k] + p[k] keep[k]) / 255 as Div255 rounds (add holds the */   \
-    /* rounding half), the sum within 16 bits. */                                                             \
-    template <int Block>                                                                                        \
-    Target void BlendBlocks##Suffix(uchar* p, size_t blocks, const uint16_t* add, const uint16_t* keep)        \
-    {                                                                                                           \
-        for (; blocks > 0; --blocks, p += Block)                                                                \
-            for (int k = 0; k < Block; ++k) {                                                                   \
-                auto x = static_cast<uint16_t>(add[k] + p[k] * keep[k]);                                        \
-                x = static_cast<uint16_t>(x + (x >> 8));                                                        \
-                p[k] = static_cast<uchar>(x >> 8);                                                              \
-            }                                                                                                   \
-    }                                                                                                           \
-    /* p[k] = add[k] + p[k] keep[k] / 255 as Div255 rounds (the product never passes 255 * 255). */            \
-    Target void AddKept##Suffix(uchar* p, const uint8_t* add, const uint8_t* keep, size_t bytes)               \
-    {                                                                                                           \
-        for (size_t k = 0; k < bytes; ++k) {                                                                    \
-            auto x = static_cast<uint16_t>(p[k] * keep[k] + 128);                                               \
-            x = static_cast<uint16_t>(x + (x >> 8));                                                            \
-            p[k] = static_cast<uchar>(add[k] + (x >> 8));                                                       \
-        }                                                                                                       \
-    }
+// turns into vector code. Each is compiled twice on x86-64, the second time
+// for AVX2 (twice the bytes an instruction), and picked once by the
+// processor; both give the same bytes.
 
-OVERLAY_BYTE_LOOPS(, Plain)
+// Whole blocks of Block bytes: p[k] = (add[k] + p[k] keep[k]) / 255 as
+// Div255 rounds (add holds the rounding half), the sum within 16 bits.
+template <int Block>
+[[gnu::always_inline]] inline void BlendBlocksBody(uchar* p, size_t blocks, const uint16_t* add,
+                                                   const uint16_t* keep)
+{
+    for (; blocks > 0; --blocks, p += Block)
+        for (int k = 0; k < Block; ++k) {
+            auto x = static_cast<uint16_t>(add[k] + p[k] * keep[k]);
+            x = static_cast<uint16_t>(x + (x >> 8));
+            p[k] = static_cast<uchar>(x >> 8);
+        }
+}
+
+// p[k] = add[k] + p[k] keep[k] / 255 as Div255 rounds (the product never
+// passes 255 * 255).
+[[gnu::always_inline]] inline void AddKeptBody(uchar* p, const uint8_t* add, const uint8_t* keep, size_t bytes)
+{
+    for (size_t k = 0; k < bytes; ++k) {
+        auto x = static_cast<uint16_t>(p[k] * keep[k] + 128);
+        x = static_cast<uint16_t>(x + (x >> 8));
+        p[k] = static_cast<uchar>(add[k] + (x >> 8));
+    }
+}
+
+template <int Block>
+void BlendBlocksPlain(uchar* p, size_t blocks, const uint16_t* add, const uint16_t* keep)
+{
+    BlendBlocksBody<Block>(p, blocks, add, keep);
+}
+
+void AddKeptPlain(uchar* p, const uint8_t* add, const uint8_t* keep, size_t bytes)
+{
+    AddKeptBody(p, add, keep, bytes);
+}
+
 #if defined(__x86_64__)
-OVERLAY_BYTE_LOOPS(__attribute__((target("avx2"))), Avx2)
+template <int Block>
+__attribute__((target("avx2"))) void BlendBlocksAvx2(uchar* p, size_t blocks, const uint16_t* add,
+                                                     const uint16_t* keep)
+{
+    BlendBlocksBody<Block>(p, blocks, add, keep);
+}
+
+__attribute__((target("avx2"))) void AddKeptAvx2(uchar* p, const uint8_t* add, const uint8_t* keep, size_t bytes)
+{
+    AddKeptBody(p, add, keep, bytes);
+}
 #endif
-#undef OVERLAY_BYTE_LOOPS
 
 template <int Block>
 using BlendBlocksLoop = void (*)(uchar*, size_t, const uint16_t*, const uint16_t*);

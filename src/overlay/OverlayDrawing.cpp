@@ -204,7 +204,7 @@ bool AlongAnAxis(const win::POINT& a, const win::POINT& b)
 // Lines wider than a pixel off the axes, in QPainter's own rasterising.
 void DrawWideSlanted(QPainter& painter, std::span<const QLine> lines, win::COLORREF color, int width)
 {
-    if (lines.empty())
+    if (lines.empty() || DrawRememberedStroke(painter, lines, QColorOf(color), width))
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);

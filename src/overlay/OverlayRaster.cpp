@@ -11,6 +11,8 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -613,6 +615,85 @@ void PremultipliedTile::Draw(QPainter& painter, const QPoint& at) const
         // Byte by byte the sums of the general path.
         addKept(p, add, keep, 3 * static_cast<size_t>(to - from));
     }
+}
+
+bool DrawRememberedStroke(QPainter& painter, std::span<const QLine> lines, const QColor& color, int width)
+{
+    const DirectTarget t = DirectTargetOf(painter);
+    const auto* image = dynamic_cast<const QImage*>(painter.device());
+    if (!t.bits || t.alpha != 255 || color.alpha() != 255 || lines.empty() || width < 1 || !image ||
+        image->devicePixelRatio() != 1.0)
+        return false;
+    // Square caps reach half the width past the ends, corners half a
+    // diagonal: a margin of twice the width holds the whole stroke.
+    QRect box;
+    for (const QLine& line : lines)
+        box |= QRect(line.p1(), line.p2()).normalized();
+    const int margin = 2 * width + 2;
+    box.adjust(-margin, -margin, margin, margin);
+    if (!QRect(0, 0, t.width, t.height).contains(box))
+        return false;
+    struct Span {
+        int y, x, length;
+    };
+    // Lines seen once are left to QPainter: lines that move on every frame
+    // would pay for the picture of their pixels each time.
+    struct Stroke {
+        bool seen = false;
+        std::vector<Span> spans;
+    };
+    constexpr size_t kMaxStrokes = 256;
+    constexpr qsizetype kMaxBoxPixels = qsizetype{1} << 18;
+    if (static_cast<qsizetype>(box.width()) * box.height() > kMaxBoxPixels)
+        return false;
+    thread_local std::unordered_map<std::string, Stroke> strokes;
+    std::string key(sizeof(int) * (1 + 4 * lines.size()), '\0');
+    std::memcpy(key.data(), &width, sizeof(int));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int ends[4] = {lines[i].x1(), lines[i].y1(), lines[i].x2(), lines[i].y2()};
+        std::memcpy(key.data() + sizeof(int) * (1 + 4 * i), ends, sizeof(ends));
+    }
+    auto found = strokes.find(key);
+    if (found == strokes.end()) {
+        if (strokes.size() >= kMaxStrokes)
+            strokes.clear();
+        strokes.emplace(std::move(key), Stroke{});
+        return false;
+    }
+    if (!found->second.seen) {
+        // QPainter strokes the lines onto a clear picture of the box, moved
+        // by whole pixels, which moves every pixel it covers alike.
+        QImage mask(box.size(), QImage::Format_ARGB32_Premultiplied);
+        if (mask.isNull())
+            return false;
+        mask.fill(Qt::transparent);
+        {
+            QPainter stroker(&mask);
+            stroker.setRenderHint(QPainter::Antialiasing, false);
+            stroker.translate(-box.left(), -box.top());
+            stroker.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            stroker.drawLines(lines.data(), static_cast<int>(lines.size()));
+        }
+        std::vector<Span> spans;
+        for (int y = 0; y < mask.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+            for (int x = 0; x < mask.width();) {
+                if (row[x] == 0) {
+                    ++x;
+                    continue;
+                }
+                const int from = x;
+                while (x < mask.width() && row[x] != 0)
+                    ++x;
+                spans.push_back({box.top() + y, box.left() + from, x - from});
+            }
+        }
+        found->second = {true, std::move(spans)};
+    }
+    const SolidRows rows(t, color);
+    for (const Span& span : found->second.spans)
+        FillSolidOn(t, rows, QRect(span.x, span.y, span.length, 1));
+    return true;
 }
 
 bool CopyOpaque(QPainter& painter, const QPoint& at, const QImage& tile)

@@ -50,6 +50,15 @@ private:
     std::vector<uint8_t> keep_;
 };
 
+// Lines of one opaque colour wider than a pixel, as QPainter strokes them
+// without antialiasing (square caps, mitred joins), drawn from the pixels
+// QPainter covers when it strokes the same lines at the same width, kept
+// from the second time they are drawn on: a turned box's sides cost
+// QPainter's stroking on every frame otherwise. False, with nothing drawn,
+// for lines not seen before, and unless the painter draws straight into its
+// image at full opacity and the lines lie inside it with room for the pen.
+bool DrawRememberedStroke(QPainter& painter, std::span<const QLine> lines, const QColor& color, int width);
+
 // A 24-bit picture copied into the painter's image where the painter allows
 // it at full opacity; false (nothing drawn) otherwise.
 bool CopyOpaque(QPainter& painter, const QPoint& at, const QImage& tile);

@@ -861,3 +861,42 @@ TEST(GdiFills, ARowBlendsEachPixelAsAlone)
 }
 
 } // namespace
+
+namespace {
+
+// Turned boxes' wide sides are drawn from the pixels QPainter covered when
+// they were last stroked alike: on every paint after the first they must
+// give QPainter's own pixels (here: through a clip covering the picture,
+// which keeps every drawing on QPainter), wherever the box lies, also at the
+// picture's edge.
+TEST(GdiWideLines, RepeatedTurnedSidesMatchThePainterPixelForPixel)
+{
+    struct Case {
+        win::POINT at;
+        int width;
+        int height;
+        double angle;
+        int pen;
+    };
+    const Case cases[] = {
+        {{40, 60}, 70, 30, 25, 2}, {{41, 61}, 70, 30, 25, 2}, {{30, 90}, 50, 50, 45, 3},
+        {{60, 40}, 40, 20, -60, 4}, {{90, 100}, 30, 60, 135, 7}, {{2, 30}, 60, 20, 10, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y << " angle " << c.angle << " pen " << c.pen);
+        const OverlayShape shape(c.at, c.width, c.height, c.angle);
+        QImage painted = Canvas(140, 140);
+        Paint(painted, [&](QPainter& p) {
+            p.setClipRect(QRect(0, 0, 140, 140));
+            DrawShapeOutline(p, shape, 0x2060C0, c.pen);
+        });
+        for (int paint = 0; paint < 3; ++paint) {
+            SCOPED_TRACE(paint);
+            QImage direct = Canvas(140, 140);
+            Paint(direct, [&](QPainter& p) { DrawShapeOutline(p, shape, 0x2060C0, c.pen); });
+            EXPECT_EQ(direct, painted);
+        }
+    }
+}
+
+} // namespace

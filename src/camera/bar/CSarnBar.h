@@ -517,6 +517,27 @@ public:
     const std::vector<std::string>& GetMissingFolders() const { return MissingFolders; }
     const std::vector<std::string>& GetPendingNotices() const { return PendingNotices; }
 
+private:
+    // The state of the operations above.
+    // Whether a message list keeps the text alone: in a single-scene save
+    // or a sequence run.
+    bool IsShortMessageForm() const;
+    CameraMainFramePort* MainFrame() const { return host_->MainFrame(); }
+    std::unique_ptr<CommandTargets> Commands;
+    int32_t V3ViewFirst = 0;
+    int32_t AddinPrepared = 0;
+    int32_t AddinArmed = 0;
+    int32_t Connected = 0;
+    std::string CommonStatus;
+    bool SequenceStopRequested = false;
+    bool TriggerModeErrorShown = false;
+    std::vector<CZevedUduvParam> ConversionJobs;
+    CDevCtlDoc* TimeReference = nullptr;
+    CameraDocList TimeFollowers;
+    std::vector<std::string> CameraMessages;
+    std::vector<std::string> MissingFolders;
+    std::vector<std::string> PendingNotices;
+
 protected:
     // Starts the save of a scene chosen by a start step; 0 when none started
     // (the camera's frame is then told that its save ended). A bar without
@@ -546,26 +567,6 @@ private:
     std::vector<int32_t> FirstTriggerNodes;
     std::vector<int32_t> TriggerNodes;
     int32_t SyncRetryCount = 0;
-
-    // ---- state of the commands on all cameras and the status changes ----
-    // 1 when every element of the list is there: the sequence-run flag
-    // (main frame) or a single-scene save.
-    bool IsShortMessageForm() const;
-    CameraMainFramePort* MainFrame() const { return host_->MainFrame(); }
-    std::unique_ptr<CommandTargets> Commands;
-    int32_t V3ViewFirst = 0;
-    int32_t AddinPrepared = 0;
-    int32_t AddinArmed = 0;
-    int32_t Connected = 0;
-    std::string CommonStatus;
-    bool SequenceStopRequested = false;
-    bool TriggerModeErrorShown = false;
-    std::vector<CZevedUduvParam> ConversionJobs;
-    CDevCtlDoc* TimeReference = nullptr;
-    CameraDocList TimeFollowers;
-    std::vector<std::string> CameraMessages;
-    std::vector<std::string> MissingFolders;
-    std::vector<std::string> PendingNotices;
 
 private:
     static CDevCtlDoc* DocOf(const CameraNodeMap& map, int32_t node);

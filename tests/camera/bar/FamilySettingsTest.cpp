@@ -2,6 +2,7 @@
 // connection-record queries beside them.
 
 #include "AllCamerasFixture.h"
+#include "outside/camsim/SimulatedV3Control.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,32 @@ TEST_F(FamilySettings, ConnectionTimeRangeNeedsBothTimes)
     EXPECT_EQ(bar->FindConnectTimeRange(doc.get(), begin, end), 0);
     EXPECT_EQ(begin, -1.0) << "outputs untouched";
     EXPECT_EQ(bar->FindConnectTimeRange(nullptr, begin, end), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(V3SyncRoles, OtherIdleNodesGiveUpTheirRoles)
+{
+    camsim::SimulatedV3Installer installed;
+    bartest::BarFixture fixture;
+    fixture.bar = std::make_unique<CSarnBar>(fixture.host, fixture.Context());
+    ASSERT_EQ(fixture.bar->CreateBarWindow(fixture.window), 0);
+    fixture.beforeDispatch = [&] { installed.Control()->Drain(); };
+    camsim::SimulatedV3Control& control = *installed.Control();
+    control.SetProperty(26, com::Variant(int32_t{4}));
+    for (int16_t node = 1; node <= 4; ++node)
+        fixture.bar->GetV3Control().SetNodeState(node, node == 4 ? 1 : 0);
+    control.SetParam(1, 1023, "M");
+    control.SetParam(2, 1023, "S");
+    control.SetParam(3, 1023, "N");
+    control.SetParam(4, 1023, "S"); // busy: left alone
+    fixture.bar->ClearOtherV3SyncRoles(2);
+    EXPECT_EQ(control.Writes(), (std::vector<std::pair<int32_t, std::string>>{{1023, "N"}}));
+    EXPECT_EQ(control.Param(1, 1023), "N");
+    EXPECT_EQ(control.Param(2, 1023), "S") << "the node itself is not touched";
+    EXPECT_EQ(control.Param(4, 1023), "S");
 }
 
 } // namespace

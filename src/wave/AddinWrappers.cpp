@@ -178,6 +178,60 @@ std::string AIWAcq::GetDeviceName(int32_t index) const
     return text ? std::string(text) : std::string();
 }
 
+int32_t AIWAcq::NotifyStatus(uint64_t context, int16_t status) const
+{
+    auto f = Entry<int32_t (*)(uint64_t, int16_t)>(11);
+    return f ? f(context, status) : 0;
+}
+
+int32_t AIWAcq::Prepare(uint64_t context) const
+{
+    auto f = Entry<int32_t (*)(uint64_t)>(12);
+    return f ? f(context) : 0;
+}
+
+int32_t AIWAcq::GetSamplingValue(uint64_t context) const
+{
+    auto f = Entry<int32_t (*)(uint64_t)>(14);
+    return f ? f(context) : 0;
+}
+
+int16_t AIWAcq::GetSamplingChannels(uint64_t context) const
+{
+    auto f = Entry<int16_t (*)(uint64_t)>(15);
+    return f ? f(context) : 0;
+}
+
+int32_t AIWAcq::OnTriggerOut(uint64_t context) const
+{
+    auto f = Entry<int32_t (*)(uint64_t)>(16);
+    return f ? f(context) : 0;
+}
+
+int32_t AIWAcq::OnCameraStop(uint64_t context) const
+{
+    auto f = Entry<int32_t (*)(uint64_t)>(17);
+    return f ? f(context) : 0;
+}
+
+int32_t AIWAcq::IsDeviceConnected(uint64_t context) const
+{
+    auto f = Entry<int32_t (*)(uint64_t)>(23);
+    return f ? f(context) : 0;
+}
+
+int32_t AIWAcq::SetCameraCount(uint64_t context, int16_t count) const
+{
+    auto f = Entry<int32_t (*)(uint64_t, int16_t)>(24);
+    return f ? f(context, count) : 0;
+}
+
+int32_t AIWAcq::SetCameraInfo(uint64_t context, int16_t index, const void* record) const
+{
+    auto f = Entry<int32_t (*)(uint64_t, int16_t, const void*)>(31);
+    return f ? f(context, index, record) : 0;
+}
+
 std::string ExtensionOf(const std::string& path)
 {
     const size_t dot = path.rfind('.');

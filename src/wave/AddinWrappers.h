@@ -90,6 +90,20 @@ public:
     int32_t GetDeviceCount() const;
     std::string GetDeviceName(int32_t index) const;
 
+    // ---- the calls of a recording beside the cameras ----
+    // Each takes the open device's handle; an entry the add-in leaves 0
+    // does nothing and answers 0.
+    int32_t NotifyStatus(uint64_t context, int16_t status) const;          // entry 11
+    int32_t Prepare(uint64_t context) const;                               // entry 12
+    int32_t GetSamplingValue(uint64_t context) const;                      // entry 14
+    int16_t GetSamplingChannels(uint64_t context) const;                   // entry 15
+    int32_t OnTriggerOut(uint64_t context) const;                          // entry 16
+    int32_t OnCameraStop(uint64_t context) const;                          // entry 17
+    int32_t IsDeviceConnected(uint64_t context) const;                     // entry 23
+    int32_t SetCameraCount(uint64_t context, int16_t count) const;         // entry 24
+    // record: one 24-byte camera record.
+    int32_t SetCameraInfo(uint64_t context, int16_t index, const void* record) const; // entry 31
+
 private:
     int32_t opened_ = 0;
 };

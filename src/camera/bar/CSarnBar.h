@@ -31,6 +31,7 @@
 #include "camera/sdk/CSarnV7Ctl.h"
 #include "camera/sdk/SarnUnitCtl.h"
 #include "camera/sdk/WaitContext.h"
+#include "camparam/CamIoUserSetting.h"
 #include "camparam/VeltranoKtTbl.h"
 #include "platform/app/MessageTarget.h"
 #include "wave/AddinWrappers.h"
@@ -370,6 +371,172 @@ public:
     // The reasons of every id in ascending order, then the notice; false,
     // without the notice, when an id blocks nothing.
     bool AddinParamsText(const std::set<int32_t>& paramIds, std::string& message) const;
+
+    // ==== commands on all cameras, status changes, family-wide settings,
+    // ==== storage units, camera list texts and message lists
+    // (CSarnBarCommands.cpp, CSarnBarAddins.cpp, CSarnBarStatus.cpp,
+    // CSarnBarCommandEndWatch.cpp, CSarnBarStorage.cpp,
+    // CSarnBarListTexts.cpp, CSarnBarFamilySettings.cpp,
+    // CSarnBarMessages.cpp)
+
+    // The commands a family control runs for all its nodes (node 0) or one.
+    enum class FamilyCommand { View, Rec, Trigger, Stop, StopPrepare, NodeTrigger };
+    // Where the commands on all cameras go: the family controls. Each call
+    // waits for the command's completion and answers whether it succeeded.
+    class CommandTargets {
+    public:
+        virtual ~CommandTargets() = default;
+        virtual bool Run(CameraFamily family, FamilyCommand command, int16_t node) = 0;
+    };
+    // Replaces the controls as the commands' receiver (tests).
+    void SetCommandTargets(std::unique_ptr<CommandTargets> targets);
+
+    // Result codes of RunCommand2OnAllCameras.
+    static constexpr int kRecNoMainFrame = 0;
+    static constexpr int kRecDone = 1;
+    static constexpr int kRecFailed = 2;
+    static constexpr int kRecStopped = 3;
+    // VIEW, REC, stop and trigger out on every connected camera, family
+    // after family (V3, SDK v5, v6, v7, then each X9 document); a family
+    // that fails does not stop the others.
+    bool RunCommand1OnAllCameras();
+    int RunCommand2OnAllCameras();
+    void RunCommand6OnAllCameras();
+    void TriggerOutAllCameras();
+    // The REC step of one family; true for a family without cameras. READY
+    // V3 cameras are first sent to VIEW (the view-first flag).
+    bool RunV3Command2();
+    bool RunV5Command2();
+    bool RunV6Command2();
+    bool RunV7Command2();
+    int32_t IsV3ViewFirst() const { return V3ViewFirst; }
+    void ClearV3ViewFirst() { V3ViewFirst = 0; }
+    // The REC pre-check: wave input and the acquisition add-ins; false
+    // stops the recording.
+    bool CheckBeforeCommand2();
+    bool CheckBeforeCommand2Fwd() { return CheckBeforeCommand2(); }
+    // Tells the user when the cameras' exposure timings do not go together.
+    void WarnSyncMismatchBeforeView();
+    // False (after telling the user) when a connected camera's link is not
+    // confirmed, or without cameras.
+    bool CheckCamerasLinkedBeforeView();
+    // The exposure-timing code of the camera's recording settings; -1 for
+    // a camera without one.
+    int32_t GetExposureTimingCode(CDevCtlDoc& doc) const;
+
+    // ---- the acquisition add-ins beside the cameras (CSarnBarAddins.cpp;
+    // the parameter check in CSarnBarWaveChecks.cpp) ----
+    // The parameters of doc that spoil wave input go into ids; false when
+    // there is one.
+    bool CheckAddinParams(CDevCtlDoc& doc, std::set<int32_t>& ids) const;
+    bool CheckAddinsConnected() const;
+    bool WarnAddinsNotConnected() const;
+    bool NotifyAddinsStatus(int status);
+    void NotifyAddinsTriggerOut() const;
+    void NotifyAddinsCameraStop() const;
+    bool GetAddinSamplingInfo(int32_t& value, int16_t& channels) const;
+    void NoteOneShotEvent(CDevCtlDoc* /*doc*/, const std::string& /*text*/) {}
+    int32_t IsAddinPrepared() const { return AddinPrepared; }
+    int32_t IsAddinArmed() const { return AddinArmed; }
+
+    // ---- camera status changes (CSarnBarStatus.cpp) ----
+    // The bar's connected flag: set once the connection sequence completed.
+    void SetConnected(bool connected) { Connected = connected ? 1 : 0; }
+    int32_t IsConnected() const { return Connected; }
+    const std::string& GetCommonStatus() const { return CommonStatus; }
+    // A camera frame's report that doc's status text changed.
+    void OnCameraStatusChanged(CDevCtlDoc& doc);
+    // False, with the report in text, when an SDK-v5 camera's trigger mode
+    // keeps one-shot control from recording and downloading; mode 1 for
+    // the VIEW step, 0 for the question whether to change them.
+    bool CheckTriggerModes(std::string& text, int mode) const;
+    // After the saves of a sequence run: the cameras' conversion jobs, then
+    // the conversion step; the sequence-run flag.
+    int32_t CollectConversionJobs();
+    const std::vector<CZevedUduvParam>& GetConversionJobs() const { return ConversionJobs; }
+    bool IsSequenceStopRequested() const { return SequenceStopRequested; }
+    // The trigger-mode error is shown once until this clears it.
+    void ResetTriggerModeError() { TriggerModeErrorShown = false; }
+
+    // ---- command-end watch and recording-mode names (CSarnBarCommandEndWatch.cpp) ----
+    // Arms (value 1) or disarms every connected document's watch; 0 without
+    // documents.
+    int32_t StartCommandEndWatch(int32_t value);
+    // 1 when every watched connected camera reported both command ends (the
+    // watch is then disarmed); 0 otherwise or when none is watched.
+    int32_t IsCommandEndWatchDone();
+    // "NORMAL(A)" -> "NORMAL", ..., "MULTIS(L)" -> "MULTI(A)"; others empty.
+    static std::string NormalizeRecModeText(const std::string& mode);
+
+    // ---- PZ storage units and segment status (CSarnBarStorage.cpp) ----
+    // Selects the storage unit ("RAM", "SB-Kor" or its high-speed variant)
+    // of the PZ documents of the list; others are skipped.
+    int32_t SelectPzStorageUnit(const CameraDocList& docs, const std::string& unit);
+    // Bit 2 of the status of doc's segment 1 to 64; any other segment throws
+    // std::out_of_range ("out of range GetSegStatus").
+    static int32_t GetSegStatus(CDevCtlDoc& doc, int32_t segment);
+    // Segments 1 to the document's count, at most the 64 it keeps: whether
+    // one has status bit 2.
+    static bool HasFlaggedSegment(CDevCtlDoc& doc);
+
+    // ---- camera list texts and the recording-method log (CSarnBarListTexts.cpp) ----
+    static std::string GetExposureTimingText(int32_t code);
+    std::string GetConnectStateText(int32_t family, int32_t node, int32_t code) const;
+    const std::string& BuildCameraListText(std::string& out) const;
+    const std::string& BuildExposureTimingText(std::string& out, const CameraDocList& docs,
+                                               const std::vector<int32_t>& codes) const;
+    int32_t BuildConnectResultText(std::string& out) const;
+    int32_t AskEditComments() const;
+    int32_t LogRecMethodChanges();
+
+    // ---- settings pushed to the cameras of a family (CSarnBarFamilySettings.cpp) ----
+    void ClearOtherV3SyncRoles(int32_t node);
+    // The time reference of the camera-time copy and its followers.
+    void SetTimeReference(CDevCtlDoc* reference, CameraDocList followers);
+    int32_t CopyCameraTimeToGroup();
+    int32_t SetBz8SyncSignal(int32_t type);
+    int32_t SetV3ExposureTiming(int32_t type);
+    void SetV6OutputFormat(int32_t flag);
+    void SetV6Param1665(int32_t flag);
+    void ApplyZeveduduvSaveSettings();
+    void NotifyDocsWithoutFlaggedSegments(int32_t flag);
+    int32_t IsDocSegmentPending(CDevCtlDoc& doc);
+    bool IsAnyV6DocSegmentPending();
+    // The begin and end time of doc's connection-parameter record; 1 when
+    // one matched.
+    int32_t FindConnectTimeRange(CDevCtlDoc* doc, double& begin, double& end) const;
+
+    // ---- message lists and camera warnings (CSarnBarMessages.cpp) ----
+    void AddCameraMessage(CDevCtlDoc& doc, const std::string& text);
+    void AddMissingFolder(CDevCtlDoc& doc, const std::string& text);
+    void ShowDownloadErrors();
+    void ClearStatusTexts() { CameraMessages.clear(); }
+    void NoteConversionStatus(const std::string& text, uint32_t stringId);
+    void ShowPendingMessages(uint32_t stringId);
+    const std::vector<std::string>& GetCameraMessages() const { return CameraMessages; }
+    const std::vector<std::string>& GetMissingFolders() const { return MissingFolders; }
+    const std::vector<std::string>& GetPendingNotices() const { return PendingNotices; }
+
+private:
+    // The state of the operations above.
+    // Whether a message list keeps the text alone: in a single-scene save
+    // or a sequence run.
+    bool IsShortMessageForm() const;
+    CameraMainFramePort* MainFrame() const { return host_->MainFrame(); }
+    std::unique_ptr<CommandTargets> Commands;
+    int32_t V3ViewFirst = 0;
+    int32_t AddinPrepared = 0;
+    int32_t AddinArmed = 0;
+    int32_t Connected = 0;
+    std::string CommonStatus;
+    bool SequenceStopRequested = false;
+    bool TriggerModeErrorShown = false;
+    std::vector<CZevedUduvParam> ConversionJobs;
+    CDevCtlDoc* TimeReference = nullptr;
+    CameraDocList TimeFollowers;
+    std::vector<std::string> CameraMessages;
+    std::vector<std::string> MissingFolders;
+    std::vector<std::string> PendingNotices;
 
 protected:
     // Starts the save of a scene chosen by a start step; 0 when none started

@@ -159,3 +159,17 @@ bool CSarnBar::AddinParamsText(const std::set<int32_t>& paramIds, std::string& m
         message += win::LoadStringText(camera::IDS_WAVE_INPUT_BLOCKED);
     return allKnown;
 }
+
+bool CSarnBar::CheckAddinParams(CDevCtlDoc& doc, std::set<int32_t>& ids) const
+{
+    if (HasActiveCameraAddins() == 0)
+        return true;
+    bool result = true;
+    for (const BlockReason& reason : kBlockReasons) {
+        if (!CheckWaveInputRecMode(doc, reason.paramId)) {
+            ids.insert(reason.paramId);
+            result = false;
+        }
+    }
+    return result;
+}

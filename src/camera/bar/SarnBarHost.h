@@ -6,9 +6,12 @@
 // nothing open, no timers), so a bar made in a test behaves sensibly.
 
 #include "app/AppSettings.h"
+#include "camera/docs/CameraFramePorts.h"
+#include "camparam/ConnectParam.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class SarnBarHost {
 public:
@@ -34,6 +37,19 @@ public:
     // Puts the text into the box and shows it.
     virtual void ShowMessageDlg(const std::string& /*text*/) {}
 
+    // ---- the main frame for the commands on all cameras ----
+    // Its busy cursor, modeless message box and sequence-run flag; null
+    // while there is no main frame.
+    virtual CameraMainFramePort* MainFrame() { return &mainFrame_; }
+    // The camera frames' request to stop the sequence once all cameras are
+    // READY again.
+    virtual bool IsStopOnReadyRequested() const { return stopOnReady_; }
+    virtual void SetStopOnReadyRequest(bool on) { stopOnReady_ = on; }
+    // The application's connection records, in list order.
+    virtual std::vector<CConnectParam> ConnectParams() const { return {}; }
+
 private:
     bool oneShotRunning_ = false;
+    CameraMainFramePort mainFrame_;
+    bool stopOnReady_ = false;
 };

@@ -206,6 +206,8 @@ public:
     // Bit 1 of the sequence word: the camera holds no play data.
     void SetUpdateFlag(bool noPlayData);
     void ArmCommandEndWatch() { commandEndWatch_ = {1, 0, 0}; }
+    // Arms (non-zero) or disarms the watch; both end marks start cleared.
+    void SetCommandEndWatch(int32_t active) { commandEndWatch_ = {active, 0, 0}; }
     // Kind 0: the command ended; kind 1: it ended in READY.
     void NoteCommandEnd(int kind);
     const CCommandEndStatus& GetCommandEndWatch() const { return commandEndWatch_; }

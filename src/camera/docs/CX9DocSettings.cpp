@@ -120,7 +120,7 @@ std::string CX9Doc::GetFirmwareVersionText()
 std::string CX9Doc::GetTimeText() const
 {
     if (!IsConnected())
-        return GetDisplayTimeText();
+        return CDevCtlDoc::GetDisplayTimeText();
     return x9texts::DateTimeText(CameraText(kDateTimeParam));
 }
 

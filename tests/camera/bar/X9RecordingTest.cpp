@@ -11,6 +11,8 @@
 #include "obrLib/utility/WinRegs.h"
 #include "outside/camsim/SimulatedJCam.h"
 #include "outside/tvrs/Container.h"
+#include "outside/tvrs/ConverterClass.h"
+#include "recfile/TvrsConverter.h"
 #include "platform/win/Registry.h"
 #include "support/TempDir.h"
 
@@ -53,8 +55,20 @@ struct SaveEvents : X9FrameEvents {
     X9SaveTracker tracker;
 };
 
+// The frames of a recorded-data file as the converter server opens it.
+int32_t ConvertedFrameCount(const std::string& path)
+{
+    CTvrsConverter converter;
+    EXPECT_TRUE(converter.CreateConverter());
+    converter.Open(path);
+    return converter.GetValue23();
+}
+
 class X9Recording : public ::testing::Test, public bartest::BarFixture {
 protected:
+    static void SetUpTestSuite() { ASSERT_EQ(tvrs::RegisterConverterClass(), com::S_OK); }
+    static void TearDownTestSuite() { tvrs::UnregisterConverterClass(); }
+
     X9Recording()
     {
         beforeDispatch = [this] {
@@ -297,9 +311,9 @@ TEST_F(X9Recording, RangeDownloadWritesTheContainerWithTheRangesFrames)
     EXPECT_EQ(events1.tracker.SavedAmount(), 10u * 8 * 4 * 3) << "one step a frame";
     EXPECT_EQ(events1.tracker.SizeText(), std::to_string(10 * 8 * 4 * 3));
 
+    EXPECT_EQ(ConvertedFrameCount(path), 10);
     tvrs::ContainerReader reader;
     reader.Open(path, true);
-    EXPECT_EQ(reader.Data().header.frameCount, 10u);
     ASSERT_EQ(reader.Data().blocks.size(), 1u);
     EXPECT_EQ(reader.Data().blocks[0].first, 20);
     EXPECT_EQ(reader.Data().blocks[0].last, 29);
@@ -314,9 +328,7 @@ TEST_F(X9Recording, SceneDownloadTakesTheFramesOfItsTimes)
     ASSERT_EQ(first.Save2(scene), 1);
     Settle();
     EXPECT_EQ(Camera(1).Param(3047), "0 0 99");
-    tvrs::ContainerReader reader;
-    reader.Open(scene.outputBase, true);
-    EXPECT_EQ(reader.Data().header.frameCount, 100u);
+    EXPECT_EQ(ConvertedFrameCount(scene.outputBase), 100);
 
     CX9Doc unbound;
     EXPECT_EQ(unbound.Save2(scene), 0);
@@ -446,9 +458,7 @@ TEST_F(X9Recording, TwoCamerasDownloadInOrderOneDisconnectedMidway)
     EXPECT_EQ(scene2.m_iDlState, kDlFailed);
     EXPECT_FALSE(fs::exists(Out("cam2.tvr")));
     EXPECT_FALSE(second.IsConnected());
-    tvrs::ContainerReader reader;
-    reader.Open(Out("cam1.tvr"), true);
-    EXPECT_EQ(reader.Data().header.frameCount, 50u);
+    EXPECT_EQ(ConvertedFrameCount(Out("cam1.tvr")), 50);
 }
 
 } // namespace

@@ -270,6 +270,39 @@ TEST_F(X9Recording, PositionsReadTheirFieldsAndNothingWithoutPlayData)
     }
 }
 
+TEST_F(X9Recording, RecordEndMirrorsTheCamerasRangesIntoTheDocument)
+{
+    Camera(1).SetParam(3012, "0 10 60");
+    Camera(1).SetParam(3014, "run 5");
+    Camera(1).Raise(5, {}); // the recording ended
+    Settle();
+    BlockFrame start;
+    BlockFrame end;
+    first.GetBlockList().GetSelectedRange(start, end);
+    EXPECT_EQ(start.frame, 10);
+    EXPECT_EQ(end.frame, 60);
+    EXPECT_EQ(first.CBNLightDoc::GetLastFrame().frame, 99) << "the root's positions follow";
+    EXPECT_EQ(first.CBNLightDoc::GetEndFrame().frame, 60);
+    EXPECT_EQ(first.GetPlayRangeInfoText(), "1/0 191219120000 000 000 10...60");
+    EXPECT_EQ(Camera(1).Param(3014), "run 5") << "the comment is written back as it was";
+}
+
+TEST_F(X9Recording, DownloadBlockListTakesTheCamerasBlocksAndSaveRange)
+{
+    Camera(1).SetParam(3015, "1/0 191219120000 000 000 0.99");
+    Camera(1).SetParam(3047, "0 20 30");
+    const SBILIST list = first.BuildBlockList();
+    BlockFrame start;
+    BlockFrame end;
+    ASSERT_TRUE(list.GetSelectedRange(start, end));
+    EXPECT_EQ(start.frame, 20);
+    EXPECT_EQ(end.frame, 30);
+    int32_t lo = 0;
+    int32_t hi = 0;
+    ASSERT_TRUE(list.GetTotalRange(lo, hi));
+    EXPECT_EQ(hi, 99);
+}
+
 TEST_F(X9Recording, RecordedLengthCountsTheSaveRange)
 {
     ASSERT_EQ(first.SetSaveRange(BlockFrame(0, 10), BlockFrame(0, 19)), 1);

@@ -119,3 +119,20 @@ void CX9ChildFrame::OnCameraDisconnected(int16_t, int32_t)
         SaveEnd(doc->GetNodeNumber());
     }
 }
+
+int CX9ChildFrame::StartView()
+{
+    CX9Doc* doc = GetX9Document();
+    if (!doc)
+        return 0;
+    doc->SetLive(1, 0, 1);
+    return Bar().RunCommand1OnAllCameras();
+}
+
+bool CX9ChildFrame::ConfirmRecordStart()
+{
+    if (!CDevCtrlChildFrame::ConfirmRecordStart())
+        return false;
+    SetNoPlayDataFlag(1);
+    return Bar().RunCommand2OnAllCameras() == 1;
+}

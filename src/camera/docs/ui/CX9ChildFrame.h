@@ -35,6 +35,11 @@ public:
     void OnCameraDisconnected(int16_t camera, int32_t value) override;
 
     int GetLowLightKind() override { return 103; }
+    // VIEW from READY: the camera's live view on, then VIEW on every
+    // camera; the bar's answer.
+    int StartView() override;
+    // Once the base allows it, every camera arms; true when the bar ran it.
+    bool ConfirmRecordStart() override;
 
 private:
     void MapX9Commands();

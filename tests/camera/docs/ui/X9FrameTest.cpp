@@ -20,6 +20,17 @@ public:
     {
         log_.push_back("result " + std::to_string(state) + (message.empty() ? "" : " " + message));
     }
+    int RunCommand1OnAllCameras() override
+    {
+        log_.push_back("view all");
+        return 1;
+    }
+    int RunCommand2OnAllCameras() override
+    {
+        log_.push_back("arm all");
+        return armResult;
+    }
+    int armResult = 1;
 
 private:
     Log& log_;
@@ -127,6 +138,24 @@ TEST_F(X9Frame, DisconnectionDetachesTheCameraAndFailsItsSave)
     log.clear();
     x9->OnCameraDisconnected(0, 0);
     EXPECT_TRUE(log.empty()) << "no save runs any more";
+}
+
+TEST_F(X9Frame, RecordingStartsOnEveryCameraOnlyWhenTheBarRunsIt)
+{
+    struct Case {
+        int armResult;
+        bool started;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{3, false}}) {
+        OpenX9("VIEW");
+        std::static_pointer_cast<ResultBar>(bar)->armResult = c.armResult;
+        x9->SetNoPlayDataFlag(0);
+        EXPECT_EQ(x9->ConfirmRecordStart(), c.started) << c.armResult;
+        EXPECT_EQ(x9->NoPlayDataFlag(), 1) << "the recording replaces the memory";
+        EXPECT_EQ(log, Log{"arm all"});
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace

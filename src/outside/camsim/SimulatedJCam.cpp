@@ -256,10 +256,6 @@ void SimulatedJCam::HoldSave(bool hold)
 
 void SimulatedJCam::ContinueSave(int steps)
 {
-    {
-        std::lock_guard guard(lock_);
-        saveStepsAllowed_ += steps;
-    }
     for (int i = 0; i < steps; ++i)
         eventThread_.Queue([this] { SaveStep(); });
 }
@@ -303,7 +299,6 @@ void SimulatedJCam::StartSave(const std::string& path)
         header.width = saveWidth_;
         header.height = saveHeight_;
         saveStopRequested_ = false;
-        saveStepsAllowed_ = 0;
         held = saveHeld_;
     }
     header.recordingId = static_cast<uint64_t>(std::hash<std::string>{}(path));

@@ -113,7 +113,6 @@ private:
     uint16_t saveWidth_ = 8;
     uint16_t saveHeight_ = 4;
     bool saveHeld_ = false;
-    int saveStepsAllowed_ = 0;
     std::string savePath_;
     // Touched on the camera's thread only, but for the stop flag.
     std::unique_ptr<SaveJob> save_;

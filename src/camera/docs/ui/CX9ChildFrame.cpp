@@ -85,8 +85,11 @@ void CX9ChildFrame::OnSaveEnd()
 
 void CX9ChildFrame::OnRecordEnded()
 {
-    if (CX9Doc* doc = GetX9Document())
-        SetNoPlayDataFlag(doc->IsPlayDataUnavailable() ? 1 : 0);
+    CX9Doc* doc = GetX9Document();
+    if (!doc)
+        return;
+    SetNoPlayDataFlag(doc->IsPlayDataUnavailable() ? 1 : 0);
+    SyncMainFrameBar();
 }
 
 void CX9ChildFrame::OnCameraConnected(int16_t, int32_t value)

@@ -140,6 +140,14 @@ TEST_F(X9Frame, DisconnectionDetachesTheCameraAndFailsItsSave)
     EXPECT_TRUE(log.empty()) << "no save runs any more";
 }
 
+TEST_F(X9Frame, RecordEndTakesTheNoDataFlagFromTheDocument)
+{
+    OpenX9("READY");
+    x9->SetNoPlayDataFlag(0);
+    x9->OnRecordEnded();
+    EXPECT_EQ(x9->NoPlayDataFlag(), 1) << "a camera that is not connected holds no play data";
+}
+
 TEST_F(X9Frame, RecordingStartsOnEveryCameraOnlyWhenTheBarRunsIt)
 {
     struct Case {

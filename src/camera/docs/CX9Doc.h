@@ -177,6 +177,10 @@ public:
     std::string GetTrig1PolarityText();
     int SetTrig1Polarity(const std::string& text);
 
+    // The sensor gain as the combo box shows it ("0db", "6db", "12db";
+    // empty for another code).
+    std::string GetSensorGainText() override;
+
     // ---- option lists and the white-balance file (CX9DocOptionLists.cpp) ----
     int GetWhiteBalanceList(std::vector<std::string>& list) override;
     // "SET" ends the list while the camera is READY.

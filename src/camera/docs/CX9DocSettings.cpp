@@ -129,6 +129,11 @@ std::string CX9Doc::GetCamParam6201Text()
     return IsConnected() ? CameraText(kSensorGainParam) : CDevCtlDoc::GetCamParam6201Text();
 }
 
+std::string CX9Doc::GetSensorGainText()
+{
+    return x9texts::SensorGainCodeToText(GetCamParam6201Text());
+}
+
 int CX9Doc::SetSensorGain(const std::string& code)
 {
     if (control_ == nullptr)

@@ -1,7 +1,10 @@
 #include "camera/docs/ui/CX9ChildFrame.h"
 
 #include "camera/docs/CX9Doc.h"
+#include "camera/docs/ParamChangeTable.h"
 #include "platform/app/CommandUpdate.h"
+
+#include <QComboBox>
 
 #include <initializer_list>
 #include <utility>
@@ -13,6 +16,9 @@ constexpr uint32_t kCmdLoopPlayback = 32982;
 constexpr uint32_t kCmdPlayback = 32981;
 constexpr uint32_t kGuideConnected = 586;
 constexpr const char* kDetached = "Detached";
+constexpr int32_t kSensorGainParam = 6201;
+constexpr int32_t kSecondGainParam = 6202;
+constexpr int kSensorGainCombo = 2089;
 
 // The commands the X9 camera has no use for: greyed whatever its state.
 constexpr std::pair<uint32_t, uint32_t> kDisabledRanges[] = {
@@ -138,4 +144,22 @@ bool CX9ChildFrame::ConfirmRecordStart()
         return false;
     SetNoPlayDataFlag(1);
     return Bar().RunCommand2OnAllCameras() == 1;
+}
+
+void CX9ChildFrame::BuildControlUpdateMap()
+{
+    CDevCtrlChildFrame::BuildControlUpdateMap();
+    ParamChangeTable& map = *ControlMap();
+    map.Erase(kSensorGainParam);
+    map.Erase(kSecondGainParam);
+    map.Insert(
+        kSensorGainParam,
+        [this](CDevCtlDoc& doc) {
+            if (doc.IsView())
+                if (auto* combo = qobject_cast<QComboBox*>(GetParamBarControl(kSensorGainCombo)))
+                    SelectComboText(combo, doc.GetSensorGainText());
+            return 1;
+        },
+        nullptr);
+    map.Insert(kSecondGainParam, [](CDevCtlDoc&) { return 1; }, nullptr);
 }

@@ -35,6 +35,9 @@ public:
     void OnCameraDisconnected(int16_t camera, int32_t value) override;
 
     int GetLowLightKind() override { return 103; }
+    // The base's bindings; the sensor gain (6201) moves the sensor-gain
+    // combo box in VIEW, and 6202 needs nothing.
+    void BuildControlUpdateMap() override;
     // VIEW from READY: the camera's live view on, then VIEW on every
     // camera; the bar's answer.
     int StartView() override;

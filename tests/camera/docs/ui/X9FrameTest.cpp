@@ -7,7 +7,9 @@
 
 #include "camera/docs/CX9Doc.h"
 #include "camera/docs/ui/CX9ChildFrame.h"
+#include "outside/camsim/SimulatedJCam.h"
 #include "platform/app/CommandUpdate.h"
+#include "platform/app/MessageQueue.h"
 
 namespace {
 
@@ -163,6 +165,59 @@ TEST_F(X9Frame, RecordingStartsOnEveryCameraOnlyWhenTheBarRunsIt)
         EXPECT_EQ(log, Log{"arm all"});
         main->MdiArea()->closeAllSubWindows();
         QCoreApplication::processEvents();
+    }
+}
+
+// The frame of a document on a connected simulated camera; the camera's
+// events go to a queue nobody reads.
+class X9FrameOnCamera : public X9Frame {
+protected:
+    X9FrameOnCamera()
+    {
+        makeDocument = [this] {
+            auto doc = std::make_unique<CX9Doc>();
+            doc->SetNodeNumber(1);
+            manager.Connect({{"10.0.0.1", "", "setup", doc.get(), events}});
+            doc->SetControl(&manager);
+            return doc;
+        };
+    }
+    void TearDown() override
+    {
+        X9Frame::TearDown();
+        manager.RemoveAll();
+    }
+
+    camsim::SimulatedJCamInstaller installed;
+    camsdk::CJCamifManage manager;
+    std::shared_ptr<ui::MessageQueue> events = std::make_shared<ui::MessageQueue>();
+};
+
+TEST_F(X9FrameOnCamera, SensorGainChangeMovesTheComboOnlyInView)
+{
+    struct Case {
+        const char* status;
+        const char* code;
+        const char* shown;
+    };
+    const Case cases[] = {{"VIEW", "2", "12db"}, {"VIEW", "1", "6db"}, {"READY", "2", "0db"}};
+    for (const Case& c : cases) {
+        OpenX9(c.status);
+        x9doc->SetInitialized(true);
+        // The camera-control bar's sensor-gain combo box.
+        QWidget camCtrlBar;
+        bars->SetCamCtrlBar(&camCtrlBar);
+        auto* combo = new QComboBox(&camCtrlBar);
+        combo->setObjectName("2089");
+        combo->addItems({"0db", "6db", "12db"});
+        ASSERT_EQ(x9->GetParamBarControl(2089), combo);
+        installed.Cameras().back()->SetParam(6201, c.code);
+        Post(camframe::kMsgParamChanged, 1, 6201);
+        EXPECT_EQ(combo->currentText().toStdString(), c.shown) << c.status << " " << c.code;
+        bars->SetCamCtrlBar(nullptr);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        manager.RemoveAll();
     }
 }
 

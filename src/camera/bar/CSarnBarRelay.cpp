@@ -224,6 +224,9 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
         DebugTraceFormat(0, "CSarnBar::OnJCamDisconnected( Node[%d], Status[%d] )\n", node, static_cast<int>(lParam));
         if (window_)
             window_->PostMessage(kMsgJCamConnectionState, nodeWord + 1, lParam);
+        // The frame learns at once: a save that runs fails.
+        if (X9FrameEvents* events = frame != nullptr && doc != nullptr ? doc->FrameEvents() : nullptr)
+            events->OnCameraDisconnected(static_cast<int16_t>(node), static_cast<int32_t>(lParam));
         break;
     case kJCamModeChanged:
         if (doc != nullptr) {
@@ -279,9 +282,34 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
         if (doc != nullptr)
             doc->SetCurFrame(BlockFrame{0, static_cast<int32_t>(lParam)});
         break;
+    // ---- the X9 frame's events: recording end, saving, connection ----
+    case kJCamRecEnded:
+        DebugTraceFormat(0, "CSarnBar::OnJCamRecEnded( Node[%d] )\n", node);
+        if (doc != nullptr) {
+            doc->OnRecordEnded();
+            if (frame != nullptr && doc->FrameEvents() != nullptr)
+                doc->FrameEvents()->OnRecordEnded();
+            doc->NotifyStatusFlag4();
+            doc->SetSegmentState(doc->IsPlayDataUnavailable() ? 0 : 1);
+            doc->NoteCommandEnd(0);
+        }
+        break;
+    case kJCamSaveStarted:
+        if (X9FrameEvents* events = frame != nullptr && doc != nullptr ? doc->FrameEvents() : nullptr)
+            events->OnSaveStarted(lParam);
+        break;
+    case kJCamSaving:
+        if (X9FrameEvents* events = frame != nullptr && doc != nullptr ? doc->FrameEvents() : nullptr)
+            events->OnSaving(nodeWord, lParam);
+        break;
+    case kJCamSaveEnd:
+        DebugTraceFormat(0, "CSarnBar::OnJCamSaveEnd( Node[%d] )\n", node);
+        if (X9FrameEvents* events = frame != nullptr && doc != nullptr ? doc->FrameEvents() : nullptr)
+            events->OnSaveEnd();
+        break;
     default:
-        // Recording end, saving, errors and the download notice act on the
-        // X9 frame, which takes them from its own handlers.
+        // Errors and the download notice act on the X9 frame, which takes
+        // them from its own handlers.
         break;
     }
 }

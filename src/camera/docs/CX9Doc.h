@@ -11,9 +11,13 @@
 //
 // Split by concern: CX9Doc.cpp (binding, commands, fixed answers),
 // CX9DocLive.cpp (live view, seeks and the live picture), CX9DocFamily.cpp
-// (the family operations with neutral answers).
+// (the family operations with neutral answers), CX9DocSettings.cpp,
+// CX9DocOptionLists.cpp (choices and the white-balance file),
+// CX9DocMemory.cpp (positions, block list, play speed) and
+// CX9DocDownload.cpp (saving a range of the recording to a file).
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/X9FrameEvents.h"
 #include "camera/sdk/CJCamEvents.h"
 #include "camera/sdk/CJCamifManage.h"
 
@@ -78,7 +82,8 @@ public:
     // records its frame.
     win::BOOL SetCurFrame(const BlockFrame& position) override;
     int32_t GetRequestedFrame() const { return requestedFrame_; }
-    // Camera parameter 3001 (the play position); the last frame is 3998.
+    // Camera parameter 3001 (the play position), written and read as its
+    // frame number; the last frame is CX9DocMemory.cpp's.
     int SetPlayPosition(const BlockFrame& position) override;
     BlockFrame GetCurFrame() const override;
     BlockFrame GetLastFrame() const override;
@@ -172,7 +177,115 @@ public:
     std::string GetTrig1PolarityText();
     int SetTrig1Polarity(const std::string& text);
 
+    // The sensor gain as the combo box shows it ("0db", "6db", "12db";
+    // empty for another code).
+    std::string GetSensorGainText() override;
+
+    // ---- option lists and the white-balance file (CX9DocOptionLists.cpp) ----
+    int GetWhiteBalanceList(std::vector<std::string>& list) override;
+    // "SET" ends the list while the camera is READY.
+    int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
+    int GetKneeList(std::vector<std::string>& list) override;
+    int GetGainList(std::vector<std::string>& list) override;
+    int GetGammaList(std::vector<std::string>& list) override;
+    int GetPlayChromaList(std::vector<std::string>& list) override;
+    int GetChromaList(std::vector<std::string>& list) override;
+    int GetEnhanceList(std::vector<std::string>& list) override;
+    int GetTriggerList(std::vector<std::string>& list) override;
+    int GetLowLightList(std::vector<std::string>& list) override;
+    int GetKind25List(std::vector<std::string>& list) override;
+    void GetLowLightRateList(std::vector<std::string>& list) override;
+    int GetKind29List(std::vector<std::string>& list) override;
+    int GetKind82List(std::vector<std::string>& list) override;
+    int GetKind146List(std::vector<std::string>& list) override;
+    // "15pps" with a control, empty without.
+    std::string GetLowLightRateText() const;
+    // Where the camera's white-balance file lies: "jcam_" + its compact MAC
+    // address + ".ini" in the folder of the JCam server's registered path
+    // (the bare name without one). Throws RegError when the server's key
+    // cannot be opened.
+    std::string WhiteBalanceFilePath();
+    // True once the camera's white balance was set up: some gain of [REC]
+    // is not the neutral 64, or [PLAY] differs from [REC]. A missing file
+    // counts as not set up.
+    bool IsWhiteBalanceFileTuned();
+
+    // ---- recorded memory, positions and play speed (CX9DocMemory.cpp) ----
+    // The camera owns every position; each getter asks it again. Block 0
+    // always; frame 0 without a control, for an empty or short text, and
+    // (memory positions) while the camera holds no play data.
+    BlockFrame GetStartFrame() const override;
+    BlockFrame GetEndFrame() const override;
+    BlockFrame GetFirstFrame() const override;
+    BlockFrame GetSaveRangeStart() const;
+    BlockFrame GetSaveRangeEnd() const;
+    bool GetPlayRange(BlockFrame& start, BlockFrame& end) const;
+    BlockFrame GetCurFramePos() const { return GetCurFrame(); }
+    // The play range (3012) with the other end kept; always true.
+    win::BOOL SetStartFrame(const BlockFrame& position) override;
+    win::BOOL SetEndFrame(const BlockFrame& position) override;
+    // Writes the play range to the camera, then mirrors it into the block
+    // list and the root's positions; 1.
+    int SetPlayRange(const BlockFrame& start, const BlockFrame& end);
+    // The save range (3047): the camera's write result, 0 without a control.
+    int SetSaveRange(const BlockFrame& start, const BlockFrame& end);
+    int SetSaveRangeStart(const BlockFrame& position);
+    int SetSaveRangeEnd(const BlockFrame& position);
+    static int32_t CountFrames(const BlockFrame& a, const BlockFrame& b) { return b.frame - a.frame + 1; }
+    // 0 unless connected with play data; kind 0: the save range's frames,
+    // else the camera's recorded length (2512).
+    int32_t GetRecordedLength(int kind);
+    // The recording's date and time (3046) as the camera gives it; empty
+    // without a control.
+    std::string GetDisplayTimeText() const override;
+    // The root's first and last positions, and its start and end.
+    int SetFirstLastFrames(const BlockFrame& first, const BlockFrame& last) override;
+    void ApplyPlayRange(const BlockFrame& start, const BlockFrame& end);
+    // The block list from the camera's texts.
+    int RefreshBlockInfo();
+    void RebuildBlockListFromRange();
+    void RefreshAllRanges();
+    // The document's block list with the camera's block information and
+    // save range, for a download scene.
+    SBILIST BuildBlockList() const;
+    const std::string& GetPlayRangeInfoText() const { return playRangeInfo_; }
+    // The camera finished recording: ranges, position and comment again.
+    // 0 without a control.
+    int OnRecordEnded();
+    // The play speeds "7" down to "0"; index i plays at speed 7 - i.
+    int GetPlayRateList(std::vector<std::string>& list) override;
+    int SetPlaySpeedIndex(int32_t index);
+    // Written (1025) only when it differs from the camera's; 0 without a control.
+    int SetPlaySpeedCode(const std::string& code);
+    std::string GetPlaySpeedCode() const;
+    void ApplyPlaySpeedIndex() override;
+
+    // ---- downloads (CX9DocDownload.cpp) ----
+    // The scene's frames of the recording become the save range, and the
+    // camera starts saving them to the scene's output base. 0, nothing
+    // sent, without a control or without frames in the scene's times.
+    int Save2(const SaveScene& scene);
+    int SaveRangeToFile(const std::string& path, const BlockFrame& start, const BlockFrame& end);
+    // Every save-progress step then stops the camera's save; 1.
+    int RequestSaveCancel();
+    bool IsSaveCancelRequested() const { return saveCancel_ != 0; }
+
+    // The frame's handlers of the camera's events, which the bar calls;
+    // none without a frame. Not owned: the frame clears it as it goes.
+    void SetFrameEvents(X9FrameEvents* events) { frameEvents_ = events; }
+    X9FrameEvents* FrameEvents() const { return frameEvents_; }
+
 private:
+    X9FrameEvents* frameEvents_ = nullptr;
+    bool AppendCameraFrameRates(std::vector<std::string>& list);
+    // "<date-time> first...last", and its ranges in the block list.
+    std::string BlockItemText(const BlockFrame& first, const BlockFrame& last) const;
+    void SetBlocksFromItem(const std::string& item);
+    // Field `field` of the parameter as a frame of block 0.
+    BlockFrame FrameField(int16_t id, size_t field, bool memory) const;
+    std::string playRangeInfo_;
+    int32_t saveCancel_ = 0;
+
     std::string CameraText(int16_t id) const;
     int WriteParam(int16_t id, const std::string& text);
     int16_t Camera() const { return static_cast<int16_t>(GetNodeNumber()); }

@@ -10,26 +10,18 @@ bool CX9Doc::IsBurstRecording() { return false; }
 int CX9Doc::RefreshShutterInfo() { return 0; }
 int CX9Doc::UpdateShutterTableIndex() { return 0; }
 int CX9Doc::RefreshCachedSettings() { return 0; }
-int CX9Doc::SetCameraPlayRateText(const std::string&) { return 0; }
-std::string CX9Doc::GetCameraPlayRateText() { return "---"; }
 int CX9Doc::SwitchSegment(int32_t) { return 0; }
 int CX9Doc::SendTextCommand(int32_t, int32_t, const std::string&) { return 0; }
 int CX9Doc::RefreshPositionCommand() { return 0; }
 int CX9Doc::SaveRange(const BlockFrame&, const BlockFrame&) { return 0; }
+// Downloads take their scene (Save2 with a scene).
 int CX9Doc::Save2() { return 0; }
 int CX9Doc::SetParamLong(int32_t, int32_t) { return 0; }
 int CX9Doc::WaitParamCompletion(int32_t, uint32_t) { return 0; }
-int CX9Doc::SetPlayRange(int32_t, int32_t, int32_t) { return 0; }
-bool CX9Doc::IsPlayDataUnavailable() const { return !IsConnected(); }
 std::string CX9Doc::GetPlayShutterSpeed() { return "---"; }
 std::string CX9Doc::GetPlayFrameRateStr() { return "---"; }
 std::string CX9Doc::GetPlayFrameSizeStr() { return "---"; }
 std::string CX9Doc::GetPlayParam3005Text() { return "---"; }
-int CX9Doc::GetShutterList(std::vector<std::string>& list) { list.clear(); return 0; }
-int CX9Doc::GetRecFrameRateList(std::vector<std::string>& list) { list.clear(); return 0; }
-int CX9Doc::GetRecFrameSizeList(std::vector<std::string>& list) { list.clear(); return 0; }
-int CX9Doc::GetKind3List(std::vector<std::string>& list) { list.clear(); return 0; }
-int CX9Doc::GetKind5List(std::vector<std::string>& list) { list.clear(); return 0; }
 double CX9Doc::GetFrameRateFactor() { return 1.0; }
 int32_t CX9Doc::GetFrameRateDivisor() { return 1; }
 int32_t CX9Doc::GetRecFrameRateValue() { return -1; }

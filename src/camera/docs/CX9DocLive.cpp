@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int16_t kPlayPositionParam = 3001;
-constexpr int16_t kLastFrameParam = 3998;
 
 uint16_t Word(const std::vector<uint8_t>& record, size_t offset)
 {
@@ -138,13 +137,6 @@ BlockFrame CX9Doc::GetCurFrame() const
     if (control_ == nullptr)
         return CDevCtlDoc::GetCurFrame();
     return BlockFrame(0, FrameOfText(control_->GetParam(Camera(), kPlayPositionParam)));
-}
-
-BlockFrame CX9Doc::GetLastFrame() const
-{
-    if (control_ == nullptr)
-        return CDevCtlDoc::GetLastFrame();
-    return BlockFrame(0, FrameOfText(control_->GetParam(Camera(), kLastFrameParam)));
 }
 
 void CX9Doc::TakeLiveRecord(std::span<const std::byte> record)

@@ -120,13 +120,18 @@ std::string CX9Doc::GetFirmwareVersionText()
 std::string CX9Doc::GetTimeText() const
 {
     if (!IsConnected())
-        return GetDisplayTimeText();
+        return CDevCtlDoc::GetDisplayTimeText();
     return x9texts::DateTimeText(CameraText(kDateTimeParam));
 }
 
 std::string CX9Doc::GetCamParam6201Text()
 {
     return IsConnected() ? CameraText(kSensorGainParam) : CDevCtlDoc::GetCamParam6201Text();
+}
+
+std::string CX9Doc::GetSensorGainText()
+{
+    return x9texts::SensorGainCodeToText(GetCamParam6201Text());
 }
 
 int CX9Doc::SetSensorGain(const std::string& code)

@@ -52,6 +52,11 @@ public:
     virtual void UnDloadGroupStart() {}
     virtual void AllDloadEnd(CDevCtlDoc& /*doc*/) {}
 
+    // ---- the X9 cameras' downloads ----
+    // The download of the document's scene ended with the scene's download
+    // state (2 saved, 3 failed) and, when it failed, the text the user reads.
+    virtual void NoteDownloadResult(CDevCtlDoc& /*doc*/, int32_t /*state*/, const std::string& /*message*/) {}
+
     // ---- settings ----
     // The union of the connected cameras' choices of a kind, in the kind's order.
     virtual std::vector<std::string> GetCommonChoiceList(int32_t /*kind*/) const { return {}; }

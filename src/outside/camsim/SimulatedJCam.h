@@ -13,6 +13,16 @@
 //
 // Faults: a refused command or parameter completes with refusedResult; a
 // silent one never completes.
+//
+// Saving: the text method (8) names the file to save the save range
+// (parameter 3047, fields 1 and 2) into. The camera writes it as our
+// recorded-data container, one frame a step, through a staged file that
+// takes the name only when complete: SaveStarted (total bytes), one Saving
+// (the step's bytes) a frame, then SaveEnd. A stop (method 7) during a save
+// ends it without a file, as do a disconnection (Disconnected, no SaveEnd)
+// and a full disk (DrpError 3/28, then SaveEnd) at the frame the faults
+// name. With the save held, the steps after the first wait for
+// ContinueSave.
 
 #include "outside/camsim/SimEventThread.h"
 #include "platform/com/ClassRegistry.h"
@@ -36,6 +46,10 @@ struct JCamSimFaults {
     std::set<int16_t> refusedParams;
     std::set<int16_t> silentParams;
     int32_t refusedResult = 1;
+    // Saves: the frames written before the camera drops its connection or
+    // finds the disk full; -1 never.
+    int disconnectAfterSavedFrames = -1;
+    int diskFullAfterSavedFrames = -1;
 };
 
 class SimulatedJCam : public com::DispatchObject, public com::IConnectionPointContainer {
@@ -63,6 +77,16 @@ public:
     // Returns once every event queued so far has been delivered.
     void Drain();
 
+    // ---- saving ----
+    // The pixels of a saved frame (colour, blue-green-red).
+    void SetSaveFrameSize(uint16_t width, uint16_t height);
+    // While held, a save makes one step, then one more per ContinueSave step.
+    void HoldSave(bool hold);
+    void ContinueSave(int steps = 1);
+    bool IsSaving() const;
+    // The path of the last save asked for.
+    std::string SavePath() const;
+
     // The method dispids called, in order.
     std::vector<com::DISPID> MethodIds() const;
     bool IsConnected() const;
@@ -71,6 +95,11 @@ private:
     void Method(com::DISPID dispid);
     void Complete(int32_t code, bool refused, bool silent);
     void RaiseLiveFrames();
+    // Saves: the start on the camera's thread, one frame a step.
+    struct SaveJob;
+    void StartSave(const std::string& path);
+    void SaveStep();
+    void EndSave(bool complete);
 
     com::ConnectionPoint events_;
     mutable std::mutex lock_;
@@ -81,6 +110,13 @@ private:
     std::string textB_;
     bool connected_ = false;
     int liveFrames_ = 1;
+    uint16_t saveWidth_ = 8;
+    uint16_t saveHeight_ = 4;
+    bool saveHeld_ = false;
+    std::string savePath_;
+    // Touched on the camera's thread only, but for the stop flag.
+    std::unique_ptr<SaveJob> save_;
+    bool saveStopRequested_ = false;
 
     // Declared last: it stops first, while what its events use still exists.
     SimEventThread eventThread_;

@@ -172,7 +172,7 @@ TEST_F(X9Doc, TheLiveWaitEndsAtItsLimitWithoutALiveImage)
 
 TEST_F(X9Doc, TheLastOfThreeQuickSeeksWins)
 {
-    Camera(1).SetParam(3998, "100");
+    Camera(1).SetParam(3998, "0 100");
     int nested = 0;
     beforeDispatch = [&] {
         // Two more requests arrive while the first one waits.

@@ -1,0 +1,226 @@
+// The X9 camera's choices of the settings, by the option kinds the frames
+// and the multi-camera bar ask for, and the check of its white-balance file.
+// Each list is appended to the caller's; the answer is 1 unless said.
+
+#include "camera/docs/CX9Doc.h"
+
+#include "foundation/IniFile.h"
+#include "foundation/StringSplit.h"
+#include "obrLib/utility/WinRegs.h"
+
+#include <cstdlib>
+#include <initializer_list>
+
+namespace {
+
+constexpr int16_t kFrameRateChoicesParam = 2998;
+constexpr int16_t kShutterChoicesParam = 1027;
+constexpr int16_t kShutterFirstParam = 2510;
+constexpr const char* kFrameSize = "360x412";
+constexpr const char* kLowLightRate = "15pps";
+
+// The JCam server's registration: its path names the folder of the
+// cameras' white-balance files.
+constexpr const char* kServerKey = "CLSID\\{4C483AFA-93C3-4638-9E8E-A125BB0AB7BD}\\InprocServer32";
+constexpr int kNeutralGain = 64;
+constexpr const char* kGainKeys[] = {
+    "WB3100_RGAIN", "WB3100_GGAIN", "WB3100_BGAIN", "WB5000_RGAIN", "WB5000_GGAIN",
+    "WB5000_BGAIN", "WB9000_RGAIN", "WB9000_GGAIN", "WB9000_BGAIN", nullptr,
+};
+
+void Append(std::vector<std::string>& list, std::initializer_list<const char*> words)
+{
+    list.insert(list.end(), words.begin(), words.end());
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::vector<std::string> words;
+    SplitCString(text, ' ', words, false);
+    return words;
+}
+
+} // namespace
+
+bool CX9Doc::AppendCameraFrameRates(std::vector<std::string>& list)
+{
+    if (control_ == nullptr)
+        return false;
+    const std::vector<std::string> rates = Words(CameraText(kFrameRateChoicesParam));
+    list.insert(list.end(), rates.begin(), rates.end());
+    return !rates.empty();
+}
+
+int CX9Doc::GetRecFrameRateList(std::vector<std::string>& list)
+{
+    if (ReadFrameRateList(list))
+        return 1;
+    return AppendCameraFrameRates(list) ? 1 : 0;
+}
+
+int CX9Doc::GetKind3List(std::vector<std::string>& list)
+{
+    if (GetRecFrameRateList(list) != 0)
+        return 1;
+    return AppendCameraFrameRates(list) ? 1 : 0;
+}
+
+int CX9Doc::GetRecFrameSizeList(std::vector<std::string>& list)
+{
+    list.push_back(kFrameSize);
+    return 1;
+}
+
+int CX9Doc::GetKind5List(std::vector<std::string>& list)
+{
+    list.push_back(kFrameSize);
+    return 1;
+}
+
+int CX9Doc::GetShutterList(std::vector<std::string>& list)
+{
+    if (!IsConnected())
+        return ReadShutterListForRate(list) ? 1 : 0;
+    if (control_ == nullptr)
+        return 1;
+    const std::vector<std::string> shutters = Words(CameraText(kShutterChoicesParam));
+    // The first choice is offered only while the camera says so.
+    if (std::strtol(CameraText(kShutterFirstParam).c_str(), nullptr, 10) != 0 && !shutters.empty())
+        list.push_back(shutters.front());
+    if (shutters.size() > 1)
+        list.insert(list.end(), shutters.begin() + 1, shutters.end());
+    return shutters.empty() ? 0 : 1;
+}
+
+int CX9Doc::GetWhiteBalanceList(std::vector<std::string>& list)
+{
+    Append(list, {"3100K", "5000K", "9000K", "REG"});
+    if (IsConnected() && IsView())
+        list.push_back("SET");
+    return 1;
+}
+
+int CX9Doc::GetPlayWhiteBalanceList(std::vector<std::string>& list)
+{
+    Append(list, {"3100K", "5000K", "9000K", "REG"});
+    if (IsConnected() && IsReady())
+        list.push_back("SET");
+    return 1;
+}
+
+int CX9Doc::GetKneeList(std::vector<std::string>& list)
+{
+    list.push_back("ON");
+    return 1;
+}
+
+int CX9Doc::GetGainList(std::vector<std::string>& list)
+{
+    Append(list, {"0db", "+6db", "+12db"});
+    return 1;
+}
+
+int CX9Doc::GetGammaList(std::vector<std::string>& list)
+{
+    Append(list, {"OFF", "LOW"});
+    return 1;
+}
+
+int CX9Doc::GetPlayChromaList(std::vector<std::string>& list)
+{
+    list.push_back(GetPlayChroma());
+    return 1;
+}
+
+int CX9Doc::GetChromaList(std::vector<std::string>& list)
+{
+    list.push_back(GetRecChroma());
+    return 1;
+}
+
+int CX9Doc::GetEnhanceList(std::vector<std::string>& list)
+{
+    Append(list, {"OFF", "LOW", "NORMAL", "HIGH"});
+    return 1;
+}
+
+int CX9Doc::GetTriggerList(std::vector<std::string>& list)
+{
+    Append(list, {"START", "CENTER", "END", "CUSTOM"});
+    return 1;
+}
+
+std::string CX9Doc::GetLowLightRateText() const
+{
+    return control_ != nullptr ? kLowLightRate : "";
+}
+
+int CX9Doc::GetLowLightList(std::vector<std::string>& list)
+{
+    GetKind25List(list);
+    if (IsConnected() && GetLowLightRateText().empty())
+        list.clear();
+    return 1;
+}
+
+int CX9Doc::GetKind25List(std::vector<std::string>& list)
+{
+    GetLowLightRateList(list);
+    return 1;
+}
+
+void CX9Doc::GetLowLightRateList(std::vector<std::string>& list)
+{
+    list.push_back(kLowLightRate);
+}
+
+int CX9Doc::GetKind29List(std::vector<std::string>& list)
+{
+    // The camera shows one frame at a time.
+    list.push_back(IsConnected() ? "1" : "---");
+    return 1;
+}
+
+int CX9Doc::GetKind82List(std::vector<std::string>& list)
+{
+    Append(list, {"PLAY", "SETTING"});
+    return 1;
+}
+
+int CX9Doc::GetKind146List(std::vector<std::string>& list)
+{
+    Append(list, {"0db", "6db", "12db"});
+    return 1;
+}
+
+std::string CX9Doc::WhiteBalanceFilePath()
+{
+    std::string server;
+    {
+        // A key that cannot be opened leaves with the wrapper's RegError.
+        CRreg key(kServerKey, win::HKEY_CLASSES_ROOT);
+        // The wrapper reads no value above 4096 bytes: the folder stays empty.
+        if (key.GetString("", server) != win::ERROR_SUCCESS)
+            server.clear();
+    }
+    std::string folder;
+    if (!server.empty()) {
+        const size_t cut = server.find_last_of("/\\");
+        folder = (cut == std::string::npos ? server : server.substr(0, cut)) + "/";
+    }
+    return folder + "jcam_" + GetMacAddressText(true) + ".ini";
+}
+
+bool CX9Doc::IsWhiteBalanceFileTuned()
+{
+    // A missing file reads as the neutral gains everywhere.
+    const RIniFile file(WhiteBalanceFilePath());
+    bool tuned = false;
+    for (const char* const* key = kGainKeys; *key != nullptr; ++key) {
+        const int rec = file.GetInt("REC", *key, kNeutralGain);
+        const int play = file.GetInt("PLAY", *key, kNeutralGain);
+        if (rec != kNeutralGain || play != rec)
+            tuned = true;
+    }
+    return tuned;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// The child frame of an X9 camera document. The multi-camera bar calls it
+// (through the document) when the camera's events arrive: the save's
+// start, progress and end, which it counts and turns into the download
+// dialog's texts and the save's result; the end of a recording; the
+// connection. It greys the commands the X9 camera does not support, and
+// runs the playback command for "Loop Playback".
+
+// Qt first: the meta-object compiler reads <compare> only after Qt has.
+#include "camera/docs/ui/CDevCtrlChildFrame.h"
+
+#include "camera/docs/X9FrameEvents.h"
+#include "camera/docs/X9SaveTracker.h"
+
+#include <memory>
+
+class CX9Doc;
+
+class CX9ChildFrame : public CDevCtrlChildFrame, public X9FrameEvents {
+    Q_OBJECT
+public:
+    CX9ChildFrame(ui::Document& document, ui::DocTemplate& docTemplate, CameraFrameServices services = {});
+    ~CX9ChildFrame() override;
+
+    CX9Doc* GetX9Document() const;
+    const X9SaveTracker* Save() const { return save_.get(); }
+
+    // ---- the camera's events ----
+    void OnSaveStarted(intptr_t size) override;
+    void OnSaving(uintptr_t wParam, intptr_t amount) override;
+    void OnSaveEnd() override;
+    void OnRecordEnded() override;
+    void OnCameraConnected(int16_t camera, int32_t value) override;
+    void OnCameraDisconnected(int16_t camera, int32_t value) override;
+
+    int GetLowLightKind() override { return 103; }
+    // The base's bindings; the sensor gain (6201) moves the sensor-gain
+    // combo box in VIEW, and 6202 needs nothing.
+    void BuildControlUpdateMap() override;
+    // VIEW from READY: the camera's live view on, then VIEW on every
+    // camera; the bar's answer.
+    int StartView() override;
+    // Once the base allows it, every camera arms; true when the bar ran it.
+    bool ConfirmRecordStart() override;
+
+private:
+    void MapX9Commands();
+    std::unique_ptr<X9SaveTracker> save_;
+};

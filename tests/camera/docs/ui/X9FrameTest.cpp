@@ -1,0 +1,224 @@
+// The X9 camera frame offscreen: the commands it greys whatever the camera
+// does, and the camera's save and connection events as the bar calls them
+// through the document (progress counted in 64 bits, the dialog's texts,
+// the result the bar hears).
+
+#include "CameraFrameFixture.h"
+
+#include "camera/docs/CX9Doc.h"
+#include "camera/docs/ui/CX9ChildFrame.h"
+#include "outside/camsim/SimulatedJCam.h"
+#include "platform/app/CommandUpdate.h"
+#include "platform/app/MessageQueue.h"
+
+namespace {
+
+using namespace camframetest;
+
+class ResultBar : public RecordingBar {
+public:
+    explicit ResultBar(Log& log) : RecordingBar(log), log_(log) {}
+    void NoteDownloadResult(CDevCtlDoc&, int32_t state, const std::string& message) override
+    {
+        log_.push_back("result " + std::to_string(state) + (message.empty() ? "" : " " + message));
+    }
+    int RunCommand1OnAllCameras() override
+    {
+        log_.push_back("view all");
+        return 1;
+    }
+    int RunCommand2OnAllCameras() override
+    {
+        log_.push_back("arm all");
+        return armResult;
+    }
+    int armResult = 1;
+
+private:
+    Log& log_;
+};
+
+class X9Frame : public CameraFrame {
+protected:
+    X9Frame()
+    {
+        bar = std::make_shared<ResultBar>(log);
+        makeDocument = [] { return std::make_unique<CX9Doc>(); };
+        makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
+            return new CX9ChildFrame(d, t, services);
+        };
+    }
+    void OpenX9(const std::string& status)
+    {
+        Open(status);
+        x9 = dynamic_cast<CX9ChildFrame*>(cameraFrame);
+        ASSERT_NE(x9, nullptr);
+        x9doc = x9->GetX9Document();
+        ASSERT_NE(x9doc, nullptr);
+        x9doc->SetStatusText(status);
+        log.clear();
+    }
+    std::optional<bool> Enabled(uint32_t id)
+    {
+        ui::CommandUpdate update(id);
+        cameraFrame->OnUpdate(update);
+        return update.Enabled();
+    }
+
+    CX9ChildFrame* x9 = nullptr;
+    CX9Doc* x9doc = nullptr;
+};
+
+TEST_F(X9Frame, UnsupportedCommandsStayGreyInEveryState)
+{
+    std::vector<uint32_t> ids{33073, 33065, 33064, 32947, 32948, 32955, 32956, 32981};
+    for (uint32_t id = 32928; id <= 32937; ++id)
+        ids.push_back(id);
+    for (const char* status : {"READY", "VIEW", "PLAY", "Detached"}) {
+        OpenX9(status);
+        for (uint32_t id : ids)
+            EXPECT_EQ(Enabled(id), std::optional<bool>(false)) << status << " " << id;
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(X9Frame, TheDocumentFindsItsFrameUntilTheFrameGoes)
+{
+    OpenX9("READY");
+    EXPECT_EQ(x9doc->FrameEvents(), static_cast<X9FrameEvents*>(x9));
+    // The document outlives its frame while the window closes.
+    auto keep = std::make_unique<CX9Doc>();
+    {
+        CX9ChildFrame other(*keep, *app.GetDocTemplate(0), services);
+        EXPECT_EQ(keep->FrameEvents(), static_cast<X9FrameEvents*>(&other));
+    }
+    EXPECT_EQ(keep->FrameEvents(), nullptr);
+}
+
+TEST_F(X9Frame, SaveProgressIsCountedIn64BitsAndShown)
+{
+    OpenX9("READY");
+    x9->OnSaveStarted(4096);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log, Log{"dialog recording /out/run"});
+    EXPECT_EQ(x9->Save()->SizeText(), "4096");
+    EXPECT_EQ(x9->Save()->ProgressText(), "0");
+
+    log.clear();
+    x9->OnSaving(0, static_cast<intptr_t>(static_cast<int32_t>(3000000000u)));
+    x9->OnSaving(0, 2000000000);
+    EXPECT_EQ(x9->Save()->ProgressText(), "5000000000");
+    EXPECT_EQ(x9->Save()->SavedAmount(), 5000000000u);
+    EXPECT_EQ(log, (Log{"post 1 (0,0)", "post 1 (0,0)"})) << "each step goes on to the bar";
+
+    log.clear();
+    x9->OnSaveEnd();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].rfind("result 3 ", 0), 0u) << "no file was written: " << log[0];
+    EXPECT_EQ(log[1], "post 3 (0,0)");
+    log.clear();
+    x9->OnSaveEnd();
+    EXPECT_TRUE(log.empty()) << "a second end reports nothing";
+}
+
+TEST_F(X9Frame, DisconnectionDetachesTheCameraAndFailsItsSave)
+{
+    OpenX9("READY");
+    x9->SetNoPlayDataFlag(0);
+    x9->OnSaveStarted(100);
+    QCoreApplication::processEvents();
+    log.clear();
+    x9->OnCameraDisconnected(0, 0);
+    EXPECT_EQ(x9doc->GetStatusText(), "Detached");
+    EXPECT_EQ(x9->NoPlayDataFlag(), 1);
+    EXPECT_FALSE(x9doc->IsInitialized());
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[0].find("disconnected"), std::string::npos) << log[0];
+    EXPECT_EQ(log[1], "post 3 (0,0)");
+
+    log.clear();
+    x9->OnCameraDisconnected(0, 0);
+    EXPECT_TRUE(log.empty()) << "no save runs any more";
+}
+
+TEST_F(X9Frame, RecordEndTakesTheNoDataFlagFromTheDocument)
+{
+    OpenX9("READY");
+    x9->SetNoPlayDataFlag(0);
+    x9->OnRecordEnded();
+    EXPECT_EQ(x9->NoPlayDataFlag(), 1) << "a camera that is not connected holds no play data";
+}
+
+TEST_F(X9Frame, RecordingStartsOnEveryCameraOnlyWhenTheBarRunsIt)
+{
+    struct Case {
+        int armResult;
+        bool started;
+    };
+    for (const Case c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{3, false}}) {
+        OpenX9("VIEW");
+        std::static_pointer_cast<ResultBar>(bar)->armResult = c.armResult;
+        x9->SetNoPlayDataFlag(0);
+        EXPECT_EQ(x9->ConfirmRecordStart(), c.started) << c.armResult;
+        EXPECT_EQ(x9->NoPlayDataFlag(), 1) << "the recording replaces the memory";
+        EXPECT_EQ(log, Log{"arm all"});
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The frame of a document on a connected simulated camera; the camera's
+// events go to a queue nobody reads.
+class X9FrameOnCamera : public X9Frame {
+protected:
+    X9FrameOnCamera()
+    {
+        makeDocument = [this] {
+            auto doc = std::make_unique<CX9Doc>();
+            doc->SetNodeNumber(1);
+            manager.Connect({{"10.0.0.1", "", "setup", doc.get(), events}});
+            doc->SetControl(&manager);
+            return doc;
+        };
+    }
+    void TearDown() override
+    {
+        X9Frame::TearDown();
+        manager.RemoveAll();
+    }
+
+    camsim::SimulatedJCamInstaller installed;
+    camsdk::CJCamifManage manager;
+    std::shared_ptr<ui::MessageQueue> events = std::make_shared<ui::MessageQueue>();
+};
+
+TEST_F(X9FrameOnCamera, SensorGainChangeMovesTheComboOnlyInView)
+{
+    struct Case {
+        const char* status;
+        const char* code;
+        const char* shown;
+    };
+    const Case cases[] = {{"VIEW", "2", "12db"}, {"VIEW", "1", "6db"}, {"READY", "2", "0db"}};
+    for (const Case& c : cases) {
+        OpenX9(c.status);
+        x9doc->SetInitialized(true);
+        // The camera-control bar's sensor-gain combo box.
+        QWidget camCtrlBar;
+        bars->SetCamCtrlBar(&camCtrlBar);
+        auto* combo = new QComboBox(&camCtrlBar);
+        combo->setObjectName("2089");
+        combo->addItems({"0db", "6db", "12db"});
+        ASSERT_EQ(x9->GetParamBarControl(2089), combo);
+        installed.Cameras().back()->SetParam(6201, c.code);
+        Post(camframe::kMsgParamChanged, 1, 6201);
+        EXPECT_EQ(combo->currentText().toStdString(), c.shown) << c.status << " " << c.code;
+        bars->SetCamCtrlBar(nullptr);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        manager.RemoveAll();
+    }
+}
+
+} // namespace

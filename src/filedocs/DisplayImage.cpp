@@ -40,9 +40,8 @@ namespace {
 // ones spill the cache's sets). A 24-bit pixel goes as four bytes, the
 // fourth landing on the next pixel, which is written after it; the last
 // pixel of a run, and any whose fourth byte would lie past the source, go as
-// three.
-// Rows top .. bottom - 1 go to `out` from its row `outTop` on (a strip of
-// the picture holds only some of its rows).
+// three. Rows top .. bottom - 1 land on `out` from its row outTop on (a
+// strip holds only some rows of the picture).
 template <size_t Bpp>
 void CopyAffine(const uint8_t* source, size_t sourceBytes, ptrdiff_t first, ptrdiff_t stepX, ptrdiff_t stepY,
                 Bitmap& out, int32_t outTop, int32_t top, int32_t bottom)

@@ -25,6 +25,11 @@ constexpr int32_t kStripBytes = 128 * 1024;
 std::shared_ptr<const Bitmap> CFileCtrlDoc::RenderDisplayAsPaint(const std::shared_ptr<const Bitmap>& source,
                                                                  FramePool& pool) const
 {
+    // Only for a kind whose pipeline is this one's alone and whose frames
+    // are read again (a kind composing its frames first makes its pictures
+    // whole).
+    if (!ReadsShownFrameAgain())
+        return nullptr;
     std::lock_guard lock(pipelineLock);
     if (!source || source->isNull() || source->bitCount() != 24 || trimEnabled)
         return nullptr;

@@ -9,6 +9,10 @@
 // of a layout; 2: a view painted it and stopped before the last frame (its
 // copies are let go then). Each case starts with the memory the cases before
 // it freed given back to the system, so it cannot reuse their pages unseen.
+// Beside them, allocated_frames_beyond_shown counts the same in the bytes the
+// allocator has handed out and not had back (mallinfo2): memory the document
+// and its pools hold, whether or not the allocator's free pages happen to be
+// resident, so it scatters less from run to run.
 
 #include "filedocs/AviDoc.h"
 #include "outside/OutsideClasses.h"
@@ -28,6 +32,12 @@ namespace {
 constexpr int kSide = bench::kMovieSide;
 constexpr int kFrames = 40;
 
+double AllocatedBytes()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
+}
+
 double ResidentBytes()
 {
     std::ifstream statm("/proc/self/statm");
@@ -42,10 +52,12 @@ void Hold(benchmark::State& state, bool pipeline)
     outside::RegisterOutsideClasses();
     bench::MoviePath<kFrames>();
     double beyond = 0;
+    double allocatedBeyond = 0;
     constexpr double kPaintFrames = 4.0 / 3.0;
     for (auto _ : state) {
         ::malloc_trim(0);
         const double before = ResidentBytes();
+        const double allocatedBefore = AllocatedBytes();
         {
             CAviDoc doc;
             if (!doc.OnOpenDocument(bench::MoviePath<kFrames>())) {
@@ -70,10 +82,12 @@ void Hold(benchmark::State& state, bool pipeline)
             }
             const double grown = ResidentBytes() - before;
             beyond = grown / (3.0 * kSide * kSide) - 1.0;
+            allocatedBeyond = (AllocatedBytes() - allocatedBefore) / (3.0 * kSide * kSide) - 1.0;
             doc.OnCloseDocument();
         }
     }
     state.counters["frames_beyond_shown"] = beyond;
+    state.counters["allocated_frames_beyond_shown"] = allocatedBeyond;
     if (state.range(0) == 1)
         state.counters["frames_beyond_shown_and_paint"] = beyond - kPaintFrames;
 }

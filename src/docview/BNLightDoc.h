@@ -566,6 +566,18 @@ protected:
                                     const std::shared_ptr<const Bitmap>& /*paint*/) const
     {
     }
+    // ---- a painted picture made straight in the paint format
+    // The picture RenderDisplay would make of its own from a 24-bit frame
+    // the document reads again at the position, made instead strip by strip
+    // straight into a 32-bit bitmap of `pool`, so no full-size picture is
+    // made on the way; it is then kept in the paint format alone. Null when
+    // the kind's pipeline would show the frame as read, or cannot make its
+    // picture so: RenderDisplay makes it then.
+    virtual std::shared_ptr<const Bitmap> RenderDisplayAsPaint(const std::shared_ptr<const Bitmap>& /*source*/,
+                                                              FramePool& /*pool*/) const
+    {
+        return nullptr;
+    }
     // SetBitmap for a kind that made the frame's paint format itself (a
     // 32-bit bitmap of the pool below, or null): it is published with the
     // frame when the display pipeline shows the frame as it is, instead of

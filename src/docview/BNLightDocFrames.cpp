@@ -38,6 +38,18 @@ std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bit
     // by Publish.
     const bool painted = HasPaintingReceiver();
     auto next = std::make_shared<ShownPicture>();
+    next->readAgain = readAgain;
+    next->position = position;
+    next->milliseconds = milliseconds;
+    // A frame read again holds nothing the painted picture needs: the
+    // picture is made in the paint format alone, with no full-size one on
+    // the way.
+    if (painted && readAgain && source)
+        if (std::shared_ptr<const Bitmap> paint = RenderDisplayAsPaint(source, paintPool)) {
+            next->paint = std::move(paint);
+            next->imageInPaint = true;
+            return next;
+        }
     next->image = source ? RenderDisplay(source) : nullptr;
     const std::shared_ptr<const Bitmap>& image = next->image;
     if (image && made.paint && made.of == image && made.paint->bitCount() == 32 &&
@@ -61,9 +73,6 @@ std::shared_ptr<ShownPicture> CBNLightDoc::MakePicture(std::shared_ptr<const Bit
         next->image = nullptr;
         next->imageInPaint = true;
     }
-    next->readAgain = readAgain;
-    next->position = position;
-    next->milliseconds = milliseconds;
     return next;
 }
 

@@ -54,6 +54,11 @@ void RowFrom8(const uint8_t* from, uint32_t* to, int32_t width, const std::array
         to[x] = colours[from[x]];
 }
 
+// Columns left .. right - 1 of the image's rows top .. bottom - 1 into
+// `out`, a 32-bit bitmap of its width, from its row outTop on.
+bool ConvertAreaToPaint(const Bitmap& image, Bitmap& out, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                        int32_t outTop);
+
 } // namespace
 
 bool ConvertToPaintRows(const Bitmap& image, Bitmap& out, int32_t top, int32_t bottom)
@@ -63,10 +68,26 @@ bool ConvertToPaintRows(const Bitmap& image, Bitmap& out, int32_t top, int32_t b
 
 bool ConvertToPaintArea(const Bitmap& image, Bitmap& out, int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
+    if (out.height() != image.height() || top < 0 || bottom > image.height() || top > bottom)
+        return false;
+    return ConvertAreaToPaint(image, out, left, top, right, bottom, top);
+}
+
+bool ConvertStripToPaint(const Bitmap& strip, Bitmap& out, int32_t outTop)
+{
+    if (outTop < 0 || outTop > out.height() - strip.height())
+        return false;
+    return ConvertAreaToPaint(strip, out, 0, 0, strip.width(), strip.height(), outTop);
+}
+
+namespace {
+
+bool ConvertAreaToPaint(const Bitmap& image, Bitmap& out, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                        int32_t outTop)
+{
     const int32_t bits = image.bitCount();
     if (image.isNull() || (bits != 24 && bits != 8) || out.bitCount() != 32 || out.width() != image.width() ||
-        out.height() != image.height() || top < 0 || bottom > image.height() || top > bottom || left < 0 ||
-        right > image.width() || left > right)
+        top < 0 || bottom > image.height() || top > bottom || left < 0 || right > image.width() || left > right)
         return false;
     const int32_t width = right - left;
     const size_t bytes = static_cast<size_t>(bits / 8) * static_cast<size_t>(left);
@@ -80,7 +101,7 @@ bool ConvertToPaintArea(const Bitmap& image, Bitmap& out, int32_t left, int32_t 
         }
     }
     for (int32_t y = top; y < bottom; ++y) {
-        auto* to = reinterpret_cast<uint32_t*>(out.row(y)) + left;
+        auto* to = reinterpret_cast<uint32_t*>(out.row(outTop + y - top)) + left;
         if (bits == 24)
             RowFrom24(image.row(y) + bytes, to, width);
         else
@@ -88,6 +109,8 @@ bool ConvertToPaintArea(const Bitmap& image, Bitmap& out, int32_t left, int32_t 
     }
     return true;
 }
+
+} // namespace
 
 bool ConvertFromPaintRows(const Bitmap& paint, Bitmap& out, int32_t top, int32_t bottom)
 {

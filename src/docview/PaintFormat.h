@@ -17,6 +17,10 @@
 bool ConvertToPaintRows(const Bitmap& image, Bitmap& out, int32_t top, int32_t bottom);
 // The same for columns left .. right - 1 of those rows only.
 bool ConvertToPaintArea(const Bitmap& image, Bitmap& out, int32_t left, int32_t top, int32_t right, int32_t bottom);
+// A strip of a picture, some of its rows as a 24-bit or 8-bit bitmap of
+// its width, into rows outTop .. of `out`, a 32-bit bitmap of that width;
+// false when they do not fit.
+bool ConvertStripToPaint(const Bitmap& strip, Bitmap& out, int32_t outTop);
 
 // Rows top .. bottom - 1 of a picture in the paint format back into `out`, a
 // 24-bit bitmap of its size (the unused byte dropped); false when they do

@@ -39,7 +39,8 @@ struct ShownPicture {
     uint64_t sequence = 0;
 
     // ---- a picture kept in the paint format alone
-    // True when a 24-bit `image` was let go once `paint` was made of it: a
+    // True when a 24-bit `image` was let go once `paint` was made of it, or
+    // was never made because the pipeline made `paint` straight away: a
     // painted picture then holds one copy of its pixels, not two. `paint`
     // holds every byte of it; Image() makes it again for a reader.
     bool imageInPaint = false;

@@ -40,10 +40,11 @@ namespace {
 // ones spill the cache's sets). A 24-bit pixel goes as four bytes, the
 // fourth landing on the next pixel, which is written after it; the last
 // pixel of a run, and any whose fourth byte would lie past the source, go as
-// three.
+// three. Rows top .. bottom - 1 land on `out` from its row outTop on (a
+// strip holds only some rows of the picture).
 template <size_t Bpp>
 void CopyAffine(const uint8_t* source, size_t sourceBytes, ptrdiff_t first, ptrdiff_t stepX, ptrdiff_t stepY,
-                Bitmap& out, int32_t top, int32_t bottom)
+                Bitmap& out, int32_t outTop, int32_t top, int32_t bottom)
 {
     constexpr int32_t kTile = 32;
     const int32_t ow = out.width();
@@ -52,7 +53,7 @@ void CopyAffine(const uint8_t* source, size_t sourceBytes, ptrdiff_t first, ptrd
         for (int32_t tx = 0; tx < ow; tx += kTile) {
             const int32_t ex = std::min(tx + kTile, ow);
             for (int32_t dy = ty; dy < ey; ++dy) {
-                uint8_t* to = out.row(dy) + static_cast<size_t>(tx) * Bpp;
+                uint8_t* to = out.row(outTop + dy - top) + static_cast<size_t>(tx) * Bpp;
                 ptrdiff_t from = first + dy * stepY + tx * stepX;
                 int32_t dx = tx;
                 if constexpr (Bpp == 3) {
@@ -80,13 +81,27 @@ bool TurnAndMirror(const Bitmap& source, int angle, bool leftRight, bool topBott
 bool TurnAndMirrorRows(const Bitmap& source, int angle, bool leftRight, bool topBottom, Bitmap& out, int32_t top,
                        int32_t bottom)
 {
+    int32_t ow = 0;
+    int32_t oh = 0;
+    TurnedSize(angle, source.width(), source.height(), ow, oh);
+    if (out.height() != oh || !TurnAndMirrorStrip(source, angle, leftRight, topBottom, out, top, top, bottom))
+        return false;
+    // Once per picture: the bands of the other rows may be running meanwhile.
+    if (top == 0)
+        out.setPalette(source.palette());
+    return true;
+}
+
+bool TurnAndMirrorStrip(const Bitmap& source, int angle, bool leftRight, bool topBottom, Bitmap& strip,
+                        int32_t stripTop, int32_t top, int32_t bottom)
+{
     const int32_t w = source.width();
     const int32_t h = source.height();
     int32_t ow = 0;
     int32_t oh = 0;
     TurnedSize(angle, w, h, ow, oh);
-    if (source.isNull() || out.width() != ow || out.height() != oh || out.bitCount() != source.bitCount() ||
-        top < 0 || bottom > oh || top > bottom)
+    if (source.isNull() || strip.width() != ow || strip.bitCount() != source.bitCount() || top < 0 || bottom > oh ||
+        top > bottom || stripTop < 0 || stripTop + (bottom - top) > strip.height())
         return false;
     const int turns = QuarterTurns(angle);
     const auto bpp = static_cast<ptrdiff_t>(source.bitCount() / 8);
@@ -120,13 +135,10 @@ bool TurnAndMirrorRows(const Bitmap& source, int angle, bool leftRight, bool top
     const ptrdiff_t stepX = offsetOf(1, 0) - first;
     const ptrdiff_t stepY = offsetOf(0, 1) - first;
     switch (bpp) {
-    case 1: CopyAffine<1>(source.bits(), source.byteSize(), first, stepX, stepY, out, top, bottom); break;
-    case 3: CopyAffine<3>(source.bits(), source.byteSize(), first, stepX, stepY, out, top, bottom); break;
-    default: CopyAffine<4>(source.bits(), source.byteSize(), first, stepX, stepY, out, top, bottom); break;
+    case 1: CopyAffine<1>(source.bits(), source.byteSize(), first, stepX, stepY, strip, stripTop, top, bottom); break;
+    case 3: CopyAffine<3>(source.bits(), source.byteSize(), first, stepX, stepY, strip, stripTop, top, bottom); break;
+    default: CopyAffine<4>(source.bits(), source.byteSize(), first, stepX, stepY, strip, stripTop, top, bottom); break;
     }
-    // Once per picture: the bands of the other rows may be running meanwhile.
-    if (top == 0)
-        out.setPalette(source.palette());
     return true;
 }
 

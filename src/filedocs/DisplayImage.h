@@ -26,6 +26,11 @@ bool TurnAndMirror(const Bitmap& source, int angle, bool leftRight, bool topBott
 // picture may be turned on several threads.
 bool TurnAndMirrorRows(const Bitmap& source, int angle, bool leftRight, bool topBottom, Bitmap& out, int32_t top,
                        int32_t bottom);
+// The same rows of the turned picture into a strip that holds only some of
+// its rows: row top lands on the strip's row stripTop. The strip has the
+// turned width and the source's depth; its palette is left as it is.
+bool TurnAndMirrorStrip(const Bitmap& source, int angle, bool leftRight, bool topBottom, Bitmap& strip,
+                        int32_t stripTop, int32_t top, int32_t bottom);
 
 // The trimming area clipped to a picture of the size; the whole picture when
 // trimming is off or the area is empty.

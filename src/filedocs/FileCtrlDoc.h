@@ -148,6 +148,11 @@ protected:
     bool IsPictureCurrent(const ShownPicture& shown) const override;
     void KeepPictureAsPaint(const std::shared_ptr<const Bitmap>& image,
                             const std::shared_ptr<const Bitmap>& paint) const override;
+    // Turned, mirrored and toned strip by strip into the paint format
+    // (FileCtrlDocPaint.cpp); not for a trimmed or coloured picture, a tone
+    // with edge enhancement or once the tone dialog was made.
+    std::shared_ptr<const Bitmap> RenderDisplayAsPaint(const std::shared_ptr<const Bitmap>& source,
+                                                      FramePool& pool) const override;
     // The kind's single block over its frames, shifted by a T=0 offset.
     virtual void BuildSingleBlockListShifted(int32_t offset) = 0;
     // Applies the information lines: rate, camera type, trigger mode,

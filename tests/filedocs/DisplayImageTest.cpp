@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -102,6 +103,45 @@ TEST_P(TurnAndMirrorTest, BandsOfRowsMakeTheWholePicture)
     // Rows outside the picture are refused.
     EXPECT_FALSE(TurnAndMirrorRows(source, c.angle, c.leftRight, c.topBottom, banded, 0, h + 1));
     EXPECT_FALSE(TurnAndMirrorRows(source, c.angle, c.leftRight, c.topBottom, banded, 2, 1));
+}
+
+TEST_P(TurnAndMirrorTest, StripsHoldTheRowsOfTheWholePicture)
+{
+    // Strips of a few rows, the last one shorter, each written from a row
+    // of its own: the rows they hold are the whole picture's.
+    const TurnCase& c = GetParam();
+    Bitmap source(150, 70, 24);
+    for (int32_t y = 0; y < source.height(); ++y)
+        for (int32_t i = 0; i < 3 * source.width(); ++i)
+            source.row(y)[i] = static_cast<uint8_t>(i * 5 + y * 11);
+    int32_t w = 0;
+    int32_t h = 0;
+    TurnedSize(c.angle, source.width(), source.height(), w, h);
+    Bitmap whole(w, h, 24);
+    ASSERT_TRUE(TurnAndMirror(source, c.angle, c.leftRight, c.topBottom, whole));
+    constexpr int32_t kRows = 33;
+    constexpr int32_t kAt = 2;
+    for (int32_t top = 0; top < h; top += kRows - kAt) {
+        const int32_t rows = std::min(kRows - kAt, h - top);
+        Bitmap strip(w, kRows, 24);
+        ASSERT_TRUE(TurnAndMirrorStrip(source, c.angle, c.leftRight, c.topBottom, strip, kAt, top, top + rows));
+        for (int32_t y = 0; y < rows; ++y)
+            ASSERT_EQ(std::memcmp(strip.row(kAt + y), whole.row(top + y), 3 * static_cast<size_t>(w)), 0)
+                << top + y;
+        // The rows around the strip's own are left alone.
+        EXPECT_EQ(strip.row(0)[0], 0);
+        if (kAt + rows < kRows)
+            EXPECT_EQ(strip.row(kAt + rows)[3 * w - 1], 0);
+    }
+    // A strip too short for its rows, of another width or depth, or rows
+    // outside the picture are refused.
+    Bitmap strip(w, 4, 24);
+    EXPECT_FALSE(TurnAndMirrorStrip(source, c.angle, c.leftRight, c.topBottom, strip, 1, 0, 4));
+    EXPECT_FALSE(TurnAndMirrorStrip(source, c.angle, c.leftRight, c.topBottom, strip, 0, h - 2, h + 1));
+    Bitmap narrow(w - 1, 4, 24);
+    EXPECT_FALSE(TurnAndMirrorStrip(source, c.angle, c.leftRight, c.topBottom, narrow, 0, 0, 4));
+    Bitmap deep(w, 4, 32);
+    EXPECT_FALSE(TurnAndMirrorStrip(source, c.angle, c.leftRight, c.topBottom, deep, 0, 0, 4));
 }
 
 TEST(DisplayImageTest, TurnAngleIsTheDifferenceBroughtIntoHalfCircles)

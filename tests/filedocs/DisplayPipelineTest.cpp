@@ -111,6 +111,8 @@ struct PaintedCase {
     int rotation;
     int flipLeftRight;
     bool toned;
+    // Edge enhancement: each pixel reads its neighbours' rows.
+    int16_t enhance = 0;
 };
 
 class PaintedPictureTest : public DisplayPipelineTest, public testing::WithParamInterface<PaintedCase> {
@@ -122,6 +124,7 @@ protected:
         if (c.toned) {
             doc.SetToneEnabled(true);
             TONIX_SetBrightCont(doc.GetToneHandle(), 0.1, 1.2);
+            TONIX_SetEnhance(doc.GetToneHandle(), c.enhance);
             doc.OnToneChanged();
         }
     }
@@ -165,8 +168,47 @@ TEST_P(PaintedPictureTest, KeepsOnlyThePaintFormatAndMakesThePictureAgainForRead
 INSTANTIATE_TEST_SUITE_P(
     DisplayPipeline, PaintedPictureTest,
     testing::Values(PaintedCase{"as_read", 0, 0, false}, PaintedCase{"turned", 90, 0, false},
-                    PaintedCase{"mirrored_and_toned", 0, 1, true}, PaintedCase{"turned_and_toned", 270, 0, true}),
+                    PaintedCase{"mirrored_and_toned", 0, 1, true}, PaintedCase{"turned_and_toned", 270, 0, true},
+                    PaintedCase{"turned_and_toned_with_enhancement", 90, 0, true, 4}),
     [](const testing::TestParamInfo<PaintedCase>& info) { return std::string(info.param.name); });
+
+// A wide picture is made for a painting view in many strips to a band, the
+// last one of a band shorter: every row of every strip lands where a
+// document nobody paints shows it, and a refresh without a change keeps it.
+TEST(PaintedStripsTest, AWidePictureMadeInStripsIsTheUnpaintedOne)
+{
+    constexpr int32_t kWide = 1200;
+    constexpr int32_t kRows = 200;
+    testing_support::TempDir dir;
+    sample::AviOptions options;
+    options.width = kWide;
+    options.height = kRows;
+    options.frames = 2;
+    ASSERT_TRUE(sample::WriteAvi((dir / "wide.avi").string(), options));
+    for (const int rotation : {0, 180, 90}) {
+        SCOPED_TRACE(rotation);
+        Opened<CAviDoc> unpainted;
+        Opened<CAviDoc> painted;
+        ASSERT_TRUE(unpainted.Open((dir / "wide.avi").string()));
+        ASSERT_TRUE(painted.Open((dir / "wide.avi").string()));
+        for (CAviDoc* doc : {unpainted.doc.get(), painted.doc.get()}) {
+            doc->SetRotation(static_cast<uint16_t>(rotation));
+            doc->SetFlipTopBottom(1);
+            doc->SetToneEnabled(true);
+            TONIX_SetBrightCont(doc->GetToneHandle(), -0.2, 1.5);
+            doc->OnToneChanged();
+        }
+        painted.AddPaintingView();
+        const Bitmap expected = unpainted.Frame(1);
+        painted.Frame(1);
+        const ShownPicturePtr shown = painted.doc->GetShownPicture();
+        ASSERT_TRUE(shown->imageInPaint);
+        ASSERT_TRUE(shown->Image());
+        EXPECT_EQ(*shown->Image(), expected);
+        painted.doc->RefreshDisplay();
+        EXPECT_EQ(painted.doc->GetShownPicture()->paint, shown->paint);
+    }
+}
 
 TEST_F(DisplayPipelineTest, APictureHandedOutIsNeverDrawnIntoAgain)
 {

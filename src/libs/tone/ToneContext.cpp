@@ -154,6 +154,29 @@ int32_t ToneContext::ConvertBands(Bitmap& src, Bitmap& dst, int32_t bands, const
     return Ok;
 }
 
+int32_t ToneContext::ConvertStrip(Bitmap& src, Bitmap& dst)
+{
+    std::unique_lock lock(mutex_);
+    const auto fitsStrip = [&](const Bitmap& b) {
+        return !b.isNull() && b.bitCount() == 24 && b.width() == width_ && b.height() <= height_;
+    };
+    if (!fitsStrip(src))
+        return SourceUnreadable;
+    if (!fitsStrip(dst) || dst.height() != src.height())
+        return DestinationNotWritten;
+    // A dialog converts from the pictures it was handed last: it is handed
+    // whole ones.
+    if (dialog_)
+        return Failed;
+    const TonePipeline pipeline = Pipeline();
+    lock.unlock();
+    if (pipeline.EnhancementActive())
+        return OutOfRange;
+    const int rows = src.height();
+    pipeline.ConvertRows(RowsOf(static_cast<const Bitmap&>(src)), RowsOf(dst), src.width(), rows, 0, rows);
+    return Ok;
+}
+
 int32_t ToneContext::SetGain(int gain)
 {
     int step = 0;

@@ -68,6 +68,12 @@ public:
     using BandRunner =
         std::function<void(int32_t count, const std::function<void(int32_t)>& convert, bool independent)>;
     int32_t ConvertBands(Bitmap& src, Bitmap& dst, int32_t bands, const BandRunner& run);
+    // A strip of rows of a picture converted on its own: 24-bit bitmaps of
+    // the handle's width and the same height, no taller than the handle;
+    // may be the same bitmap. Only while no pixel depends on its neighbours
+    // (no edge enhancement): OutOfRange otherwise. Failed while the handle
+    // has a dialog, which is handed the whole pictures it converts from.
+    int32_t ConvertStrip(Bitmap& src, Bitmap& dst);
 
     int32_t SetGain(int gain);
     int32_t SetRGBGain(double red, double green, double blue);

@@ -1,4 +1,5 @@
 #include "libs/tone/HistogramCounts.h"
+#include "libs/tone/ToneDialogLink.h"
 #include "libs/tone/ToneContext.h"
 #include "libs/tone/ToneHandles.h"
 #include "ToneImages.h"
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -240,6 +243,65 @@ TEST(ToneContextBandsRefuse, BitmapsThatDoNotMatchTheHandle)
     EXPECT_EQ(handle.ConvertBands(wrong, src, 2, run), tone::SourceUnreadable);
     EXPECT_EQ(handle.ConvertBands(src, wrong, 2, run), tone::DestinationNotWritten);
     EXPECT_FALSE(ran);
+}
+
+// A picture converted strip by strip, each strip a bitmap of its own rows
+// (the last one shorter), in place or into another, comes out as one
+// Convert makes it.
+TEST(ToneContextStrips, ConvertLikeOneConvert)
+{
+    const int w = 40;
+    const int h = 30;
+    ToneContext handle(w, h);
+    handle.SetBrightCont(0.1, 1.2);
+    ASSERT_EQ(handle.SetGamma(2), tone::Ok);
+    const Bitmap source = ToBitmap(RandomDib(w, h, 5), w, h);
+    Bitmap whole = source;
+    ASSERT_EQ(handle.Convert(whole, whole), tone::Ok);
+    for (const bool inPlace : {true, false}) {
+        for (int32_t top = 0; top < h; top += 7) {
+            const int32_t rows = std::min(7, h - top);
+            Bitmap strip = Bitmap::fromTopDown(source.row(top), static_cast<size_t>(rows) * source.stride(), w, rows, 24);
+            Bitmap other = UniformBitmap(w, rows, {0, 0, 0});
+            Bitmap& out = inPlace ? strip : other;
+            ASSERT_EQ(handle.ConvertStrip(strip, out), tone::Ok);
+            for (int32_t y = 0; y < rows; ++y)
+                ASSERT_EQ(std::memcmp(out.row(y), whole.row(top + y), 3 * static_cast<size_t>(w)), 0)
+                    << (inPlace ? "in place, row " : "row ") << top + y;
+        }
+    }
+}
+
+// A strip is refused where its pixels cannot be converted on their own or
+// the bitmaps do not fit, and left as it was.
+TEST(ToneContextStrips, RefuseWhatCannotGoStripByStrip)
+{
+    ToneContext handle(4, 3);
+    handle.SetBrightCont(0.1, 1.2);
+    Bitmap strip = UniformBitmap(4, 2, {50, 60, 70});
+    const Bitmap before = strip;
+    Bitmap narrow = UniformBitmap(3, 2, {0, 0, 0});
+    Bitmap shorter = UniformBitmap(4, 1, {0, 0, 0});
+    Bitmap taller = UniformBitmap(4, 4, {0, 0, 0});
+    EXPECT_EQ(handle.ConvertStrip(narrow, strip), tone::SourceUnreadable);
+    EXPECT_EQ(handle.ConvertStrip(taller, taller), tone::SourceUnreadable);
+    EXPECT_EQ(handle.ConvertStrip(strip, narrow), tone::DestinationNotWritten);
+    EXPECT_EQ(handle.ConvertStrip(strip, shorter), tone::DestinationNotWritten);
+    EXPECT_EQ(strip, before);
+    // Edge enhancement reads the rows around each pixel.
+    ASSERT_EQ(handle.SetEnhance(4), tone::Ok);
+    EXPECT_EQ(handle.ConvertStrip(strip, strip), tone::OutOfRange);
+    EXPECT_EQ(strip, before);
+    ASSERT_EQ(handle.SetEnhance(0), tone::Ok);
+    // A dialog is handed the whole pictures it converts from.
+    struct Dialog : tone::ToneDialogLink {
+        bool IsWindowOpen() const override { return false; }
+        void FrameConverted(Bitmap*, Bitmap*, std::shared_ptr<const tone::HistogramCounts>) override {}
+        void ParametersReplaced(bool) override {}
+    };
+    handle.SetDialog(std::make_unique<Dialog>());
+    EXPECT_EQ(handle.ConvertStrip(strip, strip), tone::Failed);
+    EXPECT_EQ(strip, before);
 }
 
 TEST(ToneContextWhiteBalance, UnreadableBitmapsChangeNothing)

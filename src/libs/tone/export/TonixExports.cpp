@@ -77,6 +77,17 @@ TONIX_API int32_t TONIX_ConvertBands(TONIX_HANDLE handle, Bitmap* source, Bitmap
     });
 }
 
+TONIX_API int32_t TONIX_ConvertStrip(TONIX_HANDLE handle, Bitmap* source, Bitmap* destination)
+{
+    return WithHandle(handle, [&](ToneContext& h) {
+        if (source == nullptr)
+            return static_cast<int32_t>(SourceUnreadable);
+        if (destination == nullptr)
+            return static_cast<int32_t>(DestinationNotWritten);
+        return h.ConvertStrip(*source, *destination);
+    });
+}
+
 TONIX_API int32_t TONIX_ConvertPtr(TONIX_HANDLE handle, const void* source, void* destination)
 {
     return WithHandle(handle, [&](ToneContext& h) {

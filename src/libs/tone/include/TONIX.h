@@ -67,6 +67,13 @@ using TONIX_BAND_RUNNER =
     std::function<void(int32_t count, const std::function<void(int32_t)>& convert, bool independent)>;
 TONIX_API int32_t TONIX_ConvertBands(TONIX_HANDLE handle, Bitmap* source, Bitmap* destination, int32_t bands,
                                      const TONIX_BAND_RUNNER& run);
+// A strip of rows of a picture converted on its own, for a caller that
+// makes the picture strip by strip: source and destination 24-bit, of the
+// handle's width and the same height (at most the handle's), may be the same
+// bitmap. 2 while edge enhancement is on (a pixel then reads its
+// neighbours' rows), 1 once the handle has an adjustment dialog (it is
+// handed whole pictures): the whole picture goes through TONIX_Convert then.
+TONIX_API int32_t TONIX_ConvertStrip(TONIX_HANDLE handle, Bitmap* source, Bitmap* destination);
 TONIX_API int32_t TONIX_ConvertPtr(TONIX_HANDLE handle, const void* source, void* destination);
 TONIX_API int32_t TONIX_SetGain(TONIX_HANDLE handle, int16_t gain);
 TONIX_API int32_t TONIX_SetRGBGain(TONIX_HANDLE handle, double red, double green, double blue);
@@ -107,8 +114,8 @@ TONIX_API int32_t TONIX_IsInitParam(TONIX_HANDLE handle);
 
 // The library's export numbers. Shared objects export by name only; the
 // numbers are kept so that the table of exports stays as published
-// (1, 7 to 10 and 25 are not assigned). TONIX_ConvertBands came later and has
-// no number.
+// (1, 7 to 10 and 25 are not assigned). TONIX_ConvertBands and
+// TONIX_ConvertStrip came later and have no number.
 struct TONIX_Ordinal {
     int ordinal;
     const char* name;

@@ -39,15 +39,20 @@ void CSarnDoc::CheckLiveBitmapSize()
     const std::shared_ptr<const Bitmap> bitmap = GetBitmap();
     if (!liveSizeCheckArmed_ || !bitmap || bitmap->isNull())
         return;
-    const std::string text = GetParamText(kLiveSettingParam);
+    const std::string text = GetLiveSettingText(-1);
     switch (CompareLiveBitmapSize(CLiveSettingParam(text), bitmap->width(), bitmap->height())) {
     case LiveSizeCheck::Matches:
     case LiveSizeCheck::Unknown: liveSizeCheckArmed_ = false; break;
     case LiveSizeCheck::Resend:
-        // The camera holds this text already: it is sent as it stands, so
-        // the camera makes its images at that size again.
-        if (WriteAllowed())
+        // A text the camera holds already is sent as it stands (the
+        // comparing write would skip it), so the camera makes its images
+        // at that size again.
+        if (!WriteAllowed())
+            break;
+        if (text == GetParamText(kLiveSettingParam))
             control_->SetString(Node(), kLiveSettingParam, text);
+        else
+            WriteLiveSetting(text);
         break;
     }
 }

@@ -101,3 +101,15 @@ LiveSizeCheck CompareLiveBitmapSize(const CLiveSettingParam& setting, int32_t wi
     const bool same = (setting.Value3 - setting.Value1) / d == width && (setting.Value4 - setting.Value2) / d == height;
     return same ? LiveSizeCheck::Matches : LiveSizeCheck::Resend;
 }
+
+SarnImagePoint SarnReticleCentre(int32_t w, int32_t h, int32_t rotation, bool topBottom, bool leftRight)
+{
+    SarnImagePoint c{static_cast<int32_t>(w * 0.5), static_cast<int32_t>(h * 0.5)};
+    if (rotation == 180 || rotation == 270)
+        c = {w - c.x, h - c.y};
+    if (topBottom)
+        c.y = h - c.y;
+    if (leftRight)
+        c.x = w - c.x;
+    return c;
+}

@@ -54,11 +54,46 @@ public:
     void OnLiveResolution(uint32_t id);
     void OnUpdateLiveResolution(ui::CommandUpdate& cmd);
 
+    // ---- the camera's status and parameter changes (CSarnChildFrameStatus.cpp) ----
+    // The camera's new state: the live setting follows it (READY, VIEW),
+    // a recording marks the images unsaved, the busy cursor's level ends,
+    // a notified segment change is taken, the bars follow READY.
+    intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
+    // The family's own table of parameter ids: it replaces the base's,
+    // whose ids name other settings on these cameras.
+    void BuildControlUpdateMap() override;
+    bool IsSegmentCheckPending() const { return segmentCheckPending_; }
+    // A camera-reported block (3044, 3045): the current frame in that block.
+    void TakeReportedBlock(int16_t block);
+
+    // ---- the setting combos, menus and closing (CSarnChildFrameCommands.cpp) ----
+    // A choice in one of the parameter bars' combos (1352-1369) or the AE
+    // combo (1567): applied to this camera or, from the collective bar,
+    // to every connected camera; the partner combo shows the result.
+    void OnParamControlChanged(int controlId) override;
+    void GetLowLightKinds(int& liveKind, int& recordedKind) override;
+    void OnReticle();
+    void OnUpdateReticle(ui::CommandUpdate& cmd);
+    void OnUpdateAeMenu(ui::CommandUpdate& cmd);
+    void OnUpdateReversePlay(ui::CommandUpdate& cmd);
+    void OnUpdateCounterMode(ui::CommandUpdate& cmd);
+    // A wait on the camera ends so that the frame can close.
+    bool OnClose() override;
+
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 
 private:
     void MapSarnCommands();
+    void MapSarnMenuCommands();
+    // The state-dependent part of a status update, for a connected, set-up camera.
+    void ApplyStateActions(CSarnDoc& doc);
+    void TakeNotifiedSegment(CSarnDoc& doc);
+    void ShowStateOnBars(CSarnDoc& doc);
+    int OnBlockRangeChanged(CDevCtlDoc& doc);
+    int UpdBlockPosition(CDevCtlDoc& doc, int32_t param);
+    bool segmentCheckPending_ = false;
+    bool recordEndPending_ = false;
     void TakeReportedPosition(const BlockFrame& position);
 
     SarnFrameSettings settings_;

@@ -44,6 +44,9 @@ protected:
         for (const auto& [id, text] : std::map<int32_t, std::string>{
                  {1028, "3"}, {1021, "0"}, {1025, "1"}, {1026, "8192"}, {1065, "0 0 1280 1024 1 0"}, {1076, "0"}, {1029, "0"}, {3021, "0"}})
             control->SetParam(1, id, text);
+        // What the connection and the status updates read besides.
+        for (int32_t id : {1030, 1063, 1070, 2004, 2012, 2030, 2032, 2041, 3002, 3011, 3023, 3024, 3006, 3026, 3041, 3044, 3057})
+            control->SetParam(1, id, id == 1070 ? "1" : "0");
         makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
             return new CSarnChildFrame(d, t, services, settings);
         };

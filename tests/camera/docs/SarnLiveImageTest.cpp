@@ -193,4 +193,83 @@ TEST_F(SarnLiveDocTest, SizeCheckWithoutADivisorEndsWithoutResending)
     EXPECT_FALSE(doc.IsLiveSizeCheckArmed());
 }
 
+// The live setting sent to the camera carries the size of what the state
+// shows: the held recording's in READY, PLAY, SAVE and LOOP, the next
+// recording's otherwise; as read in WAIT, FATAL and BUSY or with no size.
+TEST_F(SarnDocTest, LiveSettingTextTakesTheSizeTheStateShows)
+{
+    constexpr const char* kRead = "0 0 1280 1024 1 0";
+    struct Case {
+        int32_t state;
+        const char* noRecording; // 3021
+        const char* recSize;     // 2004
+        const char* playSize;    // 3006
+        const char* expected;
+    };
+    const std::string rec = std::to_string((640 << 16) | 512), play = std::to_string((320 << 16) | 256);
+    for (const Case& c : {Case{3, "1", rec.c_str(), play.c_str(), "0 0 640 512 1 0"},
+                          {3, "0", rec.c_str(), play.c_str(), "0 0 320 256 1 0"},
+                          {4, "0", rec.c_str(), play.c_str(), "0 0 320 256 1 0"},
+                          {18, "0", rec.c_str(), play.c_str(), "0 0 320 256 1 0"},
+                          {8, "1", rec.c_str(), play.c_str(), "0 0 640 512 1 0"},
+                          {5, "0", rec.c_str(), play.c_str(), "0 0 640 512 1 0"},
+                          {2, "1", rec.c_str(), play.c_str(), kRead},
+                          {19, "1", rec.c_str(), play.c_str(), kRead},
+                          {20, "1", rec.c_str(), play.c_str(), kRead},
+                          {3, "1", "0", play.c_str(), kRead},
+                          {3, "0", rec.c_str(), "0", kRead}}) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " no recording " << c.noRecording);
+        Camera({{1065, kRead}, {3021, c.noRecording}, {2004, c.recSize}, {3006, c.playSize}});
+        EXPECT_EQ(doc.GetLiveSettingText(c.state), c.expected);
+        doc.SetCameraState(c.state);
+        EXPECT_EQ(doc.GetLiveSettingText(-1), c.expected) << "the current state";
+    }
+    Camera({{1065, ""}});
+    EXPECT_EQ(doc.GetLiveSettingText(3), "") << "nothing read, nothing to send";
+}
+
+TEST_F(SarnDocTest, WriteLiveSettingSendsOnlyAChange)
+{
+    Camera({{1065, "0 0 1280 1024 1 0"}});
+    NewWrites();
+    EXPECT_EQ(doc.WriteLiveSetting("0 0 1280 1024 1 0"), 1);
+    EXPECT_TRUE(NewWrites().empty());
+    EXPECT_EQ(doc.WriteLiveSetting("0 0 640 512 1 0"), 1);
+    EXPECT_EQ(NewWrites(), (W{{1065, "0 0 640 512 1 0"}}));
+    control->SetFaults({.refusedParams = {1065}});
+    EXPECT_EQ(doc.WriteLiveSetting("0 0 320 256 1 0"), 0) << "a refused write is no success";
+}
+
+// After a rate change the size check compares with the size the state
+// shows and sends that setting, not the one the camera holds.
+TEST_F(SarnLiveDocTest, SizeCheckSendsTheSizeTheStateShows)
+{
+    ArmSizeCheck("0 0 1280 1024 2 0");
+    Camera({{3021, "1"}, {2004, std::to_string((640 << 16) | 480)}});
+    doc.DrawLiveImage(Bitmap(640, 512, 8), false);
+    doc.CheckLiveBitmapSize();
+    EXPECT_EQ(NewWrites(), (W{{1065, "0 0 640 480 2 0"}}));
+    EXPECT_TRUE(doc.IsLiveSizeCheckArmed());
+    doc.DrawLiveImage(Bitmap(320, 240, 8), false);
+    doc.CheckLiveBitmapSize();
+    EXPECT_FALSE(doc.IsLiveSizeCheckArmed());
+}
+
+// The reticle's centre, in the live bitmap's pixels.
+TEST(SarnReticle, CentreFollowsRotationAndReverseFlags)
+{
+    struct Case {
+        int32_t w, h, rotation;
+        bool topBottom, leftRight;
+        SarnImagePoint expected;
+    };
+    for (const Case& c : {Case{641, 481, 0, false, false, {320, 240}}, {641, 481, 90, false, false, {320, 240}},
+                          {641, 481, 180, false, false, {321, 241}}, {641, 481, 270, false, false, {321, 241}},
+                          {641, 481, 0, true, false, {320, 241}},    {641, 481, 0, false, true, {321, 240}},
+                          {641, 481, 180, true, true, {320, 240}}}) {
+        SCOPED_TRACE(testing::Message() << c.rotation << " " << c.topBottom << c.leftRight);
+        EXPECT_EQ(SarnReticleCentre(c.w, c.h, c.rotation, c.topBottom, c.leftRight), c.expected);
+    }
+}
+
 } // namespace

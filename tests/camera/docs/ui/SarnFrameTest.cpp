@@ -270,4 +270,210 @@ TEST_F(SarnFrame, ViewZoomIsRelativeToTheFullImage)
     EXPECT_FALSE(view.SetZoomRatio(1, 0, true)) << "a zero denominator is refused";
 }
 
+// ---- status and parameter changes ----
+
+constexpr int32_t kRecSize = (640 << 16) | 480, kPlaySize = (320 << 16) | 240;
+
+TEST_F(SarnFrame, StatusUpdateSendsTheLiveSettingOfTheState)
+{
+    OpenCamera();
+    sarn->SetFrameConnected(true);
+    struct Case {
+        int32_t state;
+        const char* noRecording; // 3021
+        W writes;
+        bool unsaved;
+    };
+    for (const Case& c : {Case{3, "0", {{1065, "0 0 320 240 1 0"}}, false},
+                          {3, "1", {{1065, "0 0 640 480 1 0"}}, false},
+                          {5, "0", {{1065, "0 0 640 480 1 0"}}, false},
+                          {7, "0", {}, true},
+                          {4, "0", {}, false}}) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " no recording " << c.noRecording);
+        for (const auto& [id, text] : std::map<int32_t, std::string>{{1065, "0 0 1280 1024 1 0"},
+                                                                      {2004, std::to_string(kRecSize)},
+                                                                      {3006, std::to_string(kPlaySize)},
+                                                                      {3021, c.noRecording},
+                                                                      {1028, std::to_string(c.state)}})
+            control->SetParam(1, id, text);
+        // The update reads the state again.
+        sarn->SetCameraState(3);
+        sarn->SetSaveStateText("");
+        mainFrame->BeginBusyCursor();
+        NewWrites();
+        Post(ui::WM_APP + 5, 1, 0);
+        EXPECT_EQ(NewWrites(), c.writes);
+        EXPECT_EQ(sarn->GetSaveStateText(), c.unsaved ? "Unsaved" : "");
+        EXPECT_EQ(mainFrame->BusyCount(), 0) << "the camera's new state ends the busy cursor's level";
+    }
+    // Not set up: the state is taken, nothing else.
+    sarn->SetInitialized(false);
+    control->SetParam(1, 1028, "5");
+    control->SetParam(1, 2004, std::to_string((100 << 16) | 100));
+    NewWrites();
+    Post(ui::WM_APP + 5, 1, 0);
+    EXPECT_TRUE(NewWrites().empty());
+}
+
+TEST_F(SarnFrame, ParameterChangesReachWhatShowsThem)
+{
+    OpenCamera();
+    sarn->SetFrameConnected(true);
+    sarn->SetCameraState(5);
+
+    // A new recording size: the live setting follows it.
+    control->SetParam(1, 2004, std::to_string(kRecSize));
+    NewWrites();
+    Post(ui::WM_APP + 4, 1, 2004);
+    EXPECT_EQ(NewWrites(), (W{{1065, "0 0 640 480 1 0"}}));
+
+    // The segment count the camera reports.
+    control->SetParam(1, 1025, "4");
+    Post(ui::WM_APP + 4, 1, 1025);
+    EXPECT_EQ(cameraFrame->SegmentCount(), 4u);
+
+    // The block the camera shows, with the frame kept.
+    sarn->CBNLightDoc::SetCurFrame(BlockFrame{0, 25});
+    control->SetParam(1, 3044, "3");
+    Post(ui::WM_APP + 4, 1, 3044);
+    EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{3, 25}));
+    EXPECT_TRUE(NewWrites().empty()) << "reports write nothing back";
+}
+
+TEST_F(SarnFrame, SegmentTheCameraChangedIsTakenAtTheNextStatus)
+{
+    OpenCamera();
+    sarn->SetSavedSegmentState(0, 1);
+    // A change the frame asked for itself (a re-read) leaves no check.
+    Post(ui::WM_APP + 13, 1, 1070);
+    EXPECT_FALSE(Frame()->IsSegmentCheckPending());
+    {
+        // Nor during a multi-camera save.
+        bar->saving = true;
+        Post(ui::WM_APP + 4, 1, 1070);
+        EXPECT_FALSE(Frame()->IsSegmentCheckPending());
+        bar->saving = false;
+    }
+    control->SetParam(1, 1070, "2");
+    Post(ui::WM_APP + 4, 1, 1070);
+    EXPECT_TRUE(Frame()->IsSegmentCheckPending());
+    Post(ui::WM_APP + 5, 1, 0);
+    EXPECT_FALSE(Frame()->IsSegmentCheckPending());
+    EXPECT_EQ(sarn->GetSavedSegment(), 2) << "the new segment is kept";
+}
+
+// ---- the setting combos ----
+
+TEST_F(SarnFrame, CollectiveCombosApplyTheKindOfTheState)
+{
+    OpenCamera();
+    struct Case {
+        int32_t state;
+        int combo;
+        const char* applied; // empty: nothing applied
+    };
+    for (const Case& c : {Case{5, 1369, "all 10 6db"}, {3, 1369, "all 19 6db"}, {5, 1367, "all 8 6db"},
+                          {3, 1367, "all 17 6db"}, {5, 1368, "all 12 6db"}, {3, 1368, "all 21 6db"},
+                          {5, 1362, "all 2 6db"}, {3, 1361, "all 29 6db"}, {5, 1361, ""},
+                          {5, 1366, "all 25 6db"}}) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " combo " << c.combo);
+        sarn->SetCameraState(c.state);
+        QComboBox* combo = Combo(c.combo);
+        ASSERT_NE(combo, nullptr);
+        combo->clear();
+        combo->addItem("6db");
+        combo->setCurrentIndex(0);
+        log.clear();
+        Frame()->OnParamControlChanged(c.combo);
+        std::vector<std::string> applied;
+        for (const std::string& line : log)
+            if (line.rfind("all ", 0) == 0)
+                applied.push_back(line);
+        EXPECT_EQ(Join(applied), c.applied);
+        EXPECT_EQ(mainFrame->BusyCount(), 0) << "the controls are unlocked again";
+    }
+}
+
+// ---- menu rules ----
+
+TEST_F(SarnFrame, AeItemsCheckTheCameraSettingAndNeedAnIdleCamera)
+{
+    OpenCamera();
+    struct Case {
+        int32_t state;
+        const char* ae;
+        bool locked;
+        std::vector<uint32_t> checked; // the rest unchecked
+        bool enabled;
+    };
+    for (const Case& c : {Case{5, "ON CENTER HIGH", false, {32986, 32988}, true},
+                          {3, "OFF LEFT", false, {32983, 32991}, true},
+                          {3, "ON CUSTOM NORMAL", false, {32985}, true},
+                          {7, "ON CENTER HIGH", false, {}, false},
+                          {5, "ON CENTER HIGH", true, {}, false},
+                          {5, "", false, {}, false}}) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " " << c.ae);
+        control->SetParam(1, 2063, c.ae);
+        Post(ui::WM_APP + 4, 1, 2063);
+        sarn->SetCameraState(c.state);
+        bar->locked = c.locked;
+        for (uint32_t id = 32983; id <= 32994; ++id) {
+            const ui::CommandUpdate cmd = Update(id);
+            const bool expected = std::find(c.checked.begin(), c.checked.end(), id) != c.checked.end();
+            EXPECT_EQ(cmd.Check(), expected ? 1 : 0) << id;
+            EXPECT_EQ(cmd.Enabled(), c.enabled) << id;
+        }
+    }
+}
+
+TEST_F(SarnFrame, ReversePlayNeedsARecordingOrAReverseLoop)
+{
+    OpenCamera();
+    struct Case {
+        int32_t state;
+        const char* speed; // 1030: numerator << 16 | denominator
+        bool enabled;
+    };
+    const std::string reverse = std::to_string((0xFFFFu << 16) | 1u); // -1/1
+    for (const Case& c : {Case{3, "65537", true}, {18, "65537", false}, {18, reverse.c_str(), true},
+                          {5, "65537", false}}) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " speed " << c.speed);
+        control->SetParam(1, 1030, c.speed);
+        sarn->SetCameraState(c.state);
+        Frame()->SetNoPlayDataFlag(0);
+        EXPECT_EQ(Update(1112).Enabled(), c.enabled);
+    }
+    sarn->SetCameraState(3);
+    Frame()->SetNoPlayDataFlag(1);
+    EXPECT_EQ(Update(1112).Enabled(), false) << "no recording to play";
+    EXPECT_EQ(Update(32948).Enabled(), false);
+    EXPECT_EQ(Update(32956).Enabled(), false);
+}
+
+// The reticle is drawn over the live picture only while it is on.
+TEST_F(SarnFrame, ReticleCommandDrawsTheCentreMark)
+{
+    OpenCamera();
+    CSarnView view(sarn, nullptr);
+    view.resize(200, 160);
+    view.show();
+    Frame()->OnLiveImage(Bitmap(64, 48, 24), 0); // black
+    view.OnUpdate(nullptr, 0, nullptr);
+    const auto whitePixels = [&view] {
+        const QImage shot = view.viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                count += (shot.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(whitePixels(), 0);
+    EXPECT_EQ(Update(32978).Check(), 0);
+    cameraFrame->OnCommand(32978);
+    EXPECT_EQ(Update(32978).Check(), 1);
+    EXPECT_GT(whitePixels(), 0);
+    cameraFrame->OnCommand(32978);
+    EXPECT_EQ(whitePixels(), 0);
+}
+
 } // namespace

@@ -357,7 +357,7 @@ public:
     // The file names this camera: name, CID, type and address.
     bool MatchesCameraTableEntry(const CRecParam& file) const;
     // Applies every setting of a file of this camera; a file of another
-    // camera changes nothing. 1 either way.
+    // camera changes nothing and the user is told so. 1 either way.
     int LoadRecParams(const CRecParam& file);
     void FillRecParams(CRecParam& file);
     // False when the file could not be written.

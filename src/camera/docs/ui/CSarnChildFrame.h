@@ -79,6 +79,10 @@ public:
     void OnUpdateCounterMode(ui::CommandUpdate& cmd);
     // A wait on the camera ends so that the frame can close.
     bool OnClose() override;
+    // Recording-parameter files ("*.rec"): a chosen file of this camera is
+    // applied in READY or VIEW; the camera's settings are saved to one.
+    void OnLoadRecSetting();
+    void OnSaveRecSetting();
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;

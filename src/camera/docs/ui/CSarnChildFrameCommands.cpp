@@ -1,13 +1,22 @@
 // The third-generation frame's setting combos, its menu items' rules (AE
-// and area, reticle, reverse play, frame counter, segment hiding) and its
-// closing.
+// and area, reticle, reverse play, frame counter, segment hiding), its
+// recording-parameter files and its closing.
 
 #include "camera/docs/ui/CSarnChildFrame.h"
 
 #include "camera/docs/CSarnDoc.h"
+#include "camparam/RecPlayParam.h"
+#include "controls/FileDialogRules.h"
+#include "controls/ui/FileDlg2.h"
 #include "platform/app/CommandUpdate.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <QComboBox>
+
+#include <filesystem>
 
 namespace {
 
@@ -19,6 +28,9 @@ constexpr uint32_t kCmdIntensifierProperty = 32962;
 constexpr uint32_t kCmdReticle = 32978;
 constexpr uint32_t kCmdAeOff = 32983, kCmdAeLevelFirst = 32984, kCmdAreaFirst = 32987, kCmdAreaCustom = 32993,
                    kCmdAeCycle = 32994;
+constexpr uint32_t kCmdLoadRecSetting = 32900, kCmdSaveRecSetting = 32901;
+constexpr const char* kRecFilter = "Recording Parameter File (*.rec)|*.rec||";
+constexpr uint32_t kRecDialogFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
 constexpr int kLowLightKind = 25;
 constexpr int kAeCombo = 1567;
 
@@ -52,6 +64,8 @@ const ComboRole* RoleOf(int controlId)
 void CSarnChildFrame::MapSarnMenuCommands()
 {
     ui::CommandTarget& t = CameraCommands();
+    t.MapCommand(kCmdLoadRecSetting, [this] { OnLoadRecSetting(); });
+    t.MapCommand(kCmdSaveRecSetting, [this] { OnSaveRecSetting(); });
     t.MapCommand(kCmdReticle, [this] { OnReticle(); });
     t.MapUpdate(kCmdReticle, [this](ui::CommandUpdate& cmd) { OnUpdateReticle(cmd); });
     t.MapUpdateRange(kCmdAeOff, kCmdAeCycle, [this](ui::CommandUpdate& cmd) { OnUpdateAeMenu(cmd); });
@@ -165,6 +179,49 @@ void CSarnChildFrame::OnUpdateCounterMode(ui::CommandUpdate& cmd)
     const bool enabled = !doc->IsPlaying() && !doc->IsPlayDataUnavailable() && !(relative && doc->IsEstOn());
     cmd.Enable(enabled);
     cmd.SetCheck(doc->GetFrameCounterMode() == (relative ? 1 : 0) ? 1 : 0);
+}
+
+// ---- recording-parameter files ----------------------------------------------------
+
+void CSarnChildFrame::OnLoadRecSetting()
+{
+    CSarnDoc* doc = GetSarnDocument();
+    if (!doc)
+        return;
+    LockControl(true, nullptr, true);
+    CFileDlg2 dialog(true, "rec", "*.rec", kRecDialogFlags, kRecFilter, this);
+    if (!Services().recFolder->empty())
+        dialog.SetInitialFolder(*Services().recFolder);
+    CRecParam file;
+    const bool chosen = dialog.DoModal() == ui::IDOK && !dialog.GetPaths().empty();
+    if (!chosen || !file.Read(dialog.GetPaths().front()) || !doc->IsConnected() || !(doc->IsReady() || doc->IsView())) {
+        LockControl(false, nullptr, true);
+        return;
+    }
+    MainFrame().ShowMessage(win::FormatString(win::LoadStringText(IDS_SETTING_PARAMETERS_TO).c_str(),
+                                              doc->GetCameraDisplayName().c_str()));
+    doc->LoadRecParams(file);
+    RefreshAll();
+    RefreshAllParamControls();
+    LockControl(false, nullptr, true);
+    MainFrame().CloseMessage();
+}
+
+void CSarnChildFrame::OnSaveRecSetting()
+{
+    CSarnDoc* doc = GetSarnDocument();
+    if (!doc)
+        return;
+    LockControl(true, nullptr, true);
+    CFileDlg2 dialog(false, "rec", "*.rec", kRecDialogFlags, kRecFilter, this);
+    if (!Services().recFolder->empty())
+        dialog.SetInitialFolder(*Services().recFolder);
+    if (dialog.DoModal() == ui::IDOK && !dialog.GetPaths().empty()) {
+        const std::string path = dialog.GetPaths().front();
+        if (doc->SaveRecParams(path))
+            *Services().recFolder = std::filesystem::path(path).parent_path().string();
+    }
+    LockControl(false, nullptr, true);
 }
 
 // ---- closing ----------------------------------------------------------------------

@@ -9,11 +9,19 @@
 #include "camera/docs/SarnDocFixture.h"
 #include "camera/docs/ui/CSarnChildFrame.h"
 #include "camera/docs/ui/CSarnView.h"
+#include "camparam/RecPlayParam.h"
+#include "controls/ui/FileDlg2.h"
 #include "camera/sdk/V3ControlSink.h"
 #include "docview/ZoomWord.h"
 #include "formats/Bitmap.h"
 #include "outside/camsim/SimulatedV3Control.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "support/TempDir.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+#include <filesystem>
 
 namespace {
 
@@ -474,6 +482,66 @@ TEST_F(SarnFrame, ReticleCommandDrawsTheCentreMark)
     EXPECT_GT(whitePixels(), 0);
     cameraFrame->OnCommand(32978);
     EXPECT_EQ(whitePixels(), 0);
+}
+
+// ---- recording-parameter files ----
+
+// The next file dialog takes the path (empty: it is cancelled).
+void WhenFileDialogShown(const std::string& path)
+{
+    QTimer::singleShot(0, [path] {
+        auto* dialog = dynamic_cast<CFileDlg2*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (path.empty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+TEST_F(SarnFrame, RecordingFilesApplyOnlyToTheirOwnCamera)
+{
+    OpenCamera();
+    sarn->TableEntry().Cid = "C12";
+    sarn->TableEntry().DevType = "ktk5";
+    sarn->TableEntry().IpAddress = "10.0.0.2";
+    control->SetParam(1, 2010, "6"); // gain
+    const testing_support::TempDir dir;
+    *services.recFolder = dir.path().string();
+    const std::string own = (dir.path() / "own.rec").string();
+    WhenFileDialogShown(own);
+    cameraFrame->OnCommand(32901);
+    ASSERT_TRUE(std::filesystem::exists(own));
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+
+    control->SetParam(1, 2010, "0");
+    NewWrites();
+    WhenFileDialogShown("");
+    cameraFrame->OnCommand(32900);
+    EXPECT_TRUE(NewWrites().empty()) << "a cancelled load sends nothing";
+    EXPECT_EQ(mainFrame->BusyCount(), 0) << "and leaves no busy cursor";
+
+    WhenFileDialogShown(own);
+    cameraFrame->OnCommand(32900);
+    EXPECT_EQ(control->Param(1, 2010), "6") << "the camera's own file is applied";
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+
+    CRecParam other;
+    ASSERT_TRUE(other.Read(own));
+    other.SetValue(CRecParam::CID, "C13");
+    other.SetValue(CRecParam::GAIN, "+12db");
+    const std::string otherPath = (dir.path() / "other.rec").string();
+    ASSERT_TRUE(other.Write(otherPath));
+    NewWrites();
+    ui::MessageBoxAnswers boxes;
+    WhenFileDialogShown(otherPath);
+    cameraFrame->OnCommand(32900);
+    EXPECT_TRUE(NewWrites().empty()) << "another camera's file applies nothing";
+    ASSERT_EQ(boxes.Asked().size(), 1u) << "and the user is told";
+    EXPECT_NE(boxes.Asked()[0].text.find("C13"), std::string::npos) << boxes.Asked()[0].text;
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
 }
 
 } // namespace

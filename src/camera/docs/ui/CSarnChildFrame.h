@@ -84,6 +84,24 @@ public:
     void OnLoadRecSetting();
     void OnSaveRecSetting();
 
+    // ---- activation, the main bars and recording (CSarnChildFrameActivation.cpp) ----
+    // Active and connected: the state is shown at once and the camera's
+    // menu items rebuilt; otherwise the play buttons go idle.
+    void OnMdiActivate(bool active) override;
+    // Active and connected, the camera's live images go to this frame;
+    // inactive, its live output stops. The Memory Segment popup follows,
+    // and the AE and area popups are offered while the camera has AE.
+    void UpdateMainFrameBars(bool active) override;
+    // The live output of the set-up camera comes here (with select: the
+    // controls locked meanwhile and the change announced); 0 while the
+    // camera is not set up.
+    int SelectLiveOutput(bool select, bool redraw);
+    // The base's checks, then every camera arms (ARM); the shown camera's
+    // live goes on again whatever the result. True only when they armed.
+    bool ConfirmRecordStart() override;
+    // The Memory Segment popup from the partition choices.
+    void RebuildSegmentMenu();
+
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 

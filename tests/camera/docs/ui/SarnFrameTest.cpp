@@ -19,6 +19,7 @@
 #include "support/TempDir.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 
 #include <filesystem>
@@ -28,11 +29,21 @@ namespace {
 using namespace camframetest;
 using W = std::vector<std::pair<int32_t, std::string>>;
 
+// The bar's answer to the arming of every camera.
+class ArmingBar : public RecordingBar {
+public:
+    using RecordingBar::RecordingBar;
+    int RunCommand2OnAllCameras() override { return armResult; }
+    int armResult = 1;
+};
+
 class SarnFrame : public CameraFrame {
 protected:
     void SetUp() override
     {
         CameraFrame::SetUp();
+        bar = arming;
+        services.bar = arming;
         context = camsdk::WaitContext{[this] { return clock; },
                                       [this](const std::function<bool()>& ready, uint32_t timeoutMs) {
                                           control->Drain();
@@ -99,6 +110,7 @@ protected:
         return cmd;
     }
 
+    std::shared_ptr<ArmingBar> arming = std::make_shared<ArmingBar>(log);
     uint32_t clock = 1000;
     camsdk::WaitContext context;
     SarnFrameSettings settings;
@@ -542,6 +554,63 @@ TEST_F(SarnFrame, RecordingFilesApplyOnlyToTheirOwnCamera)
     ASSERT_EQ(boxes.Asked().size(), 1u) << "and the user is told";
     EXPECT_NE(boxes.Asked()[0].text.find("C13"), std::string::npos) << boxes.Asked()[0].text;
     EXPECT_EQ(mainFrame->BusyCount(), 0);
+}
+
+// ---- activation and recording ----
+
+TEST_F(SarnFrame, ArmingAnswersTheBarAndTheLiveGoesOnAgain)
+{
+    OpenCamera();
+    sarn->SetFrameConnected(true);
+    mainFrame->imageProtected = false;
+    struct Case {
+        int armResult;
+        bool answer;
+        bool failureShown;
+    };
+    for (const Case& c : {Case{1, true, false}, {2, false, true}, {0, false, false}, {3, false, false}}) {
+        SCOPED_TRACE(c.armResult);
+        arming->armResult = c.armResult;
+        control->SetParam(1, 1021, "0");
+        ui::MessageBoxAnswers boxes;
+        EXPECT_EQ(cameraFrame->ConfirmRecordStart(), c.answer);
+        ASSERT_EQ(boxes.Asked().size(), c.failureShown ? 1u : 0u);
+        if (c.failureShown)
+            EXPECT_EQ(boxes.Asked()[0].text, "Failed Rec Command");
+        EXPECT_EQ(control->Param(1, 1021), "1") << "live on whatever the result";
+    }
+    arming->recordBlocked = true;
+    control->SetParam(1, 1021, "0");
+    EXPECT_FALSE(cameraFrame->ConfirmRecordStart());
+    EXPECT_EQ(control->Param(1, 1021), "0") << "a refused start arms nothing and leaves the live";
+}
+
+TEST_F(SarnFrame, TheActiveFrameTakesTheLiveOutputAndAnInactiveOneStopsIt)
+{
+    OpenCamera();
+    control->SetParam(1, 1021, "0");
+    cameraFrame->UpdateMainFrameBars(true);
+    EXPECT_EQ(control->Param(1, 1021), "1");
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+    cameraFrame->UpdateMainFrameBars(false);
+    EXPECT_EQ(control->Param(1, 1021), "0");
+
+    sarn->SetInitialized(false);
+    EXPECT_EQ(Frame()->SelectLiveOutput(true, true), 0) << "a camera not set up";
+    EXPECT_EQ(control->Param(1, 1021), "0");
+}
+
+TEST_F(SarnFrame, SegmentPopupGreysItsItemWithoutPartitions)
+{
+    OpenCamera();
+    sarn->SetFrameConnected(true);
+    QMenu* popup = main->ShownMenus().at(2);
+    while (popup->actions().size() < 30)
+        popup->addAction("filler");
+    Frame()->RebuildSegmentMenu();
+    // The camera reports no memory segments: no choices.
+    EXPECT_FALSE(popup->actions().at(Frame()->GetSegmentMenuPos())->isEnabled());
+    EXPECT_TRUE(popup->actions().at(Frame()->GetSegmentMenuPos() + 1)->isEnabled());
 }
 
 } // namespace

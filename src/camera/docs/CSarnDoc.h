@@ -608,4 +608,6 @@ public:
 
 private:
     bool reticleOn_ = false;
+    // The position of the last live image the event-mark dot looked at.
+    BlockFrame lastMarkPosition_;
 };

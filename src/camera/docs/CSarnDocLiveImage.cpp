@@ -12,11 +12,19 @@ constexpr int32_t kLiveSettingParam = 1065;
 
 bool CSarnDoc::ShowsEventMarkDot(bool eventMarkOption)
 {
-    if (!eventMarkOption || IsView() || IsArm() || IsRec() || IsPlayDataUnavailable())
+    if (!eventMarkOption || IsView() || IsArm() || IsRec() || IsPlayDataUnavailable() || IsSegmentChanging())
         return false;
     FrameMarkSet marks;
     GetFrameMarkSet(marks);
-    return marks.Contains(GetCurFrame());
+    const BlockFrame current = GetCurFrame();
+    const BlockFrame previous = lastMarkPosition_;
+    lastMarkPosition_ = current;
+    if (!IsPlay() && !IsLoop())
+        return marks.Contains(current);
+    // While the camera plays, frames go by between two live images: a mark
+    // passed since the last image shows too.
+    marks.SetLastPosition(previous);
+    return marks.FindNext(current, GetBlockList(), PlaybackSnapshot()->step < 0 ? -1 : 1);
 }
 
 void CSarnDoc::DrawLiveImage(const Bitmap& frame, bool eventMarkOption)

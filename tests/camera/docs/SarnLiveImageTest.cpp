@@ -272,4 +272,42 @@ TEST(SarnReticle, CentreFollowsRotationAndReverseFlags)
     }
 }
 
+// The event-mark dot: on the mark itself while the camera stands; while it
+// plays, on any mark passed since the previous live image (a loop that
+// went round from 20 to 8 passed 21..100 and 0..7, not the mark at 10).
+TEST_F(SarnDocTest, EventMarkDotWhilePlayingShowsAMarkPassedSinceTheLastImage)
+{
+    Camera({{1065, "0 0 1280 1024 2 0"}, {3021, "0"}});
+    SBILIST list;
+    list.count = 1;
+    SbiBlock block;
+    block.number = 0;
+    block.first = 0;
+    block.last = 100;
+    block.rangeEnd = 100;
+    list.blocks = {block};
+    doc.SetBlockList(list);
+    doc.LoadFrameMarkText("10");
+    const auto dotAt = [this](int32_t frame) {
+        doc.CBNLightDoc::SetCurFrame(BlockFrame{0, frame});
+        doc.DrawLiveImage(Bitmap(640, 480, 8), true);
+        return Pixel(*doc.GetBitmap(), 636, 3) == 0x00FFFF00u; // inside the 8-pixel dot at divisor 2
+    };
+    struct Step {
+        int32_t state;
+        int32_t frame;
+        bool dot;
+    };
+    for (const Step& step : {Step{4, 5, false}, {4, 15, true}, {4, 20, false}, {18, 8, false}, {18, 12, true}, {3, 10, true},
+                             {3, 15, false}, {5, 10, false}}) {
+        SCOPED_TRACE(testing::Message() << "state " << step.state << " frame " << step.frame);
+        doc.SetCameraState(step.state);
+        EXPECT_EQ(dotAt(step.frame), step.dot);
+    }
+    doc.SetCameraState(3);
+    doc.CBNLightDoc::SetCurFrame(BlockFrame{0, 10});
+    doc.DrawLiveImage(Bitmap(640, 480, 8), false);
+    EXPECT_NE(Pixel(*doc.GetBitmap(), 636, 3), 0x00FFFF00u) << "not while event marks are not shown";
+}
+
 } // namespace

@@ -21,6 +21,7 @@
 #include "camera/sdk/CSarnCtl.h"
 #include "camera/sdk/V3ControlSink.h"
 #include "camparam/CAESettingParam.h"
+#include "formats/FramePool.h"
 
 #include <cstdint>
 #include <functional>
@@ -610,4 +611,6 @@ private:
     bool reticleOn_ = false;
     // The position of the last live image the event-mark dot looked at.
     BlockFrame lastMarkPosition_;
+    // The live frames in exposure colours.
+    FramePool exposurePool_{2};
 };

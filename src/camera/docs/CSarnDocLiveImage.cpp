@@ -1,6 +1,7 @@
 #include "camera/docs/CSarnDoc.h"
 
 #include "camera/docs/SarnLiveImage.h"
+#include "docview/ExposureColors.h"
 #include "docview/FrameMarkSet.h"
 #include "formats/Bitmap.h"
 
@@ -29,13 +30,20 @@ bool CSarnDoc::ShowsEventMarkDot(bool eventMarkOption)
 
 void CSarnDoc::DrawLiveImage(const Bitmap& frame, bool eventMarkOption)
 {
+    // The exposure colours first, by the application's converter.
+    std::shared_ptr<const Bitmap> coloured;
+    if (const int mode = GetExposureDisplay(); mode != kExposureOriginal && frame.width() > 0 && frame.height() > 0)
+        if (const std::shared_ptr<const ExposureColorPort> port = GetExposureColorPort())
+            coloured = ApplyExposureColors(std::make_shared<const Bitmap>(frame), mode, port->OverExposureThreshold(),
+                                           port.get(), exposurePool_);
+    const Bitmap& source = coloured ? *coloured : frame;
     SarnLiveDraw draw;
     draw.rotation = GetDisplayOrientationAngle();
     draw.topBottom = IsReversedTopBottom();
     draw.leftRight = IsReversedLeftRight();
     draw.fullWidth = CLiveSettingParam(GetParamText(kLiveSettingParam)).Value3;
     draw.eventMark = ShowsEventMarkDot(eventMarkOption);
-    std::optional<SarnLiveImage> live = RenderSarnLiveImage(frame, draw);
+    std::optional<SarnLiveImage> live = RenderSarnLiveImage(source, draw);
     if (!live)
         return;
     liveDivisor_ = live->divisor;

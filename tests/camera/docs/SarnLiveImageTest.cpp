@@ -3,6 +3,7 @@
 // the document drawing frames on the simulated control.
 
 #include "camera/docs/SarnLiveImage.h"
+#include "docview/ExposureColors.h"
 
 #include "SarnDocFixture.h"
 
@@ -308,6 +309,44 @@ TEST_F(SarnDocTest, EventMarkDotWhilePlayingShowsAMarkPassedSinceTheLastImage)
     doc.CBNLightDoc::SetCurFrame(BlockFrame{0, 10});
     doc.DrawLiveImage(Bitmap(640, 480, 8), false);
     EXPECT_NE(Pixel(*doc.GetBitmap(), 636, 3), 0x00FFFF00u) << "not while event marks are not shown";
+}
+
+// The live image shows the exposure colours of the application's
+// converter; without a converter, or in mode 0, the frame as sent.
+class PaintingPort : public ExposureColorPort {
+public:
+    uint32_t OverExposureThreshold() const override { return 200; }
+    void ConvertRows(int mode, uint32_t threshold, const Bitmap& source, Bitmap& out, int32_t first,
+                     int32_t end) const override
+    {
+        for (int32_t y = first; y < end; ++y)
+            for (int32_t x = 0; x < source.width(); ++x) {
+                uint8_t* p = out.row(y) + static_cast<size_t>(x) * 3;
+                p[0] = static_cast<uint8_t>(mode);
+                p[1] = static_cast<uint8_t>(threshold);
+                p[2] = 0;
+            }
+    }
+};
+
+TEST_F(SarnDocTest, LiveImageShowsTheExposureColours)
+{
+    Camera({{1065, "0 0 640 480 1 0"}});
+    struct Case {
+        bool port;
+        int mode;
+        uint32_t pixel;
+    };
+    for (const Case& c : {Case{true, 1, 1u | (200u << 8)}, {true, 2, 2u | (200u << 8)}, {true, 0, NumberedAt(5, 6)},
+                          {false, 2, NumberedAt(5, 6)}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.port ? "" : " without a converter"));
+        SetExposureColorPort(c.port ? std::make_shared<PaintingPort>() : nullptr);
+        doc.SetExposureDisplay(c.mode);
+        doc.DrawLiveImage(Numbered(64, 48), false);
+        ASSERT_NE(doc.GetBitmap(), nullptr);
+        EXPECT_EQ(Pixel(*doc.GetBitmap(), 5, 6), c.pixel);
+    }
+    SetExposureColorPort(nullptr);
 }
 
 } // namespace

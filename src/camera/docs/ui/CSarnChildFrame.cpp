@@ -120,6 +120,25 @@ void CSarnChildFrame::Detach()
     doc->SetInitialized(false);
 }
 
+void CSarnChildFrame::ResetView()
+{
+    CSarnDoc* doc = GetSarnDocument();
+    if (!doc)
+        return;
+    SetNoPlayDataFlag(1);
+    if (CToolBarkt* bar = GetMainPlayToolBar()) {
+        bar->ShowCurrentPosition(BlockFrame{});
+        bar->ShowPlayRange(BlockFrame{}, BlockFrame{});
+    }
+    CDevCtrlChildFrame::UpdateMainFrameBars(false);
+    if (doc->Control())
+        doc->Control()->InterruptWait();
+    doc->SetCameraState(1);
+    doc->SetDocModeValue(5);
+    Bar().UpdateDocStateIcons();
+    MainFrame().EndBusyCursor();
+}
+
 // ---- notifications ---------------------------------------------------------------
 
 bool CSarnChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)

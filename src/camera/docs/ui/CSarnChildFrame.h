@@ -38,6 +38,9 @@ public:
     // connection goes on), saved-state text, segment count.
     virtual void RefreshCameraIdentity();
     virtual void Detach();
+    // The camera's link is lost: no playback, positions and range shown as
+    // 0, a waiting command given up, the camera shown as not connected.
+    virtual void ResetView();
 
     // A live or playback image from the camera: drawn into the document,
     // then the live notice is posted.

@@ -263,6 +263,21 @@ TEST_F(SarnFrame, DetachMarksTheCameraDetachedAndUnset)
     Frame()->Detach();
     EXPECT_TRUE(sarn->HasStatusText("Detached"));
     EXPECT_FALSE(sarn->IsInitialized());
+    EXPECT_EQ(sarn->GetDocModeValue(), 5);
+}
+
+TEST_F(SarnFrame, ALostLinkLeavesNoPlaybackAndNoBusyCursor)
+{
+    OpenCamera();
+    Frame()->SetNoPlayDataFlag(0);
+    mainFrame->BeginBusyCursor();
+    NewWrites();
+    Frame()->ResetView();
+    EXPECT_EQ(Frame()->NoPlayDataFlag(), 1);
+    EXPECT_EQ(sarn->GetCameraState(), 1);
+    EXPECT_EQ(sarn->GetDocModeValue(), 5);
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+    EXPECT_TRUE(NewWrites().empty()) << "nothing is sent to a camera whose link is lost";
 }
 
 TEST_F(SarnFrame, ViewZoomIsRelativeToTheFullImage)

@@ -111,7 +111,7 @@ protected:
 private:
     void MapSarnCommands();
     void MapSarnMenuCommands();
-    // The state-dependent part of a status update, for a connected, set-up camera.
+    // What the camera's new state asks, for a connected, set-up camera.
     void ApplyStateActions(CSarnDoc& doc);
     void TakeNotifiedSegment(CSarnDoc& doc);
     void ShowStateOnBars(CSarnDoc& doc);

@@ -21,6 +21,7 @@
 #include "camera/sdk/CSarnCtl.h"
 #include "camera/sdk/V3ControlSink.h"
 #include "camparam/CAESettingParam.h"
+#include "formats/FramePool.h"
 
 #include <cstdint>
 #include <functional>
@@ -357,7 +358,7 @@ public:
     // The file names this camera: name, CID, type and address.
     bool MatchesCameraTableEntry(const CRecParam& file) const;
     // Applies every setting of a file of this camera; a file of another
-    // camera changes nothing. 1 either way.
+    // camera changes nothing and the user is told so. 1 either way.
     int LoadRecParams(const CRecParam& file);
     void FillRecParams(CRecParam& file);
     // False when the file could not be written.
@@ -584,4 +585,32 @@ public:
 private:
     bool ShowsEventMarkDot(bool eventMarkOption);
     int32_t liveDivisor_ = 1;
+
+    // ---- the live setting sent to the camera, and the reticle (CSarnDocLiveSetting.cpp) ----
+public:
+    // The camera's live setting (1065) for a state code (-1: the current
+    // state) with its full size replaced by the frame size that state
+    // shows: the held recording's (3006) in READY, PLAY, SAVE and LOOP
+    // with a recording, else the next recording's (2004). The text as read
+    // in WAIT, FATAL and BUSY and while no frame size is known (0); empty
+    // when none can be read.
+    std::string GetLiveSettingText(int32_t state);
+    // 1 when the camera holds the text afterwards.
+    int WriteLiveSetting(const std::string& text);
+    // The view draws the reticle at the image centre while it is on.
+    bool IsReticleOn() const { return reticleOn_; }
+    void SetReticleOn(bool on) { reticleOn_ = on; }
+    // What the frame's status and parameter handling read and set: a write
+    // waiting for the camera's confirmation, the document's mode value and
+    // the AE setting taken again from the camera.
+    bool IsConfirmPending() const { return confirmPending_; }
+    void SetDocModeValue(int32_t mode) { docMode_ = mode; }
+    void RefreshAeSetting() { aeSetting_.Parse(GetRecAESettingText()); }
+
+private:
+    bool reticleOn_ = false;
+    // The position of the last live image the event-mark dot looked at.
+    BlockFrame lastMarkPosition_;
+    // The live frames in exposure colours.
+    FramePool exposurePool_{2};
 };

@@ -362,8 +362,11 @@ bool CSarnDoc::MatchesCameraTableEntry(const CRecParam& file) const
 
 int CSarnDoc::LoadRecParams(const CRecParam& file)
 {
-    if (!MatchesCameraTableEntry(file))
+    if (!MatchesCameraTableEntry(file)) {
+        // Nothing is applied, and the user hears why.
+        ReportOtherCamera(file);
         return 1;
+    }
     const auto apply = [&file](int32_t key, const std::function<void(const std::string&)>& write) {
         std::string text;
         if (file.GetValue(key, text))

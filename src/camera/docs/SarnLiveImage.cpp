@@ -4,31 +4,45 @@
 
 namespace {
 
-// The frame's pixel as B, G, R, 0.
-uint32_t PixelAt(const Bitmap& frame, int32_t x, int32_t y)
-{
-    const uint8_t* row = frame.row(y);
-    switch (frame.bitCount()) {
-    case 8: {
-        const uint8_t index = row[x];
-        const auto& palette = frame.palette();
-        return index < palette.size() ? (palette[index] & 0x00FFFFFFu) : (0x010101u * index);
-    }
-    case 24: {
-        const uint8_t* p = row + static_cast<size_t>(x) * 3;
-        return p[0] | (p[1] << 8) | (static_cast<uint32_t>(p[2]) << 16);
-    }
-    default: {
-        uint32_t value = 0;
-        std::memcpy(&value, row + static_cast<size_t>(x) * 4, 4);
-        return value & 0x00FFFFFFu;
-    }
-    }
-}
-
 void PutPixel(Bitmap& image, int32_t x, int32_t y, uint32_t bgr)
 {
     std::memcpy(image.row(y) + static_cast<size_t>(x) * 4, &bgr, 4);
+}
+
+// One row of the frame as B, G, R, 0 pixels, mirrored left to right when
+// asked. The depth and the direction are looked at once per row: a live
+// frame is copied whole for every image the camera sends.
+template <class Pixel>
+void CopyPixels(uint8_t* out, int32_t w, bool mirrored, Pixel pixel)
+{
+    uint32_t* dst = reinterpret_cast<uint32_t*>(out); // 32-bit rows are 4-byte aligned
+    if (mirrored)
+        for (int32_t x = 0; x < w; ++x)
+            dst[x] = pixel(w - 1 - x);
+    else
+        for (int32_t x = 0; x < w; ++x)
+            dst[x] = pixel(x);
+}
+
+void CopyRow(const Bitmap& frame, int32_t sy, uint8_t* out, int32_t w, bool mirrored, const uint32_t* lookup)
+{
+    const uint8_t* row = frame.row(sy);
+    switch (frame.bitCount()) {
+    case 8: CopyPixels(out, w, mirrored, [row, lookup](int32_t x) { return lookup[row[x]]; }); break;
+    case 24:
+        CopyPixels(out, w, mirrored, [row](int32_t x) {
+            const uint8_t* p = row + static_cast<size_t>(x) * 3;
+            return p[0] | (p[1] << 8) | (static_cast<uint32_t>(p[2]) << 16);
+        });
+        break;
+    default:
+        CopyPixels(out, w, mirrored, [row](int32_t x) {
+            uint32_t value = 0;
+            std::memcpy(&value, row + static_cast<size_t>(x) * 4, 4);
+            return value & 0x00FFFFFFu;
+        });
+        break;
+    }
 }
 
 } // namespace
@@ -50,10 +64,14 @@ std::optional<SarnLiveImage> RenderSarnLiveImage(const Bitmap& frame, const Sarn
     live.divisor = draw.fullWidth / reference;
     if (!live.image.allocateForOverwrite(w, h, 32))
         return std::nullopt;
+    // An 8-bit frame's colours: its palette, grey where it has none.
+    uint32_t lookup[256];
+    const auto& palette = frame.palette();
+    for (uint32_t i = 0; i < 256; ++i)
+        lookup[i] = i < palette.size() ? (palette[i] & 0x00FFFFFFu) : (0x010101u * i);
     for (int32_t y = 0; y < h; ++y) {
         const int32_t sy = draw.topBottom ? h - 1 - y : y;
-        for (int32_t x = 0; x < w; ++x)
-            PutPixel(live.image, x, y, PixelAt(frame, draw.leftRight ? w - 1 - x : x, sy));
+        CopyRow(frame, sy, live.image.row(y), w, draw.leftRight, lookup);
     }
     if (draw.eventMark)
         DrawEventMarkDot(live.image, live.divisor);
@@ -100,4 +118,16 @@ LiveSizeCheck CompareLiveBitmapSize(const CLiveSettingParam& setting, int32_t wi
         return LiveSizeCheck::Unknown;
     const bool same = (setting.Value3 - setting.Value1) / d == width && (setting.Value4 - setting.Value2) / d == height;
     return same ? LiveSizeCheck::Matches : LiveSizeCheck::Resend;
+}
+
+SarnImagePoint SarnReticleCentre(int32_t w, int32_t h, int32_t rotation, bool topBottom, bool leftRight)
+{
+    SarnImagePoint c{static_cast<int32_t>(w * 0.5), static_cast<int32_t>(h * 0.5)};
+    if (rotation == 180 || rotation == 270)
+        c = {w - c.x, h - c.y};
+    if (topBottom)
+        c.y = h - c.y;
+    if (leftRight)
+        c.x = w - c.x;
+    return c;
 }

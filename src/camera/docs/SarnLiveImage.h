@@ -45,3 +45,13 @@ enum class LiveSizeCheck {
     Unknown,  // the setting names no divisor (0): no size to compare, the check ends
 };
 LiveSizeCheck CompareLiveBitmapSize(const CLiveSettingParam& setting, int32_t width, int32_t height);
+
+// The image centre the reticle marks, in the live bitmap's pixels: the
+// middle of a w x h image, taken from the far corner at 180 and 270
+// degrees, and mirrored by the reverse-image flags.
+struct SarnImagePoint {
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const SarnImagePoint&) const = default;
+};
+SarnImagePoint SarnReticleCentre(int32_t w, int32_t h, int32_t rotation, bool topBottom, bool leftRight);

@@ -11,6 +11,7 @@
 
 #include "camparam/RecPlayParam.h"
 #include "support/TempDir.h"
+#include "platform/app/MessageBoxAnswers.h"
 
 #include <gtest/gtest.h>
 
@@ -713,7 +714,12 @@ TEST_F(SarnDocTest, RecordingParameterFilesRoundTripForTheirOwnCamera)
     other.SetValue(CRecParam::CID, "C13");
     Camera({{2010, "0"}});
     NewWrites();
-    EXPECT_EQ(doc.LoadRecParams(other), 1);
+    {
+        ui::MessageBoxAnswers boxes;
+        EXPECT_EQ(doc.LoadRecParams(other), 1);
+        ASSERT_EQ(boxes.Asked().size(), 1u) << "the user is told the file is another camera's";
+        EXPECT_NE(boxes.Asked()[0].text.find("C13"), std::string::npos) << boxes.Asked()[0].text;
+    }
     EXPECT_TRUE(NewWrites().empty()) << "a file of another camera applies nothing";
     EXPECT_FALSE(doc.SaveRecParams((dir / "missing" / "cam.rec").string()));
 }

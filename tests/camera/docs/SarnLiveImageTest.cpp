@@ -3,6 +3,7 @@
 // the document drawing frames on the simulated control.
 
 #include "camera/docs/SarnLiveImage.h"
+#include "docview/ExposureColors.h"
 
 #include "SarnDocFixture.h"
 
@@ -191,6 +192,161 @@ TEST_F(SarnLiveDocTest, SizeCheckWithoutADivisorEndsWithoutResending)
         doc.CheckLiveBitmapSize();
     EXPECT_TRUE(NewWrites().empty()) << "no size to compare: nothing is sent";
     EXPECT_FALSE(doc.IsLiveSizeCheckArmed());
+}
+
+// The live setting sent to the camera carries the size of what the state
+// shows: the held recording's in READY, PLAY, SAVE and LOOP, the next
+// recording's otherwise; as read in WAIT, FATAL and BUSY or with no size.
+TEST_F(SarnDocTest, LiveSettingTextTakesTheSizeTheStateShows)
+{
+    constexpr const char* kRead = "0 0 1280 1024 1 0";
+    struct Case {
+        int32_t state;
+        const char* noRecording; // 3021
+        const char* recSize;     // 2004
+        const char* playSize;    // 3006
+        const char* expected;
+    };
+    const std::string rec = std::to_string((640 << 16) | 512), play = std::to_string((320 << 16) | 256);
+    for (const Case& c : {Case{3, "1", rec.c_str(), play.c_str(), "0 0 640 512 1 0"},
+                          {3, "0", rec.c_str(), play.c_str(), "0 0 320 256 1 0"},
+                          {4, "0", rec.c_str(), play.c_str(), "0 0 320 256 1 0"},
+                          {18, "0", rec.c_str(), play.c_str(), "0 0 320 256 1 0"},
+                          {8, "1", rec.c_str(), play.c_str(), "0 0 640 512 1 0"},
+                          {5, "0", rec.c_str(), play.c_str(), "0 0 640 512 1 0"},
+                          {2, "1", rec.c_str(), play.c_str(), kRead},
+                          {19, "1", rec.c_str(), play.c_str(), kRead},
+                          {20, "1", rec.c_str(), play.c_str(), kRead},
+                          {3, "1", "0", play.c_str(), kRead},
+                          {3, "0", rec.c_str(), "0", kRead}}) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " no recording " << c.noRecording);
+        Camera({{1065, kRead}, {3021, c.noRecording}, {2004, c.recSize}, {3006, c.playSize}});
+        EXPECT_EQ(doc.GetLiveSettingText(c.state), c.expected);
+        doc.SetCameraState(c.state);
+        EXPECT_EQ(doc.GetLiveSettingText(-1), c.expected) << "the current state";
+    }
+    Camera({{1065, ""}});
+    EXPECT_EQ(doc.GetLiveSettingText(3), "") << "nothing read, nothing to send";
+}
+
+TEST_F(SarnDocTest, WriteLiveSettingSendsOnlyAChange)
+{
+    Camera({{1065, "0 0 1280 1024 1 0"}});
+    NewWrites();
+    EXPECT_EQ(doc.WriteLiveSetting("0 0 1280 1024 1 0"), 1);
+    EXPECT_TRUE(NewWrites().empty());
+    EXPECT_EQ(doc.WriteLiveSetting("0 0 640 512 1 0"), 1);
+    EXPECT_EQ(NewWrites(), (W{{1065, "0 0 640 512 1 0"}}));
+    control->SetFaults({.refusedParams = {1065}});
+    EXPECT_EQ(doc.WriteLiveSetting("0 0 320 256 1 0"), 0) << "a refused write is no success";
+}
+
+// After a rate change the size check compares with the size the state
+// shows and sends that setting, not the one the camera holds.
+TEST_F(SarnLiveDocTest, SizeCheckSendsTheSizeTheStateShows)
+{
+    ArmSizeCheck("0 0 1280 1024 2 0");
+    Camera({{3021, "1"}, {2004, std::to_string((640 << 16) | 480)}});
+    doc.DrawLiveImage(Bitmap(640, 512, 8), false);
+    doc.CheckLiveBitmapSize();
+    EXPECT_EQ(NewWrites(), (W{{1065, "0 0 640 480 2 0"}}));
+    EXPECT_TRUE(doc.IsLiveSizeCheckArmed());
+    doc.DrawLiveImage(Bitmap(320, 240, 8), false);
+    doc.CheckLiveBitmapSize();
+    EXPECT_FALSE(doc.IsLiveSizeCheckArmed());
+}
+
+// The reticle's centre, in the live bitmap's pixels.
+TEST(SarnReticle, CentreFollowsRotationAndReverseFlags)
+{
+    struct Case {
+        int32_t w, h, rotation;
+        bool topBottom, leftRight;
+        SarnImagePoint expected;
+    };
+    for (const Case& c : {Case{641, 481, 0, false, false, {320, 240}}, {641, 481, 90, false, false, {320, 240}},
+                          {641, 481, 180, false, false, {321, 241}}, {641, 481, 270, false, false, {321, 241}},
+                          {641, 481, 0, true, false, {320, 241}},    {641, 481, 0, false, true, {321, 240}},
+                          {641, 481, 180, true, true, {320, 240}}}) {
+        SCOPED_TRACE(testing::Message() << c.rotation << " " << c.topBottom << c.leftRight);
+        EXPECT_EQ(SarnReticleCentre(c.w, c.h, c.rotation, c.topBottom, c.leftRight), c.expected);
+    }
+}
+
+// The event-mark dot: on the mark itself while the camera stands; while it
+// plays, on any mark passed since the previous live image (a loop that
+// went round from 20 to 8 passed 21..100 and 0..7, not the mark at 10).
+TEST_F(SarnDocTest, EventMarkDotWhilePlayingShowsAMarkPassedSinceTheLastImage)
+{
+    Camera({{1065, "0 0 1280 1024 2 0"}, {3021, "0"}});
+    SBILIST list;
+    list.count = 1;
+    SbiBlock block;
+    block.number = 0;
+    block.first = 0;
+    block.last = 100;
+    block.rangeEnd = 100;
+    list.blocks = {block};
+    doc.SetBlockList(list);
+    doc.LoadFrameMarkText("10");
+    const auto dotAt = [this](int32_t frame) {
+        doc.CBNLightDoc::SetCurFrame(BlockFrame{0, frame});
+        doc.DrawLiveImage(Bitmap(640, 480, 8), true);
+        return Pixel(*doc.GetBitmap(), 636, 3) == 0x00FFFF00u; // inside the 8-pixel dot at divisor 2
+    };
+    struct Step {
+        int32_t state;
+        int32_t frame;
+        bool dot;
+    };
+    for (const Step& step : {Step{4, 5, false}, {4, 15, true}, {4, 20, false}, {18, 8, false}, {18, 12, true}, {3, 10, true},
+                             {3, 15, false}, {5, 10, false}}) {
+        SCOPED_TRACE(testing::Message() << "state " << step.state << " frame " << step.frame);
+        doc.SetCameraState(step.state);
+        EXPECT_EQ(dotAt(step.frame), step.dot);
+    }
+    doc.SetCameraState(3);
+    doc.CBNLightDoc::SetCurFrame(BlockFrame{0, 10});
+    doc.DrawLiveImage(Bitmap(640, 480, 8), false);
+    EXPECT_NE(Pixel(*doc.GetBitmap(), 636, 3), 0x00FFFF00u) << "not while event marks are not shown";
+}
+
+// The live image shows the exposure colours of the application's
+// converter; without a converter, or in mode 0, the frame as sent.
+class PaintingPort : public ExposureColorPort {
+public:
+    uint32_t OverExposureThreshold() const override { return 200; }
+    void ConvertRows(int mode, uint32_t threshold, const Bitmap& source, Bitmap& out, int32_t first,
+                     int32_t end) const override
+    {
+        for (int32_t y = first; y < end; ++y)
+            for (int32_t x = 0; x < source.width(); ++x) {
+                uint8_t* p = out.row(y) + static_cast<size_t>(x) * 3;
+                p[0] = static_cast<uint8_t>(mode);
+                p[1] = static_cast<uint8_t>(threshold);
+                p[2] = 0;
+            }
+    }
+};
+
+TEST_F(SarnDocTest, LiveImageShowsTheExposureColours)
+{
+    Camera({{1065, "0 0 640 480 1 0"}});
+    struct Case {
+        bool port;
+        int mode;
+        uint32_t pixel;
+    };
+    for (const Case& c : {Case{true, 1, 1u | (200u << 8)}, {true, 2, 2u | (200u << 8)}, {true, 0, NumberedAt(5, 6)},
+                          {false, 2, NumberedAt(5, 6)}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << (c.port ? "" : " without a converter"));
+        SetExposureColorPort(c.port ? std::make_shared<PaintingPort>() : nullptr);
+        doc.SetExposureDisplay(c.mode);
+        doc.DrawLiveImage(Numbered(64, 48), false);
+        ASSERT_NE(doc.GetBitmap(), nullptr);
+        EXPECT_EQ(Pixel(*doc.GetBitmap(), 5, 6), c.pixel);
+    }
+    SetExposureColorPort(nullptr);
 }
 
 } // namespace

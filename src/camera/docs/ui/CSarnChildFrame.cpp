@@ -41,6 +41,7 @@ CSarnChildFrame::CSarnChildFrame(ui::Document& document, ui::DocTemplate& docTem
     : CDevCtrlChildFrame(document, docTemplate, std::move(services)), settings_(settings)
 {
     MapSarnCommands();
+    MapSarnMenuCommands();
 }
 
 CSarnDoc* CSarnChildFrame::GetSarnDocument() const
@@ -66,10 +67,25 @@ void CSarnChildFrame::RefreshCameraIdentity()
     CSarnDoc* doc = GetSarnDocument();
     if (!doc)
         return;
+    if (CToolBarkt* bar = GetMainPlayToolBar()) {
+        bar->ShowCurrentPosition(BlockFrame{});
+        bar->ShowPlayRange(BlockFrame{}, BlockFrame{});
+    }
     doc->SetCameraState(doc->IsConnected() ? doc->GetParamLong(kCameraStateParam) : 0);
     doc->SetParamLong(kRemoteParam, 1);
+    MainFrame().ShowMessage(win::FormatString(win::LoadStringText(IDS_SETTING_PARAMETERS_TO).c_str(),
+                                              doc->GetCameraDisplayName().c_str()));
+    doc->RefreshShutterSettings();
+    doc->LoadCameraCapabilities();
+    if (!doc->GetLowLight().empty() && doc->SetLowLight("OFF") != 1)
+        ui::MessageBox("LowLight Failed.", ui::MB_OK);
+    doc->RefreshColorTypes();
+    doc->RefreshRecordedInfo();
+    RefreshAll();
     if (settings_.liveSwitch) {
-        if (doc->SetLiveOn(true) != 1) {
+        if (doc->SetLiveOn(true) == 1) {
+            doc->WriteLiveSetting(doc->GetLiveSettingText(-1));
+        } else {
             // The camera goes on without live images; the user is told.
             const int32_t kind = doc->Control() ? doc->Control()->GetArmedCode() : 0;
             ui::MessageBox(win::FormatString(win::LoadStringText(camera::IDS_LIVE_START_FAILED).c_str(),
@@ -81,10 +97,14 @@ void CSarnChildFrame::RefreshCameraIdentity()
         FrameTarget()->PostMessage(camframe::kMsgLiveFrame, 0, -1);
     }
     doc->SetGuideText(IDS_CAM_UNSAVED);
+    doc->SetDocModeValue(1);
     Bar().UpdateDocStateIcons();
     ApplySegmentCount(*doc);
     SetNoPlayDataFlag(doc->IsPlayDataUnavailable() ? 1 : 0);
+    doc->SetSavedSegmentState(NoPlayDataFlag(), doc->GetCurrentSegment());
+    messages_.clear();
     doc->SetInitialized(true);
+    MainFrame().CloseMessage();
 }
 
 void CSarnChildFrame::Detach()
@@ -95,8 +115,28 @@ void CSarnChildFrame::Detach()
     if (doc->Control())
         doc->Control()->InterruptWait();
     doc->SetStatusText("Detached");
+    doc->SetDocModeValue(5);
     Bar().UpdateDocStateIcons();
     doc->SetInitialized(false);
+}
+
+void CSarnChildFrame::ResetView()
+{
+    CSarnDoc* doc = GetSarnDocument();
+    if (!doc)
+        return;
+    SetNoPlayDataFlag(1);
+    if (CToolBarkt* bar = GetMainPlayToolBar()) {
+        bar->ShowCurrentPosition(BlockFrame{});
+        bar->ShowPlayRange(BlockFrame{}, BlockFrame{});
+    }
+    CDevCtrlChildFrame::UpdateMainFrameBars(false);
+    if (doc->Control())
+        doc->Control()->InterruptWait();
+    doc->SetCameraState(1);
+    doc->SetDocModeValue(5);
+    Bar().UpdateDocStateIcons();
+    MainFrame().EndBusyCursor();
 }
 
 // ---- notifications ---------------------------------------------------------------

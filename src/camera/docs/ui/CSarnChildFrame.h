@@ -38,6 +38,9 @@ public:
     // connection goes on), saved-state text, segment count.
     virtual void RefreshCameraIdentity();
     virtual void Detach();
+    // The camera's link is lost: no playback, positions and range shown as
+    // 0, a waiting command given up, the camera shown as not connected.
+    virtual void ResetView();
 
     // A live or playback image from the camera: drawn into the document,
     // then the live notice is posted.
@@ -54,11 +57,68 @@ public:
     void OnLiveResolution(uint32_t id);
     void OnUpdateLiveResolution(ui::CommandUpdate& cmd);
 
+    // ---- the camera's status and parameter changes (CSarnChildFrameStatus.cpp) ----
+    // The camera's new state: the live setting follows it (READY, VIEW),
+    // a recording marks the images unsaved, the busy cursor's level ends,
+    // a notified segment change is taken, the bars follow READY.
+    intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
+    // The family's own table of parameter ids: it replaces the base's,
+    // whose ids name other settings on these cameras.
+    void BuildControlUpdateMap() override;
+    bool IsSegmentCheckPending() const { return segmentCheckPending_; }
+    // A camera-reported block (3044, 3045): the current frame in that block.
+    void TakeReportedBlock(int16_t block);
+
+    // ---- the setting combos, menus and closing (CSarnChildFrameCommands.cpp) ----
+    // A choice in one of the parameter bars' combos (1352-1369) or the AE
+    // combo (1567): applied to this camera or, from the collective bar,
+    // to every connected camera; the partner combo shows the result.
+    void OnParamControlChanged(int controlId) override;
+    void GetLowLightKinds(int& liveKind, int& recordedKind) override;
+    void OnReticle();
+    void OnUpdateReticle(ui::CommandUpdate& cmd);
+    void OnUpdateAeMenu(ui::CommandUpdate& cmd);
+    void OnUpdateReversePlay(ui::CommandUpdate& cmd);
+    void OnUpdateCounterMode(ui::CommandUpdate& cmd);
+    // A wait on the camera ends so that the frame can close.
+    bool OnClose() override;
+    // Recording-parameter files ("*.rec"): a chosen file of this camera is
+    // applied in READY or VIEW; the camera's settings are saved to one.
+    void OnLoadRecSetting();
+    void OnSaveRecSetting();
+
+    // ---- activation, the main bars and recording (CSarnChildFrameActivation.cpp) ----
+    // Active and connected: the state is shown at once and the camera's
+    // menu items rebuilt; otherwise the play buttons go idle.
+    void OnMdiActivate(bool active) override;
+    // Active and connected, the camera's live images go to this frame;
+    // inactive, its live output stops. The Memory Segment popup follows,
+    // and the AE and area popups are offered while the camera has AE.
+    void UpdateMainFrameBars(bool active) override;
+    // The live output of the set-up camera comes here (with select: the
+    // controls locked meanwhile and the change announced); 0 while the
+    // camera is not set up.
+    int SelectLiveOutput(bool select, bool redraw);
+    // The base's checks, then every camera arms (ARM); the shown camera's
+    // live goes on again whatever the result. True only when they armed.
+    bool ConfirmRecordStart() override;
+    // The Memory Segment popup from the partition choices.
+    void RebuildSegmentMenu();
+
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 
 private:
     void MapSarnCommands();
+    void MapSarnMenuCommands();
+    // What the camera's new state asks, for a connected, set-up camera.
+    void ApplyStateActions(CSarnDoc& doc);
+    void TakeNotifiedSegment(CSarnDoc& doc);
+    void ShowStateOnBars(CSarnDoc& doc);
+    int OnBlockRangeChanged(CDevCtlDoc& doc);
+    int UpdBlockPosition(CDevCtlDoc& doc, int32_t param);
+    bool segmentCheckPending_ = false;
+    bool recordEndPending_ = false;
     void TakeReportedPosition(const BlockFrame& position);
 
     SarnFrameSettings settings_;

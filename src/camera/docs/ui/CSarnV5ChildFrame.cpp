@@ -2,17 +2,14 @@
 
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/docs/CameraFrameMessages.h"
+#include "camera/docs/ui/SegmentMenu.h"
 #include "docview/ui/ToolBarkt.h"
 #include "foundation/DebugTrace.h"
 #include "platform/app/MessageBox.h"
-#include "platform/ui/CommandRouter.h"
-#include "platform/ui/MainFrameBase.h"
-#include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QMenu>
 
 namespace {
 
@@ -24,8 +21,6 @@ constexpr uint32_t kMsgMultiBlockPosition = ui::WM_APP + 12;
 // The camera items of the main menu's third popup, for the two layouts.
 constexpr std::array<int, CSarnV5ChildFrame::kMenuItemCount> kAltMenuPositions{23, 29, 27, 28, 43};
 constexpr std::array<int, CSarnV5ChildFrame::kMenuItemCount> kMenuPositions{8, 14, 12, 13, 28};
-constexpr int kCameraMenuPopup = 2;
-constexpr uint32_t kCmdFirstSegmentChoice = 32928;
 
 // The playback bar's buttons and the icons the camera's state gives them.
 constexpr int kPlayButton = 1037, kReversePlayButton = 1112, kViewArmButton = 1042, kLiveButton = 1542;
@@ -119,27 +114,11 @@ void CSarnV5ChildFrame::OnMdiActivate(bool active)
 void CSarnV5ChildFrame::RebuildSegmentMenu()
 {
     CDevCtlDoc* doc = GetActiveDocument();
-    auto* main = qobject_cast<ui::MainFrameBase*>(window());
-    if (!doc || !doc->IsInitialized() || !main || main->ShownMenus().size() <= kCameraMenuPopup)
+    if (!doc || !doc->IsInitialized())
         return;
-    QMenu* popup = main->ShownMenus().at(kCameraMenuPopup);
-    const int position = CameraMenuPosition(kSegmentItem);
-    const QList<QAction*> actions = popup->actions();
-    if (position < 0 || position >= actions.size())
-        return;
-    QAction* item = actions.at(position);
     std::vector<std::string> choices;
     doc->GetFactorList(choices);
-    if (choices.empty()) {
-        item->setEnabled(false);
-        return;
-    }
-    auto* segments = new QMenu(QString::fromStdString(win::LoadStringText(camera::IDS_MEMORY_SEGMENT_MENU)), popup);
-    uint32_t id = kCmdFirstSegmentChoice;
-    for (const std::string& choice : choices)
-        main->Router().AddMenuItem(segments, id++)->setText(QString::fromStdString(choice));
-    popup->insertMenu(item, segments);
-    popup->removeAction(item);
+    ReplaceWithSegmentPopup(this, CameraMenuPosition(kSegmentItem), choices);
 }
 
 // ---- status --------------------------------------------------------------------

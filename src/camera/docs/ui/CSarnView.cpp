@@ -2,6 +2,7 @@
 
 #include "camera/docs/CSarnDoc.h"
 #include "camera/docs/LiveZoom.h"
+#include "camera/docs/SarnLiveImage.h"
 #include "docview/ZoomWord.h"
 #include "formats/Bitmap.h"
 
@@ -48,9 +49,34 @@ void CSarnView::SetDisplayImage(std::shared_ptr<const Bitmap> bitmap)
     if (bitmap && (bitmap->width() <= 0 || bitmap->height() <= 0))
         bitmap.reset();
     CDevCtrlView::SetDisplayImage(std::move(bitmap));
+    if (fitMode == FitToWindowMode)
+        return;
     if (CSarnDoc* doc = GetSarnDocument()) {
         int32_t num = 1, den = 1;
         doc->GetZoomRatio(num, den);
         SetZoomRatio(num, den, true);
     }
+}
+
+void CSarnView::OnUpdate(ui::DocumentView*, intptr_t, void*)
+{
+    CSarnDoc* doc = GetSarnDocument();
+    std::shared_ptr<const Bitmap> bitmap = doc ? doc->GetBitmap() : nullptr;
+    if (!bitmap || bitmap->isNull() || bitmap->width() <= 0 || bitmap->height() <= 0)
+        return;
+    SetDisplayImage(std::move(bitmap));
+}
+
+void CSarnView::DrawOverlay(QPainter& painter)
+{
+    CSarnDoc* doc = GetSarnDocument();
+    const std::shared_ptr<const Bitmap> bitmap = doc ? doc->GetBitmap() : nullptr;
+    if (!doc || !doc->IsReticleOn() || !bitmap || bitmap->isNull())
+        return;
+    const SarnImagePoint c = SarnReticleCentre(bitmap->width(), bitmap->height(), doc->GetDisplayOrientationAngle(),
+                                               doc->IsReversedTopBottom(), doc->IsReversedLeftRight());
+    win::RECT source;
+    win::RECT picture;
+    Control().GetDisplayRects(source, picture);
+    Reticle().DrawAt(painter, Control().ImageToClient(win::POINT{c.x, c.y}, true), picture);
 }

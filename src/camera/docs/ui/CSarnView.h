@@ -28,8 +28,15 @@ public:
     // The zoom list of the document's live divisor.
     void RebuildZoomRatios();
 
-    // A bitmap of no size shows no picture; the document's zoom applies again.
+    // A bitmap of no size shows no picture; the document's zoom applies
+    // again unless the view fits the picture to its window.
     void SetDisplayImage(std::shared_ptr<const Bitmap> bitmap) override;
+    // The document's live bitmap is shown; nothing while it has none.
+    void OnUpdate(ui::DocumentView* sender, intptr_t hint, void* object) override;
+
+protected:
+    // The reticle at the image centre while the document has it on.
+    void DrawOverlay(QPainter& painter) override;
 
 private:
     int32_t LiveDivisor() const;

@@ -9,22 +9,41 @@
 #include "camera/docs/SarnDocFixture.h"
 #include "camera/docs/ui/CSarnChildFrame.h"
 #include "camera/docs/ui/CSarnView.h"
+#include "camparam/RecPlayParam.h"
+#include "controls/ui/FileDlg2.h"
 #include "camera/sdk/V3ControlSink.h"
 #include "docview/ZoomWord.h"
 #include "formats/Bitmap.h"
 #include "outside/camsim/SimulatedV3Control.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "support/TempDir.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+
+#include <filesystem>
 
 namespace {
 
 using namespace camframetest;
 using W = std::vector<std::pair<int32_t, std::string>>;
 
+// The bar's answer to the arming of every camera.
+class ArmingBar : public RecordingBar {
+public:
+    using RecordingBar::RecordingBar;
+    int RunCommand2OnAllCameras() override { return armResult; }
+    int armResult = 1;
+};
+
 class SarnFrame : public CameraFrame {
 protected:
     void SetUp() override
     {
         CameraFrame::SetUp();
+        bar = arming;
+        services.bar = arming;
         context = camsdk::WaitContext{[this] { return clock; },
                                       [this](const std::function<bool()>& ready, uint32_t timeoutMs) {
                                           control->Drain();
@@ -44,6 +63,9 @@ protected:
         for (const auto& [id, text] : std::map<int32_t, std::string>{
                  {1028, "3"}, {1021, "0"}, {1025, "1"}, {1026, "8192"}, {1065, "0 0 1280 1024 1 0"}, {1076, "0"}, {1029, "0"}, {3021, "0"}})
             control->SetParam(1, id, text);
+        // What the connection and the status updates read besides.
+        for (int32_t id : {1030, 1063, 1070, 2004, 2012, 2030, 2032, 2041, 3002, 3011, 3023, 3024, 3006, 3026, 3041, 3044, 3057})
+            control->SetParam(1, id, id == 1070 ? "1" : "0");
         makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
             return new CSarnChildFrame(d, t, services, settings);
         };
@@ -88,6 +110,7 @@ protected:
         return cmd;
     }
 
+    std::shared_ptr<ArmingBar> arming = std::make_shared<ArmingBar>(log);
     uint32_t clock = 1000;
     camsdk::WaitContext context;
     SarnFrameSettings settings;
@@ -240,6 +263,21 @@ TEST_F(SarnFrame, DetachMarksTheCameraDetachedAndUnset)
     Frame()->Detach();
     EXPECT_TRUE(sarn->HasStatusText("Detached"));
     EXPECT_FALSE(sarn->IsInitialized());
+    EXPECT_EQ(sarn->GetDocModeValue(), 5);
+}
+
+TEST_F(SarnFrame, ALostLinkLeavesNoPlaybackAndNoBusyCursor)
+{
+    OpenCamera();
+    Frame()->SetNoPlayDataFlag(0);
+    mainFrame->BeginBusyCursor();
+    NewWrites();
+    Frame()->ResetView();
+    EXPECT_EQ(Frame()->NoPlayDataFlag(), 1);
+    EXPECT_EQ(sarn->GetCameraState(), 1);
+    EXPECT_EQ(sarn->GetDocModeValue(), 5);
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+    EXPECT_TRUE(NewWrites().empty()) << "nothing is sent to a camera whose link is lost";
 }
 
 TEST_F(SarnFrame, ViewZoomIsRelativeToTheFullImage)
@@ -265,6 +303,329 @@ TEST_F(SarnFrame, ViewZoomIsRelativeToTheFullImage)
     EXPECT_EQ(ZoomKey(n, d), ZoomKey(1, 2)) << n << "/" << d << ": the full image's half";
     EXPECT_FALSE(view.SetZoomRatio(0, 2, true)) << "a zero numerator is refused";
     EXPECT_FALSE(view.SetZoomRatio(1, 0, true)) << "a zero denominator is refused";
+}
+
+// ---- status and parameter changes ----
+
+constexpr int32_t kRecSize = (640 << 16) | 480, kPlaySize = (320 << 16) | 240;
+
+TEST_F(SarnFrame, StatusUpdateSendsTheLiveSettingOfTheState)
+{
+    OpenCamera();
+    sarn->SetFrameConnected(true);
+    struct Case {
+        int32_t state;
+        const char* noRecording; // 3021
+        W writes;
+        bool unsaved;
+    };
+    for (const Case& c : {Case{3, "0", {{1065, "0 0 320 240 1 0"}}, false},
+                          {3, "1", {{1065, "0 0 640 480 1 0"}}, false},
+                          {5, "0", {{1065, "0 0 640 480 1 0"}}, false},
+                          {7, "0", {}, true},
+                          {4, "0", {}, false}}) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " no recording " << c.noRecording);
+        for (const auto& [id, text] : std::map<int32_t, std::string>{{1065, "0 0 1280 1024 1 0"},
+                                                                      {2004, std::to_string(kRecSize)},
+                                                                      {3006, std::to_string(kPlaySize)},
+                                                                      {3021, c.noRecording},
+                                                                      {1028, std::to_string(c.state)}})
+            control->SetParam(1, id, text);
+        // The update reads the state again.
+        sarn->SetCameraState(3);
+        sarn->SetSaveStateText("");
+        mainFrame->BeginBusyCursor();
+        NewWrites();
+        Post(ui::WM_APP + 5, 1, 0);
+        EXPECT_EQ(NewWrites(), c.writes);
+        EXPECT_EQ(sarn->GetSaveStateText(), c.unsaved ? "Unsaved" : "");
+        EXPECT_EQ(mainFrame->BusyCount(), 0) << "the camera's new state ends the busy cursor's level";
+    }
+    // Not set up: the state is taken, nothing else.
+    sarn->SetInitialized(false);
+    control->SetParam(1, 1028, "5");
+    control->SetParam(1, 2004, std::to_string((100 << 16) | 100));
+    NewWrites();
+    Post(ui::WM_APP + 5, 1, 0);
+    EXPECT_TRUE(NewWrites().empty());
+}
+
+TEST_F(SarnFrame, ParameterChangesReachWhatShowsThem)
+{
+    OpenCamera();
+    sarn->SetFrameConnected(true);
+    sarn->SetCameraState(5);
+
+    // A new recording size: the live setting follows it.
+    control->SetParam(1, 2004, std::to_string(kRecSize));
+    NewWrites();
+    Post(ui::WM_APP + 4, 1, 2004);
+    EXPECT_EQ(NewWrites(), (W{{1065, "0 0 640 480 1 0"}}));
+
+    // The segment count the camera reports.
+    control->SetParam(1, 1025, "4");
+    Post(ui::WM_APP + 4, 1, 1025);
+    EXPECT_EQ(cameraFrame->SegmentCount(), 4u);
+
+    // The block the camera shows, with the frame kept.
+    sarn->CBNLightDoc::SetCurFrame(BlockFrame{0, 25});
+    control->SetParam(1, 3044, "3");
+    Post(ui::WM_APP + 4, 1, 3044);
+    EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{3, 25}));
+    EXPECT_TRUE(NewWrites().empty()) << "reports write nothing back";
+}
+
+TEST_F(SarnFrame, SegmentTheCameraChangedIsTakenAtTheNextStatus)
+{
+    OpenCamera();
+    sarn->SetSavedSegmentState(0, 1);
+    // A change the frame asked for itself (a re-read) leaves no check.
+    Post(ui::WM_APP + 13, 1, 1070);
+    EXPECT_FALSE(Frame()->IsSegmentCheckPending());
+    {
+        // Nor during a multi-camera save.
+        bar->saving = true;
+        Post(ui::WM_APP + 4, 1, 1070);
+        EXPECT_FALSE(Frame()->IsSegmentCheckPending());
+        bar->saving = false;
+    }
+    control->SetParam(1, 1070, "2");
+    Post(ui::WM_APP + 4, 1, 1070);
+    EXPECT_TRUE(Frame()->IsSegmentCheckPending());
+    Post(ui::WM_APP + 5, 1, 0);
+    EXPECT_FALSE(Frame()->IsSegmentCheckPending());
+    EXPECT_EQ(sarn->GetSavedSegment(), 2) << "the new segment is kept";
+}
+
+// ---- the setting combos ----
+
+TEST_F(SarnFrame, CollectiveCombosApplyTheKindOfTheState)
+{
+    OpenCamera();
+    struct Case {
+        int32_t state;
+        int combo;
+        const char* applied; // empty: nothing applied
+    };
+    for (const Case& c : {Case{5, 1369, "all 10 6db"}, {3, 1369, "all 19 6db"}, {5, 1367, "all 8 6db"},
+                          {3, 1367, "all 17 6db"}, {5, 1368, "all 12 6db"}, {3, 1368, "all 21 6db"},
+                          {5, 1362, "all 2 6db"}, {3, 1361, "all 29 6db"}, {5, 1361, ""},
+                          {5, 1366, "all 25 6db"}}) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " combo " << c.combo);
+        sarn->SetCameraState(c.state);
+        QComboBox* combo = Combo(c.combo);
+        ASSERT_NE(combo, nullptr);
+        combo->clear();
+        combo->addItem("6db");
+        combo->setCurrentIndex(0);
+        log.clear();
+        Frame()->OnParamControlChanged(c.combo);
+        std::vector<std::string> applied;
+        for (const std::string& line : log)
+            if (line.rfind("all ", 0) == 0)
+                applied.push_back(line);
+        EXPECT_EQ(Join(applied), c.applied);
+        EXPECT_EQ(mainFrame->BusyCount(), 0) << "the controls are unlocked again";
+    }
+}
+
+// ---- menu rules ----
+
+TEST_F(SarnFrame, AeItemsCheckTheCameraSettingAndNeedAnIdleCamera)
+{
+    OpenCamera();
+    struct Case {
+        int32_t state;
+        const char* ae;
+        bool locked;
+        std::vector<uint32_t> checked; // the rest unchecked
+        bool enabled;
+    };
+    for (const Case& c : {Case{5, "ON CENTER HIGH", false, {32986, 32988}, true},
+                          {3, "OFF LEFT", false, {32983, 32991}, true},
+                          {3, "ON CUSTOM NORMAL", false, {32985}, true},
+                          {7, "ON CENTER HIGH", false, {}, false},
+                          {5, "ON CENTER HIGH", true, {}, false},
+                          {5, "", false, {}, false}}) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " " << c.ae);
+        control->SetParam(1, 2063, c.ae);
+        Post(ui::WM_APP + 4, 1, 2063);
+        sarn->SetCameraState(c.state);
+        bar->locked = c.locked;
+        for (uint32_t id = 32983; id <= 32994; ++id) {
+            const ui::CommandUpdate cmd = Update(id);
+            const bool expected = std::find(c.checked.begin(), c.checked.end(), id) != c.checked.end();
+            EXPECT_EQ(cmd.Check(), expected ? 1 : 0) << id;
+            EXPECT_EQ(cmd.Enabled(), c.enabled) << id;
+        }
+    }
+}
+
+TEST_F(SarnFrame, ReversePlayNeedsARecordingOrAReverseLoop)
+{
+    OpenCamera();
+    struct Case {
+        int32_t state;
+        const char* speed; // 1030: numerator << 16 | denominator
+        bool enabled;
+    };
+    const std::string reverse = std::to_string((0xFFFFu << 16) | 1u); // -1/1
+    for (const Case& c : {Case{3, "65537", true}, {18, "65537", false}, {18, reverse.c_str(), true},
+                          {5, "65537", false}}) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " speed " << c.speed);
+        control->SetParam(1, 1030, c.speed);
+        sarn->SetCameraState(c.state);
+        Frame()->SetNoPlayDataFlag(0);
+        EXPECT_EQ(Update(1112).Enabled(), c.enabled);
+    }
+    sarn->SetCameraState(3);
+    Frame()->SetNoPlayDataFlag(1);
+    EXPECT_EQ(Update(1112).Enabled(), false) << "no recording to play";
+    EXPECT_EQ(Update(32948).Enabled(), false);
+    EXPECT_EQ(Update(32956).Enabled(), false);
+}
+
+// The reticle is drawn over the live picture only while it is on.
+TEST_F(SarnFrame, ReticleCommandDrawsTheCentreMark)
+{
+    OpenCamera();
+    CSarnView view(sarn, nullptr);
+    view.resize(200, 160);
+    view.show();
+    Frame()->OnLiveImage(Bitmap(64, 48, 24), 0); // black
+    view.OnUpdate(nullptr, 0, nullptr);
+    const auto whitePixels = [&view] {
+        const QImage shot = view.viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                count += (shot.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(whitePixels(), 0);
+    EXPECT_EQ(Update(32978).Check(), 0);
+    cameraFrame->OnCommand(32978);
+    EXPECT_EQ(Update(32978).Check(), 1);
+    EXPECT_GT(whitePixels(), 0);
+    cameraFrame->OnCommand(32978);
+    EXPECT_EQ(whitePixels(), 0);
+}
+
+// ---- recording-parameter files ----
+
+// The next file dialog takes the path (empty: it is cancelled).
+void WhenFileDialogShown(const std::string& path)
+{
+    QTimer::singleShot(0, [path] {
+        auto* dialog = dynamic_cast<CFileDlg2*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        if (path.empty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+}
+
+TEST_F(SarnFrame, RecordingFilesApplyOnlyToTheirOwnCamera)
+{
+    OpenCamera();
+    sarn->TableEntry().Cid = "C12";
+    sarn->TableEntry().DevType = "ktk5";
+    sarn->TableEntry().IpAddress = "10.0.0.2";
+    control->SetParam(1, 2010, "6"); // gain
+    const testing_support::TempDir dir;
+    *services.recFolder = dir.path().string();
+    const std::string own = (dir.path() / "own.rec").string();
+    WhenFileDialogShown(own);
+    cameraFrame->OnCommand(32901);
+    ASSERT_TRUE(std::filesystem::exists(own));
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+
+    control->SetParam(1, 2010, "0");
+    NewWrites();
+    WhenFileDialogShown("");
+    cameraFrame->OnCommand(32900);
+    EXPECT_TRUE(NewWrites().empty()) << "a cancelled load sends nothing";
+    EXPECT_EQ(mainFrame->BusyCount(), 0) << "and leaves no busy cursor";
+
+    WhenFileDialogShown(own);
+    cameraFrame->OnCommand(32900);
+    EXPECT_EQ(control->Param(1, 2010), "6") << "the camera's own file is applied";
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+
+    CRecParam other;
+    ASSERT_TRUE(other.Read(own));
+    other.SetValue(CRecParam::CID, "C13");
+    other.SetValue(CRecParam::GAIN, "+12db");
+    const std::string otherPath = (dir.path() / "other.rec").string();
+    ASSERT_TRUE(other.Write(otherPath));
+    NewWrites();
+    ui::MessageBoxAnswers boxes;
+    WhenFileDialogShown(otherPath);
+    cameraFrame->OnCommand(32900);
+    EXPECT_TRUE(NewWrites().empty()) << "another camera's file applies nothing";
+    ASSERT_EQ(boxes.Asked().size(), 1u) << "and the user is told";
+    EXPECT_NE(boxes.Asked()[0].text.find("C13"), std::string::npos) << boxes.Asked()[0].text;
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+}
+
+// ---- activation and recording ----
+
+TEST_F(SarnFrame, ArmingAnswersTheBarAndTheLiveGoesOnAgain)
+{
+    OpenCamera();
+    sarn->SetFrameConnected(true);
+    mainFrame->imageProtected = false;
+    struct Case {
+        int armResult;
+        bool answer;
+        bool failureShown;
+    };
+    for (const Case& c : {Case{1, true, false}, {2, false, true}, {0, false, false}, {3, false, false}}) {
+        SCOPED_TRACE(c.armResult);
+        arming->armResult = c.armResult;
+        control->SetParam(1, 1021, "0");
+        ui::MessageBoxAnswers boxes;
+        EXPECT_EQ(cameraFrame->ConfirmRecordStart(), c.answer);
+        ASSERT_EQ(boxes.Asked().size(), c.failureShown ? 1u : 0u);
+        if (c.failureShown)
+            EXPECT_EQ(boxes.Asked()[0].text, "Failed Rec Command");
+        EXPECT_EQ(control->Param(1, 1021), "1") << "live on whatever the result";
+    }
+    arming->recordBlocked = true;
+    control->SetParam(1, 1021, "0");
+    EXPECT_FALSE(cameraFrame->ConfirmRecordStart());
+    EXPECT_EQ(control->Param(1, 1021), "0") << "a refused start arms nothing and leaves the live";
+}
+
+TEST_F(SarnFrame, TheActiveFrameTakesTheLiveOutputAndAnInactiveOneStopsIt)
+{
+    OpenCamera();
+    control->SetParam(1, 1021, "0");
+    cameraFrame->UpdateMainFrameBars(true);
+    EXPECT_EQ(control->Param(1, 1021), "1");
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+    cameraFrame->UpdateMainFrameBars(false);
+    EXPECT_EQ(control->Param(1, 1021), "0");
+
+    sarn->SetInitialized(false);
+    EXPECT_EQ(Frame()->SelectLiveOutput(true, true), 0) << "a camera not set up";
+    EXPECT_EQ(control->Param(1, 1021), "0");
+}
+
+TEST_F(SarnFrame, SegmentPopupGreysItsItemWithoutPartitions)
+{
+    OpenCamera();
+    sarn->SetFrameConnected(true);
+    QMenu* popup = main->ShownMenus().at(2);
+    while (popup->actions().size() < 30)
+        popup->addAction("filler");
+    Frame()->RebuildSegmentMenu();
+    // The camera reports no memory segments: no choices.
+    EXPECT_FALSE(popup->actions().at(Frame()->GetSegmentMenuPos())->isEnabled());
+    EXPECT_TRUE(popup->actions().at(Frame()->GetSegmentMenuPos() + 1)->isEnabled());
 }
 
 } // namespace

@@ -1,0 +1,118 @@
+// The third-generation frame's activation, its refresh of the main bars
+// and menus, the live output's selection and the start of a recording.
+
+#include "camera/docs/ui/CSarnChildFrame.h"
+
+#include "camera/docs/CSarnDoc.h"
+#include "camera/docs/CameraFrameMessages.h"
+#include "camera/docs/ui/SegmentMenu.h"
+#include "docview/ui/ToolBarkt.h"
+#include "platform/app/MessageBox.h"
+#include "platform/ui/MainFrameBase.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+#include <QMenu>
+
+namespace {
+
+constexpr int kPlayButton = 1037, kReversePlayButton = 1112;
+constexpr int kIconPlayIdle = 199, kIconReverseIdle = 209;
+constexpr int kControlPopup = 2;
+constexpr int32_t kVideoOutputParam = 1079;
+
+// The type codes whose cameras keep their position when the live output
+// comes to them: the fourth character "5" and the third "p", "q" or "u".
+bool KeepsPositionOnLiveSelect(const std::string& type)
+{
+    return type.size() >= 4 && type[3] == '5' && (type[2] == 'p' || type[2] == 'q' || type[2] == 'u');
+}
+
+} // namespace
+
+void CSarnChildFrame::OnMdiActivate(bool active)
+{
+    CSarnDoc* doc = GetSarnDocument();
+    if (active)
+        Bar().UpdateDocStateIcons();
+    CDevCtrlChildFrame::OnMdiActivate(active);
+    if (!active || !doc || !doc->IsConnected()) {
+        if (CToolBarkt* bar = GetMainPlayToolBar()) {
+            bar->SetButtonIcon(kIconPlayIdle, kPlayButton);
+            bar->SetButtonIcon(kIconReverseIdle, kReversePlayButton);
+        }
+    } else {
+        OnStatusUpdate(static_cast<uintptr_t>(doc->GetNodeNumber()), doc->GetStatusCode());
+        RebuildSegmentMenu();
+    }
+    RefreshAll();
+}
+
+void CSarnChildFrame::UpdateMainFrameBars(bool active)
+{
+    CSarnDoc* doc = GetSarnDocument();
+    const bool shown = active && doc && doc->IsConnected();
+    CDevCtrlChildFrame::UpdateMainFrameBars(shown);
+    if (!doc)
+        return;
+    if (shown)
+        SelectLiveOutput(true, false);
+    else if (doc->IsConnected())
+        doc->SetLiveOn(false);
+    RebuildSegmentMenu();
+    if (!shown)
+        return;
+    auto* main = qobject_cast<ui::MainFrameBase*>(window());
+    if (!main || main->ShownMenus().size() <= kControlPopup)
+        return;
+    const QList<QAction*> items = main->ShownMenus().at(kControlPopup)->actions();
+    const bool ae = doc->IsAeAvailable();
+    for (int position : {GetAeMenuPos(), GetAoiMenuPos()})
+        if (position >= 0 && position < items.size())
+            items.at(position)->setEnabled(ae);
+}
+
+void CSarnChildFrame::RebuildSegmentMenu()
+{
+    CSarnDoc* doc = GetSarnDocument();
+    if (!doc || !doc->IsFrameConnected())
+        return;
+    std::vector<std::string> choices;
+    doc->GetKind30List(choices);
+    ReplaceWithSegmentPopup(this, GetSegmentMenuPos(), choices);
+}
+
+int CSarnChildFrame::SelectLiveOutput(bool select, bool redraw)
+{
+    CSarnDoc* doc = GetSarnDocument();
+    if (!doc || !doc->IsInitialized())
+        return 0;
+    if (select) {
+        LockControl(true, nullptr, true);
+        MainFrame().ShowMessage(win::FormatString(win::LoadStringText(camera::IDS_LIVE_OUTPUT_CHANGED).c_str(),
+                                                  doc->GetCameraDisplayName().c_str()));
+        // Without live images the camera's video output shows them.
+        if (doc->SetLiveOn(true) != 1)
+            doc->SetParamBool(kVideoOutputParam, true);
+        if (doc->IsReady() && !KeepsPositionOnLiveSelect(doc->TableEntry().DevType))
+            doc->SetPlayPosition(doc->GetCurFrame());
+        LockControl(false, nullptr, true);
+        MainFrame().CloseMessage();
+    }
+    if (redraw)
+        doc->Views().UpdateAllViews();
+    return 1;
+}
+
+bool CSarnChildFrame::ConfirmRecordStart()
+{
+    if (!CDevCtrlChildFrame::ConfirmRecordStart())
+        return false;
+    const int result = Bar().RunCommand2OnAllCameras();
+    if (result == 2)
+        ui::MessageBox(camera::IDS_REC_COMMAND_FAILED, ui::MB_OK);
+    if (CSarnDoc* doc = GetSarnDocument(); doc && doc->IsFrameConnected())
+        doc->SetLiveOn(true);
+    return result == 1;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// The "Memory Segment" popup of the main menu's Control popup, which the
+// camera frames build from their document's partition choices.
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+// In the Control popup (the third) of the main window holding the frame,
+// the item at the position becomes a "Memory Segment" popup with one item
+// per choice (commands 32928, 32929, ... in list order); without choices
+// the item is greyed. Nothing happens outside a main window or for a
+// position the popup does not have.
+void ReplaceWithSegmentPopup(QWidget* frame, int position, const std::vector<std::string>& choices);

@@ -16,7 +16,9 @@
 
 class CLCamBaseDoc : public CSarnV5Doc {
 public:
-    CLCamBaseDoc();
+    // sensorGainEnabled: PROGRAM/DAZE_SENSOR_GAIN_ENABLE as the document is
+    // made; without it the camera has no sensor-gain setting.
+    explicit CLCamBaseDoc(bool sensorGainEnabled = false);
     ~CLCamBaseDoc() override;
 
     // ---- what each model defines ----
@@ -77,7 +79,38 @@ public:
     int SetRecParam2060Text(const std::string&) override { return 1; }
     bool HasAeSetting() override { return false; }
 
+    // ---- camera registers and the sensor gain (CDazeDocSensorGain.cpp) ----
+    // The control's answer: 0 when done (the read's value in value); -1
+    // without a seventh-generation-style control.
+    int32_t ReadRegister(uint32_t address, uint32_t& value);
+    int32_t WriteRegister(uint32_t address, uint32_t value);
+    // The gain code of a mode text: "OFF" 0x600, "LOW" 0x610, "HIGH" 0x618,
+    // any other 0x608.
+    static uint32_t SensorGainCode(const std::string& mode);
+    // Waits for the gain unit (status bit 7 clear, at most 20 reads), writes
+    // the code and the execute register, and on an L1m camera the mode bits
+    // (bit 5 for "HIGH"); each access is tried up to 5 times. Between tries
+    // it waits on the message pump, not in a sleep. 0 done, -1 failed.
+    int WriteSensorGain(const std::string& mode);
+    // The stored mode; empty when the camera has no sensor-gain setting.
+    const std::string& SensorGainMode() const { return sensorGain_; }
+    // 0 offline or without the setting, 1 when the mode is already stored;
+    // else the register writes, and the mode is stored only when they
+    // succeeded.
+    int SetSensorGain(const std::string& mode);
+    // The stored mode while connected, else "---".
+    std::string GetCamParam6201Text() override;
+    // The gain combo's setting goes to the registers.
+    int GetX9ValueB(const std::string& mode) override { return SetSensorGain(mode); }
+    // "OFF", "LOW", "MID", "HIGH" with the setting, else nothing (0).
+    int GetKind146List(std::vector<std::string>& list) override;
+
 private:
+    // Repeats an access until it answers 0, at most tries times.
+    template <class Access>
+    bool Retried(int tries, Access&& access);
+    std::string sensorGain_;
+
     bool partitionTable_ = false;
     bool capabilityBit0_ = false;
     bool gTrigger_ = false;

@@ -9,6 +9,7 @@
 
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/sdk/CSarnV7Device.h"
+#include "camparam/ModeValueParams.h"
 
 #include <cstdint>
 #include <string>
@@ -105,7 +106,60 @@ public:
     // "OFF", "LOW", "MID", "HIGH" with the setting, else nothing (0).
     int GetKind146List(std::vector<std::string>& list) override;
 
+    // ---- synchronisation and outputs (CDazeDocSync.cpp) ----
+    // The synchronisation source, a time source (strings 210, 211, 230) with
+    // an EST mode: codes 11 to 16 with their menu commands 40121, 40123 to
+    // 40127; any other pair is 255 with command 0.
+    int32_t GetSyncMode(uint32_t& command);
+    // The mode of a menu command: its time source and EST mode are written
+    // unless the camera already has that mode. False for another command.
+    bool ApplySyncMode(uint32_t command);
+    // The frame hears of 1085, 1078 and 2036 (of 8002): the last send's
+    // answer, 0 without a frame.
+    int NotifySyncParams();
+    int NotifyOutputParam();
+    // EST modes "ON", "OFF", "EST1", "EST2", "SYNC1K", "PERIOD" (trimmed);
+    // a written mode is remembered ("EST2" as "EST1").
+    int SetRecEstMode(const std::string& text) override;
+    void RememberEstMode(const std::string& mode) override;
+    // The family's items, then strings 4662 and 4663.
+    int AddSyncMenuItems(std::vector<std::string>& list) override;
+    // The output signal (8002): "ON", "OFF", "SYNC1K", "THROUGH", "ARM".
+    std::string GetEpoSel() override;
+    int SetEpoSel(const std::string& mode) override;
+    // Strings 4664, 4667, 4665, 4666, and 4673 with the ARM output.
+    int GetKind160List(std::vector<std::string>& list) override;
+    // The menu's marks: the ARM item goes without the ARM output; the
+    // checked synchronisation and output commands (0 for none).
+    struct SyncMenuMarks {
+        bool removeArmItem = false;
+        uint32_t syncCommand = 0;
+        uint32_t outputCommand = 0;
+    };
+    SyncMenuMarks GetSyncMenuMarks();
+
+    // ---- acceleration trigger (8000: "switch delay level") ----
+    // Offline or without the trigger: "---" and -1.
+    std::string GetCamParam8000Text() override;
+    int32_t GetCamParam8000A() override;
+    int32_t GetCamParam8000B() override;
+    // The switch ("ON", "OFF"), the delay (0 to 65535; out of range, equal
+    // or unavailable answer 1 without a write, and any write answers 1) and
+    // the level (0 to 4095).
+    int SetGtrigSel(const std::string& text) override;
+    int SetGtrigDelay(const std::string& text) override;
+    int SetGtrigLevel(const std::string& text) override;
+    // The settings for all cameras: the fields that are valid replace the
+    // camera's; 0 when none is, 1 without a write when nothing changes.
+    int SetGTrigger(const std::string& sw, int32_t delay, int32_t level);
+
+    // ---- exposure timing (2056): only "STANDARD" and "LEGACY2" ----
+    int SetExposureTiming(const std::string& text) override;
+    // Strings 893 and 899 while connected.
+    int GetKind77List(std::vector<std::string>& list) override;
+
 private:
+    int WriteGTrigger(const GSensorPrm& record);
     // Repeats an access until it answers 0, at most tries times.
     template <class Access>
     bool Retried(int tries, Access&& access);

@@ -71,6 +71,7 @@ public:
     void GetDisabledMenuPositions(std::vector<int32_t>& positions) override;
 
     // ---- answers of their own ----
+    int GetContextSubMenuIndex() const override { return kMenuCameraDaze; }
     int GetPlayRateTableType() const override { return 3; }
     std::string GetInfoText() const override { return {}; }
     // The command without the fifth-generation preparation (command 8).
@@ -122,6 +123,14 @@ public:
     // a written mode is remembered ("EST2" as "EST1").
     int SetRecEstMode(const std::string& text) override;
     void RememberEstMode(const std::string& mode) override;
+    // The settings for all cameras and the parameter files ("mode pol1
+    // pol2"): "ON" and "EST2" become "EST1", "---" keeps the camera's mode
+    // and polarity; the EST2 polarity is always "POSI". 0 offline.
+    int SetRecEstSetting(const std::string& text) override;
+    // The cameras have one trigger input: "TRIG2" becomes "TRIG1", and a
+    // whole record's TRIG2 polarity "POSI".
+    int SetTrigIF(const std::string& text) override;
+    int SetTrigIFInput(const std::string& text) override;
     // The family's items, then strings 4662 and 4663.
     int AddSyncMenuItems(std::vector<std::string>& list) override;
     // The output signal (8002): "ON", "OFF", "SYNC1K", "THROUGH", "ARM".

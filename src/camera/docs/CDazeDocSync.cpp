@@ -1,6 +1,7 @@
 #include "camera/docs/CDazeDoc.h"
 
 #include "camera/docs/CameraFrameMessages.h"
+#include "camera/docs/CameraWordHelpers.h"
 #include "foundation/StringSplit.h"
 #include "camparam/ModeValueParams.h"
 #include "camparam/ThreeWordParams.h"
@@ -134,6 +135,45 @@ int CLCamBaseDoc::SetRecEstMode(const std::string& text)
 void CLCamBaseDoc::RememberEstMode(const std::string& mode)
 {
     CSarnV5Doc::RememberEstMode(mode == "EST2" ? std::string("EST1") : mode);
+}
+
+int CLCamBaseDoc::SetRecEstSetting(const std::string& text)
+{
+    const auto fields = RecordFields(text);
+    if (!IsConnected() || !fields)
+        return 0;
+    CESTParam setting(TrimText(GetParamText(kRecEst)));
+    std::string mode = (*fields)[0];
+    if (mode == "ON" || mode == "EST2")
+        mode = "EST1";
+    if (!mode.empty() && mode != "---")
+        setting.SetMode(mode);
+    const std::string& polarity = (*fields)[1];
+    if (!polarity.empty() && polarity != "---")
+        setting.SetPolarity1(polarity);
+    setting.SetPolarity2("POSI");
+    const std::string formatted = setting.ToString();
+    if (formatted.empty())
+        return 0;
+    const int result = SetRecParam2036(formatted);
+    if (result == 1)
+        RememberEstMode(setting.Mode());
+    return result;
+}
+
+int CLCamBaseDoc::SetTrigIF(const std::string& text)
+{
+    auto fields = RecordFields(text);
+    if (!fields)
+        return CSarnV5Doc::SetTrigIF(text);
+    if ((*fields)[0] == "TRIG2")
+        (*fields)[0] = "TRIG1";
+    return CSarnV5Doc::SetTrigIF((*fields)[0] + " " + (*fields)[1] + " POSI");
+}
+
+int CLCamBaseDoc::SetTrigIFInput(const std::string& text)
+{
+    return CSarnV5Doc::SetTrigIFInput(TrimText(text) == "TRIG2" ? std::string("TRIG1") : text);
 }
 
 int CLCamBaseDoc::AddSyncMenuItems(std::vector<std::string>& list)

@@ -126,6 +126,50 @@ TEST(DazeSync, EstModesAndTheRememberedMode)
     EXPECT_EQ(list, (std::vector<std::string>{"Internal Sync", "EST Sync", "1kHz Sync Input", "Periodic Sync Input"}));
 }
 
+TEST(DazeSync, EstRecordsOfTheSettingsForAllCameras)
+{
+    struct Case {
+        const char* record;
+        const char* camera; // 2036 before
+        int answer;
+        std::vector<std::string> writes;
+    } cases[] = {
+        {"ON POSI POSI", "OFF POSI NEGA", 1, {"2036=EST1 POSI POSI"}},
+        {"EST2 NEGA NEGA", "OFF POSI POSI", 1, {"2036=EST1 NEGA POSI"}},
+        // "---" keeps the camera's mode; the EST2 polarity is always POSI.
+        {"--- NEGA ---", "SYNC1K POSI NEGA", 1, {"2036=SYNC1K NEGA POSI"}},
+        {"PERIOD --- NEGA", "OFF NEGA POSI", 1, {"2036=PERIOD NEGA POSI"}},
+        {"OFF POSI", "OFF POSI POSI", 0, {}},
+        {"FAST POSI POSI", "OFF POSI POSI", 0, {}},
+    };
+    for (const Case& c : cases) {
+        DazeCamera sim(std::string("2036 ") + c.camera);
+        EXPECT_EQ(sim.doc.SetRecEstSetting(c.record), c.answer) << c.record;
+        EXPECT_EQ(sim.camera->Writes(), c.writes) << c.record;
+    }
+    DazeCamera sim;
+    sim.camera->SetConnected(false);
+    EXPECT_EQ(sim.doc.SetRecEstSetting("ON POSI POSI"), 0);
+}
+
+TEST(DazeSync, OneTriggerInput)
+{
+    struct Case {
+        const char* name;
+        int (*set)(CLCamBaseDoc&);
+        std::vector<std::string> writes;
+    } cases[] = {
+        {"input TRIG2", [](CLCamBaseDoc& d) { return d.SetTrigIFInput("TRIG2"); }, {}},
+        {"input ANY", [](CLCamBaseDoc& d) { return d.SetTrigIFInput("ANY"); }, {"1066=ANY POSI NEGA"}},
+        {"record TRIG2", [](CLCamBaseDoc& d) { return d.SetTrigIF("TRIG2 NEGA NEGA"); }, {"1066=TRIG1 NEGA POSI"}},
+    };
+    for (const Case& c : cases) {
+        DazeCamera sim("1066 TRIG1 POSI NEGA");
+        EXPECT_EQ(c.set(sim.doc), 1) << c.name;
+        EXPECT_EQ(sim.camera->Writes(), c.writes) << c.name;
+    }
+}
+
 TEST(DazeOutput, SetterChoicesAndMarks)
 {
     struct Case {

@@ -123,6 +123,8 @@ public:
     // a written mode is remembered ("EST2" as "EST1").
     int SetRecEstMode(const std::string& text) override;
     void RememberEstMode(const std::string& mode) override;
+    // The mode as given: the documents of one camera share theirs.
+    using CSarnV5Doc::KeepEstMode;
     // The settings for all cameras and the parameter files ("mode pol1
     // pol2"): "ON" and "EST2" become "EST1", "---" keeps the camera's mode
     // and polarity; the EST2 polarity is always "POSI". 0 offline.

@@ -2,6 +2,7 @@
 
 #include "app/VersionGates.h"
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/CameraDocSource.h"
 #include "platform/win/Format.h"
 
 // The L5v's readout at 1000 fps: on a head that another document of the
@@ -92,4 +93,41 @@ void CL5vCamDoc::OnConnectedHook()
 {
     if (IsConnected() && IsVersionAtLeast(GetSdkVersionText(), kSplitDisplayVersion))
         splitDisplay_ = true;
+}
+
+void CL5vCamDoc::RememberEstMode(const std::string& text)
+{
+    const std::string mode = text == "EST2" ? std::string("EST1") : text;
+    if (!GetRememberedEstMode().empty() && (mode == "OFF" || mode == "---"))
+        return;
+    KeepEstMode(mode);
+    const std::string type = GetDevType();
+    const std::string head = GetCameraHead();
+    for (const int32_t kind : {15, 16, 17}) {
+        for (const std::shared_ptr<CDevCtlDoc>& doc : CameraDocs().DocsOfKind(kind)) {
+            auto* daze = dynamic_cast<CLCamBaseDoc*>(doc.get());
+            if (daze == nullptr || daze == this || daze->GetDevType() != type || daze->GetCameraHead() != head)
+                continue;
+            daze->KeepEstMode(mode);
+            Host().NotifyParamChanged(*daze);
+        }
+    }
+}
+
+void CL5vCamDoc::WritePortNumber()
+{
+    // An empty text or one that is not a number reads as 0.
+    SetCamParam1805(std::to_string(win::ParseLeadingInt(TableEntry().PortText)));
+}
+
+int CL5vCamDoc::SaveStart()
+{
+    WritePortNumber();
+    return CLCamModelDoc::SaveStart();
+}
+
+int CL5vCamDoc::FCSaveStart()
+{
+    WritePortNumber();
+    return CLCamModelDoc::FCSaveStart();
 }

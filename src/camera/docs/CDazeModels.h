@@ -102,6 +102,18 @@ public:
     // "8bit", "10bit" while connected (1); 0 offline.
     int GetKind59List(std::vector<std::string>& list) override;
 
+    // ---- EST mode shared by the documents of one camera ----
+    // "EST2" is kept as "EST1"; "OFF" and "---" change nothing once a mode
+    // is kept. A new mode goes to every other DAze document of the same
+    // type and head, whose frames are told.
+    void RememberEstMode(const std::string& mode) override;
+
+    // ---- saves ----
+    // Before the family's save starts, the camera's number (1805) becomes
+    // the port number of its camera-table entry (0 for none).
+    int SaveStart() override;
+    int FCSaveStart() override;
+
     // ---- split display ----
     // After the connection probes: a control from "1.0.10.26" on sets the
     // split-display flag, which is never cleared.
@@ -110,5 +122,6 @@ public:
 
 private:
     bool SharesHead();
+    void WritePortNumber();
     bool splitDisplay_ = false;
 };

@@ -6,6 +6,7 @@
 #include "camera/docs/CDazeModels.h"
 #include "camera/docs/CameraDocClasses.h"
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/CameraDocSource.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,95 @@ TEST(DazeL5v, SplitDisplayFromControlVersion1_0_10_26)
     sim.control.SetSdkVersionText("1.0.1.0");
     sim.doc.OnConnectedHook();
     EXPECT_TRUE(sim.doc.IsSplitDisplayEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST(DazeL5v, EstModeSharedByTheDazeDocumentsOfOneCamera)
+{
+    struct Listed : CameraDocSource {
+        std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
+        std::vector<std::shared_ptr<CDevCtlDoc>> docs;
+    };
+    struct Told : CameraDocHost {
+        void NotifyParamChanged(CDevCtlDoc& doc) override { told.push_back(&doc); }
+        std::vector<CDevCtlDoc*> told;
+    };
+    auto host = std::make_shared<Told>();
+    auto l5v = std::make_shared<CL5vCamDoc>();
+    auto sameCamera = std::make_shared<CL1vCamDoc>();
+    auto otherHead = std::make_shared<CL5vCamDoc>();
+    auto otherType = std::make_shared<CL5vCamDoc>();
+    for (const auto& doc : {std::static_pointer_cast<CLCamBaseDoc>(l5v), std::static_pointer_cast<CLCamBaseDoc>(sameCamera),
+                            std::static_pointer_cast<CLCamBaseDoc>(otherHead), std::static_pointer_cast<CLCamBaseDoc>(otherType)}) {
+        doc->SetHost(host);
+        doc->TableEntry().DevType = "l5v ";
+        doc->TableEntry().Cid = "C1";
+    }
+    otherHead->TableEntry().Cid = "C2";
+    otherType->TableEntry().DevType = "l5q ";
+    auto source = std::make_shared<Listed>();
+    source->docs = {l5v, sameCamera, otherHead, otherType};
+    InstallCameraDocSource(source);
+
+    struct Step {
+        const char* text;
+        const char* kept; // by both documents of the camera
+        size_t told;      // notices so far
+    } steps[] = {
+        {"EST2", "EST1", 1},
+        // A mode other than EST is kept as it is.
+        {"SYNC1K", "SYNC1K", 2},
+        // Once a mode is kept, OFF and "---" change nothing and tell nobody.
+        {"OFF", "SYNC1K", 2},
+        {"---", "SYNC1K", 2},
+        {"EST1", "EST1", 3},
+    };
+    for (const Step& s : steps) {
+        l5v->RememberEstMode(s.text);
+        EXPECT_EQ(l5v->GetRememberedEstMode(), s.kept) << s.text;
+        EXPECT_EQ(sameCamera->GetRememberedEstMode(), s.kept) << s.text;
+        EXPECT_EQ(host->told.size(), s.told) << s.text;
+    }
+    EXPECT_EQ(otherHead->GetRememberedEstMode(), "");
+    EXPECT_EQ(otherType->GetRememberedEstMode(), "");
+    EXPECT_EQ(host->told.front(), sameCamera.get());
+
+    // A first OFF is kept.
+    auto fresh = std::make_shared<CL5vCamDoc>();
+    fresh->RememberEstMode("OFF");
+    EXPECT_EQ(fresh->GetRememberedEstMode(), "OFF");
+    InstallCameraDocSource(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DazeL5v, ASaveStartsWithThePortNumberAsTheCamerasNumber)
+{
+    struct Case {
+        const char* port;   // of the camera-table entry
+        const char* number; // 1805 before
+        std::vector<std::string> writes;
+    } cases[] = {
+        {"3", "0", {"1805=3"}},
+        {"", "5", {"1805=0"}},
+        {"x", "4", {"1805=0"}},
+        {"2", "2", {}},
+    };
+    for (const Case& c : cases) {
+        L5vCamera sim(std::string("1805 ") + c.number);
+        sim.doc.TableEntry().PortText = c.port;
+        sim.doc.FCSaveStart();
+        std::vector<std::string> writes;
+        for (const std::string& write : sim.camera->Writes())
+            if (write.rfind("1805=", 0) == 0)
+                writes.push_back(write);
+        EXPECT_EQ(writes, c.writes) << c.port;
+    }
 }
 
 } // namespace

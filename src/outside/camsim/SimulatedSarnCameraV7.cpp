@@ -22,10 +22,10 @@ constexpr size_t kConnectedAt = 214;
 
 void PutIp(std::span<std::byte> record, const std::string& ip)
 {
-    unsigned parts[4] = {0, 0, 0, 0};
-    std::sscanf(ip.c_str(), "%u.%u.%u.%u", &parts[0], &parts[1], &parts[2], &parts[3]);
+    unsigned octets[4] = {0, 0, 0, 0};
+    std::sscanf(ip.c_str(), "%u.%u.%u.%u", &octets[0], &octets[1], &octets[2], &octets[3]);
     for (size_t k = 0; k < 4; ++k)
-        record[kIpAt + k] = std::byte{static_cast<unsigned char>(parts[k] & 0xFF)};
+        record[kIpAt + k] = std::byte{static_cast<unsigned char>(octets[k] & 0xFF)};
 }
 
 void PutText(std::span<std::byte> record, size_t at, const std::string& text, size_t room)

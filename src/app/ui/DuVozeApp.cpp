@@ -17,6 +17,7 @@
 #include "docview/BNLightDoc.h"
 #include "app/ui/QtNetworkAdapters.h"
 #include "app/ui/StartupSettingsPorts.h"
+#include "camera/docs/CDazeModels.h"
 #include "foundation/AppLog.h"
 #include "foundation/DebugTrace.h"
 #include "foundation/FileHelpers.h"
@@ -193,6 +194,7 @@ bool CDuVozeApp::InitInstance()
     }
     tests_->Options().defaultImageInputFolder = settings_.folders[0];
     camCtrlLayout_ = BuildCamCtrlLayoutTable(settings_.program.ktGuiCompati != 0);
+    SetDazeSensorGainEnabled(settings_.program.dazeSensorGainEnable != 0);
     autoConnectList_.clear();
     WriteReportBlock2(*appLog_, RegistryOptions::GetDAzeParamPath(), exeFolder_);
     settings_.registry.ReadOutputSaveTime();

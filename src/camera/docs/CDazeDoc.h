@@ -9,6 +9,7 @@
 
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/sdk/CSarnV7Device.h"
+#include "camparam/ModeValueParams.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,9 @@
 
 class CLCamBaseDoc : public CSarnV5Doc {
 public:
-    CLCamBaseDoc();
+    // sensorGainEnabled: PROGRAM/DAZE_SENSOR_GAIN_ENABLE as the document is
+    // made; without it the camera has no sensor-gain setting.
+    explicit CLCamBaseDoc(bool sensorGainEnabled = false);
     ~CLCamBaseDoc() override;
 
     // ---- what each model defines ----
@@ -68,6 +71,7 @@ public:
     void GetDisabledMenuPositions(std::vector<int32_t>& positions) override;
 
     // ---- answers of their own ----
+    int GetContextSubMenuIndex() const override { return kMenuCameraDaze; }
     int GetPlayRateTableType() const override { return 3; }
     std::string GetInfoText() const override { return {}; }
     // The command without the fifth-generation preparation (command 8).
@@ -77,7 +81,101 @@ public:
     int SetRecParam2060Text(const std::string&) override { return 1; }
     bool HasAeSetting() override { return false; }
 
+    // ---- camera registers and the sensor gain (CDazeDocSensorGain.cpp) ----
+    // The control's answer: 0 when done (the read's value in value); -1
+    // without a seventh-generation-style control.
+    int32_t ReadRegister(uint32_t address, uint32_t& value);
+    int32_t WriteRegister(uint32_t address, uint32_t value);
+    // The gain code of a mode text: "OFF" 0x600, "LOW" 0x610, "HIGH" 0x618,
+    // any other 0x608.
+    static uint32_t SensorGainCode(const std::string& mode);
+    // Waits for the gain unit (status bit 7 clear, at most 20 reads), writes
+    // the code and the execute register, and on an L1m camera the mode bits
+    // (bit 5 for "HIGH"); each access is tried up to 5 times. Between tries
+    // it waits on the message pump, not in a sleep. 0 done, -1 failed.
+    int WriteSensorGain(const std::string& mode);
+    // The stored mode; empty when the camera has no sensor-gain setting.
+    const std::string& SensorGainMode() const { return sensorGain_; }
+    // 0 offline or without the setting, 1 when the mode is already stored;
+    // else the register writes, and the mode is stored only when they
+    // succeeded.
+    int SetSensorGain(const std::string& mode);
+    // The stored mode while connected, else "---".
+    std::string GetCamParam6201Text() override;
+    // The gain combo's setting goes to the registers.
+    int GetX9ValueB(const std::string& mode) override { return SetSensorGain(mode); }
+    // "OFF", "LOW", "MID", "HIGH" with the setting, else nothing (0).
+    int GetKind146List(std::vector<std::string>& list) override;
+
+    // ---- synchronisation and outputs (CDazeDocSync.cpp) ----
+    // The synchronisation source, a time source (strings 210, 211, 230) with
+    // an EST mode: codes 11 to 16 with their menu commands 40121, 40123 to
+    // 40127; any other pair is 255 with command 0.
+    int32_t GetSyncMode(uint32_t& command);
+    // The mode of a menu command: its time source and EST mode are written
+    // unless the camera already has that mode. False for another command.
+    bool ApplySyncMode(uint32_t command);
+    // The frame hears of 1085, 1078 and 2036 (of 8002): the last send's
+    // answer, 0 without a frame.
+    int NotifySyncParams();
+    int NotifyOutputParam();
+    // EST modes "ON", "OFF", "EST1", "EST2", "SYNC1K", "PERIOD" (trimmed);
+    // a written mode is remembered ("EST2" as "EST1").
+    int SetRecEstMode(const std::string& text) override;
+    void RememberEstMode(const std::string& mode) override;
+    // The mode as given: the documents of one camera share theirs.
+    using CSarnV5Doc::KeepEstMode;
+    // The settings for all cameras and the parameter files ("mode pol1
+    // pol2"): "ON" and "EST2" become "EST1", "---" keeps the camera's mode
+    // and polarity; the EST2 polarity is always "POSI". 0 offline.
+    int SetRecEstSetting(const std::string& text) override;
+    // The cameras have one trigger input: "TRIG2" becomes "TRIG1", and a
+    // whole record's TRIG2 polarity "POSI".
+    int SetTrigIF(const std::string& text) override;
+    int SetTrigIFInput(const std::string& text) override;
+    // The family's items, then strings 4662 and 4663.
+    int AddSyncMenuItems(std::vector<std::string>& list) override;
+    // The output signal (8002): "ON", "OFF", "SYNC1K", "THROUGH", "ARM".
+    std::string GetEpoSel() override;
+    int SetEpoSel(const std::string& mode) override;
+    // Strings 4664, 4667, 4665, 4666, and 4673 with the ARM output.
+    int GetKind160List(std::vector<std::string>& list) override;
+    // The menu's marks: the ARM item goes without the ARM output; the
+    // checked synchronisation and output commands (0 for none).
+    struct SyncMenuMarks {
+        bool removeArmItem = false;
+        uint32_t syncCommand = 0;
+        uint32_t outputCommand = 0;
+    };
+    SyncMenuMarks GetSyncMenuMarks();
+
+    // ---- acceleration trigger (8000: "switch delay level") ----
+    // Offline or without the trigger: "---" and -1.
+    std::string GetCamParam8000Text() override;
+    int32_t GetCamParam8000A() override;
+    int32_t GetCamParam8000B() override;
+    // The switch ("ON", "OFF"), the delay (0 to 65535; out of range, equal
+    // or unavailable answer 1 without a write, and any write answers 1) and
+    // the level (0 to 4095).
+    int SetGtrigSel(const std::string& text) override;
+    int SetGtrigDelay(const std::string& text) override;
+    int SetGtrigLevel(const std::string& text) override;
+    // The settings for all cameras: the fields that are valid replace the
+    // camera's; 0 when none is, 1 without a write when nothing changes.
+    int SetGTrigger(const std::string& sw, int32_t delay, int32_t level);
+
+    // ---- exposure timing (2056): only "STANDARD" and "LEGACY2" ----
+    int SetExposureTiming(const std::string& text) override;
+    // Strings 893 and 899 while connected.
+    int GetKind77List(std::vector<std::string>& list) override;
+
 private:
+    int WriteGTrigger(const GSensorPrm& record);
+    // Repeats an access until it answers 0, at most tries times.
+    template <class Access>
+    bool Retried(int tries, Access&& access);
+    std::string sensorGain_;
+
     bool partitionTable_ = false;
     bool capabilityBit0_ = false;
     bool gTrigger_ = false;

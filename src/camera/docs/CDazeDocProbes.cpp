@@ -23,7 +23,7 @@ unsigned long ReadNumber(const std::string& text, int base) { return std::strtou
 
 } // namespace
 
-CLCamBaseDoc::CLCamBaseDoc() = default;
+CLCamBaseDoc::CLCamBaseDoc(bool sensorGainEnabled) : sensorGain_(sensorGainEnabled ? "LOW" : "") {}
 CLCamBaseDoc::~CLCamBaseDoc() = default;
 
 void CLCamBaseDoc::CheckPartitionSource() { partitionTable_ = !GetCamParam1563Text().empty(); }

@@ -340,8 +340,8 @@ const SettingKind kSettingKinds[] = {
     {154, 0, GET(d.GetCamParam1665Text()), SET(d.SetCamParam1665(t)), nullptr},
     {158, 0, GET(d.GetStorageText()), SET(d.SetStorage(t)), nullptr},
     {159, 0, GET(d.GetRecSegmentText()), SET(d.SwitchRecSegmentText(t)), nullptr},
-    {160, 0, GET(OutputSignalText(d.GetEpoSel())), SET(d.SetEpoSel(t)), nullptr},
-    {164, 0, GET(PriorityText(d.GetRecParam2403Text())), SET(d.SetRecParam2403(t)), nullptr},
+    {160, 0, GET(OutputSignalText(d.GetEpoSel())), SET(d.SetEpoSel(OutputSignalCode(t))), nullptr},
+    {164, 0, GET(PriorityText(d.GetRecParam2403Text())), SET(d.SetRecParam2403(PriorityCode(t))), nullptr},
 };
 // clang-format on
 

@@ -1111,6 +1111,10 @@ protected:
     std::map<int32_t, int32_t>& FamilyFormatValues() { return formatValues_; }
     std::map<int32_t, std::string>& FamilyParamMinVersions() { return paramMinVersion_; }
 
+    // ---- for the DAze documents ----
+    // The remembered EST mode as given, whatever the mode.
+    void KeepEstMode(const std::string& mode) { estMode_ = mode; }
+
 private:
     // What tells the three segment switches apart: the segment they leave,
     // the camera write, the segment remembered afterwards, and which side's

@@ -119,4 +119,14 @@ public:
     // runs; 0, 3 nothing runs; 2 (ARM only) the command failed.
     virtual int RunCommand1OnAllCameras() { return 0; }
     virtual int RunCommand2OnAllCameras() { return 0; }
+
+    // ---- the cameras the DAze frame's menus depend on ----
+    // A family group's documents (1 V3, 2 SDK-v5 family, 3 PZ, 4 X9,
+    // 5 DAze) and all of them in the bar's order.
+    virtual std::vector<CDevCtlDoc*> CollectDocListGroup(int32_t /*group*/) const { return {}; }
+    virtual std::vector<CDevCtlDoc*> GetCameraDocList() const { return {}; }
+    // Some listed document refuses the operation of the code.
+    virtual bool AnyDocRejects(int32_t /*code*/) const { return false; }
+    // The bar's scene-collection word; 0 while no collection runs.
+    virtual int32_t SceneCollectionWord() const { return 0; }
 };

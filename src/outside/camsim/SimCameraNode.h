@@ -22,6 +22,7 @@
 #include <utility>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ namespace camsim {
 
 // (node, completion code, result)
 using CompletionSink = std::function<void(int16_t, int32_t, int32_t)>;
+
+// A register access the test scripted to throw, as the SDK's call does.
+struct SimRegisterFault : std::runtime_error {
+    SimRegisterFault() : std::runtime_error("The camera's register access threw.") {}
+};
 
 class SimCameraNode {
 public:
@@ -175,6 +181,36 @@ public:
 
 private:
     std::map<std::pair<int16_t, std::string>, std::string> queryAnswers_;
+
+    // ---- registers (seventh-generation cameras: methods 74 and 75) ----
+public:
+    // The camera's answers: 0 when done, else a failure code (1 while the
+    // camera is not connected, or a scripted code). A scripted throw leaves
+    // as SimRegisterFault, which the control objects turn into their code
+    // for a call that threw. Logged as "reg read 0x2040000C" and
+    // "reg write 0x20400004=0x610" (not among Writes()).
+    uint32_t ReadRegister(uint32_t address, uint32_t& value);
+    uint32_t WriteRegister(uint32_t address, uint32_t value);
+    void SetRegister(uint32_t address, uint32_t value);
+    uint32_t Register(uint32_t address) const;
+    // The next reads of the address answer these values, in order, before
+    // the stored one (a status register that stays busy for a while).
+    void ScriptRegisterReads(uint32_t address, std::vector<uint32_t> values);
+    // The next count accesses of the address fail with the code (0: throw).
+    void FailRegister(uint32_t address, int count, uint32_t code);
+    // The register writes in order, as "0x20400004=0x610".
+    std::vector<std::string> RegisterWrites() const;
+
+private:
+    // Under lock_: the scripted failure of the access, if any (throws for 0).
+    bool TakeRegisterFailure(uint32_t address, uint32_t& code);
+    std::map<uint32_t, uint32_t> registers_;
+    std::map<uint32_t, std::deque<uint32_t>> scriptedReads_;
+    struct RegisterFailure {
+        int count = 0;
+        uint32_t code = 0;
+    };
+    std::map<uint32_t, RegisterFailure> registerFailures_;
 
     // Declared last: it stops first, while what its events use still exists.
     SimEventThread eventThread_;

@@ -74,6 +74,13 @@ public:
     void RequestLiveRepeat(int16_t node) override;
     bool LiveRepeatRequested(int16_t node) const;
 
+    // ---- camera registers (methods 74 and 75) ----
+    // The node's register write and read, with the control's codes: 3 for a
+    // node it does not have, 31 for an access that threw; otherwise the
+    // camera's answer.
+    int32_t CallMethod74(int16_t node, int32_t address, int32_t value) override;
+    int32_t CallMethod75(int16_t node, int32_t address, uint32_t* out) override;
+
 private:
     enum class PostedKind { Completion, LiveImage, FullResFrame };
     struct Posted {

@@ -63,6 +63,17 @@ struct SimFaults {
 // records of the method's size.
 using SimSearchRecords = std::map<std::string, std::vector<std::vector<std::byte>>>;
 
+// A seventh-generation camera as its search finds it.
+struct SimV7Device {
+    std::string ip;            // "192.168.0.10"
+    std::string typeCode;      // four characters, e.g. "l1m "
+    std::string name;          // its first word is the device number
+    uint8_t mac[6] = {0, 0x11, 0x22, 0x33, 0x44, 0x55};
+    bool connected = false;
+};
+// The record a search writes for the camera (222 bytes, or 288 extended).
+std::vector<std::byte> V7SearchRecordOf(const SimV7Device& device, bool extended);
+
 class SimulatedSarnCamera : public com::DispatchObject, public com::IConnectionPointContainer {
 public:
     SimulatedSarnCamera(camsdk::SarnGeneration generation, bool extended, SimFaults faults,
@@ -102,6 +113,21 @@ private:
                          com::Variant& result);
     void Complete(int16_t id);
 
+    // ---- seventh generation: registers, events 30 and 32, devices at an address ----
+public:
+    // Event 23, which the sink posts as event index 30 with its record.
+    void RaiseAcquisitionNotice(uint32_t first, uint32_t second, uint32_t third, int32_t fourth);
+    // Event 24, posted as index 32: result 0 when another program took the
+    // camera (the manager then closes the node), else an error code.
+    void RaiseControlTaken(int32_t result);
+
+private:
+    // Methods 74 (write: address, value) and 75 (read: address, out value)
+    // go to the model's registers; a scripted throw leaves as a dispatch
+    // exception.
+    bool AnswerRegister(SimCameraNode& model, const camsdk::DispatchMember& row, std::span<com::Variant> args,
+                        com::Variant& result);
+
     const camsdk::SarnGeneration generation_;
     const bool extended_;
     const SimFaults faults_;
@@ -135,6 +161,10 @@ public:
     // in creation order, while models are left.
     void SetModels(std::vector<std::shared_ptr<SimCameraNode>> models);
     void SetSearchRecords(SimSearchRecords records);
+    // A camera answering a seventh-generation search on the adapter address:
+    // its device information record (method 73), or the extended record
+    // (method 100) when extended is set.
+    void PlaceV7Device(const std::string& adapterAddress, const SimV7Device& device, bool extended);
 
 private:
     std::shared_ptr<com::IUnknown> Create(bool extended);

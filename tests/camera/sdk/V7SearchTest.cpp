@@ -166,3 +166,39 @@ TEST(V7Information, NothingWithoutAConnectedNode)
 }
 
 } // namespace
+
+namespace {
+
+// Cameras placed on the adapter are what the search finds, by address.
+TEST_F(V7Search, PlacedCamerasAreFoundAtTheirAddresses)
+{
+    s.sim.SetSearchRecords({});
+    camsim::SimV7Device l1m{"192.168.3.21", "l1m ", "12 L1m", {}, false};
+    camsim::SimV7Device l1v{"192.168.3.22", "l1v ", "4 L1v", {}, true};
+    s.sim.PlaceV7Device("127.0.0.1", l1m, false);
+    s.sim.PlaceV7Device("127.0.0.1", l1v, false);
+    // Another adapter's camera is not searched.
+    s.sim.PlaceV7Device("10.9.9.9", {"10.9.9.10", "l1m ", "99 other", {}, false}, false);
+    std::vector<CSarnV7Device> found;
+    V7SearchMap map;
+    EXPECT_TRUE(s.manager->FindDevices(found, map, 8, false));
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].address, "192.168.3.21");
+    EXPECT_EQ(found[0].deviceType, "l1m ");
+    EXPECT_EQ(found[0].deviceNumber, 12);
+    EXPECT_EQ(found[1].address, "192.168.3.22");
+    EXPECT_EQ(found[1].deviceNumber, 4);
+    EXPECT_EQ(map.count("127.0.0.1,l1v ,4"), 1u);
+
+    // The extended search reads the same camera from its longer record.
+    s.sim.SetSearchRecords({});
+    s.sim.PlaceV7Device("127.0.0.1", l1m, true);
+    found.clear();
+    map.clear();
+    EXPECT_TRUE(s.manager->FindDevicesEx(found, map, 8, 1, false));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].address, "192.168.3.21");
+    EXPECT_EQ(found[0].deviceNumber, 12);
+}
+
+} // namespace

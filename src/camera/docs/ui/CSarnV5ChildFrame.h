@@ -31,7 +31,7 @@ public:
     // The positions of the camera items in the main menu's third popup:
     // the memory segments first.
     enum CameraMenuItem { kSegmentItem = 0, kMenuItemCount = 5 };
-    int CameraMenuPosition(int item) const;
+    virtual int CameraMenuPosition(int item) const;
 
     // ---- the camera's connection, as the multi-camera bar relays it ----
     virtual void OnConnected();

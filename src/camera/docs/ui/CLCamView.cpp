@@ -1,0 +1,3 @@
+#include "camera/docs/ui/CLCamView.h"
+
+CLCamView::~CLCamView() = default;

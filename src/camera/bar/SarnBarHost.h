@@ -6,6 +6,7 @@
 // nothing open, no timers), so a bar made in a test behaves sensibly.
 
 #include "app/AppSettings.h"
+#include "app/PacDio.h"
 
 #include <cstdint>
 #include <string>
@@ -33,6 +34,16 @@ public:
     // ---- the main frame's modeless message box ----
     // Puts the text into the box and shows it.
     virtual void ShowMessageDlg(const std::string& /*text*/) {}
+
+    // ---- the main frame as registration, icons and the outputs need it ----
+    virtual bool HasMainFrame() const { return false; }
+    // The main window's active document; null without one.
+    virtual const void* ActiveDocument() const { return nullptr; }
+    // The digital I/O card with its ARM and VALID points; null without one.
+    virtual CVoDuvePacDio* DioCard() { return nullptr; }
+    // The text of the countdown control (2092) of the camera control bar,
+    // when that bar has one.
+    virtual void SetCountdownText(const std::string& /*text*/) {}
 
 private:
     bool oneShotRunning_ = false;

@@ -220,6 +220,7 @@ public:
     void RegisterV5EventTable();
     void RegisterV6EventTable();
     void RegisterV7EventTable();
+    // A node's first connection result of the family (0-4) is kept.
     void SetFamilyTableValue(int32_t family, int32_t node, int32_t value);
     const std::map<int32_t, int32_t>& FamilyTable(int32_t family) const { return FamilyTables.at(family); }
     void ClearFamilyTables();

@@ -125,7 +125,7 @@ void CSarnBar::ShowCameraImage(int32_t family, int32_t node, std::span<const uin
 {
     try {
         CDevCtlDoc* doc = FindDocByFamily(family, node);
-        if (doc == nullptr || host_->ActiveDocument() != static_cast<const void*>(doc))
+        if (doc == nullptr || host_->ActiveDocument() != doc)
             return;
         if (!image.empty()) {
             Bitmap bitmap = CreatePackedDibBitmap(image.data(), image.size());

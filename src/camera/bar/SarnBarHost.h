@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+class CBNLightDoc;
+
 class SarnBarHost {
 public:
     virtual ~SarnBarHost() = default;
@@ -38,7 +40,7 @@ public:
     // ---- the main frame as registration, icons and the outputs need it ----
     virtual bool HasMainFrame() const { return false; }
     // The main window's active document; null without one.
-    virtual const void* ActiveDocument() const { return nullptr; }
+    virtual const CBNLightDoc* ActiveDocument() const { return nullptr; }
     // The digital I/O card with its ARM and VALID points; null without one.
     virtual CVoDuvePacDio* DioCard() { return nullptr; }
     // The text of the countdown control (2092) of the camera control bar,

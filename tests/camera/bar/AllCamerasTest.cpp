@@ -156,6 +156,19 @@ TEST_F(AllCameras, Command164RunsOnlyWithV3Cameras)
     EXPECT_EQ(v3->V3CommandEndRecord().value, -1) << "armed before the command";
 }
 
+TEST_F(AllCameras, AFamilyTableKeepsTheFirstResultOfANode)
+{
+    bar->SetFamilyTableValue(kFamilyV5, 3, 7);
+    bar->SetFamilyTableValue(kFamilyV5, 3, 9);
+    bar->SetFamilyTableValue(kFamilyV7, 3, 9);
+    bar->SetFamilyTableValue(kAllFamilies, 3, 1);
+    bar->SetFamilyTableValue(-1, 3, 1);
+    EXPECT_EQ(bar->FamilyTable(kFamilyV5), (std::map<int32_t, int32_t>{{3, 7}}));
+    EXPECT_EQ(bar->FamilyTable(kFamilyV7), (std::map<int32_t, int32_t>{{3, 9}}));
+    for (CameraFamily family : {kFamilyV3, kFamilyV6, kFamilyJCam})
+        EXPECT_TRUE(bar->FamilyTable(family).empty()) << family;
+}
+
 TEST(AllCameraTexts, RecordingModesAndTenths)
 {
     const std::pair<const char*, const char*> modes[] = {

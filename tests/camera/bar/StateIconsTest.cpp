@@ -40,9 +40,9 @@ public:
 
 struct IconHost : bartest::RecordingHost {
     bool mainFrame = true;
-    const void* active = nullptr;
+    const CBNLightDoc* active = nullptr;
     bool HasMainFrame() const override { return mainFrame; }
-    const void* ActiveDocument() const override { return active; }
+    const CBNLightDoc* ActiveDocument() const override { return active; }
 };
 
 class StateIcons : public ::testing::Test, public bartest::BarFixture {

@@ -2,6 +2,7 @@
 // fan countdowns' texts and the camera error text.
 
 #include "BarFixture.h"
+#include "app/FakeDioDriver.h"
 #include "camera/docs/CameraDocSource.h"
 #include "camera/docs/TestCameraDoc.h"
 #include "foundation/SystemError.h"
@@ -11,32 +12,6 @@
 using namespace camerabar;
 
 namespace {
-
-// Keeps every pair of output bytes written.
-class FakeDriver : public DioDriver {
-public:
-    explicit FakeDriver(std::vector<std::array<uint8_t, 2>>& written) : written_(written) {}
-    uint8_t InterfaceKind() const override { return 1; }
-    long Open(const std::string&, intptr_t& handle) override
-    {
-        handle = 1;
-        return 0;
-    }
-    long Close(intptr_t) override { return 0; }
-    long WriteOutputs(intptr_t, const uint8_t bytes[2]) override
-    {
-        written_.push_back({bytes[0], bytes[1]});
-        return 0;
-    }
-    long EchoBack(intptr_t, uint8_t bytes[2]) override
-    {
-        bytes[0] = bytes[1] = 0;
-        return 0;
-    }
-
-private:
-    std::vector<std::array<uint8_t, 2>>& written_;
-};
 
 struct DioHost : bartest::RecordingHost {
     CVoDuvePacDio* card = nullptr;
@@ -82,8 +57,9 @@ protected:
         const std::array<uint8_t, 2>& last = written.back();
         return {(last[0] & 0x02) != 0, (last[1] & 0x04) != 0};
     }
-    std::vector<std::array<uint8_t, 2>> written;
-    CVoDuvePacDio card{std::make_unique<FakeDriver>(written)};
+    std::shared_ptr<FakeDioLog> log = std::make_shared<FakeDioLog>();
+    std::vector<std::array<uint8_t, 2>>& written = log->writes;
+    CVoDuvePacDio card{std::make_unique<FakeDioDriver>(log)};
     std::shared_ptr<DioHost> dioHost = std::make_shared<DioHost>();
     std::shared_ptr<Listed> source = std::make_shared<Listed>();
 };
@@ -154,7 +130,7 @@ TEST_F(DioOutputs, NothingIsWrittenWithoutTheCardOrTheMainFrameOrAPoint)
     bar->UpdateDioOutputs();
     EXPECT_TRUE(written.empty());
 
-    CVoDuvePacDio closed{std::make_unique<FakeDriver>(written)};
+    CVoDuvePacDio closed{std::make_unique<FakeDioDriver>(log)};
     dioHost->card = &closed;
     bar->UpdateDioOutputs();
     EXPECT_TRUE(written.empty()) << "a card never opened is not in use";

@@ -60,12 +60,21 @@ constexpr int kStartHidden[] = {CMainFrame::kMultiCameraBar, CMainFrame::kOverEx
 // What the multi-camera bar reads of the application.
 class MainFrameBarHost : public SarnBarHost {
 public:
-    explicit MainFrameBarHost(CDuVozeApp& app) : app_(app) {}
+    MainFrameBarHost(CDuVozeApp& app, CMainFrame& frame) : app_(app), frame_(frame) {}
     const AppSettings& Settings() const override { return app_.Settings(); }
     void CloseAllDocuments() override { app_.OnCloseAll(); }
+    // The main frame owns the bar, so it is there while the bar is.
+    bool HasMainFrame() const override { return true; }
+    const CBNLightDoc* ActiveDocument() const override
+    {
+        const ui::ChildFrameBase* active = frame_.ActiveFrame();
+        return active != nullptr ? dynamic_cast<const CBNLightDoc*>(&active->GetDocument()) : nullptr;
+    }
+    CVoDuvePacDio* DioCard() override { return &frame_.Dio(); }
 
 private:
     CDuVozeApp& app_;
+    CMainFrame& frame_;
 };
 
 // An empty bar body, tall enough to see where the bar sits.
@@ -81,7 +90,7 @@ QWidget* BarShell(QWidget* parent)
 CMainFrame::CMainFrame(CDuVozeApp& app, const ui::CommandTable& table, std::unique_ptr<DioDriver> dioDriver,
                        const std::string& dioSettingPath)
     : ui::MainFrameBase(app, table, MainMenu120()), theApp_(app), dio_(std::move(dioDriver)),
-      sarnBar_(std::make_unique<CSarnBar>(std::make_shared<MainFrameBarHost>(app))),
+      sarnBar_(std::make_unique<CSarnBar>(std::make_shared<MainFrameBarHost>(app, *this))),
       sarnBarPort_(std::make_unique<SarnBarPort>(*sarnBar_)), messages_(new ui::MessageQueueTarget(*this, this))
 {
     setObjectName(QStringLiteral("CMainFrame"));

@@ -156,6 +156,8 @@ bool CSarnBar::OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
         host_->CloseAllDocuments();
         return true;
     }
+    if (OnRegistrationMessage(msg, wParam, lParam))
+        return true;
     if (msg == kMsgMultiSaveStateMonitor) {
         std::unique_ptr<CMultiDloadMsg> record(dynamic_cast<CMultiDloadMsg*>(payload.get()));
         if (record)

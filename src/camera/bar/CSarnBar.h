@@ -42,6 +42,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,7 @@ public:
     void RegisterV5EventTable();
     void RegisterV6EventTable();
     void RegisterV7EventTable();
+    // A node's first connection result of the family (0-4) is kept.
     void SetFamilyTableValue(int32_t family, int32_t node, int32_t value);
     const std::map<int32_t, int32_t>& FamilyTable(int32_t family) const { return FamilyTables.at(family); }
     void ClearFamilyTables();
@@ -372,10 +374,96 @@ public:
     // without the notice, when an id blocks nothing.
     bool AddinParamsText(const std::set<int32_t>& paramIds, std::string& message) const;
 
+    // ==== registration, icons, settings on all cameras and DIO outputs ====
+    // ---- registration (CSarnBarRegistration.cpp) ----
+    // Files the document and its frame under its node in its family's map
+    // and hands it the family's control: 0, or -1 for null or a document of
+    // no family. The per-family forms check the document's kind and class
+    // first and refuse another family's document with -1.
+    int32_t RegisterDoc(CDevCtlDoc* doc);
+    int32_t RegisterDocKind9(CDevCtlDoc* doc);
+    int32_t RegisterDocKind13(CDevCtlDoc* doc);
+    int32_t RegisterDocKind15to17(CDevCtlDoc* doc);
+    int32_t RegisterDocKind18(CDevCtlDoc* doc);
+    int32_t RegisterDocKind8(CDevCtlDoc* doc);
+    // Erases the document's node from its family's map (whoever is filed
+    // there); the entries left, or -1 for null or a document of no family.
+    int32_t UnregisterDoc(CDevCtlDoc* doc);
+    // Hands the X9 cameras of the map to the X9 control; 1.
+    int32_t SetupJCamCameras();
+    int32_t GetJCamConnectResult() const { return JCamConnectResult; }
+    bool IsJCamConnectDone() const { return JCamConnectDone; }
+    // A control's message text for a node (sent, so valid during the call)
+    // goes to the log of the document registered there.
+    void OnCameraText(uint32_t msg, int32_t node, const std::string& text);
+    // 1 when every connected document has the extended segment list.
+    int32_t AreAllDocsAdvanced() const;
+    // MapSettingToParamId; its message is shown when it refuses.
+    int32_t ApplySettingToDoc(CDevCtlDoc& doc, int32_t setting);
+
+    // ---- state icons and live images (CSarnBarStateIcons.cpp) ----
+    int32_t GetDocStateImageIndex(int32_t current, CDevCtlDoc& doc) const;
+    // Every listed document's icon, or only doc's when it is listed.
+    void UpdateDocStateIcons(CDevCtlDoc* doc = nullptr);
+    // The V3 documents of the same camera as doc (other heads).
+    void GetSiblingHeadDocs(const CDevCtlDoc& doc, CameraDocList& list) const;
+    // A live image (a packed DIB, empty for none) for the node's document
+    // of the family, shown only when it is the active document; a failure
+    // on the way is logged.
+    void ShowCameraImage(int32_t family, int32_t node, std::span<const uint8_t> image);
+
+    // ---- link values (CSarnBarLinkValues.cpp) ----
+    // Each sets the link value on every camera of its family but the one of
+    // skipNode (0: none); a non-zero value only while live is enabled. 1, or
+    // 0 when a camera's read failed (the walk stops there).
+    int32_t SetParam1021OnOtherNodes(uint32_t value, int32_t skipNode, int32_t wait);
+    int32_t SetV5LinkValue(uint32_t value, int32_t skipNode);
+    int32_t SetV6LinkValue(uint32_t value, int32_t skipNode);
+    int32_t SetV7LinkValue(uint32_t value, int32_t skipNode);
+    // Family 0-2 and 4 or 5 (all); 1, or 0 when a family's setter failed.
+    int32_t SetLinkValueByFamily(uint32_t value, int32_t node, int32_t family, int32_t wait);
+    // The busy callback's work: with state 1 switches the V3 link off.
+    int32_t SarnBarBusyWork(int32_t state);
+
+    // ---- the V3 command ends (CSarnBarCommandEnds.cpp) ----
+    int32_t ArmV3CommandEnd(int32_t kind);
+    void NoteV3CommandEnd(int32_t node, int32_t value);
+    int32_t CheckV3CommandEnds(int32_t& allZero, int32_t& remaining);
+    // 0x800D: posts 0x800C (9, 0) once every armed camera answered 0, or
+    // (18, 1) once all answered and one did not.
+    void OnV3CommandEnd(int32_t node, int32_t value);
+    int32_t AnyV3CameraSyncMaskSet() const;
+    int32_t GetSyncRetryCount() const { return SyncRetryCount; }
+
+    // ---- settings on all cameras (CSarnBarAllCameras.cpp) ----
+    void ApplyCommandTimeouts();
+    int32_t SetParam1026Kind9(int32_t wanted, int16_t node);
+    int32_t SetParam1026Kind13(int32_t wanted, int16_t node);
+    void SetTimeSyncMark(int32_t value);
+    int32_t ArmAndRunV3Command164();
+    // Sends the lens text to the connected V3 cameras and waits until every
+    // one replied, at most LENSCTLTIMEOUT; false on time-out.
+    bool SendLensCommand(const std::string& text, bool keep);
+    bool AnyV3LensReplied() const;
+    int32_t SetParam1009ForNode(int32_t node, const std::string& text);
+    int32_t StartCommandEndWatch(int32_t value);
+    int32_t IsCommandEndWatchDone();
+    static std::string NormalizeRecModeText(const std::string& mode);
+    static std::string FormatTenthsText(int32_t value);
+
+    // ---- DIO outputs, countdown texts, error texts (CSarnBarDio.cpp) ----
+    void UpdateDioOutputs();
+    // 0x801C and 0x801D: the remaining seconds go to the countdown text.
+    void OnDrivingStopCount(int32_t seconds);
+    void OnCoolingCount(int32_t seconds);
+    int32_t GetFollowUpCountdown() const { return FollowUpCountdown; }
+    void SetFollowUpCountdown(int32_t seconds) { FollowUpCountdown = seconds; }
+    static std::string CameraErrorText(int32_t type, int32_t number);
+
     // ==== commands on all cameras, status changes, family-wide settings,
     // ==== storage units, camera list texts and message lists
     // (CSarnBarCommands.cpp, CSarnBarAddins.cpp, CSarnBarStatus.cpp,
-    // CSarnBarCommandEndWatch.cpp, CSarnBarStorage.cpp,
+    // CSarnBarStorage.cpp,
     // CSarnBarListTexts.cpp, CSarnBarFamilySettings.cpp,
     // CSarnBarMessages.cpp)
 
@@ -457,16 +545,6 @@ public:
     bool IsSequenceStopRequested() const { return SequenceStopRequested; }
     // The trigger-mode error is shown once until this clears it.
     void ResetTriggerModeError() { TriggerModeErrorShown = false; }
-
-    // ---- command-end watch and recording-mode names (CSarnBarCommandEndWatch.cpp) ----
-    // Arms (value 1) or disarms every connected document's watch; 0 without
-    // documents.
-    int32_t StartCommandEndWatch(int32_t value);
-    // 1 when every watched connected camera reported both command ends (the
-    // watch is then disarmed); 0 otherwise or when none is watched.
-    int32_t IsCommandEndWatchDone();
-    // "NORMAL(A)" -> "NORMAL", ..., "MULTIS(L)" -> "MULTI(A)"; others empty.
-    static std::string NormalizeRecModeText(const std::string& mode);
 
     // ---- PZ storage units and segment status (CSarnBarStorage.cpp) ----
     // Selects the storage unit ("RAM", "SB-Kor" or its high-speed variant)
@@ -567,6 +645,14 @@ private:
     std::vector<int32_t> FirstTriggerNodes;
     std::vector<int32_t> TriggerNodes;
     int32_t SyncRetryCount = 0;
+    // ---- registration and the countdown (see the block above) ----
+    int32_t JCamConnectResult = -1;
+    bool JCamConnectDone = false;
+    int32_t JCamListPending = 0;
+    int32_t FollowUpCountdown = 540;
+    // A bar message handled by the block above (camera texts, V3 command
+    // ends, countdown ticks); false for any other.
+    bool OnRegistrationMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
 
 private:
     static CDevCtlDoc* DocOf(const CameraNodeMap& map, int32_t node);

@@ -126,7 +126,7 @@ void CSarnBar::RegisterV7EventTable()
 void CSarnBar::SetFamilyTableValue(int32_t family, int32_t node, int32_t value)
 {
     if (family >= 0 && family < static_cast<int32_t>(FamilyTables.size()))
-        FamilyTables[static_cast<size_t>(family)][node] = value;
+        FamilyTables[static_cast<size_t>(family)].emplace(node, value); // the first code stays
 }
 
 void CSarnBar::ClearFamilyTables()

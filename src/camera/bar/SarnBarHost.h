@@ -6,12 +6,15 @@
 // nothing open, no timers), so a bar made in a test behaves sensibly.
 
 #include "app/AppSettings.h"
+#include "app/PacDio.h"
 #include "camera/docs/CameraFramePorts.h"
 #include "camparam/ConnectParam.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class CBNLightDoc;
 
 class SarnBarHost {
 public:
@@ -47,6 +50,16 @@ public:
     virtual void SetStopOnReadyRequest(bool on) { stopOnReady_ = on; }
     // The application's connection records, in list order.
     virtual std::vector<CConnectParam> ConnectParams() const { return {}; }
+
+    // ---- the main frame as registration, icons and the outputs need it ----
+    virtual bool HasMainFrame() const { return false; }
+    // The main window's active document; null without one.
+    virtual const CBNLightDoc* ActiveDocument() const { return nullptr; }
+    // The digital I/O card with its ARM and VALID points; null without one.
+    virtual CVoDuvePacDio* DioCard() { return nullptr; }
+    // The text of the countdown control (2092) of the camera control bar,
+    // when that bar has one.
+    virtual void SetCountdownText(const std::string& /*text*/) {}
 
 private:
     bool oneShotRunning_ = false;

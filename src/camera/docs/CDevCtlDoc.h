@@ -206,8 +206,6 @@ public:
     // Bit 1 of the sequence word: the camera holds no play data.
     void SetUpdateFlag(bool noPlayData);
     void ArmCommandEndWatch() { commandEndWatch_ = {1, 0, 0}; }
-    // Arms (non-zero) or disarms the watch; both end marks start cleared.
-    void SetCommandEndWatch(int32_t active) { commandEndWatch_ = {active, 0, 0}; }
     // Kind 0: the command ended; kind 1: it ended in READY.
     void NoteCommandEnd(int kind);
     const CCommandEndStatus& GetCommandEndWatch() const { return commandEndWatch_; }
@@ -432,6 +430,24 @@ public:
     // A free temporary recorded-data name beside basePath.
     std::string MakeTempTvrsName(const std::string& basePath) const;
 
+    // ---- what the multi-camera bar keeps per camera ----
+    // The V3 command-end record: the awaited command kind (0: not waited
+    // for), whether the end arrived, and the value it reported (-1 armed).
+    struct V3CommandEnd {
+        int32_t kind = 0;
+        int32_t status = 0;
+        int32_t value = -1;
+    };
+    V3CommandEnd& V3CommandEndRecord() { return v3CommandEnd_; }
+    // Set once the camera answered the lens command.
+    int32_t GetLensReplyFlag() const { return lensReply_; }
+    void SetLensReplyFlag(int32_t flag) { lensReply_ = flag; }
+    // Read by the bar's time synchronisation.
+    int32_t GetTimeSyncMark() const { return timeSyncMark_; }
+    void SetTimeSyncMark(int32_t mark) { timeSyncMark_ = mark; }
+    // The command-end watch of the operations on all cameras.
+    void SetCommandEndWatch(const CCommandEndStatus& watch) { commandEndWatch_ = watch; }
+
     // ---- the bar and the busy dialog a save reaches (CameraSavePorts.h) ----
     void SetSaveBar(std::shared_ptr<SaveBarPort> bar) { saveBar_ = std::move(bar); }
     void SetBusyDialog(std::shared_ptr<BusyDialogPort> dialog) { busyDialog_ = std::move(dialog); }
@@ -534,6 +550,10 @@ private:
     BlockFrame zeroPosition_{0, 0};
     CZevedUduvParam oneShot_;
     FNC_BLKRANGE* blockControl_ = nullptr;
+    // What the multi-camera bar keeps per camera.
+    V3CommandEnd v3CommandEnd_;
+    int32_t lensReply_ = 0;
+    int32_t timeSyncMark_ = 0;
     std::shared_ptr<CameraDocHost> host_;
     camsdk::WaitContext wait_;
     std::unique_ptr<CameraDocQuery> query_;

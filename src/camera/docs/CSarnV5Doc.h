@@ -61,6 +61,15 @@ public:
     camsdk::CStoreCamCtl* Control() const { return control_; }
     void SetReadFailureReporter(ReadFailureReporter reporter);
 
+    // ---- the link value the multi-camera bar spreads ----
+    // What the camera's link value is and sets it; a family without one
+    // answers 0. A non-zero value goes only to a document with an option
+    // value set that is not blocked by a busy camera.
+    virtual uint32_t GetLinkValue() { return 0; }
+    virtual int SetLinkValue(uint32_t /*value*/) { return 0; }
+    virtual bool HasLinkOption() { return false; }
+    virtual bool IsSpreadBlocked() { return HasStatusText("BUSY"); }
+
     // ---- document ----
     int GetDocType() const override { return 9; }
     // The "BZCamera" popup of the documents' menu.

@@ -344,6 +344,22 @@ TEST(Startup, DigitalOutputsOpenKeepingTheirStatesAndEndOff)
     EXPECT_EQ(program.dio->closes, 1);
 }
 
+TEST(Startup, TheMultiCameraBarDrivesTheProgramsCard)
+{
+    ProgramFolder program;
+    program.card = {0x0F, 0x02};
+    program.dir.write("DioSetting.ini",
+                      "[DIO]\nDEVNAME=DIO000\nARM_PORT=25\nARM_PORT_ON=0\nVALID_PORT=31\nVALID_PORT_ON=1\n");
+    CDuVozeApp app(program.Environment());
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_EQ(program.dio->writes.size(), 1u);
+    // No camera document: both signals go to their off levels.
+    app.GetMainFrame()->SarnBar().UpdateDioOutputs();
+    ASSERT_EQ(program.dio->writes.size(), 2u);
+    EXPECT_EQ(program.dio->writes[1], (std::array<uint8_t, 2>{0x2F, 0x00}));
+    app.ExitInstance();
+}
+
 TEST(Startup, NoDeviceNameOpensNothing)
 {
     ProgramFolder program;

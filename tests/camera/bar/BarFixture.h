@@ -73,7 +73,16 @@ private:
         bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override
         {
             fixture.delivered.emplace_back(msg, wParam);
+            // ---- the controls' message texts ----
+            // Their text lives only while the control's send runs, which the
+            // queue cannot keep: by the time it is dispatched it is gone.
+            if (IsSentCameraText(msg))
+                return true;
             return fixture.bar->OnMessage(msg, wParam, lParam);
+        }
+        static bool IsSentCameraText(uint32_t msg)
+        {
+            return msg == 0x8017 || msg == 0x8018 || msg == 0x8019 || msg == 0x801A || msg == 0x8022;
         }
         bool OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
                               std::unique_ptr<ui::MessagePayload>& payload) override

@@ -1110,6 +1110,14 @@ protected:
     int FamilySetIfChanged(int32_t id, const std::string& text) { return GuardedSetIfChanged(id, text); }
     std::map<int32_t, int32_t>& FamilyFormatValues() { return formatValues_; }
     std::map<int32_t, std::string>& FamilyParamMinVersions() { return paramMinVersion_; }
+    // ---- the live bitmap's size, for the PZ live ratio check ----
+    int32_t FamilyLiveBitmapWidth() const { return liveBitmapWidth_; }
+    int32_t FamilyLiveBitmapHeight() const { return liveBitmapHeight_; }
+    void FamilySetLiveBitmapSize(int32_t width, int32_t height)
+    {
+        liveBitmapWidth_ = width;
+        liveBitmapHeight_ = height;
+    }
 
 private:
     // What tells the three segment switches apart: the segment they leave,

@@ -593,6 +593,9 @@ public:
     // fetched it.
     void SetLiveInfoText(const std::string& text) { liveInfoText_ = text; }
     const std::string& GetLiveInfoText() const { return liveInfoText_; }
+    // ---- the centre mark the live view draws ----
+    bool IsReticleOn() const { return reticleOn_; }
+    void SetReticleOn(bool on) { reticleOn_ = on; }
     // Takes a live or played-back image: the position it shows (played
     // images move on every time, READY ones when they changed), and the
     // composed picture becomes the document's.
@@ -1180,6 +1183,7 @@ private:
     std::string liveInfoText_;
     BlockFrame shownLivePos_{0, 0};
     BlockFrame lastLivePos_{0, 0};
+    bool reticleOn_ = false;
     int32_t liveBitmapWidth_ = 0;
     int32_t liveBitmapHeight_ = 0;
     bool viewActive_ = false;

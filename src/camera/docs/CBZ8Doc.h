@@ -114,6 +114,9 @@ public:
 protected:
     // Empties the per-block parity list and gives it count entries of 1.
     void ResetPairParity(int32_t count);
+    // ---- for the documents whose other settings the machine carries ----
+    // Writes through the frame's state machine; 0 without a frame.
+    int RouteSetting(int32_t id, const std::string& text) { return stateRouter_ ? stateRouter_(id, text) : 0; }
 
 private:
     // The word's index in words, or -1.

@@ -17,7 +17,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 class CPZ1Doc : public CBZ8Doc {
 public:
@@ -318,6 +320,125 @@ public:
     // other modes unchanged.
     std::string DoubleRateText(const std::string& text);
 
+    // ==== segment status, live image, units, dual recording, lists, LUT ====
+    // ---- segment status bytes of 1138 (CPZ1DocSegments.cpp) ----
+    // Status byte: bits 0-3 the state (0 empty, 1 valid, 2 recording, 3
+    // playing, 4 saving, 5 downloading), 0x10 locked, 0x20 download, 0x40
+    // save and 0x80 recording reserved.
+    static constexpr uint8_t kLockedBit = 0x10;
+    static constexpr uint8_t kDownloadReservedBit = 0x20;
+    // 1138 read as "count,hex hex ..."; false offline or without exactly
+    // two comma-separated parts.
+    bool GetSegmentStatusList(int32_t& count, std::string& list);
+    // The capability flag is set when the camera answers a status list.
+    int QueryCapability(int32_t& value, std::string& text) override;
+    // With the capability flag: a list holding exactly count words is stored
+    // into the records of segments 1 to count (at most 64); any other list
+    // changes no record.
+    int RefreshSegmentStatus() override;
+    void OnParam1138Change() { RefreshSegmentStatus(); }
+    // Sets (true) or clears the mask in the chosen segments (1-based); 0 and
+    // nothing written when the list is unreadable, shorter than the map or
+    // a segment lies outside it.
+    int SetSegmentStatusBits(uint8_t mask, const std::map<int32_t, bool>& segments);
+    // Every segment of the list; the answer of the 1138 write.
+    int SetAllSegmentStatusBits(uint8_t mask);
+    int ClearAllSegmentStatusBits(uint8_t mask);
+    int LockAllSegments() override { return SetAllSegmentStatusBits(kLockedBit); }
+    int UnlockAllSegments() override { return ClearAllSegmentStatusBits(kLockedBit); }
+    // A segment of 1..count is locked.
+    bool IsAnySegmentProtected() override;
+    // state x 1000 + locked x 100 + current x 10 + reservation digit.
+    int32_t GetSegmentStatusKey(int32_t segment);
+    // 0 none, 1 recording, 2 save, 3 download, 4 a conflict or a reservation
+    // the state does not allow.
+    static int32_t ReservationDigit(uint8_t status);
+    // With the capability flag the bar's status for GetSegmentStatusKey;
+    // else the base's.
+    int32_t GetSegmentStateText(int32_t segment) override;
+    // The camera's recording segment (2500).
+    int32_t GetLiveSegment() { return GetParamLong(2500); }
+    // The first segment that is downloading; else the current one.
+    int32_t FindFirstSegmentWithStatus5() override;
+
+    // ---- live resolution, live ratio, live image size (CPZ1DocLive.cpp) ----
+    // The live ratio word with "x1" as "1/1", kept for the live title.
+    std::string UpdateLiveRatioText() override;
+    const std::string& GetKeptLiveRatio() const { return liveRatioText_; }
+    // Whether the live resolution's mode word is "FULL".
+    void UpdateFullResolutionFlag();
+    bool IsFullResolutionOn() const { return fullResolution_; }
+    // On: keeps the mode word and ratio, then writes "FULL" (numbers kept)
+    // and "x1". Off: writes the kept words back with 2560 x 1920, and only
+    // once both were kept. The answer of the last write.
+    int SwitchFullResolution(bool on);
+    const std::string& GetSavedLiveRatio() const { return savedLiveRatio_; }
+    const std::string& GetSavedLiveResolution() const { return savedLiveResolution_; }
+    // The live bitmap scaled back by the live record's ratio factors
+    // (fields 8 and 9, 1/65536) is the whole sensor.
+    bool CheckLiveRatio();
+    // FULL: the sensor of the recording window's mode divided by the ratio;
+    // VIDEO: the numbers of 1617; VALUE: the live resolution's numbers;
+    // else 0 x 0.
+    void GetLiveImageSize(int32_t& width, int32_t& height);
+    // The window-move documents answer the mode of their readout window.
+    virtual int32_t GetRecWindowMode() { return 0; }
+    // 1280 x 960 in a non-zero (half) mode or for model 11, else 2560 x 1920.
+    int32_t GetSensorWidthFor(int32_t mode);
+    int32_t GetSensorHeightFor(int32_t mode);
+
+    // ---- frame-size units and dual recording (CPZ1DocUnits.cpp) ----
+    // Width unit 128 binned, else 64; the height unit by model; raised to
+    // the bit-depth units while trigger reset is on.
+    void GetFrameSizeUnitsFor(int32_t& width, int32_t& height, bool binned);
+    void GetFrameSizeUnits(int32_t& width, int32_t& height) override { GetFrameSizeUnitsFor(width, height, false); }
+    // 128 x 16 binned, else 64 x 8, then the same raise.
+    void GetFrameSizeUnitsSimpleFor(int32_t& width, int32_t& height, bool binned);
+    // The units a bit depth needs (the camera's 1653 decides), at least the
+    // plain units of the binning.
+    void GetPzBitDepthUnits(int32_t& width, int32_t& height, int32_t depth, bool binned);
+    // The pixel count a frame must be a multiple of; 0 for other depths.
+    int32_t GetPzFrameAreaUnit(int32_t depth);
+    bool IsDualRecMode() override { return GetRecMethod() == "DUAL"; }
+    bool IsDualPlayMode() override { return GetPlayRecMethod() == "DUAL"; }
+    // The recorded rate, halved in dual recording; the full form not.
+    std::string GetPlayFrameRateStr() override;
+    std::string GetDualPlayFrameRateText() override;
+    int32_t HalveRate(int32_t rate) { return IsDualRecMode() ? rate / 2 : rate; }
+    int32_t DoubleRate(int32_t rate) { return IsDualRecMode() ? rate * 2 : rate; }
+    int32_t ToDualFrameRate(int32_t rate) override { return HalveRate(rate); }
+    int32_t FromDualFrameRate(int32_t rate) override { return DoubleRate(rate); }
+    // In dual recording with several segments the save range (2118) holds
+    // the pair of the live segment: (d, d + 1) for odd d, (d - 1, d) for
+    // even d. Answers 1.
+    int SyncDualSegments();
+
+    // ---- option lists (CPZ1DocLists.cpp) ----
+    int GetKind34List(std::vector<std::string>& list) override;
+    int GetKind61List(std::vector<std::string>& list) override;
+    int GetKind108List(std::vector<std::string>& list) override;
+    int GetKind109List(std::vector<std::string>& list) override;
+    int GetKind146List(std::vector<std::string>& list) override;
+    int GetKind149List(std::vector<std::string>& list) override;
+    int GetKind150List(std::vector<std::string>& list) override;
+    int GetKind152List(std::vector<std::string>& list) override;
+    int GetKind154List(std::vector<std::string>& list) override;
+    int GetKind164List(std::vector<std::string>& list) override;
+    int GetTimeSourceChoices(std::vector<std::string>& list) override;
+
+    // ---- LUT pieces (CPZ1DocLut.cpp) ----
+    // Binds the piece read and write to the recording side (2093, true) or
+    // the recorded images' side (3093, false).
+    void SelectLutTableGetter(bool recording);
+    void SelectLutTableSetter(bool recording);
+    std::string ReadLutTableText(const std::string& request);
+    int WriteLutTableText(const std::string& text);
+    // The camera's table into a file, and a file's table into the camera,
+    // on the side of the camera's state (READY: the recorded images'). A
+    // failed load or save says why in error; see PzLutTransfer.h.
+    bool SaveLutTableFile(const std::string& path, std::string& error);
+    bool LoadLutTableFile(const std::string& path, std::string& error);
+
 private:
     // The parameter's text while connected and the recording can be
     // played, else "---".
@@ -337,6 +458,13 @@ private:
     int SetParam2120Text(const std::string& text);
 
     uint32_t maxFrameRate_ = kInitialMaxFrameRate;
+    // ---- live resolution and LUT pieces ----
+    std::string liveRatioText_;
+    std::string savedLiveResolution_;
+    std::string savedLiveRatio_;
+    bool fullResolution_ = false;
+    bool lutReadRecording_ = true;
+    bool lutWriteRecording_ = true;
     std::string savedRecDeviceSwitch_ = "OFF";
     int64_t param1673Present_ = 1;
 };

@@ -602,6 +602,9 @@ public:
     // fetched it.
     void SetLiveInfoText(const std::string& text) { liveInfoText_ = text; }
     const std::string& GetLiveInfoText() const { return liveInfoText_; }
+    // ---- the centre mark the live view draws ----
+    bool IsReticleOn() const { return reticleOn_; }
+    void SetReticleOn(bool on) { reticleOn_ = on; }
     // Takes a live or played-back image: the position it shows (played
     // images move on every time, READY ones when they changed), and the
     // composed picture becomes the document's.
@@ -1119,6 +1122,14 @@ protected:
     int FamilySetIfChanged(int32_t id, const std::string& text) { return GuardedSetIfChanged(id, text); }
     std::map<int32_t, int32_t>& FamilyFormatValues() { return formatValues_; }
     std::map<int32_t, std::string>& FamilyParamMinVersions() { return paramMinVersion_; }
+    // ---- the live bitmap's size, for the PZ live ratio check ----
+    int32_t FamilyLiveBitmapWidth() const { return liveBitmapWidth_; }
+    int32_t FamilyLiveBitmapHeight() const { return liveBitmapHeight_; }
+    void FamilySetLiveBitmapSize(int32_t width, int32_t height)
+    {
+        liveBitmapWidth_ = width;
+        liveBitmapHeight_ = height;
+    }
 
     // ---- for the DAze documents ----
     // The remembered EST mode as given, whatever the mode.
@@ -1185,6 +1196,7 @@ private:
     std::string liveInfoText_;
     BlockFrame shownLivePos_{0, 0};
     BlockFrame lastLivePos_{0, 0};
+    bool reticleOn_ = false;
     int32_t liveBitmapWidth_ = 0;
     int32_t liveBitmapHeight_ = 0;
     bool viewActive_ = false;

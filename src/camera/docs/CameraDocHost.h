@@ -176,6 +176,10 @@ public:
     // once every camera has (CloseRecordingSequence over its documents).
     virtual void RecordingSequenceEnded(CDevCtlDoc& doc);
 
+    // ---- the SDK-v5 live view's overlay ----
+    // [SARN] SPI_LIVE_ZOOM_ENABLE: the zoom label over live images.
+    virtual bool LiveZoomLabelEnabled() const { return false; }
+
     // ---- documents of one camera sharing settings ----
     // Tells a document's frame of a changed parameter (WM_APP+4 with its
     // node number).

@@ -16,6 +16,12 @@ PopupMenuItem Item(uint32_t id, const char* text)
 
 PopupMenu CameraViewPopup(int index)
 {
+    if (index == kBz8LiveImagePopup) {
+        PopupMenu items = {Item(kCmdImage1stItem, "1st"), Item(kCmdImage2ndItem, "2nd"), {}};
+        const PopupMenu image = CameraViewPopup(kCameraImagePopup);
+        items.insert(items.end(), image.begin(), image.end());
+        return items;
+    }
     if (index != kCameraImagePopup)
         return {};
     return {Item(kCmdOriginal, "Original"),

@@ -12,6 +12,10 @@
 // Popups of menu 473 by position; only "Image" (1) belongs to the camera
 // views, the others are empty here.
 inline constexpr int kCameraImagePopup = 1;
+// ---- the BZ8 views' popup: "1st" and "2nd", then the "Image" items ----
+inline constexpr int kBz8LiveImagePopup = 3;
+inline constexpr uint32_t kCmdImage1stItem = 40028;
+inline constexpr uint32_t kCmdImage2ndItem = 40029;
 PopupMenu CameraViewPopup(int index);
 
 // No menu while the right button ends a zoom-rectangle selection (tool

@@ -13,6 +13,17 @@
 #include "camera/docs/ui/CBZ2ChildFrame.h"
 #include "camera/docs/ui/CBZ5ChildFrame.h"
 #include "camera/docs/ui/CBZ8ChildFrame.h"
+#include "camera/docs/CPZ1Doc.h"
+#include "camera/docs/ui/CPZ1ChildFrame.h"
+#include "controls/ui/FileDlg2.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <utility>
 
@@ -323,6 +334,136 @@ TEST_F(Bz8Frame, FamilyFramesAreTheirOwnClassesAndBz2BindsItsDocument)
     Open();
     EXPECT_NE(qobject_cast<CBZ5ChildFrame*>(cameraFrame), nullptr);
     EXPECT_EQ(qobject_cast<CBZ8ChildFrame*>(cameraFrame), nullptr);
+}
+
+// ---- the PZ frame ----
+
+class Pz1Frame : public Bz8Frame {
+protected:
+    void SetUp() override
+    {
+        Bz8Frame::SetUp();
+        makeDocument = [this]() -> std::unique_ptr<ui::Document> {
+            auto pz = std::make_unique<CPZ1Doc>();
+            pz->SetNodeNumber(1);
+            pz->SetWaitContext(sim.Context());
+            pz->SetControl(&sim.control);
+            pz->SetHost(host);
+            return pz;
+        };
+        makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
+            return new CPZ1ChildFrame(d, t, services, {}, FrameWait());
+        };
+    }
+    CPZ1ChildFrame* Pz() const { return qobject_cast<CPZ1ChildFrame*>(cameraFrame); }
+    // The next file dialog takes the path.
+    static void WhenDialogShown(const std::string& path)
+    {
+        QTimer::singleShot(0, [path] {
+            auto* dialog = dynamic_cast<CFileDlg2*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+    }
+    testing_support::TempDir dir;
+};
+
+TEST_F(Pz1Frame, LiveResolutionAndWindowGoThroughWaitOnlyInView)
+{
+    const struct {
+        const char* status;
+        int32_t id;
+        bool cameraComesBack;
+        int result;
+        bool waitedOut;
+    } cases[] = {
+        {"VIEW", 1554, true, 1, false},   {"VIEW", 2107, true, 1, false},
+        {"VIEW", 1554, false, 0, true},   {"VIEW", 2107, false, 0, true},
+        {"READY", 1554, false, 1, false}, {"READY", 2107, false, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + " " + std::to_string(c.id) + (c.cameraComesBack ? " back" : ""));
+        OpenIn(c.status);
+        ASSERT_NE(Pz(), nullptr);
+        const uint32_t before = sim.clock;
+        if (c.cameraComesBack)
+            onPump = [this] { Post(camframe::kMsgStatusUpdate, 1, 0); };
+        const int result = c.id == CPZ1ChildFrame::kLiveResolutionSetting
+                               ? Pz()->SetParam1554ThroughStates("ON")
+                               : Pz()->States().RequestSetting(c.id, "0 0 0 0 640 480 1");
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(sim.camera->Writes().size(), 1u) << "written once in every case";
+        EXPECT_EQ(sim.clock - before >= BzCameraStates::kSettingWaitMs, c.waitedOut);
+        QCoreApplication::processEvents();
+        EXPECT_STREQ(Pz()->States().StateName(), c.status);
+        onPump = nullptr;
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(Pz1Frame, LutCommandsNeedAnEncodingOnTheSideOfTheState)
+{
+    const struct {
+        const char* status;
+        const char* recEncoding;  // 2064
+        const char* playEncoding; // 3064
+        const char* noPlayData;   // 3501
+        bool enabled;
+    } cases[] = {
+        {"VIEW", "LINEAR", "", "1", true},      {"VIEW", "", "TABLE", "0", false},
+        {"READY", "", "TABLE", "0", true},      {"READY", "TABLE", "TABLE", "1", false},
+        {"READY", "TABLE", "OTHER", "0", false}, {"PLAY", "TABLE", "TABLE", "0", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + " " + c.recEncoding + "/" + c.playEncoding);
+        sim.camera->SetText(2064, c.recEncoding);
+        sim.camera->SetText(3064, c.playEncoding);
+        sim.camera->SetText(3501, c.noPlayData);
+        OpenIn(c.status);
+        for (uint32_t id : {CPZ1ChildFrame::kCmdLoadLutTable, CPZ1ChildFrame::kCmdSaveLutTable})
+            EXPECT_EQ(Update(id).Enabled(), std::optional<bool>(c.enabled)) << id;
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(Pz1Frame, RefusedLutFileIsToldAndNothingIsWritten)
+{
+    std::string text = "4095\n";
+    for (int i = 0; i < 4096; ++i)
+        text += "1\n";
+    const std::string path = dir.write("short.txt", text).string();
+    OpenIn("VIEW");
+    ui::MessageBoxAnswers boxes;
+    WhenDialogShown(path);
+    EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdLoadLutTable));
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text, win::LoadStringText(IDS_LUT_COUNT));
+    EXPECT_TRUE(sim.camera->Writes().empty());
+    EXPECT_EQ(mainFrame->BusyCount(), 0) << "the wait cursor ended";
+}
+
+TEST_F(Pz1Frame, SavedLutFileHoldsTheCamerasTable)
+{
+    for (int start = 0; start < 4096; start += 128) {
+        std::string piece = std::to_string(start) + ",128,";
+        for (int i = 0; i < 128; ++i)
+            piece += "5 ";
+        sim.camera->SetQueryAnswer(2093, std::to_string(start) + ",128", piece);
+    }
+    OpenIn("VIEW");
+    const std::string path = (dir / "saved.txt").string();
+    ui::MessageBoxAnswers boxes;
+    WhenDialogShown(path);
+    EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdSaveLutTable));
+    EXPECT_TRUE(boxes.Asked().empty());
+    std::string expected = "4096\n";
+    for (int i = 0; i < 4096; ++i)
+        expected += "5\n";
+    EXPECT_EQ(testing_support::TempDir::read(path), expected);
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
 }
 
 } // namespace

@@ -1,0 +1,128 @@
+// The frame-size units of the PZ models and the dual recording mode, in
+// which the camera records two segments at once at half the rate each.
+
+#include "camera/docs/CPZ1Doc.h"
+
+#include "camparam/ValueListParams.h"
+#include "platform/win/Format.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int32_t kSaveRangeParam = 2118;
+
+int32_t HeightUnitOfModel(int32_t model, bool binned)
+{
+    switch (model) {
+    case 7:
+    case 8: return binned ? 32 : 24;
+    case 9:
+    case 10: return 96;
+    case 11: return 80;
+    case 12: return 64;
+    case 13: return 48;
+    case 15: return 32;
+    default: return binned ? 16 : 8;
+    }
+}
+
+} // namespace
+
+void CPZ1Doc::GetPzBitDepthUnits(int32_t& width, int32_t& height, int32_t depth, bool binned)
+{
+    const bool wide = GetCamParam1653Text() == "ON";
+    switch (depth) {
+    case 8:
+        width = 64;
+        height = wide ? 64 : 8;
+        break;
+    case 10:
+        width = wide ? 128 : 64;
+        height = wide ? 128 : 16;
+        break;
+    case 12:
+        width = wide ? 128 : 64;
+        height = wide ? 64 : 8;
+        break;
+    default: break;
+    }
+    width = std::max(width, binned ? 128 : 64);
+    height = std::max(height, binned ? 16 : 8);
+}
+
+int32_t CPZ1Doc::GetPzFrameAreaUnit(int32_t depth)
+{
+    const bool wide = GetCamParam1653Text() == "ON";
+    switch (depth) {
+    case 8: return wide ? 4096 : 512;
+    case 10: return wide ? 16384 : 1024;
+    case 12: return wide ? 8192 : 512;
+    default: return 0;
+    }
+}
+
+namespace {
+
+// Each unit raised to the one the bit depth needs, while trigger reset (the
+// extended recording mode) is on.
+void RaiseForBitDepth(CPZ1Doc& doc, int32_t& width, int32_t& height, bool binned)
+{
+    if (!doc.IsSetting929On())
+        return;
+    const int32_t depth = static_cast<int32_t>(std::strtol(doc.GetRecBitDepthText().c_str(), nullptr, 10));
+    int32_t depthWidth = width;
+    int32_t depthHeight = height;
+    doc.GetPzBitDepthUnits(depthWidth, depthHeight, depth, binned);
+    width = std::max(width, depthWidth);
+    height = std::max(height, depthHeight);
+}
+
+} // namespace
+
+void CPZ1Doc::GetFrameSizeUnitsFor(int32_t& width, int32_t& height, bool binned)
+{
+    width = binned ? 128 : 64;
+    height = HeightUnitOfModel(GetModelNumber(), binned);
+    RaiseForBitDepth(*this, width, height, binned);
+}
+
+void CPZ1Doc::GetFrameSizeUnitsSimpleFor(int32_t& width, int32_t& height, bool binned)
+{
+    width = binned ? 128 : 64;
+    height = binned ? 16 : 8;
+    RaiseForBitDepth(*this, width, height, binned);
+}
+
+std::string CPZ1Doc::GetPlayFrameRateStr()
+{
+    const std::string text = CBZ8Doc::GetPlayFrameRateStr();
+    if (!IsDualPlayMode())
+        return text;
+    return win::FormatString("%ld", std::strtol(text.c_str(), nullptr, 10) / 2);
+}
+
+std::string CPZ1Doc::GetDualPlayFrameRateText()
+{
+    const std::string text = CBZ8Doc::GetPlayFrameRateStr();
+    if (!IsDualPlayMode())
+        return text;
+    return win::FormatString("%ld", std::strtol(text.c_str(), nullptr, 10));
+}
+
+int CPZ1Doc::SyncDualSegments()
+{
+    if (!IsDualRecMode() || GetSegmentCount() <= 1)
+        return 1;
+    SaveRangeParam range;
+    range.Parse(GetParamText(kSaveRangeParam));
+    const int32_t live = GetLiveSegment();
+    const int32_t first = live % 2 != 0 ? live : live - 1;
+    if (live != range.Value1) {
+        range.Value1 = first;
+        range.Value2 = first + 1;
+        SetParamText(kSaveRangeParam, range.ToString());
+    }
+    return 1;
+}

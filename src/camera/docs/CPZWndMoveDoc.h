@@ -1,0 +1,68 @@
+#pragma once
+
+// The PZ camera document for cameras whose recording frame is a readout
+// window placed anywhere on the sensor, in full or half resolution. The
+// window is window 0 of parameter 2107 (3107 for the recorded images):
+// "rate,mode,table,count,x y width height ", mode "ON" for half resolution,
+// table "ON" when the size is an entry of the size table. The document
+// keeps no window of its own: every operation reads the camera's and
+// writes it back.
+
+#include "camera/docs/CPZ1Doc.h"
+#include "camparam/CIFSZWParam.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CPZWndMoveDoc : public CPZ1Doc {
+public:
+    static constexpr const char* kClassName = "CPZWndMoveDoc";
+    // The readout grid: x on multiples of 64, y on multiples of 8.
+    static constexpr int32_t kGridX = 64;
+    static constexpr int32_t kGridY = 8;
+
+    CPZWndMoveDoc();
+    ~CPZWndMoveDoc() override;
+
+    // 1280 x 960 in half resolution or for models 4 and 11, else 2560 x 1920.
+    int32_t GetSensorWidthWm(int32_t mode);
+    int32_t GetSensorHeightWm(int32_t mode);
+
+    // ---- the window parameter ----
+    // The parse result; false offline.
+    bool GetRecWindowParam(CIFSZWParam2& window);
+    bool GetPlayWindowParam(CIFSZWParam2& window);
+    int32_t GetRecWindowMode() override;
+    int32_t GetPlayWindowMode();
+    bool IsCustomFrameSize() override;
+    // Writes the window unless the camera holds its text; a change of mode
+    // while the camera shows live images with its readout switch (1097) on
+    // goes through the frame's state machine. 0 offline.
+    int SetRecWindowParam(CIFSZWParam2& window);
+
+    // ---- the readout grid ----
+    // Full resolution takes any size; a size past the half-resolution
+    // limits becomes 1280 x 960 and the answer false.
+    bool CheckWindowSize(int32_t& width, int32_t& height, int32_t mode);
+    // Negative positions become 0; a window reaching past the sensor (its
+    // position halved in half resolution) moves back by the overhang
+    // modulo the sensor size.
+    void ClampWindowPosition(int32_t& x, int32_t& y, int32_t& width, int32_t& height, int32_t mode);
+    // Half resolution: a window 0 past the limits takes them, unless it is
+    // a table size; false then.
+    bool LimitWindowToMode(CIFSZWParam2& window);
+    // The position that centres the size on the sensor, on the grid.
+    void GetCenteredWindowPos(int32_t width, int32_t height, int32_t mode, int32_t& x, int32_t& y);
+
+    // ---- the frame-size selection (2002) ----
+    // The first word of 2002; 1 (window move) without one.
+    int32_t GetFrameSizeIndex();
+    int SelectWindowMoveIndex();
+    // The current window at a new size and mode, its position kept on the
+    // sensor; the custom size follows.
+    int SetCustomWindow(int32_t rate, int32_t width, int32_t height, int32_t mode);
+    // "ON" half resolution, else full; only while the window moves.
+    int SetWindowHalfMode(const std::string& word);
+    int GetWindowHalfModeList(std::vector<std::string>& list);
+};

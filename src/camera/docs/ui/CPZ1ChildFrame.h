@@ -1,0 +1,36 @@
+#pragma once
+
+// The child frame of a PZ camera document: the BZ8 frame whose camera state
+// machine also carries the live-resolution setting 1554 and the readout
+// window 2107 (through the camera's WAIT phase in VIEW, written at once in
+// READY), and the commands that save the camera's luminance encoding table
+// to a file and load one into the camera.
+
+// Qt first: the meta-object compiler reads <compare> only after Qt has.
+#include "camera/docs/ui/CBZ8ChildFrame.h"
+
+class CPZ1Doc;
+
+class CPZ1ChildFrame : public CBZ8ChildFrame {
+    Q_OBJECT
+public:
+    static constexpr int32_t kLiveResolutionSetting = 1554;
+    static constexpr int32_t kWindowSetting = 2107;
+    static constexpr uint32_t kCmdLoadLutTable = 40035;
+    static constexpr uint32_t kCmdSaveLutTable = 40036;
+
+    CPZ1ChildFrame(ui::Document& document, ui::DocTemplate& docTemplate, CameraFrameServices services = {},
+                   SarnV5FrameSettings settings = {}, camsdk::WaitContext wait = camsdk::DefaultWaitContext());
+    ~CPZ1ChildFrame() override;
+
+    CPZ1Doc* GetPz1Document() const;
+    // Through the state machine; its result, 0 when refused or not confirmed.
+    int SetParam1554ThroughStates(const std::string& text);
+
+    // ---- luminance encoding table files ----
+    void OnLoadLutTable();
+    void OnSaveLutTable();
+    // Connected, and in VIEW or idle READY with playable images, with an
+    // encoding of "NORMAL", "LINEAR", "CUSTOM" or "TABLE" on that side.
+    bool CanTransferLutTable();
+};

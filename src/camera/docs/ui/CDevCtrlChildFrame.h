@@ -243,6 +243,13 @@ public:
     ui::CommandTarget& CameraCommands() { return cameraCommands_; }
     const CameraFrameServices& Services() const { return services_; }
 
+    // ---- recording-parameter files (CDevCtrlChildFrameRecFiles.cpp) ----
+    // The "*.rec" file the user picks to load (open) or to save to, starting
+    // in the folder of the last file saved; empty when cancelled.
+    std::string AskRecFilePath(bool open);
+    // The folder of a file just saved is where the next choice starts.
+    void RememberRecFolder(const std::string& path);
+
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 

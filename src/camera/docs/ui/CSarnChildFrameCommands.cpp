@@ -6,8 +6,6 @@
 
 #include "camera/docs/CSarnDoc.h"
 #include "camparam/RecPlayParam.h"
-#include "controls/FileDialogRules.h"
-#include "controls/ui/FileDlg2.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
@@ -15,8 +13,6 @@
 #include "strings/StringIds.h"
 
 #include <QComboBox>
-
-#include <filesystem>
 
 namespace {
 
@@ -29,8 +25,6 @@ constexpr uint32_t kCmdReticle = 32978;
 constexpr uint32_t kCmdAeOff = 32983, kCmdAeLevelFirst = 32984, kCmdAreaFirst = 32987, kCmdAreaCustom = 32993,
                    kCmdAeCycle = 32994;
 constexpr uint32_t kCmdLoadRecSetting = 32900, kCmdSaveRecSetting = 32901;
-constexpr const char* kRecFilter = "Recording Parameter File (*.rec)|*.rec||";
-constexpr uint32_t kRecDialogFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
 constexpr int kLowLightKind = 25;
 constexpr int kAeCombo = 1567;
 
@@ -189,12 +183,9 @@ void CSarnChildFrame::OnLoadRecSetting()
     if (!doc)
         return;
     LockControl(true, nullptr, true);
-    CFileDlg2 dialog(true, "rec", "*.rec", kRecDialogFlags, kRecFilter, this);
-    if (!Services().recFolder->empty())
-        dialog.SetInitialFolder(*Services().recFolder);
+    const std::string path = AskRecFilePath(true);
     CRecParam file;
-    const bool chosen = dialog.DoModal() == ui::IDOK && !dialog.GetPaths().empty();
-    if (!chosen || !file.Read(dialog.GetPaths().front()) || !doc->IsConnected() || !(doc->IsReady() || doc->IsView())) {
+    if (path.empty() || !file.Read(path) || !doc->IsConnected() || !(doc->IsReady() || doc->IsView())) {
         LockControl(false, nullptr, true);
         return;
     }
@@ -213,14 +204,9 @@ void CSarnChildFrame::OnSaveRecSetting()
     if (!doc)
         return;
     LockControl(true, nullptr, true);
-    CFileDlg2 dialog(false, "rec", "*.rec", kRecDialogFlags, kRecFilter, this);
-    if (!Services().recFolder->empty())
-        dialog.SetInitialFolder(*Services().recFolder);
-    if (dialog.DoModal() == ui::IDOK && !dialog.GetPaths().empty()) {
-        const std::string path = dialog.GetPaths().front();
-        if (doc->SaveRecParams(path))
-            *Services().recFolder = std::filesystem::path(path).parent_path().string();
-    }
+    const std::string path = AskRecFilePath(false);
+    if (!path.empty() && doc->SaveRecParams(path))
+        RememberRecFolder(path);
     LockControl(false, nullptr, true);
 }
 

@@ -6,8 +6,6 @@
 
 #include "camera/docs/CSarnV5Doc.h"
 #include "camparam/CAESettingParam.h"
-#include "controls/FileDialogRules.h"
-#include "controls/ui/FileDlg2.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
@@ -17,16 +15,12 @@
 #include <QAbstractButton>
 #include <QComboBox>
 
-#include <filesystem>
-
 namespace {
 
 constexpr uint32_t kCmdLoadRecSetting = 32900, kCmdSaveRecSetting = 32901;
 constexpr uint32_t kCmdAeFirst = 32983, kCmdAeLevelFirst = 32984, kCmdAreaFirst = 32987, kCmdAreaCustom = 32993,
                    kCmdAeCycle = 32994;
 constexpr uint32_t kCmdReversePlayButton = 1112, kCmdHideSegment = 32948, kCmdHideSegmentAll = 32956;
-constexpr const char* kRecFilter = "Recording Parameter File (*.rec)|*.rec||";
-constexpr uint32_t kRecDialogFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
 constexpr int kAnswerCancel = 2;
 
 // The setting kind, the side and the companion combo of a setting combo.
@@ -73,17 +67,14 @@ void CSarnV5ChildFrame::OnLoadRecSetting()
     if (!doc)
         return;
     LockControl(true, nullptr, true);
-    CFileDlg2 dialog(true, "rec", "*.rec", kRecDialogFlags, kRecFilter, this);
-    if (!Services().recFolder->empty())
-        dialog.SetInitialFolder(*Services().recFolder);
-    const bool chosen = dialog.DoModal() == ui::IDOK && !dialog.GetPaths().empty();
-    if (!chosen || !doc->IsConnected() || !(doc->IsReady() || doc->IsView())) {
+    const std::string path = AskRecFilePath(true);
+    if (path.empty() || !doc->IsConnected() || !(doc->IsReady() || doc->IsView())) {
         LockControl(false, nullptr, true);
         return;
     }
     MainFrame().ShowMessage(win::FormatString(win::LoadStringText(IDS_SETTING_PARAMETERS_TO).c_str(),
                                               doc->GetCameraDisplayName().c_str()));
-    doc->LoadRecFileToCamera(dialog.GetPaths().front());
+    doc->LoadRecFileToCamera(path);
     RefreshAll();
     SyncMainFrameBar();
     LockControl(false, nullptr, true);
@@ -96,14 +87,9 @@ void CSarnV5ChildFrame::OnSaveRecSetting()
     if (!doc)
         return;
     LockControl(true, nullptr, true);
-    CFileDlg2 dialog(false, "rec", "*.rec", kRecDialogFlags, kRecFilter, this);
-    if (!Services().recFolder->empty())
-        dialog.SetInitialFolder(*Services().recFolder);
-    if (dialog.DoModal() == ui::IDOK && !dialog.GetPaths().empty()) {
-        const std::string path = dialog.GetPaths().front();
-        if (doc->SaveCameraToRecFile(path))
-            *Services().recFolder = std::filesystem::path(path).parent_path().string();
-    }
+    const std::string path = AskRecFilePath(false);
+    if (!path.empty() && doc->SaveCameraToRecFile(path))
+        RememberRecFolder(path);
     LockControl(false, nullptr, true);
 }
 

@@ -39,7 +39,7 @@ void CSarnBar::OnCameraStatusChanged(CDevCtlDoc& doc)
         CommonStatus = status;
     if (Connected == 0)
         return;
-    // The digital outputs follow the cameras here once they are built.
+    UpdateDioOutputs();
     CameraMainFramePort* mainFrame = MainFrame();
     auto endBusy = [mainFrame] {
         if (mainFrame != nullptr)

@@ -143,6 +143,19 @@ TEST_F(DioOutputs, NothingIsWrittenWithoutTheCardOrTheMainFrameOrAPoint)
     EXPECT_EQ(written[0], (std::array<uint8_t, 2>{0, 0}));
 }
 
+TEST_F(DioOutputs, AStatusChangeDrivesTheOutputsOnlyOnceTheBarIsConnected)
+{
+    auto camera = std::make_shared<Camera>(true, kReady, true);
+    source->docs = {camera};
+    bar->OnCameraStatusChanged(*camera);
+    EXPECT_TRUE(written.empty()) << "not connected yet";
+
+    bar->SetConnected(true);
+    bar->OnCameraStatusChanged(*camera);
+    ASSERT_EQ(written.size(), 1U);
+    EXPECT_EQ(Signals(), std::make_pair(false, true));
+}
+
 TEST_F(DioOutputs, TheCountdownsShowTheirTextsWhileACountdownRuns)
 {
     bar->OnMessage(0x801C, 0, 3);

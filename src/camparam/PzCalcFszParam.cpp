@@ -187,7 +187,7 @@ int32_t RoundWidth(int32_t width, bool narrow, bool coarse, int32_t model)
     return w / step * step;
 }
 
-static int32_t MinHeightOf(bool coarse, int32_t model)
+int32_t MinHeightOf(bool coarse, int32_t model)
 {
     switch (model) {
     case 7:

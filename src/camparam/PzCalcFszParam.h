@@ -76,6 +76,9 @@ bool IsDoubleLineModel(int32_t model);
 int32_t GetModelBlankingA(int32_t model);
 int32_t GetModelBlankingB(int32_t model);
 
+// The smallest height, and the height step, of a model's frames; coarse for
+// the binned or wide readout.
+int32_t MinHeightOf(bool coarse, int32_t model);
 int32_t RoundWidth(int32_t width, bool narrow, bool coarse, int32_t model);
 int32_t RoundHeight(int32_t height, bool narrow, bool coarse, int32_t model);
 int32_t RoundModelFrameRate(int32_t rate, bool piv, bool halfRate, int32_t model);

@@ -3,6 +3,7 @@
 
 #include "camera/docs/CPZ1Doc.h"
 
+#include "camparam/PzCalcFszParam.h"
 #include "camparam/ValueListParams.h"
 #include "platform/win/Format.h"
 
@@ -12,21 +13,6 @@
 namespace {
 
 constexpr int32_t kSaveRangeParam = 2118;
-
-int32_t HeightUnitOfModel(int32_t model, bool binned)
-{
-    switch (model) {
-    case 7:
-    case 8: return binned ? 32 : 24;
-    case 9:
-    case 10: return 96;
-    case 11: return 80;
-    case 12: return 64;
-    case 13: return 48;
-    case 15: return 32;
-    default: return binned ? 16 : 8;
-    }
-}
 
 } // namespace
 
@@ -84,7 +70,7 @@ void RaiseForBitDepth(CPZ1Doc& doc, int32_t& width, int32_t& height, bool binned
 void CPZ1Doc::GetFrameSizeUnitsFor(int32_t& width, int32_t& height, bool binned)
 {
     width = binned ? 128 : 64;
-    height = HeightUnitOfModel(GetModelNumber(), binned);
+    height = MinHeightOf(binned, GetModelNumber());
     RaiseForBitDepth(*this, width, height, binned);
 }
 

@@ -268,6 +268,9 @@ protected:
     int UpdSliderRange(CDevCtlDoc& doc);
     int UpdPlayRangeBar(CDevCtlDoc& doc);
     int UpdStoreParam2034(CDevCtlDoc& doc);
+    // The recorded ranges changed: the marks follow, unless the frame's own
+    // range write is under way.
+    int OnPlayRangeChanged(CDevCtlDoc& doc);
 
     bool detailLock_ = false;
 
@@ -275,7 +278,6 @@ private:
     // The handlers of the base table.
     int OnSegmentCountChanged(CDevCtlDoc& doc);
     int OnSegmentChanged(CDevCtlDoc& doc);
-    int OnPlayRangeChanged(CDevCtlDoc& doc);
     int OnParam1090Changed(CDevCtlDoc& doc);
     int OnParam167xChanged(CDevCtlDoc& doc, const std::string& text);
 

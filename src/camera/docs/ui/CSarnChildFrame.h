@@ -115,7 +115,6 @@ private:
     void ApplyStateActions(CSarnDoc& doc);
     void TakeNotifiedSegment(CSarnDoc& doc);
     void ShowStateOnBars(CSarnDoc& doc);
-    int OnBlockRangeChanged(CDevCtlDoc& doc);
     int UpdBlockPosition(CDevCtlDoc& doc, int32_t param);
     bool segmentCheckPending_ = false;
     bool recordEndPending_ = false;

@@ -172,7 +172,7 @@ void CSarnChildFrame::BuildControlUpdateMap()
                    return 1;
                });
     map.Insert(2064, handled, none);
-    map.Insert({3037, 3046}, [this](CDevCtlDoc& doc) { return OnBlockRangeChanged(doc); },
+    map.Insert({3037, 3046}, bind(&CSarnChildFrame::OnPlayRangeChanged),
                bind(&CSarnChildFrame::UpdPlayRangeBar));
     map.Insert(1030, none, bind(&CSarnChildFrame::UpdPlayRateDisplay));
     map.Insert(1063, none, bind(&CSarnChildFrame::UpdLiveRateCombos));
@@ -200,20 +200,6 @@ void CSarnChildFrame::BuildControlUpdateMap()
     });
     map.Insert(kBlockParam, none, [this](CDevCtlDoc& doc) { return UpdBlockPosition(doc, kBlockParam); });
     map.Insert(kShownBlockParam, handled, [this](CDevCtlDoc& doc) { return UpdBlockPosition(doc, kShownBlockParam); });
-}
-
-int CSarnChildFrame::OnBlockRangeChanged(CDevCtlDoc& doc)
-{
-    // The frame's own range write reports its blocks when it ends.
-    if (doc.IsSettingRange())
-        return -1;
-    if (doc.RefreshRecordedInfo() != 1)
-        return -1;
-    if (doc.IsMultiBlock())
-        doc.RebuildBlockMarks();
-    else
-        doc.LoadFrameMarkText(doc.GetMarkListText());
-    return 1;
 }
 
 int CSarnChildFrame::UpdBlockPosition(CDevCtlDoc& doc, int32_t param)

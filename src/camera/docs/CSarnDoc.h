@@ -23,9 +23,11 @@
 #include "camparam/CAESettingParam.h"
 #include "formats/FramePool.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -575,8 +577,14 @@ public:
     // application shows event marks (eventMarkOption) and the position
     // holds one; nothing for an empty frame or a display rotation other
     // than 0, 90, 180 and 270. The live divisor follows the frame's size.
+    // Sensors with a dark ring at the edge of their reduced images get the
+    // ring's rows hidden (the settings' counts per divisor); the camera's
+    // composite picture, when it has one, is laid over the image.
     void DrawLiveImage(const Bitmap& frame, bool eventMarkOption);
     int32_t GetLiveDivisor() const { return liveDivisor_; }
+    // A placeholder of the live setting's size becomes the document's bitmap
+    // until the first live image arrives.
+    std::shared_ptr<const Bitmap> CreateLiveBitmap();
     // After a recording frame-rate change: the check ends once the live
     // bitmap has the live setting's size, or when the setting names no
     // divisor; another size sends the setting again.
@@ -584,7 +592,10 @@ public:
 
 private:
     bool ShowsEventMarkDot(bool eventMarkOption);
+    // The dark ring's rows at divisors 1, 2 and 4, read once.
+    const std::array<int32_t, 3>& DarkRingRows();
     int32_t liveDivisor_ = 1;
+    std::optional<std::array<int32_t, 3>> ringRows_;
 
     // ---- the live setting sent to the camera, and the reticle (CSarnDocLiveSetting.cpp) ----
 public:

@@ -1,15 +1,43 @@
 #include "camera/docs/CSarnDoc.h"
 
+#include "camera/docs/CameraDocHost.h"
 #include "camera/docs/SarnLiveImage.h"
 #include "docview/ExposureColors.h"
 #include "docview/FrameMarkSet.h"
 #include "formats/Bitmap.h"
+#include "foundation/IniFile.h"
 
 namespace {
 
 constexpr int32_t kLiveSettingParam = 1065;
 
+// The sensors whose reduced live images carry a dark ring at their edge
+// (the type as the camera names it, trailing blanks dropped: "kt6 ").
+bool HasDarkRing(const std::string& type)
+{
+    return type == "kt6" || type == "ktr6" || type == "wkr6";
+}
+
 } // namespace
+
+const std::array<int32_t, 3>& CSarnDoc::DarkRingRows()
+{
+    if (!ringRows_) {
+        const RIniFile ini(Host().IniPath());
+        ringRows_ = std::array<int32_t, 3>{ini.GetInt("DEBUG", "HIDE_RING_PIX_NUM_1", 5),
+                                           ini.GetInt("DEBUG", "HIDE_RING_PIX_NUM_2", 3),
+                                           ini.GetInt("DEBUG", "HIDE_RING_PIX_NUM_4", 2)};
+    }
+    return *ringRows_;
+}
+
+std::shared_ptr<const Bitmap> CSarnDoc::CreateLiveBitmap()
+{
+    // The placeholder at the size the camera's live images will have.
+    const CLiveSettingParam setting(GetLiveSettingText(-1));
+    SetBitmap(std::make_shared<const Bitmap>(setting.Value3, setting.Value4, 32));
+    return CreateImageBitmap();
+}
 
 bool CSarnDoc::ShowsEventMarkDot(bool eventMarkOption)
 {
@@ -43,6 +71,13 @@ void CSarnDoc::DrawLiveImage(const Bitmap& frame, bool eventMarkOption)
     draw.leftRight = IsReversedLeftRight();
     draw.fullWidth = CLiveSettingParam(GetParamText(kLiveSettingParam)).Value3;
     draw.eventMark = ShowsEventMarkDot(eventMarkOption);
+    if (HasDarkRing(GetDevType()))
+        draw.ringRows = DarkRingRows();
+    const std::shared_ptr<const Bitmap> composite = TableEntry().GetBitmap();
+    if (composite && !composite->isNull()) {
+        draw.composite = composite.get();
+        draw.compositeFitHeight = TableEntry().FitByHeight;
+    }
     std::optional<SarnLiveImage> live = RenderSarnLiveImage(source, draw);
     if (!live)
         return;

@@ -1,5 +1,8 @@
 #include "camera/docs/SarnLiveImage.h"
 
+#include "camera/docs/StretchBitmapToDib.h"
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -69,13 +72,33 @@ std::optional<SarnLiveImage> RenderSarnLiveImage(const Bitmap& frame, const Sarn
     const auto& palette = frame.palette();
     for (uint32_t i = 0; i < 256; ++i)
         lookup[i] = i < palette.size() ? (palette[i] & 0x00FFFFFFu) : (0x010101u * i);
+    // The hidden rows are the frame's own bottom rows: mirrored top to
+    // bottom they are drawn at the top.
+    int32_t ring = frame.bitCount() == 24 ? RingRowsAt(draw.ringRows, live.divisor) : 0;
+    if (ring > h)
+        ring = 0; // a frame lower than the ring is left whole
     for (int32_t y = 0; y < h; ++y) {
         const int32_t sy = draw.topBottom ? h - 1 - y : y;
-        CopyRow(frame, sy, live.image.row(y), w, draw.leftRight, lookup);
+        if (sy >= h - ring)
+            std::memset(live.image.row(y), 0, static_cast<size_t>(w) * 4);
+        else
+            CopyRow(frame, sy, live.image.row(y), w, draw.leftRight, lookup);
     }
+    if (draw.composite)
+        StretchBitmapToDib(live.image, *draw.composite, draw.compositeFitHeight);
     if (draw.eventMark)
         DrawEventMarkDot(live.image, live.divisor);
     return live;
+}
+
+int32_t RingRowsAt(const std::array<int32_t, 3>& ringRows, int32_t divisor)
+{
+    switch (divisor) {
+    case 1: return std::max(ringRows[0], 0);
+    case 2: return std::max(ringRows[1], 0);
+    case 4: return std::max(ringRows[2], 0);
+    default: return 0;
+    }
 }
 
 int32_t EventMarkDotSide(int32_t divisor)

@@ -9,6 +9,7 @@
 #include "camparam/NumericSettingParams.h"
 #include "formats/Bitmap.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -18,6 +19,14 @@ struct SarnLiveDraw {
     bool leftRight = false;
     int32_t fullWidth = 0;       // the live setting's third value
     bool eventMark = false;      // the position carries an event mark
+    // Rows at the frame's bottom edge drawn black on 24-bit frames, at the
+    // live divisors 1, 2 and 4 (none at any other): reduced images of some
+    // sensors carry a dark ring there.
+    std::array<int32_t, 3> ringRows{};
+    // A picture laid over the live image (the camera's composite display),
+    // fitted to its height or its width; none when null.
+    const Bitmap* composite = nullptr;
+    bool compositeFitHeight = false;
 };
 
 struct SarnLiveImage {
@@ -30,6 +39,9 @@ struct SarnLiveImage {
 // The reference side is the width at 0 and 180 degrees, the height at 90
 // and 270.
 std::optional<SarnLiveImage> RenderSarnLiveImage(const Bitmap& frame, const SarnLiveDraw& draw);
+
+// The rows hidden at a live divisor: none at a divisor other than 1, 2, 4.
+int32_t RingRowsAt(const std::array<int32_t, 3>& ringRows, int32_t divisor);
 
 // The side of the event-mark dot at a divisor: 16 at 1, 8 at 2, 5 at 4,
 // 16 at any other.

@@ -123,6 +123,8 @@ protected:
         bool busy = false;
         bool ratePriority = true;
         int32_t connectionType = 0;
+        std::string iniPath;
+        std::string IniPath() const override { return iniPath; }
         bool FrameRatePriority() const override { return ratePriority; }
         bool IsOperationRunning() const override { return busy; }
         int32_t ConnectionType() const override { return connectionType; }

@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -123,6 +127,54 @@ TEST(SarnLiveImage, EventMarkDotCoversItsCornerBoxByDivisor)
     EXPECT_EQ(Pixel(plain->image, 315, 3), 0u) << "no dot without an event mark";
 }
 
+// Reduced images of some sensors carry a dark ring at their bottom edge: its
+// rows, counted per divisor, are drawn black on 24-bit frames only, where
+// the frame is high enough, and follow the frame when it is mirrored.
+TEST(SarnLiveImage, DarkRingRowsAreHiddenByDivisor)
+{
+    struct Case {
+        const char* name;
+        int bits;
+        int32_t fullWidth; // over the frame's width 8: the divisor
+        bool topBottom;
+        std::vector<int32_t> blackRows;
+    };
+    const std::array<int32_t, 3> ring{5, 3, 20};
+    for (const Case& c : {Case{"divisor 1", 24, 8, false, {5, 6, 7, 8, 9}},
+                          {"divisor 2", 24, 16, false, {7, 8, 9}},
+                          {"divisor 2 mirrored", 24, 16, true, {0, 1, 2}},
+                          {"a ring higher than the frame", 24, 32, false, {}},
+                          {"divisor 3", 24, 24, false, {}},
+                          {"an 8-bit frame", 8, 16, false, {}}}) {
+        SCOPED_TRACE(c.name);
+        Bitmap frame = c.bits == 24 ? Numbered(8, 10) : Bitmap(8, 10, 8);
+        if (c.bits == 8)
+            for (int32_t y = 0; y < 10; ++y)
+                std::fill_n(frame.row(y), 8, uint8_t{9});
+        const auto live = RenderSarnLiveImage(
+            frame, {.topBottom = c.topBottom, .fullWidth = c.fullWidth, .ringRows = ring});
+        ASSERT_TRUE(live.has_value());
+        for (int32_t y = 0; y < 10; ++y) {
+            const bool black = std::find(c.blackRows.begin(), c.blackRows.end(), y) != c.blackRows.end();
+            const int32_t sy = c.topBottom ? 9 - y : y;
+            const uint32_t shown = c.bits == 24 ? NumberedAt(7, sy) : 0x090909u;
+            EXPECT_EQ(Pixel(live->image, 7, y), black ? 0u : shown) << "row " << y;
+        }
+    }
+}
+
+TEST(SarnLiveImage, CompositePictureIsLaidOverEveryOtherLine)
+{
+    Bitmap composite(4, 5, 24);
+    for (int32_t y = 0; y < 5; ++y)
+        std::fill_n(composite.row(y), 12, uint8_t{0xFF});
+    const auto live = RenderSarnLiveImage(Numbered(8, 10), {.fullWidth = 8, .composite = &composite});
+    ASSERT_TRUE(live.has_value());
+    EXPECT_EQ(Pixel(live->image, 3, 0), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(live->image, 3, 1), NumberedAt(3, 1)) << "the lines between keep the camera's image";
+    EXPECT_EQ(Pixel(live->image, 3, 8), 0xFFFFFFu);
+}
+
 TEST(SarnLiveImage, LiveSizeCheck)
 {
     struct Case {
@@ -168,6 +220,42 @@ TEST_F(SarnLiveDocTest, DrawnFrameSetsTheDivisorAndBecomesTheBitmap)
     doc.DrawLiveImage(Bitmap(), false);
     EXPECT_EQ(doc.GetBitmap(), before) << "an empty frame leaves the live bitmap";
     EXPECT_EQ(doc.GetLiveDivisor(), 2);
+}
+
+TEST_F(SarnLiveDocTest, DarkRingIsHiddenOnTheSensorsThatHaveIt)
+{
+    QTemporaryDir dir;
+    host->iniPath = dir.filePath("settings.ini").toStdString();
+    {
+        std::ofstream ini(host->iniPath);
+        ini << "[DEBUG]\nHIDE_RING_PIX_NUM_2=4\n";
+    }
+    struct Case {
+        const char* type;
+        int32_t blackRows;
+    };
+    for (const Case& c : {Case{"kt6 ", 4}, {"wkr6", 4}, {"ktr5", 0}}) {
+        SCOPED_TRACE(c.type);
+        Camera({{1015, c.type}, {1065, "0 0 1280 1024 2 0"}});
+        doc.DrawLiveImage(Numbered(640, 480), false);
+        ASSERT_NE(doc.GetBitmap(), nullptr);
+        const Bitmap& shown = *doc.GetBitmap();
+        EXPECT_EQ(Pixel(shown, 10, 479 - c.blackRows), NumberedAt(10, 479 - c.blackRows));
+        if (c.blackRows > 0) {
+            EXPECT_EQ(Pixel(shown, 10, 480 - c.blackRows), 0u);
+            EXPECT_EQ(Pixel(shown, 10, 479), 0u);
+        }
+    }
+}
+
+TEST_F(SarnLiveDocTest, LiveBitmapPlaceholderHasTheLiveSettingsSize)
+{
+    Camera({{1065, "0 0 1280 1024 2 0"}});
+    const std::shared_ptr<const Bitmap> placeholder = doc.CreateLiveBitmap();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(doc.GetBitmap(), placeholder);
+    EXPECT_EQ(placeholder->width(), 1280);
+    EXPECT_EQ(placeholder->height(), 1024);
 }
 
 TEST_F(SarnLiveDocTest, SizeCheckResendsUntilTheBitmapMatches)

@@ -164,7 +164,18 @@ public:
     // Armed by a recording-rate write that the camera took.
     bool IsLiveSizeCheckArmed() const { return liveSizeCheckArmed_; }
 
+    // The camera's live polling interval (1069) and the application's
+    // setting for these cameras; 0 while not connected.
+    int32_t GetLivePollingRate() override;
+    int SetLivePollingRate(int32_t rate) override;
+    int32_t GetAppLivePollingRate() override;
+    int ApplyLivePollingRate() override;
+    // The camera offers a custom shutter (2030 not negative).
+    bool IsCustomShutterAvailable() const;
+
     // ---- synchronisation ----
+    // The camera synchronises to its partner (1037).
+    bool GetSyncMode() const;
     std::string GetSyncRole() const;
     int SetSyncRole(const std::string& text) override;
     std::string GetSyncStatusMaskText() const;

@@ -31,7 +31,6 @@ constexpr int32_t kOpenShutterParam = 2018;
 constexpr int32_t kSizeCountParam = 2026;
 constexpr int32_t kRecRateParam = 2027;
 constexpr int32_t kRecSizeParam = 2028;
-constexpr int32_t kCustomValueParam = 2030;
 constexpr int32_t kCustomGateParam = 2051;
 constexpr int32_t kCustomIIValueParam = 2053;
 constexpr int32_t kCompatParam = 2064;
@@ -105,7 +104,7 @@ int CSarnDoc::GetShutterList(std::vector<std::string>& list)
         if (choices[static_cast<size_t>(i)] != skip)
             list.push_back(choices[static_cast<size_t>(i)]);
     }
-    if (GetParamLong(kCustomValueParam) >= 0) {
+    if (IsCustomShutterAvailable()) {
         const std::string custom = GetRecShutterVal();
         if (!custom.empty()) {
             RefreshFrameSizeCode();

@@ -129,4 +129,12 @@ public:
     virtual bool AnyDocRejects(int32_t /*code*/) const { return false; }
     // The bar's scene-collection word; 0 while no collection runs.
     virtual int32_t SceneCollectionWord() const { return 0; }
+
+    // ---- the live output coming to a third-generation camera ----
+    // The node's video output becomes the one the bar shows.
+    virtual void SelectVideoOutput(int16_t /*node*/) {}
+    // The node's synchronisation mode; the bar's answer (1 written).
+    virtual int32_t SetNodeSyncMode(int32_t /*mode*/, int16_t /*node*/) { return 0; }
+    // The trigger ranges the bar keeps for the cameras, of a range type.
+    virtual void SetTriggerRanges(int32_t /*start*/, int32_t /*end*/, int32_t /*type*/) {}
 };

@@ -185,6 +185,10 @@ public:
     // node number).
     virtual void NotifyParamChanged(CDevCtlDoc& /*doc*/) {}
 
+    // ---- the third-generation cameras ----
+    // [SARN] LIVEPOLINGRATE_KT of the application.
+    virtual int32_t KtLivePollingRate() const { return 133; }
+
     // ---- the DAze cameras ----
     // [SARN] LIVEPOLINGRATE_DAZE of the application.
     virtual int32_t DazeLivePollingRate() const { return 67; }

@@ -79,6 +79,10 @@ void CSarnChildFrame::RefreshCameraIdentity()
     doc->LoadCameraCapabilities();
     if (!doc->GetLowLight().empty() && doc->SetLowLight("OFF") != 1)
         ui::MessageBox("LowLight Failed.", ui::MB_OK);
+    if (doc->ApplyLivePollingRate() != 1)
+        ui::MessageBox(win::FormatString("SetLivePolingRate Failed.(%ld)\n",
+                                         static_cast<long>(doc->GetAppLivePollingRate())),
+                       ui::MB_OK);
     doc->RefreshColorTypes();
     doc->RefreshRecordedInfo();
     RefreshAll();

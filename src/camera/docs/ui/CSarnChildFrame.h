@@ -17,6 +17,8 @@ struct SarnFrameSettings {
     bool liveSwitch = true;           // the application's live switch
     bool fullResolutionLive = false;  // SARN/FULL_RESOLUTION_LIVE
     bool eventMarkDisplay = false;    // PROGRAM/DSP_EVTMK
+    bool videoSelect = true;          // SARN/VIDEOSEL: the bar's video output follows the live output
+    bool videoOut = false;            // SARN/VIDEO_OUT: every camera's video output is on
 };
 
 class CSarnChildFrame : public CDevCtrlChildFrame {
@@ -34,8 +36,9 @@ public:
     int GetCameraMenuPos() const { return settings_.menuLayout == 1 ? 33 : 18; }
 
     // ---- the camera's connection, as the multi-camera bar relays it ----
-    // The connection sequence: state, live on (a failure is shown and the
-    // connection goes on), saved-state text, segment count.
+    // The connection sequence: state, the application's live polling
+    // interval, live on (a failure is shown and the connection goes on),
+    // saved-state text, segment count.
     virtual void RefreshCameraIdentity();
     virtual void Detach();
     // The camera's link is lost: no playback, positions and range shown as
@@ -96,8 +99,10 @@ public:
     // and the AE and area popups are offered while the camera has AE.
     void UpdateMainFrameBars(bool active) override;
     // The live output of the set-up camera comes here (with select: the
-    // controls locked meanwhile and the change announced); 0 while the
-    // camera is not set up.
+    // controls locked meanwhile and the change announced; the bar's video
+    // output follows unless every camera shows its own, the camera
+    // synchronises and the trigger ranges start again); 0 while the camera
+    // is not set up.
     int SelectLiveOutput(bool select, bool redraw);
     // The base's checks, then every camera arms (ARM); the shown camera's
     // live goes on again whatever the result. True only when they armed.

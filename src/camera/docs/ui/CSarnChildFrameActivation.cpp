@@ -21,6 +21,8 @@ constexpr int kPlayButton = 1037, kReversePlayButton = 1112;
 constexpr int kIconPlayIdle = 199, kIconReverseIdle = 209;
 constexpr int kControlPopup = 2;
 constexpr int32_t kVideoOutputParam = 1079;
+// The trigger ranges start again for the live output's camera.
+constexpr int32_t kTriggerRangeType = 5;
 
 // The type codes whose cameras keep their position when the live output
 // comes to them: the fourth character "5" and the third "p", "q" or "u".
@@ -92,6 +94,11 @@ int CSarnChildFrame::SelectLiveOutput(bool select, bool redraw)
         LockControl(true, nullptr, true);
         MainFrame().ShowMessage(win::FormatString(win::LoadStringText(camera::IDS_LIVE_OUTPUT_CHANGED).c_str(),
                                                   doc->GetCameraDisplayName().c_str()));
+        const auto node = static_cast<int16_t>(doc->GetNodeNumber());
+        if (settings_.videoSelect && !settings_.videoOut)
+            Bar().SelectVideoOutput(node);
+        Bar().SetNodeSyncMode(1, node);
+        Bar().SetTriggerRanges(0, 0, kTriggerRangeType);
         // Without live images the camera's video output shows them.
         if (doc->SetLiveOn(true) != 1)
             doc->SetParamBool(kVideoOutputParam, true);

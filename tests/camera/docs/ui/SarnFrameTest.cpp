@@ -34,7 +34,21 @@ class ArmingBar : public RecordingBar {
 public:
     using RecordingBar::RecordingBar;
     int RunCommand2OnAllCameras() override { return armResult; }
+    void SelectVideoOutput(int16_t node) override { Note("video " + std::to_string(node)); }
+    int32_t SetNodeSyncMode(int32_t mode, int16_t node) override
+    {
+        Note("sync " + std::to_string(mode) + " node " + std::to_string(node));
+        return 1;
+    }
+    void SetTriggerRanges(int32_t start, int32_t end, int32_t type) override
+    {
+        Note("ranges " + std::to_string(start) + " " + std::to_string(end) + " " + std::to_string(type));
+    }
     int armResult = 1;
+    std::vector<std::string> liveOutputCalls;
+
+private:
+    void Note(const std::string& call) { liveOutputCalls.push_back(call); }
 };
 
 class SarnFrame : public CameraFrame {
@@ -64,7 +78,7 @@ protected:
                  {1028, "3"}, {1021, "0"}, {1025, "1"}, {1026, "8192"}, {1065, "0 0 1280 1024 1 0"}, {1076, "0"}, {1029, "0"}, {3021, "0"}})
             control->SetParam(1, id, text);
         // What the connection and the status updates read besides.
-        for (int32_t id : {1030, 1063, 1070, 2004, 2012, 2030, 2032, 2041, 3002, 3011, 3023, 3024, 3006, 3026, 3041, 3044, 3057})
+        for (int32_t id : {1030, 1063, 1069, 1070, 2004, 2012, 2030, 2032, 2041, 3002, 3011, 3023, 3024, 3006, 3026, 3041, 3044, 3057})
             control->SetParam(1, id, id == 1070 ? "1" : "0");
         makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
             return new CSarnChildFrame(d, t, services, settings);
@@ -613,6 +627,53 @@ TEST_F(SarnFrame, TheActiveFrameTakesTheLiveOutputAndAnInactiveOneStopsIt)
     sarn->SetInitialized(false);
     EXPECT_EQ(Frame()->SelectLiveOutput(true, true), 0) << "a camera not set up";
     EXPECT_EQ(control->Param(1, 1021), "0");
+}
+
+// The live output coming to a camera: the bar's video output follows it
+// unless every camera shows its own, the camera synchronises, and the
+// trigger ranges start again.
+TEST_F(SarnFrame, LiveOutputSelectionTellsTheBar)
+{
+    struct Case {
+        bool videoSelect, videoOut;
+        std::vector<std::string> calls;
+    };
+    for (const Case& c : {Case{true, false, {"video 1", "sync 1 node 1", "ranges 0 0 5"}},
+                          {true, true, {"sync 1 node 1", "ranges 0 0 5"}},
+                          {false, false, {"sync 1 node 1", "ranges 0 0 5"}}}) {
+        SCOPED_TRACE(testing::Message() << "VIDEOSEL " << c.videoSelect << " VIDEO_OUT " << c.videoOut);
+        settings.videoSelect = c.videoSelect;
+        settings.videoOut = c.videoOut;
+        OpenCamera();
+        arming->liveOutputCalls.clear();
+        EXPECT_EQ(Frame()->SelectLiveOutput(true, false), 1);
+        EXPECT_EQ(arming->liveOutputCalls, c.calls);
+        arming->liveOutputCalls.clear();
+        EXPECT_EQ(Frame()->SelectLiveOutput(false, false), 1);
+        EXPECT_TRUE(arming->liveOutputCalls.empty()) << "only a selection tells the bar";
+        // The next case's settings reach a new frame.
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(SarnFrame, ConnectionSetsTheLivePollingIntervalAndShowsARefusal)
+{
+    OpenCamera();
+    {
+        ui::MessageBoxAnswers quiet;
+        Frame()->RefreshCameraIdentity();
+        EXPECT_TRUE(quiet.Asked().empty());
+        EXPECT_EQ(control->Param(1, 1069), "133") << "the application's interval for these cameras";
+    }
+    control->SetParam(1, 1069, "50");
+    control->SetFaults({.refusedParams = {1069}});
+    ui::MessageBoxAnswers answers;
+    Frame()->RefreshCameraIdentity();
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].text, "SetLivePolingRate Failed.(133)\n");
+    EXPECT_TRUE(sarn->IsInitialized()) << "the connection goes on";
+    control->SetFaults({});
 }
 
 TEST_F(SarnFrame, SegmentPopupGreysItsItemWithoutPartitions)

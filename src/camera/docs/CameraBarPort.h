@@ -137,4 +137,15 @@ public:
     virtual int32_t SetNodeSyncMode(int32_t /*mode*/, int16_t /*node*/) { return 0; }
     // The trigger ranges the bar keeps for the cameras, of a range type.
     virtual void SetTriggerRanges(int32_t /*start*/, int32_t /*end*/, int32_t /*type*/) {}
+    // The custom-shutter dialog over the documents, each with its recording
+    // shutter text and its custom shutter text.
+    struct ShutterTexts {
+        std::string shutter;
+        std::string custom;
+        bool operator==(const ShutterTexts&) const = default;
+    };
+    virtual void RunCustomShutterDialog(const std::vector<CDevCtlDoc*>& /*docs*/,
+                                        const std::vector<ShutterTexts>& /*texts*/)
+    {
+    }
 };

@@ -110,10 +110,19 @@ public:
     // The Memory Segment popup from the partition choices.
     void RebuildSegmentMenu();
 
+    // ---- the custom shutter (CSarnChildFrameShutter.cpp) ----
+    // The box of this camera (1374) or of every connected camera (1375):
+    // a camera without a custom shutter is told so; otherwise the bar's
+    // custom-shutter dialog runs over the cameras' shutter texts. The box
+    // never stays checked; the shutter combo is usable again afterwards.
+    void OnCustomShutter(int boxId);
+
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 
 private:
+    void ConnectShutterBoxes(bool active);
+    std::vector<QMetaObject::Connection> shutterConnections_;
     void MapSarnCommands();
     void MapSarnMenuCommands();
     // What the camera's new state asks, for a connected, set-up camera.

@@ -18,6 +18,7 @@
 #include "platform/app/MessageBoxAnswers.h"
 #include "support/TempDir.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -44,8 +45,15 @@ public:
     {
         Note("ranges " + std::to_string(start) + " " + std::to_string(end) + " " + std::to_string(type));
     }
+    std::vector<CDevCtlDoc*> GetAllCameraDocs() const override { return cameras; }
+    void RunCustomShutterDialog(const std::vector<CDevCtlDoc*>& docs, const std::vector<ShutterTexts>& texts) override
+    {
+        shutterDialogs.push_back({docs, texts});
+    }
     int armResult = 1;
     std::vector<std::string> liveOutputCalls;
+    std::vector<CDevCtlDoc*> cameras;
+    std::vector<std::pair<std::vector<CDevCtlDoc*>, std::vector<ShutterTexts>>> shutterDialogs;
 
 private:
     void Note(const std::string& call) { liveOutputCalls.push_back(call); }
@@ -674,6 +682,57 @@ TEST_F(SarnFrame, ConnectionSetsTheLivePollingIntervalAndShowsARefusal)
     EXPECT_EQ(answers.Asked()[0].text, "SetLivePolingRate Failed.(133)\n");
     EXPECT_TRUE(sarn->IsInitialized()) << "the connection goes on";
     control->SetFaults({});
+}
+
+// A custom-shutter box never stays checked and leaves its shutter combo
+// usable; a camera without a custom shutter says so, one with it opens the
+// bar's dialog over this camera or over every connected one.
+TEST_F(SarnFrame, CustomShutterBoxesOpenTheBarsDialogOrSayWhyNot)
+{
+    struct Case {
+        int box;
+        int combo;
+        bool onBar;
+        const char* customParam; // 2030: negative, no custom shutter
+        size_t messages;
+        size_t dialogs;
+    };
+    for (const Case& c : {Case{1374, 1356, false, "-1", 1, 0}, {1375, 1365, true, "-1", 1, 0},
+                          {1374, 1356, false, "3", 0, 1}, {1375, 1365, true, "3", 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.box << " with 2030 " << c.customParam);
+        OpenCamera();
+        control->SetParam(1, 2030, c.customParam);
+        // What the shutter texts read besides.
+        control->SetParam(1, 2019, "0");
+        control->SetParam(1, 2057, "0");
+        arming->cameras = {sarn, nullptr};
+        arming->shutterDialogs.clear();
+        cameraFrame->OnMdiActivate(true);
+        QWidget* boxWidget =
+            c.onBar ? cameraFrame->GetParamBarControl(c.box) : cameraFrame->GetCameraPanelControl(c.box);
+        auto* box = qobject_cast<QAbstractButton*>(boxWidget);
+        QWidget* combo = c.onBar ? cameraFrame->GetParamBarControl(c.combo) : cameraFrame->GetCameraPanelControl(c.combo);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(combo, nullptr);
+        ui::MessageBoxAnswers answers;
+        box->setEnabled(true);
+        box->click(); // checks it and reaches the frame
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_TRUE(combo->isEnabled());
+        ASSERT_EQ(answers.Asked().size(), c.messages);
+        if (c.messages)
+            EXPECT_EQ(answers.Asked()[0].text, sarn->GetCameraDisplayName() + " cannot use a custom-shutter.");
+        ASSERT_EQ(arming->shutterDialogs.size(), c.dialogs);
+        if (c.dialogs) {
+            const auto& [docs, texts] = arming->shutterDialogs[0];
+            EXPECT_EQ(docs, std::vector<CDevCtlDoc*>{sarn}) << "the connected cameras only";
+            ASSERT_EQ(texts.size(), 1u);
+            EXPECT_EQ(texts[0].shutter, sarn->GetRecShutterSpeed());
+            EXPECT_EQ(texts[0].custom, sarn->GetRecShutterVal());
+        }
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(SarnFrame, SegmentPopupGreysItsItemWithoutPartitions)

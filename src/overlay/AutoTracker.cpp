@@ -67,6 +67,12 @@ void MoveInside(QRect& r, int32_t w, int32_t h)
         r.moveBottom(h - 1);
 }
 
+// Frames read ahead of the matching, and how many of them wake the matching
+// once it has caught up with the reading. More frames ahead spread the reads
+// over more memory, which the reads then find out of the cache.
+constexpr size_t kFramesAhead = 3;
+constexpr size_t kFramesPerWake = 2;
+
 } // namespace
 
 AutoTracker::AutoTracker(IMTrackList& list, const MeasureDocument& document, Poster post)
@@ -234,7 +240,7 @@ void AutoTracker::Worker(Job& job)
         if (i >= range.start)
             return range.start > range.first ? std::optional<int32_t>(range.start - 1) : std::nullopt;
         return i > range.first ? std::optional<int32_t>(i - 1) : std::nullopt;
-    });
+    }, kFramesAhead, kFramesPerWake);
     QImage frame = frames->Take(c);
     bool done = frame.isNull();
     if (!done) {
@@ -265,9 +271,9 @@ void AutoTracker::Worker(Job& job)
         const int32_t end = step > 0 ? job.range.last : job.range.first;
         while (job.current != end && job.processed < job.total) {
             const int32_t next = job.current + step;
-            // Let go of the frame before the next is taken: the reader can
-            // then use its memory again, which is still in the cache.
-            frame = QImage();
+            // The reader lets go of the frame right before its next read,
+            // which then gets that memory back.
+            frames->GiveBack(std::move(frame));
             frame = frames->Take(next);
             if (frame.isNull())
                 break;

@@ -112,9 +112,9 @@ void DrawPath(QPainter& painter, int pane, std::span<const PaneMapping::ImagePos
     LineBatch::Segment* const segments = scratch.segments.data();
     PaneMapping::ImagePosition* const shifted = scratch.shifted.data();
     win::POINT* const mapped = scratch.mapped.data();
-    win::POINT from{0, 0};
-    // Each found result is the end of one segment and the start of the next.
-    for (size_t first = 0; first < positions.size(); first += kPathChunk) {
+    // Each chunk starts at the last result of the one before, the start of
+    // the segment between them.
+    for (size_t first = 0; first + 1 < positions.size(); first += kPathChunk - 1) {
         const size_t n = std::min(kPathChunk, positions.size() - first);
         std::span<const PaneMapping::ImagePosition> image = positions.subspan(first, n);
         if (t.x != 0 || t.y != 0) {
@@ -124,19 +124,27 @@ void DrawPath(QPainter& painter, int pane, std::span<const PaneMapping::ImagePos
         }
         mapping.ImageToCellPoints(pane, image, {mapped, n});
         size_t count = 0;
-        const size_t start = first == 0 ? 1 : 0;
-        if (first == 0)
-            from = mapped[0];
-        for (size_t k = start; k < n; ++k) {
-            const size_t i = first + k;
-            const win::POINT to = mapped[k];
-            if (found[i - 1] && found[i] && (cell.PtIn(from) || cell.PtIn(to)) && from != to) {
-                const auto& a = positions[i - 1];
-                const auto& b = positions[i];
-                if (!trimming || trim.PtIn(Trunc(a.x), Trunc(a.y)) || trim.PtIn(Trunc(b.x), Trunc(b.y)))
-                    segments[count++] = {from, to};
+        if (!trimming) {
+            // Segments with both ends in the picture's part of the cell are
+            // drawn along the way; of the others, those with an end in the
+            // cell are drawn below.
+            const size_t rest = LineBatch::DrawChain(painter, color, {mapped, n}, found.subspan(first, n),
+                                                     cell.ToQRect(), {segments, kPathChunk});
+            for (size_t k = 0; k < rest; ++k)
+                if (cell.PtIn(segments[k].first) || cell.PtIn(segments[k].second))
+                    segments[count++] = segments[k];
+        } else {
+            for (size_t k = 1; k < n; ++k) {
+                const size_t i = first + k;
+                const win::POINT from = mapped[k - 1];
+                const win::POINT to = mapped[k];
+                if (found[i - 1] && found[i] && (cell.PtIn(from) || cell.PtIn(to)) && from != to) {
+                    const auto& a = positions[i - 1];
+                    const auto& b = positions[i];
+                    if (trim.PtIn(Trunc(a.x), Trunc(a.y)) || trim.PtIn(Trunc(b.x), Trunc(b.y)))
+                        segments[count++] = {from, to};
+                }
             }
-            from = to;
         }
         LineBatch::Draw(painter, color, {segments, count});
     }

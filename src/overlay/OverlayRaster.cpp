@@ -410,6 +410,73 @@ size_t PlotWhileInside(const DirectTarget& t, std::span<const LineBatch::Segment
     return segments.size();
 }
 
+// The lines of a chain whose ends both lie inside the target (both within
+// `width` x `height`), from pixel pointer to pixel pointer as PlotInside
+// steps them: PlotInside's walk of a line ends on the pixel of its end
+// point, which the next line then starts from without working out its
+// place. Lines with an end outside go onto `rest`.
+template <int Bytes>
+size_t PlotChain(const DirectTarget& t, std::span<const win::POINT> points, std::span<const uint8_t> found,
+                 uint32_t width, uint32_t height, uint32_t pixel, LineBatch::Segment* rest)
+{
+    const auto inside = [&](const win::POINT& p) {
+        return static_cast<uint32_t>(p.x) < width && static_cast<uint32_t>(p.y) < height;
+    };
+    const auto at = [&](const win::POINT& p) {
+        return t.bits + p.y * t.stride + static_cast<qsizetype>(p.x) * Bytes;
+    };
+    const auto put = [&](uchar* q) {
+        if constexpr (Bytes == 3) {
+            std::memcpy(q, &pixel, 2);
+            std::memcpy(q + 2, reinterpret_cast<const uchar*>(&pixel) + 2, 1);
+        } else {
+            std::memcpy(q, &pixel, 4);
+        }
+    };
+    size_t count = 0;
+    win::POINT a = points[0];
+    bool aInside = inside(a);
+    // The pixel of a while it is inside.
+    uchar* p = aInside ? at(a) : nullptr;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const win::POINT b = points[i];
+        const bool bInside = inside(b);
+        if (found[i - 1] && found[i]) {
+            if (aInside && bInside) {
+                const int dx = std::abs(b.x - a.x);
+                const int dy = -std::abs(b.y - a.y);
+                const qsizetype stepX = a.x < b.x ? Bytes : -Bytes;
+                const qsizetype stepY = a.y < b.y ? t.stride : -t.stride;
+                int err = dx + dy;
+                if (dx >= -dy) {
+                    for (int n = dx; n > 0; --n) {
+                        put(p);
+                        const bool alongY = 2 * err <= dx;
+                        err += dy + (alongY ? dx : 0);
+                        p += stepX + (alongY ? stepY : 0);
+                    }
+                } else {
+                    for (int n = -dy; n > 0; --n) {
+                        put(p);
+                        const bool alongX = 2 * err >= dy;
+                        err += dx + (alongX ? dy : 0);
+                        p += stepY + (alongX ? stepX : 0);
+                    }
+                }
+                a = b;
+                continue;
+            }
+            if (a != b)
+                rest[count++] = {a, b};
+        }
+        a = b;
+        aInside = bInside;
+        if (bInside)
+            p = at(b);
+    }
+    return count;
+}
+
 // One segment that does not lie wholly in the target, or any segment when
 // the target cannot be drawn into straight: its runs inside the bounds go
 // into the target or onto `runs` for QPainter, a line too long to step onto
@@ -754,4 +821,31 @@ void LineBatch::Draw(QPainter& painter, win::COLORREF color, std::span<const Seg
         painter.drawLines(unstepped.data(), static_cast<int>(unstepped.size()));
     }
     painter.restore();
+}
+
+size_t LineBatch::DrawChain(QPainter& painter, win::COLORREF color, std::span<const win::POINT> points,
+                            std::span<const uint8_t> found, const QRect& within, std::span<Segment> rest)
+{
+    const size_t n = std::min(points.size(), found.size());
+    if (n < 2)
+        return 0;
+    const DirectTarget t = DirectTargetOf(painter);
+    const int width = std::min(t.width, within.right() + 1);
+    const int height = std::min(t.height, within.bottom() + 1);
+    if (!t.bits || t.alpha != 255 || std::max(t.width, t.height) > kMaxSteppedLength || within.left() > 0 ||
+        within.top() > 0 || width <= 0 || height <= 0) {
+        size_t count = 0;
+        for (size_t i = 1; i < n; ++i)
+            if (found[i - 1] && found[i] && points[i - 1] != points[i])
+                rest[count++] = {points[i - 1], points[i]};
+        return count;
+    }
+    const uchar bytes[4] = {static_cast<uchar>((color >> 16) & 0xFF), static_cast<uchar>((color >> 8) & 0xFF),
+                            static_cast<uchar>(color & 0xFF), 0xFF};
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, bytes, 4);
+    const auto w = static_cast<uint32_t>(width);
+    const auto h = static_cast<uint32_t>(height);
+    return t.bytesPerPixel == 3 ? PlotChain<3>(t, points.first(n), found.first(n), w, h, pixel, rest.data())
+                                : PlotChain<4>(t, points.first(n), found.first(n), w, h, pixel, rest.data());
 }

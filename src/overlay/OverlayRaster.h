@@ -77,6 +77,16 @@ public:
     void Draw(QPainter& painter, win::COLORREF color);
     // The same for segments gathered elsewhere; none of them of no length.
     static void Draw(QPainter& painter, win::COLORREF color, std::span<const Segment> segments);
+    // The lines of a path, each from points[i - 1] to points[i] where
+    // found[i - 1] and found[i] are both set, drawn as Draw draws them where
+    // both ends lie in the painter's image and in `within`. Each line
+    // starts where the one before it ended, so a walk of a thousand short
+    // lines sets up little more than its steps. The other lines, and all of
+    // them when the painter cannot be drawn into straight, go into `rest`
+    // (room for points.size() - 1), for the caller to judge and draw; their
+    // count is returned.
+    static size_t DrawChain(QPainter& painter, win::COLORREF color, std::span<const win::POINT> points,
+                            std::span<const uint8_t> found, const QRect& within, std::span<Segment> rest);
 
 private:
     std::vector<Segment> segments_;

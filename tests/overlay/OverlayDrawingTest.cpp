@@ -694,7 +694,11 @@ TEST(TrackPaths, SegmentsJoinConsecutiveFoundResultsOnly)
 }
 
 // A long path, some results lost (one just at a chunk's end, one just after
-// the next's start), against its segments drawn one by one.
+// the next's start), against its segments drawn one by one: straight into
+// 24- and 32-bit pictures, and through QPainter where it clips. The path
+// winds in and out of the cell, so the walk from segment to segment leaves
+// the picture and comes back; its steps short (most segments a pixel or
+// two) or long (up to some twenty pixels).
 TEST(TrackPaths, ALongPathIsItsSegmentsOneByOne)
 {
     HalfSizePane pane;
@@ -703,29 +707,40 @@ TEST(TrackPaths, ALongPathIsItsSegmentsOneByOne)
     track.color = 0xFF00FF;
     constexpr int kFrames = 700;
     track.ResetFrames(kFrames);
-    for (int i = 0; i < kFrames; ++i) {
-        const bool lost = i == 255 || i == 257 || i % 97 == 0;
-        track.SetFrameResult(i, "0", lost ? IMTrackFailed : IMTrackFound, 100 + (20 + i / 8.0) * std::cos(i * 0.05),
-                             80 + (20 + i / 8.0) * std::sin(i * 0.05), 1);
+    for (const double step : {0.05, 0.37}) {
+        for (const QImage::Format format : {QImage::Format_BGR888, QImage::Format_RGB32})
+            for (const bool clipped : {false, true}) {
+                SCOPED_TRACE(testing::Message() << step << " " << format << (clipped ? " clipped" : ""));
+                for (int i = 0; i < kFrames; ++i) {
+                    const bool lost = i == 255 || i == 257 || i % 97 == 0;
+                    const double r = 20 + i / 8.0;
+                    track.SetFrameResult(i, "0", lost ? IMTrackFailed : IMTrackFound, 100 + r * std::cos(i * step),
+                                         80 + r * std::sin(i * step), 1);
+                }
+                QImage drawn = Canvas(100, 80).convertToFormat(format);
+                Paint(drawn, [&](QPainter& p) {
+                    if (clipped)
+                        p.setClipRect(QRect(0, 0, 100, 80));
+                    DrawTrackPath(p, 0, TrackPathOf(track), track.color, &doc, pane);
+                });
+                QImage expected = Canvas(100, 80).convertToFormat(format);
+                const GdiRect cell(0, 0, 100, 80);
+                Paint(expected, [&](QPainter& p) {
+                    for (int i = 1; i < kFrames; ++i) {
+                        const auto& a = track.frames[i - 1];
+                        const auto& b = track.frames[i];
+                        if (a->status != IMTrackFound || b->status != IMTrackFound)
+                            continue;
+                        const win::POINT from = pane.ImageToCellPoint(0, a->x, a->y);
+                        const win::POINT to = pane.ImageToCellPoint(0, b->x, b->y);
+                        if (cell.PtIn(from) || cell.PtIn(to))
+                            DrawLine(p, from, to, track.color, 1);
+                    }
+                });
+                EXPECT_GT(CountNot(expected, kWhite, expected.rect()), 0);
+                EXPECT_EQ(drawn, expected);
+            }
     }
-    QImage drawn = Canvas(100, 80);
-    Paint(drawn, [&](QPainter& p) { DrawTrackPath(p, 0, TrackPathOf(track), track.color, &doc, pane); });
-    QImage expected = Canvas(100, 80);
-    const GdiRect cell(0, 0, 100, 80);
-    Paint(expected, [&](QPainter& p) {
-        for (int i = 1; i < kFrames; ++i) {
-            const auto& a = track.frames[i - 1];
-            const auto& b = track.frames[i];
-            if (a->status != IMTrackFound || b->status != IMTrackFound)
-                continue;
-            const win::POINT from = pane.ImageToCellPoint(0, a->x, a->y);
-            const win::POINT to = pane.ImageToCellPoint(0, b->x, b->y);
-            if (cell.PtIn(from) || cell.PtIn(to))
-                DrawLine(p, from, to, track.color, 1);
-        }
-    });
-    EXPECT_GT(CountNot(expected, kWhite, expected.rect()), 0);
-    EXPECT_EQ(drawn, expected);
 }
 
 // A painter that keeps a track's path draws what the record draws, also

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -22,6 +23,8 @@ public:
             reads.push_back(index);
         }
         changed.notify_all();
+        if (index == slow)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
         if (index == unreadable)
             return QImage();
         QImage frame(4, 4, QImage::Format_Grayscale8);
@@ -45,6 +48,8 @@ public:
     std::condition_variable changed;
     std::vector<int32_t> reads;
     int32_t unreadable = -1;
+    // A frame whose read takes a while after it is logged.
+    int32_t slow = -1;
 };
 
 // The frame after each of `order`; none after the last.
@@ -65,6 +70,8 @@ struct AheadCase {
     std::vector<int32_t> takes;
     int32_t unreadable;
     size_t depth;
+    // Frames that wake a take that has caught up with the thread.
+    size_t batch = 1;
 };
 
 class AheadTable : public testing::TestWithParam<AheadCase> {};
@@ -80,7 +87,7 @@ TEST_P(AheadTable, HandsOverTheFrameAskedForAndReadsEachOnce)
     const TrackFrameAhead::After after = OrderOf(c.order);
     size_t starts = 0;
     {
-        TrackFrameAhead ahead(source, after, c.depth);
+        TrackFrameAhead ahead(source, after, c.depth, c.batch);
         for (size_t k = 0; k < c.takes.size(); ++k) {
             const int32_t index = c.takes[k];
             if (k == 0 || after(c.takes[k - 1]) != index)
@@ -117,7 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
         AheadCase{"FrameOtherThanTheOnesReadAhead", {5, 6, 7, 8, 9, 4, 3}, {5, 4, 3}, -1, 2},
         AheadCase{"UnreadableFrameAhead", {0, 1, 2}, {0, 1, 2}, 1, 2},
         // A run that stops early leaves the thread at most its depth ahead.
-        AheadCase{"RunEndingEarly", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1}, -1, 2}),
+        AheadCase{"RunEndingEarly", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1}, -1, 2},
+        // Woken for two or three frames at a time.
+        AheadCase{"PairsToAnOddEnd", {5, 6, 7, 4, 3}, {5, 6, 7, 4, 3}, -1, 3, 2},
+        AheadCase{"TriplesWithAnUnreadableFrame", {0, 1, 2, 3, 4, 5, 6}, {0, 1}, 1, 3, 3},
+        AheadCase{"PairsStartingOver", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 6, 7, 8, 9}, -1, 3, 2}),
     [](const testing::TestParamInfo<AheadCase>& info) { return info.param.name; });
 
 // The thread goes on reading by itself up to its depth, so a run that
@@ -130,6 +141,51 @@ TEST(TrackFrameAhead, ReadsAheadWithoutBeingAsked)
     EXPECT_EQ(source.ReadsOnceThereAre(3), (std::vector<int32_t>{0, 1, 2}));
     EXPECT_EQ(ahead.Take(1).constScanLine(0)[0], 1);
     EXPECT_EQ(source.ReadsOnceThereAre(4), (std::vector<int32_t>{0, 1, 2, 3}));
+}
+
+// A take that has caught up waits for a batch of frames, but is woken by the
+// order's last frame when fewer are left (a hang fails the run).
+TEST(TrackFrameAhead, WakesAWaitingTakeAtTheEndOfTheOrder)
+{
+    NumberedFrames source;
+    source.slow = 1;
+    TrackFrameAhead ahead(source, OrderOf({0, 1, 2}), 3, 3);
+    EXPECT_EQ(ahead.Take(0).constScanLine(0)[0], 0);
+    // Frame 1 is being read: the take waits for it and what follows.
+    source.ReadsOnceThereAre(2);
+    EXPECT_EQ(ahead.Take(1).constScanLine(0)[0], 1);
+    EXPECT_EQ(ahead.Take(2).constScanLine(0)[0], 2);
+}
+
+// A frame given back is let go of by the thread's next read, so frames the
+// run is done with never pile up while the thread reads on. With two frames
+// read ahead the thread sleeps until a take makes room, which keeps each
+// step here in a known order.
+TEST(TrackFrameAhead, LetsGoOfFramesGivenBackAtItsNextReads)
+{
+    NumberedFrames source;
+    TrackFrameAhead ahead(source, OrderOf({0, 1, 2, 3, 4, 5, 6, 7}), 2, 2);
+    const auto takeAndKeep = [&](int32_t index) {
+        QImage frame = ahead.Take(index);
+        EXPECT_EQ(frame.constScanLine(0)[0], index);
+        return frame;
+    };
+    QImage frame0 = takeAndKeep(0);
+    source.ReadsOnceThereAre(3);
+    ahead.GiveBack(frame0);
+    EXPECT_FALSE(frame0.isDetached()) << "let go of before a read";
+    QImage frame1 = takeAndKeep(1);
+    source.ReadsOnceThereAre(4);
+    EXPECT_TRUE(frame0.isDetached()) << "still held after the next read";
+    QImage frame2 = takeAndKeep(2);
+    source.ReadsOnceThereAre(5);
+    ahead.GiveBack(frame1);
+    ahead.GiveBack(frame2);
+    takeAndKeep(3);
+    takeAndKeep(4);
+    source.ReadsOnceThereAre(7);
+    EXPECT_TRUE(frame1.isDetached());
+    EXPECT_TRUE(frame2.isDetached());
 }
 
 } // namespace

@@ -220,15 +220,17 @@ struct BlockMixers {
     MixBlocks weighted = nullptr;
     MixBlocks halves = nullptr;
     size_t block = 0;
+    // The mixers cut their last block short themselves.
+    bool masked = false;
 };
 
 // The widest blocks the processor runs; none without AVX2.
 BlockMixers FindBlockMixers()
 {
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl"))
-        return {MixBlocksAvx512, MixHalvesAvx512, 64};
+        return {MixBlocksAvx512, MixHalvesAvx512, 64, true};
     if (__builtin_cpu_supports("avx2"))
-        return {MixBlocksAvx2, MixHalvesAvx2, 32};
+        return {MixBlocksAvx2, MixHalvesAvx2, 32, false};
     return {};
 }
 
@@ -248,20 +250,39 @@ bool MixChainInBlocks(uint8_t* d, const uint8_t* in, size_t bytes, std::span<con
         const size_t count = std::min(kChainAtOnce, sources.size() - k);
         for (size_t j = 0; j < count; ++j)
             weights[j] = StepWeight(alphas[k + j]);
-        const size_t done = mix(d, in, bytes, sources.data() + k, weights, count);
-        const size_t rest = bytes - done;
-        if (rest != 0) {
-            // The bytes after the last whole block, through one block
-            // staged on the stack.
+        if (mixers.masked) {
+            mix(d, in, bytes, sources.data() + k, weights, count);
+        } else if (bytes >= block) {
+            // The bytes after the last whole block: the last block's worth
+            // of bytes mixed apart and stored over the end of the whole
+            // blocks, from the bytes `in` held before those changed it
+            // (`in` may be `d`). The rows are read in order, which the
+            // processor's fetching ahead relies on.
+            const size_t last = bytes - block;
+            alignas(64) uint8_t lastBlock[64];
+            const bool tail = bytes % block != 0;
+            if (tail)
+                std::memcpy(lastBlock, in + last, block);
+            mix(d, in, bytes, sources.data() + k, weights, count);
+            if (tail) {
+                const uint8_t* from[kChainAtOnce];
+                for (size_t j = 0; j < count; ++j)
+                    from[j] = sources[k + j] + last;
+                mix(lastBlock, lastBlock, block, from, weights, count);
+                std::memcpy(d + last, lastBlock, block);
+            }
+        } else {
+            // A run shorter than a block, through one block staged on the
+            // stack.
             alignas(64) uint8_t staged[kChainAtOnce + 1][64] = {};
             const uint8_t* from[kChainAtOnce];
             for (size_t j = 0; j < count; ++j) {
-                std::memcpy(staged[j + 1], sources[k + j] + done, rest);
+                std::memcpy(staged[j + 1], sources[k + j], bytes);
                 from[j] = staged[j + 1];
             }
-            std::memcpy(staged[0], in + done, rest);
+            std::memcpy(staged[0], in, bytes);
             mix(staged[0], staged[0], block, from, weights, count);
-            std::memcpy(d + done, staged[0], rest);
+            std::memcpy(d, staged[0], bytes);
         }
         // A longer chain goes on from what the first sources left.
         in = d;

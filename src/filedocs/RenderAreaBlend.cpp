@@ -243,12 +243,12 @@ bool MixChainInBlocks(uint8_t* d, const uint8_t* in, size_t bytes, std::span<con
     const bool halves = std::all_of(alphas.begin(), alphas.end(), [](uint8_t a) { return a == kHalf; });
     const MixBlocks mix = halves ? mixers.halves : mixers.weighted;
     const size_t block = mixers.block;
-    int32_t weights[kChainAtOnce];
-    if (!mix || std::any_of(alphas.begin(), alphas.end(), [](uint8_t a) { return StepWeight(a) < 0; }))
+    int32_t weights[kChainAtOnce] = {};
+    if (!mix || (!halves && std::any_of(alphas.begin(), alphas.end(), [](uint8_t a) { return StepWeight(a) < 0; })))
         return false;
     for (size_t k = 0; k < sources.size(); k += kChainAtOnce) {
         const size_t count = std::min(kChainAtOnce, sources.size() - k);
-        for (size_t j = 0; j < count; ++j)
+        for (size_t j = 0; j < count && !halves; ++j)
             weights[j] = StepWeight(alphas[k + j]);
         if (mixers.masked) {
             mix(d, in, bytes, sources.data() + k, weights, count);

@@ -90,6 +90,23 @@ int32_t StepWeight(uint8_t a)
 #if defined(__x86_64__)
 constexpr size_t kChainAtOnce = 8;
 
+// How far ahead of the mix the sources' bytes are asked for, once every 64
+// bytes: the processor's own fetching ahead alone leaves the mix waiting on
+// the sources more often, as it starts again after each band's stretch. A
+// source's rows follow each other, so near a row's end this asks for the
+// next row's start. Asking for bytes past a picture's end does no harm: they
+// are never read. The request is written out, as a compiler drops a loop
+// that holds nothing but prefetch built-ins.
+constexpr size_t kFetchAhead = 1024;
+
+__attribute__((target("avx2"))) inline void FetchAhead(const uint8_t* const* sources, size_t count, size_t i)
+{
+    if (i % 64 != 0)
+        return;
+    for (size_t k = 0; k < count; ++k)
+        asm volatile("prefetcht0 (%0)" : : "r"(reinterpret_cast<uintptr_t>(sources[k]) + i + kFetchAhead));
+}
+
 // The mix on 16-bit lanes with the step weight q: d + (((s - d) q + 2^14) >> 15).
 __attribute__((target("avx2"))) inline __m256i MixLanes(__m256i d, __m256i s, __m256i q)
 {
@@ -125,6 +142,7 @@ __attribute__((target("avx2"))) size_t MixBlocksAvx2(uint8_t* d, const uint8_t* 
         q[k] = _mm256_set1_epi16(static_cast<int16_t>(weights[k]));
     size_t i = 0;
     for (; i + 32 <= bytes; i += 32) {
+        FetchAhead(sources, count, i);
         __m256i lo = Widen16(in + i);
         __m256i hi = Widen16(in + i + 16);
         for (size_t k = 0; k < count; ++k) {
@@ -185,6 +203,7 @@ __attribute__((target("avx2"))) size_t MixHalvesAvx2(uint8_t* d, const uint8_t* 
 {
     size_t i = 0;
     for (; i + 32 <= bytes; i += 32) {
+        FetchAhead(sources, count, i);
         __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
         for (size_t k = 0; k < count; ++k)
             v = MixHalf(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources[k] + i)));

@@ -83,8 +83,9 @@ struct Scene {
             area->alpha = 127;
             area->shape = OverlayShape(GdiRect(0, 0, kSize - 1, kSize - 1));
             areas.Add(std::move(area));
-            sourcePictures[static_cast<size_t>(k)] = Noise(100 + k);
-            sources[static_cast<size_t>(k)] = {sourcePictures[static_cast<size_t>(k)], GdiRect(0, 0, kSize - 1, kSize - 1)};
+            std::shared_ptr<Bitmap>& source = sourcePictures[static_cast<size_t>(k)];
+            source = Noise(100 + k);
+            sources[static_cast<size_t>(k)] = {source, GdiRect(0, 0, kSize - 1, kSize - 1)};
         }
         image = Noise(7);
         plain = std::make_unique<PaneCellPainter>(layout, 0, PaneCellInput{.image = image});
@@ -112,17 +113,18 @@ struct Scene {
         painter.DrawLayers(picture);
     }
 
-    // Every byte of the pane's image, and with `sources` of the four
+    // Every byte of the pane's image, and with `alsoSources` of the four
     // source pictures, moved on by `step`: new pictures of the same noise.
-    void NewFrames(uint8_t step, bool sources)
+    void NewFrames(uint8_t step, bool alsoSources)
     {
-        const auto shift = [step](Bitmap& picture) {
-            uint8_t* bytes = picture.bits();
-            for (size_t i = 0; i < picture.byteSize(); ++i)
+        const auto shift = [step](Bitmap& bitmap) {
+            uint8_t* const bytes = bitmap.bits();
+            const size_t size = bitmap.byteSize();
+            for (size_t i = 0; i < size; ++i)
                 bytes[i] = static_cast<uint8_t>(bytes[i] + step);
         };
         shift(*image);
-        for (size_t k = 0; sources && k < sourcePictures.size(); ++k)
+        for (size_t k = 0; alsoSources && k < sourcePictures.size(); ++k)
             shift(*sourcePictures[k]);
     }
 
@@ -212,25 +214,8 @@ void SourcesReadAlone(benchmark::State& state)
             any |= OrOfBytes(source->bits(), source->byteSize());
         benchmark::DoNotOptimize(any);
     };
-    using Clock = std::chrono::steady_clock;
-    Clock::duration image{};
-    Clock::duration read{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        scene.DrawImage();
-        benchmark::DoNotOptimize(scene.picture.row(0));
-        const auto t1 = Clock::now();
-        readSources();
-        const auto t2 = Clock::now();
-        image += t1 - t0;
-        read += t2 - t1;
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    const double imageMs = std::chrono::duration<double, std::milli>(image).count() / iterations;
-    const double readMs = std::chrono::duration<double, std::milli>(read).count() / iterations;
-    state.counters["image_ms"] = imageMs;
-    state.counters["read_ms"] = readMs;
-    state.counters["floor_ratio"] = imageMs > 0 ? (imageMs + readMs) / imageMs : 0;
+    bench::TimeAgainstImage(state, [&] { scene.DrawImage(); }, readSources, "read", bench::Against::Share);
+    state.counters["floor_ratio"] = 1 + state.counters["read_pct"] / 100;
 }
 BENCHMARK(SourcesReadAlone)->Unit(benchmark::kMillisecond);
 

@@ -275,8 +275,8 @@ bool MixChainInBlocks(uint8_t* d, const uint8_t* in, size_t bytes, std::span<con
             // The bytes after the last whole block: the last block's worth
             // of bytes mixed apart and stored over the end of the whole
             // blocks, from the bytes `in` held before those changed it
-            // (`in` may be `d`). The rows are read in order, which the
-            // processor's fetching ahead relies on.
+            // (`in` may be `d`). The sources are read in order: reading a
+            // row's end first slows the processor's fetching ahead.
             const size_t last = bytes - block;
             alignas(64) uint8_t lastBlock[64];
             const bool tail = bytes % block != 0;

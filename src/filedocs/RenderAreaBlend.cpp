@@ -90,6 +90,23 @@ int32_t StepWeight(uint8_t a)
 #if defined(__x86_64__)
 constexpr size_t kChainAtOnce = 8;
 
+// How far ahead of the mix the sources' bytes are asked for, once every 64
+// bytes: the processor's own fetching ahead alone leaves the mix waiting on
+// the sources more often, as it starts again after each band's stretch. A
+// source's rows follow each other, so near a row's end this asks for the
+// next row's start. Asking for bytes past a picture's end does no harm: they
+// are never read. The request is written out, as a compiler drops a loop
+// that holds nothing but prefetch built-ins.
+constexpr size_t kFetchAhead = 1024;
+
+__attribute__((target("avx2"))) inline void FetchAhead(const uint8_t* const* sources, size_t count, size_t i)
+{
+    if (i % 64 != 0)
+        return;
+    for (size_t k = 0; k < count; ++k)
+        asm volatile("prefetcht0 (%0)" : : "r"(reinterpret_cast<uintptr_t>(sources[k]) + i + kFetchAhead));
+}
+
 // The mix on 16-bit lanes with the step weight q: d + (((s - d) q + 2^14) >> 15).
 __attribute__((target("avx2"))) inline __m256i MixLanes(__m256i d, __m256i s, __m256i q)
 {
@@ -125,6 +142,7 @@ __attribute__((target("avx2"))) size_t MixBlocksAvx2(uint8_t* d, const uint8_t* 
         q[k] = _mm256_set1_epi16(static_cast<int16_t>(weights[k]));
     size_t i = 0;
     for (; i + 32 <= bytes; i += 32) {
+        FetchAhead(sources, count, i);
         __m256i lo = Widen16(in + i);
         __m256i hi = Widen16(in + i + 16);
         for (size_t k = 0; k < count; ++k) {
@@ -185,6 +203,7 @@ __attribute__((target("avx2"))) size_t MixHalvesAvx2(uint8_t* d, const uint8_t* 
 {
     size_t i = 0;
     for (; i + 32 <= bytes; i += 32) {
+        FetchAhead(sources, count, i);
         __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i));
         for (size_t k = 0; k < count; ++k)
             v = MixHalf(v, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources[k] + i)));
@@ -220,15 +239,17 @@ struct BlockMixers {
     MixBlocks weighted = nullptr;
     MixBlocks halves = nullptr;
     size_t block = 0;
+    // The mixers cut their last block short themselves.
+    bool masked = false;
 };
 
 // The widest blocks the processor runs; none without AVX2.
 BlockMixers FindBlockMixers()
 {
     if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl"))
-        return {MixBlocksAvx512, MixHalvesAvx512, 64};
+        return {MixBlocksAvx512, MixHalvesAvx512, 64, true};
     if (__builtin_cpu_supports("avx2"))
-        return {MixBlocksAvx2, MixHalvesAvx2, 32};
+        return {MixBlocksAvx2, MixHalvesAvx2, 32, false};
     return {};
 }
 
@@ -241,27 +262,46 @@ bool MixChainInBlocks(uint8_t* d, const uint8_t* in, size_t bytes, std::span<con
     const bool halves = std::all_of(alphas.begin(), alphas.end(), [](uint8_t a) { return a == kHalf; });
     const MixBlocks mix = halves ? mixers.halves : mixers.weighted;
     const size_t block = mixers.block;
-    int32_t weights[kChainAtOnce];
-    if (!mix || std::any_of(alphas.begin(), alphas.end(), [](uint8_t a) { return StepWeight(a) < 0; }))
+    int32_t weights[kChainAtOnce] = {};
+    if (!mix || (!halves && std::any_of(alphas.begin(), alphas.end(), [](uint8_t a) { return StepWeight(a) < 0; })))
         return false;
     for (size_t k = 0; k < sources.size(); k += kChainAtOnce) {
         const size_t count = std::min(kChainAtOnce, sources.size() - k);
-        for (size_t j = 0; j < count; ++j)
+        for (size_t j = 0; j < count && !halves; ++j)
             weights[j] = StepWeight(alphas[k + j]);
-        const size_t done = mix(d, in, bytes, sources.data() + k, weights, count);
-        const size_t rest = bytes - done;
-        if (rest != 0) {
-            // The bytes after the last whole block, through one block
-            // staged on the stack.
+        if (mixers.masked) {
+            mix(d, in, bytes, sources.data() + k, weights, count);
+        } else if (bytes >= block) {
+            // The bytes after the last whole block: the last block's worth
+            // of bytes mixed apart and stored over the end of the whole
+            // blocks, from the bytes `in` held before those changed it
+            // (`in` may be `d`). The sources are read in order: reading a
+            // row's end first slows the processor's fetching ahead.
+            const size_t last = bytes - block;
+            alignas(64) uint8_t lastBlock[64];
+            const bool tail = bytes % block != 0;
+            if (tail)
+                std::memcpy(lastBlock, in + last, block);
+            mix(d, in, bytes, sources.data() + k, weights, count);
+            if (tail) {
+                const uint8_t* from[kChainAtOnce];
+                for (size_t j = 0; j < count; ++j)
+                    from[j] = sources[k + j] + last;
+                mix(lastBlock, lastBlock, block, from, weights, count);
+                std::memcpy(d + last, lastBlock, block);
+            }
+        } else {
+            // A run shorter than a block, through one block staged on the
+            // stack.
             alignas(64) uint8_t staged[kChainAtOnce + 1][64] = {};
             const uint8_t* from[kChainAtOnce];
             for (size_t j = 0; j < count; ++j) {
-                std::memcpy(staged[j + 1], sources[k + j] + done, rest);
+                std::memcpy(staged[j + 1], sources[k + j], bytes);
                 from[j] = staged[j + 1];
             }
-            std::memcpy(staged[0], in + done, rest);
+            std::memcpy(staged[0], in, bytes);
             mix(staged[0], staged[0], block, from, weights, count);
-            std::memcpy(d + done, staged[0], rest);
+            std::memcpy(d, staged[0], bytes);
         }
         // A longer chain goes on from what the first sources left.
         in = d;

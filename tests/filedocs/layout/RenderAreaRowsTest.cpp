@@ -218,6 +218,12 @@ INSTANTIATE_TEST_SUITE_P(
         FusedCase{"four areas over the whole cell", {{0, kWhole, 127}, {1, kWhole, 127}, {2, kWhole, 127}, {3, kWhole, 127}}},
         FusedCase{"partial mirrored and flipped areas of different opacities",
                   {{0, kPartial, 200}, {1, kMirrored, 64}, {3, kFlippedDown, 255}, {2, kOneToOne, 1}}},
+        // At the default half opacity the chain takes its own mix, through
+        // runs shorter than a block and ends past the last whole block.
+        FusedCase{"partial overlapping areas all at half opacity",
+                  {{0, kPartial, 127}, {1, kMirrored, 127}, {3, kFlippedDown, 127}, {2, kOneToOne, 127}}},
+        FusedCase{"an area at opacity 0 and one at 255 between half ones",
+                  {{0, kWhole, 127}, {1, kMirrored, 0}, {2, kOneToOne, 255}, {3, kPartial, 127}}},
         FusedCase{"a turned area between straight ones",
                   {{2, kOneToOne, 127}, {3, kTurned, 150}, {0, kPartial, 90}, {1, kMirrored, 127}}},
         FusedCase{"a turned area first", {{3, kTurned, 127}, {2, kOneToOne, 127}}},

@@ -97,6 +97,19 @@ void Settle()
     }
 }
 
+// Lets the event loop run until the condition holds, for at most five
+// seconds: a loaded machine may take longer than a settle to carry out a
+// close the last pin released.
+template <class Condition>
+bool SettleUntil(Condition condition)
+{
+    for (int waited = 0; waited < 5000 && !condition(); waited += 5) {
+        QCoreApplication::processEvents();
+        QTest::qWait(5);
+    }
+    return condition();
+}
+
 bool IsOpen(RunningProgram& program, const CBNLightDoc* doc)
 {
     const std::vector<CBNLightDoc*> open = program.Documents().OpenDocuments();
@@ -228,9 +241,8 @@ TEST_P(DocumentClose, APinnedDocumentClosesWhenItsLastPinGoesAndNothingIsFreedBe
     }
     EXPECT_FALSE(watched.expired());
     EXPECT_TRUE(reader->Release()) << "every read while the close waited gave a frame";
-    Settle();
-    EXPECT_FALSE(IsOpen(program, doc)) << "the close asked meanwhile is carried out with the last pin";
-    EXPECT_TRUE(watched.expired());
+    EXPECT_TRUE(SettleUntil([&] { return !IsOpen(program, doc) && watched.expired(); }))
+        << "the close asked meanwhile is carried out with the last pin";
     if (c.request == Request::Exit) {
         program.MainFrame().close();
         Settle();

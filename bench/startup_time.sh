@@ -3,18 +3,25 @@
 # server of its own (Xvfb), for the program and for the smallest Qt program
 # with a main window and a menu bar, alternately, in the same run.
 # Usage: bench/startup_time.sh <build dir> [runs]   (a release build)
+# BENCH_DISPLAY=:NN picks the X display number (default: a random free one).
 set -euo pipefail
 build=${1:?build directory}
 runs=${2:-10}
 program="$build/bin/VARIR"
 anchor="$build/bench/bench_minimal_qt"
-display=:$((90 + RANDOM % 100))
+display=${BENCH_DISPLAY:-}
+if [ -z "$display" ]; then
+    # A number no X server holds: its lock file is absent.
+    while display=:$((90 + RANDOM % 100)); [ -e "/tmp/.X${display#:}-lock" ]; do :; done
+fi
 Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 home=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$home"' EXIT
 export DISPLAY=$display QT_QPA_PLATFORM=xcb HOME=$home
 sleep 1
+# Timing windows on a server someone else runs would measure their display.
+kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display" >&2; exit 1; }
 
 # Seconds from start to the first mapped window of the process.
 mapped() {

@@ -23,20 +23,30 @@ sleep 1
 # Timing windows on a server someone else runs would measure their display.
 kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display" >&2; exit 1; }
 
-# Seconds from start to the first mapped window of the process.
+# Seconds from start to the first mapped window of the process. A start
+# that ends before its window shows (the X server refused it) is made again,
+# up to three times in all.
 mapped() {
-    local start end pid
-    start=$(date +%s.%N)
-    "$@" >/dev/null 2>&1 &
-    pid=$!
-    # xdotool's own --sync looks only every half second.
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        sleep 0.002
+    local start end pid tries
+    for ((tries = 0; tries < 3; tries++)); do
+        start=$(date +%s.%N)
+        "$@" >/dev/null 2>&1 &
+        pid=$!
+        # xdotool's own --sync looks only every half second.
+        until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.002
+        done
+        end=$(date +%s.%N)
+        if kill "$pid" 2>/dev/null; then
+            wait "$pid" 2>/dev/null || true
+            echo "$end - $start" | bc
+            return 0
+        fi
+        wait "$pid" 2>/dev/null || true
     done
-    end=$(date +%s.%N)
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    echo "$end - $start" | bc
+    echo "$1 never showed its window" >&2
+    exit 1
 }
 
 # One unmeasured start of each fills the caches.

@@ -3,33 +3,50 @@
 # server of its own (Xvfb), for the program and for the smallest Qt program
 # with a main window and a menu bar, alternately, in the same run.
 # Usage: bench/startup_time.sh <build dir> [runs]   (a release build)
+# BENCH_DISPLAY=:NN picks the X display number (default: a random free one).
 set -euo pipefail
 build=${1:?build directory}
 runs=${2:-10}
 program="$build/bin/VARIR"
 anchor="$build/bench/bench_minimal_qt"
-display=:$((90 + RANDOM % 100))
+display=${BENCH_DISPLAY:-}
+if [ -z "$display" ]; then
+    # A number no X server holds: its lock file is absent.
+    while display=:$((90 + RANDOM % 100)); [ -e "/tmp/.X${display#:}-lock" ]; do :; done
+fi
 Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 home=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$home"' EXIT
 export DISPLAY=$display QT_QPA_PLATFORM=xcb HOME=$home
 sleep 1
+# Timing windows on a server someone else runs would measure their display.
+kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display" >&2; exit 1; }
 
-# Seconds from start to the first mapped window of the process.
+# Seconds from start to the first mapped window of the process. A start
+# that ends before its window shows (the X server refused it) is made again,
+# up to three times in all.
 mapped() {
-    local start end pid
-    start=$(date +%s.%N)
-    "$@" >/dev/null 2>&1 &
-    pid=$!
-    # xdotool's own --sync looks only every half second.
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        sleep 0.002
+    local start end pid tries
+    for ((tries = 0; tries < 3; tries++)); do
+        start=$(date +%s.%N)
+        "$@" >/dev/null 2>&1 &
+        pid=$!
+        # xdotool's own --sync looks only every half second.
+        until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.002
+        done
+        end=$(date +%s.%N)
+        if kill "$pid" 2>/dev/null; then
+            wait "$pid" 2>/dev/null || true
+            echo "$end - $start" | bc
+            return 0
+        fi
+        wait "$pid" 2>/dev/null || true
     done
-    end=$(date +%s.%N)
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    echo "$end - $start" | bc
+    echo "$1 never showed its window" >&2
+    exit 1
 }
 
 # One unmeasured start of each fills the caches.

@@ -159,6 +159,8 @@ void BM_Match64In640AgainstNaive(benchmark::State& state)
         }
     const track::Template templ = track::prepare(frame, QRect(300, 200, 64, 64));
     const track::Template whole = track::prepare(frame, frame.rect());
+    // The first large match loads the matching module: not timed.
+    track::match(templ, frame, QRect(0, 0, 160, 160));
     double fast = 0, naive = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();

@@ -1,8 +1,8 @@
 #include "outside/track/TemplateMatcher.h"
 
+#include "outside/track/MatchModule.h"
+
 #include <immintrin.h>
-#include <opencv2/core.hpp>
-#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -330,19 +330,21 @@ MatchResult match(const Template& templ, const QImage& frame, const QRect& searc
         ReadGrey(frame, area, scratch.search.data(), stride);
         return MatchDirect(templ, scratch, stride, area.width(), area.height(), area.x(), area.y());
     }
-    cv::Mat search(area.height(), area.width(), CV_32F);
-    ReadGrey(frame, area, search.ptr<float>(), static_cast<size_t>(area.width()));
-    const cv::Mat templateMat(templ.height, templ.width, CV_32F, const_cast<float*>(templ.grey.data()));
-    cv::Mat scores;
-    cv::matchTemplate(search, templateMat, scores, cv::TM_CCOEFF_NORMED);
+    const MatchScores scores = MatchModuleEntry();
+    if (scores == nullptr)
+        return result;
+    std::vector<float> search(static_cast<size_t>(area.width()) * static_cast<size_t>(area.height()));
+    ReadGrey(frame, area, search.data(), static_cast<size_t>(area.width()));
     double best = 0.0;
-    cv::Point at;
-    cv::minMaxLoc(scores, nullptr, &best, nullptr, &at);
-    if (!std::isfinite(best))
+    int atX = 0;
+    int atY = 0;
+    if (scores(search.data(), area.width(), area.height(), templ.grey.data(), templ.width, templ.height, &best, &atX,
+               &atY) != 0 ||
+        !std::isfinite(best))
         return result;
     result.status = kMatchFound;
-    result.x = area.x() + at.x;
-    result.y = area.y() + at.y;
+    result.x = area.x() + atX;
+    result.y = area.y() + atY;
     result.corr = best;
     return result;
 }

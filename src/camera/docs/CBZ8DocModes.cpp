@@ -2,10 +2,13 @@
 
 #include "camera/docs/CameraDocQueryAdapter.h"
 #include "camparam/BZ8ExParam.h"
+#include "camparam/CIFSZDataManeger.h"
 #include "camparam/ThreeWordParams.h"
 #include "foundation/StringSplit.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
+
+#include <cstdlib>
 
 // The BZ8 document's interlocked modes, time source, trigger input and the
 // choice lists of its own settings.
@@ -172,4 +175,22 @@ int CBZ8Doc::AddSyncMenuItems(std::vector<std::string>& list)
     const int answer = CSarnV5Doc::AddSyncMenuItems(list);
     list.push_back(Loaded(camparam::IDS_SYNC_AEST));
     return answer;
+}
+
+// ---- the size table ----
+
+std::unique_ptr<CIFSZDataManeger> CBZ8Doc::NewSizeManager()
+{
+    Bz8SettingsQuery query(*this);
+    BZ8ExCtrl ctrl(query);
+    const BZ8ExParam& modes = Resolved(ctrl);
+    if (modes.IsTriggerResetOn()) {
+        auto table = std::make_unique<CIFSZDataManager4TrigSync>();
+        table->SetBitDepth(static_cast<int32_t>(std::strtol(GetRecBitDepthText().c_str(), nullptr, 10)));
+        table->SetModeText(GetCamParam1653Text());
+        return table;
+    }
+    if (modes.IsFrameStraddlingOn())
+        return std::make_unique<CIFSZDataManager4PIV>();
+    return CSarnV5Doc::NewSizeManager();
 }

@@ -197,3 +197,43 @@ TEST(Bz8Shutter, ListKeepsWhatTheLimitsAllow)
 }
 
 } // namespace
+
+namespace {
+
+struct RatePriorityHost : CameraDocHost {
+    bool FrameRatePriority() const override { return true; }
+};
+
+TEST(Bz8SizeTable, KindFollowsTheModeInForce)
+{
+    // 336x200 (67200 pixels) is no multiple of the 512 of 10 bits; 999 fps
+    // cannot be split into pairs.
+    const char* const table = "0 1000 1000 512x256 0 256 512 0,1 1000 1000 336x200 0 200 336 0,"
+                              "2 1000 1000 640x480 0 480 640 0,3 999 999 640x480 0 480 640 0";
+    const struct {
+        const char* name;
+        const char* piv;
+        const char* trigReset;
+        int kind;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"PlainSizes", "OFF", "OFF", 1, {"640x480", "336x200"}},
+        {"TriggerResetSizes", "OFF", "ON", 1, {"640x480"}},
+        {"PlainRates", "OFF", "OFF", 0, {"999", "1000"}},
+        {"PairRates", "ON", "OFF", 0, {"1000"}},
+    };
+    for (const auto& c : cases) {
+        SimulatedBz8 sim(kModes);
+        sim.doc.SetHost(std::make_shared<RatePriorityHost>());
+        sim.camera->SetText(4003, table);
+        sim.camera->SetText(2514, "FALSE");
+        sim.camera->SetText(2055, "10");
+        sim.camera->SetText(2074, c.piv);
+        sim.camera->SetText(2076, c.trigReset);
+        std::vector<std::string> list;
+        sim.doc.GetFrameSizeList(c.kind, list, 1000, "", true);
+        EXPECT_EQ(list, c.expected) << c.name;
+    }
+}
+
+} // namespace

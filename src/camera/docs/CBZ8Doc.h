@@ -148,7 +148,7 @@ public:
     // leading number, times 1000 with "k".
     static int32_t ShutterTextRate(const std::string& text);
     // The camera's list holds a timed entry of 100 or less.
-    bool CheckShutterList();
+    virtual bool CheckShutterList();
     // The shortest and longest exposure (ns) of the recording settings.
     bool GetShutterLimits(uint32_t& shortestNs, uint32_t& longestNs);
     // The SDK-v5 list less the entries outside the limits ("OPEN" and the

@@ -362,8 +362,8 @@ public:
     int32_t GetSegmentStateText(int32_t segment) override;
     // The camera's recording segment (2500).
     int32_t GetLiveSegment() { return GetParamLong(2500); }
-    // The first segment that is downloading; else the current one.
-    int32_t FindFirstSegmentWithStatus5() override;
+    // The first segment that is downloading; else the SDK-v5 document's.
+    int32_t GetCurrentSegment() override;
 
     // ---- live resolution, live ratio, live image size (CPZ1DocLive.cpp) ----
     // The live ratio word with "x1" as "1/1", kept for the live title.
@@ -521,6 +521,20 @@ public:
     // 3119) as shown: "EST", "FrameRate" for INT, "CUSTOM" for INTC; "---"
     // when it cannot be read.
     std::string GetSyncModeDisplayText();
+
+    // ---- fixed answers and small services (CPZ1DocServices.cpp) ----
+    // The SDK-v5 family writes 2060; this camera has nothing to write.
+    int SetRecParam2060Text(const std::string&) override { return 1; }
+    // No trigger range (the SDK-v5 family has one).
+    int32_t GetTriggerRangeType() const { return 2; }
+    bool CheckShutterList() override { return false; }
+    // The SDK-v5 list, not limited by the BZ8 timing.
+    int GetShutterList(std::vector<std::string>& list) override { return CSarnV5Doc::GetShutterList(list); }
+    // Key 0 of the model values; -1 until it is there.
+    int32_t GetModelLevel() override { return GetModelValue(0); }
+    bool IsParamValid() { return GetRecParam2092Text() == "VALID"; }
+    // Whether the camera answers 1673 (it takes "PASS" there).
+    void UpdateNetworkFlag() { SetParam1673Present(IsConnected() && !GetCamParam1673Text().empty()); }
 
 private:
     template <class Record> int ReadRecord(int32_t id, Record& record)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -192,6 +193,57 @@ TEST(PzRecords, SyncModeTextOfTheCurrentSide)
             Offline(sim);
         EXPECT_EQ(sim.doc.GetSyncModeDisplayText(), c.shown) << c.status << " " << c.text2119;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(PzServices, FixedAnswersAndModelLevel)
+{
+    SimulatedPz sim;
+    sim.camera->ClearLog();
+    EXPECT_EQ(sim.doc.SetRecParam2060Text("ON"), 1);
+    EXPECT_TRUE(sim.camera->Writes().empty()) << "2060 is not this camera's";
+    EXPECT_EQ(sim.doc.GetTriggerRangeType(), 2);
+
+    // The model level is key 0 of 1092; until then -1, and no level above 7.
+    sim.camera->SetText(1092, "1:3");
+    sim.doc.RefreshModelTable();
+    EXPECT_EQ(sim.doc.GetModelLevel(), -1);
+    SimulatedPz level;
+    level.camera->SetText(1092, "0:9-1:3");
+    level.doc.RefreshModelTable();
+    EXPECT_EQ(level.doc.GetModelLevel(), 9);
+
+    // The shutter list is the SDK-v5 one, whatever the BZ8 timing says.
+    sim.camera->SetText(1027, "OPEN 50 5000k");
+    sim.camera->SetText(2509, "0");
+    sim.camera->SetText(2510, "FALSE");
+    std::vector<std::string> list;
+    EXPECT_EQ(sim.doc.GetShutterList(list), 1);
+    EXPECT_EQ(list.front(), "OPEN");
+    EXPECT_NE(std::find(list.begin(), list.end(), "5000k"), list.end());
+    EXPECT_FALSE(sim.doc.CheckShutterList());
+}
+
+TEST(PzServices, ValidityAndTheNetworkFlag)
+{
+    SimulatedPz sim;
+    sim.camera->SetText(2092, "VALID");
+    EXPECT_TRUE(sim.doc.IsParamValid());
+    sim.camera->SetText(2092, "INVALID");
+    EXPECT_FALSE(sim.doc.IsParamValid());
+
+    sim.camera->SetText(1673, "");
+    sim.doc.UpdateNetworkFlag();
+    EXPECT_FALSE(sim.doc.IsParam1673Present());
+    sim.camera->SetText(1673, "READY 0");
+    sim.doc.UpdateNetworkFlag();
+    EXPECT_TRUE(sim.doc.IsParam1673Present());
+    sim.camera->SetConnected(false);
+    sim.doc.UpdateNetworkFlag();
+    EXPECT_FALSE(sim.doc.IsParam1673Present());
 }
 
 } // namespace

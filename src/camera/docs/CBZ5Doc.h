@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CBZ5Doc : public CSarnV5Doc {
 public:
@@ -45,6 +46,27 @@ public:
     // and every document of the same type and head, whose frames are told;
     // "OFF" and "---" change nothing once a mode is kept.
     void SetEstMode(const std::string& text);
+
+    // ---- saving chip, custom size, size lists, 3073 (CBZ5DocSizes.cpp) ----
+    // The chip of the camera-table entry (its fifth field) goes to 1805
+    // before a save starts.
+    int SaveStart() override;
+    int FCSaveStart() override;
+    // The custom size of 2054; without one the first entry of the rate
+    // table, answering false.
+    bool GetCustomFrameSize(int32_t& rate, int32_t& width, int32_t& height) override;
+    // Written only while the custom size is in use; else 1.
+    bool SetCustomFrameSize(int32_t rate, int32_t width, int32_t height, bool switchOn) override;
+    // On a head another document also uses: the readout sizes at 1000 fps,
+    // else only the current size while a custom size is kept.
+    bool GetFrameSizeList(int kind, std::vector<std::string>& list, int32_t rate, const std::string& size,
+                          bool flag) override;
+    // The SDK-v5 pair, then the readout at 1000 fps ("HALF" for "640x416").
+    int SetRecFrameRateSizeWithReadout(const std::string& rate, const std::string& size);
+    // 2002; 0 without a write when its index is already the text's number.
+    int SetFrameSizeSelectText(const std::string& text);
+    // Asked afresh first with query; offline the base's default.
+    std::string GetPlayParam3073Text(bool query);
 
 private:
     bool IsHalfModeRate(const std::string& rate);

@@ -223,4 +223,7 @@ void CBZ8Doc::GetFrameSizeUnits(int32_t& width, int32_t& height)
 {
     width = 16;
     height = 4;
+    // With trigger reset in force the bit depth sets the units.
+    if (GetExtModeFlagB())
+        GetBitDepthUnits(width, height, static_cast<int32_t>(std::strtol(GetRecBitDepthText().c_str(), nullptr, 10)));
 }

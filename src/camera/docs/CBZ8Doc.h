@@ -111,7 +111,56 @@ public:
     // (0, 0) and 0; otherwise 1.
     int AdjustPosition(const SBILIST& list, int16_t& block, int32_t& frame, bool liveSwitchesOn);
 
+    // ---- extended modes, time source, trigger input, choices (CBZ8DocModes.cpp) ----
+    // The pair-image (PIV) and trigger-reset modes as they stand once the
+    // interlock rules of the recording settings have run.
+    bool GetExtModeFlagA();
+    bool GetExtModeFlagB();
+    // GetExtModeFlagA with the variable-rate mode taken as on or off.
+    bool TestExtModeFlagA(bool variableRateOn);
+    int SetRecTrigReset(const std::string& text);
+    // "Trigger Reset" while trigger reset is on; offline the default.
+    std::string GetTimeSourceText() override;
+    // "Trigger Reset" turns trigger reset on, IRIG off and selects the
+    // internal source (that answer); any other text turns trigger reset off
+    // and goes to the SDK-v5 setter.
+    int SetTimeSourceFromDisplay(const std::string& text) override;
+    // The trigger interface (1105): "TRIG1" or "TRIG2" as its input, or the
+    // given non-empty words of "input polarity polarity".
+    std::string GetTrigIFSetting();
+    int SetTriggerInput(const std::string& text);
+    int SetTrigIFParts(const std::string& input, const std::string& polarity1, const std::string& polarity2);
+    // The lists: 1 when filled, 0 offline or while the setting reads empty.
+    int GetPivChoices(std::vector<std::string>& list);
+    int GetImageSelChoices(std::vector<std::string>& list);
+    int GetExposureChoices(std::vector<std::string>& list);
+    int GetSyncChoices(std::vector<std::string>& list);
+    // The inputs the trigger list offers; "ANY" and "BOTH" are refused by
+    // SetTriggerInput.
+    int GetTriggerInputList(std::vector<std::string>& list);
+    int GetTimeSourceChoices(std::vector<std::string>& list) override;
+    int AddSyncMenuItems(std::vector<std::string>& list) override;
+
+    // ---- rates and shutter limits (CBZ8DocShutter.cpp) ----
+    // The highest rate of the size; with pair images made even.
+    static int32_t CalcMaxFrameRate(int32_t width, int32_t height, bool pairMode);
+    // The rate of a shutter text: 0 for "OPEN" and "CUSTOM", else the
+    // leading number, times 1000 with "k".
+    static int32_t ShutterTextRate(const std::string& text);
+    // The camera's list holds a timed entry of 100 or less.
+    virtual bool CheckShutterList();
+    // The shortest and longest exposure (ns) of the recording settings.
+    bool GetShutterLimits(uint32_t& shortestNs, uint32_t& longestNs);
+    // The SDK-v5 list less the entries outside the limits ("OPEN" and the
+    // "us" entries stay); empty when the limits cannot be had.
+    int GetShutterList(std::vector<std::string>& list) override;
+    // The shortest exposure to 100 ns, in microseconds, at least 0.3.
+    double GetShortestExposureUs();
+
 protected:
+    // With trigger reset in force the trigger-reset table at the recording
+    // bit depth, with pair images in force the PIV table, else the plain one.
+    std::unique_ptr<CIFSZDataManeger> NewSizeManager() override;
     // Empties the per-block parity list and gives it count entries of 1.
     void ResetPairParity(int32_t count);
     // ---- for the documents whose other settings the machine carries ----

@@ -14,6 +14,10 @@
 // texts that depend on model, firmware or recording mode).
 
 #include "camera/docs/CBZ8Doc.h"
+#include "camparam/CustomImageParams.h"
+#include "camparam/ModeValueParams.h"
+#include "camparam/NumericSettingParams.h"
+#include "camparam/ValueListParams.h"
 
 #include <cstdint>
 #include <functional>
@@ -358,8 +362,8 @@ public:
     int32_t GetSegmentStateText(int32_t segment) override;
     // The camera's recording segment (2500).
     int32_t GetLiveSegment() { return GetParamLong(2500); }
-    // The first segment that is downloading; else the current one.
-    int32_t FindFirstSegmentWithStatus5() override;
+    // The first segment that is downloading; else the SDK-v5 document's.
+    int32_t GetCurrentSegment() override;
 
     // ---- live resolution, live ratio, live image size (CPZ1DocLive.cpp) ----
     // The live ratio word with "x1" as "1/1", kept for the live title.
@@ -438,6 +442,114 @@ public:
     // failed load or save says why in error; see PzLutTransfer.h.
     bool SaveLutTableFile(const std::string& path, std::string& error);
     bool LoadLutTableFile(const std::string& path, std::string& error);
+
+    // ---- record parameters (CPZ1DocRecords.cpp) ----
+    // Setters write the record's text form only when it differs from the
+    // camera's text (0 offline); getters parse the camera's text into the
+    // caller's record and answer the parse result (0 offline, the record
+    // untouched). Records whose shape is the camera's own are any type with
+    // Parse and ToString.
+    int SetCamParam2082(const IntTripleListParam& record) { return FamilySetIfChanged(2082, record.ToString()); }
+    int SetCamParam2083(const IntTripleListParam& record) { return FamilySetIfChanged(2083, record.ToString()); }
+    // A written partition re-bases the segment cache on its count.
+    int SetPartitionSetting(const CustomValueList& record);
+    int SetCamParam1123(const IntPairListParam& record) { return FamilySetIfChanged(1123, record.ToString()); }
+    int SetSaveRange2118(const SaveRangeParam& record) { return FamilySetIfChanged(2118, record.ToString()); }
+    int SetModeValue2119(const ModeValueParam& record) { return FamilySetIfChanged(2119, record.ToString()); }
+    int SetModeValue3119(const ModeValueParam& record) { return FamilySetIfChanged(3119, record.ToString()); }
+    template <class Record>
+    int SetCamParam1111(const Record& record)
+    {
+        return FamilySetIfChanged(1111, record.ToString());
+    }
+    using CBZ8Doc::SetCamParam1111;
+    using CBZ8Doc::SetCamParam1123;
+
+    int GetCamParam2082(IntTripleListParam& record) { return ReadRecord(2082, record); }
+    int GetCamParam2083(IntTripleListParam& record) { return ReadRecord(2083, record); }
+    int GetCamParam3082(IntTripleListParam& record) { return ReadRecord(3082, record); }
+    int GetCamParam3082Alt(IntTripleListParam& record) { return ReadRecord(3082, record); }
+    int GetPartitionSetting(CustomValueList& record) { return ReadRecord(1137, record); }
+    // The two numbers are the live size in the VIDEO display mode.
+    int GetCamParam1617(CDispModeParam& record) { return ReadRecord(1617, record); }
+    int GetCamParam2086(CItCustomParam& record) { return ReadRecord(2086, record); }
+    int GetDresCustom2117(CCustomDresParam& record) { return ReadRecord(2117, record); }
+    // 1 whenever connected, whatever the text.
+    int GetCamParam1123(IntPairListParam& record);
+    int GetSaveRange2118(SaveRangeParam& record) { return ReadRecord(2118, record); }
+    int GetSaveRange3118(SaveRangeParam& record) { return ReadRecord(3118, record); }
+    int GetModeValue2119(ModeValueParam& record) { return ReadRecord(2119, record); }
+    int GetModeValue3119(ModeValueParam& record) { return ReadRecord(3119, record); }
+    template <class Record> int GetCamParam1111(Record& record) { return ReadRecord(1111, record); }
+    template <class Record> int GetCamParam1616(Record& record) { return ReadRecord(1616, record); }
+    template <class Record> int GetCamParam1654(Record& record) { return ReadRecord(1654, record); }
+    template <class Record> int GetCamParam1657(Record& record) { return ReadRecord(1657, record); }
+    template <class Record> int GetCamParam1659(Record& record) { return ReadRecord(1659, record); }
+    template <class Record> int GetCamParam1677(Record& record) { return ReadRecord(1677, record); }
+    using CBZ8Doc::GetCamParam1111;
+    using CBZ8Doc::GetCamParam1123;
+    using CBZ8Doc::GetCamParam1616;
+    using CBZ8Doc::GetCamParam1617;
+    using CBZ8Doc::GetCamParam1654;
+    using CBZ8Doc::GetCamParam1657;
+    using CBZ8Doc::GetCamParam1659;
+    using CBZ8Doc::GetCamParam1677;
+    // The recorded images' side: only while the recording can be played.
+    int GetCamParam3086(CItCustomParam& record) { return IsPlayDataUnavailable() ? 0 : ReadRecord(3086, record); }
+    int GetDresCustom3117(CCustomDresParam& record)
+    {
+        return IsPlayDataUnavailable() ? 0 : ReadRecord(3117, record);
+    }
+    // The query text is sent first, then the answer parsed.
+    template <class Record> int QueryCamParam1660(int32_t number, Record& record)
+    {
+        return QueryRecord(1660, Number(number), record);
+    }
+    template <class Record> int QueryCamParam1661(int32_t first, int32_t second, Record& record)
+    {
+        return QueryRecord(1661, NumberPair(first, second), record);
+    }
+    template <class Record> int QueryCamParam1662(int32_t first, int32_t second, Record& record)
+    {
+        return QueryRecord(1662, NumberPair(first, second), record);
+    }
+    template <class Record> int QueryCamParam1672(int32_t number, Record& record)
+    {
+        return QueryRecord(1672, Number(number), record);
+    }
+    // The external-sync mode word of the current side (2119 in VIEW, else
+    // 3119) as shown: "EST", "FrameRate" for INT, "CUSTOM" for INTC; "---"
+    // when it cannot be read.
+    std::string GetSyncModeDisplayText();
+
+    // ---- fixed answers and small services (CPZ1DocServices.cpp) ----
+    // The SDK-v5 family writes 2060; this camera has nothing to write.
+    int SetRecParam2060Text(const std::string&) override { return 1; }
+    // No trigger range (the SDK-v5 family has one).
+    int32_t GetTriggerRangeType() const { return 2; }
+    bool CheckShutterList() override { return false; }
+    // The SDK-v5 list, not limited by the BZ8 timing.
+    int GetShutterList(std::vector<std::string>& list) override { return CSarnV5Doc::GetShutterList(list); }
+    // Key 0 of the model values; -1 until it is there.
+    int32_t GetModelLevel() override { return GetModelValue(0); }
+    bool IsParamValid() { return GetRecParam2092Text() == "VALID"; }
+    // Whether the camera answers 1673 (it takes "PASS" there).
+    void UpdateNetworkFlag() { SetParam1673Present(IsConnected() && !GetCamParam1673Text().empty()); }
+
+private:
+    template <class Record> int ReadRecord(int32_t id, Record& record)
+    {
+        return IsConnected() && record.Parse(GetParamText(id)) ? 1 : 0;
+    }
+    template <class Record> int QueryRecord(int32_t id, const std::string& query, Record& record)
+    {
+        return IsConnected() && record.Parse(QueryAnswer(id, query)) ? 1 : 0;
+    }
+    // "%d" and "%ld %ld", as the camera reads numbers.
+    static std::string Number(int32_t value);
+    static std::string NumberPair(int32_t first, int32_t second);
+
+public:
 
 private:
     // The parameter's text while connected and the recording can be

@@ -84,7 +84,7 @@ int CPZ1Doc::GetKind164List(std::vector<std::string>& list)
 
 int CPZ1Doc::GetTimeSourceChoices(std::vector<std::string>& list)
 {
-    const int offered = CBZ8Doc::GetTimeSourceChoices(list);
+    const int offered = CSarnV5Doc::GetTimeSourceChoices(list);
     list.push_back(win::LoadStringText(camparam::IDS_TIME_TRIGGER_RESET));
     return offered;
 }

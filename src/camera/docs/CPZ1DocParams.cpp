@@ -10,8 +10,6 @@
 
 namespace {
 
-std::string Number(int32_t value) { return win::FormatString("%d", static_cast<int>(value)); }
-
 std::string Numbers(std::initializer_list<int32_t> values)
 {
     std::string text;

@@ -185,12 +185,12 @@ int32_t CPZ1Doc::GetSegmentStateText(int32_t segment)
     return Host().GetSegmentStatus(GetSegmentStatusKey(segment));
 }
 
-int32_t CPZ1Doc::FindFirstSegmentWithStatus5()
+int32_t CPZ1Doc::GetCurrentSegment()
 {
     const int count = GetSegmentCount();
     for (int32_t segment = 1; segment <= count; ++segment) {
         if ((GetSegStatus(segment) & 0x0F) == 5)
             return segment;
     }
-    return CBZ8Doc::FindFirstSegmentWithStatus5();
+    return CBZ8Doc::GetCurrentSegment();
 }

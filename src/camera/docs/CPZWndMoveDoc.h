@@ -65,4 +65,42 @@ public:
     // "ON" half resolution, else full; only while the window moves.
     int SetWindowHalfMode(const std::string& word);
     int GetWindowHalfModeList(std::vector<std::string>& list);
+
+    // ---- the recording rate and size as a window (CPZWndMoveDocSizes.cpp) ----
+    // The window's rate and window 0's size, '*' marking a custom window;
+    // offline the SDK-v5 document's.
+    std::string GetRecFrameRateStr() override;
+    std::string GetRecFrameSizeStr() override;
+    // As GetFrameSizeIndex; an index other than window move is traced.
+    int32_t GetFrameSizeIndexChecked();
+    // A size of the table: at the camera's window position while the window
+    // moves, else centred and window move selected.
+    int SetTableFrameSize(int32_t rate, int32_t width, int32_t height);
+    int SetCustomWindowKeepMode(int32_t rate, int32_t width, int32_t height);
+    // The custom size as a custom window; 1 only when the window's mode and
+    // position could be read from the camera.
+    int ReadWindowFromCamera(CIFSZWParam2& window);
+    // The size of the selection: the custom size (index 0), window 0 of
+    // 2107 (1) or the table size of 2002 (its words 6 and 7).
+    bool GetWindowSize(int32_t& width, int32_t& height);
+    // The window of the table selection words of 2002.
+    static CIFSZWParam2 MakeTableWindow(const std::vector<std::string>& words);
+    // The custom size centred in full resolution.
+    CIFSZWParam2 MakeCustomWindow();
+    // Brings the selection into the window-move form.
+    void InitFrameSizeSelection();
+    // A listed rate or size goes in as a table window, one with '*' as a
+    // custom window.
+    int SetRecFrameRateStr(const std::string& text) override;
+    int SetRecFrameSizeStr(const std::string& text) override;
+    int SetRecFrameRateSize(const std::string& rate, const std::string& size);
+    // Selects window move, whatever is asked.
+    bool SetCustomFrameSizeOn(bool on) override;
+    // Where the recording window lies in the live image of the given size,
+    // on the readout grid.
+    void GetLiveWindowOffset(uint32_t& x, uint32_t& y, uint32_t liveWidth, uint32_t liveHeight);
+
+private:
+    // The words of 2002.
+    std::vector<std::string> FrameSizeWords();
 };

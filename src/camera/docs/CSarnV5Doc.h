@@ -1131,6 +1131,11 @@ protected:
         liveBitmapHeight_ = height;
     }
 
+    // ---- the size table's kind, for the BZ and PZ documents ----
+    // An empty manager of the kind the recording mode needs; the plain one
+    // here.
+    virtual std::unique_ptr<CIFSZDataManeger> NewSizeManager() { return std::make_unique<CIFSZDataManeger>(); }
+
     // ---- for the DAze documents ----
     // The remembered EST mode as given, whatever the mode.
     void KeepEstMode(const std::string& mode) { estMode_ = mode; }

@@ -63,7 +63,7 @@ bool CSarnV5Doc::FillSizeTableManager(CIFSZDataManeger& manager, bool skipFirst)
 
 std::unique_ptr<CIFSZDataManeger> CSarnV5Doc::CreateSizeManager(bool skipFirst)
 {
-    auto manager = std::make_unique<CIFSZDataManeger>();
+    std::unique_ptr<CIFSZDataManeger> manager = NewSizeManager();
     if (!FillSizeTableManager(*manager, skipFirst))
         return nullptr;
     return manager;

@@ -1,6 +1,7 @@
 #include "camera/docs/LiveComposition.h"
 
 #include "camera/docs/StretchBitmapToDib.h"
+#include "docview/ParallelBands.h"
 #include "formats/Bitmap.h"
 
 #include <array>
@@ -94,10 +95,10 @@ std::array<uint8_t, 256 * 3> IndexColours(const Bitmap& source)
     return colours;
 }
 
-// Every pixel of the source (8, 24 or 32 bits) at its place in the 24-bit
-// target, in one pass; a row that keeps its direction is walked with a
-// fixed step.
-void Place(const Bitmap& source, const Placement& place, Bitmap& target)
+// Every pixel of the source's rows first .. end - 1 (8, 24 or 32 bits) at
+// its place in the 24-bit target, in one pass; a row that keeps its
+// direction is walked with a fixed step.
+void PlaceRows(const Bitmap& source, const Placement& place, Bitmap& target, int32_t first, int32_t end)
 {
     const int32_t depth = source.bitCount() / 8;
     const std::array<uint8_t, 256 * 3> colours = depth == 1 ? IndexColours(source) : std::array<uint8_t, 256 * 3>{};
@@ -111,7 +112,7 @@ void Place(const Bitmap& source, const Placement& place, Bitmap& target)
         else
             std::memcpy(out, in, 3);
     };
-    for (int32_t y = 0; y < place.h; ++y) {
+    for (int32_t y = first; y < end; ++y) {
         const uint8_t* in = source.row(y);
         // Where the row's first pixel lands and how far the next one is.
         int32_t ox = 0;
@@ -148,6 +149,19 @@ void Place(const Bitmap& source, const Placement& place, Bitmap& target)
             put(in, target.row(oy) + 3 * ox);
         }
     }
+}
+
+// The rows in bands on the shared workers: every source pixel lands on its
+// own target pixel, so the bands never write the same bytes.
+void Place(const Bitmap& source, const Placement& place, Bitmap& target)
+{
+    const int32_t count = ParallelBands::CountFor(place.h);
+    ParallelBands::Run(count, [&](int32_t band) {
+        int32_t first = 0;
+        int32_t end = 0;
+        ParallelBands::BandRows(band, count, place.h, first, end);
+        PlaceRows(source, place, target, first, end);
+    });
 }
 
 void SetMarkers(const camsdk::CLiveData& live, const LiveComposition& how, SpiEventInfo& markers)

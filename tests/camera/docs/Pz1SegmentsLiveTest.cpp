@@ -202,6 +202,10 @@ TEST(PzSegmentStatus, DownloadingSegmentIsTheCurrentOne)
 {
     SegmentCamera sim("4,1 1 5 1");
     EXPECT_EQ(sim.doc.FindFirstSegmentWithStatus5(), 3);
+    EXPECT_EQ(sim.doc.GetCurrentSegment(), 3);
+    // Without a downloading segment the camera's own current one.
+    SegmentCamera none("4,1 1 1 1");
+    EXPECT_EQ(none.doc.GetCurrentSegment(), none.doc.CBZ8Doc::GetCurrentSegment());
 }
 
 // ---- live resolution and ratio ----

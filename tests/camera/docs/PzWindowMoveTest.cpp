@@ -144,3 +144,104 @@ TEST(PzWindowMove, HalfModeKeepsACustomWindowOnTheSmallerSensor)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PzWindowMoveSizes, RateAndSizeAreTheWindows)
+{
+    const struct {
+        const char* window;
+        const char* rate;
+        const char* size;
+        bool custom;
+    } cases[] = {
+        {"500,OFF,ON,1,0 0 640 480 ", "500", "640x480", false},
+        {"2000,ON,OFF,1,64 8 320 240 ", "2000*", "320x240*", true},
+    };
+    for (const auto& c : cases) {
+        SimulatedWindowMove sim;
+        sim.camera->SetText(2107, c.window);
+        EXPECT_EQ(sim.doc.GetRecFrameRateStr(), c.rate) << c.window;
+        EXPECT_EQ(sim.doc.GetRecFrameSizeStr(), c.size) << c.window;
+        EXPECT_EQ(sim.doc.IsCustomFrameSize(), c.custom) << c.window;
+    }
+    SimulatedWindowMove none;
+    none.camera->SetText(2107, "500,OFF,ON,0,");
+    EXPECT_EQ(none.doc.GetRecFrameSizeStr(), "") << "a window parameter without windows has no size";
+}
+
+TEST(PzWindowMoveSizes, SelectionIsBroughtIntoTheWindowMoveForm)
+{
+    const struct {
+        const char* name;
+        const char* selection; // 2002
+        std::vector<std::string> writes;
+    } cases[] = {
+        {"TableSize", "3 1000 a b c d 1280 960", {"2107=1000,OFF,ON,1,0 0 1280 960 ", "2002=1"}},
+        {"CustomSizeCentred", "0 500", {"2107=500,OFF,OFF,1,960 720 640 480 ", "2002=1"}},
+        {"AlreadyMoving", "1 500", {}},
+    };
+    for (const auto& c : cases) {
+        SimulatedWindowMove sim;
+        sim.doc.SetStatusText("READY");
+        sim.camera->SetText(2002, c.selection);
+        sim.camera->SetText(2054, "500 500 640x480 640 480 640 480");
+        sim.camera->SetText(2107, "500,OFF,OFF,1,0 0 64 8 ");
+        sim.camera->ClearLog();
+        sim.doc.InitFrameSizeSelection();
+        EXPECT_EQ(sim.camera->Writes(), c.writes) << c.name;
+    }
+}
+
+TEST(PzWindowMoveSizes, LiveOffsetOfTheWindowOnTheGrid)
+{
+    const struct {
+        const char* window;
+        uint32_t liveWidth, liveHeight;
+        uint32_t x, y;
+    } cases[] = {
+        {"500,OFF,ON,1,0 0 640 480 ", 1280, 1024, 320, 272},   // centred: the margins halved
+        {"500,OFF,ON,1,0 0 600 470 ", 1280, 1024, 320, 272},   // 340 and 277 onto the grid
+        {"500,OFF,OFF,1,1600 100 640 480 ", 2560, 1920, 1600, 96},
+        {"500,ON,OFF,1,1600 100 640 480 ", 1280, 960, 768, 48}, // half resolution halves the position
+    };
+    for (const auto& c : cases) {
+        SimulatedWindowMove sim;
+        sim.camera->SetText(2107, c.window);
+        uint32_t x = 1;
+        uint32_t y = 1;
+        sim.doc.GetLiveWindowOffset(x, y, c.liveWidth, c.liveHeight);
+        EXPECT_EQ(x, c.x) << c.window;
+        EXPECT_EQ(y, c.y) << c.window;
+    }
+}
+
+TEST(PzWindowMoveSizes, RateAndSizeWrittenAsAWindow)
+{
+    SimulatedWindowMove sim;
+    sim.doc.SetStatusText("READY");
+    sim.camera->SetText(2002, "1 500");
+    sim.camera->SetText(2054, "500 500 640x480 640 480 640 480");
+    sim.camera->SetText(2107, "500,OFF,OFF,1,1920 0 640 480 ");
+    sim.camera->SetText(4003, "0 500 500 640x480 0 480 640 0,1 1000 1000 1280x960 0 960 1280 0");
+    sim.camera->ClearLog();
+    // A custom pair keeps the mode; the window moves back onto the sensor
+    // and the custom size follows.
+    EXPECT_EQ(sim.doc.SetRecFrameRateSize("800*", "1280x480*"), 1);
+    const std::vector<std::string> custom = sim.camera->Writes();
+    ASSERT_FALSE(custom.empty());
+    EXPECT_EQ(custom.front(), "2107=800,OFF,OFF,1,1280 0 1280 480 ");
+
+    // A table pair keeps the camera's position while the window moves.
+    sim.camera->SetText(2107, "500,OFF,OFF,1,64 8 640 480 ");
+    sim.camera->ClearLog();
+    EXPECT_EQ(sim.doc.SetRecFrameRateSize("1000", "1280x960"), 1);
+    EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>({"2107=1000,OFF,ON,1,64 8 1280 960 "}));
+
+    // A pair the table does not hold writes nothing.
+    sim.camera->ClearLog();
+    EXPECT_EQ(sim.doc.SetRecFrameRateSize("1000", "640x480"), 0);
+    EXPECT_TRUE(sim.camera->Writes().empty());
+}
+
+} // namespace

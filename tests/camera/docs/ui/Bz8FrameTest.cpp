@@ -467,3 +467,34 @@ TEST_F(Pz1Frame, SavedLutFileHoldsTheCamerasTable)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Pz1Frame, ChangedLiveAndSegmentParametersReachTheDocument)
+{
+    OpenIn("VIEW");
+    ASSERT_NE(Pz(), nullptr);
+    auto* doc = Pz()->GetPz1Document();
+    ASSERT_NE(doc, nullptr);
+    sim.camera->SetText(1121, "FULL 640 480");
+    EXPECT_EQ(cameraFrame->CallParamHandler(1121, *doc), 1);
+    EXPECT_TRUE(doc->IsFullResolutionOn());
+    sim.camera->SetText(1121, "VALUE 640 480");
+    cameraFrame->CallParamHandler(1121, *doc);
+    EXPECT_FALSE(doc->IsFullResolutionOn());
+
+    sim.camera->SetText(1131, "x1");
+    EXPECT_EQ(cameraFrame->CallParamHandler(1131, *doc), 1);
+    EXPECT_EQ(doc->GetKeptLiveRatio(), "1/1");
+
+    sim.camera->SetText(1138, "2,11 5");
+    doc->ReadCapabilityFlag();
+    EXPECT_EQ(cameraFrame->CallParamHandler(1138, *doc), 1);
+    EXPECT_EQ(doc->GetSegStatus(1), 0x11);
+    EXPECT_EQ(doc->GetSegStatus(2), 0x05);
+
+    for (int32_t id : {1653, 1657})
+        EXPECT_EQ(cameraFrame->CallParamHandler(id, *doc), 1) << id;
+}
+
+} // namespace

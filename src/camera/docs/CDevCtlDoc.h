@@ -379,6 +379,11 @@ public:
     int32_t GetSaveFormatCode() const { return saveFormatCode_; }
     // What a converted save hands the camera side; the bar sets its options.
     CFcParams& FcParams() { return fcParams_; }
+    // The bar's one-shot image of the camera: the one-shot record takes a
+    // cleared state, the image type's format code, the flag, the rotation,
+    // both reverse flags, the camera's base name in the base folder and the
+    // next numbered image name there (see CZevedUduvParam).
+    void PrepareOneShotSave(const std::string& baseFolder, int32_t type, int32_t flag);
 
     // ---- texts (CDevCtlDocTexts.cpp) ----
     // "[camera]text" to the bar's warning log, a repeat of the last line

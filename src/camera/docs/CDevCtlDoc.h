@@ -341,6 +341,12 @@ public:
     // The loaded files' value of a key; false while connected.
     bool GetRecParamValue(int32_t key, std::string& text);
     bool GetPlayParamValue(int32_t key, std::string& text);
+    // The families' offline recording rate, size, shutter and trigger: the
+    // loaded recording file's value, "---" without one or while connected.
+    std::string GetRecFrameRateStrDefault();
+    std::string GetRecFrameSizeStrDefault();
+    std::string GetRecShutterSpeedDefault();
+    std::string GetRecTriggerDefault();
 
     // Mode 1 arms a series of 11 tick samples; any other mode takes one.
     void RecordTickSample(int mode);

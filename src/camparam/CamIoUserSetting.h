@@ -61,6 +61,11 @@ public:
     std::string ParamText;
     std::string RecModeText = "NORMAL";
     std::string FurtherText = "1";
+    // The one-shot save the camera document prepares: the recording to
+    // convert (Text7) and the image it becomes (Text8); the save's state
+    // (Value9), image format code (Value10), flag (Value11), rotation in
+    // degrees (Value12) and the top-bottom and left-right reverse flags
+    // (Value13, Value14).
     std::string Text7;
     std::string Text8;
     int32_t Value9 = 0;
@@ -68,6 +73,7 @@ public:
     uint16_t Value11 = 0;
     int32_t Value12 = 0;
     int32_t Value13 = 0;
+    int32_t Value14 = 0;
     CDevCtlDoc* Owner = nullptr; // not owned
 
     CZevedUduvParam() = default;

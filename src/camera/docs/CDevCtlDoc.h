@@ -341,6 +341,12 @@ public:
     // The loaded files' value of a key; false while connected.
     bool GetRecParamValue(int32_t key, std::string& text);
     bool GetPlayParamValue(int32_t key, std::string& text);
+    // The families' offline recording rate, size, shutter and trigger: the
+    // loaded recording file's value, "---" without one or while connected.
+    std::string GetRecFrameRateStrDefault();
+    std::string GetRecFrameSizeStrDefault();
+    std::string GetRecShutterSpeedDefault();
+    std::string GetRecTriggerDefault();
 
     // Mode 1 arms a series of 11 tick samples; any other mode takes one.
     void RecordTickSample(int mode);
@@ -379,6 +385,11 @@ public:
     int32_t GetSaveFormatCode() const { return saveFormatCode_; }
     // What a converted save hands the camera side; the bar sets its options.
     CFcParams& FcParams() { return fcParams_; }
+    // The bar's one-shot image of the camera: the one-shot record takes a
+    // cleared state, the image type's format code, the flag, the rotation,
+    // both reverse flags, the camera's base name in the base folder and the
+    // next numbered image name there (see CZevedUduvParam).
+    void PrepareOneShotSave(const std::string& baseFolder, int32_t type, int32_t flag);
 
     // ---- texts (CDevCtlDocTexts.cpp) ----
     // "[camera]text" to the bar's warning log, a repeat of the last line

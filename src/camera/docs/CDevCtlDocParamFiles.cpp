@@ -61,6 +61,10 @@ std::string CDevCtlDoc::PlayFileText(int32_t key, const char* fallback)
     return GetPlayParamValue(key, text) ? text : std::string(fallback);
 }
 
+std::string CDevCtlDoc::GetRecFrameRateStrDefault() { return RecFileText(CRecParam::FRAME_RATE_STR, "---"); }
+std::string CDevCtlDoc::GetRecFrameSizeStrDefault() { return RecFileText(CRecParam::FRAME_SIZE_STR, "---"); }
+std::string CDevCtlDoc::GetRecShutterSpeedDefault() { return RecFileText(CRecParam::SHUTTER, "---"); }
+std::string CDevCtlDoc::GetRecTriggerDefault() { return RecFileText(CRecParam::TRIGGER, "---"); }
 std::string CDevCtlDoc::GetRecIdText() { return RecFileText(CRecParam::ID, "---"); }
 std::string CDevCtlDoc::GetRecScene() { return RecFileText(CRecParam::SCENE, "---"); }
 std::string CDevCtlDoc::GetRecGain() { return RecFileText(CRecParam::GAIN, "---"); }

@@ -138,6 +138,20 @@ std::string CDevCtlDoc::MakeNumberedImageName(const std::string& folder, const s
                              extension.c_str());
 }
 
+void CDevCtlDoc::PrepareOneShotSave(const std::string& baseFolder, int32_t type, int32_t flag)
+{
+    const SaveFileTypeInfo info = GetSaveFileTypeInfo(type);
+    oneShot_.Value9 = 0;
+    oneShot_.Value10 = info.formatCode;
+    oneShot_.Value11 = static_cast<uint16_t>(flag);
+    oneShot_.Value12 = GetRotationAngle();
+    oneShot_.Value13 = IsReversedTopBottom() ? 1 : 0;
+    oneShot_.Value14 = IsReversedLeftRight() ? 1 : 0;
+    oneShot_.Text7 = GetSaveBaseName(baseFolder);
+    oneShot_.Text8 = MakeNumberedImageName(baseFolder, info.extension);
+    oneShot_.Owner = this;
+}
+
 int CDevCtlDoc::SaveStart()
 {
     host_->WatchDiskOf(GetSaveFolderForScene());

@@ -62,10 +62,8 @@ std::string ShutterText(int32_t value, const std::function<std::string()>& custo
 
 std::string CSarnDoc::GetRecShutterSpeed()
 {
-    if (!IsConnected() || IsIIProtectable()) {
-        std::string text;
-        return GetRecParamValue(CRecParam::SHUTTER, text) ? text : "---";
-    }
+    if (!IsConnected() || IsIIProtectable())
+        return GetRecShutterSpeedDefault();
     return ShutterText(GetParamLong(kRecShutterParam), [this] { return GetRecShutterVal(); });
 }
 

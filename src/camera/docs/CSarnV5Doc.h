@@ -624,7 +624,6 @@ public:
     int ApplyLivePosition(const BlockFrame& position) override;
     void SetViewActive(bool active) { viewActive_ = active; }
     BlockFrame GetShownLivePosition() const { return shownLivePos_; }
-    void SetLastLivePosition(const BlockFrame& position) { lastLivePos_ = position; }
     const SpiEventInfo& LiveMarkers() const { return liveMarkers_; }
 
     // ---- recorded positions, play speeds, marks (CSarnV5DocPlayback.cpp) ----
@@ -1111,6 +1110,27 @@ public:
     // The block list with the camera's recording information (3015, 3038)
     // and save ranges (3516).
     SBILIST GetCurrentBlockList();
+
+    // ==== video output, camera live position, measuring, positions, image size ====
+    // (CSarnV5DocViewState.cpp)
+    // The family's cameras offer their video output to "All Video ON".
+    bool SupportsVideoOutput() override { return true; }
+    // The newest live position the camera reported.
+    void SetCameraLivePos(const BlockFrame& position) { lastLivePos_ = position; }
+    // A measurement runs on the camera image; the frame then refuses the
+    // hand and zoom tools.
+    bool IsMeasuring() const { return measuring_; }
+    void SetMeasuring(bool on) { measuring_ = on; }
+    // The wave graph of the segment follows the position, then the
+    // document moves to it.
+    using CDevCtlDoc::SetPositionAndCurFrame;
+    void SetPositionAndCurFrame(const BlockFrame& position, int32_t segment);
+    // With several chips selected: the size of the composite picture the
+    // bar keeps for the camera (false without one); else the shown picture's.
+    win::BOOL GetImageSize(int32_t& width, int32_t& height) const override;
+
+private:
+    bool measuring_ = false;
 
 protected:
     // ---- for the BZ and PZ documents built on this one ----

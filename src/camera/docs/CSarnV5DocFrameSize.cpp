@@ -90,10 +90,8 @@ int CSarnV5Doc::StoreCustomSizeText()
 
 std::string CSarnV5Doc::GetRecFrameRateStr()
 {
-    if (!IsConnected()) {
-        std::string text;
-        return GetRecParamValue(CRecParam::FRAME_RATE_STR, text) ? text : "---";
-    }
+    if (!IsConnected())
+        return GetRecFrameRateStrDefault();
     int32_t rate = 0;
     int32_t width = 0;
     int32_t height = 0;
@@ -104,10 +102,8 @@ std::string CSarnV5Doc::GetRecFrameRateStr()
 
 std::string CSarnV5Doc::GetRecFrameSizeStr()
 {
-    if (!IsConnected()) {
-        std::string text;
-        return GetRecParamValue(CRecParam::FRAME_SIZE_STR, text) ? text : "---";
-    }
+    if (!IsConnected())
+        return GetRecFrameSizeStrDefault();
     int32_t rate = 0;
     int32_t width = 0;
     int32_t height = 0;

@@ -115,7 +115,7 @@ std::string CSarnV5Doc::GetPlayShutterVal()
 std::string CSarnV5Doc::GetRecShutterSpeed()
 {
     if (!IsConnected())
-        return LoadedFileText(CRecParam::SHUTTER);
+        return GetRecShutterSpeedDefault();
     const std::string selection = GetParamText(kRecShutter);
     return selection == "CUSTOM" ? GetRecShutterVal() : selection;
 }
@@ -243,7 +243,7 @@ int CSarnV5Doc::SetRecShutterSpeed(const std::string& text)
 
 std::string CSarnV5Doc::GetRecTrigger()
 {
-    return IsConnected() ? GetParamText(kRecTrigger) : LoadedFileText(CRecParam::TRIGGER);
+    return IsConnected() ? GetParamText(kRecTrigger) : GetRecTriggerDefault();
 }
 
 int32_t CSarnV5Doc::GetRecFrameCount()

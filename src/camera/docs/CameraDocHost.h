@@ -8,6 +8,7 @@
 #include "camera/docs/LiveComposition.h"
 #include "camparam/SarnParamFile.h"
 #include "foundation/BlockFrame.h"
+#include "platform/win/Types.h"
 
 #include <cstdint>
 #include <functional>
@@ -188,6 +189,15 @@ public:
     // ---- the third-generation cameras ----
     // [SARN] LIVEPOLINGRATE_KT of the application.
     virtual int32_t KtLivePollingRate() const { return 133; }
+
+    // ---- the composite picture of a multi-chip camera ----
+    // The size of the composite picture the bar keeps for the camera of
+    // that device type and head; none without one.
+    virtual std::optional<win::SIZE> CompositeImageSize(const std::string& /*devType*/,
+                                                        const std::string& /*head*/) const
+    {
+        return std::nullopt;
+    }
 
     // ---- the DAze cameras ----
     // [SARN] LIVEPOLINGRATE_DAZE of the application.

@@ -130,3 +130,51 @@ TEST_F(Chips, OneChipFromTheTitleAndTheChipCommand)
 }
 
 } // namespace
+
+namespace {
+
+// The composite pictures the bar keeps, by device type and head.
+struct CompositeBar : CameraDocHost {
+    std::optional<win::SIZE> CompositeImageSize(const std::string& devType, const std::string& head) const override
+    {
+        asked.emplace_back(devType, head);
+        if (devType == "bz8" && head == "C7")
+            return win::SIZE{2048, 512};
+        return std::nullopt;
+    }
+    mutable std::vector<std::pair<std::string, std::string>> asked;
+};
+
+// Several chips show as the bar's composite picture of the camera; one chip
+// is the document's own picture, and the bar is not asked.
+TEST_F(Chips, ImageSizeOfSeveralChipsIsTheBarsCompositePicture)
+{
+    auto bar = std::make_shared<CompositeBar>();
+    doc.SetHost(bar);
+    sim.camera->SetText(1017, "bz8 ");
+    doc.TableEntry().Cid = "C7";
+    int32_t ownWidth = -1;
+    int32_t ownHeight = -1;
+    const win::BOOL own = doc.CBNLightDoc::GetImageSize(ownWidth, ownHeight);
+
+    sim.camera->SetText(1070, "1 00000001");
+    doc.RefreshChipSelection();
+    int32_t width = -1;
+    int32_t height = -1;
+    EXPECT_EQ(doc.GetImageSize(width, height), own);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(ownWidth, ownHeight));
+    EXPECT_TRUE(bar->asked.empty());
+
+    sim.camera->SetText(1070, "2 00010001");
+    doc.RefreshChipSelection();
+    EXPECT_EQ(doc.GetImageSize(width, height), win::TRUE);
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(2048, 512));
+    EXPECT_EQ(bar->asked.back(), std::make_pair(std::string("bz8"), std::string("C7"))) << "the type trimmed";
+
+    doc.TableEntry().Cid = "C8";
+    width = height = -1;
+    EXPECT_EQ(doc.GetImageSize(width, height), win::FALSE) << "the bar keeps no picture of this head";
+    EXPECT_EQ(std::make_pair(width, height), std::make_pair(-1, -1)) << "left as they were";
+}
+
+} // namespace

@@ -193,4 +193,17 @@ TEST(SarnV5Document, KindClassNameAndPlayData)
     EXPECT_EQ(sim.doc.Port().ApplyParamText(2020, "6dB"), 1) << "the dialogs' seam writes through the family";
 }
 
+// What the main window and the frame read of every document of the family:
+// the video output offered to "All Video ON" (the interface's base offers
+// none), and no measurement running on a new document.
+TEST(SarnV5Document, OffersVideoOutputAndStartsWithoutAMeasurement)
+{
+    const std::shared_ptr<CDevCtlDoc> made = CreateCameraDoc(CSarnV5Doc::kClassName);
+    EXPECT_TRUE(made->SupportsVideoOutput());
+    auto& doc = dynamic_cast<CSarnV5Doc&>(*made);
+    EXPECT_FALSE(doc.IsMeasuring());
+    doc.SetMeasuring(true);
+    EXPECT_TRUE(doc.IsMeasuring());
+}
+
 } // namespace

@@ -492,3 +492,67 @@ TEST_F(FullRes, LiveImagesFromTheCamerasThreadKeepTheirRecords)
 }
 
 } // namespace
+
+namespace {
+
+// ---- the camera's live position and a move with the wave graph ----
+
+TEST_F(FullRes, FullResolutionViewsShowTheCamerasNewestLivePosition)
+{
+    StartFullRes();
+    sim.doc.SetCameraLivePos(BlockFrame(2, 33));
+    EXPECT_EQ(sim.doc.GetDisplayFrame(), BlockFrame(2, 33));
+    sim.doc.SetFullResLive(false);
+    EXPECT_EQ(sim.doc.GetDisplayFrame(), sim.doc.GetCurFrame()) << "standard live: the current frame";
+}
+
+class SilentWave : public DocWaveData {
+public:
+    void Attach(CBNLightDoc*) override {}
+    void Detach(CBNLightDoc*) override {}
+    bool LoadFile(const std::string&, bool, const JobProgress&) override { return true; }
+    std::string GetPathName() const override { return {}; }
+    std::string GetHeaderText() const override { return {}; }
+    void ShiftOffsetTime(double) override {}
+    void ResetOffset() override {}
+    int GetChannelCount() const override { return 0; }
+    bool GetChannelTiming(int, int32_t&, int64_t&, int64_t&) const override { return false; }
+    void SetChannelName(int, const std::string&) override {}
+};
+
+class CursorTab : public WaveTabPort {
+public:
+    void ClearViews() override {}
+    void RefreshParts(int) override {}
+    void PlayStarted() override {}
+    void PlayEnded() override {}
+    void ReinitWave() override {}
+    void UpdateGraphDoc() override {}
+    void SetPositionRedraw(const BlockFrame& position) override { cursor.push_back(position); }
+    bool GetCursorTime(double&) const override { return false; }
+    std::vector<BlockFrame> cursor;
+};
+
+// The wave graph follows the position when the document holds wave data,
+// and the document moves there as any move does.
+TEST_F(Moves, APositionMoveTakesTheWaveGraphAlong)
+{
+    CursorTab tab;
+    sim.doc.SetWaveTabView(&tab);
+    sim.onPump = [this] { LiveImageAt(BlockFrame(0, 10)); };
+    sim.doc.SetPositionAndCurFrame(BlockFrame(0, 10), 1);
+    EXPECT_TRUE(tab.cursor.empty()) << "no wave data";
+    ASSERT_FALSE(bar->shown.empty());
+    EXPECT_EQ(bar->shown.back(), BlockFrame(0, 10));
+
+    std::vector<WaveDataPtr> sets{std::make_shared<SilentWave>()};
+    sim.doc.AdoptWaveDataSets(sets);
+    sim.onPump = [this] { LiveImageAt(BlockFrame(0, 20)); };
+    sim.doc.SetPositionAndCurFrame(BlockFrame(0, 20), 1);
+    ASSERT_FALSE(tab.cursor.empty());
+    EXPECT_EQ(tab.cursor.front(), BlockFrame(0, 20)) << "before the document moves";
+    EXPECT_EQ(bar->shown.back(), BlockFrame(0, 20));
+    sim.doc.SetWaveTabView(nullptr);
+}
+
+} // namespace

@@ -138,4 +138,46 @@ TEST_F(Saving, ConvertedSaveHandsOverTheConversionRecord)
     EXPECT_EQ(record.Values2, (std::array<int32_t, 3>{-1, 0, -1}));
 }
 
+// A one-shot image is prepared in the record whose texts the bar's
+// conversion jobs read (the recording, then the image it becomes); every
+// value of the save keeps a field of its own.
+TEST_F(Saving, OneShotSaveFillsTheRecordTheBarCollects)
+{
+    testing_support::TempDir dir;
+    const std::string folder = dir.path().string() + "/";
+    std::ofstream(folder + "CAM1_00000004.jpg") << "x";
+    doc.TableEntry().Nickname = "CAM1";
+    doc.connected = true;
+    doc.SetRotationAngle(270);
+    doc.SetFlipLeftRight(1);
+    const struct {
+        int32_t type;
+        int32_t flag;
+        int32_t format;
+        const char* image;
+    } cases[] = {
+        {4, 1, 4, "CAM1_00000005.jpg"},
+        {0, 0, 0, "CAM1_00000000.bmp"},
+        // No extension: the name is numbered past every file of the key.
+        {9, 1, -1, "CAM1_00000005"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        doc.PrepareOneShotSave(folder, c.type, c.flag);
+        const CZevedUduvParam& record = doc.OneShotRecord();
+        EXPECT_EQ(record.Value9, 0) << "a cleared state";
+        EXPECT_EQ(record.Value10, c.format);
+        EXPECT_EQ(record.Value11, c.flag);
+        EXPECT_EQ(record.Value12, 270);
+        EXPECT_EQ(record.Value13, 0) << "not turned upside down";
+        EXPECT_EQ(record.Value14, 1) << "mirrored left to right";
+        EXPECT_EQ(record.Text7, folder + "CAM1") << "the application's image type names the base";
+        EXPECT_EQ(record.Text8, folder + c.image);
+        EXPECT_EQ(record.Owner, &doc);
+    }
+    settings->imageType = 7;
+    doc.PrepareOneShotSave(folder, 4, 0);
+    EXPECT_EQ(doc.OneShotRecord().Text7, folder + "TMP_00000000.tvr") << "a recording type: the temporary recording";
+}
+
 } // namespace

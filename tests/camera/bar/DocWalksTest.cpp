@@ -5,6 +5,8 @@
 #include "BarFixture.h"
 #include "camera/docs/CameraDocSource.h"
 #include "camera/docs/TestCameraDoc.h"
+#include "outside/camsim/SimulatedSarnCamera.h"
+#include "outside/camsim/SimulatedV3Control.h"
 #include "platform/win/StringTable.h"
 
 #include <gtest/gtest.h>
@@ -257,13 +259,99 @@ TEST_F(DocWalks, ATakenOverCameraIsNoticedOncePerUnit)
     EXPECT_EQ(bar->OnControlTakenByOtherTerminal(1), "");
 }
 
-TEST_F(DocWalks, LinearCommandsNeedAnSdkV6Camera)
+TEST_F(DocWalks, LinearRecordingsGetTheSdkV6ListCommandOnceAV6CameraIsRegistered)
 {
-    auto linear = Add({9});
-    linear->mode = "linear";
+    camsim::SimulatedCameraInstaller sim{camsdk::SarnGeneration::V6};
+    CSarnBar withV6(host, Context());
+    ASSERT_EQ(withV6.CreateBarWindow(std::make_shared<ui::MessageQueue>()), 0);
+    std::vector<camsdk::CSarnV6Device> devices(2);
+    for (size_t i = 0; i < devices.size(); ++i) {
+        devices[i].deviceType = "v6c ";
+        devices[i].cid = static_cast<uint16_t>(40 + i);
+        devices[i].unitNumber = -1;
+        devices[i].present = 1;
+    }
+    ASSERT_TRUE(withV6.GetV6Control()->UnitManager().Connect(devices, false));
+    for (const auto& camera : sim.Cameras())
+        camera->Drain();
+
+    auto normal = Add({9, "bz8", "H1"});
+    normal->SetNodeNumber(1);
+    normal->SetStatus("REC");
+    auto linear = Add({13, "pz1", "H2"});
+    linear->SetNodeNumber(2);
+    linear->mode = "Linear"; // any case
     linear->SetStatus("REC");
-    EXPECT_EQ(bar->RunLinearRecNodes(), 0) << "no SDK-v6 camera registered";
-    EXPECT_EQ(bar->RunLinearPauseNodes(), 0);
+    const auto sent = [&](size_t camera) { return sim.Camera(camera)->CallsOf(89).size(); };
+
+    withV6.RunLinearRecNodes();
+    EXPECT_EQ(sent(1), 0U) << "no SDK-v6 camera registered yet";
+    withV6.SetNodeEntry(kFamilyV6, 2, linear.get(), nullptr);
+    withV6.RunLinearPauseNodes();
+    EXPECT_EQ(sent(1), 0U) << "no camera in PAUSE";
+    withV6.RunLinearRecNodes();
+    EXPECT_EQ(sent(0), 0U) << "a camera recording NORMAL";
+    EXPECT_EQ(sent(1), 1U);
+}
+
+TEST_F(DocWalks, PreparingTheThirdGenerationControlPutsProperty171Back)
+{
+    camsim::SimulatedV3Installer installed;
+    CSarnBar withControl(host, Context());
+    ASSERT_EQ(withControl.CreateBarWindow(std::make_shared<ui::MessageQueue>()), 0);
+    Camera v3{{18, "kt1", "H1"}};
+    withControl.SetNodeEntry(kFamilyV3, 1, &v3, nullptr);
+    installed.Control()->SetProperty(171, com::Variant(true));
+
+    EXPECT_EQ(withControl.PrepareV3Control(), 1);
+    std::vector<std::pair<com::DISPID, camsdk::MemberKind>> puts;
+    for (const camsim::V3SimCall& call : installed.Control()->Calls()) {
+        if (call.kind == camsdk::MemberKind::Put || call.dispid == 133)
+            puts.emplace_back(call.dispid, call.kind);
+    }
+    const std::vector<std::pair<com::DISPID, camsdk::MemberKind>> expected = {
+        {178, camsdk::MemberKind::Put}, {171, camsdk::MemberKind::Put}, {133, camsdk::MemberKind::Method}};
+    EXPECT_EQ(puts, expected);
+    EXPECT_FALSE(withControl.GetV3Control().GetPropBool171()) << "the control took the value";
+}
+
+// A wave data set that holds nothing.
+class EmptyWave : public DocWaveData {
+public:
+    void Attach(CBNLightDoc*) override {}
+    void Detach(CBNLightDoc*) override {}
+    bool LoadFile(const std::string&, bool, const JobProgress&) override { return false; }
+    std::string GetPathName() const override { return {}; }
+    std::string GetHeaderText() const override { return {}; }
+    void ShiftOffsetTime(double) override {}
+    void ResetOffset() override {}
+    int GetChannelCount() const override { return 0; }
+    bool GetChannelTiming(int, int32_t&, int64_t&, int64_t&) const override { return false; }
+    void SetChannelName(int, const std::string&) override {}
+};
+
+// The active document as the main window shows it.
+struct ActiveDocHost : bartest::RecordingHost {
+    const CBNLightDoc* active = nullptr;
+    const CBNLightDoc* ActiveDocument() const override { return active; }
+};
+
+TEST_F(DocWalks, OnlyAConnectedCameraGivesItsWaveDataAsTheActiveOne)
+{
+    auto activeHost = std::make_shared<ActiveDocHost>();
+    CSarnBar withHost(activeHost, Context());
+    EXPECT_EQ(withHost.HasNoActiveItem(), 1) << "no active document";
+
+    Camera camera{{9}};
+    const auto wave = std::make_shared<EmptyWave>();
+    camera.SetCurWaveDataSet(wave);
+    camera.connected = false;
+    activeHost->active = &camera;
+    EXPECT_EQ(withHost.GetActiveWaveDataSet(), nullptr) << "a camera not connected";
+    EXPECT_EQ(withHost.HasNoActiveItem(), 1);
+    camera.connected = true;
+    EXPECT_EQ(withHost.GetActiveWaveDataSet(), wave);
+    EXPECT_EQ(withHost.HasNoActiveItem(), 0);
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "camera/sdk/CSarnV7Ctl.h"
 #include "camera/sdk/SarnUnitCtl.h"
 #include "camera/sdk/WaitContext.h"
+#include "docview/DocPorts.h"
 #include "camparam/CamIoUserSetting.h"
 #include "camparam/VeltranoKtTbl.h"
 #include "platform/app/MessageTarget.h"
@@ -327,6 +328,73 @@ public:
     // 1 when a scene of doc's segment is being saved, or the doc is a
     // V3-series camera saving or in its download menu.
     int32_t IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const;
+
+    // ---- further document lists, finders and walks (CSarnBarDocWalks.cpp) ----
+    // Group-2 documents of model class 12 / with "bz8" in the type; the
+    // list is emptied first.
+    void GetGroup2Class12Docs(CameraDocList& list) const;
+    void GetGroup2Bz8Docs(CameraDocList& list) const;
+    // The documents of doc's camera unit (same device type and head, doc
+    // itself included): kind 9 for a multi-head BZ camera, kinds 15-17 for
+    // a DAze camera; empty for any other.
+    CameraDocList GetSameUnitBzDocs(CDevCtlDoc& doc) const;
+    CameraDocList GetSameUnitDAzeDocs(CDevCtlDoc& doc) const;
+    // As the type-and-head finders, and the camera number text equal too.
+    // The DAze finder compares only the first two characters of the types
+    // when the given type begins "l5".
+    CDevCtlDoc* FindV5DocByTypeHeadAndNumber(const std::string& type, const std::string& head,
+                                             const std::string& number) const;
+    CDevCtlDoc* FindV6DocByTypeHeadAndNumber(const std::string& type, const std::string& head,
+                                             const std::string& number) const;
+    CDevCtlDoc* FindKind15to17DocByTexts(const std::string& type, const std::string& head,
+                                         const std::string& number) const;
+    // SDK v5, then v6, then the DAze cameras.
+    CDevCtlDoc* FindDocByTextsAllFamilies(const std::string& type, const std::string& head,
+                                          const std::string& number) const;
+    // Over all documents, connected or not.
+    bool AnyDocRejects(int32_t code) const;
+    bool AnyDocParam2057Set() const;
+    // A class-18 camera of group 2 (class 12) or group 5 has the head name.
+    bool IsNameUsedByOtherCamera(const std::string& name) const;
+    // Some camera of the bar's list has parameter 1538 above 0 or is not READY.
+    bool IsAnyCameraBusyOrNotReady() const;
+    // Control > Attach / Detach: the connected documents let their wave data go.
+    void AttachDetachCameras() const;
+    void HideAllDocSegments() const;
+    void RefreshParam2054OnDocs() const;
+    // The connected documents of the list refresh their cached PZ7 value and
+    // their display; 1.
+    int32_t RefreshConnectedDocs(const CameraDocList& list) const;
+    int32_t RefreshConnectedCameraDocs() const;
+    void StopLinkedCameraPlayback() const;
+    // Closes the recording sequence once every camera has ended it; true
+    // when it did.
+    bool ResetStateCodesWhenAllDone() const;
+    // Another terminal took the control of the node's DAze camera: its mark
+    // is set. The notice for the user, when the unit had no mark before;
+    // empty otherwise.
+    std::string OnControlTakenByOtherTerminal(int32_t node);
+    // The connected cameras in REC (PAUSE) recording "LINEAR" (any case) get
+    // SDK-v6 list command 11 (3) once the v6 family has a registered camera;
+    // the command's answer, 0 when none was sent.
+    int32_t RunLinearRecNodes();
+    int32_t RunLinearPauseNodes();
+    // The active document's wave data: a camera's only while it is connected.
+    WaveDataPtr GetActiveWaveDataSet() const;
+    int32_t HasNoActiveItem() const { return GetActiveWaveDataSet() ? 0 : 1; }
+    static void ReleaseWaveDataOfConnectedDocs(const CameraDocList& list);
+    static void HideDocSegments(CDevCtlDoc* doc);
+    // Property 171 of the third-generation control.
+    void SetV3Property171(bool value);
+
+    // ---- the ranges of a scene (CSarnBarSceneRanges.cpp) ----
+    // The recorded ranges of the block list (a burst recording as one
+    // block) become the scene's recording ranges; withDownloadRange also
+    // makes its download ranges anew from the playback ranges, or from the
+    // range settings when the download range is kept apart (a setting off
+    // or outside the recording falls back to the recording's own end).
+    // Nothing for a list without a usable recording.
+    void SetSceneRanges(const SBILIST& list, int32_t rate, SceneParam& scene, int32_t withDownloadRange) const;
 
     // ---- synchronisation roles of the V3 cameras (CSarnBarSyncRoles.cpp) ----
     // Rebuilds the hub connection list from the connected V3 cameras, writes

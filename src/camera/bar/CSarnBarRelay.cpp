@@ -234,9 +234,10 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
                 doc->SetPrevStatusText(doc->GetStatusText());
                 doc->SetStatusText(*mode);
             }
-            // The frame applies the mode's placement and bar icons when it
-            // hears of the status change.
             DebugTraceFormat(0, "CSarnBar::OnJCamModeChanged( Node[%d], %s )\n", node, doc->GetStatusText().c_str());
+            if (doc->IsArm() && MainFrame() != nullptr)
+                MainFrame()->EndBusyCursor();
+            doc->ApplyModeDefaults();
             Post(frame, kFrameStatusChanged, node, 0);
         }
         break;

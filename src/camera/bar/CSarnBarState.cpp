@@ -172,6 +172,7 @@ int32_t CSarnBar::PrepareV3Control()
         return 0;
     V3Control.PutPropBool178Guarded(0);
     v3.ToConnect = -1;
+    SetV3Property171(false);
     V3Control.CallMethod133(static_cast<int16_t>(host_->Settings().option.connectKtType));
     return 1;
 }

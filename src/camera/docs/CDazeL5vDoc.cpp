@@ -13,7 +13,6 @@ namespace {
 
 constexpr int32_t kRecHalfParam = 2121;
 constexpr int32_t kPlayHalfParam = 3121;
-constexpr int32_t kHeadN1W1 = 2;
 constexpr const char* kHalfModeRate = "1000";
 constexpr const char* kHalfSize = "640x416";
 constexpr const char* kOriginalSize = "640x210";
@@ -27,11 +26,6 @@ const char* ReadoutOfSize(const std::string& size) { return size == kHalfSize ? 
 std::string CL5vCamDoc::GetRecHalfModeText() { return FamilyText(kRecHalfParam, "---"); }
 std::string CL5vCamDoc::GetPlayHalfModeText() { return FamilyText(kPlayHalfParam, "---"); }
 int CL5vCamDoc::SetRecHalfMode(const std::string& readout) { return FamilySetIfChanged(kRecHalfParam, readout); }
-
-bool CL5vCamDoc::IsModelClass18()
-{
-    return TableEntry().Kind == kHeadN1W1 && win::ParseLeadingInt(TableEntry().HeadId) > 9999;
-}
 
 bool CL5vCamDoc::IsFastModeActive()
 {

@@ -83,8 +83,6 @@ public:
     std::string GetPlayHalfModeText();
     // 0 offline, 1 for the current readout, else the write's answer.
     int SetRecHalfMode(const std::string& readout);
-    // An N1W1 head numbered above 9999.
-    bool IsModelClass18();
     // The readout applies: a class-18 head whose camera offers the readout.
     bool IsFastModeActive();
     // The family's size, except at 1000 fps in the fast mode: "640x416" for

@@ -459,6 +459,38 @@ public:
     // The command-end watch of the operations on all cameras.
     void SetCommandEndWatch(const CCommandEndStatus& watch) { commandEndWatch_ = watch; }
 
+    // ---- what the multi-camera bar's lists and walks ask of a camera
+    // (CDevCtlDocBarQueries.cpp) ----
+    // Type "bz...", "pz..." and the DAze types.
+    bool IsModelClass2() { return IsBzSeries(); }
+    bool IsPzModel() { return IsPzSeries(); }
+    bool IsLModel() const { return tableEntry_.IsL(); }
+    // An N1W1 head numbered from 10000.
+    bool IsModelClass18() const { return tableEntry_.IsN1W1HeadFrom10000(); }
+    // Tests the families answer for themselves.
+    virtual bool IsModelClass12() { return false; }
+    virtual bool IsMultiHeadModel() { return false; }
+    virtual bool IsParam2057Set() { return false; }
+    virtual bool IsLinkedPlayEnabled() { return false; }
+    // Whether the camera may run the operation of the code: every connected
+    // camera of the bar is above capability level 7, or this one holds no
+    // play data.
+    virtual bool IsOperationAllowed(int32_t code);
+    // The per-segment hide hook; nothing to hide in the base.
+    virtual int32_t HideSegment(int32_t /*segment*/) { return 0; }
+    // The custom frame-size text is read again; the base forgets it.
+    virtual void RefreshCustomSizeText() { customSizeText_.clear(); }
+    // Set once another terminal took the camera's control.
+    int32_t GetTakenOverMark() const { return takenOverMark_; }
+    void SetTakenOverMark(int32_t mark) { takenOverMark_ = mark; }
+    // The document's window placement (five values) and the defaults used
+    // for a status without a kept one.
+    using WindowPlacement = std::array<int32_t, 5>;
+    const WindowPlacement& GetWindowPlacement() const { return windowPlacement_; }
+    void SetWindowPlacement(const WindowPlacement& placement) { windowPlacement_ = placement; }
+    const WindowPlacement& GetDefaultWindowPlacement() const { return defaultPlacement_; }
+    void SetDefaultWindowPlacement(const WindowPlacement& placement) { defaultPlacement_ = placement; }
+
     // ---- the bar and the busy dialog a save reaches (CameraSavePorts.h) ----
     void SetSaveBar(std::shared_ptr<SaveBarPort> bar) { saveBar_ = std::move(bar); }
     void SetBusyDialog(std::shared_ptr<BusyDialogPort> dialog) { busyDialog_ = std::move(dialog); }
@@ -565,6 +597,9 @@ private:
     V3CommandEnd v3CommandEnd_;
     int32_t lensReply_ = 0;
     int32_t timeSyncMark_ = 0;
+    int32_t takenOverMark_ = 0;
+    WindowPlacement windowPlacement_{};
+    WindowPlacement defaultPlacement_{};
     std::shared_ptr<CameraDocHost> host_;
     camsdk::WaitContext wait_;
     std::unique_ptr<CameraDocQuery> query_;
@@ -576,3 +611,4 @@ private:
 // (word AND 0xFF43) OR 0x40 and each mark is cleared; otherwise nothing
 // changes. True when it closed the sequence.
 bool CloseRecordingSequence(const std::vector<std::shared_ptr<CDevCtlDoc>>& docs);
+bool CloseRecordingSequence(const std::vector<CDevCtlDoc*>& docs);

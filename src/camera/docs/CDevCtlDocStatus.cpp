@@ -169,8 +169,16 @@ void CDevCtlDoc::NoteCommandEnd(int kind)
 
 bool CloseRecordingSequence(const std::vector<std::shared_ptr<CDevCtlDoc>>& docs)
 {
-    const bool allDone = std::all_of(docs.begin(), docs.end(), [](const std::shared_ptr<CDevCtlDoc>& doc) {
-        if (!doc)
+    std::vector<CDevCtlDoc*> plain;
+    for (const auto& doc : docs)
+        plain.push_back(doc.get());
+    return CloseRecordingSequence(plain);
+}
+
+bool CloseRecordingSequence(const std::vector<CDevCtlDoc*>& docs)
+{
+    const bool allDone = std::all_of(docs.begin(), docs.end(), [](const CDevCtlDoc* doc) {
+        if (doc == nullptr)
             return true;
         const uint16_t phase = doc->GetSequenceWord() & CDevCtlDoc::kPhaseMask;
         return doc->GetRecordingFinished() != 0 || phase == CDevCtlDoc::kPhaseReady ||
@@ -178,8 +186,8 @@ bool CloseRecordingSequence(const std::vector<std::shared_ptr<CDevCtlDoc>>& docs
     });
     if (!allDone)
         return false;
-    for (const auto& doc : docs) {
-        if (!doc)
+    for (CDevCtlDoc* doc : docs) {
+        if (doc == nullptr)
             continue;
         doc->SetSequenceWord(static_cast<uint16_t>((doc->GetSequenceWord() & 0xFF43) | 0x40));
         doc->SetRecordingFinished(0);

@@ -102,6 +102,77 @@ public:
     // without play data.
     void GetDisabledContextItems(std::vector<int>& items);
 
+    // ---- camera parameters as texts (CX9DocParamTexts.cpp) ----
+    // Connected: the parameter's text (empty without a control); otherwise
+    // the base's answer. The setters answer the camera's write result (0
+    // without a control).
+    std::string GetRecIdText() override;
+    int SetRecIdText(const std::string& text) override;
+    std::string GetRecScene() override;
+    int SetRecScene(const std::string& text) override;
+    std::string GetRecGain() override;
+    int SetRecGain(const std::string& text) override;
+    std::string GetRecWhiteBalance() override;
+    int SetRecWhiteBalance(const std::string& text) override;
+    std::string GetRecEnhance() override;
+    int SetRecEnhance(const std::string& text) override;
+    std::string GetRecKnee() override;
+    std::string GetRecComment() override;
+    int SetRecComment(const std::string& text) override;
+    // "100%" while connected.
+    std::string GetRecChroma() override;
+    std::string GetPlayGain() override;
+    int SetGain(const std::string& text) override;
+    std::string GetPlayWhiteBalance() override;
+    std::string GetPlayEnhance() override;
+    int SetEnhance(const std::string& text) override;
+    // "OFF" goes as "OFF", any other text as "ON".
+    std::string GetPlayGamma() override;
+    int SetGamma(const std::string& text) override;
+    std::string GetPlayKnee() override;
+    std::string GetPlayComment() override;
+    int SetComment(const std::string& text) override;
+    // Always "100%".
+    std::string GetPlayChroma() override;
+    // Play shutter: "CUSTOM" until the shutter record is loaded, then the
+    // value of parameter 3033.
+    std::string GetPlayShutterVal() override;
+    // Connected: 1017; otherwise the camera-table entry's type.
+    std::string GetDevType() override;
+    std::string GetDevTypeOrStored() override;
+    // The MAC address with dashes.
+    std::string GetCamParam1061Text() override;
+    std::string GetCamParam1032Text() override;
+    std::string GetPlayParam3004Text() override;
+    std::string GetCamParam1553Text() override;
+    int SetCamParam1553Text(const std::string& text) override;
+    std::string GetRecParam2057Text() override;
+    std::string GetPlayParam3057Text() override;
+    // Fixed answers while connected: "25MB", "10bit".
+    std::string GetMemorySizeText() override;
+    std::string GetRecBitDepthText() override;
+    std::string GetPlayBitDepthText() override;
+    // Parameter 1097 with a control; "OFF" goes as "OFF", others as "ON".
+    std::string GetLowLight() override;
+    int SetLowLight(const std::string& text) override;
+    // Numbers: 1069 and 2006 with a control, 2512 while connected; 0 else.
+    int GetSegmentCount() const override;
+    int32_t GetParam2006Value() override;
+    int32_t GetParam2512Value() override;
+    // Any parameter while connected with a control; empty / 0 otherwise.
+    std::string GetParamText(int32_t id) const override;
+    int SetParamText(int32_t id, const std::string& text) override;
+
+    // ---- mode changes and the live output (CX9DocModes.cpp) ----
+    // After the camera reported a mode change: the window placement kept
+    // for the new status (else the defaults), the VIEW/ARM button's icon,
+    // the frame's refresh and one busy-cursor level less.
+    void ApplyModeDefaults();
+    // The frame was activated with a connected camera: its status goes to
+    // the frame, the playback buttons get the camera's icons, the position
+    // is applied again and the live view comes on.
+    void ActivateLiveOutput();
+
     // ---- fixed answers ----
     int GetDocType() const override { return 8; }
     int GetPlayRateTableType() const override { return 5; }

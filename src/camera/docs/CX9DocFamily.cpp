@@ -18,10 +18,6 @@ int CX9Doc::SaveRange(const BlockFrame&, const BlockFrame&) { return 0; }
 int CX9Doc::Save2() { return 0; }
 int CX9Doc::SetParamLong(int32_t, int32_t) { return 0; }
 int CX9Doc::WaitParamCompletion(int32_t, uint32_t) { return 0; }
-std::string CX9Doc::GetPlayShutterSpeed() { return "---"; }
-std::string CX9Doc::GetPlayFrameRateStr() { return "---"; }
-std::string CX9Doc::GetPlayFrameSizeStr() { return "---"; }
-std::string CX9Doc::GetPlayParam3005Text() { return "---"; }
 double CX9Doc::GetFrameRateFactor() { return 1.0; }
 int32_t CX9Doc::GetFrameRateDivisor() { return 1; }
 int32_t CX9Doc::GetRecFrameRateValue() { return -1; }

@@ -10,6 +10,7 @@
 #include "foundation/BlockFrame.h"
 #include "platform/win/Types.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -202,6 +203,26 @@ public:
     // ---- the DAze cameras ----
     // [SARN] LIVEPOLINGRATE_DAZE of the application.
     virtual int32_t DazeLivePollingRate() const { return 67; }
+
+    // ---- the cameras of the bar as a whole ----
+    // Every connected camera is above capability level 7 (so with none).
+    virtual bool AreAllConnectedDocsAdvanced() const { return true; }
+
+    // ---- the X9 cameras' mode changes and live output ----
+    // The application's window placement kept for a camera status text;
+    // none without one.
+    virtual std::optional<std::array<int32_t, 5>> FindWindowPlacement(const std::string& /*status*/) const
+    {
+        return std::nullopt;
+    }
+    // The main frame's playback toolbar shows the icon on the button.
+    virtual void SetPlaybarButtonIcon(int /*button*/, int /*icon*/) {}
+    // The document's frame refreshes its panels; it is sent WM_APP+5 (status
+    // changed) with the camera number.
+    virtual void RefreshDocFrame(CDevCtlDoc& /*doc*/) {}
+    virtual void SendStatusChanged(CDevCtlDoc& /*doc*/, int32_t /*cameraNumber*/) {}
+    // The main frame's busy cursor loses one level.
+    virtual void EndBusyCursor() {}
 
 private:
     CSarnParamFile paramFile_;

@@ -41,6 +41,10 @@ public:
     void DetachControl() { driver_.ReleaseDispatch(); }
     bool HasControl() const { return driver_.Dispatch() != nullptr; }
 
+    // Property 171 through the class library's property setter: the typed
+    // interface gives it no setter, yet the control takes the value.
+    void SetProperty171(win::BOOL value) const { Put(171, VARIR_V3_VTS_Bool, value); }
+
 #define VARIR_V3_GETTER(Type, id, name) \
     VARIR_V3_T_##Type name() const { return Get<VARIR_V3_T_##Type>(id, VARIR_V3_VT_##Type); }
 #define VARIR_V3_SETTER(Type, id) \

@@ -54,6 +54,13 @@ SimulatedV3Control::SimulatedV3Control(V3SimFaults faults)
         AddMember(row.dispid, row.Flags(), std::move(params),
                   [this, row](std::span<com::Variant> args, com::Variant& result) { Answer(row, args, result); });
     }
+    // The control takes property 171 through its property setter though the
+    // typed interface has no setter for it.
+    static constexpr camsdk::V3Member kPut171 =
+        camsdk::v3detail::Row(171, camsdk::V3Kind::Put, camsdk::v3detail::MakeParams(com::VTS_BOOL), com::VT_EMPTY,
+                              "PutPropBool171");
+    AddMember(kPut171.dispid, kPut171.Flags(), {com::VT_BOOL},
+              [this](std::span<com::Variant> args, com::Variant& result) { Answer(kPut171, args, result); });
 }
 
 SimulatedV3Control::~SimulatedV3Control()

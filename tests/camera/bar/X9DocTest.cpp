@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <optional>
+
 using namespace camerabar;
 using camsim::SimulatedJCam;
 
@@ -27,6 +32,22 @@ struct X9Host : CameraDocHost {
     void SetLiveSwitching(bool on) override { switching += on ? 1 : 0; }
     void ShowPlayPosition(const BlockFrame& position) override { shown.push_back(position.frame); }
     void RequestPositionAgain(CDevCtlDoc&, const BlockFrame& position) override { reposted.push_back(position.frame); }
+
+    // ---- mode changes and the live output ----
+    std::map<std::string, CDevCtlDoc::WindowPlacement> placements;
+    std::vector<std::pair<int, int>> icons; // (button, icon)
+    int frameRefreshes = 0;
+    std::vector<int32_t> statusSent;
+    int busyEnds = 0;
+    std::optional<std::array<int32_t, 5>> FindWindowPlacement(const std::string& status) const override
+    {
+        const auto it = placements.find(status);
+        return it == placements.end() ? std::nullopt : std::optional(it->second);
+    }
+    void SetPlaybarButtonIcon(int button, int icon) override { icons.emplace_back(button, icon); }
+    void RefreshDocFrame(CDevCtlDoc&) override { ++frameRefreshes; }
+    void SendStatusChanged(CDevCtlDoc&, int32_t camera) override { statusSent.push_back(camera); }
+    void EndBusyCursor() override { ++busyEnds; }
 };
 
 class X9Doc : public ::testing::Test, public bartest::BarFixture {
@@ -344,6 +365,120 @@ TEST_F(X9Doc, AModeChangeFromTheCameraMovesTheStatusOnTheBarsThread)
     EXPECT_EQ(first.GetPrevStatusText(), "REC");
     EXPECT_EQ(second.GetStatusText(), secondBefore);
     EXPECT_EQ(CountDelivered(kJCamModeChanged, uintptr_t{1} << 16), 3u);
+}
+
+TEST_F(X9Doc, AModeChangeTakesTheStatusPlacementAndTheViewButtonsIcon)
+{
+    const CDevCtlDoc::WindowPlacement view{1, 2, 3, 4, 5};
+    const CDevCtlDoc::WindowPlacement defaults{9, 9, 9, 9, 9};
+    host1->placements["VIEW"] = view;
+    first.SetDefaultWindowPlacement(defaults);
+    struct Case {
+        const char* mode;
+        CDevCtlDoc::WindowPlacement placement;
+        std::vector<std::pair<int, int>> icons;
+        int barBusyEnds; // the main frame's: only ARM ends the command's busy level
+    };
+    const std::vector<Case> cases = {
+        {"VIEW", view, {{1042, 217}}, 0},
+        {"READY", defaults, {{1042, 206}}, 0},
+        {"ARM", defaults, {}, 1},
+    };
+    for (const Case& c : cases) {
+        host1->icons.clear();
+        const int refreshes = host1->frameRefreshes;
+        const int docBusyEnds = host1->busyEnds;
+        host->MainFrame()->BeginBusyCursor();
+        const int busyBefore = host->MainFrame()->BusyCount();
+        Camera(1).Raise(3, {com::Variant(c.mode)});
+        Settle();
+        EXPECT_EQ(first.GetWindowPlacement(), c.placement) << c.mode;
+        EXPECT_EQ(host1->icons, c.icons) << c.mode;
+        EXPECT_EQ(host1->frameRefreshes, refreshes + 1) << c.mode;
+        EXPECT_EQ(host1->busyEnds, docBusyEnds + 1) << c.mode;
+        EXPECT_EQ(busyBefore - host->MainFrame()->BusyCount(), c.barBusyEnds) << c.mode;
+        while (host->MainFrame()->BusyCount() > 0)
+            host->MainFrame()->EndBusyCursor();
+    }
+    EXPECT_EQ(second.GetWindowPlacement(), CDevCtlDoc::WindowPlacement{}) << "the other camera is not touched";
+}
+
+TEST_F(X9Doc, ActivatingTheLiveOutputShowsThisCamerasLiveView)
+{
+    NewMethods(1);
+    first.ActivateLiveOutput();
+    EXPECT_EQ(host1->statusSent, std::vector<int32_t>{1});
+    EXPECT_EQ(host1->icons, (std::vector<std::pair<int, int>>{{1037, 1106}, {1112, 1108}}));
+    const std::vector<com::DISPID> methods = NewMethods(1);
+    EXPECT_NE(std::find(methods.begin(), methods.end(), 11), methods.end()) << "live switched on";
+    EXPECT_TRUE(host2->statusSent.empty());
+}
+
+TEST_F(X9Doc, SettingsReadAndWriteTheirOwnParameterAndAnswerTheCamerasResult)
+{
+    struct Case {
+        const char* name;
+        int16_t id;
+        std::function<std::string()> get;
+        std::function<int(const std::string&)> set; // none: read only
+        std::string sent = "x";                     // what a set of "x" writes
+    };
+    const std::vector<Case> cases = {
+        {"ID", 1016, [&] { return first.GetRecIdText(); }, [&](auto& t) { return first.SetRecIdText(t); }},
+        {"scene", 2004, [&] { return first.GetRecScene(); }, [&](auto& t) { return first.SetRecScene(t); }},
+        {"rec gain", 2020, [&] { return first.GetRecGain(); }, [&](auto& t) { return first.SetRecGain(t); }},
+        {"rec white balance", 2021, [&] { return first.GetRecWhiteBalance(); },
+         [&](auto& t) { return first.SetRecWhiteBalance(t); }},
+        {"rec enhance", 2022, [&] { return first.GetRecEnhance(); }, [&](auto& t) { return first.SetRecEnhance(t); }},
+        {"rec knee", 2025, [&] { return first.GetRecKnee(); }, nullptr},
+        {"rec comment", 2014, [&] { return first.GetRecComment(); }, [&](auto& t) { return first.SetRecComment(t); }},
+        {"play gain", 3020, [&] { return first.GetPlayGain(); }, [&](auto& t) { return first.SetGain(t); }},
+        {"play white balance", 3021, [&] { return first.GetPlayWhiteBalance(); }, nullptr},
+        {"play enhance", 3022, [&] { return first.GetPlayEnhance(); }, [&](auto& t) { return first.SetEnhance(t); }},
+        {"play gamma", 3023, [&] { return first.GetPlayGamma(); }, [&](auto& t) { return first.SetGamma(t); }, "ON"},
+        {"play comment", 3014, [&] { return first.GetPlayComment(); }, [&](auto& t) { return first.SetComment(t); }},
+        {"play rate", 3502, [&] { return first.GetPlayFrameRateStr(); }, nullptr},
+        {"play size", 3503, [&] { return first.GetPlayFrameSizeStr(); }, nullptr},
+        {"1553", 1553, [&] { return first.GetCamParam1553Text(); },
+         [&](auto& t) { return first.SetCamParam1553Text(t); }},
+        {"device type", 1017, [&] { return first.GetDevType(); }, nullptr},
+        {"low light", 1097, [&] { return first.GetLowLight(); }, [&](auto& t) { return first.SetLowLight(t); }, "ON"},
+        {"any id", 4321, [&] { return first.GetParamText(4321); }, [&](auto& t) { return first.SetParamText(4321, t); }},
+    };
+    for (const Case& c : cases) {
+        Camera(1).SetParam(c.id, std::string("value of ") + c.name);
+        EXPECT_EQ(c.get(), std::string("value of ") + c.name) << c.name;
+        if (!c.set)
+            continue;
+        EXPECT_EQ(c.set("x"), 1) << c.name;
+        EXPECT_EQ(Camera(1).Param(c.id), c.sent) << c.name;
+        camsim::JCamSimFaults faults;
+        faults.refusedParams = {c.id};
+        Camera(1).SetFaults(faults);
+        EXPECT_EQ(c.set("y"), 0) << c.name << ": a refused write is not reported as done";
+        Camera(1).SetFaults({});
+    }
+    EXPECT_EQ(first.SetGamma("OFF"), 1);
+    EXPECT_EQ(Camera(1).Param(3023), "OFF");
+
+    Camera(1).SetParam(3026, "CUSTOM");
+    Camera(1).SetParam(3033, "1 1000 0");
+    EXPECT_EQ(first.GetPlayShutterSpeed(), "CUSTOM") << "the shutter record is not loaded yet";
+    Camera(1).SetParam(3026, "1/500");
+    EXPECT_EQ(first.GetPlayShutterSpeed(), "1/500");
+    EXPECT_EQ(first.GetPlayChroma(), "100%");
+    EXPECT_EQ(first.GetMemorySizeText(), "25MB");
+
+    // A camera not connected answers as the base does and sends nothing.
+    CX9Doc unbound;
+    unbound.TableEntry().DevType = "x9a";
+    EXPECT_EQ(unbound.GetDevType(), "x9a");
+    EXPECT_EQ(unbound.GetPlayFrameRateStr(), "---");
+    EXPECT_EQ(unbound.GetMemorySizeText(), "---");
+    EXPECT_EQ(unbound.GetParamText(2020), "");
+    EXPECT_EQ(unbound.SetRecGain("x"), 0);
+    EXPECT_EQ(unbound.SetParamText(2020, "x"), 0);
+    EXPECT_EQ(unbound.GetSegmentCount(), 0);
 }
 
 } // namespace

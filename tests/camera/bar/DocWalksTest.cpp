@@ -1,0 +1,357 @@
+// The bar's unit lists, its finders by type, head and camera number, the
+// questions it asks every camera and its walks over them, on lists a test
+// puts in and cameras it files in the node maps.
+
+#include "BarFixture.h"
+#include "camera/docs/CameraDocSource.h"
+#include "camera/docs/TestCameraDoc.h"
+#include "outside/camsim/SimulatedSarnCamera.h"
+#include "outside/camsim/SimulatedV3Control.h"
+#include "platform/win/StringTable.h"
+
+#include <gtest/gtest.h>
+
+using namespace camerabar;
+
+namespace {
+
+struct CameraSetup {
+    int kind = 9;
+    std::string type = "bz8";
+    std::string head = "H1";
+    std::string number = "1";
+    bool connected = true;
+    std::string status = "READY";
+};
+
+class Camera : public camdoctest::TestCameraDoc {
+public:
+    explicit Camera(const CameraSetup& setup) : kind(setup.kind), number(setup.number)
+    {
+        TableEntry().DevType = setup.type;
+        TableEntry().Cid = setup.head;
+        TableEntry().Nickname = "cam-" + setup.head;
+        connected = setup.connected;
+        statusText_ = setup.status;
+    }
+    int GetDocType() const override { return kind; }
+    std::string GetDevType() override { return TableEntry().DevType; }
+    std::string GetCameraNumberText() override { return number; }
+    std::string GetRecTrigger() override { return mode; }
+    bool IsModelClass12() override { return class12; }
+    bool IsMultiHeadModel() override { return multiHead; }
+    bool IsParam2057Set() override { return param2057; }
+    int32_t GetCamParam1538() override { return param1538; }
+    int GetSegmentCount() const override { return segments; }
+    int32_t HideSegment(int32_t segment) override
+    {
+        hidden.push_back(segment);
+        return 0;
+    }
+    void RefreshCustomSizeText() override { ++customSizeRefreshes; }
+    void SetStatus(const std::string& status) { statusText_ = status; }
+
+    int kind;
+    std::string number;
+    std::string mode = "NORMAL";
+    bool class12 = false;
+    bool multiHead = false;
+    bool param2057 = false;
+    int32_t param1538 = 0;
+    int segments = 1;
+    std::vector<int32_t> hidden;
+    int customSizeRefreshes = 0;
+};
+
+class Listed : public CameraDocSource {
+public:
+    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
+    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
+};
+
+class DocWalks : public ::testing::Test, public bartest::BarFixture {
+protected:
+    DocWalks() { InstallCameraDocSource(source); }
+    ~DocWalks() override { InstallCameraDocSource(nullptr); }
+    std::shared_ptr<Camera> Add(const CameraSetup& setup)
+    {
+        auto camera = std::make_shared<Camera>(setup);
+        source->docs.push_back(camera);
+        return camera;
+    }
+    std::shared_ptr<Listed> source = std::make_shared<Listed>();
+};
+
+TEST_F(DocWalks, UnitListsHoldTheCamerasOfOneTypeAndHeadOfTheirFamily)
+{
+    auto bzA = Add({9, "bz8", "H1"});
+    auto bzB = Add({9, "bz8", "H1", "2", false});
+    auto bzOtherHead = Add({9, "bz8", "H2"});
+    auto bzOtherType = Add({9, "bz5", "H1"});
+    auto dazeA = Add({16, "l1v", "H1"});
+    auto dazeB = Add({15, "l1v", "H1"});
+    auto dazeOther = Add({17, "l5v", "H1"});
+    for (Camera* bz : {bzA.get(), bzB.get(), bzOtherHead.get(), bzOtherType.get()})
+        bz->multiHead = true;
+
+    using List = CSarnBar::CameraDocList;
+    EXPECT_EQ(bar->GetSameUnitBzDocs(*bzA), (List{bzA.get(), bzB.get()})) << "itself and a camera not connected";
+    EXPECT_EQ(bar->GetSameUnitDAzeDocs(*dazeA), (List{dazeA.get(), dazeB.get()}));
+    EXPECT_EQ(bar->GetSameUnitDAzeDocs(*dazeOther), (List{dazeOther.get()}));
+
+    bzA->multiHead = false;
+    EXPECT_TRUE(bar->GetSameUnitBzDocs(*bzA).empty()) << "a single-head BZ camera has no unit";
+    EXPECT_TRUE(bar->GetSameUnitDAzeDocs(*bzOtherHead).empty()) << "not a DAze camera";
+    EXPECT_TRUE(bar->GetSameUnitBzDocs(*dazeA).empty()) << "not a BZ camera";
+}
+
+TEST_F(DocWalks, GroupTwoListsFilterByClassAndType)
+{
+    auto class12 = Add({9, "bz5"});
+    class12->class12 = true;
+    auto bz8 = Add({9, "xbz8"});
+    Add({13, "bz8"}); // a PZ-group document is not in group 2
+    CSarnBar::CameraDocList list{nullptr};
+    bar->GetGroup2Class12Docs(list);
+    EXPECT_EQ(list, (CSarnBar::CameraDocList{class12.get()}));
+    bar->GetGroup2Bz8Docs(list);
+    EXPECT_EQ(list, (CSarnBar::CameraDocList{bz8.get()}));
+}
+
+TEST_F(DocWalks, FindersByTextsTakeTheFirstConnectedMatchInNodeOrder)
+{
+    Camera v5off{{9, "bz8", "H1", "1", false}};
+    Camera v5{{9, " bz8 ", "H1", "1"}};
+    Camera v5later{{9, "bz8", "H1", "1"}};
+    Camera v6{{13, "pz1", "H3", "2"}};
+    Camera l5{{17, "l5_", "H4", "3"}};
+    Camera l1{{16, "l1v", "H5", "4"}};
+    bar->SetNodeEntry(kFamilyV5, 1, &v5off, nullptr);
+    bar->SetNodeEntry(kFamilyV5, 3, &v5, nullptr);
+    bar->SetNodeEntry(kFamilyV5, 7, &v5later, nullptr);
+    bar->SetNodeEntry(kFamilyV6, 2, &v6, nullptr);
+    bar->SetNodeEntry(kFamilyV7, 5, &l5, nullptr);
+    bar->SetNodeEntry(kFamilyV7, 6, &l1, nullptr);
+
+    struct Case {
+        const char* name;
+        std::string type, head, number;
+        CDevCtlDoc* found;
+    };
+    const std::vector<Case> cases = {
+        {"trimmed type, first connected node", "bz8", "H1", "1", &v5},
+        {"another camera number", "bz8", "H1", "2", nullptr},
+        {"the caller's text is not trimmed", " bz8", "H1", "1", nullptr},
+        {"SDK v6", "pz1", "H3", "2", &v6},
+        {"l5v names the l5_ camera", "l5v", "H4", "3", &l5},
+        {"l5 alone too", "l5", "H4", "3", &l5},
+        {"other DAze types compare whole", "l1", "H5", "4", nullptr},
+        {"whole DAze type", "l1v", "H5", "4", &l1},
+        {"DAze head must match", "l5v", "H5", "3", nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bar->FindDocByTextsAllFamilies(c.type, c.head, c.number), c.found) << c.name;
+    EXPECT_EQ(bar->FindV6DocByTypeHeadAndNumber("bz8", "H1", "1"), nullptr);
+    EXPECT_EQ(bar->FindKind15to17DocByTexts("bz8", "H1", "1"), nullptr);
+}
+
+TEST_F(DocWalks, QuestionsToEveryCamera)
+{
+    auto ready = Add({9, "bz8", "H1"});
+    auto dazeHead = Add({17, "l5v", "10001"});
+    dazeHead->TableEntry().SetKind(2); // an N1W1 head numbered from 10000
+    dazeHead->TableEntry().HeadId = "10001";
+    auto classHead = Add({9, "bz5", "10002"});
+    classHead->TableEntry().SetKind(2);
+    classHead->TableEntry().HeadId = "10002";
+
+    EXPECT_FALSE(bar->IsAnyCameraBusyOrNotReady());
+    EXPECT_FALSE(bar->AnyDocParam2057Set());
+    EXPECT_TRUE(bar->IsNameUsedByOtherCamera("10001")) << "a DAze head of class 18";
+    EXPECT_FALSE(bar->IsNameUsedByOtherCamera("10002")) << "group 2 counts only model class 12";
+    classHead->class12 = true;
+    EXPECT_TRUE(bar->IsNameUsedByOtherCamera("10002"));
+    EXPECT_FALSE(bar->IsNameUsedByOtherCamera("H1")) << "not a class-18 head";
+    dazeHead->TableEntry().DevType = "l1v";
+    EXPECT_FALSE(bar->IsNameUsedByOtherCamera("10001")) << "N1W1 heads are BZ and L5 cameras";
+
+    ready->param1538 = 1;
+    EXPECT_TRUE(bar->IsAnyCameraBusyOrNotReady()) << "parameter 1538 above 0";
+    ready->param1538 = 0;
+    Add({9, "bz8", "H9", "1", false, "Detached"});
+    EXPECT_TRUE(bar->IsAnyCameraBusyOrNotReady()) << "a camera not READY, connected or not";
+    ready->param2057 = true;
+    EXPECT_TRUE(bar->AnyDocParam2057Set());
+}
+
+// What a document asks of the bar about all cameras.
+struct AdvancedHost : CameraDocHost {
+    bool advanced = true;
+    bool AreAllConnectedDocsAdvanced() const override { return advanced; }
+};
+
+TEST_F(DocWalks, ACameraWithPlayDataRejectsOperationsUnlessAllCamerasAreAdvanced)
+{
+    auto host = std::make_shared<AdvancedHost>();
+    auto camera = Add({9});
+    camera->SetHost(host);
+    struct Case {
+        bool advanced;
+        bool noPlayData;
+        bool rejects;
+    };
+    for (const Case& c : {Case{true, false, false}, Case{false, true, false}, Case{false, false, true}}) {
+        host->advanced = c.advanced;
+        camera->SetNoPlayData(c.noPlayData);
+        EXPECT_EQ(bar->AnyDocRejects(7), c.rejects) << c.advanced << c.noPlayData;
+    }
+}
+
+TEST_F(DocWalks, WalksReachEveryCameraTheyShould)
+{
+    auto three = Add({9});
+    three->segments = 3;
+    auto off = Add({13, "pz1", "H2", "1", false});
+    off->segments = 2;
+    bar->HideAllDocSegments();
+    EXPECT_EQ(three->hidden, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(off->hidden, (std::vector<int32_t>{1, 2})) << "connected or not";
+    CSarnBar::HideDocSegments(nullptr);
+
+    bar->RefreshParam2054OnDocs();
+    EXPECT_EQ(three->customSizeRefreshes, 1);
+    EXPECT_EQ(off->customSizeRefreshes, 0) << "only connected cameras";
+    EXPECT_EQ(bar->RefreshConnectedCameraDocs(), 1);
+}
+
+TEST_F(DocWalks, RecordingSequenceClosesOnlyOnceEveryCameraEndedIt)
+{
+    auto done = Add({9});
+    auto recording = Add({16, "l1v"});
+    done->SetSequenceWord(CDevCtlDoc::kPhaseRecordEnded | 0x0101);
+    done->SetRecordingFinished(1);
+    recording->SetSequenceWord(CDevCtlDoc::kPhaseRecording);
+    EXPECT_FALSE(bar->ResetStateCodesWhenAllDone());
+    EXPECT_EQ(done->GetRecordingFinished(), 1) << "nothing changes";
+
+    recording->SetSequenceWord(CDevCtlDoc::kPhaseReady);
+    EXPECT_TRUE(bar->ResetStateCodesWhenAllDone());
+    EXPECT_EQ(done->GetSequenceWord(), 0x0101 | CDevCtlDoc::kPhaseReady) << "the other bits kept";
+    EXPECT_EQ(done->GetRecordingFinished(), 0);
+}
+
+TEST_F(DocWalks, ATakenOverCameraIsNoticedOncePerUnit)
+{
+    const std::string format = win::LoadStringText(4690);
+    ASSERT_NE(format.find("%s"), std::string::npos);
+    const std::string expected = format.substr(0, format.find("%s")) + "cam-H1" + format.substr(format.find("%s") + 2) + "\n";
+
+    auto first = Add({16, "l1v", "H1"});
+    auto second = Add({15, "l1v", "H1"});
+    bar->SetNodeEntry(kFamilyV7, 1, first.get(), nullptr);
+    bar->SetNodeEntry(kFamilyV7, 2, second.get(), nullptr);
+
+    EXPECT_EQ(bar->OnControlTakenByOtherTerminal(9), "") << "no camera on the node";
+    EXPECT_EQ(bar->OnControlTakenByOtherTerminal(1), expected);
+    EXPECT_EQ(first->GetTakenOverMark(), 1);
+    EXPECT_EQ(bar->OnControlTakenByOtherTerminal(2), "") << "its unit was told already";
+    EXPECT_EQ(second->GetTakenOverMark(), 1);
+    EXPECT_EQ(bar->OnControlTakenByOtherTerminal(1), "");
+}
+
+TEST_F(DocWalks, LinearRecordingsGetTheSdkV6ListCommandOnceAV6CameraIsRegistered)
+{
+    camsim::SimulatedCameraInstaller sim{camsdk::SarnGeneration::V6};
+    CSarnBar withV6(host, Context());
+    ASSERT_EQ(withV6.CreateBarWindow(std::make_shared<ui::MessageQueue>()), 0);
+    std::vector<camsdk::CSarnV6Device> devices(2);
+    for (size_t i = 0; i < devices.size(); ++i) {
+        devices[i].deviceType = "v6c ";
+        devices[i].cid = static_cast<uint16_t>(40 + i);
+        devices[i].unitNumber = -1;
+        devices[i].present = 1;
+    }
+    ASSERT_TRUE(withV6.GetV6Control()->UnitManager().Connect(devices, false));
+    for (const auto& camera : sim.Cameras())
+        camera->Drain();
+
+    auto normal = Add({9, "bz8", "H1"});
+    normal->SetNodeNumber(1);
+    normal->SetStatus("REC");
+    auto linear = Add({13, "pz1", "H2"});
+    linear->SetNodeNumber(2);
+    linear->mode = "Linear"; // any case
+    linear->SetStatus("REC");
+    const auto sent = [&](size_t camera) { return sim.Camera(camera)->CallsOf(89).size(); };
+
+    withV6.RunLinearRecNodes();
+    EXPECT_EQ(sent(1), 0U) << "no SDK-v6 camera registered yet";
+    withV6.SetNodeEntry(kFamilyV6, 2, linear.get(), nullptr);
+    withV6.RunLinearPauseNodes();
+    EXPECT_EQ(sent(1), 0U) << "no camera in PAUSE";
+    withV6.RunLinearRecNodes();
+    EXPECT_EQ(sent(0), 0U) << "a camera recording NORMAL";
+    EXPECT_EQ(sent(1), 1U);
+}
+
+TEST_F(DocWalks, PreparingTheThirdGenerationControlPutsProperty171Back)
+{
+    camsim::SimulatedV3Installer installed;
+    CSarnBar withControl(host, Context());
+    ASSERT_EQ(withControl.CreateBarWindow(std::make_shared<ui::MessageQueue>()), 0);
+    Camera v3{{18, "kt1", "H1"}};
+    withControl.SetNodeEntry(kFamilyV3, 1, &v3, nullptr);
+    installed.Control()->SetProperty(171, com::Variant(true));
+
+    EXPECT_EQ(withControl.PrepareV3Control(), 1);
+    std::vector<std::pair<com::DISPID, camsdk::MemberKind>> puts;
+    for (const camsim::V3SimCall& call : installed.Control()->Calls()) {
+        if (call.kind == camsdk::MemberKind::Put || call.dispid == 133)
+            puts.emplace_back(call.dispid, call.kind);
+    }
+    const std::vector<std::pair<com::DISPID, camsdk::MemberKind>> expected = {
+        {178, camsdk::MemberKind::Put}, {171, camsdk::MemberKind::Put}, {133, camsdk::MemberKind::Method}};
+    EXPECT_EQ(puts, expected);
+    EXPECT_FALSE(withControl.GetV3Control().GetPropBool171()) << "the control took the value";
+}
+
+// A wave data set that holds nothing.
+class EmptyWave : public DocWaveData {
+public:
+    void Attach(CBNLightDoc*) override {}
+    void Detach(CBNLightDoc*) override {}
+    bool LoadFile(const std::string&, bool, const JobProgress&) override { return false; }
+    std::string GetPathName() const override { return {}; }
+    std::string GetHeaderText() const override { return {}; }
+    void ShiftOffsetTime(double) override {}
+    void ResetOffset() override {}
+    int GetChannelCount() const override { return 0; }
+    bool GetChannelTiming(int, int32_t&, int64_t&, int64_t&) const override { return false; }
+    void SetChannelName(int, const std::string&) override {}
+};
+
+// The active document as the main window shows it.
+struct ActiveDocHost : bartest::RecordingHost {
+    const CBNLightDoc* active = nullptr;
+    const CBNLightDoc* ActiveDocument() const override { return active; }
+};
+
+TEST_F(DocWalks, OnlyAConnectedCameraGivesItsWaveDataAsTheActiveOne)
+{
+    auto activeHost = std::make_shared<ActiveDocHost>();
+    CSarnBar withHost(activeHost, Context());
+    EXPECT_EQ(withHost.HasNoActiveItem(), 1) << "no active document";
+
+    Camera camera{{9}};
+    const auto wave = std::make_shared<EmptyWave>();
+    camera.SetCurWaveDataSet(wave);
+    camera.connected = false;
+    activeHost->active = &camera;
+    EXPECT_EQ(withHost.GetActiveWaveDataSet(), nullptr) << "a camera not connected";
+    EXPECT_EQ(withHost.HasNoActiveItem(), 1);
+    camera.connected = true;
+    EXPECT_EQ(withHost.GetActiveWaveDataSet(), wave);
+    EXPECT_EQ(withHost.HasNoActiveItem(), 0);
+}
+
+} // namespace

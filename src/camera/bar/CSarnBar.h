@@ -47,6 +47,7 @@
 #include <vector>
 
 class CDevCtlDoc;
+class CIoParamVer3;
 class CX9Doc;
 namespace camsdk {
 class V3ControlSink;
@@ -594,6 +595,42 @@ public:
     const std::vector<std::string>& GetCameraMessages() const { return CameraMessages; }
     const std::vector<std::string>& GetMissingFolders() const { return MissingFolders; }
     const std::vector<std::string>& GetPendingNotices() const { return PendingNotices; }
+
+    // ==== download results from the frames, the settings forwarded to the
+    // ==== SDK families and the warnings after a connection
+    // ---- a camera's download result (CSarnBarDownloadResult.cpp) ----
+    // The scene of doc that the running save is at takes the state (2 saved,
+    // 3 failed); a non-empty message joins the camera messages.
+    void NoteDownloadResult(CDevCtlDoc& doc, int32_t state, const std::string& message);
+
+    // ---- settings forwarded to the SDK families (CSarnBarSettingForwards.cpp) ----
+    // The acceleration trigger of the record on every DAze camera.
+    void ApplyGTriggerToDAzeDocs(const CIoParamVer3& io);
+    // The check before VIEW of the SDK-v5 and DAze cameras; 0.
+    int32_t PreViewCheckV5V7();
+    // The EST mode text kept by every SDK camera (v5, v6, DAze).
+    void ForwardEstTextToSdkDocs(const std::string& text);
+    // The output signal of every DAze camera; 1.
+    int32_t ForwardTextToDAzeDocs(const std::string& text);
+    // The live convert type of every SDK-v5-family camera, then, with the
+    // full-resolution live wanted, its transfer restarted; 1, or 0 when a
+    // restart failed (every camera is visited).
+    int32_t SetConvertTypeOnV5Docs(int32_t type);
+    // The recording priority ("QUALITY" or "SENSITIVE" by the application's
+    // flag) on the DAze, then the PZ cameras that have one; 1.
+    int32_t SetRecPriorityOnSdkDocs();
+
+    // ---- warnings after a connection (CSarnBarConnectWarnings.cpp) ----
+    // Cameras in auto exposure without time stamps while triggered by the
+    // exposure, and X9 cameras whose white balance was never set up: each
+    // list is shown once, nothing when it is empty.
+    void WarnAeWithoutTimeStamp();
+    void WarnJCamWhiteBalanceNotSet();
+
+private:
+    SceneParam* FindDownloadingScene(const CDevCtlDoc& doc);
+
+public:
 
 private:
     // The state of the operations above.

@@ -612,13 +612,19 @@ public:
     void ForwardEstTextToSdkDocs(const std::string& text);
     // The output signal of every DAze camera; 1.
     int32_t ForwardTextToDAzeDocs(const std::string& text);
-    // The live convert type of every SDK-v5-family camera, then, with the
-    // full-resolution live wanted, its transfer restarted; 1, or 0 when a
-    // restart failed (every camera is visited).
-    int32_t SetConvertTypeOnV5Docs(int32_t type);
     // The recording priority ("QUALITY" or "SENSITIVE" by the application's
     // flag) on the DAze, then the PZ cameras that have one; 1.
     int32_t SetRecPriorityOnSdkDocs();
+
+    // ---- the lens start-up of the V3 cameras (CSarnBarLensStart.cpp) ----
+    // The first four connected kt-series cameras (device type "ktu5" or
+    // "wku5") with a lens port in the camera table and a confirmed link
+    // count as having replied to the lens command.
+    void MarkKtLensCameras();
+    // "W" to the V3 lenses unless every camera replied already, repeated
+    // LENSCTLRETRYCOUNT times after a failure, under the main frame's
+    // "Please Wait..."; false without a main frame.
+    bool StartV3LensAndProgram();
 
     // ---- warnings after a connection (CSarnBarConnectWarnings.cpp) ----
     // Cameras in auto exposure without time stamps while triggered by the

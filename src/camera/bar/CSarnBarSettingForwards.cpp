@@ -1,7 +1,7 @@
 // Settings the bar forwards to every camera of the SDK families after a
 // change of the common settings: the DAze acceleration trigger and output
-// signal, the EST mode the SDK cameras keep, the live convert type of the
-// SDK-v5 family and the recording priority of the DAze and PZ cameras.
+// signal, the EST mode the SDK cameras keep and the recording priority of
+// the DAze and PZ cameras.
 
 #include "camera/bar/CSarnBar.h"
 

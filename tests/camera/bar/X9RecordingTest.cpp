@@ -601,8 +601,9 @@ TEST_F(X9Recording, CamerasWithoutWhiteBalanceSetUpAreNamedOnceAfterConnecting)
     for (const Case& c : cases) {
         bar->Family(kFamilyJCam).Nodes = c.countedCameras;
         host->settings.zevedUduv.enable = c.oneShot ? 1 : 0;
-        if (c.oneShot)
+        if (c.oneShot) {
             ASSERT_EQ(bar->StartOneShotControl(), 1) << c.name;
+        }
         ui::MessageBoxAnswers answers;
         bar->WarnJCamWhiteBalanceNotSet();
         ASSERT_EQ(answers.Asked().size(), c.boxes) << c.name;

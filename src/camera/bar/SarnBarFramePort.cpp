@@ -87,3 +87,5 @@ std::vector<CDevCtlDoc*> SarnBarFramePort::GetCameraDocList() const
     bar_.GetCameraDocList(list);
     return list;
 }
+
+void SarnBarFramePort::OnCameraStatusChanged(CDevCtlDoc& doc) { bar_.OnCameraStatusChanged(doc); }

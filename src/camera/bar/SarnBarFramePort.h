@@ -47,6 +47,9 @@ public:
     std::vector<CDevCtlDoc*> CollectDocListGroup(int32_t group) const override;
     std::vector<CDevCtlDoc*> GetCameraDocList() const override;
 
+    // ---- the camera's status ----
+    void OnCameraStatusChanged(CDevCtlDoc& doc) override;
+
 private:
     CSarnBar& bar_;
 };

@@ -129,4 +129,8 @@ public:
     virtual bool AnyDocRejects(int32_t /*code*/) const { return false; }
     // The bar's scene-collection word; 0 while no collection runs.
     virtual int32_t SceneCollectionWord() const { return 0; }
+
+    // ---- the camera's status ----
+    // A frame's report that its document's status text changed.
+    virtual void OnCameraStatusChanged(CDevCtlDoc& /*doc*/) {}
 };

@@ -2,6 +2,7 @@
 // warnings after a connection about settings that spoil recordings.
 
 #include "BarFixture.h"
+#include "camera/bar/SarnBarFramePort.h"
 #include "camera/docs/CameraDocSource.h"
 #include "camera/docs/TestCameraDoc.h"
 #include "camparam/IoParam.h"
@@ -182,6 +183,20 @@ TEST_F(SettingForwards, AutoExposureWithoutTimeStampsIsWarnedOnceForTheCamerasIn
     source->docs.erase(source->docs.begin(), source->docs.begin() + 2);
     bar->WarnAeWithoutTimeStamp();
     EXPECT_EQ(answers.Asked().size(), 1u);
+}
+
+TEST_F(SettingForwards, AFramesStatusReportReachesTheBarThroughItsPort)
+{
+    auto a = Add(9);
+    auto b = Add(15);
+    a->SetStatusText("VIEW");
+    b->SetStatusText("READY");
+    SarnBarFramePort port(*bar);
+    port.OnCameraStatusChanged(*a);
+    EXPECT_EQ(bar->GetCommonStatus(), "") << "the cameras differ";
+    b->SetStatusText("VIEW");
+    port.OnCameraStatusChanged(*b);
+    EXPECT_EQ(bar->GetCommonStatus(), "VIEW");
 }
 
 } // namespace

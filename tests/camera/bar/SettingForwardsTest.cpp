@@ -191,6 +191,7 @@ TEST_F(SettingForwards, AFramesStatusReportReachesTheBarThroughItsPort)
     auto b = Add(15);
     a->SetStatusText("VIEW");
     b->SetStatusText("READY");
+    bar->Family(kFamilyV5).Nodes = 1;
     SarnBarFramePort port(*bar);
     port.OnCameraStatusChanged(*a);
     EXPECT_EQ(bar->GetCommonStatus(), "") << "the cameras differ";

@@ -48,6 +48,7 @@
 #include <vector>
 
 class CDevCtlDoc;
+class CIoParamVer3;
 class CX9Doc;
 namespace camsdk {
 class V3ControlSink;
@@ -662,6 +663,48 @@ public:
     const std::vector<std::string>& GetCameraMessages() const { return CameraMessages; }
     const std::vector<std::string>& GetMissingFolders() const { return MissingFolders; }
     const std::vector<std::string>& GetPendingNotices() const { return PendingNotices; }
+
+    // ==== download results from the frames, the settings forwarded to the
+    // ==== SDK families and the warnings after a connection
+    // ---- a camera's download result (CSarnBarDownloadResult.cpp) ----
+    // The scene of doc that the running save is at takes the state (2 saved,
+    // 3 failed); a non-empty message joins the camera messages.
+    void NoteDownloadResult(CDevCtlDoc& doc, int32_t state, const std::string& message);
+
+    // ---- settings forwarded to the SDK families (CSarnBarSettingForwards.cpp) ----
+    // The acceleration trigger of the record on every DAze camera.
+    void ApplyGTriggerToDAzeDocs(const CIoParamVer3& io);
+    // The check before VIEW of the SDK-v5 and DAze cameras; 0.
+    int32_t PreViewCheckV5V7();
+    // The EST mode text kept by every SDK camera (v5, v6, DAze).
+    void ForwardEstTextToSdkDocs(const std::string& text);
+    // The output signal of every DAze camera; 1.
+    int32_t ForwardTextToDAzeDocs(const std::string& text);
+    // The recording priority ("QUALITY" or "SENSITIVE" by the application's
+    // flag) on the DAze, then the PZ cameras that have one; 1.
+    int32_t SetRecPriorityOnSdkDocs();
+
+    // ---- the lens start-up of the V3 cameras (CSarnBarLensStart.cpp) ----
+    // The first four connected kt-series cameras (device type "ktu5" or
+    // "wku5") with a lens port in the camera table and a confirmed link
+    // count as having replied to the lens command.
+    void MarkKtLensCameras();
+    // "W" to the V3 lenses unless every camera replied already, repeated
+    // LENSCTLRETRYCOUNT times after a failure, under the main frame's
+    // "Please Wait..."; false without a main frame.
+    bool StartV3LensAndProgram();
+
+    // ---- warnings after a connection (CSarnBarConnectWarnings.cpp) ----
+    // Cameras in auto exposure without time stamps while triggered by the
+    // exposure, and X9 cameras whose white balance was never set up: each
+    // list is shown once, nothing when it is empty.
+    void WarnAeWithoutTimeStamp();
+    void WarnJCamWhiteBalanceNotSet();
+
+private:
+    SceneParam* FindDownloadingScene(const CDevCtlDoc& doc);
+
+public:
 
 private:
     // The state of the operations above.

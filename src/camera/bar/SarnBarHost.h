@@ -61,6 +61,11 @@ public:
     // when that bar has one.
     virtual void SetCountdownText(const std::string& /*text*/) {}
 
+    // ---- the recording priority the SDK cameras are given ----
+    // The application's flag: 0 selects "QUALITY", any other value
+    // "SENSITIVE"; -2 until the application sets it.
+    virtual int32_t RecPriorityFlag() const { return -2; }
+
 private:
     bool oneShotRunning_ = false;
     CameraMainFramePort mainFrame_;

@@ -162,7 +162,7 @@ public:
     int SetGtrigLevel(const std::string& text) override;
     // The settings for all cameras: the fields that are valid replace the
     // camera's; 0 when none is, 1 without a write when nothing changes.
-    int SetGTrigger(const std::string& sw, int32_t delay, int32_t level);
+    int SetGTrigger(const std::string& sw, int32_t delay, int32_t level) override;
 
     // ---- exposure timing (2056): only "STANDARD" and "LEGACY2" ----
     int SetExposureTiming(const std::string& text) override;

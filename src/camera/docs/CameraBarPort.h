@@ -148,4 +148,8 @@ public:
                                         const std::vector<ShutterTexts>& /*texts*/)
     {
     }
+
+    // ---- the camera's status ----
+    // A frame's report that its document's status text changed.
+    virtual void OnCameraStatusChanged(CDevCtlDoc& /*doc*/) {}
 };

@@ -30,6 +30,10 @@ struct RecordingHost : SarnBarHost {
     // ---- the main frame's message box ----
     std::vector<std::string> messageDlgTexts;
     void ShowMessageDlg(const std::string& text) override { messageDlgTexts.push_back(text); }
+
+    // ---- the application's recording-priority flag ----
+    int32_t recPriority = -2;
+    int32_t RecPriorityFlag() const override { return recPriority; }
 };
 
 class BarFixture {

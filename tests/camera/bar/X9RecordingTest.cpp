@@ -4,6 +4,9 @@
 // downloads into our recorded-data container with their failures.
 
 #include "BarFixture.h"
+#include "camera/bar/SarnBarFramePort.h"
+#include "camera/docs/CameraDocSource.h"
+#include "camera/download/FakeSceneCamera.h"
 #include "camera/docs/CX9Doc.h"
 #include "camera/docs/CameraBarPort.h"
 #include "camera/docs/X9SaveTracker.h"
@@ -14,6 +17,7 @@
 #include "outside/tvrs/ConverterClass.h"
 #include "recfile/TvrsConverter.h"
 #include "platform/win/Registry.h"
+#include "platform/app/MessageBoxAnswers.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -492,6 +496,125 @@ TEST_F(X9Recording, TwoCamerasDownloadInOrderOneDisconnectedMidway)
     EXPECT_FALSE(fs::exists(Out("cam2.tvr")));
     EXPECT_FALSE(second.IsConnected());
     EXPECT_EQ(ConvertedFrameCount(Out("cam1.tvr")), 50);
+}
+
+// ---- the bar's side of the frames' downloads, and the warning after connecting ----
+
+TEST_F(X9Recording, DownloadResultsReachTheScenesOfTheBarsSave)
+{
+    // The frames tell the bar itself, through its side of the frame's port.
+    SarnBarFramePort port(*bar);
+    SaveEvents barEvents1{first, port};
+    SaveEvents barEvents2{second, port};
+    first.SetFrameEvents(&barEvents1);
+    second.SetFrameEvents(&barEvents2);
+
+    // The running save: per camera, scenes already done or left out come
+    // before the one it is at.
+    FakeSceneCamera camera1;
+    FakeSceneCamera camera2;
+    camera1.family = camera2.family = "jcam";
+    camera1.node = 1;
+    camera2.node = 2;
+    auto& list = bar->GetDownloadList().m_vecScene;
+    list.resize(5);
+    for (SceneParam& scene : list)
+        scene.m_pDoc = &camera1;
+    list[0].m_iDlState = kDlSaved;
+    list[1].m_bCheck = 0;
+    list[3].m_pDoc = &camera2;
+    list[4].m_pDoc = &camera2;
+    list[4].m_iDlState = kDlSaving;
+
+    ASSERT_EQ(first.SaveRangeToFile(Out("cam1.tvr"), BlockFrame(0, 0), BlockFrame(0, 9)), 1);
+    Settle();
+    camsim::JCamSimFaults faults;
+    faults.disconnectAfterSavedFrames = 2;
+    Camera(2).SetFaults(faults);
+    Camera(2).HoldSave(true);
+    ASSERT_EQ(second.SaveRangeToFile(Out("cam2.tvr"), BlockFrame(0, 0), BlockFrame(0, 9)), 1);
+    for (int step = 0; step < 6; ++step) {
+        Settle();
+        Camera(2).ContinueSave(1);
+    }
+    Settle();
+
+    std::vector<int32_t> states;
+    for (const SceneParam& scene : list)
+        states.push_back(scene.m_iDlState);
+    EXPECT_EQ(states, (std::vector<int32_t>{kDlSaved, kDlUnsaved, kDlSaved, kDlUnsaved, kDlFailed}))
+        << "each camera's current scene, the one being saved first";
+    ASSERT_EQ(bar->GetCameraMessages().size(), 1u) << "only the failure leaves a message";
+    const std::string message = bar->GetCameraMessages()[0];
+    EXPECT_NE(message.find(Out("cam2.tvr")), std::string::npos) << message;
+    EXPECT_NE(message.find("disconnected"), std::string::npos) << message;
+
+    // They show once, when the downloads have ended.
+    ui::MessageBoxAnswers answers;
+    bar->ShowDownloadErrors();
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_NE(answers.Asked()[0].text.find(message), std::string::npos);
+    EXPECT_TRUE(bar->GetCameraMessages().empty());
+
+    // A document the save has no scene of changes nothing and keeps the message.
+    list.clear();
+    port.NoteDownloadResult(first, kDlFailed, "lost");
+    EXPECT_EQ(bar->GetCameraMessages().size(), 1u);
+    first.SetFrameEvents(&events1);
+    second.SetFrameEvents(&events2);
+}
+
+TEST_F(X9Recording, CamerasWithoutWhiteBalanceSetUpAreNamedOnceAfterConnecting)
+{
+    // The server's folder holds the first camera's tuned file only.
+    Camera(1).SetParam(1018, "001122334455");
+    Camera(2).SetParam(1018, "0011223344AA");
+    const fs::path reg = dir.path() / "registry.reg";
+    std::ofstream(reg) << "Windows Registry Editor Version 5.00\n\n"
+                          "[HKEY_CLASSES_ROOT\\CLSID\\{4C483AFA-93C3-4638-9E8E-A125BB0AB7BD}\\InprocServer32]\n"
+                          "@=\"" << (dir.path() / "jcam_server.so").string() << "\"\n";
+    ASSERT_TRUE(win::LoadRegistryFile(reg).opened);
+    std::ofstream(dir.path() / "jcam_001122334455.ini") << "[REC]\nWB5000_GGAIN=70\n[PLAY]\nWB5000_GGAIN=70\n";
+    first.TableEntry().Nickname = "left";
+    second.TableEntry().Nickname = "right";
+
+    struct Listed : CameraDocSource {
+        std::vector<std::shared_ptr<CDevCtlDoc>> docs;
+        std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
+    };
+    auto source = std::make_shared<Listed>();
+    for (CX9Doc* doc : {&first, &second})
+        source->docs.emplace_back(std::shared_ptr<CDevCtlDoc>(), doc); // not owned
+    InstallCameraDocSource(source);
+
+    struct Case {
+        const char* name;
+        int32_t countedCameras;
+        bool oneShot;
+        size_t boxes;
+    };
+    const Case cases[] = {
+        {"counted cameras", 2, false, 1},
+        {"no X9 camera counted", 0, false, 0},
+        {"one-shot control", 2, true, 0},
+    };
+    for (const Case& c : cases) {
+        bar->Family(kFamilyJCam).Nodes = c.countedCameras;
+        host->settings.zevedUduv.enable = c.oneShot ? 1 : 0;
+        if (c.oneShot) {
+            ASSERT_EQ(bar->StartOneShotControl(), 1) << c.name;
+        }
+        ui::MessageBoxAnswers answers;
+        bar->WarnJCamWhiteBalanceNotSet();
+        ASSERT_EQ(answers.Asked().size(), c.boxes) << c.name;
+        if (c.boxes == 1) {
+            const std::string& text = answers.Asked()[0].text;
+            EXPECT_NE(text.find("must be initial setting"), std::string::npos) << text;
+            EXPECT_EQ(text.substr(text.size() - 6), "right\n") << text;
+            EXPECT_EQ(text.find("left"), std::string::npos) << "its white balance is set up";
+        }
+    }
+    InstallCameraDocSource(nullptr);
 }
 
 } // namespace

@@ -129,6 +129,14 @@ void CX9ChildFrame::OnCameraDisconnected(int16_t, int32_t)
     }
 }
 
+intptr_t CX9ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
+{
+    if (CX9Doc* doc = GetX9Document())
+        Bar().OnCameraStatusChanged(*doc);
+    CDevCtrlChildFrame::OnStatusUpdate(wParam, lParam);
+    return 0;
+}
+
 int CX9ChildFrame::StartView()
 {
     CX9Doc* doc = GetX9Document();

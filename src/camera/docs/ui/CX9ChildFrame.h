@@ -34,6 +34,9 @@ public:
     void OnCameraConnected(int16_t camera, int32_t value) override;
     void OnCameraDisconnected(int16_t camera, int32_t value) override;
 
+    // The bar hears of the camera's new status first, then the base reacts.
+    intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
+
     int GetLowLightKind() override { return 103; }
     // The base's bindings; the sensor gain (6201) moves the sensor-gain
     // combo box in VIEW, and 6202 needs nothing.

@@ -32,6 +32,7 @@ public:
         log_.push_back("arm all");
         return armResult;
     }
+    void OnCameraStatusChanged(CDevCtlDoc& doc) override { log_.push_back("status " + doc.GetStatusText()); }
     int armResult = 1;
 
 private:
@@ -140,6 +141,16 @@ TEST_F(X9Frame, DisconnectionDetachesTheCameraAndFailsItsSave)
     log.clear();
     x9->OnCameraDisconnected(0, 0);
     EXPECT_TRUE(log.empty()) << "no save runs any more";
+}
+
+TEST_F(X9Frame, TheBarHearsOfEachStatusChange)
+{
+    OpenX9("READY");
+    x9doc->SetStatusText("VIEW");
+    Post(camframe::kMsgStatusUpdate, 1, 0);
+    x9doc->SetStatusText("REC");
+    Post(camframe::kMsgStatusUpdate, 1, 0);
+    EXPECT_EQ(log, (Log{"status VIEW", "status REC"}));
 }
 
 TEST_F(X9Frame, RecordEndTakesTheNoDataFlagFromTheDocument)

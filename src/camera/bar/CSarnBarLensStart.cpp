@@ -1,0 +1,58 @@
+// The lens start-up of the V3 cameras: which kt-series lenses need no
+// answer, and the lens command sent once the cameras are connected.
+
+#include "camera/bar/CSarnBar.h"
+
+#include "camera/docs/CDevCtlDoc.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+#include <algorithm>
+
+namespace {
+
+// The first cameras whose lens answers without being asked.
+constexpr int32_t kPreRepliedLenses = 4;
+
+bool IsKtLensCamera(CDevCtlDoc& doc)
+{
+    const std::string type = doc.GetDevType();
+    return type.find("ktu5") != std::string::npos || type.find("wku5") != std::string::npos;
+}
+
+} // namespace
+
+void CSarnBar::MarkKtLensCameras()
+{
+    CameraDocList docs;
+    GetDocsOfKind18(docs);
+    int32_t counted = 0;
+    for (CDevCtlDoc* doc : docs) {
+        if (!doc->IsConnected() || !IsKtLensCamera(*doc))
+            continue;
+        ++counted;
+        if (doc->GetPortNumberText().empty())
+            continue;
+        if (doc->IsLinkConfirmed() && counted <= kPreRepliedLenses)
+            doc->SetLensReplyFlag(1);
+    }
+}
+
+bool CSarnBar::StartV3LensAndProgram()
+{
+    CameraMainFramePort* mainFrame = MainFrame();
+    if (mainFrame == nullptr)
+        return false;
+    mainFrame->ShowMessage(win::LoadStringText(camera::IDS_PLEASE_WAIT));
+    CameraDocList docs;
+    GetDocsOfKind18(docs);
+    const bool allReplied =
+        !docs.empty() && std::all_of(docs.begin(), docs.end(), [](CDevCtlDoc* doc) { return doc->GetLensReplyFlag() != 0; });
+    if (!allReplied && !SendLensCommand("W", false)) {
+        // Each further round keeps the answers that came in.
+        for (int round = 0; round < host_->Settings().sarn.lensCtlRetryCount; ++round)
+            SendLensCommand("W", true);
+    }
+    mainFrame->CloseMessage();
+    return true;
+}

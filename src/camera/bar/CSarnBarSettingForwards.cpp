@@ -1,0 +1,78 @@
+// Settings the bar forwards to every camera of the SDK families after a
+// change of the common settings: the DAze acceleration trigger and output
+// signal, the EST mode the SDK cameras keep and the recording priority of
+// the DAze and PZ cameras.
+
+#include "camera/bar/CSarnBar.h"
+
+#include "camera/docs/CPZ1Doc.h"
+#include "camparam/IoParam.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int32_t kPzKind = 13;
+
+// A priority text that says the camera has the setting.
+bool HasPriority(const std::string& text) { return !text.empty() && text != "---"; }
+
+} // namespace
+
+void CSarnBar::ApplyGTriggerToDAzeDocs(const CIoParamVer3& io)
+{
+    CameraDocList docs;
+    GetDocsOfKind15to17(docs);
+    for (CDevCtlDoc* doc : docs)
+        doc->SetGTrigger(io.GetGTrigger(), io.GetGTriggerFilter(), io.GetGTriggerLevel());
+}
+
+int32_t CSarnBar::PreViewCheckV5V7()
+{
+    // The cameras of these families need nothing before VIEW: the check
+    // only holds the busy cursor while the list is made.
+    std::optional<BusyCursorLevel> busy;
+    if (CameraMainFramePort* mainFrame = MainFrame())
+        busy.emplace(*mainFrame);
+    CameraDocList docs;
+    GetDocsOfKind9(docs);
+    GetDocsOfKind15to17(docs);
+    return 0;
+}
+
+void CSarnBar::ForwardEstTextToSdkDocs(const std::string& text)
+{
+    CameraDocList docs;
+    GetDocsOfKind9(docs);
+    GetDocsOfKind13(docs);
+    GetDocsOfKind15to17(docs);
+    for (CDevCtlDoc* doc : docs)
+        doc->RememberEstMode(text);
+}
+
+int32_t CSarnBar::ForwardTextToDAzeDocs(const std::string& text)
+{
+    CameraDocList docs;
+    GetDocsOfKind15to17(docs);
+    for (CDevCtlDoc* doc : docs)
+        doc->SetEpoSel(text);
+    return 1;
+}
+
+int32_t CSarnBar::SetRecPriorityOnSdkDocs()
+{
+    const std::string mode = host_->RecPriorityFlag() == 0 ? "QUALITY" : "SENSITIVE";
+    for (const auto& [node, entry] : V7NodeMap) {
+        CDevCtlDoc* doc = entry.Document;
+        if (doc != nullptr && HasPriority(doc->GetRecParam2403Text()))
+            doc->SetRecParam2403(mode);
+    }
+    for (const auto& [node, entry] : V6NodeMap) {
+        // The PZ cameras keep the setting as a camera parameter of their own.
+        CDevCtlDoc* doc = entry.Document;
+        auto* pz = doc != nullptr && doc->GetDocType() == kPzKind ? dynamic_cast<CPZ1Doc*>(doc) : nullptr;
+        if (pz != nullptr && HasPriority(pz->GetRecParam2403Default()))
+            pz->SetCamParam2403(mode);
+    }
+    return 1;
+}

@@ -1,0 +1,91 @@
+#include "camera/bar/SarnBarFramePort.h"
+
+#include "camera/bar/CSarnBar.h"
+
+void SarnBarFramePort::PostMultiDloadMsg(CDevCtlDoc* doc, int kind, uintptr_t wParam, intptr_t lParam)
+{
+    bar_.PostMultiDloadMsg(doc, kind, wParam, static_cast<uint64_t>(lParam));
+}
+
+void SarnBarFramePort::CancelDownload() { bar_.CancelDownload(); }
+
+bool SarnBarFramePort::IsOneShotControl() const { return bar_.IsOneShotControl() != 0; }
+
+bool SarnBarFramePort::IsSingleDownload() const { return bar_.IsSingleDownload() != 0; }
+
+bool SarnBarFramePort::IsContSaving() const { return bar_.IsContSaving() != 0; }
+
+void SarnBarFramePort::NoteConversionStatus(const std::string& text, uint32_t stringId)
+{
+    bar_.NoteConversionStatus(text, stringId);
+}
+
+bool SarnBarFramePort::IsGroupDloadEnd(CDevCtlDoc& doc) const { return bar_.IsGroupDloadEnd(&doc) != 0; }
+
+bool SarnBarFramePort::IsAllDloadEnd(CDevCtlDoc& doc) const { return bar_.IsAllDloadEnd(&doc) != 0; }
+
+void SarnBarFramePort::UnDloadGroupStart() { bar_.UnDloadGroupStart(); }
+
+void SarnBarFramePort::NoteDownloadResult(CDevCtlDoc& doc, int32_t state, const std::string& message)
+{
+    bar_.NoteDownloadResult(doc, state, message);
+}
+
+void SarnBarFramePort::ApplySettingToDoc(CDevCtlDoc& doc, int32_t kind) { bar_.ApplySettingToDoc(doc, kind); }
+
+bool SarnBarFramePort::AreAllConnectedDocsAdvanced() const { return bar_.AreAllConnectedDocsAdvanced(); }
+
+void SarnBarFramePort::RunCommand6OnAllCameras() { bar_.RunCommand6OnAllCameras(); }
+
+void SarnBarFramePort::ResumeTimer114() { bar_.ResumeTimer114(); }
+
+bool SarnBarFramePort::AreAllCamerasInStatus(const std::string& status) const
+{
+    // Kind 0 asks every camera.
+    return bar_.AreAllCamerasInStatus(status, 0);
+}
+
+bool SarnBarFramePort::IsAnyCameraInStatus(const std::string& status) const
+{
+    return bar_.IsAnyCameraInStatus(status);
+}
+
+bool SarnBarFramePort::IsAnyCameraNotInRecMode(const std::string& mode) const
+{
+    return bar_.IsAnyCameraNotInRecMode(mode);
+}
+
+bool SarnBarFramePort::IsAnyCameraConnected() const { return bar_.IsAnyCameraConnected() != 0; }
+
+void SarnBarFramePort::TriggerOutAllCameras() { bar_.TriggerOutAllCameras(); }
+
+bool SarnBarFramePort::IsSequenceStepRunning() const { return bar_.IsSequenceStepRunning() != 0; }
+
+std::vector<CDevCtlDoc*> SarnBarFramePort::GetAllCameraDocs() const
+{
+    CSarnBar::CameraDocList list;
+    bar_.GetAllCameraDocs(list);
+    return list;
+}
+
+void SarnBarFramePort::UpdateDocStateIcons() { bar_.UpdateDocStateIcons(); }
+
+int SarnBarFramePort::RunCommand1OnAllCameras() { return bar_.RunCommand1OnAllCameras() ? 1 : 0; }
+
+int SarnBarFramePort::RunCommand2OnAllCameras() { return bar_.RunCommand2OnAllCameras(); }
+
+std::vector<CDevCtlDoc*> SarnBarFramePort::CollectDocListGroup(int32_t group) const
+{
+    CSarnBar::CameraDocList list;
+    bar_.CollectDocListGroup(group, list);
+    return list;
+}
+
+std::vector<CDevCtlDoc*> SarnBarFramePort::GetCameraDocList() const
+{
+    CSarnBar::CameraDocList list;
+    bar_.GetCameraDocList(list);
+    return list;
+}
+
+void SarnBarFramePort::OnCameraStatusChanged(CDevCtlDoc& doc) { bar_.OnCameraStatusChanged(doc); }

@@ -1,0 +1,55 @@
+#pragma once
+
+// The multi-camera bar as a camera's child frame asks for it: the frame's
+// download steps, its download's result and cancel, the bar's state and
+// the operations on all cameras go to the bar. What the bar does not keep
+// answers as a frame without a bar.
+
+#include "camera/docs/CameraBarPort.h"
+
+class CSarnBar;
+
+class SarnBarFramePort : public CameraBarPort {
+public:
+    explicit SarnBarFramePort(CSarnBar& bar) : bar_(bar) {}
+
+    // ---- downloads ----
+    void PostMultiDloadMsg(CDevCtlDoc* doc, int kind, uintptr_t wParam, intptr_t lParam) override;
+    void CancelDownload() override;
+    bool IsOneShotControl() const override;
+    bool IsSingleDownload() const override;
+    bool IsContSaving() const override;
+    void NoteConversionStatus(const std::string& text, uint32_t stringId) override;
+    bool IsGroupDloadEnd(CDevCtlDoc& doc) const override;
+    bool IsAllDloadEnd(CDevCtlDoc& doc) const override;
+    void UnDloadGroupStart() override;
+    void NoteDownloadResult(CDevCtlDoc& doc, int32_t state, const std::string& message) override;
+
+    // ---- settings ----
+    void ApplySettingToDoc(CDevCtlDoc& doc, int32_t kind) override;
+    bool AreAllConnectedDocsAdvanced() const override;
+
+    // ---- recording and the camera commands ----
+    void RunCommand6OnAllCameras() override;
+    void ResumeTimer114() override;
+    bool AreAllCamerasInStatus(const std::string& status) const override;
+    bool IsAnyCameraInStatus(const std::string& status) const override;
+    bool IsAnyCameraNotInRecMode(const std::string& mode) const override;
+    bool IsAnyCameraConnected() const override;
+    void TriggerOutAllCameras() override;
+    bool IsSequenceStepRunning() const override;
+    std::vector<CDevCtlDoc*> GetAllCameraDocs() const override;
+    void UpdateDocStateIcons() override;
+    int RunCommand1OnAllCameras() override;
+    int RunCommand2OnAllCameras() override;
+
+    // ---- the cameras the DAze frame's menus depend on ----
+    std::vector<CDevCtlDoc*> CollectDocListGroup(int32_t group) const override;
+    std::vector<CDevCtlDoc*> GetCameraDocList() const override;
+
+    // ---- the camera's status ----
+    void OnCameraStatusChanged(CDevCtlDoc& doc) override;
+
+private:
+    CSarnBar& bar_;
+};

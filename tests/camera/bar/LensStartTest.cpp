@@ -1,0 +1,124 @@
+// The lens start-up of the V3 cameras: the kt-series lenses that need no
+// answer, and the lens command with its further rounds.
+
+#include "BarFixture.h"
+#include "camera/docs/CameraDocSource.h"
+#include "camera/docs/TestCameraDoc.h"
+
+#include <gtest/gtest.h>
+
+using namespace camerabar;
+
+namespace {
+
+class V3Camera : public camdoctest::TestCameraDoc {
+public:
+    int GetDocType() const override { return 18; }
+    std::string GetDevType() override { return type; }
+    std::string GetPortNumberText() override { return port; }
+    bool IsLinkConfirmed() override { return linked; }
+    int SetParamText(int32_t id, const std::string& text) override
+    {
+        sent.emplace_back(id, text);
+        return 1;
+    }
+
+    std::string type = "ktu5";
+    std::string port = "7";
+    bool linked = true;
+    std::vector<std::pair<int32_t, std::string>> sent;
+};
+
+class Listed : public CameraDocSource {
+public:
+    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
+    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
+};
+
+class LensStart : public ::testing::Test, public bartest::BarFixture {
+protected:
+    LensStart() { InstallCameraDocSource(source); }
+    ~LensStart() override { InstallCameraDocSource(nullptr); }
+    std::shared_ptr<V3Camera> Add()
+    {
+        auto camera = std::make_shared<V3Camera>();
+        camera->connected = true;
+        source->docs.push_back(camera);
+        return camera;
+    }
+    std::shared_ptr<Listed> source = std::make_shared<Listed>();
+};
+
+TEST_F(LensStart, TheFirstFourKtLensesWithAConfirmedLinkCountAsReplied)
+{
+    struct Case {
+        const char* type;
+        bool connected;
+        const char* port;
+        bool linked;
+        int32_t flag;
+    };
+    const Case cases[] = {
+        {"ktu5", true, "12", true, 1},      // 1st counted
+        {"x-wku5-b", true, "3", true, 1},   // 2nd
+        {"ktu5", false, "4", true, 0},      // not connected: not counted
+        {"bz8", true, "5", true, 0},        // another type
+        {"ktu5", true, "6", false, 0},      // 3rd: link not confirmed
+        {"ktu5", true, "", true, 0},        // 4th: no port
+        {"wku5", true, "8", true, 0},       // 5th: beyond the first four
+    };
+    std::vector<std::shared_ptr<V3Camera>> cameras;
+    for (const Case& c : cases) {
+        auto camera = Add();
+        camera->type = c.type;
+        camera->connected = c.connected;
+        camera->port = c.port;
+        camera->linked = c.linked;
+        cameras.push_back(camera);
+    }
+    bar->MarkKtLensCameras();
+    for (size_t i = 0; i < cameras.size(); ++i)
+        EXPECT_EQ(cameras[i]->GetLensReplyFlag(), cases[i].flag) << i;
+}
+
+TEST_F(LensStart, TheLensCommandGoesOutUnlessEveryLensReplied)
+{
+    struct Case {
+        const char* name;
+        std::vector<int32_t> replied; // per camera, before the start
+        int retries;
+        bool answers; // the cameras reply while the bar waits
+        std::vector<uint32_t> waits;
+        size_t sends; // per connected camera
+    };
+    const Case cases[] = {
+        {"no V3 camera", {}, 2, false, {2000, 2000, 2000}, 0},
+        {"all replied", {1, 1}, 2, false, {}, 0},
+        {"one missing, then all answer", {1, 0}, 2, true, {2000}, 1},
+        {"no answer, no retries", {0}, 0, false, {2000}, 1},
+        {"no answer, two retries", {0, 0}, 2, false, {2000, 2000, 2000}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        source->docs.clear();
+        waits.clear();
+        std::vector<std::shared_ptr<V3Camera>> cameras;
+        for (int32_t flag : c.replied) {
+            cameras.push_back(Add());
+            cameras.back()->SetLensReplyFlag(flag);
+        }
+        host->settings.sarn.lensCtlRetryCount = c.retries;
+        beforeDispatch = [&] {
+            if (c.answers)
+                for (const auto& camera : cameras)
+                    camera->SetLensReplyFlag(1);
+        };
+        EXPECT_TRUE(bar->StartV3LensAndProgram());
+        EXPECT_EQ(waits, c.waits);
+        for (const auto& camera : cameras)
+            EXPECT_EQ(camera->sent.size(), c.sends);
+        beforeDispatch = nullptr;
+    }
+}
+
+} // namespace

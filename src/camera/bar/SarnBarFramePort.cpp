@@ -74,6 +74,8 @@ int SarnBarFramePort::RunCommand1OnAllCameras() { return bar_.RunCommand1OnAllCa
 
 int SarnBarFramePort::RunCommand2OnAllCameras() { return bar_.RunCommand2OnAllCameras(); }
 
+int32_t SarnBarFramePort::SetNodeSyncMode(int32_t mode, int16_t node) { return bar_.SetParam1026Kind13(mode, node); }
+
 std::vector<CDevCtlDoc*> SarnBarFramePort::CollectDocListGroup(int32_t group) const
 {
     CSarnBar::CameraDocList list;

@@ -50,6 +50,9 @@ public:
     // ---- the camera's status ----
     void OnCameraStatusChanged(CDevCtlDoc& doc) override;
 
+    // ---- the live output coming to a third-generation camera ----
+    int32_t SetNodeSyncMode(int32_t mode, int16_t node) override;
+
 private:
     CSarnBar& bar_;
 };

@@ -37,6 +37,9 @@ public:
     // The modeless message box of the main frame: shown with the text, closed.
     virtual void ShowMessage(const std::string& /*text*/) {}
     virtual void CloseMessage() {}
+    // The window title, with the lock notice when asked and a camera is
+    // locked by the PC.
+    virtual void UpdateLockTitle(bool /*withLock*/) {}
 
 private:
     int busy_ = 0;

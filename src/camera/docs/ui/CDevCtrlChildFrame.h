@@ -268,6 +268,10 @@ protected:
     int UpdSliderRange(CDevCtlDoc& doc);
     int UpdPlayRangeBar(CDevCtlDoc& doc);
     int UpdStoreParam2034(CDevCtlDoc& doc);
+    // The playback toolbar's play range: the chip ranges (1573) for a
+    // selection over several chips, else the block list's; (0, 0) for a
+    // position the document cannot give.
+    void ShowToolbarPlayRange(CDevCtlDoc& doc);
     // The recorded ranges changed: the marks follow, unless the frame's own
     // range write is under way.
     int OnPlayRangeChanged(CDevCtlDoc& doc);

@@ -33,4 +33,10 @@ public:
     // Connected, and in VIEW or idle READY with playable images, with an
     // encoding of "NORMAL", "LINEAR", "CUSTOM" or "TABLE" on that side.
     bool CanTransferLutTable();
+
+    // ---- parameter-change bindings (CPZ1ChildFrameBindings.cpp) ----
+    // The SDK-v5 table with the segment notice going to the bar as 0x8016,
+    // the sensor gain (6201), the live resolution (1121) and ratio (1131),
+    // the bar's notices 1653 and 1657, and the segment status (1138).
+    void BuildControlUpdateMap() override;
 };

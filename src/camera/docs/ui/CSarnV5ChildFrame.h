@@ -52,7 +52,32 @@ public:
     void OnCustomShutter(int checkBoxId);
     void OnUpdateAeMenu(ui::CommandUpdate& cmd);
 
+    // ---- parameter-change bindings (CSarnV5ChildFrameBindings.cpp) ----
+    // The base's table, then the family's parameters.
+    void BuildControlUpdateMap() override;
+    // With a busy cursor: a multi-chip camera's cell in the multi-camera
+    // bar again (its image too unless live images run); any other
+    // document's live bitmap takes its size unless live images run.
+    void RefreshCameraEntry();
+
 protected:
+    // The handlers and update routines of the family's table; the derived
+    // frames bind some of them again.
+    int OnRemoteSourceChanged(CDevCtlDoc& doc);
+    // The camera's current segment and node to the bar's window as msg.
+    int PostSegmentNotice(CDevCtlDoc& doc, uint32_t msg);
+    int UpdBitDepthCombo(CDevCtlDoc& doc);
+    int UpdCombo1569(CDevCtlDoc& doc);
+    int UpdColorTypeCombo(CDevCtlDoc& doc);
+    int UpdAeCombo(CDevCtlDoc& doc);
+    int UpdImageTriggerCombos(CDevCtlDoc& doc);
+    int UpdRecordRateDisplay(CDevCtlDoc& doc);
+    int UpdPlayPosition(CDevCtlDoc& doc);
+    int UpdAfterRateRule(CDevCtlDoc& doc);
+    // In VIEW the sensor-gain combo (2089) selects the entry the gain's
+    // number gives.
+    int UpdSensorGainCombo(CDevCtlDoc& doc);
+
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     // The playback bar's button shows the icon.
     virtual void SetPlayButtonIcon(int iconId, int controlId);

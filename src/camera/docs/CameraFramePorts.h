@@ -40,6 +40,10 @@ public:
     // The window title, with the lock notice when asked and a camera is
     // locked by the PC.
     virtual void UpdateLockTitle(bool /*withLock*/) {}
+    // The "PC is locked" flag a refused command set; true once, cleared.
+    virtual bool TakePcLockedFlag() { return false; }
+    // The File menu's close-all command runs.
+    virtual bool IsClosingAllDocuments() const { return false; }
 
 private:
     int busy_ = 0;

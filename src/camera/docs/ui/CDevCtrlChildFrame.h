@@ -239,6 +239,11 @@ public:
     virtual int StartView() { return 0; }
     // What the families wait for when a wind ends (nothing here).
     virtual void OnWindEnd(CDevCtlDoc& /*doc*/) {}
+    // ---- the families' camera set-up ----
+    // After a connection (or re-opening) the family reads its camera's
+    // settings; when the camera goes, it resets the frame. Nothing here.
+    virtual void InitCameraSettings() {}
+    virtual void ResetOnDetach() {}
     // The families map their own commands here (later entries win).
     ui::CommandTarget& CameraCommands() { return cameraCommands_; }
     const CameraFrameServices& Services() const { return services_; }

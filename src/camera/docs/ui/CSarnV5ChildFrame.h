@@ -12,12 +12,15 @@
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
 
 #include <array>
+#include <string>
 
 class CSarnV5Doc;
 
 // The settings the frame reads once.
 struct SarnV5FrameSettings {
     int menuType = 2; // PROGRAM/MENUTYPE; 1 the alternative menu layout
+    std::string convertType;     // OPTION/CONVERT_TYPE, the documents' display property
+    bool initLiveRedraw = false; // DEBUG/INIT_LIVE_REDRAW: live on and off once at set-up
 };
 
 class CSarnV5ChildFrame : public CDevCtrlChildFrame {
@@ -51,6 +54,23 @@ public:
     void OnParamControlChanged(int controlId) override;
     void OnCustomShutter(int checkBoxId);
     void OnUpdateAeMenu(ui::CommandUpdate& cmd);
+
+    // ---- set-up, detach, bars and close (CSarnV5ChildFrameLifecycle.cpp) ----
+    // Once the camera is connected: the toolbar's ranges cleared, the
+    // document reads the camera's settings in order (with a message meanwhile),
+    // the segments and play data taken, the document marked ready.
+    void InitCameraSettings() override;
+    // The camera went: no play data, the toolbar's ranges cleared, the
+    // bars, "Detached", and the busy level and message of a set-up closed.
+    void ResetOnDetach() override;
+    // The base's bars only while the camera is connected; then the play
+    // range and the document's IRIG check; the segment popup in any case.
+    void UpdateMainFrameBars(bool active) override;
+    // The camera's wait is interrupted first.
+    bool OnClose() override;
+    // WM_APP+15: the main frame's "PC is locked" notice once, and the busy
+    // level of the refused command closed.
+    void OnPcLockedNotice();
 
     // ---- parameter-change bindings (CSarnV5ChildFrameBindings.cpp) ----
     // The base's table, then the family's parameters.

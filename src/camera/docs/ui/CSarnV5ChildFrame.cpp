@@ -34,6 +34,7 @@ CSarnV5ChildFrame::CSarnV5ChildFrame(ui::Document& document, ui::DocTemplate& do
     : CDevCtrlChildFrame(document, docTemplate, std::move(services)), settings_(settings)
 {
     MapV5Commands();
+    MapV5DisplayCommands();
 }
 
 CSarnV5Doc* CSarnV5ChildFrame::GetV5Document() const

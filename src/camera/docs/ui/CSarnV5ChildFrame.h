@@ -72,6 +72,21 @@ public:
     // level of the refused command closed.
     void OnPcLockedNotice();
 
+    // ---- live resolution and luminance encoding (CSarnV5ChildFrameDisplay.cpp) ----
+    // 32888-32890: both scales of the video output (1079) at 1/1, 1/2 or
+    // 1/4; a refused write is shown with the text.
+    void OnLiveResolution(uint32_t id);
+    // Checked for the output's scale in READY, VIEW, PLAY and LOOP,
+    // enabled unless the host plays; otherwise unchecked and disabled.
+    void OnUpdateLiveResolution(ui::CommandUpdate& cmd);
+    // 33083 NORMAL, 33084 LINEAR, 33115 CUSTOM: the live images' encoding
+    // (2064) in VIEW, the recorded images' (3064) in READY.
+    void OnLuminanceEncoding(uint32_t id);
+    // That side's encoding checks its item; NORMAL and LINEAR are enabled
+    // while it is one the camera switches, CUSTOM while its custom table is
+    // valid; the recorded side only idle with play data.
+    void OnUpdateLuminanceEncoding(ui::CommandUpdate& cmd);
+
     // ---- parameter-change bindings (CSarnV5ChildFrameBindings.cpp) ----
     // The base's table, then the family's parameters.
     void BuildControlUpdateMap() override;
@@ -104,6 +119,7 @@ protected:
 
 private:
     void MapV5Commands();
+    void MapV5DisplayCommands();
     void TakeReportedPosition(const BlockFrame& position);
     // The busy cursor's level the camera's new status closes.
     void EndBusyLevel();

@@ -1,8 +1,9 @@
-// One camera's session through the fifth-generation frame over the real
-// document on the simulated camera: connect, live, record (ARM, REC,
-// READY), save with progress, disconnect. The camera's status changes are
-// posted to the frame from the camera's side, as the bar relays them; the
-// frame's commands and combos follow every step.
+// The fifth-generation frame over the real document on the simulated
+// camera. One camera's session: connect, live, record (ARM, REC, READY),
+// save with progress, disconnect; the camera's status changes are posted to
+// the frame from the camera's side, as the bar relays them, and the frame's
+// commands and combos follow every step. Then the frame's live-resolution
+// and luminance-encoding commands.
 
 #include "CameraFrameFixture.h"
 
@@ -33,7 +34,7 @@ public:
     std::function<void(const char*)> toStatus;
 };
 
-class SarnV5Scenario : public CameraFrame {
+class SarnV5OnCamera : public CameraFrame {
 protected:
     void SetUp() override
     {
@@ -70,11 +71,27 @@ protected:
     // The panel's shutter combo, which only live view changes.
     bool ShutterComboEnabled() const { return Combo(1356) && Combo(1356)->isEnabled(); }
 
+    // Opened in the status, the camera's log emptied.
+    void OpenIn(const char* status)
+    {
+        sim.camera->SetText(1502, status);
+        Open();
+        static_cast<CSarnV5Doc*>(Doc())->UpdateCameraStatus();
+        Doc()->SetInitialized(true);
+        sim.camera->ClearLog();
+    }
+    ui::CommandUpdate Update(uint32_t id) const
+    {
+        ui::CommandUpdate cmd(id);
+        EXPECT_TRUE(cameraFrame->OnUpdate(cmd)) << id;
+        return cmd;
+    }
+
     camdoctest::SimulatedV5Camera sim;
     std::shared_ptr<ScenarioBar> scenarioBar = std::make_shared<ScenarioBar>(log);
 };
 
-TEST_F(SarnV5Scenario, ConnectLiveRecordSaveAndDisconnect)
+TEST_F(SarnV5OnCamera, ConnectLiveRecordSaveAndDisconnect)
 {
     mainFrame->imageProtected = false;
     Open();
@@ -134,6 +151,63 @@ TEST_F(SarnV5Scenario, ConnectLiveRecordSaveAndDisconnect)
     EXPECT_FALSE(Doc()->IsConnected());
     EXPECT_FALSE(Enabled(kCmdSnapshot)) << "a camera that is not connected runs no command";
     EXPECT_EQ(mainFrame->BusyCount(), 0);
+}
+
+TEST_F(SarnV5OnCamera, LiveResolutionSetsBothScalesOfTheVideoOutput)
+{
+    sim.camera->SetText(1079, "0 0 640 480 16384 16384");
+    OpenIn("READY");
+    EXPECT_EQ(Update(32888).Check(), 1);
+    EXPECT_EQ(Update(32889).Check(), 0);
+    EXPECT_EQ(Update(32889).Enabled(), true);
+
+    ASSERT_TRUE(cameraFrame->OnCommand(32890));
+    EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"1079=0 0 640 480 65536 65536"});
+    EXPECT_EQ(Update(32890).Check(), 1);
+    EXPECT_EQ(Update(32888).Check(), 0);
+
+    sim.camera->SetText(1079, "0 0 640 480 16384 32768");
+    for (const uint32_t id : {32888u, 32889u, 32890u})
+        EXPECT_EQ(Update(id).Check(), 0) << "scales that differ check no item";
+
+    ui::MessageBoxAnswers boxes;
+    sim.camera->Refuse(1079, 105);
+    cameraFrame->OnCommand(32889);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked().front().text, "LiveSettins Failed.\n0 0 640 480 32768 32768");
+
+    main->MdiArea()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    OpenIn("ARM");
+    EXPECT_EQ(Update(32888).Enabled(), false);
+    EXPECT_EQ(Update(32888).Check(), 0);
+}
+
+TEST_F(SarnV5OnCamera, LuminanceEncodingGoesToTheLiveOrTheRecordedSide)
+{
+    struct Case {
+        const char* status;
+        uint32_t id;
+        std::vector<std::string> writes;
+    };
+    for (const Case& c : {Case{"VIEW", 33084, {"2064=LINEAR"}}, Case{"READY", 33084, {"3064=LINEAR"}},
+                          Case{"ARM", 33084, {}}}) {
+        SCOPED_TRACE(c.status);
+        OpenIn(c.status);
+        ASSERT_TRUE(cameraFrame->OnCommand(c.id));
+        EXPECT_EQ(sim.camera->Writes(), c.writes);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    // Live view with the live encoding "CUSTOM" (2064): its item checked,
+    // the others enabled and unchecked.
+    sim.camera->SetText(2064, "CUSTOM");
+    OpenIn("VIEW");
+    EXPECT_EQ(Update(33115).Check(), 1);
+    EXPECT_EQ(Update(33083).Check(), 0);
+    EXPECT_EQ(Update(33083).Enabled(), true);
+    sim.camera->SetText(2064, "OFF");
+    EXPECT_EQ(Update(33083).Enabled(), false) << "an encoding the camera does not switch";
 }
 
 } // namespace

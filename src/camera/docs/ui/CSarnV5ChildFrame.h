@@ -87,6 +87,17 @@ public:
     // valid; the recorded side only idle with play data.
     void OnUpdateLuminanceEncoding(ui::CommandUpdate& cmd);
 
+    // ---- the image-trigger items (CSarnV5ChildFrameImageTrigger.cpp) ----
+    // 40050 switches the remembered setting off; 40051-40053 (once the user
+    // lets AE go) set its level LOW, MID or HIGH and switch it on; the
+    // setting is written. 40054 (CUSTOM...) writes nothing. The
+    // image-trigger controls refresh in every case but a cancelled one.
+    void OnImageTrigger(uint32_t id);
+    // Enabled when connected in VIEW or idle READY; OFF checked while off,
+    // a level while on at it. Unchecked and disabled without an image
+    // trigger or while the bar is locked.
+    void OnUpdateImageTrigger(ui::CommandUpdate& cmd);
+
     // ---- parameter-change bindings (CSarnV5ChildFrameBindings.cpp) ----
     // The base's table, then the family's parameters.
     void BuildControlUpdateMap() override;
@@ -120,6 +131,7 @@ protected:
 private:
     void MapV5Commands();
     void MapV5DisplayCommands();
+    void MapV5ImageTriggerCommands();
     void TakeReportedPosition(const BlockFrame& position);
     // The busy cursor's level the camera's new status closes.
     void EndBusyLevel();

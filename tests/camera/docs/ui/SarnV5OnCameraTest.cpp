@@ -2,8 +2,8 @@
 // camera. One camera's session: connect, live, record (ARM, REC, READY),
 // save with progress, disconnect; the camera's status changes are posted to
 // the frame from the camera's side, as the bar relays them, and the frame's
-// commands and combos follow every step. Then the frame's live-resolution
-// and luminance-encoding commands.
+// commands and combos follow every step. Then the frame's live-resolution,
+// luminance-encoding and image-trigger commands.
 
 #include "CameraFrameFixture.h"
 
@@ -208,6 +208,56 @@ TEST_F(SarnV5OnCamera, LuminanceEncodingGoesToTheLiveOrTheRecordedSide)
     EXPECT_EQ(Update(33083).Enabled(), true);
     sim.camera->SetText(2064, "OFF");
     EXPECT_EQ(Update(33083).Enabled(), false) << "an encoding the camera does not switch";
+}
+
+TEST_F(SarnV5OnCamera, ImageTriggerItemsChangeTheRememberedSetting)
+{
+    struct Case {
+        const char* name;
+        uint32_t id;
+        const char* ae;
+        std::vector<int> answers;
+        std::vector<std::string> writes;
+    };
+    const Case cases[] = {
+        {"a level", 40051, "", {}, {"2063=ON LOW"}},
+        {"off keeps the level", 40050, "", {}, {"2063=OFF HIGH"}},
+        {"CUSTOM... writes nothing", 40054, "", {}, {}},
+        {"the user keeps AE", 40052, "ON FULL LOW", {ui::IDCANCEL}, {}},
+        {"the user lets AE go", 40052, "ON FULL LOW", {ui::IDOK}, {"2052=OFF FULL LOW", "2063=ON MID"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.camera->SetText(2063, "ON HIGH");
+        sim.camera->SetText(2052, c.ae);
+        OpenIn("VIEW");
+        auto* v5 = static_cast<CSarnV5Doc*>(Doc());
+        v5->RememberImageTrigger(v5->GetImageTriggerText());
+        ui::MessageBoxAnswers boxes;
+        for (const int answer : c.answers)
+            boxes.Push(answer);
+        ASSERT_TRUE(cameraFrame->OnCommand(c.id));
+        EXPECT_EQ(sim.camera->Writes(), c.writes);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(SarnV5OnCamera, ImageTriggerItemsShowTheRememberedSetting)
+{
+    sim.camera->SetText(2063, "ON HIGH");
+    OpenIn("VIEW");
+    auto* v5 = static_cast<CSarnV5Doc*>(Doc());
+    EXPECT_EQ(Update(40053).Enabled(), false) << "nothing remembered yet";
+    v5->RememberImageTrigger(v5->GetImageTriggerText());
+    const std::pair<uint32_t, int> checks[] = {{40050, 0}, {40051, 0}, {40052, 0}, {40053, 1}, {40054, 0}};
+    for (const auto& [id, check] : checks) {
+        EXPECT_EQ(Update(id).Check(), check) << id;
+        EXPECT_EQ(Update(id).Enabled(), true) << id;
+    }
+    scenarioBar->locked = true;
+    EXPECT_EQ(Update(40053).Enabled(), false) << "the bar's lock";
+    EXPECT_EQ(Update(40053).Check(), 0);
 }
 
 } // namespace

@@ -36,6 +36,7 @@ CSarnV5ChildFrame::CSarnV5ChildFrame(ui::Document& document, ui::DocTemplate& do
     MapV5Commands();
     MapV5DisplayCommands();
     MapV5ImageTriggerCommands();
+    MapV5SegmentCommands();
 }
 
 CSarnV5Doc* CSarnV5ChildFrame::GetV5Document() const

@@ -98,6 +98,16 @@ public:
     // trigger or while the bar is locked.
     void OnUpdateImageTrigger(ui::CommandUpdate& cmd);
 
+    // ---- the memory-segment items (CSarnV5ChildFrameSegments.cpp) ----
+    // Once the user confirms the loss of the recorded images (and, for one
+    // segment in DUAL recording, the switch to "NORMAL"), the camera takes
+    // the chosen count; the documents on the same camera lose their play
+    // data; a refused count is reported.
+    void OnSegmentChoice(uint32_t id);
+    // The current choice checked (none for a custom partition); enabled
+    // while the camera is idle in READY.
+    void OnUpdateSegmentChoice(ui::CommandUpdate& cmd);
+
     // ---- parameter-change bindings (CSarnV5ChildFrameBindings.cpp) ----
     // The base's table, then the family's parameters.
     void BuildControlUpdateMap() override;
@@ -132,6 +142,7 @@ private:
     void MapV5Commands();
     void MapV5DisplayCommands();
     void MapV5ImageTriggerCommands();
+    void MapV5SegmentCommands();
     void TakeReportedPosition(const BlockFrame& position);
     // The busy cursor's level the camera's new status closes.
     void EndBusyLevel();

@@ -3,7 +3,7 @@
 // save with progress, disconnect; the camera's status changes are posted to
 // the frame from the camera's side, as the bar relays them, and the frame's
 // commands and combos follow every step. Then the frame's live-resolution,
-// luminance-encoding and image-trigger commands.
+// luminance-encoding, image-trigger and memory-segment commands.
 
 #include "CameraFrameFixture.h"
 
@@ -258,6 +258,44 @@ TEST_F(SarnV5OnCamera, ImageTriggerItemsShowTheRememberedSetting)
     scenarioBar->locked = true;
     EXPECT_EQ(Update(40053).Enabled(), false) << "the bar's lock";
     EXPECT_EQ(Update(40053).Check(), 0);
+}
+
+TEST_F(SarnV5OnCamera, SegmentChoiceAsksFirstAndReportsARefusal)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        bool refused;
+        std::vector<std::string> writes;
+        size_t boxes;
+    };
+    const Case cases[] = {
+        {"confirmed: the count, then the position shown again", ui::IDOK, false, {"1069=2", "3001=0 0"}, 1},
+        {"cancelled", ui::IDCANCEL, false, {}, 1},
+        {"refused by the camera", ui::IDOK, true, {"1069=2", "3001=0 0"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.camera->SetText(1563, "1x 2x 4x 8x");
+        sim.camera->SetText(1033, "8192");
+        sim.camera->SetText(1069, "4");
+        OpenIn("READY");
+        if (c.refused)
+            sim.camera->Refuse(1069, 105);
+        ui::MessageBoxAnswers boxes{c.answer};
+        ASSERT_TRUE(cameraFrame->OnCommand(32929));
+        EXPECT_EQ(sim.camera->Writes(), c.writes);
+        ASSERT_EQ(boxes.Asked().size(), c.boxes);
+        EXPECT_EQ(boxes.Asked()[0].text.rfind("Segment size change: 4x -> 2x", 0), 0u) << boxes.Asked()[0].text;
+        if (c.boxes > 1)
+            EXPECT_EQ(boxes.Asked()[1].text, "Segment Count Setting Failed.");
+        EXPECT_EQ(mainFrame->BusyCount(), 0);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    sim.camera->SetText(1069, "4");
+    OpenIn("VIEW");
+    EXPECT_EQ(Update(32929).Enabled(), false) << "only an idle READY camera";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "camera/docs/LiveLabel.h"
 #include "camera/sdk/CLiveData.h"
 #include "camera/sdk/CStoreCamCtl.h"
+#include "camparam/CAESettingParam.h"
 #include "camparam/CChpSelParam.h"
 #include "camparam/CamInfoParams.h"
 #include "camparam/CIFSZDataManeger.h"
@@ -1004,6 +1005,26 @@ public:
     // A size-table record (4003) of at least five words with a as its
     // second and b as its fourth word.
     bool FindParam4003Record(const std::string& a, const std::string& b);
+
+    // ---- the play range the playback toolbar shows (CSarnV5DocToolbarRange.cpp) ----
+    // The first and last used entries of the chip ranges (1573); false,
+    // the positions untouched, without one.
+    bool GetParamPlayRange(BlockFrame& start, BlockFrame& end) override;
+    // The selected range of the block list, without asking the camera: the
+    // range start of the list's first range block and the range end of its
+    // last, with their block numbers for a multi-trigger list. A range
+    // block outside the list leaves that position as it was; false, both
+    // untouched, for a list without blocks.
+    bool GetBlockPlayRange(BlockFrame& start, BlockFrame& end) override;
+
+    // ---- the AE setting (2052) as the camera last reported it ----
+    void RefreshAeSetting() { aeSetting_.Parse(GetAeSettingText()); }
+    const CAESettingParam& GetAeSetting() const { return aeSetting_; }
+
+private:
+    CAESettingParam aeSetting_;
+
+public:
 
     // ---- option lists by kind (CSarnV5DocOptionLists.cpp) ----
     int GetKind3List(std::vector<std::string>& list) override;

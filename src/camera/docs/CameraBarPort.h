@@ -152,4 +152,18 @@ public:
     // ---- the camera's status ----
     // A frame's report that its document's status text changed.
     virtual void OnCameraStatusChanged(CDevCtlDoc& /*doc*/) {}
+
+    // ---- what the SDK-v5 frames' parameter changes ask of the bar ----
+    // Posts the message to the bar's window (0x8012, 0x8016: a camera's
+    // segment notice).
+    virtual void PostBarMessage(uint32_t /*msg*/, uintptr_t /*wParam*/, intptr_t /*lParam*/) {}
+    // Every connected SDK-v5 camera with several heads re-reads its heads,
+    // information and chips, and gets its cell again.
+    virtual void RefreshMultiHeadCameras() {}
+    // The state icon the bar shows for the document (its camera's lock
+    // owner); the current index without a bar.
+    virtual int32_t GetDocStateImageIndex(int32_t current, CDevCtlDoc& /*doc*/) const { return current; }
+    // A multi-chip camera's cell again, with the document's chip selection;
+    // its image too unless live images run.
+    virtual void RefreshCameraCell(CDevCtlDoc& /*doc*/, bool /*withImage*/) {}
 };

@@ -37,6 +37,13 @@ public:
     // The modeless message box of the main frame: shown with the text, closed.
     virtual void ShowMessage(const std::string& /*text*/) {}
     virtual void CloseMessage() {}
+    // The window title, with the lock notice when asked and a camera is
+    // locked by the PC.
+    virtual void UpdateLockTitle(bool /*withLock*/) {}
+    // The "PC is locked" flag a refused command set; true once, cleared.
+    virtual bool TakePcLockedFlag() { return false; }
+    // The File menu's close-all command runs.
+    virtual bool IsClosingAllDocuments() const { return false; }
 
 private:
     int busy_ = 0;

@@ -145,3 +145,64 @@ TEST_F(PlayRange, SizeTableRecordsByTheirSecondAndFourthWord)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayRange, ToolbarRangeFromTheChipRangesOrTheSelectedBlocks)
+{
+    const BlockFrame unset(9, 9);
+    struct ChipCase {
+        const char* name;
+        const char* chipRanges;
+        bool found;
+        BlockFrame start;
+        BlockFrame end;
+    };
+    for (const ChipCase& c : {ChipCase{"the used entries", "3/0 0 -1/1 4 12/2 3 7", true, {1, 4}, {2, 7}},
+                              ChipCase{"no entry used", "3/0 0 -1/1 0 -1", false, {9, 9}, {9, 9}},
+                              ChipCase{"no chip ranges", "", false, {9, 9}, {9, 9}}}) {
+        SCOPED_TRACE(c.name);
+        sim.camera->SetText(1573, c.chipRanges);
+        BlockFrame start = unset;
+        BlockFrame end = unset;
+        EXPECT_EQ(sim.doc.GetParamPlayRange(start, end), c.found);
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(end, c.end);
+    }
+
+    // The block list's selection, with no camera read.
+    SBILIST& list = *sim.doc.GetBlockListPtr();
+    list.blocks[1].rangeStart = 5;
+    list.blocks[2].rangeEnd = 15;
+    struct BlockCase {
+        const char* name;
+        int32_t mode;
+        int16_t firstBlock;
+        int16_t lastBlock;
+        BlockFrame start;
+        BlockFrame end;
+    };
+    for (const BlockCase& c : {BlockCase{"multi-trigger: block numbers too", 2, 1, 2, {1, 5}, {2, 15}},
+                               BlockCase{"single list: the frames only", 0, 1, 2, {9, 5}, {9, 15}},
+                               BlockCase{"no range blocks", 2, -1, -1, {9, 9}, {9, 9}},
+                               BlockCase{"a range block past the list", 2, 1, 3, {1, 5}, {9, 9}}}) {
+        SCOPED_TRACE(c.name);
+        list.mode = c.mode;
+        list.firstBlock = c.firstBlock;
+        list.lastBlock = c.lastBlock;
+        sim.camera->ClearLog();
+        BlockFrame start = unset;
+        BlockFrame end = unset;
+        EXPECT_TRUE(sim.doc.GetBlockPlayRange(start, end));
+        EXPECT_EQ(start, c.start);
+        EXPECT_EQ(end, c.end);
+        EXPECT_TRUE(sim.camera->Log().empty());
+    }
+    list.blocks.clear();
+    BlockFrame start = unset;
+    BlockFrame end = unset;
+    EXPECT_FALSE(sim.doc.GetBlockPlayRange(start, end)) << "a list without blocks";
+    EXPECT_EQ(start, unset);
+}
+
+} // namespace

@@ -239,6 +239,11 @@ public:
     virtual int StartView() { return 0; }
     // What the families wait for when a wind ends (nothing here).
     virtual void OnWindEnd(CDevCtlDoc& /*doc*/) {}
+    // ---- the families' camera set-up ----
+    // After a connection (or re-opening) the family reads its camera's
+    // settings; when the camera goes, it resets the frame. Nothing here.
+    virtual void InitCameraSettings() {}
+    virtual void ResetOnDetach() {}
     // The families map their own commands here (later entries win).
     ui::CommandTarget& CameraCommands() { return cameraCommands_; }
     const CameraFrameServices& Services() const { return services_; }
@@ -268,6 +273,10 @@ protected:
     int UpdSliderRange(CDevCtlDoc& doc);
     int UpdPlayRangeBar(CDevCtlDoc& doc);
     int UpdStoreParam2034(CDevCtlDoc& doc);
+    // The playback toolbar's play range: the chip ranges (1573) for a
+    // selection over several chips, else the block list's; (0, 0) for a
+    // position the document cannot give.
+    void ShowToolbarPlayRange(CDevCtlDoc& doc);
     // The recorded ranges changed: the marks follow, unless the frame's own
     // range write is under way.
     int OnPlayRangeChanged(CDevCtlDoc& doc);

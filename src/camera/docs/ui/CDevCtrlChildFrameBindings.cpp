@@ -4,6 +4,7 @@
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/CPZ1Doc.h"
 #include "docview/ui/MainFramePlaybars.h"
 
 #include <QAbstractButton>
@@ -111,6 +112,9 @@ void CDevCtrlChildFrame::SetRecordingText2091(const std::string& text)
 
 int CDevCtrlChildFrame::OnParam1090Changed(CDevCtlDoc& doc)
 {
+    // A PZ camera that answers 1673 shows that text instead.
+    if (const auto* pz = dynamic_cast<const CPZ1Doc*>(&doc); pz && pz->IsParam1673Present())
+        return 0;
     if (doc.IsFrameConnected())
         SetRecordingText2091(doc.GetBusyText());
     return 0;
@@ -260,7 +264,22 @@ int CDevCtrlChildFrame::UpdPlayRangeBar(CDevCtlDoc& doc)
         bars->ToolbarSetBlockList(2, *doc.GetBlockListPtr());
     else
         bars->ToolbarSetFrameMarks(doc.GetFrameMarkText());
+    ShowToolbarPlayRange(doc);
     return 1;
+}
+
+void CDevCtrlChildFrame::ShowToolbarPlayRange(CDevCtlDoc& doc)
+{
+    MainFramePlaybars* bars = MainFramePlaybars::Of(this);
+    if (!bars)
+        return;
+    BlockFrame start(0, 0);
+    BlockFrame end(0, 0);
+    if (doc.IsMultiChipSelection())
+        doc.GetParamPlayRange(start, end);
+    else
+        doc.GetBlockPlayRange(start, end);
+    bars->ToolbarSetRange(start, end);
 }
 
 int CDevCtrlChildFrame::UpdStoreParam2034(CDevCtlDoc& doc)

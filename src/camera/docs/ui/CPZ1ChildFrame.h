@@ -34,9 +34,10 @@ public:
     // encoding of "NORMAL", "LINEAR", "CUSTOM" or "TABLE" on that side.
     bool CanTransferLutTable();
 
-    // The base's bindings, and the PZ parameters: the live resolution
-    // (1121) and ratio (1131) kept by the document, the segment status
-    // (1138), the sensor gain shown in VIEW (6201), and 1653 and 1657 taken
-    // without further work (CPZ1ChildFrameBindings.cpp).
+    // The base's bindings, and the PZ parameters: the segment notice going to
+    // the bar as 0x8016 (1538), the live resolution (1121) and ratio (1131)
+    // kept by the document, the segment status (1138), the sensor gain shown
+    // in VIEW (6201), and 1653 and 1657 taken without further work
+    // (CPZ1ChildFrameBindings.cpp).
     void BuildControlUpdateMap() override;
 };

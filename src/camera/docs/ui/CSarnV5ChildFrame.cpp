@@ -17,6 +17,7 @@ namespace {
 constexpr uint32_t kMsgSingleBlockPosition = ui::WM_APP + 3;
 constexpr uint32_t kMsgPlayDataValid = ui::WM_APP + 11;
 constexpr uint32_t kMsgMultiBlockPosition = ui::WM_APP + 12;
+constexpr uint32_t kMsgPcLocked = ui::WM_APP + 15;
 
 // The camera items of the main menu's third popup, for the two layouts.
 constexpr std::array<int, CSarnV5ChildFrame::kMenuItemCount> kAltMenuPositions{23, 29, 27, 28, 43};
@@ -33,6 +34,9 @@ CSarnV5ChildFrame::CSarnV5ChildFrame(ui::Document& document, ui::DocTemplate& do
     : CDevCtrlChildFrame(document, docTemplate, std::move(services)), settings_(settings)
 {
     MapV5Commands();
+    MapV5DisplayCommands();
+    MapV5ImageTriggerCommands();
+    MapV5SegmentCommands();
 }
 
 CSarnV5Doc* CSarnV5ChildFrame::GetV5Document() const
@@ -194,6 +198,7 @@ bool CSarnV5ChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lPara
             doc->SetSavedSegmentState(unavailable, doc->GetSavedSegment());
         }
         return true;
+    case kMsgPcLocked: OnPcLockedNotice(); return true;
     default: return CDevCtrlChildFrame::OnMessage(msg, wParam, lParam);
     }
 }

@@ -12,12 +12,15 @@
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
 
 #include <array>
+#include <string>
 
 class CSarnV5Doc;
 
 // The settings the frame reads once.
 struct SarnV5FrameSettings {
     int menuType = 2; // PROGRAM/MENUTYPE; 1 the alternative menu layout
+    std::string convertType;     // OPTION/CONVERT_TYPE, the documents' display property
+    bool initLiveRedraw = false; // DEBUG/INIT_LIVE_REDRAW: live on and off once at set-up
 };
 
 class CSarnV5ChildFrame : public CDevCtrlChildFrame {
@@ -52,13 +55,94 @@ public:
     void OnCustomShutter(int checkBoxId);
     void OnUpdateAeMenu(ui::CommandUpdate& cmd);
 
+    // ---- set-up, detach, bars and close (CSarnV5ChildFrameLifecycle.cpp) ----
+    // Once the camera is connected: the toolbar's ranges cleared, the
+    // document reads the camera's settings in order (with a message meanwhile),
+    // the segments and play data taken, the document marked ready.
+    void InitCameraSettings() override;
+    // The camera went: no play data, the toolbar's ranges cleared, the
+    // bars, "Detached", and the busy level and message of a set-up closed.
+    void ResetOnDetach() override;
+    // The base's bars only while the camera is connected; then the play
+    // range and the document's IRIG check; the segment popup in any case.
+    void UpdateMainFrameBars(bool active) override;
+    // The camera's wait is interrupted first.
+    bool OnClose() override;
+    // WM_APP+15: the main frame's "PC is locked" notice once, and the busy
+    // level of the refused command closed.
+    void OnPcLockedNotice();
+
+    // ---- live resolution and luminance encoding (CSarnV5ChildFrameDisplay.cpp) ----
+    // 32888-32890: both scales of the video output (1079) at 1/1, 1/2 or
+    // 1/4; a refused write is shown with the text.
+    void OnLiveResolution(uint32_t id);
+    // Checked for the output's scale in READY, VIEW, PLAY and LOOP,
+    // enabled unless the host plays; otherwise unchecked and disabled.
+    void OnUpdateLiveResolution(ui::CommandUpdate& cmd);
+    // 33083 NORMAL, 33084 LINEAR, 33115 CUSTOM: the live images' encoding
+    // (2064) in VIEW, the recorded images' (3064) in READY.
+    void OnLuminanceEncoding(uint32_t id);
+    // That side's encoding checks its item; NORMAL and LINEAR are enabled
+    // while it is one the camera switches, CUSTOM while its custom table is
+    // valid; the recorded side only idle with play data.
+    void OnUpdateLuminanceEncoding(ui::CommandUpdate& cmd);
+
+    // ---- the image-trigger items (CSarnV5ChildFrameImageTrigger.cpp) ----
+    // 40050 switches the remembered setting off; 40051-40053 (once the user
+    // lets AE go) set its level LOW, MID or HIGH and switch it on; the
+    // setting is written. 40054 (CUSTOM...) writes nothing. The
+    // image-trigger controls refresh in every case but a cancelled one.
+    void OnImageTrigger(uint32_t id);
+    // Enabled when connected in VIEW or idle READY; OFF checked while off,
+    // a level while on at it. Unchecked and disabled without an image
+    // trigger or while the bar is locked.
+    void OnUpdateImageTrigger(ui::CommandUpdate& cmd);
+
+    // ---- the memory-segment items (CSarnV5ChildFrameSegments.cpp) ----
+    // Once the user confirms the loss of the recorded images (and, for one
+    // segment in DUAL recording, the switch to "NORMAL"), the camera takes
+    // the chosen count; the documents on the same camera lose their play
+    // data; a refused count is reported.
+    void OnSegmentChoice(uint32_t id);
+    // The current choice checked (none for a custom partition); enabled
+    // while the camera is idle in READY.
+    void OnUpdateSegmentChoice(ui::CommandUpdate& cmd);
+
+    // ---- parameter-change bindings (CSarnV5ChildFrameBindings.cpp) ----
+    // The base's table, then the family's parameters.
+    void BuildControlUpdateMap() override;
+    // With a busy cursor: a multi-chip camera's cell in the multi-camera
+    // bar again (its image too unless live images run); any other
+    // document's live bitmap takes its size unless live images run.
+    void RefreshCameraEntry();
+
 protected:
+    // The handlers and update routines of the family's table; the derived
+    // frames bind some of them again.
+    int OnRemoteSourceChanged(CDevCtlDoc& doc);
+    // The camera's current segment and node to the bar's window as msg.
+    int PostSegmentNotice(CDevCtlDoc& doc, uint32_t msg);
+    int UpdBitDepthCombo(CDevCtlDoc& doc);
+    int UpdCombo1569(CDevCtlDoc& doc);
+    int UpdColorTypeCombo(CDevCtlDoc& doc);
+    int UpdAeCombo(CDevCtlDoc& doc);
+    int UpdImageTriggerCombos(CDevCtlDoc& doc);
+    int UpdRecordRateDisplay(CDevCtlDoc& doc);
+    int UpdPlayPosition(CDevCtlDoc& doc);
+    int UpdAfterRateRule(CDevCtlDoc& doc);
+    // In VIEW the sensor-gain combo (2089) selects the entry the gain's
+    // number gives.
+    int UpdSensorGainCombo(CDevCtlDoc& doc);
+
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     // The playback bar's button shows the icon.
     virtual void SetPlayButtonIcon(int iconId, int controlId);
 
 private:
     void MapV5Commands();
+    void MapV5DisplayCommands();
+    void MapV5ImageTriggerCommands();
+    void MapV5SegmentCommands();
     void TakeReportedPosition(const BlockFrame& position);
     // The busy cursor's level the camera's new status closes.
     void EndBusyLevel();

@@ -1,0 +1,33 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+// The play range the playback toolbar shows: the camera's chip ranges for
+// a selection over several chips, else the block list's selected range.
+
+bool CSarnV5Doc::GetParamPlayRange(BlockFrame& start, BlockFrame& end)
+{
+    // The recorded range reads the chip ranges when the camera keeps them.
+    bool present = false;
+    const bool used = ReadChipRangeList(present).FirstUsedBlock() != -1;
+    return present && used && GetRecordedRange(start, end);
+}
+
+bool CSarnV5Doc::GetBlockPlayRange(BlockFrame& start, BlockFrame& end)
+{
+    if (!blockList.IsValid())
+        return false;
+    const auto inside = [this](int position) { return position >= 0 && position < blockList.GetBlockCount(); };
+    const bool multiTrigger = blockList.mode == 2;
+    if (const int a = blockList.firstBlock; inside(a)) {
+        const SbiBlock& block = blockList.GetBlock(a);
+        if (multiTrigger)
+            start.block = block.number;
+        start.frame = block.rangeStart;
+    }
+    if (const int b = blockList.lastBlock; inside(b)) {
+        const SbiBlock& block = blockList.GetBlock(b);
+        if (multiTrigger)
+            end.block = block.number;
+        end.frame = block.rangeEnd;
+    }
+    return true;
+}

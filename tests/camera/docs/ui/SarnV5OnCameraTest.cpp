@@ -1,0 +1,301 @@
+// The fifth-generation frame over the real document on the simulated
+// camera. One camera's session: connect, live, record (ARM, REC, READY),
+// save with progress, disconnect; the camera's status changes are posted to
+// the frame from the camera's side, as the bar relays them, and the frame's
+// commands and combos follow every step. Then the frame's live-resolution,
+// luminance-encoding, image-trigger and memory-segment commands.
+
+#include "CameraFrameFixture.h"
+
+#include "camera/docs/SimulatedV5Camera.h"
+#include "camera/docs/ui/CSarnV5ChildFrame.h"
+#include "platform/app/CommandUpdate.h"
+#include "platform/app/MessageBoxAnswers.h"
+
+#include <thread>
+
+namespace {
+
+using namespace camframetest;
+using camframe::kMsgDownloadMonitor;
+using camframe::kMsgSaveEnd;
+using camframe::kMsgSaveProgress;
+using camframe::kMsgStatusUpdate;
+
+constexpr uint32_t kCmdSnapshot = 33008;
+constexpr uint32_t kCmdPlay = 32981;
+
+// The bar runs VIEW and ARM by telling the camera.
+class ScenarioBar : public RecordingBar {
+public:
+    using RecordingBar::RecordingBar;
+    int RunCommand1OnAllCameras() override { return toStatus("VIEW"), 1; }
+    int RunCommand2OnAllCameras() override { return toStatus("ARM"), 1; }
+    std::function<void(const char*)> toStatus;
+};
+
+class SarnV5OnCamera : public CameraFrame {
+protected:
+    void SetUp() override
+    {
+        CameraFrame::SetUp();
+        services.bar = scenarioBar;
+        // The camera's side: its status changes, then the notice is posted
+        // from its own thread.
+        scenarioBar->toStatus = [this](const char* status) {
+            sim.camera->SetText(1502, status);
+            const std::shared_ptr<ui::MessageTarget> target = cameraFrame->FrameTarget();
+            std::thread cameraSide([target] { target->PostMessage(kMsgStatusUpdate, 1, 0); });
+            cameraSide.join();
+            QCoreApplication::processEvents();
+        };
+        makeDocument = [this]() -> std::unique_ptr<ui::Document> {
+            auto v5 = std::make_unique<CSarnV5Doc>();
+            v5->SetNodeNumber(1);
+            v5->SetWaitContext(sim.Context());
+            v5->SetControl(&sim.control);
+            return v5;
+        };
+        makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
+            return new CSarnV5ChildFrame(d, t, services);
+        };
+    }
+    CSarnV5ChildFrame* V5() const { return static_cast<CSarnV5ChildFrame*>(cameraFrame); }
+    CDevCtlDoc* Doc() const { return cameraFrame->GetActiveDocument(); }
+    bool Enabled(uint32_t id) const
+    {
+        ui::CommandUpdate cmd(id);
+        EXPECT_TRUE(cameraFrame->OnUpdate(cmd)) << id;
+        return cmd.Enabled().value_or(true);
+    }
+    // The panel's shutter combo, which only live view changes.
+    bool ShutterComboEnabled() const { return Combo(1356) && Combo(1356)->isEnabled(); }
+
+    // Opened in the status, the camera's log emptied.
+    void OpenIn(const char* status)
+    {
+        sim.camera->SetText(1502, status);
+        Open();
+        static_cast<CSarnV5Doc*>(Doc())->UpdateCameraStatus();
+        Doc()->SetInitialized(true);
+        sim.camera->ClearLog();
+    }
+    ui::CommandUpdate Update(uint32_t id) const
+    {
+        ui::CommandUpdate cmd(id);
+        EXPECT_TRUE(cameraFrame->OnUpdate(cmd)) << id;
+        return cmd;
+    }
+
+    camdoctest::SimulatedV5Camera sim;
+    std::shared_ptr<ScenarioBar> scenarioBar = std::make_shared<ScenarioBar>(log);
+};
+
+TEST_F(SarnV5OnCamera, ConnectLiveRecordSaveAndDisconnect)
+{
+    mainFrame->imageProtected = false;
+    Open();
+    ASSERT_NE(Doc(), nullptr);
+
+    // Connected: the frame sets the camera up; READY, nothing recorded yet.
+    static_cast<CSarnV5Doc*>(Doc())->UpdateCameraStatus();
+    V5()->OnConnected();
+    V5()->InitCameraSettings();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Doc()->IsInitialized());
+    ASSERT_TRUE(Doc()->IsReady());
+    EXPECT_TRUE(Enabled(kCmdSnapshot));
+    EXPECT_FALSE(ShutterComboEnabled());
+
+    // Live.
+    ASSERT_EQ(V5()->StartView(), 1);
+    ASSERT_TRUE(Doc()->IsView());
+    EXPECT_TRUE(ShutterComboEnabled());
+    EXPECT_TRUE(Enabled(kCmdSnapshot));
+    EXPECT_FALSE(Enabled(kCmdPlay));
+
+    // Record: ARM through the bar, then the camera records and ends.
+    ASSERT_TRUE(V5()->ConfirmRecordStart());
+    ASSERT_TRUE(Doc()->IsArm());
+    EXPECT_FALSE(ShutterComboEnabled()) << "settings are locked while armed";
+    EXPECT_TRUE(Enabled(kCmdSnapshot));
+    scenarioBar->toStatus("REC");
+    ASSERT_TRUE(Doc()->IsRec());
+    EXPECT_FALSE(Enabled(kCmdSnapshot));
+    EXPECT_FALSE(ShutterComboEnabled());
+    scenarioBar->toStatus("READY");
+    ASSERT_TRUE(Doc()->IsReady());
+    EXPECT_TRUE(Enabled(kCmdSnapshot));
+    EXPECT_FALSE(ShutterComboEnabled());
+
+    // Save with progress.
+    log.clear();
+    V5()->SaveStart(1, "4096");
+    QCoreApplication::processEvents();
+    for (const char* done : {"1024", "4096"}) {
+        V5()->SaveProgress(1, done);
+        Post(kMsgSaveProgress, 1, 0);
+        Post(kMsgDownloadMonitor, 1, 0);
+    }
+    V5()->SaveEnd(1);
+    Post(kMsgSaveEnd, reinterpret_cast<uintptr_t>(Doc()), 0);
+    EXPECT_EQ(log, (Log{"dialog recording /out/run", "post 1 (1,0)", "progress 1024", "second ", "post 2 (1,0)",
+                        "post 1 (1,0)", "progress 4096", "second ", "post 2 (1,0)", "post 3 (1,0)"}));
+
+    // Disconnect.
+    sim.camera->SetConnected(false);
+    V5()->OnDisconnected();
+    V5()->ResetOnDetach();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Doc()->HasStatusText("Detached"));
+    EXPECT_FALSE(Doc()->IsConnected());
+    EXPECT_FALSE(Enabled(kCmdSnapshot)) << "a camera that is not connected runs no command";
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+}
+
+TEST_F(SarnV5OnCamera, LiveResolutionSetsBothScalesOfTheVideoOutput)
+{
+    sim.camera->SetText(1079, "0 0 640 480 16384 16384");
+    OpenIn("READY");
+    EXPECT_EQ(Update(32888).Check(), 1);
+    EXPECT_EQ(Update(32889).Check(), 0);
+    EXPECT_EQ(Update(32889).Enabled(), true);
+
+    ASSERT_TRUE(cameraFrame->OnCommand(32890));
+    EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"1079=0 0 640 480 65536 65536"});
+    EXPECT_EQ(Update(32890).Check(), 1);
+    EXPECT_EQ(Update(32888).Check(), 0);
+
+    sim.camera->SetText(1079, "0 0 640 480 16384 32768");
+    for (const uint32_t id : {32888u, 32889u, 32890u})
+        EXPECT_EQ(Update(id).Check(), 0) << "scales that differ check no item";
+
+    ui::MessageBoxAnswers boxes;
+    sim.camera->Refuse(1079, 105);
+    cameraFrame->OnCommand(32889);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked().front().text, "LiveSettins Failed.\n0 0 640 480 32768 32768");
+
+    main->MdiArea()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    OpenIn("ARM");
+    EXPECT_EQ(Update(32888).Enabled(), false);
+    EXPECT_EQ(Update(32888).Check(), 0);
+}
+
+TEST_F(SarnV5OnCamera, LuminanceEncodingGoesToTheLiveOrTheRecordedSide)
+{
+    struct Case {
+        const char* status;
+        uint32_t id;
+        std::vector<std::string> writes;
+    };
+    for (const Case& c : {Case{"VIEW", 33084, {"2064=LINEAR"}}, Case{"READY", 33084, {"3064=LINEAR"}},
+                          Case{"ARM", 33084, {}}}) {
+        SCOPED_TRACE(c.status);
+        OpenIn(c.status);
+        ASSERT_TRUE(cameraFrame->OnCommand(c.id));
+        EXPECT_EQ(sim.camera->Writes(), c.writes);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    // Live view with the live encoding "CUSTOM" (2064): its item checked,
+    // the others enabled and unchecked.
+    sim.camera->SetText(2064, "CUSTOM");
+    OpenIn("VIEW");
+    EXPECT_EQ(Update(33115).Check(), 1);
+    EXPECT_EQ(Update(33083).Check(), 0);
+    EXPECT_EQ(Update(33083).Enabled(), true);
+    sim.camera->SetText(2064, "OFF");
+    EXPECT_EQ(Update(33083).Enabled(), false) << "an encoding the camera does not switch";
+}
+
+TEST_F(SarnV5OnCamera, ImageTriggerItemsChangeTheRememberedSetting)
+{
+    struct Case {
+        const char* name;
+        uint32_t id;
+        const char* ae;
+        std::vector<int> answers;
+        std::vector<std::string> writes;
+    };
+    const Case cases[] = {
+        {"a level", 40051, "", {}, {"2063=ON LOW"}},
+        {"off keeps the level", 40050, "", {}, {"2063=OFF HIGH"}},
+        {"CUSTOM... writes nothing", 40054, "", {}, {}},
+        {"the user keeps AE", 40052, "ON FULL LOW", {ui::IDCANCEL}, {}},
+        {"the user lets AE go", 40052, "ON FULL LOW", {ui::IDOK}, {"2052=OFF FULL LOW", "2063=ON MID"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.camera->SetText(2063, "ON HIGH");
+        sim.camera->SetText(2052, c.ae);
+        OpenIn("VIEW");
+        auto* v5 = static_cast<CSarnV5Doc*>(Doc());
+        v5->RememberImageTrigger(v5->GetImageTriggerText());
+        ui::MessageBoxAnswers boxes;
+        for (const int answer : c.answers)
+            boxes.Push(answer);
+        ASSERT_TRUE(cameraFrame->OnCommand(c.id));
+        EXPECT_EQ(sim.camera->Writes(), c.writes);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(SarnV5OnCamera, ImageTriggerItemsShowTheRememberedSetting)
+{
+    sim.camera->SetText(2063, "ON HIGH");
+    OpenIn("VIEW");
+    auto* v5 = static_cast<CSarnV5Doc*>(Doc());
+    EXPECT_EQ(Update(40053).Enabled(), false) << "nothing remembered yet";
+    v5->RememberImageTrigger(v5->GetImageTriggerText());
+    const std::pair<uint32_t, int> checks[] = {{40050, 0}, {40051, 0}, {40052, 0}, {40053, 1}, {40054, 0}};
+    for (const auto& [id, check] : checks) {
+        EXPECT_EQ(Update(id).Check(), check) << id;
+        EXPECT_EQ(Update(id).Enabled(), true) << id;
+    }
+    scenarioBar->locked = true;
+    EXPECT_EQ(Update(40053).Enabled(), false) << "the bar's lock";
+    EXPECT_EQ(Update(40053).Check(), 0);
+}
+
+TEST_F(SarnV5OnCamera, SegmentChoiceAsksFirstAndReportsARefusal)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        bool refused;
+        std::vector<std::string> writes;
+        size_t boxes;
+    };
+    const Case cases[] = {
+        {"confirmed: the count, then the position shown again", ui::IDOK, false, {"1069=2", "3001=0 0"}, 1},
+        {"cancelled", ui::IDCANCEL, false, {}, 1},
+        {"refused by the camera", ui::IDOK, true, {"1069=2", "3001=0 0"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.camera->SetText(1563, "1x 2x 4x 8x");
+        sim.camera->SetText(1033, "8192");
+        sim.camera->SetText(1069, "4");
+        OpenIn("READY");
+        if (c.refused)
+            sim.camera->Refuse(1069, 105);
+        ui::MessageBoxAnswers boxes{c.answer};
+        ASSERT_TRUE(cameraFrame->OnCommand(32929));
+        EXPECT_EQ(sim.camera->Writes(), c.writes);
+        ASSERT_EQ(boxes.Asked().size(), c.boxes);
+        EXPECT_EQ(boxes.Asked()[0].text.rfind("Segment size change: 4x -> 2x", 0), 0u) << boxes.Asked()[0].text;
+        if (c.boxes > 1)
+            EXPECT_EQ(boxes.Asked()[1].text, "Segment Count Setting Failed.");
+        EXPECT_EQ(mainFrame->BusyCount(), 0);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    sim.camera->SetText(1069, "4");
+    OpenIn("VIEW");
+    EXPECT_EQ(Update(32929).Enabled(), false) << "only an idle READY camera";
+}
+
+} // namespace

@@ -38,6 +38,12 @@ public:
     virtual void ShowMessage(const std::string& /*text*/) {}
     virtual void CloseMessage() {}
 
+    // ---- synchronised operation of the cameras ----
+    // The main frame asks for the cameras' synchronised operation.
+    virtual bool WantsSyncedOperation() const { return false; }
+    // A command posted to the main frame, run from its event loop.
+    virtual void PostCommand(uint32_t /*id*/) {}
+
 private:
     int busy_ = 0;
 };

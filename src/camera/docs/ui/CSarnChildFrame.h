@@ -117,6 +117,17 @@ public:
     // never stays checked; the shutter combo is usable again afterwards.
     void OnCustomShutter(int boxId);
 
+    // ---- the block boxes and the start of VIEW ----
+    // A block chosen in the main bar's current, start or end block box
+    // (1233-1235): that frame number is clamped into the block and shown,
+    // the frame-number edits disabled meanwhile (CSarnChildFrameBlocks.cpp).
+    void OnBlockSelector(uint32_t id);
+    // Every camera goes to VIEW when the bar allows it: the camera
+    // controls locked, the live setting of VIEW written, a new series of
+    // tick samples; the bar's answer, 0 when it refuses
+    // (CSarnChildFrameActivation.cpp).
+    int StartView() override;
+
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 

@@ -1,0 +1,20 @@
+// The third-generation frame's block boxes on the main bar.
+
+#include "camera/docs/ui/CSarnChildFrame.h"
+
+#include "docview/ChildFrameRules.h"
+#include "docview/ui/BarControls.h"
+#include "docview/ui/ToolBarkt.h"
+
+void CSarnChildFrame::OnBlockSelector(uint32_t id)
+{
+    CToolBarkt* bar = GetMainPlayToolBar();
+    const int edits[] = {BarIds::kCurFrame, BarIds::kStartFrame, BarIds::kEndFrame};
+    for (int edit : edits)
+        EnableBarControl(bar, edit, false);
+    // The playback bar's own block box clamps the frame into the chosen
+    // block and writes it back.
+    CBNLightChildFrame::OnCommand(id);
+    for (int edit : edits)
+        EnableBarControl(bar, edit, true);
+}

@@ -4,6 +4,7 @@
 #include "camera/docs/CameraCommandRules.h"
 #include "camera/docs/CameraFrameMessages.h"
 #include "docview/ChildFrameRules.h"
+#include "docview/FrameCommandIds.h"
 #include "camparam/MemorySizeText.h"
 #include "camparam/NumericSettingParams.h"
 #include "docview/ui/ToolBarkt.h"
@@ -60,6 +61,7 @@ void CSarnChildFrame::MapSarnCommands()
     t.MapUpdateRange(kCmdLiveResolutionFirst, kCmdLiveResolutionLast,
                      [this](ui::CommandUpdate& cmd) { OnUpdateLiveResolution(cmd); });
     t.MapCommandRange(BarIds::kCurBlock, BarIds::kEndBlock, [this](uint32_t id) { OnBlockSelector(id); });
+    t.MapCommand(kCmdEventMarkDisplay, [this] { OnEventMarkDisplay(); });
 }
 
 // ---- connection ------------------------------------------------------------------

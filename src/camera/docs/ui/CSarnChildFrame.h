@@ -127,6 +127,10 @@ public:
     // tick samples; the bar's answer, 0 when it refuses
     // (CSarnChildFrameActivation.cpp).
     int StartView() override;
+    // The event marks shown or hidden (33073): the application's flag
+    // flips and a camera holding a recording is sent its position again,
+    // so that the marks follow (CSarnChildFrameBlocks.cpp).
+    void OnEventMarkDisplay();
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;

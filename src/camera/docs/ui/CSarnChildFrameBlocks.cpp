@@ -1,7 +1,9 @@
-// The third-generation frame's block boxes on the main bar.
+// The third-generation frame's block boxes on the main bar and the event
+// marks shown on its positions.
 
 #include "camera/docs/ui/CSarnChildFrame.h"
 
+#include "camera/docs/CSarnDoc.h"
 #include "docview/ChildFrameRules.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/ToolBarkt.h"
@@ -17,4 +19,12 @@ void CSarnChildFrame::OnBlockSelector(uint32_t id)
     CBNLightChildFrame::OnCommand(id);
     for (int edit : edits)
         EnableBarControl(bar, edit, true);
+}
+
+void CSarnChildFrame::OnEventMarkDisplay()
+{
+    CBNLightDoc::AppSettings().SetShowFrameMark(!CBNLightDoc::AppSettings().GetShowFrameMark());
+    CSarnDoc* doc = GetSarnDocument();
+    if (doc && doc->IsConnected() && !doc->IsPlayDataUnavailable())
+        doc->SetPlayPosition(doc->GetCurFrame());
 }

@@ -14,6 +14,7 @@
 #include "camera/sdk/V3ControlSink.h"
 #include "docview/BlockLists.h"
 #include "docview/ChildFrameRules.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/ToolBarkt.h"
@@ -766,6 +767,30 @@ TEST_F(SarnFrame, ViewStartsWithTheLiveSettingOfViewWhenTheBarAllowsIt)
             << "the live setting is written before the cameras go to VIEW";
         EXPECT_TRUE(sarn->GetTickSamples().empty()) << "a new series of tick samples";
     }
+}
+
+TEST_F(SarnFrame, EventMarkDisplaySendsThePositionOnlyWithARecording)
+{
+    OpenCamera();
+    const bool before = CBNLightDoc::AppSettings().GetShowFrameMark();
+    struct Case {
+        const char* noRecording; // 3021
+        bool sent;
+    };
+    for (const Case& c : {Case{"0", true}, {"1", false}}) {
+        SCOPED_TRACE(c.noRecording);
+        control->SetParam(1, 3021, c.noRecording);
+        sarn->SetCurFrame(BlockFrame(0, 42));
+        const bool shown = CBNLightDoc::AppSettings().GetShowFrameMark();
+        NewWrites();
+        EXPECT_TRUE(cameraFrame->OnCommand(kCmdEventMarkDisplay));
+        EXPECT_NE(CBNLightDoc::AppSettings().GetShowFrameMark(), shown);
+        const W writes = NewWrites();
+        ASSERT_EQ(!writes.empty(), c.sent);
+        if (c.sent)
+            EXPECT_EQ(writes.back(), (std::pair<int32_t, std::string>{3004, "42"}));
+    }
+    CBNLightDoc::AppSettings().SetShowFrameMark(before);
 }
 
 TEST_F(SarnFrame, BlockBoxesClampTheirFrameIntoTheChosenBlock)

@@ -104,8 +104,10 @@ public:
     // synchronises and the trigger ranges start again); 0 while the camera
     // is not set up.
     int SelectLiveOutput(bool select, bool redraw);
-    // The base's checks, then every camera arms (ARM); the shown camera's
-    // live goes on again whatever the result. True only when they armed.
+    // The base's checks; the bar's own check and its hidden segments are
+    // told (the segments then hidden) without stopping; then every camera
+    // arms (ARM); the shown camera's live goes on again whatever the
+    // result. True only when they armed.
     bool ConfirmRecordStart() override;
     // The Memory Segment popup from the partition choices.
     void RebuildSegmentMenu();

@@ -166,4 +166,18 @@ public:
     // A multi-chip camera's cell again, with the document's chip selection;
     // its image too unless live images run.
     virtual void RefreshCameraCell(CDevCtlDoc& /*doc*/, bool /*withImage*/) {}
+
+    // ---- the bar's checks before a third-generation recording ----
+    // The bar's own check before arming, when it is switched on; false
+    // with the reason the user is shown.
+    virtual bool IsPreRecordCheckEnabled() const { return false; }
+    virtual bool PassesPreRecordCheck(std::string& /*reason*/) { return true; }
+    // A camera's items list hides a segment while the automatic segment
+    // change is set.
+    virtual bool HasHiddenSegments() const { return false; }
+    // A camera of the bar began to record.
+    virtual void OnRecordingStarted(CDevCtlDoc& /*doc*/) {}
+    // The main frame's bars and menus follow the cameras again; 0 while a
+    // recording is under way.
+    virtual void RefreshMainFrame(int /*mode*/) {}
 };

@@ -45,6 +45,12 @@ public:
     // The File menu's close-all command runs.
     virtual bool IsClosingAllDocuments() const { return false; }
 
+    // ---- synchronised operation of the cameras ----
+    // The main frame asks for the cameras' synchronised operation.
+    virtual bool WantsSyncedOperation() const { return false; }
+    // A command posted to the main frame, run from its event loop.
+    virtual void PostCommand(uint32_t /*id*/) {}
+
 private:
     int busy_ = 0;
 };

@@ -3,6 +3,8 @@
 #include "camera/docs/CSarnDoc.h"
 #include "camera/docs/CameraCommandRules.h"
 #include "camera/docs/CameraFrameMessages.h"
+#include "docview/ChildFrameRules.h"
+#include "docview/FrameCommandIds.h"
 #include "camparam/MemorySizeText.h"
 #include "camparam/NumericSettingParams.h"
 #include "docview/ui/ToolBarkt.h"
@@ -58,6 +60,8 @@ void CSarnChildFrame::MapSarnCommands()
     t.MapCommandRange(kCmdLiveResolutionFirst, kCmdLiveResolutionLast, [this](uint32_t id) { OnLiveResolution(id); });
     t.MapUpdateRange(kCmdLiveResolutionFirst, kCmdLiveResolutionLast,
                      [this](ui::CommandUpdate& cmd) { OnUpdateLiveResolution(cmd); });
+    t.MapCommandRange(BarIds::kCurBlock, BarIds::kEndBlock, [this](uint32_t id) { OnBlockSelector(id); });
+    t.MapCommand(kCmdEventMarkDisplay, [this] { OnEventMarkDisplay(); });
 }
 
 // ---- connection ------------------------------------------------------------------

@@ -104,8 +104,10 @@ public:
     // synchronises and the trigger ranges start again); 0 while the camera
     // is not set up.
     int SelectLiveOutput(bool select, bool redraw);
-    // The base's checks, then every camera arms (ARM); the shown camera's
-    // live goes on again whatever the result. True only when they armed.
+    // The base's checks; the bar's own check and its hidden segments are
+    // told (the segments then hidden) without stopping; then every camera
+    // arms (ARM); the shown camera's live goes on again whatever the
+    // result. True only when they armed.
     bool ConfirmRecordStart() override;
     // The Memory Segment popup from the partition choices.
     void RebuildSegmentMenu();
@@ -116,6 +118,21 @@ public:
     // custom-shutter dialog runs over the cameras' shutter texts. The box
     // never stays checked; the shutter combo is usable again afterwards.
     void OnCustomShutter(int boxId);
+
+    // ---- the block boxes and the start of VIEW ----
+    // A block chosen in the main bar's current, start or end block box
+    // (1233-1235): that frame number is clamped into the block and shown,
+    // the frame-number edits disabled meanwhile (CSarnChildFrameBlocks.cpp).
+    void OnBlockSelector(uint32_t id);
+    // Every camera goes to VIEW when the bar allows it: the camera
+    // controls locked, the live setting of VIEW written, a new series of
+    // tick samples; the bar's answer, 0 when it refuses
+    // (CSarnChildFrameActivation.cpp).
+    int StartView() override;
+    // The event marks shown or hidden (33073): the application's flag
+    // flips and a camera holding a recording is sent its position again,
+    // so that the marks follow (CSarnChildFrameBlocks.cpp).
+    void OnEventMarkDisplay();
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;

@@ -23,6 +23,10 @@ constexpr int kControlPopup = 2;
 constexpr int32_t kVideoOutputParam = 1079;
 // The trigger ranges start again for the live output's camera.
 constexpr int32_t kTriggerRangeType = 5;
+// The state whose live setting a recording starts with.
+constexpr int32_t kViewState = 5;
+// The main frame's "Syncing" command.
+constexpr uint32_t kCmdSyncing = 32945;
 
 // The type codes whose cameras keep their position when the live output
 // comes to them: the fourth character "5" and the third "p", "q" or "u".
@@ -59,9 +63,11 @@ void CSarnChildFrame::UpdateMainFrameBars(bool active)
     CDevCtrlChildFrame::UpdateMainFrameBars(shown);
     if (!doc)
         return;
-    if (shown)
+    if (shown) {
         SelectLiveOutput(true, false);
-    else if (doc->IsConnected())
+        if (MainFrame().WantsSyncedOperation())
+            MainFrame().PostCommand(kCmdSyncing);
+    } else if (doc->IsConnected())
         doc->SetLiveOn(false);
     RebuildSegmentMenu();
     if (!shown)
@@ -117,10 +123,31 @@ bool CSarnChildFrame::ConfirmRecordStart()
 {
     if (!CDevCtrlChildFrame::ConfirmRecordStart())
         return false;
+    // The bar's own check only informs: the cameras arm all the same.
+    if (std::string reason; Bar().IsPreRecordCheckEnabled() && !Bar().PassesPreRecordCheck(reason))
+        ui::MessageBox(reason, ui::MB_OK);
+    if (Bar().HasHiddenSegments()) {
+        ui::MessageBox(camera::IDS_AUTO_SEGMENT_HIDES_SEGMENT, ui::MB_OK);
+        Bar().HideAllCameraSegments();
+    }
     const int result = Bar().RunCommand2OnAllCameras();
-    if (result == 2)
+    if (result == 1)
+        DisableCameraControls();
+    else if (result == 2)
         ui::MessageBox(camera::IDS_REC_COMMAND_FAILED, ui::MB_OK);
     if (CSarnDoc* doc = GetSarnDocument(); doc && doc->IsFrameConnected())
         doc->SetLiveOn(true);
     return result == 1;
+}
+
+int CSarnChildFrame::StartView()
+{
+    CSarnDoc* doc = GetSarnDocument();
+    if (!doc || !Bar().CheckCamerasBeforeView())
+        return 0;
+    DisableCameraControls();
+    doc->WriteLiveSetting(doc->GetLiveSettingText(kViewState));
+    const int result = Bar().RunCommand1OnAllCameras();
+    doc->RecordTickSample(1);
+    return result;
 }

@@ -56,11 +56,22 @@ void CSarnChildFrame::ApplyStateActions(CSarnDoc& doc)
             recordEndPending_ = false;
             doc.SetSavedSegmentState(NoPlayDataFlag(), doc.GetCurrentSegment());
         }
+        // With the camera selection restricted, the main frame follows once
+        // every camera is back in READY.
+        if (!Services().freeCameraSelect && !Bar().IsOneShotControl() && Bar().AreAllCamerasInStatus("READY"))
+            Bar().RefreshMainFrame(1);
+        doc.ReinitWaveGraph();
         MainFrame().EndBusyCursor();
     } else if (doc.IsView()) {
         doc.WriteLiveSetting(doc.GetLiveSettingText(-1));
         MainFrame().EndBusyCursor();
+    } else if (doc.IsArm()) {
+        if (!Services().freeCameraSelect)
+            Bar().RefreshMainFrame(0);
     } else if (doc.IsRec()) {
+        Bar().OnRecordingStarted(doc);
+        if (!Services().freeCameraSelect)
+            Bar().RefreshMainFrame(0);
         doc.SetDocModeValue(1);
         doc.SetGuideText(IDS_CAM_UNSAVED);
         Bar().UpdateDocStateIcons();
@@ -69,6 +80,8 @@ void CSarnChildFrame::ApplyStateActions(CSarnDoc& doc)
         doc.ArmCommandEndWatch();
     } else if (doc.IsPlay() || doc.IsLoop()) {
         MainFrame().EndBusyCursor();
+        if (doc.IsPlay())
+            doc.RedrawWaveGraph();
     }
 }
 

@@ -187,6 +187,12 @@ public:
     bool autoDownload = false;
     bool sequenceRunning = false;
     mutable int64_t checkedBytes = -1;
+
+    // Synchronised operation: asked for, and the commands posted.
+    bool WantsSyncedOperation() const override { return syncWanted; }
+    void PostCommand(uint32_t id) override { postedCommands.push_back(id); }
+    bool syncWanted = false;
+    std::vector<uint32_t> postedCommands;
 };
 
 class ScriptedDialog : public CameraDownloadDialog {

@@ -12,6 +12,12 @@
 #include "camparam/RecPlayParam.h"
 #include "controls/ui/FileDlg2.h"
 #include "camera/sdk/V3ControlSink.h"
+#include "docview/BlockLists.h"
+#include "docview/ChildFrameRules.h"
+#include "docview/FrameCommandIds.h"
+#include "docview/ui/BarControls.h"
+#include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/ToolBarkt.h"
 #include "docview/ZoomWord.h"
 #include "formats/Bitmap.h"
 #include "outside/camsim/SimulatedV3Control.h"
@@ -19,11 +25,13 @@
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -50,6 +58,33 @@ public:
     {
         shutterDialogs.push_back({docs, texts});
     }
+    // The bar's checks before a recording and the start of VIEW.
+    bool IsPreRecordCheckEnabled() const override { return preRecordCheck; }
+    bool PassesPreRecordCheck(std::string& reason) override
+    {
+        reason = preRecordReason;
+        return preRecordReason.empty();
+    }
+    bool HasHiddenSegments() const override { return hiddenSegments; }
+    void HideAllCameraSegments() override { recordCalls.push_back("hide segments"); }
+    bool CheckCamerasBeforeView() override { return viewAllowed; }
+    int RunCommand1OnAllCameras() override
+    {
+        recordCalls.push_back("view all, writes before " + std::to_string(writesBeforeView()));
+        return viewResult;
+    }
+    void OnRecordingStarted(CDevCtlDoc&) override { recordCalls.push_back("recording started"); }
+    void RefreshMainFrame(int mode) override { recordCalls.push_back("main frame " + std::to_string(mode)); }
+    bool AreAllCamerasInStatus(const std::string& status) const override { return status == "READY" && allReady; }
+    bool allReady = true;
+    bool preRecordCheck = false;
+    std::string preRecordReason;
+    bool hiddenSegments = false;
+    bool viewAllowed = true;
+    int viewResult = 1;
+    std::function<size_t()> writesBeforeView = [] { return size_t{0}; };
+    std::vector<std::string> recordCalls;
+
     int armResult = 1;
     std::vector<std::string> liveOutputCalls;
     std::vector<CDevCtlDoc*> cameras;
@@ -372,6 +407,43 @@ TEST_F(SarnFrame, StatusUpdateSendsTheLiveSettingOfTheState)
     EXPECT_TRUE(NewWrites().empty());
 }
 
+// With the camera selection restricted the main frame follows the cameras:
+// held while they arm and record, refreshed once all are back in READY
+// (not in one-shot control); the bar hears of every recording.
+TEST_F(SarnFrame, StatusUpdateTellsTheBarUnderTheCameraSelectionRule)
+{
+    struct Case {
+        bool restricted;
+        int32_t state;
+        bool oneShot;
+        bool allReady;
+        std::vector<std::string> calls;
+    };
+    for (const Case& c : {Case{true, 3, false, true, {"main frame 1"}},
+                          {true, 3, true, true, {}},
+                          {true, 3, false, false, {}},
+                          {true, 6, false, true, {"main frame 0"}},
+                          {true, 7, false, true, {"recording started", "main frame 0"}},
+                          {true, 5, false, true, {}},
+                          {false, 3, false, true, {}},
+                          {false, 6, false, true, {}},
+                          {false, 7, false, true, {"recording started"}}}) {
+        SCOPED_TRACE(testing::Message() << "restricted " << c.restricted << " state " << c.state << " one-shot "
+                                        << c.oneShot << " all ready " << c.allReady);
+        services.freeCameraSelect = !c.restricted;
+        OpenCamera();
+        sarn->SetFrameConnected(true);
+        arming->oneShot = c.oneShot;
+        arming->allReady = c.allReady;
+        arming->recordCalls.clear();
+        control->SetParam(1, 1028, std::to_string(c.state));
+        Post(ui::WM_APP + 5, 1, 0);
+        EXPECT_EQ(arming->recordCalls, c.calls);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(SarnFrame, ParameterChangesReachWhatShowsThem)
 {
     OpenCamera();
@@ -622,6 +694,140 @@ TEST_F(SarnFrame, ArmingAnswersTheBarAndTheLiveGoesOnAgain)
     EXPECT_EQ(control->Param(1, 1021), "0") << "a refused start arms nothing and leaves the live";
 }
 
+TEST_F(SarnFrame, BarChecksBeforeArmingInformAndTheCamerasArmAllTheSame)
+{
+    OpenCamera();
+    mainFrame->imageProtected = false;
+    struct Case {
+        bool checkOn;
+        const char* reason; // empty: the check passes
+        bool hidden;
+        std::vector<std::string> boxes;
+        std::vector<std::string> calls;
+    };
+    const std::string hideText = "While set for an Automatic segment change, items list hide the segment.";
+    for (const Case& c : {Case{false, "", false, {}, {}},
+                          {true, "", false, {}, {}},
+                          {false, "Camera 2 has no trigger", false, {}, {}},
+                          {true, "Camera 2 has no trigger", false, {"Camera 2 has no trigger"}, {}},
+                          {true, "Camera 2 has no trigger", true, {"Camera 2 has no trigger", hideText},
+                           {"hide segments"}},
+                          {false, "", true, {hideText}, {"hide segments"}}}) {
+        SCOPED_TRACE(testing::Message() << c.checkOn << " '" << c.reason << "' " << c.hidden);
+        arming->preRecordCheck = c.checkOn;
+        arming->preRecordReason = c.reason;
+        arming->hiddenSegments = c.hidden;
+        arming->recordCalls.clear();
+        ui::MessageBoxAnswers boxes;
+        EXPECT_TRUE(cameraFrame->ConfirmRecordStart()) << "the cameras arm after the notes";
+        std::vector<std::string> shown;
+        for (const auto& box : boxes.Asked())
+            shown.push_back(box.text);
+        EXPECT_EQ(shown, c.boxes);
+        EXPECT_EQ(arming->recordCalls, c.calls);
+    }
+}
+
+TEST_F(SarnFrame, ViewStartsWithTheLiveSettingOfViewWhenTheBarAllowsIt)
+{
+    OpenCamera();
+    control->SetParam(1, 1065, "0 0 1280 1024 1 0");
+    control->SetParam(1, 2004, std::to_string((640 << 16) | 480));
+    control->SetParam(1, 3006, std::to_string((320 << 16) | 240));
+    arming->writesBeforeView = [this] { return control->Writes().size(); };
+    struct Case {
+        bool allowed;
+        int barResult;
+        int answer;
+        W writes;
+    };
+    for (const Case& c : {Case{true, 1, 1, {{1065, "0 0 640 480 1 0"}}},
+                          {true, 0, 0, {{1065, "0 0 640 480 1 0"}}},
+                          {false, 1, 0, {}}}) {
+        SCOPED_TRACE(testing::Message() << c.allowed << " " << c.barResult);
+        control->SetParam(1, 1065, "0 0 1280 1024 1 0");
+        sarn->RecordTickSample(1);
+        sarn->RecordTickSample(0);
+        ASSERT_FALSE(sarn->GetTickSamples().empty());
+        arming->viewAllowed = c.allowed;
+        arming->viewResult = c.barResult;
+        arming->recordCalls.clear();
+        NewWrites();
+        const size_t writesBefore = control->Writes().size();
+        EXPECT_EQ(Frame()->StartView(), c.answer);
+        // The next recording's size, not the held one's, even in READY.
+        EXPECT_EQ(NewWrites(), c.writes);
+        if (!c.allowed) {
+            EXPECT_TRUE(arming->recordCalls.empty()) << "a refusing bar starts nothing";
+            EXPECT_FALSE(sarn->GetTickSamples().empty());
+            continue;
+        }
+        EXPECT_EQ(arming->recordCalls,
+                  (std::vector<std::string>{"view all, writes before " + std::to_string(writesBefore + 1)}))
+            << "the live setting is written before the cameras go to VIEW";
+        EXPECT_TRUE(sarn->GetTickSamples().empty()) << "a new series of tick samples";
+    }
+}
+
+TEST_F(SarnFrame, EventMarkDisplaySendsThePositionOnlyWithARecording)
+{
+    OpenCamera();
+    const bool before = CBNLightDoc::AppSettings().GetShowFrameMark();
+    struct Case {
+        const char* noRecording; // 3021
+        bool sent;
+    };
+    for (const Case& c : {Case{"0", true}, {"1", false}}) {
+        SCOPED_TRACE(c.noRecording);
+        control->SetParam(1, 3021, c.noRecording);
+        sarn->SetCurFrame(BlockFrame(0, 42));
+        const bool shown = CBNLightDoc::AppSettings().GetShowFrameMark();
+        NewWrites();
+        EXPECT_TRUE(cameraFrame->OnCommand(kCmdEventMarkDisplay));
+        EXPECT_NE(CBNLightDoc::AppSettings().GetShowFrameMark(), shown);
+        const W writes = NewWrites();
+        ASSERT_EQ(!writes.empty(), c.sent);
+        if (c.sent)
+            EXPECT_EQ(writes.back(), (std::pair<int32_t, std::string>{3004, "42"}));
+    }
+    CBNLightDoc::AppSettings().SetShowFrameMark(before);
+}
+
+TEST_F(SarnFrame, BlockBoxesClampTheirFrameIntoTheChosenBlock)
+{
+    OpenCamera();
+    sarn->SetFrameConnected(true);
+    sarn->SetBlockList(MultiList({{0, 99}, {0, 49}, {10, 59}}));
+    CToolBarkt* bar = bars->MainBar();
+    ASSERT_NE(bar, nullptr);
+    cameraFrame->UpdateMainFrameBars(true);
+    bars->ToolbarSetBlockList(2, sarn->GetBlockList());
+    bars->ToolbarSetSliderRange(BlockFrame(0, 0), BlockFrame(2, 59));
+    auto* box = BarControlAs<QComboBox>(bar, BarIds::kCurBlock);
+    auto* edit = BarControlAs<QLineEdit>(bar, BarIds::kCurFrame);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(box->count(), 3);
+    struct Case {
+        int choice; // index in the box: the block number less 1
+        int32_t frame;
+        BlockFrame moved;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1, 80, {1, 49}, "+00000049"},
+                          {2, 5, {2, 10}, "+00000010"},
+                          {0, 80, {0, 80}, "+00000080"}}) {
+        SCOPED_TRACE(testing::Message() << "block " << c.choice + 1 << " frame " << c.frame);
+        sarn->SetCurFrame(BlockFrame(0, c.frame));
+        box->setCurrentIndex(c.choice);
+        EXPECT_TRUE(cameraFrame->OnCommand(BarIds::kCurBlock));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sarn->GetCurFrame(), c.moved);
+        EXPECT_EQ(edit->text().toStdString(), c.shown);
+        EXPECT_TRUE(edit->isEnabled()) << "the frame edits come back";
+    }
+}
+
 TEST_F(SarnFrame, TheActiveFrameTakesTheLiveOutputAndAnInactiveOneStopsIt)
 {
     OpenCamera();
@@ -635,6 +841,29 @@ TEST_F(SarnFrame, TheActiveFrameTakesTheLiveOutputAndAnInactiveOneStopsIt)
     sarn->SetInitialized(false);
     EXPECT_EQ(Frame()->SelectLiveOutput(true, true), 0) << "a camera not set up";
     EXPECT_EQ(control->Param(1, 1021), "0");
+}
+
+TEST_F(SarnFrame, AnActivatedCameraAsksTheMainFrameToSyncWhenItWantsTo)
+{
+    OpenCamera();
+    struct Case {
+        bool active;
+        bool wanted;
+        std::vector<uint32_t> posted;
+    };
+    for (const Case& c : {Case{true, true, {32945}}, {true, false, {}}, {false, true, {}}}) {
+        SCOPED_TRACE(testing::Message() << c.active << " " << c.wanted);
+        mainFrame->syncWanted = c.wanted;
+        mainFrame->postedCommands.clear();
+        cameraFrame->UpdateMainFrameBars(c.active);
+        EXPECT_EQ(mainFrame->postedCommands, c.posted);
+    }
+    sarn->SetNodeNumber(0);
+    mainFrame->syncWanted = true;
+    mainFrame->postedCommands.clear();
+    cameraFrame->UpdateMainFrameBars(true);
+    EXPECT_TRUE(mainFrame->postedCommands.empty()) << "a camera that is not connected";
+    sarn->SetNodeNumber(1);
 }
 
 // The live output coming to a camera: the bar's video output follows it

@@ -38,7 +38,13 @@ void CPZ1ChildFrame::BuildControlUpdateMap()
     map.Insert(kPlaySegment, [this](CDevCtlDoc& doc) { return PostSegmentNotice(doc, kMsgPzSegmentNotice); }, none);
     map.Insert(kLiveResolution, OnPz([](CPZ1Doc& doc) { doc.UpdateFullResolutionFlag(); }), none);
     map.Insert(kLiveRatio, OnPz([](CPZ1Doc& doc) { doc.UpdateLiveRatioText(); }), none);
-    map.Insert(kSegmentStatus, OnPz([](CPZ1Doc& doc) { doc.OnParam1138Change(); }), none);
+    map.Insert(
+        kSegmentStatus,
+        [](CDevCtlDoc& doc) {
+            doc.RefreshSegmentStatus();
+            return 1;
+        },
+        none);
     map.Insert({1653, 1657}, taken, none);
     map.Insert(kSensorGain, none, [this](CDevCtlDoc& doc) { return UpdSensorGainCombo(doc); });
 }

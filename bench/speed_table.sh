@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Every speed figure with its anchor, each pair measured in the same run,
+# RUNS runs (default 3). Builds nothing.
+# Usage: bench/speed_table.sh [release build dir]   (default build/release of this tree)
+# Env: RUNS=3, REPARSE=1 (print again from KEEP, no runs), BENCH_DISPLAY=:NN (an X display number free for the start-up
+# figure; default: a random free one), KEEP=dir (keep the raw JSON there).
+# Prints one line per figure: name | figure (per run) | anchor (per run) |
+# ratio (per run) | target.
+set -uo pipefail
+build=${1:-$(cd "$(dirname "$0")/.." && pwd)/build/release}
+runs=${RUNS:-3}
+bench=$build/bench
+out=${KEEP:-$(mktemp -d)}
+mkdir -p "$out"
+export QT_QPA_PLATFORM=offscreen
+# Settings and registered classes of a home of their own: nothing another
+# program on the machine writes meanwhile reaches the benchmarks.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/.config
+for b in conversion_doc player_rate layout_step doc_memory tvrs_read avi_doc_read jpeg_codec minimal_qt; do
+    [ -x "$bench/bench_$b" ] || { echo "missing $bench/bench_$b" >&2; exit 1; }
+done
+[ -x "$build/bin/VARIR" ] || { echo "missing $build/bin/VARIR" >&2; exit 1; }
+# The start-up script of the source tree the build came from.
+startup=${STARTUP_SCRIPT:-$(readlink -f "$build/../..")/bench/startup_time.sh}
+[ -f "$startup" ] || { echo "missing $startup (set STARTUP_SCRIPT)" >&2; exit 1; }
+
+gb() { # name, filter, extra args...
+    local name=$1 filter=$2; shift 2
+    "$bench/bench_$name" --benchmark_filter="$filter" --benchmark_format=json "$@" \
+        >"$out/$name.$r.json" 2>"$out/$name.$r.err" || echo "bench_$name failed (run $r), see $out/$name.$r.err" >&2
+}
+
+for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
+    echo "run $r: $(uptime | sed 's/.*load/load/')" | tee -a "$out/loads.txt" >&2
+    gb conversion_doc '.*'
+    gb player_rate '.*'
+    gb layout_step 'FourPaneLayoutStep|FourSequentialDecodes'
+    gb doc_memory 'MemoryPlain/1|MemoryTurnedAndToned/1'
+    gb tvrs_read '.*'
+    gb avi_doc_read 'DocStepUncompressed/1|BarePreadUncompressed' --benchmark_repetitions=5
+    gb jpeg_codec 'Encode_MjpegAviWriter/.*threads:1$|Encode_TjbenchQ85$'
+    bash "$startup" "$build" 10 >"$out/startup.$r.txt" 2>&1
+done
+
+python3 - "$out" "$runs" <<'EOF'
+import json, re, sys, os
+out, runs = sys.argv[1], int(sys.argv[2])
+def load(name, r):
+    try:
+        with open(f"{out}/{name}.{r}.json") as f:
+            return json.load(f)["benchmarks"]
+    except Exception:
+        return []
+def plain(name):
+    # The name without the run settings google-benchmark adds.
+    return re.sub(r"/(min_time|iterations|repeats):[^/]*|/process_time|/real_time|_median$", "", name)
+def find(rows, name):
+    # The median of repetitions where there are some, else the one run.
+    for b in rows:
+        if plain(b.get("run_name", b["name"])) == name and b.get("aggregate_name") == "median":
+            return b
+    for b in rows:
+        if plain(b["name"]) == name and b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred"):
+            return b
+    return None
+def ms(b, key="real_time"):
+    if b is None: return None
+    scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
+    return b[key] * scale
+def c(b, key):
+    return None if b is None or key not in b else b[key]
+def fmt(v, digits=3):
+    if v is None: return "-"
+    return f"{v:.{digits}g}" if abs(v) < 1000 else f"{v:.0f}"
+lines = []
+def add(name, figs, anchors, ratios, target, unit=""):
+    f = "/".join(fmt(v) for v in figs) + unit
+    a = "/".join(fmt(v) for v in anchors) + (unit if any(v is not None for v in anchors) else "")
+    q = "/".join(fmt(v) for v in ratios)
+    lines.append((name, f, a, q, target))
+def div(a, b):
+    return None if a is None or b in (None, 0) else a / b
+R = range(1, runs + 1)
+for kind, conv, ff in (("AVI MJPEG", "BM_ConvertAviDoc", "BM_FfmpegFromAvi"), ("tvr colour", "BM_ConvertTvrsDoc", "BM_FfmpegFromRaw")):
+    t1 = [ms(find(load("conversion_doc", r), f"{conv}/workers:1")) for r in R]
+    t8 = [ms(find(load("conversion_doc", r), f"{conv}/workers:8")) for r in R]
+    tf = [ms(find(load("conversion_doc", r), ff)) for r in R]
+    add(f"conversion {kind} 8 workers, efficiency (t1/8t8)", t8, t1, [div(a, 8 * b) if a and b else None for a, b in zip(t1, t8)], ">= 0.7", " ms")
+    add(f"conversion {kind} 8 workers vs ffmpeg -threads 0 (times faster)", t8, tf, [div(b, a) for a, b in zip(t8, tf)], ">= 3", " ms")
+p960 = [c(find(load("player_rate", r), "BM_PlayAtRecordingRate"), "shown_per_second") for r in R]
+pmax = [c(find(load("player_rate", r), "BM_PlayFastest"), "shown_per_second") for r in R]
+add("play at 960 fps, shown/s vs fastest rate", p960, pmax, [div(a, b) for a, b in zip(p960, pmax)], ">= 0.9")
+st = [find(load("layout_step", r), "BM_FourPaneLayoutStep") for r in R]
+de = [find(load("layout_step", r), "BM_FourSequentialDecodes") for r in R]
+add("4-pane layout step vs four sequential decodes", [ms(b) for b in st], [ms(b) for b in de], [div(ms(a), ms(b)) for a, b in zip(st, de)], "<= 0.33", " ms")
+add("4-pane layout step CPU (all threads) vs the decodes' CPU", [c(b, "process_cpu_ms_per_step") for b in st], [ms(b, "cpu_time") for b in de], [div(c(a, "process_cpu_ms_per_step"), ms(b, "cpu_time")) for a, b in zip(st, de)], "<= 1.25", " ms")
+for case, label in (("BM_MemoryTurnedAndToned/1", "turned and toned"), ("BM_MemoryPlain/1", "plain")):
+    m = [c(find(load("doc_memory", r), case), "allocated_frames_beyond_shown") for r in R]
+    res = [c(find(load("doc_memory", r), case), "frames_beyond_shown") for r in R]
+    add(f"memory, {label}, painting view: allocated frames beyond shown (resident in anchor column)", m, res, m, "<= 5")
+tv = [find(load("tvrs_read", r), "BM_SelectAndReadFrame/rgb24:0") for r in R]
+tp = [find(load("tvrs_read", r), "BM_BarePread/rgb24:0") for r in R]
+add("mono .tvr LoadFrame vs bare pread", [ms(b) for b in tv], [ms(b) for b in tp], [div(ms(a), ms(b)) for a, b in zip(tv, tp)], "<= 1.5", " ms")
+us = [find(load("avi_doc_read", r), "BM_DocStepUncompressed/1") for r in R]
+up = [find(load("avi_doc_read", r), "BM_BarePreadUncompressed") for r in R]
+add("uncompressed stepping, painting view vs bare pread (medians of 5)", [ms(b) for b in us], [ms(b) for b in up], [div(ms(a), ms(b)) for a, b in zip(us, up)], "<= 1.25", " ms")
+def startup(r):
+    try:
+        t = open(f"{out}/startup.{r}.txt").read()
+        p = re.search(r"main window mapped: median ([0-9.]+)", t)
+        a = re.search(r"minimal Qt program: +median ([0-9.]+)", t)
+        return float(p.group(1)) * 1e3, float(a.group(1)) * 1e3
+    except Exception:
+        return None, None
+s = [startup(r) for r in R]
+add("start to main window vs minimal Qt window (medians of 10)", [x[0] for x in s], [x[1] for x in s], [div(x[0], x[1]) for x in s], "<= 1.5", " ms")
+je = [find(load("jpeg_codec", r), "BM_Encode_MjpegAviWriter/threads:1") for r in R]
+jt = [find(load("jpeg_codec", r), "BM_Encode_TjbenchQ85") for r in R]
+add("JPEG encode as the AVI writers call it vs tjbench q85 4:2:0", [ms(b) for b in je], [ms(b) for b in jt], [div(ms(a), ms(b)) for a, b in zip(je, jt)], "<= 1.0", " ms")
+print("figure | value per run | anchor per run | ratio per run | target")
+for l in lines:
+    print(" | ".join(l))
+print("loads: " + open(f"{out}/loads.txt").read().replace("\n", "; "))
+print(f"raw output in {out}")
+EOF

@@ -140,6 +140,9 @@ public:
     // custom-trigger check box 1372 of the panel.
     void OnLowLightCheck(int checkBoxId);
     void OnCustomTriggerCheck();
+    // The custom-shutter box of this camera (1374) or of every camera (1375)
+    // was clicked; the families that offer a custom shutter answer it.
+    virtual void OnCustomShutter(int /*boxId*/) {}
     // The sensor-gain combo 2089 of the camera-control bar.
     void OnSensorGainChanged();
 

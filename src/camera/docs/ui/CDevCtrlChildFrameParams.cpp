@@ -336,6 +336,11 @@ void CDevCtrlChildFrame::ConnectControls()
     }
     if (QAbstractButton* box = CheckBoxOf(1372, false))
         connections_.push_back(connect(box, &QAbstractButton::clicked, this, [this] { OnCustomTriggerCheck(); }));
+    for (const auto& [boxId, onBar] : {std::pair{1374, false}, {1375, true}}) {
+        const int id = boxId;
+        if (QAbstractButton* box = CheckBoxOf(id, onBar))
+            connections_.push_back(connect(box, &QAbstractButton::clicked, this, [this, id] { OnCustomShutter(id); }));
+    }
     if (auto* gain = qobject_cast<QComboBox*>(GetParamBarControl(2089)))
         connections_.push_back(
             connect(gain, QOverload<int>::of(&QComboBox::activated), this, [this] { OnSensorGainChanged(); }));

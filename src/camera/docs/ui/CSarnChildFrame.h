@@ -117,7 +117,7 @@ public:
     // a camera without a custom shutter is told so; otherwise the bar's
     // custom-shutter dialog runs over the cameras' shutter texts. The box
     // never stays checked; the shutter combo is usable again afterwards.
-    void OnCustomShutter(int boxId);
+    void OnCustomShutter(int boxId) override;
 
     // ---- the block boxes and the start of VIEW ----
     // A block chosen in the main bar's current, start or end block box
@@ -138,8 +138,6 @@ protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 
 private:
-    void ConnectShutterBoxes(bool active);
-    std::vector<QMetaObject::Connection> shutterConnections_;
     void MapSarnCommands();
     void MapSarnMenuCommands();
     // What the camera's new state asks, for a connected, set-up camera.

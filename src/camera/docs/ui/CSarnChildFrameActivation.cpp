@@ -43,7 +43,6 @@ void CSarnChildFrame::OnMdiActivate(bool active)
     if (active)
         Bar().UpdateDocStateIcons();
     CDevCtrlChildFrame::OnMdiActivate(active);
-    ConnectShutterBoxes(active);
     if (!active || !doc || !doc->IsConnected()) {
         if (CToolBarkt* bar = GetMainPlayToolBar()) {
             bar->SetButtonIcon(kIconPlayIdle, kPlayButton);

@@ -17,23 +17,6 @@ constexpr int kCameraShutterCombo = 1356, kAllCamerasShutterCombo = 1365;
 
 } // namespace
 
-void CSarnChildFrame::ConnectShutterBoxes(bool active)
-{
-    for (const QMetaObject::Connection& connection : shutterConnections_)
-        disconnect(connection);
-    shutterConnections_.clear();
-    if (!active)
-        return;
-    for (const int boxId : {kCameraBox, kAllCamerasBox}) {
-        QWidget* control = boxId == kAllCamerasBox ? GetParamBarControl(boxId) : GetCameraPanelControl(boxId);
-        if (auto* box = qobject_cast<QAbstractButton*>(control)) {
-            box->setCheckable(true);
-            shutterConnections_.push_back(
-                connect(box, &QAbstractButton::clicked, this, [this, boxId] { OnCustomShutter(boxId); }));
-        }
-    }
-}
-
 void CSarnChildFrame::OnCustomShutter(int boxId)
 {
     CSarnDoc* doc = GetSarnDocument();

@@ -256,11 +256,4 @@ void CSarnV5ChildFrame::ConnectV5Controls(bool active)
         if (auto* combo = qobject_cast<QComboBox*>(GetCameraPanelControl(id)))
             v5Connections_.push_back(connect(combo, QOverload<int>::of(&QComboBox::activated), this,
                                              [this, id] { OnParamControlChanged(id); }));
-    for (const auto& [id, onBar] : {std::pair{1374, false}, {1375, true}}) {
-        const int boxId = id;
-        if (auto* box = qobject_cast<QAbstractButton*>(onBar ? GetParamBarControl(id) : GetCameraPanelControl(id))) {
-            box->setCheckable(true);
-            v5Connections_.push_back(connect(box, &QAbstractButton::clicked, this, [this, boxId] { OnCustomShutter(boxId); }));
-        }
-    }
 }

@@ -52,7 +52,7 @@ public:
     void OnLoadRecSetting();
     void OnSaveRecSetting();
     void OnParamControlChanged(int controlId) override;
-    void OnCustomShutter(int checkBoxId);
+    void OnCustomShutter(int checkBoxId) override;
     void OnUpdateAeMenu(ui::CommandUpdate& cmd);
 
     // ---- set-up, detach, bars and close (CSarnV5ChildFrameLifecycle.cpp) ----

@@ -1,50 +1,51 @@
 #pragma once
 
-// A countdown on a thread of its own: after Start, every interval it counts
-// one down and posts the message to the target (wParam the id, lParam the
-// count left), ending at 0, at Stop or at destruction. Nothing counts
-// before Start. The destructor wakes the worker and joins it, so the object
-// never outlives its thread. The count is the only value both threads touch.
+// The cooling countdown of the bar: after Start, every interval (a second
+// by default) it counts one down and posts the message to the target
+// (wParam the id, lParam the count left), ending at 0, at Stop or at
+// destruction.
 
+#include "camera/bar/CountdownThread.h"
 #include "platform/app/MessageTarget.h"
 
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 class CFanPauseTh {
 public:
     CFanPauseTh(int32_t id, int32_t count, uint32_t message, std::shared_ptr<ui::MessageTarget> target,
                 uint32_t intervalMs = 1000);
-    virtual ~CFanPauseTh();
+    virtual ~CFanPauseTh() = default;
     CFanPauseTh(const CFanPauseTh&) = delete;
     CFanPauseTh& operator=(const CFanPauseTh&) = delete;
 
-    // Sets the count back to the first one and lets it run.
-    virtual void Start();
+    virtual void Start() { worker_.Start(); }
     // Ends the countdown without a further post; a later Start does not
     // revive it.
-    virtual void Stop();
+    virtual void Stop() { worker_.Stop(); }
 
-    int32_t Remaining() const { return remaining_.load(); }
-    bool HasEnded() const;
+    int32_t Remaining() const { return worker_.Remaining(); }
+    bool HasEnded() const { return worker_.HasEnded(); }
 
 private:
-    void Run();
+    CountdownThread worker_;
+};
 
-    const int32_t id_;
-    const int32_t initial_;
-    const uint32_t message_;
-    const uint32_t intervalMs_;
-    const std::shared_ptr<ui::MessageTarget> target_;
-    std::atomic<int32_t> remaining_;
-    mutable std::mutex lock_;
-    std::condition_variable changed_;
-    bool started_ = false;
-    bool stopped_ = false;
-    bool ended_ = false;
-    std::thread thread_; // last: it starts once everything it reads exists
+// The general countdown: posts the message to the given window with the
+// count left as wParam and 0 as lParam, one interval apart.
+class CTimeThread {
+public:
+    CTimeThread(uint32_t intervalMs, int32_t count, std::shared_ptr<ui::MessageTarget> target, uint32_t message);
+    virtual ~CTimeThread() = default;
+    CTimeThread(const CTimeThread&) = delete;
+    CTimeThread& operator=(const CTimeThread&) = delete;
+
+    virtual void Start() { worker_.Start(); }
+    virtual void Stop() { worker_.Stop(); }
+
+    int32_t Remaining() const { return worker_.Remaining(); }
+    bool HasEnded() const { return worker_.HasEnded(); }
+
+private:
+    CountdownThread worker_;
 };

@@ -126,6 +126,8 @@ public:
     win::BOOL SetEndFrame(const BlockFrame& position) override;
     BlockFrame GetStartFrame() const override;
     BlockFrame GetEndFrame() const override;
+    // A camera records into memory segments.
+    int UsesSegments() const override { return 1; }
     // The tick master that does not play passes a typed rate to the camera.
     void SetPlayRateText(const std::string& text) override;
     // Host playback stops the camera's own playback with the document's.

@@ -105,7 +105,7 @@ public:
     std::string GetPlayParam3092Text();
     std::string GetRecParam2102Text();
     std::string GetPlayParam3102Text();
-    std::string GetImageTrigRefLumiMode();
+    std::string GetImageTrigRefLumiMode() override;
     std::string GetPlayParam3094Text();
     std::string GetCamParam1112Text() override;
     std::string GetCamParam1113Text() override;
@@ -168,6 +168,8 @@ public:
 
     // ---- parameter commands and queries (CPZ1DocTexts.cpp) ----
     int ClearParam1603();
+    // The reference-luminance setup: 1603 written with an empty text.
+    int RunRefLumiSet() override { return ClearParam1603(); }
     int ClearParam1653();
     int ClearParam1659();
     int SendParam1655Command();

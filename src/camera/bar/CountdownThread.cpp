@@ -1,0 +1,57 @@
+#include "camera/bar/CountdownThread.h"
+
+#include <chrono>
+
+CountdownThread::CountdownThread(int32_t count, uint32_t intervalMs, Post post)
+    : initial_(count), intervalMs_(intervalMs), post_(std::move(post)), remaining_(count), thread_([this] { Run(); })
+{
+}
+
+CountdownThread::~CountdownThread()
+{
+    Stop();
+    thread_.join();
+}
+
+void CountdownThread::Start()
+{
+    {
+        std::lock_guard guard(lock_);
+        remaining_ = initial_;
+        started_ = true;
+    }
+    changed_.notify_all();
+}
+
+void CountdownThread::Stop()
+{
+    {
+        std::lock_guard guard(lock_);
+        stopped_ = true;
+    }
+    changed_.notify_all();
+}
+
+bool CountdownThread::HasEnded() const
+{
+    std::lock_guard guard(lock_);
+    return ended_;
+}
+
+void CountdownThread::Run()
+{
+    std::unique_lock guard(lock_);
+    changed_.wait(guard, [this] { return started_ || stopped_; });
+    while (!stopped_) {
+        if (changed_.wait_for(guard, std::chrono::milliseconds(intervalMs_), [this] { return stopped_; }))
+            break;
+        const int32_t left = --remaining_;
+        guard.unlock();
+        if (post_)
+            post_(left);
+        guard.lock();
+        if (left <= 0)
+            break;
+    }
+    ended_ = true;
+}

@@ -27,40 +27,6 @@ struct GreyTables {
     float operator()(uchar red, uchar green, uchar blue) const { return r[red] + g[green] + b[blue]; }
 };
 
-// The first pixels of a row of three or four bytes a pixel, eight at a time,
-// as GreyTables gives them: each channel's product is the very value of the
-// table's, and they are added in the same order (no FMA). `red` and `blue`
-// are the channels' places in a pixel; a 24-bit row is read 28 bytes at a
-// time, so only while `room` pixels are left in the row from the first one
-// read. Returns the pixels done.
-__attribute__((target("avx2"))) int GreyPixelsAvx2(const uchar* from, int count, int room, int bytes, int red,
-                                                   int blue, float* dst)
-{
-    // Byte c of each of four pixels into the low byte of a 32-bit lane, in
-    // both halves.
-    alignas(32) int8_t picks[3][32];
-    const int channels[3] = {red, 1, blue};
-    for (int n = 0; n < 3; ++n)
-        for (int k = 0; k < 32; ++k)
-            picks[n][k] = k % 4 == 0 ? static_cast<int8_t>(channels[n] + bytes * (k % 16 / 4)) : int8_t{-1};
-    const __m256i pickRed = _mm256_load_si256(reinterpret_cast<const __m256i*>(picks[0]));
-    const __m256i pickGreen = _mm256_load_si256(reinterpret_cast<const __m256i*>(picks[1]));
-    const __m256i pickBlue = _mm256_load_si256(reinterpret_cast<const __m256i*>(picks[2]));
-    const __m256 r = _mm256_set1_ps(0.299f), g = _mm256_set1_ps(0.587f), b = _mm256_set1_ps(0.114f);
-    const int reach = bytes == 4 ? 8 : 10;
-    int k = 0;
-    for (; k + 8 <= count && k + reach <= room; k += 8) {
-        const uchar* p = from + static_cast<ptrdiff_t>(bytes) * k;
-        const __m256i v = _mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4 * bytes)),
-                                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
-        const __m256 reds = _mm256_mul_ps(r, _mm256_cvtepi32_ps(_mm256_shuffle_epi8(v, pickRed)));
-        const __m256 greens = _mm256_mul_ps(g, _mm256_cvtepi32_ps(_mm256_shuffle_epi8(v, pickGreen)));
-        const __m256 blues = _mm256_mul_ps(b, _mm256_cvtepi32_ps(_mm256_shuffle_epi8(v, pickBlue)));
-        _mm256_storeu_ps(dst + k, _mm256_add_ps(_mm256_add_ps(reds, greens), blues));
-    }
-    return k;
-}
-
 // Grey values of the frame pixels of `rect` into `out`, rows `stride` values
 // apart; pixels of the rectangle outside the frame are left as they are.
 void ReadGrey(const QImage& frame, const QRect& rect, float* out, size_t stride)
@@ -89,24 +55,17 @@ void ReadGrey(const QImage& frame, const QRect& rect, float* out, size_t stride)
     const int first = inside.left() - dx;
     const int count = inside.width();
     const QImage::Format format = source->format();
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    const int room = source->width() - first;
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const uchar* line = source->constScanLine(y - dy);
         float* dst = out + static_cast<size_t>(y - rect.y()) * stride + (inside.x() - rect.x());
-        int done = 0;
         switch (format) {
         case QImage::Format_BGR888:
-            if (avx2)
-                done = GreyPixelsAvx2(line + 3 * first, count, room, 3, 2, 0, dst);
-            for (const uchar* p = line + 3 * (first + done); p != line + 3 * (first + count); p += 3)
-                dst[done++] = grey(p[2], p[1], p[0]);
+            for (const uchar* p = line + 3 * first; p != line + 3 * (first + count); p += 3)
+                *dst++ = grey(p[2], p[1], p[0]);
             break;
         case QImage::Format_RGB888:
-            if (avx2)
-                done = GreyPixelsAvx2(line + 3 * first, count, room, 3, 0, 2, dst);
-            for (const uchar* p = line + 3 * (first + done); p != line + 3 * (first + count); p += 3)
-                dst[done++] = grey(p[0], p[1], p[2]);
+            for (const uchar* p = line + 3 * first; p != line + 3 * (first + count); p += 3)
+                *dst++ = grey(p[0], p[1], p[2]);
             break;
         case QImage::Format_Grayscale8:
             for (int k = 0; k < count; ++k)
@@ -114,10 +73,7 @@ void ReadGrey(const QImage& frame, const QRect& rect, float* out, size_t stride)
             break;
         default: {
             const QRgb* pixels = reinterpret_cast<const QRgb*>(line) + first;
-            // Bytes B, G, R, A in memory.
-            if (avx2)
-                done = GreyPixelsAvx2(reinterpret_cast<const uchar*>(pixels), count, room, 4, 2, 0, dst);
-            for (int k = done; k < count; ++k)
+            for (int k = 0; k < count; ++k)
                 dst[k] = grey(qRed(pixels[k]), qGreen(pixels[k]), qBlue(pixels[k]));
             break;
         }
@@ -132,9 +88,11 @@ void ReadGrey(const QImage& frame, const QRect& rect, float* out, size_t stride)
 constexpr int kBlockRows = 2;
 constexpr int kBlockWidth = 16;
 
-// Numerators side by side, four in the registers of one baseline vector
-// instruction.
+// Numerators side by side, in the registers of one vector instruction: four
+// with the baseline instructions, eight with AVX2. Each lane takes the same
+// products and sums in the same order either way.
 using Lanes4 = float __attribute__((vector_size(16)));
+using Lanes8 = float __attribute__((vector_size(32)));
 
 // The numerators of every block of positions: rows `rows` (padded to whole
 // blocks) of blockColumns blocks, into rows numeratorStride values apart.
@@ -172,71 +130,12 @@ void NumeratorsBaseline(const float* search, size_t stride, const float* centred
     NumeratorBlocks<Lanes4>(search, stride, centred, tw, th, rows, blockColumns, numerators, numeratorStride);
 }
 
-// The AVX2 numerators slide down the search rows instead: each search row's
-// eight-value vectors are loaded once and multiplied into every output row
-// of the block that takes them (output row r takes search row y + r + j with
-// template row j), rather than loaded again for each output row. Each lane
-// still takes the products of the template in its order, row by row, and
-// adds them one by one from zero, as the baseline does: the same sums.
 // No FMA: a fused multiply-add would round differently from the baseline.
-constexpr int kMostSlidingRows = 6;
-
-template <int Rows>
-__attribute__((target("avx2"), always_inline)) inline void SlidingBlock(const float* search, size_t stride,
-                                                                        const float* centred, int tw, int th,
-                                                                        float* numerators, size_t numeratorStride)
-{
-    __m256 acc[Rows][2];
-    for (int r = 0; r < Rows; ++r)
-        acc[r][0] = acc[r][1] = _mm256_setzero_ps();
-    // Search row s reaches output rows s - th + 1 .. s of the block.
-    for (int s = 0; s < Rows + th - 1; ++s) {
-        const float* line = search + static_cast<size_t>(s) * stride;
-        const int first = std::max(0, s - th + 1);
-        const int last = std::min(Rows - 1, s);
-        for (int i = 0; i < tw; ++i) {
-            const __m256 v0 = _mm256_loadu_ps(line + i);
-            const __m256 v1 = _mm256_loadu_ps(line + i + 8);
-#pragma GCC unroll 8
-            for (int r = 0; r < Rows; ++r) {
-                if (r < first || r > last)
-                    continue;
-                const __m256 t = _mm256_broadcast_ss(centred + static_cast<size_t>(s - r) * tw + i);
-                acc[r][0] = _mm256_add_ps(acc[r][0], _mm256_mul_ps(v0, t));
-                acc[r][1] = _mm256_add_ps(acc[r][1], _mm256_mul_ps(v1, t));
-            }
-        }
-    }
-    for (int r = 0; r < Rows; ++r) {
-        _mm256_storeu_ps(numerators + static_cast<size_t>(r) * numeratorStride, acc[r][0]);
-        _mm256_storeu_ps(numerators + static_cast<size_t>(r) * numeratorStride + 8, acc[r][1]);
-    }
-}
-
-// Exactly `rows` rows (no padding rows), in blocks of as even a height as
-// kMostSlidingRows allows.
 __attribute__((target("avx2"))) void NumeratorsAvx2(const float* search, size_t stride, const float* centred, int tw,
                                                     int th, int rows, int blockColumns, float* numerators,
                                                     size_t numeratorStride)
 {
-    const int blocks = (rows + kMostSlidingRows - 1) / kMostSlidingRows;
-    for (int b = 0, y = 0; b < blocks; ++b) {
-        const int height = (rows - y) / (blocks - b) + ((rows - y) % (blocks - b) != 0 ? 1 : 0);
-        for (int bx = 0; bx < blockColumns; ++bx) {
-            const int x = bx * kBlockWidth;
-            const float* from = search + static_cast<size_t>(y) * stride + x;
-            float* to = numerators + static_cast<size_t>(y) * numeratorStride + x;
-            switch (height) {
-            case 1: SlidingBlock<1>(from, stride, centred, tw, th, to, numeratorStride); break;
-            case 2: SlidingBlock<2>(from, stride, centred, tw, th, to, numeratorStride); break;
-            case 3: SlidingBlock<3>(from, stride, centred, tw, th, to, numeratorStride); break;
-            case 4: SlidingBlock<4>(from, stride, centred, tw, th, to, numeratorStride); break;
-            case 5: SlidingBlock<5>(from, stride, centred, tw, th, to, numeratorStride); break;
-            default: SlidingBlock<6>(from, stride, centred, tw, th, to, numeratorStride); break;
-            }
-        }
-        y += height;
-    }
+    NumeratorBlocks<Lanes8>(search, stride, centred, tw, th, rows, blockColumns, numerators, numeratorStride);
 }
 
 // The window sums of the integral images the matcher makes: what a box of

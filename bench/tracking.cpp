@@ -116,6 +116,41 @@ void BM_TrackingRunAgainstReading(benchmark::State& state)
 }
 BENCHMARK(BM_TrackingRunAgainstReading)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// One frame's matching of the five points against reading that frame, the
+// frame just read, as the tracking run matches it: match_ms per frame over
+// read_ms per frame (counter share).
+void BM_FivePointsAgainstReading(benchmark::State& state)
+{
+    Frames frames;
+    std::vector<track::Template> templates;
+    {
+        const QImage first = frames.ReadFrame(0);
+        for (int k = 0; k < kPoints; ++k) {
+            const QPoint c = Frames::BlobAt(k, 0);
+            templates.push_back(track::prepare(first, QRect(c.x() - 5, c.y() - 5, 11, 11)));
+        }
+    }
+    double read = 0, matched = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const QImage frame = frames.ReadFrame(i % kFrames);
+        const auto t1 = std::chrono::steady_clock::now();
+        for (int k = 0; k < kPoints; ++k) {
+            const QPoint c = Frames::BlobAt(k, i % kFrames);
+            benchmark::DoNotOptimize(track::match(templates[k], frame, QRect(c.x() - 11, c.y() - 11, 23, 23)));
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        read += Seconds(t1 - t0);
+        matched += Seconds(t2 - t1);
+        ++i;
+    }
+    state.counters["read_us"] = benchmark::Counter(1e6 * read / state.iterations());
+    state.counters["match_us"] = benchmark::Counter(1e6 * matched / state.iterations());
+    state.counters["share"] = benchmark::Counter(matched / read);
+}
+BENCHMARK(BM_FivePointsAgainstReading);
+
 // The anchor of the matcher: zero-mean normalised cross-correlation at every
 // position, as plainly as it can be written.
 double NaiveBest(const std::vector<float>& t, int tw, int th, const std::vector<float>& f, int fw, int fh)

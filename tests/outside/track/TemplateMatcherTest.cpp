@@ -154,4 +154,64 @@ TEST(TemplateMatcher, AgreesWithTheReferenceOnAnImperfectMatch)
     EXPECT_LT(got.corr, 0.9);
 }
 
+// The vector paths take rows of 8 pixels and leave the rest of a row to the
+// plain one: every pixel's grey must be GreyOf's very value, in rows that end
+// before, at and after a block, and in an area ending at the frame's edge.
+TEST(TemplateMatcher, GreyOfEveryPixelIsExactlyGreyOf)
+{
+    for (QImage::Format f : {QImage::Format_BGR888, QImage::Format_RGB888, QImage::Format_RGB32, QImage::Format_ARGB32})
+        for (int width : {7, 8, 9, 10, 11, 17, 26}) {
+            const QImage frame = Texture(width, 3, 40 + width).convertToFormat(f);
+            for (const QRect& r : {frame.rect(), QRect(1, 0, width - 1, 3), QRect(-2, 1, width + 4, 2)}) {
+                const track::Template t = track::prepare(frame, r);
+                for (int y = 0; y < r.height(); ++y)
+                    for (int x = 0; x < r.width(); ++x) {
+                        const QPoint p = r.topLeft() + QPoint(x, y);
+                        const QColor c = frame.rect().contains(p) ? frame.pixelColor(p) : QColor(0, 0, 0);
+                        ASSERT_EQ(t.grey[static_cast<size_t>(y * r.width() + x)],
+                                  track::GreyOf(c.red(), c.green(), c.blue()))
+                            << "format " << f << " width " << width << " at " << p.x() << "," << p.y();
+                    }
+            }
+        }
+}
+
+// Imperfect matches over areas of many shapes: the position counts across
+// (columns by 16, rows by up to 6 at a time) change how the positions are
+// split into blocks; every best score and its place must be the reference's.
+struct ShapeCase {
+    QSize templ;
+    QSize search;
+};
+
+class MatchShapes : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(MatchShapes, BestOfAnImperfectMatchIsTheReferences)
+{
+    const ShapeCase& c = GetParam();
+    const QImage frame = Texture(c.search.width() + 6, c.search.height() + 6, 17);
+    const track::Template t = track::prepare(Texture(c.templ.width() + 4, c.templ.height() + 4, 23),
+                                             QRect(QPoint(2, 2), c.templ));
+    const QRect search(QPoint(3, 3), c.search);
+    const track::MatchResult got = track::match(t, frame, search);
+    const track::MatchResult naive = NaiveMatch(t, frame, search);
+    ASSERT_EQ(got.status, track::kMatchFound);
+    EXPECT_EQ(got.x, naive.x);
+    EXPECT_EQ(got.y, naive.y);
+    EXPECT_NEAR(got.corr, naive.corr, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Matcher, MatchShapes,
+                         testing::Values(ShapeCase{{11, 11}, {11, 11}}, // one position
+                                         ShapeCase{{11, 11}, {23, 23}}, // 13 x 13: rows 5 + 4 + 4
+                                         ShapeCase{{5, 3}, {40, 9}},    // 36 across, 7 rows: 4 + 3
+                                         ShapeCase{{3, 7}, {18, 30}},   // 16 across exactly, 24 rows
+                                         ShapeCase{{9, 2}, {25, 8}},    // 17 across, 7 rows
+                                         ShapeCase{{2, 9}, {40, 14}}),  // 39 across, 6 rows
+                         [](const testing::TestParamInfo<ShapeCase>& info) {
+                             const ShapeCase& c = info.param;
+                             return "T" + std::to_string(c.templ.width()) + "x" + std::to_string(c.templ.height()) +
+                                    "In" + std::to_string(c.search.width()) + "x" + std::to_string(c.search.height());
+                         });
+
 } // namespace

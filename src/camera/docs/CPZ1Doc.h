@@ -427,6 +427,8 @@ public:
     // Cameras above model level 7 end with command 12 (completion 5007),
     // the others with command 7; answers 0.
     int CameraCommand7() override;
+    // The node's live notifications on (command 9) or off (command 10).
+    void SetLiveTickEnable(bool on);
 
     // ---- frame-size check, timing values and what the rounding asks (CPZ1DocTiming.cpp) ----
     // The width down to 128 (binned) or 64 and the height to 16 or 8, then

@@ -2,8 +2,8 @@
 
 #include "camera/docs/CameraDocHost.h"
 
-// The PZ document's popup menu state, its live title and the command that
-// ends a camera operation.
+// The PZ document's popup menu state, its live title, the command that ends
+// a camera operation and the switch of its live notifications.
 
 namespace {
 
@@ -78,4 +78,15 @@ int CPZ1Doc::CameraCommand7()
     else
         Control()->RunCommand7(node);
     return 0;
+}
+
+void CPZ1Doc::SetLiveTickEnable(bool on)
+{
+    if (Control() == nullptr)
+        return;
+    const auto node = static_cast<int16_t>(GetNodeNumber());
+    if (on)
+        Control()->RunCommand9(node);
+    else
+        Control()->RunCommand10(node);
 }

@@ -217,6 +217,12 @@ TEST(PzCommands, AdvancedCamerasEndWithCommandTwelve)
         EXPECT_NE(std::find(log.begin(), log.end(), c.command), log.end()) << c.models << " " << c.readStatus;
         EXPECT_EQ(sim.control.GetArmedCode(), 0) << "the completion arrived";
     }
+    PzWithHost live;
+    live.camera->ClearLog();
+    live.doc.SetLiveTickEnable(true);
+    live.doc.SetLiveTickEnable(false);
+    EXPECT_EQ(live.camera->Log(), (std::vector<std::string>{"command 9", "command 10"}));
+
     PzWithHost offline;
     offline.camera->SetConnected(false);
     offline.camera->ClearLog();

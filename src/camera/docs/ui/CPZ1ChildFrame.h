@@ -72,6 +72,14 @@ public:
     // document's device checked, enabled in VIEW or idle READY.
     void OnUpdateRecordingDevice(ui::CommandUpdate& cmd);
 
+    // The partition choices less "CUSTOM", then "CUSTOM..." (40069); the
+    // item greyed when no other choice is left.
+    void RebuildSegmentMenu() override;
+    // After the BZ8 frame's: in ARM the reference-luminance set-up dialog
+    // while the mode is "MANUAL" with the image trigger on; in REC it goes
+    // once no camera is left in MANUAL.
+    intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
+
 private:
     void MapPzCommands();
     bool lensShown_ = false;

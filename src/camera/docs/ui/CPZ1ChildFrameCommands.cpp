@@ -3,17 +3,21 @@
 #include "camera/docs/CPZ1Doc.h"
 #include "camera/docs/CameraBarPort.h"
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/CameraFramePorts.h"
+#include "camera/docs/ui/SegmentMenu.h"
 #include "camparam/ValueListParams.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 // The PZ frame's own commands: the live ratio, lens control, the "TABLE"
 // encoding, the image trigger's reference luminance, and the update rules of
-// the storage-unit save, the custom partition and the recording device.
+// the storage-unit save, the custom partition and the recording device; the
+// memory segment popup and the reference-luminance dialog by camera status.
 
 namespace {
 
@@ -174,4 +178,33 @@ void CPZ1ChildFrame::OnUpdateRecordingDevice(ui::CommandUpdate& cmd)
     }
     cmd.SetCheck(doc->GetRecDeviceText() == DeviceWord(cmd.Id()) ? 1 : 0);
     cmd.Enable(doc->IsConnected() && (doc->IsView() || doc->IsReadyIdle()));
+}
+
+void CPZ1ChildFrame::RebuildSegmentMenu()
+{
+    CPZ1Doc* doc = GetPz1Document();
+    if (!doc || !doc->IsInitialized())
+        return;
+    std::vector<std::string> choices;
+    doc->GetFactorList(choices);
+    choices.erase(std::remove(choices.begin(), choices.end(), "CUSTOM"), choices.end());
+    ReplaceWithSegmentPopup(this, CameraMenuPosition(kSegmentItem), choices, kCmdSegmentCustom,
+                            win::LoadStringText(camera::IDS_SEGMENT_CUSTOM_ITEM));
+}
+
+intptr_t CPZ1ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
+{
+    const intptr_t result = CBZ8ChildFrame::OnStatusUpdate(wParam, lParam);
+    CPZ1Doc* doc = GetPz1Document();
+    if (!IsConnectedDoc(doc))
+        return result;
+    const std::string status = doc->GetParamText(1502);
+    if (status == "ARM") {
+        if (doc->GetImageTrigRefLumiMode() == "MANUAL" && doc->GetImageTriggerModeText() != "OFF")
+            MainFrame().ShowRefLumiSetupDlg();
+    } else if (status == "REC") {
+        if (MainFrame().NoCameraInManualRefLumi())
+            MainFrame().HideRefLumiSetupDlg();
+    }
+    return result;
 }

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 
 #include <utility>
@@ -537,6 +538,57 @@ TEST_F(Pz1Frame, ReferenceLuminanceAndLensItems)
     EXPECT_EQ(Update(CPZ1ChildFrame::kCmdLensControl).Check(), std::optional<int>(1));
     EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdLensControl));
     EXPECT_EQ(Update(CPZ1ChildFrame::kCmdLensControl).Check(), std::optional<int>(0));
+}
+
+TEST_F(Pz1Frame, ReferenceLuminanceDialogByStatus)
+{
+    const struct {
+        const char* status;
+        const char* mode;    // 2094
+        const char* trigger; // 2063
+        bool noneInManual;
+        int shown;
+        int hidden;
+    } cases[] = {
+        {"ARM", "MANUAL", "HW EDGE", true, 1, 0},
+        {"ARM", "MANUAL", "OFF EDGE", true, 0, 0},
+        {"ARM", "FOLLOW", "HW EDGE", true, 0, 0},
+        {"REC", "MANUAL", "HW EDGE", true, 0, 1},
+        {"REC", "MANUAL", "HW EDGE", false, 0, 0},
+        {"VIEW", "MANUAL", "HW EDGE", true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + " " + c.mode + " " + c.trigger);
+        sim.camera->SetText(2094, c.mode);
+        sim.camera->SetText(2063, c.trigger);
+        mainFrame->noneInManual = c.noneInManual;
+        OpenIn("READY");
+        mainFrame->refLumiShown = 0;
+        mainFrame->refLumiHidden = 0;
+        Report(c.status);
+        EXPECT_EQ(mainFrame->refLumiShown, c.shown);
+        EXPECT_EQ(mainFrame->refLumiHidden, c.hidden);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(Pz1Frame, SegmentPopupEndsWithTheCustomItem)
+{
+    sim.camera->SetText(1563, "16GBx1 8GBx2 CUSTOM");
+    OpenIn("READY");
+    QMenu* popup = main->ShownMenus().at(2);
+    while (popup->actions().size() < 30)
+        popup->addAction("filler");
+    Pz()->GetPz1Document()->SetInitialized(true);
+    Pz()->RebuildSegmentMenu();
+    QAction* item = popup->actions().at(Pz()->CameraMenuPosition(CSarnV5ChildFrame::kSegmentItem));
+    ASSERT_NE(item->menu(), nullptr);
+    const QList<QAction*> items = item->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text().toStdString(), "x1");
+    EXPECT_EQ(items[1]->text().toStdString(), "x2");
+    EXPECT_EQ(items[2]->text().toStdString(), win::LoadStringText(camera::IDS_SEGMENT_CUSTOM_ITEM));
 }
 
 TEST_F(Pz1Frame, RecordingDeviceAndCustomPartitionItems)

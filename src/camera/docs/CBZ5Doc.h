@@ -68,6 +68,10 @@ public:
     // Asked afresh first with query; offline the base's default.
     std::string GetPlayParam3073Text(bool query);
 
+    // ---- popup menu (CBZ5DocMenu.cpp) ----
+    // Positions of the "BZ-5Camera" popup to disable.
+    void GetDisabledMenuPositions(std::vector<int32_t>& positions) override;
+
 private:
     bool IsHalfModeRate(const std::string& rate);
     std::string HalfModeSize(const std::string& readout) const;

@@ -1,5 +1,7 @@
 #include "camera/docs/CBZ8Doc.h"
 
+#include "camera/docs/Bz8CalcQuery.h"
+
 #include "camera/docs/CameraDocClasses.h"
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"

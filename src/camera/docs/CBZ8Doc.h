@@ -7,12 +7,15 @@
 // which the frame binds as the document's state router.
 
 #include "camera/docs/CSarnV5Doc.h"
+#include "camparam/RoundFszEntryPoints.h"
 #include "recfile/SbiList.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+class Bz8CalcQuery;
 
 class CBZ8Doc : public CSarnV5Doc {
 public:
@@ -22,6 +25,9 @@ public:
 
     CBZ8Doc();
     ~CBZ8Doc() override;
+
+    // The rounder first, then the SDK-v5 document.
+    bool OnNewDocument() override;
 
     void SetStateRouter(StateRouter router) { stateRouter_ = std::move(router); }
 
@@ -156,6 +162,63 @@ public:
     int GetShutterList(std::vector<std::string>& list) override;
     // The shortest exposure to 100 ns, in microseconds, at least 0.3.
     double GetShortestExposureUs();
+
+
+    // ---- frame-size rounding and the timing calculator (CBZ8DocRounding.cpp) ----
+    // 1 when the interlocked recording settings are in standard sync once
+    // their rules have run, else 0.
+    int CheckBZ8ExtendedMode();
+    // The rounder of this document; its pair-image mode starts as the
+    // camera's PIV setting. Made new with the document (or on first use).
+    void CreateFrameSizeRounder();
+    // Each rounds the three values in place and answers 1 when none moved.
+    // The custom-size rounding while the custom size is on, else the
+    // listed rates and sizes; with or without pair images as told.
+    using CSarnV5Doc::RoundFrameSize;
+    int RoundFrameSize(int32_t& rate, int32_t& width, int32_t& height, int ratePriority, bool pairMode);
+    // The listed rates and sizes with pair images.
+    int RoundRateSize(int32_t& rate, int32_t& width, int32_t& height, int ratePriority);
+    // The rate into 100 .. the size's highest (even), the size at least 640 x 480.
+    int LimitRateForSize(int32_t& rate, int32_t& width, int32_t& height);
+    // Without pair images: the size onto the bit depth's grid and area unit,
+    // or onto the nearest table entry that keeps them.
+    int RoundFrameSizeUnits(int32_t& rate, int32_t& width, int32_t& height, int32_t bitDepth, int32_t dataRate);
+    int RoundFrameSizeTable(int32_t& rate, int32_t& width, int32_t& height, int32_t bitDepth, int32_t dataRate);
+    // What the rounding asks of the family: the custom-search steps, the
+    // size steps of a bit depth, the smallest size, the area unit and the
+    // highest trigger-reset rate of a size.
+    virtual int32_t GetCustomWidthStep(bool wide);
+    virtual int32_t GetCustomHeightStep(bool wide);
+    using CSarnV5Doc::GetFrameSizeSteps;
+    virtual void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide);
+    virtual void GetMinFrameSize(int32_t& width, int32_t& height, bool wide);
+    virtual int32_t FrameAreaUnitOf(int32_t bitDepth) { return GetFrameAreaUnit(bitDepth); }
+    virtual int32_t GetTriggerSyncMaxRate(int32_t width, int32_t height, bool straddling, bool narrow,
+                                          int32_t dataRate, int32_t bitDepth);
+    // The leading number of 2080; 0 offline.
+    int32_t GetOffsetClocks();
+    // The sensor clock in Hz (1108); 0 offline.
+    int32_t GetSensorClock();
+    // 2514 reads "TRUE"; false offline.
+    bool IsCustomSizeActive();
+    // The capability table's value of a key; -1 for none (this family keeps none).
+    virtual int32_t GetCapabilityValue(int32_t /*key*/) { return -1; }
+    virtual std::string GetCalcDevTypeText() { return GetDevType(); }
+    // The storage unit's switch and data rate ("---" and empty here).
+    virtual std::string GetSBKorModeText() { return "---"; }
+    virtual std::string GetSBKorDataRateText() { return {}; }
+    // The document as the calculations ask it.
+    Bz8CalcQuery& CalcQuery();
+
+protected:
+    virtual std::unique_ptr<Bz8CalcQuery> NewCalcQuery();
+    virtual RoundFszEntryPoints::Family RounderFamily() const { return RoundFszEntryPoints::Family::Bz8; }
+
+private:
+    RoundFszEntryPoints& Rounder();
+
+    std::unique_ptr<Bz8CalcQuery> calcQuery_;
+    std::unique_ptr<RoundFszEntryPoints> rounder_;
 
 protected:
     // With trigger reset in force the trigger-reset table at the recording

@@ -1,6 +1,6 @@
 #include "camera/docs/CBZ8Doc.h"
 
-#include "camera/docs/CameraDocQueryAdapter.h"
+#include "camera/docs/Bz8CalcQuery.h"
 #include "camparam/BZ8ExParam.h"
 #include "camparam/CIFSZDataManeger.h"
 #include "camparam/ThreeWordParams.h"
@@ -16,25 +16,6 @@
 namespace {
 
 constexpr int32_t kTrigIF = 1105;
-
-// The recording settings the interlock rules weigh, as this document holds
-// them.
-class Bz8SettingsQuery final : public CameraDocQueryAdapter {
-public:
-    explicit Bz8SettingsQuery(CBZ8Doc& doc) : CameraDocQueryAdapter(doc), doc_(doc) {}
-
-    std::string GetCamParam1032() const override { return doc_.GetParamText(1032); }
-    std::string GetEstSyncText() const override { return doc_.GetRecEstMode(); }
-    std::string GetTriggerReset() const override { return doc_.GetRecTrigResetText(); }
-    std::string GetRecTriggerMethod() const override { return doc_.GetRecMethod(); }
-    std::string GetVariableFrameRate() const override { return doc_.GetRecVarRateModeText(); }
-    std::string GetFrameStraddling() const override { return doc_.GetRecPivText(); }
-    std::string GetSyncClock() const override { return doc_.GetRecSyncText(); }
-    std::string GetExposureTiming() const override { return doc_.GetExposureTimingText(); }
-
-private:
-    CBZ8Doc& doc_;
-};
 
 const BZ8ExParam& Resolved(BZ8ExCtrl& ctrl)
 {
@@ -58,22 +39,19 @@ bool Offered(const std::string& text) { return !text.empty(); }
 
 bool CBZ8Doc::GetExtModeFlagA()
 {
-    Bz8SettingsQuery query(*this);
-    BZ8ExCtrl ctrl(query);
+    BZ8ExCtrl ctrl(CalcQuery());
     return Resolved(ctrl).IsFrameStraddlingOn();
 }
 
 bool CBZ8Doc::GetExtModeFlagB()
 {
-    Bz8SettingsQuery query(*this);
-    BZ8ExCtrl ctrl(query);
+    BZ8ExCtrl ctrl(CalcQuery());
     return Resolved(ctrl).IsTriggerResetOn();
 }
 
 bool CBZ8Doc::TestExtModeFlagA(bool variableRateOn)
 {
-    Bz8SettingsQuery query(*this);
-    BZ8ExCtrl ctrl(query);
+    BZ8ExCtrl ctrl(CalcQuery());
     ctrl.GetCurrent().SetVariableFrameRate(variableRateOn ? "ON" : "OFF");
     return Resolved(ctrl).IsFrameStraddlingOn();
 }
@@ -181,8 +159,7 @@ int CBZ8Doc::AddSyncMenuItems(std::vector<std::string>& list)
 
 std::unique_ptr<CIFSZDataManeger> CBZ8Doc::NewSizeManager()
 {
-    Bz8SettingsQuery query(*this);
-    BZ8ExCtrl ctrl(query);
+    BZ8ExCtrl ctrl(CalcQuery());
     const BZ8ExParam& modes = Resolved(ctrl);
     if (modes.IsTriggerResetOn()) {
         auto table = std::make_unique<CIFSZDataManager4TrigSync>();

@@ -419,6 +419,43 @@ public:
     // even d. Answers 1.
     int SyncDualSegments();
 
+    // ---- popup menu, live title and the end command (CPZ1DocMenu.cpp) ----
+    // Positions of the "PZCameraALL" popup to disable, by connection, the
+    // main frame's lock, the state, the segments and the storage unit.
+    void GetDisabledMenuPositions(std::vector<int32_t>& positions) override;
+    // The kept ratio ("x1" shown "1/1") while full resolution is on, else
+    // the camera's ratio word.
+    std::string GetLiveRatioDisplayText();
+    // Cameras above model level 7 end with command 12 (completion 5007),
+    // the others with command 7; answers 0.
+    int CameraCommand7() override;
+    // The node's live notifications on (command 9) or off (command 10).
+    void SetLiveTickEnable(bool on);
+
+    // ---- frame-size check, timing values and what the rounding asks (CPZ1DocTiming.cpp) ----
+    // The width down to 128 (binned) or 64 and the height to 16 or 8, then
+    // the timing model's fit of the size to the rate (the window mode as
+    // its narrow readout): 1 when the size reaches the rate as it is, else
+    // 0 with the largest size of the same aspect that does.
+    int CheckFrameSize(int32_t rate, int32_t mode, int32_t& width, int32_t& height, bool binned);
+    // The shortest exposure of the recording settings to 100 ns, in
+    // microseconds; 0 while the application's timing option is off.
+    double GetZoomFactor();
+    // The longest exposure (ns, to 100 ns), the smaller of both pair modes
+    // while pair images are in force; INT32_MAX while the option is off.
+    int32_t GetRecTimingLimit();
+    int32_t GetCustomWidthStep(bool wide) override { return wide ? 128 : 64; }
+    int32_t GetCustomHeightStep(bool wide) override { return wide ? 16 : 8; }
+    void GetFrameSizeSteps(int32_t& widthStep, int32_t& heightStep, int32_t bitDepth, bool wide) override;
+    void GetMinFrameSize(int32_t& width, int32_t& height, bool wide) override;
+    int32_t FrameAreaUnitOf(int32_t bitDepth) override { return GetPzFrameAreaUnit(bitDepth); }
+    int32_t GetTriggerSyncMaxRate(int32_t width, int32_t height, bool straddling, bool narrow, int32_t dataRate,
+                                  int32_t bitDepth) override;
+    int32_t GetCapabilityValue(int32_t key) override { return GetModelValue(key); }
+    std::string GetCalcDevTypeText() override { return GetDevTypeText(); }
+    std::string GetSBKorModeText() override { return GetCamParam1653Text(); }
+    std::string GetSBKorDataRateText() override { return GetCamParam1666Text(); }
+
     // ---- option lists (CPZ1DocLists.cpp) ----
     int GetKind34List(std::vector<std::string>& list) override;
     int GetKind61List(std::vector<std::string>& list) override;
@@ -537,6 +574,11 @@ public:
     bool IsParamValid() { return GetRecParam2092Text() == "VALID"; }
     // Whether the camera answers 1673 (it takes "PASS" there).
     void UpdateNetworkFlag() { SetParam1673Present(IsConnected() && !GetCamParam1673Text().empty()); }
+
+protected:
+    // The rounding and the timing calculator see the PZ answers.
+    std::unique_ptr<Bz8CalcQuery> NewCalcQuery() override;
+    RoundFszEntryPoints::Family RounderFamily() const override { return RoundFszEntryPoints::Family::Pz1; }
 
 private:
     template <class Record> int ReadRecord(int32_t id, Record& record)

@@ -36,6 +36,9 @@ public:
     int32_t GetRecWindowMode() override;
     int32_t GetPlayWindowMode();
     bool IsCustomFrameSize() override;
+    // A custom window: "%lux%lu*" of window 0 and "%lu*" of its rate;
+    // otherwise the size table's entry 0.
+    bool GetCustomRateAndSizeText(std::string& rate, std::string& size) override;
     // Writes the window unless the camera holds its text; a change of mode
     // while the camera shows live images with its readout switch (1097) on
     // goes through the frame's state machine. 0 offline.
@@ -99,6 +102,12 @@ public:
     // Where the recording window lies in the live image of the given size,
     // on the readout grid.
     void GetLiveWindowOffset(uint32_t& x, uint32_t& y, uint32_t liveWidth, uint32_t liveHeight);
+
+protected:
+    RoundFszEntryPoints::Family RounderFamily() const override
+    {
+        return RoundFszEntryPoints::Family::Pz1WindowMove;
+    }
 
 private:
     // The words of 2002.

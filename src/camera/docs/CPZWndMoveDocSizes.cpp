@@ -72,6 +72,20 @@ std::string CPZWndMoveDoc::GetRecFrameSizeStr()
            (window.Flag2 == 0 ? "*" : "");
 }
 
+bool CPZWndMoveDoc::GetCustomRateAndSizeText(std::string& rate, std::string& size)
+{
+    if (!IsCustomFrameSize())
+        return CPZ1Doc::GetCustomRateAndSizeText(rate, size);
+    CIFSZWParam2 window;
+    GetRecWindowParam(window);
+    uint32_t width = 0;
+    uint32_t height = 0;
+    WindowSize(window, width, height);
+    size = win::FormatString("%lux%lu*", static_cast<unsigned long>(width), static_cast<unsigned long>(height));
+    rate = win::FormatString("%lu*", static_cast<unsigned long>(static_cast<uint32_t>(window.FrameRate)));
+    return true;
+}
+
 int32_t CPZWndMoveDoc::GetFrameSizeIndexChecked()
 {
     const int32_t index = GetFrameSizeIndex();

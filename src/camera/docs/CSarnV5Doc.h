@@ -264,7 +264,7 @@ public:
     bool IsFirstTableRate25() override;
     // The rate and size of entry 0 marked custom ('*'); false, both empty,
     // without an entry 0 of four words.
-    bool GetCustomRateAndSizeText(std::string& rate, std::string& size);
+    virtual bool GetCustomRateAndSizeText(std::string& rate, std::string& size);
     // The index of (rate, size) over the whole table; 0 when it is not there.
     int32_t LookupSizeTableIndex(int32_t rate, const std::string& sizeText);
     // The rate and size of the first entry with the index; false, the

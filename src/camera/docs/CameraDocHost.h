@@ -224,6 +224,11 @@ public:
     // The main frame's busy cursor loses one level.
     virtual void EndBusyCursor() {}
 
+    // ---- the BZ and PZ cameras ----
+    // The application's camera timing option (on by default): the PZ
+    // documents show their exposure limits.
+    virtual bool PzTimingShown() const { return true; }
+
 private:
     CSarnParamFile paramFile_;
 };

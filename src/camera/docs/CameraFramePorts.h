@@ -51,6 +51,13 @@ public:
     // A command posted to the main frame, run from its event loop.
     virtual void PostCommand(uint32_t /*id*/) {}
 
+    // ---- the PZ cameras' reference luminance ----
+    // The set-up dialog of the image trigger's reference luminance, shown
+    // and hidden; whether no camera of the bar is left in MANUAL.
+    virtual void ShowRefLumiSetupDlg() {}
+    virtual void HideRefLumiSetupDlg() {}
+    virtual bool NoCameraInManualRefLumi() const { return true; }
+
 private:
     int busy_ = 0;
 };

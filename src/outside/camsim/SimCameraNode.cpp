@@ -44,6 +44,8 @@ int32_t CompletionOf(int32_t command)
         return 5002;
     case 10:
         return 5003;
+    case 12:
+        return 5007;
     default:
         return kStatus;
     }

@@ -153,4 +153,45 @@ TEST(Bz5Document, ExternalSyncSharedByTypeAndHead)
     InstallCameraDocSource(nullptr);
 }
 
+struct LockHost : CameraDocHost {
+    bool IsSegmentLocked() const override { return locked; }
+    bool locked = false;
+};
+
+TEST(Bz5Document, DisabledPopupPositions)
+{
+    const struct {
+        const char* name;
+        bool connected;
+        bool locked;
+        const char* status;
+        const char* segments;
+        const char* noPlayData;
+        std::vector<int32_t> disabled;
+    } cases[] = {
+        // Offline: the offline items, then the state's as for any camera.
+        {"Offline", false, false, "READY", "4", "0", {3, 4, 5, 6, 7, 11, 9, 4, 6, 7, 9}},
+        {"Locked", true, true, "READY", "4", "0", {2, 0, 3, 4, 5, 6, 7, 9, 11, 13}},
+        {"ReadyWithRecording", true, false, "READY", "4", "0", {}},
+        {"ReadyOneSegmentNoRecording", true, false, "READY", "1", "1", {4, 6, 7}},
+        {"View", true, false, "VIEW", "4", "0", {4, 6, 7}},
+        {"Rec", true, false, "REC", "4", "0", {4, 6, 7, 9}},
+    };
+    for (const auto& c : cases) {
+        SimulatedBz5 sim;
+        auto host = std::make_shared<LockHost>();
+        host->locked = c.locked;
+        sim.doc.SetHost(host);
+        sim.camera->SetText(1502, c.status);
+        sim.camera->SetText(1069, c.segments);
+        sim.camera->SetText(3501, c.noPlayData);
+        sim.camera->SetText(2052, " ON CENTER ");
+        sim.doc.UpdateCameraStatus();
+        sim.camera->SetConnected(c.connected);
+        std::vector<int32_t> positions = {99};
+        sim.doc.GetDisabledMenuPositions(positions);
+        EXPECT_EQ(positions, c.disabled) << c.name;
+    }
+}
+
 } // namespace

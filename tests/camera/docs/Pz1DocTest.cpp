@@ -3,11 +3,9 @@
 // records, and per operation what reaches the camera and what it answers,
 // offline included.
 
-#include "SimulatedV5Camera.h"
+#include "SimulatedPzCamera.h"
 
-#include "camera/docs/CPZ1Doc.h"
 #include "camera/docs/CameraDocClasses.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +18,7 @@
 
 namespace {
 
-std::string PzFixture()
-{
-    return testing_support::TempDir::read(std::filesystem::path(std::getenv("VARIR_TEST_DATA")) / "camsim" /
-                                          "pz1.txt");
-}
-
-struct SimulatedPz : camdoctest::SimulatedCameraOf<CPZ1Doc> {
-    SimulatedPz() : SimulatedCameraOf<CPZ1Doc>(PzFixture()) {}
-};
+using SimulatedPz = camdoctest::SimulatedPzOf<>;
 
 using Arrange = std::function<void(SimulatedPz&)>;
 
@@ -182,28 +172,11 @@ TEST(PzDocument, NewDocumentTakesTheFamilysVersionsAndFirstModelCode)
 
 // ---- operations: what reaches the camera and the answer ----
 
-struct OperationRow {
-    const char* name;
-    std::function<int(CPZ1Doc&)> operation;
-    std::vector<std::string> written;
-    int answer;
-    Arrange arrange = {};
-};
-
-void PrintTo(const OperationRow& row, std::ostream* out) { *out << row.name; }
+using OperationRow = camdoctest::PzWriteRow<SimulatedPz>;
 
 class PzOperations : public testing::TestWithParam<OperationRow> {};
 
-TEST_P(PzOperations, WriteWhatDiffers)
-{
-    const OperationRow& row = GetParam();
-    SimulatedPz sim;
-    if (row.arrange)
-        row.arrange(sim);
-    sim.camera->ClearLog();
-    EXPECT_EQ(row.operation(sim.doc), row.answer);
-    EXPECT_EQ(sim.camera->Writes(), row.written);
-}
+TEST_P(PzOperations, WriteWhatDiffers) { camdoctest::ExpectWrites(GetParam()); }
 
 CPZ1Doc::SlashRecord Record(const char* a, const char* b, const char* c, const char* d) { return {a, b, c, d}; }
 
@@ -264,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                          Pz7(s);
                          s.camera->SetText(2120, "ONE");
                      }}),
-    [](const testing::TestParamInfo<OperationRow>& info) { return std::string(info.param.name); });
+    camdoctest::RowName<OperationRow>);
 
 // ---- getters ----
 

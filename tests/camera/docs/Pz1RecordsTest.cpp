@@ -3,10 +3,7 @@
 // when the text has the record's shape, and nothing reaches an offline
 // camera; the sync-mode text built on one of them.
 
-#include "SimulatedV5Camera.h"
-
-#include "camera/docs/CPZ1Doc.h"
-#include "support/TempDir.h"
+#include "SimulatedPzCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +16,8 @@
 
 namespace {
 
-struct SimulatedPz : camdoctest::SimulatedCameraOf<CPZ1Doc> {
+struct SimulatedPz : camdoctest::SimulatedPzOf<> {
     SimulatedPz()
-        : SimulatedCameraOf<CPZ1Doc>(testing_support::TempDir::read(
-              std::filesystem::path(std::getenv("VARIR_TEST_DATA")) / "camsim" / "pz1.txt"))
     {
         camera->SetText(2082, "1,2,10 11 12 20 21 22 ");
         camera->SetText(2119, "EST 3");
@@ -39,28 +34,11 @@ void NoPlayData(SimulatedPz& sim) { sim.camera->SetText(3501, "1"); }
 
 IntTripleListParam Triples(const char* text) { return IntTripleListParam(text); }
 
-struct SetterRow {
-    const char* name;
-    std::function<int(CPZ1Doc&)> operation;
-    std::vector<std::string> written;
-    int answer;
-    Arrange arrange = {};
-};
-
-void PrintTo(const SetterRow& row, std::ostream* out) { *out << row.name; }
+using SetterRow = camdoctest::PzWriteRow<SimulatedPz>;
 
 class PzRecordSetters : public testing::TestWithParam<SetterRow> {};
 
-TEST_P(PzRecordSetters, WriteOnlyADifferentText)
-{
-    const SetterRow& row = GetParam();
-    SimulatedPz sim;
-    if (row.arrange)
-        row.arrange(sim);
-    sim.camera->ClearLog();
-    EXPECT_EQ(row.operation(sim.doc), row.answer);
-    EXPECT_EQ(sim.camera->Writes(), row.written);
-}
+TEST_P(PzRecordSetters, WriteOnlyADifferentText) { camdoctest::ExpectWrites(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Camera, PzRecordSetters,
@@ -87,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"2118=3,4,1,1,START,START,0,0,1,1"}, 1},
         SetterRow{"PartitionSame", [](CPZ1Doc& d) { return d.SetPartitionSetting(CustomValueList("CUSTOM,3,10 20 30")); },
                   {}, 1}),
-    [](const testing::TestParamInfo<SetterRow>& info) { return std::string(info.param.name); });
+    camdoctest::RowName<SetterRow>);
 
 TEST(PzRecords, WrittenPartitionRebasesTheSegmentCache)
 {

@@ -3,9 +3,8 @@
 // the live ratio check, the live image size, frame-size units, dual
 // recording and the option lists of the PZ cameras.
 
-#include "SimulatedV5Camera.h"
+#include "SimulatedPzCamera.h"
 
-#include "camera/docs/CPZ1Doc.h"
 #include "camera/docs/CameraDocHost.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -22,21 +21,13 @@
 
 namespace {
 
-std::string PzFixture()
-{
-    return testing_support::TempDir::read(std::filesystem::path(std::getenv("VARIR_TEST_DATA")) / "camsim" /
-                                          "pz1.txt");
-}
-
 // The document with the live bitmap's size settable, as a live image sets it.
 struct TestPz : CPZ1Doc {
     using CPZ1Doc::FamilySetLiveBitmapSize;
 };
 
 template <class Doc = TestPz>
-struct SimulatedPzOf : camdoctest::SimulatedCameraOf<Doc> {
-    SimulatedPzOf() : camdoctest::SimulatedCameraOf<Doc>(PzFixture()) {}
-};
+using SimulatedPzOf = camdoctest::SimulatedPzOf<Doc>;
 using SimulatedPz = SimulatedPzOf<>;
 
 using Arrange = std::function<void(SimulatedPz&)>;

@@ -2,7 +2,7 @@
 // pieces asked and written, the file the save leaves (or does not), the
 // files the load refuses, and what the camera is sent when a piece fails.
 
-#include "SimulatedV5Camera.h"
+#include "SimulatedPzCamera.h"
 
 #include "camera/docs/CPZ1Doc.h"
 #include "camera/docs/PzLutTransfer.h"
@@ -22,14 +22,7 @@ namespace {
 
 using testing_support::TempDir;
 
-std::string PzFixture()
-{
-    return TempDir::read(std::filesystem::path(std::getenv("VARIR_TEST_DATA")) / "camsim" / "pz1.txt");
-}
-
-struct SimulatedPz : camdoctest::SimulatedCameraOf<CPZ1Doc> {
-    SimulatedPz() : SimulatedCameraOf<CPZ1Doc>(PzFixture()) {}
-};
+using SimulatedPz = camdoctest::SimulatedPzOf<>;
 
 // The camera's data text of piece `start` whose value i reads value(start + i).
 std::string PieceText(int start, int count, const std::function<std::string(int)>& value)

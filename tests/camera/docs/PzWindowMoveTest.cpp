@@ -170,6 +170,30 @@ TEST(PzWindowMoveSizes, RateAndSizeAreTheWindows)
     EXPECT_EQ(none.doc.GetRecFrameSizeStr(), "") << "a window parameter without windows has no size";
 }
 
+TEST(PzWindowMoveSizes, CustomTextsOfACustomWindow)
+{
+    const struct {
+        const char* window;
+        const char* rate;
+        const char* size;
+        bool answer;
+    } cases[] = {
+        {"2000,ON,OFF,1,64 8 320 240 ", "2000*", "320x240*", true},
+        // A table size: the size table's entry 0 (its rate and size marked custom).
+        {"500,OFF,ON,1,0 0 640 480 ", "1000*", "1280x960*", true},
+    };
+    for (const auto& c : cases) {
+        SimulatedWindowMove sim;
+        sim.camera->SetText(2107, c.window);
+        sim.camera->SetText(4003, "0 1000 1000 1280x960 0 960 1280 0,1 500 500 640x480 0 480 640 0");
+        std::string rate;
+        std::string size;
+        EXPECT_EQ(sim.doc.GetCustomRateAndSizeText(rate, size), c.answer) << c.window;
+        EXPECT_EQ(rate, c.rate) << c.window;
+        EXPECT_EQ(size, c.size) << c.window;
+    }
+}
+
 TEST(PzWindowMoveSizes, SelectionIsBroughtIntoTheWindowMoveForm)
 {
     const struct {

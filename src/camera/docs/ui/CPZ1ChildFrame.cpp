@@ -38,6 +38,7 @@ CPZ1ChildFrame::CPZ1ChildFrame(ui::Document& document, ui::DocTemplate& docTempl
     t.MapCommand(kCmdSaveLutTable, [this] { OnSaveLutTable(); });
     for (uint32_t id : {kCmdLoadLutTable, kCmdSaveLutTable})
         t.MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(CanTransferLutTable()); });
+    MapPzCommands();
 }
 
 CPZ1ChildFrame::~CPZ1ChildFrame() = default;

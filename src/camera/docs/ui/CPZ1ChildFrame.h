@@ -40,4 +40,47 @@ public:
     // in VIEW (6201), and 1653 and 1657 taken without further work
     // (CPZ1ChildFrameBindings.cpp).
     void BuildControlUpdateMap() override;
+
+    // ---- the PZ commands (CPZ1ChildFrameCommands.cpp) ----
+    static constexpr uint32_t kCmdLensControl = 40008;
+    static constexpr uint32_t kCmdLuminanceTable = 40034;
+    static constexpr uint32_t kCmdRefLumiFollow = 40045;
+    static constexpr uint32_t kCmdRefLumiStart = 40047;
+    static constexpr uint32_t kCmdRefLumiManual = 40048;
+    static constexpr uint32_t kCmdStorageSave = 40063;
+    static constexpr uint32_t kCmdStorageSavePopup = 40065;
+    static constexpr uint32_t kCmdSegmentCustom = 40069;
+    static constexpr uint32_t kCmdDeviceRam = 40095;
+    static constexpr uint32_t kCmdDeviceHigh = 40097;
+    // 32888-32890: the live ratio "x1", "1/2" or "1/4".
+    void OnLiveRatio(uint32_t id);
+    // Enabled only for a FULL live resolution while the application does
+    // not force full-resolution live; the kept ratio checked while it does.
+    void OnUpdateLiveRatio(ui::CommandUpdate& cmd);
+    // Lens control only toggles its check mark: no lens window here.
+    void OnLensControl() { lensShown_ = !lensShown_; }
+    bool IsLensControlShown() const { return lensShown_; }
+    // "TABLE" as the live images' encoding in VIEW, the recorded images' in READY.
+    void OnLuminanceTable();
+    void OnUpdateLuminanceTable(ui::CommandUpdate& cmd);
+    void OnImageTrigRefLumi(uint32_t id);
+    void OnUpdateImageTrigRefLumi(ui::CommandUpdate& cmd);
+    // Menu save: every camera of the bar idle in READY without its storage unit.
+    void OnUpdateStorageSave(ui::CommandUpdate& cmd);
+    void OnUpdateSegmentCustom(ui::CommandUpdate& cmd);
+    // Unchecked and disabled while the main frame is locked; else the
+    // document's device checked, enabled in VIEW or idle READY.
+    void OnUpdateRecordingDevice(ui::CommandUpdate& cmd);
+
+    // The partition choices less "CUSTOM", then "CUSTOM..." (40069); the
+    // item greyed when no other choice is left.
+    void RebuildSegmentMenu() override;
+    // After the BZ8 frame's: in ARM the reference-luminance set-up dialog
+    // while the mode is "MANUAL" with the image trigger on; in REC it goes
+    // once no camera is left in MANUAL.
+    intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
+
+private:
+    void MapPzCommands();
+    bool lensShown_ = false;
 };

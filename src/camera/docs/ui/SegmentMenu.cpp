@@ -14,7 +14,8 @@ constexpr uint32_t kCmdFirstSegmentChoice = 32928;
 
 } // namespace
 
-void ReplaceWithSegmentPopup(QWidget* frame, int position, const std::vector<std::string>& choices)
+void ReplaceWithSegmentPopup(QWidget* frame, int position, const std::vector<std::string>& choices,
+                             uint32_t trailingId, const std::string& trailingText)
 {
     auto* main = frame ? qobject_cast<ui::MainFrameBase*>(frame->window()) : nullptr;
     if (!main || main->ShownMenus().size() <= kControlPopup)
@@ -32,6 +33,8 @@ void ReplaceWithSegmentPopup(QWidget* frame, int position, const std::vector<std
     uint32_t id = kCmdFirstSegmentChoice;
     for (const std::string& choice : choices)
         main->Router().AddMenuItem(segments, id++)->setText(QString::fromStdString(choice));
+    if (trailingId != 0)
+        main->Router().AddMenuItem(segments, trailingId)->setText(QString::fromStdString(trailingText));
     popup->insertMenu(item, segments);
     popup->removeAction(item);
 }

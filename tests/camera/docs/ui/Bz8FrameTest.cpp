@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 
 #include <utility>
@@ -37,8 +38,10 @@ class LiveSwitches : public CameraDocHost {
 public:
     bool LiveEnabled() const override { return live; }
     bool FullResolutionLiveWanted() const override { return fullResolution; }
+    bool IsSegmentLocked() const override { return segmentLocked; }
     bool live = true;
     bool fullResolution = true;
+    bool segmentLocked = false;
 };
 
 // The frame, noting the parameter-change notices it gets.
@@ -464,6 +467,147 @@ TEST_F(Pz1Frame, SavedLutFileHoldsTheCamerasTable)
         expected += "5\n";
     EXPECT_EQ(testing_support::TempDir::read(path), expected);
     EXPECT_EQ(mainFrame->BusyCount(), 0);
+}
+
+TEST_F(Pz1Frame, LiveRatioItemsFollowTheLiveResolution)
+{
+    const struct {
+        const char* resolution;
+        bool forced;
+        bool enabled;
+    } cases[] = {
+        {"FULL 2560 1920", false, true},
+        {"VALUE 640 480", false, false},
+        {"FULL 2560 1920", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.resolution) + (c.forced ? " forced" : ""));
+        host->fullResolution = c.forced;
+        sim.camera->SetText(1121, c.resolution);
+        sim.camera->SetText(1131, "1/2");
+        OpenIn("VIEW");
+        for (uint32_t id : {32888u, 32889u, 32890u})
+            EXPECT_EQ(Update(id).Enabled(), std::optional<bool>(c.enabled)) << id;
+        if (!c.forced)
+            EXPECT_EQ(Update(32889).Check(), std::optional<int>(1));
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    host->fullResolution = false;
+    OpenIn("VIEW");
+    EXPECT_TRUE(cameraFrame->OnCommand(32890));
+    EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"1131=1/4"});
+}
+
+TEST_F(Pz1Frame, TableEncodingGoesToTheSideOfTheState)
+{
+    const struct {
+        const char* status;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"VIEW", {"2064=TABLE"}},
+        {"READY", {"3064=TABLE"}},
+        {"PLAY", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        sim.camera->SetText(2064, "NORMAL");
+        sim.camera->SetText(3064, "NORMAL");
+        OpenIn(c.status);
+        EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdLuminanceTable));
+        EXPECT_EQ(sim.camera->Writes(), c.written);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(Pz1Frame, ReferenceLuminanceAndLensItems)
+{
+    sim.camera->SetText(2094, "START");
+    OpenIn("VIEW");
+    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdRefLumiStart).Check(), std::optional<int>(1));
+    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdRefLumiManual).Check(), std::optional<int>(0));
+    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdRefLumiManual).Enabled(), std::optional<bool>(true));
+    EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdRefLumiStart));
+    EXPECT_TRUE(sim.camera->Writes().empty()) << "the camera's word already";
+    EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdRefLumiManual));
+    EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"2094=MANUAL"});
+
+    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdLensControl).Check(), std::optional<int>(0));
+    EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdLensControl));
+    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdLensControl).Check(), std::optional<int>(1));
+    EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdLensControl));
+    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdLensControl).Check(), std::optional<int>(0));
+}
+
+TEST_F(Pz1Frame, ReferenceLuminanceDialogByStatus)
+{
+    const struct {
+        const char* status;
+        const char* mode;    // 2094
+        const char* trigger; // 2063
+        bool noneInManual;
+        int shown;
+        int hidden;
+    } cases[] = {
+        {"ARM", "MANUAL", "HW EDGE", true, 1, 0},
+        {"ARM", "MANUAL", "OFF EDGE", true, 0, 0},
+        {"ARM", "FOLLOW", "HW EDGE", true, 0, 0},
+        {"REC", "MANUAL", "HW EDGE", true, 0, 1},
+        {"REC", "MANUAL", "HW EDGE", false, 0, 0},
+        {"VIEW", "MANUAL", "HW EDGE", true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.status) + " " + c.mode + " " + c.trigger);
+        sim.camera->SetText(2094, c.mode);
+        sim.camera->SetText(2063, c.trigger);
+        mainFrame->noneInManual = c.noneInManual;
+        OpenIn("READY");
+        mainFrame->refLumiShown = 0;
+        mainFrame->refLumiHidden = 0;
+        Report(c.status);
+        EXPECT_EQ(mainFrame->refLumiShown, c.shown);
+        EXPECT_EQ(mainFrame->refLumiHidden, c.hidden);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(Pz1Frame, SegmentPopupEndsWithTheCustomItem)
+{
+    sim.camera->SetText(1563, "16GBx1 8GBx2 CUSTOM");
+    OpenIn("READY");
+    QMenu* popup = main->ShownMenus().at(2);
+    while (popup->actions().size() < 30)
+        popup->addAction("filler");
+    Pz()->GetPz1Document()->SetInitialized(true);
+    Pz()->RebuildSegmentMenu();
+    QAction* item = popup->actions().at(Pz()->CameraMenuPosition(CSarnV5ChildFrame::kSegmentItem));
+    ASSERT_NE(item->menu(), nullptr);
+    const QList<QAction*> items = item->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text().toStdString(), "x1");
+    EXPECT_EQ(items[1]->text().toStdString(), "x2");
+    EXPECT_EQ(items[2]->text().toStdString(), win::LoadStringText(camera::IDS_SEGMENT_CUSTOM_ITEM));
+}
+
+TEST_F(Pz1Frame, RecordingDeviceAndCustomPartitionItems)
+{
+    sim.camera->SetText(1133, "ON");
+    sim.camera->SetText(1679, "OFF");
+    sim.camera->SetText(1137, "CUSTOM,3,10 20 30");
+    OpenIn("VIEW");
+    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdDeviceRam).Check(), std::optional<int>(0));
+    EXPECT_EQ(Update(40096).Check(), std::optional<int>(1)) << "SB-Kor";
+    EXPECT_EQ(Update(40096).Enabled(), std::optional<bool>(true));
+    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdSegmentCustom).Check(), std::optional<int>(1));
+    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdSegmentCustom).Enabled(), std::optional<bool>(false)) << "not idle in READY";
+
+    host->segmentLocked = true;
+    for (uint32_t id : {40095u, 40096u, 40097u}) {
+        EXPECT_EQ(Update(id).Check(), std::optional<int>(0)) << id;
+        EXPECT_EQ(Update(id).Enabled(), std::optional<bool>(false)) << id;
+    }
 }
 
 } // namespace

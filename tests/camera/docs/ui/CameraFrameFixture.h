@@ -193,6 +193,14 @@ public:
     void PostCommand(uint32_t id) override { postedCommands.push_back(id); }
     bool syncWanted = false;
     std::vector<uint32_t> postedCommands;
+
+    // The PZ reference-luminance dialog: how often shown and hidden.
+    void ShowRefLumiSetupDlg() override { ++refLumiShown; }
+    void HideRefLumiSetupDlg() override { ++refLumiHidden; }
+    bool NoCameraInManualRefLumi() const override { return noneInManual; }
+    int refLumiShown = 0;
+    int refLumiHidden = 0;
+    bool noneInManual = true;
 };
 
 class ScriptedDialog : public CameraDownloadDialog {

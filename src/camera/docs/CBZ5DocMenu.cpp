@@ -1,0 +1,46 @@
+#include "camera/docs/CBZ5Doc.h"
+
+#include "camera/docs/CameraDocHost.h"
+
+// The BZ5 document's popup menu state.
+
+namespace {
+
+// Positions in the "BZ-5Camera" popup.
+enum Position : int32_t {
+    kClose = 0,
+    kAttach = 2,
+    kControl = 3,
+    kSegmentDisplay = 4,
+    kDetail = 5,
+    kDownload = 6,
+    kUsbSave = 7,
+    kAe = 9,
+    kSplitDisplay = 11,
+    kProperty = 13,
+};
+
+} // namespace
+
+void CBZ5Doc::GetDisabledMenuPositions(std::vector<int32_t>& positions)
+{
+    positions.clear();
+    if (!IsConnected())
+        positions = {kControl, kSegmentDisplay, kDetail, kDownload, kUsbSave, kSplitDisplay, kAe};
+    if (Host().IsSegmentLocked()) {
+        positions.insert(positions.end(), {kAttach, kClose, kControl, kSegmentDisplay, kDetail, kDownload, kUsbSave,
+                                           kAe, kSplitDisplay, kProperty});
+        return;
+    }
+    const bool ready = IsReady();
+    if (!(ready && GetSegmentCount() > 1))
+        positions.push_back(kSegmentDisplay);
+    if (!(ready && !IsPlayDataUnavailable())) {
+        positions.push_back(kDownload);
+        positions.push_back(kUsbSave);
+    }
+    if (!(ready || IsView()) || !HasAeSetting())
+        positions.push_back(kAe);
+    // The split display is never disabled here: the family shows no extra
+    // display text, which that test asks first.
+}

@@ -1,0 +1,92 @@
+#include "camera/docs/CPZ1Doc.h"
+
+#include "camera/docs/CameraDocHost.h"
+
+// The PZ document's popup menu state, its live title, the command that ends
+// a camera operation and the switch of its live notifications.
+
+namespace {
+
+// Positions in the "PZCameraALL" popup.
+enum Position : int32_t {
+    kClose = 0,
+    kAttach = 2,
+    kControl = 3,
+    kRecDevice = 4,
+    kSegmentDisplay = 6,
+    kSegmentLock = 7,
+    kSegmentUnlock = 8,
+    kSegmentErase = 9,
+    kDetail = 11,
+    kDownload = 12,
+    kUsbSave = 13,
+    kSbKorSave = 14,
+    kSeparator = 15,
+    kAe = 16,
+    kProperty = 18,
+};
+
+} // namespace
+
+void CPZ1Doc::GetDisabledMenuPositions(std::vector<int32_t>& positions)
+{
+    positions.clear();
+    if (!IsConnected()) {
+        positions = {kControl,  kSegmentDisplay, kSegmentLock, kSegmentErase, kSegmentUnlock, kDetail,
+                     kDownload, kUsbSave,        kSbKorSave,   kSeparator,    kAe,            kRecDevice};
+        return;
+    }
+    if (Host().IsSegmentLocked()) {
+        positions = {kAttach,  kClose,    kControl, kSegmentDisplay, kDetail,   kDownload,
+                     kUsbSave, kSbKorSave, kAe,     kSeparator,      kProperty, kRecDevice};
+        return;
+    }
+    const bool idle = IsReadyIdle();
+    if (!idle)
+        positions.push_back(kRecDevice);
+    if (!(idle && GetSegmentCount() > 1)) {
+        positions.push_back(kSegmentDisplay);
+        positions.push_back(kSegmentErase);
+    }
+    if (GetCapabilityFlag() == 0 || IsWait()) {
+        positions.push_back(kSegmentLock);
+        positions.push_back(kSegmentUnlock);
+    }
+    const int32_t played = GetPlaySegment();
+    if (!(idle && IsSegmentValidStrict(played)))
+        positions.push_back(kDownload);
+    if (!(idle && IsSegmentValid(played)))
+        positions.push_back(kUsbSave);
+    if (!(idle && GetCamParam1653Text() != "ON"))
+        positions.push_back(kSbKorSave);
+    if (!((idle || IsView()) && HasAeSetting()))
+        positions.push_back(kAe);
+}
+
+std::string CPZ1Doc::GetLiveRatioDisplayText()
+{
+    return IsFullResolutionOn() ? GetKeptLiveRatio() : GetLiveRatio();
+}
+
+int CPZ1Doc::CameraCommand7()
+{
+    if (!IsConnected() || Control() == nullptr)
+        return 0;
+    const auto node = static_cast<int16_t>(GetNodeNumber());
+    if (IsCapabilityLevelAbove7())
+        Control()->RunCommand12(node);
+    else
+        Control()->RunCommand7(node);
+    return 0;
+}
+
+void CPZ1Doc::SetLiveTickEnable(bool on)
+{
+    if (Control() == nullptr)
+        return;
+    const auto node = static_cast<int16_t>(GetNodeNumber());
+    if (on)
+        Control()->RunCommand9(node);
+    else
+        Control()->RunCommand10(node);
+}

@@ -1,0 +1,210 @@
+#include "camera/docs/ui/CPZ1ChildFrame.h"
+
+#include "camera/docs/CPZ1Doc.h"
+#include "camera/docs/CameraBarPort.h"
+#include "camera/docs/CameraDocHost.h"
+#include "camera/docs/CameraFramePorts.h"
+#include "camera/docs/ui/SegmentMenu.h"
+#include "camparam/ValueListParams.h"
+#include "platform/app/CommandUpdate.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+// The PZ frame's own commands: the live ratio, lens control, the "TABLE"
+// encoding, the image trigger's reference luminance, and the update rules of
+// the storage-unit save, the custom partition and the recording device; the
+// memory segment popup and the reference-luminance dialog by camera status.
+
+namespace {
+
+constexpr uint32_t kCmdLiveRatioFirst = 32888;
+constexpr uint32_t kCmdLiveRatioLast = 32890;
+constexpr std::array<const char*, 3> kRatioWords = {"x1", "1/2", "1/4"};
+constexpr std::array<const char*, 3> kRefLumiWords = {"FOLLOW", "START", "MANUAL"};
+
+const char* RatioWord(uint32_t id) { return kRatioWords[id - kCmdLiveRatioFirst]; }
+
+const char* RefLumiWord(uint32_t id)
+{
+    switch (id) {
+    case CPZ1ChildFrame::kCmdRefLumiFollow: return kRefLumiWords[0];
+    case CPZ1ChildFrame::kCmdRefLumiStart: return kRefLumiWords[1];
+    default: return kRefLumiWords[2];
+    }
+}
+
+std::string DeviceWord(uint32_t id)
+{
+    if (id == CPZ1ChildFrame::kCmdDeviceRam)
+        return "RAM";
+    if (id == CPZ1ChildFrame::kCmdDeviceHigh)
+        return win::LoadStringText(camera::IDS_SB_KOR_HIGH);
+    return "SB-Kor";
+}
+
+bool IsConnectedDoc(const CPZ1Doc* doc) { return doc != nullptr && doc->IsConnected(); }
+
+} // namespace
+
+void CPZ1ChildFrame::MapPzCommands()
+{
+    ui::CommandTarget& t = CameraCommands();
+    t.MapCommandRange(kCmdLiveRatioFirst, kCmdLiveRatioLast, [this](uint32_t id) { OnLiveRatio(id); });
+    t.MapUpdateRange(kCmdLiveRatioFirst, kCmdLiveRatioLast, [this](ui::CommandUpdate& cmd) { OnUpdateLiveRatio(cmd); });
+    t.MapCommand(kCmdLensControl, [this] { OnLensControl(); });
+    t.MapUpdate(kCmdLensControl, [this](ui::CommandUpdate& cmd) {
+        if (CanRunCommand(cmd))
+            cmd.SetCheck(lensShown_ ? 1 : 0);
+    });
+    t.MapCommand(kCmdLuminanceTable, [this] { OnLuminanceTable(); });
+    t.MapUpdate(kCmdLuminanceTable, [this](ui::CommandUpdate& cmd) { OnUpdateLuminanceTable(cmd); });
+    for (uint32_t id : {kCmdRefLumiFollow, kCmdRefLumiStart, kCmdRefLumiManual}) {
+        t.MapCommand(id, [this, id] { OnImageTrigRefLumi(id); });
+        t.MapUpdate(id, [this](ui::CommandUpdate& cmd) { OnUpdateImageTrigRefLumi(cmd); });
+    }
+    t.MapUpdate(kCmdStorageSave, [this](ui::CommandUpdate& cmd) { OnUpdateStorageSave(cmd); });
+    t.MapUpdate(kCmdStorageSavePopup,
+                [this](ui::CommandUpdate& cmd) { cmd.Enable(IsConnectedDoc(GetPz1Document())); });
+    t.MapUpdate(kCmdSegmentCustom, [this](ui::CommandUpdate& cmd) { OnUpdateSegmentCustom(cmd); });
+    t.MapUpdateRange(kCmdDeviceRam, kCmdDeviceHigh, [this](ui::CommandUpdate& cmd) { OnUpdateRecordingDevice(cmd); });
+}
+
+void CPZ1ChildFrame::OnLiveRatio(uint32_t id)
+{
+    if (CPZ1Doc* doc = GetPz1Document())
+        doc->SetLiveRatio(RatioWord(id));
+}
+
+void CPZ1ChildFrame::OnUpdateLiveRatio(ui::CommandUpdate& cmd)
+{
+    CPZ1Doc* doc = GetPz1Document();
+    if (!IsConnectedDoc(doc)) {
+        cmd.Enable(false);
+        return;
+    }
+    std::string mode;
+    int32_t first = 0;
+    int32_t second = 0;
+    doc->GetLiveResolution(mode, first, second);
+    const CameraDocHost& host = doc->Host();
+    const bool forced = host.FullResolutionLiveWanted();
+    const std::string ratio = forced && host.LiveSwitchOn() ? doc->GetSavedLiveRatio() : doc->GetLiveRatio();
+    cmd.SetCheck(ratio == RatioWord(cmd.Id()) ? 1 : 0);
+    cmd.Enable(mode == "FULL" && !forced);
+}
+
+void CPZ1ChildFrame::OnLuminanceTable()
+{
+    CPZ1Doc* doc = GetPz1Document();
+    if (!IsConnectedDoc(doc))
+        return;
+    if (doc->IsView())
+        doc->SetLutSel("TABLE");
+    else if (doc->IsReady())
+        doc->SetPlayLutSel("TABLE");
+}
+
+void CPZ1ChildFrame::OnUpdateLuminanceTable(ui::CommandUpdate& cmd)
+{
+    CPZ1Doc* doc = GetPz1Document();
+    const bool enabled = CanTransferLutTable();
+    cmd.Enable(enabled);
+    if (!enabled) {
+        cmd.SetCheck(0);
+        return;
+    }
+    cmd.SetCheck((doc->IsView() ? doc->GetLutSel() : doc->GetPlayLutSel()) == "TABLE" ? 1 : 0);
+}
+
+void CPZ1ChildFrame::OnImageTrigRefLumi(uint32_t id)
+{
+    if (CPZ1Doc* doc = GetPz1Document())
+        doc->SetImageTrigRefLumiMode(RefLumiWord(id));
+}
+
+void CPZ1ChildFrame::OnUpdateImageTrigRefLumi(ui::CommandUpdate& cmd)
+{
+    CPZ1Doc* doc = GetPz1Document();
+    if (!IsConnectedDoc(doc)) {
+        cmd.Enable(false);
+        return;
+    }
+    cmd.SetCheck(doc->GetImageTrigRefLumiMode() == RefLumiWord(cmd.Id()) ? 1 : 0);
+    cmd.Enable(doc->IsView() || doc->IsReadyIdle());
+}
+
+void CPZ1ChildFrame::OnUpdateStorageSave(ui::CommandUpdate& cmd)
+{
+    if (!IsConnectedDoc(GetPz1Document())) {
+        cmd.Enable(false);
+        return;
+    }
+    for (CDevCtlDoc* doc : Bar().GetCameraDocList()) {
+        if (!doc->IsReadyIdle() || doc->GetCamParam1653Text() == "ON") {
+            cmd.Enable(false);
+            return;
+        }
+    }
+    cmd.Enable(true);
+}
+
+void CPZ1ChildFrame::OnUpdateSegmentCustom(ui::CommandUpdate& cmd)
+{
+    CPZ1Doc* doc = GetPz1Document();
+    if (!doc || !CanRunCommand(cmd))
+        return;
+    CustomValueList setting;
+    if (!doc->GetPartitionSetting(setting)) {
+        cmd.Enable(false);
+        return;
+    }
+    cmd.SetCheck(setting.IsCustom() ? 1 : 0);
+    cmd.Enable(doc->IsReadyIdle());
+}
+
+void CPZ1ChildFrame::OnUpdateRecordingDevice(ui::CommandUpdate& cmd)
+{
+    CPZ1Doc* doc = GetPz1Document();
+    if (!doc)
+        return;
+    if (doc->Host().IsSegmentLocked()) {
+        cmd.SetCheck(0);
+        cmd.Enable(false);
+        return;
+    }
+    cmd.SetCheck(doc->GetRecDeviceText() == DeviceWord(cmd.Id()) ? 1 : 0);
+    cmd.Enable(doc->IsConnected() && (doc->IsView() || doc->IsReadyIdle()));
+}
+
+void CPZ1ChildFrame::RebuildSegmentMenu()
+{
+    CPZ1Doc* doc = GetPz1Document();
+    if (!doc || !doc->IsInitialized())
+        return;
+    std::vector<std::string> choices;
+    doc->GetFactorList(choices);
+    choices.erase(std::remove(choices.begin(), choices.end(), "CUSTOM"), choices.end());
+    ReplaceWithSegmentPopup(this, CameraMenuPosition(kSegmentItem), choices, kCmdSegmentCustom,
+                            win::LoadStringText(camera::IDS_SEGMENT_CUSTOM_ITEM));
+}
+
+intptr_t CPZ1ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
+{
+    const intptr_t result = CBZ8ChildFrame::OnStatusUpdate(wParam, lParam);
+    CPZ1Doc* doc = GetPz1Document();
+    if (!IsConnectedDoc(doc))
+        return result;
+    const std::string status = doc->GetParamText(1502);
+    if (status == "ARM") {
+        if (doc->GetImageTrigRefLumiMode() == "MANUAL" && doc->GetImageTriggerModeText() != "OFF")
+            MainFrame().ShowRefLumiSetupDlg();
+    } else if (status == "REC") {
+        if (MainFrame().NoCameraInManualRefLumi())
+            MainFrame().HideRefLumiSetupDlg();
+    }
+    return result;
+}

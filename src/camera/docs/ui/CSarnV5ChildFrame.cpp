@@ -37,6 +37,7 @@ CSarnV5ChildFrame::CSarnV5ChildFrame(ui::Document& document, ui::DocTemplate& do
     MapV5DisplayCommands();
     MapV5ImageTriggerCommands();
     MapV5SegmentCommands();
+    MapV5LiveOutputCommands();
 }
 
 CSarnV5Doc* CSarnV5ChildFrame::GetV5Document() const

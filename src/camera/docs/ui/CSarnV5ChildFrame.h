@@ -172,6 +172,9 @@ public:
     // The frame goes (its close accepted): no play data, the camera's wait
     // interrupted, the controls refreshed.
     virtual void OnDestroyFrame();
+    // "node,first,second": "[name]first,second\n" when the node is this
+    // frame's document's and the bar takes the node and camera number.
+    std::optional<std::string> FormatCameraMessage(CDevCtlDoc& doc, const std::string& text) override;
 
 private:
     void MapV5LiveOutputCommands();

@@ -62,6 +62,7 @@ void CSarnV5ChildFrame::InitCameraSettings()
                 doc->SetGuideText(IDS_CAM_UNSAVED);
                 if (!doc->IsConnected()) {
                     doc->SetStatusText(kDetached);
+                    doc->TakeStatusPlacement();
                     Bar().UpdateDocStateIcons();
                 }
             }
@@ -91,6 +92,7 @@ void CSarnV5ChildFrame::ResetOnDetach()
     if (CSarnV5Doc* v5 = GetV5Document(); v5 && v5->Control())
         v5->Control()->InterruptWait();
     doc->SetStatusText(kDetached);
+    doc->TakeStatusPlacement();
     Bar().UpdateDocStateIcons();
     // The level the camera's set-up or command left open.
     LockControl(false, nullptr, true);

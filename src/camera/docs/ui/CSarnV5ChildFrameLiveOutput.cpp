@@ -1,7 +1,7 @@
 // The fifth-generation frame's live output (the camera whose live images
 // the program shows), the live display options of its menu (reticule, live
-// time, zoom magnification, the low-light mark's colour) and what the frame
-// does when it goes.
+// time, zoom magnification, the low-light mark's colour), the text of a
+// camera message, and what the frame does when it goes.
 
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
 
@@ -10,6 +10,8 @@
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
+
+#include <vector>
 
 namespace {
 
@@ -142,4 +144,26 @@ void CSarnV5ChildFrame::OnDestroyFrame()
     if (CSarnV5Doc* v5 = GetV5Document(); v5 && v5->Control())
         v5->Control()->InterruptWait();
     RefreshAll();
+}
+
+// ---- camera messages ----
+
+std::optional<std::string> CSarnV5ChildFrame::FormatCameraMessage(CDevCtlDoc& doc, const std::string& text)
+{
+    std::vector<std::string> fields;
+    for (size_t start = 0;;) {
+        const size_t comma = text.find(',', start);
+        fields.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (fields.size() != 3)
+        return std::nullopt;
+    bool ok = true;
+    const auto node = static_cast<int32_t>(win::ParseInt(fields[0], &ok));
+    if (!ok || GetNodeDocument(node) != &doc || doc.GetNodeNumber() != node ||
+        !Bar().AcceptsCameraMessage(node, CameraNumberText()))
+        return std::nullopt;
+    return win::FormatString("[%s]%s,%s\n", doc.GetCameraDisplayName().c_str(), fields[1].c_str(), fields[2].c_str());
 }

@@ -46,6 +46,9 @@ public:
     }
     bool IsLiveOutputLocked() const override { return liveOutputLocked; }
     bool liveOutputLocked = false;
+    bool AreAllCamerasInStatus(const std::string& status) const override { return status == allIn; }
+    void RefreshMainFrame(int mode) override { log_.push_back("main frame " + std::to_string(mode)); }
+    std::string allIn = "READY";
 
 private:
     Log& log_;
@@ -404,6 +407,71 @@ TEST_F(SarnV5OnCamera, DisplayOptionsToggleTheSharedSettings)
     sim.camera->SetConnected(false);
     for (const uint32_t id : {32978u, 33066u, 33074u, 33078u})
         EXPECT_EQ(Update(id).Enabled(), false) << id;
+}
+
+TEST_F(SarnV5OnCamera, CameraMessagesQueueOnceAndFormatForTheirNode)
+{
+    OpenIn("READY");
+    V5()->QueueMessageText(1, 7, "1,E01,lost");
+    V5()->QueueMessageText(1, 7, "1,E01,lost");
+    V5()->QueueMessageText(1, 8, "1,E02,back");
+    EXPECT_EQ(V5()->QueuedMessages(), (std::vector<std::string>{"1,E01,lost", "1,E02,back"}));
+
+    const std::string name = Doc()->GetCameraDisplayName();
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"1,E01,lost", "[" + name + "]E01,lost\n"},
+        {"1,,", "[" + name + "],\n"},
+        {"2,E01,lost", std::nullopt},
+        {"1,E01", std::nullopt},
+        {"1,E01,lost,more", std::nullopt},
+        {"one,E01,lost", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(V5()->FormatCameraMessage(*Doc(), text), expected) << text;
+}
+
+// READY takes the recorded images' information, and with the camera
+// selection restricted the main frame follows once every camera is READY;
+// queued camera errors are shown under "DrpError".
+TEST_F(SarnV5OnCamera, ReadyRefreshesTheMainFrameUnderTheSelectionRule)
+{
+    struct Case {
+        const char* status;
+        bool free;
+        const char* allIn;
+        std::vector<std::string> refreshes;
+    };
+    const Case cases[] = {
+        {"READY", false, "READY", {"main frame 1"}},
+        {"READY", false, "VIEW", {}},
+        {"READY", true, "READY", {}},
+        {"ARM", false, "READY", {"main frame 0"}},
+        {"REC", false, "READY", {"main frame 0"}},
+        {"REC", true, "READY", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.status << (c.free ? " free" : " restricted") << " all " << c.allIn);
+        services.freeCameraSelect = c.free;
+        scenarioBar->allIn = c.allIn;
+        OpenIn(c.status);
+        log.clear();
+        V5()->OnStatusUpdate(1, 0);
+        Log refreshes;
+        for (const std::string& line : log)
+            if (line.rfind("main frame", 0) == 0)
+                refreshes.push_back(line);
+        EXPECT_EQ(refreshes, c.refreshes);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    services.freeCameraSelect = true;
+    OpenIn("READY");
+    V5()->QueueCameraError(1, 5, 7, "E1");
+    ui::MessageBoxAnswers boxes;
+    V5()->OnStatusUpdate(1, 0);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].caption, "DrpError");
+    EXPECT_TRUE(V5()->Download().QueuedErrors().empty());
 }
 
 } // namespace

@@ -366,6 +366,25 @@ public:
     // segment's answer.
     int CollectSegmentScenes();
 
+    // ---- the conversion values an automatic conversion falls back to, and the status values ----
+    // Kept from the program's conversion settings: the first of the four
+    // values is the software Motion-JPEG flag, then the quality, the
+    // key-frame interval and the data rate; the codec text is the compressor
+    // state; the single value the output type the last set-up chose.
+    const std::string& GetConvCodecName() const { return codecName; }
+    int32_t GetConvQuality() const { return convValues[1]; }
+    int32_t GetConvKeyFrame() const { return convValues[2]; }
+    int32_t GetConvBitRate() const { return convValues[3]; }
+    uint32_t GetConvFourcc() const { return codecFourcc; }
+    const std::string& GetConvCompState() const { return codecText; }
+    int32_t GetConvOutputType() const { return convValue3; }
+    void SetConvOutputType(int32_t type) { convValue3 = type; }
+    // The five status values (the window placement, the status colours)
+    // the application keeps for the document's status text, or the
+    // document's defaults without one, become the document's
+    // (CDevCtlDocStatusValues.cpp).
+    void TakeStatusPlacement();
+
     // ---- saving (CDevCtlDocSaving.cpp) ----
     // The save path as folder (ending in "/") and file name.
     void SetSaveFilePath(const std::string& path);

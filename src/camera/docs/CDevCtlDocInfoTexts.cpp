@@ -197,7 +197,7 @@ std::string CDevCtlDoc::GetPartitionChoiceText(int32_t count)
     if (GetCamParam1137().IsCustom())
         return "CUSTOM";
     for (const std::string& entry : partitions) {
-        const int32_t segments = LeadingNumberBeforeX(entry);
+        const int32_t segments = PartitionSegmentCount(entry);
         if (segments > 0 && segments == count)
             return entry;
     }

@@ -1,4 +1,5 @@
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/CameraWordHelpers.h"
 
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
@@ -89,7 +90,9 @@ int CDevCtlDoc::SelectPartitionByText(const std::string& text)
     for (const std::string& entry : partitions) {
         if (entry.find(count) == std::string::npos)
             continue;
-        const auto segments = static_cast<int32_t>(win::ParseLeadingInt(count));
+        // A capacity text ("8.5GBx2") names its count after the x.
+        const int32_t named = PartitionSegmentCount(text);
+        const auto segments = named > 0 ? named : static_cast<int32_t>(win::ParseLeadingInt(count));
         const int result = SetSegmentCount(segments);
         host_->ApplySegmentCount(*this, segments);
         return result;

@@ -161,6 +161,18 @@ public:
     // live-off delay while messages go on being handled.
     int SetLive(const std::string& text) override;
     int SetLiveOn(bool on);
+    // ---- the live output with a wait for its images (CSarnDocLiveWait.cpp) ----
+    // The camera's live output (1080), read while connected.
+    bool IsLiveOn() const;
+    // Switches the live output (1080) while live is on (1021); with wait
+    // and on, waits until the camera's live image came count times (each
+    // within the live-on delay). 0 while the application's live switch is
+    // off, while the camera selection is restricted in ARM or REC, or while
+    // live is off; 1 when the output is already so; else the write's or the
+    // wait's result.
+    int SetLiveAndWait(bool on, bool wait, int32_t count);
+    // [SARN] R_CAMSEL_ENB: 0 restricts the camera selection.
+    void SetFreeCameraSelect(bool free) { freeCameraSelect_ = free; }
     // Armed by a recording-rate write that the camera took.
     bool IsLiveSizeCheckArmed() const { return liveSizeCheckArmed_; }
 
@@ -520,6 +532,7 @@ private:
     int32_t camState_ = 1;
     uint32_t capFlags_ = 0;
     uint32_t liveOffDelayMs_ = 4000;
+    bool freeCameraSelect_ = true;
     bool liveSizeCheckArmed_ = false;
     bool confirmPending_ = false;
     std::string keptBlockRangeText_;
@@ -593,6 +606,10 @@ public:
     // composite picture, when it has one, is laid over the image.
     void DrawLiveImage(const Bitmap& frame, bool eventMarkOption);
     int32_t GetLiveDivisor() const { return liveDivisor_; }
+    // Whether the sensor has the dark ring is read from the camera's type
+    // (1015) at the first live image of a connection; a new connection or a
+    // detach makes the next image read it again.
+    void ForgetCameraType() { darkRing_.reset(); }
     // A placeholder of the live setting's size becomes the document's bitmap
     // until the first live image arrives.
     std::shared_ptr<const Bitmap> CreateLiveBitmap();
@@ -607,6 +624,7 @@ private:
     const std::array<int32_t, 3>& DarkRingRows();
     int32_t liveDivisor_ = 1;
     std::optional<std::array<int32_t, 3>> ringRows_;
+    std::optional<bool> darkRing_;
 
     // ---- the live setting sent to the camera, and the reticle (CSarnDocLiveSetting.cpp) ----
 public:

@@ -71,7 +71,9 @@ void CSarnDoc::DrawLiveImage(const Bitmap& frame, bool eventMarkOption)
     draw.leftRight = IsReversedLeftRight();
     draw.fullWidth = CLiveSettingParam(GetParamText(kLiveSettingParam)).Value3;
     draw.eventMark = ShowsEventMarkDot(eventMarkOption);
-    if (HasDarkRing(GetDevType()))
+    if (!darkRing_)
+        darkRing_ = HasDarkRing(GetDevType());
+    if (*darkRing_)
         draw.ringRows = DarkRingRows();
     const std::shared_ptr<const Bitmap> composite = TableEntry().GetBitmap();
     if (composite && !composite->isNull()) {

@@ -18,7 +18,7 @@ constexpr int kSecondIcon = 1108;
 void CX9Doc::ApplyModeDefaults()
 {
     CameraDocHost& host = Host();
-    SetWindowPlacement(host.FindWindowPlacement(GetStatusText()).value_or(GetDefaultWindowPlacement()));
+    TakeStatusPlacement();
     if (IsReady())
         host.SetPlaybarButtonIcon(kViewArmButton, kReadyIcon);
     else if (IsView())

@@ -180,4 +180,21 @@ public:
     // The main frame's bars and menus follow the cameras again; 0 while a
     // recording is under way.
     virtual void RefreshMainFrame(int /*mode*/) {}
+
+    // ---- the SDK-v5 frame's live output, automatic conversion and camera messages ----
+    // The ranges the bar keeps for a node of a range type, with the node's
+    // frame-rate divisor (SetTriggerRanges with the node).
+    virtual void SetNodeTriggerRanges(int32_t /*type*/, int16_t /*node*/, int32_t /*divisor*/, int32_t /*start*/,
+                                      int32_t /*end*/)
+    {
+    }
+    // The ranges of the node's camera family.
+    virtual void SetFamilyRanges(int32_t /*type*/, int16_t /*node*/, int32_t /*divisor*/) {}
+    // The bar holds the live output where it is.
+    virtual bool IsLiveOutputLocked() const { return false; }
+    // The bar has an active camera item, and the extension its saves take.
+    virtual bool HasActiveItem() const { return false; }
+    virtual std::string GetSaveExtension() const { return {}; }
+    // The bar shows camera messages of the node and camera number.
+    virtual bool AcceptsCameraMessage(int32_t /*node*/, const std::string& /*cameraNumber*/) const { return true; }
 };

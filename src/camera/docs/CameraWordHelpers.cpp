@@ -1,7 +1,9 @@
 #include "camera/docs/CameraWordHelpers.h"
 
+#include "platform/win/AsciiText.h"
 #include "platform/win/Format.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -26,6 +28,21 @@ int32_t LeadingNumberBeforeX(const std::string& text)
     if (x == std::string::npos)
         return -1;
     return static_cast<int32_t>(win::ParseLeadingInt(std::string_view(text).substr(0, x)));
+}
+
+int32_t PartitionSegmentCount(const std::string& text)
+{
+    const size_t first = text.find('x');
+    if (first == std::string::npos)
+        return -1;
+    const std::string_view before = win::TrimBlanks(std::string_view(text).substr(0, first));
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!before.empty() && std::all_of(before.begin(), before.end(), isDigit))
+        return static_cast<int32_t>(win::ParseLeadingInt(before));
+    const std::string_view after = win::TrimBlanks(std::string_view(text).substr(text.rfind('x') + 1));
+    if (after.empty() || !std::all_of(after.begin(), after.end(), isDigit))
+        return -1;
+    return static_cast<int32_t>(win::ParseLeadingInt(after));
 }
 
 std::string ZeroPadded4(const std::string& text)

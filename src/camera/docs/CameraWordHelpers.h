@@ -14,6 +14,11 @@ int EstModeCode(const std::string& text);
 // The number in front of the first 'x' ("640x480" gives 640); -1 when the
 // text has no 'x'.
 int32_t LeadingNumberBeforeX(const std::string& text);
+// The number of segments a memory-partition choice names: the count in
+// front of its first 'x' ("4x", "4x2GB"), or, for a per-segment capacity
+// ("16GBx4", "8.5GBx2", "104MBx1"), the count after its last 'x'; -1 when
+// the text names none.
+int32_t PartitionSegmentCount(const std::string& text);
 // The text right-aligned in four places, padded with '0' ("7" gives
 // "0007"); a longer text whole.
 std::string ZeroPadded4(const std::string& text);

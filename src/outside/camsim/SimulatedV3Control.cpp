@@ -17,6 +17,7 @@ constexpr int32_t kStateCode = 1028;
 constexpr int32_t kCode164 = 1041;
 constexpr int32_t kRefusedValue = 1;
 constexpr int32_t kUnreachableState = 3;
+constexpr int32_t kLiveOutputParam = 1080;
 constexpr com::DISPID kSelectedNode = 10;
 
 com::Variant ZeroOf(com::VARTYPE type)
@@ -176,6 +177,9 @@ void SimulatedV3Control::Write(int16_t node, int32_t id, const std::string& text
             params_[{node, id}] = text;
     }
     Complete(node, camsdk::V3_EVENT_COMMAND_END, id, refused ? kRefusedValue : 0);
+    // ---- the live output switched on sends its first live image ----
+    if (id == kLiveOutputParam && text == "1" && !refused)
+        RaiseWithRef(camsdk::V3_EVENT_LIVE_REDRAW, node, com::Variant(0));
 }
 
 void SimulatedV3Control::Complete(int16_t node, com::DISPID event, int32_t code, int32_t value)

@@ -144,6 +144,11 @@ TEST(CameraWords, EstModeCodesAndLeadingNumbers)
                                                      {"x480", 0},      {"", -1},       {"640X480", -1}};
     for (const auto& [size, number] : sizes)
         EXPECT_EQ(LeadingNumberBeforeX(size), number) << size;
+    const std::pair<const char*, int32_t> partitions[] = {
+        {"4x", 4},       {"16x2GB", 16}, {"16GBx4", 4}, {"8.5GBx2", 2}, {"104MBx1", 1},
+        {"x8", 8},       {"512MBx 2", 2}, {"CUSTOM", -1}, {"2GBx", -1},  {"", -1}};
+    for (const auto& [text, count] : partitions)
+        EXPECT_EQ(PartitionSegmentCount(text), count) << text;
     EXPECT_TRUE(IsOnText("ON"));
     EXPECT_FALSE(IsOnText("ON "));
 }

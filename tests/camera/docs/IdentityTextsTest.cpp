@@ -52,6 +52,11 @@ struct IdentityDoc : TestCameraDoc {
         return 1;
     }
     CustomValueList GetCamParam1137() override { return CustomValueList(partition); }
+    int SetSegmentCount(int32_t count) override
+    {
+        written.push_back(count);
+        return 1;
+    }
     std::string GetRecTrigger() override { return "CENTER"; }
     int32_t GetRecTriggerFrame() override { return -512; }
     std::string GetRecMethod() override { return "NORMAL"; }
@@ -65,6 +70,7 @@ struct IdentityDoc : TestCameraDoc {
     int segments = 4;
     std::vector<std::string> partitions{"1x", "2x", "4x", "8x"};
     std::string partition = "FIX,1,";
+    std::vector<int32_t> written;
 };
 
 TEST(TableKey, FromTheCameraTableElseTypeAndPaddedCid)
@@ -149,6 +155,22 @@ TEST(PartitionChoices, EntryOfTheCountCustomOrNone)
 
     EXPECT_EQ(doc.FindFactorIndex(4), 2);
     EXPECT_EQ(doc.FindFactorIndex(3), -1);
+}
+
+// Without the camera's own list the choices are per-segment capacities,
+// whose count follows the x: their leading number is a size.
+TEST(PartitionChoices, CapacityTextsCountAfterTheX)
+{
+    IdentityDoc doc;
+    doc.partitions = {"17GBx1", "8.5GBx2", "4.2GBx4", "2.1GBx8"};
+    const std::pair<int32_t, const char*> cases[] = {{1, "17GBx1"}, {2, "8.5GBx2"}, {8, "2.1GBx8"}, {17, ""}};
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(doc.GetPartitionChoiceText(count), text) << count;
+
+    EXPECT_EQ(doc.SelectPartitionByText("8.5GBx2"), 1);
+    doc.partitions = {"1x", "2x", "4x"};
+    EXPECT_EQ(doc.SelectPartitionByText("4x"), 1);
+    EXPECT_EQ(doc.written, (std::vector<int32_t>{2, 4}));
 }
 
 TEST(OneShotRecord, FilledOnlyWhileConnected)

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -237,6 +238,8 @@ TEST_F(SarnLiveDocTest, DarkRingIsHiddenOnTheSensorsThatHaveIt)
     for (const Case& c : {Case{"kt6 ", 4}, {"wkr6", 4}, {"ktr5", 0}}) {
         SCOPED_TRACE(c.type);
         Camera({{1015, c.type}, {1065, "0 0 1280 1024 2 0"}});
+        // Another camera: the frame's connection makes the type read again.
+        doc.ForgetCameraType();
         doc.DrawLiveImage(Numbered(640, 480), false);
         ASSERT_NE(doc.GetBitmap(), nullptr);
         const Bitmap& shown = *doc.GetBitmap();
@@ -246,6 +249,63 @@ TEST_F(SarnLiveDocTest, DarkRingIsHiddenOnTheSensorsThatHaveIt)
             EXPECT_EQ(Pixel(shown, 10, 479), 0u);
         }
     }
+}
+
+// The camera's type is read at the first image of a connection, not at
+// every image: a changed answer counts only from the next connection.
+TEST_F(SarnLiveDocTest, CameraTypeIsReadOncePerConnection)
+{
+    Camera({{1015, "kt6 "}, {1065, "0 0 1280 1024 2 0"}});
+    doc.DrawLiveImage(Numbered(640, 480), false);
+    EXPECT_EQ(Pixel(*doc.GetBitmap(), 10, 479), 0u);
+    Camera({{1015, "ktr5"}});
+    doc.DrawLiveImage(Numbered(640, 480), false);
+    EXPECT_EQ(Pixel(*doc.GetBitmap(), 10, 479), 0u) << "the ring of the connection's first image stays";
+    doc.ForgetCameraType();
+    doc.DrawLiveImage(Numbered(640, 480), false);
+    EXPECT_EQ(Pixel(*doc.GetBitmap(), 10, 479), NumberedAt(10, 479));
+}
+
+// The live output (1080) switched on waits for the camera's first live
+// image; it is switched only while live (1021) is on.
+TEST_F(SarnLiveDocTest, LiveOutputWaitsForTheFirstImage)
+{
+    struct Case {
+        const char* name;
+        const char* live;
+        const char* output;
+        int32_t state;
+        bool freeSelect;
+        bool refused;
+        int expected;
+        W writes;
+    };
+    const Case cases[] = {
+        {"switched on, the image came", "1", "0", 3, true, false, 1, {{1080, "1"}}},
+        {"already on", "1", "1", 3, true, false, 1, {}},
+        {"live off", "0", "0", 3, true, false, 0, {}},
+        {"ARM with the camera selection restricted", "1", "0", 6, false, false, 0, {}},
+        {"ARM with free selection", "1", "0", 6, true, false, 1, {{1080, "1"}}},
+        {"refused: no image to wait for", "1", "0", 3, true, true, 0, {{1080, "1"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        control->SetFaults({.refusedParams = c.refused ? std::set<int32_t>{1080} : std::set<int32_t>{}});
+        Camera({{1021, c.live}, {1080, c.output}});
+        doc.SetCameraState(c.state);
+        doc.SetFreeCameraSelect(c.freeSelect);
+        NewWrites();
+        const uint32_t before = clock;
+        EXPECT_EQ(doc.SetLiveAndWait(true, true, 1), c.expected);
+        EXPECT_EQ(NewWrites(), c.writes);
+        EXPECT_LT(clock - before, 4000u) << "no wait runs out";
+    }
+    control->SetFaults({});
+    Camera({{1021, "1"}, {1080, "1"}});
+    doc.SetCameraState(3);
+    NewWrites();
+    EXPECT_EQ(doc.SetLiveAndWait(false, false, 1), 1);
+    EXPECT_EQ(NewWrites(), (W{{1080, "0"}}));
 }
 
 TEST_F(SarnLiveDocTest, LiveBitmapPlaceholderHasTheLiveSettingsSize)

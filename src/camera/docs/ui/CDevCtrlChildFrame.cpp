@@ -60,6 +60,7 @@ CDevCtrlChildFrame::CDevCtrlChildFrame(ui::Document& document, ui::DocTemplate& 
 {
     download_.SetFrameTarget(FrameTarget());
     MapCameraCommands();
+    MapCompositeCommands();
 }
 
 CDevCtrlChildFrame::~CDevCtrlChildFrame()

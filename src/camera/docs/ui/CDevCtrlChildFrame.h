@@ -24,11 +24,13 @@
 #include "camera/docs/CameraFramePorts.h"
 #include "camera/docs/ParamChangeTable.h"
 #include "camera/docs/ParamControlRules.h"
+#include "camera/docs/ui/CameraAutoConvPorts.h"
 
 #include <QMetaObject>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,8 @@ struct CameraFrameServices {
     bool freeCameraSelect = true; // SARN/R_CAMSEL_ENB
     // The application's last folder of recording-parameter files.
     std::shared_ptr<std::string> recFolder = std::make_shared<std::string>();
+    // ---- the automatic conversion after a download ----
+    std::shared_ptr<CameraAutoConvServices> autoConv = std::make_shared<CameraAutoConvServices>();
 };
 
 class CDevCtrlChildFrame : public CBNLightChildFrame {
@@ -257,6 +261,52 @@ public:
     std::string AskRecFilePath(bool open);
     // The folder of a file just saved is where the next choice starts.
     void RememberRecFolder(const std::string& path);
+
+    // ---- the automatic conversion after a download, and the composite picture ----
+    // (CDevCtrlChildFrameAutoConv.cpp)
+    // The user chooses the conversion the download of the active document
+    // is followed by: the dialog is filled from the document and the
+    // program's settings (kind 1 the recording set-up, else the recorded
+    // data); OK stores one job in the main frame's lists (the second only
+    // for kind 0 with second 1); Cancel restores the document's range marks.
+    // The dialog's result (1 OK); 2 without a document.
+    int PrepareAutoConversion(int32_t kind, int32_t second, const conversion::SizeTable& pendingFolders,
+                              bool tvrSaveMode);
+    // What the set-up reads of the document and the program.
+    AutoConvInputs GatherAutoConvInputs(CDevCtlDoc& doc, int32_t kind) const;
+
+    // ---- the camera's composite picture (CDevCtrlChildFrameComposite.cpp) ----
+    // 33067: laid over the live image or not.
+    void OnCompositeDisplay();
+    // 33068: the picture file the user picks (".bmp", ".jpg", ".tif"); a
+    // file that does not read is reported and changes nothing.
+    void OnSelectCompositeFile();
+    // 33069 fitted to the live image's height, 33070 to its width.
+    void OnCompositeFitDirection(uint32_t id);
+    void MapCompositeCommands();
+
+    // ---- camera messages (CDevCtrlChildFrameComposite.cpp) ----
+    // The text a camera message of the document is shown with; none when
+    // the frame does not take it (the base takes none).
+    virtual std::optional<std::string> FormatCameraMessage(CDevCtlDoc& doc, const std::string& text);
+    // A camera message not queued yet joins the queue; unless the queue is
+    // being shown, WM_APP+14 is posted with the node and value.
+    void QueueMessageText(int32_t node, int32_t value, const std::string& text);
+    const std::vector<std::string>& QueuedMessages() const { return messageQueue_; }
+    void ClearQueuedMessages() { messageQueue_.clear(); }
+    void SetShowingMessages(bool showing) { showingMessages_ = showing; }
+
+    // ---- reverse play (CDevCtrlChildFrameReversePlay.cpp) ----
+    // 1112: the playback bar's button's long press is taken back, the
+    // button locked while the camera loop-plays (RunPlayCommand with loop),
+    // and usable again unless that went through.
+    void OnReversePlayButton();
+
+private:
+    std::vector<std::string> messageQueue_;
+    bool showingMessages_ = false;
+
+public:
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;

@@ -2,6 +2,7 @@
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/CameraViewMenu.h"
+#include "camera/docs/ui/CDevCtrlChildFrame.h"
 #include "platform/ui/MainFrameBase.h"
 
 #include <QMenu>
@@ -27,6 +28,39 @@ void Fill(QMenu& menu, const PopupMenu& items, const std::set<uint32_t>& checks)
 }
 
 } // namespace
+
+namespace {
+
+constexpr uint32_t kCmdCompositeDisplay = 33067, kCmdCompositeFile = 33068;
+constexpr uint32_t kCmdFitHeight = 33069, kCmdFitWidth = 33070;
+
+} // namespace
+
+CDevCtrlView::CDevCtrlView(CBNLightDoc* doc, BNLightViewFrame* frame, const ZoomViewSettings& settings,
+                           QWidget* parent)
+    : CBNLightView(doc, frame, settings, parent)
+{
+    MapCommand(kCmdCompositeDisplay, [this] {
+        if (CDevCtrlChildFrame* camera = GetCameraFrame())
+            camera->OnCompositeDisplay();
+    });
+    MapCommand(kCmdCompositeFile, [this] {
+        if (CDevCtrlChildFrame* camera = GetCameraFrame())
+            camera->OnSelectCompositeFile();
+    });
+    MapCommandRange(kCmdFitHeight, kCmdFitWidth, [this](uint32_t id) {
+        if (CDevCtrlChildFrame* camera = GetCameraFrame())
+            camera->OnCompositeFitDirection(id);
+    });
+}
+
+CDevCtrlChildFrame* CDevCtrlView::GetCameraFrame() const
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<CDevCtrlChildFrame*>(w))
+            return frame;
+    return nullptr;
+}
 
 CDevCtlDoc* CDevCtrlView::GetCameraDocument() const
 {

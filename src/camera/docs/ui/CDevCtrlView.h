@@ -10,12 +10,16 @@
 #include <cstdint>
 
 class CDevCtlDoc;
+class CDevCtrlChildFrame;
 class QMenu;
 
 class CDevCtrlView : public CBNLightView {
     Q_OBJECT
 public:
-    using CBNLightView::CBNLightView;
+    // The composite-image commands (33067-33070) go on to the camera frame
+    // the view sits in, so the view and the frame answer them alike.
+    CDevCtrlView(CBNLightDoc* doc, BNLightViewFrame* frame, const ZoomViewSettings& settings = {},
+                 QWidget* parent = nullptr);
 
     // The camera document; null for a document of another kind.
     CDevCtlDoc* GetCameraDocument() const;
@@ -23,6 +27,9 @@ public:
     virtual int GetContextMenuIndex() { return 1; }
     // A family changes the popup before it shows; nothing here.
     virtual void AdjustContextMenu(QMenu& /*popup*/) {}
+
+    // The camera frame the view sits in; null outside one.
+    CDevCtrlChildFrame* GetCameraFrame() const;
 
 protected:
     // The camera's context menu, then the image view's own handling.

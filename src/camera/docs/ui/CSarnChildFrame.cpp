@@ -75,6 +75,7 @@ void CSarnChildFrame::RefreshCameraIdentity()
         bar->ShowCurrentPosition(BlockFrame{});
         bar->ShowPlayRange(BlockFrame{}, BlockFrame{});
     }
+    doc->ForgetCameraType();
     doc->SetCameraState(doc->IsConnected() ? doc->GetParamLong(kCameraStateParam) : 0);
     doc->SetParamLong(kRemoteParam, 1);
     MainFrame().ShowMessage(win::FormatString(win::LoadStringText(IDS_SETTING_PARAMETERS_TO).c_str(),
@@ -93,6 +94,8 @@ void CSarnChildFrame::RefreshCameraIdentity()
     if (settings_.liveSwitch) {
         if (doc->SetLiveOn(true) == 1) {
             doc->WriteLiveSetting(doc->GetLiveSettingText(-1));
+            if (settings_.initLiveRedraw)
+                doc->SetLiveAndWait(true, true, 1);
         } else {
             // The camera goes on without live images; the user is told.
             const int32_t kind = doc->Control() ? doc->Control()->GetArmedCode() : 0;
@@ -123,9 +126,16 @@ void CSarnChildFrame::Detach()
     if (doc->Control())
         doc->Control()->InterruptWait();
     doc->SetStatusText("Detached");
+    doc->TakeStatusPlacement();
     doc->SetDocModeValue(5);
     Bar().UpdateDocStateIcons();
     doc->SetInitialized(false);
+    doc->ForgetCameraType();
+}
+
+std::optional<std::string> CSarnChildFrame::FormatCameraMessage(CDevCtlDoc& doc, const std::string& text)
+{
+    return win::FormatString("[%s]%s\n", doc.GetCameraDisplayName().c_str(), text.c_str());
 }
 
 void CSarnChildFrame::ResetView()
@@ -143,6 +153,7 @@ void CSarnChildFrame::ResetView()
         doc->Control()->InterruptWait();
     doc->SetCameraState(1);
     doc->SetDocModeValue(5);
+    doc->ForgetCameraType();
     Bar().UpdateDocStateIcons();
     MainFrame().EndBusyCursor();
 }

@@ -19,6 +19,7 @@ struct SarnFrameSettings {
     bool eventMarkDisplay = false;    // PROGRAM/DSP_EVTMK
     bool videoSelect = true;          // SARN/VIDEOSEL: the bar's video output follows the live output
     bool videoOut = false;            // SARN/VIDEO_OUT: every camera's video output is on
+    bool initLiveRedraw = false;      // DEBUG/INIT_LIVE_REDRAW: the live output on, with a wait, at connection
 };
 
 class CSarnChildFrame : public CDevCtrlChildFrame {
@@ -41,6 +42,8 @@ public:
     // saved-state text, segment count.
     virtual void RefreshCameraIdentity();
     virtual void Detach();
+    // A camera message as "[name]text\n".
+    std::optional<std::string> FormatCameraMessage(CDevCtlDoc& doc, const std::string& text) override;
     // The camera's link is lost: no playback, positions and range shown as
     // 0, a waiting command given up, the camera shown as not connected.
     virtual void ResetView();

@@ -63,6 +63,7 @@ void CSarnChildFrame::MapSarnMenuCommands()
     t.MapCommand(kCmdReticle, [this] { OnReticle(); });
     t.MapUpdate(kCmdReticle, [this](ui::CommandUpdate& cmd) { OnUpdateReticle(cmd); });
     t.MapUpdateRange(kCmdAeOff, kCmdAeCycle, [this](ui::CommandUpdate& cmd) { OnUpdateAeMenu(cmd); });
+    t.MapCommand(kCmdReversePlayButton, [this] { OnReversePlayButton(); });
     t.MapUpdate(kCmdReversePlayButton, [this](ui::CommandUpdate& cmd) { OnUpdateReversePlay(cmd); });
     t.MapUpdateRange(kCmdFrameCounter, kCmdRelativeTime, [this](ui::CommandUpdate& cmd) { OnUpdateCounterMode(cmd); });
     for (uint32_t id : {kCmdHideSegment, kCmdHideSegmentAll})

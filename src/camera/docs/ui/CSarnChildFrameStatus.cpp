@@ -31,6 +31,8 @@ intptr_t CSarnChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
     if (!doc)
         return 0;
     doc->IsBusyForCommand();
+    // The status text's colours: the application's for it, else the defaults.
+    doc->TakeStatusPlacement();
     if (!doc->IsInitialized() || !doc->IsConnected())
         return 0;
     ApplyStateActions(*doc);

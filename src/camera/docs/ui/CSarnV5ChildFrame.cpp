@@ -37,6 +37,7 @@ CSarnV5ChildFrame::CSarnV5ChildFrame(ui::Document& document, ui::DocTemplate& do
     MapV5DisplayCommands();
     MapV5ImageTriggerCommands();
     MapV5SegmentCommands();
+    MapV5LiveOutputCommands();
 }
 
 CSarnV5Doc* CSarnV5ChildFrame::GetV5Document() const
@@ -94,6 +95,7 @@ void CSarnV5ChildFrame::OnDisconnected()
     doc->SetStatusText("Detached");
     DebugTraceFormat(0, "CSarnV5ChildFrame::OnDisconnected --->> CID[%s]/CameraHead[%s]\n",
                      doc->GetCameraHead().c_str(), CameraNumberText().c_str());
+    doc->TakeStatusPlacement();
     Bar().UpdateDocStateIcons();
     doc->SetInitialized(false);
 }
@@ -137,11 +139,21 @@ intptr_t CSarnV5ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
         doc->OnCameraStatus(32);
     else if (doc->IsReady())
         doc->OnCameraStatus(64);
+    doc->TakeStatusPlacement();
     if (!doc->IsInitialized() || !doc->IsConnected())
         return 0;
     SetNoPlayDataFlag(doc->IsPlayDataUnavailable() ? 1 : 0);
     if (doc->IsReady() || doc->IsError()) {
+        // The recorded images the camera now holds.
+        doc->ApplyRecordModeText();
+        doc->RefreshRecordedInfo();
+        if (CSarnV5Doc* v5 = GetV5Document())
+            v5->RefreshPlayColorType();
         doc->NoteCommandEnd(1);
+        // With the camera selection restricted, the main frame follows once
+        // every camera is back in READY.
+        if (!Services().freeCameraSelect && !Bar().IsOneShotControl() && Bar().AreAllCamerasInStatus("READY"))
+            Bar().RefreshMainFrame(1);
         EndBusyLevel();
     } else if (doc->IsView()) {
         EndBusyLevel();
@@ -149,8 +161,12 @@ intptr_t CSarnV5ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
         doc->SetGuideText(IDS_CAM_UNSAVED);
         Bar().UpdateDocStateIcons();
         EndBusyLevel();
+        if (!Services().freeCameraSelect)
+            Bar().RefreshMainFrame(0);
         LockControl(false, nullptr, false);
     } else if (doc->IsRec()) {
+        if (!Services().freeCameraSelect)
+            Bar().RefreshMainFrame(0);
         if (doc->GetRecMethod() == "LINEAR") {
             EndBusyLevel();
             LockControl(false, nullptr, false);
@@ -169,6 +185,8 @@ intptr_t CSarnV5ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
         SetPlayButtonIcon(kIconLiveReady, kLiveButton);
         if (CToolBarkt* bar = GetMainPlayToolBar())
             bar->ShowCurrentPosition(doc->GetCurFrame());
+        if (!Download().QueuedErrors().empty())
+            ShowQueuedErrors("DrpError");
     } else if (doc->IsView()) {
         DisableCameraControls();
         SetPlayButtonIcon(kIconLiveReady, kViewArmButton);

@@ -12,6 +12,7 @@
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 class CSarnV5Doc;
@@ -21,6 +22,19 @@ struct SarnV5FrameSettings {
     int menuType = 2; // PROGRAM/MENUTYPE; 1 the alternative menu layout
     std::string convertType;     // OPTION/CONVERT_TYPE, the documents' display property
     bool initLiveRedraw = false; // DEBUG/INIT_LIVE_REDRAW: live on and off once at set-up
+
+    // ---- the live output and the live display options ----
+    bool videoSelect = true;         // SARN/VIDEOSEL: the bar's trigger ranges follow the live output
+    bool videoOut = false;           // SARN/VIDEO_OUT: every camera's video output is on
+    uint32_t liveThrowTimeMs = 1500; // SARN/BZ5_LIVE_THROW_TIME: the wait for each live image thrown away
+    int32_t liveThrowFrames = 0;     // SARN/BZ5_LIVE_THROW_FRAME: live images thrown away after a chip change
+    // The application's live display options; one for every frame.
+    struct LiveDisplay {
+        int liveTimeDisplay = 0;    // SARN/LIVE_TIME_DISP
+        int liveZoom = 1;           // SARN/SPI_LIVE_ZOOM_ENABLE
+        int lowLightMarkColour = 2; // OPTION/LOWLIGHT_DISP_MARK_CLR: 0 white, 1 black, 2 red, 3 green, 4 blue
+    };
+    std::shared_ptr<LiveDisplay> display = std::make_shared<LiveDisplay>();
 };
 
 class CSarnV5ChildFrame : public CDevCtrlChildFrame {
@@ -138,7 +152,32 @@ protected:
     // The playback bar's button shows the icon.
     virtual void SetPlayButtonIcon(int iconId, int controlId);
 
+public:
+    // ---- live output, display options and destruction (CSarnV5ChildFrameLiveOutput.cpp) ----
+    // With apply: the camera becomes the live output (the bar's ranges, a
+    // camera with heads on the chip its title names, live on) under a
+    // message; with redraw the views. False without a set-up document.
+    bool SwitchLiveOutput(bool apply, bool redraw);
+    // 32978: the reticule on or off; checked by it, enabled when connected.
+    void OnReticule();
+    void OnUpdateReticule(ui::CommandUpdate& cmd);
+    // 33066 and 33074: the live time and the zoom magnification on or off.
+    virtual void OnLiveTimeDisplay();
+    virtual void OnUpdateLiveTimeDisplay(ui::CommandUpdate& cmd);
+    virtual void OnZoomMagnificationDisplay();
+    virtual void OnUpdateZoomMagnificationDisplay(ui::CommandUpdate& cmd);
+    // 33075-33079: the colour of the low-light view-angle mark.
+    void OnLowLightMarkColour(uint32_t id);
+    void OnUpdateLowLightMarkColour(ui::CommandUpdate& cmd);
+    // The frame goes (its close accepted): no play data, the camera's wait
+    // interrupted, the controls refreshed.
+    virtual void OnDestroyFrame();
+    // "node,first,second": "[name]first,second\n" when the node is this
+    // frame's document's and the bar takes the node and camera number.
+    std::optional<std::string> FormatCameraMessage(CDevCtlDoc& doc, const std::string& text) override;
+
 private:
+    void MapV5LiveOutputCommands();
     void MapV5Commands();
     void MapV5DisplayCommands();
     void MapV5ImageTriggerCommands();

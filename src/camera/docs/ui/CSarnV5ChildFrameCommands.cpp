@@ -55,6 +55,7 @@ void CSarnV5ChildFrame::MapV5Commands()
     t.MapCommand(kCmdLoadRecSetting, [this] { OnLoadRecSetting(); });
     t.MapCommand(kCmdSaveRecSetting, [this] { OnSaveRecSetting(); });
     t.MapUpdateRange(kCmdAeFirst, kCmdAeCycle, [this](ui::CommandUpdate& cmd) { OnUpdateAeMenu(cmd); });
+    t.MapCommand(kCmdReversePlayButton, [this] { OnReversePlayButton(); });
     for (uint32_t id : {kCmdReversePlayButton, kCmdHideSegment, kCmdHideSegmentAll})
         t.MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(false); });
 }

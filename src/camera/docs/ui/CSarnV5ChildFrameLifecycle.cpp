@@ -15,6 +15,8 @@
 namespace {
 
 constexpr const char* kDetached = "Detached";
+// The main frame's "Syncing" command.
+constexpr uint32_t kCmdSyncing = 32945;
 
 void ClearToolbarRanges(QWidget* frame)
 {
@@ -60,6 +62,7 @@ void CSarnV5ChildFrame::InitCameraSettings()
                 doc->SetGuideText(IDS_CAM_UNSAVED);
                 if (!doc->IsConnected()) {
                     doc->SetStatusText(kDetached);
+                    doc->TakeStatusPlacement();
                     Bar().UpdateDocStateIcons();
                 }
             }
@@ -89,6 +92,7 @@ void CSarnV5ChildFrame::ResetOnDetach()
     if (CSarnV5Doc* v5 = GetV5Document(); v5 && v5->Control())
         v5->Control()->InterruptWait();
     doc->SetStatusText(kDetached);
+    doc->TakeStatusPlacement();
     Bar().UpdateDocStateIcons();
     // The level the camera's set-up or command left open.
     LockControl(false, nullptr, true);
@@ -102,6 +106,9 @@ void CSarnV5ChildFrame::UpdateMainFrameBars(bool active)
     CDevCtrlChildFrame::UpdateMainFrameBars(show);
     if (show) {
         ShowToolbarPlayRange(*doc);
+        SwitchLiveOutput(!Bar().IsLiveOutputLocked(), false);
+        if (MainFrame().WantsSyncedOperation())
+            MainFrame().PostCommand(kCmdSyncing);
         if (CSarnV5Doc* v5 = GetV5Document(); v5 && !MainFrame().IsClosingAllDocuments())
             v5->CheckIrigEventWarning();
     }
@@ -114,8 +121,8 @@ bool CSarnV5ChildFrame::OnClose()
     if (CSarnV5Doc* v5 = GetV5Document(); v5 && v5->Control())
         v5->Control()->InterruptWait();
     const bool closing = CDevCtrlChildFrame::OnClose();
-    if (closing && GetActiveDocument())
-        SetNoPlayDataFlag(1);
+    if (closing)
+        OnDestroyFrame();
     return closing;
 }
 

@@ -38,7 +38,7 @@ void CSarnV5ChildFrame::OnSegmentChoice(uint32_t id)
     if (index >= choices.size())
         return;
     const std::string& chosen = choices[index];
-    const int32_t count = LeadingNumberBeforeX(chosen);
+    const int32_t count = PartitionSegmentCount(chosen);
     const std::string current = doc->GetPartitionChoiceText(doc->GetSegmentCount());
     std::string question = win::FormatString(win::LoadStringText(camera::IDS_SEGMENT_SIZE_CHANGE).c_str(),
                                              current.c_str(), chosen.c_str());

@@ -102,4 +102,38 @@ TEST(CameraViewMenu, OnlyTheImagePopupBelongsToTheCameraViews)
     EXPECT_EQ(CameraContextMenuChecks(5, false, true), (std::set<uint32_t>{33069}));
 }
 
+
+// The composite-picture commands: the view passes them on to its camera
+// frame, which switches the document's composite display and fit.
+class CompositeCommands : public CameraFrame {};
+
+TEST_F(CompositeCommands, ViewAndFrameSwitchTheDocumentsComposite)
+{
+    Open();
+    CDevCtlDoc* camera = cameraFrame->GetActiveDocument();
+    ASSERT_NE(camera, nullptr);
+    WatchedView view(camera, nullptr, {}, cameraFrame);
+    ASSERT_EQ(view.GetCameraFrame(), cameraFrame);
+    struct Case {
+        ui::CommandTarget* target;
+        uint32_t id;
+        bool on;
+        bool fitHeight;
+    };
+    const Case cases[] = {
+        {&view, 33067, true, false},         {&view, 33069, true, true},          {cameraFrame, 33070, true, false},
+        {cameraFrame, 33067, false, false}, {cameraFrame, 33069, false, true}, {&view, 33070, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(c.target->OnCommand(c.id));
+        EXPECT_EQ(camera->IsCompositeOn(), c.on);
+        EXPECT_EQ(camera->IsCompositeFitHeight(), c.fitHeight);
+    }
+    WatchedView loose(camera, nullptr);
+    EXPECT_EQ(loose.GetCameraFrame(), nullptr);
+    EXPECT_TRUE(loose.OnCommand(33067)) << "outside a frame the command does nothing";
+    EXPECT_FALSE(camera->IsCompositeOn());
+}
+
 } // namespace

@@ -273,6 +273,63 @@ TEST_F(SarnFrame, AFailedLiveStartIsShownAndTheConnectionGoesOn)
     EXPECT_EQ(control->Param(1, 1021), "1");
 }
 
+// With INIT_LIVE_REDRAW the connection also switches the live output on
+// and waits for the camera's first live image.
+TEST_F(SarnFrame, ConnectionWithInitLiveRedrawSwitchesTheLiveOutputOn)
+{
+    for (const bool redraw : {false, true}) {
+        SCOPED_TRACE(redraw ? "INIT_LIVE_REDRAW" : "without");
+        settings.initLiveRedraw = redraw;
+        control->SetParam(1, 1021, "0");
+        control->SetParam(1, 1080, "0");
+        OpenCamera();
+        ui::MessageBoxAnswers quiet;
+        Frame()->RefreshCameraIdentity();
+        EXPECT_TRUE(quiet.Asked().empty());
+        EXPECT_EQ(control->Param(1, 1080), redraw ? "1" : "0");
+        const uint32_t before = clock;
+        EXPECT_EQ(sarn->SetLiveAndWait(true, true, 1), 1) << "already on, or switched now";
+        EXPECT_LT(clock - before, 4000u);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The status text's five values come from the application's table, or the
+// document's defaults where it has none; the detach takes "Detached"'s.
+TEST_F(SarnFrame, StatusUpdateAndDetachTakeTheStatusValues)
+{
+    struct PlacementHost : CameraDocHost {
+        std::optional<std::array<int32_t, 5>> FindWindowPlacement(const std::string& status) const override
+        {
+            if (status == "READY")
+                return std::array<int32_t, 5>{1, 2, 3, 4, 5};
+            if (status == "Detached")
+                return std::array<int32_t, 5>{6, 7, 8, 9, 10};
+            return std::nullopt;
+        }
+    };
+    OpenCamera();
+    sarn->SetHost(std::make_shared<PlacementHost>());
+    const CDevCtlDoc::WindowPlacement defaults{11, 12, 13, 14, 15};
+    sarn->SetDefaultWindowPlacement(defaults);
+    // The status update reads the camera's state (1028).
+    control->SetParam(1, 1028, "3");
+    Frame()->OnStatusUpdate(1, 0);
+    EXPECT_EQ(sarn->GetWindowPlacement(), (CDevCtlDoc::WindowPlacement{1, 2, 3, 4, 5}));
+    control->SetParam(1, 1028, "6");
+    Frame()->OnStatusUpdate(1, 0);
+    EXPECT_EQ(sarn->GetWindowPlacement(), defaults) << "ARM has none kept";
+    Frame()->Detach();
+    EXPECT_EQ(sarn->GetWindowPlacement(), (CDevCtlDoc::WindowPlacement{6, 7, 8, 9, 10}));
+}
+
+TEST_F(SarnFrame, CameraMessageCarriesTheCamerasName)
+{
+    OpenCamera();
+    EXPECT_EQ(Frame()->FormatCameraMessage(*sarn, "E01,lost"), "[" + sarn->GetCameraDisplayName() + "]E01,lost\n");
+}
+
 TEST_F(SarnFrame, PositionsAreTakenByTheBlockModeTheyBelongTo)
 {
     OpenCamera();

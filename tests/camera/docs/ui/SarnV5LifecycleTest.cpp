@@ -7,6 +7,9 @@
 #include "platform/app/MessageBoxAnswers.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -16,6 +19,13 @@ class LiveHost : public CameraDocHost {
 public:
     bool LiveEnabled() const override { return live; }
     bool live = true;
+    // The five status values the application keeps per status text.
+    std::optional<std::array<int32_t, 5>> FindWindowPlacement(const std::string& status) const override
+    {
+        const auto it = placements.find(status);
+        return it == placements.end() ? std::nullopt : std::optional(it->second);
+    }
+    std::map<std::string, std::array<int32_t, 5>> placements;
 };
 
 // A camera that logs the set-up steps it is asked for.
@@ -125,6 +135,39 @@ TEST_F(SarnV5Lifecycle, DetachResetsTheFrameAndClosesTheSetUpsBusyLevel)
     EXPECT_TRUE(Has("message closed"));
     V5()->ResetOnDetach();
     EXPECT_EQ(messages->BusyCount(), 0) << "a second reset closes no level it does not own";
+}
+
+// The application's values for "Detached", or the document's defaults
+// where it keeps none, when the camera goes.
+TEST_F(SarnV5Lifecycle, StatusValuesFollowTheStatusText)
+{
+    using Values = CDevCtlDoc::WindowPlacement;
+    const Values defaults{1, 2, 3, 4, 5};
+    host->placements = {{"READY", {10, 11, 12, 13, 14}}, {"Detached", {20, 21, 22, 23, 24}}};
+    struct Case {
+        const char* name;
+        std::function<void(CSarnV5ChildFrame&, CDevCtlDoc&)> step;
+        Values expected;
+    };
+    const Case cases[] = {
+        {"disconnection", [](CSarnV5ChildFrame& f, CDevCtlDoc&) { f.OnDisconnected(); }, {20, 21, 22, 23, 24}},
+        {"detach", [](CSarnV5ChildFrame& f, CDevCtlDoc&) { f.ResetOnDetach(); }, {20, 21, 22, 23, 24}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open("READY");
+        doc->SetDefaultWindowPlacement(defaults);
+        doc->SetWindowPlacement({});
+        c.step(*V5(), *doc);
+        EXPECT_EQ(doc->GetWindowPlacement(), c.expected);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    host->placements.clear();
+    Open("READY");
+    doc->SetDefaultWindowPlacement(defaults);
+    V5()->OnDisconnected();
+    EXPECT_EQ(doc->GetWindowPlacement(), defaults) << "no \"Detached\" values kept: the document's own";
 }
 
 TEST_F(SarnV5Lifecycle, BarsShowThePlayRangeOnlyWhileTheCameraIsConnected)

@@ -28,10 +28,30 @@ constexpr uint32_t kCmdPlay = 32981;
 // The bar runs VIEW and ARM by telling the camera.
 class ScenarioBar : public RecordingBar {
 public:
-    using RecordingBar::RecordingBar;
+    explicit ScenarioBar(Log& log) : RecordingBar(log), log_(log) {}
     int RunCommand1OnAllCameras() override { return toStatus("VIEW"), 1; }
     int RunCommand2OnAllCameras() override { return toStatus("ARM"), 1; }
     std::function<void(const char*)> toStatus;
+
+    // The ranges a live output sets.
+    void SetNodeTriggerRanges(int32_t type, int16_t node, int32_t divisor, int32_t start, int32_t end) override
+    {
+        log_.push_back("trigger ranges " + std::to_string(type) + " " + std::to_string(node) + " " +
+                       std::to_string(divisor) + " " + std::to_string(start) + " " + std::to_string(end));
+    }
+    void SetFamilyRanges(int32_t type, int16_t node, int32_t divisor) override
+    {
+        log_.push_back("family ranges " + std::to_string(type) + " " + std::to_string(node) + " " +
+                       std::to_string(divisor));
+    }
+    bool IsLiveOutputLocked() const override { return liveOutputLocked; }
+    bool liveOutputLocked = false;
+    bool AreAllCamerasInStatus(const std::string& status) const override { return status == allIn; }
+    void RefreshMainFrame(int mode) override { log_.push_back("main frame " + std::to_string(mode)); }
+    std::string allIn = "READY";
+
+private:
+    Log& log_;
 };
 
 class SarnV5OnCamera : public CameraFrame {
@@ -57,7 +77,7 @@ protected:
             return v5;
         };
         makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
-            return new CSarnV5ChildFrame(d, t, services);
+            return new CSarnV5ChildFrame(d, t, services, frameSettings);
         };
     }
     CSarnV5ChildFrame* V5() const { return static_cast<CSarnV5ChildFrame*>(cameraFrame); }
@@ -89,6 +109,7 @@ protected:
 
     camdoctest::SimulatedV5Camera sim;
     std::shared_ptr<ScenarioBar> scenarioBar = std::make_shared<ScenarioBar>(log);
+    SarnV5FrameSettings frameSettings;
 };
 
 TEST_F(SarnV5OnCamera, ConnectLiveRecordSaveAndDisconnect)
@@ -296,6 +317,161 @@ TEST_F(SarnV5OnCamera, SegmentChoiceAsksFirstAndReportsARefusal)
     sim.camera->SetText(1069, "4");
     OpenIn("VIEW");
     EXPECT_EQ(Update(32929).Enabled(), false) << "only an idle READY camera";
+}
+
+// Without the camera's own partition words the choices are capacities
+// ("4.2GBx2"): the count after the x is written, not the size before it.
+TEST_F(SarnV5OnCamera, SegmentChoiceOfACapacityWritesItsCount)
+{
+    sim.camera->SetText(1563, "");
+    sim.camera->SetText(1033, "8192");
+    sim.camera->SetText(1069, "1");
+    OpenIn("READY");
+    ui::MessageBoxAnswers boxes{ui::IDOK};
+    ASSERT_TRUE(cameraFrame->OnCommand(32929));
+    EXPECT_EQ(sim.camera->Writes(), (std::vector<std::string>{"1069=2", "3001=0 0"}));
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text.rfind("Segment size change: 8.5GBx1 -> 4.2GBx2", 0), 0u) << boxes.Asked()[0].text;
+}
+
+TEST_F(SarnV5OnCamera, LiveOutputSetsTheBarsRangesAndSwitchesLiveOn)
+{
+    struct Case {
+        const char* name;
+        bool videoSelect;
+        bool videoOut;
+        bool locked;
+        std::vector<std::string> bar;
+    };
+    const Case cases[] = {
+        {"the bar's ranges follow", true, false, false, {"trigger ranges 0 1 1 0 0", "family ranges 0 1 1"}},
+        {"VIDEOSEL off", false, false, false, {"family ranges 0 1 1"}},
+        {"VIDEO_OUT on", true, true, false, {"family ranges 0 1 1"}},
+        {"the bar holds the live output", true, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frameSettings.videoSelect = c.videoSelect;
+        frameSettings.videoOut = c.videoOut;
+        scenarioBar->liveOutputLocked = c.locked;
+        OpenIn("VIEW");
+        log.clear();
+        // Activation shows the bars, which switch the live output.
+        V5()->UpdateMainFrameBars(true);
+        Log ranges;
+        for (const std::string& line : log)
+            if (line.find("ranges") != std::string::npos)
+                ranges.push_back(line);
+        EXPECT_EQ(ranges, c.bar);
+        EXPECT_EQ(mainFrame->BusyCount(), 0);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    frameSettings = {};
+    OpenIn("VIEW");
+    Doc()->SetInitialized(false);
+    EXPECT_FALSE(V5()->SwitchLiveOutput(true, true)) << "a camera not yet set up";
+}
+
+TEST_F(SarnV5OnCamera, DisplayOptionsToggleTheSharedSettings)
+{
+    OpenIn("READY");
+    const std::shared_ptr<SarnV5FrameSettings::LiveDisplay> display = frameSettings.display;
+    struct Case {
+        uint32_t id;
+        int SarnV5FrameSettings::LiveDisplay::*value;
+        int after;
+    };
+    const Case cases[] = {
+        {33066, &SarnV5FrameSettings::LiveDisplay::liveTimeDisplay, 1},
+        {33074, &SarnV5FrameSettings::LiveDisplay::liveZoom, 0},
+        {33077, &SarnV5FrameSettings::LiveDisplay::lowLightMarkColour, 2},
+        {33079, &SarnV5FrameSettings::LiveDisplay::lowLightMarkColour, 4},
+        {33075, &SarnV5FrameSettings::LiveDisplay::lowLightMarkColour, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(cameraFrame->OnCommand(c.id)) << c.id;
+        EXPECT_EQ((*display).*c.value, c.after) << c.id;
+        EXPECT_EQ(Update(c.id).Check(), c.id >= 33075 || c.after != 0 ? 1 : 0) << c.id;
+        EXPECT_EQ(Update(c.id).Enabled(), true) << c.id;
+    }
+    EXPECT_EQ(Update(33076).Check(), 0) << "one colour checked";
+
+    auto* v5 = static_cast<CSarnV5Doc*>(Doc());
+    ASSERT_FALSE(v5->IsReticleOn());
+    ASSERT_TRUE(cameraFrame->OnCommand(32978));
+    EXPECT_TRUE(v5->IsReticleOn());
+    EXPECT_EQ(Update(32978).Check(), 1);
+    EXPECT_TRUE(sim.camera->Writes().empty()) << "display options write nothing to the camera";
+
+    sim.camera->SetConnected(false);
+    for (const uint32_t id : {32978u, 33066u, 33074u, 33078u})
+        EXPECT_EQ(Update(id).Enabled(), false) << id;
+}
+
+TEST_F(SarnV5OnCamera, CameraMessagesQueueOnceAndFormatForTheirNode)
+{
+    OpenIn("READY");
+    V5()->QueueMessageText(1, 7, "1,E01,lost");
+    V5()->QueueMessageText(1, 7, "1,E01,lost");
+    V5()->QueueMessageText(1, 8, "1,E02,back");
+    EXPECT_EQ(V5()->QueuedMessages(), (std::vector<std::string>{"1,E01,lost", "1,E02,back"}));
+
+    const std::string name = Doc()->GetCameraDisplayName();
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"1,E01,lost", "[" + name + "]E01,lost\n"},
+        {"1,,", "[" + name + "],\n"},
+        {"2,E01,lost", std::nullopt},
+        {"1,E01", std::nullopt},
+        {"1,E01,lost,more", std::nullopt},
+        {"one,E01,lost", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(V5()->FormatCameraMessage(*Doc(), text), expected) << text;
+}
+
+// READY takes the recorded images' information, and with the camera
+// selection restricted the main frame follows once every camera is READY;
+// queued camera errors are shown under "DrpError".
+TEST_F(SarnV5OnCamera, ReadyRefreshesTheMainFrameUnderTheSelectionRule)
+{
+    struct Case {
+        const char* status;
+        bool free;
+        const char* allIn;
+        std::vector<std::string> refreshes;
+    };
+    const Case cases[] = {
+        {"READY", false, "READY", {"main frame 1"}},
+        {"READY", false, "VIEW", {}},
+        {"READY", true, "READY", {}},
+        {"ARM", false, "READY", {"main frame 0"}},
+        {"REC", false, "READY", {"main frame 0"}},
+        {"REC", true, "READY", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.status << (c.free ? " free" : " restricted") << " all " << c.allIn);
+        services.freeCameraSelect = c.free;
+        scenarioBar->allIn = c.allIn;
+        OpenIn(c.status);
+        log.clear();
+        V5()->OnStatusUpdate(1, 0);
+        Log refreshes;
+        for (const std::string& line : log)
+            if (line.rfind("main frame", 0) == 0)
+                refreshes.push_back(line);
+        EXPECT_EQ(refreshes, c.refreshes);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    services.freeCameraSelect = true;
+    OpenIn("READY");
+    V5()->QueueCameraError(1, 5, 7, "E1");
+    ui::MessageBoxAnswers boxes;
+    V5()->OnStatusUpdate(1, 0);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].caption, "DrpError");
+    EXPECT_TRUE(V5()->Download().QueuedErrors().empty());
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+// The five values a camera document shows its status with, as the
+// application keeps them per status text.
+
+#include "camera/docs/CDevCtlDoc.h"
+
+#include "camera/docs/CameraDocHost.h"
+
+void CDevCtlDoc::TakeStatusPlacement()
+{
+    SetWindowPlacement(Host().FindWindowPlacement(GetStatusText()).value_or(GetDefaultWindowPlacement()));
+}

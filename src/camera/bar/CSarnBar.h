@@ -753,6 +753,9 @@ public:
     void ClearSceneCheck(CDevCtlDoc& doc);
     // The camera a scene of the bar's lists stands for; made on first use.
     SceneCamera* SceneCameraFor(CDevCtlDoc& doc);
+    // A document that goes: the scenes of the bar's lists no longer name
+    // its camera, and the camera it stood for is freed.
+    void ForgetSceneCamera(const CDevCtlDoc* doc);
     // The segments remembered at the save's start, by family (kt, BZ, PZ, L)
     // and node.
     const std::array<std::map<int32_t, int32_t>, 4>& SavedSegments() const { return SavedSegmentMaps; }
@@ -778,6 +781,17 @@ public:
     int32_t SetTriggerModeKind9(int32_t mode);
     int32_t SetTriggerModeKind13(int32_t mode);
     int32_t SetTriggerModeKind15to17(int32_t mode);
+    // ---- the recording end and the automatic download (CSarnBarRecordingEnd.cpp) ----
+    // 0x800E: the cameras' after-recording updates, the busy cursor cleared,
+    // then the one-shot sequence's all-save step, or the download of the new
+    // recordings prepared (automatic download armed, compatible recording
+    // modes).
+    void OnRecordingEnded(uintptr_t wParam, intptr_t lParam);
+    // Fills the download list from the bar's scene list with the cameras'
+    // new recordings; one scene downloads at once (its range cut to the
+    // recorded blocks), several wait for the download dialog. The armed
+    // flag; 0 when nothing was prepared.
+    int32_t PrepareMultiSave();
     // The trigger mode common to the SDK families, then the V3 cameras
     // (parameter 1086): 1 "EXPOSURE", 0 "TRIGGER", -1 when they differ or
     // none answers.

@@ -87,6 +87,20 @@ SceneCamera* CSarnBar::SceneCameraFor(CDevCtlDoc& doc)
     return camera.get();
 }
 
+void CSarnBar::ForgetSceneCamera(const CDevCtlDoc* doc)
+{
+    const auto found = SceneCameras.find(doc);
+    if (found == SceneCameras.end())
+        return;
+    for (SceneList* scenes : {&SceneListAuto, &DownloadList.m_vecScene, &AutoDownloadList.m_vecScene}) {
+        for (SceneParam& scene : *scenes) {
+            if (scene.m_pDoc == found->second.get())
+                scene.m_pDoc = nullptr;
+        }
+    }
+    SceneCameras.erase(found);
+}
+
 bool CSarnBar::IsValidFolder(const std::string& folder)
 {
     if (folder.empty() || folder.find_first_of("?*<>\"|") != std::string::npos)

@@ -82,6 +82,9 @@ public:
     virtual void ResumeDiskCheck() {}
     virtual void SuspendDiskCheck() {}
     virtual void SaveSettings() {}
+    // The application asks to be told that a recording ended when no
+    // automatic download follows.
+    virtual bool WantsRecordingEndMessage() const { return false; }
 
 private:
     bool oneShotRunning_ = false;

@@ -55,6 +55,13 @@ public:
         return 1;
     }
     int16_t GetParamShort(int32_t id) const override { return id == 1086 ? param1086 : 0; }
+    // The range save of a single scene.
+    int SaveRange(const BlockFrame& start, const BlockFrame& end) override
+    {
+        log_.push_back(name + " save");
+        savedRange = {start, end};
+        return saveResult;
+    }
     int SaveDownloadScene(const SaveScene& scene) override
     {
         log_.push_back(name + " save");
@@ -62,6 +69,11 @@ public:
         return saveResult;
     }
 
+    BlockFrame GetStartFrame() const override { return playStart; }
+    BlockFrame GetEndFrame() const override { return playEnd; }
+
+    BlockFrame playStart{0, 0};
+    BlockFrame playEnd{0, 99};
     int32_t current = 1;
     int32_t play = 1;
     int32_t live = 1;
@@ -73,6 +85,7 @@ public:
     int16_t param1086 = -1;
     int saveResult = 1;
     std::vector<std::string> savedBases;
+    std::pair<BlockFrame, BlockFrame> savedRange;
 
 private:
     int Switch(const char* which, int32_t segment, int32_t& field)

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ComboBoxPort;
@@ -120,6 +121,18 @@ public:
     void SetSingleBlock(int32_t first, int32_t last, const std::string& timeText, int yearMode);
     void AddBlock(const SbiBlock& block);
     int CopyValidBlocks(SBILIST& target) const;
+
+    // ---- download ranges cut to the recorded blocks ----
+    // The frames of each block that the range start..end covers, cut to the
+    // block's own frames; clampedStart and clampedEnd (which may be start and
+    // end themselves) then lie on frames that exist. sameRange: every block
+    // takes start's frame to end's frame (the application's download range
+    // kept for all blocks). False, with (0, 0) and (0, -1), when no frame is
+    // covered. perBlock, when given, receives the (first, last) of every
+    // block from the first valid one on, (0, -1) for a block that gives none.
+    bool ClampRangeToBlocks(const BlockFrame& start, const BlockFrame& end, BlockFrame& clampedStart,
+                            BlockFrame& clampedEnd, bool sameRange,
+                            std::vector<std::pair<int32_t, int32_t>>* perBlock = nullptr) const;
 
     // Lookup.
     bool FindBlock(int16_t number, SbiBlock& out) const;

@@ -8,6 +8,8 @@
 #include "camera/bar/CSarnBar.h"
 #include "camera/bar/SarnBarPort.h"
 #include "camera/bar/ui/SarnBarWindow.h"
+#include "camera/docs/CDevCtlDoc.h"
+#include "controls/ui/MsgDlg.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "filedocs/ThumbnailDoc.h"
@@ -71,6 +73,24 @@ public:
         return active != nullptr ? dynamic_cast<const CBNLightDoc*>(&active->GetDocument()) : nullptr;
     }
     CVoDuvePacDio* DioCard() override { return &frame_.Dio(); }
+
+    // ---- the busy dialogs of a continuous save ----
+    int RunSegmentBusyDialog(int mode, CDevCtlDoc& doc, uint32_t segment, CameraRelayPort& relay) override
+    {
+        CSarnBusyDlg dialog(ui::StringText(camera::IDS_SEGMENT_CHANGING), &frame_);
+        dialog.SetRelay(&relay);
+        const int arg = static_cast<int>(segment);
+        switch (mode) {
+        case kBusySegmentChange: return dialog.DoModalSegmentChange(&doc.Port(), arg);
+        case kBusyDocCommand2: return dialog.DoModalDocCommand2(&doc.Port(), arg);
+        default: return dialog.DoModalDocCommand(&doc.Port(), arg);
+        }
+    }
+    int RunContSaveBusyDialog(BusyCommand& command) override
+    {
+        CSarnBusyDlg dialog(ui::StringText(camera::IDS_PLEASE_WAIT), &frame_);
+        return dialog.DoModalContSave(&command);
+    }
 
 private:
     CDuVozeApp& app_;

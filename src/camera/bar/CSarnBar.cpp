@@ -158,6 +158,10 @@ bool CSarnBar::OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
     }
     if (OnRegistrationMessage(msg, wParam, lParam))
         return true;
+    if (msg == kMsgRecordingEnded) {
+        OnRecordingEnded(wParam, lParam);
+        return true;
+    }
     if (msg == kMsgMultiSaveStateMonitor) {
         std::unique_ptr<CMultiDloadMsg> record(dynamic_cast<CMultiDloadMsg*>(payload.get()));
         if (record)

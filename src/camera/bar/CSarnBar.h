@@ -49,6 +49,7 @@
 
 class CDevCtlDoc;
 class CIoParamVer3;
+class CameraRelayPort;
 class CX9Doc;
 namespace camsdk {
 class V3ControlSink;
@@ -157,7 +158,10 @@ public:
     void SetSingleDownloadDoc(CDevCtlDoc* doc) { SingleDownloadDoc = doc; }
     CDevCtlDoc* GetDownloadDoc() const { return DownloadDoc; }
     void SetDownloadDoc(CDevCtlDoc* doc) { DownloadDoc = doc; }
-    void CancelDownload() { DownloadCancel = 1; }
+    // No further scene starts: the scenes not begun read "Save Cancel" and
+    // leave the save, which then ends with the transfers that run
+    // (CSarnBarContSave.cpp).
+    void CancelDownload();
     int32_t IsDownloadCancelled() const { return DownloadCancel; }
     std::string& GetSaveBaseName() { return SaveBaseName; }
     std::string& GetSaveExtension() { return SaveExtension; }
@@ -701,6 +705,98 @@ public:
     void WarnAeWithoutTimeStamp();
     void WarnJCamWhiteBalanceNotSet();
 
+    // ==== the continuous save of all cameras: segment changes, download
+    // ==== groups, the save's start, steps and end, the settings sent to
+    // ==== every camera and the recording end
+    // ---- memory-segment changes (CSarnBarSegmentChange.cpp) ----
+    // Each switches doc to the segment (the current one / the playback one /
+    // the live one); busyMode 1 runs the change behind the busy dialog
+    // ("Under the segment change..."), any other directly. True at once when
+    // the camera already shows the segment; a camera without the extended
+    // segment commands is switched through its current segment.
+    int32_t RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
+    int32_t ChangeDocSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
+    int32_t ChangeDocLiveSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
+    // The retried setters, waiting CHGSEG_DELAY on the pump between the
+    // CHGSEG_RETRY tries. The first counts only an answer of 1.
+    int32_t RetrySetSegment(uint32_t segment, CDevCtlDoc& doc);
+    int32_t RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc);
+    int32_t RetrySetLiveSegment(uint32_t segment, CDevCtlDoc& doc);
+    // What the busy dialog calls back for its segment modes.
+    CameraRelayPort& RelayPort();
+
+    // ---- download groups and repeated cameras (CSarnBarDownloadGroups.cpp) ----
+    // One group per camera key in list order (a later scene of a camera
+    // already met takes the latest group), one of its own per X9 scene, and
+    // one shared by all kt-series cameras after the others.
+    static void NumberSceneCameras(SceneList& scenes);
+    // Unchecks ("Save Cancel") every scene of the download list that repeats
+    // doc's camera or a camera met earlier; 1 when a checked one was hit.
+    int32_t UncheckSceneTwins(CDevCtlDoc* doc);
+
+    // ---- the continuous save (CSarnBarContSave.cpp) ----
+    // One scene per document (documents answering the capability query are
+    // counted and skipped); the count skipped.
+    int32_t CollectSceneParam(const CameraDocList& docs, ContDownloadParam& list, int32_t noRefresh,
+                              uint32_t capability);
+    // Orders the download list's scenes and posts the first start steps
+    // within MULTI_DL_CNT and the L-series limits; 0 without a checked scene.
+    int32_t ContSaveStart();
+    int32_t ContSaveStartFromList(const ContDownloadParam& list);
+    // Closes the save after its last camera (once; nothing while the list
+    // is not saving) and puts the cameras back on their segments.
+    void AllDloadEnd(CDevCtlDoc* doc);
+    void RememberCameraSegments();
+    void RestoreCameraSegments();
+    // The scene doc's camera was saving is done with: unchecked, and
+    // "Saved" unless a failure was noted for it already.
+    void ClearSceneCheck(CDevCtlDoc& doc);
+    // The camera a scene of the bar's lists stands for; made on first use.
+    SceneCamera* SceneCameraFor(CDevCtlDoc& doc);
+    // A document that goes: the scenes of the bar's lists no longer name
+    // its camera, and the camera it stood for is freed.
+    void ForgetSceneCamera(const CDevCtlDoc* doc);
+    // The segments remembered at the save's start, by family (kt, BZ, PZ, L)
+    // and node.
+    const std::array<std::map<int32_t, int32_t>, 4>& SavedSegments() const { return SavedSegmentMaps; }
+    // How many times the save's end ran its closing steps.
+    int32_t GetAllDloadEndCount() const { return AllDloadEndCount; }
+    // Set when the bar's scene list is refreshed from the download list at the end.
+    void SetUseSceneList2(bool use) { UseSceneList2 = use; }
+    // The scene's output folder can be written (exists, no reserved characters).
+    static bool IsValidFolder(const std::string& folder);
+
+    // ---- settings sent to every camera (CSarnBarCameraSettings.cpp) ----
+    // Once per camera (the first document of each camera key, in list
+    // order), connected and READY or VIEW: the download-range mode
+    // ("SETTING" for a non-zero flag, else "PLAY"); 1. The list is taken
+    // over: the caller's vector is left empty.
+    int32_t SetDloadRangeAll(CameraDocList& docs, int32_t setting);
+    // 1 "LEGACY1", 2 "LEGACY2", 3 "STANDARD"; false for any other code,
+    // nothing sent. A camera not connected leaves its key to the next one.
+    bool SetExpTimingAll(CameraDocList& docs, int32_t code);
+    // Mode 1 "EXPOSURE", 0 "TRIGGER" once per camera of the family's node
+    // map (connected, READY or VIEW), written only where it differs; 0 for
+    // another mode.
+    int32_t SetTriggerModeKind9(int32_t mode);
+    int32_t SetTriggerModeKind13(int32_t mode);
+    int32_t SetTriggerModeKind15to17(int32_t mode);
+    // ---- the recording end and the automatic download (CSarnBarRecordingEnd.cpp) ----
+    // 0x800E: the cameras' after-recording updates, the busy cursor cleared,
+    // then the one-shot sequence's all-save step, or the download of the new
+    // recordings prepared (automatic download armed, compatible recording
+    // modes).
+    void OnRecordingEnded(uintptr_t wParam, intptr_t lParam);
+    // Fills the download list from the bar's scene list with the cameras'
+    // new recordings; one scene downloads at once (its range cut to the
+    // recorded blocks), several wait for the download dialog. The armed
+    // flag; 0 when nothing was prepared.
+    int32_t PrepareMultiSave();
+    // The trigger mode common to the SDK families, then the V3 cameras
+    // (parameter 1086): 1 "EXPOSURE", 0 "TRIGGER", -1 when they differ or
+    // none answers.
+    int32_t GetCommonTriggerMode();
+
 private:
     SceneParam* FindDownloadingScene(const CDevCtlDoc& doc);
 
@@ -726,11 +822,19 @@ private:
     std::vector<std::string> CameraMessages;
     std::vector<std::string> MissingFolders;
     std::vector<std::string> PendingNotices;
+    // ---- the continuous save's state (see the block above) ----
+    std::array<std::map<int32_t, int32_t>, 4> SavedSegmentMaps;
+    std::map<const CDevCtlDoc*, std::unique_ptr<SceneCamera>> SceneCameras;
+    std::unique_ptr<CameraRelayPort> Relay_;
+    int32_t AllDloadEndCount = 0;
+    bool UseSceneList2 = false;
+    std::pair<BlockFrame, BlockFrame> DownloadPlayRange;
 
 protected:
-    // Starts the save of a scene chosen by a start step; 0 when none started
-    // (the camera's frame is then told that its save ended). A bar without
-    // the continuous save starts none.
+    // Starts the save of a scene chosen by a start step: the camera is
+    // switched to the scene's segment and its save begins into the scene's
+    // folder; 0 when none started (the camera's frame is then told that its
+    // save ended, and the scene reads "Failed"). CSarnBarContSave.cpp.
     virtual int32_t ContSaveNext(SceneParam& scene);
 
 private:

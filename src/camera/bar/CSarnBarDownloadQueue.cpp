@@ -150,11 +150,6 @@ int32_t CSarnBar::MdlQ_move(std::vector<std::unique_ptr<CMultiDloadMsg>>& destin
     return 1;
 }
 
-int32_t CSarnBar::ContSaveNext(SceneParam& /*scene*/)
-{
-    return 0;
-}
-
 void CSarnBar::OnMultiSaveStateMonitor(std::unique_ptr<CMultiDloadMsg> record)
 {
     if (!record || record->pDoc == nullptr)

@@ -136,6 +136,7 @@ int32_t CSarnBar::UnregisterDoc(CDevCtlDoc* doc)
 {
     if (doc == nullptr)
         return -1;
+    ForgetSceneCamera(doc);
     const std::optional<CameraFamily> family = FamilyOfClass(*doc);
     if (!family)
         return -1;

@@ -91,3 +91,7 @@ std::vector<CDevCtlDoc*> SarnBarFramePort::GetCameraDocList() const
 }
 
 void SarnBarFramePort::OnCameraStatusChanged(CDevCtlDoc& doc) { bar_.OnCameraStatusChanged(doc); }
+
+void SarnBarFramePort::ClearSceneCheck(CDevCtlDoc& doc) { bar_.ClearSceneCheck(doc); }
+
+void SarnBarFramePort::AllDloadEnd(CDevCtlDoc& doc) { bar_.AllDloadEnd(&doc); }

@@ -25,6 +25,10 @@ public:
     void UnDloadGroupStart() override;
     void NoteDownloadResult(CDevCtlDoc& doc, int32_t state, const std::string& message) override;
 
+    // ---- the end of a camera's save in a continuous save ----
+    void ClearSceneCheck(CDevCtlDoc& doc) override;
+    void AllDloadEnd(CDevCtlDoc& doc) override;
+
     // ---- settings ----
     void ApplySettingToDoc(CDevCtlDoc& doc, int32_t kind) override;
     bool AreAllConnectedDocsAdvanced() const override;

@@ -1,5 +1,6 @@
 #include "camera/bar/SarnBarHost.h"
 
+#include "camera/docs/CDevCtlDoc.h"
 #include "foundation/FileHelpers.h"
 
 const AppSettings& SarnBarHost::Settings() const
@@ -11,4 +12,10 @@ const AppSettings& SarnBarHost::Settings() const
 std::string SarnBarHost::ProgramFolder() const
 {
     return GetExeFolder();
+}
+
+int SarnBarHost::RunSegmentBusyDialog(int mode, CDevCtlDoc& doc, uint32_t segment, CameraRelayPort& relay)
+{
+    const int which = mode == kBusyDocCommand ? 331 : mode == kBusySegmentChange ? 332 : 333;
+    return relay.RetryDocCall(which, static_cast<int>(segment), &doc.Port());
 }

@@ -9,12 +9,14 @@
 #include "app/PacDio.h"
 #include "camera/docs/CameraFramePorts.h"
 #include "camparam/ConnectParam.h"
+#include "controls/BusyOperation.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class CBNLightDoc;
+class CDevCtlDoc;
 
 class SarnBarHost {
 public:
@@ -65,6 +67,24 @@ public:
     // The application's flag: 0 selects "QUALITY", any other value
     // "SENSITIVE"; -2 until the application sets it.
     virtual int32_t RecPriorityFlag() const { return -2; }
+
+    // ---- the busy dialog, the disk watcher and the settings of a continuous save ----
+    // The busy dialog ("Under the segment change...") runs the relay's
+    // segment change of its mode (6 the current, 11 the playback, 12 the
+    // live segment) and ends with its answer; without the program's window
+    // the change runs at once.
+    virtual int RunSegmentBusyDialog(int mode, CDevCtlDoc& doc, uint32_t segment, CameraRelayPort& relay);
+    // The busy dialog of the save's start ("Please Wait...") runs the
+    // command; its answer.
+    virtual int RunContSaveBusyDialog(BusyCommand& command) { return command.Run(); }
+    // The main frame's disk free-space watcher, and the application writing
+    // its settings.
+    virtual void ResumeDiskCheck() {}
+    virtual void SuspendDiskCheck() {}
+    virtual void SaveSettings() {}
+    // The application asks to be told that a recording ended when no
+    // automatic download follows.
+    virtual bool WantsRecordingEndMessage() const { return false; }
 
 private:
     bool oneShotRunning_ = false;

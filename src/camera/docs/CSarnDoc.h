@@ -559,6 +559,8 @@ public:
     // the first failure, and when every block came out whole (nothing is
     // started then; live output stays off).
     int Save2(const SaveScene& scene, bool showMessage);
+    // ---- the continuous save of all cameras ----
+    int SaveDownloadScene(const SaveScene& scene) override { return Save2(scene, true); }
     // The range step in the busy dialog ("%s Download failed" when it
     // fails), the space check, the output path and the save start: the
     // save dialog's answer, or 0. The shown position comes back either way.

@@ -1117,6 +1117,8 @@ public:
     // off, then the save start in the busy dialog: 1 only when the dialog
     // ends with exactly 1; the first failure writes its error-log line.
     int Save2(const SaveScene& scene, bool showMessage);
+    // ---- the continuous save of all cameras ----
+    int SaveDownloadScene(const SaveScene& scene) override { return Save2(scene, true); }
     // The range step in the busy dialog, then the space check and the save
     // start; the save dialog's end code, or 0.
     int SaveFrameRange(const std::string& path, const BlockFrame& start, const BlockFrame& end);

@@ -336,6 +336,8 @@ public:
     // camera starts saving them to the scene's output base. 0, nothing
     // sent, without a control or without frames in the scene's times.
     int Save2(const SaveScene& scene);
+    // ---- the continuous save of all cameras ----
+    int SaveDownloadScene(const SaveScene& scene) override { return Save2(scene); }
     int SaveRangeToFile(const std::string& path, const BlockFrame& start, const BlockFrame& end);
     // Every save-progress step then stops the camera's save; 1.
     int RequestSaveCancel();

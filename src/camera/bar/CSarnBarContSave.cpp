@@ -1,0 +1,395 @@
+// The continuous save of all cameras: the download list gathered from the
+// camera documents, the first transfers started within the download limits,
+// one scene's save started on its camera, and the save's single end with
+// the cameras put back on the segments they showed.
+
+#include "camera/bar/CSarnBar.h"
+
+#include "camera/bar/DocSceneCamera.h"
+#include "camera/docs/CDevCtlDoc.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/DebugOutput.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <system_error>
+
+using namespace camerabar;
+
+namespace {
+
+// "Download was aborted."
+constexpr uint32_t kIdsDownloadAborted = 4348;
+// The error of a missing output folder.
+constexpr int kErrorPathNotFound = 3;
+
+// The remembered-segment maps by family.
+enum SegmentFamily { kSegKt = 0, kSegBz = 1, kSegPz = 2, kSegL = 3, kSegNone = -1 };
+
+int SegmentFamilyOf(CDevCtlDoc& doc)
+{
+    const CVeltranoKttblParam& entry = doc.TableEntry();
+    if (entry.IsKt())
+        return kSegKt;
+    if (entry.IsBz())
+        return kSegBz;
+    if (entry.IsPz())
+        return kSegPz;
+    if (entry.IsL())
+        return kSegL;
+    return kSegNone;
+}
+
+// The output types that write one file; the others write a folder of images.
+bool WritesOneFile(int32_t type) { return type == 1 || type == 5 || type == 11; }
+
+// What a family's save of a scene reads of it.
+SaveScene MakeSaveScene(const SceneParam& scene)
+{
+    SaveScene save;
+    save.block = static_cast<int16_t>(scene.m_BlockList.blocks.empty() ? 0 : scene.m_BlockList.blocks.front().number);
+    save.startTime = scene.m_dSaveStart;
+    save.endTime = scene.m_dSaveEnd;
+    save.startFrame = scene.m_iSaveStartFrame;
+    save.endFrame = scene.m_iSaveEndFrame;
+    save.blockListMode = scene.m_BlockList.mode;
+    save.cameraName = scene.m_strCamName;
+    save.outputBase = scene.GetOutputBase();
+    for (const auto& [start, end] : scene.m_vecSaveRange) {
+        save.allStartTime = std::min(save.allStartTime == SaveScene::kFromStart ? start : save.allStartTime, start);
+        save.allEndTime = std::max(save.allEndTime == SaveScene::kToEnd ? end : save.allEndTime, end);
+    }
+    return save;
+}
+
+// The busy dialog's work at the save's start.
+class SaveStartWork final : public BusyCommand {
+public:
+    explicit SaveStartWork(CSarnBar& bar) : bar_(bar) {}
+    int Run() override { return bar_.SarnBarBusyWork(1); }
+
+private:
+    CSarnBar& bar_;
+};
+
+} // namespace
+
+SceneCamera* CSarnBar::SceneCameraFor(CDevCtlDoc& doc)
+{
+    std::unique_ptr<SceneCamera>& camera = SceneCameras[&doc];
+    if (!camera)
+        camera = std::make_unique<DocSceneCamera>(doc);
+    return camera.get();
+}
+
+void CSarnBar::ForgetSceneCamera(const CDevCtlDoc* doc)
+{
+    const auto found = SceneCameras.find(doc);
+    if (found == SceneCameras.end())
+        return;
+    for (SceneList* scenes : {&SceneListAuto, &DownloadList.m_vecScene, &AutoDownloadList.m_vecScene}) {
+        for (SceneParam& scene : *scenes) {
+            if (scene.m_pDoc == found->second.get())
+                scene.m_pDoc = nullptr;
+        }
+    }
+    SceneCameras.erase(found);
+}
+
+bool CSarnBar::IsValidFolder(const std::string& folder)
+{
+    if (folder.empty() || folder.find_first_of("?*<>\"|") != std::string::npos)
+        return false;
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error);
+}
+
+int32_t CSarnBar::CollectSceneParam(const CameraDocList& docs, ContDownloadParam& list, int32_t noRefresh,
+                                    uint32_t capability)
+{
+    if (docs.empty() || OneShotControl != 0)
+        noRefresh = 1;
+    if (noRefresh == 0) {
+        for (CDevCtlDoc* doc : docs) {
+            if (doc != nullptr)
+                doc->RefreshSegmentStatus();
+        }
+    }
+    int32_t refused = 0;
+    SceneList scenes;
+    const std::string& folder = host_->Settings().zevedUduv.saveFolder;
+    for (CDevCtlDoc* doc : docs) {
+        if (doc == nullptr)
+            continue;
+        if (doc->HasCapability(capability)) {
+            ++refused;
+            continue;
+        }
+        SceneParam scene;
+        scene.m_pDoc = SceneCameraFor(*doc);
+        scene.m_strTblLine = scene.m_pDoc->GetTableLine();
+        scene.m_strCamName = scene.m_pDoc->GetCameraName();
+        scene.m_strModel = scene.m_pDoc->GetModelText();
+        scene.SetOutputPath(folder);
+        scene.m_iCamNo = CameraNumberOf(doc->GetCameraNumberText());
+        scene.m_iSegCount = std::max(1, doc->GetSegmentCount());
+        scene.m_iSegNo = doc->GetCurrentSegment();
+        scenes.push_back(scene);
+    }
+    NumberSceneCameras(scenes);
+    list.m_vecScene = scenes;
+    return refused;
+}
+
+void CSarnBar::RememberCameraSegments()
+{
+    for (auto& map : SavedSegmentMaps)
+        map.clear();
+    for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
+        const SceneParam& scene = *DownloadList.GetScene(i);
+        CDevCtlDoc* doc = scene.m_bCheck != 0 ? DocOfSceneCamera(scene.m_pDoc) : nullptr;
+        const int family = doc != nullptr ? SegmentFamilyOf(*doc) : kSegNone;
+        if (family != kSegNone)
+            SavedSegmentMaps[static_cast<size_t>(family)].emplace(doc->GetNodeNumber(), doc->GetCurrentSegment());
+    }
+}
+
+int32_t CSarnBar::ContSaveStart()
+{
+    if (DownloadList.StartSaving() == 0)
+        return 0;
+    DownloadCancel = 0;
+    CameraMainFramePort* mainFrame = MainFrame();
+    if (mainFrame != nullptr)
+        mainFrame->BeginBusyCursor();
+    host_->ResumeDiskCheck();
+
+    if (host_->IsOneShotRunning()) {
+        for (auto& map : SavedSegmentMaps)
+            map.clear();
+    } else {
+        RememberCameraSegments();
+        CameraDocList sdkDocs;
+        GetDocsOfKind9(sdkDocs);
+        GetDocsOfKind13(sdkDocs);
+        GetDocsOfKind15to17(sdkDocs);
+        SetDloadRangeAll(sdkDocs, host_->Settings().option.tvrsDownloadRange);
+    }
+
+    SaveStartWork work(*this);
+    host_->RunContSaveBusyDialog(work);
+
+    std::vector<int> order;
+    DownloadList.GetSortUnDloadOrder(order);
+    const auto& option = host_->Settings().option;
+    const auto total = static_cast<uint32_t>(option.multiDlCnt);
+    const uint32_t fastLimit = std::min(static_cast<uint32_t>(option.daze1000BaseMultiDlCnt), total);
+    const uint32_t slowLimit = std::min(static_cast<uint32_t>(option.daze100BaseMultiDlCnt), total);
+    uint32_t started = 0;
+    auto start = [&](SceneParam& scene) {
+        CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc);
+        if (doc != nullptr && PostMultiDloadMsg(doc, kStepStartNext, static_cast<uint64_t>(doc->GetNodeNumber()), 0))
+            ++started;
+    };
+    // The L cameras within their link's speed first, then the other L
+    // cameras, then every other camera: the first class that starts one
+    // ends the passes.
+    for (int index : order) {
+        SceneParam& scene = *DownloadList.GetScene(index);
+        if (started >= total)
+            break;
+        if (scene.m_pDoc == nullptr || !scene.m_pDoc->IsLModel() || !scene.m_pDoc->IsWithinSpeedLimit())
+            continue;
+        if (started >= fastLimit)
+            break;
+        start(scene);
+    }
+    if (started == 0) {
+        for (int index : order) {
+            SceneParam& scene = *DownloadList.GetScene(index);
+            if (scene.m_pDoc == nullptr || !scene.m_pDoc->IsLModel())
+                continue;
+            if (started >= slowLimit || started >= total)
+                break;
+            start(scene);
+        }
+    }
+    if (started == 0) {
+        for (int index : order) {
+            SceneParam& scene = *DownloadList.GetScene(index);
+            if (scene.m_pDoc == nullptr || scene.m_pDoc->IsLModel())
+                continue;
+            if (started >= total)
+                break;
+            if (scene.m_bDL == 0)
+                start(scene);
+        }
+    }
+    if (mainFrame != nullptr)
+        mainFrame->EndBusyCursor();
+    return 1;
+}
+
+int32_t CSarnBar::ContSaveStartFromList(const ContDownloadParam& list)
+{
+    DownloadList = list;
+    DownloadList.ClearDL();
+    return ContSaveStart();
+}
+
+int32_t CSarnBar::ContSaveNext(SceneParam& scene)
+{
+    CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc);
+    if (doc == nullptr)
+        return 0;
+    const int32_t segment = scene.m_iSegNo;
+    if (ChangeDocSegment(static_cast<uint32_t>(segment), doc, 1) == 0) {
+        ui::MessageBox(win::FormatString(win::LoadStringText(camera::IDS_SEGMENT_CHANGE_FAILED).c_str(),
+                                         doc->GetTitle().c_str()),
+                       ui::MB_OK);
+        // The scene is not asked for again: the frame goes on as after a
+        // finished save.
+        scene.SetCheck(0);
+        scene.SetDlState(kDlFailed);
+        return 0;
+    }
+
+    const bool oneShotRunning = host_->IsOneShotRunning();
+    if (OneShotControl == 0 && host_->Settings().option.tvrsDownloadRange != 0)
+        DownloadPlayRange = {doc->GetStartFrame(), doc->GetEndFrame()};
+
+    if (IsValidFolder(scene.m_strOutFolder)) {
+        bool folderMade = true;
+        if (!oneShotRunning && !WritesOneFile(scene.m_ConvType.type)) {
+            const std::filesystem::path base(scene.GetOutputBase());
+            std::error_code error;
+            std::filesystem::create_directories(base.parent_path(), error);
+            folderMade = !error;
+        }
+        if (folderMade) {
+            const int32_t wasStarted = scene.m_bSaveStarted;
+            scene.SetSaveStarted(1);
+            scene.SetDlState(kDlSaving);
+            const int result = IsSingleDownload() != 0
+                                   ? doc->SaveRange(BlockFrame(0, scene.m_iSaveStartFrame),
+                                                    BlockFrame(0, scene.m_iSaveEndFrame))
+                                   : doc->SaveDownloadScene(MakeSaveScene(scene));
+            if (result != 0)
+                return result;
+            scene.SetSaveStarted(wasStarted);
+        } else {
+            AddMissingFolder(*doc, scene.GetOutputBase());
+        }
+    } else {
+        if (oneShotRunning) {
+            ui::MessageBox(win::FormatString(win::LoadStringText(camera::IDS_SAVE_FOLDER_MISSING).c_str(),
+                                             scene.m_strOutFolder.c_str()) +
+                               win::LoadStringText(camera::IDS_AUTO_RECORD_INTERRUPTS),
+                           ui::MB_OK | ui::MB_ICONERROR);
+            PostMsg8010();
+        }
+        win::OutputDebugString(win::FormatString("CSarnBar::ContSaveNext: error %d, folder %s\n", kErrorPathNotFound,
+                                                 scene.m_strOutFolder.c_str()));
+        AddMissingFolder(*doc, scene.m_strOutFolder);
+    }
+
+    // The save did not start: the camera leaves its save menu, and the
+    // scene is no longer asked for.
+    if (OneShotControl == 0 && (doc->HasStatusText("SAVE") || doc->HasStatusText("DMENU") || doc->IsExport()))
+        doc->CameraCommand6();
+    scene.SetCheck(0);
+    scene.SetDlState(kDlFailed);
+    return 0;
+}
+
+void CSarnBar::CancelDownload()
+{
+    DownloadCancel = 1;
+    for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
+        SceneParam& scene = *DownloadList.GetScene(i);
+        if (scene.m_bCheck != 0 && !scene.IsSaveStarted()) {
+            scene.SetCheck(0);
+            scene.SetDlState(kDlSaveCancel);
+        }
+    }
+}
+
+void CSarnBar::ClearSceneCheck(CDevCtlDoc& doc)
+{
+    SceneCamera* camera = SceneCameraOf(&doc);
+    for (int i = 0; camera != nullptr && i < DownloadList.GetSceneCount(); ++i) {
+        SceneParam& scene = *DownloadList.GetScene(i);
+        if (scene.m_pDoc != camera || scene.m_bCheck == 0 || !scene.IsSaveStarted())
+            continue;
+        scene.SetCheck(0);
+        if (scene.m_iDlState == kDlSaving)
+            scene.SetDlState(kDlSaved);
+        return;
+    }
+}
+
+void CSarnBar::RestoreCameraSegments()
+{
+    if (IsSingleDownload() != 0)
+        return;
+    std::optional<BusyCursorLevel> busy;
+    if (MainFrame() != nullptr)
+        busy.emplace(*MainFrame());
+    const bool allAdvanced = AreAllConnectedDocsAdvanced();
+    std::set<CDevCtlDoc*> restored;
+    for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
+        CDevCtlDoc* doc = DocOfSceneCamera(DownloadList.GetScene(i)->m_pDoc);
+        if (doc == nullptr || !restored.insert(doc).second)
+            continue;
+        const int family = SegmentFamilyOf(*doc);
+        if (family == kSegNone)
+            continue;
+        const auto& map = SavedSegmentMaps[static_cast<size_t>(family)];
+        const auto found = map.find(doc->GetNodeNumber());
+        if (found == map.end() || found->second < 0)
+            continue;
+        const auto segment = static_cast<uint32_t>(found->second);
+        if (family == kSegPz && allAdvanced)
+            ChangeDocLiveSegment(segment, doc, 1);
+        else
+            RunDocCommandWithBusy(segment, doc, 1);
+    }
+}
+
+void CSarnBar::AllDloadEnd(CDevCtlDoc* doc)
+{
+    if (DownloadList.IsSaving() == 0)
+        return;
+    ++AllDloadEndCount;
+    host_->SuspendDiskCheck();
+    if (UseSceneList2) {
+        AssignSceneList(DownloadList.m_vecScene);
+        UseSceneList2 = false;
+    }
+    if (host_->IsOneShotRunning() || OneShotControl == 0) {
+        RestoreCameraSegments();
+        ShowPendingMessages(kIdsDownloadAborted);
+        ShowDownloadErrors();
+    }
+    MissingFolders.clear();
+    ClearStatusTexts();
+    if (host_->Settings().sarn.liveEnable != 0)
+        SetParam1021OnOtherNodes(1, 0, 0);
+
+    DownloadList.SetSaving(0);
+    if (OneShotControl != 0) {
+        AutoDownloadList.SetSaving(0);
+        DownloadList = AutoDownloadList;
+    }
+    SingleDownloadDoc = nullptr;
+    host_->SaveSettings();
+    if (CameraMainFramePort* mainFrame = MainFrame())
+        mainFrame->EndBusyCursor();
+    if (OneShotControl != 0 && window_ != nullptr)
+        window_->PostMessage(kMsgSequenceStep, 6, 0);
+}

@@ -1,0 +1,96 @@
+// A recording of the cameras ended: the one-shot sequence goes on, or the
+// download of the new recordings of all cameras is prepared.
+
+#include "camera/bar/CSarnBar.h"
+
+#include "camera/docs/CDevCtlDoc.h"
+#include "camera/download/SceneNaming.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+using namespace camerabar;
+
+namespace {
+
+// The automatic sequence's all-save step.
+constexpr uintptr_t kSequenceAllSave = 5;
+
+} // namespace
+
+void CSarnBar::OnRecordingEnded(uintptr_t /*wParam*/, intptr_t /*lParam*/)
+{
+    if (CameraMainFramePort* mainFrame = MainFrame()) {
+        while (mainFrame->EndBusyCursor() > 0) {
+        }
+    }
+    const bool armed = host_->Settings().sarn.autoDload != 0;
+    const bool automatic = armed && AreRecModesCompatible();
+    if (host_->WantsRecordingEndMessage() && !automatic && !host_->IsOneShotRunning() && OneShotControl == 0)
+        ui::MessageBox(win::LoadStringText(camera::IDS_RECORDING_COMPLETED_DOWNLOAD), ui::MB_OK);
+    if (OneShotControl != 0) {
+        if (window_ != nullptr)
+            window_->PostMessage(kMsgSequenceStep, kSequenceAllSave, 0);
+    } else if (automatic) {
+        PrepareMultiSave();
+    }
+}
+
+int32_t CSarnBar::PrepareMultiSave()
+{
+    if (DownloadList.IsSaving() != 0) {
+        ui::MessageBox(win::LoadStringText(camera::IDS_AUTO_DOWNLOAD_RUNNING), ui::MB_OK);
+        return 0;
+    }
+    const AppSettings& settings = host_->Settings();
+    if (settings.sarn.autoDload == 0)
+        return 0;
+    UseSceneList2 = true;
+    DownloadList.Clear();
+    DownloadList.CopyScenesWithDocument(SceneListAuto);
+    if (DownloadList.GetSceneCount() == 0)
+        return 0;
+
+    SaveBaseName = MakeOutputPath(DownloadList.GetFirstCheckedOutputPath(), SaveBaseName, SaveExtension);
+    DownloadList.SetNamePrefixAll(SaveBaseName);
+    for (SceneParam& scene : DownloadList.m_vecScene) {
+        CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc);
+        if (doc == nullptr)
+            continue;
+        scene.m_iSegNo = doc->GetCurrentSegment();
+        scene.m_iRecRate = doc->GetRecordRate();
+        scene.m_strFrameSize = doc->GetPlayFrameSizeStr();
+        scene.m_nFrameBytes = static_cast<uint32_t>(doc->GetSaveFrameBytes());
+        scene.m_BlockList = doc->GetBlockList();
+        SetSceneRanges(scene.m_BlockList, scene.m_iRecRate, scene, 0);
+        scene.m_bRangeSet = true;
+    }
+    NumberSceneCameras(DownloadList.m_vecScene);
+
+    if (DownloadList.GetSceneCount() > 1 || settings.program.dlDispType == 1) {
+        SingleDownload = 0;
+        return 1;
+    }
+    SingleDownload = 1;
+    SceneParam& scene = *DownloadList.GetScene(0);
+    CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc);
+    if (doc == nullptr)
+        return 0;
+    BlockFrame start = doc->GetStartFrame();
+    BlockFrame end = doc->GetEndFrame();
+    if (!scene.m_BlockList.ClampRangeToBlocks(start, end, start, end, settings.option.tvrsDownloadRange != 0)) {
+        ui::MessageBox(win::FormatString(win::LoadStringText(camera::IDS_SAVE_DOWNLOAD_FAILED).c_str(),
+                                         doc->GetTitle().c_str()),
+                       ui::MB_OK | ui::MB_ICONERROR);
+        return 0;
+    }
+    const int32_t rate = scene.m_iRecRate;
+    scene.SetStartTime(rate > 0 ? static_cast<double>(start.frame) / rate : 0.0, 0);
+    scene.SetEndTime(rate > 0 ? static_cast<double>(end.frame) / rate : 0.0, 0);
+    scene.m_iSaveStartFrame = start.frame;
+    scene.m_iSaveEndFrame = end.frame;
+    SetDownloadDoc(doc);
+    ContSaveStart();
+    return 1;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// What a download's progress dialog shows, worked out apart from the
+// window: the total and the amount done (bytes of recorded data, or frames
+// of a save the camera converts), the percent for the bar, and the time
+// left from the rate so far. Amounts arrive as decimal texts.
+//
+// The time left stays "---" until a second has passed and something is
+// done; the remaining amount never goes below 0, and a total of 0 shows 0
+// percent. User-interface thread only.
+
+#include <cstdint>
+#include <string>
+
+class DownloadProgress {
+public:
+    // frames: the amounts are frame counts, shown as plain numbers; else
+    // bytes, shown in MB.
+    explicit DownloadProgress(bool frames = false) : frames_(frames) {}
+
+    // The total; the time is counted from nowMs.
+    void Start(const std::string& totalText, uint32_t nowMs);
+    // The amount done at nowMs.
+    void Update(const std::string& doneText, uint32_t nowMs);
+
+    int64_t Total() const { return total_; }
+    int64_t Done() const { return done_; }
+    int64_t Remaining() const { return total_ > done_ ? total_ - done_ : 0; }
+    // 0..upper, truncated.
+    int32_t Percent(int32_t upper = 100) const;
+    std::string PercentText(int32_t upper = 100) const;
+    std::string TotalText() const { return totalText_; }
+    std::string DoneText() const { return doneText_; }
+    // "%dmin %dsec remaining", or "---" while there is no rate yet.
+    std::string TimeLeftText() const { return timeLeft_; }
+    bool IsFinished() const { return total_ > 0 && done_ >= total_; }
+
+private:
+    std::string AmountText(int64_t amount) const;
+
+    bool frames_;
+    uint32_t startMs_ = 0;
+    int64_t total_ = 0;
+    int64_t done_ = 0;
+    std::string totalText_;
+    std::string doneText_;
+    std::string timeLeft_ = "---";
+};
+
+// A decimal text as the camera reports amounts: leading blanks skipped,
+// reading stops at the first character that is not a digit, no digits 0.
+int64_t ReadAmountText(const std::string& text);

@@ -1,0 +1,157 @@
+// A recording end: the one-shot sequence goes on, or the download of the new
+// recordings of all cameras is prepared, and a single scene downloads at once
+// with its range cut to the recorded blocks.
+
+#include "ContSaveFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace camerabar;
+using bartest::SegmentCamera;
+
+namespace {
+
+// A host that asks to be told of a recording end.
+struct TellingHost : bartest::RecordingHost {
+    bool tell = false;
+    bool WantsRecordingEndMessage() const override { return tell; }
+};
+
+class RecordingEnd : public ::testing::Test, public bartest::ContSaveFixture {
+protected:
+    // The bar's scene list holds one scene per camera, on a recording of
+    // frames 0..99 in one block.
+    void ListScenes(const std::vector<std::shared_ptr<SegmentCamera>>& docs)
+    {
+        SceneList scenes;
+        for (const auto& doc : docs) {
+            SBILIST blocks;
+            blocks.mode = 0;
+            SbiBlock block;
+            block.number = 0;
+            block.first = 0;
+            block.last = 99;
+            blocks.blocks.push_back(block);
+            blocks.count = 1;
+            doc->SetBlockList(blocks);
+            SceneParam scene;
+            scene.m_pDoc = bar->SceneCameraFor(*doc);
+            scene.SetOutputPath(folder.path().string());
+            scenes.push_back(scene);
+        }
+        bar->AssignSceneList(scenes);
+    }
+};
+
+TEST_F(RecordingEnd, WhatFollowsTheEndOfARecording)
+{
+    struct Case {
+        const char* name;
+        int cameras;
+        int autoDload;
+        int dlDispType;
+        bool oneShot;
+        size_t scenes;
+        int32_t single;
+        size_t saves;
+        bool sequenceStep;
+    };
+    const Case cases[] = {
+        {"automatic download not armed", 2, 0, 0, false, 0, 0, 0, false},
+        {"two cameras wait for the download dialog", 2, 1, 0, false, 2, 0, 0, false},
+        {"one camera with the dialog always asked", 1, 1, 1, false, 1, 0, 0, false},
+        {"one camera downloads at once", 1, 1, 0, false, 1, 1, 1, false},
+        {"one-shot control: the sequence's all-save step only", 1, 1, 0, true, 0, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        host->settings.sarn.autoDload = c.autoDload;
+        host->settings.program.dlDispType = c.dlDispType;
+        host->settings.zevedUduv.enable = c.oneShot ? 1 : 0;
+        std::vector<std::shared_ptr<SegmentCamera>> docs;
+        for (int node = 1; node <= c.cameras; ++node)
+            docs.push_back(AddCamera(kFamilyV5, node, "c" + std::to_string(node), "bz8", "C" + std::to_string(node)));
+        ListScenes(docs);
+        if (c.oneShot) {
+            ASSERT_EQ(bar->StartOneShotControl(), 1) << c.name;
+        }
+        bar->GetDownloadList().Clear();
+        delivered.clear();
+        ASSERT_TRUE(bar->OnMessage(kMsgRecordingEnded, 0, 1)) << c.name;
+        Settle();
+        EXPECT_EQ(static_cast<size_t>(bar->GetDownloadList().GetSceneCount()), c.scenes) << c.name;
+        EXPECT_EQ(bar->IsSingleDownload(), c.single) << c.name;
+        EXPECT_EQ(LinesEndingWith(" save").size(), c.saves) << c.name;
+        const bool step = std::find(delivered.begin(), delivered.end(),
+                                    std::pair<uint32_t, uintptr_t>{kMsgSequenceStep, 5}) != delivered.end();
+        EXPECT_EQ(step, c.sequenceStep) << c.name;
+        // The next case starts from a bar without cameras.
+        bar->GetDownloadList().SetSaving(0);
+        bar->SetSingleDownload(0);
+        for (const auto& doc : docs) {
+            bar->UnregisterDoc(doc.get());
+            bar->RemoveNodeEntry(kFamilyV5, doc->GetNodeNumber());
+        }
+        source->docs.clear();
+        if (c.oneShot)
+            break;
+    }
+}
+
+TEST_F(RecordingEnd, ASingleSceneTakesTheRangeCutToItsBlocksOrFailsWith664)
+{
+    host->settings.sarn.autoDload = 1;
+    auto doc = AddCamera(kFamilyV5, 1, "c1", "bz8", "C1");
+    ListScenes({doc});
+    doc->playStart = BlockFrame(0, -20);
+    doc->playEnd = BlockFrame(0, 50);
+    EXPECT_EQ(bar->PrepareMultiSave(), 1);
+    Settle();
+    const SceneParam& scene = *bar->GetDownloadList().GetScene(0);
+    EXPECT_EQ(scene.m_iSaveStartFrame, 0) << "a start before the recording moves to its first frame";
+    EXPECT_EQ(scene.m_iSaveEndFrame, 50);
+    ASSERT_EQ(LinesEndingWith(" save").size(), 1u);
+    EXPECT_EQ(doc->savedRange, (std::pair<BlockFrame, BlockFrame>{{0, 0}, {0, 50}})) << "a range save of the clamped range";
+
+    // A range the recording does not hold: nothing starts, 664 is shown.
+    bar->GetDownloadList().SetSaving(0);
+    log.clear();
+    doc->playStart = BlockFrame(0, 60);
+    doc->playEnd = BlockFrame(0, 40);
+    EXPECT_EQ(bar->PrepareMultiSave(), 0);
+    Settle();
+    EXPECT_TRUE(LinesEndingWith(" save").empty());
+    ASSERT_FALSE(boxes.Asked().empty());
+    EXPECT_NE(boxes.Asked().back().text.find("Download failed"), std::string::npos);
+}
+
+TEST_F(RecordingEnd, ARunningDownloadRefusesTheAutomaticDownload)
+{
+    host->settings.sarn.autoDload = 1;
+    auto doc = AddCamera(kFamilyV5, 1, "c1", "bz8", "C1");
+    ListScenes({doc});
+    bar->GetDownloadList().SetSaving(1);
+    EXPECT_EQ(bar->PrepareMultiSave(), 0);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_NE(boxes.Asked()[0].text.find("auto download"), std::string::npos);
+}
+
+TEST(RecordingEndMessage, ToldOnlyWithoutAnAutomaticDownload)
+{
+    for (int autoDload : {0, 1}) {
+        auto host = std::make_shared<TellingHost>();
+        host->tell = true;
+        host->settings.sarn.autoDload = autoDload;
+        CSarnBar bar(host);
+        ui::MessageBoxAnswers boxes;
+        bar.OnRecordingEnded(0, 1);
+        // Without cameras the recording modes agree; the armed download
+        // then finds no scene.
+        EXPECT_EQ(boxes.Asked().size(), autoDload == 0 ? 1u : 0u) << autoDload;
+        if (!boxes.Asked().empty()) {
+            EXPECT_NE(boxes.Asked()[0].text.find("Recording was completed"), std::string::npos);
+        }
+    }
+}
+
+} // namespace

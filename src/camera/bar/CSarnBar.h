@@ -770,6 +770,10 @@ public:
     void SpreadV6Setting(int32_t value, int32_t skipNode);
     void SpreadV5Setting(int32_t value, int32_t skipNode);
     bool HasNoV5Cameras() const { return NoV5Cameras; }
+    // The device searches the list builders run (the SDK's by default).
+    using V5DeviceSearch = std::function<bool(std::vector<camsdk::CSarnV5Device>&)>;
+    using V7DeviceSearch = std::function<bool(std::vector<camsdk::CSarnV7Device>&)>;
+    void SetDeviceSearches(V5DeviceSearch v5, V7DeviceSearch v7);
     bool HasNoV7Cameras() const { return NoV7Cameras; }
     // ---- bar helpers (CSarnBarHelpers.cpp) ----
     // -2: nothing seen, -1: the cameras differ, else the common value.
@@ -838,6 +842,8 @@ private:
     bool NoV7Cameras = false;
     int32_t V5CurrentNode = 0;
     int32_t V7CurrentNode = 0;
+    V5DeviceSearch V5Search;
+    V7DeviceSearch V7Search;
     std::atomic<bool> ProgramRunning{false};
     std::thread ProgramRunnerThread;
     std::thread PrepareV3Thread;

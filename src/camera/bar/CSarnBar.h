@@ -798,6 +798,20 @@ public:
     // sync: -2 none, -1 differ, 0 INT, 1 IRIG; est: -2, -1, 1 OFF, 4 ON.
     int32_t GetSyncSourceState(int32_t& sync, int32_t& est) const;
     int32_t SetSyncSource(int32_t sync, int32_t est);
+    // ---- wave data of the acquisition add-ins (CSarnBarAddinWave.cpp) ----
+    // After a recording of the documents, with the add-ins armed: every
+    // device's block in one wave data set for each connected document.
+    void CollectAddinWaveData(const CameraDocList& docs);
+    void SetAddinArmed(int32_t armed) { AddinArmed = armed; }
+    // ---- per-family document walks (CSarnBarDocHelpers.cpp) ----
+    // Over the connected DAze cameras: 254 when one cannot adjust its rate,
+    // else 255 (those without the capability listed) or 1; 0 without any.
+    uint8_t CheckDAzeRateAdjustReady(CameraDocList& withoutCapability) const;
+    // Each SDK v5 / v6 camera in VIEW or EXPORT is stopped until it leaves
+    // (WAIT is waited out), at most 30 s each; 0 when one did not leave or
+    // its status could not be read.
+    int32_t WaitV5CamerasLeaveView();
+    int32_t WaitV6CamerasLeaveView();
     // ---- the custom recording preset (CSarnBarCustomRecording.cpp) ----
     int32_t SetCustomRecording(int32_t on);
     bool IsCustomRecording() const { return CustomRecording; }
@@ -823,6 +837,7 @@ private:
     void OnSdkAttentionEnd(CameraFamily family, uint16_t node, int32_t eventId);
     void OnSdkStatusFlag16(CameraFamily family, uint16_t node);
     void OnV3EventNow(int32_t dispid, const std::vector<com::Variant>& args);
+    int32_t WaitCamerasLeaveView(CameraFamily family);
     void DeliverHeldV3Events();
     void ShowRefLumiDialog();
     void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam);

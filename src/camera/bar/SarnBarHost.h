@@ -8,6 +8,7 @@
 #include "app/AppSettings.h"
 #include "app/PacDio.h"
 #include "camera/docs/CameraFramePorts.h"
+#include "docview/DocPorts.h"
 #include "camparam/ConnectParam.h"
 #include "camera/sdk/SarnDevices.h"
 
@@ -98,6 +99,9 @@ public:
     // The application's one-shot run flag and the active camera frame's
     // refresh at the end of a sequence.
     virtual void RefreshActiveCameraFrame() {}
+    // An empty wave data set of the application's wave add-ins, for the
+    // data the acquisition add-ins recorded; null without them.
+    virtual WaveDataPtr CreateWaveData() { return nullptr; }
 
 private:
     int32_t pcLockNotice_ = 0;

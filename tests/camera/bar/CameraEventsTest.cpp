@@ -408,7 +408,7 @@ TEST_F(CameraEvents, EachX9EventReachesWhatItGives)
 // ---- the third-generation control, through its sink ----
 
 struct WithSimulatedV3 {
-    camsim::SimulatedV3Installer installed{camsim::V3SimFaults{.silentCodes = {8000}}};
+    camsim::SimulatedV3Installer installed{camsim::V3SimFaults{.refusedParams = {}, .silentCodes = {8000}}};
 };
 
 class V3Events : public WithSimulatedV3, public CameraEvents {

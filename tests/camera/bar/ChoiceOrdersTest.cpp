@@ -1,13 +1,16 @@
 // The orders of merged choice lists: each list of the kinds sorts as the
 // cameras' users expect, and every order is a strict weak order over any
-// mix of texts, so a sort is defined whatever the cameras offer.
+// mix of texts, so a sort is defined whatever the cameras offer. And the
+// two-text key of the camera entry map.
 
+#include "camera/bar/CameraEntryKeys.h"
 #include "camera/bar/ChoiceOrders.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,17 +59,38 @@ TEST(ChoiceOrders, EveryOrderIsAStrictWeakOrder)
         for (const std::string& a : kPool) {
             EXPECT_FALSE(less(a, a)) << a;
             for (const std::string& b : kPool) {
-                if (less(a, b))
+                if (less(a, b)) {
                     EXPECT_FALSE(less(b, a)) << a << " / " << b;
+                }
                 for (const std::string& c : kPool) {
-                    if (less(a, b) && less(b, c))
+                    if (less(a, b) && less(b, c)) {
                         EXPECT_TRUE(less(a, c)) << a << " < " << b << " < " << c;
-                    if (equivalent(a, b) && equivalent(b, c))
+                    }
+                    if (equivalent(a, b) && equivalent(b, c)) {
                         EXPECT_TRUE(equivalent(a, c)) << a << " ~ " << b << " ~ " << c;
+                    }
                 }
             }
         }
     }
+}
+
+} // namespace
+
+// ---- the camera entry map's two-text key ----
+
+namespace {
+
+TEST(CameraEntryKeys, OnlyTheExactKeyOfBothTextsMatches)
+{
+    const std::map<std::string, int> map{{"bz8,1", 0}, {"bz8,12", 0}, {"pz1,3", 0}};
+    EXPECT_EQ(FindByKeyTexts(map, "bz8", "1"), 1);
+    EXPECT_EQ(FindByKeyTexts(map, "bz8", "12"), 1);
+    EXPECT_EQ(FindByKeyTexts(map, "bz8", "123"), 0) << "a longer second text";
+    EXPECT_EQ(FindByKeyTexts(map, "bz8", "2"), 0);
+    EXPECT_EQ(FindByKeyTexts(map, "aaa", "0"), 0) << "before every key";
+    EXPECT_EQ(FindByKeyTexts(map, "zz", "0"), 0) << "after every key";
+    EXPECT_EQ(FindByKeyTexts(std::map<std::string, int>{}, "bz8", "1"), 0);
 }
 
 } // namespace

@@ -103,6 +103,11 @@ public:
     int32_t SetCameraCount(uint64_t context, int16_t count) const;         // entry 24
     // record: one 24-byte camera record.
     int32_t SetCameraInfo(uint64_t context, int16_t index, const void* record) const; // entry 31
+    // ---- the data recorded beside the cameras ----
+    // The bytes of the device's recorded data block (0: no data), and the
+    // block filled into a buffer of that size.
+    int64_t GetDataSize(uint64_t context) const;              // entry 21
+    int32_t GetData(uint64_t context, uint8_t* block) const; // entry 22
 
 private:
     int32_t opened_ = 0;

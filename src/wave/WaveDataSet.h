@@ -81,6 +81,10 @@ public:
     // Record i; the first for an index out of range; null without records.
     const WaveChannelInfo* GetChannelInfo(int i) const;
     bool SetChannelInfo(int i, const WaveChannelInfo& info);
+    // ---- blocks recorded by acquisition add-ins beside the cameras ----
+    // The blocks become the set's data (no file behind it); false, and the
+    // set unchanged, for none or for a block that is not valid.
+    bool AdoptBlocks(std::vector<WaveBuffer> buffers);
 
 private:
     struct LoadSteps;

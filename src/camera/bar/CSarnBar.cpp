@@ -26,6 +26,8 @@ CSarnBar::CSarnBar(std::shared_ptr<SarnBarHost> host, WaitContext wait)
 
 CSarnBar::~CSarnBar()
 {
+    // Both worker threads end before anything they use goes.
+    JoinWorkerThreads();
     if (!SaveBaseName.empty())
         host_->StoreLastBaseName(SaveBaseName);
     for (CameraFamily family : {kFamilyV3, kFamilyV5, kFamilyV6, kFamilyJCam, kFamilyV7})

@@ -35,9 +35,11 @@
 #include "camparam/CamIoUserSetting.h"
 #include "camparam/VeltranoKtTbl.h"
 #include "platform/app/MessageTarget.h"
+#include "platform/com/Variant.h"
 #include "wave/AddinWrappers.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,9 +47,11 @@
 #include <set>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 class CDevCtlDoc;
+class CameraFrameEvents;
 class CIoParamVer3;
 class CameraRelayPort;
 class CX9Doc;
@@ -60,6 +64,10 @@ class V3ControlSink;
 struct CameraNodeEntry {
     CDevCtlDoc* Document = nullptr;
     ui::MessageTarget* FrameWindow = nullptr;
+    // ---- the frame's calls for the camera events ----
+    // The frame's side of the events (its view frame's, taken from the
+    // document when it is filed); null when the frame offers none.
+    CameraFrameEvents* FrameCalls = nullptr;
 };
 using CameraNodeMap = std::map<int32_t, CameraNodeEntry>;
 
@@ -206,7 +214,8 @@ public:
     // ---- node maps and relay (CSarnBarRelay.cpp) ----
     // Files doc and frame under the node of the family (a second entry for
     // the node replaces the first) and removes them.
-    void SetNodeEntry(CameraFamily family, int32_t node, CDevCtlDoc* doc, ui::MessageTarget* frame);
+    void SetNodeEntry(CameraFamily family, int32_t node, CDevCtlDoc* doc, ui::MessageTarget* frame,
+                      CameraFrameEvents* calls = nullptr);
     void RemoveNodeEntry(CameraFamily family, int32_t node);
     const CameraNodeMap& NodeMap(CameraFamily family) const;
     CDevCtlDoc* FindDocKind18(int32_t node) const { return DocOf(V3NodeMap, node); }
@@ -236,7 +245,7 @@ public:
     // Switches the live view of every X9 document.
     void SetLiveOnJCamDocs(int32_t on);
     // Set while a document switches its camera's live view.
-    void SetLiveSwitching(bool switching) { LiveSwitching = switching; }
+    void SetLiveSwitching(bool switching);
     bool IsLiveSwitching() const { return LiveSwitching; }
 
     // ---- download-list lookups (CSarnBarScenes.cpp) ----
@@ -797,6 +806,163 @@ public:
     // none answers.
     int32_t GetCommonTriggerMode();
 
+
+    // ==== camera events of every family, disconnect, device lists, helpers ====
+    // ---- SDK v5, v6 and v7 events (CSarnBarSdkEvents.cpp) ----
+    // Set by a status-flag-16 event of an open document; cleared by the
+    // end of the recording on all cameras, connect and disconnect.
+    int32_t IsCommandEndPending() const { return CommandEndPending; }
+    void SetCommandEndPending(int32_t pending) { CommandEndPending = pending; }
+    // The speed-adjust notices reach the notice target only while set.
+    void SetSpeedAdjustNotice(int32_t on) { SpeedAdjustNotice = on; }
+    // The notice target of the speed-adjust notices (none is ever set).
+    void CallNotifyTarget(int32_t /*value*/) {}
+    // ---- the third-generation control's events (CSarnBarV3Events.cpp) ----
+    // One event by dispatch id with its arguments (node first). While the
+    // long connection command runs, the events it would disturb (status,
+    // position, live, saving) wait and are handled when it ends.
+    void OnV3Event(int32_t dispid, const std::vector<com::Variant>& args);
+    void OnLiveRedraw(int16_t node);
+    void OnFcStart(int16_t node, const std::string& text);
+    void OnFcIng(int16_t node, const std::string& text);
+    size_t HeldV3EventCount() const { return HeldV3Events.size(); }
+    // ---- disconnect (CSarnBarDisconnect.cpp) ----
+    // Each start step asks its family to disconnect: 1 when the family's
+    // end comes later, 0 when it completed at once.
+    int32_t StartV3Disconnect();
+    int32_t StartV5Disconnect();
+    int32_t StartV6Disconnect();
+    int32_t StartV7Disconnect();
+    int32_t StartJCamDisconnect();
+    // Every start step in turn (V6, V5, V3, X9, V7).
+    void StartDisconnectSteps();
+    void EndV3Disconnect();
+    void EndV5Disconnect();
+    void EndV6Disconnect();
+    void EndV7Disconnect();
+    void EndJCamDisconnect();
+    // Family bits: V6 1, V5 2, V3 4, X9 8, V7 16; the disconnect completes
+    // when all five are in, once, and the mask starts again.
+    void CompleteDisconnect(uint8_t bit);
+    uint8_t GetDisconnectMask() const { return DisconnectMask; }
+    int32_t GetDisconnectCompletions() const { return DisconnectCompletions; }
+    void ReleaseAddinCallbacks();
+    // A family's connection-state message with code 1 (one camera gone: the
+    // frame is told, the outputs follow, the last one posts code 3) or 3
+    // (all gone: the family's end step); false for other codes.
+    bool OnConnectionEnd(CameraFamily family, int32_t node, int32_t code);
+    // Set while documents should hear the end of the status (per-document
+    // status flag), the user asked for a search, or searches run by timer.
+    void SetStatusNoticeFlag(bool on) { StatusNoticeFlag = on; }
+    void SetSearchRequest(bool on) { SearchRequest = on; }
+    void SetAutoSearch(bool on) { AutoSearch = on; }
+    // ---- device lists and spreading one value (CSarnBarDeviceLists.cpp) ----
+    // The registered SDK v5 / v7 cameras numbered 1..n in map order, each
+    // marked found when the search (skipped with noSearch) has it; 1 when
+    // the control took the list.
+    int32_t BuildV5DeviceList(int32_t noSearch);
+    int32_t BuildV7DeviceList(std::map<CDevCtlDoc*, camsdk::CSarnV7Device>& devices, int32_t noSearch);
+    void SpreadV3Setting(uint32_t value, int32_t skipNode);
+    void SpreadV6Setting(int32_t value, int32_t skipNode);
+    void SpreadV5Setting(int32_t value, int32_t skipNode);
+    bool HasNoV5Cameras() const { return NoV5Cameras; }
+    // The device searches the list builders run (the SDK's by default).
+    using V5DeviceSearch = std::function<bool(std::vector<camsdk::CSarnV5Device>&)>;
+    using V7DeviceSearch = std::function<bool(std::vector<camsdk::CSarnV7Device>&)>;
+    void SetDeviceSearches(V5DeviceSearch v5, V7DeviceSearch v7);
+    bool HasNoV7Cameras() const { return NoV7Cameras; }
+    // ---- bar helpers (CSarnBarHelpers.cpp) ----
+    // -2: nothing seen, -1: the cameras differ, else the common value.
+    static void MergeCommonValue(int32_t& accumulator, const std::string& text);
+    static int32_t AreAllInList(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
+    static int32_t IsAnyInList(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
+    int32_t CanStartAutoDownload();
+    CDevCtlDoc* ClearDownloadDoc();
+    static int32_t AlwaysTrue() { return 1; }
+    // Runs the program (argument vector, no shell) on the bar's runner
+    // thread and waits for its end there; the running flag is set until
+    // then. False (flag clear) when a program still runs or the thread
+    // cannot start.
+    bool StartProgramRunner(std::vector<std::string> argv);
+    bool IsProgramRunning() const { return ProgramRunning.load(); }
+    // Prepares the third-generation control on the bar's second worker
+    // thread; false while one still runs.
+    bool StartPrepareV3ControlThread();
+    // Joins both worker threads (the bar's going does it too).
+    void JoinWorkerThreads();
+    // ---- IRIG/INT and EST of the V3 cameras (CSarnBarSyncSource.cpp) ----
+    // sync: -2 none, -1 differ, 0 INT, 1 IRIG; est: -2, -1, 1 OFF, 4 ON.
+    int32_t GetSyncSourceState(int32_t& sync, int32_t& est) const;
+    int32_t SetSyncSource(int32_t sync, int32_t est);
+    // ---- wave data of the acquisition add-ins (CSarnBarAddinWave.cpp) ----
+    // After a recording of the documents, with the add-ins armed: every
+    // device's block in one wave data set for each connected document.
+    void CollectAddinWaveData(const CameraDocList& docs);
+    void SetAddinArmed(int32_t armed) { AddinArmed = armed; }
+    // ---- per-family document walks (CSarnBarDocHelpers.cpp) ----
+    // Over the connected DAze cameras: 254 when one cannot adjust its rate,
+    // else 255 (those without the capability listed) or 1; 0 without any.
+    uint8_t CheckDAzeRateAdjustReady(CameraDocList& withoutCapability) const;
+    // Each SDK v5 / v6 camera in VIEW or EXPORT is stopped until it leaves
+    // (WAIT is waited out), at most 30 s each; 0 when one did not leave or
+    // its status could not be read.
+    int32_t WaitV5CamerasLeaveView();
+    int32_t WaitV6CamerasLeaveView();
+    // ---- the custom recording preset (CSarnBarCustomRecording.cpp) ----
+    int32_t SetCustomRecording(int32_t on);
+    bool IsCustomRecording() const { return CustomRecording; }
+    // The end of an automatic sequence; a sequence that is aborted, and a
+    // disconnect, put the cameras' own settings back as well.
+    void RestoreAfterSequence();
+    void AbortSequence();
+    // ---- the state of the block above ----
+private:
+    struct CustomRecordingBackup {
+        std::string CameraName;
+        std::string Trigger;
+        int32_t Param2006 = -1;
+        std::string Param1083;
+        std::string Mode;
+        std::string BlockCount;
+    };
+    void OnSdkCameraEvent(CameraFamily family, int32_t index, uint16_t node, uint16_t detail, intptr_t lParam,
+                          ui::MessagePayload* payload);
+    void OnSdkParamCompletion(CameraFamily family, uint16_t node, uint16_t id, int32_t result);
+    void OnSdkRecordingEnded(CameraFamily family, uint16_t node);
+    void OnSdkCameraError(CameraFamily family, uint16_t node, int32_t type, int32_t number);
+    void OnSdkAttentionEnd(CameraFamily family, uint16_t node, int32_t eventId);
+    void OnSdkStatusFlag16(CameraFamily family, uint16_t node);
+    void OnV3EventNow(int32_t dispid, const std::vector<com::Variant>& args);
+    int32_t WaitCamerasLeaveView(CameraFamily family);
+    void DeliverHeldV3Events();
+    void ShowRefLumiDialog();
+    void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam);
+    void PostRecordingEndedWhenWatchDone(int32_t node);
+    CameraFrameEvents* FrameCallsOf(CameraFamily family, int32_t node) const;
+    uint32_t ConnectionMessageOf(CameraFamily family) const;
+    int32_t CommandEndPending = 0;
+    int32_t SpeedAdjustNotice = 0;
+    std::vector<std::pair<int32_t, std::vector<com::Variant>>> HeldV3Events;
+    uint8_t DisconnectMask = 0;
+    int32_t DisconnectCompletions = 0;
+    int32_t V3NodeCountAtDisconnect = 0;
+    bool StatusNoticeFlag = false;
+    bool SearchRequest = false;
+    bool AutoSearch = false;
+    bool NoV5Cameras = false;
+    bool NoV7Cameras = false;
+    int32_t V5CurrentNode = 0;
+    int32_t V7CurrentNode = 0;
+    V5DeviceSearch V5Search;
+    V7DeviceSearch V7Search;
+    std::atomic<bool> ProgramRunning{false};
+    std::thread ProgramRunnerThread;
+    std::thread PrepareV3Thread;
+    std::atomic<bool> PreparingV3{false};
+    bool CustomRecording = false;
+    std::map<const CDevCtlDoc*, CustomRecordingBackup> CustomBackups;
+
+public:
 private:
     SceneParam* FindDownloadingScene(const CDevCtlDoc& doc);
 

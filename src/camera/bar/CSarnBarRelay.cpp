@@ -1,6 +1,7 @@
 #include "camera/bar/CSarnBar.h"
 
 #include "camera/docs/CX9Doc.h"
+#include "camera/docs/CameraFrameEvents.h"
 #include "camera/sdk/V3ControlSink.h"
 #include "foundation/DebugTrace.h"
 #include "platform/win/DebugOutput.h"
@@ -23,6 +24,18 @@ constexpr int32_t kLiveRedrawCode = 1900;
 constexpr int32_t kFrameNoticeParam = 1005;
 // Where the X9 live record keeps its frame number.
 constexpr size_t kLiveFrameOffset = 56;
+
+std::optional<CameraFamily> FamilyOfConnectionMessage(uint32_t msg)
+{
+    switch (msg) {
+    case kMsgV3ConnectionState: return kFamilyV3;
+    case kMsgV5ConnectionState: return kFamilyV5;
+    case kMsgV6ConnectionState: return kFamilyV6;
+    case kMsgJCamConnectionState: return kFamilyJCam;
+    case kMsgV7ConnectionState: return kFamilyV7;
+    default: return std::nullopt;
+    }
+}
 
 void Post(ui::MessageTarget* frame, uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
@@ -62,9 +75,14 @@ const CameraNodeMap& CSarnBar::NodeMap(CameraFamily family) const
     return const_cast<CSarnBar*>(this)->MapOf(family);
 }
 
-void CSarnBar::SetNodeEntry(CameraFamily family, int32_t node, CDevCtlDoc* doc, ui::MessageTarget* frame)
+void CSarnBar::SetNodeEntry(CameraFamily family, int32_t node, CDevCtlDoc* doc, ui::MessageTarget* frame,
+                            CameraFrameEvents* calls)
 {
-    MapOf(family)[node] = CameraNodeEntry{doc, frame};
+    // The frame's calls are its view frame's, when the document has one
+    // that offers them.
+    if (calls == nullptr && doc != nullptr)
+        calls = dynamic_cast<CameraFrameEvents*>(doc->GetViewFrame());
+    MapOf(family)[node] = CameraNodeEntry{doc, frame, calls};
 }
 
 void CSarnBar::RemoveNodeEntry(CameraFamily family, int32_t node)
@@ -169,6 +187,7 @@ bool CSarnBar::Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::uniqu
     try {
         if (const std::optional<SdkEvent> event = FindSdkEvent(msg)) {
             OnSdkEvent(*event, node, detail, lParam);
+            OnSdkCameraEvent(event->family, event->index, node, detail, lParam, payload.get());
             return true;
         }
         if ((msg >= kJCamConnected && msg <= kJCamFrameChanged) || msg == kJCamFrameNotice) {
@@ -178,8 +197,12 @@ bool CSarnBar::Relay(uint32_t msg, uintptr_t wParam, intptr_t lParam, std::uniqu
         if (msg == camsdk::WM_V3_CONTROL_EVENT) {
             // The control's sink has already signalled what a waiting
             // command needs; the documents' reactions follow the node.
+            if (const auto* args = ui::PayloadValue<camsdk::V3EventArgs>(payload.get()))
+                OnV3Event(static_cast<int32_t>(wParam), *args);
             return true;
         }
+        if (const std::optional<CameraFamily> family = FamilyOfConnectionMessage(msg))
+            return OnConnectionEnd(*family, node, detail);
     } catch (const std::exception& error) {
         win::OutputDebugString(
             win::FormatString("CSarnBar: message 0x%04X of node %u failed: %s\n", msg, node, error.what()));
@@ -234,7 +257,8 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
                 doc->SetPrevStatusText(doc->GetStatusText());
                 doc->SetStatusText(*mode);
             }
-            DebugTraceFormat(0, "CSarnBar::OnJCamModeChanged( Node[%d], %s )\n", node, doc->GetStatusText().c_str());
+            DebugTraceFormat(0, "CSarnBar::OnJCamModeChanged( Node[%d], Mode[%s] )\n", node,
+                             doc->GetStatusText().c_str());
             if (doc->IsArm() && MainFrame() != nullptr)
                 MainFrame()->EndBusyCursor();
             doc->ApplyModeDefaults();
@@ -259,30 +283,62 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
         break;
     }
     case kJCamRecStarted:
-        DebugTrace("CSarnBar::OnJCamRecStarted\n", 0);
+        DebugTraceFormat(0, "CSarnBar::OnJCamRecStarted( Node[%d] )\n", node);
         if (doc != nullptr)
             doc->NotifyStatusFlag8();
         break;
     case kJCamParameterChanged:
-        DebugTraceFormat(0, "CSarnBar::OnJCamParameterChanged( Node[%d], ID[%ld] )\n", node, static_cast<long>(lParam));
+        DebugTraceFormat(0, "CSarnBar::OnJCamParameterChanged( Node[%d] )\n", node);
         Post(frame, kFrameParameterNotice, node, lParam);
         break;
     case kJCamCommandEnd: {
         const auto value = static_cast<uint32_t>(lParam);
         const auto id = static_cast<int32_t>(value & 0xFFFF);
         const auto result = static_cast<int32_t>(value >> 16);
-        DebugTraceFormat(0, "CSarnBar::OnJCamCommandEnd( Node[%d], ID[%d], Result[%d] )\n", node, id, result);
+        DebugTraceFormat(0, "CSarnBar::OnJCamCommandEnd( Node[%d], Cmd ID[%ld] )\n", node, static_cast<long>(id));
         if (JCamManager)
             JCamManager->OnCommandEnd(static_cast<int16_t>(node), id, result);
         if (id == kFrameNoticeParam)
             Post(frame, kFrameParameterNotice, node, id);
+        // The X9 document's answer to any command end: one busy-cursor
+        // level less.
+        if (doc != nullptr && MainFrame() != nullptr)
+            MainFrame()->EndBusyCursor();
         break;
     }
     case kJCamFrameChanged:
         DebugTraceFormat(0, "CSarnBar::OnJCamFrameChanged( Node[%d], Frame[%ld] )\n", node, static_cast<long>(lParam));
+        host_->ToolbarSetPos(0, static_cast<int32_t>(lParam));
         if (doc != nullptr)
             doc->SetCurFrame(BlockFrame{0, static_cast<int32_t>(lParam)});
         break;
+    case kJCamDrpError: {
+        DebugTraceFormat(0, "CSarnBar::OnJCamDrpError( Node[%d], Err[%ld] )\n", node, static_cast<long>(lParam));
+        const auto word = static_cast<uint32_t>(lParam);
+        const auto type = static_cast<int32_t>(word & 0xFFFF);
+        const auto number = static_cast<int32_t>(word >> 16);
+        const std::string text = CameraErrorText(type, number);
+        if (CameraFrameEvents* calls = frame != nullptr ? FrameCallsOf(kFamilyJCam, node) : nullptr)
+            calls->QueueCameraError(node, type, number, text);
+        if (doc != nullptr) {
+            AddCameraMessage(*doc, text);
+            NoteOneShotEvent(doc, text);
+        }
+        break;
+    }
+    case kJCamFrameNotice: {
+        // The value travels with the message and goes with it.
+        const auto* value = ui::PayloadValue<int64_t>(payload);
+        X9FrameEvents* events = frame != nullptr && doc != nullptr ? doc->FrameEvents() : nullptr;
+        if (events == nullptr || value == nullptr)
+            break;
+        try {
+            events->OpenDownloadDialog(static_cast<int16_t>(node), *value);
+        } catch (const std::exception& error) {
+            host_->ShowErrorBox(std::string(error.what()).substr(0, 1024));
+        }
+        break;
+    }
     // ---- the X9 frame's events: recording end, saving, connection ----
     case kJCamRecEnded:
         DebugTraceFormat(0, "CSarnBar::OnJCamRecEnded( Node[%d] )\n", node);
@@ -293,6 +349,11 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
             doc->NotifyStatusFlag4();
             doc->SetSegmentState(doc->IsPlayDataUnavailable() ? 0 : 1);
             doc->NoteCommandEnd(0);
+            if (IsCommandEndWatchDone() != 0) {
+                if (MainFrame() != nullptr)
+                    MainFrame()->BeginBusyCursor();
+                PostToBar(kMsgRecordingEnded, 0, node);
+            }
         }
         break;
     case kJCamSaveStarted:
@@ -308,9 +369,6 @@ void CSarnBar::OnJCamEvent(uint32_t msg, uint16_t node, intptr_t lParam, ui::Mes
         if (X9FrameEvents* events = frame != nullptr && doc != nullptr ? doc->FrameEvents() : nullptr)
             events->OnSaveEnd();
         break;
-    default:
-        // Errors and the download notice act on the X9 frame, which takes
-        // them from its own handlers.
-        break;
+    default: break;
     }
 }

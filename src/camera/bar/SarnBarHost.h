@@ -8,8 +8,10 @@
 #include "app/AppSettings.h"
 #include "app/PacDio.h"
 #include "camera/docs/CameraFramePorts.h"
+#include "docview/DocPorts.h"
 #include "camparam/ConnectParam.h"
 #include "controls/BusyOperation.h"
+#include "camera/sdk/SarnDevices.h"
 
 #include <cstdint>
 #include <string>
@@ -86,6 +88,45 @@ public:
     // automatic download follows.
     virtual bool WantsRecordingEndMessage() const { return false; }
 
+
+    // ---- what the camera events and the disconnect ask of the application ----
+    // The reference-luminance setup dialog: hidden when no camera records
+    // in MANUAL reference luminance, shown otherwise.
+    virtual bool NoCameraInManualRefLumi() const { return true; }
+    virtual void ShowRefLumiSetupDlg(bool /*show*/) {}
+    // The main frame's PC-lock notice flag: set when a camera frame is sent
+    // the "PC is locked" notice, cleared by the frame that shows it.
+    virtual int32_t PcLockNoticeFlag() const { return pcLockNotice_; }
+    virtual void SetPcLockNoticeFlag(int32_t flag) { pcLockNotice_ = flag; }
+    // The main frame's toolbar position (block, frame).
+    virtual void ToolbarSetPos(int32_t /*block*/, int32_t /*frame*/) {}
+    // The application's lists of SDK v5 and v6 devices, replaced.
+    virtual void SetV5DeviceList(std::vector<camsdk::CSarnV5Device> /*devices*/) {}
+    virtual void SetV6DeviceList(std::vector<camsdk::CSarnV6Device> /*devices*/) {}
+    // [OPTION] DAZE_SPD_ADJ_LOCK_ERR (kind 5) and DAZE_SPD_ADJ_UNLOCK_ERR
+    // (kind 6); any other kind counts as switched on.
+    virtual bool SpeedAdjustErrorSwitch(int32_t kind) const { return kind != 5 && kind != 6; }
+    // An error message of a frame's download notice, in a box with OK.
+    virtual void ShowErrorBox(const std::string& /*text*/) {}
+    // The end of a disconnect: the main window enabled again, the busy
+    // cursor ended completely, the title without lock notice, the main
+    // frame redrawn.
+    virtual void EnableMainWindow() {}
+    virtual void ResetBusyCursor() {}
+    virtual void RefreshMainFrame() {}
+    // The application's camera search interval (ms) for timer 113.
+    virtual uint32_t SearchIntervalMs() const { return 10000; }
+    // The application's one-shot run flag and the active camera frame's
+    // refresh at the end of a sequence.
+    virtual void RefreshActiveCameraFrame() {}
+    // An empty wave data set of the application's wave add-ins, for the
+    // data the acquisition add-ins recorded; null without them.
+    virtual WaveDataPtr CreateWaveData() { return nullptr; }
+
+private:
+    int32_t pcLockNotice_ = 0;
+
+public:
 private:
     bool oneShotRunning_ = false;
     CameraMainFramePort mainFrame_;

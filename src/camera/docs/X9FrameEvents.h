@@ -18,4 +18,7 @@ public:
     virtual void OnRecordEnded() = 0;
     virtual void OnCameraConnected(int16_t camera, int32_t value) = 0;
     virtual void OnCameraDisconnected(int16_t camera, int32_t value) = 0;
+    // ---- the bar's download notice (0x8500) ----
+    // Opens the download progress dialog of the camera's scene.
+    virtual void OpenDownloadDialog(int16_t /*camera*/, int64_t /*value*/) {}
 };

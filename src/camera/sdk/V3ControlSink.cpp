@@ -56,8 +56,17 @@ void V3ControlSink::OnEvent(com::DISPID dispid, std::span<com::Variant> args)
             control_->SetNodeState(node, kUnreachableState);
             control_->InterruptWait();
             break;
-        case V3_EVENT_LIVE_REDRAW: control_->SignalEvent(node, kLiveEvent, 0); break;
-        case V3_EVENT_LONG_COMMAND_END: control_->SignalCommandEnd(node, kLongCommandCode, IntAt(args, 1)); break;
+        case V3_EVENT_LIVE_REDRAW:
+            if (!holdLive_)
+                control_->SignalEvent(node, kLiveEvent, 0);
+            break;
+        case V3_EVENT_LONG_COMMAND_END:
+            // The second value is the command's answer; a camera node that
+            // is not idle any more answers as unreachable (node 0 stands
+            // for all of them).
+            control_->SignalCommandEnd(node, kLongCommandCode,
+                                       node < 1 || control_->IsNodeIdle(node) ? IntAt(args, 2) : kUnreachableState);
+            break;
         default: break;
         }
     }

@@ -7,6 +7,7 @@
 // that owns the camera documents, so documents see events only as messages
 // on their own thread.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -33,8 +34,13 @@ public:
     // After this no event reaches the control or the target; the host calls
     // it before either goes.
     void Detach();
+    // ---- live switching ----
+    // While held, a live redraw (10) does not complete the control's live
+    // wait (1021): a document is switching its live view.
+    void HoldLiveSignals(bool hold) { holdLive_ = hold; }
 
 private:
+    std::atomic<bool> holdLive_{false};
     void OnEvent(com::DISPID dispid, std::span<com::Variant> args);
 
     std::mutex lock_;

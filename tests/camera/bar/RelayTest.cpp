@@ -85,11 +85,15 @@ TEST_F(Relay, EveryEventOfAnUnregisteredNodeFreesItsPayloadOnceAndTouchesNoDocum
     EXPECT_EQ(freed.load(), static_cast<int>(messages.size()));
     EXPECT_TRUE(frame.posted.empty());
     EXPECT_EQ(x9.LiveRecord(), before);
-    // Only the X9 connection messages become the bar's own.
+    // Only the connection messages become the bar's own: connected and
+    // disconnected of each family, and the seventh generation's control
+    // taken by another terminal.
     std::vector<uint32_t> own;
     for (const auto& m : window->Take())
         own.push_back(m.msg);
-    EXPECT_EQ(own, (std::vector<uint32_t>{kMsgJCamConnectionState, kMsgJCamConnectionState}));
+    EXPECT_EQ(own, (std::vector<uint32_t>{kMsgV5ConnectionState, kMsgV5ConnectionState, kMsgV6ConnectionState,
+                                          kMsgV6ConnectionState, kMsgV7ConnectionState, kMsgV7ConnectionState,
+                                          kMsgV7ConnectionState, kMsgJCamConnectionState, kMsgJCamConnectionState}));
 }
 
 TEST_F(Relay, IndexFourteenAndUnknownFamiliesReachNothing)

@@ -21,6 +21,7 @@
 #include "camera/docs/CameraBarPort.h"
 #include "camera/docs/CameraCommandRules.h"
 #include "camera/docs/CameraDownloadSequence.h"
+#include "camera/docs/CameraFrameEvents.h"
 #include "camera/docs/CameraFramePorts.h"
 #include "camera/docs/ParamChangeTable.h"
 #include "camera/docs/ParamControlRules.h"
@@ -60,7 +61,7 @@ struct CameraFrameServices {
     std::shared_ptr<CameraAutoConvServices> autoConv = std::make_shared<CameraAutoConvServices>();
 };
 
-class CDevCtrlChildFrame : public CBNLightChildFrame {
+class CDevCtrlChildFrame : public CBNLightChildFrame, public CameraFrameEvents {
     Q_OBJECT
 public:
     CDevCtrlChildFrame(ui::Document& document, ui::DocTemplate& docTemplate, CameraFrameServices services = {});
@@ -108,13 +109,18 @@ public:
     int32_t DirectNotificationFlag() const { return directNotification_; }
 
     // ---- downloads: what the bar calls ----
-    virtual void SaveStart(int32_t node, const std::string& sizeText);
-    virtual void SaveProgress(int32_t node, const std::string& text);
-    virtual void SaveEnd(int32_t node);
+    void SaveStart(int32_t node, const std::string& sizeText) override;
+    void SaveProgress(int32_t node, const std::string& text) override;
+    void SaveEnd(int32_t node) override;
     virtual void FcSaveStart(int32_t node, const std::string& framesText);
     virtual void FcSaveProgress(int32_t node, const std::string& text);
+    // ---- the bar's camera events: a conversion's start and progress ----
+    // (the download's start, progress, end and the queued errors are the
+    // operations beside these)
+    void ConvertStart(int32_t node, const std::string& framesText) override { FcSaveStart(node, framesText); }
+    void ConvertProgress(int32_t node, const std::string& text) override { FcSaveProgress(node, text); }
     void DloadEnd_Next(CDevCtlDoc& doc);
-    void QueueCameraError(int32_t node, int32_t first, int32_t second, const std::string& text);
+    void QueueCameraError(int32_t node, int32_t first, int32_t second, const std::string& text) override;
     // The caption and the queued texts in one error box; the queue is emptied.
     virtual void ShowQueuedErrors(const std::string& caption);
     CameraDownloadSequence& Download() { return download_; }

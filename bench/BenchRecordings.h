@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -71,6 +72,11 @@ inline void BarePread(benchmark::State& state)
     }
     ::close(fd);
     state.SetItemsProcessed(state.iterations());
+    // Where the buffer lies against the first frame's file offset, modulo a
+    // page: 1 to 31 makes the kernel's copy slow on some processors, so a
+    // figure against this anchor is read with it.
+    state.counters["dest_minus_offset_mod_4096"] = static_cast<double>(
+        (reinterpret_cast<uintptr_t>(buffer.data()) - index.front().offset) % 4096);
 }
 
 // The i-th frame of a run through both blocks, each from its middle on

@@ -7,6 +7,8 @@
 // can wrap the pixels without a copy. Raw-buffer interfaces that exchange DIB
 // rows (bottom-up) go through fromBottomUp / copyToBottomUp.
 
+#include "formats/ReadBufferAllocator.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -68,30 +70,14 @@ public:
 
 private:
     // Leaves bytes uninitialised where a vector would zero them; assign()
-    // still writes the value it is given. Frame-sized blocks start on a page:
-    // on some processors (AMD's with fast string moves among them) the
-    // kernel's copy of a read runs up to eight times slower when the
-    // destination lies 1 to 31 bytes past the source modulo 4096, and a heap
-    // block may start anywhere. Starting on a page, a read is slow only from
-    // a file offset 1 to 31 bytes below a page boundary; smaller blocks start
-    // on a cache line.
+    // still writes the value it is given. Frames are read into the pixels:
+    // they are placed as read buffers are.
     template <typename T>
-    struct DefaultInitAllocator : std::allocator<T> {
+    struct DefaultInitAllocator : ReadBufferAllocator<T> {
         template <typename U>
         struct rebind {
             using other = DefaultInitAllocator<U>;
         };
-        static constexpr std::align_val_t alignmentFor(size_t bytes)
-        {
-            return std::align_val_t{bytes >= (size_t{1} << 16) ? size_t{4096} : size_t{64}};
-        }
-        T* allocate(size_t n)
-        {
-            if (n > static_cast<size_t>(-1) / sizeof(T))
-                throw std::bad_array_new_length();
-            return static_cast<T*>(::operator new(n * sizeof(T), alignmentFor(n * sizeof(T))));
-        }
-        void deallocate(T* p, size_t n) noexcept { ::operator delete(p, n * sizeof(T), alignmentFor(n * sizeof(T))); }
         template <typename U>
         void construct(U* p)
         {

@@ -92,7 +92,11 @@ for kind, conv, ff in (("AVI MJPEG", "BM_ConvertAviDoc", "BM_FfmpegFromAvi"), ("
     add(f"conversion {kind} 8 workers vs ffmpeg -threads 0 (times faster)", t8, tf, [div(b, a) for a, b in zip(t8, tf)], ">= 3", " ms")
 p960 = [c(find(load("player_rate", r), "BM_PlayAtRecordingRate"), "shown_per_second") for r in R]
 pmax = [c(find(load("player_rate", r), "BM_PlayFastest"), "shown_per_second") for r in R]
-add("play at 960 fps, shown/s vs fastest rate", p960, pmax, [div(a, b) for a, b in zip(p960, pmax)], ">= 0.9")
+# A player at 960 fps shows at most 960 frames a second: what the machine can
+# show at that rate is the fastest rate or 960, whichever is less.
+add("play at 960 fps, shown/s vs what can be shown (fastest rate, at most 960)", p960, pmax,
+    [div(a, min(b, 960.0)) if b is not None else None for a, b in zip(p960, pmax)], ">= 0.9")
+add("play at 960 fps, shown/s vs fastest rate itself", p960, pmax, [div(a, b) for a, b in zip(p960, pmax)], "-")
 st = [find(load("layout_step", r), "BM_FourPaneLayoutStep") for r in R]
 de = [find(load("layout_step", r), "BM_FourSequentialDecodes") for r in R]
 add("4-pane layout step vs four sequential decodes", [ms(b) for b in st], [ms(b) for b in de], [div(ms(a), ms(b)) for a, b in zip(st, de)], "<= 0.33", " ms")

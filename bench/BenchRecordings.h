@@ -8,6 +8,7 @@
 #include "TvrsFixtures.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "foundation/BlockFrame.h"
+#include "formats/ReadBufferAllocator.h"
 #include "recfile/TvrsConverter.h"
 
 #include <benchmark/benchmark.h>
@@ -97,7 +98,9 @@ inline void ConverterSelectAndRead(benchmark::State& state)
         return;
     }
     converter.Open(path);
-    std::vector<std::byte> buffer(static_cast<size_t>(converter.GetFrameBufferSize()));
+    // Placed as the program's read buffers are, not where the heap happens
+    // to put it.
+    std::vector<std::byte, ReadBufferAllocator<std::byte>> buffer(static_cast<size_t>(converter.GetFrameBufferSize()));
     int i = 0;
     for (auto _ : state) {
         const BlockFrame at = StepPosition(i);

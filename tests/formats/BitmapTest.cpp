@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -177,7 +178,7 @@ TEST(Bitmap, PixelsStartOnAPageForFramesAndOnACacheLineOtherwise)
         const Bitmap copied = made;
         const std::vector<uint8_t> rows(made.byteSize(), 7);
         const Bitmap read = Bitmap::fromBottomUp(rows.data(), rows.size(), c.width, c.height, c.bitCount);
-        for (const Bitmap* b : {&made, &overwritten, &copied, &read}) {
+        for (const Bitmap* b : std::initializer_list<const Bitmap*>{&made, &overwritten, &copied, &read}) {
             ASSERT_FALSE(b->isNull());
             EXPECT_EQ(offset(b->bits(), c.alignment), 0u);
         }

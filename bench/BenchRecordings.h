@@ -8,10 +8,12 @@
 #include "TvrsFixtures.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "foundation/BlockFrame.h"
+#include "formats/ReadBufferAllocator.h"
 #include "recfile/TvrsConverter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -71,6 +73,11 @@ inline void BarePread(benchmark::State& state)
     }
     ::close(fd);
     state.SetItemsProcessed(state.iterations());
+    // Where the buffer lies against the first frame's file offset, modulo a
+    // page: 1 to 31 makes the kernel's copy slow on some processors, so a
+    // figure against this anchor is read with it.
+    state.counters["dest_minus_offset_mod_4096"] = static_cast<double>(
+        (reinterpret_cast<uintptr_t>(buffer.data()) - index.front().offset) % 4096);
 }
 
 // The i-th frame of a run through both blocks, each from its middle on
@@ -91,7 +98,9 @@ inline void ConverterSelectAndRead(benchmark::State& state)
         return;
     }
     converter.Open(path);
-    std::vector<std::byte> buffer(static_cast<size_t>(converter.GetFrameBufferSize()));
+    // Placed as the program's read buffers are, not where the heap happens
+    // to put it.
+    std::vector<std::byte, ReadBufferAllocator<std::byte>> buffer(static_cast<size_t>(converter.GetFrameBufferSize()));
     int i = 0;
     for (auto _ : state) {
         const BlockFrame at = StepPosition(i);

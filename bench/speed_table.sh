@@ -18,7 +18,7 @@ export QT_QPA_PLATFORM=offscreen
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/.config
-for b in conversion_doc player_rate layout_step doc_memory tvrs_read avi_doc_read jpeg_codec minimal_qt; do
+for b in conversion_doc player_rate layout_step doc_memory tvrs_read recorded_doc avi_doc_read jpeg_codec minimal_qt; do
     [ -x "$bench/bench_$b" ] || { echo "missing $bench/bench_$b" >&2; exit 1; }
 done
 [ -x "$build/bin/VARIR" ] || { echo "missing $build/bin/VARIR" >&2; exit 1; }
@@ -39,6 +39,7 @@ for ((r = 1; r <= runs && ${REPARSE:-0} == 0; r++)); do
     gb layout_step 'FourPaneLayoutStep|FourSequentialDecodes'
     gb doc_memory 'MemoryPlain/1|MemoryTurnedAndToned/1'
     gb tvrs_read '.*'
+    gb recorded_doc 'BM_DocumentLoadFrame/rgb24:0$|BM_BarePread/rgb24:0$'
     gb avi_doc_read 'DocStepUncompressed/1|BarePreadUncompressed' --benchmark_repetitions=5
     gb jpeg_codec 'Encode_MjpegAviWriter/.*threads:1$|Encode_TjbenchQ85$'
     bash "$startup" "$build" 10 >"$out/startup.$r.txt" 2>&1
@@ -91,7 +92,11 @@ for kind, conv, ff in (("AVI MJPEG", "BM_ConvertAviDoc", "BM_FfmpegFromAvi"), ("
     add(f"conversion {kind} 8 workers vs ffmpeg -threads 0 (times faster)", t8, tf, [div(b, a) for a, b in zip(t8, tf)], ">= 3", " ms")
 p960 = [c(find(load("player_rate", r), "BM_PlayAtRecordingRate"), "shown_per_second") for r in R]
 pmax = [c(find(load("player_rate", r), "BM_PlayFastest"), "shown_per_second") for r in R]
-add("play at 960 fps, shown/s vs fastest rate", p960, pmax, [div(a, b) for a, b in zip(p960, pmax)], ">= 0.9")
+# A player at 960 fps shows at most 960 frames a second: what the machine can
+# show at that rate is the fastest rate or 960, whichever is less.
+add("play at 960 fps, shown/s vs what can be shown (fastest rate, at most 960)", p960, pmax,
+    [div(a, min(b, 960.0)) if b is not None else None for a, b in zip(p960, pmax)], ">= 0.9")
+add("play at 960 fps, shown/s vs fastest rate itself", p960, pmax, [div(a, b) for a, b in zip(p960, pmax)], "-")
 st = [find(load("layout_step", r), "BM_FourPaneLayoutStep") for r in R]
 de = [find(load("layout_step", r), "BM_FourSequentialDecodes") for r in R]
 add("4-pane layout step vs four sequential decodes", [ms(b) for b in st], [ms(b) for b in de], [div(ms(a), ms(b)) for a, b in zip(st, de)], "<= 0.33", " ms")
@@ -100,9 +105,12 @@ for case, label in (("BM_MemoryTurnedAndToned/1", "turned and toned"), ("BM_Memo
     m = [c(find(load("doc_memory", r), case), "allocated_frames_beyond_shown") for r in R]
     res = [c(find(load("doc_memory", r), case), "frames_beyond_shown") for r in R]
     add(f"memory, {label}, painting view: allocated frames beyond shown (resident in anchor column)", m, res, m, "<= 5")
+tv = [find(load("recorded_doc", r), "BM_DocumentLoadFrame/rgb24:0") for r in R]
+tp = [find(load("recorded_doc", r), "BM_BarePread/rgb24:0") for r in R]
+add("mono .tvr CTvrsDoc::LoadFrame vs bare pread", [ms(b) for b in tv], [ms(b) for b in tp], [div(ms(a), ms(b)) for a, b in zip(tv, tp)], "<= 1.5", " ms")
 tv = [find(load("tvrs_read", r), "BM_SelectAndReadFrame/rgb24:0") for r in R]
 tp = [find(load("tvrs_read", r), "BM_BarePread/rgb24:0") for r in R]
-add("mono .tvr LoadFrame vs bare pread", [ms(b) for b in tv], [ms(b) for b in tp], [div(ms(a), ms(b)) for a, b in zip(tv, tp)], "<= 1.5", " ms")
+add("mono .tvr converter select and read (packed bottom-up) vs bare pread", [ms(b) for b in tv], [ms(b) for b in tp], [div(ms(a), ms(b)) for a, b in zip(tv, tp)], "-", " ms")
 us = [find(load("avi_doc_read", r), "BM_DocStepUncompressed/1") for r in R]
 up = [find(load("avi_doc_read", r), "BM_BarePreadUncompressed") for r in R]
 add("uncompressed stepping, painting view vs bare pread (medians of 5)", [ms(b) for b in us], [ms(b) for b in up], [div(ms(a), ms(b)) for a, b in zip(us, up)], "<= 1.25", " ms")

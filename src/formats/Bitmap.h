@@ -7,6 +7,8 @@
 // can wrap the pixels without a copy. Raw-buffer interfaces that exchange DIB
 // rows (bottom-up) go through fromBottomUp / copyToBottomUp.
 
+#include "formats/ReadBufferAllocator.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -68,9 +70,10 @@ public:
 
 private:
     // Leaves bytes uninitialised where a vector would zero them; assign()
-    // still writes the value it is given.
+    // still writes the value it is given. Frames are read into the pixels:
+    // they are placed as read buffers are.
     template <typename T>
-    struct DefaultInitAllocator : std::allocator<T> {
+    struct DefaultInitAllocator : ReadBufferAllocator<T> {
         template <typename U>
         struct rebind {
             using other = DefaultInitAllocator<U>;

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -140,3 +145,44 @@ TEST(Bitmap, AllocationForOverwriteRefusesWhatAZeroFilledOneRefuses)
 }
 
 } // namespace
+
+// Frames are read into the pixels: a frame-sized block starts on a page and
+// a smaller one on a cache line, however the bitmap was made, so the
+// kernel's copy of a read into it never depends on where the heap put it.
+TEST(Bitmap, PixelsStartOnAPageForFramesAndOnACacheLineOtherwise)
+{
+    struct Case {
+        int32_t width, height, bitCount;
+        uintptr_t alignment;
+    };
+    const Case cases[] = {
+        {1024, 1024, 24, 4096}, {1024, 1024, 8, 4096}, {1024, 1024, 32, 4096},
+        {128, 128, 32, 4096},   // exactly 64 KB
+        {127, 128, 32, 64},     // just under
+        {3, 2, 24, 64},         {1, 1, 8, 64},
+    };
+    const auto offset = [](const uint8_t* p, uintptr_t alignment) {
+        return reinterpret_cast<uintptr_t>(p) % alignment;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + "x" + std::to_string(c.bitCount));
+        // Blocks of other sizes in between, so the heap does not hand back
+        // the same place each time.
+        std::vector<std::unique_ptr<uint8_t[]>> spacers;
+        spacers.push_back(std::make_unique<uint8_t[]>(24));
+        Bitmap made(c.width, c.height, c.bitCount);
+        spacers.push_back(std::make_unique<uint8_t[]>(40));
+        Bitmap overwritten;
+        ASSERT_TRUE(overwritten.allocateForOverwrite(c.width, c.height, c.bitCount));
+        spacers.push_back(std::make_unique<uint8_t[]>(8));
+        const Bitmap copied = made;
+        const std::vector<uint8_t> rows(made.byteSize(), 7);
+        const Bitmap read = Bitmap::fromBottomUp(rows.data(), rows.size(), c.width, c.height, c.bitCount);
+        for (const Bitmap* b : std::initializer_list<const Bitmap*>{&made, &overwritten, &copied, &read}) {
+            ASSERT_FALSE(b->isNull());
+            EXPECT_EQ(offset(b->bits(), c.alignment), 0u);
+        }
+        EXPECT_EQ(copied, made);
+        EXPECT_EQ(read.row(0)[0], 7);
+    }
+}

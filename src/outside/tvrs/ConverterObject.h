@@ -8,6 +8,7 @@
 // tracker call it from their own threads, so every member runs under the
 // object's lock; event callbacks run after it is released.
 
+#include "formats/ReadBufferAllocator.h"
 #include "outside/tvrs/Container.h"
 #include "outside/tvrs/ConverterError.h"
 #include "outside/tvrs/ConverterEvents.h"
@@ -78,7 +79,7 @@ private:
     Renderer renderer_;
     int16_t awbX_ = 0, awbY_ = 0, awbW_ = 0, awbH_ = 0;
     std::vector<std::byte> positionData_;
-    std::vector<std::byte> scratch_;
+    std::vector<std::byte, ReadBufferAllocator<std::byte>> scratch_;
     struct LastError {
         int32_t code = 0;
         int32_t osError = 0;

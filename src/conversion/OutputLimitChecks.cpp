@@ -80,8 +80,9 @@ bool CheckFreeSpace(const SizeTable& folders, const VolumeProbe& probe, std::str
         if (total > 0 && static_cast<uint64_t>(total) > *free) {
             failed.push_back(folder);
             lines.push_back(win::FormatString(win::LoadStringText(IDS_SPACE_LINE).c_str(),
+                                              ByteSizeToMBText(total).c_str(),
                                               ByteSizeToMBText(static_cast<int64_t>(*free)).c_str(),
-                                              ByteSizeToMBText(total).c_str(), folder.c_str()));
+                                              folder.c_str()));
         }
     }
     if (lines.empty())
@@ -111,28 +112,28 @@ bool CheckFileSystemLimits(const SizeTable& files, const VolumeProbe& probe, std
 {
     std::vector<std::pair<std::string, int64_t>> fat32, fat, missing;
     for (const auto& [path, bytes] : files) {
+        std::vector<std::pair<std::string, int64_t>>* group = nullptr;
         switch (probe.kind(path)) {
         case VolumeKind::Fat32:
-            if (bytes >= kFat32LimitBytes)
-                fat32.emplace_back(path, bytes);
+            group = bytes >= kFat32LimitBytes ? &fat32 : nullptr;
             break;
         case VolumeKind::Fat:
-            if (bytes >= kFatLimitBytes)
-                fat.emplace_back(path, bytes);
+            group = bytes >= kFatLimitBytes ? &fat : nullptr;
             break;
         case VolumeKind::NotFound:
-            missing.emplace_back(path, bytes);
+            group = &missing;
             break;
         case VolumeKind::Other:
             break;
+        }
+        if (group != nullptr) {
+            group->emplace_back(path, bytes);
+            failed.push_back(path);
         }
     }
     if (fat32.empty() && fat.empty() && missing.empty())
         return true;
     message = win::LoadStringText(IDS_FS_LIMIT_EXCEEDED);
-    for (const auto* group : {&fat32, &fat, &missing})
-        for (const auto& entry : *group)
-            failed.push_back(entry.first);
     if (!fat32.empty())
         AppendSizeList(IDS_FAT32_LIMIT, fat32, message);
     if (!fat.empty())

@@ -353,7 +353,7 @@ TEST_F(SizeChecks, TheExplanationsListWhatFailedWithItsSizes)
     std::string message;
     std::vector<std::string> failed;
     EXPECT_FALSE(CheckFreeSpace({{"/a/", 3 * 1048576}, {"/b/", 1}}, volumes.Probe(), message, failed));
-    EXPECT_EQ(message, "Disk Full\nSpace : 1.0 MB. Download Size : 3.0 MB. Folder : /a/\n");
+    EXPECT_EQ(message, "Disk Full\nDownload Size : 3.0 MB. Space : 1.0 MB. Folder : /a/\n");
     EXPECT_EQ(failed, std::vector<std::string> {"/a/"});
     message.clear();
     failed.clear();
@@ -362,6 +362,100 @@ TEST_F(SizeChecks, TheExplanationsListWhatFailedWithItsSizes)
     EXPECT_EQ(message, win::LoadStringText(IDS_FS_LIMIT_EXCEEDED) + "\n" + win::LoadStringText(IDS_FAT32_LIMIT)
                            + "\n\t/f/big.avi\t5.000 GB\n\n" + win::LoadStringText(IDS_FS_LIMIT_ADVICE));
     EXPECT_EQ(failed, std::vector<std::string> {"/f/big.avi"});
+}
+
+// ---- the limits, byte for byte -------------------------------------------------
+
+struct LimitCase {
+    int64_t bytes;
+    VolumeKind kind;
+    bool fileSystemPasses;
+    bool aviPasses;
+};
+
+TEST_F(SizeChecks, EachLimitFailsAtItsValueAndPassesOneByteBelow)
+{
+    const LimitCase cases[] = {
+        {4294967295, VolumeKind::Fat32, false, false},
+        {4294967294, VolumeKind::Fat32, true, false},
+        {2147483647, VolumeKind::Fat, false, false},
+        {2147483646, VolumeKind::Fat, true, true},
+        // Each FAT kind is held to its own limit only.
+        {2147483647, VolumeKind::Fat32, true, false},
+        {4294967295, VolumeKind::Other, true, false},
+        {10, VolumeKind::NotFound, false, true},
+    };
+    for (const LimitCase& c : cases) {
+        FakeVolumes volumes;
+        volumes.kinds["/v/"] = c.kind;
+        const SizeTable files {{"/v/out.avi", c.bytes}};
+        std::string message;
+        std::vector<std::string> failed;
+        EXPECT_EQ(CheckFileSystemLimits(files, volumes.Probe(), message, failed), c.fileSystemPasses)
+            << c.bytes << " on kind " << static_cast<int>(c.kind);
+        EXPECT_EQ(failed.empty(), c.fileSystemPasses) << c.bytes;
+        if (c.kind == VolumeKind::NotFound)
+            EXPECT_NE(message.find("The path was not found."), std::string::npos) << message;
+        message.clear();
+        failed.clear();
+        EXPECT_EQ(CheckAviFileLimit(files, message, failed), c.aviPasses) << c.bytes;
+        EXPECT_EQ(failed.empty(), c.aviPasses) << c.bytes;
+    }
+}
+
+TEST_F(SizeChecks, FreeSpaceEqualToTheTotalFitsAndOneByteLessDoesNot)
+{
+    for (const auto& [free, passes] : {std::pair<uint64_t, bool> {5000, true}, {4999, false}}) {
+        FakeVolumes volumes;
+        volumes.free["/d/"] = free;
+        std::string message;
+        std::vector<std::string> failed;
+        EXPECT_EQ(CheckFreeSpace({{"/d/", 5000}}, volumes.Probe(), message, failed), passes) << free;
+    }
+}
+
+TEST_F(SizeChecks, EveryShortFolderIsListedInOneDiskFullMessageInKeyOrder)
+{
+    FakeVolumes volumes;
+    volumes.free["/b/"] = 0;
+    volumes.free["/a/"] = 0;
+    volumes.free["/c/"] = uint64_t {1} << 40;
+    std::string message = "earlier text";
+    std::vector<std::string> failed;
+    EXPECT_FALSE(CheckFreeSpace({{"/b/", kMiB}, {"/c/", kMiB}, {"/a/", 2 * kMiB}}, volumes.Probe(), message, failed));
+    EXPECT_EQ(message, "Disk Full\n"
+                       "Download Size : 2.0 MB. Space : 0.0 MB. Folder : /a/\n"
+                       "Download Size : 1.0 MB. Space : 0.0 MB. Folder : /b/\n");
+    EXPECT_EQ(failed, (std::vector<std::string> {"/a/", "/b/"}));
+}
+
+TEST_F(SizeChecks, AnUnreadableVolumeIsAFailureThatStopsTheFreeSpaceWalk)
+{
+    FakeVolumes volumes;
+    volumes.free["/b/"] = std::nullopt;
+    volumes.free["/c/"] = 0;
+    std::string message;
+    std::vector<std::string> failed;
+    EXPECT_FALSE(CheckFreeSpace({{"/a/", 1}, {"/b/", 1}, {"/c/", 1}}, volumes.Probe(), message, failed));
+    EXPECT_EQ(message, win::LoadStringText(IDS_DISK_CAPACITY_UNKNOWN) + "\n/b/");
+    EXPECT_EQ(failed, std::vector<std::string> {"/b/"}) << "/c/ is never examined";
+}
+
+TEST_F(SizeChecks, TheFileSystemMessageGroupsFat32ThenFatThenMissingWhileFailuresKeepKeyOrder)
+{
+    FakeVolumes volumes;
+    volumes.kinds["/fat/"] = VolumeKind::Fat;
+    volumes.kinds["/gone/"] = VolumeKind::NotFound;
+    volumes.kinds["/z32/"] = VolumeKind::Fat32;
+    std::string message;
+    std::vector<std::string> failed;
+    EXPECT_FALSE(CheckFileSystemLimits({{"/fat/a", 3000000000}, {"/gone/b", 1}, {"/z32/c", 5000000000}},
+                                       volumes.Probe(), message, failed));
+    EXPECT_EQ(message, win::LoadStringText(IDS_FS_LIMIT_EXCEEDED) + "\n" + win::LoadStringText(IDS_FAT32_LIMIT)
+                           + "\n\t/z32/c\t5.000 GB\n\n" + win::LoadStringText(IDS_FAT_LIMIT) + "\n\t/fat/a\t3.000 GB\n\n"
+                           + win::LoadStringText(IDS_PATH_NOT_FOUND) + "\n\t/gone/b\t0.000 GB\n\n"
+                           + win::LoadStringText(IDS_FS_LIMIT_ADVICE));
+    EXPECT_EQ(failed, (std::vector<std::string> {"/fat/a", "/gone/b", "/z32/c"}));
 }
 
 } // namespace

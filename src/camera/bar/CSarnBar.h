@@ -32,7 +32,9 @@
 #include "camera/sdk/SarnUnitCtl.h"
 #include "camera/sdk/WaitContext.h"
 #include "docview/DocPorts.h"
+#include "camparam/CChpSelParam.h"
 #include "camparam/CamIoUserSetting.h"
+#include "camparam/OsdParam.h"
 #include "camparam/VeltranoKtTbl.h"
 #include "platform/app/MessageTarget.h"
 #include "platform/com/Variant.h"
@@ -41,6 +43,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -963,6 +966,74 @@ private:
     std::map<const CDevCtlDoc*, CustomRecordingBackup> CustomBackups;
 
 public:
+    // ==== camera clocks, common values read from all cameras, the
+    // ==== chip-selection cameras and the BZ5 custom-size reset
+    // (CSarnBarClocks.cpp, CSarnBarVideoSelect.cpp, CSarnBarCommonValues.cpp,
+    // CSarnBarChipCameras.cpp)
+    // "%02d" of year - 2000, month, day, hour, minute and second.
+    static std::string FormatCameraClockText(const std::tm& local);
+    // Writes the local time once into every connected camera that keeps its
+    // own time (ktOnly: the kt-series cameras alone); twins of one camera
+    // are written once. Every camera is tried; those that refused are listed
+    // by name in one message. 1 when none refused, 0 for no document or a
+    // refusal.
+    int32_t SetCameraClocks(int32_t ktOnly);
+    int32_t SetCameraClocksAt(int32_t ktOnly, const std::tm& local);
+    const std::vector<std::string>& GetClockFailures() const { return ClockFailures; }
+    // The video output by link unit (CSarnBarVideoSelect.cpp): exactly one
+    // node of every link unit but currentNode's gets value; showMessage 1
+    // first shows "Under a video selection change..."; with ask the SDK-v6
+    // cameras whose monitor output is off may be switched on.
+    void SetVideoSelectKind18(int32_t value, int32_t currentNode, int32_t showMessage);
+    void SetVideoSelectKind9(int32_t value, int32_t currentNode, int32_t showMessage);
+    void SetVideoSelectKind13(int32_t value, int32_t currentNode, int32_t ask, int32_t showMessage);
+    // Control > Syncing: while set the BZ, PZ and L clocks are left alone.
+    void SetSkipSync(bool skip) { SkipSync = skip; }
+    bool IsSkipSync() const { return SkipSync; }
+
+    // 3 "STANDARD", 2 "LEGACY2", 1 "LEGACY1", -2 none known, -1 differing;
+    // choices: the choices of the documents read, without repeats.
+    int32_t GetCommonExpTiming(std::vector<std::string>& choices) const;
+    void GetCommonOsdSetting(OsdParam& out, const CameraDocList& list) const;
+    // 0/1 per warning bit, 2 where the cameras differ.
+    void GetCommonWarningFlags(std::vector<int>& out) const;
+    // "----" when the cameras differ.
+    void GetCommonTimeStamp(std::string& out, const CameraDocList& list) const;
+    // out: 1 all "SENSITIVE", 0 all another value, -1 differing, -2 none; 1.
+    int32_t GetCommonSensitivity(int32_t& out) const;
+    // The connected SDK cameras on external sync without IRIG: the first in
+    // the sync-set document, the others in the list; true when every
+    // document is unconnected or gathered.
+    bool CollectExtSyncCameras();
+    CDevCtlDoc* GetSyncSetDoc() const { return SyncSetDoc; }
+    const CameraDocList& GetSyncSetDocs() const { return SyncSetDocs; }
+
+    // Twin filters: the first document of each camera among BZ cameras with
+    // chip selection and "STANDARD" exposure timing / among BZ and L
+    // cameras with chip selection; the others stay.
+    void CollectCommonSetting(CameraDocList& list) const;
+    void DropTwinChipDocs(CameraDocList& list) const;
+    // 1 when connected BZ chip-selection documents of the head hold both a
+    // kind-4 and a kind-2 model.
+    int32_t HasKind4AndKind2Head(const CameraDocList& list, const std::string& head) const;
+    // The saved chip selections, parallel by index; Restore sends each back
+    // once per camera and empties both.
+    void KeepChipSelection(CDevCtlDoc* doc, const CChpSelParam& selection);
+    void RestoreChipSelections();
+    size_t GetSavedChipSelectionCount() const { return ChipSaveDocs.size(); }
+    // Connected BZ5 cameras on a custom size the document did not save: one
+    // message lists them, then each (kind 4 and twins excepted) goes to
+    // 1000 pps and 640x480.
+    void ResetBz5CustomSizes();
+
+private:
+    std::vector<std::string> ClockFailures;
+    bool SkipSync = false;
+    CDevCtlDoc* SyncSetDoc = nullptr;
+    CameraDocList SyncSetDocs;
+    CameraDocList ChipSaveDocs;
+    std::vector<CChpSelParam> ChipSaveSels;
+
 private:
     SceneParam* FindDownloadingScene(const CDevCtlDoc& doc);
 

@@ -1152,6 +1152,12 @@ public:
     // bar keeps for the camera (false without one); else the shown picture's.
     win::BOOL GetImageSize(int32_t& width, int32_t& height) const override;
 
+    // ---- what the bar's clocks and chip-selection walks ask (CSarnV5DocBarWalks.cpp) ----
+    bool IsCameraClockSet() override { return clockSet_; }
+    // BZ5 heads of kinds 2 to 4 and L5 heads of kinds 2 and 3.
+    bool HasChipSelection() override;
+    int SetRecRateAndSizePair(const std::string& rate, const std::string& size) override;
+
 private:
     bool measuring_ = false;
 

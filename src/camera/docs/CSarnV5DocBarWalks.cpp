@@ -1,0 +1,14 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+bool CSarnV5Doc::HasChipSelection()
+{
+    const int32_t kind = TableEntry().Kind;
+    if (IsBz5())
+        return kind >= 2 && kind <= 4;
+    return IsL5() && (kind == 2 || kind == 3);
+}
+
+int CSarnV5Doc::SetRecRateAndSizePair(const std::string& rate, const std::string& size)
+{
+    return SetRecFrameRateSize(rate, size) ? 1 : 0;
+}

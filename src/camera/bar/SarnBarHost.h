@@ -66,6 +66,12 @@ public:
     // "SENSITIVE"; -2 until the application sets it.
     virtual int32_t RecPriorityFlag() const { return -2; }
 
+    // ---- the frame-counter question after EST and DUAL recordings ----
+    // The application's option to ask it; off unless the application sets it.
+    virtual bool AsksFrameCounterQuestion() const { return false; }
+    // The main frame's frame counter shows frames from now on.
+    virtual void SetCounterDisplayFrames() {}
+
 private:
     bool oneShotRunning_ = false;
     CameraMainFramePort mainFrame_;

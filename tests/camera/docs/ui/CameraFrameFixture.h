@@ -193,6 +193,12 @@ public:
     void PostCommand(uint32_t id) override { postedCommands.push_back(id); }
     bool syncWanted = false;
     std::vector<uint32_t> postedCommands;
+
+    // ---- the message dialog and the lock title, in order ----
+    void ShowMessage(const std::string& text) override { shown.push_back("show " + text); }
+    void CloseMessage() override { shown.push_back("close"); }
+    void UpdateLockTitle(bool withLock) override { shown.push_back(withLock ? "title lock" : "title"); }
+    std::vector<std::string> shown;
 };
 
 class ScriptedDialog : public CameraDownloadDialog {

@@ -53,6 +53,7 @@
 #include <thread>
 #include <vector>
 
+class CameraCellUpdates;
 class CDevCtlDoc;
 class CameraFrameEvents;
 class CIoParamVer3;
@@ -1036,6 +1037,41 @@ private:
 
 private:
     SceneParam* FindDownloadingScene(const CDevCtlDoc& doc);
+
+public:
+    // ==== the convert type, custom-size confirmations and camera cells
+    // ---- the live images' convert type (CSarnBarConvertType.cpp) ----
+    // Every SDK-v5-family camera gets the convert type; with the
+    // full-resolution live setting its transfer is stopped and started
+    // again. 1, or 0 when a stop or start failed; every camera is visited.
+    int32_t SetConvertTypeOnV5Docs(int32_t type);
+
+    // ---- custom rates and sizes against the cameras' size limits
+    //      (CSarnBarCustomSizes.cpp) ----
+    // A custom rate ("500*") or size ("640x480*") that a window camera with
+    // a size limit cannot keep at its current (or the requested) size: the
+    // cameras and the sizes they would take are listed and the user asked.
+    // True to go on: no star, no camera in the way, or OK. The list is
+    // emptied in every case.
+    bool ConfirmCustomRateSizes(CameraDocList& docs, const std::string& rateText);
+    bool ConfirmCustomFrameSizes(CameraDocList& docs, const std::string& sizeText);
+
+    // ---- the camera cells' images (CSarnBarCellImages.cpp) ----
+    // The cells the image updates reach; none: the updates do nothing.
+    void SetCameraCellUpdates(std::shared_ptr<CameraCellUpdates> cells) { cellUpdates_ = std::move(cells); }
+    // Every selected chip of the cell of (model, head) shows the
+    // placeholder picture, one picture shared by all of them.
+    void UpdateCameraCellImage(const std::string& model, const std::string& head);
+
+    // ---- the frame-counter questions (CSarnBarFrameCounter.cpp) ----
+    // When the application asks them: the cameras holding EST (or DUAL)
+    // recordings are named, and Yes switches the main frame's counter to
+    // frames. Nothing without such a camera.
+    void AskFrameCounterForEstRecording();
+    void AskFrameCounterForDualRecording();
+
+private:
+    std::shared_ptr<CameraCellUpdates> cellUpdates_;
 
 public:
 

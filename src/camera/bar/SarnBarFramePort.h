@@ -57,6 +57,17 @@ public:
     // ---- the live output coming to a third-generation camera ----
     int32_t SetNodeSyncMode(int32_t mode, int16_t node) override;
 
+    // ---- the frames' queries, checks and bar messages (SarnBarFramePortForwards.cpp) ----
+    bool IsAnyCameraInRecMode(const std::string& mode, const std::string& status) const override;
+    bool AreAllCamerasReadyIdle() const override;
+    bool CheckCamerasBeforeView() override;
+    bool AnyDocRejects(int32_t code) const override;
+    void HideAllCameraSegments() override;
+    int32_t GetDocStateImageIndex(int32_t current, CDevCtlDoc& doc) const override;
+    void PostBarMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+    void AskFrameCounterForDualRecording() override;
+    void RefreshCameraCell(CDevCtlDoc& doc, bool withImage) override;
+
 private:
     CSarnBar& bar_;
 };

@@ -127,6 +127,12 @@ private:
     int32_t pcLockNotice_ = 0;
 
 public:
+    // ---- the frame-counter question after EST and DUAL recordings ----
+    // The application's option to ask it; off unless the application sets it.
+    virtual bool AsksFrameCounterQuestion() const { return false; }
+    // The main frame's frame counter shows frames from now on.
+    virtual void SetCounterDisplayFrames() {}
+
 private:
     bool oneShotRunning_ = false;
     CameraMainFramePort mainFrame_;

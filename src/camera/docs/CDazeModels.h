@@ -118,6 +118,10 @@ public:
     void OnConnectedHook();
     bool IsSplitDisplayEnabled() const { return splitDisplay_; }
 
+    // ---- heads ----
+    // The camera-table entry's head is an N1W1 or N2W2 one.
+    bool IsMultiHeadModel() override { return IsN1W1Kind() || IsN2W2Kind(); }
+
 private:
     bool SharesHead();
     void WritePortNumber();

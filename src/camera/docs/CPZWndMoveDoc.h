@@ -103,6 +103,12 @@ public:
     // on the readout grid.
     void GetLiveWindowOffset(uint32_t& x, uint32_t& y, uint32_t liveWidth, uint32_t liveHeight);
 
+    // ---- the size limit of the window's mode (CPZWndMoveDocSizeLimit.cpp) ----
+    // The recording window's mode is the limit's code (0 full resolution:
+    // none); a size past the half-resolution limits becomes 1280 x 960.
+    int32_t GetFrameSizeLimitCode() override;
+    bool FitFrameSize(int32_t& width, int32_t& height, int32_t code) override;
+
 protected:
     RoundFszEntryPoints::Family RounderFamily() const override
     {

@@ -1026,6 +1026,9 @@ private:
 
 public:
 
+    // ---- the live images' convert type (CSarnV5DocConvertType.cpp) ----
+    int SetConvertType(int32_t type) override;
+
     // ---- option lists by kind (CSarnV5DocOptionLists.cpp) ----
     int GetKind3List(std::vector<std::string>& list) override;
     int GetKind5List(std::vector<std::string>& list) override;

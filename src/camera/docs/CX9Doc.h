@@ -176,6 +176,8 @@ public:
     // ---- fixed answers ----
     int GetDocType() const override { return 8; }
     int GetPlayRateTableType() const override { return 5; }
+    // The play rate as the playback bars label it: the rate's divisor.
+    std::string GetPlayRateLabel() const override { return PlaybackSnapshot()->rates->FpsDivisorText(); }
     std::string GetInfoText() const override { return {}; }
     std::string GetStatusDetailText() const override { return {}; }
     int GetStatusCode() const override { return 0; }

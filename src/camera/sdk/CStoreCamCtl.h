@@ -95,6 +95,11 @@ public:
     // generation's control).
     virtual void MapNodeList(const std::vector<int16_t>& nodes, NodeMap& map);
     virtual int32_t CallMethod74(int16_t node, int32_t a, int32_t b);
+
+    // ---- the convert type of a device's live images ----
+    // Puts the device's convert-type property (26); false when the node is
+    // not in the manager's list.
+    bool SetConvertType(int16_t node, int16_t type) { return manager_->SetProperty26(node, type); }
     virtual int32_t CallMethod75(int16_t node, int32_t a, uint32_t* out);
 
     win::BOOL RunCommand0(int16_t node);

@@ -279,6 +279,20 @@ void SimCameraNode::DisconnectAtCompletion(int n)
     disconnectAt_ = n;
 }
 
+bool SimCameraNode::SetConvertType(int16_t type)
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    log_.push_back("convert type " + std::to_string(type));
+    convertType_ = type;
+    return true;
+}
+
+int16_t SimCameraNode::ConvertType() const
+{
+    std::lock_guard<std::mutex> hold(lock_);
+    return convertType_;
+}
+
 std::vector<std::string> SimCameraNode::Log() const
 {
     std::lock_guard<std::mutex> hold(lock_);

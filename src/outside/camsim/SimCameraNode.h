@@ -182,6 +182,15 @@ public:
 private:
     std::map<std::pair<int16_t, std::string>, std::string> queryAnswers_;
 
+    // ---- the convert type of the live images (property 26) ----
+public:
+    // Taken on any camera in the list; logged as "convert type 2".
+    bool SetConvertType(int16_t type);
+    int16_t ConvertType() const;
+
+private:
+    int16_t convertType_ = 0;
+
     // ---- registers (seventh-generation cameras: methods 74 and 75) ----
 public:
     // The camera's answers: 0 when done, else a failure code (1 while the

@@ -62,7 +62,11 @@ public:
     }
     bool MFcSave(int16_t, const std::vector<camsdk::FcSaveJob>&) override { return false; }
     bool SetRecordParams(int16_t, const camsdk::SarnRecordSettings&) override { return false; }
-    bool SetProperty26(int16_t, int16_t) override { return false; }
+    bool SetProperty26(int16_t node, int16_t value) override
+    {
+        SimCameraNode* n = Find(node);
+        return n && n->SetConvertType(value);
+    }
     std::string& GetControlInfoText(std::string& out, bool) override
     {
         std::lock_guard hold(versionLock_);

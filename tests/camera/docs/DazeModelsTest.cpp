@@ -203,6 +203,24 @@ TEST(DazeL5v, TheReadoutNeedsANumberedN1W1HeadAndTheCamerasSetting)
     }
 }
 
+TEST(DazeL5v, SeveralHeadsForAnN1W1OrN2W2Entry)
+{
+    const struct {
+        int32_t kind;
+        bool multiHead;
+    } cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {4, false}};
+    for (const auto& c : cases) {
+        L5vCamera sim("");
+        sim.doc.TableEntry().Kind = c.kind;
+        EXPECT_EQ(sim.doc.IsMultiHeadModel(), c.multiHead) << c.kind;
+    }
+    // The other models have one head whatever their entry says.
+    CL1mCamDoc l1m;
+    l1m.TableEntry().DevType = "l1m ";
+    l1m.TableEntry().Kind = 2;
+    EXPECT_FALSE(l1m.IsMultiHeadModel());
+}
+
 TEST(DazeL5v, SizeListOfASharedHead)
 {
     L5vCamera sim("2502 1000\n2121 HALF");

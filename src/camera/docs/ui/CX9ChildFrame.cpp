@@ -19,6 +19,7 @@ constexpr const char* kDetached = "Detached";
 constexpr int32_t kSensorGainParam = 6201;
 constexpr int32_t kSecondGainParam = 6202;
 constexpr int kSensorGainCombo = 2089;
+constexpr int32_t kSegmentCountParam = 1069;
 
 // The commands the X9 camera has no use for: greyed whatever its state.
 constexpr std::pair<uint32_t, uint32_t> kDisabledRanges[] = {
@@ -170,4 +171,14 @@ void CX9ChildFrame::BuildControlUpdateMap()
         },
         nullptr);
     map.Insert(kSecondGainParam, [](CDevCtlDoc&) { return 1; }, nullptr);
+    // A new segment count: the segment selectors follow whether or not the
+    // frame is active; the count itself is applied while it is.
+    map.Erase(kSegmentCountParam);
+    map.Insert(
+        kSegmentCountParam, [this](CDevCtlDoc& doc) { return UpdSegmentCombos(doc); },
+        [this](CDevCtlDoc& doc) {
+            ApplySegmentCount(doc);
+            doc.SetSavedSegmentState(1, 1);
+            return 1;
+        });
 }

@@ -47,6 +47,19 @@ public:
     // Once the base allows it, every camera arms; true when the bar ran it.
     bool ConfirmRecordStart() override;
 
+    // ---- activation, the set-up after a connection and the detach
+    //      (CX9ChildFrameLifecycle.cpp) ----
+    // Activating a connected camera brings its live output in, under the
+    // main frame's message; otherwise the playback buttons get their idle
+    // icons. The frame refreshes and the main frame's title follows.
+    void OnMdiActivate(bool active) override;
+    // A freshly connected camera: its shutter, settings and live output,
+    // its state icon and, with recorded images, its ranges.
+    void InitCameraSettings() override;
+    // The JCam cameras were disconnected: waits end, the bars go and the
+    // main window comes back.
+    void ResetOnDetach() override;
+
 private:
     void MapX9Commands();
     std::unique_ptr<X9SaveTracker> save_;

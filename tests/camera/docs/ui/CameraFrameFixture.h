@@ -201,6 +201,11 @@ public:
     int refLumiShown = 0;
     int refLumiHidden = 0;
     bool noneInManual = true;
+    // ---- the message dialog and the lock title, in order ----
+    void ShowMessage(const std::string& text) override { shown.push_back("show " + text); }
+    void CloseMessage() override { shown.push_back("close"); }
+    void UpdateLockTitle(bool withLock) override { shown.push_back(withLock ? "title lock" : "title"); }
+    std::vector<std::string> shown;
 };
 
 class ScriptedDialog : public CameraDownloadDialog {

@@ -7,9 +7,14 @@
 
 #include "camera/docs/CX9Doc.h"
 #include "camera/docs/ui/CX9ChildFrame.h"
+#include "docview/PlayRate.h"
+#include "docview/ui/BarControls.h"
+#include "docview/ui/ToolBarkt.h"
 #include "outside/camsim/SimulatedJCam.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageQueue.h"
+
+#include <QAbstractButton>
 
 namespace {
 
@@ -179,6 +184,60 @@ TEST_F(X9Frame, RecordingStartsOnEveryCameraOnlyWhenTheBarRunsIt)
     }
 }
 
+// The icon a button of the main frame's playback bar shows.
+QImage ButtonIcon(CToolBarkt* bar, int id)
+{
+    auto* button = BarControlAs<QAbstractButton>(bar, id);
+    return button ? button->icon().pixmap(16, 16).toImage() : QImage();
+}
+
+TEST_F(X9Frame, ActivatingAFrameWithoutItsCameraOnlySetsTheIdleIcons)
+{
+    OpenX9("Detached");
+    CToolBarkt* playBar = bars->MainBar();
+    ASSERT_NE(playBar, nullptr);
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active);
+        playBar->SetButtonIcon(200, 1037);
+        mainFrame->shown.clear();
+        x9->OnMdiActivate(active);
+        EXPECT_EQ(mainFrame->shown, (Log{"title lock"})) << "no message";
+        EXPECT_EQ(ButtonIcon(playBar, 1037), BarIcon(199).pixmap(16, 16).toImage());
+    }
+}
+
+TEST_F(X9Frame, SetUpOfACameraThatIsNotConnected)
+{
+    OpenX9("READY");
+    x9doc->TableEntry().Nickname = "north";
+    x9doc->SetInitialized(false);
+    x9->SetNoPlayDataFlag(0);
+    mainFrame->shown.clear();
+    x9->InitCameraSettings();
+    EXPECT_EQ(mainFrame->shown, (Log{"show Setting parameters to 'north' ..."}));
+    EXPECT_EQ(x9doc->GetStatusText(), "Detached");
+    EXPECT_EQ(x9->NoPlayDataFlag(), 1) << "nothing recorded to show";
+    EXPECT_TRUE(x9doc->IsInitialized());
+}
+
+TEST_F(X9Frame, DetachGivesTheMainWindowBack)
+{
+    OpenX9("READY");
+    mainFrame->shown.clear();
+    x9->ResetOnDetach();
+    EXPECT_EQ(mainFrame->shown, (Log{"close"}));
+    EXPECT_TRUE(main->isEnabled());
+}
+
+TEST_F(X9Frame, ThePlayRateIsLabelledByItsDivisor)
+{
+    OpenX9("READY");
+    const CPlayRate rates = x9doc->GetPlayRateTable();
+    // The current rate reads differently as a rate and as a divisor.
+    ASSERT_NE(rates.Label(), rates.FpsDivisorText());
+    EXPECT_EQ(x9doc->GetPlayRateLabel(), rates.FpsDivisorText());
+}
+
 // The frame of a document on a connected simulated camera; the camera's
 // events go to a queue nobody reads.
 class X9FrameOnCamera : public X9Frame {
@@ -230,6 +289,21 @@ TEST_F(X9FrameOnCamera, SensorGainChangeMovesTheComboOnlyInView)
         QCoreApplication::processEvents();
         manager.RemoveAll();
     }
+}
+
+TEST_F(X9FrameOnCamera, ActivatingAConnectedCameraBringsItsLiveOutputUnderAMessage)
+{
+    OpenX9("READY");
+    ASSERT_TRUE(x9doc->IsConnected());
+    mainFrame->shown.clear();
+    x9->OnMdiActivate(true);
+    ASSERT_EQ(mainFrame->shown.size(), 3u);
+    EXPECT_EQ(mainFrame->shown[0].rfind("show A Live/VideoOut is changed to\n " + x9doc->GetCameraDisplayName(), 0),
+              0u)
+        << mainFrame->shown[0];
+    EXPECT_EQ(mainFrame->shown[1], "close");
+    EXPECT_EQ(mainFrame->shown[2], "title lock");
+    EXPECT_TRUE(main->isEnabled()) << "the lock ends with the switch";
 }
 
 } // namespace

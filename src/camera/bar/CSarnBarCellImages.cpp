@@ -1,0 +1,19 @@
+// The pictures of the camera cells: every selected chip of a camera's cell
+// shows the placeholder until the camera sends an image.
+
+#include "camera/bar/CSarnBar.h"
+
+#include "camera/bar/CameraCellUpdates.h"
+#include "docview/PlaceholderImage.h"
+
+void CSarnBar::UpdateCameraCellImage(const std::string& model, const std::string& head)
+{
+    if (!cellUpdates_)
+        return;
+    const std::optional<std::vector<int32_t>> chips = cellUpdates_->SelectedChipsOf(model, head);
+    if (!chips || chips->empty())
+        return;
+    const std::shared_ptr<Bitmap> placeholder = CreatePatternImageBitmap(nullptr);
+    for (const int32_t entry : *chips)
+        cellUpdates_->UpdateCameraCell(model, head, entry & 0xFFFF, placeholder, std::string(), 0);
+}

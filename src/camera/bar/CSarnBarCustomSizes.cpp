@@ -1,0 +1,103 @@
+// Before a custom frame rate or size goes to the cameras: the window
+// cameras whose size limit would shrink their frame are listed, and the
+// user confirms the change.
+
+#include "camera/bar/CSarnBar.h"
+
+#include "camera/docs/CPZWndMoveDoc.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+namespace {
+
+// The window camera with a size limit, or null.
+CPZWndMoveDoc* LimitedWindowCamera(CDevCtlDoc* doc)
+{
+    if (doc == nullptr || doc->GetFrameSizeLimitCode() == 0)
+        return nullptr;
+    return dynamic_cast<CPZWndMoveDoc*>(doc);
+}
+
+std::string SizeText(int32_t width, int32_t height) { return win::FormatString("%ldx%ld", long(width), long(height)); }
+
+std::string CameraLine(int n, CDevCtlDoc& doc, const std::string& rate, const std::string& size, int32_t width2,
+                       int32_t height2)
+{
+    return win::FormatString(win::LoadStringText(camparam::IDS_FSZ_TRIGGER_RESET_CAMERA).c_str(), n,
+                             doc.GetNickname().c_str(), doc.GetModelNameText().c_str(), rate.c_str(), "\t",
+                             size.c_str(), ("->(" + SizeText(width2, height2) + ")").c_str()) +
+           "\n";
+}
+
+bool AskToSwitch(const std::string& lines)
+{
+    if (lines.empty())
+        return true;
+    const std::string text = win::LoadStringText(camera::IDS_BZC_SIZE_NOT_SELECTABLE) + lines +
+                             win::LoadStringText(camera::IDS_BZC_SWITCH_CONFIRM);
+    return ui::MessageBox(text, ui::MB_OKCANCEL, "VARIR") == ui::IDOK;
+}
+
+} // namespace
+
+bool CSarnBar::ConfirmCustomRateSizes(CameraDocList& docs, const std::string& rateText)
+{
+    CameraDocList listed;
+    listed.swap(docs);
+    if (rateText.find('*') == std::string::npos)
+        return true;
+    long rate = 0;
+    std::sscanf(rateText.c_str(), "%ld*", &rate);
+    std::string lines;
+    int n = 0;
+    for (CDevCtlDoc* doc : listed) {
+        CPZWndMoveDoc* camera = LimitedWindowCamera(doc);
+        if (camera == nullptr)
+            continue;
+        CIFSZWParam2 area;
+        camera->GetRecWindowParam(area);
+        uint32_t width = 0;
+        uint32_t height = 0;
+        if (!area.GetWidth(width, 0) || !area.GetHeight(height, 0))
+            continue;
+        auto width2 = static_cast<int32_t>(width);
+        auto height2 = static_cast<int32_t>(height);
+        camera->FitFrameSize(width2, height2, camera->GetFrameSizeLimitCode());
+        if (width2 < static_cast<int32_t>(width) || height2 < static_cast<int32_t>(height))
+            lines += CameraLine(++n, *camera, win::FormatString("%ld", rate),
+                                SizeText(static_cast<int32_t>(width), static_cast<int32_t>(height)), width2, height2);
+    }
+    return AskToSwitch(lines);
+}
+
+bool CSarnBar::ConfirmCustomFrameSizes(CameraDocList& docs, const std::string& sizeText)
+{
+    CameraDocList listed;
+    listed.swap(docs);
+    if (sizeText.find('*') == std::string::npos)
+        return true;
+    long width = 0;
+    long height = 0;
+    std::sscanf(sizeText.c_str(), "%ldx%ld*", &width, &height);
+    std::string lines;
+    int n = 0;
+    for (CDevCtlDoc* doc : listed) {
+        CPZWndMoveDoc* camera = LimitedWindowCamera(doc);
+        if (camera == nullptr)
+            continue;
+        CIFSZWParam2 area;
+        camera->GetRecWindowParam(area);
+        auto width2 = static_cast<int32_t>(width);
+        auto height2 = static_cast<int32_t>(height);
+        camera->FitFrameSize(width2, height2, camera->GetFrameSizeLimitCode());
+        if (width2 < width || height2 < height)
+            lines += CameraLine(++n, *camera, win::FormatString("%lu", static_cast<unsigned long>(area.FrameRate)),
+                                sizeText, width2, height2);
+    }
+    return AskToSwitch(lines);
+}

@@ -169,6 +169,13 @@ public:
     // Strings 893 and 899 while connected.
     int GetKind77List(std::vector<std::string>& list) override;
 
+    // ---- memory partitions (CDazeDocPartitions.cpp) ----
+    // With a partition table the fifth-generation choices; without one a
+    // single segment of the whole memory (and "CUSTOM" for a custom
+    // partition setting), offered while open and connected. Always 1.
+    int GetKind30List(std::vector<std::string>& list) override;
+    int GetFactorList(std::vector<std::string>& list) override;
+
 private:
     int WriteGTrigger(const GSensorPrm& record);
     // Repeats an access until it answers 0, at most tries times.

@@ -4,6 +4,7 @@
 
 #include "SimulatedV5Camera.h"
 #include "camera/docs/CDazeDoc.h"
+#include "camparam/MemorySizeText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,68 @@ TEST(DazeMenu, GreyedPositionsAddTheDazeGroupsByState)
         sim.doc.GetDisabledMenuPositions(greyed);
         EXPECT_EQ(greyed, c.greyed) << c.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A DAze camera whose partition setting the test sets, opened as a
+// connection opens it.
+class PartitionDaze : public TestDazeDoc {
+public:
+    PartitionDaze() { opened = 1; }
+    void Close() { opened = 0; }
+    CustomValueList setting;
+    CustomValueList GetCamParam1137() override { return setting; }
+};
+
+using SimulatedPartitionDaze = camdoctest::SimulatedCameraOf<PartitionDaze>;
+
+TEST(DazePartitions, WithoutAPartitionTableTheWholeMemoryIsOneSegment)
+{
+    // 4 GiB of memory, no partition table.
+    SimulatedPartitionDaze sim("1033 4096\n1563 ");
+    sim.doc.CheckPartitionSource();
+    ASSERT_FALSE(sim.doc.UsesSdkPartitions());
+    std::vector<std::string> partitions, factors;
+    EXPECT_EQ(sim.doc.GetKind30List(partitions), 1);
+    EXPECT_EQ(sim.doc.GetFactorList(factors), 1);
+    EXPECT_EQ(partitions, (std::vector<std::string>{SegmentSizeTextExact(4096, 1)}));
+    EXPECT_EQ(factors, (std::vector<std::string>{"x1"}));
+
+    sim.doc.setting = CustomValueList("CUSTOM,2,100 200");
+    partitions.clear();
+    factors.clear();
+    sim.doc.GetKind30List(partitions);
+    sim.doc.GetFactorList(factors);
+    EXPECT_EQ(partitions.size(), 2U);
+    EXPECT_EQ(factors, (std::vector<std::string>{"x1", "CUSTOM"}));
+
+    // Offline, or not open: no choice, and still an answer of 1.
+    for (const bool offline : {true, false}) {
+        SimulatedPartitionDaze other("1033 4096\n1563 ");
+        if (offline)
+            other.camera->SetConnected(false);
+        else
+            other.doc.Close();
+        std::vector<std::string> none;
+        EXPECT_EQ(other.doc.GetKind30List(none), 1);
+        EXPECT_EQ(other.doc.GetFactorList(none), 1);
+        EXPECT_TRUE(none.empty()) << (offline ? "offline" : "not open");
+    }
+}
+
+TEST(DazePartitions, WithAPartitionTableTheFifthGenerationChoicesApply)
+{
+    SimulatedPartitionDaze sim("1033 4096\n1563 4.2GBx1 2.1GBx2");
+    sim.doc.CheckPartitionSource();
+    ASSERT_TRUE(sim.doc.UsesSdkPartitions());
+    std::vector<std::string> partitions, factors;
+    sim.doc.GetKind30List(partitions);
+    sim.doc.GetFactorList(factors);
+    EXPECT_EQ(partitions, (std::vector<std::string>{"4.2GBx1", "2.1GBx2"}));
+    EXPECT_EQ(factors, (std::vector<std::string>{"x1", "x2"}));
 }
 
 } // namespace

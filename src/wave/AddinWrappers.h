@@ -104,6 +104,12 @@ public:
     // record: one 24-byte camera record.
     int32_t SetCameraInfo(uint64_t context, int16_t index, const void* record) const; // entry 31
 
+    // ---- one device of the add-in by name ----
+    // Its handle, 0 when it cannot be opened (entry 9); the close's answer
+    // (entry 10, given the handle twice).
+    uint64_t OpenDevice(const std::string& name) const;
+    int32_t CloseDevice(uint64_t handle) const;
+
 private:
     int32_t opened_ = 0;
 };

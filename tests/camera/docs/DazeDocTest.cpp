@@ -274,3 +274,42 @@ TEST(DazePartitions, WithAPartitionTableTheFifthGenerationChoicesApply)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DazeRotation, RecordingAlwaysPlayOnlyWhilePlayingAndTheAngleIsKept)
+{
+    struct Case {
+        const char* name;
+        const char* status;
+        const char* text;
+        const char* live;    // 2072 afterwards
+        const char* play;    // 3072 afterwards
+        int result;
+        int32_t display;
+    } cases[] = {
+        {"ready", "READY", "90 N", "90 N", "0 N", 1, 90},
+        {"playing", "PLAY", "180 B", "180 B", "180 B", 1, 180},
+        {"one flip turns the display back", "READY", "90 H", "90 H", "0 N", 1, 270},
+        {"both flips do not", "READY", "270 B", "270 B", "0 N", 1, 270},
+    };
+    for (const Case& c : cases) {
+        SimulatedDaze sim("2072 0 N\n3072 0 N");
+        sim.camera->SetText(1502, c.status);
+        sim.doc.UpdateCameraStatus();
+        EXPECT_EQ(sim.doc.SetImageOrientation(c.text), c.result) << c.name;
+        EXPECT_EQ(sim.camera->Text(2072), c.live) << c.name;
+        EXPECT_EQ(sim.camera->Text(3072), c.play) << c.name;
+        EXPECT_EQ(sim.doc.GetRotationAngle(), c.display) << c.name;
+    }
+
+    // A camera that answers no orientation takes nothing, yet the angle is
+    // stored; a text that is no orientation changes nothing.
+    SimulatedDaze bare("2072 \n3072 ");
+    EXPECT_EQ(bare.doc.SetImageOrientation("90 N"), 0);
+    EXPECT_EQ(bare.doc.GetDisplayOrientationAngle(), 90);
+    EXPECT_EQ(bare.doc.SetImageOrientation("90"), 0);
+    EXPECT_TRUE(bare.camera->Writes().empty());
+}
+
+} // namespace

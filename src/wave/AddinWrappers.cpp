@@ -202,6 +202,18 @@ int16_t AIWAcq::GetSamplingChannels(uint64_t context) const
     return f ? f(context) : 0;
 }
 
+uint64_t AIWAcq::OpenDevice(const std::string& name) const
+{
+    auto f = Entry<uint64_t (*)(const char*)>(9);
+    return f ? f(name.c_str()) : 0;
+}
+
+int32_t AIWAcq::CloseDevice(uint64_t handle) const
+{
+    auto f = Entry<int32_t (*)(uint64_t, uint64_t)>(10);
+    return f ? f(handle, handle) : 0;
+}
+
 int32_t AIWAcq::OnTriggerOut(uint64_t context) const
 {
     auto f = Entry<int32_t (*)(uint64_t)>(16);

@@ -109,6 +109,12 @@ public:
     int64_t GetDataSize(uint64_t context) const;              // entry 21
     int32_t GetData(uint64_t context, uint8_t* block) const; // entry 22
 
+    // ---- one device of the add-in by name ----
+    // Its handle, 0 when it cannot be opened (entry 9); the close's answer
+    // (entry 10, given the handle twice).
+    uint64_t OpenDevice(const std::string& name) const;
+    int32_t CloseDevice(uint64_t handle) const;
+
 private:
     int32_t opened_ = 0;
 };

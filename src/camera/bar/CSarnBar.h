@@ -22,6 +22,7 @@
 #include "camera/bar/CFanPauseTh.h"
 #include "camera/bar/CMultiDloadMsg.h"
 #include "camera/bar/CTHubConnectInfo.h"
+#include "camera/bar/CameraCellMap.h"
 #include "camera/bar/SarnBarHost.h"
 #include "camera/bar/SarnBarTables.h"
 #include "camera/download/ContDownloadParam.h"
@@ -59,6 +60,7 @@ class CameraFrameEvents;
 class CIoParamVer3;
 class CameraRelayPort;
 class CX9Doc;
+class SceneSaveDialogPort;
 namespace camsdk {
 class V3ControlSink;
 }
@@ -1034,6 +1036,84 @@ private:
     CameraDocList SyncSetDocs;
     CameraDocList ChipSaveDocs;
     std::vector<CChpSelParam> ChipSaveSels;
+    // ==== the main window's widgets, download bookkeeping, the save dialog
+    // ==== of a scene and the camera cells
+    // ---- the main window's widgets (CSarnBarMainWindow.cpp) ----
+    // 0 without a main frame; with focus it takes the keyboard focus and
+    // enables Close in its system menu.
+    int32_t RefreshMainFrame(bool focus);
+    // The active child frame refreshes all its panels when its document
+    // uses memory segments.
+    void RefreshActiveCameraFrame();
+    CBNLightDoc* GetActiveDocument();
+    CameraMainFramePort* GetMainFrameWnd() const { return MainFrame(); }
+    // The frame showing doc: the active one updates the main frame's bars,
+    // another is activated.
+    void RefreshDocFrame(CBNLightDoc& doc);
+    // Empties the camera and parameter bars' camera controls after a
+    // disconnect; controls a bar lacks are skipped.
+    void ClearCameraBars();
+    // String 187 when auto view is on at an SDK camera while automatic
+    // download is set.
+    void WarnAutoViewWithAutoDownload();
+    void EnableCameraBarItem();
+    int32_t GetCameraBarItemFlag() const { return CameraBarItemFlag; }
+
+    // ---- download bookkeeping (CSarnBarDownloadBooks.cpp) ----
+    // 1 while the registration's start-up worker runs: it stores its
+    // thread id when it starts and 0 when it ends (any thread).
+    static int32_t IsWorkerBusy();
+    static void SetWorkerBusy(uint32_t threadId);
+    // doc's scene of its current segment in the running save's list / the
+    // index of its scene being saved; null and -1 when none.
+    SceneParam* FindSceneOfDoc(const CDevCtlDoc* doc);
+    int32_t GetSavingIdx(const CDevCtlDoc* doc) const;
+    // The pending document when it is still one of the application's test
+    // documents, else null; the pending pointer is cleared either way.
+    void SetPendingTestDoc(CBNLightDoc* doc) { PendingTestDoc = doc; }
+    CBNLightDoc* TakePendingTestDoc();
+    // The positions a download of the scene takes: the range settings when
+    // the download range is kept apart and they hold a value, else the
+    // document's download range.
+    void GetDownloadRange(CDevCtlDoc& doc, const SceneParam& scene, BlockFrame& start, BlockFrame& end) const;
+
+    // ---- the scenes' preparation and the save dialog (CSarnBarSaveDialog.cpp) ----
+    // Null: every dialog answers Cancel.
+    void SetSceneSaveDialog(std::shared_ptr<SceneSaveDialogPort> dialog) { SaveDialog = std::move(dialog); }
+    // Fixes every scene's download range (kept apart from the playback
+    // range), output type and names; 0.
+    int32_t ShowDldlg();
+    // Asks where and how the scene is saved; on OK the scene and its
+    // document take the choice, on Cancel the document marks its memory
+    // segment (32). The dialog's result.
+    int ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& filter, int64_t& frameCount);
+
+    // ---- the camera cells (CSarnBarCameraCells.cpp) ----
+    // Null: no cells are made.
+    void SetCameraCellFactory(std::shared_ptr<CameraCellFactory> factory) { CellFactory = std::move(factory); }
+    // "model,head", each and the whole trimmed of blanks.
+    static std::string CameraCellKey(const std::string& model, const std::string& head);
+    // A cell for the key unless there is one (the 1.24 layout from version
+    // "1.24" on), then the chip selection.
+    void AddCameraCell(const std::string& model, const std::string& head, const std::string& version,
+                       const CChpSelParam& chips, const CVeltranoKtTbl& table);
+    void DeleteCamBmpCtrls() { CameraCells.clear(); }
+    CameraCell* FindCameraCell(const std::string& model, const std::string& head) const;
+    const CameraCellItem* FindCameraCellItem(const std::string& model, const std::string& head) const;
+    // Draws into the segment's cell (segment above 0, key known); an empty
+    // label becomes "%-4s%04s[%d]" of model and head, or the text of the
+    // cell's item of that segment, and the segment.
+    void UpdateCameraCell(const std::string& model, const std::string& head, int16_t segment, const Bitmap* image,
+                          const std::string& label, int32_t flag);
+
+private:
+    int32_t CameraBarItemFlag = 0;
+    CBNLightDoc* PendingTestDoc = nullptr;
+    std::shared_ptr<SceneSaveDialogPort> SaveDialog;
+    std::shared_ptr<CameraCellFactory> CellFactory;
+    std::map<std::string, std::unique_ptr<CameraCell>> CameraCells;
+
+public:
 
 private:
     SceneParam* FindDownloadingScene(const CDevCtlDoc& doc);

@@ -132,6 +132,30 @@ public:
     virtual bool AsksFrameCounterQuestion() const { return false; }
     // The main frame's frame counter shows frames from now on.
     virtual void SetCounterDisplayFrames() {}
+    // ---- the main window's widgets the bar refreshes and clears ----
+    // The camera bars of the main window whose controls the bar reaches.
+    enum class CameraBar { CamCtrl, ParamList, ParamListCtrl, ToolBarKt };
+    // Each answers false, doing nothing, when the bar has no such control.
+    virtual bool ResetComboBox(CameraBar /*bar*/, int32_t /*id*/) { return false; }
+    virtual bool SetCheckBox(CameraBar /*bar*/, int32_t /*id*/, bool /*checked*/) { return false; }
+    virtual bool SetControlText(CameraBar /*bar*/, int32_t /*id*/, const std::string& /*text*/) { return false; }
+    virtual bool EnableControl(CameraBar /*bar*/, int32_t /*id*/) { return false; }
+    // The main frame takes the keyboard focus; the Close item of its system
+    // menu is enabled.
+    virtual void FocusMainFrame() {}
+    virtual void EnableSysMenuClose() {}
+    // The document of the main frame's active child frame (null without
+    // one), and that frame's refresh of all its panels.
+    virtual CBNLightDoc* ActiveFrameDocument() { return nullptr; }
+    virtual void RefreshActiveFrame() {}
+    // The frame showing doc updates the main frame's bars / is activated;
+    // false when doc has no frame.
+    virtual bool UpdateFrameMainBars(CBNLightDoc& /*doc*/) { return false; }
+    virtual bool ActivateDocFrame(CBNLightDoc& /*doc*/) { return false; }
+    // Some SDK-v5 or v6 camera has its auto view (1083) on.
+    virtual bool AnyCameraParam1083On() const { return false; }
+    // doc is one of the application's test documents (the test list).
+    virtual bool IsTestDocument(const CBNLightDoc* /*doc*/) const { return false; }
 
 private:
     bool oneShotRunning_ = false;

@@ -169,6 +169,21 @@ public:
     // Strings 893 and 899 while connected.
     int GetKind77List(std::vector<std::string>& list) override;
 
+    // ---- memory partitions (CDazeDocPartitions.cpp) ----
+    // With a partition table the fifth-generation choices; without one a
+    // single segment of the whole memory (and "CUSTOM" for a custom
+    // partition setting), offered while open and connected. Always 1.
+    int GetKind30List(std::vector<std::string>& list) override;
+    int GetFactorList(std::vector<std::string>& list) override;
+
+    // ---- image rotation (CDazeDocRotation.cpp) ----
+    // "angle flips" (as a parameter file keeps it) to the recording
+    // settings and, while playing, the play settings: the OR of the two
+    // answers, 0 for a text that is no orientation. The angle is stored
+    // whatever the camera answered; with one flip set the display turns
+    // 90 and 270 the other way.
+    int SetImageOrientation(const std::string& text) override;
+
 private:
     int WriteGTrigger(const GSensorPrm& record);
     // Repeats an access until it answers 0, at most tries times.

@@ -350,6 +350,42 @@ public:
     void SetFrameEvents(X9FrameEvents* events) { frameEvents_ = events; }
     X9FrameEvents* FrameEvents() const { return frameEvents_; }
 
+    // ---- further parameters, the second sensor gain and writes by id
+    // ---- (CX9DocMoreParams.cpp) ----
+    int32_t GetRecModeValue() override { return 1; }
+    // "%ld" of the recording-mode value; "1".
+    std::string GetRecModeValueText();
+    std::string GetNumberText451() const { return "1"; }
+    // Connected: the parameter (1058, 1090), "NORMAL", string 832; else "---".
+    std::string GetCamParam1058Text();
+    std::string GetCamParam1090Text();
+    std::string GetRecModeText();
+    std::string GetPlayParam3038Text() { return GetRecModeText(); }
+    std::string GetTriggerLabelText();
+    // With a control: parameters 1064 and 6202, the number of 2034; else
+    // empty and 0.
+    std::string GetParam1064Text();
+    std::string GetX9Param6202Text();
+    int SetX9Param6202Text(const std::string& text);
+    int32_t GetParam2034Value() override;
+    // Connected: the numbers of 2508 and 3508; else 0.
+    int32_t GetRecParam2508Value();
+    int32_t GetPlayParam3508Value();
+    // "%ld" of the number to 2006; the write's result.
+    int SetRecParam2006(int32_t value);
+    // "ON" to 2057 while connected; the write's result, 0 offline.
+    int SetCamParam2057On();
+    // The second sensor gain (6401): "----" unless connected; a code is
+    // written only when it differs (1 when equal, else the write's result).
+    std::string GetSensorGain2();
+    int SetSensorGain2(const std::string& code);
+    std::string GetSensorGain2Text();
+    int SetSensorGain2Text(const std::string& text);
+    // While connected: "%ld" of n / "0 %ld %ld" of a and b to the parameter;
+    // the write's result, 0 offline.
+    int SetParamNumber(int32_t id, int32_t n);
+    int SetParamPair(int32_t id, int32_t a, int32_t b);
+
 private:
     X9FrameEvents* frameEvents_ = nullptr;
     bool AppendCameraFrameRates(std::vector<std::string>& list);

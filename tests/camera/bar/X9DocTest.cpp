@@ -482,3 +482,89 @@ TEST_F(X9Doc, SettingsReadAndWriteTheirOwnParameterAndAnswerTheCamerasResult)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(X9Doc, FurtherParametersTheSecondGainAndWritesById)
+{
+    struct Read {
+        const char* name;
+        int16_t id;
+        std::function<std::string()> get;
+    };
+    for (const Read& c : std::vector<Read>{
+             {"1058", 1058, [&] { return first.GetCamParam1058Text(); }},
+             {"1090", 1090, [&] { return first.GetCamParam1090Text(); }},
+             {"1064", 1064, [&] { return first.GetParam1064Text(); }},
+             {"6202", 6202, [&] { return first.GetX9Param6202Text(); }},
+         }) {
+        Camera(1).SetParam(c.id, std::string("value of ") + c.name);
+        EXPECT_EQ(c.get(), std::string("value of ") + c.name) << c.name;
+    }
+    Camera(1).SetParam(2034, "12");
+    Camera(1).SetParam(2508, "345");
+    Camera(1).SetParam(3508, "6x");
+    EXPECT_EQ(first.GetParam2034Value(), 12);
+    EXPECT_EQ(first.GetRecParam2508Value(), 345);
+    EXPECT_EQ(first.GetPlayParam3508Value(), 6);
+    EXPECT_EQ(first.GetRecModeText(), "NORMAL");
+    EXPECT_EQ(first.GetPlayParam3038Text(), "NORMAL");
+    EXPECT_EQ(first.GetRecModeValueText(), "1");
+    EXPECT_EQ(first.GetTriggerLabelText(), "Trigger");
+
+    struct Write {
+        const char* name;
+        int16_t id;
+        std::function<int()> set;
+        const char* before;
+        const char* sent;
+    };
+    const std::vector<Write> writes = {
+        {"6202", 6202, [&] { return first.SetX9Param6202Text("A"); }, "", "A"},
+        {"2006", 2006, [&] { return first.SetRecParam2006(-7); }, "", "-7"},
+        {"2057", 2057, [&] { return first.SetCamParam2057On(); }, "OFF", "ON"},
+        {"number", 4100, [&] { return first.SetParamNumber(4100, 25); }, "", "25"},
+        {"pair", 4101, [&] { return first.SetParamPair(4101, 3, 40); }, "", "0 3 40"},
+        {"second gain", 6401, [&] { return first.SetSensorGain2Text("12db"); }, "0", "2"},
+    };
+    for (const Write& c : writes) {
+        Camera(1).SetParam(c.id, c.before);
+        EXPECT_EQ(c.set(), 1) << c.name;
+        EXPECT_EQ(Camera(1).Param(c.id), c.sent) << c.name;
+        Camera(1).SetParam(c.id, c.before);
+        camsim::JCamSimFaults faults;
+        faults.refusedParams = {c.id};
+        Camera(1).SetFaults(faults);
+        EXPECT_EQ(c.set(), 0) << c.name << ": a refused write is not reported as done";
+        Camera(1).SetFaults({});
+    }
+    // The second gain is written only when it differs; an unknown text not
+    // at all.
+    Camera(1).SetParam(6401, "1");
+    EXPECT_EQ(first.GetSensorGain2Text(), "6db");
+    camsim::JCamSimFaults faults;
+    faults.refusedParams = {6401};
+    Camera(1).SetFaults(faults);
+    EXPECT_EQ(first.SetSensorGain2Text("6db"), 1) << "already set: nothing sent";
+    Camera(1).SetFaults({});
+    EXPECT_EQ(first.SetSensorGain2Text("3db"), 0);
+    EXPECT_EQ(Camera(1).Param(6401), "1");
+
+    // Offline: neutral answers, nothing sent.
+    CX9Doc unbound;
+    EXPECT_EQ(unbound.GetCamParam1058Text(), "---");
+    EXPECT_EQ(unbound.GetRecModeText(), "---");
+    EXPECT_EQ(unbound.GetTriggerLabelText(), "---");
+    EXPECT_EQ(unbound.GetParam1064Text(), "");
+    EXPECT_EQ(unbound.GetParam2034Value(), 0);
+    EXPECT_EQ(unbound.GetRecParam2508Value(), 0);
+    EXPECT_EQ(unbound.GetSensorGain2(), "----");
+    EXPECT_EQ(unbound.SetSensorGain2("1"), 0);
+    EXPECT_EQ(unbound.SetParamNumber(4100, 1), 0);
+    EXPECT_EQ(unbound.SetParamPair(4101, 1, 2), 0);
+    EXPECT_EQ(unbound.SetCamParam2057On(), 0);
+    EXPECT_EQ(unbound.SetRecParam2006(1), 0);
+    EXPECT_EQ(unbound.GetRecModeValueText(), "1");
+}
+
+} // namespace

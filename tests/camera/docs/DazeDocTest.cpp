@@ -4,6 +4,7 @@
 
 #include "SimulatedV5Camera.h"
 #include "camera/docs/CDazeDoc.h"
+#include "camparam/MemorySizeText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -208,6 +209,107 @@ TEST(DazeMenu, GreyedPositionsAddTheDazeGroupsByState)
         sim.doc.GetDisabledMenuPositions(greyed);
         EXPECT_EQ(greyed, c.greyed) << c.name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A DAze camera whose partition setting the test sets, opened as a
+// connection opens it.
+class PartitionDaze : public TestDazeDoc {
+public:
+    PartitionDaze() { opened = 1; }
+    void Close() { opened = 0; }
+    CustomValueList setting;
+    CustomValueList GetCamParam1137() override { return setting; }
+};
+
+using SimulatedPartitionDaze = camdoctest::SimulatedCameraOf<PartitionDaze>;
+
+TEST(DazePartitions, WithoutAPartitionTableTheWholeMemoryIsOneSegment)
+{
+    // 4 GiB of memory, no partition table.
+    SimulatedPartitionDaze sim("1033 4096\n1563 ");
+    sim.doc.CheckPartitionSource();
+    ASSERT_FALSE(sim.doc.UsesSdkPartitions());
+    std::vector<std::string> partitions, factors;
+    EXPECT_EQ(sim.doc.GetKind30List(partitions), 1);
+    EXPECT_EQ(sim.doc.GetFactorList(factors), 1);
+    EXPECT_EQ(partitions, (std::vector<std::string>{SegmentSizeTextExact(4096, 1)}));
+    EXPECT_EQ(factors, (std::vector<std::string>{"x1"}));
+
+    sim.doc.setting = CustomValueList("CUSTOM,2,100 200");
+    partitions.clear();
+    factors.clear();
+    sim.doc.GetKind30List(partitions);
+    sim.doc.GetFactorList(factors);
+    EXPECT_EQ(partitions.size(), 2U);
+    EXPECT_EQ(factors, (std::vector<std::string>{"x1", "CUSTOM"}));
+
+    // Offline, or not open: no choice, and still an answer of 1.
+    for (const bool offline : {true, false}) {
+        SimulatedPartitionDaze other("1033 4096\n1563 ");
+        if (offline)
+            other.camera->SetConnected(false);
+        else
+            other.doc.Close();
+        std::vector<std::string> none;
+        EXPECT_EQ(other.doc.GetKind30List(none), 1);
+        EXPECT_EQ(other.doc.GetFactorList(none), 1);
+        EXPECT_TRUE(none.empty()) << (offline ? "offline" : "not open");
+    }
+}
+
+TEST(DazePartitions, WithAPartitionTableTheFifthGenerationChoicesApply)
+{
+    SimulatedPartitionDaze sim("1033 4096\n1563 4.2GBx1 2.1GBx2");
+    sim.doc.CheckPartitionSource();
+    ASSERT_TRUE(sim.doc.UsesSdkPartitions());
+    std::vector<std::string> partitions, factors;
+    sim.doc.GetKind30List(partitions);
+    sim.doc.GetFactorList(factors);
+    EXPECT_EQ(partitions, (std::vector<std::string>{"4.2GBx1", "2.1GBx2"}));
+    EXPECT_EQ(factors, (std::vector<std::string>{"x1", "x2"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(DazeRotation, RecordingAlwaysPlayOnlyWhilePlayingAndTheAngleIsKept)
+{
+    struct Case {
+        const char* name;
+        const char* status;
+        const char* text;
+        const char* live;    // 2072 afterwards
+        const char* play;    // 3072 afterwards
+        int result;
+        int32_t display;
+    } cases[] = {
+        {"ready", "READY", "90 N", "90 N", "0 N", 1, 90},
+        {"playing", "PLAY", "180 B", "180 B", "180 B", 1, 180},
+        {"one flip turns the display back", "READY", "90 H", "90 H", "0 N", 1, 270},
+        {"both flips do not", "READY", "270 B", "270 B", "0 N", 1, 270},
+    };
+    for (const Case& c : cases) {
+        SimulatedDaze sim("2072 0 N\n3072 0 N");
+        sim.camera->SetText(1502, c.status);
+        sim.doc.UpdateCameraStatus();
+        EXPECT_EQ(sim.doc.SetImageOrientation(c.text), c.result) << c.name;
+        EXPECT_EQ(sim.camera->Text(2072), c.live) << c.name;
+        EXPECT_EQ(sim.camera->Text(3072), c.play) << c.name;
+        EXPECT_EQ(sim.doc.GetRotationAngle(), c.display) << c.name;
+    }
+
+    // A camera that answers no orientation takes nothing, yet the angle is
+    // stored; a text that is no orientation changes nothing.
+    SimulatedDaze bare("2072 \n3072 ");
+    EXPECT_EQ(bare.doc.SetImageOrientation("90 N"), 0);
+    EXPECT_EQ(bare.doc.GetDisplayOrientationAngle(), 90);
+    EXPECT_EQ(bare.doc.SetImageOrientation("90"), 0);
+    EXPECT_TRUE(bare.camera->Writes().empty());
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+#include "camera/bar/CSarnBar.h"
+
+#include "app/DerivedSettings.h"
+#include "camera/docs/CDevCtlDoc.h"
+
+#include <atomic>
+
+namespace {
+
+// The thread id of the registration's start-up worker while it runs; 0
+// otherwise. Set and cleared from different threads.
+std::atomic<uint32_t> g_workerBusy{0};
+
+} // namespace
+
+void CSarnBar::SetWorkerBusy(uint32_t threadId) { g_workerBusy.store(threadId); }
+
+int32_t CSarnBar::IsWorkerBusy() { return g_workerBusy.load() != 0 ? 1 : 0; }
+
+SceneParam* CSarnBar::FindSceneOfDoc(const CDevCtlDoc* doc)
+{
+    SceneCamera* camera = SceneCameraOf(doc);
+    return camera != nullptr ? DownloadList.FindSceneOfDoc(camera) : nullptr;
+}
+
+int32_t CSarnBar::GetSavingIdx(const CDevCtlDoc* doc) const
+{
+    SceneCamera* camera = SceneCameraOf(doc);
+    return camera != nullptr ? DownloadList.GetSavingIdx(camera) : -1;
+}
+
+CBNLightDoc* CSarnBar::TakePendingTestDoc()
+{
+    CBNLightDoc* pending = PendingTestDoc;
+    PendingTestDoc = nullptr;
+    return host_->IsTestDocument(pending) ? pending : nullptr;
+}
+
+void CSarnBar::GetDownloadRange(CDevCtlDoc& doc, const SceneParam& scene, BlockFrame& start, BlockFrame& end) const
+{
+    const AppSettings& settings = host_->Settings();
+    const bool keepRange = settings.option.tvrsDownloadRange != 0;
+    // A range setting that holds no value counts as switched off: its
+    // marker is no time of the recording.
+    const double begin = GetDloadRangeBegin(settings);
+    const double finish = GetDloadRangeEnd(settings);
+    const SBILIST& blocks = scene.GetBlockList();
+
+    if (!keepRange || settings.sarn.invalidDloadRangeBeg != 0 || begin == kDloadRangeNoBegin)
+        start = doc.TimeToBlockFrame(scene.m_iRecRate);
+    else
+        start = {0, blocks.TimeToFrame(scene.m_iRecRate, begin)};
+
+    if (!keepRange || settings.sarn.invalidDloadRangeEnd != 0 || finish == kDloadRangeNoEnd)
+        end = doc.TimeToBlockFrameEnd(scene.m_iRecRate);
+    else
+        end = {static_cast<int16_t>(blocks.GetBlockCount() - 1), blocks.TimeToFrame(scene.m_iRecRate, finish)};
+}

@@ -1036,6 +1036,8 @@ private:
     CameraDocList SyncSetDocs;
     CameraDocList ChipSaveDocs;
     std::vector<CChpSelParam> ChipSaveSels;
+
+public:
     // ==== the main window's widgets, download bookkeeping, the save dialog
     // ==== of a scene and the camera cells
     // ---- the main window's widgets (CSarnBarMainWindow.cpp) ----

@@ -10,11 +10,15 @@
 #include "docview/PlayRate.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/ToolBarkt.h"
+#include "camera/sdk/WaitContext.h"
 #include "outside/camsim/SimulatedJCam.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageQueue.h"
 
 #include <QAbstractButton>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -258,8 +262,19 @@ protected:
         manager.RemoveAll();
     }
 
+    // Nobody reads the camera's events, so a completion never comes: the
+    // waits give up after a few milliseconds rather than the camera's limit.
+    static camsdk::WaitContext ShortWaits()
+    {
+        camsdk::WaitContext context = camsdk::DefaultWaitContext();
+        context.wait = [wait = context.wait](const std::function<bool()>& ready, uint32_t timeoutMs) {
+            return wait(ready, std::min<uint32_t>(timeoutMs, 20));
+        };
+        return context;
+    }
+
     camsim::SimulatedJCamInstaller installed;
-    camsdk::CJCamifManage manager;
+    camsdk::CJCamifManage manager{ShortWaits()};
     std::shared_ptr<ui::MessageQueue> events = std::make_shared<ui::MessageQueue>();
 };
 

@@ -84,6 +84,22 @@ bool CDevCtrlChildFrame::OnCreateClient()
     return true;
 }
 
+bool CDevCtrlChildFrame::ActivateFamilyFrame(bool active, bool connected)
+{
+    constexpr int kPlayButton = 1037, kReversePlayButton = 1112;
+    constexpr int kIconPlayIdle = 199, kIconReverseIdle = 209;
+    if (active)
+        Bar().UpdateDocStateIcons();
+    CDevCtrlChildFrame::OnMdiActivate(active);
+    if (active && connected)
+        return true;
+    if (CToolBarkt* bar = GetMainPlayToolBar()) {
+        bar->SetButtonIcon(kIconPlayIdle, kPlayButton);
+        bar->SetButtonIcon(kIconReverseIdle, kReversePlayButton);
+    }
+    return false;
+}
+
 void CDevCtrlChildFrame::OnMdiActivate(bool active)
 {
     CBNLightChildFrame::OnMdiActivate(active);

@@ -75,6 +75,11 @@ public:
     // The base's panes, then the parameter-change table (BuildControlUpdateMap).
     bool OnCreateClient() override;
     void OnMdiActivate(bool active) override;
+    // A family frame's activation: the bar's state icons first when it comes
+    // forward, then the base's; without an active connected camera the play
+    // buttons show their idle pictures. True for an active frame whose
+    // camera is connected.
+    bool ActivateFamilyFrame(bool active, bool connected);
     // The base, then RefreshAll and RemoveOneShotMenuItem.
     void UpdateMainFrameBars(bool active) override;
     // Without the one-shot control the main window's menu has no

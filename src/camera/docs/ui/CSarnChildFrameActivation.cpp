@@ -6,7 +6,6 @@
 #include "camera/docs/CSarnDoc.h"
 #include "camera/docs/CameraFrameMessages.h"
 #include "camera/docs/ui/SegmentMenu.h"
-#include "docview/ui/ToolBarkt.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/MainFrameBase.h"
 #include "platform/win/Format.h"
@@ -17,8 +16,6 @@
 
 namespace {
 
-constexpr int kPlayButton = 1037, kReversePlayButton = 1112;
-constexpr int kIconPlayIdle = 199, kIconReverseIdle = 209;
 constexpr int kControlPopup = 2;
 constexpr int32_t kVideoOutputParam = 1079;
 // The trigger ranges start again for the live output's camera.
@@ -40,15 +37,7 @@ bool KeepsPositionOnLiveSelect(const std::string& type)
 void CSarnChildFrame::OnMdiActivate(bool active)
 {
     CSarnDoc* doc = GetSarnDocument();
-    if (active)
-        Bar().UpdateDocStateIcons();
-    CDevCtrlChildFrame::OnMdiActivate(active);
-    if (!active || !doc || !doc->IsConnected()) {
-        if (CToolBarkt* bar = GetMainPlayToolBar()) {
-            bar->SetButtonIcon(kIconPlayIdle, kPlayButton);
-            bar->SetButtonIcon(kIconReverseIdle, kReversePlayButton);
-        }
-    } else {
+    if (ActivateFamilyFrame(active, doc && doc->IsConnected())) {
         OnStatusUpdate(static_cast<uintptr_t>(doc->GetNodeNumber()), doc->GetStatusCode());
         RebuildSegmentMenu();
     }

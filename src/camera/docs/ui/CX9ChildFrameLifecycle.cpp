@@ -6,15 +6,12 @@
 #include "camera/docs/CX9Doc.h"
 #include "camera/docs/CameraFrameMessages.h"
 #include "docview/ui/MainFramePlaybars.h"
-#include "docview/ui/ToolBarkt.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
 namespace {
 
-constexpr int kPlayButton = 1037, kReversePlayButton = 1112;
-constexpr int kIconPlayIdle = 199, kIconReverseIdle = 209;
 constexpr const char* kDetached = "Detached";
 
 void ClearToolbarRanges(QWidget* frame)
@@ -30,15 +27,7 @@ void ClearToolbarRanges(QWidget* frame)
 void CX9ChildFrame::OnMdiActivate(bool active)
 {
     CX9Doc* doc = GetX9Document();
-    if (active)
-        Bar().UpdateDocStateIcons();
-    CDevCtrlChildFrame::OnMdiActivate(active);
-    if (!active || !doc || !doc->IsConnected()) {
-        if (CToolBarkt* bar = GetMainPlayToolBar()) {
-            bar->SetButtonIcon(kIconPlayIdle, kPlayButton);
-            bar->SetButtonIcon(kIconReverseIdle, kReversePlayButton);
-        }
-    } else {
+    if (ActivateFamilyFrame(active, doc && doc->IsConnected())) {
         LockControl(true, nullptr, true);
         MainFrame().ShowMessage(win::FormatString(win::LoadStringText(camera::IDS_LIVE_OUTPUT_CHANGED).c_str(),
                                                   doc->GetCameraDisplayName().c_str()));

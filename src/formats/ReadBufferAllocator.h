@@ -34,5 +34,6 @@ struct ReadBufferAllocator : std::allocator<T> {
             throw std::bad_array_new_length();
         return static_cast<T*>(::operator new(n * sizeof(T), alignmentFor(n * sizeof(T))));
     }
-    void deallocate(T* p, size_t n) noexcept { ::operator delete(p, n * sizeof(T), alignmentFor(n * sizeof(T))); }
+    // The unsized form: clang declares the sized one only with -fsized-deallocation.
+    void deallocate(T* p, size_t n) noexcept { ::operator delete(p, alignmentFor(n * sizeof(T))); }
 };

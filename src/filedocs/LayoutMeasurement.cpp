@@ -129,6 +129,8 @@ public:
         return QImage(frame->bits(), frame->width(), frame->height(), frame->stride(), QImage::Format_BGR888,
                       [](void* p) { delete static_cast<std::shared_ptr<const Bitmap>*>(p); }, keep);
     }
+    // Every reader of the document keeps reader state of its own.
+    std::shared_ptr<TrackFrameSource> OpenAnother() override { return std::make_shared<DocFrames>(doc_); }
 
 private:
     std::shared_ptr<CBNLightDoc> doc_;

@@ -3,7 +3,7 @@
 #include "foundation/TextFormat.h"
 #include "overlay/BitmapHelpers.h"
 #include "overlay/MeasureDocument.h"
-#include "overlay/TrackFrameAhead.h"
+#include "overlay/TrackLanes.h"
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
 
@@ -67,11 +67,9 @@ void MoveInside(QRect& r, int32_t w, int32_t h)
         r.moveBottom(h - 1);
 }
 
-// Frames read ahead of the matching, and how many of them wake the matching
-// once it has caught up with the reading. More frames ahead spread the reads
-// over more memory, which the reads then find out of the cache.
-constexpr size_t kFramesAhead = 3;
-constexpr size_t kFramesPerWake = 2;
+// Lanes of a run at most: beyond them the matching, which runs one frame
+// after the other, sets the pace however fast the frames come.
+constexpr size_t kMostLanes = 4;
 
 } // namespace
 
@@ -233,63 +231,59 @@ void AutoTracker::Worker(Job& job)
     const int32_t c = job.range.start;
     // The frames in the run's order: forward from the start frame to the
     // range's end, then backward from the frame before the start.
-    const TrackRange range = job.range;
-    auto frames = std::make_unique<TrackFrameAhead>(*job.frames, [range](int32_t i) -> std::optional<int32_t> {
-        if (i >= range.start && i < range.last)
-            return i + 1;
-        if (i >= range.start)
-            return range.start > range.first ? std::optional<int32_t>(range.start - 1) : std::nullopt;
-        return i > range.first ? std::optional<int32_t>(i - 1) : std::nullopt;
-    }, kFramesAhead, kFramesPerWake);
-    QImage frame = frames->Take(c);
-    bool done = frame.isNull();
-    if (!done) {
-        // Every untracked point starts from where it is in the start frame.
-        for (Job::Point& point : job.points) {
-            IMTrackData& r = *point.record;
-            if (r.tracked)
-                continue;
-            if (r.frames.size() != static_cast<size_t>(job.frameCount))
-                r.ResetFrames(static_cast<size_t>(job.frameCount));
-            r.SetFrameResult(c, job.TimeText(c), IMTrackFound, r.x, r.y, 1.0);
-            r.SelectFrame(c);
-            CutTemplate(r, point.templ, frame, job.tl, job.tt);
-            point.sinceUpdate = 1;
-        }
-        done = TrackFrame(job, c, frame) == 0;
-    }
-    for (int step : {1, -1}) {
-        if (done || stop_.load())
-            break;
-        if (step < 0) {
-            job.current = c;
+    std::vector<int32_t> order;
+    for (int32_t i = c; i <= job.range.last; ++i)
+        order.push_back(i);
+    const size_t backward = order.size();
+    for (int32_t i = c - 1; i >= job.range.first; --i)
+        order.push_back(i);
+    bool done = false;
+    const track_lanes::Step step = [&](size_t p, const QImage& frame) -> size_t {
+        if (p == 0) {
+            if (frame.isNull()) {
+                done = true;
+                return track_lanes::kEnd;
+            }
+            // Every untracked point starts from where it is in the start frame.
             for (Job::Point& point : job.points) {
-                point.record->SelectFrame(c);
+                IMTrackData& r = *point.record;
+                if (r.tracked)
+                    continue;
+                if (r.frames.size() != static_cast<size_t>(job.frameCount))
+                    r.ResetFrames(static_cast<size_t>(job.frameCount));
+                r.SetFrameResult(c, job.TimeText(c), IMTrackFound, r.x, r.y, 1.0);
+                r.SelectFrame(c);
+                CutTemplate(r, point.templ, frame, job.tl, job.tt);
                 point.sinceUpdate = 1;
             }
-        }
-        const int32_t end = step > 0 ? job.range.last : job.range.first;
-        while (job.current != end && job.processed < job.total) {
-            const int32_t next = job.current + step;
-            // The reader lets go of the frame right before its next read,
-            // which then gets that memory back.
-            frames->GiveBack(std::move(frame));
-            frame = frames->Take(next);
+        } else {
+            if (job.processed >= job.total)
+                return track_lanes::kEnd;
+            if (p == backward) {
+                job.current = c;
+                for (Job::Point& point : job.points) {
+                    point.record->SelectFrame(c);
+                    point.sinceUpdate = 1;
+                }
+            }
+            // An unreadable frame ends its direction.
             if (frame.isNull())
-                break;
-            job.current = next;
-            done = TrackFrame(job, next, frame) == 0;
-            if (done || stop_.load())
-                break;
+                return p < backward ? backward : track_lanes::kEnd;
+            job.current = order[p];
         }
-    }
+        done = TrackFrame(job, order[p], frame) == 0;
+        return done || stop_.load() ? track_lanes::kEnd : p + 1;
+    };
+    // Frames are read on up to as many lanes, each matched by the lane that
+    // read it while the others read on.
+    const size_t lanes = std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, kMostLanes);
+    track_lanes::Run(track_lanes::OpenLanes(job.frames, lanes), order, step, stop_);
     if (!done && !stop_.load()) {
         job.current = c;
         for (Job::Point& point : job.points)
             point.record->SelectFrame(c);
     }
     // No read or match goes on after the end is posted.
-    frames.reset();
     for (Job::Point& point : job.points)
         point.record->tracked = 1;
     running_.store(false);

@@ -5,9 +5,11 @@
 // backward to the range's first frame, and back to the start frame.
 //
 // The run happens on a worker of its own. The worker reads frames through a
-// frame source (side-effect-free reads of the document) and tracks copies of
-// the track records that it owns for the run; it never touches the point
-// list, the document's position or a window. It reports through a poster
+// frame source (side-effect-free reads of the document), on further lanes
+// where the source gives more readers, each frame matched in turn by the
+// lane that read it, and tracks copies of the track records that it owns for
+// the run; it never touches the point list, the document's position or a
+// window. It reports through a poster
 // (progress, a frame to show, a question, the end); the UI thread answers
 // through FrameShown and Answer, moves the shown frame itself, and on the
 // end calls Finish, which puts the tracked records back into the list.

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 class SyntheticRecording : public TrackFrameSource {
 public:
@@ -29,12 +30,32 @@ public:
     // Centre of the blob in frame i: a zigzag of whole pixels.
     static QPoint BlobAt(int32_t i) { return QPoint(30 + i, 40 + (i % 20 < 10 ? i % 10 : 10 - i % 10)); }
 
-    QImage ReadFrame(int32_t index) override
+    QImage ReadFrame(int32_t index) override { return Make(index, background_); }
+    // A second reader for another lane of a run, which this recording
+    // outlives; it counts its reads here too.
+    std::shared_ptr<TrackFrameSource> OpenAnother() override { return std::make_shared<Lane>(*this); }
+
+    std::atomic<int> reads{0};
+    int32_t failAt = -1;
+
+private:
+    class Lane : public TrackFrameSource {
+    public:
+        explicit Lane(SyntheticRecording& recording) : recording_(recording), background_(recording.background_) {}
+        QImage ReadFrame(int32_t index) override { return recording_.Make(index, background_); }
+
+    private:
+        SyntheticRecording& recording_;
+        // An image of its own, sharing the pixels, for this lane's thread.
+        const QImage background_;
+    };
+
+    QImage Make(int32_t index, const QImage& background)
     {
         ++reads;
         if (index < 0 || index >= frames_ || index == failAt)
             return QImage();
-        QImage frame = background_.copy();
+        QImage frame = background.copy();
         const QPoint c = BlobAt(index);
         // A 7 x 7 blob with a brighter 3 x 3 core, so the template has structure.
         for (int dy = -3; dy <= 3; ++dy)
@@ -45,10 +66,6 @@ public:
         return frame;
     }
 
-    std::atomic<int> reads{0};
-    int32_t failAt = -1;
-
-private:
     int32_t frames_;
     QSize size_;
     QImage background_;

@@ -88,8 +88,11 @@ struct Scene {
             sources[static_cast<size_t>(k)] = {source, GdiRect(0, 0, kSize - 1, kSize - 1)};
         }
         image = Noise(7);
-        plain = std::make_unique<PaneCellPainter>(layout, 0, PaneCellInput{.image = image});
-        withAreas = std::make_unique<PaneCellPainter>(layout, 0, PaneCellInput{.image = image, .overlays = &areas});
+        PaneCellInput input;
+        input.image = image;
+        plain = std::make_unique<PaneCellPainter>(layout, 0, input);
+        input.overlays = &areas;
+        withAreas = std::make_unique<PaneCellPainter>(layout, 0, input);
         withAreas->SetOverlaySources(sources);
     }
 

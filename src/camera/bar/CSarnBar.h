@@ -60,6 +60,7 @@ class CameraFrameEvents;
 class CIoParamVer3;
 class CameraRelayPort;
 class CX9Doc;
+class CSarnV5Doc;
 class SceneSaveDialogPort;
 namespace camsdk {
 class V3ControlSink;
@@ -821,8 +822,8 @@ public:
     void SetCommandEndPending(int32_t pending) { CommandEndPending = pending; }
     // The speed-adjust notices reach the notice target only while set.
     void SetSpeedAdjustNotice(int32_t on) { SpeedAdjustNotice = on; }
-    // The notice target of the speed-adjust notices (none is ever set).
-    void CallNotifyTarget(int32_t /*value*/) {}
+    // The notice target of the speed-adjust notices (CSarnBarLiveRefresh.cpp).
+    int32_t CallNotifyTarget(int32_t value);
     // ---- the third-generation control's events (CSarnBarV3Events.cpp) ----
     // One event by dispatch id with its arguments (node first). While the
     // long connection command runs, the events it would disturb (status,
@@ -1282,4 +1283,43 @@ private:
     std::array<std::map<int32_t, int32_t>, 5> FamilyTables;
     std::map<int32_t, int32_t> SegmentStatusCodes;
     std::vector<CVeltranoKttblParam> V3ListEntries;
+
+public:
+    // ==== the SDK-v5 live refresh, the notice target, the camera add-ins'
+    // ==== texts and the hooks their callers reach (CSarnBarLiveRefresh.cpp)
+    // A live image of doc (its full-resolution frame while that transfer is
+    // asked for, else its live-data frame, the redraw signalled) becomes
+    // the document's live bitmap; 0 with live images switched off or when
+    // no image came.
+    int32_t RefreshV5LiveImage(CSarnV5Doc& doc);
+    // The target CallNotifyTarget tells; the program sets none, so it
+    // answers 0 there.
+    void SetNotifyTarget(std::function<void(int32_t)> target) { NotifyTarget = std::move(target); }
+    // The application's camera add-ins (kind 107) become the bar's; with one
+    // the add-in flag is set and the first text becomes the application's
+    // add-in text. The count the collector answered.
+    int32_t CollectCameraAddins();
+    // The first text only when the text is not empty; the second always.
+    void SetAddinText1(const std::string& text);
+    void SetAddinText2(const std::string& text) { AddinText2 = text; }
+    const std::string& GetAddinText1() const { return AddinText1; }
+    const std::string& GetAddinText2() const { return AddinText2; }
+    int32_t GetAddinFlag() const { return AddinFlag; }
+    // What the frames and the main frame tell the bar that it keeps no
+    // work for: the counter display changed, a USB or SB-Kor save was
+    // asked for, the download cancel was set.
+    void OnFrameCounterDisplay() {}
+    void StartUsbSave() {}
+    void StartSbKorSave(CDevCtlDoc* /*doc*/) {}
+    void OnDownloadCancelRequested() {}
+    // The second opinion on the documents' segment lists, and whether a
+    // document's other name builds file names: neither, 0.
+    int32_t AdvancedFallbackCheck() const { return 0; }
+    int32_t UseAlternativeDocName() const { return 0; }
+
+private:
+    std::function<void(int32_t)> NotifyTarget;
+    std::string AddinText1;
+    std::string AddinText2;
+    int32_t AddinFlag = 0;
 };

@@ -211,8 +211,7 @@ void CSarnBar::OnCameraText(uint32_t msg, int32_t node, const std::string& text)
 
 int32_t CSarnBar::AreAllDocsAdvanced() const
 {
-    // The fallback check of the bar answers 0.
-    return AreAllConnectedDocsAdvanced() ? 1 : 0;
+    return AreAllConnectedDocsAdvanced() ? 1 : AdvancedFallbackCheck();
 }
 
 int32_t CSarnBar::ApplySettingToDoc(CDevCtlDoc& doc, int32_t setting)

@@ -12,8 +12,10 @@
 #include "camparam/ConnectParam.h"
 #include "controls/BusyOperation.h"
 #include "camera/sdk/SarnDevices.h"
+#include "wave/AddinWrappers.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,15 @@ public:
     virtual bool AnyCameraParam1083On() const { return false; }
     // doc is one of the application's test documents (the test list).
     virtual bool IsTestDocument(const CBNLightDoc* /*doc*/) const { return false; }
+    // ---- the application's camera add-ins ----
+    // The application's add-ins of the kind (107: camera acquisition) go
+    // into out; the count found. None without add-ins.
+    virtual int32_t CollectAddinsOfKind(int32_t /*kind*/, std::vector<std::shared_ptr<addin::AIWAcq>>& /*out*/)
+    {
+        return 0;
+    }
+    // The application's add-in text for the automatic download choice.
+    virtual std::string AddinText() const { return {}; }
 
 private:
     bool oneShotRunning_ = false;

@@ -122,6 +122,12 @@ public:
     // The camera-table entry's head is an N1W1 or N2W2 one.
     bool IsMultiHeadModel() override { return IsN1W1Kind() || IsN2W2Kind(); }
 
+    // ---- the rate-and-size combination (2002) ----
+    // 0 offline; 0 without a write when the text's number equals that of
+    // the first word of the camera's combination (or the camera holds
+    // none); otherwise the write's answer.
+    int SetRecParam2002(const std::string& text);
+
 private:
     bool SharesHead();
     void WritePortNumber();

@@ -412,4 +412,16 @@ private:
     int32_t requestedFrame_ = 0;
     bool seeking_ = false;
     std::string prevStatus_;
+
+public:
+    // ---- the set-up's trigger mode, the area default and the table name
+    //      (CX9DocSetupTexts.cpp) ----
+    // The document keeps the trigger-mode code of the text ("START" 0 ...
+    // "LINEAR" 5, any other -1).
+    void SetTriggerModeText(const std::string& text);
+    int16_t GetTriggerModeCode() const { return trigMode; }
+    // Connected: the camera's whole picture, "0 0 360 410 0 0"; else empty.
+    std::string GetAreaText(int32_t refresh) override;
+    // The name field of the camera-table entry.
+    std::string GetCameraTableName() const;
 };

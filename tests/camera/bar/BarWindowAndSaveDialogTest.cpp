@@ -3,6 +3,7 @@
 // and its camera cells.
 
 #include "BarFixture.h"
+#include "camera/bar/SarnBarFramePort.h"
 #include "camera/bar/SceneSaveDialogPort.h"
 #include "camera/docs/CX9Doc.h"
 #include "camera/docs/CameraDocSource.h"
@@ -282,6 +283,37 @@ TEST_F(BarWindow, SceneLookupsOfTheRunningSave)
     EXPECT_EQ(bar->FindSceneOfDoc(doc.get()), bar->GetDownloadList().GetScene(0));
     camera.segment = 2;
     EXPECT_EQ(bar->FindSceneOfDoc(doc.get()), nullptr) << "the camera is at another segment";
+}
+
+TEST_F(BarWindow, FramesSeeTheSceneTheirCameraWritesInTheRunningSave)
+{
+    SarnBarFramePort port(*bar);
+    EXPECT_FALSE(port.FindSceneOfDoc(*doc)) << "not registered";
+    EXPECT_EQ(port.SavingIndexOf(*doc), -1);
+
+    SceneParam& scene = AddScene();
+    scene.m_iSegNo = 1;
+    scene.m_strOutBase = "/data/Left_1";
+    scene.m_ConvType.type = 5;
+    std::optional<FrameDownloadScene> seen = port.FindSceneOfDoc(*doc);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->conversionType, 5);
+    EXPECT_EQ(seen->outputFolder, "/data");
+    EXPECT_EQ(seen->firstOutputFile, "/data/Left_1");
+    EXPECT_EQ(port.SavingIndexOf(*doc), -1) << "no save runs";
+
+    // An image sequence writes numbered files: the first is named.
+    bar->GetDownloadList().GetScene(0)->m_ConvType.type = 2;
+    seen = port.FindSceneOfDoc(*doc);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->conversionType, 2);
+    EXPECT_EQ(seen->firstOutputFile.rfind("/data/Left_1_00000000.", 0), 0u) << seen->firstOutputFile;
+
+    bar->GetDownloadList().m_bSaving = true;
+    EXPECT_EQ(port.SavingIndexOf(*doc), 0) << "the first scene of the list is saved";
+    camera.segment = 2;
+    EXPECT_FALSE(port.FindSceneOfDoc(*doc)) << "the camera is at another segment";
+    EXPECT_EQ(port.SavingIndexOf(*doc), -1);
 }
 
 TEST_F(BarWindow, DownloadRangeComesFromTheSettingsOrTheDocument)

@@ -363,4 +363,29 @@ TEST(DazeL5v, ASaveStartsWithThePortNumberAsTheCamerasNumber)
     }
 }
 
+TEST(DazeL5v, TheSizeCombinationIsWrittenOnlyWhenItsNumberChanges)
+{
+    struct Case {
+        const char* held; // the camera's 2002 text
+        const char* text;
+        int answer;
+        std::vector<std::string> writes;
+    } cases[] = {
+        {"12 640x480", "12", 0, {}},
+        {"12 640x480", "012", 0, {}}, // the same number
+        {"12 640x480", "13", 1, {"2002=13"}},
+        {"  7", "8", 1, {"2002=8"}}, // the first word after the blanks
+        {"", "13", 0, {}},           // the camera holds no combination
+    };
+    for (const Case& c : cases) {
+        L5vCamera sim(std::string("2002 ") + c.held);
+        EXPECT_EQ(sim.doc.SetRecParam2002(c.text), c.answer) << c.held << " / " << c.text;
+        EXPECT_EQ(sim.camera->Writes(), c.writes) << c.held << " / " << c.text;
+    }
+    L5vCamera offline("2002 12");
+    offline.camera->SetConnected(false);
+    EXPECT_EQ(offline.doc.SetRecParam2002("13"), 0);
+    EXPECT_TRUE(offline.camera->Writes().empty());
+}
+
 } // namespace

@@ -51,6 +51,7 @@ void CX9ChildFrame::InitCameraSettings()
     doc->HasShutterValue();
     doc->RefreshCachedSettings();
     doc->ActivateLiveOutput();
+    doc->SetTriggerModeText(doc->GetPlayParam3005Text());
     if (doc->Host().LiveEnabled()) {
         if (!doc->IsConnected())
             doc->SetStatusText(kDetached);

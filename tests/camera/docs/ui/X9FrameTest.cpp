@@ -321,4 +321,26 @@ TEST_F(X9FrameOnCamera, ActivatingAConnectedCameraBringsItsLiveOutputUnderAMessa
     EXPECT_TRUE(main->isEnabled()) << "the lock ends with the switch";
 }
 
+TEST_F(X9FrameOnCamera, TheSetUpKeepsTheTriggerModeOfTheRecordedImages)
+{
+    OpenX9("READY");
+    ASSERT_TRUE(x9doc->IsConnected());
+    const struct {
+        const char* text;
+        int16_t code;
+    } cases[] = {{"START", 0}, {"CENTER", 1}, {"LINEAR", 5}, {"center", -1}, {"", -1}};
+    for (const auto& c : cases) {
+        installed.Cameras().back()->SetParam(3005, c.text);
+        x9->InitCameraSettings();
+        EXPECT_EQ(x9doc->GetTriggerModeCode(), c.code) << c.text;
+    }
+    // Without its camera the document keeps no mode.
+    installed.Cameras().back()->SetParam(3005, "END");
+    x9->InitCameraSettings();
+    ASSERT_EQ(x9doc->GetTriggerModeCode(), 2);
+    manager.RemoveAll();
+    x9->InitCameraSettings();
+    EXPECT_EQ(x9doc->GetTriggerModeCode(), -1);
+}
+
 } // namespace

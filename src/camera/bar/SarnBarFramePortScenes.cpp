@@ -1,0 +1,19 @@
+// A frame's download asks which scene of the running save it writes.
+
+#include "camera/bar/SarnBarFramePort.h"
+
+#include "camera/bar/CSarnBar.h"
+
+std::optional<FrameDownloadScene> SarnBarFramePort::FindSceneOfDoc(const CDevCtlDoc& doc) const
+{
+    const SceneParam* scene = bar_.FindSceneOfDoc(&doc);
+    if (scene == nullptr)
+        return std::nullopt;
+    FrameDownloadScene out;
+    out.conversionType = scene->m_ConvType.type;
+    out.outputFolder = scene->m_strOutFolder;
+    out.firstOutputFile = scene->GetFirstOutputFile();
+    return out;
+}
+
+int32_t SarnBarFramePort::SavingIndexOf(const CDevCtlDoc& doc) const { return bar_.GetSavingIdx(&doc); }

@@ -68,6 +68,10 @@ public:
     void AskFrameCounterForDualRecording() override;
     void RefreshCameraCell(CDevCtlDoc& doc, bool withImage) override;
 
+    // ---- the PZ cameras' storage unit and segment status (SarnBarFramePortStorage.cpp) ----
+    int32_t SetRecordingDevice(const std::vector<CDevCtlDoc*>& docs, const std::string& device) override;
+    bool IsSegmentStatusSet(CDevCtlDoc& doc, int32_t segment) const override;
+
 private:
     CSarnBar& bar_;
 };

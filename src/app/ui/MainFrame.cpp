@@ -5,6 +5,7 @@
 #include "app/TestFolders.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrameCommands.h"
+#include "app/ui/RefLumiPanelHost.h"
 #include "camera/bar/CSarnBar.h"
 #include "camera/bar/SarnBarPort.h"
 #include "camera/bar/ui/SarnBarWindow.h"
@@ -92,6 +93,17 @@ public:
         return dialog.DoModalContSave(&command);
     }
 
+    // ---- the main frame and its reference-luminance panel ----
+    CameraMainFramePort* MainFrame() override { return &frame_.CameraMainFrame(); }
+    bool NoCameraInManualRefLumi() const override { return frame_.RefLumi().NoCameraInManual(); }
+    void ShowRefLumiSetupDlg(bool show) override
+    {
+        if (show)
+            frame_.RefLumi().Show();
+        else
+            frame_.RefLumi().Hide();
+    }
+
 private:
     CDuVozeApp& app_;
     CMainFrame& frame_;
@@ -111,6 +123,18 @@ CMainFrame::CMainFrame(CDuVozeApp& app, const ui::CommandTable& table, std::uniq
                        const std::string& dioSettingPath)
     : ui::MainFrameBase(app, table, MainMenu120()), theApp_(app), dio_(std::move(dioDriver)),
       sarnBar_(std::make_unique<CSarnBar>(std::make_shared<MainFrameBarHost>(app, *this))),
+      refLumi_(std::make_unique<RefLumiPanelHost>(
+          *this,
+          [this] {
+              CSarnBar::CameraDocList docs;
+              sarnBar_->GetCameraDocList(docs);
+              return docs;
+          },
+          [this]() -> CDevCtlDoc* {
+              ui::ChildFrameBase* active = ActiveFrame();
+              return active != nullptr ? dynamic_cast<CDevCtlDoc*>(&active->GetDocument()) : nullptr;
+          })),
+      cameraPort_(std::make_unique<MainFrameCameraPort>(*refLumi_)),
       sarnBarPort_(std::make_unique<SarnBarPort>(*sarnBar_)), messages_(new ui::MessageQueueTarget(*this, this))
 {
     setObjectName(QStringLiteral("CMainFrame"));

@@ -19,7 +19,9 @@ class QDockWidget;
 class QWidget;
 class CDuVozeApp;
 class CSarnBar;
+class CameraMainFramePort;
 class MultiCameraBarPort;
+class RefLumiPanelHost;
 
 namespace ui {
 class MessageQueueTarget;
@@ -78,6 +80,10 @@ public:
     // The multi-camera bar, made with the frame; its window exists once the
     // frame is created.
     CSarnBar& SarnBar() { return *sarnBar_; }
+    // The PZ cameras' reference-luminance panel, and the main frame as the
+    // camera frames and the bar reach it.
+    RefLumiPanelHost& RefLumi() { return *refLumi_; }
+    CameraMainFramePort& CameraMainFrame() { return *cameraPort_; }
     MultiCameraBarPort& CameraBarPort() { return *sarnBarPort_; }
     // The free-space watcher, stopped until a conversion or save starts it.
     CDiskCheck* DiskCheck() const { return diskCheck_.get(); }
@@ -111,6 +117,9 @@ private:
     CDuVozeApp& theApp_;
     CVoDuvePacDio dio_;
     std::unique_ptr<CSarnBar> sarnBar_;
+    // Made after the bar, whose cameras they ask for.
+    std::unique_ptr<RefLumiPanelHost> refLumi_;
+    std::unique_ptr<CameraMainFramePort> cameraPort_;
     std::unique_ptr<MultiCameraBarPort> sarnBarPort_;
     std::unique_ptr<CDiskCheck> diskCheck_;
     std::map<int, QWidget*> bars_; // children of this window

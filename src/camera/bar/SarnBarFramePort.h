@@ -72,6 +72,10 @@ public:
     std::optional<FrameDownloadScene> FindSceneOfDoc(const CDevCtlDoc& doc) const override;
     int32_t SavingIndexOf(const CDevCtlDoc& doc) const override;
 
+    // ---- the PZ cameras' storage unit and segment status (SarnBarFramePortStorage.cpp) ----
+    int32_t SetRecordingDevice(const std::vector<CDevCtlDoc*>& docs, const std::string& device) override;
+    bool IsSegmentStatusSet(CDevCtlDoc& doc, int32_t segment) const override;
+
 private:
     CSarnBar& bar_;
 };

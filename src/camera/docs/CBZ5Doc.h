@@ -40,6 +40,8 @@ public:
     // N1W1 heads numbered 10000 or more: 56, above 5999: 14; else 1.
     int32_t GetZoomFactor() const;
     bool HasExtraDisplayText() const { return IsModeN1W1() || IsModeN2W2() || IsModeG1R4(); }
+    // The head models have several heads and chips.
+    int CameraHasHeads() override { return HasExtraDisplayText() ? 1 : 0; }
 
     // ---- external sync ----
     // Keeps "EST1" or "EST2" ("EST1" for any other word) for this document

@@ -41,6 +41,6 @@ void CBZ5Doc::GetDisabledMenuPositions(std::vector<int32_t>& positions)
     }
     if (!(ready || IsView()) || !HasAeSetting())
         positions.push_back(kAe);
-    // The split display is never disabled here: the family shows no extra
-    // display text, which that test asks first.
+    if (HasExtraDisplayText() && !(ready || IsView() || IsArm() || IsRec() || IsPause()))
+        positions.push_back(kSplitDisplay);
 }

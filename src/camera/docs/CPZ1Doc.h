@@ -431,6 +431,22 @@ public:
     int CameraCommand7() override;
     // The node's live notifications on (command 9) or off (command 10).
     void SetLiveTickEnable(bool on);
+    // The SDK-v5 popup update, then the PZ items: "&SB-Kor Save..." (40065)
+    // dropped in the KT-GUI compatibility mode; connected, the recording
+    // device's submenu checks the device by position (0 RAM, 1 SB-Kor, 2
+    // its high-speed variant) and greys the high-speed item while 1679
+    // holds no text.
+    struct PzMenuUpdate {
+        CameraMenuUpdate base;
+        bool removeStorageSave = false;
+        int32_t devicePopup = -1; // none to check
+        int32_t deviceItem = 0;
+        bool disableHighSpeed = false;
+    };
+    PzMenuUpdate UpdatePzSegmentMenu();
+    // The recording-device submenu's position in the popup.
+    virtual int32_t GetRecDeviceMenuPos() { return kRecDeviceMenuPos; }
+    static constexpr int32_t kRecDeviceMenuPos = 4;
 
     // ---- frame-size check, timing values and what the rounding asks (CPZ1DocTiming.cpp) ----
     // The width down to 128 (binned) or 64 and the height to 16 or 8, then

@@ -1,6 +1,8 @@
 #include "camera/docs/CPZ1Doc.h"
 
 #include "camera/docs/CameraDocHost.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 // The PZ document's popup menu state, its live title, the command that ends
 // a camera operation and the switch of its live notifications.
@@ -12,7 +14,7 @@ enum Position : int32_t {
     kClose = 0,
     kAttach = 2,
     kControl = 3,
-    kRecDevice = 4,
+    kRecDevice = CPZ1Doc::kRecDeviceMenuPos,
     kSegmentDisplay = 6,
     kSegmentLock = 7,
     kSegmentUnlock = 8,
@@ -89,4 +91,18 @@ void CPZ1Doc::SetLiveTickEnable(bool on)
         Control()->RunCommand9(node);
     else
         Control()->RunCommand10(node);
+}
+
+CPZ1Doc::PzMenuUpdate CPZ1Doc::UpdatePzSegmentMenu()
+{
+    PzMenuUpdate update;
+    update.base = UpdateSegmentMenu();
+    update.removeStorageSave = Host().KtGuiCompatible();
+    if (!IsConnected())
+        return update;
+    const std::string device = GetRecDeviceText();
+    update.devicePopup = GetRecDeviceMenuPos();
+    update.deviceItem = device == "SB-Kor" ? 1 : device == win::LoadStringText(camera::IDS_SB_KOR_HIGH) ? 2 : 0;
+    update.disableHighSpeed = GetCamParam1679Text().empty();
+    return update;
 }

@@ -1161,6 +1161,10 @@ public:
     bool HasChipSelection() override;
     int SetRecRateAndSizePair(const std::string& rate, const std::string& size) override;
 
+    // ---- the live state for the PZ frame's status step ----
+    // What the current mode hooks answer for the live state; 0 without hooks.
+    int InvokeModeHook5() { return InvokeIsLive(); }
+
 private:
     bool measuring_ = false;
 

@@ -197,4 +197,16 @@ public:
     virtual std::string GetSaveExtension() const { return {}; }
     // The bar shows camera messages of the node and camera number.
     virtual bool AcceptsCameraMessage(int32_t /*node*/, const std::string& /*cameraNumber*/) const { return true; }
+
+    // ---- the PZ cameras' storage unit and segment status ----
+    // The listed PZ documents record to the device ("RAM", "SB-Kor" or its
+    // high-speed variant); the bar's answer, 0 when nothing was selected.
+    virtual int32_t SetRecordingDevice(const std::vector<CDevCtlDoc*>& /*docs*/, const std::string& /*device*/)
+    {
+        return 0;
+    }
+    // The images recorded in the document's RAM go to its storage unit.
+    virtual void SaveToStorage(CDevCtlDoc& /*doc*/) {}
+    // Status bit 2 of the document's segment 1 to 64 (others throw).
+    virtual bool IsSegmentStatusSet(CDevCtlDoc& /*doc*/, int32_t /*segment*/) const { return false; }
 };

@@ -2,6 +2,7 @@
 // bit of one segment.
 
 #include "AllCamerasFixture.h"
+#include "camera/bar/SarnBarFramePort.h"
 #include "camera/docs/CPZ1Doc.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,22 @@ TEST_F(StorageAndSegments, SegmentStatusBitAndItsRange)
     EXPECT_EQ(CSarnBar::GetSegStatus(doc, 3), 0);
     for (int32_t segment : {0, 65, -1})
         EXPECT_THROW(CSarnBar::GetSegStatus(doc, segment), std::out_of_range) << segment;
+}
+
+TEST_F(StorageAndSegments, FramesReachTheStorageUnitAndSegmentBitThroughThePort)
+{
+    SarnBarFramePort bound{*bar};
+    CameraBarPort& port = bound;
+    ScriptedPz pz;
+    pz.state1653 = "ON";
+    EXPECT_EQ(port.SetRecordingDevice({&pz}, "SB-Kor"), 7) << "the bar's answer";
+    EXPECT_EQ(pz.writes, (std::vector<std::string>{"1133 ON", "1679 OFF"}));
+
+    camdoctest::TestCameraDoc doc;
+    doc.GetSegStatusRecord(5) = 0x04;
+    EXPECT_TRUE(port.IsSegmentStatusSet(doc, 5));
+    EXPECT_FALSE(port.IsSegmentStatusSet(doc, 6));
+    EXPECT_THROW(port.IsSegmentStatusSet(doc, 65), std::out_of_range);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,6 +193,30 @@ TEST(Bz5Document, DisabledPopupPositions)
         std::vector<int32_t> positions = {99};
         sim.doc.GetDisabledMenuPositions(positions);
         EXPECT_EQ(positions, c.disabled) << c.name;
+    }
+}
+
+TEST(Bz5Document, SplitDisplayDisabledOutsideTheCameraStatesOfAHeadModel)
+{
+    const struct {
+        int32_t kind; // 2 N1W1, 4 G1R4, 0 no head model
+        const char* status;
+        bool disabled;
+    } cases[] = {
+        {2, "PLAY", true}, {4, "PLAY", true}, {0, "PLAY", false},
+        {2, "READY", false}, {2, "VIEW", false}, {2, "ARM", false}, {2, "REC", false}, {2, "PAUSE", false},
+    };
+    for (const auto& c : cases) {
+        SimulatedBz5 sim;
+        sim.doc.SetHost(std::make_shared<LockHost>());
+        if (c.kind != 0)
+            Entry(sim.doc, c.kind, "10001");
+        sim.camera->SetText(1502, c.status);
+        sim.doc.UpdateCameraStatus();
+        std::vector<int32_t> positions;
+        sim.doc.GetDisabledMenuPositions(positions);
+        EXPECT_EQ(std::count(positions.begin(), positions.end(), 11), c.disabled ? 1 : 0)
+            << c.kind << " " << c.status;
     }
 }
 

@@ -31,6 +31,11 @@ struct OptionHost : CameraDocHost {
     bool IsSegmentLocked() const override { return locked; }
 };
 
+struct CompatHost : CameraDocHost {
+    bool compatible = false;
+    bool KtGuiCompatible() const override { return compatible; }
+};
+
 struct PzWithHost : SimulatedPz {
     explicit PzWithHost(const std::string& extra = kRecording) : SimulatedPz(extra)
     {
@@ -228,6 +233,40 @@ TEST(PzCommands, AdvancedCamerasEndWithCommandTwelve)
     offline.camera->ClearLog();
     EXPECT_EQ(offline.doc.CameraCommand7(), 0);
     EXPECT_TRUE(offline.camera->Log().empty());
+}
+
+TEST(PzMenu, RecordingDeviceSubmenuAndTheStorageSaveItem)
+{
+    const struct {
+        const char* sw1133;
+        const char* sw1679;
+        int32_t item;
+        bool highSpeedGreyed;
+    } cases[] = {
+        {"OFF", "ON", 0, false},
+        {"ON", "OFF", 1, false},
+        {"ON", "ON", 2, false},
+        {"ON", "", 1, true},
+    };
+    for (const auto& c : cases) {
+        SimulatedPz sim(std::string("1133 ") + c.sw1133 + "\n1679 " + c.sw1679 + "\n");
+        auto host = std::make_shared<CompatHost>();
+        sim.doc.SetHost(host);
+        const CPZ1Doc::PzMenuUpdate update = sim.doc.UpdatePzSegmentMenu();
+        EXPECT_EQ(update.devicePopup, CPZ1Doc::kRecDeviceMenuPos) << c.sw1133 << c.sw1679;
+        EXPECT_EQ(update.deviceItem, c.item) << c.sw1133 << c.sw1679;
+        EXPECT_EQ(update.disableHighSpeed, c.highSpeedGreyed) << c.sw1133 << c.sw1679;
+        EXPECT_FALSE(update.removeStorageSave);
+    }
+    SimulatedPz offline;
+    auto compatible = std::make_shared<CompatHost>();
+    compatible->compatible = true;
+    offline.doc.SetHost(compatible);
+    offline.camera->SetConnected(false);
+    const CPZ1Doc::PzMenuUpdate update = offline.doc.UpdatePzSegmentMenu();
+    EXPECT_EQ(update.devicePopup, -1) << "nothing checked offline";
+    EXPECT_TRUE(update.removeStorageSave);
+    EXPECT_TRUE(update.base.removeUsbSave);
 }
 
 } // namespace

@@ -65,8 +65,13 @@ public:
     void OnUpdateLuminanceTable(ui::CommandUpdate& cmd);
     void OnImageTrigRefLumi(uint32_t id);
     void OnUpdateImageTrigRefLumi(ui::CommandUpdate& cmd);
+    // The bar saves the document's RAM images to the storage unit.
+    void OnStorageSave();
     // Menu save: every camera of the bar idle in READY without its storage unit.
     void OnUpdateStorageSave(ui::CommandUpdate& cmd);
+    // 40095-40097: the bar sets the document's recording device to "RAM",
+    // "SB-Kor" or "SB-Kor(High)".
+    void OnRecordingDevice(uint32_t id);
     void OnUpdateSegmentCustom(ui::CommandUpdate& cmd);
     // Unchecked and disabled while the main frame is locked; else the
     // document's device checked, enabled in VIEW or idle READY.
@@ -77,10 +82,15 @@ public:
     void RebuildSegmentMenu() override;
     // After the BZ8 frame's: in ARM the reference-luminance set-up dialog
     // while the mode is "MANUAL" with the image trigger on; in REC it goes
-    // once no camera is left in MANUAL.
+    // once no camera is left in MANUAL; in READY with the capability flag
+    // and the play segment's status bit 2, live notices stop (command 10)
+    // while the live hooks answer live.
     intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
+    // The camera panel in the PZ layout (kind 1).
+    void ApplyParamPanelLayout() override;
 
 private:
     void MapPzCommands();
+    bool IsPlaySegmentFlagged(CPZ1Doc& doc);
     bool lensShown_ = false;
 };

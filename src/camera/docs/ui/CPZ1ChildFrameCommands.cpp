@@ -6,12 +6,15 @@
 #include "camera/docs/CameraFramePorts.h"
 #include "camera/docs/ui/SegmentMenu.h"
 #include "camparam/ValueListParams.h"
+#include "controls/ui/ParamList.h"
+#include "docview/ui/MainFramePlaybars.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 
 // The PZ frame's own commands: the live ratio, lens control, the "TABLE"
@@ -24,6 +27,9 @@ namespace {
 constexpr uint32_t kCmdLiveRatioFirst = 32888;
 constexpr uint32_t kCmdLiveRatioLast = 32890;
 constexpr std::array<const char*, 3> kRatioWords = {"x1", "1/2", "1/4"};
+constexpr int kPzPanelLayout = 1;
+constexpr uint32_t kCmdImageTriggerOff = 40050;
+constexpr uint32_t kCmdImageTriggerHigh = 40053;
 constexpr std::array<const char*, 3> kRefLumiWords = {"FOLLOW", "START", "MANUAL"};
 
 const char* RatioWord(uint32_t id) { return kRatioWords[id - kCmdLiveRatioFirst]; }
@@ -66,10 +72,15 @@ void CPZ1ChildFrame::MapPzCommands()
         t.MapCommand(id, [this, id] { OnImageTrigRefLumi(id); });
         t.MapUpdate(id, [this](ui::CommandUpdate& cmd) { OnUpdateImageTrigRefLumi(cmd); });
     }
+    for (uint32_t id : {kCmdStorageSave, kCmdStorageSavePopup})
+        t.MapCommand(id, [this] { OnStorageSave(); });
     t.MapUpdate(kCmdStorageSave, [this](ui::CommandUpdate& cmd) { OnUpdateStorageSave(cmd); });
     t.MapUpdate(kCmdStorageSavePopup,
                 [this](ui::CommandUpdate& cmd) { cmd.Enable(IsConnectedDoc(GetPz1Document())); });
     t.MapUpdate(kCmdSegmentCustom, [this](ui::CommandUpdate& cmd) { OnUpdateSegmentCustom(cmd); });
+    t.MapCommandRange(kCmdDeviceRam, kCmdDeviceHigh, [this](uint32_t id) { OnRecordingDevice(id); });
+    // The SDK-v5 image trigger's OFF and levels have no effect on a PZ camera.
+    t.MapCommandRange(kCmdImageTriggerOff, kCmdImageTriggerHigh, [](uint32_t) {});
     t.MapUpdateRange(kCmdDeviceRam, kCmdDeviceHigh, [this](ui::CommandUpdate& cmd) { OnUpdateRecordingDevice(cmd); });
 }
 
@@ -152,6 +163,18 @@ void CPZ1ChildFrame::OnUpdateStorageSave(ui::CommandUpdate& cmd)
     cmd.Enable(true);
 }
 
+void CPZ1ChildFrame::OnStorageSave()
+{
+    if (CPZ1Doc* doc = GetPz1Document())
+        Bar().SaveToStorage(*doc);
+}
+
+void CPZ1ChildFrame::OnRecordingDevice(uint32_t id)
+{
+    if (CPZ1Doc* doc = GetPz1Document())
+        Bar().SetRecordingDevice({doc}, DeviceWord(id));
+}
+
 void CPZ1ChildFrame::OnUpdateSegmentCustom(ui::CommandUpdate& cmd)
 {
     CPZ1Doc* doc = GetPz1Document();
@@ -206,5 +229,27 @@ intptr_t CPZ1ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
         if (MainFrame().NoCameraInManualRefLumi())
             MainFrame().HideRefLumiSetupDlg();
     }
+    // Back in READY over a flagged play segment: live notices stop while
+    // the live hooks still report live images.
+    if (doc->GetCapabilityFlag() != 0 && status == "READY" && IsPlaySegmentFlagged(*doc) &&
+        doc->InvokeModeHook5() != 0)
+        doc->SetLiveTickEnable(false);
     return result;
+}
+
+void CPZ1ChildFrame::ApplyParamPanelLayout()
+{
+    if (MainFramePlaybars* bars = MainFramePlaybars::Of(this))
+        bars->ParamPanel()->ApplyLayoutForKind(kPzPanelLayout);
+}
+
+bool CPZ1ChildFrame::IsPlaySegmentFlagged(CPZ1Doc& doc)
+{
+    // A play segment the camera reports outside the 64 kept records has no
+    // status: it counts as not flagged rather than ending the handler.
+    try {
+        return Bar().IsSegmentStatusSet(doc, doc.GetPlaySegment());
+    } catch (const std::out_of_range&) {
+        return false;
+    }
 }

@@ -168,25 +168,51 @@ void CSarnV5View::DrawOverlay(QPainter& painter)
         live.SetText(doc->GetLiveInfoText());
         win::RECT r;
         if (doc->MapFrameToLive(live, L, M, r)) {
-            const win::RECT bitmap{0, 0, L, M};
-            const win::POINT corners[][2] = {{{r.left, r.top}, {r.left, r.bottom}},
-                                             {{r.left, r.bottom}, {r.right, r.bottom}},
-                                             {{r.right, r.top}, {r.right, r.bottom}},
-                                             {{r.left, r.top}, {r.right, r.top}}};
             painter.setPen(QPen(Qt::red, 1));
-            for (const auto& edge : corners) {
-                win::POINT a = edge[0];
-                win::POINT b = edge[1];
-                if (!ClipAxisLineToRect(bitmap, a, b))
-                    continue;
-                const win::POINT ca = control.ImageToClient(a, true);
-                // The end moves one pixel past the last it covers.
-                const win::POINT cb = control.ImageToClient({b.x + 1, b.y + 1}, true);
-                if (a.x == b.x)
-                    painter.drawLine(ca.x, ca.y, ca.x, cb.y - 1);
-                else
-                    painter.drawLine(ca.x, ca.y, cb.x - 1, ca.y);
-            }
+            DrawImageOutline(painter, r);
         }
     }
+
+    // The camera's image area as the live picture holds it, in black.
+    if (doc->Host().LiveSwitchOn()) {
+        camsdk::CLiveData live;
+        live.SetText(doc->GetLiveInfoText());
+        painter.setPen(QPen(Qt::black, 1));
+        DrawImageOutline(painter, ImageAreaInLive(live));
+    }
+}
+
+void CSarnV5View::DrawImageOutline(QPainter& painter, const win::RECT& r)
+{
+    const BmpDspControl& control = Control();
+    const win::RECT bitmap{0, 0, control.imageSize.cx, control.imageSize.cy};
+    const win::POINT corners[][2] = {{{r.left, r.top}, {r.left, r.bottom}},
+                                     {{r.left, r.bottom}, {r.right, r.bottom}},
+                                     {{r.right, r.top}, {r.right, r.bottom}},
+                                     {{r.left, r.top}, {r.right, r.top}}};
+    for (const auto& edge : corners) {
+        win::POINT a = edge[0];
+        win::POINT b = edge[1];
+        if (!ClipAxisLineToRect(bitmap, a, b))
+            continue;
+        const win::POINT ca = control.ImageToClient(a, true);
+        // The end moves one pixel past the last it covers.
+        const win::POINT cb = control.ImageToClient({b.x + 1, b.y + 1}, true);
+        if (a.x == b.x)
+            painter.drawLine(ca.x, ca.y, ca.x, cb.y - 1);
+        else
+            painter.drawLine(ca.x, ca.y, cb.x - 1, ca.y);
+    }
+}
+
+win::RECT CSarnV5View::ImageAreaInLive(const camsdk::CLiveData& live)
+{
+    // Fields 4 and 5: the area's size; 6 and 7: where the live picture
+    // starts in it; 8 and 9: the scale from the area to the picture (1/65536).
+    const long long width = Field(live, 4), height = Field(live, 5);
+    const long long ox = Field(live, 6), oy = Field(live, 7), sx = Field(live, 8), sy = Field(live, 9);
+    const auto scaled = [](long long v, long long scale) {
+        return static_cast<win::LONG>((v * scale + (v >= 0 ? 32768 : -32768)) / 65536);
+    };
+    return {scaled(-ox, sx), scaled(-oy, sy), scaled(width - ox, sx) - 1, scaled(height - oy, sy) - 1};
 }

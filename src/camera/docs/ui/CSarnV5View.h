@@ -12,6 +12,9 @@
 
 class CSarnV5Doc;
 class CPZWndMoveDoc;
+namespace camsdk {
+class CLiveData;
+}
 
 class CSarnV5View : public CDevCtrlView {
     Q_OBJECT
@@ -33,6 +36,11 @@ public:
     // (-1, -1) when it cannot be placed.
     win::POINT GetMarkerPosition();
 
+    // ---- the split display of multi-head cameras (CSarnV5ViewSplitDisplay.cpp) ----
+    // For a BZ5 head model, the popup's "Split Display" submenu follows the
+    // chips in use and the chip selection.
+    void AdjustContextMenu(QMenu& popup) override;
+
 protected:
     void DrawOverlay(QPainter& painter) override;
 
@@ -40,4 +48,9 @@ private:
     // The status in which the camera's recording window is the one shown.
     bool ShowsRecordingWindow(CSarnV5Doc& doc) const;
     CPZWndMoveDoc* WindowMoveDocument() const;
+    // The rectangle's four edges (left, bottom, right, top) clipped to the
+    // bitmap, each through the last pixel it covers, with the painter's pen.
+    void DrawImageOutline(QPainter& painter, const win::RECT& r);
+    // The camera's image area in live-picture pixels, from the live record.
+    static win::RECT ImageAreaInLive(const camsdk::CLiveData& live);
 };

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -607,6 +608,82 @@ TEST_F(Pz1Frame, RecordingDeviceAndCustomPartitionItems)
     for (uint32_t id : {40095u, 40096u, 40097u}) {
         EXPECT_EQ(Update(id).Check(), std::optional<int>(0)) << id;
         EXPECT_EQ(Update(id).Enabled(), std::optional<bool>(false)) << id;
+    }
+}
+
+TEST_F(Pz1Frame, StorageSaveAndRecordingDeviceGoToTheBar)
+{
+    OpenIn("VIEW");
+    const std::pair<uint32_t, std::string> cases[] = {
+        {40095, "device RAM x1"},
+        {40096, "device SB-Kor x1"},
+        {40097, "device " + win::LoadStringText(camera::IDS_SB_KOR_HIGH) + " x1"},
+        {CPZ1ChildFrame::kCmdStorageSave, "storage save"},
+        {CPZ1ChildFrame::kCmdStorageSavePopup, "storage save"},
+    };
+    for (const auto& [id, expected] : cases) {
+        log.clear();
+        EXPECT_TRUE(cameraFrame->OnCommand(id)) << id;
+        EXPECT_EQ(log, Log{expected}) << id;
+    }
+}
+
+TEST_F(Pz1Frame, PzPanelLayoutAndNoSdkImageTriggerLevels)
+{
+    sim.camera->SetText(2063, "OFF EDGE");
+    OpenIn("VIEW");
+    QWidget* imageTrigger = cameraFrame->GetCameraPanelControl(2347);
+    ASSERT_NE(imageTrigger, nullptr);
+    EXPECT_TRUE(imageTrigger->isVisibleTo(imageTrigger->window())) << "the PZ layout's row";
+    QWidget* baseRow = cameraFrame->GetCameraPanelControl(1927);
+    ASSERT_NE(baseRow, nullptr);
+    EXPECT_FALSE(baseRow->isVisibleTo(baseRow->window())) << "the base layout's row gives way";
+    for (uint32_t id : {40050u, 40051u, 40053u}) {
+        sim.camera->ClearLog();
+        EXPECT_TRUE(cameraFrame->OnCommand(id)) << id;
+        EXPECT_TRUE(sim.camera->Writes().empty()) << id;
+    }
+}
+
+TEST_F(Pz1Frame, LiveNoticesStopBackInReadyOverAFlaggedPlaySegment)
+{
+    const struct {
+        const char* name;
+        const char* list1138; // a list the camera answers: the capability flag
+        bool flagged;         // the bar's status bit of the play segment
+        bool live;            // the camera's live state (1901)
+        const char* status;
+        const char* playSegment; // 3500
+        bool stopped;
+    } cases[] = {
+        {"all conditions", "1,4", true, true, "READY", "3", true},
+        {"no capability", "", true, true, "READY", "3", false},
+        {"segment not flagged", "1,4", false, true, "READY", "3", false},
+        {"live off", "1,4", true, false, "READY", "3", false},
+        {"not READY", "1,4", true, true, "VIEW", "3", false},
+        {"play segment beyond the kept records", "1,4", true, true, "READY", "70", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.camera->SetText(1138, c.list1138);
+        sim.camera->SetText(3500, c.playSegment);
+        bar->segmentStatusSet = c.flagged;
+        OpenIn("PLAY");
+        // What the connection sets up: the standard live hooks, the capability.
+        Pz()->GetPz1Document()->SelectLiveMode(false);
+        Pz()->GetPz1Document()->ReadCapabilityFlag();
+        Pz()->GetPz1Document()->SetParamBool(1901, c.live);
+        sim.camera->ClearLog();
+        log.clear();
+        Report(c.status);
+        const Log commands = sim.camera->Log();
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), "command 10"), c.stopped ? 1 : 0);
+        if (std::string(c.list1138).size() > 0 && std::string(c.status) == "READY") {
+            const std::string asked = std::string("segment status ") + c.playSegment;
+            EXPECT_EQ(std::count(log.begin(), log.end(), asked), 1) << "the bar is asked about the play segment";
+        }
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
     }
 }
 

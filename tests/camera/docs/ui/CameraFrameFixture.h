@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,22 @@ public:
     void ResumeTimer114() override { log_.push_back("timer 114"); }
     bool IsRecordBlocked() const override { return recordBlocked; }
     void RunCommand6OnAllCameras() override { log_.push_back("stop all cameras"); }
+
+    // ---- the PZ storage unit and segment status ----
+    int32_t SetRecordingDevice(const std::vector<CDevCtlDoc*>& docs, const std::string& device) override
+    {
+        log_.push_back("device " + device + " x" + std::to_string(docs.size()));
+        return 1;
+    }
+    void SaveToStorage(CDevCtlDoc&) override { log_.push_back("storage save"); }
+    bool IsSegmentStatusSet(CDevCtlDoc&, int32_t segment) const override
+    {
+        log_.push_back("segment status " + std::to_string(segment));
+        if (segment < 1 || segment > 64)
+            throw std::out_of_range("out of range GetSegStatus");
+        return segmentStatusSet;
+    }
+    bool segmentStatusSet = false;
 
     std::optional<FrameDownloadScene> scene = FrameDownloadScene{5, "/out/run", "/out/run/cam_1.tvr"};
     int32_t savingIndex = 0;

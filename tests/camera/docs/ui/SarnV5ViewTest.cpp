@@ -2,12 +2,15 @@
 // the simulated camera: the centre mark, the zoom label and the readout
 // outline at known pixels, and the BZ views' "1st"/"2nd" check marks.
 
+#include "camera/docs/CBZ5Doc.h"
 #include "camera/docs/CBZ8Doc.h"
 #include "camera/docs/CPZ1Doc.h"
 #include "camera/docs/CameraDocHost.h"
 #include "camera/docs/CameraViewMenu.h"
 #include "camera/docs/SimulatedV5Camera.h"
+#include "camera/docs/SplitDisplayMenu.h"
 #include "camera/docs/ui/CBZ8View.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "formats/Bitmap.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +18,7 @@
 #include <QImage>
 #include <QMenu>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -93,6 +97,38 @@ TEST(SarnV5ViewOverlay, ReadoutOutlineAroundTheRecordingFrame)
     EXPECT_EQ(drawn.At(drawn.Grab(), {160, 200}), QColor(Qt::black)) << "only in VIEW";
 }
 
+TEST(SarnV5ViewOverlay, ImageAreaOutlinedInBlackWhereTheLivePictureHoldsIt)
+{
+    const struct {
+        const char* name;
+        const char* record;
+        std::vector<win::POINT> black;
+        std::vector<win::POINT> white;
+    } cases[] = {
+        // A 320 x 240 area whose origin lies at (160, 120) of the picture.
+        {"area inside the picture",
+         "L,0,5,0,320,240,-160,-120,65536,65536,100,50",
+         {{160, 200}, {479, 200}, {300, 120}, {300, 359}},
+         {{161, 200}, {478, 200}, {300, 121}, {300, 358}, {159, 200}, {300, 360}}},
+        // The picture shows the middle of a larger area: every edge lies outside.
+        {"area around the picture", "L,0,5,0,1280,960,320,240,65536,65536,100,50", {}, {{0, 200}, {639, 200}, {300, 0}}},
+        // The area at half scale from (0, 0): its edges at 0 and 319 / 239.
+        {"area at half scale", "L,0,5,0,640,480,0,0,32768,32768,100,50", {{0, 100}, {319, 100}, {100, 239}}, {{320, 100}, {100, 240}}},
+    };
+    for (const auto& c : cases) {
+        DrawnView<CSarnV5View> drawn;
+        auto white = std::make_shared<Bitmap>(640, 480, 24);
+        std::fill(white->bits(), white->bits() + white->byteSize(), uint8_t{0xFF});
+        drawn.view->SetDisplayImage(white);
+        drawn.sim.doc.SetLiveInfoText(c.record);
+        const QImage image = drawn.Grab();
+        for (const win::POINT p : c.black)
+            EXPECT_EQ(drawn.At(image, p), QColor(Qt::black)) << c.name << " " << p.x << "," << p.y;
+        for (const win::POINT p : c.white)
+            EXPECT_EQ(drawn.At(image, p), QColor(Qt::white)) << c.name << " " << p.x << "," << p.y;
+    }
+}
+
 TEST(SarnV5ViewOverlay, OfflineNothingIsDrawn)
 {
     DrawnView<CSarnV5View> drawn;
@@ -150,6 +186,58 @@ TEST(BzViews, BzTwoAndPzViewsAreBz8Views)
     EXPECT_EQ(qobject_cast<CBZ8View*>(&bz5), nullptr);
     EXPECT_NE(qobject_cast<CSarnV5View*>(&bz5), nullptr);
     EXPECT_EQ(bz5.GetContextMenuIndex(), kCameraImagePopup);
+}
+
+// A popup whose twelfth item is the "Split Display" submenu.
+struct SplitPopup {
+    SplitPopup()
+    {
+        for (int i = 0; i < kSplitDisplaySubmenuPos; ++i)
+            popup.addAction("filler");
+        split = popup.addMenu("Split Display");
+        for (uint32_t id : {kCmdSplitDisplayOff, kCmdSplitDisplay1To4, kCmdSplitDisplay5To8, kCmdSplitDisplayAll})
+            split->addAction("item")->setData(id);
+    }
+    // The items left, each "text" with "*" in front when checked.
+    std::vector<std::string> Items() const
+    {
+        std::vector<std::string> items;
+        for (QAction* action : split->actions())
+            items.push_back((action->isChecked() ? "*" : "") + action->text().toStdString());
+        return items;
+    }
+    QMenu popup;
+    QMenu* split = nullptr; // child of popup
+};
+
+TEST(BzViews, SplitDisplayFollowsTheChipsOfAHeadModel)
+{
+    camdoctest::SimulatedCameraOf<CBZ5Doc> sim;
+    sim.doc.TableEntry().DevType = "bz5 ";
+    sim.doc.TableEntry().Kind = 2; // N1W1
+    // Eight N1W1 chips, head 1 on ports 1 to 4 and head 5 on ports 5 to 8.
+    std::string info;
+    for (int port = 1; port <= 8; ++port)
+        info += std::to_string(port <= 4 ? 1 : 2) + " " + std::to_string(port) + " N1W1 " + (port <= 4 ? "7" : "8") +
+                " 0,";
+    sim.camera->SetText(1100, info);
+    sim.camera->SetText(1070, "3 00100000");
+    sim.doc.RefreshCamInfo();
+    sim.doc.RefreshChipSelection();
+    ASSERT_TRUE(sim.doc.HasExtraDisplayText());
+
+    CBZ5View view(&sim.doc, nullptr);
+    SplitPopup shown;
+    view.AdjustContextMenu(shown.popup);
+    EXPECT_EQ(shown.Items(), (std::vector<std::string>{"item", "Split ( 1 ,2 ,3 ,4 , )", "*Split ( 5 ,6 ,7 ,8 , )",
+                                                       "item"}))
+        << "chip 6 of the last four is selected";
+    EXPECT_TRUE(shown.popup.actions().at(kSplitDisplaySubmenuPos)->isEnabled());
+
+    sim.doc.TableEntry().Kind = 0; // no head model: the menu is left alone
+    SplitPopup untouched;
+    view.AdjustContextMenu(untouched.popup);
+    EXPECT_EQ(untouched.Items(), (std::vector<std::string>{"item", "item", "item", "item"}));
 }
 
 } // namespace

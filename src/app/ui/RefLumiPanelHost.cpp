@@ -1,0 +1,33 @@
+#include "app/ui/RefLumiPanelHost.h"
+
+#include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/RefLumiSetup.h"
+#include "camera/docs/ui/CameraOperationDlgs.h"
+
+#include <algorithm>
+
+CRefLumiSetupDlg& RefLumiPanelHost::Panel()
+{
+    if (panel_.isNull()) {
+        panel_ = new CRefLumiSetupDlg(&parent_); // owned by the main frame
+        panel_->SetCameras(cameras_, current_);
+    }
+    return *panel_;
+}
+
+void RefLumiPanelHost::Show()
+{
+    CRefLumiSetupDlg& panel = Panel();
+    panel.UpdateIndividualButton();
+    panel.show();
+    panel.raise();
+}
+
+void RefLumiPanelHost::Hide() { Panel().hide(); }
+
+bool RefLumiPanelHost::NoCameraInManual() const
+{
+    const std::vector<CDevCtlDoc*> docs = cameras_ ? cameras_() : std::vector<CDevCtlDoc*>{};
+    return std::none_of(docs.begin(), docs.end(),
+                        [](CDevCtlDoc* doc) { return doc && doc->IsConnected() && PassesRefLumiTest(*doc); });
+}

@@ -68,6 +68,10 @@ public:
     void AskFrameCounterForDualRecording() override;
     void RefreshCameraCell(CDevCtlDoc& doc, bool withImage) override;
 
+    // ---- the scene of the frame's download (SarnBarFramePortScenes.cpp) ----
+    std::optional<FrameDownloadScene> FindSceneOfDoc(const CDevCtlDoc& doc) const override;
+    int32_t SavingIndexOf(const CDevCtlDoc& doc) const override;
+
 private:
     CSarnBar& bar_;
 };

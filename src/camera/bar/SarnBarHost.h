@@ -19,6 +19,7 @@
 
 class CBNLightDoc;
 class CDevCtlDoc;
+class SceneParam;
 
 class SarnBarHost {
 public:
@@ -156,6 +157,15 @@ public:
     virtual bool AnyCameraParam1083On() const { return false; }
     // doc is one of the application's test documents (the test list).
     virtual bool IsTestDocument(const CBNLightDoc* /*doc*/) const { return false; }
+
+    // ---- the continuous save's services of the main window and the application ----
+    // The main window's conversion jobs of the document follow the scene
+    // (its segment) about to be saved.
+    virtual void UpdateConvJobsForScene(CDevCtlDoc& /*doc*/, const SceneParam& /*scene*/) {}
+    // The application's time log: a line of key, label and milliseconds.
+    virtual void LogTime(const std::string& /*key*/, const std::string& /*label*/, uint32_t /*ms*/) {}
+    // The tick at which the application's download started.
+    virtual uint32_t DownloadStartTime() const { return 0; }
 
 private:
     bool oneShotRunning_ = false;

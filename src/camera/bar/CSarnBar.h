@@ -782,6 +782,34 @@ public:
     // The scene's output folder can be written (exists, no reserved characters).
     static bool IsValidFolder(const std::string& folder);
 
+    // ---- the continuous save's further steps (CSarnBarContSaveSteps.cpp) ----
+    // The state a finished save leaves its scene in: "Saved" once its
+    // recorded-data file opens through the converter server with the
+    // camera's frames; "Save Cancel" for a cancelled save that left no
+    // file; otherwise "Failed", noted for the end's report.
+    int32_t SavedStateOf(const SceneParam& scene, CDevCtlDoc& doc);
+    // The camera is on its scene's segment: outside one-shot control the
+    // main window's conversion jobs of the document follow the scene.
+    void PrepareSceneDownload(CDevCtlDoc& doc, const SceneParam& scene);
+    // After the last camera (doc, using segments), outside one-shot
+    // control: the main window's frames and the dual-recording question.
+    void RefreshAfterDownload(CDevCtlDoc& doc);
+    // "DLEnd" (now) and "DLTotal" (since the download's start) under
+    // "@TGetTime" in the application's time log.
+    void LogDownloadTimes();
+    // Camera command 0 once per camera of the family's node map (connected
+    // ones, in node order); 1 when every command succeeded.
+    int32_t RunCommand0Kind9();
+    int32_t RunCommand0Kind13();
+    int32_t RunCommand0Kind15to17();
+    // Cameras the PC has locked ("PC", "BOTH") are named in one question
+    // (string 289); on Yes every camera of the map gets its new lock text:
+    // "PCULK" for the locked ones, its own text for the others.
+    void ReleasePcLockKind9();
+    void ReleasePcLockKind13();
+    int32_t RunCommand0OnMap(CameraFamily family);
+    void ReleasePcLockOnMap(CameraFamily family);
+
     // ---- settings sent to every camera (CSarnBarCameraSettings.cpp) ----
     // Once per camera (the first document of each camera key, in list
     // order), connected and READY or VIEW: the download-range mode

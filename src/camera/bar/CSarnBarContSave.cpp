@@ -259,6 +259,7 @@ int32_t CSarnBar::ContSaveNext(SceneParam& scene)
         return 0;
     }
 
+    PrepareSceneDownload(*doc, scene);
     const bool oneShotRunning = host_->IsOneShotRunning();
     if (OneShotControl == 0 && host_->Settings().option.tvrsDownloadRange != 0)
         DownloadPlayRange = {doc->GetStartFrame(), doc->GetEndFrame()};
@@ -328,7 +329,7 @@ void CSarnBar::ClearSceneCheck(CDevCtlDoc& doc)
             continue;
         scene.SetCheck(0);
         if (scene.m_iDlState == kDlSaving)
-            scene.SetDlState(kDlSaved);
+            scene.SetDlState(SavedStateOf(scene, doc));
         return;
     }
 }
@@ -387,9 +388,12 @@ void CSarnBar::AllDloadEnd(CDevCtlDoc* doc)
         DownloadList = AutoDownloadList;
     }
     SingleDownloadDoc = nullptr;
+    if (doc != nullptr && doc->UsesSegments() != 0)
+        RefreshAfterDownload(*doc);
     host_->SaveSettings();
     if (CameraMainFramePort* mainFrame = MainFrame())
         mainFrame->EndBusyCursor();
     if (OneShotControl != 0 && window_ != nullptr)
         window_->PostMessage(kMsgSequenceStep, 6, 0);
+    LogDownloadTimes();
 }

@@ -21,6 +21,7 @@
 
 class CBNLightDoc;
 class CDevCtlDoc;
+class SceneParam;
 
 class SarnBarHost {
 public:
@@ -167,6 +168,15 @@ public:
     }
     // The application's add-in text for the automatic download choice.
     virtual std::string AddinText() const { return {}; }
+
+    // ---- the continuous save's services of the main window and the application ----
+    // The main window's conversion jobs of the document follow the scene
+    // (its segment) about to be saved.
+    virtual void UpdateConvJobsForScene(CDevCtlDoc& /*doc*/, const SceneParam& /*scene*/) {}
+    // The application's time log: a line of key, label and milliseconds.
+    virtual void LogTime(const std::string& /*key*/, const std::string& /*label*/, uint32_t /*ms*/) {}
+    // The tick at which the application's download started.
+    virtual uint32_t DownloadStartTime() const { return 0; }
 
 private:
     bool oneShotRunning_ = false;

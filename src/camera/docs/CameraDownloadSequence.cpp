@@ -2,6 +2,7 @@
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/CameraFrameMessages.h"
+#include "camera/docs/CameraProgressDialog.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -53,6 +54,15 @@ void CameraDownloadSequence::OpenDialog(CameraDownloadDialogs::Kind kind, CDevCt
 {
     BeginDownload();
     dialog_ = dialogs_.Open(kind, *bar_.FindSceneOfDoc(*doc));
+    auto* progress = dynamic_cast<CameraProgressDialog*>(dialog_.get());
+    if (!progress)
+        return;
+    progress->SetTotalText(sizeText_);
+    // The dialog's cancel reaches the bar as the download's cancel step,
+    // which the bar hands back to this frame at once.
+    progress->SetCancelPoster([this, doc, node = doc->GetNodeNumber()] {
+        bar_.PostMultiDloadMsg(doc, kDloadProgress, static_cast<uintptr_t>(node), 0);
+    });
 }
 
 void CameraDownloadSequence::OnSaveStartMsg(CDevCtlDoc* doc)

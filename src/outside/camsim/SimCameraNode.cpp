@@ -12,6 +12,9 @@ constexpr int16_t kPlaySegment = 3500;
 constexpr int16_t kFrameHeader = 3070;
 constexpr int16_t kRecordedRanges = 3515;
 constexpr int16_t kSaveRanges = 3516;
+// A write of the save path starts the camera's save; command 7 stops it.
+constexpr int16_t kSavePath = 5004;
+constexpr int32_t kSaveStop = 7;
 
 // The status a command leaves the camera in; empty for none.
 const char* StatusAfter(int32_t command)
@@ -170,6 +173,8 @@ bool SimCameraNode::WriteLogged(int16_t id, const std::string& text, std::string
     }
     if (!silent)
         Complete(id, result);
+    if (result == 0 && id == kSavePath)
+        eventThread_.Queue([this, text] { StartFileSave(text); });
     return true;
 }
 
@@ -182,6 +187,8 @@ bool SimCameraNode::Command(int32_t code)
             return false;
         if (code == 9 || code == 10)
             live_ = code == 9;
+        if (code == kSaveStop)
+            saveStopRequested_ = save_ != nullptr;
         const std::string status = StatusAfter(code);
         if (!status.empty()) {
             params_[kStatus] = status;

@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 #include <mutex>
 #include <set>
@@ -220,6 +221,47 @@ private:
         uint32_t code = 0;
     };
     std::map<uint32_t, RegisterFailure> registerFailures_;
+
+    // ---- the camera's save of its recording into a file ----
+public:
+    // A write of the save path (5004) starts the camera's save of its save
+    // ranges (3516: "block first last" entries joined by ",", or the
+    // camera's own list form; the recorded ranges 3515 when 3516 holds
+    // none) into a recorded-data container at that path: staged, and named
+    // so only once the last frame is written. One frame is written per
+    // step on the node's thread. The save's notices go to the save sink
+    // from that thread, as the camera's events: 11 started (the bytes to
+    // save), 12 saving (the bytes so far), 13 ended. Command 7 stops the
+    // save (nothing under the path; 13 follows); a disconnect mid-save
+    // leaves nothing and raises no 13; a frame the disk refuses (a full
+    // disk) leaves nothing, then 13.
+    using SaveSink = std::function<void(int32_t event, const std::string& text)>;
+    void SetSaveSink(SaveSink sink);
+    void SetSaveFrameSize(uint16_t width, uint16_t height);
+    // The camera disconnects once it has saved this many frames (-1 never).
+    void DisconnectAfterSavedFrames(int frames);
+    // A held save writes its first frame, then one per ContinueSave step.
+    void HoldSave(bool hold);
+    void ContinueSave(int steps = 1);
+    bool IsSaving() const;
+    // The frames the last save was asked for (0 before any).
+    int32_t SaveFrameTotal() const;
+
+private:
+    struct SaveJob;
+    void StartFileSave(const std::string& path);
+    void SaveStep();
+    // Finishes the container when complete; otherwise its staged file goes.
+    void EndFileSave(bool complete);
+    void NotifySave(int32_t event, const std::string& text);
+    SaveSink saveSink_;
+    std::shared_ptr<SaveJob> save_; // under lock_
+    uint16_t saveWidth_ = 64;
+    uint16_t saveHeight_ = 48;
+    int disconnectAfterFrames_ = -1;
+    bool saveHeld_ = false;
+    bool saveStopRequested_ = false;
+    int32_t saveFrameTotal_ = 0;
 
     // Declared last: it stops first, while what its events use still exists.
     SimEventThread eventThread_;

@@ -65,6 +65,7 @@ SimulatedSarnCamera::~SimulatedSarnCamera()
         // No event of the model may reach a camera that is going.
         model->SetSink(nullptr);
         model->SetDisconnectSink(nullptr);
+        model->SetSaveSink(nullptr);
         model->Drain();
     }
     eventThread_.Stop();
@@ -76,6 +77,13 @@ void SimulatedSarnCamera::UseModel(std::shared_ptr<SimCameraNode> model)
         Raise(4, {com::Variant(static_cast<int16_t>(code)), com::Variant(result), com::Variant(int32_t{0})});
     });
     model->SetDisconnectSink([this] { Raise(2, {com::Variant(int32_t{0})}); });
+    // The model's save notices are the camera's events 11 to 13.
+    model->SetSaveSink([this](int32_t event, const std::string& text) {
+        if (event == 13)
+            Raise(13, {});
+        else
+            Raise(event, {com::Variant(text)});
+    });
     std::lock_guard lock(lock_);
     model_ = std::move(model);
 }

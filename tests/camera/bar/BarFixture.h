@@ -34,6 +34,20 @@ struct RecordingHost : SarnBarHost {
     // ---- the application's recording-priority flag ----
     int32_t recPriority = -2;
     int32_t RecPriorityFlag() const override { return recPriority; }
+
+    // ---- the continuous save's conversion jobs and time log ----
+    std::vector<std::string> convJobScenes; // the scenes' camera names
+    std::vector<std::string> timeLog;        // "key label ms"
+    uint32_t downloadStart = 0;
+    void UpdateConvJobsForScene(CDevCtlDoc&, const SceneParam& scene) override
+    {
+        convJobScenes.push_back(scene.m_strCamName);
+    }
+    void LogTime(const std::string& key, const std::string& label, uint32_t ms) override
+    {
+        timeLog.push_back(key + " " + label + " " + std::to_string(ms));
+    }
+    uint32_t DownloadStartTime() const override { return downloadStart; }
 };
 
 class BarFixture {

@@ -13,6 +13,7 @@
 #include "camera/bar/CMultiDloadMsg.h"
 #include "camera/bar/SarnBarFramePort.h"
 #include "camera/docs/CameraDownloadSequence.h"
+#include "outside/tvrs/Container.h"
 #include "support/TempDir.h"
 
 #include <deque>
@@ -66,6 +67,8 @@ public:
     {
         log_.push_back(name + " save");
         savedBases.push_back(scene.outputBase);
+        if (writtenFrames >= 0 && saveResult != 0)
+            WriteRecording(scene.outputBase);
         return saveResult;
     }
 
@@ -86,6 +89,31 @@ public:
     int saveResult = 1;
     std::vector<std::string> savedBases;
     std::pair<BlockFrame, BlockFrame> savedRange;
+
+    // ---- the recording the camera saves onto this computer ----
+    // The camera is asked for askedFrames frames (its save ranges); its
+    // save writes writtenFrames of them (none while negative) into a
+    // recorded-data file at the scene's output base.
+    int32_t GetTransferFrameCount(int32_t) override { return askedFrames; }
+    void WriteRecording(const std::string& path) const
+    {
+        tvrs::Header header;
+        header.format = tvrs::PixelFormat::Mono8;
+        header.width = 4;
+        header.height = 2;
+        tvrs::ContainerWriter writer(path, header);
+        const std::vector<std::byte> pixels(header.FrameBytes(), std::byte{7});
+        for (int32_t frame = 0; frame < writtenFrames; ++frame) {
+            tvrs::IndexEntry entry;
+            entry.frame = frame;
+            writer.AddFrame(entry, pixels);
+        }
+        tvrs::BlockRecord block;
+        block.last = writtenFrames - 1;
+        writer.Finish({}, {block});
+    }
+    int32_t askedFrames = 0;
+    int32_t writtenFrames = -1;
 
 private:
     int Switch(const char* which, int32_t segment, int32_t& field)

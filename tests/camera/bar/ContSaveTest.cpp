@@ -226,6 +226,28 @@ TEST_F(ContSave, SegmentsShownAtTheStartComeBackAtTheEnd)
     EXPECT_EQ(bar->SavedSegments()[2].at(1), 5);
 }
 
+TEST_F(ContSave, ConversionJobsFollowEachSceneAndTheEndLogsItsTimes)
+{
+    auto a = AddCamera(kFamilyV5, 1, "a", "bz8", "A");
+    auto b = AddCamera(kFamilyV5, 2, "b", "bz8", "B");
+    Collect({a, b});
+    host->downloadStart = 1000;
+    ASSERT_EQ(bar->ContSaveStart(), 1);
+    Settle();
+    EXPECT_EQ(host->convJobScenes, (std::vector<std::string>{"a", "b"})) << "the conversion jobs follow each scene";
+    EXPECT_TRUE(host->timeLog.empty());
+
+    CameraPosts(*a, kStepSaveEnd);
+    CameraPosts(*b, kStepSaveEnd);
+    Settle();
+    ASSERT_EQ(bar->GetAllDloadEndCount(), 1);
+    ASSERT_EQ(host->timeLog.size(), 2u) << "logged once, at the single end";
+    const std::string endLine = host->timeLog[0];
+    ASSERT_EQ(endLine.rfind("@TGetTime DLEnd ", 0), 0u) << endLine;
+    const auto end = static_cast<uint32_t>(std::stoul(endLine.substr(endLine.rfind(' ') + 1)));
+    EXPECT_EQ(host->timeLog[1], "@TGetTime DLTotal " + std::to_string(end - 1000u));
+}
+
 // ---- download groups and repeated cameras ----
 
 TEST(DownloadGroups, NumberingByCameraKey)

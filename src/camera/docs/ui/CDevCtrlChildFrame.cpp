@@ -2,6 +2,7 @@
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/CameraFrameMessages.h"
+#include "camera/docs/ui/FrameProgressDialogs.h"
 #include "controls/ui/ParamList.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/ToolBarkt.h"
@@ -51,11 +52,19 @@ constexpr uint32_t kCmdOneShotStart = 33071;
 // "The data of the memory disappears when recording begins. ..."
 constexpr uint32_t kIdsUnsavedImagesLost = 59397;
 
+// Without dialogs of the caller's, the frame's own progress dialogs.
+CameraFrameServices WithProgressDialogs(CameraFrameServices services, QWidget* owner)
+{
+    if (!services.dialogs)
+        services.dialogs = std::make_shared<FrameProgressDialogs>(owner);
+    return services;
+}
+
 } // namespace
 
 CDevCtrlChildFrame::CDevCtrlChildFrame(ui::Document& document, ui::DocTemplate& docTemplate,
                                        CameraFrameServices services)
-    : CBNLightChildFrame(document, docTemplate), services_(std::move(services)),
+    : CBNLightChildFrame(document, docTemplate), services_(WithProgressDialogs(std::move(services), this)),
       download_(*services_.bar, *services_.mainFrame, *services_.dialogs)
 {
     download_.SetFrameTarget(FrameTarget());
@@ -268,9 +277,14 @@ intptr_t CDevCtrlChildFrame::OnSaveProgressMsg(uintptr_t wParam, intptr_t lParam
     return 0;
 }
 
-intptr_t CDevCtrlChildFrame::OnSaveEndMsg(uintptr_t, intptr_t)
+intptr_t CDevCtrlChildFrame::OnSaveEndMsg(uintptr_t wParam, intptr_t)
 {
     download_.OnSaveEndMsg();
+    // The bar tells the frame that its camera's save ended (or never
+    // started): the frame's next-download step goes on with the others.
+    CDevCtlDoc* doc = GetActiveDocument();
+    if (doc && reinterpret_cast<uintptr_t>(doc) == wParam)
+        download_.DloadEnd_Next(*doc);
     return 0;
 }
 

@@ -45,7 +45,8 @@ class QTimer;
 struct CameraFrameServices {
     std::shared_ptr<CameraBarPort> bar = std::make_shared<CameraBarPort>();
     std::shared_ptr<CameraMainFramePort> mainFrame = std::make_shared<CameraMainFramePort>();
-    std::shared_ptr<CameraDownloadDialogs> dialogs = std::make_shared<CameraDownloadDialogs>();
+    // None: the frame opens its own progress dialogs.
+    std::shared_ptr<CameraDownloadDialogs> dialogs;
     bool basicMode = true;       // OPTION/BASIC_MODE
     bool fratePriority = true;   // OPTION/FRATE_PRIORITY
     bool recordingStatus = false; // the application shows its recording status

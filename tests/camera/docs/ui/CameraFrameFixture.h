@@ -157,6 +157,14 @@ public:
     void ResumeTimer114() override { log_.push_back("timer 114"); }
     bool IsRecordBlocked() const override { return recordBlocked; }
     void RunCommand6OnAllCameras() override { log_.push_back("stop all cameras"); }
+    // ---- the end of a camera's save: the frame's next-download step ----
+    void ClearSceneCheck(CDevCtlDoc&) override { log_.push_back("clear check"); }
+    bool IsGroupDloadEnd(CDevCtlDoc&) const override { return groupEnded; }
+    bool IsAllDloadEnd(CDevCtlDoc&) const override { return allEnded; }
+    void UnDloadGroupStart() override { log_.push_back("group start"); }
+    void AllDloadEnd(CDevCtlDoc&) override { log_.push_back("all end"); }
+    bool groupEnded = true;
+    bool allEnded = true;
 
     // ---- the PZ storage unit and segment status ----
     int32_t SetRecordingDevice(const std::vector<CDevCtlDoc*>& docs, const std::string& device) override

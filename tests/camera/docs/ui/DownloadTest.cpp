@@ -5,8 +5,11 @@
 
 #include "CameraFrameFixture.h"
 
+#include "camera/download/ui/CTvrsDloadDlg.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "support/CaseName.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -60,7 +63,7 @@ TEST_F(Download, ScriptedDownloadWithCancelTwiceAndAFullDisk)
     log.clear();
     frame->SaveEnd(1);
     Post(kMsgSaveEnd, reinterpret_cast<uintptr_t>(doc), 0);
-    EXPECT_EQ(log, Log{"post 3 (1,0)"});
+    EXPECT_EQ(log, (Log{"post 3 (1,0)", "clear check", "all end"}));
     EXPECT_EQ(mainFrame->BusyCount(), 0);
 
     // The next download closes the old dialog first and may be cancelled
@@ -237,6 +240,71 @@ TEST_F(Download, NextDownloadStepByGroupAndAll)
         sequence.DloadEnd_Next(camera);
         EXPECT_EQ(stepLog, c.expected) << c.group << c.all;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The bar's save end of a camera (0x800A with the frame's document) runs
+// the frame's next-download step; a notice naming another document does
+// nothing.
+struct SaveEndCase {
+    const char* name;
+    bool ownDocument;
+    bool groupEnded;
+    bool allEnded;
+    Log log;
+};
+
+class SaveEnds : public Download, public testing::WithParamInterface<SaveEndCase> {};
+
+TEST_P(SaveEnds, GoOnWithTheNextDownload)
+{
+    const SaveEndCase& c = GetParam();
+    Open("READY");
+    bar->groupEnded = c.groupEnded;
+    bar->allEnded = c.allEnded;
+    log.clear();
+    Post(kMsgSaveEnd, c.ownDocument ? reinterpret_cast<uintptr_t>(doc) : 1, 0);
+    EXPECT_EQ(log, c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SaveEnds,
+    testing::Values(SaveEndCase{"last camera ends the save", true, true, true, {"clear check", "all end"}},
+                    SaveEndCase{"group done starts the next group", true, true, false,
+                                {"clear check", "group start", "post 0 (0,0)"}},
+                    SaveEndCase{"group running asks for the camera's next scene", true, false, false,
+                                {"clear check", "post 0 (0,0)"}},
+                    SaveEndCase{"another document's notice", false, true, true, {}}),
+    [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Without dialogs of its own caller, the frame opens the "Saving..." dialog
+// for its camera's save: the announced total shown, and Cancel posting the
+// cancel step for the camera once.
+TEST_F(Download, TheFramesOwnDialogShowsTheTotalAndPostsOneCancel)
+{
+    services.dialogs = nullptr;
+    Open("READY");
+    doc->SetNodeNumber(1);
+    frame->SaveStart(1, "104857600");
+    QCoreApplication::processEvents();
+    auto* dialog = cameraFrame->findChild<CTvrsDloadDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->ControlAs<QLabel>(CTvrsDloadDlg::kIdTotal)->text(), "100.0 MB");
+
+    log.clear();
+    dialog->reject();
+    dialog->reject();
+    EXPECT_EQ(log, Log{"post 1 (1,0)"}) << "Cancel reaches the bar once";
+    EXPECT_TRUE(frame->Download().Dialog()->IsCancelPressed());
+    EXPECT_TRUE(dialog->isVisible()) << "Cancel does not close it";
 }
 
 } // namespace

@@ -161,7 +161,8 @@ TEST_F(SarnV5OnCamera, ConnectLiveRecordSaveAndDisconnect)
     V5()->SaveEnd(1);
     Post(kMsgSaveEnd, reinterpret_cast<uintptr_t>(Doc()), 0);
     EXPECT_EQ(log, (Log{"dialog recording /out/run", "post 1 (1,0)", "progress 1024", "second ", "post 2 (1,0)",
-                        "post 1 (1,0)", "progress 4096", "second ", "post 2 (1,0)", "post 3 (1,0)"}));
+                        "post 1 (1,0)", "progress 4096", "second ", "post 2 (1,0)", "post 3 (1,0)",
+                        "clear check", "all end"}));
 
     // Disconnect.
     sim.camera->SetConnected(false);

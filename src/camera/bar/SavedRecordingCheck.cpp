@@ -1,0 +1,19 @@
+#include "camera/bar/SavedRecordingCheck.h"
+
+#include "platform/com/ComException.h"
+#include "recfile/TvrsConverter.h"
+
+bool SavedRecordingOpens(const std::string& path, int64_t expectedFrames)
+{
+    CTvrsConverter converter;
+    if (!converter.CreateConverter())
+        return false;
+    try {
+        converter.Open(path);
+        const int64_t frames = converter.GetValue23();
+        converter.Close();
+        return expectedFrames > 0 ? frames == expectedFrames : frames > 0;
+    } catch (const com::Exception&) {
+        return false;
+    }
+}

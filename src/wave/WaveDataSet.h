@@ -85,6 +85,18 @@ public:
     // The blocks become the set's data (no file behind it); false, and the
     // set unchanged, for none or for a block that is not valid.
     bool AdoptBlocks(std::vector<WaveBuffer> buffers);
+    // ---- an output written once a multi-camera save has its folders ----
+    // The first call names the target (the folder, the set's file title,
+    // ".zwf") and takes the range; later calls only widen the range.
+    void AddPendingOutput(const std::string& folder, double start, double end);
+    // Writes the pending range to its target (range: as SaveFile's) and
+    // clears the pending state; false when nothing was pending or the write
+    // failed.
+    bool WritePendingOutput(bool range);
+    bool HasPendingOutput() const { return pending_.pending; }
+    const std::string& GetPendingPath() const { return pending_.path; }
+    double GetPendingStart() const { return pending_.start; }
+    double GetPendingEnd() const { return pending_.end; }
 
 private:
     struct LoadSteps;
@@ -110,6 +122,12 @@ private:
     bool converted_ = false;
     std::set<CBNLightDoc*> docs_;
     std::string loadError_;
+    struct PendingOutput {
+        bool pending = false;
+        std::string path;
+        double start = 0;
+        double end = 0;
+    } pending_;
 };
 
 // The comment as the files keep it: one line, "\n" between lines and a

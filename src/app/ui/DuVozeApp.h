@@ -131,6 +131,8 @@ public:
     // The automatic camera connection over the list (run at start-up when
     // [SARN] AUTOSEQ is on); the number of camera documents opened.
     int AutoConnectCameras();
+    // The wave add-ins; null until the main window has loaded them.
+    WaveAddinHost* WaveAddins() const { return waveHost_.get(); }
 
 private:
     bool CreateMainFrame();

@@ -10,6 +10,7 @@
 #include "camera/bar/SarnBarPort.h"
 #include "camera/bar/ui/SarnBarWindow.h"
 #include "camera/docs/CDevCtlDoc.h"
+#include "app/ui/MainFrameServices.h"
 #include "controls/ui/MsgDlg.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ui/MainFramePlaybars.h"
@@ -19,10 +20,12 @@
 #include "platform/ui/StatusPanes.h"
 #include "platform/ui/StringText.h"
 #include "platform/app/Document.h"
+#include "platform/app/MessageBox.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/win/Format.h"
 #include "platform/win/Profile.h"
 #include "strings/StringIds.h"
+#include "wave/WaveAddinHost.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -102,6 +105,31 @@ public:
             frame_.RefLumi().Show();
         else
             frame_.RefLumi().Hide();
+    }
+
+    // ---- the main window as the camera events and the disconnect reach it ----
+    void ShowMessageDlg(const std::string& text) override
+    {
+        if (MainFrameServices* services = MainFrameServices::Of(&frame_))
+            services->SetMessageDlgText(text);
+    }
+    void ShowErrorBox(const std::string& text) override { ui::MessageBox(text, ui::MB_OK); }
+    void EnableMainWindow() override { frame_.setEnabled(true); }
+    void ResetBusyCursor() override
+    {
+        if (MainFrameServices* services = MainFrameServices::Of(&frame_))
+            services->ResetBusyCursor();
+    }
+    void RefreshMainFrame() override { frame_.update(); }
+    bool SpeedAdjustErrorSwitch(int32_t kind) const override
+    {
+        const AppSettings::Option& option = app_.Settings().option;
+        return kind == 5 ? option.dazeSpdAdjLockErr != 0 : kind == 6 ? option.dazeSpdAdjUnlockErr != 0 : true;
+    }
+    WaveDataPtr CreateWaveData() override
+    {
+        WaveAddinHost* addins = app_.WaveAddins();
+        return addins != nullptr ? addins->Factory().Create() : nullptr;
     }
 
 private:

@@ -950,6 +950,63 @@ public:
     // disconnect, put the cameras' own settings back as well.
     void RestoreAfterSequence();
     void AbortSequence();
+    // ---- wave outputs of a multi-camera save and the scenes' names (CSarnBarWaveOutputs.cpp) ----
+    // The active document's wave data range written to path (mode 1: the
+    // range only), its comment too; 0 without active wave data.
+    int32_t SaveActiveWaveRange(const std::string& path, int32_t mode, double start, double end);
+    int32_t SaveActiveWaveForAddins(const std::string& path);
+    // Every checked scene's segment set writes its pending output.
+    void FlushPendingWaveOutputs(int32_t range);
+    // 1 without camera add-ins; a single scene's write; for several scenes
+    // 1 when a pending output was registered (and written).
+    int32_t PrepareWaveOutputs();
+    // The range of the list's checked scenes written into its base path; 1
+    // when the add-ins are not armed or nothing is active.
+    int32_t SaveAddinWaveRange(const ContDownloadParam& list);
+    // The scene list's output names and bases as the save will make them.
+    void UpdateSceneOutputNames();
+    // ---- settings walked over one family's documents (CSarnBarFamilyWalks.cpp) ----
+    // The time unit of the connected PZ cameras (7 with 100 ns display);
+    // a camera that refuses tells it in its message log. 1.
+    int32_t ReportDisp100nsFailures();
+    int32_t RefreshPzParam1673Flags();
+    void SetTrig1PolarityOnGroup4(const std::string& text);
+    void SetParam6202TextOnGroup4(const std::string& text);
+    // Trigger input and polarity of the set on every PZ7 camera: both,
+    // or the half that is set.
+    void ApplyIoParamToPzDocs(const CIoParamVer3& set);
+    void RefreshV5Param1088Texts();
+    void RefreshV6Param1088Texts();
+    int32_t AnyPzCopyFrameSet();
+    int32_t SetFanPauseTimeOnPzDocs();
+    // Two texts handed to a family: trigger 1's polarity and 6202.
+    struct TextPair {
+        std::string First;
+        std::string Second;
+    };
+    void ApplyTrigTextsToGroup1(const TextPair& texts);
+    void ApplyTextToV6Docs(const std::string& text);
+    // Code 114 (drive in use), 115 (not found) or 116 (short of capacity)
+    // with the message for the camera.
+    uint16_t FormatStorageErrorText(CDevCtlDoc& doc, std::string& text);
+    // ---- small helpers (CSarnBarFamilyWalks.cpp) ----
+    // The application's attention time limits into each SDK v5 camera's
+    // control.
+    void ApplyAttentionTimeouts(const CameraDocList& docs) const;
+    // The first document whose 2079 reads ON or OFF, else the last; null
+    // for none.
+    static CDevCtlDoc* FindFirstDocWithParam2079(const CameraDocList& docs);
+    // The stop command on all cameras, bit 4 of the report flags after it. 1.
+    int32_t RunCommand6AndReport();
+    uint8_t GetReportFlags() const { return ReportFlags; }
+    void TraceWithTick(const std::string& text) const;
+    const CBNLightDoc* GetActiveMdiDoc() const;
+    // The automatic sequence's output files, deleted at its end.
+    void AddSequenceFile(const std::string& path) { SequenceFiles.push_back(path); }
+    void DeleteSequenceFiles();
+    // Not empty and not "---".
+    static int32_t IsSetText(const std::string& text) { return !text.empty() && text != "---" ? 1 : 0; }
+    static int32_t HasBothTexts(const TextPair& texts) { return !texts.First.empty() && !texts.Second.empty() ? 1 : 0; }
     // ---- the state of the block above ----
 private:
     struct CustomRecordingBackup {
@@ -996,6 +1053,9 @@ private:
     std::atomic<bool> PreparingV3{false};
     bool CustomRecording = false;
     std::map<const CDevCtlDoc*, CustomRecordingBackup> CustomBackups;
+    uint8_t ReportFlags = 0;
+    std::vector<std::string> SequenceFiles;
+    void RefreshParam1088Texts(const CameraNodeMap& map);
 
 public:
     // ==== camera clocks, common values read from all cameras, the

@@ -5,6 +5,8 @@
 
 #include "camera/bar/CSarnBar.h"
 
+#include "camera/bar/AcqDeviceRef.h"
+
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/CameraFrameEvents.h"
 #include "platform/com/ComException.h"
@@ -228,6 +230,9 @@ void CSarnBar::CompleteDisconnect(uint8_t bit)
 
 void CSarnBar::ReleaseAddinCallbacks()
 {
-    // The entries share their wrappers: each goes with its last holder, once.
+    // Each open device is closed first; the entries share their wrappers,
+    // and each wrapper goes with its last holder, once.
+    for (AddinCallbackEntry& entry : AddinCallbacks)
+        CloseAcqDevice(entry);
     AddinCallbacks.clear();
 }

@@ -209,6 +209,12 @@ public:
     virtual std::string GetSBKorDataRateText() { return {}; }
     // The document as the calculations ask it.
     Bz8CalcQuery& CalcQuery();
+    // ---- the bar's variable-rate test ----
+    bool IsParam2079OnOff() override
+    {
+        const std::string mode = IsConnected() ? GetRecVarRateModeText() : std::string();
+        return mode == "ON" || mode == "OFF";
+    }
 
 protected:
     virtual std::unique_ptr<Bz8CalcQuery> NewCalcQuery();

@@ -24,6 +24,7 @@
 #include "camera/sdk/WaitContext.h"
 #include "camparam/CamIoUserSetting.h"
 #include "camparam/LutParams.h"
+#include "camparam/NumericSettingParams.h"
 #include "camparam/CLiveTimeMeasurement.h"
 #include "camparam/RecPlayParam.h"
 #include "camparam/ShutterValueTable.h"
@@ -616,6 +617,8 @@ private:
     FNC_BLKRANGE* blockControl_ = nullptr;
     // What the multi-camera bar keeps per camera.
     V3CommandEnd v3CommandEnd_;
+    // ---- kept for the bar's per-family walks ----
+    std::string barCachedParam1088_;
     int32_t lensReply_ = 0;
     int32_t timeSyncMark_ = 0;
     int32_t takenOverMark_ = 0;

@@ -591,6 +591,19 @@ public:
     // Whether the camera answers 1673 (it takes "PASS" there).
     void UpdateNetworkFlag() { SetParam1673Present(IsConnected() && !GetCamParam1673Text().empty()); }
 
+    // ---- what the bar's per-family walks set on a PZ camera ----
+    int SetTimeUnitParam(int32_t unit) override { return SetCamParam1124(unit); }
+    int32_t GetCachedPz7Value() override { return IsPz7TypeCamera() ? 1 : 0; }
+    int SetTrigInputAndPolarity(const std::string& input, const std::string& polarity) override
+    {
+        return SetParam2120Pair(input, polarity);
+    }
+    int SetTrigInputPart(const std::string& input) override { return SetParam2120First(input); }
+    int SetTrigPolarityPart(const std::string& polarity) override { return SetParam2120Second(polarity); }
+    int GetSBKorCopyFrame(CSBKorCopyFrm& record) override { return GetCamParam1657(record); }
+    // The display label becomes the camera's word, compared before it is set.
+    int SetParam2114FromLabel(const std::string& label) override { return IsConnected() ? SetCamParam2114(label) : 0; }
+
 protected:
     // The rounding and the timing calculator see the PZ answers.
     std::unique_ptr<Bz8CalcQuery> NewCalcQuery() override;

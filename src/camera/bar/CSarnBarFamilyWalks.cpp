@@ -1,0 +1,221 @@
+// Settings walked over one camera family's documents, the storage unit's
+// error message, and the bar's small helpers around them (the attention
+// limits of the SDK v5 controls, the stop command with its report flag,
+// the automatic sequence's files).
+
+#include "camera/bar/CSarnBar.h"
+
+#include "camera/docs/CPZ1Doc.h"
+#include "camera/docs/CSarnV5Doc.h"
+#include "camera/sdk/CStoreCamCtl.h"
+#include "camparam/IoParam.h"
+#include "platform/win/DebugOutput.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "platform/win/Tick.h"
+#include "strings/StringIds.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr uint8_t kReportStopDone = 0x10;
+
+} // namespace
+
+int32_t CSarnBar::ReportDisp100nsFailures()
+{
+    const int32_t unit = host_->Settings().option.dispTime100nsec != 0 ? 7 : 6;
+    CameraDocList docs;
+    GetDocsOfKind13(docs);
+    for (CDevCtlDoc* doc : docs) {
+        if (dynamic_cast<CPZ1Doc*>(doc) == nullptr || !doc->IsConnected())
+            continue;
+        if (doc->SetTimeUnitParam(unit) != 0)
+            continue;
+        // The control tells the bar, which writes it into the camera's log.
+        std::string text = win::LoadStringText(camera::IDS_DISP_100NSEC_FAILED);
+        if (camsdk::CStoreCamCtl* control = SdkControl(kFamilyV6))
+            control->ReportWaitMessage(static_cast<int16_t>(doc->GetNodeNumber()), text);
+    }
+    return 1;
+}
+
+int32_t CSarnBar::RefreshPzParam1673Flags()
+{
+    CameraDocList docs;
+    GetDocsOfKind13(docs);
+    for (CDevCtlDoc* doc : docs) {
+        if (auto* pz = dynamic_cast<CPZ1Doc*>(doc))
+            pz->UpdateNetworkFlag();
+    }
+    return 1;
+}
+
+void CSarnBar::SetTrig1PolarityOnGroup4(const std::string& text)
+{
+    CameraDocList docs;
+    CollectDocListGroup(4, docs);
+    for (CDevCtlDoc* doc : docs)
+        doc->SetTrig1Polarity(text);
+}
+
+void CSarnBar::SetParam6202TextOnGroup4(const std::string& text)
+{
+    CameraDocList docs;
+    CollectDocListGroup(4, docs);
+    for (CDevCtlDoc* doc : docs)
+        doc->SetX9Param6202Text(text);
+}
+
+void CSarnBar::ApplyIoParamToPzDocs(const CIoParamVer3& set)
+{
+    // "---" (the cameras differ, or nothing known) is no text to write.
+    const std::string input = set.GetTrigInputText();
+    const std::string polarity = PolarityDisplayText(set.Epo);
+    const bool hasInput = IsSetText(input) != 0;
+    const bool hasPolarity = IsSetText(polarity) != 0;
+    CameraDocList docs;
+    GetDocsOfKind13(docs);
+    for (CDevCtlDoc* doc : docs) {
+        if (doc->GetCachedPz7Value() == 0)
+            continue;
+        if (hasInput && hasPolarity)
+            doc->SetTrigInputAndPolarity(input, polarity);
+        else if (hasInput)
+            doc->SetTrigInputPart(input);
+        else if (hasPolarity)
+            doc->SetTrigPolarityPart(polarity);
+    }
+}
+
+void CSarnBar::RefreshParam1088Texts(const CameraNodeMap& map)
+{
+    for (const auto& [node, entry] : map) {
+        if (entry.Document != nullptr && entry.Document->IsConnected())
+            entry.Document->SetCachedParam1088Text(entry.Document->GetParam1088Text());
+    }
+}
+
+void CSarnBar::RefreshV5Param1088Texts()
+{
+    RefreshParam1088Texts(V5NodeMap);
+}
+
+void CSarnBar::RefreshV6Param1088Texts()
+{
+    RefreshParam1088Texts(V6NodeMap);
+}
+
+int32_t CSarnBar::AnyPzCopyFrameSet()
+{
+    CameraDocList docs;
+    CollectDocListGroup(3, docs);
+    for (CDevCtlDoc* doc : docs) {
+        CSBKorCopyFrm record;
+        // The record's count of frames to copy.
+        if (doc->GetSBKorCopyFrame(record) != 0 && record.Value3 > 0)
+            return 1;
+    }
+    return 0;
+}
+
+int32_t CSarnBar::SetFanPauseTimeOnPzDocs()
+{
+    const std::string text = win::FormatString("%d", host_->Settings().program.fanPauseTime);
+    CameraDocList docs;
+    CollectDocListGroup(3, docs);
+    int32_t result = 0;
+    for (CDevCtlDoc* doc : docs)
+        result |= doc->SetFanPauseTimeText(text);
+    return result;
+}
+
+void CSarnBar::ApplyTrigTextsToGroup1(const TextPair& texts)
+{
+    CameraDocList docs;
+    CollectDocListGroup(1, docs);
+    for (CDevCtlDoc* doc : docs) {
+        doc->SetTrig1Polarity(texts.First);
+        doc->SetX9Param6202Text(texts.Second);
+    }
+}
+
+void CSarnBar::ApplyTextToV6Docs(const std::string& text)
+{
+    CameraDocList docs;
+    GetDocsOfKind13(docs);
+    for (CDevCtlDoc* doc : docs)
+        doc->SetParam2114FromLabel(text);
+}
+
+uint16_t CSarnBar::FormatStorageErrorText(CDevCtlDoc& doc, std::string& text)
+{
+    int32_t segment = 0;
+    std::string available;
+    std::string saving;
+    const int32_t code = doc.GetStorageErrorState(segment, available, saving);
+    const std::string name = doc.GetDisplayName();
+    const int32_t number = doc.GetNodeNumber();
+    if (code == 114 || code == 115) {
+        const auto id = code == 114 ? camera::IDS_STORAGE_DRIVE_IN_USE : camera::IDS_STORAGE_DRIVE_NOT_FOUND;
+        text = win::FormatString(win::LoadStringText(id).c_str(), name.c_str()) + win::FormatString("\nCID:%d", number);
+        return static_cast<uint16_t>(code);
+    }
+    text = win::FormatString(win::LoadStringText(camera::IDS_STORAGE_DRIVE_SHORT).c_str(), name.c_str(), number,
+                             segment, available.c_str(), saving.c_str());
+    return 116;
+}
+
+void CSarnBar::ApplyAttentionTimeouts(const CameraDocList& docs) const
+{
+    const AppSettings& settings = host_->Settings();
+    for (CDevCtlDoc* doc : docs) {
+        auto* v5 = dynamic_cast<CSarnV5Doc*>(doc);
+        camsdk::CStoreCamCtl* control = v5 != nullptr ? v5->Control() : nullptr;
+        if (control == nullptr)
+            continue;
+        camsdk::AttentionLimits& limits = control->Limits();
+        limits.updateDriver = static_cast<uint32_t>(settings.attention.updtDrvTimeOut);
+        limits.syncMode = static_cast<uint32_t>(settings.attention.syncModeTimeOut);
+        limits.lowLight = static_cast<uint32_t>(settings.attention.lowlightTimeOut);
+        limits.standard = static_cast<uint32_t>(settings.attention.defaultTimeOut);
+        limits.range = static_cast<uint32_t>(settings.attention.rangeTimeOut);
+        limits.execution = static_cast<uint32_t>(settings.option.sbkorExeTimeout);
+    }
+}
+
+CDevCtlDoc* CSarnBar::FindFirstDocWithParam2079(const CameraDocList& docs)
+{
+    for (CDevCtlDoc* doc : docs) {
+        if (doc != nullptr && doc->IsParam2079OnOff())
+            return doc;
+    }
+    return docs.empty() ? nullptr : docs.back();
+}
+
+int32_t CSarnBar::RunCommand6AndReport()
+{
+    ReportFlags = 0;
+    RunCommand6OnAllCameras();
+    ReportFlags |= kReportStopDone;
+    return 1;
+}
+
+void CSarnBar::TraceWithTick(const std::string& text) const
+{
+    win::OutputDebugString(win::FormatString("%ld : %s\n", static_cast<long>(win::GetTickCount()), text.c_str()));
+}
+
+const CBNLightDoc* CSarnBar::GetActiveMdiDoc() const
+{
+    return host_->ActiveDocument();
+}
+
+void CSarnBar::DeleteSequenceFiles()
+{
+    for (const std::string& path : SequenceFiles) {
+        if (!path.empty())
+            std::remove(path.c_str());
+    }
+}

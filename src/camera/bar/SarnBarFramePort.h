@@ -68,6 +68,9 @@ public:
     void AskFrameCounterForDualRecording() override;
     void RefreshCameraCell(CDevCtlDoc& doc, bool withImage) override;
 
+    // ---- the SDK-v5 frame's status answers ----
+    bool CheckBeforeRecordCommand() override;
+
 private:
     CSarnBar& bar_;
 };

@@ -197,4 +197,9 @@ public:
     virtual std::string GetSaveExtension() const { return {}; }
     // The bar shows camera messages of the node and camera number.
     virtual bool AcceptsCameraMessage(int32_t /*node*/, const std::string& /*cameraNumber*/) const { return true; }
+
+    // ---- the SDK-v5 frame's status answers ----
+    // The bar's checks before a recording command (wave input, add-ins);
+    // the armed camera runs them as it reports ARM.
+    virtual bool CheckBeforeRecordCommand() { return true; }
 };

@@ -189,6 +189,17 @@ private:
     // The combos and boxes of the family talk to this frame while it is active.
     void ConnectV5Controls(bool active);
 
+    // ---- the answer to a new status (CSarnV5ChildFrameStatus.cpp) ----
+    // The document's side: recorded information, the busy level, the
+    // bar's main-frame refresh, the command-end watch.
+    void TakeStatusOnDocument(CDevCtlDoc& doc);
+    // The playback bar's side while the document is shown: block list,
+    // marks, ranges, position, buttons and the full-resolution source.
+    void ShowStatusOnBars(CDevCtlDoc& doc);
+    // The colour type shown: the recorded images' while the camera holds
+    // or plays them, else the camera's.
+    void TakeShownColorType(CDevCtlDoc& doc);
+
     SarnV5FrameSettings settings_;
     std::vector<QMetaObject::Connection> v5Connections_;
 };

@@ -62,6 +62,11 @@ public:
     }
     std::string GetAeSettingText() override { return ae; }
     bool IsImageTriggerOn() override { return imageTrigger; }
+    int RefreshStatusAndSegments() override
+    {
+        SetStatusText(status);
+        return 1;
+    }
     void SetMultiBlock(bool on)
     {
         SBILIST list = GetBlockList();
@@ -73,6 +78,7 @@ public:
     std::vector<std::string> factors;
     std::string ae = "OFF FULL LOW";
     bool imageTrigger = false;
+    std::string status = "READY";
 
 private:
     Log& log_;
@@ -204,6 +210,32 @@ TEST_F(SarnV5Frame, ReportedPositionsFollowTheBlockMode)
     }
 }
 
+// The shown camera's marks on its status: a recording of one block takes the
+// camera's mark list as its frame marks, one of several blocks its block
+// marks; a camera not shown, or not set up, touches neither.
+TEST_F(SarnV5Frame, StatusShowsTheRecordingsMarksOfItsBlockMode)
+{
+    struct Case {
+        bool multiBlock;
+        bool shown;
+        bool initialized;
+        bool markList;
+    };
+    for (const Case& c : {Case{false, true, true, true}, Case{true, true, true, false}, Case{false, false, true, false},
+                          Case{false, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << (c.multiBlock ? "multi" : "single") << (c.shown ? " shown" : " hidden")
+                                        << (c.initialized ? "" : " not set up"));
+        Open();
+        doc->SetFrameConnected(c.shown);
+        doc->SetInitialized(c.initialized);
+        Doc()->SetMultiBlock(c.multiBlock);
+        log.clear();
+        V5()->OnStatusUpdate(1, 0);
+        EXPECT_EQ(Has("mark list"), c.markList) << Join(log);
+        EXPECT_EQ(Has("frame marks"), c.markList) << Join(log);
+    }
+}
+
 TEST_F(SarnV5Frame, ViewAndRecordingStartThroughTheBar)
 {
     Open();
@@ -323,20 +355,6 @@ protected:
         *services.recFolder = dir.path().string();
     }
     CSarnV5Doc* V5Doc() const { return V5()->GetV5Document(); }
-    // The next file dialog takes the path (empty: it is cancelled).
-    static void WhenDialogShown(const std::string& path)
-    {
-        QTimer::singleShot(0, [path] {
-            auto* dialog = dynamic_cast<CFileDlg2*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            if (path.empty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-    }
 
     camdoctest::SimulatedV5Camera sim;
     testing_support::TempDir dir;
@@ -347,13 +365,13 @@ TEST_F(SarnV5RecFiles, SaveWritesTheCamerasSettingsAndKeepsTheFolder)
     Open();
     V5Doc()->UpdateCameraStatus();
     const std::string path = (dir.path() / "cam.rec").string();
-    WhenDialogShown(path);
+    AnswerNextFileDialog(path);
     V5()->OnCommand(32901);
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(*services.recFolder, dir.path().string());
     EXPECT_EQ(mainFrame->BusyCount(), 0);
 
-    WhenDialogShown("");
+    AnswerNextFileDialog("");
     *services.recFolder = dir.path().string() + "/";
     V5()->OnCommand(32901);
     EXPECT_EQ(*services.recFolder, dir.path().string() + "/") << "a cancelled dialog keeps the folder";
@@ -369,7 +387,7 @@ TEST_F(SarnV5RecFiles, LoadingAnotherCamerasFileSaysSoAndSendsNothing)
         dir.write("other.rec", "[REC_PARAM]\nNICKNAME=CAM2\nIPADDRESS=10.0.0.9\nCID=0099\nDEV_TYPE=bz5\nGAIN=x8\n")
             .string();
     ui::MessageBoxAnswers boxes;
-    WhenDialogShown(path);
+    AnswerNextFileDialog(path);
     V5()->OnCommand(32900);
     ASSERT_EQ(boxes.Asked().size(), 1u);
     EXPECT_EQ(sim.camera->Text(2020), gainBefore);
@@ -385,7 +403,7 @@ TEST_F(SarnV5RecFiles, LoadWhileRecordingChangesNothing)
         dir.write("cam.rec", "[REC_PARAM]\nNICKNAME=CAM1\nIPADDRESS=10.0.0.5\nCID=0012\nDEV_TYPE=bz5\nGAIN=x8\n")
             .string();
     ui::MessageBoxAnswers boxes;
-    WhenDialogShown(path);
+    AnswerNextFileDialog(path);
     V5()->OnCommand(32900);
     EXPECT_TRUE(boxes.Asked().empty());
     EXPECT_EQ(mainFrame->BusyCount(), 0);

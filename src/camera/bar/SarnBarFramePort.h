@@ -70,6 +70,7 @@ public:
 
     // ---- the SDK-v5 frame's status answers ----
     bool CheckBeforeRecordCommand() override;
+    void StartOneShotControl() override;
 
 private:
     CSarnBar& bar_;

@@ -31,6 +31,8 @@ bool SarnBarFramePort::CheckCamerasBeforeView() { return bar_.CheckCamerasLinked
 
 bool SarnBarFramePort::CheckBeforeRecordCommand() { return bar_.CheckBeforeCommand2Fwd(); }
 
+void SarnBarFramePort::StartOneShotControl() { bar_.StartOneShotControl(); }
+
 bool SarnBarFramePort::AnyDocRejects(int32_t code) const { return bar_.AnyDocRejects(code); }
 
 void SarnBarFramePort::HideAllCameraSegments() { bar_.HideAllDocSegments(); }

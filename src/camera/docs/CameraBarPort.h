@@ -202,4 +202,6 @@ public:
     // The bar's checks before a recording command (wave input, add-ins);
     // the armed camera runs them as it reports ARM.
     virtual bool CheckBeforeRecordCommand() { return true; }
+    // The one-shot control starts (when the application enables it).
+    virtual void StartOneShotControl() {}
 };

@@ -8,13 +8,10 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/CameraFrameMessages.h"
 #include "controls/FileDialogRules.h"
-#include "controls/FolderChecks.h"
 #include "controls/ui/FileDlg2.h"
 #include "foundation/PathHelpers.h"
 #include "platform/app/MessageBox.h"
 #include "strings/StringIds.h"
-
-#include <QDir>
 
 #include <algorithm>
 
@@ -51,10 +48,7 @@ void CDevCtrlChildFrame::OnSelectCompositeFile()
     if (!doc)
         return;
     CFileDlg2 dialog(true, "bmp", "", kPictureDialogFlags, kPictureFilter, this);
-    // The dialog opens where the current picture lies, else in the user's
-    // folder: without a folder it would refuse to open at all.
-    const std::string current = GetPathFolder(doc->TableEntry().ImagePath);
-    dialog.SetInitialFolder(IsValidFolder(current) ? current : QDir::homePath().toStdString());
+    StartInFolder(dialog, GetPathFolder(doc->TableEntry().ImagePath));
     if (dialog.DoModal() != ui::IDOK || dialog.GetPaths().empty())
         return;
     const std::string path = dialog.GetPaths().front();

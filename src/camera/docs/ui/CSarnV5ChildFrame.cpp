@@ -38,6 +38,7 @@ CSarnV5ChildFrame::CSarnV5ChildFrame(ui::Document& document, ui::DocTemplate& do
     MapV5ImageTriggerCommands();
     MapV5SegmentCommands();
     MapV5LiveOutputCommands();
+    MapV5JumpCommands();
 }
 
 CSarnV5Doc* CSarnV5ChildFrame::GetV5Document() const

@@ -76,6 +76,10 @@ public:
     int32_t SetRecordingDevice(const std::vector<CDevCtlDoc*>& docs, const std::string& device) override;
     bool IsSegmentStatusSet(CDevCtlDoc& doc, int32_t segment) const override;
 
+    // ---- the SDK-v5 frame's status answers ----
+    bool CheckBeforeRecordCommand() override;
+    void StartOneShotControl() override;
+
 private:
     CSarnBar& bar_;
 };

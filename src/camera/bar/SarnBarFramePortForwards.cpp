@@ -29,6 +29,10 @@ bool SarnBarFramePort::AreAllCamerasReadyIdle() const
 
 bool SarnBarFramePort::CheckCamerasBeforeView() { return bar_.CheckCamerasLinkedBeforeView(); }
 
+bool SarnBarFramePort::CheckBeforeRecordCommand() { return bar_.CheckBeforeCommand2Fwd(); }
+
+void SarnBarFramePort::StartOneShotControl() { bar_.StartOneShotControl(); }
+
 bool SarnBarFramePort::AnyDocRejects(int32_t code) const { return bar_.AnyDocRejects(code); }
 
 void SarnBarFramePort::HideAllCameraSegments() { bar_.HideAllDocSegments(); }

@@ -209,4 +209,11 @@ public:
     virtual void SaveToStorage(CDevCtlDoc& /*doc*/) {}
     // Status bit 2 of the document's segment 1 to 64 (others throw).
     virtual bool IsSegmentStatusSet(CDevCtlDoc& /*doc*/, int32_t /*segment*/) const { return false; }
+
+    // ---- the SDK-v5 frame's status answers ----
+    // The bar's checks before a recording command (wave input, add-ins);
+    // the armed camera runs them as it reports ARM.
+    virtual bool CheckBeforeRecordCommand() { return true; }
+    // The one-shot control starts (when the application enables it).
+    virtual void StartOneShotControl() {}
 };

@@ -70,6 +70,7 @@ CDevCtrlChildFrame::CDevCtrlChildFrame(ui::Document& document, ui::DocTemplate& 
     download_.SetFrameTarget(FrameTarget());
     MapCameraCommands();
     MapCompositeCommands();
+    MapFileCommands();
 }
 
 CDevCtrlChildFrame::~CDevCtrlChildFrame()

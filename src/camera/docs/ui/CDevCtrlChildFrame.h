@@ -35,6 +35,7 @@
 #include <string>
 #include <vector>
 
+class CFileDlg2;
 class CDevCtlDoc;
 class QAbstractButton;
 class QComboBox;
@@ -60,6 +61,10 @@ struct CameraFrameServices {
     std::shared_ptr<std::string> recFolder = std::make_shared<std::string>();
     // ---- the automatic conversion after a download ----
     std::shared_ptr<CameraAutoConvServices> autoConv = std::make_shared<CameraAutoConvServices>();
+    // ---- the camera-parameter files and the one-shot control ----
+    // The application's last folder of camera-parameter files.
+    std::shared_ptr<std::string> paramFolder = std::make_shared<std::string>();
+    std::string oneShotFolder; // ZEVEDUDUV/SAVEFOLDER
 };
 
 class CDevCtrlChildFrame : public CBNLightChildFrame, public CameraFrameEvents {
@@ -296,6 +301,20 @@ public:
     // 33069 fitted to the live image's height, 33070 to its width.
     void OnCompositeFitDirection(uint32_t id);
     void MapCompositeCommands();
+
+    // ---- camera-parameter files and the one-shot control (CDevCtrlChildFrameFileCommands.cpp) ----
+    // 32882: a "*.prm" file the user picks goes to the camera, in READY or
+    // VIEW, under a message.
+    void OnFileLoadRecSetting();
+    // 32883: the camera's settings to a "*.prm" file of one record; its
+    // folder is kept once written.
+    void OnFileSaveRecSetting();
+    // 33071: the bar's one-shot control, when its save folder exists.
+    void OnStartOneShot();
+    void MapFileCommands();
+    // A file dialog starts in the folder, else (none, or gone) in the
+    // user's own: without a folder it would refuse to open at all.
+    static void StartInFolder(CFileDlg2& dialog, const std::string& folder);
 
     // ---- camera messages (CDevCtrlChildFrameComposite.cpp) ----
     // The text a camera message of the document is shown with; none when

@@ -9,6 +9,7 @@
 #include "camera/docs/CameraFrameMessages.h"
 #include "controls/FileDialogRules.h"
 #include "controls/ui/FileDlg2.h"
+#include "foundation/PathHelpers.h"
 #include "platform/app/MessageBox.h"
 #include "strings/StringIds.h"
 
@@ -47,6 +48,7 @@ void CDevCtrlChildFrame::OnSelectCompositeFile()
     if (!doc)
         return;
     CFileDlg2 dialog(true, "bmp", "", kPictureDialogFlags, kPictureFilter, this);
+    StartInFolder(dialog, GetPathFolder(doc->TableEntry().ImagePath));
     if (dialog.DoModal() != ui::IDOK || dialog.GetPaths().empty())
         return;
     const std::string path = dialog.GetPaths().front();

@@ -56,7 +56,7 @@ void CSarnChildFrame::UpdateMainFrameBars(bool active)
         if (MainFrame().WantsSyncedOperation())
             MainFrame().PostCommand(kCmdSyncing);
     } else if (doc->IsConnected())
-        doc->SetLiveOn(false);
+        doc->SetLiveAndWait(false, false, 1);
     RebuildSegmentMenu();
     if (!shown)
         return;
@@ -95,7 +95,7 @@ int CSarnChildFrame::SelectLiveOutput(bool select, bool redraw)
         Bar().SetNodeSyncMode(1, node);
         Bar().SetTriggerRanges(0, 0, kTriggerRangeType);
         // Without live images the camera's video output shows them.
-        if (doc->SetLiveOn(true) != 1)
+        if (doc->SetLiveAndWait(true, false, 1) != 1)
             doc->SetParamBool(kVideoOutputParam, true);
         if (doc->IsReady() && !KeepsPositionOnLiveSelect(doc->TableEntry().DevType))
             doc->SetPlayPosition(doc->GetCurFrame());

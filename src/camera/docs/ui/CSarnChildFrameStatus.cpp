@@ -84,6 +84,10 @@ void CSarnChildFrame::ApplyStateActions(CSarnDoc& doc)
         MainFrame().EndBusyCursor();
         if (doc.IsPlay())
             doc.RedrawWaveGraph();
+        // Full-resolution live shows the recording the host plays: its
+        // picture is made again as the camera starts playing.
+        if (doc.IsPlay() && settings_.fullResolutionLive && settings_.liveSwitch && doc.IsPlaying())
+            doc.RefreshDisplay();
     }
 }
 

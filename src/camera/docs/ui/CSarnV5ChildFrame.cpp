@@ -24,8 +24,8 @@ constexpr std::array<int, CSarnV5ChildFrame::kMenuItemCount> kAltMenuPositions{2
 constexpr std::array<int, CSarnV5ChildFrame::kMenuItemCount> kMenuPositions{8, 14, 12, 13, 28};
 
 // The playback bar's buttons and the icons the camera's state gives them.
-constexpr int kPlayButton = 1037, kReversePlayButton = 1112, kViewArmButton = 1042, kLiveButton = 1542;
-constexpr int kIconPlayIdle = 199, kIconReverseIdle = 209, kIconViewArmReady = 206, kIconLiveReady = 217;
+constexpr int kPlayButton = 1037, kReversePlayButton = 1112;
+constexpr int kIconPlayIdle = 199, kIconReverseIdle = 209;
 
 } // namespace
 
@@ -38,6 +38,7 @@ CSarnV5ChildFrame::CSarnV5ChildFrame(ui::Document& document, ui::DocTemplate& do
     MapV5ImageTriggerCommands();
     MapV5SegmentCommands();
     MapV5LiveOutputCommands();
+    MapV5JumpCommands();
 }
 
 CSarnV5Doc* CSarnV5ChildFrame::GetV5Document() const
@@ -125,76 +126,6 @@ void CSarnV5ChildFrame::RebuildSegmentMenu()
     std::vector<std::string> choices;
     doc->GetFactorList(choices);
     ReplaceWithSegmentPopup(this, CameraMenuPosition(kSegmentItem), choices);
-}
-
-// ---- status --------------------------------------------------------------------
-
-intptr_t CSarnV5ChildFrame::OnStatusUpdate(uintptr_t wParam, intptr_t lParam)
-{
-    CDevCtlDoc* doc = GetActiveDocument();
-    if (!doc)
-        return 0;
-    doc->RefreshStatusAndSegments();
-    if (doc->IsView())
-        doc->OnCameraStatus(32);
-    else if (doc->IsReady())
-        doc->OnCameraStatus(64);
-    doc->TakeStatusPlacement();
-    if (!doc->IsInitialized() || !doc->IsConnected())
-        return 0;
-    SetNoPlayDataFlag(doc->IsPlayDataUnavailable() ? 1 : 0);
-    if (doc->IsReady() || doc->IsError()) {
-        // The recorded images the camera now holds.
-        doc->ApplyRecordModeText();
-        doc->RefreshRecordedInfo();
-        if (CSarnV5Doc* v5 = GetV5Document())
-            v5->RefreshPlayColorType();
-        doc->NoteCommandEnd(1);
-        // With the camera selection restricted, the main frame follows once
-        // every camera is back in READY.
-        if (!Services().freeCameraSelect && !Bar().IsOneShotControl() && Bar().AreAllCamerasInStatus("READY"))
-            Bar().RefreshMainFrame(1);
-        EndBusyLevel();
-    } else if (doc->IsView()) {
-        EndBusyLevel();
-    } else if (doc->IsArm()) {
-        doc->SetGuideText(IDS_CAM_UNSAVED);
-        Bar().UpdateDocStateIcons();
-        EndBusyLevel();
-        if (!Services().freeCameraSelect)
-            Bar().RefreshMainFrame(0);
-        LockControl(false, nullptr, false);
-    } else if (doc->IsRec()) {
-        if (!Services().freeCameraSelect)
-            Bar().RefreshMainFrame(0);
-        if (doc->GetRecMethod() == "LINEAR") {
-            EndBusyLevel();
-            LockControl(false, nullptr, false);
-        }
-    } else if (doc->IsPlay() || doc->IsLoop()) {
-        EndBusyLevel();
-    }
-    const bool ready = doc->IsReady();
-    if (CToolBarkt* bar = GetMainPlayToolBar(); bar && doc->IsFrameConnected()) {
-        bar->EnableModeControls(ready);
-        bar->EnableSlider(ready);
-        EnableSegmentCombo(ready);
-    }
-    if (ready) {
-        SetPlayButtonIcon(kIconViewArmReady, kViewArmButton);
-        SetPlayButtonIcon(kIconLiveReady, kLiveButton);
-        if (CToolBarkt* bar = GetMainPlayToolBar())
-            bar->ShowCurrentPosition(doc->GetCurFrame());
-        if (!Download().QueuedErrors().empty())
-            ShowQueuedErrors("DrpError");
-    } else if (doc->IsView()) {
-        DisableCameraControls();
-        SetPlayButtonIcon(kIconLiveReady, kViewArmButton);
-    }
-    if (!doc->IsWait() && !ready)
-        SetNoPlayDataFlag(0);
-    RefreshAll();
-    return CDevCtrlChildFrame::OnStatusUpdate(wParam, lParam);
 }
 
 bool CSarnV5ChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)

@@ -189,6 +189,28 @@ private:
     // The combos and boxes of the family talk to this frame while it is active.
     void ConnectV5Controls(bool active);
 
+    // ---- jumps (CSarnV5ChildFrameJumps.cpp) ----
+    void MapV5JumpCommands();
+    // 1033/1969 and 1039/1970: over several chips the start or end of the
+    // camera's range for them (else the document's) on the playback bar;
+    // otherwise the base's jump.
+    void OnJumpToRangeEnd(uint32_t id, bool toEnd);
+    // 33181/33180: the recording read again, then the base's jump.
+    void OnJumpToRecordingEnd(uint32_t id);
+    // Enabled in READY with play data and the shortcut keys on.
+    void OnUpdateJumpToRecordingEnd(ui::CommandUpdate& cmd);
+
+    // ---- the answer to a new status (CSarnV5ChildFrameStatus.cpp) ----
+    // The document's side: recorded information, the busy level, the
+    // bar's main-frame refresh, the command-end watch.
+    void TakeStatusOnDocument(CDevCtlDoc& doc);
+    // The playback bar's side while the document is shown: block list,
+    // marks, ranges, position, buttons and the full-resolution source.
+    void ShowStatusOnBars(CDevCtlDoc& doc);
+    // The colour type shown: the recorded images' while the camera holds
+    // or plays them, else the camera's.
+    void TakeShownColorType(CDevCtlDoc& doc);
+
     SarnV5FrameSettings settings_;
     std::vector<QMetaObject::Connection> v5Connections_;
 };

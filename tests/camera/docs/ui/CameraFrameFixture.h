@@ -8,6 +8,7 @@
 #include "camera/docs/CameraFrameMessages.h"
 #include "camera/docs/TestCameraDoc.h"
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
+#include "controls/ui/FileDlg2.h"
 #include "docview/DocTestKinds.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "platform/ui/AppBase.h"
@@ -17,6 +18,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
 #include <QMdiArea>
 #include <QTest>
 
@@ -399,5 +402,30 @@ protected:
     std::function<CDevCtrlChildFrame*(ui::Document&, ui::DocTemplate&)> makeFrame;
     CDevCtrlChildFrame* cameraFrame = nullptr;
 };
+
+// ---- the frames' file dialogs ----
+// The next file dialog the frame opens takes the path and is accepted; an
+// empty path cancels it. The answer comes from the dialog's own loop, so
+// the frame's command runs as it does for the user. A dialog that does not
+// take the path fails the test and is cancelled rather than left waiting.
+inline void AnswerNextFileDialog(const std::string& path)
+{
+    QTimer::singleShot(0, [path] {
+        auto* dialog = dynamic_cast<CFileDlg2*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no file dialog for " << path;
+        if (path.empty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+        QMetaObject::invokeMethod(dialog, "accept");
+        QTimer::singleShot(0, dialog, [dialog, path] {
+            if (dialog->isVisible()) {
+                ADD_FAILURE() << "the file dialog did not take " << path;
+                dialog->reject();
+            }
+        });
+    });
+}
 
 } // namespace camframetest

@@ -5,7 +5,10 @@
 
 #include "camera/docs/CameraViewMenu.h"
 #include "camera/docs/ui/CDevCtrlView.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "support/TempDir.h"
 
+#include <QImage>
 #include <QMenu>
 
 namespace {
@@ -134,6 +137,41 @@ TEST_F(CompositeCommands, ViewAndFrameSwitchTheDocumentsComposite)
     EXPECT_EQ(loose.GetCameraFrame(), nullptr);
     EXPECT_TRUE(loose.OnCommand(33067)) << "outside a frame the command does nothing";
     EXPECT_FALSE(camera->IsCompositeOn());
+}
+
+// The composite picture's file: the dialog opens (in the current picture's
+// folder) without a word; a picture that reads becomes the document's; one
+// that does not is reported and changes nothing, and a cancelled dialog
+// changes nothing either.
+TEST_F(CompositeCommands, TheChosenPictureBecomesTheCompositeFile)
+{
+    testing_support::TempDir dir;
+    const std::string picture = (dir.path() / "still.bmp").string();
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(QString::fromStdString(picture), "BMP"));
+    const std::string broken = dir.write("broken.bmp", "not a picture").string();
+    Open();
+    CDevCtlDoc* camera = cameraFrame->GetActiveDocument();
+    ASSERT_NE(camera, nullptr);
+    const std::string before = (dir.path() / "before.bmp").string();
+    camera->SetCompositeFile(before);
+
+    struct Case {
+        std::string chosen; // empty: the dialog is cancelled
+        std::string kept;
+        size_t messages;
+    };
+    const Case cases[] = {{"", before, 0}, {broken, before, 1}, {picture, picture, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        // Cancel ends a refusal of the dialog's folder, were one asked.
+        ui::MessageBoxAnswers boxes{ui::IDCANCEL};
+        AnswerNextFileDialog(c.chosen);
+        ASSERT_TRUE(cameraFrame->OnCommand(33068));
+        EXPECT_EQ(camera->TableEntry().ImagePath, c.kept);
+        EXPECT_EQ(boxes.Asked().size(), c.messages);
+    }
 }
 
 } // namespace

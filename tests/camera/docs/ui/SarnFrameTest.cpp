@@ -324,6 +324,34 @@ TEST_F(SarnFrame, StatusUpdateAndDetachTakeTheStatusValues)
     EXPECT_EQ(sarn->GetWindowPlacement(), (CDevCtlDoc::WindowPlacement{6, 7, 8, 9, 10}));
 }
 
+// With full-resolution live the host plays the camera's recording: as the
+// camera reports PLAY the played picture is made again. Without it, or when
+// the host does not play, the picture stays.
+TEST_F(SarnFrame, PlayRemakesThePictureTheHostPlaysUnderFullResolutionLive)
+{
+    struct Case {
+        bool fullResolution;
+        bool liveSwitch;
+        bool hostPlays;
+        bool remade;
+    };
+    for (const Case& c : {Case{true, true, true, true}, Case{false, true, true, false}, Case{true, false, true, false},
+                          Case{true, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.fullResolution << c.liveSwitch << c.hostPlays);
+        settings.fullResolutionLive = c.fullResolution;
+        settings.liveSwitch = c.liveSwitch;
+        OpenCamera();
+        sarn->SetPlaying(c.hostPlays ? 1 : 0);
+        control->SetParam(1, 1028, "4"); // PLAY
+        const ShownPicturePtr before = sarn->GetShownPicture();
+        Frame()->OnStatusUpdate(1, 0);
+        EXPECT_EQ(sarn->GetShownPicture() != before, c.remade);
+        sarn->SetPlaying(0);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(SarnFrame, CameraMessageCarriesTheCamerasName)
 {
     OpenCamera();
@@ -885,19 +913,35 @@ TEST_F(SarnFrame, BlockBoxesClampTheirFrameIntoTheChosenBlock)
     }
 }
 
+// The active frame's camera becomes the live output (1080); an inactive one
+// gives it up. A camera whose live images are switched off (1021) shows them
+// through its video output (1079) instead.
 TEST_F(SarnFrame, TheActiveFrameTakesTheLiveOutputAndAnInactiveOneStopsIt)
 {
     OpenCamera();
-    control->SetParam(1, 1021, "0");
+    control->SetParam(1, 1021, "1");
+    control->SetParam(1, 1080, "0");
+    control->SetParam(1, 1079, "0");
     cameraFrame->UpdateMainFrameBars(true);
-    EXPECT_EQ(control->Param(1, 1021), "1");
+    EXPECT_EQ(control->Param(1, 1080), "1");
+    EXPECT_EQ(control->Param(1, 1079), "0");
     EXPECT_EQ(mainFrame->BusyCount(), 0);
     cameraFrame->UpdateMainFrameBars(false);
-    EXPECT_EQ(control->Param(1, 1021), "0");
+    EXPECT_EQ(control->Param(1, 1080), "0");
+    EXPECT_EQ(control->Param(1, 1021), "1") << "the live images themselves stay on";
 
+    control->SetParam(1, 1021, "0");
+    cameraFrame->UpdateMainFrameBars(true);
+    EXPECT_EQ(control->Param(1, 1080), "0");
+    EXPECT_EQ(control->Param(1, 1079), "1");
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+
+    control->SetParam(1, 1021, "1");
+    control->SetParam(1, 1079, "0");
     sarn->SetInitialized(false);
     EXPECT_EQ(Frame()->SelectLiveOutput(true, true), 0) << "a camera not set up";
-    EXPECT_EQ(control->Param(1, 1021), "0");
+    EXPECT_EQ(control->Param(1, 1080), "0");
+    EXPECT_EQ(control->Param(1, 1079), "0");
 }
 
 TEST_F(SarnFrame, AnActivatedCameraAsksTheMainFrameToSyncWhenItWantsTo)

@@ -8,6 +8,8 @@
 #include "camera/docs/SimulatedV5Camera.h"
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
 #include "controls/ui/FileDlg2.h"
+#include "docview/ui/ToolBarkt.h"
+#include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "support/TempDir.h"
 
@@ -62,6 +64,26 @@ public:
     }
     std::string GetAeSettingText() override { return ae; }
     bool IsImageTriggerOn() override { return imageTrigger; }
+    int RefreshStatusAndSegments() override
+    {
+        SetStatusText(status);
+        return 1;
+    }
+    bool IsMultiChipSelection() override { return multiChip; }
+    bool GetParamPlayRange(BlockFrame& start, BlockFrame& end) override
+    {
+        if (!chipRange)
+            return false;
+        start = chipRange->first;
+        end = chipRange->second;
+        return true;
+    }
+    BlockFrame GetStartFrame() const override { return start; }
+    BlockFrame GetEndFrame() const override { return end; }
+    bool multiChip = false;
+    std::optional<std::pair<BlockFrame, BlockFrame>> chipRange;
+    BlockFrame start;
+    BlockFrame end;
     void SetMultiBlock(bool on)
     {
         SBILIST list = GetBlockList();
@@ -73,6 +95,7 @@ public:
     std::vector<std::string> factors;
     std::string ae = "OFF FULL LOW";
     bool imageTrigger = false;
+    std::string status = "READY";
 
 private:
     Log& log_;
@@ -92,6 +115,7 @@ public:
         log_.push_back("arm all");
         return armResult;
     }
+    void StartOneShotControl() override { log_.push_back("one shot"); }
     bool viewAllowed = true;
     int viewResult = 1;
     int armResult = 1;
@@ -204,6 +228,92 @@ TEST_F(SarnV5Frame, ReportedPositionsFollowTheBlockMode)
     }
 }
 
+// The shown camera's marks on its status: a recording of one block takes the
+// camera's mark list as its frame marks, one of several blocks its block
+// marks; a camera not shown, or not set up, touches neither.
+TEST_F(SarnV5Frame, StatusShowsTheRecordingsMarksOfItsBlockMode)
+{
+    struct Case {
+        bool multiBlock;
+        bool shown;
+        bool initialized;
+        bool markList;
+    };
+    for (const Case& c : {Case{false, true, true, true}, Case{true, true, true, false}, Case{false, false, true, false},
+                          Case{false, true, false, false}}) {
+        SCOPED_TRACE(testing::Message() << (c.multiBlock ? "multi" : "single") << (c.shown ? " shown" : " hidden")
+                                        << (c.initialized ? "" : " not set up"));
+        Open();
+        doc->SetFrameConnected(c.shown);
+        doc->SetInitialized(c.initialized);
+        Doc()->SetMultiBlock(c.multiBlock);
+        log.clear();
+        V5()->OnStatusUpdate(1, 0);
+        EXPECT_EQ(Has("mark list"), c.markList) << Join(log);
+        EXPECT_EQ(Has("frame marks"), c.markList) << Join(log);
+    }
+}
+
+// Over several chips the jumps to the start and end take the range the
+// camera gives for those chips, or the document's own range without one.
+TEST_F(SarnV5Frame, JumpsOverSeveralChipsTakeTheChipsRange)
+{
+    Open();
+    CToolBarkt* bar = cameraFrame->GetMainPlayToolBar();
+    ASSERT_NE(bar, nullptr);
+    bar->SetSliderRange(BlockFrame(0, 0), BlockFrame(0, 100));
+    Doc()->start = BlockFrame(0, 5);
+    Doc()->end = BlockFrame(0, 95);
+    Doc()->multiChip = true;
+    struct Case {
+        bool chipRange;
+        uint32_t id;
+        const char* shown;
+    };
+    for (const Case& c : {Case{true, 1033, "+00000010"}, Case{true, 1970, "+00000090"}, Case{false, 1969, "+00000005"},
+                          Case{false, 1039, "+00000095"}}) {
+        SCOPED_TRACE(testing::Message() << c.id << (c.chipRange ? " chip range" : " none"));
+        if (c.chipRange)
+            Doc()->chipRange = std::pair{BlockFrame(0, 10), BlockFrame(0, 90)};
+        else
+            Doc()->chipRange.reset();
+        bar->ShowPosition(BlockFrame(0, 50));
+        EXPECT_TRUE(V5()->OnCommand(c.id));
+        EXPECT_EQ(bar->Half().CurFrameText(), c.shown);
+    }
+}
+
+// Ctrl+Shift+Home/End go to the recording's ends only in READY with play
+// data and the shortcut keys on.
+TEST_F(SarnV5Frame, JumpsToTheRecordingsEndsNeedAReadyCameraWithPlayData)
+{
+    struct Case {
+        const char* status;
+        bool connected;
+        bool noPlayData;
+        bool shortcutKeys;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"READY", true, false, true, true},  {"READY", true, true, true, false}, {"VIEW", true, false, true, false},
+        {"READY", true, false, false, false}, {"READY", false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.status << c.connected << c.noPlayData << c.shortcutKeys);
+        services.shortcutKeys = c.shortcutKeys;
+        Open();
+        Doc()->status = c.status;
+        Doc()->RefreshStatusAndSegments();
+        doc->connected = c.connected;
+        doc->noPlayData = c.noPlayData;
+        for (const uint32_t id : {33180u, 33181u}) {
+            ui::CommandUpdate cmd(id);
+            EXPECT_TRUE(V5()->OnUpdate(cmd));
+            EXPECT_EQ(cmd.Enabled().value_or(true), c.enabled) << id;
+        }
+    }
+}
+
 TEST_F(SarnV5Frame, ViewAndRecordingStartThroughTheBar)
 {
     Open();
@@ -230,6 +340,29 @@ TEST_F(SarnV5Frame, ViewAndRecordingStartThroughTheBar)
         EXPECT_EQ(V5()->ConfirmRecordStart(), c.started);
         EXPECT_EQ(V5()->NoPlayDataFlag(), c.started ? 1 : 0);
         EXPECT_EQ(boxes.Asked().size(), c.boxes);
+    }
+}
+
+// The one-shot control starts only with a save folder that exists; else the
+// user is told which folder is wrong.
+TEST_F(SarnV5Frame, OneShotControlNeedsAnExistingSaveFolder)
+{
+    testing_support::TempDir dir;
+    struct Case {
+        std::string folder;
+        bool started;
+    };
+    for (const Case& c : {Case{dir.path().string(), true}, Case{(dir.path() / "gone").string(), false}, Case{"", false}}) {
+        SCOPED_TRACE(c.folder);
+        services.oneShotFolder = c.folder;
+        Open();
+        ui::MessageBoxAnswers boxes;
+        log.clear();
+        EXPECT_TRUE(V5()->OnCommand(33071));
+        EXPECT_EQ(Has("one shot"), c.started) << Join(log);
+        ASSERT_EQ(boxes.Asked().size(), c.started ? 0u : 1u);
+        if (!c.started)
+            EXPECT_NE(boxes.Asked()[0].text.find("\n" + c.folder + "\n"), std::string::npos) << boxes.Asked()[0].text;
     }
 }
 
@@ -323,20 +456,6 @@ protected:
         *services.recFolder = dir.path().string();
     }
     CSarnV5Doc* V5Doc() const { return V5()->GetV5Document(); }
-    // The next file dialog takes the path (empty: it is cancelled).
-    static void WhenDialogShown(const std::string& path)
-    {
-        QTimer::singleShot(0, [path] {
-            auto* dialog = dynamic_cast<CFileDlg2*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            if (path.empty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-    }
 
     camdoctest::SimulatedV5Camera sim;
     testing_support::TempDir dir;
@@ -347,13 +466,13 @@ TEST_F(SarnV5RecFiles, SaveWritesTheCamerasSettingsAndKeepsTheFolder)
     Open();
     V5Doc()->UpdateCameraStatus();
     const std::string path = (dir.path() / "cam.rec").string();
-    WhenDialogShown(path);
+    AnswerNextFileDialog(path);
     V5()->OnCommand(32901);
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(*services.recFolder, dir.path().string());
     EXPECT_EQ(mainFrame->BusyCount(), 0);
 
-    WhenDialogShown("");
+    AnswerNextFileDialog("");
     *services.recFolder = dir.path().string() + "/";
     V5()->OnCommand(32901);
     EXPECT_EQ(*services.recFolder, dir.path().string() + "/") << "a cancelled dialog keeps the folder";
@@ -369,7 +488,7 @@ TEST_F(SarnV5RecFiles, LoadingAnotherCamerasFileSaysSoAndSendsNothing)
         dir.write("other.rec", "[REC_PARAM]\nNICKNAME=CAM2\nIPADDRESS=10.0.0.9\nCID=0099\nDEV_TYPE=bz5\nGAIN=x8\n")
             .string();
     ui::MessageBoxAnswers boxes;
-    WhenDialogShown(path);
+    AnswerNextFileDialog(path);
     V5()->OnCommand(32900);
     ASSERT_EQ(boxes.Asked().size(), 1u);
     EXPECT_EQ(sim.camera->Text(2020), gainBefore);
@@ -385,9 +504,63 @@ TEST_F(SarnV5RecFiles, LoadWhileRecordingChangesNothing)
         dir.write("cam.rec", "[REC_PARAM]\nNICKNAME=CAM1\nIPADDRESS=10.0.0.5\nCID=0012\nDEV_TYPE=bz5\nGAIN=x8\n")
             .string();
     ui::MessageBoxAnswers boxes;
-    WhenDialogShown(path);
+    AnswerNextFileDialog(path);
     V5()->OnCommand(32900);
     EXPECT_TRUE(boxes.Asked().empty());
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+}
+
+// The camera-parameter files (".prm"): the camera's settings saved as one
+// record and its folder kept; loaded back in READY they go to the camera,
+// while it records they do not. A file that cannot be written is reported
+// and its folder not kept.
+TEST_F(SarnV5RecFiles, CameraParameterFilesSaveAndLoadThroughTheDialog)
+{
+    Open();
+    V5Doc()->UpdateCameraStatus();
+    const std::string path = (dir.path() / "cam.prm").string();
+    *services.paramFolder = "";
+    AnswerNextFileDialog(path);
+    V5()->OnCommand(32883);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(*services.paramFolder, dir.path().string());
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+
+    ui::MessageBoxAnswers boxes;
+    // A folder nothing can be written into.
+    AnswerNextFileDialog("/proc/cam.prm");
+    *services.paramFolder = "";
+    V5()->OnCommand(32883);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_NE(boxes.Asked()[0].text.find("cannot be written"), std::string::npos) << boxes.Asked()[0].text;
+    EXPECT_EQ(*services.paramFolder, "");
+    EXPECT_EQ(mainFrame->BusyCount(), 0);
+
+    struct Case {
+        const char* status;
+        bool written;
+    };
+    for (const Case& c : {Case{"READY", true}, Case{"REC", false}}) {
+        SCOPED_TRACE(c.status);
+        sim.camera->SetText(1502, c.status);
+        V5Doc()->UpdateCameraStatus();
+        sim.camera->ClearLog();
+        // The settings the simulated camera refuses are listed by the document.
+        ui::MessageBoxAnswers refusals;
+        AnswerNextFileDialog(path);
+        V5()->OnCommand(32882);
+        EXPECT_EQ(!sim.camera->Writes().empty(), c.written) << Join(sim.camera->Writes());
+        if (!c.written)
+            EXPECT_TRUE(refusals.Asked().empty()) << refusals.Asked()[0].text;
+        EXPECT_EQ(mainFrame->BusyCount(), 0);
+    }
+
+    sim.camera->SetText(1502, "READY");
+    V5Doc()->UpdateCameraStatus();
+    sim.camera->ClearLog();
+    AnswerNextFileDialog("");
+    V5()->OnCommand(32882);
+    EXPECT_TRUE(sim.camera->Writes().empty()) << "a cancelled load sends nothing";
     EXPECT_EQ(mainFrame->BusyCount(), 0);
 }
 

@@ -49,6 +49,12 @@ public:
     bool AreAllCamerasInStatus(const std::string& status) const override { return status == allIn; }
     void RefreshMainFrame(int mode) override { log_.push_back("main frame " + std::to_string(mode)); }
     std::string allIn = "READY";
+    void OnCameraStatusChanged(CDevCtlDoc&) override { log_.push_back("status changed"); }
+    bool CheckBeforeRecordCommand() override
+    {
+        log_.push_back("record check");
+        return true;
+    }
 
 private:
     Log& log_;
@@ -473,6 +479,76 @@ TEST_F(SarnV5OnCamera, ReadyRefreshesTheMainFrameUnderTheSelectionRule)
     ASSERT_EQ(boxes.Asked().size(), 1u);
     EXPECT_EQ(boxes.Asked()[0].caption, "DrpError");
     EXPECT_TRUE(V5()->Download().QueuedErrors().empty());
+}
+
+// The camera's new status on the real document: the full-resolution source
+// follows VIEW and READY, the colour type shown is the recorded images'
+// while the camera holds or plays them and the camera's otherwise, the ARM
+// report runs the bar's recording checks, and the bar hears of every status.
+TEST_F(SarnV5OnCamera, StatusSelectsTheImageSourceAndTheColourTypeShown)
+{
+    struct Case {
+        const char* status;
+        const char* fullResSource; // null: none selected
+        const char* colourType;
+        bool recordCheck;
+    };
+    // The fixture's camera records in COLOR (2037); its recording is BW
+    // (3037). The camera numbers its sources from 1: live 1, recorded 2.
+    const Case cases[] = {
+        {"READY", "method 86 2", "BW", false}, {"VIEW", "method 86 1", "COLOR", false},
+        {"PLAY", nullptr, "BW", false},        {"LOOP", nullptr, "BW", false},
+        {"REC", nullptr, "COLOR", false},      {"ARM", nullptr, "COLOR", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        sim.camera->SetFullResCapable(true, 1280, 1024);
+        OpenIn(c.status);
+        auto* v5 = static_cast<CSarnV5Doc*>(Doc());
+        int32_t width = 0, height = 0;
+        v5->ProbeFullResLive(width, height);
+        v5->RefreshColorTypes();
+        *v5->GetColorTypeTextRef() = "stale";
+        sim.camera->ClearLog();
+        log.clear();
+        V5()->OnStatusUpdate(1, 0);
+        std::vector<std::string> sources;
+        for (const std::string& call : sim.camera->Log())
+            if (call.rfind("method 86", 0) == 0)
+                sources.push_back(call);
+        EXPECT_EQ(sources, c.fullResSource ? std::vector<std::string>{c.fullResSource} : std::vector<std::string>{});
+        EXPECT_EQ(*v5->GetColorTypeTextRef(), c.colourType);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "record check"), c.recordCheck ? 1 : 0) << Join(log);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "status changed"), 1) << Join(log);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+
+    // A document not yet set up: the bar still hears of the status, nothing else runs.
+    OpenIn("READY");
+    Doc()->SetInitialized(false);
+    log.clear();
+    V5()->OnStatusUpdate(1, 0);
+    EXPECT_EQ(Join(log), "status changed");
+}
+
+// The segment a camera reports in its working states is kept as the one the
+// document answers in the others (SAVE, DMENU), not the segment of the set-up.
+TEST_F(SarnV5OnCamera, TheLastWorkingSegmentIsAnsweredWhileTheCameraSaves)
+{
+    OpenIn("READY");
+    sim.camera->SetText(3500, "3");
+    V5()->OnStatusUpdate(1, 0);
+    sim.camera->SetText(1502, "SAVE");
+    V5()->OnStatusUpdate(1, 0);
+    EXPECT_EQ(Doc()->GetCurrentSegment(), 3);
+
+    sim.camera->SetText(1502, "REC");
+    sim.camera->SetText(2500, "2");
+    V5()->OnStatusUpdate(1, 0);
+    sim.camera->SetText(1502, "DMENU");
+    V5()->OnStatusUpdate(1, 0);
+    EXPECT_EQ(Doc()->GetCurrentSegment(), 2);
 }
 
 } // namespace

@@ -1405,6 +1405,21 @@ public:
     int32_t AdvancedFallbackCheck() const { return 0; }
     int32_t UseAlternativeDocName() const { return 0; }
 
+public:
+    // ==== settings made for all cameras at once (CSarnBarSettingTargets.cpp)
+    // The connected cameras' choices of a control type, without repeats, in
+    // the type's order; false when none came.
+    bool GetCommonChoiceList(uint32_t type, std::vector<std::string>& out);
+    // The documents a setting of the kind made on doc reaches: twins of one
+    // camera once for kinds 6, 24, 25, 29 and 159; 0.
+    int32_t GetSettingTargetDocs(uint32_t kind, CDevCtlDoc& doc, CameraDocList& out, const std::string& value) const;
+    // The setting on every connected target, the low-light lists (24, 25)
+    // switching "ON"/"OFF" after; 1, 0 without documents or doc.
+    int32_t ApplySettingToAllCameras(uint32_t kind, const std::string& value, CDevCtlDoc* doc);
+    // The video outputs by family kind (0 V3, 1 SDK v5, 2 SDK v6, 5 all):
+    // the families of the kind get value with node, the others 0.
+    void SetTriggerRanges(uint32_t value, int32_t node, int32_t kind, uint32_t ask, int32_t showMessage);
+
 private:
     std::function<void(int32_t)> NotifyTarget;
     std::string AddinText1;

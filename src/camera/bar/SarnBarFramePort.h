@@ -80,6 +80,12 @@ public:
     bool CheckBeforeRecordCommand() override;
     void StartOneShotControl() override;
 
+    // ---- settings on all cameras and the live output (SarnBarFramePortSettings.cpp) ----
+    std::vector<std::string> GetCommonChoiceList(int32_t kind) const override;
+    void ApplySettingToAllCameras(int32_t kind, const std::string& text, CDevCtlDoc& doc) override;
+    void SetTriggerRanges(int32_t start, int32_t end, int32_t type) override;
+    void SelectVideoOutput(int16_t node) override;
+
 private:
     CSarnBar& bar_;
 };

@@ -128,6 +128,16 @@ public:
     // none); otherwise the write's answer.
     int SetRecParam2002(const std::string& text);
 
+    // ---- the chip display of the split display (CDazeL5vChipDisplay.cpp) ----
+    // With the split display on and a thumbnail layout open, the
+    // document's chips go to the camera as kind 4 and the display starts
+    // again; the write's answer (0 without chips). Otherwise the family's
+    // preparation and 0.
+    int PrepareChipDisplay() override;
+    // The chip selection keeps following the camera (RefreshChipSelection);
+    // no preset is taken over it.
+    void ApplyChipPreset() override {}
+
 private:
     bool SharesHead();
     void WritePortNumber();

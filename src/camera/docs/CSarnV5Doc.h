@@ -1021,6 +1021,18 @@ public:
     void RefreshAeSetting() { aeSetting_.Parse(GetAeSettingText()); }
     const CAESettingParam& GetAeSetting() const { return aeSetting_; }
 
+    // ---- the chip display (CSarnV5DocChipDisplay.cpp) ----
+    // The chips the document shows, as its selection holds them.
+    std::vector<int32_t> GetChipList() const { return chipSel_.Areas; }
+    // Readies the chip display before the thumbnails show it; the family
+    // has nothing to ready (0).
+    virtual int PrepareChipDisplay() { return 0; }
+    // The document takes the camera's chip selection as its own.
+    virtual void ApplyChipPreset();
+    // The chip display starts again from the position; the family keeps
+    // what it shows.
+    virtual void ResetChipDisplay(int32_t /*x*/, int32_t /*y*/) {}
+
 private:
     CAESettingParam aeSetting_;
 

@@ -229,6 +229,10 @@ public:
     // documents show their exposure limits.
     virtual bool PzTimingShown() const { return true; }
 
+    // ---- the chip display of split-display cameras ----
+    // A thumbnail-layout document is open.
+    virtual bool HasThumbnailDoc() const { return false; }
+
 private:
     CSarnParamFile paramFile_;
 };

@@ -86,4 +86,38 @@ TEST_F(VideoSelect, SdkFamiliesWithoutAControlDoNothing)
     EXPECT_EQ(host->messageDlgTexts.size(), 1u) << "only the message asked for";
 }
 
+// The trigger ranges by family kind: the V3 cameras get the value with the
+// node for kinds 0 and 5 and the neutral 0 for the SDK kinds; an unknown
+// kind touches no camera but still shows the message asked for.
+TEST_F(VideoSelect, TheFamilyKindDecidesWhatTheV3CamerasGet)
+{
+    struct Case {
+        const char* name;
+        int32_t kind;
+        int32_t showMessage;
+        Writes expected;
+    };
+    const Case cases[] = {
+        {"V3 kind: the other unit gets the value", 0, 0, {{1037, "1"}}},
+        {"all families: the same", 5, 0, {{1037, "1"}}},
+        {"an SDK kind: every unit gets 0", 1, 0, {{1037, "0"}, {1037, "0"}}},
+        {"an unknown kind: no camera, the message", 3, 1, {}},
+    };
+    Link(1, "10.0.0.1", "1");
+    Link(2, "10.0.0.1", "1");
+    Link(3, "10.0.0.2", "1");
+    Link(4, "10.0.0.2", "1");
+    for (const Case& c : cases) {
+        const size_t before = sim->Writes().size();
+        const size_t messages = host->messageDlgTexts.size();
+        bar->SetTriggerRanges(1, 1, c.kind, 0, c.showMessage);
+        Writes writes;
+        for (size_t i = before; i < sim->Writes().size(); ++i)
+            if (sim->Writes()[i].first == 1037)
+                writes.push_back(sim->Writes()[i]);
+        EXPECT_EQ(writes, c.expected) << c.name;
+        EXPECT_EQ(host->messageDlgTexts.size() - messages, c.showMessage == 1 ? 1u : 0u) << c.name;
+    }
+}
+
 } // namespace

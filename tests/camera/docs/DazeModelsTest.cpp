@@ -22,6 +22,8 @@ struct ModelHost : CameraDocHost {
     bool shared = false;
     std::string IniPath() const override { return ini; }
     bool IsNameUsedByOtherCamera(const CDevCtlDoc&, const std::string&) const override { return shared; }
+    bool thumbnail = false;
+    bool HasThumbnailDoc() const override { return thumbnail; }
 };
 
 TEST(DazeModels, MadeByClassNameWithTheirKindsAndSizes)
@@ -272,6 +274,62 @@ TEST(DazeL5v, SplitDisplayFromControlVersion1_0_10_26)
     sim.control.SetSdkVersionText("1.0.1.0");
     sim.doc.OnConnectedHook();
     EXPECT_TRUE(sim.doc.IsSplitDisplayEnabled());
+}
+
+// The split display hands the document's chips to the camera as one kind-4
+// selection, only while a thumbnail layout is open.
+TEST(DazeL5v, TheSplitDisplayHandsTheChipsToTheCameraForTheThumbnails)
+{
+    struct Case {
+        const char* name;
+        bool split;
+        bool thumbnail;
+        const char* held;
+        bool refused;
+        int result;
+        std::vector<std::string> writes;
+    } cases[] = {
+        {"both on: the chips as kind 4", true, true, "2 00010001", false, 1, {"1070=4 00010001"}},
+        {"no thumbnail layout", true, false, "2 00010001", false, 0, {}},
+        {"no split display", false, true, "2 00010001", false, 0, {}},
+        {"no chips", true, true, "0 00000000", false, 0, {}},
+        {"the camera holds it already", true, true, "4 00010001", false, 1, {}},
+        {"the camera refuses the write", true, true, "2 00010001", true, 0, {"1070=4 00010001"}},
+    };
+    for (const Case& c : cases) {
+        L5vCamera sim("");
+        sim.control.SetSdkVersionText(c.split ? "1.0.10.26" : "1.0.1.0");
+        sim.doc.OnConnectedHook();
+        sim.host->thumbnail = c.thumbnail;
+        sim.camera->SetText(1070, c.held);
+        sim.doc.RefreshChipSelection();
+        if (c.refused)
+            sim.camera->Refuse(1070, 5);
+        sim.camera->ClearLog();
+        EXPECT_EQ(sim.doc.PrepareChipDisplay(), c.result) << c.name;
+        EXPECT_EQ(sim.camera->Writes(), c.writes) << c.name;
+    }
+}
+
+// No preset overrides the L5v's chips: they follow the camera's selection,
+// where another SDK-v5 document takes the camera's selection as its preset.
+TEST(DazeL5v, TheChipsKeepFollowingTheCameraWithoutAPreset)
+{
+    L5vCamera sim("1070 1 00000001");
+    sim.doc.RefreshChipSelection();
+    sim.camera->SetText(1070, "2 00010001");
+    CSarnV5Doc& asFamily = sim.doc;
+    asFamily.ApplyChipPreset();
+    EXPECT_EQ(sim.doc.GetChipList(), std::vector<int32_t>{1}) << "the preset leaves the L5v as it was";
+    sim.doc.RefreshChipSelection();
+    EXPECT_EQ(sim.doc.GetChipList(), (std::vector<int32_t>{1, 5})) << "the camera's selection";
+
+    camdoctest::SimulatedCameraOf<CSarnV5Doc> plain("1070 1 00000001");
+    plain.doc.RefreshChipSelection();
+    plain.camera->SetText(1070, "2 00010001");
+    plain.doc.ApplyChipPreset();
+    EXPECT_EQ(plain.doc.GetChipList(), (std::vector<int32_t>{1, 5}));
+    EXPECT_EQ(plain.doc.PrepareChipDisplay(), 0) << "the family has nothing to ready";
 }
 
 } // namespace

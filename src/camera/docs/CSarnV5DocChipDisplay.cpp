@@ -1,0 +1,6 @@
+// The chip display of an SDK-v5 document: the preset the document takes
+// from its camera.
+
+#include "camera/docs/CSarnV5Doc.h"
+
+void CSarnV5Doc::ApplyChipPreset() { RefreshChipSelection(); }

@@ -68,6 +68,10 @@ public:
     void AskFrameCounterForDualRecording() override;
     void RefreshCameraCell(CDevCtlDoc& doc, bool withImage) override;
 
+    // ---- the choices and settings of all cameras (SarnBarFramePortSettings.cpp) ----
+    std::vector<std::string> GetCommonChoiceList(int32_t kind) const override;
+    void ApplySettingToAllCameras(int32_t kind, const std::string& text, CDevCtlDoc& doc) override;
+
 private:
     CSarnBar& bar_;
 };

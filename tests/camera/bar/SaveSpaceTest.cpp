@@ -3,6 +3,7 @@
 // the file system.
 
 #include "AllCamerasFixture.h"
+#include "camera/bar/SarnBarSavePort.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,16 @@ TEST_F(SaveSpace, AFrameSizeThatDoesNotReadLeavesNothingToEstimate)
     EXPECT_TRUE(Check(shown, posted)) << "an empty list asks for no bytes";
     doc.size = "640x480";
     EXPECT_FALSE(Check(shown, posted));
+}
+
+TEST_F(SaveSpace, ARegisteredCamerasSaveAsksTheBar)
+{
+    SarnBarSavePort port(bar);
+    EXPECT_FALSE(port.IsOneShotControl());
+    host->saveFolder = (folder / "gone").string();
+    EXPECT_FALSE(port.CheckSaveSpaceForDoc(doc));
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked().front().text, "Auto Record/Download interrupts.\n\n");
 }
 
 TEST_F(SaveSpace, TheOneShotRunSavesIntoItsOwnFolder)

@@ -214,6 +214,18 @@ int32_t AIWAcq::CloseDevice(uint64_t handle) const
     return f ? f(handle, handle) : 0;
 }
 
+int32_t AIWAcq::SetSaveFolder(const std::string& folder) const
+{
+    auto f = Entry<int32_t (*)(const char*)>(7);
+    return f ? f(folder.c_str()) : 0;
+}
+
+int32_t AIWAcq::SetDeviceIniFile(uint64_t handle, const std::string& path) const
+{
+    auto f = Entry<int32_t (*)(uint64_t, const char*)>(18);
+    return f ? f(handle, path.c_str()) : 0;
+}
+
 int32_t AIWAcq::OnTriggerOut(uint64_t context) const
 {
     auto f = Entry<int32_t (*)(uint64_t)>(16);

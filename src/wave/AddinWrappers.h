@@ -114,6 +114,11 @@ public:
     // (entry 10, given the handle twice).
     uint64_t OpenDevice(const std::string& name) const;
     int32_t CloseDevice(uint64_t handle) const;
+    // ---- the folders a camera add-in's devices use ----
+    // The folder recordings are saved into (entry 7); the settings file of
+    // an open device (entry 18).
+    int32_t SetSaveFolder(const std::string& folder) const;
+    int32_t SetDeviceIniFile(uint64_t handle, const std::string& path) const;
 
 private:
     int32_t opened_ = 0;

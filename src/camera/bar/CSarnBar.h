@@ -1118,6 +1118,79 @@ public:
     // 1000 pps and 640x480.
     void ResetBz5CustomSizes();
 
+    // ==== choice lists and setting targets, one setting applied to all
+    // ==== cameras, head/port and chip checks, the save-space check, the
+    // ==== acquisition devices, the family dispatchers and the segment scan
+    // ---- choice lists and setting targets (CSarnBarChoiceLists.cpp) ----
+    // The choices of every connected camera for the option-list type,
+    // without repeats, in the type's order; false when out stays empty.
+    bool GetCommonChoiceList(uint32_t type, std::vector<std::string>& out);
+    // Keeps one document per chip-selection camera (both documents of a
+    // BZ5 at 1000 pps in its two-chip sizes); useKind4 picks the head's
+    // model kind where a head joins kind-4 and kind-2 models.
+    void FilterSettingTargets(CameraDocList& docs, bool useKind4, const std::string& sizeText) const;
+    // ---- one setting on all cameras (CSarnBarApplySetting.cpp) ----
+    // The documents a setting of kind made on doc goes to; 0.
+    int32_t GetSettingTargetDocs(uint32_t kind, CDevCtlDoc& doc, CameraDocList& out, const std::string& value) const;
+    // Every connected target gets the setting without waiting (the
+    // switch follow-up for kinds 24 and 25), then one wait for all
+    // completions. 1 when applied; 0 without documents or doc.
+    int32_t ApplySettingToAllCameras(uint32_t kind, const std::string& value, CDevCtlDoc* doc);
+    // ---- head, port and chip-selection checks (CSarnBarHeadChecks.cpp) ----
+    // Each looks at every connected chip-selection camera once and empties
+    // docs. Duplicate head IDs / LT-CAM heads split across the port halves
+    // are listed in one error message.
+    void CheckDuplicateHeadIds(CameraDocList& docs);
+    void CheckDuplicateHeadIdsAll();
+    int32_t CheckLtCamPorts(CameraDocList& docs);
+    // Keeps the chip selections of kind above 1 of the kind-9 and kind-17
+    // cameras and switches each to its one chip of the camera table.
+    void SaveChipSelections(CameraDocList& docs);
+    // A BZ5 or L5 camera head no other camera names.
+    bool FindUnmatchedHead() const;
+
+    // ---- the family dispatchers (CSarnBarFamilyRanges.cpp) ----
+    // Family kinds: 0 V3, 1 SDK v5, 2 SDK v6, 4 SDK v7, 5 all. The value
+    // goes to the other cameras of the kind's families (node excluded), 0
+    // to the cameras of the others; any other kind does nothing.
+    void SetFamilyRanges(uint32_t value, int32_t node, int32_t kind);
+    // The same for the video selection (kinds 0, 1, 2, 5); showMessage 1
+    // first shows "Under a video selection change..." whatever the kind.
+    void SetTriggerRanges(uint32_t value, int32_t node, int32_t kind, uint32_t ask, int32_t showMessage);
+    // ---- the save-space check (CSarnBarSaveSpace.cpp) ----
+    // Whether the folder's volume has bytesNeeded free; 0 with the reason
+    // in message when not, or when the free space cannot be read.
+    int32_t CheckDiskFreeSpace(const std::string& folder, uint64_t bytesNeeded, std::string& message) const;
+    // The save folder exists and has room for doc's recording within the
+    // file system's limits; otherwise the user is told why the automatic
+    // recording and download stops, and false.
+    bool CheckSaveSpaceForDoc(CDevCtlDoc* doc);
+    // ---- the acquisition devices (CSarnBarAcqDevices.cpp) ----
+    // Opens the devices of the add-ins ("Wacq.ini" names those in use;
+    // enabledOnly opens only them) and appends them to entries; the number
+    // of entries afterwards.
+    int64_t CollectCameraAddins(std::vector<AddinCallbackEntry>& entries,
+                                const std::vector<std::shared_ptr<addin::AIWAcq>>& tables, int32_t enabledOnly);
+    int64_t CollectAllCameraAddins(std::vector<AddinCallbackEntry>& entries,
+                                   const std::vector<std::shared_ptr<addin::AIWAcq>>& tables);
+    int64_t CollectEnabledCameraAddins(std::vector<AddinCallbackEntry>& entries,
+                                       const std::vector<std::shared_ptr<addin::AIWAcq>>& tables);
+    // ---- the segment scan (CSarnBarSegmentScan.cpp) ----
+    // 0 without doc or for a camera not READY (after telling the user);
+    // the twin check's answer when it refuses; else the answer of the
+    // switch back to the segment doc showed before (1 done).
+    uint32_t RunSegmentScan(CDevCtlDoc* doc);
+    // Each connected camera once; true when every scan answered non-zero
+    // (and without documents). sender's display is refreshed at the end.
+    bool RunSegmentScanAll(CDevCtlDoc* sender);
+    bool IsSegmentScanning() const { return SegmentScanning; }
+
+private:
+    // ---- the state of the block above ----
+    bool SegmentScanning = false;
+
+public:
+
 private:
     std::vector<std::string> ClockFailures;
     bool SkipSync = false;
@@ -1404,21 +1477,6 @@ public:
     // document's other name builds file names: neither, 0.
     int32_t AdvancedFallbackCheck() const { return 0; }
     int32_t UseAlternativeDocName() const { return 0; }
-
-public:
-    // ==== settings made for all cameras at once (CSarnBarSettingTargets.cpp)
-    // The connected cameras' choices of a control type, without repeats, in
-    // the type's order; false when none came.
-    bool GetCommonChoiceList(uint32_t type, std::vector<std::string>& out);
-    // The documents a setting of the kind made on doc reaches: twins of one
-    // camera once for kinds 6, 24, 25, 29 and 159; 0.
-    int32_t GetSettingTargetDocs(uint32_t kind, CDevCtlDoc& doc, CameraDocList& out, const std::string& value) const;
-    // The setting on every connected target, the low-light lists (24, 25)
-    // switching "ON"/"OFF" after; 1, 0 without documents or doc.
-    int32_t ApplySettingToAllCameras(uint32_t kind, const std::string& value, CDevCtlDoc* doc);
-    // The video outputs by family kind (0 V3, 1 SDK v5, 2 SDK v6, 5 all):
-    // the families of the kind get value with node, the others 0.
-    void SetTriggerRanges(uint32_t value, int32_t node, int32_t kind, uint32_t ask, int32_t showMessage);
 
 private:
     std::function<void(int32_t)> NotifyTarget;

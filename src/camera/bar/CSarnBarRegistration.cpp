@@ -3,6 +3,7 @@
 
 #include "camera/bar/CSarnBar.h"
 
+#include "camera/bar/SarnBarSavePort.h"
 #include "camera/docs/CDazeDoc.h"
 #include "camera/docs/CPZ1Doc.h"
 #include "camera/docs/CSarnDoc.h"
@@ -68,14 +69,19 @@ int32_t CSarnBar::RegisterDoc(CDevCtlDoc* doc)
     const std::optional<CameraFamily> family = FamilyOfClass(*doc);
     if (!family)
         return -1;
+    int32_t result = -1;
     switch (*family) {
-    case kFamilyV6: return RegisterDocKind13(doc);
-    case kFamilyV7: return RegisterDocKind15to17(doc);
-    case kFamilyV5: return RegisterDocKind9(doc);
-    case kFamilyV3: return RegisterDocKind18(doc);
-    case kFamilyJCam: return RegisterDocKind8(doc);
-    default: return -1;
+    case kFamilyV6: result = RegisterDocKind13(doc); break;
+    case kFamilyV7: result = RegisterDocKind15to17(doc); break;
+    case kFamilyV5: result = RegisterDocKind9(doc); break;
+    case kFamilyV3: result = RegisterDocKind18(doc); break;
+    case kFamilyJCam: result = RegisterDocKind8(doc); break;
+    default: break;
     }
+    // A registered camera's saves check their space with the bar.
+    if (result == 0)
+        doc->SetSaveBar(std::make_shared<SarnBarSavePort>(*this));
+    return result;
 }
 
 int32_t CSarnBar::RegisterDocKind9(CDevCtlDoc* doc)
@@ -137,6 +143,7 @@ int32_t CSarnBar::UnregisterDoc(CDevCtlDoc* doc)
     if (doc == nullptr)
         return -1;
     ForgetSceneCamera(doc);
+    doc->SetSaveBar(std::make_shared<SaveBarPort>());
     const std::optional<CameraFamily> family = FamilyOfClass(*doc);
     if (!family)
         return -1;

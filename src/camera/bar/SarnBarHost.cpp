@@ -19,3 +19,9 @@ int SarnBarHost::RunSegmentBusyDialog(int mode, CDevCtlDoc& doc, uint32_t segmen
     const int which = mode == kBusyDocCommand ? 331 : mode == kBusySegmentChange ? 332 : 333;
     return relay.RetryDocCall(which, static_cast<int>(segment), &doc.Port());
 }
+
+int SarnBarHost::RunSegmentScanDialog(conversion::SegmentSwitcher& switcher, const std::string& /*cameraTitle*/)
+{
+    conversion::SegmentScan scan(switcher, {});
+    return scan.Run();
+}

@@ -11,6 +11,8 @@
 #include "docview/DocPorts.h"
 #include "camparam/ConnectParam.h"
 #include "controls/BusyOperation.h"
+#include "conversion/OutputLimitChecks.h"
+#include "conversion/SegmentScan.h"
 #include "camera/sdk/SarnDevices.h"
 #include "wave/AddinWrappers.h"
 
@@ -177,6 +179,18 @@ public:
     virtual void LogTime(const std::string& /*key*/, const std::string& /*label*/, uint32_t /*ms*/) {}
     // The tick at which the application's download started.
     virtual uint32_t DownloadStartTime() const { return 0; }
+
+    // ---- the save-space check, the acquisition devices and the segment scan ----
+    // The application's save folder, and the output folder of its one-shot
+    // run; empty until the application sets them.
+    virtual std::string SaveFolder() const { return {}; }
+    virtual std::string OneShotOutputFolder() const { return {}; }
+    // The free space and file system of a folder's volume.
+    virtual conversion::VolumeProbe VolumeProbe() const { return conversion::SystemVolumeProbe(); }
+    // The segment-scan progress dialog over the switcher, modal: its end
+    // code (conversion::kScanDone, kScanInterrupted, kScanSwitchFailed).
+    // Without the program's window the scan runs at once.
+    virtual int RunSegmentScanDialog(conversion::SegmentSwitcher& switcher, const std::string& cameraTitle);
 
 private:
     bool oneShotRunning_ = false;

@@ -22,6 +22,8 @@
 #include "camera/docs/FNC_BLKRANGE.h"
 #include "camera/docs/NoBaseBehaviour.h"
 #include "camera/sdk/WaitContext.h"
+#include "camparam/CChpSelParam.h"
+#include "camparam/CamInfoParams.h"
 #include "camparam/CamIoUserSetting.h"
 #include "camparam/LutParams.h"
 #include "camparam/NumericSettingParams.h"

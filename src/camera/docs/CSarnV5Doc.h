@@ -696,6 +696,14 @@ public:
     const CPoInfoParam& PoInfo() const { return poInfo_; }
     const CCamInfoParam& CamInfo() const { return camInfo_; }
 
+    // ---- the bar's head checks and chip selections ----
+    CPoInfoParam GetPoInfoPart() override { return poInfo_; }
+    CChpSelParam GetChipSelectionRecord() override { return GetChipSelection(); }
+    int ApplyChipSelectionKind(int32_t kind, const std::vector<int32_t>& chips) override
+    {
+        return ApplyChipSelection(kind, chips);
+    }
+
 
     // ---- full-resolution live and position moves (CSarnV5DocFullRes.cpp,
     //      CSarnV5DocPositions.cpp) ----

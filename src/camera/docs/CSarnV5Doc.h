@@ -696,6 +696,11 @@ public:
     const CPoInfoParam& PoInfo() const { return poInfo_; }
     const CCamInfoParam& CamInfo() const { return camInfo_; }
 
+    // ---- what the bar's chip-selection cells read (CSarnV5DocChipCells.cpp) ----
+    // The version text (1032); "---" offline.
+    std::string GetDeviceVersionText() override;
+    bool HasMultiChipSelection() override { return IsMultiChip(); }
+
 
     // ---- full-resolution live and position moves (CSarnV5DocFullRes.cpp,
     //      CSarnV5DocPositions.cpp) ----

@@ -18,4 +18,7 @@ public:
     virtual void DeleteControls() {}
     // Refreshes the active camera window (only a camera document has one).
     virtual void RefreshActiveCameraFrame() {}
+    // Control > Syncing: the next synchronisation leaves the BZ, PZ and L
+    // cameras' clocks and sync settings alone.
+    virtual void RequestSyncing() {}
 };

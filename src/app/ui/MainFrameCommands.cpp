@@ -455,6 +455,7 @@ void Commands::MapCameraCommands()
     // off; the video output's mark still shows the setting.
     for (uint32_t id : {kCmdDownload, kCmdSyncing})
         frame_.MapUpdate(id, [](ui::CommandUpdate& update) { update.Enable(false); });
+    frame_.MapCommand(kCmdSyncing, [this] { app_.CameraBar().RequestSyncing(); });
     frame_.MapUpdate(kCmdAllVideoOn, [this](ui::CommandUpdate& update) {
         update.SetCheck(Settings().sarn.videoOut != 0 ? 1 : 0);
         update.Enable(false);

@@ -1200,6 +1200,72 @@ private:
     std::vector<CChpSelParam> ChipSaveSels;
 
 public:
+    // ==== the input/output signal settings of all SDK cameras
+    // ==== (CSarnBarIoSignals.cpp) and the chip-selection cameras' cells,
+    // ==== views and port assignments (CSarnBarChipCells.cpp)
+    // Each applier writes once per camera, in the order kind 9, kind 13,
+    // kinds 15-17; a field of -2 (or an empty text) leaves its section out.
+    // The whole record goes to connected READY or VIEW cameras; 1.
+    int32_t SetIoParamAll(const CIoParamVer3& record);
+    // One section each, to READY or VIEW cameras.
+    void SetIoPolarityAll(const CIoParamVer3& record);
+    void SetIoTrigIFAll(const CIoParamVer3& record);
+    void SetIoEstAll(const CIoParamVer3& record);
+    // kind 1 "OFF", 6 "SYNC1K", 7 "PERIOD"; -1 keeps a camera's own "OFF",
+    // "SYNC1K" or "PERIOD"; others take the record's mode.
+    void SetIoEstModeAll(const CIoParamVer3& record, int32_t kind);
+    // Kinds 9 and 13 only.
+    void SetIoDioAll(const CIoParamVer3& record);
+    void SetIoFilterAll(const CIoParamVer3& record);
+    // What the connected cameras share, field by field: -1 (or "---") where
+    // they differ, -2 (or empty) where none told. estOffDiffers: a camera
+    // on EST "OFF" counts as differing.
+    CIoParamVer3& GetCommonIoParam(CIoParamVer3& out, int32_t estOffDiffers) const;
+    // Time source 1 internal, 2 hub, 3 IRIG, 4 trigger reset; EST mode 1
+    // OFF, 5 EST with a clock, 4 without, 6 SYNC1K, 7 PERIOD; sync input 1
+    // INT, 4 EST; -1 differing, -2 unknown. 1.
+    int32_t GetCommonSyncCodes(int32_t& timeSource, int32_t& estMode, int32_t& syncInput) const;
+
+    // The SDK-v5 chip-selection cameras' cells: information texts and chip
+    // selection read again, the cell made once per camera.
+    void RefreshCameraCells();
+    // Multi-chip documents of the SDK-v5 and SDK-v7 families put their
+    // bitmap into their camera's cell (chip images refreshed once per
+    // camera) and redraw their views.
+    void RefreshCameraImages();
+    // Every connected SDK-v5 chip-selection document of the camera redraws
+    // its views (type and head compared trimmed).
+    void UpdateViewsOfCamera(const std::string& type, const std::string& head);
+    // Ports registered empty ("NONE") that hold a head get camera command 8
+    // when the camera is READY and its 1538 value is at most 0; 1.
+    int32_t CheckPoPortAssignments();
+
+    // ---- the disconnect of all cameras (CSarnBarDisconnectAll.cpp) ----
+    // "Disconnect..." shows and the main window stays disabled until every
+    // family has reported its end (at once for a family without cameras);
+    // waiting camera commands are woken first. 1, also when deferred
+    // because the main frame cannot take it now; 0 without a main frame.
+    int32_t Disconnect();
+    int32_t DisconnectCameras() { return Disconnect(); }
+    // An error box captioned with the message, which is also its first
+    // line, the collected status lines below; the lines are emptied and,
+    // with disconnect, the cameras disconnected.
+    void ReportConnectError(const std::string& message, int32_t disconnect);
+    // The deferred disconnect, closing the camera documents when that was
+    // asked for.
+    void RunPendingDisconnect();
+    void SetPendingDisconnectCloses(bool close) { PendingDisconnectCloses = close; }
+    // Every connected V3 camera on the frame-time mode (1086: 0 trigger, 1
+    // exposure; -1 asks nothing). A camera that takes its time from the
+    // hub needs the exposure time. 1 when all took it; 0 with the refusing
+    // cameras named in message, every camera tried.
+    int32_t CheckFrameTimeSetting(int32_t useConnectParamSet, int32_t forceSet, int16_t requested,
+                                  std::string& message);
+
+private:
+    bool PendingDisconnectCloses = false;
+
+public:
     // ==== the main window's widgets, download bookkeeping, the save dialog
     // ==== of a scene and the camera cells
     // ---- the main window's widgets (CSarnBarMainWindow.cpp) ----

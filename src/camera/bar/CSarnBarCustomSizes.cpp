@@ -12,6 +12,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -43,6 +44,36 @@ bool AskToSwitch(const std::string& lines)
     return ui::MessageBox(text, ui::MB_OKCANCEL, "VARIR") == ui::IDOK;
 }
 
+// The size a custom setting would give one window camera: the rate and
+// size texts its line shows and the frame it asks for.
+struct AskedSize {
+    std::string rate;
+    std::string size;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// One line per window camera whose size limit would shrink the asked frame.
+template <typename SizeOf> std::string ShrunkCameraLines(const CSarnBar::CameraDocList& docs, SizeOf sizeOf)
+{
+    std::string lines;
+    int n = 0;
+    for (CDevCtlDoc* doc : docs) {
+        CPZWndMoveDoc* camera = LimitedWindowCamera(doc);
+        if (camera == nullptr)
+            continue;
+        const std::optional<AskedSize> asked = sizeOf(*camera);
+        if (!asked)
+            continue;
+        int32_t width2 = asked->width;
+        int32_t height2 = asked->height;
+        camera->FitFrameSize(width2, height2, camera->GetFrameSizeLimitCode());
+        if (width2 < asked->width || height2 < asked->height)
+            lines += CameraLine(++n, *camera, asked->rate, asked->size, width2, height2);
+    }
+    return lines;
+}
+
 } // namespace
 
 bool CSarnBar::ConfirmCustomRateSizes(CameraDocList& docs, const std::string& rateText)
@@ -53,26 +84,18 @@ bool CSarnBar::ConfirmCustomRateSizes(CameraDocList& docs, const std::string& ra
         return true;
     long rate = 0;
     std::sscanf(rateText.c_str(), "%ld*", &rate);
-    std::string lines;
-    int n = 0;
-    for (CDevCtlDoc* doc : listed) {
-        CPZWndMoveDoc* camera = LimitedWindowCamera(doc);
-        if (camera == nullptr)
-            continue;
+    const std::string rateLine = win::FormatString("%ld", rate);
+    return AskToSwitch(ShrunkCameraLines(listed, [&](CPZWndMoveDoc& camera) -> std::optional<AskedSize> {
         CIFSZWParam2 area;
-        camera->GetRecWindowParam(area);
+        camera.GetRecWindowParam(area);
         uint32_t width = 0;
         uint32_t height = 0;
         if (!area.GetWidth(width, 0) || !area.GetHeight(height, 0))
-            continue;
-        auto width2 = static_cast<int32_t>(width);
-        auto height2 = static_cast<int32_t>(height);
-        camera->FitFrameSize(width2, height2, camera->GetFrameSizeLimitCode());
-        if (width2 < static_cast<int32_t>(width) || height2 < static_cast<int32_t>(height))
-            lines += CameraLine(++n, *camera, win::FormatString("%ld", rate),
-                                SizeText(static_cast<int32_t>(width), static_cast<int32_t>(height)), width2, height2);
-    }
-    return AskToSwitch(lines);
+            return std::nullopt;
+        const auto w = static_cast<int32_t>(width);
+        const auto h = static_cast<int32_t>(height);
+        return AskedSize{rateLine, SizeText(w, h), w, h};
+    }));
 }
 
 bool CSarnBar::ConfirmCustomFrameSizes(CameraDocList& docs, const std::string& sizeText)
@@ -84,20 +107,10 @@ bool CSarnBar::ConfirmCustomFrameSizes(CameraDocList& docs, const std::string& s
     long width = 0;
     long height = 0;
     std::sscanf(sizeText.c_str(), "%ldx%ld*", &width, &height);
-    std::string lines;
-    int n = 0;
-    for (CDevCtlDoc* doc : listed) {
-        CPZWndMoveDoc* camera = LimitedWindowCamera(doc);
-        if (camera == nullptr)
-            continue;
+    return AskToSwitch(ShrunkCameraLines(listed, [&](CPZWndMoveDoc& camera) -> std::optional<AskedSize> {
         CIFSZWParam2 area;
-        camera->GetRecWindowParam(area);
-        auto width2 = static_cast<int32_t>(width);
-        auto height2 = static_cast<int32_t>(height);
-        camera->FitFrameSize(width2, height2, camera->GetFrameSizeLimitCode());
-        if (width2 < width || height2 < height)
-            lines += CameraLine(++n, *camera, win::FormatString("%lu", static_cast<unsigned long>(area.FrameRate)),
-                                sizeText, width2, height2);
-    }
-    return AskToSwitch(lines);
+        camera.GetRecWindowParam(area);
+        return AskedSize{win::FormatString("%lu", static_cast<unsigned long>(area.FrameRate)), sizeText,
+                         static_cast<int32_t>(width), static_cast<int32_t>(height)};
+    }));
 }

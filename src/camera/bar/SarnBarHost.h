@@ -192,6 +192,17 @@ public:
     // Without the program's window the scan runs at once.
     virtual int RunSegmentScanDialog(conversion::SegmentSwitcher& switcher, const std::string& cameraTitle);
 
+    // ---- what the disconnect of all cameras asks of the main frame ----
+    // Whether it can take a disconnect now (it always can).
+    virtual bool CanDisconnectNow() const { return true; }
+    // The main window disabled until the disconnect completes, the bar's
+    // window hidden, a control of a camera bar disabled (false when the bar
+    // has no such control) and the camera documents closed.
+    virtual void DisableMainWindow() {}
+    virtual void HideCameraBar() {}
+    virtual bool DisableControl(CameraBar /*bar*/, int32_t /*id*/) { return false; }
+    virtual void CloseCameraDocuments() {}
+
 private:
     bool oneShotRunning_ = false;
     CameraMainFramePort mainFrame_;

@@ -21,3 +21,8 @@ void SarnBarPort::DeleteControls()
     bar_.DeleteV7Control();
     bar_.DeleteExtraControl();
 }
+
+void SarnBarPort::RequestSyncing()
+{
+    bar_.SetSkipSync(true);
+}

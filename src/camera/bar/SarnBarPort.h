@@ -15,6 +15,8 @@ public:
     // The SDK v5, v6 and v7 controls, then the X9 family's; none while a
     // disconnect is pending.
     void DeleteControls() override;
+    // Sets the bar's skip-sync flag.
+    void RequestSyncing() override;
 
 private:
     CSarnBar& bar_;

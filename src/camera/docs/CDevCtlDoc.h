@@ -30,6 +30,7 @@
 #include "camparam/CLiveTimeMeasurement.h"
 #include "camparam/RecPlayParam.h"
 #include "camparam/ShutterValueTable.h"
+#include "camparam/ThreeWordParams.h"
 #include "camparam/ValueListParams.h"
 #include "camparam/VeltranoKtTblCmpst.h"
 #include "docview/BNLightDoc.h"

@@ -39,11 +39,6 @@ std::string OnOff(bool on)
     return on ? "ON" : "OFF";
 }
 
-bool IsModel8Type(CDevCtlDoc& d)
-{
-    return d.GetDevType().find("bz8") != std::string::npos;
-}
-
 // The white balance is measured while the camera answers "SET"; the
 // message window stays up for that time, whatever the setter answers.
 int ApplyWhiteBalance(CDevCtlDoc& d, const std::string& text, int (CDevCtlDoc::*setter)(const std::string&))
@@ -106,14 +101,14 @@ std::string AeText(const std::string& text, int field)
 int ApplyEstMode(CDevCtlDoc& d, const std::string& text)
 {
     const int result = d.SetEstModeFromDisplay(text);
-    if (IsModel8Type(d))
+    if (d.IsModel8Type())
         d.SetSyncClock(text == LoadedText(camparam::IDS_SYNC_AEST) ? "CLK" : "LINE");
     return result;
 }
 
 int ApplyTrigIF(CDevCtlDoc& d, const std::string& text)
 {
-    if (IsModel8Type(d) || d.IsPzSeries())
+    if (d.IsModel8Type() || d.IsPzSeries())
         return d.SetTrigIF(text);
     CTrigIFParam param(text);
     if (param.Input() == "ANY" || param.Input() == "BOTH")

@@ -704,6 +704,11 @@ public:
         return ApplyChipSelection(kind, chips);
     }
 
+    // ---- what the bar's chip-selection cells read (CSarnV5DocChipCells.cpp) ----
+    // The version text (1032); "---" offline.
+    std::string GetDeviceVersionText() override;
+    bool HasMultiChipSelection() override { return IsMultiChip(); }
+
 
     // ---- full-resolution live and position moves (CSarnV5DocFullRes.cpp,
     //      CSarnV5DocPositions.cpp) ----

@@ -1,0 +1,124 @@
+// The disconnect of all cameras and the reports around a connection: the
+// error box of a failed connection and the frame-time mode of the V3
+// cameras.
+
+#include "camera/bar/CSarnBar.h"
+
+#include "camera/docs/CDevCtlDoc.h"
+#include "camera/sdk/CSyncStatusMaskParam.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+namespace {
+
+constexpr int32_t kOpenCameraCommand = 32823;
+constexpr int32_t kFrameTimeParam = 1086;
+
+} // namespace
+
+int32_t CSarnBar::Disconnect()
+{
+    if (!host_->CanDisconnectNow()) {
+        DisconnectPending = true;
+        return 1;
+    }
+    CameraMainFramePort* mainFrame = MainFrame();
+    if (mainFrame == nullptr)
+        return 0;
+    const std::string text = win::LoadStringText(camera::IDS_DISCONNECTING);
+    OneShotControl = 0;
+    host_->DisableControl(SarnBarHost::CameraBar::CamCtrl, kOpenCameraCommand);
+    mainFrame->ShowMessage(text);
+    host_->DisableMainWindow();
+    host_->HideCameraBar();
+    mainFrame->ShowMessage(text);
+
+    // Commands waiting for their cameras return, so that a disconnect asked
+    // for from inside such a wait goes on.
+    if (!V3NodeMap.empty())
+        V3Control.InterruptWait();
+    if (V5Control)
+        V5Control->InterruptWait();
+    if (V6Control)
+        V6Control->InterruptWait();
+    if (JCamManager)
+        JCamManager->InterruptWait();
+    if (V7Control)
+        V7Control->InterruptWait();
+
+    // A family without cameras reports its end at once: with none at all
+    // the disconnect has completed when this returns.
+    StartDisconnectSteps();
+
+    Connected = 0;
+    UpdateDocStateIcons();
+    ClearCameraBars();
+    SkipSync = false;
+    return 1;
+}
+
+void CSarnBar::ReportConnectError(const std::string& message, int32_t disconnect)
+{
+    std::string text = message + "\n";
+    for (const std::string& line : CameraMessages)
+        text += line + "\n";
+    ui::MessageBox(text, ui::MB_OK | ui::MB_ICONERROR, message);
+    ClearStatusTexts();
+    if (disconnect != 0)
+        DisconnectCameras();
+}
+
+void CSarnBar::RunPendingDisconnect()
+{
+    if (!DisconnectPending)
+        return;
+    const bool close = PendingDisconnectCloses;
+    // Cleared first: a main frame that still cannot take the disconnect
+    // defers it again.
+    DisconnectPending = false;
+    PendingDisconnectCloses = false;
+    Disconnect();
+    if (close) {
+        host_->CloseCameraDocuments();
+        host_->HideCameraBar();
+    }
+}
+
+int32_t CSarnBar::CheckFrameTimeSetting(int32_t useConnectParamSet, int32_t forceSet, int16_t requested,
+                                        std::string& message)
+{
+    if (requested == -1)
+        return 1;
+    std::vector<std::string> refused;
+    for (const auto& [node, entry] : V3NodeMap) {
+        CDevCtlDoc* doc = entry.Document;
+        if (doc == nullptr || !doc->IsConnected())
+            continue;
+        const int16_t current = doc->GetParamShort(kFrameTimeParam);
+        const bool hubTime = camsdk::CSyncStatusMaskParam(doc->GetCamParam1043Text()).Flag(1) == 1;
+        bool set = false;
+        if (useConnectParamSet != 0) {
+            if (hubTime && requested == 0)
+                requested = 1;
+            set = current >= 0 && current != requested;
+        } else if (hubTime && current == 0) {
+            requested = 1;
+            set = true;
+        } else {
+            set = forceSet != 0;
+        }
+        if (set && doc->SetParamShort(kFrameTimeParam, requested) == 0)
+            refused.push_back(doc->GetCameraDisplayName());
+    }
+    if (refused.empty())
+        return 1;
+    const std::string mode =
+        win::LoadStringText(requested != 0 ? camparam::IDS_TRIGMODE_EXPOSURE : camparam::IDS_TRIGMODE_TRIGGER);
+    message += win::FormatString(win::LoadStringText(camera::IDS_FRAME_TIME_NOT_SET).c_str(), mode.c_str()) + "\n";
+    for (const std::string& name : refused)
+        message += "\t" + name + "\n";
+    message += win::LoadStringText(camera::IDS_CONTINUE_CAMERA_CONTROL);
+    return 0;
+}

@@ -9,6 +9,7 @@
 #include "app/ui/MainFrame.h"
 #include "app/ui/MainFrameT0.h"
 #include "app/ui/SuperimposeDialogs.h"
+#include "camera/bar/CSarnBar.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ExposureColors.h"
 #include "docview/ui/MainFramePlaybars.h"
@@ -466,7 +467,7 @@ void Commands::MapCameraCommands()
     frame_.MapUpdate(kCmdAutoDownload, [](ui::CommandUpdate& update) { update.Enable(true); });
     // No camera is connected: the command connects, and with no camera
     // registered the multi-camera bar reports that the connection failed.
-    frame_.MapCommand(kCmdAttachDetach, [] { ui::MessageBox(IDS_CAMERA_CONNECTION_FAILED, ui::MB_OK); });
+    frame_.MapCommand(kCmdAttachDetach, [this] { frame_.SarnBar().Connect(0); });
     frame_.MapUpdate(kCmdAttachDetach, [](ui::CommandUpdate& update) {
         update.SetText(LoadResString(IDS_CONNECT_TEXT));
         update.Enable(true);

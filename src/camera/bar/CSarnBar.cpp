@@ -171,7 +171,11 @@ bool CSarnBar::OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
         OnMultiSaveStateMonitor(std::move(record));
         return true;
     }
+    if (OnConnectMessage(msg, wParam, lParam))
+        return true;
     // The relay takes what the message owns at once, so it is freed once
     // on every path.
-    return Relay(msg, wParam, lParam, std::move(payload));
+    const bool handled = Relay(msg, wParam, lParam, std::move(payload));
+    AfterRelayedMessage(msg, wParam);
+    return handled;
 }

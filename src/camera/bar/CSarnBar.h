@@ -55,6 +55,7 @@
 #include <vector>
 
 class CameraCellUpdates;
+class CameraConnectSteps;
 class CDevCtlDoc;
 class CameraFrameEvents;
 class CIoParamVer3;
@@ -1549,4 +1550,97 @@ private:
     std::string AddinText1;
     std::string AddinText2;
     int32_t AddinFlag = 0;
+
+public:
+    // ==== connecting all cameras, its completion, the bar's timers and the
+    // ==== one-shot sequence (CSarnBarConnect.cpp, CSarnBarConnectChain.cpp,
+    // ==== CSarnBarTimers.cpp, CSarnBarAutoSequence.cpp) ====
+    // What the connection asks of the controls and the checks; null puts
+    // the defaults back.
+    void SetConnectSteps(std::shared_ptr<CameraConnectSteps> steps);
+    CameraConnectSteps& ConnectSteps();
+    // Starts connecting every listed camera document; the families report
+    // their nodes through their node-event messages.
+    void Connect(int32_t noSearch);
+    // Each family's start: 1 when its control took the list.
+    int32_t ConnectV6Cameras(int32_t noSearch);
+    int32_t ConnectV7Cameras(int32_t noSearch);
+    // The message box of a failed connection (mode 1: then disconnect).
+    void ReportConnectError(uint32_t stringId, int32_t mode);
+    // A family's node event: the node in the high word, the code (0 one
+    // connected, 1 one gone, 2 all connected, 3 all gone) in the low word.
+    void OnNodeEvent(CameraFamily family, uintptr_t wParam, intptr_t lParam);
+    // The family setup steps once all nodes of a family connected.
+    void OnV3Connected(int32_t count);
+    void OnV5Connected(int32_t count);
+    void OnV6Connected(int32_t count);
+    void OnV7Connected(int32_t count);
+    void OnJCamConnected();
+    // SDK event 6 of a node: its frame is told; a setup step that waits for
+    // the cameras' INIT to end runs again.
+    void OnStatusChanged(CameraFamily family, int32_t node);
+    // 0x8415: the connecting dialog's Cancel.
+    void OnConnectCancelled();
+    bool IsHubSetupPending() const { return HubSetupPending != 0; }
+    bool IsConnectRunning() const { return ConnectRunning; }
+    bool IsConnectingDialogShown() const { return ConnectingDialogShown; }
+    int32_t GetConnectKind() const { return ConnectKind; }
+
+    // The completion: master/slave roles, camera clocks (0x800B) and
+    // synchronisation (0x800C wParam 18 kt, 9 BZ), then connected.
+    int32_t OnAllFamiliesReady();
+    int32_t SetupMasterSlave(int32_t useParamSet);
+    // Control > Syncing on a connected bar; 1.
+    int32_t RequestSyncSetting(uint8_t mode);
+    void OnSetTimeStamp();
+    void OnSetSync(uintptr_t wParam, intptr_t lParam);
+    void FinishConnect(int32_t disconnect);
+    void OnConnectComplete();
+    // Bits of the families without a camera: V6 1, V5 2, V3 4, X9 8, V7 16.
+    int32_t GetNoCameraFamilies() const { return NoCameraFamilies; }
+
+    // WM_TIMER of the bar's window.
+    static constexpr uint32_t kMsgTimer = 0x0113;
+    void OnTimer(uint32_t id);
+    // Timer 114's work: the SDK cameras' live images, the active one's
+    // frame told (the timer stays paused until it has shown it).
+    void PollLiveImages(const CBNLightDoc* active);
+
+    // 0x800F: one step of the automatic sequence.
+    void OnAutoSeqNext(uintptr_t step);
+    void EndAutoSequence();
+    // A sequence started by the V3 command runs until step 2.
+    void SetSequenceRunning(bool running) { SeqRunning = running; }
+    void RequestSequenceStop() { SequenceStopRequested = true; }
+    size_t GetConversionJobIndex() const { return ConvJobIndex; }
+
+private:
+    // A connection, completion, timer or sequence message; false for others.
+    bool OnConnectMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam);
+    void AfterRelayedMessage(uint32_t msg, uintptr_t wParam);
+    void OnFamilyReady(CameraFamily family);
+    // The setup shared by the SDK families; false while their INIT lasts.
+    bool RunSdkFamilySetup(CameraFamily family, int32_t count);
+    void CloseConnectingDialog();
+    // A wait on the clock that keeps messages flowing.
+    void DelayMs(uint32_t ms);
+    // The retry of a failed clock or sync step: again within the limit,
+    // then the Abort/Retry/Ignore question.
+    void RetrySyncStep(uint32_t textId, uint32_t captionId);
+    std::string SyncStepText(uint32_t textId) const;
+    std::shared_ptr<CameraConnectSteps> connectSteps_;
+    int32_t HubSetupPending = 0;
+    // From Connect to the completion or the stop of the connection: only
+    // then do the families' "all connected" events run their setup steps.
+    bool ConnectRunning = false;
+    bool ConnectingDialogShown = false;
+    int32_t ConnectKind = 0;
+    int32_t NoCameraFamilies = 0;
+    int32_t MasterGone = 0;
+    int32_t OneShotAux = 0;
+    uint8_t SyncMode = 0;
+    int32_t SkipConnectParamSet = 0;
+    int32_t AutoDload = 0;
+    bool SeqRunning = false;
+    size_t ConvJobIndex = 0;
 };

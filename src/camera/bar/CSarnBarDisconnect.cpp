@@ -156,14 +156,19 @@ bool CSarnBar::OnConnectionEnd(CameraFamily family, int32_t node, int32_t code)
 {
     FamilyState& state = Families[static_cast<size_t>(family)];
     if (code == kCameraGone) {
-        if (family == kFamilyV3)
+        if (family == kFamilyV3) {
             V3Control.SetNodeState(static_cast<int16_t>(node), 3);
+            // A command waiting for the camera that went ends now.
+            V3Control.InterruptWait();
+        }
         // Only a count that was taken counts down; the last camera posts
         // the family's end.
         if (state.ToDisconnect > 0 && --state.ToDisconnect == 0)
             PostToBar(ConnectionMessageOf(family), static_cast<uintptr_t>(static_cast<uint32_t>(node) << 16) | kAllGone,
                       0);
-        UpdateDioOutputs();
+        // The seventh generation's cameras drive no digital outputs.
+        if (family != kFamilyV7)
+            UpdateDioOutputs();
         return true;
     }
     if (code != kAllGone)

@@ -61,7 +61,8 @@ TEST_F(RecordingEnd, WhatFollowsTheEndOfARecording)
         {"two cameras wait for the download dialog", 2, 1, 0, false, 2, 0, 0, false},
         {"one camera with the dialog always asked", 1, 1, 1, false, 1, 0, 0, false},
         {"one camera downloads at once", 1, 1, 0, false, 1, 1, 1, false},
-        {"one-shot control: the sequence's all-save step only", 1, 1, 0, true, 0, 0, 0, true},
+        // The recording end posts the step; the step downloads the camera.
+        {"one-shot control: through the sequence's all-save step", 1, 1, 0, true, 1, 0, 1, true},
     };
     for (const Case& c : cases) {
         log.clear();

@@ -21,13 +21,14 @@ protected:
         bar->SetCommandTargets(std::make_unique<bartest::RecordingTargets>(log, familyResults));
         bar->SetConnected(true);
     }
-    // The sequence steps and 0x8010 posts the change left.
+    // The sequence steps and 0x8010 posts the change left, taken from the
+    // queue: the steps themselves are not run here.
     std::vector<uintptr_t> Steps(uint32_t message = kMsgSequenceStep)
     {
         std::vector<uintptr_t> steps;
-        for (const auto& [msg, wParam] : Posted()) {
-            if (msg == message)
-                steps.push_back(wParam);
+        for (const ui::MessageQueue::Message& posted : window->Take()) {
+            if (posted.msg == message)
+                steps.push_back(posted.wParam);
         }
         return steps;
     }

@@ -1,0 +1,466 @@
+// Connecting all cameras: every listed camera document is numbered within
+// its family and registered, each family's control starts connecting, and
+// the node events count the family's cameras in. Once a family reported all
+// of them its setup step runs (an SDK family whose cameras are still in INIT
+// waits behind the connecting dialog until their status changes) and marks
+// it ready; the last one to get ready hands over to the completion chain.
+
+#include "camera/bar/CSarnBar.h"
+
+#include "app/DerivedSettings.h"
+#include "camera/bar/CameraConnectSteps.h"
+#include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/CSarnV5Doc.h"
+#include "camera/sdk/DeviceSearch.h"
+#include "platform/app/MessageBox.h"
+#include "foundation/DebugTrace.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+#include <array>
+#include <cstdlib>
+#include <exception>
+#include <optional>
+
+using namespace camerabar;
+
+namespace {
+
+// Node-event codes.
+constexpr uint16_t kNodeConnected = 0;
+constexpr uint16_t kAllConnected = 2;
+constexpr uint16_t kAllDisconnected = 3;
+constexpr uint16_t kCameraStatusConnecting = 0x80;
+
+std::optional<CameraFamily> FamilyOfKind(int kind)
+{
+    switch (kind) {
+    case 9: return kFamilyV5;
+    case 13: return kFamilyV6;
+    case 15:
+    case 16:
+    case 17: return kFamilyV7;
+    case 18: return kFamilyV3;
+    case 8: return kFamilyJCam;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<CameraFamily> FamilyOfNodeMessage(uint32_t msg)
+{
+    switch (msg) {
+    case kMsgV3ConnectionState: return kFamilyV3;
+    case kMsgV5ConnectionState: return kFamilyV5;
+    case kMsgV6ConnectionState: return kFamilyV6;
+    case kMsgJCamConnectionState: return kFamilyJCam;
+    case kMsgV7ConnectionState: return kFamilyV7;
+    default: return std::nullopt;
+    }
+}
+
+// The status-changed message of an SDK family (SDK event 6).
+std::optional<CameraFamily> FamilyOfStatusMessage(uint32_t msg)
+{
+    switch (msg) {
+    case 0x8406: return kFamilyV5;
+    case 0x8422: return kFamilyV6;
+    case 0x8706: return kFamilyV7;
+    default: return std::nullopt;
+    }
+}
+
+uintptr_t NodeWord(int32_t node, uint16_t code)
+{
+    return static_cast<uintptr_t>((static_cast<uint32_t>(node) << 16) | code);
+}
+
+} // namespace
+
+CameraConnectSteps& CSarnBar::ConnectSteps()
+{
+    if (!connectSteps_)
+        connectSteps_ = std::make_shared<CameraConnectSteps>();
+    return *connectSteps_;
+}
+
+void CSarnBar::SetConnectSteps(std::shared_ptr<CameraConnectSteps> steps)
+{
+    connectSteps_ = std::move(steps);
+}
+
+void CSarnBar::ReportConnectError(uint32_t stringId, int32_t mode)
+{
+    if (CameraMainFramePort* mainFrame = MainFrame())
+        mainFrame->CloseMessage();
+    ui::MessageBox(win::LoadStringText(stringId), ui::MB_OK | ui::MB_ICONERROR);
+    ConnectRunning = false;
+    if (mode == 1)
+        StartDisconnectSteps();
+}
+
+void CSarnBar::Connect(int32_t noSearch)
+{
+    DebugTraceFormat(0, "%d CSarnBar::Connect---------->>>Start\n", static_cast<int>(wait_.now()));
+    const AppSettings& settings = host_->Settings();
+    ClearStatusTexts();
+    ClearFamilyTables();
+    ConnectKind = settings.option.connectKtType;
+    for (FamilyState& family : Families)
+        family.Ready = false;
+    CustomRecording = false;
+    DownloadCancel = 0;
+    DownloadList.SetSaving(0);
+    DeleteCamBmpCtrls();
+
+    CameraDocList docs;
+    GetAllCameraDocs(docs);
+    if (docs.empty()) {
+        ReportConnectError(IDS_CAMERA_CONNECTION_FAILED, 1);
+        return;
+    }
+    std::array<int32_t, 5> counts{};
+    CVeltranoKtTbl v3Table;
+    for (CDevCtlDoc* doc : docs) {
+        if (doc == nullptr)
+            return;
+        doc->OnCameraStatus(kCameraStatusConnecting);
+        const std::optional<CameraFamily> family = FamilyOfKind(doc->GetDocType());
+        if (!family)
+            continue;
+        const int32_t node = ++counts[static_cast<size_t>(*family)];
+        doc->SetNodeNumber(node);
+        // The family classes also take their control; any other camera
+        // document is filed as it is.
+        if (RegisterDoc(doc) != 0)
+            SetNodeEntry(*family, node, doc, doc->GetFrameTarget().get());
+        if (*family == kFamilyV3)
+            v3Table.push_back(doc->TableEntry());
+    }
+    const bool anyV3 = counts[kFamilyV3] > 0;
+    const bool anySdk = counts[kFamilyV5] > 0 || counts[kFamilyV6] > 0 || counts[kFamilyV7] > 0;
+    if (anyV3 && !WriteV3CameraList(v3Table) && !anySdk)
+        return;
+
+    std::string kinds = anySdk || counts[kFamilyJCam] > 0 ? win::LoadStringText(camera::IDS_LINK_TCPIP) : "";
+    std::string v3Kind;
+    if (anyV3) {
+        switch (ConnectKind) {
+        case 0: v3Kind = win::LoadStringText(camera::IDS_LINK_TCPIP); break;
+        case 1: v3Kind = win::LoadStringText(camera::IDS_LINK_FCAL); break;
+        case 2: v3Kind = win::LoadStringText(camera::IDS_LINK_GBIT); break;
+        default: break;
+        }
+    }
+    if (!v3Kind.empty() && v3Kind != kinds)
+        kinds = kinds.empty() ? v3Kind : kinds + "," + v3Kind;
+    host_->ShowMessageDlg(
+        win::FormatString(win::LoadStringText(camera::IDS_CONNECTING_TO_CAMERAS).c_str(), kinds.c_str()));
+
+    MasterGone = 0;
+    OneShotAux = 0;
+    HubSetupPending = 0;
+    ConnectRunning = true;
+    // Each family starts; one without documents is ready at once.
+    for (CameraFamily family : {kFamilyJCam, kFamilyV3, kFamilyV5, kFamilyV6, kFamilyV7}) {
+        Connected = 0;
+        if (NodeMap(family).empty()) {
+            Families[static_cast<size_t>(family)].Ready = true;
+            continue;
+        }
+        ConnectSteps().StartFamily(*this, family, noSearch);
+    }
+}
+
+int32_t CSarnBar::ConnectV6Cameras(int32_t noSearch)
+{
+    Connected = 0;
+    std::vector<camsdk::CSarnV6Device> found;
+    if (noSearch == 0)
+        camsdk::FindV6Devices(0, found);
+    if (V6NodeMap.empty()) {
+        Families[kFamilyV6].Ready = true;
+        return 0;
+    }
+    if (!V6Control)
+        return 0;
+    V6Control->UnitManager().DeleteAllNodes();
+    std::vector<camsdk::CSarnV6Device> devices;
+    int32_t n = 0;
+    for (const auto& [node, entry] : V6NodeMap) {
+        if (entry.Document == nullptr)
+            continue;
+        const CVeltranoKttblParam& table = entry.Document->TableEntry();
+        camsdk::CSarnV6Device device;
+        device.address = table.IpAddress;
+        device.deviceType = table.DevType;
+        device.unitNumber = table.PortNo;
+        device.cid = static_cast<uint16_t>(std::strtol(table.Cid.c_str(), nullptr, 10));
+        device.present = 1;
+        if (noSearch == 0) {
+            device.present = 0;
+            for (const camsdk::CSarnV6Device& candidate : found) {
+                if (candidate.address == device.address && candidate.unitNumber == device.unitNumber &&
+                    candidate.cid == device.cid)
+                    device.present = 1;
+            }
+        }
+        devices.push_back(device);
+        entry.Document->SetNodeNumber(++n);
+    }
+    Families[kFamilyV6].ToConnect = -1;
+    V6Control->SetWaitEvent(0);
+    return V6Control->UnitManager().Connect(devices, false) ? 1 : 0;
+}
+
+int32_t CSarnBar::ConnectV7Cameras(int32_t noSearch)
+{
+    std::map<CDevCtlDoc*, camsdk::CSarnV7Device> results;
+    const int32_t taken = BuildV7DeviceList(results, noSearch);
+    if (V7NodeMap.empty())
+        Families[kFamilyV7].Ready = true;
+    if (noSearch == 0) {
+        // A camera the search did not find cannot connect: its family hears
+        // at once that it is gone.
+        for (const auto& [doc, device] : results) {
+            if (doc != nullptr && device.present == 0)
+                PostToBar(kMsgV7ConnectionState, NodeWord(doc->GetNodeNumber(), kAllDisconnected), 3);
+        }
+    }
+    return taken;
+}
+
+bool CSarnBar::OnConnectMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
+{
+    if (const std::optional<CameraFamily> family = FamilyOfNodeMessage(msg)) {
+        const auto code = static_cast<uint16_t>(wParam & 0xFFFF);
+        OnNodeEvent(*family, wParam, lParam);
+        // The disconnect side (codes 1 and 3) is the relay's.
+        return code == kNodeConnected || code == kAllConnected;
+    }
+    switch (msg) {
+    case 0x800B: OnSetTimeStamp(); return true;
+    case 0x800C: OnSetSync(wParam, lParam); return true;
+    case kMsgSequenceStep: OnAutoSeqNext(wParam); return true;
+    case 0x8415: OnConnectCancelled(); return true;
+    case kMsgTimer: OnTimer(static_cast<uint32_t>(wParam)); return true;
+    default: break;
+    }
+    return false;
+}
+
+void CSarnBar::AfterRelayedMessage(uint32_t msg, uintptr_t wParam)
+{
+    // The relay has told the frame and freed the text of a status change;
+    // a setup step that waits for the cameras' INIT runs again.
+    const std::optional<CameraFamily> family = FamilyOfStatusMessage(msg);
+    if (!family)
+        return;
+    try {
+        OnStatusChanged(*family, static_cast<int32_t>((wParam >> 16) & 0xFFFF));
+    } catch (const std::exception& error) {
+        // The user hears what failed; the bar goes on with its messages.
+        ui::MessageBox(error.what(), ui::MB_OK);
+    } catch (...) {
+    }
+}
+
+void CSarnBar::OnNodeEvent(CameraFamily family, uintptr_t wParam, intptr_t lParam)
+{
+    const auto node = static_cast<int32_t>((wParam >> 16) & 0xFFFF);
+    const auto code = static_cast<uint16_t>(wParam & 0xFFFF);
+    CameraConnectSteps& steps = ConnectSteps();
+    if (family != kFamilyV3 && !steps.HasControl(*this, family))
+        return;
+    FamilyState& state = Families[static_cast<size_t>(family)];
+    state.Nodes = steps.ConnectedNodes(*this, family);
+    if (code == kNodeConnected) {
+        const CameraNodeMap& map = NodeMap(family);
+        const auto found = map.find(node);
+        if (found != map.end() && found->second.FrameWindow != nullptr) {
+            SetFamilyTableValue(family, node, static_cast<int32_t>(lParam));
+            if (auto* sdkDoc = family == kFamilyV3 || family == kFamilyJCam
+                                   ? nullptr
+                                   : dynamic_cast<CSarnV5Doc*>(found->second.Document))
+                sdkDoc->UpdateCameraStatus();
+            if (family == kFamilyV3)
+                V3Control.SetNodeState(static_cast<int16_t>(node), static_cast<int32_t>(lParam));
+        }
+        // The V3 count is taken only while below 0; the others take theirs
+        // again whenever it ran out.
+        if (family == kFamilyV3 ? state.ToConnect < 0 : state.ToConnect <= 0)
+            state.ToConnect = steps.GivenNodes(*this, family);
+        if (--state.ToConnect == 0)
+            PostToBar(ConnectionMessageOf(family), NodeWord(node, kAllConnected), lParam);
+        return;
+    }
+    if (code != kAllConnected || !ConnectRunning)
+        return;
+    switch (family) {
+    case kFamilyV3: OnV3Connected(state.Nodes); break;
+    case kFamilyV5: OnV5Connected(state.Nodes); break;
+    case kFamilyV6: OnV6Connected(state.Nodes); break;
+    case kFamilyV7: OnV7Connected(state.Nodes); break;
+    case kFamilyJCam: OnJCamConnected(); break;
+    default: break;
+    }
+}
+
+void CSarnBar::CloseConnectingDialog()
+{
+    if (!ConnectingDialogShown)
+        return;
+    ConnectingDialogShown = false;
+    ConnectSteps().CloseConnectingDialog(*this);
+}
+
+bool CSarnBar::RunSdkFamilySetup(CameraFamily family, int32_t count)
+{
+    CameraConnectSteps& steps = ConnectSteps();
+    const AppSettings& settings = host_->Settings();
+    Families[static_cast<size_t>(family)].ToDisconnect = steps.ConnectedNodes(*this, family);
+    if (!steps.FamilyInitialised(*this, family)) {
+        if (CameraMainFramePort* mainFrame = MainFrame())
+            mainFrame->CloseMessage();
+        ConnectingDialogShown = true;
+        steps.ShowConnectingDialog(*this, win::LoadStringText(camera::IDS_WAIT_CAMERA_INIT));
+        HubSetupPending = 1;
+        return false;
+    }
+    const bool useParamSet = UseConnectParamSet(settings, SkipConnectParamSet != 0);
+    HubSetupPending = 0;
+    CloseConnectingDialog();
+    if (count > 0) {
+        host_->ShowMessageDlg(win::LoadStringText(camera::IDS_INQUIRING_CAMERAS));
+        CameraDocList docs;
+        CollectDocListGroup(family == kFamilyV5 ? 2 : family == kFamilyV6 ? 3 : 5, docs);
+        RefreshConnectedDocs(docs);
+        SetDloadRangeAll(docs, settings.option.tvrsDownloadRange);
+        if (useParamSet) {
+            CollectDocListGroup(family == kFamilyV5 ? 2 : family == kFamilyV6 ? 3 : 5, docs);
+            switch (family) {
+            case kFamilyV5: SetTriggerModeKind9(settings.sarn.timeTrig); break;
+            case kFamilyV6: SetTriggerModeKind13(settings.sarn.timeTrig); break;
+            default: SetTriggerModeKind15to17(settings.sarn.timeTrig); break;
+            }
+            SetExpTimingAll(docs, settings.option.bzExpTiming);
+        }
+        if (settings.sarn.videoSel != 0) {
+            if (family == kFamilyV5)
+                SetVideoSelectKind9(1, 0, 0);
+            else if (family == kFamilyV6)
+                SetVideoSelectKind13(1, 0, 0, 0);
+        }
+    }
+    if (IsOneShotControl() != 0) {
+        std::string text;
+        if (!CheckTriggerModes(text, 0) &&
+            ui::MessageBox(text, ui::MB_ICONWARNING | ui::MB_YESNO) == ui::IDYES)
+            LogRecMethodChanges();
+    }
+    return true;
+}
+
+void CSarnBar::OnFamilyReady(CameraFamily family)
+{
+    Families[static_cast<size_t>(family)].Ready = true;
+    for (const FamilyState& state : Families) {
+        if (!state.Ready)
+            return;
+    }
+    OnAllFamiliesReady();
+}
+
+void CSarnBar::OnV5Connected(int32_t count)
+{
+    if (RunSdkFamilySetup(kFamilyV5, count))
+        OnFamilyReady(kFamilyV5);
+}
+
+void CSarnBar::OnV6Connected(int32_t count)
+{
+    if (RunSdkFamilySetup(kFamilyV6, count))
+        OnFamilyReady(kFamilyV6);
+}
+
+void CSarnBar::OnV7Connected(int32_t count)
+{
+    if (RunSdkFamilySetup(kFamilyV7, count))
+        OnFamilyReady(kFamilyV7);
+}
+
+void CSarnBar::OnV3Connected(int32_t count)
+{
+    CameraConnectSteps& steps = ConnectSteps();
+    const AppSettings& settings = host_->Settings();
+    CameraMainFramePort* mainFrame = MainFrame();
+    auto hideBox = [mainFrame] {
+        if (mainFrame != nullptr)
+            mainFrame->CloseMessage();
+    };
+    auto failed = [this, &hideBox](uint32_t reason) {
+        hideBox();
+        ui::MessageBox(win::LoadStringText(IDS_CAMERA_CONNECTION_FAILED) + "\n\n" + win::LoadStringText(reason),
+                       ui::MB_OK);
+        ConnectRunning = false;
+        StartDisconnectSteps();
+    };
+    Families[kFamilyV3].ToDisconnect = count;
+    if (count > 0) {
+        host_->ShowMessageDlg(win::LoadStringText(camera::IDS_INQUIRING_CAMERAS));
+        if (!steps.V3CamerasReady(*this))
+            return failed(camera::IDS_CAMERA_NOT_READY);
+        if (settings.sarn.videoSel != 0)
+            SetVideoSelectKind18(1, 0, 0);
+        if (!steps.InquireV3Cameras(*this))
+            return failed(camera::IDS_CAMERA_INQUIRY_FAILED);
+        const bool useParamSet = UseConnectParamSet(settings, SkipConnectParamSet != 0);
+        std::string question;
+        if (!steps.CheckFrameTime(*this, useParamSet ? 1 : 0, settings.option.frameTime, question)) {
+            hideBox();
+            if (ui::MessageBox(question, ui::MB_YESNO) != ui::IDYES) {
+                ConnectRunning = false;
+                StartDisconnectSteps();
+                return;
+            }
+            host_->ShowMessageDlg(win::LoadStringText(camera::IDS_INQUIRING_CAMERAS));
+        }
+        if (!steps.SendV3TextCommand(*this, "W", false)) {
+            for (int round = 0; round < settings.sarn.lensCtlRetryCount; ++round) {
+                if (steps.SendV3TextCommand(*this, "W", true))
+                    break;
+            }
+        }
+    }
+    OnFamilyReady(kFamilyV3);
+}
+
+void CSarnBar::OnJCamConnected()
+{
+    Families[kFamilyJCam].ToDisconnect = ConnectSteps().ConnectedNodes(*this, kFamilyJCam);
+    CloseConnectingDialog();
+    OnFamilyReady(kFamilyJCam);
+}
+
+void CSarnBar::OnStatusChanged(CameraFamily family, int32_t /*node*/)
+{
+    if (HubSetupPending != 1 || Connected != 0)
+        return;
+    const int32_t count = ConnectSteps().ConnectedNodes(*this, family);
+    switch (family) {
+    case kFamilyV5: OnV5Connected(count); break;
+    case kFamilyV6: OnV6Connected(count); break;
+    case kFamilyV7: OnV7Connected(count); break;
+    default: break;
+    }
+}
+
+void CSarnBar::OnConnectCancelled()
+{
+    HubSetupPending = 0;
+    ConnectRunning = false;
+    CloseConnectingDialog();
+    if (CameraMainFramePort* mainFrame = MainFrame())
+        mainFrame->CloseMessage();
+    StartDisconnectSteps();
+}

@@ -1,0 +1,248 @@
+// The completion of a connection once every family is ready: master/slave
+// roles, the camera clocks (0x800B), the kt- and BZ-series synchronisation
+// (0x800C 18, then 9) and the connected state. Each step retries up to the
+// application's limit (SINKRETRY) and then asks whether to stop, retry from
+// the clocks or go on as it is. The delays are waits on the bar's clock
+// that keep messages flowing, never a sleep.
+
+#include "camera/bar/CSarnBar.h"
+
+#include "app/DerivedSettings.h"
+#include "camera/bar/CameraConnectSteps.h"
+#include "camera/docs/CDevCtlDoc.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace camerabar;
+
+namespace {
+
+constexpr uint32_t kMsgTimeStampStep = 0x800B;
+constexpr uint32_t kMsgSyncStep = 0x800C;
+constexpr uintptr_t kKtSyncStep = 18;
+constexpr uintptr_t kBzSyncStep = 9;
+// The pause before a retry question, so the message box has gone.
+constexpr uint32_t kQuestionDelayMs = 500;
+
+} // namespace
+
+void CSarnBar::DelayMs(uint32_t ms)
+{
+    if (ms != 0)
+        wait_.wait([] { return false; }, ms);
+}
+
+int32_t CSarnBar::OnAllFamiliesReady()
+{
+    for (const FamilyState& state : Families) {
+        if (!state.Ready)
+            return 0;
+    }
+    const bool useParamSet = UseConnectParamSet(host_->Settings(), SkipConnectParamSet != 0);
+    if (SetupMasterSlave(useParamSet ? 1 : 0) != 0)
+        PostToBar(kMsgTimeStampStep, 0, 0);
+    return 1;
+}
+
+int32_t CSarnBar::SetupMasterSlave(int32_t useParamSet)
+{
+    MasterGone = 0;
+    CameraConnectSteps& steps = ConnectSteps();
+    steps.EnableMainWindow(*this, false);
+    if (steps.ConnectedNodes(*this, kFamilyV3) != 0) {
+        const int32_t limit = host_->Settings().sarn.sinkRetry;
+        SyncRetryCount = 0;
+        int32_t result = steps.DecideSyncRoles(*this, useParamSet);
+        while (result != 1) {
+            ++SyncRetryCount;
+            if (SyncRetryCount > limit)
+                break;
+            result = steps.DecideSyncRoles(*this, useParamSet);
+        }
+        if (result != 1) {
+            SyncRetryCount = 0;
+            const int answer = ui::MessageBox(win::LoadStringText(camera::IDS_MASTER_SLAVE_FAILED),
+                                              ui::MB_YESNO | ui::MB_ICONWARNING | ui::MB_DEFBUTTON2,
+                                              win::LoadStringText(camera::IDS_SYNC_INIT_STATUS));
+            FinishConnect(answer == ui::IDYES ? 0 : 1);
+            return 0;
+        }
+    }
+    SyncRetryCount = 0;
+    if (!SkipSync)
+        CollectExtSyncCameras();
+    return 1;
+}
+
+int32_t CSarnBar::RequestSyncSetting(uint8_t mode)
+{
+    if (SetupMasterSlave(0) != 0) {
+        SyncMode = mode;
+        PostToBar(kMsgTimeStampStep, 0, 0);
+    }
+    return 1;
+}
+
+std::string CSarnBar::SyncStepText(uint32_t textId) const
+{
+    std::string text = win::LoadStringText(textId);
+    if (SyncRetryCount != 0)
+        text += " " + win::FormatString(win::LoadStringText(camera::IDS_SYNC_INIT_RETRY).c_str(), SyncRetryCount,
+                                        host_->Settings().sarn.sinkRetry);
+    return text;
+}
+
+void CSarnBar::OnSetTimeStamp()
+{
+    const AppSettings::Sarn& sarn = host_->Settings().sarn;
+    host_->ShowMessageDlg(SyncStepText(camera::IDS_SETTING_TIME_STAMP));
+    DelayMs(static_cast<uint32_t>(std::max(sarn.viewDelay, 0)));
+    DelayMs(static_cast<uint32_t>(std::max(sarn.syncDelay, 0)));
+    if (ConnectSteps().SetCameraClocks(*this)) {
+        PostToBar(kMsgSyncStep, kKtSyncStep, 0);
+        return;
+    }
+    RetrySyncStep(camera::IDS_TIME_STAMP_FAILED_ASK, IDS_TIME_STAMP_FAILED);
+}
+
+void CSarnBar::RetrySyncStep(uint32_t textId, uint32_t captionId)
+{
+    ++SyncRetryCount;
+    if (SyncRetryCount <= host_->Settings().sarn.sinkRetry) {
+        PostToBar(kMsgTimeStampStep, 0, 0);
+        return;
+    }
+    if (CameraMainFramePort* mainFrame = MainFrame())
+        mainFrame->CloseMessage();
+    DelayMs(kQuestionDelayMs);
+    const int answer = ui::MessageBox(win::LoadStringText(textId),
+                                      ui::MB_ABORTRETRYIGNORE | ui::MB_ICONWARNING | ui::MB_DEFBUTTON2,
+                                      win::LoadStringText(captionId));
+    if (answer == ui::IDRETRY) {
+        SyncRetryCount = 0;
+        PostToBar(kMsgTimeStampStep, 0, 0);
+    } else if (answer == ui::IDIGNORE) {
+        SyncRetryCount = 0;
+        FinishConnect(0);
+    } else {
+        FinishConnect(1);
+    }
+}
+
+void CSarnBar::OnSetSync(uintptr_t wParam, intptr_t lParam)
+{
+    CameraConnectSteps& steps = ConnectSteps();
+    const std::string text =
+        SyncStepText(wParam == kKtSyncStep ? camera::IDS_SETTING_KT_SYNC : camera::IDS_SETTING_BZ_SYNC);
+    bool failed = lParam != 0;
+    if (!failed && wParam == kKtSyncStep) {
+        if (!steps.KtSyncNeeded(*this)) {
+            PostToBar(kMsgSyncStep, kBzSyncStep, 0);
+            return;
+        }
+        if (steps.ConnectedNodes(*this, kFamilyV3) != 0) {
+            host_->ShowMessageDlg(text);
+            // The cameras' command ends go on with the BZ step.
+            if (steps.SetKtSync(*this))
+                return;
+        }
+        failed = true;
+    } else if (!failed && wParam == kBzSyncStep) {
+        if ((SyncSetDoc == nullptr && SyncSetDocs.empty()) || SkipSync) {
+            FinishConnect(0);
+            return;
+        }
+        host_->ShowMessageDlg(text);
+        if (steps.SetBzSync(*this)) {
+            FinishConnect(0);
+            return;
+        }
+        failed = true;
+    } else {
+        failed = true;
+    }
+    if (failed)
+        RetrySyncStep(camera::IDS_SYNC_FAILED_ASK, camera::IDS_SYNC_FAILED);
+}
+
+void CSarnBar::FinishConnect(int32_t disconnect)
+{
+    if (Connected != 0) {
+        // A synchronisation asked for by Control > Syncing.
+        if (SyncMode != 0)
+            ConnectSteps().EnableMainWindow(*this, true);
+        if (CameraMainFramePort* mainFrame = MainFrame())
+            mainFrame->CloseMessage();
+        return;
+    }
+    ConnectRunning = false;
+    if (disconnect != 0) {
+        ConnectSteps().EnableMainWindow(*this, true);
+        StartDisconnectSteps();
+    } else {
+        OnConnectComplete();
+    }
+}
+
+void CSarnBar::OnConnectComplete()
+{
+    CameraConnectSteps& steps = ConnectSteps();
+    const AppSettings& settings = host_->Settings();
+    CameraMainFramePort* mainFrame = MainFrame();
+    steps.EnableMainWindow(*this, true);
+    std::string report;
+    if (!steps.CheckCameras(*this, report))
+        ui::MessageBox(report, ui::MB_ICONERROR, win::LoadStringText(IDS_CAMERA_CONNECTION_FAILED));
+    if (Connected == 0) {
+        if (IsAnyCameraConnected() == 0) {
+            StartDisconnectSteps();
+            return;
+        }
+        StartLiveTimer();
+        if (UseConnectParamSet(settings, SkipConnectParamSet != 0))
+            ResetBz5CustomSizes();
+        CameraDocList docs;
+        GetAllCameraDocs(docs);
+        CDevCtlDoc* first = nullptr;
+        for (CDevCtlDoc* doc : docs) {
+            if (doc == nullptr || !doc->IsConnected())
+                continue;
+            if (first == nullptr)
+                first = doc;
+            const std::string rateText = doc->GetRecFrameRateStr();
+            if (std::strtol(rateText.c_str(), nullptr, 10) == 0)
+                ui::MessageBox(win::FormatString("frame rate error.(%s)  %s", rateText.c_str(),
+                                                 doc->GetNickname().c_str()),
+                               ui::MB_ICONWARNING);
+        }
+        AutoDload = settings.sarn.autoDload != 0 ? 1 : 0;
+        if (first != nullptr)
+            RefreshDocFrame(*first);
+        host_->EnableSysMenuClose();
+    }
+    if (mainFrame != nullptr)
+        mainFrame->UpdateLockTitle(true);
+    SkipSync = false;
+    Connected = 1;
+    if (mainFrame != nullptr)
+        mainFrame->CloseMessage();
+    SkipConnectParamSet = 0;
+    NoCameraFamilies = 0;
+    if (NodeMap(kFamilyV6).empty())
+        NoCameraFamilies |= 0x01;
+    if (NodeMap(kFamilyV5).empty())
+        NoCameraFamilies |= 0x02;
+    if (NodeMap(kFamilyV3).empty())
+        NoCameraFamilies |= 0x04;
+    if (Families[kFamilyJCam].Nodes <= 0)
+        NoCameraFamilies |= 0x08;
+    if (NodeMap(kFamilyV7).empty())
+        NoCameraFamilies |= 0x10;
+    UpdateDioOutputs();
+    NotifyAddinsStatus(21);
+}

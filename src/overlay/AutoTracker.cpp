@@ -68,8 +68,9 @@ void MoveInside(QRect& r, int32_t w, int32_t h)
 }
 
 // Lanes of a run at most: beyond them the matching, which runs one frame
-// after the other, sets the pace however fast the frames come.
-constexpr size_t kMostLanes = 4;
+// after the other, sets the pace however fast the frames come, and a lane
+// waits for its turn longer than it spins.
+constexpr size_t kMostLanes = 3;
 
 } // namespace
 

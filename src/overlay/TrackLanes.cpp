@@ -11,10 +11,12 @@ namespace track_lanes {
 namespace {
 
 // How long a lane sleeps between looks at the stop request, and how long it
-// spins for its turn before it sleeps: a step takes some microseconds, and
-// waking a sleeping thread costs as much again or more.
+// spins for its turn before it sleeps. A step takes some 20 microseconds and
+// waking a sleeping thread costs as much again or more, so a lane spins
+// through the steps of two lanes ahead of it; on a machine short of
+// processors spinning longer only keeps the lane in turn from running.
 constexpr std::chrono::milliseconds kStopLook{5};
-constexpr std::chrono::microseconds kSpin{200};
+constexpr std::chrono::microseconds kSpin{50};
 
 struct Shared {
     const std::vector<int32_t>& order;

@@ -1,6 +1,7 @@
 // The SDK-v5 document's recorded ranges (3515), save ranges (3516) and the
 // camera's current frame (3001) over the simulated camera.
 
+#include "BlockListTexts.h"
 #include "SimulatedV5Camera.h"
 #include "foundation/DebugTrace.h"
 #include "platform/win/DebugOutput.h"
@@ -11,20 +12,8 @@
 namespace {
 
 using camdoctest::SimulatedV5Camera;
-
-// Block items: block number, date and time, two fraction words, "first.last".
-std::string Item(int block, const char* frames)
-{
-    return std::to_string(block) + " 200101120000 000 000 " + frames;
-}
-
-std::string List(std::initializer_list<std::string> items)
-{
-    std::string text = std::to_string(items.size());
-    for (const std::string& item : items)
-        text += "/" + item;
-    return text;
-}
+using camdoctest::BlockItem;
+using camdoctest::BlockList;
 
 TEST(RecordedRanges, NoRecordingGivesEmptyAnswers)
 {
@@ -44,7 +33,7 @@ TEST(RecordedRanges, NoRecordingGivesEmptyAnswers)
 TEST(RecordedRanges, FirstAndLastUsedRecords)
 {
     SimulatedV5Camera sim;
-    const std::string ranges = List({Item(0, "10.250"), Item(1, "0.99")});
+    const std::string ranges = BlockList({BlockItem(0, "10.250"), BlockItem(1, "0.99")});
     sim.camera->SetText(3515, ranges);
     EXPECT_EQ(sim.doc.GetStartFrame(), BlockFrame(0, 10));
     EXPECT_EQ(sim.doc.GetEndFrame(), BlockFrame(1, 99));
@@ -61,7 +50,7 @@ TEST(RecordedRanges, FirstAndLastUsedRecords)
 TEST(RecordedRanges, BurstRecordingNumbersNoBlocks)
 {
     SimulatedV5Camera sim;
-    sim.camera->SetText(3515, List({Item(0, "0.9"), Item(1, "3.40")}));
+    sim.camera->SetText(3515, BlockList({BlockItem(0, "0.9"), BlockItem(1, "3.40")}));
     SBILIST burst;
     burst.mode = 1;
     sim.doc.SetBlockList(burst);
@@ -85,19 +74,19 @@ TEST_P(SaveFrameCount, CountsEveryRecord)
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, SaveFrameCount,
-    testing::Values(SaveCountCase{"one frame", List({Item(0, "5.5")}), 1},
-                    SaveCountCase{"ten frames", List({Item(0, "10.19")}), 10},
-                    SaveCountCase{"reversed counts two", List({Item(0, "20.10")}), 2},
-                    SaveCountCase{"summed over blocks", List({Item(0, "5.5"), Item(1, "10.19")}), 11},
+    testing::Values(SaveCountCase{"one frame", BlockList({BlockItem(0, "5.5")}), 1},
+                    SaveCountCase{"ten frames", BlockList({BlockItem(0, "10.19")}), 10},
+                    SaveCountCase{"reversed counts two", BlockList({BlockItem(0, "20.10")}), 2},
+                    SaveCountCase{"summed over blocks", BlockList({BlockItem(0, "5.5"), BlockItem(1, "10.19")}), 11},
                     SaveCountCase{"unparsable item skipped",
-                                  List({"0 201301120000 000 000 1.2", Item(1, "5.5")}), 1},
+                                  BlockList({"0 201301120000 000 000 1.2", BlockItem(1, "5.5")}), 1},
                     SaveCountCase{"none selected", "0", 0}, SaveCountCase{"empty", "", 0}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
 TEST(SaveRanges, SaveRangeOrTheDownloadRange)
 {
     SimulatedV5Camera sim;
-    sim.camera->SetText(3516, List({Item(0, "0.-1"), Item(1, "5.8"), Item(2, "1.30")}));
+    sim.camera->SetText(3516, BlockList({BlockItem(0, "0.-1"), BlockItem(1, "5.8"), BlockItem(2, "1.30")}));
     EXPECT_EQ(sim.doc.GetSaveStartFrame(), BlockFrame(1, 5));
     EXPECT_EQ(sim.doc.GetSaveEndFrame(), BlockFrame(2, 30));
     sim.camera->SetText(3516, "0");
@@ -166,8 +155,8 @@ TEST(RecordedRanges, RangesFollowThePlaySegment)
 {
     SimulatedV5Camera sim;
     sim.doc.SetStatusText("READY");
-    sim.camera->SetSegmentBlocks(1, List({Item(0, "0.99")}), List({Item(0, "5.5")}));
-    sim.camera->SetSegmentBlocks(2, List({Item(0, "0.499")}), List({Item(0, "10.19")}));
+    sim.camera->SetSegmentBlocks(1, BlockList({BlockItem(0, "0.99")}), BlockList({BlockItem(0, "5.5")}));
+    sim.camera->SetSegmentBlocks(2, BlockList({BlockItem(0, "0.499")}), BlockList({BlockItem(0, "10.19")}));
     EXPECT_EQ(sim.doc.GetSaveFrameCount(), 1);
     ASSERT_EQ(sim.doc.SwitchPlaySegment(2), 1);
     EXPECT_EQ(sim.doc.GetSaveFrameCount(), 10);
@@ -202,7 +191,7 @@ TEST(RecordedInfo, ModeEstAndBlockListFromTheCamera)
         sim.camera->SetText(3038, c.mode);
         sim.camera->SetText(3015, c.info);
         sim.camera->SetText(3036, "EST1 POS NEG");
-        sim.camera->SetText(3515, List({Item(0, "0.9")}));
+        sim.camera->SetText(3515, BlockList({BlockItem(0, "0.9")}));
         EXPECT_EQ(sim.doc.RefreshRecordedInfo(), c.refreshed);
         EXPECT_EQ(sim.doc.GetRecordingModeCode(), c.code);
         EXPECT_EQ(sim.doc.GetEstMode(), c.est);

@@ -4,6 +4,7 @@
 // mid-save leaves nothing under the path, and the camera's notices say
 // how the save went.
 
+#include "BlockListTexts.h"
 #include "SimulatedV5Camera.h"
 #include "outside/tvrs/Container.h"
 #include "support/CaseName.h"
@@ -18,19 +19,8 @@
 namespace {
 
 using camdoctest::SimulatedV5Camera;
-
-std::string Item(int block, const char* frames)
-{
-    return std::to_string(block) + " 200101120000 000 000 " + frames;
-}
-
-std::string List(std::initializer_list<std::string> items)
-{
-    std::string text = std::to_string(items.size());
-    for (const std::string& item : items)
-        text += "/" + item;
-    return text;
-}
+using camdoctest::BlockItem;
+using camdoctest::BlockList;
 
 struct Notices {
     void Add(int32_t event, const std::string& text)
@@ -60,8 +50,8 @@ protected:
         sim.doc.SetStatusText("READY");
         // Two blocks recorded; frames 10..19 of block 0 and 0..4 of block 1
         // to save.
-        sim.camera->SetSegmentBlocks(1, List({Item(0, "0.99"), Item(1, "0.49")}),
-                                     List({Item(0, "10.19"), Item(1, "0.4")}));
+        sim.camera->SetSegmentBlocks(1, BlockList({BlockItem(0, "0.99"), BlockItem(1, "0.49")}),
+                                     BlockList({BlockItem(0, "10.19"), BlockItem(1, "0.4")}));
         sim.camera->SetSaveFrameSize(8, 4);
         sim.camera->SetSaveSink([this](int32_t event, const std::string& text) { notices.Add(event, text); });
         path = (folder.path() / "cam_1.tvr").string();

@@ -84,6 +84,26 @@ bool CVeltranoKttblParam::IsPz7Family() const
     return DevType.find("pz7") != std::string::npos;
 }
 
+bool CVeltranoKttblParam::IsBz8Type() const
+{
+    return DevType.find("bz8") != std::string::npos;
+}
+
+bool CVeltranoKttblParam::IsBz2Type() const
+{
+    return DevType.find("bz2") != std::string::npos;
+}
+
+bool CVeltranoKttblParam::IsTypeNone() const
+{
+    return DevType == "NONE";
+}
+
+bool CVeltranoKttblParam::IsTypeG1R4() const
+{
+    return DevType == "G1R4";
+}
+
 bool CVeltranoKttblParam::IsL() const
 {
     return IsL1m() || IsL1v() || IsL5();

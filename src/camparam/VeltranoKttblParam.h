@@ -47,6 +47,11 @@ public:
     virtual bool IsN2W2Head() const;
     virtual bool IsG1R4Head() const;
     virtual bool IsN1W1HeadFrom10000() const;
+    // The type code holds "bz8" / "bz2"; it is "NONE" / "G1R4".
+    bool IsBz8Type() const;
+    bool IsBz2Type() const;
+    bool IsTypeNone() const;
+    bool IsTypeG1R4() const;
 
     // The entry's table line: nickname, IP address (a blank when empty),
     // type, CID, and the port text when there is one, joined by commas.

@@ -168,7 +168,7 @@ TEST(CameraTable, CopiesAndComparison)
 
 // ---- entries
 
-enum class Test { Kt, Bz, Pz, Pz7, Pz7s, Pz7Family, L, L1m, L1v, L5, NCam, Bz5 };
+enum class Test { Kt, Bz, Pz, Pz7, Pz7s, Pz7Family, L, L1m, L1v, L5, NCam, Bz5, Bz8Type, Bz2Type, TypeNone, TypeG1R4 };
 
 bool RunModelTest(const CVeltranoKttblParam& e, Test t)
 {
@@ -185,6 +185,10 @@ bool RunModelTest(const CVeltranoKttblParam& e, Test t)
     case Test::L5: return e.IsL5();
     case Test::NCam: return e.IsNCam();
     case Test::Bz5: return e.IsBz5();
+    case Test::Bz8Type: return e.IsBz8Type();
+    case Test::Bz2Type: return e.IsBz2Type();
+    case Test::TypeNone: return e.IsTypeNone();
+    case Test::TypeG1R4: return e.IsTypeG1R4();
     }
     return false;
 }
@@ -224,6 +228,14 @@ const ModelCase kModelCases[] = {
     {"L1mShort", "l1", Test::L1m, false},
     {"L5Underscore", "l5_", Test::L5, true},
     {"PzLower", "pz1 ", Test::Pz, true},
+    {"Bz8TypeAnywhere", "xbz8 ", Test::Bz8Type, true},
+    {"Bz8TypeIsCaseSensitive", "BZ8", Test::Bz8Type, false},
+    {"Bz2TypeIsNotBz8", "bz2", Test::Bz8Type, false},
+    {"Bz2Type", "bz2f", Test::Bz2Type, true},
+    {"TypeNoneExact", "NONE", Test::TypeNone, true},
+    {"TypeNonePadded", "NONE ", Test::TypeNone, false},
+    {"TypeG1R4Exact", "G1R4", Test::TypeG1R4, true},
+    {"TypeG1R4Lower", "g1r4", Test::TypeG1R4, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Types, EntryModelTest, testing::ValuesIn(kModelCases),

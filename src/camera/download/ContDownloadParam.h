@@ -44,6 +44,8 @@ public:
     void SetRangeEnd(double end) { m_dRangeEnd = end; }
     double GetRangeStart() const { return m_dRangeStart; }
     double GetRangeEnd() const { return m_dRangeEnd; }
+    // The list's second path text, its folder name.
+    std::string GetSecondPath() const { return m_strFolder; }
 
     // 1-based position of the camera's scene of that segment; -1 when none.
     int GetSceneNumber(SceneCamera* camera, int32_t segment) const;

@@ -257,4 +257,19 @@ TEST(SceneNamingTest, ListNamesShareOneFreeNumber)
     EXPECT_EQ(list.NextFreeNumberAll(1, "", true, true), -1);
 }
 
+// The list's second path is the last folder of its base, whichever way the
+// base was set, and goes with copies of the list.
+TEST(SceneNamingTest, SecondPathIsTheBasesFolderAndGoesWithCopies)
+{
+    ContDownloadParam list;
+    EXPECT_EQ(list.GetSecondPath(), "");
+    list.SetFolderAndNames("/data/Run1/", "CAM", ".avi", false);
+    EXPECT_EQ(list.GetSecondPath(), "Run1");
+    const ContDownloadParam copy(list);
+    EXPECT_EQ(copy.GetSecondPath(), "Run1");
+    ContDownloadParam assigned;
+    assigned = list;
+    EXPECT_EQ(assigned.GetSecondPath(), "Run1");
+}
+
 } // namespace

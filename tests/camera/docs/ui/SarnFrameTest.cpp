@@ -1050,8 +1050,9 @@ TEST_F(SarnFrame, CustomShutterBoxesOpenTheBarsDialogOrSayWhyNot)
         EXPECT_FALSE(box->isChecked());
         EXPECT_TRUE(combo->isEnabled());
         ASSERT_EQ(answers.Asked().size(), c.messages);
-        if (c.messages)
+        if (c.messages) {
             EXPECT_EQ(answers.Asked()[0].text, sarn->GetCameraDisplayName() + " cannot use a custom-shutter.");
+        }
         ASSERT_EQ(arming->shutterDialogs.size(), c.dialogs);
         if (c.dialogs) {
             const auto& [docs, texts] = arming->shutterDialogs[0];

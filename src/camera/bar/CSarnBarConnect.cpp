@@ -47,18 +47,6 @@ std::optional<CameraFamily> FamilyOfKind(int kind)
     }
 }
 
-std::optional<CameraFamily> FamilyOfNodeMessage(uint32_t msg)
-{
-    switch (msg) {
-    case kMsgV3ConnectionState: return kFamilyV3;
-    case kMsgV5ConnectionState: return kFamilyV5;
-    case kMsgV6ConnectionState: return kFamilyV6;
-    case kMsgJCamConnectionState: return kFamilyJCam;
-    case kMsgV7ConnectionState: return kFamilyV7;
-    default: return std::nullopt;
-    }
-}
-
 // The status-changed message of an SDK family (SDK event 6).
 std::optional<CameraFamily> FamilyOfStatusMessage(uint32_t msg)
 {
@@ -232,7 +220,7 @@ int32_t CSarnBar::ConnectV7Cameras(int32_t noSearch)
 
 bool CSarnBar::OnConnectMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
-    if (const std::optional<CameraFamily> family = FamilyOfNodeMessage(msg)) {
+    if (const std::optional<CameraFamily> family = FamilyOfConnectionMessage(msg)) {
         const auto code = static_cast<uint16_t>(wParam & 0xFFFF);
         OnNodeEvent(*family, wParam, lParam);
         // The disconnect side (codes 1 and 3) is the relay's.

@@ -25,18 +25,6 @@ constexpr int32_t kFrameNoticeParam = 1005;
 // Where the X9 live record keeps its frame number.
 constexpr size_t kLiveFrameOffset = 56;
 
-std::optional<CameraFamily> FamilyOfConnectionMessage(uint32_t msg)
-{
-    switch (msg) {
-    case kMsgV3ConnectionState: return kFamilyV3;
-    case kMsgV5ConnectionState: return kFamilyV5;
-    case kMsgV6ConnectionState: return kFamilyV6;
-    case kMsgJCamConnectionState: return kFamilyJCam;
-    case kMsgV7ConnectionState: return kFamilyV7;
-    default: return std::nullopt;
-    }
-}
-
 void Post(ui::MessageTarget* frame, uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     if (frame != nullptr)

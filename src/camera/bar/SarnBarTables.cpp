@@ -15,4 +15,16 @@ std::optional<SdkEvent> FindSdkEvent(uint32_t message)
     return std::nullopt;
 }
 
+std::optional<CameraFamily> FamilyOfConnectionMessage(uint32_t msg)
+{
+    switch (msg) {
+    case kMsgV3ConnectionState: return kFamilyV3;
+    case kMsgV5ConnectionState: return kFamilyV5;
+    case kMsgV6ConnectionState: return kFamilyV6;
+    case kMsgJCamConnectionState: return kFamilyJCam;
+    case kMsgV7ConnectionState: return kFamilyV7;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace camerabar

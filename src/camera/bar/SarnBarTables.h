@@ -93,6 +93,9 @@ enum BarMessage : uint32_t {
     kMsgJCamConnectionState = 0x860D,
 };
 
+// The family whose connection state a message reports; none for others.
+std::optional<CameraFamily> FamilyOfConnectionMessage(uint32_t msg);
+
 // The private messages that carry no work: the bar answers them with 0.
 inline constexpr std::array<uint32_t, 7> kNoOpMessages{kMsgNoOp8010, kMsgNoOp8012, kMsgNoOp8016, kMsgNoOp801B,
                                                        kMsgNoOp801E, kMsgNoOp8032, kMsgNoOp8033};

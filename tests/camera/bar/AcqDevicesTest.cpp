@@ -3,6 +3,7 @@
 // table records every call.
 
 #include "BarFixture.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +75,6 @@ protected:
         table[10] = reinterpret_cast<AIWord>(&Close);
         table[18] = reinterpret_cast<AIWord>(&IniFile);
         addin->SetTable(table);
-        folder = std::filesystem::temp_directory_path()
-                 / ("varir-acq-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(folder / "addins");
         host->programFolder = folder.string() + "/";
         // AD0 in use, AD1 listed but off, AD2 not listed.
@@ -83,12 +82,7 @@ protected:
                                                          "[DEVICE_0]\nName=AD0\nUse=1\n"
                                                          "[DEVICE_1]\nName=AD1\nUse=0\n";
     }
-    ~AcqDevices() override
-    {
-        g_calls = nullptr;
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
-    }
+    ~AcqDevices() override { g_calls = nullptr; }
     std::vector<std::string> Opened(const std::vector<CSarnBar::AddinCallbackEntry>& entries) const
     {
         std::vector<std::string> out;
@@ -100,7 +94,8 @@ protected:
     std::vector<std::string> calls;
     AIWord table[32] = {};
     std::shared_ptr<addin::AIWAcq> addin = std::make_shared<addin::AIWAcq>();
-    std::filesystem::path folder;
+    testing_support::TempDir scratch;
+    const std::filesystem::path& folder = scratch.path();
     std::shared_ptr<FolderHost> host = std::make_shared<FolderHost>();
     CSarnBar bar {host};
 };

@@ -3,6 +3,7 @@
 // the file system.
 
 #include "AllCamerasFixture.h"
+#include "support/TempDir.h"
 #include "camera/bar/SarnBarSavePort.h"
 
 #include <gtest/gtest.h>
@@ -45,17 +46,9 @@ class SaveSpace : public ::testing::Test {
 protected:
     SaveSpace()
     {
-        folder = std::filesystem::temp_directory_path()
-                 / ("varir-space-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(folder);
         host->saveFolder = folder.string();
         host->settings.conversion.defConvType = 3;
         bar.CreateBarWindow(window);
-    }
-    ~SaveSpace() override
-    {
-        std::error_code error;
-        std::filesystem::remove_all(folder, error);
     }
     // The check's answer; the one error box's text in shown ("" without
     // one), and whether 0x8010 was posted.
@@ -69,7 +62,8 @@ protected:
         return result;
     }
 
-    std::filesystem::path folder;
+    testing_support::TempDir scratch;
+    const std::filesystem::path& folder = scratch.path();
     std::shared_ptr<VolumeHost> host = std::make_shared<VolumeHost>();
     std::shared_ptr<ui::MessageQueue> window = std::make_shared<ui::MessageQueue>();
     CSarnBar bar {host};

@@ -1,5 +1,6 @@
 #include "camera/bar/SavedRecordingCheck.h"
 
+#include "obrLib/utility/obrException.h"
 #include "platform/com/ComException.h"
 #include "recfile/TvrsConverter.h"
 
@@ -14,6 +15,9 @@ bool SavedRecordingOpens(const std::string& path, int64_t expectedFrames)
         converter.Close();
         return expectedFrames > 0 ? frames == expectedFrames : frames > 0;
     } catch (const com::Exception&) {
+        return false;
+    } catch (const obrException&) {
+        // The converter server's own file errors, a missing file among them.
         return false;
     }
 }

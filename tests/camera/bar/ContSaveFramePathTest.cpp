@@ -119,6 +119,8 @@ TEST_F(ContSaveFramePath, TheCamerasEventsCarryTheSaveToItsSingleEnd)
     auto a = Camera(1, "a");
     auto b = Camera(2, "b");
     b->writtenFrames = 4; // the camera's file lacks two frames
+    auto c = Camera(3, "c");
+    c->writtenFrames = -1; // the camera's save ends without a file
     CollectRecordedData();
 
     ASSERT_EQ(bar->ContSaveStart(), 1);
@@ -128,18 +130,25 @@ TEST_F(ContSaveFramePath, TheCamerasEventsCarryTheSaveToItsSingleEnd)
 
     SavesAndEnds(*a);
     EXPECT_EQ(State(0), kDlSaved);
+    EXPECT_EQ(Saves().back(), "c save") << "the third camera follows the first";
     EXPECT_EQ(bar->GetAllDloadEndCount(), 0);
 
     SavesAndEnds(*b);
     EXPECT_EQ(State(1), kDlFailed) << "a file without the frames asked for";
-    EXPECT_EQ(bar->GetAllDloadEndCount(), 1);
+    EXPECT_EQ(bar->GetAllDloadEndCount(), 0);
+
+    SavesAndEnds(*c);
+    EXPECT_EQ(State(2), kDlFailed) << "a save that ended without a file does not stay Saving";
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "c.tvr"));
+    EXPECT_EQ(bar->GetAllDloadEndCount(), 1) << "and the save still ends";
     EXPECT_FALSE(bar->IsContSaving());
     EXPECT_EQ(bar->GetMdlQueueSize(), 0);
 
-    // One report at the end names the failed file only.
+    // One report at the end names the failed files only.
     ASSERT_EQ(boxes.Asked().size(), 1u);
     const std::string& text = boxes.Asked()[0].text;
     EXPECT_NE(text.find("b.tvr Could not open file."), std::string::npos) << text;
+    EXPECT_NE(text.find("c.tvr Could not open file."), std::string::npos) << text;
     EXPECT_EQ(text.find("a.tvr"), std::string::npos) << text;
 }
 

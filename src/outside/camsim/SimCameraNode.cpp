@@ -39,6 +39,8 @@ const char* StatusAfter(int32_t command)
 int32_t CompletionOf(int32_t command)
 {
     switch (command) {
+    case 0:
+        return 5001;
     case 7:
         return 5006;
     case 8:
@@ -180,6 +182,8 @@ bool SimCameraNode::WriteLogged(int16_t id, const std::string& text, std::string
 
 bool SimCameraNode::Command(int32_t code)
 {
+    int32_t completion = 0;
+    int32_t result = 0;
     {
         std::lock_guard<std::mutex> hold(lock_);
         log_.push_back("command " + std::to_string(code));
@@ -195,8 +199,14 @@ bool SimCameraNode::Command(int32_t code)
             waitReads_ = scriptedWait_;
             scriptedWait_ = 0;
         }
+        // A command is silenced or refused by its completion code.
+        completion = CompletionOf(code);
+        if (silent_.count(static_cast<int16_t>(completion)) != 0)
+            return true;
+        if (const auto refused = refused_.find(static_cast<int16_t>(completion)); refused != refused_.end())
+            result = refused->second;
     }
-    Complete(CompletionOf(code), 0);
+    Complete(completion, result);
     return true;
 }
 

@@ -10,10 +10,11 @@
 // camera's events do. Any thread may call it.
 //
 // Completions: a write of parameter id completes with (id, result): 0 when
-// taken, the refusal code of a refused or read-only id; commands 1 to 6
-// complete on 1502 (after changing the status), 7 on 5006, 8 on 1557, the
-// live switch on 5002 / 5003, a save start on 7000. A silent id or command
-// never completes.
+// taken, the refusal code of a refused or read-only id; command 0 completes
+// on 5001, commands 1 to 6 on 1502 (after changing the status), 7 on 5006,
+// 8 on 1557, the live switch on 5002 / 5003, a save start on 7000. A silent
+// id or command never completes; a command is silenced or refused by its
+// completion code.
 
 #include <cstdint>
 #include <deque>

@@ -235,6 +235,10 @@ bool SimulatedSarnCamera::AnswerFromModel(SimCameraNode& model, const camsdk::Di
         model.Command(row.dispid - 3);
         result = com::Variant(int32_t{0});
         return true;
+    case 14:
+        model.Command(0);
+        result = com::Variant(int32_t{0});
+        return true;
     case 74:
     case 75: return AnswerRegister(model, row, args, result);
     default: return false;

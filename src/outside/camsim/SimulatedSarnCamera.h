@@ -13,7 +13,8 @@
 // Given a camera model (UseModel), the parameters, commands and faults are
 // the model's, the same SimCameraNode the thin control double uses: reads
 // (11) and settings (12, 13) go to it, methods 4 to 9 are its commands 1
-// to 6, and its completions and disconnection become events 4 and 2.
+// to 6 and method 14 its command 0, and its completions and disconnection
+// become events 4 and 2.
 
 #include <cstddef>
 #include <cstdint>

@@ -15,6 +15,7 @@
 #include "docview/BNLightDoc.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "filedocs/ThumbnailDoc.h"
+#include "foundation/AppLog.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/ui/MessageQueueTarget.h"
 #include "platform/ui/StatusPanes.h"
@@ -132,9 +133,20 @@ public:
         return addins != nullptr ? addins->Factory().Create() : nullptr;
     }
 
+    // ---- the continuous save's time log ----
+    // A line "key,label,<ms>ms" in the application's log while it keeps one.
+    void LogTime(const std::string& key, const std::string& label, uint32_t ms) override
+    {
+        if (CAppLog* log = app_.AppLog())
+            log->WriteLine(win::FormatString("%s,%s,%dms", key.c_str(), label.c_str(), static_cast<int>(ms)));
+    }
+    uint32_t DownloadStartTime() const override { return downloadStart_; }
+    void SetDownloadStartTime(uint32_t tick) override { downloadStart_ = tick; }
+
 private:
     CDuVozeApp& app_;
     CMainFrame& frame_;
+    uint32_t downloadStart_ = 0;
 };
 
 // An empty bar body, tall enough to see where the bar sits.

@@ -792,8 +792,10 @@ public:
     // The camera is on its scene's segment: outside one-shot control the
     // main window's conversion jobs of the document follow the scene.
     void PrepareSceneDownload(CDevCtlDoc& doc, const SceneParam& scene);
-    // After the last camera (doc, using segments), outside one-shot
-    // control: the main window's frames and the dual-recording question.
+    // After the last camera (doc, using segments): every camera's
+    // end-of-download refresh and, with the live display, the active camera
+    // document's; outside one-shot control the main window's frames and the
+    // dual-recording question.
     void RefreshAfterDownload(CDevCtlDoc& doc);
     // "DLEnd" (now) and "DLTotal" (since the download's start) under
     // "@TGetTime" in the application's time log.
@@ -837,6 +839,20 @@ public:
     // recorded blocks), several wait for the download dialog. The armed
     // flag; 0 when nothing was prepared.
     int32_t PrepareMultiSave();
+    // ---- the recording end's notices and segment refreshes (CSarnBarRecordingNotices.cpp;
+    // the add-ins' camera records in CSarnBarCommands.cpp) ----
+    // The connected cameras' recording records go to the acquisition
+    // add-ins, when they are active and the active document holds wave data.
+    void NotifyAddinsOfRecording(const CameraDocList& docs);
+    // Every camera document without segment status reads its recording
+    // again, then runs its after-recording updates with the argument.
+    void UpdateDocsAfterRecording(int32_t argument);
+    // The PZ cameras recording DUAL: the playback goes to the partner
+    // segment and back to the live one; a partner that cannot be reached
+    // now (or a camera with segment status) is marked for a later refresh.
+    void RefreshDualPartnerSegments();
+    // A segment of doc has status bit 4, or the running save holds doc.
+    bool HasSegmentStatus(CDevCtlDoc& doc);
     // The trigger mode common to the SDK families, then the V3 cameras
     // (parameter 1086): 1 "EXPOSURE", 0 "TRIGGER", -1 when they differ or
     // none answers.

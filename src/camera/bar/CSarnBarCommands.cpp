@@ -1,6 +1,7 @@
 // VIEW, REC, stop and trigger out on every connected camera, family after
 // family, with the REC pre-check, the exposure-timing warning before VIEW
-// and the link check.
+// and the link check; the cameras' records the acquisition add-ins are
+// given before a recording and once it ended.
 
 #include "camera/bar/CSarnBar.h"
 
@@ -102,6 +103,21 @@ AddinCameraRecord MakeAddinCameraRecord(CDevCtlDoc& doc)
     record.Param2512Less1 = doc.GetParam2512Value() - 1;
     record.ModelClass2 = doc.IsBzSeries() ? 1 : 0;
     return record;
+}
+
+// The first acquisition device takes the cameras' records: their count,
+// then one record per camera.
+void GiveCameraRecords(const std::vector<CSarnBar::AddinCallbackEntry>& entries,
+                       const std::vector<AddinCameraRecord>& records)
+{
+    for (const CSarnBar::AddinCallbackEntry& entry : entries) {
+        if (!entry.Wrapper || entry.Kind != 1)
+            continue;
+        entry.Wrapper->SetCameraCount(entry.Context, static_cast<int16_t>(records.size()));
+        for (size_t i = 0; i < records.size(); ++i)
+            entry.Wrapper->SetCameraInfo(entry.Context, static_cast<int16_t>(i), &records[i]);
+        return;
+    }
 }
 
 } // namespace
@@ -264,20 +280,25 @@ bool CSarnBar::CheckBeforeCommand2()
         return ui::MessageBox(text, ui::MB_YESNO) == ui::IDYES;
     }
     AddinArmed = 1;
-    bool first = true;
+    GiveCameraRecords(AddinCallbacks, records);
     for (const AddinCallbackEntry& entry : AddinCallbacks) {
-        if (!entry.Wrapper || entry.Kind != 1)
-            continue;
-        if (first) {
-            entry.Wrapper->SetCameraCount(entry.Context, static_cast<int16_t>(records.size()));
-            for (size_t i = 0; i < records.size(); ++i)
-                entry.Wrapper->SetCameraInfo(entry.Context, static_cast<int16_t>(i), &records[i]);
-            first = false;
-        }
-        entry.Wrapper->Prepare(entry.Context);
+        if (entry.Wrapper && entry.Kind == 1)
+            entry.Wrapper->Prepare(entry.Context);
     }
     AddinPrepared = 1;
     return true;
+}
+
+void CSarnBar::NotifyAddinsOfRecording(const CameraDocList& docs)
+{
+    if (HasActiveCameraAddins() == 0 || HasNoActiveItem() != 0)
+        return;
+    std::vector<AddinCameraRecord> records;
+    for (CDevCtlDoc* doc : docs) {
+        if (doc != nullptr && doc->IsConnected())
+            records.push_back(MakeAddinCameraRecord(*doc));
+    }
+    GiveCameraRecords(AddinCallbacks, records);
 }
 
 void CSarnBar::WarnSyncMismatchBeforeView()

@@ -11,6 +11,7 @@
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "platform/win/Tick.h"
 #include "strings/StringIds.h"
 
 #include <algorithm>
@@ -183,6 +184,12 @@ int32_t CSarnBar::ContSaveStart()
 
     SaveStartWork work(*this);
     host_->RunContSaveBusyDialog(work);
+    host_->SetDownloadStartTime(win::timeGetTime());
+    // The wave data recorded beside the cameras goes next to the outputs.
+    if (HasActiveCameraAddins() != 0 && !host_->IsOneShotRunning() && HasNoActiveItem() == 0 &&
+        PrepareWaveOutputs() == 0) {
+        ui::MessageBox(win::LoadStringText(camera::IDS_AD_DATA_SAVE_FAILED), ui::MB_OK);
+    }
 
     std::vector<int> order;
     DownloadList.GetSortUnDloadOrder(order);
@@ -259,6 +266,7 @@ int32_t CSarnBar::ContSaveNext(SceneParam& scene)
         return 0;
     }
 
+    doc->SetDownloadSegment(segment);
     PrepareSceneDownload(*doc, scene);
     const bool oneShotRunning = host_->IsOneShotRunning();
     if (OneShotControl == 0 && host_->Settings().option.tvrsDownloadRange != 0)

@@ -43,7 +43,14 @@ void CSarnBar::PrepareSceneDownload(CDevCtlDoc& doc, const SceneParam& scene)
 
 void CSarnBar::RefreshAfterDownload(CDevCtlDoc& doc)
 {
+    CameraDocList cameras;
+    GetAllCameraDocs(cameras);
+    for (CDevCtlDoc* camera : cameras)
+        camera->OnDownloadEnded();
     const AppSettings& settings = host_->Settings();
+    auto* active = dynamic_cast<CDevCtlDoc*>(host_->ActiveFrameDocument());
+    if (settings.sarn.liveEnable != 0 && active != nullptr && active->UsesSegments() != 0)
+        active->RefreshActive(1);
     if (OneShotControl != 0)
         return;
     if (settings.option.dloadSelectfile != 0)

@@ -16,11 +16,21 @@ namespace {
 
 // The automatic sequence's all-save step.
 constexpr uintptr_t kSequenceAllSave = 5;
+// The status the acquisition add-ins are told when a recording ended.
+constexpr int kAddinRecordingEnded = 20;
 
 } // namespace
 
 void CSarnBar::OnRecordingEnded(uintptr_t /*wParam*/, intptr_t /*lParam*/)
 {
+    if (NotifyAddinsStatus(kAddinRecordingEnded)) {
+        CameraDocList docs;
+        GetAllCameraDocs(docs);
+        NotifyAddinsOfRecording(docs);
+    }
+    UpdateDocsAfterRecording(1);
+    RefreshDualPartnerSegments();
+    AskFrameCounterForDualRecording();
     if (CameraMainFramePort* mainFrame = MainFrame()) {
         while (mainFrame->EndBusyCursor() > 0) {
         }
@@ -32,7 +42,8 @@ void CSarnBar::OnRecordingEnded(uintptr_t /*wParam*/, intptr_t /*lParam*/)
     if (OneShotControl != 0) {
         if (window_ != nullptr)
             window_->PostMessage(kMsgSequenceStep, kSequenceAllSave, 0);
-    } else if (automatic) {
+    } else if (automatic && !host_->AnyCameraParam1083On()) {
+        // Not while a camera shows its recordings on its own (auto view).
         PrepareMultiSave();
     }
 }

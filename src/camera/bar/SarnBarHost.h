@@ -177,8 +177,10 @@ public:
     virtual void UpdateConvJobsForScene(CDevCtlDoc& /*doc*/, const SceneParam& /*scene*/) {}
     // The application's time log: a line of key, label and milliseconds.
     virtual void LogTime(const std::string& /*key*/, const std::string& /*label*/, uint32_t /*ms*/) {}
-    // The tick at which the application's download started.
+    // The tick at which the application's download started; a continuous
+    // save marks it as it starts.
     virtual uint32_t DownloadStartTime() const { return 0; }
+    virtual void SetDownloadStartTime(uint32_t /*tick*/) {}
 
     // ---- the save-space check, the acquisition devices and the segment scan ----
     // The application's save folder, and the output folder of its one-shot

@@ -538,6 +538,9 @@ public:
     template <class Record> int GetCamParam1111(Record& record) { return ReadRecord(1111, record); }
     template <class Record> int GetCamParam1616(Record& record) { return ReadRecord(1616, record); }
     template <class Record> int GetCamParam1654(Record& record) { return ReadRecord(1654, record); }
+
+    // ---- the save-range record the multi-camera bar reads after a DUAL recording ----
+    int ReadSaveRangeParam(SaveRangeParam& record) override { return GetSaveRange2118(record); }
     template <class Record> int GetCamParam1657(Record& record) { return ReadRecord(1657, record); }
     template <class Record> int GetCamParam1659(Record& record) { return ReadRecord(1659, record); }
     template <class Record> int GetCamParam1677(Record& record) { return ReadRecord(1677, record); }

@@ -48,6 +48,13 @@ struct RecordingHost : SarnBarHost {
         timeLog.push_back(key + " " + label + " " + std::to_string(ms));
     }
     uint32_t DownloadStartTime() const override { return downloadStart; }
+    void SetDownloadStartTime(uint32_t tick) override { downloadStart = tick; }
+
+    // ---- the main window's active document and its auto-view query ----
+    CBNLightDoc* activeFrameDoc = nullptr;
+    bool autoViewOn = false;
+    CBNLightDoc* ActiveFrameDocument() override { return activeFrameDoc; }
+    bool AnyCameraParam1083On() const override { return autoViewOn; }
 };
 
 class BarFixture {

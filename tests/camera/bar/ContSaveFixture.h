@@ -18,6 +18,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,35 @@ public:
     }
     int32_t askedFrames = 0;
     int32_t writtenFrames = -1;
+
+    // ---- what the save's steps and a recording's end tell the camera ----
+    void SetDownloadSegment(int32_t segment) override
+    {
+        log_.push_back(name + " download segment " + std::to_string(segment));
+    }
+    void OnDownloadEnded() override { log_.push_back(name + " download ended"); }
+    void RefreshActive(int32_t flag) override { log_.push_back(name + " refresh active " + std::to_string(flag)); }
+    void RefreshAfterRecording() override { log_.push_back(name + " reread recording"); }
+    void UpdateAfterRecording(int32_t argument) override
+    {
+        log_.push_back(name + " after recording " + std::to_string(argument));
+    }
+    bool IsDualRecMode() override { return dual; }
+    // The save-range record holds the pair of DUAL segments, when given.
+    int ReadSaveRangeParam(SaveRangeParam& record) override
+    {
+        if (!dualPair)
+            return 0;
+        record.Value1 = dualPair->first;
+        record.Value2 = dualPair->second;
+        return 1;
+    }
+    void MarkSegmentForRefresh(int32_t segment) override
+    {
+        log_.push_back(name + " mark segment " + std::to_string(segment));
+    }
+    bool dual = false;
+    std::optional<std::pair<int32_t, int32_t>> dualPair;
 
 private:
     int Switch(const char* which, int32_t segment, int32_t& field)

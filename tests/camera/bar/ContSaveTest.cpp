@@ -231,9 +231,10 @@ TEST_F(ContSave, ConversionJobsFollowEachSceneAndTheEndLogsItsTimes)
     auto a = AddCamera(kFamilyV5, 1, "a", "bz8", "A");
     auto b = AddCamera(kFamilyV5, 2, "b", "bz8", "B");
     Collect({a, b});
-    host->downloadStart = 1000;
     ASSERT_EQ(bar->ContSaveStart(), 1);
     Settle();
+    const uint32_t start = host->downloadStart;
+    EXPECT_NE(start, 0u) << "the save marks its start";
     EXPECT_EQ(host->convJobScenes, (std::vector<std::string>{"a", "b"})) << "the conversion jobs follow each scene";
     EXPECT_TRUE(host->timeLog.empty());
 
@@ -245,7 +246,32 @@ TEST_F(ContSave, ConversionJobsFollowEachSceneAndTheEndLogsItsTimes)
     const std::string endLine = host->timeLog[0];
     ASSERT_EQ(endLine.rfind("@TGetTime DLEnd ", 0), 0u) << endLine;
     const auto end = static_cast<uint32_t>(std::stoul(endLine.substr(endLine.rfind(' ') + 1)));
-    EXPECT_EQ(host->timeLog[1], "@TGetTime DLTotal " + std::to_string(end - 1000u));
+    EXPECT_EQ(host->timeLog[1], "@TGetTime DLTotal " + std::to_string(end - start));
+}
+
+TEST_F(ContSave, EachCameraLearnsItsDownloadSegmentOnceOnItAndEveryCameraRefreshesAtTheEnd)
+{
+    auto a = AddCamera(kFamilyV5, 1, "a", "bz8", "A");
+    auto b = AddCamera(kFamilyV5, 2, "b", "bz8", "B");
+    Collect({a, b});
+    bar->GetDownloadList().GetScene(0)->m_iSegNo = 2;
+    host->activeFrameDoc = b.get();
+    ASSERT_EQ(bar->ContSaveStart(), 1);
+    Settle();
+    auto at = [&](const std::string& line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
+    EXPECT_EQ(LinesEndingWith(" download segment 2"), (std::vector<std::string>{"a download segment 2"}));
+    EXPECT_EQ(LinesEndingWith(" download segment 1"), (std::vector<std::string>{"b download segment 1"}));
+    EXPECT_LT(at("a play 2"), at("a download segment 2")) << "told once the camera shows the segment";
+    EXPECT_LT(at("a download segment 2"), at("a save"));
+    EXPECT_TRUE(LinesEndingWith(" download ended").empty());
+
+    CameraPosts(*a, kStepSaveEnd);
+    CameraPosts(*b, kStepSaveEnd);
+    Settle();
+    ASSERT_EQ(bar->GetAllDloadEndCount(), 1);
+    EXPECT_EQ(LinesEndingWith(" download ended"), (std::vector<std::string>{"a download ended", "b download ended"}));
+    EXPECT_EQ(LinesEndingWith(" refresh active 1"), (std::vector<std::string>{"b refresh active 1"}))
+        << "the active camera document, with the live display on";
 }
 
 // ---- download groups and repeated cameras ----

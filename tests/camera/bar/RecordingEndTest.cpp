@@ -137,6 +137,64 @@ TEST_F(RecordingEnd, ARunningDownloadRefusesTheAutomaticDownload)
     EXPECT_NE(boxes.Asked()[0].text.find("auto download"), std::string::npos);
 }
 
+TEST_F(RecordingEnd, TheCamerasReadTheirRecordingAndDualPartnersAreLookedAtFirst)
+{
+    host->settings.program.chgSegRetry = 1;
+    auto plain = AddCamera(kFamilyV5, 1, "plain", "bz8", "C1");
+    // DUAL on segments 3 and 4, recording into 4: the partner is 3.
+    auto dual = AddCamera(kFamilyV6, 1, "dual", "pz7", "P1");
+    dual->dual = true;
+    dual->dualPair = std::make_pair(3, 4);
+    dual->current = dual->play = dual->live = 4;
+    // Its partner cannot be reached now.
+    auto stuck = AddCamera(kFamilyV6, 2, "stuck", "pz7", "P2");
+    stuck->dual = true;
+    stuck->dualPair = std::make_pair(1, 2);
+    stuck->current = stuck->play = stuck->live = 1;
+    stuck->switchAnswers = {0};
+    // A segment with status: it keeps what it shows and is looked at later.
+    auto flagged = AddCamera(kFamilyV6, 3, "flagged", "pz7", "P3");
+    flagged->dual = true;
+    flagged->dualPair = std::make_pair(5, 6);
+    flagged->current = flagged->play = flagged->live = 6;
+    flagged->GetSegStatusRecord(1) |= 0x04;
+    // The same pair on a BZ camera means nothing.
+    auto bz = AddCamera(kFamilyV5, 2, "bz", "bz8", "C2");
+    bz->dual = true;
+    bz->dualPair = std::make_pair(7, 8);
+
+    bar->OnRecordingEnded(0, 1);
+    std::vector<std::string> seen;
+    for (const std::string& line : log) {
+        if (line.find("recording") != std::string::npos || line.find(" play ") != std::string::npos ||
+            line.find(" mark ") != std::string::npos)
+            seen.push_back(line);
+    }
+    // The documents are walked by kind: the BZ cameras first.
+    std::vector<std::string> ordered = {"plain reread recording", "plain after recording 1", "bz reread recording",
+                                        "bz after recording 1",   "dual reread recording",   "dual after recording 1",
+                                        "stuck reread recording", "stuck after recording 1", "dual play 3",
+                                        "dual play 4",            "stuck play 2",            "stuck mark segment 2",
+                                        "flagged mark segment 5"};
+    EXPECT_EQ(seen, ordered);
+}
+
+TEST_F(RecordingEnd, AutoViewKeepsTheAutomaticDownloadFromStarting)
+{
+    host->settings.sarn.autoDload = 1;
+    auto doc = AddCamera(kFamilyV5, 1, "c1", "bz8", "C1");
+    ListScenes({doc});
+    host->autoViewOn = true;
+    bar->OnRecordingEnded(0, 1);
+    Settle();
+    EXPECT_EQ(bar->GetDownloadList().GetSceneCount(), 0);
+    EXPECT_TRUE(LinesEndingWith(" save").empty());
+    host->autoViewOn = false;
+    bar->OnRecordingEnded(0, 1);
+    Settle();
+    EXPECT_EQ(LinesEndingWith(" save").size(), 1u) << "without auto view the one camera downloads at once";
+}
+
 TEST(RecordingEndMessage, ToldOnlyWithoutAnAutomaticDownload)
 {
     for (int autoDload : {0, 1}) {

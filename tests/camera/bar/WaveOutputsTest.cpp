@@ -235,4 +235,89 @@ TEST_F(WaveOutputs, SceneNamesAsTheSaveWillMakeThem)
     EXPECT_EQ(bar->GetSceneList()[0].m_strOutName, kept);
 }
 
+// ---- the continuous save's A/D data and the recording end's add-in records ----
+
+std::vector<std::string> g_acqCalls;
+int32_t AcqStatus(uint64_t, int16_t status)
+{
+    g_acqCalls.push_back("status " + std::to_string(status));
+    return 1;
+}
+int32_t AcqConnected(uint64_t) { return 1; }
+int32_t AcqCameraCount(uint64_t, int16_t count)
+{
+    g_acqCalls.push_back("count " + std::to_string(count));
+    return 1;
+}
+int32_t AcqCameraInfo(uint64_t, int16_t index, const void*)
+{
+    g_acqCalls.push_back("info " + std::to_string(index));
+    return 1;
+}
+
+TEST_F(WaveOutputs, TheSaveOfAllCamerasWritesTheWaveDataBesideItOrSays986)
+{
+    struct Case {
+        const char* name;
+        bool waveCameraSaved; // the list's scene is the camera holding the wave data
+        bool oneShot;
+        size_t writes;
+        bool told;
+    };
+    const Case cases[] = {
+        {"the saved camera holds the wave data", true, false, 1, false},
+        {"no saved camera holds it", false, false, 0, true},
+        {"a one-shot run writes it elsewhere", false, true, 0, false},
+    };
+    ActivateAddins();
+    auto a = AddCamera(kFamilyV5, 1, "A", "bz8", "1");
+    auto b = AddCamera(kFamilyV5, 2, "B", "bz8", "2");
+    GiveWaveData(*a);
+    activeHost->active = a.get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_writes.clear();
+        const size_t asked = boxes.Asked().size();
+        host->SetOneShotRunning(c.oneShot);
+        Collect({c.waveCameraSaved ? a : b});
+        ASSERT_EQ(bar->ContSaveStart(), 1);
+        Settle();
+        EXPECT_EQ(g_writes.size(), c.writes);
+        bool told = false;
+        for (size_t i = asked; i < boxes.Asked().size(); ++i)
+            told = told || boxes.Asked()[i].text == "failed to save A/D data.";
+        EXPECT_EQ(told, c.told);
+        bar->GetDownloadList().SetSaving(0);
+    }
+}
+
+TEST_F(WaveOutputs, ARecordingEndHandsTheConnectedCamerasToTheAddinsWhileWaveDataIsActive)
+{
+    AIWord table[32] = {};
+    table[0] = 31;
+    table[11] = reinterpret_cast<AIWord>(&AcqStatus);
+    table[23] = reinterpret_cast<AIWord>(&AcqConnected);
+    table[24] = reinterpret_cast<AIWord>(&AcqCameraCount);
+    table[31] = reinterpret_cast<AIWord>(&AcqCameraInfo);
+    acq->SetTable(table);
+    ActivateAddins();
+    auto a = AddCamera(kFamilyV5, 1, "A", "bz8", "1");
+    auto off = AddCamera(kFamilyV5, 2, "off", "bz8", "2");
+    off->connected = false;
+    auto b = AddCamera(kFamilyV6, 1, "B", "pz7", "3");
+    GiveWaveData(*a);
+
+    g_acqCalls.clear();
+    bar->OnRecordingEnded(0, 1);
+    EXPECT_EQ(g_acqCalls, (std::vector<std::string>{"status 20"})) << "no active wave data: no records";
+
+    activeHost->active = a.get();
+    g_acqCalls.clear();
+    bar->OnRecordingEnded(0, 1);
+    EXPECT_EQ(g_acqCalls, (std::vector<std::string>{"status 20", "count 2", "info 0", "info 1"}))
+        << "the two connected cameras, after the status";
+    activeHost->active = nullptr;
+    acq->SetTable(nullptr);
+}
+
 } // namespace

@@ -1332,8 +1332,10 @@ public:
     int32_t ShowDldlg();
     // Asks where and how the scene is saved; on OK the scene and its
     // document take the choice, on Cancel the document marks its memory
-    // segment (32). The dialog's result.
-    int ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& filter, int64_t& frameCount);
+    // segment (32). The dialog's result. autoConv, when given, is the
+    // "Auto Format Conversion" box as it opens and, on OK, as it was left.
+    int ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& filter, int64_t& frameCount,
+                            int32_t* autoConv = nullptr);
 
     // ---- the camera cells (CSarnBarCameraCells.cpp) ----
     // Null: no cells are made.
@@ -1659,4 +1661,34 @@ private:
     int32_t AutoDload = 0;
     bool SeqRunning = false;
     size_t ConvJobIndex = 0;
+
+public:
+    // ==== the download set-up and the download start
+    // ==== (CSarnBarDownloadSetup.cpp, CSarnBarDownloadStart.cpp)
+    // The first scene of list is confirmed in the save-file dialog (mode 0:
+    // a download that starts now; 1: the automatic download's settings),
+    // and a download converted afterwards is sized and its conversion
+    // chosen in the scene's camera frame. 1 when confirmed and every check
+    // passed; 0 when cancelled. A cancel after the dialog's OK puts the
+    // document's range, the list and the remembered "Auto Format
+    // Conversion" choice back as they were before the dialog.
+    int32_t PrepareDownload(ContDownloadParam& list, int32_t mode);
+    // Yes/No before a download overwrites the wave file saved beside
+    // outputPath / the file the download list names; 1 to go on. Asked only
+    // with active camera add-ins and a current item, the second also only
+    // while the add-ins are armed.
+    int32_t ConfirmWaveFileOverwrite(const std::string& outputPath) const;
+    int32_t ConfirmOutputOverwrite() const;
+    // File > Download... and the one-shot sequence's all-save step: the
+    // scenes of the chosen cameras become the download list, are named and
+    // start saving. 1 when started or the download dialog was shown, 0 when
+    // there was nothing to download or the set-up was cancelled (the list
+    // before the call is then put back); otherwise the save start's answer.
+    int32_t StartAutoDownload();
+
+private:
+    // The one-shot naming of a new list's scenes: outputs named from the
+    // time text and each camera, numbered past the outputs in the folder and
+    // those of the list before.
+    void NameOneShotScenes(ContDownloadParam& list, const std::string& folder, const ContDownloadParam& previous);
 };

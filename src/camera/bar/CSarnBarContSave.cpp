@@ -375,6 +375,7 @@ void CSarnBar::AllDloadEnd(CDevCtlDoc* doc)
     if (DownloadList.IsSaving() == 0)
         return;
     ++AllDloadEndCount;
+    host_->SetMessageDlgEnablesParent(true);
     host_->SuspendDiskCheck();
     if (UseSceneList2) {
         AssignSceneList(DownloadList.m_vecScene);

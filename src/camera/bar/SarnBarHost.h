@@ -16,7 +16,9 @@
 #include "camera/sdk/SarnDevices.h"
 #include "wave/AddinWrappers.h"
 
+#include <array>
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,6 +206,22 @@ public:
     virtual void HideCameraBar() {}
     virtual bool DisableControl(CameraBar /*bar*/, int32_t /*id*/) { return false; }
     virtual void CloseCameraDocuments() {}
+
+    // ---- the download set-up and the download start ----
+    // The main frame's "Auto Format Conversion" choice, kept apart for a
+    // download of one camera and one of all cameras.
+    virtual int32_t GetAutoConvChoice(bool allCameras) const { return autoConvChoice_[allCameras ? 1 : 0]; }
+    virtual void SetAutoConvChoice(bool allCameras, int32_t choice) { autoConvChoice_[allCameras ? 1 : 0] = choice; }
+    // The main frame's two continuous-conversion job lists emptied.
+    virtual void ClearContConvLists() {}
+    // Whether closing the main frame's message window enables its parent
+    // again: off while a download started by the bar runs.
+    virtual void SetMessageDlgEnablesParent(bool /*enables*/) {}
+    // The local time the output names of a one-shot download are made from.
+    virtual std::time_t Now() const { return std::time(nullptr); }
+
+private:
+    std::array<int32_t, 2> autoConvChoice_{};
 
 private:
     bool oneShotRunning_ = false;

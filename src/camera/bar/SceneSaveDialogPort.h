@@ -31,6 +31,8 @@ struct SceneSaveDialogRequest {
     BlockFrame end;
     double startTime = 0;
     double endTime = 0;
+    // ---- the download set-up's "Auto Format Conversion" check box ----
+    int32_t autoConv = 0;
 };
 
 struct SceneSaveDialogAnswer {
@@ -39,6 +41,8 @@ struct SceneSaveDialogAnswer {
     int32_t filter = 0;
     int32_t outputType = 5;
     int64_t frameCount = 0;
+    // ---- the download set-up's "Auto Format Conversion" check box ----
+    int32_t autoConv = 0;
 };
 
 class SceneSaveDialogPort {

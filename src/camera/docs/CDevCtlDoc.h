@@ -568,6 +568,9 @@ protected:
     RangePoint rangeEnd_;
     RangePoint sceneStart_;
     RangePoint sceneEnd_;
+    // ---- the automatic download's range (CameraDocOps.def) ----
+    RangePoint autoDloadStart_;
+    RangePoint autoDloadEnd_;
     std::vector<SaveFormat> saveFormats_;
     std::string saveFolder_;
     std::string saveName_;

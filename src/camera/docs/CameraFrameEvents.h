@@ -9,6 +9,8 @@
 // through the node's document (its view frame). Every call does nothing
 // unless the frame overrides it.
 
+#include "conversion/OutputLimitChecks.h"
+
 #include <cstdint>
 #include <string>
 
@@ -37,4 +39,15 @@ public:
     // A sixth-generation frame shows again whether the camera holds a
     // recording.
     virtual void RefreshRecordedState() {}
+
+    // ---- the conversion a download set-up asks for ----
+    // The user chooses the conversion that follows the download of the
+    // frame's document (kind: the set-up's mode; second: a download of this
+    // camera alone), seeing the bytes the download plans into each folder;
+    // 1 to go on. A frame that cannot ask answers 2.
+    virtual int PrepareAutoConversion(int32_t /*kind*/, int32_t /*second*/,
+                                      const conversion::SizeTable& /*pendingFolders*/, bool /*tvrSaveMode*/)
+    {
+        return 2;
+    }
 };

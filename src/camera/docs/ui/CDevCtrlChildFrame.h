@@ -288,7 +288,7 @@ public:
     // for kind 0 with second 1); Cancel restores the document's range marks.
     // The dialog's result (1 OK); 2 without a document.
     int PrepareAutoConversion(int32_t kind, int32_t second, const conversion::SizeTable& pendingFolders,
-                              bool tvrSaveMode);
+                              bool tvrSaveMode) override;
     // What the set-up reads of the document and the program.
     AutoConvInputs GatherAutoConvInputs(CDevCtlDoc& doc, int32_t kind) const;
 

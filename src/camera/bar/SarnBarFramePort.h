@@ -86,6 +86,11 @@ public:
     void SetTriggerRanges(int32_t start, int32_t end, int32_t type) override;
     void SelectVideoOutput(int16_t node) override;
 
+    // ---- the camera menu's save and chip display (SarnBarFramePortCameraMenu.cpp) ----
+    void SetSingleDownloadDoc(CDevCtlDoc* doc) override;
+    void UpdateViewsOfCamera(const std::string& type, const std::string& head) override;
+    void HideDocSegments(CDevCtlDoc& doc) override;
+
 private:
     CSarnBar& bar_;
 };

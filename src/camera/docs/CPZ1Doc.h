@@ -246,10 +246,10 @@ public:
     int SetCamParam1136(const std::string& text) override;
     int SetCamParam1673(const std::string& text);
     int SetCamParam1674(const std::string& text);
-    int SetCamParam1663(const std::string& word, int32_t number);
+    // The erase of a segment: its mode and number, "%s %ld".
+    int SetCamParam1663(const std::string& text) override;
     int SetCamParam1656(int32_t first, int32_t second);
     using CBZ8Doc::SetCamParam1656;
-    using CBZ8Doc::SetCamParam1663;
 
     // ---- number setters against their getters ----
     int SetCamParam2108(int32_t value);

@@ -134,10 +134,7 @@ int CPZ1Doc::SetCamParam1136(const std::string& text) { return WritePlain(1136, 
 int CPZ1Doc::SetCamParam1673(const std::string& text) { return WritePlain(1673, text); }
 int CPZ1Doc::SetCamParam1674(const std::string& text) { return WritePlain(1674, text); }
 
-int CPZ1Doc::SetCamParam1663(const std::string& word, int32_t number)
-{
-    return WritePlain(1663, word + " " + Numbers({number}));
-}
+int CPZ1Doc::SetCamParam1663(const std::string& text) { return WritePlain(1663, text); }
 
 int CPZ1Doc::SetCamParam1656(int32_t first, int32_t second) { return WritePlain(1656, Numbers({first, second})); }
 

@@ -216,4 +216,16 @@ public:
     virtual bool CheckBeforeRecordCommand() { return true; }
     // The one-shot control starts (when the application enables it).
     virtual void StartOneShotControl() {}
+
+    // ---- the camera menu's save, chip display and camera configuration ----
+    // The document the main frame's next Download (32824) or USB Save
+    // (33052) is for; null for the bar's own choice.
+    virtual void SetSingleDownloadDoc(CDevCtlDoc* /*doc*/) {}
+    // Every chip-selection view of the camera (type and head) redraws.
+    virtual void UpdateViewsOfCamera(const std::string& /*type*/, const std::string& /*head*/) {}
+    // The camera-configuration setting of the listed cameras (flag 1 from
+    // the frames); the bar of this program takes the list and does nothing.
+    virtual void ConfigureCameras(const std::vector<CDevCtlDoc*>& /*docs*/, int32_t /*flag*/) {}
+    // The document's segments are hidden one by one.
+    virtual void HideDocSegments(CDevCtlDoc& /*doc*/) {}
 };

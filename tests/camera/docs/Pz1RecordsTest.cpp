@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                   [](CPZ1Doc& d) { return d.SetSaveRange2118(SaveRangeParam("3,4,1,1,START,START,0,0,1,1")); },
                   {"2118=3,4,1,1,START,START,0,0,1,1"}, 1},
         SetterRow{"PartitionSame", [](CPZ1Doc& d) { return d.SetPartitionSetting(CustomValueList("CUSTOM,3,10 20 30")); },
-                  {}, 1}),
+                  {}, 1},
+        // The erase of a segment is always sent, as the camera must act on it.
+        SetterRow{"SegmentErase", [](CPZ1Doc& d) { return d.SetCamParam1663("CURRENT 2"); }, {"1663=CURRENT 2"}, 1}),
     camdoctest::RowName<SetterRow>);
 
 TEST(PzRecords, WrittenPartitionRebasesTheSegmentCache)

@@ -71,6 +71,7 @@ CDevCtrlChildFrame::CDevCtrlChildFrame(ui::Document& document, ui::DocTemplate& 
     MapCameraCommands();
     MapCompositeCommands();
     MapFileCommands();
+    MapSegmentCommands();
 }
 
 CDevCtrlChildFrame::~CDevCtrlChildFrame()

@@ -65,6 +65,10 @@ struct CameraFrameServices {
     // The application's last folder of camera-parameter files.
     std::shared_ptr<std::string> paramFolder = std::make_shared<std::string>();
     std::string oneShotFolder; // ZEVEDUDUV/SAVEFOLDER
+    // ---- the camera menu's settings ----
+    // OPTION/WARN_COMMENTEDIT, which 33144 switches for every frame.
+    std::shared_ptr<bool> warnCommentEdit = std::make_shared<bool>(false);
+    std::string oneConnectSettingDlg = "SINGLE"; // OPTION/ONE_CONNECT_SETTING_DLG
 };
 
 class CDevCtrlChildFrame : public CBNLightChildFrame, public CameraFrameEvents {
@@ -188,7 +192,9 @@ public:
     void ShowPlayRate();
     void SetPriorityButtons(QAbstractButton* rateButton, QAbstractButton* sizeButton);
     void EnablePriorityButtons();
-    void SetPendingPosition(const BlockFrame& position, CDevCtlDoc& doc);
+    // A step or jump of a READY camera makes the position current; the
+    // playback bar follows once the camera reports it (ApplyPendingPosition).
+    virtual void SetPendingPosition(const BlockFrame& position, CDevCtlDoc& doc);
     void ApplyPendingPosition(CDevCtlDoc& doc);
     int32_t ApplySegmentCount(CDevCtlDoc& doc);
     void RequestStatusByState();
@@ -332,6 +338,23 @@ public:
     // button locked while the camera loop-plays (RunPlayCommand with loop),
     // and usable again unless that went through.
     void OnReversePlayButton();
+
+    // ---- the camera menu's saves and segments (CDevCtrlChildFrameSegmentCommands.cpp) ----
+    // 33053 USB Save and 32957 Download: the bar is told the camera, then
+    // the main frame runs its USB Save (33052) or Download (32824).
+    void OnCameraSave(uint32_t mainFrameCommand);
+    // 40086: once the user agrees (told of a protected segment first), the
+    // images of every segment are erased under a message; the documents on
+    // the same camera forget the segments, a failure is reported.
+    void OnEraseAllSegments();
+    // 33230: the question whether the camera's recording parameters go back
+    // to the factory settings, for the active camera.
+    void OnResetRecordingParameters();
+    // 1090: with at most one camera in the bar, and unless the settings are
+    // shown as tabs, the family's detail settings of the camera.
+    void OnDetailSetting();
+    virtual void ShowCameraDetailDialog() {}
+    void MapSegmentCommands();
 
 private:
     std::vector<std::string> messageQueue_;

@@ -6,7 +6,9 @@
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camparam/CAESettingParam.h"
+#include "docview/DocPorts.h"
 #include "docview/FrameCommandIds.h"
+#include "docview/FrameNavigation.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/CommandUpdate.h"
@@ -121,6 +123,7 @@ CameraCommandState CDevCtrlChildFrame::GatherCommandState()
     s.detailLock = detailLock_;
     s.segmentCount = segmentCount_;
     s.allSegmentDisplay = allSegmentDisplay_;
+    s.warnCommentEdit = *services_.warnCommentEdit;
     CDevCtlDoc* doc = GetActiveDocument();
     if (!doc)
         return s;
@@ -301,10 +304,14 @@ void CDevCtrlChildFrame::OnStep(bool forward, uint32_t id)
     const uint32_t buttonId = forward ? kCmdStepForward : kCmdStepBackward;
     QWidget* button = PlayBarButton(static_cast<int>(buttonId));
     LockControl(true, button, true);
-    if (doc->IsPlay() || doc->IsLoop())
+    if (doc->IsPlay() || doc->IsLoop()) {
         StepPlaySpeed(!forward);
-    else if (doc->IsReady())
-        CBNLightChildFrame::OnCommand(id);
+    } else if (doc->IsReady()) {
+        const TimedPosition target = forward ? GetStepForwardTarget(*doc) : GetStepBackTarget(*doc);
+        if (WaveTabPort* graph = doc->GetWaveTabView())
+            graph->SetPendingTime(target.time);
+        SetPendingPosition(target.position, *doc);
+    }
     LockControl(false, button, true);
 }
 
@@ -476,7 +483,10 @@ void CDevCtrlChildFrame::OnTrigger()
     LockControl(true, button, true);
     switch (TriggerActionFor(Bar().AreAllCamerasInStatus("READY"), Bar().AreAllCamerasInStatus("ARM"),
                              Bar().IsAnyCameraInRecMode("LINEAR"), Bar().IsAnyCameraInStatus("REC"))) {
-    case TriggerAction::JumpToTrigger: CBNLightChildFrame::OnCommand(kCmdTrigger); break;
+    case TriggerAction::JumpToTrigger:
+        if (CDevCtlDoc* doc = GetActiveDocument())
+            SetPendingPosition(GetNextMarkFrame(*doc), *doc);
+        break;
     case TriggerAction::TriggerOut:
         // The level stays open until the cameras report the recording.
         Bar().TriggerOutAllCameras();
@@ -496,7 +506,7 @@ void CDevCtrlChildFrame::OnJumpToTrigger()
         return;
     QWidget* button = PlayBarButton(kCmdTrigger);
     LockControl(true, button, true);
-    CBNLightChildFrame::OnCommand(kCmdTrigger);
+    SetPendingPosition(GetNextMarkFrame(*doc), *doc);
     LockControl(false, button, true);
 }
 

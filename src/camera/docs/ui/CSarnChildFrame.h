@@ -137,6 +137,11 @@ public:
     // so that the marks follow (CSarnChildFrameBlocks.cpp).
     void OnEventMarkDisplay();
 
+    // ---- positions the commands make current (CSarnChildFramePositions.cpp) ----
+    // The position is the document's and is written to the camera; without
+    // live images the frame redraws the still picture (WM_APP+1, 0, -1).
+    void SetPendingPosition(const BlockFrame& position, CDevCtlDoc& doc) override;
+
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 

@@ -39,6 +39,7 @@ CSarnV5ChildFrame::CSarnV5ChildFrame(ui::Document& document, ui::DocTemplate& do
     MapV5SegmentCommands();
     MapV5LiveOutputCommands();
     MapV5JumpCommands();
+    MapV5CameraMenuCommands();
 }
 
 CSarnV5Doc* CSarnV5ChildFrame::GetV5Document() const

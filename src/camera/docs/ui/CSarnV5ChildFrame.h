@@ -130,6 +130,36 @@ public:
     // document's live bitmap takes its size unless live images run.
     void RefreshCameraEntry();
 
+    // ---- the camera menu's commands (CSarnV5ChildFrameCameraMenu.cpp) ----
+    // A position the commands make current goes to the camera at once.
+    void SetPendingPosition(const BlockFrame& position, CDevCtlDoc& doc) override;
+    // 33002 "Lock RUza", 33003 "Unlock RUza", 33004 "Unlock PC": every
+    // fifth-generation camera of the bar is sent the lock command.
+    void OnRemoteLock(uint32_t id);
+    // Enabled while one of those cameras has a lock the item changes.
+    void OnUpdateRemoteLock(ui::CommandUpdate& cmd);
+    // 33093 this camera, 33094 every fifth-generation camera of the bar:
+    // the bar's camera-configuration setting; enabled while one of them is
+    // connected, READY and has heads.
+    void OnCameraConfiguration(uint32_t id);
+    void OnUpdateCameraConfiguration(ui::CommandUpdate& cmd);
+    // 33139-33142: the live images show one chip (OFF), the first four,
+    // the fifth to eighth, or all chips of a camera with heads.
+    void OnSplitDisplay(uint32_t id);
+    // 1045 Hand Tool, 1046 Zoom Tool, 32973 Full screen: refused with a
+    // warning while the camera image is measured, else the base's.
+    void OnImageTool(uint32_t id);
+    // 1233-1235 (CSarnV5ChildFrameBlocks.cpp): the playback bar's block
+    // box moves its position into the chosen block, the bar's controls
+    // disabled meanwhile.
+    void OnBlockChange(uint32_t id);
+    // The block boxes (those with a choice), the frame edits and the detail
+    // button.
+    void EnablePlaybackBar(bool enable);
+    // 33073: the event marks shown or hidden; a camera holding play data is
+    // sent its current position, so that its marks follow.
+    void OnEventMarkDisplay();
+
 protected:
     // The handlers and update routines of the family's table; the derived
     // frames bind some of them again.
@@ -191,6 +221,7 @@ private:
 
     // ---- jumps (CSarnV5ChildFrameJumps.cpp) ----
     void MapV5JumpCommands();
+    void MapV5CameraMenuCommands();
     // 1033/1969 and 1039/1970: over several chips the start or end of the
     // camera's range for them (else the document's) on the playback bar;
     // otherwise the base's jump.

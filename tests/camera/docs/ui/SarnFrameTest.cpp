@@ -1079,4 +1079,44 @@ TEST_F(SarnFrame, SegmentPopupGreysItsItemWithoutPartitions)
     EXPECT_TRUE(popup->actions().at(Frame()->GetSegmentMenuPos() + 1)->isEnabled());
 }
 
+// The frame, noting the live-image notices it takes.
+class LiveNotedFrame : public CSarnChildFrame {
+public:
+    using CSarnChildFrame::CSarnChildFrame;
+    intptr_t OnLiveFrameMsg(uintptr_t wParam, intptr_t lParam) override
+    {
+        liveNotices.push_back({wParam, lParam});
+        return CSarnChildFrame::OnLiveFrameMsg(wParam, lParam);
+    }
+    std::vector<std::pair<uintptr_t, intptr_t>> liveNotices;
+};
+
+// A step or jump makes its position current: the camera is sent it at once,
+// and without live images the frame redraws the picture itself.
+TEST_F(SarnFrame, APositionMadeCurrentGoesToTheCamera)
+{
+    for (const bool liveSwitch : {true, false}) {
+        SCOPED_TRACE(liveSwitch);
+        settings.liveSwitch = liveSwitch;
+        makeFrame = [this](ui::Document& d, ui::DocTemplate& t) -> CDevCtrlChildFrame* {
+            return new LiveNotedFrame(d, t, services, settings);
+        };
+        OpenCamera();
+        auto* noted = static_cast<LiveNotedFrame*>(cameraFrame);
+        QCoreApplication::processEvents();
+        noted->liveNotices.clear();
+        NewWrites();
+        noted->SetPendingPosition(BlockFrame{0, 42}, *sarn);
+        QCoreApplication::processEvents();
+        const W writes = NewWrites();
+        EXPECT_NE(std::find(writes.begin(), writes.end(), std::pair<int32_t, std::string>{3004, "42"}), writes.end());
+        EXPECT_EQ(sarn->GetCurFrame(), (BlockFrame{0, 42}));
+        const std::vector<std::pair<uintptr_t, intptr_t>> redraw{{0, -1}};
+        EXPECT_EQ(noted->liveNotices, liveSwitch ? decltype(redraw){} : redraw);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
+

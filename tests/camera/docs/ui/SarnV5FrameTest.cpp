@@ -8,6 +8,8 @@
 #include "camera/docs/SimulatedV5Camera.h"
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
 #include "controls/ui/FileDlg2.h"
+#include "docview/FrameCommandIds.h"
+#include "docview/FrameNavigation.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBoxAnswers.h"
@@ -364,6 +366,19 @@ TEST_F(SarnV5Frame, OneShotControlNeedsAnExistingSaveFolder)
         if (!c.started)
             EXPECT_NE(boxes.Asked()[0].text.find("\n" + c.folder + "\n"), std::string::npos) << boxes.Asked()[0].text;
     }
+}
+
+// A step of a READY camera that plays its own recording goes to the camera
+// at once; no pending position is left for the playback bar.
+TEST_F(SarnV5Frame, StepOfAReadyCameraMovesTheCamera)
+{
+    Open();
+    V5()->SetNoPlayDataFlag(0);
+    Doc()->SetTickMaster(1);
+    const BlockFrame target = GetStepForwardTarget(*Doc()).position;
+    log.clear();
+    ASSERT_TRUE(V5()->OnCommand(kCmdStepForward));
+    EXPECT_TRUE(Has("position " + std::to_string(target.block) + ":" + std::to_string(target.frame))) << Join(log);
 }
 
 TEST_F(SarnV5Frame, CustomInTheBarsRateComboChecksItsBoxAndChangesNoCamera)

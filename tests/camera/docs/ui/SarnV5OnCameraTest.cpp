@@ -55,6 +55,18 @@ public:
         log_.push_back("record check");
         return true;
     }
+    // The bar's cameras, for the commands on all of them.
+    std::vector<CDevCtlDoc*> GetAllCameraDocs() const override { return cameras; }
+    std::vector<CDevCtlDoc*> cameras;
+    void UpdateDocStateIcons() override { log_.push_back("state icons"); }
+    void ConfigureCameras(const std::vector<CDevCtlDoc*>& docs, int32_t flag) override
+    {
+        log_.push_back("configure " + std::to_string(docs.size()) + " flag " + std::to_string(flag));
+    }
+    void UpdateViewsOfCamera(const std::string& type, const std::string& head) override
+    {
+        log_.push_back("views of " + type + "/" + head);
+    }
 
 private:
     Log& log_;
@@ -551,4 +563,144 @@ TEST_F(SarnV5OnCamera, TheLastWorkingSegmentIsAnsweredWhileTheCameraSaves)
     EXPECT_EQ(Doc()->GetCurrentSegment(), 2);
 }
 
+// The RUza and PC lock items follow the lock owner the cameras report and
+// send their lock command to every fifth-generation camera of the bar.
+TEST_F(SarnV5OnCamera, RemoteLockItemsFollowTheLockOwner)
+{
+    struct Case {
+        const char* owner;
+        bool lockRuza, unlockRuza, unlockPc;
+    };
+    const Case cases[] = {
+        {"NONE", true, false, false},
+        {"PC", true, false, true},
+        {"RUZA", false, true, false},
+        {"BOTH", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner);
+        sim.camera->SetText(1543, c.owner);
+        OpenIn("READY");
+        EXPECT_FALSE(Enabled(33002) || Enabled(33003) || Enabled(33004)) << "no camera in the bar";
+        scenarioBar->cameras = {Doc()};
+        EXPECT_EQ(Enabled(33002), c.lockRuza);
+        EXPECT_EQ(Enabled(33003), c.unlockRuza);
+        EXPECT_EQ(Enabled(33004), c.unlockPc);
+        scenarioBar->cameras.clear();
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    for (const auto& [id, command] :
+         {std::pair{33002u, "1543=JPLK"}, {33003u, "1543=JPULK"}, {33004u, "1543=PCULK"}}) {
+        SCOPED_TRACE(id);
+        sim.camera->SetText(1543, "BOTH");
+        OpenIn("READY");
+        scenarioBar->cameras = {Doc()};
+        log.clear();
+        ASSERT_TRUE(cameraFrame->OnCommand(id));
+        EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{command});
+        EXPECT_EQ(log, Log{"state icons"});
+        scenarioBar->cameras.clear();
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(SarnV5OnCamera, CameraConfigurationNeedsAReadyCameraWithHeads)
+{
+    OpenIn("READY");
+    // Without heads neither item is offered.
+    EXPECT_FALSE(Enabled(33093));
+    scenarioBar->cameras = {Doc()};
+    EXPECT_FALSE(Enabled(33094));
+    log.clear();
+    ASSERT_TRUE(cameraFrame->OnCommand(33093));
+    ASSERT_TRUE(cameraFrame->OnCommand(33094));
+    EXPECT_EQ(log, (Log{"configure 1 flag 1", "configure 1 flag 1"}));
+    scenarioBar->cameras.clear();
+    log.clear();
+    ASSERT_TRUE(cameraFrame->OnCommand(33094));
+    EXPECT_EQ(log, Log{"configure 0 flag 1"});
+}
+
+// The split display writes the chips of its item as one selection; without
+// chips only OFF (the chip the title names) is taken.
+TEST_F(SarnV5OnCamera, SplitDisplaySelectsTheChipsOfItsItem)
+{
+    struct Case {
+        uint32_t id;
+        std::vector<int32_t> chips;
+        std::vector<std::string> writes;
+    };
+    const Case cases[] = {
+        {33140, {1, 2, 3, 4, 5, 6}, {"1070=4 00001111"}},
+        {33141, {1, 2, 3, 4, 5, 6}, {"1070=4 00110000"}},
+        {33142, {1, 2, 3, 5}, {"1070=8 00010111"}},
+        {33141, {}, {}},
+        {33139, {}, {"1070=1 00000100"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        sim.camera->SetText(1070, "1 00000001");
+        OpenIn("READY");
+        Doc()->SetTitle("3 camera");
+        static_cast<CSarnV5Doc*>(Doc())->ChipSelection().Areas = c.chips;
+        log.clear();
+        ASSERT_TRUE(cameraFrame->OnCommand(c.id));
+        EXPECT_EQ(sim.camera->Writes(), c.writes);
+        EXPECT_EQ(mainFrame->BusyCount(), 0);
+        // With live images the views of the camera's chips redraw.
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& e) { return e.rfind("views of ", 0) == 0; }),
+                  c.writes.empty() && c.id != 33139 ? 0 : 1)
+            << Join(log);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(SarnV5OnCamera, ImageToolsAreRefusedWhileTheImageIsMeasured)
+{
+    OpenIn("VIEW");
+    static_cast<CSarnV5Doc*>(Doc())->SetMeasuring(true);
+    for (const auto& [id, text] : {std::pair{1045u, "A Hand Tool Cannot be used during Measurement"},
+                                   {1046u, "A Zoom Tool Cannot be used during Measurement"},
+                                   {32973u, "A Full Screen Tool Cannot be used during Measurement"}}) {
+        SCOPED_TRACE(id);
+        ui::MessageBoxAnswers boxes;
+        ASSERT_TRUE(cameraFrame->OnCommand(id));
+        ASSERT_EQ(boxes.Asked().size(), 1u);
+        EXPECT_EQ(boxes.Asked()[0].text, text);
+        EXPECT_EQ(boxes.Asked()[0].type & ui::MB_ICONMASK, ui::MB_ICONWARNING);
+    }
+    static_cast<CSarnV5Doc*>(Doc())->SetMeasuring(false);
+    ui::MessageBoxAnswers boxes;
+    ASSERT_TRUE(cameraFrame->OnCommand(1045));
+    EXPECT_TRUE(boxes.Asked().empty()) << "the hand tool is taken once the measurement ends";
+}
+
+// The event marks switch for every document; a camera holding play data is
+// sent its current position again, so that its marks follow.
+TEST_F(SarnV5OnCamera, EventMarkDisplaySendsTheCameraItsPosition)
+{
+    const bool shown = CBNLightDoc::AppSettings().GetShowFrameMark();
+    for (const auto& [noPlayData, sent] : {std::pair{"0", true}, {"1", false}}) {
+        SCOPED_TRACE(noPlayData);
+        sim.camera->SetText(3501, noPlayData);
+        OpenIn("READY");
+        const bool before = CBNLightDoc::AppSettings().GetShowFrameMark();
+        ASSERT_TRUE(cameraFrame->OnCommand(33073));
+        EXPECT_NE(CBNLightDoc::AppSettings().GetShowFrameMark(), before);
+        const std::vector<std::string> writes = sim.camera->Writes();
+        EXPECT_EQ(std::count_if(writes.begin(), writes.end(),
+                                [](const std::string& w) { return w.rfind("3001=", 0) == 0; }),
+                  sent ? 1 : 0)
+            << testing::PrintToString(writes);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    CBNLightDoc::AppSettings().SetShowFrameMark(shown);
+}
+
 } // namespace
+

@@ -1,0 +1,16 @@
+// The camera menu's Download and USB Save name their camera to the bar, a
+// split display's change redraws the views of the camera's chips, and the
+// segment commands hide the camera's segments.
+
+#include "camera/bar/SarnBarFramePort.h"
+
+#include "camera/bar/CSarnBar.h"
+
+void SarnBarFramePort::SetSingleDownloadDoc(CDevCtlDoc* doc) { bar_.SetSingleDownloadDoc(doc); }
+
+void SarnBarFramePort::UpdateViewsOfCamera(const std::string& type, const std::string& head)
+{
+    bar_.UpdateViewsOfCamera(type, head);
+}
+
+void SarnBarFramePort::HideDocSegments(CDevCtlDoc& doc) { CSarnBar::HideDocSegments(&doc); }

@@ -1,0 +1,103 @@
+// The camera menu's USB Save and Download, which the main frame runs for the
+// frame's camera; the commands on the camera's memory segments: their
+// display, locking and erasing; the reset of the recording parameters, the
+// warning of comment editing and the camera's detail settings.
+
+#include "camera/docs/ui/CDevCtrlChildFrame.h"
+
+#include "camera/docs/CSarnV5Doc.h"
+#include "camera/docs/ui/CameraOperationDlgs.h"
+#include "platform/app/MessageBox.h"
+#include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
+
+namespace {
+
+constexpr uint32_t kCmdCameraUsbSave = 33053, kCmdCameraDownload = 32957;
+constexpr uint32_t kCmdMainUsbSave = 33052, kCmdMainDownload = 32824;
+constexpr uint32_t kCmdSegmentDisplay = 32947, kCmdHideSegment = 32948;
+constexpr uint32_t kCmdLockAllSegments = 40084, kCmdUnlockAllSegments = 40085, kCmdEraseAllSegments = 40086;
+constexpr uint32_t kCmdResetRecordingParameters = 33230, kCmdWarnCommentEdit = 33144, kCmdDetailSetting = 1090;
+// The erase asks the camera to clear the segment it names.
+constexpr const char* kEraseMode = "CURRENT";
+
+} // namespace
+
+void CDevCtrlChildFrame::MapSegmentCommands()
+{
+    ui::CommandTarget& t = cameraCommands_;
+    t.MapCommand(kCmdCameraUsbSave, [this] { OnCameraSave(kCmdMainUsbSave); });
+    t.MapCommand(kCmdCameraDownload, [this] { OnCameraSave(kCmdMainDownload); });
+    for (uint32_t id : {kCmdSegmentDisplay, kCmdHideSegment})
+        t.MapCommand(id, [this] {
+            if (CDevCtlDoc* doc = GetActiveDocument())
+                Bar().HideDocSegments(*doc);
+        });
+    t.MapCommand(kCmdLockAllSegments, [this] {
+        if (CDevCtlDoc* doc = GetActiveDocument())
+            doc->LockAllSegments();
+    });
+    t.MapCommand(kCmdUnlockAllSegments, [this] {
+        if (CDevCtlDoc* doc = GetActiveDocument())
+            doc->UnlockAllSegments();
+    });
+    t.MapCommand(kCmdEraseAllSegments, [this] { OnEraseAllSegments(); });
+    t.MapCommand(kCmdResetRecordingParameters, [this] { OnResetRecordingParameters(); });
+    t.MapCommand(kCmdWarnCommentEdit, [this] { *services_.warnCommentEdit = !*services_.warnCommentEdit; });
+    t.MapCommand(kCmdDetailSetting, [this] { OnDetailSetting(); });
+}
+
+void CDevCtrlChildFrame::OnDetailSetting()
+{
+    // Several cameras, or the tab form, are the bar's detail settings,
+    // which this program does not have.
+    if (Bar().GetAllCameraDocs().size() <= 1 && services_.oneConnectSettingDlg != "TAB")
+        ShowCameraDetailDialog();
+}
+
+void CDevCtrlChildFrame::OnResetRecordingParameters()
+{
+    if (CDevCtlDoc* doc = GetActiveDocument()) {
+        CRecResetMsgDlg dialog(*doc, this);
+        dialog.DoModal();
+    }
+}
+
+void CDevCtrlChildFrame::OnCameraSave(uint32_t mainFrameCommand)
+{
+    Bar().SetSingleDownloadDoc(GetActiveDocument());
+    MainFrame().PostCommand(mainFrameCommand);
+}
+
+void CDevCtrlChildFrame::OnEraseAllSegments()
+{
+    CDevCtlDoc* doc = GetActiveDocument();
+    if (!doc)
+        return;
+    const uint32_t question =
+        doc->IsAnySegmentProtected() ? camera::IDS_ERASE_SEGMENTS_PROTECTED : camera::IDS_ERASE_SEGMENTS;
+    if (ui::MessageBox(win::LoadStringText(question), ui::MB_YESNO | ui::MB_ICONWARNING) != ui::IDYES)
+        return;
+    Bar().HideDocSegments(*doc);
+    const int32_t count = doc->GetSegmentCount();
+    LockControl(true, nullptr, true);
+    MainFrame().ShowMessage(win::FormatString(win::LoadStringText(camera::IDS_ERASING_SEGMENTS).c_str(),
+                                              doc->GetCameraDisplayName().c_str()));
+    // Every segment is tried, whatever one of them answers.
+    bool allErased = true;
+    for (int32_t segment = 1; segment <= count; ++segment)
+        allErased = doc->SetCamParam1663(win::FormatString("%s %ld", kEraseMode, static_cast<long>(segment))) != 0 &&
+                    allErased;
+    // The chips chosen belonged to the images now gone.
+    if (auto* v5 = dynamic_cast<CSarnV5Doc*>(doc))
+        v5->ChipSelection().Areas.clear();
+    doc->SetUpdateFlag(true);
+    MainFrame().CloseMessage();
+    LockControl(false, nullptr, true);
+    if (allErased)
+        doc->ClearSegmentInTwins(count);
+    else
+        ui::MessageBox(camera::IDS_ERASE_SEGMENTS_FAILED, ui::MB_OK);
+    Bar().UpdateDocStateIcons();
+}

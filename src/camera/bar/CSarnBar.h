@@ -1643,4 +1643,13 @@ private:
     int32_t AutoDload = 0;
     bool SeqRunning = false;
     size_t ConvJobIndex = 0;
+
+public:
+    // ==== the heads' live images in the camera cells (CSarnBarLiveCells.cpp) ====
+    // For a multi-head camera whose live image holds one image per head:
+    // each head's image goes to the document of its model, head and
+    // segment (its live image and its cell, and the head's live redraw is
+    // signalled), or, without one, to the cell with the camera's
+    // superimposed information. True when at least one image was shown.
+    bool ShowLiveImagesInCells(CSarnV5Doc& doc);
 };

@@ -63,6 +63,15 @@ public:
     void SetModeFromText(const std::string& word);
     void Reset();
 
+    // ---- the composite picture of a multi-head camera's cell ----
+    // The entry's composite type is its mode code: a BZ head of code 4 is
+    // a four-area composite, a BZ or L5 head of code 2 a two-area one.
+    // MainChip is the chip the large merged cell shows (the head's first
+    // port); it is not a table-file field, and SameEntry leaves it out.
+    int32_t MainChip = 0;
+    bool IsCmpstType4() const { return IsG1R4Head(); }
+    bool IsCmpstType2() const { return IsN1W1Head(); }
+
     // Every field but the two numbers.
     bool SameEntry(const CVeltranoKttblParam& other) const;
     friend bool operator==(const CVeltranoKttblParam& a, const CVeltranoKttblParam& b) { return a.SameEntry(b); }

@@ -1691,4 +1691,13 @@ private:
     // time text and each camera, numbered past the outputs in the folder and
     // those of the list before.
     void NameOneShotScenes(ContDownloadParam& list, const std::string& folder, const ContDownloadParam& previous);
+
+public:
+    // ==== the heads' live images in the camera cells (CSarnBarLiveCells.cpp) ====
+    // For a multi-head camera whose live image holds one image per head:
+    // each head's image goes to the document of its model, head and
+    // segment (its live image and its cell, and the head's live redraw is
+    // signalled), or, without one, to the cell with the camera's
+    // superimposed information. True when at least one image was shown.
+    bool ShowLiveImagesInCells(CSarnV5Doc& doc);
 };

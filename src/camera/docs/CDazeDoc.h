@@ -184,6 +184,81 @@ public:
     // 90 and 270 the other way.
     int SetImageOrientation(const std::string& text) override;
 
+    // ---- fixed answers for the SDK-v5 features DAze cameras lack ----
+    // None needs the camera: texts "---" (a few "ON" or empty), setters and
+    // tests 0, numbers -1.
+    std::string GetCamParam1024Text() override { return "---"; }
+    std::string GetCamParam1052Text() override { return "---"; }
+    std::string GetCamParam1081Text() override { return "---"; }
+    std::string GetCamParam1087Text() override { return "---"; }
+    std::string GetCamParam1088Text() override { return "---"; }
+    std::string GetCamParam1098Text() override { return "---"; }
+    std::string GetCamParam1554Text() override { return "---"; }
+    std::string GetCamParam1804Text() override { return "---"; }
+    std::string GetImageTriggerText() override { return "---"; }
+    std::string GetPlayImageTriggerText() override { return "---"; }
+    std::string GetRecParam2053Text() override { return "---"; }
+    std::string GetPlayParam3053Text() override { return "---"; }
+    std::string GetPcLockText() override { return "---"; }
+    std::string GetRUzaLockText() override { return "---"; }
+    std::string GetParam1083Text() override { return "---"; }
+    std::string GetParam2018Or3018Text() override { return "---"; }
+    std::string GetTimeStampText() override { return "ON"; }
+    void GetCamParam1087Values(std::vector<int32_t>& /*flags*/) override {}
+    int SetCamParam1087(const std::string&) override { return 0; }
+    int SetCamParam1088(const std::string&) override { return 0; }
+    int SetCamParam1804(const std::string&) override { return 0; }
+    int SetCamParam1089First(const std::string&) override { return 0; }
+    int SetCamParam1089Second(const std::string&) override { return 0; }
+    int SetParam1083(const std::string&) override { return 0; }
+    int SetImageTrigger(const std::string&) override { return 0; }
+    int SetRecParam2060(const std::string&) override { return 1; }
+    bool IsCamParam1026On() override { return false; }
+    bool HasCustomFrameSize() override { return false; }
+    bool GetCustomFrameSize(int32_t& /*rate*/, int32_t& /*width*/, int32_t& /*height*/) override { return false; }
+    bool SetCustomFrameSize(int32_t, int32_t, int32_t, bool) override { return false; }
+    bool SupportsVideoOutput() override { return false; }
+    int32_t GetParam2034Value() override { return -1; }
+    int32_t GetCamParam1805() override { return -1; }
+    std::string GetDioPolarity1() override { return "---"; }
+    std::string GetDioPolarity2() override { return "---"; }
+    std::string GetDioPolarity3() override { return "---"; }
+    int SetDioSetting(const std::string&) override { return 0; }
+    int SetDioPolarity1(const std::string&) override { return 0; }
+    int SetDioPolarity2(const std::string&) override { return 0; }
+    int SetDioPolarity3(const std::string&) override { return 0; }
+    bool IsImageTriggerAvailable() override { return false; }
+    int SetImageTriggerLevel(const std::string&) override { return 0; }
+    std::string GetRecIdText() override { return "---"; }
+    int SetRecIdText(const std::string&) override { return 0; }
+    int SetCamParam1081Text(const std::string&) override { return 0; }
+    int SetCamParam1098Text(const std::string&) override { return 0; }
+    std::string GetPolarity1084Text() override { return "---"; }
+    int SetPolarity1084(const std::string&) override { return 0; }
+
+    // ---- recording methods and the save's live stop ----
+    // The one method "NORMAL" while connected (1); 0 offline.
+    int GetKind34List(std::vector<std::string>& list) override
+    {
+        if (!IsConnected())
+            return 0;
+        list.push_back("NORMAL");
+        return 1;
+    }
+    // The camera keeps its live image through a save: nothing to stop.
+    int StopLiveForSave() override { return 1; }
+
+    // ---- the parameter file record (CDazeDocParamRecord.cpp) ----
+    // The family's record and the keys the DAze cameras add: low light,
+    // orientation, save range, times, EST1 and TRIG1 inputs with their
+    // filters ("%0.1f" of tenths), output, G trigger, exposure, bit depth,
+    // black balance, matrix and scene.
+    void GetParamFileRecord(CSarnParam& record) override;
+
+    // ---- the download scene (CDazeDocScene.cpp) ----
+    // The bar's scene for the node and current segment of a DAze camera.
+    std::optional<DownloadScene> FindSceneParam() override;
+
 private:
     int WriteGTrigger(const GSensorPrm& record);
     // Repeats an access until it answers 0, at most tries times.

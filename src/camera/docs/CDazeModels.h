@@ -138,6 +138,12 @@ public:
     // no preset is taken over it.
     void ApplyChipPreset() override {}
 
+    // ---- the two answers the L5v takes back from the SDK-v5 family ----
+    // Its camera number (1805) and 2018/3018 are read as the SDK-v5
+    // cameras read them, not answered "-1" and "---" like the other DAze.
+    int32_t GetCamParam1805() override { return CSarnV5Doc::GetCamParam1805(); }
+    std::string GetParam2018Or3018Text() override { return CSarnV5Doc::GetParam2018Or3018Text(); }
+
 private:
     bool SharesHead();
     void WritePortNumber();

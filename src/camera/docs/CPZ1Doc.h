@@ -655,4 +655,9 @@ private:
     bool lutWriteRecording_ = true;
     std::string savedRecDeviceSwitch_ = "OFF";
     int64_t param1673Present_ = 1;
+
+public:
+    // ---- the download scene (CPZ1DocScene.cpp) ----
+    // The bar's scene for the node and current segment of a PZ camera.
+    std::optional<DownloadScene> FindSceneParam() override;
 };

@@ -1358,4 +1358,22 @@ private:
     BlockRangeList ReadRangeList(int32_t id) const;
     // In burst mode every block number is 0.
     BlockFrame InListMode(BlockFrame position) const;
+
+public:
+    // ==== one head's live image of a multi-head camera, the download scene ====
+    // The name text that came with the head's last live image.
+    void SetLiveNameText(const std::string& text) { liveNameText_ = text; }
+    const std::string& GetLiveNameText() const { return liveNameText_; }
+    // The image composed the way this camera's live images are (its
+    // orientation, colouring and superimposed information), with no event
+    // markers set; the document keeps nothing. Null when it cannot be made.
+    std::shared_ptr<const Bitmap> ComposeLiveInfoImage(const Bitmap& image);
+    // The bar's scene for the node and current segment of a BZ camera.
+    std::optional<DownloadScene> FindSceneParam() override;
+
+private:
+    // How this camera's live images are composed; positionFlag: a chosen
+    // position is shown.
+    LiveComposition LiveCompositionOf(int positionFlag);
+    std::string liveNameText_;
 };

@@ -322,6 +322,8 @@ CVeltranoKtTbl CSarnV5Doc::BuildHeadTableRows()
         // A head is numbered by its first port.
         row.PortNo = entry.PortNo;
         row.PortText = DigitText0To8(entry.PortNo);
+        // The head's large composite cell shows its first port's chip.
+        row.MainChip = entry.PortNo;
         row.SetModeFromText(entry.TypeName);
         row.HeadId = win::FormatString("%d", static_cast<int>(entry.Value2));
         rows.push_back(row);

@@ -1,6 +1,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/LiveImageBytes.h"
 
 #include <cstdlib>
 
@@ -11,22 +12,6 @@ namespace {
 
 // The completion a live redraw of the node waits for.
 constexpr int32_t kLiveRedrawEvent = 1900;
-
-// The bytes of the packed bitmap at image: header, colour table, rows; 0
-// when the header does not describe one.
-size_t PackedDibSize(const uint8_t* image)
-{
-    DibHeader header;
-    if (image == nullptr || !DibHeader::Read(image, DibHeader::Size, header) || header.biWidth <= 0 ||
-        header.biHeight == 0)
-        return 0;
-    const int64_t colours = DibPaletteEntries(header);
-    if (colours < 0)
-        return 0;
-    const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
-    return DibHeader::Size + static_cast<size_t>(colours) * 4 +
-           DibStride(header.biWidth, header.biBitCount) * static_cast<size_t>(height);
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "camera/docs/CSarnV5Doc.h"
 
+#include "camera/docs/CameraDocHost.h"
 #include "camera/docs/LiveComposition.h"
 #include "camera/docs/LiveGeometry.h"
 #include "formats/Bitmap.h"
@@ -67,19 +68,35 @@ void CSarnV5Doc::SetLiveBitmap(const Bitmap& image)
             }
         }
     }
+    if (std::shared_ptr<const Bitmap> composed = ComposeLiveImage(image, live, LiveCompositionOf(mark ? 1 : 0),
+                                                                  liveMarkers_))
+        SetBitmap(std::move(composed));
+    if (changed)
+        ApplyLivePosition(shownLivePos_);
+}
+
+LiveComposition CSarnV5Doc::LiveCompositionOf(int positionFlag)
+{
     LiveComposition how;
     how.rotation = GetRotationAngle();
     how.flipVertical = flipTopBottom != 0;
     how.flipHorizontal = flipLeftRight != 0;
     how.colouring = Host().LiveColouring(GetExposureDisplay());
-    how.positionFlag = mark ? 1 : 0;
+    how.positionFlag = positionFlag;
     how.drawMarkers = GetFullResRequest() == 0;
     how.settings = Host().LiveMarkers();
     how.markerPainter = Host().LiveMarkerPainter();
-    if (std::shared_ptr<const Bitmap> composed = ComposeLiveImage(image, live, how, liveMarkers_))
-        SetBitmap(std::move(composed));
-    if (changed)
-        ApplyLivePosition(shownLivePos_);
+    return how;
+}
+
+std::shared_ptr<const Bitmap> CSarnV5Doc::ComposeLiveInfoImage(const Bitmap& image)
+{
+    if (image.isNull())
+        return nullptr;
+    // A marker set of its own: the document's markers stay those of its
+    // own last live image.
+    SpiEventInfo markers;
+    return ComposeLiveImage(image, LiveRecord(), LiveCompositionOf(0), markers);
 }
 
 int CSarnV5Doc::ApplyLivePosition(const BlockFrame& position)

@@ -23,6 +23,7 @@ struct DownloadScene {
     int32_t state = 0;
     int32_t outputType = 5;
     std::string outputFolder;
+    friend bool operator==(const DownloadScene&, const DownloadScene&) = default;
 };
 
 class CameraDocHost {
@@ -232,6 +233,17 @@ public:
     // ---- the chip display of split-display cameras ----
     // A thumbnail-layout document is open.
     virtual bool HasThumbnailDoc() const { return false; }
+
+    // ---- the download scene of a family's camera ----
+    // The last scene of the bar's download list for the node and segment
+    // whose camera passes the family's model test (BZ "bz", PZ "pz", DAze
+    // the L models); none without one.
+    enum class SceneFamily { Bz, Pz, DAze };
+    virtual std::optional<DownloadScene> FindFamilyScene(SceneFamily /*family*/, int32_t /*node*/,
+                                                         int32_t /*segment*/) const
+    {
+        return std::nullopt;
+    }
 
 private:
     CSarnParamFile paramFile_;

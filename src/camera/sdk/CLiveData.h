@@ -28,11 +28,31 @@ public:
     void SetNumber(int16_t number) { number_ = number; }
     int16_t GetNumber() const { return number_; }
 
+    // ---- the labels of one head's image of a multi-head camera ----
+    // The memory segment the image shows (the head document's camera
+    // number), the head's name, and the two keys (block and frame) of the
+    // live-redraw wait the image ends.
+    void SetSegment(int16_t segment) { segment_ = segment; }
+    int16_t GetSegment() const { return segment_; }
+    void SetNameText(const std::string& text) { nameText_ = text; }
+    const std::string& GetNameText() const { return nameText_; }
+    void SetKeyTexts(const std::string& first, const std::string& second)
+    {
+        key1Text_ = first;
+        key2Text_ = second;
+    }
+    const std::string& GetKey1Text() const { return key1Text_; }
+    const std::string& GetKey2Text() const { return key2Text_; }
+
 private:
     std::string text_;
     uint8_t* image_ = nullptr;
     std::string typeText_;
     int16_t number_ = 0;
+    int16_t segment_ = 0;
+    std::string nameText_;
+    std::string key1Text_;
+    std::string key2Text_;
 };
 
 } // namespace camsdk

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace camsim {
@@ -81,7 +82,34 @@ public:
     int32_t CallMethod74(int16_t node, int32_t address, int32_t value) override;
     int32_t CallMethod75(int16_t node, int32_t address, uint32_t* out) override;
 
+    // ---- the live images of a multi-head camera's heads ----
+    // One head's live image as the node hands it over with the others: its
+    // packed bitmap (none: the head has no image now) and its labels.
+    struct HeadLiveImage {
+        std::string model;
+        int16_t head = 0;
+        int16_t segment = 0;
+        std::string name;
+        std::string key1;
+        std::string key2;
+        std::vector<uint8_t> dib;
+    };
+    // The node's head images until they are set again.
+    void SetHeadLiveImages(int16_t node, std::vector<HeadLiveImage> images);
+    // Every head's record (null for a head without an image) and the
+    // handing back; records taken and not handed back yet.
+    void GetAllLiveData(int16_t node, std::vector<camsdk::CLiveData*>& records) override;
+    int32_t ReleaseAllLiveData(int16_t node, std::vector<camsdk::CLiveData*>& records) override;
+    int HeadImagesHeld() const { return headImagesHeld_; }
+
 private:
+    struct HeadRecord {
+        camsdk::CLiveData record;
+        std::vector<uint8_t> dib;
+    };
+    std::map<int16_t, std::vector<std::unique_ptr<HeadRecord>>> headImages_;
+    int headImagesHeld_ = 0;
+
     enum class PostedKind { Completion, LiveImage, FullResFrame };
     struct Posted {
         int16_t node;

@@ -174,6 +174,92 @@ TEST(DazeAnswers, FixedAnswersNeedNoCamera)
     EXPECT_TRUE(sim.camera->Log().empty());
 }
 
+// The SDK-v5 features the DAze cameras lack answer neutral values while
+// the camera holds a value for every one of them, and nothing is sent.
+TEST(DazeAnswers, FeaturesTheCamerasLackAnswerNeutrallyWhateverTheCameraHolds)
+{
+    SimulatedDaze sim("1024 ON\n1052 ON\n1081 ON\n1087 1 1 1\n1088 ON\n1098 ON\n1554 ON\n1804 ON\n1083 ON\n"
+                      "1026 ON\n2034 4\n1805 3\n1091 POSI POSI POSI\n1016 REC01\n1084 POSI\n2054 500 640 480");
+    sim.camera->ClearLog();
+    TestDazeDoc& doc = sim.doc;
+    struct Text {
+        const char* name;
+        std::string answer;
+        const char* expected;
+    };
+    const std::vector<Text> texts = {
+        {"1024", doc.GetCamParam1024Text(), "---"},     {"1052", doc.GetCamParam1052Text(), "---"},
+        {"1081", doc.GetCamParam1081Text(), "---"},     {"1087", doc.GetCamParam1087Text(), "---"},
+        {"1088", doc.GetCamParam1088Text(), "---"},     {"1098", doc.GetCamParam1098Text(), "---"},
+        {"1554", doc.GetCamParam1554Text(), "---"},     {"1804", doc.GetCamParam1804Text(), "---"},
+        {"auto view", doc.GetParam1083Text(), "---"},   {"2018/3018", doc.GetParam2018Or3018Text(), "---"},
+        {"DIO 1", doc.GetDioPolarity1(), "---"},        {"DIO 3", doc.GetDioPolarity3(), "---"},
+        {"recording id", doc.GetRecIdText(), "---"},    {"1084", doc.GetPolarity1084Text(), "---"},
+        {"PC lock", doc.GetPcLockText(), "---"},        {"RUza lock", doc.GetRUzaLockText(), "---"},
+        {"image trigger", doc.GetImageTriggerText(), "---"},
+        {"time stamp", doc.GetTimeStampText(), "ON"},
+    };
+    for (const Text& t : texts)
+        EXPECT_EQ(t.answer, t.expected) << t.name;
+    const std::vector<std::pair<const char*, int>> setters = {
+        {"1087", doc.SetCamParam1087("1 0 1")}, {"1088", doc.SetCamParam1088("OFF")},
+        {"1804", doc.SetCamParam1804("OFF")},   {"auto view", doc.SetParam1083("OFF")},
+        {"DIO", doc.SetDioSetting("NEGA NEGA NEGA")}, {"DIO 2", doc.SetDioPolarity2("NEGA")},
+        {"recording id", doc.SetRecIdText("REC02")}, {"1098", doc.SetCamParam1098Text("OFF")},
+        {"image trigger", doc.SetImageTrigger("ON 10")},
+    };
+    for (const auto& [name, result] : setters)
+        EXPECT_EQ(result, 0) << name;
+    EXPECT_EQ(doc.SetRecParam2060("ON"), 1);
+    EXPECT_FALSE(doc.IsCamParam1026On());
+    EXPECT_FALSE(doc.HasCustomFrameSize());
+    EXPECT_FALSE(doc.SupportsVideoOutput());
+    EXPECT_EQ(doc.GetParam2034Value(), -1);
+    EXPECT_EQ(doc.GetCamParam1805(), -1);
+    std::vector<int32_t> flags;
+    doc.GetCamParam1087Values(flags);
+    EXPECT_TRUE(flags.empty());
+    EXPECT_EQ(doc.StopLiveForSave(), 1) << "the live image stays on through a save";
+    EXPECT_TRUE(sim.camera->Writes().empty()) << "nothing reaches the camera";
+}
+
+TEST(DazeAnswers, RecordingMethodIsNormalWhileConnected)
+{
+    SimulatedDaze sim;
+    std::vector<std::string> list;
+    EXPECT_EQ(sim.doc.GetKind34List(list), 1);
+    EXPECT_EQ(list, std::vector<std::string>{"NORMAL"});
+    sim.camera->SetConnected(false);
+    list.clear();
+    EXPECT_EQ(sim.doc.GetKind34List(list), 0);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST(DazeParamRecord, TheDazeKeysComeFromTheirCameraParameters)
+{
+    SimulatedDaze sim("1097 ON\n1553 ALL\n1071 ON\n1096 23\n1095 5\n2068 ON\n2057 AUTO\n2058 0\n"
+                      "2061 ON\n1102 OFF\n2056 LEGACY2");
+    sim.doc.SetRotation(90);
+    sim.doc.SetFlipTopBottom(1);
+    CSarnParam record;
+    sim.doc.GetParamFileRecord(record);
+    EXPECT_EQ(record.LowLightState, "ON");
+    EXPECT_EQ(record.RotateImage, 90);
+    EXPECT_EQ(record.ReverseImageTB, 1);
+    EXPECT_EQ(record.ReverseImageLR, 0);
+    EXPECT_EQ(record.SaveRangeMode, "ALL");
+    EXPECT_EQ(record.FrameTime, "ON");
+    EXPECT_EQ(record.Est1Filter, "2.3") << "tenths";
+    EXPECT_EQ(record.Trig1Filter, "0.5");
+    EXPECT_EQ(record.EstView, "ON");
+    EXPECT_EQ(record.BbSel, "AUTO");
+    EXPECT_EQ(record.ExposurePhase, "0");
+    EXPECT_EQ(record.RgbMatrix, "ON");
+    EXPECT_EQ(record.FrameRelativeTime, "OFF");
+    EXPECT_EQ(record.ExposureTiming, "LEGACY2") << "the file writer names it";
+    EXPECT_EQ(record.Cid, sim.doc.TableEntry().Cid) << "the family's part of the record is kept";
+}
+
 TEST(DazeMenu, GreyedPositionsAddTheDazeGroupsByState)
 {
     const std::vector<int32_t> sync{11, 12, 13, 14, 15, 16};

@@ -447,3 +447,20 @@ TEST(DazeL5v, TheSizeCombinationIsWrittenOnlyWhenItsNumberChanges)
 }
 
 } // namespace
+
+namespace {
+
+// The L5v reads its camera number and 2018/3018 as the SDK-v5 cameras do;
+// the other DAze models answer "-1" and "---" whatever the camera holds.
+TEST(DazeL5v, CameraNumberAnd2018Or3018AreReadLikeTheFifthGeneration)
+{
+    const std::string fixture = "1805 3\n2018 ON\n3018 ON";
+    camdoctest::SimulatedCameraOf<CL5vCamDoc> l5v(fixture);
+    EXPECT_EQ(l5v.doc.GetCamParam1805(), 3);
+    EXPECT_EQ(l5v.doc.GetParam2018Or3018Text(), "ON");
+    camdoctest::SimulatedCameraOf<CL1vCamDoc> l1v(fixture);
+    EXPECT_EQ(l1v.doc.GetCamParam1805(), -1);
+    EXPECT_EQ(l1v.doc.GetParam2018Or3018Text(), "---");
+}
+
+} // namespace

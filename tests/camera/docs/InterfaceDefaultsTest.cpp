@@ -50,7 +50,11 @@ TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
 #undef CAMDOC_BASE
 #undef CAMDOC_ERROR
 #undef CAMDOC_OUT
-    EXPECT_EQ(rows, 1127);
+<<<<<<< HEAD
+    EXPECT_EQ(rows, 1129);
+=======
+    EXPECT_EQ(rows, 1129);
+>>>>>>> h-bar2
     EXPECT_EQ(pure, 44);
 }
 

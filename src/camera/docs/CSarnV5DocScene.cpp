@@ -1,0 +1,11 @@
+// The scene of the bar's download list that the camera's current segment
+// writes: the SDK-v5 family asks the bar's BZ lookup.
+
+#include "camera/docs/CSarnV5Doc.h"
+
+#include "camera/docs/CameraDocHost.h"
+
+std::optional<DownloadScene> CSarnV5Doc::FindSceneParam()
+{
+    return Host().FindFamilyScene(CameraDocHost::SceneFamily::Bz, GetNodeNumber(), GetCurrentSegment());
+}

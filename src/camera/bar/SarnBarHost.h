@@ -10,6 +10,8 @@
 #include "camera/docs/CameraFramePorts.h"
 #include "docview/DocPorts.h"
 #include "camparam/ConnectParam.h"
+#include "camparam/IoParam.h"
+#include "camparam/OsdParam.h"
 #include "controls/BusyOperation.h"
 #include "conversion/OutputLimitChecks.h"
 #include "conversion/SegmentScan.h"
@@ -202,6 +204,14 @@ public:
     virtual void HideCameraBar() {}
     virtual bool DisableControl(CameraBar /*bar*/, int32_t /*id*/) { return false; }
     virtual void CloseCameraDocuments() {}
+
+    // ---- the records the settings applied to all cameras read ----
+    // The application's on-screen display settings and its current I/O
+    // signal record (by default as the settings file holds them), and its
+    // flag that lets the stored sync and I/O settings reach the cameras.
+    virtual OsdParam OsdSettings() const;
+    virtual CIoParamVer3 CurrentIoSignals() const;
+    virtual bool DistributesSyncSettings() const { return true; }
 
 private:
     bool oneShotRunning_ = false;

@@ -319,6 +319,10 @@ bool CSarnBar::RunSdkFamilySetup(CameraFamily family, int32_t count)
     HubSetupPending = 0;
     CloseConnectingDialog();
     if (count > 0) {
+        if (family == kFamilyV5)
+            ReleasePcLockKind9();
+        else if (family == kFamilyV6)
+            ReleasePcLockKind13();
         host_->ShowMessageDlg(win::LoadStringText(camera::IDS_INQUIRING_CAMERAS));
         CameraDocList docs;
         CollectDocListGroup(family == kFamilyV5 ? 2 : family == kFamilyV6 ? 3 : 5, docs);
@@ -339,7 +343,14 @@ bool CSarnBar::RunSdkFamilySetup(CameraFamily family, int32_t count)
             else if (family == kFamilyV6)
                 SetVideoSelectKind13(1, 0, 0, 0);
         }
+        switch (family) {
+        case kFamilyV5: RunCommand0Kind9(); break;
+        case kFamilyV6: RunCommand0Kind13(); break;
+        default: RunCommand0Kind15to17(); break;
+        }
     }
+    if (family != kFamilyV7)
+        ApplyOptionsToFamily(family, useParamSet);
     if (IsOneShotControl() != 0) {
         std::string text;
         if (!CheckTriggerModes(text, 0) &&
@@ -347,6 +358,32 @@ bool CSarnBar::RunSdkFamilySetup(CameraFamily family, int32_t count)
             LogRecMethodChanges();
     }
     return true;
+}
+
+void CSarnBar::ApplyOptionsToFamily(CameraFamily family, bool useParamSet)
+{
+    const AppSettings& settings = host_->Settings();
+    const bool v5 = family == kFamilyV5;
+    if (useParamSet) {
+        const OsdParam osd = host_->OsdSettings();
+        const auto warning = static_cast<uint32_t>(settings.option.warningDisp);
+        if (v5) {
+            SetOsdSettingKind9(osd, 0);
+            SetWarningDispKind9(warning);
+            SetTimeStampMapKind9(settings.option.timeStamp);
+        } else {
+            SetOsdSettingKind13(osd, 0);
+            SetWarningDispKind13(warning);
+            SetTimeStampMapKind13(settings.option.timeStamp);
+        }
+    }
+    if (v5) {
+        SetParam1554Kind9("OFF");
+        return;
+    }
+    ReportDisp100nsFailures();
+    SetParam1554Kind13("OFF");
+    ReapplyWindowMoveKind13();
 }
 
 void CSarnBar::OnFamilyReady(CameraFamily family)

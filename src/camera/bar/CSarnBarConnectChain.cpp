@@ -44,6 +44,7 @@ int32_t CSarnBar::OnAllFamiliesReady()
             return 0;
     }
     const bool useParamSet = UseConnectParamSet(host_->Settings(), SkipConnectParamSet != 0);
+    ApplyStoredIoSettings();
     if (SetupMasterSlave(useParamSet ? 1 : 0) != 0)
         PostToBar(kMsgTimeStampStep, 0, 0);
     return 1;

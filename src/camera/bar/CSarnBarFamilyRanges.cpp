@@ -10,22 +10,22 @@
 namespace {
 
 // Which families take the value (the others take 0), by family kind:
-// V3, SDK v5, SDK v6 (kind 4 is the SDK-v7 family's alone, so these three
-// take 0). Kinds without a row do nothing.
+// V3, SDK v5, SDK v6, SDK v7. Kinds without a row do nothing.
 struct FamilyTakes {
     bool v3 = false;
     bool v5 = false;
     bool v6 = false;
+    bool v7 = false;
 };
 
 bool TakesOf(int32_t kind, FamilyTakes& takes)
 {
     switch (kind) {
-    case 0: takes = {true, false, false}; return true;
-    case 1: takes = {false, true, false}; return true;
-    case 2: takes = {false, false, true}; return true;
-    case 4: takes = {false, false, false}; return true;
-    case 5: takes = {true, true, true}; return true;
+    case 0: takes = {true, false, false, false}; return true;
+    case 1: takes = {false, true, false, false}; return true;
+    case 2: takes = {false, false, true, false}; return true;
+    case 4: takes = {false, false, false, true}; return true;
+    case 5: takes = {true, true, true, true}; return true;
     default: return false;
     }
 }
@@ -40,6 +40,7 @@ void CSarnBar::SetFamilyRanges(uint32_t value, int32_t node, int32_t kind)
     SpreadV3Setting(takes.v3 ? value : 0, takes.v3 ? node : 0);
     SpreadV5Setting(takes.v5 ? static_cast<int32_t>(value) : 0, takes.v5 ? node : 0);
     SpreadV6Setting(takes.v6 ? static_cast<int32_t>(value) : 0, takes.v6 ? node : 0);
+    SetFamilyRangeKind15to17(takes.v7 ? static_cast<int32_t>(value) : 0, takes.v7 ? node : 0);
 }
 
 void CSarnBar::SetTriggerRanges(uint32_t value, int32_t node, int32_t kind, uint32_t ask, int32_t showMessage)

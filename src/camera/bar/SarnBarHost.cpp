@@ -1,6 +1,7 @@
 #include "camera/bar/SarnBarHost.h"
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "camparam/BzIOSignalParam.h"
 #include "foundation/FileHelpers.h"
 
 const AppSettings& SarnBarHost::Settings() const
@@ -24,4 +25,18 @@ int SarnBarHost::RunSegmentScanDialog(conversion::SegmentSwitcher& switcher, con
 {
     conversion::SegmentScan scan(switcher, {});
     return scan.Run();
+}
+
+OsdParam SarnBarHost::OsdSettings() const
+{
+    OsdParam record;
+    record.Load(Settings().SettingsPath());
+    return record;
+}
+
+CIoParamVer3 SarnBarHost::CurrentIoSignals() const
+{
+    CBzIOSignalParam io;
+    io.Load(Settings().SettingsPath());
+    return io.GetCurrentParam();
 }

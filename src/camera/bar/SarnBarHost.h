@@ -10,6 +10,8 @@
 #include "camera/docs/CameraFramePorts.h"
 #include "docview/DocPorts.h"
 #include "camparam/ConnectParam.h"
+#include "camparam/IoParam.h"
+#include "camparam/OsdParam.h"
 #include "controls/BusyOperation.h"
 #include "conversion/OutputLimitChecks.h"
 #include "conversion/SegmentScan.h"
@@ -222,6 +224,15 @@ public:
 
 private:
     std::array<int32_t, 2> autoConvChoice_{};
+
+public:
+    // ---- the records the settings applied to all cameras read ----
+    // The application's on-screen display settings and its current I/O
+    // signal record (by default as the settings file holds them), and its
+    // flag that lets the stored sync and I/O settings reach the cameras.
+    virtual OsdParam OsdSettings() const;
+    virtual CIoParamVer3 CurrentIoSignals() const;
+    virtual bool DistributesSyncSettings() const { return true; }
 
 private:
     bool oneShotRunning_ = false;

@@ -262,6 +262,8 @@ public:
     // "ON" stands for the remembered low-light rate.
     int SetLowLightResolved(const std::string& text);
     int SetEstOnOff(const std::string& text);
+    // ---- the bar's EST "ON"/"OFF" of all cameras ----
+    int SetEstOnOffText(const std::string& text) override { return SetEstOnOff(text); }
     int SetEstSyncText(const std::string& text);
     int SetTimeBaseText(const std::string& text);
     int SetRotationAngle(int32_t degrees) override;

@@ -14,7 +14,7 @@
 class CFanPauseTh {
 public:
     CFanPauseTh(int32_t id, int32_t count, uint32_t message, std::shared_ptr<ui::MessageTarget> target,
-                uint32_t intervalMs = 1000);
+                uint32_t intervalMs = 1000, std::shared_ptr<CountdownClock> clock = nullptr);
     virtual ~CFanPauseTh() = default;
     CFanPauseTh(const CFanPauseTh&) = delete;
     CFanPauseTh& operator=(const CFanPauseTh&) = delete;
@@ -35,7 +35,8 @@ private:
 // count left as wParam and 0 as lParam, one interval apart.
 class CTimeThread {
 public:
-    CTimeThread(uint32_t intervalMs, int32_t count, std::shared_ptr<ui::MessageTarget> target, uint32_t message);
+    CTimeThread(uint32_t intervalMs, int32_t count, std::shared_ptr<ui::MessageTarget> target, uint32_t message,
+                std::shared_ptr<CountdownClock> clock = nullptr);
     virtual ~CTimeThread() = default;
     CTimeThread(const CTimeThread&) = delete;
     CTimeThread& operator=(const CTimeThread&) = delete;

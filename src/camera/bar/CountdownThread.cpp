@@ -2,8 +2,19 @@
 
 #include <chrono>
 
-CountdownThread::CountdownThread(int32_t count, uint32_t intervalMs, Post post)
-    : initial_(count), intervalMs_(intervalMs), post_(std::move(post)), remaining_(count), thread_([this] { Run(); })
+bool CountdownClock::WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& changed, uint32_t ms,
+                             const std::function<bool()>& stopped)
+{
+    return changed.wait_for(lock, std::chrono::milliseconds(ms), stopped);
+}
+
+CountdownThread::CountdownThread(int32_t count, uint32_t intervalMs, Post post, std::shared_ptr<CountdownClock> clock)
+    : initial_(count)
+    , intervalMs_(intervalMs)
+    , post_(std::move(post))
+    , clock_(clock ? std::move(clock) : std::make_shared<CountdownClock>())
+    , remaining_(count)
+    , thread_([this] { Run(); })
 {
 }
 
@@ -43,7 +54,7 @@ void CountdownThread::Run()
     std::unique_lock guard(lock_);
     changed_.wait(guard, [this] { return started_ || stopped_; });
     while (!stopped_) {
-        if (changed_.wait_for(guard, std::chrono::milliseconds(intervalMs_), [this] { return stopped_; }))
+        if (clock_->WaitFor(guard, changed_, intervalMs_, [this] { return stopped_; }))
             break;
         const int32_t left = --remaining_;
         guard.unlock();

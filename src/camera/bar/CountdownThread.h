@@ -10,14 +10,27 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+
+// The clock a countdown's ticks are measured on: the system's steady clock,
+// or one a test moves on.
+class CountdownClock {
+public:
+    virtual ~CountdownClock() = default;
+    // Waits on changed, lock held, until stopped() holds or ms have passed;
+    // true when stopped() holds.
+    virtual bool WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& changed, uint32_t ms,
+                         const std::function<bool()>& stopped);
+};
 
 class CountdownThread {
 public:
     using Post = std::function<void(int32_t left)>;
 
-    CountdownThread(int32_t count, uint32_t intervalMs, Post post);
+    // Without a clock the ticks are the system's.
+    CountdownThread(int32_t count, uint32_t intervalMs, Post post, std::shared_ptr<CountdownClock> clock = nullptr);
     ~CountdownThread();
     CountdownThread(const CountdownThread&) = delete;
     CountdownThread& operator=(const CountdownThread&) = delete;
@@ -35,6 +48,7 @@ private:
     const int32_t initial_;
     const uint32_t intervalMs_;
     const Post post_;
+    const std::shared_ptr<CountdownClock> clock_;
     std::atomic<int32_t> remaining_;
     mutable std::mutex lock_;
     std::condition_variable changed_;

@@ -33,6 +33,9 @@ public:
 
     // ---- pair images ----
     bool IsImage1st() const { return image1st_ != 0; }
+    // Once the camera is known: the first image unless the camera shows the
+    // second ("2nd").
+    void TakeImageSelFromCamera() { image1st_ = GetRecImageSelText() == "2nd" ? 0 : 1; }
     // Per recording block: 1 when its even frames hold the first image.
     const std::vector<int32_t>& PairParity() const { return pairParity_; }
 

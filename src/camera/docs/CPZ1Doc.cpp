@@ -63,16 +63,16 @@ void CPZ1Doc::RefreshModelTable()
 {
     std::map<int, int> read;
     ParseKeyHexMap(IsConnected() ? GetParamText(kModelValuesParam) : std::string(), read);
-    std::map<int32_t, int32_t>& table = FamilyFormatValues();
     for (int32_t key = 0; key < kModelKeys; ++key) {
         const auto value = read.find(key);
-        table.emplace(key, value != read.end() ? value->second : -1);
+        modelTable_.emplace(key, value != read.end() ? value->second : -1);
     }
 }
 
 int32_t CPZ1Doc::GetModelValue(int32_t key) const
 {
-    return GetIntMapValue(key);
+    const auto value = modelTable_.find(key);
+    return value != modelTable_.end() ? value->second : -1;
 }
 
 bool CPZ1Doc::RefreshFirstModelCode()

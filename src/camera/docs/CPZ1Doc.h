@@ -367,6 +367,13 @@ public:
     // The first segment that is downloading; else the SDK-v5 document's.
     int32_t GetCurrentSegment() override;
 
+    // ---- switching the memory segment (CPZ1DocSegmentSwitch.cpp) ----
+    // Recording (2500) and play (3500) go to segment n; the answer is the
+    // second write's. Past the segment count nothing is written. Once both
+    // are taken the segment cache and the status of the old and the new
+    // segment follow; in any case the dual save range follows the segment.
+    bool SelectSegment(int32_t segment) override;
+
     // ---- live resolution, live ratio, live image size (CPZ1DocLive.cpp) ----
     // The live ratio word with "x1" as "1/1", kept for the live title.
     std::string UpdateLiveRatioText() override;
@@ -646,6 +653,9 @@ private:
     int SetParam2120Text(const std::string& text);
 
     uint32_t maxFrameRate_ = kInitialMaxFrameRate;
+    // The model values of 1092 by key; apart from the fifth-generation
+    // format values, whose kinds would otherwise take the keys first.
+    std::map<int32_t, int32_t> modelTable_;
     // ---- live resolution and LUT pieces ----
     std::string liveRatioText_;
     std::string savedLiveResolution_;

@@ -1190,6 +1190,11 @@ public:
     // What the current mode hooks answer for the live state; 0 without hooks.
     int InvokeModeHook5() { return InvokeIsLive(); }
 
+    // ---- the composite picture of several chips (CSarnV5DocMultiChip.cpp) ----
+    // The picture of the camera's chips the bar composes for the camera of
+    // the document's device type and head; null without one.
+    std::shared_ptr<const Bitmap> GetMultiChipBitmap() const;
+
 private:
     bool measuring_ = false;
 

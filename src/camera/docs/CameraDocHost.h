@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -243,6 +244,15 @@ public:
                                                          int32_t /*segment*/) const
     {
         return std::nullopt;
+    }
+
+    // ---- the composite bitmap of a multi-chip camera ----
+    // The picture of the chips the bar composes for the camera of that
+    // device type and head; null without one.
+    virtual std::shared_ptr<const Bitmap> CompositeBitmap(const std::string& /*devType*/,
+                                                          const std::string& /*head*/) const
+    {
+        return nullptr;
     }
 
 private:

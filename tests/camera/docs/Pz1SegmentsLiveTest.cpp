@@ -201,6 +201,43 @@ TEST(PzSegmentStatus, DownloadingSegmentIsTheCurrentOne)
 
 // ---- live resolution and ratio ----
 
+// Switching the memory segment writes recording, then play; the status of
+// both segments is read again once the camera took the switch.
+TEST(PzSegmentSwitch, RecordingAndPlayGoToTheSegment)
+{
+    const struct {
+        const char* name;
+        int32_t segment;
+        int16_t refused; // a write the camera refuses (0: none)
+        bool answer;
+        std::vector<std::string> written;
+        bool statusRead;
+    } cases[] = {
+        {"taken", 3, 0, true, {"2500=3", "3500=3"}, true},
+        {"past the count", 5, 0, false, {}, false},
+        {"play refused", 3, 3500, false, {"2500=3", "3500=3"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SegmentCamera sim("4,1 1 1 1");
+        sim.camera->SetText(1069, "4");
+        sim.camera->SetText(2500, "1");
+        ASSERT_EQ(sim.doc.GetSegmentCount(), 4);
+        if (c.refused != 0)
+            sim.camera->Refuse(c.refused, 1);
+        // What the camera reports after the switch.
+        sim.camera->SetText(1138, "4,1 1 11 1");
+        sim.camera->ClearLog();
+        EXPECT_EQ(sim.doc.SelectSegment(c.segment), c.answer);
+        EXPECT_EQ(sim.camera->Writes(), c.written);
+        EXPECT_EQ(sim.doc.GetSegStatus(3), c.statusRead ? 0x11 : 0x01);
+        EXPECT_FALSE(sim.doc.IsSegmentChanging());
+        if (c.answer) {
+            EXPECT_EQ(sim.doc.SegInfoCache().count(1), 1u) << "the segment left stays in the cache";
+        }
+    }
+}
+
 TEST(PzLiveResolution, FullResolutionOnAndOffRestoresTheWords)
 {
     SimulatedPz sim;

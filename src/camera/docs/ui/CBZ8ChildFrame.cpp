@@ -74,6 +74,13 @@ bool CBZ8ChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
     return CSarnV5ChildFrame::OnMessage(msg, wParam, lParam);
 }
 
+void CBZ8ChildFrame::InitCameraSettings()
+{
+    CSarnV5ChildFrame::InitCameraSettings();
+    if (CBZ8Doc* doc = GetBz8Document())
+        doc->TakeImageSelFromCamera();
+}
+
 // ---- pair images ---------------------------------------------------------------------
 
 bool CBZ8ChildFrame::LiveSwitchesOn(CBZ8Doc& doc) const

@@ -47,6 +47,8 @@ public:
     intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
     // The position is moved onto the chosen pair image of its block.
     BlockFrame MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc) override;
+    // The fifth-generation set-up, then the pair image the camera shows.
+    void InitCameraSettings() override;
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;

@@ -355,6 +355,14 @@ public:
     void OnDetailSetting();
     virtual void ShowCameraDetailDialog() {}
     void MapSegmentCommands();
+    // ---- what the main window's camera controls ask of the frame ----
+    // Whether the black balance may be calculated, the sensor gain set and
+    // the EST black balance set now, and whether the frame's camera is
+    // connected; none of them here, the families that offer them answer.
+    virtual bool CanCalcBlackBalance() { return false; }
+    virtual bool CanSetSensorGain() { return false; }
+    virtual bool IsDocConnected() { return false; }
+    virtual bool CanSetEstBlackBalance() { return false; }
 
 private:
     std::vector<std::string> messageQueue_;

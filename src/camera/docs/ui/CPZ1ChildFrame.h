@@ -89,7 +89,30 @@ public:
     // The camera panel in the PZ layout (kind 1).
     void ApplyParamPanelLayout() override;
 
+    // ---- the camera known, and the attention inquiry over (CPZ1ChildFrameRefresh.cpp) ----
+    // The highest frame rate first, then the BZ8 set-up, then the model
+    // table and the first model code (so the model follows the camera's rate).
+    void InitCameraSettings() override;
+    // The camera's settings, recording, orientation, segments and menus
+    // read again, then the frame redrawn while shown.
+    void RefreshAfterAttention();
+    // The bar's relay calls it when a camera's attention inquiry ends.
+    void RefreshRecordedState() override { RefreshAfterAttention(); }
+
+    // ---- what the main window's camera controls ask (CPZ1ChildFrameRefresh.cpp) ----
+    // None while the main window is locked or the one-shot control runs.
+    // Black balance: idle READY with playable images (any images when the
+    // camera does not answer 1673), else VIEW. Sensor gain: VIEW with the
+    // capability flag. EST black balance: connected, in VIEW or idle READY
+    // with playable images.
+    bool CanCalcBlackBalance() override;
+    bool CanSetSensorGain() override;
+    bool IsDocConnected() override;
+    bool CanSetEstBlackBalance() override;
+
 private:
+    // The main window's lock or the one-shot control holds the camera.
+    bool IsControlHeld(CPZ1Doc& doc);
     void MapPzCommands();
     bool IsPlaySegmentFlagged(CPZ1Doc& doc);
     bool lensShown_ = false;

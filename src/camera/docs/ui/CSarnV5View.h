@@ -43,6 +43,10 @@ public:
 
 protected:
     void DrawOverlay(QPainter& painter) override;
+    // Over several chips the bar's composite picture of them (a new size
+    // starts at the picture's origin; none keeps the picture shown);
+    // otherwise the document's picture (CSarnV5ViewUpdate.cpp).
+    ui::ViewFrame FetchFrame() override;
 
 private:
     // The status in which the camera's recording window is the one shown.

@@ -15,16 +15,13 @@
 #include "camera/docs/ui/CBZ8ChildFrame.h"
 #include "camera/docs/CPZ1Doc.h"
 #include "camera/docs/ui/CPZ1ChildFrame.h"
-#include "controls/ui/FileDlg2.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -40,9 +37,11 @@ public:
     bool LiveEnabled() const override { return live; }
     bool FullResolutionLiveWanted() const override { return fullResolution; }
     bool IsSegmentLocked() const override { return segmentLocked; }
+    void RefreshDocFrame(CDevCtlDoc& /*doc*/) override { ++frameRefreshes; }
     bool live = true;
     bool fullResolution = true;
     bool segmentLocked = false;
+    int frameRefreshes = 0;
 };
 
 // The frame, noting the parameter-change notices it gets.
@@ -308,6 +307,18 @@ TEST_F(Bz8Frame, MovesLandOnTheChosenPairImage)
     }
 }
 
+// Once the camera is known, the kept pair image follows the camera's.
+TEST_F(Bz8Frame, ConnectedCameraDecidesThePairImage)
+{
+    OpenIn("VIEW");
+    for (const auto& [code, first] : {std::pair{"2", false}, {"1", true}, {"0", true}}) {
+        SCOPED_TRACE(code);
+        sim.camera->SetText(2077, code);
+        Frame()->InitCameraSettings();
+        EXPECT_EQ(Doc()->IsImage1st(), first);
+    }
+}
+
 // ---- the family's frames ----
 
 TEST_F(Bz8Frame, FamilyFramesAreTheirOwnClassesAndBz2BindsItsDocument)
@@ -360,16 +371,6 @@ protected:
         };
     }
     CPZ1ChildFrame* Pz() const { return qobject_cast<CPZ1ChildFrame*>(cameraFrame); }
-    // The next file dialog takes the path.
-    static void WhenDialogShown(const std::string& path)
-    {
-        QTimer::singleShot(0, [path] {
-            auto* dialog = dynamic_cast<CFileDlg2*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-    }
     testing_support::TempDir dir;
 };
 
@@ -441,7 +442,7 @@ TEST_F(Pz1Frame, RefusedLutFileIsToldAndNothingIsWritten)
     const std::string path = dir.write("short.txt", text).string();
     OpenIn("VIEW");
     ui::MessageBoxAnswers boxes;
-    WhenDialogShown(path);
+    AnswerNextFileDialog(path);
     EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdLoadLutTable));
     ASSERT_EQ(boxes.Asked().size(), 1u);
     EXPECT_EQ(boxes.Asked()[0].text, win::LoadStringText(IDS_LUT_COUNT));
@@ -460,7 +461,7 @@ TEST_F(Pz1Frame, SavedLutFileHoldsTheCamerasTable)
     OpenIn("VIEW");
     const std::string path = (dir / "saved.txt").string();
     ui::MessageBoxAnswers boxes;
-    WhenDialogShown(path);
+    AnswerNextFileDialog(path);
     EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdSaveLutTable));
     EXPECT_TRUE(boxes.Asked().empty());
     std::string expected = "4096\n";
@@ -489,8 +490,9 @@ TEST_F(Pz1Frame, LiveRatioItemsFollowTheLiveResolution)
         OpenIn("VIEW");
         for (uint32_t id : {32888u, 32889u, 32890u})
             EXPECT_EQ(Update(id).Enabled(), std::optional<bool>(c.enabled)) << id;
-        if (!c.forced)
+        if (!c.forced) {
             EXPECT_EQ(Update(32889).Check(), std::optional<int>(1));
+        }
         main->MdiArea()->closeAllSubWindows();
         QCoreApplication::processEvents();
     }
@@ -685,6 +687,120 @@ TEST_F(Pz1Frame, LiveNoticesStopBackInReadyOverAFlaggedPlaySegment)
         main->MdiArea()->closeAllSubWindows();
         QCoreApplication::processEvents();
     }
+}
+
+// What the main window's camera controls ask: the black balance, the
+// sensor gain, the EST black balance and the connection.
+TEST_F(Pz1Frame, CameraControlQuestionsFollowStateLockAndParam1673)
+{
+    const struct {
+        const char* name;
+        const char* status;
+        const char* playData; // 3501: "0" the recording can be played
+        const char* param1673; // what the camera answers for 1673 (empty: none)
+        bool capability;
+        bool locked;
+        bool oneShot;
+        bool connected;
+        bool blackBalance, sensorGain, est;
+    } cases[] = {
+        {"VIEW", "VIEW", "1", "", true, false, false, true, true, true, true},
+        {"VIEW without capability", "VIEW", "1", "", false, false, false, true, true, false, true},
+        {"READY, playable, 1673 answered", "READY", "0", "ON", true, false, false, true, true, false, true},
+        {"READY, not playable, 1673 answered", "READY", "1", "ON", true, false, false, true, false, false, false},
+        {"READY, not playable, no 1673", "READY", "1", "", true, false, false, true, true, false, false},
+        {"PLAY", "PLAY", "0", "", true, false, false, true, false, false, false},
+        {"VIEW, main window locked", "VIEW", "1", "", true, true, false, true, false, false, false},
+        {"VIEW, one-shot control", "VIEW", "1", "", true, false, true, true, false, false, false},
+        {"detached", "Detached", "1", "", true, false, false, false, false, false, false},
+    };
+    OpenIn("VIEW");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.camera->SetConnected(true);
+        sim.camera->SetText(3501, c.playData);
+        sim.camera->SetText(1673, c.param1673);
+        sim.camera->SetText(1138, c.capability ? "1,1" : "");
+        CPZ1Doc* doc = Pz()->GetPz1Document();
+        doc->ReadCapabilityFlag();
+        doc->UpdateNetworkFlag();
+        Report(c.status);
+        host->segmentLocked = c.locked;
+        bar->oneShot = c.oneShot;
+        sim.camera->SetConnected(c.connected);
+        EXPECT_EQ(Pz()->IsDocConnected(), c.connected);
+        EXPECT_EQ(Pz()->CanCalcBlackBalance(), c.blackBalance);
+        EXPECT_EQ(Pz()->CanSetSensorGain(), c.sensorGain);
+        EXPECT_EQ(Pz()->CanSetEstBlackBalance(), c.est);
+    }
+    host->segmentLocked = false;
+    bar->oneShot = false;
+    sim.camera->SetConnected(true);
+    CDevCtrlChildFrame* base = cameraFrame;
+    EXPECT_TRUE(base->IsDocConnected()) << "through the frame base";
+}
+
+// The frame base answers no to every question.
+TEST_F(CameraFrame, CameraControlQuestionsAreNoInTheBase)
+{
+    Open();
+    EXPECT_FALSE(frame->CanCalcBlackBalance());
+    EXPECT_FALSE(frame->CanSetSensorGain());
+    EXPECT_FALSE(frame->IsDocConnected());
+    EXPECT_FALSE(frame->CanSetEstBlackBalance());
+}
+
+// The model follows the camera's own highest rate once the camera is known:
+// the rate is read before the set-up, the model table after it.
+TEST_F(Pz1Frame, ConnectedCameraIsIdentifiedByItsRateAndModelTable)
+{
+    sim.camera->SetText(1017, "pz4 ");
+    sim.camera->SetText(4003, "2,0,1 210000 1280x960,2 50000 640x480");
+    sim.camera->SetText(1092, "0:a-1:ff");
+    sim.camera->SetText(2077, "2");
+    OpenIn("VIEW");
+    CPZ1Doc* doc = Pz()->GetPz1Document();
+    EXPECT_EQ(doc->GetModelNumber(), 4) << "before: the initial rate";
+    EXPECT_EQ(doc->GetModelValue(0), -1);
+    Pz()->InitCameraSettings();
+    EXPECT_EQ(doc->GetMaxFrameRate(), 210000u);
+    EXPECT_EQ(doc->GetModelNumber(), 11);
+    EXPECT_EQ(doc->GetSensorWidth(), 1280);
+    EXPECT_EQ(doc->GetModelValue(0), 0xa);
+    EXPECT_EQ(doc->GetModelValue(1), 0xff);
+    EXPECT_EQ(doc->GetModelValue(2), -1);
+    EXPECT_FALSE(doc->IsImage1st()) << "the BZ8 set-up ran between";
+}
+
+// The bar's relay of the camera's attention end: the frame and the document
+// read the camera's segments and recording again.
+TEST_F(Pz1Frame, AttentionEndReadsTheCameraAgain)
+{
+    OpenIn("READY");
+    CPZ1Doc* doc = Pz()->GetPz1Document();
+    sim.camera->SetText(1069, "4");
+    sim.camera->SetText(3501, "0");
+    sim.camera->SetText(3500, "3");
+    ASSERT_EQ(doc->GetSegmentCount(), 4);
+    doc->SelectSegInfo(1);
+    doc->SelectSegInfo(2);
+    doc->SetInitialized(false);
+    host->frameRefreshes = 0;
+    static_cast<CameraFrameEvents*>(Pz())->RefreshRecordedState();
+    EXPECT_EQ(Pz()->SegmentCount(), 4u);
+    EXPECT_EQ(Pz()->PartitionIndex(), doc->FindFactorIndex(4));
+    EXPECT_EQ(Pz()->NoPlayDataFlag(), 0) << "the recording can be played";
+    EXPECT_EQ(doc->GetSavedSegment(), doc->GetCurrentSegment());
+    std::vector<int32_t> cached;
+    for (const auto& entry : doc->SegInfoCache())
+        cached.push_back(entry.first);
+    EXPECT_EQ(cached, std::vector<int32_t>{3}) << "the cache holds the play segment alone";
+    EXPECT_TRUE(doc->IsInitialized());
+    EXPECT_EQ(host->frameRefreshes, 1);
+
+    sim.camera->SetText(3501, "1");
+    static_cast<CameraFrameEvents*>(Pz())->RefreshRecordedState();
+    EXPECT_EQ(Pz()->NoPlayDataFlag(), 1);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "camera/docs/ui/CSarnChildFrame.h"
 #include "camera/docs/ui/CSarnView.h"
 #include "camparam/RecPlayParam.h"
-#include "controls/ui/FileDlg2.h"
 #include "camera/sdk/V3ControlSink.h"
 #include "docview/BlockLists.h"
 #include "docview/ChildFrameRules.h"
@@ -28,7 +27,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -692,21 +690,6 @@ TEST_F(SarnFrame, ReticleCommandDrawsTheCentreMark)
 
 // ---- recording-parameter files ----
 
-// The next file dialog takes the path (empty: it is cancelled).
-void WhenFileDialogShown(const std::string& path)
-{
-    QTimer::singleShot(0, [path] {
-        auto* dialog = dynamic_cast<CFileDlg2*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        if (path.empty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-}
-
 TEST_F(SarnFrame, RecordingFilesApplyOnlyToTheirOwnCamera)
 {
     OpenCamera();
@@ -717,19 +700,19 @@ TEST_F(SarnFrame, RecordingFilesApplyOnlyToTheirOwnCamera)
     const testing_support::TempDir dir;
     *services.recFolder = dir.path().string();
     const std::string own = (dir.path() / "own.rec").string();
-    WhenFileDialogShown(own);
+    AnswerNextFileDialog(own);
     cameraFrame->OnCommand(32901);
     ASSERT_TRUE(std::filesystem::exists(own));
     EXPECT_EQ(mainFrame->BusyCount(), 0);
 
     control->SetParam(1, 2010, "0");
     NewWrites();
-    WhenFileDialogShown("");
+    AnswerNextFileDialog("");
     cameraFrame->OnCommand(32900);
     EXPECT_TRUE(NewWrites().empty()) << "a cancelled load sends nothing";
     EXPECT_EQ(mainFrame->BusyCount(), 0) << "and leaves no busy cursor";
 
-    WhenFileDialogShown(own);
+    AnswerNextFileDialog(own);
     cameraFrame->OnCommand(32900);
     EXPECT_EQ(control->Param(1, 2010), "6") << "the camera's own file is applied";
     EXPECT_EQ(mainFrame->BusyCount(), 0);
@@ -742,7 +725,7 @@ TEST_F(SarnFrame, RecordingFilesApplyOnlyToTheirOwnCamera)
     ASSERT_TRUE(other.Write(otherPath));
     NewWrites();
     ui::MessageBoxAnswers boxes;
-    WhenFileDialogShown(otherPath);
+    AnswerNextFileDialog(otherPath);
     cameraFrame->OnCommand(32900);
     EXPECT_TRUE(NewWrites().empty()) << "another camera's file applies nothing";
     ASSERT_EQ(boxes.Asked().size(), 1u) << "and the user is told";

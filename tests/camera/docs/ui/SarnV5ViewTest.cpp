@@ -20,6 +20,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -138,6 +141,59 @@ TEST(SarnV5ViewOverlay, OfflineNothingIsDrawn)
     const QImage image = drawn.Grab();
     for (const win::POINT p : {win::POINT{100, 300}, {5, 5}})
         EXPECT_EQ(drawn.At(image, p), QColor(Qt::black));
+}
+
+// ---- the picture shown over several chips ----
+
+// The bar's composite pictures, by device type and head.
+class CompositeHost : public OverlayHost {
+public:
+    std::shared_ptr<const Bitmap> CompositeBitmap(const std::string& devType, const std::string& head) const override
+    {
+        asked.emplace_back(devType, head);
+        return devType == "bz8" && head == "C7" ? composite : nullptr;
+    }
+    std::shared_ptr<const Bitmap> composite;
+    mutable std::vector<std::pair<std::string, std::string>> asked;
+};
+
+TEST(SarnV5ViewUpdate, SeveralChipsShowTheBarsCompositePicture)
+{
+    DrawnView<CSarnV5View> drawn;
+    auto host = std::make_shared<CompositeHost>();
+    drawn.sim.doc.SetHost(host);
+    drawn.sim.camera->SetText(1017, "bz8 ");
+    drawn.sim.doc.TableEntry().Cid = "C7";
+    const auto shown = [&] { return drawn.view->Frame().image.size(); };
+    const auto update = [&] { drawn.view->OnUpdate(nullptr, 0, nullptr); };
+
+    drawn.sim.camera->SetText(1070, "1 00000001");
+    drawn.sim.doc.RefreshChipSelection();
+    update();
+    EXPECT_TRUE(host->asked.empty()) << "one chip: the document's own picture";
+    EXPECT_EQ(shown(), QSize(640, 480));
+
+    drawn.sim.camera->SetText(1070, "2 00010001");
+    drawn.sim.doc.RefreshChipSelection();
+    ASSERT_TRUE(drawn.sim.doc.IsMultiChip());
+    update();
+    EXPECT_EQ(shown(), QSize(640, 480)) << "no composite picture yet: the shown one stays";
+    ASSERT_FALSE(host->asked.empty());
+    EXPECT_EQ(host->asked.back(), std::make_pair(std::string("bz8"), std::string("C7")));
+
+    auto composite = std::make_shared<Bitmap>(1280, 240, 24);
+    std::fill(composite->bits(), composite->bits() + composite->byteSize(), uint8_t{0xFF});
+    host->composite = composite;
+    drawn.view->Geometry().Control().imageOrigin = {300, 100};
+    update();
+    EXPECT_EQ(shown(), QSize(1280, 240));
+    EXPECT_EQ(drawn.view->lastImageSize, (win::SIZE{1280, 240}));
+    EXPECT_EQ(drawn.view->Control().imageOrigin, (win::POINT{0, 0})) << "a new size starts at its origin";
+    EXPECT_EQ(drawn.At(drawn.Grab(), {600, 100}), QColor(Qt::white)) << "the composite is painted";
+
+    drawn.view->Geometry().Control().imageOrigin = {64, 8};
+    update();
+    EXPECT_EQ(drawn.view->Control().imageOrigin, (win::POINT{64, 8})) << "the same size keeps the scroll";
 }
 
 // The BZ view, answering its popup itself.

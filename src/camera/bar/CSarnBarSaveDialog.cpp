@@ -150,6 +150,13 @@ int CSarnBar::ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& 
 
     filter = answer.filter;
     frameCount = answer.frameCount;
+    // The range the user chose is the one the document and the scene take.
+    if (answer.rangeChosen) {
+        request.start = answer.start;
+        request.end = answer.end;
+        request.startTime = answer.startTime;
+        request.endTime = answer.endTime;
+    }
     std::string drive, folder, name, extension;
     SplitPath(answer.path, drive, folder, name, extension);
     const int32_t type = answer.outputType;

@@ -203,6 +203,10 @@ public:
     virtual bool DisableControl(CameraBar /*bar*/, int32_t /*id*/) { return false; }
     virtual void CloseCameraDocuments() {}
 
+    // ---- the camera table of a connection ----
+    // The application's camera-table file; empty without one.
+    virtual std::string CameraTablePath() const { return {}; }
+
 private:
     bool oneShotRunning_ = false;
     CameraMainFramePort mainFrame_;

@@ -48,6 +48,10 @@ struct RecordingHost : SarnBarHost {
         timeLog.push_back(key + " " + label + " " + std::to_string(ms));
     }
     uint32_t DownloadStartTime() const override { return downloadStart; }
+
+    // ---- the camera table of a connection ----
+    std::string cameraTablePath;
+    std::string CameraTablePath() const override { return cameraTablePath; }
 };
 
 class BarFixture {

@@ -2,6 +2,7 @@
 
 #include "FixtureFiles.h"
 
+#include "camparam/KtTblNames.h"
 #include "camparam/VeltranoKtTbl.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,30 @@ TEST(CameraTable, LeadingCommasNeverTurnAnEntryIntoAComment)
     CVeltranoKtTbl reread;
     reread.Parse(table.ToText());
     EXPECT_TRUE(reread == table);
+}
+
+TEST(CameraTable, NamesComeFromTheEntryOfTheSameCameraAndPort)
+{
+    auto entry = [](const std::string& name, const std::string& type, const std::string& cid, int32_t port) {
+        CVeltranoKttblParam e;
+        e.Nickname = name;
+        e.DevType = type;
+        e.Cid = cid;
+        e.PortNo = port;
+        return e;
+    };
+    CVeltranoKtTbl named;
+    named.push_back(entry("Head A", "bz5f", "0012", 1));
+    named.push_back(entry("Other camera", "bz5f", "0013", 1));
+    named.push_back(entry("Head B", "bz5f", "0012", 2));
+    named.push_back(entry("Head B twin", "bz5f", "0012", 2));
+    CVeltranoKtTbl chips;
+    chips.push_back(entry("bz5f0012", "bz5f", "0012", 2));
+    chips.push_back(entry("bz5f0012", "bz5f", "0012", 1));
+    chips.push_back(entry("bz5f0012", "bz5f", "0012", 3)); // a port the table lacks
+    chips.push_back(entry("bz8 0012", "bz8", "0012", 1)); // another model
+    CopyNamesFrom(chips, named);
+    EXPECT_EQ(Nicknames(chips), (std::vector<std::string>{"Head B", "Head A", "bz5f0012", "bz8 0012"}));
 }
 
 TEST(CameraTable, CopiesAndComparison)

@@ -1,6 +1,7 @@
 #include "app/ui/MainFrame.h"
 
 #include "app/AppMenus.h"
+#include "app/CameraTableServices.h"
 #include "app/Menu120CommandIds.h"
 #include "app/TestFolders.h"
 #include "app/ui/DuVozeApp.h"
@@ -9,6 +10,7 @@
 #include "camera/bar/CSarnBar.h"
 #include "camera/bar/SarnBarPort.h"
 #include "camera/bar/ui/SarnBarWindow.h"
+#include "camera/bar/ui/SceneSaveDialogRunner.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "app/ui/MainFrameServices.h"
 #include "controls/ui/MsgDlg.h"
@@ -72,6 +74,10 @@ public:
     void CloseAllDocuments() override { app_.OnCloseAll(); }
     // The main frame owns the bar, so it is there while the bar is.
     bool HasMainFrame() const override { return true; }
+    std::string CameraTablePath() const override
+    {
+        return FindCameraTablePath(app_.Settings().debug.debug != 0, ProgramFolder());
+    }
     const CBNLightDoc* ActiveDocument() const override
     {
         const ui::ChildFrameBase* active = frame_.ActiveFrame();
@@ -253,6 +259,9 @@ bool CMainFrame::OnCreate()
     if (multiCamera == nullptr)
         return false;
     bars_[kMultiCameraBar] = multiCamera;
+    // A scene's download asks where and how it is saved in the save-file dialog.
+    sarnBar_->SetSceneSaveDialog(std::make_shared<SceneSaveDialogRunner>(
+        this, *sarnBar_, [this]() -> const AppSettings& { return theApp_.Settings(); }));
     QDockWidget* cameraControl = AddDockBar(kCameraControlBar, IDS_BAR_FOUR_IMAGE_LAYOUT, topBottom);
     QDockWidget* cameraInfo =
         AddDockBar(kCameraInfoBar, IDS_BAR_CAMERA_INFORMATION, Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);

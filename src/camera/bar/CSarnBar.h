@@ -1278,9 +1278,20 @@ public:
     // cameras named in message, every camera tried.
     int32_t CheckFrameTimeSetting(int32_t useConnectParamSet, int32_t forceSet, int16_t requested,
                                   std::string& message);
+    // A connection the user cancelled in the connecting dialog: with the
+    // dialog up and its cancelled flag set, the cameras are disconnected
+    // and the dialog closes. 0.
+    int32_t CancelConnect();
+    // The camera table of the cameras of this connection, loaded when the
+    // connection starts; the cells' chip tables take its names.
+    const CVeltranoKtTbl& GetConnectionTable() const { return ConnectionTable; }
 
 private:
+    // One of the disconnect's camera steps; a failure is traced and the
+    // disconnect goes on.
+    static void RunDisconnectStep(const char* what, const std::function<void()>& step);
     bool PendingDisconnectCloses = false;
+    CVeltranoKtTbl ConnectionTable;
 
 public:
     // ==== the main window's widgets, download bookkeeping, the save dialog

@@ -5,6 +5,7 @@
 
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/docs/CameraFramePorts.h"
+#include "camparam/KtTblNames.h"
 #include "camparam/CSameDataCheck.h"
 #include "foundation/StringSplit.h"
 #include "platform/win/Format.h"
@@ -43,7 +44,8 @@ void CSarnBar::RefreshCameraCells()
         const std::string version = doc->GetDeviceVersionText();
         if (!cameras.Add(head, type))
             continue;
-        const CVeltranoKtTbl table = v5 != nullptr ? v5->BuildHeadTableRows() : CVeltranoKtTbl();
+        CVeltranoKtTbl table = v5 != nullptr ? v5->BuildHeadTableRows() : CVeltranoKtTbl();
+        CopyNamesFrom(table, ConnectionTable);
         AddCameraCell(type, head, version, v5 != nullptr ? v5->ChipSelection() : CChpSelParam(), table);
     }
 }

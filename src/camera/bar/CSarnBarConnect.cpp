@@ -94,6 +94,11 @@ void CSarnBar::Connect(int32_t noSearch)
     ClearStatusTexts();
     ClearFamilyTables();
     ConnectKind = settings.option.connectKtType;
+    // The table of the cameras of this connection: without a table file
+    // it is empty.
+    ConnectionTable = CVeltranoKtTbl();
+    if (const std::string table = host_->CameraTablePath(); !table.empty())
+        ConnectionTable.Load(table);
     for (FamilyState& family : Families)
         family.Ready = false;
     CustomRecording = false;
@@ -482,10 +487,5 @@ void CSarnBar::OnStatusChanged(CameraFamily family, int32_t /*node*/)
 
 void CSarnBar::OnConnectCancelled()
 {
-    HubSetupPending = 0;
-    ConnectRunning = false;
-    CloseConnectingDialog();
-    if (CameraMainFramePort* mainFrame = MainFrame())
-        mainFrame->CloseMessage();
-    StartDisconnectSteps();
+    CancelConnect();
 }

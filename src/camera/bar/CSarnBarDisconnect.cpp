@@ -44,9 +44,9 @@ void CSarnBar::StartDisconnectSteps()
     // still take them.
     if (CustomRecording)
         SetCustomRecording(0);
-    StartV6Disconnect();
-    StartV5Disconnect();
     StartV3Disconnect();
+    StartV5Disconnect();
+    StartV6Disconnect();
     StartJCamDisconnect();
     StartV7Disconnect();
 }

@@ -1,15 +1,21 @@
 // The disconnect of all cameras and the reports around a connection: the
-// error box of a failed connection and the frame-time mode of the V3
+// error box of a failed connection, the cancel of a connection whose
+// cameras are still initialising, and the frame-time mode of the V3
 // cameras.
 
 #include "camera/bar/CSarnBar.h"
 
+#include "camera/bar/CameraConnectSteps.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/sdk/CSyncStatusMaskParam.h"
 #include "platform/app/MessageBox.h"
+#include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
+
+#include <exception>
+#include <functional>
 
 namespace {
 
@@ -28,15 +34,26 @@ int32_t CSarnBar::Disconnect()
     if (mainFrame == nullptr)
         return 0;
     const std::string text = win::LoadStringText(camera::IDS_DISCONNECTING);
+    OneShotAux = 0;
     OneShotControl = 0;
     host_->DisableControl(SarnBarHost::CameraBar::CamCtrl, kOpenCameraCommand);
     mainFrame->ShowMessage(text);
     host_->DisableMainWindow();
     host_->HideCameraBar();
+
+    // The cameras leave their link value, video selection, playback and V3
+    // sync roles behind them. A camera that refuses does not stop the
+    // disconnect.
+    RunDisconnectStep("link values", [this] { SetLinkValueByFamily(0, 0, camerabar::kAllFamilies, 0); });
+    RunDisconnectStep("trigger ranges", [this] { SetTriggerRanges(1, 0, camerabar::kAllFamilies, 0, 1); });
+    RunDisconnectStep("playback", [this] { StopLinkedCameraPlayback(); });
+    if (!V3NodeMap.empty())
+        RunDisconnectStep("V3 sync roles", [this] { ClearOtherV3SyncRoles(0); });
     mainFrame->ShowMessage(text);
 
     // Commands waiting for their cameras return, so that a disconnect asked
     // for from inside such a wait goes on.
+    DisconnectMask = 0;
     if (!V3NodeMap.empty())
         V3Control.InterruptWait();
     if (V5Control)
@@ -53,10 +70,31 @@ int32_t CSarnBar::Disconnect()
     StartDisconnectSteps();
 
     Connected = 0;
+    HubSetupPending = 0;
+    ConnectRunning = false;
     UpdateDocStateIcons();
     ClearCameraBars();
     SkipSync = false;
+    SetTimeSyncMark(0);
     return 1;
+}
+
+void CSarnBar::RunDisconnectStep(const char* what, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& error) {
+        win::OutputDebugString(win::FormatString("CSarnBar::Disconnect %s: %s\n", what, error.what()));
+    }
+}
+
+int32_t CSarnBar::CancelConnect()
+{
+    if (!ConnectingDialogShown || !ConnectSteps().ConnectingDialogCancelled(*this))
+        return 0;
+    Disconnect();
+    CloseConnectingDialog();
+    return 0;
 }
 
 void CSarnBar::ReportConnectError(const std::string& message, int32_t disconnect)

@@ -136,6 +136,13 @@ int CSarnBar::ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& 
     frameCount = answer.frameCount;
     if (autoConv != nullptr)
         *autoConv = answer.autoConv;
+    // The range the user chose is the one the document and the scene take.
+    if (answer.rangeChosen) {
+        request.start = answer.start;
+        request.end = answer.end;
+        request.startTime = answer.startTime;
+        request.endTime = answer.endTime;
+    }
     std::string drive, folder, name, extension;
     SplitPath(answer.path, drive, folder, name, extension);
     const int32_t type = answer.outputType;

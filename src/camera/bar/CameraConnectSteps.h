@@ -61,6 +61,10 @@ public:
     // The connecting dialog (its Cancel posts 0x8415 to the bar).
     virtual void ShowConnectingDialog(CSarnBar& /*bar*/, const std::string& /*text*/) {}
     virtual void CloseConnectingDialog(CSarnBar& /*bar*/) {}
+    // ---- the connecting dialog's cancelled flag ----
+    // Whether its Cancel was pressed; the dialog sets the flag before it
+    // posts 0x8415, so the message alone stands for it by default.
+    virtual bool ConnectingDialogCancelled(CSarnBar& /*bar*/) { return true; }
     // The main window, disabled from the master/slave setup to the end.
     virtual void EnableMainWindow(CSarnBar& /*bar*/, bool /*enable*/) {}
 

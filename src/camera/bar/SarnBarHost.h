@@ -233,6 +233,9 @@ public:
     virtual OsdParam OsdSettings() const;
     virtual CIoParamVer3 CurrentIoSignals() const;
     virtual bool DistributesSyncSettings() const { return true; }
+    // ---- the camera table of a connection ----
+    // The application's camera-table file; empty without one.
+    virtual std::string CameraTablePath() const { return {}; }
 
 private:
     bool oneShotRunning_ = false;

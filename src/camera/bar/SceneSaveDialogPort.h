@@ -31,7 +31,7 @@ struct SceneSaveDialogRequest {
     BlockFrame end;
     double startTime = 0;
     double endTime = 0;
-    // ---- the download set-up's "Auto Format Conversion" check box ----
+    // ---- the "Auto Format Conversion" state the dialog opens with ----
     int32_t autoConv = 0;
 };
 
@@ -41,8 +41,16 @@ struct SceneSaveDialogAnswer {
     int32_t filter = 0;
     int32_t outputType = 5;
     int64_t frameCount = 0;
-    // ---- the download set-up's "Auto Format Conversion" check box ----
+    // ---- what the save-file dialog also gives back ----
+    // "Auto Format Conversion" as the dialog closed; with rangeChosen the
+    // range the user chose (blocks, frames and times) replaces the range
+    // the dialog opened with.
     int32_t autoConv = 0;
+    bool rangeChosen = false;
+    BlockFrame start;
+    BlockFrame end;
+    double startTime = 0;
+    double endTime = 0;
 };
 
 class SceneSaveDialogPort {

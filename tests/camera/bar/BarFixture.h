@@ -55,6 +55,10 @@ struct RecordingHost : SarnBarHost {
     bool autoViewOn = false;
     CBNLightDoc* ActiveFrameDocument() override { return activeFrameDoc; }
     bool AnyCameraParam1083On() const override { return autoViewOn; }
+
+    // ---- the camera table of a connection ----
+    std::string cameraTablePath;
+    std::string CameraTablePath() const override { return cameraTablePath; }
 };
 
 class BarFixture {

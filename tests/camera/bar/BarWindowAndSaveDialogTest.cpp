@@ -469,6 +469,33 @@ TEST_F(BarWindow, AutomaticDownloadSettingsWriteTheAutomaticRange)
     EXPECT_EQ(doc->GetRangeStartTime(), 0.0) << "the manual range stays";
 }
 
+TEST_F(BarWindow, TheRangeChosenInTheDialogIsTheOneSaved)
+{
+    auto dialog = std::make_shared<ScriptedDialog>();
+    bar->SetSceneSaveDialog(dialog);
+    SceneParam& scene = AddScene();
+    dialog->answer = {1, "/data/cut.tvr", 1, 5, 31};
+    dialog->answer.rangeChosen = true;
+    dialog->answer.start = {0, 30};
+    dialog->answer.end = {0, 60};
+    dialog->answer.startTime = 0.3;
+    dialog->answer.endTime = 0.6;
+    int32_t filter = 0;
+    int64_t frames = 0;
+    ASSERT_EQ(bar->ShowSceneSaveDialog(scene, 0, filter, frames), 1);
+    EXPECT_DOUBLE_EQ(doc->GetRangeStartTime(), 0.3);
+    EXPECT_DOUBLE_EQ(doc->GetRangeEndTime(), 0.6);
+    ASSERT_EQ(scene.m_vecSaveRange.size(), 1U);
+    EXPECT_DOUBLE_EQ(scene.m_vecSaveRange[0].first, 0.3);
+    EXPECT_DOUBLE_EQ(scene.m_vecSaveRange[0].second, 0.6);
+
+    // In the automatic-download settings the chosen range is the automatic one.
+    dialog->answer.startTime = kSceneFromStart;
+    ASSERT_EQ(bar->ShowSceneSaveDialog(scene, 1, filter, frames), 1);
+    EXPECT_EQ(doc->autoStart, (std::pair<double, int32_t>{kSceneFromStart, 0}));
+    EXPECT_EQ(doc->autoEnd, (std::pair<double, int32_t>{0.6, 0}));
+}
+
 // A cell that keeps what the bar gave it.
 struct RecordedCell : CameraCell {
     bool ver124 = false;

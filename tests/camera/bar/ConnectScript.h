@@ -85,6 +85,9 @@ struct ScriptedCameras : CameraConnectSteps {
     bool SetBzSync(CSarnBar&) override { return Scripted("bz sync", bzSyncFailures); }
     void ShowConnectingDialog(CSarnBar&, const std::string& text) override { log.push_back("dialog " + text); }
     void CloseConnectingDialog(CSarnBar&) override { log.push_back("dialog closed"); }
+    // ---- the connecting dialog's cancelled flag ----
+    bool dialogCancelled = true;
+    bool ConnectingDialogCancelled(CSarnBar&) override { return dialogCancelled; }
     void EnableMainWindow(CSarnBar&, bool enable) override { log.push_back(enable ? "enable" : "disable"); }
     bool StartAllDownload(CSarnBar&) override
     {

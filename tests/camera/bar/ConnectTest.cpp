@@ -142,6 +142,45 @@ TEST_F(Connect, CancelInTheConnectingDialogStopsTheConnection)
     EXPECT_EQ(bar->IsConnected(), 0);
 }
 
+TEST_F(Connect, CancelDoesNothingWithoutTheDialogOrWithItsFlagClear)
+{
+    // No connecting dialog: nothing is disconnected.
+    EXPECT_EQ(bar->CancelConnect(), 0);
+    EXPECT_EQ(bar->GetDisconnectCompletions(), 0);
+
+    Camera(kFamilyV5, "bz1")->SetStatus("INIT");
+    bar->Connect(1);
+    DeliverAll();
+    ASSERT_TRUE(bar->IsConnectingDialogShown());
+    cameras->dialogCancelled = false;
+    window->PostMessage(0x8415, 0, 0);
+    DeliverAll();
+    EXPECT_TRUE(bar->IsConnectingDialogShown()) << "a cancel message without the flag leaves the dialog up";
+    EXPECT_TRUE(bar->IsHubSetupPending());
+    EXPECT_EQ(bar->GetDisconnectCompletions(), 0);
+
+    cameras->dialogCancelled = true;
+    EXPECT_EQ(bar->CancelConnect(), 0);
+    EXPECT_FALSE(bar->IsConnectingDialogShown());
+    EXPECT_FALSE(bar->IsHubSetupPending());
+    EXPECT_FALSE(bar->IsConnectRunning());
+    EXPECT_EQ(Calls({"dialog"}).back(), "dialog closed");
+}
+
+TEST_F(Connect, TheConnectionLoadsTheCameraTableItsCellsTakeNamesFrom)
+{
+    host->cameraTablePath = dir.write("VELTRANO.tbl", "Left,10.0.0.1,bz5f,0012\r\nRight,10.0.0.2,bz5f,0013\r\n").string();
+    Camera(kFamilyV5, "bz1");
+    bar->Connect(1);
+    ASSERT_EQ(bar->GetConnectionTable().size(), 2U);
+    EXPECT_EQ(bar->GetConnectionTable()[1].Nickname, "Right");
+
+    // A connection without a table file has an empty one.
+    host->cameraTablePath.clear();
+    bar->Connect(1);
+    EXPECT_TRUE(bar->GetConnectionTable().empty());
+}
+
 TEST_F(Connect, AV3CameraThatRefusesReadyEndsTheConnection)
 {
     Camera(kFamilyV3, "kt1");

@@ -8,6 +8,7 @@
 #include "camera/docs/TestCameraDoc.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,44 @@ TEST_F(DisconnectAll, WithoutCamerasTheWindowIsDisabledAndGivenBackWithinTheCall
     EXPECT_EQ(dhost.events, kWholeDisconnect);
     EXPECT_EQ(bar->GetDisconnectCompletions(), before + 1);
     EXPECT_FALSE(bar->IsSkipSync()) << "a disconnect ends Control > Syncing's skipping";
+}
+
+// A camera document whose time-sync mark is set.
+class LoadedDoc : public camdoctest::TestCameraDoc {
+public:
+    explicit LoadedDoc(int kind) : kind_(kind) { SetTimeSyncMark(1); }
+    int GetDocType() const override { return kind_; }
+
+private:
+    int kind_;
+};
+
+struct DocList : CameraDocSource {
+    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
+    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
+};
+
+TEST_F(DisconnectAll, TheSdkCamerasLetTheirTimeSyncMarksGo)
+{
+    auto list = std::make_shared<DocList>();
+    std::vector<std::shared_ptr<LoadedDoc>> docs;
+    for (int kind : {9, 13, 18, 8, 16}) {
+        docs.push_back(std::make_shared<LoadedDoc>(kind));
+        list->docs.push_back(docs.back());
+    }
+    InstallCameraDocSource(list);
+    EXPECT_EQ(bar->Disconnect(), 1);
+    InstallCameraDocSource(nullptr);
+    for (const auto& doc : docs) {
+        // The time-sync mark belongs to the SDK families (9, 13, 15 to 17).
+        const bool sdk = doc->GetDocType() == 9 || doc->GetDocType() == 13 || doc->GetDocType() == 16;
+        EXPECT_EQ(doc->GetTimeSyncMark(), sdk ? 0 : 1) << "kind " << doc->GetDocType();
+    }
+    // The video selection is put back under its own text; "Disconnect..."
+    // shows again afterwards.
+    ASSERT_FALSE(dhost.messageDlgTexts.empty());
+    EXPECT_EQ(dhost.messageDlgTexts.front(), win::LoadStringText(camera::IDS_VIDEO_SELECTION_CHANGING));
+    EXPECT_EQ(dhost.events, kWholeDisconnect);
 }
 
 TEST_F(DisconnectAll, AMainFrameThatCannotTakeItDefersItUntilRunPendingDisconnect)

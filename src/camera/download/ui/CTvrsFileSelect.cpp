@@ -345,7 +345,7 @@ void CTvrsFileSelect::OnWaveAllClicked()
     if (path.empty())
         return;
     if (!waveSaver_ || !waveSaver_(path))
-        ui::MessageBox(camera::IDS_AD_SAVE_FAILED, ui::MB_OK);
+        ui::MessageBox(camera::IDS_AD_DATA_SAVE_FAILED, ui::MB_OK);
 }
 
 // ---- closing ---------------------------------------------------------------------------

@@ -102,6 +102,7 @@ void CTvrsFileSelect::BuildPanel()
         grid->addWidget(Tagged(new QLabel(label, panel), labelId), row, 4);
         value = Tagged(new QLabel(QStringLiteral("---"), panel), valueId);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setMinimumWidth(90); // room for a volume of terabytes
         grid->addWidget(value, row, 5);
         grid->addWidget(Tagged(new QLabel(unit, panel), unitId), row, 6);
     };

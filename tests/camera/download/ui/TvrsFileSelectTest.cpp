@@ -27,6 +27,7 @@ namespace {
 
 struct ShotDoc : conversion::SizeCheckDoc {
     std::string GetInfoText() const override { return "info"; }
+    int64_t GetDeviceFrameBytes() const override { return 64 * 48; }
 };
 
 class TvrsFileSelectTest : public ::testing::Test {

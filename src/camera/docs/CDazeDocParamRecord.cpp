@@ -40,6 +40,6 @@ void CLCamBaseDoc::GetParamFileRecord(CSarnParam& record)
     record.FrameRelativeTime = GetParamText(1102);
     record.SceneNo = GetRecScene();
     // The writer turns both into the file's words.
-    record.ExposureTiming = GetRecParam2056Default();
+    record.ExposureTiming = GetParamText(2056);
     record.CameraTime = GetTimeSourceText();
 }

@@ -17,14 +17,15 @@ namespace {
 // A head's document as the finders see it.
 class HeadDoc : public CSarnV5Doc {
 public:
+    // The finders read the type of the camera-table entry.
+    HeadDoc() { TableEntry().DevType = "bz5"; }
     bool IsConnected() const override { return true; }
-    std::string GetDevType() override { return type; }
+    std::string GetDevType() override { return TableEntry().DevType; }
     std::string GetCameraHead() override { return head; }
     std::string GetCameraNumberText() override { return number; }
     bool IsMultiHeadModel() override { return multiHead; }
     bool IsMultiImageLive() override { return multiImage; }
 
-    std::string type = "bz5";
     std::string head = "7";
     std::string number = "1";
     bool multiHead = true;

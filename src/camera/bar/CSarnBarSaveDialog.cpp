@@ -1,5 +1,6 @@
 #include "camera/bar/CSarnBar.h"
 
+#include "camera/bar/DownloadConvType.h"
 #include "camera/bar/DownloadRangeChoice.h"
 #include "camera/bar/SceneSaveDialogPort.h"
 #include "camera/download/SceneNaming.h"
@@ -17,25 +18,6 @@ constexpr uint32_t kBurstKeepsNoRangeText = 896;
 // A recording saved in a file of its own; any other type is a folder of
 // images named after the file.
 bool IsSingleFileType(int32_t type) { return type == 1 || type == 5 || type == 11; }
-
-// The application's conversion type for downloads ([CONVERSION] FCSAVE_*).
-conversion::FCTypeParam DefaultConvType(const AppSettings& settings)
-{
-    const VideoSaveRecord& video = settings.videoSave;
-    conversion::FCTypeParam type;
-    type.type = video.outputType;
-    type.compStr = video.compressorName;
-    type.fourcc = static_cast<uint32_t>(video.fourcc);
-    type.quality = video.quality;
-    type.keyFrame = video.keyFrameInterval;
-    type.bitRate = video.dataRate;
-    type.compState = video.compressorState;
-    type.fpsScale = video.rateScale;
-    type.fpsRate = video.rate;
-    type.softMjpeg = video.mjpeg;
-    type.convPps = video.conversionRate;
-    return type;
-}
 
 void ClearDownloadRange(SceneParam& scene)
 {
@@ -90,7 +72,7 @@ int32_t CSarnBar::ShowDldlg()
         if (burstSeen)
             ui::MessageBox(kBurstKeepsNoRangeText, ui::MB_OK);
     }
-    const conversion::FCTypeParam type = DefaultConvType(settings);
+    const conversion::FCTypeParam type = DefaultDownloadConvType(settings);
     for (int i = 0; i < DownloadList.GetSceneCount(); ++i)
         DownloadList.GetScene(i)->SetConvType(type);
     std::string error;
@@ -105,7 +87,7 @@ int CSarnBar::ShowSceneSaveDialog(SceneParam& scene, int32_t autoMode, int32_t& 
         return 0;
     SceneParam copy = scene;
     if (autoMode == 0)
-        copy.SetConvType(DefaultConvType(host_->Settings()));
+        copy.SetConvType(DefaultDownloadConvType(host_->Settings()));
 
     SceneSaveDialogRequest request;
     request.document = doc;

@@ -48,6 +48,24 @@ struct RecordingHost : SarnBarHost {
         timeLog.push_back(key + " " + label + " " + std::to_string(ms));
     }
     uint32_t DownloadStartTime() const override { return downloadStart; }
+
+    // ---- the save folder, the one-shot conversions and the copy-frame reads ----
+    struct SequenceFrame : CameraMainFramePort {
+        bool running = false;
+        bool IsSequenceRunning() const override { return running; }
+    } sequenceFrame;
+    std::string saveFolder;
+    std::vector<OneShotConversion> conversions;
+    bool recordingsOpen = true;
+    int32_t copyFrameRepeats = 1;
+    CameraMainFramePort* MainFrame() override { return &sequenceFrame; }
+    std::string SaveFolder() const override { return saveFolder; }
+    bool ConvertOneShotRecording(const OneShotConversion& job) override
+    {
+        conversions.push_back(job);
+        return recordingsOpen;
+    }
+    int32_t CopyFrameReadRepeats() const override { return copyFrameRepeats; }
 };
 
 class BarFixture {

@@ -11,6 +11,7 @@
 #include "camera/bar/SarnBarPort.h"
 #include "camera/bar/ui/SarnBarWindow.h"
 #include "camera/bar/ui/SceneSaveDialogRunner.h"
+#include "camera/bar/ui/SegmentScanStepDlg.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "app/ui/MainFrameServices.h"
 #include "controls/ui/MsgDlg.h"
@@ -148,6 +149,16 @@ public:
     }
     uint32_t DownloadStartTime() const override { return downloadStart_; }
     void SetDownloadStartTime(uint32_t tick) override { downloadStart_ = tick; }
+    // ---- the save folders and the segment scan ----
+    // The default output folder of downloads, and the one-shot run's
+    // ([ZEVEDUDUV] SAVEFOLDER).
+    std::string SaveFolder() const override { return app_.Settings().folders[0]; }
+    std::string OneShotOutputFolder() const override { return app_.Settings().zevedUduv.saveFolder; }
+    int RunSegmentScanDialog(conversion::SegmentSwitcher& switcher, const std::string& cameraTitle) override
+    {
+        SegmentScanStepDlg dialog(switcher, cameraTitle, &frame_);
+        return dialog.Run();
+    }
 
 private:
     CDuVozeApp& app_;

@@ -1192,6 +1192,21 @@ public:
                                    const std::vector<std::shared_ptr<addin::AIWAcq>>& tables);
     int64_t CollectEnabledCameraAddins(std::vector<AddinCallbackEntry>& entries,
                                        const std::vector<std::shared_ptr<addin::AIWAcq>>& tables);
+    // ---- the end of a connection (CSarnBarConnectScenes.cpp) ----
+    // Each connected camera's scene in the scene list, refreshed or new
+    // (named in the save folder, unique in the list, saving the download
+    // range), the range given to the first camera, the names made unique;
+    // the first connected camera, null without one.
+    CDevCtlDoc* BuildConnectScenes(const CameraDocList& docs);
+    // The copy-frame read of every READY camera (one per chip camera, none
+    // of an L model) that has nothing left to copy, the application's count
+    // of times.
+    void StartCopyFrameReads();
+    // Every connected camera's update flag and segment information afresh.
+    void RefreshConnectedSegments();
+    // The one-shot sequence's conversion of one downloaded recording, by
+    // the application (CSarnBarAutoSequence.cpp); false when skipped.
+    bool ConvertOneShotRecording(const OneShotConversion& job);
     // ---- the segment scan (CSarnBarSegmentScan.cpp) ----
     // 0 without doc or for a camera not READY (after telling the user);
     // the twin check's answer when it refuses; else the answer of the

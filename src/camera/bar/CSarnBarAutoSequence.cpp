@@ -8,6 +8,7 @@
 #include "camera/bar/CSarnBar.h"
 
 #include "camera/bar/CameraConnectSteps.h"
+#include "camera/bar/OneShotConversion.h"
 #include "platform/app/MessageBox.h"
 #include "foundation/DebugTrace.h"
 #include "platform/win/StringTable.h"
@@ -40,15 +41,6 @@ const char* StepName(uintptr_t step)
         "enOP_UNEXPECTED", "enOP_READY_VIEW", "enOP_VIEW_ARM", "enOP_ARM_REC",     "enOP_REC_READY",
         "enOP_ALLSAVE",    "enOP_ALLSAVE_END", "enOP_CONVERT", "enOP_TRANSFER", "enOP_END"};
     return step < kNames.size() ? kNames[step] : kNames[0];
-}
-
-// A job whose picture is flipped one way only turns the other way round.
-int32_t ConversionRotation(const CZevedUduvParam& job)
-{
-    const int32_t rotation = static_cast<int16_t>(job.Value12);
-    if ((job.Value13 != 0) == (job.Value14 != 0))
-        return rotation;
-    return rotation == 90 ? 270 : rotation == 270 ? 90 : rotation;
 }
 
 } // namespace
@@ -139,9 +131,8 @@ void CSarnBar::OnAutoSeqNext(uintptr_t step)
     case kConvert:
         SequenceStep = 7;
         if (ConvJobIndex < ConversionJobs.size()) {
-            const CZevedUduvParam& job = ConversionJobs[ConvJobIndex];
             // A job whose file does not open is skipped the same way.
-            ConnectSteps().ConvertJob(*this, job, ConversionRotation(job));
+            ConnectSteps().ConvertJob(*this, MakeOneShotConversion(ConversionJobs[ConvJobIndex]));
             ++ConvJobIndex;
             post(kConvert);
         } else {
@@ -161,6 +152,11 @@ void CSarnBar::OnAutoSeqNext(uintptr_t step)
     }
     if (mainFrame != nullptr)
         mainFrame->EndBusyCursor();
+}
+
+bool CSarnBar::ConvertOneShotRecording(const OneShotConversion& job)
+{
+    return host_->ConvertOneShotRecording(job);
 }
 
 void CSarnBar::EndAutoSequence()

@@ -16,7 +16,6 @@
 #include "strings/StringIds.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 using namespace camerabar;
 
@@ -204,27 +203,30 @@ void CSarnBar::OnConnectComplete()
             StartDisconnectSteps();
             return;
         }
-        StartLiveTimer();
-        if (UseConnectParamSet(settings, SkipConnectParamSet != 0))
-            ResetBz5CustomSizes();
         CameraDocList docs;
         GetAllCameraDocs(docs);
-        CDevCtlDoc* first = nullptr;
+        CollectEnabledCameraAddins(AddinCallbacks, CameraAddins);
+        StartLiveTimer();
+        RefreshCameraCells();
+        if (settings.sarn.liveEnable == 0)
+            RefreshCameraImages();
         for (CDevCtlDoc* doc : docs) {
-            if (doc == nullptr || !doc->IsConnected())
-                continue;
-            if (first == nullptr)
-                first = doc;
-            const std::string rateText = doc->GetRecFrameRateStr();
-            if (std::strtol(rateText.c_str(), nullptr, 10) == 0)
-                ui::MessageBox(win::FormatString("frame rate error.(%s)  %s", rateText.c_str(),
-                                                 doc->GetNickname().c_str()),
-                               ui::MB_ICONWARNING);
+            if (doc != nullptr && doc->IsConnected())
+                doc->ReadSavedCustomSize();
         }
+        if (UseConnectParamSet(settings, SkipConnectParamSet != 0))
+            ResetBz5CustomSizes();
+        CDevCtlDoc* first = BuildConnectScenes(docs);
         AutoDload = settings.sarn.autoDload != 0 ? 1 : 0;
         if (first != nullptr)
             RefreshDocFrame(*first);
         host_->EnableSysMenuClose();
+    }
+    // A running one-shot sequence keeps the frame it shows.
+    if (IsOneShotControl() == 0 || SequenceStopRequested) {
+        CBNLightDoc* active = host_->ActiveFrameDocument();
+        if (active != nullptr && active->UsesSegments() != 0)
+            host_->ActivateDocFrame(*active);
     }
     if (mainFrame != nullptr)
         mainFrame->UpdateLockTitle(true);
@@ -233,6 +235,8 @@ void CSarnBar::OnConnectComplete()
     if (mainFrame != nullptr)
         mainFrame->CloseMessage();
     SkipConnectParamSet = 0;
+    StartCopyFrameReads();
+    RefreshConnectedSegments();
     NoCameraFamilies = 0;
     if (NodeMap(kFamilyV6).empty())
         NoCameraFamilies |= 0x01;

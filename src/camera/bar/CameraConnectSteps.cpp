@@ -128,8 +128,7 @@ bool CameraConnectSteps::StartAllDownload(CSarnBar& bar)
     return bar.ContSaveStart() != 0;
 }
 
-bool CameraConnectSteps::ConvertJob(CSarnBar& /*bar*/, const CZevedUduvParam& /*job*/, int32_t /*rotation*/)
+bool CameraConnectSteps::ConvertJob(CSarnBar& bar, const OneShotConversion& job)
 {
-    // No recorded-data conversion runs inside the bar: the job is skipped.
-    return false;
+    return bar.ConvertOneShotRecording(job);
 }

@@ -14,7 +14,7 @@
 #include <string>
 
 class CSarnBar;
-class CZevedUduvParam;
+struct OneShotConversion;
 
 class CameraConnectSteps {
 public:
@@ -72,7 +72,7 @@ public:
     // Starts the download of every camera's new recording; false when none
     // could start.
     virtual bool StartAllDownload(CSarnBar& bar);
-    // Converts one job's recording with the rotation given; false when its
-    // file could not be opened (the job is skipped).
-    virtual bool ConvertJob(CSarnBar& bar, const CZevedUduvParam& job, int32_t rotation);
+    // Converts one downloaded recording; false when its file could not be
+    // opened (the job is skipped).
+    virtual bool ConvertJob(CSarnBar& bar, const OneShotConversion& job);
 };

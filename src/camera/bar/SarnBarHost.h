@@ -7,6 +7,7 @@
 
 #include "app/AppSettings.h"
 #include "app/PacDio.h"
+#include "camera/bar/OneShotConversion.h"
 #include "camera/docs/CameraFramePorts.h"
 #include "docview/DocPorts.h"
 #include "camparam/ConnectParam.h"
@@ -236,6 +237,14 @@ public:
     // ---- the camera table of a connection ----
     // The application's camera-table file; empty without one.
     virtual std::string CameraTablePath() const { return {}; }
+    // ---- the one-shot conversions and the end of a connection ----
+    // Opens the downloaded recording turned and mirrored as the job says,
+    // converts it into the job's image and closes it; false when the
+    // recording does not open (the job is skipped). Nothing opens without
+    // the program's documents.
+    virtual bool ConvertOneShotRecording(const OneShotConversion& /*job*/) { return false; }
+    // How many rounds of copy-frame reads the end of a connection starts.
+    virtual int32_t CopyFrameReadRepeats() const { return 1; }
 
 private:
     bool oneShotRunning_ = false;

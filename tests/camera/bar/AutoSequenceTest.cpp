@@ -109,6 +109,45 @@ TEST_F(AutoSequence, TwoRoundsThenAStopInTheViewStepEndsWithStepNine)
     EXPECT_EQ(Commands(), (CallLog{"view", "rec", "stop"}));
 }
 
+// The cameras' conversions reach the application, which opens nothing
+// here: every job is skipped the same way and the sequence goes round.
+TEST_F(AutoSequence, EachCamerasRecordingIsConvertedAndOnesThatDoNotOpenAreSkipped)
+{
+    struct Converting : bartest::ScriptedCameras {
+        using ScriptedCameras::ScriptedCameras;
+        bool ConvertJob(CSarnBar& bar, const OneShotConversion& job) override
+        {
+            return CameraConnectSteps::ConvertJob(bar, job);
+        }
+    };
+    bar->SetConnectSteps(std::make_shared<Converting>(log, window));
+    host->sequenceFrame.running = true;
+    host->recordingsOpen = false;
+    auto& mono = *source->docs[0];
+    mono.SetRotationAngle(90);
+    mono.SetFlipLeftRight(1);
+    mono.PrepareOneShotSave(dir.path().string() + "/", 1, 5);
+    auto& colour = *source->docs[1];
+    colour.SetRotationAngle(90);
+    colour.PrepareOneShotSave(dir.path().string() + "/", 4, 0);
+
+    cameras_->stopAtView = 2;
+    ASSERT_EQ(bar->StartOneShotControl(), 1);
+    window->PostMessage(kMsgSequenceStep, 1, 0);
+    DeliverAll();
+    EXPECT_EQ(SequenceSteps(), (std::vector<uintptr_t>{1, 2, 3, 4, 5, 6, 7, 7, 7, 8, 1, 2, 9}));
+    ASSERT_EQ(host->conversions.size(), 2u);
+    const OneShotConversion& first = host->conversions[0];
+    EXPECT_EQ(first.source, mono.OneShotRecord().Text7);
+    EXPECT_EQ(first.output, mono.OneShotRecord().Text8);
+    EXPECT_EQ(first.rotation, 270) << "mirrored one way: turned the other way round";
+    EXPECT_EQ(first.bitDepth, 8);
+    EXPECT_TRUE(first.chromaZero);
+    EXPECT_EQ(first.option, 5);
+    EXPECT_EQ(host->conversions[1].rotation, 90);
+    EXPECT_EQ(host->conversions[1].bitDepth, 24);
+}
+
 TEST_F(AutoSequence, ADownloadThatCannotStartEndsTheSequenceAndOneShotMode)
 {
     cameras->downloadStarts = false;

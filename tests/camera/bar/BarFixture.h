@@ -59,6 +59,24 @@ struct RecordingHost : SarnBarHost {
     // ---- the camera table of a connection ----
     std::string cameraTablePath;
     std::string CameraTablePath() const override { return cameraTablePath; }
+
+    // ---- the save folder, the one-shot conversions and the copy-frame reads ----
+    struct SequenceFrame : CameraMainFramePort {
+        bool running = false;
+        bool IsSequenceRunning() const override { return running; }
+    } sequenceFrame;
+    std::string saveFolder;
+    std::vector<OneShotConversion> conversions;
+    bool recordingsOpen = true;
+    int32_t copyFrameRepeats = 1;
+    CameraMainFramePort* MainFrame() override { return &sequenceFrame; }
+    std::string SaveFolder() const override { return saveFolder; }
+    bool ConvertOneShotRecording(const OneShotConversion& job) override
+    {
+        conversions.push_back(job);
+        return recordingsOpen;
+    }
+    int32_t CopyFrameReadRepeats() const override { return copyFrameRepeats; }
 };
 
 class BarFixture {

@@ -9,6 +9,7 @@
 
 #include "AllCamerasFixture.h"
 #include "camera/bar/CameraConnectSteps.h"
+#include "camera/bar/OneShotConversion.h"
 #include "platform/win/Registry.h"
 #include "support/TempDir.h"
 
@@ -96,9 +97,9 @@ struct ScriptedCameras : CameraConnectSteps {
             window->PostMessage(camerabar::kMsgSequenceStep, 6, 0); // the downloads' end
         return downloadStarts;
     }
-    bool ConvertJob(CSarnBar&, const CZevedUduvParam&, int32_t rotation) override
+    bool ConvertJob(CSarnBar&, const OneShotConversion& job) override
     {
-        log.push_back("convert " + std::to_string(rotation));
+        log.push_back("convert " + std::to_string(job.rotation));
         return true;
     }
 

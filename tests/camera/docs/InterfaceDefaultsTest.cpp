@@ -50,11 +50,7 @@ TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
 #undef CAMDOC_BASE
 #undef CAMDOC_ERROR
 #undef CAMDOC_OUT
-<<<<<<< HEAD
-    EXPECT_EQ(rows, 1129);
-=======
-    EXPECT_EQ(rows, 1129);
->>>>>>> h-bar2
+    EXPECT_EQ(rows, 1135);
     EXPECT_EQ(pure, 44);
 }
 

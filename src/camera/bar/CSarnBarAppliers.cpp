@@ -10,6 +10,7 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/CPZWndMoveDoc.h"
 #include "camparam/CSameDataCheck.h"
+#include "camparam/CameraTypeTables.h"
 #include "foundation/StringSplit.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
@@ -51,17 +52,6 @@ void ForEachCamera(const CameraDocList& docs, const std::function<bool(CDevCtlDo
 // The two state gates most appliers use.
 bool IsLinked(CDevCtlDoc& doc) { return doc.IsConnected(); }
 bool IsIdleAndLinked(CDevCtlDoc& doc) { return IsViewOrReady(doc) && doc.IsConnected(); }
-
-std::string TimeSourceText(int32_t code)
-{
-    switch (code) {
-    case 1: return win::LoadStringText(camparam::IDS_TIME_INTERNAL);
-    case 2: return win::LoadStringText(camparam::IDS_TIME_HUB);
-    case 3: return win::LoadStringText(camparam::IDS_TIME_IRIG);
-    case 4: return win::LoadStringText(camparam::IDS_TIME_TRIGGER_RESET);
-    default: return {};
-    }
-}
 
 std::string SyncInputText(int32_t code) { return code == 1 ? "INT" : code == 4 ? "EST" : ""; }
 
@@ -109,7 +99,7 @@ CameraDocList MapDocs(const CameraNodeMap& map)
 
 int32_t CSarnBar::SetSyncSettingAll(int32_t timeSource, int32_t estMode, int32_t syncInput)
 {
-    const std::string source = TimeSourceText(timeSource);
+    const std::string source = TimeBaseText(timeSource);
     std::string est;
     switch (estMode) {
     case 1: est = "INT"; break;

@@ -1201,12 +1201,10 @@ private:
 protected:
     // ---- for the BZ and PZ documents built on this one ----
     // The parameter's text, offline the given answer; compare before set
-    // while connected, 0 offline; the per-format values of 1092 and the
-    // lowest SDK versions of the joined parameters, which those families
-    // fill their own way.
+    // while connected, 0 offline; the lowest SDK versions of the joined
+    // parameters, which those families fill their own way.
     std::string FamilyText(int32_t id, const char* offline) const { return PlainText(id, offline); }
     int FamilySetIfChanged(int32_t id, const std::string& text) { return GuardedSetIfChanged(id, text); }
-    std::map<int32_t, int32_t>& FamilyFormatValues() { return formatValues_; }
     std::map<int32_t, std::string>& FamilyParamMinVersions() { return paramMinVersion_; }
     // ---- the live bitmap's size, for the PZ live ratio check ----
     int32_t FamilyLiveBitmapWidth() const { return liveBitmapWidth_; }

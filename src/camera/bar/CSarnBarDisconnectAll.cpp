@@ -64,6 +64,11 @@ int32_t CSarnBar::Disconnect()
         JCamManager->InterruptWait();
     if (V7Control)
         V7Control->InterruptWait();
+    // What the documents read from their cameras goes with the connection.
+    CameraDocList docs;
+    GetAllCameraDocs(docs);
+    for (CDevCtlDoc* doc : docs)
+        doc->ClearDataLoaded();
 
     // A family without cameras reports its end at once: with none at all
     // the disconnect has completed when this returns.

@@ -98,6 +98,10 @@ public:
 
     CDevCtlDoc();
     ~CDevCtlDoc() override;
+    // ---- the end of a connection ----
+    // The recording read from the camera is gone with the connection: the
+    // document no longer counts as opened.
+    void ClearDataLoaded() { opened = 0; }
 
     // ---- the camera interface, in table order ----
 #define CAMDOC_VALUE(ret, name, params, value) \

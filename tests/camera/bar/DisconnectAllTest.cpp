@@ -87,10 +87,15 @@ TEST_F(DisconnectAll, WithoutCamerasTheWindowIsDisabledAndGivenBackWithinTheCall
     EXPECT_FALSE(bar->IsSkipSync()) << "a disconnect ends Control > Syncing's skipping";
 }
 
-// A camera document whose time-sync mark is set.
+// A camera document whose time-sync mark is set and whose recording was
+// read from its camera.
 class LoadedDoc : public camdoctest::TestCameraDoc {
 public:
-    explicit LoadedDoc(int kind) : kind_(kind) { SetTimeSyncMark(1); }
+    explicit LoadedDoc(int kind) : kind_(kind)
+    {
+        SetTimeSyncMark(1);
+        opened = 1;
+    }
     int GetDocType() const override { return kind_; }
 
 private:
@@ -102,7 +107,7 @@ struct DocList : CameraDocSource {
     std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
 };
 
-TEST_F(DisconnectAll, TheSdkCamerasLetTheirTimeSyncMarksGo)
+TEST_F(DisconnectAll, TheCamerasLetTheirTimeSyncMarksAndTheirReadRecordingsGo)
 {
     auto list = std::make_shared<DocList>();
     std::vector<std::shared_ptr<LoadedDoc>> docs;
@@ -117,6 +122,7 @@ TEST_F(DisconnectAll, TheSdkCamerasLetTheirTimeSyncMarksGo)
         // The time-sync mark belongs to the SDK families (9, 13, 15 to 17).
         const bool sdk = doc->GetDocType() == 9 || doc->GetDocType() == 13 || doc->GetDocType() == 16;
         EXPECT_EQ(doc->GetTimeSyncMark(), sdk ? 0 : 1) << "kind " << doc->GetDocType();
+        EXPECT_EQ(doc->IsOpened(), 0) << "kind " << doc->GetDocType() << " still counts as read";
     }
     // The video selection is put back under its own text; "Disconnect..."
     // shows again afterwards.

@@ -16,6 +16,7 @@
 #include "strings/StringIds.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace camerabar;
 
@@ -221,6 +222,7 @@ void CSarnBar::OnConnectComplete()
         if (first != nullptr)
             RefreshDocFrame(*first);
         host_->EnableSysMenuClose();
+        AskFrameCounterForDualRecording();
     }
     // A running one-shot sequence keeps the frame it shows.
     if (IsOneShotControl() == 0 || SequenceStopRequested) {
@@ -249,5 +251,8 @@ void CSarnBar::OnConnectComplete()
     if (NodeMap(kFamilyV7).empty())
         NoCameraFamilies |= 0x10;
     UpdateDioOutputs();
+    std::optional<BusyCursorLevel> busy;
+    if (mainFrame != nullptr)
+        busy.emplace(*mainFrame);
     NotifyAddinsStatus(21);
 }

@@ -59,6 +59,7 @@ CDevCtlDoc* CSarnBar::BuildConnectScenes(const CameraDocList& docs)
         CDevCtlDoc* doc = docs[i];
         if (doc == nullptr || !doc->IsConnected())
             continue;
+        doc->Host().RefreshDocFrame(*doc);
         if (first == nullptr)
             first = doc;
         const int32_t rate = ConnectRate(*doc);

@@ -1,9 +1,11 @@
 // The end of a connection: the scene list of the connected cameras (new
 // scenes named in the save folder and kept unique, earlier ones refreshed
 // in place), the download range handed to the first camera, the copy-frame
-// reads and each camera's segment information read afresh.
+// reads and each camera's segment information read afresh; the camera
+// frames refreshed and the DUAL-recording question.
 
 #include "AllCamerasFixture.h"
+#include "camera/docs/CameraDocHost.h"
 #include "camparam/NumericSettingParams.h"
 #include "support/TempDir.h"
 
@@ -26,6 +28,7 @@ public:
         return 1;
     }
     bool KeepsOutputName() override { return keepsName; }
+    bool IsDualPlayMode() override { return dual; }
     void ApplyConnectRange(double start, double end) override
     {
         ranges.emplace_back(start, end);
@@ -42,11 +45,23 @@ public:
     int32_t copyCount = 0;
     int32_t copyRecord = 0;
     bool keepsName = false;
+    bool dual = false;
     std::vector<std::pair<double, double>> ranges;
 
 private:
     void Log(const std::string& what) { log_.push_back(name + " " + what); }
     CallLog& log_;
+};
+
+// The frames of the camera documents, as the documents reach them.
+struct FrameHost : CameraDocHost {
+    std::vector<const CDevCtlDoc*> refreshed;
+    void RefreshDocFrame(CDevCtlDoc& doc) override { refreshed.push_back(&doc); }
+};
+
+// An application that asks whether the frame counter shows frames.
+struct AskingHost : bartest::RecordingHost {
+    bool AsksFrameCounterQuestion() const override { return true; }
 };
 
 class ConnectCompletion : public bartest::AllCamerasFixture, public ::testing::Test {
@@ -197,6 +212,44 @@ TEST_F(ConnectCompletion, ConnectedCamerasReadTheirSegmentsAgain)
     bar->OnConnectComplete();
     EXPECT_EQ(Calls("segments"), (CallLog{"A segments"}));
     EXPECT_EQ(a->SegInfoCache().size(), 1u) << "the play segment's entry made again";
+}
+
+TEST_F(ConnectCompletion, EachConnectedCamerasFrameIsRefreshedOnce)
+{
+    const auto frames = std::make_shared<FrameHost>();
+    auto a = AddDoc("A", "1");
+    auto b = AddDoc("B", "2", false);
+    auto c = AddDoc("C", "3");
+    for (const auto& doc : {a, b, c})
+        doc->SetHost(frames);
+    bar->OnConnectComplete();
+    EXPECT_EQ(frames->refreshed, (std::vector<const CDevCtlDoc*>{a.get(), c.get()}))
+        << "a detached camera's frame is left alone";
+    EXPECT_EQ(host->sequenceFrame.BusyCount(), 0) << "the wait around the add-ins' notice ends";
+
+    // Synchronising a connected bar again leaves the frames as they are.
+    bar->OnConnectComplete();
+    EXPECT_EQ(frames->refreshed.size(), 2u);
+}
+
+TEST_F(ConnectCompletion, AFreshConnectionAsksAboutTheCounterOfItsDualRecordings)
+{
+    const auto asking = std::make_shared<AskingHost>();
+    asking->saveFolder = dir.path().string();
+    bar = std::make_unique<CSarnBar>(asking, Context());
+    bar->SetCommandTargets(std::make_unique<bartest::RecordingTargets>(log, familyResults));
+    AddDoc("LEFT", "1")->dual = true;
+    AddDoc("MID", "2");
+    bar->OnConnectComplete();
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NE(texts[0].find("DUAL"), std::string::npos);
+    EXPECT_NE(texts[0].find("\tLEFT"), std::string::npos);
+    EXPECT_EQ(texts[0].find("MID"), std::string::npos);
+
+    // Synchronising a connected bar again asks nothing.
+    bar->OnConnectComplete();
+    EXPECT_EQ(BoxTexts().size(), 1u);
 }
 
 } // namespace

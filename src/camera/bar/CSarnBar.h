@@ -928,7 +928,6 @@ public:
     static void MergeCommonValue(int32_t& accumulator, const std::string& text);
     static int32_t AreAllInList(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
     static int32_t IsAnyInList(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
-    int32_t CanStartAutoDownload();
     CDevCtlDoc* ClearDownloadDoc();
     static int32_t AlwaysTrue() { return 1; }
     // Runs the program (argument vector, no shell) on the bar's runner
@@ -1699,6 +1698,15 @@ public:
     // document's range, the list and the remembered "Auto Format
     // Conversion" choice back as they were before the dialog.
     int32_t PrepareDownload(ContDownloadParam& list, int32_t mode);
+    // The range chosen for the first scene of list goes to its document
+    // (times from the scene, blocks from start and end) and the
+    // application's range texts; mode 1 the automatic download's range
+    // only, else the save range shown on the playback toolbar. Always 1.
+    int32_t ApplyDownloadRange(const BlockFrame& start, const BlockFrame& end, ContDownloadParam& list,
+                               int32_t mode);
+    // No download is saving; else every scene of the bar's scene list logs
+    // on its camera that the automatic download cannot start, and false.
+    bool CanStartAutoSave();
     // Yes/No before a download overwrites the wave file saved beside
     // outputPath / the file the download list names; 1 to go on. Asked only
     // with active camera add-ins and a current item, the second also only

@@ -158,6 +158,15 @@ int32_t CSarnBar::PrepareDownload(ContDownloadParam& list, int32_t mode)
         list = listBackup;
         result = 0;
     }
+    if (result == 1) {
+        // The positions of the range the dialog left, at the document's
+        // recording rate (automatic download) or play rate.
+        const int32_t rate = static_cast<int32_t>(
+            win::ParseLeadingInt(mode == 1 ? doc->GetRecFrameRateStr() : doc->GetPlayFrameRateStr()));
+        const BlockFrame start = mode == 1 ? doc->GetAutoDloadStartPos(rate) : doc->TimeToBlockFrame(rate);
+        const BlockFrame end = mode == 1 ? doc->GetAutoDloadEndPos(rate) : doc->TimeToBlockFrameEnd(rate);
+        ApplyDownloadRange(start, end, list, mode);
+    }
     return result;
 }
 

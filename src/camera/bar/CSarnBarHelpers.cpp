@@ -11,8 +11,6 @@
 #include "platform/com/Apartment.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/ProcessLauncher.h"
-#include "platform/win/StringTable.h"
-#include "strings/StringIds.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -45,18 +43,6 @@ int32_t CSarnBar::IsAnyInList(const std::vector<int32_t>& a, const std::vector<i
     return std::any_of(a.begin(), a.end(), [&](int32_t v) { return std::find(b.begin(), b.end(), v) != b.end(); })
                ? 1
                : 0;
-}
-
-int32_t CSarnBar::CanStartAutoDownload()
-{
-    if (DownloadList.IsSaving() == 0)
-        return 1;
-    const std::string text = win::LoadStringText(camera::IDS_AUTO_DOWNLOAD_RUNNING);
-    for (const SceneParam& scene : SceneListAuto) {
-        if (CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc))
-            doc->LogCameraMessage(text);
-    }
-    return 0;
 }
 
 CDevCtlDoc* CSarnBar::ClearDownloadDoc()

@@ -48,12 +48,22 @@ void CSarnBar::OnRecordingEnded(uintptr_t /*wParam*/, intptr_t /*lParam*/)
     }
 }
 
+bool CSarnBar::CanStartAutoSave()
+{
+    if (DownloadList.IsSaving() == 0)
+        return true;
+    const std::string text = win::LoadStringText(camera::IDS_AUTO_DOWNLOAD_RUNNING);
+    for (const SceneParam& scene : SceneListAuto) {
+        if (CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc))
+            doc->LogCameraMessage(text);
+    }
+    return false;
+}
+
 int32_t CSarnBar::PrepareMultiSave()
 {
-    if (DownloadList.IsSaving() != 0) {
-        ui::MessageBox(win::LoadStringText(camera::IDS_AUTO_DOWNLOAD_RUNNING), ui::MB_OK);
+    if (!CanStartAutoSave())
         return 0;
-    }
     const AppSettings& settings = host_->Settings();
     if (settings.sarn.autoDload == 0)
         return 0;

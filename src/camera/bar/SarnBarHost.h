@@ -246,6 +246,16 @@ public:
     // How many rounds of copy-frame reads the end of a connection starts.
     virtual int32_t CopyFrameReadRepeats() const { return 1; }
 
+    // ---- the range a download set-up chose ----
+    // The main frame's playback toolbar shows the range.
+    virtual void ToolbarSetRange(const BlockFrame& /*start*/, const BlockFrame& /*end*/) {}
+    // The application keeps the range's texts: those of the download
+    // ([SARN] DLOADRANGE_BEG and _END), or with `automatic` those of the
+    // automatic download (AUTO_DLOADRANGE_BEG and _END).
+    virtual void StoreDloadRangeTexts(bool /*automatic*/, const std::string& /*begin*/, const std::string& /*end*/) {}
+    // [SARN] INVALID_DLOADRANGEBEG cleared: the kept start counts again.
+    virtual void ClearInvalidDloadRangeBeg() {}
+
 private:
     bool oneShotRunning_ = false;
     CameraMainFramePort mainFrame_;

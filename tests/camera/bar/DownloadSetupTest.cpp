@@ -8,6 +8,7 @@
 #include "camera/docs/CameraFrameEvents.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/SnapshotName.h"
+#include "platform/win/Format.h"
 #include "wave/AddinWrappers.h"
 #include "wave/WaveDataSet.h"
 
@@ -41,7 +42,26 @@ public:
     }
     int UsesSegments() const override { return camera ? 1 : 0; }
     void SetFormatCount(size_t count) { saveFormats_.assign(count, SaveFormat{}); }
+    std::string GetPlayFrameRateStr() override { return playRate; }
+    // What a chosen range does to the document, in order.
+    void SetRangeUpdate(int32_t on) override { rangeSteps.push_back("update " + std::to_string(on)); }
+    void SetRangeStart(double seconds, int32_t block) override
+    {
+        SegmentCamera::SetRangeStart(seconds, block);
+        rangeSteps.push_back("start");
+    }
+    void SetRangeEnd(double seconds, int32_t block) override
+    {
+        SegmentCamera::SetRangeEnd(seconds, block);
+        rangeSteps.push_back("end");
+    }
+    void SetV3SaveRange(const BlockFrame& start, const BlockFrame& end) override
+    {
+        rangeSteps.push_back(win::FormatString("v3 %d:%d-%d:%d", start.block, start.frame, end.block, end.frame));
+    }
     bool camera = true;
+    std::string playRate = "500";
+    std::vector<std::string> rangeSteps;
 };
 
 // The save-file dialog: what it was asked, its answer, and what the user
@@ -97,6 +117,19 @@ struct SetupHost : bartest::RecordingHost {
     CBNLightDoc* ActiveFrameDocument() override { return active; }
     const CBNLightDoc* ActiveDocument() const override { return active; }
     std::time_t Now() const override { return now; }
+    // The range a set-up chose, as the main frame and the application take it.
+    std::vector<std::pair<BlockFrame, BlockFrame>> toolbarRanges;
+    std::vector<std::string> rangeTexts; // "auto|begin|end" or "download|begin|end"
+    int invalidBeginCleared = 0;
+    void ToolbarSetRange(const BlockFrame& start, const BlockFrame& end) override
+    {
+        toolbarRanges.emplace_back(start, end);
+    }
+    void StoreDloadRangeTexts(bool automatic, const std::string& begin, const std::string& end) override
+    {
+        rangeTexts.push_back(std::string(automatic ? "auto" : "download") + "|" + begin + "|" + end);
+    }
+    void ClearInvalidDloadRangeBeg() override { ++invalidBeginCleared; }
 };
 
 // The graph pane of a camera's frame, which a document needs to take wave data.
@@ -508,6 +541,92 @@ TEST_F(DownloadSetup, RunningOneShotControlNamesAfterEachCamerasOneShotFile)
         EXPECT_DOUBLE_EQ(scene.m_dSaveEnd, 0.0);
         EXPECT_EQ(scene.m_iSaveEndFrame, 0);
     }
+}
+
+// The range the dialog leaves is turned into positions at the document's
+// rate and applied: the automatic download's range alone, or the save range
+// with the playback toolbar, the application's texts and the V3 camera's
+// own range, all inside one range update.
+TEST_F(DownloadSetup, TheChosenRangeReachesTheDocumentTheToolbarAndTheApplication)
+{
+    struct Case {
+        const char* what;
+        int32_t mode;
+        int tvrsRange;
+        int kind;
+        double endTime;
+        std::vector<std::string> steps; // from the first range update on
+        std::vector<std::pair<BlockFrame, BlockFrame>> toolbar;
+        std::vector<std::string> texts;
+        int beginCleared;
+    };
+    const BlockFrame start{1, 250};
+    const BlockFrame end{1, 750};
+    const std::vector<std::string> saveSteps = {"update 1", "start", "end", "update 0"};
+    const Case cases[] = {
+        {"a download at the play rate", 0, 0, 9, 1.5, saveSteps, {{start, end}}, {}, 0},
+        {"a V3 camera keeps its own range too", 0, 0, 18, 1.5,
+         {"update 1", "start", "end", "v3 1:250-1:750", "update 0"}, {{start, end}}, {}, 0},
+        {"a kept download range: the play range shows and the texts are kept", 0, 1, 18, 1.5, saveSteps,
+         {{{2, 10}, {2, 90}}}, {"download|0.500000|1.500000"}, 1},
+        {"the automatic download's range", 1, 1, 9, 1.5, {}, {}, {"auto|0.500000|1.500000"}, 0},
+        {"the automatic download to the end", 1, 0, 9, 1073.7418235, {}, {}, {"auto|0.500000|---"}, 0},
+    };
+    for (const Case& c : cases) {
+        auto cam = Camera(1, "A");
+        cam->kind = c.kind;
+        cam->playStart = {2, 10};
+        cam->playEnd = {2, 90};
+        ListScene(*cam, "before.tvr");
+        setupHost->settings.option.tvrsDownloadRange = c.tvrsRange;
+        setupHost->toolbarRanges.clear();
+        setupHost->rangeTexts.clear();
+        setupHost->invalidBeginCleared = 0;
+        dialog->answer = {1, Out("chosen.tvr"), 0, 5, 100, 0, true, {1, 0}, {1, 0}, 0.5, c.endTime};
+
+        EXPECT_EQ(bar->PrepareDownload(bar->GetDownloadList(), c.mode), 1) << c.what;
+        const auto first = std::find(cam->rangeSteps.begin(), cam->rangeSteps.end(), "update 1");
+        EXPECT_EQ(std::vector<std::string>(first, cam->rangeSteps.end()), c.steps) << c.what;
+        EXPECT_EQ(setupHost->toolbarRanges, c.toolbar) << c.what;
+        EXPECT_EQ(setupHost->rangeTexts, c.texts) << c.what;
+        EXPECT_EQ(setupHost->invalidBeginCleared, c.beginCleared) << c.what;
+        if (c.mode == 1) {
+            EXPECT_DOUBLE_EQ(cam->GetAutoDloadStartTime(), 0.5) << c.what;
+            EXPECT_EQ(cam->GetAutoDloadStartBlock(), 1) << c.what;
+            EXPECT_DOUBLE_EQ(cam->GetAutoDloadEndTime(), c.endTime) << c.what;
+            // The recording rate (1000) places the automatic download's range.
+            EXPECT_EQ(cam->GetAutoDloadStartPos(1000), (BlockFrame{1, 500})) << c.what;
+        } else {
+            EXPECT_DOUBLE_EQ(cam->GetRangeStartTime(), 0.5) << c.what;
+            EXPECT_EQ(cam->GetRangeStartBlock(), 1) << c.what;
+            EXPECT_DOUBLE_EQ(cam->GetRangeEndTime(), 1.5) << c.what;
+        }
+        EXPECT_EQ(cam->GetSaveFilePath(), Out("chosen.tvr")) << c.what;
+        bar->GetDownloadList().m_vecScene.clear();
+        source->docs.clear();
+        bar->RemoveNodeEntry(kFamilyV5, 1);
+        bar->ForgetSceneCamera(cam.get());
+    }
+}
+
+TEST_F(DownloadSetup, AppliedRangeNamesTheDocumentAfterTheScene)
+{
+    auto cam = Camera(1, "A");
+    ListScene(*cam, "scene-7.tvr");
+    cam->SetSaveFilePath("/kept/folder/old.tvr");
+    SceneParam& scene = *bar->GetDownloadList().GetScene(0);
+    scene.SetStartTime(0.25, 0);
+    scene.SetEndTime(0.5, 0);
+    EXPECT_EQ(bar->ApplyDownloadRange({0, 25}, {0, 50}, bar->GetDownloadList(), 0), 1);
+    EXPECT_EQ(cam->GetSaveFilePath(), "/kept/folder/scene-7.tvr") << "the document's folder, the scene's name";
+    EXPECT_DOUBLE_EQ(cam->GetRangeStartTime(), 0.25);
+    EXPECT_DOUBLE_EQ(cam->GetRangeEndTime(), 0.5);
+
+    // A list without a scene changes nothing and still answers 1.
+    ContDownloadParam empty(std::string(), 1);
+    setupHost->toolbarRanges.clear();
+    EXPECT_EQ(bar->ApplyDownloadRange({0, 1}, {0, 2}, empty, 0), 1);
+    EXPECT_TRUE(setupHost->toolbarRanges.empty());
 }
 
 } // namespace

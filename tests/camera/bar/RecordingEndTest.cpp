@@ -126,15 +126,35 @@ TEST_F(RecordingEnd, ASingleSceneTakesTheRangeCutToItsBlocksOrFailsWith664)
     EXPECT_NE(boxes.Asked().back().text.find("Download failed"), std::string::npos);
 }
 
-TEST_F(RecordingEnd, ARunningDownloadRefusesTheAutomaticDownload)
+// The refusal is written to the warning log of every camera of the scene
+// list, not asked in a box.
+TEST_F(RecordingEnd, ARunningDownloadRefusesTheAutomaticDownloadOnEveryCamera)
 {
+    struct WarningLog : CameraDocHost {
+        std::vector<std::string> lines;
+        void AddWarningLine(const std::string& line) override { lines.push_back(line); }
+    };
     host->settings.sarn.autoDload = 1;
-    auto doc = AddCamera(kFamilyV5, 1, "c1", "bz8", "C1");
-    ListScenes({doc});
+    auto a = AddCamera(kFamilyV5, 1, "c1", "bz8", "C1");
+    auto b = AddCamera(kFamilyV5, 2, "c2", "bz8", "C2");
+    auto warnings = std::make_shared<WarningLog>();
+    a->SetHost(warnings);
+    b->SetHost(warnings);
+    ListScenes({a, b});
     bar->GetDownloadList().SetSaving(1);
+    EXPECT_FALSE(bar->CanStartAutoSave());
     EXPECT_EQ(bar->PrepareMultiSave(), 0);
-    ASSERT_EQ(boxes.Asked().size(), 1u);
-    EXPECT_NE(boxes.Asked()[0].text.find("auto download"), std::string::npos);
+    EXPECT_TRUE(boxes.Asked().empty());
+    ASSERT_EQ(warnings->lines.size(), 2u) << "one line per camera";
+    for (const std::string& line : warnings->lines)
+        EXPECT_NE(line.find("For download running, you will not be able to start the auto download."),
+                  std::string::npos)
+            << line;
+    EXPECT_TRUE(LinesEndingWith(" save").empty());
+
+    bar->GetDownloadList().SetSaving(0);
+    EXPECT_TRUE(bar->CanStartAutoSave());
+    EXPECT_EQ(warnings->lines.size(), 2u);
 }
 
 TEST_F(RecordingEnd, TheCamerasReadTheirRecordingAndDualPartnersAreLookedAtFirst)

@@ -1,0 +1,61 @@
+// The save range chosen for the single scene of a download list goes to the
+// scene's camera document, the playback toolbar and the application's
+// range texts.
+
+#include "camera/bar/CSarnBar.h"
+
+#include "app/DerivedSettings.h"
+#include "camera/docs/CDevCtlDoc.h"
+#include "foundation/PathHelpers.h"
+#include "platform/win/Format.h"
+
+namespace {
+
+constexpr int kV3DocType = 18;
+
+// A range time as the application keeps it: "---" for the open end.
+std::string RangeTimeText(double seconds)
+{
+    return seconds == kDloadRangeNoEnd ? std::string("---") : win::FormatString("%f", seconds);
+}
+
+} // namespace
+
+int32_t CSarnBar::ApplyDownloadRange(const BlockFrame& start, const BlockFrame& end, ContDownloadParam& list,
+                                     int32_t mode)
+{
+    SceneParam* scene = list.GetScene(0);
+    CDevCtlDoc* doc = scene != nullptr ? DocOfSceneCamera(scene->m_pDoc) : nullptr;
+    if (doc == nullptr)
+        return 1;
+    std::string folder;
+    std::string name;
+    doc->GetSaveFolderAndName(folder, name);
+    doc->SetSaveFilePath(CombinePath(folder, scene->GetOutputName()));
+
+    const double startTime = scene->m_dSaveStart;
+    const double endTime = scene->m_dSaveEnd;
+    if (mode == 1) {
+        doc->SetAutoDloadStart(startTime, start.block);
+        doc->SetAutoDloadEnd(endTime, end.block);
+        host_->StoreDloadRangeTexts(true, RangeTimeText(startTime), RangeTimeText(endTime));
+        return 1;
+    }
+
+    doc->SetRangeUpdate(1);
+    if (host_->Settings().option.tvrsDownloadRange != 0) {
+        host_->ToolbarSetRange(doc->GetStartFrame(), doc->GetEndFrame());
+        doc->SetRangeStart(startTime, start.block);
+        doc->SetRangeEnd(endTime, end.block);
+        host_->StoreDloadRangeTexts(false, RangeTimeText(startTime), RangeTimeText(endTime));
+        host_->ClearInvalidDloadRangeBeg();
+    } else {
+        host_->ToolbarSetRange(start, end);
+        doc->SetRangeStart(startTime, start.block);
+        doc->SetRangeEnd(endTime, end.block);
+        if (doc->GetDocType() == kV3DocType)
+            doc->SetV3SaveRange(start, end);
+    }
+    doc->SetRangeUpdate(0);
+    return 1;
+}

@@ -50,7 +50,7 @@ TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
 #undef CAMDOC_BASE
 #undef CAMDOC_ERROR
 #undef CAMDOC_OUT
-    EXPECT_EQ(rows, 1135);
+    EXPECT_EQ(rows, 1137);
     EXPECT_EQ(pure, 44);
 }
 

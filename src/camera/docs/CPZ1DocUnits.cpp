@@ -108,7 +108,9 @@ int CPZ1Doc::SyncDualSegments()
     if (live != range.Value1) {
         range.Value1 = first;
         range.Value2 = first + 1;
+        Host().LockMainWindow(true);
         SetParamText(kSaveRangeParam, range.ToString());
+        Host().LockMainWindow(false);
     }
     return 1;
 }

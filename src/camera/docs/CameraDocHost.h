@@ -231,6 +231,11 @@ public:
     // documents show their exposure limits.
     virtual bool PzTimingShown() const { return true; }
 
+    // ---- the main window held during a camera write ----
+    // Locked, the main window takes no input and shows the wait cursor (one
+    // level of its busy cursor); unlocked, both end. Calls come in pairs.
+    virtual void LockMainWindow(bool /*lock*/) {}
+
     // ---- the chip display of split-display cameras ----
     // A thumbnail-layout document is open.
     virtual bool HasThumbnailDoc() const { return false; }

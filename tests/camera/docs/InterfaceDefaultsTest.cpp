@@ -50,7 +50,7 @@ TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
 #undef CAMDOC_BASE
 #undef CAMDOC_ERROR
 #undef CAMDOC_OUT
-    EXPECT_EQ(rows, 1139);
+    EXPECT_EQ(rows, 1141);
     EXPECT_EQ(pure, 44);
 }
 

@@ -457,6 +457,50 @@ TEST(PzDual, SaveRangeFollowsTheLiveSegmentsPair)
     }
 }
 
+// The main window is held around the write of the pair, and let go again
+// when the camera refuses it; without a write it is never held.
+TEST(PzDual, MainWindowIsHeldAroundTheSaveRangeWrite)
+{
+    // Notes each lock and unlock with the camera's calls made before it.
+    struct LockLog : CameraDocHost {
+        explicit LockLog(camsim::SimCameraNode& camera) : camera(camera) {}
+        void LockMainWindow(bool lock) override
+        {
+            log.push_back(std::string(lock ? "lock" : "unlock") + " after " +
+                          std::to_string(camera.Writes().size()) + " writes");
+        }
+        camsim::SimCameraNode& camera;
+        std::vector<std::string> log;
+    };
+    const struct {
+        const char* name;
+        const char* live; // 2500
+        bool refused;
+        std::vector<std::string> locks;
+        const char* range; // 2118 afterwards
+    } cases[] = {
+        {"taken", "4", false, {"lock after 0 writes", "unlock after 1 writes"}, "3,4,1,1,START,START,0,0,1,1"},
+        {"refused", "4", true, {"lock after 0 writes", "unlock after 1 writes"}, "1,2,1,1,START,START,0,0,1,1"},
+        {"no change", "1", false, {}, "1,2,1,1,START,START,0,0,1,1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimulatedPz sim;
+        auto host = std::make_shared<LockLog>(*sim.camera);
+        sim.doc.SetHost(host);
+        sim.camera->SetText(2038, "DUAL");
+        sim.camera->SetText(1069, "8");
+        sim.camera->SetText(2500, c.live);
+        sim.camera->SetText(2118, "1,2,1,1,START,START,0,0,1,1");
+        if (c.refused)
+            sim.camera->Refuse(2118, -1);
+        sim.camera->ClearLog();
+        EXPECT_EQ(sim.doc.SyncDualSegments(), 1);
+        EXPECT_EQ(host->log, c.locks);
+        EXPECT_EQ(sim.camera->Text(2118), c.range);
+    }
+}
+
 // ---- option lists ----
 
 TEST(PzOptionLists, RecordingMethodsAddTheDualAndMultiModes)

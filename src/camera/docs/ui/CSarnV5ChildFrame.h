@@ -153,12 +153,18 @@ public:
     // box moves its position into the chosen block, the bar's controls
     // disabled meanwhile.
     void OnBlockChange(uint32_t id);
-    // The block boxes (those with a choice), the frame edits and the detail
-    // button.
+    // The block boxes (those with a choice), the frame edits, the slider
+    // and the detail button.
     void EnablePlaybackBar(bool enable);
     // 33073: the event marks shown or hidden; a camera holding play data is
     // sent its current position, so that its marks follow.
     void OnEventMarkDisplay();
+    // 1799 (CSarnV5ChildFrameCustomAoi.cpp): the panel's custom AE-area box,
+    // once checked, ends the image's current tool and starts the custom
+    // area; enabled in live view of a connected camera with an AE area
+    // while live images are on, checked while the image is measured.
+    void OnCustomAoi();
+    void OnUpdateCustomAoi(ui::CommandUpdate& cmd);
 
 protected:
     // The handlers and update routines of the family's table; the derived

@@ -23,6 +23,7 @@ constexpr uint32_t kCmdCameraConfiguration = 33093, kCmdAllCameraConfiguration =
 constexpr uint32_t kCmdSplitOff = 33139, kCmdSplitFirstFour = 33140, kCmdSplitSecondFour = 33141,
                    kCmdSplitAll = 33142;
 constexpr uint32_t kCmdHandTool = 1045, kCmdZoomTool = 1046, kCmdFullScreen = 32973, kCmdEventMarkDisplay = 33073;
+constexpr uint32_t kCmdCustomAoi = 1799;
 // The flag the frames hand the bar's camera configuration.
 constexpr int32_t kConfigureFromFrame = 1;
 // The selection kinds of one chip, of up to four and of every chip.
@@ -80,6 +81,8 @@ void CSarnV5ChildFrame::MapV5CameraMenuCommands()
         t.MapCommand(id, [this, id] { OnImageTool(id); });
     t.MapCommandRange(BarIds::kCurBlock, BarIds::kEndBlock, [this](uint32_t id) { OnBlockChange(id); });
     t.MapCommand(kCmdEventMarkDisplay, [this] { OnEventMarkDisplay(); });
+    t.MapCommand(kCmdCustomAoi, [this] { OnCustomAoi(); });
+    t.MapUpdate(kCmdCustomAoi, [this](ui::CommandUpdate& cmd) { OnUpdateCustomAoi(cmd); });
 }
 
 void CSarnV5ChildFrame::OnImageTool(uint32_t id)

@@ -8,9 +8,13 @@
 #include "CameraFrameFixture.h"
 
 #include "camera/docs/SimulatedV5Camera.h"
+#include "camera/docs/CameraDocHost.h"
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
+#include "docview/ui/PosInView.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBoxAnswers.h"
+
+#include <QAbstractButton>
 
 #include <thread>
 
@@ -701,6 +705,140 @@ TEST_F(SarnV5OnCamera, EventMarkDisplaySendsTheCameraItsPosition)
     }
     CBNLightDoc::AppSettings().SetShowFrameMark(shown);
 }
+
+// ---- the custom AE-area box ----
+
+// A camera whose AE-area text the test sets; it notes the start of its
+// custom area with the image's tool and fit at that moment.
+class AoiDoc : public CSarnV5Doc {
+public:
+    explicit AoiDoc(Log& log) : log_(log) {}
+    std::string GetAeAreaText() override { return aeArea; }
+    void StartCustomAeArea() override { log_.push_back("custom area" + (atStart ? " " + atStart() : "")); }
+    std::string aeArea = "CENTER";
+    std::function<std::string()> atStart;
+
+private:
+    Log& log_;
+};
+
+class LiveSwitch : public CameraDocHost {
+public:
+    bool LiveEnabled() const override { return live; }
+    bool live = true;
+};
+
+class SarnV5CustomAoi : public SarnV5OnCamera {
+protected:
+    void SetUp() override
+    {
+        SarnV5OnCamera::SetUp();
+        makeDocument = [this]() -> std::unique_ptr<ui::Document> {
+            auto doc = std::make_unique<AoiDoc>(log);
+            doc->SetNodeNumber(1);
+            doc->SetWaitContext(sim.Context());
+            doc->SetControl(&sim.control);
+            doc->SetHost(host);
+            return doc;
+        };
+    }
+    AoiDoc* Aoi() const { return static_cast<AoiDoc*>(Doc()); }
+    std::shared_ptr<LiveSwitch> host = std::make_shared<LiveSwitch>();
+};
+
+// Usable in live view of a connected camera that has an AE area while live
+// images are on; checked while the image is measured.
+TEST_F(SarnV5CustomAoi, BoxIsUsableInLiveViewOfACameraWithAnAeArea)
+{
+    struct Case {
+        const char* name;
+        const char* status;
+        const char* aeArea;
+        bool live;
+        bool connected;
+        bool measuring;
+        bool enabled;
+        int check;
+    };
+    for (const Case& c : {
+             Case{"live view", "VIEW", "CENTER", true, true, false, true, 0},
+             Case{"measured", "VIEW", "CENTER", true, true, true, true, 1},
+             Case{"ready", "READY", "CENTER", true, true, true, false, 1},
+             Case{"no AE area", "VIEW", "", true, true, true, false, 0},
+             Case{"live images off", "VIEW", "CENTER", false, true, true, false, 0},
+             Case{"offline", "VIEW", "CENTER", true, false, true, false, 0},
+         }) {
+        SCOPED_TRACE(c.name);
+        OpenIn(c.status);
+        Aoi()->aeArea = c.aeArea;
+        Aoi()->SetMeasuring(c.measuring);
+        host->live = c.live;
+        sim.camera->SetConnected(c.connected);
+        const ui::CommandUpdate cmd = Update(1799);
+        EXPECT_EQ(cmd.Enabled(), std::optional<bool>(c.enabled));
+        EXPECT_EQ(cmd.Check(), std::optional<int>(c.check));
+        sim.camera->SetConnected(true);
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Checked, the box ends the image's tool (and a picture fitted to the
+// window) before the camera's custom area starts; cleared, it does nothing.
+TEST_F(SarnV5CustomAoi, CheckedBoxEndsTheImageToolThenStartsTheCustomArea)
+{
+    struct Case {
+        const char* name;
+        int tool;
+        int fit;
+        bool checked;
+        bool started;
+    };
+    for (const Case& c : {
+             Case{"zoom tool", CPosInView::ToolZoom, CPosInView::FitFree, true, true},
+             Case{"hand tool", CPosInView::ToolHand, CPosInView::FitFree, true, true},
+             Case{"hand dragging", CPosInView::ToolHandDragging, CPosInView::FitFree, true, true},
+             Case{"fitted", CPosInView::ToolPointer, CPosInView::FitToWindowMode, true, true},
+             Case{"no tool", CPosInView::ToolPointer, CPosInView::FitFree, true, true},
+             Case{"box cleared", CPosInView::ToolZoom, CPosInView::FitFree, false, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        OpenIn("VIEW");
+        CPosInView* view = cameraFrame->GetPosInView();
+        ASSERT_NE(view, nullptr);
+        if (c.fit == CPosInView::FitToWindowMode)
+            ASSERT_TRUE(cameraFrame->OnCommand(32973));
+        ASSERT_EQ(view->fitMode, c.fit);
+        view->toolMode = c.tool;
+        Aoi()->atStart = [view] {
+            return "tool " + std::to_string(view->toolMode) + " fit " + std::to_string(view->fitMode);
+        };
+        auto* box = qobject_cast<QAbstractButton*>(cameraFrame->GetCameraPanelControl(1799));
+        ASSERT_NE(box, nullptr);
+        box->setCheckable(true);
+        box->setChecked(c.checked);
+        log.clear();
+        ASSERT_TRUE(cameraFrame->OnCommand(1799));
+        // The tool is the pointer and the picture no longer fitted by then.
+        EXPECT_EQ(Join(log), c.started ? "custom area tool 6 fit 0" : "");
+        if (!c.started) {
+            EXPECT_EQ(view->toolMode, c.tool);
+        }
+        main->MdiArea()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+
+    // The user's click on the panel's box checks it and runs the command.
+    OpenIn("VIEW");
+    auto* box = qobject_cast<QAbstractButton*>(cameraFrame->GetCameraPanelControl(1799));
+    ASSERT_NE(box, nullptr);
+    box->setChecked(false);
+    log.clear();
+    box->click();
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(Join(log), "custom area");
+}
+
 
 } // namespace
 

@@ -341,11 +341,6 @@ void CDevCtrlChildFrame::ConnectControls()
         if (QAbstractButton* box = CheckBoxOf(id, onBar))
             connections_.push_back(connect(box, &QAbstractButton::clicked, this, [this, id] { OnCustomShutter(id); }));
     }
-    // The custom AE-area box is a command of the frame's family.
-    if (QAbstractButton* box = CheckBoxOf(1799, false)) {
-        box->setCheckable(true);
-        connections_.push_back(connect(box, &QAbstractButton::clicked, this, [this] { OnCommand(1799); }));
-    }
     if (auto* gain = qobject_cast<QComboBox*>(GetParamBarControl(2089)))
         connections_.push_back(
             connect(gain, QOverload<int>::of(&QComboBox::activated), this, [this] { OnSensorGainChanged(); }));

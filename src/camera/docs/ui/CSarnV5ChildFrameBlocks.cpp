@@ -1,6 +1,7 @@
 // The fifth-generation frame's block boxes on the playback bar: a block
 // chosen moves the current, start or end position into it while the bar
-// takes no other input; and the event marks on the camera's positions.
+// (boxes, frame edits, slider) and the detail button take no other input;
+// and the event marks on the camera's positions.
 
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
 
@@ -34,6 +35,7 @@ void CSarnV5ChildFrame::EnablePlaybackBar(bool enable)
     }
     for (int id : {BarIds::kCurFrame, BarIds::kStartFrame, BarIds::kEndFrame})
         EnableBarControl(bar, id, enable);
+    bar->EnableSlider(enable);
     EnableDetailButton(enable);
 }
 

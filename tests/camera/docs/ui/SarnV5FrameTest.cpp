@@ -7,15 +7,23 @@
 
 #include "camera/docs/SimulatedV5Camera.h"
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
+#include "controls/ui/ExSlider.h"
 #include "controls/ui/FileDlg2.h"
+#include "docview/BlockLists.h"
+#include "docview/ChildFrameRules.h"
+#include "docview/ui/BarControls.h"
+#include "docview/ui/MainFramePlaybars.h"
 #include "docview/FrameCommandIds.h"
 #include "docview/FrameNavigation.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/Format.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTimer>
@@ -450,6 +458,109 @@ TEST_F(SarnV5Frame, CustomShutterBoxesEndUncheckedWithTheComboEnabled)
 }
 
 // ---- the recording-parameter files on the simulated camera ----
+
+// Notes each enable change of the widgets it watches as "name off" or
+// "name on", in the order they come; the slider, which keeps its state in
+// its model, is read as the last widget changes.
+class EnableWatch : public QObject {
+public:
+    EnableWatch(Log& log, const CExSlider* slider, const QObject* last) : log_(log), slider_(slider), last_(last) {}
+    void Watch(QWidget* w, const std::string& name)
+    {
+        ASSERT_NE(w, nullptr) << name;
+        names_[w] = name;
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::EnabledChange) {
+            auto* w = static_cast<QWidget*>(o);
+            log_.push_back(names_[o] + (w->isEnabled() ? " on" : " off"));
+            if (o == last_)
+                log_.push_back(slider_->GetEnabled() ? "slider on" : "slider off");
+        }
+        return false;
+    }
+
+private:
+    Log& log_;
+    const CExSlider* slider_;
+    const QObject* last_;
+    std::map<QObject*, std::string> names_;
+};
+
+// A block chosen in a box of the playback bar: the bar's boxes of more than
+// one block, its frame edits, its slider and the detail button take no
+// input while the position moves into the block, and come back after it;
+// a box of one block is left as it is.
+TEST_F(SarnV5Frame, BlockBoxesLockTheBarWhileThePositionMovesIntoTheBlock)
+{
+    struct Case {
+        const char* name;
+        SBILIST list;
+        BlockFrame last;
+        int choice;
+        int32_t frame;
+        BlockFrame moved;
+        std::vector<std::string> changes;
+    };
+    const std::vector<std::string> edits = {"cur off", "start off", "end off", "detail off", "slider off"};
+    const std::vector<std::string> back = {"cur on", "start on", "end on", "detail on", "slider on"};
+    const auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    std::vector<std::string> multi = {"cur box off", "start box off", "end box off"};
+    multi = join(join(multi, edits), {"cur box on", "start box on", "end box on"});
+    multi = join(multi, back);
+    for (const Case& c : {Case{"three blocks", MultiList({{0, 99}, {0, 49}, {10, 59}}), BlockFrame(2, 59), 1, 80,
+                               BlockFrame(1, 49), multi},
+                          Case{"three blocks, frame inside", MultiList({{0, 99}, {0, 49}, {10, 59}}),
+                               BlockFrame(2, 59), 2, 30, BlockFrame(2, 30), multi},
+                          Case{"one block", SingleList(0, 99), BlockFrame(0, 99), 0, 42, BlockFrame(0, 42),
+                               join(edits, back)}}) {
+        SCOPED_TRACE(c.name);
+        Open();
+        doc->SetFrameConnected(true);
+        doc->SetBlockList(c.list);
+        CToolBarkt* bar = bars->MainBar();
+        ASSERT_NE(bar, nullptr);
+        cameraFrame->UpdateMainFrameBars(true);
+        bars->ToolbarSetBlockList(c.list.mode, doc->GetBlockList());
+        bars->ToolbarSetSliderRange(BlockFrame(0, 0), c.last);
+        auto* box = BarControlAs<QComboBox>(bar, BarIds::kCurBlock);
+        ASSERT_NE(box, nullptr);
+        QWidget* detail = cameraFrame->GetParamBarControl(1090);
+        ASSERT_NE(detail, nullptr);
+        detail->setEnabled(true);
+        for (int id : {BarIds::kCurFrame, BarIds::kStartFrame, BarIds::kEndFrame})
+            EnableBarControl(bar, id, true);
+        bar->Half().EnableSlider(true);
+        for (int id : {BarIds::kCurBlock, BarIds::kStartBlock, BarIds::kEndBlock})
+            BarControlAs<QComboBox>(bar, id)->setEnabled(box->count() > 1);
+        QCoreApplication::processEvents();
+
+        Log changes;
+        EnableWatch watch(changes, bar->Half().Slider(), detail);
+        watch.Watch(box, "cur box");
+        watch.Watch(BarControlAs<QComboBox>(bar, BarIds::kStartBlock), "start box");
+        watch.Watch(BarControlAs<QComboBox>(bar, BarIds::kEndBlock), "end box");
+        watch.Watch(BarControl(bar, BarIds::kCurFrame), "cur");
+        watch.Watch(BarControl(bar, BarIds::kStartFrame), "start");
+        watch.Watch(BarControl(bar, BarIds::kEndFrame), "end");
+        watch.Watch(detail, "detail");
+
+        doc->SetCurFrame(BlockFrame(0, c.frame));
+        box->setCurrentIndex(c.choice);
+        EXPECT_TRUE(cameraFrame->OnCommand(BarIds::kCurBlock));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(changes, c.changes) << Join(changes);
+        EXPECT_EQ(doc->GetCurFrame(), c.moved);
+        EXPECT_EQ(BarControlAs<QLineEdit>(bar, BarIds::kCurFrame)->text().toStdString(),
+                  win::FormatString("+%08ld", static_cast<long>(c.moved.frame)));
+        EXPECT_EQ(box->isEnabled(), box->count() > 1);
+    }
+}
 
 class SarnV5RecFiles : public SarnV5Frame {
 protected:

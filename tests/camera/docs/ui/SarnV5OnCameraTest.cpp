@@ -806,8 +806,9 @@ TEST_F(SarnV5CustomAoi, CheckedBoxEndsTheImageToolThenStartsTheCustomArea)
         OpenIn("VIEW");
         CPosInView* view = cameraFrame->GetPosInView();
         ASSERT_NE(view, nullptr);
-        if (c.fit == CPosInView::FitToWindowMode)
+        if (c.fit == CPosInView::FitToWindowMode) {
             ASSERT_TRUE(cameraFrame->OnCommand(32973));
+        }
         ASSERT_EQ(view->fitMode, c.fit);
         view->toolMode = c.tool;
         Aoi()->atStart = [view] {
@@ -827,16 +828,6 @@ TEST_F(SarnV5CustomAoi, CheckedBoxEndsTheImageToolThenStartsTheCustomArea)
         main->MdiArea()->closeAllSubWindows();
         QCoreApplication::processEvents();
     }
-
-    // The user's click on the panel's box checks it and runs the command.
-    OpenIn("VIEW");
-    auto* box = qobject_cast<QAbstractButton*>(cameraFrame->GetCameraPanelControl(1799));
-    ASSERT_NE(box, nullptr);
-    box->setChecked(false);
-    log.clear();
-    box->click();
-    EXPECT_TRUE(box->isChecked());
-    EXPECT_EQ(Join(log), "custom area");
 }
 
 

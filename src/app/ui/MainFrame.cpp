@@ -1,35 +1,29 @@
 #include "app/ui/MainFrame.h"
 
 #include "app/AppMenus.h"
-#include "app/CameraTableServices.h"
 #include "app/Menu120CommandIds.h"
 #include "app/TestFolders.h"
 #include "app/ui/DuVozeApp.h"
+#include "app/ui/MainFrameBarHost.h"
 #include "app/ui/MainFrameCommands.h"
 #include "app/ui/RefLumiPanelHost.h"
 #include "camera/bar/CSarnBar.h"
 #include "camera/bar/SarnBarPort.h"
 #include "camera/bar/ui/SarnBarWindow.h"
 #include "camera/bar/ui/SceneSaveDialogRunner.h"
-#include "camera/bar/ui/SegmentScanStepDlg.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "app/ui/MainFrameServices.h"
-#include "controls/ui/MsgDlg.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "filedocs/ThumbnailDoc.h"
-#include "foundation/AppLog.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/ui/MessageQueueTarget.h"
 #include "platform/ui/StatusPanes.h"
 #include "platform/ui/StringText.h"
 #include "platform/app/Document.h"
-#include "platform/app/MessageBox.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/win/Format.h"
 #include "platform/win/Profile.h"
-#include "strings/StringIds.h"
-#include "wave/WaveAddinHost.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -66,105 +60,6 @@ constexpr int kStartHidden[] = {CMainFrame::kMultiCameraBar, CMainFrame::kOverEx
                                 CMainFrame::kExposureColorBar, CMainFrame::kCameraControlBar,
                                 CMainFrame::kSubPlaybackBar,   CMainFrame::kMainPlaybackBar,
                                 CMainFrame::kParameterListBar};
-
-// What the multi-camera bar reads of the application.
-class MainFrameBarHost : public SarnBarHost {
-public:
-    MainFrameBarHost(CDuVozeApp& app, CMainFrame& frame) : app_(app), frame_(frame) {}
-    const AppSettings& Settings() const override { return app_.Settings(); }
-    void CloseAllDocuments() override { app_.OnCloseAll(); }
-    // The main frame owns the bar, so it is there while the bar is.
-    bool HasMainFrame() const override { return true; }
-    std::string CameraTablePath() const override
-    {
-        return FindCameraTablePath(app_.Settings().debug.debug != 0, ProgramFolder());
-    }
-    const CBNLightDoc* ActiveDocument() const override
-    {
-        const ui::ChildFrameBase* active = frame_.ActiveFrame();
-        return active != nullptr ? dynamic_cast<const CBNLightDoc*>(&active->GetDocument()) : nullptr;
-    }
-    CVoDuvePacDio* DioCard() override { return &frame_.Dio(); }
-
-    // ---- the busy dialogs of a continuous save ----
-    int RunSegmentBusyDialog(int mode, CDevCtlDoc& doc, uint32_t segment, CameraRelayPort& relay) override
-    {
-        CSarnBusyDlg dialog(ui::StringText(camera::IDS_SEGMENT_CHANGING), &frame_);
-        dialog.SetRelay(&relay);
-        const int arg = static_cast<int>(segment);
-        switch (mode) {
-        case kBusySegmentChange: return dialog.DoModalSegmentChange(&doc.Port(), arg);
-        case kBusyDocCommand2: return dialog.DoModalDocCommand2(&doc.Port(), arg);
-        default: return dialog.DoModalDocCommand(&doc.Port(), arg);
-        }
-    }
-    int RunContSaveBusyDialog(BusyCommand& command) override
-    {
-        CSarnBusyDlg dialog(ui::StringText(camera::IDS_PLEASE_WAIT), &frame_);
-        return dialog.DoModalContSave(&command);
-    }
-
-    // ---- the main frame and its reference-luminance panel ----
-    CameraMainFramePort* MainFrame() override { return &frame_.CameraMainFrame(); }
-    bool NoCameraInManualRefLumi() const override { return frame_.RefLumi().NoCameraInManual(); }
-    void ShowRefLumiSetupDlg(bool show) override
-    {
-        if (show)
-            frame_.RefLumi().Show();
-        else
-            frame_.RefLumi().Hide();
-    }
-
-    // ---- the main window as the camera events and the disconnect reach it ----
-    void ShowMessageDlg(const std::string& text) override
-    {
-        if (MainFrameServices* services = MainFrameServices::Of(&frame_))
-            services->SetMessageDlgText(text);
-    }
-    void ShowErrorBox(const std::string& text) override { ui::MessageBox(text, ui::MB_OK); }
-    void EnableMainWindow() override { frame_.setEnabled(true); }
-    void ResetBusyCursor() override
-    {
-        if (MainFrameServices* services = MainFrameServices::Of(&frame_))
-            services->ResetBusyCursor();
-    }
-    void RefreshMainFrame() override { frame_.update(); }
-    bool SpeedAdjustErrorSwitch(int32_t kind) const override
-    {
-        const AppSettings::Option& option = app_.Settings().option;
-        return kind == 5 ? option.dazeSpdAdjLockErr != 0 : kind == 6 ? option.dazeSpdAdjUnlockErr != 0 : true;
-    }
-    WaveDataPtr CreateWaveData() override
-    {
-        WaveAddinHost* addins = app_.WaveAddins();
-        return addins != nullptr ? addins->Factory().Create() : nullptr;
-    }
-
-    // ---- the continuous save's time log ----
-    // A line "key,label,<ms>ms" in the application's log while it keeps one.
-    void LogTime(const std::string& key, const std::string& label, uint32_t ms) override
-    {
-        if (CAppLog* log = app_.AppLog())
-            log->WriteLine(win::FormatString("%s,%s,%dms", key.c_str(), label.c_str(), static_cast<int>(ms)));
-    }
-    uint32_t DownloadStartTime() const override { return downloadStart_; }
-    void SetDownloadStartTime(uint32_t tick) override { downloadStart_ = tick; }
-    // ---- the save folders and the segment scan ----
-    // The default output folder of downloads, and the one-shot run's
-    // ([ZEVEDUDUV] SAVEFOLDER).
-    std::string SaveFolder() const override { return app_.Settings().folders[0]; }
-    std::string OneShotOutputFolder() const override { return app_.Settings().zevedUduv.saveFolder; }
-    int RunSegmentScanDialog(conversion::SegmentSwitcher& switcher, const std::string& cameraTitle) override
-    {
-        SegmentScanStepDlg dialog(switcher, cameraTitle, &frame_);
-        return dialog.Run();
-    }
-
-private:
-    CDuVozeApp& app_;
-    CMainFrame& frame_;
-    uint32_t downloadStart_ = 0;
-};
 
 // An empty bar body, tall enough to see where the bar sits.
 QWidget* BarShell(QWidget* parent)

@@ -1,0 +1,140 @@
+#include "app/ui/MainFrameBarHost.h"
+
+#include "app/CameraTableServices.h"
+#include "app/ui/DuVozeApp.h"
+#include "app/ui/MainFrame.h"
+#include "app/ui/MainFrameServices.h"
+#include "app/ui/RefLumiPanelHost.h"
+#include "camera/bar/ui/SegmentScanStepDlg.h"
+#include "camera/docs/CDevCtlDoc.h"
+#include "controls/ui/MsgDlg.h"
+#include "foundation/AppLog.h"
+#include "platform/app/MessageBox.h"
+#include "platform/ui/ChildFrameBase.h"
+#include "platform/ui/StringText.h"
+#include "platform/win/Format.h"
+#include "strings/StringIds.h"
+#include "wave/WaveAddinHost.h"
+
+const AppSettings& MainFrameBarHost::Settings() const
+{
+    return app_.Settings();
+}
+
+void MainFrameBarHost::CloseAllDocuments()
+{
+    app_.OnCloseAll();
+}
+
+std::string MainFrameBarHost::CameraTablePath() const
+{
+    return FindCameraTablePath(app_.Settings().debug.debug != 0, ProgramFolder());
+}
+
+const CBNLightDoc* MainFrameBarHost::ActiveDocument() const
+{
+    const ui::ChildFrameBase* active = frame_.ActiveFrame();
+    return active != nullptr ? dynamic_cast<const CBNLightDoc*>(&active->GetDocument()) : nullptr;
+}
+
+CVoDuvePacDio* MainFrameBarHost::DioCard()
+{
+    return &frame_.Dio();
+}
+
+int MainFrameBarHost::RunSegmentBusyDialog(int mode, CDevCtlDoc& doc, uint32_t segment, CameraRelayPort& relay)
+{
+    CSarnBusyDlg dialog(ui::StringText(camera::IDS_SEGMENT_CHANGING), &frame_);
+    dialog.SetRelay(&relay);
+    const int arg = static_cast<int>(segment);
+    switch (mode) {
+    case kBusySegmentChange: return dialog.DoModalSegmentChange(&doc.Port(), arg);
+    case kBusyDocCommand2: return dialog.DoModalDocCommand2(&doc.Port(), arg);
+    default: return dialog.DoModalDocCommand(&doc.Port(), arg);
+    }
+}
+
+int MainFrameBarHost::RunContSaveBusyDialog(BusyCommand& command)
+{
+    CSarnBusyDlg dialog(ui::StringText(camera::IDS_PLEASE_WAIT), &frame_);
+    return dialog.DoModalContSave(&command);
+}
+
+CameraMainFramePort* MainFrameBarHost::MainFrame()
+{
+    return &frame_.CameraMainFrame();
+}
+
+bool MainFrameBarHost::NoCameraInManualRefLumi() const
+{
+    return frame_.RefLumi().NoCameraInManual();
+}
+
+void MainFrameBarHost::ShowRefLumiSetupDlg(bool show)
+{
+    if (show)
+        frame_.RefLumi().Show();
+    else
+        frame_.RefLumi().Hide();
+}
+
+void MainFrameBarHost::ShowMessageDlg(const std::string& text)
+{
+    if (MainFrameServices* services = MainFrameServices::Of(&frame_))
+        services->SetMessageDlgText(text);
+}
+
+void MainFrameBarHost::ShowErrorBox(const std::string& text)
+{
+    ui::MessageBox(text, ui::MB_OK);
+}
+
+void MainFrameBarHost::EnableMainWindow()
+{
+    frame_.setEnabled(true);
+}
+
+void MainFrameBarHost::ResetBusyCursor()
+{
+    if (MainFrameServices* services = MainFrameServices::Of(&frame_))
+        services->ResetBusyCursor();
+}
+
+void MainFrameBarHost::RefreshMainFrame()
+{
+    frame_.update();
+}
+
+bool MainFrameBarHost::SpeedAdjustErrorSwitch(int32_t kind) const
+{
+    const AppSettings::Option& option = app_.Settings().option;
+    return kind == 5 ? option.dazeSpdAdjLockErr != 0 : kind == 6 ? option.dazeSpdAdjUnlockErr != 0 : true;
+}
+
+WaveDataPtr MainFrameBarHost::CreateWaveData()
+{
+    WaveAddinHost* addins = app_.WaveAddins();
+    return addins != nullptr ? addins->Factory().Create() : nullptr;
+}
+
+void MainFrameBarHost::LogTime(const std::string& key, const std::string& label, uint32_t ms)
+{
+    if (CAppLog* log = app_.AppLog())
+        log->WriteLine(win::FormatString("%s,%s,%dms", key.c_str(), label.c_str(), static_cast<int>(ms)));
+}
+
+std::string MainFrameBarHost::SaveFolder() const
+{
+    return app_.Settings().folders[0];
+}
+
+std::string MainFrameBarHost::OneShotOutputFolder() const
+{
+    return app_.Settings().zevedUduv.saveFolder;
+}
+
+int MainFrameBarHost::RunSegmentScanDialog(conversion::SegmentSwitcher& switcher, const std::string& cameraTitle)
+{
+    SegmentScanStepDlg dialog(switcher, cameraTitle, &frame_);
+    return dialog.Run();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// What the multi-camera bar reads of the application and asks of the main
+// window.
+
+#include "camera/bar/SarnBarHost.h"
+
+class CDuVozeApp;
+class CMainFrame;
+
+class MainFrameBarHost : public SarnBarHost {
+public:
+    MainFrameBarHost(CDuVozeApp& app, CMainFrame& frame) : app_(app), frame_(frame) {}
+    const AppSettings& Settings() const override;
+    void CloseAllDocuments() override;
+    // The main frame owns the bar, so it is there while the bar is.
+    bool HasMainFrame() const override { return true; }
+    std::string CameraTablePath() const override;
+    const CBNLightDoc* ActiveDocument() const override;
+    CVoDuvePacDio* DioCard() override;
+
+    // ---- the busy dialogs of a continuous save ----
+    int RunSegmentBusyDialog(int mode, CDevCtlDoc& doc, uint32_t segment, CameraRelayPort& relay) override;
+    int RunContSaveBusyDialog(BusyCommand& command) override;
+
+    // ---- the main frame and its reference-luminance panel ----
+    CameraMainFramePort* MainFrame() override;
+    bool NoCameraInManualRefLumi() const override;
+    void ShowRefLumiSetupDlg(bool show) override;
+
+    // ---- the main window as the camera events and the disconnect reach it ----
+    void ShowMessageDlg(const std::string& text) override;
+    void ShowErrorBox(const std::string& text) override;
+    void EnableMainWindow() override;
+    void ResetBusyCursor() override;
+    void RefreshMainFrame() override;
+    bool SpeedAdjustErrorSwitch(int32_t kind) const override;
+    WaveDataPtr CreateWaveData() override;
+
+    // ---- the continuous save's time log ----
+    // A line "key,label,<ms>ms" in the application's log while it keeps one.
+    void LogTime(const std::string& key, const std::string& label, uint32_t ms) override;
+    uint32_t DownloadStartTime() const override { return downloadStart_; }
+    void SetDownloadStartTime(uint32_t tick) override { downloadStart_ = tick; }
+    // ---- the save folders and the segment scan ----
+    // The default output folder of downloads, and the one-shot run's
+    // ([ZEVEDUDUV] SAVEFOLDER).
+    std::string SaveFolder() const override;
+    std::string OneShotOutputFolder() const override;
+    int RunSegmentScanDialog(conversion::SegmentSwitcher& switcher, const std::string& cameraTitle) override;
+
+private:
+    CDuVozeApp& app_;
+    CMainFrame& frame_;
+    uint32_t downloadStart_ = 0;
+};

@@ -1,5 +1,6 @@
 #include "controls/ui/ParamList.h"
 
+#include "platform/ui/CommandRouter.h"
 #include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 
@@ -227,4 +228,11 @@ void CParamListCtrl::BuildControls()
     auto* upper = Make<QFrame>(this, 1885);
     upper->setGeometry(0, 0, width, 4 + upperRows * kCellHeight);
     upper->hide();
+}
+
+void CParamListCtrl::BindCommands(ui::CommandRouter& router)
+{
+    constexpr int kCustomAeArea = 1799;
+    if (auto* box = qobject_cast<QAbstractButton*>(Find(this, kCustomAeArea)))
+        router.BindButton(box, kCustomAeArea);
 }

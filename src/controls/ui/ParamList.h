@@ -10,6 +10,10 @@
 
 #include <QWidget>
 
+namespace ui {
+class CommandRouter;
+}
+
 class CParamList : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +53,9 @@ public:
     explicit CParamListCtrl(QWidget* parent = nullptr);
 
     int Create(bool altBarLayout) override;
+    // The panel's command buttons (the custom AE-area box 1799) route their
+    // clicks as commands and take their look from the commands' rules.
+    void BindCommands(ui::CommandRouter& router);
 
 protected:
     const ParamBarControls& BarControls() const override { return ParamPanelControls(); }

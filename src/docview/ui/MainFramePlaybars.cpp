@@ -68,6 +68,7 @@ MainFramePlaybars::MainFramePlaybars(ui::MainFrameBase& frame, const Options& op
     subBar_->SetPositionUnit(options.timeDisplay);
     paramList_->Create(options.altBarLayout);
     paramPanel_->Create(options.altBarLayout);
+    paramPanel_->BindCommands(frame.Router());
 
     mainHost_ = PlaceBar(frame, mainBar_, 136, QStringLiteral("PlaybackBar"), shells);
     subHost_ = PlaceBar(frame, subBar_, 1106, QStringLiteral("TwoPanePlaybackBar"), shells);

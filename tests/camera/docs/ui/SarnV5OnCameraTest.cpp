@@ -831,5 +831,33 @@ TEST_F(SarnV5CustomAoi, CheckedBoxEndsTheImageToolThenStartsTheCustomArea)
 }
 
 
+// The panel's box is bound to its command: the idle pass gives it the rule's
+// look, and a click runs the command, which starts the custom area.
+TEST_F(SarnV5CustomAoi, ClickOnThePanelBoxStartsTheCustomArea)
+{
+    OpenIn("VIEW");
+    auto* box = qobject_cast<QAbstractButton*>(cameraFrame->GetCameraPanelControl(1799));
+    ASSERT_NE(box, nullptr);
+    Aoi()->SetMeasuring(false);
+    main->Router().UpdateAction(1799);
+    ASSERT_TRUE(box->isEnabled());
+    EXPECT_TRUE(box->isCheckable());
+    EXPECT_FALSE(box->isChecked());
+    log.clear();
+    box->click();
+    EXPECT_EQ(Join(log), "custom area");
+
+    // Without live images the rule greys the box, and a click does nothing.
+    host->live = false;
+    main->Router().UpdateAction(1799);
+    EXPECT_FALSE(box->isEnabled());
+    log.clear();
+    box->click();
+    EXPECT_EQ(Join(log), "");
+    host->live = true;
+    main->MdiArea()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 

@@ -573,6 +573,9 @@ public:
     int SaveRange(const BlockFrame& start, const BlockFrame& end) override;
     // Both ends in one step; 1 only when the camera took every write.
     int SetSaveRangeDirect(const BlockFrame& start, const BlockFrame& end);
+    // The range a download set-up chose goes to every block as the direct
+    // range does, the shown position untouched.
+    void SetV3SaveRange(const BlockFrame& start, const BlockFrame& end) override { SetRangeOnCamera(start, end, false); }
     // Each end apart, then read back: 1 only when the camera's range is the
     // one asked for.
     int SetSaveRangeChecked(const BlockFrame& start, const BlockFrame& end) { return SetRangeAndCheck(start, end, false); }

@@ -330,6 +330,16 @@ TEST_F(SarnDocSaveTest, DirectRangeAnswersTheWrites)
     EXPECT_EQ(doc.SetSaveRangeDirect({0, 30}, {0, 40}), 0) << "offline nothing is written";
 }
 
+// The range a download set-up gives the document is written to every block
+// as the direct range is.
+TEST_F(SarnDocSaveTest, SetUpRangeGoesToEveryBlock)
+{
+    Blocks(2, {ListBlock(0, 0, 99), ListBlock(1, 0, 15)});
+    CDevCtlDoc& camera = doc;
+    camera.SetV3SaveRange({0, 10}, {0, 20});
+    EXPECT_EQ(SaveWrites(), (W{{3044, "0"}, {3037, "10 20"}, {3044, "1"}, {3037, "10 15"}}));
+}
+
 TEST_F(SarnDocSaveTest, CheckedRangeComparesTheReadBack)
 {
     Blocks(1, {ListBlock(0, 0, 999)});

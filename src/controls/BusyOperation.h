@@ -21,10 +21,10 @@ public:
     // which: 331, 332 or 333.
     virtual int RetryDocCall(int /*which*/, int /*value*/, CameraDocPort* /*doc*/) { return 0; }
     virtual int BlockCommand(int /*value*/, double /*time*/, int64_t /*wide*/, const SBILIST& /*blocks*/) { return 0; }
-    // After a frame-counter parameter changed: ask about dual recordings,
-    // then rebuild the camera status list.
+    // After a frame-counter parameter changed: the frame-counter questions
+    // about dual recordings, then about EST recordings.
     virtual void AskFrameCounterForDualRecording() {}
-    virtual void BuildCameraStatusList() {}
+    virtual void AskFrameCounterForEstRecording() {}
 };
 
 // An object whose one operation a busy dialog runs (mode 7).

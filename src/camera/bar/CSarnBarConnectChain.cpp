@@ -223,6 +223,7 @@ void CSarnBar::OnConnectComplete()
             RefreshDocFrame(*first);
         host_->EnableSysMenuClose();
         AskFrameCounterForDualRecording();
+        AskFrameCounterForEstRecording();
     }
     // A running one-shot sequence keeps the frame it shows.
     if (IsOneShotControl() == 0 || SequenceStopRequested) {

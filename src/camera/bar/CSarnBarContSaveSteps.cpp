@@ -58,6 +58,7 @@ void CSarnBar::RefreshAfterDownload(CDevCtlDoc& doc)
     else
         RefreshActiveCameraFrame();
     AskFrameCounterForDualRecording();
+    AskFrameCounterForEstRecording();
 }
 
 void CSarnBar::LogDownloadTimes()

@@ -61,8 +61,10 @@ bool CSarnBar::RunSegmentScanAll(CDevCtlDoc* sender)
 {
     CameraDocList docs;
     GetAllCameraDocs(docs);
-    if (docs.empty())
+    if (docs.empty()) {
+        AskFrameCounterForEstRecording();
         return true;
+    }
 
     SegmentScanning = true;
     bool all = true;
@@ -73,5 +75,6 @@ bool CSarnBar::RunSegmentScanAll(CDevCtlDoc* sender)
     SegmentScanning = false;
     if (sender != nullptr)
         sender->RefreshDisplay();
+    AskFrameCounterForEstRecording();
     return all;
 }

@@ -66,6 +66,7 @@ public:
     int32_t GetDocStateImageIndex(int32_t current, CDevCtlDoc& doc) const override;
     void PostBarMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     void AskFrameCounterForDualRecording() override;
+    void AskFrameCounterForEstRecording() override;
     void RefreshCameraCell(CDevCtlDoc& doc, bool withImage) override;
 
     // ---- the running save's scene of a document (SarnBarFramePortScenes.cpp) ----

@@ -49,6 +49,7 @@ void SarnBarFramePort::PostBarMessage(uint32_t msg, uintptr_t wParam, intptr_t l
 }
 
 void SarnBarFramePort::AskFrameCounterForDualRecording() { bar_.AskFrameCounterForDualRecording(); }
+void SarnBarFramePort::AskFrameCounterForEstRecording() { bar_.AskFrameCounterForEstRecording(); }
 
 void SarnBarFramePort::RefreshCameraCell(CDevCtlDoc& doc, bool withImage)
 {

@@ -22,3 +22,13 @@ int SarnBarRelayPort::RetryDocCall(int which, int value, CameraDocPort* port)
     }
     return 0;
 }
+
+void SarnBarRelayPort::AskFrameCounterForDualRecording()
+{
+    bar_.AskFrameCounterForDualRecording();
+}
+
+void SarnBarRelayPort::AskFrameCounterForEstRecording()
+{
+    bar_.AskFrameCounterForEstRecording();
+}

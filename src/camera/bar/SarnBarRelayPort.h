@@ -14,6 +14,9 @@ public:
     explicit SarnBarRelayPort(CSarnBar& bar) : bar_(bar) {}
     // 0 for another code or a camera the bar does not list.
     int RetryDocCall(int which, int value, CameraDocPort* doc) override;
+    // The bar's frame-counter questions.
+    void AskFrameCounterForDualRecording() override;
+    void AskFrameCounterForEstRecording() override;
 
 private:
     CSarnBar& bar_;

@@ -77,10 +77,10 @@ public:
     // ---- live images and segments ----
     // Re-arms the live timer (114) with the rest of its interval.
     virtual void ResumeTimer114() {}
-    // The dual-recording frame-counter question and the camera status list,
-    // after a segment change of a READY camera.
+    // The frame-counter questions about dual and about EST recordings, after
+    // a segment change of a READY camera.
     virtual void AskFrameCounterForDualRecording() {}
-    virtual void BuildCameraStatusList() {}
+    virtual void AskFrameCounterForEstRecording() {}
 
     // ---- the camera commands ----
     // Camera documents exist, one is connected and every connected one has

@@ -119,7 +119,7 @@ win::BOOL CRangeInputDlg::OnLockedOK()
             doc->ApplyParamText(paramId, entry);
     if ((paramId == 29 || paramId == 159) && relay_) {
         relay_->AskFrameCounterForDualRecording();
-        relay_->BuildCameraStatusList();
+        relay_->AskFrameCounterForEstRecording();
     }
     return win::TRUE;
 }

@@ -2,6 +2,8 @@
 // cameras holding EST or DUAL recordings.
 
 #include "BarFixture.h"
+#include "camera/bar/SarnBarFramePort.h"
+#include "camera/bar/SarnBarRelayPort.h"
 #include "camera/docs/CameraDocSource.h"
 #include "camera/docs/SimulatedV5Camera.h"
 #include "camera/docs/TestCameraDoc.h"
@@ -113,6 +115,35 @@ TEST_F(FrameCounter, EstRecordingsUnlessTheCameraKeepsTheTimeWithItsEstOn)
         ASSERT_EQ(answers.Asked().size(), c.named ? 1u : 0u);
         if (c.named)
             EXPECT_NE(answers.Asked()[0].text.find("EST recording was opened"), std::string::npos);
+    }
+}
+
+// The EST question follows a segment scan of all cameras, and the frames and
+// the busy dialog reach both questions through the bar's ports.
+TEST_F(FrameCounter, EstQuestionFollowsTheSegmentScanAndIsReachedThroughThePorts)
+{
+    camdoctest::SimulatedV5Camera sim;
+    sim.camera->SetText(3036, "EST2 NEGA POSI");
+    sim.camera->SetText(2036, "OFF POSI ---");
+    sim.camera->SetText(1502, "VIEW");
+    sim.doc.TableEntry().Nickname = "cam";
+    source->docs = {std::shared_ptr<CDevCtlDoc>(std::shared_ptr<CDevCtlDoc>(), &sim.doc)};
+    {
+        // The camera is not READY: its scan is refused with a box, then the
+        // question comes.
+        ui::MessageBoxAnswers answers{ui::IDOK, ui::IDNO};
+        EXPECT_FALSE(askingBar.RunSegmentScanAll(nullptr));
+        ASSERT_EQ(answers.Asked().size(), 2u);
+        EXPECT_NE(answers.Asked()[1].text.find("EST recording was opened"), std::string::npos);
+    }
+    for (const auto& [name, ask] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"relay", [this] { SarnBarRelayPort(askingBar).AskFrameCounterForEstRecording(); }},
+             {"frame port", [this] { SarnBarFramePort(askingBar).AskFrameCounterForEstRecording(); }},
+         }) {
+        SCOPED_TRACE(name);
+        ui::MessageBoxAnswers answers{ui::IDNO};
+        ask();
+        EXPECT_EQ(answers.Asked().size(), 1u);
     }
 }
 

@@ -138,7 +138,7 @@ TEST(RangeInputDlg, SegmentEntryChecksItsLeadingDigits)
     public:
         std::string log;
         void AskFrameCounterForDualRecording() override { log += "ask;"; }
-        void BuildCameraStatusList() override { log += "list;"; }
+        void AskFrameCounterForEstRecording() override { log += "list;"; }
     } relay;
     dlg.SetRelay(&relay);
     dlg.show();

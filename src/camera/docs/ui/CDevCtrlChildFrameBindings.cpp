@@ -83,7 +83,7 @@ int CDevCtrlChildFrame::OnSegmentChanged(CDevCtlDoc& doc)
     doc.SelectSegment(current);
     if (doc.IsReady()) {
         Bar().AskFrameCounterForDualRecording();
-        Bar().BuildCameraStatusList();
+        Bar().AskFrameCounterForEstRecording();
     }
     const std::map<int32_t, int32_t> segments{{previous, 1}, {current, 1}};
     doc.OnRecSegmentsChanged(segments, previous, current);

@@ -103,7 +103,7 @@ void CSarnChildFrame::OnParamControlChanged(int controlId)
         ApplyChoice(text, kind, *doc, combo, partner, collective);
     }
     if (role->id == 1352)
-        Bar().BuildCameraStatusList();
+        Bar().AskFrameCounterForEstRecording();
     LockControl(false, nullptr, true);
 }
 

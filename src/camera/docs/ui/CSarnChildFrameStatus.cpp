@@ -168,7 +168,7 @@ void CSarnChildFrame::BuildControlUpdateMap()
     map.Insert(1070,
                sarn([](CSarnChildFrame& f, CSarnDoc& doc) {
                    if (doc.IsMenu())
-                       f.Bar().BuildCameraStatusList();
+                       f.Bar().AskFrameCounterForEstRecording();
                    // Only a change the camera made itself: one of our own
                    // writes or a running save brings its segment along.
                    if (f.DirectNotificationFlag() && !doc.IsConfirmPending() && !f.Bar().IsContSaving())

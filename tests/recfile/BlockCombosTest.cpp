@@ -1,32 +1,13 @@
 // The dialogs' block combos filled from a block list.
 
-#include "recfile/ComboBoxPort.h"
+#include "recfile/FakeComboBox.h"
 #include "recfile/SbiList.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FakeCombo : public ComboBoxPort {
-public:
-    void ResetContent() override
-    {
-        items.clear();
-        selection = -1;
-    }
-    void AddString(const std::string& text) override { items.push_back(text); }
-    int GetCount() const override { return static_cast<int>(items.size()); }
-    std::string GetItemText(int i) const override { return items.at(static_cast<size_t>(i)); }
-    int GetCurSel() const override { return selection; }
-    void SetCurSel(int i) override { selection = i; }
-    void Enable(bool e) override { enabled = e; }
-
-    std::string Selected() const { return selection < 0 ? "-" : items.at(static_cast<size_t>(selection)); }
-
-    std::vector<std::string> items;
-    int selection = -1;
-    bool enabled = true;
-};
+using recfiletest::FakeCombo;
 
 // Blocks 0 to 3; block 2 holds no frames.
 SBILIST FourBlocks()

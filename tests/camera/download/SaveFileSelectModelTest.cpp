@@ -4,7 +4,7 @@
 
 #include "FakeSceneCamera.h"
 #include "camera/download/SaveFileSelectModel.h"
-#include "recfile/ComboBoxPort.h"
+#include "recfile/FakeComboBox.h"
 
 #include <gtest/gtest.h>
 
@@ -13,25 +13,7 @@
 
 namespace {
 
-class FakeCombo : public ComboBoxPort {
-public:
-    void ResetContent() override
-    {
-        items.clear();
-        selection = -1;
-    }
-    void AddString(const std::string& text) override { items.push_back(text); }
-    int GetCount() const override { return static_cast<int>(items.size()); }
-    std::string GetItemText(int i) const override { return items.at(static_cast<size_t>(i)); }
-    int GetCurSel() const override { return selection; }
-    void SetCurSel(int i) override { selection = i; }
-    void Enable(bool e) override { enabled = e; }
-    std::string Selected() const { return selection < 0 ? "-" : items.at(static_cast<size_t>(selection)); }
-
-    std::vector<std::string> items;
-    int selection = -1;
-    bool enabled = true;
-};
+using recfiletest::FakeCombo;
 
 // Blocks 0 (frames 0..99) and 1 (100..199) of a multi-trigger recording.
 SBILIST TwoBlocks()

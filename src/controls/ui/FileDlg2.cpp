@@ -1,6 +1,8 @@
 #include "controls/ui/FileDlg2.h"
 
 #include "controls/FolderChecks.h"
+#include "controls/ui/FrameNoEdit.h"
+#include "controls/ui/SpinButtons.h"
 #include "foundation/FileSearch.h"
 #include "foundation/PathHelpers.h"
 #include "platform/app/MessageBox.h"
@@ -9,6 +11,8 @@
 #include "strings/StringIds.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +20,9 @@
 #include <QStandardPaths>
 
 namespace {
+
+// The property a panel control's id is kept in.
+constexpr const char* kIdProperty = "controlId";
 
 constexpr const char* kImageFilter = "BMP JPEG TIF(*.bmp;*.jpg;*.tif)|*.bmp;*.jpg;*.tif||";
 constexpr uint32_t kImageFlags = OFN_ENABLESIZING | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
@@ -78,6 +85,37 @@ int CFileDlg2::DoModal()
     }
     setDirectory(QString::fromStdString(initialFolder_));
     return exec() == QDialog::Accepted ? ui::IDOK : ui::IDCANCEL;
+}
+
+void CFileDlg2::TagControl(QWidget* widget, int id)
+{
+    widget->setProperty(kIdProperty, id);
+}
+
+QWidget* CFileDlg2::ControlById(int id) const
+{
+    for (QWidget* widget : findChildren<QWidget*>())
+        if (widget->property(kIdProperty).toInt() == id)
+            return widget;
+    return nullptr;
+}
+
+CFileDlg2::RangeRow CFileDlg2::AddRangeRow(QGridLayout& grid, int row, const QString& label, int blockId, int editId,
+                                           int spinId)
+{
+    QWidget* panel = grid.parentWidget();
+    grid.addWidget(new QLabel(label, panel), row, 0);
+    RangeRow range;
+    range.block = Tagged(new QComboBox(panel), blockId);
+    range.edit = Tagged(new CFrameNoEdit(panel), editId);
+    range.spin = Tagged(new CSpinButtons(panel), spinId);
+    auto* box = new QHBoxLayout;
+    box->setSpacing(0);
+    box->addWidget(range.edit);
+    box->addWidget(range.spin);
+    grid.addWidget(range.block, row, 1);
+    grid.addLayout(box, row, 2);
+    return range;
 }
 
 QCheckBox* CFileDlg2::AddCheckBox(const QString& text, bool checked)

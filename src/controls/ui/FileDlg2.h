@@ -16,7 +16,11 @@
 #include <string>
 #include <vector>
 
+class CFrameNoEdit;
+class CSpinButtons;
 class QCheckBox;
+class QComboBox;
+class QGridLayout;
 class QRadioButton;
 
 class CFileDlg2 : public QFileDialog {
@@ -42,8 +46,30 @@ public:
 
     std::string m_strFallbackFolder;
 
+    // A control of the dialog's own panel by its id (0: none has it).
+    QWidget* ControlById(int id) const;
+
 protected:
     const std::vector<FileFilter>& Filters() const { return filters_; }
+
+    // ---- the panels the save dialogs add under the file controls ----
+    // The widget carries the id ControlById finds it by.
+    template <typename W>
+    static W* Tagged(W* widget, int id)
+    {
+        TagControl(widget, id);
+        return widget;
+    }
+    static void TagControl(QWidget* widget, int id);
+    // A range row of a panel's grid: the label in column 0, the block combo
+    // in column 1, the frame (or time) field with its arrows in column 2.
+    struct RangeRow {
+        QComboBox* block = nullptr;
+        CFrameNoEdit* edit = nullptr;
+        CSpinButtons* spin = nullptr;
+    };
+    static RangeRow AddRangeRow(QGridLayout& grid, int row, const QString& label, int blockId, int editId,
+                                int spinId);
 
 private:
     std::vector<FileFilter> filters_;

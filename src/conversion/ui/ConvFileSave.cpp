@@ -39,8 +39,6 @@
 namespace conversion {
 namespace {
 
-constexpr const char* kIdProperty = "controlId";
-
 // The output types as the type list offers them: "name|pattern|" per row.
 std::string BuildConvFilter()
 {
@@ -53,13 +51,6 @@ std::string BuildConvFilter()
     if (!filter.empty())
         filter += "|";
     return filter;
-}
-
-template <typename W>
-W* Tagged(W* widget, int id)
-{
-    widget->setProperty(kIdProperty, id);
-    return widget;
 }
 
 std::string Text(const QLineEdit* edit)
@@ -115,17 +106,11 @@ void CConvFileSave::BuildControls()
     ++row;
     auto rangeRow = [&](const QString& label, QComboBox*& block, CFrameNoEdit*& edit, CSpinButtons*& spin,
                         int blockId, int editId, int spinId) {
-        grid->addWidget(new QLabel(label, panel), row, 0);
-        block = Tagged(new QComboBox(panel), blockId);
-        edit = Tagged(new CFrameNoEdit(panel), editId);
+        const RangeRow range = AddRangeRow(*grid, row, label, blockId, editId, spinId);
+        block = range.block;
+        edit = range.edit;
         edit->m_bAllowDash = win::TRUE;
-        spin = Tagged(new CSpinButtons(panel), spinId);
-        auto* box = new QHBoxLayout;
-        box->setSpacing(0);
-        box->addWidget(edit);
-        box->addWidget(spin);
-        grid->addWidget(block, row, 1);
-        grid->addLayout(box, row, 2);
+        spin = range.spin;
         ++row;
     };
     rangeRow(tr("Conv. Start"), startBlock_, startEdit_, startSpin_, kStartBlock, kStartEdit, kStartSpin);
@@ -350,14 +335,6 @@ void CConvFileSave::SelectType(int32_t type)
             SetFilterIndex(static_cast<int>(i) + 1);
             return;
         }
-}
-
-QWidget* CConvFileSave::ControlById(int id) const
-{
-    for (QWidget* widget : findChildren<QWidget*>())
-        if (widget->property(kIdProperty).toInt() == id)
-            return widget;
-    return nullptr;
 }
 
 QLineEdit* CConvFileSave::FileNameBox() const

@@ -120,7 +120,6 @@ public:
     virtual uint64_t EstimateOutputSize(int64_t frames, int32_t ratio);
 
     // For tests and the automatic variant.
-    QWidget* ControlById(int id) const;
     QLineEdit* FileNameBox() const;
     // The texts of the free space and estimate labels.
     QString AvailableText() const;

@@ -25,15 +25,7 @@
 
 namespace {
 
-constexpr const char* kIdProperty = "controlId";
 constexpr uint32_t kFlags = OFN_HIDEREADONLY | OFN_EXPLORER;
-
-template <typename W>
-W* Tagged(W* widget, int id)
-{
-    widget->setProperty(kIdProperty, id);
-    return widget;
-}
 
 std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
 QString Q(const std::string& text) { return QString::fromStdString(text); }
@@ -80,16 +72,10 @@ void CTvrsFileSelect::BuildPanel()
 
     auto rangeRow = [&](int row, const QString& label, QComboBox*& block, CFrameNoEdit*& edit, CSpinButtons*& spin,
                         QLabel* unit, int blockId, int editId, int spinId) {
-        grid->addWidget(new QLabel(label, panel), row, 0);
-        block = Tagged(new QComboBox(panel), blockId);
-        edit = Tagged(new CFrameNoEdit(panel), editId);
-        spin = Tagged(new CSpinButtons(panel), spinId);
-        auto* box = new QHBoxLayout;
-        box->setSpacing(0);
-        box->addWidget(edit);
-        box->addWidget(spin);
-        grid->addWidget(block, row, 1);
-        grid->addLayout(box, row, 2);
+        const RangeRow range = AddRangeRow(*grid, row, label, blockId, editId, spinId);
+        block = range.block;
+        edit = range.edit;
+        spin = range.spin;
         grid->addWidget(unit, row, 3);
     };
     rangeRow(3, tr("Save Start"), startBlock_, startEdit_, startSpin_, startUnit_, kStartBlock, kStartEdit,
@@ -371,14 +357,6 @@ void CTvrsFileSelect::done(int result)
 {
     m_nAutoConv = autoConv_->isChecked() ? 1 : 0;
     CFileDlg2::done(result);
-}
-
-QWidget* CTvrsFileSelect::ControlById(int id) const
-{
-    for (QWidget* widget : findChildren<QWidget*>())
-        if (widget->property(kIdProperty).toInt() == id)
-            return widget;
-    return nullptr;
 }
 
 QLineEdit* CTvrsFileSelect::FileNameBox() const { return findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }

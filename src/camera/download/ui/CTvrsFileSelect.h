@@ -74,8 +74,7 @@ public:
     void UpdateFileName();
     void UpdateFileNameFromFolder();
 
-    // For tests: a control by its id, the file-name field, the folder shown.
-    QWidget* ControlById(int id) const;
+    // For tests: the file-name field, the folder shown.
     QLineEdit* FileNameBox() const;
     std::string CurrentFolder() const;
 

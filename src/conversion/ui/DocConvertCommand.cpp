@@ -220,7 +220,7 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
     if (auto* recording = dynamic_cast<CTvrsDoc*>(&doc)) {
         // The document keeps the choices: a conversion parameter file saved
         // from it carries them.
-        TvrsConversionSettings kept = recording->GetConversionSettings();
+        TvrsConversionSettings kept;
         SplitPath(request.outPath, drive, folder, name, ext);
         kept.outPath = request.outPath;
         kept.outputTypeText = ext.empty() ? ext : ext.substr(1);

@@ -71,4 +71,38 @@ TEST_F(OneShotConversionHost, TheRecordingIsConvertedTurnedInGreyAndClosed)
     EXPECT_FALSE(std::filesystem::exists(conversion::OutputNaming(job.output, false).MakeFrameFileName(0)));
 }
 
+TEST_F(OneShotConversionHost, TheRecordingIsMirroredTheWaysTheJobSays)
+{
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    ui::MessageBoxAnswers boxes;
+    tvrsfix::Options colour;
+    colour.format = tvrs::PixelFormat::Bgr24;
+    colour.blockFrames = {1};
+    const std::string source = program.Path("shot.tvr");
+    ASSERT_FALSE(tvrsfix::WriteRecording(source, colour).empty());
+    MainFrameBarHost host(program.App(), program.MainFrame());
+
+    // The first frame written for the job's mirroring.
+    const auto convert = [&](const std::string& name, bool flipHorizontal, bool flipVertical) {
+        OneShotConversion job;
+        job.source = source;
+        job.output = program.Path(name + ".bmp");
+        job.flipHorizontal = flipHorizontal;
+        job.flipVertical = flipVertical;
+        EXPECT_TRUE(host.ConvertOneShotRecording(job)) << name;
+        return QImage(QString::fromStdString(conversion::OutputNaming(job.output, false).MakeFrameFileName(0)));
+    };
+    const QImage straight = convert("straight", false, false);
+    const QImage leftRight = convert("left-right", true, false);
+    const QImage topBottom = convert("top-bottom", false, true);
+    ASSERT_FALSE(straight.isNull() || leftRight.isNull() || topBottom.isNull());
+    ASSERT_EQ(leftRight.size(), straight.size());
+    ASSERT_EQ(topBottom.size(), straight.size());
+    EXPECT_NE(leftRight, straight) << "the picture is not symmetric, so a mirror shows";
+    EXPECT_EQ(leftRight, straight.mirrored(true, false));
+    EXPECT_EQ(topBottom, straight.mirrored(false, true));
+    EXPECT_TRUE(boxes.Asked().empty());
+}
+
 } // namespace

@@ -58,7 +58,8 @@ TEST_F(OneShotConversionHost, TheRecordingIsConvertedTurnedInGreyAndClosed)
         QTest::qWait(5);
     EXPECT_TRUE(program.Documents().OpenDocuments().empty()) << "the recording is closed again";
     for (int frame = 0; frame < 2; ++frame) {
-        const QImage written(QString::fromStdString(conversion::OutputNaming(job.output, false).MakeFrameFileName(frame)));
+        const std::string name = conversion::OutputNaming(job.output, false).MakeFrameFileName(frame);
+        const QImage written(QString::fromStdString(name));
         ASSERT_FALSE(written.isNull()) << frame;
         EXPECT_EQ(written.size(), QSize(48, 64)) << "turned";
         EXPECT_TRUE(written.isGrayscale()) << frame;

@@ -6,6 +6,7 @@
 // document layer implements it; until then nothing is registered and
 // nothing opens.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,15 @@ public:
     virtual void CloseRecordings() {}
     // One document, through its close request.
     virtual void CloseDocument(CBNLightDoc* /*doc*/) {}
+
+    // ---- a recording converted without the user ----
+    // A recording opened without a window of its own, turned and mirrored
+    // as given; null when it cannot be opened.
+    virtual CBNLightDoc* OpenRecordingTurned(const std::string& /*path*/, int16_t /*rotation*/,
+                                             bool /*flipTopBottom*/, bool /*flipLeftRight*/)
+    {
+        return nullptr;
+    }
     // Every open document, of every kind.
     virtual std::vector<CBNLightDoc*> OpenDocuments() const { return {}; }
 };

@@ -88,6 +88,13 @@ struct TvrsConversionSettings {
     int32_t softMjpeg = 0;
     int32_t avi2 = 0;
     int saveRange = 1; // ranges go into the files the user saves
+    // The output the recording converts into (its type is the extension),
+    // as 24-bit colour or 8-bit grey, with the colour mode and its text.
+    std::string outPath;
+    int32_t bitDepth = 24;
+    int32_t colourMode = 3;
+    std::string colourText = "RGB";
+    int32_t option = 0; // handed over by whoever asks for the conversion
 };
 
 // The brightness of a conversion parameter record (percent) and the
@@ -496,6 +503,9 @@ public:
     // ---- conversion settings records ----
     void SetConversionSettings(const TvrsConversionSettings& settings);
     TvrsConversionSettings GetConversionSettings() const;
+    // Marks the kept conversion to be run without asking; the run clears it.
+    void SetConversionPending(bool on) { conversionPending_ = on; }
+    bool IsConversionPending() const { return conversionPending_; }
     // The record from the document and the converter's image settings; 0
     // for a null record, else 1.
     int FillConvParam(conversion::CConvParam* record, int withSpiSettings);
@@ -716,6 +726,7 @@ private:
     mutable std::vector<std::pair<const Bitmap*, BlockFrame>> decoded_;
 
     mutable std::mutex convSettingsLock_;
+    bool conversionPending_ = false;
     TvrsConversionSettings convSettings_;
 
     mutable std::mutex displayLock_;

@@ -314,6 +314,23 @@ CBNLightDoc* DocumentLayer::OpenRecording(const std::string& path)
     return doc;
 }
 
+CBNLightDoc* DocumentLayer::OpenRecordingTurned(const std::string& path, int16_t rotation, bool flipTopBottom,
+                                                bool flipLeftRight)
+{
+    DocTemplateRegistry* registry = Registry();
+    if (!registry)
+        return nullptr;
+    const PendingOpenValues turned{rotation, flipTopBottom ? 1 : 0, flipLeftRight ? 1 : 0, 0};
+    CBNLightDoc* doc = registry->OpenRecordedFileDoc(path, false, 0, turned, -1);
+    if (!doc)
+        return nullptr;
+    // The document shows the recording as given, whatever the file stores.
+    doc->SetRotation(static_cast<uint16_t>(rotation));
+    doc->SetFlipTopBottom(flipTopBottom ? 1 : 0);
+    doc->SetFlipLeftRight(flipLeftRight ? 1 : 0);
+    return doc;
+}
+
 CBNLightDoc* DocumentLayer::LayoutDoc() const
 {
     return registry_ ? registry_->GetThumbnailDoc() : nullptr;

@@ -46,6 +46,8 @@ public:
     void CloseLayouts() override;
     void CloseRecordings() override;
     void CloseDocument(CBNLightDoc* doc) override;
+    CBNLightDoc* OpenRecordingTurned(const std::string& path, int16_t rotation, bool flipTopBottom,
+                                     bool flipLeftRight) override;
 
     // Every open document, in kind order.
     std::vector<CBNLightDoc*> OpenDocuments() const override;

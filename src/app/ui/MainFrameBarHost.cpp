@@ -5,14 +5,19 @@
 #include "app/ui/MainFrame.h"
 #include "app/ui/MainFrameServices.h"
 #include "app/ui/RefLumiPanelHost.h"
+#include "camera/bar/OneShotConversion.h"
 #include "camera/bar/ui/SegmentScanStepDlg.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "controls/ui/MsgDlg.h"
+#include "conversion/ui/DocConvertCommand.h"
 #include "foundation/AppLog.h"
+#include "foundation/PathHelpers.h"
+#include "foundation/SplitPath.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
+#include "recdoc/TvrsDoc.h"
 #include "strings/StringIds.h"
 #include "wave/WaveAddinHost.h"
 
@@ -137,4 +142,40 @@ int MainFrameBarHost::RunSegmentScanDialog(conversion::SegmentSwitcher& switcher
 {
     SegmentScanStepDlg dialog(switcher, cameraTitle, &frame_);
     return dialog.Run();
+}
+
+bool MainFrameBarHost::ConvertOneShotRecording(const OneShotConversion& job)
+{
+    // A recording that is not there is skipped quietly: the sequence goes on
+    // by itself, with nobody to answer a box.
+    if (!IsExistingFile(job.source))
+        return false;
+    OpenPort& documents = app_.Documents();
+    CBNLightDoc* opened = documents.OpenRecordingTurned(job.source, static_cast<int16_t>(job.rotation),
+                                                        job.flipVertical, job.flipHorizontal);
+    auto* recording = dynamic_cast<CTvrsDoc*>(opened);
+    if (!recording) {
+        if (opened)
+            documents.CloseDocument(opened);
+        return false;
+    }
+    TvrsConversionSettings kept = recording->GetConversionSettings();
+    std::string drive, folder, name, ext;
+    SplitPath(job.output, drive, folder, name, ext);
+    kept.outPath = job.output;
+    kept.outputTypeText = ext.empty() ? ext : ext.substr(1);
+    kept.option = job.option;
+    kept.bitDepth = job.bitDepth;
+    kept.colourMode = job.colourMode;
+    kept.colourText = job.colourText;
+    recording->SetConversionSettings(kept);
+    if (job.chromaZero)
+        recording->FileSet().SetChroma(0);
+    recording->SetConversionPending(true);
+    conversion::ConvSaveSettings settings;
+    settings.burstWriteTvr = app_.Settings().conversion.burstWriteTvr != 0;
+    settings.dloadMargin = app_.Settings().sarn.dloadMargin;
+    const bool converted = conversion::RunPendingConversion(*recording, settings, &frame_);
+    documents.CloseDocument(recording);
+    return converted;
 }

@@ -49,6 +49,12 @@ public:
     std::string OneShotOutputFolder() const override;
     int RunSegmentScanDialog(conversion::SegmentSwitcher& switcher, const std::string& cameraTitle) override;
 
+    // ---- the one-shot sequence's conversion ----
+    // The downloaded recording opened turned and mirrored as the camera
+    // showed it, converted without asking into the image the job names,
+    // then closed; false when it does not open or nothing was written.
+    bool ConvertOneShotRecording(const OneShotConversion& job) override;
+
 private:
     CDuVozeApp& app_;
     CMainFrame& frame_;

@@ -11,6 +11,7 @@
 #include "conversion/ui/ConvFileSave.h"
 #include "conversion/ui/ConvertingDlg.h"
 #include "docview/BNLightDoc.h"
+#include "foundation/DebugTrace.h"
 #include "foundation/SplitPath.h"
 #include "platform/app/MessageBox.h"
 #include "recdoc/TvrsConversionSource.h"
@@ -37,7 +38,8 @@ int64_t SelectedFrameCount(const ConversionSource& source)
 // that holds the recording's position.
 ConversionOutcome ConvertThroughConverter(CTvrsDoc& recording, ConversionSetup& setup, ConversionSource& source,
                                           const ConvSaveSettings& settings, const BlockFrame& start,
-                                          const BlockFrame& end, int32_t bitDepth, ConvertingDlg& progress)
+                                          const BlockFrame& end, int32_t bitDepth, const std::string& colourText,
+                                          ConvertingDlg& progress)
 {
     CTvrsConverter* converter = recording.FileSet().FindFile(recording.GetCurFrame());
     if (!converter)
@@ -61,12 +63,77 @@ ConversionOutcome ConvertThroughConverter(CTvrsDoc& recording, ConversionSetup& 
     deep.outputPps = setup.settings.outputPps;
     deep.hiddenMode = setup.settings.hiddenMode;
     deep.bitDepth = bitDepth;
-    deep.colorType = *recording.GetColorTypeTextRef();
+    deep.colorType = colourText;
     deep.imageWidth = width;
     deep.imageHeight = height;
     deep.paramText = setup.settings.paramText;
     DeepTiffRun run(source, port, setup.diskWatch.get(), deep, progress.Callbacks());
     return progress.Execute([&] { return run.Write(); }, [&] { run.Cancel(); });
+}
+
+uint64_t DiskMarginBytes(const ConvSaveSettings& settings)
+{
+    return static_cast<uint64_t>(std::max<int64_t>(settings.dloadMargin, 0)) << 20;
+}
+
+// One run, whether the user chose it in the save dialog or the recording
+// keeps it: the request, the range, and whether the user is there to be
+// told what went wrong.
+struct RunChoice {
+    ConversionRequest request;
+    BlockFrame start, end;
+    std::string codecName;  // named in the recording's file information
+    std::string colourText; // of a deep TIFF's frames
+    bool interactive = true;
+};
+
+// A run without the user is traced instead.
+void Tell(const RunChoice& run, const std::string& text, uint32_t type)
+{
+    if (run.interactive)
+        ui::MessageBox(text, type);
+    else
+        DebugTrace(text.c_str(), 0);
+}
+
+bool RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSettings& settings, QWidget* parent)
+{
+    std::string error;
+    std::optional<ConversionSetup> setup = PrepareConversion(run.request, error);
+    if (!setup) {
+        Tell(run, error, ui::MB_OK | ui::MB_ICONERROR);
+        return false;
+    }
+    // A recording's frames carry its superimposed information, and its file
+    // information goes beside the output.
+    auto* recording = dynamic_cast<CTvrsDoc*>(&doc);
+    if (!recording && (setup->kind == WriterKind::Recorded || setup->kind == WriterKind::TiffDeep)) {
+        std::string drive, folder, name, ext;
+        SplitPath(run.request.outPath, drive, folder, name, ext);
+        Tell(run, "not support conversiontype " + ext.substr(ext.empty() ? 0 : 1), ui::MB_OK | ui::MB_ICONERROR);
+        return false;
+    }
+    std::unique_ptr<DocConversionSource> source;
+    if (recording)
+        source = std::make_unique<TvrsConversionSource>(*recording, run.start, run.end, run.codecName);
+    else
+        source = std::make_unique<DocConversionSource>(doc, true, run.start, run.end);
+    ConvertingDlg progress(parent);
+    ConversionOutcome outcome;
+    if (setup->writer) {
+        ConversionRun conversion(*source, *setup->composite, *setup->writer, setup->diskWatch.get(),
+                                 setup->settings, progress.Callbacks());
+        outcome = progress.Execute(conversion);
+    } else {
+        outcome = ConvertThroughConverter(*recording, *setup, *source, settings, run.start, run.end,
+                                          run.request.outputDepth, run.colourText, progress);
+    }
+    for (const QString& text : progress.Messages())
+        Tell(run, text.toStdString(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    // A run that ended short of its output says how far it got.
+    if (const std::string ending = ConversionEndingText(outcome, run.request.outPath); !ending.empty())
+        Tell(run, ending, ui::MB_OK | (outcome.cancelled ? ui::MB_ICONINFORMATION : ui::MB_ICONEXCLAMATION));
+    return outcome.result;
 }
 
 } // namespace
@@ -126,9 +193,9 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
     dialog.GetFpsScaleRate(settings.aviFpsScale, settings.aviFpsRate);
     settings.convPps = dialog.GetConvFrameRate();
 
-    BlockFrame start, end;
-    dialog.GetSelRange(start, end);
-    ConversionRequest request;
+    RunChoice run;
+    dialog.GetSelRange(run.start, run.end);
+    ConversionRequest& request = run.request;
     request.outPath = dialog.GetPathName();
     settings.outFolder = std::filesystem::path(request.outPath).parent_path().string();
     request.outputPps = dialog.GetConvFrameRate();
@@ -147,31 +214,15 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
     request.keyFrameEvery = dialog.GetKeyFrame();
     request.bytesPerSecond = dialog.GetBitRate();
     request.codecState = dialog.GetCompState();
-    request.diskMarginBytes = static_cast<uint64_t>(std::max<int64_t>(settings.dloadMargin, 0)) << 20;
-    std::string error;
-    std::optional<ConversionSetup> setup = PrepareConversion(request, error);
-    if (!setup) {
-        ui::MessageBox(error, ui::MB_OK | ui::MB_ICONERROR);
-        return ConvertCommandResult::Failed;
-    }
-    // A recording's frames carry its superimposed information, and its file
-    // information goes beside the output.
-    std::unique_ptr<DocConversionSource> source;
-    auto* recording = dynamic_cast<CTvrsDoc*>(&doc);
-    if (setup->kind == WriterKind::Recorded || setup->kind == WriterKind::TiffDeep) {
-        if (!recording) {
-            std::string outDrive, outFolder, outName, outExt;
-            SplitPath(request.outPath, outDrive, outFolder, outName, outExt);
-            ui::MessageBox("not support conversiontype " + outExt.substr(outExt.empty() ? 0 : 1),
-                           ui::MB_OK | ui::MB_ICONERROR);
-            return ConvertCommandResult::Failed;
-        }
-    }
-    if (recording) {
+    request.diskMarginBytes = DiskMarginBytes(settings);
+    run.codecName = settings.compStr;
+    run.colourText = *doc.GetColorTypeTextRef();
+    if (auto* recording = dynamic_cast<CTvrsDoc*>(&doc)) {
         // The document keeps the choices: a conversion parameter file saved
         // from it carries them.
         TvrsConversionSettings kept;
         SplitPath(request.outPath, drive, folder, name, ext);
+        kept.outPath = request.outPath;
         kept.outputTypeText = ext.empty() ? ext : ext.substr(1);
         kept.codecName = settings.compStr;
         kept.quality = settings.quality;
@@ -184,26 +235,46 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
         kept.softMjpeg = settings.softMjpeg;
         kept.avi2 = settings.avi2;
         recording->SetConversionSettings(kept);
-        source = std::make_unique<TvrsConversionSource>(*recording, start, end, settings.compStr);
-    } else {
-        source = std::make_unique<DocConversionSource>(doc, true, start, end);
     }
-    ConvertingDlg progress(parent);
-    ConversionOutcome outcome;
-    if (setup->writer) {
-        ConversionRun run(*source, *setup->composite, *setup->writer, setup->diskWatch.get(), setup->settings,
-                          progress.Callbacks());
-        outcome = progress.Execute(run);
-    } else {
-        outcome = ConvertThroughConverter(*recording, *setup, *source, settings, start, end, request.outputDepth,
-                                          progress);
+    return RunConversion(doc, run, settings, parent) ? ConvertCommandResult::Converted : ConvertCommandResult::Failed;
+}
+
+bool RunPendingConversion(CTvrsDoc& doc, const ConvSaveSettings& settings, QWidget* parent)
+{
+    if (!doc.IsConversionPending())
+        return false;
+    doc.SetConversionPending(false);
+    int32_t width = 0, height = 0;
+    if (!doc.FilesOpen() || !doc.GetImageSize(width, height) || width <= 0 || height <= 0) {
+        DebugTrace("RunPendingConversion: the recording is not open", 0);
+        return false;
     }
-    for (const QString& text : progress.Messages())
-        ui::MessageBox(text.toStdString(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
-    // A run that ended short of its output says how far it got.
-    if (const std::string ending = ConversionEndingText(outcome, request.outPath); !ending.empty())
-        ui::MessageBox(ending, ui::MB_OK | (outcome.cancelled ? ui::MB_ICONINFORMATION : ui::MB_ICONEXCLAMATION));
-    return outcome.result ? ConvertCommandResult::Converted : ConvertCommandResult::Failed;
+    const TvrsConversionSettings kept = doc.GetConversionSettings();
+    RunChoice run;
+    run.interactive = false;
+    run.start = doc.GetFirstFrame();
+    run.end = doc.GetLastFrame();
+    run.codecName = kept.codecName;
+    run.colourText = kept.colourText;
+    ConversionRequest& request = run.request;
+    request.outPath = kept.outPath;
+    if (kept.quality >= 0)
+        request.quality = kept.quality;
+    request.outputDepth = kept.bitDepth;
+    request.imageWidth = width;
+    request.imageHeight = height;
+    request.choice.softMjpeg = kept.softMjpeg != 0;
+    request.choice.imageDepth = kept.bitDepth;
+    request.effectiveRecordRate = doc.GetRecordRate();
+    request.avi2 = kept.avi2 != 0;
+    request.fpsScale = kept.aviFpsScale;
+    request.fpsRate = kept.aviFpsRate;
+    request.codecHandler = kept.fourcc;
+    request.keyFrameEvery = kept.keyFrame;
+    request.bytesPerSecond = kept.bitRate;
+    request.codecState = kept.codecState;
+    request.diskMarginBytes = DiskMarginBytes(settings);
+    return RunConversion(doc, run, settings, parent);
 }
 
 } // namespace conversion

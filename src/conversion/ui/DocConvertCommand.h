@@ -2,11 +2,13 @@
 
 // A document's conversion command: the conversion save dialog filled from
 // the document and the program's settings, then, after Save, the conversion
-// of the chosen range with its progress window.
+// of the chosen range with its progress window. A recording marked for it
+// converts the same way without asking.
 
 #include "conversion/ConvSaveSettings.h"
 
 class CBNLightDoc;
+class CTvrsDoc;
 class QWidget;
 
 namespace conversion {
@@ -16,5 +18,13 @@ enum class ConvertCommandResult { Cancelled, Converted, Failed };
 // `settings` gives the dialog's starting values and receives what the user
 // chose once the dialog saved.
 ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& settings, QWidget* parent);
+
+// When the recording is marked for a conversion (SetConversionPending):
+// its whole range into the output it keeps (the type by the extension, its
+// bit depth and colour text), with the progress window and no message box
+// (what goes wrong is traced); the mark is cleared whatever the result.
+// True only when the output was written. `settings` gives the room kept on
+// the drive and whether recorded data is written in bursts.
+bool RunPendingConversion(CTvrsDoc& doc, const ConvSaveSettings& settings, QWidget* parent);
 
 } // namespace conversion

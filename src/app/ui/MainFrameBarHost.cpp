@@ -7,6 +7,7 @@
 #include "app/ui/RefLumiPanelHost.h"
 #include "camera/bar/ui/SegmentScanStepDlg.h"
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/ui/CDevCtrlChildFrame.h"
 #include "controls/ui/MsgDlg.h"
 #include "foundation/AppLog.h"
 #include "platform/app/MessageBox.h"
@@ -15,6 +16,9 @@
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
 #include "wave/WaveAddinHost.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 const AppSettings& MainFrameBarHost::Settings() const
 {
@@ -137,4 +141,30 @@ int MainFrameBarHost::RunSegmentScanDialog(conversion::SegmentSwitcher& switcher
 {
     SegmentScanStepDlg dialog(switcher, cameraTitle, &frame_);
     return dialog.Run();
+}
+
+bool MainFrameBarHost::LiveImagesOn() const
+{
+    return app_.Settings().sarn.liveEnable != 0;
+}
+
+void MainFrameBarHost::SetLiveImagesOn(bool on)
+{
+    app_.Settings().sarn.liveEnable = on ? 1 : 0;
+}
+
+void MainFrameBarHost::NoteConnectedOnce()
+{
+    app_.NoteConnectedOnce();
+}
+
+void MainFrameBarHost::RefreshCameraFrameAfterConnect(CDevCtlDoc& doc)
+{
+    for (QMdiSubWindow* window : frame_.MdiArea()->subWindowList()) {
+        auto* frame = dynamic_cast<CDevCtrlChildFrame*>(window);
+        if (frame != nullptr && &frame->GetDocument() == &doc) {
+            frame->RefreshAfterConnect();
+            return;
+        }
+    }
 }

@@ -150,7 +150,10 @@ bool MainFrameBarHost::LiveImagesOn() const
 
 void MainFrameBarHost::SetLiveImagesOn(bool on)
 {
-    app_.Settings().sarn.liveEnable = on ? 1 : 0;
+    // A stored value that already says the same is kept as it stands.
+    int& liveEnable = app_.Settings().sarn.liveEnable;
+    if ((liveEnable != 0) != on)
+        liveEnable = on ? 1 : 0;
 }
 
 void MainFrameBarHost::NoteConnectedOnce()

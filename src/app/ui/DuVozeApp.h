@@ -173,4 +173,13 @@ private:
     std::unique_ptr<CMainFrame> frame_;
     std::unique_ptr<WaveAddinHost> waveHost_; // the add-ins, loaded once the main window exists
     std::unique_ptr<wave::WaveLoadDialog> waveLoads_; // the documents' wave loads, off this thread
+
+public:
+    // ---- the cameras' connection ----
+    // Whether a connection of the cameras has completed in this run.
+    bool ConnectedOnce() const { return connectedOnce_; }
+    void NoteConnectedOnce() { connectedOnce_ = true; }
+
+private:
+    bool connectedOnce_ = false;
 };

@@ -8,6 +8,7 @@
 #include "camera/bar/OneShotConversion.h"
 #include "camera/bar/ui/SegmentScanStepDlg.h"
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/ui/CDevCtrlChildFrame.h"
 #include "controls/ui/MsgDlg.h"
 #include "conversion/ui/DocConvertCommand.h"
 #include "foundation/AppLog.h"
@@ -20,6 +21,9 @@
 #include "recdoc/TvrsDoc.h"
 #include "strings/StringIds.h"
 #include "wave/WaveAddinHost.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 const AppSettings& MainFrameBarHost::Settings() const
 {
@@ -178,4 +182,33 @@ bool MainFrameBarHost::ConvertOneShotRecording(const OneShotConversion& job)
     const bool converted = conversion::RunPendingConversion(*recording, settings, &frame_);
     documents.CloseDocument(recording);
     return converted;
+}
+
+bool MainFrameBarHost::LiveImagesOn() const
+{
+    return app_.Settings().sarn.liveEnable != 0;
+}
+
+void MainFrameBarHost::SetLiveImagesOn(bool on)
+{
+    // A stored value that already says the same is kept as it stands.
+    int& liveEnable = app_.Settings().sarn.liveEnable;
+    if ((liveEnable != 0) != on)
+        liveEnable = on ? 1 : 0;
+}
+
+void MainFrameBarHost::NoteConnectedOnce()
+{
+    app_.NoteConnectedOnce();
+}
+
+void MainFrameBarHost::RefreshCameraFrameAfterConnect(CDevCtlDoc& doc)
+{
+    for (QMdiSubWindow* window : frame_.MdiArea()->subWindowList()) {
+        auto* frame = dynamic_cast<CDevCtrlChildFrame*>(window);
+        if (frame != nullptr && &frame->GetDocument() == &doc) {
+            frame->RefreshAfterConnect();
+            return;
+        }
+    }
 }

@@ -55,6 +55,18 @@ public:
     // then closed; false when it does not open or nothing was written.
     bool ConvertOneShotRecording(const OneShotConversion& job) override;
 
+    // ---- the end of a connection ----
+    // The live-image switch is the application's [SARN] LIVE_ENABLE, which
+    // the camera frames and the bar's live poll read as well; the
+    // application notes the connection.
+    bool LiveImagesOn() const override;
+    void SetLiveImagesOn(bool on) override;
+    void NoteConnectedOnce() override;
+    // The camera frame among the main window's child frames that shows doc.
+    void RefreshCameraFrameAfterConnect(CDevCtlDoc& doc) override;
+    // The item bars keep the default: the main window's item toolbar (the
+    // camera control bar) is an empty shell that shows no document.
+
 private:
     CDuVozeApp& app_;
     CMainFrame& frame_;

@@ -1194,14 +1194,17 @@ public:
     // ---- the end of a connection (CSarnBarConnectScenes.cpp) ----
     // Each connected camera's scene in the scene list, refreshed or new
     // (named in the save folder, unique in the list, saving the download
-    // range), the range given to the first camera, the names made unique;
-    // the first connected camera, null without one.
+    // range), the range given to the first camera, the main frame's item
+    // bars refreshed (with [OPTION] ITEM_TOOL_BAR_SIZE 0), the connection
+    // noted in the application, the names made unique; the first connected
+    // camera, null without one.
     CDevCtlDoc* BuildConnectScenes(const CameraDocList& docs);
     // The copy-frame read of every READY camera (one per chip camera, none
     // of an L model) that has nothing left to copy, the application's count
     // of times.
     void StartCopyFrameReads();
-    // Every connected camera's update flag and segment information afresh.
+    // Every connected camera's update flag, its frame taking up the camera
+    // and its segment information afresh.
     void RefreshConnectedSegments();
     // The one-shot sequence's conversion of one downloaded recording, by
     // the application (CSarnBarAutoSequence.cpp); false when skipped.

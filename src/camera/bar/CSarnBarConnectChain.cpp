@@ -208,15 +208,17 @@ void CSarnBar::OnConnectComplete()
         GetAllCameraDocs(docs);
         CollectEnabledCameraAddins(AddinCallbacks, CameraAddins);
         StartLiveTimer();
+        const bool useParamSet = UseConnectParamSet(settings, SkipConnectParamSet != 0);
+        if (useParamSet)
+            host_->SetLiveImagesOn(settings.sarn.liveEnable != 0);
         RefreshCameraCells();
-        if (settings.sarn.liveEnable == 0)
+        if (!host_->LiveImagesOn())
             RefreshCameraImages();
         for (CDevCtlDoc* doc : docs) {
             if (doc != nullptr && doc->IsConnected())
                 doc->ReadSavedCustomSize();
         }
-        if (UseConnectParamSet(settings, SkipConnectParamSet != 0))
-            ResetBz5CustomSizes();
+        ResetBz5CustomSizes();
         CDevCtlDoc* first = BuildConnectScenes(docs);
         AutoDload = settings.sarn.autoDload != 0 ? 1 : 0;
         if (first != nullptr)
@@ -252,6 +254,8 @@ void CSarnBar::OnConnectComplete()
     if (NodeMap(kFamilyV7).empty())
         NoCameraFamilies |= 0x10;
     UpdateDioOutputs();
+    if (host_->WantsMainFrameRefresh())
+        RefreshMainFrame(true);
     std::optional<BusyCursorLevel> busy;
     if (mainFrame != nullptr)
         busy.emplace(*mainFrame);

@@ -1,8 +1,9 @@
 // What the end of a connection leaves behind: a scene per connected camera
 // in the bar's scene list (kept across connections, so a camera keeps its
-// output name), the cameras' download range, the copy-frame reads of the
-// cameras that still have frames to copy, and each camera's segment
-// information read afresh.
+// output name), the cameras' download range, the main frame's item bars
+// and the application's note of the connection, the copy-frame reads of
+// the cameras that still have frames to copy, and each camera's frame and
+// segment information brought up to date.
 
 #include "camera/bar/CSarnBar.h"
 
@@ -89,6 +90,9 @@ CDevCtlDoc* CSarnBar::BuildConnectScenes(const CameraDocList& docs)
         doc->RefreshAfterConnect();
         doc->AllocWaveDataSets();
     }
+    if (settings.option.itemToolBarSize == 0)
+        host_->RefreshItemBars();
+    host_->NoteConnectedOnce();
     SaveBaseName = MakeOutputPath(folder, SaveBaseName, SaveExtension);
     SceneListAuto.MakeOutputNamesUnique();
     return first;
@@ -122,6 +126,7 @@ void CSarnBar::RefreshConnectedSegments()
         if (!doc->IsConnected())
             continue;
         doc->SetUpdateFlag(doc->IsPlayDataUnavailable());
+        host_->RefreshCameraFrameAfterConnect(*doc);
         doc->ResetSegInfo(0);
         doc->UpdateCurSegInfo();
         doc->RefreshSegmentInfo();

@@ -256,6 +256,25 @@ public:
     // [SARN] INVALID_DLOADRANGEBEG cleared: the kept start counts again.
     virtual void ClearInvalidDloadRangeBeg() {}
 
+    // ---- the end of a connection ----
+    // The application's live-image switch (on from the start); a connection
+    // made with the connection parameters sets it from [SARN] LIVE_ENABLE.
+    virtual bool LiveImagesOn() const { return liveImagesOn_; }
+    virtual void SetLiveImagesOn(bool on) { liveImagesOn_ = on; }
+    // The application notes that a connection of the cameras completed.
+    virtual void NoteConnectedOnce() {}
+    // The child frame of the camera document, when it has one, takes up the
+    // connected camera.
+    virtual void RefreshCameraFrameAfterConnect(CDevCtlDoc& /*doc*/) {}
+    // The main frame's item bars take the cameras' documents and refresh.
+    virtual void RefreshItemBars() {}
+    // The application's main-frame refresh option, which the end of a
+    // connection reads; off unless the application sets it.
+    virtual bool WantsMainFrameRefresh() const { return false; }
+
+private:
+    bool liveImagesOn_ = true;
+
 private:
     bool oneShotRunning_ = false;
     CameraMainFramePort mainFrame_;

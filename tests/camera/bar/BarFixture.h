@@ -6,6 +6,7 @@
 // still fails, lets the clock run past the wait's limit.
 
 #include "camera/bar/CSarnBar.h"
+#include "camera/docs/CDevCtlDoc.h"
 #include "platform/app/MessageQueue.h"
 
 #include <functional>
@@ -77,6 +78,28 @@ struct RecordingHost : SarnBarHost {
         return recordingsOpen;
     }
     int32_t CopyFrameReadRepeats() const override { return copyFrameRepeats; }
+
+    // ---- the end of a connection ----
+    // The application's side in order ("live on" / "live off", "item bars",
+    // "connected once", "frame taken up <camera>"), kept in `completion`
+    // unless a test points completionLog at a log of its own.
+    std::vector<std::string> completion;
+    std::vector<std::string>* completionLog = &completion;
+    bool liveImages = true;
+    bool mainFrameRefresh = false;
+    bool LiveImagesOn() const override { return liveImages; }
+    void SetLiveImagesOn(bool on) override
+    {
+        liveImages = on;
+        completionLog->push_back(on ? "live on" : "live off");
+    }
+    void NoteConnectedOnce() override { completionLog->push_back("connected once"); }
+    void RefreshCameraFrameAfterConnect(CDevCtlDoc& doc) override
+    {
+        completionLog->push_back("frame taken up " + doc.GetNickname());
+    }
+    void RefreshItemBars() override { completionLog->push_back("item bars"); }
+    bool WantsMainFrameRefresh() const override { return mainFrameRefresh; }
 };
 
 class BarFixture {

@@ -438,4 +438,10 @@ private:
     int fastWindPolls_ = 0;
     QTimer* fastWindTimer_ = nullptr;
     bool allSegmentDisplay_ = false;
+
+public:
+    // ---- the end of a connection ----
+    // The frame takes up its connected camera: its panels show the camera's
+    // settings as when the frame comes forward.
+    void RefreshAfterConnect() { RefreshAll(); }
 };

@@ -7,6 +7,8 @@
 #include "app/ui/RefLumiPanelHost.h"
 #include "camera/bar/ui/SegmentScanStepDlg.h"
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/download/ContConvLists.h"
+#include "docview/ui/MainFramePlaybars.h"
 #include "controls/ui/MsgDlg.h"
 #include "foundation/AppLog.h"
 #include "platform/app/MessageBox.h"
@@ -137,4 +139,39 @@ int MainFrameBarHost::RunSegmentScanDialog(conversion::SegmentSwitcher& switcher
 {
     SegmentScanStepDlg dialog(switcher, cameraTitle, &frame_);
     return dialog.Run();
+}
+
+void MainFrameBarHost::UpdateConvJobsForScene(CDevCtlDoc& doc, const SceneParam& scene)
+{
+    frame_.ContConv().AssignContConvSource(doc.GetCameraHeadTextEx(), doc.GetHeadNumberText(), scene);
+}
+
+void MainFrameBarHost::ClearContConvLists()
+{
+    frame_.ContConv().ClearContConvList1();
+    frame_.ContConv().ClearContConvList2();
+}
+
+void MainFrameBarHost::ToolbarSetRange(const BlockFrame& start, const BlockFrame& end)
+{
+    if (MainFramePlaybars* bars = MainFramePlaybars::Of(&frame_))
+        bars->ToolbarSetRange(start, end);
+}
+
+void MainFrameBarHost::StoreDloadRangeTexts(bool automatic, const std::string& begin, const std::string& end)
+{
+    AppSettings::Sarn& sarn = app_.Settings().sarn;
+    (automatic ? sarn.autoDloadRangeBeg : sarn.dloadRangeBeg) = begin;
+    (automatic ? sarn.autoDloadRangeEnd : sarn.dloadRangeEnd) = end;
+}
+
+void MainFrameBarHost::ClearInvalidDloadRangeBeg()
+{
+    app_.Settings().sarn.invalidDloadRangeBeg = 0;
+}
+
+void MainFrameBarHost::SetMessageDlgEnablesParent(bool enables)
+{
+    if (MainFrameServices* services = MainFrameServices::Of(&frame_))
+        services->SetMessageDlgEnablesParent(enables);
 }

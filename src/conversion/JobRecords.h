@@ -84,6 +84,12 @@ struct FCParam {
     std::string recModeText;
     // The document the job was made from; none for a job without one.
     std::shared_ptr<const JobSource> source;
+    // The camera download a job after a download belongs to: the camera
+    // head and head number texts and the memory segment; empty and 0 for
+    // every other job.
+    std::string cameraHead;
+    std::string cameraNumber;
+    int32_t segment = 0;
 
     void SetSrcFile(const std::string& path);
     // Keeps the folder without one trailing separator; its last component

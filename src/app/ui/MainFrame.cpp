@@ -187,6 +187,11 @@ bool CMainFrame::OnCreate()
                           {.timeDisplay = true, .basicMode = option.basicMode != 0,
                            .time100ns = option.dispTime100nsec != 0},
                           [this](int id) { return qobject_cast<QDockWidget*>(Bar(id)); });
+    // A message the playback bar held back while it committed a typed
+    // position comes back to this window.
+    if (MainFramePlaybars* bars = MainFramePlaybars::Of(this))
+        connect(bars, &MainFramePlaybars::DeferredMessage, this,
+                [this](uint32_t message) { messages_->PostMessage(message); });
 
     // Until the over-exposure bar has stored its key, the two exposure bars
     // go to the start of the bottom row: the over-exposure bar first, then
@@ -329,6 +334,9 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 bool CMainFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     switch (msg) {
+    case kDownloadMessage:
+        OnDownloadMessage();
+        return true;
     case kRebuildGraphMessage: // no document here has a wave graph
     case kNothingMessage:
         return true;
@@ -403,4 +411,25 @@ void CMainFrame::UpdateTitle()
     ui::ChildFrameBase* frame = ActiveFrame();
     const QString name = frame ? ShownName(*frame) : QString();
     setWindowTitle(name.isEmpty() ? QStringLiteral("VARIR") : QStringLiteral("VARIR - [") + name + QStringLiteral("]"));
+}
+
+void CMainFrame::RequestDownload()
+{
+    if (downloadPending_)
+        return;
+    downloadPending_ = true;
+    messages_->PostMessage(kDownloadMessage);
+}
+
+void CMainFrame::OnDownloadMessage()
+{
+    // A typed position is being committed: the bar posts the request again
+    // when it has finished, and it stays pending until then.
+    MainFramePlaybars* bars = MainFramePlaybars::Of(this);
+    if (CToolBarkt* bar = bars ? bars->MainBar() : nullptr; bar && bar->Half().InCommit()) {
+        bar->SetPendingMessage(kDownloadMessage);
+        return;
+    }
+    sarnBar_->StartAutoDownload();
+    downloadPending_ = false;
 }

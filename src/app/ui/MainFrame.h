@@ -6,6 +6,7 @@
 // be refused or deferred until the open test has closed.
 
 #include "app/PacDio.h"
+#include "camera/download/ContConvLists.h"
 #include "foundation/DiskCheck.h"
 #include "platform/app/MessageTarget.h"
 #include "platform/ui/MainFrameBase.h"
@@ -134,4 +135,21 @@ private:
     } color_;
     bool closePending_ = false;
     bool closing_ = false;
+
+    // ---- the downloads of the multi-camera bar ----
+public:
+    // File > Download posts it; carried out once the main playback bar has
+    // committed a typed position.
+    static constexpr uint32_t kDownloadMessage = ui::WM_APP + 100;
+    // Posts the download unless one is pending already.
+    void RequestDownload();
+    bool DownloadPending() const { return downloadPending_; }
+    // The two continuous-conversion job lists a download's automatic
+    // conversion stores in.
+    ContConvLists& ContConv() { return contConvLists_; }
+
+private:
+    void OnDownloadMessage();
+    ContConvLists contConvLists_;
+    bool downloadPending_ = false;
 };

@@ -9,8 +9,10 @@
 #include "camera/bar/ui/SegmentScanStepDlg.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
+#include "camera/download/ContConvLists.h"
 #include "controls/ui/MsgDlg.h"
 #include "conversion/ui/DocConvertCommand.h"
+#include "docview/ui/MainFramePlaybars.h"
 #include "foundation/AppLog.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/SplitPath.h"
@@ -211,4 +213,39 @@ void MainFrameBarHost::RefreshCameraFrameAfterConnect(CDevCtlDoc& doc)
             return;
         }
     }
+}
+
+void MainFrameBarHost::UpdateConvJobsForScene(CDevCtlDoc& doc, const SceneParam& scene)
+{
+    frame_.ContConv().AssignContConvSource(doc.GetCameraHeadTextEx(), doc.GetHeadNumberText(), scene);
+}
+
+void MainFrameBarHost::ClearContConvLists()
+{
+    frame_.ContConv().ClearContConvList1();
+    frame_.ContConv().ClearContConvList2();
+}
+
+void MainFrameBarHost::ToolbarSetRange(const BlockFrame& start, const BlockFrame& end)
+{
+    if (MainFramePlaybars* bars = MainFramePlaybars::Of(&frame_))
+        bars->ToolbarSetRange(start, end);
+}
+
+void MainFrameBarHost::StoreDloadRangeTexts(bool automatic, const std::string& begin, const std::string& end)
+{
+    AppSettings::Sarn& sarn = app_.Settings().sarn;
+    (automatic ? sarn.autoDloadRangeBeg : sarn.dloadRangeBeg) = begin;
+    (automatic ? sarn.autoDloadRangeEnd : sarn.dloadRangeEnd) = end;
+}
+
+void MainFrameBarHost::ClearInvalidDloadRangeBeg()
+{
+    app_.Settings().sarn.invalidDloadRangeBeg = 0;
+}
+
+void MainFrameBarHost::SetMessageDlgEnablesParent(bool enables)
+{
+    if (MainFrameServices* services = MainFrameServices::Of(&frame_))
+        services->SetMessageDlgEnablesParent(enables);
 }

@@ -67,6 +67,16 @@ public:
     // The item bars keep the default: the main window's item toolbar (the
     // camera control bar) is an empty shell that shows no document.
 
+    // ---- the downloads: the conversion lists, the range and the message box ----
+    // The scene's output file goes to the job of the main frame's first
+    // continuous-conversion list that belongs to the document and segment.
+    void UpdateConvJobsForScene(CDevCtlDoc& doc, const SceneParam& scene) override;
+    void ClearContConvLists() override;
+    void ToolbarSetRange(const BlockFrame& start, const BlockFrame& end) override;
+    void StoreDloadRangeTexts(bool automatic, const std::string& begin, const std::string& end) override;
+    void ClearInvalidDloadRangeBeg() override;
+    void SetMessageDlgEnablesParent(bool enables) override;
+
 private:
     CDuVozeApp& app_;
     CMainFrame& frame_;

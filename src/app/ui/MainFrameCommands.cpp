@@ -457,6 +457,8 @@ void Commands::MapCameraCommands()
     for (uint32_t id : {kCmdDownload, kCmdSyncing})
         frame_.MapUpdate(id, [](ui::CommandUpdate& update) { update.Enable(false); });
     frame_.MapCommand(kCmdSyncing, [this] { app_.CameraBar().RequestSyncing(); });
+    // The download runs from the main window's queue (WM_APP+100), once.
+    frame_.MapCommand(kCmdDownload, [this] { frame_.RequestDownload(); });
     frame_.MapUpdate(kCmdAllVideoOn, [this](ui::CommandUpdate& update) {
         update.SetCheck(Settings().sarn.videoOut != 0 ? 1 : 0);
         update.Enable(false);

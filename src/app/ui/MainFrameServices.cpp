@@ -65,8 +65,15 @@ void MainFrameServices::CloseMessageDlg()
 {
     if (!messageDlg_)
         return;
+    // The parent stays as it was: enabled for the moment of the close only.
+    QWidget* parent = messageDlg_->parentWidget() ? messageDlg_->parentWidget() : window_;
+    const bool reenable = enablesParent_ && parent && !parent->isEnabled();
+    if (reenable)
+        parent->setEnabled(true);
     messageDlg_->hide();
     delete messageDlg_.data();
+    if (reenable)
+        parent->setEnabled(false);
 }
 
 std::shared_ptr<win::Event> MainFrameServices::WatchOutputDrive(const std::string& path)

@@ -41,6 +41,11 @@ public:
     void ShowMessageDlg();
     void CloseMessageDlg();
     CMsgDlg* MessageDlg() const { return messageDlg_; }
+    // Whether closing the box enables its disabled parent for the moment
+    // of the close (on until told otherwise); a download the multi-camera
+    // bar runs switches it off.
+    void SetMessageDlgEnablesParent(bool enables) { enablesParent_ = enables; }
+    bool MessageDlgEnablesParent() const { return enablesParent_; }
 
     // The event signalled while the output path's file system runs short of
     // space; the same folder gives the same event. Null without a watcher.
@@ -51,4 +56,5 @@ private:
     CDiskCheck* diskCheck_;
     int busy_ = 0;
     QPointer<CMsgDlg> messageDlg_;
+    bool enablesParent_ = true;
 };

@@ -131,6 +131,9 @@ conversion::FCParam BuildAutoConvJob(const AutoConvInputs& in, const AutoConvCho
     SplitPath(choice.path, drive, folder, name, ext);
     job.SetDstFolder(drive + folder);
     job.SetDstName(name + ext);
+    job.cameraHead = in.cameraHead;
+    job.cameraNumber = in.headNumber;
+    job.segment = in.segment;
     job.typeParam = choice.type;
     return job;
 }

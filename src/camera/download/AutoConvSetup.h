@@ -48,6 +48,11 @@ struct AutoConvInputs {
     int32_t recordRate = 0;
     int32_t recFrameRate = 0;
     std::string recMethod;
+    // The camera the job belongs to: head and head number texts, and the
+    // memory segment the document is on.
+    std::string cameraHead;
+    std::string headNumber;
+    int32_t segment = 0;
 
     // The document's stored conversion values, the fallbacks of the
     // program's conversion settings.
@@ -160,7 +165,7 @@ bool StoredConvSelection(const conversion::CConvParam& settings, BlockFrame& sta
 AutoConvDialogFields BuildAutoConvFields(const AutoConvInputs& in, const conversion::CConvParam& settings);
 
 // The job OK stores: source, record rate, output folder and name of the
-// chosen path, and the chosen type.
+// chosen path, the camera and segment it belongs to, and the chosen type.
 conversion::FCParam BuildAutoConvJob(const AutoConvInputs& in, const AutoConvChoice& choice);
 
 // The whole set-up: marks set to the span while the dialog runs; on OK the

@@ -30,6 +30,9 @@ AutoConvInputs MakeInputs(int32_t kind)
     in.recordRate = 2000;
     in.recFrameRate = 5000;
     in.recMethod = "START";
+    in.cameraHead = "0012";
+    in.headNumber = "2";
+    in.segment = 3;
     in.docCompStr = "doc codec";
     in.docQuality = 40;
     in.docFourcc = 0x47504A4D;
@@ -309,6 +312,9 @@ TEST(AutoConvRun, OkStoresOneJobInTheListOfKindAndSecond)
         EXPECT_EQ(job.dstFolder, "/picked/dir");
         EXPECT_EQ(job.dstFolderName, "dir");
         EXPECT_EQ(job.dstName, "result.avi");
+        EXPECT_EQ(job.cameraHead, "0012");
+        EXPECT_EQ(job.cameraNumber, "2");
+        EXPECT_EQ(job.segment, 3);
         EXPECT_EQ(job.typeParam.type, 4);
         EXPECT_EQ(job.typeParam.compStr, "chosen");
         EXPECT_EQ(job.typeParam.fpsRate, 50);

@@ -97,6 +97,9 @@ AutoConvInputs CDevCtrlChildFrame::GatherAutoConvInputs(CDevCtlDoc& doc, int32_t
     in.playFrameSizeNumber = doc.GetPlayFrameSizeNumber();
     in.recordRate = doc.GetRecordRate();
     in.recMethod = doc.GetRecMethod();
+    in.cameraHead = doc.GetCameraHeadTextEx();
+    in.headNumber = doc.GetHeadNumberText();
+    in.segment = doc.GetCurrentSegment();
 
     in.docCompStr = doc.GetConvCodecName();
     in.docQuality = doc.GetConvQuality();

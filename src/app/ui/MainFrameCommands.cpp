@@ -10,6 +10,7 @@
 #include "app/ui/MainFrameT0.h"
 #include "app/ui/SuperimposeDialogs.h"
 #include "camera/bar/CSarnBar.h"
+#include "camera/bar/DownloadCommandRule.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ExposureColors.h"
 #include "docview/ui/MainFramePlaybars.h"
@@ -452,10 +453,16 @@ void Commands::MapDisabledEntries()
 
 void Commands::MapCameraCommands()
 {
-    // Without a connected camera, Download, Syncing and All Video ON are
-    // off; the video output's mark still shows the setting.
-    for (uint32_t id : {kCmdDownload, kCmdSyncing})
-        frame_.MapUpdate(id, [](ui::CommandUpdate& update) { update.Enable(false); });
+    // Download follows the cameras; without a connected camera Syncing and
+    // All Video ON are off, and the video output's mark still shows the
+    // setting.
+    frame_.MapUpdate(kCmdDownload, [this](ui::CommandUpdate& update) {
+        ui::ChildFrameBase* active = frame_.ActiveFrame();
+        auto* doc = active != nullptr ? dynamic_cast<CBNLightDoc*>(&active->GetDocument()) : nullptr;
+        const int dlDispType = Settings().program.dlDispType;
+        update.Enable(DownloadCommandEnabled(ReadDownloadRuleState(frame_.SarnBar(), doc, dlDispType)));
+    });
+    frame_.MapUpdate(kCmdSyncing, [](ui::CommandUpdate& update) { update.Enable(false); });
     frame_.MapCommand(kCmdSyncing, [this] { app_.CameraBar().RequestSyncing(); });
     // The download runs from the main window's queue (WM_APP+100), once.
     frame_.MapCommand(kCmdDownload, [this] { frame_.RequestDownload(); });

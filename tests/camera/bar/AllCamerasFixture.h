@@ -98,12 +98,6 @@ private:
     CallLog& log_;
 };
 
-class ListedDocs : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
-
 // The family controls: each command is logged as "<family> <command>
 // <node>" and answers the family's scripted result (true unless set).
 class RecordingTargets : public CSarnBar::CommandTargets {

@@ -7,6 +7,7 @@
 
 #include "camera/bar/CSarnBar.h"
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/CameraDocSource.h"
 #include "platform/app/MessageQueue.h"
 
 #include <functional>
@@ -15,6 +16,13 @@
 #include <vector>
 
 namespace bartest {
+
+// The camera documents the bar's walks find: the ones a test lists.
+class ListedDocs : public CameraDocSource {
+public:
+    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
+    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
+};
 
 // Records what the bar asks of the application.
 struct RecordingHost : SarnBarHost {

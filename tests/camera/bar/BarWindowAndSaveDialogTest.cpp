@@ -106,11 +106,7 @@ struct ScriptedDialog : SceneSaveDialogPort {
     }
 };
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 // One block of 150 frames at 100 fps: 0.00 s to 1.49 s.
 SBILIST OneBlock()

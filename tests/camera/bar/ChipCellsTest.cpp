@@ -18,11 +18,7 @@
 
 namespace {
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 struct CountedView : ui::DocumentView {
     int updates = 0;

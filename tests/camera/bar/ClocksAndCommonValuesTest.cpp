@@ -82,11 +82,7 @@ private:
     int kind_;
 };
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 struct RecordedBoxes : ui::MessageBoxPresenter {
     std::vector<ui::MessageBoxRequest> shown;

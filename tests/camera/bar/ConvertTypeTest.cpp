@@ -25,11 +25,7 @@ public:
     std::vector<int32_t> asked;
 };
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 class ConvertType : public ::testing::Test, public bartest::BarFixture {
 protected:

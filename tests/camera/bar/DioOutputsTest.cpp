@@ -32,11 +32,7 @@ public:
     }
 };
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 class DioOutputs : public ::testing::Test, public bartest::BarFixture {
 protected:

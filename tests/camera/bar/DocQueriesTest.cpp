@@ -38,11 +38,7 @@ public:
     std::string view;
 };
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 class DocQueries : public ::testing::Test, public bartest::BarFixture {
 protected:

@@ -63,11 +63,7 @@ public:
     int customSizeRefreshes = 0;
 };
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 class DocWalks : public ::testing::Test, public bartest::BarFixture {
 protected:

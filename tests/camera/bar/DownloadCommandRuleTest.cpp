@@ -58,11 +58,7 @@ public:
     void SetStatus(const std::string& status) { statusText_ = status; }
 };
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 class DownloadRuleOnBar : public ::testing::Test, public bartest::BarFixture {
 protected:

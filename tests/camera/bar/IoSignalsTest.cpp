@@ -122,11 +122,7 @@ private:
     std::string type_;
 };
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 CTrigIFParam TrigIF(const std::string& input, const std::string& j1, const std::string& j3)
 {

@@ -29,11 +29,7 @@ public:
     std::vector<std::pair<int32_t, std::string>> sent;
 };
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 class LensStart : public ::testing::Test, public bartest::BarFixture {
 protected:

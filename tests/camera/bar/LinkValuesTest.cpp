@@ -40,11 +40,7 @@ private:
     bool option_;
 };
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 class LinkValues : public WithSimulatedV3, public ::testing::Test, public bartest::BarFixture {
 protected:

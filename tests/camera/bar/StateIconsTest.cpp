@@ -32,11 +32,7 @@ private:
     int kind_;
 };
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 struct IconHost : bartest::RecordingHost {
     bool mainFrame = true;

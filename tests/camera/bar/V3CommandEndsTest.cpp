@@ -33,11 +33,7 @@ private:
     std::string mask_;
 };
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 class V3CommandEnds : public ::testing::Test, public bartest::BarFixture {
 protected:

@@ -34,11 +34,7 @@ public:
     std::string rate, shutter, mode;
 };
 
-class Listed : public CameraDocSource {
-public:
-    std::vector<std::shared_ptr<CDevCtlDoc>> docs;
-    std::vector<std::shared_ptr<CDevCtlDoc>> AllCameraDocs() const override { return docs; }
-};
+using Listed = bartest::ListedDocs;
 
 struct FolderHost : bartest::RecordingHost {
     std::string folder;

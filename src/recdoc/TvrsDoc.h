@@ -95,6 +95,9 @@ struct TvrsConversionSettings {
     int32_t colourMode = 3;
     std::string colourText = "RGB";
     int32_t option = 0; // handed over by whoever asks for the conversion
+
+    // The output path, and its extension as the output type.
+    void SetOutput(const std::string& path);
 };
 
 // The brightness of a conversion parameter record (percent) and the

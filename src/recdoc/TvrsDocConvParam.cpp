@@ -10,6 +10,7 @@
 #include "recdoc/TvrsDoc.h"
 
 #include "conversion/ConvParamVariants.h"
+#include "foundation/SplitPath.h"
 #include "overlay/AngleGeometry.h"
 #include "recfile/ConverterGuard.h"
 #include "recfile/TvrsConverter.h"
@@ -460,6 +461,14 @@ void CTvrsDoc::RestoreImageSettings(const CTmpConvParam* record, const BlockFram
     }
     const BlockFrame relative = ApplyConvParam(position, *record);
     ApplyConvParamToFiles(relative, *record);
+}
+
+void TvrsConversionSettings::SetOutput(const std::string& path)
+{
+    std::string drive, folder, name, ext;
+    SplitPath(path, drive, folder, name, ext);
+    outPath = path;
+    outputTypeText = ext.empty() ? ext : ext.substr(1);
 }
 
 void CTvrsDoc::SetConversionSettings(const TvrsConversionSettings& settings)

@@ -15,7 +15,6 @@
 #include "docview/ui/MainFramePlaybars.h"
 #include "foundation/AppLog.h"
 #include "foundation/PathHelpers.h"
-#include "foundation/SplitPath.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/ui/StringText.h"
@@ -166,10 +165,7 @@ bool MainFrameBarHost::ConvertOneShotRecording(const OneShotConversion& job)
         return false;
     }
     TvrsConversionSettings kept = recording->GetConversionSettings();
-    std::string drive, folder, name, ext;
-    SplitPath(job.output, drive, folder, name, ext);
-    kept.outPath = job.output;
-    kept.outputTypeText = ext.empty() ? ext : ext.substr(1);
+    kept.SetOutput(job.output);
     kept.option = job.option;
     kept.bitDepth = job.bitDepth;
     kept.colourMode = job.colourMode;

@@ -221,9 +221,7 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
         // The document keeps the choices: a conversion parameter file saved
         // from it carries them.
         TvrsConversionSettings kept;
-        SplitPath(request.outPath, drive, folder, name, ext);
-        kept.outPath = request.outPath;
-        kept.outputTypeText = ext.empty() ? ext : ext.substr(1);
+        kept.SetOutput(request.outPath);
         kept.codecName = settings.compStr;
         kept.quality = settings.quality;
         kept.fourcc = settings.fourcc;

@@ -33,6 +33,7 @@ struct ConvSaveSettings {
     int32_t avi2 = 1;
     // The folder of the last output; empty or gone: the recording's own.
     std::string outFolder;
+    bool recRateAvi = false; // OPTION/SET_RECRATE_AVI: AVIs play at the recording rate
 };
 
 } // namespace conversion

@@ -31,6 +31,7 @@ PlanInputs SourcePlanInputs(const ConversionSource& source, int32_t outputPps)
     for (int b = 0; b < in.blocks.GetBlockCount(); ++b)
         in.triggerFrames.push_back(source.GetTrigFrame(static_cast<int16_t>(b)));
     in.whiteBalanceFrame = source.GetWhiteBalanceFrame();
+    in.modeBlocks = source.GetModeZeroBlockList();
     return in;
 }
 

@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     virtual int32_t GetTrigFrame(int16_t) const { return 0; }
     // INT_MIN or INT_MAX when no white-balance frame is set.
     virtual int32_t GetWhiteBalanceFrame() const { return INT_MIN; }
+    // The block list in the converter's mode 0, for recordings whose
+    // converter has the two-state mode; none for all others.
+    virtual std::optional<SBILIST> GetModeZeroBlockList() const { return std::nullopt; }
 
     // The frame at the position as the conversion writes it (24-bit); null
     // when it cannot be read, which skips the frame.

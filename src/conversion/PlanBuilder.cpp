@@ -62,6 +62,9 @@ private:
     bool MakeBlockPlan(int32_t first, int32_t last, std::list<int32_t>& marks, ConvFnoBlock& block, int32_t trigger);
     bool AddBurstBlockPlan(int32_t span, int32_t first, int32_t running, ConvFnoBlock& block, SbiBlock& outBlock);
     bool MakeFullPlan(ConvFnoAllBlock& fullPlan);
+    // The full plan of the mode-0 list, for its list in output numbers and
+    // its marks; false when that list holds no block.
+    bool MakeModePlan();
     int64_t SelectPlanRanges(const ConvFnoAllBlock& fullPlan);
     void ReorderBurstPlan(ConvFnoBlock& block) const;
     std::string RateMissMessage() const;
@@ -344,9 +347,32 @@ int64_t Builder::Build()
     if (!MakeFullPlan(fullPlan))
         return 0;
     out_.total = SelectPlanRanges(fullPlan);
+    if (in_.modeBlocks && !MakeModePlan())
+        return out_.total = 0;
     if (out_.total == 0)
         out_.rateMissMessage = RateMissMessage();
     return out_.total;
+}
+
+bool Builder::MakeModePlan()
+{
+    if (!in_.modeBlocks->IsValid())
+        return false;
+    PlanInputs modeIn = in_;
+    modeIn.blocks = *in_.modeBlocks;
+    modeIn.modeBlocks.reset();
+    PlanOutputs modeOut;
+    Builder mode(modeIn, modeOut);
+    mode.srcRate_ = srcRate_;
+    mode.outRate_ = outRate_;
+    ConvFnoAllBlock discarded;
+    mode.MakeFullPlan(discarded);
+    out_.modeList = modeOut.fullList;
+    out_.outMarkTexts = modeOut.outMarkTexts;
+    out_.srcMarkTexts = modeOut.srcMarkTexts;
+    out_.awbOutFrame = modeOut.awbOutFrame;
+    out_.convTriggers = modeOut.convTriggers;
+    return true;
 }
 
 } // namespace

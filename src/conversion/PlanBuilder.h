@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,18 @@ struct PlanInputs {
     std::vector<int32_t> eventFrames;   // in the recording's order
     std::vector<int32_t> triggerFrames; // by block index; missing or 0 = none
     int32_t whiteBalanceFrame = INT_MIN; // INT_MIN or INT_MAX = none
+    // The block list a recording with the converter's two-state mode gives
+    // in mode 0; the information text reports the range by it.
+    std::optional<SBILIST> modeBlocks;
 };
 
 struct PlanOutputs {
     ConvFnoAllBlock plan;
     SBILIST selList;  // selected ranges in output numbering
     SBILIST fullList; // whole recording in output numbering
+    SBILIST modeList; // the mode-0 list in output numbering (modeBlocks only)
+    // The marks, the white-balance frame and the triggers in output numbers;
+    // with modeBlocks, those of the mode-0 list.
     std::string outMarkTexts;
     std::string srcMarkTexts;
     int32_t awbOutFrame = INT_MAX;

@@ -5,6 +5,7 @@
 #include "platform/win/StringTable.h"
 #include "platform/win/Format.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -141,6 +142,19 @@ int EstimateConversionMemory(int64_t inUse, int64_t openUse, int64_t value143, c
         return 0;
     // What opening took is given back before the conversion's own memory.
     return inUse + d - openUse <= 2000000000 ? 1 : 2;
+}
+
+int32_t FileImageSize(bool ncamHighSerial, const std::string& sizeText, int32_t fileSize)
+{
+    if (!ncamHighSerial || sizeText.empty())
+        return fileSize;
+    if (sizeText.size() >= 32)
+        return 0;
+    int width = 0, height = 0;
+    if (std::sscanf(sizeText.c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || width > 0xFFFF || height <= 0)
+        return 0;
+    height = std::min(height, static_cast<int>(fileSize & 0xFFFF));
+    return static_cast<int32_t>((static_cast<uint32_t>(width & 0xFFFF) << 16) | static_cast<uint32_t>(height & 0xFFFF));
 }
 
 std::string GpuFailureText(uint32_t stringId, int32_t code, int32_t number, const std::string& text)

@@ -59,6 +59,13 @@ bool FrameZeroAndTriggerTimes(const std::string& frameTimeText, const std::strin
 // 64-bit arithmetic throughout.
 int EstimateConversionMemory(int64_t inUse, int64_t openUse, int64_t value143, const std::string& extension);
 
+// The packed image size (width in the high 16 bits, height in the low) of a
+// file whose size value is fileSize. An N-CAM from serial 10000 on gives its
+// size as the text "WxH": the width is read there and the height capped by
+// the size value's; a text that does not read (or of 32 characters or more)
+// gives 0. Every other file answers its size value.
+int32_t FileImageSize(bool ncamHighSerial, const std::string& sizeText, int32_t fileSize);
+
 // A GPU failure's message (string id of a text taking the code, the code's
 // system text, a number and the converter's text) with its values.
 std::string GpuFailureText(uint32_t stringId, int32_t code, int32_t number, const std::string& text);

@@ -38,6 +38,8 @@ TvrsConversionSource::~TvrsConversionSource()
 
 std::vector<int32_t> TvrsConversionSource::GetEventFrames() const { return events_; }
 
+std::optional<SBILIST> TvrsConversionSource::GetModeZeroBlockList() const { return tvrs_.ReadModeZeroBlockList(); }
+
 std::vector<ConvBlockPlan> ConvBlockPlans(const conversion::ConvFnoAllBlock& plan)
 {
     std::vector<ConvBlockPlan> blocks;
@@ -82,7 +84,8 @@ std::string TvrsConversionSource::GetFileInformation(const conversion::PlanOutpu
     // information.
     ConversionRange range;
     range.blocks = blocks;
-    range.sourceBlocks = GetBlockList();
+    // A recording of the two-state converter mode reports its mode-0 blocks.
+    range.sourceBlocks = plan.modeList.IsValid() ? plan.modeList : GetBlockList();
     range.eventOutputFrames = plan.outMarkTexts;
     range.eventSourceFrames = plan.srcMarkTexts;
     std::string text = tvrs_.BuildConversionPropertyText(range);

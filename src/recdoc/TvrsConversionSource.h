@@ -24,6 +24,8 @@ public:
     // converted range.
     std::string GetInfoText() const override { return {}; }
     std::vector<int32_t> GetEventFrames() const override;
+    // KT-series recordings with the two-state converter mode.
+    std::optional<SBILIST> GetModeZeroBlockList() const override;
     // An 8-bit run gets the converter's chroma and the items' colours back.
     ~TvrsConversionSource() override;
 

@@ -490,6 +490,28 @@ void CTvrsDoc::SetRotation(uint16_t degrees)
     SettingsChanged();
 }
 
+void CTvrsDoc::ChangeRotation(int16_t degrees)
+{
+    {
+        std::lock_guard lock(settingsLock_);
+        if (degrees == rotation_)
+            return;
+        rotation_ = degrees;
+    }
+    CBNLightDoc::SetRotation(static_cast<uint16_t>(degrees));
+    const CenteredCutout centred = CenterCutout(FileCutoutSettings());
+    {
+        std::lock_guard lock(settingsLock_);
+        cutoutOffset_ = centred.origin;
+    }
+    if (centred.hasRect) {
+        std::lock_guard lock(converterLock_);
+        fileSet_.SetCutout(static_cast<int16_t>(centred.rect.x0), static_cast<int16_t>(centred.rect.y0),
+                           static_cast<int16_t>(centred.rect.x1), static_cast<int16_t>(centred.rect.y1));
+    }
+    SettingsChanged();
+}
+
 void CTvrsDoc::SetCutoutMode(int mode)
 {
     {
@@ -596,6 +618,27 @@ bool CTvrsDoc::SetConverterMode(int mode)
     return true;
 }
 
+std::optional<SBILIST> CTvrsDoc::ReadModeZeroBlockList()
+{
+    std::lock_guard lock(converterLock_);
+    int mode = 0;
+    if (!filesOpen_ || !family_.kt || !::GetConverterMode(fileSet_, mode))
+        return std::nullopt;
+    if (mode != 0 && !::SetConverterMode(fileSet_, 0))
+        return std::nullopt;
+    // Whatever the read gives, the files go back to the mode they had.
+    struct Restore {
+        RecordFileSet& files;
+        int mode;
+        ~Restore()
+        {
+            if (mode != 0)
+                ::SetConverterMode(files, mode);
+        }
+    } restore{fileSet_, mode};
+    return WholeRecording(fileSet_.CombinedBlocks());
+}
+
 bool CTvrsDoc::HasConverterMode()
 {
     std::lock_guard lock(converterLock_);
@@ -642,7 +685,7 @@ void CTvrsDoc::SetupConversionCanvas()
     conversionFrame_.reset();
     imageOrigin_ = {0, 0};
     CutoutSettings s = GetCutoutSettings();
-    const int32_t size = fileSet_.GetImageSize();
+    const int32_t size = FileImageSizeLocked();
     s.imageWidth = (size >> 16) & 0xFFFF;
     s.imageHeight = size & 0xFFFF;
     int32_t binning = 0;
@@ -711,7 +754,7 @@ int CTvrsDoc::GetOutputDibSize(int& width, int& height)
         height = s.windowHeight;
     } else {
         std::lock_guard lock(converterLock_);
-        const int32_t size = filesOpen_ ? fileSet_.GetImageSize() : 0;
+        const int32_t size = filesOpen_ ? FileImageSizeLocked() : 0;
         s.imageWidth = (size >> 16) & 0xFFFF;
         s.imageHeight = size & 0xFFFF;
         width = OutputWidth(s);

@@ -85,6 +85,7 @@ struct TvrsConversionSettings {
     std::string codecState;
     int32_t aviFpsScale = 1;
     int32_t aviFpsRate = 30;
+    bool aviRateFromRecordRate = false; // the AVI plays at the recording rate
     int32_t softMjpeg = 0;
     int32_t avi2 = 0;
     int saveRange = 1; // ranges go into the files the user saves
@@ -182,6 +183,12 @@ public:
     void ShowOpenFilesMessage(const std::string& fileList, int kind);
     // What the open found out.
     const CameraFamily& Family() const { return family_; }
+    // An N-CAM from serial 10000 on, whose image size is its size text's.
+    bool IsNCamHighSerial() const { return ncamHighSerial_; }
+    // Such an N-CAM recording of 640 x 416 (it has no raw TIFF form).
+    bool IsNCam640x416() const { return ncamHighSerial_ && imageSizeText_ == "640x416"; }
+    // The file's image size text ("%dx%d"), read when it opened.
+    const std::string& GetImageSizeText() const { return imageSizeText_; }
     int32_t ConversionMethod() const { return conversionMethod_; }
     int64_t FrameBufferBytes() const { return static_cast<int64_t>(reads_.packed.size()); }
 
@@ -257,6 +264,11 @@ public:
     void SetFlipLeftRight(int on) override;
     // Stored and sent to the converter unchanged.
     void SetRotation(uint16_t degrees) override;
+    // The rotation commands' turn: a new rotation centres the zoomed image
+    // in the cut-out window again, and with the cut-out on the files cut
+    // the rectangle the window then shows. The converter's own rotation is
+    // the caller's to send (ConverterRotation).
+    void ChangeRotation(int16_t degrees);
     // Cut-out window on (mode 1 or 2) or off (0), and its zoom (100, 50, 25).
     void SetCutoutMode(int mode);
     void SetZoom(int percent);
@@ -290,6 +302,10 @@ public:
     // the window misses it.
     CutRect StoredCutRect();
 
+    // The whole recording's block list as the converter gives it in mode 0,
+    // for a KT-series recording whose converter has the two-state mode
+    // (none for every other); the files are back in their mode after.
+    std::optional<SBILIST> ReadModeZeroBlockList();
     // The converter's two-state mode of the files.
     bool GetConverterMode(int& mode);
     bool SetConverterMode(int mode);
@@ -506,6 +522,11 @@ public:
     // ---- conversion settings records ----
     void SetConversionSettings(const TvrsConversionSettings& settings);
     TvrsConversionSettings GetConversionSettings() const;
+    // The AVI playback rate as scale and rate: the recording rate over a
+    // scale of that rate divided by 25 (rounded half up, flag 0) when the
+    // settings take it from the recording, else the kept scale and rate
+    // (flag untouched).
+    void GetAviFrameRate(int32_t& scale, int32_t& rate, int16_t& flag) const;
     // Marks the kept conversion to be run without asking; the run clears it.
     void SetConversionPending(bool on) { conversionPending_ = on; }
     bool IsConversionPending() const { return conversionPending_; }
@@ -626,6 +647,9 @@ private:
     std::shared_ptr<const Bitmap> DecodeWith(RecordFileSet& files, FrameReads& reads, const SBILIST& blocks,
                                              const BlockFrame& position, uint32_t& error);
 
+    // The file's image size, packed as the size value is (FileImageSize);
+    // under converterLock_.
+    int32_t FileImageSizeLocked() const;
     // One attempt of the real open; false when it did not open (error then
     // says why, state what the next attempt changes).
     bool OpenAttempt(const std::string& path, OpenAttemptState& state, std::string& error, bool& stop);
@@ -674,6 +698,8 @@ private:
     bool takeFileOrientation_ = false; // this open takes the file's rotation and flips
     // Camera family of the file (from its camera type code).
     CameraFamily family_;
+    bool ncamHighSerial_ = false;
+    std::string imageSizeText_;
     int32_t conversionMethod_ = 2;
     int converterModeFlag_ = 0;
     int filesCounted_ = 0; // files of this document in the open-file count

@@ -90,6 +90,8 @@ int CTvrsDoc::FillConvParam(CConvParam* record, int withSpiSettings)
         }
     }
 
+    int16_t rateFlag = 0;
+    GetAviFrameRate(record->aviFpsScale, record->aviFpsRate, rateFlag);
     {
         std::lock_guard lock(convSettingsLock_);
         record->fileType = convSettings_.outputTypeText;
@@ -100,8 +102,6 @@ int CTvrsDoc::FillConvParam(CConvParam* record, int withSpiSettings)
         record->compKeyFrm = convSettings_.keyFrame;
         record->compBps = convSettings_.bitRate;
         record->compState = convSettings_.codecState;
-        record->aviFpsScale = convSettings_.aviFpsScale;
-        record->aviFpsRate = convSettings_.aviFpsRate;
         record->aviConvType = static_cast<int16_t>(convSettings_.avi2 != 0 ? 2 : 1);
     }
 
@@ -475,6 +475,19 @@ void CTvrsDoc::SetConversionSettings(const TvrsConversionSettings& settings)
 {
     std::lock_guard lock(convSettingsLock_);
     convSettings_ = settings;
+}
+
+void CTvrsDoc::GetAviFrameRate(int32_t& scale, int32_t& rate, int16_t& flag) const
+{
+    const TvrsConversionSettings kept = GetConversionSettings();
+    if (!kept.aviRateFromRecordRate) {
+        scale = kept.aviFpsScale;
+        rate = kept.aviFpsRate;
+        return;
+    }
+    flag = 0;
+    rate = GetRecordRate();
+    scale = static_cast<int32_t>((2 * static_cast<int64_t>(rate) + 25) / 50);
 }
 
 TvrsConversionSettings CTvrsDoc::GetConversionSettings() const

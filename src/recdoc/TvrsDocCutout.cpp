@@ -28,7 +28,7 @@ CutoutSettings CTvrsDoc::FileCutoutSettings()
 {
     CutoutSettings s = GetCutoutSettings();
     std::lock_guard lock(converterLock_);
-    const int32_t size = filesOpen_ ? fileSet_.GetImageSize() : 0;
+    const int32_t size = filesOpen_ ? FileImageSizeLocked() : 0;
     if (size != 0) {
         s.imageWidth = (size >> 16) & 0xFFFF;
         s.imageHeight = size & 0xFFFF;

@@ -139,7 +139,7 @@ bool CTvrsDoc::OpenFiles(const std::string& path)
     CutoutSettings s = GetCutoutSettings();
     {
         std::lock_guard lock(converterLock_);
-        const int32_t size = fileSet_.GetImageSize();
+        const int32_t size = FileImageSizeLocked();
         s.imageWidth = (size >> 16) & 0xFFFF;
         s.imageHeight = size & 0xFFFF;
     }
@@ -415,7 +415,11 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
         if (converterModeFlag_)
             ::SetConverterMode(fileSet_, 1);
     }
+    imageSizeText_ = fileSet_.GetText227();
+    ncamHighSerial_ = fileSet_.GetText186() == "N-CAM" && fileSet_.GetValue27() > 9999;
     int32_t w = 0, h = 0;
+    // The read buffer holds what the converter delivers, whatever size the
+    // file's texts give.
     const int32_t imageSize = fileSet_.GetImageSize();
     const int32_t openSize = family_.pz ? fileSet_.GetValue19() : imageSize;
     if (!OpenSizeFits(openSize, imageSize))

@@ -39,7 +39,7 @@ bool CTvrsDoc::IsModelFrameSizeOk()
         std::lock_guard lock(converterLock_);
         if (!GuardConverterCall(ConverterCatch::E5, "IsModelFrameSizeOk", [&] {
                 modes = fileSet_.GetText205();
-                size = fileSet_.GetImageSize();
+                size = FileImageSizeLocked();
                 type = CurrentCameraType();
             }))
             return false;

@@ -4,6 +4,7 @@
 
 #include "recdoc/TvrsDoc.h"
 
+#include "recdoc/RecordingTexts.h"
 #include "docview/InfoSections.h"
 #include "recfile/ConverterGuard.h"
 #include "recfile/TvrsConversionInfo.h"
@@ -138,10 +139,15 @@ std::string CTvrsDoc::GetInfoText() const
     return text;
 }
 
+int32_t CTvrsDoc::FileImageSizeLocked() const
+{
+    return FileImageSize(ncamHighSerial_, imageSizeText_, fileSet_.GetImageSize());
+}
+
 void CTvrsDoc::PropertyImageSize(int32_t& width, int32_t& height) const
 {
     std::lock_guard lock(converterLock_);
-    const int32_t size = filesOpen_ ? fileSet_.GetImageSize() : 0;
+    const int32_t size = filesOpen_ ? FileImageSizeLocked() : 0;
     width = (size >> 16) & 0xFFFF;
     height = size & 0xFFFF;
 }

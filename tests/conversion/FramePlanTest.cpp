@@ -155,6 +155,34 @@ TEST(FramePlan, ExtractedRangeResolvesAsTheFullPlan)
     }
 }
 
+// A recording with the converter's two-state mode: the plan is the main
+// list's, the list and the marks that the information text reports are the
+// mode-0 list's, and a mode-0 list without blocks converts nothing.
+TEST(FramePlan, ModeZeroListGivesTheReportedListAndMarks)
+{
+    PlanInputs in = Inputs(MakeList(0, {{-10, 10}}), 1000, 0);
+    in.eventFrames = {-12, 8};
+    in.whiteBalanceFrame = 0;
+    PlanOutputs plain;
+    ASSERT_EQ(BuildFramePlan(in, plain), 21);
+    EXPECT_FALSE(plain.modeList.IsValid()) << "no mode-0 list asked for";
+    EXPECT_EQ(plain.srcMarkTexts, "-12 8 ");
+
+    in.modeBlocks = MakeList(0, {{-4, 6}});
+    PlanOutputs out;
+    ASSERT_EQ(BuildFramePlan(in, out), 21) << "the frames are the main list's";
+    EXPECT_EQ(Entries(out.plan.at(0)).front().src, -10);
+    EXPECT_EQ(out.fullList.GetBlock(0).last, 10);
+    ASSERT_EQ(out.modeList.GetBlockCount(), 1);
+    EXPECT_EQ(out.modeList.GetBlock(0).first, -12) << "widened to the event below it, as a full plan is";
+    EXPECT_EQ(out.modeList.GetBlock(0).last, 6);
+    EXPECT_EQ(out.srcMarkTexts, "-12 ") << "the marks of the mode-0 list";
+    EXPECT_EQ(out.awbOutFrame, 0);
+
+    in.modeBlocks = SBILIST{};
+    EXPECT_EQ(BuildFramePlan(in, out), 0);
+}
+
 TEST(FramePlan, NoValidListOrNoSelectionPlansNothingSilently)
 {
     PlanInputs empty;

@@ -13,9 +13,29 @@
 #include "platform/win/StringTable.h"
 #include "recdoc/ui/ImageQualityCommandIds.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include <tuple>
 
 namespace {
+
+// A converted output as a document in its own window, shown; false when it
+// did not open (the user was told).
+bool OpenConversionResult(CDuVozeApp& app, const conversion::ResultDocument& result)
+{
+    OpenPort& documents = app.Documents();
+    CBNLightDoc* opened = result.recorded ? documents.OpenRecordingTurned(result.path, result.rotation,
+                                                                          result.flipTopBottom, result.flipLeftRight)
+                                          : documents.OpenRecording(result.path);
+    if (!opened)
+        return false;
+    if (CMainFrame* main = app.GetMainFrame())
+        for (QMdiSubWindow* window : main->MdiArea()->subWindowList())
+            if (auto* frame = dynamic_cast<DocChildFrame*>(window); frame && &frame->Doc() == opened)
+                frame->ActivateFrame();
+    return true;
+}
 
 // The conversion save dialog starts from the program's settings and gives
 // the user's choices back to them.
@@ -33,7 +53,13 @@ void ConvertDocument(CBNLightDoc& doc, QWidget* parent)
     // The output folder is remembered for this run of the program only.
     static std::string lastOutputFolder;
     s.outFolder = lastOutputFolder;
-    if (conversion::RunDocumentConversion(doc, s, parent) == conversion::ConvertCommandResult::Cancelled)
+    s.recRateAvi = app->Settings().option.setRecRateAvi != 0;
+    conversion::ConversionEndOptions end;
+    end.openResult = app->Settings().program.cnvedFOpen == 1;
+    end.closeRecording = app->Settings().option.closeConvTvrs != 0;
+    end.open = [app](const conversion::ResultDocument& result) { return OpenConversionResult(*app, result); };
+    const conversion::ConvertCommandResult result = conversion::RunDocumentConversion(doc, s, parent, end);
+    if (result == conversion::ConvertCommandResult::Cancelled)
         return;
     lastOutputFolder = s.outFolder;
     std::tie(c.compRatio, c.compStr, c.quality, c.compKeyFrm, c.compBps, c.compState, c.applyMjpeg, c.aviFpsScale,
@@ -41,6 +67,9 @@ void ConvertDocument(CBNLightDoc& doc, QWidget* parent)
                                                               s.bitRate, s.compState, s.softMjpeg, s.aviFpsScale,
                                                               s.aviFpsRate, s.convPps, s.avi2);
     c.fcc = static_cast<int>(s.fourcc);
+    // Its files are closed already; the window follows.
+    if (result == conversion::ConvertCommandResult::ConvertedAndClosed)
+        app->Documents().CloseDocument(&doc);
 }
 
 // A stored file's batch job, for the runner outside the program, from the

@@ -14,11 +14,14 @@
 #include "foundation/DebugTrace.h"
 #include "foundation/SplitPath.h"
 #include "platform/app/MessageBox.h"
+#include "platform/win/StringTable.h"
 #include "recdoc/TvrsConversionSource.h"
 #include "recdoc/TvrsDoc.h"
 #include "recfile/RecordFileSet.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 
@@ -96,13 +99,20 @@ void Tell(const RunChoice& run, const std::string& text, uint32_t type)
         DebugTrace(text.c_str(), 0);
 }
 
-bool RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSettings& settings, QWidget* parent)
+struct RunEnd {
+    bool converted = false;
+    bool recordingClosed = false;
+};
+
+// `end` null: the run ends with its output (a conversion without the user).
+RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSettings& settings, QWidget* parent,
+                     const ConversionEndOptions* end)
 {
     std::string error;
     std::optional<ConversionSetup> setup = PrepareConversion(run.request, error);
     if (!setup) {
         Tell(run, error, ui::MB_OK | ui::MB_ICONERROR);
-        return false;
+        return {};
     }
     // A recording's frames carry its superimposed information, and its file
     // information goes beside the output.
@@ -111,7 +121,7 @@ bool RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetting
         std::string drive, folder, name, ext;
         SplitPath(run.request.outPath, drive, folder, name, ext);
         Tell(run, "not support conversiontype " + ext.substr(ext.empty() ? 0 : 1), ui::MB_OK | ui::MB_ICONERROR);
-        return false;
+        return {};
     }
     std::unique_ptr<DocConversionSource> source;
     if (recording)
@@ -133,12 +143,52 @@ bool RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetting
     // A run that ended short of its output says how far it got.
     if (const std::string ending = ConversionEndingText(outcome, run.request.outPath); !ending.empty())
         Tell(run, ending, ui::MB_OK | (outcome.cancelled ? ui::MB_ICONINFORMATION : ui::MB_ICONEXCLAMATION));
-    return outcome.result;
+    RunEnd ended{outcome.result, false};
+    if (!end)
+        return ended;
+    FinishedConversion finished;
+    finished.outPath = run.request.outPath;
+    finished.recorded = setup->kind == WriterKind::Recorded;
+    // A deep TIFF sequence is the converter's own and opens as nothing.
+    if (setup->writer)
+        finished.resultPath = setup->writer->ResultPath();
+    else if (finished.recorded)
+        finished.resultPath = run.request.outPath;
+    finished.waveComposite = run.request.choice.waveComposite;
+    finished.start = run.start;
+    finished.end = run.end;
+    const ConversionEndReport report = EndConversion(doc, outcome, finished, *end);
+    for (const std::string& text : report.messages)
+        Tell(run, text, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    ended.recordingClosed = report.recordingClosed;
+    return ended;
+}
+
+// The checks of a recording's conversion before it starts: a j-Cam
+// 640 x 416 recording has no raw TIFF form, and the process must have the
+// memory the output type takes. False when the user was told why not.
+bool RecordingMayConvert(CTvrsDoc& recording, int32_t outputType, const std::string& outPath)
+{
+    if (outputType == kTypeTiff16Raw && recording.IsNCam640x416()) {
+        ui::MessageBox(win::LoadStringText(IDS_DEEP_TIFF_NCAM), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        return false;
+    }
+    std::string drive, folder, name, ext;
+    SplitPath(outPath, drive, folder, name, ext);
+    std::string type = ext.empty() ? ext : ext.substr(1);
+    std::transform(type.begin(), type.end(), type.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (recording.EstimateConversionMemory(type) == 2) {
+        ui::MessageBox(win::LoadStringText(IDS_CONVERSION_NO_MEMORY), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
-ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& settings, QWidget* parent)
+ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& settings, QWidget* parent,
+                                           const ConversionEndOptions& end)
 {
     int32_t width = 0, height = 0;
     if (!doc.GetImageSize(width, height) || width <= 0 || height <= 0)
@@ -210,6 +260,8 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
     request.effectiveRecordRate = rate;
     request.avi2 = dialog.m_avi2 != 0;
     dialog.GetFpsScaleRate(request.fpsScale, request.fpsRate);
+    request.recRateAvi = settings.recRateAvi;
+    request.recordRate = rate;
     request.codecHandler = dialog.GetFourcc();
     request.keyFrameEvery = dialog.GetKeyFrame();
     request.bytesPerSecond = dialog.GetBitRate();
@@ -232,9 +284,15 @@ ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& s
         kept.aviFpsRate = settings.aviFpsRate;
         kept.softMjpeg = settings.softMjpeg;
         kept.avi2 = settings.avi2;
+        kept.aviRateFromRecordRate = settings.recRateAvi;
         recording->SetConversionSettings(kept);
+        if (!RecordingMayConvert(*recording, dialog.GetOutputType(), request.outPath))
+            return ConvertCommandResult::Failed;
     }
-    return RunConversion(doc, run, settings, parent) ? ConvertCommandResult::Converted : ConvertCommandResult::Failed;
+    const RunEnd ended = RunConversion(doc, run, settings, parent, &end);
+    if (!ended.converted)
+        return ConvertCommandResult::Failed;
+    return ended.recordingClosed ? ConvertCommandResult::ConvertedAndClosed : ConvertCommandResult::Converted;
 }
 
 bool RunPendingConversion(CTvrsDoc& doc, const ConvSaveSettings& settings, QWidget* parent)
@@ -267,12 +325,14 @@ bool RunPendingConversion(CTvrsDoc& doc, const ConvSaveSettings& settings, QWidg
     request.avi2 = kept.avi2 != 0;
     request.fpsScale = kept.aviFpsScale;
     request.fpsRate = kept.aviFpsRate;
+    request.recRateAvi = kept.aviRateFromRecordRate;
+    request.recordRate = doc.GetRecordRate();
     request.codecHandler = kept.fourcc;
     request.keyFrameEvery = kept.keyFrame;
     request.bytesPerSecond = kept.bitRate;
     request.codecState = kept.codecState;
     request.diskMarginBytes = DiskMarginBytes(settings);
-    return RunConversion(doc, run, settings, parent);
+    return RunConversion(doc, run, settings, parent, nullptr).converted;
 }
 
 } // namespace conversion

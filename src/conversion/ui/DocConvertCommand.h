@@ -6,6 +6,7 @@
 // converts the same way without asking.
 
 #include "conversion/ConvSaveSettings.h"
+#include "conversion/ui/ConversionEnd.h"
 
 class CBNLightDoc;
 class CTvrsDoc;
@@ -13,11 +14,16 @@ class QWidget;
 
 namespace conversion {
 
-enum class ConvertCommandResult { Cancelled, Converted, Failed };
+// ConvertedAndClosed: the recording's files were closed after its
+// conversion, as the program is set to; its window is to close.
+enum class ConvertCommandResult { Cancelled, Converted, ConvertedAndClosed, Failed };
 
 // `settings` gives the dialog's starting values and receives what the user
-// chose once the dialog saved.
-ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& settings, QWidget* parent);
+// chose once the dialog saved. Before the run a recording is checked: a
+// j-Cam 640 x 416 recording has no raw TIFF form, and the memory must
+// suffice; `end` says what follows a run that wrote its output.
+ConvertCommandResult RunDocumentConversion(CBNLightDoc& doc, ConvSaveSettings& settings, QWidget* parent,
+                                           const ConversionEndOptions& end = {});
 
 // When the recording is marked for a conversion (SetConversionPending):
 // its whole range into the output it keeps (the type by the extension, its

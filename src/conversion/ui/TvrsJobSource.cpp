@@ -22,9 +22,7 @@ bool TvrsJobSource::IsKoSeries() const
 bool TvrsJobSource::IsNCam640x416() const
 {
     const auto recording = Recording(*this);
-    int32_t width = 0, height = 0;
-    return recording && recording->Family().jcam && recording->GetImageSize(width, height) && width == 640
-        && height == 416;
+    return recording && recording->IsNCam640x416();
 }
 
 int32_t TvrsJobSource::QueryFormCount(int16_t form) const

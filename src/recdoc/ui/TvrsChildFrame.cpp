@@ -242,7 +242,7 @@ void CTvrsChildFrame::SetRotation(int degrees)
 {
     if (!HasFiles())
         return;
-    doc_.SetRotation(static_cast<uint16_t>(degrees));
+    doc_.ChangeRotation(static_cast<int16_t>(degrees));
     SendConverterRotation();
 }
 

@@ -30,6 +30,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -311,6 +312,30 @@ TEST_F(TvrsDocConversionTest, MultiBlockInformationTextGolden)
     ASSERT_NE(heading, std::string::npos);
     EXPECT_LT(heading, info.find("; File Information"));
     EXPECT_EQ(info.find("; File Information"), info.rfind("; File Information"));
+}
+
+// A KT recording whose converter has the two-state mode reports the blocks
+// it gives in mode 0, and its files are back in mode 1 after.
+TEST_F(TvrsDocConversionTest, KtInformationReportsTheModeZeroBlocks)
+{
+    Open(tvrsfix::Options{}); // a kt7 recording
+    int mode = -1;
+    ASSERT_TRUE(doc_.GetConverterMode(mode));
+    ASSERT_EQ(mode, 1);
+    const std::optional<SBILIST> modeZero = doc_.ReadModeZeroBlockList();
+    ASSERT_TRUE(modeZero && modeZero->IsValid());
+    ASSERT_TRUE(doc_.GetConverterMode(mode));
+    EXPECT_EQ(mode, 1) << "the read puts the mode back";
+
+    ASSERT_TRUE(Convert({0, -3}, {0, 4}, "take.bmp").result);
+    const std::string info = testing_support::TempDir::read(dir_ / "take_bmp.txt");
+    const size_t at = info.find("BlockInfo:");
+    ASSERT_NE(at, std::string::npos) << info;
+    std::string line = info.substr(at + 10, info.find('\n', at) - at - 10);
+    line.erase(0, line.find_first_not_of(' '));
+    EXPECT_EQ(line, modeZero->GetBlockSummaryText());
+    ASSERT_TRUE(doc_.GetConverterMode(mode));
+    EXPECT_EQ(mode, 1) << "after the conversion";
 }
 
 TEST_F(TvrsDocConversionTest, EventRecordingInformationTextGolden)

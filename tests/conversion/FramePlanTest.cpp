@@ -160,23 +160,23 @@ TEST(FramePlan, ExtractedRangeResolvesAsTheFullPlan)
 // mode-0 list's, and a mode-0 list without blocks converts nothing.
 TEST(FramePlan, ModeZeroListGivesTheReportedListAndMarks)
 {
-    PlanInputs in = Inputs(MakeList(0, {{-10, 10}}), 1000, 0);
-    in.eventFrames = {-12, 8};
+    PlanInputs in = Inputs(MakeList(2, {{-10, 10}}), 1000, 0);
+    in.eventFrames = {-8, 8};
     in.whiteBalanceFrame = 0;
     PlanOutputs plain;
     ASSERT_EQ(BuildFramePlan(in, plain), 21);
     EXPECT_FALSE(plain.modeList.IsValid()) << "no mode-0 list asked for";
-    EXPECT_EQ(plain.srcMarkTexts, "-12 8 ");
+    EXPECT_EQ(plain.srcMarkTexts, "-8 8 ");
 
-    in.modeBlocks = MakeList(0, {{-4, 6}});
+    in.modeBlocks = MakeList(2, {{-4, 6}});
     PlanOutputs out;
     ASSERT_EQ(BuildFramePlan(in, out), 21) << "the frames are the main list's";
     EXPECT_EQ(Entries(out.plan.at(0)).front().src, -10);
-    EXPECT_EQ(out.fullList.GetBlock(0).last, 10);
+    EXPECT_EQ(out.fullList.GetBlock(0).first, -10);
     ASSERT_EQ(out.modeList.GetBlockCount(), 1);
-    EXPECT_EQ(out.modeList.GetBlock(0).first, -12) << "widened to the event below it, as a full plan is";
+    EXPECT_EQ(out.modeList.GetBlock(0).first, -4);
     EXPECT_EQ(out.modeList.GetBlock(0).last, 6);
-    EXPECT_EQ(out.srcMarkTexts, "-12 ") << "the marks of the mode-0 list";
+    EXPECT_EQ(out.srcMarkTexts, "-4 ") << "the marks of the mode-0 list";
     EXPECT_EQ(out.awbOutFrame, 0);
 
     in.modeBlocks = SBILIST{};

@@ -93,10 +93,13 @@ struct TurnCase {
 // turned frame, so the window shows its middle.
 TEST_F(TvrsDocGeometry, EachNewRotationCentresTheCutout)
 {
-    Open(tvrsfix::Options{});
+    tvrsfix::Options o;
+    o.properties[182] = "0"; // the file stores no turn
+    Open(o);
     doc_.SetCutoutWindow(32, 24);
     doc_.SetCutoutMode(1);
     doc_.SetCutoutOffset({3, 5});
+    ASSERT_EQ(doc_.GetCutoutSettings().rotation, 0);
     doc_.ChangeRotation(0);
     EXPECT_EQ(doc_.GetCutoutOffset(), (CutPoint{3, 5})) << "the same rotation moves nothing";
     for (const TurnCase& c : {TurnCase{90, {-8, -20}}, TurnCase{180, {-16, -12}}, TurnCase{270, {-8, -20}},

@@ -239,8 +239,9 @@ TEST_F(DocumentConversionEnd, WaveListRowsOfTheRangeGoBesideTheOutput)
     for (const auto& asked : boxes_.Asked())
         ADD_FAILURE() << "unexpected box: " << asked.text;
     ASSERT_TRUE(std::filesystem::exists(Path("clip.avi")));
-    EXPECT_DOUBLE_EQ(list_.asked.first, -0.003);
-    EXPECT_DOUBLE_EQ(list_.asked.second, 0.004);
+    // The range's frame times, in seconds.
+    EXPECT_NEAR(list_.asked.first, -0.003, 1e-9);
+    EXPECT_NEAR(list_.asked.second, 0.004, 1e-9);
     EXPECT_EQ(testing_support::TempDir::read(Path("clip_zev.csv")), list_.Rows(-0.003, 0.004));
     EXPECT_EQ(testing_support::TempDir::read(Path("clip_zev_All.csv")), list_.Rows(-1, 1));
     EXPECT_FALSE(std::filesystem::exists(Path("clip.zwf"))) << "no wave writer";

@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -310,6 +311,45 @@ TEST_F(DocumentConversionEnd, ANewRecordingOpensTurnedAsItsSource)
     EXPECT_EQ(opened[0].rotation, 90);
     EXPECT_TRUE(opened[0].flipLeftRight);
     EXPECT_FALSE(opened[0].flipTopBottom);
+}
+
+// The stream header's scale and rate of an AVI file (0, 0 without one).
+std::pair<uint32_t, uint32_t> AviScaleRate(const std::string& path)
+{
+    const std::string bytes = testing_support::TempDir::read(path);
+    const size_t at = bytes.find("strh");
+    if (at == std::string::npos || at + 8 + 28 > bytes.size())
+        return {0, 0};
+    uint32_t scale = 0, rate = 0;
+    std::memcpy(&scale, bytes.data() + at + 8 + 20, 4);
+    std::memcpy(&rate, bytes.data() + at + 8 + 24, 4);
+    return {scale, rate};
+}
+
+// With SET_RECRATE_AVI the AVI plays at the recording's 1000 frames per
+// second (scale 1000 / 25); without it at the chosen rate.
+TEST_F(DocumentConversionEnd, RecordingRateAviSettingReachesTheMovie)
+{
+    Open();
+    for (const bool recordingRate : {false, true}) {
+        conversion::ConvSaveSettings settings;
+        settings.defConvType = conversion::kTypeAvi;
+        settings.dloadMargin = 0;
+        settings.outFolder = dir_.path().string();
+        settings.aviFpsScale = 1;
+        settings.aviFpsRate = 30;
+        settings.recRateAvi = recordingRate;
+        const QString name = recordingRate ? "fast" : "slow";
+        bool driven = false;
+        SaveWhenAsked(conversion::kTypeAvi, name, driven);
+        ASSERT_EQ(conversion::RunDocumentConversion(doc_, settings, nullptr),
+                  conversion::ConvertCommandResult::Converted);
+        ASSERT_TRUE(driven);
+        const auto [scale, rate] = AviScaleRate(Path(name.toStdString() + ".avi"));
+        EXPECT_EQ(scale, recordingRate ? 40u : 1u) << name.toStdString();
+        EXPECT_EQ(rate, recordingRate ? 1000u : 30u) << name.toStdString();
+        EXPECT_EQ(doc_.GetConversionSettings().aviRateFromRecordRate, recordingRate);
+    }
 }
 
 TEST_F(DocumentConversionEnd, AJCam640x416RecordingHasNoRawTiff)

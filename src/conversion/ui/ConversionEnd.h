@@ -2,13 +2,14 @@
 
 // What follows a document's conversion once its output is there, in this
 // order: a recording's files closed when the program is set to close
-// converted recordings, the wave data of the converted range written beside
+// converted recordings, the wave list of the converted range written beside
 // the output ("<name>_zev.csv" with the list's rows of the range,
-// "<name>_zev_All.csv" with all of them; "<name>.zwf" would need a wave
-// writer, which the program has not), then the output opened as a document (the movie, the
-// first file of an image sequence, or the new recording turned and mirrored
-// as its source). A run that was cancelled, failed or left nothing opens and
-// writes nothing, and its recording stays open.
+// "<name>_zev_All.csv" with all of them; a "<name>.zwf" of the range would
+// need a wave writer, which the program has not), then the output opened as
+// a document (the movie, the first file of an image sequence, or the new
+// recording turned and mirrored as its source). A run that was cancelled,
+// failed or left nothing opens and writes nothing, and its recording stays
+// open.
 
 #include "conversion/ConversionRun.h"
 #include "foundation/BlockFrame.h"

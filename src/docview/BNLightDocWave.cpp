@@ -96,6 +96,20 @@ void CBNLightDoc::SetCurWaveDataSet(const WaveDataPtr& set)
         set->Attach(this);
 }
 
+void CBNLightDoc::PublishWaveValues(std::shared_ptr<const WaveValuesPort> values)
+{
+    std::shared_ptr<const WaveValuesPort> previous;
+    std::lock_guard lock(waveLock);
+    previous.swap(waveValues);
+    waveValues = std::move(values);
+}
+
+std::shared_ptr<const WaveValuesPort> CBNLightDoc::GetWaveValues() const
+{
+    std::lock_guard lock(waveLock);
+    return waveValues;
+}
+
 void CBNLightDoc::DetachCurWaveDataSet()
 {
     WaveDataPtr previous;

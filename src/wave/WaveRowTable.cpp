@@ -87,6 +87,21 @@ HeaderNames BuildHeaderNames(const std::vector<DisplayEntry>& entries, const std
     return names;
 }
 
+std::string GetColumnName(const HeaderNames& names, int columns, int half, int n)
+{
+    const int halfColumns = columns / 2;
+    if (names.lines == 0 || n < 0 || n >= halfColumns)
+        return {};
+    const size_t column = static_cast<size_t>(half == 1 ? n + halfColumns : n);
+    return column < names.channels.size() ? names.channels[column] : std::string();
+}
+
+std::string GetSourceName(const HeaderNames& names, int n)
+{
+    return n >= 0 && static_cast<size_t>(n) < names.second.size() ? names.second[static_cast<size_t>(n)]
+                                                                  : std::string();
+}
+
 void WaveRowTable::Clear()
 {
     values_.clear();
@@ -410,6 +425,43 @@ std::string WaveRowTable::FormatValue(size_t row, int column) const
 {
     const double v = Row(row)[1 + column];
     return v == kMissing ? std::string() : win::FormatString("%f", v);
+}
+
+double WaveRowTable::GetValue(int half, int n, size_t row) const
+{
+    const int halfColumns = Columns() / 2;
+    if (n < 0 || n >= halfColumns || row >= RowCount())
+        return 0.0;
+    const double v = Row(row)[1 + (half == 1 ? n + halfColumns : n)];
+    return v == kMissing ? 0.0 : v;
+}
+
+ColumnRanges::ColumnRanges(const WaveRowTable& table)
+{
+    const int halfColumns = table.Columns() / 2;
+    if (halfColumns == 0)
+        return;
+    for (int h = 0; h < 2; ++h) {
+        min_[h].assign(static_cast<size_t>(halfColumns), std::numeric_limits<double>::max());
+        max_[h].assign(static_cast<size_t>(halfColumns), std::numeric_limits<double>::lowest());
+    }
+    for (size_t row = 0; row < table.RowCount(); ++row) {
+        for (int h = 0; h < 2; ++h) {
+            for (int n = 0; n < halfColumns; ++n) {
+                const double v = table.GetValue(h, n, row);
+                min_[h][n] = std::min(min_[h][n], v);
+                max_[h][n] = std::max(max_[h][n], v);
+            }
+        }
+    }
+    computed_ = true;
+}
+
+double ColumnRanges::Pick(int half, int n, const std::vector<double> (&of)[2]) const
+{
+    if (!computed_ || (half != 0 && half != 1) || n < 0 || static_cast<size_t>(n) >= of[half].size())
+        return 0.0;
+    return of[half][static_cast<size_t>(n)];
 }
 
 bool WaveRowTable::FormatRow(char separator, size_t row, bool nanoseconds, std::string& text) const

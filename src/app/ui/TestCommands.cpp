@@ -249,8 +249,12 @@ int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
     // The test's wave files are the layout's graph.
     std::vector<std::string> waves;
     if (newTest && CollectWaveFiles(folder, waves) > 0) {
-        if (CThumbnailDoc* layout = LayoutDoc())
+        if (CThumbnailDoc* layout = LayoutDoc()) {
             layout->AttachRelatedWaveFiles(waves);
+            // The annotation macros read the list's minima and maxima.
+            if (WaveTabPort* tab = layout->GetWaveTabView())
+                tab->ComputeColumnRanges();
+        }
     }
     return 1;
 }

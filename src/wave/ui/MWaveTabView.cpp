@@ -4,6 +4,7 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "wave/WaveDataSet.h"
+#include "wave/WaveListValues.h"
 #include "wave/ui/WaveEditView.h"
 #include "wave/ui/WaveGraphPrint.h"
 #include "wave/ui/WaveListView.h"
@@ -73,8 +74,10 @@ MWaveTabView::~MWaveTabView()
     frames_->Detach();
     if (doc_)
         doc_->RemoveFrameReceiver(frames_);
-    if (doc_ && doc_->GetWaveTabView() == this)
+    if (doc_ && doc_->GetWaveTabView() == this) {
         doc_->SetWaveTabView(nullptr);
+        doc_->PublishWaveValues(nullptr);
+    }
 }
 
 void MWaveTabView::SetWaveData(const std::vector<WaveDataPtr>& sets)
@@ -108,6 +111,8 @@ void MWaveTabView::SetWaveEntries(const std::vector<DisplayEntry>& entries)
     // Before the rows and charts are made from the blocks' ranges.
     PlaceEntries(entries);
     list_->SetEntries(entries);
+    PublishValues();
+    graph_->SetRows(list_->SharedTable());
     graph_->SetEntries(entries);
     lastSeen_ = {-1, -1};
     FollowDocument();
@@ -117,6 +122,7 @@ void MWaveTabView::ClearViews()
 {
     graph_->ClearEntries();
     list_->ClearEntries();
+    PublishValues();
 }
 
 void MWaveTabView::RefreshParts(int flags)
@@ -125,6 +131,8 @@ void MWaveTabView::RefreshParts(int flags)
         // A reset offset places the data again.
         PlaceEntries(graph_->Entries());
         list_->RebuildRows();
+        PublishValues();
+        graph_->SetRows(list_->SharedTable());
     }
     if (flags & 1) {
         graph_->SaveCursors();
@@ -184,6 +192,18 @@ void MWaveTabView::FollowDocument()
         SetPositionRedraw(position);
     }
     PublishCursor();
+}
+
+void MWaveTabView::PublishValues()
+{
+    if (doc_)
+        doc_->PublishWaveValues(list_->Values());
+}
+
+void MWaveTabView::ComputeColumnRanges()
+{
+    list_->ComputeColumnRanges();
+    PublishValues();
 }
 
 void MWaveTabView::PublishCursor()
@@ -318,7 +338,11 @@ void MWaveTabView::OnGraphCursorMoved(int /*chart*/, int32_t point, double ms)
         list_->SetSample(sample);
         ShowDocumentAt(sample);
     } else {
-        const double rowMs = list_->Table().RowCount() ? list_->Table().GetNearestRowTime(ms) : ms;
+        // A camera-synchronised chart's point is a list row.
+        const WaveRowTable& rows = list_->Table();
+        const double rowMs = rows.RowCount() == 0       ? ms
+                             : graph_->GetDisplayKind() == 2 ? rows.GetRowTime(static_cast<size_t>(std::max(point, 0)))
+                                                         : rows.GetNearestRowTime(ms);
         graph_->MoveCursorToTime(rowMs, true);
         list_->SyncToTime(rowMs);
         ShowDocumentAt(FrameAtTime(rowMs));

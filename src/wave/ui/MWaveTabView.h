@@ -57,6 +57,7 @@ public:
     void SetTimeInNanoseconds(bool on) override;
     // The list's frame-numbered rows take the recording's frame time stamps.
     void RecalculateFrameTimes() override;
+    void ComputeColumnRanges() override;
     // The first chart, through the print dialog.
     void Print() override;
     bool SaveList(const std::string& path, char separator) override;
@@ -76,6 +77,8 @@ private:
     void ShowDocumentAt(int32_t frame);
     void PlaceEntries(const std::vector<DisplayEntry>& entries);
     void PublishCursor();
+    // The list's values for the document's annotation macros.
+    void PublishValues();
     // A frame the document showed: followed at once, not at the next poll.
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     void Poll();

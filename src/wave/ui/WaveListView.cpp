@@ -3,6 +3,7 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "wave/WaveDataSet.h"
+#include "wave/WaveListValues.h"
 #include "wave/ui/WorkerProgress.h"
 
 #include <QAbstractTableModel>
@@ -114,12 +115,22 @@ bool WaveListView::RebuildRows()
     if (!built)
         table->Clear();
     table_ = table;
+    // Ranges once asked for follow the rows, never showing another table's.
+    if (ranges_.IsComputed())
+        ComputeColumnRanges();
     names_ = BuildHeaderNames(entries_, win::LoadStringText(wave::IDS_CONNECTED));
     model_->Reset(table_, &names_);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     setColumnWidth(0, 100);
     setColumnWidth(1, 110);
     return built;
+}
+
+std::shared_ptr<const WaveListValues> WaveListView::Values() const
+{
+    if (entries_.empty() || table_->RowCount() == 0)
+        return nullptr;
+    return std::make_shared<const WaveListValues>(table_, names_, ranges_);
 }
 
 void WaveListView::SetNanoseconds(bool on)

@@ -526,10 +526,6 @@ public:
     static std::string FileErrorText(uint32_t stringId, const std::string& path);
     void SetWaveTabView(WaveTabPort* view);
     WaveTabPort* GetWaveTabView() const { return waveTabView; }
-    // The wave list's values as its tab view last published them (null:
-    // none); read by the annotation painters on their workers.
-    void PublishWaveValues(std::shared_ptr<const WaveValuesPort> values);
-    std::shared_ptr<const WaveValuesPort> GetWaveValues() const;
     // The frame around the document's view, as far as the document uses it.
     void SetGraphFrame(GraphFramePort* frame) { graphFrame = frame; }
     GraphFramePort* GetViewFrame() const { return graphFrame; }
@@ -725,12 +721,10 @@ private:
 
     std::string title;
     std::shared_ptr<DocPlayer> player;
-    // Guards the wave set array and the published wave values against the
-    // player and the painters reading them while the user-interface thread
-    // attaches or releases sets.
+    // Guards the wave set array against the player reading it while the
+    // user-interface thread attaches or releases sets.
     mutable std::mutex waveLock;
     std::vector<WaveDataPtr> waveDataSets;
-    std::shared_ptr<const WaveValuesPort> waveValues;
     mutable std::mutex targetLock;
     std::shared_ptr<ui::MessageTarget> frameTarget;
     struct FrameReceiver {

@@ -78,23 +78,6 @@ public:
     virtual Outcome Run(const std::string& path, const std::function<bool(const JobProgress&)>& load) = 0;
 };
 
-// The wave list's values as the annotation macros read them: one immutable
-// snapshot of the list's rows with their header names and column ranges,
-// published by the document's wave tab view and read from any thread. The
-// value columns are addressed in two halves (half 1 starts at column C / 2).
-class WaveValuesPort {
-public:
-    virtual ~WaveValuesPort() = default;
-    virtual std::string GetColumnName(int half, int n) const = 0;
-    virtual std::string GetSourceName(int n) const = 0;
-    // 0.0 before the ranges were computed or outside the half.
-    virtual double GetColumnMin(int half, int n) const = 0;
-    virtual double GetColumnMax(int half, int n) const = 0;
-    // Column n of the half at the row nearest to the time; 0.0 where there
-    // is no value.
-    virtual double GetValueAtTime(int half, int n, double ms) const = 0;
-};
-
 // The document's wave tab view (graph and list of its wave data).
 class WaveTabPort {
 public:
@@ -124,8 +107,6 @@ public:
     virtual void SetLegend(bool) {}
     virtual void SetTimeInNanoseconds(bool) {}
     virtual void RecalculateFrameTimes() {}
-    // The list's column minima and maxima, for the annotation macros.
-    virtual void ComputeColumnRanges() {}
     virtual void Print() {}
     // The list's rows, all or those of the time range, with the separator.
     virtual bool SaveList(const std::string& /*path*/, char /*separator*/) { return false; }

@@ -1,5 +1,6 @@
 #include "filedocs/LayoutAnnotations.h"
 
+#include "docview/WaveValues.h"
 #include "filedocs/AnnotationSettings.h"
 #include "filedocs/LayoutMeasurement.h"
 #include "filedocs/LayoutTests.h"
@@ -89,7 +90,7 @@ public:
     {
         if (paneDoc)
             paneDoc_.emplace(*paneDoc, shown);
-        if (std::shared_ptr<const WaveValuesPort> values = layout.GetWaveValues())
+        if (std::shared_ptr<const WaveValuesPort> values = PublishedWaveValues(&layout))
             wave_.emplace(std::move(values));
     }
     AnnotationTestInfo GetTestInfo() const override { return GetAnnotationTestInfo(); }

@@ -4,7 +4,7 @@
 // names and the column ranges at the moment the list published them. The
 // annotation painters read it on their workers while the list goes on.
 
-#include "docview/DocPorts.h"
+#include "docview/WaveValues.h"
 #include "wave/WaveRowTable.h"
 
 #include <memory>

@@ -3,6 +3,8 @@
 #include "common/RelTime.h"
 #include "platform/win/Format.h"
 #include "platform/win/StagedFile.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 #include "wave/WaveDataSet.h"
 
 #include <algorithm>
@@ -499,6 +501,14 @@ void BuildHeaderLines(const HeaderNames& names, char separator, const std::strin
     }
 }
 
+void ListColumnTitles(bool englishOnJapanese, std::string& sampleTitle, std::string& timeTitle)
+{
+    const bool english = englishOnJapanese && win::GetStringLanguage() == win::LANG_JAPANESE;
+    const win::WORD language = english ? win::LANG_ENGLISH_US : win::GetStringLanguage();
+    win::LoadStringText(language, wave::IDS_SAMPLE_NO, sampleTitle);
+    win::LoadStringText(language, wave::IDS_TIME_SEC, timeTitle);
+}
+
 bool SaveRows(const WaveRowTable& table, const HeaderNames& names, const ListExport& what, const Progress& progress,
               std::string* error)
 {
@@ -529,7 +539,7 @@ bool SaveRows(const WaveRowTable& table, const HeaderNames& names, const ListExp
                 return fail("cannot write " + what.path);
             buffer.clear();
             if (progress && !progress(static_cast<double>(r - what.first + 1) / (last - what.first + 1)))
-                return fail("stopped");
+                return fail(kSaveStopped);
         }
     }
     if (!file.Write(buffer.data(), buffer.size()) || !file.Commit())

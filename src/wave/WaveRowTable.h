@@ -116,6 +116,10 @@ private:
 void BuildHeaderLines(const HeaderNames& names, char separator, const std::string& sampleTitle,
                       const std::string& timeTitle, std::string& line1, std::string& line2, std::string& line3);
 
+// The export's titles of the sample and time columns: in the user's
+// language, or in English on a Japanese system when the option asks.
+void ListColumnTitles(bool englishOnJapanese, std::string& sampleTitle, std::string& timeTitle);
+
 struct ListExport {
     std::string path;
     char separator = ',';
@@ -123,6 +127,8 @@ struct ListExport {
     bool nanoseconds = false;
     std::string sampleTitle = "Sample No", timeTitle = "Time[sec]";
 };
+// The error of a save its progress stopped.
+inline constexpr const char* kSaveStopped = "stopped";
 // Writes the rows under a temporary name and gives the file its name only
 // when everything was written; false (nothing under the name) on a failure
 // or a stop. Lines end in CR LF as the files always have.

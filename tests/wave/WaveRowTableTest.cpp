@@ -2,6 +2,7 @@
 // and the text export.
 
 #include "WaveSets.h"
+#include "platform/win/StringTable.h"
 #include "wave/WaveDisplay.h"
 #include "wave/WaveListValues.h"
 #include "wave/WaveRowTable.h"
@@ -400,6 +401,31 @@ TEST_F(RowTable, CameraPulsesCountFramesIntoTimes)
         }
         EXPECT_DOUBLE_EQ(table.GetValue(1, 0, 20), options.value(1, 20)); // the signal beside the pulses
     }
+}
+
+TEST(ListExportTitles, EnglishOnAJapaneseSystemOnlyWhenTheOptionAsks)
+{
+    const win::WORD before = win::GetStringLanguage();
+    const struct {
+        win::WORD language;
+        bool english;
+        const char* sample;
+        const char* time;
+    } cases[] = {
+        {win::LANG_ENGLISH_US, false, "Sample No", "Time[sec]"},
+        {win::LANG_ENGLISH_US, true, "Sample No", "Time[sec]"},
+        {win::LANG_JAPANESE, false, "\xE3\x82\xB5\xE3\x83\xB3\xE3\x83\x97\xE3\x83\xAB\xE7\x95\xAA\xE5\x8F\xB7",
+         "\xE6\x99\x82\xE5\x88\xBB[sec]"},
+        {win::LANG_JAPANESE, true, "Sample No", "Time[sec]"},
+    };
+    for (const auto& c : cases) {
+        win::SetStringLanguage(c.language);
+        std::string sample, time;
+        wave::ListColumnTitles(c.english, sample, time);
+        EXPECT_EQ(sample, c.sample) << c.language << c.english;
+        EXPECT_EQ(time, c.time) << c.language << c.english;
+    }
+    win::SetStringLanguage(before);
 }
 
 } // namespace

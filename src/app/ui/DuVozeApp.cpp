@@ -17,6 +17,7 @@
 #include "docview/BNLightDoc.h"
 #include "app/ui/QtNetworkAdapters.h"
 #include "app/ui/StartupSettingsPorts.h"
+#include "camera/bar/CSarnBar.h"
 #include "camera/docs/CDazeModels.h"
 #include "foundation/AppLog.h"
 #include "foundation/DebugTrace.h"
@@ -211,6 +212,8 @@ bool CDuVozeApp::InitInstance()
     if (!CreateMainFrame())
         return false;
     StartWaveAddins();
+    // The main window files the acquisition add-ins for the multi-camera bar.
+    frame_->SarnBar().CollectCameraAddins();
     if (!ReadSdkV5Registry() || !ReadSdkV3Registry())
         return false;
     const std::string v5 = CameraBar().GetV5SdkVersion();

@@ -127,6 +127,39 @@ WaveDataPtr MainFrameBarHost::CreateWaveData()
     return addins != nullptr ? addins->Factory().Create() : nullptr;
 }
 
+WaveDataSet::AcquiredDefaults MainFrameBarHost::AcquiredWaveDefaults() const
+{
+    WaveDataSet::AcquiredDefaults defaults;
+    if (WaveAddinHost* addins = app_.WaveAddins())
+        defaults.current = addins->GraphSettings();
+    const AppSettings& settings = app_.Settings();
+    defaults.lineColours = settings.channelColors;
+    double minimum = 0, maximum = 0;
+    defaults.yMode = static_cast<uint8_t>(settings.GetWaveYRange(&minimum, &maximum));
+    defaults.yMin = minimum;
+    defaults.yMax = maximum;
+    defaults.voltageName = win::LoadStringText(wave::IDS_VOLTAGE_AXIS);
+    return defaults;
+}
+
+int32_t MainFrameBarHost::CollectAddinsOfKind(int32_t kind, std::vector<std::shared_ptr<addin::AIWAcq>>& out)
+{
+    // The acquisition add-ins the main window files for the bar.
+    WaveAddinHost* addins = app_.WaveAddins();
+    if (!addins || !addins->Addins())
+        return 0;
+    int32_t added = 0;
+    for (AIWord* table : addins->Addins()->CollectTables(kind)) {
+        auto wrapper = std::make_shared<addin::AIWAcq>();
+        wrapper->SetTable(table);
+        if (!wrapper->Check())
+            continue;
+        out.push_back(std::move(wrapper));
+        ++added;
+    }
+    return added;
+}
+
 void MainFrameBarHost::LogTime(const std::string& key, const std::string& label, uint32_t ms)
 {
     if (CAppLog* log = app_.AppLog())

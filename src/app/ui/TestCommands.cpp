@@ -24,6 +24,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
+#include "wave/ui/MWaveTabView.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>
@@ -252,7 +253,7 @@ int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
         if (CThumbnailDoc* layout = LayoutDoc()) {
             layout->AttachRelatedWaveFiles(waves);
             // The annotation macros read the list's minima and maxima.
-            if (WaveTabPort* tab = layout->GetWaveTabView())
+            if (auto* tab = dynamic_cast<wave::MWaveTabView*>(layout->GetWaveTabView()))
                 tab->ComputeColumnRanges();
         }
     }

@@ -85,8 +85,8 @@ CGraphCtrlBar::CGraphCtrlBar(ui::CommandRouter& router, QWidget* parent) : QWidg
     row->setSpacing(1);
 
     auto* graph = new QMenu(this);
-    // The list exports and the print stay on the bar: no other menu of the
-    // window offers them.
+    // The list exports, the print, "Calculate Time" and "Time nsec" stay on
+    // the bar: no other menu of the window offers them, and each acts.
     AddItems(*graph, router,
              {kCmdGraphProperties, kSeparator, kCmdGraphShow, kSeparator, kCmdGraphListAll, kCmdGraphListRange,
               kCmdGraphPrint});
@@ -94,9 +94,9 @@ CGraphCtrlBar::CGraphCtrlBar(ui::CommandRouter& router, QWidget* parent) : QWidg
 
     auto* view = new QMenu(this);
     AddItems(*view, router, {kCmdGraphDisplaySettings});
-    QMenu* cursor = view->addMenu(tr("Cursor Style"));
+    QMenu* cursor = view->addMenu(Text(docview::IDS_GRAPH_BAR_CURSOR_STYLE));
     AddItems(*cursor, router, {kCmdGraphCursorLine, kCmdGraphCursorCross, kCmdGraphCursorSquare});
-    QMenu* legend = view->addMenu(tr("Legend"));
+    QMenu* legend = view->addMenu(Text(docview::IDS_GRAPH_BAR_LEGEND));
     AddItems(*legend, router, {kCmdGraphLegendOn, kCmdGraphLegendOff});
     for (QMenu* sub : {cursor, legend})
         QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, &router] { router.UpdateMenu(sub); });

@@ -74,10 +74,10 @@ MWaveTabView::~MWaveTabView()
     frames_->Detach();
     if (doc_)
         doc_->RemoveFrameReceiver(frames_);
-    if (doc_ && doc_->GetWaveTabView() == this) {
+    if (doc_ && doc_->GetWaveTabView() == this)
         doc_->SetWaveTabView(nullptr);
-        doc_->PublishWaveValues(nullptr);
-    }
+    if (doc_)
+        PublishWaveValues(doc_, nullptr);
 }
 
 void MWaveTabView::SetWaveData(const std::vector<WaveDataPtr>& sets)
@@ -197,7 +197,7 @@ void MWaveTabView::FollowDocument()
 void MWaveTabView::PublishValues()
 {
     if (doc_)
-        doc_->PublishWaveValues(list_->Values());
+        PublishWaveValues(doc_, list_->Values());
 }
 
 void MWaveTabView::ComputeColumnRanges()
@@ -293,11 +293,23 @@ void MWaveTabView::Print()
         ui::MessageBox(win::LoadStringText(wave::IDS_PRINT_FAILED), ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
-bool MWaveTabView::SaveList(const std::string& path, char separator) { return list_->SaveList(path, separator); }
+bool MWaveTabView::SaveList(const std::string& path, char separator)
+{
+    return ReportListSave(list_->SaveList(path, separator), path);
+}
 
 bool MWaveTabView::SaveListRange(const std::string& path, char separator, double from, double to)
 {
-    return list_->SaveListRange(path, separator, from, to);
+    return ReportListSave(list_->SaveListRange(path, separator, from, to), path);
+}
+
+bool MWaveTabView::ReportListSave(bool saved, const std::string& path)
+{
+    // A save the user stopped is no failure to tell.
+    if (!saved && !list_->LastSaveStopped())
+        ui::MessageBox(win::FormatString(win::LoadStringText(wave::IDS_LIST_SAVE_FAILED).c_str(), path.c_str()),
+                       ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return saved;
 }
 
 conversion::GraphImageSource* MWaveTabView::ImageSource()

@@ -57,7 +57,8 @@ public:
     void SetTimeInNanoseconds(bool on) override;
     // The list's frame-numbered rows take the recording's frame time stamps.
     void RecalculateFrameTimes() override;
-    void ComputeColumnRanges() override;
+    // The list's column minima and maxima, for the annotation macros.
+    void ComputeColumnRanges();
     // The first chart, through the print dialog.
     void Print() override;
     bool SaveList(const std::string& path, char separator) override;
@@ -72,6 +73,8 @@ public:
     conversion::GraphImageSource* ImageSource();
 
 private:
+    // Tells the user of a list that could not be saved; gives `saved`.
+    bool ReportListSave(bool saved, const std::string& path);
     void OnGraphCursorMoved(int chart, int32_t point, double ms);
     void OnListRowChosen(size_t row, double ms);
     void ShowDocumentAt(int32_t frame);

@@ -1,5 +1,7 @@
 #include "wave/ui/WaveEditView.h"
 
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 #include "wave/WaveDataSet.h"
 
 namespace wave {
@@ -16,6 +18,12 @@ void WaveEditView::SetDataSet(const std::shared_ptr<WaveDataSet>& set)
     if (!set)
         return;
     set_ = set;
+    // The comment still goes to the other windows of the set; the pane says
+    // when no add-in could write it into the file.
+    const QString notice =
+        set->CanWriteBack() ? QString() : QString::fromStdString(win::LoadStringText(wave::IDS_COMMENT_NOT_KEPT));
+    setToolTip(notice);
+    setPlaceholderText(notice);
     RefreshComment();
 }
 

@@ -1,5 +1,6 @@
 #include "wave/ui/WaveListView.h"
 
+#include "docview/BNLightDoc.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "wave/WaveDataSet.h"
@@ -190,8 +191,7 @@ bool WaveListView::Save(const std::string& path, char separator, size_t first, s
     what.first = first;
     what.last = last;
     what.nanoseconds = nanoseconds_;
-    what.sampleTitle = win::LoadStringText(wave::IDS_SAMPLE_NO);
-    what.timeTitle = win::LoadStringText(wave::IDS_TIME_SEC);
+    ListColumnTitles(CBNLightDoc::AppSettings().GetWaveViewSettings().englishList, what.sampleTitle, what.timeTitle);
     const std::shared_ptr<const WaveRowTable> table = table_;
     const HeaderNames names = names_;
     std::string error;
@@ -204,11 +204,13 @@ bool WaveListView::Save(const std::string& path, char separator, size_t first, s
 
 bool WaveListView::SaveList(const std::string& path, char separator)
 {
+    error_.clear();
     return table_->RowCount() > 0 && Save(path, separator, 0, table_->RowCount() - 1);
 }
 
 bool WaveListView::SaveListRange(const std::string& path, char separator, double from, double to)
 {
+    error_.clear();
     size_t first, last;
     return RowRangeOfTimes(*table_, from, to, first, last) && Save(path, separator, first, last);
 }

@@ -61,6 +61,7 @@ public:
     bool SaveList(const std::string& path, char separator);
     bool SaveListRange(const std::string& path, char separator, double from, double to);
     const std::string& LastError() const { return error_; }
+    bool LastSaveStopped() const { return error_ == kSaveStopped; }
 
 signals:
     void RowChosen(size_t row, double ms);

@@ -6,6 +6,7 @@
 
 #include "LayoutFixtures.h"
 
+#include "docview/WaveValues.h"
 #include "filedocs/AnnotationSettings.h"
 #include "filedocs/LayoutAnnotations.h"
 #include "filedocs/LayoutMeasurement.h"
@@ -138,13 +139,14 @@ std::vector<uint8_t> GraphPicture(const std::string& text, bool values)
     layout.doc.UpdateLayoutBar(); // the layout takes its pane's rate
     Annotate(layout.doc, text);
     if (values)
-        layout.doc.PublishWaveValues(std::make_shared<FakeWaveValues>());
+        PublishWaveValues(&layout.doc, std::make_shared<FakeWaveValues>());
     layout.doc.SetCurFrame(BlockFrame(0, 7));
     const ShownPicturePtr shown = layout.doc.GetShownPicture();
     const Bitmap& image = *shown->image;
     std::vector<uint8_t> pixels;
     for (int32_t y = 0; y < image.height(); ++y)
         pixels.insert(pixels.end(), image.row(y), image.row(y) + 3 * static_cast<size_t>(image.width()));
+    PublishWaveValues(&layout.doc, nullptr);
     return pixels;
 }
 

@@ -3,6 +3,7 @@
 // pictures the conversion draws from snapshots on another thread.
 
 #include "wave/WaveSets.h"
+#include "platform/app/MessageBoxAnswers.h"
 #include "wave/MWaveDoc.h"
 #include "wave/WaveChartDrawer.h"
 #include "wave/WaveGraphExport.h"
@@ -126,8 +127,16 @@ TEST_F(WaveTab, SavesTheListAndCommitsTheCommentOnFocusLoss)
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first, "Sample No,Time[sec],CH1 [V],CH2 [V]\r");
+    ui::MessageBoxAnswers boxes;
     EXPECT_FALSE(tab.SaveListRange((sets_.Folder() / "none.csv").string(), ',', 5, 6));
     EXPECT_FALSE(std::filesystem::exists(sets_.Folder() / "none.csv"));
+    // A list that could not be saved is reported.
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text, "The list cannot be saved into " + (sets_.Folder() / "none.csv").string() + ".");
+    // No reader and writer add-in takes the file: the pane says that a
+    // changed comment is not kept, and its edit still reaches the set.
+    EXPECT_FALSE(set->CanWriteBack());
+    EXPECT_EQ(tab.Comment()->toolTip().toStdString(), "No add-in can write this wave file: a changed comment is not kept in it.");
 
     const auto leave = [&] {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);

@@ -300,6 +300,9 @@ void PaintChartBase(QPainter& p, const ChartSnapshot& snap, const ChartRect& cel
     if (f.title[0])
         p.drawText(ToQRect(g.title), Qt::AlignCenter,
                    QString::fromLocal8Bit(f.title, static_cast<int>(strnlen(f.title, sizeof f.title))));
+    if (f.subtitle[0])
+        p.drawText(ToQRect(g.subtitle), Qt::AlignCenter,
+                   QString::fromLocal8Bit(f.subtitle, static_cast<int>(strnlen(f.subtitle, sizeof f.subtitle))));
     const double xStep = TickStep(v.x0, v.x1, std::max(2, cell.Width() / 90));
     for (size_t gi = 0; gi < g.plots.size(); ++gi) {
         const ChartRect& plot = g.plots[gi];

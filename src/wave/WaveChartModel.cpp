@@ -654,12 +654,15 @@ ChartLegend BuildLegend(const ChartSnapshot& snapshot)
 
 ChartGeometry ComputeGeometry(const ChartSnapshot& snapshot, const ChartRect& cell)
 {
-    constexpr int32_t kLeft = 64, kRight = 8, kTitle = 18, kXLabels = 22, kGap = 6;
+    constexpr int32_t kLeft = 64, kRight = 8, kTitle = 18, kSubtitle = 14, kXLabels = 22, kGap = 6;
     ChartGeometry g;
     const ChartData& d = *snapshot.data;
     const bool hasTitle = d.frame.title[0] != '\0';
-    const int32_t top = cell.top + (hasTitle ? kTitle : 6);
-    g.title = {cell.left, cell.top, cell.right, top - 1};
+    const bool hasSubtitle = d.frame.subtitle[0] != '\0';
+    const int32_t titleBottom = cell.top + (hasTitle ? kTitle : 0);
+    const int32_t top = titleBottom + (hasSubtitle ? kSubtitle : 0) + (hasTitle || hasSubtitle ? 0 : 6);
+    g.title = {cell.left, cell.top, cell.right, titleBottom - 1};
+    g.subtitle = {cell.left, titleBottom, cell.right, hasSubtitle ? titleBottom + kSubtitle - 1 : titleBottom - 1};
     const int32_t bottom = cell.bottom - kXLabels;
     g.xLabels = {cell.left + kLeft, bottom + 1, cell.right - kRight, cell.bottom};
     const int groups = std::max(static_cast<int>(d.groups.size()), 1);

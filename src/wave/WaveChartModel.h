@@ -139,6 +139,7 @@ ChartLegend BuildLegend(const ChartSnapshot& snapshot);
 // stacked in a column, with room for axis labels and the title.
 struct ChartGeometry {
     ChartRect title;
+    ChartRect subtitle; // empty (bottom above top) without a subtitle
     std::vector<ChartRect> plots; // per group
     ChartRect xLabels;
 };

@@ -103,7 +103,15 @@ public:
     // The blocks become the set's data (no file behind it), with one channel
     // record built for them; false, and the set unchanged, for none or for a
     // block that is not valid.
-    bool AdoptBlocks(std::vector<WaveBuffer> buffers, const AcquiredDefaults& defaults = {});
+    bool AdoptBlocks(std::vector<WaveBuffer> buffers, const AcquiredDefaults& defaults);
+    // The same from the defaults the set was made with.
+    bool AdoptBlocks(std::vector<WaveBuffer> buffers)
+    {
+        return AdoptBlocks(std::move(buffers), acquiredDefaults_ ? acquiredDefaults_() : AcquiredDefaults());
+    }
+    // Where AdoptBlocks takes its defaults from (the application's, given by
+    // whoever makes the sets).
+    void SetAcquiredDefaults(std::function<AcquiredDefaults()> defaults) { acquiredDefaults_ = std::move(defaults); }
     // ---- an output written once a multi-camera save has its folders ----
     // The first call names the target (the folder, the set's file title,
     // ".zwf") and takes the range; later calls only widen the range.
@@ -129,6 +137,7 @@ private:
     void WriteBack();
 
     const WaveAddinTables* addins_;
+    std::function<AcquiredDefaults()> acquiredDefaults_;
     AskWriteBack ask_;
     SaveFailed saveFailed_;
     std::string path_;

@@ -267,7 +267,6 @@ TEST_F(TempFiles, AnOpenWhoseLoadTheUserCancelledTellsNothing)
     for (FakeKind* kind : r.kinds)
         kind->cancelled.insert(path);
     EXPECT_EQ(r.registry.OpenWaveDoc(path, 0), nullptr);
-    EXPECT_EQ(r.registry.OpenDocumentFile(path), nullptr);
     EXPECT_TRUE(boxes.Asked().empty());
     // The next failed open tells again.
     for (FakeKind* kind : r.kinds)

@@ -127,21 +127,6 @@ WaveDataPtr MainFrameBarHost::CreateWaveData()
     return addins != nullptr ? addins->Factory().Create() : nullptr;
 }
 
-WaveDataSet::AcquiredDefaults MainFrameBarHost::AcquiredWaveDefaults() const
-{
-    WaveDataSet::AcquiredDefaults defaults;
-    if (WaveAddinHost* addins = app_.WaveAddins())
-        defaults.current = addins->GraphSettings();
-    const AppSettings& settings = app_.Settings();
-    defaults.lineColours = settings.channelColors;
-    double minimum = 0, maximum = 0;
-    defaults.yMode = static_cast<uint8_t>(settings.GetWaveYRange(&minimum, &maximum));
-    defaults.yMin = minimum;
-    defaults.yMax = maximum;
-    defaults.voltageName = win::LoadStringText(wave::IDS_VOLTAGE_AXIS);
-    return defaults;
-}
-
 int32_t MainFrameBarHost::CollectAddinsOfKind(int32_t kind, std::vector<std::shared_ptr<addin::AIWAcq>>& out)
 {
     // The acquisition add-ins the main window files for the bar.

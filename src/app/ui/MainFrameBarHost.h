@@ -36,7 +36,6 @@ public:
     void RefreshMainFrame() override;
     bool SpeedAdjustErrorSwitch(int32_t kind) const override;
     WaveDataPtr CreateWaveData() override;
-    WaveDataSet::AcquiredDefaults AcquiredWaveDefaults() const override;
     int32_t CollectAddinsOfKind(int32_t kind, std::vector<std::shared_ptr<addin::AIWAcq>>& out) override;
 
     // ---- the continuous save's time log ----

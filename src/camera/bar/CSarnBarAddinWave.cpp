@@ -71,7 +71,7 @@ void CSarnBar::CollectAddinWaveData(const CameraDocList& docs)
         return;
     const WaveDataPtr created = host_->CreateWaveData();
     auto* set = dynamic_cast<WaveDataSet*>(created.get());
-    if (set == nullptr || !set->AdoptBlocks(std::move(blocks), host_->AcquiredWaveDefaults()))
+    if (set == nullptr || !set->AdoptBlocks(std::move(blocks)))
         return;
     for (CDevCtlDoc* doc : docs) {
         if (doc != nullptr && doc->IsConnected())

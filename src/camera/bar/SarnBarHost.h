@@ -18,7 +18,6 @@
 #include "conversion/SegmentScan.h"
 #include "camera/sdk/SarnDevices.h"
 #include "wave/AddinWrappers.h"
-#include "wave/WaveDataSet.h"
 
 #include <array>
 #include <cstdint>
@@ -133,9 +132,6 @@ public:
     // An empty wave data set of the application's wave add-ins, for the
     // data the acquisition add-ins recorded; null without them.
     virtual WaveDataPtr CreateWaveData() { return nullptr; }
-    // What the channel record of such data starts from: the application's
-    // graph configuration, line colours and default Y scale.
-    virtual WaveDataSet::AcquiredDefaults AcquiredWaveDefaults() const { return {}; }
 
 private:
     int32_t pcLockNotice_ = 0;

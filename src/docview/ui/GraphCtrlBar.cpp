@@ -14,6 +14,8 @@
 namespace {
 
 constexpr uint32_t kSeparator = 0;
+// The View menu's submenus (string table).
+constexpr uint32_t kCursorStyleText = 5833, kLegendText = 5834;
 
 struct SubMenu {
     const char* title;
@@ -94,9 +96,9 @@ CGraphCtrlBar::CGraphCtrlBar(ui::CommandRouter& router, QWidget* parent) : QWidg
 
     auto* view = new QMenu(this);
     AddItems(*view, router, {kCmdGraphDisplaySettings});
-    QMenu* cursor = view->addMenu(Text(docview::IDS_GRAPH_BAR_CURSOR_STYLE));
+    QMenu* cursor = view->addMenu(Text(kCursorStyleText));
     AddItems(*cursor, router, {kCmdGraphCursorLine, kCmdGraphCursorCross, kCmdGraphCursorSquare});
-    QMenu* legend = view->addMenu(Text(docview::IDS_GRAPH_BAR_LEGEND));
+    QMenu* legend = view->addMenu(Text(kLegendText));
     AddItems(*legend, router, {kCmdGraphLegendOn, kCmdGraphLegendOff});
     for (QMenu* sub : {cursor, legend})
         QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, &router] { router.UpdateMenu(sub); });

@@ -25,6 +25,7 @@ namespace wave {
 namespace {
 
 constexpr int kPollMs = 30;
+constexpr uint32_t kListSaveFailedText = 5832; // string table
 constexpr uint32_t kFrameShownMessage = ui::WM_APP + 0x65;
 
 QString Text(uint32_t id) { return QString::fromStdString(win::LoadStringText(id)); }
@@ -307,7 +308,7 @@ bool MWaveTabView::ReportListSave(bool saved, const std::string& path)
 {
     // A save the user stopped is no failure to tell.
     if (!saved && !list_->LastSaveStopped())
-        ui::MessageBox(win::FormatString(win::LoadStringText(wave::IDS_LIST_SAVE_FAILED).c_str(), path.c_str()),
+        ui::MessageBox(win::FormatString(win::LoadStringText(kListSaveFailedText).c_str(), path.c_str()),
                        ui::MB_OK | ui::MB_ICONEXCLAMATION);
     return saved;
 }

@@ -1,10 +1,15 @@
 #include "wave/ui/WaveEditView.h"
 
 #include "platform/win/StringTable.h"
-#include "strings/StringIds.h"
 #include "wave/WaveDataSet.h"
 
 namespace wave {
+
+namespace {
+
+constexpr uint32_t kCommentNotKeptText = 5831; // string table
+
+} // namespace
 
 WaveEditView::WaveEditView(CBNLightDoc* doc, QWidget* parent) : QPlainTextEdit(parent), doc_(doc)
 {
@@ -21,7 +26,7 @@ void WaveEditView::SetDataSet(const std::shared_ptr<WaveDataSet>& set)
     // The comment still goes to the other windows of the set; the pane says
     // when no add-in could write it into the file.
     const QString notice =
-        set->CanWriteBack() ? QString() : QString::fromStdString(win::LoadStringText(wave::IDS_COMMENT_NOT_KEPT));
+        set->CanWriteBack() ? QString() : QString::fromStdString(win::LoadStringText(kCommentNotKeptText));
     setToolTip(notice);
     setPlaceholderText(notice);
     RefreshComment();

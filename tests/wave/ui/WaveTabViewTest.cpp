@@ -5,6 +5,7 @@
 #include "wave/WaveSets.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "wave/MWaveDoc.h"
+#include "wave/WaveSetFactory.h"
 #include "wave/WaveChartDrawer.h"
 #include "wave/WaveGraphExport.h"
 #include "wave/ui/MWaveTabView.h"
@@ -374,6 +375,18 @@ TEST(WaveGraphExportTimes, CursorPointsAtTimesAreClamped)
     } cases[] = {{-100, 0}, {-500, 0}, {0, 100}, {0.5, 101}, {1e9, 999}};
     for (const auto& c : cases)
         EXPECT_EQ(wave::PointAtTime(data, c.ms), c.point) << c.ms;
+}
+
+TEST_F(WaveTab, AWaveWindowShowsTheRateItPlaysAt)
+{
+    ASSERT_TRUE(Set(100));
+    WaveSetFactory factory(sets_.Tables(), {}, {});
+    CBNLightDoc::SetWaveDataFactory(&factory);
+    CMWaveDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument((sets_.Folder() / "tab1.zwf").string()));
+    EXPECT_EQ(doc.GetPlayRateLabel(), "15"); // the settings' rate, not the table's first entry
+    doc.ReleaseAllWaveData();
+    CBNLightDoc::SetWaveDataFactory(nullptr);
 }
 
 TEST(WaveDocument, AnswersAsADocumentWithoutImages)

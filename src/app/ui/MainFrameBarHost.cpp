@@ -21,6 +21,7 @@
 #include "platform/win/Format.h"
 #include "recdoc/TvrsDoc.h"
 #include "strings/StringIds.h"
+#include "wave/AcquisitionAddins.h"
 #include "wave/WaveAddinHost.h"
 
 #include <QMdiArea>
@@ -131,18 +132,11 @@ int32_t MainFrameBarHost::CollectAddinsOfKind(int32_t kind, std::vector<std::sha
 {
     // The acquisition add-ins the main window files for the bar.
     WaveAddinHost* addins = app_.WaveAddins();
-    if (!addins || !addins->Addins())
+    if (!addins || !addins->Addins() || kind != addin::kKindAcquisition)
         return 0;
-    int32_t added = 0;
-    for (AIWord* table : addins->Addins()->CollectTables(kind)) {
-        auto wrapper = std::make_shared<addin::AIWAcq>();
-        wrapper->SetTable(table);
-        if (!wrapper->Check())
-            continue;
-        out.push_back(std::move(wrapper));
-        ++added;
-    }
-    return added;
+    const std::vector<std::shared_ptr<addin::AIWAcq>> found = addin::CollectAcquisitionAddins(*addins->Addins());
+    out.insert(out.end(), found.begin(), found.end());
+    return static_cast<int32_t>(found.size());
 }
 
 void MainFrameBarHost::LogTime(const std::string& key, const std::string& label, uint32_t ms)

@@ -57,6 +57,10 @@ std::string Head(const Options& o, uint64_t blockSize)
     for (size_t at : {wave::kPrmRecLast, wave::kPrmHeldLast})
         wave::Put<int32_t>(b + at, static_cast<int32_t>(o.first + int64_t{o.samples} - 1));
     wave::PutText(b + wave::kPrmDevice, wave::kDeviceNameWidth, o.device);
+    if (o.cameraRate) {
+        b[wave::kPrmCameraSync] = 1;
+        wave::Put<uint32_t>(b + wave::kPrmCameraRate, o.cameraRate);
+    }
     for (uint32_t k = 0; k < o.channels; ++k) {
         uint8_t* ch = b + wave::kBlockFixedSize + size_t{wave::kChannelBlockSize} * k;
         wave::Put<uint32_t>(ch + wave::kChSize, wave::kChannelBlockSize);

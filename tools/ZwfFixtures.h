@@ -18,6 +18,9 @@ struct Options {
     uint32_t rate = 1000;
     int32_t first = 0; // sample index of the first sample (0 = trigger)
     std::string device = "ZEV-ADC16";
+    // Sampled in step with a camera of that many frames a second (0: not):
+    // channel 0 then holds the camera's frame pulses.
+    uint32_t cameraRate = 0;
     std::vector<std::string> names; // default "CH<k+1>"
     std::vector<std::string> units; // default "V"
     uint16_t trigger[8] = {2026, 12, 17, 12, 0, 0, 0, 0};

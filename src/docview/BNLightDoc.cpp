@@ -2,6 +2,7 @@
 
 #include "docview/DocMessages.h"
 #include "docview/PlaceholderImage.h"
+#include "docview/WaveTabViews.h"
 #include "foundation/Dib.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StringTable.h"
@@ -10,6 +11,7 @@
 
 #include <cassert>
 #include <iterator>
+#include <map>
 
 namespace {
 
@@ -53,6 +55,16 @@ DocSettingsPort& CBNLightDoc::AppSettings()
     return settings ? *settings : defaults;
 }
 
+namespace {
+
+std::map<const CBNLightDoc*, WaveTabPort*>& OpenWaveTabViews()
+{
+    static std::map<const CBNLightDoc*, WaveTabPort*> views; // user-interface thread only
+    return views;
+}
+
+} // namespace
+
 CBNLightDoc::~CBNLightDoc()
 {
     // The player calls the kind's operations: stopping it here, after the
@@ -61,6 +73,7 @@ CBNLightDoc::~CBNLightDoc()
     assert(pins.load() == 0 && "a pinned document must not be destroyed");
     frameMarks.Clear();
     FreeBitmap();
+    OpenWaveTabViews().erase(this);
 }
 
 bool CBNLightDoc::OnOpenDocument(const std::string& path) { return ui::Document::OnOpenDocument(path); }
@@ -237,9 +250,30 @@ void CBNLightDoc::RefreshWindowValues()
     });
 }
 
+
+void ForEachWaveTabView(const std::function<void(WaveTabPort&)>& apply)
+{
+    // A copy: what the views do may open or close others.
+    const auto views = OpenWaveTabViews();
+    for (const auto& [doc, view] : views)
+        apply(*view);
+}
+
+void UpdateEnableGraph(int cursorStyle, bool legend)
+{
+    ForEachWaveTabView([&](WaveTabPort& view) {
+        view.SetCursorStyle(cursorStyle);
+        view.SetLegend(legend);
+    });
+}
+
 void CBNLightDoc::SetWaveTabView(WaveTabPort* view)
 {
     waveTabView = view;
+    if (view)
+        OpenWaveTabViews()[this] = view;
+    else
+        OpenWaveTabViews().erase(this);
     RefreshWindowValues();
 }
 

@@ -6,6 +6,7 @@
 // a reader. Attach and Detach only keep the set's list of documents.
 
 #include "docview/BNLightDoc.h"
+#include "docview/LoadCancels.h"
 
 #include "foundation/PathHelpers.h"
 #include "platform/win/DebugOutput.h"
@@ -22,9 +23,10 @@ using Outcome = WaveLoadRunner::Outcome;
 
 Outcome RunLoad(const std::string& path, const std::function<bool(const JobProgress&)>& load)
 {
-    if (g_loadRunner)
-        return g_loadRunner->Run(path, load);
-    return load({}) ? Outcome::Loaded : Outcome::Failed;
+    const Outcome outcome = g_loadRunner ? g_loadRunner->Run(path, load) : load({}) ? Outcome::Loaded : Outcome::Failed;
+    if (outcome == Outcome::Cancelled)
+        CountCancelledLoad();
+    return outcome;
 }
 
 // The user's notice names the wave file; why the set did not load goes to

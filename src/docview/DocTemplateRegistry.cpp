@@ -1,5 +1,6 @@
 #include "docview/DocTemplateRegistry.h"
 
+#include "docview/LoadCancels.h"
 #include "foundation/DebugTrace.h"
 #include "foundation/PathHelpers.h"
 #include "platform/app/MessageBox.h"
@@ -70,9 +71,10 @@ namespace {
 // After a kind's failed open: one box per failed open, the kind's own reason
 // with the file when it told one (a box asked since `boxesBefore`), else the
 // open failure with the file.
-void ShowOpenFailedUnlessTold(const std::string& path, uint64_t boxesBefore)
+// An open whose load the user cancelled tells nothing.
+void ShowOpenFailedUnlessTold(const std::string& path, uint64_t boxesBefore, uint64_t cancelsBefore)
 {
-    if (ui::MessageBoxesAsked() == boxesBefore)
+    if (ui::MessageBoxesAsked() == boxesBefore && CancelledLoads() == cancelsBefore)
         ShowOpenFailed(path);
 }
 
@@ -173,9 +175,10 @@ CBNLightDoc* DocTemplateRegistry::OpenRecordedFileDoc(const std::string& path, b
         return nullptr;
     }
     const uint64_t boxes = ui::MessageBoxesAsked();
+    const uint64_t cancels = CancelledLoads();
     CBNLightDoc* doc = IsExistingFile(path) ? kind->OpenDocumentFile(path, makeVisible) : nullptr;
     if (!doc) {
-        ShowOpenFailedUnlessTold(path, boxes);
+        ShowOpenFailedUnlessTold(path, boxes, cancels);
         return nullptr;
     }
     pending_ = PendingOpenValues{};
@@ -203,9 +206,10 @@ CBNLightDoc* DocTemplateRegistry::OpenKindDoc(int n, const std::string& path, in
         return nullptr;
     }
     const uint64_t boxes = ui::MessageBoxesAsked();
+    const uint64_t cancels = CancelledLoads();
     CBNLightDoc* doc = kind->OpenDocumentFile(path, false);
     if (!doc) {
-        ShowOpenFailedUnlessTold(path, boxes);
+        ShowOpenFailedUnlessTold(path, boxes, cancels);
         return nullptr;
     }
     return FinishOpen(doc, autoValue, true);
@@ -217,9 +221,10 @@ CBNLightDoc* DocTemplateRegistry::OpenWaveDoc(const std::string& path, int autoV
     if (!kind)
         return nullptr;
     const uint64_t boxes = ui::MessageBoxesAsked();
+    const uint64_t cancels = CancelledLoads();
     CBNLightDoc* doc = kind->OpenDocumentFile(path, true);
     if (!doc) {
-        ShowOpenFailedUnlessTold(path, boxes);
+        ShowOpenFailedUnlessTold(path, boxes, cancels);
         return nullptr;
     }
     return FinishOpen(doc, autoValue, false);

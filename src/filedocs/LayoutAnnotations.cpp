@@ -1,5 +1,6 @@
 #include "filedocs/LayoutAnnotations.h"
 
+#include "docview/WaveValues.h"
 #include "filedocs/AnnotationSettings.h"
 #include "filedocs/LayoutMeasurement.h"
 #include "filedocs/LayoutTests.h"
@@ -50,6 +51,36 @@ private:
     QImage shown_;
 };
 
+// The layout's graph pane as the GRAPH macros read it: group 0 (GT) is the
+// first half of the list's value columns, group 1 (GS) the second.
+class WaveValuesFacade : public AnnotationWaveData {
+public:
+    explicit WaveValuesFacade(std::shared_ptr<const WaveValuesPort> values) : values_(std::move(values)) {}
+    std::optional<std::string> GetChannelName(int group, int channel) const override
+    {
+        return values_->GetColumnName(group, channel);
+    }
+    std::optional<std::string> GetChannelFileName(int channel) const override
+    {
+        return values_->GetSourceName(channel);
+    }
+    std::optional<double> GetMin(int group, int channel) const override
+    {
+        return values_->GetColumnMin(group, channel);
+    }
+    std::optional<double> GetMax(int group, int channel) const override
+    {
+        return values_->GetColumnMax(group, channel);
+    }
+    std::optional<double> GetValueAt(int group, int channel, double milliseconds) const override
+    {
+        return values_->GetValueAtTime(group, channel, milliseconds);
+    }
+
+private:
+    std::shared_ptr<const WaveValuesPort> values_;
+};
+
 class LayoutContext : public AnnotationContext {
 public:
     LayoutContext(const CThumbnailDoc& layout, const LiveBackParam& geometry, int pane, const CBNLightDoc* paneDoc,
@@ -59,6 +90,8 @@ public:
     {
         if (paneDoc)
             paneDoc_.emplace(*paneDoc, shown);
+        if (std::shared_ptr<const WaveValuesPort> values = PublishedWaveValues(&layout))
+            wave_.emplace(std::move(values));
     }
     AnnotationTestInfo GetTestInfo() const override { return GetAnnotationTestInfo(); }
     int GetLayoutPaneCount() const override { return layout_.GetLayoutCount(); }
@@ -85,6 +118,7 @@ public:
         const auto whole = [](double v) { return static_cast<int32_t>(std::clamp(std::trunc(v), -1e9, 1e9)); };
         return geometry_.ImageToViewPoint(pane, win::POINT{whole(x), whole(y)});
     }
+    const AnnotationWaveData* GetWaveData() const override { return wave_ ? &*wave_ : nullptr; }
     int GetPane() const override { return pane_; }
     const AnnotationPaneDoc* GetPaneDoc() const override { return paneDoc_ ? &*paneDoc_ : nullptr; }
     bool HasTestList() const override { return tests_ != nullptr; }
@@ -112,6 +146,7 @@ private:
     const LayoutTestsPort* tests_;
     std::vector<std::shared_ptr<CBNLightDoc>>& testDocs_;
     std::optional<PaneDocFacade> paneDoc_;
+    std::optional<WaveValuesFacade> wave_;
 };
 
 // The test pictures that overlays kept from earlier paints, pinned while

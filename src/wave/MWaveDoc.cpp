@@ -37,6 +37,9 @@ bool CMWaveDoc::OnOpenDocument(const std::string& path)
         SetEndFrame({0, block->HeldLast()});
         SetCurFrame({0, block->HeldFirst()});
     }
+    // The Play Rate box shows the rate the window plays at, as a
+    // recording's does, whether or not a player has started yet.
+    SetPlayRateText(AppSettings().GetPlayRateText());
     return true;
 }
 

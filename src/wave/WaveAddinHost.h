@@ -32,7 +32,7 @@ public:
     // Writes the graph configuration and unloads the add-ins.
     void Stop();
 
-    WaveDataFactory& Factory() { return factory_; }
+    WaveSetFactory& Factory() { return factory_; }
     const WaveAddinTables& Tables() const { return tables_; }
     WaveChannelInfo& GraphSettings() { return graphSettings_; }
     const addin::CAddinFiles* Addins() const { return addins_.get(); }

@@ -67,12 +67,8 @@ void DrawSeries(QPainter& p, const ChartData& d, const ChartSeries& s, int subse
         return;
     }
     // The visible points, one beyond each edge so the line reaches it.
-    const double step = d.PlainX(1) - d.PlainX(0);
-    const double perPoint = points > 1 && step > 0 ? step : 1;
-    const int64_t p0 = std::clamp<int64_t>(static_cast<int64_t>(std::floor((m.x0 - d.PlainX(0)) / perPoint)) - 1, 0,
-                                           points - 1);
-    const int64_t p1 = std::clamp<int64_t>(static_cast<int64_t>(std::ceil((m.x1 - d.PlainX(0)) / perPoint)) + 1, 0,
-                                           points - 1);
+    const int64_t p0 = std::clamp<int64_t>(d.FirstPointAtOrAfter(m.x0) - 2, 0, points - 1);
+    const int64_t p1 = std::clamp<int64_t>(d.FirstPointAtOrAfter(m.x1) + 1, 0, points - 1);
     const int32_t columns = m.plot.Width();
     if (p1 - p0 + 1 <= 2 * static_cast<int64_t>(columns)) {
         QPolygonF line;
@@ -95,8 +91,8 @@ void DrawSeries(QPainter& p, const ChartData& d, const ChartSeries& s, int subse
     float prevLo = 0, prevHi = 0;
     for (int32_t c = 0; c < columns; ++c) {
         const double xa = m.x0 + c * (m.x1 - m.x0) / columns, xb = m.x0 + (c + 1) * (m.x1 - m.x0) / columns;
-        const int64_t a = std::clamp<int64_t>(static_cast<int64_t>(std::ceil((xa - d.PlainX(0)) / perPoint)), p0, p1 + 1);
-        const int64_t b = std::clamp<int64_t>(static_cast<int64_t>(std::ceil((xb - d.PlainX(0)) / perPoint)), p0, p1 + 1);
+        const int64_t a = std::clamp<int64_t>(d.FirstPointAtOrAfter(xa), p0, p1 + 1);
+        const int64_t b = std::clamp<int64_t>(d.FirstPointAtOrAfter(xb), p0, p1 + 1);
         float lo, hi;
         if (a >= b || !s.lod.Range(s.y.data(), static_cast<size_t>(a), static_cast<size_t>(b), lo, hi)) {
             havePrevious = false;
@@ -304,6 +300,9 @@ void PaintChartBase(QPainter& p, const ChartSnapshot& snap, const ChartRect& cel
     if (f.title[0])
         p.drawText(ToQRect(g.title), Qt::AlignCenter,
                    QString::fromLocal8Bit(f.title, static_cast<int>(strnlen(f.title, sizeof f.title))));
+    if (f.subtitle[0])
+        p.drawText(ToQRect(g.subtitle), Qt::AlignCenter,
+                   QString::fromLocal8Bit(f.subtitle, static_cast<int>(strnlen(f.subtitle, sizeof f.subtitle))));
     const double xStep = TickStep(v.x0, v.x1, std::max(2, cell.Width() / 90));
     for (size_t gi = 0; gi < g.plots.size(); ++gi) {
         const ChartRect& plot = g.plots[gi];

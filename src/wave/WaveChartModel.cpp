@@ -171,8 +171,19 @@ int LegendSymbolCode(int lineType)
 
 double ChartData::PlainX(int32_t point) const
 {
+    if (!pointX.empty())
+        return pointX[static_cast<size_t>(std::clamp<int64_t>(point, 0, static_cast<int64_t>(pointX.size()) - 1))];
     const int64_t j = int64_t{first} + point;
     return timeAxis ? SampleSeconds(j, rate) : static_cast<double>(j);
+}
+
+int64_t ChartData::FirstPointAtOrAfter(double x) const
+{
+    if (!pointX.empty())
+        return std::lower_bound(pointX.begin(), pointX.end(), x) - pointX.begin();
+    const double step = PointCount() > 1 ? PlainX(1) - PlainX(0) : 0;
+    const double clamped = std::clamp((x - PlainX(0)) / (step > 0 ? step : 1), -1e15, 1e15);
+    return static_cast<int64_t>(std::ceil(clamped));
 }
 
 double ChartData::X(int subset, int32_t point) const
@@ -304,6 +315,21 @@ bool WaveChartModel::Plot(const WaveChannelInfo& config, const std::vector<const
     ResetRanges();
     SetLegendVisible(options.legend);
     return !data_->IsEmpty();
+}
+
+void WaveChartModel::FillXTimes(const std::vector<double>& x)
+{
+    const int32_t points = data_->PointCount();
+    if (points == 0 || x.empty())
+        return;
+    // A snapshot being drawn keeps the data it has.
+    auto data = std::make_shared<ChartData>(*data_);
+    data->pointX.resize(static_cast<size_t>(points));
+    for (int32_t i = 0; i < points; ++i)
+        data->pointX[i] = x[std::min<size_t>(static_cast<size_t>(i), x.size() - 1)];
+    data_ = std::move(data);
+    zoomHistory_.clear();
+    ResetRanges();
 }
 
 void WaveChartModel::Clear()
@@ -496,7 +522,9 @@ void WaveChartModel::UpdateGrid(const std::vector<ChartRect>& plotAreas)
                 yInterval = 0;
         }
         if (xInterval > 0) {
-            const double range = SampleSeconds(d.last, d.rate) - SampleSeconds(d.first, d.rate);
+            const double range = d.pointX.empty() || !d.timeAxis
+                                     ? SampleSeconds(d.last, d.rate) - SampleSeconds(d.first, d.rate)
+                                     : d.pointX.back() - d.pointX.front();
             const double divisions = range / xInterval;
             if (divisions == 0 || area.Width() / divisions < 20)
                 xInterval = 0;
@@ -534,7 +562,15 @@ bool WaveChartModel::Pick(int group, double x, double y, int& subset, int32_t& p
         return subset >= 0;
     }
     int64_t sample;
-    if (d.timeAxis) {
+    if (!d.pointX.empty()) {
+        // The nearer of the two points around x.
+        const int64_t after = std::clamp<int64_t>(d.FirstPointAtOrAfter(x), 0, d.PointCount() - 1);
+        const int64_t before = std::max<int64_t>(after - 1, 0);
+        sample = d.first + (std::fabs(d.PlainX(static_cast<int32_t>(before)) - x) <
+                                    std::fabs(d.PlainX(static_cast<int32_t>(after)) - x)
+                                ? before
+                                : after);
+    } else if (d.timeAxis) {
         sample = d.rate == 0 ? 0 : RoundHalfAway(x * d.rate);
     } else {
         sample = static_cast<int64_t>(x);
@@ -618,12 +654,15 @@ ChartLegend BuildLegend(const ChartSnapshot& snapshot)
 
 ChartGeometry ComputeGeometry(const ChartSnapshot& snapshot, const ChartRect& cell)
 {
-    constexpr int32_t kLeft = 64, kRight = 8, kTitle = 18, kXLabels = 22, kGap = 6;
+    constexpr int32_t kLeft = 64, kRight = 8, kTitle = 18, kSubtitle = 14, kXLabels = 22, kGap = 6;
     ChartGeometry g;
     const ChartData& d = *snapshot.data;
     const bool hasTitle = d.frame.title[0] != '\0';
-    const int32_t top = cell.top + (hasTitle ? kTitle : 6);
-    g.title = {cell.left, cell.top, cell.right, top - 1};
+    const bool hasSubtitle = d.frame.subtitle[0] != '\0';
+    const int32_t titleBottom = cell.top + (hasTitle ? kTitle : 0);
+    const int32_t top = titleBottom + (hasSubtitle ? kSubtitle : 0) + (hasTitle || hasSubtitle ? 0 : 6);
+    g.title = {cell.left, cell.top, cell.right, titleBottom - 1};
+    g.subtitle = {cell.left, titleBottom, cell.right, hasSubtitle ? titleBottom + kSubtitle - 1 : titleBottom - 1};
     const int32_t bottom = cell.bottom - kXLabels;
     g.xLabels = {cell.left + kLeft, bottom + 1, cell.right - kRight, cell.bottom};
     const int groups = std::max(static_cast<int>(d.groups.size()), 1);

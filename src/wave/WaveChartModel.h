@@ -79,12 +79,18 @@ struct ChartData {
     bool timeAxis = true;
     bool plainX = true;
     std::string defaultLabel;
+    // Given x values of the points (ascending), in place of the rate's: a
+    // camera-synchronised chart takes the list's row times.
+    std::vector<double> pointX;
 
     int32_t PointCount() const { return last - first + 1 > 0 ? last - first + 1 : 0; }
     // The x of a point in the axis unit (seconds or sample numbers).
     double X(int subset, int32_t point) const;
     // The plain axis x of a point, whatever the mode.
     double PlainX(int32_t point) const;
+    // The first point whose plain x is not below x (PointCount() past the
+    // last); with evenly spaced points, as if they went on beyond the ends.
+    int64_t FirstPointAtOrAfter(double x) const;
     // No line or no finite sample: the chart shows its empty frame.
     bool IsEmpty() const;
 };
@@ -133,6 +139,7 @@ ChartLegend BuildLegend(const ChartSnapshot& snapshot);
 // stacked in a column, with room for axis labels and the title.
 struct ChartGeometry {
     ChartRect title;
+    ChartRect subtitle; // empty (bottom above top) without a subtitle
     std::vector<ChartRect> plots; // per group
     ChartRect xLabels;
 };
@@ -163,6 +170,9 @@ public:
     int32_t PointCount() const { return data_->PointCount(); }
     int32_t FirstSample() const { return data_->first; }
     bool IsTimeAxis() const { return data_->timeAxis; }
+    // The x values of the points in the axis unit (one per point; missing
+    // ones repeat the last given); the x range starts over from them.
+    void FillXTimes(const std::vector<double>& x);
 
     // Cursor.
     int32_t TimeToPoint(double ms) const;

@@ -96,7 +96,8 @@ void WaveDataSet::Detach(CBNLightDoc* doc)
 
 void WaveDataSet::WriteBack()
 {
-    if (path_.empty() || (!dataModified_ && !commentModified_) || !ask_ || !ask_(path_))
+    // Never asked when nothing could write the answer.
+    if ((!dataModified_ && !commentModified_) || !ask_ || !CanWriteBack() || !ask_(path_))
         return;
     if (dataModified_)
         SaveFile(path_, false, 0, 0);
@@ -258,6 +259,12 @@ bool WaveDataSet::CanOpen(const std::string& path) const
         return false;
     io.Close(file);
     return true;
+}
+
+bool WaveDataSet::CanWriteBack() const
+{
+    addin::AIWio io;
+    return addins_ && !path_.empty() && addin::FindIoAddin(addins_->readersWriters, path_, io);
 }
 
 bool WaveDataSet::SaveFile(const std::string& path, bool range, double from, double to)

@@ -33,6 +33,17 @@ struct WaveBuffer {
     static WaveBuffer Allocate(uint64_t size);
 };
 
+// What the channel record of acquired blocks starts from: the application's
+// current graph configuration (used when it has a line and an axis), its
+// line colours and its default Y scale.
+struct AcquiredWaveDefaults {
+    WaveChannelInfo current;
+    std::vector<int> lineColours;
+    uint8_t yMode = 0;
+    double yMin = 0, yMax = 0;
+    std::string voltageName = "Voltage[V]"; // the axis without a unit
+};
+
 class WaveDataSet : public DocWaveData {
 public:
     // Whether to write changed data back into `path` (asked once, when the
@@ -62,6 +73,9 @@ public:
     std::string LoadError() const override { return loadError_; }
 
     bool CanOpen(const std::string& path) const;
+    // Whether a reader and writer add-in takes the set's own file: only then
+    // can a changed set or comment be written back into it.
+    bool CanWriteBack() const;
     bool SaveComment(const std::string& path);
     void SetOffsetTime(double milliseconds);
     void SetOffset(int32_t samples);
@@ -81,10 +95,23 @@ public:
     // Record i; the first for an index out of range; null without records.
     const WaveChannelInfo* GetChannelInfo(int i) const;
     bool SetChannelInfo(int i, const WaveChannelInfo& info);
+    // Whether the first line of the records for the block's channel has its
+    // linear conversion on; false without one.
+    bool IsLinearEquationOn(int device, int channel) const;
     // ---- blocks recorded by acquisition add-ins beside the cameras ----
-    // The blocks become the set's data (no file behind it); false, and the
-    // set unchanged, for none or for a block that is not valid.
-    bool AdoptBlocks(std::vector<WaveBuffer> buffers);
+    using AcquiredDefaults = AcquiredWaveDefaults;
+    // The blocks become the set's data (no file behind it), with one channel
+    // record built for them; false, and the set unchanged, for none or for a
+    // block that is not valid.
+    bool AdoptBlocks(std::vector<WaveBuffer> buffers, const AcquiredDefaults& defaults);
+    // The same from the defaults the set was made with.
+    bool AdoptBlocks(std::vector<WaveBuffer> buffers)
+    {
+        return AdoptBlocks(std::move(buffers), acquiredDefaults_ ? acquiredDefaults_() : AcquiredDefaults());
+    }
+    // Where AdoptBlocks takes its defaults from (the application's, given by
+    // whoever makes the sets).
+    void SetAcquiredDefaults(std::function<AcquiredDefaults()> defaults) { acquiredDefaults_ = std::move(defaults); }
     // ---- an output written once a multi-camera save has its folders ----
     // The first call names the target (the folder, the set's file title,
     // ".zwf") and takes the range; later calls only widen the range.
@@ -110,6 +137,7 @@ private:
     void WriteBack();
 
     const WaveAddinTables* addins_;
+    std::function<AcquiredDefaults()> acquiredDefaults_;
     AskWriteBack ask_;
     SaveFailed saveFailed_;
     std::string path_;

@@ -20,8 +20,10 @@ int32_t PointAtTime(const ChartData& data, double ms)
     return static_cast<int32_t>(std::clamp(point, 0.0, static_cast<double>(data.PointCount() - 1)));
 }
 
-WaveGraphExport::WaveGraphExport(std::vector<Chart> charts, int32_t width, int32_t height, bool singleColumn)
-    : charts_(std::move(charts)), width_(std::max(width, 1)), height_(std::max(height, 1)), singleColumn_(singleColumn)
+WaveGraphExport::WaveGraphExport(std::vector<Chart> charts, int32_t width, int32_t height, bool singleColumn,
+                                 std::shared_ptr<const WaveRowTable> rows)
+    : charts_(std::move(charts)), width_(std::max(width, 1)), height_(std::max(height, 1)), singleColumn_(singleColumn),
+      rows_(rows && rows->RowCount() > 0 ? std::move(rows) : nullptr)
 {
 }
 
@@ -41,7 +43,9 @@ std::shared_ptr<const Bitmap> WaveGraphExport::Render(double ms) const
         count == 1 ? std::vector<ChartRect>{{0, 0, width_ - 1, height_ - 1}} : GraphLayout(width_, height_, count, 3, 3, singleColumn_);
     for (int i = 0; i < count && i < static_cast<int>(inner.size()); ++i) {
         ChartSnapshot at = charts_[i].snapshot;
-        at.view.cursorPoint = PointAtTime(*at.data, ms);
+        const int32_t last = std::max(at.data->PointCount() - 1, 0);
+        at.view.cursorPoint = rows_ ? static_cast<int32_t>(std::min<size_t>(rows_->GetRowAtTime(ms), last))
+                                    : PointAtTime(*at.data, ms);
         PaintChart(painter, at, inner[i]);
         if (count > 1)
             DrawChartFrame(painter, outer[i], charts_[i].frameColour);

@@ -7,6 +7,7 @@
 
 #include "formats/Bitmap.h"
 #include "wave/WaveChartModel.h"
+#include "wave/WaveRowTable.h"
 
 #include <memory>
 #include <vector>
@@ -22,7 +23,10 @@ public:
         ChartSnapshot snapshot;
         uint32_t frameColour = 0; // COLORREF of the entry, drawn around the cell
     };
-    WaveGraphExport(std::vector<Chart> charts, int32_t width, int32_t height, bool singleColumn);
+    // With rows (a camera-synchronised view), every chart's cursor goes to
+    // the list row nearest the time, as on screen.
+    WaveGraphExport(std::vector<Chart> charts, int32_t width, int32_t height, bool singleColumn,
+                    std::shared_ptr<const WaveRowTable> rows = nullptr);
 
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
@@ -33,6 +37,7 @@ private:
     std::vector<Chart> charts_;
     int32_t width_, height_;
     bool singleColumn_;
+    std::shared_ptr<const WaveRowTable> rows_;
 };
 
 } // namespace wave

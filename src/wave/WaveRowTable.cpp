@@ -3,6 +3,8 @@
 #include "common/RelTime.h"
 #include "platform/win/Format.h"
 #include "platform/win/StagedFile.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 #include "wave/WaveDataSet.h"
 
 #include <algorithm>
@@ -85,6 +87,21 @@ HeaderNames BuildHeaderNames(const std::vector<DisplayEntry>& entries, const std
         }
     }
     return names;
+}
+
+std::string GetColumnName(const HeaderNames& names, int columns, int half, int n)
+{
+    const int halfColumns = columns / 2;
+    if (names.lines == 0 || n < 0 || n >= halfColumns)
+        return {};
+    const size_t column = static_cast<size_t>(half == 1 ? n + halfColumns : n);
+    return column < names.channels.size() ? names.channels[column] : std::string();
+}
+
+std::string GetSourceName(const HeaderNames& names, int n)
+{
+    return n >= 0 && static_cast<size_t>(n) < names.second.size() ? names.second[static_cast<size_t>(n)]
+                                                                  : std::string();
 }
 
 void WaveRowTable::Clear()
@@ -412,6 +429,43 @@ std::string WaveRowTable::FormatValue(size_t row, int column) const
     return v == kMissing ? std::string() : win::FormatString("%f", v);
 }
 
+double WaveRowTable::GetValue(int half, int n, size_t row) const
+{
+    const int halfColumns = Columns() / 2;
+    if (n < 0 || n >= halfColumns || row >= RowCount())
+        return 0.0;
+    const double v = Row(row)[1 + (half == 1 ? n + halfColumns : n)];
+    return v == kMissing ? 0.0 : v;
+}
+
+ColumnRanges::ColumnRanges(const WaveRowTable& table)
+{
+    const int halfColumns = table.Columns() / 2;
+    if (halfColumns == 0)
+        return;
+    for (int h = 0; h < 2; ++h) {
+        min_[h].assign(static_cast<size_t>(halfColumns), std::numeric_limits<double>::max());
+        max_[h].assign(static_cast<size_t>(halfColumns), std::numeric_limits<double>::lowest());
+    }
+    for (size_t row = 0; row < table.RowCount(); ++row) {
+        for (int h = 0; h < 2; ++h) {
+            for (int n = 0; n < halfColumns; ++n) {
+                const double v = table.GetValue(h, n, row);
+                min_[h][n] = std::min(min_[h][n], v);
+                max_[h][n] = std::max(max_[h][n], v);
+            }
+        }
+    }
+    computed_ = true;
+}
+
+double ColumnRanges::Pick(int half, int n, const std::vector<double> (&of)[2]) const
+{
+    if (!computed_ || (half != 0 && half != 1) || n < 0 || static_cast<size_t>(n) >= of[half].size())
+        return 0.0;
+    return of[half][static_cast<size_t>(n)];
+}
+
 bool WaveRowTable::FormatRow(char separator, size_t row, bool nanoseconds, std::string& text) const
 {
     if (row >= RowCount())
@@ -447,6 +501,14 @@ void BuildHeaderLines(const HeaderNames& names, char separator, const std::strin
     }
 }
 
+void ListColumnTitles(bool englishOnJapanese, std::string& sampleTitle, std::string& timeTitle)
+{
+    const bool english = englishOnJapanese && win::GetStringLanguage() == win::LANG_JAPANESE;
+    const win::WORD language = english ? win::LANG_ENGLISH_US : win::GetStringLanguage();
+    win::LoadStringText(language, wave::IDS_SAMPLE_NO, sampleTitle);
+    win::LoadStringText(language, wave::IDS_TIME_SEC, timeTitle);
+}
+
 bool SaveRows(const WaveRowTable& table, const HeaderNames& names, const ListExport& what, const Progress& progress,
               std::string* error)
 {
@@ -477,7 +539,7 @@ bool SaveRows(const WaveRowTable& table, const HeaderNames& names, const ListExp
                 return fail("cannot write " + what.path);
             buffer.clear();
             if (progress && !progress(static_cast<double>(r - what.first + 1) / (last - what.first + 1)))
-                return fail("stopped");
+                return fail(kSaveStopped);
         }
     }
     if (!file.Write(buffer.data(), buffer.size()) || !file.Commit())

@@ -30,6 +30,12 @@ struct HeaderNames {
 };
 // `connected` names a data set without a file (acquired live).
 HeaderNames BuildHeaderNames(const std::vector<DisplayEntry>& entries, const std::string& connected);
+// The macros address the value columns in two halves of C / 2 columns
+// (half 1 starts at column C / 2). The channel text of column n of the half;
+// empty outside the half or past the names.
+std::string GetColumnName(const HeaderNames& names, int columns, int half, int n);
+// Element n of the second header line; empty past it (and with one line).
+std::string GetSourceName(const HeaderNames& names, int n);
 
 class WaveRowTable {
 public:
@@ -65,6 +71,9 @@ public:
     std::string FormatSampleNo(size_t row) const;
     std::string FormatTime(size_t row, bool nanoseconds) const;
     std::string FormatValue(size_t row, int column) const; // column 0..Columns()-1
+    // Column n of the half (any half but 1 is the first) in the row; 0.0 for
+    // a missing value or when n or the row lies outside the table.
+    double GetValue(int half, int n, size_t row) const;
     bool FormatRow(char separator, size_t row, bool nanoseconds, std::string& text) const;
 
     // Two tables merged by ascending key; empty when memory ran out.
@@ -83,10 +92,33 @@ private:
     std::map<int32_t, std::string> frameTimes_;
 };
 
+// The minimum and maximum of every half-column over all rows (a missing
+// value counts as 0), as the macros read them.
+class ColumnRanges {
+public:
+    ColumnRanges() = default;
+    explicit ColumnRanges(const WaveRowTable& table);
+    // 0.0 before the ranges are computed, for n outside the half and for a
+    // half other than 0 or 1.
+    double GetColumnMin(int half, int n) const { return Pick(half, n, min_); }
+    double GetColumnMax(int half, int n) const { return Pick(half, n, max_); }
+    bool IsComputed() const { return computed_; }
+
+private:
+    double Pick(int half, int n, const std::vector<double> (&of)[2]) const;
+
+    std::vector<double> min_[2], max_[2];
+    bool computed_ = false;
+};
+
 // The header lines of the file: line1 the column titles and channels, line2
 // and line3 the source names when there are that many lines.
 void BuildHeaderLines(const HeaderNames& names, char separator, const std::string& sampleTitle,
                       const std::string& timeTitle, std::string& line1, std::string& line2, std::string& line3);
+
+// The export's titles of the sample and time columns: in the user's
+// language, or in English on a Japanese system when the option asks.
+void ListColumnTitles(bool englishOnJapanese, std::string& sampleTitle, std::string& timeTitle);
 
 struct ListExport {
     std::string path;
@@ -95,6 +127,8 @@ struct ListExport {
     bool nanoseconds = false;
     std::string sampleTitle = "Sample No", timeTitle = "Time[sec]";
 };
+// The error of a save its progress stopped.
+inline constexpr const char* kSaveStopped = "stopped";
 // Writes the rows under a temporary name and gives the file its name only
 // when everything was written; false (nothing under the name) on a failure
 // or a stop. Lines end in CR LF as the files always have.

@@ -11,11 +11,19 @@ public:
         : addins_(addins), ask_(std::move(ask)), saveFailed_(std::move(saveFailed))
     {
     }
-    WaveDataPtr Create() override { return std::make_shared<WaveDataSet>(addins_, ask_, saveFailed_); }
+    WaveDataPtr Create() override
+    {
+        auto set = std::make_shared<WaveDataSet>(addins_, ask_, saveFailed_);
+        set->SetAcquiredDefaults(acquiredDefaults_);
+        return set;
+    }
+    // What the sets' acquired blocks start their channel record from.
+    void SetAcquiredDefaults(std::function<AcquiredWaveDefaults()> defaults) { acquiredDefaults_ = std::move(defaults); }
     bool IsReadableWaveFile(const std::string& path) const override { return WaveDataSet(addins_).CanOpen(path); }
 
 private:
     const WaveAddinTables* addins_;
     WaveDataSet::AskWriteBack ask_;
     WaveDataSet::SaveFailed saveFailed_;
+    std::function<AcquiredWaveDefaults()> acquiredDefaults_;
 };

@@ -5,6 +5,7 @@
 #include "docview/DocTemplateRegistry.h"
 #include "docview/DocTestKinds.h"
 #include "docview/DocTestPorts.h"
+#include "docview/LoadCancels.h"
 #include "platform/app/MessageBoxAnswers.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,10 @@ public:
         visible.push_back(makeVisible);
         if (refused.count(path))
             return nullptr;
+        if (cancelled.count(path)) {
+            CountCancelledLoad(); // as a document's wave load that its user cancelled
+            return nullptr;
+        }
         auto doc = std::make_shared<TestDoc>(kind_);
         if (path.empty() ? !doc->OnNewDocument() : !doc->OnOpenDocument(path))
             return nullptr;
@@ -67,6 +72,7 @@ public:
     }
 
     std::set<std::string> refused;
+    std::set<std::string> cancelled;
     std::vector<std::string> opens;
     std::vector<bool> visible;
     int closedAll = 0;
@@ -251,6 +257,22 @@ TEST_P(OpenFailure, ShowsTheMessageWithThePathAndGivesNull)
     EXPECT_EQ(boxes.Asked()[0].text, "Failed in the file opening. \n" + path);
     EXPECT_EQ(r.defaults, 0);
     EXPECT_EQ(r.registry.Pending(), PendingOpenValues{});
+}
+
+TEST_F(TempFiles, AnOpenWhoseLoadTheUserCancelledTellsNothing)
+{
+    Registry r;
+    ui::MessageBoxAnswers boxes;
+    const std::string path = Make("slow.zwf");
+    for (FakeKind* kind : r.kinds)
+        kind->cancelled.insert(path);
+    EXPECT_EQ(r.registry.OpenWaveDoc(path, 0), nullptr);
+    EXPECT_TRUE(boxes.Asked().empty());
+    // The next failed open tells again.
+    for (FakeKind* kind : r.kinds)
+        kind->refused.insert(path);
+    EXPECT_EQ(r.registry.OpenWaveDoc(path, 0), nullptr);
+    EXPECT_EQ(boxes.Asked().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OpenFailure,

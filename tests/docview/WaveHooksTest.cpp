@@ -2,6 +2,7 @@
 #include "DocTestPorts.h"
 
 #include "docview/DocMessages.h"
+#include "docview/LoadCancels.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/app/MessageQueue.h"
 #include "support/TempDir.h"
@@ -210,7 +211,10 @@ TEST(WaveHooks, LoadsRunThroughTheRunnerAndACancelKeepsTheDocumentAsItWas)
 
     runner.cancelAt = 0.0;
     bool cancelled = false;
+    const uint64_t cancelsBefore = CancelledLoads();
     EXPECT_EQ(doc.AttachWaveFile("/x/a.zwf", &cancelled), nullptr);
+    // Counted, so that the open failing because of it tells nothing either.
+    EXPECT_EQ(CancelledLoads(), cancelsBefore + 1);
     EXPECT_TRUE(cancelled);
     std::vector<WaveDataPtr> pair;
     EXPECT_FALSE(doc.LoadWavePair("/x/b.zwf", pair));
@@ -230,6 +234,7 @@ TEST(WaveHooks, LoadsRunThroughTheRunnerAndACancelKeepsTheDocumentAsItWas)
     EXPECT_EQ(runner.told, (std::vector<double>{0.25, 0.75, 1.0}));
     EXPECT_NE(doc.AttachWaveFile("/x/e.zwf", &cancelled), nullptr);
     EXPECT_FALSE(cancelled);
+    EXPECT_EQ(CancelledLoads(), cancelsBefore + 3);
 }
 
 TEST(WaveHooks, NoFrameNoAttach)

@@ -1,4 +1,5 @@
 #include "AddinFolder.h"
+#include "wave/AcquisitionAddins.h"
 #include "wave/AddinWrappers.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +242,20 @@ TEST(AddinWrappers, CheckByEntryCountAndTexts)
     EXPECT_FALSE(unattached.Check());
     EXPECT_EQ(unattached.GetDataSize("x.zwf"), -1);
     EXPECT_EQ(unattached.GetRecordSize("x.zwf"), -1);
+}
+
+// The multi-camera bar takes the acquisition add-ins, each wrapped once.
+TEST(AddinHost, AcquisitionAddinsGoToTheBarWrapped)
+{
+    AddinFolder folder;
+    folder.Add(std::filesystem::path(FAKE_ADDIN_DIR) / "good.adm");
+    folder.Add(WAVPORT_ADM);
+    folder.Add(ZWF_READER);
+    ASSERT_TRUE(folder.Load(false));
+    const auto acquisition = addin::CollectAcquisitionAddins(*folder.host);
+    ASSERT_EQ(acquisition.size(), 1u); // Wavport is a converter
+    EXPECT_TRUE(acquisition.front()->Check());
+    EXPECT_EQ(acquisition.front()->ExpectedCount(), 31);
 }
 
 } // namespace

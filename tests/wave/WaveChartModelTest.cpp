@@ -359,6 +359,27 @@ TEST_F(ChartModel, PicksTheNearestLineOfTheAxisUnderTheMouse)
     EXPECT_FALSE(model.PickPixel(cell, 1, 1, subset, point)); // outside the plot areas
 }
 
+TEST_F(ChartModel, TheSubtitleSitsUnderTheTitleAndIsDrawn)
+{
+    auto set = Set(1, 10, [](uint32_t, uint32_t j) { return j; });
+    ASSERT_TRUE(set);
+    WaveChannelInfo config;
+    config.AddAxis(Axis());
+    config.AddLine(Line(0, 0));
+    std::strcpy(config.frame.title, "Title");
+    WaveChartModel plain, withSubtitle;
+    ASSERT_TRUE(Plot(plain, *set, config));
+    std::strcpy(config.frame.subtitle, "Run 7");
+    ASSERT_TRUE(Plot(withSubtitle, *set, config));
+    const ChartRect cell{0, 0, 399, 299};
+    const wave::ChartGeometry a = wave::ComputeGeometry(plain.Snapshot(), cell);
+    const wave::ChartGeometry b = wave::ComputeGeometry(withSubtitle.Snapshot(), cell);
+    EXPECT_EQ(b.subtitle.top, b.title.bottom + 1);
+    EXPECT_EQ(b.plots[0].top, a.plots[0].top + b.subtitle.Height());
+    EXPECT_GT(b.subtitle.Height(), 0);
+    EXPECT_LE(a.subtitle.Height(), 0);
+}
+
 TEST_F(ChartModel, ConversionSwitchWithoutGradientPlotsRawValues)
 {
     auto set = Set(1, 10, [](uint32_t, uint32_t j) { return j; });

@@ -245,4 +245,24 @@ TEST_F(WaveReadWrite, WriteBackOnlyWhenTheOwnerAgrees)
     }
 }
 
+// Without a reader and writer add-in for the file nothing could keep a
+// change: nobody is asked, whatever changed.
+TEST_F(WaveReadWrite, NoWriteBackQuestionWithoutAWriterForTheFile)
+{
+    auto* doc = reinterpret_cast<CBNLightDoc*>(0x1000);
+    int asked = 0;
+    WaveDataSet set(&tables_, [&](const std::string&) { return ++asked, true; });
+    ASSERT_TRUE(set.LoadFile(path_, false));
+    EXPECT_TRUE(set.CanWriteBack());
+    set.SetOffset(5); // as a Display Settings Apply or a moved T=0 leaves it
+    set.SetComment("changed", nullptr);
+    tables_.readersWriters.clear();
+    EXPECT_FALSE(set.CanWriteBack());
+    set.Attach(doc);
+    io_.saves = 0;
+    set.Detach(doc);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(io_.saves, 0);
+}
+
 } // namespace

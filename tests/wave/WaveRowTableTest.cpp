@@ -2,12 +2,15 @@
 // and the text export.
 
 #include "WaveSets.h"
+#include "platform/win/StringTable.h"
 #include "wave/WaveDisplay.h"
+#include "wave/WaveListValues.h"
 #include "wave/WaveRowTable.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace {
@@ -263,6 +266,166 @@ TEST(WaveDisplay, FollowingTheDocument)
     };
     for (const auto& c : cases)
         EXPECT_EQ(wave::FollowsDocumentPosition(c.state, c.playing), c.follows) << c.name;
+}
+
+TEST_F(RowTable, MacroValuesByHalfColumnAndRow)
+{
+    // Four columns: halves of two. Column 2 is negative everywhere.
+    zwffix::Options options;
+    options.channels = 4;
+    options.samples = 3;
+    options.rate = 1000;
+    options.value = [](uint32_t c, uint32_t j) {
+        const double values[4] = {double(j), 10.0 + j, -5.0 - j, 100.0 * j};
+        return values[c];
+    };
+    auto set = sets_.Make("halves.zwf", options);
+    ASSERT_TRUE(set);
+    WaveRowTable table;
+    ASSERT_TRUE(table.Build({{set, 1, 0}}, {}));
+    const struct {
+        int half, n;
+        size_t row;
+        double value;
+    } cases[] = {
+        {0, 0, 1, 1},    {0, 1, 2, 12},  {1, 0, 0, -5},  {1, 1, 2, 200},
+        {2, 1, 1, 11},   // any half but 1 is the first
+        {-1, 0, 2, 2},   {0, 2, 0, 0},   // n past the half
+        {1, -1, 0, 0},   {0, 0, 3, 0},   // row past the table
+        {1, 1, 99, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(table.GetValue(c.half, c.n, c.row), c.value) << c.half << "," << c.n << "," << c.row;
+
+    const wave::ColumnRanges none;
+    EXPECT_DOUBLE_EQ(none.GetColumnMax(0, 0), 0);
+    const wave::ColumnRanges ranges(table);
+    EXPECT_DOUBLE_EQ(ranges.GetColumnMin(0, 1), 10);
+    EXPECT_DOUBLE_EQ(ranges.GetColumnMax(0, 1), 12);
+    EXPECT_DOUBLE_EQ(ranges.GetColumnMax(1, 0), -5); // all negative: a negative maximum
+    EXPECT_DOUBLE_EQ(ranges.GetColumnMin(1, 0), -7);
+    EXPECT_DOUBLE_EQ(ranges.GetColumnMax(1, 1), 200);
+    EXPECT_DOUBLE_EQ(ranges.GetColumnMax(2, 0), 0); // no such half
+    EXPECT_DOUBLE_EQ(ranges.GetColumnMax(0, 2), 0);
+
+    const wave::HeaderNames names = wave::BuildHeaderNames({{set, 1, 0}}, "Connected");
+    EXPECT_EQ(wave::GetColumnName(names, table.Columns(), 0, 1), "CH2 [V]");
+    EXPECT_EQ(wave::GetColumnName(names, table.Columns(), 1, 1), "CH4 [V]");
+    EXPECT_EQ(wave::GetColumnName(names, table.Columns(), 1, 2), "");
+    EXPECT_EQ(wave::GetColumnName(names, table.Columns(), 0, -1), "");
+    EXPECT_EQ(wave::GetSourceName(names, 0), ""); // one header line: no sources
+
+    // The snapshot the painters read: the row nearest a time.
+    const wave::WaveListValues values(std::make_shared<WaveRowTable>(table), names, ranges);
+    EXPECT_DOUBLE_EQ(values.GetValueAtTime(1, 1, 1.6), 200);
+    EXPECT_DOUBLE_EQ(values.GetValueAtTime(0, 0, -50), 0);
+    EXPECT_DOUBLE_EQ(values.GetColumnMin(1, 0), -7);
+    EXPECT_EQ(values.GetColumnName(0, 0), "CH1 [V]");
+}
+
+TEST_F(RowTable, MissingValuesCountAsZeroInTheRangesAndSourcesNameTheSets)
+{
+    auto fast = Set("fast.zwf", 1, 4, 1000, 20);
+    auto slow = Set("slow.zwf", 1, 2, 500, 50);
+    ASSERT_TRUE(fast && slow);
+    WaveRowTable table;
+    ASSERT_TRUE(table.Build({{fast, 1, 0}, {slow, 1, 0}}, {}));
+    ASSERT_EQ(table.Columns(), 2);
+    const wave::ColumnRanges ranges(table);
+    EXPECT_DOUBLE_EQ(ranges.GetColumnMin(0, 0), 20);
+    EXPECT_DOUBLE_EQ(ranges.GetColumnMin(1, 0), 0); // the slow set has no sample at 1 and 3 ms
+    EXPECT_DOUBLE_EQ(ranges.GetColumnMax(1, 0), 51);
+    EXPECT_DOUBLE_EQ(table.GetValue(1, 0, 1), 0);
+    const wave::HeaderNames names = wave::BuildHeaderNames({{fast, 1, 0}, {slow, 1, 0}}, "Connected");
+    EXPECT_EQ(wave::GetSourceName(names, 1), "slow.zwf");
+    EXPECT_EQ(wave::GetSourceName(names, 2), "");
+}
+
+TEST_F(RowTable, StrokeDataShowsItsDoubleIntegral)
+{
+    // A constant 2 at 10 samples a second: the double integral is t * t.
+    zwffix::Options options;
+    options.channels = 1;
+    options.samples = 11;
+    options.rate = 10;
+    options.value = [](uint32_t, uint32_t) { return 2.0; };
+    auto set = sets_.Make("stroke.zwf", options, true);
+    ASSERT_TRUE(set);
+    WaveRowTable table;
+    ASSERT_TRUE(table.Build({{set, 1, 0}}, {}));
+    for (size_t row : {0, 1, 5, 10}) {
+        const double t = row / 10.0;
+        EXPECT_NEAR(table.Row(row)[1], t * t, 1e-6) << row;
+    }
+}
+
+TEST_F(RowTable, CameraPulsesCountFramesIntoTimes)
+{
+    // 5 kHz samples, a camera at 400 frames a second pulsing every 10
+    // samples (the pulse at phase 0), 20 samples before the trigger.
+    const struct {
+        const char* name;
+        std::map<uint32_t, double> pulse; // by phase; 0 elsewhere
+        int32_t zero;                     // the sample at time 0
+    } cases[] = {
+        {"sharpEdge", {{0, 5}}, 9},
+        {"riseThroughTheMiddle", {{9, 2}, {0, 5}}, 9},
+        // Counted from the middle at once; the high sample after it does
+        // not count again.
+        {"middleThenHigh", {{8, 2}, {9, 4.5}, {0, 5}}, 8},
+    };
+    for (const auto& c : cases) {
+        zwffix::Options options;
+        options.channels = 2;
+        options.samples = 200;
+        options.rate = 5000;
+        options.first = -20;
+        options.cameraRate = 400;
+        options.value = [&](uint32_t channel, uint32_t j) {
+            if (channel == 1)
+                return 0.5 * j;
+            const auto it = c.pulse.find(j % 10);
+            return it == c.pulse.end() ? 0.0 : it->second;
+        };
+        auto set = sets_.Make(std::string(c.name) + ".zwf", options);
+        ASSERT_TRUE(set);
+        std::vector<int32_t> kinds;
+        ASSERT_TRUE(wave::ComputeDisplayKinds({set}, kinds));
+        ASSERT_EQ(kinds.front(), 2) << c.name;
+        WaveRowTable table;
+        ASSERT_TRUE(table.Build({{set, 2, 0}}, {}));
+        EXPECT_EQ(table.TimeZeroRow(), c.zero) << c.name;
+        for (int32_t sample : {0, 58, 100, 171}) {
+            const size_t row = static_cast<size_t>(sample - options.first);
+            EXPECT_NEAR(table.GetRowTime(row), (sample - c.zero) / 4.0, 1e-9) << c.name << " " << sample;
+        }
+        EXPECT_DOUBLE_EQ(table.GetValue(1, 0, 20), options.value(1, 20)); // the signal beside the pulses
+    }
+}
+
+TEST(ListExportTitles, EnglishOnAJapaneseSystemOnlyWhenTheOptionAsks)
+{
+    const win::WORD before = win::GetStringLanguage();
+    const struct {
+        win::WORD language;
+        bool english;
+        const char* sample;
+        const char* time;
+    } cases[] = {
+        {win::LANG_ENGLISH_US, false, "Sample No", "Time[sec]"},
+        {win::LANG_ENGLISH_US, true, "Sample No", "Time[sec]"},
+        {win::LANG_JAPANESE, false, "\xE3\x82\xB5\xE3\x83\xB3\xE3\x83\x97\xE3\x83\xAB\xE7\x95\xAA\xE5\x8F\xB7",
+         "\xE6\x99\x82\xE5\x88\xBB[sec]"},
+        {win::LANG_JAPANESE, true, "Sample No", "Time[sec]"},
+    };
+    for (const auto& c : cases) {
+        win::SetStringLanguage(c.language);
+        std::string sample, time;
+        wave::ListColumnTitles(c.english, sample, time);
+        EXPECT_EQ(sample, c.sample) << c.language << c.english;
+        EXPECT_EQ(time, c.time) << c.language << c.english;
+    }
+    win::SetStringLanguage(before);
 }
 
 } // namespace

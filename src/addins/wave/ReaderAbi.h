@@ -22,6 +22,10 @@ using ReaderWaveProc = int32_t (*)(const char* path, int32_t channel, int32_t co
 // Optional: all channels at once, sample-major (sample j of channel c at
 // j * C + c), exactly `count` = C * N values; non-zero on success.
 using ReaderSamplesProc = int32_t (*)(const char* path, double* samples, uint64_t count); // LoadSamples
+// Optional: 1 when the data were sampled in step with the camera (channel 0
+// then carries its frame pulses), with the camera's frames a second; 0
+// otherwise.
+using ReaderCameraSyncProc = int32_t (*)(const char* path, uint32_t* frameRate); // LoadCameraSync
 
 } // extern "C"
 

@@ -243,6 +243,11 @@ int32_t AddinConvert(const char* path, uint8_t** dataBlock, uint64_t dataSize, u
     wave::PutText(block + wave::kPrmDevice, wave::kDeviceNameWidth, device);
     if (flag == 1)
         block[wave::kPrmStroke] = 1;
+    uint32_t frameRate = 0;
+    if (auto f = reader->Get<ReaderCameraSyncProc>("LoadCameraSync"); f && f(path, &frameRate) == 1) {
+        block[wave::kPrmCameraSync] = 1;
+        wave::Put<uint32_t>(block + wave::kPrmCameraRate, frameRate);
+    }
 
     auto nameProc = reader->Get<ReaderChannelTextProc>("LoadChName");
     auto unitProc = reader->Get<ReaderChannelTextProc>("LoadChUnit");

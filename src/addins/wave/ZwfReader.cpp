@@ -140,6 +140,15 @@ ZWF_EXPORT int32_t LoadChUnit(const char* path, int32_t channel, char* buffer)
     });
 }
 
+ZWF_EXPORT int32_t LoadCameraSync(const char* path, uint32_t* frameRate)
+{
+    return WithFile(path, 0, [&](const zwf::ZwfFile& f) {
+        if (frameRate)
+            *frameRate = wave::Get<uint32_t>(f.Block() + wave::kPrmCameraRate);
+        return f.Block()[wave::kPrmCameraSync] == 1 ? 1 : 0;
+    });
+}
+
 ZWF_EXPORT int32_t LoadWaveData(const char* path, int32_t channel, int32_t count, double* samples)
 {
     return WithFile(path, 0, [&](const zwf::ZwfFile& f) {

@@ -17,6 +17,7 @@
 #include "docview/BNLightDoc.h"
 #include "app/ui/QtNetworkAdapters.h"
 #include "app/ui/StartupSettingsPorts.h"
+#include "camera/bar/CSarnBar.h"
 #include "camera/docs/CDazeModels.h"
 #include "foundation/AppLog.h"
 #include "foundation/DebugTrace.h"
@@ -211,6 +212,8 @@ bool CDuVozeApp::InitInstance()
     if (!CreateMainFrame())
         return false;
     StartWaveAddins();
+    // The main window files the acquisition add-ins for the multi-camera bar.
+    frame_->SarnBar().CollectCameraAddins();
     if (!ReadSdkV5Registry() || !ReadSdkV3Registry())
         return false;
     const std::string v5 = CameraBar().GetV5SdkVersion();
@@ -340,6 +343,20 @@ void CDuVozeApp::StartWaveAddins()
                        ui::MB_OK | ui::MB_ICONERROR);
     };
     waveHost_ = std::make_unique<WaveAddinHost>(std::move(options));
+    // Blocks the acquisition add-ins record start from the current graph
+    // configuration, the line colours and the default Y scale.
+    waveHost_->Factory().SetAcquiredDefaults([this] {
+        AcquiredWaveDefaults defaults;
+        if (waveHost_)
+            defaults.current = waveHost_->GraphSettings();
+        defaults.lineColours = settings_.channelColors;
+        double minimum = 0, maximum = 0;
+        defaults.yMode = static_cast<uint8_t>(settings_.GetWaveYRange(&minimum, &maximum));
+        defaults.yMin = minimum;
+        defaults.yMax = maximum;
+        defaults.voltageName = win::LoadStringText(wave::IDS_VOLTAGE_AXIS);
+        return defaults;
+    });
     // Without add-ins no wave file opens; the host stays for the exit.
     waveHost_->Start();
     CBNLightDoc::SetWaveDataFactory(&waveHost_->Factory());

@@ -21,6 +21,7 @@
 #include "platform/win/Format.h"
 #include "recdoc/TvrsDoc.h"
 #include "strings/StringIds.h"
+#include "wave/AcquisitionAddins.h"
 #include "wave/WaveAddinHost.h"
 
 #include <QMdiArea>
@@ -125,6 +126,17 @@ WaveDataPtr MainFrameBarHost::CreateWaveData()
 {
     WaveAddinHost* addins = app_.WaveAddins();
     return addins != nullptr ? addins->Factory().Create() : nullptr;
+}
+
+int32_t MainFrameBarHost::CollectAddinsOfKind(int32_t kind, std::vector<std::shared_ptr<addin::AIWAcq>>& out)
+{
+    // The acquisition add-ins the main window files for the bar.
+    WaveAddinHost* addins = app_.WaveAddins();
+    if (!addins || !addins->Addins() || kind != addin::kKindAcquisition)
+        return 0;
+    const std::vector<std::shared_ptr<addin::AIWAcq>> found = addin::CollectAcquisitionAddins(*addins->Addins());
+    out.insert(out.end(), found.begin(), found.end());
+    return static_cast<int32_t>(found.size());
 }
 
 void MainFrameBarHost::LogTime(const std::string& key, const std::string& label, uint32_t ms)

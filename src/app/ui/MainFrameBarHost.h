@@ -36,6 +36,7 @@ public:
     void RefreshMainFrame() override;
     bool SpeedAdjustErrorSwitch(int32_t kind) const override;
     WaveDataPtr CreateWaveData() override;
+    int32_t CollectAddinsOfKind(int32_t kind, std::vector<std::shared_ptr<addin::AIWAcq>>& out) override;
 
     // ---- the continuous save's time log ----
     // A line "key,label,<ms>ms" in the application's log while it keeps one.

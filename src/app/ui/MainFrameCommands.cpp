@@ -13,6 +13,7 @@
 #include "camera/bar/DownloadCommandRule.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ExposureColors.h"
+#include "docview/LoadCancels.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFormat.h"
@@ -441,7 +442,8 @@ void Commands::OpenOther()
     // Wave files open through the template that takes them. A failed open
     // has told the user already, with its reason, unless it showed nothing.
     const uint64_t boxes = ui::MessageBoxesAsked();
-    if (!app_.Documents().OpenDocumentFile(path) && ui::MessageBoxesAsked() == boxes)
+    const uint64_t cancels = CancelledLoads();
+    if (!app_.Documents().OpenDocumentFile(path) && ui::MessageBoxesAsked() == boxes && CancelledLoads() == cancels)
         ui::MessageBox(LoadResString(IDS_FILE_OPEN_FAILED) + "\n" + path, ui::MB_OK);
 }
 

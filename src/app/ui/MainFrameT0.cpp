@@ -125,9 +125,9 @@ public:
             doc_.SetBlockFrameOffset(b.number, 0, true);
     }
     void ApplyT0Change() override { doc_.RefreshT0(true); }
-    // The wave views and the layout's playback bar are not part of this
-    // program's windows.
-    void RefreshWaveViews() override {}
+    // The wave cursor and list follow the renumbered position. The layout's
+    // playback bar is not part of this program's windows.
+    void RefreshWaveViews() override { doc_.ReinitWaveView(); }
     void MoveWaveViewToStart() override {}
     void RefreshPlayBar(int32_t) override {}
 

@@ -24,6 +24,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
+#include "wave/ui/MWaveTabView.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>
@@ -249,8 +250,12 @@ int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
     // The test's wave files are the layout's graph.
     std::vector<std::string> waves;
     if (newTest && CollectWaveFiles(folder, waves) > 0) {
-        if (CThumbnailDoc* layout = LayoutDoc())
+        if (CThumbnailDoc* layout = LayoutDoc()) {
             layout->AttachRelatedWaveFiles(waves);
+            // The annotation macros read the list's minima and maxima.
+            if (auto* tab = dynamic_cast<wave::MWaveTabView*>(layout->GetWaveTabView()))
+                tab->ComputeColumnRanges();
+        }
     }
     return 1;
 }

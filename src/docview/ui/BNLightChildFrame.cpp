@@ -905,8 +905,17 @@ void CBNLightChildFrame::RestoreGraphPaneSizes()
     if (!split)
         return;
     const QList<int>& sizes = *split == GraphSplit::Below ? StoredPaneSizes().rows : StoredPaneSizes().columns;
-    if (sizes.size() == splitter_->count())
+    if (sizes.size() == splitter_->count()) {
         splitter_->setSizes(sizes);
+        return;
+    }
+    // No split kept yet: the graph opens at a third of the window, enough
+    // for a chart with its axes and legend.
+    // (A wave document's graph has taken the whole window.)
+    const int whole = splitter_->orientation() == Qt::Vertical ? splitter_->height() : splitter_->width();
+    const bool waveDoc = GetDoc() && GetDoc()->GetDocType() == kDocWave;
+    if (splitter_->count() == 2 && whole > 0 && !waveDoc)
+        splitter_->setSizes({whole - whole / 3, whole / 3});
 }
 
 void CBNLightChildFrame::HideGraphPane()

@@ -144,7 +144,8 @@ void CBNLightChildFrame::MapViewerCommands()
     });
     MapUpdate(kCmdFrameCounterFrame, [this](ui::CommandUpdate& cmd) {
         cmd.SetCheck(GetDoc() && GetDoc()->GetFrameCounterMode() == 0 ? 1 : 0);
-        cmd.Enable(!IsDocBusy());
+        // A wave window counts its samples as frames: the item always shows it.
+        cmd.Enable((GetDoc() && GetDoc()->GetDocType() == kDocWave) || !IsDocBusy());
     });
     MapUpdate(kCmdFrameCounterTime, [this](ui::CommandUpdate& cmd) {
         cmd.SetCheck(GetDoc() && GetDoc()->GetFrameCounterMode() == 1 ? 1 : 0);

@@ -78,6 +78,7 @@ public:
             frame_.graphShown_ = true;
         }
     }
+    bool GraphShown() const override { return frame_.graphShown_; }
     void ApplyGraphDivision(int division) override { frame_.EnableGraphWnd(frame_.graphShown_, division); }
     QWidget* DialogParent() const override { return &frame_; }
 

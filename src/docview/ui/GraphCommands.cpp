@@ -11,6 +11,7 @@
 #include "docview/GraphCommandIds.h"
 #include "docview/GraphExportFiles.h"
 #include "docview/RelatedWaveCreator.h"
+#include "docview/WaveTabViews.h"
 #include "docview/ui/PropertyDlg.h"
 #include "platform/app/CommandTarget.h"
 #include "platform/app/CommandUpdate.h"
@@ -101,8 +102,8 @@ void GraphCommands::Register(ui::CommandTarget& target)
             WaveViewSettings s = settings();
             s.cursorStyle = style;
             store(s);
-            if (WaveTabPort* tab = graphTab())
-                tab->SetCursorStyle(style);
+            // Every open wave window, as the settings are the application's.
+            UpdateEnableGraph(s.cursorStyle, s.legend);
         });
         target.MapUpdate(id, [=, this](ui::CommandUpdate& cmd) {
             cmd.SetCheck(settings().cursorStyle == style ? 1 : 0);
@@ -169,10 +170,12 @@ void GraphCommands::Register(ui::CommandTarget& target)
             WaveViewSettings s = settings();
             s.legend = on;
             store(s);
-            if (WaveTabPort* tab = graphTab())
-                tab->SetLegend(on);
+            UpdateEnableGraph(s.cursorStyle, s.legend);
         });
-        target.MapUpdate(id, [=](ui::CommandUpdate& cmd) { cmd.SetCheck(settings().legend == on ? 1 : 0); });
+        target.MapUpdate(id, [=, this](ui::CommandUpdate& cmd) {
+            cmd.SetCheck(settings().legend == on ? 1 : 0);
+            cmd.Enable(HasGraphData() && !host_.GraphBusy());
+        });
     }
     target.MapCommand(kCmdGraphRecalculateTimes, [=] {
         if (WaveTabPort* tab = graphTab())
@@ -219,9 +222,15 @@ void GraphCommands::Register(ui::CommandTarget& target)
     target.MapCommand(kCmdWaveDataAll, [this] { SaveWaveData(ExportScope::All); });
     target.MapCommand(kCmdWaveDataRange, [this] { SaveWaveData(ExportScope::Range); });
     target.MapCommand(kCmdWaveDataWhole, [this] { SaveWaveData(ExportScope::Whole); });
-    for (uint32_t id : {kCmdGraphProperties, kCmdGraphPrint, kCmdGraphDisplaySettings, kCmdGraphRecalculateTimes,
-                        kCmdGraphListAll, kCmdGraphListRange, kCmdGraphListWhole})
+    for (uint32_t id : {kCmdGraphProperties, kCmdGraphPrint, kCmdGraphListAll, kCmdGraphListRange, kCmdGraphListWhole})
         target.MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(HasGraphData()); });
+    for (uint32_t id : {kCmdGraphDisplaySettings, kCmdGraphRecalculateTimes})
+        target.MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(HasGraphData() && !host_.GraphBusy()); });
+    // Named for what it does now; not while the document plays.
+    target.MapUpdate(kCmdGraphShow, [this](ui::CommandUpdate& cmd) {
+        cmd.SetText(win::LoadStringText(host_.GraphShown() ? wave::IDS_HIDE_GRAPH : wave::IDS_DISPLAY_GRAPH));
+        cmd.Enable(!host_.GraphBusy());
+    });
     for (uint32_t id : {kCmdWaveDataAll, kCmdWaveDataRange, kCmdWaveDataWhole})
         target.MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(host_.GraphDoc() && host_.GraphDoc()->HasCurWaveDataSet()); });
 

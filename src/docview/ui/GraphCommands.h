@@ -33,6 +33,7 @@ public:
     virtual void ShowGraphDisplaySettings(const std::vector<WaveDataPtr>& sets) = 0;
     // Shows a hidden graph pane, or hides a shown one.
     virtual void ToggleGraphPane() = 0;
+    virtual bool GraphShown() const = 0;
     // The document's window takes a new graph division.
     virtual void ApplyGraphDivision(int division) = 0;
     // The parent of the commands' dialogs.

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr uint32_t kSeparator = 0;
+// The View menu's submenus (string table).
+constexpr uint32_t kCursorStyleText = 5833, kLegendText = 5834;
 
 struct SubMenu {
     const char* title;
@@ -85,8 +87,8 @@ CGraphCtrlBar::CGraphCtrlBar(ui::CommandRouter& router, QWidget* parent) : QWidg
     row->setSpacing(1);
 
     auto* graph = new QMenu(this);
-    // The list exports and the print stay on the bar: no other menu of the
-    // window offers them.
+    // The list exports, the print, "Calculate Time" and "Time nsec" stay on
+    // the bar: no other menu of the window offers them, and each acts.
     AddItems(*graph, router,
              {kCmdGraphProperties, kSeparator, kCmdGraphShow, kSeparator, kCmdGraphListAll, kCmdGraphListRange,
               kCmdGraphPrint});
@@ -94,9 +96,9 @@ CGraphCtrlBar::CGraphCtrlBar(ui::CommandRouter& router, QWidget* parent) : QWidg
 
     auto* view = new QMenu(this);
     AddItems(*view, router, {kCmdGraphDisplaySettings});
-    QMenu* cursor = view->addMenu(tr("Cursor Style"));
+    QMenu* cursor = view->addMenu(Text(kCursorStyleText));
     AddItems(*cursor, router, {kCmdGraphCursorLine, kCmdGraphCursorCross, kCmdGraphCursorSquare});
-    QMenu* legend = view->addMenu(tr("Legend"));
+    QMenu* legend = view->addMenu(Text(kLegendText));
     AddItems(*legend, router, {kCmdGraphLegendOn, kCmdGraphLegendOff});
     for (QMenu* sub : {cursor, legend})
         QObject::connect(sub, &QMenu::aboutToShow, sub, [sub, &router] { router.UpdateMenu(sub); });

@@ -4,6 +4,7 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "wave/WaveDataSet.h"
+#include "wave/WaveListValues.h"
 #include "wave/ui/WaveEditView.h"
 #include "wave/ui/WaveGraphPrint.h"
 #include "wave/ui/WaveListView.h"
@@ -24,6 +25,7 @@ namespace wave {
 namespace {
 
 constexpr int kPollMs = 30;
+constexpr uint32_t kListSaveFailedText = 5832; // string table
 constexpr uint32_t kFrameShownMessage = ui::WM_APP + 0x65;
 
 QString Text(uint32_t id) { return QString::fromStdString(win::LoadStringText(id)); }
@@ -75,6 +77,8 @@ MWaveTabView::~MWaveTabView()
         doc_->RemoveFrameReceiver(frames_);
     if (doc_ && doc_->GetWaveTabView() == this)
         doc_->SetWaveTabView(nullptr);
+    if (doc_)
+        PublishWaveValues(doc_, nullptr);
 }
 
 void MWaveTabView::SetWaveData(const std::vector<WaveDataPtr>& sets)
@@ -108,6 +112,8 @@ void MWaveTabView::SetWaveEntries(const std::vector<DisplayEntry>& entries)
     // Before the rows and charts are made from the blocks' ranges.
     PlaceEntries(entries);
     list_->SetEntries(entries);
+    PublishValues();
+    graph_->SetRows(list_->SharedTable());
     graph_->SetEntries(entries);
     lastSeen_ = {-1, -1};
     FollowDocument();
@@ -117,6 +123,7 @@ void MWaveTabView::ClearViews()
 {
     graph_->ClearEntries();
     list_->ClearEntries();
+    PublishValues();
 }
 
 void MWaveTabView::RefreshParts(int flags)
@@ -125,6 +132,8 @@ void MWaveTabView::RefreshParts(int flags)
         // A reset offset places the data again.
         PlaceEntries(graph_->Entries());
         list_->RebuildRows();
+        PublishValues();
+        graph_->SetRows(list_->SharedTable());
     }
     if (flags & 1) {
         graph_->SaveCursors();
@@ -184,6 +193,18 @@ void MWaveTabView::FollowDocument()
         SetPositionRedraw(position);
     }
     PublishCursor();
+}
+
+void MWaveTabView::PublishValues()
+{
+    if (doc_)
+        PublishWaveValues(doc_, list_->Values());
+}
+
+void MWaveTabView::ComputeColumnRanges()
+{
+    list_->ComputeColumnRanges();
+    PublishValues();
 }
 
 void MWaveTabView::PublishCursor()
@@ -273,11 +294,23 @@ void MWaveTabView::Print()
         ui::MessageBox(win::LoadStringText(wave::IDS_PRINT_FAILED), ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
-bool MWaveTabView::SaveList(const std::string& path, char separator) { return list_->SaveList(path, separator); }
+bool MWaveTabView::SaveList(const std::string& path, char separator)
+{
+    return ReportListSave(list_->SaveList(path, separator), path);
+}
 
 bool MWaveTabView::SaveListRange(const std::string& path, char separator, double from, double to)
 {
-    return list_->SaveListRange(path, separator, from, to);
+    return ReportListSave(list_->SaveListRange(path, separator, from, to), path);
+}
+
+bool MWaveTabView::ReportListSave(bool saved, const std::string& path)
+{
+    // A save the user stopped is no failure to tell.
+    if (!saved && !list_->LastSaveStopped())
+        ui::MessageBox(win::FormatString(win::LoadStringText(kListSaveFailedText).c_str(), path.c_str()),
+                       ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    return saved;
 }
 
 conversion::GraphImageSource* MWaveTabView::ImageSource()
@@ -318,7 +351,11 @@ void MWaveTabView::OnGraphCursorMoved(int /*chart*/, int32_t point, double ms)
         list_->SetSample(sample);
         ShowDocumentAt(sample);
     } else {
-        const double rowMs = list_->Table().RowCount() ? list_->Table().GetNearestRowTime(ms) : ms;
+        // A camera-synchronised chart's point is a list row.
+        const WaveRowTable& rows = list_->Table();
+        const double rowMs = rows.RowCount() == 0       ? ms
+                             : graph_->GetDisplayKind() == 2 ? rows.GetRowTime(static_cast<size_t>(std::max(point, 0)))
+                                                         : rows.GetNearestRowTime(ms);
         graph_->MoveCursorToTime(rowMs, true);
         list_->SyncToTime(rowMs);
         ShowDocumentAt(FrameAtTime(rowMs));

@@ -57,6 +57,8 @@ public:
     void SetTimeInNanoseconds(bool on) override;
     // The list's frame-numbered rows take the recording's frame time stamps.
     void RecalculateFrameTimes() override;
+    // The list's column minima and maxima, for the annotation macros.
+    void ComputeColumnRanges();
     // The first chart, through the print dialog.
     void Print() override;
     bool SaveList(const std::string& path, char separator) override;
@@ -71,11 +73,15 @@ public:
     conversion::GraphImageSource* ImageSource();
 
 private:
+    // Tells the user of a list that could not be saved; gives `saved`.
+    bool ReportListSave(bool saved, const std::string& path);
     void OnGraphCursorMoved(int chart, int32_t point, double ms);
     void OnListRowChosen(size_t row, double ms);
     void ShowDocumentAt(int32_t frame);
     void PlaceEntries(const std::vector<DisplayEntry>& entries);
     void PublishCursor();
+    // The list's values for the document's annotation macros.
+    void PublishValues();
     // A frame the document showed: followed at once, not at the next poll.
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     void Poll();

@@ -1,8 +1,15 @@
 #include "wave/ui/WaveEditView.h"
 
+#include "platform/win/StringTable.h"
 #include "wave/WaveDataSet.h"
 
 namespace wave {
+
+namespace {
+
+constexpr uint32_t kCommentNotKeptText = 5831; // string table
+
+} // namespace
 
 WaveEditView::WaveEditView(CBNLightDoc* doc, QWidget* parent) : QPlainTextEdit(parent), doc_(doc)
 {
@@ -16,6 +23,12 @@ void WaveEditView::SetDataSet(const std::shared_ptr<WaveDataSet>& set)
     if (!set)
         return;
     set_ = set;
+    // The comment still goes to the other windows of the set; the pane says
+    // when no add-in could write it into the file.
+    const QString notice =
+        set->CanWriteBack() ? QString() : QString::fromStdString(win::LoadStringText(kCommentNotKeptText));
+    setToolTip(notice);
+    setPlaceholderText(notice);
     RefreshComment();
 }
 

@@ -14,8 +14,9 @@ void WaveGraphImageSource::Refresh(const WaveGraphView& view)
     const int32_t width = view.width() > 50 ? view.width() : 640;
     const int32_t height = view.height() > 50 ? view.height() : 240;
     auto made = charts.empty() ? nullptr
-                               : std::make_shared<const WaveGraphExport>(std::move(charts), width, height,
-                                                                         view.IsSingleColumn());
+                               : std::make_shared<const WaveGraphExport>(
+                                     std::move(charts), width, height, view.IsSingleColumn(),
+                                     view.GetDisplayKind() == 2 ? view.Rows() : nullptr);
     const std::lock_guard guard(lock_);
     export_ = std::move(made);
 }

@@ -61,6 +61,13 @@ void WaveGraphView::SetEntries(const std::vector<DisplayEntry>& entries)
         options.nanoseconds = settings_.nanoseconds;
         options.legendTopRight = settings_.singleColumn;
         chart->Plot(info ? *info : WaveChannelInfo(), blocks, options);
+        if (i == 0 && e.kind == 2 && rows_ && rows_->RowCount() > 0 && chart->IsTimeAxis()) {
+            // The pulse-counted times of the list, not the sampling rate's.
+            std::vector<double> x(static_cast<size_t>(chart->PointCount()));
+            for (size_t p = 0; p < x.size(); ++p)
+                x[p] = rows_->GetRowTime(p) / 1000;
+            chart->FillXTimes(x);
+        }
         charts_.push_back(std::move(chart));
     }
     RefreshGrids();
@@ -99,8 +106,13 @@ bool WaveGraphView::MoveCursorToTime(double ms, bool force)
 {
     if (!force && ms == lastCursor_)
         return false;
-    for (auto& chart : charts_)
-        chart->SetCurIndexAt(ms);
+    const bool byRow = GetDisplayKind() == 2 && rows_ && rows_->RowCount() > 0;
+    for (auto& chart : charts_) {
+        if (byRow)
+            chart->SetCurIndex(static_cast<int32_t>(std::min<size_t>(rows_->GetRowAtTime(ms), INT32_MAX)));
+        else
+            chart->SetCurIndexAt(ms);
+    }
     lastCursor_ = ms;
     UpdateOverlays();
     return true;

@@ -10,6 +10,7 @@
 #include "wave/ChartPictureCache.h"
 #include "wave/WaveChartModel.h"
 #include "wave/WaveDisplay.h"
+#include "wave/WaveRowTable.h"
 
 #include <QWidget>
 
@@ -33,6 +34,10 @@ public:
     explicit WaveGraphView(QWidget* parent = nullptr);
 
     void SetSettings(const Settings& settings) { settings_ = settings; }
+    // The list's rows: a camera-synchronised view's first chart takes their
+    // times as its x values, and its cursors go to the row nearest a time.
+    void SetRows(std::shared_ptr<const WaveRowTable> rows) { rows_ = std::move(rows); }
+    const std::shared_ptr<const WaveRowTable>& Rows() const { return rows_; }
     bool IsSingleColumn() const { return settings_.singleColumn; }
     // Rebuilds the charts; entries beyond the layout's 16 cells are not shown.
     void SetEntries(const std::vector<DisplayEntry>& entries);
@@ -82,6 +87,7 @@ private:
     void RefreshGrids();
 
     Settings settings_;
+    std::shared_ptr<const WaveRowTable> rows_;
     std::vector<DisplayEntry> entries_;
     std::vector<std::unique_ptr<WaveChartModel>> charts_;
     std::vector<ChartPictureCache> pictures_; // per chart, kept across cursor moves

@@ -1,8 +1,10 @@
 #include "wave/ui/WaveListView.h"
 
+#include "docview/BNLightDoc.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "wave/WaveDataSet.h"
+#include "wave/WaveListValues.h"
 #include "wave/ui/WorkerProgress.h"
 
 #include <QAbstractTableModel>
@@ -114,12 +116,22 @@ bool WaveListView::RebuildRows()
     if (!built)
         table->Clear();
     table_ = table;
+    // Ranges once asked for follow the rows, never showing another table's.
+    if (ranges_.IsComputed())
+        ComputeColumnRanges();
     names_ = BuildHeaderNames(entries_, win::LoadStringText(wave::IDS_CONNECTED));
     model_->Reset(table_, &names_);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     setColumnWidth(0, 100);
     setColumnWidth(1, 110);
     return built;
+}
+
+std::shared_ptr<const WaveListValues> WaveListView::Values() const
+{
+    if (entries_.empty() || table_->RowCount() == 0)
+        return nullptr;
+    return std::make_shared<const WaveListValues>(table_, names_, ranges_);
 }
 
 void WaveListView::SetNanoseconds(bool on)
@@ -179,8 +191,7 @@ bool WaveListView::Save(const std::string& path, char separator, size_t first, s
     what.first = first;
     what.last = last;
     what.nanoseconds = nanoseconds_;
-    what.sampleTitle = win::LoadStringText(wave::IDS_SAMPLE_NO);
-    what.timeTitle = win::LoadStringText(wave::IDS_TIME_SEC);
+    ListColumnTitles(CBNLightDoc::AppSettings().GetWaveViewSettings().englishList, what.sampleTitle, what.timeTitle);
     const std::shared_ptr<const WaveRowTable> table = table_;
     const HeaderNames names = names_;
     std::string error;
@@ -193,11 +204,13 @@ bool WaveListView::Save(const std::string& path, char separator, size_t first, s
 
 bool WaveListView::SaveList(const std::string& path, char separator)
 {
+    error_.clear();
     return table_->RowCount() > 0 && Save(path, separator, 0, table_->RowCount() - 1);
 }
 
 bool WaveListView::SaveListRange(const std::string& path, char separator, double from, double to)
 {
+    error_.clear();
     size_t first, last;
     return RowRangeOfTimes(*table_, from, to, first, last) && Save(path, separator, first, last);
 }

@@ -12,6 +12,7 @@
 
 namespace wave {
 
+class WaveListValues;
 class WaveRowModel;
 
 class WaveListView : public QTableView {
@@ -26,11 +27,30 @@ public:
     void ClearEntries() { entries_.clear(); }
     bool RebuildRows();
     const WaveRowTable& Table() const { return *table_; }
+    std::shared_ptr<const WaveRowTable> SharedTable() const { return table_; }
     const HeaderNames& Names() const { return names_; }
     void SetNanoseconds(bool on);
     // Time texts of frame-numbered rows, by frame; kept until the rows are
     // built again.
     void SetFrameTimes(std::map<int32_t, std::string> texts);
+
+    // What the annotation macros read: the column ranges (computed when a
+    // test opens, stale until computed again), the values and the names of
+    // the two halves of the value columns.
+    void ComputeColumnRanges() { ranges_ = ColumnRanges(*table_); }
+    double GetColumnMin(int half, int n) const { return ranges_.GetColumnMin(half, n); }
+    double GetColumnMax(int half, int n) const { return ranges_.GetColumnMax(half, n); }
+    double GetValue(int half, int n, size_t row) const
+    {
+        return entries_.empty() ? 0.0 : table_->GetValue(half, n, row);
+    }
+    std::string GetColumnName(int half, int n) const
+    {
+        return entries_.empty() ? std::string() : wave::GetColumnName(names_, table_->Columns(), half, n);
+    }
+    std::string GetSourceName(int n) const { return wave::GetSourceName(names_, n); }
+    // All of it as one snapshot; null without rows.
+    std::shared_ptr<const WaveListValues> Values() const;
 
     void SelectRow(size_t row);
     void SyncToTime(double ms);
@@ -41,6 +61,7 @@ public:
     bool SaveList(const std::string& path, char separator);
     bool SaveListRange(const std::string& path, char separator, double from, double to);
     const std::string& LastError() const { return error_; }
+    bool LastSaveStopped() const { return error_ == kSaveStopped; }
 
 signals:
     void RowChosen(size_t row, double ms);
@@ -52,6 +73,7 @@ private:
     std::vector<DisplayEntry> entries_;
     std::shared_ptr<WaveRowTable> table_;
     HeaderNames names_;
+    ColumnRanges ranges_;
     WaveRowModel* model_;
     bool nanoseconds_ = false;
     bool suppress_ = false;

@@ -8,6 +8,7 @@
 #include "controls/ui/ParamList.h"
 #include "docview/BlockLists.h"
 #include "docview/FrameCommandIds.h"
+#include "docview/GraphCommandIds.h"
 #include "docview/DocMessages.h"
 #include "docview/DocTestKinds.h"
 #include "docview/ZoomWord.h"
@@ -34,9 +35,11 @@
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <map>
 #include <thread>
@@ -130,6 +133,42 @@ TEST_F(ChildFrame, OpensMaximisedWithTheGraphPaneHidden)
     child->UpdateGraphWnd(true);
     EXPECT_TRUE(graphTools->isVisible());
     EXPECT_TRUE(child->GraphPane()->isVisible());
+}
+
+TEST_F(ChildFrame, TheGraphBarNamesTheShowOrHideItemAndGreysItWhilePlaying)
+{
+    BarDoc* doc = Open(100);
+    CBNLightChildFrame* child = Active();
+    QAction* show = frame->Router().Action(kCmdGraphShow);
+    child->UpdateGraphWnd(false);
+    auto* bar = child->findChild<QWidget*>(QStringLiteral("432"));
+    ASSERT_NE(bar, nullptr);
+    auto* graphButton = bar->findChild<QToolButton*>();
+    ASSERT_NE(graphButton, nullptr);
+    QMenu* graphMenu = graphButton->menu();
+    ASSERT_TRUE(graphMenu && graphMenu->actions().contains(show));
+    // The menu shows its own item in the command's place.
+    const qsizetype at = graphMenu->actions().indexOf(show);
+    const struct {
+        bool shown, playing;
+        const char* text;
+        bool enabled;
+    } cases[] = {
+        {false, false, "Display Graph", true},
+        {true, false, "Hide Graph", true},
+        {false, true, "Display Graph", false},
+        {true, true, "Hide Graph", false},
+    };
+    for (const auto& c : cases) {
+        child->UpdateGraphWnd(c.shown);
+        ASSERT_EQ(child->IsGraphShown(), c.shown);
+        doc->SetPlaying(c.playing ? 1 : 0);
+        frame->Router().UpdateMenu(graphMenu);
+        const QAction* item = graphMenu->actions().at(at);
+        EXPECT_EQ(item->text().toStdString(), c.text) << c.shown << c.playing;
+        EXPECT_EQ(item->isEnabled(), c.enabled) << c.shown << c.playing;
+    }
+    doc->SetPlaying(0);
 }
 
 TEST_F(ChildFrame, GraphPaneFollowsTheDivision)

@@ -6,6 +6,7 @@
 
 #include "LayoutFixtures.h"
 
+#include "docview/WaveValues.h"
 #include "filedocs/AnnotationSettings.h"
 #include "filedocs/LayoutAnnotations.h"
 #include "filedocs/LayoutMeasurement.h"
@@ -118,6 +119,56 @@ TEST(LayoutAnnotations, TheShownTextIsTheTemplateExpandedForTheShownFrame)
     EXPECT_EQ(expanded, PictureAtFrame7("Frame 7"));
     EXPECT_NE(expanded, PictureAtFrame7("Frame 8"));
     EXPECT_NE(expanded, PictureAtFrame7("Frame $FILE_CURRENT_FRAME_$"));
+}
+
+// The list's values as a wave tab view publishes them.
+class FakeWaveValues : public WaveValuesPort {
+public:
+    std::string GetColumnName(int half, int n) const override { return "ch" + std::to_string(half) + std::to_string(n); }
+    std::string GetSourceName(int n) const override { return n == 0 ? "test.zwf" : ""; }
+    double GetColumnMin(int half, int) const override { return half == 0 ? -2.25 : -9; }
+    double GetColumnMax(int half, int) const override { return half == 0 ? 12.5 : -1.5; }
+    double GetValueAtTime(int, int, double ms) const override { return ms / 1000; }
+};
+
+// The picture of a one-pane layout at frame 7 (1000 frames a second) with
+// one annotation, with or without the list's values.
+std::vector<uint8_t> GraphPicture(const std::string& text, bool values)
+{
+    Layout layout(OnePane(), 1, {0, 0, 400, 300});
+    layout.doc.UpdateLayoutBar(); // the layout takes its pane's rate
+    Annotate(layout.doc, text);
+    if (values)
+        PublishWaveValues(&layout.doc, std::make_shared<FakeWaveValues>());
+    layout.doc.SetCurFrame(BlockFrame(0, 7));
+    const ShownPicturePtr shown = layout.doc.GetShownPicture();
+    const Bitmap& image = *shown->image;
+    std::vector<uint8_t> pixels;
+    for (int32_t y = 0; y < image.height(); ++y)
+        pixels.insert(pixels.end(), image.row(y), image.row(y) + 3 * static_cast<size_t>(image.width()));
+    PublishWaveValues(&layout.doc, nullptr);
+    return pixels;
+}
+
+TEST(LayoutAnnotations, GraphMacrosShowTheListsValuesAndStayWithoutThem)
+{
+    const struct {
+        const char* macro;
+        const char* shown;
+    } cases[] = {
+        {"$GRAPH_MAX_GT_VALUE(0)$", "12.5"},
+        {"$GRAPH_MIN_GT_VALUE(1)$", "-2.25"},
+        {"$GRAPH_MAX_GS_VALUE(0)$", "-1.5"},
+        {"$GRAPH_GS_NAME(3)$", "ch13"},
+        {"$GRAPH_FILENAME(0)$", "test.zwf"},
+        {"$GRAPH_GT_VALUE(0,0.5)$", "0.5"},
+        {"$GRAPH_GS_VALUE(1,$FILE_CURRENT_TIME$+0.25)$", "0.257"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<uint8_t> expanded = GraphPicture(c.macro, true);
+        EXPECT_EQ(expanded, GraphPicture(c.shown, false)) << c.macro;
+        EXPECT_NE(expanded, GraphPicture(c.macro, false)) << c.macro;
+    }
 }
 
 TEST(LayoutAnnotations, ControlMacrosActAndTheTemplateStays)

@@ -3,7 +3,9 @@
 // pictures the conversion draws from snapshots on another thread.
 
 #include "wave/WaveSets.h"
+#include "platform/app/MessageBoxAnswers.h"
 #include "wave/MWaveDoc.h"
+#include "wave/WaveSetFactory.h"
 #include "wave/WaveChartDrawer.h"
 #include "wave/WaveGraphExport.h"
 #include "wave/ui/MWaveTabView.h"
@@ -126,8 +128,16 @@ TEST_F(WaveTab, SavesTheListAndCommitsTheCommentOnFocusLoss)
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first, "Sample No,Time[sec],CH1 [V],CH2 [V]\r");
+    ui::MessageBoxAnswers boxes;
     EXPECT_FALSE(tab.SaveListRange((sets_.Folder() / "none.csv").string(), ',', 5, 6));
     EXPECT_FALSE(std::filesystem::exists(sets_.Folder() / "none.csv"));
+    // A list that could not be saved is reported.
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text, "The list cannot be saved into " + (sets_.Folder() / "none.csv").string() + ".");
+    // No reader and writer add-in takes the file: the pane says that a
+    // changed comment is not kept, and its edit still reaches the set.
+    EXPECT_FALSE(set->CanWriteBack());
+    EXPECT_EQ(tab.Comment()->toolTip().toStdString(), "No add-in can write this wave file: a changed comment is not kept in it.");
 
     const auto leave = [&] {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -300,6 +310,59 @@ TEST_F(WaveTab, PrintsTheChartIntoAPdfAndReportsAnUnwritableOne)
     }
 }
 
+// Pixels of a picture, row by row.
+std::vector<uint8_t> PixelsOf(const Bitmap& bitmap)
+{
+    std::vector<uint8_t> pixels;
+    for (int32_t y = 0; y < bitmap.height(); ++y)
+        pixels.insert(pixels.end(), bitmap.row(y), bitmap.row(y) + 3 * static_cast<size_t>(bitmap.width()));
+    return pixels;
+}
+
+TEST_F(WaveTab, CameraSynchronisedWavesKeepTheListsTimesInTheChartAndTheConvertedPicture)
+{
+    // 5 kHz samples beside a camera at 400 frames a second that pulses every
+    // 10 samples: the list's times run 1.25 times the sampling rate's.
+    zwffix::Options options;
+    options.channels = 2;
+    options.samples = 2000;
+    options.rate = 5000;
+    options.cameraRate = 400;
+    options.value = [](uint32_t channel, uint32_t j) { return channel == 0 ? (j % 10 == 0 ? 5.0 : 0.0) : std::sin(0.01 * j); };
+    auto set = sets_.Make("synced.zwf", options);
+    ASSERT_TRUE(set);
+    MWaveTabView tab(nullptr, nullptr);
+    tab.resize(640, 300);
+    tab.SetWaveData({set});
+    ASSERT_EQ(tab.Graph()->GetDisplayKind(), 2);
+    const wave::WaveRowTable& rows = tab.List()->Table();
+    ASSERT_EQ(rows.RowCount(), 2000u);
+    const wave::WaveChartModel& chart = tab.Graph()->Chart(0);
+    conversion::GraphImageSource* source = tab.ImageSource();
+    int32_t width = 0, height = 0;
+    ASSERT_TRUE(source->GetGraphImageSize(width, height));
+    const wave::WaveGraphExport sampleTimes({{chart.Snapshot(), 0}}, width, height, false);
+    for (const size_t row : {100u, 1009u, 1900u}) {
+        const double listMs = rows.GetRowTime(row);
+        EXPECT_NEAR(listMs, (static_cast<double>(row) - 9) / 4, 1e-9) << row;
+        // The chart's x is the list's time, not the sampling rate's.
+        EXPECT_NEAR(chart.Data().PlainX(static_cast<int32_t>(row)) * 1000, listMs, 1e-9) << row;
+        // The cursor goes to the list's nearest row, and reads its time.
+        ASSERT_TRUE(tab.Graph()->MoveCursorToTime(listMs + 0.05, true));
+        EXPECT_EQ(tab.Graph()->Chart(0).View().cursorPoint, static_cast<int32_t>(row)) << row;
+        double cursorMs = 0;
+        ASSERT_TRUE(tab.GetCursorTime(cursorMs));
+        EXPECT_NEAR(cursorMs, listMs, 1e-6) << row;
+        // The converted frame's graph at the list's time shows the cursor on
+        // that row: as the picture of the row's own sample time would.
+        const auto picture = source->RenderGraphImage(listMs);
+        ASSERT_TRUE(picture);
+        const auto expected = sampleTimes.Render(static_cast<double>(row) / 5);
+        EXPECT_EQ(PixelsOf(*picture), PixelsOf(*expected)) << row;
+        EXPECT_NE(PixelsOf(*picture), PixelsOf(*sampleTimes.Render(listMs))) << row;
+    }
+}
+
 TEST(WaveGraphExportTimes, CursorPointsAtTimesAreClamped)
 {
     wave::ChartData data;
@@ -312,6 +375,18 @@ TEST(WaveGraphExportTimes, CursorPointsAtTimesAreClamped)
     } cases[] = {{-100, 0}, {-500, 0}, {0, 100}, {0.5, 101}, {1e9, 999}};
     for (const auto& c : cases)
         EXPECT_EQ(wave::PointAtTime(data, c.ms), c.point) << c.ms;
+}
+
+TEST_F(WaveTab, AWaveWindowShowsTheRateItPlaysAt)
+{
+    ASSERT_TRUE(Set(100));
+    WaveSetFactory factory(sets_.Tables(), {}, {});
+    CBNLightDoc::SetWaveDataFactory(&factory);
+    CMWaveDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument((sets_.Folder() / "tab1.zwf").string()));
+    EXPECT_EQ(doc.GetPlayRateLabel(), "15"); // the settings' rate, not the table's first entry
+    doc.ReleaseAllWaveData();
+    CBNLightDoc::SetWaveDataFactory(nullptr);
 }
 
 TEST(WaveDocument, AnswersAsADocumentWithoutImages)

@@ -4,6 +4,7 @@
 
 #include "common/RelTime.h"
 #include "filedocs/LayoutAnnotations.h"
+#include "filedocs/LayoutOverlayEdits.h"
 #include "filedocs/PaneWorkers.h"
 #include "overlay/OverlayImageSuperimpose.h"
 #include "overlay/OverlayList.h"
@@ -239,6 +240,8 @@ void CThumbnailDoc::StopPanesAndRebuild()
             doc->SetLoopPlay(0);
         }
     }
+    // A pane's handles would stay on a pane that moved or went.
+    DeselectLayoutOverlays(*this);
     SetLayoutStale();
     opened = 1;
     UpdateLayoutBar();

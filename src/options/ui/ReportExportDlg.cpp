@@ -2,6 +2,7 @@
 
 #include "controls/FileDialogRules.h"
 #include "controls/ui/FileDlg2.h"
+#include "filedocs/LayoutOverlayEdits.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/ui/OpenInExplorer.h"
@@ -216,6 +217,8 @@ void CReportExportDlg::OnCreate()
     }
     input_->outputPath = path;
     layout_.StopLinkedPlayback();
+    // No page may show an overlay's selection handles.
+    DeselectLayoutOverlays(layout_);
     source_ = std::move(source);
     run_ = std::make_unique<ReportExportRun>(api_, *source_, *input_);
     done_ = false;

@@ -56,7 +56,7 @@ int main(int argc, char** argv)
     MeasurementStore measurementStore(app.OptionStore());
     SetMeasurementSettings(&measurementStore);
     AppVideoExportSettings videoExportSettings(app.OptionStore());
-    SetVideoExportSettings(&videoExportSettings);
+    SetVideoExportPort(&videoExportSettings);
     int code = 0;
     if (app.InitInstance()) {
         annotationSettings.Refresh(); // the store is loaded now
@@ -68,6 +68,6 @@ int main(int argc, char** argv)
     SetFileDocSettings(nullptr);
     SetAnnotationSettings(nullptr);
     SetMeasurementSettings(nullptr);
-    SetVideoExportSettings(nullptr);
+    SetVideoExportPort(nullptr);
     return code;
 }

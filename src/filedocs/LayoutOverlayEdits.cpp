@@ -1,6 +1,7 @@
 #include "filedocs/LayoutOverlayEdits.h"
 
 #include "filedocs/ThumbnailDoc.h"
+#include "overlay/AnnotationAsShown.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayOperations.h"
 #include "overlay/OverlayRect.h"
@@ -163,7 +164,7 @@ std::optional<AnnotationItem> AnnotationOf(const CThumbnailDoc& layout, const La
         return std::nullopt;
     if (geometryLocked)
         *geometryLocked = box->resizable == 0;
-    return AnnotationItem::FromOverlayAsShown(*box);
+    return AnnotationItemAsShown(*box);
 }
 
 bool ApplyEditedAnnotation(CThumbnailDoc& layout, const LayoutOverlayTarget& target, const AnnotationItem& item)

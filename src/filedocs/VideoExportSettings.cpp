@@ -7,6 +7,6 @@ VideoExportSettingsPort* installed = nullptr;
 
 } // namespace
 
-void SetVideoExportSettings(VideoExportSettingsPort* settings) { installed = settings; }
+void SetVideoExportPort(VideoExportSettingsPort* settings) { installed = settings; }
 
-VideoExportSettingsPort& VideoExportSettings() { return installed ? *installed : defaults; }
+VideoExportSettingsPort& VideoExportPort() { return installed ? *installed : defaults; }

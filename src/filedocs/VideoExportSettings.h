@@ -27,5 +27,5 @@ public:
     virtual void SetDefaultSaveFolder(const std::string&) {}
 };
 
-void SetVideoExportSettings(VideoExportSettingsPort* settings);
-VideoExportSettingsPort& VideoExportSettings();
+void SetVideoExportPort(VideoExportSettingsPort* settings);
+VideoExportSettingsPort& VideoExportPort();

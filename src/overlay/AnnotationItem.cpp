@@ -3,6 +3,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/FlatJsonMap.h"
 #include "foundation/TextFormat.h"
+#include "overlay/AnnotationAsShown.h"
 #include "overlay/OverlayRect.h"
 #include "platform/win/AsciiText.h"
 
@@ -230,9 +231,9 @@ AnnotationItem AnnotationItem::FromOverlay(const COverlayRect& overlay)
     return item;
 }
 
-AnnotationItem AnnotationItem::FromOverlayAsShown(const COverlayRect& overlay)
+AnnotationItem AnnotationItemAsShown(const COverlayRect& overlay)
 {
-    AnnotationItem item = FromOverlay(overlay);
+    AnnotationItem item = AnnotationItem::FromOverlay(overlay);
     TakeOverlayFields(overlay, item);
     return item;
 }

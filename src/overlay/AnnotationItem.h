@@ -48,9 +48,6 @@ struct AnnotationItem {
     // From the overlay's key when it parses, else from the overlay's own
     // fields (every pane, not related to a file).
     static AnnotationItem FromOverlay(const COverlayRect& overlay);
-    // The same, with place, size, angle, text and look as the overlay has
-    // them now (a drag or a macro may have changed them since it was made).
-    static AnnotationItem FromOverlayAsShown(const COverlayRect& overlay);
 
     bool operator==(const AnnotationItem&) const = default;
 };

@@ -45,19 +45,21 @@ std::string SizeText(int32_t w, int32_t h) { return std::to_string(w) + "x" + st
 // The graph row of the layout window must be this high for its graph to be
 // exported.
 constexpr int kMinGraphRowHeight = 30;
+// "AVI File (*.avi)|*.avi|", the save dialog's filter.
+constexpr uint32_t kAviFileFilter = 40227;
 
 } // namespace
 
 VideoWriterDialog::VideoWriterDialog(CThumbnailDoc& layout, QWidget* parent)
-    : QDialog(parent), layout_(layout), compressor_(VideoExportSettings().GetLastUsed().compressor)
+    : QDialog(parent), layout_(layout), compressor_(VideoExportPort().GetLastUsed().compressor)
 {
     setWindowTitle(ui::StringText(IDS_VIDEO_EXPORT_CAPTION));
-    const VideoExportRecord last = VideoExportSettings().GetLastUsed();
+    const VideoExportRecord last = VideoExportPort().GetLastUsed();
     auto* top = new QVBoxLayout(this);
 
     auto* save = new QGroupBox(ui::StringText(IDS_VIDEO_EXPORT_SAVE_GROUP), this);
     auto* saveForm = new QFormLayout(save);
-    folderEdit = new QLineEdit(QString::fromStdString(VideoExportSettings().GetOptions().defaultSaveFolder), save);
+    folderEdit = new QLineEdit(QString::fromStdString(VideoExportPort().GetOptions().defaultSaveFolder), save);
     auto* folderButton = new QPushButton("...", save);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folderEdit);
@@ -134,7 +136,7 @@ VideoWriterDialog::VideoWriterDialog(CThumbnailDoc& layout, QWidget* parent)
 std::string VideoWriterDialog::ChooseSaveFile(const std::string& startFolder)
 {
     CFileDlg2Ex dialog(false, "avi", "", OFN_PATHMUSTEXIST | OFN_HIDEREADONLY,
-                       win::LoadStringText(IDS_VIDEO_EXPORT_AVI_FILE_FILTER), this);
+                       win::LoadStringText(kAviFileFilter), this);
     dialog.SetInitialFolder(startFolder);
     if (dialog.DoModal() != ui::IDOK)
         return {};
@@ -143,7 +145,7 @@ std::string VideoWriterDialog::ChooseSaveFile(const std::string& startFolder)
 
 void VideoWriterDialog::ChooseFile()
 {
-    const std::string path = ChooseSaveFile(VideoExportSettings().GetOptions().defaultSaveFolder);
+    const std::string path = ChooseSaveFile(VideoExportPort().GetOptions().defaultSaveFolder);
     if (path.empty())
         return;
     const std::filesystem::path chosen(path);
@@ -203,7 +205,7 @@ void VideoWriterDialog::CheckName()
 void VideoWriterDialog::CheckSize()
 {
     if (!ParseFrameSize(sizeBox->currentText().toStdString())) {
-        const VideoExportRecord last = VideoExportSettings().GetLastUsed();
+        const VideoExportRecord last = VideoExportPort().GetLastUsed();
         sizeBox->setEditText(QString::fromStdString(SizeText(last.width, last.height)));
     }
 }
@@ -211,12 +213,12 @@ void VideoWriterDialog::CheckSize()
 void VideoWriterDialog::CheckRate()
 {
     if (!ParsePlaybackRate(rateBox->currentText().toStdString()))
-        rateBox->setEditText(QString::number(VideoExportSettings().GetLastUsed().rate));
+        rateBox->setEditText(QString::number(VideoExportPort().GetLastUsed().rate));
 }
 
 VideoExportRecord VideoWriterDialog::Record() const
 {
-    const VideoExportRecord last = VideoExportSettings().GetLastUsed();
+    const VideoExportRecord last = VideoExportPort().GetLastUsed();
     VideoExportRecord record;
     const std::string name = ExportFileName(nameEdit->text().toStdString());
     record.path = (std::filesystem::path(folderEdit->text().toStdString()) / name).string();
@@ -253,7 +255,7 @@ void VideoWriterDialog::accept()
         return;
     if (record.compressor.fccHandler == fccDIB)
         ui::MessageBox(win::LoadStringText(IDS_VIDEO_EXPORT_SIZE_WARNING), ui::MB_OK | ui::MB_ICONWARNING);
-    VideoExportSettingsPort& settings = VideoExportSettings();
+    VideoExportSettingsPort& settings = VideoExportPort();
     if (settings.GetOptions().defaultSaveFolder != folder)
         settings.SetDefaultSaveFolder(folder);
     settings.SetLastUsed(record);

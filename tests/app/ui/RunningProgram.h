@@ -78,7 +78,7 @@ public:
         annotationSettings_ = std::make_unique<AppAnnotationSettings>(app_->OptionStore());
         SetAnnotationSettings(annotationSettings_.get());
         videoExportSettings_ = std::make_unique<AppVideoExportSettings>(app_->OptionStore());
-        SetVideoExportSettings(videoExportSettings_.get());
+        SetVideoExportPort(videoExportSettings_.get());
         started_ = app_->InitInstance();
         if (started_)
             annotationSettings_->Refresh(); // the store is loaded now
@@ -90,7 +90,7 @@ public:
         app_.reset();
         SetFileDocSettings(nullptr);
         SetAnnotationSettings(nullptr);
-        SetVideoExportSettings(nullptr);
+        SetVideoExportPort(nullptr);
         // The next program in the process starts in English again.
         ui::InstallStringLanguage(win::LANG_ENGLISH_US);
     }

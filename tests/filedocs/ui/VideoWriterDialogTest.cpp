@@ -49,8 +49,8 @@ using layout_test::Layout;
 // The store as the Options dialog left it.
 class FakeStore : public VideoExportSettingsPort {
 public:
-    FakeStore() { SetVideoExportSettings(this); }
-    ~FakeStore() override { SetVideoExportSettings(nullptr); }
+    FakeStore() { SetVideoExportPort(this); }
+    ~FakeStore() override { SetVideoExportPort(nullptr); }
     VideoExportRecord GetLastUsed() const override { return last; }
     void SetLastUsed(const VideoExportRecord& record) override { last = record; }
     VideoExportOptions GetOptions() const override { return options; }

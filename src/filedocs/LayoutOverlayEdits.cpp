@@ -10,31 +10,21 @@
 
 namespace {
 
-// The target's object as its list holds it now, null when it went.
-COverlayObject* Resolve(const CThumbnailDoc& layout, const LayoutOverlayTarget& target, OverlayList** owner = nullptr)
+// Where the target's object lies in its list now; -1 when it went.
+int IndexIn(const OverlayList* list, const LayoutOverlayTarget& target)
 {
-    OverlayList* list = layout.GetPaneOverlayList(target.pane);
-    if (!list || !target.object)
-        return nullptr;
-    const int k = list->IndexOf(target.object);
-    if (k < 0)
-        return nullptr;
-    if (owner)
-        *owner = list;
-    return list->GetAt(k);
+    return list && target.object ? list->IndexOf(target.object) : -1;
 }
 
 // An annotation box the user made or loaded, as its editor edits it; the
 // measurement's boxes and the image overlay's areas are other kinds.
-COverlayRect* AnnotationBox(COverlayObject* object)
+bool IsAnnotationBox(const COverlayObject* object)
 {
-    if (!object || typeid(*object) != typeid(COverlayRect) || !object->deletable)
-        return nullptr;
-    return static_cast<COverlayRect*>(object);
+    return object && typeid(*object) == typeid(COverlayRect) && object->deletable;
 }
 
-// Whether the restacking command moves the object at k (Algorithms of the
-// stacking commands: a user object stays above the marker).
+// Whether the restacking command moves the object at k (a user object stays
+// above the marker).
 bool MovesInStack(const OverlayList& list, int k, uint32_t id)
 {
     const int top = list.GetCount() - 1;
@@ -60,10 +50,10 @@ LayoutOverlayTarget FindContextOverlay(const CThumbnailDoc& layout, int cell, co
     const OverlayList* list = layout.GetPaneOverlayList(cell);
     if (!list)
         return {};
-    COverlayObject* selected = list->GetSelected();
+    const COverlayObject* selected = list->GetSelected();
     if (selected && !selected->IsHit(cell, point))
         selected = nullptr;
-    COverlayObject* hit = list->HitObject(cell, point, 1, 1);
+    const COverlayObject* hit = list->HitObject(cell, point, 1, 1);
     if (!hit)
         return {};
     return {cell, selected ? selected : hit};
@@ -73,72 +63,69 @@ LayoutOverlayTarget FindAnnotationAt(const CThumbnailDoc& layout, int cell, cons
 {
     auto lock = layout.LockPicture();
     const OverlayList* list = layout.GetPaneOverlayList(cell);
-    COverlayObject* hit = list ? list->HitObject(cell, point, 1, 1) : nullptr;
-    return AnnotationBox(hit) ? LayoutOverlayTarget{cell, hit} : LayoutOverlayTarget{};
+    const COverlayObject* hit = list ? list->HitObject(cell, point, 1, 1) : nullptr;
+    return IsAnnotationBox(hit) ? LayoutOverlayTarget{cell, hit} : LayoutOverlayTarget{};
 }
 
 bool OffersOverlayMenu(const CThumbnailDoc& layout, const LayoutOverlayTarget& target)
 {
     auto lock = layout.LockPicture();
-    const COverlayObject* object = Resolve(layout, target);
+    const OverlayList* list = layout.GetPaneOverlayList(target.pane);
+    const int k = IndexIn(list, target);
+    const COverlayObject* object = k >= 0 ? list->GetAt(k) : nullptr;
     return object && object->visible && object->hasContextMenu && object->interactive;
 }
 
 bool SelectOnlyOverlay(CThumbnailDoc& layout, const LayoutOverlayTarget& target)
 {
-    auto lock = layout.LockPicture();
     bool changed = DeselectAllOverlays();
-    if (COverlayObject* object = Resolve(layout, target)) {
+    const OverlayListEdit list = layout.EditPaneOverlayList(target.pane);
+    const int k = IndexIn(list.get(), target);
+    if (k >= 0) {
+        COverlayObject* object = list->GetAt(k);
         changed = changed || !object->selected;
         object->selected = 1;
     }
     return changed;
 }
 
-bool DeselectLayoutOverlays(CThumbnailDoc& layout)
-{
-    auto lock = layout.LockPicture();
-    return DeselectAllOverlays();
-}
-
 bool CanRunOverlayCommand(const CThumbnailDoc& layout, const LayoutOverlayTarget& target, uint32_t id)
 {
     auto lock = layout.LockPicture();
-    OverlayList* list = nullptr;
-    COverlayObject* object = Resolve(layout, target, &list);
-    if (!object)
+    const OverlayList* list = layout.GetPaneOverlayList(target.pane);
+    const int k = IndexIn(list, target);
+    if (k < 0)
         return false;
+    const COverlayObject* object = list->GetAt(k);
     if (id == kCmdOverlayEdit)
-        return AnnotationBox(object) != nullptr;
+        return IsAnnotationBox(object);
     if (!object->deletable)
         return false;
-    return id == kCmdOverlayDelete || MovesInStack(*list, list->IndexOf(object), id);
+    return id == kCmdOverlayDelete || MovesInStack(*list, k, id);
 }
 
 bool RunOverlayCommand(CThumbnailDoc& layout, const LayoutOverlayTarget& target, uint32_t id)
 {
-    if (!CanRunOverlayCommand(layout, target, id) || id == kCmdOverlayEdit)
+    if (id == kCmdOverlayEdit || !CanRunOverlayCommand(layout, target, id))
         return false;
-    auto lock = layout.LockPicture();
-    OverlayList* list = nullptr;
-    const COverlayObject* object = Resolve(layout, target, &list);
-    if (!object)
+    const OverlayListEdit list = layout.EditPaneOverlayList(target.pane);
+    if (IndexIn(list.get(), target) < 0)
         return false;
     switch (id) {
     case kCmdOverlayDelete:
-        list->Remove(object, 1);
+        list->Remove(target.object, 1);
         return true;
     case kCmdOverlayToFront:
-        list->BringToTop(object);
+        list->BringToTop(target.object);
         return true;
     case kCmdOverlayForward:
-        list->BringForward(object);
+        list->BringForward(target.object);
         return true;
     case kCmdOverlayBackward:
-        list->SendBackward(object);
+        list->SendBackward(target.object);
         return true;
     case kCmdOverlayToBack:
-        list->MoveToUserBottom(object);
+        list->MoveToUserBottom(target.object);
         return true;
     default:
         return false;
@@ -147,6 +134,7 @@ bool RunOverlayCommand(CThumbnailDoc& layout, const LayoutOverlayTarget& target,
 
 bool DeleteSelectedOverlay(CThumbnailDoc& layout)
 {
+    // One lock for the look-up and the removal: the object found is the one removed.
     auto lock = layout.LockPicture();
     const COverlayObject* object = GetSelectedOverlay();
     if (!object || !object->deletable)
@@ -159,20 +147,23 @@ std::optional<AnnotationItem> AnnotationOf(const CThumbnailDoc& layout, const La
                                            bool* geometryLocked)
 {
     auto lock = layout.LockPicture();
-    const COverlayRect* box = AnnotationBox(Resolve(layout, target));
-    if (!box)
+    const OverlayList* list = layout.GetPaneOverlayList(target.pane);
+    const int k = IndexIn(list, target);
+    const COverlayObject* object = k >= 0 ? list->GetAt(k) : nullptr;
+    if (!IsAnnotationBox(object))
         return std::nullopt;
     if (geometryLocked)
-        *geometryLocked = box->resizable == 0;
-    return AnnotationItemAsShown(*box);
+        *geometryLocked = object->resizable == 0;
+    return AnnotationItemAsShown(static_cast<const COverlayRect&>(*object));
 }
 
 bool ApplyEditedAnnotation(CThumbnailDoc& layout, const LayoutOverlayTarget& target, const AnnotationItem& item)
 {
-    auto lock = layout.LockPicture();
-    COverlayRect* box = AnnotationBox(Resolve(layout, target));
-    if (!box)
+    const OverlayListEdit list = layout.EditPaneOverlayList(target.pane);
+    const int k = IndexIn(list.get(), target);
+    COverlayObject* object = k >= 0 ? list->GetAt(k) : nullptr;
+    if (!IsAnnotationBox(object))
         return false;
-    ApplyAnnotationToOverlay(box, item);
+    ApplyAnnotationToOverlay(static_cast<COverlayRect*>(object), item);
     return true;
 }

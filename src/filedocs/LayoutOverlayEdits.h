@@ -3,9 +3,10 @@
 // What the layout view's annotation popup and its keys do to the overlays of
 // the layout's panes: find the object a right-click is on, select it alone,
 // delete it, change its place in its pane's stacking order, and change an
-// annotation box in place after its editor's OK. Every change is made under
-// the layout's picture lock, and every object is looked up again in its list
-// before it is used, so an object that went meanwhile is never touched.
+// annotation box in place after its editor's OK. Every change is made through
+// the pane's list edit (the layout's picture lock held), and every object is
+// looked up again in its list before it is used, so an object that went
+// meanwhile is never touched.
 
 #include "overlay/AnnotationItem.h"
 #include "platform/win/Types.h"
@@ -45,9 +46,6 @@ bool OffersOverlayMenu(const CThumbnailDoc& layout, const LayoutOverlayTarget& t
 // Every selection of every overlay list cleared, then the target selected
 // (none: nothing selected); true when the picture needs drawing again.
 bool SelectOnlyOverlay(CThumbnailDoc& layout, const LayoutOverlayTarget& target);
-// Every selection cleared, so that no handles are drawn into an exported
-// picture; true when one was set.
-bool DeselectLayoutOverlays(CThumbnailDoc& layout);
 
 // Whether the popup's command would act on the target now: the object must
 // be one the user may delete and restack, and a restacking command must move

@@ -4,10 +4,10 @@
 
 #include "common/RelTime.h"
 #include "filedocs/LayoutAnnotations.h"
-#include "filedocs/LayoutOverlayEdits.h"
 #include "filedocs/PaneWorkers.h"
 #include "overlay/OverlayImageSuperimpose.h"
 #include "overlay/OverlayList.h"
+#include "overlay/OverlayOperations.h"
 #include "platform/win/StopToken.h"
 
 #include <algorithm>
@@ -241,7 +241,7 @@ void CThumbnailDoc::StopPanesAndRebuild()
         }
     }
     // A pane's handles would stay on a pane that moved or went.
-    DeselectLayoutOverlays(*this);
+    DeselectAllOverlays();
     SetLayoutStale();
     opened = 1;
     UpdateLayoutBar();

@@ -2,7 +2,6 @@
 
 #include "controls/FileDialogRules.h"
 #include "controls/ui/FileDlg2.h"
-#include "filedocs/LayoutOverlayEdits.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/VideoExportChecks.h"
 #include "filedocs/VideoExportSettings.h"
@@ -12,6 +11,7 @@
 #include "formats/AviTypes.h"
 #include "formats/CodecTable.h"
 #include "formats/CompressorChooser.h"
+#include "overlay/OverlayOperations.h"
 #include "overlay/ui/ImageProcessProgressDlg.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
@@ -263,7 +263,7 @@ void VideoWriterDialog::accept()
     auto* frame = qobject_cast<CThumbnailChildFrame*>(parentWidget());
     CThumbnailView* view = frame ? frame->LayoutView() : nullptr;
     // No exported frame may show an overlay's selection handles.
-    if (DeselectLayoutOverlays(layout_) && view)
+    if (DeselectAllOverlays() && view)
         view->RefreshIfIdle(true);
     ExportGraphSource graph;
     if (record.includeGraph && frame && frame->IsGraphShown() && frame->GraphPane() &&

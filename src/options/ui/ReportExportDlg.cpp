@@ -2,7 +2,6 @@
 
 #include "controls/FileDialogRules.h"
 #include "controls/ui/FileDlg2.h"
-#include "filedocs/LayoutOverlayEdits.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "foundation/PathHelpers.h"
 #include "foundation/ui/OpenInExplorer.h"
@@ -12,6 +11,7 @@
 #include "options/ThumbnailReportSource.h"
 #include "options/ui/ReportExportSettingsDlg.h"
 #include "options/ui/ReportExportTargetFrameDlg.h"
+#include "overlay/OverlayOperations.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
@@ -218,7 +218,7 @@ void CReportExportDlg::OnCreate()
     input_->outputPath = path;
     layout_.StopLinkedPlayback();
     // No page may show an overlay's selection handles.
-    DeselectLayoutOverlays(layout_);
+    DeselectAllOverlays();
     source_ = std::move(source);
     run_ = std::make_unique<ReportExportRun>(api_, *source_, *input_);
     done_ = false;

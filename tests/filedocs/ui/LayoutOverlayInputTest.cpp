@@ -55,7 +55,7 @@ struct Shown {
     }
     ~Shown() { SetOverlayHost(previous); }
 
-    OverlayList& List() const { return *layout.doc.GetPaneOverlayList(0); }
+    const OverlayList& List() const { return *layout.doc.GetPaneOverlayList(0); }
     LayoutOverlayInput& Input() { return *view.findChild<LayoutOverlayInput*>(); }
 
     // A box labelled by its text; a user's annotation, or a measurement
@@ -76,8 +76,7 @@ struct Shown {
         added->visible = 1;
         if (!measurement)
             added->deletable = 1;
-        auto lock = layout.doc.LockPicture();
-        List().Add(std::move(box));
+        layout.doc.EditPaneOverlayList(0)->Add(std::move(box));
         labels[added] = label;
         return added;
     }

@@ -183,8 +183,7 @@ TEST_F(VideoWriterDialogTest, NoExportedFrameShowsTheSelectionHandlesOfAnOverlay
     ASSERT_TRUE(AddLayoutAnnotation(layout.doc, item));
     COverlayObject* box = nullptr;
     {
-        auto lock = layout.doc.LockPicture();
-        const OverlayList* list = layout.doc.GetPaneOverlayList(0);
+        const OverlayListEdit list = layout.doc.EditPaneOverlayList(0);
         box = list->GetAt(list->GetCount() - 1);
     }
     const auto exportFrames = [&](const std::string& name, bool selected, bool throughDialog) {

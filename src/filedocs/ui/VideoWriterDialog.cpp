@@ -14,6 +14,7 @@
 #include "overlay/OverlayOperations.h"
 #include "overlay/ui/ImageProcessProgressDlg.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/MessageQueueTarget.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Event.h"
 #include "platform/win/Format.h"
@@ -47,6 +48,34 @@ std::string SizeText(int32_t w, int32_t h) { return std::to_string(w) + "x" + st
 constexpr int kMinGraphRowHeight = 30;
 // "AVI File (*.avi)|*.avi|", the save dialog's filter.
 constexpr uint32_t kAviFileFilter = 40227;
+
+// Asks the view to show the layout's picture; the payload is the event the
+// worker waits on.
+constexpr uint32_t kMsgShowExportedFrame = 0x801;
+
+// Shows the exported frames in the layout view on the user-interface thread.
+class FrameShower : public ui::MessageHandler {
+public:
+    explicit FrameShower(CThumbnailView* view) : view_(view) {}
+    void Show()
+    {
+        if (view_)
+            view_->RefreshImage();
+    }
+    bool OnMessage(uint32_t, uintptr_t, intptr_t) override { return false; }
+    bool OnPayloadMessage(uint32_t msg, uintptr_t, intptr_t, std::unique_ptr<ui::MessagePayload>& payload) override
+    {
+        if (msg != kMsgShowExportedFrame)
+            return false;
+        Show();
+        if (auto* shown = ui::PayloadValue<std::shared_ptr<win::Event>>(payload.get()))
+            (*shown)->Set();
+        return true;
+    }
+
+private:
+    QPointer<CThumbnailView> view_;
+};
 
 } // namespace
 
@@ -301,19 +330,14 @@ LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const Vide
     QObject::connect(&progress, &CImageProcessProgressDlg::updateImageToggled, &progress,
                      [&job](bool on) { job.SetShowFrames(on); });
     QObject::connect(&progress, &CImageProcessProgressDlg::interruptionRequested, &progress, [&job] { job.Stop(); });
-    const QPointer<CThumbnailView> shownView(view);
+    FrameShower shower(view);
+    ui::MessageQueueTarget showerTarget(shower);
     // The worker waits until the view showed its frame, so that every frame
     // is seen; a stop ends the wait.
-    job.SetFrameViewer([&job, &progress, shownView] {
+    job.SetFrameViewer([&job, target = showerTarget.Handle()] {
         auto shown = std::make_shared<win::Event>(true);
-        QMetaObject::invokeMethod(
-            &progress,
-            [shownView, shown] {
-                if (shownView)
-                    shownView->RefreshImage();
-                shown->Set();
-            },
-            Qt::QueuedConnection);
+        if (!target->PostMessage(kMsgShowExportedFrame, 0, 0, ui::MakePayload(shown)))
+            return;
         while (!shown->Wait(50) && !job.StopRequested()) {
         }
     });
@@ -334,8 +358,7 @@ LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const Vide
     job.Stop();
     worker.join();
     // The layout is back where it was: the view shows it there.
-    if (shownView)
-        shownView->RefreshImage();
+    shower.Show();
     if (kept)
         *kept = job.IncompletePath();
     return result;

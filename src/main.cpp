@@ -1,5 +1,6 @@
 #include "app/ui/AppAnnotationSettings.h"
 #include "app/ui/AppFileDocSettings.h"
+#include "app/ui/AppVideoExportSettings.h"
 #include "app/ui/DocumentLayer.h"
 #include "app/ui/DuVozeApp.h"
 #include "options/MeasurementStore.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     SetAnnotationSettings(&annotationSettings);
     MeasurementStore measurementStore(app.OptionStore());
     SetMeasurementSettings(&measurementStore);
+    AppVideoExportSettings videoExportSettings(app.OptionStore());
+    SetVideoExportPort(&videoExportSettings);
     int code = 0;
     if (app.InitInstance()) {
         annotationSettings.Refresh(); // the store is loaded now
@@ -65,5 +68,6 @@ int main(int argc, char** argv)
     SetFileDocSettings(nullptr);
     SetAnnotationSettings(nullptr);
     SetMeasurementSettings(nullptr);
+    SetVideoExportPort(nullptr);
     return code;
 }

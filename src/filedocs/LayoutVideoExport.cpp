@@ -1,7 +1,9 @@
 #include "filedocs/LayoutVideoExport.h"
 
 #include "filedocs/ThumbnailDoc.h"
+#include "foundation/IncompletePath.h"
 #include "formats/VideoExportWriter.h"
+#include "overlay/BitmapHelpers.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,6 +14,9 @@
 #include <vector>
 
 namespace {
+
+// Around a graph narrower than the layout picture.
+constexpr win::COLORREF kGraphBackground = 0xC0C0C0;
 
 // A run of frames of one block.
 struct FrameRun {
@@ -95,18 +100,58 @@ QImage ImageAreas(const QImage& picture, const LiveBackParam& layout, int count)
     return Joined(Joined(areas[0], areas[1], true), Joined(areas[2], areas[3], true), false);
 }
 
+ExportGraphLookup& GraphLookup()
+{
+    static ExportGraphLookup lookup; // user-interface thread only
+    return lookup;
+}
+
 } // namespace
 
-Bitmap ComposeExportFrame(const CThumbnailDoc& doc, const Bitmap& picture, const VideoExportRecord& record)
+void SetExportGraphLookup(ExportGraphLookup lookup) { GraphLookup() = std::move(lookup); }
+
+ExportGraphSource ExportGraphFor(CBNLightDoc& doc) { return GraphLookup() ? GraphLookup()(doc) : ExportGraphSource{}; }
+
+Bitmap ComposeExportImage(const CThumbnailDoc& doc, const Bitmap& picture, const VideoExportRecord& record,
+                          const Bitmap* graph)
+{
+    const bool withGraph = graph && !graph->isNull() && graph->bitCount() == 24;
+    const bool withImage = !picture.isNull() && picture.bitCount() == 24;
+    QImage image;
+    if (withImage) {
+        image = PictureImage(picture);
+        if (record.imageAreaOnly)
+            image = ImageAreas(image, doc.GetImageLayout(), doc.GetLayoutCount());
+    }
+    if (withGraph) {
+        const QImage shown = PictureImage(*graph);
+        if (image.isNull()) {
+            image = shown;
+        } else {
+            if (record.imageAreaOnly)
+                image = Fitted(image, std::max(image.width(), shown.width()), std::max(image.height(), shown.height()));
+            image = JoinBitmaps(image, shown, 0, record.imageAreaOnly ? 0 : kGraphBackground);
+        }
+    }
+    if (image.isNull())
+        return {};
+    image = image.convertToFormat(QImage::Format_BGR888);
+    Bitmap composed(image.width(), image.height(), 24);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(composed.row(y), image.constScanLine(y), static_cast<size_t>(image.width()) * 3);
+    return composed;
+}
+
+Bitmap ComposeExportFrame(const CThumbnailDoc& doc, const Bitmap& picture, const VideoExportRecord& record,
+                          const Bitmap* graph)
 {
     Bitmap frame(record.width, record.height, 24);
     QImage target(frame.bits(), frame.width(), frame.height(), frame.stride(), QImage::Format_BGR888);
     target.fill(Qt::black);
-    if (picture.isNull() || picture.bitCount() != 24)
+    const Bitmap composed = ComposeExportImage(doc, picture, record, graph);
+    if (composed.isNull())
         return frame;
-    QImage image = PictureImage(picture);
-    if (record.imageAreaOnly)
-        image = ImageAreas(image, doc.GetImageLayout(), doc.GetLayoutCount());
+    const QImage image = PictureImage(composed);
     QPainter painter(&target);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (record.keepAspect) {
@@ -118,8 +163,8 @@ Bitmap ComposeExportFrame(const CThumbnailDoc& doc, const Bitmap& picture, const
     return frame;
 }
 
-LayoutVideoExport::LayoutVideoExport(CThumbnailDoc& doc, VideoExportRecord record)
-    : doc_(doc), record_(std::move(record))
+LayoutVideoExport::LayoutVideoExport(CThumbnailDoc& doc, VideoExportRecord record, ExportGraphSource graph)
+    : doc_(doc), record_(std::move(record)), graph_(record_.includeGraph ? std::move(graph) : ExportGraphSource{})
 {
 }
 
@@ -138,6 +183,7 @@ LayoutVideoExport::Result LayoutVideoExport::Run()
     const BlockFrame saved = doc_.GetCurFrame();
 
     Result result = Result::Failed;
+    incompletePath_.clear();
     VideoExportWriter writer;
     try {
         if (total > 0 && writer.Open(record_.path, record_.width, record_.height, total_,
@@ -147,16 +193,26 @@ LayoutVideoExport::Result LayoutVideoExport::Run()
             for (const FrameRun& run : runs) {
                 for (int32_t n = run.first; ok && n <= run.last && !stop_; ++n) {
                     const BlockFrame position(run.block, n);
-                    ok = doc_.SyncPanesToTime(position, doc_.FrameToTime(n, rate));
+                    const double seconds = doc_.FrameToTime(n, rate);
+                    ok = doc_.SyncPanesToTime(position, seconds);
                     const std::shared_ptr<const Bitmap> picture = doc_.GetBitmap();
-                    ok = ok && picture && writer.WriteFrame(index, ComposeExportFrame(doc_, *picture, record_));
+                    const std::shared_ptr<const Bitmap> graph = graph_ ? graph_(seconds * 1000.0) : nullptr;
+                    ok = ok && picture &&
+                         writer.WriteFrame(index, ComposeExportFrame(doc_, *picture, record_, graph.get()));
                     done_ = ++index;
+                    if (ok && showFrames_ && viewer_ && index < total_ && !stop_)
+                        viewer_();
                 }
             }
-            if (stop_)
+            if (stop_) {
+                // What was written stays, under a name that says it is not all.
+                const std::string kept = FreeIncompletePath(record_.path, false);
+                if (!kept.empty() && writer.CommitAs(kept))
+                    incompletePath_ = kept;
                 result = Result::Stopped;
-            else if (ok && writer.Commit())
+            } else if (ok && writer.Commit()) {
                 result = Result::Written;
+            }
         }
     } catch (const std::exception&) {
         result = Result::Failed;

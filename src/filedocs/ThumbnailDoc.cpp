@@ -7,6 +7,7 @@
 #include "filedocs/PaneWorkers.h"
 #include "overlay/OverlayImageSuperimpose.h"
 #include "overlay/OverlayList.h"
+#include "overlay/OverlayOperations.h"
 #include "platform/win/StopToken.h"
 
 #include <algorithm>
@@ -239,6 +240,8 @@ void CThumbnailDoc::StopPanesAndRebuild()
             doc->SetLoopPlay(0);
         }
     }
+    // A pane's handles would stay on a pane that moved or went.
+    DeselectAllOverlays();
     SetLayoutStale();
     opened = 1;
     UpdateLayoutBar();
@@ -422,9 +425,17 @@ int CThumbnailDoc::NextFrame(const BlockFrame& position, BlockFrame& next, doubl
 
 // ---- overlays -------------------------------------------------------------------------------
 
-OverlayList* CThumbnailDoc::GetPaneOverlayList(int pane) const
+const OverlayList* CThumbnailDoc::GetPaneOverlayList(int pane) const
 {
     return pane >= 0 && pane < kMaxPanes ? overlays_[static_cast<size_t>(pane)].get() : nullptr;
+}
+
+OverlayListEdit CThumbnailDoc::EditPaneOverlayList(int pane) const
+{
+    if (pane < 0 || pane >= kMaxPanes)
+        return {};
+    auto lock = LockPicture();
+    return OverlayListEdit(overlays_[static_cast<size_t>(pane)].get(), std::move(lock));
 }
 
 bool CThumbnailDoc::SwapPaneOverlays(int a, int b)

@@ -84,15 +84,15 @@ bool VideoExportWriter::WriteFrame(int32_t index, const Bitmap& frame)
     return true;
 }
 
-bool VideoExportWriter::Commit()
+bool VideoExportWriter::CommitAs(const std::string& path)
 {
     if (!avi_)
         return false;
     const bool closed = avi_->Close() == AVIERR_OK;
     avi_.reset();
-    if (closed && !failed_ && written_ > 0) {
+    if (closed && !failed_ && written_ > 0 && !path.empty()) {
         std::error_code error;
-        std::filesystem::rename(temporary_, path_, error);
+        std::filesystem::rename(temporary_, path, error);
         if (!error)
             return true;
     }

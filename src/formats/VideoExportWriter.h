@@ -33,7 +33,10 @@ public:
     bool WriteFrame(int32_t index, const Bitmap& frame);
     // Finishes the file and moves it under the output's name; false (and no
     // file left) when any write failed or nothing was written.
-    bool Commit();
+    bool Commit() { return CommitAs(path_); }
+    // The same under another name (a stopped export's frames are kept under
+    // a name that says so, and an older output stays as it was).
+    bool CommitAs(const std::string& path);
     // Removes what was written.
     void Abandon();
 

@@ -3,6 +3,7 @@
 #include "foundation/FileHelpers.h"
 #include "foundation/FlatJsonMap.h"
 #include "foundation/TextFormat.h"
+#include "overlay/AnnotationAsShown.h"
 #include "overlay/OverlayRect.h"
 #include "platform/win/AsciiText.h"
 
@@ -193,17 +194,11 @@ void AnnotationItem::FromJson(const std::string& text)
     readInt("BorderThickness", BorderThickness);
 }
 
-AnnotationItem AnnotationItem::FromOverlay(const COverlayRect& overlay)
+namespace {
+
+// Place, size, angle, text and look as the overlay has them now.
+void TakeOverlayFields(const COverlayRect& overlay, AnnotationItem& item)
 {
-    AnnotationItem item;
-    if (overlay.key.size() >= 3) {
-        item.FromJson(overlay.key);
-        return item;
-    }
-    item.Type = 0;
-    item.DistinationPosIndex = -1;
-    item.IsRelatedToFile = false;
-    item.IsEmbeddedInImage = overlay.imageBound != 0;
     const win::POINT topLeft = overlay.shape.GetTopLeft();
     item.X = topLeft.x;
     item.Y = topLeft.y;
@@ -217,6 +212,29 @@ AnnotationItem AnnotationItem::FromOverlay(const COverlayRect& overlay)
     item.Alpha = overlay.alpha;
     item.BorderColor = static_cast<int32_t>(overlay.borderColor);
     item.BorderThickness = overlay.borderWidth;
+}
+
+} // namespace
+
+AnnotationItem AnnotationItem::FromOverlay(const COverlayRect& overlay)
+{
+    AnnotationItem item;
+    if (overlay.key.size() >= 3) {
+        item.FromJson(overlay.key);
+        return item;
+    }
+    item.Type = 0;
+    item.DistinationPosIndex = -1;
+    item.IsRelatedToFile = false;
+    item.IsEmbeddedInImage = overlay.imageBound != 0;
+    TakeOverlayFields(overlay, item);
+    return item;
+}
+
+AnnotationItem AnnotationItemAsShown(const COverlayRect& overlay)
+{
+    AnnotationItem item = AnnotationItem::FromOverlay(overlay);
+    TakeOverlayFields(overlay, item);
     return item;
 }
 

@@ -9,6 +9,7 @@
 #include "docview/ui/FrameworkDocKind.h"
 #include "filedocs/AviDoc.h"
 #include "filedocs/BmpDoc.h"
+#include "filedocs/LayoutVideoExport.h"
 #include "foundation/FileKinds.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ui/ThumbnailChildFrame.h"
@@ -86,6 +87,15 @@ DocumentLayer::DocumentLayer()
         auto* tab = dynamic_cast<wave::MWaveTabView*>(doc.GetWaveTabView());
         return tab ? tab->ImageSource() : nullptr;
     });
+    // The video export draws the same picture on its worker; the wave view
+    // lives as long as the layout window that runs the export.
+    SetExportGraphLookup([](CBNLightDoc& doc) -> ExportGraphSource {
+        auto* tab = dynamic_cast<wave::MWaveTabView*>(doc.GetWaveTabView());
+        conversion::GraphImageSource* source = tab ? tab->ImageSource() : nullptr;
+        if (!source)
+            return {};
+        return [source](double milliseconds) { return source->RenderGraphImage(milliseconds); };
+    });
 }
 
 DocumentLayer::~DocumentLayer()
@@ -94,6 +104,7 @@ DocumentLayer::~DocumentLayer()
     CBNLightDoc::SetPlayerFactory(nullptr);
     CBNLightChildFrame::SetWaveTabMaker({});
     conversion::SetGraphImageSourceLookup({});
+    SetExportGraphLookup({});
     if (openHost_)
         CTvrsDoc::SetOpenHost(nullptr);
     CTvrsDoc::SetSuperimposeSource(nullptr);

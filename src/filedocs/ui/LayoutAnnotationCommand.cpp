@@ -2,6 +2,7 @@
 
 #include "filedocs/AnnotationSettings.h"
 #include "filedocs/LayoutAnnotations.h"
+#include "filedocs/LayoutOverlayEdits.h"
 #include "filedocs/LayoutTests.h"
 #include "filedocs/Menu128CommandIds.h"
 #include "filedocs/ThumbnailDoc.h"
@@ -32,6 +33,25 @@ AnnotationEditorEnvironment LayoutEnvironment(const CThumbnailDoc& layout)
 }
 
 } // namespace
+
+bool EditLayoutAnnotation(CThumbnailDoc& layout, const LayoutOverlayTarget& target, QWidget* parent)
+{
+    bool geometryLocked = false;
+    const std::optional<AnnotationItem> existing = AnnotationOf(layout, target, &geometryLocked);
+    if (!existing)
+        return false;
+    CAnnotationEditorDialog dialog(LayoutEnvironment(layout), parent);
+    dialog.item = *existing;
+    dialog.ItemGiven = true;
+    dialog.EditsExistingItem = true;
+    dialog.GeometryLocked = geometryLocked;
+    dialog.InitialDestination = existing->DistinationPosIndex;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    AnnotationItem edited;
+    dialog.GetCurrentItem(edited);
+    return ApplyEditedAnnotation(layout, target, edited);
+}
 
 void MapLayoutAnnotationCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWidget* parent,
                                 std::function<void()> redraw)

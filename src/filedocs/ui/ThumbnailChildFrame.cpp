@@ -5,6 +5,7 @@
 #include "filedocs/Menu128CommandIds.h"
 #include "filedocs/LayoutFrameCommands.h"
 #include "filedocs/ThumbnailDoc.h"
+#include "filedocs/ThumbnailOverlayHost.h"
 #include "filedocs/ui/LayoutAnnotationCommand.h"
 #include "filedocs/ui/LayoutMeasurementCommand.h"
 #include "filedocs/ui/LayoutReportCommand.h"
@@ -29,10 +30,16 @@ CThumbnailChildFrame::CThumbnailChildFrame(CThumbnailDoc& layout, ui::DocTemplat
     : CBNLightChildFrame(layout, docTemplate), layout_(layout), openDocuments_(std::move(openDocuments))
 {
     setObjectName(QStringLiteral("CThumbnailChildFrame"));
+    overlayHost_ = std::make_unique<ThumbnailOverlayHost>(&layout_);
+    previousHost_ = SetOverlayHost(overlayHost_.get());
     MapLayoutCommands();
 }
 
-CThumbnailChildFrame::~CThumbnailChildFrame() = default;
+CThumbnailChildFrame::~CThumbnailChildFrame()
+{
+    if (GetOverlayHost() == overlayHost_.get())
+        SetOverlayHost(previousHost_);
+}
 
 CThumbnailView* CThumbnailChildFrame::LayoutView() const
 {

@@ -12,11 +12,14 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CImageSuperimposeDlg;
 class CThumbnailDoc;
 class CThumbnailView;
+class OverlayHost;
+class ThumbnailOverlayHost;
 
 class CThumbnailChildFrame : public CBNLightChildFrame {
     Q_OBJECT
@@ -51,4 +54,7 @@ private:
     DocumentList openDocuments_;
     QPointer<VideoWriterDialog> exportDialog_;
     QPointer<CImageSuperimposeDlg> overlayDialog_;
+    // The overlays' view of this layout, installed while the window lives.
+    std::unique_ptr<ThumbnailOverlayHost> overlayHost_;
+    OverlayHost* previousHost_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "filedocs/FileCtrlDoc.h"
 #include "filedocs/ImageOverlayAreas.h"
 #include "filedocs/ThumbnailDoc.h"
+#include "filedocs/ui/LayoutOverlayInput.h"
 #include "overlay/OverlayList.h"
 #include "overlay/OverlayOperations.h"
 #include "platform/app/MessageBox.h"
@@ -39,6 +40,7 @@ CThumbnailView::CThumbnailView(CThumbnailDoc* layout, BNLightViewFrame* frame, Q
 {
     toolMode = ToolNone;
     ShowWholePicture();
+    new LayoutOverlayInput(*this); // a child of this view
 }
 
 void CThumbnailView::ShowWholePicture() { SetZoom(1, 1, false); }

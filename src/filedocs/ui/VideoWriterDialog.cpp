@@ -1,12 +1,22 @@
 #include "filedocs/ui/VideoWriterDialog.h"
 
+#include "controls/FileDialogRules.h"
+#include "controls/ui/FileDlg2.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/VideoExportChecks.h"
+#include "filedocs/VideoExportSettings.h"
+#include "filedocs/ui/ThumbnailChildFrame.h"
+#include "filedocs/ui/ThumbnailView.h"
+#include "foundation/ui/OpenInExplorer.h"
 #include "formats/AviTypes.h"
 #include "formats/CodecTable.h"
 #include "formats/CompressorChooser.h"
+#include "overlay/OverlayOperations.h"
+#include "overlay/ui/ImageProcessProgressDlg.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/MessageQueueTarget.h"
 #include "platform/ui/StringText.h"
+#include "platform/win/Event.h"
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
 
@@ -18,7 +28,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QProgressDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,31 +43,64 @@ const char* const kRates[] = {"30", "25", "24", "15", "12", "10", "6", "5", "4",
 
 std::string SizeText(int32_t w, int32_t h) { return std::to_string(w) + "x" + std::to_string(h); }
 
+// The graph row of the layout window must be this high for its graph to be
+// exported.
+constexpr int kMinGraphRowHeight = 30;
+// "AVI File (*.avi)|*.avi|", the save dialog's filter.
+constexpr uint32_t kAviFileFilter = 40227;
+
+// Asks the view to show the layout's picture; the payload is the event the
+// worker waits on.
+constexpr uint32_t kMsgShowExportedFrame = 0x801;
+
+// Shows the exported frames in the layout view on the user-interface thread.
+class FrameShower : public ui::MessageHandler {
+public:
+    explicit FrameShower(CThumbnailView* view) : view_(view) {}
+    void Show()
+    {
+        if (view_)
+            view_->RefreshImage();
+    }
+    bool OnMessage(uint32_t, uintptr_t, intptr_t) override { return false; }
+    bool OnPayloadMessage(uint32_t msg, uintptr_t, intptr_t, std::unique_ptr<ui::MessagePayload>& payload) override
+    {
+        if (msg != kMsgShowExportedFrame)
+            return false;
+        Show();
+        if (auto* shown = ui::PayloadValue<std::shared_ptr<win::Event>>(payload.get()))
+            (*shown)->Set();
+        return true;
+    }
+
+private:
+    QPointer<CThumbnailView> view_;
+};
+
 } // namespace
 
-VideoExportRecord& VideoWriterDialog::LastUsed()
-{
-    static VideoExportRecord last;
-    return last;
-}
-
 VideoWriterDialog::VideoWriterDialog(CThumbnailDoc& layout, QWidget* parent)
-    : QDialog(parent), layout_(layout), compressor_(LastUsed().compressor)
+    : QDialog(parent), layout_(layout), compressor_(VideoExportPort().GetLastUsed().compressor)
 {
     setWindowTitle(ui::StringText(IDS_VIDEO_EXPORT_CAPTION));
-    const VideoExportRecord& last = LastUsed();
+    const VideoExportRecord last = VideoExportPort().GetLastUsed();
     auto* top = new QVBoxLayout(this);
 
     auto* save = new QGroupBox(ui::StringText(IDS_VIDEO_EXPORT_SAVE_GROUP), this);
     auto* saveForm = new QFormLayout(save);
-    folderEdit = new QLineEdit(QString::fromStdString(std::filesystem::path(last.path).parent_path().string()), save);
+    folderEdit = new QLineEdit(QString::fromStdString(VideoExportPort().GetOptions().defaultSaveFolder), save);
     auto* folderButton = new QPushButton("...", save);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folderEdit);
     folderRow->addWidget(folderButton);
     saveForm->addRow(ui::StringText(IDS_VIDEO_EXPORT_FOLDER), folderRow);
     nameEdit = new QLineEdit(save);
-    saveForm->addRow(ui::StringText(IDS_VIDEO_EXPORT_FILE_NAME), nameEdit);
+    auto* fileButton = new QPushButton("...", save);
+    fileButton->setObjectName(QStringLiteral("2691"));
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(nameEdit);
+    nameRow->addWidget(fileButton);
+    saveForm->addRow(ui::StringText(IDS_VIDEO_EXPORT_FILE_NAME), nameRow);
     top->addWidget(save);
 
     auto* type = new QGroupBox(ui::StringText(IDS_VIDEO_EXPORT_TYPE_GROUP), this);
@@ -110,12 +153,33 @@ VideoWriterDialog::VideoWriterDialog(CThumbnailDoc& layout, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(folderButton, &QPushButton::clicked, this, [this] { ChooseFolder(); });
+    connect(fileButton, &QPushButton::clicked, this, [this] { ChooseFile(); });
     connect(settings, &QPushButton::clicked, this, [this] { ChooseCompressor(); });
     connect(nameEdit, &QLineEdit::editingFinished, this, [this] { CheckName(); });
     connect(sizeBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { CheckSize(); });
     connect(rateBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { CheckRate(); });
     ShowCompressor();
     nameEdit->setFocus();
+}
+
+std::string VideoWriterDialog::ChooseSaveFile(const std::string& startFolder)
+{
+    CFileDlg2Ex dialog(false, "avi", "", OFN_PATHMUSTEXIST | OFN_HIDEREADONLY,
+                       win::LoadStringText(kAviFileFilter), this);
+    dialog.SetInitialFolder(startFolder);
+    if (dialog.DoModal() != ui::IDOK)
+        return {};
+    return dialog.GetPath();
+}
+
+void VideoWriterDialog::ChooseFile()
+{
+    const std::string path = ChooseSaveFile(VideoExportPort().GetOptions().defaultSaveFolder);
+    if (path.empty())
+        return;
+    const std::filesystem::path chosen(path);
+    folderEdit->setText(QString::fromStdString(chosen.parent_path().string()));
+    nameEdit->setText(QString::fromStdString(chosen.filename().string()));
 }
 
 void VideoWriterDialog::ChooseFolder()
@@ -169,25 +233,28 @@ void VideoWriterDialog::CheckName()
 
 void VideoWriterDialog::CheckSize()
 {
-    if (!ParseFrameSize(sizeBox->currentText().toStdString()))
-        sizeBox->setEditText(QString::fromStdString(SizeText(LastUsed().width, LastUsed().height)));
+    if (!ParseFrameSize(sizeBox->currentText().toStdString())) {
+        const VideoExportRecord last = VideoExportPort().GetLastUsed();
+        sizeBox->setEditText(QString::fromStdString(SizeText(last.width, last.height)));
+    }
 }
 
 void VideoWriterDialog::CheckRate()
 {
     if (!ParsePlaybackRate(rateBox->currentText().toStdString()))
-        rateBox->setEditText(QString::number(LastUsed().rate));
+        rateBox->setEditText(QString::number(VideoExportPort().GetLastUsed().rate));
 }
 
 VideoExportRecord VideoWriterDialog::Record() const
 {
+    const VideoExportRecord last = VideoExportPort().GetLastUsed();
     VideoExportRecord record;
     const std::string name = ExportFileName(nameEdit->text().toStdString());
     record.path = (std::filesystem::path(folderEdit->text().toStdString()) / name).string();
     const std::optional<FrameSizeText> size = ParseFrameSize(sizeBox->currentText().toStdString());
-    record.width = size ? size->width : LastUsed().width;
-    record.height = size ? size->height : LastUsed().height;
-    record.rate = ParsePlaybackRate(rateBox->currentText().toStdString()).value_or(LastUsed().rate);
+    record.width = size ? size->width : last.width;
+    record.height = size ? size->height : last.height;
+    record.rate = ParsePlaybackRate(rateBox->currentText().toStdString()).value_or(last.rate);
     record.compressor = compressor_;
     record.includeGraph = graphBox_->isChecked();
     record.playRangeOnly = rangeBox_->isChecked();
@@ -217,23 +284,63 @@ void VideoWriterDialog::accept()
         return;
     if (record.compressor.fccHandler == fccDIB)
         ui::MessageBox(win::LoadStringText(IDS_VIDEO_EXPORT_SIZE_WARNING), ui::MB_OK | ui::MB_ICONWARNING);
-    LastUsed() = record;
-    if (RunLayoutVideoExport(layout_, record, this) == LayoutVideoExport::Result::Failed)
+    VideoExportSettingsPort& settings = VideoExportPort();
+    if (settings.GetOptions().defaultSaveFolder != folder)
+        settings.SetDefaultSaveFolder(folder);
+    settings.SetLastUsed(record);
+
+    auto* frame = qobject_cast<CThumbnailChildFrame*>(parentWidget());
+    CThumbnailView* view = frame ? frame->LayoutView() : nullptr;
+    // No exported frame may show an overlay's selection handles.
+    if (DeselectAllOverlays() && view)
+        view->RefreshIfIdle(true);
+    ExportGraphSource graph;
+    if (record.includeGraph && frame && frame->IsGraphShown() && frame->GraphPane() &&
+        frame->GraphPane()->height() >= kMinGraphRowHeight)
+        graph = ExportGraphFor(layout_);
+    std::string kept;
+    const LayoutVideoExport::Result result = RunLayoutVideoExport(layout_, record, this, view, std::move(graph), &kept);
+    const std::string made = result == LayoutVideoExport::Result::Written ? record.path
+                             : result == LayoutVideoExport::Result::Stopped ? kept
+                                                                            : std::string();
+    if (!made.empty() && std::filesystem::exists(made, error)) {
+        const VideoExportOptions options = settings.GetOptions();
+        if (options.openOutputFolder)
+            OpenInExplorer(made, true);
+        if (options.latestFolderAsDefault)
+            settings.SetDefaultSaveFolder(std::filesystem::path(made).parent_path().string());
+    } else if (result != LayoutVideoExport::Result::Stopped) {
         ui::MessageBox(
             win::FormatString(win::LoadStringText(IDS_VIDEO_EXPORT_CREATE_FAILED).c_str(), record.path.c_str()),
             ui::MB_ICONERROR);
+    }
     QDialog::accept();
 }
 
 LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const VideoExportRecord& record,
-                                               QWidget* parent)
+                                               QWidget* parent, CThumbnailView* view, ExportGraphSource graph,
+                                               std::string* kept)
 {
     layout.StopLinkedPlayback();
-    LayoutVideoExport job(layout, record);
+    LayoutVideoExport job(layout, record, std::move(graph));
     LayoutVideoExport::Result result = LayoutVideoExport::Result::Failed;
-    QProgressDialog progress(ui::StringText(IDS_VIDEO_EXPORTING), ui::StringText(IDS_VIDEO_EXPORT_CANCEL), 0, 1, parent);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
+    CImageProcessProgressDlg progress(parent);
+    progress.SetText(win::LoadStringText(IDS_VIDEO_EXPORTING), true);
+    job.SetShowFrames(progress.IsUpdateImageChecked());
+    QObject::connect(&progress, &CImageProcessProgressDlg::updateImageToggled, &progress,
+                     [&job](bool on) { job.SetShowFrames(on); });
+    QObject::connect(&progress, &CImageProcessProgressDlg::interruptionRequested, &progress, [&job] { job.Stop(); });
+    FrameShower shower(view);
+    ui::MessageQueueTarget showerTarget(shower);
+    // The worker waits until the view showed its frame, so that every frame
+    // is seen; a stop ends the wait.
+    job.SetFrameViewer([&job, target = showerTarget.Handle()] {
+        auto shown = std::make_shared<win::Event>(true);
+        if (!target->PostMessage(kMsgShowExportedFrame, 0, 0, ui::MakePayload(shown)))
+            return;
+        while (!shown->Wait(50) && !job.StopRequested()) {
+        }
+    });
     std::atomic<bool> finished{false};
     std::thread worker([&] {
         result = job.Run();
@@ -241,15 +348,18 @@ LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const Vide
     });
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &progress, [&] {
-        progress.setMaximum(std::max(1, job.Total()));
-        progress.setValue(std::min(job.Done(), std::max(1, job.Total()) - 1));
+        progress.SetRange(job.Total(), false);
+        progress.SetPos(job.Done(), true);
         if (finished)
-            progress.accept();
+            progress.Done();
     });
-    QObject::connect(&progress, &QProgressDialog::canceled, &progress, [&] { job.Stop(); });
     poll.start(50);
     progress.exec();
     job.Stop();
     worker.join();
+    // The layout is back where it was: the view shows it there.
+    shower.Show();
+    if (kept)
+        *kept = job.IncompletePath();
     return result;
 }

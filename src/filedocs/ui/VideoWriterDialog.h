@@ -1,16 +1,18 @@
 #pragma once
 
 // "Export video settings": folder, file name, frame size, playback rate, the
-// compressor and the four options of a layout's video export. OK checks the
-// fields, keeps them as the last-used values and runs the export with a
-// progress dialog (RunLayoutVideoExport); the dialog stays with its frame,
-// hidden between exports.
+// compressor and the four options of a layout's video export. It opens with
+// the settings store's values (VideoExportSettings.h); OK checks the fields,
+// keeps them there and runs the export with a progress dialog
+// (RunLayoutVideoExport), then opens the output's folder when the options
+// ask; the dialog stays with its frame, hidden between exports.
 
 #include "filedocs/LayoutVideoExport.h"
 
 #include <QDialog>
 
 class CThumbnailDoc;
+class CThumbnailView;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -22,8 +24,6 @@ public:
 
     // The record the fields describe now.
     VideoExportRecord Record() const;
-    // The last-used values of this run of the program.
-    static VideoExportRecord& LastUsed();
 
     QLineEdit* folderEdit = nullptr;
     QLineEdit* nameEdit = nullptr;
@@ -32,8 +32,11 @@ public:
 
 protected:
     void accept() override;
+    // The "..." of the file name: a path, empty when cancelled. Tests replace it.
+    virtual std::string ChooseSaveFile(const std::string& startFolder);
 
 private:
+    void ChooseFile();
     void ChooseFolder();
     void ChooseCompressor();
     void ShowCompressor();
@@ -52,7 +55,11 @@ private:
 };
 
 // Runs the export on a worker while a modal progress dialog shows how far it
-// got and offers to stop it; the playback of the layout stops first. The
-// result of the export.
+// got and offers to stop it; the playback of the layout stops first. With the
+// progress dialog's "Update image view" the view (when given) shows each
+// frame as it is written. `graph` draws the layout window's wave graph, when
+// it shows one. The result of the export; a stopped export names where it
+// kept its frames in `kept`.
 LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const VideoExportRecord& record,
-                                               QWidget* parent);
+                                               QWidget* parent, CThumbnailView* view = nullptr,
+                                               ExportGraphSource graph = {}, std::string* kept = nullptr);

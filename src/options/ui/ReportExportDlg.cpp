@@ -11,6 +11,7 @@
 #include "options/ThumbnailReportSource.h"
 #include "options/ui/ReportExportSettingsDlg.h"
 #include "options/ui/ReportExportTargetFrameDlg.h"
+#include "overlay/OverlayOperations.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
@@ -216,6 +217,8 @@ void CReportExportDlg::OnCreate()
     }
     input_->outputPath = path;
     layout_.StopLinkedPlayback();
+    // No page may show an overlay's selection handles.
+    DeselectAllOverlays();
     source_ = std::move(source);
     run_ = std::make_unique<ReportExportRun>(api_, *source_, *input_);
     done_ = false;

@@ -10,6 +10,7 @@
 #include "app/SettingsTestSupport.h"
 #include "app/ui/AppAnnotationSettings.h"
 #include "app/ui/AppFileDocSettings.h"
+#include "app/ui/AppVideoExportSettings.h"
 #include "app/ui/DocChildFrame.h"
 #include "app/ui/DocumentLayer.h"
 #include "app/ui/DuVozeApp.h"
@@ -76,6 +77,8 @@ public:
         SetFileDocSettings(fileDocSettings_.get());
         annotationSettings_ = std::make_unique<AppAnnotationSettings>(app_->OptionStore());
         SetAnnotationSettings(annotationSettings_.get());
+        videoExportSettings_ = std::make_unique<AppVideoExportSettings>(app_->OptionStore());
+        SetVideoExportPort(videoExportSettings_.get());
         started_ = app_->InitInstance();
         if (started_)
             annotationSettings_->Refresh(); // the store is loaded now
@@ -87,6 +90,7 @@ public:
         app_.reset();
         SetFileDocSettings(nullptr);
         SetAnnotationSettings(nullptr);
+        SetVideoExportPort(nullptr);
         // The next program in the process starts in English again.
         ui::InstallStringLanguage(win::LANG_ENGLISH_US);
     }
@@ -135,6 +139,7 @@ private:
     std::unique_ptr<CDuVozeApp> app_;
     std::unique_ptr<AppFileDocSettings> fileDocSettings_;
     std::unique_ptr<AppAnnotationSettings> annotationSettings_;
+    std::unique_ptr<AppVideoExportSettings> videoExportSettings_;
     bool started_ = false;
 };
 

@@ -1,4 +1,8 @@
 #include "filedocs/layout/LayoutFixtures.h"
+#include "filedocs/LayoutAnnotations.h"
+#include "filedocs/ThumbnailOverlayHost.h"
+#include "overlay/AnnotationItem.h"
+#include "overlay/OverlayList.h"
 #include "options/AppSettingsStore.h"
 #include "options/ui/ReportExportDlg.h"
 #include "options/ui/ReportExportSettingsDlg.h"
@@ -19,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -246,6 +252,67 @@ TEST_F(ReportDialogTest, BadInputIsNamedAndNothingIsWritten)
     EXPECT_NE(boxes.Asked()[2].text.find("Cannot create"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(dir / "Run1"));
     EXPECT_FALSE(std::filesystem::exists(dir / "never.docx"));
+}
+
+// The report's pages as files, by name.
+std::map<std::string, std::string> PageFiles(const std::filesystem::path& folder)
+{
+    std::map<std::string, std::string> pages;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        pages[entry.path().filename().string()] = TempDir::read(entry.path().string());
+    return pages;
+}
+
+TEST_F(ReportDialogTest, NoPageShowsTheSelectionHandlesOfAnOverlay)
+{
+    ThumbnailOverlayHost host(&layout.doc);
+    OverlayHost* previous = SetOverlayHost(&host);
+    store.Options.Report.OpenOutputFolderAfterExported = 0;
+    AnnotationItem item;
+    item.X = 10;
+    item.Y = 10;
+    item.Width = 40;
+    item.Height = 30;
+    item.DistinationPosIndex = 0;
+    ASSERT_TRUE(AddLayoutAnnotation(layout.doc, item));
+    COverlayObject* box = nullptr;
+    {
+        const OverlayListEdit list = layout.doc.EditPaneOverlayList(0);
+        box = list->GetAt(list->GetCount() - 1);
+    }
+    dialog->show();
+    dialog->FramePage()->AddFrameRow(0, 10);
+    dialog->Tabs()->setCurrentIndex(1);
+    Find<QComboBox>("exportFormat")->setCurrentIndex(0);
+    bool finished = false;
+    dialog->SetFinishedHook([&](const ReportRunResult&) { finished = true; });
+    const auto create = [&](const std::string& name) {
+        dialog->SetPathChooser([&](int32_t, const std::string&, std::string& path) {
+            path = (dir / (name + ".bmp")).string();
+            return true;
+        });
+        finished = false;
+        dialog->OnCreate();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 30000));
+        return PageFiles(dir / name);
+    };
+    const auto plain = create("Plain");
+    ASSERT_FALSE(plain.empty());
+
+    // Selected, the box's handles are in the layout's picture.
+    layout.doc.SetCurFrame(BlockFrame(0, 10));
+    const std::shared_ptr<const Bitmap> before = layout.doc.GetBitmap();
+    box->selected = 1;
+    layout.doc.ResyncPanes();
+    const std::shared_ptr<const Bitmap> selected = layout.doc.GetBitmap();
+    ASSERT_TRUE(before && selected);
+    EXPECT_NE(std::vector<uint8_t>(before->bits(), before->bits() + before->stride() * before->height()),
+              std::vector<uint8_t>(selected->bits(), selected->bits() + selected->stride() * selected->height()));
+
+    const auto handles = create("Selected");
+    EXPECT_FALSE(box->selected);
+    EXPECT_EQ(handles, plain);
+    SetOverlayHost(previous);
 }
 
 } // namespace

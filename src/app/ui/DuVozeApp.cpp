@@ -188,11 +188,10 @@ bool CDuVozeApp::InitInstance()
     settings_.LoadSettings(where, *settingsPorts_);
     // The file dialogs start in the image folder: the program's own one is
     // made on the first start (a folder the settings name is left alone).
-    if (settings_.folders[0] == DefaultImageFolder()) {
+    if (const std::string imageFolder = OptionStore().DefaultImageInputFolder(); imageFolder == DefaultImageFolder()) {
         std::error_code notMade;
-        std::filesystem::create_directories(settings_.folders[0], notMade);
+        std::filesystem::create_directories(imageFolder, notMade);
     }
-    tests_->Options().defaultImageInputFolder = settings_.folders[0];
     camCtrlLayout_ = BuildCamCtrlLayoutTable(settings_.program.ktGuiCompati != 0);
     SetDazeSensorGainEnabled(settings_.program.dazeSensorGainEnable != 0);
     autoConnectList_.clear();

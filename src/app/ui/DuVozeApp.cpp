@@ -86,6 +86,7 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
                                              if (appLog_)
                                                  appLog_->WriteLine(text);
                                          },
+                                         [this](int priority) { SetRateSizePriority(priority); },
                                          env_.programFolder.empty() ? GetExeFolder() : env_.programFolder,
                                          DefaultImageFolder())),
       versions_(env_.versions ? env_.versions : &installedVersions_),

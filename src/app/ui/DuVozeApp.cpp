@@ -109,7 +109,7 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
     tests_->MapCommands();
     MapHelpCommands(*this);
     MapOptionCommands(*this);
-    docSettings_ = std::make_unique<AppDocSettings>(settings_);
+    docSettings_ = std::make_unique<AppDocSettings>(settings_, &OptionStore());
     CBNLightDoc::SetAppSettings(docSettings_.get());
     SetCutOutSettingsPort(docSettings_.get());
     theApp = this;

@@ -547,7 +547,6 @@ public:
     std::map<std::string, KindColors> kindColors;
 
     // Filled by the load without keys of their own.
-    std::string folders[4];           // file-dialog start folders
     int openFileLimit = 16;           // recorded-data files open at once
     int userSettingCount = 3;         // USER_SETTING1 to USER_SETTING<count>
     std::vector<int> channelColors;   // wave-graph channel colours

@@ -573,9 +573,8 @@ int AppSettings::LoadSettings(const SettingsLocation& where, AppSettingsPorts& p
         imageFolder = DefaultImageFolder();
     // 3, 4
     LoadOptionFirst(*this, ini, ports);
-    // 5
-    for (std::string& folder : folders)
-        folder = imageFolder;
+    // 5: the file dialogs' start folders are the option store's, read
+    // where they are needed.
     // 6
     LoadOptionSecond(*this, ini, ports);
     // 7

@@ -403,6 +403,12 @@ public:
     // its readers set it back to 0.
     void SetAutoMode(int mode) { autoMode = mode; }
     int GetAutoMode() const { return autoMode; }
+    // The five values of the document's kind in the application's colour
+    // table (background, text background and text colours, two integers),
+    // copied when the document opens; zero for a kind the table lacks.
+    using KindValues = std::array<int, 5>;
+    void SetKindValues(const KindValues& values) { kindValues = values; }
+    const KindValues& GetKindValues() const { return kindValues; }
     // The rate label put aside while a long-press step play runs.
     void SetSavedPlayRateLabel(const std::string& label) { savedPlayRateLabel = label; }
     const std::string& GetSavedPlayRateLabel() const { return savedPlayRateLabel; }
@@ -594,6 +600,7 @@ protected:
 
     int isActive = 0;
     int autoMode = 0;
+    KindValues kindValues{};
     int stateCode = 0;
     int frameCounterMode = 0;
     std::string propertyText;

@@ -44,6 +44,16 @@ struct WaveViewSettings {
     std::string waveFileFolder;
 };
 
+// The graph pane's split the user chose last, in pixels: the image's and
+// the graph's heights with the graph below, their widths with it beside.
+struct GraphPaneSizes {
+    int imageRow = 300;
+    int waveRow = 300;
+    int imageColumn = 300;
+    int waveColumn = 300;
+    friend bool operator==(const GraphPaneSizes&, const GraphPaneSizes&) = default;
+};
+
 class DocSettingsPort {
 public:
     virtual ~DocSettingsPort() = default;
@@ -83,6 +93,9 @@ public:
     // Graph-pane division of the application (WAVE_VIEW/GDIV_TYPE).
     virtual int GetAppGViewDiv() const { return 0; }
     virtual void SetAppGViewDiv(int) {}
+    // The split every document window's graph pane is restored to.
+    virtual GraphPaneSizes GetGraphPaneSizes() const { return graphPaneSizes_; }
+    virtual void SetGraphPaneSizes(const GraphPaneSizes& sizes) { graphPaneSizes_ = sizes; }
     // Panes of the image layout: 1, 2 or 4 (2 is the two-pane layout).
     virtual int GetLayoutMode() const { return 1; }
 
@@ -104,4 +117,5 @@ private:
     bool showFrameMark_ = false;
     int warningDisplay_ = 0;
     WaveViewSettings waveView_;
+    GraphPaneSizes graphPaneSizes_;
 };

@@ -118,8 +118,20 @@ void LayoutPaneTable::SetIndependentPlay(bool independent)
 
 void LayoutPaneTable::SetOptions(const LayoutOptions& options)
 {
+    std::function<void(const LayoutOptions&)> listener;
+    {
+        std::lock_guard lock(mutex_);
+        options_ = options;
+        listener = optionsListener_;
+    }
+    if (listener)
+        listener(options);
+}
+
+void LayoutPaneTable::SetOptionsListener(std::function<void(const LayoutOptions&)> listener)
+{
     std::lock_guard lock(mutex_);
-    options_ = options;
+    optionsListener_ = std::move(listener);
 }
 
 bool LayoutPaneTable::SwapPanes(int a, int b)

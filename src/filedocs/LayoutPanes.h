@@ -20,6 +20,7 @@
 // keeps it.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -106,6 +107,10 @@ public:
     void SetCountAtOpening(int count);
     void SetIndependentPlay(bool independent);
     void SetOptions(const LayoutOptions& options);
+    // Called with the options each time they are set, on the setting thread
+    // (the user-interface thread): the application keeps them in its
+    // settings store, which this table mirrors for the drawing workers.
+    void SetOptionsListener(std::function<void(const LayoutOptions&)> listener);
     // Exchanges the documents of two panes; false for a pane outside 0..3.
     bool SwapPanes(int a, int b);
     // While one pane of a larger layout is maximised: the former index of the
@@ -121,4 +126,5 @@ private:
     bool independent_ = false;
     int maximisedPane_ = -1;
     LayoutOptions options_;
+    std::function<void(const LayoutOptions&)> optionsListener_;
 };

@@ -116,6 +116,16 @@ std::string _APP_SETTINGS::ShippedTemplatePath() const
     return CombinePath(CombinePath(exeFolder_, "template"), "template.potx");
 }
 
+std::string _APP_SETTINGS::DefaultImageInputFolder() const
+{
+    return Options.Common.DefaultImageFolder.empty() ? defaultFolder_ : Options.Common.DefaultImageFolder;
+}
+
+int _APP_SETTINGS::LayoutScreenDiv() const
+{
+    return LAYOUT_SCREEN_DIV == 2 || LAYOUT_SCREEN_DIV == 4 ? LAYOUT_SCREEN_DIV : 1;
+}
+
 bool _APP_SETTINGS::CreateDefaultFolder() const
 {
     if (defaultFolder_.empty() || IsExistingFolder(defaultFolder_))

@@ -78,6 +78,13 @@ struct _APP_SETTINGS {
     bool Save(const WIniFile& ini);
 
     std::string GetManualFilePath() const { return MANUAL_FILE_PATH; }
+    // The common option's image folder, where the test folder chooser and
+    // the other file choosers start; the default folder while the user has
+    // it emptied.
+    std::string DefaultImageInputFolder() const;
+    // LAYOUT_SCREEN_DIV as a pane count: a value other than 1, 2 or 4 (an
+    // edited file) gives 1.
+    int LayoutScreenDiv() const;
     std::string GetStdLenUnit() const { return STDLEN_UNIT; }
     // The report template shipped with the program.
     std::string ShippedTemplatePath() const;

@@ -135,8 +135,6 @@ TEST_F(SettingsFileTest, MissingFileGivesTheDefaults)
     EXPECT_EQ(*s.FindKindColors("TVR"), (KindColors{0x0080FF, 0x0080FF, 0x000000, 0, 0}));
     EXPECT_EQ(s.openFileLimit, 50);
     EXPECT_EQ(constructed.openFileLimit, 16);
-    for (const std::string& f : s.folders)
-        EXPECT_EQ(f, "/srv/images");
     EXPECT_EQ(s.zevedUduv.saveFolder, "/srv/images");
     const std::string dir = folder.Dir().path().string() + "/";
     EXPECT_EQ(s.sarn.autoSeqFName, dir + "AutoSeq.ini");
@@ -148,7 +146,6 @@ TEST_F(SettingsFileTest, MissingFileGivesTheDefaults)
 TEST_F(SettingsFileTest, DefaultImageFolderWhenTheOptionStoreHasNone)
 {
     const AppSettings s = folder.Load(ports);
-    EXPECT_EQ(s.folders[0], DefaultImageFolder());
     EXPECT_EQ(s.option.snapRootFolder, DefaultImageFolder());
     EXPECT_NE(DefaultImageFolder().find("ImageData"), std::string::npos);
 }

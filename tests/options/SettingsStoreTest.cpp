@@ -146,6 +146,33 @@ TEST_F(SettingsStoreTest, AFailedWriteIsReported)
     EXPECT_EQ(TempDir::read(notFolder), "x");
 }
 
+// The file choosers start in the common image folder; one the user emptied
+// gives the default folder, never an empty start.
+TEST_F(SettingsStoreTest, TheImageFolderTheChoosersStartIn)
+{
+    _APP_SETTINGS store(exe, home);
+    Load(store, Ini("[OPTION]\nCOMMON={\"DefaultImageFolder\":\"/data/tests\"}\n"));
+    EXPECT_EQ(store.DefaultImageInputFolder(), "/data/tests");
+    Load(store, Ini("[OPTION]\nCOMMON={\"DefaultImageFolder\":\"\"}\n"));
+    EXPECT_EQ(store.Options.Common.DefaultImageFolder, "");
+    EXPECT_EQ(store.DefaultImageInputFolder(), home);
+}
+
+// Files dropped on the window open with the pane count last chosen; an
+// edited file's count that no layout has gives one pane.
+TEST_F(SettingsStoreTest, TheStoredPaneCountIsALayoutsCount)
+{
+    const struct {
+        const char* stored;
+        int panes;
+    } cases[] = {{"1", 1}, {"2", 2}, {"4", 4}, {"3", 1}, {"0", 1}, {"-4", 1}, {"x", 1}};
+    for (const auto& c : cases) {
+        _APP_SETTINGS store(exe, home);
+        Load(store, Ini(std::string("[LAYOUT]\nLAYOUT_SCREEN_DIV=") + c.stored + "\n"));
+        EXPECT_EQ(store.LayoutScreenDiv(), c.panes) << c.stored;
+    }
+}
+
 TEST_F(SettingsStoreTest, TheDefaultFolderIsMadeWhenAnOptionNamesIt)
 {
     const std::string folder = (dir / "Pictures" / "VARIR").string();

@@ -2,6 +2,7 @@
 
 #include "app/AppSettings.h"
 #include "conversion/OutputTypes.h"
+#include "options/AppSettingsStore.h"
 
 std::string AppDocSettings::GetPlayRateText() const
 {
@@ -109,4 +110,26 @@ void AppDocSettings::SetCutRectColour(int index)
 {
     std::lock_guard guard(lock_);
     settings_.conversion.crectColor = static_cast<win::COLORREF>(index);
+}
+
+bool AppDocSettings::GetOpenGraphSettingsForNewPair() const
+{
+    return store_ && store_->Options.Wave.SettingsWaveViewBeforeOpenWaveFile != 0;
+}
+
+GraphPaneSizes AppDocSettings::GetGraphPaneSizes() const
+{
+    std::lock_guard guard(lock_);
+    const AppSettings::Option& o = settings_.option;
+    return {o.imgSplitRowSize, o.waveSplitRowSize, o.imgSplitColSize, o.waveSplitColSize};
+}
+
+void AppDocSettings::SetGraphPaneSizes(const GraphPaneSizes& sizes)
+{
+    std::lock_guard guard(lock_);
+    AppSettings::Option& o = settings_.option;
+    o.imgSplitRowSize = sizes.imageRow;
+    o.waveSplitRowSize = sizes.waveRow;
+    o.imgSplitColSize = sizes.imageColumn;
+    o.waveSplitColSize = sizes.waveColumn;
 }

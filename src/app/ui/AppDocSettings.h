@@ -10,7 +10,9 @@
 // ([WAVE_VIEW], OPTION/WAVE_LIST_LANG), and the file extension of the default
 // conversion type (CONVERSION/DEFCONVTYPE), and the cut-out dialog's
 // settings. Players and views read some of them
-// from other threads, so every value goes through one lock.
+// from other threads, so every value goes through one lock. The option the
+// Wave File page edits is read from the settings store, on the
+// user-interface thread that opens wave data.
 
 #include "docview/DocSettings.h"
 #include "recdoc/ui/CutOutSettings.h"
@@ -18,11 +20,17 @@
 #include <mutex>
 
 class AppSettings;
+struct _APP_SETTINGS;
 
 class AppDocSettings : public DocSettingsPort, public CutOutSettingsPort {
 public:
     // The settings must outlive this object.
-    explicit AppDocSettings(AppSettings& settings) : settings_(settings) {}
+    // Both must outlive this object; without a store no option of the
+    // Options dialog applies.
+    explicit AppDocSettings(AppSettings& settings, const _APP_SETTINGS* store = nullptr)
+        : settings_(settings), store_(store)
+    {
+    }
 
     std::string GetPlayRateText() const override;
     void SetPlayRateText(const std::string& text) override;
@@ -39,11 +47,18 @@ public:
     // Empty for a type the conversion types lack.
     std::string GetDefConvTypeExt() const override;
     void SetAppGViewDiv(int division) override;
+    // OPTION IMG_SPLIT_ROW_SIZE, WAVE_SPLIT_ROW_SIZE, IMG_SPLIT_COL_SIZE
+    // and WAVE_SPLIT_COL_SIZE.
+    GraphPaneSizes GetGraphPaneSizes() const override;
+    void SetGraphPaneSizes(const GraphPaneSizes& sizes) override;
     CutOutDlgSettings GetCutOutDlgSettings() const override;
+    // The Wave File option "SettingsWaveViewBeforeOpenWaveFile".
+    bool GetOpenGraphSettingsForNewPair() const override;
     void SetCutRectColour(int index) override;
 
 private:
     AppSettings& settings_;
+    const _APP_SETTINGS* store_;
     mutable std::mutex lock_; // guards every value read here
     bool fullScreen_ = false;
     std::string exportFolder_;

@@ -9,6 +9,7 @@
 #include "docview/BNLightDoc.h"
 #include "docview/DocMessages.h"
 #include "filedocs/FileCtrlDoc.h"
+#include "options/AppSettingsStore.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StringTable.h"
 #include "recdoc/ui/ImageQualityCommandIds.h"
@@ -83,7 +84,7 @@ void OutputBatchJob(const CFileCtrlDoc& doc)
     const auto& c = settings.conversion;
     conversion::BatchJobSettings s;
     s.batchFolder = settings.option.batchConvFolder;
-    s.imageFolder = settings.folders[0];
+    s.imageFolder = app->OptionStore().DefaultImageInputFolder();
     s.defConvType = c.defConvType;
     conversion::GetOutputTypeExt(c.defConvType, s.defConvTypeExt);
     s.convPps = c.convPps;

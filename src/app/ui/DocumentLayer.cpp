@@ -1,6 +1,7 @@
 #include "app/ui/DocumentLayer.h"
 
 #include "app/AppMenus.h"
+#include "app/KindDefaults.h"
 #include "app/ui/DocChildFrame.h"
 #include "docview/ui/BNLightView.h"
 #include "app/ui/DuVozeApp.h"
@@ -230,6 +231,11 @@ DocTemplateRegistry* DocumentLayer::Registry()
         registry->AddTemplate(
             std::make_unique<FrameworkDocKind>(win::LoadStringText(entry.docStrings), *made->second, *mainFrame));
     }
+    // Every opened document takes its kind's colours ([COLOR]).
+    registry->SetKindDefaults([](CBNLightDoc& doc) {
+        if (CDuVozeApp* app = TheApp())
+            ApplyKindDefaults(app->Settings(), doc);
+    });
     registry_ = std::move(registry);
     return registry_.get();
 }

@@ -87,6 +87,7 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
                                              if (appLog_)
                                                  appLog_->WriteLine(text);
                                          },
+                                         [this](int priority) { SetRateSizePriority(priority); },
                                          env_.programFolder.empty() ? GetExeFolder() : env_.programFolder,
                                          DefaultImageFolder())),
       versions_(env_.versions ? env_.versions : &installedVersions_),
@@ -109,7 +110,7 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
     tests_->MapCommands();
     MapHelpCommands(*this);
     MapOptionCommands(*this);
-    docSettings_ = std::make_unique<AppDocSettings>(settings_);
+    docSettings_ = std::make_unique<AppDocSettings>(settings_, &OptionStore());
     CBNLightDoc::SetAppSettings(docSettings_.get());
     SetCutOutSettingsPort(docSettings_.get());
     theApp = this;
@@ -189,11 +190,10 @@ bool CDuVozeApp::InitInstance()
     settings_.LoadSettings(where, *settingsPorts_);
     // The file dialogs start in the image folder: the program's own one is
     // made on the first start (a folder the settings name is left alone).
-    if (settings_.folders[0] == DefaultImageFolder()) {
+    if (const std::string imageFolder = OptionStore().DefaultImageInputFolder(); imageFolder == DefaultImageFolder()) {
         std::error_code notMade;
-        std::filesystem::create_directories(settings_.folders[0], notMade);
+        std::filesystem::create_directories(imageFolder, notMade);
     }
-    tests_->Options().defaultImageInputFolder = settings_.folders[0];
     camCtrlLayout_ = BuildCamCtrlLayoutTable(settings_.program.ktGuiCompati != 0);
     SetDazeSensorGainEnabled(settings_.program.dazeSensorGainEnable != 0);
     autoConnectList_.clear();

@@ -9,6 +9,7 @@
 #include "docview/BNLightDoc.h"
 #include "docview/FrameCommandIds.h"
 #include "foundation/IniFile.h"
+#include "options/AppSettingsStore.h"
 #include "platform/ui/ModelessDialog.h"
 #include "recdoc/TvrsDoc.h"
 
@@ -63,6 +64,7 @@ private:
             if (recordings.empty())
                 return nullptr;
             const AppSettings& s = app_.Settings();
+            const std::string imageFolder = app_.OptionStore().DefaultImageInputFolder();
             const auto& c = s.conversion;
             conversion::FCTypeParam type;
             type.type = c.defConvType;
@@ -81,14 +83,14 @@ private:
             // now, the program's conversion settings as they are now.
             jobs_ = std::make_shared<conversion::ContFCParams>();
             for (const auto& doc : recordings)
-                jobs_->jobs.push_back(conversion::MakeRecordingJob(doc, type, s.folders[0]));
+                jobs_->jobs.push_back(conversion::MakeRecordingJob(doc, type, imageFolder));
             conversion::FormatConvOptions options;
             options.style.timeDisplay = recordings.front()->GetFrameCounterMode() == 1;
             options.style.fine100ns = s.option.dispTime100nsec != 0;
             options.listBackground = s.program.listNoSelColor;
             options.collectiveRow = s.program.listItem0Color;
             options.compRatio = c.compRatio;
-            options.defaultFolder = s.folders[0];
+            options.defaultFolder = imageFolder;
             options.iniPath = DefaultIniPath();
             options.checks.openLimit = CTvrsDoc::kOpenFileLimit;
             options.checks.openConverted = s.program.cnvedFOpen == 1;

@@ -4,8 +4,8 @@
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
 #include "docview/BNLightDoc.h"
-#include "foundation/PathHelpers.h"
 #include "foundation/VersionInfo.h"
+#include "options/AppSettingsStore.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/ChildFrameBase.h"
@@ -44,7 +44,7 @@ void MapHelpCommands(CDuVozeApp& app)
         app.MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(false); });
     app.MapCommand(kCmdManual, [&app] {
         // A manual that cannot be shown is not reported.
-        const std::string manual = CombinePath(app.ExeFolder(), "VARIR_Manual.pdf");
+        const std::string manual = app.OptionStore().GetManualFilePath();
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual)));
     });
     app.MapCommand(kCmdAbout, [] {

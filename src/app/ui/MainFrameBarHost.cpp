@@ -15,6 +15,7 @@
 #include "docview/ui/MainFramePlaybars.h"
 #include "foundation/AppLog.h"
 #include "foundation/PathHelpers.h"
+#include "options/AppSettingsStore.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/ui/StringText.h"
@@ -147,7 +148,7 @@ void MainFrameBarHost::LogTime(const std::string& key, const std::string& label,
 
 std::string MainFrameBarHost::SaveFolder() const
 {
-    return app_.Settings().folders[0];
+    return app_.OptionStore().DefaultImageInputFolder();
 }
 
 std::string MainFrameBarHost::OneShotOutputFolder() const

@@ -18,6 +18,7 @@
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFormat.h"
 #include "foundation/ui/OpenInExplorer.h"
+#include "options/AppSettingsStore.h"
 #include "platform/app/MessageBox.h"
 #include "platform/app/MessageBoxCount.h"
 #include "platform/ui/ChildFrameBase.h"
@@ -52,6 +53,7 @@ public:
 private:
     AppSettings& Settings() const { return app_.Settings(); }
     AppSettings::Conversion& Conversion() const { return app_.Settings().conversion; }
+    _APP_SETTINGS& Store() const { return app_.OptionStore(); }
 
     CBNLightDoc* ActiveDoc() const
     {
@@ -393,7 +395,7 @@ int Commands::RunTimeCustomDialog()
 void Commands::SelectSpiImageFile()
 {
     const QString chosen =
-        QFileDialog::getOpenFileName(&frame_, {}, QString::fromStdString(Settings().folders[0]),
+        QFileDialog::getOpenFileName(&frame_, {}, QString::fromStdString(Store().DefaultImageInputFolder()),
                                      QStringLiteral("BMP JPEG(*.bmp *.jpg)"));
     const std::string path = chosen.toStdString();
     if (!path.empty()) {
@@ -412,9 +414,10 @@ void Commands::SelectSpiImageFile()
 void Commands::MapFilesAndFolders()
 {
     frame_.MapCommand(kCmdSnapshotFolder,
-                      [this] { OpenFolder(Settings().option.snapRootFolder, IDS_SNAPSHOT_FOLDER_MISSING); });
+                      [this] { OpenFolder(Store().Options.Snapshot.DefaultSaveFolder, IDS_SNAPSHOT_FOLDER_MISSING); });
     frame_.MapUpdate(kCmdSnapshotFolder, [](ui::CommandUpdate& update) { update.Enable(true); });
-    frame_.MapCommand(kCmdVideoExportFolder, [this] { OpenFolder(Settings().folders[0], IDS_EXPORT_FOLDER_MISSING); });
+    frame_.MapCommand(kCmdVideoExportFolder,
+                      [this] { OpenFolder(Store().Options.VideoExport.DefaultSaveFolder, IDS_EXPORT_FOLDER_MISSING); });
     frame_.MapUpdate(kCmdVideoExportFolder, [](ui::CommandUpdate& update) { update.Enable(true); });
     // Reached by its key only: the item leaves every menu (MainFrame).
     frame_.MapCommand(kCmdOpenOther, [this] { OpenOther(); });
@@ -435,7 +438,7 @@ void Commands::OpenFolder(const std::string& folder, uint32_t missingText) const
 
 void Commands::OpenOther()
 {
-    const QString chosen = QFileDialog::getOpenFileName(&frame_, {}, QString::fromStdString(Settings().folders[0]));
+    const QString chosen = QFileDialog::getOpenFileName(&frame_, {}, QString::fromStdString(Store().DefaultImageInputFolder()));
     const std::string path = chosen.toStdString();
     if (path.empty())
         return;

@@ -4,6 +4,7 @@
 #include "app/OpenPort.h"
 #include "app/PaneStep.h"
 #include "app/TestFolders.h"
+#include "app/ui/AppAnnotationSettings.h"
 #include "app/ui/AppLayoutTests.h"
 #include "app/ui/CamCtrlBar.h"
 #include "app/ui/CamInfoBar.h"
@@ -20,6 +21,7 @@
 #include "filedocs/ui/ThumbnailView.h"
 #include "foundation/FileKinds.h"
 #include "foundation/PathHelpers.h"
+#include "options/AppSettingsStore.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/StringText.h"
@@ -88,10 +90,17 @@ AppTestCommands::AppTestCommands(CDuVozeApp& app, OpenPort& documents)
     : app_(app), documents_(documents), list_(*this), layoutTests_(std::make_unique<AppLayoutTests>(*this))
 {
     SetLayoutTests(layoutTests_.get());
+    // The layout's title and centring switches live in the store; the
+    // table mirrors them for the drawing workers.
+    list_.Panes()->SetOptionsListener([this](const LayoutOptions& options) {
+        Store().LAYOUT_TITLE_VISIBLE = options.showTitles ? 1 : 0;
+        Store().LAYOUT_ALIGN_CENTER_SCREEN = options.alignCenter ? 1 : 0;
+    });
 }
 
 AppTestCommands::~AppTestCommands()
 {
+    list_.Panes()->SetOptionsListener(nullptr);
     if (LayoutTests() == layoutTests_.get())
         SetLayoutTests(nullptr);
 }
@@ -192,13 +201,35 @@ void AppTestCommands::OnLayout(int paneCount)
         if (PaneCount() == paneCount)
             return;
     }
-    options_.layoutScreenDiv = paneCount;
+    Store().LAYOUT_SCREEN_DIV = paneCount;
     if (list_.GetDocCount() > 0) {
         list_.TouchAllPanes();
         SetLayout(paneCount, true);
     } else {
         OpenTestFolder(paneCount, {}, -1);
     }
+}
+
+_APP_SETTINGS& AppTestCommands::Store() const { return app_.OptionStore(); }
+
+void AppTestCommands::PublishLayoutOptions()
+{
+    LayoutOptions options;
+    options.showTitles = Store().LAYOUT_TITLE_VISIBLE != 0;
+    options.alignCenter = Store().LAYOUT_ALIGN_CENTER_SCREEN != 0;
+    options.smoothScaling = app_.Settings().option.thumbImagePri != 0;
+    list_.Panes()->SetOptions(options);
+}
+
+void AppTestCommands::KeepChosenFolder(const std::string& folder) const
+{
+    _OPTION_COMMON_SETTINGS& common = Store().Options.Common;
+    if (common.LatestSelectedFolderSetAsDefault == 0)
+        return;
+    common.DefaultImageFolder = folder;
+    // The annotations' workers read their own copy of the folder.
+    if (auto* annotations = dynamic_cast<AppAnnotationSettings*>(&AnnotationSettings()))
+        annotations->Refresh();
 }
 
 int AppTestCommands::AddFiles(const std::vector<std::string>& paths, bool& added)
@@ -219,7 +250,7 @@ int AppTestCommands::AddFiles(const std::vector<std::string>& paths, bool& added
 int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
 {
     if (folder.empty()) {
-        folder = options_.defaultImageInputFolder;
+        folder = Store().DefaultImageInputFolder();
         if (!ShowOpenFolderDialog(IDS_SELECT_TEST_FOLDER, folder, 0, frame_))
             return 0;
     }
@@ -231,8 +262,7 @@ int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
     BusyCursor busy(frame_);
     bool added = false;
     const int first = AddFiles(files, added);
-    if (options_.saveLastSelectedFolder)
-        options_.defaultImageInputFolder = folder;
+    KeepChosenFolder(folder);
     const bool newTest = !testOpen_;
     if (newTest) {
         if (!AssignDefaultPanes()) {
@@ -293,6 +323,8 @@ int AppTestCommands::AssignDefaultPanes()
         return 0;
     testOpen_ = true;
     ShowTestBars();
+    if (!LayoutDoc())
+        PublishLayoutOptions();
     if (!LayoutDoc() && documents_.OpenLayout(list_.Panes())) {
         // Closing the layout window closes the test.
         if (CThumbnailChildFrame* frame = LayoutFrame()) {
@@ -493,12 +525,12 @@ void AppTestCommands::OnSelectorChosen(int pane, int item)
     const int count = list_.GetTestCount();
     if (item == count) {
         const QStringList chosen = QFileDialog::getOpenFileNames(
-            frame_, QString(), QString::fromStdString(options_.defaultImageInputFolder), RecordingFilter());
+            frame_, QString(), QString::fromStdString(Store().DefaultImageInputFolder()), RecordingFilter());
         std::vector<std::string> paths;
         for (const QString& path : chosen)
             paths.push_back(path.toStdString());
-        if (!paths.empty() && options_.saveLastSelectedFolder)
-            options_.defaultImageInputFolder = GetPathFolder(paths.front());
+        if (!paths.empty())
+            KeepChosenFolder(GetPathFolder(paths.front()));
         if (paths.empty() || OpenTestFiles(PaneCount(), paths, pane) == 0)
             FillPaneSelectors();
     } else if (item == count + 1) {
@@ -517,7 +549,7 @@ void AppTestCommands::OnStepPane(int pane, int direction)
         tests.push_back(GetTestNameFromPath(list_.GetPath(i)));
     CBNLightDoc* doc = list_.GetPaneDoc(pane);
     const int current = doc ? list_.FindDoc(doc) : -1;
-    const int next = StepPaneEntry(current, direction, tests, options_.selectCurrentTestOnlyByUpdown);
+    const int next = StepPaneEntry(current, direction, tests, Store().Options.Common.SelectCurrentTestOnlyByUpdown != 0);
     if (next < 0)
         return;
     list_.AssignPane(pane, next);
@@ -526,7 +558,7 @@ void AppTestCommands::OnStepPane(int pane, int direction)
 
 void AppTestCommands::OpenDroppedPaths(const std::vector<std::string>& paths, int pane)
 {
-    const int paneCount = options_.layoutScreenDiv;
+    const int paneCount = Store().LayoutScreenDiv();
     std::vector<std::string> files;
     for (const std::string& path : paths) {
         if (IsExistingFolder(path)) {

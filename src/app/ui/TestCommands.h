@@ -29,14 +29,7 @@ class CThumbnailChildFrame;
 class CThumbnailDoc;
 class MainFramePlaybars;
 class OpenPort;
-
-// What the layout commands read of the options.
-struct TestOpenOptions {
-    std::string defaultImageInputFolder; // where the folder chooser starts
-    bool saveLastSelectedFolder = false; // the chosen folder becomes the start
-    int layoutScreenDiv = 4;             // the pane count chosen last
-    bool selectCurrentTestOnlyByUpdown = false;
-};
+struct _APP_SETTINGS;
 
 class AppTestCommands : public QObject, public TestListDocs {
     Q_OBJECT
@@ -51,7 +44,6 @@ public:
     void AttachToMainFrame(CMainFrame& frame);
 
     TestList& List() { return list_; }
-    TestOpenOptions& Options() { return options_; }
     const TestInformation& Information() const { return info_; }
     CCamCtrl* CamCtrl() const { return camCtrl_; }
     CCamInfoDlg* CamInfo() const { return camInfo_; }
@@ -101,12 +93,18 @@ private:
     void RunCommand(uint32_t id);
     // The first added entry, or -1; `added` tells whether any was.
     int AddFiles(const std::vector<std::string>& paths, bool& added);
+    // The options the commands read and write: the folder choosers' start,
+    // the up/down rule and the pane count chosen last.
+    _APP_SETTINGS& Store() const;
+    // The store's layout switches into the pane table, for a new layout.
+    void PublishLayoutOptions();
+    // A chosen folder becomes the choosers' start when the user asked for it.
+    void KeepChosenFolder(const std::string& folder) const;
 
     CDuVozeApp& app_;
     OpenPort& documents_;
     TestList list_;
     std::unique_ptr<AppLayoutTests> layoutTests_;
-    TestOpenOptions options_;
     TestInformation info_;
     bool testOpen_ = false;
     bool closingAll_ = false;

@@ -44,17 +44,6 @@
 
 namespace {
 
-// The pane sizes the user last chose, graph below and graph beside.
-struct GraphPaneSizes {
-    QList<int> rows;
-    QList<int> columns;
-};
-GraphPaneSizes& StoredPaneSizes()
-{
-    static GraphPaneSizes sizes; // user-interface thread only
-    return sizes;
-}
-
 QString ControlText(const QWidget* control)
 {
     if (auto* edit = qobject_cast<const QLineEdit*>(control))
@@ -227,11 +216,22 @@ bool CBNLightChildFrame::OnCreateClient()
         CBNLightDoc* doc = GetDoc();
         return doc && doc->HasCurWaveDataSet();
     });
+    // The split the user chose is every graph pane's from then on, and the
+    // next run's; a graph dragged away to nothing is not kept.
     connect(splitter_, &ui::SplitterPanes::SizesChosen, this, [this](const QList<int>& sizes) {
         CBNLightDoc* doc = GetDoc();
-        if (!doc || !doc->HasCurWaveDataSet() || sizes.size() < 2 || sizes[1] <= sizes[0])
+        if (!doc || !doc->HasCurWaveDataSet() || sizes.size() < 2 || sizes[1] <= 0)
             return;
-        (splitter_->orientation() == Qt::Vertical ? StoredPaneSizes().rows : StoredPaneSizes().columns) = sizes;
+        DocSettingsPort& settings = CBNLightDoc::AppSettings();
+        GraphPaneSizes stored = settings.GetGraphPaneSizes();
+        if (splitter_->orientation() == Qt::Vertical) {
+            stored.imageRow = sizes[0];
+            stored.waveRow = sizes[1];
+        } else {
+            stored.imageColumn = sizes[0];
+            stored.waveColumn = sizes[1];
+        }
+        settings.SetGraphPaneSizes(stored);
     });
     setWidget(body);
     SetActiveView(view);
@@ -904,18 +904,11 @@ void CBNLightChildFrame::RestoreGraphPaneSizes()
     const std::optional<GraphSplit> split = GraphSplitOf(CBNLightDoc::AppSettings().GetAppGViewDiv());
     if (!split)
         return;
-    const QList<int>& sizes = *split == GraphSplit::Below ? StoredPaneSizes().rows : StoredPaneSizes().columns;
-    if (sizes.size() == splitter_->count()) {
+    const GraphPaneSizes stored = CBNLightDoc::AppSettings().GetGraphPaneSizes();
+    const QList<int> sizes = *split == GraphSplit::Below ? QList<int>{stored.imageRow, stored.waveRow}
+                                                          : QList<int>{stored.imageColumn, stored.waveColumn};
+    if (sizes.size() == splitter_->count())
         splitter_->setSizes(sizes);
-        return;
-    }
-    // No split kept yet: the graph opens at a third of the window, enough
-    // for a chart with its axes and legend.
-    // (A wave document's graph has taken the whole window.)
-    const int whole = splitter_->orientation() == Qt::Vertical ? splitter_->height() : splitter_->width();
-    const bool waveDoc = GetDoc() && GetDoc()->GetDocType() == kDocWave;
-    if (splitter_->count() == 2 && whole > 0 && !waveDoc)
-        splitter_->setSizes({whole - whole / 3, whole / 3});
 }
 
 void CBNLightChildFrame::HideGraphPane()

@@ -9,6 +9,7 @@
 #include "app/Menu120CommandIds.h"
 #include "app/ui/ExposureBars.h"
 #include "docview/BNLightDoc.h"
+#include "options/AppSettingsStore.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/StringTable.h"
 #include "support/CaseName.h"
@@ -174,7 +175,7 @@ const CommandCase kCases[] = {
      }},
     {"a missing snapshot folder is named in the message",
      [](Session& s) {
-         s.program.Settings().option.snapRootFolder = s.program.Path("no such folder");
+         s.program.App().OptionStore().Options.Snapshot.DefaultSaveFolder = s.program.Path("no such folder");
          ASSERT_TRUE(s.program.Command(kCmdSnapshotFolder));
          ASSERT_EQ(s.boxes.Asked().size(), 1u);
          EXPECT_EQ(s.boxes.Asked()[0].text,

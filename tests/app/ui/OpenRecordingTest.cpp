@@ -14,6 +14,7 @@
 #include "docview/FrameCommandIds.h"
 #include "docview/ui/BNLightView.h"
 #include "docview/BNLightDoc.h"
+#include "options/AppSettingsStore.h"
 #include "outside/OutsideClasses.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/CommandRouter.h"
@@ -231,7 +232,7 @@ TEST(OpenRecording, TheTestFolderChooserStartsOnTheImageFolder)
     RunningProgram program;
     ASSERT_TRUE(program.Started());
     const std::string imageFolder = program.Folder().path().string();
-    program.Tests().Options().defaultImageInputFolder = imageFolder;
+    program.App().OptionStore().Options.Common.DefaultImageFolder = imageFolder;
 
     QString shownFolder;
     QTimer poll;

@@ -13,6 +13,7 @@
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/PosInView.h"
 #include "docview/ui/ToolBarkt.h"
+#include "options/AppSettingsStore.h"
 #include "controls/ui/FrameNoEdit.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/StatusPanes.h"
@@ -268,7 +269,7 @@ TEST(ProgramStart, MakesTheImageFolderTheFileDialogsStartIn)
         ui::MessageBoxAnswers boxes;
         RunningProgram program;
         ASSERT_TRUE(program.Started());
-        EXPECT_EQ(program.Settings().folders[0], (home.path() / "ImageData").string());
+        EXPECT_EQ(program.App().OptionStore().DefaultImageInputFolder(), (home.path() / "ImageData").string());
         EXPECT_TRUE(std::filesystem::is_directory(home.path() / "ImageData"));
     }
     if (before)

@@ -5,13 +5,19 @@
 #include "filedocs/Menu128CommandIds.h"
 #include "filedocs/LayoutFrameCommands.h"
 #include "filedocs/ThumbnailDoc.h"
+#include "docview/PlaybarIds.h"
+#include "filedocs/LayoutTrimming.h"
 #include "filedocs/ui/LayoutAnnotationCommand.h"
+#include "filedocs/ui/LayoutImageQualityCommand.h"
+#include "filedocs/ui/LayoutSnapshotCommand.h"
+#include "filedocs/ui/LayoutT0Command.h"
 #include "filedocs/ui/LayoutMeasurementCommand.h"
 #include "filedocs/ui/LayoutReportCommand.h"
 #include "filedocs/ui/ThumbnailView.h"
 #include "filedocs/ui/VideoWriterDialog.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/CommandRouter.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
@@ -29,6 +35,7 @@ CThumbnailChildFrame::CThumbnailChildFrame(CThumbnailDoc& layout, ui::DocTemplat
     : CBNLightChildFrame(layout, docTemplate), layout_(layout), openDocuments_(std::move(openDocuments))
 {
     setObjectName(QStringLiteral("CThumbnailChildFrame"));
+    imageQuality_ = std::make_unique<LayoutImageQuality>(*this);
     MapLayoutCommands();
 }
 
@@ -105,6 +112,86 @@ void CThumbnailChildFrame::MapLayoutCommands()
     MapCommand(kCmdLayoutSnapshot, [this] { OnSnapshot(); });
     MapUpdate(kCmdLayoutSnapshot,
               [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
+    MapLayoutT0Commands(*this);
+    imageQuality_->MapCommands();
+    MapViewCommands();
+}
+
+void CThumbnailChildFrame::MapViewCommands()
+{
+    const auto relayout = [this] {
+        layout_.SetLayoutStale();
+        if (CThumbnailView* view = LayoutView())
+            view->RefreshIfIdle(true);
+    };
+    MapCommand(kCmdEnableTrimming, [this, relayout] {
+        EnableTrimmingAllPanes(layout_);
+        relayout();
+    });
+    MapCommand(kCmdEditTrimming, [this, relayout] {
+        EditTrimmingAllPanes(layout_);
+        relayout();
+    });
+    for (const uint32_t id : {kCmdEnableTrimming, kCmdEditTrimming})
+        MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
+    // Checked while every pane shown is fitted to its cell.
+    MapUpdate(BarIds::kFullScreen, [this](ui::CommandUpdate& cmd) {
+        cmd.Enable(true);
+        const LiveBackParam geometry = layout_.GetImageLayout();
+        bool fitted = layout_.GetLayoutCount() > 0;
+        for (int pane = 0; pane < layout_.GetLayoutCount() && pane < CThumbnailDoc::kMaxPanes; ++pane)
+            fitted = fitted && geometry.panes[static_cast<size_t>(pane)].mode == LiveDrawCamParam::Fit;
+        cmd.SetCheck(fitted ? 1 : 0);
+    });
+}
+
+bool CThumbnailChildFrame::OnCreateClient()
+{
+    if (!CBNLightChildFrame::OnCreateClient())
+        return false;
+    if (CThumbnailView* view = LayoutView())
+        view->SetHost(this);
+    return true;
+}
+
+void CThumbnailChildFrame::OnSnapshot() { RunLayoutSnapshot(*this); }
+
+void CThumbnailChildFrame::OnFullScreen()
+{
+    if (CThumbnailView* view = LayoutView())
+        view->FitAllPanes(false);
+}
+
+void CThumbnailChildFrame::ZoomTo100()
+{
+    if (CThumbnailView* view = LayoutView())
+        view->ActualSizeAllPanes();
+}
+
+void CThumbnailChildFrame::OnImageQuality() { imageQuality_->Run(); }
+
+bool CThumbnailChildFrame::ToneDialogsOpen() const { return imageQuality_->DialogsOpen(); }
+
+void CThumbnailChildFrame::ToneDialogsHidden() { imageQuality_->DialogsHidden(); }
+
+void CThumbnailChildFrame::RunPaneWindowCommand(uint32_t id, int pane)
+{
+    switch (id) {
+    case CThumbnailView::kImageQuality: OnImageQuality(); return;
+    case CThumbnailView::kAnnotation:
+        if (ui::CommandRouter* router = Router())
+            router->Execute(kCmdAnnotation);
+        return;
+    case CThumbnailView::kProperty:
+        if (CBNLightDoc* doc = layout_.GetLayoutPaneDoc(pane))
+            ShowProperty(*doc);
+        return;
+    case CThumbnailView::kCloseFile:
+        if (layout_.GetLayoutPaneDoc(pane) && services_.closePaneFile)
+            services_.closePaneFile(pane);
+        return;
+    default: return;
+    }
 }
 
 void CThumbnailChildFrame::OnExportVideo()
@@ -128,6 +215,8 @@ void CThumbnailChildFrame::HideVideoWriterDlg()
 
 bool CThumbnailChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
+    if (imageQuality_->OnToneMessage(msg))
+        return true;
     if (msg == kMsgCloseDocument) {
         layout_.CarryOutClose(wParam, [this] { close(); });
         return true;

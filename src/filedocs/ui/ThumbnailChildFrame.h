@@ -7,18 +7,21 @@
 // moves its panes with every position.
 
 #include "docview/ui/BNLightChildFrame.h"
+#include "filedocs/ui/LayoutFrameServices.h"
+#include "filedocs/ui/ThumbnailView.h"
 #include "filedocs/ui/VideoWriterDialog.h"
 
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CImageSuperimposeDlg;
 class CThumbnailDoc;
-class CThumbnailView;
+class LayoutImageQuality;
 
-class CThumbnailChildFrame : public CBNLightChildFrame {
+class CThumbnailChildFrame : public CBNLightChildFrame, private LayoutViewHost {
     Q_OBJECT
 public:
     using DocumentList = std::function<std::vector<CBNLightDoc*>()>;
@@ -28,6 +31,19 @@ public:
     CThumbnailDoc& Layout() const { return layout_; }
     CThumbnailView* LayoutView() const;
     std::vector<CBNLightDoc*> OpenDocuments() const override;
+    // The program's services (LayoutFrameServices.h); none until given.
+    void SetServices(LayoutFrameServices services) { services_ = std::move(services); }
+    const LayoutFrameServices& Services() const { return services_; }
+    bool OnCreateClient() override;
+
+    // File > Snapshot: saved at once into the options' folder.
+    void OnSnapshot() override;
+    // "Full screen" and "Actual size" fit or size every pane.
+    void OnFullScreen() override;
+    void ZoomTo100() override;
+    // Tools > Adjust Image Quality on the selected pane.
+    void OnImageQuality();
+    bool ToneDialogsOpen() const override;
 
     // "Export Video": refused in independent play; else the dialog, made once.
     void OnExportVideo();
@@ -46,9 +62,14 @@ protected:
 private:
     void MapLayoutCommands();
     void MapImageOverlayCommands();
+    void MapViewCommands();
+    void ToneDialogsHidden() override;
+    void RunPaneWindowCommand(uint32_t id, int pane) override;
 
     CThumbnailDoc& layout_;
     DocumentList openDocuments_;
     QPointer<VideoWriterDialog> exportDialog_;
     QPointer<CImageSuperimposeDlg> overlayDialog_;
+    LayoutFrameServices services_;
+    std::unique_ptr<LayoutImageQuality> imageQuality_;
 };

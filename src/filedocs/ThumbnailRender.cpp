@@ -16,7 +16,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QRegion>
 
 #include <algorithm>
 #include <cstring>
@@ -471,12 +470,9 @@ void PaneCellPainter::DrawLayers(Bitmap& picture) const
         const win::POINT offset = layout_.GetCellOffset(pane_);
         GdiRect area = GdiRect::FromWin(layout_.ImageRectToView(pane_, *input_.trimArea));
         area.Offset(-offset.x, -offset.y);
-        // Each pixel around the area blended once.
-        painter.save();
-        painter.setOpacity(kTrimShadeOpacity / 255.0);
-        for (const QRect& band : QRegion(0, 0, width, height).subtracted(QRegion(area.ToQRect())))
-            painter.fillRect(band, ToQColor(kTrimShadeColor));
-        painter.restore();
+        painter.setOpacity(1.0);
+        DimOutside(painter, GdiRect(0, 0, width, height), area, kTrimShadeColor, kTrimShadeColor,
+                   MakeRgba(0, 0, kTrimShadeOpacity, 0));
         DrawRectSelection(painter, area);
     }
     if (input_.overlays) {

@@ -142,10 +142,12 @@ TEST(LayoutTrimmingTest, TheCellOutsideTheAreaBeingEditedIsShadedWhite)
         const uint8_t* p = picture->row(y) + 3 * x;
         return std::array<int, 3>{p[0], p[1], p[2]};
     };
+    const std::array<int, 3> plain{0x00, 0x40, 0x80};
+    layout.doc.DrawAllPanes();
     const LiveBackParam geometry = layout.doc.GetImageLayout();
     const win::RECT shown = geometry.ImageRectToView(0, {40, 30, 160, 120});
     const win::POINT outside{shown.left - 10, shown.top - 10};
-    const std::array<int, 3> plain{0x00, 0x40, 0x80};
+    const win::POINT inside{shown.left + 20, shown.top + 20};
     EXPECT_EQ(pixelAt(outside.x, outside.y), plain);
     doc->SetTrimEditing(true);
     // Half way to white outside, the picture as it is inside.
@@ -158,6 +160,10 @@ TEST(LayoutTrimmingTest, TheCellOutsideTheAreaBeingEditedIsShadedWhite)
     const std::array<int, 3> shaded = at(outside.x, outside.y);
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(shaded[static_cast<size_t>(i)], (plain[static_cast<size_t>(i)] + 255) / 2, 2) << i;
+    EXPECT_EQ(at(inside.x, inside.y), plain);
+    // The area's edge is black, its corner handle white.
+    EXPECT_EQ(at((shown.left + shown.right) / 2 + 10, shown.top), (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(at(shown.left + 2, shown.top + 2), (std::array<int, 3>{255, 255, 255}));
     // Editing ends: no shade.
     doc->SetTrimEditing(false);
     EXPECT_EQ(pixelAt(outside.x, outside.y), plain);

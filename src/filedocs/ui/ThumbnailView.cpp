@@ -189,7 +189,8 @@ void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
         const QPoint delta = p - lastPan_;
         lastPan_ = p;
         layout_->EditImageLayout([&](LiveBackParam& g) {
-            g.ScrollPane(panPane_, -delta.x(), -delta.y());
+            // The picture follows the hand.
+            g.ScrollPane(panPane_, delta.x(), delta.y());
             return true;
         });
         RefreshPane(panPane_, true);

@@ -150,6 +150,25 @@ INSTANTIATE_TEST_SUITE_P(
                       T0Case{"SecondHalfIndependent", 2, 1, 2661, {0, -10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(LayoutWindowCommandsTest, T0IsGreyedWhileThePanesPlayAndTheSecondHalfWhileBothShowOneDocument)
+{
+    OpenLayout open(2);
+    ASSERT_NE(open.frame, nullptr);
+    EXPECT_TRUE(open.Enabled(kCmdLayoutT0Setting));
+    EXPECT_TRUE(open.Enabled(kCmdLayoutT0Reset));
+    ASSERT_TRUE(open.program.Command(kCmdPlay));
+    Settle();
+    ASSERT_TRUE(open.Layout().IsAnyPlaying());
+    EXPECT_FALSE(open.Enabled(kCmdLayoutT0Setting));
+    EXPECT_FALSE(open.Enabled(kCmdPlaybarSetT0));
+    open.Layout().StopLinkedPlayback();
+    Settle();
+    EXPECT_TRUE(open.Enabled(kCmdLayoutT0Setting));
+    open.program.Tests().List().SetPaneDoc(1, open.Layout().GetLayoutPaneDoc(0));
+    EXPECT_TRUE(open.Enabled(2660));
+    EXPECT_FALSE(open.Enabled(2661));
+}
+
 TEST(LayoutWindowCommandsTest, EditTrimmingAreaStartsForAllPanesThenEndsForAll)
 {
     OpenLayout open(4);

@@ -63,15 +63,26 @@ bool CThumbnailView::ToolRelease(QMouseEvent* event)
 
 bool CThumbnailView::BeginTrimDrag(int cell, win::POINT at)
 {
-    CFileCtrlDoc* doc = FileDocOf(*layout_, cell);
-    if (!doc || !doc->IsTrimEditing())
-        return false;
-    const win::RECT area = doc->GetTrimRect();
-    trimHandle_ = TrimHandleAt(layout_->GetImageLayout(), cell, area, at);
-    trimPane_ = cell;
-    trimDown_ = at;
-    trimStart_ = area;
-    return true;
+    // The handles on an area's edge reach out of its cell: a press just
+    // outside takes them too.
+    const LiveBackParam geometry = layout_->GetImageLayout();
+    for (int pane = -1; pane < layout_->GetLayoutCount(); ++pane) {
+        const int tried = pane < 0 ? cell : pane;
+        CFileCtrlDoc* doc = FileDocOf(*layout_, tried);
+        if (!doc || !doc->IsTrimEditing() || (pane >= 0 && pane == cell))
+            continue;
+        const win::RECT area = doc->GetTrimRect();
+        const int handle = TrimHandleAt(geometry, tried, area, at);
+        // Outside its own cell only a handle counts.
+        if (handle < 0 || (tried != cell && handle == 9))
+            continue;
+        trimHandle_ = handle;
+        trimPane_ = tried;
+        trimDown_ = at;
+        trimStart_ = area;
+        return true;
+    }
+    return false;
 }
 
 bool CThumbnailView::DragTrim(QMouseEvent* event, win::POINT at)

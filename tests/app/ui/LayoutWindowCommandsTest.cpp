@@ -191,6 +191,34 @@ TEST(LayoutWindowCommandsTest, EditTrimmingAreaStartsForAllPanesThenEndsForAll)
         EXPECT_TRUE(open.Pane(pane)->IsTrimEnabled()) << pane;
 }
 
+TEST(LayoutWindowCommandsTest, CloseThisFileGivesTheEmptyPaneTheEntryThatTookItsPlace)
+{
+    OpenLayout open(4);
+    ASSERT_NE(open.frame, nullptr);
+    TestList& list = open.program.Tests().List();
+    ASSERT_EQ(list.GetTestCount(), 4);
+    const std::string third = list.GetPath(2);
+    open.program.Tests().ClosePaneFile(1);
+    Settle();
+    ASSERT_EQ(list.GetTestCount(), 3);
+    // Entry 1 is the former entry 2, which pane 2 shows as well.
+    EXPECT_EQ(list.GetPath(1), third);
+    EXPECT_EQ(list.GetPaneDoc(1), list.GetDoc(1));
+    EXPECT_EQ(list.GetPaneDoc(2), list.GetDoc(1));
+    for (int pane = 0; pane < 4; ++pane)
+        EXPECT_NE(list.GetPaneDoc(pane), nullptr) << pane;
+}
+
+TEST(LayoutWindowCommandsTest, CloseThisFileOnTheLastRecordingClosesEverything)
+{
+    OpenLayout open(1);
+    ASSERT_NE(open.frame, nullptr);
+    open.program.Tests().ClosePaneFile(0);
+    Settle();
+    EXPECT_EQ(open.program.Tests().List().GetTestCount(), 0);
+    EXPECT_EQ(open.program.Tests().LayoutFrame(), nullptr);
+}
+
 TEST(LayoutWindowCommandsTest, ActualSizeAndFullScreenActOnEveryPane)
 {
     OpenLayout open(4);

@@ -293,7 +293,8 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             input.selected = pane == selected;
             input.overlays = GetPaneOverlayList(pane);
             input.annotations =
-                ExpandLayoutPaneAnnotations(*this, imageLayout_, pane, snapshot.Doc(pane), input.image.get());
+                ExpandLayoutPaneAnnotations(*this, overlays_[static_cast<size_t>(pane)].get(), imageLayout_, pane,
+                                            snapshot.Doc(pane), input.image.get());
             AttachMeasureMarks(input, snapshot.Doc(pane));
             if (const auto* file = dynamic_cast<const CFileCtrlDoc*>(snapshot.Doc(pane));
                 file && file->IsTrimEditing() && !file->IsTrimEnabled())

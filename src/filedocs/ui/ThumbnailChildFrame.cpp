@@ -106,7 +106,7 @@ void CThumbnailChildFrame::MapLayoutCommands()
     MapCommand(kCmdExportVideo, [this] { OnExportVideo(); });
     MapUpdate(kCmdExportVideo, [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
     MapLayoutAnnotationCommand(*this, layout_, this, refresh);
-    MapLayoutReportCommand(*this, layout_, this);
+    stopReport_ = MapLayoutReportCommand(*this, layout_, this);
     MapLayoutMeasurementCommand(*this);
     MapImageOverlayCommands();
     MapCommand(kCmdLayoutSnapshot, [this] { OnSnapshot(); });
@@ -218,8 +218,22 @@ bool CThumbnailChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lP
     if (imageQuality_->OnToneMessage(msg))
         return true;
     if (msg == kMsgCloseDocument) {
+        StopRunningWork();
         layout_.CarryOutClose(wParam, [this] { close(); });
         return true;
     }
     return CBNLightChildFrame::OnMessage(msg, wParam, lParam);
+}
+
+bool CThumbnailChildFrame::OnClose()
+{
+    StopRunningWork();
+    return CBNLightChildFrame::OnClose();
+}
+
+void CThumbnailChildFrame::StopRunningWork()
+{
+    if (stopReport_ && stopReport_())
+        ui::MessageBox(win::LoadStringText(IDS_REPORT_STOPPED_BY_CLOSE), ui::MB_OK | ui::MB_ICONEXCLAMATION,
+                       win::LoadStringText(IDS_PROGRAM_NAME));
 }

@@ -58,9 +58,14 @@ public:
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+    bool OnClose() override;
 
 private:
     void MapLayoutCommands();
+    // Every close first asks the window's running report to stop: it pins
+    // the layout, and the close is carried out when it lets go. The user is
+    // told that the report was stopped.
+    void StopRunningWork();
     void MapImageOverlayCommands();
     void MapViewCommands();
     void ToneDialogsHidden() override;
@@ -68,6 +73,7 @@ private:
 
     CThumbnailDoc& layout_;
     DocumentList openDocuments_;
+    std::function<bool()> stopReport_;
     QPointer<VideoWriterDialog> exportDialog_;
     QPointer<CImageSuperimposeDlg> overlayDialog_;
     LayoutFrameServices services_;

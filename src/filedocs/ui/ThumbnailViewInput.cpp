@@ -172,6 +172,8 @@ void CThumbnailView::keyPressEvent(QKeyEvent* event)
     }
     bool moved = false;
     if (layout_) {
+        // The lock the lists' edits hold (OverlayListEdit.h), kept until the
+        // object has moved: the layout's workers draw it.
         auto lock = layout_->LockPicture();
         COverlayObject* selected = GetSelectedOverlay();
         if (selected && selected->movable) {

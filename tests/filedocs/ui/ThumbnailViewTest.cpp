@@ -186,7 +186,7 @@ TEST(ThumbnailViewTest, ArrowKeysMoveTheSelectedOverlayThatMayMoveOnePixelAKey)
     box->shape = OverlayShape(GdiRect(10, 10, 50, 40));
     box->selected = 1;
     COverlayRect* moved = box.get();
-    shown.layout.doc.GetPaneOverlayList(1)->Add(std::move(box));
+    shown.layout.doc.EditPaneOverlayList(1)->Add(std::move(box));
     const auto key = [&](int code) {
         QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier);
         QApplication::sendEvent(&shown.view, &event);

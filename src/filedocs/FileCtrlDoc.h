@@ -88,8 +88,9 @@ public:
     win::RECT GetTrimRect() const;
     void SetTrimEnabled(bool on);
     bool IsTrimEnabled() const;
+    // The layout draws the area being edited from its drawing threads.
     void SetTrimEditing(bool on) { trimEditing = on; }
-    bool IsTrimEditing() const { return trimEditing; }
+    bool IsTrimEditing() const { return trimEditing.load(); }
 
     // ---- tone ----
     // Switching on makes a handle for a 24-bit source; without one the flag
@@ -246,7 +247,7 @@ private:
     mutable bool toneDialogReshow = false;
     TONIX_WINDOW toneParent;
     bool trimEnabled = false;
-    bool trimEditing = false;
+    std::atomic<bool> trimEditing{false};
     win::RECT trimRect{};
     mutable std::mutex frameErrorLock; // guards reportedFrameErrors
     mutable std::set<uint32_t> reportedFrameErrors;

@@ -4,6 +4,7 @@
 #include "filedocs/ThumbnailDoc.h"
 
 #include "docview/PaintFormat.h"
+#include "filedocs/FileCtrlDoc.h"
 #include "filedocs/PaneWorkers.h"
 #include "filedocs/LayoutAnnotations.h"
 #include "filedocs/LayoutMeasurement.h"
@@ -295,6 +296,9 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
                 ExpandLayoutPaneAnnotations(*this, overlays_[static_cast<size_t>(pane)].get(), imageLayout_, pane,
                                             snapshot.Doc(pane), input.image.get());
             AttachMeasureMarks(input, snapshot.Doc(pane));
+            if (const auto* file = dynamic_cast<const CFileCtrlDoc*>(snapshot.Doc(pane));
+                file && file->IsTrimEditing() && !file->IsTrimEnabled())
+                input.trimArea = file->GetTrimRect();
             try {
                 painters[i] = std::make_unique<PaneCellPainter>(imageLayout_, pane, std::move(input));
             } catch (...) {

@@ -287,7 +287,7 @@ PaneCellPainter::PaneCellPainter(const LiveBackParam& layout, int pane, PaneCell
                           std::min(cell_.bottom, cell_.top + d.bottom + 1)};
     }
     ownLayers_ = input_.selected || input_.magnifierAt || (!direct_ && placed_.valid && !image.isNull()) ||
-                 (input_.marks && input_.marksDocument);
+                 (input_.marks && input_.marksDocument) || input_.trimArea;
     layers_ = ownLayers_ || HasVisibleOverlays(input_.overlays, 0);
 }
 
@@ -465,6 +465,16 @@ void PaneCellPainter::DrawLayers(Bitmap& picture) const
     QPainter painter(&cell);
     if (!direct_)
         DrawPaneImage(painter, placed_, *input_.image, input_.smooth);
+    if (input_.trimArea) {
+        // The area in the cell's pixels: shaded around, framed with handles.
+        const win::POINT offset = layout_.GetCellOffset(pane_);
+        GdiRect area = GdiRect::FromWin(layout_.ImageRectToView(pane_, *input_.trimArea));
+        area.Offset(-offset.x, -offset.y);
+        painter.setOpacity(1.0);
+        DimOutside(painter, GdiRect(0, 0, width, height), area, kTrimShadeColor, kTrimShadeColor,
+                   MakeRgba(0, 0, kTrimShadeOpacity, 0));
+        DrawRectSelection(painter, area);
+    }
     if (input_.overlays) {
         for (int i = layersFrom_; i < input_.overlays->GetCount(); ++i) {
             const auto* object = dynamic_cast<const COverlayRect*>(input_.overlays->GetAt(i));

@@ -31,6 +31,10 @@ inline constexpr win::COLORREF kLayoutBackground = 0xC0C0C0;
 inline constexpr win::COLORREF kLayoutFrameColor = 0x606060;
 inline constexpr win::COLORREF kSelectedPaneColor = 0x0000FF;
 inline constexpr int kSelectedPaneFrameWidth = 5;
+// The shade over the cell outside a trimming area being edited: white at
+// half opacity.
+inline constexpr win::COLORREF kTrimShadeColor = 0xFFFFFF;
+inline constexpr int kTrimShadeOpacity = 128;
 
 // The sum of the text's characters as signed bytes, as an unsigned number.
 uint32_t CharSum(const std::string& text);
@@ -75,6 +79,9 @@ struct PaneCellInput {
     // marks read it; null when it has none (LayoutMeasurement.h).
     std::shared_ptr<const MeasureMarks> marks;
     std::shared_ptr<const MeasureDocument> marksDocument;
+    // The trimming area being edited (image pixels of the pane's picture):
+    // the cell outside it is shaded and it is framed with its handles.
+    std::optional<win::RECT> trimArea;
 };
 
 // Where a painter puts its pane's image and what it draws around it: two

@@ -4,6 +4,9 @@
 #include "platform/win/Types.h"
 #include "strings/StringIds.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QBoxLayout>
 #include <QColor>
 #include <QComboBox>
@@ -101,10 +104,6 @@ CCamCtrl::CCamCtrl(Hooks hooks, QWidget* parent) : QWidget(parent), hooks_(std::
         tool->setText(text.section(QLatin1Char('\n'), -1));
         tool->setToolTip(text.section(QLatin1Char('\n'), -1));
         viewRow->addWidget(tool);
-        connect(tool, &QToolButton::clicked, this, [this, id = id] {
-            if (hooks_.command)
-                hooks_.command(static_cast<uint32_t>(id));
-        });
     }
     row->addWidget(view);
     // "Report" has no text of its own in the tables; the others take their
@@ -116,6 +115,8 @@ CCamCtrl::CCamCtrl(Hooks hooks, QWidget* parent) : QWidget(parent), hooks_(std::
         auto* button = new QPushButton(text, this); // owned by the bar
         button->setObjectName(Id(id));
         row->addWidget(button);
+        if (std::find(std::begin(kRouterButtonIds), std::end(kRouterButtonIds), id) != std::end(kRouterButtonIds))
+            continue;
         connect(button, &QPushButton::clicked, this, [this, id = id] {
             if (hooks_.command)
                 hooks_.command(static_cast<uint32_t>(id));

@@ -47,6 +47,10 @@ public:
 
     QComboBox* Selector(int pane) const;
     QAbstractButton* Button(int id) const;
+    // The buttons the main frame's router runs and keeps enabled and checked
+    // by the commands' update rules (the view tools and "Image Quality"); the
+    // bar does not send their commands itself.
+    static constexpr int kRouterButtonIds[4] = {1046, 1045, 32973, 2483};
     // The controls of n panes (0, 1, 2 or 4) shown, the others hidden.
     void ShowForPaneCount(int paneCount);
     int PaneCount() const { return paneCount_; }

@@ -6,6 +6,9 @@
 #include "docview/ui/BNLightView.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
+#include "app/ui/MainFrameT0.h"
+#include "app/ui/TestCommands.h"
+#include "options/AppSettingsStore.h"
 #include "docview/DocTemplateRegistry.h"
 #include "docview/ui/FrameworkDocKind.h"
 #include "filedocs/AviDoc.h"
@@ -30,6 +33,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -202,15 +206,55 @@ void DocumentLayer::AddLayoutTemplate(CDuVozeApp& app)
         auto* layout = dynamic_cast<CThumbnailDoc*>(&doc);
         if (!layout)
             return nullptr;
-        return new CThumbnailChildFrame(*layout, docTemplate, [this] { return OpenDocuments(); });
+        auto* frame = new CThumbnailChildFrame(*layout, docTemplate, [this] { return OpenDocuments(); });
+        frame->SetServices(LayoutServices());
+        return frame;
     };
     parts.makeView = [](ui::Document& doc, QWidget* parent) -> ui::ViewBase* {
         auto* layout = dynamic_cast<CThumbnailDoc*>(&doc);
         if (!layout)
             return nullptr;
-        return new CThumbnailView(layout, CBNLightChildFrame::ViewFrameOf(parent), parent); // owned by its frame
+        auto* view = new CThumbnailView(layout, CBNLightChildFrame::ViewFrameOf(parent), parent); // owned by its frame
+        // The pointer's image point and pixel on the status bar.
+        QObject::connect(view, &CThumbnailView::ImagePointOver, view, [](bool valid, double x, double y) {
+            if (CMainFrame* main = GetMainFrame())
+                main->SetPointerInfo(x, y, valid);
+        });
+        QObject::connect(view, &CThumbnailView::PixelValueOver, view, [](bool valid, QRgb colour) {
+            if (CMainFrame* main = GetMainFrame())
+                main->SetColorInfo(static_cast<uint8_t>(qRed(colour)), static_cast<uint8_t>(qGreen(colour)),
+                                   static_cast<uint8_t>(qBlue(colour)), valid);
+        });
+        return view;
     };
     templates_.emplace_back(kDocThumbnail, &app.AddDocTemplate(std::move(parts)));
+}
+
+LayoutFrameServices DocumentLayer::LayoutServices()
+{
+    LayoutFrameServices services;
+    services.t0 = [](CBNLightDoc& doc, bool set) {
+        if (CDuVozeApp* app = TheApp())
+            ApplyPaneT0(*app, doc, set);
+    };
+    // From the event loop: the close may take the layout window down, whose
+    // popup asked for it.
+    services.closePaneFile = [](int pane) {
+        if (CDuVozeApp* app = TheApp())
+            QTimer::singleShot(0, &app->Tests(), [pane] {
+                if (CDuVozeApp* now = TheApp())
+                    now->Tests().ClosePaneFile(pane);
+            });
+    };
+    services.snapshotOptions = []() -> std::optional<LayoutSnapshotOptions> {
+        CDuVozeApp* app = TheApp();
+        if (!app)
+            return std::nullopt;
+        const _OPTION_SNAPSHOT_SETTINGS& page = app->OptionStore().Options.Snapshot;
+        return LayoutSnapshotOptions{page.DefaultSaveFolder, page.SaveFormat, page.IncludeDisplayGraphImage != 0,
+                                     page.OpenOutputFolderAfterExported != 0};
+    };
+    return services;
 }
 
 DocTemplateRegistry* DocumentLayer::Registry()

@@ -12,6 +12,7 @@
 #include "app/ui/RecordingOpenHost.h"
 #include "docview/BNLightPlayThread.h"
 #include "docview/PlayerClock.h"
+#include "filedocs/ui/LayoutFrameServices.h"
 
 #include <memory>
 #include <string>
@@ -64,6 +65,8 @@ private:
     // The layout kind's template: its document reads the panes handed to
     // OpenLayout.
     void AddLayoutTemplate(CDuVozeApp& app);
+    // What the layout window asks of the program (the application's at the time).
+    static LayoutFrameServices LayoutServices();
 
     SteadyPlayerClock clock_;
     BNLightPlayerFactory players_{clock_};

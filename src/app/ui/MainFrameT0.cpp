@@ -328,6 +328,16 @@ void MainFrameT0::ApplyT0FromDialog(T0Mode mode, int operation, bool option1, bo
     RefreshT0Bars();
 }
 
+void ApplyPaneT0(CDuVozeApp& app, CBNLightDoc& doc, bool set)
+{
+    CollectedMessages messages;
+    DocT0 target(doc, app.Documents().DocumentKind(doc), messages, app.Documents());
+    T0Arguments args;
+    args.mode = set ? T0Mode::Set : T0Mode::Reset;
+    args.type = static_cast<int>(set ? T0Request::SetBlock : T0Request::ResetBlock);
+    SetT0ForDoc(&target, args, {}, messages);
+}
+
 MainFrameT0& MapT0Commands(CMainFrame& frame, CDuVozeApp& app, const uint32_t (&ids)[3])
 {
     auto* t0 = new MainFrameT0(frame, app);

@@ -55,3 +55,7 @@ private:
 // document as the update rules run. Ctrl+Alt+R, Ctrl+Alt+T and Ctrl+Alt+N
 // run the three commands. Answers the frame's dialogs' owner.
 MainFrameT0& MapT0Commands(CMainFrame& frame, CDuVozeApp& app, const uint32_t (&ids)[3]);
+
+// The layout's T=0 buttons on one pane document: T=0 set at its current
+// position, or reset, for its current block, through the same dispatch.
+void ApplyPaneT0(CDuVozeApp& app, CBNLightDoc& doc, bool set);

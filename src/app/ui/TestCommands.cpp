@@ -24,6 +24,7 @@
 #include "options/AppSettingsStore.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/CommandRouter.h"
 #include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 #include "wave/ui/MWaveTabView.h"
@@ -174,6 +175,8 @@ void AppTestCommands::AttachToMainFrame(CMainFrame& frame)
                                  .command = [this](uint32_t id) { RunCommand(id); }},
                                 dock); // owned by the dock
         dock->setWidget(camCtrl_);
+        for (const int id : CCamCtrl::kRouterButtonIds)
+            frame.Router().BindButton(camCtrl_->Button(id), static_cast<uint32_t>(id));
     }
     if (auto* dock = qobject_cast<QDockWidget*>(frame.Bar(CMainFrame::kCameraInfoBar))) {
         camInfo_ = new CCamInfoDlg([this](uint32_t id) { RunCommand(id); }, dock); // owned by the dock
@@ -479,6 +482,27 @@ void AppTestCommands::OnCloseTest()
     for (int pane = 0; pane < TestList::kPanes; ++pane)
         if (!list_.IsPaneFilled(pane))
             list_.AssignPane(pane, 0);
+    ApplyLayout();
+}
+
+void AppTestCommands::ClosePaneFile(int pane)
+{
+    CBNLightDoc* doc = list_.GetPaneDoc(pane);
+    if (!doc)
+        return;
+    if (CThumbnailDoc* layout = LayoutDoc())
+        layout->StopLinkedPlayback();
+    const int entry = list_.FindDoc(doc);
+    list_.ClosePane(pane);
+    const int remaining = list_.GetTestCount();
+    if (remaining == 0) {
+        OnCloseAll();
+        return;
+    }
+    for (int p = 0; p < TestList::kPanes; ++p)
+        if (!list_.IsPaneFilled(p))
+            list_.AssignPane(p, entry >= 0 && entry < remaining ? entry : 0);
+    list_.TouchAllPanes();
     ApplyLayout();
 }
 

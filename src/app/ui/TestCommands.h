@@ -65,6 +65,10 @@ public:
     void ApplyLayout();
     void OnCloseTest();
     void OnCloseAll();
+    // The layout popup's "Close this file": the pane's recording leaves its
+    // test; the panes left empty show the entry that took its place (or the
+    // first one) and the layout is laid out again; the last one closes all.
+    void ClosePaneFile(int pane);
     void FillPaneSelectors();
     // The pane's selector item chosen, or its down (+1) or up (-1) button.
     void OnSelectorChosen(int pane, int item);

@@ -114,6 +114,8 @@ public:
     void OnJump(JumpTarget target);
     // Shows the document's information text in the property dialog.
     virtual void OnProperty();
+    // The same for another document (a pane of the layout).
+    void ShowProperty(CBNLightDoc& doc);
     virtual void OnSnapshot();
     // Stores the event-mark display flag and shows the position again so
     // that the marks follow.

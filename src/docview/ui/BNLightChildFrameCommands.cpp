@@ -214,8 +214,13 @@ void CBNLightChildFrame::OnProperty()
     // The layout shows its first pane's document.
     if (doc && doc->GetDocType() == kDocThumbnail && bars && bars->layoutMode() == 1 && bars->paneDoc(0))
         doc = bars->paneDoc(0);
-    if (!doc)
-        return;
+    if (doc)
+        ShowProperty(*doc);
+}
+
+void CBNLightChildFrame::ShowProperty(CBNLightDoc& shown)
+{
+    CBNLightDoc* doc = &shown;
     DebugLog().Write(win::FormatString("\n ### commit size: %llu\n", CommitSize()));
     const std::string text = doc->WriteInfoText();
     DebugLog().Write("\n// Property");

@@ -6,13 +6,19 @@
 #include "filedocs/LayoutFrameCommands.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "filedocs/ThumbnailOverlayHost.h"
+#include "docview/PlaybarIds.h"
+#include "filedocs/LayoutTrimming.h"
 #include "filedocs/ui/LayoutAnnotationCommand.h"
+#include "filedocs/ui/LayoutImageQualityCommand.h"
+#include "filedocs/ui/LayoutSnapshotCommand.h"
+#include "filedocs/ui/LayoutT0Command.h"
 #include "filedocs/ui/LayoutMeasurementCommand.h"
 #include "filedocs/ui/LayoutReportCommand.h"
 #include "filedocs/ui/ThumbnailView.h"
 #include "filedocs/ui/VideoWriterDialog.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/CommandRouter.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
@@ -32,6 +38,7 @@ CThumbnailChildFrame::CThumbnailChildFrame(CThumbnailDoc& layout, ui::DocTemplat
     setObjectName(QStringLiteral("CThumbnailChildFrame"));
     overlayHost_ = std::make_unique<ThumbnailOverlayHost>(&layout_);
     previousHost_ = SetOverlayHost(overlayHost_.get());
+    imageQuality_ = std::make_unique<LayoutImageQuality>(*this);
     MapLayoutCommands();
 }
 
@@ -106,12 +113,92 @@ void CThumbnailChildFrame::MapLayoutCommands()
     MapCommand(kCmdExportVideo, [this] { OnExportVideo(); });
     MapUpdate(kCmdExportVideo, [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
     MapLayoutAnnotationCommand(*this, layout_, this, refresh);
-    MapLayoutReportCommand(*this, layout_, this);
+    stopReport_ = MapLayoutReportCommand(*this, layout_, this);
     MapLayoutMeasurementCommand(*this);
     MapImageOverlayCommands();
     MapCommand(kCmdLayoutSnapshot, [this] { OnSnapshot(); });
     MapUpdate(kCmdLayoutSnapshot,
               [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
+    MapLayoutT0Commands(*this);
+    imageQuality_->MapCommands();
+    MapViewCommands();
+}
+
+void CThumbnailChildFrame::MapViewCommands()
+{
+    const auto relayout = [this] {
+        layout_.SetLayoutStale();
+        if (CThumbnailView* view = LayoutView())
+            view->RefreshIfIdle(true);
+    };
+    MapCommand(kCmdEnableTrimming, [this, relayout] {
+        EnableTrimmingAllPanes(layout_);
+        relayout();
+    });
+    MapCommand(kCmdEditTrimming, [this, relayout] {
+        EditTrimmingAllPanes(layout_);
+        relayout();
+    });
+    for (const uint32_t id : {kCmdEnableTrimming, kCmdEditTrimming})
+        MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(true); });
+    // Checked while every pane shown is fitted to its cell.
+    MapUpdate(BarIds::kFullScreen, [this](ui::CommandUpdate& cmd) {
+        cmd.Enable(true);
+        const LiveBackParam geometry = layout_.GetImageLayout();
+        bool fitted = layout_.GetLayoutCount() > 0;
+        for (int pane = 0; pane < layout_.GetLayoutCount() && pane < CThumbnailDoc::kMaxPanes; ++pane)
+            fitted = fitted && geometry.panes[static_cast<size_t>(pane)].mode == LiveDrawCamParam::Fit;
+        cmd.SetCheck(fitted ? 1 : 0);
+    });
+}
+
+bool CThumbnailChildFrame::OnCreateClient()
+{
+    if (!CBNLightChildFrame::OnCreateClient())
+        return false;
+    if (CThumbnailView* view = LayoutView())
+        view->SetHost(this);
+    return true;
+}
+
+void CThumbnailChildFrame::OnSnapshot() { RunLayoutSnapshot(*this); }
+
+void CThumbnailChildFrame::OnFullScreen()
+{
+    if (CThumbnailView* view = LayoutView())
+        view->FitAllPanes(false);
+}
+
+void CThumbnailChildFrame::ZoomTo100()
+{
+    if (CThumbnailView* view = LayoutView())
+        view->ActualSizeAllPanes();
+}
+
+void CThumbnailChildFrame::OnImageQuality() { imageQuality_->Run(); }
+
+bool CThumbnailChildFrame::ToneDialogsOpen() const { return imageQuality_->DialogsOpen(); }
+
+void CThumbnailChildFrame::ToneDialogsHidden() { imageQuality_->DialogsHidden(); }
+
+void CThumbnailChildFrame::RunPaneWindowCommand(uint32_t id, int pane)
+{
+    switch (id) {
+    case CThumbnailView::kImageQuality: OnImageQuality(); return;
+    case CThumbnailView::kAnnotation:
+        if (ui::CommandRouter* router = Router())
+            router->Execute(kCmdAnnotation);
+        return;
+    case CThumbnailView::kProperty:
+        if (CBNLightDoc* doc = layout_.GetLayoutPaneDoc(pane))
+            ShowProperty(*doc);
+        return;
+    case CThumbnailView::kCloseFile:
+        if (layout_.GetLayoutPaneDoc(pane) && services_.closePaneFile)
+            services_.closePaneFile(pane);
+        return;
+    default: return;
+    }
 }
 
 void CThumbnailChildFrame::OnExportVideo()
@@ -135,9 +222,25 @@ void CThumbnailChildFrame::HideVideoWriterDlg()
 
 bool CThumbnailChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
+    if (imageQuality_->OnToneMessage(msg))
+        return true;
     if (msg == kMsgCloseDocument) {
+        StopRunningWork();
         layout_.CarryOutClose(wParam, [this] { close(); });
         return true;
     }
     return CBNLightChildFrame::OnMessage(msg, wParam, lParam);
+}
+
+bool CThumbnailChildFrame::OnClose()
+{
+    StopRunningWork();
+    return CBNLightChildFrame::OnClose();
+}
+
+void CThumbnailChildFrame::StopRunningWork()
+{
+    if (stopReport_ && stopReport_())
+        ui::MessageBox(win::LoadStringText(IDS_REPORT_STOPPED_BY_CLOSE), ui::MB_OK | ui::MB_ICONEXCLAMATION,
+                       win::LoadStringText(IDS_PROGRAM_NAME));
 }

@@ -7,6 +7,8 @@
 // moves its panes with every position.
 
 #include "docview/ui/BNLightChildFrame.h"
+#include "filedocs/ui/LayoutFrameServices.h"
+#include "filedocs/ui/ThumbnailView.h"
 #include "filedocs/ui/VideoWriterDialog.h"
 
 #include <QPointer>
@@ -20,8 +22,9 @@ class CThumbnailDoc;
 class CThumbnailView;
 class OverlayHost;
 class ThumbnailOverlayHost;
+class LayoutImageQuality;
 
-class CThumbnailChildFrame : public CBNLightChildFrame {
+class CThumbnailChildFrame : public CBNLightChildFrame, private LayoutViewHost {
     Q_OBJECT
 public:
     using DocumentList = std::function<std::vector<CBNLightDoc*>()>;
@@ -31,6 +34,19 @@ public:
     CThumbnailDoc& Layout() const { return layout_; }
     CThumbnailView* LayoutView() const;
     std::vector<CBNLightDoc*> OpenDocuments() const override;
+    // The program's services (LayoutFrameServices.h); none until given.
+    void SetServices(LayoutFrameServices services) { services_ = std::move(services); }
+    const LayoutFrameServices& Services() const { return services_; }
+    bool OnCreateClient() override;
+
+    // File > Snapshot: saved at once into the options' folder.
+    void OnSnapshot() override;
+    // "Full screen" and "Actual size" fit or size every pane.
+    void OnFullScreen() override;
+    void ZoomTo100() override;
+    // Tools > Adjust Image Quality on the selected pane.
+    void OnImageQuality();
+    bool ToneDialogsOpen() const override;
 
     // "Export Video": refused in independent play; else the dialog, made once.
     void OnExportVideo();
@@ -45,16 +61,27 @@ public:
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+    bool OnClose() override;
 
 private:
     void MapLayoutCommands();
+    // Every close first asks the window's running report to stop: it pins
+    // the layout, and the close is carried out when it lets go. The user is
+    // told that the report was stopped.
+    void StopRunningWork();
     void MapImageOverlayCommands();
+    void MapViewCommands();
+    void ToneDialogsHidden() override;
+    void RunPaneWindowCommand(uint32_t id, int pane) override;
 
     CThumbnailDoc& layout_;
     DocumentList openDocuments_;
+    std::function<bool()> stopReport_;
     QPointer<VideoWriterDialog> exportDialog_;
     QPointer<CImageSuperimposeDlg> overlayDialog_;
     // The overlays' view of this layout, installed while the window lives.
     std::unique_ptr<ThumbnailOverlayHost> overlayHost_;
     OverlayHost* previousHost_ = nullptr;
+    LayoutFrameServices services_;
+    std::unique_ptr<LayoutImageQuality> imageQuality_;
 };

@@ -73,11 +73,29 @@ void CThumbnailView::FitAllPanes(bool changedOnly)
 {
     if (!layout_)
         return;
+    setFocus();
     layout_->EditImageLayout([&](LiveBackParam& geometry) {
         for (LiveDrawCamParam& item : geometry.panes) {
             if (changedOnly && item.mode != LiveDrawCamParam::Fit)
                 continue;
             item.mode = LiveDrawCamParam::Fit;
+            item.dirty = true;
+        }
+        geometry.dirty = true;
+        return true;
+    });
+    RefreshIfIdle(true);
+}
+
+void CThumbnailView::ActualSizeAllPanes()
+{
+    if (!layout_)
+        return;
+    layout_->EditImageLayout([&](LiveBackParam& geometry) {
+        for (int pane = 0; pane < layout_->GetLayoutCount() && pane < CThumbnailDoc::kMaxPanes; ++pane) {
+            LiveDrawCamParam& item = geometry.panes[static_cast<size_t>(pane)];
+            item.mode = LiveDrawCamParam::Actual;
+            item.zoom.Reset();
             item.dirty = true;
         }
         geometry.dirty = true;
@@ -119,6 +137,8 @@ void CThumbnailView::mousePressEvent(QMouseEvent* event)
     if (measurementMouse_ && measurementMouse_(event))
         return;
     const win::POINT at = ToPoint(event->position().toPoint());
+    if (ToolPress(event, at))
+        return;
     const LiveBackParam geometry = layout_->GetImageLayout();
     if (event->button() == Qt::MiddleButton) {
         panPane_ = geometry.HitTestImage(at);
@@ -142,13 +162,19 @@ void CThumbnailView::mousePressEvent(QMouseEvent* event)
         segmentStart_ = geometry.ViewToItemImagePoint(image, at);
         return;
     }
-    if (layout_->IsPaneSelection() && cell >= 0 && cell != layout_->GetSelectedPane())
+    if (layout_->IsPaneSelection() && cell >= 0 && cell != layout_->GetSelectedPane()) {
+        const int before = layout_->GetSelectedPane();
         layout_->SetSelectedPane(cell);
+        SwitchToneDialog(before, cell);
+    }
     bool changed = false;
     {
         auto lock = layout_->LockPicture();
         changed = OverlayMouseAction(cell, OverlayMouse::Press, at, event->modifiers() & Qt::ShiftModifier ? 1 : 0);
     }
+    // A press that took no overlay may begin a drag of the trimming area.
+    if (!changed)
+        BeginTrimDrag(cell, at);
     if (changed || layout_->IsPaneSelection())
         RefreshIfIdle(true);
 }
@@ -157,6 +183,7 @@ void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!layout_)
         return;
+    UpdatePointInfo(ToPoint(event->position().toPoint()));
     if (measurementMouse_ && measurementMouse_(event))
         return;
     if (panning_) {
@@ -164,7 +191,8 @@ void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
         const QPoint delta = p - lastPan_;
         lastPan_ = p;
         layout_->EditImageLayout([&](LiveBackParam& g) {
-            g.ScrollPane(panPane_, -delta.x(), -delta.y());
+            // The picture follows the hand.
+            g.ScrollPane(panPane_, delta.x(), delta.y());
             return true;
         });
         RefreshPane(panPane_, true);
@@ -180,6 +208,8 @@ void CThumbnailView::mouseMoveEvent(QMouseEvent* event)
         RefreshIfIdle(true);
         return;
     }
+    if (DragTrim(event, at))
+        return;
     const int cell = layout_->GetImageLayout().HitTest(layout_->GetLayoutCount(), at);
     bool changed = false;
     {
@@ -200,8 +230,10 @@ void CThumbnailView::mouseReleaseEvent(QMouseEvent* event)
         panning_ = false;
         return;
     }
-    if (event->button() != Qt::LeftButton)
+    if (ToolRelease(event) || event->button() != Qt::LeftButton)
         return;
+    trimPane_ = -1;
+    trimHandle_ = -1;
     if (segmentPane_ >= 0) {
         segmentPane_ = -1;
         return;
@@ -248,7 +280,12 @@ void CThumbnailView::BuildPaneMenu(QMenu& menu, QPoint point)
     QMenu* reverse = menu.addMenu(ui::StringText(IDS_REVERSE_MENU));
     AddCommand(*reverse, ui::StringText(IDS_TOP_BOTTOM_TEXT), kTopBottom, file && file->GetFlipTopBottom());
     AddCommand(*reverse, ui::StringText(IDS_LEFT_RIGHT_TEXT), kLeftRight, file && file->GetFlipLeftRight());
+    AddTrimmingMenu(menu, pane);
     menu.addAction(ui::StringText(IDS_IMAGE_QUALITY_TEXT))->setData(static_cast<uint>(kImageQuality));
+    menu.addAction(ui::StringText(IDS_PANE_ANNOTATION_TEXT))->setData(static_cast<uint>(kAnnotation));
+    menu.addSeparator();
+    menu.addAction(ui::StringText(IDS_PANE_PROPERTY_TEXT))->setData(static_cast<uint>(kProperty));
+    menu.addAction(ui::StringText(IDS_PANE_CLOSE_FILE_TEXT))->setData(static_cast<uint>(kCloseFile));
 }
 
 void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
@@ -292,20 +329,18 @@ void CThumbnailView::RunPaneCommand(uint32_t id, QPoint point)
         return;
     }
     case kImageQuality:
-        if (auto* file = dynamic_cast<CFileCtrlDoc*>(doc)) {
-            file->SetToneEnabled(true);
-            if (file->IsToneEnabled()) {
-                layout_->SetPaneSelection(true);
-                layout_->SetSelectedPane(pane);
-                file->ShowToneDialog(TONIX_WINDOW{this, nullptr}, true);
-            } else {
-                ui::MessageBox(win::FormatString(win::LoadStringText(IDS_TONE_UNSUPPORTED).c_str(), file->GetSourceBitDepth()),
-                               ui::MB_ICONINFORMATION);
-            }
+    case kAnnotation:
+    case kProperty:
+    case kCloseFile:
+        // The window's commands, on the pane under the point.
+        if (host_ && pane >= 0) {
+            layout_->SetSelectedPane(pane);
+            host_->RunPaneWindowCommand(id, pane);
         }
-        RefreshIfIdle(true);
         return;
     default:
+        if (RunTrimmingCommand(id, pane, at))
+            return;
         if (id >= kRotate0 && id < kRotate0 + 4) {
             if (doc)
                 doc->SetRotation(static_cast<uint16_t>(90 * (id - kRotate0)));

@@ -17,6 +17,18 @@
 class CThumbnailDoc;
 class QMenu;
 
+// What the view asks of its window: the tone dialogs' state, and the pane
+// popup's commands that act beyond the view.
+class LayoutViewHost {
+public:
+    virtual ~LayoutViewHost() = default;
+    virtual bool ToneDialogsOpen() const = 0;
+    // The view hid the panes' tone dialogs.
+    virtual void ToneDialogsHidden() = 0;
+    // Property, Close this file, Annotation and Adjust image quality on a pane.
+    virtual void RunPaneWindowCommand(uint32_t id, int pane) = 0;
+};
+
 class CThumbnailView : public CBNLightView {
     Q_OBJECT
 public:
@@ -28,6 +40,11 @@ public:
         kTopBottom = 40208,
         kLeftRight = 40209,
         kImageQuality = 40270,
+        kEnableTrimming = 40266,
+        kEditTrimming = 40267,
+        kProperty = 33136,
+        kCloseFile = 40265,
+        kAnnotation = 40290,
     };
 
     CThumbnailView(CThumbnailDoc* layout, BNLightViewFrame* frame, QWidget* parent = nullptr);
@@ -41,6 +58,15 @@ public:
     void RefreshIfIdle(bool updateViews);
     // Fits every pane (changedOnly: those not zoomed by the user).
     void FitAllPanes(bool changedOnly);
+    // Every pane at actual size.
+    void ActualSizeAllPanes();
+    // The panes' tone dialogs hidden and the pane selection ended.
+    void HideToneDialogs();
+    void SetHost(LayoutViewHost* host) { host_ = host; }
+    // The status bar's read-outs under the last pointer position: the pixel
+    // of the pane document's picture (forced: also over a playing pane).
+    void UpdatePixelInfo(bool forced);
+    void RefreshImage() override;
     // The popup of a pane at a view point; empty outside every cell.
     void BuildPaneMenu(QMenu& menu, QPoint point);
     // A command of the pane popup on the pane under the point.
@@ -51,8 +77,17 @@ public:
     // it answers true for goes no further (LayoutMeasurementCommand.h).
     void SetMeasurementMouseHook(std::function<bool(QMouseEvent*)> hook) { measurementMouse_ = std::move(hook); }
 
+signals:
+    // The image point under the pointer, y counted from the picture's
+    // bottom; not valid outside every pane's cell.
+    void ImagePointOver(bool valid, double x, double y);
+    // The pane picture's pixel under the pointer; not valid off every image.
+    void PixelValueOver(bool valid, QRgb colour);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -61,6 +96,19 @@ protected:
 
 private:
     void ShowWholePicture();
+    // Pointer input beside the overlays (ThumbnailViewInput.cpp): the zoom
+    // and hand tools, the trimming area's drag and the read-outs. Each
+    // answers true when it took the event.
+    bool ToolPress(QMouseEvent* event, win::POINT at);
+    bool ToolRelease(QMouseEvent* event);
+    bool BeginTrimDrag(int cell, win::POINT at);
+    bool DragTrim(QMouseEvent* event, win::POINT at);
+    void UpdatePointInfo(win::POINT at);
+    // A click on another pane while the tone dialogs are open moves the
+    // dialog to it.
+    void SwitchToneDialog(int before, int now);
+    void AddTrimmingMenu(QMenu& menu, int pane);
+    bool RunTrimmingCommand(uint32_t id, int pane, win::POINT at);
 
     CThumbnailDoc* layout_;
     bool panning_ = false;
@@ -71,4 +119,12 @@ private:
     // A reference segment being drawn in the overlay's mapping mode.
     int segmentPane_ = -1;
     win::POINT segmentStart_{};
+    LayoutViewHost* host_ = nullptr;
+    win::POINT lastMouse_{-1, -1};
+    // A drag of the trimming area: its pane, handle (0..8, 9 the body), the
+    // press point and the area when it began.
+    int trimPane_ = -1;
+    int trimHandle_ = -1;
+    win::POINT trimDown_{};
+    win::RECT trimStart_{};
 };

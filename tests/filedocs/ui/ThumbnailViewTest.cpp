@@ -1,11 +1,14 @@
 #include "filedocs/layout/LayoutFixtures.h"
 
 #include "filedocs/ImageOverlayAreas.h"
+#include "filedocs/ThumbnailOverlayHost.h"
 #include "filedocs/ui/ThumbnailView.h"
 #include "overlay/OverlayList.h"
+#include "overlay/OverlayRect.h"
 
 #include "support/CaseName.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -59,6 +62,12 @@ struct ShownLayout {
         QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(view.viewport(), &event);
     }
+    void Button(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view.viewport(), &event);
+    }
+    double Ratio(int pane) const { return Geometry().panes[static_cast<size_t>(pane)].GetDisplayRatio(); }
     void Wheel(QPoint at, int delta)
     {
         QWheelEvent event(at, view.viewport()->mapToGlobal(at), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
@@ -128,6 +137,67 @@ TEST(ThumbnailViewTest, MaximizeWindowSwapsThePaneIntoPaneZeroAndBack)
     EXPECT_EQ(shown.layout.doc.GetLayoutPaneDoc(0), first);
     EXPECT_EQ(shown.layout.doc.GetLayoutPaneDoc(2), third);
     EXPECT_EQ(shown.layout.doc.GetPaneOverlayList(2), thirdList);
+}
+
+TEST(ThumbnailViewTest, TheZoomToolZoomsThePaneInOnTheLeftButtonAndOutOnTheRightWithoutAPopup)
+{
+    ShownLayout shown(4);
+    shown.view.toolMode = CPosInView::ToolZoom;
+    const QPoint at = shown.ImageCentre(1);
+    const double fitted = shown.Ratio(1);
+    for (int click = 0; click < 2; ++click) {
+        shown.Button(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        shown.Button(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    }
+    EXPECT_GT(shown.Ratio(1), fitted);
+    EXPECT_EQ(shown.Geometry().panes[0].mode, LiveDrawCamParam::Fit);
+    // Fewer image pixels fill the pane once it zoomed in; more after the right button.
+    const int32_t in = shown.Geometry().panes[1].srcRect.Width();
+    shown.Button(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    EXPECT_GT(shown.Geometry().panes[1].srcRect.Width(), in);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST(ThumbnailViewTest, TheHandToolPansThePaneUnderTheLeftButton)
+{
+    ShownLayout shown(4);
+    const QPoint at = shown.ImageCentre(2);
+    shown.Wheel(at, 240);
+    const PixelRect before = shown.Geometry().panes[2].srcRect;
+    shown.view.toolMode = CPosInView::ToolHand;
+    shown.Button(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    shown.Button(QEvent::MouseMove, at + QPoint(-30, -20), Qt::NoButton, Qt::LeftButton);
+    shown.Button(QEvent::MouseButtonRelease, at + QPoint(-30, -20), Qt::LeftButton, Qt::NoButton);
+    // The picture follows the hand: its part to the right and below comes in.
+    const PixelRect after = shown.Geometry().panes[2].srcRect;
+    EXPECT_GT(after.left, before.left);
+    EXPECT_GT(after.top, before.top);
+    // Released: moves no longer pan.
+    shown.Button(QEvent::MouseMove, at + QPoint(-60, -40), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(shown.Geometry().panes[2].srcRect, after);
+}
+
+TEST(ThumbnailViewTest, ArrowKeysMoveTheSelectedOverlayThatMayMoveOnePixelAKey)
+{
+    ShownLayout shown(2);
+    ThumbnailOverlayHost host(&shown.layout.doc);
+    OverlayHost* previous = SetOverlayHost(&host);
+    auto box = std::make_unique<COverlayRect>("box");
+    box->shape = OverlayShape(GdiRect(10, 10, 50, 40));
+    box->selected = 1;
+    COverlayRect* moved = box.get();
+    shown.layout.doc.EditPaneOverlayList(1)->Add(std::move(box));
+    const auto key = [&](int code) {
+        QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier);
+        QApplication::sendEvent(&shown.view, &event);
+    };
+    for (const int code : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Up})
+        key(code);
+    EXPECT_EQ(moved->shape.GetBoundingRect().ToWin(), (win::RECT{11, 9, 51, 39}));
+    moved->movable = 0;
+    key(Qt::Key_Right);
+    EXPECT_EQ(moved->shape.GetBoundingRect().ToWin(), (win::RECT{11, 9, 51, 39}));
+    SetOverlayHost(previous);
 }
 
 // A drag step in a pane's image pixels: press, moves with the button held,

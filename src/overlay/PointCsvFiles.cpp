@@ -193,9 +193,17 @@ bool ImportPointCsv(IMTrackList* list, IMAnalysisList* analyses, int32_t imageHe
                     PointCsvError& error)
 {
     error = {};
+    // 17 short fields a point: far more points than any measurement holds.
+    constexpr uint64_t kPointFileMaxBytes = 64ull << 20;
     std::string text;
-    if (!list || !ReadTextFile(path, text))
+    if (!list)
         return false;
+    if (!ReadTextFile(path, text, kPointFileMaxBytes)) {
+        if (errno == EFBIG)
+            error.text = win::FormatString(LoadResString(measure::IDS_POINT_CSV_TOO_LARGE).c_str(), path.c_str(),
+                                           static_cast<int>(kPointFileMaxBytes >> 20));
+        return false;
+    }
     list->Clear();
     if (analyses)
         analyses->InvalidateAll();

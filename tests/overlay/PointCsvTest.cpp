@@ -5,6 +5,7 @@
 
 #include "FakeMeasureDocument.h"
 #include "support/CaseName.h"
+#include "support/HostileFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,26 @@ TEST(PointCsv, AnEmptyOrHeaderOnlyFileClearsThePoints)
     PointCsvError error;
     EXPECT_FALSE(ImportPointCsv(&list, nullptr, kHeight, (dir / "none.csv").string(), error));
     EXPECT_FALSE(ImportPointCsv(nullptr, nullptr, kHeight, (dir / "points.csv").string(), error));
+}
+
+// No regular file, or one past what a point file can be: refused unread,
+// the points in hand kept, the size named in the message.
+TEST(PointCsv, HostileFilesAreRefusedUnread)
+{
+    TempDir dir;
+    for (const testing_support::HostileFile& file : testing_support::MakeHostileFiles(dir, 64ull << 20)) {
+        if (file.atLimit)
+            continue; // read whole, then judged as any other file
+        SCOPED_TRACE(file.kind);
+        IMTrackList list;
+        list.AddPoint("0", 1, 1, 0);
+        PointCsvError error;
+        EXPECT_FALSE(ImportPointCsv(&list, nullptr, kHeight, file.path.string(), error));
+        EXPECT_EQ(list.GetCount(), 1);
+        const bool past = std::string(file.kind) == "SparsePastTheLimit";
+        EXPECT_EQ(error.text.find("larger than a point file can be (64 MB)") != std::string::npos, past)
+            << error.text;
+    }
 }
 
 TEST(PointTimeline, OneLinePerFrameWithEmptyFieldsWhereATrackWasNotFound)

@@ -162,6 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLineCase{"empty line", ""},
                     BadLineCase{"position not a number", "5,p,nan,2,0,0.1,t,255,0,0,0,0,0,1,0,1,px"},
                     BadLineCase{"colour out of range", "5,p,1,2,0,0.1,t,16777216,0,0,0,0,0,1,0,1,px"},
+                    // Finite, but no picture's position: it would not be drawn or written back.
+                    BadLineCase{"position beyond any picture", "5,p,1e308,2,0,0.1,t,255,0,0,0,0,0,1,0,1,px"},
+                    BadLineCase{"origin beyond any picture", "5,p,1,2,0,0.1,t,255,1e308,0,0,0,0,1,0,1,px"},
                     BadLineCase{"quote never closed", "5,\"p,1,2,0,0.1,t,255,0,0,0,0,0,1,0,1,px"}),
     [](const testing::TestParamInfo<BadLineCase>& info) { return testing_support::CaseName(info.param.name); });
 

@@ -1,6 +1,7 @@
 #include "camera/docs/CDevCtlDoc.h"
 
 #include "camparam/LutParams.h"
+#include "camparam/NumberConvert.h"
 #include "camparam/SarnParamFile.h"
 #include "foundation/StringSplit.h"
 #include "platform/app/MessageBox.h"
@@ -19,10 +20,10 @@
 namespace {
 
 // Tenths of the number at the start of a filter text, truncated ("2.75"
-// gives "27"; no number gives "0").
+// gives "27"; no number gives "0"; a number past 32 bits saturates).
 std::string FilterTenths(const std::string& text)
 {
-    return win::FormatString("%d", static_cast<int>(std::trunc(win::ParseLeadingDouble(text) * 10.0)));
+    return win::FormatString("%d", static_cast<int>(camparam::TruncToInt32(win::ParseLeadingDouble(text) * 10.0)));
 }
 
 std::string Number(int32_t value)

@@ -2,6 +2,7 @@
 
 #include "app/ExposureColorParam.h"
 #include "formats/Bitmap.h"
+#include "formats/JpegCodec.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/RegularFile.h"
 #include "strings/StringIds.h"
@@ -77,7 +78,7 @@ bool SpiImage::Load(const std::string& path, bool showError, AppSettings& settin
     // once instead of holding the user-interface thread.
     std::vector<uint8_t> bytes;
     QImage trial;
-    if (win::ReadRegularFile(path, bytes))
+    if (win::ReadRegularFile(path, bytes) && JpegScansWithinLimit(bytes.data(), bytes.size()))
         trial.loadFromData(bytes.data(), static_cast<int>(std::min<size_t>(bytes.size(), INT_MAX)));
     if (trial.isNull()) {
         if (showError)

@@ -5,7 +5,10 @@
 #include "foundation/FileSearch.h"
 #include "foundation/NumberColour.h"
 #include "foundation/PathHelpers.h"
+#include "platform/win/FindFile.h"
 #include "recfile/SplitPartListing.h"
+
+#include <iterator>
 
 const std::vector<int>& GetSupportedFileKinds()
 {
@@ -66,45 +69,76 @@ win::COLORREF GetTestColor(const std::string& testName)
     return NumberToColour(sum);
 }
 
-int CollectTestFiles(const std::string& folder, std::vector<std::string>& out)
+namespace {
+
+// Which of `kinds` the name matches as the folder searches used to ask
+// ("*.avi", any letter case): its index, or -1.
+template <size_t N>
+int KindIndexOf(const std::string& name, const int (&kinds)[N])
+{
+    for (size_t i = 0; i < N; ++i)
+        if (win::MatchesPattern(name, "*" + GetFileKindExt(kinds[i])))
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+int CollectTestFiles(const std::string& folder, std::vector<std::string>& out, const TestScanProgress& going)
 {
     if (!IsExistingFolder(folder))
         return 0;
-    int count = 0;
-    for (int kind : {kFileKindAvi, kFileKindWmv, kFileKindRecordedData}) {
-        std::vector<std::string> files;
-        FindFilesInFolder(folder, "*" + GetFileKindExt(kind), files);
+    static constexpr int kMovieKinds[] = {kFileKindAvi, kFileKindWmv, kFileKindRecordedData};
+    static constexpr int kPictureKinds[] = {kFileKindTiff, kFileKindBmp, kFileKindJpeg};
+    // One listing (sorted by name) split by kind; the subfolders in the same order.
+    std::vector<std::string> movies[std::size(kMovieKinds)];
+    std::vector<std::string> subfolders;
+    for (const win::FoundFile& entry : win::FindFiles(folder, "*")) {
+        if (entry.isDirectory) {
+            subfolders.push_back(CombinePath(folder, entry.name));
+        } else if (const int kind = KindIndexOf(entry.name, kMovieKinds); kind >= 0) {
+            movies[kind].push_back(CombinePath(folder, entry.name));
+        }
+    }
+    std::vector<std::string> found;
+    for (size_t k = 0; k < std::size(kMovieKinds); ++k) {
+        const bool recorded = kMovieKinds[k] == kFileKindRecordedData;
         // The parts of every recording are matched against this one listing:
         // a folder is never listed again per file or per part name.
         std::vector<std::string> names;
-        if (kind == kFileKindRecordedData) {
-            for (const std::string& file : files) {
+        if (recorded) {
+            for (const std::string& file : movies[k]) {
                 if (const std::string name = GetPathFileName(file); !name.starts_with('.'))
                     names.push_back(name);
             }
         }
         const SplitPartListing recordings(names);
-        for (std::string& file : files) {
+        for (std::string& file : movies[k]) {
             // The recording's first file opens all its parts.
-            if (kind == kFileKindRecordedData && recordings.IsLaterPart(file))
+            if (recorded && recordings.IsLaterPart(file))
                 continue;
-            out.push_back(std::move(file));
-            ++count;
+            found.push_back(std::move(file));
         }
     }
-    std::vector<std::string> subfolders;
-    FindFoldersInFolder(folder, "*", subfolders);
-    for (const std::string& sub : subfolders) {
-        for (int kind : {kFileKindTiff, kFileKindBmp, kFileKindJpeg}) {
-            std::vector<std::string> images;
-            if (FindFilesInFolder(sub, "*" + GetFileKindExt(kind), images) > 0) {
-                out.push_back(images.front());
-                ++count;
+    for (size_t done = 0; done < subfolders.size(); ++done) {
+        if (going && !going(done, subfolders.size()))
+            return -1;
+        // The first picture of the first kind the subfolder holds, from one listing.
+        std::string first[std::size(kPictureKinds)];
+        for (const win::FoundFile& entry : win::FindFiles(subfolders[done], "*")) {
+            const int kind = entry.isDirectory ? -1 : KindIndexOf(entry.name, kPictureKinds);
+            if (kind >= 0 && first[kind].empty())
+                first[kind] = CombinePath(subfolders[done], entry.name);
+        }
+        for (const std::string& picture : first) {
+            if (!picture.empty()) {
+                found.push_back(picture);
                 break;
             }
         }
     }
-    return count;
+    out.insert(out.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    return static_cast<int>(found.size());
 }
 
 bool HasTestInfoSection(const std::string& iniPath)

@@ -8,6 +8,8 @@
 
 #include "platform/win/Types.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,12 @@ win::COLORREF GetTestColor(const std::string& testName);
 // name, extensions in any letter case; of a recording split over part files
 // only its first file, found as the recording's file set finds its parts), then for each subfolder by name its
 // first ".tif", else ".bmp", else ".jpg" file. Deeper folders are not searched.
-int CollectTestFiles(const std::string& folder, std::vector<std::string>& out);
+// The folder and each subfolder are listed once, so a folder of many
+// entries costs one pass. `going` (when given) is told the subfolders done
+// and their total as they are searched; when it answers false the search
+// stops, nothing is appended and -1 is returned.
+using TestScanProgress = std::function<bool(size_t done, size_t total)>;
+int CollectTestFiles(const std::string& folder, std::vector<std::string>& out, const TestScanProgress& going = {});
 // The folder's ".ini" files that hold a test-information section.
 int CollectTestInfoFiles(const std::string& folder, std::vector<std::string>& out);
 // The folder's ".csv" files, then its ".zwf" files.

@@ -4,6 +4,7 @@
 #include "foundation/PathHelpers.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -114,6 +115,69 @@ int TestList::AddFile(const std::string& path)
     documents_.push_back(nullptr);
     PublishEntries();
     return GetTestCount() - 1;
+}
+
+int TestList::AddFiles(const std::vector<std::string>& paths)
+{
+    // Each new file goes behind the last entry of its test: behind that
+    // test's last listed entry, or in a group of its own at the end, groups
+    // in the order their tests first come.
+    const size_t listed = paths_.size();
+    std::unordered_map<std::string, size_t> lastOfTest;
+    for (size_t i = 0; i < listed; ++i)
+        lastOfTest[GetTestNameFromPath(paths_[i])] = i;
+    std::vector<std::vector<std::string>> behind(listed);
+    std::vector<std::vector<std::string>> newTests;
+    std::unordered_map<std::string, size_t> newTestGroup;
+    // The files added so far by folder, for the duplicate test among them.
+    std::unordered_map<std::string, std::vector<std::string>> addedInFolder;
+    std::vector<std::string> order; // every file added, in the order added
+    for (const std::string& path : paths) {
+        if (!IsExistingFile(path) || !IsSupportedFileKind(path) || FindEntry(path) >= 0)
+            continue;
+        const std::string key = GetSearchKey(path);
+        std::vector<std::string>& same = addedInFolder[GetPathFolder(path)];
+        const bool again = std::any_of(same.begin(), same.end(),
+                                       [&](const std::string& p) { return p.find(key) != std::string::npos; });
+        if (again)
+            continue;
+        const std::string name = GetTestNameFromPath(path);
+        std::vector<std::string>* group = nullptr;
+        if (const auto test = lastOfTest.find(name); test != lastOfTest.end()) {
+            group = &behind[test->second];
+        } else {
+            const auto [at, made] = newTestGroup.emplace(name, newTests.size());
+            if (made)
+                newTests.emplace_back();
+            group = &newTests[at->second];
+        }
+        group->push_back(path);
+        same.push_back(path);
+        order.push_back(path);
+    }
+    if (order.empty())
+        return -1;
+    std::vector<std::string> merged;
+    std::vector<CBNLightDoc*> documents;
+    merged.reserve(listed + order.size());
+    for (size_t i = 0; i < listed; ++i) {
+        merged.push_back(std::move(paths_[i]));
+        documents.push_back(i < documents_.size() ? documents_[i] : nullptr);
+        for (std::string& path : behind[i]) {
+            merged.push_back(std::move(path));
+            documents.push_back(nullptr);
+        }
+    }
+    for (std::vector<std::string>& group : newTests) {
+        for (std::string& path : group) {
+            merged.push_back(std::move(path));
+            documents.push_back(nullptr);
+        }
+    }
+    paths_ = std::move(merged);
+    documents_ = std::move(documents);
+    PublishEntries();
+    return static_cast<int>(std::find(paths_.begin(), paths_.end(), order.front()) - paths_.begin());
 }
 
 void TestList::SetDoc(int index, CBNLightDoc* doc)

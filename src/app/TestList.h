@@ -77,6 +77,11 @@ public:
     // The new entry's index: behind the last entry of its test, else at the
     // end; -1 for a missing, unsupported or already listed file.
     int AddFile(const std::string& path);
+    // The files added as AddFile would add them one after the other, with
+    // the list published once: the index of the first file added, -1 when
+    // none was. A folder's thousands of files take one pass, not one pass of
+    // the list per file.
+    int AddFiles(const std::vector<std::string>& paths);
     void SetDoc(int index, CBNLightDoc* doc);
     void SetPaneDoc(int pane, CBNLightDoc* doc);
     void SwapPanes(int a, int b);

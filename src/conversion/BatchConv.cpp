@@ -17,6 +17,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace conversion {
 namespace {
@@ -125,7 +126,7 @@ bool CBatchConvData::Read(const std::string& path, std::string* error)
     if (st.st_size > kMaxJobFileBytes)
         return fail(Damaged(path, "larger than any job file"));
     std::string bytes;
-    if (!win::ReadRegularFile(path, bytes))
+    if (!win::ReadRegularFile(path, bytes, kMaxJobFileBytes))
         return fail(unreadable);
     const win::IniText ini(bytes);
     if (!ini.hasSection(kSection))
@@ -186,6 +187,11 @@ bool CBatchConvList::ReadAll(const std::string& folder, std::vector<std::string>
     const std::string base = WithSeparator(folder);
     std::vector<std::string> names;
     EnumFiles(base + kPrefix + "*.ini", names);
+    // The jobs already listed by their files, so a folder of many jobs reads
+    // in one pass instead of a search of the list per file.
+    std::unordered_map<std::string, size_t> listed;
+    for (size_t i = 0; i < size(); ++i)
+        listed.emplace((*this)[i].IniPath, i);
     for (const std::string& name : names) {
         CBatchConvData job;
         std::string error;
@@ -196,20 +202,14 @@ bool CBatchConvList::ReadAll(const std::string& folder, std::vector<std::string>
         }
         if (!Exists(job.SrcFileName) || !Exists(job.FcvFileName) || job.State == kBatchStateDone)
             continue;
-        if (const int at = FindByIniPath(job); at >= 0)
-            (*this)[static_cast<size_t>(at)] = job;
-        else
+        if (const auto at = listed.find(job.IniPath); at != listed.end()) {
+            (*this)[at->second] = job;
+        } else {
+            listed.emplace(job.IniPath, size());
             push_back(job);
+        }
     }
     return true;
-}
-
-int CBatchConvList::FindByIniPath(const CBatchConvData& job) const
-{
-    for (size_t i = 0; i < size(); ++i)
-        if ((*this)[i].IniPath == job.IniPath)
-            return static_cast<int>(i);
-    return -1;
 }
 
 std::string CBatchConvList::JobPrefix(const std::string& folder, const std::tm& now)

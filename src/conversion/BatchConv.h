@@ -63,9 +63,6 @@ public:
     // the folder is empty or not a folder.
     virtual bool ReadAll(const std::string& folder, std::vector<std::string>* problems = nullptr);
 
-    // Index of the first job with the same IniPath, or -1.
-    int FindByIniPath(const CBatchConvData& job) const;
-
     // The local time that names jobs made now.
     static std::tm LocalNow();
     // "<folder>/BatchConv_YYYYMMDDhhmmss_" for the given local time.

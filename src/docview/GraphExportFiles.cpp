@@ -1,17 +1,17 @@
 #include "docview/GraphExportFiles.h"
 
 #include "platform/win/Format.h"
+#include "platform/win/RegularFile.h"
+#include "recfile/LutTableFile.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
+#include <sstream>
 
 namespace {
 
-constexpr int kLutValues = 4096;
+constexpr int kLutValues = kLutEntryCount;
 constexpr int kLinesPerRecord = 128;
 constexpr int kLastListSuffix = 98;
 
@@ -74,11 +74,12 @@ bool LoadLuminanceTable(std::vector<CLutDataTable>& tables, std::string& error, 
 {
     error.clear();
     tables.clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
+    std::string bytes;
+    if (!win::ReadRegularFile(path, bytes, kLutFileMaxBytes)) {
+        error = LutFileReadMessage(path);
         return false;
     }
+    std::istringstream in(std::move(bytes));
     std::string line;
     const int declared = ReadTextLine(in, line) ? std::atoi(line.c_str()) : 0;
     int read = 0;

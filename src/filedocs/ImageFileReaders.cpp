@@ -6,6 +6,8 @@
 #include "platform/win/RegularFile.h"
 #include "strings/StringIds.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
@@ -39,7 +41,16 @@ std::shared_ptr<const Bitmap> Shared(Bitmap&& bitmap)
 
 std::shared_ptr<const Bitmap> ReadImageWithQt(const std::string& path)
 {
-    QImageReader reader(QString::fromStdString(path));
+    // The bytes through the regular-file helper, and a JPEG of too many
+    // scans refused before Qt's reader spends minutes on it.
+    std::string bytes;
+    if (!win::ReadRegularFile(path, bytes, kMaxImageFile) ||
+        !JpegScansWithinLimit(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+        return nullptr;
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QImage read = reader.read();
     if (read.isNull())

@@ -95,6 +95,17 @@ int countScans(const Stream& stream, int limit)
     return scans;
 }
 
+} // namespace
+
+bool JpegScansWithinLimit(const uint8_t* data, size_t length)
+{
+    if (!data || length < 4 || data[0] != 0xFF || data[1] != 0xD8)
+        return true;
+    return countScans(Stream{data, length}, kMaxScans) <= kMaxScans;
+}
+
+namespace {
+
 void limitScans(j_common_ptr cinfo)
 {
     if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > kMaxScans)

@@ -51,6 +51,12 @@ struct JpegHeader {
     size_t imageSize() const { return JpegStride(width, components) * static_cast<size_t>(height); }
 };
 
+// False for a JPEG stream of more scans than any decoder of ours reads (each
+// scan costs a pass over the picture, so thousands take minutes); true for
+// any other stream and for bytes that are no JPEG. Decoders outside this file
+// (Qt's readers) are handed only bytes that pass it.
+bool JpegScansWithinLimit(const uint8_t* data, size_t length);
+
 // Reads the header of a picture or two-field frame. 0 when a complete header
 // was read, -1 otherwise.
 int32_t ReadJpegHeader(const uint8_t* data, size_t length, JpegHeader& header);

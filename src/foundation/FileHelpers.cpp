@@ -223,10 +223,10 @@ bool GetFileSystemName(const std::string& path, std::string& name)
     return true;
 }
 
-bool ReadTextFile(const std::string& path, std::string& text)
+bool ReadTextFile(const std::string& path, std::string& text, uint64_t maxBytes)
 {
     std::string raw;
-    if (!ReadRegularFile(path, raw))
+    if (!ReadRegularFile(path, raw, maxBytes))
         return false;
     std::string bytes;
     bytes.reserve(raw.size() + 1);

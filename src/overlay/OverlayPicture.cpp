@@ -1,5 +1,6 @@
 #include "overlay/OverlayPicture.h"
 
+#include "formats/JpegCodec.h"
 #include "platform/win/RegularFile.h"
 
 #include <QBuffer>
@@ -13,7 +14,8 @@ std::unique_ptr<QImage> LoadOverlayPicture(const std::string& path)
     // Through the regular-file helper: a FIFO or device under the name fails
     // at once instead of blocking the reader.
     std::string read;
-    if (!win::ReadRegularFile(path, read, kMaxOverlayPictureFileBytes))
+    if (!win::ReadRegularFile(path, read, kMaxOverlayPictureFileBytes) ||
+        !JpegScansWithinLimit(reinterpret_cast<const uint8_t*>(read.data()), read.size()))
         return nullptr;
     QByteArray bytes = QByteArray::fromRawData(read.data(), static_cast<qsizetype>(read.size()));
     QBuffer buffer(&bytes);

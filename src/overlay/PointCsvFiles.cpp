@@ -122,6 +122,13 @@ std::optional<int64_t> ReadInteger(const std::string& field, int64_t lo, int64_t
     return value;
 }
 
+// Far beyond any picture, yet small enough that every position and length
+// computed from it stays finite, is drawn at a pixel an int holds, and is
+// written back as a number this reader takes again.
+constexpr double kMaxPixelPosition = 1e7;
+
+bool IsPixelPosition(double value) { return std::fabs(value) <= kMaxPixelPosition; }
+
 // Reads one point line into the list; false when a field is not what it must be.
 bool ReadPointLine(IMTrackList& list, const std::vector<std::string>& f, double h)
 {
@@ -131,6 +138,11 @@ bool ReadPointLine(IMTrackList& list, const std::vector<std::string>& f, double 
             continue;
         numbers[i] = ReadNumber(f[i]);
         if (!numbers[i])
+            return false;
+    }
+    // The origin and the reference line's ends are image pixels.
+    for (size_t i : {8, 9, 11, 12, 13, 14}) {
+        if (!IsPixelPosition(*numbers[i]))
             return false;
     }
     const auto id = ReadInteger(f[0], INT32_MIN, INT32_MAX);
@@ -157,6 +169,9 @@ bool ReadPointLine(IMTrackList& list, const std::vector<std::string>& f, double 
     const double u = ScaleLength(*numbers[2], actualLength, pixelLength);
     const double v = ScaleLength(*numbers[3], actualLength, pixelLength);
     FromRotatedFrame(ox, oy, angle, u, -v, point->x, point->y);
+    if (!std::isfinite(point->x) || !std::isfinite(point->y) || !IsPixelPosition(point->x) ||
+        !IsPixelPosition(point->y))
+        return false;
     list.Append(std::move(point));
     return true;
 }
@@ -193,9 +208,17 @@ bool ImportPointCsv(IMTrackList* list, IMAnalysisList* analyses, int32_t imageHe
                     PointCsvError& error)
 {
     error = {};
+    // 17 short fields a point: far more points than any measurement holds.
+    constexpr uint64_t kPointFileMaxBytes = 64ull << 20;
     std::string text;
-    if (!list || !ReadTextFile(path, text))
+    if (!list)
         return false;
+    if (!ReadTextFile(path, text, kPointFileMaxBytes)) {
+        if (errno == EFBIG)
+            error.text = win::FormatString(LoadResString(measure::IDS_POINT_CSV_TOO_LARGE).c_str(), path.c_str(),
+                                           static_cast<int>(kPointFileMaxBytes >> 20));
+        return false;
+    }
     list->Clear();
     if (analyses)
         analyses->InvalidateAll();

@@ -26,7 +26,8 @@ struct PointCsvError {
 // Replaces the points by those of the file, as fixed points; lines whose
 // point had no position ("-") add none. The analyses lose their points and
 // become invalid. A bad line stops the import with its file and line in
-// `error`; the points read before it stay.
+// `error`; the points read before it stay. A file too large to be a point
+// file is not read: nothing changes and `error` says so.
 bool ImportPointCsv(IMTrackList* list, IMAnalysisList* analyses, int32_t imageHeight, const std::string& path,
                     PointCsvError& error);
 

@@ -5,6 +5,7 @@
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
 
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
@@ -79,11 +80,17 @@ bool ParseLutTable(const std::string& text, LutTable& out, std::string& message)
     return true;
 }
 
+std::string LutFileReadMessage(const std::string& path)
+{
+    const int id = errno == EFBIG ? IDS_LUT_FILE_TOO_LARGE : IDS_LUT_READ_FAILED;
+    return win::FormatString(win::LoadStringText(id).c_str(), path.c_str());
+}
+
 bool LoadLuminanceTable(const std::string& path, LutTable& out, std::string& message)
 {
     std::string text;
-    if (!ReadTextFile(path, text)) {
-        message = win::FormatString(win::LoadStringText(IDS_LUT_READ_FAILED).c_str(), path.c_str());
+    if (!ReadTextFile(path, text, kLutFileMaxBytes)) {
+        message = LutFileReadMessage(path);
         return false;
     }
     return ParseLutTable(text, out, message);

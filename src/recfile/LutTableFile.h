@@ -14,6 +14,9 @@
 
 inline constexpr int kLutEntryCount = 4096;
 using LutTable = std::array<uint16_t, kLutEntryCount>;
+// 4096 entries of up to 20 digits each with their line ends fit many times
+// over; a larger file is no table and is not read into memory.
+inline constexpr uint64_t kLutFileMaxBytes = 1 << 20;
 
 // The file text of a table (count line, then the entries, "\n" each).
 std::string FormatLutTable(std::span<const uint16_t> table);
@@ -23,8 +26,12 @@ std::string FormatLutTable(std::span<const uint16_t> table);
 // table-size message), or an entry is no number in 0..65535 (the range
 // message, naming the line). Lines after the 4096th entry are not read.
 bool ParseLutTable(const std::string& text, LutTable& out, std::string& message);
-// The same from a file; an unreadable file gives its own message.
+// The same from a file; an unreadable file, and one larger than
+// kLutFileMaxBytes, give their own messages.
 bool LoadLuminanceTable(const std::string& path, LutTable& out, std::string& message);
+// The message for a table file whose read just failed: the size message when
+// errno is EFBIG, else the unreadable-file message.
+std::string LutFileReadMessage(const std::string& path);
 
 enum class LutSaveResult {
     Saved,

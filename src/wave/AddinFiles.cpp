@@ -3,10 +3,13 @@
 #include "platform/win/FindFile.h"
 #include "platform/win/Module.h"
 #include "platform/win/ProcessLauncher.h"
+#include "platform/win/RegularFile.h"
+#include "platform/win/StagedFile.h"
 #include "wave/CoreTable.h"
 #include "wave/TrustedFile.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -69,17 +72,30 @@ std::filesystem::path GetAddinFolder()
     return folder / "addins";
 }
 
+std::string WhyTableRefused(const AIWord* table)
+{
+    if (!table)
+        return {};
+    if (!IsHostTable(table))
+        return "its exported table was not made by the host";
+    if (!TableValidate(table))
+        return "its exported table has an entry unset";
+    return {};
+}
+
 int ProbeAddin(const std::filesystem::path& file)
 {
     AIWord* core = CreateCoreTable();
     AddinRecord record;
     record.handle = OpenLibrary(file);
-    int result = 0;
+    int result = kProbePassed;
     if (!record.handle || !Handshake(record, core, AIHostInfo{0, 0}).empty())
         result = kProbeRefused;
     int32_t kind = 0;
-    if (result == 0 && (record.exportHFTs(reinterpret_cast<AIWord*>(&record.exportedTable)) == 0 || record.importReplaceAndRegister() == 0 ||
-                        record.init(&kind) == 0))
+    if (result == kProbePassed &&
+        (record.exportHFTs(reinterpret_cast<AIWord*>(&record.exportedTable)) == 0 ||
+         !WhyTableRefused(record.exportedTable).empty() || record.importReplaceAndRegister() == 0 ||
+         record.init(&kind) == 0))
         result = kProbeRefused;
     if (record.term)
         record.term();
@@ -108,6 +124,10 @@ void CAddinFiles::Report(const std::string& text) const
 bool CAddinFiles::Load(AIWord* core)
 {
     core_ = core;
+    lastMark_.clear();
+    keepLastMark_ = false;
+    if (!options_.startMark.empty() && !win::ReadRegularFile(options_.startMark.string(), lastMark_, 64 * 1024))
+        lastMark_.clear();
     ListFiles();
     if (records_.empty())
         return false;
@@ -116,11 +136,13 @@ bool CAddinFiles::Load(AIWord* core)
     // Every add-in exports before any imports, and all import before any
     // is initialised.
     RunStep("AIExportHFTsProc", [](AddinRecord& r) { return r.exportHFTs(reinterpret_cast<AIWord*>(&r.exportedTable)); });
+    CheckExportedTables();
     RunStep("AIImportReplaceAndRegisterProc", [](AddinRecord& r) { return r.importReplaceAndRegister(); });
     RunStep("AIInitProc", [](AddinRecord& r) {
         r.kind = 0;
         return r.init(&r.kind);
     });
+    MarkStart(nullptr, nullptr);
     Compact();
     for (const AddinRecord& record : records_)
         Log(record.fileName + " loaded from " + record.path.parent_path().string() + " (" + NameOf(record) +
@@ -181,12 +203,14 @@ std::vector<bool> CAddinFiles::ProbeAll(const std::vector<const AddinRecord*>& r
             continue;
         }
         const int code = running[i].exitCode.get();
-        if (code != 0 && code != kProbeRefused)
-            Report("The add-in " + fileName + " crashed while starting (exit code " + std::to_string(code) +
-                   ") and is not loaded.");
+        if (code == 0)
+            Report("The add-in " + fileName + " ended its trial start before it was done and is not loaded.");
         else if (code == kProbeRefused)
             Log(fileName + " is not loaded: it failed its trial start");
-        passed[i] = code == 0;
+        else if (code != kProbePassed)
+            Report("The add-in " + fileName + " crashed while starting (exit code " + std::to_string(code) +
+                   ") and is not loaded.");
+        passed[i] = code == kProbePassed;
     }
     return passed;
 }
@@ -197,6 +221,9 @@ void CAddinFiles::OpenLibraries()
     for (AddinRecord& record : records_) {
         if (const std::string why = WhyUntrusted(record.path); !why.empty())
             Log(record.fileName + " is not loaded: " + why);
+        else if (DiedInLastStart(record))
+            Report("The add-in " + record.fileName +
+                   " stopped the program while it was starting last time and is not loaded.");
         else
             trusted.push_back(&record);
     }
@@ -205,6 +232,7 @@ void CAddinFiles::OpenLibraries()
         if (!passed[i])
             continue;
         AddinRecord& record = *trusted[i];
+        MarkStart(&record, "load");
         record.handle = OpenLibrary(record.path);
         if (!record.handle)
             Log(record.fileName + " is not loaded: " + std::string(dlerror()));
@@ -219,6 +247,7 @@ void CAddinFiles::Handshake()
         record.name = nullptr;
         if (!record.handle)
             continue;
+        MarkStart(&record, "AddinMain");
         if (const std::string why = addin::Handshake(record, core_, options_.hostInfo); !why.empty())
             Drop(record, why);
     }
@@ -229,6 +258,7 @@ void CAddinFiles::RunStep(const char* step, const std::function<int32_t(AddinRec
     for (AddinRecord& record : records_) {
         if (!record.handle || !record.name)
             continue;
+        MarkStart(&record, step);
         if (call(record) == 0) {
             Report("Failed to " + std::string(step) + " addin <" + NameOf(record) + ">");
             if (record.term)
@@ -236,6 +266,69 @@ void CAddinFiles::RunStep(const char* step, const std::function<int32_t(AddinRec
             Drop(record, std::string(step) + " failed");
         }
     }
+}
+
+void CAddinFiles::CheckExportedTables()
+{
+    for (AddinRecord& record : records_) {
+        if (!record.handle || !record.name)
+            continue;
+        if (const std::string why = WhyTableRefused(record.exportedTable); !why.empty()) {
+            Report("The add-in " + record.fileName + " is not loaded: " + why + ".");
+            if (record.term)
+                record.term();
+            Drop(record, why);
+        }
+    }
+}
+
+namespace {
+
+// The identity of a file's content as far as a start mark needs it.
+std::string FileStamp(const std::filesystem::path& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    return std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+}
+
+} // namespace
+
+void CAddinFiles::MarkStart(const AddinRecord* record, const char* step) const
+{
+    if (options_.startMark.empty())
+        return;
+    if (!record) {
+        std::error_code ignored;
+        if (keepLastMark_)
+            win::WriteFileReplacing(options_.startMark.string(), lastMark_);
+        else
+            std::filesystem::remove(options_.startMark, ignored);
+        return;
+    }
+    // Three lines: the file, its stamp, the step. Written in place (no sync):
+    // it only has to outlive this process, not the machine.
+    const std::string text = record->path.string() + "\n" + FileStamp(record->path) + "\n" + step + "\n";
+    if (!win::WriteFileReplacing(options_.startMark.string(), text))
+        Log("the start mark " + options_.startMark.string() + " cannot be written");
+}
+
+bool CAddinFiles::DiedInLastStart(const AddinRecord& record)
+{
+    const std::string& text = lastMark_;
+    const size_t first = text.find('\n');
+    const size_t second = first == std::string::npos ? first : text.find('\n', first + 1);
+    if (second == std::string::npos)
+        return false;
+    const bool died = text.substr(0, first) == record.path.string() &&
+                      text.substr(first + 1, second - first - 1) == FileStamp(record.path);
+    keepLastMark_ = keepLastMark_ || died;
+    if (died)
+        Log(record.fileName + " is not loaded: the last start ended in its " +
+            text.substr(second + 1, text.find('\n', second + 1) - second - 1) + " step");
+    return died;
 }
 
 void CAddinFiles::Drop(AddinRecord& record, const std::string& why)

@@ -41,11 +41,18 @@ struct AddinRecord {
 std::filesystem::path GetAddinFolder();
 
 // What the probe process does with one file: the handshake and the life-cycle
-// steps with a CORE table of its own; 0 when all passed, kProbeRefused when a
-// step refused. Any other end of the probe (a signal, a sanitizer's exit
-// code) counts as a crash.
+// steps with a CORE table of its own; kProbePassed when all passed,
+// kProbeRefused when a step refused. The pass is an exit code of its own, so
+// an add-in that ends the probe early with exit(0) fails its trial; any
+// other end (a signal, a sanitizer's exit code) counts as a crash.
 constexpr int kProbeRefused = 3;
+constexpr int kProbePassed = 86;
 int ProbeAddin(const std::filesystem::path& file);
+
+// Why an add-in's exported table may not be used, or empty when it may: it
+// must be one the host's CORE table made, with every entry set. A null table
+// (nothing exported) may.
+std::string WhyTableRefused(const AIWord* table);
 
 class CAddinFiles {
 public:
@@ -63,6 +70,11 @@ public:
         std::function<void(const std::string&)> log;
         // Messages for the user (failed life-cycle steps, crashed starts).
         std::function<void(const std::string&)> report;
+        // Names the file whose start runs in this process, step by step, and
+        // is removed when all started. A start that finds it left by a
+        // program that died there skips that file, while it is unchanged.
+        // Empty: none is kept.
+        std::filesystem::path startMark;
     };
 
     explicit CAddinFiles(Options options);
@@ -86,6 +98,10 @@ private:
     void OpenLibraries();
     void Handshake();
     void RunStep(const char* step, const std::function<int32_t(AddinRecord&)>& call);
+    void CheckExportedTables();
+    void MarkStart(const AddinRecord* record, const char* step) const;
+    // Whether the previous start died in this file's start, the file unchanged since.
+    bool DiedInLastStart(const AddinRecord& record);
     void Compact();
     void Drop(AddinRecord& record, const std::string& why);
     void Log(const std::string& text) const;
@@ -94,6 +110,8 @@ private:
     Options options_;
     AIWord* core_ = nullptr;
     std::vector<AddinRecord> records_;
+    std::string lastMark_;       // as the previous start left it
+    bool keepLastMark_ = false;  // its file was skipped: it stays skipped next time
 };
 
 } // namespace addin

@@ -4,12 +4,26 @@
 
 #include <cstdlib>
 #include <limits>
+#include <mutex>
+#include <unordered_set>
 
 namespace addin {
 
 namespace {
 
 bool HasEntries(const AIWord* table) { return table && TableCount(table) > 0; }
+
+// Every live table TableNew made; add-ins may make and free tables on any thread.
+struct HostTables {
+    std::mutex lock;
+    std::unordered_set<const AIWord*> tables;
+};
+
+HostTables& Tables()
+{
+    static HostTables tables;
+    return tables;
+}
 
 extern "C" {
 
@@ -50,10 +64,28 @@ AIWord* TableNew(int32_t entries)
     table[n + 2] = kTagCore;
     table[n + 3] = kCoreVersion;
     table[n + 4] = static_cast<uint32_t>(kInterfaceVersion);
+    HostTables& host = Tables();
+    const std::lock_guard guard(host.lock);
+    host.tables.insert(table);
     return table;
 }
 
-void TableFree(AIWord* table) { std::free(table); }
+bool IsHostTable(const AIWord* table)
+{
+    HostTables& host = Tables();
+    const std::lock_guard guard(host.lock);
+    return table && host.tables.count(table) != 0;
+}
+
+void TableFree(AIWord* table)
+{
+    // Only what TableNew made is freed: a stray pointer handed back by an
+    // add-in must not reach the allocator.
+    HostTables& host = Tables();
+    const std::lock_guard guard(host.lock);
+    if (table && host.tables.erase(table) != 0)
+        std::free(table);
+}
 
 int32_t TableCount(const AIWord* table)
 {

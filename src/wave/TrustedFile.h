@@ -1,8 +1,9 @@
 #pragma once
 
 // Code is loaded only from files nobody else can change: a file (and its
-// folder) that any user may write, or that belongs to someone other than
-// root or the user running the program, is refused.
+// folder) that any user or its group may write (unless the group is the
+// owner's own group of one), or that belongs to someone other than root or
+// the user running the program, is refused.
 
 #include <filesystem>
 #include <string>

@@ -10,6 +10,7 @@
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/StringTable.h"
 #include "support/CaseName.h"
+#include "support/ManyScanJpeg.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,9 @@ TEST(SpiImageTest, AFileThatDoesNotReadChangesNothing)
     // A FIFO without a writer must fail at once, not hold the caller.
     const auto fifo = dir / "fifo.bmp";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const auto& broken : {dir.write("broken.bmp", "BM not a picture"), fifo}) {
+    // A JPEG of thousands of scans is refused before Qt's reader spends seconds on it.
+    for (const auto& broken :
+         {dir.write("broken.bmp", "BM not a picture"), fifo, dir.write("many.jpg", testing_support::ManyScanJpeg())}) {
         SCOPED_TRACE(broken.string());
         AppSettings settings;
         SpiImage image;

@@ -179,6 +179,41 @@ int FolderListings(const std::string& folder, const std::function<void()>& work)
     return listings;
 }
 
+// However many kinds are looked for, the folder and each subfolder are
+// read once: a folder of many thousand entries costs one pass.
+TEST(CollectTestFilesTest, TheFolderAndEachSubfolderAreListedOnce)
+{
+    Fixture f;
+    for (const char* name : {"T/a.avi", "T/b.wmv", "T/c.tvr", "T/cam1/y.bmp", "T/cam1/x0001.tif", "T/cam2/z.jpg"})
+        f.Make(name);
+    std::vector<std::string> paths;
+    const std::string folder = (f.dir / "T").string();
+    const int top = FolderListings(folder, [&] { CollectTestFiles(folder, paths); });
+    if (top < 0)
+        GTEST_SKIP() << "inotify is not available";
+    EXPECT_EQ(top, 1);
+    EXPECT_EQ(FolderListings((f.dir / "T/cam1").string(), [&] { CollectTestFiles(folder, paths); }), 1);
+}
+
+// The search of the subfolders tells how far it is and stops when told to,
+// leaving the list as it was.
+TEST(CollectTestFilesTest, ASearchStoppedOnTheWayAddsNothing)
+{
+    Fixture f;
+    for (const char* name : {"T/a.avi", "T/s1/x.tif", "T/s2/x.tif", "T/s3/x.tif"})
+        f.Make(name);
+    std::vector<std::pair<size_t, size_t>> told;
+    std::vector<std::string> paths = {"kept"};
+    const int count = CollectTestFiles((f.dir / "T").string(), paths, [&](size_t done, size_t total) {
+        told.emplace_back(done, total);
+        return done < 2;
+    });
+    EXPECT_EQ(count, -1);
+    EXPECT_EQ(paths, std::vector<std::string>{"kept"});
+    EXPECT_EQ(told, (std::vector<std::pair<size_t, size_t>>{{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(Collected(f, "T").size(), 4u) << "without a stop, all four";
+}
+
 TEST(CollectSplitRecordingsTest, FolderIsListedAsOftenForNinetyNinePartsAsForTwo)
 {
     const auto listingsWith = [](int parts) {
@@ -324,6 +359,37 @@ TEST(TestListTest, RefusesMissingUnsupportedAndListedFiles)
     EXPECT_EQ(f.Add("T1/cam1/img0001.tif"), 2);
     EXPECT_EQ(f.Add("T1/cam1/img0002.tif"), -1);
     EXPECT_EQ(f.list.GetTestCount(), 3);
+}
+
+// Many files at once land where one at a time would put them: behind the
+// last entry of their test, new tests in the order they first come, the
+// listed, missing, unsupported and repeated ones left out.
+TEST(TestListTest, FilesAddedTogetherStandAsAddedOneByOne)
+{
+    const std::vector<std::string> listed = {"T1/a.avi", "T2/b.avi", "T1/cam1/img0001.tif"};
+    const std::vector<std::string> batch = {"T3/x.avi",          "T2/c.avi",   "T1/a.avi",         "T1/d.wmv",
+                                            "T3/cam2/p0001.jpg", "T4/y.avi",   "T3/cam2/p0002.jpg", "T1/notes.txt",
+                                            "T1/cam1/img0002.tif", "T3/z.avi", "T2/gone.avi"};
+    ListFixture oneByOne;
+    ListFixture together;
+    for (ListFixture* f : {&oneByOne, &together}) {
+        for (const std::string& path : listed)
+            f->Add(path);
+    }
+    std::vector<std::string> paths;
+    for (const std::string& path : batch)
+        paths.push_back(path == "T2/gone.avi" ? (together.dir / path).string() : together.Make(path));
+    for (const std::string& path : batch)
+        oneByOne.list.AddFile(path == "T2/gone.avi" ? (oneByOne.dir / path).string() : oneByOne.Make(path));
+    const int first = together.list.AddFiles(paths);
+    EXPECT_EQ(together.Order(), oneByOne.Order());
+    EXPECT_EQ(together.Order(), (std::vector<std::string>{"T1/a.avi", "T2/b.avi", "T2/c.avi", "T1/cam1/img0001.tif",
+                                                          "T1/d.wmv", "T3/x.avi", "T3/cam2/p0001.jpg", "T3/z.avi",
+                                                          "T4/y.avi"}));
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(together.Order()[static_cast<size_t>(first)], "T3/x.avi") << "the first file added, where it stands";
+    EXPECT_EQ(together.list.GetDocCount(), together.list.GetTestCount());
+    EXPECT_EQ(together.list.AddFiles(paths), -1) << "all listed already";
 }
 
 TEST(TestListTest, AFileThatFailsToOpenLeavesTheList)

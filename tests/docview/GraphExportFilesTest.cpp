@@ -3,6 +3,8 @@
 
 #include "docview/GraphExportFiles.h"
 
+#include "recfile/LutTableFile.h"
+#include "support/HostileFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -76,13 +78,33 @@ INSTANTIATE_TEST_SUITE_P(Files, LuminanceTableTest,
                                          LutCase{"EmptyFile", 0, 0, false}),
                          [](const testing::TestParamInfo<LutCase>& info) { return info.param.name; });
 
-TEST(LuminanceTable, AMissingFileGivesTheSystemsMessage)
+TEST(LuminanceTable, AMissingFileIsTold)
 {
     std::vector<CLutDataTable> tables{CLutDataTable()};
     std::string error;
     EXPECT_FALSE(LoadLuminanceTable(tables, error, "/nonexistent/lut.txt"));
     EXPECT_TRUE(tables.empty());
     EXPECT_FALSE(error.empty());
+}
+
+// The table sent to a camera: a FIFO, an endless device or a folder fails at
+// once, a file past the limit is not read into memory; each says why.
+TEST(LuminanceTable, HostileFilesAreRefusedUnread)
+{
+    testing_support::TempDir dir;
+    for (const testing_support::HostileFile& file : testing_support::MakeHostileFiles(dir, kLutFileMaxBytes)) {
+        SCOPED_TRACE(file.kind);
+        std::vector<CLutDataTable> tables;
+        std::string error;
+        EXPECT_FALSE(LoadLuminanceTable(tables, error, file.path.string()));
+        EXPECT_TRUE(tables.empty());
+        if (file.atLimit) // read, and refused by its content
+            EXPECT_EQ(error, "Failed to load the file.\nThe number of lut data is incorrect.");
+        else
+            EXPECT_NE(error.find(file.path.filename().string()), std::string::npos) << error;
+        const bool past = std::string(file.kind) == "SparsePastTheLimit";
+        EXPECT_EQ(error.find("larger than a table") != std::string::npos, past) << error;
+    }
 }
 
 TEST(RelatedWaveFilter, NamesTheTriggerDayHourAndMinute)

@@ -371,6 +371,7 @@ TEST(JpegCodec, ThousandsOfScansAreRefusedWhileReadingMarkers)
         std::vector<uint8_t> out(JpegStride(16, 1) * 16);
         const int32_t decoded = DecodeJpegToBuffer(crafted.data(), crafted.size(), out.data(), out.size(), JpegDctFast);
         EXPECT_EQ(decoded == 0, c.decodes) << c.name << " gave " << decoded;
+        EXPECT_EQ(JpegScansWithinLimit(crafted.data(), crafted.size()), c.decodes) << c.name;
         EXPECT_EQ(capture.text.find("Picture has more than 500 scans") != std::string::npos, !c.decodes) << c.name;
     }
 }

@@ -4,6 +4,7 @@
 #include "overlay/OverlayObject.h"
 #include "overlay/OverlayPicture.h"
 #include "overlay/OverlayRect.h"
+#include "support/ManyScanJpeg.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +260,9 @@ TEST_F(OverlayPictureTest, DevicesAndHugePicturesAreRefused)
     EXPECT_EQ(LoadOverlayPicture(huge), nullptr);
     box.SetImageFile(huge);
     EXPECT_EQ(box.image, nullptr);
+    // A JPEG of thousands of scans never reaches Qt's reader.
+    EXPECT_EQ(LoadOverlayPicture(dir.write("many.jpg", testing_support::ManyScanJpeg()).string()), nullptr);
+    EXPECT_NE(LoadOverlayPicture(dir.write("few.jpg", testing_support::ManyScanJpeg(3)).string()), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "FakeMeasureDocument.h"
 #include "support/CaseName.h"
+#include "support/HostileFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLineCase{"empty line", ""},
                     BadLineCase{"position not a number", "5,p,nan,2,0,0.1,t,255,0,0,0,0,0,1,0,1,px"},
                     BadLineCase{"colour out of range", "5,p,1,2,0,0.1,t,16777216,0,0,0,0,0,1,0,1,px"},
+                    // Finite, but no picture's position: it would not be drawn or written back.
+                    BadLineCase{"position beyond any picture", "5,p,1e308,2,0,0.1,t,255,0,0,0,0,0,1,0,1,px"},
+                    BadLineCase{"origin beyond any picture", "5,p,1,2,0,0.1,t,255,1e308,0,0,0,0,1,0,1,px"},
                     BadLineCase{"quote never closed", "5,\"p,1,2,0,0.1,t,255,0,0,0,0,0,1,0,1,px"}),
     [](const testing::TestParamInfo<BadLineCase>& info) { return testing_support::CaseName(info.param.name); });
 
@@ -179,6 +183,26 @@ TEST(PointCsv, AnEmptyOrHeaderOnlyFileClearsThePoints)
     PointCsvError error;
     EXPECT_FALSE(ImportPointCsv(&list, nullptr, kHeight, (dir / "none.csv").string(), error));
     EXPECT_FALSE(ImportPointCsv(nullptr, nullptr, kHeight, (dir / "points.csv").string(), error));
+}
+
+// No regular file, or one past what a point file can be: refused unread,
+// the points in hand kept, the size named in the message.
+TEST(PointCsv, HostileFilesAreRefusedUnread)
+{
+    TempDir dir;
+    for (const testing_support::HostileFile& file : testing_support::MakeHostileFiles(dir, 64ull << 20)) {
+        if (file.atLimit)
+            continue; // read whole, then judged as any other file
+        SCOPED_TRACE(file.kind);
+        IMTrackList list;
+        list.AddPoint("0", 1, 1, 0);
+        PointCsvError error;
+        EXPECT_FALSE(ImportPointCsv(&list, nullptr, kHeight, file.path.string(), error));
+        EXPECT_EQ(list.GetCount(), 1);
+        const bool past = std::string(file.kind) == "SparsePastTheLimit";
+        EXPECT_EQ(error.text.find("larger than a point file can be (64 MB)") != std::string::npos, past)
+            << error.text;
+    }
 }
 
 TEST(PointTimeline, OneLinePerFrameWithEmptyFieldsWhereATrackWasNotFound)

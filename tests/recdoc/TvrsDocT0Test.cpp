@@ -133,6 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 0}}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
+// The refusal says why: the range of frame numbers, not a failed write.
+TEST_F(TvrsDocT0, ARefusalAtTheLimitSaysWhy)
+{
+    Open();
+    CTvrsDoc::OpenErrors().clear();
+    doc_.SetT0Frame(1, INT32_MIN, true, 0);
+    ASSERT_FALSE(CTvrsDoc::OpenErrors().empty());
+    const std::string& message = CTvrsDoc::OpenErrors().back();
+    EXPECT_NE(message.find("would leave the range they can have"), std::string::npos) << message;
+    EXPECT_EQ(message.find("Header write error"), std::string::npos) << message;
+    CTvrsDoc::OpenErrors().clear();
+}
+
 TEST_F(TvrsDocT0, TheWhiteBalanceSampleFollowsItsBlock)
 {
     Open(1, tvrs::PixelFormat::Bgr24);

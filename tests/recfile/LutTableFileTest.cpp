@@ -5,8 +5,10 @@
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "recfile/LutTableFile.h"
+#include "strings/StringIds.h"
 #include "support/CaseName.h"
 #include "support/FileSizeLimit.h"
+#include "support/HostileFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +113,28 @@ TEST(LutTableFile, UnreadableFileIsToldByName)
     std::string message;
     EXPECT_FALSE(LoadLuminanceTable(path, table, message));
     EXPECT_NE(message.find("missing.txt"), std::string::npos) << message;
+}
+
+// What is no regular file fails at once; a file past the limit is not read
+// into memory and says so; the table handed in is left as it was.
+TEST(LutTableFile, HostileFilesAreRefusedUnread)
+{
+    testing_support::TempDir dir;
+    const std::string tooLarge = "is larger than a table of 4096 LUT values can be";
+    for (const testing_support::HostileFile& file : testing_support::MakeHostileFiles(dir, kLutFileMaxBytes)) {
+        SCOPED_TRACE(file.kind);
+        LutTable table{};
+        table[7] = 77;
+        std::string message;
+        EXPECT_FALSE(LoadLuminanceTable(file.path.string(), table, message));
+        EXPECT_EQ(table[7], 77);
+        if (file.atLimit) // read, and refused by its content
+            EXPECT_EQ(message, win::LoadStringText(IDS_LUT_COUNT));
+        else
+            EXPECT_NE(message.find(file.path.filename().string()), std::string::npos) << message;
+        const bool past = std::string(file.kind) == "SparsePastTheLimit";
+        EXPECT_EQ(message.find(tooLarge) != std::string::npos, past) << message;
+    }
 }
 
 TEST(LutTableFile, ExistingFileIsReplacedOnlyWhenTheCallerAgrees)

@@ -21,6 +21,7 @@ struct AddinFolder {
     std::unique_ptr<addin::CAddinFiles> host;
     std::chrono::milliseconds probeTimeout{20000};
     win::ProcessLauncher* launcher = nullptr;
+    std::filesystem::path startMark;
 
     ~AddinFolder()
     {
@@ -43,6 +44,7 @@ struct AddinFolder {
             options.probeProgram = ADDIN_PROBE;
         options.probeTimeout = probeTimeout;
         options.launcher = launcher;
+        options.startMark = startMark;
         options.log = [this](const std::string& line) { log.push_back(line); };
         options.report = [this](const std::string& line) { reports.push_back(line); };
         host = std::make_unique<addin::CAddinFiles>(options);

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <future>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -78,6 +81,80 @@ TEST(AddinHost, DropsEachBrokenAddinAndKeepsTheGoodOne)
     EXPECT_NE(folder.reports[0].find("crash_init.adm crashed while starting"), std::string::npos);
     EXPECT_TRUE(folder.Logged("fail_init.adm is not loaded: it failed its trial start"));
     EXPECT_EQ(folder.host->CollectTables(addin::kKindAcquisition).size(), 1u);
+}
+
+// Add-ins that lie to their trial: one that ends the probe with exit code 0
+// before it answered, and one whose table is a stray pointer (refused
+// without being read, in the probe and in the program).
+TEST(AddinHost, TrialPassesOnlyAnAddinThatAnswered)
+{
+    for (const bool probe : {true, false}) {
+        SCOPED_TRACE(probe ? "probe" : "in process");
+        AddinFolder folder;
+        folder.Add(Fake("good"));
+        folder.Add(Fake("wild_table"));
+        if (probe)
+            folder.Add(Fake("exit_early")); // in process it would end the test
+        ASSERT_TRUE(folder.Load(probe));
+        ASSERT_EQ(folder.host->Records().size(), 1u);
+        EXPECT_EQ(folder.host->Records()[0].fileName, "good.adm");
+        if (probe) {
+            EXPECT_TRUE(folder.Logged("wild_table.adm is not loaded: it failed its trial start"));
+            EXPECT_EQ(folder.reports, (std::vector<std::string>{
+                                          "The add-in exit_early.adm ended its trial start before it was done "
+                                          "and is not loaded."}));
+        } else {
+            EXPECT_EQ(folder.reports, (std::vector<std::string>{"The add-in wild_table.adm is not loaded: its "
+                                                                "exported table was not made by the host."}));
+        }
+    }
+    EXPECT_EQ(addin::WhyTableRefused(nullptr), "");
+    AIWord* unset = addin::TableNew(3);
+    EXPECT_EQ(addin::WhyTableRefused(unset), "its exported table has an entry unset");
+    addin::TableFree(unset);
+    EXPECT_EQ(addin::WhyTableRefused(unset), "its exported table was not made by the host") << "freed";
+}
+
+// An add-in whose start kills the program (here a child process standing in
+// for it, with no probe) is named by the mark it leaves; the next start skips
+// it with a message while the file is unchanged, and tries it again once the
+// file was replaced.
+TEST(AddinHost, AnAddinThatKilledTheProgramIsSkippedNextTime)
+{
+    AddinFolder folder;
+    folder.Add(Fake("good"));
+    const std::filesystem::path crasher = folder.Add(Fake("crash_init"));
+    folder.startMark = folder.dir.path().parent_path() / (folder.dir.path().filename().string() + ".mark");
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGSEGV, SIG_DFL); // die as a program does, without a sanitizer's report
+        folder.Load(false);            // dies in crash_init's start
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child's start should have died";
+    const std::string mark = testing_support::TempDir::read(folder.startMark);
+    EXPECT_NE(mark.find(crasher.string() + "\n"), std::string::npos) << mark;
+    EXPECT_NE(mark.find("AIInitProc"), std::string::npos) << mark;
+
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        folder.reports.clear();
+        ASSERT_TRUE(folder.Load(false));
+        ASSERT_EQ(folder.host->Records().size(), 1u);
+        EXPECT_EQ(folder.host->Records()[0].fileName, "good.adm");
+        EXPECT_EQ(folder.reports, (std::vector<std::string>{"The add-in crash_init.adm stopped the program while "
+                                                            "it was starting last time and is not loaded."}));
+        EXPECT_TRUE(std::filesystem::exists(folder.startMark)) << "kept while the file is skipped";
+    }
+    // Replaced by a good file: loaded again, and a start that ends well leaves no mark.
+    folder.host.reset();
+    folder.Add(Fake("good"), "crash_init.adm");
+    ASSERT_TRUE(folder.Load(false));
+    EXPECT_EQ(folder.host->Records().size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(folder.startMark));
 }
 
 // Starts programs for real and watches them: every end, and how many had
@@ -195,6 +272,19 @@ TEST(AddinHost, RefusesFilesOthersCanChange)
     EXPECT_TRUE(open.host->Records().empty());
     EXPECT_TRUE(open.Logged("its folder is writable by every user"));
     chmod(open.dir.path().c_str(), 0700);
+}
+
+// Writable by a group that others may be in: refused.
+TEST(AddinHost, RefusesFilesTheirGroupCanChange)
+{
+    AddinFolder group;
+    const std::filesystem::path grouped = group.Add(Fake("good"));
+    if (chown(grouped.c_str(), static_cast<uid_t>(-1), 65534) != 0) // "nogroup"
+        GTEST_SKIP() << "only root can hand the file to another group here";
+    chmod(grouped.c_str(), 0775);
+    ASSERT_TRUE(group.Load());
+    EXPECT_TRUE(group.host->Records().empty());
+    EXPECT_TRUE(group.Logged("good.adm is not loaded: the file is writable by its group"));
 }
 
 // Two add-ins of one kind: both tables, in name order.

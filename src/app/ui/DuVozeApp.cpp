@@ -333,6 +333,8 @@ void CDuVozeApp::StartWaveAddins()
             appLog_->WriteLine("Add-ins: " + line);
     };
     options.addins.report = [](const std::string& text) { ui::MessageBox(text, ui::MB_OK | ui::MB_ICONERROR); };
+    // Beside the settings: a start that dies in an add-in leaves it behind.
+    options.addins.startMark = std::filesystem::path(settings_.SettingsPath()).parent_path() / "VARIRAddinStart.mark";
     options.iniPath = settings_.SettingsPath();
     options.askWriteBack = [](const std::string& path) {
         const std::string text = win::FormatString(win::LoadStringText(wave::IDS_WAVE_WRITE_BACK).c_str(), path.c_str());

@@ -28,6 +28,7 @@
 #include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 #include "wave/ui/MWaveTabView.h"
+#include "wave/ui/WorkerProgress.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>
@@ -237,16 +238,8 @@ void AppTestCommands::KeepChosenFolder(const std::string& folder) const
 
 int AppTestCommands::AddFiles(const std::vector<std::string>& paths, bool& added)
 {
-    int first = -1;
-    added = false;
-    for (const std::string& path : paths) {
-        const int index = list_.AddFile(path);
-        if (index < 0)
-            continue;
-        added = true;
-        if (first < 0)
-            first = index;
-    }
+    const int first = list_.AddFiles(paths);
+    added = first >= 0;
     return first;
 }
 
@@ -258,7 +251,21 @@ int AppTestCommands::OpenTestFolder(int paneCount, std::string folder, int pane)
             return 0;
     }
     std::vector<std::string> files;
-    if (!IsExistingFolder(folder) || CollectTestFiles(folder, files) == 0) {
+    // A folder of many subfolders (or on a slow disk) shows its search after a
+    // second, with Cancel; a cancelled search opens nothing and says nothing.
+    int found = 0;
+    bool cancelled = false;
+    if (IsExistingFolder(folder)) {
+        wave::RunWithProgress(frame_, ui::StringText(IDS_SEARCHING_TEST_FOLDER), [&](const wave::Progress& progress) {
+            found = CollectTestFiles(folder, files, [&](size_t done, size_t total) {
+                return progress(static_cast<double>(done) / static_cast<double>(total));
+            });
+            return found >= 0;
+        }, &cancelled);
+    }
+    if (cancelled)
+        return 0;
+    if (found <= 0) {
         ui::MessageBox(IDS_NO_TEST_FILES, ui::MB_OK);
         return 0;
     }

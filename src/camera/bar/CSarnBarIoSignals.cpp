@@ -6,6 +6,7 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camparam/CSameDataCheck.h"
 #include "camparam/IoParam.h"
+#include "camparam/NumberConvert.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -191,7 +192,8 @@ int32_t DelayTenths(const std::string& text)
 {
     if (!IsGiven(text))
         return -2;
-    return static_cast<int32_t>(std::strtod(text.c_str(), nullptr) * 10.0 + (text[0] == '-' ? -0.5 : 0.5));
+    // A value past 32 bits ("1e300") saturates instead of overflowing the cast.
+    return camparam::TruncToInt32(std::strtod(text.c_str(), nullptr) * 10.0 + (text[0] == '-' ? -0.5 : 0.5));
 }
 
 // The common text of one sync value across the cameras.

@@ -1,6 +1,7 @@
 #include "camera/docs/CDevCtlDoc.h"
 
 #include "camparam/LutParams.h"
+#include "camparam/NumberConvert.h"
 #include "camparam/SarnParamFile.h"
 #include "foundation/StringSplit.h"
 #include "platform/app/MessageBox.h"
@@ -9,6 +10,7 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <cerrno>
 #include <cmath>
 
 // The camera's record in a camera parameter file ("*.prm"): filled from the
@@ -18,10 +20,10 @@
 namespace {
 
 // Tenths of the number at the start of a filter text, truncated ("2.75"
-// gives "27"; no number gives "0").
+// gives "27"; no number gives "0"; a number past 32 bits saturates).
 std::string FilterTenths(const std::string& text)
 {
-    return win::FormatString("%d", static_cast<int>(std::trunc(win::ParseLeadingDouble(text) * 10.0)));
+    return win::FormatString("%d", static_cast<int>(camparam::TruncToInt32(win::ParseLeadingDouble(text) * 10.0)));
 }
 
 std::string Number(int32_t value)
@@ -193,13 +195,25 @@ int CDevCtlDoc::ApplyParamFileRecord(const std::string& path)
 
 bool CDevCtlDoc::LoadRecParamFile(const std::string& path)
 {
+    // One section of some thirty short keys: a file past this is no
+    // recording-parameter file and is not read into memory.
+    constexpr uint64_t kRecFileMaxBytes = 64 * 1024;
     std::string content;
     CRecParam read;
     std::string fault;
-    if (!win::ReadRegularFile(path, content) || !read.Read(path))
+    if (!win::ReadRegularFile(path, content, kRecFileMaxBytes)) {
+        if (errno == EFBIG) {
+            ui::MessageBox(win::FormatString(win::LoadStringText(camera::IDS_REC_FILE_TOO_LARGE).c_str(),
+                                             path.c_str(), static_cast<int>(kRecFileMaxBytes / 1024)),
+                           ui::MB_OK | ui::MB_ICONWARNING);
+            return false;
+        }
         fault = path;
-    else
+    } else if (!read.Read(path)) {
+        fault = path;
+    } else {
         fault = RecFileFault(content, read);
+    }
     if (!fault.empty()) {
         ui::MessageBox(win::FormatString(win::LoadStringText(camera::IDS_REC_FILE_DAMAGED).c_str(), path.c_str(),
                                          fault.c_str()),

@@ -6,6 +6,7 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -203,9 +204,13 @@ int CSarnV5Doc::SetRecShutterVal(const std::string& text)
     // A text without a number is no time (it would write a zero exposure).
     if (number.find_first_of("0123456789") == std::string::npos)
         return 0;
-    int64_t requested = current.units == kNanosecondUnits
-                            ? static_cast<int64_t>(std::trunc(win::ParseLeadingDouble(number) * 1000.0))
-                            : win::ParseLeadingInt(number);
+    // A time the camera's 32-bit value cannot hold (or "nan", "inf") is no
+    // time either: refused, nothing written.
+    const double parsed = current.units == kNanosecondUnits ? std::trunc(win::ParseLeadingDouble(number) * 1000.0)
+                                                            : static_cast<double>(win::ParseLeadingInt(number));
+    if (!std::isfinite(parsed) || parsed < INT32_MIN || parsed > INT32_MAX)
+        return 0;
+    int64_t requested = static_cast<int64_t>(parsed);
     // The longest shutter the frame allows; without the camera's limits
     // nothing is known to clamp against.
     ShutterValueTable& table = *GetShutterTable();
@@ -268,7 +273,12 @@ int CSarnV5Doc::SetRecTrigger(const std::string& text)
         return SetParamText(kRecTrigger, word);
     const double percent = win::ParseLeadingDouble(word.substr(0, word.find('%')));
     const int32_t length = GetRecFrameCount();
-    const auto steps = static_cast<int64_t>(std::fabs(percent) * (length - 1) + 99);
+    // "nan%" or a percentage whose frame no 32-bit position holds is refused
+    // before anything is written.
+    const double scaled = std::fabs(percent) * (length - 1) + 99;
+    if (!std::isfinite(scaled) || scaled / 100 > INT32_MAX)
+        return 0;
+    const auto steps = static_cast<int64_t>(scaled);
     const auto frame = static_cast<int32_t>((percent < 0 ? -1 : 1) * (steps / 100));
     // The frame goes first: "CUSTOM" is shown only once the camera holds
     // the frame it stands for.

@@ -553,6 +553,10 @@ uint8_t* TiffFile::ReduceSampleBits(uint32_t bits)
 {
     const uint32_t b = GetBitsPerSample() / samplesPerPixel(*this);
     const uint32_t size = (b + 7) / 8;
+    // A shift of 32 or more is undefined for the 32-bit sample value, and no
+    // image keeps a useful bit after it: such a layout is refused.
+    if (bits < b && b - bits >= 32)
+        return nullptr;
     if (bits < b && (size == 1 || size == 2 || size == 4)) {
         const uint64_t count = std::min<uint64_t>(GetStripByteCount(), pixels_.size()) / size;
         for (uint64_t i = 0; i < count; ++i) {

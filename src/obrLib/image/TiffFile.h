@@ -195,7 +195,8 @@ public:
     // Leaves `time` unchanged when the tag is missing.
     void GetDateTime(std::tm& time) const;
 
-    // Shifts every sample right so that `bits` significant bits remain.
+    // Shifts every sample right so that `bits` significant bits remain; null
+    // (nothing changed) when that would drop 32 bits or more of a sample.
     uint8_t* ReduceSampleBits(uint32_t bits);
     // Keeps the first sample of each pixel of an uncompressed 8-bit
     // 3-sample image; false for other images.

@@ -155,6 +155,8 @@ bool ZevTiffFile::GetRawImage(uint32_t& width, uint32_t& height, uint32_t& sampl
     const uint32_t wanted = bitsPerPixel / samplesPerPixel;
     if (wanted < stored) {
         pixels = ReduceSampleBits(wanted);
+        if (pixels == nullptr)
+            return false;
     } else {
         pixels = Pixels().data();
         bitsPerPixel = GetBitsPerSample();

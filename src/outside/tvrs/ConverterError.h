@@ -32,6 +32,9 @@ inline constexpr int32_t kErrNoMemory = 224;
 // Our own: the file ends before the header or a section or frame its
 // header and index name (a copy cut short).
 inline constexpr int32_t kErrTruncated = 226;
+// Our own: a trigger frame moved so far that the block's frame numbers would
+// leave the 32-bit range (the file is left as it was).
+inline constexpr int32_t kErrFrameRange = 227;
 
 struct ConverterError : obrException {
     ConverterError(ErrorKind kind, int32_t code, int32_t osError, std::string text, uint32_t detailNumber = 0)

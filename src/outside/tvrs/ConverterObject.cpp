@@ -387,7 +387,7 @@ void ConverterObject::RewriteTriggerFrames()
     // Nothing is written: the file keeps its numbers and triggers.
     const auto outOfRange = [this] {
         reader_.Close();
-        return ConverterError(ErrorKind::Utility, kErrHeaderWrite, 0, "the frame numbers leave the range");
+        return ConverterError(ErrorKind::Utility, kErrFrameRange, 0, "the frame numbers leave the range");
     };
     std::vector<BlockRecord> blocks = rec.blocks;
     for (BlockRecord& b : blocks) {

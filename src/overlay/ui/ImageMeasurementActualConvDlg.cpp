@@ -862,7 +862,8 @@ void CImageMeasurementActualConvDlg::OnImport()
             overlays->RemoveByName(PointOverlayName(list->IdAt(i)), 1);
     PointCsvError error;
     const bool ok = ImportPointCsv(list, GetAnalysisList(), ImageHeight(), path, error);
-    Inform(LoadResString(ok ? measure::IDS_IMPORT_DONE : measure::IDS_IMPORT_FAILED));
+    Inform(ok ? LoadResString(measure::IDS_IMPORT_DONE)
+              : error.text.empty() ? LoadResString(measure::IDS_IMPORT_FAILED) : error.text);
     SetMode(kModeAddPoints);
     redraw_ = false;
     RefreshEdits();

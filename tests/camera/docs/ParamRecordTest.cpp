@@ -3,6 +3,7 @@
 
 #include "TestCameraDoc.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "support/HostileFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,26 @@ TEST(RecFile, DamagedFileKeepsTheLoadedRecord)
         EXPECT_EQ(doc.RecParamFile().Value(CRecParam::DEV_TYPE), "bz8");
         ASSERT_EQ(boxes.Asked().size(), 1u);
         EXPECT_NE(boxes.Asked()[0].text.find(c.fault), std::string::npos) << boxes.Asked()[0].text;
+    }
+}
+
+// Names that are no recording-parameter file fail at once, and one past the
+// size such a file can have is not read into memory; the loaded record stays.
+TEST(RecFile, HostileFilesAreRefusedUnread)
+{
+    testing_support::TempDir dir;
+    for (const testing_support::HostileFile& file : testing_support::MakeHostileFiles(dir, 64 * 1024)) {
+        SCOPED_TRACE(file.kind);
+        ui::MessageBoxAnswers boxes;
+        PrmDoc doc;
+        ASSERT_TRUE(doc.LoadRecParamFile(Fixture("other_camera.rec")));
+        EXPECT_FALSE(doc.LoadRecParamFile(file.path.string()));
+        EXPECT_EQ(doc.RecParamFile().Value(CRecParam::GAIN), "x4");
+        ASSERT_EQ(boxes.Asked().size(), 1u);
+        const std::string& text = boxes.Asked()[0].text;
+        EXPECT_NE(text.find(file.path.string()), std::string::npos) << text;
+        const bool past = std::string(file.kind) == "SparsePastTheLimit";
+        EXPECT_EQ(text.find("larger than such a file can be (64 KB)") != std::string::npos, past) << text;
     }
 }
 

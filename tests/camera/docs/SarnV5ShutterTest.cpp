@@ -52,7 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"trigger frame refused", [](CSarnV5Doc& d) { return d.SetRecTrigger("50%"); }, {"2006=500"}, 0,
                    [](SimulatedV5Camera& s) { s.camera->Refuse(2006, 105); }},
         SetterCase{"trigger offline", [](CSarnV5Doc& d) { return d.SetRecTrigger("50%"); }, {}, 0,
-                   [](SimulatedV5Camera& s) { s.camera->SetConnected(false); }}),
+                   [](SimulatedV5Camera& s) { s.camera->SetConnected(false); }},
+        // Texts from a loaded file that no 32-bit value holds: refused, nothing written.
+        SetterCase{"trigger not a number", [](CSarnV5Doc& d) { return d.SetRecTrigger("nan%"); }, {}, 0},
+        SetterCase{"trigger infinite", [](CSarnV5Doc& d) { return d.SetRecTrigger("inf"); }, {}, 0},
+        SetterCase{"trigger past any frame", [](CSarnV5Doc& d) { return d.SetRecTrigger("1e300%"); }, {}, 0},
+        SetterCase{"time past any value", [](CSarnV5Doc& d) { return d.SetRecShutterVal("1e300us"); }, {}, 0,
+                   Nanoseconds},
+        SetterCase{"time overflowing a double", [](CSarnV5Doc& d) { return d.SetRecShutterVal("1e400us"); }, {}, 0,
+                   Nanoseconds},
+        SetterCase{"time not a number", [](CSarnV5Doc& d) { return d.SetRecShutterVal("nan1us"); }, {}, 0,
+                   Nanoseconds}),
     [](const auto& info) { return testing_support::CaseName(info.param.name); });
 
 TEST(ShutterTexts, MicrosecondsAndTheList)

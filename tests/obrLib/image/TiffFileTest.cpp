@@ -154,6 +154,23 @@ TEST(ZevTiffFile, EveryFormRoundTripsInBothByteOrders)
     }
 }
 
+// Reducing 32-bit samples to none, or many samples to below one bit each,
+// would shift a 32-bit value by 32: the reader refuses that layout.
+TEST(ZevTiffFile, RawImageRefusesAReductionOf32BitsOrMore)
+{
+    TempDir dir;
+    const Bytes file = savedTiff(dir, 2, 2, 1, 32);
+    ZevTiffFile tiff;
+    ASSERT_TRUE(tiff.ParseWithPrivateTag(file.data(), file.size()));
+    const TiffFile::PixelBuffer before = tiff.Pixels();
+    uint32_t width = 0, height = 0, spp = 0, bits = 0;
+    const uint8_t* raw = nullptr;
+    EXPECT_FALSE(tiff.GetRawImage(width, height, spp, bits, raw));
+    EXPECT_TRUE(tiff.Pixels() == before);
+    bits = 8; // 24 bits dropped of each sample: still a picture
+    EXPECT_TRUE(tiff.GetRawImage(width, height, spp, bits, raw));
+}
+
 TEST(TiffFile, SwapRgbTurnsOnlyColourSamples)
 {
     TempDir dir;

@@ -265,7 +265,7 @@ TEST_F(ConverterObjectTest, RewriteLeavingTheNumberRangeWritesNothing)
         Call(2, DISPATCH_METHOD, {});
         FAIL() << "the close wrote numbers beyond the range";
     } catch (const ConverterError& e) {
-        EXPECT_EQ(e.nErr_, kErrHeaderWrite);
+        EXPECT_EQ(e.nErr_, kErrFrameRange) << "not told as a failed header write";
     }
     EXPECT_EQ(testing_support::TempDir::read(path_), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 1) << "no temporary file left";

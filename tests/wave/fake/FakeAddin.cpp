@@ -1,7 +1,8 @@
 // A tiny add-in for the host's tests, built in several variants: a good one
 // (kind 107, a 31-entry table), one without AddinMain, one whose handshake
-// refuses, one whose start crashes, one whose start fails, and one whose
-// start never returns.
+// refuses, one whose start crashes, one whose start fails, one whose start
+// never returns, one that ends its process with exit code 0 in its start,
+// and one that hands out a stray pointer as its table.
 
 #include "wave/AddinAbi.h"
 
@@ -28,6 +29,10 @@ int32_t Open() { return 1; }
 
 int32_t ExportHFTs(AIWord* out)
 {
+#if defined(FAKE_WILD_TABLE)
+    *out = static_cast<AIWord>(0x1000);
+    return 1;
+#endif
     g_table = Core<AITableNewProc>(addin::kCoreTableNew)(31);
     for (int32_t i = 1; i <= 31; ++i)
         Core<AITableSetProcProc>(addin::kCoreTableSetProc)(g_table, i, reinterpret_cast<AIWord>(&Open));
@@ -46,6 +51,9 @@ int32_t Init(int32_t* kind)
 #if defined(FAKE_HANG_INIT)
     for (;;)
         ::pause();
+#endif
+#if defined(FAKE_EXIT_EARLY)
+    ::_exit(0);
 #endif
 #if defined(FAKE_FAIL_INIT)
     return 0;

@@ -232,7 +232,7 @@ ui::MenuItems MainMenu120()
         MenuEntry::SubMenu(IDS_FILE_POPUP,
                            {C(kCmdOpenLayout1), C(kCmdOpenLayout2), C(kCmdOpenLayout4), Sep(), C(kCmdFileOpen),
                             C(kCmdOpenCamera), C(kCmdOpenDataCartridge), C(kCmdOpenOther), Sep(), C(kCmdDownload),
-                            C(kCmdAutoDownload), Sep(), C(kCmdSnapshotFolder), C(kCmdVideoExportFolder), Sep(),
+                            C(kCmdAutoDownload), Sep(), C(kCmdFormatConversion), Sep(), C(kCmdSnapshotFolder), C(kCmdVideoExportFolder), Sep(),
                             C(kCmdRecentFile), Sep(), C(kCmdExit)}),
         MenuEntry::SubMenu(IDS_VIEW_POPUP,
                            {C(kCmdMainToolbar), C(kCmdItemToolbar), C(kCmdCameraInfoBar), C(kCmdResetBars),
@@ -278,6 +278,7 @@ ui::MenuItems ViewerMenu()
 {
     return {
         MenuEntry::SubMenu(IDS_FILE_POPUP, {C(kCmdFileOpen), Sep(), C(kCmdProperty), C(kCmdSnapshot), Sep(),
+                                            C(kCmdFormatConversion), Sep(),
                                             C(kCmdCloseAllTests), Sep(), C(kCmdExit)}),
         MenuEntry::SubMenu(
             IDS_VIEW_POPUP,

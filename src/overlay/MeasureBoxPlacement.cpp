@@ -82,14 +82,25 @@ std::optional<OverlayShape> MeasureBoxInCell(const COverlayRect& box, const std:
     // words where a line does not fit.
     const int width = textSize.cx + 2 * edge + 4;
     const int height = textSize.cy + 2 * edge;
-    // Right of and below the point; left of or above it where the cell ends.
+    // The room is the picture's part of the cell, where the user looks; the
+    // whole cell when the picture is smaller than the box.
+    const GdiRect cellRect = mapping.GetCellRect(pane);
+    GdiRect room = mapping.GetImageRect(pane);
+    room.Offset(-cellRect.left, -cellRect.top);
+    room = GdiRect(std::max(room.left, 0), std::max(room.top, 0), std::min(room.right, cell.cx),
+                   std::min(room.bottom, cell.cy));
+    if (room.Width() < width)
+        room.left = 0, room.right = cell.cx;
+    if (room.Height() < height)
+        room.top = 0, room.bottom = cell.cy;
+    // Right of and below the point; left of or above it where the room ends.
     int left = p.x + kBoxGap;
     int top = p.y + kBoxGap;
-    if (left + width > cell.cx)
+    if (left + width > room.right)
         left = p.x - kBoxGap - width;
-    if (top + height > cell.cy)
+    if (top + height > room.bottom)
         top = p.y - kBoxGap - height;
-    left = std::max(left, 0);
-    top = std::max(top, 0);
+    left = std::max(left, room.left);
+    top = std::max(top, room.top);
     return OverlayShape(GdiRect(left, top, left + width, top + height));
 }

@@ -3,9 +3,9 @@
 // Where the measurement's annotation boxes are drawn over a pane: each
 // point's box beside its point and each analysis's beside its points (the
 // vertex of a three-point angle, the middle of the others), where the shown
-// frame puts them, on the side of the cell with room, and as large as their
-// text needs. The boxes keep no place of their own, so they follow their
-// points from frame to frame.
+// frame puts them, on the side of the pane's picture with room, and as large
+// as their text needs. The boxes keep no place of their own, so they follow
+// their points from frame to frame.
 
 #include "overlay/OverlayShape.h"
 #include "overlay/PaneMapping.h"

@@ -163,8 +163,8 @@ TEST(LayoutMeasureBoxes, EachBoxStandsBesideItsPointOnTheSideWithRoom)
 
 TEST(LayoutMeasureBoxes, ATrackedPointsBoxGoesWhereTheShownFrameHasThePoint)
 {
-    const Painted at7 = Paint(7, {60, 50}, {200, 60}, {300, 225});
-    const Painted at8 = Paint(8, {60, 50}, {200, 60}, {300, 225});
+    const Painted at7 = Paint(7, {20, 50}, {130, 60}, {300, 225});
+    const Painted at8 = Paint(8, {20, 50}, {130, 60}, {300, 225});
     const auto boxRightBelow = [](const Painted& p) {
         return p.withBoxes.Changed(p.without, {p.first.x + 8, p.first.y + 8, p.first.x + 180, p.first.y + 90});
     };

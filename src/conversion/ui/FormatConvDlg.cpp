@@ -25,6 +25,8 @@
 #include "strings/StringIds.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -232,7 +234,14 @@ CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatC
     ratio_->setValue(savedRatio_);
     UpdateRatioEnable();
     UpdateTotalSize();
-    resize(900, 460);
+    // Wide enough for the columns as their texts made them, within the screen.
+    int columns = 0;
+    for (int c = 0; c < list_->GetColumnCount(); ++c)
+        columns += list_->GetColumnWidth(c);
+    int width = std::max(900, columns + 60);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        width = std::min(width, std::max(900, screen->availableGeometry().width() - 40));
+    resize(width, 460);
 }
 
 CFormatConvDlg::~CFormatConvDlg()

@@ -13,16 +13,22 @@
 
 namespace {
 
+const char* const kSourceName = "ImageSuperimposeSourceArea";
 const char* const kRenderNames[] = {"ImageSuperimposeRenderTopLeft", "ImageSuperimposeRenderTopRight",
                                     "ImageSuperimposeRenderBottomLeft", "ImageSuperimposeRenderBottomRight"};
 
 bool InPanes(int i) { return i >= 0 && i < 4; }
 
-COverlayImageSuperimpose* ExactArea(COverlayObject* object)
+const COverlayImageSuperimpose* ExactArea(const COverlayObject* object)
 {
     if (!object || typeid(*object) != typeid(COverlayImageSuperimpose))
         return nullptr;
-    return static_cast<COverlayImageSuperimpose*>(object);
+    return static_cast<const COverlayImageSuperimpose*>(object);
+}
+
+COverlayImageSuperimpose* ExactArea(COverlayObject* object)
+{
+    return const_cast<COverlayImageSuperimpose*>(ExactArea(static_cast<const COverlayObject*>(object)));
 }
 
 int ShownCount(const CThumbnailDoc& layout) { return layout.PanesPort().GetLayoutCount(); }
@@ -61,19 +67,32 @@ int MapPaneIndex(const CThumbnailDoc& layout, int index)
     return index == maximised ? 0 : index;
 }
 
-COverlayImageSuperimpose* FindSourceArea(const CThumbnailDoc& layout, int pane)
+const COverlayImageSuperimpose* FindSourceArea(const CThumbnailDoc& layout, int pane)
 {
-    OverlayList* list = InPanes(pane) ? layout.GetPaneOverlayList(pane) : nullptr;
-    return list ? ExactArea(list->Find("ImageSuperimposeSourceArea")) : nullptr;
+    const OverlayList* list = InPanes(pane) ? layout.GetPaneOverlayList(pane) : nullptr;
+    return list ? ExactArea(list->Find(kSourceName)) : nullptr;
 }
 
-COverlayImageSuperimpose* FindRenderArea(const CThumbnailDoc& layout, int pane, int source)
+const COverlayImageSuperimpose* FindRenderArea(const CThumbnailDoc& layout, int pane, int source)
 {
-    OverlayList* list = InPanes(pane) ? layout.GetPaneOverlayList(pane) : nullptr;
+    const OverlayList* list = InPanes(pane) ? layout.GetPaneOverlayList(pane) : nullptr;
     const int named = MapPaneIndex(layout, source);
     if (!list || !InPanes(named))
         return nullptr;
     return ExactArea(list->Find(kRenderNames[named]));
+}
+
+COverlayImageSuperimpose* FindSourceArea(const OverlayListEdit& pane)
+{
+    return pane ? ExactArea(pane->Find(kSourceName)) : nullptr;
+}
+
+COverlayImageSuperimpose* FindRenderArea(const CThumbnailDoc& layout, const OverlayListEdit& pane, int source)
+{
+    const int named = MapPaneIndex(layout, source);
+    if (!pane || !InPanes(named))
+        return nullptr;
+    return ExactArea(pane->Find(kRenderNames[named]));
 }
 
 int RenderAreaNameIndex(const std::string& name)
@@ -132,7 +151,8 @@ void ApplySettingsToAreas(CThumbnailDoc& layout)
     const ImageOverlaySettings& s = layout.ImageOverlay();
     auto lock = layout.LockPicture();
     for (int i = 0; i < 4; ++i) {
-        if (COverlayImageSuperimpose* source = FindSourceArea(layout, i)) {
+        const OverlayListEdit pane = layout.EditPaneOverlayList(i);
+        if (COverlayImageSuperimpose* source = FindSourceArea(pane)) {
             const bool on = Flag(s.sourcePane, MapPaneIndex(layout, i)) != 0;
             source->visible = on && (s.overlayEnabled || s.showSourceArea || s.editSourceArea);
             if (!source->visible)
@@ -143,7 +163,7 @@ void ApplySettingsToAreas(CThumbnailDoc& layout)
             source->movable = source->resizable = source->interactive = s.editSourceArea;
         }
         for (int j = 0; j < 4; ++j) {
-            COverlayImageSuperimpose* render = FindRenderArea(layout, i, j);
+            COverlayImageSuperimpose* render = FindRenderArea(layout, pane, j);
             if (!render)
                 continue;
             const bool on =
@@ -206,8 +226,9 @@ void FlipRenderAreas(CThumbnailDoc& layout, bool horizontal, bool mirrored)
     auto lock = layout.LockPicture();
     const int m = LastPairIndex(layout);
     for (int i = 0; i <= m; ++i) {
+        const OverlayListEdit pane = layout.EditPaneOverlayList(i);
         for (int j = 0; j <= m; ++j) {
-            COverlayImageSuperimpose* area = FindRenderArea(layout, i, j);
+            COverlayImageSuperimpose* area = FindRenderArea(layout, pane, j);
             if (!area)
                 continue;
             OverlayShape shape = area->shape;
@@ -229,7 +250,7 @@ void SetSourceAreasToWholeImages(CThumbnailDoc& layout)
 {
     auto lock = layout.LockPicture();
     for (int i = 0; i < 4; ++i) {
-        COverlayImageSuperimpose* area = FindSourceArea(layout, i);
+        COverlayImageSuperimpose* area = FindSourceArea(layout.EditPaneOverlayList(i));
         const std::optional<GdiRect> whole = WholeImage(layout, i);
         if (area && whole)
             area->shape = OverlayShape(*whole);
@@ -243,8 +264,9 @@ void SetRenderAreasToWholeImages(CThumbnailDoc& layout)
         const std::optional<GdiRect> whole = WholeImage(layout, i);
         if (!whole)
             continue;
+        const OverlayListEdit pane = layout.EditPaneOverlayList(i);
         for (int j = 0; j < 4; ++j)
-            if (COverlayImageSuperimpose* area = FindRenderArea(layout, i, j))
+            if (COverlayImageSuperimpose* area = FindRenderArea(layout, pane, j))
                 area->shape = OverlayShape(*whole);
     }
 }
@@ -259,9 +281,10 @@ bool ApplyMapping(CThumbnailDoc& layout)
     // Every pair first, so that a refused one leaves all areas as they were.
     std::vector<std::pair<COverlayImageSuperimpose*, OverlayShape>> mapped;
     for (int i = 0; i < n; ++i) {
+        const OverlayListEdit pane = layout.EditPaneOverlayList(i);
         for (int j = 0; j < n; ++j) {
             const COverlayImageSuperimpose* source = FindSourceArea(layout, j);
-            COverlayImageSuperimpose* render = FindRenderArea(layout, i, j);
+            COverlayImageSuperimpose* render = FindRenderArea(layout, pane, j);
             if (!source || !render)
                 continue;
             if (i == j) {

@@ -21,13 +21,17 @@ class CThumbnailDoc;
 struct LayoutPaneSnapshot;
 class COverlayImageSuperimpose;
 class COverlayObject;
+class OverlayListEdit;
 
 // 0 and the maximised pane's index exchanged while one pane is maximised.
 int MapPaneIndex(const CThumbnailDoc& layout, int index);
 // The pane's source area, or null.
-COverlayImageSuperimpose* FindSourceArea(const CThumbnailDoc& layout, int pane);
+const COverlayImageSuperimpose* FindSourceArea(const CThumbnailDoc& layout, int pane);
 // The render area in pane i for the image of pane j, or null.
-COverlayImageSuperimpose* FindRenderArea(const CThumbnailDoc& layout, int pane, int source);
+const COverlayImageSuperimpose* FindRenderArea(const CThumbnailDoc& layout, int pane, int source);
+// The same areas to change, in an edit of the pane's list.
+COverlayImageSuperimpose* FindSourceArea(const OverlayListEdit& pane);
+COverlayImageSuperimpose* FindRenderArea(const CThumbnailDoc& layout, const OverlayListEdit& pane, int source);
 // The pane whose image a render area shows; -1 for any other object.
 int RenderAreaSourceIndex(const CThumbnailDoc& layout, const COverlayObject& object);
 bool IsSourcePane(const CThumbnailDoc& layout, int pane, bool noMapping);

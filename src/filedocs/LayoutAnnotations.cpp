@@ -134,10 +134,10 @@ void PinShownTestDocs(const OverlayList& list, std::vector<std::shared_ptr<CBNLi
 } // namespace
 
 std::shared_ptr<const LayoutPaneAnnotations> ExpandLayoutPaneAnnotations(const CThumbnailDoc& layout,
+                                                                         OverlayList* list,
                                                                          const LiveBackParam& geometry, int pane,
                                                                          CBNLightDoc* paneDoc, const Bitmap* shown)
 {
-    OverlayList* list = layout.GetPaneOverlayList(pane);
     if (!list)
         return nullptr;
     auto expanded = std::make_shared<LayoutPaneAnnotations>();
@@ -175,9 +175,8 @@ bool AddLayoutAnnotation(CThumbnailDoc& layout, const AnnotationItem& item)
     const int first = item.DistinationPosIndex < 0 ? 0 : item.DistinationPosIndex;
     const int last = item.DistinationPosIndex < 0 ? panes - 1 : item.DistinationPosIndex;
     bool added = false;
-    auto lock = layout.LockPicture();
     for (int pane = first; pane <= last && pane < panes; ++pane) {
-        OverlayList* list = layout.GetPaneOverlayList(pane);
+        OverlayListEdit list = layout.EditPaneOverlayList(pane);
         std::unique_ptr<COverlayRect> overlay = CreateAnnotationOverlay(item, kManualAnnotationName);
         if (!list || !overlay)
             continue;
@@ -217,7 +216,7 @@ void AddDefaultAnnotations(CThumbnailDoc& layout)
                 continue;
             overlay->visible = 1;
             overlay->deletable = 1;
-            layout.GetPaneOverlayList(pane)->Add(std::move(overlay));
+            layout.EditPaneOverlayList(pane)->Add(std::move(overlay));
         }
     }
 }

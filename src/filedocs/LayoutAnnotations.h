@@ -18,6 +18,7 @@ class Bitmap;
 class CBNLightDoc;
 class CThumbnailDoc;
 class LiveBackParam;
+class OverlayList;
 
 // One paint of a pane's annotations: their texts, and the documents of the
 // test pictures they show, pinned until the paint ends.
@@ -26,9 +27,12 @@ struct LayoutPaneAnnotations {
     std::vector<std::shared_ptr<CBNLightDoc>> testDocs;
 };
 
-// Null when the pane has no overlay list. `shown` is the pane's picture as
-// this paint draws it (null: none), which analyses of pixel colours read.
+// Null when the pane has no overlay list. `list` is the pane's own, which
+// the annotations' control macros change: the layout's drawing passes it
+// while it holds the picture lock. `shown` is the pane's picture as this
+// paint draws it (null: none), which analyses of pixel colours read.
 std::shared_ptr<const LayoutPaneAnnotations> ExpandLayoutPaneAnnotations(const CThumbnailDoc& layout,
+                                                                         OverlayList* list,
                                                                          const LiveBackParam& geometry, int pane,
                                                                          CBNLightDoc* paneDoc, const Bitmap* shown);
 // The text to draw for an overlay: its expansion when it has one; a text box

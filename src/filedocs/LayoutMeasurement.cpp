@@ -111,6 +111,7 @@ private:
     const LiveBackParam& layout_;
 };
 
+// `doc` is a pin: a close asked while the run reads waits for its end.
 class DocFrames : public TrackFrameSource {
 public:
     explicit DocFrames(std::shared_ptr<CBNLightDoc> doc)
@@ -311,5 +312,5 @@ void AttachMeasureMarks(PaneCellInput& input, const CBNLightDoc* doc)
 
 std::shared_ptr<TrackFrameSource> OpenDocTrackFrames(const std::shared_ptr<CBNLightDoc>& doc)
 {
-    return doc ? std::make_shared<DocFrames>(doc) : nullptr;
+    return doc ? std::make_shared<DocFrames>(doc->Pin()) : nullptr;
 }

@@ -102,5 +102,5 @@ void AttachMeasureMarks(PaneCellInput& input, const CBNLightDoc* doc);
 
 // The document's frames as it shows them, for the tracking worker: each read
 // goes through a frame reader of the worker's own and changes nothing in the
-// document. Holds the document while it lives.
+// document. Pins the document while it lives (the run lets go at its end).
 std::shared_ptr<TrackFrameSource> OpenDocTrackFrames(const std::shared_ptr<CBNLightDoc>& doc);

@@ -422,9 +422,17 @@ int CThumbnailDoc::NextFrame(const BlockFrame& position, BlockFrame& next, doubl
 
 // ---- overlays -------------------------------------------------------------------------------
 
-OverlayList* CThumbnailDoc::GetPaneOverlayList(int pane) const
+const OverlayList* CThumbnailDoc::GetPaneOverlayList(int pane) const
 {
     return pane >= 0 && pane < kMaxPanes ? overlays_[static_cast<size_t>(pane)].get() : nullptr;
+}
+
+OverlayListEdit CThumbnailDoc::EditPaneOverlayList(int pane) const
+{
+    if (pane < 0 || pane >= kMaxPanes)
+        return {};
+    auto lock = LockPicture();
+    return OverlayListEdit(overlays_[static_cast<size_t>(pane)].get(), std::move(lock));
 }
 
 bool CThumbnailDoc::SwapPaneOverlays(int a, int b)

@@ -32,6 +32,7 @@
 #include "filedocs/LayoutTime.h"
 #include "filedocs/ThumbnailRender.h"
 #include "overlay/ImageOverlaySettings.h"
+#include "overlay/OverlayListEdit.h"
 #include "platform/win/HeldLocks.h"
 
 
@@ -158,7 +159,12 @@ public:
     std::unique_lock<win::WaitBarringMutex> LockPicture() const { return std::unique_lock(pictureLock_); }
 
     // ---- overlays ----
-    OverlayList* GetPaneOverlayList(int pane) const;
+    // A pane's list to read; null for a pane outside 0..3. Off the user-interface
+    // thread only under LockPicture (the workers' drawing holds it).
+    const OverlayList* GetPaneOverlayList(int pane) const;
+    // The one way to change a pane's list (OverlayListEdit.h): the edit holds
+    // the picture lock; an empty edit for a pane outside 0..3.
+    OverlayListEdit EditPaneOverlayList(int pane) const;
     // Exchanges the overlay lists of two panes; false for a pane outside 0..3.
     bool SwapPaneOverlays(int a, int b);
     // The image overlay's settings (ImageOverlayAreas.h); UI thread only.

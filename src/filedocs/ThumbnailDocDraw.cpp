@@ -292,7 +292,8 @@ void CThumbnailDoc::DrawPanes(const LayoutPaneSnapshot& snapshot, const std::vec
             input.selected = pane == selected;
             input.overlays = GetPaneOverlayList(pane);
             input.annotations =
-                ExpandLayoutPaneAnnotations(*this, imageLayout_, pane, snapshot.Doc(pane), input.image.get());
+                ExpandLayoutPaneAnnotations(*this, overlays_[static_cast<size_t>(pane)].get(), imageLayout_, pane,
+                                            snapshot.Doc(pane), input.image.get());
             AttachMeasureMarks(input, snapshot.Doc(pane));
             try {
                 painters[i] = std::make_unique<PaneCellPainter>(imageLayout_, pane, std::move(input));

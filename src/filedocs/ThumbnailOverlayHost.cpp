@@ -35,7 +35,12 @@ OverlayShape ThumbnailOverlayHost::ShapeImageToView(int pane, const OverlayShape
 
 int ThumbnailOverlayHost::GetDocCount() const { return layout_ ? layout_->PanesPort().CountPaneDocs() : 0; }
 
-OverlayList* ThumbnailOverlayHost::GetPaneOverlayList(int pane) const
+const OverlayList* ThumbnailOverlayHost::GetPaneOverlayList(int pane) const
 {
     return layout_ ? layout_->GetPaneOverlayList(pane) : nullptr;
+}
+
+OverlayListEdit ThumbnailOverlayHost::EditPaneOverlayList(int pane) const
+{
+    return layout_ ? layout_->EditPaneOverlayList(pane) : OverlayListEdit();
 }

@@ -23,7 +23,8 @@ public:
     int GetDocCount() const override;
     OverlayList* GetDocOverlayList(int) const override { return nullptr; }
     OverlayList* GetPaneDocOverlayList(int) const override { return nullptr; }
-    OverlayList* GetPaneOverlayList(int pane) const override;
+    const OverlayList* GetPaneOverlayList(int pane) const override;
+    OverlayListEdit EditPaneOverlayList(int pane) const override;
 
 private:
     CThumbnailDoc* layout_;

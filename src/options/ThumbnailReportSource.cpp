@@ -28,33 +28,52 @@ bool NeedsComposedImage(const CThumbnailDoc* layout)
 }
 
 ThumbnailReportSource::ThumbnailReportSource(CThumbnailDoc& layout)
-    : layout_(layout), panes_(layout.PanesPort().Snapshot()), composed_(NeedsComposedImage(&layout))
+    : layout_(std::static_pointer_cast<CThumbnailDoc>(layout.Pin())), panes_(layout.PanesPort().Snapshot()),
+      composed_(NeedsComposedImage(&layout))
 {
 }
 
-int32_t ThumbnailReportSource::Rate() const { return layout_.GetRecordRate(); }
-BlockFrame ThumbnailReportSource::CurrentPosition() const { return layout_.GetCurFrame(); }
-int32_t ThumbnailReportSource::FirstFrame() const { return layout_.GetFirstFrame().frame; }
-int32_t ThumbnailReportSource::LastFrame() const { return layout_.GetLastFrame().frame; }
-double ThumbnailReportSource::FrameToTime(int32_t frame) const { return layout_.FrameToTime(frame, Rate()); }
-int32_t ThumbnailReportSource::TimeToFrame(double seconds) const { return layout_.TimeToFrame(seconds, Rate()); }
+int32_t ThumbnailReportSource::Rate() const { return layout_->GetRecordRate(); }
+BlockFrame ThumbnailReportSource::CurrentPosition() const { return layout_->GetCurFrame(); }
+int32_t ThumbnailReportSource::FirstFrame() const { return layout_->GetFirstFrame().frame; }
+int32_t ThumbnailReportSource::LastFrame() const { return layout_->GetLastFrame().frame; }
+double ThumbnailReportSource::FrameToTime(int32_t frame) const { return layout_->FrameToTime(frame, Rate()); }
+int32_t ThumbnailReportSource::TimeToFrame(double seconds) const { return layout_->TimeToFrame(seconds, Rate()); }
 
 bool ThumbnailReportSource::MoveTo(const BlockFrame& position, double seconds)
 {
-    return layout_.SyncPanesToTime(position, seconds);
+    // The layout's frame lock (re-entrant) spans the synchronisation and the
+    // taking of its pictures, so no player step comes between them.
+    layout_->Lock();
+    bool ok = false;
+    try {
+        ok = layout_->SyncPanesToTime(position, seconds);
+        for (int pane = 0; pane < LayoutPanesPort::kMaxPanes; ++pane)
+            pictures_[static_cast<size_t>(pane)] = TakePicture(pane);
+    } catch (...) {
+        pictures_ = {};
+        ok = false;
+    }
+    layout_->Unlock(position);
+    return ok;
 }
 
 std::shared_ptr<const Bitmap> ThumbnailReportSource::PaneImage(int pane) const
+{
+    return pane >= 0 && pane < LayoutPanesPort::kMaxPanes ? pictures_[static_cast<size_t>(pane)] : nullptr;
+}
+
+std::shared_ptr<const Bitmap> ThumbnailReportSource::TakePicture(int pane) const
 {
     const CBNLightDoc* doc = panes_.Doc(pane);
     if (doc == nullptr)
         return nullptr;
     if (!composed_)
         return doc->GetBitmap();
-    const std::shared_ptr<const Bitmap> picture = layout_.GetBitmap();
+    const std::shared_ptr<const Bitmap> picture = layout_->GetBitmap();
     if (!picture || picture->isNull())
         return nullptr;
-    const win::RECT cell = layout_.GetImageLayout().GetCellRect(pane);
+    const win::RECT cell = layout_->GetImageLayout().GetCellRect(pane);
     const int left = std::max<int>(0, cell.left), top = std::max<int>(0, cell.top);
     const int right = std::min<int>(picture->width(), cell.right);
     const int bottom = std::min<int>(picture->height(), cell.bottom);

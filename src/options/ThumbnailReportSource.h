@@ -1,13 +1,17 @@
 #pragma once
 
 // The thumbnail layout as the report run steps it. Made on the
-// user-interface thread, it takes the panes once (pinned for the run) and
-// decides once whether the pane images must be cut out of the layout's own
-// composed picture: when an overlay is shown over the panes, the pane
-// documents' pictures would lack it.
+// user-interface thread, it pins the layout and takes the panes once (pinned
+// too) for the run, so a close of the layout's window waits for the run's
+// end; and it decides once whether the pane images must be cut out of the
+// layout's own composed picture: when an overlay is shown over the panes,
+// the pane documents' pictures would lack it.
 
 #include "filedocs/LayoutPanes.h"
 #include "options/ReportExportRun.h"
+
+#include <array>
+#include <memory>
 
 class CThumbnailDoc;
 
@@ -24,13 +28,19 @@ public:
     int32_t TimeToFrame(double seconds) const override;
     bool MoveTo(const BlockFrame& position, double seconds) override;
     bool HasPane(int pane) const override { return panes_.Doc(pane) != nullptr; }
+    // The picture taken by the last MoveTo, inside the synchronisation that
+    // drew it: a step of the layout meanwhile shows on no page.
     std::shared_ptr<const Bitmap> PaneImage(int pane) const override;
     std::string PaneTitle(int pane) const override;
 
 private:
-    CThumbnailDoc& layout_;
+    // The pane's picture as the layout shows it now.
+    std::shared_ptr<const Bitmap> TakePicture(int pane) const;
+
+    std::shared_ptr<CThumbnailDoc> layout_;
     LayoutPaneSnapshot panes_;
     bool composed_ = false;
+    std::array<std::shared_ptr<const Bitmap>, LayoutPanesPort::kMaxPanes> pictures_;
 };
 
 // Whether the layout shows something over its panes that the pane

@@ -279,6 +279,9 @@ void AutoTracker::Worker(Job& job)
     // read it while the others read on.
     const size_t lanes = std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 1, kMostLanes);
     track_lanes::Run(track_lanes::OpenLanes(job.frames, lanes), order, step, stop_);
+    // The reads are over: the source (a pin of the document) goes now, so a
+    // close asked during the run goes through without waiting for the next.
+    job.frames.reset();
     if (!done && !stop_.load()) {
         job.current = c;
         for (Job::Point& point : job.points)

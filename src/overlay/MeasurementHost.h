@@ -6,6 +6,7 @@
 // window implements it on the user-interface thread; tests give a fake.
 
 #include "overlay/AutoTracker.h"
+#include "overlay/OverlayListEdit.h"
 
 #include <QImage>
 
@@ -15,15 +16,15 @@
 class IMAnalysisList;
 class IMTrackList;
 class MeasureDocument;
-class OverlayList;
 
 class MeasurementHost {
 public:
     virtual ~MeasurementHost() = default;
     virtual IMTrackList* GetTrackList() = 0;
     virtual IMAnalysisList* GetAnalysisList() = 0;
-    // Null when the document has none.
-    virtual OverlayList* GetOverlayList() = 0;
+    // The overlays of the measured pane to change (OverlayListEdit.h: the
+    // layout's workers draw them); an empty edit when there are none.
+    virtual OverlayListEdit EditOverlayList() = 0;
     virtual const MeasureDocument* GetMeasureDocument() = 0;
     // The shown frame as the document's bitmap holds it (before trimming).
     virtual QImage GetCurrentImage() = 0;

@@ -7,6 +7,7 @@
 // (or without a layout) shapes map to nothing, hit tests miss and the
 // document-wide operations find no lists. User-interface thread only.
 
+#include "overlay/OverlayListEdit.h"
 #include "overlay/OverlayShape.h"
 #include "platform/win/Types.h"
 
@@ -37,8 +38,11 @@ public:
     virtual OverlayList* GetDocOverlayList(int index) const = 0;
     // The list of the document shown in a pane, null when none.
     virtual OverlayList* GetPaneDocOverlayList(int pane) const = 0;
-    // The layout's own list of pane 0..3; null without a layout.
-    virtual OverlayList* GetPaneOverlayList(int pane) const = 0;
+    // The layout's own list of pane 0..3 to read; null without a layout.
+    virtual const OverlayList* GetPaneOverlayList(int pane) const = 0;
+    // The same list to change (the layout's workers draw it): the edit holds
+    // the layout's picture lock; empty without a layout.
+    virtual OverlayListEdit EditPaneOverlayList(int pane) const = 0;
 };
 
 // The installed host or null.

@@ -9,7 +9,7 @@ OverlayList::~OverlayList()
     RemoveAll();
 }
 
-COverlayObject* OverlayList::GetAt(int i) const
+const COverlayObject* OverlayList::GetAt(int i) const
 {
     if (i < 0 || i >= GetCount())
         return nullptr;
@@ -26,7 +26,7 @@ int OverlayList::IndexOf(const COverlayObject* obj) const
     return -1;
 }
 
-COverlayObject* OverlayList::Find(const std::string& name) const
+const COverlayObject* OverlayList::Find(const std::string& name) const
 {
     return GetAt(FindIndex(name));
 }
@@ -41,7 +41,7 @@ int OverlayList::FindIndex(const std::string& name) const
     return -1;
 }
 
-COverlayObject* OverlayList::GetSelected() const
+const COverlayObject* OverlayList::GetSelected() const
 {
     for (const auto& obj : objects_)
         if (obj && obj->interactive != 0 && obj->visible != 0 && obj->selected != 0)
@@ -49,7 +49,7 @@ COverlayObject* OverlayList::GetSelected() const
     return nullptr;
 }
 
-COverlayObject* OverlayList::HitObject(int pane, const win::POINT& p, int onlyInteractive, int onlyWithMenu) const
+const COverlayObject* OverlayList::HitObject(int pane, const win::POINT& p, int onlyInteractive, int onlyWithMenu) const
 {
     if (pane < 0 || pane > 3)
         return nullptr;

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 inline constexpr const char* kPartitionSplitterName = "LIST_SYSTEM_PARTITION_SPLITTER";
@@ -34,16 +35,26 @@ public:
     OverlayList(const OverlayList&) = delete;
     OverlayList& operator=(const OverlayList&) = delete;
 
+    // A const list hands out const objects: whoever reads a list that others
+    // may change (OverlayListEdit.h) cannot change its objects either.
     int GetCount() const { return static_cast<int>(objects_.size()); }
-    COverlayObject* GetAt(int i) const;
+    const COverlayObject* GetAt(int i) const;
+    COverlayObject* GetAt(int i) { return Mutable(std::as_const(*this).GetAt(i)); }
     bool Contains(const COverlayObject* obj) const { return IndexOf(obj) >= 0; }
     int IndexOf(const COverlayObject* obj) const; // the lowest index
-    COverlayObject* Find(const std::string& name) const; // the lowest index, exact name
+    // The lowest index, exact name.
+    const COverlayObject* Find(const std::string& name) const;
+    COverlayObject* Find(const std::string& name) { return Mutable(std::as_const(*this).Find(name)); }
     int FindIndex(const std::string& name) const;
     // The lowest-index object that is interactive, visible and selected.
-    COverlayObject* GetSelected() const;
+    const COverlayObject* GetSelected() const;
+    COverlayObject* GetSelected() { return Mutable(std::as_const(*this).GetSelected()); }
     // The topmost visible object, not being dragged, that the point hits.
-    COverlayObject* HitObject(int pane, const win::POINT& p, int onlyInteractive, int onlyWithMenu) const;
+    const COverlayObject* HitObject(int pane, const win::POINT& p, int onlyInteractive, int onlyWithMenu) const;
+    COverlayObject* HitObject(int pane, const win::POINT& p, int onlyInteractive, int onlyWithMenu)
+    {
+        return Mutable(std::as_const(*this).HitObject(pane, p, onlyInteractive, onlyWithMenu));
+    }
 
     // Appends at the top; the list takes the object (nothing for null).
     void Add(std::unique_ptr<COverlayObject>&& obj);
@@ -79,6 +90,9 @@ public:
     void RotateImageBound(const GdiRect& imageRect, int quarterAngle);
 
 private:
+    // The list owns its objects: one found through a list that may be
+    // changed may be changed too.
+    static COverlayObject* Mutable(const COverlayObject* obj) { return const_cast<COverlayObject*>(obj); }
     // Takes the object at k out and puts it at target (appended when asked).
     void MoveTo(int k, int target, bool append);
     // Applies a change to a copy of every image-bound shape, then replaces it.

@@ -7,19 +7,20 @@
 
 namespace {
 
-std::vector<OverlayList*> AllLists()
+// Every list open for a change, the layout's under its picture lock.
+std::vector<OverlayListEdit> AllLists()
 {
-    std::vector<OverlayList*> lists;
+    std::vector<OverlayListEdit> lists;
     const OverlayHost* host = GetOverlayHost();
     if (host == nullptr)
         return lists;
     for (int i = 0; i < host->GetDocCount(); ++i)
         if (OverlayList* list = host->GetDocOverlayList(i))
-            lists.push_back(list);
+            lists.emplace_back(list);
     if (host->HasLayout())
         for (int pane = 0; pane < 4; ++pane)
-            if (OverlayList* list = host->GetPaneOverlayList(pane))
-                lists.push_back(list);
+            if (OverlayListEdit list = host->EditPaneOverlayList(pane))
+                lists.push_back(std::move(list));
     return lists;
 }
 
@@ -35,7 +36,7 @@ bool OverlayMouseAction(int pane, int action, const win::POINT& p, int aspectKey
         repaint = list->MouseAction(pane, action, p, aspectKey);
     if (host->HasLayout()) {
         for (int i = 0; i < host->GetShownPaneCount(); ++i)
-            if (OverlayList* list = host->GetPaneOverlayList(i))
+            if (OverlayListEdit list = host->EditPaneOverlayList(i))
                 repaint = list->MouseAction(i, action, p, aspectKey) || repaint;
     }
     return repaint;
@@ -43,7 +44,7 @@ bool OverlayMouseAction(int pane, int action, const win::POINT& p, int aspectKey
 
 COverlayObject* GetSelectedOverlay()
 {
-    for (OverlayList* list : AllLists())
+    for (const OverlayListEdit& list : AllLists())
         if (COverlayObject* obj = list->GetSelected())
             return obj;
     return nullptr;
@@ -52,7 +53,7 @@ COverlayObject* GetSelectedOverlay()
 bool DeselectAllOverlays()
 {
     bool any = false;
-    for (OverlayList* list : AllLists())
+    for (const OverlayListEdit& list : AllLists())
         any = list->DeselectAll() || any;
     return any;
 }
@@ -60,7 +61,7 @@ bool DeselectAllOverlays()
 std::unique_ptr<COverlayObject> RemoveOverlayEverywhere(const COverlayObject* obj, int deleteIt)
 {
     // An object lives in one list at most, so the search ends where it is found.
-    for (OverlayList* list : AllLists())
+    for (const OverlayListEdit& list : AllLists())
         if (list->Contains(obj))
             return list->Remove(obj, deleteIt);
     return nullptr;
@@ -68,6 +69,6 @@ std::unique_ptr<COverlayObject> RemoveOverlayEverywhere(const COverlayObject* ob
 
 void RemoveAllOverlays()
 {
-    for (OverlayList* list : AllLists())
+    for (const OverlayListEdit& list : AllLists())
         list->RemoveAll();
 }

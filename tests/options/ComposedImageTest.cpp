@@ -43,7 +43,7 @@ void AddObject(CThumbnailDoc& layout, int pane, bool visible)
 {
     auto object = std::make_unique<COverlayObject>("note");
     object->visible = visible;
-    layout.GetPaneOverlayList(pane)->Add(std::move(object));
+    layout.EditPaneOverlayList(pane)->Add(std::move(object));
 }
 
 class ComposedImage : public testing::TestWithParam<ComposedCase> {};

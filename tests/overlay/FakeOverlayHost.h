@@ -43,7 +43,11 @@ public:
     {
         return pane >= 0 && pane < 4 ? paneDocLists[static_cast<size_t>(pane)] : nullptr;
     }
-    OverlayList* GetPaneOverlayList(int pane) const override { return paneLists[static_cast<size_t>(pane)]; }
+    const OverlayList* GetPaneOverlayList(int pane) const override { return paneLists[static_cast<size_t>(pane)]; }
+    OverlayListEdit EditPaneOverlayList(int pane) const override
+    {
+        return OverlayListEdit(paneLists[static_cast<size_t>(pane)], std::unique_lock(paneLock));
+    }
 
     bool hasLayout = true;
     int shownPanes = 4;
@@ -52,6 +56,8 @@ public:
     std::vector<OverlayList*> docLists;
     std::array<OverlayList*, 4> paneDocLists{};
     std::array<OverlayList*, 4> paneLists{};
+    // What a layout's picture lock is to its lists.
+    mutable win::WaitBarringMutex paneLock;
 
 private:
     OverlayHost* previous_ = nullptr;

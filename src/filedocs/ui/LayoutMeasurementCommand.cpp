@@ -41,15 +41,19 @@ bool MeasuresOnePane(CThumbnailChildFrame& frame)
 // A press that moves less than this is a click.
 constexpr int kClickSlop = 3;
 
-// The measured document of the layout's first pane, for the dialog.
+// The measured document of the layout's first pane, for the dialog. It
+// owns no document: the pane's window does, and the tracking run pins it
+// while it reads. The command lets a host go once its document is gone.
 class LayoutMeasurementHost : public MeasurementHost {
 public:
-    LayoutMeasurementHost(CThumbnailChildFrame& frame, std::shared_ptr<CBNLightDoc> doc, DocMeasurement& measurement)
-        : frame_(frame), doc_(std::move(doc)), measurement_(measurement)
+    LayoutMeasurementHost(CThumbnailChildFrame& frame, const std::shared_ptr<CBNLightDoc>& doc,
+                          DocMeasurement& measurement)
+        : frame_(frame), doc_(doc), measurement_(measurement)
     {
     }
 
-    CBNLightDoc* Doc() const { return doc_.get(); }
+    bool IsDocGone() const { return doc_.expired(); }
+    bool Measures(const CBNLightDoc* doc) const { return doc_.lock().get() == doc; }
     void SetDialog(CImageMeasurementDlg* dialog) { dialog_ = dialog; }
     bool dragging = false;
     // The mouse over the view, for the magnifier.
@@ -57,11 +61,12 @@ public:
 
     IMTrackList* GetTrackList() override { return &measurement_.points; }
     IMAnalysisList* GetAnalysisList() override { return &measurement_.analyses; }
-    OverlayList* GetOverlayList() override { return frame_.Layout().GetPaneOverlayList(kPane); }
+    OverlayListEdit EditOverlayList() override { return frame_.Layout().EditPaneOverlayList(kPane); }
     const MeasureDocument* GetMeasureDocument() override { return &measurement_.document; }
     QImage GetCurrentImage() override
     {
-        std::shared_ptr<const Bitmap> image = doc_->GetShownPicture()->Image();
+        const std::shared_ptr<CBNLightDoc> doc = doc_.lock();
+        std::shared_ptr<const Bitmap> image = doc ? doc->GetShownPicture()->Image() : nullptr;
         if (!image || image->isNull() || image->bitCount() != 24)
             return QImage();
         return QImage(image->bits(), image->width(), image->height(), image->stride(), QImage::Format_BGR888).copy();
@@ -99,17 +104,20 @@ public:
     }
     std::optional<TrackRange> GetTrackRange() override
     {
-        const int32_t first = doc_->GetFirstFrame().frame;
-        const int32_t c = doc_->GetCurFrame().frame;
-        int32_t s = doc_->GetStartFrame().frame;
-        int32_t e = doc_->GetEndFrame().frame;
+        const std::shared_ptr<CBNLightDoc> doc = doc_.lock();
+        if (!doc)
+            return std::nullopt;
+        const int32_t first = doc->GetFirstFrame().frame;
+        const int32_t c = doc->GetCurFrame().frame;
+        int32_t s = doc->GetStartFrame().frame;
+        int32_t e = doc->GetEndFrame().frame;
         if (c < s || c > e) {
             s = first;
-            e = doc_->GetLastFrame().frame;
+            e = doc->GetLastFrame().frame;
         }
         return TrackRange{s - first, e - first, c - first};
     }
-    std::shared_ptr<TrackFrameSource> OpenTrackFrames() override { return OpenDocTrackFrames(doc_); }
+    std::shared_ptr<TrackFrameSource> OpenTrackFrames() override { return OpenDocTrackFrames(doc_.lock()); }
     void SetViewUpdates(bool) override {}
     void ShowFrame(int32_t index) override
     {
@@ -138,14 +146,15 @@ public:
             if (page->IsMagnifyChecked() && mouse)
                 marks->magnifierAt = win::POINT{mouse->x(), mouse->y()};
         }
-        PublishMarks(doc_.get(), std::move(marks));
+        if (const std::shared_ptr<CBNLightDoc> doc = doc_.lock())
+            PublishMarks(doc.get(), std::move(marks));
     }
 
 private:
     CThumbnailChildFrame& frame_;
-    std::shared_ptr<CBNLightDoc> doc_;
+    std::weak_ptr<CBNLightDoc> doc_;
     DocMeasurement& measurement_;
-    CImageMeasurementDlg* dialog_ = nullptr;
+    QPointer<CImageMeasurementDlg> dialog_;
 };
 
 // The dialog, its hosts (one per measured document) and the mouse routing.
@@ -198,6 +207,7 @@ public:
         DocMeasurement* measurement = MeasurementOf(doc, true);
         if (!doc || !measurement)
             return;
+        DropGoneHosts();
         if (!dialog_) {
             dialog_ = new CImageMeasurementDlg(&frame_); // owned by the frame
             // Its marks are drawn over the panes for as long as it lives.
@@ -210,11 +220,13 @@ public:
             timer->start(200);
         }
         auto& host = hosts_[doc];
-        if (!host) {
+        if (!host || !host->Measures(doc)) {
+            if (host.get() == current_)
+                current_ = nullptr;
             auto shared = std::dynamic_pointer_cast<CBNLightDoc>(doc->shared_from_this());
-            host = std::make_unique<LayoutMeasurementHost>(frame_, std::move(shared), *measurement);
-            host->SetDialog(dialog_);
+            host = std::make_unique<LayoutMeasurementHost>(frame_, shared, *measurement);
         }
+        host->SetDialog(dialog_);
         current_ = host.get();
         dialog_->SetDocument(current_);
         dialog_->show();
@@ -223,8 +235,30 @@ public:
     }
 
 private:
+    // The hosts of documents closed meanwhile go; the dialog goes with the
+    // one it measured (no run reads it: a run pins its document), and is
+    // made again by the next Open.
+    void DropGoneHosts()
+    {
+        for (auto it = hosts_.begin(); it != hosts_.end();) {
+            if (!it->second->IsDocGone()) {
+                ++it;
+                continue;
+            }
+            if (it->second.get() == current_) {
+                current_ = nullptr;
+                // Later: this may run in the dialog's own timer.
+                if (dialog_)
+                    dialog_->deleteLater();
+                dialog_ = nullptr;
+            }
+            it = hosts_.erase(it);
+        }
+    }
+
     void FollowFrame()
     {
+        DropGoneHosts();
         if (!current_ || !dialog_ || !dialog_->isVisible() || dialog_->PointPage()->IsTrackingRunning())
             return;
         const int32_t index = current_->GetMeasureDocument()->GetCurrentFrameIndex();
@@ -239,6 +273,7 @@ private:
 
     bool OnMouse(QMouseEvent* e)
     {
+        DropGoneHosts();
         if (!dialog_ || !dialog_->isVisible() || !current_)
             return false;
         const QPoint p = e->position().toPoint();

@@ -24,7 +24,7 @@ LayoutReportDialogMaker& Maker()
 
 void SetLayoutReportDialogMaker(LayoutReportDialogMaker maker) { Maker() = std::move(maker); }
 
-void MapLayoutReportCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWidget* parent)
+std::function<bool()> MapLayoutReportCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWidget* parent)
 {
     auto dialog = std::make_shared<QPointer<QWidget>>();
     for (uint32_t id : {kCmdCreateReport, kCmdReportButton}) {
@@ -41,4 +41,8 @@ void MapLayoutReportCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWi
             cmd.Enable(Maker() != nullptr && layout.PanesPort().CountPaneDocs() > 0);
         });
     }
+    return [dialog] {
+        auto* report = dynamic_cast<LayoutReportDialog*>(dialog->data());
+        return report && report->StopRunningExport();
+    };
 }

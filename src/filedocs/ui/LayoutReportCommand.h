@@ -11,9 +11,21 @@
 class CThumbnailDoc;
 class QWidget;
 
-// Makes the report dialog of a layout, owned by `parent`.
+// What the layout window asks of its report dialog when the window closes:
+// a run pins the layout, so the close waits for the run, which is asked to end.
+class LayoutReportDialog {
+public:
+    virtual ~LayoutReportDialog() = default;
+    // The running export stops after its current page; false when none runs.
+    virtual bool StopRunningExport() = 0;
+};
+
+// Makes the report dialog of a layout, owned by `parent` (a QWidget that is
+// also a LayoutReportDialog).
 using LayoutReportDialogMaker = std::function<QWidget*(CThumbnailDoc& layout, QWidget* parent)>;
 void SetLayoutReportDialogMaker(LayoutReportDialogMaker maker);
 
-// Maps the command and its update rule on the frame; the dialog is a child of `parent`.
-void MapLayoutReportCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWidget* parent);
+// Maps the command and its update rule on the frame; the dialog is a child of
+// `parent`. Answers the window's stop for its close: the dialog's running
+// export is asked to stop (true when one ran).
+std::function<bool()> MapLayoutReportCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWidget* parent);

@@ -99,7 +99,7 @@ void CThumbnailChildFrame::MapLayoutCommands()
     MapCommand(kCmdExportVideo, [this] { OnExportVideo(); });
     MapUpdate(kCmdExportVideo, [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
     MapLayoutAnnotationCommand(*this, layout_, this, refresh);
-    MapLayoutReportCommand(*this, layout_, this);
+    stopReport_ = MapLayoutReportCommand(*this, layout_, this);
     MapLayoutMeasurementCommand(*this);
     MapImageOverlayCommands();
     MapCommand(kCmdLayoutSnapshot, [this] { OnSnapshot(); });
@@ -129,8 +129,22 @@ void CThumbnailChildFrame::HideVideoWriterDlg()
 bool CThumbnailChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
     if (msg == kMsgCloseDocument) {
+        StopRunningWork();
         layout_.CarryOutClose(wParam, [this] { close(); });
         return true;
     }
     return CBNLightChildFrame::OnMessage(msg, wParam, lParam);
+}
+
+bool CThumbnailChildFrame::OnClose()
+{
+    StopRunningWork();
+    return CBNLightChildFrame::OnClose();
+}
+
+void CThumbnailChildFrame::StopRunningWork()
+{
+    if (stopReport_ && stopReport_())
+        ui::MessageBox(win::LoadStringText(IDS_REPORT_STOPPED_BY_CLOSE), ui::MB_OK | ui::MB_ICONEXCLAMATION,
+                       win::LoadStringText(IDS_PROGRAM_NAME));
 }

@@ -42,13 +42,19 @@ public:
 
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
+    bool OnClose() override;
 
 private:
     void MapLayoutCommands();
+    // Every close first asks the window's running report to stop: it pins
+    // the layout, and the close is carried out when it lets go. The user is
+    // told that the report was stopped.
+    void StopRunningWork();
     void MapImageOverlayCommands();
 
     CThumbnailDoc& layout_;
     DocumentList openDocuments_;
+    std::function<bool()> stopReport_;
     QPointer<VideoWriterDialog> exportDialog_;
     QPointer<CImageSuperimposeDlg> overlayDialog_;
 };

@@ -120,6 +120,15 @@ CReportExportDlg::~CReportExportDlg()
         worker_.join();
 }
 
+bool CReportExportDlg::StopRunningExport()
+{
+    // A run that has just ended wrote its report: it lets go with its result.
+    if (!IsRunning() || !run_ || done_)
+        return false;
+    run_->Cancel();
+    return true;
+}
+
 bool CReportExportDlg::event(QEvent* event)
 {
     // "Create" needs at least one frame and no run in progress.

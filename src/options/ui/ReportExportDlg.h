@@ -6,6 +6,7 @@
 // offers Cancel. Close only hides the dialog, so both pages stay as the
 // user left them.
 
+#include "filedocs/ui/LayoutReportCommand.h"
 #include "options/PagesmithApi.h"
 #include "options/ReportRunTypes.h"
 #include "options/ReportSettings.h"
@@ -31,7 +32,7 @@ class QPushButton;
 class QTabWidget;
 class QTimer;
 
-class CReportExportDlg : public QDialog {
+class CReportExportDlg : public QDialog, public LayoutReportDialog {
     Q_OBJECT
 public:
     CReportExportDlg(CThumbnailDoc& layout, _APP_SETTINGS& store, const ReportTestTexts& test,
@@ -52,6 +53,9 @@ public:
     QPushButton* CreateButton() const { return create_; }
     QPushButton* CancelButton() const { return cancel_; }
     bool IsRunning() const { return worker_.joinable(); }
+    // The layout window closes: a run ends after its current page and lets
+    // go of the layout.
+    bool StopRunningExport() override;
 
     void OnCreate();
     void ShowProgress(int done, int total);

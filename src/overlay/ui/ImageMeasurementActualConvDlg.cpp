@@ -380,7 +380,7 @@ int CImageMeasurementActualConvDlg::ClickAt(const std::string& relTime, double x
         track->templateUpdateFrames = options.templateUpdateFrames;
         added = track;
     }
-    if (OverlayList* overlays = Host()->GetOverlayList())
+    if (OverlayListEdit overlays = Host()->EditOverlayList())
         overlays->Add(MakePointOverlay(added->id, added->color, showAnnotation_->isChecked()));
     RefreshRows();
     if (list_->GetItemCount() > 0)
@@ -585,7 +585,7 @@ void CImageMeasurementActualConvDlg::OnCellChanged(int row, int column)
         const double value = number ? CStringToDouble(text) : -1.0;
         if (value >= 0 && value <= 0xFFFFFF && value == std::floor(value)) {
             const auto colour = static_cast<win::COLORREF>(value);
-            RecolourOverlay(Host()->GetOverlayList(), PointOverlayName(point->id), colour);
+            RecolourOverlay(Host()->EditOverlayList().get(), PointOverlayName(point->id), colour);
             point->color = colour;
             MeasurementOptions options = MeasurementSettings().Load();
             options.pointColor = colour;
@@ -609,7 +609,7 @@ void CImageMeasurementActualConvDlg::OnDelete()
     const int32_t id = list->IdAt(i);
     if (IMAnalysisList* analyses = GetAnalysisList(); analyses && id >= 0)
         analyses->InvalidatePoint(id);
-    if (OverlayList* overlays = Host()->GetOverlayList(); overlays && id >= 0)
+    if (OverlayListEdit overlays = Host()->EditOverlayList(); overlays && id >= 0)
         overlays->RemoveByName(PointOverlayName(id), 1);
     if (list->RemoveAt(i))
         list_->DeleteItem(i);
@@ -628,7 +628,7 @@ void CImageMeasurementActualConvDlg::OnDeleteAll()
     change_->setChecked(false);
     if (IMAnalysisList* analyses = GetAnalysisList())
         analyses->InvalidateAll();
-    if (OverlayList* overlays = Host()->GetOverlayList())
+    if (OverlayListEdit overlays = Host()->EditOverlayList())
         for (int i = 0; i < list->GetCount(); ++i)
             overlays->RemoveByName(PointOverlayName(list->IdAt(i)), 1);
     list->Clear();
@@ -653,7 +653,7 @@ void CImageMeasurementActualConvDlg::OnShowAnnotation(bool on)
     StoreChecks();
     if (IMTrackList* list = GetTrackList())
         for (int i = 0; i < list->GetCount(); ++i)
-            SetOverlayVisible(Host()->GetOverlayList(), PointOverlayName(list->IdAt(i)), on);
+            SetOverlayVisible(Host()->EditOverlayList().get(), PointOverlayName(list->IdAt(i)), on);
     Redraw();
 }
 
@@ -857,7 +857,7 @@ void CImageMeasurementActualConvDlg::OnImport()
     if (path.empty())
         return;
     // The overlays of the points replaced go with them.
-    if (OverlayList* overlays = Host()->GetOverlayList())
+    if (OverlayListEdit overlays = Host()->EditOverlayList())
         for (int i = 0; i < list->GetCount(); ++i)
             overlays->RemoveByName(PointOverlayName(list->IdAt(i)), 1);
     PointCsvError error;

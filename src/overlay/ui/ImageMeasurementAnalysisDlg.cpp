@@ -224,7 +224,7 @@ void CImageMeasurementAnalysisDlg::OnAdd()
                            LoadResString(IDS_PROGRAM_NAME));
         } else {
             RefreshList();
-            if (OverlayList* overlays = Host()->GetOverlayList())
+            if (OverlayListEdit overlays = Host()->EditOverlayList())
                 overlays->Add(MakeAnalysisOverlay(record->id, record->color));
             deleteAll_->setEnabled(true);
             delete_->setEnabled(true);
@@ -242,7 +242,7 @@ void CImageMeasurementAnalysisDlg::OnDelete()
     const int row = ListCtrlGetSelected(*list_);
     if (analyses && row >= 0 && analyses->GetCount() > 0 && Ask(measure::IDS_DELETE_ANALYSIS) == ui::IDYES) {
         if (IMAnalysisData* record = analyses->GetAt(row)) {
-            if (OverlayList* overlays = Host()->GetOverlayList())
+            if (OverlayListEdit overlays = Host()->EditOverlayList())
                 overlays->RemoveByName(AnalysisOverlayName(record->id), 1);
             analyses->RemoveAt(row);
             list_->DeleteItem(row);
@@ -257,7 +257,7 @@ void CImageMeasurementAnalysisDlg::OnDeleteAll()
 {
     IMAnalysisList* analyses = GetAnalysisList();
     if (analyses && analyses->GetCount() > 0 && Ask(measure::IDS_DELETE_ALL_ANALYSES) == ui::IDYES) {
-        if (OverlayList* overlays = Host()->GetOverlayList())
+        if (OverlayListEdit overlays = Host()->EditOverlayList())
             for (int i = 0; i < analyses->GetCount(); ++i)
                 overlays->RemoveByName(AnalysisOverlayName(analyses->GetAt(i)->id), 1);
         analyses->RemoveAll();
@@ -315,13 +315,13 @@ void CImageMeasurementAnalysisDlg::ApplyVisibility()
     const bool texts = annotation_->isChecked();
     const bool selectedOnly = selectedOnly_->isChecked();
     const int s = ListCtrlGetSelected(*list_);
-    OverlayList* overlays = Host() ? Host()->GetOverlayList() : nullptr;
+    OverlayListEdit overlays = Host() ? Host()->EditOverlayList() : OverlayListEdit();
     for (int i = 0; i < list_->GetItemCount() && i < analyses->GetCount(); ++i) {
         IMAnalysisData* a = analyses->GetAt(i);
         const bool ticked = CStringIsTrue(list_->GetCellText(i, 0).toStdString());
         const bool shown = !selectedOnly || i == s;
         a->visible = ticked && drawings && shown;
-        SetOverlayVisible(overlays, AnalysisOverlayName(a->id), ticked && texts && shown);
+        SetOverlayVisible(overlays.get(), AnalysisOverlayName(a->id), ticked && texts && shown);
     }
 }
 
@@ -339,7 +339,7 @@ void CImageMeasurementAnalysisDlg::OnCellChanged(int row, int column)
         // Only a colour value is taken; anything else keeps the old colour.
         if (value >= 0 && value <= 0xFFFFFF && value == std::floor(value)) {
             const auto colour = static_cast<win::COLORREF>(value);
-            RecolourOverlay(Host()->GetOverlayList(), AnalysisOverlayName(a->id), colour);
+            RecolourOverlay(Host()->EditOverlayList().get(), AnalysisOverlayName(a->id), colour);
             a->color = colour;
             MeasurementOptions options = MeasurementSettings().Load();
             options.dataColor = colour;

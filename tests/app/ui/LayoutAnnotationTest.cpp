@@ -100,8 +100,7 @@ QPlainTextEdit* TextOf(CAnnotationEditorDialog& editor)
 std::vector<COverlayRect*> PaneAnnotations(CThumbnailDoc& layout, int pane)
 {
     std::vector<COverlayRect*> boxes;
-    auto lock = layout.LockPicture();
-    const OverlayList* list = layout.GetPaneOverlayList(pane);
+    const OverlayListEdit list = layout.EditPaneOverlayList(pane);
     for (int i = 0; list && i < list->GetCount(); ++i)
         if (list->GetAt(i)->GetName() == kManualAnnotationName)
             boxes.push_back(dynamic_cast<COverlayRect*>(list->GetAt(i)));

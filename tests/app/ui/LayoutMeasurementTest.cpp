@@ -13,6 +13,8 @@
 #include "filedocs/ui/ThumbnailChildFrame.h"
 #include "filedocs/ui/ThumbnailView.h"
 #include "overlay/IMTrackList.h"
+#include "overlay/MeasurementOverlays.h"
+#include "overlay/OverlayList.h"
 #include "overlay/ui/ImageMeasurementActualConvDlg.h"
 #include "overlay/ui/ImageMeasurementDlg.h"
 #include "overlay/ui/ImageProcessProgressDlg.h"
@@ -209,6 +211,56 @@ TEST(LayoutMeasurement, ClickPlacesATrackPointAndTrackAllFollowsItThroughTheTest
     EXPECT_EQ(layout.frame->Layout().GetLayoutPaneDoc(0)->GetCurFrame().frame, start)
         << "the start frame is shown again";
     EXPECT_TRUE(boxes.Asked().empty());
+}
+
+// The points' overlays in pane 0's list, read as the layout's workers read
+// them: under the picture lock.
+int PointOverlays(const CThumbnailDoc& layout, const IMTrackList& points)
+{
+    const auto lock = layout.LockPicture();
+    const OverlayList* list = layout.GetPaneOverlayList(0);
+    int found = 0;
+    for (int i = 0; list && i < points.GetCount(); ++i)
+        found += list->Find(PointOverlayName(points.IdAt(i))) != nullptr;
+    return found;
+}
+
+// The dialog adds its points' overlays to pane 0's list and "Delete All"
+// frees them while the layout plays, its workers drawing that list all the
+// while: every change waits for the drawing, none frees what is drawn.
+TEST(LayoutMeasurement, PointsAddedAndDeletedWhileTheLayoutPlays)
+{
+    ui::MessageBoxAnswers boxes;
+    MeasuredLayout layout(60);
+    ASSERT_NE(layout.points, nullptr);
+    CThumbnailDoc& doc = layout.frame->Layout();
+    doc.SetLoopPlay(1);
+    doc.Play();
+    Settle();
+    ASSERT_TRUE(doc.IsPlaying());
+    QPushButton* deleteAll = Find<QPushButton>(layout.points, 2485);
+    ASSERT_NE(deleteAll, nullptr);
+    for (int round = 0; round < 4; ++round) {
+        for (int k = 0; k < 5; ++k) {
+            layout.ClickImage(10 + 15 * k, 10 + 10 * k);
+            QTest::qWait(2);
+        }
+        IMTrackList* points = layout.Points();
+        ASSERT_NE(points, nullptr);
+        ASSERT_EQ(points->GetCount(), 5) << "round " << round;
+        EXPECT_EQ(PointOverlays(doc, *points), 5) << "each point has its overlay";
+        boxes.Push(ui::IDYES);
+        deleteAll->click();
+        QTest::qWait(2);
+        EXPECT_EQ(points->GetCount(), 0) << "round " << round;
+        const auto lock = doc.LockPicture();
+        const OverlayList* list = doc.GetPaneOverlayList(0);
+        for (int i = 0; list && i < list->GetCount(); ++i)
+            EXPECT_EQ(list->GetAt(i)->GetName().rfind("ImagePointOverlay", 0), std::string::npos) << list->GetAt(i)->GetName();
+    }
+    EXPECT_TRUE(doc.IsPlaying()) << "the layout played through";
+    doc.Stop();
+    Settle();
 }
 
 TEST(LayoutMeasurement, LayoutClosedDuringARunEndsTheRunAndLeavesTheProgramWorking)

@@ -15,6 +15,8 @@
 #include "options/ui/ReportExportTargetFrameDlg.h"
 #include "options/ThumbnailReportSource.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 #include "support/WrittenPackage.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -154,6 +157,60 @@ TEST(ReportCommand, ThreeFramesOfATwoPaneLayoutBecomeAWordReport)
     program.Tests().CamCtrl()->Button(kReportButton)->click();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(frame->findChildren<CReportExportDlg*>().size(), 1);
+}
+
+// The layout window's own close 60 to 140 ms after Create: the run reads the
+// layout through a pin, so the close asks it to stop and waits; the user is
+// told, no report is left, and the window goes once the run has let go. A
+// run that ended first wrote its report and nobody is told.
+TEST(ReportCommand, TheWindowsOwnCloseStopsARunningReportAndClosesWhenItHasEnded)
+{
+    int stopped = 0;
+    for (const int delay : {60, 100, 140}) {
+        SCOPED_TRACE(delay);
+        ui::MessageBoxAnswers boxes;
+        RunningProgram program;
+        ASSERT_TRUE(program.Started());
+        ASSERT_EQ(program.Tests().OpenTestFolder(2, WriteTest(program, "Test_C"), -1), 1);
+        QPointer<CThumbnailChildFrame> frame = program.Tests().LayoutFrame();
+        ASSERT_NE(frame, nullptr);
+        program.App().OptionStore().Options.Report.OpenOutputFolderAfterExported = 0;
+        ASSERT_TRUE(program.Command(kCmdCreateReport));
+        auto* dialog = frame->findChild<CReportExportDlg*>();
+        ASSERT_NE(dialog, nullptr);
+        for (int f = 0; f < 30; ++f)
+            dialog->FramePage()->AddFrameRow(0, f);
+        const std::string target = program.Path("closed.docx");
+        dialog->SetPathChooser([&](int32_t, const std::string&, std::string& path) {
+            path = target;
+            return true;
+        });
+        bool finished = false;
+        ReportRunResult result;
+        dialog->SetFinishedHook([&](const ReportRunResult& r) {
+            result = r;
+            finished = true;
+        });
+        const std::weak_ptr<ui::Document> layout = frame->Layout().weak_from_this();
+        dialog->OnCreate();
+        ASSERT_TRUE(dialog->IsRunning());
+        QTest::qWait(delay);
+        frame->close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.Tests().LayoutFrame() == nullptr; }, 10000))
+            << "the window closes once the run has let go of the layout";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return layout.expired(); }, 10000)) << "and the layout is freed";
+        if (result.outcome == ReportRunResult::Outcome::Cancelled) {
+            ++stopped;
+            EXPECT_FALSE(std::filesystem::exists(target));
+            ASSERT_EQ(boxes.Asked().size(), 1u);
+            EXPECT_EQ(boxes.Asked()[0].text, win::LoadStringText(IDS_REPORT_STOPPED_BY_CLOSE));
+        } else {
+            EXPECT_EQ(result.outcome, ReportRunResult::Outcome::Written) << result.message;
+            EXPECT_TRUE(boxes.Asked().empty());
+        }
+    }
+    EXPECT_GT(stopped, 0) << "thirty pages outlast a close 60 ms after Create";
 }
 
 TEST(ReportCommand, TheLayoutsMeasurementDialogMakesTheReportCutThePanesFromTheLayout)

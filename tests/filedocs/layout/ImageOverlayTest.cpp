@@ -119,7 +119,7 @@ TEST(ImageOverlayAreas, MixedMirroringIsIndeterminateUntilFlipped)
     panes.settings().sourcePane = {1, 1, 0, 0};
     panes.settings().destinationPane = {1, 1, 0, 0};
     EXPECT_EQ(ReadFlipChecks(panes.layout.doc).horizontal, TriState::Unchecked);
-    FindRenderArea(panes.layout.doc, 1, 0)->shape.FlipWidth();
+    FindRenderArea(panes.layout.doc, panes.layout.doc.EditPaneOverlayList(1), 0)->shape.FlipWidth();
     FlipChecks checks = ReadFlipChecks(panes.layout.doc);
     EXPECT_EQ(checks.horizontal, TriState::Mixed);
     EXPECT_EQ(checks.vertical, TriState::Unchecked);

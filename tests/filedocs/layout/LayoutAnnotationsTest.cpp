@@ -74,7 +74,7 @@ COverlayRect* Annotate(CThumbnailDoc& layout, const std::string& text)
     auto lock = layout.LockPicture();
     auto note = CreateAnnotationOverlay(item, kManualAnnotationName);
     COverlayRect* raw = note.get();
-    layout.GetPaneOverlayList(0)->Add(std::move(note));
+    layout.EditPaneOverlayList(0)->Add(std::move(note));
     return raw;
 }
 

@@ -69,7 +69,7 @@ void Annotate(CThumbnailDoc& layout, int pane)
     note->alpha = 128;
     note->borderWidth = 2;
     note->borderColor = 0x0000FF;
-    layout.GetPaneOverlayList(pane)->Add(std::move(note));
+    layout.EditPaneOverlayList(pane)->Add(std::move(note));
 }
 
 struct PaintCase {

@@ -64,8 +64,7 @@ TEST(LayoutPlayerTest, FourPanesPlayInStepWhileTheInterfaceEditsTheLayout)
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (presented < 60 && std::chrono::steady_clock::now() < until) {
         {
-            auto lock = layout.doc.LockPicture();
-            OverlayList* list = layout.doc.GetPaneOverlayList(edits % 4);
+            const OverlayListEdit list = layout.doc.EditPaneOverlayList(edits % 4);
             auto note = std::make_unique<COverlayRect>("MANUAL_ANNOTATION");
             note->shape = OverlayShape(win::POINT{5 + edits % 20, 5}, 10, 10, 0);
             list->Add(std::move(note));

@@ -166,7 +166,7 @@ TEST(LayoutRenderTest, AnAnnotationOfThePaneIsDrawnOverItsImage)
         note->alpha = 255;
         note->borderWidth = 0;
         note->text.clear();
-        layout.doc.GetPaneOverlayList(0)->Add(std::move(note));
+        layout.doc.EditPaneOverlayList(0)->Add(std::move(note));
     }
     layout.doc.SetCurFrame(BlockFrame(0, 1));
     const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
@@ -187,7 +187,7 @@ TEST(LayoutRenderTest, ASelectedAnnotationShowsItsPictureAndHandles)
         note->borderWidth = 0;
         note->text.clear();
         note->selected = 1;
-        layout.doc.GetPaneOverlayList(0)->Add(std::move(note));
+        layout.doc.EditPaneOverlayList(0)->Add(std::move(note));
     }
     layout.doc.SetCurFrame(BlockFrame(0, 1));
     const std::shared_ptr<const Bitmap> picture = layout.doc.GetBitmap();
@@ -317,13 +317,13 @@ TEST(OverlayListsTest, EachPaneStartsWithTheSystemObjectsAndCanBeSwapped)
 {
     auto owned = std::make_unique<CThumbnailDoc>();
     CThumbnailDoc& doc = *owned;
-    OverlayList* first = doc.GetPaneOverlayList(0);
+    const OverlayList* first = doc.GetPaneOverlayList(0);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->GetCount(), 6);
     EXPECT_EQ(first->GetAt(0)->GetName(), "ImageSuperimposeRenderTopLeft");
     EXPECT_EQ(first->GetAt(4)->GetName(), "ImageSuperimposeSourceArea");
     EXPECT_EQ(first->GetAt(5)->GetName(), kPartitionSplitterName);
-    OverlayList* third = doc.GetPaneOverlayList(2);
+    const OverlayList* third = doc.GetPaneOverlayList(2);
     EXPECT_TRUE(doc.SwapPaneOverlays(0, 2));
     EXPECT_EQ(doc.GetPaneOverlayList(0), third);
     EXPECT_EQ(doc.GetPaneOverlayList(2), first);

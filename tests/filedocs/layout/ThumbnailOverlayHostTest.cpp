@@ -24,12 +24,11 @@ TEST(ThumbnailOverlayHostTest, AnImageBoundObjectIsHitWhereThePaneShowsIt)
     Layout layout(Docs({{1000, 0, 99}, {1000, 0, 99}}), 2, {0, 0, 800, 400});
     layout.doc.SetCurFrame(BlockFrame(0, 1));
     InstalledHost installed(layout.doc);
-    OverlayList* list = layout.doc.GetPaneOverlayList(1);
     auto object = std::make_unique<COverlayRect>("MANUAL_ANNOTATION");
     object->imageBound = 1;
     object->shape = OverlayShape(GdiRect{8, 8, 24, 24});
     COverlayRect* note = object.get();
-    list->Add(std::move(object));
+    layout.doc.EditPaneOverlayList(1)->Add(std::move(object));
 
     const LiveBackParam geometry = layout.doc.GetImageLayout();
     const win::POINT offset = geometry.GetCellOffset(1);
@@ -39,7 +38,7 @@ TEST(ThumbnailOverlayHostTest, AnImageBoundObjectIsHitWhereThePaneShowsIt)
     // The same point in pane 0's cell misses: the object belongs to pane 1.
     const win::POINT offset0 = geometry.GetCellOffset(0);
     EXPECT_FALSE(note->IsHit(1, {centreInCell.x + offset0.x, centreInCell.y + offset0.y}));
-    EXPECT_EQ(installed.host.GetPaneOverlayList(1), list);
+    EXPECT_EQ(installed.host.GetPaneOverlayList(1), layout.doc.GetPaneOverlayList(1));
     EXPECT_EQ(installed.host.GetShownPaneCount(), 2);
     // A click there selects it, through the layout's lists.
     EXPECT_TRUE(OverlayMouseAction(1, OverlayMouse::Press, view, 0));

@@ -40,7 +40,11 @@ struct Open {
         dialog.show();
     }
     ImageOverlaySettings& settings() { return layout.doc.ImageOverlay(); }
-    COverlayImageSuperimpose* Render(int pane, int source) { return FindRenderArea(layout.doc, pane, source); }
+    const COverlayImageSuperimpose* Render(int pane, int source) { return FindRenderArea(layout.doc, pane, source); }
+    void FlipRenderWidth(int pane, int source)
+    {
+        FindRenderArea(layout.doc, layout.doc.EditPaneOverlayList(pane), source)->shape.FlipWidth();
+    }
 
     Layout layout;
     int refreshes = 0;
@@ -89,7 +93,7 @@ TEST(ImageSuperimposeDlg, MixedMirroringShowsIndeterminateAndAClickUnchecksIt)
     Open open(2);
     open.settings().sourcePane = {1, 1, 0, 0};
     open.settings().destinationPane = {1, 1, 0, 0};
-    open.Render(1, 0)->shape.FlipWidth();
+    open.FlipRenderWidth(1, 0);
     open.dialog.UpdateFlipChecks();
     QCheckBox* flip = open.dialog.Box(Dlg::kFlipHorizontal);
     EXPECT_EQ(flip->checkState(), Qt::PartiallyChecked);

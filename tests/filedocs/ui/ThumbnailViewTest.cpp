@@ -117,7 +117,7 @@ TEST(ThumbnailViewTest, MaximizeWindowSwapsThePaneIntoPaneZeroAndBack)
     ShownLayout shown(4);
     CBNLightDoc* third = shown.layout.panes[2].get();
     CBNLightDoc* first = shown.layout.panes[0].get();
-    OverlayList* thirdList = shown.layout.doc.GetPaneOverlayList(2);
+    const OverlayList* thirdList = shown.layout.doc.GetPaneOverlayList(2);
     shown.view.RunPaneCommand(CThumbnailView::kMaximize, shown.ImageCentre(2));
     EXPECT_EQ(shown.layout.doc.GetLayoutCount(), 1);
     EXPECT_EQ(shown.layout.doc.GetLayoutPaneDoc(0), third);

@@ -45,7 +45,7 @@ public:
     }
     IMTrackList* GetTrackList() override { return &points; }
     IMAnalysisList* GetAnalysisList() override { return &analyses; }
-    OverlayList* GetOverlayList() override { return &overlays; }
+    OverlayListEdit EditOverlayList() override { return OverlayListEdit(&overlays, std::unique_lock(overlayLock)); }
     const MeasureDocument* GetMeasureDocument() override { return &document; }
     QImage GetCurrentImage() override { return recording->ReadFrame(document.currentFrame); }
     double ViewDistance(double x1, double y1, double x2, double y2) override { return std::hypot(x2 - x1, y2 - y1); }
@@ -74,6 +74,8 @@ public:
     IMTrackList points;
     IMAnalysisList analyses;
     OverlayList overlays;
+    // What the layout's picture lock is to its pane lists.
+    win::WaitBarringMutex overlayLock;
     std::shared_ptr<SyntheticRecording> recording = std::make_shared<SyntheticRecording>(100);
     int redraws = 0;
     int framesShown = 0;

@@ -90,9 +90,9 @@ Painted Paint(int32_t frame, PaneMapping::ImagePosition trackAt, PaneMapping::Im
     track->tracked = 1;
     const IMPointData* fixed = measurement->points.AddPoint("0", fixedAt.x, fixedAt.y, kWhite);
     {
-        auto lock = layout.doc.LockPicture();
-        layout.doc.GetPaneOverlayList(0)->Add(MakePointOverlay(track->id, kWhite, true));
-        layout.doc.GetPaneOverlayList(0)->Add(MakePointOverlay(fixed->id, kWhite, true));
+        const OverlayListEdit overlays = layout.doc.EditPaneOverlayList(0);
+        overlays->Add(MakePointOverlay(track->id, kWhite, true));
+        overlays->Add(MakePointOverlay(fixed->id, kWhite, true));
     }
     PublishMarks(doc.get(), CopyMarks(measurement->points, measurement->analyses));
     layout.doc.SetCurFrame(BlockFrame(0, frame));
@@ -110,9 +110,9 @@ Painted Paint(int32_t frame, PaneMapping::ImagePosition trackAt, PaneMapping::Im
         return win::POINT{cell.left + static_cast<int32_t>(inCell.x), cell.top + static_cast<int32_t>(inCell.y)};
     };
     {
-        auto lock = layout.doc.LockPicture();
-        SetOverlayVisible(layout.doc.GetPaneOverlayList(0), PointOverlayName(track->id), false);
-        SetOverlayVisible(layout.doc.GetPaneOverlayList(0), PointOverlayName(fixed->id), false);
+        const OverlayListEdit overlays = layout.doc.EditPaneOverlayList(0);
+        SetOverlayVisible(overlays.get(), PointOverlayName(track->id), false);
+        SetOverlayVisible(overlays.get(), PointOverlayName(fixed->id), false);
     }
     layout.doc.SetCurFrame(BlockFrame(0, frame == 7 ? 8 : 7));
     layout.doc.SetCurFrame(BlockFrame(0, frame));

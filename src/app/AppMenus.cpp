@@ -117,6 +117,9 @@ void AddAppCommands(ui::CommandTable& table)
         {kCmdOpenOther, IDS_OPEN_OTHER_MENU},
         {kCmdDownload, IDS_DOWNLOAD_MENU},
         {kCmdAutoDownload, IDS_AUTO_DOWNLOAD_MENU},
+        // Its button sits in bars this program does not show; the File
+        // menus and the key open the job list of the open recordings.
+        {kCmdFormatConversion, IDS_FORMAT_CONVERSION_MENU, 0, {}, "Ctrl+Shift+J"},
         {kCmdSnapshotFolder, IDS_SNAPSHOT_FOLDER_MENU},
         {kCmdVideoExportFolder, IDS_VIDEO_EXPORT_FOLDER_MENU},
         {kCmdRecentFile, IDS_RECENT_FILE_MENU},
@@ -232,8 +235,8 @@ ui::MenuItems MainMenu120()
         MenuEntry::SubMenu(IDS_FILE_POPUP,
                            {C(kCmdOpenLayout1), C(kCmdOpenLayout2), C(kCmdOpenLayout4), Sep(), C(kCmdFileOpen),
                             C(kCmdOpenCamera), C(kCmdOpenDataCartridge), C(kCmdOpenOther), Sep(), C(kCmdDownload),
-                            C(kCmdAutoDownload), Sep(), C(kCmdSnapshotFolder), C(kCmdVideoExportFolder), Sep(),
-                            C(kCmdRecentFile), Sep(), C(kCmdExit)}),
+                            C(kCmdAutoDownload), Sep(), C(kCmdFormatConversion), Sep(), C(kCmdSnapshotFolder),
+                            C(kCmdVideoExportFolder), Sep(), C(kCmdRecentFile), Sep(), C(kCmdExit)}),
         MenuEntry::SubMenu(IDS_VIEW_POPUP,
                            {C(kCmdMainToolbar), C(kCmdItemToolbar), C(kCmdCameraInfoBar), C(kCmdResetBars),
                             C(kCmdControl), Sep(), C(kCmdMeasurement), C(kCmdIrigView), C(kCmdEventMarkDisplay)}),
@@ -278,6 +281,7 @@ ui::MenuItems ViewerMenu()
 {
     return {
         MenuEntry::SubMenu(IDS_FILE_POPUP, {C(kCmdFileOpen), Sep(), C(kCmdProperty), C(kCmdSnapshot), Sep(),
+                                            C(kCmdFormatConversion), Sep(),
                                             C(kCmdCloseAllTests), Sep(), C(kCmdExit)}),
         MenuEntry::SubMenu(
             IDS_VIEW_POPUP,

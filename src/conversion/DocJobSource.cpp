@@ -11,8 +11,6 @@
 namespace conversion {
 namespace {
 
-constexpr int kRecordedDataDoc = 0;
-
 // The size checks read the document through the view; the pointer keeps
 // the document with it.
 class HeldSizeCheckDoc : public DocSizeCheckDoc {
@@ -28,7 +26,7 @@ private:
 bool DocJobSource::IsOpenRecording() const
 {
     const std::shared_ptr<CBNLightDoc> doc = doc_.lock();
-    return doc && doc->GetDocType() == kRecordedDataDoc && doc->IsOpened() != 0;
+    return doc && doc->IsOpened() != 0;
 }
 
 SBILIST DocJobSource::SecondBlockList() const

@@ -124,8 +124,11 @@ struct FCParam {
     // A name for the output that names nothing existing in the folder yet.
     std::string MakeDstName() const;
 
-    // The source is a recorded-data document that is still open.
+    // The source document is still open.
     bool HasOpenRecording() const;
+    // Recorded-data output and the deep TIFF forms come from the
+    // converter, which only a recorded-data source has.
+    bool CanWrite(int32_t type) const;
     // Whether (begin, end) in seconds fits the job's blocks; the blocks it
     // does not fit are appended to sts. A job without valid blocks or
     // without a source always fits. timeCounter: the application counts in

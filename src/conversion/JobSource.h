@@ -18,8 +18,11 @@ class SizeCheckDoc;
 class JobSource {
 public:
     virtual ~JobSource() = default;
-    // The source is a recorded-data document that is still open.
+    // The source document is still open.
     virtual bool IsOpenRecording() const = 0;
+    // The source is a recorded-data file, whose converter writes its own
+    // forms (recorded-data files, deep TIFF).
+    virtual bool HasConverterForms() const { return false; }
     // The document's second block list, beside its first: for a burst
     // recording, the outer extent of each block. Empty when the document
     // keeps none or is gone.

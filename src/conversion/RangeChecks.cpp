@@ -3,6 +3,7 @@
 #include "common/Truncate.h"
 #include "conversion/JobList.h"
 #include "conversion/JobSource.h"
+#include "conversion/OutputTypes.h"
 
 #include <algorithm>
 
@@ -53,6 +54,13 @@ bool CheckBlockRange(const TimePair& request, const TimePair& block, RangeChkSts
 bool FCParam::HasOpenRecording() const
 {
     return source && source->IsOpenRecording();
+}
+
+bool FCParam::CanWrite(int32_t type) const
+{
+    const bool converterForm =
+        type == kTypeRecorded || type == kTypeTiff16Raw || type == kTypeTiff16Mono || type == kTypeTiff48;
+    return !converterForm || (source && source->HasConverterForms());
 }
 
 bool FCParam::CheckRange(double begin, double end, SceneRangeSts& sts, bool timeCounter) const

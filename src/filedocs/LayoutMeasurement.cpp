@@ -4,7 +4,9 @@
 #include "docview/FrameReader.h"
 #include "filedocs/FileCtrlDoc.h"
 #include "filedocs/ThumbnailRender.h"
+#include "overlay/MeasureBoxPlacement.h"
 #include "overlay/MeasureMarkDrawing.h"
+#include "overlay/MeasurementOptions.h"
 #include "overlay/OverlayDrawing.h"
 #include "overlay/PaneMapping.h"
 
@@ -189,7 +191,9 @@ DocMeasurement* MeasurementOf(CBNLightDoc* doc, bool create)
     Entry& entry = registry[doc];
     entry.owner = owner;
     entry.measurement = std::make_unique<DocMeasurement>(*doc);
-    InitTrackListForImage(entry.measurement->points, entry.measurement->document.GetImageSize().cy, "mm");
+    // Lengths start in the unit the user last chose (IMACTUALCONV STDLEN_UNIT).
+    InitTrackListForImage(entry.measurement->points, entry.measurement->document.GetImageSize().cy,
+                          MeasurementSettings().Load().unit);
     return entry.measurement.get();
 }
 
@@ -246,6 +250,18 @@ void DrawMeasureMarks(QPainter& painter, const LiveBackParam& layout, int pane, 
     for (int i = 0; marks.analyses && i < marks.analyses->GetCount(); ++i)
         DrawAnalysisLines(painter, pane, *marks.analyses->GetAt(i), *points, index, &document, mapping);
     painter.restore();
+}
+
+std::optional<OverlayShape> MeasureBoxShape(QPainter& painter, const LiveBackParam& layout, int pane,
+                                            const MeasureMarks& marks, const MeasureDocument& document,
+                                            const COverlayRect& box, const std::string& text)
+{
+    if (!marks.points)
+        return std::nullopt;
+    const QPaintDevice* cell = painter.device();
+    const win::SIZE size = cell ? win::SIZE{cell->width(), cell->height()} : win::SIZE{0, 0};
+    return MeasureBoxInCell(box, text, *marks.points, marks.analyses.get(), document.GetCurrentFrameIndex(), pane,
+                            &document, LayoutPaneMapping(layout), size);
 }
 
 std::shared_ptr<MeasureMarks> CopyMarks(const IMTrackList& points, const IMAnalysisList& analyses)

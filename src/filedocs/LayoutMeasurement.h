@@ -16,14 +16,17 @@
 #include "overlay/IMTrackList.h"
 #include "overlay/MeasureDocument.h"
 #include "overlay/MeasureMarkDrawing.h"
+#include "overlay/OverlayShape.h"
 
 #include <QPainter>
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class CBNLightDoc;
+class COverlayRect;
 
 // What the pane painter draws of a measurement, as it was when published.
 struct MeasureMarks {
@@ -85,6 +88,13 @@ std::shared_ptr<const MeasureMarks> PublishedMarks(const CBNLightDoc* doc);
 // shows (`currentIndex` in its range).
 void DrawMeasureMarks(QPainter& painter, const LiveBackParam& layout, int pane, const MeasureMarks& marks,
                       const MeasureDocument& document);
+
+// Where pane `pane` draws a measurement's annotation box with its expanded
+// text: beside its point as the shown frame puts it (MeasureBoxPlacement.h);
+// none for any other overlay.
+std::optional<OverlayShape> MeasureBoxShape(QPainter& painter, const LiveBackParam& layout, int pane,
+                                            const MeasureMarks& marks, const MeasureDocument& document,
+                                            const COverlayRect& box, const std::string& text);
 
 struct PaneCellInput;
 // Gives the pane painter the marks of the pane's document, when published.

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -74,10 +75,12 @@ OverlayShape ShapeInCell(const LiveBackParam& layout, int pane, const COverlayOb
     return OverlayShape(c[0], c[1], c[2], c[3], object.shape.GetAngle());
 }
 
+// `placed`: where the box goes instead of its own shape (in cell pixels).
 void DrawOverlayRect(QPainter& painter, const LiveBackParam& layout, int pane, const COverlayRect& object,
-                     const std::string& text, const CBNLightDoc* testDoc)
+                     const std::string& text, const CBNLightDoc* testDoc,
+                     const std::optional<OverlayShape>& placed = std::nullopt)
 {
-    const OverlayShape shape = ShapeInCell(layout, pane, object);
+    const OverlayShape shape = placed ? *placed : ShapeInCell(layout, pane, object);
     // The selection handles reach past the shape.
     if (!shape.GetBoundingRect().ToQRect().adjusted(-50, -50, 50, 50).intersects(painter.viewport()))
         return;
@@ -481,8 +484,13 @@ void PaneCellPainter::DrawLayers(Bitmap& picture) const
             if (!object || !object->visible)
                 continue;
             DrawRenderAreaImage(painter, picture, cell_, layout_, pane_, *object, overlaySources_);
-            DrawOverlayRect(painter, layout_, pane_, *object, AnnotationTextToDraw(input_.annotations.get(), *object),
-                            AnnotationTestDocToDraw(input_.annotations.get(), *object));
+            const std::string text = AnnotationTextToDraw(input_.annotations.get(), *object);
+            // A measurement's box stands beside its point.
+            std::optional<OverlayShape> placed;
+            if (input_.marks && input_.marksDocument)
+                placed = MeasureBoxShape(painter, layout_, pane_, *input_.marks, *input_.marksDocument, *object, text);
+            DrawOverlayRect(painter, layout_, pane_, *object, text,
+                            AnnotationTestDocToDraw(input_.annotations.get(), *object), placed);
         }
     }
     if (input_.marks && input_.marksDocument)

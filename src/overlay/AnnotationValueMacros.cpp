@@ -4,11 +4,13 @@
 #include "overlay/ExpressionEvaluator.h"
 #include "overlay/IMAnalysisList.h"
 #include "overlay/IMTrackList.h"
+#include "overlay/MeasureDocument.h"
 
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFormat.h"
 
 #include <algorithm>
+#include <memory>
 #include <cctype>
 #include <optional>
 #include <vector>
@@ -135,12 +137,30 @@ std::string ExpandFileMacros(const std::string& input, const AnnotationContext& 
     return text;
 }
 
+namespace {
+
+// The pane document's points as the frame it shows puts them: the list's
+// tracked records may not have followed that frame yet. `kept` holds the
+// list made for it.
+const IMTrackList* PointsOfShownFrame(const AnnotationPaneDoc& doc, std::unique_ptr<IMTrackList>& kept)
+{
+    const IMTrackList* points = doc.GetPointList();
+    const MeasureDocument* measured = doc.GetMeasureDocument();
+    if (!points || !measured || !points->HasTracks())
+        return points;
+    kept = PointsShownAt(*points, measured->GetCurrentFrameIndex());
+    return kept.get();
+}
+
+} // namespace
+
 std::string ExpandAnalysisMacros(const std::string& input, const AnnotationContext& context)
 {
     const AnnotationPaneDoc* doc = context.GetPaneDoc();
     if (!doc || !HoldsMacroOnLine(input, "$ANALYSIS_"))
         return input;
-    const IMTrackList* points = doc->GetPointList();
+    std::unique_ptr<IMTrackList> shown;
+    const IMTrackList* points = PointsOfShownFrame(*doc, shown);
     const IMAnalysisList* analyses = doc->GetAnalysisList();
     if (!points || !analyses)
         return input;
@@ -167,7 +187,8 @@ std::string ExpandPointMacros(const std::string& input, const AnnotationContext&
     const AnnotationPaneDoc* doc = context.GetPaneDoc();
     if (!doc || !HoldsMacroOnLine(input, "$POINT_"))
         return input;
-    const IMTrackList* points = doc->GetPointList();
+    std::unique_ptr<IMTrackList> shown;
+    const IMTrackList* points = PointsOfShownFrame(*doc, shown);
     if (!points)
         return input;
     std::string text = input;

@@ -257,6 +257,51 @@ ActualPoint IMTrackList::ImageToActual(double px, double py) const
     return {ScaleLength(u, pixelLength, actualLength), -ScaleLength(v, pixelLength, actualLength)};
 }
 
+ShownPoint PointShownAt(const IMPointData& point, int32_t index)
+{
+    ShownPoint shown{point.x, point.y, point.relTimeText, true};
+    if (point.type != IMPointTrack)
+        return shown;
+    const auto& track = static_cast<const IMTrackData&>(point);
+    shown.valid = track.frames.empty() && track.validInFrame != 0;
+    if (track.frames.empty() || index < 0 || static_cast<size_t>(index) >= track.frames.size())
+        return shown;
+    if (const auto& slot = track.frames[static_cast<size_t>(index)]) {
+        shown = {slot->x, slot->y, slot->timeText, slot->status == IMTrackFound};
+    }
+    return shown;
+}
+
+std::unique_ptr<IMTrackList> PointsShownAt(const IMTrackList& list, int32_t index)
+{
+    auto shown = std::make_unique<IMTrackList>();
+    double ox = 0, oy = 0, angle = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, length = 0;
+    list.GetOrigin(ox, oy, angle);
+    list.GetReference(x1, y1, x2, y2, length);
+    shown->SetOrigin(ox, oy, angle);
+    shown->SetReference(x1, y1, x2, y2, length);
+    shown->SetUnit(list.GetUnit());
+    shown->SetTestName(list.GetTestName());
+    shown->selectedId = list.selectedId;
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const IMPointData& record = *list.GetAt(i);
+        if (record.type != IMPointTrack) {
+            shown->Append(std::make_unique<IMPointData>(record));
+            continue;
+        }
+        const ShownPoint at = PointShownAt(record, index);
+        auto track = std::make_unique<IMTrackData>();
+        static_cast<IMPointData&>(*track) = record;
+        track->x = at.x;
+        track->y = at.y;
+        track->relTimeText = at.relTimeText;
+        track->tracked = static_cast<const IMTrackData&>(record).tracked;
+        track->validInFrame = at.valid ? 1 : 0;
+        shown->Append(std::move(track));
+    }
+    return shown;
+}
+
 double IMTrackList::GetPointAngle(const IMPointData& record) const
 {
     const double direction = DirectionAngle(originX_, originY_, record.x, record.y);

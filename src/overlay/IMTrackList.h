@@ -103,6 +103,19 @@ struct ActualPoint {
     double y = 0.0;
 };
 
+// Where frame `index` (relative to the range start) shows a point, as
+// SelectFrame would leave the record, without changing it: records are read
+// by other threads too. A fixed point is where it is; a tracked point at its
+// result of that frame (not valid unless found there), or where it is while
+// it has no results at all.
+struct ShownPoint {
+    double x = 0.0;
+    double y = 0.0;
+    std::string relTimeText;
+    bool valid = false;
+};
+ShownPoint PointShownAt(const IMPointData& point, int32_t index);
+
 class IMTrackList {
 public:
     IMTrackList() = default;
@@ -179,6 +192,10 @@ private:
     int32_t idCounter_ = 0;
     std::string unit_;
 };
+
+// The list as frame `index` shows it: the same coordinate system and
+// records, each tracked point where PointShownAt puts it (without results).
+std::unique_ptr<IMTrackList> PointsShownAt(const IMTrackList& list, int32_t index);
 
 // The layout's starting coordinate system for an image of the given height:
 // origin at the bottom-left corner, one pixel one unit.

@@ -51,22 +51,11 @@ GdiRect PlaceLabel(const win::POINT& p, const GdiRect& cell, const std::string& 
     return GdiRect(topLeft.x, topLeft.y, topLeft.x + measured.Width(), topLeft.y + measured.Height());
 }
 
-// Where the point is shown at frame `index`: a fixed point where it is, a
-// tracked point at its found result of that frame, or where it is while it
-// has no results at all; none where it was not found.
+// Where the point is shown at frame `index`; none where it was not found.
 std::optional<PaneMapping::ImagePosition> ShownPosition(const IMPointData& point, int index)
 {
-    if (point.type != IMPointTrack)
-        return PaneMapping::ImagePosition{point.x, point.y};
-    const auto& track = static_cast<const IMTrackData&>(point);
-    if (track.frames.empty())
-        return track.validInFrame ? std::optional(PaneMapping::ImagePosition{track.x, track.y}) : std::nullopt;
-    if (index < 0 || static_cast<size_t>(index) >= track.frames.size())
-        return std::nullopt;
-    const auto& slot = track.frames[static_cast<size_t>(index)];
-    if (!slot || slot->status != IMTrackFound)
-        return std::nullopt;
-    return PaneMapping::ImagePosition{slot->x, slot->y};
+    const ShownPoint shown = PointShownAt(point, index);
+    return shown.valid ? std::optional(PaneMapping::ImagePosition{shown.x, shown.y}) : std::nullopt;
 }
 
 // Results mapped and drawn per chunk: the chunk's points and segments stay in

@@ -4,6 +4,11 @@
 #include "overlay/OverlayList.h"
 #include "platform/win/Format.h"
 
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <string_view>
+
 namespace {
 
 AnnotationItem BoxFor(win::COLORREF color)
@@ -36,6 +41,9 @@ std::unique_ptr<COverlayRect> Finish(std::unique_ptr<COverlayRect> overlay, bool
         overlay->selected = 0;
     overlay->deletable = 0;
     overlay->rotatable = 0;
+    // The pane draws the box beside its point, not where its shape lies, so
+    // the mouse would find it where it is not.
+    overlay->interactive = 0;
     return overlay;
 }
 
@@ -44,6 +52,43 @@ std::unique_ptr<COverlayRect> Finish(std::unique_ptr<COverlayRect> overlay, bool
 std::string PointOverlayName(int32_t id) { return win::FormatString("ImagePointOverlay%d", id); }
 
 std::string AnalysisOverlayName(uint32_t id) { return win::FormatString("ImageAnalysisOverlay%u", id); }
+
+namespace {
+
+constexpr std::string_view kPointPrefix = "ImagePointOverlay";
+constexpr std::string_view kAnalysisPrefix = "ImageAnalysisOverlay";
+
+// The decimal number after the prefix, the whole rest of the name.
+std::optional<int64_t> NumberAfter(const std::string& name, std::string_view prefix)
+{
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+        return std::nullopt;
+    int64_t value = 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<int32_t> PointIdOfOverlay(const std::string& name)
+{
+    const std::optional<int64_t> n = NumberAfter(name, kPointPrefix);
+    if (!n || *n < INT32_MIN || *n > INT32_MAX)
+        return std::nullopt;
+    return static_cast<int32_t>(*n);
+}
+
+std::optional<uint32_t> AnalysisIdOfOverlay(const std::string& name)
+{
+    const std::optional<int64_t> n = NumberAfter(name, kAnalysisPrefix);
+    if (!n || *n < 0 || *n > UINT32_MAX)
+        return std::nullopt;
+    return static_cast<uint32_t>(*n);
+}
 
 std::unique_ptr<COverlayRect> MakePointOverlay(int32_t id, win::COLORREF color, bool visible)
 {

@@ -9,12 +9,17 @@
 #include "platform/win/Types.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class OverlayList;
 
 std::string PointOverlayName(int32_t id);
 std::string AnalysisOverlayName(uint32_t id);
+// The id an overlay name gives, when it is the name of a point's or an
+// analysis's box.
+std::optional<int32_t> PointIdOfOverlay(const std::string& name);
+std::optional<uint32_t> AnalysisIdOfOverlay(const std::string& name);
 
 // "name: X value unit, Y value unit, Angle" of point `id`.
 std::unique_ptr<COverlayRect> MakePointOverlay(int32_t id, win::COLORREF color, bool visible);

@@ -69,9 +69,19 @@ constexpr int kWrappedText = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 
 // The text as it fits a width by height box when broken between words: whole,
 // or the longest head that fits with "..." after it.
+// A carriage return ends a line as a line feed does: annotation texts keep
+// it alone where their comment lines were taken out between.
+QString LinesOf(const std::string& text)
+{
+    QString lines = QString::fromStdString(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines;
+}
+
 QString FittedText(const std::string& text, const QFontMetrics& metrics, int width, int height)
 {
-    const QString whole = QString::fromStdString(text);
+    const QString whole = LinesOf(text);
     const auto fits = [&](const QString& candidate) {
         return metrics.boundingRect(0, 0, width, INT_MAX / 2, kWrappedText, candidate).height() <= height;
     };
@@ -460,6 +470,13 @@ int DrawFramedTextLabel(QPainter& painter, const win::POINT& topLeft, const std:
     const int drawn = DrawTextLabel(painter, topLeft, text, textColor, backColor, height, &measured);
     const int framed = DrawFrameRect(painter, measured, frameColor, frameWidth);
     return drawn != 0 && framed != 0 ? 1 : 0;
+}
+
+win::SIZE MeasureTextBlock(const std::string& text, int height)
+{
+    const auto font = SpiCachedFont(LabelFont(height));
+    const QRect r = font->metrics.boundingRect(0, 0, INT_MAX / 2, INT_MAX / 2, kWrappedText, LinesOf(text));
+    return {r.width(), r.height()};
 }
 
 int DrawTextInRect(QPainter& painter, const GdiRect& rect, const std::string& text, win::COLORREF textColor,

@@ -66,6 +66,9 @@ int DrawFramedTextLabel(QPainter& painter, const win::POINT& topLeft, const std:
 // ends in "..." on the last line that fits. 0 when nothing was drawn.
 int DrawTextInRect(QPainter& painter, const GdiRect& rect, const std::string& text, win::COLORREF textColor,
                    win::COLORREF backColor, int height);
+// The size of the text as DrawTextInRect lays it out in a box that needs
+// no breaks between words: its lines one below the other.
+win::SIZE MeasureTextBlock(const std::string& text, int height);
 
 // Pictures. A negative destination extent mirrors the copy.
 int StretchCopyRect(QPainter& painter, const GdiRect& dest, const QImage& source, const GdiRect& sourceRect,

@@ -74,7 +74,8 @@ TEST(AppMenus, MainFileAndSettingsMenus)
     const ui::MenuItems menu = MainMenu120();
     EXPECT_EQ(Outline(menu[0].entries),
               (std::vector<std::string>{"#2529", "#2530", "#2532", "-", "#57601", "#32823", "#32892", "#33027", "-",
-                                        "#32824", "#32825", "-", "#40226", "#40283", "-", "#57616", "-", "#57665"}));
+                                        "#32824", "#32825", "-", "#32827", "-", "#40226", "#40283", "-", "#57616", "-",
+                                        "#57665"}));
     // The main frame's pruning removes position 1 of Settings with the
     // connection items: a separator must sit there.
     EXPECT_EQ(Outline(menu[4].entries), (std::vector<std::string>{"#32776", "-", "#32873", "#32874", "#32875", "-",

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <functional>
 
 namespace {
@@ -39,6 +41,39 @@ TEST_P(Chain, Expands)
 }
 
 const auto noDoc = [](FakeAnnotationContext& c) { c.withDoc = false; };
+
+// A tracked point's values are those of the frame the pane shows, whatever
+// frame its record last followed; so are the analyses over it.
+TEST(PointMacros, ATrackedPointGivesTheShownFramesValues)
+{
+    FakeAnnotationContext context;
+    IMTrackList& points = context.doc.points;
+    points.SetUnit("px");
+    points.SetReference(0, 0, 1, 0, 1.0);
+    IMTrackData* track = points.AddTrack("0.000", 10, 0, 0, {11, 11}, {22, 22}, 0.8, QImage());
+    track->ResetFrames(3);
+    track->SetFrameResult(0, "0.000", IMTrackFound, 10, 0, 1);
+    track->SetFrameResult(1, "0.010", IMTrackFound, 40, 0, 1);
+    track->SetFrameResult(2, "0.020", IMTrackFailed, 70, 0, 0);
+    track->tracked = 1;
+    track->SelectFrame(0); // the record stays on the first frame
+    points.AddPoint("0", 0, 0, 0);
+    IMAnalysisData* distance = context.doc.analyses.Add(IMAnalysisDistance, 0);
+    distance->pointIds = {track->id, 2};
+    context.doc.measured = true;
+    context.doc.measure.frameCount = 3;
+    const std::string templ = "$POINT_X(1)$ $POINT_RELTIME(1)$ $POINT_VALID(1)$ $ANALYSIS_VALUE(1)$";
+    const auto expand = [&] {
+        int creations = kMaxCreationsPerPaint;
+        return ExpandAnnotationText(templ, context, nullptr, nullptr, creations).text;
+    };
+    EXPECT_EQ(expand(), "10 0.000 1 10.00");
+    context.doc.measure.currentFrame = 1;
+    EXPECT_EQ(expand(), "40 0.010 1 40.00");
+    context.doc.measure.currentFrame = 2;
+    EXPECT_EQ(expand(), "- 0.020 0 -");
+    EXPECT_EQ(track->x, 10); // the list itself is left as it was
+}
 
 INSTANTIATE_TEST_SUITE_P(
     ChainAndStatements, Chain,

@@ -7,6 +7,8 @@
 #include "overlay/IMAnalysisList.h"
 #include "overlay/IMTrackList.h"
 
+#include "FakeMeasureDocument.h"
+
 #include <map>
 
 class FakePaneDoc : public AnnotationPaneDoc {
@@ -21,6 +23,7 @@ public:
     GdiRect GetTrimmingRect() const override { return trim; }
     const IMTrackList* GetPointList() const override { return hasPoints ? &points : nullptr; }
     const IMAnalysisList* GetAnalysisList() const override { return hasPoints ? &analyses : nullptr; }
+    const MeasureDocument* GetMeasureDocument() const override { return measured ? &measure : nullptr; }
 
     int32_t first = -100, last = 899, current = 250, rate = 1000;
     std::string path = "/data/test1/Cam_A.avi";
@@ -30,6 +33,8 @@ public:
     bool hasPoints = true;
     IMTrackList points;
     IMAnalysisList analyses;
+    bool measured = false;
+    FakeMeasureDocument measure;
 };
 
 class FakeWave : public AnnotationWaveData {

@@ -22,6 +22,18 @@ TEST(MeasurementOverlays, PointBoxShowsThePointsMacrosInItsColour)
     EXPECT_EQ(box->selected, 0);
     EXPECT_EQ(box->deletable, 0) << "the user must not delete a point's box on its own";
     EXPECT_EQ(box->rotatable, 0);
+    EXPECT_EQ(box->interactive, 0) << "the box is drawn beside its point, not where a click would find it";
+}
+
+TEST(MeasurementOverlays, ABoxNameGivesItsRecordsIdAndNoOtherNameDoes)
+{
+    EXPECT_EQ(PointIdOfOverlay(PointOverlayName(12)), 12);
+    EXPECT_EQ(AnalysisIdOfOverlay(AnalysisOverlayName(4000000000u)), 4000000000u);
+    for (const char* name : {"ImagePointOverlay", "ImagePointOverlay1x", "ImagePointOverlay99999999999",
+                             "ImageAnalysisOverlay3", "Annotation", "ImagePointOverlay 1"})
+        EXPECT_FALSE(PointIdOfOverlay(name)) << name;
+    EXPECT_FALSE(AnalysisIdOfOverlay("ImageAnalysisOverlay-1"));
+    EXPECT_FALSE(AnalysisIdOfOverlay(PointOverlayName(1)));
 }
 
 TEST(MeasurementOverlays, RecolouringKeepsTheStoredItemInStep)

@@ -105,12 +105,11 @@ void OutputBatchJob(const CFileCtrlDoc& doc)
 DocChildFrame::DocChildFrame(CBNLightDoc& doc, ui::DocTemplate& docTemplate, DocumentList openDocuments)
     : CBNLightChildFrame(doc, docTemplate), doc_(doc), openDocuments_(std::move(openDocuments))
 {
-    // For a recording, Format Conversion shows the main frame's job list
-    // unless the program is set to convert the active recording at once.
+    // Format Conversion shows the main frame's job list of every open
+    // recording unless the program is set to convert the active one at once.
     MapCommandOrDecline(kCmdFormatConversion, [this] {
-        constexpr int kRecordedData = 0;
         CDuVozeApp* app = TheApp();
-        if (app && app->Settings().program.fcDispType == 1 && doc_.GetDocType() == kRecordedData)
+        if (app && app->Settings().program.fcDispType == 1)
             return false;
         ConvertOwnDocument();
         return true;

@@ -102,9 +102,6 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
     AddAppCommands(commands_);
     // The recording window's "Convert Image Format..." shows the conversion's key.
     commands_.Add({kCmdConvertImageFormat, 0, 0, {}, "Ctrl+Shift+F"});
-    // Format Conversion's button sits in bars this program does not show;
-    // its key opens the job list of the open recordings.
-    commands_.Add({kCmdFormatConversion, 0, 0, {}, "Ctrl+Shift+J"});
     MapAppCommands();
     tests_ = std::make_unique<AppTestCommands>(*this, *documents_);
     tests_->MapCommands();

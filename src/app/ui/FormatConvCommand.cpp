@@ -2,6 +2,7 @@
 
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
+#include "conversion/OutputTypes.h"
 #include "conversion/ui/DocJobFactory.h"
 #include "conversion/ui/FormatConvDlg.h"
 #include "conversion/ui/FormatConvExecutorWindow.h"
@@ -17,7 +18,12 @@
 
 namespace {
 
-constexpr int kKindRecordedData = 0;
+// The stored recordings a conversion reads; the layout and wave files are none.
+bool IsConvertibleKind(int kind)
+{
+    return kind == kDocRecordedData || kind == kDocAvi || kind == kDocBmp || kind == kDocJpeg || kind == kDocTiff
+           || kind == kDocWmv;
+}
 
 // A child of the frame: the dialog it keeps goes with it.
 class FormatConvCommand : public QObject {
@@ -34,7 +40,7 @@ public:
             }
             // Otherwise the active recording converts on its own, when idle.
             const CBNLightDoc* doc = ActiveDoc();
-            update.Enable(doc && app_.Documents().DocumentKind(*doc) == kKindRecordedData && doc->IsPlaying() == 0);
+            update.Enable(doc && app_.Documents().DocumentKind(*doc) == kDocRecordedData && doc->IsPlaying() == 0);
         });
     }
 
@@ -43,7 +49,7 @@ private:
     {
         std::vector<std::shared_ptr<CBNLightDoc>> docs;
         for (CBNLightDoc* doc : app_.Documents().OpenDocuments())
-            if (app_.Documents().DocumentKind(*doc) == kKindRecordedData && doc->IsOpened() != 0)
+            if (IsConvertibleKind(app_.Documents().DocumentKind(*doc)) && doc->IsOpened() != 0)
                 if (auto shared = std::dynamic_pointer_cast<CBNLightDoc>(doc->shared_from_this()))
                     docs.push_back(std::move(shared));
         return docs;
@@ -82,8 +88,16 @@ private:
             // The list is made afresh for each dialog: the recordings open
             // now, the program's conversion settings as they are now.
             jobs_ = std::make_shared<conversion::ContFCParams>();
-            for (const auto& doc : recordings)
-                jobs_->jobs.push_back(conversion::MakeRecordingJob(doc, type, imageFolder));
+            for (const auto& doc : recordings) {
+                conversion::FCParam job = conversion::MakeRecordingJob(doc, type, imageFolder);
+                // A movie or an image sequence cannot give what only the
+                // recorded-data converter writes: it starts as an AVI.
+                if (!job.CanWrite(type.type)) {
+                    job.typeParam.type = conversion::kTypeAvi;
+                    job.SetDstName(job.MakeDstName());
+                }
+                jobs_->jobs.push_back(std::move(job));
+            }
             conversion::FormatConvOptions options;
             options.style.timeDisplay = recordings.front()->GetFrameCounterMode() == 1;
             options.style.fine100ns = s.option.dispTime100nsec != 0;

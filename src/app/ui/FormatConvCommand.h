@@ -2,7 +2,7 @@
 
 // Format Conversion on the main window: with the program set to show the
 // job list (PROGRAM "FC_DISPTYPE" 1, the default), one job per open
-// recording in the format conversion dialog, kept open beside the program;
+// recording (recorded-data files, movies, image sequences) in the format conversion dialog, kept open beside the program;
 // asked again, the open dialog comes to the front.
 
 class CDuVozeApp;

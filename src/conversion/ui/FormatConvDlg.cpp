@@ -10,6 +10,7 @@
 #include "conversion/FileSizeChk.h"
 #include "conversion/FormatConvTexts.h"
 #include "conversion/JobSizeCheck.h"
+#include "conversion/OutputTypes.h"
 #include "conversion/RangeChecks.h"
 #include "conversion/ui/FCRangeDlg.h"
 #include "conversion/ui/FormatConvExecutorWindow.h"
@@ -24,14 +25,19 @@
 #include "strings/StringIds.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace conversion {
 namespace {
@@ -108,6 +114,22 @@ CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatC
     setObjectName(QStringLiteral("formatConversionDialog"));
     runRangeDialog = [](CFCRangeDlg& dialog) { return dialog.exec(); };
     runRangeWarning = [](MBRngWarn& dialog) { return dialog.exec(); };
+    chooseType = [this](const std::vector<int32_t>& offered, int32_t current) {
+        QMenu menu(this);
+        for (const OutputTypeRow& row : OutputTypeTable()) {
+            if (std::find(offered.begin(), offered.end(), row.code) == offered.end())
+                continue;
+            QAction* action = menu.addAction(QString::fromUtf8(row.filterText));
+            action->setData(row.code);
+            action->setCheckable(true);
+            action->setChecked(row.code == current);
+            if (row.code == current)
+                menu.setActiveAction(action);
+        }
+        const QRect cell = list_->GetCellRect(std::max(list_->GetFocusRow(), 0), kColType);
+        QAction* chosen = menu.exec(list_->viewport()->mapToGlobal(cell.bottomLeft()));
+        return chosen ? chosen->data().toInt() : -1;
+    };
     browseFolder = [this](const std::string& start, std::string& chosen) {
         CSHBFolder::SetNewFolderCaption(win::LoadStringText(kNewFolderText).c_str());
         CSHBFolder folder(BrowseStartFolder(start));
@@ -212,7 +234,14 @@ CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatC
     ratio_->setValue(savedRatio_);
     UpdateRatioEnable();
     UpdateTotalSize();
-    resize(900, 460);
+    // Wide enough for the columns as their texts made them, within the screen.
+    int columns = 0;
+    for (int c = 0; c < list_->GetColumnCount(); ++c)
+        columns += list_->GetColumnWidth(c);
+    int width = std::max(900, columns + 60);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        width = std::min(width, std::max(900, screen->availableGeometry().width() - 40));
+    resize(width, 460);
 }
 
 CFormatConvDlg::~CFormatConvDlg()
@@ -266,6 +295,9 @@ void CFormatConvDlg::OnNotice(controls::ListNotice& notice)
     case kFcListRange:
         OnRangeRequest(notice.row, notice.column);
         break;
+    case kFcListSaveType:
+        OnSaveTypeRequest(notice.row);
+        break;
     case kFcListSaveFolder:
         OnSaveFolderRequest(notice.row);
         break;
@@ -276,8 +308,8 @@ void CFormatConvDlg::OnNotice(controls::ListNotice& notice)
         notice.text = OnToolTipText(notice.row, notice.column);
         break;
     case controls::kBeginLabelEdit: {
-        const bool byKeyboard = notice.value == CFormatConvList::kEditByKeyboard && notice.row > 0;
-        if (byKeyboard || list_->HitEditableCell(notice)) {
+        const bool atCell = notice.value == CFormatConvList::kEditAtCell && notice.row > 0;
+        if (atCell || list_->HitEditableCell(notice)) {
             list_->BeginCellEdit(notice);
             notice.result = 0;
         } else {
@@ -361,6 +393,59 @@ void CFormatConvDlg::OnRangeRequest(int row, int column)
         }
     }
     list_->viewport()->update();
+    UpdateTotalSize();
+}
+
+void CFormatConvDlg::OnSaveTypeRequest(int row)
+{
+    if (!idle_ || row < 0 || static_cast<size_t>(row) > jobs_->jobs.size())
+        return;
+    // A job row offers what its source can write; the collective row what
+    // every checked job can.
+    std::vector<const FCParam*> concerned;
+    if (row > 0)
+        concerned.push_back(&jobs_->jobs[static_cast<size_t>(row - 1)]);
+    else
+        for (const FCParam& job : jobs_->jobs)
+            if (job.enabled != 0)
+                concerned.push_back(&job);
+    if (concerned.empty())
+        return;
+    std::vector<int32_t> offered;
+    for (const OutputTypeRow& type : OutputTypeTable()) {
+        if (type.code == kTypeTableEnd)
+            break;
+        if (std::all_of(concerned.begin(), concerned.end(),
+                        [&](const FCParam* job) { return job->CanWrite(type.code); }))
+            offered.push_back(type.code);
+    }
+    int32_t current = -1;
+    FCTypeParam common;
+    if (row > 0)
+        current = concerned[0]->typeParam.type;
+    else if (jobs_->GetCommonType(common))
+        current = common.type;
+    const int32_t chosen = chooseType(offered, current);
+    if (std::find(offered.begin(), offered.end(), chosen) == offered.end())
+        return;
+    if (row > 0) {
+        FCParam& job = jobs_->jobs[static_cast<size_t>(row - 1)];
+        const std::string before = job.GetFileExt();
+        job.typeParam.type = chosen;
+        if (job.GetFileExt() != before)
+            job.SetDstName(job.MakeDstName());
+        UpdateRowTypeAndName(static_cast<size_t>(row - 1));
+    } else {
+        // The checked jobs keep the codec settings they share.
+        FCTypeParam type = concerned[0]->typeParam;
+        type.type = chosen;
+        jobs_->ApplyType(type);
+        list_->SetSaveTypeText(0, type.GetFileExt());
+        for (size_t i = 0; i < jobs_->jobs.size(); ++i)
+            UpdateRowTypeAndName(i);
+    }
+    list_->viewport()->update();
+    UpdateRatioEnable();
     UpdateTotalSize();
 }
 
@@ -541,6 +626,13 @@ void CFormatConvDlg::RefreshAllRanges()
         list_->SetConvRangeText(0, begin, end);
     for (size_t i = 0; i < jobs_->jobs.size(); ++i)
         UpdateRowRange(i);
+}
+
+void CFormatConvDlg::UpdateRowTypeAndName(size_t index)
+{
+    const FCParam& job = jobs_->jobs[index];
+    list_->SetSaveTypeText(static_cast<int>(index) + 1, job.GetFileExt());
+    list_->SetFileNameText(static_cast<int>(index) + 1, job.dstName);
 }
 
 void CFormatConvDlg::UpdateRowFolderAndName(size_t index)

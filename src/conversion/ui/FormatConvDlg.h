@@ -108,9 +108,13 @@ public:
     std::function<int(MBRngWarn&)> runRangeWarning;
     std::function<bool(const std::string& start, std::string& chosen)> browseFolder;
     std::function<int(CFormatConvStopDlg&)> runStopDialog;
+    // The output type chosen from those offered (codes, in table order), or
+    // -1 when the user chose none.
+    std::function<int32_t(const std::vector<int32_t>& offered, int32_t current)> chooseType;
 
     // The handlers of the list's notices, callable as the list would.
     void OnRangeRequest(int row, int column);
+    void OnSaveTypeRequest(int row);
     void OnSaveFolderRequest(int row);
     void OnCheckChanged(int row, int state);
     std::string OnToolTipText(int row, int column) const;
@@ -133,6 +137,7 @@ private:
     void SetAllChecks(bool on);
     void UpdateRowRange(size_t index);
     void RefreshAllRanges();
+    void UpdateRowTypeAndName(size_t index);
     void UpdateRowFolderAndName(size_t index);
     void RefreshAllFolders();
     std::string RangeTipText(uint32_t settingsTipId, int32_t state) const;

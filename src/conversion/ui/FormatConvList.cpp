@@ -107,10 +107,21 @@ void CFormatConvList::AddJobRow(const FCParam& job)
 
 void CFormatConvList::SetCellText(int row, int column, const std::string& text)
 {
+    const QString shown = Text(text);
     if (column == 0)
-        InsertItem(row, Text(text));
+        InsertItem(row, shown);
     else
-        SetItemText(row, column, Text(text));
+        SetItemText(row, column, shown);
+    FitColumnTo(column, shown);
+}
+
+void CFormatConvList::FitColumnTo(int column, const QString& text)
+{
+    // The first column's cells begin with their check box.
+    const int checkBox = column == 0 ? 24 : 0;
+    const int needed = fontMetrics().horizontalAdvance(text) + 16 + checkBox;
+    if (needed > GetColumnWidth(column))
+        SetColumnWidth(column, needed);
 }
 
 void CFormatConvList::SetConvRangeText(int row, double start, double end)
@@ -202,7 +213,7 @@ void CFormatConvList::AskCheck(int row)
     SendNotice(check);
 }
 
-void CFormatConvList::AskEdit(int row, int column, bool byKeyboard)
+void CFormatConvList::AskEdit(int row, int column)
 {
     controls::ListNotice begin;
     begin.message = controls::kBeginLabelEdit;
@@ -210,7 +221,7 @@ void CFormatConvList::AskEdit(int row, int column, bool byKeyboard)
     begin.row = row;
     begin.column = column;
     begin.text = "Edit_OK";
-    begin.value = byKeyboard ? kEditByKeyboard : 0;
+    begin.value = kEditAtCell;
     SendNotice(begin);
 }
 
@@ -227,13 +238,13 @@ void CFormatConvList::ActOnCell(int row, int column)
         ui::MessageBox(IDS_CHECK_FIRST, ui::MB_OK);
         return;
     }
-    // The output type is fixed when the job list is made, so its column
-    // has no action.
     controls::ListNotice notice;
     notice.row = row;
     notice.column = column;
     if (column == kColStart || column == kColEnd)
         notice.message = kFcListRange;
+    else if (column == kColType)
+        notice.message = kFcListSaveType;
     else if (column == kColFolder)
         notice.message = kFcListSaveFolder;
     if (notice.message != 0)
@@ -252,8 +263,11 @@ void CFormatConvList::mousePressEvent(QMouseEvent* event)
         AskCheck(hit.row);
         return;
     }
-    if (hit.row >= 0 && IsRowSelected(hit.row) && !IsLabelEditorOpen() && IsEditableColumn(hit.column)) {
-        AskEdit(hit.row, hit.column, false);
+    if (hit.row > 0 && !IsLabelEditorOpen() && IsEditableColumn(hit.column)) {
+        clearSelection();
+        SetRowSelected(hit.row, true);
+        SetFocusRow(hit.row);
+        AskEdit(hit.row, hit.column);
         return;
     }
     ChkBoxListCtrl::mousePressEvent(event);
@@ -299,7 +313,7 @@ void CFormatConvList::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_F2:
         if (row > 0 && IsRowSelected(row))
-            AskEdit(row, kColFileName, true);
+            AskEdit(row, kColFileName);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -6,10 +6,11 @@
 // clicks, double-clicks, file-name edits and tips go to its parent as
 // notices, and the parent says what they mean.
 //
-// Keys: the arrows move the current row (and, left and right, the current
-// cell); Space asks to flip the current row's check box; F2 edits the
-// current job's file name; Enter does what a double-click on the current
-// cell does. While a file name is edited, only the editor takes keys.
+// A click on a job's file name edits it. Keys: the arrows move the current
+// row (and, left and right, the current cell); Space asks to flip the
+// current row's check box; F2 edits the current job's file name; Enter does
+// what a double-click on the current cell does. While a file name is
+// edited, only the editor takes keys. Columns grow to show their texts.
 
 #include "controls/ListNotice.h"
 #include "controls/ui/ChkBoxListCtrl.h"
@@ -26,6 +27,7 @@ struct FCParam;
 
 // Notices to the parent (controls::ListNotice::message).
 inline constexpr uint32_t kFcListRange = 0x8101;      // posted: row, column
+inline constexpr uint32_t kFcListSaveType = 0x8102;   // posted: row, column
 inline constexpr uint32_t kFcListSaveFolder = 0x8103; // posted: row, column
 inline constexpr uint32_t kFcListCheck = 0x8104;      // row, value = the state asked for
 inline constexpr uint32_t kFcListTipText = 0x8110;    // row, column; the parent writes text
@@ -50,9 +52,9 @@ public:
     void SetSaveFolderText(int row, const std::string& text);
     void SetStatusText(int row, const std::string& text);
 
-    // A begin-label-edit notice with this value comes from the keyboard: it
-    // names its cell, wherever the mouse is.
-    static constexpr int kEditByKeyboard = 1;
+    // A begin-label-edit notice with this value names its cell itself (a
+    // key, or a click the list has placed), wherever the mouse is now.
+    static constexpr int kEditAtCell = 1;
     // True, with the notice's column set, when the point (viewport
     // coordinates; the cursor when none) is on the editable cell of the
     // notice's row and that row is a job row.
@@ -81,11 +83,13 @@ protected:
 private:
     void SetupColumns();
     void SetCellText(int row, int column, const std::string& text);
+    // Widens the column when the text does not fit; never narrows it.
+    void FitColumnTo(int column, const QString& text);
     // The double-click's action on a cell: refused with a message unless a
     // checked job is there to act on.
     void ActOnCell(int row, int column);
     void AskCheck(int row);
-    void AskEdit(int row, int column, bool byKeyboard);
+    void AskEdit(int row, int column);
 
     FcTimeStyle style_;
     std::string iniPath_;

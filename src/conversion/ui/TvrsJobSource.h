@@ -11,6 +11,7 @@ namespace conversion {
 class TvrsJobSource : public DocJobSource {
 public:
     using DocJobSource::DocJobSource;
+    bool HasConverterForms() const override { return true; }
     bool IsKoSeries() const override;
     bool IsNCam640x416() const override;
     int32_t QueryFormCount(int16_t form) const override;

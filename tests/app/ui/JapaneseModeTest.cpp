@@ -129,7 +129,9 @@ TEST(JapaneseMode, WindowsAndTheConversionDialogShowNoEnglishTextThatHasAJapanes
         dialogTexts = WidgetTexts(*dialog);
         dialog->close();
     });
-    program.ActiveFrame()->OnCommand(kCmdFormatConversion);
+    // The movie's own conversion dialog (Format Conversion lists the open
+    // recordings in a window of the main frame's).
+    program.ActiveFrame()->OnCommand(kCmdConvertImageFormat);
     ASSERT_FALSE(dialogTexts.empty());
     for (const std::string& text : StillEnglish(dialogTexts, translated))
         ADD_FAILURE() << "conversion dialog: \"" << text << "\" is still English";

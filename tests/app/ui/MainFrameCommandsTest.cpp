@@ -142,10 +142,11 @@ const CommandCase kCases[] = {
          ASSERT_TRUE(s.program.Command(kCmdSpiImage));
          EXPECT_EQ(s.Conversion().spiImgSet, shown == 0 ? 1 : 0);
      }},
-    {"conversion and camera commands are not offered",
+    {"camera commands are not offered, Format Conversion is for the open movie",
      [](Session& s) {
-         for (uint32_t id : {kCmdFormatConversion, kCmdDownload, kCmdSyncing, kCmdAllVideoOn, kCmdControl})
+         for (uint32_t id : {kCmdDownload, kCmdSyncing, kCmdAllVideoOn, kCmdControl})
              EXPECT_FALSE(s.Enabled(id)) << id;
+         EXPECT_TRUE(s.Enabled(kCmdFormatConversion));
          // A stored-file window is not a recorded-data document.
          EXPECT_FALSE(s.Enabled(kCmdCutoutOff));
      }},

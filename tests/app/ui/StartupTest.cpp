@@ -144,6 +144,7 @@ TEST(Startup, MainWindowWithMenusStatusPanesAndBars)
                                         "57601 &Open File...\tCtrl+O", "32823 Open Ca&mera...\tCtrl+C",
                                         "32892 Open &Data Cartridge...", "33027 Open Other...", "-",
                                         "32824 Do&wnload...\tCtrl+L", "32825 Au&to Download...", "-",
+                                        "32827 Format Con&version...\tCtrl+Shift+J", "-",
                                         "40226 &Open Snapshot Folder\tCtrl+Alt+S",
                                         "40283 O&pen video export folder\tCtrl+Alt+V", "-", "57616 Recent File", "-",
                                         "57665 E&xit VARIR\tAlt+F4"}));

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace conversion;
@@ -35,7 +36,9 @@ namespace {
 class FakeRecording : public JobSource {
 public:
     bool open = true;
+    bool recordedData = false;
     bool IsOpenRecording() const override { return open; }
+    bool HasConverterForms() const override { return recordedData; }
     SBILIST SecondBlockList() const override { return {}; }
     int64_t EstimateOutputBytes(const FCParam& job, int32_t ratio) const override
     {
@@ -325,6 +328,82 @@ TEST_F(FormatConvDialog, ADoubleClickWithoutACheckedJobIsRefused)
     ASSERT_EQ(boxes.Asked().size(), 1u);
     EXPECT_EQ(boxes.Asked()[0].text, win::LoadStringText(IDS_CHECK_FIRST));
     EXPECT_EQ(opened, 0);
+}
+
+TEST_F(FormatConvDialog, TheTypeCellOffersWhatTheSourceWritesAndRenamesTheOutput)
+{
+    std::vector<std::vector<int32_t>> offers;
+    std::vector<int32_t> currents;
+    int32_t answer = kTypeTiff24;
+    dialog->chooseType = [&](const std::vector<int32_t>& offered, int32_t current) {
+        offers.push_back(offered);
+        currents.push_back(current);
+        return answer;
+    };
+    const auto offersType = [&](size_t ask, int32_t type) {
+        return std::find(offers.at(ask).begin(), offers.at(ask).end(), type) != offers.at(ask).end();
+    };
+    second->recordedData = true;
+    // A double-click on Run1's type cell: a movie source cannot give what
+    // only the recorded-data converter writes.
+    QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, List().GetCellRect(1, kColType).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(currents[0], kTypeAvi);
+    EXPECT_TRUE(offersType(0, kTypeJpeg));
+    EXPECT_FALSE(offersType(0, kTypeRecorded));
+    EXPECT_FALSE(offersType(0, kTypeTiff48));
+    EXPECT_EQ(jobs->jobs[0].typeParam.type, kTypeTiff24);
+    EXPECT_EQ(Cell(1, kColType), "tif");
+    EXPECT_EQ(jobs->jobs[0].dstName, "Run1"); // a sequence's folder name has no extension
+    EXPECT_EQ(Cell(1, kColFileName), "Run1");
+
+    // Enter on Run2's type cell: a recorded-data source offers every type.
+    List().setFocus();
+    List().SetFocusRow(2);
+    List().SetSelectedCell(2, kColType);
+    answer = kTypeRecorded;
+    QTest::keyClick(&List(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_TRUE(offersType(1, kTypeRecorded));
+    EXPECT_TRUE(offersType(1, kTypeTiff48));
+    EXPECT_EQ(jobs->jobs[1].dstName, "Run2.tvr");
+
+    // The collective row offers what every checked job writes and gives it
+    // to the checked jobs only; JPEG outputs need the ratio.
+    answer = kTypeJpeg;
+    dialog->OnSaveTypeRequest(0);
+    ASSERT_EQ(offers.size(), 3u);
+    EXPECT_FALSE(offersType(2, kTypeRecorded));
+    EXPECT_EQ(jobs->jobs[0].typeParam.type, kTypeJpeg);
+    EXPECT_EQ(jobs->jobs[1].typeParam.type, kTypeJpeg);
+    EXPECT_EQ(Cell(2, kColFileName), "Run2");
+    EXPECT_EQ(Cell(0, kColType), "jpg");
+    EXPECT_TRUE(Ratio()->isEnabled());
+
+    // Choosing nothing changes nothing.
+    answer = -1;
+    dialog->OnSaveTypeRequest(1);
+    EXPECT_EQ(jobs->jobs[0].typeParam.type, kTypeJpeg);
+}
+
+TEST_F(FormatConvDialog, AClickOnAFileNameEditsItAndColumnsFitTheirTexts)
+{
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().GetCellRect(2, kColFileName).center());
+    ASSERT_TRUE(List().IsEditing());
+    EXPECT_TRUE(List().IsRowSelected(2));
+    EXPECT_EQ(List().Editor()->selectedText(), "Run2.avi");
+    const std::string longName = "A_name_far_longer_than_the_column_it_goes_into";
+    List().Editor()->setText(QString::fromStdString(longName));
+    QTest::keyClick(List().Editor(), Qt::Key_Return);
+    EXPECT_EQ(Cell(2, kColFileName), longName + ".avi");
+
+    const QFontMetrics metrics(List().font());
+    for (int row = 0; row < List().GetItemCount(); ++row)
+        for (int column = 1; column < kFcColumns; ++column)
+            EXPECT_GE(List().GetColumnWidth(column), metrics.horizontalAdvance(List().GetItemText(row, column)))
+                << row << "," << column;
 }
 
 TEST_F(FormatConvDialog, TipsGiveSignedFramesAndTextsAsTheyAre)

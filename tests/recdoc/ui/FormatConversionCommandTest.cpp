@@ -8,6 +8,7 @@
 
 #include "app/ui/RunningProgram.h"
 
+#include "SampleRecordings.h"
 #include "TvrsFixtures.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/ui/FCRangeDlg.h"
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -131,6 +134,57 @@ TEST_F(FormatConversionCommand, JobsOfTheOpenRecordingsTakeOneRangeForAllRows)
 // are converted one after the other by the dialog's executor, one to a
 // movie, the other (of two trigger blocks) to a BMP sequence holding the
 // frames of both blocks, and the rows say so.
+// The File menu item of a movie's own window (the key too) opens the job
+// list, which holds the movie beside the recording; the movie cannot be
+// given the recorded-data converter's outputs.
+TEST_F(FormatConversionCommand, TheFileMenuOfAMoviesWindowListsTheMovieAndTheRecording)
+{
+    ui::MessageBoxAnswers boxes;
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    program.Settings().conversion.defConvType = conversion::kTypeRecorded;
+    tvrsfix::Options single;
+    single.blockFrames = {10};
+    const auto a = tvrsfix::WriteRecording(program.Path("Alpha.tvr"), single);
+    sample::AviOptions movie;
+    movie.frames = 8;
+    ASSERT_TRUE(sample::WriteAvi(program.Path("Movie.avi"), movie));
+    ASSERT_TRUE(program.Documents().OpenDocumentFile(a[0]));
+    ASSERT_TRUE(program.Documents().OpenDocumentFile(program.Path("Movie.avi")));
+    QCoreApplication::processEvents();
+    ASSERT_NE(program.ActiveFrame(), nullptr);
+    auto* shown = dynamic_cast<CBNLightDoc*>(&program.ActiveFrame()->GetDocument());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetFilePath(), program.Path("Movie.avi"));
+
+    QAction* item = nullptr;
+    for (QAction* top : program.MainFrame().menuBar()->actions())
+        if (top->menu() && top->text() == QStringLiteral("&File"))
+            for (QAction* action : top->menu()->actions())
+                if (action->text().section('\t', 0, 0) ==
+                    QString::fromStdString(win::LoadStringText(IDS_FORMAT_CONVERSION_MENU)))
+                    item = action;
+    ASSERT_NE(item, nullptr) << "the movie's File menu offers Format Conversion";
+    EXPECT_EQ(item->text().section('\t', 1), QStringLiteral("Ctrl+Shift+J"));
+    item->trigger();
+    QCoreApplication::processEvents();
+    auto* dialog = program.MainFrame().findChild<conversion::CFormatConvDlg*>();
+    ASSERT_NE(dialog, nullptr) << "not a Save As of the movie alone";
+    conversion::CFormatConvList& list = dialog->List();
+    ASSERT_EQ(list.GetItemCount(), 3);
+    EXPECT_EQ(list.GetItemText(1, 0), "Alpha");
+    EXPECT_EQ(list.GetItemText(2, 0), "Movie");
+    EXPECT_EQ(list.GetItemText(1, conversion::kColType), "tvr");
+    EXPECT_EQ(list.GetItemText(2, conversion::kColType), "avi");
+    EXPECT_TRUE(list.GetCheck(2));
+    Screenshot(*dialog, "format-conversion-with-a-movie");
+
+    dialog->close();
+    QCoreApplication::processEvents();
+    program.Documents().CloseAll();
+    QCoreApplication::processEvents();
+}
+
 TEST_F(FormatConversionCommand, TwoCheckedRecordingsAreConvertedOneAfterTheOther)
 {
     ui::MessageBoxAnswers boxes;

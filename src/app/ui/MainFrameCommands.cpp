@@ -338,6 +338,8 @@ void Commands::MapSuperimposeImage()
     frame_.MapUpdate(kCmdSpiImageFile, [this](ui::CommandUpdate& update) { update.Enable(IdleActiveDoc()); });
     frame_.MapCommandRange(kCmdSpiSizeSmall, kCmdSpiSizeActual, [this](uint32_t id) {
         Conversion().spiImgSize = static_cast<int>(id - kCmdSpiSizeSmall);
+        // The recordings draw the overlays as they are: build them at the new size.
+        app_.SuperimposeImage().GetBitmap(false, Settings());
         RefreshLayoutCurFrame();
     });
     frame_.MapUpdateRange(kCmdSpiSizeSmall, kCmdSpiSizeActual, [this](ui::CommandUpdate& update) {

@@ -304,6 +304,7 @@ void SpiItemDetailDlg::ChooseFont()
         font_.faceName = chosen.family().toStdString().substr(0, SpiLogFont::kFaceNameMax);
         font_.pitchAndFamily = KeptPitch(font_.pitchAndFamily);
         fontSize_ = static_cast<int>(std::lround(chosen.pointSizeF() * 10.0));
+        font_.height = SpiFontHeightOfSize(fontSize_);
         ShowFont();
     }
     Apply();

@@ -330,10 +330,12 @@ void SpiItemDetailDlg::accept()
 
 void SpiItemDetailDlg::reject()
 {
+    // The style goes back before the redraw, so the frame shows what the
+    // restored settings say.
     app_.items = saved_;
+    PutStyle(app_.conversion, savedStyle_);
     if (app_.redraw)
         app_.redraw();
-    PutStyle(app_.conversion, savedStyle_);
     QDialog::reject();
 }
 

@@ -509,6 +509,7 @@ public:
     // Texts of the item set as last prepared (for the frame window and tests).
     std::string SpiCounterText() const;
     std::string SpiEventMarkText() const;
+    std::string SpiShutterText() const;
     // A conversion's reads: the frame composed as shown, with the items drawn
     // for a conversion.
     std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position, bool display) override;

@@ -191,6 +191,41 @@ bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position)
 {
     if (!filesOpen_)
         return false;
+    if (family_.bza0) {
+        // Cameras with three times per frame: the exposure runs from the
+        // first time to the third.
+        const std::string times = GetExposureTimesText();
+        if (times.empty() || times == "OFF")
+            return true;
+        RelTime duration;
+        if (!GetExposureDuration(position.block, position.frame, duration))
+            return false;
+        std::lock_guard lock(spiLock_);
+        spiItems_.SetShutterText(win::FormatString("%dus", static_cast<int>(duration.ToSeconds() * 1000000.0)));
+        return true;
+    }
+    std::string perFrame, mode;
+    {
+        std::lock_guard lock(converterLock_);
+        if (!GuardConverterCall(ConverterCatch::E5, "UpdateSpiShutterItem", [&] {
+                perFrame = fileSet_.GetText145();
+                mode = fileSet_.GetText144();
+            }))
+            return false;
+    }
+    // The frame time is the shutter only where the file keeps one per frame,
+    // in the standard mode (or, for the frame-time models, with a frame size
+    // they can time).
+    bool allowed = false;
+    if (family_.FrameTimeModel()) {
+        allowed = perFrame == "ON" && IsModelFrameSizeOk();
+    } else {
+        if (perFrame.empty())
+            return false;
+        allowed = perFrame == "ON" && mode == "STANDARD";
+    }
+    if (!allowed)
+        return false;
     std::string text;
     int32_t n = 0, d = 0;
     if (!GetFrameTimeText(position.block, position.frame, text, n, d) || n <= 0 || d == 0)
@@ -405,4 +440,10 @@ std::string CTvrsDoc::SpiEventMarkText() const
 {
     std::lock_guard lock(spiLock_);
     return const_cast<SpiItemSet&>(spiItems_).EventInfo().eventMark.value;
+}
+
+std::string CTvrsDoc::SpiShutterText() const
+{
+    std::lock_guard lock(spiLock_);
+    return spiItems_.BottomItem(SpiItemSet::kBottomShutter).value;
 }

@@ -163,6 +163,41 @@ TEST_F(TvrsDocSuperimposeTest, ConvertedAndShownFramesOfTwoPositionsDiffer)
     EXPECT_GT(ChangedPixels(*first, *second, 0, first->height() / 5), 0);
 }
 
+struct ShutterCase {
+    const char* name;
+    const char* perFrame; // DISPID 145
+    const char* mode;     // DISPID 144
+    bool set;
+};
+
+class SuperimposeShutter : public TvrsDocSuperimposeTest, public ::testing::WithParamInterface<ShutterCase> {
+protected:
+    void SetUp() override
+    {
+        options_.properties[145] = GetParam().perFrame;
+        options_.properties[144] = GetParam().mode;
+        TvrsDocSuperimposeTest::SetUp();
+    }
+};
+
+// The frame time stands for the shutter only with a per-frame "ON" in the standard mode.
+TEST_P(SuperimposeShutter, FrameTimeGivesTheShutterOnlyWhereTheFileAllowsIt)
+{
+    const std::string before = doc_.SpiShutterText();
+    EXPECT_EQ(doc_.UpdateSpiShutterItem({0, 1}), GetParam().set);
+    if (GetParam().set)
+        EXPECT_EQ(doc_.SpiShutterText(), "500.0us") << "the fixture's frame time, in nanoseconds";
+    else
+        EXPECT_EQ(doc_.SpiShutterText(), before) << "the item keeps its text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SuperimposeShutter,
+                         ::testing::Values(ShutterCase{"standard", "ON", "STANDARD", true},
+                                           ShutterCase{"other mode", "ON", "HIGH", false},
+                                           ShutterCase{"per frame off", "OFF", "STANDARD", false},
+                                           ShutterCase{"no per frame text", "", "STANDARD", false}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
 // A picture of one colour, 24-bit.
 std::shared_ptr<const Bitmap> Plain(int32_t width, int32_t height, Bgr colour)
 {

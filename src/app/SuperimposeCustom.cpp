@@ -3,6 +3,7 @@
 #include "foundation/StringSplit.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -88,6 +89,28 @@ std::string SpiFontSizeText(int tenths)
     if (tenths % 10 != 0)
         return std::to_string(tenths / 10) + "." + std::to_string(std::abs(tenths % 10));
     return std::to_string(tenths / 10);
+}
+
+int32_t SpiFontHeightOfSize(int tenths)
+{
+    // Points to pixels at the screen's 96 dots per inch, as a font dialog's
+    // choice gives it (a character height, hence negative).
+    return -static_cast<int32_t>(std::lround(tenths * 96.0 / 720.0));
+}
+
+SpiSettings SuperimposeStyle(const AppSettings::Conversion& c)
+{
+    SpiSettings style;
+    style.useCustomFont = c.siUseSiCustomFont != 0;
+    const int32_t height = c.siCustomFont.height != 0 ? c.siCustomFont.height : SpiFontHeightOfSize(c.siFontSize);
+    style.customFont = SiFont{.height = std::abs(height),
+                              .weight = c.siCustomFont.weight,
+                              .italic = c.siCustomFont.italic != 0,
+                              .faceName = c.siCustomFont.faceName};
+    style.fontColor = c.siFontColor;
+    style.alignLeft = c.siItemAlignLeft != 0;
+    style.alignDistributed = c.siItemAlignDistributed != 0;
+    return style;
 }
 
 int SpiTimeUnitChoice(int16_t unitSetting)

@@ -5,6 +5,9 @@
 // SI_LAYOUTLIST), the font size text, and
 // the custom frame-time format (SPI_FTIME_UNIT, SPI_FTIME_DIGITS).
 
+#include "app/AppSettings.h"
+#include "overlay/SpiSettings.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -45,6 +48,12 @@ SpiLayoutTexts BuildSpiLayoutTexts(const std::vector<SpiLayoutRow>& rows);
 
 // "12" for 120 tenths of a point, "10.5" for 105.
 std::string SpiFontSizeText(int tenths);
+
+// What the recordings' item sets draw with: the custom-font switch, the
+// custom font (its logical height in pixels), colour and alignment.
+SpiSettings SuperimposeStyle(const AppSettings::Conversion& conversion);
+// The logical height of a font of `tenths` of a point on the screen.
+int32_t SpiFontHeightOfSize(int tenths);
 
 // The custom frame time: the unit choice (1 seconds, 2 milliseconds, 3
 // microseconds) a unit setting shows, and the setting a choice writes.

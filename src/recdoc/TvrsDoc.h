@@ -71,6 +71,17 @@ struct TvrsSuperimposeSettings {
     bool eventDebug = false;
     bool relativeFromTrigger = false; // the counter counts from the trigger (frame-counter mode 1)
     CSpiParam custom;          // the ten custom item values (type 3)
+    // The superimpose picture: shown, its corner (1..4) and distance from
+    // the edges, and the application's colour and grey copies at the chosen size.
+    int spiImgSet = 0;
+    int spiImgPosition = 4;
+    int spiImgMargin = 4;
+    std::shared_ptr<const Bitmap> spiColorImage;
+    std::shared_ptr<const Bitmap> spiGreyImage;
+    // The custom font, colour and alignment, and the custom layout's texts.
+    SpiSettings style;
+    std::string siLayout;
+    std::string siLayoutList;
 };
 
 // The conversion settings the document keeps for its recording (the last
@@ -475,6 +486,14 @@ public:
     void SetSpiMonochrome(int bitsPerPixel);
     // Whether the converter gives 8-bit pictures (an 8-bit or "BW" file).
     bool IsMonochromeSource() const;
+    // The picture settings and the picture (grey for a monochrome
+    // recording) into the item set. Under spiLock_.
+    void SetupSpiImage(const TvrsSuperimposeSettings& s);
+    // The custom style given to the item set: labels from the layout text,
+    // the font, colour and alignment, then the items measured in the font.
+    void ApplySpiItemLabels(const SpiSettings& style, const std::string& layout);
+    void ApplySpiItemStyle(const SpiSettings& style);
+    bool ApplySpiItemStyleTexts(const SpiSettings& style, const std::string& layout, const std::string& layoutList);
     // Fills the items with the texts of the frame at position, as the
     // display (conversion 0) or a conversion (1) shows them. skipRest 1
     // sets the counter and the time stamps only.
@@ -490,6 +509,7 @@ public:
     // Texts of the item set as last prepared (for the frame window and tests).
     std::string SpiCounterText() const;
     std::string SpiEventMarkText() const;
+    std::string SpiShutterText() const;
     // A conversion's reads: the frame composed as shown, with the items drawn
     // for a conversion.
     std::shared_ptr<const Bitmap> ReadFrame(const BlockFrame& position, bool display) override;
@@ -749,6 +769,7 @@ private:
     mutable std::recursive_mutex spiLock_;
     mutable TvrsSuperimposeSettings spiOwn_; // the application's, as last read on the owner thread
     SpiItemSet spiItems_;
+    int spiFontSizeType_ = 0; // the size type the standard fonts use
     // The position each decoded frame was read at, for the display stage
     // (which gets the frame alone); a handful of frames are alive at once.
     mutable std::mutex decodedLock_;

@@ -124,7 +124,42 @@ void CTvrsDoc::SetSiFontSizeType(int type)
     CBNLightDoc::SetSiFontSizeType(type);
     const TvrsSuperimposeSettings s = GetSuperimposeSettings();
     std::lock_guard lock(spiLock_);
-    spiItems_.SetFontSizeType(s.siType == 3 && spiItems_.Settings().useCustomFont ? 4 : type);
+    spiFontSizeType_ = type;
+    spiItems_.SetFontSizeType(s.siType == 3 && s.style.useCustomFont ? 4 : type);
+}
+
+void CTvrsDoc::SetupSpiImage(const TvrsSuperimposeSettings& s)
+{
+    std::lock_guard lock(spiLock_);
+    spiItems_.SetImageOverlay(s.spiImgSet, s.spiImgPosition, s.spiImgMargin);
+    spiItems_.SetImageBitmap(IsMonochromeSource() ? s.spiGreyImage : s.spiColorImage);
+}
+
+void CTvrsDoc::ApplySpiItemLabels(const SpiSettings& /*style*/, const std::string& layout)
+{
+    std::lock_guard lock(spiLock_);
+    spiItems_.ParseLayout(layout);
+}
+
+void CTvrsDoc::ApplySpiItemStyle(const SpiSettings& style)
+{
+    std::lock_guard lock(spiLock_);
+    // The custom table is the item set's own, filled from the chosen items.
+    SpiSettings& own = spiItems_.Settings();
+    own.useCustomFont = style.useCustomFont;
+    own.customFont = style.customFont;
+    own.fontColor = style.fontColor;
+    own.alignLeft = style.alignLeft;
+    own.alignDistributed = style.alignDistributed;
+}
+
+bool CTvrsDoc::ApplySpiItemStyleTexts(const SpiSettings& style, const std::string& /*layout*/,
+                                      const std::string& /*layoutList*/)
+{
+    std::lock_guard lock(spiLock_);
+    spiItems_.ApplyCustomFontMetrics(style.customFont);
+    spiItems_.ApplyCustomFontSpacing(style.customFont);
+    return true;
 }
 
 void CTvrsDoc::SetSpiMonochrome(int bitsPerPixel)
@@ -155,6 +190,41 @@ bool CTvrsDoc::IsMonochromeSource() const
 bool CTvrsDoc::UpdateSpiShutterItem(const BlockFrame& position)
 {
     if (!filesOpen_)
+        return false;
+    if (family_.bza0) {
+        // Cameras with three times per frame: the exposure runs from the
+        // first time to the third.
+        const std::string times = GetExposureTimesText();
+        if (times.empty() || times == "OFF")
+            return true;
+        RelTime duration;
+        if (!GetExposureDuration(position.block, position.frame, duration))
+            return false;
+        std::lock_guard lock(spiLock_);
+        spiItems_.SetShutterText(win::FormatString("%dus", static_cast<int>(duration.ToSeconds() * 1000000.0)));
+        return true;
+    }
+    std::string perFrame, mode;
+    {
+        std::lock_guard lock(converterLock_);
+        if (!GuardConverterCall(ConverterCatch::E5, "UpdateSpiShutterItem", [&] {
+                perFrame = fileSet_.GetText145();
+                mode = fileSet_.GetText144();
+            }))
+            return false;
+    }
+    // The frame time is the shutter only where the file keeps one per frame,
+    // in the standard mode (or, for the frame-time models, with a frame size
+    // they can time).
+    bool allowed = false;
+    if (family_.FrameTimeModel()) {
+        allowed = perFrame == "ON" && IsModelFrameSizeOk();
+    } else {
+        if (perFrame.empty())
+            return false;
+        allowed = perFrame == "ON" && mode == "STANDARD";
+    }
+    if (!allowed)
         return false;
     std::string text;
     int32_t n = 0, d = 0;
@@ -325,11 +395,22 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DrawSuperimpose(const std::shared_ptr<co
     if (!image || image->isNull() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         return image;
     const TvrsSuperimposeSettings s = GetSuperimposeSettings();
-    const bool needed = s.siType != 0 || s.siRecComment != 0 || s.irigLockEvent2 || s.displayEventMarks;
+    const bool needed =
+        s.siType != 0 || s.siRecComment != 0 || s.spiImgSet != 0 || s.irigLockEvent2 || s.displayEventMarks;
     SpiDrawing drawing;
     {
         std::lock_guard lock(spiLock_);
         PrepareFrameTexts(position, conversion ? 1 : 0, 0);
+        SetupSpiImage(s);
+        // The style holds for every type: the standard layouts read the
+        // custom-font switch as well.
+        ApplySpiItemStyle(s.style);
+        spiItems_.SetFontSizeType(s.siType == 3 && s.style.useCustomFont ? 4 : spiFontSizeType_);
+        if (s.siType == 3) {
+            // Measured after the frame's texts are in, so the rows follow them.
+            ApplySpiItemLabels(s.style, s.siLayout);
+            ApplySpiItemStyleTexts(s.style, s.siLayout, s.siLayoutList);
+        }
         // The layout follows the image even when nothing is drawn.
         LayOutSpiItems(s.siType, image->width(), image->height(), s);
         if (!needed)
@@ -359,4 +440,10 @@ std::string CTvrsDoc::SpiEventMarkText() const
 {
     std::lock_guard lock(spiLock_);
     return const_cast<SpiItemSet&>(spiItems_).EventInfo().eventMark.value;
+}
+
+std::string CTvrsDoc::SpiShutterText() const
+{
+    std::lock_guard lock(spiLock_);
+    return spiItems_.BottomItem(SpiItemSet::kBottomShutter).value;
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppMenus.h"
 #include "app/KindDefaults.h"
+#include "app/SuperimposeCustom.h"
 #include "app/ui/DocChildFrame.h"
 #include "docview/ui/BNLightView.h"
 #include "app/ui/DuVozeApp.h"
@@ -145,6 +146,14 @@ void DocumentLayer::RegisterDocTemplates()
         spi.eventDebug = now.debug.spiEventDebug != 0;
         spi.relativeFromTrigger = now.option.relativeTime == 1;
         spi.custom = app->SpiCustom();
+        spi.spiImgSet = now.conversion.spiImgSet;
+        spi.spiImgPosition = now.conversion.spiImgPosition;
+        spi.spiImgMargin = now.conversion.spiImgCornorPt;
+        spi.spiColorImage = now.spiColorBitmap;
+        spi.spiGreyImage = now.spiGrayBitmap;
+        spi.style = SuperimposeStyle(now.conversion);
+        spi.siLayout = now.conversion.siLayout;
+        spi.siLayoutList = now.conversion.siLayoutList;
         return spi;
     });
     for (const KindEntry& entry : Kinds()) {

@@ -96,6 +96,20 @@ private:
         doc->SetCurFrame(doc->GetCurFrame());
         doc->Views().UpdateAllViews();
     }
+    // The superimpose dialogs' changes: the active recording is drawn again
+    // in its new style at once, and the layout's panes with it.
+    void RefreshSuperimposed() const
+    {
+        CBNLightDoc* active = ActiveDoc();
+        CBNLightDoc* layout = LayoutDoc();
+        if (active && active != layout && Kind(*active) == kKindRecordedData) {
+            active->SetCurFrame(active->GetCurFrame());
+            active->Views().UpdateAllViews();
+            if (!layout)
+                return;
+        }
+        RefreshLayoutCurFrame();
+    }
 
     QWidget* Bar(int id) const { return frame_.Bar(id); }
     // The playback bar Main Toolbar shows: the main bar in synchronised
@@ -134,7 +148,7 @@ private:
     int RunTimeCustomDialog();
     SuperimposeSettingsRef SuperimposeSettings()
     {
-        return {Conversion(), app_.SpiCustom(), [this] { RefreshLayoutCurFrame(); }};
+        return {Conversion(), app_.SpiCustom(), [this] { RefreshSuperimposed(); }};
     }
     // The KT compatibility mode takes the IRIG display items out of the menus.
     bool IrigItemsPruned() const { return app_.Settings().program.ktGuiCompati != 0; }
@@ -341,6 +355,8 @@ void Commands::MapSuperimposeImage()
     frame_.MapUpdate(kCmdSpiImageFile, [this](ui::CommandUpdate& update) { update.Enable(IdleActiveDoc()); });
     frame_.MapCommandRange(kCmdSpiSizeSmall, kCmdSpiSizeActual, [this](uint32_t id) {
         Conversion().spiImgSize = static_cast<int>(id - kCmdSpiSizeSmall);
+        // The recordings draw the overlays as they are: build them at the new size.
+        app_.SuperimposeImage().GetBitmap(false, Settings());
         RefreshLayoutCurFrame();
     });
     frame_.MapUpdateRange(kCmdSpiSizeSmall, kCmdSpiSizeActual, [this](ui::CommandUpdate& update) {

@@ -304,6 +304,7 @@ void SpiItemDetailDlg::ChooseFont()
         font_.faceName = chosen.family().toStdString().substr(0, SpiLogFont::kFaceNameMax);
         font_.pitchAndFamily = KeptPitch(font_.pitchAndFamily);
         fontSize_ = static_cast<int>(std::lround(chosen.pointSizeF() * 10.0));
+        font_.height = SpiFontHeightOfSize(fontSize_);
         ShowFont();
     }
     Apply();
@@ -329,10 +330,12 @@ void SpiItemDetailDlg::accept()
 
 void SpiItemDetailDlg::reject()
 {
+    // The style goes back before the redraw, so the frame shows what the
+    // restored settings say.
     app_.items = saved_;
+    PutStyle(app_.conversion, savedStyle_);
     if (app_.redraw)
         app_.redraw();
-    PutStyle(app_.conversion, savedStyle_);
     QDialog::reject();
 }
 

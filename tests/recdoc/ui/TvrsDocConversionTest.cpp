@@ -141,6 +141,42 @@ TEST_F(TvrsDocConversionTest, RangeToBmpCarriesTheInformationInItsBandsFrameByFr
     }
 }
 
+TEST_F(TvrsDocConversionTest, TheChosenPictureIsBurntIntoTheConvertedFrames)
+{
+    tvrsfix::Options options;
+    options.width = 320;
+    options.height = 240;
+    Open(options);
+    auto picture = std::make_shared<Bitmap>(30, 16, 24);
+    std::memset(picture->bits(), 210, static_cast<size_t>(picture->stride()) * 16);
+    TvrsSuperimposeSettings spi;
+    spi.spiImgSet = 1;
+    spi.spiImgPosition = 1;
+    spi.spiImgMargin = 6;
+    spi.spiColorImage = picture;
+    spi.spiGreyImage = picture;
+    doc_.SetSuperimposeSettings(spi);
+
+    const auto outcome = Convert({0, 0}, {0, 1}, "pic.bmp");
+    ASSERT_TRUE(outcome.result);
+    const QImage written((dir_ / "pic_00000000.bmp").string().c_str());
+    ASSERT_FALSE(written.isNull());
+    const auto recorded = doc_.ReadFrame({0, 0}, false);
+    ASSERT_TRUE(recorded);
+    int inside = 0, outside = 0;
+    for (int32_t y = 0; y < written.height(); ++y) {
+        for (int32_t x = 0; x < written.width(); ++x) {
+            const bool picturePixel = x >= 6 && x < 36 && y >= 6 && y < 22;
+            if (picturePixel)
+                inside += qGreen(written.pixel(x, y)) == 210 ? 1 : 0;
+            else
+                outside += qGreen(written.pixel(x, y)) == Grey(*recorded, x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(inside, 30 * 16);
+    EXPECT_EQ(outside, 0);
+}
+
 // The area chosen in the cut-out dialog is all a conversion writes, and a
 // ".fcv" record of the document brings the same area back.
 TEST_F(TvrsDocConversionTest, CutOutConvertsOnlyTheChosenArea)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -160,6 +161,129 @@ TEST_F(TvrsDocSuperimposeTest, ConvertedAndShownFramesOfTwoPositionsDiffer)
     // The same frame draws the same texts again: nothing of another frame stays.
     EXPECT_EQ(ChangedPixels(*first, *firstAgain, 0, first->height()), 0);
     EXPECT_GT(ChangedPixels(*first, *second, 0, first->height() / 5), 0);
+}
+
+struct ShutterCase {
+    const char* name;
+    const char* perFrame; // DISPID 145
+    const char* mode;     // DISPID 144
+    bool set;
+};
+
+class SuperimposeShutter : public TvrsDocSuperimposeTest, public ::testing::WithParamInterface<ShutterCase> {
+protected:
+    void SetUp() override
+    {
+        options_.properties[145] = GetParam().perFrame;
+        options_.properties[144] = GetParam().mode;
+        TvrsDocSuperimposeTest::SetUp();
+    }
+};
+
+// The frame time stands for the shutter only with a per-frame "ON" in the standard mode.
+TEST_P(SuperimposeShutter, FrameTimeGivesTheShutterOnlyWhereTheFileAllowsIt)
+{
+    const std::string before = doc_.SpiShutterText();
+    EXPECT_EQ(doc_.UpdateSpiShutterItem({0, 1}), GetParam().set);
+    if (GetParam().set)
+        EXPECT_EQ(doc_.SpiShutterText(), "500.0us") << "the fixture's frame time, in nanoseconds";
+    else
+        EXPECT_EQ(doc_.SpiShutterText(), before) << "the item keeps its text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SuperimposeShutter,
+                         ::testing::Values(ShutterCase{"standard", "ON", "STANDARD", true},
+                                           ShutterCase{"other mode", "ON", "HIGH", false},
+                                           ShutterCase{"per frame off", "OFF", "STANDARD", false},
+                                           ShutterCase{"no per frame text", "", "STANDARD", false}),
+                         [](const auto& info) { return testing_support::CaseName(info.param.name); });
+
+// A picture of one colour, 24-bit.
+std::shared_ptr<const Bitmap> Plain(int32_t width, int32_t height, Bgr colour)
+{
+    auto picture = std::make_shared<Bitmap>(width, height, 24);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            std::copy(colour.begin(), colour.end(), picture->row(y) + 3 * x);
+    return picture;
+}
+
+constexpr Bgr kRed{0, 0, 255};
+constexpr Bgr kGrey{200, 200, 200};
+
+TvrsSuperimposeSettings WithPicture(int position)
+{
+    TvrsSuperimposeSettings s;
+    s.spiImgSet = 1;
+    s.spiImgPosition = position;
+    s.spiImgMargin = 4;
+    s.spiColorImage = Plain(40, 20, kRed);
+    s.spiGreyImage = Plain(40, 20, kGrey);
+    return s;
+}
+
+// The fixture's recordings are grey, so the grey copy of the picture is the one drawn.
+TEST_F(TvrsDocSuperimposeTest, TheChosenPictureSitsInItsCornerOfTheShownFrame)
+{
+    doc_.SetSuperimposeSettings(WithPicture(4));
+    const BlockFrame at(0, 3);
+    doc_.SetCurFrame(at);
+    const auto shown = doc_.GetBitmap();
+    const auto plain = doc_.ReadFrame(at, false);
+    ASSERT_TRUE(shown && plain);
+    const int32_t w = plain->width(), h = plain->height();
+    EXPECT_EQ(ShownPixel(*shown, w - 4 - 40, h - 4 - 20), kGrey);
+    EXPECT_EQ(ShownPixel(*shown, w - 5, h - 5), kGrey);
+    EXPECT_EQ(ShownPixel(*shown, w - 3, h - 3), ShownPixel(*plain, w - 3, h - 3)) << "the margin stays";
+    EXPECT_EQ(ChangedPixels(*plain, *shown, 0, h - 24), 0) << "nothing but the picture";
+    EXPECT_EQ(ChangedPixels(*plain, *shown, h - 24, h), 40 * 20);
+}
+
+TEST_F(TvrsDocSuperimposeTest, ThePictureSwitchedOffOrTooLargeIsNotDrawn)
+{
+    const BlockFrame at(0, 1);
+    const auto plain = doc_.ReadFrame(at, false);
+    TvrsSuperimposeSettings off = WithPicture(1);
+    off.spiImgSet = 0;
+    doc_.SetSuperimposeSettings(off);
+    const auto withoutSwitch = doc_.ReadFrame(at, true);
+    TvrsSuperimposeSettings large = WithPicture(1);
+    large.spiGreyImage = Plain(plain->width() + 1, 10, kGrey);
+    doc_.SetSuperimposeSettings(large);
+    const auto tooLarge = doc_.ReadFrame(at, true);
+    ASSERT_TRUE(plain && withoutSwitch && tooLarge);
+    EXPECT_EQ(ChangedPixels(*plain, *withoutSwitch, 0, plain->height()), 0);
+    EXPECT_EQ(ChangedPixels(*plain, *tooLarge, 0, plain->height()), 0);
+}
+
+// Type 3 with the custom font: the layout text decides which band an item is drawn in.
+TEST_F(TvrsDocSuperimposeTest, TheCustomLayoutTextMovesItsItems)
+{
+    TvrsSuperimposeSettings s;
+    s.siType = 3;
+    const int on = 1;
+    s.custom.SetItem(CSpiParam::kFrame, &on);
+    s.custom.SetItem(CSpiParam::kId, &on);
+    s.style.useCustomFont = true;
+    s.style.customFont = SiFont{.height = 16};
+    s.style.alignLeft = true;
+    const BlockFrame at(0, 2);
+    const auto plain = doc_.ReadFrame(at, false);
+    ASSERT_TRUE(plain);
+    const int32_t h = plain->height();
+
+    s.siLayout = "T: Frame ID";
+    doc_.SetSuperimposeSettings(s);
+    const auto bothOnTop = doc_.ReadFrame(at, true);
+    s.siLayout = "T: Frame, B: ID";
+    doc_.SetSuperimposeSettings(s);
+    const auto idBelow = doc_.ReadFrame(at, true);
+    ASSERT_TRUE(bothOnTop && idBelow);
+    EXPECT_GT(ChangedPixels(*plain, *bothOnTop, 0, h / 5), 50);
+    EXPECT_EQ(ChangedPixels(*plain, *bothOnTop, h - h / 5, h), 0) << "nothing at the bottom";
+    EXPECT_GT(ChangedPixels(*plain, *idBelow, h - h / 5, h), 20) << "the ID moved down";
+    EXPECT_LT(ChangedPixels(*plain, *idBelow, 0, h / 5), ChangedPixels(*plain, *bothOnTop, 0, h / 5));
+    EXPECT_EQ(ChangedPixels(*plain, *idBelow, 2 * h / 5, 3 * h / 5), 0);
 }
 
 } // namespace

@@ -22,11 +22,6 @@ std::string ItemTime(int64_t timeUs)
     return text;
 }
 
-int32_t FirstFrame(int32_t n)
-{
-    return -(n / 2);
-}
-
 int64_t FrameTime(const Options& o, int b, int32_t frame)
 {
     return BlockTime(b) + int64_t{frame} * 1'000'000 / o.rate;
@@ -38,6 +33,11 @@ bool StartsWith(const std::string& text, const char* prefix)
 }
 
 } // namespace
+
+int32_t FirstFrame(int32_t n)
+{
+    return -(n / 2);
+}
 
 std::vector<std::string> FamilyCameraTypes()
 {

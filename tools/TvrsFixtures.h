@@ -40,6 +40,10 @@ std::vector<std::string> FamilyCameraTypes();
 // Writes the recording; the part paths in order, empty when a write failed.
 std::vector<std::string> WriteRecording(const std::string& path, const Options& options);
 
+// The first frame number of a block of n frames: the frames are numbered
+// from the block's trigger, which lies in its middle.
+int32_t FirstFrame(int32_t n);
+
 // The frames of the whole recording, over all blocks.
 int64_t FrameCount(const Options& options);
 // Writes frames [begin, end) of the recording (running numbers over all

@@ -37,6 +37,20 @@ std::string RecordingText(const std::string& name, int frames, int rate)
 
 // The test's information file: the fields of the test and the first block
 // of each recorded-data file as its camera.
+// The two recordings' blocks, in frames: what the recordings hold and what
+// the test's information says of them come from these alone.
+const std::vector<int32_t> kBlocks1000 = {100, 60, 40};
+const std::vector<int32_t> kBlocks2000 = {120, 80, 60, 40};
+
+// A camera's section: its recorded range is its first block, numbered from
+// the block's trigger frame, as the recording numbers it.
+std::string CameraSection(int index, const char* name, int32_t rate, const std::vector<int32_t>& blocks)
+{
+    return "[Cam_" + std::to_string(index) + "]\nName=" + name + "\nFrames=" + std::to_string(blocks.front()) +
+           "\nFrameRate=" + std::to_string(rate) + "\nT0=" + std::to_string(-tvrsfix::FirstFrame(blocks.front())) +
+           "\n";
+}
+
 bool WriteTestInformation(const std::string& path)
 {
     std::ofstream out(path);
@@ -48,8 +62,7 @@ bool WriteTestInformation(const std::string& path)
            "Project=VARIR\n"
            "Comments=Moving bar and blob\n"
            "Camera_Num=2\n"
-           "[Cam_0]\nName=Sample_1000fps\nFrames=100\nFrameRate=1000\nT0=50\n"
-           "[Cam_1]\nName=Sample_2000fps\nFrames=120\nFrameRate=2000\nT0=60\n";
+        << CameraSection(0, "Sample_1000fps", 1000, kBlocks1000) << CameraSection(1, "Sample_2000fps", 2000, kBlocks2000);
     out.close();
     return static_cast<bool>(out);
 }
@@ -132,8 +145,8 @@ int main(int argc, char** argv)
          sample::WriteSequence(folder + "/Sample_Jpg", "Sample_Jpg_", "jpg", size, size, 0, stills)},
         {"Sample_Bmp/Sample_Bmp_*.bmp",
          sample::WriteSequence(folder + "/Sample_Bmp", "Sample_Bmp_", "bmp", size, size, 0, bitmaps)},
-        {"Sample_1000fps.tvr", WriteTvr(folder + "/Sample_1000fps.tvr", 1000, {100, 60, 40}, 1)},
-        {"Sample_2000fps.tvr", WriteTvr(folder + "/Sample_2000fps.tvr", 2000, {120, 80, 60, 40}, 2)},
+        {"Sample_1000fps.tvr", WriteTvr(folder + "/Sample_1000fps.tvr", 1000, kBlocks1000, 1)},
+        {"Sample_2000fps.tvr", WriteTvr(folder + "/Sample_2000fps.tvr", 2000, kBlocks2000, 2)},
         {"Sample_1000fps.zwf", WriteWave(folder + "/Sample_1000fps.zwf")},
         {"TestInformation.ini", WriteTestInformation(folder + "/TestInformation.ini")},
     };

@@ -168,7 +168,14 @@ ConversionOutcome ConversionRun::Write()
                 committed = CommitResult::DiskFull;
                 frameError = win::LoadStringText(IDS_CAUSE_DISK_FULL);
             } else if (done.encoded) {
+                errno = 0;
                 committed = writer_.Commit(*done.encoded, frameError);
+                // A writer that cannot tell why its write failed: the drive
+                // filling up ends the run as a full drive, not frame by frame.
+                if (committed == CommitResult::Failed && DriveFullNow(errno)) {
+                    committed = CommitResult::DiskFull;
+                    frameError = win::LoadStringText(IDS_CAUSE_DISK_FULL);
+                }
             }
             if (committed == CommitResult::DiskFull) {
                 if (callbacks_.status)
@@ -229,8 +236,16 @@ ConversionOutcome ConversionRun::Write()
     }
 
     composite_.EndCompose();
+    errno = 0;
     bool finished = writer_.Close();
-    if (!finished && (result || outcome.outputLimitHit || outcome.cancelled)) {
+    if (!finished && !outcome.diskFull && DriveFullNow(errno)) {
+        // What the writer held back did not fit the drive.
+        if (callbacks_.status)
+            callbacks_.status(settings_.outPath + " " + win::LoadStringText(IDS_CAUSE_DISK_FULL),
+                              IDS_CONVERSION_ABORTED);
+        outcome.outputLimitHit = true;
+        outcome.diskFull = true;
+    } else if (!finished && (result || outcome.outputLimitHit || outcome.cancelled)) {
         // The frames are written but the output could not be finished.
         if (callbacks_.message)
             callbacks_.message(kCannotCreateFrame);
@@ -251,6 +266,11 @@ ConversionOutcome ConversionRun::Write()
     if (complete && settings_.deleteSources && !settings_.hiddenMode)
         DeleteSources(outcome);
     return outcome;
+}
+
+bool ConversionRun::DriveFullNow(int errorNumber) const
+{
+    return IsDiskFullError(errorNumber) || (diskWatch_ && diskWatch_->IsFull());
 }
 
 ConversionInfoInputs ConversionRun::InfoInputs(bool withSettings) const

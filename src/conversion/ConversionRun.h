@@ -100,6 +100,8 @@ public:
 private:
     ConversionInfoInputs InfoInputs(bool withSettings) const;
     bool WriteInfoFile();
+    // After a failed write: whether the failure means the drive is full.
+    bool DriveFullNow(int errorNumber) const;
     void DeleteSources(ConversionOutcome& outcome);
 
     ConversionSource& source_;

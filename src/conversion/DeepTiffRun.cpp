@@ -4,10 +4,12 @@
 #include "conversion/RemainingTime.h"
 #include "conversion/SequenceWriters.h"
 #include "obrLib/image/ZevTiffFile.h"
+#include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "platform/win/Tick.h"
 #include "strings/StringIds.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -109,19 +111,22 @@ ConversionOutcome DeepTiffRun::Write()
     const int16_t form = DeepTiffForm(settings_.bitDepth, settings_.colorType);
     if (form < 0 || (form == kFormRaw && settings_.rawRestricted))
         return outcome;
+    const auto refuse = [&](const std::string& why) {
+        if (callbacks_.message)
+            callbacks_.message(why);
+        return outcome;
+    };
     try {
         const NeutralConverter neutral(converter_, settings_);
         const int32_t frameBytes = converter_.FrameDataSize(form);
         if (frameBytes <= 0)
-            return outcome;
+            return refuse(NoSamplesText(form));
         outcome = WriteFrames(form, frameBytes);
     } catch (const std::bad_alloc&) {
-        if (callbacks_.message)
-            callbacks_.message(kMemoryAllocationFailed);
-        return outcome;
+        return refuse(kMemoryAllocationFailed);
     } catch (...) {
         // The converter refused its state: nothing was written.
-        return outcome;
+        return refuse(win::FormatString(win::LoadStringText(IDS_DEEP_TIFF_NOT_GIVEN).c_str(), settings_.bitDepth));
     }
     outcome.framesPlanned = total;
     if (outcome.result && !settings_.hiddenMode) {
@@ -139,6 +144,17 @@ ConversionOutcome DeepTiffRun::Write()
     return outcome;
 }
 
+std::string DeepTiffRun::NoSamplesText(int16_t form)
+{
+    // The converter gives the samples of the other depth: the recording's
+    // colour is what refuses the form.
+    if (form == kFormColour48 && converter_.FrameDataSize(kFormMono16) > 0)
+        return win::LoadStringText(IDS_DEEP_TIFF_NEEDS_COLOUR);
+    if (form != kFormColour48 && converter_.FrameDataSize(kFormColour48) > 0)
+        return win::LoadStringText(IDS_DEEP_TIFF_NEEDS_MONO);
+    return win::FormatString(win::LoadStringText(IDS_DEEP_TIFF_NOT_GIVEN).c_str(), settings_.bitDepth);
+}
+
 ConversionOutcome DeepTiffRun::WriteFrames(int16_t form, int32_t frameBytes)
 {
     ConversionOutcome outcome;
@@ -148,6 +164,15 @@ ConversionOutcome DeepTiffRun::WriteFrames(int16_t form, int32_t frameBytes)
         for (const std::string& path : written)
             std::remove(path.c_str());
         outcome.outputRemoved = !written.empty();
+    };
+    const auto diskFull = [&] {
+        if (callbacks_.status)
+            callbacks_.status(settings_.outPath + " " + win::LoadStringText(IDS_CAUSE_DISK_FULL),
+                              IDS_CONVERSION_ABORTED);
+        outcome.outputLimitHit = true;
+        outcome.diskFull = true;
+        removeWritten();
+        return outcome;
     };
     const OutputNaming naming(settings_.outPath, settings_.hiddenMode);
     const int16_t samples = settings_.bitDepth == 48 ? 3 : 1;
@@ -160,15 +185,8 @@ ConversionOutcome DeepTiffRun::WriteFrames(int16_t form, int32_t frameBytes)
     bool result = false;
     for (const ConvFnoBlock& block : plan_.plan) {
         for (uint64_t i = 0; i < block.count; ++i) {
-            if (diskWatch_ && diskWatch_->IsFull()) {
-                if (callbacks_.status)
-                    callbacks_.status(settings_.outPath + " " + win::LoadStringText(IDS_CAUSE_DISK_FULL),
-                                      IDS_CONVERSION_ABORTED);
-                outcome.outputLimitHit = true;
-                outcome.diskFull = true;
-                removeWritten();
-                return outcome;
-            }
+            if (diskWatch_ && diskWatch_->IsFull())
+                return diskFull();
             const ConvFno entry = block.GetFno(i);
             try {
                 converter_.SelectFrame(block.blockNo, entry.srcFrame);
@@ -185,13 +203,17 @@ ConversionOutcome DeepTiffRun::WriteFrames(int16_t form, int32_t frameBytes)
             }
             if (ok) {
                 const std::string path = naming.MakeFrameFileName(frameIndex);
+                errno = 0;
                 ok = tiff.SetImage(settings_.imageWidth, settings_.imageHeight, samples,
                                    static_cast<int16_t>(settings_.bitDepth), buffer.data(), buffer.size()) &&
                      tiff.Save(path);
                 if (ok) {
                     written.push_back(path);
                 } else {
+                    const int errorNumber = errno;
                     std::remove(path.c_str()); // a half-written frame is no frame
+                    if (IsDiskFullError(errorNumber) || (diskWatch_ && diskWatch_->IsFull()))
+                        return diskFull();
                     error = kCannotCreateFrame;
                 }
             }

@@ -49,6 +49,9 @@ public:
     void Cancel() { cancelled_.store(true); }
 
 private:
+    // Why the converter gives no samples of the form: the recording's colour
+    // or, when that is not it, the form itself.
+    std::string NoSamplesText(int16_t form);
     ConversionOutcome WriteFrames(int16_t form, int32_t frameBytes);
 
     ConversionSource& source_;

@@ -1,6 +1,10 @@
 #include "conversion/DiskWatch.h"
 
+#include <cerrno>
+
 namespace conversion {
+
+bool IsDiskFullError(int errorNumber) { return errorNumber == ENOSPC || errorNumber == EDQUOT; }
 
 StatvfsDiskWatch::StatvfsDiskWatch(std::string folder, uint64_t marginBytes, FreeSpaceSource source)
     : folder_(folder.empty() ? std::string(".") : std::move(folder)), margin_(marginBytes), source_(std::move(source))

@@ -10,6 +10,10 @@
 
 namespace conversion {
 
+// Whether a failed write's error number says the drive (or the user's
+// quota on it) is full.
+bool IsDiskFullError(int errorNumber);
+
 class DiskWatch {
 public:
     virtual ~DiskWatch() = default;

@@ -1,8 +1,7 @@
 #include "conversion/DocConversionSource.h"
 
+#include "conversion/JobFrames.h"
 #include "docview/BNLightDoc.h"
-
-#include <algorithm>
 
 namespace conversion {
 
@@ -16,21 +15,7 @@ DocConversionSource::DocConversionSource(CBNLightDoc& doc, bool display, const B
     : doc_(doc), pin_(doc.Pin()), display_(display), rate_(doc.GetRecordRate()), blocks_(doc.GetBlockList()),
       path_(doc.GetFilePath()), info_(doc.GetPropertyText())
 {
-    if (blocks_.IsBurstMode() && !blocks_.blocks.empty()) {
-        ranges_.push_back({0, start.frame, end.frame});
-    } else {
-        for (int i = 0; i < blocks_.GetBlockCount(); ++i) {
-            const SbiBlock& block = blocks_.GetBlock(i);
-            const BlockFrame first(block.number, block.first);
-            const BlockFrame last(block.number, block.last);
-            const BlockFrame from = std::max(first, start);
-            const BlockFrame to = std::min(last, end);
-            if (from <= to && from.block == block.number && to.block == block.number)
-                ranges_.push_back({static_cast<int16_t>(i), from.frame, to.frame});
-            else
-                ranges_.push_back({-1, 0, -1});
-        }
-    }
+    ranges_ = SelectedBlockRanges(blocks_, start, end);
     for (int i = 0; i < blocks_.GetBlockCount(); ++i) {
         int32_t frame = 0;
         trigFrames_.push_back(doc.GetTrigFrame(blocks_.GetBlock(i).number, frame) ? frame : 0);

@@ -1,5 +1,6 @@
 #include "conversion/FormatConvExecutor.h"
 
+#include "conversion/ConversionEnding.h"
 #include "conversion/IncompleteOutput.h"
 #include "conversion/RemainingTime.h"
 #include "platform/win/Tick.h"
@@ -89,6 +90,9 @@ void FormatConvExecutor::Work(FcJobTask& task)
     if (message_)
         callbacks.message = message_;
     const ConversionOutcome outcome = task.Write(callbacks);
+    // A full drive ends the job with the reason and how far it got.
+    if (outcome.diskFull && message_)
+        message_(ConversionEndingText(outcome, task.OutputPath()));
     const bool cutShort = outcome.outputLimitHit && !outcome.diskFull;
     if ((outcome.cancelled || cutShort) && outcome.framesWritten > 0 && !outcome.outputRemoved) {
         MarkOutputIncomplete(task.OutputPath());

@@ -10,14 +10,6 @@
 #include <exception>
 
 namespace conversion {
-namespace {
-
-bool IsDiskFull(int errorNumber)
-{
-    return errorNumber == ENOSPC || errorNumber == EDQUOT;
-}
-
-} // namespace
 
 ConversionOutcome WriteRecordedFile(ConverterPort& converter, const SBILIST& blocks, const RecordedFileRequest& request,
                                     DiskWatch* diskWatch, const ConversionCallbacks& callbacks)
@@ -61,7 +53,7 @@ ConversionOutcome WriteRecordedFile(ConverterPort& converter, const SBILIST& blo
         reason = e.what();
         errorNumber = errno;
     }
-    if (IsDiskFull(errorNumber)) {
+    if (IsDiskFullError(errorNumber)) {
         diskFull();
         return outcome;
     }

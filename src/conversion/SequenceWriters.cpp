@@ -1,5 +1,6 @@
 #include "conversion/SequenceWriters.h"
 
+#include "conversion/DiskWatch.h"
 #include "conversion/OutputTypes.h"
 #include "formats/JpegCodec.h"
 #include "formats/JpegEncoder.h"
@@ -24,15 +25,10 @@ struct StagedFrame : EncodedFrame {
     int refusal = 0;
 };
 
-bool IsDiskFull(int errorNumber)
-{
-    return errorNumber == ENOSPC || errorNumber == EDQUOT;
-}
-
 // A refusal that ends the run (a full drive, a file-size limit), or Failed.
 CommitResult RefusalOf(int errorNumber, std::string& error)
 {
-    if (IsDiskFull(errorNumber)) {
+    if (IsDiskFullError(errorNumber)) {
         error = win::LoadStringText(IDS_CAUSE_DISK_FULL);
         return CommitResult::DiskFull;
     }
@@ -81,7 +77,7 @@ std::unique_ptr<EncodedFrame> SequenceWriter::Encode(const Bitmap& frame, int32_
     if (!staged->file->IsOpen() || !staged->file->Write(bytes.data(), bytes.size())) {
         const int errorNumber = errno;
         staged->file.reset();
-        if (IsDiskFull(errorNumber) || errorNumber == EFBIG) {
+        if (IsDiskFullError(errorNumber) || errorNumber == EFBIG) {
             staged->refusal = errorNumber;
             return staged;
         }

@@ -597,6 +597,9 @@ protected:
     void SetReadFrame(std::shared_ptr<const Bitmap> frame);
     // The bitmaps the paint formats of this document's pictures are made in.
     FramePool& PaintPool() const { return paintPool; }
+    // Whether the summary of BuildInfoText names the record rate: a rate the
+    // recording information gave, or one the document's own file carries.
+    virtual bool ShowsFrameRate() const { return infoFlag != 0; }
 
     int isActive = 0;
     int autoMode = 0;

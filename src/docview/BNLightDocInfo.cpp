@@ -59,7 +59,7 @@ std::string CBNLightDoc::BuildInfoText() const
         GetImageSize(width, height);
         const long w = width;
         const long h = height;
-        if (infoFlag)
+        if (ShowsFrameRate())
             text = win::FormatString(format(IDS_SUMMARY_WITH_RATE).c_str(), title.c_str(), type.c_str(), path.c_str(),
                                      w, h, GetRecordRate());
         else

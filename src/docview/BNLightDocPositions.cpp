@@ -36,6 +36,37 @@ int32_t StateTimeToFrameFloor(const PlaybackState& s, double milliseconds)
     return f;
 }
 
+// A step along the wave's time moves the frame number alone: past the end
+// (before the start) of the position's block it goes on at the next block's
+// first (the previous block's last) frame, as a frame step does, so that it
+// never runs on over frames no block holds. Past the last block it stays
+// beyond it, where the end rule stops or loops.
+void KeepWaveStepInBlocks(const SBILIST& blocks, int step, BlockFrame& next)
+{
+    if (blocks.IsBurstMode() || !blocks.IsValid())
+        return;
+    const std::vector<SbiBlock>& list = blocks.blocks;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const SbiBlock& block = list[i];
+        if (!block.IsValid() || block.number != next.block)
+            continue;
+        if (step > 0 && next.frame > block.last) {
+            for (size_t j = i + 1; j < list.size(); ++j)
+                if (list[j].IsValid()) {
+                    next = BlockFrame(list[j].number, list[j].first);
+                    return;
+                }
+        } else if (step < 0 && next.frame < block.first) {
+            for (size_t j = i; j-- > 0;)
+                if (list[j].IsValid()) {
+                    next = BlockFrame(list[j].number, list[j].last);
+                    return;
+                }
+        }
+        return;
+    }
+}
+
 } // namespace
 
 int32_t CBNLightDoc::TimeToFrame(double milliseconds, int32_t rate) const
@@ -152,6 +183,10 @@ int CBNLightDoc::NextFrame(const BlockFrame& position, BlockFrame& next, double&
     if (!s.tickMaster && WaveCursorTimeIn(s, waveTime)) {
         waveSync = true;
         milliseconds = WaveSyncStepIn(s, next, delta, waveTime, endFlag);
+        const BlockFrame along = next;
+        KeepWaveStepInBlocks(blocks, step, next);
+        if (next != along)
+            milliseconds = frameTime(next);
     } else {
         int32_t index = INT32_MIN;
         if (!blocks.IsBurstMode()) {

@@ -103,6 +103,7 @@ bool CAviDoc::OnOpenDocument(const std::string& path)
 {
     opened = 0;
     SetPathParts(path, false);
+    SetPropertyText(extension);
     if (!FileExists(path)) {
         ShowOpenError(IDS_FILE_NOT_FOUND, path);
         return false;
@@ -141,6 +142,12 @@ bool CAviDoc::OpenMovie(const std::string& path)
         filter.InvokeHelper(outside::kAviFilterRate, DISPATCH_METHOD, VT_EMPTY, nullptr, {VTS_PI4}, &rate);
         firstFrameOffset = first;
         SetPlayRate(rate);
+        // A movie without recording information is timed by its own rate;
+        // the information text and the test's camera, read after this, win.
+        if (rate > 0) {
+            SetRecordRate(rate);
+            movieRate_ = rate;
+        }
         // The filter hands over each frame in a bitmap of its pool.
         frames.Open(width, height);
         return true;

@@ -69,4 +69,9 @@ private:
     // Whether the filter decodes with the program's own codecs, which a
     // reader of its own can use too.
     bool ownDecoding_ = false;
+    // The movie's own frame rate; 0 until a movie is open.
+    int32_t movieRate_ = 0;
+
+protected:
+    bool ShowsFrameRate() const override { return movieRate_ > 0 || CFileCtrlDoc::ShowsFrameRate(); }
 };

@@ -177,8 +177,14 @@ std::string StripMacroComments(const std::string& text)
         size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
-        if (text.compare(start, 2, "$$") != 0)
+        if (text.compare(start, 2, "$$") != 0) {
+            // A line that ends in a carriage return is still separated by
+            // it; any other keeps its line feed, so that the lines of a text
+            // written with line feeds alone do not run together.
+            if (!out.empty() && out.back() != '\r')
+                out += '\n';
             out.append(text, start, end - start);
+        }
         start = end + 1;
     }
     return out;

@@ -46,7 +46,8 @@ size_t LineEnd(const std::string& text, size_t from);
 // "$", all on one line: what a group's guard pattern "\$NAME_.+\$" finds,
 // by a plain search.
 bool HoldsMacroOnLine(const std::string& text, const std::string& opening);
-// The lines that do not begin with "$$", joined without their line feeds.
+// The lines that do not begin with "$$"; a line feed still separates a line
+// that does not end in a carriage return from the next one kept.
 std::string StripMacroComments(const std::string& text);
 // The position of the ")$" that ends the macro whose arguments start at
 // `start`, skipping nested macros; -1 when there is none.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -95,6 +96,16 @@ public:
         }
         return BmpSequenceWriter::Commit(frame, error);
     }
+    // A writer that holds back what it writes finds the drive full only
+    // when it is closed.
+    bool Close() override
+    {
+        if (!fullAtClose)
+            return BmpSequenceWriter::Close();
+        errno = ENOSPC;
+        return false;
+    }
+    bool fullAtClose = false;
 
 private:
     int left_;
@@ -157,6 +168,7 @@ protected:
     {
         ConvExNormal composite(kWidth, kHeight);
         RefusingWriter writer(OutputNaming(OutPath(), false), refuseAfter);
+        writer.fullAtClose = fullAtClose;
         ConversionSettings settings;
         settings.outPath = OutPath();
         settings.outputPps = 250;
@@ -187,6 +199,7 @@ protected:
     testing_support::TempDir dir;
     bool deleteSources = false;
     int refuseAfter = -1;
+    bool fullAtClose = false;
     size_t queueDepth = 0;
     std::vector<int64_t> totals;
     std::vector<int64_t> steps;
@@ -337,6 +350,21 @@ TEST_F(ConversionRunTest, FullDriveIsNotedOnceWithTheOutput)
     ASSERT_EQ(statuses.size(), 1u);
     EXPECT_EQ(statuses[0].first, OutPath() + " Cause : Disk Full.");
     EXPECT_EQ(statuses[0].second, IDS_CONVERSION_ABORTED);
+}
+
+TEST_F(ConversionRunTest, DriveFoundFullWhenTheOutputIsFinishedEndsAsAFullDrive)
+{
+    FakeRecording source((dir / "rec.tvr").string());
+    fullAtClose = true;
+    const auto outcome = Run(source);
+    EXPECT_TRUE(outcome.diskFull);
+    EXPECT_FALSE(outcome.result);
+    EXPECT_EQ(outcome.framesWritten, 88);
+    EXPECT_TRUE(messages.empty()) << messages.front(); // no "Cannot create frame."
+    ASSERT_EQ(statuses.size(), 1u);
+    EXPECT_EQ(statuses[0].first, OutPath() + " Cause : Disk Full.");
+    EXPECT_EQ(ConversionEndingText(outcome, OutPath()),
+              OutPath() + "\nCause : Disk Full.\n88 of 88 frames written.\nThe incomplete output was removed.");
 }
 
 TEST_F(ConversionRunTest, FileSystemRefusingTheFramesEndsTheWholeRun)

@@ -8,6 +8,7 @@
 #include "conversion/RecordedFileWriter.h"
 #include "conversion/SequenceWriters.h"
 #include "conversion/TvrsConverterPort.h"
+#include "formats/RunTool.h"
 #include "obrLib/utility/obrException.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/win/StringTable.h"
@@ -354,6 +355,65 @@ TEST_F(OnTheConverter, AFullDriveStopsTheDeepRunWithTheBarNote)
     EXPECT_TRUE(outcome.outputLimitHit);
     ASSERT_EQ(seen.notes.size(), 1u);
     EXPECT_EQ(seen.notes[0].second, IDS_CONVERSION_ABORTED);
+}
+
+// What the user chose, "TIFF48 (48bit) Sequence (*.tif)", read back by
+// libtiff's own tool; a recording that cannot give the form writes nothing
+// and says why.
+TEST_F(OnTheConverter, FortyEightBitTiffIsWrittenOrRefusedWithTheReason)
+{
+    struct Case {
+        tvrs::PixelFormat format;
+        const char* colorType;
+        int32_t depth;
+        win::UINT refusal; // 0: written
+    };
+    win::SetStringLanguage(0x0409);
+    int n = 0;
+    for (const Case& c : {Case {tvrs::PixelFormat::Mono8, "BW", 48, IDS_DEEP_TIFF_NEEDS_COLOUR},
+                          Case {tvrs::PixelFormat::Bgr24, "BW", 16, IDS_DEEP_TIFF_NEEDS_MONO},
+                          Case {tvrs::PixelFormat::Bgr24, "RGB", 48, 0}}) {
+        tvrsfix::Options options;
+        options.format = c.format;
+        options.width = 12;
+        options.height = 6;
+        options.blockFrames = {2};
+        const std::string recording = (dir_ / ("rec" + std::to_string(++n) + ".tvr")).string();
+        ASSERT_FALSE(tvrsfix::WriteRecording(recording, options).empty());
+        CTvrsConverter converter;
+        ASSERT_TRUE(converter.CreateConverter());
+        converter.Open(recording);
+        TvrsConverterPort port(converter);
+        TvrsSource source(converter);
+        testing_support::TempDir out;
+        DeepTiffSettings settings;
+        settings.outPath = (out / "deep.tif").string();
+        settings.bitDepth = c.depth;
+        settings.colorType = c.colorType;
+        settings.imageWidth = 12;
+        settings.imageHeight = 6;
+        Recorded seen;
+        DeepTiffRun run(source, port, nullptr, settings, seen.Callbacks());
+        const ConversionOutcome outcome = run.Write();
+        if (c.refusal != 0) {
+            EXPECT_FALSE(outcome.result);
+            EXPECT_EQ(seen.messages, std::vector<std::string> {win::LoadStringText(c.refusal)});
+            EXPECT_TRUE(std::filesystem::is_empty(out.path()));
+            continue;
+        }
+        ASSERT_TRUE(outcome.result);
+        EXPECT_EQ(outcome.framesWritten, 2);
+        if (!testing_support::ToolAvailable("tiffinfo"))
+            GTEST_SKIP() << "libtiff-tools are not installed";
+        for (const char* name : {"deep_00000000.tif", "deep_00000001.tif"}) {
+            std::string info;
+            ASSERT_EQ(testing_support::RunTool({"tiffinfo", (out / name).string()}, &info), 0) << name;
+            EXPECT_NE(info.find("Image Width: 12 Image Length: 6"), std::string::npos) << info;
+            EXPECT_NE(info.find("Bits/Sample: 16"), std::string::npos) << info;
+            EXPECT_NE(info.find("Samples/Pixel: 3"), std::string::npos) << info;
+            EXPECT_NE(info.find("RGB color"), std::string::npos) << info;
+        }
+    }
 }
 
 TEST(DeepTiffForms, FollowTheDepthAndColourType)

@@ -406,4 +406,47 @@ TEST(WaveHooks, WaveSyncOnlyWithASampledChannel)
     EXPECT_EQ(tab.ended, 1);
 }
 
+// Stepping along the wave's time goes from the end of one block to the next
+// block's first frame and ends at the last block's end, never on over
+// frames no block holds.
+TEST(WaveHooks, WaveSyncStepsCrossIntoTheNextBlockAndEndAtTheLast)
+{
+    TestDoc doc;
+    doc.Load([] {
+        SBILIST l;
+        l.mode = 2;
+        for (const auto& [first, last] : {std::pair{-50, 49}, std::pair{-30, 29}}) {
+            SbiBlock block;
+            block.number = static_cast<int16_t>(l.blocks.size());
+            block.first = first;
+            block.last = last;
+            l.AddBlock(block);
+        }
+        l.firstBlock = 0;
+        l.lastBlock = 1;
+        return l;
+    }());
+    ASSERT_EQ(doc.GetLastFrame(), BlockFrame(1, 29));
+    FakeTab tab;
+    doc.SetWaveTabView(&tab);
+    doc.SetTickMaster(0);
+    doc.SetCurWaveDataSet(std::make_shared<FakeWave>(true, 1000));
+    BlockFrame next;
+    double ms = 0;
+    tab.cursor = 49.0; // the first block's last frame
+    doc.RefreshWindowValues();
+    EXPECT_EQ(doc.NextFrame({0, 49}, next, ms), 1);
+    EXPECT_EQ(next, BlockFrame(1, -30));
+    EXPECT_NEAR(ms, -30.0, 1e-6);
+    tab.cursor = 29.0;
+    doc.RefreshWindowValues();
+    EXPECT_EQ(doc.NextFrame({1, 29}, next, ms), 0);
+    // Backwards, the first block's last frame follows the second's first.
+    tab.cursor = -30.0;
+    doc.RefreshWindowValues();
+    doc.SetPlayStep(-1);
+    EXPECT_EQ(doc.NextFrame({1, -30}, next, ms), 1);
+    EXPECT_EQ(next, BlockFrame(0, 49));
+}
+
 } // namespace

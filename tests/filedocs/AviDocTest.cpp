@@ -3,6 +3,8 @@
 #include "FileDocFixtures.h"
 #include "SampleRecordings.h"
 #include "filedocs/FileDocSettings.h"
+#include "filedocs/LayoutMeasurement.h"
+#include "overlay/PointCsvFiles.h"
 
 #include "outside/AviFilterDispatch.h"
 #include "platform/app/MessageBoxAnswers.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include <sys/stat.h>
 
@@ -60,7 +63,43 @@ TEST(AviDocTest, StepsThroughTheFramesOfOurAvi)
     EXPECT_FALSE(avi.doc->HasInformation());
     EXPECT_EQ(avi.doc->GetTriggerModeText(), "NORMAL");
     EXPECT_EQ(avi.doc->GetTriggerOffset(), -10.0);
-    EXPECT_EQ(avi.doc->GetRecordRate(), 1000);
+    // Without information the movie's own rate times it.
+    EXPECT_EQ(avi.doc->GetRecordRate(), 250);
+}
+
+// A plain 30 fps movie, as ffmpeg writes one, measured in the layout: the
+// point table and the timeline read its frame times, the annotation macros
+// and speeds its rate, and the Property summary names it.
+TEST(AviDocTest, AMovieWithoutInformationIsTimedAtItsOwnFrameRate)
+{
+    testing_support::TempDir dir;
+    sample::AviOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.frames = 4;
+    options.rate = 30;
+    const std::string path = (dir / "Blob.avi").string();
+    ASSERT_TRUE(sample::WriteAvi(path, options));
+    Opened<CAviDoc> avi;
+    ASSERT_TRUE(avi.Open(path));
+    EXPECT_EQ(avi.doc->GetRecordRate(), 30);
+
+    const DocMeasureAdapter measured(*avi.doc);
+    EXPECT_NEAR(measured.GetFrameTimeMs(3), 100.0, 1e-6);
+    IMTrackList points;
+    InitTrackListForImage(points, kHeight, "px");
+    points.AddPoint("0", 1, 1, 0)->name = "p";
+    const std::string timeline = (dir / "timeline.csv").string();
+    ASSERT_TRUE(SavePointTimeline(&points, &measured, timeline));
+    std::vector<std::string> times;
+    std::istringstream lines(testing_support::TempDir::read(timeline));
+    for (std::string line; std::getline(lines, line);)
+        times.push_back(line.substr(0, line.find(',')));
+    EXPECT_EQ(times, (std::vector<std::string>{"Time[sec]", "0", "0.033333", "0.066667", "0.1"}));
+
+    const std::string summary = avi.doc->BuildInfoText();
+    EXPECT_NE(summary.find("Type:avi\n"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("FrameRate:30\n"), std::string::npos) << summary;
 }
 
 // Frames come in the filter's pooled bitmaps, read on the caller's thread or

@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     ChainAndStatements, Chain,
     testing::Values(
         ChainCase{"Frame $FILE_CURRENT_FRAME$\r\n$$ note\r\nTime $FILE_CURRENT_TIME$", "Frame 250\rTime 0.25"},
+        ChainCase{"$FILE_CURRENT_FRAME$\n$FILE_CURRENT_TIME$\n$$ note", "250\n0.25"},
         ChainCase{"   \r\n ", ""}, ChainCase{"$SET_VISIBLE(0)$", ""},
         ChainCase{"$TEST_NAME$/$TEST_NAME$ $TEST_XYZ$", "Crash/Crash $TEST_XYZ$"},
         ChainCase{"$IF(1,yes)$$IFNOT(1,no)$", "yes"}, ChainCase{"a$IF( 0 ,x)$b", "ab"},
@@ -194,6 +195,8 @@ TEST(AnnotationMacroText, CommentLinesLeaveNoEmptyLine)
     EXPECT_EQ(StripMacroComments("a\r\n$$x\r\nb\n"), "a\rb");
     EXPECT_EQ(StripMacroComments(""), "");
     EXPECT_EQ(StripMacroComments("$$only"), "");
+    // Lines written with line feeds alone keep them.
+    EXPECT_EQ(StripMacroComments("a\n$$x\nb\n\nc"), "a\nb\n\nc");
 }
 
 // Hostile templates end quickly with bounded text.

@@ -268,7 +268,7 @@ public:
     void CloseAllDocuments() override { documents_.CloseAll(); }
     void* OpenCameraDocument(int, const CVeltranoKttblParam&, bool) override { return nullptr; }
     void RegisterDocument(void*, int) override {}
-    void ConnectAll() override { ui::MessageBox(IDS_CAMERA_CONNECTION_FAILED, ui::MB_OK); }
+    void ConnectAll() override { ui::MessageBox(IDS_NO_CAMERA_INSTALLED, ui::MB_OK); }
 
 private:
     OpenPort& documents_;

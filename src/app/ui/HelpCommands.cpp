@@ -10,6 +10,8 @@
 #include "platform/app/MessageBox.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -36,17 +38,30 @@ std::string AboutVersionText(const std::string& version)
     return win::FormatString("VARIR Version %d.%d%d", major, minor, third);
 }
 
+bool ShowManual(const std::string& path)
+{
+    if (!IsExistingFile(path)) {
+        ui::MessageBox(win::FormatString(win::LoadStringText(IDS_MANUAL_MISSING).c_str(), path.c_str()),
+                       ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) {
+        ui::MessageBox(win::FormatString(win::LoadStringText(IDS_MANUAL_NOT_SHOWN).c_str(), path.c_str()),
+                       ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
+}
+
 void MapHelpCommands(CDuVozeApp& app)
 {
     // The conversion parameter file's record is not built: its commands
     // stay, disabled.
     for (uint32_t id : {kCmdSelectConvParamFile, kCmdConvParamFromSettings})
         app.MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(false); });
-    app.MapCommand(kCmdManual, [&app] {
-        // A manual that cannot be shown is not reported.
-        const std::string manual = app.OptionStore().GetManualFilePath();
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(manual)));
-    });
+    // The manual the options name (by default the guide beside the program);
+    // one that cannot be shown is told in a box.
+    app.MapCommand(kCmdManual, [&app] { ShowManual(app.OptionStore().GetManualFilePath()); });
     app.MapCommand(kCmdAbout, [] {
         std::string text = AboutVersionText(OwnVersionText());
         if (text.empty())

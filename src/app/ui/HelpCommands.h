@@ -14,4 +14,8 @@ class CDuVozeApp;
 // parts run together); empty for a text that is not a version.
 std::string AboutVersionText(const std::string& version);
 
+// Opens the manual at `path` in the desktop's viewer; a box tells the user
+// when the file is missing or no viewer takes it. True when it was shown.
+bool ShowManual(const std::string& path);
+
 void MapHelpCommands(CDuVozeApp& app);

@@ -366,6 +366,12 @@ void AppTestCommands::ApplyLayout()
     HideLayoutDialogs();
     if (camCtrl_)
         camCtrl_->ShowForPaneCount(PaneCount());
+    if (auto* dock = qobject_cast<QDockWidget*>(frame_->Bar(CMainFrame::kCameraControlBar))) {
+        const int panes = PaneCount();
+        dock->setWindowTitle(ui::StringText(panes == 1   ? IDS_BAR_ONE_IMAGE_LAYOUT
+                                            : panes == 2 ? IDS_BAR_TWO_IMAGE_LAYOUT
+                                                         : IDS_BAR_FOUR_IMAGE_LAYOUT));
+    }
     FillPaneSelectors();
     layout->StopPanesAndRebuild();
     layout->SetSynchronising(false);

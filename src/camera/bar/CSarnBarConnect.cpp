@@ -108,8 +108,10 @@ void CSarnBar::Connect(int32_t noSearch)
 
     CameraDocList docs;
     GetAllCameraDocs(docs);
+    // Camera documents come from the installed camera components; without
+    // one there is nothing to connect, which the box says.
     if (docs.empty()) {
-        ReportConnectError(IDS_CAMERA_CONNECTION_FAILED, 1);
+        ReportConnectError(IDS_NO_CAMERA_INSTALLED, 1);
         return;
     }
     std::array<int32_t, 5> counts{};

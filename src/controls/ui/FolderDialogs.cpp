@@ -89,8 +89,12 @@ bool ShowOpenFolderDialog(const std::string& title, std::string& path, int nMode
 {
     QFileDialog dialog(owner);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // A folder being chosen opens inside the folder the caller names, not
+    // in its parent.
     const std::string folder = GetPathFolder(path);
-    if (!folder.empty() && IsExistingFolder(folder)) {
+    if (nMode == 0 && !path.empty() && IsExistingFolder(path)) {
+        dialog.setDirectory(QString::fromStdString(path));
+    } else if (!folder.empty() && IsExistingFolder(folder)) {
         dialog.setDirectory(QString::fromStdString(folder));
         dialog.selectFile(QString::fromStdString(GetPathFileName(path)));
     }

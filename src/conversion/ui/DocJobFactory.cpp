@@ -4,6 +4,7 @@
 #include "conversion/DeepTiffRun.h"
 #include "conversion/DocConversionSource.h"
 #include "conversion/DocJobSource.h"
+#include "conversion/JobFrames.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/RecordedFileWriter.h"
 #include "conversion/TvrsConverterPort.h"
@@ -120,31 +121,6 @@ private:
     bool burstWriteTvr_;
     CancelSlot cancel_;
 };
-
-// The job's range over its recording's blocks: each block is cut to the
-// range, so it begins in the first block that reaches the begin frame and
-// ends in the last block that has begun by the end frame.
-BlockFrame JobStart(const FCParam& job, int32_t frame)
-{
-    if (job.blocks.IsValid())
-        for (size_t i = 0; i < job.blocks.blocks.size(); ++i) {
-            const SbiBlock& block = job.blocks.blocks[i];
-            if (block.IsValid() && block.last >= frame)
-                return BlockFrame(static_cast<int16_t>(i), std::max(frame, block.first));
-        }
-    return BlockFrame(0, frame);
-}
-
-BlockFrame JobEnd(const FCParam& job, int32_t frame)
-{
-    if (job.blocks.IsValid())
-        for (size_t i = job.blocks.blocks.size(); i-- > 0;) {
-            const SbiBlock& block = job.blocks.blocks[i];
-            if (block.IsValid() && block.first <= frame)
-                return BlockFrame(static_cast<int16_t>(i), std::min(frame, block.last));
-        }
-    return BlockFrame(0, frame);
-}
 
 } // namespace
 

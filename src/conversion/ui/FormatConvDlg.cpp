@@ -9,6 +9,7 @@
 #include "conversion/DocJobSource.h"
 #include "conversion/FileSizeChk.h"
 #include "conversion/FormatConvTexts.h"
+#include "conversion/JobFrames.h"
 #include "conversion/JobSizeCheck.h"
 #include "conversion/OutputTypes.h"
 #include "conversion/RangeChecks.h"
@@ -539,6 +540,16 @@ std::string CFormatConvDlg::RangeTipText(uint32_t settingsTipId, int32_t state) 
     return {};
 }
 
+namespace {
+
+std::string WithWrittenFrames(const std::string& tip, const FCParam& job)
+{
+    const std::string written = JobWrittenFramesText(job);
+    return tip.empty() ? written : tip + "\n" + written;
+}
+
+} // namespace
+
 std::string CFormatConvDlg::OnToolTipText(int row, int column) const
 {
     if (row == 0) {
@@ -557,12 +568,13 @@ std::string CFormatConvDlg::OnToolTipText(int row, int column) const
     case kColName: return job.srcName + "  :  " + job.srcPath;
     case kColTop: return controls::FormatTimeTipText(job.firstTime, job.firstFrame, {});
     case kColBottom: return controls::FormatTimeTipText(job.lastTime, job.lastFrame, {});
+    // The range cells also tell which frames of which blocks a run writes.
     case kColStart:
-        return controls::FormatTimeTipText(job.beginTime, job.beginFrame, RangeTipText(IDS_TIP_BEGIN_TOP,
-                                                                                         job.beginState));
+        return controls::FormatTimeTipText(job.beginTime, job.beginFrame,
+                                           WithWrittenFrames(RangeTipText(IDS_TIP_BEGIN_TOP, job.beginState), job));
     case kColEnd:
-        return controls::FormatTimeTipText(job.endTime, job.endFrame, RangeTipText(IDS_TIP_END_BOTTOM,
-                                                                                     job.endState));
+        return controls::FormatTimeTipText(job.endTime, job.endFrame,
+                                           WithWrittenFrames(RangeTipText(IDS_TIP_END_BOTTOM, job.endState), job));
     case kColType: return GetOutputTypeText(job.typeParam);
     case kColFileName: return job.dstName;
     case kColFolder: return job.dstFolder;

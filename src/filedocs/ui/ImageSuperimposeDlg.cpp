@@ -81,6 +81,8 @@ CImageSuperimposeDlg::CImageSuperimposeDlg(CThumbnailDoc& layout, std::function<
         column->addWidget(check(show, IDS_IMAGE_OVERLAY_SHOW_AREA, group));
         column->addWidget(check(edit, IDS_IMAGE_OVERLAY_EDIT_AREA, group));
         column->addWidget(button(whole, IDS_IMAGE_OVERLAY_WHOLE_IMAGE, group));
+        if (firstBox == kDestinationTopLeft)
+            column->addWidget(destinationNote_ = new QLabel(Text(IDS_IMAGE_OVERLAY_NEEDS_TWO_PANES), group));
         return group;
     };
     auto* groups = new QHBoxLayout;
@@ -187,6 +189,9 @@ void CImageSuperimposeDlg::UpdateControls()
         Box(first + 1)->setText(right);
     }
     mapping_->setEnabled(n >= 2);
+    // A layout of one pane has no other pane to draw a source's area over;
+    // a maximised one still has its hidden panes.
+    destinationNote_->setVisible(n < 2 && layout_.PanesPort().GetCountAtOpening() < 2);
     const bool mapping = settings_ && settings_->mappingMode;
     for (int id : {int(kFlipHorizontal), int(kFlipVertical), int(kShowDestination), int(kEditDestination),
                    int(kEditSource)})

@@ -17,6 +17,7 @@
 class CColorButton;
 class CThumbnailDoc;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
@@ -80,6 +81,8 @@ private:
     QLineEdit* alphaEdit_;
     QSlider* alphaSlider_;
     CColorButton* mapping_;
+    // Under the destination boxes: why a one-pane layout overlays nothing.
+    QLabel* destinationNote_ = nullptr;
     // The flip boxes' states as last shown: a click on a mixed box unchecks it.
     std::array<TriState, 2> flipShown_{TriState::Unchecked, TriState::Unchecked};
 };

@@ -268,7 +268,9 @@ void CReportExportDlg::Finish()
         ShowError(result.message);
     if (result.outcome == ReportExportRun::Outcome::Written && input_->options.OpenOutputFolderAfterExported) {
         const bool folder = input_->exportSettings.ExportFormat == 0 || input_->exportSettings.ExportFormat == 1;
-        OpenInExplorer(input_->outputPath, !folder);
+        if (!OpenInExplorer(input_->outputPath, !folder))
+            ShowError(WithPath(IDS_REPORT_FOLDER_NOT_OPENED,
+                               folder ? input_->outputPath : GetPathFolder(input_->outputPath)));
     }
     if (finished_)
         finished_(result);

@@ -172,7 +172,8 @@ const CommandCase kCases[] = {
          EXPECT_EQ(s.Rule(32826).Text().value_or(""), win::LoadStringText(19));
          ASSERT_TRUE(s.program.Command(kCmdAttachDetach));
          ASSERT_EQ(s.boxes.Asked().size(), 1u);
-         EXPECT_EQ(s.boxes.Asked()[0].text, "Camera Connection Failed");
+         EXPECT_EQ(s.boxes.Asked()[0].text,
+                   "Camera Connection Failed\n\nNo camera is installed: there is no camera to connect to.");
      }},
     {"a missing snapshot folder is named in the message",
      [](Session& s) {

@@ -223,9 +223,9 @@ TEST(OpenRecording, FileOpenStaysOfferedAndADocumentErrorIsShownToTheUser)
     program.Documents().CloseAll();
 }
 
-// The test folder chooser of the layout commands starts on the
-// application's image folder (its parent shown, its name preset), so a user
-// never meets "The setup folder does not exist." on a normal start.
+// The test folder chooser of the layout commands starts in the
+// application's image folder, so a user never meets "The setup folder does
+// not exist." on a normal start and sees the tests it holds.
 TEST(OpenRecording, TheTestFolderChooserStartsOnTheImageFolder)
 {
     ui::MessageBoxAnswers boxes{ui::IDCANCEL};
@@ -248,7 +248,7 @@ TEST(OpenRecording, TheTestFolderChooserStartsOnTheImageFolder)
     poll.start();
     EXPECT_TRUE(program.Command(kCmdOpenLayout1));
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
-    EXPECT_EQ(shownFolder.toStdString(), std::filesystem::canonical(imageFolder).parent_path().string());
+    EXPECT_EQ(shownFolder.toStdString(), std::filesystem::canonical(imageFolder).string());
     EXPECT_EQ(program.Tests().PaneCount(), 0) << "a cancelled chooser opens nothing";
 }
 

@@ -73,7 +73,7 @@ TEST_F(Connect, WithoutCameraDocumentsTheConnectionFailsAndRegistersNothing)
 {
     bar->Connect(0);
     DeliverAll();
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Camera Connection Failed"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Camera Connection Failed\n\nNo camera is installed: there is no camera to connect to."}));
     for (CameraFamily family : {kFamilyV3, kFamilyV5, kFamilyV6, kFamilyV7, kFamilyJCam})
         EXPECT_TRUE(bar->NodeMap(family).empty());
     EXPECT_TRUE(Calls({"start"}).empty());

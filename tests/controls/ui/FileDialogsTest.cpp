@@ -150,6 +150,14 @@ TEST_F(FileDialogs, TheFolderPickerGivesTheChosenFilesFolder)
     WhenShown([](QFileDialog& d) { d.reject(); });
     EXPECT_FALSE(ShowOpenFolderDialog(0u, kept, 0));
     EXPECT_EQ(kept, dir + "/shots/a.tvr");
+
+    // Choosing a folder starts inside the one named, not in its parent.
+    std::string folder = dir + "/shots";
+    WhenShown([this](QFileDialog& d) {
+        EXPECT_EQ(d.directory().absolutePath().toStdString(), dir + "/shots");
+        d.reject();
+    });
+    EXPECT_FALSE(ShowOpenFolderDialog("Select Test folder...", folder, 0));
 }
 
 TEST_F(FileDialogs, BrowsingStartsAtTheStoredFolderAndReturnsTheChoice)

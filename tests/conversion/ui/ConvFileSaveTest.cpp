@@ -381,8 +381,9 @@ TEST_F(ConvFileSaveTest, TheAutomaticVariantChecksWithItsPrimedPendingBytesAndEs
     dialog.setDirectory(QString::fromStdString(dir.path().string()));
     dialog.show();
     EXPECT_EQ(dialog.GetSourceDocument(), sizeDoc.get());
-    // 12 JPEG frames of 32 x 16 x 3 bytes at ratio 10, each with its header.
-    EXPECT_EQ(dialog.EstimateOutputSize(12, 10), 12u * (768 + 153));
+    // 12 JPEG frames of 32 x 16 x 3 bytes at ratio 10, each with its header,
+    // and the information file with the movie's property text, "avi".
+    EXPECT_EQ(dialog.EstimateOutputSize(12, 10), 12u * (768 + 153) + 3);
     std::string message;
     EXPECT_EQ(dialog.CheckOutputSize(folder + "take_00000000.jpg", message), 0);
     EXPECT_NE(message.find(win::LoadStringText(IDS_DISK_FULL)), std::string::npos) << message;

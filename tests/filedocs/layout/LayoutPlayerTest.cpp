@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -170,11 +171,17 @@ TEST_P(LayoutCounter, StepsStayInsideTheLayoutsBlocksFromFirstToLast)
     EXPECT_EQ(p, last);
 
     // Each position the player would step to, shown: the layout's current
-    // position and the picture's are that position.
+    // position and the picture's are that position, and some pane shows a
+    // frame of its own there.
+    const int panes = static_cast<int>(GetParam().panes.size());
     for (BlockFrame at = first;;) {
         doc.SetCurFrame(at);
         EXPECT_EQ(doc.GetCurFrame(), at);
         EXPECT_EQ(doc.GetShownPicture()->position, at);
+        int placeholders = 0;
+        for (int pane = 0; pane < panes; ++pane)
+            placeholders += doc.PaneShowsPlaceholder(pane) ? 1 : 0;
+        ASSERT_LT(placeholders, panes) << "every pane ended at " << at.block << ":" << at.frame;
         BlockFrame next;
         double milliseconds = 0;
         if (at == last || doc.NextFrame(at, next, milliseconds) == 0)
@@ -197,7 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
         // 1000 per second, of 120, 80, 60, 40 at 2000.
         CounterCase {"sample test blocks",
                      {{1000, {{-50, 49}, {-30, 29}, {-20, 19}}}, {2000, {{-60, 59}, {-40, 39}, {-30, 29}, {-20, 19}}}}},
-        CounterCase {"a pane of one block beside blocks", {{2000, {{-60, 59}, {-40, 39}}}, {500, {{0, 29}}}}}),
+        CounterCase {"a pane of one block beside blocks", {{2000, {{-60, 59}, {-40, 39}}}, {500, {{0, 29}}}}},
+        // The sample's four panes: both recordings and its two 30 fps movies.
+        CounterCase {"sample test with its movies",
+                     {{1000, {{-50, 49}, {-30, 29}, {-20, 19}}},
+                      {2000, {{-60, 59}, {-40, 39}, {-30, 29}, {-20, 19}}},
+                      {30, {{0, 119}}},
+                      {30, {{0, 59}}}}}),
     [](const auto& info) { return testing_support::CaseName(info.param.words); });
 
 } // namespace

@@ -164,6 +164,29 @@ TEST(ImageSuperimposeDlg, WithOnePaneMaximisedTheOtherPaneBoxesAreGrey)
     EXPECT_FALSE(open.dialog.Button(Dlg::kMapping)->isEnabled());
 }
 
+// The destination tells why a layout of one pane overlays nothing; a
+// maximised layout still overlays from its hidden panes.
+TEST(ImageSuperimposeDlg, TheDestinationSaysItNeedsTwoPanes)
+{
+    Open open(4);
+    const auto note = [&open] {
+        for (const QLabel* label : open.dialog.findChildren<QLabel*>())
+            if (label->text().contains("two panes"))
+                return label->isVisible();
+        ADD_FAILURE() << "no note";
+        return false;
+    };
+    EXPECT_FALSE(note());
+    LayoutPaneTable& table = *open.layout.doc.Panes();
+    table.SetLayoutCount(1);
+    table.SetMaximisedPane(2);
+    open.dialog.UpdateControls();
+    EXPECT_FALSE(note());
+    table.SetCountAtOpening(1);
+    open.dialog.UpdateControls();
+    EXPECT_TRUE(note());
+}
+
 struct LanguageCase {
     std::string name;
     win::WORD language;

@@ -507,6 +507,9 @@ void AppTestCommands::OnSelectorChosen(int pane, int item)
 
 void AppTestCommands::OnStepPane(int pane, int direction)
 {
+    // A report run moves the layout over its panes: they stay meanwhile.
+    if (const CThumbnailChildFrame* frame = LayoutFrame(); frame && frame->IsReportRunning())
+        return;
     std::vector<std::string> tests;
     for (int i = 0; i < list_.GetTestCount(); ++i)
         tests.push_back(GetTestNameFromPath(list_.GetPath(i)));

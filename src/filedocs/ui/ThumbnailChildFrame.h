@@ -7,6 +7,7 @@
 // moves its panes with every position.
 
 #include "docview/ui/BNLightChildFrame.h"
+#include "filedocs/ui/LayoutReportCommand.h"
 #include "filedocs/ui/VideoWriterDialog.h"
 
 #include <QPointer>
@@ -32,6 +33,8 @@ public:
     // "Export Video": refused in independent play; else the dialog, made once.
     void OnExportVideo();
     VideoWriterDialog* ExportDialog() const { return exportDialog_; }
+    // Whether the window's report dialog is running an export.
+    bool IsReportRunning() const { return report_.isRunning && report_.isRunning(); }
     void HideVideoWriterDlg();
 
     // "Image Overlay" (ThumbnailImageOverlay.cpp): the dialog, made once,
@@ -43,6 +46,11 @@ public:
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     bool OnClose() override;
+    // While a report runs, the commands that move the layout or its panes
+    // (play, step, jump, the panes' own play) are greyed and do nothing: each
+    // page shows the frame the run moved the layout to.
+    bool OnUpdate(ui::CommandUpdate& update) override;
+    bool OnCommand(uint32_t id) override;
 
 private:
     void MapLayoutCommands();
@@ -54,7 +62,7 @@ private:
 
     CThumbnailDoc& layout_;
     DocumentList openDocuments_;
-    std::function<bool()> stopReport_;
+    LayoutReportRun report_;
     QPointer<VideoWriterDialog> exportDialog_;
     QPointer<CImageSuperimposeDlg> overlayDialog_;
 };

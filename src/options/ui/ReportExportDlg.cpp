@@ -224,6 +224,8 @@ void CReportExportDlg::OnCreate()
         }
     }
     input_->outputPath = path;
+    // The layout stops here; its window holds play and steps until the run
+    // ends (CThumbnailChildFrame::OnUpdate).
     layout_.StopLinkedPlayback();
     source_ = std::move(source);
     run_ = std::make_unique<ReportExportRun>(api_, *source_, *input_);

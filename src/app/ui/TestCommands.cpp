@@ -457,6 +457,10 @@ void AppTestCommands::OnCloseAll()
     QPointer<QMdiSubWindow> active = frame_ ? frame_->MdiArea()->activeSubWindow() : nullptr;
     if (active)
         frame_->MdiArea()->setActiveSubWindow(nullptr);
+    // The layout's document is closed without its window: the window's
+    // running report is asked to stop first (its pin defers the close).
+    if (CThumbnailChildFrame* layout = LayoutFrame())
+        layout->StopRunningWork();
     documents_.CloseLayouts();
     list_.CloseAll();
     documents_.CloseAll();

@@ -83,11 +83,15 @@ function(varir_shared_folders name)
   endforeach()
 endfunction()
 
-# varir_tests(<dir below tests> LIBS targets...)
+# varir_tests(<dir below tests> [SINGLE_THREADED] LIBS targets...)
 # Every *.cpp in tests/<dir> goes into one test program; GUI programs link the
 # GUI test main, which runs them on Qt's offscreen platform.
+# A program's tests carry the label "threads" unless it is SINGLE_THREADED
+# (it starts no thread, nor does any code it runs); CI runs every program
+# labelled "threads" again under ThreadSanitizer, from the list
+# varir_write_threaded_tests writes, so a new program is in it by default.
 function(varir_tests dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "SINGLE_THREADED" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
   if(NOT srcs)
     return()
@@ -103,7 +107,29 @@ function(varir_tests dir)
   # The test mains set the environment the tests rely on (program folder,
   # test data, offscreen platform), so a test program run by hand behaves as
   # under CTest.
+  if(ARG_SINGLE_THREADED)
+    set(label single_threaded)
+    set_property(GLOBAL APPEND PROPERTY VARIR_SINGLE_THREADED_TESTS ${exe})
+  else()
+    set(label threads)
+    set_property(GLOBAL APPEND PROPERTY VARIR_THREADED_TESTS ${exe})
+  endif()
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    PROPERTIES LABELS ${label})
+endfunction()
+
+# Writes the programs labelled "threads", one a line, to <threaded>, and the
+# single-threaded ones to <single> (CI checks that those start no thread).
+function(varir_write_threaded_tests threaded single)
+  foreach(kind IN ITEMS threaded single)
+    if(kind STREQUAL "threaded")
+      get_property(programs GLOBAL PROPERTY VARIR_THREADED_TESTS)
+    else()
+      get_property(programs GLOBAL PROPERTY VARIR_SINGLE_THREADED_TESTS)
+    endif()
+    list(JOIN programs "\n" text)
+    file(GENERATE OUTPUT ${${kind}} CONTENT "${text}\n")
+  endforeach()
 endfunction()

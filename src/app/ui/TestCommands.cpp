@@ -531,6 +531,10 @@ void AppTestCommands::OnCloseAll()
     QPointer<QMdiSubWindow> active = frame_ ? frame_->MdiArea()->activeSubWindow() : nullptr;
     if (active)
         frame_->MdiArea()->setActiveSubWindow(nullptr);
+    // The layout's document is closed without its window: the window's
+    // running report is asked to stop first (its pin defers the close).
+    if (CThumbnailChildFrame* layout = LayoutFrame())
+        layout->StopRunningWork();
     documents_.CloseLayouts();
     list_.CloseAll();
     documents_.CloseAll();
@@ -581,6 +585,9 @@ void AppTestCommands::OnSelectorChosen(int pane, int item)
 
 void AppTestCommands::OnStepPane(int pane, int direction)
 {
+    // A report run moves the layout over its panes: they stay meanwhile.
+    if (const CThumbnailChildFrame* frame = LayoutFrame(); frame && frame->IsReportRunning())
+        return;
     std::vector<std::string> tests;
     for (int i = 0; i < list_.GetTestCount(); ++i)
         tests.push_back(GetTestNameFromPath(list_.GetPath(i)));

@@ -24,7 +24,7 @@ LayoutReportDialogMaker& Maker()
 
 void SetLayoutReportDialogMaker(LayoutReportDialogMaker maker) { Maker() = std::move(maker); }
 
-std::function<bool()> MapLayoutReportCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWidget* parent)
+LayoutReportRun MapLayoutReportCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWidget* parent)
 {
     auto dialog = std::make_shared<QPointer<QWidget>>();
     for (uint32_t id : {kCmdCreateReport, kCmdReportButton}) {
@@ -41,8 +41,7 @@ std::function<bool()> MapLayoutReportCommand(ui::CommandTarget& frame, CThumbnai
             cmd.Enable(Maker() != nullptr && layout.PanesPort().CountPaneDocs() > 0);
         });
     }
-    return [dialog] {
-        auto* report = dynamic_cast<LayoutReportDialog*>(dialog->data());
-        return report && report->StopRunningExport();
-    };
+    const auto report = [dialog] { return dynamic_cast<LayoutReportDialog*>(dialog->data()); };
+    return {[report] { return report() && report()->IsExportRunning(); },
+            [report] { return report() && report()->StopRunningExport(); }};
 }

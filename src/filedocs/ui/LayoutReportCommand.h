@@ -16,8 +16,15 @@ class QWidget;
 class LayoutReportDialog {
 public:
     virtual ~LayoutReportDialog() = default;
+    virtual bool IsExportRunning() const = 0;
     // The running export stops after its current page; false when none runs.
     virtual bool StopRunningExport() = 0;
+};
+
+// The window's view of its report dialog's run (none before the dialog).
+struct LayoutReportRun {
+    std::function<bool()> isRunning;
+    std::function<bool()> stop;
 };
 
 // Makes the report dialog of a layout, owned by `parent` (a QWidget that is
@@ -26,6 +33,5 @@ using LayoutReportDialogMaker = std::function<QWidget*(CThumbnailDoc& layout, QW
 void SetLayoutReportDialogMaker(LayoutReportDialogMaker maker);
 
 // Maps the command and its update rule on the frame; the dialog is a child of
-// `parent`. Answers the window's stop for its close: the dialog's running
-// export is asked to stop (true when one ran).
-std::function<bool()> MapLayoutReportCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWidget* parent);
+// `parent`. Answers the window's view of the dialog's run.
+LayoutReportRun MapLayoutReportCommand(ui::CommandTarget& frame, CThumbnailDoc& layout, QWidget* parent);

@@ -22,12 +22,30 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Items of the document windows' menus that the layout does not offer.
 constexpr uint32_t kRemovedIds[] = {
     kCmdZoomIn,   kCmdZoomOut,          kCmdFileOpen,        kCmdFileClose,         kCmdRecentFile,     kCmdOpenCamera,
     kCmdDownload, kCmdFormatConversion, kCmdUnbuiltFileItem, kCmdOpenDataCartridge, kCmdUnbuiltEditItem};
+
+// The commands that move the layout or the panes: play, step and jump of the
+// layout, and of each half of the split bar in independent play.
+bool MovesLayout(uint32_t id)
+{
+    static const uint32_t kIds[] = {
+        kCmdPlay, kCmdPlayback, kCmdReversePlay, kCmdLoopSwitch, kCmdLoopPlayback, kCmdStepBackward,
+        kCmdStepForward, kCmdJumpToStart, kCmdJumpToEnd, kCmdJumpToMark, kCmdStepForwardPress,
+        kCmdStepBackwardPress, kKeyStopOrPlay, kKeyStopOrLoopPlay, kKeyStepForward, kKeyStepBackward,
+        kKeyJumpToMark, kKeyJumpToStart, kKeyJumpToEnd, kKeyJumpToFirst, kKeyJumpToLast,
+        // The split bar's halves: play, play only, reverse, loop switch, loop, back, forward, start, end, mark.
+        2546, 2596, 2590, 2594, 2598, 2543, 2547, 2541, 2548, 2549, 2563, 2597, 2591, 2595, 2599, 2561, 2564,
+        2560, 2565, 2567};
+    return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+}
 
 } // namespace
 
@@ -113,7 +131,7 @@ void CThumbnailChildFrame::MapLayoutCommands()
     MapCommand(kCmdExportVideo, [this] { OnExportVideo(); });
     MapUpdate(kCmdExportVideo, [this](ui::CommandUpdate& cmd) { cmd.Enable(layout_.PanesPort().CountPaneDocs() > 0); });
     MapLayoutAnnotationCommand(*this, layout_, this, refresh);
-    stopReport_ = MapLayoutReportCommand(*this, layout_, this);
+    report_ = MapLayoutReportCommand(*this, layout_, this);
     MapLayoutMeasurementCommand(*this);
     MapImageOverlayCommands();
     MapCommand(kCmdLayoutSnapshot, [this] { OnSnapshot(); });
@@ -232,6 +250,22 @@ bool CThumbnailChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lP
     return CBNLightChildFrame::OnMessage(msg, wParam, lParam);
 }
 
+bool CThumbnailChildFrame::OnUpdate(ui::CommandUpdate& update)
+{
+    if (MovesLayout(update.Id()) && IsReportRunning()) {
+        update.Enable(false);
+        return true;
+    }
+    return CBNLightChildFrame::OnUpdate(update);
+}
+
+bool CThumbnailChildFrame::OnCommand(uint32_t id)
+{
+    if (MovesLayout(id) && IsReportRunning())
+        return true;
+    return CBNLightChildFrame::OnCommand(id);
+}
+
 bool CThumbnailChildFrame::OnClose()
 {
     StopRunningWork();
@@ -240,7 +274,7 @@ bool CThumbnailChildFrame::OnClose()
 
 void CThumbnailChildFrame::StopRunningWork()
 {
-    if (stopReport_ && stopReport_())
+    if (report_.stop && report_.stop())
         ui::MessageBox(win::LoadStringText(IDS_REPORT_STOPPED_BY_CLOSE), ui::MB_OK | ui::MB_ICONEXCLAMATION,
                        win::LoadStringText(IDS_PROGRAM_NAME));
 }

@@ -9,6 +9,7 @@
 #include "docview/ui/BNLightChildFrame.h"
 #include "filedocs/ui/LayoutFrameServices.h"
 #include "filedocs/ui/ThumbnailView.h"
+#include "filedocs/ui/LayoutReportCommand.h"
 #include "filedocs/ui/VideoWriterDialog.h"
 
 #include <QPointer>
@@ -51,6 +52,13 @@ public:
     // "Export Video": refused in independent play; else the dialog, made once.
     void OnExportVideo();
     VideoWriterDialog* ExportDialog() const { return exportDialog_; }
+    // Whether the window's report dialog is running an export.
+    bool IsReportRunning() const { return report_.isRunning && report_.isRunning(); }
+    // Every close first asks the window's running report to stop: it pins
+    // the layout, and the close is carried out when it lets go. The user is
+    // told that the report was stopped. Close All calls it before it closes
+    // the layout, whose document it closes without this window.
+    void StopRunningWork();
     void HideVideoWriterDlg();
 
     // "Image Overlay" (ThumbnailImageOverlay.cpp): the dialog, made once,
@@ -62,13 +70,14 @@ public:
 protected:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     bool OnClose() override;
+    // While a report runs, the commands that move the layout or its panes
+    // (play, step, jump, the panes' own play) are greyed and do nothing: each
+    // page shows the frame the run moved the layout to.
+    bool OnUpdate(ui::CommandUpdate& update) override;
+    bool OnCommand(uint32_t id) override;
 
 private:
     void MapLayoutCommands();
-    // Every close first asks the window's running report to stop: it pins
-    // the layout, and the close is carried out when it lets go. The user is
-    // told that the report was stopped.
-    void StopRunningWork();
     void MapImageOverlayCommands();
     void MapViewCommands();
     void ToneDialogsHidden() override;
@@ -76,7 +85,7 @@ private:
 
     CThumbnailDoc& layout_;
     DocumentList openDocuments_;
-    std::function<bool()> stopReport_;
+    LayoutReportRun report_;
     QPointer<VideoWriterDialog> exportDialog_;
     QPointer<CImageSuperimposeDlg> overlayDialog_;
     // The overlays' view of this layout, installed while the window lives.

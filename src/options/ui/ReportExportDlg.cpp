@@ -225,6 +225,8 @@ void CReportExportDlg::OnCreate()
         }
     }
     input_->outputPath = path;
+    // The layout stops here; its window holds play and steps until the run
+    // ends (CThumbnailChildFrame::OnUpdate).
     layout_.StopLinkedPlayback();
     // No page may show an overlay's selection handles.
     DeselectAllOverlays();

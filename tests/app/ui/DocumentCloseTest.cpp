@@ -1,7 +1,7 @@
 // Every way a document is closed (its own close, Close All, the program's
 // exit) against every owner that reads it (its own view, a layout pane, a
 // conversion, a tracking worker) in every state (stopped, playing, pinned by
-// a reader). A close that finds the document pinned waits for the last pin,
+// a reader), and a layout read by a running report. A close that finds the document pinned waits for the last pin,
 // and the exit is refused meanwhile; nothing is freed while anyone reads it.
 // CI runs these under both sanitizers.
 
@@ -9,8 +9,15 @@
 
 #include "app/Menu120CommandIds.h"
 #include "conversion/DocConversionSource.h"
+#include "filedocs/Menu128CommandIds.h"
 #include "filedocs/ThumbnailDoc.h"
+#include "filedocs/ui/ThumbnailChildFrame.h"
+#include "options/AppSettingsStore.h"
+#include "options/ui/ReportExportDlg.h"
+#include "options/ui/ReportExportTargetFrameDlg.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include "SampleRecordings.h"
 
@@ -255,5 +262,80 @@ INSTANTIATE_TEST_SUITE_P(Owners, DocumentClose, testing::ValuesIn(AllCases()), [
     const CloseCase& c = info.param;
     return std::string(Name(c.owner)) + Name(c.request) + Name(c.state);
 });
+
+// The layout read by a running report, closed by each request: the close
+// asks the run to stop and says so, and the window goes once the run has let
+// go of the layout (the exit is refused meanwhile and goes through when asked
+// again); nothing the run reads is freed before.
+class ReportRunClose : public testing::TestWithParam<Request> {};
+
+TEST_P(ReportRunClose, TheRunIsStoppedTheUserToldAndTheLayoutClosesWhenItHasEnded)
+{
+    const Request request = GetParam();
+    ui::MessageBoxAnswers boxes{ui::IDOK};
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    sample::AviOptions movie;
+    movie.width = 64;
+    movie.height = 48;
+    movie.frames = 40;
+    movie.rate = 200;
+    const std::string folder = program.Path("Test_R");
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(sample::WriteAvi(folder + "/a.avi", movie));
+    ASSERT_TRUE(sample::WriteAvi(folder + "/b.avi", movie));
+    ASSERT_EQ(program.Tests().OpenTestFolder(2, folder, -1), 1);
+    Settle();
+    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
+    ASSERT_NE(frame, nullptr);
+    program.App().OptionStore().Options.Report.OpenOutputFolderAfterExported = 0;
+    ASSERT_TRUE(program.Command(kCmdCreateReport));
+    auto* dialog = frame->findChild<CReportExportDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    // Enough pages that the run outlasts the request.
+    for (int f = 0; f < 40; ++f)
+        dialog->FramePage()->AddFrameRow(0, f);
+    const std::string target = program.Path("report.docx");
+    dialog->SetPathChooser([&](int32_t, const std::string&, std::string& path) {
+        path = target;
+        return true;
+    });
+    bool finished = false;
+    ReportRunResult result;
+    dialog->SetFinishedHook([&](const ReportRunResult& r) {
+        result = r;
+        finished = true;
+    });
+    const std::weak_ptr<ui::Document> layout = frame->Layout().weak_from_this();
+    dialog->OnCreate();
+    ASSERT_TRUE(dialog->IsRunning());
+    switch (request) {
+    case Request::Close:
+        frame->close();
+        break;
+    case Request::CloseAll:
+        ASSERT_TRUE(program.Command(kCmdCloseAllTests));
+        break;
+    case Request::Exit:
+        program.MainFrame().close();
+        break;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
+    ASSERT_EQ(result.outcome, ReportRunResult::Outcome::Cancelled) << "forty pages outlast the request";
+    EXPECT_FALSE(std::filesystem::exists(target));
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].text, win::LoadStringText(IDS_REPORT_STOPPED_BY_CLOSE));
+    EXPECT_TRUE(SettleUntil([&] { return program.Tests().LayoutFrame() == nullptr && layout.expired(); }))
+        << "the close asked meanwhile is carried out once the run lets go";
+    if (request == Request::Exit) {
+        EXPECT_TRUE(program.MainFrame().isVisible()) << "the exit waited for the run";
+        program.MainFrame().close();
+        Settle();
+        EXPECT_FALSE(program.MainFrame().isVisible()) << "the exit asked again goes through";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, ReportRunClose, testing::Values(Request::Close, Request::CloseAll, Request::Exit),
+                         [](const auto& info) { return std::string(Name(info.param)); });
 
 } // namespace

@@ -14,7 +14,9 @@
 #include "options/ui/ReportExportDlg.h"
 #include "options/ui/ReportExportTargetFrameDlg.h"
 #include "options/ThumbnailReportSource.h"
+#include "docview/FrameCommandIds.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/ui/CommandRouter.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "support/WrittenPackage.h"
@@ -84,6 +86,40 @@ void ExpectOnePagePerFrame(const std::string& path, const std::vector<std::strin
     // Each page shows its own frame.
     for (size_t i = 1; i < pages.size(); ++i)
         EXPECT_NE(pages[i], pages[i - 1]) << "page " << i + 1;
+}
+
+// The pictures of a Word report's pages, in order.
+std::vector<QImage> PagePictures(const std::string& path, int pages)
+{
+    testing_support::WrittenPackage report(path);
+    std::vector<QImage> pictures;
+    for (int i = 1; i <= pages; ++i) {
+        const std::string bytes = report.Parts().Bytes("word/media/page" + std::to_string(i) + ".png");
+        QImage image;
+        image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()), "PNG");
+        pictures.push_back(image);
+    }
+    return pictures;
+}
+
+// Runs the layout window's report dialog over the frames into a Word file
+// and waits for its end.
+ReportRunResult RunReport(CReportExportDlg& dialog, const std::string& target)
+{
+    dialog.SetPathChooser([&](int32_t, const std::string&, std::string& path) {
+        path = target;
+        return true;
+    });
+    bool finished = false;
+    ReportRunResult result;
+    dialog.SetFinishedHook([&](const ReportRunResult& r) {
+        result = r;
+        finished = true;
+    });
+    dialog.OnCreate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));
+    dialog.SetFinishedHook(nullptr);
+    return result;
 }
 
 TEST(OptionCommand, AChangeMadeInTheDialogIsWrittenAtExit)
@@ -211,6 +247,63 @@ TEST(ReportCommand, TheWindowsOwnCloseStopsARunningReportAndClosesWhenItHasEnded
         }
     }
     EXPECT_GT(stopped, 0) << "thirty pages outlast a close 60 ms after Create";
+}
+
+// Create pressed while the layout plays, Play and Step pressed during the
+// run: every page shows the frame its caption names, page for page as a
+// report made of the layout standing still.
+TEST(ReportCommand, AReportMadeWhileTheLayoutPlaysShowsTheFramesAStillOneShows)
+{
+    ui::MessageBoxAnswers boxes;
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    ASSERT_EQ(program.Tests().OpenTestFolder(2, WriteTest(program, "Test_P"), -1), 1);
+    CThumbnailChildFrame* frame = program.Tests().LayoutFrame();
+    ASSERT_NE(frame, nullptr);
+    program.App().OptionStore().Options.Report.OpenOutputFolderAfterExported = 0;
+    ASSERT_TRUE(program.Command(kCmdCreateReport));
+    auto* dialog = frame->findChild<CReportExportDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    const int frames = 12;
+    for (int f = 0; f < frames; ++f)
+        dialog->FramePage()->AddFrameRow(0, 2 * f);
+    const std::string still = program.Path("still.docx");
+    ASSERT_EQ(RunReport(*dialog, still).outcome, ReportRunResult::Outcome::Written);
+    const std::vector<QImage> expected = PagePictures(still, frames);
+    CThumbnailDoc& layout = frame->Layout();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        layout.SetLoopPlay(1);
+        layout.Play();
+        QTest::qWait(40);
+        ASSERT_TRUE(layout.IsPlaying());
+        const std::string played = program.Path("played" + std::to_string(round) + ".docx");
+        // While the run goes on the layout plays and steps for nobody else.
+        bool refused = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!dialog->IsRunning())
+                return;
+            ui::CommandRouter& router = program.MainFrame().Router();
+            refused = refused || (!router.Query(kCmdPlay).Enabled().value_or(true) &&
+                                  !router.Query(kCmdStepForward).Enabled().value_or(true));
+            program.Command(kCmdPlay);
+            program.Command(kCmdStepForward);
+        });
+        poll.start();
+        ASSERT_EQ(RunReport(*dialog, played).outcome, ReportRunResult::Outcome::Written);
+        poll.stop();
+        EXPECT_TRUE(refused) << "Play and Step are greyed while the report runs";
+        // The run stopped the layout's play, and Play did not start it again.
+        const int32_t after = layout.GetCurFrame().frame;
+        QTest::qWait(100);
+        EXPECT_EQ(layout.GetCurFrame().frame, after) << "the layout stands still";
+        const std::vector<QImage> pages = PagePictures(played, frames);
+        for (int i = 0; i < frames; ++i)
+            EXPECT_TRUE(pages[size_t(i)] == expected[size_t(i)]) << "page " << i + 1;
+    }
+    EXPECT_TRUE(boxes.Asked().empty());
 }
 
 TEST(ReportCommand, TheLayoutsMeasurementDialogMakesTheReportCutThePanesFromTheLayout)

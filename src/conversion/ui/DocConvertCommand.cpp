@@ -133,6 +133,10 @@ bool RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetting
     // A run that ended short of its output says how far it got.
     if (const std::string ending = ConversionEndingText(outcome, run.request.outPath); !ending.empty())
         Tell(run, ending, ui::MB_OK | (outcome.cancelled ? ui::MB_ICONINFORMATION : ui::MB_ICONEXCLAMATION));
+    if (run.interactive)
+        ShowDeleteFailures(outcome.deleteFailures);
+    else if (!outcome.deleteFailures.empty())
+        DebugTrace(outcome.deleteFailures.c_str(), 0);
     return outcome.result;
 }
 

@@ -1,5 +1,6 @@
 #include "conversion/ConversionEnding.h"
 
+#include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -24,6 +25,14 @@ std::string ConversionEndingText(const ConversionOutcome& outcome, const std::st
     if (outcome.outputRemoved)
         text += "\n" + win::LoadStringText(IDS_OUTPUT_REMOVED);
     return text;
+}
+
+void ShowDeleteFailures(std::string& failures)
+{
+    if (failures.empty())
+        return;
+    ui::MessageBox(failures, ui::MB_OK | ui::MB_ICONEXCLAMATION, win::LoadStringText(IDS_DELETE_FAILED_TITLE));
+    failures.clear();
 }
 
 } // namespace conversion

@@ -14,4 +14,9 @@ namespace conversion {
 // Empty when there is nothing to tell.
 std::string ConversionEndingText(const ConversionOutcome& outcome, const std::string& outPath);
 
+// The source files a run could not delete after its output, one line each,
+// in one box titled "Delete Failed Source File"; the list is emptied so the
+// same failures are not told twice. Nothing when the list is empty.
+void ShowDeleteFailures(std::string& failures);
+
 } // namespace conversion

@@ -139,6 +139,20 @@ public:
     virtual win::BOOL SetLastFrame(const BlockFrame& position);
     virtual win::BOOL SetStartFrame(const BlockFrame& position);
     virtual win::BOOL SetEndFrame(const BlockFrame& position);
+    // The play range remembered for the document: the open test's range
+    // when the range was last set from a playback bar.
+    virtual int SetSavedRangeStart(const BlockFrame& position)
+    {
+        savedRangeStart = position;
+        return 1;
+    }
+    virtual int SetSavedRangeEnd(const BlockFrame& position)
+    {
+        savedRangeEnd = position;
+        return 1;
+    }
+    const BlockFrame& GetSavedRangeStart() const { return savedRangeStart; }
+    const BlockFrame& GetSavedRangeEnd() const { return savedRangeEnd; }
     virtual void SetRecordRate(int32_t rate);
     virtual int GetFrameCounterMode() const { return frameCounterMode; }
     // The shown picture's image, as shown; never computed here.
@@ -615,6 +629,8 @@ protected:
     std::string dotExtension;
     std::string displayName;
     std::string savedPlayRateLabel;
+    BlockFrame savedRangeStart;
+    BlockFrame savedRangeEnd;
     FrameMarkSet frameMarks;
     int frameMarkState = 0;
     // The working block list of the user-interface thread; the player reads

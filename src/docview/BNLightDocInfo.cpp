@@ -8,6 +8,7 @@
 #include "strings/StringIds.h"
 
 #include "foundation/StringSplit.h"
+#include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 #include "platform/win/StagedFile.h"
 #include "platform/win/StringTable.h"
@@ -165,6 +166,8 @@ bool CBNLightDoc::SaveSnapshot(const std::string& path)
     case SnapshotFormat::Tiff:
         return SaveBitmapAsTiff(*this, path, *image);
     case SnapshotFormat::None:
+        // Nothing is written; say so rather than leave the user thinking it saved.
+        ui::MessageBox("Save Failed");
         break;
     }
     return false;

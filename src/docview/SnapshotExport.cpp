@@ -6,7 +6,6 @@
 #include "foundation/PathHelpers.h"
 #include "obrLib/image/ZevTiffFile.h"
 #include "platform/app/MessageBox.h"
-#include "platform/win/AsciiText.h"
 #include "platform/win/StagedFile.h"
 
 #include <cerrno>
@@ -23,19 +22,22 @@ constexpr int32_t kJpegNoMemory = 1;
 
 SnapshotFormat SnapshotFormatOf(const std::string& path)
 {
+    // The save dialog offers the three lower-case names only; anything else,
+    // capitals included, is not one of its formats.
     const std::string extension = FindPathExtension(path);
-    if (win::EqualsNoCase(extension, ".bmp"))
+    if (extension == ".bmp")
         return SnapshotFormat::Bmp;
-    if (win::EqualsNoCase(extension, ".jpg"))
+    if (extension == ".jpg")
         return SnapshotFormat::Jpeg;
-    if (win::EqualsNoCase(extension, ".tif"))
+    if (extension == ".tif")
         return SnapshotFormat::Tiff;
     return SnapshotFormat::None;
 }
 
 int SnapshotJpegQuality(uint32_t setting)
 {
-    if (setting <= 100)
+    // The setting is kept times 100: 100 is quality 1.
+    if (setting < 100)
         return static_cast<int>(setting);
     return static_cast<int>(setting / 100);
 }

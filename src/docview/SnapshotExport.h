@@ -18,12 +18,12 @@ inline constexpr const char* kSnapshotFilter =
     "Bitmap File (*.bmp)|*.bmp|JPEG Sequence (*.jpg)|*.jpg|TIFF Sequence (*.tif)|*.tif||";
 inline constexpr const char* kSnapshotDefaultExt = "bmp";
 
-// By the extension, letter case ignored ("BMP" typed in capitals writes a
-// BMP); None for any other.
+// By the extension exactly as the dialog offers it (".bmp", ".jpg",
+// ".tif"); None for any other, ".BMP" in capitals too.
 SnapshotFormat SnapshotFormatOf(const std::string& path);
 
 // The JPEG quality from the application's setting: a value below 100 as it
-// is, 100 as 100, larger values are hundredfold (8500 gives 85).
+// is, from 100 on the setting is hundredfold (100 gives 1, 8500 gives 85).
 int SnapshotJpegQuality(uint32_t setting);
 
 // The dialog's first name: the snapshot folder, "/" and the document's

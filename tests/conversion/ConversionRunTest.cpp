@@ -4,6 +4,7 @@
 #include "conversion/ConversionRun.h"
 #include "conversion/SequenceWriters.h"
 #include "formats/BmpFileRecord.h"
+#include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "support/CaseName.h"
@@ -338,6 +339,32 @@ TEST(ConversionEnding, SaysWhyHowFarAndWhetherTheOutputWasRemoved)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ConversionEndingText(c.outcome, out), c.text) << c.text;
+}
+
+// A source that cannot go (here a folder that is not empty) is told by
+// name under its own title, once.
+TEST_F(ConversionRunTest, SourceThatCannotBeDeletedIsToldWithItsName)
+{
+    win::SetStringLanguage(0x0409);
+    const std::filesystem::path kept = dir / "src" / "rec.tvr";
+    std::filesystem::create_directories(kept);
+    std::ofstream(kept / "inside") << "x";
+    FakeRecording source(kept.string());
+    deleteSources = true;
+    ConversionOutcome outcome = Run(source);
+    ASSERT_TRUE(outcome.result);
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_EQ(outcome.deleteFailures.rfind(kept.string() + " : ", 0), 0u) << outcome.deleteFailures;
+
+    ui::MessageBoxAnswers boxes;
+    const std::string told = outcome.deleteFailures;
+    ShowDeleteFailures(outcome.deleteFailures);
+    ASSERT_EQ(boxes.Asked().size(), 1u);
+    EXPECT_EQ(boxes.Asked()[0].caption, "Delete Failed Source File");
+    EXPECT_EQ(boxes.Asked()[0].text, told);
+    EXPECT_TRUE(outcome.deleteFailures.empty());
+    ShowDeleteFailures(outcome.deleteFailures);
+    EXPECT_EQ(boxes.Asked().size(), 1u);
 }
 
 TEST_F(ConversionRunTest, FullDriveIsNotedOnceWithTheOutput)

@@ -28,16 +28,17 @@ struct FormatCase {
 
 class SnapshotFormatOfPath : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(SnapshotFormatOfPath, FollowsTheExtensionInAnyCase)
+TEST_P(SnapshotFormatOfPath, FollowsTheDialogsLowerCaseExtensions)
 {
     EXPECT_EQ(SnapshotFormatOf(GetParam().path), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SnapshotFormatOfPath,
                          ::testing::Values(FormatCase{"Bmp", "/s/a.bmp", SnapshotFormat::Bmp},
-                                           FormatCase{"BmpInCapitals", "/s/a.BMP", SnapshotFormat::Bmp},
+                                           FormatCase{"BmpInCapitals", "/s/a.BMP", SnapshotFormat::None},
                                            FormatCase{"Jpeg", "/s/a.jpg", SnapshotFormat::Jpeg},
-                                           FormatCase{"Tiff", "/s/a.Tif", SnapshotFormat::Tiff},
+                                           FormatCase{"Tiff", "/s/a.tif", SnapshotFormat::Tiff},
+                                           FormatCase{"TiffInMixedCase", "/s/a.Tif", SnapshotFormat::None},
                                            FormatCase{"LongJpegName", "/s/a.jpeg", SnapshotFormat::None},
                                            FormatCase{"NoExtension", "/s.bmp/a", SnapshotFormat::None}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SnapshotFormatOfPath,
 TEST(SnapshotSettings, JpegQualityAndFirstName)
 {
     EXPECT_EQ(SnapshotJpegQuality(99), 99);
-    EXPECT_EQ(SnapshotJpegQuality(100), 100); // not 1
+    EXPECT_EQ(SnapshotJpegQuality(100), 1); // the setting is kept x100
     EXPECT_EQ(SnapshotJpegQuality(8500), 85);
     EXPECT_EQ(SnapshotJpegQuality(101), 1);
     EXPECT_EQ(SnapshotInitialName("/shots", true, "run1"), "/shots/run1");
@@ -95,7 +96,7 @@ protected:
 
 TEST_F(SnapshotFiles, BmpReadsBackExactly)
 {
-    const std::string path = (dir / "shot.BMP").string();
+    const std::string path = (dir / "shot.bmp").string();
     ASSERT_TRUE(doc.SaveSnapshot(path));
     const std::vector<uint8_t> file = Read(path);
     ASSERT_GE(file.size(), 54u);
@@ -185,11 +186,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, SnapshotFailure,
                                            FailCase{"Tiff", "a.tif"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SnapshotFiles, AnotherExtensionWritesNothing)
+TEST_F(SnapshotFiles, AnotherExtensionWritesNothingAndTellsTheUser)
 {
-    const std::filesystem::path path = dir / "a.png";
-    EXPECT_FALSE(doc.SaveSnapshot(path.string()));
-    EXPECT_FALSE(std::filesystem::exists(path));
+    for (const char* name : {"a.png", "a.BMP"}) {
+        ui::MessageBoxAnswers boxes;
+        const std::filesystem::path path = dir / name;
+        EXPECT_FALSE(doc.SaveSnapshot(path.string())) << name;
+        EXPECT_FALSE(std::filesystem::exists(path)) << name;
+        ASSERT_EQ(boxes.Asked().size(), 1u) << name;
+        EXPECT_EQ(boxes.Asked()[0].text, "Save Failed") << name;
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "foundation/FileKinds.h"
 #include "foundation/PathHelpers.h"
 #include "options/AppSettingsStore.h"
+#include "options/ui/ReportExportTargetFrameDlg.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/CommandRouter.h"
@@ -188,6 +189,12 @@ void AppTestCommands::AttachToMainFrame(CMainFrame& frame)
         bars->layoutMode = [this] { return PaneCount(); };
         bars->paneDoc = [this](int pane) { return list_.GetPaneDoc(pane); };
         bars->thumbnailDoc = [this] { return documents_.LayoutDoc(); };
+        // The report dialog's frame and time fields follow the play range.
+        bars->playRangeSet = [this] {
+            if (CThumbnailChildFrame* layout = LayoutFrame())
+                for (CReportExportTargetFrameDlg* page : layout->findChildren<CReportExportTargetFrameDlg*>())
+                    page->UpdateFrameFields();
+        };
     }
 }
 

@@ -143,6 +143,10 @@ RunEnd RunConversion(CBNLightDoc& doc, const RunChoice& run, const ConvSaveSetti
     // A run that ended short of its output says how far it got.
     if (const std::string ending = ConversionEndingText(outcome, run.request.outPath); !ending.empty())
         Tell(run, ending, ui::MB_OK | (outcome.cancelled ? ui::MB_ICONINFORMATION : ui::MB_ICONEXCLAMATION));
+    if (run.interactive)
+        ShowDeleteFailures(outcome.deleteFailures);
+    else if (!outcome.deleteFailures.empty())
+        DebugTrace(outcome.deleteFailures.c_str(), 0);
     RunEnd ended{outcome.result, false};
     if (!end)
         return ended;

@@ -2,6 +2,7 @@
 
 #include "controls/ui/ParamList.h"
 #include "docview/BNLightDoc.h"
+#include "docview/GraphCommandIds.h"
 #include "docview/ui/BNLightChildFrame.h"
 #include "docview/ui/ToolBarSubkt.h"
 #include "docview/ui/ToolBarkt.h"
@@ -328,14 +329,37 @@ void MainFramePlaybars::NoteCurrentFrame(const BlockFrame& position)
 
 void MainFramePlaybars::SetDocPlayStart(int pane, const BlockFrame& position)
 {
-    if (CBNLightDoc* doc = DocOf(pane))
-        doc->SetStartFrame(position);
+    CBNLightDoc* doc = DocOf(pane);
+    if (!doc)
+        return;
+    doc->SetStartFrame(position);
+    playStartFrame_ = position.frame;
+    AfterPlayRange(pane, *doc);
 }
 
 void MainFramePlaybars::SetDocPlayEnd(int pane, const BlockFrame& position)
 {
-    if (CBNLightDoc* doc = DocOf(pane))
-        doc->SetEndFrame(position);
+    CBNLightDoc* doc = DocOf(pane);
+    if (!doc)
+        return;
+    doc->SetEndFrame(position);
+    playEndFrame_ = position.frame;
+    AfterPlayRange(pane, *doc);
+}
+
+void MainFramePlaybars::AfterPlayRange(int pane, CBNLightDoc& doc)
+{
+    if (CBNLightDoc* viewer = thumbnailDoc()) {
+        doc.SetSavedRangeStart(viewer->GetStartFrame());
+        doc.SetSavedRangeEnd(viewer->GetEndFrame());
+    }
+    if (pane >= 0)
+        return;
+    // The graph command zooms only a frame that shows wave data.
+    if (ui::ChildFrameBase* child = activeFrame_.data(); child && &child->GetDocument() == &doc)
+        child->OnCommand(kCmdGraphZoomToPlayRange);
+    if (playRangeSet)
+        playRangeSet();
 }
 
 void MainFramePlaybars::SetDocPlayRate(int pane, const std::string& label)

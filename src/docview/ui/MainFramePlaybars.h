@@ -107,6 +107,12 @@ public:
     void RefreshPlayState();
     // The frame number last kept as current.
     int32_t CurrentFrame() const { return currentFrame_; }
+    // The frame numbers of the play range last set through a bar.
+    int32_t PlayStartFrame() const { return playStartFrame_; }
+    int32_t PlayEndFrame() const { return playEndFrame_; }
+    // Run after the single bar set the active document's play range, for
+    // windows above this layer that show frames of that range.
+    std::function<void()> playRangeSet;
 
     // PlaybarOwner.
     int32_t RoundFrameNumber(int pane, const BlockFrame& position) override;
@@ -130,6 +136,9 @@ signals:
 private:
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
     CBNLightDoc* DocOf(int pane) const;
+    // What follows a new play range: the open test keeps its range, the
+    // graph shows the range, and windows showing the range catch up.
+    void AfterPlayRange(int pane, CBNLightDoc& doc);
     // Whether the key is a shortcut of the active frame or of the window
     // that is enabled; with `run` it is carried out too.
     bool RunShortcut(QWidget& window, const QKeySequence& key, bool run);
@@ -148,5 +157,7 @@ private:
     QPointer<QWidget> camCtrl_;
     CParamList* multiCamParams_ = nullptr;
     int32_t currentFrame_ = 0;
+    int32_t playStartFrame_ = 0;
+    int32_t playEndFrame_ = 0;
     int busy_ = 0;
 };

@@ -513,6 +513,33 @@ TEST_F(FrameCommands, TheRangeEdgesFollowTheCurrentFrame)
     EXPECT_TRUE(Enabled(kCmdSetEnd));
 }
 
+// The bar's range also goes to the open test's saved range and to the
+// windows that show the range, and the frame notes its frame numbers.
+TEST_F(FrameCommands, ANewRangeIsKeptAndTold)
+{
+    BarDoc* doc = Open(100);
+    BarDoc viewer(100, 1);
+    viewer.OnOpenDocument("/rec/viewer.avi");
+    viewer.SetStartFrame(BlockFrame(0, 5));
+    viewer.SetEndFrame(BlockFrame(0, 95));
+    bars->thumbnailDoc = [&viewer]() -> CBNLightDoc* { return &viewer; };
+    int told = 0;
+    bars->playRangeSet = [&told] { ++told; };
+    Slider()->SetPosition(30);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Run(1111));
+    EXPECT_EQ(bars->PlayStartFrame(), 30);
+    EXPECT_EQ(told, 1);
+    Slider()->SetPosition(60);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Run(1113));
+    EXPECT_EQ(bars->PlayEndFrame(), 60);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(doc->GetSavedRangeStart(), BlockFrame(0, 5));
+    EXPECT_EQ(doc->GetSavedRangeEnd(), BlockFrame(0, 95));
+    bars->thumbnailDoc = [] { return nullptr; };
+}
+
 TEST_F(FrameCommands, TheTriggerCommandCyclesThroughTheMarks)
 {
     BarDoc* doc = Open(100);

@@ -426,8 +426,14 @@ void AppTestCommands::OnPlayModeChosen(int mode)
 
 void AppTestCommands::HideLayoutDialogs()
 {
-    if (CThumbnailChildFrame* frame = LayoutFrame())
-        frame->HideVideoWriterDlg();
+    CThumbnailChildFrame* frame = LayoutFrame();
+    if (!frame || !frame->LayoutView())
+        return;
+    frame->HideMeasurementDlg();
+    frame->HideReportDlg();
+    frame->HideSuperimposeDlg();
+    frame->HideVideoWriterDlg();
+    frame->LayoutView()->HideToneDialogs();
 }
 
 void AppTestCommands::ShowTestBars()

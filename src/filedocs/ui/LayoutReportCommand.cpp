@@ -43,5 +43,9 @@ LayoutReportRun MapLayoutReportCommand(ui::CommandTarget& frame, CThumbnailDoc& 
     }
     const auto report = [dialog] { return dynamic_cast<LayoutReportDialog*>(dialog->data()); };
     return {[report] { return report() && report()->IsExportRunning(); },
-            [report] { return report() && report()->StopRunningExport(); }};
+            [report] { return report() && report()->StopRunningExport(); },
+            [dialog] {
+                if (QWidget* shown = *dialog; shown && shown->isVisible())
+                    shown->hide();
+            }};
 }

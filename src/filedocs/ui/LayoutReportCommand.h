@@ -25,6 +25,8 @@ public:
 struct LayoutReportRun {
     std::function<bool()> isRunning;
     std::function<bool()> stop;
+    // Hides the dialog when it is shown (a layout change puts it away).
+    std::function<void()> hide;
 };
 
 // Makes the report dialog of a layout, owned by `parent` (a QWidget that is

@@ -15,6 +15,7 @@
 #include "filedocs/ui/LayoutMeasurementCommand.h"
 #include "filedocs/ui/LayoutReportCommand.h"
 #include "filedocs/ui/ThumbnailView.h"
+#include "overlay/ui/ImageMeasurementDlg.h"
 #include "filedocs/ui/VideoWriterDialog.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
@@ -230,6 +231,20 @@ void CThumbnailChildFrame::OnExportVideo()
         exportDialog_ = new VideoWriterDialog(layout_, this); // owned by this frame
     exportDialog_->show();
     exportDialog_->raise();
+}
+
+void CThumbnailChildFrame::HideMeasurementDlg()
+{
+    // The measurement dialog is this window's child, made by its command.
+    for (CImageMeasurementDlg* dialog : findChildren<CImageMeasurementDlg*>())
+        if (dialog->isVisible())
+            dialog->hide();
+}
+
+void CThumbnailChildFrame::HideReportDlg()
+{
+    if (report_.hide)
+        report_.hide();
 }
 
 void CThumbnailChildFrame::HideVideoWriterDlg()

@@ -60,6 +60,9 @@ public:
     // the layout, whose document it closes without this window.
     void StopRunningWork();
     void HideVideoWriterDlg();
+    // The measurement and report dialogs, each only when shown.
+    void HideMeasurementDlg();
+    void HideReportDlg();
 
     // "Image Overlay" (ThumbnailImageOverlay.cpp): the dialog, made once,
     // shown over the layout's settings; nothing while it is shown.

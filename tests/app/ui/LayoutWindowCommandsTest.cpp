@@ -15,6 +15,7 @@
 #include "filedocs/ThumbnailRender.h"
 #include "filedocs/ui/ThumbnailChildFrame.h"
 #include "filedocs/ui/ThumbnailView.h"
+#include "filedocs/ui/ToneDialogVisibility.h"
 #include "options/AppSettingsStore.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/CommandRouter.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -297,6 +299,33 @@ TEST(LayoutWindowCommandsTest, ImageQualityOpensTheSelectedPanesToneDialogOnce)
     EXPECT_FALSE(open.Pane(1)->HasToneDialog());
     EXPECT_FALSE(open.Layout().IsPaneSelection());
     EXPECT_TRUE(open.Enabled(kCmdImageQuality));
+}
+
+// A change of the pane count puts away every tool dialog of the layout
+// window: measurement, report, image overlay, video export and tone.
+TEST(LayoutWindowCommandsTest, ALayoutChangeHidesTheToolDialogs)
+{
+    OpenLayout open(1);
+    ASSERT_NE(open.frame, nullptr);
+    ui::MessageBoxAnswers boxes;
+    for (uint32_t id : {kCmdLayoutMeasurement, kCmdCreateReport, kCmdImageOverlay, kCmdExportVideo})
+        EXPECT_TRUE(open.program.Command(id)) << id;
+    open.Layout().SetSelectedPane(0);
+    ASSERT_TRUE(open.program.Command(kCmdImageQuality));
+    Settle();
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const QWidget* dialog : open.frame->findChildren<QDialog*>())
+            if (dialog->isVisible())
+                names.push_back(dialog->metaObject()->className());
+        return names;
+    };
+    ASSERT_GE(shown().size(), 4u) << "measurement, report, image overlay and video export open";
+    ASSERT_TRUE(IsToneDialogVisible(*open.Pane(0)));
+    open.program.Tests().OnLayout(2);
+    Settle();
+    EXPECT_EQ(shown(), std::vector<std::string>{});
+    EXPECT_FALSE(IsToneDialogVisible(*open.Pane(0)));
 }
 
 TEST(LayoutWindowCommandsTest, SnapshotSavesIntoTheOptionsFolderOrSaysTheFolderIsMissing)

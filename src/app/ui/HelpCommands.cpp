@@ -38,10 +38,6 @@ std::string AboutVersionText(const std::string& version)
 
 void MapHelpCommands(CDuVozeApp& app)
 {
-    // The conversion parameter file's record is not built: its commands
-    // stay, disabled.
-    for (uint32_t id : {kCmdSelectConvParamFile, kCmdConvParamFromSettings})
-        app.MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(false); });
     app.MapCommand(kCmdManual, [&app] {
         // A manual that cannot be shown is not reported.
         const std::string manual = CombinePath(app.ExeFolder(), "VARIR_Manual.pdf");

@@ -55,6 +55,12 @@ public:
     // Every setting back to unset; the path, loaded flag, save-range flag
     // and side-file flag stay.
     virtual void Clear();
+    // Not loaded, and every setting unset.
+    void Reset()
+    {
+        loaded_ = false;
+        Clear();
+    }
     // False for an empty path or when the file (or its side file) cannot be written.
     virtual bool Write(const std::string& path);
     // False, changing nothing, for an empty path or a missing file.

@@ -99,7 +99,6 @@ struct TvrsConversionSettings {
     bool aviRateFromRecordRate = false; // the AVI plays at the recording rate
     int32_t softMjpeg = 0;
     int32_t avi2 = 0;
-    int saveRange = 1; // ranges go into the files the user saves
     // The output the recording converts into (its type is the extension),
     // as 24-bit colour or 8-bit grey, with the colour mode and its text.
     std::string outPath;
@@ -166,6 +165,7 @@ public:
     // The application's part of opening; null for none (the host's
     // defaults then hold). The host outlives every open.
     static void SetOpenHost(TvrsOpenHost* host);
+    static TvrsOpenHost& OpenHost();
     // Whether an open takes the rotation and flips the file stores (set
     // after every open; a re-open that keeps the document's orientation
     // clears it first).
@@ -555,9 +555,11 @@ public:
     int FillConvParam(conversion::CConvParam* record, int withSpiSettings);
     // The same with the gains of the converter's automatic white balance.
     int FillConvParamWithAwbGains(conversion::CTmpConvParam& record);
-    // A ".fcv" file of the current settings (the superimpose image settings
-    // too with withSpiSettings); false for an empty path or a failed write.
-    bool SaveConvParamFile(const std::string& path, int withSpiSettings);
+    void FillPeldKeys(conversion::CConvPeldParam& record) const;
+    // A ".fcv" file of the current settings (the analysis software's keys
+    // too with withSpiSettings); a non-zero aviConvType replaces the
+    // document's AVI type; false for an empty path or a failed write.
+    bool SaveConvParamFile(const std::string& path, int withSpiSettings, int16_t aviConvType = 0);
     // Applies a ".fcv" file on both sides and shows the frame again; false,
     // nothing changed, when it cannot be read.
     bool LoadConvParamFile(const std::string& path);
@@ -567,6 +569,17 @@ public:
     // The converter side of a record (only what it holds), then the frame
     // at position (relative to its block) shown again.
     void ApplyConvParamToFiles(const BlockFrame& position, const conversion::CConvParam& record);
+    // The application's record (the open host's), when it gives one, applied
+    // to the recording just opened from position (its first frame).
+    void ApplyStartupSettings(BlockFrame& position);
+    // The application's last conversion type becomes the output type; 1.
+    int StoreRangeInApp();
+    // What the record's colour keys say the recording is (channels, bits
+    // per pixel and colour type), and what it is when no record has said
+    // otherwise.
+    int16_t GetChannelCount() const;
+    int32_t GetBitsPerPixel() const;
+    std::string GetImageTypeText() const;
     // The image settings kept in memory across a close and re-open (the T=0
     // rewrite): taken before, given back after, with the table last sent to
     // the converter; the selected range is not part of them. Nothing is
@@ -744,6 +757,9 @@ private:
     int windowWidth_ = 640;
     int windowHeight_ = 480;
     CutPoint cutoutOffset_;
+    int16_t channelCount_ = 3;  // 1 for a "BW" recording
+    int32_t bitsPerPixel_ = 24; // 8 for a "BW" recording
+    std::string imageTypeText_ = "RGB"; // the recording's colour type, or a record's
     uint32_t backColour_ = 0x808080;
     uint64_t settingsVersion_ = 1;
 

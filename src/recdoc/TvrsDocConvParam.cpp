@@ -59,7 +59,7 @@ int CTvrsDoc::FillConvParam(CConvParam* record, int withSpiSettings)
     record->convertAngle = cut.rotation;
     record->tbRevers = cut.flipTopBottom ? 1 : 0;
     record->lrRevers = cut.flipLeftRight ? 1 : 0;
-    record->saveRange = withSpiSettings != 0 ? 1 : GetConversionSettings().saveRange;
+    record->saveRange = withSpiSettings != 0 ? 1 : OpenHost().SaveRangeSetting();
     record->cRectW = cut.windowWidth;
     record->cRectH = cut.windowHeight;
     record->cRectX = -offset.x;
@@ -138,20 +138,61 @@ int CTvrsDoc::FillConvParam(CConvParam* record, int withSpiSettings)
             record->customLutMin = fileSet_.GetCustomLutMin();
             record->customLutMax = fileSet_.GetCustomLutMax();
             record->customLutGamma = fileSet_.GetCustomLutGamma();
+            record->binning = fileSet_.GetCutoutEnable();
         });
         int32_t fileRate = 0;
         GuardConverterCall(ConverterCatch::E5, "GetRecordRateInt", [&] { fileRate = fileSet_.GetRecordRateInt(); });
         record->frameRate = rateCap_ != 0 && rateCap_ <= fileRate ? rateCap_ : fileRate;
     }
-    int32_t w = 0, h = 0;
-    const std::shared_ptr<const Bitmap> shown = GetBitmap();
-    const bool mono = GetSourceImageSize(w, h) && shown && shown->bitCount() == 8;
-    record->imageType = mono ? "BW" : "RGB";
-    record->chCount = static_cast<int16_t>(mono ? 1 : 3);
-    record->bpc = 8;
-    if (mono)
+    // What the recording is, not what the window shows: a superimposed
+    // monochrome recording is still a monochrome one.
+    int32_t bits = 24;
+    {
+        std::lock_guard settings(settingsLock_);
+        record->chCount = channelCount_;
+        record->imageType = imageTypeText_;
+        bits = bitsPerPixel_;
+    }
+    // 16-bit data is written as it was recorded: neither turned, mirrored
+    // nor cut (48-bit colour keeps its turn).
+    if (bits == 16 || bits == 48) {
+        record->bpc = 16;
+        if (bits == 16)
+            record->convertAngle = 0;
+        record->tbRevers = 0;
+        record->lrRevers = 0;
+        record->cutSel = 0;
+    } else {
+        record->bpc = 8;
+    }
+    if (record->imageType == "BW")
         record->chroma = 0;
+    if (withSpiSettings != 0)
+        if (auto* peld = dynamic_cast<conversion::CConvPeldParam*>(record))
+            FillPeldKeys(*peld);
     return 1;
+}
+
+void CTvrsDoc::FillPeldKeys(conversion::CConvPeldParam& record) const
+{
+    const TvrsPeldSettings app = OpenHost().PeldSettings();
+    record.jpegSeqQuality = app.jpegQuality;
+    record.awbFrmNo = AwbSample().frame;
+    record.nodeTitle = "NickName";
+    record.nodeName = GetDisplayName();
+    record.ownT0Offset = 0;
+    record.frameTime = app.relativeTime;
+    record.spiImgSet = app.spiImgSet;
+    record.spiImgFileName = app.spiImgFileName;
+    record.spiImgSize = app.spiImgSize;
+    record.spiImgSWidth = app.spiImgSWidth;
+    record.spiImgMWidth = app.spiImgMWidth;
+    record.spiImgLWidth = app.spiImgLWidth;
+    record.spiImgPosition = app.spiImgPosition;
+    record.spiCornorPt = app.spiImgCornorPt;
+    record.siCommentPos = app.spiCommentPosition;
+    record.irigLockEvent2 = app.irigLockEvent2;
+    record.spiEventDebug = app.spiEventDebug;
 }
 
 int CTvrsDoc::FillConvParamWithAwbGains(CTmpConvParam& record)
@@ -182,7 +223,7 @@ int CTvrsDoc::FillConvParamWithAwbGains(CTmpConvParam& record)
     return result;
 }
 
-bool CTvrsDoc::SaveConvParamFile(const std::string& path, int withSpiSettings)
+bool CTvrsDoc::SaveConvParamFile(const std::string& path, int withSpiSettings, int16_t aviConvType)
 {
     if (path.empty())
         return false;
@@ -190,7 +231,51 @@ bool CTvrsDoc::SaveConvParamFile(const std::string& path, int withSpiSettings)
         withSpiSettings != 0 ? std::make_unique<conversion::CConvPeldParam>() : std::make_unique<CConvParam>();
     if (FillConvParam(record.get(), withSpiSettings) != 1)
         return false;
+    if (aviConvType != 0)
+        record->aviConvType = aviConvType;
     return record->Write(path);
+}
+
+void CTvrsDoc::ApplyStartupSettings(BlockFrame& position)
+{
+    const CConvParam* record = OpenHost().StartupConvParam();
+    if (record == nullptr)
+        return;
+    // A record the converter refuses leaves the recording open with its
+    // own settings.
+    try {
+        const BlockFrame relative = ApplyConvParam(position, *record);
+        StoreRangeInApp();
+        ApplyConvParamToFiles(relative, *record);
+    } catch (const std::exception&) {
+        return;
+    }
+    position = GetCurFrame();
+    PrepareFrameTexts(position, 0, 0);
+}
+
+int CTvrsDoc::StoreRangeInApp()
+{
+    OpenHost().StoreConversionType(GetConversionSettings().outputTypeText);
+    return 1;
+}
+
+int16_t CTvrsDoc::GetChannelCount() const
+{
+    std::lock_guard settings(settingsLock_);
+    return channelCount_;
+}
+
+int32_t CTvrsDoc::GetBitsPerPixel() const
+{
+    std::lock_guard settings(settingsLock_);
+    return bitsPerPixel_;
+}
+
+std::string CTvrsDoc::GetImageTypeText() const
+{
+    std::lock_guard settings(settingsLock_);
+    return imageTypeText_;
 }
 
 bool CTvrsDoc::LoadConvParamFile(const std::string& path)
@@ -213,6 +298,12 @@ bool CTvrsDoc::LoadConvParamFile(const std::string& path)
 BlockFrame CTvrsDoc::ApplyConvParam(const BlockFrame& position, const CConvParam& record)
 {
     int16_t v16 = 0;
+    int32_t binning = -1;
+    if (record.GetBinning(binning) && binning >= 0) {
+        std::lock_guard lock(converterLock_);
+        if (filesOpen_)
+            fileSet_.SetCutoutEnable(binning);
+    }
     if (record.GetTbRevers(v16))
         SetFlipTopBottom(v16);
     if (record.GetLrRevers(v16))
@@ -288,6 +379,16 @@ BlockFrame CTvrsDoc::ApplyConvParam(const BlockFrame& position, const CConvParam
             convSettings_.aviFpsScale = scale;
         if (record.GetAviFpsRate(rate) && rate > 0)
             convSettings_.aviFpsRate = rate;
+    }
+
+    // The colour keys describe the data a conversion writes; the converter's
+    // own colour code (which the image-quality commands follow) stays. Only a
+    // channel count of 1 or 3 and a depth of 8 or 16 are taken.
+    if ((record.chCount == 1 || record.chCount == 3) && (record.bpc == 8 || record.bpc == 16)) {
+        std::lock_guard settings(settingsLock_);
+        channelCount_ = record.chCount;
+        bitsPerPixel_ = record.bpc * record.chCount;
+        imageTypeText_ = record.imageType;
     }
     return out;
 }

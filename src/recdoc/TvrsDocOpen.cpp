@@ -80,6 +80,8 @@ TvrsOpenOptions CTvrsDoc::GetOpenOptions()
 
 void CTvrsDoc::SetOpenHost(TvrsOpenHost* host) { openHost = host ? host : &defaultHost; }
 
+TvrsOpenHost& CTvrsDoc::OpenHost() { return *openHost.load(); }
+
 void CTvrsDoc::SetOrientationFromFile(bool on) { orientationFromFile = on; }
 
 bool CTvrsDoc::OrientationFromFile() { return orientationFromFile.load(); }
@@ -149,6 +151,10 @@ bool CTvrsDoc::OpenFiles(const std::string& path)
     }
     try {
         PostOpenSetup();
+        // Only here: a re-open (T=0 rewrite, image-quality reset) keeps to
+        // what the document restores.
+        BlockFrame position = GetFirstFrame();
+        ApplyStartupSettings(position);
     } catch (const std::exception&) {
         FailOpenedFiles(path, error);
         OpenErrors().push_back(error);
@@ -436,6 +442,12 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
     colorTypeText = fileSet_.GetText92();
     if (colorTypeText == "BW" || method == 1)
         fileSet_.SetLowPassFilter(1);
+    {
+        std::lock_guard settings(settingsLock_);
+        channelCount_ = static_cast<int16_t>(colorTypeText == "BW" ? 1 : 3);
+        bitsPerPixel_ = colorTypeText == "BW" ? 8 : 24;
+        imageTypeText_ = colorTypeText.empty() ? std::string("RGB") : colorTypeText;
+    }
     if (takeFileOrientation_)
         TakeFileOrientation();
     // The converter turns the other way when exactly one flip is on.

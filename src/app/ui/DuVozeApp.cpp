@@ -7,7 +7,9 @@
 #include "app/Menu120CommandIds.h"
 #include "app/PacDio.h"
 #include "app/SettingsValues.h"
+#include "app/ui/AppConvParamFile.h"
 #include "app/ui/AppDocSettings.h"
+#include "app/ui/ConvParamFileCommands.h"
 #include "app/ui/FileDropFilter.h"
 #include "app/ui/HelpCommands.h"
 #include "app/ui/MainFrameServices.h"
@@ -99,6 +101,7 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
         env_.programFolder += '/';
     if (!env_.adapters)
         env_.adapters = ReadQtNetworkAdapters;
+    settingsPorts_->SetConvParamLoader([this](const std::string& path) { LoadConvParamFile(path); });
     AddAppCommands(commands_);
     // The recording window's "Convert Image Format..." shows the conversion's key.
     commands_.Add({kCmdConvertImageFormat, 0, 0, {}, "Ctrl+Shift+F"});
@@ -106,6 +109,7 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
     tests_ = std::make_unique<AppTestCommands>(*this, *documents_);
     tests_->MapCommands();
     MapHelpCommands(*this);
+    MapConvParamFileCommands(*this);
     MapOptionCommands(*this);
     docSettings_ = std::make_unique<AppDocSettings>(settings_, &OptionStore());
     CBNLightDoc::SetAppSettings(docSettings_.get());
@@ -185,6 +189,10 @@ bool CDuVozeApp::InitInstance()
 
     SettingsLocation where{exeFolder_ + env_.programName + ".ini", exeFolder_};
     settings_.LoadSettings(where, *settingsPorts_);
+    // [CONVERSION] is read after OPTION/DEF_AUTO_CONV_FILE: the file's
+    // superimpose choices are taken over again so that they hold.
+    if (convParam_.Loaded())
+        TakeOverConvParamSuperimpose(convParam_, settings_, SpiCustom());
     // The file dialogs start in the image folder: the program's own one is
     // made on the first start (a folder the settings name is left alone).
     if (const std::string imageFolder = OptionStore().DefaultImageInputFolder(); imageFolder == DefaultImageFolder()) {

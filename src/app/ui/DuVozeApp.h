@@ -20,6 +20,7 @@
 #include "app/VersionGates.h"
 #include "camparam/RecPlayParam.h"
 #include "camparam/SarnParamFile.h"
+#include "conversion/ConvParam.h"
 #include "docview/DocPorts.h"
 #include "platform/app/CommandTable.h"
 #include "platform/ui/AppBase.h"
@@ -124,6 +125,18 @@ public:
     bool WriteRecParamFile(const std::string& path) { return recParam_.Write(path); }
     CSarnParamFile& ParamFile() { return paramFile_; }
     CRecParam& RecParam() { return recParam_; }
+    // The conversion parameter record applied to every recording that opens
+    // while OPTION/AUTO_CONV is on (OPTION/DEF_AUTO_CONV_FILE).
+    conversion::CConvParam& ConvParam() { return convParam_; }
+    // Asks for a ".fcv" file starting at `path`; on OK `path` becomes the
+    // choice and, with `load`, the file is loaded. False when cancelled or
+    // the load fails.
+    bool SelectConvParamFile(std::string& path, bool load);
+    // Reads the file into the record (only with OPTION/AUTO_CONV on) and
+    // takes over its superimpose choices; false otherwise.
+    bool LoadConvParamFile(const std::string& path);
+    // The record rebuilt from the conversion settings (no longer loaded).
+    void FillConvParamFromSettings();
     // OPTION/FRATE_PRIORITY: 1 frame-rate priority, 0 frame-size priority.
     // The camera frames that show it refresh their controls; none opens in
     // this program.
@@ -163,6 +176,7 @@ private:
     std::vector<CGuiParam> camCtrlLayout_;
     CSarnParamFile paramFile_;
     CRecParam recParam_;
+    conversion::CConvParam convParam_{1};
     // Emptied once the settings are read: nothing in this program fills it.
     std::vector<AutoConnectEntry> autoConnectList_;
     std::unique_ptr<CAppLog> appLog_;

@@ -55,10 +55,6 @@ bool ShowManual(const std::string& path)
 
 void MapHelpCommands(CDuVozeApp& app)
 {
-    // The conversion parameter file's record is not built: its commands
-    // stay, disabled.
-    for (uint32_t id : {kCmdSelectConvParamFile, kCmdConvParamFromSettings})
-        app.MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(false); });
     // The manual the options name (by default the guide beside the program);
     // one that cannot be shown is told in a box.
     app.MapCommand(kCmdManual, [&app] { ShowManual(app.OptionStore().GetManualFilePath()); });

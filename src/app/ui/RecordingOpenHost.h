@@ -2,7 +2,8 @@
 
 // The application's part of opening a recording: a file a test already shows
 // is not opened again, and a recording whose trigger times cannot be used
-// switches the superimposed texts to frame numbers.
+// switches the superimposed texts to frame numbers; with automatic conversion
+// on, the application's ".fcv" record is applied to every recording.
 
 #include "recdoc/TvrsOpenHost.h"
 
@@ -14,6 +15,12 @@ public:
 
     bool IsTestDocumentOpen(const std::string& path) override;
     void TriggerTimesUnusable(int frameCounterMode) override;
+    const conversion::CConvParam* StartupConvParam() override;
+    void StoreConversionType(const std::string& outputTypeText) override;
+    TvrsPeldSettings PeldSettings() override;
+    int SaveRangeSetting() override;
+    void SetSaveRangeSetting(int on) override;
+    int ApplyAvi2Setting() override;
 
 private:
     CDuVozeApp& app_;

@@ -76,6 +76,14 @@ public:
             ok = userSettings_[i].WriteToIni(ini.Path(), std::to_string(i + 1), "") && ok;
         return ok;
     }
+    // OPTION/DEF_AUTO_CONV_FILE goes to the application's conversion
+    // parameter record through `load` (nothing is loaded without one).
+    void SetConvParamLoader(std::function<void(const std::string&)> load) { loadConvParam_ = std::move(load); }
+    void LoadConvParamFile(const std::string& path) override
+    {
+        if (loadConvParam_)
+            loadConvParam_(path);
+    }
     // Empty when the user cleared it: the application's own default then.
     std::string DefaultImageInputFolder() const override { return store_.Options.Common.DefaultImageFolder; }
     _APP_SETTINGS& Store() { return store_; }
@@ -92,6 +100,7 @@ public:
 private:
     std::function<void(const std::string&)> log_;
     std::function<void(int)> rateSizePriority_;
+    std::function<void(const std::string&)> loadConvParam_;
     std::vector<std::string> errors_;
     CSpiParam spiCustom_;
     CBzIOSignalParam ioSignals_;

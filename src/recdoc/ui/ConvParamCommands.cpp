@@ -1,6 +1,7 @@
 #include "recdoc/ui/ConvParamCommands.h"
 
 #include "controls/ui/FileDlg2.h"
+#include "conversion/ui/TvrsParamSave.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
@@ -8,17 +9,17 @@
 #include "strings/StringIds.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCursor>
 
 namespace {
 
 constexpr char kFcvFilter[] = "Conversion Parameter File (*.fcv)|*.fcv||";
 
-// The chosen path; empty when cancelled.
-std::string AskPath(bool open, QWidget* parent)
+// The chosen file to open; empty when cancelled.
+std::string AskOpenPath(QWidget* parent)
 {
-    const uint32_t flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
-    CFileDlg2 dialog(open, "fcv", "", flags, kFcvFilter, parent);
+    CFileDlg2 dialog(true, "fcv", "", OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_FILEMUSTEXIST, kFcvFilter, parent);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const std::vector<std::string> paths = dialog.GetPaths();
@@ -35,13 +36,19 @@ struct WaitCursor {
 
 bool SaveConvParamWithDialog(CTvrsDoc& doc, QWidget* parent)
 {
-    const std::string path = AskPath(false, parent);
-    if (path.empty())
+    TvrsOpenHost& app = CTvrsDoc::OpenHost();
+    conversion::CTvrsParamSave dialog(app.SaveRangeSetting(), doc.GetDisplayName(), parent);
+    if (dialog.exec() != QDialog::Accepted)
         return false;
+    const std::vector<std::string> paths = dialog.GetPaths();
+    if (paths.empty())
+        return false;
+    const std::string& path = paths.front();
+    app.SetSaveRangeSetting(dialog.RangeBox()->isChecked() ? 1 : 0);
     bool saved = false;
     {
         WaitCursor wait;
-        saved = doc.SaveConvParamFile(path, 1);
+        saved = doc.SaveConvParamFile(path, 0, static_cast<int16_t>(app.ApplyAvi2Setting() != 0 ? 2 : 1));
     }
     if (!saved)
         ui::MessageBox(win::FormatString(win::LoadStringText(IDS_LUT_WRITE_FAILED).c_str(), path.c_str()), ui::MB_OK);
@@ -50,7 +57,7 @@ bool SaveConvParamWithDialog(CTvrsDoc& doc, QWidget* parent)
 
 bool LoadConvParamWithDialog(CTvrsDoc& doc, QWidget* parent)
 {
-    const std::string path = AskPath(true, parent);
+    const std::string path = AskOpenPath(parent);
     if (path.empty())
         return false;
     bool loaded = false;

@@ -10,6 +10,7 @@
 #include "TvrsFixtures.h"
 #include "controls/ui/FileDlg2.h"
 #include "conversion/ui/CustomCutOutImg.h"
+#include "conversion/ui/TvrsParamSave.h"
 #include "recdoc/ui/CutOutSettings.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "outside/tvrs/Render.h"
@@ -27,6 +28,7 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -459,6 +461,39 @@ TEST_F(RecordingWindow, ConversionSettingsSavedResetAndLoadedComeBack)
     EXPECT_EQ(Converter().GetGamma(), 2);
     EXPECT_EQ(Converter().GetGain(), 12);
     EXPECT_EQ(Check(kCmdGammaLow), 1);
+    EXPECT_TRUE(boxes_.Asked().empty()) << boxes_.Asked().front().text;
+}
+
+TEST_F(RecordingWindow, TheSaveBoxDecidesWhetherTheRangeIsSavedAndIsKept)
+{
+    Open();
+    struct Case {
+        const char* name;
+        bool rangeBox;
+        int applyAvi2;
+        const char* aviType;
+    };
+    for (const Case c : {Case{"range, AVI-2", true, 1, "AVI_CONV_TYPE=2"}, Case{"no range, AVI-1", false, 0,
+                                                                                    "AVI_CONV_TYPE=1"}}) {
+        program_.App().Settings().conversion.saveRange = c.rangeBox ? 0 : 1;
+        program_.App().Settings().conversion.applyAvi2 = c.applyAvi2;
+        const std::string path = program_.Path(std::string(c.name) + ".fcv");
+        bool offered = false;
+        WhenModal([&](QWidget& d) {
+            auto* box = d.findChild<QCheckBox*>(QString::number(conversion::CTvrsParamSave::kRangeBoxId));
+            offered = box != nullptr;
+            if (box)
+                box->setChecked(c.rangeBox);
+            ChooseFile(d, path);
+        });
+        ASSERT_TRUE(Command(kCmdSaveConvParam)) << c.name;
+        EXPECT_TRUE(offered) << c.name;
+        const std::string text = testing_support::TempDir::read(path);
+        EXPECT_EQ(text.find("BEGIN_") != std::string::npos, c.rangeBox) << c.name;
+        EXPECT_EQ(text.find("END_FRAME") != std::string::npos, c.rangeBox) << c.name;
+        EXPECT_NE(text.find(c.aviType), std::string::npos) << c.name;
+        EXPECT_EQ(program_.App().Settings().conversion.saveRange, c.rangeBox ? 1 : 0) << "the box's choice is kept";
+    }
     EXPECT_TRUE(boxes_.Asked().empty()) << boxes_.Asked().front().text;
 }
 

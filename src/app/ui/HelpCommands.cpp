@@ -4,6 +4,7 @@
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
 #include "docview/BNLightDoc.h"
+#include "foundation/PathHelpers.h"
 #include "foundation/VersionInfo.h"
 #include "options/AppSettingsStore.h"
 #include "platform/app/CommandUpdate.h"

@@ -7,6 +7,7 @@
 #include "controls/ui/FileDlg2.h"
 #include "conversion/OutputTypes.h"
 #include "foundation/SplitPath.h"
+#include "options/AppSettingsStore.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 
@@ -16,7 +17,7 @@ bool CDuVozeApp::SelectConvParamFile(std::string& path, bool load)
                      "Conversion Parameter File (*.fcv)|*.fcv||", GetMainFrame());
     std::string drive, folder, name, ext;
     SplitPath(path, drive, folder, name, ext);
-    dialog.SetInitialFolder(folder.empty() ? settings_.folders[0] : drive + folder);
+    dialog.SetInitialFolder(folder.empty() ? OptionStore().DefaultImageInputFolder() : drive + folder);
     if (dialog.DoModal() != ui::IDOK)
         return false;
     const std::vector<std::string> chosen = dialog.GetPaths();

@@ -383,8 +383,8 @@ TEST(TestListTest, FilesAddedTogetherStandAsAddedOneByOne)
         oneByOne.list.AddFile(path == "T2/gone.avi" ? (oneByOne.dir / path).string() : oneByOne.Make(path));
     const int first = together.list.AddFiles(paths);
     EXPECT_EQ(together.Order(), oneByOne.Order());
-    EXPECT_EQ(together.Order(), (std::vector<std::string>{"T1/a.avi", "T2/b.avi", "T2/c.avi", "T1/cam1/img0001.tif",
-                                                          "T1/d.wmv", "T3/x.avi", "T3/cam2/p0001.jpg", "T3/z.avi",
+    EXPECT_EQ(together.Order(), (std::vector<std::string>{"T1/a.avi", "T1/cam1/img0001.tif", "T1/d.wmv", "T2/b.avi",
+                                                          "T2/c.avi", "T3/x.avi", "T3/cam2/p0001.jpg", "T3/z.avi",
                                                           "T4/y.avi"}));
     ASSERT_GE(first, 0);
     EXPECT_EQ(together.Order()[static_cast<size_t>(first)], "T3/x.avi") << "the first file added, where it stands";

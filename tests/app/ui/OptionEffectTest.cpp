@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -334,6 +336,8 @@ const OptionCase kCases[] = {
      false},
     {"Help > Manual opens the manual the settings name",
      [](RunningProgram& p, World& w) {
+         // A manual that is not there is told in a box instead of opened.
+         std::ofstream(w.data / "manual.pdf") << "%PDF-1.4";
          p.App().OptionStore().MANUAL_FILE_PATH = (w.data / "manual.pdf").string();
      },
      [](RunningProgram& p, World& w) {

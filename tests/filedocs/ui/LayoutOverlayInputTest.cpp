@@ -58,8 +58,10 @@ struct Shown {
     const OverlayList& List() const { return *layout.doc.GetPaneOverlayList(0); }
     LayoutOverlayInput& Input() { return *view.findChild<LayoutOverlayInput*>(); }
 
-    // A box labelled by its text; a user's annotation, or a measurement
-    // point's box, which the user may not delete. Boxes lie side by side.
+    // A box labelled by its text; a user's annotation, or a box the user may
+    // select but not delete (a measurement point's box, taken here as one
+    // the pointer reaches, as the image overlay's areas are). Boxes lie side
+    // by side.
     COverlayRect* Add(const std::string& label, bool measurement = false)
     {
         AnnotationItem item;
@@ -70,8 +72,10 @@ struct Shown {
         item.Text = label;
         std::unique_ptr<COverlayRect> box = measurement ? MakePointOverlay(1, 0x00FF00, true)
                                                         : CreateAnnotationOverlay(item, kManualAnnotationName);
-        if (measurement)
+        if (measurement) {
             ApplyAnnotationToOverlay(box.get(), item);
+            box->interactive = 1; // drawn beside its point, it is left alone by the pointer otherwise
+        }
         COverlayRect* added = box.get();
         added->visible = 1;
         if (!measurement)

@@ -1,5 +1,7 @@
 #include "recdoc/TvrsDoc.h"
 
+#include <mutex>
+
 #include "foundation/Dib.h"
 #include "recdoc/NoImagePicture.h"
 #include "recdoc/RecordingTexts.h"
@@ -645,14 +647,29 @@ bool CTvrsDoc::HasConverterMode()
     return ::HasConverterMode(fileSet_);
 }
 
+namespace {
+
+// The converter's image notice and the request it answers meet under a lock
+// of their own, taken last: the notice arrives holding the event sink's lock,
+// which must never wait for a document's converter lock. One for all
+// documents: it guards two members for a moment.
+std::mutex& FrameDeliveryLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+} // namespace
+
 void CTvrsDoc::OnFileSetNotify(int64_t, const std::shared_ptr<const std::vector<std::byte>>& image)
 {
     // Only a conversion read asks the converter for images; the viewer reads
     // frames directly, so a notice nobody waits for changes nothing.
-    std::lock_guard lock(converterLock_);
+    std::shared_ptr<const Bitmap> frame = image ? FromPackedDib(*image) : nullptr;
+    std::lock_guard lock(FrameDeliveryLock());
     if (!frameRequestPending_)
         return;
-    deliveredFrame_ = image ? FromPackedDib(*image) : nullptr;
+    deliveredFrame_ = std::move(frame);
     frameEvent_.Set();
 }
 
@@ -662,20 +679,28 @@ std::shared_ptr<const Bitmap> CTvrsDoc::RequestFrameBitmap(int16_t block, int32_
     // image, and the wait is bounded: a converter that never answers costs
     // one frame, not the conversion.
     frameEvent_.Reset();
-    deliveredFrame_.reset();
-    frameRequestPending_ = true;
+    {
+        std::lock_guard lock(FrameDeliveryLock());
+        deliveredFrame_.reset();
+        frameRequestPending_ = true;
+    }
+    const auto endRequest = [this] {
+        std::lock_guard lock(FrameDeliveryLock());
+        frameRequestPending_ = false;
+        return std::move(deliveredFrame_);
+    };
     try {
         fileSet_.RequestFrameImage(block, frame);
     } catch (...) {
-        frameRequestPending_ = false;
+        endRequest();
         return nullptr;
     }
     // A reader quit meanwhile (its player) stops waiting now.
     const std::stop_token stop = win::CurrentStopToken();
     const std::stop_callback wake(stop, [this] { frameEvent_.Set(); });
     const bool delivered = frameEvent_.Wait(frameWaitMs_) && !stop.stop_requested();
-    frameRequestPending_ = false;
-    return delivered ? deliveredFrame_ : nullptr;
+    std::shared_ptr<const Bitmap> image = endRequest();
+    return delivered ? image : nullptr;
 }
 
 void CTvrsDoc::SetupConversionCanvas()

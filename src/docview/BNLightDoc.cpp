@@ -251,20 +251,13 @@ void CBNLightDoc::RefreshWindowValues()
 }
 
 
-void ForEachWaveTabView(const std::function<void(WaveTabPort&)>& apply)
+void UpdateEnableGraph(int cursorStyle, bool legend)
 {
     // A copy: what the views do may open or close others.
     const auto views = OpenWaveTabViews();
     for (const auto& [doc, view] : views)
-        apply(*view);
-}
-
-void UpdateEnableGraph(int cursorStyle, bool legend)
-{
-    ForEachWaveTabView([&](WaveTabPort& view) {
-        view.SetCursorStyle(cursorStyle);
-        view.SetLegend(legend);
-    });
+        if (auto* graph = dynamic_cast<WaveGraphSettingsPort*>(view))
+            graph->UpdateEnableGraph(doc->GetFrameCounterMode(), cursorStyle, legend);
 }
 
 void CBNLightDoc::SetWaveTabView(WaveTabPort* view)

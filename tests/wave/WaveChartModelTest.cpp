@@ -3,6 +3,7 @@
 
 #include "WaveSets.h"
 #include "platform/win/Format.h"
+#include "wave/ChartDragThrottle.h"
 #include "wave/WaveChartModel.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,28 @@ TEST(ChartLayout, CellsForEachCount)
     const auto stacked = wave::GraphLayout(400, 300, 3, 0, 0, true);
     EXPECT_EQ(stacked[2].left, 0);
     EXPECT_EQ(stacked[2].top, 200);
+}
+
+TEST(ChartDragThrottle, CountsAMoveOnlyAfterMoreThanTheInterval)
+{
+    // Each step's tick, the interval asked then, and whether the move counts;
+    // a counted move restarts the wait, a skipped one does not.
+    const struct {
+        uint32_t now;
+        int32_t interval;
+        bool passes;
+    } steps[] = {
+        {1100, 200, false}, {1200, 200, false}, {1201, 200, true}, {1300, 200, false},
+        {1300, 0, true},                                           // the interval is read at each move
+        {1300, 0, false},                                          // no time passed
+        {0xFFFFFFF0u, 200, true},                                  // just before the tick wraps
+        {0x00000050u, 200, false},                                 // across the wrap: 0x60 ms later
+        {0x000000C0u, 200, true},                                  // 0xD0 ms later
+    };
+    wave::ChartDragThrottle throttle;
+    throttle.Start(1000);
+    for (const auto& s : steps)
+        EXPECT_EQ(throttle.Pass(s.now, s.interval), s.passes) << s.now << " " << s.interval;
 }
 
 TEST(ChartLod, MinMaxOfAnyRangeMatchesAPlainScan)

@@ -28,6 +28,8 @@
 #include "recdoc/ui/TvrsView.h"
 #include "conversion/FrameComposite.h"
 #include "docview/ui/BNLightChildFrame.h"
+#include "docview/ui/ToolBarkt.h"
+#include "docview/ui/MainFramePlaybars.h"
 #include "platform/win/AsciiText.h"
 #include "wave/MWaveDoc.h"
 #include "wave/ui/MWaveTabView.h"
@@ -87,8 +89,20 @@ DocumentLayer::DocumentLayer()
 {
     CBNLightDoc::SetPlayerFactory(&players_);
     // The graph pane's wave views, and the conversion's picture of them.
-    CBNLightChildFrame::SetWaveTabMaker(
-        [](CBNLightDoc* doc, QWidget* pane) -> WaveTabPort* { return new wave::MWaveTabView(doc, pane); });
+    CBNLightChildFrame::SetWaveTabMaker([](CBNLightDoc* doc, QWidget* pane) -> WaveTabPort* {
+        auto* tab = new wave::MWaveTabView(doc, pane);
+        // A layout of two or more panes frames each chart, so that the
+        // charts of its panes are told apart.
+        if (auto* layout = dynamic_cast<CThumbnailDoc*>(doc))
+            tab->Graph()->SetFrameQuery([layout] { return layout->GetLayoutCount() >= 2; });
+        // A dragged chart cursor moves the document no more often than the
+        // playback toolbar's control value allows.
+        tab->Graph()->SetDragInterval([] {
+            MainFramePlaybars* bars = MainFramePlaybars::Of(GetMainFrame());
+            return bars && bars->MainBar() ? bars->MainBar()->GetSliderParam8() : 0;
+        });
+        return tab;
+    });
     conversion::SetGraphImageSourceLookup([](CBNLightDoc& doc) -> conversion::GraphImageSource* {
         auto* tab = dynamic_cast<wave::MWaveTabView*>(doc.GetWaveTabView());
         return tab ? tab->ImageSource() : nullptr;

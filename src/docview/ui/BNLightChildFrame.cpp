@@ -7,6 +7,7 @@
 #include "docview/FrameCommandIds.h"
 #include "docview/GraphCommandIds.h"
 #include "docview/PlaybarIds.h"
+#include "docview/WaveTabViews.h"
 #include "docview/ui/BNLightView.h"
 #include "docview/ui/BarControls.h"
 #include "docview/ui/GraphCommands.h"
@@ -684,6 +685,14 @@ void CBNLightChildFrame::FeedBars(CBNLightDoc* doc)
     ShowPlayRateLabel(doc);
     if (PlaybarFeedPort* port = doc->FramePorts().playbars)
         port->UpdateT0Bars(doc, doc->IsPlaying());
+    // The graph takes the wave settings changed while another window was
+    // active; the first activation has just drawn it with them.
+    WaveTabPort* tab = doc->GetWaveTabView();
+    if (auto* graph = dynamic_cast<WaveGraphSettingsPort*>(tab); graph && !firstActivation_) {
+        const WaveViewSettings s = CBNLightDoc::AppSettings().GetWaveViewSettings();
+        graph->UpdateEnableGraph(doc->GetFrameCounterMode(), s.cursorStyle, s.legend);
+        tab->SetTimeInNanoseconds(s.timeInNanoseconds);
+    }
 }
 
 void CBNLightChildFrame::EmptyBars(CBNLightDoc* doc)

@@ -90,9 +90,10 @@ void GraphCommands::Register(ui::CommandTarget& target)
             if (WaveTabPort* tab = graphTab())
                 tab->SetDragMode(mode);
         });
+        // Chosen while playing too: zooming waits for the stop, the tool stays.
         target.MapUpdate(id, [=, this](ui::CommandUpdate& cmd) {
             cmd.SetCheck(settings().dragMode == mode ? 1 : 0);
-            cmd.Enable(HasGraphData() && !host_.GraphBusy());
+            cmd.Enable(HasGraphData());
         });
     }
     // Cursor styles: vertical line, cross, square.

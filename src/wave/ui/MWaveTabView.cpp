@@ -46,6 +46,7 @@ MWaveTabView::MWaveTabView(CBNLightDoc* doc, QWidget* parent)
     settings.legend = s.legend;
     settings.nanoseconds = s.timeInNanoseconds;
     settings.singleColumn = doc_ && doc_->GetGViewDiv() == 2;
+    settings.counterMode = CounterMode();
     graph_->SetSettings(settings);
     list_->SetNanoseconds(s.timeInNanoseconds);
     addTab(graph_, Text(wave::IDS_TAB_GRAPH));
@@ -114,6 +115,7 @@ void MWaveTabView::SetWaveEntries(const std::vector<DisplayEntry>& entries)
     list_->SetEntries(entries);
     PublishValues();
     graph_->SetRows(list_->SharedTable());
+    graph_->SetCounterMode(CounterMode());
     graph_->SetEntries(entries);
     lastSeen_ = {-1, -1};
     FollowDocument();
@@ -135,13 +137,36 @@ void MWaveTabView::RefreshParts(int flags)
         PublishValues();
         graph_->SetRows(list_->SharedTable());
     }
-    if (flags & 1) {
-        graph_->SaveCursors();
-        graph_->SetEntries(graph_->Entries());
-        graph_->RestoreCursors();
-    }
+    if (flags & 1)
+        RedrawKeepingCursors();
     if ((flags & 4) && comment_)
         comment_->RefreshComment();
+}
+
+int MWaveTabView::CounterMode() const
+{
+    // Without a document time-based data keeps its time axis.
+    return doc_ ? doc_->GetFrameCounterMode() : 1;
+}
+
+void MWaveTabView::RedrawKeepingCursors()
+{
+    graph_->SetCounterMode(CounterMode());
+    graph_->Replot();
+}
+
+void MWaveTabView::UpdateEnableGraph(int counterMode, int cursorStyle, bool legend)
+{
+    graph_->ApplyCursorStyle(cursorStyle);
+    graph_->ApplyLegend(legend);
+    // A changed frame-counter mode changes the x axis: the charts are made
+    // again; otherwise drawing them again shows the new style and legend.
+    // Frame-numbered data counts samples whatever the mode.
+    const bool timeAxis = counterMode != 0 && graph_->GetDisplayKind() != 0;
+    if (graph_->ChartCount() == 0 || timeAxis == graph_->GetTimeAxisFlag())
+        UpdateGraphDoc();
+    else
+        RedrawKeepingCursors();
 }
 
 void MWaveTabView::PlayStarted()

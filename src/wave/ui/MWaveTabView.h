@@ -10,6 +10,7 @@
 // so the player never reaches a widget.
 
 #include "docview/DocPorts.h"
+#include "docview/WaveTabViews.h"
 #include "platform/app/FrameChangedSignal.h"
 #include "platform/ui/MessageQueueTarget.h"
 #include "wave/WaveDisplay.h"
@@ -26,7 +27,7 @@ namespace wave {
 class WaveEditView;
 class WaveListView;
 
-class MWaveTabView : public QTabWidget, public WaveTabPort, private ui::MessageHandler {
+class MWaveTabView : public QTabWidget, public WaveTabPort, public WaveGraphSettingsPort, private ui::MessageHandler {
 public:
     MWaveTabView(CBNLightDoc* doc, QWidget* parent);
     ~MWaveTabView() override;
@@ -54,6 +55,7 @@ public:
     void SetDragMode(int mode) override;
     void SetCursorStyle(int style) override;
     void SetLegend(bool on) override;
+    void UpdateEnableGraph(int counterMode, int cursorStyle, bool legend) override;
     void SetTimeInNanoseconds(bool on) override;
     // The list's frame-numbered rows take the recording's frame time stamps.
     void RecalculateFrameTimes() override;
@@ -79,6 +81,10 @@ private:
     void OnListRowChosen(size_t row, double ms);
     void ShowDocumentAt(int32_t frame);
     void PlaceEntries(const std::vector<DisplayEntry>& entries);
+    // The document's frame-counter mode, which sets the charts' x axis.
+    int CounterMode() const;
+    // The charts made again from their entries, each cursor where it was.
+    void RedrawKeepingCursors();
     void PublishCursor();
     // The list's values for the document's annotation macros.
     void PublishValues();

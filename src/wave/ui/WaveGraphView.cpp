@@ -1,6 +1,7 @@
 #include "wave/ui/WaveGraphView.h"
 
 #include "platform/win/StringTable.h"
+#include "platform/win/Tick.h"
 #include "strings/StringIds.h"
 #include "wave/WaveChartDrawer.h"
 #include "wave/WaveDataSet.h"
@@ -53,7 +54,7 @@ void WaveGraphView::SetEntries(const std::vector<DisplayEntry>& entries)
         }
         const WaveChannelInfo* info = e.set ? e.set->GetChannelInfo(0) : nullptr;
         PlotOptions options;
-        options.timeAxis = e.kind != 0;
+        options.timeAxis = e.kind != 0 && settings_.counterMode != 0;
         options.defaultLabel = label;
         options.cursorStyle = settings_.cursorStyle;
         options.legend = settings_.legend;
@@ -71,6 +72,19 @@ void WaveGraphView::SetEntries(const std::vector<DisplayEntry>& entries)
         charts_.push_back(std::move(chart));
     }
     RefreshGrids();
+    update();
+}
+
+void WaveGraphView::Replot()
+{
+    // The charts are new objects: what each showed is carried over.
+    std::vector<std::pair<int, int32_t>> cursors;
+    for (const auto& chart : charts_)
+        cursors.emplace_back(chart->View().cursorSubset, chart->View().cursorPoint);
+    const std::vector<DisplayEntry> entries = entries_;
+    SetEntries(entries);
+    for (size_t i = 0; i < charts_.size() && i < cursors.size(); ++i)
+        charts_[i]->SetCursor(cursors[i].first, cursors[i].second);
     update();
 }
 
@@ -156,6 +170,20 @@ void WaveGraphView::SetLegend(bool on)
     UpdateOverlays();
 }
 
+void WaveGraphView::ApplyCursorStyle(int style)
+{
+    settings_.cursorStyle = style;
+    for (auto& chart : charts_)
+        chart->SetCursorStyle(style);
+}
+
+void WaveGraphView::ApplyLegend(bool on)
+{
+    settings_.legend = on;
+    for (auto& chart : charts_)
+        chart->SetLegendVisible(on);
+}
+
 void WaveGraphView::SetNanoseconds(bool on)
 {
     settings_.nanoseconds = on;
@@ -227,6 +255,11 @@ void WaveGraphView::paintEvent(QPaintEvent* event)
     pictures_.resize(charts_.size());
     for (size_t i = 0; i < charts_.size() && i < cells.size(); ++i)
         pictures_[i].Paint(painter, charts_[i]->Snapshot(), cells[i], event->region());
+    if (showsFrames_ && showsFrames_()) {
+        const std::vector<ChartRect> outer = Cells(width(), height(), 0);
+        for (size_t i = 0; i < charts_.size() && i < outer.size() && i < entries_.size(); ++i)
+            DrawChartFrame(painter, outer[i], entries_[i].frameColour);
+    }
     if (bandStart_) {
         painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
         painter.drawRect(QRect(*bandStart_, bandEnd_).normalized());
@@ -292,6 +325,7 @@ void WaveGraphView::mousePressEvent(QMouseEvent* event)
         if (model.PickPixel(cell, event->pos().x(), event->pos().y(), subset, point)) {
             model.SetCursor(subset, point);
             dragCursor_ = model.ZoomTool() == 3;
+            dragThrottle_.Start(win::GetTickCount());
             MoveByUser(chart, point);
         }
         return;
@@ -305,12 +339,8 @@ void WaveGraphView::mouseMoveEvent(QMouseEvent* event)
     if (dragChart_ < 0 || dragChart_ >= static_cast<int>(charts_.size()))
         return;
     if (dragCursor_) {
-        int subset;
-        int32_t point;
-        const ChartRect cell = Cells(width(), height(), kChartMargin)[dragChart_];
-        if (charts_[dragChart_]->PickPixel(cell, event->pos().x(), event->pos().y(), subset, point) &&
-            point != charts_[dragChart_]->View().cursorPoint)
-            MoveByUser(dragChart_, point);
+        if (dragThrottle_.Pass(win::GetTickCount(), dragInterval_ ? dragInterval_() : 0))
+            DragCursorTo(event->pos());
         return;
     }
     if (bandStart_) {
@@ -319,8 +349,21 @@ void WaveGraphView::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
+void WaveGraphView::DragCursorTo(const QPoint& at)
+{
+    int subset;
+    int32_t point;
+    const ChartRect cell = Cells(width(), height(), kChartMargin)[dragChart_];
+    if (charts_[dragChart_]->PickPixel(cell, at.x(), at.y(), subset, point) &&
+        point != charts_[dragChart_]->View().cursorPoint)
+        MoveByUser(dragChart_, point);
+}
+
 void WaveGraphView::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The drag ends where the mouse was let go, whatever moves were skipped.
+    if (dragCursor_ && dragChart_ >= 0 && dragChart_ < static_cast<int>(charts_.size()))
+        DragCursorTo(event->pos());
     const int chart = dragChart_;
     dragChart_ = -1;
     dragCursor_ = false;

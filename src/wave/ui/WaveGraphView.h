@@ -7,6 +7,7 @@
 // button undoes a zoom. A user's cursor move is reported through
 // CursorMoved; moves asked by the tab view are not.
 
+#include "wave/ChartDragThrottle.h"
 #include "wave/ChartPictureCache.h"
 #include "wave/WaveChartModel.h"
 #include "wave/WaveDisplay.h"
@@ -14,6 +15,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,11 +31,22 @@ public:
         bool legend = true;
         bool nanoseconds = false;
         bool singleColumn = false;
+        // 0: the x axis counts samples, as the document counts frames;
+        // else time-based data is drawn over time. Kind 0 always counts.
+        int counterMode = 1;
     };
 
     explicit WaveGraphView(QWidget* parent = nullptr);
 
     void SetSettings(const Settings& settings) { settings_ = settings; }
+    // Takes effect at the next SetEntries.
+    void SetCounterMode(int mode) { settings_.counterMode = mode; }
+    // Whether the charts get coloured frames, asked at each paint (the
+    // layout's pane count changes under a shown graph).
+    void SetFrameQuery(std::function<bool()> shows) { showsFrames_ = std::move(shows); }
+    // The least milliseconds between two cursor moves of a drag, asked at
+    // each move; none without one.
+    void SetDragInterval(std::function<int32_t()> interval) { dragInterval_ = std::move(interval); }
     // The list's rows: a camera-synchronised view's first chart takes their
     // times as its x values, and its cursors go to the row nearest a time.
     void SetRows(std::shared_ptr<const WaveRowTable> rows) { rows_ = std::move(rows); }
@@ -41,6 +54,9 @@ public:
     bool IsSingleColumn() const { return settings_.singleColumn; }
     // Rebuilds the charts; entries beyond the layout's 16 cells are not shown.
     void SetEntries(const std::vector<DisplayEntry>& entries);
+    // The charts made again from the entries (new settings, new data),
+    // each cursor where it was.
+    void Replot();
     void ClearEntries();
     const std::vector<DisplayEntry>& Entries() const { return entries_; }
     int ChartCount() const { return static_cast<int>(charts_.size()); }
@@ -57,6 +73,11 @@ public:
     bool ZoomToRange(double fromSeconds, double toSeconds);
     void SetCursorStyle(int style);
     void SetLegend(bool on);
+    // As the two above, without a repaint.
+    void ApplyCursorStyle(int style);
+    void ApplyLegend(bool on);
+    // The first chart's: its x values are times; false without charts.
+    bool GetTimeAxisFlag() const { return !charts_.empty() && charts_.front()->IsTimeAxis(); }
     void SetNanoseconds(bool on);
     bool SetDragMode(int tool);
     void EnableZoom(bool on);
@@ -82,6 +103,8 @@ protected:
 private:
     int ChartAt(const QPoint& at) const;
     void MoveByUser(int chart, int32_t point);
+    // The dragged chart's cursor to the point under the mouse.
+    void DragCursorTo(const QPoint& at);
     // Asks a repaint of what the cursors and legends changed alone.
     void UpdateOverlays();
     void RefreshGrids();
@@ -92,6 +115,9 @@ private:
     std::vector<std::unique_ptr<WaveChartModel>> charts_;
     std::vector<ChartPictureCache> pictures_; // per chart, kept across cursor moves
     double lastCursor_ = std::numeric_limits<double>::max();
+    std::function<bool()> showsFrames_;
+    std::function<int32_t()> dragInterval_;
+    ChartDragThrottle dragThrottle_;
     int dragChart_ = -1;
     bool dragCursor_ = false;
     std::optional<QPoint> bandStart_;

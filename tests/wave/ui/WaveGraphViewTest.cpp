@@ -6,12 +6,15 @@
 #include "wave/ui/WaveGraphView.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -110,6 +113,86 @@ TEST(WaveGraphView, ShowsAFullPaintAfterEveryPartialRepaint)
         const QImage full = Rgb(view.grab());
         ASSERT_EQ(shown.size(), full.size()) << step.name;
         EXPECT_TRUE(shown == full) << step.name;
+    }
+}
+
+// The colour of the view's pixel as a fresh paint shows it.
+QColor PixelAt(WaveGraphView& view, int x, int y) { return Rgb(view.grab()).pixelColor(x, y); }
+
+TEST(WaveGraphView, FramesEachChartInItsEntrysColourOnlyWhenAsked)
+{
+    WaveSets sets;
+    zwffix::Options options;
+    options.channels = 1;
+    options.samples = 500;
+    auto set = sets.Make("framed.zwf", options);
+    ASSERT_TRUE(set);
+    const struct {
+        const char* name;
+        bool asked;
+    } cases[] = {{"NoQuery", false}, {"Refused", false}, {"Asked", true}};
+    for (const auto& c : cases) {
+        WaveGraphView view;
+        if (c.name != std::string("NoQuery"))
+            view.SetFrameQuery([asked = c.asked] { return asked; });
+        view.SetEntries({{set, 1, 0x0000FF}, {set, 1, 0x00FF00}}); // red, green
+        view.resize(600, 300);
+        // Outer cells of 300 pixels; the 4-pixel pen sits on their edges.
+        const QColor left = PixelAt(view, 0, 150);
+        const QColor second = PixelAt(view, 301, 150);
+        EXPECT_EQ(left == QColor(255, 0, 0), c.asked) << c.name;
+        EXPECT_EQ(second == QColor(0, 255, 0), c.asked) << c.name;
+        EXPECT_EQ(PixelAt(view, 599, 150) == QColor(0, 255, 0), c.asked) << c.name;
+    }
+}
+
+void SendMouse(WaveGraphView& view, QEvent::Type type, const QPoint& at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &event);
+}
+
+TEST(WaveGraphView, ADraggedCursorMovesOncePerIntervalAndEndsWhereReleased)
+{
+    WaveSets sets;
+    zwffix::Options options;
+    options.channels = 1;
+    options.samples = 3000;
+    auto set = sets.Make("drag.zwf", options);
+    ASSERT_TRUE(set);
+    const struct {
+        const char* name;
+        int32_t interval;
+        int movesReported; // after the press and three moves
+    } cases[] = {{"EveryMove", -1, 4}, {"IntervalNotOver", std::numeric_limits<int32_t>::max(), 1}};
+    for (const auto& c : cases) {
+        WaveGraphView view; // "Move current frame" is the default tool
+        view.SetDragInterval([interval = c.interval] { return interval; });
+        view.SetEntries({{set, 1, 0}});
+        view.resize(900, 400);
+        int reported = 0;
+        QObject::connect(&view, &WaveGraphView::CursorMoved, [&](int, int32_t, double) { ++reported; });
+        const wave::ChartRect cell = view.Cells(view.width(), view.height(), 3)[0];
+        const auto at = [&](int sixth) { return QPoint(cell.left + cell.Width() * sixth / 6, cell.top + cell.Height() / 3); };
+        const auto pointAt = [&](const QPoint& p) {
+            int subset = 0;
+            int32_t point = -1;
+            EXPECT_TRUE(view.Chart(0).PickPixel(cell, p.x(), p.y(), subset, point));
+            return point;
+        };
+        SendMouse(view, QEvent::MouseButtonPress, at(1));
+        ASSERT_EQ(reported, 1) << c.name;
+        for (int sixth = 2; sixth <= 4; ++sixth)
+            SendMouse(view, QEvent::MouseMove, at(sixth));
+        EXPECT_EQ(reported, c.movesReported) << c.name;
+        EXPECT_EQ(view.Chart(0).View().cursorPoint, pointAt(at(c.movesReported == 1 ? 1 : 4))) << c.name;
+        SendMouse(view, QEvent::MouseButtonRelease, at(5));
+        EXPECT_EQ(view.Chart(0).View().cursorPoint, pointAt(at(5))) << c.name;
+        EXPECT_EQ(reported, c.movesReported + 1) << c.name;
+        // Moves after the release drag nothing.
+        SendMouse(view, QEvent::MouseMove, at(2));
+        EXPECT_EQ(view.Chart(0).View().cursorPoint, pointAt(at(5))) << c.name;
     }
 }
 

@@ -389,6 +389,56 @@ TEST_F(WaveTab, AWaveWindowShowsTheRateItPlaysAt)
     CBNLightDoc::SetWaveDataFactory(nullptr);
 }
 
+TEST_F(WaveTab, ReappliedSettingsRedrawTheChartsAndRemakeThemForAnotherCounterMode)
+{
+    auto set = Set();
+    ASSERT_TRUE(set);
+    CMWaveDoc doc;
+    doc.SetFrameCounterMode(0); // frame numbers
+    MWaveTabView tab(&doc, nullptr);
+    tab.SetWaveData({set});
+    ASSERT_EQ(tab.Graph()->ChartCount(), 1);
+    EXPECT_FALSE(tab.Graph()->GetTimeAxisFlag()); // the x axis counts samples
+    tab.Graph()->SetPosition(700);
+    const int32_t point = tab.Graph()->Chart(0).View().cursorPoint;
+
+    // Each step re-applies the settings with a counter mode; `remade` says
+    // whether the charts were made again (a new x axis).
+    const struct {
+        int counterMode;
+        int cursorStyle;
+        bool legend;
+        bool remade;
+        bool timeAxis;
+    } steps[] = {
+        {0, 2, false, false, false}, // same mode: style and legend only
+        {1, 1, true, true, true},    // times now
+        {1, 3, false, false, true},
+        {0, 1, true, true, false},   // back to frame numbers
+    };
+    for (const auto& s : steps) {
+        const wave::WaveChartModel* before = &tab.Graph()->Chart(0);
+        doc.SetFrameCounterMode(s.counterMode);
+        tab.UpdateEnableGraph(s.counterMode, s.cursorStyle, s.legend);
+        ASSERT_EQ(tab.Graph()->ChartCount(), 1);
+        const wave::WaveChartModel& chart = tab.Graph()->Chart(0);
+        EXPECT_EQ(&chart != before, s.remade) << s.counterMode << s.cursorStyle;
+        EXPECT_EQ(chart.IsTimeAxis(), s.timeAxis) << s.counterMode << s.cursorStyle;
+        EXPECT_EQ(chart.View().cursorStyle, s.cursorStyle);
+        EXPECT_EQ(chart.IsLegendOn(), s.legend);
+        EXPECT_EQ(chart.View().cursorPoint, point); // the cursor stays on its sample
+    }
+    tab.RefreshParts(1); // new data drawn: the cursor stays too
+    EXPECT_EQ(tab.Graph()->Chart(0).View().cursorPoint, point);
+    // Frame-numbered data never takes a time axis, so it is not remade.
+    MWaveTabView frames(&doc, nullptr);
+    frames.SetWaveEntries({{set, 0, 0}});
+    const wave::WaveChartModel* made = &frames.Graph()->Chart(0);
+    frames.UpdateEnableGraph(1, 2, true);
+    EXPECT_EQ(&frames.Graph()->Chart(0), made);
+    EXPECT_FALSE(made->IsTimeAxis());
+}
+
 TEST(WaveDocument, AnswersAsADocumentWithoutImages)
 {
     CMWaveDoc doc;

@@ -35,6 +35,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -52,8 +53,9 @@ inline std::string UniqueProgramName()
 // folder of its own, with the recordings written into that folder.
 class RunningProgram {
 public:
-    // `ini`: the settings file the program finds on its start (none when empty).
-    explicit RunningProgram(const std::string& ini = {})
+    // `ini`: the settings file the program finds on its start (none when empty);
+    // `prepare` puts what else the program shall find into its folder.
+    explicit RunningProgram(const std::string& ini = {}, const std::function<void(const TempDir&)>& prepare = {})
         : registry_("[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V5]\n"
                     "\"ActLogPath\"=\"/nonexistent/v5\"\n\"TtCmdDb\"=\"c\"\n\"TtPrmDb\"=\"p\"\n"
                     "[HKEY_LOCAL_MACHINE\\SOFTWARE\\zev\\SARN_V3]\n"
@@ -65,6 +67,8 @@ public:
         env.programName = UniqueProgramName();
         if (!ini.empty())
             dir_.write(env.programName + ".ini", ini);
+        if (prepare)
+            prepare(dir_);
         env.versions = &versions_;
         env.adapters = [](std::vector<NetworkAdapter>& list) {
             list.push_back(NetworkAdapter{});

@@ -2,9 +2,13 @@
 // (kind 107, a 31-entry table), one without AddinMain, one whose handshake
 // refuses, one whose start crashes, one whose start fails, one whose start
 // never returns, one that ends its process with exit code 0 in its start,
-// and one that hands out a stray pointer as its table.
+// one that hands out a stray pointer as its table, and one device that
+// records a block of two channels beside the cameras.
 
 #include "wave/AddinAbi.h"
+#if defined(FAKE_ACQ_DATA)
+#include "wave/WaveBlock.h"
+#endif
 
 #include <csignal>
 #include <cstdlib>
@@ -27,6 +31,44 @@ extern "C" {
 
 int32_t Open() { return 1; }
 
+#if defined(FAKE_ACQ_DATA)
+// The device's recording: 200 samples at 1000 per second, channel 0 rising
+// by 0.01 a sample, channel 1 falling by 0.02.
+constexpr uint32_t kChannels = 2, kSamples = 200;
+constexpr uint64_t kContext = 77;
+
+int32_t DeviceCount() { return 1; }
+const char* DeviceName(int32_t) { return "FAKEDAQ"; }
+uint64_t OpenDevice(const char*) { return kContext; }
+int64_t DataSize(uint64_t context)
+{
+    return context == kContext ? static_cast<int64_t>(wave::DataBlockSize(kChannels, kSamples)) : 0;
+}
+int32_t Data(uint64_t context, uint8_t* block)
+{
+    if (context != kContext)
+        return 0;
+    wave::InitBlock(block, kChannels, static_cast<uint32_t>(wave::DataBlockSize(kChannels, kSamples)));
+    wave::Put<uint32_t>(block + wave::kPrmHeldCount, kSamples);
+    wave::Put<int32_t>(block + wave::kPrmHeldFirst, 0);
+    wave::Put<int32_t>(block + wave::kPrmHeldLast, kSamples - 1);
+    wave::PutText(block + wave::kPrmDevice, wave::kDeviceNameWidth, "FAKEDAQ");
+    wave::WaveChannel view(block);
+    for (uint32_t c = 0; c < kChannels; ++c) {
+        wave::Put<uint32_t>(view.ChannelBlock(c) + wave::kChSize, wave::kChannelBlockSize);
+        wave::Put<uint32_t>(view.ChannelBlock(c) + wave::kChNumber, c + 1);
+        view.SetChannelName(c, c == 0 ? "Rising" : "Falling");
+        wave::PutText(view.ChannelBlock(c) + wave::kChUnit, wave::kUnitWidth, "m/s2");
+    }
+    uint8_t* samples = block + wave::kBlockFixedSize + wave::kChannelBlockSize * kChannels;
+    for (uint32_t j = 0; j < kSamples; ++j) {
+        wave::Put<double>(samples + 8 * (j * kChannels), 0.01 * j);
+        wave::Put<double>(samples + 8 * (j * kChannels + 1), -0.02 * j);
+    }
+    return 1;
+}
+#endif
+
 int32_t ExportHFTs(AIWord* out)
 {
 #if defined(FAKE_WILD_TABLE)
@@ -36,6 +78,16 @@ int32_t ExportHFTs(AIWord* out)
     g_table = Core<AITableNewProc>(addin::kCoreTableNew)(31);
     for (int32_t i = 1; i <= 31; ++i)
         Core<AITableSetProcProc>(addin::kCoreTableSetProc)(g_table, i, reinterpret_cast<AIWord>(&Open));
+#if defined(FAKE_ACQ_DATA)
+    const struct {
+        int32_t entry;
+        AIWord proc;
+    } device[] = {{5, reinterpret_cast<AIWord>(&DeviceCount)}, {6, reinterpret_cast<AIWord>(&DeviceName)},
+                  {9, reinterpret_cast<AIWord>(&OpenDevice)},  {21, reinterpret_cast<AIWord>(&DataSize)},
+                  {22, reinterpret_cast<AIWord>(&Data)}};
+    for (const auto& d : device)
+        Core<AITableSetProcProc>(addin::kCoreTableSetProc)(g_table, d.entry, d.proc);
+#endif
     *out = reinterpret_cast<AIWord>(g_table);
     return 1;
 }

@@ -1,0 +1,298 @@
+// Wave windows in the whole program, with the wave add-ins and an
+// acquisition device beside it: what a user does to a recording's graph
+// asks nothing the program cannot keep, a load the user stopped tells
+// nothing, the device's recording is listed to the multi-camera bar and
+// charted, and the graph bar's menus follow the window's state.
+
+#include "RunningProgram.h"
+
+#include "app/ui/DocumentLayer.h"
+#include "app/ui/MainFrame.h"
+#include "camera/bar/CSarnBar.h"
+#include "docview/BNLightDoc.h"
+#include "docview/FrameCommandIds.h"
+#include "docview/GraphCommandIds.h"
+#include "docview/ui/BNLightChildFrame.h"
+#include "platform/app/MessageBoxAnswers.h"
+#include "platform/ui/CommandRouter.h"
+#include "wave/WaveAddinHost.h"
+#include "wave/GraphConfigModel.h"
+#include "wave/WaveChannelInfo.h"
+#include "wave/WaveDataSet.h"
+#include "wave/ui/GVCfgDlg.h"
+#include "wave/ui/MWaveTabView.h"
+
+#include "SampleRecordings.h"
+#include "ZwfFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using program_test::RunningProgram;
+using testing_support::TempDir;
+
+// The program with the wave add-ins, the acquisition device and the trial
+// program in its folder.
+class WaveProgram {
+public:
+    WaveProgram()
+    {
+        program_ = std::make_unique<RunningProgram>(std::string(), [](const TempDir& dir) {
+            const std::filesystem::path addins = dir.path() / "addins";
+            std::filesystem::create_directories(addins);
+            for (const char* built : {WAVPORT_ADM, ZWF_READER, FAKE_ACQ_ADDIN})
+                std::filesystem::copy_file(built, addins / std::filesystem::path(built).filename());
+            std::filesystem::copy_file(ADDIN_PROBE, dir.path() / "addin_probe");
+            setenv("VARIR_ADDIN_FOLDER", addins.c_str(), 1);
+        });
+        unsetenv("VARIR_ADDIN_FOLDER");
+    }
+    RunningProgram& operator*() { return *program_; }
+    RunningProgram* operator->() { return program_.get(); }
+
+    // A recording of `frames` at 30 a second with a wave file of two channels
+    // at 1000 samples a second recorded beside it; its window is active.
+    CBNLightDoc* OpenRecordingWithWave(int frames)
+    {
+        sample::AviOptions avi;
+        avi.width = 64;
+        avi.height = 48;
+        avi.frames = frames;
+        if (!sample::WriteAvi(program_->Path("run.avi"), avi))
+            return nullptr;
+        zwffix::Options wave;
+        wave.samples = static_cast<uint32_t>(frames) * 1000 / 30;
+        if (!zwffix::WriteZwf(program_->Path("run.zwf"), wave))
+            return nullptr;
+        if (!program_->Documents().OpenDocumentFile(program_->Path("run.avi")) || !program_->ActiveFrame())
+            return nullptr;
+        QCoreApplication::processEvents();
+        return &program_->ActiveFrame()->Doc();
+    }
+
+private:
+    std::unique_ptr<RunningProgram> program_;
+};
+
+// Runs `drive` on the modal dialog of type T once it is shown.
+template <class T, class F>
+void WhenModal(F drive)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [timer, drive] {
+        if (auto* dialog = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            drive(*dialog);
+        }
+    });
+    timer->start(10);
+}
+
+TEST(WaveWindowProgram, DisplaySettingsAppliedToARecordingCloseWithoutAQuestionOrAnError)
+{
+    ui::MessageBoxAnswers boxes;
+    WaveProgram program;
+    ASSERT_TRUE(program->Started());
+    CBNLightDoc* doc = program.OpenRecordingWithWave(60);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->HasCurWaveDataSet());
+    ASSERT_NE(doc->GetWaveTabView(), nullptr);
+    ASSERT_GE(doc->GetWaveDataSetCount(), 2);
+    auto set = std::dynamic_pointer_cast<WaveDataSet>(doc->GetWaveDataSet(0));
+    ASSERT_TRUE(set);
+
+    bool ran = false;
+    WhenModal<CGVCfgDlg>([&](CGVCfgDlg& dialog) {
+        ran = true;
+        auto* title = qobject_cast<QLineEdit*>(dialog.Control(1729));
+        title->setText("Applied");
+        emit title->editingFinished();
+        qobject_cast<QPushButton*>(dialog.Control(1726))->click(); // Apply
+        dialog.accept();
+    });
+    ASSERT_TRUE(program->Command(kCmdGraphDisplaySettings));
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(wave::FieldText(set->GetChannelInfo(0)->frame.title, 64), "Applied");
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+
+    // Nothing can write the wave file back: the change is not offered.
+    ASSERT_TRUE(doc->RequestClose());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(program->MainFrame().MdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+}
+
+// A load whose progress answers "stop", as the progress window's Cancel does.
+class CancellingLoad : public WaveLoadRunner {
+public:
+    Outcome Run(const std::string&, const std::function<bool(const JobProgress&)>& load) override
+    {
+        ++runs;
+        load([](double) { return false; });
+        return Outcome::Cancelled;
+    }
+    int runs = 0;
+};
+
+TEST(WaveWindowProgram, AWaveFileLoadTheUserCancelledOpensNothingAndTellsNothing)
+{
+    ui::MessageBoxAnswers boxes;
+    WaveProgram program;
+    ASSERT_TRUE(program->Started());
+    zwffix::Options wave;
+    ASSERT_TRUE(zwffix::WriteZwf(program->Path("alone.zwf"), wave));
+    CancellingLoad cancelling;
+    CBNLightDoc::SetWaveLoadRunner(&cancelling);
+    EXPECT_FALSE(program->Documents().OpenDocumentFile(program->Path("alone.zwf")));
+    CBNLightDoc::SetWaveLoadRunner(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_GE(cancelling.runs, 1);
+    EXPECT_TRUE(program->MainFrame().MdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+}
+
+TEST(WaveWindowProgram, TheAcquisitionDeviceIsListedToTheBarAndItsRecordingChartsAsLines)
+{
+    ui::MessageBoxAnswers boxes;
+    WaveProgram program;
+    ASSERT_TRUE(program->Started());
+    CSarnBar& bar = program->MainFrame().SarnBar();
+    ASSERT_EQ(bar.GetCameraAddins().size(), 1u);
+    EXPECT_EQ(bar.HasCameraAddins(), 1);
+
+    // The bar opens the add-in's devices by name, as a connection does.
+    std::vector<CSarnBar::AddinCallbackEntry> devices;
+    ASSERT_EQ(bar.CollectAllCameraAddins(devices, bar.GetCameraAddins()), 1);
+    EXPECT_EQ(devices[0].DeviceName, "FAKEDAQ");
+    const int64_t size = devices[0].Wrapper->GetDataSize(devices[0].Context);
+    ASSERT_GT(size, 0);
+    WaveBuffer block = WaveBuffer::Allocate(static_cast<uint64_t>(size));
+    ASSERT_TRUE(block.bytes);
+    ASSERT_EQ(devices[0].Wrapper->GetData(devices[0].Context, block.bytes.get()), 1);
+    std::vector<WaveBuffer> blocks;
+    blocks.push_back(std::move(block));
+    auto set = std::dynamic_pointer_cast<WaveDataSet>(program->App().WaveAddins()->Factory().Create());
+    ASSERT_TRUE(set);
+    ASSERT_TRUE(set->AdoptBlocks(std::move(blocks)));
+
+    wave::MWaveTabView tab(nullptr, nullptr);
+    tab.SetWaveData({set});
+    ASSERT_EQ(tab.Graph()->ChartCount(), 1);
+    const wave::WaveChartModel& chart = tab.Graph()->Chart(0);
+    ASSERT_EQ(chart.PointCount(), 200);
+    // One line per channel, with the device's samples.
+    double ms = 0, y = 0;
+    ASSERT_TRUE(chart.GetPointValue(0, 100, ms, y));
+    EXPECT_DOUBLE_EQ(ms, 100.0);
+    EXPECT_NEAR(y, 1.0, 1e-6);
+    ASSERT_TRUE(chart.GetPointValue(1, 100, ms, y));
+    EXPECT_NEAR(y, -2.0, 1e-6);
+    EXPECT_FALSE(chart.GetPointValue(2, 100, ms, y));
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+}
+
+TEST(WaveWindowProgram, TheGraphBarsMenusFollowTheGraphPaneAndThePlayer)
+{
+    ui::MessageBoxAnswers boxes;
+    WaveProgram program;
+    ASSERT_TRUE(program->Started());
+    CBNLightDoc* doc = program.OpenRecordingWithWave(900); // half a minute at the play rate
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(doc->HasCurWaveDataSet());
+    auto* frame = dynamic_cast<CBNLightChildFrame*>(program->ActiveFrame());
+    ASSERT_NE(frame, nullptr);
+    auto* bar = frame->findChild<QWidget*>(QStringLiteral("432"));
+    ASSERT_NE(bar, nullptr);
+    const QList<QToolButton*> buttons = bar->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    ui::CommandRouter& router = program->MainFrame().Router();
+    // Where each command sits in the three menus and their submenus: a menu
+    // may show an item of its own in the command's place once prepared.
+    std::map<uint32_t, std::pair<QMenu*, qsizetype>> places;
+    std::vector<QMenu*> menus;
+    for (QToolButton* button : buttons) {
+        menus.push_back(button->menu());
+        for (QAction* action : button->menu()->actions())
+            if (action->menu())
+                menus.push_back(action->menu());
+    }
+    for (QMenu* menu : menus)
+        for (uint32_t id : {kCmdGraphProperties, kCmdGraphShow, kCmdGraphDisplaySettings, kCmdGraphCursorLine,
+                            kCmdGraphCursorCross, kCmdGraphCursorSquare, kCmdGraphLegendOn, kCmdGraphLegendOff,
+                            kCmdGraphMoveCurrentFrame, kCmdGraphRectangleZoom, kCmdGraphBandZoom,
+                            kCmdGraphZoomToPlayRange, kCmdGraphResetZoom})
+            if (const qsizetype at = menu->actions().indexOf(router.Action(id)); at >= 0)
+                places[id] = {menu, at};
+    // The item as the prepared menu shows it.
+    const auto item = [&](uint32_t id) -> const QAction* {
+        const auto found = places.find(id);
+        if (found == places.end())
+            return nullptr;
+        router.UpdateMenu(found->second.first);
+        return found->second.first->actions().value(found->second.second);
+    };
+    const uint32_t whilePlayingGrey[] = {kCmdGraphShow,        kCmdGraphDisplaySettings, kCmdGraphCursorLine,
+                                         kCmdGraphCursorCross, kCmdGraphCursorSquare,    kCmdGraphLegendOn,
+                                         kCmdGraphLegendOff,   kCmdGraphZoomToPlayRange, kCmdGraphResetZoom};
+    const uint32_t alwaysOn[] = {kCmdGraphProperties, kCmdGraphMoveCurrentFrame, kCmdGraphRectangleZoom,
+                                 kCmdGraphBandZoom};
+    const struct {
+        bool shown, playing;
+        const char* showText;
+    } cases[] = {
+        {true, false, "Hide Graph"},
+        {false, false, "Display Graph"},
+        {false, true, "Display Graph"},
+        {true, true, "Hide Graph"},
+    };
+    for (const auto& c : cases) {
+        // The pane is shown or hidden while stopped: not while playing.
+        if (frame->IsGraphShown() != c.shown) {
+            if (doc->IsPlaying() != 0) {
+                ASSERT_TRUE(program->Command(kCmdStopPlaying));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return doc->IsPlaying() == 0; }, 10000));
+            }
+            ASSERT_TRUE(program->Command(kCmdGraphShow));
+        }
+        ASSERT_EQ(frame->IsGraphShown(), c.shown);
+        if ((doc->IsPlaying() != 0) != c.playing) {
+            ASSERT_TRUE(program->Command(c.playing ? kCmdPlay : kCmdStopPlaying));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (doc->IsPlaying() != 0) == c.playing; }, 10000)) << c.playing;
+        const std::string state = std::string(c.shown ? "shown" : "hidden") + (c.playing ? " playing" : "");
+        const QAction* show = item(kCmdGraphShow);
+        ASSERT_NE(show, nullptr);
+        EXPECT_EQ(show->text().toStdString(), c.showText) << state;
+        for (uint32_t id : whilePlayingGrey) {
+            ASSERT_NE(item(id), nullptr) << id;
+            EXPECT_EQ(item(id)->isEnabled(), !c.playing) << state << " " << id;
+        }
+        for (uint32_t id : alwaysOn) {
+            ASSERT_NE(item(id), nullptr) << id;
+            EXPECT_TRUE(item(id)->isEnabled()) << state << " " << id;
+        }
+    }
+    ASSERT_TRUE(program->Command(kCmdStopPlaying));
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+}
+
+} // namespace

@@ -30,6 +30,7 @@
 #include "platform/ui/SplitterPanes.h"
 #include "platform/ui/ViewBase.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include <QAbstractButton>
@@ -913,6 +914,11 @@ void CBNLightChildFrame::RestoreGraphPaneSizes()
     const std::optional<GraphSplit> split = GraphSplitOf(CBNLightDoc::AppSettings().GetAppGViewDiv());
     if (!split)
         return;
+    // A wave document has no picture: its graph takes the window.
+    if (const CBNLightDoc* doc = GetDoc(); doc && doc->GetDocType() == kDocWave && splitter_->count() == 2) {
+        splitter_->setSizes({1, std::max(splitter_->height(), splitter_->width())});
+        return;
+    }
     const GraphPaneSizes stored = CBNLightDoc::AppSettings().GetGraphPaneSizes();
     const QList<int> sizes = *split == GraphSplit::Below ? QList<int>{stored.imageRow, stored.waveRow}
                                                           : QList<int>{stored.imageColumn, stored.waveColumn};

@@ -13,6 +13,7 @@
 #include "docview/FrameCommandIds.h"
 #include "docview/GraphCommandIds.h"
 #include "docview/ui/BNLightChildFrame.h"
+#include "platform/ui/SplitterPanes.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/CommandRouter.h"
 #include "wave/WaveAddinHost.h"
@@ -138,6 +139,27 @@ TEST(WaveWindowProgram, DisplaySettingsAppliedToARecordingCloseWithoutAQuestionO
     ASSERT_TRUE(doc->RequestClose());
     QCoreApplication::processEvents();
     EXPECT_TRUE(program->MainFrame().MdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+}
+
+TEST(WaveWindowProgram, AWaveFileOpensInAWindowOfItsOwnWhoseGraphTakesTheWindow)
+{
+    ui::MessageBoxAnswers boxes;
+    WaveProgram program;
+    ASSERT_TRUE(program->Started());
+    zwffix::Options wave;
+    ASSERT_TRUE(zwffix::WriteZwf(program->Path("alone.zwf"), wave));
+    ASSERT_TRUE(program->Documents().OpenDocumentFile(program->Path("alone.zwf")));
+    auto* frame = dynamic_cast<CBNLightChildFrame*>(program->ActiveFrame());
+    ASSERT_NE(frame, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_NE(program->ActiveFrame()->Doc().GetWaveTabView(), nullptr);
+    ASSERT_NE(frame->Splitter(), nullptr);
+    // No picture above it: the empty image pane keeps its least height.
+    const QList<int> sizes = frame->Splitter()->sizes();
+    ASSERT_EQ(sizes.size(), 2);
+    EXPECT_LE(sizes[0], frame->Splitter()->widget(0)->minimumSizeHint().height());
+    EXPECT_GT(sizes[1], 4 * sizes[0]);
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
 }
 

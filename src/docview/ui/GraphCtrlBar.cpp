@@ -22,31 +22,38 @@ struct SubMenu {
     std::initializer_list<uint32_t> ids;
 };
 
-// The bar's own texts, for commands no menu of the window has named yet.
+// The bar's own texts (string table), for commands no menu of the window
+// has named yet.
 QString ItemText(uint32_t id)
 {
-    switch (id) {
-    case kCmdGraphProperties: return QStringLiteral("&Properties...");
-    case kCmdGraphShow: return QStringLiteral("Show or hide the graph");
-    case kCmdGraphListAll: return QStringLiteral("Save List As... (&ALL)");
-    case kCmdGraphListRange: return QStringLiteral("Save List As... (&Range)");
-    case kCmdGraphPrint: return QStringLiteral("&Print Graph...");
-    case kCmdGraphRecalculateTimes: return QStringLiteral("Calculate &Time");
-    case kCmdGraphTimeInNanoseconds: return QStringLiteral("Time &nsec");
-    case kCmdGraphDisplaySettings: return QStringLiteral("&Display Settings...");
-    case kCmdGraphCursorLine: return QStringLiteral("&Vertical Line Cursor");
-    case kCmdGraphCursorCross: return QStringLiteral("Data &Cross Cursor");
-    case kCmdGraphCursorSquare: return QStringLiteral("Data &Square Cursor");
-    case kCmdGraphLegendOn: return QStringLiteral("O&N");
-    case kCmdGraphLegendOff: return QStringLiteral("O&FF");
-    case kCmdGraphMoveCurrentFrame: return QStringLiteral("&Move current frame");
-    case kCmdGraphRectangleZoom: return QStringLiteral("&Rectangular zoom");
-    case kCmdGraphBandZoom: return QStringLiteral("&Band zoom");
-    case kCmdGraphZoomToPlayRange: return QStringLiteral("&Zoom in on Playback Range");
-    case kCmdGraphResetZoom: return QStringLiteral("Reset Zoom");
-    case kCmdGraphTickMaster: return QStringLiteral("Set this Graph as Tick Master");
-    default: return {};
-    }
+    static const struct {
+        uint32_t command;
+        uint32_t text;
+    } kTexts[] = {
+        {kCmdGraphProperties, 65200},
+        {kCmdGraphShow, 65201},
+        {kCmdGraphListAll, 65202},
+        {kCmdGraphListRange, 65203},
+        {kCmdGraphPrint, 65204},
+        {kCmdGraphRecalculateTimes, 65205},
+        {kCmdGraphTimeInNanoseconds, 65206},
+        {kCmdGraphDisplaySettings, 65207},
+        {kCmdGraphCursorLine, 65208},
+        {kCmdGraphCursorCross, 65209},
+        {kCmdGraphCursorSquare, 65210},
+        {kCmdGraphLegendOn, 65211},
+        {kCmdGraphLegendOff, 65212},
+        {kCmdGraphMoveCurrentFrame, 65213},
+        {kCmdGraphRectangleZoom, 65214},
+        {kCmdGraphBandZoom, 65215},
+        {kCmdGraphZoomToPlayRange, 65216},
+        {kCmdGraphResetZoom, 65217},
+        {kCmdGraphTickMaster, 65218},
+    };
+    for (const auto& t : kTexts)
+        if (t.command == id)
+            return QString::fromStdString(win::LoadStringText(t.text));
+    return {};
 }
 
 void AddItems(QMenu& menu, ui::CommandRouter& router, std::initializer_list<uint32_t> ids)

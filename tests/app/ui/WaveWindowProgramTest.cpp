@@ -16,6 +16,7 @@
 #include "platform/ui/SplitterPanes.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/ui/CommandRouter.h"
+#include "platform/win/StringTable.h"
 #include "wave/WaveAddinHost.h"
 #include "wave/GraphConfigModel.h"
 #include "wave/WaveChannelInfo.h"
@@ -37,6 +38,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -54,9 +56,10 @@ using testing_support::TempDir;
 // program in its folder.
 class WaveProgram {
 public:
-    WaveProgram()
+    // `ini`: the settings file the program starts with.
+    explicit WaveProgram(const std::string& ini = {})
     {
-        program_ = std::make_unique<RunningProgram>(std::string(), [](const TempDir& dir) {
+        program_ = std::make_unique<RunningProgram>(ini, [](const TempDir& dir) {
             const std::filesystem::path addins = dir.path() / "addins";
             std::filesystem::create_directories(addins);
             for (const char* built : {WAVPORT_ADM, ZWF_READER, FAKE_ACQ_ADDIN})
@@ -315,6 +318,37 @@ TEST(WaveWindowProgram, TheGraphBarsMenusFollowTheGraphPaneAndThePlayer)
     }
     ASSERT_TRUE(program->Command(kCmdStopPlaying));
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+}
+
+TEST(WaveWindowProgram, TheGraphBarsMenusSpeakJapaneseInAJapaneseProgram)
+{
+    ui::MessageBoxAnswers boxes;
+    WaveProgram program("[PROGRAM]\nLocalizationUS=2\n");
+    ASSERT_TRUE(program->Started());
+    ASSERT_EQ(win::GetStringLanguage(), win::LANG_JAPANESE);
+    ASSERT_NE(program.OpenRecordingWithWave(60), nullptr);
+    auto* bar = program->ActiveFrame()->findChild<QWidget*>(QStringLiteral("432"));
+    ASSERT_NE(bar, nullptr);
+    ui::CommandRouter& router = program->MainFrame().Router();
+    int items = 0;
+    const auto check = [&](QMenu& menu) {
+        router.UpdateMenu(&menu);
+        for (const QAction* action : menu.actions()) {
+            if (action->isSeparator())
+                continue;
+            ++items;
+            const QString text = action->menu() ? action->menu()->title() : action->text();
+            const bool japanese = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() > 0x7F; });
+            EXPECT_TRUE(japanese) << "\"" << text.toStdString() << "\" is still English";
+        }
+    };
+    for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+        check(*button->menu());
+        for (QAction* action : button->menu()->actions())
+            if (action->menu())
+                check(*action->menu());
+    }
+    EXPECT_GE(items, 20);
 }
 
 } // namespace

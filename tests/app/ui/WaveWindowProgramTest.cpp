@@ -141,7 +141,9 @@ TEST(WaveWindowProgram, DisplaySettingsAppliedToARecordingCloseWithoutAQuestionO
     // Nothing can write the wave file back: the change is not offered.
     ASSERT_TRUE(doc->RequestClose());
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(program->MainFrame().MdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(program->Documents().OpenDocuments().empty());
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
 }
 

@@ -322,6 +322,39 @@ TEST(WaveWindowProgram, TheGraphBarsMenusFollowTheGraphPaneAndThePlayer)
     EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
 }
 
+TEST(WaveWindowProgram, ACursorStyleOrLegendChosenInOneWaveWindowReachesEveryOpenOne)
+{
+    ui::MessageBoxAnswers boxes;
+    WaveProgram program;
+    ASSERT_TRUE(program->Started());
+    CBNLightDoc* recording = program.OpenRecordingWithWave(60);
+    ASSERT_NE(recording, nullptr);
+    zwffix::Options wave;
+    ASSERT_TRUE(zwffix::WriteZwf(program->Path("alone.zwf"), wave));
+    ASSERT_TRUE(program->Documents().OpenDocumentFile(program->Path("alone.zwf")));
+    QCoreApplication::processEvents();
+    CBNLightDoc* alone = &program->ActiveFrame()->Doc();
+    ASSERT_NE(alone, recording);
+    const auto graph = [](CBNLightDoc* doc) { return dynamic_cast<wave::MWaveTabView*>(doc->GetWaveTabView())->Graph(); };
+    ASSERT_GE(graph(recording)->ChartCount(), 1);
+    ASSERT_GE(graph(alone)->ChartCount(), 1);
+    const struct {
+        uint32_t command;
+        int style;
+        bool legend;
+    } steps[] = {{kCmdGraphCursorLine, 1, true}, {kCmdGraphLegendOff, 1, false}, {kCmdGraphCursorSquare, 3, false},
+                 {kCmdGraphLegendOn, 3, true}};
+    for (const auto& step : steps) {
+        ASSERT_TRUE(program->Command(step.command)) << step.command;
+        for (CBNLightDoc* doc : {recording, alone})
+            for (int i = 0; i < graph(doc)->ChartCount(); ++i) {
+                EXPECT_EQ(graph(doc)->Chart(i).View().cursorStyle, step.style) << step.command;
+                EXPECT_EQ(graph(doc)->Chart(i).IsLegendOn(), step.legend) << step.command;
+            }
+    }
+    EXPECT_TRUE(boxes.Asked().empty()) << boxes.Asked().front().text;
+}
+
 TEST(WaveWindowProgram, TheGraphBarsMenusSpeakJapaneseInAJapaneseProgram)
 {
     ui::MessageBoxAnswers boxes;

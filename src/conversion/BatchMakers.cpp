@@ -179,11 +179,20 @@ bool BatConvFileMaker::WriteFcvFile(const BatchJobDoc& doc, const BatchJobSettin
     record.frameRate = settings.convPps;
     record.fccHandler = settings.fcc;
     record.quality = settings.quality;
+    record.compKeyFrm = settings.compKeyFrm;
     record.compBps = settings.compBps;
     record.compState = settings.compState;
     record.aviFpsScale = settings.aviFpsScale;
     record.aviFpsRate = settings.aviFpsRate;
-    record.jpegSeqQuality = settings.jpegSeqQuality;
+    record.siType = settings.siType;
+    record.spiParam = settings.spiCustom;
+    record.siRecComment = settings.siRecComment;
+    record.siFrameType = static_cast<int16_t>(settings.siFrameType == 4 ? 1 : settings.siFrameType);
+    record.siFontSizeType = settings.siFontSizeType;
+    // The analysis keys a recording's file takes from the application.
+    record.TakeAppSettings(settings.peld);
+    record.nodeTitle = "NickName";
+    record.nodeName = doc.displayName;
     record.softMjpeg = settings.applyMjpeg;
     record.aviConvType = settings.applyAvi2 != 0 ? 2 : 1;
     GetCodecNameOrMjpeg(settings.applyMjpeg, static_cast<uint32_t>(settings.fcc), record.videoCodec);

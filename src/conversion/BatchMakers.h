@@ -8,6 +8,7 @@
 // with the file it concerns.
 
 #include "conversion/BatchConv.h"
+#include "conversion/ConvParamVariants.h"
 #include "conversion/JobList.h"
 
 #include <cstdint>
@@ -44,13 +45,22 @@ struct BatchJobSettings {
     int32_t convPps = 0;
     int32_t fcc = 0;
     int32_t quality = 7500;
+    int32_t compKeyFrm = 15;
     int32_t compBps = 0;
     std::string compState;
     int32_t aviFpsScale = 1;
     int32_t aviFpsRate = 30;
-    int32_t jpegSeqQuality = 7500;
     int32_t applyMjpeg = 0;
     int32_t applyAvi2 = 0;
+    // The superimposed information the job burns in, as a recording's
+    // ".fcv" carries it.
+    int16_t siType = 0;
+    CSpiParam spiCustom;
+    int32_t siRecComment = 0;
+    int16_t siFrameType = 0;
+    int16_t siFontSizeType = 0;
+    // The analysis software's keys (the JPEG sequence quality among them).
+    PeldAppSettings peld;
 };
 
 class BatConvFileMaker {

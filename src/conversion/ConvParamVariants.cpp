@@ -72,6 +72,23 @@ void CConvPeldParam::AssignIfDifferent(const CConvPeldParam& other)
         *this = other;
 }
 
+void CConvPeldParam::TakeAppSettings(const PeldAppSettings& app)
+{
+    jpegSeqQuality = app.jpegQuality;
+    frameTime = app.relativeTime;
+    spiImgSet = app.spiImgSet;
+    spiImgFileName = app.spiImgFileName;
+    spiImgSize = app.spiImgSize;
+    spiImgSWidth = app.spiImgSWidth;
+    spiImgMWidth = app.spiImgMWidth;
+    spiImgLWidth = app.spiImgLWidth;
+    spiImgPosition = app.spiImgPosition;
+    spiCornorPt = app.spiImgCornorPt;
+    siCommentPos = app.spiCommentPosition;
+    irigLockEvent2 = app.irigLockEvent2;
+    spiEventDebug = app.spiEventDebug;
+}
+
 int32_t CConvPeldParam::QualityToFile(int32_t quality)
 {
     const auto value = static_cast<uint32_t>(quality);

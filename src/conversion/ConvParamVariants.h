@@ -31,6 +31,17 @@ protected:
     void ReadKeys(const IniSection& in) override;
 };
 
+// The application's settings that the analysis software's keys carry.
+struct PeldAppSettings {
+    int32_t jpegQuality = -1;   // ZEVEDUDUV/QUALITY
+    int32_t relativeTime = -1;  // OPTION/RELATIVE_TIME
+    int32_t spiImgSet = 0;
+    std::string spiImgFileName;
+    int32_t spiImgSize = 0, spiImgSWidth = 78, spiImgMWidth = 118, spiImgLWidth = 176;
+    int32_t spiImgPosition = 4, spiImgCornorPt = 4;
+    int32_t spiCommentPosition = 2, irigLockEvent2 = 0, spiEventDebug = 0;
+};
+
 class CConvPeldParam : public CConvParam {
 public:
     CConvPeldParam() : CConvParam(1) {}
@@ -39,6 +50,9 @@ public:
     void Clear() override;
     bool IsEqual(const CConvPeldParam& other) const;
     void AssignIfDifferent(const CConvPeldParam& other);
+    // The keys that come from the application's settings, the same for a
+    // recording's file and a batch job's.
+    void TakeAppSettings(const PeldAppSettings& app);
 
     // JPEG-sequence quality on the 0..10000 scale.
     bool GetJpegSeqQuality(int32_t& out) const { return Given(jpegSeqQuality, -1, out); }

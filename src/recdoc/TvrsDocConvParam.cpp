@@ -27,6 +27,16 @@ namespace {
 // 24-bit bitmap stays well within what a bitmap can hold (2 GiB).
 constexpr int32_t kMaxCutoutWindowSide = 16384;
 
+// A position of the range counted from its block's first frame, as the out
+// position of a record is (its block's first frame is added when it is
+// shown), so that a frame of the range is what shows.
+BlockFrame RelativeToBlock(const SBILIST& list, BlockFrame position)
+{
+    if (SbiBlock block; list.IsValid() && list.FindBlock(position.block, block))
+        position.frame -= block.first;
+    return position;
+}
+
 } // namespace
 
 int16_t BrightnessPercentOf(int16_t converterValue)
@@ -175,24 +185,11 @@ int CTvrsDoc::FillConvParam(CConvParam* record, int withSpiSettings)
 
 void CTvrsDoc::FillPeldKeys(conversion::CConvPeldParam& record) const
 {
-    const TvrsPeldSettings app = OpenHost().PeldSettings();
-    record.jpegSeqQuality = app.jpegQuality;
+    record.TakeAppSettings(OpenHost().PeldSettings());
     record.awbFrmNo = AwbSample().frame;
     record.nodeTitle = "NickName";
     record.nodeName = GetDisplayName();
     record.ownT0Offset = 0;
-    record.frameTime = app.relativeTime;
-    record.spiImgSet = app.spiImgSet;
-    record.spiImgFileName = app.spiImgFileName;
-    record.spiImgSize = app.spiImgSize;
-    record.spiImgSWidth = app.spiImgSWidth;
-    record.spiImgMWidth = app.spiImgMWidth;
-    record.spiImgLWidth = app.spiImgLWidth;
-    record.spiImgPosition = app.spiImgPosition;
-    record.spiCornorPt = app.spiImgCornorPt;
-    record.siCommentPos = app.spiCommentPosition;
-    record.irigLockEvent2 = app.irigLockEvent2;
-    record.spiEventDebug = app.spiEventDebug;
 }
 
 int CTvrsDoc::FillConvParamWithAwbGains(CTmpConvParam& record)
@@ -256,7 +253,7 @@ void CTvrsDoc::ApplyStartupSettings(BlockFrame& position)
 
 int CTvrsDoc::StoreRangeInApp()
 {
-    OpenHost().StoreConversionType(GetConversionSettings().outputTypeText);
+    OpenHost().StoreConversionRange(GetStartFrame(), GetEndFrame(), GetConversionSettings().outputTypeText);
     return 1;
 }
 
@@ -422,7 +419,7 @@ void CTvrsDoc::ApplyConvRange(BlockFrame& out, const CConvParam& record)
         }
         SetStartFrame(start);
         SetEndFrame(end);
-        out = start;
+        out = RelativeToBlock(list, start);
         return;
     }
     case CConvParam::kRangeBlockFrames:
@@ -448,7 +445,8 @@ void CTvrsDoc::ApplyConvRange(BlockFrame& out, const CConvParam& record)
             }
         }
         BlockFrame first;
-        ApplyBlockRanges(frames, times, &first, &out);
+        if (ApplyBlockRanges(frames, times, &first, &out))
+            out = RelativeToBlock(list, out);
         return;
     }
     default:

@@ -9,23 +9,11 @@
 // settings the analysis software's variant of the file carries, and the
 // choices of the ".fcv" save dialog.
 
+#include "conversion/ConvParamVariants.h"
+#include "foundation/BlockFrame.h"
+
 #include <cstdint>
 #include <string>
-
-namespace conversion {
-class CConvParam;
-}
-
-// The application's settings that the analysis software's ".fcv" keys carry.
-struct TvrsPeldSettings {
-    int32_t jpegQuality = -1;   // ZEVEDUDUV/QUALITY
-    int32_t relativeTime = -1;  // OPTION/RELATIVE_TIME
-    int32_t spiImgSet = 0;
-    std::string spiImgFileName;
-    int32_t spiImgSize = 0, spiImgSWidth = 78, spiImgMWidth = 118, spiImgLWidth = 176;
-    int32_t spiImgPosition = 4, spiImgCornorPt = 4;
-    int32_t spiCommentPosition = 2, irigLockEvent2 = 0, spiEventDebug = 0;
-};
 
 class TvrsOpenHost {
 public:
@@ -44,17 +32,27 @@ public:
     // applied to every recording that opens (automatic conversion on and a
     // file loaded); null otherwise. Read on the user-interface thread.
     virtual const conversion::CConvParam* StartupConvParam() { return nullptr; }
-    // The recording's start-up settings were applied: the application keeps
-    // the output type as its last conversion type.
-    virtual void StoreConversionType(const std::string& /*outputTypeText*/) {}
-    virtual TvrsPeldSettings PeldSettings() { return {}; }
+    // The recording's start-up settings were applied: the application
+    // remembers its conversion range and keeps the output type as its last
+    // conversion type.
+    virtual void StoreConversionRange(const BlockFrame& /*start*/, const BlockFrame& /*end*/,
+                                      const std::string& /*outputTypeText*/)
+    {
+    }
+    virtual conversion::PeldAppSettings PeldSettings() { return {}; }
     // CONVERSION/SAVE_RANGE: whether the ".fcv" files the user saves hold
     // the conversion range; the save dialog changes it.
     virtual int SaveRangeSetting() { return saveRange_; }
     virtual void SetSaveRangeSetting(int on) { saveRange_ = on != 0 ? 1 : 0; }
     // CONVERSION/APPLY_AVI2: the AVI type a user's ".fcv" file names.
     virtual int ApplyAvi2Setting() { return 1; }
+    // The folder the ".fcv" choosers of every recording start in (kept for
+    // the run only; the working folder until one is chosen); a chosen
+    // file's folder becomes it.
+    virtual std::string FcvFolder() { return fcvFolder_.empty() ? std::string(".") : fcvFolder_; }
+    virtual void SetFcvFolder(const std::string& folder) { fcvFolder_ = folder; }
 
 private:
     int saveRange_ = 1;
+    std::string fcvFolder_;
 };

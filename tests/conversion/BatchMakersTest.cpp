@@ -128,6 +128,60 @@ TEST_F(DocumentCommand, JobsOfOneSecondAreNumberedOneAfterTheOther)
     EXPECT_EQ(end, 59);
 }
 
+// The job's ".fcv" carries what a recording's own file takes from the
+// program: the superimposed information, the key-frame interval and the
+// analysis software's keys, read back as they were set.
+TEST_F(DocumentCommand, TheFcvCarriesTheProgramsSuperimposeAndAnalysisSettings)
+{
+    settings.siType = 3;
+    const int on = 1;
+    settings.spiCustom.SetItem(CSpiParam::kId, &on);
+    settings.siRecComment = 1;
+    settings.siFrameType = 4;
+    settings.siFontSizeType = 2;
+    settings.compKeyFrm = 7;
+    settings.peld.jpegQuality = 6000;
+    settings.peld.relativeTime = 1;
+    settings.peld.spiImgSet = 1;
+    settings.peld.spiImgFileName = "logo.bmp";
+    settings.peld.spiImgSize = 2;
+    settings.peld.spiImgPosition = 3;
+    settings.peld.spiImgCornorPt = 9;
+    settings.peld.spiCommentPosition = 1;
+    settings.peld.irigLockEvent2 = 1;
+    settings.peld.spiEventDebug = 1;
+    ASSERT_TRUE(Add(movie)) << failed;
+    CConvBatParam fcv;
+    ASSERT_TRUE(fcv.Read((dir / "rec" / "Run1.fcv").string()));
+    int16_t v16 = 0;
+    int32_t v32 = 0;
+    ASSERT_TRUE(fcv.GetSiType(v16));
+    EXPECT_EQ(v16, 3);
+    CSpiParam custom;
+    ASSERT_TRUE(fcv.GetSpiParam(custom));
+    EXPECT_EQ(custom.GetItem(CSpiParam::kId), 1);
+    ASSERT_TRUE(fcv.GetSiRecComment(v32));
+    EXPECT_EQ(v32, 1);
+    ASSERT_TRUE(fcv.GetSiFrameType(v16));
+    EXPECT_EQ(v16, 1) << "the custom relative time is written as relative time";
+    ASSERT_TRUE(fcv.GetSiFontSizeType(v16));
+    EXPECT_EQ(v16, 2);
+    ASSERT_TRUE(fcv.GetCompKeyFrm(v32));
+    EXPECT_EQ(v32, 7);
+    EXPECT_EQ(fcv.jpegSeqQuality, 6000);
+    EXPECT_EQ(fcv.frameTime, 1);
+    EXPECT_EQ(fcv.spiImgSet, 1);
+    EXPECT_EQ(fcv.spiImgFileName, "logo.bmp");
+    EXPECT_EQ(fcv.spiImgSize, 2);
+    EXPECT_EQ(fcv.spiImgPosition, 3);
+    EXPECT_EQ(fcv.spiCornorPt, 9);
+    EXPECT_EQ(fcv.siCommentPos, 1);
+    EXPECT_EQ(fcv.irigLockEvent2, 1);
+    EXPECT_EQ(fcv.spiEventDebug, 1);
+    EXPECT_EQ(fcv.nodeTitle, "NickName");
+    EXPECT_EQ(fcv.nodeName, "Run1");
+}
+
 TEST_F(DocumentCommand, ATakenOutputGetsTheNumberAboveTheHighestBesideIt)
 {
     Touch(dir / "images" / "Run1.avi");

@@ -29,9 +29,9 @@ std::optional<std::string> KeyOf(const std::string& text, const std::string& key
 
 class TestHost : public TvrsOpenHost {
 public:
-    TvrsPeldSettings PeldSettings() override { return peld; }
+    conversion::PeldAppSettings PeldSettings() override { return peld; }
 
-    TvrsPeldSettings peld;
+    conversion::PeldAppSettings peld;
 };
 
 class ConvParamKeys : public ::testing::Test {

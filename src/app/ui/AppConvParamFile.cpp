@@ -3,6 +3,26 @@
 #include "app/AppSettings.h"
 #include "overlay/SpiParam.h"
 
+conversion::PeldAppSettings PeldSettingsOf(const AppSettings& s)
+{
+    const auto& c = s.conversion;
+    conversion::PeldAppSettings p;
+    p.jpegQuality = s.zevedUduv.quality;
+    p.relativeTime = s.option.relativeTime;
+    p.spiImgSet = c.spiImgSet;
+    p.spiImgFileName = c.spiImgFileName;
+    p.spiImgSize = c.spiImgSize;
+    p.spiImgSWidth = c.spiImgSWidth;
+    p.spiImgMWidth = c.spiImgMWidth;
+    p.spiImgLWidth = c.spiImgLWidth;
+    p.spiImgPosition = c.spiImgPosition;
+    p.spiImgCornorPt = c.spiImgCornorPt;
+    p.spiCommentPosition = c.spiCommentPosition;
+    p.irigLockEvent2 = s.sarn.irigLockEvent2;
+    p.spiEventDebug = s.debug.spiEventDebug;
+    return p;
+}
+
 bool LoadAppConvParamFile(conversion::CConvParam& record, AppSettings& settings, CSpiParam& custom,
                           const std::string& path)
 {

@@ -6,12 +6,26 @@
 // conversion settings. Loading a file also takes over the file's
 // superimpose choices into the application's settings.
 
-#include "conversion/ConvParam.h"
+#include "conversion/ConvParamVariants.h"
+#include "foundation/BlockFrame.h"
 
 #include <string>
 
 class AppSettings;
 class CSpiParam;
+
+// What the application keeps of conversion parameter files for the run
+// only: the range a recording had once the application's record was applied
+// to it as it opened, and the folder the recordings' ".fcv" choosers start
+// in (the default image folder until a file is chosen).
+struct AppConvMemory {
+    bool rangeSet = false;
+    BlockFrame rangeStart, rangeEnd;
+    std::string fcvFolder;
+};
+
+// The settings the analysis software's keys carry.
+conversion::PeldAppSettings PeldSettingsOf(const AppSettings& settings);
 
 // False when automatic conversion is off or the file cannot be read; the
 // superimpose settings change only when the file was read, each only when

@@ -11,13 +11,18 @@
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 
+std::string CDuVozeApp::FcvStartFolder()
+{
+    return convMemory_.fcvFolder.empty() ? OptionStore().DefaultImageInputFolder() : convMemory_.fcvFolder;
+}
+
 bool CDuVozeApp::SelectConvParamFile(std::string& path, bool load)
 {
     CFileDlg2 dialog(true, "fcv", path.empty() ? std::string("*.fcv") : path, OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
                      "Conversion Parameter File (*.fcv)|*.fcv||", GetMainFrame());
     std::string drive, folder, name, ext;
     SplitPath(path, drive, folder, name, ext);
-    dialog.SetInitialFolder(folder.empty() ? OptionStore().DefaultImageInputFolder() : drive + folder);
+    dialog.SetInitialFolder(folder.empty() ? FcvStartFolder() : drive + folder);
     if (dialog.DoModal() != ui::IDOK)
         return false;
     const std::vector<std::string> chosen = dialog.GetPaths();

@@ -90,13 +90,19 @@ void OutputBatchJob(const CFileCtrlDoc& doc)
     s.convPps = c.convPps;
     s.fcc = c.fcc;
     s.quality = c.quality;
+    s.compKeyFrm = c.compKeyFrm;
     s.compBps = c.compBps;
     s.compState = c.compState;
     s.aviFpsScale = c.aviFpsScale;
     s.aviFpsRate = c.aviFpsRate;
-    s.jpegSeqQuality = settings.zevedUduv.quality;
     s.applyMjpeg = c.applyMjpeg;
     s.applyAvi2 = c.applyAvi2;
+    s.siType = c.siType;
+    s.spiCustom = app->SpiCustom();
+    s.siRecComment = c.siRecComment;
+    s.siFrameType = c.siFrameType;
+    s.siFontSizeType = static_cast<int16_t>(c.siFontSizeType);
+    s.peld = PeldSettingsOf(settings);
     conversion::OutputDocumentBatchJob(doc, s);
 }
 

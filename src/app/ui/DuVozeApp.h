@@ -18,6 +18,7 @@
 #include "app/OpenPort.h"
 #include "app/SpiImage.h"
 #include "app/VersionGates.h"
+#include "app/ui/AppConvParamFile.h"
 #include "camparam/RecPlayParam.h"
 #include "camparam/SarnParamFile.h"
 #include "conversion/ConvParam.h"
@@ -128,6 +129,10 @@ public:
     // The conversion parameter record applied to every recording that opens
     // while OPTION/AUTO_CONV is on (OPTION/DEF_AUTO_CONV_FILE).
     conversion::CConvParam& ConvParam() { return convParam_; }
+    AppConvMemory& ConvMemory() { return convMemory_; }
+    // Where the ".fcv" choosers start: the last folder a recording's file
+    // was chosen in, else the default image folder.
+    std::string FcvStartFolder();
     // Asks for a ".fcv" file starting at `path`; on OK `path` becomes the
     // choice and, with `load`, the file is loaded. False when cancelled or
     // the load fails.
@@ -177,6 +182,7 @@ private:
     CSarnParamFile paramFile_;
     CRecParam recParam_;
     conversion::CConvParam convParam_{1};
+    AppConvMemory convMemory_;
     // Emptied once the settings are read: nothing in this program fills it.
     std::vector<AutoConnectEntry> autoConnectList_;
     std::unique_ptr<CAppLog> appLog_;

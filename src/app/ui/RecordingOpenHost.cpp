@@ -1,6 +1,7 @@
 #include "app/ui/RecordingOpenHost.h"
 
 #include "app/TestList.h"
+#include "app/ui/AppConvParamFile.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/TestCommands.h"
 
@@ -17,34 +18,24 @@ const conversion::CConvParam* RecordingOpenHost::StartupConvParam()
     return app_.Settings().option.autoConv != 0 && record.Loaded() ? &record : nullptr;
 }
 
-void RecordingOpenHost::StoreConversionType(const std::string& outputTypeText)
+void RecordingOpenHost::StoreConversionRange(const BlockFrame& start, const BlockFrame& end,
+                                             const std::string& outputTypeText)
 {
+    AppConvMemory& memory = app_.ConvMemory();
+    memory.rangeSet = true;
+    memory.rangeStart = start;
+    memory.rangeEnd = end;
     app_.Settings().conversion.lastCompType = outputTypeText;
 }
 
-TvrsPeldSettings RecordingOpenHost::PeldSettings()
-{
-    const AppSettings& s = app_.Settings();
-    const auto& c = s.conversion;
-    TvrsPeldSettings p;
-    p.jpegQuality = s.zevedUduv.quality;
-    p.relativeTime = s.option.relativeTime;
-    p.spiImgSet = c.spiImgSet;
-    p.spiImgFileName = c.spiImgFileName;
-    p.spiImgSize = c.spiImgSize;
-    p.spiImgSWidth = c.spiImgSWidth;
-    p.spiImgMWidth = c.spiImgMWidth;
-    p.spiImgLWidth = c.spiImgLWidth;
-    p.spiImgPosition = c.spiImgPosition;
-    p.spiImgCornorPt = c.spiImgCornorPt;
-    p.spiCommentPosition = c.spiCommentPosition;
-    p.irigLockEvent2 = s.sarn.irigLockEvent2;
-    p.spiEventDebug = s.debug.spiEventDebug;
-    return p;
-}
+conversion::PeldAppSettings RecordingOpenHost::PeldSettings() { return PeldSettingsOf(app_.Settings()); }
 
 int RecordingOpenHost::SaveRangeSetting() { return app_.Settings().conversion.saveRange; }
 
 void RecordingOpenHost::SetSaveRangeSetting(int on) { app_.Settings().conversion.saveRange = on != 0 ? 1 : 0; }
 
 int RecordingOpenHost::ApplyAvi2Setting() { return app_.Settings().conversion.applyAvi2; }
+
+std::string RecordingOpenHost::FcvFolder() { return app_.FcvStartFolder(); }
+
+void RecordingOpenHost::SetFcvFolder(const std::string& folder) { app_.ConvMemory().fcvFolder = folder; }

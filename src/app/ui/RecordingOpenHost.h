@@ -16,11 +16,14 @@ public:
     bool IsTestDocumentOpen(const std::string& path) override;
     void TriggerTimesUnusable(int frameCounterMode) override;
     const conversion::CConvParam* StartupConvParam() override;
-    void StoreConversionType(const std::string& outputTypeText) override;
-    TvrsPeldSettings PeldSettings() override;
+    void StoreConversionRange(const BlockFrame& start, const BlockFrame& end,
+                              const std::string& outputTypeText) override;
+    conversion::PeldAppSettings PeldSettings() override;
     int SaveRangeSetting() override;
     void SetSaveRangeSetting(int on) override;
     int ApplyAvi2Setting() override;
+    std::string FcvFolder() override;
+    void SetFcvFolder(const std::string& folder) override;
 
 private:
     CDuVozeApp& app_;

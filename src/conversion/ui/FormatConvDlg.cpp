@@ -833,12 +833,13 @@ bool CFormatConvDlg::FillBatchJob(const FCParam& job, CBatchConvData& batchJob, 
     if (!recording)
         return false;
     // The ".fcv" carries the document's range and settings: the job's are
-    // lent to it for the write, the range is given back afterwards.
+    // lent to it for the write, the document's own given back afterwards.
     const BlockFrame start = recording->GetStartFrame(), end = recording->GetEndFrame();
     recording->SetStartFrame(BlockFrame(0, job.beginFrame));
     recording->SetEndFrame(BlockFrame(0, job.endFrame));
     const FCTypeParam& type = job.typeParam;
-    TvrsConversionSettings settings = recording->GetConversionSettings();
+    const TvrsConversionSettings own = recording->GetConversionSettings();
+    TvrsConversionSettings settings = own;
     settings.outputTypeText = job.GetFileExt();
     settings.codecName = type.compStr;
     settings.fourcc = type.fourcc;
@@ -852,6 +853,7 @@ bool CFormatConvDlg::FillBatchJob(const FCParam& job, CBatchConvData& batchJob, 
     settings.avi2 = type.avi2;
     recording->SetConversionSettings(settings);
     const bool written = recording->SaveConvParamFile(path, 1);
+    recording->SetConversionSettings(own);
     recording->SetStartFrame(start);
     recording->SetEndFrame(end);
     if (!written)

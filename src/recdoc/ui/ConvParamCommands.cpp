@@ -2,6 +2,7 @@
 
 #include "controls/ui/FileDlg2.h"
 #include "conversion/ui/TvrsParamSave.h"
+#include "foundation/PathHelpers.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
@@ -16,11 +17,14 @@ namespace {
 
 constexpr char kFcvFilter[] = "Conversion Parameter File (*.fcv)|*.fcv||";
 
-// The chosen file to open; empty when cancelled.
+// The chosen file to open, from the application's ".fcv" folder; empty
+// when cancelled.
 std::string AskOpenPath(QWidget* parent)
 {
-    CFileDlg2 dialog(true, "fcv", "", OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_FILEMUSTEXIST, kFcvFilter, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    CFileDlg2 dialog(true, "fcv", "*.fcv", OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_FILEMUSTEXIST, kFcvFilter,
+                     parent);
+    dialog.SetInitialFolder(CTvrsDoc::OpenHost().FcvFolder());
+    if (dialog.DoModal() != ui::IDOK)
         return {};
     const std::vector<std::string> paths = dialog.GetPaths();
     return paths.empty() ? std::string() : paths.front();
@@ -38,12 +42,14 @@ bool SaveConvParamWithDialog(CTvrsDoc& doc, QWidget* parent)
 {
     TvrsOpenHost& app = CTvrsDoc::OpenHost();
     conversion::CTvrsParamSave dialog(app.SaveRangeSetting(), doc.GetDisplayName(), parent);
-    if (dialog.exec() != QDialog::Accepted)
+    dialog.SetInitialFolder(app.FcvFolder());
+    if (dialog.DoModal() != ui::IDOK)
         return false;
     const std::vector<std::string> paths = dialog.GetPaths();
     if (paths.empty())
         return false;
     const std::string& path = paths.front();
+    app.SetFcvFolder(GetPathFolder(path));
     app.SetSaveRangeSetting(dialog.RangeBox()->isChecked() ? 1 : 0);
     bool saved = false;
     {
@@ -69,6 +75,7 @@ bool LoadConvParamWithDialog(CTvrsDoc& doc, QWidget* parent)
         ui::MessageBox(win::LoadStringText(IDS_FILE_OPEN_FAILED) + "\n" + path, ui::MB_OK);
         return false;
     }
+    CTvrsDoc::OpenHost().SetFcvFolder(GetPathFolder(path));
     BlockRangeList selected;
     if (doc.GetSelectedFrames(selected) <= 0)
         ui::MessageBox(win::LoadStringText(conversion::IDS_STATUS_BAD_RANGE), ui::MB_OK);

@@ -2,7 +2,8 @@
 // on, the ".fcv" file the settings name is loaded at start and every
 // recording opened takes its settings; with it off nothing is applied. The
 // refill from the conversion settings ends the loaded state (the command's
-// check mark).
+// check mark). The application remembers the range of the recording the
+// file was applied to, and the file's output type as its last one.
 
 #include "RunningProgram.h"
 #include "TvrsFixtures.h"
@@ -31,6 +32,7 @@ protected:
         conversion::CConvParam record;
         record.gammaSel = 2;
         record.siType = 2;
+        record.fileType = "bmp";
         const std::string path = (fcvDir_.path() / "auto.fcv").string();
         EXPECT_TRUE(record.Write(path));
         return path;
@@ -61,6 +63,13 @@ TEST_F(AutoConvParam, OnTheFileIsAppliedToEveryRecordingThatOpens)
     // The file's superimpose type holds over the settings' own.
     EXPECT_EQ(program.App().Settings().conversion.siType, 2);
     EXPECT_EQ(OpenedGamma(program), 2);
+    const AppConvMemory& memory = program.App().ConvMemory();
+    const auto* doc = dynamic_cast<CTvrsDoc*>(&program.ActiveFrame()->Doc());
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(memory.rangeSet);
+    EXPECT_EQ(memory.rangeStart, doc->GetStartFrame());
+    EXPECT_EQ(memory.rangeEnd, doc->GetEndFrame());
+    EXPECT_EQ(program.App().Settings().conversion.lastCompType, "bmp");
 
     // The refill from the conversion settings ends the loaded state: no
     // further recording takes the file.
@@ -79,6 +88,8 @@ TEST_F(AutoConvParam, OffNothingIsLoadedNorApplied)
     const int16_t gamma = OpenedGamma(program);
     EXPECT_NE(gamma, -100);
     EXPECT_NE(gamma, 2);
+    EXPECT_FALSE(program.App().ConvMemory().rangeSet);
+    EXPECT_NE(program.App().Settings().conversion.lastCompType, "bmp");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "recdoc/TvrsConversionSource.h"
 #include "recdoc/TvrsDoc.h"
 #include "recdoc/TvrsTimingDocument.h"
+#include "formats/RunTool.h"
 #include "support/Golden.h"
 #include "support/TempDir.h"
 
@@ -175,6 +176,78 @@ TEST_F(TvrsDocConversionTest, TheChosenPictureIsBurntIntoTheConvertedFrames)
     }
     EXPECT_EQ(inside, 30 * 16);
     EXPECT_EQ(outside, 0);
+}
+
+// Frame 0 of a converted AVI as ffmpeg decodes it: the chosen picture in its
+// corner and, with the custom font, the items where the layout text puts
+// them; the middle of the frame is the recorded one.
+TEST_F(TvrsDocConversionTest, TheAviCarriesThePictureAndTheCustomLayoutAsFfmpegDecodesThem)
+{
+    if (!testing_support::ToolAvailable("ffmpeg"))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    tvrsfix::Options options;
+    options.width = 320;
+    options.height = 240;
+    Open(options);
+    auto picture = std::make_shared<Bitmap>(30, 16, 24);
+    std::memset(picture->bits(), 210, picture->byteSize());
+    TvrsSuperimposeSettings spi;
+    spi.siType = 3;
+    const int on = 1;
+    spi.custom.SetItem(CSpiParam::kFrame, &on);
+    spi.custom.SetItem(CSpiParam::kId, &on);
+    spi.style.useCustomFont = true;
+    spi.style.customFont = SiFont{.height = 16};
+    spi.style.alignLeft = true;
+    spi.spiImgSet = 1;
+    spi.spiImgPosition = 4;
+    spi.spiImgMargin = 6;
+    spi.spiColorImage = picture;
+    spi.spiGreyImage = picture;
+    const auto recorded = doc_.ReadFrame({0, 0}, false);
+    ASSERT_TRUE(recorded);
+    const int32_t w = recorded->width(), h = recorded->height();
+
+    // Frame 0 of the movie converted with the layout text, top-down BGR.
+    const auto frameZero = [&](const std::string& layout, const std::string& name) {
+        spi.siLayout = layout;
+        doc_.SetSuperimposeSettings(spi);
+        const auto outcome = Convert({0, 0}, {0, 2}, name);
+        EXPECT_TRUE(outcome.result);
+        std::string bgr;
+        testing_support::RunTool({"ffmpeg", "-v", "error", "-i", (dir_ / name).string(), "-frames:v", "1", "-f",
+                                  "rawvideo", "-pix_fmt", "bgr24", "-"},
+                                 &bgr);
+        return bgr;
+    };
+    const std::string onTop = frameZero("T: Frame ID", "top.avi");
+    const std::string idBelow = frameZero("T: Frame, B: ID", "below.avi");
+    ASSERT_EQ(onTop.size(), static_cast<size_t>(w) * h * 3);
+    ASSERT_EQ(idBelow.size(), onTop.size());
+    const auto green = [&](const std::string& bgr, int32_t x, int32_t y) {
+        return static_cast<uint8_t>(bgr[(static_cast<size_t>(y) * w + x) * 3 + 1]);
+    };
+    // Pixels of [x0, x1) x [y0, y1) outside the picture that differ from the recorded frame.
+    const int32_t px = w - 6 - 30, py = h - 6 - 16;
+    const auto changed = [&](const std::string& bgr, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+        int n = 0;
+        for (int32_t y = y0; y < y1; ++y)
+            for (int32_t x = x0; x < x1; ++x)
+                if (!(x >= px && x < px + 30 && y >= py && y < py + 16))
+                    n += green(bgr, x, y) != Grey(*recorded, x, y) ? 1 : 0;
+        return n;
+    };
+    for (const std::string* bgr : {&onTop, &idBelow}) {
+        int inside = 0;
+        for (int32_t y = py; y < py + 16; ++y)
+            for (int32_t x = px; x < px + 30; ++x)
+                inside += green(*bgr, x, y) == 210 ? 1 : 0;
+        EXPECT_EQ(inside, 30 * 16) << "the picture in the bottom-right corner";
+        EXPECT_GT(changed(*bgr, 0, 0, w, h / 5), 50) << "the frame counter at the top";
+        EXPECT_EQ(changed(*bgr, 0, 2 * h / 5, w, 3 * h / 5), 0) << "the recorded middle";
+    }
+    EXPECT_EQ(changed(onTop, 0, h - h / 5, w, h), 0) << "nothing but the picture at the bottom";
+    EXPECT_GT(changed(idBelow, 0, h - h / 5, w, h), 20) << "the ID moved down";
 }
 
 // The area chosen in the cut-out dialog is all a conversion writes, and a

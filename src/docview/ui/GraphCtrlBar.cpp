@@ -2,6 +2,7 @@
 
 #include "docview/GraphCommandIds.h"
 #include "platform/ui/CommandRouter.h"
+#include "platform/ui/StringText.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
@@ -26,25 +27,25 @@ struct SubMenu {
 QString ItemText(uint32_t id)
 {
     switch (id) {
-    case kCmdGraphProperties: return QStringLiteral("&Properties...");
-    case kCmdGraphShow: return QStringLiteral("Show or hide the graph");
-    case kCmdGraphListAll: return QStringLiteral("Save List As... (&ALL)");
-    case kCmdGraphListRange: return QStringLiteral("Save List As... (&Range)");
-    case kCmdGraphPrint: return QStringLiteral("&Print Graph...");
-    case kCmdGraphRecalculateTimes: return QStringLiteral("Calculate &Time");
-    case kCmdGraphTimeInNanoseconds: return QStringLiteral("Time &nsec");
-    case kCmdGraphDisplaySettings: return QStringLiteral("&Display Settings...");
-    case kCmdGraphCursorLine: return QStringLiteral("&Vertical Line Cursor");
-    case kCmdGraphCursorCross: return QStringLiteral("Data &Cross Cursor");
-    case kCmdGraphCursorSquare: return QStringLiteral("Data &Square Cursor");
-    case kCmdGraphLegendOn: return QStringLiteral("O&N");
-    case kCmdGraphLegendOff: return QStringLiteral("O&FF");
-    case kCmdGraphMoveCurrentFrame: return QStringLiteral("&Move current frame");
-    case kCmdGraphRectangleZoom: return QStringLiteral("&Rectangular zoom");
-    case kCmdGraphBandZoom: return QStringLiteral("&Band zoom");
-    case kCmdGraphZoomToPlayRange: return QStringLiteral("&Zoom in on Playback Range");
-    case kCmdGraphResetZoom: return QStringLiteral("Reset Zoom");
-    case kCmdGraphTickMaster: return QStringLiteral("Set this Graph as Tick Master");
+    case kCmdGraphProperties: return ui::StringText(uitext::GraphProperties);
+    case kCmdGraphShow: return ui::StringText(uitext::GraphShowHide);
+    case kCmdGraphListAll: return ui::StringText(uitext::GraphListAll);
+    case kCmdGraphListRange: return ui::StringText(uitext::GraphListRange);
+    case kCmdGraphPrint: return ui::StringText(uitext::GraphPrint);
+    case kCmdGraphRecalculateTimes: return ui::StringText(uitext::GraphCalculateTime);
+    case kCmdGraphTimeInNanoseconds: return ui::StringText(uitext::GraphTimeNsec);
+    case kCmdGraphDisplaySettings: return ui::StringText(uitext::GraphDisplaySettings);
+    case kCmdGraphCursorLine: return ui::StringText(uitext::GraphCursorLine);
+    case kCmdGraphCursorCross: return ui::StringText(uitext::GraphCursorCross);
+    case kCmdGraphCursorSquare: return ui::StringText(uitext::GraphCursorSquare);
+    case kCmdGraphLegendOn: return ui::StringText(uitext::GraphLegendOn);
+    case kCmdGraphLegendOff: return ui::StringText(uitext::GraphLegendOff);
+    case kCmdGraphMoveCurrentFrame: return ui::StringText(uitext::GraphMoveCurrentFrame);
+    case kCmdGraphRectangleZoom: return ui::StringText(uitext::GraphRectangleZoom);
+    case kCmdGraphBandZoom: return ui::StringText(uitext::GraphBandZoom);
+    case kCmdGraphZoomToPlayRange: return ui::StringText(uitext::GraphZoomToPlayRange);
+    case kCmdGraphResetZoom: return ui::StringText(uitext::GraphResetZoom);
+    case kCmdGraphTickMaster: return ui::StringText(uitext::GraphTickMaster);
     default: return {};
     }
 }

@@ -73,7 +73,7 @@ std::string PlainText(const QString& text) { return Plain(text).toStdString(); }
 std::set<std::string> TranslatedEnglishTexts()
 {
     std::set<std::string> texts;
-    for (win::UINT id = 1; id < 70000; ++id) {
+    for (win::UINT id = 1; id < 65536; ++id) {
         std::string english, japanese;
         if (!win::LoadStringText(win::LANG_ENGLISH_US, id, english) ||
             !win::LoadStringText(win::LANG_JAPANESE, id, japanese) || english == japanese)
@@ -263,7 +263,7 @@ struct Tables {
 
     Tables()
     {
-        for (win::UINT id = 1; id < 70000; ++id) {
+        for (win::UINT id = 1; id < 65536; ++id) {
             std::string english, japaneseText;
             if (!win::LoadStringText(win::LANG_ENGLISH_US, id, english))
                 continue;

@@ -14,6 +14,7 @@
 #include "SampleRecordings.h"
 #include "TvrsFixtures.h"
 #include "app/Menu120CommandIds.h"
+#include "app/SuperimposeCustom.h"
 #include "conversion/ui/CodecChooserDlg.h"
 #include "conversion/ui/FCRangeDlg.h"
 #include "conversion/ui/FormatConvStopDlg.h"
@@ -23,6 +24,7 @@
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/com/HResult.h"
 #include "platform/win/StringTable.h"
+#include "platform/win/StringTableData.h"
 
 #include <gtest/gtest.h>
 
@@ -175,17 +177,18 @@ TEST(JapaneseMode, WindowsAndTheConversionDialogShowNoEnglishTextThatHasAJapanes
 struct Shown {
     std::string where;
     QString text;
+    bool cell = false; // a cell of a list or table
 };
 
 class TextCollector {
 public:
     explicit TextCollector(std::vector<Shown>& out) : out_(out) {}
 
-    void Add(const std::string& where, const QString& text)
+    void Add(const std::string& where, const QString& text, bool cell = false)
     {
         const QString plain = Plain(text);
         if (!plain.isEmpty())
-            out_.push_back({where, plain});
+            out_.push_back({where, plain, cell});
     }
 
     void AddMenu(const std::string& where, const QMenu& menu)
@@ -247,15 +250,17 @@ private:
         for (int c = 0; c < model->columnCount(); ++c) {
             Add(where, model->headerData(c, Qt::Horizontal).toString());
             for (int r = 0; r < rows; ++r)
-                Add(where, model->index(r, c).data().toString());
+                Add(where, model->index(r, c).data().toString(), true);
         }
     }
 
     std::vector<Shown>& out_;
 };
 
-// The texts of the string tables: the English ones that have a Japanese
-// text of their own (or none at all), and every Japanese one.
+// The texts of the string tables: the English ones that have no Japanese
+// row, or one with another text; every English one; and the texts of the
+// Japanese rows. A row missing from the Japanese table shows its English text
+// in Japanese mode, which is what the walk looks for.
 struct Tables {
     std::set<QString> englishOnly;
     std::set<QString> englishAll;
@@ -263,23 +268,23 @@ struct Tables {
 
     Tables()
     {
-        for (win::UINT id = 1; id < 65536; ++id) {
-            std::string english, japaneseText;
-            if (!win::LoadStringText(win::LANG_ENGLISH_US, id, english))
-                continue;
-            win::LoadStringText(win::LANG_JAPANESE, id, japaneseText);
-            for (const QString& line : QString::fromStdString(english).split(QLatin1Char('\n'))) {
-                const QString plain = Plain(line);
-                englishAll.insert(plain);
-                if (english != japaneseText)
-                    englishOnly.insert(plain);
-            }
-            englishAll.insert(Plain(QString::fromStdString(english)));
-            if (english != japaneseText)
-                englishOnly.insert(Plain(QString::fromStdString(english)));
-            japanese.insert(Plain(QString::fromStdString(japaneseText)));
+        std::map<win::UINT, std::string> japaneseRows;
+        for (const win::StringTableRow& row : win::ParseStringTable(win::string_table_data::Japanese())) {
+            japaneseRows[row.id] = row.text;
+            japanese.insert(Plain(QString::fromStdString(row.text)));
         }
-        // A text both languages share is not English left over.
+        for (const win::StringTableRow& row : win::ParseStringTable(win::string_table_data::English())) {
+            const auto found = japaneseRows.find(row.id);
+            const bool own = found != japaneseRows.end() && found->second == row.text;
+            QStringList lines = QString::fromStdString(row.text).split(QLatin1Char('\n'));
+            lines << QString::fromStdString(row.text);
+            for (const QString& line : lines) {
+                englishAll.insert(Plain(line));
+                if (!own)
+                    englishOnly.insert(Plain(line));
+            }
+        }
+        // A text that a Japanese row has as well reads the same in both.
         for (const QString& text : japanese)
             englishOnly.erase(text);
     }
@@ -313,6 +318,20 @@ bool LanguageFree(const QString& text)
     return true;
 }
 
+// The custom superimpose's rows and items are named by the layout's own
+// keywords, which read the same in both languages.
+bool SuperimposeKeyword(const QString& text)
+{
+    static const std::set<QString> keywords = [] {
+        std::set<QString> words{QStringLiteral("Top"), QStringLiteral("Upper"), QStringLiteral("Lower"),
+                                QStringLiteral("Bottom")};
+        for (const char* item : kSpiItemChoices)
+            words.insert(QString::fromLatin1(item));
+        return words;
+    }();
+    return keywords.count(text) != 0;
+}
+
 // What is wrong with the shown texts in the running language.
 std::vector<std::string> Faults(const std::vector<Shown>& shown, const Tables& tables, bool japanese)
 {
@@ -320,7 +339,8 @@ std::vector<std::string> Faults(const std::vector<Shown>& shown, const Tables& t
     std::set<std::string> reported;
     for (const Shown& s : shown) {
         std::string fault;
-        if (japanese && tables.englishOnly.count(s.text) != 0 && !LanguageFree(s.text))
+        if (japanese && tables.englishOnly.count(s.text) != 0 && !LanguageFree(s.text) &&
+            !(s.cell && SuperimposeKeyword(s.text)))
             fault = s.where + ": \"" + s.text.toStdString() + "\" is still English";
         else if (!japanese && HasJapanese(s.text) && tables.englishAll.count(s.text) == 0)
             fault = s.where + ": \"" + s.text.toStdString() + "\" is Japanese";
@@ -375,10 +395,11 @@ private:
     std::string where_;
 };
 
-// Commands that leave the program, close what the walk needs or hand a file
-// to the desktop.
-const std::set<uint32_t> kNotWalked{kCmdExit,         kCmdFileClose,   kCmdCloseAllTests, kCmdCloseTest,
-                                    kCmdManual,       kCmdSnapshotFolder, kCmdVideoExportFolder};
+// Commands that leave the program, close what the walk needs, hand a file
+// to the desktop or write into the user's folders without asking.
+const std::set<uint32_t> kNotWalked{kCmdExit,           kCmdFileClose,         kCmdCloseAllTests,
+                                    kCmdCloseTest,      kCmdManual,            kCmdSnapshotFolder,
+                                    kCmdVideoExportFolder, kCmdLayoutSnapshot};
 
 void WalkMenus(RunningProgram& program, const std::string& where, TextCollector& texts, WindowPoll& poll)
 {

@@ -29,22 +29,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDockWidget>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTimer>
-#include <QTreeWidget>
 
 #include <filesystem>
 #include <functional>
@@ -510,8 +506,9 @@ TEST_P(LanguageWalkTest, EveryWindowShowsTheTextsOfTheRunningLanguage)
     size_t japaneseTexts = 0;
     for (const Shown& s : shown)
         japaneseTexts += HasJapanese(s.text) ? 1 : 0;
-    if (c.japanese)
+    if (c.japanese) {
         EXPECT_GT(japaneseTexts, shown.size() / 2);
+    }
     for (const std::string& fault : Faults(shown, tables, c.japanese))
         ADD_FAILURE() << fault;
 }

@@ -17,6 +17,7 @@ namespace {
 
 std::mutex statusMutex;
 std::vector<std::string> statusTexts;
+win::WORD statusLanguage = 0; // the string language statusTexts were built in
 
 } // namespace
 
@@ -29,6 +30,7 @@ void BuildStatusTexts()
 {
     const std::lock_guard lock(statusMutex);
     statusTexts.clear();
+    statusLanguage = win::GetStringLanguage();
     for (win::UINT id : {IDS_STATUS_NOT_CONVERTING, IDS_STATUS_CONVERTING, IDS_STATUS_FINISHED, IDS_STATUS_FAILED,
                          IDS_STATUS_STOPPED, IDS_STATUS_BAD_RANGE})
         statusTexts.push_back(win::LoadStringText(id));
@@ -68,7 +70,7 @@ bool FCParam::IsImageSequence() const
 std::string FCParam::GetStatusText() const
 {
     std::unique_lock lock(statusMutex);
-    if (statusTexts.empty()) {
+    if (statusTexts.empty() || statusLanguage != win::GetStringLanguage()) {
         lock.unlock();
         BuildStatusTexts();
         lock.lock();

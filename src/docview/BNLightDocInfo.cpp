@@ -167,7 +167,7 @@ bool CBNLightDoc::SaveSnapshot(const std::string& path)
         return SaveBitmapAsTiff(*this, path, *image);
     case SnapshotFormat::None:
         // Nothing is written; say so rather than leave the user thinking it saved.
-        ui::MessageBox("Save Failed");
+        ui::MessageBox(win::LoadStringText(uitext::SaveFailed));
         break;
     }
     return false;

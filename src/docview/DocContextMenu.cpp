@@ -3,10 +3,15 @@
 #include "docview/CameraMenuCommandIds.h"
 #include "docview/FrameCommandIds.h"
 #include "docview/GraphCommandIds.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 namespace {
 
 PopupMenuItem Item(uint32_t id, const char* text) { return PopupMenuItem{id, text, true, {}}; }
+
+// An item whose text the string tables give in the running language.
+PopupMenuItem TextItem(uint32_t id, uint32_t textId) { return PopupMenuItem{id, win::LoadStringText(textId), true, {}}; }
 
 PopupMenuItem Separator() { return PopupMenuItem{}; }
 
@@ -15,9 +20,9 @@ PopupMenuItem SubMenu(const char* text, std::vector<PopupMenuItem> items)
     return PopupMenuItem{0, text, true, std::move(items)};
 }
 
-PopupMenuItem Close() { return Item(kCmdFileClose, "&Close"); }
-PopupMenuItem OpenRelatedZwf() { return Item(kCmdOpenRelatedWave, "Open Related Zwf..."); }
-PopupMenuItem Property() { return Item(kCmdProperty, "P&roperty..."); }
+PopupMenuItem Close() { return TextItem(kCmdFileClose, uitext::CtxClose); }
+PopupMenuItem OpenRelatedZwf() { return TextItem(kCmdOpenRelatedWave, uitext::CtxOpenRelatedZwf); }
+PopupMenuItem Property() { return TextItem(kCmdProperty, IDS_PROPERTY_MENU); }
 PopupMenuItem AttachDetach() { return Item(kCmdAttachDetach, "&Attach/Detach"); }
 PopupMenuItem Control() { return Item(kCmdControl, "&Control..."); }
 PopupMenuItem SegmentDisplay() { return Item(kCmdSegmentDisplay, "&Segment Display"); }
@@ -104,10 +109,10 @@ PopupMenu LoadDocContextMenu(int subMenu)
 {
     switch (subMenu) {
     case kMenuRecordedData:
-        return {Close(), OpenRelatedZwf(), Separator(), Item(kCmdConvertImageFormat, "Con&vert Image Format..."),
+        return {Close(), OpenRelatedZwf(), Separator(), TextItem(kCmdConvertImageFormat, uitext::IqConvert),
                 Separator(), Property()};
     case kMenuStoredFile:
-        return {Close(), OpenRelatedZwf(), Item(kCmdOutputConvSettingFile, "Outoput ConvSetting file"), Separator(),
+        return {Close(), OpenRelatedZwf(), TextItem(kCmdOutputConvSettingFile, uitext::CtxOutputConvSetting), Separator(),
                 Property()};
     case kMenuCamera:
         return CameraMenu();

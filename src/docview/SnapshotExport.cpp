@@ -7,6 +7,8 @@
 #include "obrLib/image/ZevTiffFile.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StagedFile.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <cerrno>
 #include <cstring>
@@ -78,7 +80,7 @@ bool SaveBitmapAsJpeg(CBNLightDoc&, const std::string& path, const Bitmap& bitma
 {
     const Bitmap pixels = SnapshotPixels24(bitmap);
     if (pixels.isNull()) {
-        ui::MessageBox("Save Failed");
+        ui::MessageBox(win::LoadStringText(uitext::SaveFailed));
         return false;
     }
     const std::vector<uint8_t> rows = pixels.toBottomUp();
@@ -103,7 +105,7 @@ bool SaveBitmapAsTiff(CBNLightDoc&, const std::string& path, const Bitmap& bitma
 {
     ZevTiffFile tiff;
     if (!tiff.SetImageFromBitmap(SnapshotPixels24(bitmap)) || !tiff.Save(path)) {
-        ui::MessageBox("Save Failed");
+        ui::MessageBox(win::LoadStringText(uitext::SaveFailed));
         return false;
     }
     return true;

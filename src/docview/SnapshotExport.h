@@ -13,9 +13,9 @@ class CBNLightDoc;
 
 enum class SnapshotFormat { None, Bmp, Jpeg, Tiff };
 
-// The save dialog's filter ("name|pattern|...||") and default extension.
-inline constexpr const char* kSnapshotFilter =
-    "Bitmap File (*.bmp)|*.bmp|JPEG Sequence (*.jpg)|*.jpg|TIFF Sequence (*.tif)|*.tif||";
+// The string-table row of the save dialog's filter ("name|pattern|...||",
+// bitmap, JPEG sequence, TIFF sequence), and the default extension.
+inline constexpr uint32_t kSnapshotFilterText = 57335;
 inline constexpr const char* kSnapshotDefaultExt = "bmp";
 
 // By the extension exactly as the dialog offers it (".bmp", ".jpg",

@@ -1,14 +1,15 @@
 #include "filedocs/AviDoc.h"
 
 #include "filedocs/FileDocSettings.h"
-#include "foundation/FileSearch.h"
 #include "formats/AviTypes.h"
+#include "foundation/FileSearch.h"
 #include "outside/AviFilterDispatch.h"
 #include "outside/AviFrameReader.h"
+#include "platform/app/MessageBox.h"
 #include "platform/com/ComException.h"
 #include "platform/com/ParamTypes.h"
-#include "platform/app/MessageBox.h"
 #include "platform/win/DebugOutput.h"
+#include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
 #include <span>
@@ -155,7 +156,7 @@ bool CAviDoc::OpenMovie(const std::string& path)
         // The filter's own message, then the file.
         ui::MessageBox(std::string(error.what()) + "\n" + path, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     } catch (const std::exception&) {
-        ui::MessageBox("Can't open " + path, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        ui::MessageBox(win::LoadStringText(uitext::CannotOpenFile) + path, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     }
     return false;
 }

@@ -74,10 +74,10 @@ CCamCtrl::CCamCtrl(Hooks hooks, QWidget* parent) : QWidget(parent), hooks_(std::
                 hooks_.step(pane, -1);
         });
     }
-    synchronized_ = new QRadioButton(QStringLiteral("Synchronized Play"), this);
+    synchronized_ = new QRadioButton(ui::StringText(uitext::SynchronizedPlay), this);
     synchronized_->setObjectName(Id(kSynchronized));
     synchronized_->setChecked(true);
-    independent_ = new QRadioButton(QStringLiteral("Independent Play"), this);
+    independent_ = new QRadioButton(ui::StringText(uitext::IndependentPlay), this);
     independent_->setObjectName(Id(kIndependent));
     auto* modes = new QVBoxLayout;
     modes->addWidget(synchronized_);
@@ -106,10 +106,10 @@ CCamCtrl::CCamCtrl(Hooks hooks, QWidget* parent) : QWidget(parent), hooks_(std::
         viewRow->addWidget(tool);
     }
     row->addWidget(view);
-    // "Report" has no text of its own in the tables; the others take their
-    // commands' menu texts.
+    // "Report" has a text of its own; the others take their commands' menu
+    // texts.
     for (const auto& [id, text] :
-         {std::pair{2483, ui::StringText(tone::text::ImageQuality)}, std::pair{2481, QStringLiteral("Report")},
+         {std::pair{2483, ui::StringText(tone::text::ImageQuality)}, std::pair{2481, ui::StringText(uitext::ReportButton)},
           std::pair{2473, ui::StringTextWithoutMnemonic(IDS_IMAGE_OVERLAY_MENU)},
           std::pair{2472, ui::StringTextWithoutMnemonic(IDS_MEASUREMENT_MENU)}}) {
         auto* button = new QPushButton(text, this); // owned by the bar

@@ -28,7 +28,7 @@ CCamInfoDlg::CCamInfoDlg(std::function<void(uint32_t id)> command, QWidget* pare
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
 
-    auto* open = new QGroupBox(QStringLiteral("Open Test / Layout"), this);
+    auto* open = new QGroupBox(ui::StringText(uitext::OpenTestLayout), this);
     auto* openColumn = new QVBoxLayout(open);
     auto* layouts = new QHBoxLayout;
     openColumn->addLayout(layouts);
@@ -47,25 +47,25 @@ CCamInfoDlg::CCamInfoDlg(std::function<void(uint32_t id)> command, QWidget* pare
     for (const ButtonRow& b :
          {ButtonRow{kCmdOpenLayout1, "1"}, ButtonRow{kCmdOpenLayout2, "2"}, ButtonRow{kCmdOpenLayout4, "4"}})
         addButton(layouts, b.id, QString::fromLatin1(b.text));
-    addButton(openColumn, kCmdCloseAllTests, QStringLiteral("Close All Tests"));
+    addButton(openColumn, kCmdCloseAllTests, ui::StringText(uitext::CloseAllTests));
     // The two commands' menu items carry the texts in both languages.
     addButton(openColumn, kCmdLayoutSnapshot, ui::StringTextWithoutMnemonic(IDS_SNAPSHOT_MENU));
     addButton(openColumn, kCmdExportVideo, ui::StringTextWithoutMnemonic(IDS_EXPORT_VIDEO_MENU));
     column->addWidget(open);
 
-    auto* info = new QGroupBox(QStringLiteral("Test Info."), this);
+    auto* info = new QGroupBox(ui::StringText(uitext::TestInfo), this);
     auto* form = new QFormLayout(info);
-    for (const ButtonRow& e : {ButtonRow{kTestName, "Test Name"}, ButtonRow{kDate, "Test Date"},
-                               ButtonRow{kTestNo, "Test No."}, ButtonRow{kTestType, "Test Type"},
-                               ButtonRow{kProject, "Project"}, ButtonRow{kComment, "Comment"}}) {
+    for (const auto& [id, caption] : {std::pair{kTestName, uitext::TestName}, std::pair{kDate, uitext::TestDate},
+                                      std::pair{kTestNo, uitext::TestNo}, std::pair{kTestType, uitext::TestType},
+                                      std::pair{kProject, uitext::Project}, std::pair{kComment, uitext::CommentLabel}}) {
         auto* edit = new QLineEdit(info); // owned by the group
-        edit->setObjectName(QString::number(e.id));
+        edit->setObjectName(QString::number(id));
         edit->setReadOnly(true);
-        form->addRow(QString::fromLatin1(e.text), edit);
+        form->addRow(ui::StringText(caption), edit);
     }
     column->addWidget(info);
 
-    auto* cameras = new QGroupBox(QStringLiteral("Camera Info."), this);
+    auto* cameras = new QGroupBox(ui::StringText(uitext::CameraInfo), this);
     auto* camerasColumn = new QVBoxLayout(cameras);
     cameras_ = new QPlainTextEdit(cameras);
     cameras_->setObjectName(QString::number(kCameraText));

@@ -1,5 +1,8 @@
 #include "app/ui/ExposureBars.h"
 
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
+
 
 #include <QDockWidget>
 #include <QHBoxLayout>
@@ -281,7 +284,7 @@ CExposureColorBar::CExposureColorBar(const std::string& iniPath, QWidget* parent
     setObjectName(QStringLiteral("ExposureColorBar"));
     auto* row = new QHBoxLayout(this); // owned by this bar
     row->setContentsMargins(4, 2, 4, 2);
-    row->addWidget(BarLabel(QStringLiteral("Exposure Color"), this));
+    row->addWidget(BarLabel(ui::StringText(uitext::ExposureColor), this));
     row->addWidget(legend_, 1);
     param_->ReadIniFile(iniPath);
     legend_->SetBands(*param_);

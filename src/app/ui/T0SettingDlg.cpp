@@ -1,6 +1,8 @@
 #include "app/ui/T0SettingDlg.h"
 
 #include "app/T0DialogRules.h"
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include "platform/app/MessageBox.h"
 
@@ -37,9 +39,9 @@ T0SettingDlg::T0SettingDlg(T0Mode mode, T0DialogHost& host, QWidget* parent)
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { Press(static_cast<T0Button>(i)); });
     }
     if (texts.hasFrameNumber) {
-        layout->addWidget(new QLabel("It change a current frame to a designated frame number.", this));
+        layout->addWidget(new QLabel(ui::StringText(uitext::ItChangeACurrentFrameToADesignatedFrameN), this));
         auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel("Frame number setting", this));
+        row->addWidget(new QLabel(ui::StringText(uitext::FrameNumberSetting), this));
         frameEdit_ = new QLineEdit("0", this);
         frameEdit_->setObjectName("frameEdit");
         frameEdit_->setMaxLength(kFrameNumberLength);
@@ -58,10 +60,10 @@ T0SettingDlg::T0SettingDlg(T0Mode mode, T0DialogHost& host, QWidget* parent)
         connect(stepDown_, &QToolButton::clicked, this, [this] { Step(1); });
         row->addWidget(stepUp_);
         row->addWidget(stepDown_);
-        row->addWidget(new QLabel("freme", this));
+        row->addWidget(new QLabel(ui::StringText(uitext::Freme), this));
         layout->addLayout(row);
     }
-    auto* close = new QPushButton("Close", this);
+    auto* close = new QPushButton(ui::StringText(uitext::Close), this);
     close->setObjectName("close");
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);

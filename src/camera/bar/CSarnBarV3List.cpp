@@ -4,6 +4,8 @@
 #include "obrLib/utility/WinRegs.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StagedFile.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <cerrno>
 #include <cstring>
@@ -26,7 +28,7 @@ std::string ListLine(const CVeltranoKttblParam& entry)
 std::string ListPath()
 {
     if (!KeyExists(win::HKEY_LOCAL_MACHINE, kV3Key)) {
-        ui::MessageBox("Error Sarn Reg Not found.", ui::MB_OK);
+        ui::MessageBox(win::LoadStringText(uitext::SarnRegNotFound), ui::MB_OK);
         return {};
     }
     std::string path;
@@ -35,11 +37,11 @@ std::string ListPath()
         if (key.GetString("S/NFile", path) != 0)
             path.clear();
     } catch (const RegError&) {
-        ui::MessageBox("Error Sarn Reg Not found.", ui::MB_OK);
+        ui::MessageBox(win::LoadStringText(uitext::SarnRegNotFound), ui::MB_OK);
         return {};
     }
     if (path.empty())
-        ui::MessageBox("Error Sarn Reg Read Error.", ui::MB_OK);
+        ui::MessageBox(win::LoadStringText(uitext::SarnRegReadError), ui::MB_OK);
     return path;
 }
 

@@ -1,7 +1,9 @@
 #include "camera/docs/CSarnV5Doc.h"
 
 #include "platform/app/MessageBox.h"
+#include "platform/win/StringTable.h"
 #include "recfile/SbiList.h"
+#include "strings/StringIds.h"
 
 #include <cstdlib>
 
@@ -237,7 +239,7 @@ int CSarnV5Doc::MoveToPosition(const BlockFrame& position, bool keepLive)
         if (!IsStandardLiveOn())
             return 1;
         if (SetLiveAndWait(false, false, 1) == 0) {
-            ui::MessageBox("Sync Live Start Faild.", ui::MB_OK);
+            ui::MessageBox(win::LoadStringText(uitext::SyncLiveStartFailed), ui::MB_OK);
             return 0;
         }
         return 1;

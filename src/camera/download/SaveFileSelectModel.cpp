@@ -6,7 +6,9 @@
 #include "conversion/RateTables.h"
 #include "foundation/SplitPath.h"
 #include "platform/win/Format.h"
+#include "platform/win/StringTable.h"
 #include "recfile/ComboBoxPort.h"
+#include "strings/StringIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -102,7 +104,10 @@ std::string SaveFileSelectModel::EndText() const
     return setup_.rangeInSeconds ? TimeText(setup_.endTime) : win::FormatString("%d", setup_.endPos.frame);
 }
 
-std::string SaveFileSelectModel::UnitText() const { return setup_.rangeInSeconds ? "sec" : "Frame"; }
+std::string SaveFileSelectModel::UnitText() const
+{
+    return setup_.rangeInSeconds ? "sec" : win::LoadStringText(uitext::Frame2);
+}
 
 std::string SaveFileSelectModel::RateText(const std::string& label) const
 {

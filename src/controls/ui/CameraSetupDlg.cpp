@@ -2,6 +2,7 @@
 
 #include "platform/app/MessageBox.h"
 #include "platform/ui/OkCancelLayout.h"
+#include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
 
@@ -24,7 +25,7 @@ CCameraSetupDlg::CCameraSetupDlg(int templateId, win::BOOL showCloseBox, const Q
     auto* controls = new QVBoxLayout;
     controls->addWidget(heading_);
     controls->addWidget(group_);
-    const ui::OkCancelButtons buttons = ui::LayOutWithOkCancel(this, controls, "OK", "Cancel");
+    const ui::OkCancelButtons buttons = ui::LayOutWithOkCancel(this, controls, QStringLiteral("OK"), ui::StringText(uitext::Cancel));
     SetControlId(ui::IDOK, buttons.ok);
     SetControlId(ui::IDCANCEL, buttons.cancel);
     SetControlId(1096, heading_);

@@ -3,6 +3,8 @@
 #include "controls/ui/NoticeWindow.h"
 #include "platform/app/MessageBox.h"
 #include "platform/app/MessageTarget.h"
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,10 +12,10 @@
 
 CCancelDlg::CCancelDlg(uint32_t notifyMsg, ui::MessageTarget* notifyWnd, QWidget* parent)
     : ui::DialogBase(parent), m_nNotifyMsg(notifyMsg), m_pNotifyWnd(notifyWnd),
-      text_(new QLabel(QStringLiteral("Please Wait...."), this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this))
+      text_(new QLabel(ui::StringText(uitext::PleaseWait), this)),
+      cancel_(new QPushButton(ui::StringText(uitext::Cancel), this))
 {
-    setWindowTitle(QStringLiteral("Connect Cancel"));
+    setWindowTitle(ui::StringText(uitext::ConnectCancel));
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     text_->setAlignment(Qt::AlignCenter);

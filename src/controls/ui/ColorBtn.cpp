@@ -3,6 +3,8 @@
 #include "controls/ColorPalette.h"
 #include "foundation/TextFormat.h"
 #include "overlay/ColorRef.h"
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QColorDialog>
 #include <QGridLayout>
@@ -123,7 +125,7 @@ CColorBtnDlg::CColorBtnDlg(CColorBtn* owner) : QDialog(owner, Qt::Popup), m_pCol
     }
     // "Other..." has no use in this popup: it stays hidden and disabled,
     // and the popup has no room for it.
-    auto* other = new QPushButton(QStringLiteral("Other..."), this);
+    auto* other = new QPushButton(ui::StringText(uitext::Other), this);
     other->setObjectName(QString::number(kPaletteOtherId));
     other->setEnabled(false);
     other->hide();

@@ -79,7 +79,7 @@ void CCommentEdit::contextMenuEvent(QContextMenuEvent* event)
 }
 
 CCommentDlg::CCommentDlg(int id, std::vector<CameraDocPort*> documents, QWidget* parent)
-    : CCameraSetupDlg(375, win::FALSE, QStringLiteral("Comment"), parent), docs(std::move(documents)), paramId(id),
+    : CCameraSetupDlg(375, win::FALSE, ui::StringText(uitext::CommentLabel), parent), docs(std::move(documents)), paramId(id),
       commentEdit(new CCommentEdit(this))
 {
     for (const CameraDocPort* doc : docs)

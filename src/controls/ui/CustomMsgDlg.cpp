@@ -4,7 +4,9 @@
 #include "controls/ui/NoticeWindow.h"
 #include "overlay/ColorRef.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/StringText.h"
 #include "platform/ui/Timers.h"
+#include "strings/StringIds.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,7 +32,7 @@ constexpr QRect kButtonRects[3] = {{20, 86, 84, 26}, {118, 86, 84, 26}, {216, 86
 CCustomMsgDlg::CCustomMsgDlg(QWidget* parent, const char* cap, const char* msg, int lay, const char* b1,
                              const char* b2, const char* b3)
     : ui::DialogBase(parent), messageEdit(new QPlainTextEdit(this)), icon_(new QLabel(this)),
-      buttons_{new QPushButton(QStringLiteral("Continue"), this), new QPushButton(QStringLiteral("Cancel"), this),
+      buttons_{new QPushButton(ui::StringText(uitext::Continue), this), new QPushButton(ui::StringText(uitext::Cancel), this),
                new QPushButton(QStringLiteral("Button1"), this)},
       timers_(new ui::Timers([this](uint32_t) { OnAttentionTimer(); }, this)), layout(lay), caption(TextOf(cap)),
       message(TextOf(msg)), buttonTexts_{TextOf(b1), TextOf(b2), TextOf(b3)}

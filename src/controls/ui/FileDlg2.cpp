@@ -6,6 +6,7 @@
 #include "foundation/FileSearch.h"
 #include "foundation/PathHelpers.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -197,9 +198,9 @@ void CCompositeFileDlg::Build(bool openFile, const std::string& fileName, bool w
     setDefaultSuffix("bmp");
     if (!withFitDirection)
         return;
-    auto* group = new QGroupBox(tr("Select Fit Direction"), this);
-    height_ = new QRadioButton(tr("Height"), group);
-    width_ = new QRadioButton(tr("Width"), group);
+    auto* group = new QGroupBox(ui::StringText(uitext::SelectFitDirection), this);
+    height_ = new QRadioButton(ui::StringText(uitext::Height), group);
+    width_ = new QRadioButton(ui::StringText(uitext::Width), group);
     auto* row = new QHBoxLayout(group);
     row->addWidget(height_);
     row->addWidget(width_);

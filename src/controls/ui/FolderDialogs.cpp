@@ -3,6 +3,7 @@
 #include "controls/FileDialogRules.h"
 #include "controls/FolderChecks.h"
 #include "foundation/PathHelpers.h"
+#include "platform/ui/StringText.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
@@ -105,7 +106,7 @@ bool ShowOpenFolderDialog(const std::string& title, std::string& path, int nMode
         dialog.setFileMode(QFileDialog::ExistingFile);
         const std::vector<std::string> filter = QtNameFilters({{"all files", OpenableKindsPattern()}});
         dialog.setNameFilters(QStringList{QString::fromStdString(filter.front())});
-        dialog.setLabelText(QFileDialog::Accept, "Open Folder");
+        dialog.setLabelText(QFileDialog::Accept, ui::StringText(uitext::OpenFolder));
     }
     if (!title.empty())
         dialog.setWindowTitle(QString::fromStdString(title));

@@ -2,6 +2,8 @@
 
 #include "platform/app/MessageBox.h"
 #include "platform/ui/OkCancelLayout.h"
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -9,12 +11,12 @@
 
 CListDialog::CListDialog(QWidget* parent) : ui::DialogBase(parent), list_(new QListWidget(this))
 {
-    setWindowTitle(QStringLiteral("List Dialog"));
+    setWindowTitle(ui::StringText(uitext::ListDialog));
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
     auto* controls = new QVBoxLayout;
     controls->addWidget(list_);
     const ui::OkCancelButtons buttons =
-        ui::LayOutWithOkCancel(this, controls, QStringLiteral("OK"), QStringLiteral("Cancel"));
+        ui::LayOutWithOkCancel(this, controls, QStringLiteral("OK"), ui::StringText(uitext::Cancel));
     SetControlId(ui::IDOK, buttons.ok);
     SetControlId(ui::IDCANCEL, buttons.cancel);
     SetControlId(2711, list_);

@@ -1,6 +1,8 @@
 #include "controls/ui/MsgDlg.h"
 
 #include "controls/BusyOperation.h"
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include "controls/ui/NoticeWindow.h"
 #include "platform/ui/MessageQueueTarget.h"
@@ -10,7 +12,7 @@
 #include <QVBoxLayout>
 
 CMsgDlg::CMsgDlg(QWidget* parent)
-    : ui::DialogBase(parent), text_(new QLabel(QStringLiteral("Connecting"), this)),
+    : ui::DialogBase(parent), text_(new QLabel(ui::StringText(uitext::Connecting), this)),
       target_(new ui::MessageQueueTarget(*this, this))
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

@@ -1,6 +1,8 @@
 #include "controls/ui/MsgDlg3Btn.h"
 
 #include "platform/app/MessageBox.h"
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -12,10 +14,10 @@ MsgDlg3Btn::MsgDlg3Btn(QWidget* parent) : MsgDlg3Btn(parent, 3, {}, {}) {}
 
 MsgDlg3Btn::MsgDlg3Btn(QWidget* parent, int s, const QString& c, const QString& m)
     : ui::DialogBase(parent), style(s), caption(c), message(m), text_(new QLabel(this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this))
+      cancel_(new QPushButton(ui::StringText(uitext::Cancel), this))
 {
-    auto* yes = new QPushButton(QStringLiteral("Yes"), this);
-    auto* no = new QPushButton(QStringLiteral("No"), this);
+    auto* yes = new QPushButton(ui::StringText(uitext::Yes), this);
+    auto* no = new QPushButton(ui::StringText(uitext::No), this);
     yes->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -7,6 +7,7 @@
 #include "platform/app/MessageBox.h"
 #include "platform/app/MessageTarget.h"
 #include "platform/ui/OkCancelLayout.h"
+#include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
 
@@ -27,19 +28,19 @@ constexpr int kMultiParam = 2055;
 
 CMultiExposureSettingDlg2::CMultiExposureSettingDlg2(int value, std::vector<CameraDocPort*>& docs, QWidget* parent)
     : ui::DialogBase(parent), m_docs(std::move(docs)), m_value(value),
-      single_(new QRadioButton(QStringLiteral("Single"), this)),
-      multi_(new QRadioButton(QStringLiteral("Multi"), this)),
-      frequencyLabel_(new QLabel(QStringLiteral("Repetition Frequency"), this)),
-      intervalLabel_(new QLabel(QStringLiteral("Interval"), this)), frequency_(new CNumberEdit(this)),
+      single_(new QRadioButton(ui::StringText(uitext::Single), this)),
+      multi_(new QRadioButton(ui::StringText(uitext::Multi), this)),
+      frequencyLabel_(new QLabel(ui::StringText(uitext::RepetitionFrequency), this)),
+      intervalLabel_(new QLabel(ui::StringText(uitext::Interval), this)), frequency_(new CNumberEdit(this)),
       interval_(new CNumberEdit(this)), m_spin(new CSpinButtons(this))
 {
     docs.clear();
-    setWindowTitle(QStringLiteral("MultiExposure Setting"));
-    auto* modeGroup = new QGroupBox(QStringLiteral("ExposureMode"), this);
+    setWindowTitle(ui::StringText(uitext::MultiExposureSetting));
+    auto* modeGroup = new QGroupBox(ui::StringText(uitext::ExposureMode), this);
     auto* modeLayout = new QHBoxLayout(modeGroup);
     modeLayout->addWidget(single_);
     modeLayout->addWidget(multi_);
-    auto* multiGroup = new QGroupBox(QStringLiteral("MultiExposure"), this);
+    auto* multiGroup = new QGroupBox(ui::StringText(uitext::MultiExposure), this);
     auto* grid = new QGridLayout(multiGroup);
     grid->addWidget(frequencyLabel_, 0, 0);
     grid->addWidget(frequency_, 0, 1);
@@ -50,7 +51,7 @@ CMultiExposureSettingDlg2::CMultiExposureSettingDlg2(int value, std::vector<Came
     auto* controls = new QVBoxLayout;
     controls->addWidget(modeGroup);
     controls->addWidget(multiGroup);
-    const ui::OkCancelButtons buttons = ui::LayOutWithOkCancel(this, controls, "OK", "Cancel");
+    const ui::OkCancelButtons buttons = ui::LayOutWithOkCancel(this, controls, QStringLiteral("OK"), ui::StringText(uitext::Cancel));
     SetControlId(ui::IDOK, buttons.ok);
     SetControlId(ui::IDCANCEL, buttons.cancel);
     SetControlId(1447, single_);

@@ -66,7 +66,7 @@ void CParamList::BuildControls()
         w->setGeometry(x, 2, width, kCellHeight - 4);
         x += width + 2;
     };
-    auto* detail = new QPushButton(QStringLiteral("Detail"), this);
+    auto* detail = new QPushButton(ui::StringText(uitext::Detail), this);
     detail->setObjectName(QStringLiteral("1090"));
     place(detail);
     for (int id : {1361, 1362, 1363, 1364, 1365, 1366, 1367, 1368, 1369})
@@ -194,8 +194,8 @@ void CParamListCtrl::BuildControls()
     for (int id : {1352, 1353, 1354, 1355, 1356, 1357, 1358, 1359, 1360, 1780, 1567, 1927, 1569, 1570, 1571})
         place(Make<QComboBox>(this, id));
     const int upperRows = row + 1;
-    for (auto [id, text] : {std::pair{1339, "Previous"}, {1340, "Next"}, {1090, "Detail"}}) {
-        auto* button = new QPushButton(QString::fromLatin1(text), this);
+    for (auto [id, text] : {std::pair{1339, uitext::Previous}, {1340, uitext::Next}, {1090, uitext::Detail}}) {
+        auto* button = new QPushButton(ui::StringText(text), this);
         button->setObjectName(QString::number(id));
         place(button);
     }

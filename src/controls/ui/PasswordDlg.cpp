@@ -3,6 +3,7 @@
 #include "controls/PasswordCheck.h"
 #include "platform/app/MessageBox.h"
 #include "platform/ui/OkCancelLayout.h"
+#include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 
 #include <QKeyEvent>
@@ -13,13 +14,13 @@
 CPasswordDlg::CPasswordDlg(const std::string& scrambledExpected, QWidget* parent)
     : ui::DialogBase(parent), expected_(scrambledExpected), edit_(new QLineEdit(this))
 {
-    setWindowTitle(QStringLiteral("Password needed"));
+    setWindowTitle(ui::StringText(uitext::PasswordNeeded));
     edit_->setMaxLength(64);
     edit_->setEchoMode(QLineEdit::Password);
     auto* controls = new QVBoxLayout;
     controls->addWidget(edit_);
     const ui::OkCancelButtons buttons =
-        ui::LayOutWithOkCancel(this, controls, QStringLiteral("OK"), QStringLiteral("Cancel"));
+        ui::LayOutWithOkCancel(this, controls, QStringLiteral("OK"), ui::StringText(uitext::Cancel));
     SetControlId(ui::IDOK, buttons.ok);
     SetControlId(ui::IDCANCEL, buttons.cancel);
     SetControlId(1821, edit_);

@@ -49,11 +49,11 @@ CRangeInputDlg::CRangeInputDlg(int id, std::vector<CameraDocPort*> documents, QW
 
 CRangeInputDlg::CRangeInputDlg(int id, int minimum, int maximum, std::vector<CameraDocPort*> documents,
                                QWidget* parent)
-    : CCameraSetupDlg(kTemplate, win::TRUE, QStringLiteral("Play End"), parent), valueEdit(new CFrameNoEdit(this)),
+    : CCameraSetupDlg(kTemplate, win::TRUE, ui::StringText(uitext::PlayEnd), parent), valueEdit(new CFrameNoEdit(this)),
       minValue(minimum), maxValue(maximum), paramId(id), docs(std::move(documents)), spin_(new CSpinButtons(this)),
       range_(new QLabel(QStringLiteral("00000000 TO 0000000"), this))
 {
-    setWindowTitle(QStringLiteral("Range setup"));
+    setWindowTitle(ui::StringText(uitext::RangeSetup));
     auto* entry = new QHBoxLayout;
     entry->addWidget(valueEdit);
     entry->addWidget(spin_);

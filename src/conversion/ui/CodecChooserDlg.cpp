@@ -27,7 +27,7 @@ CodecChooserDlg::CodecChooserDlg(uint32_t fourcc, int32_t quality, int32_t keyFr
                                  QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Video Compression"));
+    setWindowTitle(ui::StringText(uitext::VideoCompression));
     auto* layout = new QVBoxLayout(this);
     list_ = new QListWidget(this);
     for (const CodecInfo& info : ChoosableCompressors()) {
@@ -50,11 +50,11 @@ CodecChooserDlg::CodecChooserDlg(uint32_t fourcc, int32_t quality, int32_t keyFr
     keyFrame_->setValue(keyFrame);
     dataRate_ = new QSpinBox(this);
     dataRate_->setRange(0, 2000000);
-    dataRate_->setSuffix(tr(" KB/sec"));
+    dataRate_->setSuffix(ui::StringText(uitext::KBSec));
     dataRate_->setValue(dataRate / 1000);
     form->addRow(ui::StringText(IDS_VIDEO_EXPORT_COMPRESS_QUALITY), quality_);
-    form->addRow(tr("Key Frame Every"), keyFrame_);
-    form->addRow(tr("Data Rate"), dataRate_);
+    form->addRow(ui::StringText(uitext::KeyFrameEvery), keyFrame_);
+    form->addRow(ui::StringText(uitext::DataRate), dataRate_);
     layout->addLayout(form);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

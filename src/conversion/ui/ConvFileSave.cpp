@@ -113,10 +113,10 @@ void CConvFileSave::BuildControls()
         spin = range.spin;
         ++row;
     };
-    rangeRow(tr("Conv. Start"), startBlock_, startEdit_, startSpin_, kStartBlock, kStartEdit, kStartSpin);
-    rangeRow(tr("Conv. End"), endBlock_, endEdit_, endSpin_, kEndBlock, kEndEdit, kEndSpin);
+    rangeRow(ui::StringText(uitext::ConvStart), startBlock_, startEdit_, startSpin_, kStartBlock, kStartEdit, kStartSpin);
+    rangeRow(ui::StringText(uitext::ConvEnd), endBlock_, endEdit_, endSpin_, kEndBlock, kEndEdit, kEndSpin);
 
-    grid->addWidget(new QLabel(tr("Conv.FrameRate"), panel), row, 0);
+    grid->addWidget(new QLabel(ui::StringText(uitext::ConvFrameRate), panel), row, 0);
     convRate_ = Tagged(new CUDecimalCombo(1, 2147483647, 0, panel), kConvRate);
     convRate_->setEditable(true);
     grid->addWidget(convRate_, row, 1, 1, 2);
@@ -126,7 +126,7 @@ void CConvFileSave::BuildControls()
     auto* groupGrid = new QGridLayout(group);
     mjpeg_ = Tagged(new QRadioButton(tr("MJPEG"), group), kMjpeg);
     codec_ = Tagged(new QRadioButton(tr("CODEC"), group), kCodec);
-    settingsButton_ = Tagged(new QPushButton(tr("Settings..."), group), kSettings);
+    settingsButton_ = Tagged(new QPushButton(ui::StringText(uitext::Settings), group), kSettings);
     settingsButton_->setAutoDefault(false);
     codecNameEdit_ = Tagged(new QLineEdit(group), kCodecName);
     codecNameEdit_->setReadOnly(true);
@@ -139,12 +139,12 @@ void CConvFileSave::BuildControls()
     groupGrid->addWidget(codecNameEdit_, 1, 1, 1, 2);
     groupGrid->addWidget(new QLabel(ui::StringText(IDS_VIDEO_EXPORT_COMPRESS_QUALITY), group), 2, 0);
     groupGrid->addWidget(qualityEdit_, 2, 1, 1, 2);
-    playbackLabel_ = Tagged(new QLabel(tr("Playback\nFrame Rate"), group), kPlaybackLabel);
+    playbackLabel_ = Tagged(new QLabel(ui::StringText(uitext::PlaybackFrameRate), group), kPlaybackLabel);
     playbackRate_ = Tagged(new CDecimalCombo(panel), kPlaybackRate);
     playbackRate_->setEditable(true);
     groupGrid->addWidget(playbackLabel_, 3, 0);
     groupGrid->addWidget(playbackRate_, 3, 1, 1, 2);
-    avi2_ = Tagged(new QCheckBox(tr("Conv. AVI2.0"), group), kAvi2);
+    avi2_ = Tagged(new QCheckBox(ui::StringText(uitext::ConvAVI20), group), kAvi2);
     groupGrid->addWidget(avi2_, 4, 0, 1, 3);
     // The range rows keep their height beside the taller group.
     grid->setRowStretch(row, 1);
@@ -152,26 +152,26 @@ void CConvFileSave::BuildControls()
     grid->addWidget(group, 0, 3, row, 1);
 
     composite_ = Tagged(
-        new QCheckBox(tr("Composite the waveform data graph to the image when format conversion."), panel),
+        new QCheckBox(ui::StringText(uitext::CompositeTheWaveformDataGraphToTheImageW), panel),
         kComposite);
     grid->addWidget(composite_, row, 0, 1, 4);
     ++row;
 
     // The ratio of the estimate, the free space and the estimate.
     auto* sizes = new QHBoxLayout;
-    ratioLabel_ = Tagged(new QLabel(tr("(comparison)"), panel), kRatioLabel);
+    ratioLabel_ = Tagged(new QLabel(ui::StringText(uitext::Comparison), panel), kRatioLabel);
     ratio_ = Tagged(new CDecimalEdit(1, 100, 0, panel), kRatio);
     ratio_->setMaximumWidth(60);
     ratioSpin_ = Tagged(new CSpinButtons(panel), kRatioSpin);
     ratioSpin_->SetRange(1, 100);
-    ratioLabel2_ = Tagged(new QLabel(tr("comp ratio"), panel), kRatioLabel2);
+    ratioLabel2_ = Tagged(new QLabel(ui::StringText(uitext::CompRatio), panel), kRatioLabel2);
     available_ = Tagged(new QLabel(QStringLiteral("---"), panel), kAvailable);
     estimated_ = Tagged(new QLabel(QStringLiteral("---"), panel), kEstimated);
-    sizes->addWidget(new QLabel(tr("Available"), panel));
+    sizes->addWidget(new QLabel(ui::StringText(uitext::Available), panel));
     sizes->addWidget(available_);
     sizes->addWidget(new QLabel(tr("[MB]"), panel));
     sizes->addSpacing(16);
-    sizes->addWidget(new QLabel(tr("Downloaded"), panel));
+    sizes->addWidget(new QLabel(ui::StringText(uitext::Downloaded), panel));
     sizes->addWidget(estimated_);
     sizes->addWidget(new QLabel(tr("[MB]"), panel));
     sizes->addSpacing(16);

@@ -64,31 +64,31 @@ void CConvSettingDlg::BuildControls()
         }
         w->setGeometry(x, y, width, height);
     };
-    place(new QLabel(tr("Conv. Format"), this), -1, 6, 8, 90, 18);
+    place(new QLabel(ui::StringText(uitext::ConvFormat), this), -1, 6, 8, 90, 18);
     format_ = new QComboBox(this);
     place(format_, kFormat, 100, 6, 330, 22);
-    place(new QLabel(tr("Conv.\nFrame Rate"), this), -1, 6, 34, 90, 32);
+    place(new QLabel(ui::StringText(uitext::ConvFrameRate2), this), -1, 6, 34, 90, 32);
     convRate_ = new CUDecimalCombo(this);
     convRate_->setEditable(true);
     place(convRate_, kConvRate, 100, 38, 150, 22);
-    auto* avi2 = new QCheckBox(tr("Conv. AVI2.0"), this);
+    auto* avi2 = new QCheckBox(ui::StringText(uitext::ConvAVI20), this);
     place(avi2, kAvi2, 270, 38, 150, 22);
     auto* mjpeg = new QRadioButton(tr("MJPEG"), this);
     place(mjpeg, kMjpeg, 6, 72, 100, 22);
-    auto* settings = new QPushButton(tr("Settings..."), this);
+    auto* settings = new QPushButton(ui::StringText(uitext::Settings), this);
     place(settings, kSettings, 110, 72, 90, 22);
     auto* codec = new QRadioButton(tr("CODEC"), this);
     place(codec, kCodec, 210, 72, 90, 22);
-    place(new QLabel(tr("Playback\nFrame Rate"), this), -1, 6, 100, 90, 32);
+    place(new QLabel(ui::StringText(uitext::PlaybackFrameRate), this), -1, 6, 100, 90, 32);
     playbackRate_ = new CDecimalCombo(this);
     playbackRate_->setEditable(true);
     place(playbackRate_, kPlaybackRate, 100, 104, 150, 22);
-    place(new QGroupBox(tr("Compression settings"), this), -1, 6, 136, 430, 62);
-    place(new QLabel(tr("Compression Program"), this), -1, 14, 152, 140, 18);
+    place(new QGroupBox(ui::StringText(uitext::CompressionSettings), this), -1, 6, 136, 430, 62);
+    place(new QLabel(ui::StringText(uitext::CompressionProgram), this), -1, 14, 152, 140, 18);
     codecName_ = new QLineEdit(this);
     codecName_->setReadOnly(true);
     place(codecName_, kCodecName, 160, 150, 268, 20);
-    place(new QLabel(tr("Compression Quality"), this), -1, 14, 174, 140, 18);
+    place(new QLabel(ui::StringText(uitext::CompressionQuality), this), -1, 14, 174, 140, 18);
     quality_ = new QLineEdit(this);
     quality_->setReadOnly(true);
     place(quality_, kQuality, 160, 172, 60, 20);
@@ -383,7 +383,7 @@ CFCSaveSettingDlg::CFCSaveSettingDlg(const FCTypeParam& record, bool allTypes, Q
 
 void CFCSaveSettingDlg::AddOwnControls()
 {
-    auto* label = new QLabel(tr("Intermittent display"), this);
+    auto* label = new QLabel(ui::StringText(uitext::IntermittentDisplay), this);
     label->setGeometry(6, 210, 140, 20);
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::number(kIntermittent));

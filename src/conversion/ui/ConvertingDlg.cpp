@@ -21,14 +21,14 @@ ConvertingDlg::ConvertingDlg(QWidget* parent) : QDialog(parent), countTextId_(ID
 {
     setWindowTitle(ui::StringText(IDS_CONVERT));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
-    message_ = new QLabel(tr("Please wait for a while."), this);
+    message_ = new QLabel(ui::StringText(uitext::PleaseWaitForAWhile), this);
     message_->setAlignment(Qt::AlignCenter);
-    updateView_ = new QCheckBox(tr("Update image view"), this);
+    updateView_ = new QCheckBox(ui::StringText(uitext::UpdateImageView), this);
     progress_ = new QProgressBar(this);
     progress_->setTextVisible(false);
     timeText_ = new QLabel(this);
     countText_ = new QLabel(this);
-    interruption_ = new QPushButton(tr("Interruption"), this);
+    interruption_ = new QPushButton(ui::StringText(uitext::Interruption), this);
     const std::pair<QWidget*, int> ids[] = {{message_, kMessageId},   {updateView_, kUpdateViewId},
                                             {progress_, kProgressId}, {timeText_, kTimeTextId},
                                             {countText_, kCountTextId}, {interruption_, kInterruptionId}};

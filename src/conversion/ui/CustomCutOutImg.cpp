@@ -4,6 +4,7 @@
 #include "formats/Bitmap.h"
 #include "overlay/SquareFrame.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/StringText.h"
 #include "platform/ui/UpDownArrows.h"
 #include "strings/StringIds.h"
 
@@ -92,7 +93,7 @@ CCustomCutOutImg::CCustomCutOutImg(const CutOutLimits& limits, FrameRead read, w
     : QDialog(parent), geometry_(limits, 0, 0, cutSize, imageOffset, resize, binning), read_(std::move(read)),
       view_(view), colourIndex_(colourIndex)
 {
-    setWindowTitle(tr("Cutout"));
+    setWindowTitle(ui::StringText(uitext::Cutout));
     // The frame follows the pointer with no button down too (hover, cursor).
     setMouseTracking(true);
     BuildControls();
@@ -158,32 +159,32 @@ void CCustomCutOutImg::BuildControls()
         b->setAutoDefault(false);
         return b;
     };
-    label(tr("Display magnification"), 1866);
+    label(ui::StringText(uitext::DisplayMagnification), 1866);
     zoomText_ = label(QString(), kZoomText);
     connect(button(tr("+"), kZoomIn), &QPushButton::clicked, this, [this] { Zoom(true); });
     connect(button(tr("-"), kZoomOut), &QPushButton::clicked, this, [this] { Zoom(false); });
-    label(tr("Centering"), 1877);
+    label(ui::StringText(uitext::Centering), 1877);
     connect(button(tr("C"), kCentre), &QPushButton::clicked, this, [this] { Centre(); });
-    label(tr("Cutout Position"), 1867);
+    label(ui::StringText(uitext::CutoutPosition), 1867);
     label(tr("X"), 1257);
     xEdit_ = edit(kXEdit);
     spin(kXSpin, xEdit_, [this](int up) { StepPosition(kXEdit, up); });
     label(tr("Y"), 1259);
     yEdit_ = edit(kYEdit);
     spin(kYSpin, yEdit_, [this](int up) { StepPosition(kYEdit, up); });
-    label(tr("Conversion Image size"), 1868);
+    label(ui::StringText(uitext::ConversionImageSize), 1868);
     sizeList_ = new CutOutSizeCombo(this);
     named(sizeList_, kSizeList);
     sizeList_->beforePopup = [this] { OnSizePopup(); };
     sizeList_->afterPopup = [this] { OnSizePopupClosed(); };
     connect(sizeList_, &QComboBox::activated, this, [this](int index) { OnSizeChosen(index); });
-    label(tr("Width"), 1871);
+    label(ui::StringText(uitext::Width), 1871);
     widthEdit_ = edit(kWidthEdit);
     spin(kWidthSpin, widthEdit_, [this](int up) { StepSize(kWidthEdit, up); });
-    label(tr("Height"), 1870);
+    label(ui::StringText(uitext::Height), 1870);
     heightEdit_ = edit(kHeightEdit);
     spin(kHeightSpin, heightEdit_, [this](int up) { StepSize(kHeightEdit, up); });
-    label(tr("Resize"), 1873);
+    label(ui::StringText(uitext::Resize), 1873);
     const auto radio = [&](const QString& text, int id, auto pick) {
         auto* r = new QRadioButton(text, this);
         named(r, id);
@@ -192,7 +193,7 @@ void CCustomCutOutImg::BuildControls()
     };
     resize1_ = radio(tr("1/1"), kResize1, [this] { SetResize(100); });
     resize2_ = radio(tr("1/2"), kResize2, [this] { SetResize(50); });
-    binningLabel_ = label(tr("Binning"), kBinningLabel);
+    binningLabel_ = label(ui::StringText(uitext::Binning), kBinningLabel);
     binningOff_ = radio(tr("OFF"), kBinningOff, [this] { SetBinning(0); });
     binningOn_ = radio(tr("ON"), kBinningOn, [this] { SetBinning(1); });
     binningType1_ = radio(tr("TYPE1"), kBinningType1, [this] { SetBinning(2); });
@@ -203,7 +204,7 @@ void CCustomCutOutImg::BuildControls()
     ok_ = button(tr("OK"), kOk);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
-    cancel_ = button(tr("Cancel"), kCancel);
+    cancel_ = button(ui::StringText(uitext::Cancel), kCancel);
     connect(ok_, &QPushButton::clicked, this, &CCustomCutOutImg::accept);
     connect(cancel_, &QPushButton::clicked, this, &CCustomCutOutImg::reject);
 }

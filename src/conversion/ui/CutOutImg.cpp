@@ -3,6 +3,7 @@
 #include "formats/Bitmap.h"
 #include "formats/ui/BitmapImage.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/StringText.h"
 #include "platform/ui/UpDownArrows.h"
 #include "strings/StringIds.h"
 
@@ -32,12 +33,12 @@ CCutOutImg::CCutOutImg(FrameRead read, int resize, bool flipTopBottom, bool flip
     : QDialog(parent), read_(std::move(read)), resize_(resize), flipTopBottom_(flipTopBottom),
       flipLeftRight_(flipLeftRight)
 {
-    setWindowTitle(tr("Cutout"));
+    setWindowTitle(ui::StringText(uitext::Cutout));
     const auto named = [](QWidget* w, int id) { w->setObjectName(QString::number(id)); };
     ok_ = new QPushButton(tr("OK"), this);
     named(ok_, kOk);
     ok_->setDefault(true);
-    cancel_ = new QPushButton(tr("Cancel"), this);
+    cancel_ = new QPushButton(ui::StringText(uitext::Cancel), this);
     named(cancel_, kCancel);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);

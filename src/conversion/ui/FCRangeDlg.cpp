@@ -2,6 +2,7 @@
 
 #include "conversion/RangeEntry.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/StringText.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
@@ -24,10 +25,10 @@ CFCRangeDlg::CFCRangeDlg(double start, double end, double recStart, double recEn
                          const FcTimeStyle& style, QWidget* parent)
     : ui::DialogBase(parent), style_(style), start_(start), end_(end), recStart_(recStart), recEnd_(recEnd)
 {
-    setWindowTitle(tr("Conversion Range"));
+    setWindowTitle(ui::StringText(uitext::ConversionRange));
     auto* grid = new QGridLayout(this);
-    auto* startLabel = new QLabel(style.timeDisplay ? tr("Start [sec]") : Text(win::LoadStringText(IDS_START_FRAME_LABEL)), this);
-    auto* endLabel = new QLabel(style.timeDisplay ? tr("End [sec]") : Text(win::LoadStringText(IDS_END_FRAME_LABEL)), this);
+    auto* startLabel = new QLabel(style.timeDisplay ? ui::StringText(uitext::StartSec) : Text(win::LoadStringText(IDS_START_FRAME_LABEL)), this);
+    auto* endLabel = new QLabel(style.timeDisplay ? ui::StringText(uitext::EndSec) : Text(win::LoadStringText(IDS_END_FRAME_LABEL)), this);
     startEdit_ = new QLineEdit(this);
     endEdit_ = new QLineEdit(this);
     startEdit_->setObjectName(QStringLiteral("startEdit"));
@@ -38,7 +39,7 @@ CFCRangeDlg::CFCRangeDlg(double start, double end, double recStart, double recEn
         startEdit_->setText(Text(RangeCellText(start, style)));
         endEdit_->setText(Text(RangeCellText(end, style)));
     }
-    auto* rangeLabel = new QLabel(tr("Tvrs Range"), this);
+    auto* rangeLabel = new QLabel(ui::StringText(uitext::TvrsRange), this);
     auto* range = new QLabel(Text(RangeCellText(recStart, style) + " TO " + RangeCellText(recEnd, style)), this);
     range->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     range->setObjectName(QStringLiteral("rangeText"));

@@ -2,9 +2,9 @@
 
 #include "common/Truncate.h"
 #include "controls/TimeTexts.h"
+#include "controls/ui/CustomMsgDlg.h"
 #include "controls/ui/FolderDialogs.h"
 #include "controls/ui/ListColours.h"
-#include "controls/ui/CustomMsgDlg.h"
 #include "conversion/BatchMakers.h"
 #include "conversion/DocJobSource.h"
 #include "conversion/FileSizeChk.h"
@@ -20,9 +20,10 @@
 #include "conversion/ui/MBRngWarn.h"
 #include "foundation/PathHelpers.h"
 #include "platform/app/MessageBox.h"
-#include "recdoc/TvrsDoc.h"
+#include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
+#include "recdoc/TvrsDoc.h"
 #include "strings/StringIds.h"
 
 #include <QCloseEvent>
@@ -111,7 +112,7 @@ CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatC
                                QWidget* parent)
     : ui::DialogBase(parent), jobs_(std::move(jobs)), options_(options)
 {
-    setWindowTitle(tr("Format Conversion"));
+    setWindowTitle(ui::StringText(uitext::FormatConversion));
     setObjectName(QStringLiteral("formatConversionDialog"));
     runRangeDialog = [](CFCRangeDlg& dialog) { return dialog.exec(); };
     runRangeWarning = [](MBRngWarn& dialog) { return dialog.exec(); };
@@ -155,10 +156,10 @@ CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatC
     SetControlId(1109, jobProgress_);
     SetControlId(1379, jobName_);
     SetControlId(1381, remaining_);
-    progress->addWidget(new QLabel(tr("Conversion time"), this), 0, 0);
-    progress->addWidget(new QLabel(tr("All"), this), 0, 1);
+    progress->addWidget(new QLabel(ui::StringText(uitext::ConversionTime), this), 0, 0);
+    progress->addWidget(new QLabel(ui::StringText(uitext::All), this), 0, 1);
     progress->addWidget(allProgress_, 0, 2);
-    progress->addWidget(new QLabel(tr("Conversion time"), this), 1, 0);
+    progress->addWidget(new QLabel(ui::StringText(uitext::ConversionTime), this), 1, 0);
     progress->addWidget(jobName_, 1, 1);
     progress->addWidget(jobProgress_, 1, 2);
     progress->addWidget(remaining_, 1, 3);
@@ -174,9 +175,9 @@ CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatC
     ratio_->setObjectName(QStringLiteral("compRatio"));
     ratio_->setRange(1, 100);
     SetControlId(kRatio, ratio_);
-    auto* ratioLabel = new QLabel(tr("comp ratio"), this);
+    auto* ratioLabel = new QLabel(ui::StringText(uitext::CompRatio), this);
     ratioLabel->setBuddy(ratio_);
-    size->addWidget(new QLabel(tr("Total size"), this));
+    size->addWidget(new QLabel(ui::StringText(uitext::TotalSize), this));
     size->addWidget(totalSize_);
     size->addWidget(new QLabel(tr("[MB]"), this));
     size->addStretch(1);
@@ -185,11 +186,11 @@ CFormatConvDlg::CFormatConvDlg(std::shared_ptr<ContFCParams> jobs, const FormatC
     layout->addLayout(size);
 
     auto* buttons = new QHBoxLayout;
-    start_ = new QPushButton(options_.settingsMode ? Text(win::LoadStringText(camparam::IDS_FSZ_BUTTON_OK)) : tr("Conversion start"), this);
-    registration_ = new QPushButton(tr("Registration"), this);
-    cancelNow_ = new QPushButton(tr("Cancel now"), this);
-    cancelRun_ = new QPushButton(tr("Cancel"), this);
-    close_ = new QPushButton(options_.settingsMode ? Text(win::LoadStringText(camparam::IDS_FSZ_BUTTON_CANCEL)) : tr("Close"), this);
+    start_ = new QPushButton(options_.settingsMode ? Text(win::LoadStringText(camparam::IDS_FSZ_BUTTON_OK)) : ui::StringText(uitext::ConversionStart), this);
+    registration_ = new QPushButton(ui::StringText(uitext::Registration), this);
+    cancelNow_ = new QPushButton(ui::StringText(uitext::CancelNow), this);
+    cancelRun_ = new QPushButton(ui::StringText(uitext::Cancel), this);
+    close_ = new QPushButton(options_.settingsMode ? Text(win::LoadStringText(camparam::IDS_FSZ_BUTTON_CANCEL)) : ui::StringText(uitext::Close), this);
     SetControlId(ui::IDOK, start_);
     SetControlId(kRegistration, registration_);
     SetControlId(kCancelNow, cancelNow_);

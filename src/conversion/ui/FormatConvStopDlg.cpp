@@ -1,5 +1,8 @@
 #include "conversion/ui/FormatConvStopDlg.h"
 
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,16 +12,14 @@ namespace conversion {
 
 CFormatConvStopDlg::CFormatConvStopDlg(QWidget* parent) : ui::DialogBase(parent)
 {
-    setWindowTitle(tr("Format conversion interruption"));
+    setWindowTitle(ui::StringText(uitext::FormatConversionInterruption));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Is the format conversion aborted?\n\n Abort           will Abort at the next "
-                                    "place after this file\n Abort Now     will Abort immediately\n Cancel         "
-                                    "will cancel the Abort Process (No Action)"),
+    layout->addWidget(new QLabel(ui::StringText(uitext::IsTheFormatConversionAbortedAbortWillAbo),
                                  this));
     auto* row = new QHBoxLayout;
-    auto* abort = new QPushButton(tr("Abort"), this);
-    auto* abortNow = new QPushButton(tr("Abort Now"), this);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* abort = new QPushButton(ui::StringText(uitext::Abort), this);
+    auto* abortNow = new QPushButton(ui::StringText(uitext::AbortNow), this);
+    auto* cancel = new QPushButton(ui::StringText(uitext::Cancel), this);
     SetControlId(kAbort, abort);
     SetControlId(kAbortNow, abortNow);
     SetControlId(2, cancel);

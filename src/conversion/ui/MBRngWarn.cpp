@@ -1,6 +1,7 @@
 #include "conversion/ui/MBRngWarn.h"
 
 #include "controls/ui/ListColours.h"
+#include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -104,19 +105,17 @@ private:
 MBRngWarn::MBRngWarn(const std::vector<SceneRangeSts>& ranges, const FcTimeStyle& style, QWidget* parent)
     : ui::DialogBase(parent), ranges_(ranges), style_(style)
 {
-    setWindowTitle(tr("Warning"));
+    setWindowTitle(ui::StringText(uitext::Warning));
     auto* layout = new QVBoxLayout(this);
     firstLine_ = new QLabel(this);
     firstLine_->setObjectName(QStringLiteral("firstLine"));
     SetControlId(1422, firstLine_);
-    auto* redLine = new QLabel(tr("Since it is not contained in the specified range, the conversion Begin/End "
-                                  "displayed red is not conversion."),
+    auto* redLine = new QLabel(ui::StringText(uitext::SinceItIsNotContainedInTheSpecifiedRange),
                                this);
     redLine->setWordWrap(true);
     table_ = new RangeWarnTable(*this, this);
     table_->setObjectName(QStringLiteral("rangeTable"));
-    auto* okLine = new QLabel(tr("Press [OK] to sets up the conversion range currently displayed.\nPress [Cancel] "
-                                 "to does not set up the conversion range."),
+    auto* okLine = new QLabel(ui::StringText(uitext::PressOKToSetsUpTheConversionRangeCurrent),
                               this);
     layout->addWidget(firstLine_);
     layout->addWidget(redLine);

@@ -1,6 +1,8 @@
 #include "conversion/ui/TvrsParamSave.h"
 
 #include "controls/FileDialogRules.h"
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QCheckBox>
 
@@ -11,7 +13,7 @@ CTvrsParamSave::CTvrsParamSave(int checkState, const std::string& initialFileNam
                 "Conversion Parameter File (*.fcv)|*.fcv||", parent),
       checkState_(checkState != 0 ? 1 : 0)
 {
-    rangeBox_ = AddCheckBox(QStringLiteral("save to conversion range"), checkState_ != 0);
+    rangeBox_ = AddCheckBox(ui::StringText(uitext::SaveToConversionRange), checkState_ != 0);
     rangeBox_->setObjectName(QString::number(kRangeBoxId));
 }
 

@@ -6,6 +6,7 @@
 #include "docview/SnapshotExport.h"
 #include "foundation/PathHelpers.h"
 #include "platform/app/MessageBox.h"
+#include "platform/win/StringTable.h"
 
 bool AskOpenFiles(const std::string& title, const std::string& filter, int filterIndex, std::string& folder,
                   std::vector<std::string>& paths, QWidget* parent)
@@ -30,7 +31,8 @@ bool RunSnapshotDialog(CBNLightDoc& doc, QWidget* parent)
     const std::string folder = CBNLightDoc::AppSettings().GetSnapshotFolder();
     const std::string name = SnapshotInitialName(folder, IsValidFolder(folder), doc.GetDisplayName());
     // A name typed without extension takes the selected kind's.
-    CFileDlg2Ex dialog(false, "", name, OFN_OVERWRITEPROMPT | OFN_EXPLORER, kSnapshotFilter, parent);
+    CFileDlg2Ex dialog(false, "", name, OFN_OVERWRITEPROMPT | OFN_EXPLORER,
+                       win::LoadStringText(kSnapshotFilterText), parent);
     if (!name.empty())
         dialog.setDirectory(QString::fromStdString(folder));
     if (dialog.exec() != QDialog::Accepted)

@@ -2,6 +2,7 @@
 
 #include "docview/GraphCommandIds.h"
 #include "platform/ui/CommandRouter.h"
+#include "platform/ui/StringText.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
@@ -22,38 +23,31 @@ struct SubMenu {
     std::initializer_list<uint32_t> ids;
 };
 
-// The bar's own texts (string table), for commands no menu of the window
-// has named yet.
+// The bar's own texts, for commands no menu of the window has named yet.
 QString ItemText(uint32_t id)
 {
-    static const struct {
-        uint32_t command;
-        uint32_t text;
-    } kTexts[] = {
-        {kCmdGraphProperties, 65200},
-        {kCmdGraphShow, 65201},
-        {kCmdGraphListAll, 65202},
-        {kCmdGraphListRange, 65203},
-        {kCmdGraphPrint, 65204},
-        {kCmdGraphRecalculateTimes, 65205},
-        {kCmdGraphTimeInNanoseconds, 65206},
-        {kCmdGraphDisplaySettings, 65207},
-        {kCmdGraphCursorLine, 65208},
-        {kCmdGraphCursorCross, 65209},
-        {kCmdGraphCursorSquare, 65210},
-        {kCmdGraphLegendOn, 65211},
-        {kCmdGraphLegendOff, 65212},
-        {kCmdGraphMoveCurrentFrame, 65213},
-        {kCmdGraphRectangleZoom, 65214},
-        {kCmdGraphBandZoom, 65215},
-        {kCmdGraphZoomToPlayRange, 65216},
-        {kCmdGraphResetZoom, 65217},
-        {kCmdGraphTickMaster, 65218},
-    };
-    for (const auto& t : kTexts)
-        if (t.command == id)
-            return QString::fromStdString(win::LoadStringText(t.text));
-    return {};
+    switch (id) {
+    case kCmdGraphProperties: return ui::StringText(uitext::GraphProperties);
+    case kCmdGraphShow: return ui::StringText(uitext::GraphShowHide);
+    case kCmdGraphListAll: return ui::StringText(uitext::GraphListAll);
+    case kCmdGraphListRange: return ui::StringText(uitext::GraphListRange);
+    case kCmdGraphPrint: return ui::StringText(uitext::GraphPrint);
+    case kCmdGraphRecalculateTimes: return ui::StringText(uitext::GraphCalculateTime);
+    case kCmdGraphTimeInNanoseconds: return ui::StringText(uitext::GraphTimeNsec);
+    case kCmdGraphDisplaySettings: return ui::StringText(uitext::GraphDisplaySettings);
+    case kCmdGraphCursorLine: return ui::StringText(uitext::GraphCursorLine);
+    case kCmdGraphCursorCross: return ui::StringText(uitext::GraphCursorCross);
+    case kCmdGraphCursorSquare: return ui::StringText(uitext::GraphCursorSquare);
+    case kCmdGraphLegendOn: return ui::StringText(uitext::GraphLegendOn);
+    case kCmdGraphLegendOff: return ui::StringText(uitext::GraphLegendOff);
+    case kCmdGraphMoveCurrentFrame: return ui::StringText(uitext::GraphMoveCurrentFrame);
+    case kCmdGraphRectangleZoom: return ui::StringText(uitext::GraphRectangleZoom);
+    case kCmdGraphBandZoom: return ui::StringText(uitext::GraphBandZoom);
+    case kCmdGraphZoomToPlayRange: return ui::StringText(uitext::GraphZoomToPlayRange);
+    case kCmdGraphResetZoom: return ui::StringText(uitext::GraphResetZoom);
+    case kCmdGraphTickMaster: return ui::StringText(uitext::GraphTickMaster);
+    default: return {};
+    }
 }
 
 void AddItems(QMenu& menu, ui::CommandRouter& router, std::initializer_list<uint32_t> ids)

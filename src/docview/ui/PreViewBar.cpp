@@ -4,6 +4,8 @@
 #include "docview/ui/BarControls.h"
 #include "docview/ui/PlaybarButtons.h"
 #include "platform/ui/CommandRouter.h"
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -26,19 +28,19 @@ int CPreViewBar::Create()
     SetBarControlId(this, 113);
     label_ = new CColorStatic(this);
     SetBarControlId(label_, kLabelId);
-    label_->setText(QStringLiteral("Preview"));
+    label_->setText(ui::StringText(uitext::Preview));
     label_->setGeometry(DialogUnitRect(8, 4, 69, 13));
     label_->SetFont(16, 700, 0);
     label_->SetBackColor(kGreen);
     label_->SetTextColor(0);
     const struct {
         int id;
-        const char* text;
+        uint32_t text;
         QRect place;
-    } buttons[] = {{kConvertId, "Format Conversion", DialogUnitRect(84, 1, 66, 19)},
-                   {kCloseId, "Close", DialogUnitRect(157, 1, 66, 19)}};
+    } buttons[] = {{kConvertId, uitext::FormatConversion, DialogUnitRect(84, 1, 66, 19)},
+                   {kCloseId, uitext::Close, DialogUnitRect(157, 1, 66, 19)}};
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.text), this);
+        auto* button = new QPushButton(ui::StringText(b.text), this);
         SetBarControlId(button, b.id);
         button->setGeometry(b.place);
         SetBarTips(button, b.id);

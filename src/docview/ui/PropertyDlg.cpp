@@ -1,6 +1,8 @@
 #include "docview/ui/PropertyDlg.h"
 
 #include "docview/ui/BarControls.h"
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -11,7 +13,7 @@
 CPropertyDlg::CPropertyDlg(QWidget* parent)
     : QDialog(parent), text_(new QPlainTextEdit(this)), icon_(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Property"));
+    setWindowTitle(ui::StringText(uitext::Property));
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

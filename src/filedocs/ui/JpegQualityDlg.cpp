@@ -1,5 +1,6 @@
 #include "filedocs/ui/JpegQualityDlg.h"
 
+#include "platform/ui/StringText.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
@@ -22,7 +23,7 @@ JpegQualityDlg::JpegQualityDlg(int quality, int captionFlag, QWidget* parent)
     : QDialog(parent), captionFlag_(captionFlag), quality_(quality), slider_(new QSlider(Qt::Horizontal, this)),
       edit_(new QLineEdit(this)), ok_(new QPushButton(QStringLiteral("OK"), this))
 {
-    setWindowTitle(QStringLiteral("JPEG Quality Setting"));
+    setWindowTitle(ui::StringText(uitext::JPEGQualitySetting));
     slider_->setTickPosition(QSlider::NoTicks);
     edit_->setReadOnly(true);
     edit_->setAlignment(Qt::AlignCenter);

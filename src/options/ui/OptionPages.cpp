@@ -63,7 +63,7 @@ QLineEdit* COptionContentsBase::AddFolderRow(const QString& caption, const char*
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMaxLength(kPathEditLimit);
-    auto* browse = new QPushButton(tr("Ref..."), this);
+    auto* browse = new QPushButton(ui::StringText(uitext::Ref), this);
     browse->setAutoDefault(false);
     row->addWidget(edit, 1);
     row->addWidget(browse);
@@ -89,11 +89,11 @@ QCheckBox* COptionContentsBase::AddCheck(const QString& text, const char* name)
 
 // ---- Common ----
 
-COptionContentsCommon::COptionContentsCommon(QWidget* parent) : COptionContentsBase(tr("Common"), parent)
+COptionContentsCommon::COptionContentsCommon(QWidget* parent) : COptionContentsBase(ui::StringText(uitext::Common), parent)
 {
-    folder_ = AddFolderRow(tr("Default Image Folder"), "commonFolder", record_.DefaultImageFolder);
-    latest_ = AddCheck(tr("Latest opened folder set as default."), "commonLatest");
-    upDown_ = AddCheck(tr("Select image file in selected test only by up/down button"), "commonUpDown");
+    folder_ = AddFolderRow(ui::StringText(uitext::DefaultImageFolder), "commonFolder", record_.DefaultImageFolder);
+    latest_ = AddCheck(ui::StringText(uitext::LatestOpenedFolderSetAsDefault), "commonLatest");
+    upDown_ = AddCheck(ui::StringText(uitext::SelectImageFileInSelectedTestOnlyByUpDow), "commonUpDown");
     layout_->addStretch();
 }
 
@@ -126,10 +126,10 @@ bool COptionContentsCommon::Validate()
 // ---- Image Measurement ----
 
 COptionContentsImageMeasurement::COptionContentsImageMeasurement(QWidget* parent)
-    : COptionContentsBase(tr("Image Measurement"), parent)
+    : COptionContentsBase(ui::StringText(uitext::ImageMeasurement), parent)
 {
-    folder_ = AddFolderRow(tr("Measurement result save folder"), "measurementFolder", record_.DefaultSaveFolder);
-    latest_ = AddCheck(tr("Latest opened/saved folder set as default."), "measurementLatest");
+    folder_ = AddFolderRow(ui::StringText(uitext::MeasurementResultSaveFolder), "measurementFolder", record_.DefaultSaveFolder);
+    latest_ = AddCheck(ui::StringText(uitext::LatestOpenedSavedFolderSetAsDefault), "measurementLatest");
     layout_->addStretch();
 }
 
@@ -153,14 +153,14 @@ bool COptionContentsImageMeasurement::Validate()
 
 // ---- Report ----
 
-COptionContentsReport::COptionContentsReport(QWidget* parent) : COptionContentsBase(tr("Report"), parent)
+COptionContentsReport::COptionContentsReport(QWidget* parent) : COptionContentsBase(ui::StringText(uitext::Report), parent)
 {
-    word_ = AddFolderRow(tr("Word save folder"), "wordFolder", record_.DefaultWordSaveFolder);
-    powerPoint_ = AddFolderRow(tr("PowerPoint save folder"), "powerPointFolder", record_.DefaultPowerPointSaveFolder);
-    bitmap_ = AddFolderRow(tr("BMP save folder"), "bitmapFolder", record_.DefaultBitmapSaveFolder);
-    jpeg_ = AddFolderRow(tr("JPEG save folder"), "jpegFolder", record_.DefaultJpegSaveFolder);
-    latest_ = AddCheck(tr("Latest saved folder set as default."), "reportLatest");
-    open_ = AddCheck(tr("Open output folder after file export."), "reportOpen");
+    word_ = AddFolderRow(ui::StringText(uitext::WordSaveFolder), "wordFolder", record_.DefaultWordSaveFolder);
+    powerPoint_ = AddFolderRow(ui::StringText(uitext::PowerPointSaveFolder), "powerPointFolder", record_.DefaultPowerPointSaveFolder);
+    bitmap_ = AddFolderRow(ui::StringText(uitext::BMPSaveFolder), "bitmapFolder", record_.DefaultBitmapSaveFolder);
+    jpeg_ = AddFolderRow(ui::StringText(uitext::JPEGSaveFolder), "jpegFolder", record_.DefaultJpegSaveFolder);
+    latest_ = AddCheck(ui::StringText(uitext::LatestSavedFolderSetAsDefault), "reportLatest");
+    open_ = AddCheck(ui::StringText(uitext::OpenOutputFolderAfterFileExport), "reportOpen");
     layout_->addStretch();
 }
 
@@ -194,14 +194,14 @@ bool COptionContentsReport::Validate()
 // ---- Template ----
 
 COptionContentsReportTemplate::COptionContentsReportTemplate(QWidget* parent)
-    : COptionContentsBase(QStringLiteral("  ") + tr("Template"), parent)
+    : COptionContentsBase(QStringLiteral("  ") + ui::StringText(uitext::Template), parent)
 {
-    layout_->addWidget(new QLabel(tr("PowerPoint report template"), this));
+    layout_->addWidget(new QLabel(ui::StringText(uitext::PowerPointReportTemplate), this));
     auto* row = new QHBoxLayout;
     template_ = new QLineEdit(this);
     template_->setObjectName(QStringLiteral("templateFile"));
     template_->setMaxLength(kPathEditLimit);
-    auto* browse = new QPushButton(tr("Ref..."), this);
+    auto* browse = new QPushButton(ui::StringText(uitext::Ref), this);
     browse->setAutoDefault(false);
     row->addWidget(template_, 1);
     row->addWidget(browse);
@@ -234,16 +234,16 @@ bool COptionContentsReportTemplate::Validate()
 
 // ---- Snapshot ----
 
-COptionContentsSnapshot::COptionContentsSnapshot(QWidget* parent) : COptionContentsBase(tr("Snapshot"), parent)
+COptionContentsSnapshot::COptionContentsSnapshot(QWidget* parent) : COptionContentsBase(ui::StringText(uitext::Snapshot), parent)
 {
-    folder_ = AddFolderRow(tr("Snapshot save folder"), "snapshotFolder", record_.DefaultSaveFolder);
-    layout_->addWidget(new QLabel(tr("Image Format"), this));
+    folder_ = AddFolderRow(ui::StringText(uitext::SnapshotSaveFolder), "snapshotFolder", record_.DefaultSaveFolder);
+    layout_->addWidget(new QLabel(ui::StringText(uitext::ImageFormat), this));
     format_ = new QComboBox(this);
     format_->setObjectName(QStringLiteral("snapshotFormat"));
     format_->addItems({QStringLiteral("BMP"), QStringLiteral("JPEG"), QStringLiteral("TIFF"), QStringLiteral("PNG")});
     layout_->addWidget(format_);
-    graph_ = AddCheck(tr("Include display graph image."), "snapshotGraph");
-    open_ = AddCheck(tr("Open output folder after file export."), "snapshotOpen");
+    graph_ = AddCheck(ui::StringText(uitext::IncludeDisplayGraphImage), "snapshotGraph");
+    open_ = AddCheck(ui::StringText(uitext::OpenOutputFolderAfterFileExport), "snapshotOpen");
     layout_->addStretch();
 }
 
@@ -273,11 +273,11 @@ bool COptionContentsSnapshot::Validate()
 // ---- Video Export ----
 
 COptionContentsVideoExport::COptionContentsVideoExport(QWidget* parent)
-    : COptionContentsBase(tr("Video Export"), parent)
+    : COptionContentsBase(ui::StringText(uitext::VideoExport), parent)
 {
-    folder_ = AddFolderRow(tr("Video export folder"), "videoFolder", record_.DefaultSaveFolder);
-    latest_ = AddCheck(tr("Latest saved folder set as default."), "videoLatest");
-    open_ = AddCheck(tr("Open output folder after file export."), "videoOpen");
+    folder_ = AddFolderRow(ui::StringText(uitext::VideoExportFolder), "videoFolder", record_.DefaultSaveFolder);
+    latest_ = AddCheck(ui::StringText(uitext::LatestSavedFolderSetAsDefault), "videoLatest");
+    open_ = AddCheck(ui::StringText(uitext::OpenOutputFolderAfterFileExport), "videoOpen");
     layout_->addStretch();
 }
 
@@ -304,19 +304,19 @@ bool COptionContentsVideoExport::Validate()
 // ---- Annotation ----
 
 COptionContentsAnnotation::COptionContentsAnnotation(QWidget* parent)
-    : COptionContentsBase(tr("Annotation"), parent)
+    : COptionContentsBase(ui::StringText(uitext::Annotation), parent)
 {
-    folder_ = AddFolderRow(tr("Annotation settings folder"), "annotationFolder", record_.DefaultSaveFolder);
-    latest_ = AddCheck(tr("Latest opened/saved folder set as default."), "annotationLatest");
-    layout_->addWidget(new QLabel(tr("Default annotation"), this));
+    folder_ = AddFolderRow(ui::StringText(uitext::AnnotationSettingsFolder), "annotationFolder", record_.DefaultSaveFolder);
+    latest_ = AddCheck(ui::StringText(uitext::LatestOpenedSavedFolderSetAsDefault), "annotationLatest");
+    layout_->addWidget(new QLabel(ui::StringText(uitext::DefaultAnnotation), this));
     files_ = new QListWidget(this);
     files_->setObjectName(QStringLiteral("annotationFiles"));
     files_->setSortingEnabled(true);
     files_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     layout_->addWidget(files_, 1);
     auto* buttons = new QHBoxLayout;
-    auto* add = new QPushButton(tr("Add"), this);
-    auto* remove = new QPushButton(tr("Delete"), this);
+    auto* add = new QPushButton(ui::StringText(uitext::Add), this);
+    auto* remove = new QPushButton(ui::StringText(uitext::Delete), this);
     add->setAutoDefault(false);
     remove->setAutoDefault(false);
     buttons->addStretch();
@@ -402,9 +402,9 @@ bool COptionContentsAnnotation::Validate()
 
 // ---- Wave File ----
 
-COptionContentsWave::COptionContentsWave(QWidget* parent) : COptionContentsBase(tr("Wave File"), parent)
+COptionContentsWave::COptionContentsWave(QWidget* parent) : COptionContentsBase(ui::StringText(uitext::WaveFile), parent)
 {
-    before_ = AddCheck(tr("Settings wave-view before open wave file."), "waveBefore");
+    before_ = AddCheck(ui::StringText(uitext::SettingsWaveViewBeforeOpenWaveFile), "waveBefore");
     layout_->addStretch();
 }
 

@@ -74,11 +74,11 @@ CReportExportDlg::CReportExportDlg(CThumbnailDoc& layout, _APP_SETTINGS& store, 
     settingsPage_ = new CReportExportSettingsDlg(store, tabs_);
     tabs_->addTab(framePage_, ui::StringText(IDS_REPORT_TAB_FRAMES));
     tabs_->addTab(settingsPage_, ui::StringText(IDS_REPORT_TAB_SETTINGS));
-    create_ = new QPushButton(tr("Create"), this);
+    create_ = new QPushButton(ui::StringText(uitext::Create), this);
     create_->setObjectName(QStringLiteral("create"));
-    cancel_ = new QPushButton(tr("Cancel"), this);
+    cancel_ = new QPushButton(ui::StringText(uitext::Cancel), this);
     cancel_->setObjectName(QStringLiteral("cancelRun"));
-    close_ = new QPushButton(tr("Close"), this);
+    close_ = new QPushButton(ui::StringText(uitext::Close), this);
     close_->setObjectName(QStringLiteral("close"));
     for (QPushButton* b : {create_, cancel_, close_})
         b->setAutoDefault(false);

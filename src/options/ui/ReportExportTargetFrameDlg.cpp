@@ -47,7 +47,7 @@ QButtonGroup* FrameOrTime(QWidget* owner, QGridLayout* grid, int row, const QStr
     grid->addWidget(new QLabel(caption, owner), row, 0);
     auto* group = new QButtonGroup(owner);
     auto* frame = new QRadioButton(ui::StringText(IDS_REPORT_ROW_FRAME), owner);
-    auto* time = new QRadioButton(QObject::tr("Rel-time"), owner);
+    auto* time = new QRadioButton(ui::StringText(uitext::RelTime), owner);
     frame->setObjectName(QString::fromLatin1(name) + "Frame");
     time->setObjectName(QString::fromLatin1(name) + "Time");
     group->addButton(frame, 0);
@@ -72,7 +72,7 @@ CReportExportTargetFrameDlg::CReportExportTargetFrameDlg(_APP_SETTINGS& store, s
 {
     setObjectName(QStringLiteral("CReportExportTargetFrameDlg"));
     auto* layout = new QVBoxLayout(this);
-    auto* infoBox = new QGroupBox(tr("Test Info."), this);
+    auto* infoBox = new QGroupBox(ui::StringText(uitext::TestInfo), this);
     auto* infoLayout = new QVBoxLayout(infoBox);
     info_ = Table(infoBox, "testInfo",
                   {{IDS_REPORT_COL_OUTPUT, 60}, {IDS_REPORT_COL_HEADER, 100}, {IDS_REPORT_COL_CONTENTS, 380}});
@@ -95,16 +95,16 @@ CReportExportTargetFrameDlg::CReportExportTargetFrameDlg(_APP_SETTINGS& store, s
     infoLayout->addWidget(info_);
     layout->addWidget(infoBox);
 
-    auto* framesBox = new QGroupBox(tr("Export frames"), this);
+    auto* framesBox = new QGroupBox(ui::StringText(uitext::ExportFrames), this);
     auto* framesLayout = new QHBoxLayout(framesBox);
     frames_ = Table(framesBox, "frameList", {{IDS_REPORT_COL_TYPE, 80}, {IDS_REPORT_COL_VALUE, 300}});
     framesLayout->addWidget(frames_, 1);
     auto* frameButtons = new QVBoxLayout;
-    auto* addCurrent = new QPushButton(tr("Add current frame"), framesBox);
+    auto* addCurrent = new QPushButton(ui::StringText(uitext::AddCurrentFrame), framesBox);
     addCurrent->setObjectName(QStringLiteral("addCurrent"));
-    deleteSelected_ = new QPushButton(tr("Delete selected frame"), framesBox);
+    deleteSelected_ = new QPushButton(ui::StringText(uitext::DeleteSelectedFrame), framesBox);
     deleteSelected_->setObjectName(QStringLiteral("deleteSelected"));
-    deleteAll_ = new QPushButton(tr("Delete all frames"), framesBox);
+    deleteAll_ = new QPushButton(ui::StringText(uitext::DeleteAllFrames), framesBox);
     deleteAll_->setObjectName(QStringLiteral("deleteAll"));
     for (QPushButton* b : {addCurrent, deleteSelected_, deleteAll_}) {
         b->setAutoDefault(false);
@@ -114,11 +114,11 @@ CReportExportTargetFrameDlg::CReportExportTargetFrameDlg(_APP_SETTINGS& store, s
     framesLayout->addLayout(frameButtons);
     layout->addWidget(framesBox, 1);
 
-    auto* batchBox = new QGroupBox(tr("Batch frame export settings"), this);
+    auto* batchBox = new QGroupBox(ui::StringText(uitext::BatchFrameExportSettings), this);
     auto* grid = new QGridLayout(batchBox);
-    startType_ = FrameOrTime(batchBox, grid, 0, tr("Begin"), "begin");
-    intervalType_ = FrameOrTime(batchBox, grid, 1, tr("Interval"), "interval");
-    countType_ = FrameOrTime(batchBox, grid, 2, tr("Num of output"), "count");
+    startType_ = FrameOrTime(batchBox, grid, 0, ui::StringText(uitext::Begin), "begin");
+    intervalType_ = FrameOrTime(batchBox, grid, 1, ui::StringText(uitext::Interval), "interval");
+    countType_ = FrameOrTime(batchBox, grid, 2, ui::StringText(uitext::NumOfOutput), "count");
     begin_ = new QLineEdit(batchBox);
     interval_ = new QLineEdit(batchBox);
     count_ = new QLineEdit(batchBox);
@@ -134,12 +134,12 @@ CReportExportTargetFrameDlg::CReportExportTargetFrameDlg(_APP_SETTINGS& store, s
         grid->addWidget(edit, row, 3);
         grid->addWidget(unit, row++, 4);
     }
-    setBegin_ = new QPushButton(tr("Set current frame to begin"), batchBox);
+    setBegin_ = new QPushButton(ui::StringText(uitext::SetCurrentFrameToBegin), batchBox);
     setBegin_->setObjectName(QStringLiteral("setBegin"));
-    follow_ = new QPushButton(tr("Follow play range"), batchBox);
+    follow_ = new QPushButton(ui::StringText(uitext::FollowPlayRange), batchBox);
     follow_->setObjectName(QStringLiteral("followPlayRange"));
     follow_->setCheckable(true);
-    auto* addFrames = new QPushButton(tr("Add frames"), batchBox);
+    auto* addFrames = new QPushButton(ui::StringText(uitext::AddFrames), batchBox);
     addFrames->setObjectName(QStringLiteral("addFrames"));
     for (QPushButton* b : {setBegin_, follow_, addFrames})
         b->setAutoDefault(false);

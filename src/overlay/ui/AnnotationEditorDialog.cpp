@@ -9,6 +9,7 @@
 #include "overlay/AnnotationCatalogue.h"
 #include "overlay/BitmapHelpers.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 
 #include <QCheckBox>
@@ -60,9 +61,9 @@ QLineEdit* DigitsEdit(QWidget* parent)
 CAnnotationEditorDialog::CAnnotationEditorDialog(AnnotationEditorEnvironment environment, QWidget* parent)
     : ui::DialogBase(parent), env_(std::move(environment))
 {
-    setWindowTitle(QStringLiteral("Annotation"));
+    setWindowTitle(ui::StringText(uitext::Annotation));
     destination_ = new QComboBox(this);
-    related_ = new QCheckBox(QStringLiteral("Related to file"), this);
+    related_ = new QCheckBox(ui::StringText(uitext::RelatedToFile), this);
     type_ = new QComboBox(this);
     borderColor_ = new CColorBtn(this);
     borderSize_ = EditableCombo(this, {"0", "1", "2", "3", "4", "5"});
@@ -75,11 +76,11 @@ CAnnotationEditorDialog::CAnnotationEditorDialog(AnnotationEditorEnvironment env
     macro_->setEditable(true);
     macro_->setInsertPolicy(QComboBox::NoInsert);
     macro_->setMaxVisibleItems(14);
-    auto* insert = new QPushButton(QStringLiteral("Insert"), this);
+    auto* insert = new QPushButton(ui::StringText(uitext::Insert), this);
     auto* exportButton = new QPushButton(QStringLiteral("SV"), this);
-    exportButton->setToolTip(QStringLiteral("Export the design to an annotation definition file"));
+    exportButton->setToolTip(ui::StringText(uitext::ExportTheDesignToAnAnnotationDefinitionF));
     auto* importButton = new QPushButton(QStringLiteral("OP"), this);
-    importButton->setToolTip(QStringLiteral("Import a design from an annotation definition file"));
+    importButton->setToolTip(ui::StringText(uitext::ImportADesignFromAnAnnotationDefinitionF));
     text_ = new QPlainTextEdit(this);
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setTabChangesFocus(true);
@@ -87,9 +88,9 @@ CAnnotationEditorDialog::CAnnotationEditorDialog(AnnotationEditorEnvironment env
     y_ = DigitsEdit(this);
     width_ = DigitsEdit(this);
     height_ = DigitsEdit(this);
-    embedded_ = new QCheckBox(QStringLiteral("Embed in image"), this);
+    embedded_ = new QCheckBox(ui::StringText(uitext::EmbedInImage), this);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(ui::StringText(uitext::Cancel), this);
     // Enter never presses OK (PreTranslateKey).
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
@@ -106,43 +107,43 @@ CAnnotationEditorDialog::CAnnotationEditorDialog(AnnotationEditorEnvironment env
     for (const auto& [id, widget] : ids)
         SetControlId(id, widget);
 
-    auto* target = new QGroupBox(QStringLiteral("Destination && Type"), this);
+    auto* target = new QGroupBox(ui::StringText(uitext::DestinationAndType), this);
     auto* targetLayout = new QGridLayout(target);
-    targetLayout->addWidget(new QLabel(QStringLiteral("Dest."), target), 0, 0);
+    targetLayout->addWidget(new QLabel(ui::StringText(uitext::Dest), target), 0, 0);
     targetLayout->addWidget(destination_, 0, 1);
     targetLayout->addWidget(related_, 0, 2);
-    targetLayout->addWidget(new QLabel(QStringLiteral("Type"), target), 1, 0);
+    targetLayout->addWidget(new QLabel(ui::StringText(uitext::Type), target), 1, 0);
     targetLayout->addWidget(type_, 1, 1);
 
-    auto* design = new QGroupBox(QStringLiteral("Design"), this);
+    auto* design = new QGroupBox(ui::StringText(uitext::Design), this);
     auto* designLayout = new QHBoxLayout(design);
-    const auto part = [&](const char* title, CColorBtn* colour, const char* label, QComboBox* combo) {
-        auto* box = new QGroupBox(QString::fromLatin1(title), design);
+    const auto part = [&](uint32_t title, CColorBtn* colour, uint32_t label, QComboBox* combo) {
+        auto* box = new QGroupBox(ui::StringText(title), design);
         auto* grid = new QGridLayout(box);
-        grid->addWidget(new QLabel(QStringLiteral("Color"), box), 0, 0);
+        grid->addWidget(new QLabel(ui::StringText(uitext::ColourLabel), box), 0, 0);
         grid->addWidget(colour, 0, 1);
-        grid->addWidget(new QLabel(QString::fromLatin1(label), box), 1, 0);
+        grid->addWidget(new QLabel(ui::StringText(label), box), 1, 0);
         grid->addWidget(combo, 1, 1);
         designLayout->addWidget(box);
     };
-    part("Border", borderColor_, "Size", borderSize_);
-    part("Background", backColor_, "Alpha", alpha_);
-    part("Font", fontColor_, "Size", fontSize_);
+    part(uitext::Border, borderColor_, uitext::Size, borderSize_);
+    part(uitext::Background, backColor_, uitext::Alpha, alpha_);
+    part(uitext::Font, fontColor_, uitext::Size, fontSize_);
 
-    auto* textBox = new QGroupBox(QStringLiteral("Text"), this);
+    auto* textBox = new QGroupBox(ui::StringText(uitext::Text), this);
     auto* textLayout = new QGridLayout(textBox);
-    textLayout->addWidget(new QLabel(QStringLiteral("Insert macro"), textBox), 0, 0);
+    textLayout->addWidget(new QLabel(ui::StringText(uitext::InsertMacro), textBox), 0, 0);
     textLayout->addWidget(macro_, 0, 1);
     textLayout->addWidget(insert, 0, 2);
     textLayout->addWidget(exportButton, 0, 3);
     textLayout->addWidget(importButton, 0, 4);
     textLayout->addWidget(text_, 1, 0, 1, 5);
     auto* geometry = new QHBoxLayout;
-    geometry->addWidget(new QLabel(QStringLiteral("Pos.  X"), textBox));
+    geometry->addWidget(new QLabel(ui::StringText(uitext::PosX), textBox));
     geometry->addWidget(x_);
     geometry->addWidget(new QLabel(QStringLiteral("Y"), textBox));
     geometry->addWidget(y_);
-    geometry->addWidget(new QLabel(QStringLiteral("Size  W"), textBox));
+    geometry->addWidget(new QLabel(ui::StringText(uitext::SizeW), textBox));
     geometry->addWidget(width_);
     geometry->addWidget(new QLabel(QStringLiteral("H"), textBox));
     geometry->addWidget(height_);
@@ -319,7 +320,7 @@ void CAnnotationEditorDialog::OnExport()
         return;
     ReadControls();
     if (!WriteAdfFile(path, item))
-        ui::MessageBox("Failed to export ADF file.", ui::MB_OK | ui::MB_ICONERROR, LoadResString(IDS_PROGRAM_NAME));
+        ui::MessageBox(win::LoadStringText(uitext::FailedToExportADFFile), ui::MB_OK | ui::MB_ICONERROR, LoadResString(IDS_PROGRAM_NAME));
 }
 
 void CAnnotationEditorDialog::OnImport()
@@ -329,7 +330,7 @@ void CAnnotationEditorDialog::OnImport()
         return;
     std::string content;
     if (!ReadAdfText(path, content)) {
-        ui::MessageBox("Failed to import ADF file.", ui::MB_OK | ui::MB_ICONERROR, LoadResString(IDS_PROGRAM_NAME));
+        ui::MessageBox(win::LoadStringText(uitext::FailedToImportADFFile), ui::MB_OK | ui::MB_ICONERROR, LoadResString(IDS_PROGRAM_NAME));
         return;
     }
     // Fields the file does not name take the default design's values.

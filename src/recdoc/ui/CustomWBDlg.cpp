@@ -36,7 +36,7 @@ void CCheckRGBEdit::keyPressEvent(QKeyEvent* event)
 CCustomWBDlg::CCustomWBDlg(CTvrsDoc& document, FramePort frame, QWidget* parent)
     : QDialog(parent), document_(document), frame_(std::move(frame))
 {
-    setWindowTitle(QStringLiteral("White Balance"));
+    setWindowTitle(ui::StringText(uitext::WhiteBalance));
     auto* grid = new QGridLayout(this);
     const char* labels[] = {"R Gain", "G Gain", "B Gain"};
     CCheckRGBEdit** edits[] = {&editR, &editG, &editB};
@@ -46,9 +46,9 @@ CCustomWBDlg::CCustomWBDlg(CTvrsDoc& document, FramePort frame, QWidget* parent)
         (*edits[i])->setPlaceholderText(QStringLiteral("---")); // a gain the converter does not know
         grid->addWidget(*edits[i], i, 1);
     }
-    applyButton = new QPushButton(QStringLiteral("Apply"), this);
+    applyButton = new QPushButton(ui::StringText(uitext::Apply), this);
     applyButton->setDefault(true);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(ui::StringText(uitext::Close), this);
     grid->addWidget(applyButton, 0, 2);
     grid->addWidget(close, 2, 2);
     connect(applyButton, &QPushButton::clicked, this, &CCustomWBDlg::OnApply);

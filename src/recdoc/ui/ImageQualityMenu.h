@@ -13,7 +13,7 @@ struct IqCommandRow {
     uint32_t id;
     IqCommand command;
     int value;        // what the item sends (see IqCommand)
-    const char* text; // the item's text, "&" before the mnemonic
+    uint32_t text;    // the string id of the item's text, "&" before the mnemonic
 };
 
 const std::vector<IqCommandRow>& ImageQualityCommandRows();

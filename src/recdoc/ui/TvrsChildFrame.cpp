@@ -5,6 +5,7 @@
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
+#include "platform/win/StringTable.h"
 #include "recdoc/TvrsDoc.h"
 #include "recdoc/ui/CustomWBDlg.h"
 #include "recdoc/ui/ImageQualityCommandIds.h"
@@ -98,7 +99,7 @@ void CTvrsChildFrame::MapCommands()
             const IqItemState st = IqItemStateOf(row.command, row.value, State());
             cmd.Enable(st.enabled);
             cmd.SetCheck(st.check);
-            cmd.SetText(row.text);
+            cmd.SetText(win::LoadStringText(row.text));
         });
     }
     frame_.MapCommand(kCtlWbButton, [this] { OnWbButton(); });

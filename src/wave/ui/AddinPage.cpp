@@ -1,5 +1,6 @@
 #include "wave/ui/AddinPage.h"
 
+#include "platform/ui/StringText.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "wave/AddinAbi.h"
@@ -21,7 +22,7 @@ QString Text(uint32_t id) { return QString::fromStdString(win::LoadStringText(id
 CAddinPage::CAddinPage(Ports ports, QWidget* parent)
     : QWidget(parent), ports_(std::move(ports)), list_(new QTreeWidget(this)), button_(new QPushButton(this))
 {
-    setWindowTitle("Addin Settings");
+    setWindowTitle(ui::StringText(uitext::AddinSettings));
     setProperty("dialogId", 441);
     list_->setProperty("controlId", kListId);
     list_->setRootIsDecorated(false);
@@ -32,7 +33,7 @@ CAddinPage::CAddinPage(Ports ports, QWidget* parent)
     auto* row = new QTreeWidgetItem(list_, {Text(wave::IDS_WAVEFORM_INPUT)});
     row->setData(0, Qt::UserRole, addin::kKindAcquisition);
     button_->setProperty("controlId", kButtonId);
-    button_->setText("Settings...");
+    button_->setText(ui::StringText(uitext::Settings));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(list_);
     layout->addWidget(button_, 0, Qt::AlignRight);

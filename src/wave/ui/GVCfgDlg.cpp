@@ -2,6 +2,7 @@
 
 #include "controls/ui/ColorBtn.h"
 #include "overlay/ColorRef.h"
+#include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -111,7 +112,7 @@ QWidget* CGVCfgDlg::Control(int id) const
 
 void CGVCfgDlg::Build(bool referenceGroup)
 {
-    setWindowTitle("Graph Display Settings");
+    setWindowTitle(ui::StringText(uitext::GraphDisplaySettings));
     setProperty("dialogId", 434);
     const GraphFrameSettings& frame = model_.Frame();
     const bool several = model_.HasSeveralBuffers();
@@ -133,17 +134,17 @@ void CGVCfgDlg::Build(bool referenceGroup)
     outer_ = colourButton(1735, frame.colBk2);
     gridColour_ = colourButton(1733, frame.colGrid);
     auto* top = new QGridLayout;
-    top->addWidget(new QLabel("Title", this), 0, 0);
+    top->addWidget(new QLabel(ui::StringText(uitext::Title), this), 0, 0);
     top->addWidget(title_, 0, 1);
-    top->addWidget(new QLabel("Background on Inside of Graph", this), 0, 2);
+    top->addWidget(new QLabel(ui::StringText(uitext::BackgroundOnInsideOfGraph), this), 0, 2);
     top->addWidget(inner_, 0, 3);
-    top->addWidget(new QLabel("Sub Title", this), 1, 0);
+    top->addWidget(new QLabel(ui::StringText(uitext::SubTitle), this), 1, 0);
     top->addWidget(subtitle_, 1, 1);
-    top->addWidget(new QLabel("Background on Outside of Graph", this), 1, 2);
+    top->addWidget(new QLabel(ui::StringText(uitext::BackgroundOnOutsideOfGraph), this), 1, 2);
     top->addWidget(outer_, 1, 3);
 
     // Grid.
-    auto* gridBox = new QGroupBox("Grid Line Settings", this);
+    auto* gridBox = new QGroupBox(ui::StringText(uitext::GridLineSettings), this);
     auto* grid = new QGridLayout(gridBox);
     gridX_ = Tagged(new QCheckBox("X", gridBox), 1736);
     gridY_ = Tagged(new QCheckBox("Y", gridBox), 1738);
@@ -152,14 +153,14 @@ void CGVCfgDlg::Build(bool referenceGroup)
     xInterval_ = Tagged(new QLineEdit(Q(model_.XIntervalText()), gridBox), 1739);
     yInterval_ = Tagged(new QLineEdit(Q(win::FormatString("%f", frame.intervalH)), gridBox), 1740);
     unit_ = Tagged(new QLabel(Text(model_.XIntervalUnit()), gridBox), 1756);
-    grid->addWidget(new QLabel("Grid Lines", gridBox), 0, 0);
+    grid->addWidget(new QLabel(ui::StringText(uitext::GridLines), gridBox), 0, 0);
     grid->addWidget(gridX_, 0, 1);
     grid->addWidget(gridY_, 0, 2);
-    grid->addWidget(new QLabel("Grid Line Frequencies", gridBox), 1, 0);
+    grid->addWidget(new QLabel(ui::StringText(uitext::GridLineFrequencies), gridBox), 1, 0);
     grid->addWidget(xInterval_, 1, 1);
     grid->addWidget(unit_, 1, 2);
     grid->addWidget(yInterval_, 1, 3);
-    grid->addWidget(new QLabel("Line Color", gridBox), 2, 0);
+    grid->addWidget(new QLabel(ui::StringText(uitext::LineColor), gridBox), 2, 0);
     grid->addWidget(gridColour_, 2, 1);
 
     // Hidden channels, the axis tree and the buttons between them.
@@ -182,7 +183,7 @@ void CGVCfgDlg::Build(bool referenceGroup)
     tree_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::SelectedClicked);
     tree_->setItemDelegate(new AxisNameDelegate(this));
-    const auto button = [this](const char* text, int id, void (CGVCfgDlg::*handler)()) {
+    const auto button = [this](const QString& text, int id, void (CGVCfgDlg::*handler)()) {
         auto* b = Tagged(new QPushButton(text, this), id);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, handler);
@@ -192,45 +193,45 @@ void CGVCfgDlg::Build(bool referenceGroup)
     moves->addStretch();
     moves->addWidget(button("=>", 1713, &CGVCfgDlg::OnShow));
     moves->addWidget(button("<=", 1715, &CGVCfgDlg::OnHide));
-    moves->addWidget(button("Join All", 1718, &CGVCfgDlg::OnJoinAll));
-    moves->addWidget(button("Separate All", 1719, &CGVCfgDlg::OnSeparateAll));
+    moves->addWidget(button(ui::StringText(uitext::JoinAll), 1718, &CGVCfgDlg::OnJoinAll));
+    moves->addWidget(button(ui::StringText(uitext::SeparateAll), 1719, &CGVCfgDlg::OnSeparateAll));
     moves->addStretch();
     auto* hiddenColumn = new QVBoxLayout;
-    hiddenColumn->addWidget(new QLabel("Channels which not Display", this));
+    hiddenColumn->addWidget(new QLabel(ui::StringText(uitext::ChannelsWhichNotDisplay), this));
     hiddenColumn->addWidget(hidden_);
     auto* treeColumn = new QVBoxLayout;
-    treeColumn->addWidget(new QLabel("Y Axis", this));
+    treeColumn->addWidget(new QLabel(ui::StringText(uitext::YAxis), this));
     treeColumn->addWidget(tree_);
     auto* axisButtons = new QHBoxLayout;
-    axisButtons->addWidget(button("Add Y Axis", 1720, &CGVCfgDlg::OnAddAxis));
-    axisButtons->addWidget(button("Delete Y Axis", 1721, &CGVCfgDlg::OnDeleteAxis));
+    axisButtons->addWidget(button(ui::StringText(uitext::AddYAxis), 1720, &CGVCfgDlg::OnAddAxis));
+    axisButtons->addWidget(button(ui::StringText(uitext::DeleteYAxis), 1721, &CGVCfgDlg::OnDeleteAxis));
     treeColumn->addLayout(axisButtons);
 
     // The selected axis.
-    auto* axisBox = new QGroupBox("Y Axis Settings", this);
+    auto* axisBox = new QGroupBox(ui::StringText(uitext::YAxisSettings), this);
     auto* axisLayout = new QVBoxLayout(axisBox);
     scale_ = Tagged(new QLineEdit(axisBox), 1727);
     scale_->setReadOnly(true);
     auto* scaleRow = new QHBoxLayout;
-    scaleRow->addWidget(new QLabel("Y Axis Scale Control", axisBox));
+    scaleRow->addWidget(new QLabel(ui::StringText(uitext::YAxisScaleControl), axisBox));
     scaleRow->addWidget(scale_, 1);
-    scaleRow->addWidget(button("Change...", 1728, &CGVCfgDlg::OnChangeScale));
+    scaleRow->addWidget(button(ui::StringText(uitext::Change), 1728, &CGVCfgDlg::OnChangeScale));
     axisLayout->addLayout(scaleRow);
-    axisLayout->addWidget(new QLabel("Settings of Displayed Channels", axisBox));
+    axisLayout->addWidget(new QLabel(ui::StringText(uitext::SettingsOfDisplayedChannels), axisBox));
     list_ = new CGVChList(axisBox, several);
     axisLayout->addWidget(list_);
     connect(list_, &CGVChList::ColorRequested, this, &CGVCfgDlg::OnColorRequested);
     connect(list_, &CGVChList::CellEdited, this, &CGVCfgDlg::OnCellEdited);
 
     // The G-S graph's reference.
-    auto* referenceBox = new QGroupBox("G-S Grahp reference position", this);
+    auto* referenceBox = new QGroupBox(ui::StringText(uitext::GSGrahpReferencePosition), this);
     auto* referenceLayout = new QHBoxLayout(referenceBox);
-    ground_ = Tagged(new QRadioButton("Ground", referenceBox), 2636);
-    vehicle_ = Tagged(new QRadioButton("Vehicle", referenceBox), 2635);
+    ground_ = Tagged(new QRadioButton(ui::StringText(uitext::Ground), referenceBox), 2636);
+    vehicle_ = Tagged(new QRadioButton(ui::StringText(uitext::Vehicle), referenceBox), 2635);
     reference_ = Tagged(new QComboBox(referenceBox), 2638);
     referenceLayout->addWidget(ground_);
     referenceLayout->addWidget(vehicle_);
-    referenceLayout->addWidget(new QLabel("Reference position Channel", referenceBox));
+    referenceLayout->addWidget(new QLabel(ui::StringText(uitext::ReferencePositionChannel), referenceBox));
     referenceLayout->addWidget(reference_, 1);
 
     auto* middle = new QHBoxLayout;
@@ -242,9 +243,9 @@ void CGVCfgDlg::Build(bool referenceGroup)
     buttons->addStretch();
     auto* ok = Tagged(new QPushButton("OK", this), 1);
     ok->setDefault(true);
-    auto* cancel = Tagged(new QPushButton("Cancel", this), 2);
+    auto* cancel = Tagged(new QPushButton(ui::StringText(uitext::Cancel), this), 2);
     cancel->setAutoDefault(false);
-    applyButton_ = Tagged(new QPushButton("Apply", this), 1726);
+    applyButton_ = Tagged(new QPushButton(ui::StringText(uitext::Apply), this), 1726);
     applyButton_->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &CGVCfgDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &CGVCfgDlg::reject);

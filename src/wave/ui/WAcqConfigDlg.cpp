@@ -1,5 +1,6 @@
 #include "wave/ui/WAcqConfigDlg.h"
 
+#include "platform/ui/StringText.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 #include "wave/WacqDevices.h"
@@ -19,10 +20,10 @@ constexpr int kEntryRole = Qt::UserRole + 1;
 CWAcqConfigDlg::CWAcqConfigDlg(QWidget* parent, const std::filesystem::path& programFolder,
                                std::vector<AcqDeviceEntry>* devices)
     : QDialog(parent), programFolder_(programFolder), devices_(devices), list_(new QTreeWidget(this)),
-      selectAll_(new QPushButton("Select All", this)), clear_(new QPushButton("Clear Select", this)),
-      setting_(new QPushButton("Setting...", this))
+      selectAll_(new QPushButton(ui::StringText(uitext::SelectAll), this)), clear_(new QPushButton(ui::StringText(uitext::ClearSelect), this)),
+      setting_(new QPushButton(ui::StringText(uitext::Setting), this))
 {
-    setWindowTitle("A/D Device Settings");
+    setWindowTitle(ui::StringText(uitext::ADDeviceSettings));
     setProperty("dialogId", 431);
     list_->setProperty("controlId", 1703);
     list_->setRootIsDecorated(false);
@@ -32,7 +33,7 @@ CWAcqConfigDlg::CWAcqConfigDlg(QWidget* parent, const std::filesystem::path& pro
     selectAll_->setProperty("controlId", 1697);
     clear_->setProperty("controlId", 1701);
     setting_->setProperty("controlId", 1702);
-    auto* close = new QPushButton("Close", this);
+    auto* close = new QPushButton(ui::StringText(uitext::Close), this);
     close->setDefault(true);
     for (QPushButton* b : {selectAll_, clear_, setting_})
         b->setAutoDefault(false);

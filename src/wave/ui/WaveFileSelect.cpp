@@ -1,5 +1,8 @@
 #include "wave/ui/WaveFileSelect.h"
 
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -8,11 +11,11 @@
 CWaveFileSelect::CWaveFileSelect(std::vector<std::string> paths, QWidget* parent)
     : QDialog(parent), paths_(std::move(paths)), list_(new QListWidget(this))
 {
-    setWindowTitle("Select File");
+    setWindowTitle(ui::StringText(uitext::SelectFile));
     setProperty("dialogId", 442);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
-        new QLabel("The following files were found. \nPlease select the file that you wants to open. ", this));
+        new QLabel(ui::StringText(uitext::TheFollowingFilesWereFoundPleaseSelectTh), this));
     list_->setProperty("controlId", 1010);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setTextElideMode(Qt::ElideMiddle);

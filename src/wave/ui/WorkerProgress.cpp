@@ -1,5 +1,8 @@
 #include "wave/ui/WorkerProgress.h"
 
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
+
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -26,7 +29,7 @@ bool RunWithProgress(QWidget* parent, const QString& label, const std::function<
     if (result.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
         // A busy bar until the work tells a share: a step that tells
         // nothing until it returns (one add-in call) shows no false 0 %.
-        QProgressDialog dialog(label, QObject::tr("Cancel"), 0, 0, parent);
+        QProgressDialog dialog(label, ui::StringText(uitext::Cancel), 0, 0, parent);
         dialog.setWindowModality(Qt::WindowModal);
         dialog.setMinimumDuration(0);
         dialog.setAutoClose(false);

@@ -1,5 +1,6 @@
 #include "wave/ui/YAxisRangeDlg.h"
 
+#include "platform/ui/StringText.h"
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
 #include "wave/ui/WarningBox.h"
@@ -28,13 +29,13 @@ bool ReadNumber(const QLineEdit* edit, double& value)
 YAxisRangeDlg::YAxisRangeDlg(QWidget* parent, uint8_t scaleMode, double minimum, double maximum)
     : QDialog(parent), mode_(scaleMode), minimum_(minimum), maximum_(maximum)
 {
-    setWindowTitle("Y Axis Scale Control");
+    setWindowTitle(ui::StringText(uitext::YAxisScaleTitle));
     setProperty("dialogId", 436);
-    const char* captions[3] = {"The maximum and minimum of Wave data.", "Input Range", "Manual Input"};
+    const uint32_t captions[3] = {wave::IDS_SCALE_WAVE_DATA, wave::IDS_SCALE_INPUT_RANGE, uitext::ManualInput};
     auto* group = new QButtonGroup(this);
     auto* layout = new QVBoxLayout(this);
     for (int i = 0; i < 3; ++i) {
-        modes_[i] = new QRadioButton(captions[i], this);
+        modes_[i] = new QRadioButton(ui::StringText(captions[i]), this);
         modes_[i]->setProperty("controlId", kModeIds[i]);
         group->addButton(modes_[i], i);
         layout->addWidget(modes_[i]);
@@ -46,8 +47,8 @@ YAxisRangeDlg::YAxisRangeDlg(QWidget* parent, uint8_t scaleMode, double minimum,
         modes_[scaleMode]->setChecked(true);
     group->setExclusive(true);
     auto* grid = new QGridLayout;
-    minLabel_ = new QLabel("Minimum", this);
-    maxLabel_ = new QLabel("Maximum", this);
+    minLabel_ = new QLabel(ui::StringText(uitext::Minimum), this);
+    maxLabel_ = new QLabel(ui::StringText(uitext::Maximum), this);
     minEdit_ = new QLineEdit(QString::fromStdString(win::FormatString("%f", minimum)), this);
     maxEdit_ = new QLineEdit(QString::fromStdString(win::FormatString("%f", maximum)), this);
     minEdit_->setProperty("controlId", 1743);

@@ -2,6 +2,7 @@
 #include "options/ui/OptionDialog.h"
 #include "options/ui/OptionPages.h"
 #include "platform/app/MessageBoxAnswers.h"
+#include "platform/win/StringTable.h"
 #include "support/TempDir.h"
 
 #include <QCheckBox>
@@ -139,6 +140,42 @@ TEST_F(OptionDialogTest, AnnotationListEditsWholeEntries)
     Select(0);
     EXPECT_EQ(dialog.WorkingSet().Annotation.DefaultAnnotationFileList, "|/x/a.adf.bak|/x/b.adf|/x/c.adf|/x/d.adf");
     EXPECT_EQ(Find<QListWidget>("annotationFiles")->count(), 4);
+}
+
+// The pages and their controls read in the language of the string tables,
+// as the Japanese resources name them.
+TEST(OptionDialogLanguage, PagesAndControlsReadInTheRunningLanguage)
+{
+    struct Case {
+        win::WORD language;
+        std::vector<const char*> pages;
+        const char* latest;
+        const char* upDown;
+    };
+    const Case cases[] = {
+        {win::LANG_ENGLISH_US,
+         {"Common", "Image Measurement", "Report", "  Template", "Snapshot", "Video Export", "Annotation", "Wave File"},
+         "Latest opened folder set as default.",
+         "Select image file in selected test only by up/down button"},
+        {win::LANG_JAPANESE,
+         {"全般", "簡易計測", "レポート", "  テンプレート", "スナップショット", "動画ファイル出力", "アノテーション",
+          "波形ファイル"},
+         "最後に開いたフォルダをデフォルトにする",
+         "選択している試験の画像ファイルのみ、上下ボタンで選択する"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        win::SetStringLanguage(c.language);
+        _APP_SETTINGS store("/opt/varir", dir.path().string());
+        COptionDialog dialog(&store);
+        ASSERT_EQ(dialog.PageList()->count(), static_cast<int>(c.pages.size()));
+        for (int i = 0; i < dialog.PageList()->count(); ++i)
+            EXPECT_EQ(dialog.PageList()->item(i)->text(), QString::fromUtf8(c.pages[static_cast<size_t>(i)])) << i;
+        EXPECT_EQ(dialog.findChild<QCheckBox*>(QStringLiteral("commonLatest"))->text(), QString::fromUtf8(c.latest));
+        EXPECT_EQ(dialog.findChild<QCheckBox*>(QStringLiteral("commonUpDown"))->text(), QString::fromUtf8(c.upDown));
+    }
+    win::SetStringLanguage(win::LANG_ENGLISH_US);
 }
 
 } // namespace

@@ -13,8 +13,14 @@ TEST(StringTable, LanguageFallbackAndMissingIds)
     EXPECT_EQ(GetStringLanguage(), LANG_JAPANESE);
     EXPECT_EQ(LoadStringText(998), "%d\xEF\xBD\x9E%d");
     EXPECT_EQ(LoadStringText(143).find('\n') != std::string::npos, true); // escapes become line breaks
-    // 185 has no Japanese row: the English text, with its trailing blank.
-    EXPECT_EQ(LoadStringText(185), "Not Found No %s or Nor a necessary key in the registry. ");
+    // 941 has no Japanese row: the English text.
+    EXPECT_EQ(LoadStringText(941), "[%d] %s");
+    // 185 has a Japanese row of its own, not the English text with its
+    // trailing blank.
+    EXPECT_EQ(LoadStringText(185), "\xE3\x83\xAC\xE3\x82\xB8\xE3\x82\xB9\xE3\x83\x88\xE3\x83\xAA\xE3\x81\xAB%s"
+                                   "\xE3\x80\x81\xE3\x81\xBE\xE3\x81\x9F\xE3\x81\xAF\xE5\xBF\x85\xE8\xA6\x81"
+                                   "\xE3\x81\xAA\xE3\x82\xAD\xE3\x83\xBC\xE3\x81\x8C\xE3\x81\x82\xE3\x82\x8A"
+                                   "\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93\xE3\x80\x82");
     std::string out = "old";
     EXPECT_FALSE(LoadStringText(65000, out));
     EXPECT_TRUE(out.empty());

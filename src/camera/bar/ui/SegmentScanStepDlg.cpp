@@ -32,7 +32,7 @@ SegmentScanStepDlg::SegmentScanStepDlg(conversion::SegmentSwitcher& switcher, co
     message_ = new QLabel(ui::StringText(conversion::IDS_SEGMENT_SCAN_MESSAGE), this);
     countText_ = new QLabel(this);
     timeText_ = new QLabel(this);
-    cancel_ = new QPushButton(tr("Cancel"), this);
+    cancel_ = new QPushButton(ui::StringText(uitext::Cancel), this);
     layout->addWidget(message_);
     layout->addWidget(countText_);
     layout->addWidget(timeText_);

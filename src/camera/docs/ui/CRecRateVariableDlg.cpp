@@ -8,6 +8,8 @@
 #include "controls/ui/FrameNoEdit.h"
 #include "controls/ui/Sliders.h"
 #include "controls/ui/SpinButtons.h"
+#include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -63,37 +65,37 @@ CRecRateVariableDlg::CRecRateVariableDlg(CBZ8Doc& doc, bool variableOn, int pivV
       time_(new CFrameNoEdit(this)), beginTime_(ReadOnlyField(this)), endTime_(ReadOnlyField(this)),
       percent_(new CFrameNoEdit(this))
 {
-    setWindowTitle(QStringLiteral("Variable Frame Rate"));
+    setWindowTitle(ui::StringText(uitext::VariableFrameRate));
     auto* ratioSpin = SpinFor(ratio_, this);
     auto* framesSpin = SpinFor(frames_, this);
     auto* timeSpin = SpinFor(time_, this);
     auto* percentSpin = SpinFor(percent_, this);
 
-    auto* modeBox = new QGroupBox(QStringLiteral("Variable Frame Rate"), this);
+    auto* modeBox = new QGroupBox(ui::StringText(uitext::VariableFrameRate), this);
     auto* modeRow = new QHBoxLayout(modeBox);
     modeRow->addWidget(off_);
     modeRow->addWidget(on_);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Speed Ratio"), this), 0, 0);
+    grid->addWidget(new QLabel(ui::StringText(uitext::SpeedRatio), this), 0, 0);
     grid->addWidget(EditWithSpin(ratio_, ratioSpin, this), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Frame Rate\n(High Speed)"), this), 0, 2);
+    grid->addWidget(new QLabel(ui::StringText(uitext::FrameRateHighSpeed), this), 0, 2);
     grid->addWidget(highRate_, 0, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Frame Rate\n(Low Speed)"), this), 0, 4);
+    grid->addWidget(new QLabel(ui::StringText(uitext::FrameRateLowSpeed), this), 0, 4);
     grid->addWidget(lowRate_, 0, 5);
     grid->addWidget(slider_, 1, 0, 1, 6);
-    grid->addWidget(new QLabel(QStringLiteral("High Speed\nRecording Frame"), this), 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Recorded\nBegin Frame"), this), 2, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Recorded\nEnd Frame"), this), 2, 5);
-    grid->addWidget(new QLabel(QStringLiteral("Frame:"), this), 3, 0);
+    grid->addWidget(new QLabel(ui::StringText(uitext::HighSpeedRecordingFrame), this), 2, 1);
+    grid->addWidget(new QLabel(ui::StringText(uitext::RecordedBeginFrame), this), 2, 3);
+    grid->addWidget(new QLabel(ui::StringText(uitext::RecordedEndFrame), this), 2, 5);
+    grid->addWidget(new QLabel(ui::StringText(uitext::Frame), this), 3, 0);
     grid->addWidget(EditWithSpin(frames_, framesSpin, this), 3, 1);
     grid->addWidget(beginFrame_, 3, 3);
     grid->addWidget(endFrame_, 3, 5);
-    grid->addWidget(new QLabel(QStringLiteral("Time[ms]:"), this), 4, 0);
+    grid->addWidget(new QLabel(ui::StringText(uitext::TimeMs), this), 4, 0);
     grid->addWidget(EditWithSpin(time_, timeSpin, this), 4, 1);
     grid->addWidget(beginTime_, 4, 3);
     grid->addWidget(endTime_, 4, 5);
-    grid->addWidget(new QLabel(QStringLiteral("Memory[%]:"), this), 5, 0);
+    grid->addWidget(new QLabel(ui::StringText(uitext::MemoryPercent), this), 5, 0);
     grid->addWidget(EditWithSpin(percent_, percentSpin, this), 5, 1);
 
     auto* buttons = new QDialogButtonBox(this);

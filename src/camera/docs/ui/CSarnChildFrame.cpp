@@ -83,7 +83,7 @@ void CSarnChildFrame::RefreshCameraIdentity()
     doc->RefreshShutterSettings();
     doc->LoadCameraCapabilities();
     if (!doc->GetLowLight().empty() && doc->SetLowLight("OFF") != 1)
-        ui::MessageBox("LowLight Failed.", ui::MB_OK);
+        ui::MessageBox(win::LoadStringText(uitext::LowLightFailed), ui::MB_OK);
     if (doc->ApplyLivePollingRate() != 1)
         ui::MessageBox(win::FormatString("SetLivePolingRate Failed.(%ld)\n",
                                          static_cast<long>(doc->GetAppLivePollingRate())),

@@ -9,6 +9,8 @@
 #include "camparam/NumericSettingParams.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <array>
 
@@ -65,7 +67,7 @@ void CSarnV5ChildFrame::OnLiveResolution(uint32_t id)
     setting.HScale = setting.VScale = ScaleOf(id);
     const std::string text = setting.ToString();
     if (doc->SetVideoOutputText(text) == 0)
-        ui::MessageBox("LiveSettins Failed.\n" + text, ui::MB_OK);
+        ui::MessageBox(win::LoadStringText(uitext::LiveSettingsFailed) + text, ui::MB_OK);
 }
 
 void CSarnV5ChildFrame::OnUpdateLiveResolution(ui::CommandUpdate& cmd)

@@ -2,7 +2,9 @@
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/RefLumiSetup.h"
+#include "platform/ui/StringText.h"
 #include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -40,10 +42,10 @@ std::optional<QPoint> GetRefLumiDlgPos() { return RefLumiPlace(); }
 
 CRefLumiSetupDlg::CRefLumiSetupDlg(QWidget* parent) : CShowCloseBoxDlg(kTemplate, win::TRUE, parent)
 {
-    setWindowTitle(QStringLiteral("Reference luminance setup"));
+    setWindowTitle(ui::StringText(uitext::ReferenceLuminanceSetup));
     setModal(false);
-    auto* collective = new QPushButton(QStringLiteral("Collective"), this);
-    auto* individual = new QPushButton(QStringLiteral("Individual"), this);
+    auto* collective = new QPushButton(ui::StringText(uitext::Collective), this);
+    auto* individual = new QPushButton(ui::StringText(uitext::Individual), this);
     collective->setAutoDefault(false);
     individual->setAutoDefault(false);
     auto* row = new QHBoxLayout(this);
@@ -111,11 +113,11 @@ void CRefLumiSetupDlg::hideEvent(QHideEvent* event)
 CRecResetMsgDlg::CRecResetMsgDlg(CDevCtlDoc& doc, QWidget* parent)
     : CButtonLockDlg(kTemplate, win::TRUE, parent), doc_(doc), icon_(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Resetting Recording Parameters"));
-    auto* text = new QLabel(QStringLiteral("Is Recording parameters change to factory settings?"), this);
+    setWindowTitle(ui::StringText(uitext::ResettingRecordingParameters));
+    auto* text = new QLabel(ui::StringText(uitext::IsRecordingParametersChangeToFactorySett), this);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(ui::StringText(uitext::Cancel), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &CRecResetMsgDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &CRecResetMsgDlg::reject);
@@ -150,11 +152,11 @@ win::BOOL CRecResetMsgDlg::OnLockedOK()
 
 CTransStopDlg::CTransStopDlg(QWidget* parent) : ui::DialogBase(parent)
 {
-    setWindowTitle(QStringLiteral("Save interruption"));
-    auto* question = new QLabel(QStringLiteral("Do you want to interrupt the save to the SB-Kor?"), this);
-    auto* now = new QPushButton(QStringLiteral("Interruption"), this);
-    auto* soon = new QPushButton(QStringLiteral("Interruption soon"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    setWindowTitle(ui::StringText(uitext::SaveInterruption));
+    auto* question = new QLabel(ui::StringText(uitext::DoYouWantToInterruptTheSaveToTheSBKor), this);
+    auto* now = new QPushButton(ui::StringText(uitext::Interruption), this);
+    auto* soon = new QPushButton(ui::StringText(uitext::InterruptionSoon), this);
+    auto* cancel = new QPushButton(ui::StringText(uitext::Cancel), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(now);
     buttons->addWidget(soon);

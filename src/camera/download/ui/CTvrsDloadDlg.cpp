@@ -3,6 +3,7 @@
 #include "camera/download/SceneParam.h"
 #include "conversion/OutputLimitChecks.h"
 #include "platform/ui/StringText.h"
+#include "strings/StringIds.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -40,7 +41,7 @@ CTvrsDloadDlg::CTvrsDloadDlg(const SceneParam* scene, QWidget* parent, Clock clo
     : ui::DialogBase(parent), progress_(frames), scene_(scene), clock_(clock ? std::move(clock) : SystemClock())
 {
     setObjectName(QStringLiteral("CTvrsDloadDlg"));
-    setWindowTitle(QStringLiteral("Saving..."));
+    setWindowTitle(ui::StringText(uitext::Saving));
     setModal(false);
     // No close box: the owner ends the window.
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
@@ -56,7 +57,7 @@ void CTvrsDloadDlg::Build()
         SetControlId(id, widget);
         return widget;
     };
-    auto* caption = new QLabel(QStringLiteral("The image data is being downloaded. "), this);
+    auto* caption = new QLabel(ui::StringText(uitext::TheImageDataIsBeingDownloaded), this);
     bar_ = new QProgressBar(this);
     percent_ = new QLabel(this);
     percent_->setAlignment(Qt::AlignCenter);
@@ -71,9 +72,9 @@ void CTvrsDloadDlg::Build()
     identity_->setVisible(false);
     range_ = new QLabel(this);
     range_->setVisible(false);
-    overwrite_ = new QLabel(QStringLiteral("Overwrite save"), this);
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
-    allCancelButton_ = new QPushButton(QStringLiteral("All Cancel"), this);
+    overwrite_ = new QLabel(ui::StringText(uitext::OverwriteSave), this);
+    cancelButton_ = new QPushButton(ui::StringText(uitext::Cancel), this);
+    allCancelButton_ = new QPushButton(ui::StringText(uitext::AllCancel), this);
     grid->addWidget(caption, 0, 0, 1, 4);
     grid->addWidget(add(bar_, kIdProgress), 1, 0, 1, 4);
     grid->addWidget(add(percent_, kIdPercent), 2, 0, 1, 4);

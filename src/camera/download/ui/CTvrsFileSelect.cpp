@@ -55,18 +55,18 @@ void CTvrsFileSelect::BuildPanel()
     // Left: label, block, frame or time (with its arrows) and its unit;
     // right: the size rows, the ratio and the rate.
     grid->addWidget(new QLabel(ui::StringText(conversion::IDS_BLOCK), panel), 0, 1);
-    startUnit_ = Tagged(new QLabel(tr("Frame"), panel), kStartUnit);
-    endUnit_ = Tagged(new QLabel(tr("Frame"), panel), kEndUnit);
+    startUnit_ = Tagged(new QLabel(ui::StringText(uitext::Frame2), panel), kStartUnit);
+    endUnit_ = Tagged(new QLabel(ui::StringText(uitext::Frame2), panel), kEndUnit);
     topBlock_ = Tagged(new QLabel(QStringLiteral("--"), panel), kTopBlock);
     topPosition_ = Tagged(new QLineEdit(panel), kTopPosition);
     topPosition_->setReadOnly(true);
-    grid->addWidget(new QLabel(tr("Top"), panel), 1, 0);
+    grid->addWidget(new QLabel(ui::StringText(uitext::Top), panel), 1, 0);
     grid->addWidget(topBlock_, 1, 1);
     grid->addWidget(topPosition_, 1, 2);
     bottomBlock_ = Tagged(new QLabel(QStringLiteral("--"), panel), kBottomBlock);
     bottomPosition_ = Tagged(new QLineEdit(panel), kBottomPosition);
     bottomPosition_->setReadOnly(true);
-    grid->addWidget(new QLabel(tr("Bottom"), panel), 2, 0);
+    grid->addWidget(new QLabel(ui::StringText(uitext::Bottom), panel), 2, 0);
     grid->addWidget(bottomBlock_, 2, 1);
     grid->addWidget(bottomPosition_, 2, 2);
 
@@ -78,9 +78,9 @@ void CTvrsFileSelect::BuildPanel()
         spin = range.spin;
         grid->addWidget(unit, row, 3);
     };
-    rangeRow(3, tr("Save Start"), startBlock_, startEdit_, startSpin_, startUnit_, kStartBlock, kStartEdit,
+    rangeRow(3, ui::StringText(uitext::SaveStart), startBlock_, startEdit_, startSpin_, startUnit_, kStartBlock, kStartEdit,
              kStartSpin);
-    rangeRow(4, tr("Save End"), endBlock_, endEdit_, endSpin_, endUnit_, kEndBlock, kEndEdit, kEndSpin);
+    rangeRow(4, ui::StringText(uitext::SaveEnd), endBlock_, endEdit_, endSpin_, endUnit_, kEndBlock, kEndEdit, kEndSpin);
 
     // The size rows: label, value, unit.
     auto sizeRow = [&](int row, const QString& label, QLabel*& value, const QString& unit, int labelId, int valueId,
@@ -92,18 +92,18 @@ void CTvrsFileSelect::BuildPanel()
         grid->addWidget(value, row, 5);
         grid->addWidget(Tagged(new QLabel(unit, panel), unitId), row, 6);
     };
-    sizeRow(1, tr("Available"), available_, tr("[MB]"), kAvailableLabel, kAvailable, kAvailableUnit);
-    sizeRow(2, tr("Downloaded"), downloaded_, tr("[MB]"), kDownloadedLabel, kDownloaded, kDownloadedUnit);
-    sizeRow(3, tr("Frames that can be downloaded"), framesFit_, tr("Frame"), kFramesFitLabel, kFramesFit,
+    sizeRow(1, ui::StringText(uitext::Available), available_, tr("[MB]"), kAvailableLabel, kAvailable, kAvailableUnit);
+    sizeRow(2, ui::StringText(uitext::Downloaded), downloaded_, tr("[MB]"), kDownloadedLabel, kDownloaded, kDownloadedUnit);
+    sizeRow(3, ui::StringText(uitext::FramesThatCanBeDownloaded), framesFit_, ui::StringText(uitext::Frame2), kFramesFitLabel, kFramesFit,
             kFramesFitUnit);
 
     auto* ratioRow = new QHBoxLayout;
-    ratioLabel_ = Tagged(new QLabel(tr("(comparison)"), panel), kRatioLabel);
+    ratioLabel_ = Tagged(new QLabel(ui::StringText(uitext::Comparison), panel), kRatioLabel);
     ratio_ = Tagged(new CDecimalEdit(1, 100, 0, panel), kRatio);
     ratio_->setMaximumWidth(60);
     ratioSpin_ = Tagged(new CSpinButtons(panel), kRatioSpin);
     ratioSpin_->SetRange(1, 100);
-    ratioLabel2_ = Tagged(new QLabel(tr("comp ratio"), panel), kRatioLabel2);
+    ratioLabel2_ = Tagged(new QLabel(ui::StringText(uitext::CompRatio), panel), kRatioLabel2);
     ratioRow->addWidget(ratioLabel_);
     ratioRow->addWidget(ratio_);
     ratioRow->addWidget(ratioSpin_);
@@ -113,9 +113,9 @@ void CTvrsFileSelect::BuildPanel()
 
     rate_ = Tagged(new QLabel(panel), kRate);
     grid->addWidget(rate_, 0, 4, 1, 3);
-    autoConv_ = Tagged(new QCheckBox(tr("Auto Format Conversion"), panel), kAutoConv);
+    autoConv_ = Tagged(new QCheckBox(ui::StringText(uitext::AutoFormatConversion), panel), kAutoConv);
     grid->addWidget(autoConv_, 5, 0, 1, 4);
-    waveAll_ = Tagged(new QPushButton(tr("Save A/D All..."), panel), kWaveAll);
+    waveAll_ = Tagged(new QPushButton(ui::StringText(uitext::SaveADAll), panel), kWaveAll);
     waveAll_->setAutoDefault(false);
     waveAll_->hide();
     grid->addWidget(waveAll_, 5, 4, 1, 3);

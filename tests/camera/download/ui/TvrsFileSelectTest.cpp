@@ -129,6 +129,34 @@ TEST_F(TvrsFileSelectTest, ThePanelOpensWithTheRangeTheRecordingAndTheSizes)
         dialog->grab().save(QString::fromStdString(std::string(shots) + "/tvrs_file_select.png"));
 }
 
+// The panel's own texts follow the language of the string tables; its
+// numbers do not.
+TEST_F(TvrsFileSelectTest, ThePanelShowsTheRunningLanguageAndTheSameNumbers)
+{
+    struct Case {
+        win::WORD language;
+        const char* startLabel;
+        const char* unit;
+        const char* autoConversion;
+    };
+    for (const Case& c : {Case{win::LANG_ENGLISH_US, "Save Start", "Frame", "Auto Format Conversion"},
+                          Case{win::LANG_JAPANESE, "保存開始", "フレーム", "自動フォーマット変換"}}) {
+        SCOPED_TRACE(c.language);
+        win::SetStringLanguage(c.language);
+        auto dialog = Open(MakeSetup());
+        QStringList labels;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(c.startLabel))) << labels.join('|').toStdString();
+        EXPECT_EQ(TextOf(*dialog, CTvrsFileSelect::kStartUnit), QString::fromUtf8(c.unit));
+        EXPECT_EQ(Control<QCheckBox>(*dialog, CTvrsFileSelect::kAutoConv)->text(), QString::fromUtf8(c.autoConversion));
+        EXPECT_EQ(TextOf(*dialog, CTvrsFileSelect::kStartEdit), "10");
+        EXPECT_EQ(TextOf(*dialog, CTvrsFileSelect::kEndEdit), "150");
+        EXPECT_EQ(TextOf(*dialog, CTvrsFileSelect::kAvailable), "250.0");
+    }
+    win::SetStringLanguage(win::LANG_ENGLISH_US);
+}
+
 TEST_F(TvrsFileSelectTest, SecondsModeShowsTimesAndHidesTheFrameSpins)
 {
     SaveFileSelectSetup setup = MakeSetup();

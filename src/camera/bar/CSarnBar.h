@@ -14,7 +14,8 @@
 // countdown, segment-change retries), CSarnBarRelay.cpp (node maps and the
 // event relay), CSarnBarScenes.cpp (download-list lookups),
 // CSarnBarV3List.cpp (the third-generation camera list file),
-// CSarnBarDownloadQueue.cpp (the steps of a multi-camera save),
+// CSarnBarDocPlaces.cpp (where a document or a scene's camera is
+// registered),
 // CSarnBarDocs.cpp (camera document lists and queries),
 // CSarnBarSyncRoles.cpp (synchronisation roles), CSarnBarWaveChecks.cpp
 // (camera add-ins and wave input).
@@ -23,6 +24,8 @@
 #include "camera/bar/CMultiDloadMsg.h"
 #include "camera/bar/CTHubConnectInfo.h"
 #include "camera/bar/CameraCellMap.h"
+#include "camera/bar/CameraNodeMap.h"
+#include "camera/bar/MultiSaveQueue.h"
 #include "camera/bar/SarnBarHost.h"
 #include "camera/bar/SarnBarTables.h"
 #include "camera/download/ContDownloadParam.h"
@@ -66,18 +69,6 @@ class SceneSaveDialogPort;
 namespace camsdk {
 class V3ControlSink;
 }
-
-// The document and frame window that stand for one camera node; neither is
-// owned.
-struct CameraNodeEntry {
-    CDevCtlDoc* Document = nullptr;
-    ui::MessageTarget* FrameWindow = nullptr;
-    // ---- the frame's calls for the camera events ----
-    // The frame's side of the events (its view frame's, taken from the
-    // document when it is filed); null when the frame offers none.
-    CameraFrameEvents* FrameCalls = nullptr;
-};
-using CameraNodeMap = std::map<int32_t, CameraNodeEntry>;
 
 // One family's connection state: the node count its control reports (the
 // connected cameras), the nodes still to report "connected" (-1: not yet
@@ -277,40 +268,15 @@ public:
     bool WriteV3CameraList(const CVeltranoKtTbl& table);
     const std::vector<CVeltranoKttblParam>& GetV3ListEntries() const { return V3ListEntries; }
 
-    // ---- the multi-camera save's steps and group start (CSarnBarDownloadQueue.cpp) ----
-    // User-interface thread. Posts a step for doc to the bar's window and
-    // marks doc's group as handed over; when the post fails the record is
-    // freed, the marks it set are taken back and 0 is returned.
-    int32_t PostMultiDloadMsg(CDevCtlDoc* doc, int32_t msgId, uint64_t wp, uint64_t lp);
-    // The steps waiting to be carried out, in arrival order. put refuses a
-    // record without a document (0, the caller keeps it); get takes the
-    // first (0 when none waits); remove frees every record of doc and id.
-    int32_t MdlQ_put(std::unique_ptr<CMultiDloadMsg>& record);
-    int32_t MdlQ_get(std::unique_ptr<CMultiDloadMsg>& out);
-    int32_t MdlQ_find(const CDevCtlDoc* doc, int32_t msgId) const;
-    int32_t MdlQ_remove(const CDevCtlDoc* doc, int32_t msgId);
-    // Hands every waiting record to destination (replacing its content); 0
-    // and destination untouched when none waits.
-    int32_t MdlQ_move(std::vector<std::unique_ptr<CMultiDloadMsg>>& destination);
-    int32_t GetMdlQueueSize() const { return static_cast<int32_t>(MdlQ.size()); }
-    // Posts start steps for waiting scenes of one download class while the
-    // running downloads stay below the class's limit; 1 when one was posted.
-    int32_t UnDloadGroupStart();
-    // 1 when doc's group has no scene left to start / the save none at all.
-    int32_t IsGroupDloadEnd(CDevCtlDoc* doc);
-    int32_t IsAllDloadEnd(CDevCtlDoc* doc);
-    // The handler of 0x8013: queues the step (a progress step only when none
-    // of its document waits) and, unless a drain already runs further up the
-    // stack, carries out the queue in order.
-    void OnMultiSaveStateMonitor(std::unique_ptr<CMultiDloadMsg> record);
-    bool IsMdlQDraining() const { return MdlQDraining; }
+    // ---- the multi-camera save's steps and group start (MultiSaveQueue) ----
+    MultiSaveQueue& SaveQueue() { return saveQueue_; }
 
     // ---- camera document lists and queries (CSarnBarDocs.cpp) ----
     // Non-owning; the documents belong to the document framework. The
     // collectors append the listed documents of their kind (15 to 17
     // together) or family group; the program lists none, so every walk over
     // "all cameras" sees an empty list and gives its empty-list answer.
-    using CameraDocList = std::vector<CDevCtlDoc*>;
+    using CameraDocList = ::CameraDocList;
     void GetDocsOfKind9(CameraDocList& list) const;
     void GetDocsOfKind13(CameraDocList& list) const;
     void GetDocsOfKind18(CameraDocList& list) const;
@@ -1482,8 +1448,6 @@ private:
     SceneCamera* SceneCameraOf(const CDevCtlDoc* doc) const;
     // The document registered for a scene's camera; null when none is.
     CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const;
-    std::vector<std::unique_ptr<CMultiDloadMsg>> MdlQ;
-    bool MdlQDraining = false;
     bool DisconnectPending = false;
     std::vector<std::shared_ptr<addin::AIWAcq>> CameraAddins;
     std::vector<AddinCallbackEntry> AddinCallbacks;
@@ -1557,6 +1521,10 @@ private:
     std::array<std::map<int32_t, int32_t>, 5> FamilyTables;
     std::map<int32_t, int32_t> SegmentStatusCodes;
     std::vector<CVeltranoKttblParam> V3ListEntries;
+
+    // The collaborators, each behind its link to the bar (SarnBarLinks.h).
+    class SaveQueueLink;
+    MultiSaveQueue saveQueue_;
 
 public:
     // ==== the SDK-v5 live refresh, the notice target, the camera add-ins'

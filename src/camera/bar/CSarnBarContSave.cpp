@@ -200,7 +200,7 @@ int32_t CSarnBar::ContSaveStart()
     uint32_t started = 0;
     auto start = [&](SceneParam& scene) {
         CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc);
-        if (doc != nullptr && PostMultiDloadMsg(doc, kStepStartNext, static_cast<uint64_t>(doc->GetNodeNumber()), 0))
+        if (doc != nullptr && saveQueue_.PostMultiDloadMsg(doc, kStepStartNext, static_cast<uint64_t>(doc->GetNodeNumber()), 0))
             ++started;
     };
     // The L cameras within their link's speed first, then the other L

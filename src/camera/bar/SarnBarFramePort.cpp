@@ -4,7 +4,7 @@
 
 void SarnBarFramePort::PostMultiDloadMsg(CDevCtlDoc* doc, int kind, uintptr_t wParam, intptr_t lParam)
 {
-    bar_.PostMultiDloadMsg(doc, kind, wParam, static_cast<uint64_t>(lParam));
+    bar_.SaveQueue().PostMultiDloadMsg(doc, kind, wParam, static_cast<uint64_t>(lParam));
 }
 
 void SarnBarFramePort::CancelDownload() { bar_.CancelDownload(); }
@@ -20,11 +20,11 @@ void SarnBarFramePort::NoteConversionStatus(const std::string& text, uint32_t st
     bar_.NoteConversionStatus(text, stringId);
 }
 
-bool SarnBarFramePort::IsGroupDloadEnd(CDevCtlDoc& doc) const { return bar_.IsGroupDloadEnd(&doc) != 0; }
+bool SarnBarFramePort::IsGroupDloadEnd(CDevCtlDoc& doc) const { return bar_.SaveQueue().IsGroupDloadEnd(&doc) != 0; }
 
-bool SarnBarFramePort::IsAllDloadEnd(CDevCtlDoc& doc) const { return bar_.IsAllDloadEnd(&doc) != 0; }
+bool SarnBarFramePort::IsAllDloadEnd(CDevCtlDoc& doc) const { return bar_.SaveQueue().IsAllDloadEnd(&doc) != 0; }
 
-void SarnBarFramePort::UnDloadGroupStart() { bar_.UnDloadGroupStart(); }
+void SarnBarFramePort::UnDloadGroupStart() { bar_.SaveQueue().UnDloadGroupStart(); }
 
 void SarnBarFramePort::NoteDownloadResult(CDevCtlDoc& doc, int32_t state, const std::string& message)
 {

@@ -13,7 +13,8 @@ using namespace camerabar;
 
 CSarnBar::CSarnBar(std::shared_ptr<SarnBarHost> host, WaitContext wait)
     : host_(host ? std::move(host) : std::make_shared<SarnBarHost>()), wait_(std::move(wait)), V3Control(wait_),
-      saveQueue_(std::make_unique<SaveQueueLink>(*this))
+      saveQueue_(std::make_unique<SaveQueueLink>(*this)), docLists_(std::make_unique<DocListsLink>(*this)),
+      appliers_(docLists_, std::make_unique<AppliersLink>(*this))
 {
     BuildSegmentStatusTable();
     HubConnectInfo.ClearPaths();
@@ -123,18 +124,6 @@ std::string CSarnBar::GetV5SdkVersionText() const
 {
     std::string text;
     return V5Control ? V5Control->UnitManager().GetControlInfoText(text, false) : text;
-}
-
-std::string CSarnBar::GetV6SdkVersionText() const
-{
-    std::string text;
-    return V6Control ? V6Control->UnitManager().GetControlInfoText(text, false) : text;
-}
-
-std::string CSarnBar::GetV7SdkVersionText() const
-{
-    std::string text;
-    return V7Control ? V7Control->V7Manager().GetControlInfoText(text, false) : text;
 }
 
 std::string CSarnBar::GetV3ControlVersionText()

@@ -31,7 +31,7 @@ int32_t CSarnBar::GetSettingTargetDocs(uint32_t kind, CDevCtlDoc& doc, CameraDoc
                                        const std::string& value) const
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (docs.size() < 2) {
         out = docs;
         return 0;
@@ -54,7 +54,7 @@ int32_t CSarnBar::GetSettingTargetDocs(uint32_t kind, CDevCtlDoc& doc, CameraDoc
 int32_t CSarnBar::ApplySettingToAllCameras(uint32_t kind, const std::string& value, CDevCtlDoc* doc)
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (docs.empty() || doc == nullptr)
         return 0;
     // The wait cursor for the whole call; it ends on every way out.

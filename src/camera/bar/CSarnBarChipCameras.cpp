@@ -92,7 +92,7 @@ void CSarnBar::RestoreChipSelections()
 void CSarnBar::ResetBz5CustomSizes()
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
+    docLists_.GetDocsOfKind9(docs);
     CameraDocList selected;
     for (CDevCtlDoc* doc : docs)
         if (dynamic_cast<CBZ5Doc*>(doc) != nullptr && doc->IsConnected() && doc->IsCustomFrameSize()

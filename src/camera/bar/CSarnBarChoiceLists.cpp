@@ -62,7 +62,7 @@ bool CSarnBar::GetCommonChoiceList(uint32_t type, std::vector<std::string>& out)
 {
     out.clear();
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (docs.empty())
         return false;
 

@@ -40,7 +40,7 @@ int32_t CSarnBar::GetCommonExpTiming(std::vector<std::string>& choices) const
 {
     choices.clear();
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     CSameDataCheckStr cameras;
     std::vector<std::string> offered;
     std::string common;
@@ -107,8 +107,8 @@ void CSarnBar::GetCommonWarningFlags(std::vector<int>& out) const
 {
     out.clear();
     CameraDocList docs;
-    GetDocsOfKind9(docs);
-    GetDocsOfKind13(docs);
+    docLists_.GetDocsOfKind9(docs);
+    docLists_.GetDocsOfKind13(docs);
     CSameDataCheckStr cameras;
     for (CDevCtlDoc* doc : docs) {
         if (!IsNewCamera(*doc, cameras))
@@ -148,8 +148,8 @@ void CSarnBar::GetCommonTimeStamp(std::string& out, const CameraDocList& list) c
 int32_t CSarnBar::GetCommonSensitivity(int32_t& out) const
 {
     CameraDocList docs;
-    GetDocsOfKind15to17(docs);
-    GetDocsOfKind13(docs);
+    docLists_.GetDocsOfKind15to17(docs);
+    docLists_.GetDocsOfKind13(docs);
     CSameDataCheckStr cameras;
     std::string common;
     int32_t code = -2;
@@ -176,9 +176,9 @@ bool CSarnBar::CollectExtSyncCameras()
     SyncSetDoc = nullptr;
     SyncSetDocs.clear();
     CameraDocList docs;
-    GetDocsOfKind9(docs);
-    GetDocsOfKind13(docs);
-    GetDocsOfKind15to17(docs);
+    docLists_.GetDocsOfKind9(docs);
+    docLists_.GetDocsOfKind13(docs);
+    docLists_.GetDocsOfKind15to17(docs);
     if (docs.empty())
         return true;
     CSameDataCheckStr cameras;

@@ -205,7 +205,7 @@ void CSarnBar::OnConnectComplete()
             return;
         }
         CameraDocList docs;
-        GetAllCameraDocs(docs);
+        docLists_.GetAllCameraDocs(docs);
         CollectEnabledCameraAddins(AddinCallbacks, CameraAddins);
         StartLiveTimer();
         const bool useParamSet = UseConnectParamSet(settings, SkipConnectParamSet != 0);

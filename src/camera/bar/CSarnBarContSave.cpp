@@ -176,9 +176,9 @@ int32_t CSarnBar::ContSaveStart()
     } else {
         RememberCameraSegments();
         CameraDocList sdkDocs;
-        GetDocsOfKind9(sdkDocs);
-        GetDocsOfKind13(sdkDocs);
-        GetDocsOfKind15to17(sdkDocs);
+        docLists_.GetDocsOfKind9(sdkDocs);
+        docLists_.GetDocsOfKind13(sdkDocs);
+        docLists_.GetDocsOfKind15to17(sdkDocs);
         SetDloadRangeAll(sdkDocs, host_->Settings().option.tvrsDownloadRange);
     }
 
@@ -349,7 +349,7 @@ void CSarnBar::RestoreCameraSegments()
     std::optional<BusyCursorLevel> busy;
     if (MainFrame() != nullptr)
         busy.emplace(*MainFrame());
-    const bool allAdvanced = AreAllConnectedDocsAdvanced();
+    const bool allAdvanced = docLists_.AreAllConnectedDocsAdvanced();
     std::set<CDevCtlDoc*> restored;
     for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
         CDevCtlDoc* doc = DocOfSceneCamera(DownloadList.GetScene(i)->m_pDoc);

@@ -46,7 +46,7 @@ int32_t CSarnBar::Disconnect()
     // disconnect.
     RunDisconnectStep("link values", [this] { SetLinkValueByFamily(0, 0, camerabar::kAllFamilies, 0); });
     RunDisconnectStep("trigger ranges", [this] { SetTriggerRanges(1, 0, camerabar::kAllFamilies, 0, 1); });
-    RunDisconnectStep("playback", [this] { StopLinkedCameraPlayback(); });
+    RunDisconnectStep("playback", [this] { docLists_.StopLinkedCameraPlayback(); });
     if (!V3NodeMap.empty())
         RunDisconnectStep("V3 sync roles", [this] { ClearOtherV3SyncRoles(0); });
     mainFrame->ShowMessage(text);
@@ -66,7 +66,7 @@ int32_t CSarnBar::Disconnect()
         V7Control->InterruptWait();
     // What the documents read from their cameras goes with the connection.
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* doc : docs)
         doc->ClearDataLoaded();
 

@@ -70,9 +70,9 @@ void CSarnBar::CheckDuplicateHeadIds(CameraDocList& docs)
 void CSarnBar::CheckDuplicateHeadIdsAll()
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
+    docLists_.GetDocsOfKind9(docs);
     CameraDocList lCameras;
-    GetDocsOfKind15to17(lCameras);
+    docLists_.GetDocsOfKind15to17(lCameras);
     docs.insert(docs.end(), lCameras.begin(), lCameras.end());
     CheckDuplicateHeadIds(docs);
 }
@@ -136,12 +136,12 @@ void CSarnBar::SaveChipSelections(CameraDocList& docs)
 bool CSarnBar::FindUnmatchedHead() const
 {
     CameraDocList docs;
-    GetCameraDocList(docs);
+    docLists_.GetCameraDocList(docs);
     std::map<std::string, CDevCtlDoc*> firstByHead;
     for (CDevCtlDoc* doc : docs)
         firstByHead.try_emplace(doc->GetCameraHead(), doc);
     for (const auto& [head, doc] : firstByHead)
-        if ((doc->IsBz5() || doc->IsL5()) && !IsNameUsedByOtherCamera(head))
+        if ((doc->IsBz5() || doc->IsL5()) && !docLists_.IsNameUsedByOtherCamera(head))
             return true;
     return false;
 }

@@ -34,7 +34,7 @@ int32_t CSarnBar::GetSyncSourceState(int32_t& sync, int32_t& est) const
     std::string commonSync;
     std::string commonEst;
     CameraDocList docs;
-    GetDocsOfKind18(docs);
+    docLists_.GetDocsOfKind18(docs);
     for (CDevCtlDoc* doc : docs) {
         if (!doc->IsConnected())
             continue;
@@ -66,7 +66,7 @@ int32_t CSarnBar::SetSyncSource(int32_t sync, int32_t est)
     const char* wantedEst = est == 1 ? "OFF" : est == 4 ? "ON" : nullptr;
     const bool setSync = sync == 0 || sync == 1;
     CameraDocList docs;
-    GetDocsOfKind18(docs);
+    docLists_.GetDocsOfKind18(docs);
     for (CDevCtlDoc* doc : docs) {
         if (!doc->IsConnected())
             continue;

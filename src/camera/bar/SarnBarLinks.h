@@ -6,6 +6,8 @@
 
 #include "camera/bar/CSarnBar.h"
 #include "camera/bar/MultiSaveQueue.h"
+#include "camera/bar/CameraDocLists.h"
+#include "camera/bar/CameraSettingAppliers.h"
 
 class CSarnBar::SaveQueueLink final : public MultiSaveQueuePort {
 public:
@@ -34,4 +36,28 @@ public:
 
 private:
     CSarnBar& bar_;
+};
+
+class CSarnBar::DocListsLink final : public CameraDocListsPort {
+public:
+    explicit DocListsLink(const CSarnBar& bar) : bar_(bar) {}
+    const CameraNodeMap& NodeMap(camerabar::CameraFamily family) const override { return bar_.NodeMap(family); }
+    bool AnyCameraConnected() const override { return bar_.IsAnyCameraConnected() != 0; }
+
+private:
+    const CSarnBar& bar_;
+};
+
+class CSarnBar::AppliersLink final : public CameraSettingAppliersPort {
+public:
+    explicit AppliersLink(const CSarnBar& bar) : bar_(bar) {}
+    std::string CurrentEstModeText() const override { return bar_.host_->CurrentIoSignals().GetEstModeText(); }
+    const CameraNodeMap& NodeMap(camerabar::CameraFamily family) const override { return bar_.NodeMap(family); }
+    bool V7Device(int32_t node, camsdk::CSarnV7Device& record) const override
+    {
+        return bar_.V7Control && bar_.V7Control->GetDevice(node, record);
+    }
+
+private:
+    const CSarnBar& bar_;
 };

@@ -15,17 +15,27 @@
 // event relay), CSarnBarScenes.cpp (download-list lookups),
 // CSarnBarV3List.cpp (the third-generation camera list file),
 // CSarnBarDocPlaces.cpp (where a document or a scene's camera is
-// registered),
-// CSarnBarDocs.cpp (the questions of all cameras beyond the document lists),
-// CSarnBarSyncRoles.cpp (synchronisation roles), CSarnBarWaveChecks.cpp
-// (camera add-ins and wave input).
+// registered), CSarnBarDocs.cpp (the questions of all cameras beyond the
+// document lists), CSarnBarSyncRoles.cpp (synchronisation roles),
+// CSarnBarWaveChecks.cpp (camera add-ins and wave input).
+//
+// Jobs of their own go to collaborators, each behind a narrow port or the
+// document lists: the multi-camera save's step queue (MultiSaveQueue), the
+// document lists and finders (CameraDocLists), the I/O signal settings
+// (CameraIoSignals), the family appliers (CameraSettingAppliers), the
+// chip-selection cameras (ChipSelectionCameras), the values all cameras
+// share (CameraCommonValues) and the settings sent once per camera
+// (CameraKeySettings). The bar's side of the ports is in SarnBarLinks.h.
 
 #include "camera/bar/CFanPauseTh.h"
 #include "camera/bar/CMultiDloadMsg.h"
 #include "camera/bar/CTHubConnectInfo.h"
 #include "camera/bar/CameraCellMap.h"
 #include "camera/bar/CameraDocLists.h"
+#include "camera/bar/CameraCommonValues.h"
 #include "camera/bar/CameraIoSignals.h"
+#include "camera/bar/CameraKeySettings.h"
+#include "camera/bar/ChipSelectionCameras.h"
 #include "camera/bar/CameraSettingAppliers.h"
 #include "camera/bar/CameraNodeMap.h"
 #include "camera/bar/MultiSaveQueue.h"
@@ -687,21 +697,6 @@ public:
     int32_t RunCommand0OnMap(CameraFamily family);
     void ReleasePcLockOnMap(CameraFamily family);
 
-    // ---- settings sent to every camera (CSarnBarCameraSettings.cpp) ----
-    // Once per camera (the first document of each camera key, in list
-    // order), connected and READY or VIEW: the download-range mode
-    // ("SETTING" for a non-zero flag, else "PLAY"); 1. The list is taken
-    // over: the caller's vector is left empty.
-    int32_t SetDloadRangeAll(CameraDocList& docs, int32_t setting);
-    // 1 "LEGACY1", 2 "LEGACY2", 3 "STANDARD"; false for any other code,
-    // nothing sent. A camera not connected leaves its key to the next one.
-    bool SetExpTimingAll(CameraDocList& docs, int32_t code);
-    // Mode 1 "EXPOSURE", 0 "TRIGGER" once per camera of the family's node
-    // map (connected, READY or VIEW), written only where it differs; 0 for
-    // another mode.
-    int32_t SetTriggerModeKind9(int32_t mode);
-    int32_t SetTriggerModeKind13(int32_t mode);
-    int32_t SetTriggerModeKind15to17(int32_t mode);
     // ---- the recording end and the automatic download (CSarnBarRecordingEnd.cpp) ----
     // 0x800E: the cameras' after-recording updates, the busy cursor cleared,
     // then the one-shot sequence's all-save step, or the download of the new
@@ -727,10 +722,6 @@ public:
     void RefreshDualPartnerSegments();
     // A segment of doc has status bit 4, or the running save holds doc.
     bool HasSegmentStatus(CDevCtlDoc& doc);
-    // The trigger mode common to the SDK families, then the V3 cameras
-    // (parameter 1086): 1 "EXPOSURE", 0 "TRIGGER", -1 when they differ or
-    // none answers.
-    int32_t GetCommonTriggerMode();
 
     // ==== camera events of every family, disconnect, device lists, helpers ====
     // ---- SDK v5, v6 and v7 events (CSarnBarSdkEvents.cpp) ----
@@ -806,10 +797,6 @@ public:
     bool StartPrepareV3ControlThread();
     // Joins both worker threads (the bar's going does it too).
     void JoinWorkerThreads();
-    // ---- IRIG/INT and EST of the V3 cameras (CSarnBarSyncSource.cpp) ----
-    // sync: -2 none, -1 differ, 0 INT, 1 IRIG; est: -2, -1, 1 OFF, 4 ON.
-    int32_t GetSyncSourceState(int32_t& sync, int32_t& est) const;
-    int32_t SetSyncSource(int32_t sync, int32_t est);
     // ---- wave data of the acquisition add-ins (CSarnBarAddinWave.cpp) ----
     // After a recording of the documents, with the add-ins armed: every
     // device's block in one wave data set for each connected document.
@@ -916,10 +903,8 @@ private:
     std::vector<std::string> SequenceFiles;
 
 public:
-    // ==== camera clocks, common values read from all cameras, the
-    // ==== chip-selection cameras and the BZ5 custom-size reset
-    // (CSarnBarClocks.cpp, CSarnBarVideoSelect.cpp, CSarnBarCommonValues.cpp,
-    // CSarnBarChipCameras.cpp)
+    // ==== camera clocks and the video selection
+    // (CSarnBarClocks.cpp, CSarnBarVideoSelect.cpp)
     // "%02d" of year - 2000, month, day, hour, minute and second.
     static std::string FormatCameraClockText(const std::tm& local);
     // Writes the local time once into every connected camera that keeps its
@@ -941,44 +926,11 @@ public:
     void SetSkipSync(bool skip) { SkipSync = skip; }
     bool IsSkipSync() const { return SkipSync; }
 
-    // 3 "STANDARD", 2 "LEGACY2", 1 "LEGACY1", -2 none known, -1 differing;
-    // choices: the choices of the documents read, without repeats.
-    int32_t GetCommonExpTiming(std::vector<std::string>& choices) const;
-    void GetCommonOsdSetting(OsdParam& out, const CameraDocList& list) const;
-    // 0/1 per warning bit, 2 where the cameras differ.
-    void GetCommonWarningFlags(std::vector<int>& out) const;
-    // "----" when the cameras differ.
-    void GetCommonTimeStamp(std::string& out, const CameraDocList& list) const;
-    // out: 1 all "SENSITIVE", 0 all another value, -1 differing, -2 none; 1.
-    int32_t GetCommonSensitivity(int32_t& out) const;
-    // The connected SDK cameras on external sync without IRIG: the first in
-    // the sync-set document, the others in the list; true when every
-    // document is unconnected or gathered.
-    bool CollectExtSyncCameras();
-    CDevCtlDoc* GetSyncSetDoc() const { return SyncSetDoc; }
-    const CameraDocList& GetSyncSetDocs() const { return SyncSetDocs; }
 
-    // Twin filters: the first document of each camera among BZ cameras with
-    // chip selection and "STANDARD" exposure timing / among BZ and L
-    // cameras with chip selection; the others stay.
-    void CollectCommonSetting(CameraDocList& list) const;
-    void DropTwinChipDocs(CameraDocList& list) const;
-    // 1 when connected BZ chip-selection documents of the head hold both a
-    // kind-4 and a kind-2 model.
-    int32_t HasKind4AndKind2Head(const CameraDocList& list, const std::string& head) const;
-    // The saved chip selections, parallel by index; Restore sends each back
-    // once per camera and empties both.
-    void KeepChipSelection(CDevCtlDoc* doc, const CChpSelParam& selection);
-    void RestoreChipSelections();
-    size_t GetSavedChipSelectionCount() const { return ChipSaveDocs.size(); }
-    // Connected BZ5 cameras on a custom size the document did not save: one
-    // message lists them, then each (kind 4 and twins excepted) goes to
-    // 1000 pps and 640x480.
-    void ResetBz5CustomSizes();
 
     // ==== choice lists and setting targets, one setting applied to all
-    // ==== cameras, head/port and chip checks, the save-space check, the
-    // ==== acquisition devices, the family dispatchers and the segment scan
+    // ==== cameras, the save-space check, the acquisition devices, the
+    // ==== family dispatchers and the segment scan
     // ---- choice lists and setting targets (CSarnBarChoiceLists.cpp) ----
     // The choices of every connected camera for the option-list type,
     // without repeats, in the type's order; false when out stays empty.
@@ -994,19 +946,6 @@ public:
     // switch follow-up for kinds 24 and 25), then one wait for all
     // completions. 1 when applied; 0 without documents or doc.
     int32_t ApplySettingToAllCameras(uint32_t kind, const std::string& value, CDevCtlDoc* doc);
-    // ---- head, port and chip-selection checks (CSarnBarHeadChecks.cpp) ----
-    // Each looks at every connected chip-selection camera once and empties
-    // docs. Duplicate head IDs / LT-CAM heads split across the port halves
-    // are listed in one error message.
-    void CheckDuplicateHeadIds(CameraDocList& docs);
-    void CheckDuplicateHeadIdsAll();
-    int32_t CheckLtCamPorts(CameraDocList& docs);
-    // Keeps the chip selections of kind above 1 of the kind-9 and kind-17
-    // cameras and switches each to its one chip of the camera table.
-    void SaveChipSelections(CameraDocList& docs);
-    // A BZ5 or L5 camera head no other camera names.
-    bool FindUnmatchedHead() const;
-
     // ---- the family dispatchers (CSarnBarFamilyRanges.cpp) ----
     // Family kinds: 0 V3, 1 SDK v5, 2 SDK v6, 4 SDK v7, 5 all. The value
     // goes to the other cameras of the kind's families (node excluded), 0
@@ -1070,10 +1009,6 @@ public:
 private:
     std::vector<std::string> ClockFailures;
     bool SkipSync = false;
-    CDevCtlDoc* SyncSetDoc = nullptr;
-    CameraDocList SyncSetDocs;
-    CameraDocList ChipSaveDocs;
-    std::vector<CChpSelParam> ChipSaveSels;
 
 public:
     // ==== the input/output signal settings of all SDK cameras (CameraIoSignals)
@@ -1081,6 +1016,14 @@ public:
     // ==== (CSarnBarChipCells.cpp)
     CameraIoSignals& IoSignals() { return ioSignals_; }
     const CameraIoSignals& IoSignals() const { return ioSignals_; }
+    // ---- the chip-selection cameras (ChipSelectionCameras), the values all
+    // cameras share (CameraCommonValues) and the settings sent once per
+    // camera (CameraKeySettings) ----
+    ChipSelectionCameras& ChipCameras() { return chipCameras_; }
+    const ChipSelectionCameras& ChipCameras() const { return chipCameras_; }
+    CameraCommonValues& CommonValues() { return commonValues_; }
+    const CameraCommonValues& CommonValues() const { return commonValues_; }
+    CameraKeySettings& KeySettings() { return keySettings_; }
 
     // The SDK-v5 chip-selection cameras' cells: information texts and chip
     // selection read again, the cell made once per camera.
@@ -1383,6 +1326,9 @@ private:
     MultiSaveQueue saveQueue_;
     CameraDocLists docLists_;
     CameraIoSignals ioSignals_{docLists_};
+    ChipSelectionCameras chipCameras_{docLists_};
+    CameraCommonValues commonValues_{docLists_};
+    CameraKeySettings keySettings_{docLists_};
     class AppliersLink;
     CameraSettingAppliers appliers_;
 

@@ -42,9 +42,9 @@ int32_t CSarnBar::GetSettingTargetDocs(uint32_t kind, CDevCtlDoc& doc, CameraDoc
     case 4: FilterSettingTargets(docs, useKind4, value); break;
     case 6:
     case 24:
-    case 25: CollectCommonSetting(docs); break;
+    case 25: chipCameras_.CollectCommonSetting(docs); break;
     case 29:
-    case 159: DropTwinChipDocs(docs); break;
+    case 159: chipCameras_.DropTwinChipDocs(docs); break;
     default: break;
     }
     out = std::move(docs);

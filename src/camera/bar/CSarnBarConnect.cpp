@@ -334,15 +334,15 @@ bool CSarnBar::RunSdkFamilySetup(CameraFamily family, int32_t count)
         CameraDocList docs;
         docLists_.CollectDocListGroup(family == kFamilyV5 ? 2 : family == kFamilyV6 ? 3 : 5, docs);
         docLists_.RefreshConnectedDocs(docs);
-        SetDloadRangeAll(docs, settings.option.tvrsDownloadRange);
+        keySettings_.SetDloadRangeAll(docs, settings.option.tvrsDownloadRange);
         if (useParamSet) {
             docLists_.CollectDocListGroup(family == kFamilyV5 ? 2 : family == kFamilyV6 ? 3 : 5, docs);
             switch (family) {
-            case kFamilyV5: SetTriggerModeKind9(settings.sarn.timeTrig); break;
-            case kFamilyV6: SetTriggerModeKind13(settings.sarn.timeTrig); break;
-            default: SetTriggerModeKind15to17(settings.sarn.timeTrig); break;
+            case kFamilyV5: keySettings_.SetTriggerModeKind9(settings.sarn.timeTrig); break;
+            case kFamilyV6: keySettings_.SetTriggerModeKind13(settings.sarn.timeTrig); break;
+            default: keySettings_.SetTriggerModeKind15to17(settings.sarn.timeTrig); break;
             }
-            SetExpTimingAll(docs, settings.option.bzExpTiming);
+            keySettings_.SetExpTimingAll(docs, settings.option.bzExpTiming);
         }
         if (settings.sarn.videoSel != 0) {
             if (family == kFamilyV5)

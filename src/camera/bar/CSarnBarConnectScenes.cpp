@@ -102,7 +102,7 @@ void CSarnBar::StartCopyFrameReads()
 {
     CameraDocList docs;
     docLists_.GetAllCameraDocs(docs);
-    DropTwinChipDocs(docs);
+    chipCameras_.DropTwinChipDocs(docs);
     const int32_t repeats = host_->CopyFrameReadRepeats();
     for (int32_t round = 0; round < repeats; ++round) {
         for (CDevCtlDoc* doc : docs) {

@@ -179,7 +179,7 @@ int32_t CSarnBar::ContSaveStart()
         docLists_.GetDocsOfKind9(sdkDocs);
         docLists_.GetDocsOfKind13(sdkDocs);
         docLists_.GetDocsOfKind15to17(sdkDocs);
-        SetDloadRangeAll(sdkDocs, host_->Settings().option.tvrsDownloadRange);
+        keySettings_.SetDloadRangeAll(sdkDocs, host_->Settings().option.tvrsDownloadRange);
     }
 
     SaveStartWork work(*this);

@@ -110,7 +110,7 @@ bool CameraConnectSteps::SetKtSync(CSarnBar& bar)
 
 bool CameraConnectSteps::SetBzSync(CSarnBar& bar)
 {
-    bar.SetTimeReference(bar.GetSyncSetDoc(), bar.GetSyncSetDocs());
+    bar.SetTimeReference(bar.CommonValues().GetSyncSetDoc(), bar.CommonValues().GetSyncSetDocs());
     return bar.CopyCameraTimeToGroup() != 0;
 }
 

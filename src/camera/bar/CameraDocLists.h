@@ -27,6 +27,9 @@ class CameraDocLists {
 public:
     explicit CameraDocLists(std::unique_ptr<CameraDocListsPort> port);
 
+    // The family's node map, as the bar keeps it.
+    const CameraNodeMap& NodeMap(camerabar::CameraFamily family) const { return port_->NodeMap(family); }
+
     void GetDocsOfKind9(CameraDocList& list) const;
     void GetDocsOfKind13(CameraDocList& list) const;
     void GetDocsOfKind18(CameraDocList& list) const;

@@ -1,5 +1,7 @@
 #include "camera/bar/CSarnBar.h"
 
+#include "camera/bar/SarnBarLinks.h"
+
 #include "camera/sdk/V3ControlSink.h"
 #include "platform/com/ClassRegistry.h"
 #include "platform/com/ComException.h"
@@ -10,7 +12,9 @@
 using namespace camerabar;
 
 CSarnBar::CSarnBar(std::shared_ptr<SarnBarHost> host, WaitContext wait)
-    : host_(host ? std::move(host) : std::make_shared<SarnBarHost>()), wait_(std::move(wait)), V3Control(wait_)
+    : host_(host ? std::move(host) : std::make_shared<SarnBarHost>()), wait_(std::move(wait)), V3Control(wait_),
+      saveQueue_(std::make_unique<SaveQueueLink>(*this)), docLists_(std::make_unique<DocListsLink>(*this)),
+      appliers_(docLists_, std::make_unique<AppliersLink>(*this))
 {
     BuildSegmentStatusTable();
     HubConnectInfo.ClearPaths();
@@ -122,18 +126,6 @@ std::string CSarnBar::GetV5SdkVersionText() const
     return V5Control ? V5Control->UnitManager().GetControlInfoText(text, false) : text;
 }
 
-std::string CSarnBar::GetV6SdkVersionText() const
-{
-    std::string text;
-    return V6Control ? V6Control->UnitManager().GetControlInfoText(text, false) : text;
-}
-
-std::string CSarnBar::GetV7SdkVersionText() const
-{
-    std::string text;
-    return V7Control ? V7Control->V7Manager().GetControlInfoText(text, false) : text;
-}
-
 std::string CSarnBar::GetV3ControlVersionText()
 {
     try {
@@ -168,7 +160,7 @@ bool CSarnBar::OnPayloadMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam,
         std::unique_ptr<CMultiDloadMsg> record(dynamic_cast<CMultiDloadMsg*>(payload.get()));
         if (record)
             payload.release();
-        OnMultiSaveStateMonitor(std::move(record));
+        saveQueue_.OnMultiSaveStateMonitor(std::move(record));
         return true;
     }
     if (OnConnectMessage(msg, wParam, lParam))

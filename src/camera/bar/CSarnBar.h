@@ -14,15 +14,31 @@
 // countdown, segment-change retries), CSarnBarRelay.cpp (node maps and the
 // event relay), CSarnBarScenes.cpp (download-list lookups),
 // CSarnBarV3List.cpp (the third-generation camera list file),
-// CSarnBarDownloadQueue.cpp (the steps of a multi-camera save),
-// CSarnBarDocs.cpp (camera document lists and queries),
-// CSarnBarSyncRoles.cpp (synchronisation roles), CSarnBarWaveChecks.cpp
-// (camera add-ins and wave input).
+// CSarnBarDocPlaces.cpp (where a document or a scene's camera is
+// registered), CSarnBarDocs.cpp (the questions of all cameras beyond the
+// document lists), CSarnBarSyncRoles.cpp (synchronisation roles),
+// CSarnBarWaveChecks.cpp (camera add-ins and wave input).
+//
+// Jobs of their own go to collaborators, each behind a narrow port or the
+// document lists: the multi-camera save's step queue (MultiSaveQueue), the
+// document lists and finders (CameraDocLists), the I/O signal settings
+// (CameraIoSignals), the family appliers (CameraSettingAppliers), the
+// chip-selection cameras (ChipSelectionCameras), the values all cameras
+// share (CameraCommonValues) and the settings sent once per camera
+// (CameraKeySettings). The bar's side of the ports is in SarnBarLinks.h.
 
 #include "camera/bar/CFanPauseTh.h"
 #include "camera/bar/CMultiDloadMsg.h"
 #include "camera/bar/CTHubConnectInfo.h"
 #include "camera/bar/CameraCellMap.h"
+#include "camera/bar/CameraDocLists.h"
+#include "camera/bar/CameraCommonValues.h"
+#include "camera/bar/CameraIoSignals.h"
+#include "camera/bar/CameraKeySettings.h"
+#include "camera/bar/ChipSelectionCameras.h"
+#include "camera/bar/CameraSettingAppliers.h"
+#include "camera/bar/CameraNodeMap.h"
+#include "camera/bar/MultiSaveQueue.h"
 #include "camera/bar/SarnBarHost.h"
 #include "camera/bar/SarnBarTables.h"
 #include "camera/download/ContDownloadParam.h"
@@ -66,18 +82,6 @@ class SceneSaveDialogPort;
 namespace camsdk {
 class V3ControlSink;
 }
-
-// The document and frame window that stand for one camera node; neither is
-// owned.
-struct CameraNodeEntry {
-    CDevCtlDoc* Document = nullptr;
-    ui::MessageTarget* FrameWindow = nullptr;
-    // ---- the frame's calls for the camera events ----
-    // The frame's side of the events (its view frame's, taken from the
-    // document when it is filed); null when the frame offers none.
-    CameraFrameEvents* FrameCalls = nullptr;
-};
-using CameraNodeMap = std::map<int32_t, CameraNodeEntry>;
 
 // One family's connection state: the node count its control reports (the
 // connected cameras), the nodes still to report "connected" (-1: not yet
@@ -136,8 +140,6 @@ public:
     void DeleteExtraControl();
     // The installed SDK components' version texts; empty without a control.
     std::string GetV5SdkVersionText() const;
-    std::string GetV6SdkVersionText() const;
-    std::string GetV7SdkVersionText() const;
     std::string GetV3ControlVersionText();
 
     camsdk::CSarnCtl& GetV3Control() { return V3Control; }
@@ -155,10 +157,6 @@ public:
 
     // ---- state (CSarnBarState.cpp) ----
     int32_t IsAnyCameraConnected() const;
-    int32_t HasCamerasKind18() const { return Families[kFamilyV3].Nodes > 0 ? 1 : 0; }
-    int32_t HasCamerasKind9() const { return Families[kFamilyV5].Nodes > 0 ? 1 : 0; }
-    int32_t HasCamerasKind13() const { return Families[kFamilyV6].Nodes > 0 ? 1 : 0; }
-    int32_t HasCamerasKind15to17() const { return Families[kFamilyV7].Nodes > 0 ? 1 : 0; }
     // A family's connection state, kept by its connection messages.
     FamilyState& Family(CameraFamily family) { return Families.at(family); }
     const FamilyState& Family(CameraFamily family) const { return Families.at(family); }
@@ -178,7 +176,6 @@ public:
     // leave the save, which then ends with the transfers that run
     // (CSarnBarContSave.cpp).
     void CancelDownload();
-    int32_t IsDownloadCancelled() const { return DownloadCancel; }
     std::string& GetSaveBaseName() { return SaveBaseName; }
     std::string& GetSaveExtension() { return SaveExtension; }
     // Positions the bar's list has are assigned, further ones appended,
@@ -201,7 +198,6 @@ public:
     void PauseTimer114();
     void ResumeTimer114();
     void StopTimer114();
-    uint32_t GetLiveTimerInterval() const { return LiveTimerInterval; }
     uint32_t GetLiveTimerPausedAt() const { return LiveTimerPausedAt; }
 
     // Segment-change retries with the application's count and delay.
@@ -210,7 +206,6 @@ public:
 
     int32_t SetV3Param1037(int32_t value, int16_t node);
     int32_t RunV3Command166();
-    int32_t IsLongCommandRunning() const { return LongCommandRunning; }
     // Makes the third-generation control ready for a connection; 1 when it
     // reset it.
     int32_t PrepareV3Control();
@@ -254,7 +249,6 @@ public:
     void SetLiveOnJCamDocs(int32_t on);
     // Set while a document switches its camera's live view.
     void SetLiveSwitching(bool switching);
-    bool IsLiveSwitching() const { return LiveSwitching; }
 
     // ---- download-list lookups (CSarnBarScenes.cpp) ----
     int32_t FindSceneIndex(const SceneCamera* doc, int32_t segment) const;
@@ -277,125 +271,23 @@ public:
     bool WriteV3CameraList(const CVeltranoKtTbl& table);
     const std::vector<CVeltranoKttblParam>& GetV3ListEntries() const { return V3ListEntries; }
 
-    // ---- the multi-camera save's steps and group start (CSarnBarDownloadQueue.cpp) ----
-    // User-interface thread. Posts a step for doc to the bar's window and
-    // marks doc's group as handed over; when the post fails the record is
-    // freed, the marks it set are taken back and 0 is returned.
-    int32_t PostMultiDloadMsg(CDevCtlDoc* doc, int32_t msgId, uint64_t wp, uint64_t lp);
-    // The steps waiting to be carried out, in arrival order. put refuses a
-    // record without a document (0, the caller keeps it); get takes the
-    // first (0 when none waits); remove frees every record of doc and id.
-    int32_t MdlQ_put(std::unique_ptr<CMultiDloadMsg>& record);
-    int32_t MdlQ_get(std::unique_ptr<CMultiDloadMsg>& out);
-    int32_t MdlQ_find(const CDevCtlDoc* doc, int32_t msgId) const;
-    int32_t MdlQ_remove(const CDevCtlDoc* doc, int32_t msgId);
-    // Hands every waiting record to destination (replacing its content); 0
-    // and destination untouched when none waits.
-    int32_t MdlQ_move(std::vector<std::unique_ptr<CMultiDloadMsg>>& destination);
-    int32_t GetMdlQueueSize() const { return static_cast<int32_t>(MdlQ.size()); }
-    // Posts start steps for waiting scenes of one download class while the
-    // running downloads stay below the class's limit; 1 when one was posted.
-    int32_t UnDloadGroupStart();
-    // 1 when doc's group has no scene left to start / the save none at all.
-    int32_t IsGroupDloadEnd(CDevCtlDoc* doc);
-    int32_t IsAllDloadEnd(CDevCtlDoc* doc);
-    // The handler of 0x8013: queues the step (a progress step only when none
-    // of its document waits) and, unless a drain already runs further up the
-    // stack, carries out the queue in order.
-    void OnMultiSaveStateMonitor(std::unique_ptr<CMultiDloadMsg> record);
-    bool IsMdlQDraining() const { return MdlQDraining; }
+    // ---- the multi-camera save's steps and group start (MultiSaveQueue) ----
+    MultiSaveQueue& SaveQueue() { return saveQueue_; }
 
-    // ---- camera document lists and queries (CSarnBarDocs.cpp) ----
-    // Non-owning; the documents belong to the document framework. The
-    // collectors append the listed documents of their kind (15 to 17
-    // together) or family group; the program lists none, so every walk over
-    // "all cameras" sees an empty list and gives its empty-list answer.
-    using CameraDocList = std::vector<CDevCtlDoc*>;
-    void GetDocsOfKind9(CameraDocList& list) const;
-    void GetDocsOfKind13(CameraDocList& list) const;
-    void GetDocsOfKind18(CameraDocList& list) const;
-    void GetDocsOfKind8(CameraDocList& list) const;
-    void GetDocsOfKind15to17(CameraDocList& list) const;
-    // Groups: 1 V3, 2 SDK v5 family, 3 PZ, 4 X9, 5 DAze.
-    void CollectDocListGroup(int32_t group, CameraDocList& list) const;
-    // Both empty the list first: kinds 9, 13, 18, 8, 15-17 / groups 2, 3, 1, 4, 5.
-    void GetAllCameraDocs(CameraDocList& list) const;
-    void GetCameraDocList(CameraDocList& list) const;
-    // Kind-9 documents whose camera type holds "bz8" / "bz2" anywhere.
-    void GetBz8Docs(CameraDocList& list) const;
-    void GetBz2Docs(CameraDocList& list) const;
-    // The first connected document of the family's node map whose camera
-    // type (trimmed) and head equal the texts, in node order; null for none.
-    CDevCtlDoc* FindV5DocByTypeAndHead(const std::string& type, const std::string& head) const;
-    CDevCtlDoc* FindV6DocByTypeAndHead(const std::string& type, const std::string& head) const;
-    CDevCtlDoc* FindV7DocByTypeAndHead(const std::string& type, const std::string& head) const;
-    ui::MessageTarget* FindV5FrameByTypeAndHead(const std::string& type, const std::string& head) const;
-    ui::MessageTarget* FindV6FrameByTypeAndHead(const std::string& type, const std::string& head) const;
-    // SDK v5, then v6, then v7.
-    CDevCtlDoc* FindDocByNameAllFamilies(const std::string& type, const std::string& head) const;
-    // kind: 9, 13, 15-17 or 18; any other kind asks all cameras. False for
-    // an empty list or with no camera connected; documents not connected
-    // are skipped.
-    bool AreAllCamerasInStatus(const std::string& status, int32_t kind) const;
-    bool AreAllCamerasReadyIdle() const;
-    // True for no connected document.
-    bool AreAllConnectedDocsAdvanced() const;
-    bool IsAnyCameraInStatus(const std::string& status) const;
-    // The recording mode text compared exactly.
-    bool IsAnyCameraInRecMode(const std::string& mode) const;
-    bool IsAnyCameraNotInRecMode(const std::string& mode) const;
-    // False when a BZ or PZ camera records in a mode outside the multi-camera
-    // modes, or with automatic view (1083) on; true for none.
-    bool AreRecModesCompatible() const;
+    // ---- camera document lists, finders and walks (CameraDocLists) ----
+    using CameraDocList = ::CameraDocList;
+    CameraDocLists& DocLists() { return docLists_; }
+    const CameraDocLists& DocLists() const { return docLists_; }
+    // The main frame's list of the camera documents.
+    void GetCameraDocList(CameraDocList& list) const { docLists_.GetCameraDocList(list); }
+
+    // ---- the questions that need more than the lists (CSarnBarDocs.cpp) ----
     // 1 when a scene of doc's segment is being saved, or the doc is a
     // V3-series camera saving or in its download menu.
     int32_t IsSceneBusy(CDevCtlDoc* doc, int32_t segment) const;
-
-    // ---- further document lists, finders and walks (CSarnBarDocWalks.cpp) ----
-    // Group-2 documents of model class 12 / with "bz8" in the type; the
-    // list is emptied first.
-    void GetGroup2Class12Docs(CameraDocList& list) const;
-    void GetGroup2Bz8Docs(CameraDocList& list) const;
-    // The documents of doc's camera unit (same device type and head, doc
-    // itself included): kind 9 for a multi-head BZ camera, kinds 15-17 for
-    // a DAze camera; empty for any other.
-    CameraDocList GetSameUnitBzDocs(CDevCtlDoc& doc) const;
-    CameraDocList GetSameUnitDAzeDocs(CDevCtlDoc& doc) const;
-    // As the type-and-head finders, and the camera number text equal too.
-    // The DAze finder compares only the first two characters of the types
-    // when the given type begins "l5".
-    CDevCtlDoc* FindV5DocByTypeHeadAndNumber(const std::string& type, const std::string& head,
-                                             const std::string& number) const;
-    CDevCtlDoc* FindV6DocByTypeHeadAndNumber(const std::string& type, const std::string& head,
-                                             const std::string& number) const;
-    CDevCtlDoc* FindKind15to17DocByTexts(const std::string& type, const std::string& head,
-                                         const std::string& number) const;
-    // SDK v5, then v6, then the DAze cameras.
-    CDevCtlDoc* FindDocByTextsAllFamilies(const std::string& type, const std::string& head,
-                                          const std::string& number) const;
-    // Over all documents, connected or not.
-    bool AnyDocRejects(int32_t code) const;
-    bool AnyDocParam2057Set() const;
-    // A class-18 camera of group 2 (class 12) or group 5 has the head name.
-    bool IsNameUsedByOtherCamera(const std::string& name) const;
-    // Some camera of the bar's list has parameter 1538 above 0 or is not READY.
-    bool IsAnyCameraBusyOrNotReady() const;
-    // Control > Attach / Detach: the connected documents let their wave data go.
-    void AttachDetachCameras() const;
-    void HideAllDocSegments() const;
-    void RefreshParam2054OnDocs() const;
-    // The connected documents of the list refresh their cached PZ7 value and
-    // their display; 1.
-    int32_t RefreshConnectedDocs(const CameraDocList& list) const;
-    int32_t RefreshConnectedCameraDocs() const;
-    void StopLinkedCameraPlayback() const;
     // Closes the recording sequence once every camera has ended it; true
     // when it did.
     bool ResetStateCodesWhenAllDone() const;
-    // Another terminal took the control of the node's DAze camera: its mark
-    // is set. The notice for the user, when the unit had no mark before;
-    // empty otherwise.
-    std::string OnControlTakenByOtherTerminal(int32_t node);
     // The connected cameras in REC (PAUSE) recording "LINEAR" (any case) get
     // SDK-v6 list command 11 (3) once the v6 family has a registered camera;
     // the command's answer, 0 when none was sent.
@@ -404,8 +296,6 @@ public:
     // The active document's wave data: a camera's only while it is connected.
     WaveDataPtr GetActiveWaveDataSet() const;
     int32_t HasNoActiveItem() const { return GetActiveWaveDataSet() ? 0 : 1; }
-    static void ReleaseWaveDataOfConnectedDocs(const CameraDocList& list);
-    static void HideDocSegments(CDevCtlDoc* doc);
     // Property 171 of the third-generation control.
     void SetV3Property171(bool value);
 
@@ -612,7 +502,6 @@ public:
     bool NotifyAddinsStatus(int status);
     void NotifyAddinsTriggerOut() const;
     void NotifyAddinsCameraStop() const;
-    bool GetAddinSamplingInfo(int32_t& value, int16_t& channels) const;
     void NoteOneShotEvent(CDevCtlDoc* /*doc*/, const std::string& /*text*/) {}
     int32_t IsAddinPrepared() const { return AddinPrepared; }
     int32_t IsAddinArmed() const { return AddinArmed; }
@@ -632,9 +521,6 @@ public:
     // the conversion step; the sequence-run flag.
     int32_t CollectConversionJobs();
     const std::vector<CZevedUduvParam>& GetConversionJobs() const { return ConversionJobs; }
-    bool IsSequenceStopRequested() const { return SequenceStopRequested; }
-    // The trigger-mode error is shown once until this clears it.
-    void ResetTriggerModeError() { TriggerModeErrorShown = false; }
 
     // ---- PZ storage units and segment status (CSarnBarStorage.cpp) ----
     // Selects the storage unit ("RAM", "SB-Kor" or its high-speed variant)
@@ -778,8 +664,6 @@ public:
     const std::array<std::map<int32_t, int32_t>, 4>& SavedSegments() const { return SavedSegmentMaps; }
     // How many times the save's end ran its closing steps.
     int32_t GetAllDloadEndCount() const { return AllDloadEndCount; }
-    // Set when the bar's scene list is refreshed from the download list at the end.
-    void SetUseSceneList2(bool use) { UseSceneList2 = use; }
     // The scene's output folder can be written (exists, no reserved characters).
     static bool IsValidFolder(const std::string& folder);
 
@@ -813,21 +697,6 @@ public:
     int32_t RunCommand0OnMap(CameraFamily family);
     void ReleasePcLockOnMap(CameraFamily family);
 
-    // ---- settings sent to every camera (CSarnBarCameraSettings.cpp) ----
-    // Once per camera (the first document of each camera key, in list
-    // order), connected and READY or VIEW: the download-range mode
-    // ("SETTING" for a non-zero flag, else "PLAY"); 1. The list is taken
-    // over: the caller's vector is left empty.
-    int32_t SetDloadRangeAll(CameraDocList& docs, int32_t setting);
-    // 1 "LEGACY1", 2 "LEGACY2", 3 "STANDARD"; false for any other code,
-    // nothing sent. A camera not connected leaves its key to the next one.
-    bool SetExpTimingAll(CameraDocList& docs, int32_t code);
-    // Mode 1 "EXPOSURE", 0 "TRIGGER" once per camera of the family's node
-    // map (connected, READY or VIEW), written only where it differs; 0 for
-    // another mode.
-    int32_t SetTriggerModeKind9(int32_t mode);
-    int32_t SetTriggerModeKind13(int32_t mode);
-    int32_t SetTriggerModeKind15to17(int32_t mode);
     // ---- the recording end and the automatic download (CSarnBarRecordingEnd.cpp) ----
     // 0x800E: the cameras' after-recording updates, the busy cursor cleared,
     // then the one-shot sequence's all-save step, or the download of the new
@@ -853,11 +722,6 @@ public:
     void RefreshDualPartnerSegments();
     // A segment of doc has status bit 4, or the running save holds doc.
     bool HasSegmentStatus(CDevCtlDoc& doc);
-    // The trigger mode common to the SDK families, then the V3 cameras
-    // (parameter 1086): 1 "EXPOSURE", 0 "TRIGGER", -1 when they differ or
-    // none answers.
-    int32_t GetCommonTriggerMode();
-
 
     // ==== camera events of every family, disconnect, device lists, helpers ====
     // ---- SDK v5, v6 and v7 events (CSarnBarSdkEvents.cpp) ----
@@ -865,8 +729,6 @@ public:
     // end of the recording on all cameras, connect and disconnect.
     int32_t IsCommandEndPending() const { return CommandEndPending; }
     void SetCommandEndPending(int32_t pending) { CommandEndPending = pending; }
-    // The speed-adjust notices reach the notice target only while set.
-    void SetSpeedAdjustNotice(int32_t on) { SpeedAdjustNotice = on; }
     // The notice target of the speed-adjust notices (CSarnBarLiveRefresh.cpp).
     int32_t CallNotifyTarget(int32_t value);
     // ---- the third-generation control's events (CSarnBarV3Events.cpp) ----
@@ -903,11 +765,8 @@ public:
     // frame is told, the outputs follow, the last one posts code 3) or 3
     // (all gone: the family's end step); false for other codes.
     bool OnConnectionEnd(CameraFamily family, int32_t node, int32_t code);
-    // Set while documents should hear the end of the status (per-document
-    // status flag), the user asked for a search, or searches run by timer.
-    void SetStatusNoticeFlag(bool on) { StatusNoticeFlag = on; }
+    // Set while the user asked for a search.
     void SetSearchRequest(bool on) { SearchRequest = on; }
-    void SetAutoSearch(bool on) { AutoSearch = on; }
     // ---- device lists and spreading one value (CSarnBarDeviceLists.cpp) ----
     // The registered SDK v5 / v7 cameras numbered 1..n in map order, each
     // marked found when the search (skipped with noSearch) has it; 1 when
@@ -922,14 +781,11 @@ public:
     using V5DeviceSearch = std::function<bool(std::vector<camsdk::CSarnV5Device>&)>;
     using V7DeviceSearch = std::function<bool(std::vector<camsdk::CSarnV7Device>&)>;
     void SetDeviceSearches(V5DeviceSearch v5, V7DeviceSearch v7);
-    bool HasNoV7Cameras() const { return NoV7Cameras; }
     // ---- bar helpers (CSarnBarHelpers.cpp) ----
     // -2: nothing seen, -1: the cameras differ, else the common value.
     static void MergeCommonValue(int32_t& accumulator, const std::string& text);
     static int32_t AreAllInList(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
     static int32_t IsAnyInList(const std::vector<int32_t>& a, const std::vector<int32_t>& b);
-    CDevCtlDoc* ClearDownloadDoc();
-    static int32_t AlwaysTrue() { return 1; }
     // Runs the program (argument vector, no shell) on the bar's runner
     // thread and waits for its end there; the running flag is set until
     // then. False (flag clear) when a program still runs or the thread
@@ -941,10 +797,6 @@ public:
     bool StartPrepareV3ControlThread();
     // Joins both worker threads (the bar's going does it too).
     void JoinWorkerThreads();
-    // ---- IRIG/INT and EST of the V3 cameras (CSarnBarSyncSource.cpp) ----
-    // sync: -2 none, -1 differ, 0 INT, 1 IRIG; est: -2, -1, 1 OFF, 4 ON.
-    int32_t GetSyncSourceState(int32_t& sync, int32_t& est) const;
-    int32_t SetSyncSource(int32_t sync, int32_t est);
     // ---- wave data of the acquisition add-ins (CSarnBarAddinWave.cpp) ----
     // After a recording of the documents, with the add-ins armed: every
     // device's block in one wave data set for each connected document.
@@ -954,11 +806,6 @@ public:
     // Over the connected DAze cameras: 254 when one cannot adjust its rate,
     // else 255 (those without the capability listed) or 1; 0 without any.
     uint8_t CheckDAzeRateAdjustReady(CameraDocList& withoutCapability) const;
-    // Each SDK v5 / v6 camera in VIEW or EXPORT is stopped until it leaves
-    // (WAIT is waited out), at most 30 s each; 0 when one did not leave or
-    // its status could not be read.
-    int32_t WaitV5CamerasLeaveView();
-    int32_t WaitV6CamerasLeaveView();
     // ---- the custom recording preset (CSarnBarCustomRecording.cpp) ----
     int32_t SetCustomRecording(int32_t on);
     bool IsCustomRecording() const { return CustomRecording; }
@@ -985,26 +832,13 @@ public:
     // The time unit of the connected PZ cameras (7 with 100 ns display);
     // a camera that refuses tells it in its message log. 1.
     int32_t ReportDisp100nsFailures();
-    int32_t RefreshPzParam1673Flags();
     void SetTrig1PolarityOnGroup4(const std::string& text);
     void SetParam6202TextOnGroup4(const std::string& text);
     // Trigger input and polarity of the set on every PZ7 camera: both,
     // or the half that is set.
     void ApplyIoParamToPzDocs(const CIoParamVer3& set);
-    void RefreshV5Param1088Texts();
-    void RefreshV6Param1088Texts();
-    int32_t AnyPzCopyFrameSet();
     int32_t SetFanPauseTimeOnPzDocs();
-    // Two texts handed to a family: trigger 1's polarity and 6202.
-    struct TextPair {
-        std::string First;
-        std::string Second;
-    };
-    void ApplyTrigTextsToGroup1(const TextPair& texts);
     void ApplyTextToV6Docs(const std::string& text);
-    // Code 114 (drive in use), 115 (not found) or 116 (short of capacity)
-    // with the message for the camera.
-    uint16_t FormatStorageErrorText(CDevCtlDoc& doc, std::string& text);
     // ---- small helpers (CSarnBarFamilyWalks.cpp) ----
     // The application's attention time limits into each SDK v5 camera's
     // control.
@@ -1015,14 +849,11 @@ public:
     // The stop command on all cameras, bit 4 of the report flags after it. 1.
     int32_t RunCommand6AndReport();
     uint8_t GetReportFlags() const { return ReportFlags; }
-    void TraceWithTick(const std::string& text) const;
-    const CBNLightDoc* GetActiveMdiDoc() const;
     // The automatic sequence's output files, deleted at its end.
     void AddSequenceFile(const std::string& path) { SequenceFiles.push_back(path); }
     void DeleteSequenceFiles();
     // Not empty and not "---".
     static int32_t IsSetText(const std::string& text) { return !text.empty() && text != "---" ? 1 : 0; }
-    static int32_t HasBothTexts(const TextPair& texts) { return !texts.First.empty() && !texts.Second.empty() ? 1 : 0; }
     // ---- the state of the block above ----
 private:
     struct CustomRecordingBackup {
@@ -1041,7 +872,6 @@ private:
     void OnSdkAttentionEnd(CameraFamily family, uint16_t node, int32_t eventId);
     void OnSdkStatusFlag16(CameraFamily family, uint16_t node);
     void OnV3EventNow(int32_t dispid, const std::vector<com::Variant>& args);
-    int32_t WaitCamerasLeaveView(CameraFamily family);
     void DeliverHeldV3Events();
     void ShowRefLumiDialog();
     void PostToBar(uint32_t msg, uintptr_t wParam, intptr_t lParam);
@@ -1071,13 +901,10 @@ private:
     std::map<const CDevCtlDoc*, CustomRecordingBackup> CustomBackups;
     uint8_t ReportFlags = 0;
     std::vector<std::string> SequenceFiles;
-    void RefreshParam1088Texts(const CameraNodeMap& map);
 
 public:
-    // ==== camera clocks, common values read from all cameras, the
-    // ==== chip-selection cameras and the BZ5 custom-size reset
-    // (CSarnBarClocks.cpp, CSarnBarVideoSelect.cpp, CSarnBarCommonValues.cpp,
-    // CSarnBarChipCameras.cpp)
+    // ==== camera clocks and the video selection
+    // (CSarnBarClocks.cpp, CSarnBarVideoSelect.cpp)
     // "%02d" of year - 2000, month, day, hour, minute and second.
     static std::string FormatCameraClockText(const std::tm& local);
     // Writes the local time once into every connected camera that keeps its
@@ -1099,44 +926,11 @@ public:
     void SetSkipSync(bool skip) { SkipSync = skip; }
     bool IsSkipSync() const { return SkipSync; }
 
-    // 3 "STANDARD", 2 "LEGACY2", 1 "LEGACY1", -2 none known, -1 differing;
-    // choices: the choices of the documents read, without repeats.
-    int32_t GetCommonExpTiming(std::vector<std::string>& choices) const;
-    void GetCommonOsdSetting(OsdParam& out, const CameraDocList& list) const;
-    // 0/1 per warning bit, 2 where the cameras differ.
-    void GetCommonWarningFlags(std::vector<int>& out) const;
-    // "----" when the cameras differ.
-    void GetCommonTimeStamp(std::string& out, const CameraDocList& list) const;
-    // out: 1 all "SENSITIVE", 0 all another value, -1 differing, -2 none; 1.
-    int32_t GetCommonSensitivity(int32_t& out) const;
-    // The connected SDK cameras on external sync without IRIG: the first in
-    // the sync-set document, the others in the list; true when every
-    // document is unconnected or gathered.
-    bool CollectExtSyncCameras();
-    CDevCtlDoc* GetSyncSetDoc() const { return SyncSetDoc; }
-    const CameraDocList& GetSyncSetDocs() const { return SyncSetDocs; }
 
-    // Twin filters: the first document of each camera among BZ cameras with
-    // chip selection and "STANDARD" exposure timing / among BZ and L
-    // cameras with chip selection; the others stay.
-    void CollectCommonSetting(CameraDocList& list) const;
-    void DropTwinChipDocs(CameraDocList& list) const;
-    // 1 when connected BZ chip-selection documents of the head hold both a
-    // kind-4 and a kind-2 model.
-    int32_t HasKind4AndKind2Head(const CameraDocList& list, const std::string& head) const;
-    // The saved chip selections, parallel by index; Restore sends each back
-    // once per camera and empties both.
-    void KeepChipSelection(CDevCtlDoc* doc, const CChpSelParam& selection);
-    void RestoreChipSelections();
-    size_t GetSavedChipSelectionCount() const { return ChipSaveDocs.size(); }
-    // Connected BZ5 cameras on a custom size the document did not save: one
-    // message lists them, then each (kind 4 and twins excepted) goes to
-    // 1000 pps and 640x480.
-    void ResetBz5CustomSizes();
 
     // ==== choice lists and setting targets, one setting applied to all
-    // ==== cameras, head/port and chip checks, the save-space check, the
-    // ==== acquisition devices, the family dispatchers and the segment scan
+    // ==== cameras, the save-space check, the acquisition devices, the
+    // ==== family dispatchers and the segment scan
     // ---- choice lists and setting targets (CSarnBarChoiceLists.cpp) ----
     // The choices of every connected camera for the option-list type,
     // without repeats, in the type's order; false when out stays empty.
@@ -1152,19 +946,6 @@ public:
     // switch follow-up for kinds 24 and 25), then one wait for all
     // completions. 1 when applied; 0 without documents or doc.
     int32_t ApplySettingToAllCameras(uint32_t kind, const std::string& value, CDevCtlDoc* doc);
-    // ---- head, port and chip-selection checks (CSarnBarHeadChecks.cpp) ----
-    // Each looks at every connected chip-selection camera once and empties
-    // docs. Duplicate head IDs / LT-CAM heads split across the port halves
-    // are listed in one error message.
-    void CheckDuplicateHeadIds(CameraDocList& docs);
-    void CheckDuplicateHeadIdsAll();
-    int32_t CheckLtCamPorts(CameraDocList& docs);
-    // Keeps the chip selections of kind above 1 of the kind-9 and kind-17
-    // cameras and switches each to its one chip of the camera table.
-    void SaveChipSelections(CameraDocList& docs);
-    // A BZ5 or L5 camera head no other camera names.
-    bool FindUnmatchedHead() const;
-
     // ---- the family dispatchers (CSarnBarFamilyRanges.cpp) ----
     // Family kinds: 0 V3, 1 SDK v5, 2 SDK v6, 4 SDK v7, 5 all. The value
     // goes to the other cameras of the kind's families (node excluded), 0
@@ -1228,37 +1009,21 @@ public:
 private:
     std::vector<std::string> ClockFailures;
     bool SkipSync = false;
-    CDevCtlDoc* SyncSetDoc = nullptr;
-    CameraDocList SyncSetDocs;
-    CameraDocList ChipSaveDocs;
-    std::vector<CChpSelParam> ChipSaveSels;
 
 public:
-    // ==== the input/output signal settings of all SDK cameras
-    // ==== (CSarnBarIoSignals.cpp) and the chip-selection cameras' cells,
-    // ==== views and port assignments (CSarnBarChipCells.cpp)
-    // Each applier writes once per camera, in the order kind 9, kind 13,
-    // kinds 15-17; a field of -2 (or an empty text) leaves its section out.
-    // The whole record goes to connected READY or VIEW cameras; 1.
-    int32_t SetIoParamAll(const CIoParamVer3& record);
-    // One section each, to READY or VIEW cameras.
-    void SetIoPolarityAll(const CIoParamVer3& record);
-    void SetIoTrigIFAll(const CIoParamVer3& record);
-    void SetIoEstAll(const CIoParamVer3& record);
-    // kind 1 "OFF", 6 "SYNC1K", 7 "PERIOD"; -1 keeps a camera's own "OFF",
-    // "SYNC1K" or "PERIOD"; others take the record's mode.
-    void SetIoEstModeAll(const CIoParamVer3& record, int32_t kind);
-    // Kinds 9 and 13 only.
-    void SetIoDioAll(const CIoParamVer3& record);
-    void SetIoFilterAll(const CIoParamVer3& record);
-    // What the connected cameras share, field by field: -1 (or "---") where
-    // they differ, -2 (or empty) where none told. estOffDiffers: a camera
-    // on EST "OFF" counts as differing.
-    CIoParamVer3& GetCommonIoParam(CIoParamVer3& out, int32_t estOffDiffers) const;
-    // Time source 1 internal, 2 hub, 3 IRIG, 4 trigger reset; EST mode 1
-    // OFF, 5 EST with a clock, 4 without, 6 SYNC1K, 7 PERIOD; sync input 1
-    // INT, 4 EST; -1 differing, -2 unknown. 1.
-    int32_t GetCommonSyncCodes(int32_t& timeSource, int32_t& estMode, int32_t& syncInput) const;
+    // ==== the input/output signal settings of all SDK cameras (CameraIoSignals)
+    // ==== and the chip-selection cameras' cells, views and port assignments
+    // ==== (CSarnBarChipCells.cpp)
+    CameraIoSignals& IoSignals() { return ioSignals_; }
+    const CameraIoSignals& IoSignals() const { return ioSignals_; }
+    // ---- the chip-selection cameras (ChipSelectionCameras), the values all
+    // cameras share (CameraCommonValues) and the settings sent once per
+    // camera (CameraKeySettings) ----
+    ChipSelectionCameras& ChipCameras() { return chipCameras_; }
+    const ChipSelectionCameras& ChipCameras() const { return chipCameras_; }
+    CameraCommonValues& CommonValues() { return commonValues_; }
+    const CameraCommonValues& CommonValues() const { return commonValues_; }
+    CameraKeySettings& KeySettings() { return keySettings_; }
 
     // The SDK-v5 chip-selection cameras' cells: information texts and chip
     // selection read again, the cell made once per camera.
@@ -1321,7 +1086,6 @@ public:
     // uses memory segments.
     void RefreshActiveCameraFrame();
     CBNLightDoc* GetActiveDocument();
-    CameraMainFramePort* GetMainFrameWnd() const { return MainFrame(); }
     // The frame showing doc: the active one updates the main frame's bars,
     // another is activated.
     void RefreshDocFrame(CBNLightDoc& doc);
@@ -1482,8 +1246,6 @@ private:
     SceneCamera* SceneCameraOf(const CDevCtlDoc* doc) const;
     // The document registered for a scene's camera; null when none is.
     CDevCtlDoc* DocOfSceneCamera(SceneCamera* camera) const;
-    std::vector<std::unique_ptr<CMultiDloadMsg>> MdlQ;
-    bool MdlQDraining = false;
     bool DisconnectPending = false;
     std::vector<std::shared_ptr<addin::AIWAcq>> CameraAddins;
     std::vector<AddinCallbackEntry> AddinCallbacks;
@@ -1558,6 +1320,18 @@ private:
     std::map<int32_t, int32_t> SegmentStatusCodes;
     std::vector<CVeltranoKttblParam> V3ListEntries;
 
+    // The collaborators, each behind its link to the bar (SarnBarLinks.h).
+    class SaveQueueLink;
+    class DocListsLink;
+    MultiSaveQueue saveQueue_;
+    CameraDocLists docLists_;
+    CameraIoSignals ioSignals_{docLists_};
+    ChipSelectionCameras chipCameras_{docLists_};
+    CameraCommonValues commonValues_{docLists_};
+    CameraKeySettings keySettings_{docLists_};
+    class AppliersLink;
+    CameraSettingAppliers appliers_;
+
 public:
     // ==== the SDK-v5 live refresh, the notice target, the camera add-ins'
     // ==== texts and the hooks their callers reach (CSarnBarLiveRefresh.cpp)
@@ -1579,17 +1353,8 @@ public:
     const std::string& GetAddinText1() const { return AddinText1; }
     const std::string& GetAddinText2() const { return AddinText2; }
     int32_t GetAddinFlag() const { return AddinFlag; }
-    // What the frames and the main frame tell the bar that it keeps no
-    // work for: the counter display changed, a USB or SB-Kor save was
-    // asked for, the download cancel was set.
-    void OnFrameCounterDisplay() {}
-    void StartUsbSave() {}
-    void StartSbKorSave(CDevCtlDoc* /*doc*/) {}
-    void OnDownloadCancelRequested() {}
-    // The second opinion on the documents' segment lists, and whether a
-    // document's other name builds file names: neither, 0.
+    // The second opinion on the documents' segment lists: none, 0.
     int32_t AdvancedFallbackCheck() const { return 0; }
-    int32_t UseAlternativeDocName() const { return 0; }
 
 private:
     std::function<void(int32_t)> NotifyTarget;
@@ -1630,7 +1395,6 @@ public:
     bool IsHubSetupPending() const { return HubSetupPending != 0; }
     bool IsConnectRunning() const { return ConnectRunning; }
     bool IsConnectingDialogShown() const { return ConnectingDialogShown; }
-    int32_t GetConnectKind() const { return ConnectKind; }
 
     // The completion: master/slave roles, camera clocks (0x800B) and
     // synchronisation (0x800C wParam 18 kt, 9 BZ), then connected.
@@ -1658,7 +1422,6 @@ public:
     // A sequence started by the V3 command runs until step 2.
     void SetSequenceRunning(bool running) { SeqRunning = running; }
     void RequestSequenceStop() { SequenceStopRequested = true; }
-    size_t GetConversionJobIndex() const { return ConvJobIndex; }
 
 private:
     // A connection, completion, timer or sequence message; false for others.
@@ -1737,47 +1500,9 @@ public:
     // signalled), or, without one, to the cell with the camera's
     // superimposed information. True when at least one image was shown.
     bool ShowLiveImagesInCells(CSarnV5Doc& doc);
-    // ==== the settings applied to all cameras (CSarnBarAppliers.cpp) and the
+    // ==== the settings applied to all cameras (CameraSettingAppliers) and the
     // ==== stored input/sync settings (CSarnBarStoredSettings.cpp)
-    // Each applier serves the first document of every camera key (device
-    // type and camera head, or the device record for the SDK-v7 range) that
-    // passes its state gate, in collection order.
-    // Time source 1 internal, 2 hub, 3 IRIG, 4 trigger reset; EST 1 "INT",
-    // 2 "EST1", 3 "EST2", 4 the current I/O record's mode, 6 "SYNC1K",
-    // 7 "PERIOD"; sync input 1 "INT", 4 "EST". Other codes send nothing of
-    // their kind. Connected VIEW or READY cameras of kinds 9, 13, 15-17; 0.
-    int32_t SetSyncSettingAll(int32_t timeSource, int32_t estMode, int32_t syncInput);
-    // Parameter 1554 "ON" or "OFF" to the connected cameras; 0 for any
-    // other text, nothing sent.
-    int32_t SetParam1554Kind9(const std::string& text);
-    int32_t SetParam1554Kind13(const std::string& text);
-    // The on-screen display settings to connected VIEW, READY or ARM
-    // cameras; with warn, a refused date-time or relative-time setting is
-    // told in a warning box. 1.
-    int32_t SetOsdSettingKind9(const OsdParam& osd, int32_t warn);
-    int32_t SetOsdSettingKind9And13(const OsdParam& osd, int32_t warn);
-    int32_t SetOsdSettingKind13(const OsdParam& osd, int32_t warn);
-    // The warning display number (bits 0 to 4) to the connected cameras; 1.
-    int32_t SetWarningDispKind9(uint32_t number);
-    int32_t SetWarningDispKind13(uint32_t number);
-    // One 0/1 entry per warning bit (other values keep the bit) to the
-    // connected VIEW or READY cameras; 0 for no entry.
-    int32_t SetWarningFlagsKind9(const std::vector<int>& flags);
-    int32_t SetWarningFlagsKind13(const std::vector<int>& flags);
-    // The time-stamp text to the connected VIEW or READY cameras: 1 when
-    // every camera served took it (and when none was served).
-    int32_t SetTimeStampKind9(const std::string& text);
-    int32_t SetTimeStampKind13(const std::string& text);
-    // The same over the family's node map, to every connected camera.
-    void SetTimeStampMapKind9(const std::string& text);
-    void SetTimeStampMapKind13(const std::string& text);
-    // The window-move PZ cameras bring their selection into the
-    // window-move form again.
-    void ReapplyWindowMoveKind13();
-    // The link value on every other L camera (the node's own device
-    // excluded) that holds a value of its own; value 0 also restarts the
-    // live-frame timing of every SDK-v7 document.
-    void SetFamilyRangeKind15to17(int32_t value, int32_t node);
+    CameraSettingAppliers& Appliers() { return appliers_; }
     // The application's stored input, output and sync settings to the
     // cameras once they are set up (with the connect-parameter set on);
     // the message box stays open for its owner. 1.

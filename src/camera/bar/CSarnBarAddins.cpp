@@ -65,17 +65,3 @@ void CSarnBar::NotifyAddinsCameraStop() const
             entry.Wrapper->OnCameraStop(entry.Context);
     }
 }
-
-bool CSarnBar::GetAddinSamplingInfo(int32_t& value, int16_t& channels) const
-{
-    if (!CheckAddinsConnected())
-        return false;
-    for (const AddinCallbackEntry& entry : AddinCallbacks) {
-        if (entry.Wrapper && entry.Kind == 1) {
-            value = entry.Wrapper->GetSamplingValue(entry.Context);
-            channels = entry.Wrapper->GetSamplingChannels(entry.Context);
-            break;
-        }
-    }
-    return true;
-}

@@ -41,7 +41,7 @@ int32_t SetSystemSwitch(camsdk::CStoreCamCtl* control, int32_t wanted, int16_t n
 void CSarnBar::ApplyCommandTimeouts()
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     const auto timeout = static_cast<uint32_t>(host_->Settings().sarn.cmdEndTimeOut);
     for (CDevCtlDoc* doc : docs)
         doc->SetCommandTimeout(timeout);
@@ -61,7 +61,7 @@ void CSarnBar::SetTimeSyncMark(int32_t value)
 {
     CameraDocList docs;
     for (int32_t group : {2, 3, 5})
-        CollectDocListGroup(group, docs);
+        docLists_.CollectDocListGroup(group, docs);
     for (CDevCtlDoc* doc : docs)
         doc->SetTimeSyncMark(value);
 }
@@ -83,12 +83,12 @@ bool CSarnBar::SendLensCommand(const std::string& text, bool keep)
 {
     if (!keep) {
         CameraDocList all;
-        GetAllCameraDocs(all);
+        docLists_.GetAllCameraDocs(all);
         for (CDevCtlDoc* doc : all)
             doc->SetLensReplyFlag(0);
     }
     CameraDocList v3;
-    GetDocsOfKind18(v3);
+    docLists_.GetDocsOfKind18(v3);
     for (CDevCtlDoc* doc : v3) {
         if (!doc->IsConnected())
             continue;
@@ -110,7 +110,7 @@ bool CSarnBar::SendLensCommand(const std::string& text, bool keep)
 bool CSarnBar::AnyV3LensReplied() const
 {
     CameraDocList v3;
-    GetDocsOfKind18(v3);
+    docLists_.GetDocsOfKind18(v3);
     return std::any_of(v3.begin(), v3.end(), [](CDevCtlDoc* doc) { return doc->GetLensReplyFlag() != 0; });
 }
 
@@ -130,7 +130,7 @@ int32_t CSarnBar::SetParam1009ForNode(int32_t node, const std::string& text)
 int32_t CSarnBar::StartCommandEndWatch(int32_t value)
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (docs.empty())
         return 0;
     for (CDevCtlDoc* doc : docs)
@@ -141,7 +141,7 @@ int32_t CSarnBar::StartCommandEndWatch(int32_t value)
 int32_t CSarnBar::IsCommandEndWatchDone()
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     int32_t result = 0;
     for (CDevCtlDoc* doc : docs) {
         const CCommandEndStatus& watch = doc->GetCommandEndWatch();

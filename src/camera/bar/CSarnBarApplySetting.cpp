@@ -31,7 +31,7 @@ int32_t CSarnBar::GetSettingTargetDocs(uint32_t kind, CDevCtlDoc& doc, CameraDoc
                                        const std::string& value) const
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (docs.size() < 2) {
         out = docs;
         return 0;
@@ -42,9 +42,9 @@ int32_t CSarnBar::GetSettingTargetDocs(uint32_t kind, CDevCtlDoc& doc, CameraDoc
     case 4: FilterSettingTargets(docs, useKind4, value); break;
     case 6:
     case 24:
-    case 25: CollectCommonSetting(docs); break;
+    case 25: chipCameras_.CollectCommonSetting(docs); break;
     case 29:
-    case 159: DropTwinChipDocs(docs); break;
+    case 159: chipCameras_.DropTwinChipDocs(docs); break;
     default: break;
     }
     out = std::move(docs);
@@ -54,7 +54,7 @@ int32_t CSarnBar::GetSettingTargetDocs(uint32_t kind, CDevCtlDoc& doc, CameraDoc
 int32_t CSarnBar::ApplySettingToAllCameras(uint32_t kind, const std::string& value, CDevCtlDoc* doc)
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (docs.empty() || doc == nullptr)
         return 0;
     // The wait cursor for the whole call; it ends on every way out.

@@ -66,7 +66,7 @@ void CSarnBar::OnAutoSeqNext(uintptr_t step)
         DelayMs(delay);
         if (host_->IsOneShotRunning() && !CustomRecording)
             SetCustomRecording(1);
-        if (AreAllCamerasInStatus("VIEW", -1))
+        if (docLists_.AreAllCamerasInStatus("VIEW", -1))
             post(kViewArm);
         else
             RunCommand1OnAllCameras();

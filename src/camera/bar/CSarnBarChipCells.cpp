@@ -28,7 +28,7 @@ int16_t CameraNumberOf(CDevCtlDoc& doc)
 void CSarnBar::RefreshCameraCells()
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
+    docLists_.GetDocsOfKind9(docs);
     CSameDataCheckStr cameras;
     for (CDevCtlDoc* doc : docs) {
         if (!IsChipCamera(doc))
@@ -53,8 +53,8 @@ void CSarnBar::RefreshCameraCells()
 void CSarnBar::RefreshCameraImages()
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
-    GetDocsOfKind15to17(docs);
+    docLists_.GetDocsOfKind9(docs);
+    docLists_.GetDocsOfKind15to17(docs);
     CSameDataCheckStr cameras;
     for (CDevCtlDoc* doc : docs) {
         if (!IsChipCamera(doc) || !doc->HasMultiChipSelection())
@@ -75,7 +75,7 @@ void CSarnBar::RefreshCameraImages()
 void CSarnBar::UpdateViewsOfCamera(const std::string& type, const std::string& head)
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
+    docLists_.GetDocsOfKind9(docs);
     const std::string wantedType = TrimText(type);
     const std::string wantedHead = TrimText(head);
     for (CDevCtlDoc* doc : docs)
@@ -91,7 +91,7 @@ int32_t CSarnBar::CheckPoPortAssignments()
     if (mainFrame != nullptr)
         busy.emplace(*mainFrame);
     CameraDocList docs;
-    GetDocsOfKind9(docs);
+    docLists_.GetDocsOfKind9(docs);
     CSameDataCheckStr cameras;
     for (CDevCtlDoc* doc : docs) {
         if (!IsChipCamera(doc) || !cameras.Add(doc->GetCameraHead(), doc->GetDevType()))

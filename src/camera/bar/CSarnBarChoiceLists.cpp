@@ -62,7 +62,7 @@ bool CSarnBar::GetCommonChoiceList(uint32_t type, std::vector<std::string>& out)
 {
     out.clear();
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (docs.empty())
         return false;
 
@@ -78,7 +78,7 @@ bool CSarnBar::GetCommonChoiceList(uint32_t type, std::vector<std::string>& out)
         if (type == 4) {
             const bool twoChipSizes = doc->TestCapability() && doc->GetRecordRate() == 1000;
             if (!twoChipSizes && doc->IsBzSeries() && doc->HasChipSelection()
-                && HasKind4AndKind2Head(docs, doc->GetCameraHead()) != 0 && !PassesKindTest(*doc, useKind4))
+                && chipCameras_.HasKind4AndKind2Head(docs, doc->GetCameraHead()) != 0 && !PassesKindTest(*doc, useKind4))
                 continue;
             doc->GetFrameSizeChoices(own);
         } else if (type == 30) {
@@ -107,7 +107,7 @@ void CSarnBar::FilterSettingTargets(CameraDocList& docs, bool useKind4, const st
             kept.push_back(doc);
             continue;
         }
-        if (HasKind4AndKind2Head(docs, doc->GetCameraHead()) != 0 && !PassesKindTest(*doc, useKind4))
+        if (chipCameras_.HasKind4AndKind2Head(docs, doc->GetCameraHead()) != 0 && !PassesKindTest(*doc, useKind4))
             continue;
         if (cameras.Add(doc->GetCameraHead(), doc->GetDevType()))
             kept.push_back(doc);

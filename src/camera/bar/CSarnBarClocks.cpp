@@ -42,7 +42,7 @@ int32_t CSarnBar::SetCameraClocksAt(int32_t ktOnly, const std::tm& local)
     ClockFailures.clear();
     const std::string text = FormatCameraClockText(local);
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (docs.empty())
         return 0;
     CSameDataCheckStr cameras;

@@ -24,7 +24,7 @@ constexpr uintptr_t kStepV3Failed = 18;
 int32_t CSarnBar::ArmV3CommandEnd(int32_t kind)
 {
     CameraDocList docs;
-    GetDocsOfKind18(docs);
+    docLists_.GetDocsOfKind18(docs);
     for (CDevCtlDoc* doc : docs) {
         const bool trigger =
             std::find(TriggerNodes.begin(), TriggerNodes.end(), doc->GetNodeNumber()) != TriggerNodes.end();
@@ -50,7 +50,7 @@ int32_t CSarnBar::CheckV3CommandEnds(int32_t& allZero, int32_t& remaining)
 {
     allZero = 0;
     CameraDocList docs;
-    GetDocsOfKind18(docs);
+    docLists_.GetDocsOfKind18(docs);
     if (docs.empty())
         return 0;
     remaining = static_cast<int32_t>(docs.size());
@@ -85,7 +85,7 @@ void CSarnBar::OnV3CommandEnd(int32_t node, int32_t value)
 int32_t CSarnBar::AnyV3CameraSyncMaskSet() const
 {
     CameraDocList docs;
-    GetDocsOfKind18(docs);
+    docLists_.GetDocsOfKind18(docs);
     return std::any_of(docs.begin(), docs.end(),
                        [](CDevCtlDoc* doc) {
                            return doc->IsConnected() && camsdk::CSyncStatusMaskParam(doc->GetCamParam1043Text()).IsAnySet();

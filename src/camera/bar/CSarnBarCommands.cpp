@@ -254,7 +254,7 @@ bool CSarnBar::CheckBeforeCommand2()
         return true;
     AddinArmed = 0;
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (docs.empty())
         return false;
     if (HasActiveCameraAddins() == 0)
@@ -304,7 +304,7 @@ void CSarnBar::NotifyAddinsOfRecording(const CameraDocList& docs)
 void CSarnBar::WarnSyncMismatchBeforeView()
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (docs.empty())
         return;
     std::vector<int32_t> flags;
@@ -337,7 +337,7 @@ void CSarnBar::WarnSyncMismatchBeforeView()
 bool CSarnBar::CheckCamerasLinkedBeforeView()
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (docs.empty())
         return false;
     std::vector<std::string> lines;

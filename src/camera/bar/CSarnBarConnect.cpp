@@ -107,7 +107,7 @@ void CSarnBar::Connect(int32_t noSearch)
     DeleteCamBmpCtrls();
 
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     // Camera documents come from the installed camera components; without
     // one there is nothing to connect, which the box says.
     if (docs.empty()) {
@@ -332,17 +332,17 @@ bool CSarnBar::RunSdkFamilySetup(CameraFamily family, int32_t count)
             ReleasePcLockKind13();
         host_->ShowMessageDlg(win::LoadStringText(camera::IDS_INQUIRING_CAMERAS));
         CameraDocList docs;
-        CollectDocListGroup(family == kFamilyV5 ? 2 : family == kFamilyV6 ? 3 : 5, docs);
-        RefreshConnectedDocs(docs);
-        SetDloadRangeAll(docs, settings.option.tvrsDownloadRange);
+        docLists_.CollectDocListGroup(family == kFamilyV5 ? 2 : family == kFamilyV6 ? 3 : 5, docs);
+        docLists_.RefreshConnectedDocs(docs);
+        keySettings_.SetDloadRangeAll(docs, settings.option.tvrsDownloadRange);
         if (useParamSet) {
-            CollectDocListGroup(family == kFamilyV5 ? 2 : family == kFamilyV6 ? 3 : 5, docs);
+            docLists_.CollectDocListGroup(family == kFamilyV5 ? 2 : family == kFamilyV6 ? 3 : 5, docs);
             switch (family) {
-            case kFamilyV5: SetTriggerModeKind9(settings.sarn.timeTrig); break;
-            case kFamilyV6: SetTriggerModeKind13(settings.sarn.timeTrig); break;
-            default: SetTriggerModeKind15to17(settings.sarn.timeTrig); break;
+            case kFamilyV5: keySettings_.SetTriggerModeKind9(settings.sarn.timeTrig); break;
+            case kFamilyV6: keySettings_.SetTriggerModeKind13(settings.sarn.timeTrig); break;
+            default: keySettings_.SetTriggerModeKind15to17(settings.sarn.timeTrig); break;
             }
-            SetExpTimingAll(docs, settings.option.bzExpTiming);
+            keySettings_.SetExpTimingAll(docs, settings.option.bzExpTiming);
         }
         if (settings.sarn.videoSel != 0) {
             if (family == kFamilyV5)
@@ -375,22 +375,22 @@ void CSarnBar::ApplyOptionsToFamily(CameraFamily family, bool useParamSet)
         const OsdParam osd = host_->OsdSettings();
         const auto warning = static_cast<uint32_t>(settings.option.warningDisp);
         if (v5) {
-            SetOsdSettingKind9(osd, 0);
-            SetWarningDispKind9(warning);
-            SetTimeStampMapKind9(settings.option.timeStamp);
+            appliers_.SetOsdSettingKind9(osd, 0);
+            appliers_.SetWarningDispKind9(warning);
+            appliers_.SetTimeStampMapKind9(settings.option.timeStamp);
         } else {
-            SetOsdSettingKind13(osd, 0);
-            SetWarningDispKind13(warning);
-            SetTimeStampMapKind13(settings.option.timeStamp);
+            appliers_.SetOsdSettingKind13(osd, 0);
+            appliers_.SetWarningDispKind13(warning);
+            appliers_.SetTimeStampMapKind13(settings.option.timeStamp);
         }
     }
     if (v5) {
-        SetParam1554Kind9("OFF");
+        appliers_.SetParam1554Kind9("OFF");
         return;
     }
     ReportDisp100nsFailures();
-    SetParam1554Kind13("OFF");
-    ReapplyWindowMoveKind13();
+    appliers_.SetParam1554Kind13("OFF");
+    appliers_.ReapplyWindowMoveKind13();
 }
 
 void CSarnBar::OnFamilyReady(CameraFamily family)

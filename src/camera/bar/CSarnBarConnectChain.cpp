@@ -76,7 +76,7 @@ int32_t CSarnBar::SetupMasterSlave(int32_t useParamSet)
     }
     SyncRetryCount = 0;
     if (!SkipSync)
-        CollectExtSyncCameras();
+        commonValues_.CollectExtSyncCameras();
     return 1;
 }
 
@@ -154,7 +154,7 @@ void CSarnBar::OnSetSync(uintptr_t wParam, intptr_t lParam)
         }
         failed = true;
     } else if (!failed && wParam == kBzSyncStep) {
-        if ((SyncSetDoc == nullptr && SyncSetDocs.empty()) || SkipSync) {
+        if ((commonValues_.GetSyncSetDoc() == nullptr && commonValues_.GetSyncSetDocs().empty()) || SkipSync) {
             FinishConnect(0);
             return;
         }
@@ -205,7 +205,7 @@ void CSarnBar::OnConnectComplete()
             return;
         }
         CameraDocList docs;
-        GetAllCameraDocs(docs);
+        docLists_.GetAllCameraDocs(docs);
         CollectEnabledCameraAddins(AddinCallbacks, CameraAddins);
         StartLiveTimer();
         const bool useParamSet = UseConnectParamSet(settings, SkipConnectParamSet != 0);
@@ -218,7 +218,7 @@ void CSarnBar::OnConnectComplete()
             if (doc != nullptr && doc->IsConnected())
                 doc->ReadSavedCustomSize();
         }
-        ResetBz5CustomSizes();
+        chipCameras_.ResetBz5CustomSizes();
         CDevCtlDoc* first = BuildConnectScenes(docs);
         AutoDload = settings.sarn.autoDload != 0 ? 1 : 0;
         if (first != nullptr)

@@ -101,8 +101,8 @@ CDevCtlDoc* CSarnBar::BuildConnectScenes(const CameraDocList& docs)
 void CSarnBar::StartCopyFrameReads()
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
-    DropTwinChipDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
+    chipCameras_.DropTwinChipDocs(docs);
     const int32_t repeats = host_->CopyFrameReadRepeats();
     for (int32_t round = 0; round < repeats; ++round) {
         for (CDevCtlDoc* doc : docs) {
@@ -121,7 +121,7 @@ void CSarnBar::StartCopyFrameReads()
 void CSarnBar::RefreshConnectedSegments()
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* doc : docs) {
         if (!doc->IsConnected())
             continue;

@@ -20,8 +20,8 @@ constexpr int32_t kX9Kind = 8;
 void CSarnBar::WarnAeWithoutTimeStamp()
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
-    GetDocsOfKind13(docs);
+    docLists_.GetDocsOfKind9(docs);
+    docLists_.GetDocsOfKind13(docs);
     std::vector<std::string> names;
     for (CDevCtlDoc* doc : docs) {
         if (!doc->IsConnected())
@@ -44,7 +44,7 @@ void CSarnBar::WarnJCamWhiteBalanceNotSet()
     if (IsOneShotControl() != 0 || Family(kFamilyJCam).Nodes <= 0)
         return;
     CameraDocList docs;
-    GetDocsOfKind8(docs);
+    docLists_.GetDocsOfKind8(docs);
     std::string names;
     for (CDevCtlDoc* doc : docs) {
         auto* x9 = doc->GetDocType() == kX9Kind ? dynamic_cast<CX9Doc*>(doc) : nullptr;

@@ -176,10 +176,10 @@ int32_t CSarnBar::ContSaveStart()
     } else {
         RememberCameraSegments();
         CameraDocList sdkDocs;
-        GetDocsOfKind9(sdkDocs);
-        GetDocsOfKind13(sdkDocs);
-        GetDocsOfKind15to17(sdkDocs);
-        SetDloadRangeAll(sdkDocs, host_->Settings().option.tvrsDownloadRange);
+        docLists_.GetDocsOfKind9(sdkDocs);
+        docLists_.GetDocsOfKind13(sdkDocs);
+        docLists_.GetDocsOfKind15to17(sdkDocs);
+        keySettings_.SetDloadRangeAll(sdkDocs, host_->Settings().option.tvrsDownloadRange);
     }
 
     SaveStartWork work(*this);
@@ -200,7 +200,7 @@ int32_t CSarnBar::ContSaveStart()
     uint32_t started = 0;
     auto start = [&](SceneParam& scene) {
         CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc);
-        if (doc != nullptr && PostMultiDloadMsg(doc, kStepStartNext, static_cast<uint64_t>(doc->GetNodeNumber()), 0))
+        if (doc != nullptr && saveQueue_.PostMultiDloadMsg(doc, kStepStartNext, static_cast<uint64_t>(doc->GetNodeNumber()), 0))
             ++started;
     };
     // The L cameras within their link's speed first, then the other L
@@ -349,7 +349,7 @@ void CSarnBar::RestoreCameraSegments()
     std::optional<BusyCursorLevel> busy;
     if (MainFrame() != nullptr)
         busy.emplace(*MainFrame());
-    const bool allAdvanced = AreAllConnectedDocsAdvanced();
+    const bool allAdvanced = docLists_.AreAllConnectedDocsAdvanced();
     std::set<CDevCtlDoc*> restored;
     for (int i = 0; i < DownloadList.GetSceneCount(); ++i) {
         CDevCtlDoc* doc = DocOfSceneCamera(DownloadList.GetScene(i)->m_pDoc);

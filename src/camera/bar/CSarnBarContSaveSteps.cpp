@@ -44,7 +44,7 @@ void CSarnBar::PrepareSceneDownload(CDevCtlDoc& doc, const SceneParam& scene)
 void CSarnBar::RefreshAfterDownload(CDevCtlDoc& doc)
 {
     CameraDocList cameras;
-    GetAllCameraDocs(cameras);
+    docLists_.GetAllCameraDocs(cameras);
     for (CDevCtlDoc* camera : cameras)
         camera->OnDownloadEnded();
     const AppSettings& settings = host_->Settings();

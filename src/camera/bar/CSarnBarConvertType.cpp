@@ -10,7 +10,7 @@ int32_t CSarnBar::SetConvertTypeOnV5Docs(int32_t type)
     const bool restart = host_->Settings().sarn.fullResolutionLive != 0;
     int32_t result = 1;
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* listed : docs) {
         auto* doc = dynamic_cast<CSarnV5Doc*>(listed);
         if (doc == nullptr)

@@ -13,7 +13,7 @@ int32_t CSarnBar::SetCustomRecording(int32_t on)
 {
     CustomRecording = on != 0;
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (on != 0) {
         for (CDevCtlDoc* doc : docs) {
             // A second application keeps the settings of before the first.
@@ -51,7 +51,7 @@ int32_t CSarnBar::SetCustomRecording(int32_t on)
 void CSarnBar::RestoreAfterSequence()
 {
     OneShotControl = 0;
-    if (CustomRecording && (AreAllCamerasInStatus("VIEW", -1) || AreAllCamerasInStatus("READY", -1)))
+    if (CustomRecording && (docLists_.AreAllCamerasInStatus("VIEW", -1) || docLists_.AreAllCamerasInStatus("READY", -1)))
         SetCustomRecording(0);
     host_->SetOneShotRunning(false);
     host_->RefreshActiveCameraFrame();

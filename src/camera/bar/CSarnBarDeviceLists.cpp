@@ -178,7 +178,7 @@ void CSarnBar::SpreadV3Setting(uint32_t value, int32_t skipNode)
     }
     if (value == 0) {
         CameraDocList docs;
-        CollectDocListGroup(1, docs);
+        docLists_.CollectDocListGroup(1, docs);
         for (CDevCtlDoc* doc : docs)
             doc->ResetLiveTimeMeasurement();
     }
@@ -211,7 +211,7 @@ void CSarnBar::SpreadV6Setting(int32_t value, int32_t skipNode)
     }
     if (value == 0) {
         CameraDocList docs;
-        CollectDocListGroup(3, docs);
+        docLists_.CollectDocListGroup(3, docs);
         for (CDevCtlDoc* doc : docs)
             doc->ResetLiveTimeMeasurement();
     }
@@ -229,7 +229,7 @@ void CSarnBar::SpreadV5Setting(int32_t value, int32_t skipNode)
         seen.insert(DeviceKey(record));
     if (value == 0) {
         CameraDocList docs;
-        CollectDocListGroup(2, docs);
+        docLists_.CollectDocListGroup(2, docs);
         for (CDevCtlDoc* doc : docs)
             doc->ResetLiveTimeMeasurement();
     }

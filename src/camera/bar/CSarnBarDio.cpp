@@ -37,7 +37,7 @@ std::string Trimmed(const std::string& text)
 void CSarnBar::UpdateDioOutputs()
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     CVoDuvePacDio* card = host_->HasMainFrame() ? host_->DioCard() : nullptr;
     if (card == nullptr || !card->IsOpen())
         return;

@@ -207,7 +207,7 @@ void CSarnBar::CompleteDisconnect(uint8_t bit)
     }
     if (StatusNoticeFlag) {
         CameraDocList docs;
-        GetAllCameraDocs(docs);
+        docLists_.GetAllCameraDocs(docs);
         for (CDevCtlDoc* doc : docs)
             doc->OnCameraStatus(0);
         StatusNoticeFlag = false;

@@ -107,7 +107,7 @@ int32_t CSarnBar::StartAutoDownload()
         docs.push_back(SingleDownloadDoc);
         singleList = true;
     } else if (settings.program.dlDispType != 0 || oneShotRunning || OneShotControl != 0) {
-        GetCameraDocList(docs);
+        docLists_.GetCameraDocList(docs);
     } else {
         CBNLightDoc* active = GetActiveDocument();
         auto* doc = active != nullptr && active->UsesSegments() != 0 ? dynamic_cast<CDevCtlDoc*>(active) : nullptr;

@@ -40,7 +40,7 @@ void CSarnBar::SetFamilyRanges(uint32_t value, int32_t node, int32_t kind)
     SpreadV3Setting(takes.v3 ? value : 0, takes.v3 ? node : 0);
     SpreadV5Setting(takes.v5 ? static_cast<int32_t>(value) : 0, takes.v5 ? node : 0);
     SpreadV6Setting(takes.v6 ? static_cast<int32_t>(value) : 0, takes.v6 ? node : 0);
-    SetFamilyRangeKind15to17(takes.v7 ? static_cast<int32_t>(value) : 0, takes.v7 ? node : 0);
+    appliers_.SetFamilyRangeKind15to17(takes.v7 ? static_cast<int32_t>(value) : 0, takes.v7 ? node : 0);
 }
 
 void CSarnBar::SetTriggerRanges(uint32_t value, int32_t node, int32_t kind, uint32_t ask, int32_t showMessage)

@@ -36,9 +36,9 @@ void CSarnBar::SetTimeReference(CDevCtlDoc* reference, CameraDocList followers)
 int32_t CSarnBar::CopyCameraTimeToGroup()
 {
     CameraDocList sdkDocs;
-    GetDocsOfKind9(sdkDocs);
-    GetDocsOfKind13(sdkDocs);
-    GetDocsOfKind15to17(sdkDocs);
+    docLists_.GetDocsOfKind9(sdkDocs);
+    docLists_.GetDocsOfKind13(sdkDocs);
+    docLists_.GetDocsOfKind15to17(sdkDocs);
     if (sdkDocs.empty() || TimeReference == nullptr)
         return 0;
     if (TimeReference->IsLSeries()) {
@@ -70,7 +70,7 @@ int32_t CSarnBar::SetBz8SyncSignal(int32_t type)
         return 0;
     const std::string text = type == 5 ? "CLK" : "LINE";
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* doc : docs) {
         if (doc->TableEntry().DevType.find("bz8") != std::string::npos || doc->IsPzSeries())
             doc->SetSyncSignalText(text);
@@ -89,7 +89,7 @@ int32_t CSarnBar::SetV3ExposureTiming(int32_t type)
         return 0;
     const std::string text = win::LoadStringText(id);
     CameraDocList docs;
-    GetDocsOfKind18(docs);
+    docLists_.GetDocsOfKind18(docs);
     int32_t result = 1;
     for (CDevCtlDoc* doc : docs) {
         if (!doc->HasStatusText("STABLE") && !doc->IsPlay())
@@ -126,7 +126,7 @@ void CSarnBar::ApplyZeveduduvSaveSettings()
 {
     const auto& settings = host_->Settings().zevedUduv;
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* doc : docs)
         doc->ApplySaveSettings(settings.saveFolder, settings.convType, settings.quality);
 }
@@ -134,7 +134,7 @@ void CSarnBar::ApplyZeveduduvSaveSettings()
 void CSarnBar::NotifyDocsWithoutFlaggedSegments(int32_t flag)
 {
     CameraDocList docs;
-    GetCameraDocList(docs);
+    docLists_.GetCameraDocList(docs);
     for (CDevCtlDoc* doc : docs) {
         if (HasFlaggedSegment(*doc))
             continue;
@@ -159,7 +159,7 @@ int32_t CSarnBar::IsDocSegmentPending(CDevCtlDoc& doc)
 bool CSarnBar::IsAnyV6DocSegmentPending()
 {
     CameraDocList docs;
-    GetDocsOfKind13(docs);
+    docLists_.GetDocsOfKind13(docs);
     for (CDevCtlDoc* doc : docs) {
         if (IsDocSegmentPending(*doc) == 1)
             return true;

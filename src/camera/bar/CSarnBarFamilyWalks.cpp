@@ -27,7 +27,7 @@ int32_t CSarnBar::ReportDisp100nsFailures()
 {
     const int32_t unit = host_->Settings().option.dispTime100nsec != 0 ? 7 : 6;
     CameraDocList docs;
-    GetDocsOfKind13(docs);
+    docLists_.GetDocsOfKind13(docs);
     for (CDevCtlDoc* doc : docs) {
         if (dynamic_cast<CPZ1Doc*>(doc) == nullptr || !doc->IsConnected())
             continue;
@@ -41,21 +41,10 @@ int32_t CSarnBar::ReportDisp100nsFailures()
     return 1;
 }
 
-int32_t CSarnBar::RefreshPzParam1673Flags()
-{
-    CameraDocList docs;
-    GetDocsOfKind13(docs);
-    for (CDevCtlDoc* doc : docs) {
-        if (auto* pz = dynamic_cast<CPZ1Doc*>(doc))
-            pz->UpdateNetworkFlag();
-    }
-    return 1;
-}
-
 void CSarnBar::SetTrig1PolarityOnGroup4(const std::string& text)
 {
     CameraDocList docs;
-    CollectDocListGroup(4, docs);
+    docLists_.CollectDocListGroup(4, docs);
     for (CDevCtlDoc* doc : docs)
         doc->SetTrig1Polarity(text);
 }
@@ -63,7 +52,7 @@ void CSarnBar::SetTrig1PolarityOnGroup4(const std::string& text)
 void CSarnBar::SetParam6202TextOnGroup4(const std::string& text)
 {
     CameraDocList docs;
-    CollectDocListGroup(4, docs);
+    docLists_.CollectDocListGroup(4, docs);
     for (CDevCtlDoc* doc : docs)
         doc->SetX9Param6202Text(text);
 }
@@ -76,7 +65,7 @@ void CSarnBar::ApplyIoParamToPzDocs(const CIoParamVer3& set)
     const bool hasInput = IsSetText(input) != 0;
     const bool hasPolarity = IsSetText(polarity) != 0;
     CameraDocList docs;
-    GetDocsOfKind13(docs);
+    docLists_.GetDocsOfKind13(docs);
     for (CDevCtlDoc* doc : docs) {
         if (doc->GetCachedPz7Value() == 0)
             continue;
@@ -89,82 +78,23 @@ void CSarnBar::ApplyIoParamToPzDocs(const CIoParamVer3& set)
     }
 }
 
-void CSarnBar::RefreshParam1088Texts(const CameraNodeMap& map)
-{
-    for (const auto& [node, entry] : map) {
-        if (entry.Document != nullptr && entry.Document->IsConnected())
-            entry.Document->SetCachedParam1088Text(entry.Document->GetParam1088Text());
-    }
-}
-
-void CSarnBar::RefreshV5Param1088Texts()
-{
-    RefreshParam1088Texts(V5NodeMap);
-}
-
-void CSarnBar::RefreshV6Param1088Texts()
-{
-    RefreshParam1088Texts(V6NodeMap);
-}
-
-int32_t CSarnBar::AnyPzCopyFrameSet()
-{
-    CameraDocList docs;
-    CollectDocListGroup(3, docs);
-    for (CDevCtlDoc* doc : docs) {
-        CSBKorCopyFrm record;
-        // The record's count of frames to copy.
-        if (doc->GetSBKorCopyFrame(record) != 0 && record.Value3 > 0)
-            return 1;
-    }
-    return 0;
-}
-
 int32_t CSarnBar::SetFanPauseTimeOnPzDocs()
 {
     const std::string text = win::FormatString("%d", host_->Settings().program.fanPauseTime);
     CameraDocList docs;
-    CollectDocListGroup(3, docs);
+    docLists_.CollectDocListGroup(3, docs);
     int32_t result = 0;
     for (CDevCtlDoc* doc : docs)
         result |= doc->SetFanPauseTimeText(text);
     return result;
 }
 
-void CSarnBar::ApplyTrigTextsToGroup1(const TextPair& texts)
-{
-    CameraDocList docs;
-    CollectDocListGroup(1, docs);
-    for (CDevCtlDoc* doc : docs) {
-        doc->SetTrig1Polarity(texts.First);
-        doc->SetX9Param6202Text(texts.Second);
-    }
-}
-
 void CSarnBar::ApplyTextToV6Docs(const std::string& text)
 {
     CameraDocList docs;
-    GetDocsOfKind13(docs);
+    docLists_.GetDocsOfKind13(docs);
     for (CDevCtlDoc* doc : docs)
         doc->SetParam2114FromLabel(text);
-}
-
-uint16_t CSarnBar::FormatStorageErrorText(CDevCtlDoc& doc, std::string& text)
-{
-    int32_t segment = 0;
-    std::string available;
-    std::string saving;
-    const int32_t code = doc.GetStorageErrorState(segment, available, saving);
-    const std::string name = doc.GetDisplayName();
-    const int32_t number = doc.GetNodeNumber();
-    if (code == 114 || code == 115) {
-        const auto id = code == 114 ? camera::IDS_STORAGE_DRIVE_IN_USE : camera::IDS_STORAGE_DRIVE_NOT_FOUND;
-        text = win::FormatString(win::LoadStringText(id).c_str(), name.c_str()) + win::FormatString("\nCID:%d", number);
-        return static_cast<uint16_t>(code);
-    }
-    text = win::FormatString(win::LoadStringText(camera::IDS_STORAGE_DRIVE_SHORT).c_str(), name.c_str(), number,
-                             segment, available.c_str(), saving.c_str());
-    return 116;
 }
 
 void CSarnBar::ApplyAttentionTimeouts(const CameraDocList& docs) const
@@ -200,16 +130,6 @@ int32_t CSarnBar::RunCommand6AndReport()
     RunCommand6OnAllCameras();
     ReportFlags |= kReportStopDone;
     return 1;
-}
-
-void CSarnBar::TraceWithTick(const std::string& text) const
-{
-    win::OutputDebugString(win::FormatString("%ld : %s\n", static_cast<long>(win::GetTickCount()), text.c_str()));
-}
-
-const CBNLightDoc* CSarnBar::GetActiveMdiDoc() const
-{
-    return host_->ActiveDocument();
 }
 
 void CSarnBar::DeleteSequenceFiles()

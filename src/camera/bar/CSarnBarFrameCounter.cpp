@@ -32,7 +32,7 @@ void AskFrameCounter(CSarnBar& bar, SarnBarHost& host, uint32_t question,
     if (!host.AsksFrameCounterQuestion())
         return;
     CSarnBar::CameraDocList docs;
-    bar.GetAllCameraDocs(docs);
+    bar.DocLists().GetAllCameraDocs(docs);
     std::string names;
     for (CDevCtlDoc* doc : docs) {
         if (holds(*doc))

@@ -45,12 +45,6 @@ int32_t CSarnBar::IsAnyInList(const std::vector<int32_t>& a, const std::vector<i
                : 0;
 }
 
-CDevCtlDoc* CSarnBar::ClearDownloadDoc()
-{
-    DownloadDoc = nullptr;
-    return nullptr;
-}
-
 bool CSarnBar::StartProgramRunner(std::vector<std::string> argv)
 {
     if (argv.empty() || ProgramRunning.exchange(true))

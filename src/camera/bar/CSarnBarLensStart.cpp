@@ -25,7 +25,7 @@ bool IsKtLensCamera(CDevCtlDoc& doc)
 void CSarnBar::MarkKtLensCameras()
 {
     CameraDocList docs;
-    GetDocsOfKind18(docs);
+    docLists_.GetDocsOfKind18(docs);
     int32_t counted = 0;
     for (CDevCtlDoc* doc : docs) {
         if (!doc->IsConnected() || !IsKtLensCamera(*doc))
@@ -45,7 +45,7 @@ bool CSarnBar::StartV3LensAndProgram()
         return false;
     mainFrame->ShowMessage(win::LoadStringText(camera::IDS_PLEASE_WAIT));
     CameraDocList docs;
-    GetDocsOfKind18(docs);
+    docLists_.GetDocsOfKind18(docs);
     const bool allReplied =
         !docs.empty() && std::all_of(docs.begin(), docs.end(), [](CDevCtlDoc* doc) { return doc->GetLensReplyFlag() != 0; });
     if (!allReplied && !SendLensCommand("W", false)) {

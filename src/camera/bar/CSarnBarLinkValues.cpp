@@ -58,7 +58,7 @@ int32_t CSarnBar::SetParam1021OnOtherNodes(uint32_t value, int32_t skipNode, int
     }
     if (value == 0) {
         CameraDocList docs;
-        CollectDocListGroup(1, docs);
+        docLists_.CollectDocListGroup(1, docs);
         for (CDevCtlDoc* doc : docs)
             doc->ResetLiveTimeMeasurement();
     }
@@ -103,7 +103,7 @@ int32_t CSarnBar::SetV5LinkValue(uint32_t value, int32_t skipNode)
     if ((value != 0 && host_->Settings().sarn.liveEnable == 0) || !V5Control)
         return 1;
     CameraDocList docs;
-    CollectDocListGroup(2, docs);
+    docLists_.CollectDocListGroup(2, docs);
     return SetLinkOnDocs<CSarnV5Doc>(docs, value, skipNode, "SetV5LinkValue");
 }
 
@@ -112,7 +112,7 @@ int32_t CSarnBar::SetV6LinkValue(uint32_t value, int32_t skipNode)
     if ((value != 0 && host_->Settings().sarn.liveEnable == 0) || !V6Control)
         return 1;
     CameraDocList docs;
-    CollectDocListGroup(3, docs);
+    docLists_.CollectDocListGroup(3, docs);
     return SetLinkOnDocs<CPZ1Doc>(docs, value, skipNode, "SetV6LinkValue");
 }
 
@@ -121,7 +121,7 @@ int32_t CSarnBar::SetV7LinkValue(uint32_t value, int32_t skipNode)
     if ((value != 0 && host_->Settings().sarn.liveEnable == 0) || !V7Control)
         return 1;
     CameraDocList docs;
-    CollectDocListGroup(5, docs);
+    docLists_.CollectDocListGroup(5, docs);
     return SetLinkOnDocs<CLCamBaseDoc>(docs, value, skipNode, "SetV7LinkValue");
 }
 

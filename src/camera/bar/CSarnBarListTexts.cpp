@@ -92,7 +92,7 @@ const std::string& CSarnBar::BuildCameraListText(std::string& out) const
     out += ListLine(win::LoadStringText(camera::IDS_LIST_NICKNAME), win::LoadStringText(camera::IDS_LIST_REC_TRIGGER_MODE),
                     win::LoadStringText(camera::IDS_LIST_ALL_AUTOVIEW));
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* doc : docs) {
         const std::string mode = doc->GetRecTrigger();
         const std::string autoView = doc->GetParam1083Text();
@@ -171,7 +171,7 @@ int32_t CSarnBar::AskEditComments() const
         return 0;
     std::string text = win::LoadStringText(camera::IDS_ASK_EDIT_COMMENT) + "\n";
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* doc : docs) {
         if (doc->IsConnected())
             text += "\n" + doc->GetNickname() + " : " + doc->GetRecComment();

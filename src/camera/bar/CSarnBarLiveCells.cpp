@@ -23,7 +23,7 @@ long DecimalOf(const std::string& text) { return std::strtol(text.c_str(), nullp
 
 bool CSarnBar::ShowLiveImagesInCells(CSarnV5Doc& doc)
 {
-    auto* base = dynamic_cast<CSarnV5Doc*>(FindDocByNameAllFamilies(TrimText(doc.GetDevType()), doc.GetCameraHead()));
+    auto* base = dynamic_cast<CSarnV5Doc*>(docLists_.FindDocByNameAllFamilies(TrimText(doc.GetDevType()), doc.GetCameraHead()));
     if (!doc.IsMultiHeadModel() || !doc.IsMultiImageLive())
         return false;
     camsdk::CStoreCamCtl* control = doc.Control();
@@ -47,7 +47,7 @@ bool CSarnBar::ShowLiveImagesInCells(CSarnV5Doc& doc)
         const std::string head = win::FormatString("%d", static_cast<int>(live->GetNumber()));
         const int16_t segment = live->GetSegment();
         auto* target = dynamic_cast<CSarnV5Doc*>(
-            FindDocByTextsAllFamilies(model, head, win::FormatString("%d", static_cast<int>(segment))));
+            docLists_.FindDocByTextsAllFamilies(model, head, win::FormatString("%d", static_cast<int>(segment))));
         if (target != nullptr) {
             target->SetLiveNameText(live->GetNameText());
             target->SetLiveBitmap(bitmap);

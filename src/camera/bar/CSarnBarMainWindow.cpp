@@ -1,21 +1,16 @@
 #include "camera/bar/CSarnBar.h"
 
+#include "camera/bar/CameraBarControlIds.h"
+
 #include "camera/docs/CDevCtlDoc.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
-#include <initializer_list>
-
 namespace {
 
 using CameraBar = SarnBarHost::CameraBar;
-
-// The camera controls that lose their content after a disconnect: the combo
-// boxes of the camera and parameter bars, their check boxes and texts.
-constexpr std::initializer_list<int32_t> kCamCtrlCombos = {1361, 1362, 1363, 1364, 1365, 1367, 1369, 1368, 1366};
-constexpr std::initializer_list<int32_t> kParamListCtrlCombos = {1352, 1353, 1354, 1355, 1356,
-                                                                 1358, 1360, 1359, 1357};
+using namespace camerabar;
 
 } // namespace
 
@@ -53,19 +48,20 @@ void CSarnBar::ClearCameraBars()
 {
     // A control a bar does not have is skipped by the host.
     for (const CameraBar bar : {CameraBar::CamCtrl, CameraBar::ParamList}) {
-        for (const int32_t id : kCamCtrlCombos)
+        for (const int32_t id : kAllCamerasSettingCombos)
             host_->ResetComboBox(bar, id);
-        host_->SetCheckBox(bar, 1371, false);
+        host_->SetCheckBox(bar, kAllCamerasLowLightCheck, false);
     }
     for (const CameraBar bar : {CameraBar::ParamListCtrl, CameraBar::ToolBarKt})
-        for (const int32_t id : kParamListCtrlCombos)
+        for (const int32_t id : kCameraPanelSettingCombos)
             host_->ResetComboBox(bar, id);
-    host_->SetCheckBox(CameraBar::ParamListCtrl, 1370, false);
-    host_->SetCheckBox(CameraBar::ParamListCtrl, 1799, false);
-    for (const int32_t id : {1020, 1021, 1026})
+    host_->SetCheckBox(CameraBar::ParamListCtrl, kCameraPanelLowLightCheck, false);
+    host_->SetCheckBox(CameraBar::ParamListCtrl, kCameraPanelCustomAoiCheck, false);
+    for (const int32_t id : kCamCtrlEdits)
         host_->SetControlText(CameraBar::CamCtrl, id, {});
-    host_->SetControlText(CameraBar::ToolBarKt, 1032, "0");
-    for (const int32_t id : {1023, 1107, 1105, 1015})
+    host_->SetControlText(CameraBar::ToolBarKt, kPlaybackFrameSkipEdit, "0");
+    for (const int32_t id : {kPlaybackFrameRateText, kPlaybackStartFrameEdit, kPlaybackEndFrameEdit,
+                             kPlaybackCurrentFrameEdit})
         host_->SetControlText(CameraBar::ToolBarKt, id, {});
 }
 
@@ -78,5 +74,5 @@ void CSarnBar::WarnAutoViewWithAutoDownload()
 void CSarnBar::EnableCameraBarItem()
 {
     CameraBarItemFlag = 0;
-    host_->EnableControl(CameraBar::CamCtrl, 2092);
+    host_->EnableControl(CameraBar::CamCtrl, kCamCtrlCountdownText);
 }

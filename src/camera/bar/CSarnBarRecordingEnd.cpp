@@ -25,7 +25,7 @@ void CSarnBar::OnRecordingEnded(uintptr_t /*wParam*/, intptr_t /*lParam*/)
 {
     if (NotifyAddinsStatus(kAddinRecordingEnded)) {
         CameraDocList docs;
-        GetAllCameraDocs(docs);
+        docLists_.GetAllCameraDocs(docs);
         NotifyAddinsOfRecording(docs);
     }
     UpdateDocsAfterRecording(1);
@@ -36,7 +36,7 @@ void CSarnBar::OnRecordingEnded(uintptr_t /*wParam*/, intptr_t /*lParam*/)
         }
     }
     const bool armed = host_->Settings().sarn.autoDload != 0;
-    const bool automatic = armed && AreRecModesCompatible();
+    const bool automatic = armed && docLists_.AreRecModesCompatible();
     if (host_->WantsRecordingEndMessage() && !automatic && !host_->IsOneShotRunning() && OneShotControl == 0)
         ui::MessageBox(win::LoadStringText(camera::IDS_RECORDING_COMPLETED_DOWNLOAD), ui::MB_OK);
     if (OneShotControl != 0) {

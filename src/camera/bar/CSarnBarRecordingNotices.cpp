@@ -32,7 +32,7 @@ bool CSarnBar::HasSegmentStatus(CDevCtlDoc& doc)
 void CSarnBar::UpdateDocsAfterRecording(int32_t argument)
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* doc : docs) {
         if (doc == nullptr || HasSegmentStatus(*doc))
             continue;
@@ -44,7 +44,7 @@ void CSarnBar::UpdateDocsAfterRecording(int32_t argument)
 void CSarnBar::RefreshDualPartnerSegments()
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* doc : docs) {
         if (doc == nullptr || doc->GetDocType() != kPzKind || !doc->IsDualRecMode())
             continue;

@@ -218,7 +218,7 @@ void CSarnBar::OnCameraText(uint32_t msg, int32_t node, const std::string& text)
 
 int32_t CSarnBar::AreAllDocsAdvanced() const
 {
-    return AreAllConnectedDocsAdvanced() ? 1 : AdvancedFallbackCheck();
+    return docLists_.AreAllConnectedDocsAdvanced() ? 1 : AdvancedFallbackCheck();
 }
 
 int32_t CSarnBar::ApplySettingToDoc(CDevCtlDoc& doc, int32_t setting)

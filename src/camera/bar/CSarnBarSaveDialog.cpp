@@ -42,7 +42,7 @@ int32_t CSarnBar::ShowDldlg()
     const AppSettings& settings = host_->Settings();
     DownloadRangeSettings range = DownloadRangeSettings::From(settings);
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (range.keepRange && !docs.empty()) {
         bool burstSeen = false;
         SceneList scenes;

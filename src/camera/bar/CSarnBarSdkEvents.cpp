@@ -203,7 +203,7 @@ void CSarnBar::OnSdkCameraEvent(CameraFamily family, int32_t index, uint16_t nod
         if (family != kFamilyV7)
             break;
         ShowRefLumiDialog();
-        OnControlTakenByOtherTerminal(node);
+        docLists_.OnControlTakenByOtherTerminal(node);
         PostToBar(kMsgV7ConnectionState, nodeWord + 1, lParam);
         break;
     default: break;

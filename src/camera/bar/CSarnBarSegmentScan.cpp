@@ -60,7 +60,7 @@ uint32_t CSarnBar::RunSegmentScan(CDevCtlDoc* doc)
 bool CSarnBar::RunSegmentScanAll(CDevCtlDoc* sender)
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (docs.empty()) {
         AskFrameCounterForEstRecording();
         return true;

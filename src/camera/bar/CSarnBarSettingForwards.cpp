@@ -22,7 +22,7 @@ bool HasPriority(const std::string& text) { return !text.empty() && text != "---
 void CSarnBar::ApplyGTriggerToDAzeDocs(const CIoParamVer3& io)
 {
     CameraDocList docs;
-    GetDocsOfKind15to17(docs);
+    docLists_.GetDocsOfKind15to17(docs);
     for (CDevCtlDoc* doc : docs)
         doc->SetGTrigger(io.GetGTrigger(), io.GetGTriggerFilter(), io.GetGTriggerLevel());
 }
@@ -35,17 +35,17 @@ int32_t CSarnBar::PreViewCheckV5V7()
     if (CameraMainFramePort* mainFrame = MainFrame())
         busy.emplace(*mainFrame);
     CameraDocList docs;
-    GetDocsOfKind9(docs);
-    GetDocsOfKind15to17(docs);
+    docLists_.GetDocsOfKind9(docs);
+    docLists_.GetDocsOfKind15to17(docs);
     return 0;
 }
 
 void CSarnBar::ForwardEstTextToSdkDocs(const std::string& text)
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
-    GetDocsOfKind13(docs);
-    GetDocsOfKind15to17(docs);
+    docLists_.GetDocsOfKind9(docs);
+    docLists_.GetDocsOfKind13(docs);
+    docLists_.GetDocsOfKind15to17(docs);
     for (CDevCtlDoc* doc : docs)
         doc->RememberEstMode(text);
 }
@@ -53,7 +53,7 @@ void CSarnBar::ForwardEstTextToSdkDocs(const std::string& text)
 int32_t CSarnBar::ForwardTextToDAzeDocs(const std::string& text)
 {
     CameraDocList docs;
-    GetDocsOfKind15to17(docs);
+    docLists_.GetDocsOfKind15to17(docs);
     for (CDevCtlDoc* doc : docs)
         doc->SetEpoSel(text);
     return 1;

@@ -99,7 +99,7 @@ void CSarnBar::UpdateDocStateIcons(CDevCtlDoc* doc)
     if (!host_->HasMainFrame())
         return;
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* listed : docs) {
         if (doc == nullptr || listed == doc)
             listed->SetStateIconIndex(GetDocStateImageIndex(listed->GetStateIconIndex(), *listed));
@@ -112,7 +112,7 @@ void CSarnBar::GetSiblingHeadDocs(const CDevCtlDoc& doc, CameraDocList& list) co
     if (entry.GetField5Text().empty())
         return;
     CameraDocList v3;
-    GetDocsOfKind18(v3);
+    docLists_.GetDocsOfKind18(v3);
     for (CDevCtlDoc* other : v3) {
         const CVeltranoKtTblCmpst& head = other->TableEntry();
         if (!head.GetField5Text().empty() && head.Nickname == entry.Nickname && head.DevType == entry.DevType &&

@@ -35,7 +35,7 @@ constexpr std::array<const char*, 8> kUnsuitableModes{"NORMAL(A)", "NORMAL(L)", 
 void CSarnBar::OnCameraStatusChanged(CDevCtlDoc& doc)
 {
     const std::string status = doc.GetStatusText();
-    if (AreAllCamerasInStatus(status, -1) && CommonStatus != status)
+    if (docLists_.AreAllCamerasInStatus(status, -1) && CommonStatus != status)
         CommonStatus = status;
     if (Connected == 0)
         return;
@@ -49,7 +49,7 @@ void CSarnBar::OnCameraStatusChanged(CDevCtlDoc& doc)
         if (window_)
             window_->PostMessage(kMsgSequenceStep, step, 0);
     };
-    if (AreAllCamerasInStatus("READY", -1)) {
+    if (docLists_.AreAllCamerasInStatus("READY", -1)) {
         endBusy();
         NotifyAddinsStatus(3);
         if (IsOneShotControl() != 0 && SequenceStep == 1 && host_->IsStopOnReadyRequested()) {
@@ -57,7 +57,7 @@ void CSarnBar::OnCameraStatusChanged(CDevCtlDoc& doc)
             post(kStepEnd);
             host_->SetStopOnReadyRequest(false);
         }
-    } else if (AreAllCamerasInStatus("VIEW", -1)) {
+    } else if (docLists_.AreAllCamerasInStatus("VIEW", -1)) {
         endBusy();
         std::string text;
         if (IsOneShotControl() != 0 && !CheckTriggerModes(text, 1)) {
@@ -70,14 +70,14 @@ void CSarnBar::OnCameraStatusChanged(CDevCtlDoc& doc)
             post(kStepViewArm);
             NotifyAddinsStatus(5);
         }
-    } else if (AreAllCamerasInStatus("ARM", -1)) {
+    } else if (docLists_.AreAllCamerasInStatus("ARM", -1)) {
         endBusy();
         if (mainFrame != nullptr)
             mainFrame->CloseMessage();
         StartCommandEndWatch(1);
         post(kStepArmRec);
         NotifyAddinsStatus(6);
-    } else if (V3ViewFirst != 0 && AreAllCamerasInStatus("VIEW", 18)) {
+    } else if (V3ViewFirst != 0 && docLists_.AreAllCamerasInStatus("VIEW", 18)) {
         endBusy();
         post(kStepViewArm);
     } else if (status == "REC") {
@@ -123,7 +123,7 @@ int32_t CSarnBar::CollectConversionJobs()
         return 0;
     ConversionJobs.clear();
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     for (CDevCtlDoc* doc : docs) {
         if (!doc->IsConnected() || doc->GetSaveFormats().size() > 1)
             continue;

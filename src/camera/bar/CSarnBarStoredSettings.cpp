@@ -39,9 +39,9 @@ int32_t CSarnBar::ApplyStoredIoSettings()
     CIoParamVer3 record = host_->CurrentIoSignals();
     ApplySyncSignal(record, settings.sarn.bzSyncSignal);
     if (host_->DistributesSyncSettings()) {
-        SetIoParamAll(record);
+        ioSignals_.SetIoParamAll(record);
         SetBz8SyncSignal(settings.sarn.bzSyncSignal);
-        SetSyncSettingAll(settings.sarn.bzSyncTime, settings.sarn.bzSyncSignal, settings.sarn.bzSyncTimeEstView);
+        appliers_.SetSyncSettingAll(settings.sarn.bzSyncTime, settings.sarn.bzSyncSignal, settings.sarn.bzSyncTimeEstView);
         // An empty text would blank the cameras' own value: it is not sent.
         const std::string polarity = record.JcamTrig1 == 2 ? "POSI" : record.JcamTrig1 == 1 ? "NEGA" : "";
         if (!polarity.empty())

@@ -42,9 +42,9 @@ void CSarnBar::PollLiveImages(const CBNLightDoc* active)
     PauseTimer114();
     const uint32_t t = wait_.now();
     CameraDocList docs;
-    GetDocsOfKind9(docs);
-    GetDocsOfKind13(docs);
-    GetDocsOfKind15to17(docs);
+    docLists_.GetDocsOfKind9(docs);
+    docLists_.GetDocsOfKind13(docs);
+    docLists_.GetDocsOfKind15to17(docs);
     if (docs.empty()) {
         ResumeTimer114();
         return;

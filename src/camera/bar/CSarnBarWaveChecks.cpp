@@ -69,7 +69,7 @@ double ShutterMicroseconds(const std::string& shutter)
 int32_t CSarnBar::CheckAddevSampling(std::string& message) const
 {
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docLists_.GetAllCameraDocs(docs);
     if (docs.empty())
         return 0;
 

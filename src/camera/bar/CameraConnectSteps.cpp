@@ -68,7 +68,7 @@ bool CameraConnectSteps::FamilyInitialised(CSarnBar& bar, CameraFamily family)
 
 bool CameraConnectSteps::V3CamerasReady(CSarnBar& bar)
 {
-    return bar.AreAllCamerasInStatus("READY", 18);
+    return bar.DocLists().AreAllCamerasInStatus("READY", 18);
 }
 
 bool CameraConnectSteps::InquireV3Cameras(CSarnBar& /*bar*/)
@@ -110,7 +110,7 @@ bool CameraConnectSteps::SetKtSync(CSarnBar& bar)
 
 bool CameraConnectSteps::SetBzSync(CSarnBar& bar)
 {
-    bar.SetTimeReference(bar.GetSyncSetDoc(), bar.GetSyncSetDocs());
+    bar.SetTimeReference(bar.CommonValues().GetSyncSetDoc(), bar.CommonValues().GetSyncSetDocs());
     return bar.CopyCameraTimeToGroup() != 0;
 }
 
@@ -122,7 +122,7 @@ bool CameraConnectSteps::CheckCameras(CSarnBar& bar, std::string& text)
 bool CameraConnectSteps::StartAllDownload(CSarnBar& bar)
 {
     CSarnBar::CameraDocList docs;
-    bar.GetAllCameraDocs(docs);
+    bar.DocLists().GetAllCameraDocs(docs);
     bar.GetDownloadList().Clear();
     bar.CollectSceneParam(docs, bar.GetDownloadList(), 0, 0);
     return bar.ContSaveStart() != 0;

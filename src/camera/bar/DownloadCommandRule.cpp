@@ -26,10 +26,10 @@ DownloadRuleState ReadDownloadRuleState(const CSarnBar& bar, CBNLightDoc* active
 {
     DownloadRuleState state;
     state.cameraConnected = bar.IsAnyCameraConnected() != 0;
-    const auto all = [&bar](const char* status) { return bar.AreAllCamerasInStatus(status, kAllCameras); };
+    const auto all = [&bar](const char* status) { return bar.DocLists().AreAllCamerasInStatus(status, kAllCameras); };
     state.statusesAgree =
         all("READY") || (bar.AreAllDocsAdvanced() != 0 && (all("VIEW") || all("ARM") || all("REC")));
-    state.capabilityPasses = bar.AnyDocRejects(kDownloadCapability);
+    state.capabilityPasses = bar.DocLists().AnyDocRejects(kDownloadCapability);
     state.hasActive = active != nullptr;
     state.activeBusy = active != nullptr && active->IsBusy() != 0;
     auto* camera = dynamic_cast<CDevCtlDoc*>(active);

@@ -4,7 +4,7 @@
 
 void SarnBarFramePort::PostMultiDloadMsg(CDevCtlDoc* doc, int kind, uintptr_t wParam, intptr_t lParam)
 {
-    bar_.PostMultiDloadMsg(doc, kind, wParam, static_cast<uint64_t>(lParam));
+    bar_.SaveQueue().PostMultiDloadMsg(doc, kind, wParam, static_cast<uint64_t>(lParam));
 }
 
 void SarnBarFramePort::CancelDownload() { bar_.CancelDownload(); }
@@ -20,11 +20,11 @@ void SarnBarFramePort::NoteConversionStatus(const std::string& text, uint32_t st
     bar_.NoteConversionStatus(text, stringId);
 }
 
-bool SarnBarFramePort::IsGroupDloadEnd(CDevCtlDoc& doc) const { return bar_.IsGroupDloadEnd(&doc) != 0; }
+bool SarnBarFramePort::IsGroupDloadEnd(CDevCtlDoc& doc) const { return bar_.SaveQueue().IsGroupDloadEnd(&doc) != 0; }
 
-bool SarnBarFramePort::IsAllDloadEnd(CDevCtlDoc& doc) const { return bar_.IsAllDloadEnd(&doc) != 0; }
+bool SarnBarFramePort::IsAllDloadEnd(CDevCtlDoc& doc) const { return bar_.SaveQueue().IsAllDloadEnd(&doc) != 0; }
 
-void SarnBarFramePort::UnDloadGroupStart() { bar_.UnDloadGroupStart(); }
+void SarnBarFramePort::UnDloadGroupStart() { bar_.SaveQueue().UnDloadGroupStart(); }
 
 void SarnBarFramePort::NoteDownloadResult(CDevCtlDoc& doc, int32_t state, const std::string& message)
 {
@@ -33,7 +33,7 @@ void SarnBarFramePort::NoteDownloadResult(CDevCtlDoc& doc, int32_t state, const 
 
 void SarnBarFramePort::ApplySettingToDoc(CDevCtlDoc& doc, int32_t kind) { bar_.ApplySettingToDoc(doc, kind); }
 
-bool SarnBarFramePort::AreAllConnectedDocsAdvanced() const { return bar_.AreAllConnectedDocsAdvanced(); }
+bool SarnBarFramePort::AreAllConnectedDocsAdvanced() const { return bar_.DocLists().AreAllConnectedDocsAdvanced(); }
 
 void SarnBarFramePort::RunCommand6OnAllCameras() { bar_.RunCommand6OnAllCameras(); }
 
@@ -42,17 +42,17 @@ void SarnBarFramePort::ResumeTimer114() { bar_.ResumeTimer114(); }
 bool SarnBarFramePort::AreAllCamerasInStatus(const std::string& status) const
 {
     // Kind 0 asks every camera.
-    return bar_.AreAllCamerasInStatus(status, 0);
+    return bar_.DocLists().AreAllCamerasInStatus(status, 0);
 }
 
 bool SarnBarFramePort::IsAnyCameraInStatus(const std::string& status) const
 {
-    return bar_.IsAnyCameraInStatus(status);
+    return bar_.DocLists().IsAnyCameraInStatus(status);
 }
 
 bool SarnBarFramePort::IsAnyCameraNotInRecMode(const std::string& mode) const
 {
-    return bar_.IsAnyCameraNotInRecMode(mode);
+    return bar_.DocLists().IsAnyCameraNotInRecMode(mode);
 }
 
 bool SarnBarFramePort::IsAnyCameraConnected() const { return bar_.IsAnyCameraConnected() != 0; }
@@ -64,7 +64,7 @@ bool SarnBarFramePort::IsSequenceStepRunning() const { return bar_.IsSequenceSte
 std::vector<CDevCtlDoc*> SarnBarFramePort::GetAllCameraDocs() const
 {
     CSarnBar::CameraDocList list;
-    bar_.GetAllCameraDocs(list);
+    bar_.DocLists().GetAllCameraDocs(list);
     return list;
 }
 
@@ -79,14 +79,14 @@ int32_t SarnBarFramePort::SetNodeSyncMode(int32_t mode, int16_t node) { return b
 std::vector<CDevCtlDoc*> SarnBarFramePort::CollectDocListGroup(int32_t group) const
 {
     CSarnBar::CameraDocList list;
-    bar_.CollectDocListGroup(group, list);
+    bar_.DocLists().CollectDocListGroup(group, list);
     return list;
 }
 
 std::vector<CDevCtlDoc*> SarnBarFramePort::GetCameraDocList() const
 {
     CSarnBar::CameraDocList list;
-    bar_.GetCameraDocList(list);
+    bar_.DocLists().GetCameraDocList(list);
     return list;
 }
 

@@ -13,4 +13,4 @@ void SarnBarFramePort::UpdateViewsOfCamera(const std::string& type, const std::s
     bar_.UpdateViewsOfCamera(type, head);
 }
 
-void SarnBarFramePort::HideDocSegments(CDevCtlDoc& doc) { CSarnBar::HideDocSegments(&doc); }
+void SarnBarFramePort::HideDocSegments(CDevCtlDoc& doc) { CameraDocLists::HideDocSegments(&doc); }

@@ -11,9 +11,9 @@
 bool SarnBarFramePort::IsAnyCameraInRecMode(const std::string& mode, const std::string& status) const
 {
     if (status.empty())
-        return bar_.IsAnyCameraInRecMode(mode);
+        return bar_.DocLists().IsAnyCameraInRecMode(mode);
     CSarnBar::CameraDocList docs;
-    bar_.GetAllCameraDocs(docs);
+    bar_.DocLists().GetAllCameraDocs(docs);
     return std::any_of(docs.begin(), docs.end(), [&](CDevCtlDoc* doc) {
         return doc->IsConnected() && doc->GetStatusText() == status && doc->GetRecTrigger() == mode;
     });
@@ -23,7 +23,7 @@ bool SarnBarFramePort::AreAllCamerasReadyIdle() const
 {
     // Over the bar's second list; an empty one passes.
     CSarnBar::CameraDocList docs;
-    bar_.GetCameraDocList(docs);
+    bar_.DocLists().GetCameraDocList(docs);
     return std::all_of(docs.begin(), docs.end(), [](CDevCtlDoc* doc) { return doc->IsReadyIdle(); });
 }
 
@@ -33,9 +33,9 @@ bool SarnBarFramePort::CheckBeforeRecordCommand() { return bar_.CheckBeforeComma
 
 void SarnBarFramePort::StartOneShotControl() { bar_.StartOneShotControl(); }
 
-bool SarnBarFramePort::AnyDocRejects(int32_t code) const { return bar_.AnyDocRejects(code); }
+bool SarnBarFramePort::AnyDocRejects(int32_t code) const { return bar_.DocLists().AnyDocRejects(code); }
 
-void SarnBarFramePort::HideAllCameraSegments() { bar_.HideAllDocSegments(); }
+void SarnBarFramePort::HideAllCameraSegments() { bar_.DocLists().HideAllDocSegments(); }
 
 int32_t SarnBarFramePort::GetDocStateImageIndex(int32_t current, CDevCtlDoc& doc) const
 {

@@ -8,7 +8,7 @@ int SarnBarRelayPort::RetryDocCall(int which, int value, CameraDocPort* port)
     if (port == nullptr)
         return 0;
     CSarnBar::CameraDocList docs;
-    bar_.GetAllCameraDocs(docs);
+    bar_.DocLists().GetAllCameraDocs(docs);
     for (CDevCtlDoc* doc : docs) {
         if (doc == nullptr || &doc->Port() != port)
             continue;

@@ -33,7 +33,6 @@ public:
     std::string DoneText() const { return doneText_; }
     // "%dmin %dsec remaining", or "---" while there is no rate yet.
     std::string TimeLeftText() const { return timeLeft_; }
-    bool IsFinished() const { return total_ > 0 && done_ >= total_; }
 
 private:
     std::string AmountText(int64_t amount) const;

@@ -170,7 +170,6 @@ public:
     // The ratio controls after a type change. shownRatio is the number in
     // the ratio edit now.
     CompRatioView UpdateCompRatio(int32_t type, const std::string& codecName, int32_t shownRatio);
-    void SetStoredRatio(int32_t ratio) { storedRatio_ = ratio; }
     int32_t StoredRatio() const { return storedRatio_; }
 
     // ---- the size rows ----

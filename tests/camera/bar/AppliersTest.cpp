@@ -120,20 +120,20 @@ TEST_F(Appliers, EachCameraIsServedOnceThroughItsFirstDocumentThatPassesTheGate)
         CallLog sent;
     };
     const std::vector<Case> cases{
-        {"1554 to the connected", [&] { return bar->SetParam1554Kind9("ON"); }, 1,
+        {"1554 to the connected", [&] { return bar->Appliers().SetParam1554Kind9("ON"); }, 1,
          {"a 1554 ON", "view 1554 ON", "arm 1554 ON"}},
-        {"1554 lower case refused", [&] { return bar->SetParam1554Kind9("on"); }, 0, {}},
-        {"1554 of the PZ family", [&] { return bar->SetParam1554Kind13("OFF"); }, 1, {"pz 1554 OFF", "pzArm 1554 OFF"}},
-        {"warning display", [&] { return bar->SetWarningDispKind9(28); }, 1,
+        {"1554 lower case refused", [&] { return bar->Appliers().SetParam1554Kind9("on"); }, 0, {}},
+        {"1554 of the PZ family", [&] { return bar->Appliers().SetParam1554Kind13("OFF"); }, 1, {"pz 1554 OFF", "pzArm 1554 OFF"}},
+        {"warning display", [&] { return bar->Appliers().SetWarningDispKind9(28); }, 1,
          {"a 1087 28", "view 1087 28", "arm 1087 28"}},
-        {"warning flags to VIEW and READY", [&] { return bar->SetWarningFlagsKind9({1, 0, 2}); }, 1,
+        {"warning flags to VIEW and READY", [&] { return bar->Appliers().SetWarningFlagsKind9({1, 0, 2}); }, 1,
          {"a bits 102", "view bits 102"}},
-        {"no warning flag", [&] { return bar->SetWarningFlagsKind13({}); }, 0, {}},
-        {"time stamp to VIEW and READY", [&] { return bar->SetTimeStampKind9("OFF"); }, 1,
+        {"no warning flag", [&] { return bar->Appliers().SetWarningFlagsKind13({}); }, 0, {}},
+        {"time stamp to VIEW and READY", [&] { return bar->Appliers().SetTimeStampKind9("OFF"); }, 1,
          {"a 2060 OFF", "view 2060 OFF"}},
         {"time stamp over the node map",
          [&] {
-             bar->SetTimeStampMapKind9("ON");
+             bar->Appliers().SetTimeStampMapKind9("ON");
              return 1;
          },
          1, {"a 2060 ON", "view 2060 ON", "arm 2060 ON"}},
@@ -147,14 +147,14 @@ TEST_F(Appliers, EachCameraIsServedOnceThroughItsFirstDocumentThatPassesTheGate)
 
 TEST_F(Appliers, TheTimeStampAnswersWhetherEveryCameraTookIt)
 {
-    EXPECT_EQ(bar->SetTimeStampKind9("ON"), 1) << "no camera";
+    EXPECT_EQ(bar->Appliers().SetTimeStampKind9("ON"), 1) << "no camera";
     Camera(kFamilyV5, 1, "arm", "A", "ARM");
-    EXPECT_EQ(bar->SetTimeStampKind9("ON"), 1) << "no camera in VIEW or READY";
+    EXPECT_EQ(bar->Appliers().SetTimeStampKind9("ON"), 1) << "no camera in VIEW or READY";
     EXPECT_TRUE(log.empty());
     auto a = Camera(kFamilyV5, 2, "a", "B");
     Camera(kFamilyV5, 3, "b", "C");
     a->results["2060"] = 0;
-    EXPECT_EQ(bar->SetTimeStampKind9("ON"), 0);
+    EXPECT_EQ(bar->Appliers().SetTimeStampKind9("ON"), 0);
     EXPECT_EQ(log, (CallLog{"a 2060 ON", "b 2060 ON"})) << "a refusal does not stop the walk";
 }
 
@@ -192,9 +192,9 @@ TEST_F(Appliers, TheDisplaySettingsAndTheirWarnings)
     };
     for (const Case& c : cases) {
         log.clear();
-        const int32_t result = c.families == 9    ? bar->SetOsdSettingKind9(c.osd, 1)
-                               : c.families == 13 ? bar->SetOsdSettingKind13(c.osd, 1)
-                                                  : bar->SetOsdSettingKind9And13(c.osd, 1);
+        const int32_t result = c.families == 9    ? bar->Appliers().SetOsdSettingKind9(c.osd, 1)
+                               : c.families == 13 ? bar->Appliers().SetOsdSettingKind13(c.osd, 1)
+                                                  : bar->Appliers().SetOsdSettingKind9And13(c.osd, 1);
         EXPECT_EQ(result, 1) << c.name;
         EXPECT_EQ(log, c.sent) << c.name;
     }
@@ -204,10 +204,10 @@ TEST_F(Appliers, TheDisplaySettingsAndTheirWarnings)
     twin->results["1098"] = 0;
     p->results["1102"] = 0;
     log.clear();
-    bar->SetOsdSettingKind13(all, 0);
+    bar->Appliers().SetOsdSettingKind13(all, 0);
     EXPECT_TRUE(boxes.Asked().empty()) << "the connection's setup asks for no warning";
     EXPECT_EQ(log.size(), 12u) << "a refusal does not stop the walk";
-    bar->SetOsdSettingKind13(all, 1);
+    bar->Appliers().SetOsdSettingKind13(all, 1);
     ASSERT_EQ(boxes.Asked().size(), 2u);
     EXPECT_EQ(boxes.Asked()[0].text, "It fails in the setting of the DATETIME Display when recording. ");
     EXPECT_EQ(boxes.Asked()[1].text, "It fails in the setting of the Standard at frame relative time.");
@@ -239,7 +239,7 @@ TEST_F(Appliers, TheSyncSettingTextsByCode)
     };
     for (const Case& c : cases) {
         log.clear();
-        EXPECT_EQ(bar->SetSyncSettingAll(c.time, c.est, c.input), 0);
+        EXPECT_EQ(bar->Appliers().SetSyncSettingAll(c.time, c.est, c.input), 0);
         CallLog expected;
         for (const char* name : {"v5", "v6", "v7"}) {
             if (c.time_text != nullptr)
@@ -388,7 +388,7 @@ TEST_F(Appliers, TheLinkValueOfTheOtherLCameras)
         return all;
     };
 
-    withV7.SetFamilyRangeKind15to17(5, 1);
+    withV7.Appliers().SetFamilyRangeKind15to17(5, 1);
     EXPECT_EQ(sets(), (std::vector<std::vector<uint32_t>>{{}, {}, {5}, {}, {}, {}}))
         << "node 1's camera, the twin, a camera without a value and one without the option are left";
 
@@ -396,13 +396,13 @@ TEST_F(Appliers, TheLinkValueOfTheOtherLCameras)
     docs[5]->value = 2;
     docs[5]->busy = true;
     docs[5]->option = true;
-    withV7.SetFamilyRangeKind15to17(3, 0);
+    withV7.Appliers().SetFamilyRangeKind15to17(3, 0);
     EXPECT_EQ(sets(), (std::vector<std::vector<uint32_t>>{{}, {}, {}, {}, {}, {}}))
         << "equal values are not written; a busy camera takes no value";
 
     for (auto& doc : docs)
         doc->AddLiveTimeSample(10);
-    withV7.SetFamilyRangeKind15to17(0, 0);
+    withV7.Appliers().SetFamilyRangeKind15to17(0, 0);
     EXPECT_EQ(sets(), (std::vector<std::vector<uint32_t>>{{0}, {}, {0}, {}, {}, {0}}))
         << "0 goes to every camera with a value, busy or without the option";
     for (auto& doc : docs)

@@ -126,7 +126,7 @@ TEST_F(BarHelpers, SyncSourceCodesOfTheConnectedCameras)
             source->docs.push_back(std::make_shared<SyncDoc>(log, mask, est));
         int32_t sync = 0;
         int32_t est = 0;
-        EXPECT_EQ(bar->GetSyncSourceState(sync, est), 1);
+        EXPECT_EQ(bar->CommonValues().GetSyncSourceState(sync, est), 1);
         EXPECT_EQ(sync, c.sync) << c.name;
         EXPECT_EQ(est, c.est) << c.name;
     }
@@ -140,13 +140,13 @@ TEST_F(BarHelpers, SettingTheSyncSourceChangesOnlyTheFirstFlag)
     auto offline = std::make_shared<SyncDoc>(log, "11111", "ON");
     offline->connected = false;
     source->docs = {camera, shortMask, noMask, offline};
-    bar->SetSyncSource(0, 1);
+    bar->CommonValues().SetSyncSource(0, 1);
     EXPECT_EQ(camera->written, (Lines{"01011", "est OFF"}));
     EXPECT_EQ(shortMask->written, (Lines{"00000", "est OFF"}));
     EXPECT_EQ(noMask->written, Lines{"est OFF"});
     EXPECT_TRUE(offline->written.empty());
     camera->written.clear();
-    bar->SetSyncSource(7, 9); // neither selects anything
+    bar->CommonValues().SetSyncSource(7, 9); // neither selects anything
     EXPECT_TRUE(camera->written.empty());
 }
 

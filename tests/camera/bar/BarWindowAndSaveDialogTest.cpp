@@ -3,6 +3,7 @@
 // and its camera cells.
 
 #include "BarFixture.h"
+#include "camera/bar/CameraBarControlIds.h"
 #include "camera/bar/SarnBarFramePort.h"
 #include "camera/bar/SceneSaveDialogPort.h"
 #include "camera/docs/CX9Doc.h"
@@ -210,21 +211,21 @@ TEST_F(BarWindow, ClearingTheCameraBarsEmptiesEveryCameraControl)
     };
     for (CameraBar which : {CameraBar::CamCtrl, CameraBar::ParamList, CameraBar::ParamListCtrl, CameraBar::ToolBarKt})
         EXPECT_EQ(count(which, 'r'), 9) << static_cast<int>(which);
-    EXPECT_TRUE(has(CameraBar::CamCtrl, 'r', 1366, ""));
-    EXPECT_TRUE(has(CameraBar::ToolBarKt, 'r', 1357, ""));
-    EXPECT_TRUE(has(CameraBar::CamCtrl, 'c', 1371, "0"));
-    EXPECT_TRUE(has(CameraBar::ParamList, 'c', 1371, "0"));
-    EXPECT_TRUE(has(CameraBar::ParamListCtrl, 'c', 1370, "0"));
-    EXPECT_TRUE(has(CameraBar::ParamListCtrl, 'c', 1799, "0"));
+    EXPECT_TRUE(has(CameraBar::CamCtrl, 'r', kAllCamerasSettingCombos.back(), ""));
+    EXPECT_TRUE(has(CameraBar::ToolBarKt, 'r', kCameraPanelSettingCombos.back(), ""));
+    EXPECT_TRUE(has(CameraBar::CamCtrl, 'c', kAllCamerasLowLightCheck, "0"));
+    EXPECT_TRUE(has(CameraBar::ParamList, 'c', kAllCamerasLowLightCheck, "0"));
+    EXPECT_TRUE(has(CameraBar::ParamListCtrl, 'c', kCameraPanelLowLightCheck, "0"));
+    EXPECT_TRUE(has(CameraBar::ParamListCtrl, 'c', kCameraPanelCustomAoiCheck, "0"));
     EXPECT_EQ(count(CameraBar::CamCtrl, 't'), 3);
-    EXPECT_TRUE(has(CameraBar::ToolBarKt, 't', 1032, "0")) << "the counter shows 0, not empty";
-    EXPECT_TRUE(has(CameraBar::ToolBarKt, 't', 1015, ""));
+    EXPECT_TRUE(has(CameraBar::ToolBarKt, 't', kPlaybackFrameSkipEdit, "0")) << "the counter shows 0, not empty";
+    EXPECT_TRUE(has(CameraBar::ToolBarKt, 't', kPlaybackCurrentFrameEdit, ""));
     EXPECT_EQ(count(CameraBar::ToolBarKt, 't'), 5);
 
     host->ops.clear();
     bar->EnableCameraBarItem();
     ASSERT_EQ(host->ops.size(), 1U);
-    EXPECT_EQ(host->ops[0].id, 2092);
+    EXPECT_EQ(host->ops[0].id, kCamCtrlCountdownText);
     EXPECT_EQ(bar->GetCameraBarItemFlag(), 0);
 }
 

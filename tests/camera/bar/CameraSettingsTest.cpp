@@ -30,7 +30,7 @@ TEST_F(CameraSettings, OneDocumentPerCameraKeyTakesTheSetting)
     rec->SetStatus("REC");
 
     CSarnBar::CameraDocList docs{a.get(), nullptr, a2.get(), b.get(), lower.get(), off.get(), rec.get()};
-    EXPECT_EQ(bar->SetDloadRangeAll(docs, 1), 1);
+    EXPECT_EQ(bar->KeySettings().SetDloadRangeAll(docs, 1), 1);
     EXPECT_TRUE(docs.empty()) << "the list is taken over";
     EXPECT_EQ(LinesEndingWith(" range SETTING"),
               (std::vector<std::string>{"a range SETTING", "b range SETTING", "lower range SETTING"}));
@@ -45,7 +45,7 @@ TEST_F(CameraSettings, OneDocumentPerCameraKeyTakesTheSetting)
     for (const Case& c : {Case{0, false, nullptr}, Case{4, false, nullptr}, Case{2, true, "a timing LEGACY2"}}) {
         CSarnBar::CameraDocList list{off.get(), a.get(), a2.get()};
         log.clear();
-        EXPECT_EQ(bar->SetExpTimingAll(list, c.code), c.result) << c.code;
+        EXPECT_EQ(bar->KeySettings().SetExpTimingAll(list, c.code), c.result) << c.code;
         EXPECT_TRUE(list.empty()) << c.code;
         if (c.line == nullptr) {
             EXPECT_TRUE(LinesEndingWith(" timing LEGACY2").empty()) << c.code;
@@ -57,9 +57,9 @@ TEST_F(CameraSettings, OneDocumentPerCameraKeyTakesTheSetting)
     // The trigger mode: once per camera, only where it differs; mode 2 is refused.
     log.clear();
     b->trigger = "TRIGGER";
-    EXPECT_EQ(bar->SetTriggerModeKind9(2), 0);
+    EXPECT_EQ(bar->KeySettings().SetTriggerModeKind9(2), 0);
     EXPECT_TRUE(LinesEndingWith(" trigger TRIGGER").empty());
-    EXPECT_EQ(bar->SetTriggerModeKind9(0), 1);
+    EXPECT_EQ(bar->KeySettings().SetTriggerModeKind9(0), 1);
     EXPECT_EQ(LinesEndingWith(" trigger TRIGGER"),
               (std::vector<std::string>{"a trigger TRIGGER", "lower trigger TRIGGER"}));
     EXPECT_EQ(a2->trigger, "EXPOSURE") << "the second document of a camera is skipped";
@@ -100,7 +100,7 @@ TEST_F(CameraSettings, TheCommonTriggerMode)
             add(kFamilyV6, static_cast<int>(i) + 1)->trigger = c.v6[i];
         for (size_t i = 0; i < c.v3.size(); ++i)
             add(kFamilyV3, static_cast<int>(i) + 1)->param1086 = c.v3[i];
-        EXPECT_EQ(bar->GetCommonTriggerMode(), c.common) << c.name;
+        EXPECT_EQ(bar->KeySettings().GetCommonTriggerMode(), c.common) << c.name;
     }
 }
 

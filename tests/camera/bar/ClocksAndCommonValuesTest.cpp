@@ -264,7 +264,7 @@ TEST_F(BarWalks, ExposureTimingFoldsBzAndPzDocumentsConnectedOrNot)
             doc.timingChoices = d.choices;
         }
         std::vector<std::string> choices {"stale"};
-        EXPECT_EQ(bar->GetCommonExpTiming(choices), c.code) << c.name;
+        EXPECT_EQ(bar->CommonValues().GetCommonExpTiming(choices), c.code) << c.name;
         EXPECT_EQ(choices, c.choices) << c.name;
     }
 }
@@ -276,10 +276,10 @@ TEST_F(BarWalks, TimeStampAndSensitivityMarkDifferencesEachTheirOwnWay)
     on.timeStamp = "ON";
     off.timeStamp = "OFF";
     std::string stamp = "stale";
-    bar->GetCommonTimeStamp(stamp, {&on, &off});
+    bar->CommonValues().GetCommonTimeStamp(stamp, {&on, &off});
     EXPECT_EQ(stamp, "----");
     off.timeStamp = "";
-    bar->GetCommonTimeStamp(stamp, {&on, &off});
+    bar->CommonValues().GetCommonTimeStamp(stamp, {&on, &off});
     EXPECT_EQ(stamp, "ON");
 
     struct Case {
@@ -300,12 +300,12 @@ TEST_F(BarWalks, TimeStampAndSensitivityMarkDifferencesEachTheirOwnWay)
         for (const auto& [type, value] : c.docs)
             Add(13, type, "S" + std::to_string(++head)).params[2403] = value;
         int32_t out = 99;
-        EXPECT_EQ(bar->GetCommonSensitivity(out), 1);
+        EXPECT_EQ(bar->CommonValues().GetCommonSensitivity(out), 1);
         EXPECT_EQ(out, c.code) << c.name;
     }
     source->docs.clear();
     int32_t out = 99;
-    bar->GetCommonSensitivity(out);
+    bar->CommonValues().GetCommonSensitivity(out);
     EXPECT_EQ(out, -2) << "no camera connected";
 }
 
@@ -317,7 +317,7 @@ TEST_F(BarWalks, WarningFlagsDifferPerPosition)
     Add(13, "pz1", "H3").warnings = {0, 0, 1, 0, 1};
     Add(13, "pz1", "H4", false).warnings = {1, 1, 1, 1};
     std::vector<int> flags {7};
-    bar->GetCommonWarningFlags(flags);
+    bar->CommonValues().GetCommonWarningFlags(flags);
     EXPECT_EQ(flags, (std::vector<int> {0, 2, 1, 0}));
 }
 
@@ -326,7 +326,7 @@ TEST_F(BarWalks, TheDisplayRecordIsClearedWithoutAFifthGenerationDocument)
     ScriptDoc& a = Add(18, "ktu5", "H1");
     a.osd = {"ON", "ALWAYS", "ALL", "C", "TRIG"};
     OsdParam out;
-    bar->GetCommonOsdSetting(out, {&a});
+    bar->CommonValues().GetCommonOsdSetting(out, {&a});
     EXPECT_EQ(out.Cafm, "");
     EXPECT_EQ(out.Disp, "");
     EXPECT_EQ(out.DispMode, "");
@@ -360,14 +360,14 @@ TEST_F(BarWalks, ExternallySynchronisedCamerasAreGatheredOncePerCamera)
             doc.irig = irig;
             docs.push_back(&doc);
         }
-        EXPECT_EQ(bar->CollectExtSyncCameras(), c.result) << c.name;
-        const int gathered = (bar->GetSyncSetDoc() ? 1 : 0) + static_cast<int>(bar->GetSyncSetDocs().size());
+        EXPECT_EQ(bar->CommonValues().CollectExtSyncCameras(), c.result) << c.name;
+        const int gathered = (bar->CommonValues().GetSyncSetDoc() ? 1 : 0) + static_cast<int>(bar->CommonValues().GetSyncSetDocs().size());
         EXPECT_EQ(gathered, c.gathered) << c.name;
         if (c.gathered > 0) {
             const auto first = std::find_if(docs.begin(), docs.end(), [](CDevCtlDoc* d) {
                 return d->IsConnected() && d->GetSyncSource() == "EXT" && d->GetIrigMode() == "OFF";
             });
-            EXPECT_EQ(bar->GetSyncSetDoc(), *first) << c.name;
+            EXPECT_EQ(bar->CommonValues().GetSyncSetDoc(), *first) << c.name;
         }
     }
 }
@@ -402,11 +402,11 @@ TEST_F(BarWalks, TwinFiltersKeepTheFirstDocumentOfTheCamerasTheyCover)
             list.push_back(&doc);
         }
         std::vector<CDevCtlDoc*> common = list;
-        bar->CollectCommonSetting(common);
+        bar->ChipCameras().CollectCommonSetting(common);
         EXPECT_EQ(common.size(), c.afterCommon + 1) << c.name;
         EXPECT_EQ(common[1], list[1]) << c.name;
         std::vector<CDevCtlDoc*> twins = list;
-        bar->DropTwinChipDocs(twins);
+        bar->ChipCameras().DropTwinChipDocs(twins);
         EXPECT_EQ(twins.size(), c.afterTwins + 1) << c.name;
         EXPECT_EQ(twins.front(), &other) << c.name;
     }
@@ -424,31 +424,31 @@ TEST_F(BarWalks, Kind4AndKind2OfOneHeadAreSeenTogetherOnly)
     CDevCtlDoc* k2 = make(2, "H1");
     CDevCtlDoc* k2Other = make(2, "H2");
     CDevCtlDoc* k4b = make(4, "H1");
-    EXPECT_EQ(bar->HasKind4AndKind2Head({k4}, "H1"), 0) << "a single document";
-    EXPECT_EQ(bar->HasKind4AndKind2Head({k4, k4b}, "H1"), 0);
-    EXPECT_EQ(bar->HasKind4AndKind2Head({k4, k2}, "H1"), 1);
-    EXPECT_EQ(bar->HasKind4AndKind2Head({k4, k2Other}, "H1"), 0) << "another head";
-    EXPECT_EQ(bar->HasKind4AndKind2Head({k4, k2}, "H1 "), 0) << "heads compare exactly";
+    EXPECT_EQ(bar->ChipCameras().HasKind4AndKind2Head({k4}, "H1"), 0) << "a single document";
+    EXPECT_EQ(bar->ChipCameras().HasKind4AndKind2Head({k4, k4b}, "H1"), 0);
+    EXPECT_EQ(bar->ChipCameras().HasKind4AndKind2Head({k4, k2}, "H1"), 1);
+    EXPECT_EQ(bar->ChipCameras().HasKind4AndKind2Head({k4, k2Other}, "H1"), 0) << "another head";
+    EXPECT_EQ(bar->ChipCameras().HasKind4AndKind2Head({k4, k2}, "H1 "), 0) << "heads compare exactly";
 }
 
 TEST_F(BarWalks, RestoringChipSelectionsEmptiesTheSavedListsEvenForGoneCameras)
 {
-    bar->RestoreChipSelections();
-    EXPECT_EQ(bar->GetSavedChipSelectionCount(), 0u);
+    bar->ChipCameras().RestoreChipSelections();
+    EXPECT_EQ(bar->ChipCameras().GetSavedChipSelectionCount(), 0u);
     ScriptDoc& gone = Add(9, "bz5 ", "H1", false);
     gone.chips = true;
-    bar->KeepChipSelection(&gone, CChpSelParam());
-    bar->KeepChipSelection(nullptr, CChpSelParam());
-    EXPECT_EQ(bar->GetSavedChipSelectionCount(), 2u);
-    bar->RestoreChipSelections();
-    EXPECT_EQ(bar->GetSavedChipSelectionCount(), 0u);
+    bar->ChipCameras().KeepChipSelection(&gone, CChpSelParam());
+    bar->ChipCameras().KeepChipSelection(nullptr, CChpSelParam());
+    EXPECT_EQ(bar->ChipCameras().GetSavedChipSelectionCount(), 2u);
+    bar->ChipCameras().RestoreChipSelections();
+    EXPECT_EQ(bar->ChipCameras().GetSavedChipSelectionCount(), 0u);
 }
 
 TEST_F(BarWalks, Bz5ResetDoesNothingWithoutAFifthGenerationBz5Document)
 {
     ScriptDoc& custom = Add(9, "bz5 ", "H1");
     custom.params[2514] = "TRUE";
-    bar->ResetBz5CustomSizes();
+    bar->ChipCameras().ResetBz5CustomSizes();
     EXPECT_TRUE(boxes.shown.empty());
 }
 
@@ -495,7 +495,7 @@ TEST_F(BarWalks, Bz5CamerasOnAnUnsavedCustomSizeAreListedThenResetOncePerCamera)
     auto refusingTwin = add(std::make_shared<Bz5Doc>("R", "H4", false));
     refusing->answer = 0;
 
-    bar->ResetBz5CustomSizes();
+    bar->ChipCameras().ResetBz5CustomSizes();
 
     ASSERT_EQ(boxes.shown.size(), 1u);
     const std::string& text = boxes.shown[0].text;
@@ -521,7 +521,7 @@ TEST_F(BarWalks, Bz5CamerasOnAnUnsavedCustomSizeAreListedThenResetOncePerCamera)
 TEST_F(BarWalks, ShortBz5TitlesKeepTheRowFormat)
 {
     source->docs.push_back(std::make_shared<Bz5Doc>("AB", "H1", false));
-    bar->ResetBz5CustomSizes();
+    bar->ChipCameras().ResetBz5CustomSizes();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("Camera1  AB        \t Type:"), std::string::npos) << boxes.shown[0].text;
 }

@@ -236,7 +236,7 @@ public:
     // What the camera's event handler posts for its save: progress or end.
     void CameraPosts(SegmentCamera& doc, int32_t step, uint64_t wp = 0)
     {
-        bar->PostMultiDloadMsg(&doc, step, wp == 0 ? static_cast<uint64_t>(doc.GetNodeNumber()) : wp, 0);
+        bar->SaveQueue().PostMultiDloadMsg(&doc, step, wp == 0 ? static_cast<uint64_t>(doc.GetNodeNumber()) : wp, 0);
     }
     // Lets the bar's window deliver until nothing is left.
     void Settle()

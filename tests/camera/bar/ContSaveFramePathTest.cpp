@@ -142,7 +142,7 @@ TEST_F(ContSaveFramePath, TheCamerasEventsCarryTheSaveToItsSingleEnd)
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "c.tvr"));
     EXPECT_EQ(bar->GetAllDloadEndCount(), 1) << "and the save still ends";
     EXPECT_FALSE(bar->IsContSaving());
-    EXPECT_EQ(bar->GetMdlQueueSize(), 0);
+    EXPECT_EQ(bar->SaveQueue().GetMdlQueueSize(), 0);
 
     // One report at the end names the failed files only.
     ASSERT_EQ(boxes.Asked().size(), 1u);

@@ -159,7 +159,7 @@ TEST_F(ContSave, CancelReachesTheFrameAtOnceAndTheSaveEndsWithTheRunningTransfer
     CameraPosts(*a, kStepCancel);
     Dispatch();
     EXPECT_EQ(LinesEndingWith("a frame cancel").size(), 1u);
-    EXPECT_EQ(bar->GetMdlQueueSize(), 0) << "a cancel is never queued";
+    EXPECT_EQ(bar->SaveQueue().GetMdlQueueSize(), 0) << "a cancel is never queued";
 
     CameraPosts(*a, kStepSaveEnd);
     Settle();

@@ -57,19 +57,19 @@ TEST_F(DocQueries, TheProgramListsNoDocumentAndEveryQueryGivesItsEmptyAnswer)
 {
     bar->Family(kFamilyV5).Nodes = 2; // a connected camera counted all the same
     CSarnBar::CameraDocList list{nullptr, nullptr};
-    bar->GetAllCameraDocs(list);
+    bar->DocLists().GetAllCameraDocs(list);
     EXPECT_TRUE(list.empty());
     list.push_back(nullptr);
-    bar->GetCameraDocList(list);
+    bar->DocLists().GetCameraDocList(list);
     EXPECT_TRUE(list.empty());
 
-    EXPECT_FALSE(bar->AreAllCamerasInStatus("READY", -1));
-    EXPECT_FALSE(bar->AreAllCamerasReadyIdle());
-    EXPECT_TRUE(bar->AreAllConnectedDocsAdvanced());
-    EXPECT_FALSE(bar->IsAnyCameraInStatus("READY"));
-    EXPECT_FALSE(bar->IsAnyCameraInRecMode("NORMAL"));
-    EXPECT_FALSE(bar->IsAnyCameraNotInRecMode("NORMAL"));
-    EXPECT_TRUE(bar->AreRecModesCompatible());
+    EXPECT_FALSE(bar->DocLists().AreAllCamerasInStatus("READY", -1));
+    EXPECT_FALSE(bar->DocLists().AreAllCamerasReadyIdle());
+    EXPECT_TRUE(bar->DocLists().AreAllConnectedDocsAdvanced());
+    EXPECT_FALSE(bar->DocLists().IsAnyCameraInStatus("READY"));
+    EXPECT_FALSE(bar->DocLists().IsAnyCameraInRecMode("NORMAL"));
+    EXPECT_FALSE(bar->DocLists().IsAnyCameraNotInRecMode("NORMAL"));
+    EXPECT_TRUE(bar->DocLists().AreRecModesCompatible());
 }
 
 TEST_F(DocQueries, StatusAndModeQueriesOverAMixedList)
@@ -87,26 +87,26 @@ TEST_F(DocQueries, StatusAndModeQueriesOverAMixedList)
         bool answer;
     };
     const std::vector<std::pair<Case, std::function<bool()>>> cases = {
-        {{"all READY among kind 9", true}, [&] { return bar->AreAllCamerasInStatus("READY", 9); }},
+        {{"all READY among kind 9", true}, [&] { return bar->DocLists().AreAllCamerasInStatus("READY", 9); }},
         // 16 picks the 15-17 collector: the REC camera is one of them.
-        {{"all READY among kind 16", false}, [&] { return bar->AreAllCamerasInStatus("READY", 16); }},
-        {{"all REC among kind 15", true}, [&] { return bar->AreAllCamerasInStatus("REC", 15); }},
+        {{"all READY among kind 16", false}, [&] { return bar->DocLists().AreAllCamerasInStatus("READY", 16); }},
+        {{"all REC among kind 15", true}, [&] { return bar->DocLists().AreAllCamerasInStatus("REC", 15); }},
         // 8 is not a kind of its own here: all cameras are asked.
-        {{"all READY with kind 8", false}, [&] { return bar->AreAllCamerasInStatus("READY", 8); }},
+        {{"all READY with kind 8", false}, [&] { return bar->DocLists().AreAllCamerasInStatus("READY", 8); }},
         // Only a camera that is not connected: nothing disagrees.
-        {{"all READY among kind 13", true}, [&] { return bar->AreAllCamerasInStatus("READY", 13); }},
-        {{"any READY", true}, [&] { return bar->IsAnyCameraInStatus("READY"); }},
-        {{"any ERROR (not connected)", false}, [&] { return bar->IsAnyCameraInStatus("ERROR"); }},
-        {{"any LINEAR", true}, [&] { return bar->IsAnyCameraInRecMode("LINEAR"); }},
-        {{"any linear", false}, [&] { return bar->IsAnyCameraInRecMode("linear"); }},
-        {{"any not NORMAL", true}, [&] { return bar->IsAnyCameraNotInRecMode("NORMAL"); }},
-        {{"any not LINEAR", true}, [&] { return bar->IsAnyCameraNotInRecMode("LINEAR"); }},
+        {{"all READY among kind 13", true}, [&] { return bar->DocLists().AreAllCamerasInStatus("READY", 13); }},
+        {{"any READY", true}, [&] { return bar->DocLists().IsAnyCameraInStatus("READY"); }},
+        {{"any ERROR (not connected)", false}, [&] { return bar->DocLists().IsAnyCameraInStatus("ERROR"); }},
+        {{"any LINEAR", true}, [&] { return bar->DocLists().IsAnyCameraInRecMode("LINEAR"); }},
+        {{"any linear", false}, [&] { return bar->DocLists().IsAnyCameraInRecMode("linear"); }},
+        {{"any not NORMAL", true}, [&] { return bar->DocLists().IsAnyCameraNotInRecMode("NORMAL"); }},
+        {{"any not LINEAR", true}, [&] { return bar->DocLists().IsAnyCameraNotInRecMode("LINEAR"); }},
     };
     for (const auto& [c, ask] : cases)
         EXPECT_EQ(ask(), c.answer) << c.query;
 
     bar->Family(kFamilyV7).Nodes = 0;
-    EXPECT_FALSE(bar->AreAllCamerasInStatus("READY", 13)) << "no camera connected";
+    EXPECT_FALSE(bar->DocLists().AreAllCamerasInStatus("READY", 13)) << "no camera connected";
 }
 
 TEST_F(DocQueries, RecordingModesMustSuitMultiCameraWorkOnBzAndPzCameras)
@@ -129,7 +129,7 @@ TEST_F(DocQueries, RecordingModesMustSuitMultiCameraWorkOnBzAndPzCameras)
         Add({9, "bz2", true, "READY", "NORMAL"});
         Add(c.doc);
         Install();
-        EXPECT_EQ(bar->AreRecModesCompatible(), c.compatible) << c.name;
+        EXPECT_EQ(bar->DocLists().AreRecModesCompatible(), c.compatible) << c.name;
     }
 }
 
@@ -141,12 +141,12 @@ TEST_F(DocQueries, TypeListsMatchASubstringOfTheCameraType)
     Add({13, "bz8", true, "READY", "NORMAL"}); // not kind 9
     Install();
     CSarnBar::CameraDocList list;
-    bar->GetBz8Docs(list);
+    bar->DocLists().GetBz8Docs(list);
     EXPECT_EQ(list, (CSarnBar::CameraDocList{middle.get()}));
-    bar->GetBz2Docs(list);
+    bar->DocLists().GetBz2Docs(list);
     EXPECT_EQ(list, (CSarnBar::CameraDocList{bz2.get()}));
     // Kinds 9, 13 then the rest, in that order.
-    bar->GetAllCameraDocs(list);
+    bar->DocLists().GetAllCameraDocs(list);
     ASSERT_EQ(list.size(), 4U);
     EXPECT_EQ(list[3]->GetDocType(), 13);
 }
@@ -163,13 +163,13 @@ TEST_F(DocQueries, FindersTakeTheFirstConnectedCameraOfTrimmedTypeAndHead)
     bar->SetNodeEntry(kFamilyV5, 6, &later, nullptr);
     bar->SetNodeEntry(kFamilyV7, 2, &v7, nullptr);
 
-    EXPECT_EQ(bar->FindV5DocByTypeAndHead("bz8", "H1"), &padded);
-    EXPECT_EQ(bar->FindV5FrameByTypeAndHead("bz8", "H1"), &paddedFrame);
-    EXPECT_EQ(bar->FindV5DocByTypeAndHead("bz8 ", "H1"), nullptr) << "the caller's text is not trimmed";
-    EXPECT_EQ(bar->FindV5DocByTypeAndHead("BZ8", "H1"), nullptr);
-    EXPECT_EQ(bar->FindV6DocByTypeAndHead("bz8", "H1"), nullptr);
-    EXPECT_EQ(bar->FindDocByNameAllFamilies("l1v", "H1"), &v7);
-    EXPECT_EQ(bar->FindDocByNameAllFamilies("l1v", "H2"), nullptr);
+    EXPECT_EQ(bar->DocLists().FindV5DocByTypeAndHead("bz8", "H1"), &padded);
+    EXPECT_EQ(bar->DocLists().FindV5FrameByTypeAndHead("bz8", "H1"), &paddedFrame);
+    EXPECT_EQ(bar->DocLists().FindV5DocByTypeAndHead("bz8 ", "H1"), nullptr) << "the caller's text is not trimmed";
+    EXPECT_EQ(bar->DocLists().FindV5DocByTypeAndHead("BZ8", "H1"), nullptr);
+    EXPECT_EQ(bar->DocLists().FindV6DocByTypeAndHead("bz8", "H1"), nullptr);
+    EXPECT_EQ(bar->DocLists().FindDocByNameAllFamilies("l1v", "H1"), &v7);
+    EXPECT_EQ(bar->DocLists().FindDocByNameAllFamilies("l1v", "H2"), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // puts in and cameras it files in the node maps.
 
 #include "BarFixture.h"
+#include "camera/bar/CameraDocLists.h"
 #include "camera/docs/CameraDocSource.h"
 #include "camera/docs/TestCameraDoc.h"
 #include "outside/camsim/SimulatedSarnCamera.h"
@@ -10,6 +11,8 @@
 #include "platform/win/StringTable.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 using namespace camerabar;
 
@@ -91,14 +94,14 @@ TEST_F(DocWalks, UnitListsHoldTheCamerasOfOneTypeAndHeadOfTheirFamily)
         bz->multiHead = true;
 
     using List = CSarnBar::CameraDocList;
-    EXPECT_EQ(bar->GetSameUnitBzDocs(*bzA), (List{bzA.get(), bzB.get()})) << "itself and a camera not connected";
-    EXPECT_EQ(bar->GetSameUnitDAzeDocs(*dazeA), (List{dazeA.get(), dazeB.get()}));
-    EXPECT_EQ(bar->GetSameUnitDAzeDocs(*dazeOther), (List{dazeOther.get()}));
+    EXPECT_EQ(bar->DocLists().GetSameUnitBzDocs(*bzA), (List{bzA.get(), bzB.get()})) << "itself and a camera not connected";
+    EXPECT_EQ(bar->DocLists().GetSameUnitDAzeDocs(*dazeA), (List{dazeA.get(), dazeB.get()}));
+    EXPECT_EQ(bar->DocLists().GetSameUnitDAzeDocs(*dazeOther), (List{dazeOther.get()}));
 
     bzA->multiHead = false;
-    EXPECT_TRUE(bar->GetSameUnitBzDocs(*bzA).empty()) << "a single-head BZ camera has no unit";
-    EXPECT_TRUE(bar->GetSameUnitDAzeDocs(*bzOtherHead).empty()) << "not a DAze camera";
-    EXPECT_TRUE(bar->GetSameUnitBzDocs(*dazeA).empty()) << "not a BZ camera";
+    EXPECT_TRUE(bar->DocLists().GetSameUnitBzDocs(*bzA).empty()) << "a single-head BZ camera has no unit";
+    EXPECT_TRUE(bar->DocLists().GetSameUnitDAzeDocs(*bzOtherHead).empty()) << "not a DAze camera";
+    EXPECT_TRUE(bar->DocLists().GetSameUnitBzDocs(*dazeA).empty()) << "not a BZ camera";
 }
 
 TEST_F(DocWalks, GroupTwoListsFilterByClassAndType)
@@ -108,9 +111,9 @@ TEST_F(DocWalks, GroupTwoListsFilterByClassAndType)
     auto bz8 = Add({9, "xbz8"});
     Add({13, "bz8"}); // a PZ-group document is not in group 2
     CSarnBar::CameraDocList list{nullptr};
-    bar->GetGroup2Class12Docs(list);
+    bar->DocLists().GetGroup2Class12Docs(list);
     EXPECT_EQ(list, (CSarnBar::CameraDocList{class12.get()}));
-    bar->GetGroup2Bz8Docs(list);
+    bar->DocLists().GetGroup2Bz8Docs(list);
     EXPECT_EQ(list, (CSarnBar::CameraDocList{bz8.get()}));
 }
 
@@ -122,12 +125,18 @@ TEST_F(DocWalks, FindersByTextsTakeTheFirstConnectedMatchInNodeOrder)
     Camera v6{{13, "pz1", "H3", "2"}};
     Camera l5{{17, "l5_", "H4", "3"}};
     Camera l1{{16, "l1v", "H5", "4"}};
-    bar->SetNodeEntry(kFamilyV5, 1, &v5off, nullptr);
-    bar->SetNodeEntry(kFamilyV5, 3, &v5, nullptr);
-    bar->SetNodeEntry(kFamilyV5, 7, &v5later, nullptr);
-    bar->SetNodeEntry(kFamilyV6, 2, &v6, nullptr);
-    bar->SetNodeEntry(kFamilyV7, 5, &l5, nullptr);
-    bar->SetNodeEntry(kFamilyV7, 6, &l1, nullptr);
+    // The finders read only the node maps: no bar is needed.
+    class Maps : public CameraDocListsPort {
+    public:
+        const CameraNodeMap& NodeMap(CameraFamily family) const override { return maps[family]; }
+        bool AnyCameraConnected() const override { return true; }
+        std::array<CameraNodeMap, 5> maps;
+    };
+    auto port = std::make_unique<Maps>();
+    port->maps[kFamilyV5] = {{1, {&v5off}}, {3, {&v5}}, {7, {&v5later}}};
+    port->maps[kFamilyV6] = {{2, {&v6}}};
+    port->maps[kFamilyV7] = {{5, {&l5}}, {6, {&l1}}};
+    const CameraDocLists lists(std::move(port));
 
     struct Case {
         const char* name;
@@ -146,9 +155,9 @@ TEST_F(DocWalks, FindersByTextsTakeTheFirstConnectedMatchInNodeOrder)
         {"DAze head must match", "l5v", "H5", "3", nullptr},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(bar->FindDocByTextsAllFamilies(c.type, c.head, c.number), c.found) << c.name;
-    EXPECT_EQ(bar->FindV6DocByTypeHeadAndNumber("bz8", "H1", "1"), nullptr);
-    EXPECT_EQ(bar->FindKind15to17DocByTexts("bz8", "H1", "1"), nullptr);
+        EXPECT_EQ(lists.FindDocByTextsAllFamilies(c.type, c.head, c.number), c.found) << c.name;
+    EXPECT_EQ(lists.FindV6DocByTypeHeadAndNumber("bz8", "H1", "1"), nullptr);
+    EXPECT_EQ(lists.FindKind15to17DocByTexts("bz8", "H1", "1"), nullptr);
 }
 
 TEST_F(DocWalks, QuestionsToEveryCamera)
@@ -161,23 +170,23 @@ TEST_F(DocWalks, QuestionsToEveryCamera)
     classHead->TableEntry().SetKind(2);
     classHead->TableEntry().HeadId = "10002";
 
-    EXPECT_FALSE(bar->IsAnyCameraBusyOrNotReady());
-    EXPECT_FALSE(bar->AnyDocParam2057Set());
-    EXPECT_TRUE(bar->IsNameUsedByOtherCamera("10001")) << "a DAze head of class 18";
-    EXPECT_FALSE(bar->IsNameUsedByOtherCamera("10002")) << "group 2 counts only model class 12";
+    EXPECT_FALSE(bar->DocLists().IsAnyCameraBusyOrNotReady());
+    EXPECT_FALSE(bar->DocLists().AnyDocParam2057Set());
+    EXPECT_TRUE(bar->DocLists().IsNameUsedByOtherCamera("10001")) << "a DAze head of class 18";
+    EXPECT_FALSE(bar->DocLists().IsNameUsedByOtherCamera("10002")) << "group 2 counts only model class 12";
     classHead->class12 = true;
-    EXPECT_TRUE(bar->IsNameUsedByOtherCamera("10002"));
-    EXPECT_FALSE(bar->IsNameUsedByOtherCamera("H1")) << "not a class-18 head";
+    EXPECT_TRUE(bar->DocLists().IsNameUsedByOtherCamera("10002"));
+    EXPECT_FALSE(bar->DocLists().IsNameUsedByOtherCamera("H1")) << "not a class-18 head";
     dazeHead->TableEntry().DevType = "l1v";
-    EXPECT_FALSE(bar->IsNameUsedByOtherCamera("10001")) << "N1W1 heads are BZ and L5 cameras";
+    EXPECT_FALSE(bar->DocLists().IsNameUsedByOtherCamera("10001")) << "N1W1 heads are BZ and L5 cameras";
 
     ready->param1538 = 1;
-    EXPECT_TRUE(bar->IsAnyCameraBusyOrNotReady()) << "parameter 1538 above 0";
+    EXPECT_TRUE(bar->DocLists().IsAnyCameraBusyOrNotReady()) << "parameter 1538 above 0";
     ready->param1538 = 0;
     Add({9, "bz8", "H9", "1", false, "Detached"});
-    EXPECT_TRUE(bar->IsAnyCameraBusyOrNotReady()) << "a camera not READY, connected or not";
+    EXPECT_TRUE(bar->DocLists().IsAnyCameraBusyOrNotReady()) << "a camera not READY, connected or not";
     ready->param2057 = true;
-    EXPECT_TRUE(bar->AnyDocParam2057Set());
+    EXPECT_TRUE(bar->DocLists().AnyDocParam2057Set());
 }
 
 // What a document asks of the bar about all cameras.
@@ -199,7 +208,7 @@ TEST_F(DocWalks, ACameraWithPlayDataRejectsOperationsUnlessAllCamerasAreAdvanced
     for (const Case& c : {Case{true, false, false}, Case{false, true, false}, Case{false, false, true}}) {
         host->advanced = c.advanced;
         camera->SetNoPlayData(c.noPlayData);
-        EXPECT_EQ(bar->AnyDocRejects(7), c.rejects) << c.advanced << c.noPlayData;
+        EXPECT_EQ(bar->DocLists().AnyDocRejects(7), c.rejects) << c.advanced << c.noPlayData;
     }
 }
 
@@ -209,15 +218,15 @@ TEST_F(DocWalks, WalksReachEveryCameraTheyShould)
     three->segments = 3;
     auto off = Add({13, "pz1", "H2", "1", false});
     off->segments = 2;
-    bar->HideAllDocSegments();
+    bar->DocLists().HideAllDocSegments();
     EXPECT_EQ(three->hidden, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(off->hidden, (std::vector<int32_t>{1, 2})) << "connected or not";
-    CSarnBar::HideDocSegments(nullptr);
+    CameraDocLists::HideDocSegments(nullptr);
 
-    bar->RefreshParam2054OnDocs();
+    bar->DocLists().RefreshParam2054OnDocs();
     EXPECT_EQ(three->customSizeRefreshes, 1);
     EXPECT_EQ(off->customSizeRefreshes, 0) << "only connected cameras";
-    EXPECT_EQ(bar->RefreshConnectedCameraDocs(), 1);
+    EXPECT_EQ(bar->DocLists().RefreshConnectedCameraDocs(), 1);
 }
 
 TEST_F(DocWalks, RecordingSequenceClosesOnlyOnceEveryCameraEndedIt)
@@ -247,12 +256,12 @@ TEST_F(DocWalks, ATakenOverCameraIsNoticedOncePerUnit)
     bar->SetNodeEntry(kFamilyV7, 1, first.get(), nullptr);
     bar->SetNodeEntry(kFamilyV7, 2, second.get(), nullptr);
 
-    EXPECT_EQ(bar->OnControlTakenByOtherTerminal(9), "") << "no camera on the node";
-    EXPECT_EQ(bar->OnControlTakenByOtherTerminal(1), expected);
+    EXPECT_EQ(bar->DocLists().OnControlTakenByOtherTerminal(9), "") << "no camera on the node";
+    EXPECT_EQ(bar->DocLists().OnControlTakenByOtherTerminal(1), expected);
     EXPECT_EQ(first->GetTakenOverMark(), 1);
-    EXPECT_EQ(bar->OnControlTakenByOtherTerminal(2), "") << "its unit was told already";
+    EXPECT_EQ(bar->DocLists().OnControlTakenByOtherTerminal(2), "") << "its unit was told already";
     EXPECT_EQ(second->GetTakenOverMark(), 1);
-    EXPECT_EQ(bar->OnControlTakenByOtherTerminal(1), "");
+    EXPECT_EQ(bar->DocLists().OnControlTakenByOtherTerminal(1), "");
 }
 
 TEST_F(DocWalks, LinearRecordingsGetTheSdkV6ListCommandOnceAV6CameraIsRegistered)

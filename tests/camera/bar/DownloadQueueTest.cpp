@@ -113,8 +113,8 @@ TEST_F(DownloadQueue, StepsArrivingDuringADrainWaitTheirTurnAndProgressIsKeptToO
         Post(&docA, kStepSaveEnd, 1);
         Post(&docA, kStepCancel, 1, 5);
         Dispatch();
-        EXPECT_TRUE(bar->IsMdlQDraining());
-        EXPECT_EQ(bar->GetMdlQueueSize(), 2);
+        EXPECT_TRUE(bar->SaveQueue().IsMdlQDraining());
+        EXPECT_EQ(bar->SaveQueue().GetMdlQueueSize(), 2);
     };
     Post(&docB, kStepError, 2, (7 << 16) | 3);
     Dispatch();
@@ -123,8 +123,8 @@ TEST_F(DownloadQueue, StepsArrivingDuringADrainWaitTheirTurnAndProgressIsKeptToO
     EXPECT_EQ(frameA.sent, (std::vector<Sent>{{kFrameDownloadCancel, 1, 5},
                                               {kFrameDownloadProgress, 10, 11},
                                               {kFrameSaveEnd, Word(docA), 0}}));
-    EXPECT_FALSE(bar->IsMdlQDraining());
-    EXPECT_EQ(bar->GetMdlQueueSize(), 0);
+    EXPECT_FALSE(bar->SaveQueue().IsMdlQDraining());
+    EXPECT_EQ(bar->SaveQueue().GetMdlQueueSize(), 0);
     EXPECT_EQ(liveRecords.load(), 0);
 }
 
@@ -141,36 +141,14 @@ TEST_F(DownloadQueue, RecordsWithoutDocumentOrWithUnknownStepsAreFreedAndDoNothi
     window->PostMessage(kMsgMultiSaveStateMonitor, 0, 0, ui::MakePayload(5));
     Dispatch();
     EXPECT_TRUE(frameA.sent.empty());
-    EXPECT_EQ(bar->GetMdlQueueSize(), 0);
+    EXPECT_EQ(bar->SaveQueue().GetMdlQueueSize(), 0);
     EXPECT_EQ(liveRecords.load(), 0);
 
     std::unique_ptr<CMultiDloadMsg> none;
-    EXPECT_EQ(bar->MdlQ_get(none), 0);
+    EXPECT_EQ(bar->SaveQueue().MdlQ_get(none), 0);
     std::unique_ptr<CMultiDloadMsg> orphan = std::make_unique<CountedStep>(nullptr, kStepSaveEnd, 0, 0);
-    EXPECT_EQ(bar->MdlQ_put(orphan), 0);
+    EXPECT_EQ(bar->SaveQueue().MdlQ_put(orphan), 0);
     EXPECT_NE(orphan, nullptr); // the caller keeps what was refused
-}
-
-TEST_F(DownloadQueue, FindAndRemoveMatchDocumentAndStep)
-{
-    for (auto [doc, id] : {std::pair{&docA, 2}, {&docB, 2}, {&docA, 3}, {&docA, 2}}) {
-        std::unique_ptr<CMultiDloadMsg> r = std::make_unique<CountedStep>(doc, id, 0, 0);
-        ASSERT_EQ(bar->MdlQ_put(r), 1);
-    }
-    EXPECT_EQ(bar->MdlQ_find(&docA, 2), 1);
-    EXPECT_EQ(bar->MdlQ_find(&docB, 3), 0);
-    EXPECT_EQ(bar->MdlQ_remove(&docA, 2), 1);
-    EXPECT_EQ(bar->MdlQ_remove(&docA, 2), 0);
-    EXPECT_EQ(liveRecords.load(), 2);
-    std::unique_ptr<CMultiDloadMsg> first;
-    ASSERT_EQ(bar->MdlQ_get(first), 1);
-    EXPECT_EQ(first->pDoc, &docB);
-    std::vector<std::unique_ptr<CMultiDloadMsg>> moved;
-    EXPECT_EQ(bar->MdlQ_move(moved), 1);
-    ASSERT_EQ(moved.size(), 1U);
-    EXPECT_EQ(moved[0]->eMsgID, 3);
-    EXPECT_EQ(bar->MdlQ_move(moved), 0);
-    EXPECT_EQ(moved.size(), 1U);
 }
 
 TEST_F(DownloadQueue, AFailingStepIsLoggedAndTheRestWaitsForTheNextStep)
@@ -184,8 +162,8 @@ TEST_F(DownloadQueue, AFailingStepIsLoggedAndTheRestWaitsForTheNextStep)
     };
     Post(&docA, kStepProgress, 1);
     Dispatch();
-    EXPECT_FALSE(bar->IsMdlQDraining());
-    EXPECT_EQ(bar->GetMdlQueueSize(), 1);
+    EXPECT_FALSE(bar->SaveQueue().IsMdlQDraining());
+    EXPECT_EQ(bar->SaveQueue().GetMdlQueueSize(), 1);
     EXPECT_EQ(liveRecords.load(), 1);
 
     frameA.onSend = nullptr;
@@ -232,16 +210,16 @@ TEST_F(SaveList, PostingHandsTheDocumentsGroupOverAndAFailedPostTakesItBack)
     Add(camB, 0);
     Add(camB, -1);
 
-    EXPECT_EQ(bar->PostMultiDloadMsg(&docA, kStepStartNext, 1, 0), 1);
+    EXPECT_EQ(bar->SaveQueue().PostMultiDloadMsg(&docA, kStepStartNext, 1, 0), 1);
     EXPECT_EQ(HandedOver(), (std::vector<int32_t>{1, 0, 1, 0}));
     // A document without scenes stands with the scenes not grouped yet.
     CX9Doc stranger;
-    EXPECT_EQ(bar->PostMultiDloadMsg(&stranger, kStepStartNext, 9, 0), 1);
+    EXPECT_EQ(bar->SaveQueue().PostMultiDloadMsg(&stranger, kStepStartNext, 9, 0), 1);
     EXPECT_EQ(HandedOver(), (std::vector<int32_t>{1, 0, 1, 1}));
     EXPECT_EQ(window->Size(), 2U);
 
     window->Close();
-    EXPECT_EQ(bar->PostMultiDloadMsg(&docB, kStepStartNext, 2, 0), 0);
+    EXPECT_EQ(bar->SaveQueue().PostMultiDloadMsg(&docB, kStepStartNext, 2, 0), 0);
     // Group 1 waits again; group 0, handed over before, stays so.
     EXPECT_EQ(HandedOver(), (std::vector<int32_t>{1, 0, 1, 1}));
 }
@@ -282,18 +260,18 @@ TEST_F(SaveList, EndTestsFollowTheGroupsScenesAndTheSavingFlag)
     camB.node = 2;
     SceneParam& a = Add(camA, 0);
     Add(camB, 1);
-    EXPECT_EQ(bar->IsGroupDloadEnd(&docA), 1) << "not saving";
-    EXPECT_EQ(bar->IsAllDloadEnd(&docA), 1);
+    EXPECT_EQ(bar->SaveQueue().IsGroupDloadEnd(&docA), 1) << "not saving";
+    EXPECT_EQ(bar->SaveQueue().IsAllDloadEnd(&docA), 1);
 
     list().SetSaving(1);
-    EXPECT_EQ(bar->IsGroupDloadEnd(&docA), 0);
-    EXPECT_EQ(bar->IsAllDloadEnd(&docA), 0);
+    EXPECT_EQ(bar->SaveQueue().IsGroupDloadEnd(&docA), 0);
+    EXPECT_EQ(bar->SaveQueue().IsAllDloadEnd(&docA), 0);
     a.SetSaveStarted(1);
-    EXPECT_EQ(bar->IsGroupDloadEnd(&docA), 1);
-    EXPECT_EQ(bar->IsAllDloadEnd(&docA), 0) << "B's scene is still checked";
+    EXPECT_EQ(bar->SaveQueue().IsGroupDloadEnd(&docA), 1);
+    EXPECT_EQ(bar->SaveQueue().IsAllDloadEnd(&docA), 0) << "B's scene is still checked";
     list().m_vecScene[1].SetCheck(0);
     a.SetCheck(0);
-    EXPECT_EQ(bar->IsAllDloadEnd(&docA), 1);
+    EXPECT_EQ(bar->SaveQueue().IsAllDloadEnd(&docA), 1);
 }
 
 TEST_F(SaveList, ASceneIsBusyWhileItsSaveRunsOrItsV3CameraSaves)
@@ -362,7 +340,7 @@ TEST_P(GroupStart, StartsOneClassWithinItsLimit)
             scene.SetSaveStarted(1);
     }
 
-    const int32_t result = bar->UnDloadGroupStart();
+    const int32_t result = bar->SaveQueue().UnDloadGroupStart();
     std::string started;
     for (auto& m : window->Take()) {
         auto* step = dynamic_cast<CMultiDloadMsg*>(m.payload.get());
@@ -403,7 +381,7 @@ TEST_F(SaveList, UncheckedScenesAndCamerasWithoutDocumentStartNothing)
     bar->SetNodeEntry(kFamilyV5, 1, &docA, nullptr);
     Add(unchecked, 0).SetCheck(0);
     Add(unregistered, 1);
-    EXPECT_EQ(bar->UnDloadGroupStart(), 0);
+    EXPECT_EQ(bar->SaveQueue().UnDloadGroupStart(), 0);
     EXPECT_EQ(window->Size(), 0U);
 }
 
@@ -436,7 +414,7 @@ TEST_F(DownloadQueue, StepsPostedFromSeveralCameraThreadsAreCarriedOutInTheirOrd
         ASSERT_EQ(errors.size(), static_cast<size_t>(kSteps - kSteps / 4));
         EXPECT_TRUE(std::is_sorted(errors.begin(), errors.end()));
     }
-    EXPECT_EQ(bar->GetMdlQueueSize(), 0);
+    EXPECT_EQ(bar->SaveQueue().GetMdlQueueSize(), 0);
     EXPECT_EQ(liveRecords.load(), 0);
 }
 

@@ -81,7 +81,7 @@ TEST_F(HeadChecks, ADuplicateHeadIdIsListedOncePerPortOfEachCamera)
     auto clean = AddDoc("Other", "2");
     clean->poInfo = "1 N1W1 5 0,2 N1W1 6 0,";
     auto docs = Docs();
-    bar->CheckDuplicateHeadIds(docs);
+    bar->ChipCameras().CheckDuplicateHeadIds(docs);
     EXPECT_TRUE(docs.empty());
     const std::string model = DeviceTypeToModelName("N1W1");
     EXPECT_EQ(ErrorShown(), "Duplicate camera head ID.\n" + model + " 5 ( DRP\tPort No.1 )\n" + model
@@ -91,9 +91,9 @@ TEST_F(HeadChecks, ADuplicateHeadIdIsListedOncePerPortOfEachCamera)
     first->connected = false;
     twin->chips = false;
     docs = Docs();
-    bar->CheckDuplicateHeadIds(docs);
+    bar->ChipCameras().CheckDuplicateHeadIds(docs);
     EXPECT_EQ(ErrorShown(), "");
-    bar->CheckDuplicateHeadIdsAll();
+    bar->ChipCameras().CheckDuplicateHeadIdsAll();
     EXPECT_EQ(ErrorShown(), "") << "the kind-9 list of the bar holds no conflict either";
 }
 
@@ -119,7 +119,7 @@ TEST_F(HeadChecks, LtCamHeadsMustTakeOneWholePortHalfOrBoth)
     for (const Case& c : cases) {
         doc->poInfo = c.poInfo;
         auto docs = Docs();
-        EXPECT_EQ(bar->CheckLtCamPorts(docs), 1);
+        EXPECT_EQ(bar->ChipCameras().CheckLtCamPorts(docs), 1);
         EXPECT_TRUE(docs.empty());
         const std::string shown = ErrorShown();
         if (c.line.empty())
@@ -140,27 +140,27 @@ TEST_F(HeadChecks, ChipSelectionsAreKeptOncePerCameraAndEachGoesToItsOneChip)
     auto lCamera = AddDoc("l", "4", 17);
     lCamera->number = "2";
     auto docs = Docs();
-    bar->SaveChipSelections(docs);
+    bar->ChipCameras().SaveChipSelections(docs);
     EXPECT_TRUE(docs.empty());
     EXPECT_EQ(log, (CallLog {"many chips 1 3", "l chips 1 2"}));
-    EXPECT_EQ(bar->GetSavedChipSelectionCount(), 2u);
+    EXPECT_EQ(bar->ChipCameras().GetSavedChipSelectionCount(), 2u);
 
     // A second save starts the lists afresh.
     docs = {single.get()};
-    bar->SaveChipSelections(docs);
-    EXPECT_EQ(bar->GetSavedChipSelectionCount(), 0u);
+    bar->ChipCameras().SaveChipSelections(docs);
+    EXPECT_EQ(bar->ChipCameras().GetSavedChipSelectionCount(), 0u);
 }
 
 TEST_F(HeadChecks, AHeadOfATwoChipCameraThatNoOtherCameraNamesIsUnmatched)
 {
     auto plain = AddDoc("plain", "A");
-    EXPECT_FALSE(bar->FindUnmatchedHead());
+    EXPECT_FALSE(bar->ChipCameras().FindUnmatchedHead());
     auto bz5 = AddDoc("bz5", "B");
     bz5->bz5 = true;
-    EXPECT_TRUE(bar->FindUnmatchedHead());
+    EXPECT_TRUE(bar->ChipCameras().FindUnmatchedHead());
     // Only the first document of a head text counts.
     bz5->head = "A";
-    EXPECT_FALSE(bar->FindUnmatchedHead());
+    EXPECT_FALSE(bar->ChipCameras().FindUnmatchedHead());
 }
 
 } // namespace

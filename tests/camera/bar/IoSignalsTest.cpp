@@ -185,7 +185,7 @@ protected:
     CIoParamVer3 Common(int32_t estOffDiffers = 0)
     {
         CIoParamVer3 out;
-        bar->GetCommonIoParam(out, estOffDiffers);
+        bar->IoSignals().GetCommonIoParam(out, estOffDiffers);
         return out;
     }
     std::shared_ptr<Listed> source = std::make_shared<Listed>();
@@ -208,7 +208,7 @@ TEST_F(IoSignals, TheWholeRecordReachesEachReadyOrViewingCameraOnceInItsOwnWords
     IoDoc& offline = Add(15, "l1v", "H5");
     offline.connected = false;
 
-    EXPECT_EQ(bar->SetIoParamAll(FullRecord()), 1);
+    EXPECT_EQ(bar->IoSignals().SetIoParamAll(FullRecord()), 1);
 
     const Writes common = {"epo POSITIVE",       "est EST1|POSI|POSI", "dio POSI|NEGA|NEGA", "trigfilter 15",
                            "estfilter 3",        "trigfilter2 SAME 20", "estfilter2 ON 0",   "trigdetect EDGE"};
@@ -266,7 +266,7 @@ TEST_F(IoSignals, UnsetFieldsLeaveTheirSectionOut)
         doc.trigOutEnable = 1;
         CIoParamVer3 record = FullRecord();
         c.change(record);
-        bar->SetIoParamAll(record);
+        bar->IoSignals().SetIoParamAll(record);
         for (const std::string& w : c.present)
             EXPECT_NE(std::find(doc.writes.begin(), doc.writes.end(), w), doc.writes.end()) << c.name << ": " << w;
         for (const std::string& w : c.absent)
@@ -287,8 +287,8 @@ TEST_F(IoSignals, SectionAppliersKeepTheCamerasWordsTheRecordLeavesEmpty)
     record.EstJ1 = -2;
     record.EstJ3 = 1;
 
-    bar->SetIoTrigIFAll(record);
-    bar->SetIoEstModeAll(record, 6);
+    bar->IoSignals().SetIoTrigIFAll(record);
+    bar->IoSignals().SetIoEstModeAll(record, 6);
     EXPECT_EQ(doc.writes, (Writes {"trigif TRIG2|NEGA|NEGA", "est SYNC1K|NEGA|NEGA"}));
 }
 
@@ -316,7 +316,7 @@ TEST_F(IoSignals, TheEstModeComesFromTheKindTheCameraOrTheRecord)
         CIoParamVer3 record;
         record.Clear();
         record.EstSel = c.estSel;
-        bar->SetIoEstModeAll(record, c.kind);
+        bar->IoSignals().SetIoEstModeAll(record, c.kind);
         const Writes expected = *c.mode ? Writes {std::string("est ") + c.mode + "|POSI|POSI"} : Writes {};
         EXPECT_EQ(doc.writes, expected) << "kind " << c.kind << " own " << c.own << " record " << c.estSel;
     }
@@ -330,8 +330,8 @@ TEST_F(IoSignals, SectionAppliersGoByStatusAloneAndDigitalIoSkipsTheSeventhGener
     IoDoc& v7 = Add(16, "l1v", "H3");
     IoDoc& armed = Add(13, "sa5", "H4");
     armed.SetStatusText("ARM");
-    bar->SetIoDioAll(FullRecord());
-    bar->SetIoPolarityAll(FullRecord());
+    bar->IoSignals().SetIoDioAll(FullRecord());
+    bar->IoSignals().SetIoPolarityAll(FullRecord());
     EXPECT_EQ(v5.writes, (Writes {"dio POSI|NEGA|NEGA", "epo POSITIVE"}));
     EXPECT_EQ(v6.writes, (Writes {"dio POSI|NEGA|NEGA", "epo POSITIVE"}));
     EXPECT_EQ(v7.writes, (Writes {"epo POSITIVE"}));
@@ -537,7 +537,7 @@ TEST_F(IoSignals, SyncTextsBecomeTheApplicationsCodes)
             doc.syncInput = cam.input;
         }
         int32_t time = 0, est = 0, input = 0;
-        EXPECT_EQ(bar->GetCommonSyncCodes(time, est, input), 1);
+        EXPECT_EQ(bar->IoSignals().GetCommonSyncCodes(time, est, input), 1);
         EXPECT_EQ(time, c.time) << c.cams.size();
         EXPECT_EQ(est, c.est) << c.cams.size();
         EXPECT_EQ(input, c.input) << c.cams.size();

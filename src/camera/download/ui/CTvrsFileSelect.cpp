@@ -269,16 +269,6 @@ void CTvrsFileSelect::UpdateFileName()
         box->setText(Q(name));
 }
 
-void CTvrsFileSelect::UpdateFileNameFromFolder()
-{
-    const std::string name = model_.NameForFolder(CurrentFolder());
-    if (name.empty())
-        return;
-    fileNameText_ = name;
-    if (QLineEdit* box = FileNameBox())
-        box->setText(Q(name));
-}
-
 // ---- notifications and handlers ------------------------------------------------------
 
 void CTvrsFileSelect::OnTypeChanged()

@@ -3,7 +3,9 @@
 // port halves, the chip selections kept while one chip records, and heads
 // no other camera names. Each physical camera is looked at once.
 
-#include "camera/bar/CSarnBar.h"
+#include "camera/bar/ChipSelectionCameras.h"
+
+#include "camera/bar/CameraDocLists.h"
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camparam/CSameDataCheck.h"
@@ -18,8 +20,6 @@
 #include <set>
 
 namespace {
-
-using CameraDocList = CSarnBar::CameraDocList;
 
 // The connected chip-selection documents of docs, the first of each camera.
 CameraDocList FirstChipDocs(const CameraDocList& docs)
@@ -51,7 +51,7 @@ void ShowLines(uint32_t headerId, const std::vector<std::string>& lines)
 
 } // namespace
 
-void CSarnBar::CheckDuplicateHeadIds(CameraDocList& docs)
+void ChipSelectionCameras::CheckDuplicateHeadIds(CameraDocList& docs)
 {
     const std::string portText = win::LoadStringText(camera::IDS_PORT_NO);
     std::vector<std::string> lines;
@@ -67,17 +67,17 @@ void CSarnBar::CheckDuplicateHeadIds(CameraDocList& docs)
     docs.clear();
 }
 
-void CSarnBar::CheckDuplicateHeadIdsAll()
+void ChipSelectionCameras::CheckDuplicateHeadIdsAll()
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
+    docs_.GetDocsOfKind9(docs);
     CameraDocList lCameras;
-    GetDocsOfKind15to17(lCameras);
+    docs_.GetDocsOfKind15to17(lCameras);
     docs.insert(docs.end(), lCameras.begin(), lCameras.end());
     CheckDuplicateHeadIds(docs);
 }
 
-int32_t CSarnBar::CheckLtCamPorts(CameraDocList& docs)
+int32_t ChipSelectionCameras::CheckLtCamPorts(CameraDocList& docs)
 {
     const std::string portText = win::LoadStringText(camera::IDS_PORT_NO);
     std::vector<std::string> lines;
@@ -114,7 +114,7 @@ int32_t CSarnBar::CheckLtCamPorts(CameraDocList& docs)
     return 1;
 }
 
-void CSarnBar::SaveChipSelections(CameraDocList& docs)
+void ChipSelectionCameras::SaveChipSelections(CameraDocList& docs)
 {
     ChipSaveDocs.clear();
     ChipSaveSels.clear();
@@ -133,15 +133,15 @@ void CSarnBar::SaveChipSelections(CameraDocList& docs)
     docs.clear();
 }
 
-bool CSarnBar::FindUnmatchedHead() const
+bool ChipSelectionCameras::FindUnmatchedHead() const
 {
     CameraDocList docs;
-    GetCameraDocList(docs);
+    docs_.GetCameraDocList(docs);
     std::map<std::string, CDevCtlDoc*> firstByHead;
     for (CDevCtlDoc* doc : docs)
         firstByHead.try_emplace(doc->GetCameraHead(), doc);
     for (const auto& [head, doc] : firstByHead)
-        if ((doc->IsBz5() || doc->IsL5()) && !IsNameUsedByOtherCamera(head))
+        if ((doc->IsBz5() || doc->IsL5()) && !docs_.IsNameUsedByOtherCamera(head))
             return true;
     return false;
 }

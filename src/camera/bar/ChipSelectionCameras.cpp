@@ -2,7 +2,9 @@
 // that keep one document per camera, the saved chip selections, and the
 // reset of BZ5 cameras left on a custom frame size.
 
-#include "camera/bar/CSarnBar.h"
+#include "camera/bar/ChipSelectionCameras.h"
+
+#include "camera/bar/CameraDocLists.h"
 
 #include "camera/docs/CBZ5Doc.h"
 #include "camera/docs/CDevCtlDoc.h"
@@ -16,8 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-using CameraDocList = CSarnBar::CameraDocList;
 
 // Keeps the first document of each camera among those twinned() names.
 template <class Pred>
@@ -33,20 +33,20 @@ void KeepFirstOfEachCamera(CameraDocList& list, Pred&& twinned)
 
 } // namespace
 
-void CSarnBar::CollectCommonSetting(CameraDocList& list) const
+void ChipSelectionCameras::CollectCommonSetting(CameraDocList& list) const
 {
     KeepFirstOfEachCamera(list, [](CDevCtlDoc& doc) {
         return doc.IsBzSeries() && doc.GetExposureTimingText() == "STANDARD" && doc.HasChipSelection();
     });
 }
 
-void CSarnBar::DropTwinChipDocs(CameraDocList& list) const
+void ChipSelectionCameras::DropTwinChipDocs(CameraDocList& list) const
 {
     KeepFirstOfEachCamera(list,
                           [](CDevCtlDoc& doc) { return (doc.IsBzSeries() || doc.IsLModel()) && doc.HasChipSelection(); });
 }
 
-int32_t CSarnBar::HasKind4AndKind2Head(const CameraDocList& list, const std::string& head) const
+int32_t ChipSelectionCameras::HasKind4AndKind2Head(const CameraDocList& list, const std::string& head) const
 {
     if (list.size() < 2)
         return 0;
@@ -65,13 +65,13 @@ int32_t CSarnBar::HasKind4AndKind2Head(const CameraDocList& list, const std::str
     return 0;
 }
 
-void CSarnBar::KeepChipSelection(CDevCtlDoc* doc, const CChpSelParam& selection)
+void ChipSelectionCameras::KeepChipSelection(CDevCtlDoc* doc, const CChpSelParam& selection)
 {
     ChipSaveDocs.push_back(doc);
     ChipSaveSels.push_back(selection);
 }
 
-void CSarnBar::RestoreChipSelections()
+void ChipSelectionCameras::RestoreChipSelections()
 {
     CSameDataCheckStr cameras;
     for (size_t i = 0; i < ChipSaveDocs.size() && i < ChipSaveSels.size(); ++i) {
@@ -89,10 +89,10 @@ void CSarnBar::RestoreChipSelections()
     ChipSaveSels.clear();
 }
 
-void CSarnBar::ResetBz5CustomSizes()
+void ChipSelectionCameras::ResetBz5CustomSizes()
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
+    docs_.GetDocsOfKind9(docs);
     CameraDocList selected;
     for (CDevCtlDoc* doc : docs)
         if (dynamic_cast<CBZ5Doc*>(doc) != nullptr && doc->IsConnected() && doc->IsCustomFrameSize()

@@ -4,7 +4,9 @@
 // walk keeps a key checker for the call, so a camera that several documents
 // show is served once, through the first of them that passes the gate.
 
-#include "camera/bar/CSarnBar.h"
+#include "camera/bar/CameraSettingAppliers.h"
+
+#include "camera/bar/CameraDocLists.h"
 
 #include "camera/docs/CDazeDoc.h"
 #include "camera/docs/CDevCtlDoc.h"
@@ -22,8 +24,6 @@
 using namespace camerabar;
 
 namespace {
-
-using CameraDocList = CSarnBar::CameraDocList;
 
 // Rows of the string table the display appliers warn with.
 constexpr uint32_t kIdsRecDateTimeFailed = 292;
@@ -97,7 +97,12 @@ CameraDocList MapDocs(const CameraNodeMap& map)
 
 } // namespace
 
-int32_t CSarnBar::SetSyncSettingAll(int32_t timeSource, int32_t estMode, int32_t syncInput)
+CameraSettingAppliers::CameraSettingAppliers(const CameraDocLists& docs, std::unique_ptr<CameraSettingAppliersPort> port)
+    : docs_(docs), port_(std::move(port))
+{
+}
+
+int32_t CameraSettingAppliers::SetSyncSettingAll(int32_t timeSource, int32_t estMode, int32_t syncInput)
 {
     const std::string source = TimeBaseText(timeSource);
     std::string est;
@@ -105,16 +110,16 @@ int32_t CSarnBar::SetSyncSettingAll(int32_t timeSource, int32_t estMode, int32_t
     case 1: est = "INT"; break;
     case 2: est = "EST1"; break;
     case 3: est = "EST2"; break;
-    case 4: est = host_->CurrentIoSignals().GetEstModeText(); break;
+    case 4: est = port_->CurrentEstModeText(); break;
     case 6: est = "SYNC1K"; break;
     case 7: est = "PERIOD"; break;
     default: break;
     }
     const std::string input = SyncInputText(syncInput);
     CameraDocList docs;
-    GetDocsOfKind9(docs);
-    GetDocsOfKind13(docs);
-    GetDocsOfKind15to17(docs);
+    docs_.GetDocsOfKind9(docs);
+    docs_.GetDocsOfKind13(docs);
+    docs_.GetDocsOfKind15to17(docs);
     ForEachCamera(
         docs, IsIdleAndLinked,
         [&](CDevCtlDoc& doc) {
@@ -166,103 +171,96 @@ int32_t SendTimeStamp(const CameraDocList& docs, const std::string& text)
 
 } // namespace
 
-int32_t CSarnBar::SetParam1554Kind9(const std::string& text)
+int32_t CameraSettingAppliers::SetParam1554Kind9(const std::string& text)
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
+    docs_.GetDocsOfKind9(docs);
     return SendParam1554(docs, text);
 }
 
-int32_t CSarnBar::SetParam1554Kind13(const std::string& text)
+int32_t CameraSettingAppliers::SetParam1554Kind13(const std::string& text)
 {
     CameraDocList docs;
-    GetDocsOfKind13(docs);
+    docs_.GetDocsOfKind13(docs);
     return SendParam1554(docs, text);
 }
 
-int32_t CSarnBar::SetOsdSettingKind9(const OsdParam& osd, int32_t warn)
+int32_t CameraSettingAppliers::SetOsdSettingKind9(const OsdParam& osd, int32_t warn)
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
+    docs_.GetDocsOfKind9(docs);
     SendOsdSettings(docs, osd, warn);
     return 1;
 }
 
-int32_t CSarnBar::SetOsdSettingKind9And13(const OsdParam& osd, int32_t warn)
+int32_t CameraSettingAppliers::SetOsdSettingKind9And13(const OsdParam& osd, int32_t warn)
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
-    GetDocsOfKind13(docs);
+    docs_.GetDocsOfKind9(docs);
+    docs_.GetDocsOfKind13(docs);
     SendOsdSettings(docs, osd, warn);
     return 1;
 }
 
-int32_t CSarnBar::SetOsdSettingKind13(const OsdParam& osd, int32_t warn)
+int32_t CameraSettingAppliers::SetOsdSettingKind13(const OsdParam& osd, int32_t warn)
 {
     CameraDocList docs;
-    GetDocsOfKind13(docs);
+    docs_.GetDocsOfKind13(docs);
     SendOsdSettings(docs, osd, warn);
     return 1;
 }
 
-int32_t CSarnBar::SetWarningDispKind9(uint32_t number)
+int32_t CameraSettingAppliers::SetWarningDispKind9(uint32_t number)
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
+    docs_.GetDocsOfKind9(docs);
     SendWarningDisp(docs, number);
     return 1;
 }
 
-int32_t CSarnBar::SetWarningDispKind13(uint32_t number)
+int32_t CameraSettingAppliers::SetWarningDispKind13(uint32_t number)
 {
     CameraDocList docs;
-    GetDocsOfKind13(docs);
+    docs_.GetDocsOfKind13(docs);
     SendWarningDisp(docs, number);
     return 1;
 }
 
-int32_t CSarnBar::SetWarningFlagsKind9(const std::vector<int>& flags)
+int32_t CameraSettingAppliers::SetWarningFlagsKind9(const std::vector<int>& flags)
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
+    docs_.GetDocsOfKind9(docs);
     return SendWarningFlags(docs, flags);
 }
 
-int32_t CSarnBar::SetWarningFlagsKind13(const std::vector<int>& flags)
+int32_t CameraSettingAppliers::SetWarningFlagsKind13(const std::vector<int>& flags)
 {
     CameraDocList docs;
-    GetDocsOfKind13(docs);
+    docs_.GetDocsOfKind13(docs);
     return SendWarningFlags(docs, flags);
 }
 
-int32_t CSarnBar::SetTimeStampKind9(const std::string& text)
+int32_t CameraSettingAppliers::SetTimeStampKind9(const std::string& text)
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
+    docs_.GetDocsOfKind9(docs);
     return SendTimeStamp(docs, text);
 }
 
-int32_t CSarnBar::SetTimeStampKind13(const std::string& text)
+void CameraSettingAppliers::SetTimeStampMapKind9(const std::string& text)
+{
+    ForEachCamera(MapDocs(port_->NodeMap(kFamilyV5)), IsLinked, [&](CDevCtlDoc& doc) { doc.SetRecParam2060Text(text); });
+}
+
+void CameraSettingAppliers::SetTimeStampMapKind13(const std::string& text)
+{
+    ForEachCamera(MapDocs(port_->NodeMap(kFamilyV6)), IsLinked, [&](CDevCtlDoc& doc) { doc.SetRecParam2060Text(text); });
+}
+
+void CameraSettingAppliers::ReapplyWindowMoveKind13()
 {
     CameraDocList docs;
-    GetDocsOfKind13(docs);
-    return SendTimeStamp(docs, text);
-}
-
-void CSarnBar::SetTimeStampMapKind9(const std::string& text)
-{
-    ForEachCamera(MapDocs(V5NodeMap), IsLinked, [&](CDevCtlDoc& doc) { doc.SetRecParam2060Text(text); });
-}
-
-void CSarnBar::SetTimeStampMapKind13(const std::string& text)
-{
-    ForEachCamera(MapDocs(V6NodeMap), IsLinked, [&](CDevCtlDoc& doc) { doc.SetRecParam2060Text(text); });
-}
-
-void CSarnBar::ReapplyWindowMoveKind13()
-{
-    CameraDocList docs;
-    GetDocsOfKind13(docs);
+    docs_.GetDocsOfKind13(docs);
     // Only the window-move document has a window setting to apply again.
     ForEachCamera(docs, IsLinked, [](CDevCtlDoc& doc) {
         if (auto* windowMove = dynamic_cast<CPZWndMoveDoc*>(&doc))
@@ -280,16 +278,16 @@ bool AddDeviceKey(const camsdk::CSarnV7Device& record, CSameDataCheckStr& device
 
 } // namespace
 
-void CSarnBar::SetFamilyRangeKind15to17(int32_t value, int32_t node)
+void CameraSettingAppliers::SetFamilyRangeKind15to17(int32_t value, int32_t node)
 {
     CSameDataCheckStr devices;
-    if (node != 0 && V7Control) {
+    if (node != 0) {
         camsdk::CSarnV7Device record;
-        if (V7Control->GetDevice(node, record))
+        if (port_->V7Device(node, record))
             AddDeviceKey(record, devices);
     }
     CameraDocList docs;
-    CollectDocListGroup(5, docs);
+    docs_.CollectDocListGroup(5, docs);
     const auto wanted = static_cast<uint32_t>(value);
     for (CDevCtlDoc* listed : docs) {
         auto* doc = dynamic_cast<CLCamBaseDoc*>(listed);

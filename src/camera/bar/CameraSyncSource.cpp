@@ -2,7 +2,9 @@
 // the camera's sync status mask) or INT, and the EST switch, read as one
 // common code for all connected cameras and applied to all of them.
 
-#include "camera/bar/CSarnBar.h"
+#include "camera/bar/CameraCommonValues.h"
+
+#include "camera/bar/CameraDocLists.h"
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/sdk/CSyncStatusMaskParam.h"
@@ -27,14 +29,14 @@ void Fold(std::string& common, int32_t& code, const std::string& text)
 
 } // namespace
 
-int32_t CSarnBar::GetSyncSourceState(int32_t& sync, int32_t& est) const
+int32_t CameraCommonValues::GetSyncSourceState(int32_t& sync, int32_t& est) const
 {
     sync = -2;
     est = -2;
     std::string commonSync;
     std::string commonEst;
     CameraDocList docs;
-    GetDocsOfKind18(docs);
+    docs_.GetDocsOfKind18(docs);
     for (CDevCtlDoc* doc : docs) {
         if (!doc->IsConnected())
             continue;
@@ -47,7 +49,7 @@ int32_t CSarnBar::GetSyncSourceState(int32_t& sync, int32_t& est) const
             if (estText != "---")
                 Fold(commonEst, est, estText);
         } catch (const std::exception& error) {
-            win::OutputDebugString(std::string("CSarnBar::GetSyncSourceState: ") + error.what() + "\n");
+            win::OutputDebugString(std::string("CameraCommonValues::GetSyncSourceState: ") + error.what() + "\n");
         }
     }
     if (commonSync == "INT")
@@ -61,12 +63,12 @@ int32_t CSarnBar::GetSyncSourceState(int32_t& sync, int32_t& est) const
     return 1;
 }
 
-int32_t CSarnBar::SetSyncSource(int32_t sync, int32_t est)
+int32_t CameraCommonValues::SetSyncSource(int32_t sync, int32_t est)
 {
     const char* wantedEst = est == 1 ? "OFF" : est == 4 ? "ON" : nullptr;
     const bool setSync = sync == 0 || sync == 1;
     CameraDocList docs;
-    GetDocsOfKind18(docs);
+    docs_.GetDocsOfKind18(docs);
     for (CDevCtlDoc* doc : docs) {
         if (!doc->IsConnected())
             continue;
@@ -80,7 +82,7 @@ int32_t CSarnBar::SetSyncSource(int32_t sync, int32_t est)
             if (wantedEst != nullptr)
                 doc->SetEstOnOffText(wantedEst);
         } catch (const std::exception& error) {
-            win::OutputDebugString(std::string("CSarnBar::SetSyncSource: ") + error.what() + "\n");
+            win::OutputDebugString(std::string("CameraCommonValues::SetSyncSource: ") + error.what() + "\n");
         }
     }
     return 1;

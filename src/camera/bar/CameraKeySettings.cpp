@@ -2,7 +2,9 @@
 // cameras share. Several documents may show one camera: a key checker made
 // for the call lets only the first document of each camera key through.
 
-#include "camera/bar/CSarnBar.h"
+#include "camera/bar/CameraKeySettings.h"
+
+#include "camera/bar/CameraDocLists.h"
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camparam/CSameDataCheck.h"
@@ -28,7 +30,7 @@ const char* TriggerModeText(int32_t mode)
 
 } // namespace
 
-int32_t CSarnBar::SetDloadRangeAll(CameraDocList& docs, int32_t setting)
+int32_t CameraKeySettings::SetDloadRangeAll(CameraDocList& docs, int32_t setting)
 {
     const CameraDocList list = std::move(docs);
     docs.clear();
@@ -44,7 +46,7 @@ int32_t CSarnBar::SetDloadRangeAll(CameraDocList& docs, int32_t setting)
     return 1;
 }
 
-bool CSarnBar::SetExpTimingAll(CameraDocList& docs, int32_t code)
+bool CameraKeySettings::SetExpTimingAll(CameraDocList& docs, int32_t code)
 {
     const CameraDocList list = std::move(docs);
     docs.clear();
@@ -89,15 +91,25 @@ int32_t SetTriggerModeOnMap(const CameraNodeMap& map, int32_t mode)
 
 } // namespace
 
-int32_t CSarnBar::SetTriggerModeKind9(int32_t mode) { return SetTriggerModeOnMap(V5NodeMap, mode); }
-int32_t CSarnBar::SetTriggerModeKind13(int32_t mode) { return SetTriggerModeOnMap(V6NodeMap, mode); }
-int32_t CSarnBar::SetTriggerModeKind15to17(int32_t mode) { return SetTriggerModeOnMap(V7NodeMap, mode); }
+int32_t CameraKeySettings::SetTriggerModeKind9(int32_t mode)
+{
+    return SetTriggerModeOnMap(docs_.NodeMap(kFamilyV5), mode);
+}
+int32_t CameraKeySettings::SetTriggerModeKind13(int32_t mode)
+{
+    return SetTriggerModeOnMap(docs_.NodeMap(kFamilyV6), mode);
+}
+int32_t CameraKeySettings::SetTriggerModeKind15to17(int32_t mode)
+{
+    return SetTriggerModeOnMap(docs_.NodeMap(kFamilyV7), mode);
+}
 
-int32_t CSarnBar::GetCommonTriggerMode()
+int32_t CameraKeySettings::GetCommonTriggerMode()
 {
     std::string common;
     int32_t code = -1;
-    for (const CameraNodeMap* map : {&V5NodeMap, &V6NodeMap, &V7NodeMap}) {
+    for (const CameraNodeMap* map :
+         {&docs_.NodeMap(kFamilyV5), &docs_.NodeMap(kFamilyV6), &docs_.NodeMap(kFamilyV7)}) {
         CSameDataCheckStr cameras;
         for (const auto& [node, entry] : *map) {
             CDevCtlDoc* doc = entry.Document;
@@ -126,7 +138,7 @@ int32_t CSarnBar::GetCommonTriggerMode()
         else if (!common.empty())
             return -1;
     }
-    for (const auto& [node, entry] : V3NodeMap) {
+    for (const auto& [node, entry] : docs_.NodeMap(kFamilyV3)) {
         CDevCtlDoc* doc = entry.Document;
         if (doc == nullptr || !doc->IsConnected())
             continue;

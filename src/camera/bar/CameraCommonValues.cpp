@@ -2,7 +2,9 @@
 // or a mark that they differ. Each fold has its own mark and its own rule
 // on whether the walk stops at the first difference.
 
-#include "camera/bar/CSarnBar.h"
+#include "camera/bar/CameraCommonValues.h"
+
+#include "camera/bar/CameraDocLists.h"
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/CSarnV5Doc.h"
@@ -11,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-using CameraDocList = CSarnBar::CameraDocList;
 
 // A text a camera gave: neither empty nor "---".
 bool IsGiven(const std::string& text) { return !text.empty() && text != "---"; }
@@ -36,11 +36,11 @@ void FoldGiven(std::string& field, const std::string& value)
 
 } // namespace
 
-int32_t CSarnBar::GetCommonExpTiming(std::vector<std::string>& choices) const
+int32_t CameraCommonValues::GetCommonExpTiming(std::vector<std::string>& choices) const
 {
     choices.clear();
     CameraDocList docs;
-    GetAllCameraDocs(docs);
+    docs_.GetAllCameraDocs(docs);
     CSameDataCheckStr cameras;
     std::vector<std::string> offered;
     std::string common;
@@ -75,7 +75,7 @@ int32_t CSarnBar::GetCommonExpTiming(std::vector<std::string>& choices) const
     return code;
 }
 
-void CSarnBar::GetCommonOsdSetting(OsdParam& out, const CameraDocList& list) const
+void CameraCommonValues::GetCommonOsdSetting(OsdParam& out, const CameraDocList& list) const
 {
     OsdParam record;
     record.Clear();
@@ -103,12 +103,12 @@ void CSarnBar::GetCommonOsdSetting(OsdParam& out, const CameraDocList& list) con
     out = record;
 }
 
-void CSarnBar::GetCommonWarningFlags(std::vector<int>& out) const
+void CameraCommonValues::GetCommonWarningFlags(std::vector<int>& out) const
 {
     out.clear();
     CameraDocList docs;
-    GetDocsOfKind9(docs);
-    GetDocsOfKind13(docs);
+    docs_.GetDocsOfKind9(docs);
+    docs_.GetDocsOfKind13(docs);
     CSameDataCheckStr cameras;
     for (CDevCtlDoc* doc : docs) {
         if (!IsNewCamera(*doc, cameras))
@@ -126,7 +126,7 @@ void CSarnBar::GetCommonWarningFlags(std::vector<int>& out) const
     }
 }
 
-void CSarnBar::GetCommonTimeStamp(std::string& out, const CameraDocList& list) const
+void CameraCommonValues::GetCommonTimeStamp(std::string& out, const CameraDocList& list) const
 {
     out.clear();
     CSameDataCheckStr cameras;
@@ -145,11 +145,11 @@ void CSarnBar::GetCommonTimeStamp(std::string& out, const CameraDocList& list) c
     }
 }
 
-int32_t CSarnBar::GetCommonSensitivity(int32_t& out) const
+int32_t CameraCommonValues::GetCommonSensitivity(int32_t& out) const
 {
     CameraDocList docs;
-    GetDocsOfKind15to17(docs);
-    GetDocsOfKind13(docs);
+    docs_.GetDocsOfKind15to17(docs);
+    docs_.GetDocsOfKind13(docs);
     CSameDataCheckStr cameras;
     std::string common;
     int32_t code = -2;
@@ -171,14 +171,14 @@ int32_t CSarnBar::GetCommonSensitivity(int32_t& out) const
     return 1;
 }
 
-bool CSarnBar::CollectExtSyncCameras()
+bool CameraCommonValues::CollectExtSyncCameras()
 {
     SyncSetDoc = nullptr;
     SyncSetDocs.clear();
     CameraDocList docs;
-    GetDocsOfKind9(docs);
-    GetDocsOfKind13(docs);
-    GetDocsOfKind15to17(docs);
+    docs_.GetDocsOfKind9(docs);
+    docs_.GetDocsOfKind13(docs);
+    docs_.GetDocsOfKind15to17(docs);
     if (docs.empty())
         return true;
     CSameDataCheckStr cameras;

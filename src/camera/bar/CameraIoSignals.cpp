@@ -1,7 +1,9 @@
 // The input/output signal settings of all SDK cameras: one record written
 // to every camera, section by section, and the record the cameras share.
 
-#include "camera/bar/CSarnBar.h"
+#include "camera/bar/CameraIoSignals.h"
+
+#include "camera/bar/CameraDocLists.h"
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camparam/CSameDataCheck.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-using DocList = CSarnBar::CameraDocList;
+using DocList = CameraDocList;
 
 bool IsDash(const std::string& text) { return text == "---"; }
 bool IsGiven(const std::string& text) { return !text.empty() && !IsDash(text); }
@@ -234,12 +236,12 @@ void ForEachSdkCamera(const DocList& docs, Pass pass, Step step)
 
 } // namespace
 
-int32_t CSarnBar::SetIoParamAll(const CIoParamVer3& record)
+int32_t CameraIoSignals::SetIoParamAll(const CIoParamVer3& record)
 {
     CameraDocList docs;
-    GetDocsOfKind9(docs);
-    GetDocsOfKind13(docs);
-    GetDocsOfKind15to17(docs);
+    docs_.GetDocsOfKind9(docs);
+    docs_.GetDocsOfKind13(docs);
+    docs_.GetDocsOfKind15to17(docs);
     ForEachSdkCamera(
         docs, [](CDevCtlDoc& doc) { return doc.IsConnected() && IsReadyOrView(doc); },
         [&](CDevCtlDoc& doc) {
@@ -256,13 +258,13 @@ int32_t CSarnBar::SetIoParamAll(const CIoParamVer3& record)
 
 namespace {
 
-template <typename Step> void ForEachReadySdkCamera(const CSarnBar& bar, bool dioKindsOnly, Step step)
+template <typename Step> void ForEachReadySdkCamera(const CameraDocLists& lists, bool dioKindsOnly, Step step)
 {
-    CSarnBar::CameraDocList docs;
-    bar.GetDocsOfKind9(docs);
-    bar.GetDocsOfKind13(docs);
+    CameraDocList docs;
+    lists.GetDocsOfKind9(docs);
+    lists.GetDocsOfKind13(docs);
     if (!dioKindsOnly)
-        bar.GetDocsOfKind15to17(docs);
+        lists.GetDocsOfKind15to17(docs);
     ForEachSdkCamera(docs, IsReadyOrView, step);
 }
 
@@ -278,16 +280,16 @@ template <typename Param> void TakeGivenPolarities(Param& param, int32_t j1, int
 
 } // namespace
 
-void CSarnBar::SetIoPolarityAll(const CIoParamVer3& record)
+void CameraIoSignals::SetIoPolarityAll(const CIoParamVer3& record)
 {
-    ForEachReadySdkCamera(*this, false, [&](CDevCtlDoc& doc) { ApplyPolarity(doc, record); });
+    ForEachReadySdkCamera(docs_, false, [&](CDevCtlDoc& doc) { ApplyPolarity(doc, record); });
 }
 
-void CSarnBar::SetIoTrigIFAll(const CIoParamVer3& record)
+void CameraIoSignals::SetIoTrigIFAll(const CIoParamVer3& record)
 {
     if (record.TrigSel == -2)
         return;
-    ForEachReadySdkCamera(*this, false, [&](CDevCtlDoc& doc) {
+    ForEachReadySdkCamera(docs_, false, [&](CDevCtlDoc& doc) {
         CTrigIFParam param = doc.GetTrigIF();
         param.SetInput(TrigSelectionFor(doc, record));
         TakeGivenPolarities(param, record.TrigJ1, record.TrigJ3);
@@ -295,14 +297,14 @@ void CSarnBar::SetIoTrigIFAll(const CIoParamVer3& record)
     });
 }
 
-void CSarnBar::SetIoEstAll(const CIoParamVer3& record)
+void CameraIoSignals::SetIoEstAll(const CIoParamVer3& record)
 {
-    ForEachReadySdkCamera(*this, false, [&](CDevCtlDoc& doc) { ApplyEst(doc, record); });
+    ForEachReadySdkCamera(docs_, false, [&](CDevCtlDoc& doc) { ApplyEst(doc, record); });
 }
 
-void CSarnBar::SetIoEstModeAll(const CIoParamVer3& record, int32_t kind)
+void CameraIoSignals::SetIoEstModeAll(const CIoParamVer3& record, int32_t kind)
 {
-    ForEachReadySdkCamera(*this, false, [&](CDevCtlDoc& doc) {
+    ForEachReadySdkCamera(docs_, false, [&](CDevCtlDoc& doc) {
         std::string mode;
         switch (kind) {
         case 1:
@@ -335,19 +337,19 @@ void CSarnBar::SetIoEstModeAll(const CIoParamVer3& record, int32_t kind)
     });
 }
 
-void CSarnBar::SetIoDioAll(const CIoParamVer3& record)
+void CameraIoSignals::SetIoDioAll(const CIoParamVer3& record)
 {
-    ForEachReadySdkCamera(*this, true, [&](CDevCtlDoc& doc) { ApplyDio(doc, record); });
+    ForEachReadySdkCamera(docs_, true, [&](CDevCtlDoc& doc) { ApplyDio(doc, record); });
 }
 
-void CSarnBar::SetIoFilterAll(const CIoParamVer3& record)
+void CameraIoSignals::SetIoFilterAll(const CIoParamVer3& record)
 {
-    ForEachReadySdkCamera(*this, false, [&](CDevCtlDoc& doc) { ApplyFilters(doc, record); });
+    ForEachReadySdkCamera(docs_, false, [&](CDevCtlDoc& doc) { ApplyFilters(doc, record); });
 }
 
 // ---- the collectors
 
-CIoParamVer3& CSarnBar::GetCommonIoParam(CIoParamVer3& out, int32_t estOffDiffers) const
+CIoParamVer3& CameraIoSignals::GetCommonIoParam(CIoParamVer3& out, int32_t estOffDiffers) const
 {
     out = CIoParamVer3();
     out.Clear();
@@ -359,9 +361,9 @@ CIoParamVer3& CSarnBar::GetCommonIoParam(CIoParamVer3& out, int32_t estOffDiffer
     CameraDocList v5;
     CameraDocList v6;
     CameraDocList v7;
-    GetDocsOfKind9(v5);
-    GetDocsOfKind13(v6);
-    GetDocsOfKind15to17(v7);
+    docs_.GetDocsOfKind9(v5);
+    docs_.GetDocsOfKind13(v6);
+    docs_.GetDocsOfKind15to17(v7);
     CameraDocList docs = v5;
     docs.insert(docs.end(), v6.begin(), v6.end());
     docs.insert(docs.end(), v7.begin(), v7.end());
@@ -433,7 +435,7 @@ CIoParamVer3& CSarnBar::GetCommonIoParam(CIoParamVer3& out, int32_t estOffDiffer
     }
 
     CameraDocList jcams;
-    GetDocsOfKind8(jcams);
+    docs_.GetDocsOfKind8(jcams);
     int32_t delayTenths = -2;
     for (CDevCtlDoc* doc : jcams) {
         if (doc == nullptr || !doc->IsConnected())
@@ -456,7 +458,7 @@ CIoParamVer3& CSarnBar::GetCommonIoParam(CIoParamVer3& out, int32_t estOffDiffer
     return out;
 }
 
-int32_t CSarnBar::GetCommonSyncCodes(int32_t& timeSource, int32_t& estMode, int32_t& syncInput) const
+int32_t CameraIoSignals::GetCommonSyncCodes(int32_t& timeSource, int32_t& estMode, int32_t& syncInput) const
 {
     using namespace camparam;
     timeSource = estMode = syncInput = -2;
@@ -465,9 +467,9 @@ int32_t CSarnBar::GetCommonSyncCodes(int32_t& timeSource, int32_t& estMode, int3
     SyncFold input;
     bool clock = false;
     CameraDocList docs;
-    GetDocsOfKind9(docs);
-    GetDocsOfKind13(docs);
-    GetDocsOfKind15to17(docs);
+    docs_.GetDocsOfKind9(docs);
+    docs_.GetDocsOfKind13(docs);
+    docs_.GetDocsOfKind15to17(docs);
     const std::string triggerReset = win::LoadStringText(IDS_TIME_TRIGGER_RESET);
     ForEachSdkCamera(
         docs, [](CDevCtlDoc& doc) { return doc.IsConnected(); },

@@ -41,11 +41,7 @@ PlayGrid::Step PlayGrid::Next(uint32_t now, uint32_t costMs)
 {
     if (interval_ <= 0)
         return {};
-    // The first step is no measure: its frame was read cold, before any
-    // read-ahead ran, and a plan made for its cost would skip the frames
-    // the read-ahead makes from then on.
-    if (measured_)
-        cost_ += kNewCostShare * (costMs - cost_);
+    cost_ = measured_ ? cost_ + kNewCostShare * (costMs - cost_) : costMs;
     measured_ = true;
     const int64_t shown = next_;
     const double elapsed = static_cast<uint32_t>(now - start_);

@@ -5,8 +5,7 @@
 // in whole milliseconds do not add up to drift. A step that costs more than
 // the interval (reading and showing a frame) skips the frames that fell due
 // meanwhile: the next frame is the one due when it will be on screen, with
-// the cost of a step smoothed over the last steps (the first step, read
-// before any read-ahead ran, is no measure). The frames of the next few
+// the cost of a step smoothed over the last steps. The frames of the next few
 // steps are planned ahead and kept to, so a read-ahead told them has them
 // ready; a plan that falls behind the rate by more steps than it holds is
 // made again from the frame due (dropping it for a smaller lag would only

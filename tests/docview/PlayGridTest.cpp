@@ -21,20 +21,6 @@ TEST(PlayGrid, WithoutAClockEveryFrameIsPlannedAhead)
     EXPECT_EQ(grid.StepsAhead(), std::vector<int>(kAhead, 1));
 }
 
-// The first frame of a play is read cold (no read-ahead yet): however long
-// it took, the steps planned after it are those of a cheap step, not of a
-// step that costs as much, which would skip what the read-ahead makes.
-TEST(PlayGrid, TheColdFirstStepDoesNotSpreadThePlan)
-{
-    PlayGrid grid;
-    grid.Start(0, kIntervalMs, kAhead);
-    const PlayGrid::Step first = grid.Next(40, 40);
-    EXPECT_EQ(first.frames, 39) << "the frame due now";
-    EXPECT_EQ(first.waitMs, 0u);
-    for (const int step : grid.StepsAhead())
-        EXPECT_LE(step, 2);
-}
-
 // Steps that cost 6 ms each plan about 6 frames apart. A step late by less
 // than the plan's length keeps the frames told (a read-ahead is making
 // them); one late by more than that is planned again from the frame due.

@@ -76,7 +76,9 @@ const std::string& LargeMovie()
 }
 
 // Argument 1: a view paints the document, so each frame is also put in the
-// views' 32-bit format where it loads; 0: nothing shows it (a layout's pane).
+// views' 32-bit format where it loads; 0: nothing shows it (a layout's pane);
+// 2: a view paints, and each frame is also asked for in the 24-bit format
+// (GetBitmap) twice, as a pane's layout and a pixel readout do.
 void BM_DocStepUncompressed(benchmark::State& state)
 {
     outside::RegisterOutsideClasses();
@@ -93,6 +95,10 @@ void BM_DocStepUncompressed(benchmark::State& state)
         doc.LoadFrame(BlockFrame(0, frame));
         // What a view takes: the shown picture, drawn from its paint format.
         benchmark::DoNotOptimize(doc.GetShownPicture());
+        if (state.range(0) == 2) {
+            benchmark::DoNotOptimize(doc.GetBitmap());
+            benchmark::DoNotOptimize(doc.GetBitmap());
+        }
         frame = (frame + 1) % kStepFrames;
     }
     state.SetItemsProcessed(state.iterations());
@@ -215,7 +221,7 @@ void BM_FirstFrameLibav1GB(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_DocStepUncompressed)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_DocStepUncompressed)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_FilterStepUncompressed)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_BarePreadUncompressed)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 BENCHMARK(BM_FirstFrameDoc1GB)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);

@@ -20,7 +20,7 @@ constexpr int kPriority = 5;
 // The timer resolution a player asks for while it exists.
 constexpr unsigned kTimerPeriodMs = 1;
 // The steps after the next one a document is told: what a read-ahead holds.
-constexpr size_t kStepsTold = 2;
+constexpr size_t kStepsTold = 3;
 
 } // namespace
 

@@ -48,7 +48,7 @@ PlayGrid::Step PlayGrid::Next(uint32_t now, uint32_t costMs)
     // The frame on screen when a step begun now ends, never one shown before.
     const int64_t due = std::max(shown + 1, DueAt(elapsed + cost_));
     const int64_t step = planned_.empty() ? 0 : planned_.front() - shown;
-    if (planned_.empty() || due - planned_.front() > step)
+    if (planned_.empty() || due - planned_.front() > step * static_cast<int64_t>(ahead_ + 1))
         planned_.assign(1, due);
     next_ = planned_.front();
     planned_.pop_front();
@@ -74,6 +74,9 @@ void PlayGrid::Plan()
 
 std::vector<int> PlayGrid::StepsAhead() const
 {
+    // Without a clock every frame is shown, as fast as it comes.
+    if (interval_ <= 0)
+        return std::vector<int>(ahead_, 1);
     std::vector<int> steps;
     int64_t frame = next_;
     for (const int64_t f : planned_) {

@@ -5,10 +5,12 @@
 // in whole milliseconds do not add up to drift. A step that costs more than
 // the interval (reading and showing a frame) skips the frames that fell due
 // meanwhile: the next frame is the one due when it will be on screen, with
-// the cost of a step smoothed over the last steps. The frames of the next
-// few steps are planned ahead and kept to, so a read-ahead told them has
-// them ready; a plan that falls behind the rate by more than a step is made
-// again from the frame due.
+// the cost of a step smoothed over the last steps. The frames of the next few
+// steps are planned ahead and kept to, so a read-ahead told them has them
+// ready; a plan that falls behind the rate by more steps than it holds is
+// made again from the frame due (dropping it for a smaller lag would only
+// trade the frames being made for ones nobody has begun). Without a clock
+// every frame is planned.
 
 #include <cstddef>
 #include <cstdint>

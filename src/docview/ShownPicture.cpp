@@ -7,8 +7,8 @@ std::shared_ptr<const Bitmap> ShownPicture::Image() const
     if (image || !imageInPaint || !paint)
         return image;
     std::lock_guard hold(remade_->lock);
-    if (std::shared_ptr<const Bitmap> kept = remade_->image.lock())
-        return kept;
+    if (remade_->image)
+        return remade_->image;
     auto made = std::make_shared<Bitmap>(paint->width(), paint->height(), 24);
     if (made->isNull() || !ConvertFromPaintRows(*paint, *made, 0, paint->height()))
         return nullptr;

@@ -44,8 +44,10 @@ struct ShownPicture {
     // painted picture then holds one copy of its pixels, not two. `paint`
     // holds every byte of it; Image() makes it again for a reader.
     bool imageInPaint = false;
-    // `image`, or the 24-bit picture made again from `paint`: the same
-    // bitmap to every reader while one of them holds it. Null for no picture.
+    // `image`, or the 24-bit picture made again from `paint`: made at the
+    // first reader's call and kept with the picture, so every later reader
+    // gets that same bitmap and a frame is converted back once at most.
+    // Null for no picture.
     std::shared_ptr<const Bitmap> Image() const;
     // Whether there is a picture, held as `image` or in `paint`.
     bool HasImage() const { return image != nullptr || imageInPaint; }
@@ -57,7 +59,7 @@ private:
     // its position, never in its pixels).
     struct Remade {
         std::mutex lock;
-        std::weak_ptr<const Bitmap> image;
+        std::shared_ptr<const Bitmap> image;
     };
     std::shared_ptr<Remade> remade_ = std::make_shared<Remade>();
 };

@@ -46,10 +46,11 @@ std::optional<GdiRect> WholeImage(const CThumbnailDoc& layout, int pane)
     const CBNLightDoc* doc = layout.GetLayoutPaneDoc(pane);
     if (!doc)
         return std::nullopt;
-    const std::shared_ptr<const Bitmap> image = doc->GetBitmap();
-    if (!image || image->isNull())
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!doc->GetImageSize(width, height) || width <= 0 || height <= 0)
         return std::nullopt;
-    return GdiRect(0, 0, image->width() - 1, image->height() - 1);
+    return GdiRect(0, 0, width - 1, height - 1);
 }
 
 } // namespace

@@ -138,8 +138,12 @@ std::array<win::SIZE, CThumbnailDoc::kMaxPanes> CThumbnailDoc::EnsureLayout(cons
         const CBNLightDoc* doc = snapshot.Doc(pane);
         if (!doc)
             continue;
-        if (const std::shared_ptr<const Bitmap> image = doc->GetBitmap(); image && !image->isNull())
-            sizes[static_cast<size_t>(pane)] = {image->width(), image->height()};
+        // The size alone: a picture kept in the views' format is not made
+        // again for it.
+        int32_t width = 0;
+        int32_t height = 0;
+        if (doc->GetImageSize(width, height) && width > 0 && height > 0)
+            sizes[static_cast<size_t>(pane)] = {width, height};
         else
             sizes[static_cast<size_t>(pane)] = {640, 480}; // the placeholder's size
         const std::string path = doc->GetFilePath();

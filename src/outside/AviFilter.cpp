@@ -2,10 +2,12 @@
 
 #include "formats/AviRecordingText.h"
 #include "foundation/Dib.h"
+#include "outside/ReadAheadShape.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace outside {
@@ -22,14 +24,10 @@ bool IsMotionJpeg(const std::vector<uint8_t>& format)
            upper == (fccZMJP & 0xDFDFDFDFu);
 }
 
-// A frame held or being decoded per worker keeps both busy; more would only
-// cost memory (each is a whole frame).
-constexpr size_t kReadAheadDepth = 2;
-constexpr size_t kReadAheadWorkers = 2;
-// The frames in the pool: those read ahead, the caller's shown frame, and
-// one given back by the caller that the next frame is read into, so a
-// steady run touches no fresh memory.
-constexpr size_t kPooledFrames = kReadAheadDepth + 2;
+// The frames in the pool: those read ahead at most, the caller's shown
+// frame, and one given back by the caller that the next frame is read into,
+// so a steady run touches no fresh memory.
+constexpr size_t kPooledFrames = ReadAheadShape::kMostDepth + 2;
 
 } // namespace
 
@@ -93,9 +91,10 @@ void AviFilter::StartReadAhead()
     auto allocate = [pool = &pool_, width = format.biWidth, height = format.biHeight] {
         return pool->AcquireOrAllocate(width, height, 24);
     };
+    const ReadAheadShape shape = ShapeReadAhead(std::thread::hardware_concurrency(), reader_->ImageBytes(),
+                                                reader_->Stored());
     readAhead_ = std::make_unique<FrameReadAhead>(std::move(factory), std::move(allocate),
-                                                  static_cast<int32_t>(info_.dwLength), kReadAheadDepth,
-                                                  kReadAheadWorkers);
+                                                  static_cast<int32_t>(info_.dwLength), shape.depth, shape.workers);
 }
 
 bool AviFilter::OpenFallback()

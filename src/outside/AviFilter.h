@@ -7,8 +7,9 @@
 // decoding is switched off, through FFmpeg. The recording text is the "txts"
 // chunk of a stream header list, else the first sample of a "txts" stream.
 //
-// Frames asked for at a steady step (playing) are decoded a few ahead on two
-// workers, each with its own reader of the file. Frames come as rows from
+// Frames asked for at a steady step (playing), or told ahead, are decoded a
+// few ahead on workers (as many as the cores and the codec's cost call for,
+// ReadAheadShape.h), each with its own reader of the file. Frames come as rows from
 // the top down in bitmaps of the filter's pool, each written in one pass from
 // the file or the decoder's output; ReadFrameBitmap hands such a bitmap over
 // as it is, the other reads copy it into the caller's buffer.

@@ -101,6 +101,7 @@ void FrameReadAhead::DropUnwanted()
 void FrameReadAhead::Regrid(int32_t from, int32_t step)
 {
     plan_.clear();
+    told_ = false;
     stride_ = step;
     origin_ = from;
     DropUnwanted();
@@ -125,6 +126,7 @@ void FrameReadAhead::Expect(std::span<const int32_t> positions)
                                                 : positions.front() - lastTaken_;
     const bool sameWay = stride_ != 0 && (stride > 0) == (stride_ > 0);
     plan_.assign(positions.begin(), positions.end());
+    told_ = true;
     stride_ = stride;
     origin_ = positions.back();
     if (!sameWay) {
@@ -150,6 +152,7 @@ std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
     if (!planned && !Keeps(step)) {
         // A new run: the next request is guessed at the same step.
         plan_.clear();
+        told_ = false;
         stride_ = Follows(step) ? step : 0;
         origin_ = n;
         Restart(stride_ != 0 ? int64_t{n} + stride_ : -1);
@@ -173,6 +176,7 @@ std::shared_ptr<const Bitmap> FrameReadAhead::Take(int32_t n)
     if (found == ready_.end()) {
         // No worker could decode it: start again behind this frame.
         plan_.clear();
+        told_ = false;
         stride_ = step;
         origin_ = n;
         Restart(int64_t{n} + stride_);
@@ -204,7 +208,9 @@ int32_t FrameReadAhead::NextWanted(int64_t from) const
         if (!before(p, from) && free(p))
             return p;
     }
-    if (stride_ == 0)
+    // A caller that tells its requests tells the next ones before it gets
+    // there: a frame guessed past them is as likely one it skips.
+    if (stride_ == 0 || told_)
         return -1;
     // The run's first frame from `from` on, past those held or on a worker.
     int64_t n = origin_;

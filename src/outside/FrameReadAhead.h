@@ -12,7 +12,9 @@
 // drop what was decoded ahead and leave the frame to the caller. The frame
 // taken last, asked for again, is left to the caller too, and the run goes
 // on untouched. A caller that knows its next request tells it (Expect), and
-// the workers are on it before it asks. At most `depth` frames are held or being decoded, and one
+// the workers are on it before it asks; while it tells, nothing past what
+// it told is decoded (a guess at its step would as likely be a frame it
+// skips). At most `depth` frames are held or being decoded, and one
 // more when the caller waits for it: that one a worker takes first.
 // The workers start with the first run: a movie only looked at, a frame here
 // and there, never starts them.
@@ -123,6 +125,8 @@ private:
     // The caller's next requests, as it told them; the run goes on from the
     // last of them.
     std::vector<int32_t> plan_;
+    // Whether the run's requests are told: nothing past the plan is decoded.
+    bool told_ = false;
     uint64_t generation_ = 0; // bumped when the run in order breaks
     bool quit_ = false;
     std::vector<std::thread> workers_;

@@ -242,6 +242,12 @@ void CTvrsDoc::ShowFrame(const BlockFrame& position)
     SetBitmap(std::move(picture));
 }
 
+int64_t CTvrsDoc::FrameBufferHeldBytes() const
+{
+    std::lock_guard lock(converterLock_);
+    return static_cast<int64_t>(reads_.packed.capacity());
+}
+
 std::shared_ptr<const Bitmap> CTvrsDoc::DecodeFrame(const BlockFrame& position, uint32_t& error)
 {
     std::lock_guard lock(converterLock_);
@@ -280,7 +286,8 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeWith(RecordFileSet& files, FrameRe
     }
     try {
         // The buffer is sized once per open for the largest frame the
-        // converter may render, and kept: no pages are zeroed per frame.
+        // converter may render, and kept while frames come through it: no
+        // pages are zeroed per frame.
         if (reads.bufferSize <= 0)
             reads.bufferSize = files.GetFrameBufferSize();
         if (reads.bufferSize <= 0)
@@ -299,6 +306,10 @@ std::shared_ptr<const Bitmap> CTvrsDoc::DecodeWith(RecordFileSet& files, FrameRe
     }
     // A grey frame with another colour table is never read as rows.
     const bool rows = frame->bitCount() == 24 || IsGreyPalette(frame->palette());
+    // The next frames come as rows, straight into their bitmaps: the buffer
+    // would only hold a second copy of a frame (a huge one's too).
+    if (rows)
+        std::vector<std::byte>().swap(reads.packed);
     reads.rowsWidth = rows ? frame->width() : 0;
     reads.rowsHeight = rows ? frame->height() : 0;
     reads.rowsBits = frame->bitCount();

@@ -201,7 +201,11 @@ public:
     // The file's image size text ("%dx%d"), read when it opened.
     const std::string& GetImageSizeText() const { return imageSizeText_; }
     int32_t ConversionMethod() const { return conversionMethod_; }
-    int64_t FrameBufferBytes() const { return static_cast<int64_t>(reads_.packed.size()); }
+    // The frame buffer's size, as the open sized it for the converter's
+    // frames; FrameBufferHeldBytes: what it holds now. It takes memory only
+    // while frames are read through it: frames read as rows never need it.
+    int64_t FrameBufferBytes() const { return frameBufferBytes_; }
+    int64_t FrameBufferHeldBytes() const;
 
     // ---- properties and information lines ----
     // The information lines from the property text of the file's camera
@@ -725,6 +729,7 @@ private:
     // The document's own reads; at most the player's frame, a view's and a
     // reader's are held at once, more come from outside the pool.
     FrameReads reads_{4};
+    int64_t frameBufferBytes_ = 0;
     bool filesOpen_ = false;
     int splitCode_ = 0;
     std::string splitText_; // the split check's offending paths

@@ -276,8 +276,9 @@ bool CTvrsDoc::OpenFiles(const std::string& path, std::string& error, int displa
         } quiet{fileSet_};
         fileSet_.SetReportFailures(false);
         probeFrameTimeOff_ = false;
-        reads_.packed.clear();
+        std::vector<std::byte>().swap(reads_.packed);
         reads_.bufferSize = 0;
+        frameBufferBytes_ = 0;
         state.method = ProbeConversionMethod(path, blockTimesValid);
         for (int attempt = 0; attempt < 2 && !opened; ++attempt) {
             bool stop = false;
@@ -433,7 +434,9 @@ void CTvrsDoc::SetUpOpenedFiles(int32_t method)
                                    "the image size does not fit the recording's frames");
     w = (openSize >> 16) & 0xFFFF;
     h = openSize & 0xFFFF;
-    reads_.packed.assign(static_cast<size_t>(::FrameBufferBytes(w, h)), std::byte{0});
+    // Sized, not filled: a frame of 16384 x 16384 would take 768 MiB of
+    // zeros before any frame is read, and frames read as rows never use it.
+    frameBufferBytes_ = ::FrameBufferBytes(w, h);
     if (family_.kt)
         fileSet_.SetRgbMatrix(o.rgbMatrix);
     conversionMethod_ = method;

@@ -284,7 +284,8 @@ TEST_P(FrameReadAheadTest, AnExpectedRequestIsDecodedBeforeItIsAsked)
 // A player that keeps time at a rate its decoders cannot match skips a frame
 // now and then in a pattern it knows ahead: told the frames of its next
 // steps, uneven as they are, it finds each one decoded, and no frame it
-// skips is decoded for it.
+// skips is decoded for it, nor one past what it told (a guess at its last
+// step would as likely be a frame it skips).
 TEST_P(FrameReadAheadTest, TheFramesOfAPlanAreDecodedAndNothingBetweenThem)
 {
     CountingDecoders decoders;
@@ -302,7 +303,7 @@ TEST_P(FrameReadAheadTest, TheFramesOfAPlanAreDecodedAndNothingBetweenThem)
     std::lock_guard lock(decoders.mutex);
     for (int32_t n : decoders.decoded) {
         const bool planned = n == 10 || std::find(shown.begin(), shown.end(), n) != shown.end();
-        EXPECT_TRUE(planned || n >= shown.back()) << n << " was decoded, never asked for";
+        EXPECT_TRUE(planned) << n << " was decoded, never asked for";
     }
 }
 

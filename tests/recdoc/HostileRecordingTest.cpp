@@ -144,3 +144,38 @@ TEST_F(HostileRecordingTest, SpecialFilesAsPartsFailAtOnce)
 }
 
 } // namespace
+
+namespace {
+
+// A recording of large frames opens, its first frame shown, holding no
+// frame buffer beside the frame: the buffer sized for the converter's
+// frames is only filled while frames come through it, and frames that come
+// as rows never do.
+TEST_F(HostileRecordingTest, LargeFramesOpenWithoutAFrameBufferBesideTheFrame)
+{
+    struct Case {
+        tvrs::PixelFormat format;
+        const char* name;
+    };
+    for (const Case c : {Case{tvrs::PixelFormat::Mono8, "grey"}, Case{tvrs::PixelFormat::Bgr24, "colour"}}) {
+        tvrsfix::Options o;
+        o.format = c.format;
+        o.width = 2048;
+        o.height = 1536;
+        o.blockFrames = {2};
+        const std::string path = Path(std::string("large-") + c.name + ".tvr");
+        ASSERT_FALSE(tvrsfix::WriteRecording(path, o).empty()) << c.name;
+        CTvrsDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path)) << c.name << ": " << Shown();
+        int32_t width = 0;
+        int32_t height = 0;
+        ASSERT_TRUE(doc.GetImageSize(width, height)) << c.name;
+        EXPECT_EQ(width, 2048) << c.name;
+        EXPECT_EQ(height, 1536) << c.name;
+        EXPECT_GE(doc.FrameBufferBytes(), int64_t{2048} * 1536 * 3) << c.name << ": sized for the frames";
+        EXPECT_EQ(doc.FrameBufferHeldBytes(), 0) << c.name << ": a second copy of the frame is held";
+        doc.OnCloseDocument();
+    }
+}
+
+} // namespace

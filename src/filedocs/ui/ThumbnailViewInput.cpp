@@ -133,7 +133,11 @@ void CThumbnailView::UpdatePixelInfo(bool forced)
     if (!doc)
         return;
     const win::POINT p = geometry.ViewToItemImagePoint(pane, lastMouse_);
-    const std::shared_ptr<const Bitmap> picture = doc->GetBitmap();
+    // The colour as shown: the views' copy when there is one (its pixels are
+    // the picture's), so a picture kept in that format alone is not made
+    // again for one pixel.
+    const ShownPicturePtr shown = doc->GetShownPicture();
+    const std::shared_ptr<const Bitmap> picture = shown->paint ? shown->paint : shown->Image();
     QRgb colour = 0;
     if (picture && !picture->isNull()) {
         const QImage image = PixelsOf(*picture);

@@ -74,8 +74,9 @@ void CTvrsView::mouseReleaseEvent(QMouseEvent* event)
         pickRefused = 0;
         return;
     }
-    const std::shared_ptr<const Bitmap> shown = doc_->GetBitmap();
-    if (!shown || shown->isNull())
+    int32_t shownWidth = 0;
+    int32_t shownHeight = 0;
+    if (!doc_->GetImageSize(shownWidth, shownHeight) || shownWidth <= 0 || shownHeight <= 0)
         return;
     const win::POINT start = Control().ClientToImage({selection.left, selection.top}, true);
     const win::POINT end = Control().ClientToImage({selection.right, selection.bottom}, true);
@@ -84,8 +85,8 @@ void CTvrsView::mouseReleaseEvent(QMouseEvent* event)
     pick.start = {start.x, start.y};
     pick.end = {end.x, end.y};
     pick.clickSize = clickSize;
-    pick.shownWidth = shown->width();
-    pick.shownHeight = shown->height();
+    pick.shownWidth = shownWidth;
+    pick.shownHeight = shownHeight;
     pick.cutoutOn = s.cutoutOn;
     pick.zoomPercent = s.zoomPercent;
     pick.cutoutOffset = doc_->GetCutoutOffset();

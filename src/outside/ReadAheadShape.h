@@ -1,0 +1,28 @@
+#pragma once
+
+// How many workers read a movie ahead and how many frames they may hold:
+// enough workers to use the machine's cores on a codec that costs, one for
+// frames stored as they are shown (a read, not a decode), and one frame
+// beyond the workers' own, so the frame a player waits to show keeps no
+// worker idle. Large frames hold fewer: what the read-ahead holds stays
+// within a few of them and within a budget of memory, never less than one.
+
+#include <cstddef>
+
+namespace outside {
+
+struct ReadAheadShape {
+    // Two decoders keep a player of one movie busy; a third would take a
+    // core from the rest of the program (another movie, the views) and a
+    // frame of memory for little more.
+    static constexpr size_t kMostWorkers = 2;
+    static constexpr size_t kMostDepth = kMostWorkers + 1;
+    size_t workers = 1;
+    size_t depth = 1; // frames held or being decoded
+};
+
+// `cores`: the processors the program may use; `frameBytes`: one decoded
+// frame; `stored`: frames need no codec.
+ReadAheadShape ShapeReadAhead(unsigned cores, size_t frameBytes, bool stored);
+
+} // namespace outside

@@ -1,0 +1,57 @@
+#include "docview/PlayGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A player at 1000 fps (1 ms a frame) telling 3 steps ahead.
+constexpr double kIntervalMs = 1.0;
+constexpr size_t kAhead = 3;
+
+TEST(PlayGrid, WithoutAClockEveryFrameIsPlannedAhead)
+{
+    PlayGrid grid;
+    grid.Start(0, 0.0, kAhead);
+    EXPECT_EQ(grid.StepsAhead(), std::vector<int>(kAhead, 1));
+    const PlayGrid::Step next = grid.Next(5, 5);
+    EXPECT_EQ(next.frames, 1);
+    EXPECT_EQ(next.waitMs, 0u);
+    EXPECT_EQ(grid.StepsAhead(), std::vector<int>(kAhead, 1));
+}
+
+// Steps that cost 6 ms each plan about 6 frames apart. A step late by less
+// than the plan's length keeps the frames told (a read-ahead is making
+// them); one late by more than that is planned again from the frame due.
+TEST(PlayGrid, ALateStepKeepsThePlanUnlessItFellBehindAllOfIt)
+{
+    struct Case {
+        uint32_t lateMs;
+        bool kept;
+    };
+    for (const Case c : {Case{4, true}, Case{60, false}}) {
+        PlayGrid grid;
+        grid.Start(0, kIntervalMs, kAhead);
+        uint32_t now = 0;
+        int64_t frame = 1;
+        for (int i = 0; i < 20; ++i) {
+            now += 6;
+            const PlayGrid::Step step = grid.Next(now, 6);
+            frame += step.frames;
+            now += step.waitMs;
+        }
+        const std::vector<int> told = grid.StepsAhead();
+        ASSERT_EQ(told.size(), kAhead);
+        for (const int step : told)
+            EXPECT_NEAR(step, 6, 1);
+        now += 6 + c.lateMs;
+        const PlayGrid::Step late = grid.Next(now, 6 + c.lateMs);
+        if (c.kept)
+            EXPECT_EQ(late.frames, told.front()) << "late by " << c.lateMs << " ms";
+        else
+            EXPECT_GT(late.frames, told.front() + told[1] + told[2]) << "late by " << c.lateMs << " ms";
+    }
+}
+
+} // namespace

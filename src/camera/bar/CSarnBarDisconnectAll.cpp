@@ -8,6 +8,7 @@
 #include "camera/bar/CameraConnectSteps.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/sdk/CSyncStatusMaskParam.h"
+#include "docview/FrameCommandIds.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t kOpenCameraCommand = 32823;
 constexpr int32_t kFrameTimeParam = 1086;
 
 } // namespace
@@ -36,7 +36,7 @@ int32_t CSarnBar::Disconnect()
     const std::string text = win::LoadStringText(camera::IDS_DISCONNECTING);
     OneShotAux = 0;
     OneShotControl = 0;
-    host_->DisableControl(SarnBarHost::CameraBar::CamCtrl, kOpenCameraCommand);
+    host_->DisableControl(SarnBarHost::CameraBar::CamCtrl, kCmdOpenCamera);
     mainFrame->ShowMessage(text);
     host_->DisableMainWindow();
     host_->HideCameraBar();

@@ -661,8 +661,6 @@ public:
     // headers the camera did not give or that do not read. The flag of
     // block 0; without time stamps on the camera (3074, 3060) every block 2.
     int CheckBlockFrameIntervals(int32_t segment, SBILIST& list) override;
-    // The check on the current segment's own block list, unconditionally.
-    void CheckCurrentSegmentIntervals();
 
     // ---- heads and chip selection (CSarnV5DocChips.cpp) ----
     // The selection spans several chips when its kind is above 1.
@@ -708,7 +706,6 @@ public:
     // The version text (1032); "---" offline.
     std::string GetDeviceVersionText() override;
     bool HasMultiChipSelection() override { return IsMultiChip(); }
-
 
     // ---- full-resolution live and position moves (CSarnV5DocFullRes.cpp,
     //      CSarnV5DocPositions.cpp) ----
@@ -839,10 +836,6 @@ public:
     std::string GetPlayParam3046Text() override;
     int32_t GetRecFrameDataSize() override;
     int32_t GetPlayFrameDataSize() override;
-    // The recorded images' values 3512 and 3006 the play-side image
-    // settings read; 0 offline.
-    int32_t GetPlayParam3512Value();
-    int32_t GetPlayParam3006Value();
     // -1 offline or for an empty text.
     int32_t GetPlayParam3019Value() override;
     CCustomLutParam GetCustomLut() override;
@@ -946,7 +939,6 @@ public:
     // "00-11-22-33-44-AA" from the first word of 1048.
     std::string GetMacAddressText() override;
     std::string GetCamParam1061Text() override;
-    std::string GetParam1003Text();
     int SetParam1003Text(const std::string& text);
     // Asked afresh first with refresh set; empty offline.
     std::string GetParam1093Text() override;
@@ -1113,7 +1105,6 @@ public:
     virtual int AppendEstModes(std::vector<std::string>& list);
     int GetEstModeList(std::vector<std::string>& list);
     int GetTriggerModeList(std::vector<std::string>& list);
-    int GetTrigger1PolarityList(std::vector<std::string>& list);
     int GetTrigger2PolarityList(std::vector<std::string>& list);
     int GetBlockNumberList(std::vector<std::string>& list);
     // The camera's type code begins "bz5 " or "bz5f".
@@ -1247,7 +1238,6 @@ private:
     int GuardedSetIfChanged(int32_t id, const std::string& text);
     bool IsRemoteLockedBy(const char* source);
     // The loaded recording file's value of key offline, else "---".
-    std::string LoadedFileText(int32_t key);
     bool IsBz3Type() const;
     int SetRecEstPolarity(int field, const std::string& text);
     // The camera records "BW" as its colour type.
@@ -1259,7 +1249,6 @@ private:
     int SetDioPolarity(int field, const std::string& text);
     // The position commands remember the current position first.
     void RememberPosition();
-
     camsdk::CStoreCamCtl* control_ = nullptr;
     std::unique_ptr<ImageTriggerParam> rememberedImageTrigger_;
     std::string estMode_;

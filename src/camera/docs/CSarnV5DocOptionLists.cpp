@@ -527,11 +527,6 @@ int CSarnV5Doc::GetTriggerModeList(std::vector<std::string>& list)
     return TriggerWordChoices(0, {"TRIG1", "TRIG2", "ANY", "BOTH"}, list);
 }
 
-int CSarnV5Doc::GetTrigger1PolarityList(std::vector<std::string>& list)
-{
-    return TriggerWordChoices(1, {"POSI", "NEGA"}, list);
-}
-
 int CSarnV5Doc::GetTrigger2PolarityList(std::vector<std::string>& list)
 {
     return TriggerWordChoices(2, {"POSI", "NEGA"}, list);

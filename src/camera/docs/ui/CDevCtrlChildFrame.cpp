@@ -178,15 +178,6 @@ bool CDevCtrlChildFrame::CanRunCommand(ui::CommandUpdate& cmd)
     return false;
 }
 
-bool CDevCtrlChildFrame::PassesCameraViewCheck(ui::CommandUpdate& cmd)
-{
-    CDevCtlDoc* doc = GetActiveDocument();
-    if (!doc || (doc->IsInitialized() && doc->IsConnected() && !doc->IsPlayRunning() && !doc->IsLoopRunning()))
-        return true;
-    cmd.Enable(false);
-    return false;
-}
-
 // ---- notifications -------------------------------------------------------------
 
 bool CDevCtrlChildFrame::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)

@@ -12,6 +12,7 @@
 // ranges, the READY wait).
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/FixedChoiceLists.h"
 #include "camera/docs/LiveComposition.h"
 #include "camera/docs/LiveLabel.h"
 #include "camera/sdk/CLiveData.h"
@@ -1052,12 +1053,13 @@ public:
     int GetWhiteBalanceList(std::vector<std::string>& list) override;
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetKneeList(std::vector<std::string>& list) override;
-    int GetGainList(std::vector<std::string>& list) override;
-    int GetGammaList(std::vector<std::string>& list) override;
+    // The fixed choice lists, as rows of "camera/docs/SarnV5FixedChoices.def".
+#define SARN_V5_CHOICES(name, gate, param, words, strings) int name(std::vector<std::string>& list) override;
+#include "camera/docs/SarnV5FixedChoices.def"
+#undef SARN_V5_CHOICES
     int GetPlayChromaList(std::vector<std::string>& list) override;
     // The recording side's chroma choices, which the chroma setter checks.
     int GetRecChromaList(std::vector<std::string>& list);
-    int GetEnhanceList(std::vector<std::string>& list) override;
     int GetTriggerList(std::vector<std::string>& list) override;
     void GetLowLightRateList(std::vector<std::string>& list) override;
     int GetKind25List(std::vector<std::string>& list) override;
@@ -1066,36 +1068,9 @@ public:
     // allows down to 256 MB each.
     int GetKind30List(std::vector<std::string>& list) override;
     int GetFactorList(std::vector<std::string>& list) override;
-    int GetKind31List(std::vector<std::string>& list) override;
-    int GetKind34List(std::vector<std::string>& list) override;
-    int AddSyncMenuItems(std::vector<std::string>& list) override;
     int GetKind59List(std::vector<std::string>& list) override;
-    int GetKind61List(std::vector<std::string>& list) override;
-    int GetKind71List(std::vector<std::string>& list) override;
-    int GetKind74List(std::vector<std::string>& list) override;
-    int GetKind75List(std::vector<std::string>& list) override;
-    int GetKind76List(std::vector<std::string>& list) override;
-    int GetKind77List(std::vector<std::string>& list) override;
-    int GetKind79List(std::vector<std::string>& list) override;
-    int GetKind80List(std::vector<std::string>& list) override;
-    int GetKind81List(std::vector<std::string>& list) override;
-    int GetKind82List(std::vector<std::string>& list) override;
-    int GetKind83List(std::vector<std::string>& list) override;
-    int GetKind84List(std::vector<std::string>& list) override;
-    int GetKind89List(std::vector<std::string>& list) override;
-    int GetKind99List(std::vector<std::string>& list) override;
-    int GetKind104List(std::vector<std::string>& list) override;
-    int GetKind106List(std::vector<std::string>& list) override;
-    int GetKind107List(std::vector<std::string>& list) override;
     int GetKind108List(std::vector<std::string>& list) override;
     int GetKind109List(std::vector<std::string>& list) override;
-    int GetKind112List(std::vector<std::string>& list) override;
-    int GetKind121List(std::vector<std::string>& list) override;
-    int GetKind123List(std::vector<std::string>& list) override;
-    int GetKind124List(std::vector<std::string>& list) override;
-    int GetKind128List(std::vector<std::string>& list) override;
-    int GetKind129List(std::vector<std::string>& list) override;
-    int GetKind151List(std::vector<std::string>& list) override;
     // While the camera takes an AE setting: "OFF" and the levels; the six
     // areas, then "CUSTOM" while the camera holds a custom area (3062).
     int GetAeModeList(std::vector<std::string>& list) override;
@@ -1249,6 +1224,7 @@ private:
     int SetDioPolarity(int field, const std::string& text);
     // The position commands remember the current position first.
     void RememberPosition();
+
     camsdk::CStoreCamCtl* control_ = nullptr;
     std::unique_ptr<ImageTriggerParam> rememberedImageTrigger_;
     std::string estMode_;
@@ -1287,7 +1263,6 @@ private:
     std::map<int32_t, int32_t> formatValues_;
     // The block-list information text (3015) last given to the block list.
     std::string appliedBlockInfo_;
-
 
     // ---- full-resolution live and position moves ----
     struct LiveModeHooks {
@@ -1330,6 +1305,7 @@ private:
 
     // ==== rate-size pair, option lists, word texts, live fetch, save start ====
     bool HasParamText(int32_t id);
+    int AppendChoices(const FixedChoices& row, std::vector<std::string>& list);
     // The camera's chip ranges (1573: a count, then "/"-separated entries);
     // present when the text holds more than blanks and "/".
     BlockRangeList ReadChipRangeList(bool& present) const;

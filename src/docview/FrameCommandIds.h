@@ -16,6 +16,8 @@ inline constexpr uint32_t kCmdStepForwardPress = 1393, kCmdStepBackwardPress = 1
                           kCmdStepBackwardRelease = 1396;
 // The playback bar's "View/ARM" and "SetT=0" buttons.
 inline constexpr uint32_t kCmdViewArm = 1042, kCmdPlaybarSetT0 = 1043;
+// The playback bar's hand and zoom tools, and the full-screen button.
+inline constexpr uint32_t kCmdHandTool = 1045, kCmdZoomTool = 1046, kCmdFullScreen = 32973;
 
 // File
 inline constexpr uint32_t kCmdFileOpen = 57601, kCmdFileClose = 57602, kCmdRecentFile = 57616, kCmdOpenCamera = 32823,

@@ -8,6 +8,7 @@
 // looked up again in its list before it is used, so an object that went
 // meanwhile is never touched.
 
+#include "filedocs/Menu128CommandIds.h"
 #include "overlay/AnnotationItem.h"
 #include "platform/win/Types.h"
 
@@ -16,16 +17,6 @@
 
 class COverlayObject;
 class CThumbnailDoc;
-
-// The annotation popup's commands.
-enum LayoutOverlayCommand : uint32_t {
-    kCmdOverlayEdit = 40288,
-    kCmdOverlayDelete = 40289,
-    kCmdOverlayToBack = 40301,
-    kCmdOverlayToFront = 40303,
-    kCmdOverlayForward = 40304,
-    kCmdOverlayBackward = 40305,
-};
 
 // An object of a pane's overlay list; only compared, never followed.
 struct LayoutOverlayTarget {

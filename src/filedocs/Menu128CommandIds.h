@@ -43,3 +43,9 @@ inline constexpr uint32_t kCmdAnnotation = 40285, kCmdLayoutMeasurement = 40186,
                           kCmdImageOverlay = 40188, kCmdImageQuality = 40178;
 // Settings
 inline constexpr uint32_t kCmdOptions = 32776;
+// The layout view's annotation popup.
+inline constexpr uint32_t kCmdOverlayEdit = 40288, kCmdOverlayDelete = 40289, kCmdOverlayToBack = 40301,
+                          kCmdOverlayToFront = 40303, kCmdOverlayForward = 40304, kCmdOverlayBackward = 40305;
+// The camera control bar's buttons that run the layout's Tools items.
+inline constexpr uint32_t kCmdMeasurementButton = 2472, kCmdImageOverlayButton = 2473, kCmdReportButton = 2481,
+                          kCmdImageQualityButton = 2483;

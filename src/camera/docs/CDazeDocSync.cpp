@@ -2,6 +2,7 @@
 
 #include "camera/docs/CameraFrameMessages.h"
 #include "camera/docs/CameraWordHelpers.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "foundation/StringSplit.h"
 #include "camparam/ModeValueParams.h"
 #include "camparam/ThreeWordParams.h"
@@ -41,9 +42,9 @@ struct OutputMode {
 };
 
 constexpr OutputMode kOutputModes[] = {
-    {"OFF", 40128}, {"SYNC1K", 40129}, {"ON", 40130}, {"THROUGH", 40131}, {"ARM", 40135},
+    {"OFF", kCmdIrigOutput}, {"SYNC1K", kCmd1kHzSyncOutput}, {"ON", kCmdEpoOutput}, {"THROUGH", kCmdThroughOutput},
+    {"ARM", kCmdArmStatusOutput},
 };
-constexpr uint32_t kArmCommand = 40135;
 
 bool IsOneOf(const std::string& text, std::initializer_list<const char*> words)
 {
@@ -214,7 +215,7 @@ CLCamBaseDoc::SyncMenuMarks CLCamBaseDoc::GetSyncMenuMarks()
     GetSyncMode(marks.syncCommand);
     const std::string output = GetEpoSel();
     for (const OutputMode& mode : kOutputModes) {
-        if (output == mode.value && !(mode.command == kArmCommand && marks.removeArmItem))
+        if (output == mode.value && !(mode.command == kCmdArmStatusOutput && marks.removeArmItem))
             marks.outputCommand = mode.command;
     }
     return marks;

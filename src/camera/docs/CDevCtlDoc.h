@@ -248,7 +248,6 @@ public:
     int SelectSegInfo(int32_t segment);
     // Resets the caches of every listed document of the same camera, then its own.
     void ClearSegmentInTwins(int32_t count);
-    bool RefreshTwinSegInfo();
     const std::map<int32_t, CCamSegInfo>& SegInfoCache() const { return segInfo_; }
     void SetSegmentState(int32_t value);
     int32_t GetSegmentState();
@@ -340,7 +339,6 @@ public:
     void ReadCapabilityFlag();
     int32_t GetCachedTableValue() const { return cachedValue_; }
     void RefreshCachedValue();
-    void UpdateNotDashFlag();
     int32_t GetNotDashFlag() const { return notDashFlag_; }
 
     // Reads a recording-parameter file ("*.rec") into the loaded record. A

@@ -74,19 +74,6 @@ void CDevCtlDoc::ClearSegmentInTwins(int32_t count)
     ResetSegInfo(count);
 }
 
-bool CDevCtlDoc::RefreshTwinSegInfo()
-{
-    const auto refresh = [](CDevCtlDoc& doc) {
-        if (static_cast<int32_t>(doc.segInfo_.size()) != doc.GetSegmentCount())
-            return false;
-        doc.RefreshSegmentStatus();
-        return true;
-    };
-    for (const auto& twin : Twins(*this))
-        refresh(*twin);
-    return refresh(*this);
-}
-
 void CDevCtlDoc::SetSegmentState(int32_t value)
 {
     segmentState_[GetCurrentSegment()] = value;

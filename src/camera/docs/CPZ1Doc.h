@@ -133,28 +133,16 @@ public:
     std::string GetCamParam1674Text();
     std::string GetCamParam1679Text() override;
     std::string GetPlayParam3520Text() override;
-    std::string GetPlayParam3403Default();
     std::string GetRecParam2403Default();
     // "ON" while bit 7 of 1122 is set, else "OFF"; "---" offline.
     std::string GetCamParam1122FlagText();
 
     // ---- split texts (CPZ1DocTexts.cpp) ----
-    void GetCamParam1114Pair(std::string& first, std::string& second);
-    int GetCamParam1622Record(SlashRecord& record);
-    void GetCamParam1625Triple(std::string& first, std::string& second, std::string& third);
-    void GetRecParam2097WordAndNumber(std::string& word, int32_t& number);
-    void GetPlayParam3097WordAndNumber(std::string& word, int32_t& number);
-    int GetIndexedSettingTextA(std::string& word, int32_t& number);
-    int GetIndexedSettingTextB(std::string& word, int32_t& number);
     // True when the camera's text is not empty.
     bool GetLiveResolution(std::string& mode, int32_t& first, int32_t& second);
-    int GetCamParam1126Numbers(int32_t& first, int32_t& second);
     bool GetCamParam1655Numbers(int32_t& first, int32_t& second);
     bool GetRecParam2110Numbers(int32_t& first, int32_t& second);
-    bool GetPlayParam3110Numbers(int32_t& first, int32_t& second);
-    bool GetPlayParam3100Values(int32_t& first, int32_t& second, int32_t& third);
     bool GetCamParam1673First(std::string& first);
-    bool GetCamParam1674First(std::string& first);
     // Asks 1048 afresh; exactly three words, else false and untouched.
     bool GetParam1048Record(SlashRecord& record);
     // Writes "B/C D" when B, C and D are all given; A is read-only.
@@ -170,17 +158,10 @@ public:
     int ClearParam1603();
     // The reference-luminance setup: 1603 written with an empty text.
     int RunRefLumiSet() override { return ClearParam1603(); }
-    int ClearParam1653();
-    int ClearParam1659();
-    int SendParam1655Command();
-    int RunParam1657Query(const std::function<int(const std::string&)>& receiver);
     std::string QueryParam1675(int32_t a, int32_t b);
-    std::string QueryParam1676(int32_t number, const std::string& text, int32_t rate, int32_t width, int32_t height,
-                               int32_t depth);
     std::string QueryParam1681(int32_t number, const std::string& text, int32_t width, int32_t height, int32_t depth);
     // The other arguments from the recording settings; empty and nothing
     // sent for a frame-size text without 'x'.
-    std::string QueryParam1676ForRecSettings(int32_t number, const std::string& text);
     std::string QueryParam1681ForRecSettings(int32_t number, const std::string& text);
     std::string GetPlayLutTableData(const std::string& request);
     std::string GetRecLutTableData(const std::string& request);
@@ -208,14 +189,10 @@ public:
     int SetCamParam1133(const std::string& text) override { return FamilySetIfChanged(1133, text); }
     int SetCamParam1679(const std::string& text) override { return FamilySetIfChanged(1679, text); }
     int SetCamParam1109(const std::string& text) override;
-    int SetDresCustomText(const std::string& text);
     // The text goes through the on/off value conversion first.
     int SetCamParam2114(const std::string& text);
-    int SetCamParam2116(const std::string& text);
-    int SetCamParam3116(const std::string& text);
     int SetCamParam1114(const std::string& first, const std::string& second);
     int SetCamParam1625(const std::string& first, const std::string& second, const std::string& third);
-    int SetCamParam2097(const std::string& word, int32_t number);
     int SetCamParam1119(const std::string& word, int32_t number);
     int SetCamParam1120(const std::string& word, int32_t number);
     int SetLiveResolution(const std::string& mode, int32_t first, int32_t second);
@@ -226,7 +203,6 @@ public:
     int SetCamParam1124(int32_t value);
     int SetCamParam1126(int32_t first, int32_t second);
     int SetCamParam1128(int32_t value);
-    int SetCamParam3100(int32_t first, int32_t second, int32_t third);
     // "%ld,%s"; 0 when unchanged.
     int SetCamParam1138(int32_t segment, const std::string& text);
     // The interface's text forms of the setters above stay reachable.
@@ -252,9 +228,7 @@ public:
     using CBZ8Doc::SetCamParam1656;
 
     // ---- number setters against their getters ----
-    int SetCamParam2108(int32_t value);
     int SetCamParam2110(int32_t first, int32_t second);
-    int SetCamParam2112(int32_t value);
     // Written only while the camera reports a value above 0; else 1.
     int SetCamParam1134(int32_t value);
     int SetCamParam1135(int32_t value);
@@ -267,16 +241,8 @@ public:
     // Offline -1.
     int32_t GetCamParam1124() override;
     int32_t GetCamParam1128() override;
-    int GetCamParam2108(int32_t& value);
-    int GetCamParam3108(int32_t& value);
-    int GetCamParam2112(int32_t& value);
-    int GetCamParam3112(int32_t& value);
-    int32_t GetCamParam2109();
-    int32_t GetCamParam3109();
     int32_t GetCamParam2111();
     int32_t GetCamParam3111();
-    int32_t GetCamParam2113();
-    int32_t GetCamParam3113();
     int32_t GetCamParam1134() override;
     int32_t GetCamParam1135() override;
 
@@ -293,20 +259,15 @@ public:
     // ("HW") as the mode word. Written also when unchanged.
     int SetImageTriggerModeText(const std::string& word);
     std::string GetPlayImageTriggerModeText();
-    void TurnOffImageTrigger();
 
     // ---- signal output pair (2120 / 3120), PZ7 cameras only ----
     std::string GetCamParam757Default();
-    std::string QueryParam2120Text();
     std::string GetPlayParam3120Text();
     bool GetParam2120Pair(std::string& first, std::string& second);
-    bool QueryParam2120Pair(std::string& first, std::string& second);
-    bool GetParam3120Pair(std::string& first, std::string& second);
     // 0 (not 1) when the camera holds the text already.
     int SetParam2120Pair(const std::string& first, const std::string& second);
     int SetParam2120First(const std::string& first);
     int SetParam2120Second(const std::string& second);
-    bool IsParam2120FirstOn();
 
     // ---- "PASS" (1090, or 1673 / 1674 on cameras that answer 1673) ----
     // The pass command: "PASS" to 1673 in VIEW, to 1674 otherwise.
@@ -405,8 +366,6 @@ public:
     // the bit-depth units while trigger reset is on.
     void GetFrameSizeUnitsFor(int32_t& width, int32_t& height, bool binned);
     void GetFrameSizeUnits(int32_t& width, int32_t& height) override { GetFrameSizeUnitsFor(width, height, false); }
-    // 128 x 16 binned, else 64 x 8, then the same raise.
-    void GetFrameSizeUnitsSimpleFor(int32_t& width, int32_t& height, bool binned);
     // The units a bit depth needs (the camera's 1653 decides), at least the
     // plain units of the binning.
     void GetPzBitDepthUnits(int32_t& width, int32_t& height, int32_t depth, bool binned);
@@ -648,7 +607,6 @@ private:
     int WritePlain(int32_t id, const std::string& text);
     // The leading number of the text, offline the given value.
     int32_t LeadingNumber(int32_t id, int32_t offline);
-    int GetNumberInto(int32_t id, int32_t& value);
     bool GetPair(const std::string& text, std::string& first, std::string& second);
     int SetParam2120Text(const std::string& text);
 

@@ -84,25 +84,11 @@ std::string CPZ1Doc::GetPlayImageTriggerModeText()
     return setting.Level.empty() ? "---" : setting.Level;
 }
 
-void CPZ1Doc::TurnOffImageTrigger()
-{
-    if (!IsImageTriggerOn())
-        return;
-    PZImgTrgParam setting(GetImageTriggerText());
-    setting.Switch = "OFF";
-    SetImageTrigger(setting.ToString());
-}
-
 // ---- signal output pair ----
 
 std::string CPZ1Doc::GetCamParam757Default()
 {
     return IsConnected() && IsPz7TypeCamera() ? GetParamText(kSignalOutputParam) : "---";
-}
-
-std::string CPZ1Doc::QueryParam2120Text()
-{
-    return IsConnected() && IsPz7TypeCamera() ? QueryAnswer(kSignalOutputParam, std::string()) : "---";
 }
 
 std::string CPZ1Doc::GetPlayParam3120Text()
@@ -124,16 +110,6 @@ bool CPZ1Doc::GetPair(const std::string& text, std::string& first, std::string& 
 bool CPZ1Doc::GetParam2120Pair(std::string& first, std::string& second)
 {
     return IsConnected() && IsPz7TypeCamera() && GetPair(GetCamParam757Default(), first, second);
-}
-
-bool CPZ1Doc::QueryParam2120Pair(std::string& first, std::string& second)
-{
-    return IsConnected() && IsPz7TypeCamera() && GetPair(QueryParam2120Text(), first, second);
-}
-
-bool CPZ1Doc::GetParam3120Pair(std::string& first, std::string& second)
-{
-    return IsConnected() && IsPz7TypeCamera() && GetPair(GetPlayParam3120Text(), first, second);
 }
 
 int CPZ1Doc::SetParam2120Text(const std::string& text)
@@ -165,13 +141,6 @@ int CPZ1Doc::SetParam2120Second(const std::string& second)
     if (!GetParam2120Pair(first, current))
         first.clear();
     return SetParam2120Text(first + " " + second);
-}
-
-bool CPZ1Doc::IsParam2120FirstOn()
-{
-    std::string first;
-    std::string second;
-    return GetParam2120Pair(first, second) && first == "ON";
 }
 
 // ---- texts by model, firmware and recording mode ----

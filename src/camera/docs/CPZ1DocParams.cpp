@@ -30,14 +30,6 @@ int32_t CPZ1Doc::LeadingNumber(int32_t id, int32_t offline)
     return IsConnected() ? static_cast<int32_t>(std::strtol(GetParamText(id).c_str(), nullptr, 10)) : offline;
 }
 
-int CPZ1Doc::GetNumberInto(int32_t id, int32_t& value)
-{
-    if (!IsConnected())
-        return 0;
-    value = LeadingNumber(id, 0);
-    return 1;
-}
-
 // ---- texts compared with the document's own getter ----
 
 namespace {
@@ -54,9 +46,6 @@ int SetAgainst(Doc& doc, int32_t id, const std::string& current, const std::stri
 } // namespace
 
 int CPZ1Doc::SetCamParam1109(const std::string& text) { return SetAgainst(*this, 1109, GetCamParam1109Text(), text); }
-int CPZ1Doc::SetDresCustomText(const std::string& text) { return SetAgainst(*this, 2117, GetRecParam2117Text(), text); }
-int CPZ1Doc::SetCamParam2116(const std::string& text) { return SetAgainst(*this, 2116, GetRecParam2116Text(), text); }
-int CPZ1Doc::SetCamParam3116(const std::string& text) { return SetAgainst(*this, 3116, GetPlayParam3116Text(), text); }
 
 int CPZ1Doc::SetCamParam2114(const std::string& text)
 {
@@ -74,11 +63,6 @@ int CPZ1Doc::SetCamParam1114(const std::string& first, const std::string& second
 int CPZ1Doc::SetCamParam1625(const std::string& first, const std::string& second, const std::string& third)
 {
     return SetFormatted(1625, first + "," + second + "," + third);
-}
-
-int CPZ1Doc::SetCamParam2097(const std::string& word, int32_t number)
-{
-    return SetFormatted(2097, word + " " + Numbers({number}));
 }
 
 int CPZ1Doc::SetCamParam1119(const std::string& word, int32_t number)
@@ -112,11 +96,6 @@ int CPZ1Doc::SetCamParam1124(int32_t value) { return SetFormatted(1124, Number(v
 int CPZ1Doc::SetCamParam1126(int32_t first, int32_t second) { return SetFormatted(1126, Numbers({first, second})); }
 int CPZ1Doc::SetCamParam1128(int32_t value) { return SetFormatted(1128, Number(value)); }
 
-int CPZ1Doc::SetCamParam3100(int32_t first, int32_t second, int32_t third)
-{
-    return SetFormatted(3100, Numbers({first, second, third}));
-}
-
 int CPZ1Doc::SetCamParam1138(int32_t segment, const std::string& text)
 {
     if (!IsConnected())
@@ -140,14 +119,6 @@ int CPZ1Doc::SetCamParam1656(int32_t first, int32_t second) { return WritePlain(
 
 // ---- numbers against their getters ----
 
-int CPZ1Doc::SetCamParam2108(int32_t value)
-{
-    int32_t current = 0;
-    if (GetCamParam2108(current) == 0)
-        return 0;
-    return current == value ? 1 : SetParamText(2108, Number(value));
-}
-
 int CPZ1Doc::SetCamParam2110(int32_t first, int32_t second)
 {
     if (!IsConnected())
@@ -157,14 +128,6 @@ int CPZ1Doc::SetCamParam2110(int32_t first, int32_t second)
     if (GetRecParam2110Numbers(a, b) && a == first && b == second)
         return 1;
     return SetParamText(2110, Number(first) + " " + Number(second));
-}
-
-int CPZ1Doc::SetCamParam2112(int32_t value)
-{
-    int32_t current = 0;
-    if (GetCamParam2112(current) == 0)
-        return 0;
-    return current == value ? 1 : SetParamText(2112, Number(value));
 }
 
 int CPZ1Doc::SetCamParam1134(int32_t value)
@@ -187,15 +150,7 @@ int32_t CPZ1Doc::GetCamParam1615() { return LeadingNumber(1615, 0); }
 int32_t CPZ1Doc::GetCamParam1122() { return LeadingNumber(1122, 0) & 0xFF; }
 int32_t CPZ1Doc::GetCamParam1124() { return LeadingNumber(1124, -1); }
 int32_t CPZ1Doc::GetCamParam1128() { return LeadingNumber(1128, -1); }
-int CPZ1Doc::GetCamParam2108(int32_t& value) { return GetNumberInto(2108, value); }
-int CPZ1Doc::GetCamParam3108(int32_t& value) { return GetNumberInto(3108, value); }
-int CPZ1Doc::GetCamParam2112(int32_t& value) { return GetNumberInto(2112, value); }
-int CPZ1Doc::GetCamParam3112(int32_t& value) { return GetNumberInto(3112, value); }
-int32_t CPZ1Doc::GetCamParam2109() { return LeadingNumber(2109, 0) & 0xFFFF; }
-int32_t CPZ1Doc::GetCamParam3109() { return LeadingNumber(3109, 0) & 0xFFFF; }
 int32_t CPZ1Doc::GetCamParam2111() { return LeadingNumber(2111, 0) & 0xFFFF; }
 int32_t CPZ1Doc::GetCamParam3111() { return LeadingNumber(3111, 0) & 0xFFFF; }
-int32_t CPZ1Doc::GetCamParam2113() { return LeadingNumber(2113, 0) & 0xFFFF; }
-int32_t CPZ1Doc::GetCamParam3113() { return LeadingNumber(3113, 0) & 0xFFFF; }
 int32_t CPZ1Doc::GetCamParam1134() { return IsConnected() ? GetParamLong(1134) : 0; }
 int32_t CPZ1Doc::GetCamParam1135() { return IsConnected() ? GetParamLong(1135) : 0; }

@@ -74,13 +74,6 @@ void CPZ1Doc::GetFrameSizeUnitsFor(int32_t& width, int32_t& height, bool binned)
     RaiseForBitDepth(*this, width, height, binned);
 }
 
-void CPZ1Doc::GetFrameSizeUnitsSimpleFor(int32_t& width, int32_t& height, bool binned)
-{
-    width = binned ? 128 : 64;
-    height = binned ? 16 : 8;
-    RaiseForBitDepth(*this, width, height, binned);
-}
-
 std::string CPZ1Doc::GetPlayFrameRateStr()
 {
     const std::string text = CBZ8Doc::GetPlayFrameRateStr();

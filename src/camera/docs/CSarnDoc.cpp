@@ -227,11 +227,6 @@ int CSarnDoc::RefreshPositionCommand()
     return Command([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd160(n); });
 }
 
-int CSarnDoc::RunCommand164()
-{
-    return Command([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd164(n); });
-}
-
 int CSarnDoc::RunAndRefresh()
 {
     const int result = Command([](camsdk::CSarnCtl& c, int16_t n) { return c.RunCmd166(n); });

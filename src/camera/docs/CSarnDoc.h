@@ -101,7 +101,6 @@ public:
     int RefreshPositionCommand() override;
     // Command 164 (completion 1041) and the long command 166 (completion
     // 8000), after which the capabilities are read again.
-    int RunCommand164();
     int RunAndRefresh();
 
     // ---- state ----
@@ -277,16 +276,12 @@ public:
     std::string GetPlayWhiteBalance() override;
     std::string GetPlayChroma() override;
     std::string GetPlayEstText();
-    std::string GetPlayEstSyncText();
     std::string GetPlayTrigger();
     std::string GetPlayRecModeText();
-    std::string GetPlayAESettingText();
     std::string GetPlayCompatModeValue();
-    std::string GetPlayCompatModeText();
     std::string GetPlayValueText();
     std::string GetPlayBlockText();
     std::string GetPlayFrameText();
-    std::string GetRecordInfoText();
     std::string GetTrigTimeInfoText();
     std::string GetEventTimeInfoText();
     std::string GetEventFramesText();
@@ -295,9 +290,7 @@ public:
     std::string GetBlockListEventText() const;
     bool IsIIProtectablePlay() const;
     std::string GetPlayIIGateTimeText() const;
-    std::string GetPlayIIValue3052Text() const;
     std::string GetPlayIIGateModeText() const;
-    std::string GetPlayIIParam3055Text() const;
     // Takes the recording's trigger mode, blocks, ranges, time lists and
     // EST mode from the camera; 1 when the block ranges changed.
     int RefreshRecordedInfo() override;
@@ -313,9 +306,6 @@ public:
     std::string GetHubPathText();
     std::string GetSyncStatusText();
     std::string GetCameraNumberText();
-    std::string GetSegmentSizeText();
-    // With refresh the camera sends 1044 again first.
-    std::string GetCamParam1044Text(bool refresh);
     std::string GetPlaySpeedRatioText();
     std::string GetRotationText() override;
     std::string GetCameraTableName() const;
@@ -323,10 +313,6 @@ public:
     std::string GetRecIIValue2052Text() const;
     std::string GetRecIIGateModeText() const;
     std::string GetRecIIParam2055Text() const;
-    std::string GetIIParam1085Text() const;
-    std::string GetIIValue2058Text() const;
-    std::string GetIIValue2059Text() const;
-    std::string GetIIValue2062Text() const;
     // 1 us, 2 ms, other ns.
     void SetIIGateUnit(int32_t code) { gateUnit_ = code; }
     std::string GetIIGateUnitText() const;
@@ -364,21 +350,8 @@ public:
     int SetGamma(const std::string& text) override;
     int SetComment(const std::string& text) override;
     int SetEnhance(const std::string& text) override;
-    int ReapplyPlayWhiteBalance();
     // Image-intensifier settings: only with the gate open, without compare.
-    int SetIIGateTimeValue(int32_t ns);
-    int32_t GetPlayIIGateTimeValue() const;
     int SetRecIIValue2052Text(const std::string& text);
-    int SetIIValue2053(int32_t value);
-    int32_t GetPlayIIValue3053() const;
-    int SetRecIIGateModeText(const std::string& text);
-    int SetRecIIParam2055Text(const std::string& text);
-    int SetIIValue2058(int32_t value);
-    int SetIIValue2059(int32_t value);
-    int SetIIFlag2060(bool on);
-    int SetIIFlag2061(bool on);
-    bool GetIIFlag2060() const;
-    bool GetIIFlag2061() const;
     int SetIIValue2062(int32_t value);
     std::string GetIIText645() const { return {}; }
     int SetAeSetting(const std::string& text);
@@ -418,7 +391,6 @@ public:
     int GetBlockNumberList(std::vector<std::string>& list);
     int GetEstModeList(std::vector<std::string>& list);
     int AddSyncMenuItems(std::vector<std::string>& list) override;
-    int GetOnOffList(std::vector<std::string>& list);
     int GetKind38List(std::vector<std::string>& list) override; // live divisors
     int GetKind40List(std::vector<std::string>& list) override; // gate times
     int GetKind41List(std::vector<std::string>& list) override; // I.I. values
@@ -438,7 +410,6 @@ public:
     std::string GetRecBitDepthText() override;
     std::string GetPlayBitDepthText() override;
     std::string GetCamParamText446();
-    std::string GetVersionText();
     // The models that show an extra display text hold fewer partitions.
     bool HasExtraDisplayText();
     // Every file type a recording of this family saves to.
@@ -512,7 +483,6 @@ private:
     int AppendPartitions(std::vector<std::string>& list, bool factors);
     int WriteGain(int32_t param, const std::string& text);
     int WriteIIShort(int32_t param, int32_t value);
-    int SetIIFlag(int32_t param, bool on);
     // The control's version text (property 8); empty when it cannot say.
     std::string ControlVersionText() const;
     bool IIChoicesOffered();

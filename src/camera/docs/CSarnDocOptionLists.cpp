@@ -20,7 +20,6 @@ using namespace sarnwords;
 
 namespace {
 
-constexpr int32_t kVersionParam = 1047;
 constexpr int32_t kInfoParam = 1048;
 constexpr int32_t kShutterChoicesParam = 1051;
 constexpr int32_t kTimeBaseParam = 1086;
@@ -404,12 +403,6 @@ int CSarnDoc::AddSyncMenuItems(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnDoc::GetOnOffList(std::vector<std::string>& list)
-{
-    Append(list, {"ON", "OFF"});
-    return 1;
-}
-
 int CSarnDoc::GetKind38List(std::vector<std::string>& list)
 {
     Append(list, {"1/1", "1/2", "1/4"});
@@ -557,11 +550,6 @@ std::string CSarnDoc::GetPlayBitDepthText()
 std::string CSarnDoc::GetCamParamText446()
 {
     return IsConnected() ? GetParamText(kInfoParam) : "---";
-}
-
-std::string CSarnDoc::GetVersionText()
-{
-    return IsConnected() ? win::FormatString("%d", GetParamShort(kVersionParam)) : std::string();
 }
 
 bool CSarnDoc::HasExtraDisplayText()

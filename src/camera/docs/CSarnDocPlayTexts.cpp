@@ -17,7 +17,6 @@ constexpr int32_t kPlayChromaParam = 3002;
 constexpr int32_t kPlayEstParam = 3041;
 constexpr int32_t kPlayTriggerParam = 3024;
 constexpr int32_t kPlayMethodParam = 3048;
-constexpr int32_t kPlayAeParam = 3063;
 constexpr int32_t kPlayCompatParam = 3064;
 constexpr int32_t kPlayValueParam = 3022;
 constexpr int32_t kCurrentBlockParam = 3044;
@@ -29,9 +28,7 @@ constexpr int32_t kRecStateTextParam = 2001;
 constexpr int32_t kPlayStateTextParam = 3001;
 constexpr int32_t kPlayIIProtectParam = 3057;
 constexpr int32_t kPlayGateTimeParam = 3050;
-constexpr int32_t kPlayIIValueParam = 3052;
 constexpr int32_t kPlayGateModeParam = 3054;
-constexpr int32_t kPlayIIPairParam = 3055;
 constexpr int16_t kBurstTrigger = 4;
 
 } // namespace
@@ -81,11 +78,6 @@ std::string CSarnDoc::GetPlayEstText()
     return IsConnected() ? OnOffCodeText(GetParamShort(kPlayEstParam)) : "---";
 }
 
-std::string CSarnDoc::GetPlayEstSyncText()
-{
-    return EstSyncText(GetPlayEstText());
-}
-
 std::string CSarnDoc::GetPlayTrigger()
 {
     return IsConnected() ? TriggerModeText(GetParamShort(kPlayTriggerParam)) : "---";
@@ -102,21 +94,11 @@ std::string CSarnDoc::GetPlayRecModeText()
                        GetParamShort(kPlayMethodParam) != 0);
 }
 
-std::string CSarnDoc::GetPlayAESettingText()
-{
-    return IsConnected() ? TrimText(GetParamText(kPlayAeParam)) : "---";
-}
-
 std::string CSarnDoc::GetPlayCompatModeValue()
 {
     if (!IsConnected() || IsPlayDataUnavailable())
         return "---";
     return CompatValueOrDefault(GetParamText(kPlayCompatParam), GetDevType());
-}
-
-std::string CSarnDoc::GetPlayCompatModeText()
-{
-    return CompatValueToDisplay(GetPlayCompatModeValue());
 }
 
 std::string CSarnDoc::GetPlayValueText()
@@ -134,11 +116,6 @@ std::string CSarnDoc::GetPlayBlockText()
 std::string CSarnDoc::GetPlayFrameText()
 {
     return IsConnected() ? win::FormatString("%ld", static_cast<long>(GetCurrentSegment())) : "---";
-}
-
-std::string CSarnDoc::GetRecordInfoText()
-{
-    return GetParamText(kBlockListParam);
 }
 
 std::string CSarnDoc::GetTrigTimeInfoText()
@@ -198,21 +175,11 @@ std::string CSarnDoc::GetPlayIIGateTimeText() const
     return PlayGateOpen() ? GateTimeText(GetParamLong(kPlayGateTimeParam)) : "---";
 }
 
-std::string CSarnDoc::GetPlayIIValue3052Text() const
-{
-    return PlayGateOpen() ? CustomOrNumber(GetParamShort(kPlayIIValueParam)) : "---";
-}
-
 std::string CSarnDoc::GetPlayIIGateModeText() const
 {
     if (!PlayGateOpen())
         return "---";
     return GetParamShort(kPlayGateModeParam) == 1 ? "MULTI" : "SINGLE";
-}
-
-std::string CSarnDoc::GetPlayIIParam3055Text() const
-{
-    return PlayGateOpen() ? GetParamText(kPlayIIPairParam) : "--- ---";
 }
 
 int CSarnDoc::RefreshRecordedInfo()

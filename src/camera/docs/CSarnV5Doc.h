@@ -12,6 +12,7 @@
 // ranges, the READY wait).
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/FixedChoiceLists.h"
 #include "camera/docs/LiveComposition.h"
 #include "camera/docs/LiveLabel.h"
 #include "camera/sdk/CLiveData.h"
@@ -661,8 +662,6 @@ public:
     // headers the camera did not give or that do not read. The flag of
     // block 0; without time stamps on the camera (3074, 3060) every block 2.
     int CheckBlockFrameIntervals(int32_t segment, SBILIST& list) override;
-    // The check on the current segment's own block list, unconditionally.
-    void CheckCurrentSegmentIntervals();
 
     // ---- heads and chip selection (CSarnV5DocChips.cpp) ----
     // The selection spans several chips when its kind is above 1.
@@ -708,7 +707,6 @@ public:
     // The version text (1032); "---" offline.
     std::string GetDeviceVersionText() override;
     bool HasMultiChipSelection() override { return IsMultiChip(); }
-
 
     // ---- full-resolution live and position moves (CSarnV5DocFullRes.cpp,
     //      CSarnV5DocPositions.cpp) ----
@@ -839,10 +837,6 @@ public:
     std::string GetPlayParam3046Text() override;
     int32_t GetRecFrameDataSize() override;
     int32_t GetPlayFrameDataSize() override;
-    // The recorded images' values 3512 and 3006 the play-side image
-    // settings read; 0 offline.
-    int32_t GetPlayParam3512Value();
-    int32_t GetPlayParam3006Value();
     // -1 offline or for an empty text.
     int32_t GetPlayParam3019Value() override;
     CCustomLutParam GetCustomLut() override;
@@ -946,7 +940,6 @@ public:
     // "00-11-22-33-44-AA" from the first word of 1048.
     std::string GetMacAddressText() override;
     std::string GetCamParam1061Text() override;
-    std::string GetParam1003Text();
     int SetParam1003Text(const std::string& text);
     // Asked afresh first with refresh set; empty offline.
     std::string GetParam1093Text() override;
@@ -1060,12 +1053,13 @@ public:
     int GetWhiteBalanceList(std::vector<std::string>& list) override;
     int GetPlayWhiteBalanceList(std::vector<std::string>& list) override;
     int GetKneeList(std::vector<std::string>& list) override;
-    int GetGainList(std::vector<std::string>& list) override;
-    int GetGammaList(std::vector<std::string>& list) override;
+    // The fixed choice lists, as rows of "camera/docs/SarnV5FixedChoices.def".
+#define SARN_V5_CHOICES(name, gate, param, words, strings) int name(std::vector<std::string>& list) override;
+#include "camera/docs/SarnV5FixedChoices.def"
+#undef SARN_V5_CHOICES
     int GetPlayChromaList(std::vector<std::string>& list) override;
     // The recording side's chroma choices, which the chroma setter checks.
     int GetRecChromaList(std::vector<std::string>& list);
-    int GetEnhanceList(std::vector<std::string>& list) override;
     int GetTriggerList(std::vector<std::string>& list) override;
     void GetLowLightRateList(std::vector<std::string>& list) override;
     int GetKind25List(std::vector<std::string>& list) override;
@@ -1074,36 +1068,9 @@ public:
     // allows down to 256 MB each.
     int GetKind30List(std::vector<std::string>& list) override;
     int GetFactorList(std::vector<std::string>& list) override;
-    int GetKind31List(std::vector<std::string>& list) override;
-    int GetKind34List(std::vector<std::string>& list) override;
-    int AddSyncMenuItems(std::vector<std::string>& list) override;
     int GetKind59List(std::vector<std::string>& list) override;
-    int GetKind61List(std::vector<std::string>& list) override;
-    int GetKind71List(std::vector<std::string>& list) override;
-    int GetKind74List(std::vector<std::string>& list) override;
-    int GetKind75List(std::vector<std::string>& list) override;
-    int GetKind76List(std::vector<std::string>& list) override;
-    int GetKind77List(std::vector<std::string>& list) override;
-    int GetKind79List(std::vector<std::string>& list) override;
-    int GetKind80List(std::vector<std::string>& list) override;
-    int GetKind81List(std::vector<std::string>& list) override;
-    int GetKind82List(std::vector<std::string>& list) override;
-    int GetKind83List(std::vector<std::string>& list) override;
-    int GetKind84List(std::vector<std::string>& list) override;
-    int GetKind89List(std::vector<std::string>& list) override;
-    int GetKind99List(std::vector<std::string>& list) override;
-    int GetKind104List(std::vector<std::string>& list) override;
-    int GetKind106List(std::vector<std::string>& list) override;
-    int GetKind107List(std::vector<std::string>& list) override;
     int GetKind108List(std::vector<std::string>& list) override;
     int GetKind109List(std::vector<std::string>& list) override;
-    int GetKind112List(std::vector<std::string>& list) override;
-    int GetKind121List(std::vector<std::string>& list) override;
-    int GetKind123List(std::vector<std::string>& list) override;
-    int GetKind124List(std::vector<std::string>& list) override;
-    int GetKind128List(std::vector<std::string>& list) override;
-    int GetKind129List(std::vector<std::string>& list) override;
-    int GetKind151List(std::vector<std::string>& list) override;
     // While the camera takes an AE setting: "OFF" and the levels; the six
     // areas, then "CUSTOM" while the camera holds a custom area (3062).
     int GetAeModeList(std::vector<std::string>& list) override;
@@ -1113,7 +1080,6 @@ public:
     virtual int AppendEstModes(std::vector<std::string>& list);
     int GetEstModeList(std::vector<std::string>& list);
     int GetTriggerModeList(std::vector<std::string>& list);
-    int GetTrigger1PolarityList(std::vector<std::string>& list);
     int GetTrigger2PolarityList(std::vector<std::string>& list);
     int GetBlockNumberList(std::vector<std::string>& list);
     // The camera's type code begins "bz5 " or "bz5f".
@@ -1247,7 +1213,6 @@ private:
     int GuardedSetIfChanged(int32_t id, const std::string& text);
     bool IsRemoteLockedBy(const char* source);
     // The loaded recording file's value of key offline, else "---".
-    std::string LoadedFileText(int32_t key);
     bool IsBz3Type() const;
     int SetRecEstPolarity(int field, const std::string& text);
     // The camera records "BW" as its colour type.
@@ -1299,7 +1264,6 @@ private:
     // The block-list information text (3015) last given to the block list.
     std::string appliedBlockInfo_;
 
-
     // ---- full-resolution live and position moves ----
     struct LiveModeHooks {
         int (CSarnV5Doc::*showPosition)(const BlockFrame&);
@@ -1341,6 +1305,7 @@ private:
 
     // ==== rate-size pair, option lists, word texts, live fetch, save start ====
     bool HasParamText(int32_t id);
+    int AppendChoices(const FixedChoices& row, std::vector<std::string>& list);
     // The camera's chip ranges (1573: a count, then "/"-separated entries);
     // present when the text holds more than blanks and "/".
     BlockRangeList ReadChipRangeList(bool& present) const;

@@ -165,8 +165,6 @@ std::string CSarnV5Doc::GetCamParam1061Text()
 
 // ---- plain texts ----
 
-std::string CSarnV5Doc::GetParam1003Text() { return PlainText(1003, ""); }
-
 int CSarnV5Doc::SetParam1003Text(const std::string& text)
 {
     return SetParamText(1003, text);

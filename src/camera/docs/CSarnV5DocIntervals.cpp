@@ -23,12 +23,6 @@ int CSarnV5Doc::CheckBlockFrameIntervals(int32_t segment, SBILIST& list)
     return CheckIntervals(segment, list);
 }
 
-void CSarnV5Doc::CheckCurrentSegmentIntervals()
-{
-    CheckIntervals(GetCurrentSegment(), blockList);
-    PublishBlockList();
-}
-
 int CSarnV5Doc::CheckIntervals(int32_t segment, SBILIST& list)
 {
     int result = kIntervalUnknown;

@@ -25,7 +25,6 @@ constexpr int32_t kRecLutParam = 2071;
 constexpr int32_t kPlayEncodingParam = 3064;
 constexpr int32_t kRecEncodingParam = 2064;
 constexpr int32_t kTrigIFParam = 1105;
-constexpr int32_t kRecEstParam = 2036;
 constexpr int32_t kCustomAreaParam = 3062;
 // Partitions end at 128, or where one would hold less than 256 MB.
 constexpr int32_t kMostPartitions = 128;
@@ -34,12 +33,6 @@ constexpr int32_t kSmallestPartitionMB = 256;
 void Append(std::vector<std::string>& list, std::initializer_list<const char*> words)
 {
     list.insert(list.end(), words.begin(), words.end());
-}
-
-void AppendStrings(std::vector<std::string>& list, std::initializer_list<unsigned> ids)
-{
-    for (const unsigned id : ids)
-        list.push_back(win::LoadStringText(id));
 }
 
 int32_t DecimalMB(int32_t mib)
@@ -74,6 +67,24 @@ std::vector<std::string> Words(const std::string& text)
 } // namespace
 
 // ---- conditions ----
+
+int CSarnV5Doc::AppendChoices(const FixedChoices& row, std::vector<std::string>& list)
+{
+    const ChoiceGatePort port{[this] { return Connected(); }, [this](int32_t id) { return HasParamText(id); },
+                              [this] { return *GetRecColorType() != "BW"; }};
+    return AppendFixedChoices(row, port, list);
+}
+
+#define VARIR_UNPAREN(...) __VA_ARGS__
+#define SARN_V5_CHOICES(name, gate, param, words, strings)                                                     \
+    int CSarnV5Doc::name(std::vector<std::string>& list)                                                     \
+    {                                                                                                        \
+        static const FixedChoices row{ChoiceGate::gate, param, VARIR_UNPAREN words, VARIR_UNPAREN strings}; \
+        return AppendChoices(row, list);                                                                     \
+    }
+#include "camera/docs/SarnV5FixedChoices.def"
+#undef SARN_V5_CHOICES
+#undef VARIR_UNPAREN
 
 bool CSarnV5Doc::HasParamText(int32_t id)
 {
@@ -132,18 +143,6 @@ int CSarnV5Doc::GetKneeList(std::vector<std::string>& list)
     return 1;
 }
 
-int CSarnV5Doc::GetGainList(std::vector<std::string>& list)
-{
-    Append(list, {"LOW", "NORMAL", "HIGH"});
-    return 1;
-}
-
-int CSarnV5Doc::GetGammaList(std::vector<std::string>& list)
-{
-    Append(list, {"OFF", "LOW", "NORMAL"});
-    return 1;
-}
-
 int CSarnV5Doc::ChromaChoices(const std::string& colorType, std::vector<std::string>& list)
 {
     if (colorType == "BW") {
@@ -163,12 +162,6 @@ int CSarnV5Doc::GetPlayChromaList(std::vector<std::string>& list)
 int CSarnV5Doc::GetRecChromaList(std::vector<std::string>& list)
 {
     return ChromaChoices(*GetRecColorType(), list);
-}
-
-int CSarnV5Doc::GetEnhanceList(std::vector<std::string>& list)
-{
-    Append(list, {"OFF", "LOW", "NORMAL", "HIGH"});
-    return 1;
 }
 
 int CSarnV5Doc::GetTriggerList(std::vector<std::string>& list)
@@ -254,30 +247,7 @@ int CSarnV5Doc::GetFactorList(std::vector<std::string>& list)
     return BuildPartitionList(list, true);
 }
 
-int CSarnV5Doc::GetKind31List(std::vector<std::string>& list)
-{
-    Append(list, {"OFF", "ON"});
-    return 1;
-}
-
 // ---- recording ----
-
-int CSarnV5Doc::GetKind34List(std::vector<std::string>& list)
-{
-    if (!Connected())
-        return 0;
-    Append(list, {"NORMAL", "NORMAL(A)", "NORMAL(L)", "EVENT", "EVENT(A)", "EVENT(L)", "BURST", "BURST(A)", "BURST(L)",
-                  "MULTI(A)", "MULTI(C)", "MULTIS(A)", "MULTIS(L)"});
-    return 1;
-}
-
-int CSarnV5Doc::AddSyncMenuItems(std::vector<std::string>& list)
-{
-    if (!HasParamText(kRecEstParam))
-        return 0;
-    AppendStrings(list, {camparam::IDS_SYNC_INTERNAL, camparam::IDS_SYNC_EST});
-    return 1;
-}
 
 int CSarnV5Doc::GetKind59List(std::vector<std::string>& list)
 {
@@ -286,126 +256,6 @@ int CSarnV5Doc::GetKind59List(std::vector<std::string>& list)
     Append(list, {"8bit", "10bit"});
     if (!IsBz5Type())
         list.push_back("12bit");
-    return 1;
-}
-
-int CSarnV5Doc::GetKind61List(std::vector<std::string>& list)
-{
-    if (!HasParamText(2053))
-        return 0;
-    Append(list, {"OFF", "LOW", "MID", "HIGH"});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind71List(std::vector<std::string>& list)
-{
-    if (!Connected())
-        return 0;
-    Append(list, {"TRIG1", "TRIG2"});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind74List(std::vector<std::string>& list)
-{
-    AppendStrings(list, {camparam::IDS_EDGE_POSI, camparam::IDS_EDGE_NEGA});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind75List(std::vector<std::string>& list)
-{
-    Append(list, {"OFF", "AUTO", "LOOP"});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind76List(std::vector<std::string>& list)
-{
-    Append(list, {"NTSC", "PAL"});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind77List(std::vector<std::string>& list)
-{
-    if (!Connected())
-        return 0;
-    AppendStrings(list, {camera::IDS_COMPAT_Y3, camera::IDS_COMPAT_Y4, camera::IDS_COMPAT_BZ_NATIVE});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind79List(std::vector<std::string>& list)
-{
-    Append(list, {"ON", "OFF"});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind80List(std::vector<std::string>& list)
-{
-    list.push_back("OFF");
-    return 1;
-}
-
-int CSarnV5Doc::GetKind81List(std::vector<std::string>& list)
-{
-    AppendStrings(list, {camera::IDS_SYNC_SOURCE_INT, camera::IDS_SYNC_SOURCE_EXT, camera::IDS_IRIG_ON});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind82List(std::vector<std::string>& list)
-{
-    Append(list, {"PLAY", "SETTING"});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind83List(std::vector<std::string>& list)
-{
-    Append(list, {"None", "BUSY", "VALID"});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind84List(std::vector<std::string>& list)
-{
-    if (!Connected())
-        return 0;
-    Append(list, {"ON", "OFF"});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind89List(std::vector<std::string>& list)
-{
-    if (!Connected())
-        return 0;
-    Append(list, {"FIT1", "FIT2", "1/2", "x1", "x2", "x4"});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind99List(std::vector<std::string>& list)
-{
-    if (!HasParamText(2060))
-        return 0;
-    Append(list, {"ON", "OFF"});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind104List(std::vector<std::string>& list)
-{
-    if (!Connected())
-        return 0;
-    Append(list, {"Trigger", "Current"});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind106List(std::vector<std::string>& list)
-{
-    if (!HasParamText(2061) || *GetRecColorType() == "BW")
-        return 0;
-    Append(list, {"ON", "OFF"});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind107List(std::vector<std::string>& list)
-{
-    if (!HasParamText(3061) || *GetRecColorType() == "BW")
-        return 0;
-    Append(list, {"ON", "OFF"});
     return 1;
 }
 
@@ -429,50 +279,6 @@ int CSarnV5Doc::GetKind109List(std::vector<std::string>& list)
     return EncodingChoices(kRecEncodingParam, kRecLutParam, list);
 }
 
-int CSarnV5Doc::GetKind112List(std::vector<std::string>& list)
-{
-    if (!HasParamText(1804))
-        return 0;
-    AppendStrings(list, {camparam::IDS_DISPTIMING_ALWAYS, camparam::IDS_DISPTIMING_STOP});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind121List(std::vector<std::string>& list)
-{
-    list.push_back("OFF");
-    AppendStrings(list, {camparam::IDS_COLOR_WHITE, camparam::IDS_COLOR_BLACK});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind123List(std::vector<std::string>& list)
-{
-    AppendStrings(list, {camparam::IDS_TIMEDISP_FRAME, camparam::IDS_TIMEDISP_TIME, camparam::IDS_TIMEDISP_MEMORY,
-                         camparam::IDS_TIMEDISP_ABS});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind124List(std::vector<std::string>& list)
-{
-    AppendStrings(list, {camparam::IDS_RANGE_NONE, camparam::IDS_RANGE_FRAME, camparam::IDS_RANGE_ALL});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind128List(std::vector<std::string>& list)
-{
-    if (!HasParamText(1102))
-        return 0;
-    AppendStrings(list, {camparam::IDS_TRIGTIME_FRAME, camparam::IDS_TRIGTIME_SIGNAL});
-    return 1;
-}
-
-int CSarnV5Doc::GetKind129List(std::vector<std::string>& list)
-{
-    if (!HasParamText(2068))
-        return 0;
-    AppendStrings(list, {camparam::IDS_SYNCMODE_INT, camparam::IDS_SYNCMODE_EST});
-    return 1;
-}
-
 int CSarnV5Doc::GetAeModeList(std::vector<std::string>& list)
 {
     return HasAeSetting() && CAESettingParam::FillAeModeList(list) ? 1 : 0;
@@ -485,12 +291,6 @@ int CSarnV5Doc::GetAeAreaList(std::vector<std::string>& list)
     CAESettingParam::FillAreaPositionList(list);
     if (HasParamText(kCustomAreaParam))
         list.push_back("CUSTOM");
-    return 1;
-}
-
-int CSarnV5Doc::GetKind151List(std::vector<std::string>& list)
-{
-    Append(list, {"FOLLOW", "START", "MANUAL"});
     return 1;
 }
 
@@ -525,11 +325,6 @@ int CSarnV5Doc::TriggerWordChoices(size_t word, std::initializer_list<const char
 int CSarnV5Doc::GetTriggerModeList(std::vector<std::string>& list)
 {
     return TriggerWordChoices(0, {"TRIG1", "TRIG2", "ANY", "BOTH"}, list);
-}
-
-int CSarnV5Doc::GetTrigger1PolarityList(std::vector<std::string>& list)
-{
-    return TriggerWordChoices(1, {"POSI", "NEGA"}, list);
 }
 
 int CSarnV5Doc::GetTrigger2PolarityList(std::vector<std::string>& list)

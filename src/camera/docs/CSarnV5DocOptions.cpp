@@ -21,14 +21,6 @@ int32_t Number(const std::string& text)
     return static_cast<int32_t>(win::ParseLeadingInt(text));
 }
 
-// Word 0 or 1 of a blank-separated text; empty when it has none.
-std::string Word(const std::string& text, size_t index)
-{
-    std::vector<std::string> words;
-    SplitCString(text, ' ', words, false);
-    return index < words.size() ? words[index] : std::string();
-}
-
 // One of two texts (exactly), written when it differs from a value the
 // camera holds; 0 offline.
 int SetChoice(CSarnV5Doc& doc, int32_t id, const std::string& text, const char* first, const char* second)

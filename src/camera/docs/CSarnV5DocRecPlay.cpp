@@ -143,8 +143,6 @@ std::string CSarnV5Doc::GetPlayParam3046Text()
 
 int32_t CSarnV5Doc::GetRecFrameDataSize() { return IsConnected() ? GetParamLong(2508) : 0; }
 int32_t CSarnV5Doc::GetPlayFrameDataSize() { return IsConnected() ? GetParamLong(3508) : 0; }
-int32_t CSarnV5Doc::GetPlayParam3512Value() { return IsConnected() ? GetParamLong(3512) : 0; }
-int32_t CSarnV5Doc::GetPlayParam3006Value() { return IsConnected() ? GetParamLong(3006) : 0; }
 
 int32_t CSarnV5Doc::GetPlayParam3019Value()
 {

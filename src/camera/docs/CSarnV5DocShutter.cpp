@@ -95,12 +95,6 @@ double TriggerPercent(const std::string& position, int32_t frame, int32_t length
 
 } // namespace
 
-std::string CSarnV5Doc::LoadedFileText(int32_t key)
-{
-    std::string text;
-    return GetRecParamValue(key, text) ? text : std::string("---");
-}
-
 std::string CSarnV5Doc::GetRecShutterVal()
 {
     return MicrosecondText(ReadShutterValue(GetParamText(kRecShutterValue)));

@@ -73,7 +73,8 @@ int CSarnV5Doc::SetTrigIF(const std::string& text)
         record.SetPolarity1((*words)[1]);
     if (!(*words)[2].empty())
         record.SetPolarity2((*words)[2]);
-    return WriteThreeWords(kTrigIFParam, record.ToString());
+    const std::string formatted = record.ToString();
+    return formatted.empty() ? 0 : SetTrigIFText(formatted);
 }
 
 int CSarnV5Doc::SetTrigIFInput(const std::string& text)

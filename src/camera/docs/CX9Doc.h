@@ -292,7 +292,6 @@ public:
     BlockFrame GetFirstFrame() const override;
     BlockFrame GetSaveRangeStart() const;
     BlockFrame GetSaveRangeEnd() const;
-    bool GetPlayRange(BlockFrame& start, BlockFrame& end) const;
     BlockFrame GetCurFramePos() const { return GetCurFrame(); }
     // The play range (3012) with the other end kept; always true.
     win::BOOL SetStartFrame(const BlockFrame& position) override;
@@ -302,8 +301,6 @@ public:
     int SetPlayRange(const BlockFrame& start, const BlockFrame& end);
     // The save range (3047): the camera's write result, 0 without a control.
     int SetSaveRange(const BlockFrame& start, const BlockFrame& end);
-    int SetSaveRangeStart(const BlockFrame& position);
-    int SetSaveRangeEnd(const BlockFrame& position);
     static int32_t CountFrames(const BlockFrame& a, const BlockFrame& b) { return b.frame - a.frame + 1; }
     // 0 unless connected with play data; kind 0: the save range's frames,
     // else the camera's recorded length (2512).

@@ -53,13 +53,6 @@ BlockFrame CX9Doc::GetSaveRangeEnd() const { return FrameField(kSaveRangeParam, 
 BlockFrame CX9Doc::GetFirstFrame() const { return FrameField(kRecordedFramesParam, 0, true); }
 BlockFrame CX9Doc::GetLastFrame() const { return FrameField(kRecordedFramesParam, 1, true); }
 
-bool CX9Doc::GetPlayRange(BlockFrame& start, BlockFrame& end) const
-{
-    start = GetStartFrame();
-    end = GetEndFrame();
-    return true;
-}
-
 win::BOOL CX9Doc::SetStartFrame(const BlockFrame& position)
 {
     return SetPlayRange(position, GetEndFrame()) != 0 ? win::TRUE : win::FALSE;
@@ -88,16 +81,6 @@ int CX9Doc::SetPlayRange(int32_t block, int32_t startFrame, int32_t endFrame)
 int CX9Doc::SetSaveRange(const BlockFrame& start, const BlockFrame& end)
 {
     return WriteParam(kSaveRangeParam, RangeText(start, end));
-}
-
-int CX9Doc::SetSaveRangeStart(const BlockFrame& position)
-{
-    return SetSaveRange(position, GetSaveRangeEnd());
-}
-
-int CX9Doc::SetSaveRangeEnd(const BlockFrame& position)
-{
-    return SetSaveRange(GetSaveRangeStart(), position);
 }
 
 int32_t CX9Doc::GetRecordedLength(int kind)

@@ -1,11 +1,8 @@
 #include "camera/docs/CameraViewMenu.h"
+#include "docview/CameraMenuCommandIds.h"
 
 namespace {
 
-constexpr uint32_t kCmdOriginal = 33104, kCmdOverExposure = 33105, kCmdExposureColor = 33106,
-                   kCmdOriginalAll = 33107, kCmdOverExposureAll = 33108, kCmdExposureColorAll = 33109;
-constexpr uint32_t kCmdCompositeDisplay = 33067, kCmdCompositeFile = 33068, kCmdFitHeight = 33069,
-                   kCmdFitWidth = 33070;
 
 PopupMenuItem Item(uint32_t id, const char* text)
 {
@@ -17,7 +14,7 @@ PopupMenuItem Item(uint32_t id, const char* text)
 PopupMenu CameraViewPopup(int index)
 {
     if (index == kBz8LiveImagePopup) {
-        PopupMenu items = {Item(kCmdImage1stItem, "1st"), Item(kCmdImage2ndItem, "2nd"), {}};
+        PopupMenu items = {Item(kCmdImage1st, "1st"), Item(kCmdImage2nd, "2nd"), {}};
         const PopupMenu image = CameraViewPopup(kCameraImagePopup);
         items.insert(items.end(), image.begin(), image.end());
         return items;

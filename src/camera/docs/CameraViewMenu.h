@@ -4,6 +4,7 @@
 // which of its display items carry a check mark.
 
 #include "docview/DocContextMenu.h"
+#include "docview/CameraMenuCommandIds.h"
 
 #include <cstdint>
 #include <set>
@@ -14,8 +15,6 @@
 inline constexpr int kCameraImagePopup = 1;
 // ---- the BZ8 views' popup: "1st" and "2nd", then the "Image" items ----
 inline constexpr int kBz8LiveImagePopup = 3;
-inline constexpr uint32_t kCmdImage1stItem = 40028;
-inline constexpr uint32_t kCmdImage2ndItem = 40029;
 PopupMenu CameraViewPopup(int index);
 
 // No menu while the right button ends a zoom-rectangle selection (tool

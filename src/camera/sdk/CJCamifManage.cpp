@@ -19,12 +19,6 @@ CJCamifDriver* CJCamifManage::Find(int16_t node) const
     return found != cameras_.end() ? found->second->driver.get() : nullptr;
 }
 
-CJCamEvents* CJCamifManage::FindSink(int16_t node) const
-{
-    const auto found = cameras_.find(node);
-    return found != cameras_.end() ? found->second->sink.get() : nullptr;
-}
-
 win::BOOL CJCamifManage::SendParam(int16_t node, int16_t id, const std::string& text)
 {
     return OnCamera(node, [&](CJCamifDriver& d) { d.SetParam(id, text); });

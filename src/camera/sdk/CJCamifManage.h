@@ -76,7 +76,6 @@ public:
     void DisconnectAll();
     int32_t CountActiveCameras() const;
     CJCamifDriver* Find(int16_t node) const;
-    CJCamEvents* FindSink(int16_t node) const;
     void SetNodeValue(int16_t node, int32_t value);
     std::string GetTextA(int16_t node) const;
     std::string GetTextB(int16_t node) const;

@@ -16,8 +16,6 @@
 
 namespace {
 
-// The layout bar's button.
-constexpr uint32_t kImageQualityButton = 2483;
 constexpr int kToneBitDepth = 24;
 
 } // namespace
@@ -49,7 +47,7 @@ void LayoutImageQuality::Refresh()
 
 void LayoutImageQuality::MapCommands()
 {
-    for (const uint32_t id : {kCmdImageQuality, kImageQualityButton}) {
+    for (const uint32_t id : {kCmdImageQuality, kCmdImageQualityButton}) {
         frame_.MapCommand(id, [this] { Run(); });
         frame_.MapUpdate(id, [this](ui::CommandUpdate& cmd) {
             const bool any24 = AnyPane24Bit();

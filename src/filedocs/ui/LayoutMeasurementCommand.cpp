@@ -27,8 +27,6 @@
 namespace {
 
 constexpr int kPane = 0;
-// The "Measurement" button of the camera control bar.
-constexpr uint32_t kCmdMeasurementButton = 2472;
 
 // The measurement works on pane 0 while it is the one pane shown (a layout of
 // one, or a pane maximised into pane 0): with more panes on the screen,

@@ -11,9 +11,6 @@
 
 namespace {
 
-// The "Report" button of the camera control bar.
-constexpr uint32_t kCmdReportButton = 2481;
-
 LayoutReportDialogMaker& Maker()
 {
     static LayoutReportDialogMaker maker;

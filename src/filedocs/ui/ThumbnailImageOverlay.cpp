@@ -8,13 +8,6 @@
 #include "filedocs/ui/ThumbnailView.h"
 #include "platform/app/CommandUpdate.h"
 
-namespace {
-
-// The "Image Overlay" button of the camera control bar.
-constexpr uint32_t kCmdImageOverlayButton = 2473;
-
-} // namespace
-
 void CThumbnailChildFrame::MapImageOverlayCommands()
 {
     for (uint32_t id : {kCmdImageOverlay, kCmdImageOverlayButton}) {

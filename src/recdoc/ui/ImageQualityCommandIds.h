@@ -3,8 +3,10 @@
 // Command ids of the recorded-data window's image-quality menu
 // ("&ImageQuality") and of the bar controls its frame answers for. The
 // rotation, flip, cut-out, font-size and conversion items are the layout's
-// and the document windows' ids, named in their headers.
+// and the document windows' ids, and the luminance encoding items the camera
+// frames' ids, named in their headers.
 
+#include "docview/CameraMenuCommandIds.h"
 #include "docview/FrameCommandIds.h"
 #include "filedocs/Menu128CommandIds.h"
 
@@ -16,7 +18,6 @@ enum ImageQualityCommand : uint32_t {
     kCmdWbFirst = 30000,
     kCmdWbCustomSetup = 30005,
     kCmdWbAutoSetup = 30007,
-    kCmdWbLast = 30007,
     kCmdWbDialog = 30009,
 
     kCmdGain0 = 32791,
@@ -49,12 +50,6 @@ enum ImageQualityCommand : uint32_t {
     kCmdInputBlackLevel = 32941,
     kCmdRgbMatrixOn = 32943,
     kCmdRgbMatrixOff = 32944,
-    kCmdLuminanceNormal = 33083,
-    kCmdLuminanceLinear = 33084,
-    kCmdLuminanceCustom = 33115,
-    kCmdLuminanceTable = 40034,
-    kCmdLutLoad = 40035,
-    kCmdLutSave = 40036,
 
     // Bar controls.
     kCtlWbSelector = 1012,

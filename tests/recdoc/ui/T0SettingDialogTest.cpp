@@ -10,6 +10,7 @@
 #include "TvrsFixtures.h"
 #include "app/ui/MainFrame.h"
 #include "outside/tvrs/Container.h"
+#include "app/Menu120CommandIds.h"
 #include "app/T0DialogRules.h"
 #include "app/ui/T0SettingDlg.h"
 #include "outside/tvrs/ConverterClass.h"
@@ -25,11 +26,6 @@
 namespace {
 
 using program_test::RunningProgram;
-
-// The main window's commands of the three dialogs.
-constexpr uint32_t kT0SettingCommand = 32971;
-constexpr uint32_t kT0ResetCommand = 32972;
-constexpr uint32_t kFrameNumberCommand = 33097;
 
 class T0SettingDialog : public ::testing::Test {
 protected:
@@ -106,7 +102,7 @@ TEST_F(T0SettingDialog, SetTakesPressesAlsoAfterARefreshAndSurvivesReopening)
     CTvrsDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(doc->SetCurFrame(BlockFrame(0, 4)));
-    T0SettingDlg* dlg = Show(kT0SettingCommand, T0Mode::Set);
+    T0SettingDlg* dlg = Show(kCmdT0Setting, T0Mode::Set);
     ASSERT_NE(dlg, nullptr);
     Press(dlg, "currentBlock");
     EXPECT_EQ(TriggersOnDisk(), (std::vector<int32_t>{4, 0})) << "frame 4 of block 0 is its T=0";
@@ -115,9 +111,9 @@ TEST_F(T0SettingDialog, SetTakesPressesAlsoAfterARefreshAndSurvivesReopening)
     EXPECT_EQ(doc->GetFirstFrame(), BlockFrame(0, -14)) << "block 0 counts from the new T=0";
 
     // Hidden and shown again: the dialogs are refreshed for the document.
-    ASSERT_TRUE(program_.Command(kT0SettingCommand));
+    ASSERT_TRUE(program_.Command(kCmdT0Setting));
     EXPECT_FALSE(dlg->isVisible());
-    ASSERT_TRUE(program_.Command(kT0SettingCommand));
+    ASSERT_TRUE(program_.Command(kCmdT0Setting));
     ASSERT_TRUE(dlg->isVisible());
     ASSERT_TRUE(doc->SetCurFrame(BlockFrame(1, -2)));
     Press(dlg, "currentBlock");
@@ -144,7 +140,7 @@ TEST_F(T0SettingDialog, ASecondDocumentOnTheFilesFollowsTheRewrite)
     ASSERT_NE(pane, doc) << "a document of its own";
     ASSERT_TRUE(pane->SetCurFrame(BlockFrame(0, 6)));
     ASSERT_TRUE(doc->SetCurFrame(BlockFrame(0, 4)));
-    Press(Show(kT0SettingCommand, T0Mode::Set), "currentBlock");
+    Press(Show(kCmdT0Setting, T0Mode::Set), "currentBlock");
     ASSERT_EQ(TriggersOnDisk(), (std::vector<int32_t>{4, 0}));
     EXPECT_EQ(pane->GetTrigFrameValue(0), 4) << "the second document opened the files again";
     EXPECT_EQ(pane->GetFirstFrame(), BlockFrame(0, -14));
@@ -157,10 +153,10 @@ TEST_F(T0SettingDialog, ResetWritesZeroForTheBlockOrAllBlocks)
     CTvrsDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(doc->SetCurFrame(BlockFrame(1, 5)));
-    Press(Show(kT0SettingCommand, T0Mode::Set), "allBlocks");
+    Press(Show(kCmdT0Setting, T0Mode::Set), "allBlocks");
     ASSERT_EQ(TriggersOnDisk(), (std::vector<int32_t>{5, 5}));
 
-    T0SettingDlg* reset = Show(kT0ResetCommand, T0Mode::Reset);
+    T0SettingDlg* reset = Show(kCmdT0Reset, T0Mode::Reset);
     ASSERT_NE(reset, nullptr);
     EXPECT_EQ(reset->windowTitle(), "T=0 Reset");
     ASSERT_TRUE(doc->SetCurFrame(BlockFrame(1, 0)));
@@ -176,7 +172,7 @@ TEST_F(T0SettingDialog, FrameNumberGivesTheCurrentFrameTheTypedNumberOrRefusesOu
     CTvrsDoc* doc = Open();
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(doc->SetCurFrame(BlockFrame(1, 2)));
-    T0SettingDlg* dlg = Show(kFrameNumberCommand, T0Mode::FrameNumber);
+    T0SettingDlg* dlg = Show(kCmdFrameNumberSetting, T0Mode::FrameNumber);
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->findChild<QLineEdit*>("frameEdit")->text(), "2") << "the current frame number";
     TypeNumber(dlg, "5");
@@ -213,7 +209,7 @@ TEST_F(T0SettingDialog, KeysRunTheCommands)
 TEST_F(T0SettingDialog, EnterInTheFrameNumberKeepsTheDialogOpen)
 {
     ASSERT_NE(Open(), nullptr);
-    T0SettingDlg* dlg = Show(kFrameNumberCommand, T0Mode::FrameNumber);
+    T0SettingDlg* dlg = Show(kCmdFrameNumberSetting, T0Mode::FrameNumber);
     ASSERT_NE(dlg, nullptr);
     auto* edit = dlg->findChild<QLineEdit*>("frameEdit");
     edit->setFocus();
@@ -289,15 +285,15 @@ TEST_P(BurstAndLinearRefusal, EveryPressIsToldWhyAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Modes, BurstAndLinearRefusal,
     ::testing::Values(
-        RefusalRow{"BurstSet", "BURST", kT0SettingCommand, T0Mode::Set,
+        RefusalRow{"BurstSet", "BURST", kCmdT0Setting, T0Mode::Set,
                    "T=0 cannot be set to the BURST or LINEAR recorded image."},
-        RefusalRow{"BurstReset", "BURST", kT0ResetCommand, T0Mode::Reset,
+        RefusalRow{"BurstReset", "BURST", kCmdT0Reset, T0Mode::Reset,
                    "T=0 cannot be reset to the BURST or LINEAR recorded image."},
-        RefusalRow{"BurstFrameNumber", "BURST", kFrameNumberCommand, T0Mode::FrameNumber,
+        RefusalRow{"BurstFrameNumber", "BURST", kCmdFrameNumberSetting, T0Mode::FrameNumber,
                    "Frame Number Setting cannot be set to the BURST or LINEAR recorded image."},
-        RefusalRow{"LinearSet", "LINEAR", kT0SettingCommand, T0Mode::Set,
+        RefusalRow{"LinearSet", "LINEAR", kCmdT0Setting, T0Mode::Set,
                    "T=0 cannot be set to the BURST or LINEAR recorded image."},
-        RefusalRow{"LinearFrameNumber", "LINEAR", kFrameNumberCommand, T0Mode::FrameNumber,
+        RefusalRow{"LinearFrameNumber", "LINEAR", kCmdFrameNumberSetting, T0Mode::FrameNumber,
                    "Frame Number Setting cannot be set to the BURST or LINEAR recorded image."}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -307,7 +303,7 @@ TEST_F(T0SettingDialog, SplitRecordingIsRefusedBeforeAnythingChanges)
     ASSERT_NE(doc, nullptr);
     ASSERT_EQ(doc->FileSet().Files().size(), 3u);
     ASSERT_TRUE(doc->SetCurFrame(BlockFrame(0, 4)));
-    T0SettingDlg* dlg = Show(kT0SettingCommand, T0Mode::Set);
+    T0SettingDlg* dlg = Show(kCmdT0Setting, T0Mode::Set);
     ASSERT_NE(dlg, nullptr);
     Press(dlg, "currentBlock");
     Press(dlg, "allFiles");

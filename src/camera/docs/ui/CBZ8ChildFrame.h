@@ -11,6 +11,7 @@
 
 #include "camera/docs/BzCameraStates.h"
 #include "camera/sdk/WaitContext.h"
+#include "docview/CameraMenuCommandIds.h"
 
 #include <memory>
 
@@ -22,8 +23,6 @@ public:
     // The machine's message, which the frame posts to itself.
     static constexpr uint32_t kMsgCamState = 0x8011;
     // The "BZ-8 Live Image" commands.
-    static constexpr uint32_t kCmdImage1st = 40028;
-    static constexpr uint32_t kCmdImage2nd = 40029;
 
     // The wait lets the frame's messages through while a setting is written;
     // the default is the program's modal wait on the system clock.

@@ -15,9 +15,9 @@ void CBZ8View::AdjustContextMenu(QMenu& popup)
     const bool first = !doc || doc->IsImage1st();
     for (QAction* action : popup.actions()) {
         const uint32_t id = action->data().toUInt();
-        if (id == kCmdImage1stItem)
+        if (id == kCmdImage1st)
             action->setChecked(first);
-        else if (id == kCmdImage2ndItem)
+        else if (id == kCmdImage2nd)
             action->setChecked(!first);
     }
 }

@@ -4,6 +4,7 @@
 #include "camera/docs/CameraFrameMessages.h"
 #include "camera/docs/ui/FrameProgressDialogs.h"
 #include "controls/ui/ParamList.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/ToolBarkt.h"
 #include "platform/app/CommandUpdate.h"
@@ -46,9 +47,6 @@ QMenu* ShownPopup(const QWidget* frame, int index)
     return main->ShownMenus().at(index);
 }
 
-constexpr uint32_t kCmdRecordingStatus = 33200;
-constexpr uint32_t kCmdPzEvaluation = 33197;
-constexpr uint32_t kCmdOneShotStart = 33071;
 // "The data of the memory disappears when recording begins. ..."
 constexpr uint32_t kIdsUnsavedImagesLost = 59397;
 
@@ -175,15 +173,6 @@ bool CDevCtrlChildFrame::CanRunCommand(ui::CommandUpdate& cmd)
 {
     CDevCtlDoc* doc = GetActiveDocument();
     if (!doc || doc->IsConnected())
-        return true;
-    cmd.Enable(false);
-    return false;
-}
-
-bool CDevCtrlChildFrame::PassesCameraViewCheck(ui::CommandUpdate& cmd)
-{
-    CDevCtlDoc* doc = GetActiveDocument();
-    if (!doc || (doc->IsInitialized() && doc->IsConnected() && !doc->IsPlayRunning() && !doc->IsLoopRunning()))
         return true;
     cmd.Enable(false);
     return false;

@@ -104,9 +104,6 @@ public:
     // True with no camera document or a connected one; otherwise the
     // command is disabled.
     bool CanRunCommand(ui::CommandUpdate& cmd);
-    // The image tools: no camera document, or one that is set up, connected
-    // and not playing; otherwise the command is disabled.
-    bool PassesCameraViewCheck(ui::CommandUpdate& cmd);
 
     // ---- notifications; each returns 0 ----
     virtual intptr_t OnLiveFrameMsg(uintptr_t wParam, intptr_t lParam);

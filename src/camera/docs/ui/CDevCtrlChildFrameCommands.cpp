@@ -6,11 +6,13 @@
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camparam/CAESettingParam.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "docview/DocPorts.h"
 #include "docview/FrameCommandIds.h"
 #include "docview/FrameNavigation.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "docview/ui/ToolBarkt.h"
+#include "filedocs/Menu128CommandIds.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "strings/StringIds.h"
@@ -19,17 +21,6 @@
 
 namespace {
 
-// The camera names of ids the document windows share (FrameCommandIds.h).
-constexpr uint32_t kCmdPlayButton = kCmdPlay, kCmdStop = kCmdStopPlaying;
-constexpr uint32_t kKeyPlayback = kKeyStopOrPlay, kKeyLoopPlayback = kKeyStopOrLoopPlay;
-constexpr uint32_t kCmdWindForward = kCmdStepForwardPress, kCmdWindBackward = kCmdStepBackwardPress,
-                   kCmdWindForwardUp = kCmdStepForwardRelease, kCmdWindBackwardUp = kCmdStepBackwardRelease;
-constexpr uint32_t kKeyView = 33186, kKeyArm = 1971, kCmdTrigger = kCmdJumpToMark, kKeyTrigger = kKeyJumpToMark;
-constexpr uint32_t kCmdAeFirst = 32983, kCmdAeLevelFirst = 32984, kCmdAreaFirst = 32987, kCmdAeLast = 32994;
-constexpr uint32_t kCmdRotateFirst = 32963, kCmdRotateLast = 32966, kCmdReverseTopBottom = 32974,
-                   kCmdReverseLeftRight = 32975;
-constexpr uint32_t kCmdSegmentDisplayAll = 32955, kCmdHideSegmentAll = 32956;
-constexpr uint32_t kCmdPreviousCamera = 1339, kCmdNextCamera = 1340;
 constexpr int kIconLoopPlay = 1106;
 // The fast wind watches for the camera's play state this often and this
 // many times before it counts as running anyway.
@@ -42,26 +33,26 @@ void CDevCtrlChildFrame::MapCameraCommands()
 {
     ui::CommandTarget& t = cameraCommands_;
     t.MapCommand(kCmdPlayback, [this] { OnPlayback(kCmdPlayback); });
-    t.MapCommand(kCmdPlayButton, [this] { OnPlayback(kCmdPlayButton); });
+    t.MapCommand(kCmdPlay, [this] { OnPlayback(kCmdPlay); });
     t.MapCommand(kCmdLoopPlayback, [this] { OnLoopPlayback(); });
-    t.MapCommand(kKeyPlayback, [this] { OnPlaybackKey(); });
-    t.MapCommand(kKeyLoopPlayback, [this] { OnLoopPlaybackKey(); });
-    t.MapCommand(kCmdStop, [this] { OnStop(); });
+    t.MapCommand(kKeyStopOrPlay, [this] { OnPlaybackKey(); });
+    t.MapCommand(kKeyStopOrLoopPlay, [this] { OnLoopPlaybackKey(); });
+    t.MapCommand(kCmdStopPlaying, [this] { OnStop(); });
     for (uint32_t id : {kCmdStepForward, kKeyStepForward})
         t.MapCommand(id, [this, id] { OnStep(true, id); });
     for (uint32_t id : {kCmdStepBackward, kKeyStepBackward})
         t.MapCommand(id, [this, id] { OnStep(false, id); });
-    t.MapCommandRange(kCmdWindForward, kCmdWindBackward, [this](uint32_t id) { OnFastWind(id); });
-    t.MapCommandRange(kCmdWindForwardUp, kCmdWindBackwardUp, [this](uint32_t id) { OnFastWindRelease(id); });
+    t.MapCommandRange(kCmdStepForwardPress, kCmdStepBackwardPress, [this](uint32_t id) { OnFastWind(id); });
+    t.MapCommandRange(kCmdStepForwardRelease, kCmdStepBackwardRelease, [this](uint32_t id) { OnFastWindRelease(id); });
     t.MapCommand(kCmdViewArm, [this] { OnViewArm(); });
     t.MapCommand(kKeyView, [this] { OnViewCommand(); });
     t.MapCommand(kKeyArm, [this] { OnArmCommand(); });
-    t.MapCommand(kCmdTrigger, [this] { OnTrigger(); });
-    t.MapCommand(kKeyTrigger, [this] { OnJumpToTrigger(); });
-    t.MapCommandRange(kCmdAeFirst, kCmdAeLast, [this](uint32_t id) { OnAeCommand(id); });
-    t.MapCommandRange(kCmdRotateFirst, kCmdRotateLast, [this](uint32_t id) { OnRotate(id); });
-    t.MapCommand(kCmdReverseTopBottom, [this] { OnReverse(true); });
-    t.MapCommand(kCmdReverseLeftRight, [this] { OnReverse(false); });
+    t.MapCommand(kCmdJumpToMark, [this] { OnTrigger(); });
+    t.MapCommand(kKeyJumpToMark, [this] { OnJumpToTrigger(); });
+    t.MapCommandRange(kCmdAeOff, kCmdAeCycle, [this](uint32_t id) { OnAeCommand(id); });
+    t.MapCommandRange(kCmdRotate0, kCmdRotate270, [this](uint32_t id) { OnRotate(id); });
+    t.MapCommand(kCmdTopBottom, [this] { OnReverse(true); });
+    t.MapCommand(kCmdLeftRight, [this] { OnReverse(false); });
     t.MapCommand(kCmdSegmentDisplayAll, [this] { OnSegmentDisplayAll(); });
     t.MapCommand(kCmdHideSegmentAll, [this] { Bar().HideAllCameraSegments(); });
     for (const auto& [id, next] : {std::pair{kCmdPreviousCamera, false}, {kCmdNextCamera, true}}) {
@@ -191,13 +182,13 @@ void CDevCtrlChildFrame::OnPlayback(uint32_t id)
     doc->RestartLiveIfOn();
     bool longPress = false;
     if (CToolBarkt* bar = GetMainPlayToolBar()) {
-        longPress = bar->GetButtonState(kCmdPlayButton) == 2;
+        longPress = bar->GetButtonState(kCmdPlay) == 2;
         if (longPress)
-            bar->ResetButton(kCmdPlayButton);
+            bar->ResetButton(kCmdPlay);
     }
     if (doc->IsLSeries())
         doc->WaitForStatus("READY", 5000);
-    QWidget* button = PlayBarButton(kCmdPlayButton);
+    QWidget* button = PlayBarButton(kCmdPlay);
     LockControl(true, button, true);
     const int result = RunPlayCommand(doc->IsPlay() || longPress);
     LockControl(false, button, result == 0);
@@ -206,12 +197,12 @@ void CDevCtrlChildFrame::OnPlayback(uint32_t id)
 void CDevCtrlChildFrame::OnLoopPlayback()
 {
     if (CToolBarkt* bar = GetMainPlayToolBar())
-        bar->SetButtonIcon(kIconLoopPlay, kCmdPlayButton);
+        bar->SetButtonIcon(kIconLoopPlay, kCmdPlay);
     CDevCtlDoc* doc = CameraPlaybackDocOr(kCmdPlayback);
     if (!doc)
         return;
     doc->RestartLiveIfOn();
-    QWidget* button = PlayBarButton(kCmdPlayButton);
+    QWidget* button = PlayBarButton(kCmdPlay);
     LockControl(true, button, true);
     const int result = RunPlayCommand(true);
     LockControl(false, button, result == 0);
@@ -219,15 +210,15 @@ void CDevCtrlChildFrame::OnLoopPlayback()
 
 void CDevCtrlChildFrame::OnPlaybackKey()
 {
-    CDevCtlDoc* doc = CameraPlaybackDocOr(kKeyPlayback);
+    CDevCtlDoc* doc = CameraPlaybackDocOr(kKeyStopOrPlay);
     if (!doc)
         return;
     if (doc->IsPlay() || doc->IsLoop()) {
         OnStop();
-        LockControl(false, PlayBarButton(kCmdPlayButton), true);
+        LockControl(false, PlayBarButton(kCmdPlay), true);
         return;
     }
-    OnPlayback(kCmdPlayButton);
+    OnPlayback(kCmdPlay);
 }
 
 void CDevCtrlChildFrame::OnLoopPlaybackKey()
@@ -261,11 +252,11 @@ void CDevCtrlChildFrame::OnStop()
         return;
     const bool tickMaster = doc->IsTickMaster() != 0;
     if ((doc->IsPlay() || doc->IsLoop() || doc->IsPlaying()) && !UsesCameraPlayback(*doc))
-        CBNLightChildFrame::OnCommand(kCmdStop);
+        CBNLightChildFrame::OnCommand(kCmdStopPlaying);
     bool busyCamera = false;
     for (CDevCtlDoc* camera : Bar().GetAllCameraDocs())
         busyCamera = busyCamera || camera->IsView() || camera->IsArm() || camera->IsRec() || camera->IsPause();
-    QWidget* button = PlayBarButton(kCmdStop);
+    QWidget* button = PlayBarButton(kCmdStopPlaying);
     LockControl(true, button, true);
     EnableDetailButton(false);
     int result = 1;
@@ -479,7 +470,7 @@ void CDevCtrlChildFrame::OnArmCommand()
 
 void CDevCtrlChildFrame::OnTrigger()
 {
-    QWidget* button = PlayBarButton(kCmdTrigger);
+    QWidget* button = PlayBarButton(kCmdJumpToMark);
     LockControl(true, button, true);
     switch (TriggerActionFor(Bar().AreAllCamerasInStatus("READY"), Bar().AreAllCamerasInStatus("ARM"),
                              Bar().IsAnyCameraInRecMode("LINEAR"), Bar().IsAnyCameraInStatus("REC"))) {
@@ -504,7 +495,7 @@ void CDevCtrlChildFrame::OnJumpToTrigger()
     CDevCtlDoc* doc = GetActiveDocument();
     if (!doc || doc->IsAccessLocked())
         return;
-    QWidget* button = PlayBarButton(kCmdTrigger);
+    QWidget* button = PlayBarButton(kCmdJumpToMark);
     LockControl(true, button, true);
     SetPendingPosition(GetNextMarkFrame(*doc), *doc);
     LockControl(false, button, true);
@@ -517,14 +508,14 @@ void CDevCtrlChildFrame::OnAeCommand(uint32_t id)
     CDevCtlDoc* doc = GetActiveDocument();
     if (!doc)
         return;
-    if (id != kCmdAeLast) {
+    if (id != kCmdAeCycle) {
         CAESettingParam ae(doc->GetAeSettingText());
-        if (id == kCmdAeFirst) {
+        if (id == kCmdAeOff) {
             ae.On = 0;
         } else if (id < kCmdAreaFirst) {
             if (doc->ConfirmImageTriggerOffForAe() == 2)
                 return;
-            ae.SetLevel(static_cast<int>(id - kCmdAeLevelFirst));
+            ae.SetLevel(static_cast<int>(id - kCmdAeLow));
             ae.On = 1;
         } else {
             ae.SetArea(static_cast<int>(id - kCmdAreaFirst));

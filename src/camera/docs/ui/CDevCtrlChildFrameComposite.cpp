@@ -9,6 +9,7 @@
 #include "camera/docs/CameraFrameMessages.h"
 #include "controls/FileDialogRules.h"
 #include "controls/ui/FileDlg2.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "foundation/PathHelpers.h"
 #include "platform/app/MessageBox.h"
 #include "strings/StringIds.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr uint32_t kCmdCompositeDisplay = 33067, kCmdCompositeFile = 33068;
-constexpr uint32_t kCmdFitHeight = 33069, kCmdFitWidth = 33070;
 // The picture kinds the camera table's picture decoder reads.
 constexpr const char* kPictureFilter = "Image Files (*.bmp;*.jpg;*.tif)|*.bmp;*.jpg;*.tif||";
 constexpr uint32_t kPictureDialogFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;

@@ -8,6 +8,7 @@
 #include "controls/FileDialogRules.h"
 #include "controls/FolderChecks.h"
 #include "controls/ui/FileDlg2.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "foundation/PathHelpers.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr uint32_t kCmdLoadParamFile = 32882, kCmdSaveParamFile = 32883, kCmdStartOneShot = 33071;
 constexpr const char* kParamFilter = "Camera Parameter File (*.prm)|*.prm||";
 constexpr uint32_t kParamDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR;
 
@@ -34,7 +34,7 @@ void CDevCtrlChildFrame::MapFileCommands()
     ui::CommandTarget& t = cameraCommands_;
     t.MapCommand(kCmdLoadParamFile, [this] { OnFileLoadRecSetting(); });
     t.MapCommand(kCmdSaveParamFile, [this] { OnFileSaveRecSetting(); });
-    t.MapCommand(kCmdStartOneShot, [this] { OnStartOneShot(); });
+    t.MapCommand(kCmdOneShotStart, [this] { OnStartOneShot(); });
 }
 
 void CDevCtrlChildFrame::OnFileLoadRecSetting()

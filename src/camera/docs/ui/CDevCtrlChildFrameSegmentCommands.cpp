@@ -5,8 +5,11 @@
 
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
 
+#include "app/Menu120CommandIds.h"
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/docs/ui/CameraOperationDlgs.h"
+#include "docview/CameraMenuCommandIds.h"
+#include "docview/FrameCommandIds.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
@@ -14,11 +17,6 @@
 
 namespace {
 
-constexpr uint32_t kCmdCameraUsbSave = 33053, kCmdCameraDownload = 32957;
-constexpr uint32_t kCmdMainUsbSave = 33052, kCmdMainDownload = 32824;
-constexpr uint32_t kCmdSegmentDisplay = 32947, kCmdHideSegment = 32948;
-constexpr uint32_t kCmdLockAllSegments = 40084, kCmdUnlockAllSegments = 40085, kCmdEraseAllSegments = 40086;
-constexpr uint32_t kCmdResetRecordingParameters = 33230, kCmdWarnCommentEdit = 33144, kCmdDetailSetting = 1090;
 // The erase asks the camera to clear the segment it names.
 constexpr const char* kEraseMode = "CURRENT";
 
@@ -27,25 +25,25 @@ constexpr const char* kEraseMode = "CURRENT";
 void CDevCtrlChildFrame::MapSegmentCommands()
 {
     ui::CommandTarget& t = cameraCommands_;
-    t.MapCommand(kCmdCameraUsbSave, [this] { OnCameraSave(kCmdMainUsbSave); });
-    t.MapCommand(kCmdCameraDownload, [this] { OnCameraSave(kCmdMainDownload); });
+    t.MapCommand(kCmdUsbSave, [this] { OnCameraSave(kCmdUsbSaveFile); });
+    t.MapCommand(kCmdCameraDownload, [this] { OnCameraSave(kCmdDownload); });
     for (uint32_t id : {kCmdSegmentDisplay, kCmdHideSegment})
         t.MapCommand(id, [this] {
             if (CDevCtlDoc* doc = GetActiveDocument())
                 Bar().HideDocSegments(*doc);
         });
-    t.MapCommand(kCmdLockAllSegments, [this] {
+    t.MapCommand(kCmdSegmentAllLock, [this] {
         if (CDevCtlDoc* doc = GetActiveDocument())
             doc->LockAllSegments();
     });
-    t.MapCommand(kCmdUnlockAllSegments, [this] {
+    t.MapCommand(kCmdSegmentAllUnlock, [this] {
         if (CDevCtlDoc* doc = GetActiveDocument())
             doc->UnlockAllSegments();
     });
-    t.MapCommand(kCmdEraseAllSegments, [this] { OnEraseAllSegments(); });
+    t.MapCommand(kCmdSegmentAllErase, [this] { OnEraseAllSegments(); });
     t.MapCommand(kCmdResetRecordingParameters, [this] { OnResetRecordingParameters(); });
     t.MapCommand(kCmdWarnCommentEdit, [this] { *services_.warnCommentEdit = !*services_.warnCommentEdit; });
-    t.MapCommand(kCmdDetailSetting, [this] { OnDetailSetting(); });
+    t.MapCommand(kCmdParamDetail, [this] { OnDetailSetting(); });
 }
 
 void CDevCtrlChildFrame::OnDetailSetting()

@@ -3,6 +3,7 @@
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/CameraViewMenu.h"
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "platform/ui/MainFrameBase.h"
 
 #include <QMenu>
@@ -26,13 +27,6 @@ void Fill(QMenu& menu, const PopupMenu& items, const std::set<uint32_t>& checks)
         }
     }
 }
-
-} // namespace
-
-namespace {
-
-constexpr uint32_t kCmdCompositeDisplay = 33067, kCmdCompositeFile = 33068;
-constexpr uint32_t kCmdFitHeight = 33069, kCmdFitWidth = 33070;
 
 } // namespace
 

@@ -1,6 +1,10 @@
 #include "camera/docs/ui/CLCamChildFrame.h"
 
+#include "app/Menu120CommandIds.h"
 #include "camera/docs/CDazeDoc.h"
+#include "docview/CameraMenuCommandIds.h"
+#include "docview/FrameCommandIds.h"
+#include "filedocs/Menu128CommandIds.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -9,20 +13,7 @@
 
 namespace {
 
-constexpr uint32_t kCmdIrigLockEvent2 = 33065;
-constexpr uint32_t kCmdIrigLockEvent2Avi = 33064;
-constexpr uint32_t kCmdLiveResolutionFirst = 32888, kCmdLiveResolutionLast = 32890;
-constexpr uint32_t kCmdAeFirst = 32983, kCmdAeLast = 32994;
-constexpr uint32_t kCmdAllVideoOn = 1421;
 constexpr uint32_t kImageTriggerItems[] = {40045, 40047, 40048, 40050};
-constexpr uint32_t kCmdEventMark = 33073;
-constexpr uint32_t kCmdSyncFirst = 40121, kCmdSyncLast = 40127;
-constexpr uint32_t kCmdHubSync = 40123, kCmdIrigSync = 40124;
-constexpr uint32_t kCmdSegmentFirst = 32928, kCmdSegmentLast = 32935;
-constexpr uint32_t kCmdUsbSaveCamera = 33053, kCmdUsbSaveFile = 33052;
-constexpr uint32_t kCmdCustomAoi = 1799;
-constexpr uint32_t kCmdZoomMagnification = 33074;
-constexpr uint32_t kCmdLiveTimeDisplay = 33066;
 constexpr int32_t kUsbSaveRefusal = 64;
 
 struct OutputCommand {
@@ -63,20 +54,20 @@ void CLCamChildFrame::MapDazeCommands()
 {
     ui::CommandTarget& t = CameraCommands();
     const auto greyed = [](ui::CommandUpdate& cmd) { cmd.Enable(false); };
-    t.MapCommand(kCmdIrigLockEvent2, [this] { ToggleIrigLockEvent2(); });
-    for (const uint32_t id : {kCmdIrigLockEvent2, kCmdIrigLockEvent2Avi})
+    t.MapCommand(kCmdIrigView, [this] { ToggleIrigLockEvent2(); });
+    for (const uint32_t id : {kCmdIrigView, kCmdIrigSettings})
         t.MapUpdate(id, [this](ui::CommandUpdate& cmd) { UpdateIrigLockItem(cmd); });
-    t.MapUpdateRange(kCmdLiveResolutionFirst, kCmdLiveResolutionLast, greyed);
-    t.MapUpdateRange(kCmdAeFirst, kCmdAeLast, greyed);
+    t.MapUpdateRange(kCmdLiveFull, kCmdLiveQuarter, greyed);
+    t.MapUpdateRange(kCmdAeOff, kCmdAeCycle, greyed);
     t.MapUpdate(kCmdAllVideoOn, [this](ui::CommandUpdate& cmd) { UpdateAllVideoOn(cmd); });
     for (const uint32_t id : kImageTriggerItems)
         t.MapUpdate(id, greyed);
-    t.MapUpdate(kCmdEventMark, [this](ui::CommandUpdate& cmd) { UpdateEventMarkItem(cmd); });
-    t.MapCommandRange(kCmdSyncFirst, kCmdSyncLast, [this](uint32_t id) { OnSyncModeCommand(id); });
+    t.MapUpdate(kCmdEventMarkDisplay, [this](ui::CommandUpdate& cmd) { UpdateEventMarkItem(cmd); });
+    t.MapCommandRange(kCmdCameraInternalTime, kCmdPeriodicSyncInput, [this](uint32_t id) { OnSyncModeCommand(id); });
     for (const OutputCommand& output : kOutputCommands)
         t.MapCommand(output.id, [this, id = output.id] { OnOutputCommand(id); });
     t.MapUpdateRange(kCmdSegmentFirst, kCmdSegmentLast, [this](ui::CommandUpdate& cmd) { UpdateSegmentItems(cmd); });
-    for (const uint32_t id : {kCmdUsbSaveCamera, kCmdCustomAoi})
+    for (const uint32_t id : {kCmdUsbSave, kCmdCustomAoi})
         t.MapUpdate(id, greyed);
     t.MapUpdate(kCmdUsbSaveFile, [this](ui::CommandUpdate& cmd) { UpdateUsbSaveFile(cmd); });
     t.MapCommand(kCmdZoomMagnification, [this] { ToggleZoomMagnification(); });
@@ -181,7 +172,7 @@ void CLCamChildFrame::OnSyncModeCommand(uint32_t id)
     CLCamBaseDoc* doc = GetDazeDocument();
     if (!doc || id == 40122)
         return;
-    const bool slow = id == kCmdHubSync || id == kCmdIrigSync;
+    const bool slow = id == kCmdBzHubSyncTime || id == kCmdIrigTHubTime;
     if (slow) {
         LockControl(true, this, true);
         MainFrame().ShowMessage(win::LoadStringText(camera::IDS_PLEASE_WAIT));

@@ -34,9 +34,9 @@ CPZ1ChildFrame::CPZ1ChildFrame(ui::Document& document, ui::DocTemplate& docTempl
         States().Accept("VIEW", id, true);
     }
     ui::CommandTarget& t = CameraCommands();
-    t.MapCommand(kCmdLoadLutTable, [this] { OnLoadLutTable(); });
-    t.MapCommand(kCmdSaveLutTable, [this] { OnSaveLutTable(); });
-    for (uint32_t id : {kCmdLoadLutTable, kCmdSaveLutTable})
+    t.MapCommand(kCmdLutLoad, [this] { OnLoadLutTable(); });
+    t.MapCommand(kCmdLutSave, [this] { OnSaveLutTable(); });
+    for (uint32_t id : {kCmdLutLoad, kCmdLutSave})
         t.MapUpdate(id, [this](ui::CommandUpdate& cmd) { cmd.Enable(CanTransferLutTable()); });
     MapPzCommands();
 }

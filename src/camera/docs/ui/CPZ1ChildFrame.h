@@ -8,6 +8,7 @@
 
 // Qt first: the meta-object compiler reads <compare> only after Qt has.
 #include "camera/docs/ui/CBZ8ChildFrame.h"
+#include "docview/CameraMenuCommandIds.h"
 
 class CPZ1Doc;
 
@@ -16,8 +17,6 @@ class CPZ1ChildFrame : public CBZ8ChildFrame {
 public:
     static constexpr int32_t kLiveResolutionSetting = 1554;
     static constexpr int32_t kWindowSetting = 2107;
-    static constexpr uint32_t kCmdLoadLutTable = 40035;
-    static constexpr uint32_t kCmdSaveLutTable = 40036;
 
     CPZ1ChildFrame(ui::Document& document, ui::DocTemplate& docTemplate, CameraFrameServices services = {},
                    SarnV5FrameSettings settings = {}, camsdk::WaitContext wait = camsdk::DefaultWaitContext());
@@ -42,16 +41,6 @@ public:
     void BuildControlUpdateMap() override;
 
     // ---- the PZ commands (CPZ1ChildFrameCommands.cpp) ----
-    static constexpr uint32_t kCmdLensControl = 40008;
-    static constexpr uint32_t kCmdLuminanceTable = 40034;
-    static constexpr uint32_t kCmdRefLumiFollow = 40045;
-    static constexpr uint32_t kCmdRefLumiStart = 40047;
-    static constexpr uint32_t kCmdRefLumiManual = 40048;
-    static constexpr uint32_t kCmdStorageSave = 40063;
-    static constexpr uint32_t kCmdStorageSavePopup = 40065;
-    static constexpr uint32_t kCmdSegmentCustom = 40069;
-    static constexpr uint32_t kCmdDeviceRam = 40095;
-    static constexpr uint32_t kCmdDeviceHigh = 40097;
     // 32888-32890: the live ratio "x1", "1/2" or "1/4".
     void OnLiveRatio(uint32_t id);
     // Enabled only for a FULL live resolution while the application does

@@ -7,6 +7,7 @@
 #include "camera/docs/ui/SegmentMenu.h"
 #include "camparam/ValueListParams.h"
 #include "controls/ui/ParamList.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/win/StringTable.h"
@@ -24,30 +25,26 @@
 
 namespace {
 
-constexpr uint32_t kCmdLiveRatioFirst = 32888;
-constexpr uint32_t kCmdLiveRatioLast = 32890;
 constexpr std::array<const char*, 3> kRatioWords = {"x1", "1/2", "1/4"};
 constexpr int kPzPanelLayout = 1;
-constexpr uint32_t kCmdImageTriggerOff = 40050;
-constexpr uint32_t kCmdImageTriggerHigh = 40053;
 constexpr std::array<const char*, 3> kRefLumiWords = {"FOLLOW", "START", "MANUAL"};
 
-const char* RatioWord(uint32_t id) { return kRatioWords[id - kCmdLiveRatioFirst]; }
+const char* RatioWord(uint32_t id) { return kRatioWords[id - kCmdLiveFull]; }
 
 const char* RefLumiWord(uint32_t id)
 {
     switch (id) {
-    case CPZ1ChildFrame::kCmdRefLumiFollow: return kRefLumiWords[0];
-    case CPZ1ChildFrame::kCmdRefLumiStart: return kRefLumiWords[1];
+    case kCmdRefLumiFollow: return kRefLumiWords[0];
+    case kCmdRefLumiStart: return kRefLumiWords[1];
     default: return kRefLumiWords[2];
     }
 }
 
 std::string DeviceWord(uint32_t id)
 {
-    if (id == CPZ1ChildFrame::kCmdDeviceRam)
+    if (id == kCmdMediaRam)
         return "RAM";
-    if (id == CPZ1ChildFrame::kCmdDeviceHigh)
+    if (id == kCmdMediaSbKorHigh)
         return win::LoadStringText(camera::IDS_SB_KOR_HIGH);
     return "SB-Kor";
 }
@@ -59,8 +56,8 @@ bool IsConnectedDoc(const CPZ1Doc* doc) { return doc != nullptr && doc->IsConnec
 void CPZ1ChildFrame::MapPzCommands()
 {
     ui::CommandTarget& t = CameraCommands();
-    t.MapCommandRange(kCmdLiveRatioFirst, kCmdLiveRatioLast, [this](uint32_t id) { OnLiveRatio(id); });
-    t.MapUpdateRange(kCmdLiveRatioFirst, kCmdLiveRatioLast, [this](ui::CommandUpdate& cmd) { OnUpdateLiveRatio(cmd); });
+    t.MapCommandRange(kCmdLiveFull, kCmdLiveQuarter, [this](uint32_t id) { OnLiveRatio(id); });
+    t.MapUpdateRange(kCmdLiveFull, kCmdLiveQuarter, [this](ui::CommandUpdate& cmd) { OnUpdateLiveRatio(cmd); });
     t.MapCommand(kCmdLensControl, [this] { OnLensControl(); });
     t.MapUpdate(kCmdLensControl, [this](ui::CommandUpdate& cmd) {
         if (CanRunCommand(cmd))
@@ -72,16 +69,16 @@ void CPZ1ChildFrame::MapPzCommands()
         t.MapCommand(id, [this, id] { OnImageTrigRefLumi(id); });
         t.MapUpdate(id, [this](ui::CommandUpdate& cmd) { OnUpdateImageTrigRefLumi(cmd); });
     }
-    for (uint32_t id : {kCmdStorageSave, kCmdStorageSavePopup})
+    for (uint32_t id : {kCmdStorageSave, kCmdSbKorSave})
         t.MapCommand(id, [this] { OnStorageSave(); });
     t.MapUpdate(kCmdStorageSave, [this](ui::CommandUpdate& cmd) { OnUpdateStorageSave(cmd); });
-    t.MapUpdate(kCmdStorageSavePopup,
+    t.MapUpdate(kCmdSbKorSave,
                 [this](ui::CommandUpdate& cmd) { cmd.Enable(IsConnectedDoc(GetPz1Document())); });
     t.MapUpdate(kCmdSegmentCustom, [this](ui::CommandUpdate& cmd) { OnUpdateSegmentCustom(cmd); });
-    t.MapCommandRange(kCmdDeviceRam, kCmdDeviceHigh, [this](uint32_t id) { OnRecordingDevice(id); });
+    t.MapCommandRange(kCmdMediaRam, kCmdMediaSbKorHigh, [this](uint32_t id) { OnRecordingDevice(id); });
     // The SDK-v5 image trigger's OFF and levels have no effect on a PZ camera.
     t.MapCommandRange(kCmdImageTriggerOff, kCmdImageTriggerHigh, [](uint32_t) {});
-    t.MapUpdateRange(kCmdDeviceRam, kCmdDeviceHigh, [this](ui::CommandUpdate& cmd) { OnUpdateRecordingDevice(cmd); });
+    t.MapUpdateRange(kCmdMediaRam, kCmdMediaSbKorHigh, [this](ui::CommandUpdate& cmd) { OnUpdateRecordingDevice(cmd); });
 }
 
 void CPZ1ChildFrame::OnLiveRatio(uint32_t id)

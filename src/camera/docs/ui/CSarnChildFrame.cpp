@@ -3,6 +3,7 @@
 #include "camera/docs/CSarnDoc.h"
 #include "camera/docs/CameraCommandRules.h"
 #include "camera/docs/CameraFrameMessages.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "docview/ChildFrameRules.h"
 #include "docview/FrameCommandIds.h"
 #include "camparam/MemorySizeText.h"
@@ -24,8 +25,6 @@ constexpr int32_t kIntensifierMessages = 6;
 constexpr uint32_t kMsgIgnoredFirst = ui::WM_APP + 20;
 constexpr uint32_t kMsgIgnoredLast = ui::WM_APP + 21;
 
-constexpr uint32_t kCmdLiveResolutionFirst = 32888, kCmdLiveResolutionLast = 32890;
-constexpr uint32_t kCmdPartitionFirst = 32928, kCmdPartitionLast = 32935;
 
 constexpr int32_t kCameraStateParam = 1028;
 constexpr int32_t kRemoteParam = 1029;
@@ -33,7 +32,7 @@ constexpr int32_t kLiveSettingParam = 1065;
 
 int32_t DivisorOfCommand(uint32_t id)
 {
-    return 1 << (id - kCmdLiveResolutionFirst);
+    return 1 << (id - kCmdLiveFull);
 }
 
 } // namespace
@@ -54,11 +53,11 @@ CSarnDoc* CSarnChildFrame::GetSarnDocument() const
 void CSarnChildFrame::MapSarnCommands()
 {
     ui::CommandTarget& t = CameraCommands();
-    t.MapCommandRange(kCmdPartitionFirst, kCmdPartitionLast, [this](uint32_t id) { OnSegmentPartition(id); });
-    t.MapUpdateRange(kCmdPartitionFirst, kCmdPartitionLast,
+    t.MapCommandRange(kCmdSegmentFirst, kCmdSegmentLast, [this](uint32_t id) { OnSegmentPartition(id); });
+    t.MapUpdateRange(kCmdSegmentFirst, kCmdSegmentLast,
                      [this](ui::CommandUpdate& cmd) { OnUpdateSegmentPartition(cmd); });
-    t.MapCommandRange(kCmdLiveResolutionFirst, kCmdLiveResolutionLast, [this](uint32_t id) { OnLiveResolution(id); });
-    t.MapUpdateRange(kCmdLiveResolutionFirst, kCmdLiveResolutionLast,
+    t.MapCommandRange(kCmdLiveFull, kCmdLiveQuarter, [this](uint32_t id) { OnLiveResolution(id); });
+    t.MapUpdateRange(kCmdLiveFull, kCmdLiveQuarter,
                      [this](ui::CommandUpdate& cmd) { OnUpdateLiveResolution(cmd); });
     t.MapCommandRange(BarIds::kCurBlock, BarIds::kEndBlock, [this](uint32_t id) { OnBlockSelector(id); });
     t.MapCommand(kCmdEventMarkDisplay, [this] { OnEventMarkDisplay(); });
@@ -226,7 +225,7 @@ void CSarnChildFrame::OnSegmentPartition(uint32_t id)
     CSarnDoc* doc = GetSarnDocument();
     if (!doc)
         return;
-    const int32_t count = 1 << (id - kCmdPartitionFirst);
+    const int32_t count = 1 << (id - kCmdSegmentFirst);
     const std::string before = SegmentSizeText(doc->GetMemorySize(), doc->GetSegmentCount());
     const std::string after = SegmentSizeText(doc->GetMemorySize(), count);
     const std::string text =
@@ -249,7 +248,7 @@ void CSarnChildFrame::OnUpdateSegmentPartition(ui::CommandUpdate& cmd)
     }
     cmd.Enable(doc->IsReadyIdle());
     if (doc->GetCapabilities() & CSarnDoc::kCapSegments)
-        cmd.SetCheck((1u << (cmd.Id() - kCmdPartitionFirst)) == SegmentCount() ? 1 : 0);
+        cmd.SetCheck((1u << (cmd.Id() - kCmdSegmentFirst)) == SegmentCount() ? 1 : 0);
 }
 
 // ---- live resolution ---------------------------------------------------------------

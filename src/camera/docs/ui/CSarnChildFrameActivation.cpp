@@ -3,6 +3,7 @@
 
 #include "camera/docs/ui/CSarnChildFrame.h"
 
+#include "app/Menu120CommandIds.h"
 #include "camera/docs/CSarnDoc.h"
 #include "camera/docs/CameraFrameMessages.h"
 #include "camera/docs/ui/SegmentMenu.h"
@@ -22,8 +23,6 @@ constexpr int32_t kVideoOutputParam = 1079;
 constexpr int32_t kTriggerRangeType = 5;
 // The state whose live setting a recording starts with.
 constexpr int32_t kViewState = 5;
-// The main frame's "Syncing" command.
-constexpr uint32_t kCmdSyncing = 32945;
 
 // The type codes whose cameras keep their position when the live output
 // comes to them: the fourth character "5" and the third "p", "q" or "u".

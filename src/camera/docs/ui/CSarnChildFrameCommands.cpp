@@ -6,6 +6,8 @@
 
 #include "camera/docs/CSarnDoc.h"
 #include "camparam/RecPlayParam.h"
+#include "docview/CameraMenuCommandIds.h"
+#include "docview/FrameCommandIds.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
@@ -16,15 +18,6 @@
 
 namespace {
 
-constexpr uint32_t kCmdReversePlayButton = 1112;
-constexpr uint32_t kCmdRecMethodBlocks = 1581, kCmdDetailSettings = 1582;
-constexpr uint32_t kCmdFrameCounter = 32919, kCmdRelativeTime = 32920;
-constexpr uint32_t kCmdHideSegment = 32948, kCmdHideSegmentAll = 32956;
-constexpr uint32_t kCmdIntensifierProperty = 32962;
-constexpr uint32_t kCmdReticle = 32978;
-constexpr uint32_t kCmdAeOff = 32983, kCmdAeLevelFirst = 32984, kCmdAreaFirst = 32987, kCmdAreaCustom = 32993,
-                   kCmdAeCycle = 32994;
-constexpr uint32_t kCmdLoadRecSetting = 32900, kCmdSaveRecSetting = 32901;
 constexpr int kLowLightKind = 25;
 constexpr int kAeCombo = 1567;
 
@@ -63,15 +56,15 @@ void CSarnChildFrame::MapSarnMenuCommands()
     t.MapCommand(kCmdReticle, [this] { OnReticle(); });
     t.MapUpdate(kCmdReticle, [this](ui::CommandUpdate& cmd) { OnUpdateReticle(cmd); });
     t.MapUpdateRange(kCmdAeOff, kCmdAeCycle, [this](ui::CommandUpdate& cmd) { OnUpdateAeMenu(cmd); });
-    t.MapCommand(kCmdReversePlayButton, [this] { OnReversePlayButton(); });
-    t.MapUpdate(kCmdReversePlayButton, [this](ui::CommandUpdate& cmd) { OnUpdateReversePlay(cmd); });
-    t.MapUpdateRange(kCmdFrameCounter, kCmdRelativeTime, [this](ui::CommandUpdate& cmd) { OnUpdateCounterMode(cmd); });
+    t.MapCommand(kCmdReversePlay, [this] { OnReversePlayButton(); });
+    t.MapUpdate(kCmdReversePlay, [this](ui::CommandUpdate& cmd) { OnUpdateReversePlay(cmd); });
+    t.MapUpdateRange(kCmdFrameCounterFrame, kCmdFrameCounterTime, [this](ui::CommandUpdate& cmd) { OnUpdateCounterMode(cmd); });
     for (uint32_t id : {kCmdHideSegment, kCmdHideSegmentAll})
         t.MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(false); });
     // Items the family offers but has nothing behind.
-    for (uint32_t id : {kCmdIntensifierProperty, kCmdRecMethodBlocks, kCmdDetailSettings})
+    for (uint32_t id : {kCmdIiProperty, kCmdRecMethodBlocks, kCmdDetailSettings})
         t.MapCommand(id, [] {});
-    t.MapUpdate(kCmdIntensifierProperty, [this](ui::CommandUpdate& cmd) { cmd.Enable(!Bar().IsLocked()); });
+    t.MapUpdate(kCmdIiProperty, [this](ui::CommandUpdate& cmd) { cmd.Enable(!Bar().IsLocked()); });
 }
 
 // ---- the setting combos ---------------------------------------------------------------
@@ -147,7 +140,7 @@ void CSarnChildFrame::OnUpdateAeMenu(ui::CommandUpdate& cmd)
     if (id == kCmdAeOff)
         checked = ae.On == 0;
     else if (id < kCmdAreaFirst)
-        checked = ae.On != 0 && ae.GetLevelCode() == static_cast<int>(id - kCmdAeLevelFirst);
+        checked = ae.On != 0 && ae.GetLevelCode() == static_cast<int>(id - kCmdAeLow);
     else if (id < kCmdAreaCustom)
         checked = ae.GetAreaCode() == static_cast<int>(id - kCmdAreaFirst);
     cmd.SetCheck(checked ? 1 : 0);
@@ -170,7 +163,7 @@ void CSarnChildFrame::OnUpdateCounterMode(ui::CommandUpdate& cmd)
     CSarnDoc* doc = GetSarnDocument();
     if (!doc)
         return;
-    const bool relative = cmd.Id() == kCmdRelativeTime;
+    const bool relative = cmd.Id() == kCmdFrameCounterTime;
     const bool enabled = !doc->IsPlaying() && !doc->IsPlayDataUnavailable() && !(relative && doc->IsEstOn());
     cmd.Enable(enabled);
     cmd.SetCheck(doc->GetFrameCounterMode() == (relative ? 1 : 0) ? 1 : 0);

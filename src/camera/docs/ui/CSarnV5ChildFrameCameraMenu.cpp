@@ -7,7 +7,9 @@
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
 
 #include "camera/docs/CSarnV5Doc.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "docview/ChildFrameRules.h"
+#include "docview/FrameCommandIds.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
@@ -18,12 +20,6 @@
 
 namespace {
 
-constexpr uint32_t kCmdLockRuza = 33002, kCmdUnlockRuza = 33003, kCmdUnlockPc = 33004;
-constexpr uint32_t kCmdCameraConfiguration = 33093, kCmdAllCameraConfiguration = 33094;
-constexpr uint32_t kCmdSplitOff = 33139, kCmdSplitFirstFour = 33140, kCmdSplitSecondFour = 33141,
-                   kCmdSplitAll = 33142;
-constexpr uint32_t kCmdHandTool = 1045, kCmdZoomTool = 1046, kCmdFullScreen = 32973, kCmdEventMarkDisplay = 33073;
-constexpr uint32_t kCmdCustomAoi = 1799;
 // The flag the frames hand the bar's camera configuration.
 constexpr int32_t kConfigureFromFrame = 1;
 // The selection kinds of one chip, of up to four and of every chip.
@@ -76,7 +72,7 @@ void CSarnV5ChildFrame::MapV5CameraMenuCommands()
                       [this](uint32_t id) { OnCameraConfiguration(id); });
     t.MapUpdateRange(kCmdCameraConfiguration, kCmdAllCameraConfiguration,
                      [this](ui::CommandUpdate& cmd) { OnUpdateCameraConfiguration(cmd); });
-    t.MapCommandRange(kCmdSplitOff, kCmdSplitAll, [this](uint32_t id) { OnSplitDisplay(id); });
+    t.MapCommandRange(kCmdSplitDisplayOff, kCmdSplitDisplayAll, [this](uint32_t id) { OnSplitDisplay(id); });
     for (uint32_t id : {kCmdHandTool, kCmdZoomTool, kCmdFullScreen})
         t.MapCommand(id, [this, id] { OnImageTool(id); });
     t.MapCommandRange(BarIds::kCurBlock, BarIds::kEndBlock, [this](uint32_t id) { OnBlockChange(id); });
@@ -167,7 +163,7 @@ void CSarnV5ChildFrame::OnSplitDisplay(uint32_t id)
     if (!doc)
         return;
     const std::vector<int32_t> chips = doc->GetChipList();
-    if (id != kCmdSplitOff && chips.empty())
+    if (id != kCmdSplitDisplayOff && chips.empty())
         return;
     const BusyCursorLevel busy(MainFrame());
     doc->SetLiveAndWait(false, false, 1);
@@ -177,13 +173,13 @@ void CSarnV5ChildFrame::OnSplitDisplay(uint32_t id)
                                     chips.begin() + static_cast<std::ptrdiff_t>(std::min(begin + 4, chips.size())));
     };
     switch (id) {
-    case kCmdSplitOff:
+    case kCmdSplitDisplayOff:
         // The chip the camera's title numbers.
         doc->ApplyChipSelection(kOneChip, {static_cast<int32_t>(win::ParseLeadingInt(doc->GetTitle()))});
         break;
-    case kCmdSplitFirstFour: doc->ApplyChipSelection(kFourChips, from(0)); break;
-    case kCmdSplitSecondFour: doc->ApplyChipSelection(kFourChips, from(4)); break;
-    case kCmdSplitAll: doc->ApplyChipSelection(kAllChips, chips); break;
+    case kCmdSplitDisplay1To4: doc->ApplyChipSelection(kFourChips, from(0)); break;
+    case kCmdSplitDisplay5To8: doc->ApplyChipSelection(kFourChips, from(4)); break;
+    case kCmdSplitDisplayAll: doc->ApplyChipSelection(kAllChips, chips); break;
     default: return;
     }
     ShowToolbarPlayRange(*doc);

@@ -6,6 +6,8 @@
 
 #include "camera/docs/CSarnV5Doc.h"
 #include "camparam/CAESettingParam.h"
+#include "docview/CameraMenuCommandIds.h"
+#include "docview/FrameCommandIds.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
@@ -17,10 +19,6 @@
 
 namespace {
 
-constexpr uint32_t kCmdLoadRecSetting = 32900, kCmdSaveRecSetting = 32901;
-constexpr uint32_t kCmdAeFirst = 32983, kCmdAeLevelFirst = 32984, kCmdAreaFirst = 32987, kCmdAreaCustom = 32993,
-                   kCmdAeCycle = 32994;
-constexpr uint32_t kCmdReversePlayButton = 1112, kCmdHideSegment = 32948, kCmdHideSegmentAll = 32956;
 constexpr int kAnswerCancel = 2;
 
 // The setting kind, the side and the companion combo of a setting combo.
@@ -54,9 +52,9 @@ void CSarnV5ChildFrame::MapV5Commands()
     ui::CommandTarget& t = CameraCommands();
     t.MapCommand(kCmdLoadRecSetting, [this] { OnLoadRecSetting(); });
     t.MapCommand(kCmdSaveRecSetting, [this] { OnSaveRecSetting(); });
-    t.MapUpdateRange(kCmdAeFirst, kCmdAeCycle, [this](ui::CommandUpdate& cmd) { OnUpdateAeMenu(cmd); });
-    t.MapCommand(kCmdReversePlayButton, [this] { OnReversePlayButton(); });
-    for (uint32_t id : {kCmdReversePlayButton, kCmdHideSegment, kCmdHideSegmentAll})
+    t.MapUpdateRange(kCmdAeOff, kCmdAeCycle, [this](ui::CommandUpdate& cmd) { OnUpdateAeMenu(cmd); });
+    t.MapCommand(kCmdReversePlay, [this] { OnReversePlayButton(); });
+    for (uint32_t id : {kCmdReversePlay, kCmdHideSegment, kCmdHideSegmentAll})
         t.MapUpdate(id, [](ui::CommandUpdate& cmd) { cmd.Enable(false); });
 }
 
@@ -184,10 +182,10 @@ void CSarnV5ChildFrame::OnUpdateAeMenu(ui::CommandUpdate& cmd)
     }
     const CAESettingParam ae(doc->GetAeSettingText());
     bool checked = false;
-    if (id == kCmdAeFirst)
+    if (id == kCmdAeOff)
         checked = ae.On == 0;
     else if (id < kCmdAreaFirst)
-        checked = ae.On != 0 && ae.GetLevelCode() == static_cast<int>(id - kCmdAeLevelFirst);
+        checked = ae.On != 0 && ae.GetLevelCode() == static_cast<int>(id - kCmdAeLow);
     else
         checked = ae.GetAreaCode() == static_cast<int>(id - kCmdAreaFirst);
     cmd.SetCheck(checked ? 1 : 0);

@@ -5,6 +5,7 @@
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
 
 #include "camera/docs/CSarnV5Doc.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/ui/PosInView.h"
 #include "platform/app/CommandUpdate.h"
 
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kCustomAoiBox = 1799;
-constexpr uint32_t kCmdHandTool = 1045, kCmdZoomTool = 1046, kCmdFullScreen = 32973;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "camera/docs/CSarnV5Doc.h"
 #include "camparam/LutParams.h"
 #include "camparam/NumericSettingParams.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StringTable.h"
@@ -16,9 +17,7 @@
 
 namespace {
 
-constexpr uint32_t kCmdLiveFull = 32888, kCmdLiveHalf = 32889, kCmdLiveQuarter = 32890;
 constexpr int32_t kFullScale = 0x4000;
-constexpr uint32_t kCmdLutNormal = 33083, kCmdLutLinear = 33084, kCmdLutCustom = 33115;
 
 int32_t ScaleOf(uint32_t id)
 {
@@ -28,8 +27,8 @@ int32_t ScaleOf(uint32_t id)
 const char* LutWordOf(uint32_t id)
 {
     switch (id) {
-    case kCmdLutNormal: return "NORMAL";
-    case kCmdLutLinear: return "LINEAR";
+    case kCmdLuminanceNormal: return "NORMAL";
+    case kCmdLuminanceLinear: return "LINEAR";
     default: return "CUSTOM";
     }
 }
@@ -50,7 +49,7 @@ void CSarnV5ChildFrame::MapV5DisplayCommands()
     ui::CommandTarget& t = CameraCommands();
     t.MapCommandRange(kCmdLiveFull, kCmdLiveQuarter, [this](uint32_t id) { OnLiveResolution(id); });
     t.MapUpdateRange(kCmdLiveFull, kCmdLiveQuarter, [this](ui::CommandUpdate& cmd) { OnUpdateLiveResolution(cmd); });
-    for (const uint32_t id : {kCmdLutNormal, kCmdLutLinear, kCmdLutCustom}) {
+    for (const uint32_t id : {kCmdLuminanceNormal, kCmdLuminanceLinear, kCmdLuminanceCustom}) {
         t.MapCommand(id, [this, id] { OnLuminanceEncoding(id); });
         t.MapUpdate(id, [this](ui::CommandUpdate& cmd) { OnUpdateLuminanceEncoding(cmd); });
     }
@@ -109,7 +108,7 @@ void CSarnV5ChildFrame::OnUpdateLuminanceEncoding(ui::CommandUpdate& cmd)
         if (live || recorded) {
             const std::string word = live ? doc->GetLutSel() : doc->GetPlayLutSel();
             check = word == LutWordOf(cmd.Id());
-            if (cmd.Id() == kCmdLutCustom)
+            if (cmd.Id() == kCmdLuminanceCustom)
                 enable = (live ? doc->GetCustomLut() : doc->GetPlayCustomLut()).Kind == 1;
             else
                 enable = IsSwitchableLut(word);

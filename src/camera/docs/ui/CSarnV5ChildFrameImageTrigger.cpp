@@ -6,11 +6,11 @@
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/docs/CameraFrameMessages.h"
 #include "camparam/ImageTriggerParam.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "platform/app/CommandUpdate.h"
 
 namespace {
 
-constexpr uint32_t kCmdTriggerOff = 40050, kCmdTriggerLow = 40051, kCmdTriggerCustom = 40054;
 constexpr int32_t kImageTriggerParam = 2063;
 constexpr int kAnswerCancel = 2;
 
@@ -19,10 +19,10 @@ constexpr int kAnswerCancel = 2;
 template <class Param>
 std::string ChangedSetting(Param setting, uint32_t id)
 {
-    if (id == kCmdTriggerOff) {
+    if (id == kCmdImageTriggerOff) {
         setting.SetSwitch(false);
     } else {
-        setting.SetLevel(static_cast<int>(id - kCmdTriggerLow));
+        setting.SetLevel(static_cast<int>(id - kCmdImageTriggerLow));
         setting.SetSwitch(true);
     }
     return setting.ToString();
@@ -33,8 +33,8 @@ std::string ChangedSetting(Param setting, uint32_t id)
 void CSarnV5ChildFrame::MapV5ImageTriggerCommands()
 {
     ui::CommandTarget& t = CameraCommands();
-    t.MapCommandRange(kCmdTriggerOff, kCmdTriggerCustom, [this](uint32_t id) { OnImageTrigger(id); });
-    t.MapUpdateRange(kCmdTriggerOff, kCmdTriggerCustom, [this](ui::CommandUpdate& cmd) { OnUpdateImageTrigger(cmd); });
+    t.MapCommandRange(kCmdImageTriggerOff, kCmdImageTriggerCustom, [this](uint32_t id) { OnImageTrigger(id); });
+    t.MapUpdateRange(kCmdImageTriggerOff, kCmdImageTriggerCustom, [this](ui::CommandUpdate& cmd) { OnUpdateImageTrigger(cmd); });
 }
 
 void CSarnV5ChildFrame::OnImageTrigger(uint32_t id)
@@ -42,8 +42,8 @@ void CSarnV5ChildFrame::OnImageTrigger(uint32_t id)
     CSarnV5Doc* doc = GetV5Document();
     if (!doc)
         return;
-    if (id != kCmdTriggerCustom) {
-        if (id != kCmdTriggerOff && doc->ConfirmAeOffForImageTrigger() == kAnswerCancel)
+    if (id != kCmdImageTriggerCustom) {
+        if (id != kCmdImageTriggerOff && doc->ConfirmAeOffForImageTrigger() == kAnswerCancel)
             return;
         const ImageTriggerParam* remembered = doc->GetRememberedImageTrigger();
         const auto* pz = dynamic_cast<const PZImgTrgParam*>(remembered);
@@ -66,8 +66,8 @@ void CSarnV5ChildFrame::OnUpdateImageTrigger(ui::CommandUpdate& cmd)
     }
     cmd.Enable(doc->IsConnected() && (doc->IsView() || doc->IsReadyIdle()));
     const bool on = remembered->Switch != "OFF";
-    const bool checked = cmd.Id() == kCmdTriggerOff
+    const bool checked = cmd.Id() == kCmdImageTriggerOff
                              ? !on
-                             : on && remembered->GetLevelCode() == static_cast<int>(cmd.Id() - kCmdTriggerLow);
+                             : on && remembered->GetLevelCode() == static_cast<int>(cmd.Id() - kCmdImageTriggerLow);
     cmd.SetCheck(checked ? 1 : 0);
 }

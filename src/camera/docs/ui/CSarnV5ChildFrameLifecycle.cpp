@@ -4,6 +4,7 @@
 
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
 
+#include "app/Menu120CommandIds.h"
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/docs/CameraFrameMessages.h"
 #include "docview/ui/MainFramePlaybars.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr const char* kDetached = "Detached";
-// The main frame's "Syncing" command.
-constexpr uint32_t kCmdSyncing = 32945;
 
 void ClearToolbarRanges(QWidget* frame)
 {

@@ -6,6 +6,7 @@
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
 
 #include "camera/docs/CSarnV5Doc.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
@@ -15,10 +16,6 @@
 
 namespace {
 
-constexpr uint32_t kCmdReticule = 32978;
-constexpr uint32_t kCmdLiveTimeDisplay = 33066;
-constexpr uint32_t kCmdZoomMagnification = 33074;
-constexpr uint32_t kCmdMarkWhite = 33075, kCmdMarkBlue = 33079;
 // The range type of the bar's trigger and family ranges for a live output.
 constexpr int32_t kLiveOutputRangeType = 0;
 
@@ -27,8 +24,8 @@ constexpr int32_t kLiveOutputRangeType = 0;
 void CSarnV5ChildFrame::MapV5LiveOutputCommands()
 {
     ui::CommandTarget& t = CameraCommands();
-    t.MapCommand(kCmdReticule, [this] { OnReticule(); });
-    t.MapUpdate(kCmdReticule, [this](ui::CommandUpdate& cmd) { OnUpdateReticule(cmd); });
+    t.MapCommand(kCmdReticle, [this] { OnReticule(); });
+    t.MapUpdate(kCmdReticle, [this](ui::CommandUpdate& cmd) { OnUpdateReticule(cmd); });
     t.MapCommand(kCmdLiveTimeDisplay, [this] { OnLiveTimeDisplay(); });
     t.MapUpdate(kCmdLiveTimeDisplay, [this](ui::CommandUpdate& cmd) { OnUpdateLiveTimeDisplay(cmd); });
     t.MapCommand(kCmdZoomMagnification, [this] { OnZoomMagnificationDisplay(); });

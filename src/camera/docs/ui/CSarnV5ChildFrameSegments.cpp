@@ -5,6 +5,7 @@
 
 #include "camera/docs/CSarnV5Doc.h"
 #include "camera/docs/CameraWordHelpers.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "platform/app/CommandUpdate.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/Format.h"
@@ -12,12 +13,6 @@
 #include "strings/StringIds.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr uint32_t kCmdSegmentFirst = 32928, kCmdSegmentLast = 32935;
-
-} // namespace
 
 void CSarnV5ChildFrame::MapV5SegmentCommands()
 {

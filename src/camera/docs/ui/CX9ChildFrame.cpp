@@ -2,6 +2,8 @@
 
 #include "camera/docs/CX9Doc.h"
 #include "camera/docs/ParamChangeTable.h"
+#include "docview/CameraMenuCommandIds.h"
+#include "docview/FrameCommandIds.h"
 #include "platform/app/CommandUpdate.h"
 
 #include <QComboBox>
@@ -11,9 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kCmdDetailSettings = 1582;
-constexpr uint32_t kCmdLoopPlayback = 32982;
-constexpr uint32_t kCmdPlayback = 32981;
 constexpr uint32_t kGuideConnected = 586;
 constexpr const char* kDetached = "Detached";
 constexpr int32_t kSensorGainParam = 6201;

@@ -1,5 +1,6 @@
 #include "camera/docs/ui/SegmentMenu.h"
 
+#include "docview/CameraMenuCommandIds.h"
 #include "platform/ui/CommandRouter.h"
 #include "platform/ui/MainFrameBase.h"
 #include "platform/win/StringTable.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int kControlPopup = 2;
-constexpr uint32_t kCmdFirstSegmentChoice = 32928;
 
 } // namespace
 
@@ -30,7 +30,7 @@ void ReplaceWithSegmentPopup(QWidget* frame, int position, const std::vector<std
         return;
     }
     auto* segments = new QMenu(QString::fromStdString(win::LoadStringText(camera::IDS_MEMORY_SEGMENT_MENU)), popup);
-    uint32_t id = kCmdFirstSegmentChoice;
+    uint32_t id = kCmdSegmentFirst;
     for (const std::string& choice : choices)
         main->Router().AddMenuItem(segments, id++)->setText(QString::fromStdString(choice));
     if (trailingId != 0)

@@ -223,7 +223,7 @@ TEST_P(Bz8PairCommands, EnabledByStatePivModeAndLiveSwitches)
     sim.camera->SetText(3074, row.playPiv);
     host->fullResolution = row.fullResolution;
     OpenIn(row.status);
-    for (uint32_t id : {CBZ8ChildFrame::kCmdImage1st, CBZ8ChildFrame::kCmdImage2nd})
+    for (uint32_t id : {kCmdImage1st, kCmdImage2nd})
         EXPECT_EQ(Update(id).Enabled(), std::optional<bool>(row.enabled)) << id;
 }
 
@@ -242,11 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Bz8Frame, SecondImageIsWrittenCheckedAndAnnounced)
 {
     OpenIn("VIEW");
-    EXPECT_EQ(Update(CBZ8ChildFrame::kCmdImage1st).Check(), std::optional<int>(1));
-    EXPECT_TRUE(cameraFrame->OnCommand(CBZ8ChildFrame::kCmdImage2nd));
+    EXPECT_EQ(Update(kCmdImage1st).Check(), std::optional<int>(1));
+    EXPECT_TRUE(cameraFrame->OnCommand(kCmdImage2nd));
     EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"2077=2"});
-    EXPECT_EQ(Update(CBZ8ChildFrame::kCmdImage1st).Check(), std::optional<int>(0));
-    EXPECT_EQ(Update(CBZ8ChildFrame::kCmdImage2nd).Check(), std::optional<int>(1));
+    EXPECT_EQ(Update(kCmdImage1st).Check(), std::optional<int>(0));
+    EXPECT_EQ(Update(kCmdImage2nd).Check(), std::optional<int>(1));
     EXPECT_FALSE(Doc()->IsImage1st());
     EXPECT_EQ(std::count(log.begin(), log.end(), "changed 2077"), 1);
 }
@@ -255,9 +255,9 @@ TEST_F(Bz8Frame, RefusedSecondImageKeepsTheFirstAndSendsNoNotice)
 {
     OpenIn("VIEW");
     sim.camera->Refuse(2077, 1);
-    EXPECT_TRUE(cameraFrame->OnCommand(CBZ8ChildFrame::kCmdImage2nd));
-    EXPECT_EQ(Update(CBZ8ChildFrame::kCmdImage1st).Check(), std::optional<int>(1));
-    EXPECT_EQ(Update(CBZ8ChildFrame::kCmdImage2nd).Check(), std::optional<int>(0));
+    EXPECT_TRUE(cameraFrame->OnCommand(kCmdImage2nd));
+    EXPECT_EQ(Update(kCmdImage1st).Check(), std::optional<int>(1));
+    EXPECT_EQ(Update(kCmdImage2nd).Check(), std::optional<int>(0));
     EXPECT_TRUE(Doc()->IsImage1st());
     EXPECT_EQ(std::count(log.begin(), log.end(), "changed 2077"), 0);
 }
@@ -427,7 +427,7 @@ TEST_F(Pz1Frame, LutCommandsNeedAnEncodingOnTheSideOfTheState)
         sim.camera->SetText(3064, c.playEncoding);
         sim.camera->SetText(3501, c.noPlayData);
         OpenIn(c.status);
-        for (uint32_t id : {CPZ1ChildFrame::kCmdLoadLutTable, CPZ1ChildFrame::kCmdSaveLutTable})
+        for (uint32_t id : {kCmdLutLoad, kCmdLutSave})
             EXPECT_EQ(Update(id).Enabled(), std::optional<bool>(c.enabled)) << id;
         main->MdiArea()->closeAllSubWindows();
         QCoreApplication::processEvents();
@@ -443,7 +443,7 @@ TEST_F(Pz1Frame, RefusedLutFileIsToldAndNothingIsWritten)
     OpenIn("VIEW");
     ui::MessageBoxAnswers boxes;
     AnswerNextFileDialog(path);
-    EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdLoadLutTable));
+    EXPECT_TRUE(cameraFrame->OnCommand(kCmdLutLoad));
     ASSERT_EQ(boxes.Asked().size(), 1u);
     EXPECT_EQ(boxes.Asked()[0].text, win::LoadStringText(IDS_LUT_COUNT));
     EXPECT_TRUE(sim.camera->Writes().empty());
@@ -462,7 +462,7 @@ TEST_F(Pz1Frame, SavedLutFileHoldsTheCamerasTable)
     const std::string path = (dir / "saved.txt").string();
     ui::MessageBoxAnswers boxes;
     AnswerNextFileDialog(path);
-    EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdSaveLutTable));
+    EXPECT_TRUE(cameraFrame->OnCommand(kCmdLutSave));
     EXPECT_TRUE(boxes.Asked().empty());
     std::string expected = "4096\n";
     for (int i = 0; i < 4096; ++i)
@@ -517,7 +517,7 @@ TEST_F(Pz1Frame, TableEncodingGoesToTheSideOfTheState)
         sim.camera->SetText(2064, "NORMAL");
         sim.camera->SetText(3064, "NORMAL");
         OpenIn(c.status);
-        EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdLuminanceTable));
+        EXPECT_TRUE(cameraFrame->OnCommand(kCmdLuminanceTable));
         EXPECT_EQ(sim.camera->Writes(), c.written);
         main->MdiArea()->closeAllSubWindows();
         QCoreApplication::processEvents();
@@ -528,19 +528,19 @@ TEST_F(Pz1Frame, ReferenceLuminanceAndLensItems)
 {
     sim.camera->SetText(2094, "START");
     OpenIn("VIEW");
-    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdRefLumiStart).Check(), std::optional<int>(1));
-    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdRefLumiManual).Check(), std::optional<int>(0));
-    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdRefLumiManual).Enabled(), std::optional<bool>(true));
-    EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdRefLumiStart));
+    EXPECT_EQ(Update(kCmdRefLumiStart).Check(), std::optional<int>(1));
+    EXPECT_EQ(Update(kCmdRefLumiManual).Check(), std::optional<int>(0));
+    EXPECT_EQ(Update(kCmdRefLumiManual).Enabled(), std::optional<bool>(true));
+    EXPECT_TRUE(cameraFrame->OnCommand(kCmdRefLumiStart));
     EXPECT_TRUE(sim.camera->Writes().empty()) << "the camera's word already";
-    EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdRefLumiManual));
+    EXPECT_TRUE(cameraFrame->OnCommand(kCmdRefLumiManual));
     EXPECT_EQ(sim.camera->Writes(), std::vector<std::string>{"2094=MANUAL"});
 
-    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdLensControl).Check(), std::optional<int>(0));
-    EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdLensControl));
-    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdLensControl).Check(), std::optional<int>(1));
-    EXPECT_TRUE(cameraFrame->OnCommand(CPZ1ChildFrame::kCmdLensControl));
-    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdLensControl).Check(), std::optional<int>(0));
+    EXPECT_EQ(Update(kCmdLensControl).Check(), std::optional<int>(0));
+    EXPECT_TRUE(cameraFrame->OnCommand(kCmdLensControl));
+    EXPECT_EQ(Update(kCmdLensControl).Check(), std::optional<int>(1));
+    EXPECT_TRUE(cameraFrame->OnCommand(kCmdLensControl));
+    EXPECT_EQ(Update(kCmdLensControl).Check(), std::optional<int>(0));
 }
 
 TEST_F(Pz1Frame, ReferenceLuminanceDialogByStatus)
@@ -600,11 +600,11 @@ TEST_F(Pz1Frame, RecordingDeviceAndCustomPartitionItems)
     sim.camera->SetText(1679, "OFF");
     sim.camera->SetText(1137, "CUSTOM,3,10 20 30");
     OpenIn("VIEW");
-    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdDeviceRam).Check(), std::optional<int>(0));
+    EXPECT_EQ(Update(kCmdMediaRam).Check(), std::optional<int>(0));
     EXPECT_EQ(Update(40096).Check(), std::optional<int>(1)) << "SB-Kor";
     EXPECT_EQ(Update(40096).Enabled(), std::optional<bool>(true));
-    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdSegmentCustom).Check(), std::optional<int>(1));
-    EXPECT_EQ(Update(CPZ1ChildFrame::kCmdSegmentCustom).Enabled(), std::optional<bool>(false)) << "not idle in READY";
+    EXPECT_EQ(Update(kCmdSegmentCustom).Check(), std::optional<int>(1));
+    EXPECT_EQ(Update(kCmdSegmentCustom).Enabled(), std::optional<bool>(false)) << "not idle in READY";
 
     host->segmentLocked = true;
     for (uint32_t id : {40095u, 40096u, 40097u}) {
@@ -620,8 +620,8 @@ TEST_F(Pz1Frame, StorageSaveAndRecordingDeviceGoToTheBar)
         {40095, "device RAM x1"},
         {40096, "device SB-Kor x1"},
         {40097, "device " + win::LoadStringText(camera::IDS_SB_KOR_HIGH) + " x1"},
-        {CPZ1ChildFrame::kCmdStorageSave, "storage save"},
-        {CPZ1ChildFrame::kCmdStorageSavePopup, "storage save"},
+        {kCmdStorageSave, "storage save"},
+        {kCmdSbKorSave, "storage save"},
     };
     for (const auto& [id, expected] : cases) {
         log.clear();

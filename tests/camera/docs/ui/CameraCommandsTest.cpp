@@ -201,15 +201,15 @@ TEST_F(CameraCommands, AcceleratorsFollowTheShortcutSetting)
 TEST_F(CameraCommands, ZoomCommandsCheckTheCameraBeforeTheRootRule)
 {
     OpenCamera();
-    ui::CommandUpdate ready(camframetest::kCmdZoomIn);
+    ui::CommandUpdate ready(kCmdZoomIn);
     ASSERT_TRUE(frame->OnUpdate(ready));
     EXPECT_FALSE(ready.ContinuesRouting());
     ASSERT_TRUE(ready.Enabled().has_value()); // the root frame's rule answered
     camera->SetInitialized(false);
-    EXPECT_EQ(Enabled(camframetest::kCmdZoomIn), false);
+    EXPECT_EQ(Enabled(kCmdZoomIn), false);
     camera->SetInitialized(true);
     camera->SetStatusText("PLAY"); // the camera plays its recording
-    EXPECT_EQ(Enabled(camframetest::kCmdZoomIn), false);
+    EXPECT_EQ(Enabled(kCmdZoomIn), false);
 }
 
 TEST_F(CameraCommands, PlayFromReadySendsPlaybackAndWhilePlayingLoops)

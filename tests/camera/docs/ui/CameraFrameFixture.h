@@ -9,6 +9,8 @@
 #include "camera/docs/TestCameraDoc.h"
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
 #include "controls/ui/FileDlg2.h"
+#include "docview/CameraMenuCommandIds.h"
+#include "docview/FrameCommandIds.h"
 #include "docview/DocTestKinds.h"
 #include "docview/ui/MainFramePlaybars.h"
 #include "platform/ui/AppBase.h"
@@ -291,10 +293,6 @@ private:
     Log& log_;
 };
 
-inline constexpr uint32_t kCmdZoomIn = 1125;
-inline constexpr uint32_t kCmdRecordingStatus = 33200;
-inline constexpr uint32_t kCmdPzEvaluation = 33197;
-inline constexpr uint32_t kCmdOneShotStart = 33071;
 
 class CameraFrame : public testing::Test {
 protected:

@@ -26,9 +26,6 @@ using camframe::kMsgSaveEnd;
 using camframe::kMsgSaveProgress;
 using camframe::kMsgStatusUpdate;
 
-constexpr uint32_t kCmdSnapshot = 33008;
-constexpr uint32_t kCmdPlay = 32981;
-
 // The bar runs VIEW and ARM by telling the camera.
 class ScenarioBar : public RecordingBar {
 public:
@@ -155,7 +152,7 @@ TEST_F(SarnV5OnCamera, ConnectLiveRecordSaveAndDisconnect)
     ASSERT_TRUE(Doc()->IsView());
     EXPECT_TRUE(ShutterComboEnabled());
     EXPECT_TRUE(Enabled(kCmdSnapshot));
-    EXPECT_FALSE(Enabled(kCmdPlay));
+    EXPECT_FALSE(Enabled(kCmdPlayback));
 
     // Record: ARM through the bar, then the camera records and ends.
     ASSERT_TRUE(V5()->ConfirmRecordStart());

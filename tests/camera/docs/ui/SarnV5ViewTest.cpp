@@ -226,10 +226,10 @@ TEST(BzViews, PairImageChecksFollowTheDocument)
     PopupView<CBZ8View> view(&sim.doc, nullptr);
     EXPECT_EQ(view.GetContextMenuIndex(), kBz8LiveImagePopup);
     view.Show();
-    EXPECT_EQ(view.checked, std::set<uint32_t>{kCmdImage1stItem}) << "the first image initially";
+    EXPECT_EQ(view.checked, std::set<uint32_t>{kCmdImage1st}) << "the first image initially";
     sim.doc.SetRecImageSel("2nd");
     view.Show();
-    EXPECT_EQ(view.checked, std::set<uint32_t>{kCmdImage2ndItem});
+    EXPECT_EQ(view.checked, std::set<uint32_t>{kCmdImage2nd});
 }
 
 TEST(BzViews, BzTwoAndPzViewsAreBz8Views)

@@ -8,6 +8,7 @@
 // Counters: ratio = anchor seconds / save seconds (at least 0.8 expected),
 // overlap = the most saves that ran at the same time (3 expected).
 
+#include "BenchFolder.h"
 #include "camera/bar/CMultiDloadMsg.h"
 #include "camera/bar/CSarnBar.h"
 #include "camera/bar/SarnBarFramePort.h"
@@ -39,20 +40,6 @@ constexpr size_t kFrameBytes = size_t{kWidth} * kHeight * 3;
 
 std::atomic<int> running{0};
 std::atomic<int> mostRunning{0};
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        char pattern[] = "/tmp/varir-bench-XXXXXX";
-        folder_ = ::mkdtemp(pattern);
-    }
-    ~TempFolder() { std::filesystem::remove_all(folder_); }
-    const std::string& Path() const { return folder_; }
-
-private:
-    std::string folder_;
-};
 
 struct Host : SarnBarHost {
     AppSettings settings;
@@ -189,10 +176,10 @@ void BM_ContinuousSaveOfFourCameras(benchmark::State& state)
         running = 0;
         mostRunning = 0;
         {
-            TempFolder folder;
+            BenchFolder folder;
             saveSeconds = SaveAllCameras(folder.Path());
         }
-        TempFolder folder;
+        BenchFolder folder;
         plainSeconds = WriteSequentially(folder.Path());
     }
     state.counters["save_s"] = saveSeconds;

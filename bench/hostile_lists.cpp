@@ -4,12 +4,14 @@
 // proportion (the fitted complexity is N, not N^2). The anchor is a plain
 // listing of the same folder, which any reader has to pay.
 
+#include "BenchFolder.h"
 #include "TvrsFixtures.h"
 #include "app/TestFolders.h"
 #include "conversion/BatchConv.h"
 #include "outside/tvrs/ConverterClass.h"
 #include "platform/win/FindFile.h"
 #include "recdoc/TvrsDoc.h"
+#include "recfile/SbiList.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,30 +23,10 @@
 
 namespace {
 
-class BenchFolder {
-public:
-    BenchFolder()
-    {
-        char pattern[] = "/tmp/varir-bench-XXXXXX";
-        folder_ = ::mkdtemp(pattern);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(folder_); }
-    const std::string& Path() const { return folder_; }
-    std::string Write(const std::string& name, const std::string& text) const
-    {
-        const std::string path = folder_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-
-private:
-    std::string folder_;
-};
-
 // `jobs` job files, each naming a source and a parameter file that exist.
 void WriteJobs(const BenchFolder& folder, int64_t jobs)
 {
-    CBatchConvData job;
+    conversion::CBatchConvData job;
     job.SrcFileName = folder.Write("source.tvr", "x");
     job.FcvFileName = folder.Write("job.fcv", "[CONV_PARAM]\n");
     job.BaseName = "out";
@@ -61,7 +43,7 @@ void BM_BatchListRead(benchmark::State& state)
     BenchFolder folder;
     WriteJobs(folder, state.range(0));
     for (auto _ : state) {
-        CBatchConvList list;
+        conversion::CBatchConvList list;
         benchmark::DoNotOptimize(list.ReadAll(folder.Path()));
     }
     state.SetComplexityN(state.range(0));
@@ -102,6 +84,48 @@ void BM_TestFolderListingAnchor(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_TestFolderListingAnchor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A block text of `blocks` items of ten frames each.
+std::string BlockText(int64_t blocks)
+{
+    std::string text = std::to_string(blocks);
+    for (int64_t b = 0; b < blocks; ++b)
+        text += "/" + std::to_string(b) + " 200101120000 000 000 " + std::to_string(b * 10) + "." +
+                std::to_string(b * 10 + 9);
+    return text;
+}
+
+// The block text of `blocks` items read into a list, then every block's
+// frames, offset and reference frame asked by number, as the views and the
+// time texts ask them.
+void BM_BlockTextLookups(benchmark::State& state)
+{
+    const std::string text = BlockText(state.range(0));
+    for (auto _ : state) {
+        SBILIST list(2, text, 1);
+        int64_t sum = 0;
+        for (int64_t b = 0; b < state.range(0); ++b) {
+            int32_t first = 0;
+            int32_t last = 0;
+            list.GetFrameRange(static_cast<int16_t>(b), first, last);
+            sum += first + list.GetBlockFrameOffset(static_cast<int16_t>(b)) +
+                   list.GetBlockRefFrame(static_cast<int16_t>(b));
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_BlockTextLookups)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Only the read of the same text: what any reader of it has to pay.
+void BM_BlockTextParseAnchor(benchmark::State& state)
+{
+    const std::string text = BlockText(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SBILIST(2, text, 1));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_BlockTextParseAnchor)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // A recording of `blocks` one-frame blocks: opened, then its first block's
 // T=0 moved (which rewrites every block's text).

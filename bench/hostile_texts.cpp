@@ -4,6 +4,7 @@
 // proportion to the text (the fitted complexity is N, not N^2); the anchor
 // is one read of the same bytes from the page cache.
 
+#include "BenchFolder.h"
 #include "app/TestInformation.h"
 #include "camparam/CamInfoParams.h"
 #include "conversion/ConvParam.h"
@@ -19,25 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-class BenchFolder {
-public:
-    BenchFolder()
-    {
-        char pattern[] = "/tmp/varir-bench-XXXXXX";
-        folder_ = ::mkdtemp(pattern);
-    }
-    ~BenchFolder() { std::filesystem::remove_all(folder_); }
-    std::string Write(const std::string& name, const std::string& text) const
-    {
-        const std::string path = folder_ + "/" + name;
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
-    }
-
-private:
-    std::string folder_;
-};
 
 // The keys a program writes, then `keys` more that no reader asks for.
 std::string ConvParamText(int64_t keys)

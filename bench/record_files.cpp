@@ -3,6 +3,7 @@
 // registry files of 80,000 siblings. Each load must stay linear in the file:
 // milliseconds, not the seconds a scan of every entry per entry would take.
 
+#include "BenchFolder.h"
 #include "app/AppSettings.h"
 #include "camparam/SarnParamFile.h"
 #include "platform/win/Format.h"
@@ -21,24 +22,10 @@ namespace {
 
 constexpr int kRecords = 1000;
 
-class TempFolder {
-public:
-    TempFolder()
-    {
-        char pattern[] = "/tmp/varir-bench-XXXXXX";
-        folder_ = ::mkdtemp(pattern);
-    }
-    ~TempFolder() { std::filesystem::remove_all(folder_); }
-    std::string Path(const char* name) const { return folder_ + "/" + name; }
-
-private:
-    std::string folder_;
-};
-
 void BM_LoadParameterFileOfAThousandCameras(benchmark::State& state)
 {
-    const TempFolder folder;
-    const std::string path = folder.Path("cameras.prm");
+    const BenchFolder folder;
+    const std::string path = folder.File("cameras.prm");
     CSarnParamFile written;
     for (int n = 0; n < kRecords; ++n) {
         CSarnParam record;
@@ -59,8 +46,8 @@ BENCHMARK(BM_LoadParameterFileOfAThousandCameras)->Unit(benchmark::kMillisecond)
 
 void BM_LoadSettingsWithAThousandEntries(benchmark::State& state)
 {
-    const TempFolder folder;
-    const SettingsLocation where{folder.Path("VARIR.ini"), folder.Path("")};
+    const BenchFolder folder;
+    const SettingsLocation where{folder.File("VARIR.ini"), folder.File("")};
     {
         std::ofstream out(where.iniPath, std::ios::binary);
         out << "[COLOR]\r\nREGCOUNT=" << kRecords << "\r\n";

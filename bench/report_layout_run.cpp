@@ -99,7 +99,7 @@ void BM_ReportRun(benchmark::State& state)
         state.SkipWithError("movies did not open");
         return;
     }
-    const PagesmithApi api = LinkedPagesmith();
+    const PagesmithApi api = ProgramPagesmith();
     for (auto _ : state) {
         ThumbnailReportSource source(*fixture.layout);
         ReportExportRun run(api, source, Input());
@@ -138,7 +138,7 @@ void BM_Anchor_LibraryOnly(benchmark::State& state)
     std::filesystem::create_directories(Folder());
     for (auto _ : state) {
         PGS_HANDLE setting = PGS_SettingCreate();
-        FillReportSetting(LinkedPagesmith(), setting, Input(), 4); // the run's own settings
+        FillReportSetting(ProgramPagesmith(), setting, Input(), 4); // the run's own settings
         PGS_HANDLE exporter = PGS_BeginExportA(setting, path.c_str());
         for (int f = 0; f < kFrames; ++f) {
             PGS_HANDLE page = PGS_LayoutCreate(setting);

@@ -18,7 +18,10 @@ Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 home=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$home"' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb HOME=$home
+# A runtime folder of its own: the program's single-instance lock lives
+# there, so another copy of it (or none set) cannot stop or slow its start.
+mkdir -m 700 "$home/runtime"
+export DISPLAY=$display QT_QPA_PLATFORM=xcb HOME=$home XDG_RUNTIME_DIR=$home/runtime
 sleep 1
 # Timing windows on a server someone else runs would measure their display.
 kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb could not start on $display" >&2; exit 1; }

@@ -1,41 +1,91 @@
 #include "options/PagesmithApi.h"
 
-PagesmithApi LinkedPagesmith()
+#include "platform/win/Module.h"
+
+#include <map>
+#include <mutex>
+
+namespace {
+
+template <class F>
+bool Resolve(const win::Library& library, const char* name, F& function, std::string& missing)
 {
+    function = library.Function<F>(name);
+    if (!function && missing.empty())
+        missing = name;
+    return function != nullptr;
+}
+
+} // namespace
+
+PagesmithApi LoadPagesmith(const std::filesystem::path& file, std::string* error)
+{
+    // Opened on first use and kept for the process: the tables handed out
+    // point into the library.
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, win::Library> opened;
+    std::lock_guard lock(mutex);
+    auto it = opened.find(file);
+    if (it == opened.end()) {
+        win::Library library(file);
+        if (!library.IsLoaded()) {
+            if (error)
+                *error = win::LastLibraryError();
+            return {};
+        }
+        it = opened.emplace(file, std::move(library)).first;
+    }
+    const win::Library& library = it->second;
     PagesmithApi api;
-    api.Initialize = PGS_Initialize;
-    api.Uninitialize = PGS_Uninitialize;
-    api.OutputFormatIsSupported = PGS_OutputFormatIsSupported;
-    api.OutputLayoutIsSupported = PGS_OutputLayoutIsSupported;
-    api.SettingCreate = PGS_SettingCreate;
-    api.SettingDelete = PGS_SettingDelete;
-    api.SettingSetLayout = PGS_SettingSetLayout;
-    api.SettingSetOutputFormat = PGS_SettingSetOutputFormat;
-    api.SettingSetMonoOrColor = PGS_SettingSetMonoOrColor;
-    api.SettingGridSetVisible = PGS_SettingGridSetVisible;
-    api.SettingGridSetColor = PGS_SettingGridSetColor;
-    api.SettingGridSetByGridInterval = PGS_SettingGridSetByGridInterval;
-    api.SettingGridSetByGridCount = PGS_SettingGridSetByGridCount;
-    api.SettingPageSetArrangeMode = PGS_SettingPageSetArrangeMode;
-    api.SettingSetMsOfficeTemplateFile = PGS_SettingSetMsOfficeTemplateFile;
-    api.SettingSetMsOfficeLockAspectRatio = PGS_SettingSetMsOfficeLockAspectRatio;
-    api.SettingSetMsOfficePrintImageFileName = PGS_SettingSetMsOfficePrintImageFileName;
-    api.SettingSetResizeCustom = PGS_SettingSetResizeCustom;
-    api.SettingSetResize = PGS_SettingSetResize;
-    api.SettingSetTestNameVisible = PGS_SettingSetTestNameVisible;
-    api.SettingSetDateVisible = PGS_SettingSetDateVisible;
-    api.SettingSetTestNoVisible = PGS_SettingSetTestNoVisible;
-    api.SettingSetTestTypeVisible = PGS_SettingSetTestTypeVisible;
-    api.SettingSetProjectVisible = PGS_SettingSetProjectVisible;
-    api.SettingSetCommentVisible = PGS_SettingSetCommentVisible;
-    api.SettingSetTestInfoA = PGS_SettingSetTestInfoA;
-    api.LayoutCreate = PGS_LayoutCreate;
-    api.LayoutWriteImage = PGS_LayoutWriteImage;
-    api.LayoutWriteTitleA = PGS_LayoutWriteTitleA;
-    api.LayoutSaveFileA = PGS_LayoutSaveFileA;
-    api.CloseLayout = PGS_CloseLayout;
-    api.BeginExportA = PGS_BeginExportA;
-    api.PushLayoutA = PGS_PushLayoutA;
-    api.FinishExport = PGS_FinishExport;
+    std::string missing;
+#define VARIR_PGS(member) Resolve(library, "PGS_" #member, api.member, missing)
+    VARIR_PGS(Initialize);
+    VARIR_PGS(Uninitialize);
+    VARIR_PGS(OutputFormatIsSupported);
+    VARIR_PGS(OutputLayoutIsSupported);
+    VARIR_PGS(SettingCreate);
+    VARIR_PGS(SettingDelete);
+    VARIR_PGS(SettingSetLayout);
+    VARIR_PGS(SettingSetOutputFormat);
+    VARIR_PGS(SettingSetMonoOrColor);
+    VARIR_PGS(SettingGridSetVisible);
+    VARIR_PGS(SettingGridSetColor);
+    VARIR_PGS(SettingGridSetByGridInterval);
+    VARIR_PGS(SettingGridSetByGridCount);
+    VARIR_PGS(SettingPageSetArrangeMode);
+    VARIR_PGS(SettingSetMsOfficeTemplateFile);
+    VARIR_PGS(SettingSetMsOfficeLockAspectRatio);
+    VARIR_PGS(SettingSetMsOfficePrintImageFileName);
+    VARIR_PGS(SettingSetResizeCustom);
+    VARIR_PGS(SettingSetResize);
+    VARIR_PGS(SettingSetTestNameVisible);
+    VARIR_PGS(SettingSetDateVisible);
+    VARIR_PGS(SettingSetTestNoVisible);
+    VARIR_PGS(SettingSetTestTypeVisible);
+    VARIR_PGS(SettingSetProjectVisible);
+    VARIR_PGS(SettingSetCommentVisible);
+    VARIR_PGS(SettingSetTestInfoA);
+    VARIR_PGS(LayoutCreate);
+    VARIR_PGS(LayoutWriteImage);
+    VARIR_PGS(LayoutWriteTitleA);
+    VARIR_PGS(LayoutSaveFileA);
+    VARIR_PGS(CloseLayout);
+    VARIR_PGS(BeginExportA);
+    VARIR_PGS(PushLayoutA);
+    VARIR_PGS(FinishExport);
+#undef VARIR_PGS
+    if (!missing.empty()) {
+        if (error)
+            *error = file.string() + ": " + missing + " missing";
+        return {};
+    }
     return api;
+}
+
+PagesmithApi ProgramPagesmith(std::string* error)
+{
+    // Beside the program's own shared libraries (the platform layer's is
+    // one), which is the program folder for the program itself.
+    const std::filesystem::path folder = win::ModulePath(reinterpret_cast<const void*>(&win::ModulePath)).parent_path();
+    return LoadPagesmith(folder.empty() ? win::LibraryPathFor("libPagesmith.so") : folder / "libPagesmith.so", error);
 }

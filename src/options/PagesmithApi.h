@@ -1,9 +1,13 @@
 #pragma once
 
 // The report library's exports that the report run calls, as a table, so
-// that tests can put a fake library in its place.
+// that tests can put a fake library in its place and the program opens the
+// library only when a report is made.
 
 #include "Pagesmith.h"
+
+#include <filesystem>
+#include <string>
 
 struct PagesmithApi {
     int32_t (*Initialize)() = nullptr;
@@ -43,5 +47,11 @@ struct PagesmithApi {
     int32_t (*FinishExport)(PGS_HANDLE) = nullptr;
 };
 
-// The table of the library the program links.
-PagesmithApi LinkedPagesmith();
+// The report library's table, the library opened from `file` on the first
+// call and kept open for the process (it brings the Office writers and
+// their zip and XML libraries, which a start without a report never loads).
+// An empty table (no function set) when the library cannot be opened or
+// lacks one of the functions; `error` then says why.
+PagesmithApi LoadPagesmith(const std::filesystem::path& file, std::string* error = nullptr);
+// The program's own report library, beside its shared libraries.
+PagesmithApi ProgramPagesmith(std::string* error = nullptr);

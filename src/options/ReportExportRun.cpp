@@ -3,6 +3,7 @@
 #include "foundation/PathHelpers.h"
 #include "foundation/TextFormat.h"
 #include "formats/Bitmap.h"
+#include "options/ReportPageWriter.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -128,10 +129,23 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
         if (layout_.HasPane(p))
             titles.push_back(layout_.PaneTitle(p));
     const int n = static_cast<int>(input_.entries.size());
+    done_ = 0;
+    // The layout moves on this thread only; a page, once filled, is the
+    // writer's, which writes it while the next is filled.
+    ReportPageWriter writer(
+        ReportPageWorkers(exporter != nullptr),
+        [this, exporter](PGS_HANDLE page, const std::string& target) {
+            return exporter == nullptr ? api_.LayoutSaveFileA(page, target.c_str())
+                                       : api_.PushLayoutA(exporter, page, target.c_str());
+        },
+        [this](PGS_HANDLE page) { api_.CloseLayout(page); }, done_);
+    bool finished = true;
     for (int i = 0; i < n; ++i) {
-        if (cancel_)
-            return false;
-        done_ = i;
+        if (cancel_) {
+            writer.Discard();
+            finished = false;
+            break;
+        }
         const ReportFrameEntry& entry = input_.entries[size_t(i)];
         const int32_t frame = EntryFrame(entry, layout_);
         const double seconds = entry.kind == 1 ? entry.value : entry.kind == 0 ? layout_.FrameToTime(frame) : 0.0;
@@ -139,6 +153,7 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
         const PGS_HANDLE page = api_.LayoutCreate(setting);
         if (page == nullptr) {
             ++result.pagesFailed;
+            ++done_;
             continue;
         }
         for (int p = 0; p < panes; ++p) {
@@ -149,25 +164,21 @@ bool ReportExportRun::ExportPages(PGS_HANDLE setting, PGS_HANDLE exporter, Resul
             ok = image && api_.LayoutWriteImage(page, p, image.get()) == PGS_S_OK && ok;
             api_.LayoutWriteTitleA(page, p, layout_.PaneTitle(p).c_str());
         }
-        int32_t written;
-        if (exporter == nullptr) {
-            const std::string file = CombinePath(input_.outputPath, MakeImageFileName(format, entry.kind, rate, frame, titles));
-            written = api_.LayoutSaveFileA(page, file.c_str());
-        } else {
-            std::string caption;
-            if (entry.kind == 0)
-                caption = win::FormatString(win::LoadStringText(IDS_REPORT_FRAME_CAPTION).c_str(), int(entry.value));
-            else if (entry.kind == 1)
-                caption = FormatDouble(win::LoadStringText(IDS_REPORT_RELTIME_CAPTION), entry.value);
-            written = api_.PushLayoutA(exporter, page, caption.c_str());
-        }
-        api_.CloseLayout(page);
+        // An image page's file, or a document page's caption.
+        std::string target;
+        if (exporter == nullptr)
+            target = CombinePath(input_.outputPath, MakeImageFileName(format, entry.kind, rate, frame, titles));
+        else if (entry.kind == 0)
+            target = win::FormatString(win::LoadStringText(IDS_REPORT_FRAME_CAPTION).c_str(), int(entry.value));
+        else if (entry.kind == 1)
+            target = FormatDouble(win::LoadStringText(IDS_REPORT_RELTIME_CAPTION), entry.value);
         ++result.pages;
-        if (!ok || written != PGS_S_OK)
-            ++result.pagesFailed;
+        writer.Add(page, std::move(target), ok);
     }
-    done_ = n;
-    return true;
+    result.pagesFailed += writer.Finish();
+    if (finished)
+        done_ = n;
+    return finished;
 }
 
 ReportExportRun::Result ReportExportRun::Run()

@@ -4,6 +4,8 @@
 // one image per pane goes into a page of the report library, and the page
 // becomes an image file or a page of one Word or PowerPoint document. Run
 // on a worker: the user-interface thread reads the progress and may cancel.
+// Filled pages are written on workers of their own while the next is
+// filled (ReportPageWriter), a document's pages in their order.
 // A document is written under a temporary name beside the target and takes
 // the target's name only once it is complete; a cancelled or failed run
 // leaves nothing under that name, and a cancelled image run removes the

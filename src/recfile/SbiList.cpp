@@ -210,6 +210,7 @@ bool SBILIST::Parse(int32_t mode_, const std::string& s, int32_t timeFormat_)
 {
     timeFormat = timeFormat_;
     blocks.clear();
+    Reindex();
     count = -1;
     firstBlock = -1;
     lastBlock = -1;
@@ -261,6 +262,7 @@ bool SBILIST::Parse(int32_t mode_, const std::string& s, int32_t timeFormat_)
         }
     }
 
+    Reindex();
     if (!blocks.empty()) {
         const AbsTime base = blocks.front().time;
         for (SbiBlock& b : blocks) {
@@ -332,8 +334,44 @@ void SBILIST::SetSingleBlock(int32_t first, int32_t last, const std::string& tim
 
 void SBILIST::AddBlock(const SbiBlock& block)
 {
+    const bool wasIndexed = indexed_ == blocks.size();
     blocks.push_back(block);
     count = static_cast<int16_t>(blocks.size());
+    if (wasIndexed)
+        IndexLastBlock();
+    else
+        Reindex();
+}
+
+void SBILIST::IndexLastBlock()
+{
+    const int16_t number = blocks.back().number;
+    if (number >= 0) {
+        const auto at = static_cast<size_t>(number);
+        if (positionOf_.size() <= at)
+            positionOf_.resize(at + 1, -1);
+        if (positionOf_[at] < 0)
+            positionOf_[at] = static_cast<int32_t>(blocks.size() - 1);
+    }
+    indexed_ = blocks.size();
+}
+
+void SBILIST::Reindex()
+{
+    positionOf_.clear();
+    indexed_ = 0;
+    const size_t n = blocks.size();
+    for (size_t i = 0; i < n; ++i) {
+        const int16_t number = blocks[i].number;
+        if (number < 0)
+            continue;
+        const auto at = static_cast<size_t>(number);
+        if (positionOf_.size() <= at)
+            positionOf_.resize(at + 1, -1);
+        if (positionOf_[at] < 0)
+            positionOf_[at] = static_cast<int32_t>(i);
+    }
+    indexed_ = n;
 }
 
 int SBILIST::CopyValidBlocks(SBILIST& target) const
@@ -355,15 +393,26 @@ int SBILIST::CopyValidBlocks(SBILIST& target) const
 
 // ---- lookup ------------------------------------------------------------------
 
-const SbiBlock* SBILIST::FindBlockPtr(int16_t number) const
+const SbiBlock* SBILIST::FirstOfNumber(int16_t number) const
 {
-    if (!CountMatchesBlocks())
-        return nullptr;
+    if (indexed_ == blocks.size() && number >= 0) {
+        const auto at = static_cast<size_t>(number);
+        const int32_t position = at < positionOf_.size() ? positionOf_[at] : -1;
+        // A number the index misses, or a position that holds another
+        // number (the vector was refilled around the list), is searched.
+        if (position >= 0 && blocks[static_cast<size_t>(position)].number == number)
+            return &blocks[static_cast<size_t>(position)];
+    }
     for (const SbiBlock& b : blocks) {
         if (b.number == number)
             return &b;
     }
     return nullptr;
+}
+
+const SbiBlock* SBILIST::FindBlockPtr(int16_t number) const
+{
+    return CountMatchesBlocks() ? FirstOfNumber(number) : nullptr;
 }
 
 SbiBlock* SBILIST::FindBlockPtr(int16_t number)
@@ -667,13 +716,11 @@ bool SBILIST::SetBlockFrameOffset(int32_t rate, int16_t block, int32_t newOffset
 {
     if (IsBurstMode())
         return false;
-    for (SbiBlock& b : blocks) {
-        if (b.number == block) {
-            b.SetFrameOffset(rate, newOffset);
-            return true;
-        }
-    }
-    return false;
+    const SbiBlock* b = FirstOfNumber(block);
+    if (!b)
+        return false;
+    blocks[static_cast<size_t>(b - blocks.data())].SetFrameOffset(rate, newOffset);
+    return true;
 }
 
 int32_t SBILIST::GetBlockFrameOffset(int16_t block) const
@@ -806,16 +853,14 @@ int32_t SBILIST::TimeToFrame(int32_t rate, double seconds) const
 
 AbsTime SBILIST::FrameAbsTime(int32_t rate, int16_t block, int32_t frames, int layout) const
 {
-    for (const SbiBlock& b : blocks) {
-        if (b.number != block)
-            continue;
-        try {
-            return AbsTime::AbsTimePlusFrames(b.time, rate, frames, layout);
-        } catch (const std::exception&) {
-            return AbsTime();
-        }
+    const SbiBlock* b = FirstOfNumber(block);
+    if (!b)
+        return AbsTime();
+    try {
+        return AbsTime::AbsTimePlusFrames(b->time, rate, frames, layout);
+    } catch (const std::exception&) {
+        return AbsTime();
     }
-    return AbsTime();
 }
 
 bool SBILIST::RefFrameTimeText(int32_t rate, int16_t block, std::string& text, int layout) const

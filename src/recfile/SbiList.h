@@ -204,7 +204,19 @@ private:
     bool CountMatchesBlocks() const { return count > 0 && count == GetBlockCount(); }
     const SbiBlock* FindBlockPtr(int16_t number) const;
     SbiBlock* FindBlockPtr(int16_t number);
+    // The first stored block of the number, whatever the count says.
+    const SbiBlock* FirstOfNumber(int16_t number) const;
+    void IndexLastBlock();
+    void Reindex();
     std::string BuildText(bool withSecondFraction, bool ranges, int timeFlag) const;
+
+    // Position of the first block of each number 0 and up (-1: none), so that
+    // the per-block questions of a list of many thousand blocks stay
+    // constant-time. Parse, AddBlock and SetSingleBlock keep it; while it does
+    // not cover every stored block (a caller filled `blocks` itself), and for
+    // a number it does not hold, lookups search the list.
+    std::vector<int32_t> positionOf_;
+    size_t indexed_ = 0;
 };
 
 // Frame times of a recording without blocks, in seconds.

@@ -2,6 +2,7 @@
 // picture, and what such a cut-out holds: the pane as the layout shows it,
 // with whatever is drawn over it.
 
+#include "BuiltPagesmith.h"
 #include "filedocs/layout/LayoutFixtures.h"
 
 #include "filedocs/ImageOverlayAreas.h"
@@ -103,10 +104,10 @@ std::vector<std::pair<int32_t, Bitmap>>& Written()
 std::vector<std::pair<int32_t, Bitmap>> RunOneFrame(CThumbnailDoc& layout, const testing_support::TempDir& dir)
 {
     Written().clear();
-    PagesmithApi api = LinkedPagesmith();
+    PagesmithApi api = BuiltPagesmith();
     api.LayoutWriteImage = [](PGS_HANDLE page, int32_t cell, const Bitmap* image) {
         Written().emplace_back(cell, *image);
-        return PGS_LayoutWriteImage(page, cell, image);
+        return BuiltPagesmith().LayoutWriteImage(page, cell, image);
     };
     ReportRunInput input;
     input.exportSettings.ExportFormat = 0;

@@ -1,3 +1,4 @@
+#include "BuiltPagesmith.h"
 #include "formats/Bitmap.h"
 #include "libs/report/OoxmlPackage.h"
 #include "options/ReportExportRun.h"
@@ -98,7 +99,7 @@ TEST(ReportRun, WordReportHasOnePagePerFrameAndTheLayoutGoesBack)
 {
     TempDir dir;
     FakeLayout layout;
-    const PagesmithApi api = LinkedPagesmith();
+    const PagesmithApi api = BuiltPagesmith();
     const fs::path target = dir / "report.docx";
     ReportExportRun run(api, layout, Input(2, target.string(), kThree));
     const ReportExportRun::Result result = run.Run();
@@ -116,7 +117,7 @@ TEST(ReportRun, ImageReportWritesOneFilePerFrame)
 {
     TempDir dir;
     FakeLayout layout;
-    const PagesmithApi api = LinkedPagesmith();
+    const PagesmithApi api = BuiltPagesmith();
     const fs::path folder = dir / "Run1";
     fs::create_directory(folder);
     ReportExportRun run(api, layout, Input(0, folder.string(), kThree));
@@ -129,7 +130,7 @@ TEST(ReportRun, CancelLeavesNothingUnderTheTargetsName)
     for (const int32_t format : {0, 2}) {
         TempDir dir;
         FakeLayout layout;
-        const PagesmithApi api = LinkedPagesmith();
+        const PagesmithApi api = BuiltPagesmith();
         const fs::path target = dir / (format == 0 ? "Run1" : "report.docx");
         if (format == 0)
             fs::create_directory(target);
@@ -150,7 +151,7 @@ TEST(ReportRun, FailedPagesAreCountedAndReported)
     TempDir dir;
     FakeLayout layout;
     layout.missingImage = [](int pane, int32_t frame) { return pane == 1 && frame == 25; };
-    const PagesmithApi api = LinkedPagesmith();
+    const PagesmithApi api = BuiltPagesmith();
     const fs::path target = dir / "report.docx";
     const ReportExportRun::Result result = ReportExportRun(api, layout, Input(2, target.string(), kThree)).Run();
     EXPECT_EQ(result.outcome, ReportExportRun::Outcome::Written);
@@ -165,7 +166,7 @@ TEST(ReportRun, AnUnwritableFolderFailsWithoutAFile)
     TempDir dir;
     const fs::path notFolder = dir.write("plain.txt", "x");
     FakeLayout layout;
-    const PagesmithApi api = LinkedPagesmith();
+    const PagesmithApi api = BuiltPagesmith();
     const ReportExportRun::Result result =
         ReportExportRun(api, layout, Input(2, (notFolder / "report.docx").string(), kThree)).Run();
     EXPECT_EQ(result.outcome, ReportExportRun::Outcome::Failed);
@@ -181,7 +182,7 @@ TEST(ReportRun, ATargetInUseAtSaveTimeIsNamedAndKept)
     ASSERT_GE(holder, 0);
     ASSERT_EQ(::flock(holder, LOCK_EX), 0); // another program holds it open
     FakeLayout layout;
-    const PagesmithApi api = LinkedPagesmith();
+    const PagesmithApi api = BuiltPagesmith();
     const ReportExportRun::Result result = ReportExportRun(api, layout, Input(2, target.string(), kThree)).Run();
     ::close(holder);
     EXPECT_EQ(result.outcome, ReportExportRun::Outcome::Failed);
@@ -203,7 +204,7 @@ PGS_HANDLE Handle() { return &marker; }
 
 PagesmithApi FakeLibrary()
 {
-    PagesmithApi api = LinkedPagesmith();
+    PagesmithApi api = BuiltPagesmith();
     api.SettingCreate = [] { return fake::Handle(); };
     api.SettingDelete = [](PGS_HANDLE) { fake::calls.push_back("SettingDelete"); };
     api.SettingSetLayout = [](PGS_HANDLE, int32_t code) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Two blocks one second apart: 0..9 and 20..29.
@@ -358,6 +360,117 @@ TEST(SbiList, CopiesAreIndependentValues)
                   .CopyValidBlocks(valid),
               2);
     EXPECT_EQ(valid.count, 2);
+}
+
+// Every way a list gets its blocks; each must answer a lookup by number
+// with the first stored block of that number, as a plain search does.
+SBILIST ParsedOutOfOrder()
+{
+    return SBILIST(2,
+                   "4/3 200101120000 000 000 0.9/1 200101120001 000 000 10.19/3 200101120002 000 000 20.29"
+                   "/0 200101120003 000 000 30.39",
+                   1);
+}
+
+SBILIST Added(std::vector<int16_t> numbers)
+{
+    SBILIST list;
+    list.mode = 2;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        SbiBlock b;
+        b.number = numbers[i];
+        b.first = static_cast<int32_t>(i * 10);
+        b.last = b.first + 9;
+        list.AddBlock(b);
+    }
+    return list;
+}
+
+TEST(SbiList, LookupByNumberFindsTheFirstStoredBlockHoweverTheListWasFilled)
+{
+    struct Case {
+        const char* name;
+        SBILIST list;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"parsed, out of order with a repeat", ParsedOutOfOrder()});
+    cases.push_back({"added one by one, with gaps, a repeat and a negative", Added({5, 2, -1, 2, 40, 0})});
+    {
+        SBILIST refilled = ParsedOutOfOrder();
+        refilled.SetSingleBlock(3, 7, "", 0);
+        cases.push_back({"single block set over a parsed list", refilled});
+    }
+    {
+        // A caller that fills the vector itself, over an indexed list, with
+        // as many blocks as before but other numbers.
+        SBILIST direct = Added({0, 1, 2});
+        direct.blocks.clear();
+        for (int16_t n : {2, 7, 1}) {
+            SbiBlock b;
+            b.number = n;
+            b.first = n * 100;
+            b.last = b.first + 5;
+            direct.blocks.push_back(b);
+        }
+        direct.AddBlock(direct.blocks[0]);
+        cases.push_back({"filled directly, then added to", direct});
+    }
+    {
+        SBILIST source = ParsedOutOfOrder();
+        SBILIST copy = source;
+        source.Parse(2, kTwoBlocks, 1);
+        cases.push_back({"copy of a list reparsed since", copy});
+    }
+    {
+        SBILIST valid;
+        Added({4, 4, 9}).CopyValidBlocks(valid);
+        cases.push_back({"valid blocks copied", valid});
+    }
+    {
+        // The whole 16-bit range: blocks up to the largest number.
+        std::vector<int16_t> many;
+        for (int n = 32767; n >= 32700; --n)
+            many.push_back(static_cast<int16_t>(n));
+        cases.push_back({"largest numbers", Added(many)});
+    }
+
+    for (const Case& c : cases) {
+        for (int number = -3; number <= 32767; number = number < 50 ? number + 1 : number + 97) {
+            const SbiBlock* expected = nullptr;
+            for (const SbiBlock& b : c.list.blocks) {
+                if (b.number == number) {
+                    expected = &b;
+                    break;
+                }
+            }
+            SbiBlock found;
+            const bool any = c.list.FindBlock(static_cast<int16_t>(number), found);
+            ASSERT_EQ(any, expected != nullptr) << c.name << " number " << number;
+            if (expected) {
+                EXPECT_EQ(found.first, expected->first) << c.name << " number " << number;
+                EXPECT_EQ(found.last, expected->last) << c.name << " number " << number;
+            }
+        }
+        for (const SbiBlock& b : c.list.blocks) {
+            SbiBlock found;
+            EXPECT_TRUE(c.list.FindBlock(b.number, found)) << c.name << " number " << b.number;
+        }
+    }
+}
+
+TEST(SbiList, LookupsThatIgnoreTheCountStillFindTheBlock)
+{
+    // A count that disagrees with the stored blocks hides them from the
+    // frame questions, but offsets and absolute times still reach them.
+    SBILIST list = Added({0, 3, 3});
+    list.count = 7;
+    SbiBlock found;
+    EXPECT_FALSE(list.FindBlock(3, found));
+    EXPECT_TRUE(list.SetBlockFrameOffset(1000, 3, 4));
+    EXPECT_EQ(list.GetBlock(1).first, 14);
+    EXPECT_EQ(list.GetBlock(2).first, 20); // only the first block of the number moves
+    EXPECT_FALSE(list.SetBlockFrameOffset(1000, 8, 4));
+    EXPECT_EQ(list.FrameAbsTime(1000, 8, 0, 1).Format(1), AbsTime().Format(1));
 }
 
 TEST(SbiList, BlockRangeListRules)

@@ -17,7 +17,7 @@
 #include "app/ui/MainFrame.h"
 #include "app/ui/OptionCommands.h"
 #include "docview/BNLightDoc.h"
-#include "app/ui/QtNetworkAdapters.h"
+#include "app/SystemNetworkAdapters.h"
 #include "app/ui/StartupSettingsPorts.h"
 #include "camera/bar/CSarnBar.h"
 #include "camera/docs/CDazeModels.h"
@@ -100,7 +100,7 @@ CDuVozeApp::CDuVozeApp(StartupEnvironment environment)
     if (!env_.programFolder.empty() && env_.programFolder.back() != '/')
         env_.programFolder += '/';
     if (!env_.adapters)
-        env_.adapters = ReadQtNetworkAdapters;
+        env_.adapters = ReadSystemNetworkAdapters;
     settingsPorts_->SetConvParamLoader([this](const std::string& path) { LoadConvParamFile(path); });
     AddAppCommands(commands_);
     // The recording window's "Convert Image Format..." shows the conversion's key.

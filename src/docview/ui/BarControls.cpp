@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -96,32 +97,75 @@ QIcon Lamp(const QColor& colour)
     return QIcon(pixmap);
 }
 
+// A style's standard picture asked for only when the icon is first drawn
+// or measured: every bar's buttons get their icons as the windows are built,
+// at the program's start, long before most of them are shown.
+class StyleIconEngine : public QIconEngine {
+public:
+    explicit StyleIconEngine(QStyle::StandardPixmap which) : which_(which) {}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new StyleIconEngine(*this); }
+
+private:
+    const QIcon& Icon()
+    {
+        if (!made_) {
+            icon_ = QApplication::style()->standardIcon(which_);
+            made_ = true;
+        }
+        return icon_;
+    }
+
+    QStyle::StandardPixmap which_;
+    bool made_ = false;
+    QIcon icon_;
+};
+
+QIcon StyleIcon(QStyle::StandardPixmap which)
+{
+    return QIcon(new StyleIconEngine(which));
+}
+
 } // namespace
 
 QIcon BarIcon(int iconId)
 {
-    QStyle* style = QApplication::style();
     switch (iconId) {
     case 203: // jump to start
-        return style->standardIcon(QStyle::SP_MediaSkipBackward);
+        return StyleIcon(QStyle::SP_MediaSkipBackward);
     case 189: // step back
-        return style->standardIcon(QStyle::SP_MediaSeekBackward);
+        return StyleIcon(QStyle::SP_MediaSeekBackward);
     case 198: // stop
-        return style->standardIcon(QStyle::SP_MediaStop);
+        return StyleIcon(QStyle::SP_MediaStop);
     case 199: // play
-        return style->standardIcon(QStyle::SP_MediaPlay);
+        return StyleIcon(QStyle::SP_MediaPlay);
     case 209: // reverse play
-        return style->standardIcon(QStyle::SP_ArrowBack);
+        return StyleIcon(QStyle::SP_ArrowBack);
     case 197: // step forward
-        return style->standardIcon(QStyle::SP_MediaSeekForward);
+        return StyleIcon(QStyle::SP_MediaSeekForward);
     case 194: // jump to end
-        return style->standardIcon(QStyle::SP_MediaSkipForward);
+        return StyleIcon(QStyle::SP_MediaSkipForward);
     case 205: // trigger
-        return style->standardIcon(QStyle::SP_ArrowDown);
+        return StyleIcon(QStyle::SP_ArrowDown);
     case 211: // set start
-        return style->standardIcon(QStyle::SP_ArrowRight);
+        return StyleIcon(QStyle::SP_ArrowRight);
     case 210: // set end
-        return style->standardIcon(QStyle::SP_ArrowLeft);
+        return StyleIcon(QStyle::SP_ArrowLeft);
     case 284: // playing without dropped frames
         return Lamp(Qt::green);
     case 285: // playing with dropped frames
@@ -129,8 +173,8 @@ QIcon BarIcon(int iconId)
     case 202: // drop-frame warning off
         return Lamp(Qt::black);
     case 407: // full screen
-        return style->standardIcon(QStyle::SP_TitleBarMaxButton);
+        return StyleIcon(QStyle::SP_TitleBarMaxButton);
     default:
-        return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+        return StyleIcon(QStyle::SP_FileDialogDetailedView);
     }
 }

@@ -61,7 +61,7 @@ bool FileDialogChooser(int32_t format, const std::string& startFolder, std::stri
 
 CReportExportDlg::CReportExportDlg(CThumbnailDoc& layout, _APP_SETTINGS& store, const ReportTestTexts& test,
                                    QWidget* parent)
-    : QDialog(parent), layout_(layout), store_(store), test_(test), api_(LinkedPagesmith())
+    : QDialog(parent), layout_(layout), store_(store), test_(test), api_()
 {
     // Made here, not in the initialiser list: a child's construction sends
     // this dialog events, which read the members initialised by then.
@@ -195,6 +195,15 @@ void CReportExportDlg::OnCreate()
     if (format == 3 && !IsExistingFile(input_->options.TemplateFilePowerPoint)) {
         ShowError(WithPath(IDS_REPORT_TEMPLATE_MISSING, input_->options.TemplateFilePowerPoint));
         return;
+    }
+    if (!api_.Initialize) {
+        // Opened at the first report, not at the program's start.
+        std::string error;
+        api_ = ProgramPagesmith(&error);
+        if (!api_.Initialize) {
+            ShowError(win::LoadStringText(IDS_REPORT_CANNOT_OUTPUT) + "\n" + error);
+            return;
+        }
     }
     api_.Initialize();
     int32_t supported = 0;

@@ -329,6 +329,9 @@ bool ContainerWriter::Finish(const PropertyMap& properties, std::vector<BlockRec
     if (running != index_.size())
         return false;
     const std::string props = EncodeProperties(properties);
+    // A section the reader would refuse must not be written as a recording.
+    if (props.size() > kMaxPropertyBytes)
+        return false;
     std::vector<std::byte> blockBytes(blocks.size() * kBlockRecordSize);
     for (size_t i = 0; i < blocks.size(); ++i)
         EncodeBlock(blocks[i], std::span(blockBytes).subspan(i * kBlockRecordSize).first<kBlockRecordSize>());

@@ -18,10 +18,12 @@ inline constexpr uint32_t kBlockRecordSize = 32;
 inline constexpr uint32_t kIndexEntrySize = 32;
 // Limits that keep a hostile header from asking for unbounded memory: the
 // block and image limits are what 16-bit block numbers and cut-out corners
-// can address; the property section holds texts, not data.
+// can address; the property section holds texts, not data, but as many as
+// five per block (its item, trigger and event texts), so a recording at the
+// block limit must still fit.
 inline constexpr uint32_t kMaxBlocks = 32767;
 inline constexpr uint32_t kMaxSide = 32767;
-inline constexpr uint32_t kMaxPropertyBytes = 1u << 20;
+inline constexpr uint32_t kMaxPropertyBytes = 16u << 20;
 
 enum class PixelFormat : uint32_t { Mono8 = 1, Mono16 = 2, Bgr24 = 3 };
 

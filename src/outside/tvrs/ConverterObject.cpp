@@ -249,11 +249,7 @@ std::string ConverterObject::PartOfRecordingText(bool sixParts) const
     for (size_t i = 1; i < items.size(); ++i) {
         const std::string& item = items[i];
         const int number = std::atoi(item.c_str());
-        // The part's blocks rise by number (the reader checks it): a search
-        // per item keeps a text of many thousand items linear enough.
-        const auto own = std::lower_bound(Rec().blocks.begin(), Rec().blocks.end(), number,
-                                          [](const BlockRecord& b, int n) { return b.number < n; });
-        if (own != Rec().blocks.end() && own->number == number) {
+        if (const BlockRecord* own = FindBlock(number)) {
             text += Format("/%d ", number) + ItemTime(own->timeUs) + (sixParts ? " 000" : "") +
                     Format(" %d.%d", own->first, own->last);
             continue;
@@ -268,13 +264,17 @@ std::string ConverterObject::PartOfRecordingText(bool sixParts) const
     return text;
 }
 
+const BlockRecord* ConverterObject::FindBlock(int number) const
+{
+    const auto found = std::lower_bound(Rec().blocks.begin(), Rec().blocks.end(), number,
+                                        [](const BlockRecord& b, int n) { return b.number < n; });
+    return found != Rec().blocks.end() && found->number == number ? &*found : nullptr;
+}
+
 const BlockRecord& ConverterObject::CurrentBlock() const
 {
-    for (const BlockRecord& b : Rec().blocks) {
-        if (b.number == currentBlock_)
-            return b;
-    }
-    return Rec().blocks.front();
+    const BlockRecord* current = FindBlock(currentBlock_);
+    return current ? *current : Rec().blocks.front();
 }
 
 size_t ConverterObject::SelectedIndex() const
@@ -518,8 +518,7 @@ void ConverterObject::AddHandlers(std::map<Key, Handler>& h)
     h[{96, DISPATCH_PROPERTYPUT}] = [this](Args a, Variant&) {
         RequireOpen();
         const int16_t block = a[0].I2();
-        if (std::none_of(Rec().blocks.begin(), Rec().blocks.end(),
-                         [block](const BlockRecord& b) { return b.number == block; }))
+        if (!FindBlock(block))
             throw ConverterError(ErrorKind::Utility, kErrFileRead, 0, "no such block");
         currentBlock_ = block;
     };
@@ -529,11 +528,9 @@ void ConverterObject::AddHandlers(std::map<Key, Handler>& h)
     };
     h[{131, DISPATCH_PROPERTYPUT}] = [this](Args a, Variant&) {
         RequireOpen();
-        for (BlockRecord& b : reader_.MutableData().blocks) {
-            if (b.number == currentBlock_) {
-                b.triggerFrame = a[0].I4();
-                triggersChanged_ = true;
-            }
+        if (const BlockRecord* current = FindBlock(currentBlock_)) {
+            reader_.MutableData().blocks[static_cast<size_t>(current - Rec().blocks.data())].triggerFrame = a[0].I4();
+            triggersChanged_ = true;
         }
     };
     h[{171, DISPATCH_PROPERTYGET}] = [this](Args, Variant& r) { r = Variant(converterMode_); };

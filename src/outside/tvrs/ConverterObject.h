@@ -52,6 +52,10 @@ private:
     // Every block of the recording with the frames this part holds of it.
     std::string PartOfRecordingText(bool sixParts) const;
     const BlockRecord& CurrentBlock() const;
+    // The stored block with this number, else null; the blocks rise by
+    // number (the reader checks it), so the search stays logarithmic for a
+    // recording of many thousand blocks that asks about each of them.
+    const BlockRecord* FindBlock(int number) const;
     size_t SelectedIndex() const;
     // Reads the stored frame at index position i into scratch_.
     std::span<const std::byte> LoadFrame(size_t i);

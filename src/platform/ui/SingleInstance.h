@@ -1,22 +1,23 @@
 #pragma once
 
-// One running copy of the program. The first start holds a lock file of the
-// given name in the user's private runtime folder (win::PrivateRuntimeFolder:
-// $XDG_RUNTIME_DIR, else a folder of the user's own, never the shared /tmp)
-// and, once its window is up, listens on a local socket beside it. A later
-// start finds the lock held, asks the first copy through the socket to raise
-// its window (only when the socket's owner is the same user) and quits
-// without touching any file. A lock left by a crashed copy is taken over,
-// since the lock records its owner's process.
+// One running copy of the program. The first start holds a lock on a file
+// of the given name in the user's private runtime folder
+// (win::PrivateRuntimeFolder: $XDG_RUNTIME_DIR, else a folder of the user's
+// own, never the shared /tmp) and, once its window is up, listens on a Unix
+// socket beside it. A later start finds the lock held, asks the first copy
+// through the socket to raise its window (only when the socket's owner is
+// the same user) and quits without touching any file. The lock is the
+// system's own (flock): it ends with the process that holds it, so a copy
+// that crashed leaves nothing that blocks the next start.
 
 #include <QObject>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
-class QLocalServer;
-class QLockFile;
+class QSocketNotifier;
 class QWidget;
 
 namespace ui {
@@ -54,11 +55,19 @@ signals:
 
 private:
     void OnConnection();
+    void OnRequestBytes(int client);
+    void Drop(int client);
 
     std::filesystem::path lockPath_;
     std::filesystem::path socketPath_;
-    std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr; // child of this object
+    int lockFd_ = -1;
+    int serverFd_ = -1;
+    QSocketNotifier* serverNotifier_ = nullptr; // child of this object
+    struct Client {
+        QSocketNotifier* notifier = nullptr; // child of this object
+        std::string received;
+    };
+    std::map<int, Client> clients_;
 };
 
 // Restores a minimised window, brings it to the front and then the modal

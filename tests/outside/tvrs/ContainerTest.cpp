@@ -176,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                     kErrTruncated},
         HostileCase{"property section past the end", [](std::string& b) { Poke<uint32_t>(b, 56, 900000); },
                     kErrTruncated},
+        HostileCase{"property section past its limit",
+                    [](std::string& b) { Poke<uint32_t>(b, 56, kMaxPropertyBytes + 1); }, kErrFormat},
         HostileCase{"65535 blocks", [](std::string& b) { Poke<uint32_t>(b, 28, 65535); }, kErrFormat},
         HostileCase{"zero image width", [](std::string& b) { Poke<uint32_t>(b, 16, 0); }, kErrFormat},
         HostileCase{"unknown pixel format", [](std::string& b) { Poke<uint32_t>(b, 12, 9); }, kErrFormat},
@@ -272,6 +274,30 @@ TEST(Container, WriterRefusesABlockSpanningMoreFramesThanItWasGiven)
     ASSERT_TRUE(writer.AddFrame({.block = 1}, std::vector<std::byte>(1)));
     EXPECT_FALSE(writer.Finish({}, {{.number = 0, .first = INT32_MIN, .last = INT32_MAX}, {.number = 1, .first = 0, .last = 0}}));
     EXPECT_FALSE(std::filesystem::exists(dir / "rec.tvr"));
+}
+
+// Every block carries its own texts (item, trigger and event times): a
+// recording at the block limit still fits the property section and opens,
+// and a section past the limit is refused by the writer, not left behind.
+TEST(Container, PropertySectionHoldsTheTextsOfEveryBlockUpToItsLimit)
+{
+    TempDir dir;
+    tvrsfix::Options options;
+    options.width = options.height = 1;
+    options.blockFrames.assign(kMaxBlocks, 1);
+    const auto path = dir / "blocks.tvr";
+    ASSERT_FALSE(tvrsfix::WriteRecording(path.string(), options).empty());
+    ContainerReader reader;
+    reader.Open(path.string(), true);
+    EXPECT_EQ(reader.Data().blocks.size(), kMaxBlocks);
+    EXPECT_EQ(reader.Data().blocks.back().number, static_cast<int16_t>(kMaxBlocks - 1));
+
+    Header header;
+    header.width = header.height = 1;
+    ContainerWriter writer((dir / "texts.tvr").string(), header);
+    ASSERT_TRUE(writer.AddFrame({}, std::vector<std::byte>(1)));
+    EXPECT_FALSE(writer.Finish({{15, std::string(kMaxPropertyBytes, 'x')}}, {BlockRecord{0, 0, 0}}));
+    EXPECT_FALSE(std::filesystem::exists(dir / "texts.tvr"));
 }
 
 TEST(Container, SpecialFileFailsAtOnceAsFileOpen)

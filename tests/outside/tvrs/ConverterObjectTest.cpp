@@ -227,6 +227,31 @@ TEST_F(ConverterObjectTest, WriteModeRewritesTriggerFramesOnCloseAndTheFileReope
     EXPECT_EQ(frame, tvrsfix::MakeFrame(options_, 35)) << "frames survive the rewrite";
 }
 
+// The current block is found by number among many: each block keeps the
+// trigger frame put while it was current, and a number the file lacks is
+// refused without changing the current block.
+TEST_F(ConverterObjectTest, CurrentBlockSelectsEachOfManyBlocksByNumber)
+{
+    options_.blockFrames.assign(700, 1);
+    ASSERT_FALSE(tvrsfix::WriteRecording(path_, options_).empty());
+    ASSERT_EQ(Call(132, DISPATCH_METHOD, {Variant(path_), Variant(int16_t{kOpenModeWrite})}), com::S_OK);
+    for (int16_t b = 699; b >= 0; b -= 7) {
+        ASSERT_EQ(Call(96, DISPATCH_PROPERTYPUT, {Variant(b)}), com::S_OK);
+        ASSERT_EQ(Call(131, DISPATCH_PROPERTYPUT, {Variant(int32_t{b % 5 - 2})}), com::S_OK);
+    }
+    for (int16_t missing : {int16_t{-1}, int16_t{700}, int16_t{32767}})
+        EXPECT_THROW(Call(96, DISPATCH_PROPERTYPUT, {Variant(missing)}), ConverterError) << missing;
+    Variant current;
+    ASSERT_EQ(Call(96, DISPATCH_PROPERTYGET, {}, &current), com::S_OK);
+    EXPECT_EQ(current.I2(), 6) << "the last block selected stays current";
+    for (int16_t b = 0; b < 700; ++b) {
+        ASSERT_EQ(Call(96, DISPATCH_PROPERTYPUT, {Variant(b)}), com::S_OK);
+        Variant trigger;
+        ASSERT_EQ(Call(131, DISPATCH_PROPERTYGET, {}, &trigger), com::S_OK);
+        EXPECT_EQ(trigger.I4(), (699 - b) % 7 == 0 ? b % 5 - 2 : 0) << "block " << b;
+    }
+}
+
 // Frames count from T=0: a block whose trigger frame moves by d moves its
 // numbers by -d in the block table, the frame index and the block text; the
 // first block's event frames move with it.

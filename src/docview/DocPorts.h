@@ -196,6 +196,14 @@ public:
     // playback toolbar, and of half 0 or 1 of the split bar.
     virtual void SetPlayStateIcon(int kind) = 0;
     virtual void SetPanePlayStateIcon(int half, int kind) = 0;
+    // Greys the playback toolbar's transport buttons, keeping their states
+    // in `states`, or gives them back (`restore`). User-interface thread.
+    virtual void SetPlayButtonStates(bool /*restore*/, std::vector<bool>& /*states*/) {}
+    // As the layout draws: the playback toolbar's position texts again from
+    // its slider, its position edits as long as the time display's digits
+    // need, and the cameras that refused the 100-ns display told.
+    // User-interface thread.
+    virtual void ApplyTimeDisplayDigits() {}
 };
 
 // What the layout shows. Asked on the user-interface thread only; the main

@@ -380,11 +380,18 @@ win::BOOL CThumbnailDoc::SetCurFrame(BlockFrame& position)
         Seek(std::move(request));
         return win::TRUE;
     }
+    // The transport buttons wait while the panes are brought there.
+    PlaybarFeedPort* bars = OnOwnerThread() ? FramePorts().playbars : nullptr;
+    std::vector<bool> buttons;
+    if (bars)
+        bars->SetPlayButtonStates(false, buttons);
     MoveNow(position);
     // A request that came in meanwhile is carried out once, now.
     const BlockFrame latest = RequestedPosition();
     if (latest != position)
         MoveNow(latest);
+    if (bars)
+        bars->SetPlayButtonStates(true, buttons);
     return win::TRUE;
 }
 

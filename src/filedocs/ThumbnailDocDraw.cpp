@@ -499,6 +499,8 @@ bool CThumbnailDoc::DrawPaneImage(int pane, bool placeholder)
 
 void CThumbnailDoc::DrawAllPanes()
 {
+    if (PlaybarFeedPort* bars = OnOwnerThread() ? FramePorts().playbars : nullptr)
+        bars->ApplyTimeDisplayDigits();
     const LayoutPaneSnapshot snapshot = panes_->Snapshot();
     std::vector<int> panes;
     for (int pane = 0; pane < snapshot.ActiveCount(); ++pane)

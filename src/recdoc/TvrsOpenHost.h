@@ -21,6 +21,9 @@ public:
     // Whether a test of the application's test list holds the file and
     // already has its viewer document (then the file is not opened again).
     virtual bool IsTestDocumentOpen(const std::string& /*path*/) { return false; }
+    // Whether the application is closing all its tests (a window activated
+    // meanwhile is about to go).
+    virtual bool IsClosingAllTests() { return false; }
     // The open-file limit was reached: true when the automatic format
     // conversion runs and has noted it (then nothing is shown).
     virtual bool NoteAutoConversionLimit() { return false; }

@@ -2,8 +2,10 @@
 
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/MainFrame.h"
+#include "camera/bar/CSarnBar.h"
 #include "docview/BNLightDoc.h"
 #include "docview/ui/MainFramePlaybars.h"
+#include "docview/ui/ToolBarkt.h"
 #include "platform/ui/ChildFrameBase.h"
 #include "wave/ui/WaveFileSelect.h"
 
@@ -76,6 +78,26 @@ void DocMainFramePort::SetPlayStateIcon(int kind)
 void DocMainFramePort::SetPanePlayStateIcon(int half, int kind)
 {
     MainFramePlaybars::PostPlayStateIcon(half, kind);
+}
+
+void DocMainFramePort::SetPlayButtonStates(bool restore, std::vector<bool>& states)
+{
+    MainFramePlaybars* bars = Bars();
+    if (CToolBarkt* bar = bars ? bars->MainBar() : nullptr)
+        bar->SetPlayButtonStates(restore, states);
+}
+
+void DocMainFramePort::ApplyTimeDisplayDigits()
+{
+    MainFramePlaybars* bars = Bars();
+    CToolBarkt* bar = bars ? bars->MainBar() : nullptr;
+    CDuVozeApp* app = TheApp();
+    if (!bar || !app)
+        return;
+    bar->RefreshFromSlider();
+    bar->LimitFrameText(app->Settings().option.dispTime100nsec != 0 ? 13 : 12);
+    if (CMainFrame* frame = GetMainFrame())
+        frame->SarnBar().ReportDisp100nsFailures();
 }
 
 void DocMainFramePort::EnableSysMenuClose(bool)

@@ -30,6 +30,8 @@ public:
     void SetPlayRateLists(const std::vector<std::string>& labels) override;
     void SetPlayStateIcon(int kind) override;
     void SetPanePlayStateIcon(int half, int kind) override;
+    void SetPlayButtonStates(bool restore, std::vector<bool>& states) override;
+    void ApplyTimeDisplayDigits() override;
     int GetPanePlayFlag(int) const override { return 0; }
     int GetLayoutFlag() const override { return 0; }
     CBNLightDoc* GetPaneDoc(int) const override { return nullptr; }

@@ -17,6 +17,7 @@
 #include "docview/ui/MainFramePlaybars.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "docview/ui/ToolBarkt.h"
+#include "platform/app/MessageBox.h"
 #include "platform/ui/MessageQueueTarget.h"
 #include "platform/ui/StatusPanes.h"
 #include "platform/ui/StringText.h"
@@ -24,6 +25,8 @@
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/win/Format.h"
 #include "platform/win/Profile.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -300,10 +303,35 @@ bool CMainFrame::LoadBarState()
     return restoreState(QByteArray::fromBase64(QByteArray::fromStdString(text)));
 }
 
+int CMainFrame::ConfirmDetach()
+{
+    if (detachConfirmed_) {
+        detachConfirmed_ = false;
+        return 0;
+    }
+    CSarnBar::CameraDocList cameras;
+    SarnBar().GetAllCameraDocs(cameras);
+    std::string lines;
+    for (CDevCtlDoc* camera : cameras) {
+        std::string segments = camera->GetActiveSegmentsText();
+        while (!segments.empty() && segments.back() == ',')
+            segments.pop_back();
+        if (!segments.empty())
+            lines += camera->GetNickname() + "," + win::LoadStringText(IDS_DETACH_UNSAVED_SEGMENTS) + segments + "\n";
+    }
+    if (lines.empty())
+        return 0;
+    if (ui::MessageBox(win::FormatString(win::LoadStringText(IDS_DETACH_UNSAVED_DATA).c_str(), lines.c_str()),
+                       ui::MB_OKCANCEL | ui::MB_ICONWARNING) != ui::IDOK)
+        return 1;
+    detachConfirmed_ = true;
+    return 0;
+}
+
 bool CMainFrame::OnClose()
 {
-    // No camera document can hold unsaved recordings here, so nothing asks
-    // to confirm a detach.
+    if (ConfirmDetach() != 0)
+        return false;
     if (ui::ChildFrameBase* frame = ActiveFrame()) {
         if (theApp_.Documents().DocumentKind(frame->GetDocument()) == 2) {
             closePending_ = true;

@@ -89,6 +89,11 @@ public:
     // The free-space watcher, stopped until a conversion or save starts it.
     CDiskCheck* DiskCheck() const { return diskCheck_.get(); }
     bool ClosePending() const { return closePending_; }
+    // Before the cameras are let go: when a camera holds recordings not yet
+    // saved the user is asked; 1 when the user keeps them (Cancel), else 0.
+    // An OK stands for the next ask too (the close repeated after the open
+    // test has closed does not ask again).
+    int ConfirmDetach();
 
     bool OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;
 
@@ -135,6 +140,7 @@ private:
     } color_;
     bool closePending_ = false;
     bool closing_ = false;
+    bool detachConfirmed_ = false;
 
     // ---- the downloads of the multi-camera bar ----
 public:

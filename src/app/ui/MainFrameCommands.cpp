@@ -3,6 +3,7 @@
 #include "app/ExposureColorService.h"
 #include "app/Menu120CommandIds.h"
 #include "app/SpiImage.h"
+#include "app/ui/AddinFileDialog.h"
 #include "app/ui/DuVozeApp.h"
 #include "app/ui/ExposureBars.h"
 #include "app/ui/FormatConvCommand.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/ChildFrameBase.h"
 #include "platform/win/Format.h"
 #include "strings/StringIds.h"
+#include "wave/WaveAddinHost.h"
 
 #include <QDockWidget>
 #include <QFileDialog>
@@ -454,9 +456,11 @@ void Commands::OpenFolder(const std::string& folder, uint32_t missingText) const
 
 void Commands::OpenOther()
 {
-    const QString chosen = QFileDialog::getOpenFileName(&frame_, {}, QString::fromStdString(Store().DefaultImageInputFolder()));
-    const std::string path = chosen.toStdString();
-    if (path.empty())
+    static const WaveAddinTables kNoAddins;
+    const WaveAddinHost* addins = app_.WaveAddins();
+    std::string path;
+    if (!PromptOpenOtherFile(&frame_, addins ? addins->Tables() : kNoAddins, true, {},
+                             Store().DefaultImageInputFolder(), path))
         return;
     // Wave files open through the template that takes them. A failed open
     // has told the user already, with its reason, unless it showed nothing.

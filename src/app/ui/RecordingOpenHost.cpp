@@ -7,6 +7,8 @@
 
 bool RecordingOpenHost::IsTestDocumentOpen(const std::string& path) { return app_.Tests().List().HasOpenDoc(path); }
 
+bool RecordingOpenHost::IsClosingAllTests() { return app_.Tests().IsClosingAll(); }
+
 // The recording opens on the user-interface thread, before any window shows
 // it (a re-open shows it again after), so the next picture drawn already uses
 // frame numbers.

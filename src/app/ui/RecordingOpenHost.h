@@ -14,6 +14,7 @@ public:
     explicit RecordingOpenHost(CDuVozeApp& app) : app_(app) {}
 
     bool IsTestDocumentOpen(const std::string& path) override;
+    bool IsClosingAllTests() override;
     void TriggerTimesUnusable(int frameCounterMode) override;
     const conversion::CConvParam* StartupConvParam() override;
     void StoreConversionRange(const BlockFrame& start, const BlockFrame& end,

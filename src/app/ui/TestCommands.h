@@ -65,6 +65,8 @@ public:
     void ApplyLayout();
     void OnCloseTest();
     void OnCloseAll();
+    // Whether OnCloseAll is under way.
+    bool IsClosingAll() const { return closingAll_; }
     // The layout popup's "Close this file": the pane's recording leaves its
     // test; the panes left empty show the entry that took its place (or the
     // first one) and the layout is laid out again; the last one closes all.

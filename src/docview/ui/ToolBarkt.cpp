@@ -199,6 +199,29 @@ void CToolBarkt::ShowItem(int controlId, bool show)
         control->setVisible(show);
 }
 
+void CToolBarkt::SetPlayButtonStates(bool restore, std::vector<bool>& states)
+{
+    static constexpr uint32_t kButtons[] = {kCmdJumpToStart, kCmdStepBackward, kCmdStopPlaying, kCmdPlay,
+                                            kCmdStepForward,  kCmdJumpToEnd,    kCmdViewArm,     kCmdJumpToMark,
+                                            kCmdSetStart,     kCmdSetEnd};
+    if (!restore)
+        states.clear();
+    // The entries are the buttons the bar has, in this order.
+    size_t index = 0;
+    for (uint32_t id : kButtons) {
+        QWidget* button = BarControl(this, static_cast<int>(id));
+        if (!button)
+            continue;
+        if (!restore) {
+            states.push_back(button->isEnabled());
+            button->setEnabled(false);
+        } else if (index < states.size()) {
+            button->setEnabled(states[index]);
+        }
+        ++index;
+    }
+}
+
 void EnableWndItem(QWidget* window, int controlId, bool enable)
 {
     EnableBarControl(window, controlId, enable);

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 class PlaybarButtons;
 
@@ -85,6 +86,12 @@ public:
     // several blocks: a frame number alone does not say where it lies then.
     void ShowBlockBoxes(bool multiBlock);
     void ShowItem(int controlId, bool show);
+    // The transport buttons (jump, step, stop, play, view, mark, range ends)
+    // greyed while the layout brings its panes to a position, and back:
+    // without `restore`, `states` gets each button's state and the buttons are
+    // disabled; with it, each button takes its entry again (a short list
+    // leaves the rest as they are).
+    void SetPlayButtonStates(bool restore, std::vector<bool>& states);
 
     QSize sizeHint() const override;
 

@@ -289,6 +289,9 @@ bool CThumbnailChildFrame::OnClose()
 
 void CThumbnailChildFrame::StopRunningWork()
 {
+    // The export's progress dialog tells of its own stop.
+    if (exportDialog_)
+        exportDialog_->StopRunningExport();
     if (report_.stop && report_.stop())
         ui::MessageBox(win::LoadStringText(IDS_REPORT_STOPPED_BY_CLOSE), ui::MB_OK | ui::MB_ICONEXCLAMATION,
                        win::LoadStringText(IDS_PROGRAM_NAME));

@@ -54,9 +54,9 @@ public:
     VideoWriterDialog* ExportDialog() const { return exportDialog_; }
     // Whether the window's report dialog is running an export.
     bool IsReportRunning() const { return report_.isRunning && report_.isRunning(); }
-    // Every close first asks the window's running report to stop: it pins
-    // the layout, and the close is carried out when it lets go. The user is
-    // told that the report was stopped. Close All calls it before it closes
+    // Every close first asks the window's running report and video export
+    // to stop: each pins the layout, and the close is carried out when they
+    // let go. The user is told that the report was stopped. Close All calls it before it closes
     // the layout, whose document it closes without this window.
     void StopRunningWork();
     void HideVideoWriterDlg();

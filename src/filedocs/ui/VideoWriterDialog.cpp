@@ -299,7 +299,13 @@ void VideoWriterDialog::accept()
         frame->GraphPane()->height() >= kMinGraphRowHeight)
         graph = ExportGraphFor(layout_);
     std::string kept;
-    const LayoutVideoExport::Result result = RunLayoutVideoExport(layout_, record, this, view, std::move(graph), &kept);
+    // A close of the window that arrives during the run may carry itself out
+    // in any event loop after it, this dialog with it.
+    const QPointer<VideoWriterDialog> self(this);
+    const LayoutVideoExport::Result result =
+        RunLayoutVideoExport(layout_, record, this, view, std::move(graph), &kept, &stopRun_);
+    if (!self)
+        return;
     const std::string made = result == LayoutVideoExport::Result::Written ? record.path
                              : result == LayoutVideoExport::Result::Stopped ? kept
                                                                             : std::string();
@@ -313,14 +319,26 @@ void VideoWriterDialog::accept()
         ui::MessageBox(
             win::FormatString(win::LoadStringText(IDS_VIDEO_EXPORT_CREATE_FAILED).c_str(), record.path.c_str()),
             ui::MB_ICONERROR);
+        if (!self)
+            return;
     }
     QDialog::accept();
 }
 
+bool VideoWriterDialog::StopRunningExport()
+{
+    if (!stopRun_)
+        return false;
+    stopRun_();
+    return true;
+}
+
 LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const VideoExportRecord& record,
                                                QWidget* parent, CThumbnailView* view, ExportGraphSource graph,
-                                               std::string* kept)
+                                               std::string* kept, std::function<void()>* stop)
 {
+    // Released after the worker joined, on this thread.
+    const std::shared_ptr<CBNLightDoc> pin = layout.Pin();
     layout.StopLinkedPlayback();
     LayoutVideoExport job(layout, record, std::move(graph));
     LayoutVideoExport::Result result = LayoutVideoExport::Result::Failed;
@@ -354,7 +372,11 @@ LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const Vide
             progress.Done();
     });
     poll.start(50);
+    if (stop)
+        *stop = [&job] { job.Stop(); };
     progress.exec();
+    if (stop)
+        *stop = nullptr;
     job.Stop();
     worker.join();
     // The layout is back where it was: the view shows it there.

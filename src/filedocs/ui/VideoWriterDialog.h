@@ -11,6 +11,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class CThumbnailDoc;
 class CThumbnailView;
 class QCheckBox;
@@ -24,6 +26,10 @@ public:
 
     // The record the fields describe now.
     VideoExportRecord Record() const;
+    // Asks a running export to stop (its frames so far are kept, as with the
+    // progress dialog's "Interruption"); false when none runs.
+    bool StopRunningExport();
+    bool IsExportRunning() const { return static_cast<bool>(stopRun_); }
 
     QLineEdit* folderEdit = nullptr;
     QLineEdit* nameEdit = nullptr;
@@ -52,14 +58,19 @@ private:
     QCheckBox* rangeBox_ = nullptr;
     QCheckBox* aspectBox_ = nullptr;
     QCheckBox* areaBox_ = nullptr;
+    // Stops the running export; empty while none runs.
+    std::function<void()> stopRun_;
 };
 
 // Runs the export on a worker while a modal progress dialog shows how far it
-// got and offers to stop it; the playback of the layout stops first. With the
+// got and offers to stop it; the playback of the layout stops first. The run
+// pins the layout: a close asked meanwhile is carried out once it has ended.
+// While it runs, `stop` (when given) holds what stops it. With the
 // progress dialog's "Update image view" the view (when given) shows each
 // frame as it is written. `graph` draws the layout window's wave graph, when
 // it shows one. The result of the export; a stopped export names where it
 // kept its frames in `kept`.
 LayoutVideoExport::Result RunLayoutVideoExport(CThumbnailDoc& layout, const VideoExportRecord& record,
                                                QWidget* parent, CThumbnailView* view = nullptr,
-                                               ExportGraphSource graph = {}, std::string* kept = nullptr);
+                                               ExportGraphSource graph = {}, std::string* kept = nullptr,
+                                               std::function<void()>* stop = nullptr);

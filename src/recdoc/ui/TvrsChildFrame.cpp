@@ -176,6 +176,10 @@ void CTvrsChildFrame::Run(uint32_t id)
     case IqCommand::RgbMatrix:
         files.SetRgbMatrix(row->value);
         Redisplay();
+        // The converter recomputes an automatic white balance with the
+        // matrix: the bar's controls and the dialog follow it.
+        if (CTvrsDoc::GetOpenOptions().convertType != 1 && files.GetWhiteBalance() == 5 && doc_.IsActive())
+            RefreshImageQualityControls();
         return;
     case IqCommand::Luminance:
         if (LuminanceEncodingTexts()[static_cast<size_t>(row->value)] == "CUSTOM") {
@@ -342,18 +346,27 @@ bool CTvrsChildFrame::CommitBarEdit(int id, const std::string& text)
 
 void CTvrsChildFrame::UpdateMainFrameBars(bool active)
 {
+    int32_t sliderParam = 200;
     if (active && doc_.FilesOpen()) {
         ApplyImageQualityControls();
-        return;
+        const int32_t method = doc_.ConversionMethod();
+        if (method == 4 || method == 7 || method == 8 || method == 10)
+            sliderParam = 0;
+    } else {
+        DestroyWhiteBalanceDialog();
+        if (doc_.WbSetupMode() == 1)
+            doc_.SetWbSetupMode(0);
+        QWidget* bar = frame_.GetCamCtrlBar();
+        CheckBarControl(bar, kCtlWbButton, false);
+        CheckBarControl(frame_.GetMainPlayToolBar(), kCtlCutoutCheck, false);
+        EnableBarControl(bar, kCtlWbButton, false);
+        EnableBarControl(bar, kCtlWbSelector, false);
     }
-    DestroyWhiteBalanceDialog();
-    if (doc_.WbSetupMode() == 1)
-        doc_.SetWbSetupMode(0);
-    QWidget* bar = frame_.GetCamCtrlBar();
-    CheckBarControl(bar, kCtlWbButton, false);
-    CheckBarControl(frame_.GetMainPlayToolBar(), kCtlCutoutCheck, false);
-    EnableBarControl(bar, kCtlWbButton, false);
-    EnableBarControl(bar, kCtlWbSelector, false);
+    if (CToolBarkt* toolbar = frame_.GetMainPlayToolBar())
+        toolbar->SetSliderParam8(sliderParam);
+    // A window activated while every test closes is about to go: no warning.
+    if (active && !CTvrsDoc::OpenHost().IsClosingAllTests())
+        doc_.CheckIrigWarning();
 }
 
 void CTvrsChildFrame::EndSetupForTool()

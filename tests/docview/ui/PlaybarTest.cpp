@@ -294,6 +294,38 @@ TEST(PlaybarButtons, CommandsWithoutAHandlerAreGreyed)
     EXPECT_EQ(stops, 1);
 }
 
+// The transport buttons are greyed while the layout moves its panes and
+// come back as they were: a button the router had greyed stays greyed, and a
+// shorter list leaves the buttons past its end alone.
+TEST(PlaybarButtons, PlayButtonStatesAreKeptGreyedAndGivenBack)
+{
+    CToolBarkt bar;
+    bar.Create(nullptr, nullptr);
+    const std::vector<int> ids = {1033, 1035, 1036, 1037, 1038, 1039, 1042, 1044, 1111, 1113};
+    std::vector<QWidget*> buttons;
+    for (int id : ids) {
+        buttons.push_back(BarControl(&bar, id));
+        ASSERT_NE(buttons.back(), nullptr) << id;
+        buttons.back()->setEnabled(true);
+    }
+    buttons[3]->setEnabled(false); // Play, greyed by its rule
+    std::vector<bool> states = {true, true};
+    bar.SetPlayButtonStates(false, states);
+    ASSERT_EQ(states.size(), ids.size()) << "the list is made anew";
+    for (size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(states[i], i != 3) << ids[i];
+        EXPECT_FALSE(buttons[i]->isEnabled()) << ids[i];
+    }
+    bar.SetPlayButtonStates(true, states);
+    for (size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(buttons[i]->isEnabled(), i != 3) << ids[i];
+
+    std::vector<bool> shorter = {false, false};
+    bar.SetPlayButtonStates(true, shorter);
+    for (size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(buttons[i]->isEnabled(), i >= 2 && i != 3) << ids[i];
+}
+
 class TwoPaneBar : public testing::Test {
 protected:
     void SetUp() override

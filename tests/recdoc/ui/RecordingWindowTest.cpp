@@ -9,6 +9,8 @@
 
 #include "TvrsFixtures.h"
 #include "controls/ui/FileDlg2.h"
+#include "docview/ui/BarControls.h"
+#include "docview/ui/ToolBarkt.h"
 #include "conversion/ui/CustomCutOutImg.h"
 #include "conversion/ui/TvrsParamSave.h"
 #include "recdoc/ui/CutOutSettings.h"
@@ -31,6 +33,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -518,6 +521,71 @@ TEST_F(RecordingWindow, MonochromeRecordingHasNoWhiteBalance)
     EXPECT_FALSE(Enabled(kCmdChroma50));
     EXPECT_FALSE(Enabled(kCmdRgbMatrixOn));
     EXPECT_TRUE(Enabled(kCmdGammaLow));
+}
+
+// Each activation of the window gives the playback bar's slider the value
+// of the recording's conversion method and renews the warning of a
+// recording whose IRIG lock and Event2 states cannot be shown.
+TEST_F(RecordingWindow, ActivationTellsTheSliderTheMethodAndRenewsTheIrigWarning)
+{
+    const TvrsOpenOptions before = CTvrsDoc::GetOpenOptions();
+    struct Case {
+        int32_t method;
+        int32_t slider;
+    };
+    for (const Case c : {Case{2, 200}, Case{4, 0}}) {
+        TvrsOpenOptions options = before;
+        options.convertType = c.method;
+        options.irigLockEvent2 = true;
+        CTvrsDoc::SetOpenOptions(options);
+        // A frame-time model's recording without its frame times.
+        options_.cameraType = "bz8";
+        options_.properties[167] = "0";
+        Open();
+        ASSERT_EQ(doc_->ConversionMethod(), c.method);
+        CToolBarkt* toolbar = frame_->GetMainPlayToolBar();
+        ASSERT_NE(toolbar, nullptr);
+        const std::string warning = doc_->GetWarningText();
+        ASSERT_FALSE(warning.empty()) << "the recording has no time stamps to show the states with";
+        doc_->SetWarningText("");
+        QMdiArea* area = program_.MainFrame().MdiArea();
+        area->setActiveSubWindow(nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(toolbar->GetSliderParam8(), 200) << "method " << c.method << ", inactive";
+        EXPECT_EQ(doc_->GetWarningText(), "") << "no warning for an inactive window";
+        area->setActiveSubWindow(frame_);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(toolbar->GetSliderParam8(), c.slider) << "method " << c.method;
+        EXPECT_EQ(doc_->GetWarningText(), warning) << "method " << c.method;
+        frame_->close();
+        QCoreApplication::processEvents();
+    }
+    CTvrsDoc::SetOpenOptions(before);
+}
+
+// The RGB matrix changes what the automatic white balance computes: with
+// AUTO chosen the image-quality controls (the white-balance dialog's gains
+// among them) are read from the files again, with any other mode they are
+// left as they are.
+TEST_F(RecordingWindow, RgbMatrixRefreshesTheControlsUnderAutomaticWhiteBalanceOnly)
+{
+    Open(tvrs::PixelFormat::Bgr24);
+    CCustomWBDlg* dialog = part_->WhiteBalanceDialog();
+    ASSERT_NE(dialog, nullptr);
+    struct Case {
+        uint32_t wbItem;
+        bool refreshed;
+    };
+    for (const Case c : {Case{kCmdWbFirst + static_cast<uint32_t>(kWbItemAutoSelect), true},
+                         Case{kCmdWbFirst + static_cast<uint32_t>(kWbItemCustomSelect), false}}) {
+        ASSERT_TRUE(Command(c.wbItem));
+        for (const uint32_t matrix : {kCmdRgbMatrixOff, kCmdRgbMatrixOn}) {
+            dialog->editR->setText(QStringLiteral("stale"));
+            ASSERT_TRUE(Command(matrix));
+            EXPECT_EQ(dialog->editR->text() != QStringLiteral("stale"), c.refreshed)
+                << "item " << c.wbItem << ", matrix " << matrix;
+        }
+    }
 }
 
 TEST_F(RecordingWindow, CustomSetupAppliesTypedGainsAndRefusesMoreThanEight)

@@ -310,7 +310,7 @@ int CMainFrame::ConfirmDetach()
         return 0;
     }
     CSarnBar::CameraDocList cameras;
-    SarnBar().GetAllCameraDocs(cameras);
+    SarnBar().DocLists().GetAllCameraDocs(cameras);
     std::string lines;
     for (CDevCtlDoc* camera : cameras) {
         std::string segments = camera->GetActiveSegmentsText();

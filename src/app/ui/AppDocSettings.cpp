@@ -40,18 +40,6 @@ std::string AppDocSettings::GetStepPlayRateText() const
     return settings_.program.stepPlayRate;
 }
 
-int AppDocSettings::GetFrameCounterSetting() const
-{
-    std::lock_guard guard(lock_);
-    return frameCounterSetting_;
-}
-
-void AppDocSettings::SetFrameCounterSetting(int mode)
-{
-    std::lock_guard guard(lock_);
-    frameCounterSetting_ = mode == 1 ? 1 : 0;
-}
-
 bool AppDocSettings::GetShowFrameMark() const
 {
     std::lock_guard guard(lock_);

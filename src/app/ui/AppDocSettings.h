@@ -32,10 +32,6 @@ public:
     {
     }
 
-    // Not in the settings file: a start shows times until a document is
-    // switched to frame numbers.
-    int GetFrameCounterSetting() const override;
-    void SetFrameCounterSetting(int mode) override;
     std::string GetPlayRateText() const override;
     void SetPlayRateText(const std::string& text) override;
     bool GetFullScreen() const override;
@@ -65,7 +61,6 @@ private:
     const _APP_SETTINGS* store_;
     mutable std::mutex lock_; // guards every value read here
     bool fullScreen_ = false;
-    int frameCounterSetting_ = 1;
     std::string exportFolder_;
     std::string waveFileFolder_;
 };

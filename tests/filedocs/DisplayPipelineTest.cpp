@@ -158,11 +158,17 @@ TEST_P(PaintedPictureTest, KeepsOnlyThePaintFormatAndMakesThePictureAgainForRead
     EXPECT_EQ(avi.doc->GetBitmap(), remade);
     const std::weak_ptr<const Bitmap> held = remade;
     remade.reset();
-    EXPECT_TRUE(held.expired());
+    // The picture made again stays with its frame, so that the next reader
+    // converts nothing, and goes with it.
+    EXPECT_FALSE(held.expired());
     // The frame as read is read again at the picture's position.
     const std::shared_ptr<const Bitmap> read = avi.doc->GetSourceBitmap();
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, sample::MakeFrame(kWidth, kHeight, 3, 4));
+    avi.Frame(4);
+    EXPECT_NE(avi.doc->GetShownPicture(), shown);
+    // Nothing but this test holds the last frame's picture now.
+    EXPECT_EQ(shown.use_count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,6 +13,7 @@
 
 #include "SampleRecordings.h"
 #include "TvrsFixtures.h"
+#include "ZwfFixtures.h"
 #include "app/Menu120CommandIds.h"
 #include "app/SuperimposeCustom.h"
 #include "conversion/ui/CodecChooserDlg.h"
@@ -52,6 +53,7 @@
 namespace {
 
 using program_test::RunningProgram;
+using testing_support::TempDir;
 
 // A text as the user reads it: without mnemonics and the shortcut column.
 QString Plain(const QString& text)
@@ -447,7 +449,16 @@ TEST_P(LanguageWalkTest, EveryWindowShowsTheTextsOfTheRunningLanguage)
 {
     const LanguageCase& c = GetParam();
     ui::MessageBoxAnswers boxes;
-    RunningProgram program(c.ini);
+    // The wave add-ins beside the program, so that a wave file opens a window.
+    RunningProgram program(c.ini, [](const TempDir& dir) {
+        const std::filesystem::path addins = dir.path() / "addins";
+        std::filesystem::create_directories(addins);
+        for (const char* built : {WAVPORT_ADM, ZWF_READER})
+            std::filesystem::copy_file(built, addins / std::filesystem::path(built).filename());
+        std::filesystem::copy_file(ADDIN_PROBE, dir.path() / "addin_probe");
+        setenv("VARIR_ADDIN_FOLDER", addins.c_str(), 1);
+    });
+    unsetenv("VARIR_ADDIN_FOLDER");
     ASSERT_TRUE(program.Started());
     ASSERT_EQ(win::GetStringLanguage(), c.japanese ? win::LANG_JAPANESE : win::LANG_ENGLISH_US);
     const Tables tables;
@@ -483,6 +494,13 @@ TEST_P(LanguageWalkTest, EveryWindowShowsTheTextsOfTheRunningLanguage)
     ASSERT_TRUE(sample::WriteAvi(folder + "/b.avi", movie));
     ASSERT_EQ(program.Tests().OpenTestFolder(2, folder, -1), 1);
     WalkMenus(program, "layout window", texts, poll);
+    program.Documents().CloseAll();
+    QCoreApplication::processEvents();
+
+    const std::string wave = program.Path("Sample.zwf");
+    ASSERT_TRUE(zwffix::WriteZwf(wave, zwffix::Options{}));
+    ASSERT_TRUE(program.Documents().OpenDocumentFile(wave));
+    WalkMenus(program, "wave window", texts, poll);
     program.Documents().CloseAll();
     QCoreApplication::processEvents();
 

@@ -60,7 +60,7 @@ public:
     IMTrackList* GetTrackList() override { return &measurement_.points; }
     IMAnalysisList* GetAnalysisList() override { return &measurement_.analyses; }
     OverlayListEdit EditOverlayList() override { return frame_.Layout().EditPaneOverlayList(kPane); }
-    const MeasureDocument* GetMeasureDocument() override { return &measurement_.document; }
+    const MeasureDocument* GetMeasureDocument() override { return doc_.expired() ? nullptr : &measurement_.document; }
     QImage GetCurrentImage() override
     {
         const std::shared_ptr<CBNLightDoc> doc = doc_.lock();
@@ -119,6 +119,10 @@ public:
     void SetViewUpdates(bool) override {}
     void ShowFrame(int32_t index) override
     {
+        // A run stopped by Close All or the exit ends after the document went.
+        const std::shared_ptr<CBNLightDoc> doc = doc_.lock();
+        if (!doc)
+            return;
         frame_.Layout().SeekToTime(measurement_.document.GetFrameTimeMs(index));
         Publish();
     }

@@ -745,6 +745,11 @@ void CImageMeasurementActualConvDlg::StartTracking(int n)
     progress_ = nullptr;
     delete dialog;
     tracker_->Finish();
+    // Close All and the exit stop a run and take its document away.
+    if (!Host()->GetMeasureDocument()) {
+        UpdateButtons();
+        return;
+    }
     Host()->SetViewUpdates(true);
     Host()->ShowFrame(finalFrame_);
     tracker_->ApplyCurrentFrame();

@@ -422,7 +422,10 @@ TEST_F(WaveTab, ReappliedSettingsRedrawTheChartsAndRemakeThemForAnotherCounterMo
         tab.UpdateEnableGraph(s.counterMode, s.cursorStyle, s.legend);
         ASSERT_EQ(tab.Graph()->ChartCount(), 1);
         const wave::WaveChartModel& chart = tab.Graph()->Chart(0);
-        EXPECT_EQ(&chart != before, s.remade) << s.counterMode << s.cursorStyle;
+        // A chart made again may take the freed one's address, so only a
+        // kept chart is told by its address; a remade one by its new axis.
+        if (!s.remade)
+            EXPECT_EQ(&chart, before) << s.counterMode << s.cursorStyle;
         EXPECT_EQ(chart.IsTimeAxis(), s.timeAxis) << s.counterMode << s.cursorStyle;
         EXPECT_EQ(chart.View().cursorStyle, s.cursorStyle);
         EXPECT_EQ(chart.IsLegendOn(), s.legend);

@@ -20,15 +20,27 @@ PopupMenuItem SubMenu(const char* text, std::vector<PopupMenuItem> items)
     return PopupMenuItem{0, text, true, std::move(items)};
 }
 
+PopupMenuItem SubMenu(uint32_t textId, std::vector<PopupMenuItem> items)
+{
+    return PopupMenuItem{0, win::LoadStringText(textId), true, std::move(items)};
+}
+
 PopupMenuItem Close() { return TextItem(kCmdFileClose, uitext::CtxClose); }
 PopupMenuItem OpenRelatedZwf() { return TextItem(kCmdOpenRelatedWave, uitext::CtxOpenRelatedZwf); }
 PopupMenuItem Property() { return TextItem(kCmdProperty, IDS_PROPERTY_MENU); }
-PopupMenuItem AttachDetach() { return Item(kCmdAttachDetach, "&Attach/Detach"); }
-PopupMenuItem Control() { return Item(kCmdControl, "&Control..."); }
-PopupMenuItem SegmentDisplay() { return Item(kCmdSegmentDisplay, "&Segment Display"); }
-PopupMenuItem DetailSettings() { return Item(kCmdDetailSettings, "&Detail Settings..."); }
-PopupMenuItem Download() { return Item(kCmdCameraDownload, "Down&load..."); }
-PopupMenuItem UsbSave() { return Item(kCmdUsbSave, "&USB Save..."); }
+PopupMenuItem AttachDetach() { return TextItem(kCmdAttachDetach, uitext::CtxAttachDetach); }
+PopupMenuItem Control() { return TextItem(kCmdControl, uitext::CtxControl); }
+PopupMenuItem SegmentDisplay() { return TextItem(kCmdSegmentDisplay, uitext::CtxSegmentDisplay); }
+PopupMenuItem DetailSettings() { return TextItem(kCmdDetailSettings, uitext::CtxDetailSettings); }
+PopupMenuItem Download() { return TextItem(kCmdCameraDownload, uitext::CtxDownload); }
+PopupMenuItem UsbSave() { return TextItem(kCmdUsbSave, uitext::CtxUsbSave); }
+
+// "Split" in the running language, then the heads it shows.
+PopupMenuItem SplitItem(uint32_t id, const char* heads)
+{
+    constexpr uint32_t kSplitText = 4126;
+    return PopupMenuItem{id, win::LoadStringText(kSplitText) + " " + heads, true, {}};
+}
 
 PopupMenuItem AutoExposure()
 {
@@ -46,7 +58,7 @@ PopupMenu CameraBzMenu()
 PopupMenu CameraMenu()
 {
     PopupMenu menu = CameraBzMenu();
-    menu.push_back(Item(kCmdIiProperty, "&I.I.Property..."));
+    menu.push_back(TextItem(kCmdIiProperty, uitext::CtxIiProperty));
     return menu;
 }
 
@@ -54,10 +66,10 @@ PopupMenu CameraBz5Menu()
 {
     PopupMenu menu = CameraBzMenu();
     menu.pop_back();
-    menu.push_back(SubMenu("Split Display", {Item(kCmdSplitDisplayOff, "OFF"),
-                                             Item(kCmdSplitDisplay1To4, "Split ( 1 , 2 , 3 , 4 )"),
-                                             Item(kCmdSplitDisplay5To8, "Split ( 5 , 6 , 7 , 8 )"),
-                                             Item(kCmdSplitDisplayAll, "Split ( ALL )")}));
+    menu.push_back(SubMenu(uitext::CtxSplitDisplay, {Item(kCmdSplitDisplayOff, "OFF"),
+                                             SplitItem(kCmdSplitDisplay1To4, "( 1 , 2 , 3 , 4 )"),
+                                             SplitItem(kCmdSplitDisplay5To8, "( 5 , 6 , 7 , 8 )"),
+                                             SplitItem(kCmdSplitDisplayAll, "( ALL )")}));
     menu.push_back(Separator());
     menu.push_back(Property());
     return menu;
@@ -68,12 +80,12 @@ PopupMenu CameraDazeMenu()
     PopupMenu menu = CameraBzMenu();
     menu.pop_back(); // the sources and outputs go between the last separator and Property
     for (const PopupMenuItem& item :
-         {Item(kCmdCameraInternalTime, "Camera Internal Time"), Item(kCmdBzHubSyncTime, "BZ-HUB Sync Time"),
-          Item(kCmdIrigTHubTime, "IRIG/T-HUB Time"), Item(kCmdEstSync, "EST Sync"),
-          Item(kCmd1kHzSyncInput, "1kHz Sync Input"), Item(kCmdPeriodicSyncInput, "Periodic Sync Input"), Separator(),
-          Item(kCmdIrigOutput, "IRIG Output"), Item(kCmd1kHzSyncOutput, "1kHz Sync Output"),
-          Item(kCmdEpoOutput, "EPO Output"), Item(kCmdThroughOutput, "Through Output"),
-          Item(kCmdArmStatusOutput, "ARM Status Output"), Separator(), Property()})
+         {TextItem(kCmdCameraInternalTime, uitext::CtxCameraInternalTime), TextItem(kCmdBzHubSyncTime, uitext::CtxBzHubSyncTime),
+          TextItem(kCmdIrigTHubTime, uitext::CtxIrigTHubTime), TextItem(kCmdEstSync, uitext::CtxEstSync),
+          TextItem(kCmd1kHzSyncInput, uitext::Ctx1kHzSyncInput), TextItem(kCmdPeriodicSyncInput, uitext::CtxPeriodicSyncInput), Separator(),
+          TextItem(kCmdIrigOutput, uitext::CtxIrigOutput), TextItem(kCmd1kHzSyncOutput, uitext::Ctx1kHzSyncOutput),
+          TextItem(kCmdEpoOutput, uitext::CtxEpoOutput), TextItem(kCmdThroughOutput, uitext::CtxThroughOutput),
+          TextItem(kCmdArmStatusOutput, uitext::CtxArmStatusOutput), Separator(), Property()})
         menu.push_back(item);
     return menu;
 }
@@ -85,18 +97,18 @@ PopupMenu CameraPzMenu()
             Separator(),
             AttachDetach(),
             Control(),
-            SubMenu("Recording Media", {Item(kCmdMediaRam, "RAM"), Item(kCmdMediaSbKor, "SB-Kor"),
+            SubMenu(uitext::CtxRecordingMedia, {Item(kCmdMediaRam, "RAM"), Item(kCmdMediaSbKor, "SB-Kor"),
                                         Item(kCmdMediaSbKorHigh, "SB-Kor(High)")}),
             Separator(),
             SegmentDisplay(),
-            Item(kCmdSegmentAllLock, "Segment All Lock"),
-            Item(kCmdSegmentAllUnlock, "Segment All Unlock"),
-            Item(kCmdSegmentAllErase, "Segment All Erase"),
+            TextItem(kCmdSegmentAllLock, uitext::CtxSegmentAllLock),
+            TextItem(kCmdSegmentAllUnlock, uitext::CtxSegmentAllUnlock),
+            TextItem(kCmdSegmentAllErase, uitext::CtxSegmentAllErase),
             Separator(),
             DetailSettings(),
             Download(),
             UsbSave(),
-            Item(kCmdSbKorSave, "&SB-Kor Save..."),
+            TextItem(kCmdSbKorSave, uitext::CtxSbKorSave),
             Separator(),
             AutoExposure(),
             Separator(),
@@ -124,7 +136,7 @@ PopupMenu LoadDocContextMenu(int subMenu)
     case kMenuCameraBz5:
         return CameraBz5Menu();
     case kMenuSegments:
-        return {SegmentDisplay(), Item(kCmdSegmentLockUnlock, "Segment &Lock/Unlock")};
+        return {SegmentDisplay(), TextItem(kCmdSegmentLockUnlock, uitext::CtxSegmentLock)};
     case kMenuCameraPz:
         return CameraPzMenu();
     case kMenuCameraDaze:

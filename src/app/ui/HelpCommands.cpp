@@ -63,7 +63,7 @@ void MapHelpCommands(CDuVozeApp& app)
         std::string text = AboutVersionText(OwnVersionText());
         if (text.empty())
             text = "VARIR";
-        ui::MessageBox(text, ui::MB_OK | ui::MB_ICONINFORMATION, "About VARIR");
+        ui::MessageBox(text, ui::MB_OK | ui::MB_ICONINFORMATION, win::LoadStringText(uitext::AboutCaption));
     });
     app.MapUpdate(kCmdExit, [&app](ui::CommandUpdate& cmd) { cmd.Enable(!ActiveDocPlays(app)); });
     app.MapCommandRange(kCmdConnectTcp, kCmdConnectGbit, [&app](uint32_t id) {

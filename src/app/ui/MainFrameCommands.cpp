@@ -499,11 +499,21 @@ void Commands::MapCameraCommands()
     // cameras, so the command only ever disarms.
     frame_.MapCommand(kCmdAutoDownload, [this] { Settings().sarn.autoDload = 0; });
     frame_.MapUpdate(kCmdAutoDownload, [](ui::CommandUpdate& update) { update.Enable(true); });
-    // No camera is connected: the command connects, and with no camera
-    // registered the multi-camera bar reports that the connection failed.
-    frame_.MapCommand(kCmdAttachDetach, [this] { frame_.SarnBar().Connect(0); });
-    frame_.MapUpdate(kCmdAttachDetach, [](ui::CommandUpdate& update) {
-        update.SetText(LoadResString(IDS_CONNECT_TEXT));
+    // Without a connected camera the command connects (with no camera
+    // registered the multi-camera bar reports that the connection failed);
+    // otherwise, once the unsaved-segment warning is accepted, the connected
+    // cameras let their wave data go.
+    frame_.MapCommand(kCmdAttachDetach, [this] {
+        if (frame_.SarnBar().IsAnyCameraConnected() == 0) {
+            frame_.SarnBar().Connect(0);
+            return;
+        }
+        if (frame_.ConfirmDetach() == 0)
+            frame_.SarnBar().DocLists().AttachDetachCameras();
+    });
+    frame_.MapUpdate(kCmdAttachDetach, [this](ui::CommandUpdate& update) {
+        update.SetText(LoadResString(frame_.SarnBar().IsAnyCameraConnected() == 0 ? IDS_CONNECT_TEXT
+                                                                                  : IDS_DISCONNECT_TEXT));
         update.Enable(true);
     });
 }

@@ -1,5 +1,7 @@
 #include "camera/docs/CameraViewMenu.h"
 #include "docview/CameraMenuCommandIds.h"
+#include "platform/win/StringTable.h"
+#include "strings/StringIds.h"
 
 namespace {
 
@@ -8,6 +10,9 @@ PopupMenuItem Item(uint32_t id, const char* text)
 {
     return {id, text, true, {}};
 }
+
+// An item whose text the string tables give in the running language.
+PopupMenuItem TextItem(uint32_t id, uint32_t textId) { return {id, win::LoadStringText(textId), true, {}}; }
 
 } // namespace
 
@@ -21,16 +26,19 @@ PopupMenu CameraViewPopup(int index)
     }
     if (index != kCameraImagePopup)
         return {};
-    return {Item(kCmdOriginal, "Original"),
-            Item(kCmdOverExposure, "Over exposure"),
-            Item(kCmdExposureColor, "Exposure color"),
-            Item(kCmdOriginalAll, "Original All On"),
-            Item(kCmdOverExposureAll, "Over exposure All On"),
-            Item(kCmdExposureColorAll, "Exposure color All On"),
+    return {TextItem(kCmdOriginal, uitext::Original),
+            TextItem(kCmdOverExposure, uitext::ViewOverExposure),
+            TextItem(kCmdExposureColor, uitext::ViewExposureColor),
+            TextItem(kCmdOriginalAll, uitext::ViewOriginalAll),
+            TextItem(kCmdOverExposureAll, uitext::ViewOverExposureAll),
+            TextItem(kCmdExposureColorAll, uitext::ViewExposureColorAll),
             {},
-            Item(kCmdCompositeDisplay, "Display Composite Image On/Off"),
-            Item(kCmdCompositeFile, "Select  Composite File..."),
-            {0, "Select Fit Direction", true, {Item(kCmdFitHeight, "Height"), Item(kCmdFitWidth, "Width")}}};
+            TextItem(kCmdCompositeDisplay, uitext::ViewCompositeDisplay),
+            TextItem(kCmdCompositeFile, uitext::ViewCompositeFile),
+            {0,
+             win::LoadStringText(uitext::SelectFitDirection),
+             true,
+             {TextItem(kCmdFitHeight, uitext::Height), TextItem(kCmdFitWidth, uitext::Width)}}};
 }
 
 bool CameraContextMenuAllowed(int toolMode, bool hostPlaying, const std::string& status)

@@ -1,12 +1,16 @@
 // Closing the main window while a camera holds recordings that were not
 // saved: the user is asked once, names and segments listed; Cancel keeps the
 // window (and the cameras), OK lets it go, also when an open test defers the
-// close.
+// close. Control > Attach / Detach connects while no camera is connected and
+// otherwise detaches after the same question.
 
 #include "RunningProgram.h"
 
+#include "camera/bar/CSarnBar.h"
 #include "camera/docs/CameraDocSource.h"
+#include "platform/ui/CommandRouter.h"
 #include "camera/docs/TestCameraDoc.h"
+#include "docview/CameraMenuCommandIds.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/Format.h"
 #include "platform/win/StringTable.h"
@@ -103,5 +107,31 @@ const DetachCase kDetachCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cameras, ConfirmDetach, testing::ValuesIn(kDetachCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// With a camera connected the item reads "Disconnect", and the command asks
+// about the unsaved recordings before the cameras let their data go (the
+// unconnected case, which connects, is a row of the main frame's commands).
+TEST(AttachDetach, AConnectedCameraIsDetachedOnlyAfterTheUnsavedQuestion)
+{
+    ui::MessageBoxAnswers boxes{ui::IDCANCEL};
+    RunningProgram program;
+    ASSERT_TRUE(program.Started());
+    auto cameras = std::make_shared<Cameras>();
+    cameras->docs.push_back(std::make_shared<Camera>("cam1", std::vector<int32_t>{2}));
+    InstallCameraDocSource(cameras);
+    CSarnBar& bar = program.MainFrame().SarnBar();
+    bar.Family(camerabar::kFamilyV5).Nodes = 1;
+    program.MainFrame().Router().UpdateAction(kCmdAttachDetach);
+    QAction* action = program.MainFrame().Router().FindAction(kCmdAttachDetach);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text().toStdString(), win::LoadStringText(IDS_DISCONNECT_TEXT));
+    EXPECT_TRUE(program.Command(kCmdAttachDetach));
+    QCoreApplication::processEvents();
+    bar.Family(camerabar::kFamilyV5).Nodes = 0;
+    InstallCameraDocSource(nullptr);
+    ASSERT_EQ(boxes.Asked().size(), 1u) << "asked, and no connection started";
+    EXPECT_EQ(boxes.Asked()[0].text,
+              win::FormatString(win::LoadStringText(IDS_DETACH_UNSAVED_DATA).c_str(), "cam1,unsaved segments 2\n"));
+}
 
 } // namespace

@@ -95,7 +95,8 @@ ReportRunInput Input()
     return input;
 }
 
-void BM_ReportRun(benchmark::State& state)
+// The run over the four-pane layout, each iteration from a clean output.
+void RunReports(benchmark::State& state, const ReportRunInput& input)
 {
     Fixture fixture;
     if (!fixture.ok) {
@@ -104,12 +105,15 @@ void BM_ReportRun(benchmark::State& state)
     }
     const PagesmithApi api = ProgramPagesmith();
     for (auto _ : state) {
+        std::filesystem::remove_all(input.outputPath);
         ThumbnailReportSource source(*fixture.layout);
-        ReportExportRun run(api, source, Input());
+        ReportExportRun run(api, source, input);
         if (run.Run().outcome != ReportRunResult::Outcome::Written)
             state.SkipWithError("report not written");
     }
 }
+
+void BM_ReportRun(benchmark::State& state) { RunReports(state, Input()); }
 BENCHMARK(BM_ReportRun)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 // Anchor 1: the layout moved through the same frames, nothing exported.
@@ -126,10 +130,9 @@ void BM_Anchor_StepOnly(benchmark::State& state)
 }
 BENCHMARK(BM_Anchor_StepOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
-// Anchor 2: the library's export of 100 four-pane pages from images at hand.
-void BM_Anchor_LibraryOnly(benchmark::State& state)
+// Four pane images at hand, of the movies' size.
+std::vector<Bitmap> PaneImages()
 {
-    Movies(); // the application object the library's fonts need
     std::vector<Bitmap> images;
     for (int n = 0; n < 4; ++n) {
         images.emplace_back(kWidth, kHeight, 24);
@@ -137,6 +140,14 @@ void BM_Anchor_LibraryOnly(benchmark::State& state)
             for (int32_t x = 0; x < 3 * kWidth; ++x)
                 images.back().row(y)[x] = static_cast<uint8_t>(x * 7 + y * 13 + n * 50);
     }
+    return images;
+}
+
+// Anchor 2: the library's export of 100 four-pane pages from images at hand.
+void BM_Anchor_LibraryOnly(benchmark::State& state)
+{
+    Movies(); // the application object the library's fonts need
+    const std::vector<Bitmap> images = PaneImages();
     const std::string path = (Folder() / "anchor.docx").string();
     std::filesystem::create_directories(Folder());
     for (auto _ : state) {
@@ -169,22 +180,7 @@ ReportRunInput JpegPagesInput()
     return input;
 }
 
-void BM_ReportRunJpegPages(benchmark::State& state)
-{
-    Fixture fixture;
-    if (!fixture.ok) {
-        state.SkipWithError("movies did not open");
-        return;
-    }
-    const PagesmithApi api = ProgramPagesmith();
-    for (auto _ : state) {
-        std::filesystem::remove_all(JpegPagesInput().outputPath);
-        ThumbnailReportSource source(*fixture.layout);
-        ReportExportRun run(api, source, JpegPagesInput());
-        if (run.Run().outcome != ReportRunResult::Outcome::Written)
-            state.SkipWithError("pages not written");
-    }
-}
+void BM_ReportRunJpegPages(benchmark::State& state) { RunReports(state, JpegPagesInput()); }
 BENCHMARK(BM_ReportRunJpegPages)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 // Its anchor: the same number of pages, already composed, encoded to JPEG
@@ -193,13 +189,7 @@ BENCHMARK(BM_ReportRunJpegPages)->Unit(benchmark::kMillisecond)->Iterations(1)->
 void BM_Anchor_JpegEncodeOnly(benchmark::State& state)
 {
     Movies();
-    std::vector<Bitmap> images;
-    for (int n = 0; n < 4; ++n) {
-        images.emplace_back(kWidth, kHeight, 24);
-        for (int32_t y = 0; y < kHeight; ++y)
-            for (int32_t x = 0; x < 3 * kWidth; ++x)
-                images.back().row(y)[x] = static_cast<uint8_t>(x * 7 + y * 13 + n * 50);
-    }
+    const std::vector<Bitmap> images = PaneImages();
     const std::string path = (Folder() / "anchor.jpg").string();
     PGS_HANDLE setting = PGS_SettingCreate();
     FillReportSetting(ProgramPagesmith(), setting, JpegPagesInput(), 4);

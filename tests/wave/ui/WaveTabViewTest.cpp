@@ -310,26 +310,19 @@ TEST_F(WaveTab, PrintsTheChartIntoAPdfAndReportsAnUnwritableOne)
         EXPECT_NE(pdf.find("/Count 1"), std::string::npos) << c.name; // one page
         EXPECT_GT(pdf.size(), 2000u) << c.name;                        // something drawn on it
     }
-}
-
-TEST_F(WaveTab, ThePrintCommandPrintsThroughTheDialogAndReportsAPageItCouldNotWrite)
-{
-    auto set = Set(500);
-    ASSERT_TRUE(set);
-    MWaveTabView tab(nullptr, nullptr);
-    tab.resize(640, 300);
-    tab.SetWaveData({set});
+    // The print command: the dialog's answer, then the page or the report
+    // of one that could not be written.
     const struct {
         const char* name;
         std::filesystem::path pdf; // empty: the user cancels
         bool written;
         bool reported;
-    } cases[] = {
+    } commands[] = {
         {"printed", sets_.Folder() / "printed.pdf", true, false},
         {"unwritable", sets_.Folder() / "no" / "printed.pdf", false, true},
         {"cancelled", {}, false, false},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : commands) {
         ui::MessageBoxAnswers boxes;
         testing_support::AnsweringPrintDialog(c.pdf, [&] { tab.Print(); });
         EXPECT_EQ(!c.pdf.empty() && std::filesystem::exists(c.pdf), c.written) << c.name;

@@ -26,7 +26,12 @@ PrintWithDialogEntry ModuleEntry()
 int PaintThrough(QPaintDevice* printer, void* context)
 {
     const auto& paint = *static_cast<const std::function<bool(QPaintDevice&)>*>(context);
-    return printer != nullptr && paint(*printer) ? 1 : 0;
+    try {
+        return printer != nullptr && paint(*printer) ? 1 : 0;
+    } catch (...) {
+        // Nothing may unwind through the module: a page that threw is a page not printed.
+        return 0;
+    }
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "platform/win/Format.h"
 #include "platform/win/Tick.h"
 
-
 #include <cmath>
 
 namespace wave {
@@ -312,9 +311,10 @@ void MWaveTabView::Print()
 {
     if (graph_->ChartCount() == 0)
         return;
-    const ChartSnapshot snapshot = graph_->Chart(0).Snapshot();
-    const ui::PrintOutcome outcome =
-        ui::PrintWithDialog(this, [&snapshot](QPaintDevice& printer) { return PrintChart(printer, snapshot); });
+    // The chart as it is when the user confirms the dialog.
+    const ui::PrintOutcome outcome = ui::PrintWithDialog(this, [this](QPaintDevice& printer) {
+        return graph_->ChartCount() > 0 && PrintChart(printer, graph_->Chart(0).Snapshot());
+    });
     if (outcome == ui::PrintOutcome::Failed || outcome == ui::PrintOutcome::Unavailable)
         ui::MessageBox(win::LoadStringText(wave::IDS_PRINT_FAILED), ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }

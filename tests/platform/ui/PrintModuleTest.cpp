@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -25,13 +26,15 @@ TEST(PrintModule, TheDialogsAnswerDecidesWhetherThePageIsDrawnAndWhatTheCallerHe
         const char* name;
         bool accept;
         bool drawn; // what the paint call answers
+        bool throws;
         PrintOutcome outcome;
         int paints;
         bool file;
     } cases[] = {
-        {"printed", true, true, PrintOutcome::Printed, 1, true},
-        {"drawingFailed", true, false, PrintOutcome::Failed, 1, false},
-        {"cancelled", false, true, PrintOutcome::Cancelled, 0, false},
+        {"printed", true, true, false, PrintOutcome::Printed, 1, true},
+        {"drawingFailed", true, false, false, PrintOutcome::Failed, 1, false},
+        {"drawingThrew", true, true, true, PrintOutcome::Failed, 1, false},
+        {"cancelled", false, true, false, PrintOutcome::Cancelled, 0, false},
     };
     for (const auto& c : cases) {
         const std::filesystem::path pdf = folder / (std::string(c.name) + ".pdf");
@@ -41,6 +44,8 @@ TEST(PrintModule, TheDialogsAnswerDecidesWhetherThePageIsDrawnAndWhatTheCallerHe
             return ui::PrintWithDialog(nullptr, [&](QPaintDevice& printer) {
                 ++paints;
                 page = QSize(printer.width(), printer.height());
+                if (c.throws)
+                    throw std::runtime_error("no page");
                 if (!c.drawn)
                     return false;
                 QPainter painter;

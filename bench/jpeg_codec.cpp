@@ -126,7 +126,21 @@ void BM_Encode_Ours(benchmark::State& state)
         benchmark::DoNotOptimize(out.data());
     }
 }
-BENCHMARK(BM_Encode_Ours)->Apply(qualities);
+// Quality 85 as well: the float DCT the AVI writers ask for, at the
+// quality of the tjbench anchor below.
+BENCHMARK(BM_Encode_Ours)->Apply(qualities)->Arg(85);
+
+// The accurate integer DCT through our codec at the anchor's quality: the
+// method that would stand in for the float one.
+void BM_Encode_OursAccurateQ85(benchmark::State& state)
+{
+    std::vector<uint8_t> out;
+    for (auto _ : state) {
+        CompressJpeg(frame().data(), Size, Size, out, 85, JpegDctAccurate);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_Encode_OursAccurateQ85)->Unit(benchmark::kMillisecond);
 
 void BM_Encode_Persistent_Ours(benchmark::State& state)
 {

@@ -1,9 +1,10 @@
-// A PowerPoint report of 20 frames x 4 panes at 2K (2048 x 1080), against
+// A PowerPoint report of 10 frames x 4 panes at 2K (2048 x 1080), against
 // its anchor: encoding the same pane images to PNG alone, in the same run.
 // The report draws each pane's grid, encodes it, spools it, places it on
 // its slide and writes the package; the target is at most 1.3x the anchor.
-// Twenty frames (80 PNG encodes of ~0.5 s each) keep the three repetitions
-// of both rows within a few minutes; the ratio does not depend on the count.
+// Ten frames (40 PNG encodes of ~0.5 s each) keep the three repetitions of
+// both rows within a few minutes on a busy machine; the ratio does not
+// depend on the count.
 
 #include "libs/report/PowerPointExporter.h"
 #include "libs/report/ReportLayout.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kFrames = 20;
+constexpr int kFrames = 10;
 constexpr int kPanes = 4;
 constexpr int kWidth = 2048;
 constexpr int kHeight = 1080;

@@ -3,12 +3,15 @@
 // report through the report library. The anchors in the same run: the
 // layout stepped through the same frames with nothing exported, and the
 // library's export of the same 100 pages from images at hand. The run
-// should take at most 1.5 times the two anchors together.
+// should take at most 1.5 times the two anchors together. The same run
+// writing JPEG pages stands beside the pages' JPEG encodes alone: at most
+// 1.2 times.
 
 #include "SampleRecordings.h"
 #include "filedocs/AviDoc.h"
 #include "filedocs/ThumbnailDoc.h"
 #include "formats/Bitmap.h"
+#include "libs/report/ReportLayout.h"
 #include "options/ReportExportRun.h"
 #include "options/ThumbnailReportSource.h"
 #include "outside/OutsideClasses.h"
@@ -92,7 +95,8 @@ ReportRunInput Input()
     return input;
 }
 
-void BM_ReportRun(benchmark::State& state)
+// The run over the four-pane layout, each iteration from a clean output.
+void RunReports(benchmark::State& state, const ReportRunInput& input)
 {
     Fixture fixture;
     if (!fixture.ok) {
@@ -101,12 +105,15 @@ void BM_ReportRun(benchmark::State& state)
     }
     const PagesmithApi api = ProgramPagesmith();
     for (auto _ : state) {
+        std::filesystem::remove_all(input.outputPath);
         ThumbnailReportSource source(*fixture.layout);
-        ReportExportRun run(api, source, Input());
+        ReportExportRun run(api, source, input);
         if (run.Run().outcome != ReportRunResult::Outcome::Written)
             state.SkipWithError("report not written");
     }
 }
+
+void BM_ReportRun(benchmark::State& state) { RunReports(state, Input()); }
 BENCHMARK(BM_ReportRun)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 // Anchor 1: the layout moved through the same frames, nothing exported.
@@ -123,10 +130,9 @@ void BM_Anchor_StepOnly(benchmark::State& state)
 }
 BENCHMARK(BM_Anchor_StepOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
-// Anchor 2: the library's export of 100 four-pane pages from images at hand.
-void BM_Anchor_LibraryOnly(benchmark::State& state)
+// Four pane images at hand, of the movies' size.
+std::vector<Bitmap> PaneImages()
 {
-    Movies(); // the application object the library's fonts need
     std::vector<Bitmap> images;
     for (int n = 0; n < 4; ++n) {
         images.emplace_back(kWidth, kHeight, 24);
@@ -134,6 +140,14 @@ void BM_Anchor_LibraryOnly(benchmark::State& state)
             for (int32_t x = 0; x < 3 * kWidth; ++x)
                 images.back().row(y)[x] = static_cast<uint8_t>(x * 7 + y * 13 + n * 50);
     }
+    return images;
+}
+
+// Anchor 2: the library's export of 100 four-pane pages from images at hand.
+void BM_Anchor_LibraryOnly(benchmark::State& state)
+{
+    Movies(); // the application object the library's fonts need
+    const std::vector<Bitmap> images = PaneImages();
     const std::string path = (Folder() / "anchor.docx").string();
     std::filesystem::create_directories(Folder());
     for (auto _ : state) {
@@ -155,5 +169,48 @@ void BM_Anchor_LibraryOnly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Anchor_LibraryOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+
+// The run writing each page to a JPEG file of its own instead: the layout
+// moved, each page filled, composed and encoded.
+ReportRunInput JpegPagesInput()
+{
+    ReportRunInput input = Input();
+    input.exportSettings.ExportFormat = 1;
+    input.outputPath = (Folder() / "pages").string();
+    return input;
+}
+
+void BM_ReportRunJpegPages(benchmark::State& state) { RunReports(state, JpegPagesInput()); }
+BENCHMARK(BM_ReportRunJpegPages)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
+
+// Its anchor: the same number of pages, already composed, encoded to JPEG
+// alone, one after another. The page is one the library wrote with the
+// run's settings, read back.
+void BM_Anchor_JpegEncodeOnly(benchmark::State& state)
+{
+    Movies();
+    const std::vector<Bitmap> images = PaneImages();
+    const std::string path = (Folder() / "anchor.jpg").string();
+    PGS_HANDLE setting = PGS_SettingCreate();
+    FillReportSetting(ProgramPagesmith(), setting, JpegPagesInput(), 4);
+    PGS_HANDLE layout = PGS_LayoutCreate(setting);
+    for (int n = 0; n < 4; ++n) {
+        PGS_LayoutWriteImage(layout, n, &images[size_t(n)]);
+        PGS_LayoutWriteTitleA(layout, n, "pane");
+    }
+    const bool saved = PGS_LayoutSaveFileA(layout, path.c_str()) == PGS_S_OK;
+    PGS_CloseLayout(layout);
+    PGS_SettingDelete(setting);
+    const QImage page(QString::fromStdString(path));
+    if (!saved || page.isNull()) {
+        state.SkipWithError("no page to encode");
+        return;
+    }
+    for (auto _ : state)
+        for (int f = 0; f < kFrames; ++f)
+            benchmark::DoNotOptimize(report::EncodeImage(page, "jpg").size());
+    state.counters["page_px"] = page.width() * page.height();
+}
+BENCHMARK(BM_Anchor_JpegEncodeOnly)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->UseRealTime();
 
 } // namespace

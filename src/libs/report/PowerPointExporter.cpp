@@ -3,13 +3,24 @@
 #include "libs/report/PlaceholderText.h"
 #include "libs/report/ReportLayout.h"
 
+#include <QByteArray>
+#include <QImage>
+
+#include <future>
 #include <regex>
+#include <vector>
 
 namespace report {
 
 namespace {
 
 constexpr const char* kInsertSection = "InsertImageSlides";
+
+// A cell's picture and its PNG file (empty when the cell has no picture).
+struct EncodedCell {
+    QImage image;
+    QByteArray png;
+};
 
 std::string ArrangementName(int32_t columns, int32_t rows)
 {
@@ -129,12 +140,22 @@ bool PowerPointExporter::PushLayout(const std::string& pageText, const ReportLay
             }
             default: throw ReportError("a page of " + std::to_string(layout->CellCount()) + " images cannot be placed");
             }
+            // Encoding is most of a page's cost: the cells are composed and
+            // encoded at once, each on a thread of its own, and placed in
+            // their order once all are done.
+            std::vector<std::future<EncodedCell>> encoded;
+            for (int cell = 0; cell < layout->CellCount(); ++cell)
+                encoded.push_back(std::async(std::launch::async, [layout, cell] {
+                    EncodedCell c{layout->ComposeCell(cell), {}};
+                    if (!c.image.isNull())
+                        c.png = EncodeImage(c.image, "png");
+                    return c;
+                }));
             for (int cell = 0; cell < layout->CellCount(); ++cell) {
+                const auto [image, png] = encoded[static_cast<size_t>(cell)].get();
                 // An empty cell leaves its place empty: no other image stands in.
-                const QImage image = layout->ComposeCell(cell);
                 if (image.isNull())
                     continue;
-                const QByteArray png = EncodeImage(image, "png");
                 if (png.isEmpty())
                     throw ReportError("the image of cell " + std::to_string(cell) + " could not be encoded");
                 BoxF box = boxes[static_cast<size_t>(cell)];

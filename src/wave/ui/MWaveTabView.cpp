@@ -11,12 +11,10 @@
 
 #include "common/RelTime.h"
 #include "platform/app/MessageBox.h"
+#include "platform/ui/PrintModule.h"
 #include "platform/win/DebugOutput.h"
 #include "platform/win/Format.h"
 #include "platform/win/Tick.h"
-
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include <cmath>
 
@@ -313,9 +311,11 @@ void MWaveTabView::Print()
 {
     if (graph_->ChartCount() == 0)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted && !PrintChart(printer, graph_->Chart(0).Snapshot()))
+    // The chart as it is when the user confirms the dialog.
+    const ui::PrintOutcome outcome = ui::PrintWithDialog(this, [this](QPaintDevice& printer) {
+        return graph_->ChartCount() > 0 && PrintChart(printer, graph_->Chart(0).Snapshot());
+    });
+    if (outcome == ui::PrintOutcome::Failed || outcome == ui::PrintOutcome::Unavailable)
         ui::MessageBox(win::LoadStringText(wave::IDS_PRINT_FAILED), ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 

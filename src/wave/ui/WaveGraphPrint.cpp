@@ -3,7 +3,6 @@
 #include "wave/WaveChartDrawer.h"
 
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -18,7 +17,7 @@ constexpr int kLogicalHeight = 600;
 
 } // namespace
 
-bool PrintChart(QPrinter& printer, const ChartSnapshot& snapshot)
+bool PrintChart(QPaintDevice& printer, const ChartSnapshot& snapshot)
 {
     QPainter painter;
     if (!painter.begin(&printer))

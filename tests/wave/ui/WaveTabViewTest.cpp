@@ -13,6 +13,8 @@
 #include "wave/ui/WaveEditView.h"
 #include "wave/ui/WaveListView.h"
 
+#include "support/PrintDialogAnswer.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPrinter>
@@ -307,6 +309,26 @@ TEST_F(WaveTab, PrintsTheChartIntoAPdfAndReportsAnUnwritableOne)
         EXPECT_EQ(pdf.rfind("%PDF", 0), 0u) << c.name;
         EXPECT_NE(pdf.find("/Count 1"), std::string::npos) << c.name; // one page
         EXPECT_GT(pdf.size(), 2000u) << c.name;                        // something drawn on it
+    }
+    // The print command: the dialog's answer, then the page or the report
+    // of one that could not be written.
+    const struct {
+        const char* name;
+        std::filesystem::path pdf; // empty: the user cancels
+        bool written;
+        bool reported;
+    } commands[] = {
+        {"printed", sets_.Folder() / "printed.pdf", true, false},
+        {"unwritable", sets_.Folder() / "no" / "printed.pdf", false, true},
+        {"cancelled", {}, false, false},
+    };
+    for (const auto& c : commands) {
+        ui::MessageBoxAnswers boxes;
+        testing_support::AnsweringPrintDialog(c.pdf, [&] { tab.Print(); });
+        EXPECT_EQ(!c.pdf.empty() && std::filesystem::exists(c.pdf), c.written) << c.name;
+        ASSERT_EQ(boxes.Asked().size(), c.reported ? 1u : 0u) << c.name;
+        if (c.reported)
+            EXPECT_EQ(boxes.Asked()[0].text, "The graph could not be printed.") << c.name;
     }
 }
 

@@ -4,6 +4,11 @@
 #include "support/TempDir.h"
 #include "support/WrittenPackage.h"
 
+#include <QColor>
+#include <QImage>
+
+#include <map>
+
 namespace {
 
 using testing_support::WrittenPackage;
@@ -116,6 +121,57 @@ TEST(PagesmithPowerPointExport, PagesFromTheTemplateWithPlaceholdersFilled)
     for (auto rel : doc.Select(report::RelsPartOf(slides[1]), "//Relationship[contains(@Type,'/image')]")) {
         const std::string media = report::ResolveTarget(slides[1], rel.node().attribute("Target").value());
         EXPECT_TRUE(doc.Parts().Has(media)) << media;
+    }
+}
+
+TEST(PagesmithPowerPointExport, EachPictureOfAFourImagePageStaysInItsOwnCell)
+{
+    PowerPointRun run(2, 2, 0);
+    ASSERT_EQ(PGS_SettingSetLayout(run.setting, 2), PGS_S_OK);
+    PGS_SettingSetMonoOrColor(run.setting, 1);
+    PGS_HANDLE exporter = PGS_BeginExportA(run.setting, run.path.c_str());
+    ASSERT_NE(exporter, nullptr);
+    // Two pages, each of four cells of their own colours; a page's cells
+    // are encoded at once, so this is where a picture could land in a
+    // neighbour's place.
+    for (int pageNo = 0; pageNo < 2; ++pageNo) {
+        PGS_HANDLE page = PGS_LayoutCreate(run.setting);
+        for (int cell = 0; cell < 4; ++cell) {
+            const Bitmap image = report_test::SolidBitmap(160, 120, static_cast<uint8_t>(30 * cell + 120 * pageNo), 20,
+                                                          static_cast<uint8_t>(200 - 40 * cell));
+            ASSERT_EQ(PGS_LayoutWriteImage(page, cell, &image), PGS_S_OK);
+        }
+        ASSERT_EQ(PGS_PushLayoutA(exporter, page, "P"), PGS_S_OK);
+        PGS_CloseLayout(page);
+    }
+    ASSERT_EQ(PGS_FinishExport(exporter), PGS_S_OK);
+
+    WrittenPackage doc(run.path);
+    const auto slides = SlideParts(doc);
+    ASSERT_EQ(slides.size(), 2u);
+    std::map<std::string, std::string> media;
+    for (auto rel : doc.Select(report::RelsPartOf(slides[1]), "//Relationship[contains(@Type,'/image')]"))
+        media[rel.node().attribute("Id").value()] =
+            report::ResolveTarget(slides[1], rel.node().attribute("Target").value());
+    const auto pictures = doc.Select(slides[1], "//p:pic");
+    ASSERT_EQ(pictures.size(), 8u);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const int pageNo = static_cast<int>(i / 4), cell = static_cast<int>(i % 4);
+        const pugi::xml_node pic = pictures[i].node();
+        const std::string bytes = doc.Parts().Bytes(media[pic.select_node(".//a:blip").node().attribute("r:embed").value()]);
+        const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "PNG");
+        ASSERT_FALSE(image.isNull()) << i;
+        const QColor colour = image.pixelColor(image.width() / 2, image.height() / 2);
+        EXPECT_EQ(colour.blue(), 30 * cell + 120 * pageNo) << i;
+        EXPECT_EQ(colour.red(), 200 - 40 * cell) << i;
+        // Cells 0 1 / 2 3 of the page: the right ones right of the left ones,
+        // the lower ones below the upper ones.
+        const pugi::xml_node off = pic.select_node("p:spPr/a:xfrm/a:off").node();
+        const pugi::xml_node first = pictures[i - static_cast<size_t>(cell)].node().select_node("p:spPr/a:xfrm/a:off").node();
+        if (cell % 2 == 1)
+            EXPECT_GT(off.attribute("x").as_llong(), first.attribute("x").as_llong()) << i;
+        if (cell >= 2)
+            EXPECT_GT(off.attribute("y").as_llong(), first.attribute("y").as_llong()) << i;
     }
 }
 

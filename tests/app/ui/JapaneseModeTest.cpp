@@ -16,7 +16,12 @@
 #include "ZwfFixtures.h"
 #include "app/Menu120CommandIds.h"
 #include "app/SuperimposeCustom.h"
+#include "camera/download/SceneParam.h"
+#include "camera/download/ui/CTvrsDloadDlg.h"
 #include "conversion/ui/CodecChooserDlg.h"
+#include "conversion/ui/ConvSettingDlg.h"
+#include "conversion/ui/CutOutImg.h"
+#include "formats/Bitmap.h"
 #include "conversion/ui/FCRangeDlg.h"
 #include "conversion/ui/FormatConvStopDlg.h"
 #include "conversion/ui/MBRngWarn.h"
@@ -511,6 +516,18 @@ TEST_P(LanguageWalkTest, EveryWindowShowsTheTextsOfTheRunningLanguage)
         {"conversion stop", [] { conversion::CFormatConvStopDlg().exec(); }},
         {"conversion range", [&frames] { conversion::CFCRangeDlg(0, 9, 0, 9, true, frames).exec(); }},
         {"range warning", [&frames] { conversion::MBRngWarn({}, frames).exec(); }},
+        {"conversion settings", [] { conversion::CConvSettingDlg(false).exec(); }},
+        {"conversion save settings", [] { conversion::CFCSaveSettingDlg(true).exec(); }},
+        {"cut-out", [] {
+             conversion::CCutOutImg([] { return std::make_shared<const Bitmap>(64, 48, 24); }, 100, false, false)
+                 .exec();
+         }},
+        {"download progress", [] {
+             SceneParam scene;
+             CTvrsDloadDlg dialog(&scene);
+             if (dialog.Create(0, 100, "cam1", "DrpID : 1"))
+                 dialog.exec();
+         }},
     };
     for (const auto& [where, open] : nested)
         poll.Run(where, open);

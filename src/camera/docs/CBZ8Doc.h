@@ -115,6 +115,12 @@ public:
     // recording made in PIV mode). A block past the parity list gives
     // (0, 0) and 0; otherwise 1.
     int AdjustPosition(const SBILIST& list, int16_t& block, int32_t& frame, bool liveSwitchesOn);
+    // The application's live and full-resolution live switches, both of
+    // which pair images need.
+    bool PairLiveSwitchesOn() const;
+    // A position the playback bar or the frame moves to lands on the chosen
+    // pair image; a block without a known pair order keeps it.
+    win::BOOL RoundFramePosition(BlockFrame& position, int32_t& frame) const override;
 
     // ---- extended modes, time source, trigger input, choices (CBZ8DocModes.cpp) ----
     // The pair-image (PIV) and trigger-reset modes as they stand once the

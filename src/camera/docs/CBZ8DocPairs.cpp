@@ -1,5 +1,7 @@
 #include "camera/docs/CBZ8Doc.h"
 
+#include "camera/docs/CameraDocHost.h"
+
 #include <algorithm>
 
 // In PIV mode the camera records frame pairs, the frames of a block
@@ -49,4 +51,21 @@ int CBZ8Doc::AdjustPosition(const SBILIST& list, int16_t& block, int32_t& frame,
     if (list.GetFrameRange(number, first, last))
         frame = std::max(first, std::min(frame, last));
     return 1;
+}
+
+bool CBZ8Doc::PairLiveSwitchesOn() const { return Host().LiveEnabled() && Host().FullResolutionLiveWanted(); }
+
+win::BOOL CBZ8Doc::RoundFramePosition(BlockFrame& position, int32_t& frame) const
+{
+    // The pair-image test asks the camera, which the const interface of a
+    // played document does not foresee.
+    auto& self = const_cast<CBZ8Doc&>(*this);
+    int16_t block = position.block;
+    int32_t adjusted = frame;
+    if (self.AdjustPosition(GetBlockList(), block, adjusted, PairLiveSwitchesOn()) != 0) {
+        position.block = block;
+        position.frame = adjusted;
+        frame = adjusted;
+    }
+    return win::TRUE;
 }

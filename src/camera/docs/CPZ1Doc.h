@@ -88,52 +88,17 @@ public:
     // Asks 2403 afresh; "---" offline.
     std::string QueryRecParam2403Text();
 
-    // ---- plain texts (CPZ1DocTexts.cpp) ----
-    std::string GetPlayParam3096Text();
+    // ---- plain texts and compare-before-set setters: rows of Pz1ParamTexts.def ----
+#define PZ1_TEXT(getter, specifier, rule, parameter, offline) std::string getter() specifier;
+#define PZ1_SET(setter, specifier, parameter) \
+    int setter(const std::string& text) specifier { return FamilySetIfChanged(parameter, text); }
+#include "camera/docs/Pz1ParamTexts.def"
+#undef PZ1_SET
+#undef PZ1_TEXT
+    // ---- further texts (CPZ1DocTexts.cpp) ----
     std::string GetPlayParam3095Text();
-    std::string GetCamParam1109Text() override;
-    std::string GetCamParam6201Text() override;
-    std::string GetPlayParam3101Text();
-    std::string GetRecParam2090Text();
-    std::string GetPlayParam3090Text();
-    std::string GetRecParam2088Text();
-    std::string GetPlayParam3088Text();
-    std::string GetRecParam2117Text();
-    std::string GetRecParam2091Text();
-    std::string GetPlayParam3091Text();
-    std::string GetRecParam2092Text();
-    std::string GetPlayParam3092Text();
-    std::string GetRecParam2102Text();
-    std::string GetPlayParam3102Text();
-    std::string GetImageTrigRefLumiMode() override;
-    std::string GetPlayParam3094Text();
-    std::string GetCamParam1112Text() override;
-    std::string GetCamParam1113Text() override;
-    std::string GetCamParam1115Text() override;
-    std::string GetCamParam1623Text() override;
-    std::string GetCamParam1624Text() override;
-    std::string GetCamParam1116Text() override;
-    std::string GetCamParam1117Text() override;
-    std::string GetCamParam1118Text() override;
-    std::string GetCamParam1125Text() override;
-    std::string GetCamParam1127Text() override;
-    std::string GetLiveRatio();
     // "LEVEL" reads "OFF(level)", "EDGE" "ON(edge)".
     std::string GetRecParam2114Text() override;
-    std::string GetPlayParam3114Text() override;
-    std::string GetRecParam2116Text() override;
-    // Read whenever connected, recorded images or not.
-    std::string GetPlayParam3116Text() override;
-    std::string GetCamParam1133Text() override;
-    std::string GetCamParam1653Text() override;
-    std::string GetCamParam1665Text() override;
-    std::string GetCamParam1666Text() override;
-    std::string GetCamParam1136Text() override;
-    std::string GetCamParam1673Text();
-    std::string GetCamParam1674Text();
-    std::string GetCamParam1679Text() override;
-    std::string GetPlayParam3520Text() override;
-    std::string GetRecParam2403Default();
     // "ON" while bit 7 of 1122 is set, else "OFF"; "---" offline.
     std::string GetCamParam1122FlagText();
 
@@ -167,27 +132,6 @@ public:
     std::string GetRecLutTableData(const std::string& request);
 
     // ---- setters, compare before set (CPZ1DocParams.cpp) ----
-    int SetCamParam2090(const std::string& text) { return FamilySetIfChanged(2090, text); }
-    int SetCamParam2088(const std::string& text) { return FamilySetIfChanged(2088, text); }
-    int SetCamParam3088(const std::string& text) { return FamilySetIfChanged(3088, text); }
-    int SetCamParam2086(const std::string& text) { return FamilySetIfChanged(2086, text); }
-    int SetCamParam2091(const std::string& text) { return FamilySetIfChanged(2091, text); }
-    int SetCamParam2092(const std::string& text) { return FamilySetIfChanged(2092, text); }
-    int SetCamParam2102(const std::string& text) { return FamilySetIfChanged(2102, text); }
-    int SetImageTrigRefLumiMode(const std::string& text) { return FamilySetIfChanged(2094, text); }
-    int SetPlayLutTableData(const std::string& text) { return FamilySetIfChanged(3093, text); }
-    int SetRecLutTableData(const std::string& text) { return FamilySetIfChanged(2093, text); }
-    int SetCamParam1112(const std::string& text) override { return FamilySetIfChanged(1112, text); }
-    int SetCamParam1113(const std::string& text) override { return FamilySetIfChanged(1113, text); }
-    int SetCamParam1115(const std::string& text) override { return FamilySetIfChanged(1115, text); }
-    int SetCamParam1624(const std::string& text) override { return FamilySetIfChanged(1624, text); }
-    int SetCamParam1116(const std::string& text) override { return FamilySetIfChanged(1116, text); }
-    int SetCamParam1117(const std::string& text) override { return FamilySetIfChanged(1117, text); }
-    int SetCamParam1118(const std::string& text) override { return FamilySetIfChanged(1118, text); }
-    int SetCamParam1125(const std::string& text) override { return FamilySetIfChanged(1125, text); }
-    int SetCamParam1127(const std::string& text) override { return FamilySetIfChanged(1127, text); }
-    int SetCamParam1133(const std::string& text) override { return FamilySetIfChanged(1133, text); }
-    int SetCamParam1679(const std::string& text) override { return FamilySetIfChanged(1679, text); }
     int SetCamParam1109(const std::string& text) override;
     // The text goes through the on/off value conversion first.
     int SetCamParam2114(const std::string& text);
@@ -259,6 +203,8 @@ public:
     // ("HW") as the mode word. Written also when unchanged.
     int SetImageTriggerModeText(const std::string& word);
     std::string GetPlayImageTriggerModeText();
+    // The PZ form of the setting (it knows the CUSTOM level) is remembered.
+    const ImageTriggerParam& RememberImageTrigger(const std::string& text) override;
 
     // ---- signal output pair (2120 / 3120), PZ7 cameras only ----
     std::string GetCamParam757Default();
@@ -347,7 +293,6 @@ public:
     // once both were kept. The answer of the last write.
     int SwitchFullResolution(bool on);
     const std::string& GetSavedLiveRatio() const { return savedLiveRatio_; }
-    const std::string& GetSavedLiveResolution() const { return savedLiveResolution_; }
     // The live bitmap scaled back by the live record's ratio factors
     // (fields 8 and 9, 1/65536) is the whole sensor.
     bool CheckLiveRatio();
@@ -384,6 +329,22 @@ public:
     // the pair of the live segment: (d, d + 1) for odd d, (d - 1, d) for
     // even d. Answers 1.
     int SyncDualSegments();
+
+    // ---- recording modes, multi counts, save preparation (CPZ1DocRecModes.cpp) ----
+    // The multi-recording words as the program spells them, both ways.
+    std::string GetRecMethod() override;
+    std::string GetPlayRecMethod() override;
+    int SetRecMethodText(const std::string& text) override;
+    // MULTI2: the camera's count (2111, 3111); MULTI1 and MULTI3: "1".
+    std::string GetRecBlockCount() override;
+    std::string GetPlayNumBlocksText() override;
+    // Above model level 7 and not READY only the live switch goes off.
+    int StopLiveForSave() override;
+    // Compare before set.
+    int SetRecParam2101(const std::string& text) override;
+    // After the common settings, the sensor gain (2101) of every record of
+    // this camera's CID, device type and nickname.
+    int ApplyParamFileRecord(const std::string& path) override;
 
     // ---- popup menu, live title and the end command (CPZ1DocMenu.cpp) ----
     // Positions of the "PZCameraALL" popup to disable, by connection, the
@@ -487,18 +448,12 @@ public:
     using CBZ8Doc::SetCamParam1123;
 
     int GetCamParam2082(IntTripleListParam& record) { return ReadRecord(2082, record); }
-    int GetCamParam2083(IntTripleListParam& record) { return ReadRecord(2083, record); }
-    int GetCamParam3082(IntTripleListParam& record) { return ReadRecord(3082, record); }
-    int GetCamParam3082Alt(IntTripleListParam& record) { return ReadRecord(3082, record); }
     int GetPartitionSetting(CustomValueList& record) { return ReadRecord(1137, record); }
     // The two numbers are the live size in the VIDEO display mode.
     int GetCamParam1617(CDispModeParam& record) { return ReadRecord(1617, record); }
-    int GetCamParam2086(CItCustomParam& record) { return ReadRecord(2086, record); }
-    int GetDresCustom2117(CCustomDresParam& record) { return ReadRecord(2117, record); }
     // 1 whenever connected, whatever the text.
     int GetCamParam1123(IntPairListParam& record);
     int GetSaveRange2118(SaveRangeParam& record) { return ReadRecord(2118, record); }
-    int GetSaveRange3118(SaveRangeParam& record) { return ReadRecord(3118, record); }
     int GetModeValue2119(ModeValueParam& record) { return ReadRecord(2119, record); }
     int GetModeValue3119(ModeValueParam& record) { return ReadRecord(3119, record); }
     template <class Record> int GetCamParam1111(Record& record) { return ReadRecord(1111, record); }
@@ -520,10 +475,6 @@ public:
     using CBZ8Doc::GetCamParam1677;
     // The recorded images' side: only while the recording can be played.
     int GetCamParam3086(CItCustomParam& record) { return IsPlayDataUnavailable() ? 0 : ReadRecord(3086, record); }
-    int GetDresCustom3117(CCustomDresParam& record)
-    {
-        return IsPlayDataUnavailable() ? 0 : ReadRecord(3117, record);
-    }
     // The query text is sent first, then the answer parsed.
     template <class Record> int QueryCamParam1660(int32_t number, Record& record)
     {
@@ -594,9 +545,9 @@ private:
 public:
 
 private:
-    // The parameter's text while connected and the recording can be
-    // played, else "---".
-    std::string PlayGuarded(int32_t id);
+    // How a row of Pz1ParamTexts.def reads its parameter.
+    enum class TextRule { Family, Dashed, Play, PlayDashed, Always };
+    std::string ParamTextBy(TextRule rule, int32_t id, const char* offline);
     // "---" for an empty text.
     static std::string Dashed(const std::string& text);
     // Query with an empty text, then the answer.

@@ -84,6 +84,11 @@ std::string CPZ1Doc::GetPlayImageTriggerModeText()
     return setting.Level.empty() ? "---" : setting.Level;
 }
 
+const ImageTriggerParam& CPZ1Doc::RememberImageTrigger(const std::string& text)
+{
+    return ReplaceImageTriggerParam(std::make_unique<PZImgTrgParam>(text));
+}
+
 // ---- signal output pair ----
 
 std::string CPZ1Doc::GetCamParam757Default()

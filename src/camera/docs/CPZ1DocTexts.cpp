@@ -45,10 +45,24 @@ std::string CPZ1Doc::Dashed(const std::string& text)
     return text.empty() ? "---" : text;
 }
 
-std::string CPZ1Doc::PlayGuarded(int32_t id)
+std::string CPZ1Doc::ParamTextBy(TextRule rule, int32_t id, const char* offline)
 {
-    return IsPlayDataUnavailable() ? "---" : GetParamText(id);
+    switch (rule) {
+    case TextRule::Family: return FamilyText(id, offline);
+    case TextRule::Dashed: return IsConnected() ? Dashed(GetParamText(id)) : offline;
+    case TextRule::Play: return IsPlayDataUnavailable() ? "---" : GetParamText(id);
+    case TextRule::PlayDashed: return IsPlayDataUnavailable() ? "---" : Dashed(GetParamText(id));
+    case TextRule::Always: return GetParamText(id);
+    }
+    return offline;
 }
+
+#define PZ1_TEXT(getter, specifier, rule, parameter, offline) \
+    std::string CPZ1Doc::getter() { return ParamTextBy(TextRule::rule, parameter, offline); }
+#define PZ1_SET(setter, specifier, parameter)
+#include "camera/docs/Pz1ParamTexts.def"
+#undef PZ1_SET
+#undef PZ1_TEXT
 
 std::string CPZ1Doc::QueryAnswer(int32_t id, const std::string& query)
 {
@@ -56,9 +70,7 @@ std::string CPZ1Doc::QueryAnswer(int32_t id, const std::string& query)
     return GetParamText(id);
 }
 
-// ---- plain texts ----
-
-std::string CPZ1Doc::GetPlayParam3096Text() { return GetParamText(3096); }
+// ---- texts of their own ----
 
 std::string CPZ1Doc::GetPlayParam3095Text()
 {
@@ -67,50 +79,10 @@ std::string CPZ1Doc::GetPlayParam3095Text()
     return IsPlayDataUnavailable() ? std::string() : GetParamText(3095);
 }
 
-std::string CPZ1Doc::GetCamParam1109Text() { return FamilyText(1109, "---"); }
-std::string CPZ1Doc::GetCamParam6201Text() { return IsConnected() ? Dashed(GetParamText(2101)) : "---"; }
-std::string CPZ1Doc::GetPlayParam3101Text() { return Dashed(PlayGuarded(3101)); }
-std::string CPZ1Doc::GetRecParam2090Text() { return IsConnected() ? Dashed(GetParamText(2090)) : "---"; }
-std::string CPZ1Doc::GetPlayParam3090Text() { return Dashed(PlayGuarded(3090)); }
-std::string CPZ1Doc::GetRecParam2088Text() { return FamilyText(2088, "---"); }
-std::string CPZ1Doc::GetPlayParam3088Text() { return FamilyText(3088, "---"); }
-std::string CPZ1Doc::GetRecParam2117Text() { return FamilyText(2117, "---"); }
-std::string CPZ1Doc::GetRecParam2091Text() { return FamilyText(2091, "---"); }
-std::string CPZ1Doc::GetPlayParam3091Text() { return PlayGuarded(3091); }
-std::string CPZ1Doc::GetRecParam2092Text() { return FamilyText(2092, "---"); }
-std::string CPZ1Doc::GetPlayParam3092Text() { return PlayGuarded(3092); }
-std::string CPZ1Doc::GetRecParam2102Text() { return FamilyText(2102, "---"); }
-std::string CPZ1Doc::GetPlayParam3102Text() { return PlayGuarded(3102); }
-std::string CPZ1Doc::GetImageTrigRefLumiMode() { return FamilyText(2094, "---"); }
-std::string CPZ1Doc::GetPlayParam3094Text() { return PlayGuarded(3094); }
-std::string CPZ1Doc::GetCamParam1112Text() { return FamilyText(1112, "---"); }
-std::string CPZ1Doc::GetCamParam1113Text() { return FamilyText(1113, "---"); }
-std::string CPZ1Doc::GetCamParam1115Text() { return FamilyText(1115, "---"); }
-std::string CPZ1Doc::GetCamParam1623Text() { return FamilyText(1623, "---"); }
-std::string CPZ1Doc::GetCamParam1624Text() { return FamilyText(1624, "---"); }
-std::string CPZ1Doc::GetCamParam1116Text() { return FamilyText(1116, "---"); }
-std::string CPZ1Doc::GetCamParam1117Text() { return FamilyText(1117, "---"); }
-std::string CPZ1Doc::GetCamParam1118Text() { return FamilyText(1118, "---"); }
-std::string CPZ1Doc::GetCamParam1125Text() { return FamilyText(1125, "---"); }
-std::string CPZ1Doc::GetCamParam1127Text() { return FamilyText(1127, "---"); }
-std::string CPZ1Doc::GetLiveRatio() { return FamilyText(1131, "---"); }
 std::string CPZ1Doc::GetRecParam2114Text()
 {
     return IsConnected() ? EdgeWordToDisplayText(GetParamText(2114)) : "---";
 }
-std::string CPZ1Doc::GetPlayParam3114Text() { return FamilyText(3114, "---"); }
-std::string CPZ1Doc::GetRecParam2116Text() { return IsConnected() ? Dashed(GetParamText(2116)) : "---"; }
-std::string CPZ1Doc::GetPlayParam3116Text() { return FamilyText(3116, "---"); }
-std::string CPZ1Doc::GetCamParam1133Text() { return FamilyText(1133, "OFF"); }
-std::string CPZ1Doc::GetCamParam1653Text() { return IsConnected() ? Dashed(GetParamText(1653)) : "---"; }
-std::string CPZ1Doc::GetCamParam1665Text() { return IsConnected() ? Dashed(GetParamText(1665)) : "---"; }
-std::string CPZ1Doc::GetCamParam1666Text() { return FamilyText(1666, "---"); }
-std::string CPZ1Doc::GetCamParam1136Text() { return IsConnected() ? Dashed(GetParamText(1136)) : "---"; }
-std::string CPZ1Doc::GetCamParam1673Text() { return FamilyText(1673, "---"); }
-std::string CPZ1Doc::GetCamParam1674Text() { return FamilyText(1674, "---"); }
-std::string CPZ1Doc::GetCamParam1679Text() { return FamilyText(1679, "OFF"); }
-std::string CPZ1Doc::GetPlayParam3520Text() { return FamilyText(3520, "---"); }
-std::string CPZ1Doc::GetRecParam2403Default() { return IsConnected() ? Dashed(GetParamText(2403)) : "---"; }
 
 std::string CPZ1Doc::GetCamParam1122FlagText()
 {

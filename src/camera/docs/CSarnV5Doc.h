@@ -127,8 +127,13 @@ public:
     int GetKind38List(std::vector<std::string>&) override { return 1; }
     std::string GetInfoText() const override { return {}; }
 
-    // Operations whose settings are not offered yet: the offline answers.
-    int RefreshCachedSettings() override { return 0; }
+    // After connecting: the video output (1079), the AE setting (2052) and
+    // the image trigger (2063) as the camera holds them.
+    int RefreshCachedSettings() override;
+    // The low-light choices are the rates of kind 25.
+    int GetLowLightList(std::vector<std::string>& list) override;
+    // A connected camera document plays nothing on the host.
+    bool IsStopped() const override;
     // The camera's play rate (1025); ">>>>>>" stands for the recorded rate.
     int SetCameraPlayRateText(const std::string& text) override;
     std::string GetCameraPlayRateText() override;
@@ -452,6 +457,8 @@ public:
     int CheckRememberedImageTrigger(std::vector<std::string>& list) override;
     // Replaces the remembered setting by one read from text.
     virtual const ImageTriggerParam& RememberImageTrigger(const std::string& text);
+    // The family's own form of the setting becomes the remembered one.
+    const ImageTriggerParam& ReplaceImageTriggerParam(std::unique_ptr<ImageTriggerParam> setting);
     const ImageTriggerParam* GetRememberedImageTrigger() const { return rememberedImageTrigger_.get(); }
 
     // ---- camera information and status texts (CSarnV5DocInfo.cpp) ----

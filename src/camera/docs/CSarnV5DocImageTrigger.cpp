@@ -87,6 +87,11 @@ int CSarnV5Doc::CheckRememberedImageTrigger(std::vector<std::string>& list)
 
 const ImageTriggerParam& CSarnV5Doc::RememberImageTrigger(const std::string& text)
 {
-    rememberedImageTrigger_ = std::make_unique<ImageTriggerParam>(text);
+    return ReplaceImageTriggerParam(std::make_unique<ImageTriggerParam>(text));
+}
+
+const ImageTriggerParam& CSarnV5Doc::ReplaceImageTriggerParam(std::unique_ptr<ImageTriggerParam> setting)
+{
+    rememberedImageTrigger_ = std::move(setting);
     return *rememberedImageTrigger_;
 }

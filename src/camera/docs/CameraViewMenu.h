@@ -15,6 +15,8 @@
 inline constexpr int kCameraImagePopup = 1;
 // ---- the BZ8 views' popup: "1st" and "2nd", then the "Image" items ----
 inline constexpr int kBz8LiveImagePopup = 3;
+// ---- the BZ5 head models' popup: the "Image" items, then "Split Display" ----
+inline constexpr int kBz5LiveImagePopup = 2;
 PopupMenu CameraViewPopup(int index);
 
 // No menu while the right button ends a zoom-rectangle selection (tool

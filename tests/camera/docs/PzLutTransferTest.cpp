@@ -214,3 +214,26 @@ TEST(PzLutFiles, UnwritableFolderIsReportedWithoutAskingTheCamera)
 }
 
 } // namespace
+
+// Every piece taken, but the camera refuses to switch to the table: the load
+// failed, and says so, on either side.
+TEST(PzLutFiles, RefusedTableSwitchFailsTheLoad)
+{
+    const struct {
+        const char* status;
+        int16_t encoding;
+    } cases[] = {{"VIEW", 2064}, {"READY", 3064}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        TempDir dir;
+        const std::string path = dir.write("table.txt", LutFileText("4096", 4096)).string();
+        SimulatedPz sim;
+        sim.doc.SetStatusText(c.status);
+        sim.camera->SetText(3501, "0");
+        sim.camera->SetText(c.encoding, "TABLE");
+        sim.camera->Refuse(c.encoding, 105);
+        std::string error;
+        EXPECT_FALSE(sim.doc.LoadLutTableFile(path, error));
+        EXPECT_EQ(error, win::LoadStringText(camera::IDS_LUT_TABLE_NOT_TAKEN));
+    }
+}

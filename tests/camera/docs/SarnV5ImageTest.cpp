@@ -100,3 +100,49 @@ TEST(ImageTexts, CameraWordsReadAsTheDocuments)
 }
 
 } // namespace
+
+namespace {
+
+// The low-light choices of kind 24 are the rates of kind 25, offered while
+// the family reports a low-light text; a stored choice goes to the camera
+// as its rate. The SDK-v5 document itself reports none, so it offers none.
+struct LowLightV5 : CSarnV5Doc {
+    std::string GetLowLight() override { return "30pps"; }
+};
+
+TEST(ImageTexts, LowLightKindOffersAndStoresTheRates)
+{
+    camdoctest::SimulatedCameraOf<LowLightV5> sim;
+    std::vector<std::string> list;
+    EXPECT_EQ(sim.doc.GetLowLightList(list), 1);
+    EXPECT_EQ(list, (std::vector<std::string>{"100pps", "250pps", "500pps", "1000pps", "30pps", "CUSTOM"}));
+    sim.camera->ClearLog();
+    EXPECT_EQ(sim.doc.StoreSetting(24, "250pps"), 1);
+    EXPECT_EQ(sim.camera->Writes(), (std::vector<std::string>{"1065=250", "1097=ON"}));
+    EXPECT_EQ(sim.doc.StoreSetting(24, "333pps"), 0) << "not offered";
+
+    SimulatedV5Camera plain;
+    list.clear();
+    EXPECT_EQ(plain.doc.GetLowLightList(list), 1);
+    EXPECT_TRUE(list.empty());
+    plain.camera->ClearLog();
+    EXPECT_EQ(plain.doc.StoreSetting(24, "250pps"), 0);
+    EXPECT_TRUE(plain.camera->Writes().empty());
+}
+
+TEST(ImageTexts, StoppedOnlyWhenReadyAndConnected)
+{
+    const struct {
+        bool initialized;
+        bool connected;
+        bool stopped;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const auto& c : cases) {
+        SimulatedV5Camera sim;
+        sim.doc.SetInitialized(c.initialized);
+        sim.camera->SetConnected(c.connected);
+        EXPECT_EQ(sim.doc.IsStopped(), c.stopped) << c.initialized << c.connected;
+    }
+}
+
+} // namespace

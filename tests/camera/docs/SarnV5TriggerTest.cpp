@@ -165,4 +165,33 @@ TEST(ImageTrigger, RememberedSettingFollowsOnlyAcceptedWrites)
     EXPECT_EQ(accepted.doc.GetRememberedImageTrigger()->ToString(), "OFF MID");
 }
 
+// What the document keeps once the camera has connected: the video output,
+// the AE setting and the image trigger, whose levels the commands then offer.
+TEST(ImageTrigger, ConnectRefreshRemembersTheCamerasSettings)
+{
+    SimulatedV5Camera sim("1079 0 0 640 480 16384 32768\n");
+    EXPECT_FALSE(sim.doc.IsImageTriggerAvailable());
+    EXPECT_EQ(sim.doc.RefreshCachedSettings(), 1);
+    EXPECT_TRUE(sim.doc.IsImageTriggerAvailable());
+    EXPECT_EQ(sim.doc.GetRememberedImageTrigger()->ToString(), "ON HIGH");
+    EXPECT_EQ(sim.doc.VideoSetting().Value3, 640);
+    EXPECT_EQ(sim.doc.VideoSetting().VScale, 32768);
+    EXPECT_EQ(sim.doc.GetAeSetting().On, 1);
+    EXPECT_EQ(sim.doc.GetAeSetting().Area, "CENTER");
+    std::vector<std::string> levels;
+    EXPECT_EQ(sim.doc.GetOptionList(130, levels), 1);
+    EXPECT_EQ(levels, (std::vector<std::string>{"OFF", "LOW", "MID", "HIGH"}));
+
+    // A camera without a level gives a setting the commands do not offer.
+    SimulatedV5Camera levelless("2063 OFF\n");
+    levelless.doc.RefreshCachedSettings();
+    EXPECT_FALSE(levelless.doc.IsImageTriggerAvailable());
+
+    SimulatedV5Camera offline;
+    offline.camera->SetConnected(false);
+    offline.doc.RefreshCachedSettings();
+    EXPECT_FALSE(offline.doc.IsImageTriggerAvailable());
+    EXPECT_EQ(offline.doc.VideoSetting().Value3, 0) << "nothing read";
+}
+
 } // namespace

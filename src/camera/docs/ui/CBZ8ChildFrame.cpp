@@ -83,20 +83,15 @@ void CBZ8ChildFrame::InitCameraSettings()
 
 // ---- pair images ---------------------------------------------------------------------
 
-bool CBZ8ChildFrame::LiveSwitchesOn(CBZ8Doc& doc) const
-{
-    return doc.Host().LiveEnabled() && doc.Host().FullResolutionLiveWanted();
-}
-
 bool CBZ8ChildFrame::CanSelectImage()
 {
     CBZ8Doc* doc = GetBz8Document();
     if (!doc)
         return false;
     if (doc->IsView())
-        return doc->IsSetting911On() && LiveSwitchesOn(*doc);
+        return doc->IsSetting911On() && doc->PairLiveSwitchesOn();
     if (doc->IsReady())
-        return doc->IsSetting910On() && LiveSwitchesOn(*doc) && !doc->IsPlayDataUnavailable();
+        return doc->IsSetting910On() && doc->PairLiveSwitchesOn() && !doc->IsPlayDataUnavailable();
     return false;
 }
 
@@ -114,22 +109,10 @@ void CBZ8ChildFrame::SelectImage(const char* word)
         return;
     if (doc->SetRecImageSel(word) != 0)
         OnCameraParamChanged(static_cast<uintptr_t>(doc->GetNodeNumber()), kImageSelParam);
-    if (doc->IsReady() && !doc->IsPlayDataUnavailable())
-        doc->SetCurFrame(AdjustedPosition(*doc, doc->GetDisplayFrame()));
-}
-
-BlockFrame CBZ8ChildFrame::AdjustedPosition(CBZ8Doc& doc, const BlockFrame& position)
-{
-    // A block the document knows no pair order of keeps the position.
-    BlockFrame adjusted = position;
-    if (doc.AdjustPosition(doc.GetBlockList(), adjusted.block, adjusted.frame, LiveSwitchesOn(doc)) == 0)
-        return position;
-    return adjusted;
-}
-
-BlockFrame CBZ8ChildFrame::MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc)
-{
-    if (auto* bz8 = dynamic_cast<CBZ8Doc*>(doc))
-        return CSarnV5ChildFrame::MoveDocPosition(out, AdjustedPosition(*bz8, position), doc);
-    return CSarnV5ChildFrame::MoveDocPosition(out, position, doc);
+    if (doc->IsReady() && !doc->IsPlayDataUnavailable()) {
+        BlockFrame position = doc->GetDisplayFrame();
+        int32_t frame = position.frame;
+        doc->RoundFramePosition(position, frame);
+        doc->SetCurFrame(position);
+    }
 }

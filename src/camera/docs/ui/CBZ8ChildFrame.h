@@ -4,7 +4,7 @@
 // frame's work it keeps the camera state machine that writes the variable
 // recording-rate settings (bound as the document's state router), lets the
 // user choose which image of each PIV pair the live image shows ("1st" or
-// "2nd"), and keeps the positions it moves to on the chosen pair image.
+// "2nd"); the document keeps the positions moved to on that pair image.
 
 // Qt first: the meta-object compiler reads <compare> only after Qt has.
 #include "camera/docs/ui/CSarnV5ChildFrame.h"
@@ -44,8 +44,6 @@ public:
 
     // The status's state event first, then the fifth-generation update.
     intptr_t OnStatusUpdate(uintptr_t wParam, intptr_t lParam) override;
-    // The position is moved onto the chosen pair image of its block.
-    BlockFrame MoveDocPosition(BlockFrame& out, const BlockFrame& position, CBNLightDoc* doc) override;
     // The fifth-generation set-up, then the pair image the camera shows.
     void InitCameraSettings() override;
 
@@ -54,10 +52,6 @@ protected:
 
 private:
     void SelectImage(const char* word);
-    // The position on the chosen pair image while pair images are shown;
-    // unchanged in a block without a known pair order.
-    BlockFrame AdjustedPosition(CBZ8Doc& doc, const BlockFrame& position);
-    bool LiveSwitchesOn(CBZ8Doc& doc) const;
 
     std::unique_ptr<BzCameraStates> states_;
 };

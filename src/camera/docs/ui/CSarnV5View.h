@@ -40,6 +40,8 @@ public:
     // For a BZ5 head model, the popup's "Split Display" submenu follows the
     // chips in use and the chip selection.
     void AdjustContextMenu(QMenu& popup) override;
+    // The popup with the "Split Display" submenu for a BZ5 head model.
+    int GetContextMenuIndex() override;
 
 protected:
     void DrawOverlay(QPainter& painter) override;

@@ -1,6 +1,7 @@
 #include "camera/docs/ui/CSarnV5View.h"
 
 #include "camera/docs/CBZ5Doc.h"
+#include "camera/docs/CameraViewMenu.h"
 #include "camera/docs/SplitDisplayMenu.h"
 #include "docview/CameraMenuCommandIds.h"
 
@@ -33,6 +34,12 @@ void ApplySplitDisplayMenu(QMenu& submenu, const SplitDisplayMenu& menu)
 }
 
 } // namespace
+
+int CSarnV5View::GetContextMenuIndex()
+{
+    const auto* doc = dynamic_cast<CBZ5Doc*>(GetV5Document());
+    return doc != nullptr && doc->HasExtraDisplayText() ? kBz5LiveImagePopup : kCameraImagePopup;
+}
 
 void CSarnV5View::AdjustContextMenu(QMenu& popup)
 {

@@ -15,6 +15,9 @@
 #include "camera/docs/ui/CBZ8ChildFrame.h"
 #include "camera/docs/CPZ1Doc.h"
 #include "camera/docs/ui/CPZ1ChildFrame.h"
+#include "controls/ui/ExSlider.h"
+#include "docview/ui/PlaybarHalf.h"
+#include "docview/ui/ToolBarkt.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -286,25 +289,28 @@ TEST_F(Bz8Frame, MovesLandOnTheChosenPairImage)
     const SBILIST list = OnePairBlock();
     Doc()->SetBlockList(list);
     Doc()->UpdateBlockFlags(list, [](int16_t, int32_t) { return 1; });
+    bars->ToolbarSetSliderRange(BlockFrame(0, 0), BlockFrame(0, 10));
     struct Case {
         const char* name;
         bool fullResolution;
-        BlockFrame asked;
-        BlockFrame moved;
+        int32_t asked; // the slider's frame
+        int32_t moved; // the frame the document shows
     };
-    for (const Case& c : {Case{"second image of a first", true, {0, 4}, {0, 5}},
-                          Case{"already the second", true, {0, 7}, {0, 7}},
-                          Case{"held inside the block", true, {0, 10}, {0, 10}},
-                          Case{"pair images not shown", false, {0, 4}, {0, 4}},
-                          Case{"block without a pair order", true, {16, 4}, {16, 4}}}) {
+    for (const Case& c : {Case{"second image of a first", true, 4, 5}, Case{"already the second", true, 7, 7},
+                          Case{"held inside the block", true, 10, 10}, Case{"pair images not shown", false, 4, 4}}) {
         SCOPED_TRACE(c.name);
         host->fullResolution = c.fullResolution;
-        BlockFrame out;
-        const BlockFrame moved = Frame()->MoveDocPosition(out, c.asked, Doc());
-        EXPECT_EQ(moved.block, c.moved.block);
-        EXPECT_EQ(moved.frame, c.moved.frame);
-        EXPECT_EQ(out.frame, c.moved.frame);
+        // As the user drags the slider: it moves, then tells its position.
+        CExSlider* slider = bars->MainBar()->Half().Slider();
+        slider->SetPosition(c.asked);
+        emit slider->PositionChanged(c.asked);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Doc()->CBNLightDoc::GetCurFrame(), BlockFrame(0, c.moved));
     }
+    // A block the document knows no pair order of keeps the bar's frame.
+    host->fullResolution = true;
+    EXPECT_EQ(bars->RoundFrameNumber(-1, BlockFrame(16, 4)), 4);
+    EXPECT_EQ(bars->RoundFrameNumber(-1, BlockFrame(0, 4)), 5);
 }
 
 // Once the camera is known, the kept pair image follows the camera's.

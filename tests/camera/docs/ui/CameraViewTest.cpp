@@ -4,6 +4,7 @@
 #include "CameraFrameFixture.h"
 
 #include "camera/docs/CameraViewMenu.h"
+#include "camera/docs/SplitDisplayMenu.h"
 #include "camera/docs/ui/CDevCtrlView.h"
 #include "platform/app/MessageBoxAnswers.h"
 #include "support/TempDir.h"
@@ -99,7 +100,15 @@ TEST(CameraViewMenu, OnlyTheImagePopupBelongsToTheCameraViews)
 {
     EXPECT_TRUE(CameraViewPopup(0).empty());
     EXPECT_FALSE(CameraViewPopup(kCameraImagePopup).empty());
-    EXPECT_TRUE(CameraViewPopup(2).empty());
+    // The BZ5 head models' popup: the same items, then "Split Display".
+    const PopupMenu bz5 = CameraViewPopup(kBz5LiveImagePopup);
+    ASSERT_EQ(bz5.size(), CameraViewPopup(kCameraImagePopup).size() + 2);
+    EXPECT_TRUE(bz5[kSplitDisplaySubmenuPos - 1].IsSeparator());
+    ASSERT_TRUE(bz5[kSplitDisplaySubmenuPos].IsSubMenu());
+    std::vector<uint32_t> split;
+    for (const PopupMenuItem& item : bz5[kSplitDisplaySubmenuPos].items)
+        split.push_back(item.id);
+    EXPECT_EQ(split, (std::vector<uint32_t>{33139, 33140, 33141, 33142}));
     EXPECT_EQ(CameraContextMenuChecks(0, true, true), (std::set<uint32_t>{33104, 33067, 33069}));
     EXPECT_EQ(CameraContextMenuChecks(2, false, false), (std::set<uint32_t>{33106, 33070}));
     EXPECT_EQ(CameraContextMenuChecks(5, false, true), (std::set<uint32_t>{33069}));

@@ -284,6 +284,19 @@ TEST_F(SarnV5OnCamera, ImageTriggerItemsChangeTheRememberedSetting)
     }
 }
 
+// The camera's image trigger is remembered when the frame sets the camera
+// up: its level's item is offered and checked without anything else.
+TEST_F(SarnV5OnCamera, ConnectOffersTheCamerasImageTriggerLevel)
+{
+    sim.camera->SetText(2063, "ON HIGH");
+    OpenIn("VIEW");
+    V5()->InitCameraSettings();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Update(40053).Enabled(), true);
+    EXPECT_EQ(Update(40053).Check(), 1);
+    EXPECT_EQ(Update(40050).Check(), 0);
+}
+
 TEST_F(SarnV5OnCamera, ImageTriggerItemsShowTheRememberedSetting)
 {
     sim.camera->SetText(2063, "ON HIGH");

@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <QMenu>
+#include <QTest>
 
 #include <algorithm>
 #include <memory>
@@ -294,6 +295,62 @@ TEST(BzViews, SplitDisplayFollowsTheChipsOfAHeadModel)
     SplitPopup untouched;
     view.AdjustContextMenu(untouched.popup);
     EXPECT_EQ(untouched.Items(), (std::vector<std::string>{"item", "item", "item", "item"}));
+}
+
+// The right button over a BZ5 head model's view: the popup with the
+// "Split Display" submenu, its items named after the chips in use.
+class RightClickedBz5View : public CBZ5View {
+public:
+    using CBZ5View::CBZ5View;
+    std::vector<std::string> split;
+    bool shown = false;
+
+protected:
+    uint32_t TrackContextMenu(QMenu& popup, const QPoint&) override
+    {
+        shown = true;
+        const QList<QAction*> items = popup.actions();
+        if (items.size() > kSplitDisplaySubmenuPos && items[kSplitDisplaySubmenuPos]->menu() != nullptr)
+            for (QAction* action : items[kSplitDisplaySubmenuPos]->menu()->actions())
+                split.push_back(action->text().toStdString());
+        return 0;
+    }
+};
+
+TEST(BzViews, RightClickOnAHeadModelShowsTheSplitDisplay)
+{
+    camdoctest::SimulatedCameraOf<CBZ5Doc> sim;
+    sim.doc.SetStatusText("VIEW");
+    sim.doc.TableEntry().DevType = "bz5 ";
+    sim.doc.TableEntry().Kind = 2; // N1W1
+    sim.camera->SetText(1100, "1 1 N1W1 7 0,1 2 N1W1 7 0,1 3 N1W1 7 0,");
+    sim.camera->SetText(1070, "1 10000000");
+    sim.doc.RefreshCamInfo();
+    sim.doc.RefreshChipSelection();
+    ASSERT_TRUE(sim.doc.HasExtraDisplayText());
+
+    // Without heads the plain live-image popup, which has no such submenu.
+    const struct {
+        int32_t kind;
+        int popup;
+        const char* firstSplitItem; // nullptr: no submenu
+    } cases[] = {{2, kBz5LiveImagePopup, "OFF"}, {0, kCameraImagePopup, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        sim.doc.TableEntry().Kind = c.kind;
+        RightClickedBz5View view(&sim.doc, nullptr);
+        EXPECT_EQ(view.GetContextMenuIndex(), c.popup);
+        view.resize(200, 150);
+        view.show();
+        QTest::mouseClick(view.viewport(), Qt::RightButton, {}, QPoint(50, 50));
+        ASSERT_TRUE(view.shown);
+        if (c.firstSplitItem) {
+            ASSERT_FALSE(view.split.empty()) << "no Split Display submenu";
+            EXPECT_EQ(view.split.front(), c.firstSplitItem);
+        } else {
+            EXPECT_TRUE(view.split.empty());
+        }
+    }
 }
 
 } // namespace

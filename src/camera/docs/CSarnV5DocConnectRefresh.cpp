@@ -1,0 +1,23 @@
+#include "camera/docs/CSarnV5Doc.h"
+
+// What the document keeps of the camera once it has connected, and the
+// answers that follow from the connection itself.
+
+int CSarnV5Doc::RefreshCachedSettings()
+{
+    if (Connected())
+        videoSetting_.Parse(GetAreaText(0));
+    RefreshAeSetting();
+    // The image-trigger commands offer their levels only once a setting
+    // with a level is remembered.
+    RememberImageTrigger(GetImageTriggerText());
+    return 1;
+}
+
+int CSarnV5Doc::GetLowLightList(std::vector<std::string>& list)
+{
+    GetKind25List(list);
+    return 1;
+}
+
+bool CSarnV5Doc::IsStopped() const { return IsInitialized() && IsConnected(); }

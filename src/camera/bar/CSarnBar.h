@@ -11,7 +11,7 @@
 //
 // Split by concern: CSarnBar.cpp (construction, window, controls and the
 // private messages), CSarnBarState.cpp (state queries, bookkeeping, timers,
-// countdown, segment-change retries), CSarnBarRelay.cpp (node maps and the
+// countdown), CSarnBarRelay.cpp (node maps and the
 // event relay), CSarnBarScenes.cpp (download-list lookups),
 // CSarnBarV3List.cpp (the third-generation camera list file),
 // CSarnBarDocPlaces.cpp (where a document or a scene's camera is
@@ -37,6 +37,8 @@
 #include "camera/bar/CameraKeySettings.h"
 #include "camera/bar/ChipSelectionCameras.h"
 #include "camera/bar/CameraSettingAppliers.h"
+#include "camera/bar/CameraSegmentScan.h"
+#include "camera/bar/CameraSegmentSwitch.h"
 #include "camera/bar/CameraNodeMap.h"
 #include "camera/bar/MultiSaveQueue.h"
 #include "camera/bar/SarnBarHost.h"
@@ -107,12 +109,6 @@ struct DoubleRange {
     bool IsValid() const;
     bool Union(const DoubleRange& other);
 };
-
-// Segment-change retries: up to count attempts, waiting delayMs after each
-// failed one (the last too) through the modal waiter, never blocking in a
-// sleep. accept judges an attempt's result; the accepted result, else 0.
-int32_t RetrySegmentChange(int32_t count, uint32_t delayMs, const camsdk::WaitContext& wait,
-                           const std::function<int32_t()>& attempt, bool exactlyOne);
 
 class CSarnBar : public ui::MessageHandler {
 public:
@@ -199,10 +195,6 @@ public:
     void ResumeTimer114();
     void StopTimer114();
     uint32_t GetLiveTimerPausedAt() const { return LiveTimerPausedAt; }
-
-    // Segment-change retries with the application's count and delay.
-    int32_t RetryChangeSegment(const std::function<int32_t()>& change);
-    int32_t RetryChangeOtherSegment(const std::function<int32_t()>& change);
 
     int32_t SetV3Param1037(int32_t value, int16_t node);
     int32_t RunV3Command166();
@@ -611,22 +603,39 @@ public:
     // ==== the continuous save of all cameras: segment changes, download
     // ==== groups, the save's start, steps and end, the settings sent to
     // ==== every camera and the recording end
-    // ---- memory-segment changes (CSarnBarSegmentChange.cpp) ----
-    // Each switches doc to the segment (the current one / the playback one /
-    // the live one); busyMode 1 runs the change behind the busy dialog
-    // ("Under the segment change..."), any other directly. True at once when
-    // the camera already shows the segment; a camera without the extended
-    // segment commands is switched through its current segment.
-    int32_t RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
-    int32_t ChangeDocSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
-    int32_t ChangeDocLiveSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
-    // The retried setters, waiting CHGSEG_DELAY on the pump between the
-    // CHGSEG_RETRY tries. The first counts only an answer of 1.
-    int32_t RetrySetSegment(uint32_t segment, CDevCtlDoc& doc);
-    int32_t RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc);
-    int32_t RetrySetLiveSegment(uint32_t segment, CDevCtlDoc& doc);
+    // ---- memory-segment changes (CameraSegmentSwitch, CSarnBarSegmentChange.cpp) ----
+    // The current / playback / live segment of doc; busyMode 1 behind the
+    // busy dialog ("Under the segment change..."), any other directly.
+    int32_t RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
+    {
+        return segmentSwitch_.SwitchCurrent(segment, doc, busyMode);
+    }
+    int32_t ChangeDocSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
+    {
+        return segmentSwitch_.SwitchPlay(segment, doc, busyMode);
+    }
+    int32_t ChangeDocLiveSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
+    {
+        return segmentSwitch_.SwitchLive(segment, doc, busyMode);
+    }
+    // The retried setters the busy dialog's segment modes call back.
+    int32_t RetrySetSegment(uint32_t segment, CDevCtlDoc& doc) { return segmentSwitch_.RetrySetSegment(segment, doc); }
+    int32_t RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc)
+    {
+        return segmentSwitch_.RetrySetPlaySegment(segment, doc);
+    }
+    int32_t RetrySetLiveSegment(uint32_t segment, CDevCtlDoc& doc)
+    {
+        return segmentSwitch_.RetrySetLiveSegment(segment, doc);
+    }
     // What the busy dialog calls back for its segment modes.
     CameraRelayPort& RelayPort();
+
+private:
+    class SegmentSwitchLink;
+    CameraSegmentSwitch segmentSwitch_;
+
+public:
 
     // ---- download groups and repeated cameras (CSarnBarDownloadGroups.cpp) ----
     // One group per camera key in list order (a later scene of a camera
@@ -990,19 +999,14 @@ public:
     // The one-shot sequence's conversion of one downloaded recording, by
     // the application (CSarnBarAutoSequence.cpp); false when skipped.
     bool ConvertOneShotRecording(const OneShotConversion& job);
-    // ---- the segment scan (CSarnBarSegmentScan.cpp) ----
-    // 0 without doc or for a camera not READY (after telling the user);
-    // the twin check's answer when it refuses; else the answer of the
-    // switch back to the segment doc showed before (1 done).
-    uint32_t RunSegmentScan(CDevCtlDoc* doc);
-    // Each connected camera once; true when every scan answered non-zero
-    // (and without documents). sender's display is refreshed at the end.
-    bool RunSegmentScanAll(CDevCtlDoc* sender);
-    bool IsSegmentScanning() const { return SegmentScanning; }
+    // ---- the segment scan (CameraSegmentScan, its link in SarnBarLinks.h) ----
+    uint32_t RunSegmentScan(CDevCtlDoc* doc) { return segmentScan_.Scan(doc); }
+    bool RunSegmentScanAll(CDevCtlDoc* sender) { return segmentScan_.ScanAll(sender); }
+    bool IsSegmentScanning() const { return segmentScan_.IsScanning(); }
 
 private:
-    // ---- the state of the block above ----
-    bool SegmentScanning = false;
+    class SegmentScanLink;
+    CameraSegmentScan segmentScan_;
 
 public:
 

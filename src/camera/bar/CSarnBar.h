@@ -16,7 +16,7 @@
 // CSarnBarV3List.cpp (the third-generation camera list file),
 // CSarnBarDocPlaces.cpp (where a document or a scene's camera is
 // registered), CSarnBarDocs.cpp (the questions of all cameras beyond the
-// document lists), CSarnBarSyncRoles.cpp (synchronisation roles),
+// document lists),
 // CSarnBarWaveChecks.cpp (camera add-ins and wave input).
 //
 // Jobs of their own go to collaborators, each behind a narrow port or the
@@ -30,6 +30,7 @@
 #include "camera/bar/CFanPauseTh.h"
 #include "camera/bar/CMultiDloadMsg.h"
 #include "camera/bar/CTHubConnectInfo.h"
+#include "camera/bar/V3SyncRoles.h"
 #include "camera/bar/CameraCellMap.h"
 #include "camera/bar/CameraDocLists.h"
 #include "camera/bar/CameraCommonValues.h"
@@ -180,7 +181,7 @@ public:
     const SceneList& GetSceneList() const { return SceneListAuto; }
     ContDownloadParam& GetDownloadList() { return DownloadList; }
     ContDownloadParam& GetAutoDownloadList() { return AutoDownloadList; }
-    CTHubConnectInfo& GetHubConnectInfo() { return HubConnectInfo; }
+    CTHubConnectInfo& GetHubConnectInfo() { return syncRoles_.HubConnectInfo(); }
 
     // The countdown: replaces a running one; each tick posts message to the
     // bar's window.
@@ -256,6 +257,8 @@ public:
     // 0 (after telling the user) when the kept download range cannot serve
     // the recording; 1 otherwise.
     int32_t CheckDownloadRangeOption(CDevCtlDoc& doc, const SceneParam& scene, bool byTrigger);
+    // Every scene's times fitted to its camera's recording (SceneTimeFit).
+    void FitSceneTimesToRecording(ContDownloadParam& list) const;
 
     // ---- the third-generation camera list file (CSarnBarV3List.cpp) ----
     // Writes one line per kt-series entry to the file the registry names;
@@ -300,16 +303,10 @@ public:
     // Nothing for a list without a usable recording.
     void SetSceneRanges(const SBILIST& list, int32_t rate, SceneParam& scene, int32_t withDownloadRange) const;
 
-    // ---- synchronisation roles of the V3 cameras (CSarnBarSyncRoles.cpp) ----
-    // Rebuilds the hub connection list from the connected V3 cameras, writes
-    // each camera's mask and role and derives the trigger node lists.
-    // useSetting takes IRIG from the application, else from each camera's
-    // mask. 1 when every role write was taken (or only root-hub cameras were
-    // met), else the first refused write's result; 0 with no V3 camera
-    // connected.
-    int32_t DecideSyncRoles(int32_t useSetting);
-    const std::vector<int32_t>& GetFirstTriggerNodes() const { return FirstTriggerNodes; }
-    const std::vector<int32_t>& GetTriggerNodes() const { return TriggerNodes; }
+    // ---- synchronisation roles of the V3 cameras (V3SyncRoles, its link in SarnBarLinks.h) ----
+    int32_t DecideSyncRoles(int32_t useSetting) { return syncRoles_.Decide(useSetting); }
+    const std::vector<int32_t>& GetFirstTriggerNodes() const { return syncRoles_.FirstTriggerNodes(); }
+    const std::vector<int32_t>& GetTriggerNodes() const { return syncRoles_.TriggerNodes(); }
     // Counted by the synchronisation request while it repeats the roles.
     void SetSyncRetryCount(int32_t count) { SyncRetryCount = count; }
 
@@ -1007,6 +1004,8 @@ public:
 private:
     class SegmentScanLink;
     CameraSegmentScan segmentScan_;
+    class SyncRolesLink;
+    V3SyncRoles syncRoles_;
 
 public:
 
@@ -1253,8 +1252,6 @@ private:
     bool DisconnectPending = false;
     std::vector<std::shared_ptr<addin::AIWAcq>> CameraAddins;
     std::vector<AddinCallbackEntry> AddinCallbacks;
-    std::vector<int32_t> FirstTriggerNodes;
-    std::vector<int32_t> TriggerNodes;
     int32_t SyncRetryCount = 0;
     // ---- registration and the countdown (see the block above) ----
     int32_t JCamConnectResult = -1;
@@ -1310,7 +1307,6 @@ private:
     ContDownloadParam AutoDownloadList{std::string(), 1};
     ContDownloadParam DownloadList{std::string(), 1};
     SceneList SceneListAuto;
-    CTHubConnectInfo HubConnectInfo;
     uint32_t LiveTimerInterval = 0;
     uint32_t LiveTimerPausedAt = 0;
     bool LiveSwitching = false;

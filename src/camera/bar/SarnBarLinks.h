@@ -10,6 +10,7 @@
 #include "camera/bar/CameraSettingAppliers.h"
 #include "camera/bar/CameraSegmentScan.h"
 #include "camera/bar/CameraSegmentSwitch.h"
+#include "camera/bar/V3SyncRoles.h"
 #include "camera/docs/CDevCtlDoc.h"
 
 class CSarnBar::SaveQueueLink final : public MultiSaveQueuePort {
@@ -98,6 +99,26 @@ public:
     CameraMainFramePort* MainFrame() override { return bar_.MainFrame(); }
     void RefreshCameraCell(CDevCtlDoc& doc) override { bar_.UpdateCameraCellImage(doc.GetDevType(), doc.GetCameraHead()); }
     void RebuildCameraStatusList() override { bar_.AskFrameCounterForEstRecording(); }
+
+private:
+    CSarnBar& bar_;
+};
+
+class CSarnBar::SyncRolesLink final : public V3SyncRolesPort {
+public:
+    explicit SyncRolesLink(CSarnBar& bar) : bar_(bar) {}
+    CameraDocList V3Cameras() const override
+    {
+        CameraDocList docs;
+        for (const auto& [node, entry] : bar_.V3NodeMap)
+            docs.push_back(entry.Document);
+        return docs;
+    }
+    bool UsesIrig() const override { return bar_.host_->Settings().sarn.ktIrigUse != 0; }
+    bool ChangesIrigBoxMaster() const override { return bar_.host_->Settings().sarn.chgIrigBoxMaster != 0; }
+    int32_t RetryLimit() const override { return bar_.host_->Settings().sarn.sinkRetry; }
+    int32_t RetryCount() const override { return bar_.SyncRetryCount; }
+    void ShowStatus(const std::string& text) override { bar_.host_->ShowMessageDlg(text); }
 
 private:
     CSarnBar& bar_;

@@ -62,6 +62,9 @@ inline constexpr uint32_t kCmdOriginal = 33104, kCmdOverExposure = 33105, kCmdEx
                           kCmdOriginalAll = 33107, kCmdOverExposureAll = 33108, kCmdExposureColorAll = 33109;
 inline constexpr uint32_t kCmdWarnCommentEdit = 33144, kCmdPzEvaluation = 33197, kCmdRecordingStatus = 33200,
                           kCmdResetRecordingParameters = 33230;
+// The main window's sensor-gain combo and black-balance ("BB") box, enabled
+// by the camera frame's updates.
+inline constexpr uint32_t kCtlSensorGain = 2089, kCtlBlackBalance = 2090;
 // The BZ8 views' "1st" and "2nd" live images.
 inline constexpr uint32_t kCmdImage1st = 40028, kCmdImage2nd = 40029;
 // "Luminance encoding": NORMAL, LINEAR, TABLE, CUSTOM, and the table's load

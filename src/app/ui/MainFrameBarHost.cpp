@@ -6,7 +6,7 @@
 #include "app/ui/MainFrameServices.h"
 #include "app/ui/RefLumiPanelHost.h"
 #include "camera/bar/OneShotConversion.h"
-#include "camera/bar/ui/SegmentScanStepDlg.h"
+#include "conversion/ui/SegScanDlg.h"
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/docs/ui/CDevCtrlChildFrame.h"
 #include "camera/download/ContConvLists.h"
@@ -158,8 +158,7 @@ std::string MainFrameBarHost::OneShotOutputFolder() const
 
 int MainFrameBarHost::RunSegmentScanDialog(conversion::SegmentSwitcher& switcher, const std::string& cameraTitle)
 {
-    SegmentScanStepDlg dialog(switcher, cameraTitle, &frame_);
-    return dialog.Run();
+    return conversion::RunSegmentScan(switcher, cameraTitle, &frame_);
 }
 
 bool MainFrameBarHost::ConvertOneShotRecording(const OneShotConversion& job)

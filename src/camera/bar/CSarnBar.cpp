@@ -12,13 +12,13 @@
 using namespace camerabar;
 
 CSarnBar::CSarnBar(std::shared_ptr<SarnBarHost> host, WaitContext wait)
-    : host_(host ? std::move(host) : std::make_shared<SarnBarHost>()), wait_(std::move(wait)), V3Control(wait_),
+    : segmentSwitch_(std::make_unique<SegmentSwitchLink>(*this)),
+      segmentScan_(std::make_unique<SegmentScanLink>(*this)), syncRoles_(std::make_unique<SyncRolesLink>(*this)),
+      host_(host ? std::move(host) : std::make_shared<SarnBarHost>()), wait_(std::move(wait)), V3Control(wait_),
       saveQueue_(std::make_unique<SaveQueueLink>(*this)), docLists_(std::make_unique<DocListsLink>(*this)),
       appliers_(docLists_, std::make_unique<AppliersLink>(*this))
 {
     BuildSegmentStatusTable();
-    HubConnectInfo.ClearPaths();
-    HubConnectInfo.SortPaths();
     OneShotControl = host_->Settings().sarn.autoSeq;
     V5Control = std::make_unique<camsdk::CSarnV5Ctl>(wait_);
     RegisterV5EventTable();

@@ -11,12 +11,12 @@
 //
 // Split by concern: CSarnBar.cpp (construction, window, controls and the
 // private messages), CSarnBarState.cpp (state queries, bookkeeping, timers,
-// countdown, segment-change retries), CSarnBarRelay.cpp (node maps and the
+// countdown), CSarnBarRelay.cpp (node maps and the
 // event relay), CSarnBarScenes.cpp (download-list lookups),
 // CSarnBarV3List.cpp (the third-generation camera list file),
 // CSarnBarDocPlaces.cpp (where a document or a scene's camera is
 // registered), CSarnBarDocs.cpp (the questions of all cameras beyond the
-// document lists), CSarnBarSyncRoles.cpp (synchronisation roles),
+// document lists),
 // CSarnBarWaveChecks.cpp (camera add-ins and wave input).
 //
 // Jobs of their own go to collaborators, each behind a narrow port or the
@@ -30,6 +30,7 @@
 #include "camera/bar/CFanPauseTh.h"
 #include "camera/bar/CMultiDloadMsg.h"
 #include "camera/bar/CTHubConnectInfo.h"
+#include "camera/bar/V3SyncRoles.h"
 #include "camera/bar/CameraCellMap.h"
 #include "camera/bar/CameraDocLists.h"
 #include "camera/bar/CameraCommonValues.h"
@@ -37,6 +38,8 @@
 #include "camera/bar/CameraKeySettings.h"
 #include "camera/bar/ChipSelectionCameras.h"
 #include "camera/bar/CameraSettingAppliers.h"
+#include "camera/bar/CameraSegmentScan.h"
+#include "camera/bar/CameraSegmentSwitch.h"
 #include "camera/bar/CameraNodeMap.h"
 #include "camera/bar/MultiSaveQueue.h"
 #include "camera/bar/SarnBarHost.h"
@@ -108,12 +111,6 @@ struct DoubleRange {
     bool Union(const DoubleRange& other);
 };
 
-// Segment-change retries: up to count attempts, waiting delayMs after each
-// failed one (the last too) through the modal waiter, never blocking in a
-// sleep. accept judges an attempt's result; the accepted result, else 0.
-int32_t RetrySegmentChange(int32_t count, uint32_t delayMs, const camsdk::WaitContext& wait,
-                           const std::function<int32_t()>& attempt, bool exactlyOne);
-
 class CSarnBar : public ui::MessageHandler {
 public:
     using WaitContext = camsdk::WaitContext;
@@ -184,7 +181,7 @@ public:
     const SceneList& GetSceneList() const { return SceneListAuto; }
     ContDownloadParam& GetDownloadList() { return DownloadList; }
     ContDownloadParam& GetAutoDownloadList() { return AutoDownloadList; }
-    CTHubConnectInfo& GetHubConnectInfo() { return HubConnectInfo; }
+    CTHubConnectInfo& GetHubConnectInfo() { return syncRoles_.HubConnectInfo(); }
 
     // The countdown: replaces a running one; each tick posts message to the
     // bar's window.
@@ -199,10 +196,6 @@ public:
     void ResumeTimer114();
     void StopTimer114();
     uint32_t GetLiveTimerPausedAt() const { return LiveTimerPausedAt; }
-
-    // Segment-change retries with the application's count and delay.
-    int32_t RetryChangeSegment(const std::function<int32_t()>& change);
-    int32_t RetryChangeOtherSegment(const std::function<int32_t()>& change);
 
     int32_t SetV3Param1037(int32_t value, int16_t node);
     int32_t RunV3Command166();
@@ -264,6 +257,8 @@ public:
     // 0 (after telling the user) when the kept download range cannot serve
     // the recording; 1 otherwise.
     int32_t CheckDownloadRangeOption(CDevCtlDoc& doc, const SceneParam& scene, bool byTrigger);
+    // Every scene's times fitted to its camera's recording (SceneTimeFit).
+    void FitSceneTimesToRecording(ContDownloadParam& list) const;
 
     // ---- the third-generation camera list file (CSarnBarV3List.cpp) ----
     // Writes one line per kt-series entry to the file the registry names;
@@ -308,16 +303,10 @@ public:
     // Nothing for a list without a usable recording.
     void SetSceneRanges(const SBILIST& list, int32_t rate, SceneParam& scene, int32_t withDownloadRange) const;
 
-    // ---- synchronisation roles of the V3 cameras (CSarnBarSyncRoles.cpp) ----
-    // Rebuilds the hub connection list from the connected V3 cameras, writes
-    // each camera's mask and role and derives the trigger node lists.
-    // useSetting takes IRIG from the application, else from each camera's
-    // mask. 1 when every role write was taken (or only root-hub cameras were
-    // met), else the first refused write's result; 0 with no V3 camera
-    // connected.
-    int32_t DecideSyncRoles(int32_t useSetting);
-    const std::vector<int32_t>& GetFirstTriggerNodes() const { return FirstTriggerNodes; }
-    const std::vector<int32_t>& GetTriggerNodes() const { return TriggerNodes; }
+    // ---- synchronisation roles of the V3 cameras (V3SyncRoles, its link in SarnBarLinks.h) ----
+    int32_t DecideSyncRoles(int32_t useSetting) { return syncRoles_.Decide(useSetting); }
+    const std::vector<int32_t>& GetFirstTriggerNodes() const { return syncRoles_.FirstTriggerNodes(); }
+    const std::vector<int32_t>& GetTriggerNodes() const { return syncRoles_.TriggerNodes(); }
     // Counted by the synchronisation request while it repeats the roles.
     void SetSyncRetryCount(int32_t count) { SyncRetryCount = count; }
 
@@ -611,22 +600,39 @@ public:
     // ==== the continuous save of all cameras: segment changes, download
     // ==== groups, the save's start, steps and end, the settings sent to
     // ==== every camera and the recording end
-    // ---- memory-segment changes (CSarnBarSegmentChange.cpp) ----
-    // Each switches doc to the segment (the current one / the playback one /
-    // the live one); busyMode 1 runs the change behind the busy dialog
-    // ("Under the segment change..."), any other directly. True at once when
-    // the camera already shows the segment; a camera without the extended
-    // segment commands is switched through its current segment.
-    int32_t RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
-    int32_t ChangeDocSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
-    int32_t ChangeDocLiveSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode);
-    // The retried setters, waiting CHGSEG_DELAY on the pump between the
-    // CHGSEG_RETRY tries. The first counts only an answer of 1.
-    int32_t RetrySetSegment(uint32_t segment, CDevCtlDoc& doc);
-    int32_t RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc);
-    int32_t RetrySetLiveSegment(uint32_t segment, CDevCtlDoc& doc);
+    // ---- memory-segment changes (CameraSegmentSwitch, CSarnBarSegmentChange.cpp) ----
+    // The current / playback / live segment of doc; busyMode 1 behind the
+    // busy dialog ("Under the segment change..."), any other directly.
+    int32_t RunDocCommandWithBusy(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
+    {
+        return segmentSwitch_.SwitchCurrent(segment, doc, busyMode);
+    }
+    int32_t ChangeDocSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
+    {
+        return segmentSwitch_.SwitchPlay(segment, doc, busyMode);
+    }
+    int32_t ChangeDocLiveSegment(uint32_t segment, CDevCtlDoc* doc, int32_t busyMode)
+    {
+        return segmentSwitch_.SwitchLive(segment, doc, busyMode);
+    }
+    // The retried setters the busy dialog's segment modes call back.
+    int32_t RetrySetSegment(uint32_t segment, CDevCtlDoc& doc) { return segmentSwitch_.RetrySetSegment(segment, doc); }
+    int32_t RetrySetPlaySegment(uint32_t segment, CDevCtlDoc& doc)
+    {
+        return segmentSwitch_.RetrySetPlaySegment(segment, doc);
+    }
+    int32_t RetrySetLiveSegment(uint32_t segment, CDevCtlDoc& doc)
+    {
+        return segmentSwitch_.RetrySetLiveSegment(segment, doc);
+    }
     // What the busy dialog calls back for its segment modes.
     CameraRelayPort& RelayPort();
+
+private:
+    class SegmentSwitchLink;
+    CameraSegmentSwitch segmentSwitch_;
+
+public:
 
     // ---- download groups and repeated cameras (CSarnBarDownloadGroups.cpp) ----
     // One group per camera key in list order (a later scene of a camera
@@ -990,19 +996,16 @@ public:
     // The one-shot sequence's conversion of one downloaded recording, by
     // the application (CSarnBarAutoSequence.cpp); false when skipped.
     bool ConvertOneShotRecording(const OneShotConversion& job);
-    // ---- the segment scan (CSarnBarSegmentScan.cpp) ----
-    // 0 without doc or for a camera not READY (after telling the user);
-    // the twin check's answer when it refuses; else the answer of the
-    // switch back to the segment doc showed before (1 done).
-    uint32_t RunSegmentScan(CDevCtlDoc* doc);
-    // Each connected camera once; true when every scan answered non-zero
-    // (and without documents). sender's display is refreshed at the end.
-    bool RunSegmentScanAll(CDevCtlDoc* sender);
-    bool IsSegmentScanning() const { return SegmentScanning; }
+    // ---- the segment scan (CameraSegmentScan, its link in SarnBarLinks.h) ----
+    uint32_t RunSegmentScan(CDevCtlDoc* doc) { return segmentScan_.Scan(doc); }
+    bool RunSegmentScanAll(CDevCtlDoc* sender) { return segmentScan_.ScanAll(sender); }
+    bool IsSegmentScanning() const { return segmentScan_.IsScanning(); }
 
 private:
-    // ---- the state of the block above ----
-    bool SegmentScanning = false;
+    class SegmentScanLink;
+    CameraSegmentScan segmentScan_;
+    class SyncRolesLink;
+    V3SyncRoles syncRoles_;
 
 public:
 
@@ -1249,8 +1252,6 @@ private:
     bool DisconnectPending = false;
     std::vector<std::shared_ptr<addin::AIWAcq>> CameraAddins;
     std::vector<AddinCallbackEntry> AddinCallbacks;
-    std::vector<int32_t> FirstTriggerNodes;
-    std::vector<int32_t> TriggerNodes;
     int32_t SyncRetryCount = 0;
     // ---- registration and the countdown (see the block above) ----
     int32_t JCamConnectResult = -1;
@@ -1306,7 +1307,6 @@ private:
     ContDownloadParam AutoDownloadList{std::string(), 1};
     ContDownloadParam DownloadList{std::string(), 1};
     SceneList SceneListAuto;
-    CTHubConnectInfo HubConnectInfo;
     uint32_t LiveTimerInterval = 0;
     uint32_t LiveTimerPausedAt = 0;
     bool LiveSwitching = false;

@@ -228,12 +228,14 @@ void CSarnBar::TriggerOutAllCameras()
 {
     if (CameraMainFramePort* mainFrame = MainFrame())
         mainFrame->BeginBusyCursor();
-    for (int32_t node : FirstTriggerNodes)
+    const std::vector<int32_t>& firstTrigger = GetFirstTriggerNodes();
+    const std::vector<int32_t>& trigger = GetTriggerNodes();
+    for (int32_t node : firstTrigger)
         RunOn(Commands, *this, kFamilyV3, FamilyCommand::NodeTrigger, static_cast<int16_t>(node));
-    if (FirstTriggerNodes.empty() && !TriggerNodes.empty()) {
+    if (firstTrigger.empty() && !trigger.empty()) {
         RunOn(Commands, *this, kFamilyV3, FamilyCommand::Trigger, 0);
     } else {
-        for (int32_t node : TriggerNodes)
+        for (int32_t node : trigger)
             RunOn(Commands, *this, kFamilyV3, FamilyCommand::Trigger, static_cast<int16_t>(node));
     }
     if (!V5NodeMap.empty())

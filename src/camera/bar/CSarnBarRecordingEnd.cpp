@@ -88,6 +88,7 @@ int32_t CSarnBar::PrepareMultiSave()
         scene.m_bRangeSet = true;
     }
     NumberSceneCameras(DownloadList.m_vecScene);
+    FitSceneTimesToRecording(DownloadList);
 
     if (DownloadList.GetSceneCount() > 1 || settings.program.dlDispType == 1) {
         SingleDownload = 0;

@@ -1,7 +1,10 @@
 #include "camera/bar/CSarnBar.h"
 
+#include "camera/bar/SceneTimeFit.h"
+
 #include "camera/docs/CDevCtlDoc.h"
 #include "platform/app/MessageBox.h"
+#include "platform/win/Format.h"
 
 namespace {
 
@@ -99,4 +102,15 @@ int32_t CSarnBar::CheckDownloadRangeOption(CDevCtlDoc& doc, const SceneParam& sc
         return 1;
     ui::MessageBox(kDownloadRangeKeptText, ui::MB_OK);
     return 0;
+}
+
+void CSarnBar::FitSceneTimesToRecording(ContDownloadParam& list) const
+{
+    for (SceneParam& scene : list.m_vecScene) {
+        CDevCtlDoc* doc = DocOfSceneCamera(scene.m_pDoc);
+        if (doc == nullptr)
+            continue;
+        const auto rate = static_cast<int32_t>(win::ParseLeadingInt(doc->GetRecFrameRateStr()));
+        FitSceneTimes(scene, doc->GetBlockList(), rate);
+    }
 }

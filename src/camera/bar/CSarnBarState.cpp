@@ -40,20 +40,6 @@ bool DoubleRange::IsValid() const
 
 bool DoubleRange::Union(const DoubleRange& other) { return UnionInto(*this, other); }
 
-int32_t RetrySegmentChange(int32_t count, uint32_t delayMs, const camsdk::WaitContext& wait,
-                           const std::function<int32_t()>& attempt, bool exactlyOne)
-{
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t result = attempt();
-        if (exactlyOne ? result == 1 : result != 0)
-            return result;
-        // The camera needs time to let its segment go; the wait keeps the
-        // interface answering meanwhile.
-        wait.wait([] { return false; }, delayMs);
-    }
-    return 0;
-}
-
 int32_t CSarnBar::IsAnyCameraConnected() const
 {
     // The V3 and SDK v5 counts are tested for positive, the others for
@@ -131,18 +117,6 @@ void CSarnBar::StopTimer114()
 {
     LiveTimerPausedAt = 0;
     host_->KillTimer(kLiveTimer);
-}
-
-int32_t CSarnBar::RetryChangeSegment(const std::function<int32_t()>& change)
-{
-    const AppSettings::Program& program = host_->Settings().program;
-    return RetrySegmentChange(program.chgSegRetry, static_cast<uint32_t>(program.chgSegDelay), wait_, change, true);
-}
-
-int32_t CSarnBar::RetryChangeOtherSegment(const std::function<int32_t()>& change)
-{
-    const AppSettings::Program& program = host_->Settings().program;
-    return RetrySegmentChange(program.chgSegRetry, static_cast<uint32_t>(program.chgSegDelay), wait_, change, false);
 }
 
 int32_t CSarnBar::SetV3Param1037(int32_t value, int16_t node)

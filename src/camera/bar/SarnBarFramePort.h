@@ -62,6 +62,7 @@ public:
     bool AreAllCamerasReadyIdle() const override;
     bool CheckCamerasBeforeView() override;
     bool AnyDocRejects(int32_t code) const override;
+    void ShowAllCameraSegments(CDevCtlDoc* sender) override;
     void HideAllCameraSegments() override;
     int32_t GetDocStateImageIndex(int32_t current, CDevCtlDoc& doc) const override;
     void PostBarMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override;

@@ -35,6 +35,8 @@ void SarnBarFramePort::StartOneShotControl() { bar_.StartOneShotControl(); }
 
 bool SarnBarFramePort::AnyDocRejects(int32_t code) const { return bar_.DocLists().AnyDocRejects(code); }
 
+void SarnBarFramePort::ShowAllCameraSegments(CDevCtlDoc* sender) { bar_.RunSegmentScanAll(sender); }
+
 void SarnBarFramePort::HideAllCameraSegments() { bar_.DocLists().HideAllDocSegments(); }
 
 int32_t SarnBarFramePort::GetDocStateImageIndex(int32_t current, CDevCtlDoc& doc) const

@@ -8,6 +8,10 @@
 #include "camera/bar/MultiSaveQueue.h"
 #include "camera/bar/CameraDocLists.h"
 #include "camera/bar/CameraSettingAppliers.h"
+#include "camera/bar/CameraSegmentScan.h"
+#include "camera/bar/CameraSegmentSwitch.h"
+#include "camera/bar/V3SyncRoles.h"
+#include "camera/docs/CDevCtlDoc.h"
 
 class CSarnBar::SaveQueueLink final : public MultiSaveQueuePort {
 public:
@@ -60,4 +64,62 @@ public:
 
 private:
     const CSarnBar& bar_;
+};
+
+class CSarnBar::SegmentSwitchLink final : public CameraSegmentSwitchPort {
+public:
+    explicit SegmentSwitchLink(CSarnBar& bar) : bar_(bar) {}
+    int32_t RetryCount() const override { return bar_.host_->Settings().program.chgSegRetry; }
+    uint32_t RetryDelayMs() const override
+    {
+        return static_cast<uint32_t>(bar_.host_->Settings().program.chgSegDelay);
+    }
+    const camsdk::WaitContext& Wait() const override { return bar_.wait_; }
+    int RunBusyDialog(int mode, CDevCtlDoc& doc, uint32_t segment) override
+    {
+        return bar_.host_->RunSegmentBusyDialog(mode, doc, segment, bar_.RelayPort());
+    }
+
+private:
+    CSarnBar& bar_;
+};
+
+class CSarnBar::SegmentScanLink final : public CameraSegmentScanPort {
+public:
+    explicit SegmentScanLink(CSarnBar& bar) : bar_(bar) {}
+    void GetAllCameraDocs(CameraDocList& docs) const override { bar_.docLists_.GetAllCameraDocs(docs); }
+    int32_t SwitchSegment(uint32_t segment, CDevCtlDoc& doc, int32_t busyMode) override
+    {
+        return bar_.RunDocCommandWithBusy(segment, &doc, busyMode);
+    }
+    int RunScanDialog(conversion::SegmentSwitcher& switcher, const std::string& cameraTitle) override
+    {
+        return bar_.host_->RunSegmentScanDialog(switcher, cameraTitle);
+    }
+    CameraMainFramePort* MainFrame() override { return bar_.MainFrame(); }
+    void RefreshCameraCell(CDevCtlDoc& doc) override { bar_.UpdateCameraCellImage(doc.GetDevType(), doc.GetCameraHead()); }
+    void RebuildCameraStatusList() override { bar_.AskFrameCounterForEstRecording(); }
+
+private:
+    CSarnBar& bar_;
+};
+
+class CSarnBar::SyncRolesLink final : public V3SyncRolesPort {
+public:
+    explicit SyncRolesLink(CSarnBar& bar) : bar_(bar) {}
+    CameraDocList V3Cameras() const override
+    {
+        CameraDocList docs;
+        for (const auto& [node, entry] : bar_.V3NodeMap)
+            docs.push_back(entry.Document);
+        return docs;
+    }
+    bool UsesIrig() const override { return bar_.host_->Settings().sarn.ktIrigUse != 0; }
+    bool ChangesIrigBoxMaster() const override { return bar_.host_->Settings().sarn.chgIrigBoxMaster != 0; }
+    int32_t RetryLimit() const override { return bar_.host_->Settings().sarn.sinkRetry; }
+    int32_t RetryCount() const override { return bar_.SyncRetryCount; }
+    void ShowStatus(const std::string& text) override { bar_.host_->ShowMessageDlg(text); }
+
+private:
+    CSarnBar& bar_;
 };

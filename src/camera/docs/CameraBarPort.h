@@ -107,7 +107,8 @@ public:
     // Posts the bar's idle message.
     virtual void PostIdleMessage() {}
     virtual void SetOneShotStopRequest() {}
-    virtual void ShowAllCameraSegments() {}
+    // The segment scan of every camera, asked by sender's frame.
+    virtual void ShowAllCameraSegments(CDevCtlDoc* /*sender*/) {}
     virtual void HideAllCameraSegments() {}
     // The camera list of the bar (the previous/next camera buttons).
     virtual std::vector<CDevCtlDoc*> GetAllCameraDocs() const { return {}; }

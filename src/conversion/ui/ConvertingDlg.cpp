@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <thread>
@@ -126,14 +127,32 @@ ConversionOutcome ConvertingDlg::Execute(const std::function<ConversionOutcome()
     });
     loop.exec();
     worker.join();
-    // Updates the worker posted before it ended arrive before the window hides.
+    EndRun();
+    return outcome;
+}
+
+void ConvertingDlg::ExecuteHere(const std::function<void()>& write, std::function<void()> cancel)
+{
+    cancel_ = std::move(cancel);
+    interrupted_ = false;
+    setWindowModality(Qt::ApplicationModal);
+    QTimer::singleShot(0, this, [this, &write] {
+        write();
+        done(QDialog::Accepted);
+    });
+    exec();
+    EndRun();
+}
+
+void ConvertingDlg::EndRun()
+{
+    // Updates the run posted before it ended arrive before the window hides.
     QCoreApplication::sendPostedEvents(this);
     cancel_ = nullptr;
     hide();
     if (waitCursor_)
         QApplication::restoreOverrideCursor();
     waitCursor_ = false;
-    return outcome;
 }
 
 void ConvertingDlg::SetTexts(const QString& caption, const QString& message, unsigned countTextId)
@@ -148,6 +167,11 @@ QString ConvertingDlg::CountTextOf(qint64 count) const
 {
     return QString::fromStdString(win::FormatString(win::LoadStringText(countTextId_).c_str(),
                                                     static_cast<long>(count)));
+}
+
+QString ConvertingDlg::MessageText() const
+{
+    return message_->text();
 }
 
 QString ConvertingDlg::CountText() const

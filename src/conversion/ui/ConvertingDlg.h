@@ -50,6 +50,12 @@ public:
     // server writing a recording): the bar only shows that it works, with
     // the frames in hand as the count, and Interruption is greyed.
     ConversionOutcome ExecuteWhole(const std::function<ConversionOutcome()>& write, int64_t frames);
+    // A run that must stay on the window's thread (it talks to objects of
+    // that thread): `write` starts inside the window's modal loop once the
+    // window shows, and pumps the event queue between its steps (which
+    // delivers what its callbacks posted, and Interruption); `cancel` from
+    // Interruption.
+    void ExecuteHere(const std::function<void()>& write, std::function<void()> cancel);
 
     // The texts the run asked to show, in order (frame failures and the like),
     // and the bar notes it made.
@@ -60,6 +66,7 @@ public:
     // of the steps still to go); before Execute.
     void SetTexts(const QString& caption, const QString& message, unsigned countTextId);
 
+    QString MessageText() const;
     QString CountText() const;
     QString TimeText() const;
     int Progress() const;
@@ -74,6 +81,7 @@ signals:
 protected:
     void reject() override; // Esc interrupts, as the button does
     void closeEvent(QCloseEvent* event) override;
+    void Interrupt();
 
 private:
     // Queues work from the run's worker to run on the window's thread.
@@ -81,7 +89,7 @@ private:
     void RunPosted();
     void OnStarted(qint64 total);
     void OnStepped(qint64 remaining);
-    void Interrupt();
+    void EndRun();
     QString CountTextOf(qint64 count) const;
 
     std::mutex postedLock_;

@@ -1,26 +1,51 @@
 #include "conversion/ui/SegScanDlg.h"
 
-#include "conversion/ui/ConvertingDlg.h"
 #include "platform/ui/StringText.h"
 #include "strings/StringIds.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+
 namespace conversion {
+
+SegScanDlg::SegScanDlg(SegmentSwitcher& switcher, const std::string& cameraName, QWidget* parent)
+    : ConvertingDlg(parent), switcher_(switcher)
+{
+    SetTexts(ui::StringText(IDS_SEGMENT_SCAN) + QStringLiteral(" - [") + QString::fromStdString(cameraName)
+                 + QStringLiteral("]"),
+             ui::StringText(IDS_SEGMENT_SCAN_MESSAGE), IDS_SEGMENTS_REMAINING);
+}
+
+int SegScanDlg::Run()
+{
+    // What the callbacks post is shown before the next switch starts.
+    ConversionCallbacks callbacks = Callbacks();
+    const auto pumped = [](auto callback) {
+        return [callback](auto... values) {
+            callback(values...);
+            QCoreApplication::processEvents();
+        };
+    };
+    callbacks.started = pumped(callbacks.started);
+    callbacks.stepped = pumped(callbacks.stepped);
+    SegmentScan scan(switcher_, callbacks);
+    scan.clockMs = clockMs;
+    int code = kScanInterrupted;
+    ExecuteHere([&] { code = scan.Run(); }, [&] { scan.Cancel(); });
+    return code;
+}
+
+void SegScanDlg::closeEvent(QCloseEvent* event)
+{
+    // Closing asks for the end the scan can give: after the switch in hand.
+    Interrupt();
+    event->ignore();
+}
 
 int RunSegmentScan(SegmentSwitcher& switcher, const std::string& cameraName, QWidget* parent)
 {
-    ConvertingDlg progress(parent);
-    progress.SetTexts(ui::StringText(IDS_SEGMENT_SCAN) + QStringLiteral(" - [") + QString::fromStdString(cameraName)
-                          + QStringLiteral("]"),
-                      ui::StringText(IDS_SEGMENT_SCAN_MESSAGE), IDS_SEGMENTS_REMAINING);
-    SegmentScan scan(switcher, progress.Callbacks());
-    int code = kScanInterrupted;
-    progress.Execute(
-        [&] {
-            code = scan.Run();
-            return ConversionOutcome{};
-        },
-        [&] { scan.Cancel(); });
-    return code;
+    SegScanDlg dialog(switcher, cameraName, parent);
+    return dialog.Run();
 }
 
 } // namespace conversion

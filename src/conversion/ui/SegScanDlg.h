@@ -2,18 +2,41 @@
 
 // "Segment Scan": the camera's segments visited one after the other in the
 // conversion progress window, started as soon as the window shows. The
-// camera bar that opens it, and switches the camera back afterwards, is
-// the camera layer's.
+// switches run on the user-interface thread, inside the window's modal
+// loop, because the camera they talk to lives there; the queue is pumped
+// after every switch, so Interruption, Esc and the close box end the scan
+// after the segment in hand. The camera bar that opens it, and switches
+// the camera back afterwards, is the camera layer's.
 
 #include "conversion/SegmentScan.h"
+#include "conversion/ui/ConvertingDlg.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
-
-class QWidget;
 
 namespace conversion {
 
-// The scan's end code: kScanDone, kScanInterrupted or kScanSwitchFailed.
+class SegScanDlg : public ConvertingDlg {
+    Q_OBJECT
+public:
+    SegScanDlg(SegmentSwitcher& switcher, const std::string& cameraName, QWidget* parent = nullptr);
+
+    // Shows the window modally and scans; the scan's end code
+    // (kScanDone, kScanInterrupted or kScanSwitchFailed).
+    int Run();
+
+    // The scan's clock in milliseconds; the system tick when empty.
+    std::function<int64_t()> clockMs;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    SegmentSwitcher& switcher_;
+};
+
+// The scan of one camera in its window.
 int RunSegmentScan(SegmentSwitcher& switcher, const std::string& cameraName, QWidget* parent = nullptr);
 
 } // namespace conversion

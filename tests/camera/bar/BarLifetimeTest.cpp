@@ -247,36 +247,6 @@ TEST_F(BarLifetime, ResumedLiveTimerKeepsTheTicksAnIntervalApart)
     }
 }
 
-TEST_F(BarLifetime, SegmentChangesRetryOnTheWaiterNotInASleep)
-{
-    struct Case {
-        const char* name;
-        int32_t retries;
-        std::vector<int32_t> answers;
-        bool exactlyOne;
-        int32_t result;
-        size_t attempts;
-        std::vector<uint32_t> waits;
-    };
-    const Case cases[] = {
-        {"third attempt", 5, {0, 0, 1}, true, 1, 3, {500, 500}},
-        {"never", 2, {0, 0}, true, 0, 2, {500, 500}},
-        {"no retries", 0, {1}, true, 0, 0, {}},
-        {"only exactly one counts", 2, {2, 2}, true, 0, 2, {500, 500}},
-        {"any non-zero counts", 3, {0, 7}, false, 7, 2, {500}},
-    };
-    for (const Case& c : cases) {
-        waits.clear();
-        host->settings.program.chgSegRetry = c.retries;
-        size_t attempt = 0;
-        const auto change = [&] { return attempt < c.answers.size() ? c.answers[attempt++] : 0; };
-        const int32_t result = c.exactlyOne ? bar->RetryChangeSegment(change) : bar->RetryChangeOtherSegment(change);
-        EXPECT_EQ(result, c.result) << c.name;
-        EXPECT_EQ(attempt, c.attempts) << c.name;
-        EXPECT_EQ(waits, c.waits) << c.name;
-    }
-}
-
 TEST_F(BarLifetime, OneShotControlStartsOnlyWhenAllowed)
 {
     EXPECT_EQ(bar->StartOneShotControl(), 0);

@@ -2,6 +2,7 @@
 // back to the one it showed; a refused switch ends that camera's scan.
 
 #include "AllCamerasFixture.h"
+#include "camera/bar/SarnBarFramePort.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,37 @@ TEST_F(SegmentScan, AllCamerasAreScannedOnceEachAndAFailureCounts)
     first->SetStatus("VIEW");
     EXPECT_FALSE(bar->RunSegmentScanAll(nullptr));
     EXPECT_EQ(log, (CallLog {"b to 2", "b to 1"}));
+}
+
+// A host whose scan window is seen: the camera each one was opened for.
+struct ScanWindowHost : bartest::RecordingHost {
+    int RunSegmentScanDialog(conversion::SegmentSwitcher& switcher, const std::string& cameraTitle) override
+    {
+        opened.push_back(cameraTitle);
+        return SarnBarHost::RunSegmentScanDialog(switcher, cameraTitle);
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(SegmentScan, TheFramesCommandScansEveryCameraOnceAndLeavesEachOnItsSegment)
+{
+    auto windows = std::make_shared<ScanWindowHost>();
+    windows->settings.program.chgSegRetry = 1;
+    CSarnBar scanBar(windows, Context());
+    auto a = AddDoc("a", 3, 2);
+    auto twin = AddDoc("a-twin", 3, 2);
+    auto b = AddDoc("b", 2, 1, "2");
+
+    // The frame's command reaches the bar through its port, with the frame's
+    // document as the sender.
+    SarnBarFramePort framePort(scanBar);
+    CameraBarPort& port = framePort;
+    port.ShowAllCameraSegments(a.get());
+    EXPECT_EQ(windows->opened, (std::vector<std::string>{a->GetCameraDisplayName(), b->GetCameraDisplayName()}));
+    EXPECT_EQ(log, (CallLog {"a to 1", "a to 2", "a to 3", "a to 2", "b to 2", "b to 1"}));
+    EXPECT_EQ(a->current, 2);
+    EXPECT_EQ(b->current, 1);
+    EXPECT_FALSE(scanBar.IsSegmentScanning());
 }
 
 } // namespace

@@ -356,8 +356,11 @@ public:
     // Whether the black balance may be calculated, the sensor gain set and
     // the EST black balance set now, and whether the frame's camera is
     // connected; none of them here, the families that offer them answer.
+    // The sensor gain's answer and IsBbUpdateEnabled's are the enable states
+    // of the sensor-gain combo (2089) and the black-balance box (2090).
     virtual bool CanCalcBlackBalance() { return false; }
     virtual bool CanSetSensorGain() { return false; }
+    virtual bool IsBbUpdateEnabled() { return false; }
     virtual bool IsDocConnected() { return false; }
     virtual bool CanSetEstBlackBalance() { return false; }
 

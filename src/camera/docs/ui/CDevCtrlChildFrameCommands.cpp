@@ -55,6 +55,8 @@ void CDevCtrlChildFrame::MapCameraCommands()
     t.MapCommand(kCmdLeftRight, [this] { OnReverse(false); });
     t.MapCommand(kCmdSegmentDisplayAll, [this] { OnSegmentDisplayAll(); });
     t.MapCommand(kCmdHideSegmentAll, [this] { Bar().HideAllCameraSegments(); });
+    t.MapUpdate(kCtlSensorGain, [this](ui::CommandUpdate& cmd) { cmd.Enable(CanSetSensorGain()); });
+    t.MapUpdate(kCtlBlackBalance, [this](ui::CommandUpdate& cmd) { cmd.Enable(IsBbUpdateEnabled()); });
     for (const auto& [id, next] : {std::pair{kCmdPreviousCamera, false}, {kCmdNextCamera, true}}) {
         const bool toNext = next;
         t.MapUpdate(id, [this, toNext](ui::CommandUpdate& cmd) {
@@ -565,7 +567,7 @@ void CDevCtrlChildFrame::OnSegmentDisplayAll()
         Bar().HideAllCameraSegments();
         allSegmentDisplay_ = false;
     } else {
-        Bar().ShowAllCameraSegments();
+        Bar().ShowAllCameraSegments(GetActiveDocument());
         allSegmentDisplay_ = true;
     }
 }

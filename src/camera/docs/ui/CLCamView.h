@@ -1,13 +1,14 @@
 #pragma once
 
-// The view of a DAze camera document: the camera view as it stands.
+// The view of a DAze camera document: the SDK-v5 camera view (centre mark,
+// zoom label, read-out outline, chip composite) as it stands.
 
 // Qt first: the meta-object compiler reads <compare> only after Qt has.
-#include "camera/docs/ui/CDevCtrlView.h"
+#include "camera/docs/ui/CSarnV5View.h"
 
-class CLCamView : public CDevCtrlView {
+class CLCamView : public CSarnV5View {
     Q_OBJECT
 public:
-    using CDevCtrlView::CDevCtrlView;
+    using CSarnV5View::CSarnV5View;
     ~CLCamView() override;
 };

@@ -17,7 +17,6 @@ constexpr uint32_t kGuideConnected = 586;
 constexpr const char* kDetached = "Detached";
 constexpr int32_t kSensorGainParam = 6201;
 constexpr int32_t kSecondGainParam = 6202;
-constexpr int kSensorGainCombo = 2089;
 constexpr int32_t kSegmentCountParam = 1069;
 
 // The commands the X9 camera has no use for: greyed whatever its state.
@@ -154,6 +153,18 @@ bool CX9ChildFrame::ConfirmRecordStart()
     return Bar().RunCommand2OnAllCameras() == 1;
 }
 
+bool CX9ChildFrame::CanSetSensorGain()
+{
+    CDevCtlDoc* doc = GetActiveDocument();
+    return doc != nullptr && !MainFrame().IsSequenceRunning() && doc->IsView();
+}
+
+bool CX9ChildFrame::IsBbUpdateEnabled()
+{
+    CDevCtlDoc* doc = GetActiveDocument();
+    return doc != nullptr && !MainFrame().IsSequenceRunning() && (doc->IsReady() || doc->IsView());
+}
+
 void CX9ChildFrame::BuildControlUpdateMap()
 {
     CDevCtrlChildFrame::BuildControlUpdateMap();
@@ -164,7 +175,7 @@ void CX9ChildFrame::BuildControlUpdateMap()
         kSensorGainParam,
         [this](CDevCtlDoc& doc) {
             if (doc.IsView())
-                if (auto* combo = qobject_cast<QComboBox*>(GetParamBarControl(kSensorGainCombo)))
+                if (auto* combo = qobject_cast<QComboBox*>(GetParamBarControl(kCtlSensorGain)))
                     SelectComboText(combo, doc.GetSensorGainText());
             return 1;
         },

@@ -46,6 +46,10 @@ public:
     int StartView() override;
     // Once the base allows it, every camera arms; true when the bar ran it.
     bool ConfirmRecordStart() override;
+    // Never while a sequence runs: the sensor gain in VIEW, the black
+    // balance in READY or VIEW.
+    bool CanSetSensorGain() override;
+    bool IsBbUpdateEnabled() override;
 
     // ---- activation, the set-up after a connection and the detach
     //      (CX9ChildFrameLifecycle.cpp) ----

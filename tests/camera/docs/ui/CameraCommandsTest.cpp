@@ -113,7 +113,7 @@ public:
     void TriggerOutAllCameras() override { log_.push_back("trigger out"); }
     void EndLinearRecordings() override { log_.push_back("end linear"); }
     std::vector<CDevCtlDoc*> GetAllCameraDocs() const override { return cameras; }
-    void ShowAllCameraSegments() override { log_.push_back("show segments"); }
+    void ShowAllCameraSegments(CDevCtlDoc* /*sender*/) override { log_.push_back("show segments"); }
     void HideAllCameraSegments() override { log_.push_back("hide segments"); }
 
     std::string status = "READY";

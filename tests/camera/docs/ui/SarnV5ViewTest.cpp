@@ -10,6 +10,7 @@
 #include "camera/docs/SimulatedV5Camera.h"
 #include "camera/docs/SplitDisplayMenu.h"
 #include "camera/docs/ui/CBZ8View.h"
+#include "camera/docs/ui/CLCamView.h"
 #include "docview/CameraMenuCommandIds.h"
 #include "formats/Bitmap.h"
 
@@ -75,6 +76,17 @@ TEST(SarnV5ViewOverlay, CentreMarkCrossesTheMarkerOfTheLiveRecord)
     EXPECT_EQ(drawn.At(image, {101, 300}), QColor(Qt::black));
     EXPECT_EQ(drawn.At(image, {400, 51}), QColor(Qt::black));
     EXPECT_EQ(drawn.view->GetMarkerPosition(), (win::POINT{100, 50}));
+}
+
+TEST(SarnV5ViewOverlay, TheDazeViewDrawsTheCentreMarkAndZoomLabelToo)
+{
+    DrawnView<CLCamView> drawn;
+    drawn.sim.doc.SetReticleOn(true);
+    drawn.host->zoomLabel = true;
+    const QImage image = drawn.Grab();
+    EXPECT_EQ(drawn.At(image, {100, 300}), QColor(0, 255, 0)) << "the centre mark";
+    const uint32_t back = drawn.host->LiveZoomBackColour();
+    EXPECT_EQ(drawn.At(image, {5, 5}), QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF)) << "the zoom label";
 }
 
 TEST(SarnV5ViewOverlay, ZoomLabelAtTheImageOrigin)

@@ -93,6 +93,28 @@ TEST_F(X9Frame, UnsupportedCommandsStayGreyInEveryState)
     }
 }
 
+TEST_F(X9Frame, SensorGainAndBlackBalanceFollowTheCameraStateOutsideASequence)
+{
+    struct Case {
+        const char* status;
+        bool sequence;
+        bool gain; // 2089
+        bool blackBalance; // 2090
+    };
+    const Case cases[] = {
+        {"VIEW", false, true, true},   {"READY", false, false, true},  {"ARM", false, false, false},
+        {"REC", false, false, false},  {"VIEW", true, false, false},   {"READY", true, false, false},
+    };
+    OpenX9("READY");
+    for (const Case& c : cases) {
+        x9doc->SetStatusText(c.status);
+        mainFrame->sequenceRunning = c.sequence;
+        const std::string name = std::string(c.status) + (c.sequence ? " in a sequence" : "");
+        EXPECT_EQ(Enabled(2089), std::optional<bool>(c.gain)) << name;
+        EXPECT_EQ(Enabled(2090), std::optional<bool>(c.blackBalance)) << name;
+    }
+}
+
 TEST_F(X9Frame, TheDocumentFindsItsFrameUntilTheFrameGoes)
 {
     OpenX9("READY");

@@ -1,4 +1,4 @@
-#include "camera/bar/CSarnBar.h"
+#include "camera/bar/V3SyncRoles.h"
 
 #include "camera/docs/CDevCtlDoc.h"
 #include "camera/sdk/CSyncStatusMaskParam.h"
@@ -6,7 +6,6 @@
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
 
-#include <algorithm>
 #include <set>
 
 namespace {
@@ -16,15 +15,20 @@ constexpr const char* kRootHubPath = "M.0001/F.C/F.D";
 
 } // namespace
 
-int32_t CSarnBar::DecideSyncRoles(int32_t useSetting)
+V3SyncRoles::V3SyncRoles(std::unique_ptr<V3SyncRolesPort> port) : port_(std::move(port))
 {
-    const AppSettings::Sarn& sarn = host_->Settings().sarn;
+    hubs_.ClearPaths();
+    hubs_.SortPaths();
+}
+
+int32_t V3SyncRoles::Decide(int32_t useSetting)
+{
     std::string status = win::LoadStringText(camera::IDS_SYNC_INIT_STATUS);
-    if (SyncRetryCount != 0) {
+    if (const int32_t retries = port_->RetryCount(); retries != 0) {
         const std::string retry = win::LoadStringText(camera::IDS_SYNC_INIT_RETRY);
-        status += "\n" + win::FormatString(retry.c_str(), SyncRetryCount, sarn.sinkRetry);
+        status += "\n" + win::FormatString(retry.c_str(), retries, port_->RetryLimit());
     }
-    host_->ShowMessageDlg(status);
+    port_->ShowStatus(status);
 
     CTHubConnectInfo hubs;
     std::set<std::string> seenHubs;
@@ -32,9 +36,9 @@ int32_t CSarnBar::DecideSyncRoles(int32_t useSetting)
     std::vector<int32_t> firstTrigger;
     std::vector<int32_t> trigger;
     std::vector<CDevCtlDoc*> masters;
-    FirstTriggerNodes.clear();
-    TriggerNodes.clear();
-    HubConnectInfo.ClearPaths();
+    firstTrigger_.clear();
+    trigger_.clear();
+    hubs_.ClearPaths();
 
     // Every role write counts: one the camera refused makes the whole run
     // fail, so the caller tries again.
@@ -44,8 +48,7 @@ int32_t CSarnBar::DecideSyncRoles(int32_t useSetting)
         if (write != 1 && result == 1)
             result = write;
     };
-    for (const auto& [entryNode, entry] : V3NodeMap) {
-        CDevCtlDoc* doc = entry.Document;
+    for (CDevCtlDoc* doc : port_->V3Cameras()) {
         if (doc == nullptr || !doc->IsConnected())
             continue;
         anyCamera = true;
@@ -56,7 +59,7 @@ int32_t CSarnBar::DecideSyncRoles(int32_t useSetting)
 
         bool irig = false;
         if (useSetting != 0) {
-            irig = sarn.ktIrigUse != 0;
+            irig = port_->UsesIrig();
         } else {
             const std::string mask = doc->GetCamParam1043Text();
             irig = !mask.empty() && mask[0] != '0';
@@ -70,7 +73,7 @@ int32_t CSarnBar::DecideSyncRoles(int32_t useSetting)
         if (!mask.IsAnySet()) {
             role = "None";
             trigger.push_back(node);
-        } else if (sarn.chgIrigBoxMaster == 0 && path.find(kRootHubPath) != std::string::npos) {
+        } else if (!port_->ChangesIrigBoxMaster() && path.find(kRootHubPath) != std::string::npos) {
             // Root-hub cameras start the trigger once per head and keep
             // their mask and role.
             if (seenRootCameras.insert(head).second)
@@ -89,8 +92,8 @@ int32_t CSarnBar::DecideSyncRoles(int32_t useSetting)
     for (CDevCtlDoc* doc : masters)
         written(doc->SetSyncRole("Master"));
 
-    HubConnectInfo = hubs;
-    FirstTriggerNodes = std::move(firstTrigger);
-    TriggerNodes = std::move(trigger);
+    hubs_ = hubs;
+    firstTrigger_ = std::move(firstTrigger);
+    trigger_ = std::move(trigger);
     return anyCamera ? result : 0;
 }

@@ -1,11 +1,9 @@
-// The segment scan: a READY camera visits every memory segment, so that the
-// program learns what each holds, and is then switched back to the segment
-// it showed before. All cameras are scanned once each.
-
-#include "camera/bar/CSarnBar.h"
+#include "camera/bar/CameraSegmentScan.h"
 
 #include "camera/docs/CDevCtlDoc.h"
+#include "camera/docs/CameraFramePorts.h"
 #include "camparam/CSameDataCheck.h"
+#include "conversion/SegmentScan.h"
 #include "platform/app/MessageBox.h"
 #include "platform/win/StringTable.h"
 #include "strings/StringIds.h"
@@ -14,22 +12,21 @@
 
 namespace {
 
-// The scan's switches: each segment through the bar, without the busy
-// dialog.
+// The scan's switches: each segment without the busy dialog.
 class DocSegmentSwitcher : public conversion::SegmentSwitcher {
 public:
-    DocSegmentSwitcher(CSarnBar& bar, CDevCtlDoc& doc) : bar_(bar), doc_(doc) {}
+    DocSegmentSwitcher(CameraSegmentScanPort& port, CDevCtlDoc& doc) : port_(port), doc_(doc) {}
     int32_t SegmentCount() const override { return doc_.GetSegmentCount(); }
-    bool SwitchTo(int32_t n) override { return bar_.RunDocCommandWithBusy(static_cast<uint32_t>(n), &doc_, 0) != 0; }
+    bool SwitchTo(int32_t n) override { return port_.SwitchSegment(static_cast<uint32_t>(n), doc_, 0) != 0; }
 
 private:
-    CSarnBar& bar_;
+    CameraSegmentScanPort& port_;
     CDevCtlDoc& doc_;
 };
 
 } // namespace
 
-uint32_t CSarnBar::RunSegmentScan(CDevCtlDoc* doc)
+uint32_t CameraSegmentScan::Scan(CDevCtlDoc* doc)
 {
     if (doc == nullptr)
         return 0;
@@ -41,40 +38,40 @@ uint32_t CSarnBar::RunSegmentScan(CDevCtlDoc* doc)
         return twins;
 
     const auto previous = static_cast<uint32_t>(doc->GetCurrentSegment());
-    DocSegmentSwitcher switcher(*this, *doc);
-    const int code = host_->RunSegmentScanDialog(switcher, doc->GetCameraDisplayName());
+    DocSegmentSwitcher switcher(*port_, *doc);
+    const int code = port_->RunScanDialog(switcher, doc->GetCameraDisplayName());
 
     // Back to the segment the camera showed, whatever the scan's end.
     int32_t back = 0;
     {
         std::optional<BusyCursorLevel> busy;
-        if (CameraMainFramePort* mainFrame = MainFrame())
+        if (CameraMainFramePort* mainFrame = port_->MainFrame())
             busy.emplace(*mainFrame);
-        back = RunDocCommandWithBusy(previous, doc, 1);
+        back = port_->SwitchSegment(previous, *doc, 1);
     }
     if (code == conversion::kScanSwitchFailed || back == 0)
-        UpdateCameraCellImage(doc->GetDevType(), doc->GetCameraHead());
+        port_->RefreshCameraCell(*doc);
     return static_cast<uint32_t>(back);
 }
 
-bool CSarnBar::RunSegmentScanAll(CDevCtlDoc* sender)
+bool CameraSegmentScan::ScanAll(CDevCtlDoc* sender)
 {
     CameraDocList docs;
-    docLists_.GetAllCameraDocs(docs);
+    port_->GetAllCameraDocs(docs);
     if (docs.empty()) {
-        AskFrameCounterForEstRecording();
+        port_->RebuildCameraStatusList();
         return true;
     }
 
-    SegmentScanning = true;
+    scanning_ = true;
     bool all = true;
     CSameDataCheckStr cameras;
     for (CDevCtlDoc* doc : docs)
         if (doc->IsConnected() && cameras.Add(doc->GetCameraHead(), doc->GetDevType()))
-            all = RunSegmentScan(doc) != 0 && all;
-    SegmentScanning = false;
+            all = Scan(doc) != 0 && all;
+    scanning_ = false;
     if (sender != nullptr)
         sender->RefreshDisplay();
-    AskFrameCounterForEstRecording();
+    port_->RebuildCameraStatusList();
     return all;
 }

@@ -66,10 +66,7 @@ PopupMenu CameraBz5Menu()
 {
     PopupMenu menu = CameraBzMenu();
     menu.pop_back();
-    menu.push_back(SubMenu(uitext::CtxSplitDisplay, {Item(kCmdSplitDisplayOff, "OFF"),
-                                             SplitItem(kCmdSplitDisplay1To4, "( 1 , 2 , 3 , 4 )"),
-                                             SplitItem(kCmdSplitDisplay5To8, "( 5 , 6 , 7 , 8 )"),
-                                             SplitItem(kCmdSplitDisplayAll, "( ALL )")}));
+    menu.push_back(SplitDisplaySubMenu());
     menu.push_back(Separator());
     menu.push_back(Property());
     return menu;
@@ -116,6 +113,13 @@ PopupMenu CameraPzMenu()
 }
 
 } // namespace
+
+PopupMenuItem SplitDisplaySubMenu()
+{
+    return SubMenu(uitext::CtxSplitDisplay,
+                   {Item(kCmdSplitDisplayOff, "OFF"), SplitItem(kCmdSplitDisplay1To4, "( 1 , 2 , 3 , 4 )"),
+                    SplitItem(kCmdSplitDisplay5To8, "( 5 , 6 , 7 , 8 )"), SplitItem(kCmdSplitDisplayAll, "( ALL )")});
+}
 
 PopupMenu LoadDocContextMenu(int subMenu)
 {

@@ -35,6 +35,10 @@ enum DocContextSubMenu : int {
     kDocContextSubMenuCount = 9,
 };
 
+// The "Split Display" sub-menu of multi-head cameras (OFF, 1 to 4, 5 to 8,
+// ALL), in the running language.
+PopupMenuItem SplitDisplaySubMenu();
+
 // The sub-menu at a position of menu 185; empty for any other position.
 PopupMenu LoadDocContextMenu(int subMenu);
 

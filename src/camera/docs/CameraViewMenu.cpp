@@ -27,10 +27,7 @@ PopupMenu CameraViewPopup(int index)
     if (index == kBz5LiveImagePopup) {
         PopupMenu items = CameraViewPopup(kCameraImagePopup);
         items.push_back({});
-        items.push_back({0, "Split Display", true,
-                         {Item(kCmdSplitDisplayOff, "OFF"), Item(kCmdSplitDisplay1To4, "Split ( 1 , 2 , 3 , 4 )"),
-                          Item(kCmdSplitDisplay5To8, "Split ( 5 , 6 , 7 , 8 )"),
-                          Item(kCmdSplitDisplayAll, "Split ( ALL )")}});
+        items.push_back(SplitDisplaySubMenu());
         return items;
     }
     if (index != kCameraImagePopup)

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(Popups, CameraPopupLanguage,
                                          Popup{"CameraPz", DocPopup, kMenuCameraPz},
                                          Popup{"CameraDaze", DocPopup, kMenuCameraDaze},
                                          Popup{"CameraImage", CameraViewPopup, kCameraImagePopup},
-                                         Popup{"Bz8LiveImage", CameraViewPopup, kBz8LiveImagePopup}),
+                                         Popup{"Bz8LiveImage", CameraViewPopup, kBz8LiveImagePopup},
+                                         Popup{"Bz5LiveImage", CameraViewPopup, kBz5LiveImagePopup}),
                          [](const testing::TestParamInfo<Popup>& info) { return std::string(info.param.name); });
 
 } // namespace

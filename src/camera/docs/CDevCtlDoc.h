@@ -18,6 +18,7 @@
 #include "app/CamSegInfo.h"
 #include "camera/docs/CFcParams.h"
 #include "camera/docs/CameraDocHost.h"
+#include "camera/docs/CameraDocTableOps.h"
 #include "camera/docs/CameraSavePorts.h"
 #include "camera/docs/FNC_BLKRANGE.h"
 #include "camera/docs/NoBaseBehaviour.h"
@@ -117,6 +118,14 @@ public:
     virtual ret name params { throw NoBaseBehaviour(#name); }
 #define CAMDOC_OUT(ret, name, params, body) \
     virtual ret name params body
+#define CAMDOC_CHOICES(name, value) \
+    virtual int name(std::vector<std::string>& list) { return TableChoices(CameraDocOp::name, list).value_or(value); }
+#define CAMDOC_TEXT(name, value) \
+    virtual std::string name() { return TableText(CameraDocOp::name, false).value_or(value); }
+#define CAMDOC_FRESH_TEXT(name, value) \
+    virtual std::string name(int32_t refresh) { return TableText(CameraDocOp::name, refresh != 0).value_or(value); }
+#define CAMDOC_SET_TEXT(name, value) \
+    virtual int name(const std::string& text) { return TableSetText(CameraDocOp::name, text).value_or(value); }
 #include "camera/docs/CameraDocOps.def"
 #undef CAMDOC_VALUE
 #undef CAMDOC_VOID
@@ -126,6 +135,18 @@ public:
 #undef CAMDOC_BASE
 #undef CAMDOC_ERROR
 #undef CAMDOC_OUT
+#undef CAMDOC_CHOICES
+#undef CAMDOC_TEXT
+#undef CAMDOC_FRESH_TEXT
+#undef CAMDOC_SET_TEXT
+
+    // ---- the family's table rows of the operations above ----
+    // A family that keeps rows for the table operations answers them here;
+    // no answer (no row) leaves the operation's base value. Refresh: the
+    // camera is asked for the value afresh first, where the row allows it.
+    virtual std::optional<int> TableChoices(CameraDocOp, std::vector<std::string>&) { return std::nullopt; }
+    virtual std::optional<std::string> TableText(CameraDocOp, bool /*refresh*/) { return std::nullopt; }
+    virtual std::optional<int> TableSetText(CameraDocOp, const std::string&) { return std::nullopt; }
 
     // ---- the root document's operations ----
     // The selected range goes to the loaded play-parameter file as times;

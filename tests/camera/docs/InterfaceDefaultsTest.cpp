@@ -41,6 +41,22 @@ TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
     ++rows;                             \
     EXPECT_THROW(CallWithDefaults(base, &CDevCtlDoc::name), NoBaseBehaviour) << #name;
 #define CAMDOC_OUT(ret, name, params, body) ++rows;
+#define CAMDOC_CHOICES(name, value)                         \
+    ++rows;                                                 \
+    {                                                       \
+        std::vector<std::string> list;                      \
+        EXPECT_EQ(base.name(list), value) << #name;         \
+        EXPECT_TRUE(list.empty()) << #name;                 \
+    }
+#define CAMDOC_TEXT(name, value) \
+    ++rows;                      \
+    EXPECT_EQ(base.name(), value) << #name;
+#define CAMDOC_FRESH_TEXT(name, value) \
+    ++rows;                            \
+    EXPECT_EQ(base.name(1), value) << #name;
+#define CAMDOC_SET_TEXT(name, value) \
+    ++rows;                          \
+    EXPECT_EQ(base.name("x"), value) << #name;
 #include "camera/docs/CameraDocOps.def"
 #undef CAMDOC_VALUE
 #undef CAMDOC_VOID
@@ -50,6 +66,10 @@ TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
 #undef CAMDOC_BASE
 #undef CAMDOC_ERROR
 #undef CAMDOC_OUT
+#undef CAMDOC_CHOICES
+#undef CAMDOC_TEXT
+#undef CAMDOC_FRESH_TEXT
+#undef CAMDOC_SET_TEXT
     EXPECT_EQ(rows, 1141);
     EXPECT_EQ(pure, 44);
 }

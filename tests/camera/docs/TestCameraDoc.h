@@ -37,6 +37,10 @@ public:
 #define CAMDOC_BASE(ret, name, params)
 #define CAMDOC_ERROR(ret, name, params)
 #define CAMDOC_OUT(ret, name, params, body)
+#define CAMDOC_CHOICES(name, value)
+#define CAMDOC_TEXT(name, value)
+#define CAMDOC_FRESH_TEXT(name, value)
+#define CAMDOC_SET_TEXT(name, value)
 #include "camera/docs/CameraDocOps.def"
 #undef CAMDOC_VALUE
 #undef CAMDOC_VOID
@@ -46,6 +50,10 @@ public:
 #undef CAMDOC_BASE
 #undef CAMDOC_ERROR
 #undef CAMDOC_OUT
+#undef CAMDOC_CHOICES
+#undef CAMDOC_TEXT
+#undef CAMDOC_FRESH_TEXT
+#undef CAMDOC_SET_TEXT
 
     mutable std::vector<std::string> calls;
 };

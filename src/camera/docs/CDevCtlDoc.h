@@ -127,18 +127,7 @@ public:
 #define CAMDOC_SET_TEXT(name, value) \
     virtual int name(const std::string& text) { return TableSetText(CameraDocOp::name, text).value_or(value); }
 #include "camera/docs/CameraDocOps.def"
-#undef CAMDOC_VALUE
-#undef CAMDOC_VOID
-#undef CAMDOC_AS
-#undef CAMDOC_PURE
-#undef CAMDOC_PURE_DEFAULT
-#undef CAMDOC_BASE
-#undef CAMDOC_ERROR
-#undef CAMDOC_OUT
-#undef CAMDOC_CHOICES
-#undef CAMDOC_TEXT
-#undef CAMDOC_FRESH_TEXT
-#undef CAMDOC_SET_TEXT
+#include "camera/docs/CameraDocOpsEnd.h"
 
     // ---- the family's table rows of the operations above ----
     // A family that keeps rows for the table operations answers them here;
@@ -240,12 +229,7 @@ public:
     // Kind 0: the command ended; kind 1: it ended in READY.
     void NoteCommandEnd(int kind);
     const CCommandEndStatus& GetCommandEndWatch() const { return commandEndWatch_; }
-    // Filled by the multi-camera bar when a command end arrives.
-    CCommandEndStatus& CommandEndRecord() { return commandEnd_; }
-    // Set by the families' command waits.
-    win::Event& CommandEndEvent() { return commandEndEvent_; }
     void SetStatusWaitTimeout(uint32_t ms) { statusWaitTimeout_ = ms; }
-    uint32_t GetStatusWaitTimeout() const { return statusWaitTimeout_; }
 
     // ---- nested calls ----
     // A same-thread busy flag: false while a block-range update is already
@@ -560,7 +544,6 @@ protected:
     std::string statusText_ = "Detached";
     CRecParam recParam_;
     CPlayParam playParam_;
-    CCommandEndStatus commandEnd_;
     CCommandEndStatus commandEndWatch_;
     int32_t familyInteger_ = 0;
     std::vector<uint32_t> tickSamples_;

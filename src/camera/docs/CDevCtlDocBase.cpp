@@ -33,18 +33,7 @@ int32_t FramesAt(int32_t rate, double seconds)
 #define CAMDOC_FRESH_TEXT(name, value)
 #define CAMDOC_SET_TEXT(name, value)
 #include "camera/docs/CameraDocOps.def"
-#undef CAMDOC_VALUE
-#undef CAMDOC_VOID
-#undef CAMDOC_AS
-#undef CAMDOC_PURE
-#undef CAMDOC_PURE_DEFAULT
-#undef CAMDOC_BASE
-#undef CAMDOC_ERROR
-#undef CAMDOC_OUT
-#undef CAMDOC_CHOICES
-#undef CAMDOC_TEXT
-#undef CAMDOC_FRESH_TEXT
-#undef CAMDOC_SET_TEXT
+#include "camera/docs/CameraDocOpsEnd.h"
 
 bool CDevCtlDoc::HasNewFirmware()
 {

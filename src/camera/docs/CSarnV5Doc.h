@@ -1233,7 +1233,7 @@ private:
     // ==== rate-size pair, option lists, word texts, live fetch, save start ====
     bool HasParamText(int32_t id);
     // What the family's table rows ask of the document.
-    struct ChoiceGatePort TablePort();
+    struct FamilyTablePort TablePort();
     // The camera's chip ranges (1573: a count, then "/"-separated entries);
     // present when the text holds more than blanks and "/".
     BlockRangeList ReadChipRangeList(bool& present) const;

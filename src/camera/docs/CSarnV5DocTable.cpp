@@ -5,12 +5,12 @@
 // The family's table rows answer through the camera's parameters; the
 // gates, texts and setters reach the camera only through this port.
 
-ChoiceGatePort CSarnV5Doc::TablePort()
+FamilyTablePort CSarnV5Doc::TablePort()
 {
-    ChoiceGatePort port;
-    port.connected = [this] { return Connected(); };
-    port.hasParamText = [this](int32_t id) { return HasParamText(id); };
-    port.recordsInColor = [this] { return *GetRecColorType() != "BW"; };
+    FamilyTablePort port;
+    port.gates.connected = [this] { return Connected(); };
+    port.gates.hasParamText = [this](int32_t id) { return HasParamText(id); };
+    port.gates.recordsInColor = [this] { return *GetRecColorType() != "BW"; };
     port.text = [this](int32_t id) { return GetParamText(id); };
     port.ask = [this](int32_t id) { SendParamRaw(id, ""); };
     port.write = [this](int32_t id, const std::string& text) { return SetParamText(id, text); };

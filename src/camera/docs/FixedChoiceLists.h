@@ -53,12 +53,16 @@ struct ParamSetRow {
     TextWrite write;
 };
 
-// What the rows ask of the document. The gates use the first three; the
-// text and setter rows the rest.
+// What the gates ask of the document.
 struct ChoiceGatePort {
     std::function<bool()> connected;
     std::function<bool(int32_t id)> hasParamText;
     std::function<bool()> recordsInColor;
+};
+
+// What the text and setter rows ask of the document besides the gates'.
+struct FamilyTablePort {
+    ChoiceGatePort gates;
     std::function<std::string(int32_t id)> text;
     // The camera reports the parameter afresh.
     std::function<void(int32_t id)> ask;
@@ -78,9 +82,9 @@ struct FamilyTable {
 };
 
 // The row's answer to the operation; none when the table has no row for it.
-std::optional<int> AnswerChoices(const FamilyTable& table, CameraDocOp op, const ChoiceGatePort& port,
+std::optional<int> AnswerChoices(const FamilyTable& table, CameraDocOp op, const FamilyTablePort& port,
                                  std::vector<std::string>& list);
-std::optional<std::string> AnswerText(const FamilyTable& table, CameraDocOp op, const ChoiceGatePort& port,
+std::optional<std::string> AnswerText(const FamilyTable& table, CameraDocOp op, const FamilyTablePort& port,
                                       bool refresh);
-std::optional<int> AnswerSetText(const FamilyTable& table, CameraDocOp op, const ChoiceGatePort& port,
+std::optional<int> AnswerSetText(const FamilyTable& table, CameraDocOp op, const FamilyTablePort& port,
                                  const std::string& text);

@@ -73,10 +73,10 @@ struct TableCamera {
     std::map<int32_t, std::string> params;
     std::vector<std::string> calls;
 
-    ChoiceGatePort Port()
+    FamilyTablePort Port()
     {
-        ChoiceGatePort port;
-        port.connected = [this] { return connected; };
+        FamilyTablePort port;
+        port.gates.connected = [this] { return connected; };
         port.text = [this](int32_t id) { return params[id]; };
         port.ask = [this](int32_t id) {
             calls.push_back("ask " + std::to_string(id));

@@ -58,18 +58,7 @@ TEST(CameraDocInterface, EveryRowAnswersItsTableDefault)
     ++rows;                          \
     EXPECT_EQ(base.name("x"), value) << #name;
 #include "camera/docs/CameraDocOps.def"
-#undef CAMDOC_VALUE
-#undef CAMDOC_VOID
-#undef CAMDOC_AS
-#undef CAMDOC_PURE
-#undef CAMDOC_PURE_DEFAULT
-#undef CAMDOC_BASE
-#undef CAMDOC_ERROR
-#undef CAMDOC_OUT
-#undef CAMDOC_CHOICES
-#undef CAMDOC_TEXT
-#undef CAMDOC_FRESH_TEXT
-#undef CAMDOC_SET_TEXT
+#include "camera/docs/CameraDocOpsEnd.h"
     EXPECT_EQ(rows, 1141);
     EXPECT_EQ(pure, 44);
 }
